@@ -1,0 +1,25 @@
+# The system's dependencies, all from Debian packages (see scripts/setup.sh).
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(ACE REQUIRED IMPORTED_TARGET ACE)
+pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET lzo2)
+
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+
+find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
+find_library(LOKI_LIBRARY loki REQUIRED)
+add_library(vaelorn_loki INTERFACE)
+target_include_directories(vaelorn_loki INTERFACE ${LOKI_INCLUDE_DIR})
+target_link_libraries(vaelorn_loki INTERFACE ${LOKI_LIBRARY})
+
+if(VAELORN_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VAELORN_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

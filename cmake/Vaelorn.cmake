@@ -1,0 +1,51 @@
+# One static library per folder: its sources are every .cpp below the folder,
+# except those in tests/ folders and in nested folders that are libraries of
+# their own. Tests in tests/ folders become one test program per library.
+
+# Adds every folder below the given roots that holds a CMakeLists.txt.
+function(vaelorn_add_layout_folders)
+  foreach(root ${ARGN})
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt
+         ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+    list(FILTER lists EXCLUDE REGEX "(^|/)tests/")
+    list(SORT lists)
+    foreach(list_file ${lists})
+      get_filename_component(dir ${list_file} DIRECTORY)
+      add_subdirectory(${dir})
+    endforeach()
+  endforeach()
+endfunction()
+
+# Sources below the current folder, leaving out nested library folders.
+function(_vaelorn_own_sources out pattern)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    list(FILTER files EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# vaelorn_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+function(vaelorn_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  _vaelorn_own_sources(all "*.cpp")
+  set(sources ${all})
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+
+  set(tests ${all})
+  list(FILTER tests INCLUDE REGEX "/tests/")
+  if(VAELORN_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
+                          vaelorn_testing GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         PROPERTIES TIMEOUT 120)
+  endif()
+endfunction()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12 as root, every package the build and the tests need.
+# Does nothing when they are already installed.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
+  libjpeg-dev libfreetype-dev libloki-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+if ! apt-get update -qq; then
+  echo "setup: apt-get update failed; cannot reach Debian's package lists" >&2
+  exit 1
+fi
+if ! apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; then
+  echo "setup: apt-get install failed for: ${missing[*]}" >&2
+  exit 1
+fi
