@@ -1,16 +1,9 @@
 #include "base/files/MD5.h"
 
 #include "base/files/DigestBlocks.h"
+#include "net/cipher/LittleEndian.h"
 
 namespace {
-
-uint32_t LoadLE32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-void StoreLE32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 uint32_t RotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
@@ -43,7 +36,7 @@ int WordIndex(int i) {
 
 void Transform(uint32_t state[4], const uint8_t block[64]) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i) x[i] = LoadLE32(block + 4 * i);
+  for (int i = 0; i < 16; ++i) x[i] = Tesk::LoadU32(block + 4 * i);
 
   uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
   for (int i = 0; i < 64; ++i) {
@@ -94,13 +87,13 @@ void MD5Update(SMD5Context& context, const uint8_t* data, int32_t length) {
 
 void MD5Final(SMD5Context& context, uint8_t digest[16]) {
   uint8_t count[8];
-  StoreLE32(count, context.bits[0]);
-  StoreLE32(count + 4, context.bits[1]);
+  Tesk::StoreU32(count, context.bits[0]);
+  Tesk::StoreU32(count + 4, context.bits[1]);
 
   static const uint8_t kPadding[64] = {0x80};
   const uint32_t used = (context.bits[0] >> 3) & 63;
   MD5Update(context, kPadding, static_cast<int32_t>(((55 - used) & 63) + 1));
   MD5Update(context, count, 8);
 
-  for (int i = 0; i < 4; ++i) StoreLE32(digest + 4 * i, context.state[i]);
+  for (int i = 0; i < 4; ++i) Tesk::StoreU32(digest + 4 * i, context.state[i]);
 }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "net/cipher/CPacketCipher.h"
 #include "testing/Fixture.h"
 
 namespace {
+
+// Encoded files use it as the cipher's check function.
+static_assert(std::is_same_v<decltype(&Kt::Checksum32), Tesk::CPacketCipher::ChecksumFunction>);
 
 using vtest::Bytes;
 
@@ -15,7 +21,7 @@ TEST(Checksum, HandWorkedFixture) {
   // 0x0807060504030201 ^ 0xFFFFFFFFFFFFFF80 (0x80 sign-extended) ^ 0x01
   EXPECT_EQ(Kt::Checksum64(data.data(), data.size()), 0xF7F8F9FAFBFCFD80ull);
   // Two zero bytes in front: 0x02010000 ^ 0x06050403 ^ 0x01800807
-  EXPECT_EQ(Kt::Checksum32(data.data(), static_cast<uint32_t>(data.size())), 0x05840C04u);
+  EXPECT_EQ(Kt::Checksum32(data.data(), data.size()), 0x05840C04u);
 }
 
 TEST(Checksum, Checksum64Cases) {
@@ -46,9 +52,7 @@ TEST(Checksum, Checksum32Cases) {
       {{0x01, 0x02, 0x03, 0x04}, 0x04030201},
       {{0x01, 0x02, 0x03, 0x04, 0x05}, 0x04040302},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Kt::Checksum32(c.data.data(), static_cast<uint32_t>(c.data.size())), c.sum) << c.data.size();
-  }
+  for (const Case& c : cases) EXPECT_EQ(Kt::Checksum32(c.data.data(), c.data.size()), c.sum) << c.data.size();
 }
 
 }  // namespace
