@@ -26,9 +26,9 @@ bool LzoCompress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out) 
 }
 
 bool LzoUnCompress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out) {
-  if (source.empty() || out.empty()) return false;
   lzo_uint written = out.size();
-  if (lzo1x_decompress_safe(source.data(), source.size(), out.data(), &written, nullptr) != LZO_E_OK ||
+  if (source.empty() || out.empty() ||
+      lzo1x_decompress_safe(source.data(), source.size(), out.data(), &written, nullptr) != LZO_E_OK ||
       written != out.size()) {
     out.clear();
     return false;

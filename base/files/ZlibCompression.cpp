@@ -31,7 +31,10 @@ bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length)
 }
 
 bool UnCompress(std::vector<uint8_t>& out, const std::vector<uint8_t>& source) {
-  if (source.empty()) return false;
+  if (source.empty()) {
+    out.clear();
+    return false;
+  }
   return UnCompress(out, source.data(), source.size());
 }
 

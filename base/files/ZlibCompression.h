@@ -17,7 +17,7 @@ bool Compress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
 // length. True only when the stream is sound and fills out exactly; on
 // failure out is emptied, so a broken stream is never taken for content.
 bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length);
-// False for an empty source.
+// False, with out emptied, for an empty source.
 bool UnCompress(std::vector<uint8_t>& out, const std::vector<uint8_t>& source);
 
 }  // namespace Kt

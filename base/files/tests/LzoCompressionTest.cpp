@@ -60,6 +60,7 @@ TEST_F(LzoCompression, EmptyBuffersAreRefused) {
   EXPECT_FALSE(Kt::LzoUnCompress(Block("lzo_literals.hex"), out));
   Bytes sized(5);
   EXPECT_FALSE(Kt::LzoUnCompress(Bytes{}, sized));
+  EXPECT_TRUE(sized.empty());
   EXPECT_FALSE(Kt::LzoCompress(Bytes{}, out));
 }
 

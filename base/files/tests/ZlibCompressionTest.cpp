@@ -60,6 +60,7 @@ TEST(ZlibCompression, RefusesBadStreamsAndEmptiesTheOutput) {
 TEST(ZlibCompression, EmptySourceIsRefused) {
   Bytes out(4);
   EXPECT_FALSE(Kt::UnCompress(out, Bytes{}));
+  EXPECT_TRUE(out.empty());
   EXPECT_FALSE(Kt::Compress(Bytes{}, out));
 }
 
