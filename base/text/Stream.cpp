@@ -169,7 +169,7 @@ void Stream::Push(const Stream& other) {
 HRESULT Stream::ModifyData(size_t offset, const void* src, size_t bytes) {
   if (offset > data_.size() || bytes > data_.size() - offset) return E_FAIL;
   if (bytes != 0) std::memcpy(data_.data() + offset, src, bytes);
-  return S_OK;
+  return 0;
 }
 
 bool Stream::Pop(void* dst, size_t bytes) {

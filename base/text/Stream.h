@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/text/HResult.h"
+#include "base/util/HResult.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stream values are written as they lie in memory");
 

@@ -327,18 +327,18 @@ TEST(StreamTest, ModifyDataStaysInsideTheData) {
   s.Push(uint16_t{0xBBBB});
   const uint32_t count = 2;
   const uint32_t patch = 0xFFFFFFFF;
-  EXPECT_EQ(s.ModifyData(countAt, &count, sizeof(count)), S_OK);
+  EXPECT_EQ(s.ModifyData(countAt, &count, sizeof(count)), 0);
   EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xAA, 0xAA, 0xBB, 0xBB}));
 
-  EXPECT_EQ(s.ModifyData(s.Size() - 4, &patch, 4), S_OK);
+  EXPECT_EQ(s.ModifyData(s.Size() - 4, &patch, 4), 0);
   EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 
   Stream untouched = StreamOf({1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(untouched.ModifyData(untouched.Size() - 2, &patch, 4), E_FAIL);
-  EXPECT_EQ(untouched.ModifyData(SIZE_MAX - 1, &patch, 4), E_FAIL);  // offset + size wraps
-  EXPECT_EQ(untouched.ModifyData(7, &patch, 0), E_FAIL);
+  EXPECT_EQ(untouched.ModifyData(untouched.Size() - 2, &patch, 4), Kt::E_FAIL);
+  EXPECT_EQ(untouched.ModifyData(SIZE_MAX - 1, &patch, 4), Kt::E_FAIL);  // offset + size wraps
+  EXPECT_EQ(untouched.ModifyData(7, &patch, 0), Kt::E_FAIL);
   EXPECT_EQ(BytesOf(untouched), (Bytes{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(untouched.ModifyData(6, &patch, 0), S_OK);
+  EXPECT_EQ(untouched.ModifyData(6, &patch, 0), 0);
 }
 
 TEST(StreamTest, ResizeAndPosAdjustForDirectFilling) {
