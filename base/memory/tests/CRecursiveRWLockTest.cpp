@@ -10,44 +10,47 @@ namespace {
 
 using Kt::CRecursiveRWLock;
 using Kt::tests::BlockingProbe;
+using Step = void (CRecursiveRWLock::*)();
 
-BlockingProbe Reader(CRecursiveRWLock& lock) {
-  return BlockingProbe([&] { lock.LockRead(); }, [&] { lock.UnlockRead(); });
+BlockingProbe Taking(CRecursiveRWLock& lock, Step take, Step give) {
+  return BlockingProbe([&lock, take] { (lock.*take)(); }, [&lock, give] { (lock.*give)(); });
 }
 
-BlockingProbe Writer(CRecursiveRWLock& lock) {
-  return BlockingProbe([&] { lock.LockWrite(); }, [&] { lock.UnlockWrite(); });
+// With the test thread holding one level of a side: true when the other
+// thread gets in only after `release` gives that last level back.
+bool WaitsForLastRelease(CRecursiveRWLock& lock, Step release, BlockingProbe& other) {
+  other.Start();
+  other.WaitUntilBlocked();
+  other.MarkReleased();
+  (lock.*release)();
+  return other.Finish();
 }
 
-TEST(CRecursiveRWLock, ReadHeldTwiceKeepsWritersOutUntilLastRelease) {
-  CRecursiveRWLock lock;
-  BlockingProbe writer = Writer(lock);
-  lock.LockRead();
-  lock.LockRead();
-  lock.UnlockRead();
-  writer.Start();
-  writer.WaitUntilBlocked();
-  writer.MarkReleased();
-  lock.UnlockRead();
-  EXPECT_TRUE(writer.Finish());
-}
-
-TEST(CRecursiveRWLock, WriteHeldTwiceKeepsReadersOutUntilLastRelease) {
-  CRecursiveRWLock lock;
-  BlockingProbe reader = Reader(lock);
-  lock.LockWrite();
-  lock.LockWrite();
-  lock.UnlockWrite();
-  reader.Start();
-  reader.WaitUntilBlocked();
-  reader.MarkReleased();
-  lock.UnlockWrite();
-  EXPECT_TRUE(reader.Finish());
+TEST(CRecursiveRWLock, SideHeldTwiceKeepsOtherThreadsOutUntilLastRelease) {
+  struct Case {
+    const char* name;
+    Step take, give, otherTake, otherGive;
+  };
+  const Case cases[] = {
+      {"read held, writer waits", &CRecursiveRWLock::LockRead, &CRecursiveRWLock::UnlockRead,
+       &CRecursiveRWLock::LockWrite, &CRecursiveRWLock::UnlockWrite},
+      {"write held, reader waits", &CRecursiveRWLock::LockWrite, &CRecursiveRWLock::UnlockWrite,
+       &CRecursiveRWLock::LockRead, &CRecursiveRWLock::UnlockRead},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CRecursiveRWLock lock;
+    BlockingProbe other = Taking(lock, c.otherTake, c.otherGive);
+    (lock.*c.take)();
+    (lock.*c.take)();
+    (lock.*c.give)();
+    EXPECT_TRUE(WaitsForLastRelease(lock, c.give, other));
+  }
 }
 
 TEST(CRecursiveRWLock, ReadersOfOtherThreadsShareTheLock) {
   CRecursiveRWLock lock;
-  BlockingProbe reader = Reader(lock);
+  BlockingProbe reader = Taking(lock, &CRecursiveRWLock::LockRead, &CRecursiveRWLock::UnlockRead);
   lock.LockRead();
   lock.LockRead();
   reader.Start();
@@ -60,14 +63,10 @@ TEST(CRecursiveRWLock, ReadersOfOtherThreadsShareTheLock) {
 // hold stays in place and readers still wait for it.
 TEST(CRecursiveRWLock, StrayWriteReleaseLeavesTheOwnersHold) {
   CRecursiveRWLock lock;
-  BlockingProbe reader = Reader(lock);
+  BlockingProbe reader = Taking(lock, &CRecursiveRWLock::LockRead, &CRecursiveRWLock::UnlockRead);
   lock.LockWrite();
   std::thread([&] { lock.UnlockWrite(); }).join();
-  reader.Start();
-  reader.WaitUntilBlocked();
-  reader.MarkReleased();
-  lock.UnlockWrite();
-  EXPECT_TRUE(reader.Finish());
+  EXPECT_TRUE(WaitsForLastRelease(lock, &CRecursiveRWLock::UnlockWrite, reader));
 }
 
 // A stray release with nothing held must not wrap the 16-bit count, which
@@ -78,7 +77,7 @@ TEST(CRecursiveRWLock, StrayReleasesWithNothingHeldChangeNothing) {
   lock.UnlockRead();
   lock.LockWrite();
   lock.UnlockWrite();
-  BlockingProbe reader = Reader(lock);
+  BlockingProbe reader = Taking(lock, &CRecursiveRWLock::LockRead, &CRecursiveRWLock::UnlockRead);
   reader.Start();
   EXPECT_FALSE(reader.Finish());
 }
