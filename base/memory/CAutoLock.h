@@ -5,9 +5,10 @@
 #include <ace/RW_Thread_Mutex.h>
 #include <ace/Token.h>
 
+#include "base/memory/CCriticalSection.h"
+
 namespace Kt {
 
-class CCriticalSection;
 class CRecursiveRWLock;
 
 class CAutoLock {

@@ -1,21 +1,9 @@
 #pragma once
-// A re-entrant lock with the behaviour of a Win32 critical section: the
-// owning thread may enter again and must leave as often as it entered.
-#include <mutex>
+// The base library's critical section is the platform's re-entrant one.
+#include "platform/win32/CriticalSection.h"
 
 namespace Kt {
 
-class CCriticalSection {
- public:
-  CCriticalSection() = default;
-  CCriticalSection(const CCriticalSection&) = delete;
-  CCriticalSection& operator=(const CCriticalSection&) = delete;
-
-  void Enter();
-  void Leave();
-
- private:
-  std::recursive_mutex m_mutex;
-};
+using CCriticalSection = win32::CriticalSection;
 
 }  // namespace Kt
