@@ -9,17 +9,13 @@
 #include "engine/system/NiMemBlockPool.h"
 #include "engine/system/NiMemObject.h"
 #include "engine/system/NiMemory.h"
+#include "engine/system/tests/EngineMemoryTest.h"
 
 namespace {
 
-class StandardAllocator : public ::testing::Test {
+class StandardAllocator : public EngineMemoryTest {
  protected:
-  void SetUp() override { NiMemoryStartup(&m_allocator); }
-  void TearDown() override { NiMemoryShutdown(); }
-
   static size_t Chunks(size_t size) { return NiStandardAllocator::GetPool(size)->GetChunkCount(); }
-
-  NiStandardAllocator m_allocator;
 };
 
 bool IsAligned(const void* block, size_t alignment) {
