@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPath.h"
+#include "platform/win32/Paths.h"
+#include "platform/win32/Utf8.h"
 
 namespace {
 
@@ -20,11 +23,14 @@ bool g_endianSwapRefused = false;
 
 constexpr size_t MAX_PATH_LENGTH = 260;
 
-// The form of a path that the disk understands.
-std::string DiskPath(const char* path) {
-  std::string disk(path);
-  std::replace(disk.begin(), disk.end(), '\\', '/');
-  return disk;
+// The disk's form of an engine path: where the exact name does not exist,
+// names match without regard to case, as on Windows. A path that cannot be
+// resolved keeps its own form, so that opening it fails.
+std::string DiskPath(const char* path, bool forCreate = false) {
+  std::wstring wide = win32::FromUtf8(path);
+  std::optional<std::string> disk = win32::ResolveExistingPath(wide);
+  if (!disk && forCreate) disk = win32::ResolvePathForCreate(wide);
+  return disk ? *disk : std::string(path);
 }
 
 const char* ModeText(NiFile::OpenMode mode) {
@@ -44,7 +50,7 @@ NiFile::NiFile() = default;
 
 NiFile::NiFile(const char* path, OpenMode mode, unsigned int bufferSize) : m_eMode(mode) {
   SetEndianSwap(false);
-  if (path != nullptr) m_pFile = std::fopen(DiskPath(path).c_str(), ModeText(mode));
+  if (path != nullptr) m_pFile = std::fopen(DiskPath(path, mode != READ_ONLY).c_str(), ModeText(mode));
   m_bGood = m_pFile != nullptr;
   if (m_bGood && bufferSize != 0) {
     m_pBuffer = static_cast<char*>(NiMemAlloc(bufferSize));
@@ -228,7 +234,7 @@ bool NiFile::DefaultFileAccess(const char* path, OpenMode mode) { return NiFile(
 
 bool NiFile::DefaultFileExists(const char* path) { return Access(path, READ_ONLY); }
 
-bool NiFile::DefaultCreateDirectory(const char* path) { return mkdir(DiskPath(path).c_str(), 0777) == 0; }
+bool NiFile::DefaultCreateDirectory(const char* path) { return mkdir(DiskPath(path, true).c_str(), 0777) == 0; }
 
 bool NiFile::DefaultDirectoryExists(const char* path) {
   struct stat status;
