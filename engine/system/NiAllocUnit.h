@@ -8,6 +8,9 @@
 struct NiAllocUnit {
   // A free record carries an empty source position.
   void Reset();
+  // A live record of the calling thread; the bucket links are left alone.
+  void Fill(uint32_t id, void* address, size_t alignment, size_t requestedSize, size_t actualSize,
+            NiMemEventType kind, float time, const char* file, int line, const char* function);
 
   uint32_t m_uiId;
   void* m_pvAddress;

@@ -13,7 +13,6 @@
 #include "engine/system/NiPath.h"
 #include "engine/system/NiSystemClock.h"
 #include "platform/win32/CriticalSectionLock.h"
-#include "platform/win32/Thread.h"
 
 namespace {
 
@@ -230,17 +229,7 @@ void* NiMemTracker::Allocate(size_t& size, size_t& alignment, NiMemEventType kin
   std::memset(user, PAD_BYTE, requested);
 
   NiAllocUnit* unit = TakeAllocUnit();
-  unit->m_uiId = m_uiNextId;
-  unit->m_pvAddress = user;
-  unit->m_stAlignment = alignment;
-  unit->m_stRequestedSize = requested;
-  unit->m_stActualSize = size;
-  unit->m_uiThreadId = win32::Thread::CurrentId();
-  unit->m_fAllocTime = time;
-  unit->m_eKind = kind;
-  unit->m_pcFile = file;
-  unit->m_pcFunction = function;
-  unit->m_iLine = line;
+  unit->Fill(m_uiNextId, user, alignment, requested, size, kind, time, file, line, function);
   InsertAllocUnit(unit);
   if (m_bValidateAll) ValidateAllAllocUnits();
   ++m_uiNextId;
@@ -311,17 +300,7 @@ void* NiMemTracker::Reallocate(void* block, size_t& size, size_t& alignment, NiM
   }
 
   RemoveAllocUnit(unit);
-  unit->m_uiId = m_uiNextId++;
-  unit->m_pvAddress = user;
-  unit->m_stAlignment = alignment;
-  unit->m_stRequestedSize = requested;
-  unit->m_stActualSize = size;
-  unit->m_uiThreadId = win32::Thread::CurrentId();
-  unit->m_fAllocTime = time;
-  unit->m_eKind = kind;
-  unit->m_pcFile = file;
-  unit->m_pcFunction = function;
-  unit->m_iLine = line;
+  unit->Fill(m_uiNextId++, user, alignment, requested, size, kind, time, file, line, function);
   InsertAllocUnit(unit);
   if (m_bValidateAll) ValidateAllAllocUnits();
   return user;
