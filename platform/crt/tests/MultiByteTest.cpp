@@ -6,23 +6,38 @@
 
 namespace {
 
-struct ToWide {
+template <class Out>
+struct Converted {
   crt::errno_t error;
-  std::wstring text;
+  std::basic_string<Out> text;
   size_t converted;
 };
 
-ToWide Mbs(const char* source, size_t size, size_t count = crt::kTruncate - 1) {
-  wchar_t buffer[16] = L"junk";
+// Runs one conversion into a 16-element buffer that holds junk beforehand.
+template <class Out, class In>
+Converted<Out> Run(crt::errno_t (*convert)(size_t*, Out*, size_t, const In*, size_t),
+                   const In* source, size_t size, size_t count) {
+  Out buffer[16] = {'j', 'u', 'n', 'k'};
   size_t converted = 99;
-  const crt::errno_t error = crt::mbstowcs_s(&converted, buffer, size, source, count);
+  const crt::errno_t error = convert(&converted, buffer, size, source, count);
   return {error, buffer, converted};
 }
 
-void Expect(const ToWide& got, crt::errno_t error, const std::wstring& text, size_t converted) {
+template <class Out>
+void Expect(const Converted<Out>& got, crt::errno_t error, const Out* text, size_t converted) {
   EXPECT_EQ(got.error, error);
   EXPECT_EQ(got.text, text);
   EXPECT_EQ(got.converted, converted);
+}
+
+constexpr size_t kLargeCount = crt::kTruncate - 1;
+
+Converted<wchar_t> Mbs(const char* source, size_t size, size_t count = kLargeCount) {
+  return Run(crt::mbstowcs_s, source, size, count);
+}
+
+Converted<char> Wcs(const wchar_t* source, size_t size, size_t count = kLargeCount) {
+  return Run(crt::wcstombs_s, source, size, count);
 }
 
 TEST(MultiByte, ToWideConverts) {
@@ -56,25 +71,6 @@ TEST(MultiByte, ToWideMeasuresAndTruncates) {
   EXPECT_EQ(converted, 4u);
   Expect(Mbs("abcdef", 3, crt::kTruncate), crt::kStruncate, L"ab", 3);
   Expect(Mbs("a\xF0\x9F\x98\x80", 3, crt::kTruncate), crt::kStruncate, L"a", 2);
-}
-
-struct ToNarrow {
-  crt::errno_t error;
-  std::string text;
-  size_t converted;
-};
-
-ToNarrow Wcs(const wchar_t* source, size_t size, size_t count = crt::kTruncate - 1) {
-  char buffer[16] = "junk";
-  size_t converted = 99;
-  const crt::errno_t error = crt::wcstombs_s(&converted, buffer, size, source, count);
-  return {error, buffer, converted};
-}
-
-void Expect(const ToNarrow& got, crt::errno_t error, const std::string& text, size_t converted) {
-  EXPECT_EQ(got.error, error);
-  EXPECT_EQ(got.text, text);
-  EXPECT_EQ(got.converted, converted);
 }
 
 TEST(MultiByte, ToNarrowConverts) {
