@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiObjectNET.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -39,6 +40,42 @@ void NiTimeController::SetTarget(NiObjectNET* pkTarget) {
     if (pkWalk == this) return;
   }
   m_pkTarget->PrependController(this);
+}
+
+namespace {
+
+// Calls the action on every controller of the object, of its properties that
+// have controllers and, below a node, of every object of the subtree.
+template <class Action>
+void ForEachAnimation(NiObjectNET* pkObject, Action fnAction) {
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
+       pkController = pkController->GetNext()) {
+    fnAction(pkController);
+  }
+  if (auto* pkAVObject = NiDynamicCast<NiAVObject>(pkObject)) {
+    const NiAVObject::PropertyList& kProperties = pkAVObject->GetPropertyList();
+    for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos)) {
+      NiProperty* pkProperty = kProperties.Get(kPos);
+      if (pkProperty && pkProperty->GetControllers()) ForEachAnimation(pkProperty, fnAction);
+    }
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      if (NiAVObject* pkChild = pkNode->GetAt(i)) ForEachAnimation(pkChild, fnAction);
+    }
+  }
+}
+
+}  // namespace
+
+void NiTimeController::StartAnimations(NiObjectNET* pkObject, float fTime) {
+  ForEachAnimation(pkObject, [fTime](NiTimeController* pkController) { pkController->Start(fTime); });
+}
+
+void NiTimeController::StartAnimations(NiObjectNET* pkObject) { StartAnimations(pkObject, TIME_NOT_SET); }
+
+void NiTimeController::StopAnimations(NiObjectNET* pkObject) {
+  ForEachAnimation(pkObject, [](NiTimeController* pkController) { pkController->Stop(); });
 }
 
 uint32_t NiTimeController::CountChain(const NiTimeController* pkController) {

@@ -39,6 +39,12 @@ class NiTimeController : public NiObject {
   // Controllers from this one along the chain; 0 for null.
   static uint32_t CountChain(const NiTimeController* pkController);
 
+  // Starts (or stops) every controller of the object, of its properties and,
+  // for a node, of its whole subtree.
+  static void StartAnimations(NiObjectNET* pkObject, float fTime);
+  static void StartAnimations(NiObjectNET* pkObject);
+  static void StopAnimations(NiObjectNET* pkObject);
+
   AnimType GetAnimType() const { return static_cast<AnimType>(m_usFlags & ANIMTYPE_MASK); }
   void SetAnimType(AnimType eType);
   CycleType GetCycleType() const { return static_cast<CycleType>((m_usFlags & CYCLETYPE_MASK) >> 1); }

@@ -4,7 +4,7 @@
 template <class T>
 class NiPointer {
  public:
-  NiPointer(T* pkObject = nullptr) : m_pkObject(pkObject) {
+  constexpr NiPointer(T* pkObject = nullptr) : m_pkObject(pkObject) {
     if (m_pkObject) m_pkObject->IncRefCount();
   }
   NiPointer(const NiPointer& kOther) : NiPointer(kOther.m_pkObject) {}
