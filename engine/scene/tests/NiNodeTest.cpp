@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/tests/MathTestSupport.h"
@@ -95,9 +94,7 @@ TEST(NiNode, BoundsMergeUpToTheRoot) {
   spHollow->AttachChild(MakeLeaf());
   spHollow->Update(0.0f);
   EXPECT_EQ(spHollow->GetWorldBound().m_fRadius, 0.0f);
-  NiDebugStringArray kLines;
-  spHollow->AddDebugStrings(kLines);
-  EXPECT_STREQ(kLines.GetAt(kLines.GetSize() - 1), "m_bVisual = false");
+  EXPECT_EQ(scenetest::DebugLines(*spHollow).back(), "m_bVisual = false");
 }
 
 TEST(NiNode, WorldTintMultipliesDown) {
@@ -417,10 +414,7 @@ TEST(NiAVObject, DebugLines) {
   spLeaf->SetAppCulled(true);
   NiPointer<AlphaProperty> spAlpha(new AlphaProperty);
   spLeaf->AttachProperty(spAlpha);
-  NiDebugStringArray kLines;
-  spLeaf->AddDebugStrings(kLines);
-  std::vector<std::string> kTexts;
-  for (uint32_t i = 0; i < kLines.GetSize(); ++i) kTexts.push_back(kLines.GetAt(i));
+  std::vector<std::string> kTexts = scenetest::DebugLines(*spLeaf);
   ASSERT_EQ(kTexts.size(), 19u);
   EXPECT_EQ(kTexts[4], "m_kName = Hand");
   EXPECT_EQ(kTexts[5], "--- NiAVObject ---");

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
@@ -257,10 +256,7 @@ TEST(NiObjectNET, EqualityComparesExtraDataAndChains) {
 TEST(NiObjectNET, DebugLines) {
   NiPointer<Named> spObject(new Named);
   spObject->AddExtraData(Integer(-7, "depth"));
-  NiDebugStringArray kLines;
-  spObject->AddDebugStrings(kLines);
-  std::vector<std::string> kTexts;
-  for (uint32_t i = 0; i < kLines.GetSize(); ++i) kTexts.push_back(kLines.GetAt(i));
+  std::vector<std::string> kTexts = scenetest::DebugLines(*spObject);
   ASSERT_EQ(kTexts.size(), 12u);
   EXPECT_EQ(kTexts[3], "--- NiObjectNET ---");
   EXPECT_EQ(kTexts[4], "m_kName = NULL");

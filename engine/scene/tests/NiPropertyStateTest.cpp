@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/NiDebugStringArray.h"
+#include <utility>
+
 #include "engine/scene/tests/SceneTestClasses.h"
 
 namespace {
@@ -16,22 +17,16 @@ using scenetest::Ticker;
 class PropertyStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_aspDefaults[0] = new TestProperty<0>;
-    m_aspDefaults[1] = new TestProperty<1>;
-    m_aspDefaults[2] = new TestProperty<2>;
-    m_aspDefaults[3] = new TestProperty<3>;
-    m_aspDefaults[4] = new TestProperty<4>;
-    m_aspDefaults[5] = new TestProperty<5>;
-    m_aspDefaults[6] = new TestProperty<6>;
-    m_aspDefaults[7] = new TestProperty<7>;
-    m_aspDefaults[8] = new TestProperty<8>;
-    m_aspDefaults[9] = new TestProperty<9>;
-    m_aspDefaults[10] = new TestProperty<10>;
-    m_aspDefaults[11] = new TestProperty<11>;
+    Install(std::make_integer_sequence<uint32_t, NiProperty::MAX_TYPES>());
     for (auto& spDefault : m_aspDefaults) NiProperty::SetDefault(spDefault);
   }
   void TearDown() override {
     for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) NiProperty::ReleaseDefault(i);
+  }
+
+  template <uint32_t... TYPES>
+  void Install(std::integer_sequence<uint32_t, TYPES...>) {
+    ((m_aspDefaults[TYPES] = new TestProperty<TYPES>), ...);
   }
 
   NiPointer<NiProperty> m_aspDefaults[NiProperty::MAX_TYPES];
@@ -85,9 +80,7 @@ TEST(NiProperty, RunControllersUpdatesTheChain) {
   EXPECT_EQ(spFirst->m_iUpdates, 1);
   EXPECT_EQ(spSecond->m_iUpdates, 1);
 
-  NiDebugStringArray kLines;
-  spAlpha->AddDebugStrings(kLines);
-  EXPECT_STREQ(kLines.GetAt(5 + 15 + 15), "--- NiProperty ---");
+  EXPECT_EQ(scenetest::DebugLines(*spAlpha).at(5 + 15 + 15), "--- NiProperty ---");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/NiDebugStringArray.h"
 #include "engine/system/EngineHeap.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
@@ -135,16 +134,16 @@ TEST(NiTimeController, CloneCopiesTimingAndChain) {
 
 TEST(NiTimeController, DebugLines) {
   NiPointer<Ticker> spTicker(new Ticker);
-  NiDebugStringArray kLines;
-  spTicker->AddDebugStrings(kLines);
-  ASSERT_EQ(kLines.GetSize(), 15u);
-  EXPECT_STREQ(kLines.GetAt(3), "--- NiTimeController ---");
-  EXPECT_STREQ(kLines.GetAt(4), "m_fFrequency = 1");
-  EXPECT_STREQ(kLines.GetAt(6), "m_fLoKeyTime = 3.40282e+38");
-  EXPECT_STREQ(kLines.GetAt(11), "anim type = APP_TIME");
-  EXPECT_STREQ(kLines.GetAt(12), "cycle type = CLAMP");
-  EXPECT_STREQ(kLines.GetAt(13), "Active = true");
-  EXPECT_STREQ(kLines.GetAt(14), "Play Backwards = false");
+  std::vector<std::string> kLines = scenetest::DebugLines(*spTicker);
+  ASSERT_EQ(kLines.size(), 15u);
+  EXPECT_EQ(kLines[3], "--- NiTimeController ---");
+  EXPECT_EQ(kLines[4], "m_fFrequency = 1");
+  EXPECT_EQ(kLines[6], "m_fLoKeyTime = 3.40282e+38");
+  EXPECT_EQ(kLines[7], "m_fHiKeyTime = -3.40282e+38");
+  EXPECT_EQ(kLines[11], "anim type = APP_TIME");
+  EXPECT_EQ(kLines[12], "cycle type = CLAMP");
+  EXPECT_EQ(kLines[13], "Active = true");
+  EXPECT_EQ(kLines[14], "Play Backwards = false");
 
   char* pcUnknown = NiTimeController::GetCycleTypeDebugString("cycle type", 3);
   EXPECT_STREQ(pcUnknown, "cycle type = UNKNOWN!!!");

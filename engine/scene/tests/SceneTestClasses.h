@@ -6,6 +6,7 @@
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiCollisionObject.h"
+#include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiObjectNET.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiPropertyState.h"
@@ -134,6 +135,15 @@ class Collider : public NiCollisionObject {
   }
   int m_iWorldUpdates = 0;
 };
+
+// The debug dump of an object, line by line.
+inline std::vector<std::string> DebugLines(const NiObject& kObject) {
+  NiDebugStringArray kLines;
+  kObject.AddDebugStrings(kLines);
+  std::vector<std::string> kTexts;
+  for (uint32_t i = 0; i < kLines.GetSize(); ++i) kTexts.push_back(kLines.GetAt(i));
+  return kTexts;
+}
 
 // Collects what the scene core reports while it lives.
 class ReportCapture {
