@@ -1,0 +1,269 @@
+#include "net/cipher/CPacketCipher.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "net/cipher/CipherModes.h"
+#include "net/cipher/LittleEndian.h"
+
+namespace Tesk {
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
+// Key block layout. Bytes 4-57 travel as 16-bit words XOR the mask; the last
+// byte of seed B travels as it is.
+constexpr size_t kMaskOffset = 0;
+constexpr size_t kCheckOffset = 2;
+constexpr size_t kModeOffset = 4;
+constexpr size_t kMultiplierOffset = 8;
+constexpr size_t kAddendsOffset = 9;
+constexpr size_t kAddendAOffset = 17;
+constexpr size_t kAddendBOffset = 18;
+constexpr size_t kKeysOffset = 19;
+constexpr size_t kSeedAOffset = 51;
+constexpr size_t kSeedBOffset = 55;
+constexpr size_t kMaskedEnd = 58;
+constexpr uint32_t kExportedModeBits = 0xFFF;
+
+uint32_t Nibble(uint32_t mode, unsigned index) { return mode >> (4 * index) & 0xF; }
+
+uint8_t ByteOf(uint32_t value, size_t index) { return static_cast<uint8_t>(value >> (8 * index)); }
+
+// Every key byte, parameter and mask byte is drawn from 1..255.
+uint8_t RandomByte() {
+  thread_local std::mt19937 generator{std::random_device{}()};
+  return static_cast<uint8_t>(std::uniform_int_distribution<int>(1, 255)(generator));
+}
+
+uint32_t RandomWord() {
+  uint32_t word = 0;
+  for (unsigned t = 0; t < 4; ++t) word |= static_cast<uint32_t>(RandomByte()) << (8 * t);
+  return word;
+}
+
+void MaskWords(uint8_t* block, uint16_t mask) {
+  for (size_t at = kModeOffset; at < kMaskedEnd; at += 2) StoreU16(block + at, LoadU16(block + at) ^ mask);
+}
+
+// Check of a block whose words are plain.
+uint16_t SealCheck(const uint8_t* plain, uint16_t mask) {
+  uint16_t check = mask;
+  for (size_t at = kModeOffset; at < kMaskedEnd; at += 2) check ^= LoadU16(plain + at);
+  return check ^ plain[kMaskedEnd];
+}
+
+void SwapWords(uint8_t* data, size_t a, size_t b) {
+  if (a != b) std::swap_ranges(data + 4 * a, data + 4 * a + 4, data + 4 * b);
+}
+
+}  // namespace
+
+CPacketCipher::CPacketCipher(ChecksumFunction checksum) : m_checksum(checksum) {}
+
+int CPacketCipher::CheckMode(uint32_t mode) {
+  if (Nibble(mode, 0) != 1 && Nibble(mode, 0) != 2) return kSetupBadStageSet;
+  if (Nibble(mode, 1) != 1 && Nibble(mode, 1) != 2) return kSetupBadSwap;
+  if (Nibble(mode, 2) != 1 && Nibble(mode, 2) != 2) return kSetupBadEvolution;
+  if (Nibble(mode, 3) == 1) return kSetupGenerated;
+  if (Nibble(mode, 3) == 2) return kSetupAwaitingImport;
+  return kSetupBadSource;
+}
+
+int CPacketCipher::Setup(uint32_t mode) {
+  const int result = CheckMode(mode);
+  if (result != kSetupGenerated && result != kSetupAwaitingImport) return result;
+  Lock lock(m_lock);
+  InstallStages(mode);
+  if (result == kSetupGenerated) {
+    GenerateKeys();
+    m_ready = true;
+  }
+  return result;
+}
+
+void CPacketCipher::InstallStages(uint32_t mode) {
+  m_mode = mode;
+  m_keyXor = true;
+  m_chains = Nibble(mode, 0) == 2;
+  m_swap = Nibble(mode, 1) == 1;
+  m_evolve = Nibble(mode, 2) == 1;
+}
+
+void CPacketCipher::GenerateKeys() {
+  for (size_t k = 8; k-- > 0;) m_keys[k] = RandomWord();
+  m_seedA = RandomWord();
+  m_seedB = RandomWord();
+  for (size_t k = 8; k-- > 0;) m_addends[k] = RandomByte();
+  const uint8_t pick = RandomByte();
+  m_multiplier = pick <= 5 ? 5 : RandomByte();
+  m_addendA = RandomByte();
+  m_addendB = RandomByte();
+}
+
+bool CPacketCipher::Encode(uint8_t* data, size_t len, uint32_t* check) {
+  Lock lock(m_lock);
+  const uint32_t before = m_checksum(data, len);
+  if (m_keyXor) KeyXor(data, len);
+  if (m_chains) {
+    ForwardChain(data, len, false);
+    BackwardChain(data, len, false);
+  }
+  if (m_swap) Swap(data, len, false);
+  *check = before ^ m_checksum(data, len);
+  if (m_evolve) Evolve();
+  return true;
+}
+
+bool CPacketCipher::Decode(uint8_t* data, size_t len, uint32_t* check) {
+  Lock lock(m_lock);
+  const uint32_t before = m_checksum(data, len);
+  if (m_swap) Swap(data, len, true);
+  if (m_chains) {
+    BackwardChain(data, len, true);
+    ForwardChain(data, len, true);
+  }
+  if (m_keyXor) KeyXor(data, len);
+  *check = before ^ m_checksum(data, len);
+  if (m_evolve) Evolve();
+  return true;
+}
+
+bool CPacketCipher::EncodeCopy(const uint8_t* src, uint8_t* dst, size_t len, uint32_t* check) {
+  if (len > 0) std::memmove(dst, src, len);
+  return Encode(dst, len, check);
+}
+
+bool CPacketCipher::DecodeCopy(const uint8_t* src, uint8_t* dst, size_t len, uint32_t* check) {
+  if (len > 0) std::memmove(dst, src, len);
+  return Decode(dst, len, check);
+}
+
+bool CPacketCipher::Export(uint8_t* block, size_t size) {
+  if (size != kKeyBlockSize) return false;
+  {
+    Lock lock(m_lock);
+    WriteKeys(block);
+  }
+  const uint8_t maskLow = RandomByte();
+  const uint8_t maskHigh = RandomByte();
+  const uint16_t mask = static_cast<uint16_t>(maskLow | maskHigh << 8);
+  StoreU16(block + kCheckOffset, SealCheck(block, mask));
+  StoreU16(block + kMaskOffset, mask);
+  MaskWords(block, mask);
+  return true;
+}
+
+int CPacketCipher::Import(const uint8_t* block, size_t size) {
+  if (size != kKeyBlockSize) return kImportBadCheck;
+  std::array<uint8_t, kKeyBlockSize> plain;
+  std::copy(block, block + kKeyBlockSize, plain.begin());
+  const uint16_t mask = LoadU16(plain.data() + kMaskOffset);
+  MaskWords(plain.data(), mask);
+  if (SealCheck(plain.data(), mask) != LoadU16(plain.data() + kCheckOffset)) return kImportBadCheck;
+  const uint32_t mode = LoadU32(plain.data() + kModeOffset);
+  // Export clears the upper half of the mode word. A damaged mask unmasks
+  // every word wrongly by the same amount and still passes the check; the
+  // upper half is where that shows.
+  if (mode >> 16 != 0) return kImportBadCheck;
+  if (CheckMode(mode) != kSetupAwaitingImport) return kImportBadMode;
+  Lock lock(m_lock);
+  InstallStages(mode);
+  ReadKeys(plain.data());
+  m_ready = true;
+  return kImportDone;
+}
+
+bool CPacketCipher::IsReady() const {
+  Lock lock(m_lock);
+  return m_ready;
+}
+
+void CPacketCipher::WriteKeys(uint8_t* block) const {
+  StoreU32(block + kModeOffset, (m_mode & kExportedModeBits) | CipherMode::kImport);
+  block[kMultiplierOffset] = m_multiplier;
+  std::copy(m_addends.begin(), m_addends.end(), block + kAddendsOffset);
+  block[kAddendAOffset] = m_addendA;
+  block[kAddendBOffset] = m_addendB;
+  for (size_t k = 0; k < 8; ++k) StoreU32(block + kKeysOffset + 4 * k, m_keys[k]);
+  StoreU32(block + kSeedAOffset, m_seedA);
+  StoreU32(block + kSeedBOffset, m_seedB);
+}
+
+void CPacketCipher::ReadKeys(const uint8_t* block) {
+  m_multiplier = block[kMultiplierOffset];
+  std::copy(block + kAddendsOffset, block + kAddendsOffset + 8, m_addends.begin());
+  m_addendA = block[kAddendAOffset];
+  m_addendB = block[kAddendBOffset];
+  for (size_t k = 0; k < 8; ++k) m_keys[k] = LoadU32(block + kKeysOffset + 4 * k);
+  m_seedA = LoadU32(block + kSeedAOffset);
+  m_seedB = LoadU32(block + kSeedBOffset);
+}
+
+// Word w takes the key of pair (i, j) = ((w / 8) mod 8, w mod 8): a key word
+// on the diagonal, else two key words XORed; the remaining bytes take the
+// next pair's key.
+uint32_t CPacketCipher::KeyForWord(size_t word) const {
+  const size_t i = word / 8 % 8;
+  const size_t j = word % 8;
+  return i == j ? m_keys[i] : m_keys[i] ^ m_keys[j];
+}
+
+void CPacketCipher::KeyXor(uint8_t* data, size_t len) const {
+  const size_t words = len / 4;
+  for (size_t w = 0; w < words; ++w) StoreU32(data + 4 * w, LoadU32(data + 4 * w) ^ KeyForWord(w));
+  const uint32_t key = KeyForWord(words);
+  for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(key, t);
+}
+
+// Each word is XORed with the enciphered word before it, the first with seed
+// A; the remaining bytes with the last enciphered word.
+void CPacketCipher::ForwardChain(uint8_t* data, size_t len, bool decode) const {
+  const size_t words = len / 4;
+  uint32_t chain = m_seedA;
+  for (size_t w = 0; w < words; ++w) {
+    const uint32_t in = LoadU32(data + 4 * w);
+    const uint32_t out = in ^ chain;
+    StoreU32(data + 4 * w, out);
+    chain = decode ? in : out;
+  }
+  for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(chain, t);
+}
+
+// The same from the end backwards, on words aligned to the end, starting with
+// seed B; the leading bytes are the high bytes of a word that would start
+// before the data.
+void CPacketCipher::BackwardChain(uint8_t* data, size_t len, bool decode) const {
+  const size_t words = len / 4;
+  const size_t rest = len % 4;
+  uint32_t chain = m_seedB;
+  for (size_t k = 0; k < words; ++k) {
+    uint8_t* word = data + len - 4 - 4 * k;
+    const uint32_t in = LoadU32(word);
+    const uint32_t out = in ^ chain;
+    StoreU32(word, out);
+    chain = decode ? in : out;
+  }
+  for (size_t t = 0; t < rest; ++t) data[rest - 1 - t] ^= ByteOf(chain, 3 - t);
+}
+
+// Eight exchanges of word K[k] mod W with word A[k] mod W; deciphering runs
+// them in the opposite order.
+void CPacketCipher::Swap(uint8_t* data, size_t len, bool decode) const {
+  const size_t words = len / 4;
+  if (words < 4) return;
+  for (size_t n = 0; n < 8; ++n) {
+    const size_t k = decode ? n : 7 - n;
+    SwapWords(data, m_keys[k] % words, m_addends[k] % words);
+  }
+}
+
+void CPacketCipher::Evolve() {
+  const uint32_t m = m_multiplier;
+  for (size_t k = 8; k-- > 0;) m_keys[k] = m * m_keys[k] + m_addends[k];
+  m_seedA = m * m_seedA + m_addendA;
+  m_seedB = m * m_seedB + m_addendB;
+}
+
+}  // namespace Tesk
