@@ -20,7 +20,7 @@ class NiFixedStringTable {
   static bool Exists() { return ms_pkTable != nullptr; }
 
   // The handle of the text with one more reference, creating the entry when
-  // absent; null for a null text.
+  // absent; null for a null text or when no entry can be allocated.
   static Handle AddString(const char* pcText);
   // The handle of an equal text without taking a reference, or null.
   static Handle Find(const char* pcText, uint32_t uiLength);
