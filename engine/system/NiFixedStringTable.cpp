@@ -106,9 +106,12 @@ void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
   }
 }
 
-void NiFixedStringTable::IncRefCount(Handle hString) { ++Header(hString)->m_iRefCount; }
+void NiFixedStringTable::IncRefCount(Handle hString) {
+  if (hString) ++Header(hString)->m_iRefCount;
+}
 
 void NiFixedStringTable::DecRefCount(Handle hString) {
+  if (!hString) return;
   EntryHeader* pkHeader = Header(hString);
   if (--pkHeader->m_iRefCount == 1) RemoveString(hString, pkHeader->m_usBucket);
 }

@@ -27,6 +27,7 @@ class NiFixedStringTable {
   // Frees the entry when only the table's reference remains.
   static void RemoveString(Handle hString, uint16_t usBucket);
 
+  // Both do nothing for the null handle.
   static void IncRefCount(Handle hString);
   // Drops a reference; removes the entry when the table's is the last.
   static void DecRefCount(Handle hString);
