@@ -3,24 +3,27 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/system/NiColor.h"
 #include "engine/system/NiMakeDebugString.h"
 
 void NiColorA::ClampToOne() {
-  r = std::min(r, 1.0f);
-  g = std::min(g, 1.0f);
-  b = std::min(b, 1.0f);
+  NiColor kRGB(r, g, b);
+  kRGB.ClampToOne();
+  SetRGB(kRGB);
   a = std::min(a, 1.0f);
 }
 
 void NiColorA::ScaleToOne() {
-  float fMax = std::max(r, std::max(g, b));
-  if (fMax > 1.0f) {
-    float fInv = 1.0f / fMax;
-    r *= fInv;
-    g *= fInv;
-    b *= fInv;
-  }
+  NiColor kRGB(r, g, b);
+  kRGB.ScaleToOne();
+  SetRGB(kRGB);
   a = std::min(a, 1.0f);
+}
+
+void NiColorA::SetRGB(const NiColor& kRGB) {
+  r = kRGB.r;
+  g = kRGB.g;
+  b = kRGB.b;
 }
 
 char* NiColorA::GetDebugString(const char* pcName) const {

@@ -1,5 +1,7 @@
 #pragma once
 // Colour of four floats (r, g, b, a).
+class NiColor;
+
 class NiColorA {
  public:
   constexpr NiColorA() = default;
@@ -21,4 +23,7 @@ class NiColorA {
   float g = 0.0f;
   float b = 0.0f;
   float a = 0.0f;
+
+ private:
+  void SetRGB(const NiColor& kRGB);
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/system/NiDiskPath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPath.h"
 
@@ -19,13 +20,6 @@ NiFile::DirectoryExistsFunc g_directoryExists = nullptr;
 bool g_endianSwapRefused = false;
 
 constexpr size_t MAX_PATH_LENGTH = 260;
-
-// The form of a path that the disk understands.
-std::string DiskPath(const char* path) {
-  std::string disk(path);
-  std::replace(disk.begin(), disk.end(), '\\', '/');
-  return disk;
-}
 
 const char* ModeText(NiFile::OpenMode mode) {
   switch (mode) {
@@ -44,7 +38,7 @@ NiFile::NiFile() = default;
 
 NiFile::NiFile(const char* path, OpenMode mode, unsigned int bufferSize) : m_eMode(mode) {
   SetEndianSwap(false);
-  if (path != nullptr) m_pFile = std::fopen(DiskPath(path).c_str(), ModeText(mode));
+  if (path != nullptr) m_pFile = std::fopen(NiDiskPath(path, mode != READ_ONLY).c_str(), ModeText(mode));
   m_bGood = m_pFile != nullptr;
   if (m_bGood && bufferSize != 0) {
     m_pBuffer = static_cast<char*>(NiMemAlloc(bufferSize));
@@ -207,7 +201,7 @@ bool NiFile::CreateDirectoryRecursive(const char* path) {
 
 unsigned int NiFile::GetFileSizeOfPath(const char* path) {
   struct stat status;
-  if (stat(DiskPath(path).c_str(), &status) != 0) return 0;
+  if (stat(NiDiskPath(path).c_str(), &status) != 0) return 0;
   return static_cast<unsigned int>(status.st_size);
 }
 
@@ -228,9 +222,9 @@ bool NiFile::DefaultFileAccess(const char* path, OpenMode mode) { return NiFile(
 
 bool NiFile::DefaultFileExists(const char* path) { return Access(path, READ_ONLY); }
 
-bool NiFile::DefaultCreateDirectory(const char* path) { return mkdir(DiskPath(path).c_str(), 0777) == 0; }
+bool NiFile::DefaultCreateDirectory(const char* path) { return mkdir(NiDiskPath(path, true).c_str(), 0777) == 0; }
 
 bool NiFile::DefaultDirectoryExists(const char* path) {
   struct stat status;
-  return stat(DiskPath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  return stat(NiDiskPath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }

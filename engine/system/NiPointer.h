@@ -1,10 +1,10 @@
 #pragma once
 // Smart pointer over a reference-counted engine object: holding a non-null
-// pointer means holding one reference.
+// pointer means holding one reference. It compares as the raw pointer.
 template <class T>
 class NiPointer {
  public:
-  NiPointer(T* pkObject = nullptr) : m_pkObject(pkObject) {
+  constexpr NiPointer(T* pkObject = nullptr) : m_pkObject(pkObject) {
     if (m_pkObject) m_pkObject->IncRefCount();
   }
   NiPointer(const NiPointer& kOther) : NiPointer(kOther.m_pkObject) {}
@@ -25,11 +25,6 @@ class NiPointer {
   operator T*() const { return m_pkObject; }
   T* operator->() const { return m_pkObject; }
   T& operator*() const { return *m_pkObject; }
-
-  bool operator==(const NiPointer& kOther) const { return m_pkObject == kOther.m_pkObject; }
-  bool operator!=(const NiPointer& kOther) const { return m_pkObject != kOther.m_pkObject; }
-  bool operator==(const T* pkObject) const { return m_pkObject == pkObject; }
-  bool operator!=(const T* pkObject) const { return m_pkObject != pkObject; }
 
  private:
   T* m_pkObject;

@@ -2,6 +2,7 @@
 // Tolerant comparisons of the engine's value types.
 #include <gtest/gtest.h>
 
+#include "engine/system/NiMath.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"

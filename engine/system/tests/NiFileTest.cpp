@@ -110,9 +110,9 @@ TEST_F(NiFileTest, AFileThatDidNotOpenMovesNothing) {
   EXPECT_EQ(NiFile::GetFileSizeOfPath(path.c_str()), 0u);
 }
 
-TEST_F(NiFileTest, PathsWithBackslashesReachTheDisk) {
-  std::string path = Write("sub/f.bin", "xyz");
-  std::string windows = m_dir.Path() + "\\sub\\f.bin";
+TEST_F(NiFileTest, WindowsPathsReachTheDisk) {
+  std::string path = Write("Sub/File.bin", "xyz");
+  std::string windows = m_dir.Path() + "\\sub\\FILE.BIN";
   NiFile* file = NiFile::GetFile(windows.c_str(), NiFile::READ_ONLY, 32768);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->GetFileSize(), 3u);
