@@ -6,16 +6,17 @@
 #include <unordered_set>
 
 #include "engine/scene/NiBlockGroup.h"
+#include "engine/scene/NiNIFStreamThreadProcedure.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPath.h"
+#include "engine/system/NiThread.h"
 #include "platform/win32/CriticalSection.h"
 #include "platform/win32/CriticalSectionLock.h"
-#include "platform/win32/DebugOutput.h"
 #include "platform/win32/Semaphore.h"
-#include "platform/win32/Thread.h"
 
 namespace {
 
@@ -54,14 +55,6 @@ uint32_t InputEnd(NiBinaryStream* pkIstr) {
   if (auto* pkMemory = dynamic_cast<NiMemoryStream*>(pkIstr)) return pkMemory->GetSize();
   if (auto* pkFile = dynamic_cast<NiFile*>(pkIstr)) return pkFile->GetFileSize();
   return UINT32_MAX;
-}
-
-int WinPriority(uint32_t uiCode) {
-  static constexpr int aiPriorities[] = {win32::Thread::PriorityIdle,        win32::Thread::PriorityLowest,
-                                         win32::Thread::PriorityBelowNormal, win32::Thread::PriorityNormal,
-                                         win32::Thread::PriorityAboveNormal, win32::Thread::PriorityHighest,
-                                         win32::Thread::PriorityTimeCritical};
-  return aiPriorities[std::min<uint32_t>(uiCode, 6)];
 }
 
 }  // namespace
@@ -867,14 +860,14 @@ bool NiNIFStream::BackgroundLoadBegin(const char* pcFileName) {
 
 bool NiNIFStream::StartBackgroundThread() {
   m_uiObjectsRead = NULL_LINKID;
-  m_pkThread.reset(new win32::Thread);
-  if (!m_pkThread->Create([this] { return BackgroundLoadRun(); }, 0, true)) {
-    m_pkThread.reset();
-    return false;
-  }
-  uint64_t ulMask = m_auiAffinity[1] & win32::Thread::ProcessAffinityMask();
-  if (ulMask != 0 && m_pkThread->SetAffinityMask(ulMask) == 0) m_auiAffinity[0] = m_auiAffinity[1] = 0xFFFFFFFF;
-  m_pkThread->SetPriority(WinPriority(m_uiThreadPriority));
+  if (m_pkThreadProc == nullptr) m_pkThreadProc.reset(new NiNIFStreamThreadProcedure(this));
+  m_pkThread.reset(NiThread::Create(m_pkThreadProc.get()));
+  if (m_pkThread == nullptr) return false;
+  NiThread::Affinity kAffinity;
+  kAffinity.m_uiIdealProcessor = m_auiAffinity[0];
+  kAffinity.m_uiProcessorMask = m_auiAffinity[1];
+  m_pkThread->SetAffinity(kAffinity);
+  m_pkThread->SetPriority(static_cast<NiThread::Priority>(std::min<uint32_t>(m_uiThreadPriority, NiThread::TIME_CRITICAL)));
   SetBackgroundStatus(LOADING);
   m_pkThread->Resume();
   return true;
@@ -1066,5 +1059,5 @@ uint32_t NiNIFStream::ParseVersionString(const char* pcVersion) {
 }
 
 void NiNIFStream::ReportWarning(const char* pcText) {
-  if (pcText) win32::DebugOutput::WriteNarrow(pcText);
+  if (pcText) NiDebugOutput(pcText);
 }

@@ -28,10 +28,11 @@
 
 class NiBlockGroup;
 class NiFileSearchPath;
+class NiNIFStreamThreadProcedure;
+class NiThread;
 
 namespace win32 {
 class Semaphore;
-class Thread;
 }  // namespace win32
 
 class NiNIFStream {
@@ -267,6 +268,7 @@ class NiNIFStream {
   bool CheckForCancel() const { return m_eBackgroundStatus.load() == CANCELLING; }
   void CheckForPause();
   bool StartBackgroundThread();
+  friend class NiNIFStreamThreadProcedure;
   uint32_t BackgroundLoadRun();
   // Cancels a running load, waits for its thread and forgets it.
   void StopBackgroundThread();
@@ -319,7 +321,8 @@ class NiNIFStream {
   std::atomic<uint32_t> m_uiObjectsPostLinked{0};
   std::atomic<uint32_t> m_uiCompletions{0};
   std::unique_ptr<win32::Semaphore> m_pkCompletion;
-  std::unique_ptr<win32::Thread> m_pkThread;
+  std::unique_ptr<NiNIFStreamThreadProcedure> m_pkThreadProc;
+  std::unique_ptr<NiThread> m_pkThread;
   uint32_t m_uiThreadPriority = 2;
   uint32_t m_auiAffinity[2] = {0xFFFFFFFF, 0xFFFFFFFF};
 

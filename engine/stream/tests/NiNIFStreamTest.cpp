@@ -10,11 +10,11 @@
 #include "NifBytes.h"
 #include "StreamTestClasses.h"
 #include "engine/scene/NiBlockGroup.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
-#include "platform/win32/DebugOutput.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -328,18 +328,20 @@ TEST(NiNIFStreamReader, HeaderErrorsCarryTheirCodes) {
   EXPECT_STREQ(kStream.GetLastErrorMessage(), "Not a NIF file");
 }
 
+std::string g_kMessages;
+void KeepMessage(const char* pcText) { g_kMessages += pcText; }
+
 TEST(NiNIFStreamReader, EndianSwappedFilesAreAnnounced) {
-  vtest::TempDir kDir;
-  std::string kLog = kDir / "debug.txt";
-  ASSERT_TRUE(win32::DebugOutput::SendToFile(kLog));
   NiNIFStream kSource;
   ASSERT_TRUE(LoadBytes(kSource, StreamFixture("node.nif.hex")));
   kSource.SetSaveAsLittleEndian(false);
   vtest::Bytes kSaved = SaveBytes(kSource);
+  g_kMessages.clear();
+  NiSetMessageCallback(&KeepMessage);
   NiNIFStream kReader;
   EXPECT_TRUE(LoadBytes(kReader, kSaved));
-  win32::DebugOutput::SendToStandardError();
-  EXPECT_NE(vtest::ReadFile(kLog).find("Warning: Stream has to be endian swapped.\n"), std::string::npos);
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(g_kMessages, "Warning: Stream has to be endian swapped.\n");
 }
 
 struct DamageCase {
