@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/tests/EngineMemoryTest.h"
-
 namespace {
 
-using NiBlockGroupTest = EngineMemoryTest;
+// The test environment runs the engine, allocator included.
+using NiBlockGroupTest = ::testing::Test;
 
 TEST_F(NiBlockGroupTest, EmptyGroupHasNoBlock) {
   auto* pkGroup = new NiBlockGroup(0);
