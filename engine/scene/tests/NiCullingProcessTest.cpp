@@ -1,5 +1,3 @@
-#include "engine/scene/NiCullingProcess.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiNode.h"

@@ -1,5 +1,3 @@
-#include "engine/scene/NiGeometryData.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/NiBlockGroup.h"
+#include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiLinesData.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/tests/SceneTestClasses.h"
@@ -48,7 +47,8 @@ TEST(NiGeometryData, TheDirtyWordKeepsChangesAndConsistencyApart) {
 
   // Only the consistency is saved.
   spData->MarkAsChanged(NiGeometryData::NORMAL_MASK);
-  vtest::Bytes kBytes = scenetest::Written([&](NiNIFStream& kStream) { spData->NiGeometryData::SaveToStream(kStream); });
+  vtest::Bytes kBytes =
+      scenetest::Written([&](NiNIFStream& kStream) { spData->NiGeometryData::SaveToStream(kStream); });
   ASSERT_GE(kBytes.size(), 6u);
   EXPECT_EQ(kBytes[kBytes.size() - 6], 0x00);
   EXPECT_EQ(kBytes[kBytes.size() - 5], 0x80);
@@ -185,7 +185,7 @@ TEST(NiLinesData, WithoutFlagsTheVerticesPairUp) {
 // one texture set, static, with its two connection flags.
 vtest::Bytes CurrentLinesBlock() {
   vtest::Bytes kBytes;
-  vtest::PutU32(kBytes, 0);                  // no group
+  vtest::PutU32(kBytes, 0);                   // no group
   kBytes.insert(kBytes.end(), {2, 0, 1, 2});  // vertex count, keep and compress flags
   kBytes.push_back(1);                        // vertices
   for (float f : {1.0f, 2.0f, 3.0f, -1.0f, -2.0f, -3.0f}) PutF32(kBytes, f);
@@ -195,9 +195,9 @@ vtest::Bytes CurrentLinesBlock() {
   kBytes.push_back(1);  // colours
   for (float f : {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.5f}) PutF32(kBytes, f);
   for (float f : {0.0f, 0.0f, 1.0f, 1.0f}) PutF32(kBytes, f);  // texture coordinates
-  kBytes.insert(kBytes.end(), {0x00, 0x40});                  // static
-  vtest::PutU32(kBytes, 0xFFFFFFFF);                          // no additional data
-  kBytes.insert(kBytes.end(), {1, 0});                        // connection flags
+  kBytes.insert(kBytes.end(), {0x00, 0x40});                   // static
+  vtest::PutU32(kBytes, 0xFFFFFFFF);                           // no additional data
+  kBytes.insert(kBytes.end(), {1, 0});                         // connection flags
   return kBytes;
 }
 
@@ -316,9 +316,8 @@ TEST(NiGeometryDataGroups, AGroupLivesUntilItsLastArrayGoes) {
 
 TEST(NiTriShapeData, TrianglesReadThreeIndicesEach) {
   auto* pusList = new uint16_t[6]{0, 1, 2, 2, 1, 3};
-  NiPointer<NiTriShapeData> spData =
-      new NiTriShapeData(4, Points({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}), nullptr, nullptr, nullptr, 0, 0, 2,
-                         pusList);
+  NiPointer<NiTriShapeData> spData = new NiTriShapeData(4, Points({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}),
+                                                        nullptr, nullptr, nullptr, 0, 0, 2, pusList);
   EXPECT_EQ(spData->GetTriListLength(), 6u);
   uint16_t usA, usB, usC;
   ASSERT_TRUE(spData->GetTriangleIndices(1, usA, usB, usC));

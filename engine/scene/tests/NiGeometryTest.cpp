@@ -1,8 +1,7 @@
-#include "engine/scene/NiGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
@@ -317,12 +316,12 @@ TEST(NiGeometry, ReleasingRendererDataReachesDataSkinAndEffects) {
   spNode->ReleaseRendererData(spRenderer);
   std::vector<std::pair<std::string, const NiObject*>> kCalls;
   for (const auto& kCall : spRenderer->m_kCalls) kCalls.emplace_back(kCall.m_kOperation, kCall.m_pkObject);
-  EXPECT_EQ(kCalls, (std::vector<std::pair<std::string, const NiObject*>>{
-                        {"PurgeEffect", spLight},
-                        {"PurgeMaterial", spMaterial},
-                        {"PurgeGeometryData", spShape->GetModelData()},
-                        {"PurgeSkinInstance", spSkin},
-                        {"PurgeSkinPartition", spPartition}}));
+  EXPECT_EQ(kCalls,
+            (std::vector<std::pair<std::string, const NiObject*>>{{"PurgeEffect", spLight},
+                                                                  {"PurgeMaterial", spMaterial},
+                                                                  {"PurgeGeometryData", spShape->GetModelData()},
+                                                                  {"PurgeSkinInstance", spSkin},
+                                                                  {"PurgeSkinPartition", spPartition}}));
 }
 
 TEST(NiGeometry, NewModelDataIsAnnouncedToTheCollisionObject) {
@@ -352,22 +351,20 @@ vtest::Bytes GeometryPart(uint32_t uiMaterials, uint32_t uiActive, uint8_t ucDef
 
 TEST(NiGeometryStream, AnActiveIndexWithoutMaterialsIsNone) {
   NiPointer<NiTriShape> spShape = new NiTriShape;
-  vtest::Bytes kBlock =
-      scenetest::Written([&](NiNIFStream& kStream) { spShape->NiAVObject::SaveToStream(kStream); });
+  vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spShape->NiAVObject::SaveToStream(kStream); });
   scenetest::Append(kBlock, GeometryPart(0, 3, 0));
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
                                     [&](NiNIFStream& kStream) { spShape->LoadFromStream(kStream); }));
   EXPECT_EQ(spShape->GetActiveMaterialIndex(), -1);
   EXPECT_FALSE(spShape->GetDefaultMaterialFlag());
-  EXPECT_EQ(scenetest::Written([&](NiNIFStream& kStream) { spShape->SaveToStream(kStream); }),
-            [&] {
-              vtest::Bytes kSaved = kBlock;
-              kSaved[kSaved.size() - 5] = 0xFF;  // -1 is written back
-              kSaved[kSaved.size() - 4] = 0xFF;
-              kSaved[kSaved.size() - 3] = 0xFF;
-              kSaved[kSaved.size() - 2] = 0xFF;
-              return kSaved;
-            }());
+  EXPECT_EQ(scenetest::Written([&](NiNIFStream& kStream) { spShape->SaveToStream(kStream); }), [&] {
+    vtest::Bytes kSaved = kBlock;
+    kSaved[kSaved.size() - 5] = 0xFF;  // -1 is written back
+    kSaved[kSaved.size() - 4] = 0xFF;
+    kSaved[kSaved.size() - 3] = 0xFF;
+    kSaved[kSaved.size() - 2] = 0xFF;
+    return kSaved;
+  }());
 }
 
 TEST(NiGeometryStream, OldFilesNameOneShader) {

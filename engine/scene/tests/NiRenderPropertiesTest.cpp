@@ -137,9 +137,9 @@ TEST(NiFogProperty, DefaultsAndTheValuesKeptBesideTheSavedState) {
   EXPECT_EQ(spFog->GetFogAlpha(), 1.0f);
   spFog->SetFogDensity(-3.0f);
   EXPECT_EQ(spFog->GetFogDensity(), 0.0f);
-  EXPECT_EQ(OwnLines(*spFog, "NiFogProperty"), (std::vector<std::string>{"Enable = false", "Depth = 1",
-                                                                          "Function = FOG_Z_LINEAR",
-                                                                          "Color = (0.000,0.000,0.000)"}));
+  EXPECT_EQ(OwnLines(*spFog, "NiFogProperty"),
+            (std::vector<std::string>{"Enable = false", "Depth = 1", "Function = FOG_Z_LINEAR",
+                                      "Color = (0.000,0.000,0.000)"}));
 
   spFog->SetFogStart(5);
   spFog->SetFogDensity(0.5f);

@@ -1,11 +1,10 @@
-#include "engine/scene/NiRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "platform/win32/DebugOutput.h"

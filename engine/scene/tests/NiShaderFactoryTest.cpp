@@ -1,11 +1,10 @@
-#include "engine/scene/NiShaderFactory.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "engine/scene/NiGlobalConstantEntry.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibrary.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/tests/RenderTestClasses.h"
@@ -83,8 +82,8 @@ TEST_F(NiShaderFactoryTest, ErrorsGoToTheErrorFunctionOrTheDebugger) {
   ReportCapture kCapture;
   NiShaderFactory::ReportError(NiShaderFactory::ERROR_UNKNOWN, true, "bad %s", "pass");
   NiShaderFactory::ReportError(NiShaderFactory::ERROR_UNKNOWN, false, "worse");
-  EXPECT_EQ(kCapture.Get(), (std::vector<std::string>{"ERROR: ", "bad pass", "Error is ", "recoverable!\n", "ERROR: ",
-                                                      "worse", "Error is ", "NOT ", "recoverable!\n"}));
+  EXPECT_EQ(kCapture.Get(), (std::vector<std::string>{"ERROR: ", "bad pass", "Error is ", "recoverable!\n",
+                                                      "ERROR: ", "worse", "Error is ", "NOT ", "recoverable!\n"}));
 
   static std::string s_kText;
   static uint32_t s_uiCode = 0;
@@ -112,8 +111,9 @@ TEST_F(NiShaderFactoryTest, LoadedLibrariesAreRegistered) {
         *ppkLibrary = new NiShaderLibrary(pcName);
         return true;
       }));
-  ASSERT_TRUE(NiShaderFactory::SetParserFunction(
-      [](const char*, NiRenderer*, const char* pcDirectory, bool) { return static_cast<uint32_t>(std::strlen(pcDirectory)); }));
+  ASSERT_TRUE(NiShaderFactory::SetParserFunction([](const char*, NiRenderer*, const char* pcDirectory, bool) {
+    return static_cast<uint32_t>(std::strlen(pcDirectory));
+  }));
   const char* const apcDirectories[1] = {"Shaders"};
   EXPECT_TRUE(NiShaderFactory::LoadAndRegisterShaderLibrary("NSF", 1, apcDirectories, true));
   ASSERT_EQ(m_pkFactory->m_kLibraries.size(), 1u);

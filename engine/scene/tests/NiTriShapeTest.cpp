@@ -1,6 +1,4 @@
 // Triangle shapes, triangle strips and lines.
-#include "engine/scene/NiTriShape.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTextureEffect.h"
+#include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
@@ -56,11 +55,11 @@ TEST(NiTriStrips, StripsTooShortOrTooLongForTheirIndicesGiveNoTriangle) {
                                                    new uint16_t[2]{2, 3}, new uint16_t[5]{0, 1, 2, 3, 4});
   EXPECT_EQ(Triangle(*spShort, 0), (std::vector<float>{2, 3, 4}));
   // Lengths that claim more indices than the strips hold.
-  NiPointer<NiTriStrips> spLong = new NiTriStrips(5, Row(5), nullptr, nullptr, nullptr, 0, 0, 2, 1,
-                                                  new uint16_t[1]{40}, new uint16_t[4]{0, 1, 2, 3});
+  NiPointer<NiTriStrips> spLong = new NiTriStrips(5, Row(5), nullptr, nullptr, nullptr, 0, 0, 2, 1, new uint16_t[1]{40},
+                                                  new uint16_t[4]{0, 1, 2, 3});
   EXPECT_EQ(Triangle(*spLong, 1), (std::vector<float>{2, 1, 3}));
-  NiPointer<NiTriStrips> spBad = new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1,
-                                                 new uint16_t[1]{3}, new uint16_t[3]{0, 1, 9});
+  NiPointer<NiTriStrips> spBad =
+      new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 9});
   EXPECT_EQ(Triangle(*spBad, 0), std::vector<float>{});
 }
 
@@ -72,12 +71,13 @@ TEST(NiLines, PairsOfVerticesDrawSegments) {
 
 TEST(NiTriBasedKinds, EachDrawsWithItsOwnOperation) {
   NiPointer<TestRenderer> spRenderer = new TestRenderer;
-  NiPointer<NiTriShape> spShape = new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
-  NiPointer<NiTriStrips> spStrips = new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1,
-                                                    new uint16_t[1]{3}, new uint16_t[3]{0, 1, 2});
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+  NiPointer<NiTriStrips> spStrips =
+      new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 2});
   NiPointer<NiLines> spLines = new NiLines(2, Row(2), nullptr, nullptr, 0, 0, nullptr);
-  for (NiGeometry* pkGeometry : {static_cast<NiGeometry*>(spShape), static_cast<NiGeometry*>(spStrips),
-                                 static_cast<NiGeometry*>(spLines)}) {
+  for (NiGeometry* pkGeometry :
+       {static_cast<NiGeometry*>(spShape), static_cast<NiGeometry*>(spStrips), static_cast<NiGeometry*>(spLines)}) {
     pkGeometry->UpdateProperties();
     pkGeometry->RenderImmediate(spRenderer);
   }
@@ -99,7 +99,8 @@ TEST(NiTriBasedKinds, EachDrawsWithItsOwnOperation) {
 TEST(NiLines, TextureEffectsLeaveOnlyTheLights) {
   NiPointer<NiNode> spNode = new NiNode;
   NiPointer<NiLines> spLines = new NiLines(2, Row(2), nullptr, nullptr, 0, 0, nullptr);
-  NiPointer<NiTriShape> spShape = new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
   spNode->AttachChild(spLines);
   spNode->AttachChild(spShape);
   NiPointer<TestLight> spLight = new TestLight;
