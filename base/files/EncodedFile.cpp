@@ -88,6 +88,8 @@ bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compresse
 bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
                        const uint8_t* source, size_t sourceSize, std::vector<uint8_t>& out) {
   if (contentSize == 0) return true;
+  // Raw stored bytes are the whole content: fewer would be a short result.
+  if (!compressed && storedSize != contentSize) return false;
   const size_t headSize = encoded ? kHeadSize : 0;
   if (sourceSize < headSize || sourceSize - headSize < storedSize) return false;
   out.assign(source + headSize, source + headSize + storedSize);

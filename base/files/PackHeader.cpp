@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "base/files/CipherHead.h"
 #include "base/files/DataPackSwitches.h"
+#include "base/files/EncodedFile.h"
 #include "base/files/IFStream.h"
 #include "base/files/PackScramble.h"
 #include "base/text/Stream.h"
@@ -116,6 +118,15 @@ std::vector<uint8_t> PackHeader::ScrambledVersion(uint64_t version) {
   std::vector<uint8_t> scrambled;
   ScrambleBytes(piece.Data(), scrambled);
   return scrambled;
+}
+
+bool PackHeader::DecodeIndex(std::vector<uint8_t> stored, PackFolderMap& folders, bool withSha256) const {
+  if (!DecodeWithHead(stored, indexHead)) return false;
+  if (indexCompressed != 0 && !InflateToSize(stored, indexContentSize)) return false;
+  Stream index;
+  index.Data().swap(stored);
+  index.PosAdjust();
+  return PopFolderMap(index, folders, Stream::kMaxCount, withSha256);
 }
 
 }  // namespace Kt

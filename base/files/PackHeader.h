@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "base/files/PackFolder.h"
+
 namespace Kt {
 
 class IFStream;
@@ -55,6 +57,10 @@ class PackHeader {
   // fresh filler and the version. They may replace those of any header,
   // since the scrambling of the head length after them does not change.
   static std::vector<uint8_t> ScrambledVersion(uint64_t version);
+
+  // Deciphers the stored index with the index head, inflates it when
+  // flagged and reads its folder map into folders. False on any failure.
+  bool DecodeIndex(std::vector<uint8_t> stored, PackFolderMap& folders, bool withSha256) const;
 
   uint32_t signature1 = kSignature1;
   uint32_t signature2 = kSignature2;

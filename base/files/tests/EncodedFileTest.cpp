@@ -205,6 +205,7 @@ TEST(EncodedFile, DecodesStoredEntries) {
       {true, true, Bytes(encoded.begin(), encoded.end() - 1), 12, zlibSize, false},
       {true, true, Bytes(encoded.begin(), encoded.begin() + 62), 12, 0, false},
       {true, false, zlib, 12, zlibSize + 1, false},
+      {false, false, Text("hello, world!"), 12, 13, false},  // raw bytes are the content
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.compressed << c.encoded << c.source.size());

@@ -6,12 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "base/files/DataPackSwitches.h"
 #include "base/files/tests/FixtureCipher.h"
 #include "testing/Fixture.h"
 
 namespace pack_fixture {
 
 using vtest::Bytes;
+
+// Sets the two format switches for one scope and restores them.
+class Switches {
+ public:
+  Switches(bool sha256, bool newHeader)
+      : m_sha256(Kt::g_bDataPackSHA256.exchange(sha256)), m_newHeader(Kt::g_bDataPackNewHeader.exchange(newHeader)) {}
+  ~Switches() {
+    Kt::g_bDataPackSHA256 = m_sha256;
+    Kt::g_bDataPackNewHeader = m_newHeader;
+  }
+  Switches(const Switches&) = delete;
+  Switches& operator=(const Switches&) = delete;
+
+ private:
+  bool m_sha256;
+  bool m_newHeader;
+};
 
 // The two scramble tables of the pack header XORed together, worked out by
 // hand: K8 5A C3 96 3C A5 69 0F F0 ^ K4 27 81 E4 4B 27 81 E4 4B.

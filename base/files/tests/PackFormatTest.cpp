@@ -14,20 +14,7 @@ namespace {
 
 using pack_fixture::Bytes;
 
-// Sets the two format switches for one test and restores them.
-class Switches {
- public:
-  Switches(bool sha256, bool newHeader)
-      : m_sha256(Kt::g_bDataPackSHA256.exchange(sha256)), m_newHeader(Kt::g_bDataPackNewHeader.exchange(newHeader)) {}
-  ~Switches() {
-    Kt::g_bDataPackSHA256 = m_sha256;
-    Kt::g_bDataPackNewHeader = m_newHeader;
-  }
-
- private:
-  bool m_sha256;
-  bool m_newHeader;
-};
+using pack_fixture::Switches;
 
 Kt::Stream StreamOf(const Bytes& bytes) {
   Kt::Stream stream;
