@@ -1,9 +1,8 @@
 #include "base/files/PackFolder.h"
 
-#include <algorithm>
-
 #include "base/files/ToLowerInPlace.h"
 #include "base/text/Stream.h"
+#include "platform/crt/WideString.h"
 
 namespace Kt {
 namespace {
@@ -12,12 +11,6 @@ namespace {
 constexpr uint64_t kMinTextSize = 4;
 // Key, merge flag, file count.
 constexpr uint64_t kMinFolderSize = kMinTextSize + 1 + 4;
-
-// U+E000 to U+FFFF come after the surrogate pairs of U+10000 and above.
-uint32_t Utf16Order(wchar_t c) {
-  const uint32_t unit = static_cast<uint32_t>(c);
-  return unit >= 0xE000 && unit <= 0xFFFF ? unit + 0x110000 : unit;
-}
 
 bool PopKey(Stream& stream, std::wstring& key) {
   if (!stream.Pop(key)) return false;
@@ -28,8 +21,7 @@ bool PopKey(Stream& stream, std::wstring& key) {
 }  // namespace
 
 bool PackKeyLess::operator()(const std::wstring& a, const std::wstring& b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](wchar_t x, wchar_t y) { return Utf16Order(x) < Utf16Order(y); });
+  return crt::Utf16Compare(a, b) < 0;
 }
 
 void PackFolder::Push(Stream& stream, bool withSha256) const {

@@ -7,6 +7,7 @@
 #include "base/files/CipherHead.h"
 #include "base/files/ZlibCompression.h"
 #include "base/files/tests/FixtureCipher.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using vtest::Bytes;
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/files/tests/PackFixture.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -16,7 +17,7 @@ using pack_fixture::Bytes;
 using pack_fixture::Switches;
 using Manager = Kt::QdDataPackManager;
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
