@@ -8,6 +8,7 @@
 #include "base/files/EncodedFile.h"
 #include "base/files/IFStream.h"
 #include "base/files/PackScramble.h"
+#include "base/files/ZlibCompression.h"
 #include "base/text/Stream.h"
 #include "net/cipher/LittleEndian.h"
 #include "platform/crt/Rand.h"
@@ -118,6 +119,17 @@ std::vector<uint8_t> PackHeader::ScrambledVersion(uint64_t version) {
   std::vector<uint8_t> scrambled;
   ScrambleBytes(piece.Data(), scrambled);
   return scrambled;
+}
+
+bool PackHeader::EncodeIndex(const PackFolderMap& folders, bool withSha256, std::vector<uint8_t>& stored) {
+  Stream index;
+  PushFolderMap(index, folders, withSha256);
+  indexContentSize = static_cast<uint32_t>(index.Size());
+  std::vector<uint8_t> compressed;
+  indexCompressed = Compress(index.Data(), compressed) ? 1 : 0;
+  stored = indexCompressed != 0 ? std::move(compressed) : index.Data();
+  indexStoredSize = static_cast<uint32_t>(stored.size());
+  return EncodeWithHead(stored, indexHead);
 }
 
 bool PackHeader::DecodeIndex(std::vector<uint8_t> stored, PackFolderMap& folders, bool withSha256) const {

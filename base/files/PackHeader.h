@@ -58,6 +58,11 @@ class PackHeader {
   // since the scrambling of the head length after them does not change.
   static std::vector<uint8_t> ScrambledVersion(uint64_t version);
 
+  // Serialises folders as an index, compressed when that does not make it
+  // longer, and enciphers it with a fresh index head: stored receives the
+  // index bytes, the header its sizes, flag and head. False when no head
+  // can be made.
+  bool EncodeIndex(const PackFolderMap& folders, bool withSha256, std::vector<uint8_t>& stored);
   // Deciphers the stored index with the index head, inflates it when
   // flagged and reads its folder map into folders. False on any failure.
   bool DecodeIndex(std::vector<uint8_t> stored, PackFolderMap& folders, bool withSha256) const;

@@ -56,6 +56,7 @@ class QdDataPackManager {
   enum class EProgress { Scan, Write, Digest };
   using ProgressFunction = std::function<void(EProgress stage, const std::wstring& file)>;
   static void SetProgress(ProgressFunction progress);
+  static void ReportProgress(EProgress stage, const std::wstring& file);
 
   // Adds the folders and files below the folder that the configuration
   // admits to map, with sizes and content digests; folders are checked by
@@ -95,6 +96,38 @@ class QdDataPackManager {
   // merged folder ".\" of "..\" + packFileName. True, building nothing,
   // when the configuration leaves the folder out.
   static bool PackFolder(const std::wstring& folder, const std::wstring& packFileName);
+
+  // Maintenance and comparison of packs, for the tools.
+
+  // Turns an older-form pack into the newer form with SHA-256 digests,
+  // keeping its version and data area, and replaces the file as a whole.
+  // False, the pack left as it was, when it is of the newer form already or
+  // cannot be read.
+  static bool UpgradePack(const std::wstring& packPath);
+  // Recomputes the content digest of every stored entry from its content: a
+  // SHA-256 with g_bDataPackSHA256 or force, else a 64-bit checksum; the
+  // checksum of an entry that cannot be read becomes 0. False for a pack
+  // without folders.
+  static bool ComputeDigests(DataPack& pack, bool forceSha256);
+  static bool ReadPackVersion(const std::wstring& packPath, uint64_t& version);
+  // True when the pack's version can be read and is the one given.
+  static bool CheckPackVersion(const std::wstring& packPath, uint64_t version);
+  // Rewrites the version in the header, in place.
+  static bool WritePackVersion(const std::wstring& packPath, uint64_t version);
+
+  // Selections of DiffFolderMaps.
+  static constexpr uint32_t kDiffOnlyInFirst = 0x1;
+  static constexpr uint32_t kDiffOnlyInSecond = 0x2;
+  static constexpr uint32_t kDiffChanged = 0x4;
+  static constexpr uint32_t kDiffSame = 0x8;
+  // Adds to out the entries of b that flags select against a: those a lacks
+  // (whole folders shared), those whose record differs, those equal; with
+  // kDiffOnlyInFirst also a's entries that b lacks. Without it, an empty a
+  // gives all of b. True.
+  static bool DiffFolderMaps(const PackFolderMap& a, const PackFolderMap& b, PackFolderMap& out, uint32_t flags);
+  // Reads the header and index of a pack image starting at cursor into map,
+  // moving cursor past them. Returns the data start, 0 on failure.
+  static uint32_t ReadIndexFromMemory(const uint8_t*& cursor, const uint8_t* end, PackFolderMap& map);
 };
 
 }  // namespace Kt

@@ -13,7 +13,6 @@
 #include "base/files/ToLowerInPlace.h"
 #include "base/files/WholeFile.h"
 #include "base/files/ZlibCompression.h"
-#include "base/text/Stream.h"
 #include "platform/win32/FileFinder.h"
 #include "platform/win32/Paths.h"
 
@@ -33,10 +32,6 @@ CPackInfo& PackInfo() {
 QdDataPackManager::ProgressFunction& Progress() {
   static QdDataPackManager::ProgressFunction progress;
   return progress;
-}
-
-void ReportProgress(QdDataPackManager::EProgress stage, const std::wstring& file) {
-  if (Progress()) Progress()(stage, file);
 }
 
 // A backslash appended unless the path is empty or ends with a separator.
@@ -93,7 +88,7 @@ bool ScanFile(const std::wstring& prefix, const win32::FindData& entry, PackFold
   info.sourcePath = prefix + entry.name;
   if (mode.digests) {
     if (!MakeDigest(info)) return true;
-    ReportProgress(QdDataPackManager::EProgress::Scan, info.sourcePath);
+    QdDataPackManager::ReportProgress(QdDataPackManager::EProgress::Scan, info.sourcePath);
   }
   std::shared_ptr<PackFolder>& folder = map[Lower(prefix)];
   if (!folder) {
@@ -149,6 +144,10 @@ bool StoreFile(const std::wstring& path, PackFileInfo& info, std::vector<uint8_t
 }
 
 }  // namespace
+
+void QdDataPackManager::ReportProgress(EProgress stage, const std::wstring& file) {
+  if (Progress()) Progress()(stage, file);
+}
 
 bool QdDataPackManager::SetPackInfo(const CPackInfo& info) {
   PackInfo() = info;
@@ -233,22 +232,13 @@ bool QdDataPackManager::WriteFolderMap(const PackFolderMap& map, Stream& stream)
 
 uint32_t QdDataPackManager::WriteHeaderAndIndex(PackFolderMap& map, std::vector<uint8_t>& out, bool write) {
   LayoutEntries(map);
-  Stream index;
-  WriteFolderMap(map, index);
   PackHeader header;
-  header.indexContentSize = static_cast<uint32_t>(index.Size());
-  std::vector<uint8_t> stored = index.Data();
-  std::vector<uint8_t> compressed;
-  if (Compress(stored, compressed)) {
-    header.indexCompressed = 1;
-    stored.swap(compressed);
-  }
-  header.indexStoredSize = static_cast<uint32_t>(stored.size());
-  if (!EncodeWithHead(stored, header.indexHead)) return 0;
+  std::vector<uint8_t> index;
+  if (!header.EncodeIndex(map, g_bDataPackSHA256, index)) return 0;
   if (!write) return header.HeaderSize();
   out.clear();
   if (header.Write(out) == 0) return 0;
-  out.insert(out.end(), stored.begin(), stored.end());
+  out.insert(out.end(), index.begin(), index.end());
   return static_cast<uint32_t>(out.size());
 }
 
