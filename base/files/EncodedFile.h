@@ -37,7 +37,7 @@ bool ReadEncodedBuffer(const std::vector<uint8_t>& source, std::vector<uint8_t>&
 // gives true and leaves out as it was.
 bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
                        const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
-bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
-                       const uint8_t* source, size_t sourceSize, std::vector<uint8_t>& out);
+bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded, const uint8_t* source,
+                       size_t sourceSize, std::vector<uint8_t>& out);
 
 }  // namespace Kt

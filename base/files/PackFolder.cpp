@@ -20,9 +20,7 @@ bool PopKey(Stream& stream, std::wstring& key) {
 
 }  // namespace
 
-bool PackKeyLess::operator()(const std::wstring& a, const std::wstring& b) const {
-  return crt::Utf16Compare(a, b) < 0;
-}
+bool PackKeyLess::operator()(const std::wstring& a, const std::wstring& b) const { return crt::Utf16Compare(a, b) < 0; }
 
 void PackFolder::Push(Stream& stream, bool withSha256) const {
   stream.Push(merge);

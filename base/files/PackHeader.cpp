@@ -71,9 +71,8 @@ uint32_t PackHeader::Read(const ReadAt& source) {
 }
 
 uint32_t PackHeader::Read(IFStream& file) {
-  return Read([&file](uint32_t offset, uint8_t* target, uint32_t count) {
-    return file.Read(offset, target, count) == count;
-  });
+  return Read(
+      [&file](uint32_t offset, uint8_t* target, uint32_t count) { return file.Read(offset, target, count) == count; });
 }
 
 uint32_t PackHeader::Read(const uint8_t* data, size_t size) {

@@ -139,9 +139,8 @@ int PackTool::Build(const std::string& folder, const std::string& pack) {
   const fs::path folderPath = FolderPath(folder);
   const fs::path packPath = fs::absolute(pack).lexically_normal();
   const std::string fromFolder = packPath.lexically_relative(folderPath.parent_path()).string();
-  QdDataPackManager::SetProgress([this, total](QdDataPackManager::EProgress stage, const std::wstring&) {
-    ShowProgress(stage, total);
-  });
+  QdDataPackManager::SetProgress(
+      [this, total](QdDataPackManager::EProgress stage, const std::wstring&) { ShowProgress(stage, total); });
   bool built = false;
   {
     const WorkingFolder working;

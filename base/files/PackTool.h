@@ -46,8 +46,8 @@ class PackTool {
   std::ostream& m_err;
   const bool m_showProgress;
   QdDataPackManager::EProgress m_stage = QdDataPackManager::EProgress::Scan;
-  uint32_t m_done = 0;       // files of the stage so far
-  bool m_counting = false;   // a stage is being counted
+  uint32_t m_done = 0;      // files of the stage so far
+  bool m_counting = false;  // a stage is being counted
   bool m_progressShown = false;
 };
 

@@ -44,8 +44,8 @@ std::shared_ptr<DataPack> QdDataPackManager::OpenPack(const std::wstring& packPa
   return pack;
 }
 
-bool QdDataPackManager::LoadFile(const std::wstring& packPath, const std::wstring& filePath,
-                                 std::vector<uint8_t>& out, bool load) {
+bool QdDataPackManager::LoadFile(const std::wstring& packPath, const std::wstring& filePath, std::vector<uint8_t>& out,
+                                 bool load) {
   const std::wstring key = PathKey(filePath);
   const std::shared_ptr<DataPack> pack = OpenPack(packPath, false);
   if (!pack) return false;

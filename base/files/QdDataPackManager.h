@@ -62,9 +62,9 @@ class QdDataPackManager {
   // admits to map, with sizes and content digests; folders are checked by
   // configPath (the folder when empty) and their name. Keys are lower case;
   // each entry keeps its path on disk. Files whose digest cannot be made are
-  // passed over, and so are sub-folders that cannot be scanned. False when
-  // the folder cannot be listed, a file key is there twice (names that
-  // differ only in case) or the running flag went off.
+  // passed over, and so are sub-folders that cannot be listed. False when
+  // the folder cannot be listed, a file key is there twice anywhere in the
+  // tree (names that differ only in case) or the running flag went off.
   static bool ScanFolder(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags,
                          const std::wstring& configPath);
   // The same scan without digests, counting the files added.

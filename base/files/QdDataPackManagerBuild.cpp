@@ -62,18 +62,22 @@ struct ScanMode {
   uint32_t* counter;
 };
 
-bool Scan(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags, const std::wstring& configPath,
-          const ScanMode& mode);
+// A folder that cannot be listed is passed over below the top; the other
+// failures end the whole scan, so that no file is lost without notice.
+enum class ScanResult { Done, Unlisted, Failed };
 
-void ScanSubFolder(const std::wstring& prefix, const std::wstring& configPrefix, const std::wstring& name,
+ScanResult Scan(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags, const std::wstring& configPath,
+                const ScanMode& mode);
+
+bool ScanSubFolder(const std::wstring& prefix, const std::wstring& configPrefix, const std::wstring& name,
                    PackFolderMap& map, uint32_t flags, const ScanMode& mode) {
   auto folder = std::make_shared<PackFolder>();
   folder->sourcePath = prefix + name + L"\\";
-  if (PackInfo().CheckFolder(configPrefix + name + L"\\", *folder) != 0) return;
+  if (PackInfo().CheckFolder(configPrefix + name + L"\\", *folder) != 0) return true;
   map.emplace(Lower(folder->sourcePath), folder);
-  if ((flags & QdDataPackManager::kScanSubFolders) != 0) {
-    Scan(folder->sourcePath, map, mode.counter != nullptr ? flags : kSubFolderScan, L"", mode);
-  }
+  if ((flags & QdDataPackManager::kScanSubFolders) == 0) return true;
+  return Scan(folder->sourcePath, map, mode.counter != nullptr ? flags : kSubFolderScan, L"", mode) !=
+         ScanResult::Failed;
 }
 
 // False only when the file cannot be added (its key is there already).
@@ -100,23 +104,25 @@ bool ScanFile(const std::wstring& prefix, const win32::FindData& entry, PackFold
   return true;
 }
 
-bool Scan(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags, const std::wstring& configPath,
-          const ScanMode& mode) {
+ScanResult Scan(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags, const std::wstring& configPath,
+                const ScanMode& mode) {
   const std::wstring prefix = FolderPrefix(folderPath);
   const std::wstring configPrefix = configPath.empty() ? prefix : FolderPrefix(configPath);
   win32::FileFinder finder;
-  if (!finder.First(prefix + L"*.*")) return false;
+  if (!finder.First(prefix + L"*.*")) return ScanResult::Unlisted;
   do {
-    if (!g_bDataPackRunning) return false;
+    if (!g_bDataPackRunning) return ScanResult::Failed;
     const win32::FindData& entry = finder.Current();
+    bool added = true;
     if (!entry.directory) {
-      if (!ScanFile(prefix, entry, map, flags, mode)) return false;
+      added = ScanFile(prefix, entry, map, flags, mode);
     } else if (((flags & QdDataPackManager::kScanFolders) != 0 || mode.counter != nullptr) && entry.name != L"." &&
                entry.name != L"..") {
-      ScanSubFolder(prefix, configPrefix, entry.name, map, flags, mode);
+      added = ScanSubFolder(prefix, configPrefix, entry.name, map, flags, mode);
     }
+    if (!added) return ScanResult::Failed;
   } while (finder.Next());
-  return g_bDataPackRunning;
+  return g_bDataPackRunning ? ScanResult::Done : ScanResult::Failed;
 }
 
 // The file on disk: where the scan found it, else its keys joined.
@@ -163,12 +169,12 @@ void QdDataPackManager::SetProgress(ProgressFunction progress) { Progress() = st
 
 bool QdDataPackManager::ScanFolder(const std::wstring& folderPath, PackFolderMap& map, uint32_t flags,
                                    const std::wstring& configPath) {
-  return Scan(folderPath, map, flags, configPath, ScanMode{true, nullptr});
+  return Scan(folderPath, map, flags, configPath, ScanMode{true, nullptr}) == ScanResult::Done;
 }
 
 bool QdDataPackManager::CountFolderFiles(const std::wstring& folderPath, PackFolderMap& map, uint32_t& counter,
                                          uint32_t flags, const std::wstring& configPath) {
-  return Scan(folderPath, map, flags, configPath, ScanMode{false, &counter});
+  return Scan(folderPath, map, flags, configPath, ScanMode{false, &counter}) == ScanResult::Done;
 }
 
 bool QdDataPackManager::MergeFolders(PackFolderMap& map) {

@@ -1,10 +1,9 @@
-#include "base/files/EncodedFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/files/CipherHead.h"
+#include "base/files/EncodedFile.h"
 #include "base/files/ZlibCompression.h"
 #include "base/files/tests/FixtureCipher.h"
 #include "base/files/tests/WidePath.h"

@@ -66,18 +66,18 @@ class PackBuildTest : public testing::Test {
 };
 
 TEST_F(PackBuildTest, ConfigurationSetsAndChecks) {
-  ASSERT_TRUE(Configure(
-      "IGNORE_VERSION_FOLDER=.\\Tools\\;\r\n"
-      "IGNORE_VERSION_ALLFOLDER=.svn;CVS;\r\n"
-      "IGNORE_VERSION_EXTENTION=.bak;\r\n"
-      "IGNORE_VERSION_FILENAME=Thumbs.db;\r\n"
-      "NONE_PACK_FOLDER=xml/raw/;\r\n"));
+  ASSERT_TRUE(
+      Configure("IGNORE_VERSION_FOLDER=.\\Tools\\;\r\n"
+                "IGNORE_VERSION_ALLFOLDER=.svn;CVS;\r\n"
+                "IGNORE_VERSION_EXTENTION=.bak;\r\n"
+                "IGNORE_VERSION_FILENAME=Thumbs.db;\r\n"
+                "NONE_PACK_FOLDER=xml/raw/;\r\n"));
   Kt::CPackInfo info;
   ASSERT_TRUE(info.ReadConfig());
   EXPECT_EQ(info.ignoredFolders, Kt::CPackInfo::NameSet{L".\\tools"});
   EXPECT_EQ(info.ignoredFolderNames, (Kt::CPackInfo::NameSet{L".svn", L"cvs"}));
   EXPECT_EQ(info.encipheredExtensions, (Kt::CPackInfo::NameSet{L".lua", L".xml"}));  // default
-  EXPECT_EQ(info.mergeFolders, (Kt::CPackInfo::NameSet{L"xml", L"script"}));          // default
+  EXPECT_EQ(info.mergeFolders, (Kt::CPackInfo::NameSet{L"xml", L"script"}));         // default
   EXPECT_EQ(info.nonMergeFolders, Kt::CPackInfo::NameSet{L"xml\\raw"});
 
   struct FileCase {
@@ -86,8 +86,13 @@ TEST_F(PackBuildTest, ConfigurationSetsAndChecks) {
     uint8_t encoded;
   };
   const FileCase files[] = {
-      {L"a.lua", 0, 1}, {L"A.XML", 0, 1},       {L"a.txt", 0, 0},        {L"noextension", 0, 0},
-      {L"a.lua.bak", Kt::E_FAIL, 9}, {L"THUMBS.DB", Kt::E_FAIL, 9}, {L"sub\\thumbs.db", 0, 0},
+      {L"a.lua", 0, 1},
+      {L"A.XML", 0, 1},
+      {L"a.txt", 0, 0},
+      {L"noextension", 0, 0},
+      {L"a.lua.bak", Kt::E_FAIL, 9},
+      {L"THUMBS.DB", Kt::E_FAIL, 9},
+      {L"sub\\thumbs.db", 0, 0},
   };
   for (const FileCase& c : files) {
     Kt::PackFileInfo file;
@@ -101,8 +106,12 @@ TEST_F(PackBuildTest, ConfigurationSetsAndChecks) {
     uint8_t merge;
   };
   const FolderCase folders[] = {
-      {L".\\tools\\", Kt::E_FAIL, 7}, {L".\\data\\.svn\\", Kt::E_FAIL, 7}, {L".\\data\\CVS", Kt::E_FAIL, 7},
-      {L"XML/", 0, 1},                {L"xml\\raw\\", 0, 0},              {L".\\xml\\", 0, 7},
+      {L".\\tools\\", Kt::E_FAIL, 7},
+      {L".\\data\\.svn\\", Kt::E_FAIL, 7},
+      {L".\\data\\CVS", Kt::E_FAIL, 7},
+      {L"XML/", 0, 1},
+      {L"xml\\raw\\", 0, 0},
+      {L".\\xml\\", 0, 7},
       {L"cvs\\", 0, 7},  // a name without a separator before it is no folder name
   };
   for (const FolderCase& c : folders) {
@@ -129,8 +138,8 @@ TEST_F(PackBuildTest, ScanKeepsDiskNamesBesideLowerCaseKeys) {
   Write("Tree/CVS/entries", "x");
   ASSERT_TRUE(Configure("IGNORE_VERSION_ALLFOLDER=CVS;\r\n"));
   Kt::PackFolderMap map;
-  ASSERT_TRUE(Manager::ScanFolder(L"Tree", map, Manager::kScanFolders | Manager::kScanFiles | Manager::kScanSubFolders,
-                                  L""));
+  ASSERT_TRUE(
+      Manager::ScanFolder(L"Tree", map, Manager::kScanFolders | Manager::kScanFiles | Manager::kScanSubFolders, L""));
   ASSERT_EQ(map.size(), 2u);
   const Kt::PackFolder& root = *map.at(L"tree\\");
   const Kt::PackFolder& sub = *map.at(L"tree\\sub\\");
@@ -156,11 +165,19 @@ TEST_F(PackBuildTest, ScanKeepsDiskNamesBesideLowerCaseKeys) {
 }
 
 TEST_F(PackBuildTest, NamesThatDifferOnlyInCaseFailTheScan) {
-  Write("Tree/a.txt", "1");
-  Write("Tree/A.TXT", "2");
-  ASSERT_TRUE(Configure());
-  Kt::PackFolderMap map;
-  EXPECT_FALSE(Manager::ScanFolder(L"Tree", map, Manager::kScanFiles, L""));
+  for (const std::string folder : {"Top/", "Top/Sub/"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::remove_all(m_dir / "Top");
+    Write("Top/first.txt", "0");
+    Write(folder + "a.txt", "1");
+    Write(folder + "A.TXT", "2");
+    ASSERT_TRUE(Configure());
+    Kt::PackFolderMap map;
+    EXPECT_FALSE(
+        Manager::ScanFolder(L"Top", map, Manager::kScanFolders | Manager::kScanFiles | Manager::kScanSubFolders, L""));
+    uint32_t count = 0;
+    EXPECT_FALSE(Manager::CountFolderFiles(L"Top", map, count, Manager::kScanFiles | Manager::kScanSubFolders, L""));
+  }
 }
 
 TEST_F(PackBuildTest, MergeFoldersMovesFilesIntoTheOutermostMergeFolder) {

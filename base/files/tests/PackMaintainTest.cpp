@@ -40,8 +40,8 @@ class PackMaintainTest : public testing::Test {
 TEST_F(PackMaintainTest, UpgradeTurnsAnOlderPackIntoTheNewerForm) {
   const Switches switches(true, true);
   const Bytes data = pack_fixture::DataArea();
-  const std::wstring path = WritePack(
-      "old.dat", pack_fixture::Pack(pack_fixture::ChecksumIndex(), data, pack_fixture::Layout{false, 7}));
+  const std::wstring path =
+      WritePack("old.dat", pack_fixture::Pack(pack_fixture::ChecksumIndex(), data, pack_fixture::Layout{false, 7}));
   ASSERT_TRUE(Manager::UpgradePack(path));
   EXPECT_TRUE(Kt::g_bDataPackSHA256);
 
@@ -59,7 +59,8 @@ TEST_F(PackMaintainTest, UpgradeTurnsAnOlderPackIntoTheNewerForm) {
   uint8_t digest[32];
   Kt::SHA256Digest(Text("hello, world").data(), 12, digest);
   EXPECT_TRUE(std::equal(digest, digest + 32, xml.sha256.begin()));
-  for (const auto& [file, content] : {std::pair{L"a.txt", "hello"}, {L"sub/b.xml", "hello, world"}, {L"sub/c.lua", "secret"}}) {
+  for (const auto& [file, content] :
+       {std::pair{L"a.txt", "hello"}, {L"sub/b.xml", "hello, world"}, {L"sub/c.lua", "secret"}}) {
     Bytes out;
     ASSERT_TRUE(Manager::LoadFile(path, file, out, true)) << file;
     EXPECT_EQ(out, Text(content));
@@ -72,7 +73,8 @@ TEST_F(PackMaintainTest, UpgradeTurnsAnOlderPackIntoTheNewerForm) {
 
 TEST_F(PackMaintainTest, FailedUpgradeLeavesThePackAlone) {
   const Switches switches(true, true);
-  Bytes damaged = pack_fixture::Pack(pack_fixture::ChecksumIndex(), pack_fixture::DataArea(), pack_fixture::Layout{false});
+  Bytes damaged =
+      pack_fixture::Pack(pack_fixture::ChecksumIndex(), pack_fixture::DataArea(), pack_fixture::Layout{false});
   damaged[20 + 59] ^= 0x01;  // the check of the index head
   const std::wstring path = WritePack("old.dat", damaged);
   EXPECT_FALSE(Manager::UpgradePack(path));
@@ -85,8 +87,8 @@ TEST_F(PackMaintainTest, VersionsAreWrittenInPlace) {
   const Switches switches(true, true);
   for (const bool newForm : {true, false}) {
     SCOPED_TRACE(newForm);
-    const std::wstring path = WritePack(
-        "v.dat", pack_fixture::Pack(pack_fixture::ShaIndex(), pack_fixture::DataArea(), pack_fixture::Layout{newForm, 3}));
+    const std::wstring path = WritePack("v.dat", pack_fixture::Pack(pack_fixture::ShaIndex(), pack_fixture::DataArea(),
+                                                                    pack_fixture::Layout{newForm, 3}));
     EXPECT_TRUE(Manager::CheckPackVersion(path, 3));
     ASSERT_TRUE(Manager::WritePackVersion(path, 7));
     uint64_t version = 0;
@@ -107,7 +109,8 @@ TEST_F(PackMaintainTest, VersionsAreWrittenInPlace) {
 }
 
 // A folder map from "folder|file=digest" lines.
-Kt::PackFolderMap MapOf(std::initializer_list<std::pair<const wchar_t*, std::vector<std::pair<const wchar_t*, int>>>> folders) {
+Kt::PackFolderMap MapOf(
+    std::initializer_list<std::pair<const wchar_t*, std::vector<std::pair<const wchar_t*, int>>>> folders) {
   Kt::PackFolderMap map;
   for (const auto& [folderKey, files] : folders) {
     auto folder = std::make_shared<Kt::PackFolder>();

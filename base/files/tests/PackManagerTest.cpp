@@ -1,5 +1,3 @@
-#include "base/files/QdDataPackManager.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/files/QdDataPackManager.h"
 #include "base/files/tests/PackFixture.h"
 #include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
@@ -21,7 +20,9 @@ using ftest::Wide;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-void WriteBytes(const std::string& path, const Bytes& bytes) { vtest::WriteFile(path, std::string(bytes.begin(), bytes.end())); }
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  vtest::WriteFile(path, std::string(bytes.begin(), bytes.end()));
+}
 
 // Byte offsets of fields in pack_index_sha256.hex.
 constexpr size_t kTxtContentSize = 31;
@@ -86,8 +87,11 @@ TEST_F(PackManagerTest, MergedPackLooksFilesUpBySubPath) {
     const wchar_t* path;
     const char* content;
   } cases[] = {
-      {L"a.txt", "hello"},          {L".\\A.TXT", "hello"},        {L"sub/b.xml", "hello, world"},
-      {L".\\sub\\b.xml", "hello, world"}, {L"Sub\\C.lua", "secret"},
+      {L"a.txt", "hello"},
+      {L".\\A.TXT", "hello"},
+      {L"sub/b.xml", "hello, world"},
+      {L".\\sub\\b.xml", "hello, world"},
+      {L"Sub\\C.lua", "secret"},
   };
   for (const auto& c : cases) {
     Bytes out;
@@ -167,7 +171,8 @@ TEST_F(PackManagerTest, DamagedPacksAreRefused) {
   const Bytes good = pack_fixture::Pack(pack_fixture::ShaIndex(), pack_fixture::DataArea());
   const size_t indexEnd = good.size() - pack_fixture::DataArea().size();
   std::vector<std::pair<std::string, Bytes>> cases;
-  for (size_t size = 0; size < indexEnd; size += 7) cases.emplace_back("cut at " + std::to_string(size), Bytes(good.begin(), good.begin() + size));
+  for (size_t size = 0; size < indexEnd; size += 7)
+    cases.emplace_back("cut at " + std::to_string(size), Bytes(good.begin(), good.begin() + size));
   Bytes badIndex = good;
   badIndex[12 + 20 + 59] ^= 0x01;  // the check of the index head
   cases.emplace_back("index check", badIndex);

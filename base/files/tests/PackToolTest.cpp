@@ -1,5 +1,3 @@
-#include "base/files/PackTool.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/PackTool.h"
 #include "base/files/tests/PackFixture.h"
 #include "testing/TempDir.h"
 

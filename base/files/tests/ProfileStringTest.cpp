@@ -1,7 +1,6 @@
-#include "base/files/ProfileString.h"
-
 #include <gtest/gtest.h>
 
+#include "base/files/ProfileString.h"
 #include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
