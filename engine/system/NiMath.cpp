@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ uint32_t SqrtMantissa(uint32_t uiUpperBits) {
 }  // namespace
 
 uint32_t* NiMakeSqrtMantissaTable() {
-  auto* puiTable = static_cast<uint32_t*>(EngineHeap::Alloc(256 * sizeof(uint32_t)));
+  auto* puiTable = static_cast<uint32_t*>(NiMemAlloc(256 * sizeof(uint32_t)));
+  if (!puiTable) return nullptr;
   for (uint32_t i = 0; i < 128; ++i) {
     puiTable[i] = SqrtMantissa(0x3F80u + i);
     puiTable[128 + i] = SqrtMantissa(0x4000u + i);

@@ -30,5 +30,6 @@ float NiApproxAtan2(float fY, float fX);
 
 // A 256-entry table of square-root mantissas: entry i (0-127) holds the 23
 // mantissa bits of the square root of 1 + i/128, entry 128 + i those of the
-// square root of 2 (1 + i/128). The caller frees it with EngineHeap::Free.
+// square root of 2 (1 + i/128). The caller frees it with NiMemFree; null when
+// the allocator refuses.
 uint32_t* NiMakeSqrtMantissaTable();
