@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "NifBytes.h"
+#include "StreamTestClasses.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDitherProperty.h"
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
@@ -23,19 +26,6 @@ namespace {
 
 class CoreObjectStream : public ::testing::Test {
  protected:
-  void SetUp() override {
-    NiNIFStream::RegisterLoader("NiBinaryExtraData", &NiBinaryExtraData::CreateObject);
-    NiNIFStream::RegisterLoader("NiDitherProperty", &NiDitherProperty::CreateObject);
-    NiNIFStream::RegisterLoader("NiRendererSpecificProperty", &NiRendererSpecificProperty::CreateObject);
-    NiNIFStream::RegisterLoader("NiVertWeightsExtraData", &NiVertWeightsExtraData::CreateObject);
-  }
-  void TearDown() override {
-    for (const char* pcName :
-         {"NiBinaryExtraData", "NiDitherProperty", "NiRendererSpecificProperty", "NiVertWeightsExtraData"}) {
-      NiNIFStream::UnregisterLoader(pcName);
-    }
-  }
-
   // Saves the object alone and loads the file back.
   static NiPointer<NiObject> RoundTrip(NiObject* pkObject, vtest::Bytes* pkFile = nullptr) {
     NiNIFStream kWriter;
@@ -152,6 +142,28 @@ TEST_F(CoreObjectStream, VertexWeightsAreReadAndDroppedOnlyInOldFiles) {
   kOld.resize(kOld.size() + 12 + 8, 0);
   EXPECT_EQ(ReadWithVersion(0x0500000F, kOld, 0, [&](NiNIFStream& kStream) { kWeights.LoadFromStream(kStream); }),
             uiBase + 16);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NiMainLibrary, StartUpRegistersTheCoreClassesOnceAndShutDownRemovesThem) {
+  NiMainLibraryInit();  // already started: nothing changes
+  NiPointer<NiObject> spSwitch = NiNIFStream::CreateObjectByName("NiCollisionSwitch");
+  EXPECT_NE(NiDynamicCast<NiNode>(static_cast<NiObject*>(spSwitch)), nullptr);
+  EXPECT_NE(NiProperty::GetDefault(NiProperty::DITHER), nullptr);
+  EXPECT_NE(NiProperty::GetDefault(NiProperty::RENDERER_SPECIFIC), nullptr);
+  spSwitch = nullptr;
+
+  NiMainLibraryShutdown();
+  NiMainLibraryShutdown();
+  EXPECT_EQ(NiNIFStream::CreateObjectByName("NiNode"), nullptr);
+  EXPECT_EQ(NiProperty::GetDefault(NiProperty::DITHER), nullptr);
+  NiMainLibraryInit();
+  RegisterTestLoaders();
+  spSwitch = NiNIFStream::CreateObjectByName("NiVertWeightsExtraData");
+  EXPECT_NE(spSwitch, nullptr);
 }
 
 }  // namespace
