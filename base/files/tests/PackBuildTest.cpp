@@ -248,6 +248,7 @@ TEST_F(PackBuildTest, PackedFolderLoadsEveryFileBack) {
     EXPECT_EQ(table.at(L"script\\main.lua").encoded, 1);
     EXPECT_EQ(table.at(L"xml\\quest\\q001.xml").compressed, 1);
     EXPECT_EQ(table.at(L"models\\noise.bin").compressed, 0);
+    EXPECT_EQ(table.count(L"models\\\u00fcn\u00efc\u00f6d\u00e9 n\u00e4me.dds"), 1u);  // lower case beyond ASCII
     for (const auto& [name, bytes] : files) {
       Bytes out;
       EXPECT_TRUE(Manager::LoadFile(pack, UTF8ToUNI(name), out, true)) << name;
