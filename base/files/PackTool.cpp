@@ -12,6 +12,7 @@
 #include "base/files/CPackInfo.h"
 #include "base/files/DataPackSwitches.h"
 #include "base/files/PackHeader.h"
+#include "base/files/ToLowerInPlace.h"
 #include "base/files/WholeFile.h"
 #include "base/text/TextConvert.h"
 #include "platform/win32/Paths.h"
@@ -73,6 +74,24 @@ std::map<std::wstring, const PackFileInfo*> Entries(const PackFolderMap& map) {
   return entries;
 }
 
+// Two names in one folder of the tree that differ only in case, as
+// "folder: name and NAME"; empty when there are none.
+std::string CaseClash(const std::string& root) {
+  std::map<std::pair<fs::path, std::wstring>, fs::path> seen;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error)) {
+    std::wstring key = Wide(it->path().filename().string());
+    ToLowerInPlace(key);
+    const auto [found, added] = seen.emplace(std::make_pair(it->path().parent_path(), key), it->path().filename());
+    if (!added) {
+      return it->path().parent_path().string() + ": " + found->second.string() + " and " +
+             it->path().filename().string();
+    }
+  }
+  return {};
+}
+
 // Returns to the working folder the builder leaves.
 class WorkingFolder {
  public:
@@ -129,7 +148,9 @@ int PackTool::Build(const std::string& folder, const std::string& pack) {
   const uint32_t scanAll =
       QdDataPackManager::kScanFolders | QdDataPackManager::kScanFiles | QdDataPackManager::kScanSubFolders;
   if (!QdDataPackManager::CountFolderFiles(Wide(folder), counted, total, scanAll, L"")) {
-    return Fail("cannot list " + folder + ", or two of its names differ only in case");
+    const std::string clash = CaseClash(folder);
+    if (!clash.empty()) return Fail("names that differ only in case cannot both be packed: " + clash);
+    return Fail("cannot list " + folder);
   }
   if (total == 0) return Fail("nothing to pack in " + folder);
   if (!win32::ResolvePathForCreate(Wide(pack))) return Fail("cannot create " + pack + ": no such folder");

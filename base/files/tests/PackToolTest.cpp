@@ -115,6 +115,8 @@ TEST_F(PackToolTest, UpgradesAnOlderPack) {
 TEST_F(PackToolTest, FailuresExitWithAMessage) {
   vtest::WriteFile(m_dir / "Empty/.keep", "");
   vtest::WriteFile(m_dir / "Data/a.txt", "a");
+  vtest::WriteFile(m_dir / "Clash/Sub/Readme.txt", "1");
+  vtest::WriteFile(m_dir / "Clash/Sub/README.TXT", "2");
   Bytes damaged = pack_fixture::Pack(pack_fixture::ShaIndex(), pack_fixture::DataArea());
   damaged[damaged.size() - 69 + 59] ^= 0x01;  // the check in the head of c.lua
   vtest::WriteFile(m_dir / "damaged.dat", std::string(damaged.begin(), damaged.end()));
@@ -132,7 +134,8 @@ TEST_F(PackToolTest, FailuresExitWithAMessage) {
       {{"set-version", "damaged.dat", "1x"}, "vaelorn-pack: not a version number: 1x\n"},
       {{"check-version", "damaged.dat", "99999999999999999999"}, "vaelorn-pack: not a version number"},
       {{"extract", "damaged.dat", "./sub/c.lua", "c.out"}, "vaelorn-pack: ./sub/c.lua in damaged.dat is damaged"},
-      {{"build", "Missing", "m.dat"}, "vaelorn-pack: cannot list Missing"},
+      {{"build", "Missing", "m.dat"}, "vaelorn-pack: cannot list Missing\n"},
+      {{"build", "Clash", "c.dat"}, "vaelorn-pack: names that differ only in case cannot both be packed: Clash/Sub: "},
       {{"build", "Empty", "e.dat"}, "vaelorn-pack: nothing to pack in Empty\n"},
       {{"build", "Data", "nowhere/d.dat"}, "vaelorn-pack: cannot create nowhere/d.dat: no such folder\n"},
   };
