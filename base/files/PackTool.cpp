@@ -1,9 +1,6 @@
 #include "base/files/PackTool.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -11,6 +8,7 @@
 
 #include "base/files/CPackInfo.h"
 #include "base/files/DataPackSwitches.h"
+#include "base/files/IFStream.h"
 #include "base/files/PackHeader.h"
 #include "base/files/ToLowerInPlace.h"
 #include "base/files/WholeFile.h"
