@@ -196,6 +196,13 @@ bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   return true;
 }
 
+bool Stream::Pop(vstring& text, uint32_t maxCount) {
+  std::wstring read;
+  if (!Pop(read, maxCount)) return false;
+  text = read;
+  return true;
+}
+
 bool Stream::Pop(std::string& text, uint32_t maxCount) {
   text.clear();
   uint32_t count = 0;

@@ -1,6 +1,8 @@
 #include "base/text/vstring.h"
 
+#include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
+#include "base/text/TimeStamp.h"
 #include "platform/crt/Float.h"
 #include "platform/crt/Format.h"
 #include "platform/crt/Integer.h"
@@ -129,6 +131,10 @@ void vstring::Assign(const wchar_t* value) {
 void vstring::Assign(const std::string& value) { text_ = UNI(value); }
 
 void vstring::Assign(const std::wstring& value) { text_ = value; }
+
+void vstring::Assign(const GUID& value) { text_ = value.str(); }
+
+void vstring::Assign(const TimeStamp& value) { text_ = value.str(); }
 
 }  // namespace Kt
 

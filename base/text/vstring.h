@@ -13,6 +13,7 @@
 //   const char*, std::string        through UNI; a null pointer gives "Null szString"
 //   const wchar_t*                  copied; a null pointer gives "Null wszString"
 //   std::wstring, vstring           copied
+//   GUID, TimeStamp                 their str() forms
 // Sizes count UTF-16 code units, as on Windows. No lock: one thread at a time.
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@
 #include <utility>
 
 namespace Kt {
+
+class GUID;
+class TimeStamp;
 
 class vstring {
   // The value types of the table, declared before IfValue uses them; a
@@ -43,6 +47,8 @@ class vstring {
   void Assign(const wchar_t* value);
   void Assign(const std::string& value);
   void Assign(const std::wstring& value);
+  void Assign(const GUID& value);
+  void Assign(const TimeStamp& value);
 
   // Allows the value templates below only for the types of the table.
   template <class T>

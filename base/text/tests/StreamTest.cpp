@@ -142,6 +142,35 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
   EXPECT_EQ(BytesOf(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
 }
 
+TEST(StreamTest, VstringTravelsAsWideText) {
+  Stream out;
+  out.Push(Kt::vstring(L"a\U0001F600"));
+  out.Push(std::vector<Kt::vstring>{L"A", L""});
+  EXPECT_EQ(BytesOf(out), (Bytes{0x03, 0, 0, 0, 0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE,  // "a" U+1F600
+                                 0x02, 0, 0, 0,                                   // 2 texts
+                                 0x01, 0, 0, 0, 0x41, 0x00, 0x00, 0, 0, 0}));     // "A", ""
+
+  Stream in = StreamOf(BytesOf(out));
+  Kt::vstring text = L"old";
+  std::vector<Kt::vstring> texts;
+  ASSERT_TRUE(in.Pop(text));
+  ASSERT_TRUE(in.Pop(texts));
+  EXPECT_EQ(text, std::wstring(L"a\U0001F600"));
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], std::wstring(L"A"));
+  EXPECT_TRUE(texts[1].empty());
+
+  // A missing count reads as an empty text; a refused text keeps the old one.
+  text = L"old";
+  EXPECT_TRUE(in.Pop(text));
+  EXPECT_TRUE(text.empty());
+  Stream refused = StreamOf({0x05, 0, 0, 0, 'a', 0});
+  text = L"old";
+  EXPECT_FALSE(refused.Pop(text, 4));
+  EXPECT_EQ(text, std::wstring(L"old"));
+  EXPECT_EQ(refused.RdPos(), 4u);
+}
+
 TEST(StreamTest, MapIsCountThenKeyValuePairsInKeyOrder) {
   const std::map<uint16_t, uint32_t> values = {{0x0203, 0xAABBCCDD}, {1, 0x10}};
   Stream out;
