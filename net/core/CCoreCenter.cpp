@@ -2,8 +2,8 @@
 
 #include <ace/POSIX_Proactor.h>
 #include <ace/Proactor.h>
-#include <aio.h>
 #include <ace/Thread_Manager.h>
+#include <aio.h>
 
 #include <chrono>
 #include <iostream>

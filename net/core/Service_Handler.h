@@ -179,19 +179,20 @@ void Service_Handler<S>::open(ACE_HANDLE handle, ACE_Message_Block& /*block*/) {
   this->Addr.Port = m_kRemoteAddr.get_port_number();
   if (this->Key.SessionGuid == Kt::GUID::NullData()) this->Key.SessionGuid.Generate();
   m_i64LastRecvTime = Microseconds(CoreNow());
-  // Once filed, the session can be sent to and shut down from other threads,
-  // and their completions may close it: the open holds the read side until
-  // its first read is issued, so that no close can finish under it.
+  // Once filed, the session can be sent to and shut down from other threads
+  // (a requester knows its key before it opens), and their completions may
+  // close it. So the keys and streams are made first, and the open holds
+  // the read side until its first read is issued: no close finishes under it.
   {
     Kt::CAutoLock guard(m_kStateLock);
     m_bRecving = true;
   }
-  this->Notify(NOTIFY_SESSION_OPEN);
-
   SetSocketOptions(handle);
-  if (!this->CreateKeys()) return OpenFailed(OPEN_FAILED_KEYS);
-  const int streamFailure = OpenStreams(handle);
-  if (streamFailure != 0) return OpenFailed(streamFailure);
+  const bool keys = this->CreateKeys();
+  const int streams = keys ? OpenStreams(handle) : 0;
+  this->Notify(NOTIFY_SESSION_OPEN);
+  if (!keys) return OpenFailed(OPEN_FAILED_KEYS);
+  if (streams != 0) return OpenFailed(streams);
 
   CoreLog(6, Kt::vstring(L"SessionOpen ") << this->Addr.Text());
   m_pkInitDesc->OnConnect(this);
