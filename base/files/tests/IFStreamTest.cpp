@@ -6,11 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 // Byte i of the test file is i * 7 + (i >> 8), so every offset has its own pattern.
 std::string PatternBytes(size_t size) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/win32/FileFinder.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 // Names in the folder, "." and ".." left out.
 std::vector<std::wstring> List(const std::string& folder) {

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "base/util/HResult.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 uint64_t FileSize(const std::string& path) { return vtest::ReadFile(path).size(); }
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/files/FileDigest.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

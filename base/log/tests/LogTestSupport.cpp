@@ -31,6 +31,4 @@ void FixedClock::Set(int year, int month, int day, int hour, int minute, int sec
   g_now.tm_sec = second;
 }
 
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 }  // namespace logtest

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/tests/WidePath.h"
 #include "base/log/QdXLogStream.h"
 
 namespace logtest {
@@ -42,6 +43,6 @@ class CaptureStream : public Kt::QdXLogStream {
   std::shared_ptr<Captured> m_captured;
 };
 
-std::wstring Wide(const std::string& text);
+using ftest::Wide;
 
 }  // namespace logtest
