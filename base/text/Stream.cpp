@@ -1,0 +1,209 @@
+#include "base/text/Stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace Kt {
+namespace {
+
+constexpr size_t kInitialCapacity = 256;
+// Positions are 32-bit in every stream; growing past them would corrupt data.
+constexpr uint64_t kMaxStreamSize = std::numeric_limits<uint32_t>::max();
+
+// Wide text lives in memory as 32-bit code points and in the stream as UTF-16
+// code units; these two functions are the only place that converts.
+std::u16string ToUtf16(const std::wstring& text) {
+  std::u16string units;
+  units.reserve(text.size());
+  for (wchar_t c : text) {
+    const uint32_t cp = static_cast<uint32_t>(c);
+    if (cp < 0x10000) {
+      units.push_back(static_cast<char16_t>(cp));  // lone surrogates pass through as they came
+    } else if (cp <= 0x10FFFF) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(u'\uFFFD');
+    }
+  }
+  return units;
+}
+
+bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+std::wstring FromUtf16(const uint8_t* bytes, uint32_t count) {
+  std::wstring text;
+  text.reserve(count);
+  auto unit = [bytes](uint32_t i) { return static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8); };
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t u = unit(i);
+    if (IsHighSurrogate(u) && i + 1 < count && IsLowSurrogate(unit(i + 1))) {
+      const uint32_t cp = 0x10000 + ((u - 0xD800u) << 10) + (unit(i + 1) - 0xDC00u);
+      text.push_back(static_cast<wchar_t>(cp));
+      ++i;
+    } else {
+      text.push_back(static_cast<wchar_t>(u));
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+Stream::Stream() { Init(); }
+
+Stream::Stream(uint16_t type) {
+  Init();
+  Reserve(sizeof(type));
+  Push(type);
+}
+
+Stream::Stream(const Stream& other) { *this = other; }
+
+Stream& Stream::operator=(const Stream& other) {
+  if (this != &other) {
+    data_ = other.data_;
+    stop_ = other.stop_;
+    rdPos_ = other.rdPos_;
+    wrPos_ = other.wrPos_;
+  }
+  return *this;
+}
+
+void Stream::Init() {
+  Reserve(kInitialCapacity);
+  Clear();
+  stop_ = false;
+}
+
+void Stream::Clear() {
+  data_.clear();
+  rdPos_ = 0;
+  wrPos_ = 0;
+}
+
+void Stream::Reset() {
+  stop_ = false;
+  Clear();
+}
+
+void Stream::Reset(uint16_t type) {
+  Clear();
+  stop_ = false;
+  Reserve(sizeof(type));
+  Push(type);
+}
+
+void Stream::Swap(Stream& other) {
+  if (this == &other) return;
+  data_.swap(other.data_);
+  std::swap(stop_, other.stop_);
+  std::swap(rdPos_, other.rdPos_);
+  std::swap(wrPos_, other.wrPos_);
+}
+
+void Stream::Reserve(size_t bytes) {
+  if (bytes == 0 || bytes <= data_.capacity()) return;
+  if (bytes > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
+  // Geometric growth: writers reserve before every text or container, and
+  // exact reservations would copy the whole stream each time.
+  data_.reserve(std::max<size_t>(bytes, std::min<size_t>(2 * data_.capacity(), kMaxStreamSize)));
+}
+
+void Stream::Resize(size_t bytes) {
+  if (bytes == 0) return;
+  Reserve(bytes);
+  data_.resize(bytes);
+}
+
+void Stream::PosAdjust() {
+  rdPos_ = 0;
+  wrPos_ = static_cast<uint32_t>(data_.size());
+}
+
+uint32_t Stream::RemainSize() const {
+  // Reads end at the write position, and never past the data actually held
+  // (a Resize or a direct edit of Data() may have cut it shorter).
+  const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(wrPos_, data_.size()));
+  return rdPos_ < end ? end - rdPos_ : 0;
+}
+
+void Stream::Push(const void* src, size_t bytes) {
+  if (bytes == 0) return;
+  if (wrPos_ + uint64_t{bytes} > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
+  Reserve(wrPos_ + bytes);
+  data_.resize(wrPos_ + bytes);
+  std::memcpy(data_.data() + wrPos_, src, bytes);
+  wrPos_ += static_cast<uint32_t>(bytes);
+}
+
+void Stream::PushCount(size_t count) {
+  if (count > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
+  Push(static_cast<uint32_t>(count));
+}
+
+void Stream::Push(const std::wstring& text) {
+  const std::u16string units = ToUtf16(text);
+  Reserve(Size() + sizeof(uint32_t) + 2 * uint64_t{units.size()});
+  PushCount(units.size());
+  Push(units.data(), 2 * units.size());
+}
+
+void Stream::Push(const std::string& text) {
+  Reserve(Size() + sizeof(uint32_t) + uint64_t{text.size()});
+  PushCount(text.size());
+  Push(text.data(), text.size());
+}
+
+void Stream::Push(const Stream& other) {
+  if (&other == this) return;
+  const uint32_t bytes = other.RemainSize();
+  if (bytes == 0) return;
+  Reserve(Size() + bytes);
+  Push(other.ReadPtr(), bytes);
+}
+
+HRESULT Stream::ModifyData(size_t offset, const void* src, size_t bytes) {
+  if (offset > data_.size() || bytes > data_.size() - offset) return E_FAIL;
+  if (bytes != 0) std::memcpy(data_.data() + offset, src, bytes);
+  return S_OK;
+}
+
+bool Stream::Pop(void* dst, size_t bytes) {
+  if (bytes == 0 || RemainSize() < bytes) return false;
+  std::memcpy(dst, ReadPtr(), bytes);
+  rdPos_ += static_cast<uint32_t>(bytes);
+  return true;
+}
+
+bool Stream::PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
+  count = 0;
+  if (!Pop(count)) return true;  // no count at all reads as an empty text
+  if (count > maxCount) return false;
+  return count * unitSize <= RemainSize();
+}
+
+bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
+  text.clear();
+  uint32_t count = 0;
+  if (!PopTextCount(count, maxCount, 2)) return false;
+  if (count == 0) return true;
+  text = FromUtf16(ReadPtr(), count);
+  rdPos_ += 2 * count;
+  return true;
+}
+
+bool Stream::Pop(std::string& text, uint32_t maxCount) {
+  text.clear();
+  uint32_t count = 0;
+  if (!PopTextCount(count, maxCount, 1)) return false;
+  if (count == 0) return true;
+  text.assign(reinterpret_cast<const char*>(ReadPtr()), count);
+  rdPos_ += count;
+  return true;
+}
+
+}  // namespace Kt

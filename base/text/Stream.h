@@ -1,0 +1,167 @@
+#pragma once
+// The one serialisation type of the program. A record's byte form is the order
+// of its pushes: values one after another as little-endian memory images, no
+// tags, padding or record lengths; texts and containers carry a 32-bit count in
+// front. Readers pop in the same order and give up at the first false.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "base/text/HResult.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stream values are written as they lie in memory");
+
+namespace Kt {
+
+class Stream {
+  // Values written as their memory image. wchar_t is excluded: it is 32 bits
+  // here but 16 bits in every byte form.
+  template <typename T>
+  static constexpr bool kPlain =
+      std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
+      !std::is_same_v<std::remove_cv_t<std::remove_all_extents_t<T>>, wchar_t>;
+
+  // Fewest bytes a value of T takes in the stream: counted forms take at
+  // least their count.
+  template <typename T>
+  static constexpr uint64_t MinSize() {
+    if constexpr (kPlain<T>) {
+      return sizeof(T);
+    } else {
+      return sizeof(uint32_t);
+    }
+  }
+
+ public:
+  using Bytes = std::vector<uint8_t>;
+
+  // Default maximum count of a text or container pop.
+  static constexpr uint32_t kMaxCount = 0x7FFFFFFF;
+
+  Stream();
+  // A packet: the 16-bit packet type comes first.
+  explicit Stream(uint16_t type);
+  template <typename T>
+  Stream(uint16_t type, const T& value) {
+    Init();
+    Reserve(sizeof(type) + sizeof(T));
+    Push(type);
+    Push(value);
+  }
+  Stream(const Stream& other);
+  Stream& operator=(const Stream& other);
+
+  void Init();
+  void Clear();
+  void Reset();
+  void Reset(uint16_t type);
+  void Swap(Stream& other);
+
+  void Reserve(size_t bytes);
+  // Sets the data size for filling Data() directly; PosAdjust afterwards.
+  void Resize(size_t bytes);
+  void PosAdjust();
+
+  Bytes& Data() { return data_; }
+  const Bytes& Data() const { return data_; }
+  size_t Size() const { return data_.size(); }
+  bool IsEmpty() const { return data_.empty(); }
+  uint32_t RemainSize() const;
+  uint32_t RdPos() const { return rdPos_; }
+  void RdPos(uint32_t pos) { rdPos_ = pos; }
+  uint32_t WrPos() const { return wrPos_; }
+  bool StopSignal() const { return stop_; }
+  void StopSignal(bool stop) { stop_ = stop; }
+
+  // Writing. Every push ends in the raw push.
+  void Push(const void* src, size_t bytes);
+  template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
+  void Push(const T& value) {
+    Push(&value, sizeof(T));
+  }
+  void Push(const std::wstring& text);
+  void Push(const std::string& text);
+  template <typename T>
+  void Push(const std::vector<T>& values);
+  template <typename K, typename V, typename C, typename A>
+  void Push(const std::map<K, V, C, A>& values);
+  // Appends the other stream's unread bytes, without a count.
+  void Push(const Stream& other);
+
+  // Overwrites bytes already written, e.g. a count known only afterwards.
+  HRESULT ModifyData(size_t offset, const void* src, size_t bytes);
+
+  // Reading. Every pop ends in the raw pop, which never reads past the
+  // written data and leaves everything unchanged when it fails.
+  bool Pop(void* dst, size_t bytes);
+  template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
+  bool Pop(T& value) {
+    return Pop(&value, sizeof(T));
+  }
+  bool Pop(std::wstring& text, uint32_t maxCount = kMaxCount);
+  bool Pop(std::string& text, uint32_t maxCount = kMaxCount);
+  template <typename T>
+  bool Pop(std::vector<T>& values, uint32_t maxCount = kMaxCount);
+
+ private:
+  void PushCount(size_t count);
+  // Pops the count of a text: true with count 0 when too few bytes remain.
+  bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize);
+  const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
+
+  Bytes data_;
+  bool stop_ = false;
+  uint32_t rdPos_ = 0;
+  uint32_t wrPos_ = 0;
+};
+
+template <typename T>
+void Stream::Push(const std::vector<T>& values) {
+  Reserve(Size() + sizeof(uint32_t) + values.size() * MinSize<T>());
+  PushCount(values.size());
+  if constexpr (kPlain<T>) {
+    if (!values.empty()) Push(values.data(), values.size() * sizeof(T));
+  } else {
+    for (const T& value : values) Push(value);
+  }
+}
+
+template <typename K, typename V, typename C, typename A>
+void Stream::Push(const std::map<K, V, C, A>& values) {
+  Reserve(Size() + sizeof(uint32_t) + values.size() * (MinSize<K>() + MinSize<V>()));
+  PushCount(values.size());
+  for (const auto& [key, value] : values) {
+    Push(key);
+    Push(value);
+  }
+}
+
+template <typename T>
+bool Stream::Pop(std::vector<T>& values, uint32_t maxCount) {
+  uint32_t count = 0;
+  if constexpr (kPlain<T>) {
+    values.clear();
+    if (!Pop(count) || count > maxCount) return false;
+    if (count == 0) return true;
+    if (count * MinSize<T>() > RemainSize()) return false;
+    values.resize(count);
+    return Pop(values.data(), count * sizeof(T));
+  } else {
+    // Element by element; the caller passes an empty vector.
+    if (!Pop(count) || count > maxCount) return false;
+    if (count * MinSize<T>() > RemainSize()) return false;
+    values.reserve(values.size() + count);
+    for (uint32_t i = 0; i < count; ++i) {
+      T value;
+      if (!Pop(value)) return false;
+      values.push_back(std::move(value));
+    }
+    return true;
+  }
+}
+
+}  // namespace Kt

@@ -1,0 +1,114 @@
+#include "base/text/TimeStamp.h"
+
+#include <ace/Time_Value.h>
+
+#include <cwchar>
+#include <tuple>
+
+#include "base/text/PackedTime.h"
+
+namespace Kt {
+namespace {
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The calendar range a Windows file time can express.
+bool IsFileTimeDate(const win32::SYSTEMTIME& t) {
+  return t.wYear >= 1601 && t.wYear <= 30827 && t.wMonth >= 1 && t.wMonth <= 12 && t.wDay >= 1 &&
+         t.wDay <= DaysInMonth(t.wYear, t.wMonth) && t.wHour < 24 && t.wMinute < 60 && t.wSecond < 60 &&
+         t.wMilliseconds < 1000;
+}
+
+// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
+int64_t DaysFromEpoch(int64_t year, int64_t month, int64_t day) {
+  year -= month <= 2;
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+// The fields in order of significance, signed as they are held; copied, as
+// references to fields of a packed record may be misaligned.
+std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint32_t> Key(const TimeStamp& t) {
+  return {int16_t{t.year}, int16_t{t.month}, int16_t{t.day}, int16_t{t.hour},
+          int16_t{t.minute}, int16_t{t.second}, uint32_t{t.fraction}};
+}
+
+}  // namespace
+
+TimeStamp::TimeStamp(const win32::SYSTEMTIME& time)
+    : year(static_cast<int16_t>(time.wYear)),
+      month(static_cast<int16_t>(time.wMonth)),
+      day(static_cast<int16_t>(time.wDay)),
+      hour(static_cast<int16_t>(time.wHour)),
+      minute(static_cast<int16_t>(time.wMinute)),
+      second(static_cast<int16_t>(time.wSecond)),
+      fraction(0) {}
+
+TimeStamp::TimeStamp(const PackedTime& time) {
+  Clear();
+  if (time.IsNull()) return;
+  year = static_cast<int16_t>(time.Year() + 2000);
+  month = static_cast<int16_t>(time.Month());
+  day = static_cast<int16_t>(time.Day());
+  hour = static_cast<int16_t>(time.Hour());
+  minute = static_cast<int16_t>(time.Minute());
+  second = static_cast<int16_t>(time.Second());
+}
+
+void TimeStamp::Clear() {
+  year = month = day = hour = minute = second = 0;
+  fraction = 0;
+}
+
+void TimeStamp::SetLocalTime() { *this = TimeStamp(LocalPackedTime()); }
+
+TimeStamp::operator win32::DBTIMESTAMP() const {
+  return {year,
+          static_cast<uint16_t>(month),
+          static_cast<uint16_t>(day),
+          static_cast<uint16_t>(hour),
+          static_cast<uint16_t>(minute),
+          static_cast<uint16_t>(second),
+          fraction};
+}
+
+TimeStamp::operator ACE_Time_Value() const {
+  const win32::SYSTEMTIME t{static_cast<uint16_t>(year),   static_cast<uint16_t>(month),
+                            0,                             static_cast<uint16_t>(day),
+                            static_cast<uint16_t>(hour),   static_cast<uint16_t>(minute),
+                            static_cast<uint16_t>(second), static_cast<uint16_t>(fraction / 1000000)};
+  if (!IsFileTimeDate(t)) return ACE_Time_Value::zero;
+  const int64_t seconds = DaysFromEpoch(t.wYear, t.wMonth, t.wDay) * 86400 + t.wHour * 3600 + t.wMinute * 60 + t.wSecond;
+  return ACE_Time_Value(static_cast<time_t>(seconds), t.wMilliseconds * 1000);
+}
+
+bool TimeStamp::IsNull() const {
+  return *this == TimeStamp();
+}
+
+bool TimeStamp::IsCorrect() const {
+  // Negative fields are refused too: they are no date.
+  return year > 0 && year < 9999 && month > 0 && month <= 12 && day > 0 && day <= 31 && hour >= 0 && hour <= 24 &&
+         minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
+bool TimeStamp::operator==(const TimeStamp& other) const { return Key(*this) == Key(other); }
+
+bool TimeStamp::operator<(const TimeStamp& other) const { return Key(*this) < Key(other); }
+
+std::wstring TimeStamp::str() const {
+  if (IsNull()) return L"NULL";
+  wchar_t text[48];
+  std::swprintf(text, sizeof(text) / sizeof(text[0]), L"%d-%d-%d %d:%d:%d", year, month, day, hour, minute, second);
+  return text;
+}
+
+}  // namespace Kt
