@@ -1,0 +1,23 @@
+#pragma once
+// Whole-buffer zlib compression at the default level.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Kt {
+
+// Compresses into out, cut to the compressed length. out only has room for
+// as many bytes as the source, so data whose compressed form is longer fails
+// like any other zlib error: false, with out emptied.
+bool Compress(const uint8_t* source, size_t length, std::vector<uint8_t>& out);
+// False for an empty source.
+bool Compress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
+
+// Inflates into out, which the caller has sized to the exact uncompressed
+// length. True only when the stream is sound and fills out exactly; on
+// failure out is emptied, so a broken stream is never taken for content.
+bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length);
+// False, with out emptied, for an empty source.
+bool UnCompress(std::vector<uint8_t>& out, const std::vector<uint8_t>& source);
+
+}  // namespace Kt

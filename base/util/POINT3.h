@@ -1,0 +1,11 @@
+#pragma once
+// A point in space; the default is the origin.
+struct POINT3 {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+
+  POINT3() = default;
+  POINT3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+};
+static_assert(sizeof(POINT3) == 12);

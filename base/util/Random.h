@@ -1,0 +1,16 @@
+#pragma once
+// The program's random numbers, all drawn from one program-wide generator.
+// The generator has no lock: it is used from the game thread only.
+#include <cstdint>
+
+namespace Kt {
+
+// Uniform from min(a, b) to max(a, b), both included.
+int32_t RandomInRange(int32_t a, int32_t b);
+// Uniform from 0 to n - 1 for n > 1; 0 for n = 1 and for negative n; for
+// n = 0 a uniform non-negative 31-bit value.
+int32_t RandomBelow(int32_t n);
+// Uniform in [0, 1) with 24 random bits.
+float RandomFloat();
+
+}  // namespace Kt

@@ -1,0 +1,63 @@
+#include "base/util/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace {
+
+constexpr int kDraws = 2000;
+
+TEST(Random, InRangeIncludesBothEndsInEitherOrder) {
+  for (auto [a, b] : {std::pair{7, 3}, std::pair{3, 7}}) {
+    std::set<int32_t> seen;
+    for (int i = 0; i < kDraws; ++i) {
+      const int32_t v = Kt::RandomInRange(a, b);
+      ASSERT_GE(v, 3);
+      ASSERT_LE(v, 7);
+      seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 5u) << a << ", " << b;
+  }
+  EXPECT_EQ(Kt::RandomInRange(-4, -4), -4);
+  // The whole 32-bit range is allowed.
+  Kt::RandomInRange(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min());
+}
+
+TEST(Random, BelowExcludesTheBound) {
+  std::set<int32_t> seen;
+  for (int i = 0; i < kDraws; ++i) {
+    const int32_t v = Kt::RandomBelow(4);
+    ASSERT_GE(v, 0);
+    ASSERT_LT(v, 4);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(Random, BelowSpecialBounds) {
+  bool highHalf = false;
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(Kt::RandomBelow(1), 0);
+    EXPECT_EQ(Kt::RandomBelow(-1), 0);
+    EXPECT_EQ(Kt::RandomBelow(std::numeric_limits<int32_t>::min()), 0);
+    const int32_t any = Kt::RandomBelow(0);
+    ASSERT_GE(any, 0);
+    highHalf = highHalf || any >= (1 << 30);
+  }
+  EXPECT_TRUE(highHalf);  // 0 stands for the whole non-negative range
+}
+
+TEST(Random, FloatHas24BitsInTheHalfOpenUnitRange) {
+  for (int i = 0; i < kDraws; ++i) {
+    const float f = Kt::RandomFloat();
+    ASSERT_GE(f, 0.0f);
+    ASSERT_LT(f, 1.0f);
+    const float scaled = f * 16777216.0f;
+    ASSERT_EQ(scaled, std::floor(scaled));
+  }
+}
+
+}  // namespace

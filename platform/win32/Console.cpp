@@ -1,0 +1,48 @@
+#include "platform/win32/Console.h"
+
+#include <unistd.h>
+
+#include "platform/win32/DebugOutput.h"
+#include "platform/win32/OutputTarget.h"
+#include "platform/win32/Utf8.h"
+
+namespace win32 {
+namespace {
+
+// Never destroyed: objects torn down at exit may still write to it.
+OutputTarget& Target() {
+  static OutputTarget* const target = new OutputTarget(STDOUT_FILENO);
+  return *target;
+}
+
+// ANSI numbers colours red 1, green 2, blue 4; the console blue 1, red 4.
+int AnsiColour(unsigned colour) { return ((colour & 4) >> 2) | (colour & 2) | ((colour & 1) << 2); }
+
+std::string AnsiSequence(uint16_t attribute) {
+  const unsigned text = attribute & 0xF;
+  const unsigned background = (attribute >> 4) & 0xF;
+  const int textCode = ((text & 8) ? 90 : 30) + AnsiColour(text);
+  const int backgroundCode = ((background & 8) ? 100 : 40) + AnsiColour(background);
+  return "\x1b[0;" + std::to_string(textCode) + ";" + std::to_string(backgroundCode) + "m";
+}
+
+}  // namespace
+
+bool Console::HasOutput() { return Target().IsOpen(); }
+
+bool Console::Allocate() {
+  DebugOutput::WriteNarrow("Console::Allocate: this system cannot create a console\n");
+  return false;
+}
+
+void Console::SetTextAttribute(uint16_t attribute) {
+  if (Target().IsTerminal()) Target().Write(AnsiSequence(attribute));
+}
+
+bool Console::Write(std::wstring_view text) { return Target().Write(ToUtf8(text)); }
+
+bool Console::SendToFile(const std::string& path) { return Target().SendToFile(path); }
+
+void Console::SendToStandardOutput() { Target().SendToStandard(); }
+
+}  // namespace win32

@@ -1,0 +1,31 @@
+#pragma once
+// The process console: standard output, or a file when one is configured.
+// Character attributes take the Windows console's form (bits 0-3 the text
+// colour, 4-7 the background; in each, 1 blue, 2 green, 4 red, 8 bright) and
+// become ANSI colours when the output is a terminal; elsewhere they are
+// ignored, so files and pipes receive the text alone.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace win32 {
+
+class Console {
+ public:
+  // True while the process has an output to write to (GetStdHandle).
+  static bool HasOutput();
+  // A new console (AllocConsole) cannot be made here: reports that on the
+  // debugger channel and returns false.
+  static bool Allocate();
+
+  static void SetTextAttribute(uint16_t attribute);
+  // Writes the wide text as UTF-8 (WriteConsoleW); no line end is added.
+  static bool Write(std::wstring_view text);
+
+  // Writes to the file at the OS path from now on (appending); false (target
+  // unchanged) when it cannot be opened.
+  static bool SendToFile(const std::string& path);
+  static void SendToStandardOutput();
+};
+
+}  // namespace win32
