@@ -1,0 +1,23 @@
+#pragma once
+// Base of the rows that travel as one byte-packed block: the row is its own
+// byte form, read and written whole. Each such row is declared inside
+// #pragma pack(push, 1) and followed by a static_assert of its byte size.
+#include <cstdint>
+#include <type_traits>
+
+#include "base/text/Stream.h"
+
+template <typename T>
+struct RawRecord {
+  // False, with the row and the stream unchanged, when fewer bytes remain.
+  bool ReadFromPacket(Kt::Stream& stream) {
+    static_assert(std::is_trivially_copyable_v<T>, "a raw row is a plain block");
+    return stream.Pop(&Self(), sizeof(T));
+  }
+  void WriteToPacket(Kt::Stream& stream) const { stream.Push(&Self(), sizeof(T)); }
+  static constexpr uint64_t MinWireSize() { return sizeof(T); }
+
+ private:
+  T& Self() { return static_cast<T&>(*this); }
+  const T& Self() const { return static_cast<const T&>(*this); }
+};

@@ -1,0 +1,53 @@
+#pragma once
+// Every definition table in the order of the table packet: its position there,
+// its position in "TB.BIN" and its container, which names the key and row types.
+// A map holds its rows, and writes them, in the order of its key.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "rules/tables/RawValue.h"
+#include "rules/tables/TableKeys.h"
+
+constexpr int kNotInDump = 0;
+// The one table of "TB2.BIN".
+constexpr int kInTb2 = -1;
+
+// SameTableAs names the earlier position of a table that the packet carries
+// twice; the dump holds it once.
+template <int Pos, int DumpPos, typename Container, int SameTableAs = 0>
+struct TableEntry {
+  static constexpr int kPos = Pos;
+  static constexpr int kDumpPos = DumpPos;
+  static constexpr int kSameTableAs = SameTableAs;
+  using Type = Container;
+};
+
+template <typename... Entries>
+struct TableList {};
+
+using PacketTables = TableList<
+    TableEntry<118, 87, std::map<int64_t, int32_t>>,
+    TableEntry<119, 88, std::map<int32_t, int64_t>>,
+    TableEntry<131, 100, std::map<tagTblDefTable131Key, int32_t>>,
+    TableEntry<132, 101, std::map<tagTblDefTable132Key, int32_t>>,
+    TableEntry<133, kNotInDump, std::vector<int16_t>>,
+    TableEntry<136, kNotInDump, std::map<int64_t, std::vector<RawValue<16>>>>,
+    TableEntry<137, kNotInDump, std::map<int32_t, Kt::GUID>>,
+    TableEntry<138, kNotInDump, std::map<std::wstring, uint8_t>>,
+    TableEntry<141, kNotInDump, std::map<int64_t, uint8_t>>,
+    TableEntry<148, 104, std::map<int32_t, int32_t>>,
+    TableEntry<150, 105, std::map<int16_t, int32_t>>,
+    TableEntry<151, kNotInDump, std::map<int16_t, int32_t>>,
+    TableEntry<152, 106, std::map<int16_t, int32_t>>,
+    TableEntry<153, 107, std::map<int16_t, int32_t>>,
+    TableEntry<154, kNotInDump, std::map<int32_t, Kt::GUID>>,
+    TableEntry<159, 108, std::map<uint8_t, int32_t>>,
+    TableEntry<167, 113, std::map<uint8_t, int16_t>>,
+    TableEntry<168, 114, std::map<int32_t, int32_t>>,
+    TableEntry<176, 121, std::map<int32_t, std::vector<RawValue<21>>>>,
+    TableEntry<183, 125, std::map<int32_t, std::vector<RawValue<8>>>>,
+    TableEntry<198, kNotInDump, std::map<int32_t, std::vector<int32_t>>>,
+    TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>>>;
