@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "rules/tables/ClassRecords.h"
 #include "rules/tables/RawValue.h"
 #include "rules/tables/TableKeys.h"
 
@@ -29,6 +30,23 @@ template <typename... Entries>
 struct TableList {};
 
 using PacketTables = TableList<
+    TableEntry<1, 1, std::map<tagTBL_KEY<int>, tagTblDefClass>>,
+    TableEntry<2, 2, std::map<tagTBL_KEY<int>, tagTblDefClassAbil>>,
+    TableEntry<3, 3, std::map<tagTBL_KEY<int>, tagTblDefClassPet>>,
+    TableEntry<4, 4, std::map<tagTblDefClassPetLevelKey, tagTblDefClassPetLevel>>,
+    TableEntry<5, 5, std::map<int32_t, std::vector<tagTblDefTable005Elem>>>,
+    TableEntry<6, 6, std::map<tagTblDefClassPetLevelKey, tagTblDefTable006>>,
+    TableEntry<7, 7, std::map<tagTBL_KEY<int>, tagTblDefClassPetAbil>>,
+    TableEntry<12, 11, std::map<tagTBL_KEY<int>, tagTblDefItemAbil>>,
+    TableEntry<17, 16, std::map<tagTBL_KEY<int>, tagTblDefMapAbil>>,
+    TableEntry<21, 19, std::map<tagTBL_KEY<int>, tagTblDefMonsterAbil>>,
+    TableEntry<24, 22, std::map<tagTBL_KEY<int>, tagTblDefTable024>>,
+    TableEntry<26, 24, std::map<tagTBL_KEY<int>, tagTblDefSkillAbil>>,
+    TableEntry<32, 28, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECTABIL>>,
+    TableEntry<33, 29, std::map<tagTBL_KEY<int>, tagTblDefUpgradeClass>>,
+    TableEntry<51, 60, std::map<tagTBL_KEY<int>, tagTblDefObjectAbil>>,
+    TableEntry<78, 65, std::map<tagTBL_KEY<int>, tagTblDefTable078>>,
+    TableEntry<80, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateAbil>>,
     TableEntry<118, 87, std::map<int64_t, int32_t>>,
     TableEntry<119, 88, std::map<int32_t, int64_t>>,
     TableEntry<131, 100, std::map<tagTblDefTable131Key, int32_t>>,

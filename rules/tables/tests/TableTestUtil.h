@@ -7,6 +7,13 @@
 
 namespace tabletest {
 
+// A copy of a member of a packed row: gtest takes its arguments by
+// reference, which a packed member's alignment does not allow.
+template <typename T>
+T Val(T value) {
+  return value;
+}
+
 inline vtest::Bytes BytesOf(const Kt::Stream& stream) {
   return vtest::Bytes(stream.Data().begin() + stream.RdPos(), stream.Data().begin() + stream.WrPos());
 }
