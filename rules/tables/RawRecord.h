@@ -2,6 +2,8 @@
 // Base of the rows that travel as one byte-packed block: the row is its own
 // byte form, read and written whole. Each such row is declared inside
 // #pragma pack(push, 1) and followed by a static_assert of its byte size.
+// Points in such rows are float[3]: a POINT3 member would be constructed at
+// an unaligned address.
 #include <cstdint>
 #include <type_traits>
 

@@ -9,6 +9,7 @@
 
 #include "base/text/GUID.h"
 #include "rules/tables/ClassRecords.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/tables/RawValue.h"
 #include "rules/tables/TableKeys.h"
 
@@ -38,15 +39,34 @@ using PacketTables = TableList<
     TableEntry<6, 6, std::map<tagTblDefClassPetLevelKey, tagTblDefTable006>>,
     TableEntry<7, 7, std::map<tagTBL_KEY<int>, tagTblDefClassPetAbil>>,
     TableEntry<12, 11, std::map<tagTBL_KEY<int>, tagTblDefItemAbil>>,
+    TableEntry<16, 15, std::map<tagTBL_KEY<int>, tagTblDefMap>>,
     TableEntry<17, 16, std::map<tagTBL_KEY<int>, tagTblDefMapAbil>>,
+    TableEntry<19, kInTb2, std::map<tagTBL_KEY<int>, tagTblDefTable019>>,
+    TableEntry<20, 18, std::map<tagTBL_KEY<int>, tagTblDefMonster>>,
     TableEntry<21, 19, std::map<tagTBL_KEY<int>, tagTblDefMonsterAbil>>,
     TableEntry<24, 22, std::map<tagTBL_KEY<int>, tagTblDefTable024>>,
+    TableEntry<25, 23, std::map<tagTBL_KEY<int>, tagTblDefSkill>>,
     TableEntry<26, 24, std::map<tagTBL_KEY<int>, tagTblDefSkillAbil>>,
+    TableEntry<28, 26, std::map<tagTBL_KEY<int>, tagTblDefRes>>,
+    TableEntry<30, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStrings>>,
+    TableEntry<31, 27, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECT>>,
     TableEntry<32, 28, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECTABIL>>,
     TableEntry<33, 29, std::map<tagTBL_KEY<int>, tagTblDefUpgradeClass>>,
+    TableEntry<43, 36, std::map<tagTBL_KEY<int>, tagTblDefTable043>>,
+    TableEntry<47, 40, std::map<tagTBL_KEY<int>, tagTblDefTable047>>,
+    TableEntry<48, 39, std::map<tagTBL_KEY<int>, tagTblDefTable048>>,
+    TableEntry<50, 59, std::map<tagTBL_KEY<int>, tagTblDefObject>>,
     TableEntry<51, 60, std::map<tagTBL_KEY<int>, tagTblDefObjectAbil>>,
+    TableEntry<60, kNotInDump, std::map<tagTblShortKey, tagTblDefStore>>,
+    TableEntry<61, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStore>>,
+    TableEntry<62, kNotInDump, std::map<tagTblDefTable062Key, tagTblDefStore>>,
+    TableEntry<74, 50, std::map<tagTBL_KEY<int>, tagTblDefQuestReward>>,
     TableEntry<78, 65, std::map<tagTBL_KEY<int>, tagTblDefTable078>>,
     TableEntry<80, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateAbil>>,
+    TableEntry<81, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateBag>>,
+    TableEntry<83, 56, std::map<tagTBL_KEY<int>, tagTblDefSpendMoney>>,
+    TableEntry<87, 61, std::map<tagTblDefPropertyKey, tagTblDefProperty>>,
+    TableEntry<88, kNotInDump, std::vector<TBL_DEF_MAP_EFFECT>>,
     TableEntry<118, 87, std::map<int64_t, int32_t>>,
     TableEntry<119, 88, std::map<int32_t, int64_t>>,
     TableEntry<131, 100, std::map<tagTblDefTable131Key, int32_t>>,
@@ -65,7 +85,11 @@ using PacketTables = TableList<
     TableEntry<159, 108, std::map<uint8_t, int32_t>>,
     TableEntry<167, 113, std::map<uint8_t, int16_t>>,
     TableEntry<168, 114, std::map<int32_t, int32_t>>,
+    TableEntry<171, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefSuperGround>>,
     TableEntry<176, 121, std::map<int32_t, std::vector<RawValue<21>>>>,
     TableEntry<183, 125, std::map<int32_t, std::vector<RawValue<8>>>>,
+    TableEntry<186, 128, std::map<int32_t, tagTblDefJobSkillSaveIdx>>,
+    TableEntry<187, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefJobSkillLocationItem>>,
+    TableEntry<191, kNotInDump, std::map<int32_t, tagTblDefStore>>,
     TableEntry<198, kNotInDump, std::map<int32_t, std::vector<int32_t>>>,
     TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>>>;
