@@ -23,3 +23,19 @@ struct RawRecord {
   T& Self() { return static_cast<T&>(*this); }
   const T& Self() const { return static_cast<const T&>(*this); }
 };
+
+#pragma pack(push, 1)
+
+// Raw rows that are N 32-bit integers.
+template <typename T, int N>
+struct Int32Row : RawRecord<T> {
+  int32_t value[N] = {};
+};
+
+// Raw rows that are N bytes of no known structure.
+template <typename T, int N>
+struct ByteRow : RawRecord<T> {
+  uint8_t bytes[N] = {};
+};
+
+#pragma pack(pop)

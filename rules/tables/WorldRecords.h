@@ -49,13 +49,8 @@ struct tagTblDefSkill : RawRecord<tagTblDefSkill> {
   int32_t abilRows[10] = {};  // rows of tagTblDefSkillAbil
 };
 
-struct tagTblDefTable043 : RawRecord<tagTblDefTable043> {
-  int32_t m0[5] = {};
-};
-
-struct tagTblDefTable047 : RawRecord<tagTblDefTable047> {
-  int32_t m0[10] = {};
-};
+struct tagTblDefTable043 : Int32Row<tagTblDefTable043, 5> {};
+struct tagTblDefTable047 : Int32Row<tagTblDefTable047, 10> {};
 
 struct tagTblDefTable048 : RawRecord<tagTblDefTable048> {
   int32_t m0 = 0;

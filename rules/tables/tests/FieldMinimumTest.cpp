@@ -5,6 +5,7 @@
 // shows up here.
 #include <gtest/gtest.h>
 
+#include "rules/tables/Records005To059.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
 
@@ -25,6 +26,11 @@ TEST(FieldMinimumTest, WorldRows) {
   ExpectMinimum<tagTblDefQuestReward>(139);
   ExpectMinimum<tagTblDefProperty>(12);
   ExpectMinimum<tagTblDefSuperGround>(4);
+}
+
+TEST(FieldMinimumTest, Rows005To059) {
+  ExpectMinimum<tagTblDefTable035>(20);
+  ExpectMinimum<tagTblDefTable059>(32);
 }
 
 }  // namespace

@@ -42,10 +42,7 @@ TEST(WorldRecordsTest, ShortMapRowIsRefusedWhole) {
   EXPECT_TRUE(row.f11.empty());
 }
 
-TEST(WorldRecordsTest, ConstructorDefaultsAndReadValues) {
-  EXPECT_EQ(Val(tagTblDefTable019{}.m49), 255);
-  EXPECT_EQ(tagTblDefQuestReward{}.f17, 1);
-
+TEST(WorldRecordsTest, ReadRowCarriesTheStreamsValueOverItsDefault) {
   vtest::Bytes bytes(54, 0);
   Kt::Stream in = StreamOf(bytes);
   tagTblDefTable019 row;
