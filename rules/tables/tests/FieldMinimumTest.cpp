@@ -5,6 +5,7 @@
 // shows up here.
 #include <gtest/gtest.h>
 
+#include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/WorldRecords.h"
@@ -27,6 +28,11 @@ TEST(FieldMinimumTest, WorldRows) {
   ExpectMinimum<tagTblDefQuestReward>(139);
   ExpectMinimum<tagTblDefProperty>(12);
   ExpectMinimum<tagTblDefSuperGround>(4);
+}
+
+TEST(FieldMinimumTest, ItemRows) {
+  ExpectMinimum<tagTBL_DEF_ITEM_OPTION_ABIL>(8);
+  ExpectMinimum<tagTblDefItemByLevel>(4);
 }
 
 TEST(FieldMinimumTest, Rows005To059) {

@@ -2,6 +2,7 @@
 // their first member.
 #include <gtest/gtest.h>
 
+#include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/TableKeys.h"
@@ -18,6 +19,10 @@ TEST(RowDefaultsTest, NonZeroDefaults) {
   EXPECT_EQ(tagTblDefTable059{}.f6, 1);
   EXPECT_EQ(Val(tagTblDefTable059Key{}.value[0]), -1);
   EXPECT_EQ(tagTblDefTable184{}.f2, 1);
+  const tagTblDefTable057 row057;
+  EXPECT_EQ(Val(row057.m0[23]), 0);
+  for (uint8_t byte : row057.m24) EXPECT_EQ(byte, 100);
+  EXPECT_EQ(Val(row057.m48[0]), 0);
 }
 
 TEST(RowDefaultsTest, ConstructorsTakeTheirFirstMember) {
