@@ -4,6 +4,7 @@
 
 #include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
+#include "rules/tables/Records066To117.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/TableKeys.h"
 #include "rules/tables/WorldRecords.h"
@@ -30,6 +31,7 @@ TEST(RowDefaultsTest, ConstructorsTakeTheirFirstMember) {
   EXPECT_EQ(Val(tagTblDefTable022Key(9).bag[0]), 9);
   EXPECT_EQ(Val(tagTblDefClassPetLevelKey(9).classNo), 9);
   EXPECT_EQ(tagTblDefTable175(9).f1, 9);
+  EXPECT_EQ(Val(tagTblDefTable089(9).m0), 9);
 }
 
 }  // namespace
