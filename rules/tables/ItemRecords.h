@@ -47,30 +47,18 @@ struct tagTblDefTable046 : RawRecord<tagTblDefTable046> {
   int16_t m40 = 0;
 };
 
-struct tagTblDefTable049 : RawRecord<tagTblDefTable049> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable049 : Int32BytesRow<tagTblDefTable049, 2, 40> {};
 
-struct tagTblDefTable052 : RawRecord<tagTblDefTable052> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefTable052 : Int32BytesRow<tagTblDefTable052, 1, 40> {};
 
 struct tagTblDefTable053 : RawRecord<tagTblDefTable053> {
   int32_t m0[2] = {};
   float m8[3] = {};  // a point
 };
 
-struct tagTblDefTable054 : RawRecord<tagTblDefTable054> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable054 : Int32BytesRow<tagTblDefTable054, 2, 40> {};
 
-struct tagTblDefTable055 : RawRecord<tagTblDefTable055> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable055 : Int32BytesRow<tagTblDefTable055, 2, 40> {};
 
 struct tagTblDefTable056 : RawRecord<tagTblDefTable056> {
   int32_t m0[2] = {};
@@ -118,10 +106,7 @@ struct tagTblDefTable071 : RawRecord<tagTblDefTable071> {
   uint8_t m36[80] = {};
 };
 
-struct tagTblDefTable073 : RawRecord<tagTblDefTable073> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefTable073 : Int32BytesRow<tagTblDefTable073, 1, 40> {};
 
 struct tagTblDefItemSet : RawRecord<tagTblDefItemSet> {
   int32_t m0[2] = {};

@@ -32,6 +32,13 @@ struct Int32Row : RawRecord<T> {
   int32_t value[N] = {};
 };
 
+// Raw rows of N 32-bit integers followed by M bytes of no known structure.
+template <typename T, int N, int M>
+struct Int32BytesRow : RawRecord<T> {
+  int32_t value[N] = {};
+  uint8_t bytes[M] = {};
+};
+
 // Raw rows that are N bytes of no known structure.
 template <typename T, int N>
 struct ByteRow : RawRecord<T> {

@@ -33,10 +33,7 @@ struct tagTblDefTable010 : RawRecord<tagTblDefTable010> {
   uint8_t m2176[40] = {};
 };
 
-struct tagTblDefTable014 : RawRecord<tagTblDefTable014> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable014 : Int32BytesRow<tagTblDefTable014, 2, 40> {};
 
 struct tagTblDefTable015 : Int32Row<tagTblDefTable015, 3> {};
 
@@ -54,10 +51,7 @@ struct tagTblDefTable022 : RawRecord<tagTblDefTable022> {
   explicit tagTblDefTable022(int32_t first = 0) : bag{first, 0, 0} {}
 };
 
-struct tagTblDefTable023 : RawRecord<tagTblDefTable023> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable023 : Int32BytesRow<tagTblDefTable023, 2, 40> {};
 
 struct tagTblDefTable027 : RawRecord<tagTblDefTable027> {
   uint8_t m0[4] = {};

@@ -34,10 +34,7 @@ struct tagTblDefTable075 : RawRecord<tagTblDefTable075> {
 
 struct tagTblDefTable076 : Int32Row<tagTblDefTable076, 7> {};
 
-struct tagTblDefTable077 : RawRecord<tagTblDefTable077> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefTable077 : Int32BytesRow<tagTblDefTable077, 1, 40> {};
 
 struct tagTblDefTable079 : Int32Row<tagTblDefTable079, 7> {};
 

@@ -97,15 +97,9 @@ struct tagTblDefTable146 : RawRecord<tagTblDefTable146> {
   int32_t m44 = 0;
 };
 
-struct tagTblDefTable147 : RawRecord<tagTblDefTable147> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefTable147 : Int32BytesRow<tagTblDefTable147, 1, 40> {};
 
-struct tagTblDefTable149 : RawRecord<tagTblDefTable149> {
-  int32_t m0[2] = {};
-  uint8_t m8[40] = {};
-};
+struct tagTblDefTable149 : Int32BytesRow<tagTblDefTable149, 2, 40> {};
 
 struct tagTblDefTable156Elem : RawRecord<tagTblDefTable156Elem> {
   int32_t m0[2] = {};

@@ -52,10 +52,7 @@ struct tagTblDefSkill : RawRecord<tagTblDefSkill> {
 struct tagTblDefTable043 : Int32Row<tagTblDefTable043, 5> {};
 struct tagTblDefTable047 : Int32Row<tagTblDefTable047, 10> {};
 
-struct tagTblDefTable048 : RawRecord<tagTblDefTable048> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefTable048 : Int32BytesRow<tagTblDefTable048, 1, 40> {};
 
 struct tagTblDefObject : RawRecord<tagTblDefObject> {
   int32_t objectNo = 0;
@@ -71,10 +68,7 @@ struct tagTblDefStore : RawRecord<tagTblDefStore> {
   int32_t m45[2] = {};
 };
 
-struct tagTblDefDynamicAbilRateBag : RawRecord<tagTblDefDynamicAbilRateBag> {
-  int32_t m0 = 0;
-  uint8_t m4[40] = {};
-};
+struct tagTblDefDynamicAbilRateBag : Int32BytesRow<tagTblDefDynamicAbilRateBag, 1, 40> {};
 
 // Money values are keyed by the type (offsets 4 and 8) and a level.
 struct tagTblDefSpendMoney : RawRecord<tagTblDefSpendMoney> {
