@@ -85,6 +85,15 @@ void PushContainer(Kt::Stream& stream, const std::map<K, V, C, A>& values) {
 
 namespace detail {
 
+template <typename Container>
+constexpr uint64_t ElementMinSize() {
+  if constexpr (IsMap<Container>::value) {
+    return StreamMinSize<typename Container::key_type>() + StreamMinSize<typename Container::mapped_type>();
+  } else {
+    return StreamMinSize<typename Container::value_type>();
+  }
+}
+
 // Pops the count of a container of elements of minimum size `elementMin`;
 // false when it is unreadable, above maxCount or cannot fit.
 inline bool PopCount(Kt::Stream& stream, uint32_t& count, uint32_t maxCount, uint64_t elementMin) {
@@ -143,17 +152,11 @@ void Merge(std::map<K, V, C, A>& into, std::map<K, V, C, A>&& from) {
 // any failure the container and the read position stay as they were.
 template <typename Container>
 bool PopContainer(Kt::Stream& stream, Container& container, uint32_t maxCount = kMaxCount) {
-  using Element = std::conditional_t<IsMap<Container>::value, void, typename Container::value_type>;
-  uint64_t elementMin = 0;
-  if constexpr (IsMap<Container>::value) {
-    elementMin = StreamMinSize<typename Container::key_type>() + StreamMinSize<typename Container::mapped_type>();
-  } else {
-    elementMin = StreamMinSize<Element>();
-  }
   const uint32_t start = stream.RdPos();
   uint32_t count = 0;
   Container read;
-  if (!detail::PopCount(stream, count, maxCount, elementMin) || !detail::PopElements(stream, read, count)) {
+  if (!detail::PopCount(stream, count, maxCount, detail::ElementMinSize<Container>()) ||
+      !detail::PopElements(stream, read, count)) {
     stream.RdPos(start);
     return false;
   }
