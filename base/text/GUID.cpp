@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
+
+#include "base/text/TextConvert.h"
+#include "platform/crt/Format.h"
 
 namespace Kt {
 namespace {
@@ -48,6 +50,11 @@ bool ReadDashedGroup(const std::wstring& text, size_t begin, size_t maxDigits, u
 }
 
 }  // namespace
+
+GUID::GUID(const std::string& text) {
+  Clear();
+  Set(text);
+}
 
 GUID::GUID(const std::wstring& text) {
   Clear();
@@ -94,11 +101,8 @@ bool GUID::operator<(const GUID& other) const {
 }
 
 std::wstring GUID::str() const {
-  wchar_t text[kTextLength + 1];
-  std::swprintf(text, kTextLength + 1, L"%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", Data1,
-                static_cast<unsigned>(Data2), static_cast<unsigned>(Data3), Data4[0], Data4[1], Data4[2],
-                Data4[3], Data4[4], Data4[5], Data4[6], Data4[7]);
-  return text;
+  return crt::Format(L"%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X", uint32_t{Data1}, uint16_t{Data2},
+                     uint16_t{Data3}, Data4[0], Data4[1], Data4[2], Data4[3], Data4[4], Data4[5], Data4[6], Data4[7]);
 }
 
 bool GUID::Set(const std::wstring& text) {
@@ -120,6 +124,13 @@ bool GUID::Set(const std::wstring& text) {
   if (!ReadHexGroup(text, pos + 4, pos + 12, 8, value)) return false;
   for (int i = 0; i < 4; ++i) Data4[4 + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
   return true;
+}
+
+bool GUID::Set(const std::string& text) { return Set(UNI(text)); }
+
+bool GUID::Set(const char* text) {
+  if (text == nullptr || std::strlen(text) < 1 + kTextLength) return false;
+  return Set(std::string(text + 1, kTextLength));
 }
 
 bool IsNullGuid(const GUID& guid) { return guid.IsNull(); }

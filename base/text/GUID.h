@@ -10,6 +10,7 @@ namespace Kt {
 class GUID {
  public:
   GUID() { Clear(); }
+  explicit GUID(const std::string& text);
   explicit GUID(const std::wstring& text);
 
   void Clear();
@@ -37,6 +38,10 @@ class GUID {
   // leaves fields already read in place; callers wanting all or nothing
   // clear the GUID first.
   bool Set(const std::wstring& text);
+  bool Set(const std::string& text);
+  // The braced form: the first character is skipped and the next 36 are
+  // read; a shorter text or a null pointer gives false.
+  bool Set(const char* text);
 
   uint32_t Data1;
   uint16_t Data2;

@@ -43,15 +43,7 @@ void PackedTime::SetLocalTime() {
   *this = PackedTime(local);
 }
 
-PackedTime::operator win32::DBTIMESTAMP() const {
-  return {static_cast<int16_t>(Year() + 2000),
-          static_cast<uint16_t>(Month()),
-          static_cast<uint16_t>(Day()),
-          static_cast<uint16_t>(Hour()),
-          static_cast<uint16_t>(Minute()),
-          static_cast<uint16_t>(Second()),
-          0};
-}
+PackedTime::operator win32::DBTIMESTAMP() const { return TimeStamp(ToSystemTime()); }
 
 win32::SYSTEMTIME PackedTime::ToSystemTime() const {
   return {static_cast<uint16_t>(Year() + 2000),

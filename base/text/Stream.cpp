@@ -169,7 +169,7 @@ void Stream::Push(const Stream& other) {
 HRESULT Stream::ModifyData(size_t offset, const void* src, size_t bytes) {
   if (offset > data_.size() || bytes > data_.size() - offset) return E_FAIL;
   if (bytes != 0) std::memcpy(data_.data() + offset, src, bytes);
-  return S_OK;
+  return 0;
 }
 
 bool Stream::Pop(void* dst, size_t bytes) {
@@ -193,6 +193,13 @@ bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   if (count == 0) return true;
   text = FromUtf16(ReadPtr(), count);
   rdPos_ += 2 * count;
+  return true;
+}
+
+bool Stream::Pop(vstring& text, uint32_t maxCount) {
+  std::wstring read;
+  if (!Pop(read, maxCount)) return false;
+  text = read;
   return true;
 }
 

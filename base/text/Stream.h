@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/text/HResult.h"
+#include "base/text/vstring.h"
+#include "base/util/HResult.h"
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stream values are written as they lie in memory");
 
@@ -83,6 +84,7 @@ class Stream {
   void Push(const T& value) {
     Push(&value, sizeof(T));
   }
+  // Also takes a Kt::vstring.
   void Push(const std::wstring& text);
   void Push(const std::string& text);
   template <typename T>
@@ -104,6 +106,8 @@ class Stream {
   }
   bool Pop(std::wstring& text, uint32_t maxCount = kMaxCount);
   bool Pop(std::string& text, uint32_t maxCount = kMaxCount);
+  // As the wide-text pop, but a refused text leaves the previous one.
+  bool Pop(vstring& text, uint32_t maxCount = kMaxCount);
   template <typename T>
   bool Pop(std::vector<T>& values, uint32_t maxCount = kMaxCount);
 

@@ -2,10 +2,10 @@
 
 #include <ace/Time_Value.h>
 
-#include <cwchar>
 #include <tuple>
 
 #include "base/text/PackedTime.h"
+#include "platform/crt/Format.h"
 
 namespace Kt {
 namespace {
@@ -106,9 +106,8 @@ bool TimeStamp::operator<(const TimeStamp& other) const { return Key(*this) < Ke
 
 std::wstring TimeStamp::str() const {
   if (IsNull()) return L"NULL";
-  wchar_t text[48];
-  std::swprintf(text, sizeof(text) / sizeof(text[0]), L"%d-%d-%d %d:%d:%d", year, month, day, hour, minute, second);
-  return text;
+  return crt::Format(L"%d-%d-%d %d:%d:%d", int16_t{year}, int16_t{month}, int16_t{day}, int16_t{hour},
+                     int16_t{minute}, int16_t{second});
 }
 
 }  // namespace Kt

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/text/Stream.h"
+#include "base/text/vstring.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -41,6 +42,36 @@ TEST(GUIDTest, ByteLayoutMatchesTextForm) {
   Kt::Stream stream;
   stream.Push(parsed);
   EXPECT_EQ(Bytes(stream.Data().begin(), stream.Data().end()), kLayoutBytes);
+}
+
+TEST(GUIDTest, NarrowTextForms) {
+  const Kt::GUID expected(std::wstring(L"00112233-4455-6677-8899-AABBCCDDEEFF"));
+  EXPECT_EQ(Kt::GUID(std::string("00112233-4455-6677-8899-aabbccddeeff")), expected);
+
+  Kt::GUID braced;
+  EXPECT_TRUE(braced.Set("{00112233-4455-6677-8899-AABBCCDDEEFF}"));
+  EXPECT_EQ(braced, expected);
+  EXPECT_TRUE(braced.Set("{00112233-4455-6677-8899-AABBCCDDEEFF"));  // the closing brace is not read
+
+  Kt::GUID refused;
+  EXPECT_FALSE(refused.Set("00112233-4455-6677-8899-AABBCCDDEEFF"));  // no brace: 35 left
+  EXPECT_FALSE(refused.Set(""));
+  EXPECT_FALSE(refused.Set(static_cast<const char*>(nullptr)));
+  EXPECT_FALSE(refused.Set(std::string("00112233-4455-6677-8899-AABBCCDDEEF")));
+  EXPECT_TRUE(refused.IsNull());
+
+  // A narrow text is read after conversion, so it is measured in characters.
+  EXPECT_TRUE(refused.Set(std::string("\xC3\xA9") + "0112233-4455-6677-8899-AABBCCDDEEFF"));
+  EXPECT_EQ(uint32_t{refused.Data1}, 0u);
+}
+
+TEST(GUIDTest, VstringTakesTheTextForm) {
+  const Kt::GUID guid(std::wstring(L"00112233-4455-6677-8899-AABBCCDDEEFF"));
+  Kt::vstring text = guid;
+  EXPECT_EQ(text, std::wstring(L"00112233-4455-6677-8899-AABBCCDDEEFF"));
+  Kt::vstring line;
+  line << L"[" << guid << L"]";
+  EXPECT_EQ(line, std::wstring(L"[00112233-4455-6677-8899-AABBCCDDEEFF]"));
 }
 
 TEST(GUIDTest, NullGuid) {

@@ -142,6 +142,35 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
   EXPECT_EQ(BytesOf(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
 }
 
+TEST(StreamTest, VstringTravelsAsWideText) {
+  Stream out;
+  out.Push(Kt::vstring(L"a\U0001F600"));
+  out.Push(std::vector<Kt::vstring>{L"A", L""});
+  EXPECT_EQ(BytesOf(out), (Bytes{0x03, 0, 0, 0, 0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE,  // "a" U+1F600
+                                 0x02, 0, 0, 0,                                   // 2 texts
+                                 0x01, 0, 0, 0, 0x41, 0x00, 0x00, 0, 0, 0}));     // "A", ""
+
+  Stream in = StreamOf(BytesOf(out));
+  Kt::vstring text = L"old";
+  std::vector<Kt::vstring> texts;
+  ASSERT_TRUE(in.Pop(text));
+  ASSERT_TRUE(in.Pop(texts));
+  EXPECT_EQ(text, std::wstring(L"a\U0001F600"));
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], std::wstring(L"A"));
+  EXPECT_TRUE(texts[1].empty());
+
+  // A missing count reads as an empty text; a refused text keeps the old one.
+  text = L"old";
+  EXPECT_TRUE(in.Pop(text));
+  EXPECT_TRUE(text.empty());
+  Stream refused = StreamOf({0x05, 0, 0, 0, 'a', 0});
+  text = L"old";
+  EXPECT_FALSE(refused.Pop(text, 4));
+  EXPECT_EQ(text, std::wstring(L"old"));
+  EXPECT_EQ(refused.RdPos(), 4u);
+}
+
 TEST(StreamTest, MapIsCountThenKeyValuePairsInKeyOrder) {
   const std::map<uint16_t, uint32_t> values = {{0x0203, 0xAABBCCDD}, {1, 0x10}};
   Stream out;
@@ -327,18 +356,18 @@ TEST(StreamTest, ModifyDataStaysInsideTheData) {
   s.Push(uint16_t{0xBBBB});
   const uint32_t count = 2;
   const uint32_t patch = 0xFFFFFFFF;
-  EXPECT_EQ(s.ModifyData(countAt, &count, sizeof(count)), S_OK);
+  EXPECT_EQ(s.ModifyData(countAt, &count, sizeof(count)), 0);
   EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xAA, 0xAA, 0xBB, 0xBB}));
 
-  EXPECT_EQ(s.ModifyData(s.Size() - 4, &patch, 4), S_OK);
+  EXPECT_EQ(s.ModifyData(s.Size() - 4, &patch, 4), 0);
   EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 
   Stream untouched = StreamOf({1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(untouched.ModifyData(untouched.Size() - 2, &patch, 4), E_FAIL);
-  EXPECT_EQ(untouched.ModifyData(SIZE_MAX - 1, &patch, 4), E_FAIL);  // offset + size wraps
-  EXPECT_EQ(untouched.ModifyData(7, &patch, 0), E_FAIL);
+  EXPECT_EQ(untouched.ModifyData(untouched.Size() - 2, &patch, 4), Kt::E_FAIL);
+  EXPECT_EQ(untouched.ModifyData(SIZE_MAX - 1, &patch, 4), Kt::E_FAIL);  // offset + size wraps
+  EXPECT_EQ(untouched.ModifyData(7, &patch, 0), Kt::E_FAIL);
   EXPECT_EQ(BytesOf(untouched), (Bytes{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(untouched.ModifyData(6, &patch, 0), S_OK);
+  EXPECT_EQ(untouched.ModifyData(6, &patch, 0), 0);
 }
 
 TEST(StreamTest, ResizeAndPosAdjustForDirectFilling) {

@@ -6,6 +6,7 @@
 #include "base/text/PackedTime.h"
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
+#include "base/text/vstring.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -210,6 +211,13 @@ TEST(TimeStampTest, OrderIsFieldBySignedFieldThenFraction) {
 TEST(TimeStampTest, PackedTimeTakesTheYearModulo2000) {
   EXPECT_EQ(Kt::PackedTime(Stamp(2024, 3, 7, 9, 5, 0)).Year(), 24u);
   EXPECT_EQ(Kt::PackedTime(Stamp(4010, 3, 7, 9, 5, 0)).Year(), 10u);
+}
+
+TEST(TimeStampTest, VstringTakesTheTextForm) {
+  Kt::vstring text = Stamp(2024, 3, 7, 9, 5, 0, 7);
+  EXPECT_EQ(text, std::wstring(L"2024-3-7 9:5:0"));
+  text = Kt::TimeStamp();
+  EXPECT_EQ(text, std::wstring(L"NULL"));
 }
 
 TEST(TimeStampTest, LocalTimeIsToTheSecond) {

@@ -1,0 +1,24 @@
+// The engine runs, with its core library started, for every test of this
+// program.
+#include <gtest/gtest.h>
+
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+
+class SceneTestEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
+    NiStaticDataManager::Init();
+  }
+  void TearDown() override {
+    NiStaticDataManager::Shutdown();
+    NiStaticDataManager::SetMainLibrary(nullptr, nullptr);
+  }
+};
+
+::testing::Environment* const g_pkEnvironment = ::testing::AddGlobalTestEnvironment(new SceneTestEnvironment);
+
+}  // namespace
