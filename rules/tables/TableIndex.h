@@ -11,13 +11,13 @@
 #include "base/text/GUID.h"
 #include "rules/tables/ClassRecords.h"
 #include "rules/tables/ItemRecords.h"
-#include "rules/tables/WorldRecords.h"
+#include "rules/tables/RawValue.h"
 #include "rules/tables/Records005To059.h"
 #include "rules/tables/Records066To117.h"
 #include "rules/tables/Records118To163.h"
 #include "rules/tables/Records164To208.h"
-#include "rules/tables/RawValue.h"
 #include "rules/tables/TableKeys.h"
+#include "rules/tables/WorldRecords.h"
 
 constexpr int kNotInDump = 0;
 // The one table of "TB2.BIN".
