@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -159,9 +160,9 @@ TEST_F(ParallelUpdateTest, CompletionIsVisibleWhenTheNextWindowOpens) {
     Manager::BeginUpdate();
     EXPECT_EQ(kA.GetState(), NiTask::COMPLETED);
     EXPECT_EQ(kB.GetState(), NiTask::COMPLETED);
-    ASSERT_EQ(m_kLog.size(), 2u);
-    EXPECT_EQ(m_kLog[0], -iWindow);
-    EXPECT_EQ(m_kLog[1], iWindow);
+    // A free worker may start on the first task before the second arrives.
+    std::sort(m_kLog.begin(), m_kLog.end());
+    EXPECT_EQ(m_kLog, (std::vector<int>{-iWindow, iWindow}));
     m_kLog.clear();
     Manager::EndUpdate();
   }
