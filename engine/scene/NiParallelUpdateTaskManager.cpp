@@ -106,16 +106,11 @@ uint32_t NiParallelUpdateTaskManager::Start() {
   return m_eState;
 }
 
+// Unlike the base, runs the task whether or not it says it is ready.
 bool NiParallelUpdateTaskManager::DoTask(uint32_t uiPriority) {
-  if (uiPriority >= NUM_PRIORITIES) return false;
-  NiTask* pkTask;
-  {
-    win32::CriticalSectionLock kLock(m_kLock);
-    pkTask = m_akQueues[uiPriority].Pop();
-  }
+  NiTask* pkTask = PopTask(uiPriority);
   if (pkTask == nullptr) return false;
-  pkTask->SetState(NiTask::RUNNING);
-  pkTask->Execute();
+  RunTask(pkTask);
   return true;
 }
 

@@ -24,20 +24,29 @@ uint32_t NiTaskManager::Start() {
 }
 
 bool NiTaskManager::DoTask(uint32_t uiPriority) {
-  if (uiPriority >= NUM_PRIORITIES) return false;
   NiTask* pkTask;
   {
     win32::CriticalSectionLock kLock(m_kLock);
-    pkTask = m_akQueues[uiPriority].Pop();
+    pkTask = PopTask(uiPriority);
     if (pkTask == nullptr) return false;
     if (!pkTask->IsReady()) {
       m_akQueues[uiPriority].Push(pkTask);
       return false;
     }
   }
+  RunTask(pkTask);
+  return true;
+}
+
+NiTask* NiTaskManager::PopTask(uint32_t uiPriority) {
+  if (uiPriority >= NUM_PRIORITIES) return nullptr;
+  win32::CriticalSectionLock kLock(m_kLock);
+  return m_akQueues[uiPriority].Pop();
+}
+
+void NiTaskManager::RunTask(NiTask* pkTask) {
   pkTask->SetState(NiTask::RUNNING);
   pkTask->Execute();
-  return true;
 }
 
 bool NiTaskManager::RemoveAllTasks() {

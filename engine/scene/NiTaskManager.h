@@ -33,6 +33,11 @@ class NiTaskManager : public NiObject {
   uint32_t GetTaskCount(uint32_t uiPriority);
 
  protected:
+  // The oldest task of a priority, taken under the lock; null when none.
+  NiTask* PopTask(uint32_t uiPriority);
+  // Runs a taken task on the calling thread, outside the lock.
+  static void RunTask(NiTask* pkTask);
+
   NiTaskQueue m_akQueues[NUM_PRIORITIES];
   win32::CriticalSection m_kLock;
   std::atomic<ManagerState> m_eState{STOPPED};
