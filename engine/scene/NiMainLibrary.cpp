@@ -2,46 +2,82 @@
 
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiDitherProperty.h"
+#include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiZBufferProperty.h"
 #include "engine/system/NiFixedStringTable.h"
 
 namespace {
 
-void RegisterLoaders() {
-  NiNIFStream::InitLoaderRegistry();
-  NiNIFStream::RegisterLoader("NiAlphaAccumulator", &NiAlphaAccumulator::CreateObject);
-  NiNIFStream::RegisterLoader("NiAlphaProperty", &NiAlphaProperty::CreateObject);
-  NiNIFStream::RegisterLoader("NiBackToFrontAccumulator", &NiBackToFrontAccumulator::CreateObject);
-  NiNIFStream::RegisterLoader("NiCamera", &NiCamera::CreateObject);
-  NiNIFStream::RegisterLoader("NiFogProperty", &NiFogProperty::CreateObject);
-  NiNIFStream::RegisterLoader("NiLines", &NiLines::CreateObject);
-  NiNIFStream::RegisterLoader("NiLinesData", &NiLinesData::CreateObject);
-  NiNIFStream::RegisterLoader("NiTriShape", &NiTriShape::CreateObject);
-  NiNIFStream::RegisterLoader("NiTriStrips", &NiTriStrips::CreateObject);
-  NiNIFStream::RegisterLoader("NiZBufferProperty", &NiZBufferProperty::CreateObject);
+bool g_bInitialized = false;
+
+template <class T>
+NiObject* Create() {
+  return new T;
 }
+
+struct Loader {
+  const char* pcName;
+  NiNIFStream::CreateFunction pfnCreate;
+};
+
+// The scene-file class names of the core library, in registration order.
+// An old name may create another class ("NiCollisionSwitch" is a plain node).
+const Loader g_akLoaders[] = {
+    {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
+    {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
+    {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
+    {"NiCamera", &Create<NiCamera>},
+    {"NiCollisionSwitch", &Create<NiNode>},
+    {"NiDitherProperty", &Create<NiDitherProperty>},
+    {"NiExtraData", &Create<NiExtraData>},
+    {"NiFogProperty", &Create<NiFogProperty>},
+    {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiLines", &Create<NiLines>},
+    {"NiLinesData", &Create<NiLinesData>},
+    {"NiNode", &Create<NiNode>},
+    {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiTriShape", &Create<NiTriShape>},
+    {"NiTriStrips", &Create<NiTriStrips>},
+    {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
+    {"NiZBufferProperty", &Create<NiZBufferProperty>},
+};
 
 }  // namespace
 
 void NiMainLibraryInit() {
+  if (g_bInitialized) return;
+  g_bInitialized = true;
   NiFixedStringTable::Create();
   NiProperty::SetDefault(new NiAlphaProperty);
+  NiProperty::SetDefault(new NiDitherProperty);
   NiProperty::SetDefault(new NiFogProperty);
+  NiProperty::SetDefault(new NiRendererSpecificProperty);
   NiProperty::SetDefault(new NiZBufferProperty);
-  RegisterLoaders();
+  NiNIFStream::InitLoaderRegistry();
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
 
 // Defaults hold names and engine memory: they go before the string table and
 // the allocator.
 void NiMainLibraryShutdown() {
-  NiNIFStream::ShutdownLoaderRegistry();
+  if (!g_bInitialized) return;
+  g_bInitialized = false;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiNIFStream::ShutdownLoaderRegistry();
   NiFixedStringTable::Destroy();
 }

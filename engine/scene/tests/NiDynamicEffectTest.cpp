@@ -250,7 +250,6 @@ TEST(NiLightStream, OlderBlocksLackTheSwitchAndMaySkipAList) {
 
 TEST(NiLightStream, UnaffectedNodesKeepTheirOrderThroughLoadAndSave) {
   scenetest::ScopedLoader kLight("NiLight", []() -> NiObject* { return new TestLight; });
-  scenetest::ScopedLoader kNode("NiNode", []() -> NiObject* { return new NiNode; });
   NiPointer<NiNode> spFirst = new NiNode, spSecond = new NiNode;
   NiPointer<TestLight> spLight = new TestLight;
   spLight->AttachUnaffectedNode(spFirst);
