@@ -15,6 +15,7 @@
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
+#include "engine/scene/tests/StreamTestSupport.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/tests/MathTestSupport.h"
 
@@ -282,6 +283,11 @@ TEST_F(NiAlphaAccumulatorTest, SortingByTheClosestPointUsesTheRadius) {
   NiPointer<NiAlphaAccumulator> spClone = static_cast<NiAlphaAccumulator*>(m_spAccumulator->Clone());
   EXPECT_TRUE(spClone->GetSortByClosestPoint());
   EXPECT_TRUE(spClone->GetObserveNoSortHint());
+  // Nothing of an accumulator is saved but its kind.
+  NiPointer<NiObject> spLoaded = scenetest::SavedAndLoaded(m_spAccumulator);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_TRUE(spLoaded->IsEqual(m_spAccumulator));
+  EXPECT_FALSE(static_cast<NiAlphaAccumulator*>(static_cast<NiObject*>(spLoaded))->GetSortByClosestPoint());
 }
 
 TEST(NiBackToFrontAccumulator, EqualDepthsDrawInQueueOrderAndNothingWithoutARenderer) {

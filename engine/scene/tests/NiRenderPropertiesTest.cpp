@@ -172,6 +172,25 @@ TEST(NiFogProperty, TheOldFlagLayoutMovedIn5_0_0_22) {
   EXPECT_EQ(vtest::Bytes(kSaved.end() - kCurrent.size(), kSaved.end()), kCurrent);
 }
 
+TEST(NiRenderProperties, EveryKindSurvivesAFile) {
+  NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
+  spAlpha->SetAlphaTesting(true);
+  spAlpha->SetTestRef(77);
+  NiPointer<NiZBufferProperty> spZ = new NiZBufferProperty;
+  spZ->SetTestFunction(NiAlphaProperty::TEST_NOTEQUAL);
+  NiPointer<NiFogProperty> spFog = new NiFogProperty;
+  spFog->SetFog(true);
+  spFog->SetDepth(0.75f);
+  spFog->SetFogColor(NiColor(0.5f, 0.5f, 1.0f));
+  for (NiProperty* pkProperty : {static_cast<NiProperty*>(spAlpha), static_cast<NiProperty*>(spZ),
+                                 static_cast<NiProperty*>(spFog)}) {
+    NiPointer<NiObject> spLoaded = scenetest::SavedAndLoaded(pkProperty);
+    ASSERT_NE(spLoaded, nullptr) << pkProperty->GetTypeRecord()->GetName();
+    EXPECT_EQ(spLoaded->GetTypeRecord(), pkProperty->GetTypeRecord());
+    EXPECT_TRUE(spLoaded->IsEqual(pkProperty)) << pkProperty->GetTypeRecord()->GetName();
+  }
+}
+
 TEST(NiRenderProperties, TheCoreLibraryInstallsTheirDefaults) {
   NiPointer<NiPropertyState> spState = new NiPropertyState;
   for (uint32_t uiType : {NiProperty::ALPHA, NiProperty::FOG, NiProperty::ZBUFFER}) {

@@ -136,6 +136,13 @@ TEST(NiTriShapeStream, MaterialsOfADatalessShapeSurviveAFile) {
   EXPECT_EQ(pkShape->GetMaterialSlot(0).GetMaterial(), spMaterial);
   EXPECT_EQ(pkShape->GetActiveMaterialIndex(), 0);
   EXPECT_TRUE(pkShape->GetDefaultMaterialFlag());
+
+  NiPointer<NiTriStrips> spStrips = new NiTriStrips;
+  spStrips->MarkMaterialsDirtyDefault(false);
+  NiPointer<NiObject> spStripsLoaded = scenetest::SavedAndLoaded(spStrips);
+  auto* pkStrips = NiDynamicCast<NiTriStrips>(static_cast<NiObject*>(spStripsLoaded));
+  ASSERT_NE(pkStrips, nullptr);
+  EXPECT_FALSE(pkStrips->GetDefaultMaterialFlag());
 }
 
 }  // namespace
