@@ -185,6 +185,14 @@ void NiAVObject::CopyMembers(NiAVObject* pkDest, NiCloneContext& kContext) {
   }
 }
 
+void NiAVObject::ChangeIntoLocalFrame(const NiMatrix3& kRotate, const NiPoint3& kTranslate, NiMatrix3& kLocalRotate,
+                                      NiPoint3& kLocalTranslate) const {
+  const NiMatrix3& kLocal = m_kLocal.m_Rotate;
+  const NiPoint3& kOwn = m_kLocal.m_Translate;
+  kLocalRotate = kLocal.TransposedProduct(kRotate) * kLocal;
+  kLocalTranslate = kLocal.Transpose() * (kRotate * kOwn + kTranslate - kOwn) * (1.0f / m_kLocal.m_fScale);
+}
+
 void NiAVObject::ProcessClone(NiCloneContext& kContext) {
   NiObjectNET::ProcessClone(kContext);
   for (NiTListIterator kPos = m_kPropertyList.GetTailPos(); kPos; kPos = m_kPropertyList.GetPrevPos(kPos)) {

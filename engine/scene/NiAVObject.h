@@ -129,6 +129,10 @@ class NiAVObject : public NiObjectNET {
   friend class NiNode;
 
   void CopyMembers(NiAVObject* pkDest, NiCloneContext& kContext);
+  // A change of transform given in the parent's space, moved into this
+  // object's own space.
+  void ChangeIntoLocalFrame(const NiMatrix3& kRotate, const NiPoint3& kTranslate, NiMatrix3& kLocalRotate,
+                            NiPoint3& kLocalTranslate) const;
   // Own controllers always; property controllers when asked.
   void RunSelectiveControllers(float fTime, bool bPropertyControllers);
   void SetFlag(uint16_t usMask, bool bSet) { m_usFlags = bSet ? (m_usFlags | usMask) : (m_usFlags & ~usMask); }

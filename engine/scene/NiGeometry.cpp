@@ -172,13 +172,7 @@ void NiGeometry::ApplyTransformChange(const NiMatrix3& kRotate, const NiPoint3& 
   if (!pkData) return;
   NiMatrix3 kModelRotate = kRotate;
   NiPoint3 kModelTranslate = kTranslate;
-  if (bInParentSpace) {
-    // Moves the change from the parent's space into the model's.
-    const NiMatrix3& kLocal = m_kLocal.m_Rotate;
-    const NiPoint3& kOwn = m_kLocal.m_Translate;
-    kModelRotate = kLocal.TransposedProduct(kRotate) * kLocal;
-    kModelTranslate = kLocal.Transpose() * (kTranslate + kRotate * kOwn - kOwn) * (1.0f / m_kLocal.m_fScale);
-  }
+  if (bInParentSpace) ChangeIntoLocalFrame(kRotate, kTranslate, kModelRotate, kModelTranslate);
   uint32_t uiCount = pkData->GetVertexCount();
   if (NiPoint3* pkVertices = pkData->GetVertices()) {
     for (uint32_t i = 0; i < uiCount; ++i) pkVertices[i] = kModelRotate * pkVertices[i] + kModelTranslate;

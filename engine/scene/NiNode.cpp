@@ -257,12 +257,7 @@ void NiNode::ReleaseRendererData(NiRenderer* pkRenderer) {
 void NiNode::ApplyTransformChange(const NiMatrix3& kRotate, const NiPoint3& kTranslate, bool bIntoLocalFrame) {
   NiMatrix3 kChildRotate = kRotate;
   NiPoint3 kChildTranslate = kTranslate;
-  if (bIntoLocalFrame) {
-    const NiMatrix3& kLocal = m_kLocal.m_Rotate;
-    const NiPoint3& kOwn = m_kLocal.m_Translate;
-    kChildRotate = kLocal.TransposedProduct(kRotate) * kLocal;
-    kChildTranslate = kLocal.Transpose() * (kRotate * kOwn + kTranslate - kOwn) * (1.0f / m_kLocal.m_fScale);
-  }
+  if (bIntoLocalFrame) ChangeIntoLocalFrame(kRotate, kTranslate, kChildRotate, kChildTranslate);
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->ApplyTransformChange(kChildRotate, kChildTranslate, true);
   }
