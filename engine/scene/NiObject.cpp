@@ -1,10 +1,10 @@
 #include "engine/scene/NiObject.h"
 
 #include <cstring>
-#include <stdexcept>
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementRootTypeRecord(NiObject);
@@ -14,11 +14,16 @@ char NiObject::ms_cCloneNameSuffix = '$';
 
 NiObject* NiObject::CreateClone(NiCloneContext&) { return this; }
 
-// Reading and registering need the object stream's file and tables; the
-// stream is not part of this library.
-void NiObject::LoadFromStream(NiNIFStream&) { throw std::logic_error("NiObject: no object stream"); }
+// Files of 5.0.0.6 to 10.1.0.113 name every object's group here.
+void NiObject::LoadFromStream(NiNIFStream& kStream) {
+  uint32_t uiVersion = kStream.GetFileVersion();
+  if (uiVersion < 0x05000006 || uiVersion > 0x0A010071) return;
+  uint32_t uiGroup = 0;
+  kStream.ReadValue(uiGroup);
+  SetGroup(kStream.GetGroupAt(uiGroup));
+}
 
-bool NiObject::RegisterForSave(NiNIFStream&) { throw std::logic_error("NiObject: no object stream"); }
+bool NiObject::RegisterForSave(NiNIFStream& kStream) { return kStream.RegisterSaveObject(this); }
 
 void NiObject::LinkFromStream(NiNIFStream&) {}
 

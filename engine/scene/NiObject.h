@@ -10,7 +10,7 @@
 class NiCloneContext;
 class NiDebugStringArray;
 class NiNIFStream;
-class NiObjectGroup;
+class NiBlockGroup;
 
 class NiObject : public NiRefObject {
  public:
@@ -33,8 +33,8 @@ class NiObject : public NiRefObject {
   virtual bool CanSkip() const { return false; }
   virtual const NiTypeRecord* GetStreamType() const { return GetTypeRecord(); }
   virtual uint32_t BlockSize() const { return 0; }
-  virtual NiObjectGroup* GetGroup() const { return nullptr; }
-  virtual void SetGroup(NiObjectGroup*) {}
+  virtual NiBlockGroup* GetGroup() const { return nullptr; }
+  virtual void SetGroup(NiBlockGroup*) {}
 
   // Deep copy under a fresh context with the process-wide defaults.
   NiObject* Clone();

@@ -26,3 +26,23 @@ uint32_t* NiMakeSqrtMantissaTable() {
   }
   return puiTable;
 }
+
+float NiApproxAtan2(float fY, float fX) {
+  if (fX == 0.0f && fY == 0.0f) return 0.0f;
+  float fC;
+  float fOffset = 0.0f;
+  if (std::fabs(fY) > std::fabs(fX)) {
+    fC = fX / fY;
+    if (fC == 0.0f) return fY > 0.0f ? NI_HALF_PI : -NI_HALF_PI;
+    fOffset = fC > 0.0f ? NI_HALF_PI : -NI_HALF_PI;
+  } else {
+    fC = fY / fX;
+    if (fC == 0.0f) return fX > 0.0f ? 0.0f : NI_PI;
+  }
+  float fE = fC * fC;
+  float fR = fC * (0.999866f + fE * (-0.3302995f + fE * (0.180141f + fE * (-0.085133f + fE * 0.0208351f))));
+  if (fOffset != 0.0f) fR = fOffset - fR;
+  if (fY < 0.0f && fX < 0.0f) fR -= NI_PI;
+  if (fY > 0.0f && fX < 0.0f) fR += NI_PI;
+  return fR;
+}

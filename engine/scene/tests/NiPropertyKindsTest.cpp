@@ -1,8 +1,10 @@
 // The small render property kinds and the defaults the core library installs.
 #include <gtest/gtest.h>
 
+#include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -111,7 +113,9 @@ TEST(NiPropertyKinds, OneBitKinds) {
 TEST(NiPropertyKinds, LibraryDefaultsFillTheirSlots) {
   NiPointer<NiPropertyState> spState(new NiPropertyState);
   const std::pair<uint32_t, const NiTypeRecord*> akKinds[] = {
+      {NiProperty::DITHER, &NiDitherProperty::ms_kTypeRecord},
       {NiProperty::MATERIAL, &NiMaterialProperty::ms_kTypeRecord},
+      {NiProperty::RENDERER_SPECIFIC, &NiRendererSpecificProperty::ms_kTypeRecord},
       {NiProperty::SHADE, &NiShadeProperty::ms_kTypeRecord},
       {NiProperty::SPECULAR, &NiSpecularProperty::ms_kTypeRecord},
       {NiProperty::STENCIL, &NiStencilProperty::ms_kTypeRecord},
