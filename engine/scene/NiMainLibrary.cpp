@@ -12,6 +12,8 @@
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
+#include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"
@@ -39,9 +41,17 @@ const Loader g_akLoaders[] = {
     {"NiDitherProperty", &Create<NiDitherProperty>},
     {"NiExtraData", &Create<NiExtraData>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSpecularProperty", &Create<NiSpecularProperty>},
+    {"NiStencilProperty", &Create<NiStencilProperty>},
+    {"NiStringExtraData", &Create<NiStringExtraData>},
+    {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
+    {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
+    {"NiWireframeProperty", &Create<NiWireframeProperty>},
 };
 
 // One default instance per property type fills the slots nobody overrides.
@@ -52,6 +62,7 @@ void CreateDefaultProperties() {
   NiProperty::SetDefault(new NiShadeProperty);
   NiProperty::SetDefault(new NiSpecularProperty);
   NiProperty::SetDefault(new NiStencilProperty);
+  NiProperty::SetDefault(new NiTexturingProperty);
   NiProperty::SetDefault(new NiVertexColorProperty);
   NiProperty::SetDefault(new NiWireframeProperty);
 }
@@ -62,6 +73,7 @@ void NiMainLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   NiFixedStringTable::Create();
+  NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
@@ -74,6 +86,7 @@ void NiMainLibraryShutdown() {
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiTexturingProperty::ReleaseMapSlotNames();
   NiNIFStream::ShutdownLoaderRegistry();
   NiFixedStringTable::Destroy();
 }

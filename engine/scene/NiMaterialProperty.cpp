@@ -1,6 +1,7 @@
 #include "engine/scene/NiMaterialProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiMaterialProperty, NiProperty);
@@ -22,6 +23,29 @@ NiObject* NiMaterialProperty::CreateClone(NiCloneContext& kContext) {
   pkClone->m_fShine = m_fShine;
   pkClone->m_fAlpha = m_fAlpha;
   return pkClone;
+}
+
+// Every version holds the same fields; the old property flags are unused.
+void NiMaterialProperty::LoadFromStream(NiNIFStream& kStream) {
+  NiProperty::LoadFromStream(kStream);
+  for (NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) {
+    kStream.ReadValue(pkColor->r);
+    kStream.ReadValue(pkColor->g);
+    kStream.ReadValue(pkColor->b);
+  }
+  kStream.ReadValue(m_fShine);
+  kStream.ReadValue(m_fAlpha);
+}
+
+void NiMaterialProperty::SaveToStream(NiNIFStream& kStream) {
+  NiProperty::SaveToStream(kStream);
+  for (const NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) {
+    kStream.WriteValue(pkColor->r);
+    kStream.WriteValue(pkColor->g);
+    kStream.WriteValue(pkColor->b);
+  }
+  kStream.WriteValue(m_fShine);
+  kStream.WriteValue(m_fAlpha);
 }
 
 bool NiMaterialProperty::IsEqual(const NiObject* pkOther) const {

@@ -37,6 +37,8 @@ class NiMaterialProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return MATERIAL; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

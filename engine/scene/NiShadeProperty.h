@@ -16,6 +16,8 @@ class NiShadeProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return SHADE; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/NiSpecularProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiSpecularProperty, NiProperty);
@@ -10,6 +11,21 @@ NiObject* NiSpecularProperty::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_usFlags = m_usFlags;
   return pkClone;
+}
+
+// Files before 10.0.1.2 keep the bit in the old property flag word.
+void NiSpecularProperty::LoadFromStream(NiNIFStream& kStream) {
+  NiProperty::LoadFromStream(kStream);
+  if (kStream.GetFileVersion() >= 0x0A000102) {
+    kStream.ReadValue(m_usFlags);
+  } else {
+    m_usFlags = kStream.GetLegacyFlags() & SPECULAR_MASK;
+  }
+}
+
+void NiSpecularProperty::SaveToStream(NiNIFStream& kStream) {
+  NiProperty::SaveToStream(kStream);
+  kStream.WriteValue(m_usFlags);
 }
 
 bool NiSpecularProperty::IsEqual(const NiObject* pkOther) const {

@@ -16,6 +16,8 @@ class NiSpecularProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return SPECULAR; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/NiStencilProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiStencilProperty, NiProperty);
@@ -12,6 +13,41 @@ NiObject* NiStencilProperty::CreateClone(NiCloneContext& kContext) {
   pkClone->m_uiRef = m_uiRef;
   pkClone->m_uiMask = m_uiMask;
   return pkClone;
+}
+
+// Files before 20.1.0.2 carry every field as its own value; saving writes
+// the flag word.
+void NiStencilProperty::LoadFromStream(NiNIFStream& kStream) {
+  NiProperty::LoadFromStream(kStream);
+  if (kStream.GetFileVersion() >= 0x14010002) {
+    kStream.ReadValue(m_usFlags);
+    kStream.ReadValue(m_uiRef);
+    kStream.ReadValue(m_uiMask);
+    return;
+  }
+  bool bEnabled = false;
+  uint32_t uiFunction = 0, uiFail = 0, uiZFail = 0, uiPass = 0, uiDrawMode = 0;
+  kStream.ReadBool(bEnabled);
+  kStream.ReadValue(uiFunction);
+  kStream.ReadValue(m_uiRef);
+  kStream.ReadValue(m_uiMask);
+  kStream.ReadValue(uiFail);
+  kStream.ReadValue(uiZFail);
+  kStream.ReadValue(uiPass);
+  kStream.ReadValue(uiDrawMode);
+  SetStencilOn(bEnabled);
+  SetField(TEST_MASK, TEST_SHIFT, uiFunction);
+  SetField(FAIL_MASK, FAIL_SHIFT, uiFail);
+  SetField(ZFAIL_MASK, ZFAIL_SHIFT, uiZFail);
+  SetField(PASS_MASK, PASS_SHIFT, uiPass);
+  SetField(DRAW_MASK, DRAW_SHIFT, uiDrawMode);
+}
+
+void NiStencilProperty::SaveToStream(NiNIFStream& kStream) {
+  NiProperty::SaveToStream(kStream);
+  kStream.WriteValue(m_usFlags);
+  kStream.WriteValue(m_uiRef);
+  kStream.WriteValue(m_uiMask);
 }
 
 bool NiStencilProperty::IsEqual(const NiObject* pkOther) const {

@@ -41,6 +41,8 @@ class NiStencilProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return STENCIL; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

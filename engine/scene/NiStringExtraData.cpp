@@ -1,6 +1,7 @@
 #include "engine/scene/NiStringExtraData.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiStringExtraData, NiExtraData);
@@ -10,6 +11,22 @@ NiObject* NiStringExtraData::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_kString = m_kString;
   return pkClone;
+}
+
+void NiStringExtraData::LoadFromStream(NiNIFStream& kStream) {
+  NiExtraData::LoadFromStream(kStream);
+  kStream.LoadFixedString(m_kString);
+}
+
+bool NiStringExtraData::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiExtraData::RegisterForSave(kStream)) return false;
+  kStream.RegisterFixedString(m_kString);
+  return true;
+}
+
+void NiStringExtraData::SaveToStream(NiNIFStream& kStream) {
+  NiExtraData::SaveToStream(kStream);
+  kStream.SaveFixedString(m_kString);
 }
 
 bool NiStringExtraData::IsEqual(const NiObject* pkOther) const {

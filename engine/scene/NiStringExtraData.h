@@ -15,6 +15,9 @@ class NiStringExtraData : public NiExtraData {
   void SetValue(const NiFixedString& kValue) { m_kString = kValue; }
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   // Compares the value handles only, not the names.
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;

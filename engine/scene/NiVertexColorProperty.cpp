@@ -1,6 +1,7 @@
 #include "engine/scene/NiVertexColorProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiVertexColorProperty, NiProperty);
@@ -10,6 +11,36 @@ NiObject* NiVertexColorProperty::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_usFlags = m_usFlags;
   return pkClone;
+}
+
+namespace {
+
+constexpr uint32_t V10_0_1_2 = 0x0A000102;
+constexpr uint32_t V20_1_0_1 = 0x14010001;
+
+}  // namespace
+
+// Files before 10.0.1.2 keep the flags in the old property flag word; files
+// up to 20.1.0.1 also carry both modes as 32-bit values.
+void NiVertexColorProperty::LoadFromStream(NiNIFStream& kStream) {
+  NiProperty::LoadFromStream(kStream);
+  if (kStream.GetFileVersion() >= V10_0_1_2) {
+    kStream.ReadValue(m_usFlags);
+  } else {
+    m_usFlags = kStream.GetLegacyFlags() & 0x0007;
+  }
+  if (kStream.GetFileVersion() <= V20_1_0_1) {
+    uint32_t uiSource = 0, uiLighting = 0;
+    kStream.ReadValue(uiSource);
+    kStream.ReadValue(uiLighting);
+    SetField(SOURCE_MASK, SOURCE_SHIFT, static_cast<uint16_t>(uiSource));
+    SetField(LIGHTING_MASK, LIGHTING_SHIFT, static_cast<uint16_t>(uiLighting));
+  }
+}
+
+void NiVertexColorProperty::SaveToStream(NiNIFStream& kStream) {
+  NiProperty::SaveToStream(kStream);
+  kStream.WriteValue(m_usFlags);
 }
 
 bool NiVertexColorProperty::IsEqual(const NiObject* pkOther) const {

@@ -21,6 +21,8 @@ class NiVertexColorProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return VERTEX_COLOR; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

@@ -16,6 +16,8 @@ class NiWireframeProperty : public NiProperty {
 
   uint32_t GetPropertyType() const override { return WIREFRAME; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

@@ -11,6 +11,7 @@
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/tests/SceneTestClasses.h"
+#include "engine/scene/tests/StreamSteps.h"
 
 namespace {
 
@@ -132,6 +133,117 @@ TEST(NiPropertyKinds, LibraryDefaultsFillTheirSlots) {
   EXPECT_EQ(pkVertexColor->GetFlags(), 8u);
   auto* pkShade = static_cast<NiShadeProperty*>(NiProperty::GetDefault(NiProperty::SHADE));
   EXPECT_TRUE(pkShade->GetSmooth());
+}
+
+// ---------------------------------------------------------------------------
+// Streaming
+
+constexpr uint32_t V10_0_1_1 = 0x0A000101;
+constexpr uint32_t V10_0_1_2 = 0x0A000102;
+
+vtest::Bytes Fields(uint32_t uiVersion, std::initializer_list<uint8_t> kOwn) {
+  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  kBytes.insert(kBytes.end(), kOwn.begin(), kOwn.end());
+  return kBytes;
+}
+
+TEST(NiPropertyKindsStream, EveryKindComesBackEqual) {
+  auto* pkVertexColor = new NiVertexColorProperty;
+  pkVertexColor->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+  auto* pkStencil = new NiStencilProperty;
+  pkStencil->SetDrawMode(NiStencilProperty::DRAW_BOTH);
+  pkStencil->SetStencilReference(9);
+  auto* pkWireframe = new NiWireframeProperty;
+  pkWireframe->SetWireframe(true);
+  auto* pkShade = new NiShadeProperty;
+  pkShade->SetSmooth(false);
+  auto* pkMaterial = new NiMaterialProperty;
+  pkMaterial->SetEmittance(NiColor(0.25f, 0.5f, 1.0f));
+  pkMaterial->SetAlpha(0.75f);
+  std::vector<NiPointer<NiObject>> kObjects = {pkVertexColor, pkStencil,  pkWireframe, pkShade,
+                                               pkMaterial,    new NiSpecularProperty};
+  for (NiObject* pkObject : kObjects) {
+    SCOPED_TRACE(pkObject->GetTypeRecord()->GetName());
+    NiPointer<NiObject> spLoaded = scenetest::RoundTrip(pkObject);
+    ASSERT_NE(spLoaded, nullptr);
+    EXPECT_EQ(spLoaded->GetTypeRecord(), pkObject->GetTypeRecord());
+    EXPECT_TRUE(spLoaded->IsEqual(pkObject));
+  }
+}
+
+TEST(NiPropertyKindsStream, VertexColorModesOfOldFiles) {
+  NiPointer<NiVertexColorProperty> spProperty(new NiVertexColorProperty);
+  // 20.0.0.5: the flags, then the source and lighting modes as 32-bit values.
+  vtest::Bytes kOld = Fields(0x14000005, {0x00, 0x00, 2, 0, 0, 0, 1, 0, 0, 0});
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, 0x14000005, kOld), kOld.size());
+  EXPECT_EQ(spProperty->GetFlags(), 0x28u);
+
+  // 20.1.0.2: the flags alone.
+  vtest::Bytes kNew = Fields(0x14010002, {0x18, 0x00, 2, 0, 0, 0, 1, 0, 0, 0});
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, 0x14010002, kNew), kNew.size() - 8);
+  EXPECT_EQ(spProperty->GetFlags(), 0x18u);
+  EXPECT_EQ(scenetest::SaveStep(*spProperty), Fields(scenetest::CURRENT, {0x18, 0x00}));
+
+  // 10.0.1.1: bits 0-2 of the old property flags, then both modes.
+  vtest::Bytes kOlder = Fields(V10_0_1_1, {1, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, V10_0_1_1, kOlder, 0x00FF), kOlder.size());
+  EXPECT_EQ(spProperty->GetFlags(), 0x17u);
+}
+
+TEST(NiPropertyKindsStream, StencilFieldsOfOldFilesPackIntoTheFlags) {
+  NiPointer<NiStencilProperty> spStencil(new NiStencilProperty);
+  vtest::Bytes kOld = Fields(0x14010001, {1,                                    // enabled
+                                          7, 0, 0, 0,                           // TEST_ALWAYS
+                                          5, 0, 0, 0,    0xFF, 0, 0, 0,         // reference, mask
+                                          0, 0, 0, 0,    1, 0, 0, 0, 3, 0, 0, 0,  // fail, depth fail, pass
+                                          3, 0, 0, 0});                         // DRAW_BOTH
+  EXPECT_EQ(scenetest::LoadSteps(*spStencil, 0x14010001, kOld), kOld.size());
+  EXPECT_EQ(spStencil->GetFlags(), 0x7D91u);
+  EXPECT_EQ(spStencil->GetStencilReference(), 5u);
+  EXPECT_EQ(spStencil->GetStencilMask(), 0xFFu);
+  EXPECT_EQ(scenetest::SaveStep(*spStencil),
+            Fields(scenetest::CURRENT, {0x91, 0x7D, 5, 0, 0, 0, 0xFF, 0, 0, 0}));
+}
+
+TEST(NiPropertyKindsStream, OneBitKindsTakeTheOldPropertyFlags) {
+  NiPointer<NiSpecularProperty> spSpecular(new NiSpecularProperty);
+  vtest::Bytes kOld = Fields(V10_0_1_1, {});
+  EXPECT_EQ(scenetest::LoadSteps(*spSpecular, V10_0_1_1, kOld, 0x0003), kOld.size());
+  EXPECT_EQ(spSpecular->GetFlags(), 1u);
+
+  NiPointer<NiWireframeProperty> spWireframe(new NiWireframeProperty);
+  vtest::Bytes kNew = Fields(V10_0_1_2, {0x06, 0x00});
+  EXPECT_EQ(scenetest::LoadSteps(*spWireframe, V10_0_1_2, kNew, 0x0001), kNew.size());
+  EXPECT_EQ(spWireframe->GetFlags(), 6u);  // the whole word, kept on save
+  EXPECT_FALSE(spWireframe->GetWireframe());
+  EXPECT_EQ(scenetest::SaveStep(*spWireframe), Fields(scenetest::CURRENT, {0x06, 0x00}));
+
+  NiPointer<NiShadeProperty> spShade(new NiShadeProperty);
+  EXPECT_EQ(scenetest::LoadSteps(*spShade, V10_0_1_1, kOld, 0x0002), kOld.size());
+  EXPECT_FALSE(spShade->GetSmooth());
+}
+
+TEST(NiPropertyKindsStream, MaterialFieldsInEveryVersion) {
+  vtest::Bytes kOwn;
+  for (float fValue : {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 1.0f, 0.0f, 0.5f, 0.0f, 0.0f, 1.0f, 12.0f, 0.25f}) {
+    scenetest::PutF32(kOwn, fValue);
+  }
+  for (uint32_t uiVersion : {V10_0_1_1, scenetest::CURRENT}) {
+    SCOPED_TRACE(uiVersion);
+    vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+    kBytes.insert(kBytes.end(), kOwn.begin(), kOwn.end());
+    NiPointer<NiMaterialProperty> spMaterial(new NiMaterialProperty);
+    EXPECT_EQ(scenetest::LoadSteps(*spMaterial, uiVersion, kBytes, 0xFFFF), kBytes.size());
+    EXPECT_EQ(spMaterial->GetAmbientColor(), NiColor(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(spMaterial->GetDiffuseColor(), NiColor(0.4f, 0.5f, 0.6f));
+    EXPECT_EQ(spMaterial->GetSpecularColor(), NiColor(1.0f, 0.0f, 0.5f));
+    EXPECT_EQ(spMaterial->GetEmittance(), NiColor(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(spMaterial->GetShineness(), 12.0f);
+    EXPECT_EQ(spMaterial->GetAlpha(), 0.25f);
+    if (uiVersion == scenetest::CURRENT) {
+      EXPECT_EQ(scenetest::SaveStep(*spMaterial), kBytes);
+    }
+  }
 }
 
 }  // namespace

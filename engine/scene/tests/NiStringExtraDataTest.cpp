@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/tests/SceneTestClasses.h"
+#include "engine/scene/tests/StreamSteps.h"
 
 namespace {
 
@@ -54,6 +55,23 @@ TEST(NiStringExtraData, DebugLinesShowTheValueOrNull) {
 
   spData->SetValue(NiFixedString());
   EXPECT_EQ(DebugLines(*spData).back(), "m_kString = NULL");
+}
+
+TEST(NiStringExtraData, StreamsItsValue) {
+  NiPointer<NiStringExtraData> spData(new NiStringExtraData(NiFixedString("lamp")));
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spData);
+  auto* pkLoaded = NiDynamicCast<NiStringExtraData>(&*spLoaded);
+  ASSERT_NE(pkLoaded, nullptr);
+  EXPECT_EQ(pkLoaded->GetValue(), NiFixedString("lamp"));
+
+  // Files before 20.1.0.1 hold the text itself, after its length.
+  const uint32_t uiVersion = 0x0A000100;
+  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  vtest::PutU32(kBytes, 4);
+  kBytes.insert(kBytes.end(), {'b', 'l', 'u', 'e'});
+  NiPointer<NiStringExtraData> spOld(new NiStringExtraData);
+  EXPECT_EQ(scenetest::LoadSteps(*spOld, uiVersion, kBytes), kBytes.size());
+  EXPECT_EQ(spOld->GetValue(), NiFixedString("blue"));
 }
 
 }  // namespace
