@@ -162,13 +162,8 @@ bool NiNIFStream::ReadHeader() {
 
   m_pkIstr->SetEndianSwap(false);
   uint32_t uiVersion = 0;
-  if (!ReadValue(uiVersion)) return false;
-  if (uiVersion < OLDEST_VERSION) {
-    SetError(OLDER_VERSION, "NIF version is too old.");
-    return false;
-  }
-  if (uiVersion > CURRENT_VERSION) {
-    SetError(LATER_VERSION, "Unknown NIF version.");
+  if (!ReadValue(uiVersion) ||
+      !CheckVersion(uiVersion, OLDEST_VERSION, CURRENT_VERSION, "NIF version is too old.", "Unknown NIF version.")) {
     return false;
   }
   m_uiNifFileVersion = uiVersion;
@@ -191,12 +186,8 @@ bool NiNIFStream::ReadHeader() {
   }
 
   if (uiVersion >= VERSION_USER && !ReadValue(m_uiNifFileUserDefinedVersion)) return false;
-  if (m_uiNifFileUserDefinedVersion < MIN_USER_VERSION) {
-    SetError(OLDER_VERSION, "NIF user defined version is too old.");
-    return false;
-  }
-  if (m_uiNifFileUserDefinedVersion > MAX_USER_VERSION) {
-    SetError(LATER_VERSION, "Unknown NIF user defined version.");
+  if (!CheckVersion(m_uiNifFileUserDefinedVersion, MIN_USER_VERSION, MAX_USER_VERSION,
+                    "NIF user defined version is too old.", "Unknown NIF user defined version.")) {
     return false;
   }
 
@@ -207,6 +198,19 @@ bool NiNIFStream::ReadHeader() {
   m_kObjects.assign(uiObjects, nullptr);
   m_uiObjectCount = uiObjects;
   m_pkIstr->SetEndianSwap(!m_bSourceIsLittleEndian);
+  return true;
+}
+
+bool NiNIFStream::CheckVersion(uint32_t uiVersion, uint32_t uiOldest, uint32_t uiNewest, const char* pcTooOld,
+                               const char* pcTooNew) {
+  if (uiVersion < uiOldest) {
+    SetError(OLDER_VERSION, pcTooOld);
+    return false;
+  }
+  if (uiVersion > uiNewest) {
+    SetError(LATER_VERSION, pcTooNew);
+    return false;
+  }
   return true;
 }
 
@@ -389,21 +393,16 @@ bool NiNIFStream::ReadTopLevelObjects() {
   return true;
 }
 
-void NiNIFStream::LinkObjects() {
-  uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = m_uiObjectsLinked; i < uiObjects && !m_bLoadFailed; i = ++m_uiObjectsLinked) {
-    CheckForPause();
-    m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = m_kObjects[i]) spObject->LinkFromStream(*this);
-  }
-}
+void NiNIFStream::LinkObjects() { RunObjectPass(m_uiObjectsLinked, &NiObject::LinkFromStream); }
 
-void NiNIFStream::PostLinkObjects() {
+void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiObject::PostLink); }
+
+void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&)) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = m_uiObjectsPostLinked; i < uiObjects && !m_bLoadFailed; i = ++m_uiObjectsPostLinked) {
+  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; i = ++kDone) {
     CheckForPause();
     m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = m_kObjects[i]) spObject->PostLink(*this);
+    if (NiPointer<NiObject> spObject = m_kObjects[i]) ((*spObject).*pfnStep)(*this);
   }
 }
 

@@ -234,6 +234,9 @@ class NiNIFStream {
   static void ReportWarning(const char* pcText);
 
  protected:
+  // Error 3 below the range, 4 above it, with the given texts.
+  bool CheckVersion(uint32_t uiVersion, uint32_t uiOldest, uint32_t uiNewest, const char* pcTooOld,
+                    const char* pcTooNew);
   bool ReadClassTable();
   bool ReadStringTable();
   bool ReadGroups();
@@ -242,6 +245,8 @@ class NiNIFStream {
   bool SkipObject(uint32_t uiIndex);
   void LinkObjects();
   void PostLinkObjects();
+  // Runs the step of every object from the counter on, counting the done.
+  void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&));
   void RunPostProcessFunctions();
   void ResetLoadState();
   void ReleaseLoadTables();

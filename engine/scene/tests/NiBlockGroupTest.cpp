@@ -4,10 +4,7 @@
 
 namespace {
 
-// The test environment runs the engine, allocator included.
-using NiBlockGroupTest = ::testing::Test;
-
-TEST_F(NiBlockGroupTest, EmptyGroupHasNoBlock) {
+TEST(NiBlockGroup, EmptyGroupHasNoBlock) {
   auto* pkGroup = new NiBlockGroup(0);
   EXPECT_EQ(pkGroup->GetBlock(), nullptr);
   EXPECT_EQ(pkGroup->GetCursor(), nullptr);
@@ -16,7 +13,7 @@ TEST_F(NiBlockGroupTest, EmptyGroupHasNoBlock) {
   delete pkGroup;
 }
 
-TEST_F(NiBlockGroupTest, ArraysAreConsecutiveAndTheLastReleaseFreesTheGroup) {
+TEST(NiBlockGroup, ArraysAreConsecutiveAndTheLastReleaseFreesTheGroup) {
   auto* pkGroup = new NiBlockGroup(28);
   const char* pcBlock = pkGroup->GetBlock();
   EXPECT_EQ(pkGroup->TakeArray(12), pcBlock);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "NifBytes.h"
 #include "StreamTestClasses.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMemory.h"
@@ -80,12 +81,8 @@ class BackgroundLoad : public ::testing::Test {
     NiNIFStream kWriter;
     kWriter.InsertObject(new GateObject);
     kWriter.InsertObject(new GateObject);
-    char* pcBuffer = nullptr;
-    uint32_t uiSize = 0;
-    ASSERT_TRUE(kWriter.Save(pcBuffer, uiSize));
-    m_kFile.assign(pcBuffer, pcBuffer + uiSize);
-    NiMemFree(pcBuffer);
-    m_kInput.reset(new NiMemoryStream(m_kFile.data(), uiSize));
+    m_kFile = nifbytes::SaveToBytes(kWriter);
+    m_kInput.reset(new NiMemoryStream(m_kFile.data(), static_cast<uint32_t>(m_kFile.size())));
     g_pkGate = &m_kGate;
     g_iFinishedCalls = 0;
   }

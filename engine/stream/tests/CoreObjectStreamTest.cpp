@@ -30,14 +30,10 @@ class CoreObjectStream : public ::testing::Test {
   static NiPointer<NiObject> RoundTrip(NiObject* pkObject, vtest::Bytes* pkFile = nullptr) {
     NiNIFStream kWriter;
     kWriter.InsertObject(pkObject);
-    char* pcBuffer = nullptr;
-    uint32_t uiSize = 0;
-    EXPECT_TRUE(kWriter.Save(pcBuffer, uiSize));
-    vtest::Bytes kFile(pcBuffer, pcBuffer + uiSize);
-    NiMemFree(pcBuffer);
+    vtest::Bytes kFile = nifbytes::SaveToBytes(kWriter);
     if (pkFile) *pkFile = kFile;
     NiNIFStream kReader;
-    EXPECT_TRUE(kReader.Load(kFile.data(), uiSize)) << kReader.GetLastErrorMessage();
+    EXPECT_TRUE(kReader.Load(kFile.data(), static_cast<uint32_t>(kFile.size()))) << kReader.GetLastErrorMessage();
     return kReader.GetObjectAt(0);
   }
 
@@ -45,15 +41,11 @@ class CoreObjectStream : public ::testing::Test {
   // returns the bytes it consumed.
   static uint32_t ReadWithVersion(uint32_t uiVersion, const vtest::Bytes& kBytes, uint16_t usLegacyFlags,
                                   const std::function<void(NiNIFStream&)>& kStep, bool* pbFailed = nullptr) {
-    NiNIFStream kStream;
-    NiMemoryStream kInput(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
-    kStream.SetInputStream(&kInput);
-    kStream.SetFileVersion(uiVersion);
-    kStream.SetLegacyFlags(usLegacyFlags);
-    kStep(kStream);
-    if (pbFailed) *pbFailed = kStream.LoadFailed();
-    kStream.SetInputStream(nullptr);
-    return kInput.GetPosition();
+    nifbytes::StepReader kReader(kBytes, uiVersion);
+    kReader.Stream().SetLegacyFlags(usLegacyFlags);
+    kStep(kReader.Stream());
+    if (pbFailed) *pbFailed = kReader.Stream().LoadFailed();
+    return kReader.BytesRead();
   }
 };
 

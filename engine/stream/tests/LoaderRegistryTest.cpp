@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "NifBytes.h"
 #include "StreamTestClasses.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 
@@ -47,18 +47,14 @@ TEST(LoaderRegistry, PostProcessFunctionsSeeEveryTopLevelObject) {
   kWriter.InsertObject(spA);
   kWriter.InsertObject(nullptr);
   kWriter.InsertObject(spB);
-  char* pcBuffer = nullptr;
-  uint32_t uiSize = 0;
-  ASSERT_TRUE(kWriter.Save(pcBuffer, uiSize));
-  vtest::Bytes kFile(pcBuffer, pcBuffer + uiSize);
-  NiMemFree(pcBuffer);
+  vtest::Bytes kFile = nifbytes::SaveToBytes(kWriter);
 
   g_kProcessedA.clear();
   g_kProcessedB.clear();
   NiNIFStream::RegisterPostProcessFunction(&ProcessA);
   NiNIFStream::RegisterPostProcessFunction(&ProcessB);
   NiNIFStream kReader;
-  ASSERT_TRUE(kReader.Load(kFile.data(), uiSize));
+  ASSERT_TRUE(kReader.Load(kFile.data(), static_cast<uint32_t>(kFile.size())));
   NiNIFStream::UnregisterPostProcessFunction(&ProcessA);
   NiNIFStream::UnregisterPostProcessFunction(&ProcessB);
 
