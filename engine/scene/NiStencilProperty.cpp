@@ -36,11 +36,11 @@ void NiStencilProperty::LoadFromStream(NiNIFStream& kStream) {
   kStream.ReadValue(uiPass);
   kStream.ReadValue(uiDrawMode);
   SetStencilOn(bEnabled);
-  SetField(TEST_MASK, TEST_SHIFT, uiFunction);
-  SetField(FAIL_MASK, FAIL_SHIFT, uiFail);
-  SetField(ZFAIL_MASK, ZFAIL_SHIFT, uiZFail);
-  SetField(PASS_MASK, PASS_SHIFT, uiPass);
-  SetField(DRAW_MASK, DRAW_SHIFT, uiDrawMode);
+  NiSetFlagField(m_usFlags, TEST_MASK, TEST_SHIFT, uiFunction);
+  NiSetFlagField(m_usFlags, FAIL_MASK, FAIL_SHIFT, uiFail);
+  NiSetFlagField(m_usFlags, ZFAIL_MASK, ZFAIL_SHIFT, uiZFail);
+  NiSetFlagField(m_usFlags, PASS_MASK, PASS_SHIFT, uiPass);
+  NiSetFlagField(m_usFlags, DRAW_MASK, DRAW_SHIFT, uiDrawMode);
 }
 
 void NiStencilProperty::SaveToStream(NiNIFStream& kStream) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/NiProperty.h"
+#include "engine/system/NiFlagBits.h"
 
 class NiStencilProperty : public NiProperty {
   NiDeclareTypeRecord
@@ -18,21 +19,32 @@ class NiStencilProperty : public NiProperty {
     TEST_GREATEREQUAL,
     TEST_ALWAYS
   };
-  enum Action : uint16_t { ACTION_KEEP, ACTION_ZERO, ACTION_REPLACE, ACTION_INCREMENT, ACTION_DECREMENT, ACTION_INVERT };
+  enum Action : uint16_t {
+    ACTION_KEEP,
+    ACTION_ZERO,
+    ACTION_REPLACE,
+    ACTION_INCREMENT,
+    ACTION_DECREMENT,
+    ACTION_INVERT
+  };
   enum DrawMode : uint16_t { DRAW_CCW_OR_BOTH, DRAW_CCW, DRAW_CW, DRAW_BOTH };
 
   bool GetStencilOn() const { return (m_usFlags & ENABLE_MASK) != 0; }
-  void SetStencilOn(bool bOn) { SetField(ENABLE_MASK, 0, bOn ? 1 : 0); }
-  TestFunc GetStencilFunction() const { return static_cast<TestFunc>(GetField(TEST_MASK, TEST_SHIFT)); }
-  void SetStencilFunction(TestFunc eFunc) { SetField(TEST_MASK, TEST_SHIFT, eFunc); }
-  Action GetStencilFailAction() const { return static_cast<Action>(GetField(FAIL_MASK, FAIL_SHIFT)); }
-  void SetStencilFailAction(Action eAction) { SetField(FAIL_MASK, FAIL_SHIFT, eAction); }
-  Action GetStencilPassZFailAction() const { return static_cast<Action>(GetField(ZFAIL_MASK, ZFAIL_SHIFT)); }
-  void SetStencilPassZFailAction(Action eAction) { SetField(ZFAIL_MASK, ZFAIL_SHIFT, eAction); }
-  Action GetStencilPassAction() const { return static_cast<Action>(GetField(PASS_MASK, PASS_SHIFT)); }
-  void SetStencilPassAction(Action eAction) { SetField(PASS_MASK, PASS_SHIFT, eAction); }
-  DrawMode GetDrawMode() const { return static_cast<DrawMode>(GetField(DRAW_MASK, DRAW_SHIFT)); }
-  void SetDrawMode(DrawMode eMode) { SetField(DRAW_MASK, DRAW_SHIFT, eMode); }
+  void SetStencilOn(bool bOn) { NiSetFlagBit(m_usFlags, ENABLE_MASK, bOn); }
+  TestFunc GetStencilFunction() const {
+    return static_cast<TestFunc>(NiGetFlagField(m_usFlags, TEST_MASK, TEST_SHIFT));
+  }
+  void SetStencilFunction(TestFunc eFunc) { NiSetFlagField(m_usFlags, TEST_MASK, TEST_SHIFT, eFunc); }
+  Action GetStencilFailAction() const { return static_cast<Action>(NiGetFlagField(m_usFlags, FAIL_MASK, FAIL_SHIFT)); }
+  void SetStencilFailAction(Action eAction) { NiSetFlagField(m_usFlags, FAIL_MASK, FAIL_SHIFT, eAction); }
+  Action GetStencilPassZFailAction() const {
+    return static_cast<Action>(NiGetFlagField(m_usFlags, ZFAIL_MASK, ZFAIL_SHIFT));
+  }
+  void SetStencilPassZFailAction(Action eAction) { NiSetFlagField(m_usFlags, ZFAIL_MASK, ZFAIL_SHIFT, eAction); }
+  Action GetStencilPassAction() const { return static_cast<Action>(NiGetFlagField(m_usFlags, PASS_MASK, PASS_SHIFT)); }
+  void SetStencilPassAction(Action eAction) { NiSetFlagField(m_usFlags, PASS_MASK, PASS_SHIFT, eAction); }
+  DrawMode GetDrawMode() const { return static_cast<DrawMode>(NiGetFlagField(m_usFlags, DRAW_MASK, DRAW_SHIFT)); }
+  void SetDrawMode(DrawMode eMode) { NiSetFlagField(m_usFlags, DRAW_MASK, DRAW_SHIFT, eMode); }
   uint32_t GetStencilReference() const { return m_uiRef; }
   void SetStencilReference(uint32_t uiRef) { m_uiRef = uiRef; }
   uint32_t GetStencilMask() const { return m_uiMask; }
@@ -58,11 +70,6 @@ class NiStencilProperty : public NiProperty {
   static constexpr uint16_t DRAW_SHIFT = 10;
   static constexpr uint16_t TEST_MASK = 0xF000;
   static constexpr uint16_t TEST_SHIFT = 12;
-
-  uint16_t GetField(uint16_t usMask, uint16_t usShift) const { return static_cast<uint16_t>((m_usFlags & usMask) >> usShift); }
-  void SetField(uint16_t usMask, uint16_t usShift, uint32_t uiValue) {
-    m_usFlags = static_cast<uint16_t>((m_usFlags & ~usMask) | ((uiValue << usShift) & usMask));
-  }
 
   // Off, TEST_GREATER, fail and depth-fail ACTION_KEEP, pass
   // ACTION_INCREMENT, DRAW_CCW_OR_BOTH.

@@ -23,8 +23,9 @@ constexpr uint32_t V20_2_0_5 = 0x14020005;
 constexpr uint16_t DEFAULT_MAP_FLAGS = 0x3100;  // WRAP_S_WRAP_T, FILTER_BILERP, set 0
 
 const char* const g_apcClampNames[] = {"CLAMP_S_CLAMP_T", "CLAMP_S_WRAP_T", "WRAP_S_CLAMP_T", "WRAP_S_WRAP_T"};
-const char* const g_apcFilterNames[] = {"FILTER_NEAREST",           "FILTER_BILERP",          "FILTER_TRILERP",
-                                        "FILTER_NEAREST_MIPNEAREST", "FILTER_NEAREST_MIPLERP", "FILTER_BILERP_MIPNEAREST"};
+const char* const g_apcFilterNames[] = {"FILTER_NEAREST",         "FILTER_BILERP",
+                                        "FILTER_TRILERP",         "FILTER_NEAREST_MIPNEAREST",
+                                        "FILTER_NEAREST_MIPLERP", "FILTER_BILERP_MIPNEAREST"};
 const char* const g_apcSlotLabels[] = {"MultiTexture Base Map",   "MultiTexture Dark Map",  "MultiTexture Detail Map",
                                        "MultiTexture Gloss Map",  "MultiTexture Glow Map",  "MultiTexture Bump Map",
                                        "MultiTexture Normal Map", "MultiTexture Parallax Map"};
@@ -230,18 +231,16 @@ void NiTexturingProperty::DeleteMaps() {
   }
 }
 
-void NiTexturingProperty::SetApplyMode(ApplyMode eMode) {
-  m_usFlags = static_cast<uint16_t>((m_usFlags & ~APPLY_MASK) | ((eMode << APPLY_SHIFT) & APPLY_MASK));
-}
+void NiTexturingProperty::SetApplyMode(ApplyMode eMode) { NiSetFlagField(m_usFlags, APPLY_MASK, APPLY_SHIFT, eMode); }
 
 void NiTexturingProperty::SetDecalCount(uint32_t uiCount) {
-  m_usFlags = static_cast<uint16_t>((m_usFlags & ~DECAL_COUNT_MASK) | ((uiCount << DECAL_COUNT_SHIFT) & DECAL_COUNT_MASK));
+  NiSetFlagField(m_usFlags, DECAL_COUNT_MASK, DECAL_COUNT_SHIFT, uiCount);
 }
 
 void NiTexturingProperty::UpdateMultiTexture(const Map* pkStored) {
   bool bMulti = pkStored != nullptr;
   for (uint32_t i = 1; !bMulti && i < m_kMaps.GetSize(); ++i) bMulti = m_kMaps.GetAt(i) != nullptr;
-  m_usFlags = static_cast<uint16_t>(bMulti ? (m_usFlags | MULTITEXTURE_MASK) : (m_usFlags & ~MULTITEXTURE_MASK));
+  NiSetFlagBit(m_usFlags, MULTITEXTURE_MASK, bMulti);
 }
 
 NiTexturingProperty::Map* NiTexturingProperty::GetMapAt(uint32_t uiIndex) const {

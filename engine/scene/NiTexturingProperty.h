@@ -9,6 +9,7 @@
 #include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTextureTransform.h"
 #include "engine/system/NiFixedString.h"
+#include "engine/system/NiFlagBits.h"
 #include "engine/system/NiMemObject.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiTArray.h"
@@ -69,12 +70,16 @@ class NiTexturingProperty : public NiProperty {
 
     NiTexture* GetTexture() const { return m_spTexture; }
     void SetTexture(NiTexture* pkTexture) { m_spTexture = pkTexture; }
-    ClampMode GetClampMode() const { return static_cast<ClampMode>((m_usFlags & CLAMP_MASK) >> CLAMP_SHIFT); }
-    void SetClampMode(ClampMode eMode) { SetField(CLAMP_MASK, CLAMP_SHIFT, eMode); }
-    FilterMode GetFilterMode() const { return static_cast<FilterMode>((m_usFlags & FILTER_MASK) >> FILTER_SHIFT); }
-    void SetFilterMode(FilterMode eMode) { SetField(FILTER_MASK, FILTER_SHIFT, eMode); }
+    ClampMode GetClampMode() const {
+      return static_cast<ClampMode>(NiGetFlagField(m_usFlags, CLAMP_MASK, CLAMP_SHIFT));
+    }
+    void SetClampMode(ClampMode eMode) { NiSetFlagField(m_usFlags, CLAMP_MASK, CLAMP_SHIFT, eMode); }
+    FilterMode GetFilterMode() const {
+      return static_cast<FilterMode>(NiGetFlagField(m_usFlags, FILTER_MASK, FILTER_SHIFT));
+    }
+    void SetFilterMode(FilterMode eMode) { NiSetFlagField(m_usFlags, FILTER_MASK, FILTER_SHIFT, eMode); }
     uint32_t GetTextureIndex() const { return m_usFlags & TEXCOORD_MASK; }
-    void SetTextureIndex(uint32_t uiIndex) { SetField(TEXCOORD_MASK, 0, uiIndex); }
+    void SetTextureIndex(uint32_t uiIndex) { NiSetFlagField(m_usFlags, TEXCOORD_MASK, 0, uiIndex); }
     uint16_t GetFlags() const { return m_usFlags; }
     // The map owns its transform; setting another deletes the old one.
     NiTextureTransform* GetTextureTransform() const { return m_pkTextureTransform; }
@@ -88,10 +93,6 @@ class NiTexturingProperty : public NiProperty {
     static constexpr uint16_t FILTER_SHIFT = 8;
     static constexpr uint16_t CLAMP_MASK = 0x3000;
     static constexpr uint16_t CLAMP_SHIFT = 12;
-
-    void SetField(uint16_t usMask, uint16_t usShift, uint32_t uiValue) {
-      m_usFlags = static_cast<uint16_t>((m_usFlags & ~usMask) | ((uiValue << usShift) & usMask));
-    }
 
     uint16_t m_usFlags;
     NiPointer<NiTexture> m_spTexture;
@@ -157,11 +158,11 @@ class NiTexturingProperty : public NiProperty {
   NiTexturingProperty();
   ~NiTexturingProperty() override;
 
-  ApplyMode GetApplyMode() const { return static_cast<ApplyMode>((m_usFlags & APPLY_MASK) >> APPLY_SHIFT); }
+  ApplyMode GetApplyMode() const { return static_cast<ApplyMode>(NiGetFlagField(m_usFlags, APPLY_MASK, APPLY_SHIFT)); }
   void SetApplyMode(ApplyMode eMode);
   // A map in a slot above the base one.
   bool IsMultiTexture() const { return (m_usFlags & MULTITEXTURE_MASK) != 0; }
-  uint32_t GetDecalMapCount() const { return (m_usFlags & DECAL_COUNT_MASK) >> DECAL_COUNT_SHIFT; }
+  uint32_t GetDecalMapCount() const { return NiGetFlagField(m_usFlags, DECAL_COUNT_MASK, DECAL_COUNT_SHIFT); }
   uint16_t GetFlags() const { return m_usFlags; }
 
   const NiMapArray& GetMaps() const { return m_kMaps; }

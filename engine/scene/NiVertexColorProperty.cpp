@@ -33,8 +33,8 @@ void NiVertexColorProperty::LoadFromStream(NiNIFStream& kStream) {
     uint32_t uiSource = 0, uiLighting = 0;
     kStream.ReadValue(uiSource);
     kStream.ReadValue(uiLighting);
-    SetField(SOURCE_MASK, SOURCE_SHIFT, static_cast<uint16_t>(uiSource));
-    SetField(LIGHTING_MASK, LIGHTING_SHIFT, static_cast<uint16_t>(uiLighting));
+    NiSetFlagField(m_usFlags, SOURCE_MASK, SOURCE_SHIFT, uiSource);
+    NiSetFlagField(m_usFlags, LIGHTING_MASK, LIGHTING_SHIFT, uiLighting);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/NiProperty.h"
+#include "engine/system/NiFlagBits.h"
 
 class NiVertexColorProperty : public NiProperty {
   NiDeclareTypeRecord
@@ -12,11 +13,13 @@ class NiVertexColorProperty : public NiProperty {
   enum LightingMode : uint16_t { LIGHTING_E = 0, LIGHTING_E_A_D = 1 };
 
   SourceVertexMode GetSourceMode() const {
-    return static_cast<SourceVertexMode>((m_usFlags & SOURCE_MASK) >> SOURCE_SHIFT);
+    return static_cast<SourceVertexMode>(NiGetFlagField(m_usFlags, SOURCE_MASK, SOURCE_SHIFT));
   }
-  void SetSourceMode(SourceVertexMode eMode) { SetField(SOURCE_MASK, SOURCE_SHIFT, eMode); }
-  LightingMode GetLightingMode() const { return static_cast<LightingMode>((m_usFlags & LIGHTING_MASK) >> LIGHTING_SHIFT); }
-  void SetLightingMode(LightingMode eMode) { SetField(LIGHTING_MASK, LIGHTING_SHIFT, eMode); }
+  void SetSourceMode(SourceVertexMode eMode) { NiSetFlagField(m_usFlags, SOURCE_MASK, SOURCE_SHIFT, eMode); }
+  LightingMode GetLightingMode() const {
+    return static_cast<LightingMode>(NiGetFlagField(m_usFlags, LIGHTING_MASK, LIGHTING_SHIFT));
+  }
+  void SetLightingMode(LightingMode eMode) { NiSetFlagField(m_usFlags, LIGHTING_MASK, LIGHTING_SHIFT, eMode); }
   uint16_t GetFlags() const { return m_usFlags; }
 
   uint32_t GetPropertyType() const override { return VERTEX_COLOR; }
@@ -31,10 +34,6 @@ class NiVertexColorProperty : public NiProperty {
   static constexpr uint16_t LIGHTING_SHIFT = 3;
   static constexpr uint16_t SOURCE_MASK = 0x0030;
   static constexpr uint16_t SOURCE_SHIFT = 4;
-
-  void SetField(uint16_t usMask, uint16_t usShift, uint16_t usValue) {
-    m_usFlags = static_cast<uint16_t>((m_usFlags & ~usMask) | ((usValue << usShift) & usMask));
-  }
 
   uint16_t m_usFlags = LIGHTING_E_A_D << LIGHTING_SHIFT;
 };

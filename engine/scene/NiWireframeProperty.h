@@ -1,28 +1,16 @@
 #pragma once
 // Draws the surfaces below it as wireframe.
-#include <cstdint>
+#include "engine/scene/NiOnOffProperty.h"
 
-#include "engine/scene/NiProperty.h"
-
-class NiWireframeProperty : public NiProperty {
+class NiWireframeProperty : public NiOnOffProperty {
   NiDeclareTypeRecord
 
  public:
-  bool GetWireframe() const { return (m_usFlags & WIREFRAME_MASK) != 0; }
-  void SetWireframe(bool bOn) {
-    m_usFlags = static_cast<uint16_t>(bOn ? (m_usFlags | WIREFRAME_MASK) : (m_usFlags & ~WIREFRAME_MASK));
-  }
-  uint16_t GetFlags() const { return m_usFlags; }
+  NiWireframeProperty() : NiOnOffProperty(false, "m_bWireframe") {}
+
+  bool GetWireframe() const { return IsOn(); }
+  void SetWireframe(bool bOn) { SetOn(bOn); }
 
   uint32_t GetPropertyType() const override { return WIREFRAME; }
   NiObject* CreateClone(NiCloneContext& kContext) override;
-  void LoadFromStream(NiNIFStream& kStream) override;
-  void SaveToStream(NiNIFStream& kStream) override;
-  bool IsEqual(const NiObject* pkOther) const override;
-  void AddDebugStrings(NiDebugStringArray& kLines) const override;
-
- private:
-  static constexpr uint16_t WIREFRAME_MASK = 0x0001;
-
-  uint16_t m_usFlags = 0;
 };

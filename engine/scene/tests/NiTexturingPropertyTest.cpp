@@ -125,9 +125,10 @@ NiPointer<NiTexturingProperty> FullProperty(NiTexture* pkTexture) {
   auto* pkParallax = new ParallaxMap;
   pkParallax->m_fParallaxOffset = 0.125f;
   spProperty->SetMapAt(NiTexturingProperty::PARALLAX_INDEX, pkParallax);
-  spProperty->SetDecalAt(1, new Map(nullptr, 2, NiTexturingProperty::WRAP_S_CLAMP_T, NiTexturingProperty::FILTER_NEAREST,
-                                    new NiTextureTransform(NiPoint2(0.5f, 0.0f), 1.0f, NiPoint2(2.0f, 2.0f),
-                                                           NiPoint2(0.5f, 0.5f), NiTextureTransform::MAX_TRANSFORM)));
+  auto* pkTransform = new NiTextureTransform(NiPoint2(0.5f, 0.0f), 1.0f, NiPoint2(2.0f, 2.0f), NiPoint2(0.5f, 0.5f),
+                                             NiTextureTransform::MAX_TRANSFORM);
+  spProperty->SetDecalAt(
+      1, new Map(nullptr, 2, NiTexturingProperty::WRAP_S_CLAMP_T, NiTexturingProperty::FILTER_NEAREST, pkTransform));
   spProperty->SetShaderMapAt(1, new ShaderMap(pkTexture, 0, 7));
   return spProperty;
 }
@@ -172,7 +173,8 @@ TEST(NiTexturingProperty, CloneCopiesEveryMapByKind) {
 TEST(NiTexturingProperty, DebugLinesNameEveryMap) {
   NiPointer<TestTexture> spTexture(new TestTexture);
   NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
-  spProperty->SetMapAt(0, new Map(nullptr, 1, NiTexturingProperty::CLAMP_S_CLAMP_T, NiTexturingProperty::FILTER_TRILERP));
+  spProperty->SetMapAt(
+      0, new Map(nullptr, 1, NiTexturingProperty::CLAMP_S_CLAMP_T, NiTexturingProperty::FILTER_TRILERP));
   auto* pkDecal = new Map;
   pkDecal->SetFilterMode(static_cast<NiTexturingProperty::FilterMode>(9));
   spProperty->SetDecalAt(2, pkDecal);
