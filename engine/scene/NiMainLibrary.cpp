@@ -9,6 +9,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -44,6 +45,7 @@ const Loader g_akLoaders[] = {
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
