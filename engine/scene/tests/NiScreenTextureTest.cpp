@@ -113,7 +113,7 @@ TEST(NiScreenTexture, StreamsRectanglesFieldByField) {
   vtest::Bytes kDamaged;
   vtest::PutU32(kDamaged, 1000);
   bool bFailed = false;
-  scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kDamaged, 0, &bFailed);
+  scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kDamaged, &bFailed);
   EXPECT_TRUE(bFailed);
   EXPECT_EQ(spLoaded->GetNumScreenRects(), 0u);
 }
