@@ -1,0 +1,62 @@
+#pragma once
+// The grouping object of the scene graph: an ordered array of child spatial
+// objects (slots may be empty) and the recursive passes that keep a subtree
+// current. A node holds a reference on each child; a child links back to its
+// parent without one.
+#include <cstdint>
+
+#include "engine/scene/NiAVObject.h"
+#include "engine/system/NiTArray.h"
+
+class NiNode : public NiAVObject {
+  NiDeclareTypeRecord
+
+ public:
+  explicit NiNode(uint16_t usInitialCapacity = 0);
+  ~NiNode() override;
+
+  // One past the highest filled slot; empty slots below it count.
+  uint16_t GetArrayCount() const { return m_kChildren.GetSize(); }
+  // The child at the index; null for an empty slot or past the end.
+  NiAVObject* GetAt(uint32_t uiIndex) const;
+
+  // Appends the child after the last slot, or puts it into the first empty
+  // slot when asked; a child of another node moves here.
+  virtual void AttachChild(NiAVObject* pkChild, bool bFirstAvailable = false);
+  virtual NiPointer<NiAVObject> DetachChild(NiAVObject* pkChild);
+  virtual NiPointer<NiAVObject> DetachAt(uint32_t uiIndex);
+  // Replaces the child at the index; returns the one replaced.
+  virtual NiPointer<NiAVObject> SetAt(uint32_t uiIndex, NiAVObject* pkChild);
+  // Refreshes the world bounds of this node and its ancestors.
+  virtual void UpdateUpward();
+
+  NiObject* CreateClone(NiCloneContext& kContext) override;
+  void ProcessClone(NiCloneContext& kContext) override;
+  bool IsEqual(const NiObject* pkOther) const override;
+  void AddDebugStrings(NiDebugStringArray& kLines) const override;
+
+  void RunControllers(float fTime) override;
+  void RefreshModelBound() override;
+  void ApplyTransformChange(const NiMatrix3& kRotate, const NiPoint3& kTranslate, bool bIntoLocalFrame) override;
+  void MarkMaterialsDirty(bool bDirty) override;
+  void MarkMaterialsDirtyDefault(bool bDirty) override;
+  // Depth-first, pre-order.
+  NiAVObject* FindByName(const NiFixedString& kName) override;
+  void ComputeSelectiveFlags(bool& bSelective, bool bTransforms, bool& bRigid) override;
+  void UpdateDown(float fTime, bool bUpdateControllers) override;
+  void UpdateSelectedDown(float fTime) override;
+  void UpdateRigidDown(float fTime) override;
+  void UpdatePropertyStateDown(NiPropertyState* pkParentState) override;
+  void ComputeWorldBound() override;
+
+ protected:
+  void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
+  // Copies or merges the child's world bound into this node's.
+  void GrowWorldBound(const NiAVObject& kChild);
+
+  using ChildArray = NiTObjectArray<NiPointer<NiAVObject>>;
+
+  ChildArray m_kChildren;
+  // The world bound in the node's own space, kept for rigid updates.
+  NiBound m_kModelBound;
+};

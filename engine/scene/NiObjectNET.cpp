@@ -1,0 +1,255 @@
+#include "engine/scene/NiObjectNET.h"
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/NiCloneContext.h"
+#include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiTimeController.h"
+#include "engine/scene/SceneDiagnostics.h"
+#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMakeDebugString.h"
+
+NiImplementTypeRecord(NiObjectNET, NiObject);
+
+namespace {
+
+// Entries are ordered by the address of their name handles.
+bool NameBefore(const NiFixedString& kA, const NiFixedString& kB) {
+  return std::less<const char*>()(kA, kB);
+}
+
+}  // namespace
+
+NiObjectNET::NiObjectNET() = default;
+
+NiObjectNET::~NiObjectNET() { RemoveAllExtraData(); }
+
+NiExtraData* NiObjectNET::GetExtraDataAt(uint16_t usIndex) const {
+  return usIndex < m_usExtraDataSize ? m_ppkExtra[usIndex] : nullptr;
+}
+
+bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
+  if (!pkExtraData) return false;
+  if (m_usExtraDataSize == 0xFFFF) return false;
+  pkExtraData->IncRefCount();
+  if (m_usExtraDataSize == m_usMaxExtraDataSize) {
+    uint32_t uiCapacity = m_usMaxExtraDataSize * 2u + 1u;
+    if (uiCapacity > 0xFFFF) uiCapacity = 0xFFFF;
+    auto** ppkGrown = static_cast<NiExtraData**>(EngineHeap::Alloc(uiCapacity * sizeof(NiExtraData*)));
+    for (uint32_t i = 0; i < uiCapacity; ++i) ppkGrown[i] = i < m_usExtraDataSize ? m_ppkExtra[i] : nullptr;
+    EngineHeap::Free(m_ppkExtra);
+    m_ppkExtra = ppkGrown;
+    m_usMaxExtraDataSize = static_cast<uint16_t>(uiCapacity);
+  }
+  uint16_t usIndex = m_usExtraDataSize++;
+  m_ppkExtra[usIndex] = pkExtraData;
+  // Sink the entry to its place in handle order.
+  for (; usIndex > 0; --usIndex) {
+    NiExtraData* pkBefore = m_ppkExtra[usIndex - 1];
+    if (pkBefore->GetName() == pkExtraData->GetName()) {
+      SceneDiagnostics::Report("Error:  unsuccessful attempt to insert ExtraData with ");
+      SceneDiagnostics::Report("same key (name) for same object.\n");
+      RemoveExtraDataAt(usIndex);
+      return false;
+    }
+    if (!NameBefore(pkExtraData->GetName(), pkBefore->GetName())) break;
+    m_ppkExtra[usIndex - 1] = pkExtraData;
+    m_ppkExtra[usIndex] = pkBefore;
+  }
+  return true;
+}
+
+bool NiObjectNET::AddExtraData(const NiFixedString& kKey, NiExtraData* pkExtraData) {
+  if (!kKey.Exists()) {
+    SceneDiagnostics::Report("Error:  Attempt to add ExtraData with null name.");
+    return false;
+  }
+  if (!pkExtraData) {
+    SceneDiagnostics::Report("Error:  Attempt to add null ExtraData.");
+    return false;
+  }
+  if (!pkExtraData->GetName().Exists()) {
+    pkExtraData->SetName(kKey);
+  } else if (pkExtraData->GetName() != kKey) {
+    SceneDiagnostics::Report("Error:  Conflict between ExtraData key and ExtraData name");
+    return false;
+  }
+  return InsertExtraData(pkExtraData);
+}
+
+bool NiObjectNET::AddExtraData(NiExtraData* pkExtraData) {
+  if (!pkExtraData) {
+    SceneDiagnostics::Report("Error:  Attempt to add null ExtraData.");
+    return false;
+  }
+  if (!pkExtraData->GetName().Exists() && pkExtraData->GetTypeRecord()->GetName()[0] != '\0') {
+    pkExtraData->SetName(MakeExtraDataName(pkExtraData));
+  }
+  return InsertExtraData(pkExtraData);
+}
+
+// The class name before "ExtraData" (when that is not at its start), then
+// "ED" and a three-digit number starting at the entry count. The number
+// advances past names already present, so no entry is refused for its name.
+NiFixedString NiObjectNET::MakeExtraDataName(const NiExtraData* pkExtraData) const {
+  std::string kClass = pkExtraData->GetTypeRecord()->GetName();
+  size_t stFound = kClass.find("ExtraData");
+  std::string kPrefix = (stFound == std::string::npos || stFound == 0) ? std::string() : kClass.substr(0, stFound);
+  for (uint32_t uiNumber = m_usExtraDataSize;; ++uiNumber) {
+    char acSuffix[16];
+    std::snprintf(acSuffix, sizeof(acSuffix), "ED%03u", uiNumber);
+    NiFixedString kName((kPrefix + acSuffix).c_str());
+    if (FindExtraData(kName) < 0) return kName;
+  }
+}
+
+int32_t NiObjectNET::FindExtraData(const NiFixedString& kKey) const {
+  int32_t iLow = 0;
+  int32_t iHigh = static_cast<int32_t>(m_usExtraDataSize) - 1;
+  while (iLow <= iHigh) {
+    int32_t iMiddle = (iLow + iHigh) / 2;
+    const NiFixedString& kName = m_ppkExtra[iMiddle]->GetName();
+    if (kName == kKey) return iMiddle;
+    if (NameBefore(kKey, kName)) iHigh = iMiddle - 1;
+    else iLow = iMiddle + 1;
+  }
+  return -1;
+}
+
+NiExtraData* NiObjectNET::GetExtraData(const NiFixedString& kKey) const {
+  if (!kKey.Exists()) {
+    SceneDiagnostics::Report("Error:  Attempt to retrieve ExtraData with null name.");
+    return nullptr;
+  }
+  int32_t iIndex = FindExtraData(kKey);
+  return iIndex < 0 ? nullptr : m_ppkExtra[iIndex];
+}
+
+bool NiObjectNET::RemoveExtraData(const NiFixedString& kKey) {
+  if (m_usExtraDataSize == 0) return false;
+  if (!kKey.Exists()) {
+    SceneDiagnostics::Report("Error:  Attempt to remove ExtraData using a null name.");
+    return false;
+  }
+  int32_t iIndex = FindExtraData(kKey);
+  return iIndex >= 0 && RemoveExtraDataAt(static_cast<uint16_t>(iIndex));
+}
+
+bool NiObjectNET::RemoveExtraDataAt(uint16_t usIndex) {
+  if (usIndex >= m_usExtraDataSize) return false;
+  NiExtraData* pkRemoved = m_ppkExtra[usIndex];
+  for (uint16_t i = usIndex; i + 1u < m_usExtraDataSize; ++i) m_ppkExtra[i] = m_ppkExtra[i + 1];
+  m_ppkExtra[--m_usExtraDataSize] = nullptr;
+  pkRemoved->DecRefCount();
+  return true;
+}
+
+void NiObjectNET::RemoveAllExtraData() {
+  while (m_usExtraDataSize > 0) RemoveExtraDataAt(m_usExtraDataSize - 1u);
+  EngineHeap::Free(m_ppkExtra);
+  m_ppkExtra = nullptr;
+  m_usMaxExtraDataSize = 0;
+}
+
+void NiObjectNET::SetControllers(NiTimeController* pkControllers) { m_spControllers = pkControllers; }
+
+void NiObjectNET::PrependController(NiTimeController* pkController) {
+  if (!pkController) return;
+  pkController->SetNext(m_spControllers);
+  m_spControllers = pkController;
+}
+
+void NiObjectNET::RemoveController(NiTimeController* pkController) {
+  if (!pkController || !m_spControllers) return;
+  // The chain may hold the last reference.
+  NiPointer<NiTimeController> spKeepAlive(pkController);
+  if (m_spControllers == pkController) {
+    m_spControllers = pkController->GetNext();
+    pkController->SetNext(nullptr);
+    return;
+  }
+  for (NiTimeController* pkWalk = m_spControllers; pkWalk->GetNext(); pkWalk = pkWalk->GetNext()) {
+    if (pkWalk->GetNext() == pkController) {
+      pkWalk->SetNext(pkController->GetNext());
+      pkController->SetNext(nullptr);
+      return;
+    }
+  }
+}
+
+NiTimeController* NiObjectNET::GetController(const NiTypeRecord* pkRecord) const {
+  for (NiTimeController* pkWalk = m_spControllers; pkWalk; pkWalk = pkWalk->GetNext()) {
+    if (NiIsKindOf(pkRecord, pkWalk)) return pkWalk;
+  }
+  return nullptr;
+}
+
+void NiObjectNET::CopyMembers(NiObjectNET* pkDest, NiCloneContext& kContext) {
+  RegisterClone(pkDest, kContext);
+  if (kContext.GetCopyMode() == NiCloneContext::COPY_EXACT) {
+    pkDest->m_kName = m_kName;
+  } else if (kContext.GetCopyMode() == NiCloneContext::COPY_UNIQUE && m_kName.Exists()) {
+    std::string kName = static_cast<const char*>(m_kName);
+    kName += kContext.GetNameSuffix();
+    pkDest->m_kName = kName.c_str();
+  }
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) {
+    if (m_ppkExtra[i]->IsCloneable()) {
+      pkDest->AddExtraData(static_cast<NiExtraData*>(m_ppkExtra[i]->CreateClone(kContext)));
+    }
+  }
+  if (m_spControllers) {
+    pkDest->m_spControllers = static_cast<NiTimeController*>(m_spControllers->CreateClone(kContext));
+  }
+}
+
+void NiObjectNET::ProcessClone(NiCloneContext& kContext) {
+  NiObject::ProcessClone(kContext);
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) m_ppkExtra[i]->ProcessClone(kContext);
+  if (m_spControllers) m_spControllers->ProcessClone(kContext);
+}
+
+bool NiObjectNET::IsEqual(const NiObject* pkOther) const {
+  if (!NiObject::IsEqual(pkOther)) return false;
+  const auto* pkNET = static_cast<const NiObjectNET*>(pkOther);
+  if (m_kName != pkNET->m_kName) return false;
+
+  auto fnStreamable = [](const NiObjectNET* pkObject) {
+    std::vector<uint16_t> kIndices;
+    for (uint16_t i = 0; i < pkObject->m_usExtraDataSize; ++i) {
+      if (pkObject->m_ppkExtra[i]->IsStreamable()) kIndices.push_back(i);
+    }
+    return kIndices;
+  };
+  auto kMine = fnStreamable(this);
+  auto kTheirs = fnStreamable(pkNET);
+  if (kMine.size() != kTheirs.size()) return false;
+  for (size_t i = 0; i < kMine.size(); ++i) {
+    if (!m_ppkExtra[kMine[i]]->IsEqual(pkNET->m_ppkExtra[kTheirs[i]])) return false;
+  }
+
+  if (NiTimeController::CountChain(m_spControllers) != NiTimeController::CountChain(pkNET->m_spControllers)) {
+    return false;
+  }
+  const NiTimeController* pkTheirs = pkNET->m_spControllers;
+  for (const NiTimeController* pkWalk = m_spControllers; pkWalk; pkWalk = pkWalk->GetNext()) {
+    if (!pkWalk->IsEqual(pkTheirs)) return false;
+    pkTheirs = pkTheirs->GetNext();
+  }
+  return true;
+}
+
+void NiObjectNET::AddDebugStrings(NiDebugStringArray& kLines) const {
+  NiObject::AddDebugStrings(kLines);
+  kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
+  kLines.Add(NiMakeDebugString("m_kName", static_cast<const char*>(m_kName)));
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) m_ppkExtra[i]->AddDebugStrings(kLines);
+  for (const NiTimeController* pkWalk = m_spControllers; pkWalk; pkWalk = pkWalk->GetNext()) {
+    pkWalk->AddDebugStrings(kLines);
+  }
+}

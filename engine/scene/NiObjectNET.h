@@ -1,0 +1,63 @@
+#pragma once
+// Engine object with a name, extra data sorted by the address of their name
+// handles, and the head of a chain of time controllers.
+#include <cstdint>
+
+#include "engine/scene/NiObject.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+
+class NiExtraData;
+class NiTimeController;
+
+class NiObjectNET : public NiObject {
+  NiDeclareTypeRecord
+
+ public:
+  NiObjectNET();
+  ~NiObjectNET() override;
+
+  const NiFixedString& GetName() const { return m_kName; }
+  void SetName(const NiFixedString& kName) { m_kName = kName; }
+
+  // Names unnamed data after the key; refuses a null key, null data, data
+  // named otherwise and a name already present.
+  bool AddExtraData(const NiFixedString& kKey, NiExtraData* pkExtraData);
+  // Unnamed data get a generated name unique on this object.
+  bool AddExtraData(NiExtraData* pkExtraData);
+  NiExtraData* GetExtraData(const NiFixedString& kKey) const;
+  bool RemoveExtraData(const NiFixedString& kKey);
+  bool RemoveExtraDataAt(uint16_t usIndex);
+  void RemoveAllExtraData();
+  uint16_t GetExtraDataSize() const { return m_usExtraDataSize; }
+  // Entries in the order of their name handles.
+  NiExtraData* GetExtraDataAt(uint16_t usIndex) const;
+
+  NiTimeController* GetControllers() const { return m_spControllers; }
+  void SetControllers(NiTimeController* pkControllers);
+  void PrependController(NiTimeController* pkController);
+  void RemoveController(NiTimeController* pkController);
+  // The first controller of the given kind, or null.
+  NiTimeController* GetController(const NiTypeRecord* pkRecord) const;
+
+  void ProcessClone(NiCloneContext& kContext) override;
+  bool IsEqual(const NiObject* pkOther) const override;
+  void AddDebugStrings(NiDebugStringArray& kLines) const override;
+
+ protected:
+  // This class's share of a clone: name by the copy mode, cloneable extra
+  // data, and a clone of the controller chain.
+  void CopyMembers(NiObjectNET* pkDest, NiCloneContext& kContext);
+
+ private:
+  bool InsertExtraData(NiExtraData* pkExtraData);
+  // Index of the entry with exactly this name handle, or -1.
+  int32_t FindExtraData(const NiFixedString& kKey) const;
+  NiFixedString MakeExtraDataName(const NiExtraData* pkExtraData) const;
+
+  NiFixedString m_kName;
+  NiPointer<NiTimeController> m_spControllers;
+  NiExtraData** m_ppkExtra = nullptr;
+  uint16_t m_usExtraDataSize = 0;
+  uint16_t m_usMaxExtraDataSize = 0;
+};

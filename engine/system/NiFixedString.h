@@ -1,0 +1,32 @@
+#pragma once
+// A handle to an interned, reference-counted, case-sensitive string. Equal
+// texts share one table entry, so equal handles are equal pointers. The null
+// handle means no string.
+#include <cstdint>
+
+#include "engine/system/NiFixedStringTable.h"
+
+class NiFixedString {
+ public:
+  NiFixedString() = default;
+  NiFixedString(const char* pcText);
+  NiFixedString(const NiFixedString& kOther);
+  ~NiFixedString();
+
+  NiFixedString& operator=(const NiFixedString& kOther);
+  NiFixedString& operator=(const char* pcText);
+
+  // The text, or null for the null handle.
+  operator const char*() const { return m_hHandle; }
+  bool Exists() const { return m_hHandle != nullptr; }
+  // Length in bytes, 0 for the null handle.
+  uint32_t GetLength() const;
+
+  bool operator==(const NiFixedString& kOther) const { return m_hHandle == kOther.m_hHandle; }
+  bool operator!=(const NiFixedString& kOther) const { return m_hHandle != kOther.m_hHandle; }
+
+ private:
+  static void Release(NiFixedStringTable::Handle hHandle);
+
+  NiFixedStringTable::Handle m_hHandle = nullptr;
+};

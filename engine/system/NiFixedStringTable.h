@@ -1,0 +1,63 @@
+#pragma once
+// The process-wide table of shared strings. Each entry is one block: a
+// reference count, the text length, the bucket index and the text. A handle
+// is the address of the text; equal texts share one entry. The table holds
+// one reference of its own, so an entry whose count falls to 1 is removed.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/system/NiTArray.h"
+
+class NiFixedStringTable {
+ public:
+  using Handle = const char*;
+  static constexpr uint32_t BUCKET_COUNT = 513;
+
+  // Created by the engine core's start-up, destroyed by its shut-down.
+  static void Create();
+  static void Destroy();
+  static bool Exists() { return ms_pkTable != nullptr; }
+
+  // The handle of the text with one more reference, creating the entry when
+  // absent; null for a null text.
+  static Handle AddString(const char* pcText);
+  // The handle of an equal text without taking a reference, or null.
+  static Handle Find(const char* pcText, uint32_t uiLength);
+  // Frees the entry when only the table's reference remains.
+  static void RemoveString(Handle hString, uint16_t usBucket);
+
+  static void IncRefCount(Handle hString);
+  // Drops a reference; removes the entry when the table's is the last.
+  static void DecRefCount(Handle hString);
+  static int32_t GetRefCount(Handle hString);
+  static uint16_t GetLength(Handle hString);
+
+  static uint32_t HashBucket(const char* pcText);
+  static uint32_t GetBucketSize(uint32_t uiBucket);
+  static uint32_t GetMaxBucketSize();
+  static uint32_t GetEntryCount() { return ms_uiEntries; }
+  static uint32_t GetCollisionCount() { return ms_uiCollisions; }
+
+ private:
+  struct EntryHeader {
+    std::atomic<int32_t> m_iRefCount;
+    uint16_t m_usLength;
+    uint16_t m_usBucket;
+  };
+  static_assert(sizeof(EntryHeader) == 8, "the text follows an 8-byte header");
+
+  NiFixedStringTable();
+  ~NiFixedStringTable();
+
+  static EntryHeader* Header(Handle hString);
+  Handle FindInBucket(uint32_t uiBucket, const char* pcText, uint32_t uiLength) const;
+  Handle CreateEntry(uint32_t uiBucket, const char* pcText, uint32_t uiLength);
+
+  NiTPrimitiveArray<Handle> m_akBuckets[BUCKET_COUNT];
+  mutable std::recursive_mutex m_kLock;
+
+  static NiFixedStringTable* ms_pkTable;
+  static uint32_t ms_uiEntries;
+  static uint32_t ms_uiCollisions;
+};

@@ -1,0 +1,51 @@
+#include "engine/system/NiMakeDebugString.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/system/EngineHeap.h"
+
+char* NiMakeDebugText(size_t stSize, const char* pcFormat, ...) {
+  char* pcText = static_cast<char*>(EngineHeap::Alloc(stSize));
+  va_list kArgs;
+  va_start(kArgs, pcFormat);
+  std::vsnprintf(pcText, stSize, pcFormat, kArgs);
+  va_end(kArgs);
+  return pcText;
+}
+
+char* NiMakeDebugHeaderString(const char* pcName) {
+  return NiMakeDebugText(std::strlen(pcName) + 9, "--- %s ---", pcName);
+}
+
+char* NiMakeDebugString(const char* pcName, const char* pcText) {
+  size_t stName = std::strlen(pcName);
+  if (!pcText) return NiMakeDebugText(stName + 8, "%s = NULL", pcName);
+  return NiMakeDebugText(stName + std::strlen(pcText) + 4, "%s = %s", pcName, pcText);
+}
+
+char* NiMakeDebugString(const char* pcName, unsigned int uiValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 14, "%s = %u", pcName, uiValue);
+}
+
+char* NiMakeDebugString(const char* pcName, unsigned short usValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 9, "%s = %hu", pcName, usValue);
+}
+
+char* NiMakeDebugString(const char* pcName, int iValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 15, "%s = %d", pcName, iValue);
+}
+
+char* NiMakeDebugString(const char* pcName, float fValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 20, "%s = %g", pcName, static_cast<double>(fValue));
+}
+
+// Room for a 64-bit address ("0x" and 16 digits).
+char* NiMakeDebugString(const char* pcName, const void* pvValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 24, "%s = %p", pcName, pvValue);
+}
+
+char* NiMakeDebugString(const char* pcName, bool bValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 9, bValue ? "%s = true" : "%s = false", pcName);
+}

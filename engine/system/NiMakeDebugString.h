@@ -1,0 +1,19 @@
+#pragma once
+// Debug lines of engine objects: each call returns a new text from the engine
+// heap (EngineHeap::Free releases it), which a debug-string list takes over.
+#include <cstddef>
+
+// "--- name ---"
+char* NiMakeDebugHeaderString(const char* pcName);
+// "name = text", or "name = NULL" for a null text.
+char* NiMakeDebugString(const char* pcName, const char* pcText);
+char* NiMakeDebugString(const char* pcName, unsigned int uiValue);
+char* NiMakeDebugString(const char* pcName, unsigned short usValue);
+char* NiMakeDebugString(const char* pcName, int iValue);
+char* NiMakeDebugString(const char* pcName, float fValue);
+char* NiMakeDebugString(const char* pcName, const void* pvValue);
+// "name = true" or "name = false".
+char* NiMakeDebugString(const char* pcName, bool bValue);
+
+// Formats into a new text of the given size, cut to fit.
+char* NiMakeDebugText(size_t stSize, const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,30 @@
+#pragma once
+// Single-precision helpers of the engine's maths.
+#include <cmath>
+#include <cstdint>
+
+constexpr float NI_PI = 3.1415926535897932f;
+constexpr float NI_HALF_PI = 0.5f * NI_PI;
+constexpr float NI_TWO_PI = 2.0f * NI_PI;
+
+inline float NiAbs(float fValue) { return std::fabs(fValue); }
+inline float NiSqrt(float fValue) { return std::sqrt(fValue); }
+
+// Arc cosine with the argument clamped: at or below -1 gives pi, at or above
+// 1 gives 0.
+inline float NiACos(float fValue) {
+  if (fValue <= -1.0f) return NI_PI;
+  if (fValue >= 1.0f) return 0.0f;
+  return std::acos(fValue);
+}
+
+// Arc tangent of y / x in the right quadrant; 0 when both are 0.
+inline float NiArcTangent2(float fY, float fX) {
+  if (fX == 0.0f && fY == 0.0f) return 0.0f;
+  return std::atan2(fY, fX);
+}
+
+// A 256-entry table of square-root mantissas: entry i (0-127) holds the 23
+// mantissa bits of the square root of 1 + i/128, entry 128 + i those of the
+// square root of 2 (1 + i/128). The caller frees it with EngineHeap::Free.
+uint32_t* NiMakeSqrtMantissaTable();

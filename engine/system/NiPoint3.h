@@ -1,0 +1,41 @@
+#pragma once
+// Three-float point or vector.
+class NiPoint3 {
+ public:
+  constexpr NiPoint3() = default;
+  constexpr NiPoint3(float fX, float fY, float fZ) : x(fX), y(fY), z(fZ) {}
+
+  NiPoint3 operator+(const NiPoint3& kP) const { return NiPoint3(x + kP.x, y + kP.y, z + kP.z); }
+  NiPoint3 operator-(const NiPoint3& kP) const { return NiPoint3(x - kP.x, y - kP.y, z - kP.z); }
+  NiPoint3 operator-() const { return NiPoint3(-x, -y, -z); }
+  NiPoint3 operator*(float fS) const { return NiPoint3(x * fS, y * fS, z * fS); }
+  NiPoint3& operator+=(const NiPoint3& kP) {
+    x += kP.x;
+    y += kP.y;
+    z += kP.z;
+    return *this;
+  }
+  bool operator==(const NiPoint3& kP) const { return x == kP.x && y == kP.y && z == kP.z; }
+  bool operator!=(const NiPoint3& kP) const { return !(*this == kP); }
+
+  float Dot(const NiPoint3& kP) const { return x * kP.x + y * kP.y + z * kP.z; }
+  NiPoint3 Cross(const NiPoint3& kP) const;
+  float SqrLength() const { return x * x + y * y + z * z; }
+  float Length() const;
+  // Scales to unit length and returns the old length; a length of at most
+  // 1e-6 gives the zero vector and 0.
+  float Unitize();
+
+  // "name = (x,y,z)"
+  char* GetDebugString(const char* pcName) const;
+
+  static const NiPoint3 ZERO;
+
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+};
+
+inline NiPoint3 operator*(float fS, const NiPoint3& kP) { return kP * fS; }
+
+inline const NiPoint3 NiPoint3::ZERO{0.0f, 0.0f, 0.0f};

@@ -1,0 +1,31 @@
+#pragma once
+// Smart pointer over a reference-counted engine object: holding a non-null
+// pointer means holding one reference. It compares as the raw pointer.
+template <class T>
+class NiPointer {
+ public:
+  constexpr NiPointer(T* pkObject = nullptr) : m_pkObject(pkObject) {
+    if (m_pkObject) m_pkObject->IncRefCount();
+  }
+  NiPointer(const NiPointer& kOther) : NiPointer(kOther.m_pkObject) {}
+  ~NiPointer() {
+    if (m_pkObject) m_pkObject->DecRefCount();
+  }
+
+  NiPointer& operator=(T* pkObject) {
+    if (m_pkObject == pkObject) return *this;
+    if (pkObject) pkObject->IncRefCount();
+    T* pkOld = m_pkObject;
+    m_pkObject = pkObject;
+    if (pkOld) pkOld->DecRefCount();
+    return *this;
+  }
+  NiPointer& operator=(const NiPointer& kOther) { return *this = kOther.m_pkObject; }
+
+  operator T*() const { return m_pkObject; }
+  T* operator->() const { return m_pkObject; }
+  T& operator*() const { return *m_pkObject; }
+
+ private:
+  T* m_pkObject;
+};

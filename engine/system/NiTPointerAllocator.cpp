@@ -1,0 +1,45 @@
+#include "engine/system/NiTPointerAllocator.h"
+
+#include <cstring>
+
+NiTPointerAllocator::~NiTPointerAllocator() {
+  while (m_pkBlocks) {
+    NiTListItem* pkNext = m_pkBlocks->m_pkNext;
+    delete[] m_pkBlocks;
+    m_pkBlocks = pkNext;
+  }
+}
+
+NiTPointerAllocator& NiTPointerAllocator::Shared() {
+  // Never destroyed: lists in static objects may release nodes at exit.
+  static NiTPointerAllocator* s_pkShared = new NiTPointerAllocator;
+  return *s_pkShared;
+}
+
+void NiTPointerAllocator::AddBlock() {
+  NiTListItem* pkBlock = new NiTListItem[BLOCK_SIZE];
+  pkBlock[0].m_pkNext = m_pkBlocks;
+  m_pkBlocks = pkBlock;
+  for (uint32_t i = BLOCK_SIZE - 1; i >= 1; --i) {
+    pkBlock[i].m_pkNext = m_pkFreeList;
+    m_pkFreeList = &pkBlock[i];
+  }
+}
+
+NiTListItem* NiTPointerAllocator::Allocate() {
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  if (!m_pkFreeList) AddBlock();
+  NiTListItem* pkItem = m_pkFreeList;
+  m_pkFreeList = pkItem->m_pkNext;
+  pkItem->m_pkNext = nullptr;
+  pkItem->m_pkPrev = nullptr;
+  std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
+  return pkItem;
+}
+
+void NiTPointerAllocator::Deallocate(NiTListItem* pkItem) {
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
+  pkItem->m_pkNext = m_pkFreeList;
+  m_pkFreeList = pkItem;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Doubly linked list of pointer-sized elements (raw or smart pointers) whose
+// nodes come from the shared list-node pool. A position is a node; null marks
+// the end.
+#include <cstdint>
+#include <new>
+
+#include "engine/system/NiTPointerAllocator.h"
+
+using NiTListIterator = NiTListItem*;
+
+template <class T>
+class NiTPointerList {
+  static_assert(sizeof(T) <= sizeof(void*) && alignof(T) <= alignof(void*),
+                "elements are stored in a pointer-sized slot");
+
+ public:
+  NiTPointerList() = default;
+  ~NiTPointerList() { RemoveAll(); }
+  NiTPointerList(const NiTPointerList&) = delete;
+  NiTPointerList& operator=(const NiTPointerList&) = delete;
+
+  uint32_t GetSize() const { return m_uiCount; }
+  bool IsEmpty() const { return m_uiCount == 0; }
+
+  NiTListIterator GetHeadPos() const { return m_pkHead; }
+  NiTListIterator GetTailPos() const { return m_pkTail; }
+  NiTListIterator GetNextPos(NiTListIterator kPos) const { return kPos->m_pkNext; }
+  NiTListIterator GetPrevPos(NiTListIterator kPos) const { return kPos->m_pkPrev; }
+  const T& Get(NiTListIterator kPos) const { return Element(kPos); }
+
+  void AddHead(const T& element) {
+    NiTListItem* pkItem = NewItem(element);
+    pkItem->m_pkNext = m_pkHead;
+    if (m_pkHead) m_pkHead->m_pkPrev = pkItem;
+    else m_pkTail = pkItem;
+    m_pkHead = pkItem;
+    ++m_uiCount;
+  }
+
+  void AddTail(const T& element) {
+    NiTListItem* pkItem = NewItem(element);
+    pkItem->m_pkPrev = m_pkTail;
+    if (m_pkTail) m_pkTail->m_pkNext = pkItem;
+    else m_pkHead = pkItem;
+    m_pkTail = pkItem;
+    ++m_uiCount;
+  }
+
+  // The first position holding the element, or null.
+  NiTListIterator FindPos(const T& element) const {
+    for (NiTListIterator kPos = m_pkHead; kPos; kPos = kPos->m_pkNext) {
+      if (Element(kPos) == element) return kPos;
+    }
+    return nullptr;
+  }
+
+  // Unlinks the node and returns its element.
+  T RemovePos(NiTListIterator kPos) {
+    if (kPos->m_pkPrev) kPos->m_pkPrev->m_pkNext = kPos->m_pkNext;
+    else m_pkHead = kPos->m_pkNext;
+    if (kPos->m_pkNext) kPos->m_pkNext->m_pkPrev = kPos->m_pkPrev;
+    else m_pkTail = kPos->m_pkPrev;
+    --m_uiCount;
+    T element = Element(kPos);
+    Element(kPos).~T();
+    NiTPointerAllocator::Shared().Deallocate(kPos);
+    return element;
+  }
+
+  // Removes the first node holding the element; false when there is none.
+  bool Remove(const T& element) {
+    NiTListIterator kPos = FindPos(element);
+    if (!kPos) return false;
+    RemovePos(kPos);
+    return true;
+  }
+
+  void RemoveAll() {
+    while (m_pkHead) RemovePos(m_pkHead);
+  }
+
+ private:
+  static T& Element(NiTListIterator kPos) {
+    return *std::launder(reinterpret_cast<T*>(kPos->m_acElement));
+  }
+  static NiTListItem* NewItem(const T& element) {
+    NiTListItem* pkItem = NiTPointerAllocator::Shared().Allocate();
+    new (pkItem->m_acElement) T(element);
+    return pkItem;
+  }
+
+  NiTListItem* m_pkHead = nullptr;
+  NiTListItem* m_pkTail = nullptr;
+  uint32_t m_uiCount = 0;
+};

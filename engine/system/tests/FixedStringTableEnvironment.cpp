@@ -1,0 +1,18 @@
+// The shared-string table exists for every test of this program, as it does
+// between the engine core's start-up and shut-down.
+#include <gtest/gtest.h>
+
+#include "engine/system/NiFixedStringTable.h"
+
+namespace {
+
+class FixedStringTableEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { NiFixedStringTable::Create(); }
+  void TearDown() override { NiFixedStringTable::Destroy(); }
+};
+
+::testing::Environment* const g_pkEnvironment =
+    ::testing::AddGlobalTestEnvironment(new FixedStringTableEnvironment);
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "engine/system/NiFixedString.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(NiFixedString, EqualTextsShareOneEntry) {
+  NiFixedString kFirst("Bip01 Head");
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kFirst), 2);
+  NiFixedString kSecond("Bip01 Head");
+  EXPECT_EQ(static_cast<const char*>(kFirst), static_cast<const char*>(kSecond));
+  EXPECT_TRUE(kFirst == kSecond);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kFirst), 3);
+  EXPECT_EQ(kFirst.GetLength(), 10u);
+}
+
+TEST(NiFixedString, LetterCaseMakesDifferentEntries) {
+  NiFixedString kLower("scene root");
+  NiFixedString kUpper("Scene Root");
+  EXPECT_TRUE(kLower != kUpper);
+}
+
+TEST(NiFixedString, LastHandleRemovesTheEntry) {
+  uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
+  {
+    NiFixedString kName("only once");
+    NiFixedString kCopy(kName);
+    EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
+    EXPECT_EQ(NiFixedStringTable::GetRefCount(kName), 3);
+  }
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries);
+  const char* pcText = "only once";
+  EXPECT_EQ(NiFixedStringTable::Find(pcText, 9), nullptr);
+  NiFixedString kAgain(pcText);
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kAgain), 2);
+  EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
+}
+
+TEST(NiFixedString, EmptyTextIsAnEntryAndNullIsNot) {
+  NiFixedString kEmpty("");
+  NiFixedString kNull;
+  NiFixedString kNullText(static_cast<const char*>(nullptr));
+  EXPECT_TRUE(kEmpty.Exists());
+  EXPECT_EQ(kEmpty.GetLength(), 0u);
+  EXPECT_FALSE(kNull.Exists());
+  EXPECT_FALSE(kNullText.Exists());
+  EXPECT_TRUE(kEmpty != kNull);
+  EXPECT_TRUE(kNull == kNullText);
+}
+
+TEST(NiFixedString, AssignmentMovesReferences) {
+  NiFixedString kA("alpha");
+  NiFixedString kB("beta");
+  kA = kA;
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kA), 2);
+  kA = kB;
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kB), 3);
+  EXPECT_EQ(NiFixedStringTable::Find("alpha", 5), nullptr);
+  kA = static_cast<const char*>(kB);  // the held text itself: nothing changes
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kB), 3);
+  kA = "gamma";
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kB), 2);
+  EXPECT_STREQ(kA, "gamma");
+}
+
+TEST(NiFixedStringTable, BucketOfText) {
+  EXPECT_EQ(NiFixedStringTable::HashBucket("abc"), 210u);
+  // Characters count as signed bytes.
+  EXPECT_EQ(NiFixedStringTable::HashBucket("\xE9"), static_cast<uint32_t>(0xFFFFFFE9u % 513u));
+}
+
+TEST(NiFixedStringTable, CollisionsAreCountedAndFound) {
+  // "abc" and "acB" fall into the same bucket: 97*33*33 + 98*33 + 99 equals
+  // 97*33*33 + 99*33 + 66.
+  ASSERT_EQ(NiFixedStringTable::HashBucket("abc"), NiFixedStringTable::HashBucket("acB"));
+  uint32_t uiCollisions = NiFixedStringTable::GetCollisionCount();
+  NiFixedString kFirst("abc");
+  NiFixedString kSecond("acB");
+  EXPECT_EQ(NiFixedStringTable::GetCollisionCount(), uiCollisions + 1);
+  EXPECT_EQ(NiFixedStringTable::GetBucketSize(210), 2u);
+  EXPECT_EQ(NiFixedStringTable::Find("acB", 3), static_cast<const char*>(kSecond));
+  EXPECT_GE(NiFixedStringTable::GetMaxBucketSize(), 2u);
+}
+
+TEST(NiFixedString, HandlesAreSharedAcrossThreads) {
+  NiFixedString kShared("shared between threads");
+  std::vector<std::thread> kThreads;
+  for (int t = 0; t < 8; ++t) {
+    kThreads.emplace_back([&kShared, t] {
+      const char* apcNames[] = {"shared between threads", "per thread a", "per thread b"};
+      for (int i = 0; i < 2000; ++i) {
+        NiFixedString kCopy(kShared);
+        NiFixedString kInterned(apcNames[(i + t) % 3]);
+        NiFixedString kAgain(kInterned);
+        kAgain = kCopy;
+      }
+    });
+  }
+  for (auto& kThread : kThreads) kThread.join();
+  EXPECT_EQ(NiFixedStringTable::GetRefCount(kShared), 2);
+  EXPECT_EQ(NiFixedStringTable::Find("per thread a", 12), nullptr);
+  EXPECT_EQ(NiFixedStringTable::Find("per thread b", 12), nullptr);
+}
+
+}  // namespace

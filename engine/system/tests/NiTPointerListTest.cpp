@@ -1,0 +1,108 @@
+#include "engine/system/NiTPointerList.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+int g_aiValues[4];
+
+std::vector<int*> Contents(const NiTPointerList<int*>& kList) {
+  std::vector<int*> kOut;
+  for (NiTListIterator kPos = kList.GetHeadPos(); kPos; kPos = kList.GetNextPos(kPos)) kOut.push_back(kList.Get(kPos));
+  return kOut;
+}
+
+TEST(NiTPointerList, KeepsOrderAtBothEnds) {
+  NiTPointerList<int*> kList;
+  kList.AddHead(&g_aiValues[1]);
+  kList.AddHead(&g_aiValues[0]);
+  kList.AddTail(&g_aiValues[2]);
+  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiValues[0], &g_aiValues[1], &g_aiValues[2]}));
+  EXPECT_EQ(kList.Get(kList.GetTailPos()), &g_aiValues[2]);
+  EXPECT_EQ(kList.Get(kList.GetPrevPos(kList.GetTailPos())), &g_aiValues[1]);
+
+  EXPECT_TRUE(kList.Remove(&g_aiValues[1]));
+  EXPECT_FALSE(kList.Remove(&g_aiValues[3]));
+  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiValues[0], &g_aiValues[2]}));
+  EXPECT_EQ(kList.RemovePos(kList.GetHeadPos()), &g_aiValues[0]);
+  EXPECT_EQ(kList.RemovePos(kList.GetTailPos()), &g_aiValues[2]);
+  EXPECT_TRUE(kList.IsEmpty());
+  EXPECT_EQ(kList.GetHeadPos(), nullptr);
+  EXPECT_EQ(kList.GetTailPos(), nullptr);
+}
+
+struct Counted {
+  void IncRefCount() { ++m_iCount; }
+  void DecRefCount() { --m_iCount; }
+  int m_iCount = 0;
+};
+
+TEST(NiTPointerList, SmartPointerElementsHoldReferences) {
+  Counted kObject;
+  {
+    NiTPointerList<NiPointer<Counted>> kList;
+    kList.AddHead(&kObject);
+    kList.AddTail(&kObject);
+    EXPECT_EQ(kObject.m_iCount, 2);
+    NiPointer<Counted> spTaken = kList.RemovePos(kList.GetHeadPos());
+    EXPECT_EQ(kObject.m_iCount, 2);
+  }
+  EXPECT_EQ(kObject.m_iCount, 0);
+}
+
+TEST(NiTPointerAllocator, ABlockServes2047Nodes) {
+  NiTPointerAllocator kPool;
+  NiTListItem* pkFirst = kPool.Allocate();
+  NiTListItem* pkBlock = pkFirst - 1;  // the block's linking node
+  for (uint32_t i = 2; i < NiTPointerAllocator::BLOCK_SIZE; ++i) {
+    NiTListItem* pkItem = kPool.Allocate();
+    ASSERT_GE(pkItem, pkBlock + 1);
+    ASSERT_LT(pkItem, pkBlock + NiTPointerAllocator::BLOCK_SIZE);
+  }
+  NiTListItem* pkNext = kPool.Allocate();
+  EXPECT_TRUE(pkNext < pkBlock || pkNext >= pkBlock + NiTPointerAllocator::BLOCK_SIZE);
+  EXPECT_EQ(pkNext->m_pkNext, nullptr);
+  EXPECT_EQ(pkNext->m_pkPrev, nullptr);
+
+  kPool.Deallocate(pkFirst);
+  EXPECT_EQ(kPool.Allocate(), pkFirst);
+}
+
+TEST(NiTPointerAllocator, ListsOnManyThreadsShareThePool) {
+  std::vector<std::thread> kThreads;
+  for (int t = 0; t < 8; ++t) {
+    kThreads.emplace_back([] {
+      NiTPointerList<int*> kList;
+      for (int i = 0; i < 5000; ++i) {
+        kList.AddTail(&g_aiValues[i % 4]);
+        if (i % 3 == 0) kList.RemovePos(kList.GetHeadPos());
+      }
+      EXPECT_EQ(kList.GetSize(), 3333u);
+    });
+  }
+  for (auto& kThread : kThreads) kThread.join();
+}
+
+TEST(NiPointer, ReleasesOnlyWhatItHolds) {
+  Counted kA, kB;
+  NiPointer<Counted> spFirst(&kA);
+  NiPointer<Counted> spSecond(spFirst);
+  EXPECT_EQ(kA.m_iCount, 2);
+  spSecond = spSecond;
+  spSecond = static_cast<Counted*>(spSecond);
+  EXPECT_EQ(kA.m_iCount, 2);
+  spSecond = &kB;
+  EXPECT_EQ(kA.m_iCount, 1);
+  EXPECT_EQ(kB.m_iCount, 1);
+  spSecond = nullptr;
+  EXPECT_EQ(kB.m_iCount, 0);
+  EXPECT_TRUE(spSecond == nullptr);
+  EXPECT_EQ(spFirst->m_iCount, 1);
+}
+
+}  // namespace
