@@ -81,7 +81,8 @@ bool NiAVObject::HasTransformController() const {
 }
 
 void NiAVObject::SetParentNode(NiNode* pkParent) {
-  if (m_pkParent) m_pkParent->DetachChild(this);
+  // The old parent may hold the only reference: keep it to the end.
+  NiPointer<NiAVObject> spSelf = m_pkParent ? m_pkParent->DetachChild(this) : nullptr;
   m_pkParent = pkParent;
 }
 

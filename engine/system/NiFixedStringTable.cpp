@@ -116,6 +116,16 @@ int32_t NiFixedStringTable::GetRefCount(Handle hString) { return Header(hString)
 
 uint16_t NiFixedStringTable::GetLength(Handle hString) { return Header(hString)->m_usLength; }
 
+uint32_t NiFixedStringTable::GetEntryCount() {
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  return ms_uiEntries;
+}
+
+uint32_t NiFixedStringTable::GetCollisionCount() {
+  std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
+  return ms_uiCollisions;
+}
+
 uint32_t NiFixedStringTable::GetBucketSize(uint32_t uiBucket) {
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
   return ms_pkTable->m_akBuckets[uiBucket].GetEffectiveSize();

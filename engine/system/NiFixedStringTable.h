@@ -36,8 +36,8 @@ class NiFixedStringTable {
   static uint32_t HashBucket(const char* pcText);
   static uint32_t GetBucketSize(uint32_t uiBucket);
   static uint32_t GetMaxBucketSize();
-  static uint32_t GetEntryCount() { return ms_uiEntries; }
-  static uint32_t GetCollisionCount() { return ms_uiCollisions; }
+  static uint32_t GetEntryCount();
+  static uint32_t GetCollisionCount();
 
  private:
   struct EntryHeader {

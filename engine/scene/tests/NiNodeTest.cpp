@@ -197,6 +197,16 @@ TEST(NiNode, DestroyingANodeLeavesSurvivingChildrenUnparented) {
   EXPECT_EQ(spLeaf->GetRefCount(), 1u);
 }
 
+TEST(NiNode, LeavingTheOnlyOwnerIsSafe) {
+  NiPointer<NiNode> spNode = Node();
+  uint32_t uiLive = NiRefObject::GetLiveObjectCount();
+  spNode->AttachChild(new Leaf);
+  // The node held the only reference; the child outlives its own detach.
+  spNode->GetAt(0)->SetParentNode(nullptr);
+  EXPECT_EQ(spNode->GetArrayCount(), 0u);
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), uiLive);
+}
+
 TEST(NiNode, ControllersRunOnlyWhenAsked) {
   NiPointer<NiNode> spRoot = Node();
   NiPointer<Leaf> spLeaf = MakeLeaf();
