@@ -171,15 +171,23 @@ uint64_t NiPixelData::ComputeFaceSize(uint32_t uiWidth, uint32_t uiHeight, const
 
 bool NiPixelData::LevelTablesFit(const uint32_t* puiWidths, const uint32_t* puiHeights, const uint32_t* puiOffsets,
                                  uint32_t uiLevels, uint32_t uiFaceSize) const {
-  // Routines that walk a level trust both the format and the stride.
+  // Every routine that walks the levels takes their sizes from the halving
+  // chain of level 0 and trusts both the format and the stride.
+  uint32_t auiWidths[MAX_LEVELS];
+  uint32_t auiHeights[MAX_LEVELS];
+  uint32_t auiOffsets[MAX_LEVELS + 1];
+  uint32_t uiChainLevels = uiLevels;
+  if (!BuildChain(puiWidths[0], puiHeights[0], m_kFormat, uiChainLevels, auiWidths, auiHeights, auiOffsets)) {
+    return false;
+  }
   bool bWholeBytes = !m_kFormat.IsCompressed() && m_kFormat.GetBitsPerPixel() >= 8;
   uint32_t uiStride = std::max(m_uiPixelStride, m_kFormat.GetPixelStride());
   for (uint32_t i = 0; i < uiLevels; ++i) {
-    if (puiWidths[i] > MAX_SIDE || puiHeights[i] > MAX_SIDE) return false;
+    if (puiWidths[i] != auiWidths[i] || puiHeights[i] != auiHeights[i]) return false;
     uint32_t uiEnd = i + 1 < uiLevels ? puiOffsets[i + 1] : uiFaceSize;
     if (puiOffsets[i] > uiEnd) return false;
     uint64_t uiNeeded = bWholeBytes ? static_cast<uint64_t>(puiWidths[i]) * puiHeights[i] * uiStride
-                                    : ComputeLevelSize(puiWidths[i], puiHeights[i], m_kFormat);
+                                    : auiOffsets[i + 1] - auiOffsets[i];
     if (uiEnd - puiOffsets[i] < uiNeeded) return false;
   }
   return true;

@@ -78,7 +78,8 @@ class NiPixelData : public NiObject {
   // false (nothing allocated) when it cannot be had.
   bool AllocateData(uint32_t uiLevels, uint32_t uiFaces, uint32_t uiFaceSize);
   void FreeData();
-  // Checks a block's level tables against the format before they are used.
+  // Checks a block's level tables against the chain of its level 0 and its
+  // format before they are used.
   bool LevelTablesFit(const uint32_t* puiWidths, const uint32_t* puiHeights, const uint32_t* puiOffsets,
                       uint32_t uiLevels, uint32_t uiFaceSize) const;
 

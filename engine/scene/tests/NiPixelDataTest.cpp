@@ -248,6 +248,12 @@ TEST(NiPixelData, RefusesBlocksWhoseCountsDoNotFit) {
          k.uiLevels = 2;
          k.kLevels = {2, 2, 12, 1, 1, 8};
        })},
+      {"second level off the halving chain",
+       Shape([](BlockShape& k) {
+         k.uiLevels = 2;
+         k.kLevels = {2, 2, 0, 2, 2, 16};
+         k.uiFaceSize = k.uiPixelBytes = 32;
+       })},
       {"face size beyond the file", Shape([](BlockShape& k) { k.uiFaceSize = 0x10000000; })},
       {"faces beyond the file", Shape([](BlockShape& k) { k.uiFaces = 0x40000000; })},
       {"no faces", Shape([](BlockShape& k) { k.uiFaces = 0; })},
