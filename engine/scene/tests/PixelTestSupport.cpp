@@ -5,6 +5,7 @@
 #include "engine/scene/NiPalette.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiMemory.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace pixeltest {
 
@@ -173,6 +174,29 @@ NiPointer<NiPixelData> MakeImage(uint32_t uiWidth, uint32_t uiHeight, const NiPi
   NiPointer<NiPixelData> spData = new NiPixelData(uiWidth, uiHeight, kFormat);
   SetLevelBytes(*spData, kBytes);
   return spData;
+}
+
+NiPointer<NiPixelData> ReadImage(NiImageFileReader& kReader, const vtest::Bytes& kFile, NiPixelData* pkReuse) {
+  NiMemoryStream kMemory(kFile.data(), static_cast<uint32_t>(kFile.size()));
+  ImageFileStream kStream(kMemory, static_cast<uint32_t>(kFile.size()));
+  return kReader.ReadFile(kStream, pkReuse);
+}
+
+bool ReadImageInfo(NiImageFileReader& kReader, const vtest::Bytes& kFile, ImageInfo& kInfo) {
+  NiMemoryStream kMemory(kFile.data(), static_cast<uint32_t>(kFile.size()));
+  ImageFileStream kStream(kMemory, static_cast<uint32_t>(kFile.size()));
+  return kReader.ReadHeader(kStream, kInfo.m_uiWidth, kInfo.m_uiHeight, kInfo.m_kFormat, kInfo.m_bMipmaps,
+                            kInfo.m_uiFaces);
+}
+
+void PutBE16(vtest::Bytes& kOut, uint16_t usValue) {
+  kOut.push_back(static_cast<uint8_t>(usValue >> 8));
+  kOut.push_back(static_cast<uint8_t>(usValue));
+}
+
+void PutBE32(vtest::Bytes& kOut, uint32_t uiValue) {
+  PutBE16(kOut, static_cast<uint16_t>(uiValue >> 16));
+  PutBE16(kOut, static_cast<uint16_t>(uiValue));
 }
 
 DebugCapture::DebugCapture() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NiImageFileReader.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiObject.h"
 #include "engine/scene/NiPixelData.h"
@@ -61,6 +62,20 @@ void SetLevelBytes(NiPixelData& kData, const vtest::Bytes& kBytes, uint32_t uiLe
 // A one-level image of the given bytes.
 NiPointer<NiPixelData> MakeImage(uint32_t uiWidth, uint32_t uiHeight, const NiPixelFormatDesc& kFormat,
                                  const vtest::Bytes& kBytes);
+
+// An image file read from memory.
+NiPointer<NiPixelData> ReadImage(NiImageFileReader& kReader, const vtest::Bytes& kFile,
+                                 NiPixelData* pkReuse = nullptr);
+struct ImageInfo {
+  uint32_t m_uiWidth = 0;
+  uint32_t m_uiHeight = 0;
+  NiPixelFormatDesc m_kFormat;
+  bool m_bMipmaps = false;
+  uint32_t m_uiFaces = 0;
+};
+bool ReadImageInfo(NiImageFileReader& kReader, const vtest::Bytes& kFile, ImageInfo& kInfo);
+void PutBE16(vtest::Bytes& kOut, uint16_t usValue);
+void PutBE32(vtest::Bytes& kOut, uint32_t uiValue);
 
 // Collects the engine's debug output while alive.
 class DebugCapture {
