@@ -1,6 +1,7 @@
 # One static library per folder: its sources are every .cpp below the folder,
 # except those in tests/ folders and in nested folders that are libraries of
-# their own. Tests in tests/ folders become one test program per library.
+# their own. Tests in tests/ folders become one test program per library, run by CTest
+# as one entry.
 
 # Adds every folder below the given roots that holds a CMakeLists.txt.
 function(vaelorn_add_layout_folders)
@@ -51,8 +52,10 @@ function(vaelorn_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
                           vaelorn_testing GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                         PROPERTIES TIMEOUT 120)
+    # One CTest entry per test program: starting a sanitized process for each
+    # case would cost more than the cases themselves.
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
   endif()
 endfunction()

@@ -6,16 +6,17 @@
 #include <unordered_set>
 
 #include "engine/scene/NiBlockGroup.h"
+#include "engine/scene/NiNIFStreamThreadProcedure.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPath.h"
+#include "engine/system/NiThread.h"
 #include "platform/win32/CriticalSection.h"
 #include "platform/win32/CriticalSectionLock.h"
-#include "platform/win32/DebugOutput.h"
 #include "platform/win32/Semaphore.h"
-#include "platform/win32/Thread.h"
 
 namespace {
 
@@ -54,14 +55,6 @@ uint32_t InputEnd(NiBinaryStream* pkIstr) {
   if (auto* pkMemory = dynamic_cast<NiMemoryStream*>(pkIstr)) return pkMemory->GetSize();
   if (auto* pkFile = dynamic_cast<NiFile*>(pkIstr)) return pkFile->GetFileSize();
   return UINT32_MAX;
-}
-
-int WinPriority(uint32_t uiCode) {
-  static constexpr int aiPriorities[] = {win32::Thread::PriorityIdle,        win32::Thread::PriorityLowest,
-                                         win32::Thread::PriorityBelowNormal, win32::Thread::PriorityNormal,
-                                         win32::Thread::PriorityAboveNormal, win32::Thread::PriorityHighest,
-                                         win32::Thread::PriorityTimeCritical};
-  return aiPriorities[std::min<uint32_t>(uiCode, 6)];
 }
 
 }  // namespace
@@ -169,13 +162,8 @@ bool NiNIFStream::ReadHeader() {
 
   m_pkIstr->SetEndianSwap(false);
   uint32_t uiVersion = 0;
-  if (!ReadValue(uiVersion)) return false;
-  if (uiVersion < OLDEST_VERSION) {
-    SetError(OLDER_VERSION, "NIF version is too old.");
-    return false;
-  }
-  if (uiVersion > CURRENT_VERSION) {
-    SetError(LATER_VERSION, "Unknown NIF version.");
+  if (!ReadValue(uiVersion) ||
+      !CheckVersion(uiVersion, OLDEST_VERSION, CURRENT_VERSION, "NIF version is too old.", "Unknown NIF version.")) {
     return false;
   }
   m_uiNifFileVersion = uiVersion;
@@ -198,12 +186,8 @@ bool NiNIFStream::ReadHeader() {
   }
 
   if (uiVersion >= VERSION_USER && !ReadValue(m_uiNifFileUserDefinedVersion)) return false;
-  if (m_uiNifFileUserDefinedVersion < MIN_USER_VERSION) {
-    SetError(OLDER_VERSION, "NIF user defined version is too old.");
-    return false;
-  }
-  if (m_uiNifFileUserDefinedVersion > MAX_USER_VERSION) {
-    SetError(LATER_VERSION, "Unknown NIF user defined version.");
+  if (!CheckVersion(m_uiNifFileUserDefinedVersion, MIN_USER_VERSION, MAX_USER_VERSION,
+                    "NIF user defined version is too old.", "Unknown NIF user defined version.")) {
     return false;
   }
 
@@ -214,6 +198,19 @@ bool NiNIFStream::ReadHeader() {
   m_kObjects.assign(uiObjects, nullptr);
   m_uiObjectCount = uiObjects;
   m_pkIstr->SetEndianSwap(!m_bSourceIsLittleEndian);
+  return true;
+}
+
+bool NiNIFStream::CheckVersion(uint32_t uiVersion, uint32_t uiOldest, uint32_t uiNewest, const char* pcTooOld,
+                               const char* pcTooNew) {
+  if (uiVersion < uiOldest) {
+    SetError(OLDER_VERSION, pcTooOld);
+    return false;
+  }
+  if (uiVersion > uiNewest) {
+    SetError(LATER_VERSION, pcTooNew);
+    return false;
+  }
   return true;
 }
 
@@ -396,21 +393,16 @@ bool NiNIFStream::ReadTopLevelObjects() {
   return true;
 }
 
-void NiNIFStream::LinkObjects() {
-  uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = m_uiObjectsLinked; i < uiObjects && !m_bLoadFailed; i = ++m_uiObjectsLinked) {
-    CheckForPause();
-    m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = m_kObjects[i]) spObject->LinkFromStream(*this);
-  }
-}
+void NiNIFStream::LinkObjects() { RunObjectPass(m_uiObjectsLinked, &NiObject::LinkFromStream); }
 
-void NiNIFStream::PostLinkObjects() {
+void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiObject::PostLink); }
+
+void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&)) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
-  for (uint32_t i = m_uiObjectsPostLinked; i < uiObjects && !m_bLoadFailed; i = ++m_uiObjectsPostLinked) {
+  for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; i = ++kDone) {
     CheckForPause();
     m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = m_kObjects[i]) spObject->PostLink(*this);
+    if (NiPointer<NiObject> spObject = m_kObjects[i]) ((*spObject).*pfnStep)(*this);
   }
 }
 
@@ -867,14 +859,14 @@ bool NiNIFStream::BackgroundLoadBegin(const char* pcFileName) {
 
 bool NiNIFStream::StartBackgroundThread() {
   m_uiObjectsRead = NULL_LINKID;
-  m_pkThread.reset(new win32::Thread);
-  if (!m_pkThread->Create([this] { return BackgroundLoadRun(); }, 0, true)) {
-    m_pkThread.reset();
-    return false;
-  }
-  uint64_t ulMask = m_auiAffinity[1] & win32::Thread::ProcessAffinityMask();
-  if (ulMask != 0 && m_pkThread->SetAffinityMask(ulMask) == 0) m_auiAffinity[0] = m_auiAffinity[1] = 0xFFFFFFFF;
-  m_pkThread->SetPriority(WinPriority(m_uiThreadPriority));
+  if (m_pkThreadProc == nullptr) m_pkThreadProc.reset(new NiNIFStreamThreadProcedure(this));
+  m_pkThread.reset(NiThread::Create(m_pkThreadProc.get()));
+  if (m_pkThread == nullptr) return false;
+  NiThread::Affinity kAffinity;
+  kAffinity.m_uiIdealProcessor = m_auiAffinity[0];
+  kAffinity.m_uiProcessorMask = m_auiAffinity[1];
+  m_pkThread->SetAffinity(kAffinity);
+  m_pkThread->SetPriority(static_cast<NiThread::Priority>(std::min<uint32_t>(m_uiThreadPriority, NiThread::TIME_CRITICAL)));
   SetBackgroundStatus(LOADING);
   m_pkThread->Resume();
   return true;
@@ -1066,5 +1058,5 @@ uint32_t NiNIFStream::ParseVersionString(const char* pcVersion) {
 }
 
 void NiNIFStream::ReportWarning(const char* pcText) {
-  if (pcText) win32::DebugOutput::WriteNarrow(pcText);
+  if (pcText) NiDebugOutput(pcText);
 }

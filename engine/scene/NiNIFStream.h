@@ -28,10 +28,11 @@
 
 class NiBlockGroup;
 class NiFileSearchPath;
+class NiNIFStreamThreadProcedure;
+class NiThread;
 
 namespace win32 {
 class Semaphore;
-class Thread;
 }  // namespace win32
 
 class NiNIFStream {
@@ -233,6 +234,9 @@ class NiNIFStream {
   static void ReportWarning(const char* pcText);
 
  protected:
+  // Error 3 below the range, 4 above it, with the given texts.
+  bool CheckVersion(uint32_t uiVersion, uint32_t uiOldest, uint32_t uiNewest, const char* pcTooOld,
+                    const char* pcTooNew);
   bool ReadClassTable();
   bool ReadStringTable();
   bool ReadGroups();
@@ -241,6 +245,8 @@ class NiNIFStream {
   bool SkipObject(uint32_t uiIndex);
   void LinkObjects();
   void PostLinkObjects();
+  // Runs the step of every object from the counter on, counting the done.
+  void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&));
   void RunPostProcessFunctions();
   void ResetLoadState();
   void ReleaseLoadTables();
@@ -267,6 +273,7 @@ class NiNIFStream {
   bool CheckForCancel() const { return m_eBackgroundStatus.load() == CANCELLING; }
   void CheckForPause();
   bool StartBackgroundThread();
+  friend class NiNIFStreamThreadProcedure;
   uint32_t BackgroundLoadRun();
   // Cancels a running load, waits for its thread and forgets it.
   void StopBackgroundThread();
@@ -319,7 +326,8 @@ class NiNIFStream {
   std::atomic<uint32_t> m_uiObjectsPostLinked{0};
   std::atomic<uint32_t> m_uiCompletions{0};
   std::unique_ptr<win32::Semaphore> m_pkCompletion;
-  std::unique_ptr<win32::Thread> m_pkThread;
+  std::unique_ptr<NiNIFStreamThreadProcedure> m_pkThreadProc;
+  std::unique_ptr<NiThread> m_pkThread;
   uint32_t m_uiThreadPriority = 2;
   uint32_t m_auiAffinity[2] = {0xFFFFFFFF, 0xFFFFFFFF};
 

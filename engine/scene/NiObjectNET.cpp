@@ -10,8 +10,8 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiTimeController.h"
-#include "engine/scene/SceneDiagnostics.h"
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiObjectNET, NiObject);
@@ -40,9 +40,13 @@ bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
   if (m_usExtraDataSize == m_usMaxExtraDataSize) {
     uint32_t uiCapacity = m_usMaxExtraDataSize * 2u + 1u;
     if (uiCapacity > 0xFFFF) uiCapacity = 0xFFFF;
-    auto** ppkGrown = static_cast<NiExtraData**>(EngineHeap::Alloc(uiCapacity * sizeof(NiExtraData*)));
+    auto** ppkGrown = static_cast<NiExtraData**>(NiMemAlloc(uiCapacity * sizeof(NiExtraData*)));
+    if (!ppkGrown) {
+      pkExtraData->DecRefCount();
+      return false;
+    }
     for (uint32_t i = 0; i < uiCapacity; ++i) ppkGrown[i] = i < m_usExtraDataSize ? m_ppkExtra[i] : nullptr;
-    EngineHeap::Free(m_ppkExtra);
+    NiMemFree(m_ppkExtra);
     m_ppkExtra = ppkGrown;
     m_usMaxExtraDataSize = static_cast<uint16_t>(uiCapacity);
   }
@@ -52,8 +56,8 @@ bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
   for (; usIndex > 0; --usIndex) {
     NiExtraData* pkBefore = m_ppkExtra[usIndex - 1];
     if (pkBefore->GetName() == pkExtraData->GetName()) {
-      SceneDiagnostics::Report("Error:  unsuccessful attempt to insert ExtraData with ");
-      SceneDiagnostics::Report("same key (name) for same object.\n");
+      NiDebugOutput("Error:  unsuccessful attempt to insert ExtraData with ");
+      NiDebugOutput("same key (name) for same object.\n");
       RemoveExtraDataAt(usIndex);
       return false;
     }
@@ -66,17 +70,17 @@ bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
 
 bool NiObjectNET::AddExtraData(const NiFixedString& kKey, NiExtraData* pkExtraData) {
   if (!kKey.Exists()) {
-    SceneDiagnostics::Report("Error:  Attempt to add ExtraData with null name.");
+    NiDebugOutput("Error:  Attempt to add ExtraData with null name.");
     return false;
   }
   if (!pkExtraData) {
-    SceneDiagnostics::Report("Error:  Attempt to add null ExtraData.");
+    NiDebugOutput("Error:  Attempt to add null ExtraData.");
     return false;
   }
   if (!pkExtraData->GetName().Exists()) {
     pkExtraData->SetName(kKey);
   } else if (pkExtraData->GetName() != kKey) {
-    SceneDiagnostics::Report("Error:  Conflict between ExtraData key and ExtraData name");
+    NiDebugOutput("Error:  Conflict between ExtraData key and ExtraData name");
     return false;
   }
   return InsertExtraData(pkExtraData);
@@ -84,7 +88,7 @@ bool NiObjectNET::AddExtraData(const NiFixedString& kKey, NiExtraData* pkExtraDa
 
 bool NiObjectNET::AddExtraData(NiExtraData* pkExtraData) {
   if (!pkExtraData) {
-    SceneDiagnostics::Report("Error:  Attempt to add null ExtraData.");
+    NiDebugOutput("Error:  Attempt to add null ExtraData.");
     return false;
   }
   if (!pkExtraData->GetName().Exists() && pkExtraData->GetTypeRecord()->GetName()[0] != '\0') {
@@ -123,7 +127,7 @@ int32_t NiObjectNET::FindExtraData(const NiFixedString& kKey) const {
 
 NiExtraData* NiObjectNET::GetExtraData(const NiFixedString& kKey) const {
   if (!kKey.Exists()) {
-    SceneDiagnostics::Report("Error:  Attempt to retrieve ExtraData with null name.");
+    NiDebugOutput("Error:  Attempt to retrieve ExtraData with null name.");
     return nullptr;
   }
   int32_t iIndex = FindExtraData(kKey);
@@ -133,7 +137,7 @@ NiExtraData* NiObjectNET::GetExtraData(const NiFixedString& kKey) const {
 bool NiObjectNET::RemoveExtraData(const NiFixedString& kKey) {
   if (m_usExtraDataSize == 0) return false;
   if (!kKey.Exists()) {
-    SceneDiagnostics::Report("Error:  Attempt to remove ExtraData using a null name.");
+    NiDebugOutput("Error:  Attempt to remove ExtraData using a null name.");
     return false;
   }
   int32_t iIndex = FindExtraData(kKey);
@@ -151,7 +155,7 @@ bool NiObjectNET::RemoveExtraDataAt(uint16_t usIndex) {
 
 void NiObjectNET::RemoveAllExtraData() {
   while (m_usExtraDataSize > 0) RemoveExtraDataAt(m_usExtraDataSize - 1u);
-  EngineHeap::Free(m_ppkExtra);
+  NiMemFree(m_ppkExtra);
   m_ppkExtra = nullptr;
   m_usMaxExtraDataSize = 0;
 }

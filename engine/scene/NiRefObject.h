@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdint>
 
-class NiRefObject {
+#include "engine/system/NiMemObject.h"
+
+class NiRefObject : public NiMemObject {
  public:
   NiRefObject();
   virtual ~NiRefObject();

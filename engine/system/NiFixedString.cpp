@@ -3,15 +3,15 @@
 NiFixedString::NiFixedString(const char* pcText) : m_hHandle(NiFixedStringTable::AddString(pcText)) {}
 
 NiFixedString::NiFixedString(const NiFixedString& kOther) : m_hHandle(kOther.m_hHandle) {
-  if (m_hHandle) NiFixedStringTable::IncRefCount(m_hHandle);
+  NiFixedStringTable::IncRefCount(m_hHandle);
 }
 
-NiFixedString::~NiFixedString() { Release(m_hHandle); }
+NiFixedString::~NiFixedString() { NiFixedStringTable::DecRefCount(m_hHandle); }
 
 NiFixedString& NiFixedString::operator=(const NiFixedString& kOther) {
   if (m_hHandle == kOther.m_hHandle) return *this;
-  if (kOther.m_hHandle) NiFixedStringTable::IncRefCount(kOther.m_hHandle);
-  Release(m_hHandle);
+  NiFixedStringTable::IncRefCount(kOther.m_hHandle);
+  NiFixedStringTable::DecRefCount(m_hHandle);
   m_hHandle = kOther.m_hHandle;
   return *this;
 }
@@ -20,14 +20,10 @@ NiFixedString& NiFixedString::operator=(const char* pcText) {
   if (pcText == m_hHandle) return *this;
   NiFixedStringTable::Handle hOld = m_hHandle;
   m_hHandle = NiFixedStringTable::AddString(pcText);
-  Release(hOld);
+  NiFixedStringTable::DecRefCount(hOld);
   return *this;
 }
 
 uint32_t NiFixedString::GetLength() const {
   return m_hHandle ? NiFixedStringTable::GetLength(m_hHandle) : 0;
-}
-
-void NiFixedString::Release(NiFixedStringTable::Handle hHandle) {
-  if (hHandle) NiFixedStringTable::DecRefCount(hHandle);
 }

@@ -26,7 +26,5 @@ class NiFixedString {
   bool operator!=(const NiFixedString& kOther) const { return m_hHandle != kOther.m_hHandle; }
 
  private:
-  static void Release(NiFixedStringTable::Handle hHandle);
-
   NiFixedStringTable::Handle m_hHandle = nullptr;
 };

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 
 NiFixedStringTable* NiFixedStringTable::ms_pkTable = nullptr;
 uint32_t NiFixedStringTable::ms_uiEntries = 0;
@@ -59,7 +59,8 @@ NiFixedStringTable::Handle NiFixedStringTable::FindInBucket(uint32_t uiBucket, c
 NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, const char* pcText,
                                                          uint32_t uiLength) {
   size_t stSize = (uiLength + 9u + 3u) & ~size_t(3);
-  char* pcBlock = static_cast<char*>(EngineHeap::Alloc(stSize));
+  char* pcBlock = static_cast<char*>(NiMemAlloc(stSize));
+  if (!pcBlock) return nullptr;
   new (pcBlock) EntryHeader{{2}, static_cast<uint16_t>(uiLength), static_cast<uint16_t>(uiBucket)};
   char* pcEntry = pcBlock + sizeof(EntryHeader);
   std::memcpy(pcEntry, pcText, uiLength + 1u);
@@ -99,15 +100,18 @@ void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {
     if (!Header(hString)->m_iRefCount.compare_exchange_strong(iExpected, 0)) return;
     kBucket.SetAt(i, nullptr);
     Header(hString)->~EntryHeader();
-    EngineHeap::Free(Header(hString));
+    NiMemFree(Header(hString));
     --ms_uiEntries;
     return;
   }
 }
 
-void NiFixedStringTable::IncRefCount(Handle hString) { ++Header(hString)->m_iRefCount; }
+void NiFixedStringTable::IncRefCount(Handle hString) {
+  if (hString) ++Header(hString)->m_iRefCount;
+}
 
 void NiFixedStringTable::DecRefCount(Handle hString) {
+  if (!hString) return;
   EntryHeader* pkHeader = Header(hString);
   if (--pkHeader->m_iRefCount == 1) RemoveString(hString, pkHeader->m_usBucket);
 }

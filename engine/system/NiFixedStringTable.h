@@ -20,13 +20,14 @@ class NiFixedStringTable {
   static bool Exists() { return ms_pkTable != nullptr; }
 
   // The handle of the text with one more reference, creating the entry when
-  // absent; null for a null text.
+  // absent; null for a null text or when no entry can be allocated.
   static Handle AddString(const char* pcText);
   // The handle of an equal text without taking a reference, or null.
   static Handle Find(const char* pcText, uint32_t uiLength);
   // Frees the entry when only the table's reference remains.
   static void RemoveString(Handle hString, uint16_t usBucket);
 
+  // Both do nothing for the null handle.
   static void IncRefCount(Handle hString);
   // Drops a reference; removes the entry when the table's is the last.
   static void DecRefCount(Handle hString);

@@ -1,16 +1,17 @@
 #include "engine/system/NiMakeDebugString.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
+#include "engine/system/NiSprintf.h"
 
 char* NiMakeDebugText(size_t stSize, const char* pcFormat, ...) {
-  char* pcText = static_cast<char*>(EngineHeap::Alloc(stSize));
+  char* pcText = static_cast<char*>(NiMemAlloc(stSize));
+  if (!pcText) return nullptr;
   va_list kArgs;
   va_start(kArgs, pcFormat);
-  std::vsnprintf(pcText, stSize, pcFormat, kArgs);
+  NiVsprintf(pcText, stSize, pcFormat, kArgs);
   va_end(kArgs);
   return pcText;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Debug lines of engine objects: each call returns a new text from the engine
-// heap (EngineHeap::Free releases it), which a debug-string list takes over.
+// Debug lines of engine objects: each call returns a new engine buffer
+// (NiMemFree releases it), which a debug-string list takes over; null when
+// the allocator refuses.
 #include <cstddef>
 
 // "--- name ---"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 
 namespace {
 
@@ -18,10 +18,31 @@ uint32_t SqrtMantissa(uint32_t uiUpperBits) {
 }  // namespace
 
 uint32_t* NiMakeSqrtMantissaTable() {
-  auto* puiTable = static_cast<uint32_t*>(EngineHeap::Alloc(256 * sizeof(uint32_t)));
+  auto* puiTable = static_cast<uint32_t*>(NiMemAlloc(256 * sizeof(uint32_t)));
+  if (!puiTable) return nullptr;
   for (uint32_t i = 0; i < 128; ++i) {
     puiTable[i] = SqrtMantissa(0x3F80u + i);
     puiTable[128 + i] = SqrtMantissa(0x4000u + i);
   }
   return puiTable;
+}
+
+float NiApproxAtan2(float fY, float fX) {
+  if (fX == 0.0f && fY == 0.0f) return 0.0f;
+  float fC;
+  float fOffset = 0.0f;
+  if (std::fabs(fY) > std::fabs(fX)) {
+    fC = fX / fY;
+    if (fC == 0.0f) return fY > 0.0f ? NI_HALF_PI : -NI_HALF_PI;
+    fOffset = fC > 0.0f ? NI_HALF_PI : -NI_HALF_PI;
+  } else {
+    fC = fY / fX;
+    if (fC == 0.0f) return fX > 0.0f ? 0.0f : NI_PI;
+  }
+  float fE = fC * fC;
+  float fR = fC * (0.999866f + fE * (-0.3302995f + fE * (0.180141f + fE * (-0.085133f + fE * 0.0208351f))));
+  if (fOffset != 0.0f) fR = fOffset - fR;
+  if (fY < 0.0f && fX < 0.0f) fR -= NI_PI;
+  if (fY > 0.0f && fX < 0.0f) fR += NI_PI;
+  return fR;
 }

@@ -24,7 +24,12 @@ inline float NiArcTangent2(float fY, float fX) {
   return std::atan2(fY, fX);
 }
 
+// The engine's fast two-argument arc tangent: a polynomial in single
+// precision, within about 1.2e-5 of the exact angle; 0 when both are 0.
+float NiApproxAtan2(float fY, float fX);
+
 // A 256-entry table of square-root mantissas: entry i (0-127) holds the 23
 // mantissa bits of the square root of 1 + i/128, entry 128 + i those of the
-// square root of 2 (1 + i/128). The caller frees it with EngineHeap::Free.
+// square root of 2 (1 + i/128). The caller frees it with NiMemFree; null when
+// the allocator refuses.
 uint32_t* NiMakeSqrtMantissaTable();

@@ -2,7 +2,8 @@
 // The engine's array: a buffer of slots with 16-bit bookkeeping. The used
 // size is one past the highest slot ever filled; slots below it may be empty
 // (hold the element type's empty value: null pointer, zero). The capacity
-// never exceeds 65535.
+// never exceeds 65535. Slots live on the C++ heap, so arrays may also sit in
+// static objects outside the engine allocator's lifetime.
 #include <cassert>
 #include <cstdint>
 

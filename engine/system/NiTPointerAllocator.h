@@ -1,7 +1,9 @@
 #pragma once
 // The pool of list nodes shared by every engine pointer list. Nodes come in
 // blocks of 2048: the first node of a block links the blocks together, the
-// other 2047 serve as list nodes. Blocks are kept until the pool goes away.
+// other 2047 serve as list nodes. Blocks are kept until the pool goes away;
+// they come from the C++ heap, since lists in static objects outlive the
+// engine allocator's start-up and shut-down.
 #include <cstdint>
 #include <mutex>
 

@@ -1,7 +1,8 @@
 #include "platform/crt/WideString.h"
 
-#include <clocale>
 #include <cwctype>
+
+#include "platform/crt/CaseMapping.h"
 
 namespace crt {
 namespace {
@@ -35,14 +36,8 @@ class Utf16Units {
   bool lowPending_ = false;
 };
 
-locale_t Utf8Locale() {
-  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t());
-  return locale;
-}
-
 int Lower(char16_t unit) {
-  const locale_t locale = Utf8Locale();
-  const wint_t lower = locale ? towlower_l(unit, locale) : towlower(unit);
+  const auto lower = static_cast<wint_t>(ToLowerCase(static_cast<wchar_t>(unit)));
   // A mapping that leaves the BMP cannot happen for one code unit on Windows.
   return lower > 0xFFFF ? unit : static_cast<int>(lower);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
 namespace {
@@ -147,7 +147,7 @@ TEST(NiTimeController, DebugLines) {
 
   char* pcUnknown = NiTimeController::GetCycleTypeDebugString("cycle type", 3);
   EXPECT_STREQ(pcUnknown, "cycle type = UNKNOWN!!!");
-  EngineHeap::Free(pcUnknown);
+  NiMemFree(pcUnknown);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTimeController.h"
-#include "engine/scene/SceneDiagnostics.h"
+#include "engine/system/NiDebugOutput.h"
 
 namespace scenetest {
 
@@ -145,12 +145,12 @@ inline std::vector<std::string> DebugLines(const NiObject& kObject) {
   return kTexts;
 }
 
-// Collects what the scene core reports while it lives.
+// Collects the engine's debug output while it lives.
 class ReportCapture {
  public:
-  ReportCapture() { m_pfnOld = SceneDiagnostics::SetHook(&Collect); }
+  ReportCapture() { NiSetMessageCallback(&Collect); }
   ~ReportCapture() {
-    SceneDiagnostics::SetHook(m_pfnOld);
+    NiSetMessageCallback(nullptr);
     Lines().clear();
   }
   const std::vector<std::string>& Get() const { return Lines(); }
@@ -161,7 +161,6 @@ class ReportCapture {
     return s_kLines;
   }
   static void Collect(const char* pcText) { Lines().push_back(pcText); }
-  SceneDiagnostics::Hook m_pfnOld;
 };
 
 }  // namespace scenetest

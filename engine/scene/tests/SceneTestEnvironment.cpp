@@ -1,15 +1,22 @@
-// The engine core's static data exists for every test of this program, as it
-// does between the core's start-up and shut-down.
+// The engine runs, with its core library started, for every test of this
+// program.
 #include <gtest/gtest.h>
 
-#include "engine/system/NiFixedStringTable.h"
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
 class SceneTestEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { NiFixedStringTable::Create(); }
-  void TearDown() override { NiFixedStringTable::Destroy(); }
+  void SetUp() override {
+    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
+    NiStaticDataManager::Init();
+  }
+  void TearDown() override {
+    NiStaticDataManager::Shutdown();
+    NiStaticDataManager::SetMainLibrary(nullptr, nullptr);
+  }
 };
 
 ::testing::Environment* const g_pkEnvironment = ::testing::AddGlobalTestEnvironment(new SceneTestEnvironment);

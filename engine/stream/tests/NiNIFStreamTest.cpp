@@ -10,11 +10,11 @@
 #include "NifBytes.h"
 #include "StreamTestClasses.h"
 #include "engine/scene/NiBlockGroup.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
-#include "platform/win32/DebugOutput.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -28,14 +28,7 @@ bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes) {
   return kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
 }
 
-vtest::Bytes SaveBytes(NiNIFStream& kStream) {
-  char* pcBuffer = nullptr;
-  uint32_t uiSize = 0;
-  EXPECT_TRUE(kStream.Save(pcBuffer, uiSize));
-  vtest::Bytes kBytes(pcBuffer, pcBuffer + uiSize);
-  NiMemFree(pcBuffer);
-  return kBytes;
-}
+vtest::Bytes SaveBytes(NiNIFStream& kStream) { return nifbytes::SaveToBytes(kStream); }
 
 uint32_t U32At(const vtest::Bytes& kBytes, size_t stOffset) {
   uint32_t uiValue;
@@ -144,16 +137,11 @@ TEST(NiNIFStreamFormat, VersionGatesOfObjectStepsFollowTheForcedVersion) {
     uint32_t uiVersion;
     uint32_t uiBytesRead;
   } akCases[] = {{0x05000005, 0}, {0x05000006, 4}, {0x0A010071, 4}, {0x0A010072, 0}};
-  vtest::Bytes kZero(8, 0);
   for (const Case& kCase : akCases) {
-    NiNIFStream kStream;
-    NiMemoryStream kInput(kZero.data(), 8);
-    kStream.SetInputStream(&kInput);
-    kStream.SetFileVersion(kCase.uiVersion);
+    nifbytes::StepReader kReader(vtest::Bytes(8, 0), kCase.uiVersion);
     TestProperty kObject;
-    kObject.NiObject::LoadFromStream(kStream);
-    EXPECT_EQ(kInput.GetPosition(), kCase.uiBytesRead) << std::hex << kCase.uiVersion;
-    kStream.SetInputStream(nullptr);
+    kObject.NiObject::LoadFromStream(kReader.Stream());
+    EXPECT_EQ(kReader.BytesRead(), kCase.uiBytesRead) << std::hex << kCase.uiVersion;
   }
 }
 
@@ -163,10 +151,8 @@ TEST(NiNIFStreamFormat, InlineStringsBeforeTheStringTable) {
   nifbytes::PutSized(kBytes, "Short");
   nifbytes::PutSized(kBytes, kLong);
   vtest::PutU32(kBytes, 0);
-  NiNIFStream kStream;
-  NiMemoryStream kInput(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
-  kStream.SetInputStream(&kInput);
-  kStream.SetFileVersion(0x14000005);
+  nifbytes::StepReader kReader(kBytes, 0x14000005);
+  NiNIFStream& kStream = kReader.Stream();
   NiFixedString kShort, kLongString, kEmpty = "was set";
   kStream.LoadFixedString(kShort);
   kStream.LoadFixedString(kLongString);
@@ -175,7 +161,6 @@ TEST(NiNIFStreamFormat, InlineStringsBeforeTheStringTable) {
   EXPECT_EQ(std::string(kLongString), kLong);
   EXPECT_FALSE(kEmpty.Exists());
   EXPECT_FALSE(kStream.LoadFailed());
-  kStream.SetInputStream(nullptr);
 }
 
 TEST(NiNIFStreamWriter, SharedChildIsWrittenOnceAndLinkedTwice) {
@@ -297,88 +282,79 @@ TEST(NiNIFStreamWriter, FilesAreFoundThroughTheirName) {
   EXPECT_STREQ(kMissing.GetLastErrorMessage(), "Cannot open file.");
 }
 
-struct HeaderCase {
+std::string g_kMessages;
+void KeepMessage(const char* pcText) { g_kMessages += pcText; }
+
+TEST(NiNIFStreamReader, EndianSwappedFilesAreAnnounced) {
+  NiNIFStream kSource;
+  ASSERT_TRUE(LoadBytes(kSource, StreamFixture("node.nif.hex")));
+  kSource.SetSaveAsLittleEndian(false);
+  vtest::Bytes kSaved = SaveBytes(kSource);
+  g_kMessages.clear();
+  NiSetMessageCallback(&KeepMessage);
+  NiNIFStream kReader;
+  EXPECT_TRUE(LoadBytes(kReader, kSaved));
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(g_kMessages, "Warning: Stream has to be endian swapped.\n");
+}
+
+struct MalformedCase {
   const char* pcName;
   size_t stOffset;
   uint32_t uiValue;
   uint32_t uiCode;
-  const char* pcText;
+  const char* pcText;  // null: any text
 };
 
-TEST(NiNIFStreamReader, HeaderErrorsCarryTheirCodes) {
-  const HeaderCase akCases[] = {
+constexpr uint32_t DAMAGED = NiNIFStream::LOAD_DAMAGED;
+
+// Header errors, and counts, sizes, indexes and links that do not fit the
+// file.
+TEST(NiNIFStreamReader, MalformedFilesAreRefusedWithTheirCodes) {
+  const MalformedCase akCases[] = {
       {"version 4.2.0.9", node::VERSION, 0x04020009, 3, "NIF version is too old."},
       {"version 20.2.0.9", node::VERSION, 0x14020009, 4, "Unknown NIF version."},
       {"user version 1", node::USER_VERSION, 1, 4, "Unknown NIF user defined version."},
+      {"object count past the data", node::OBJECT_COUNT, 0xFFFFFFFF, DAMAGED, nullptr},
+      {"class name longer than 255", node::FIRST_CLASS_NAME, 300, DAMAGED, "Text longer than its buffer."},
+      {"class name past the data", node::FIRST_CLASS_NAME, 0x7FFFFFFF, DAMAGED, nullptr},
+      {"class index out of range", node::CLASS_INDEX_1, 0x00440005, DAMAGED, "Class index out of range."},
+      {"block size that the object does not fill", node::BLOCK_SIZE_0, 67, DAMAGED, "Object block size mismatch."},
+      {"more strings than a 16-bit index counts", node::STRING_COUNT, 0x10000, DAMAGED, "Too many strings."},
+      {"string count past the data", node::STRING_COUNT, 0x1000, DAMAGED, nullptr},
+      {"string longer than the declared longest", node::LONGEST_STRING, 3, DAMAGED, "Text longer than its buffer."},
+      {"longest string past the data", node::LONGEST_STRING, 0xFFFFFFF0, DAMAGED, nullptr},
+      {"more groups than a 16-bit table holds", node::GROUP_COUNT, 70000, DAMAGED, "Too many groups."},
+      {"group sizes past the data", node::GROUP_COUNT, 40, DAMAGED, nullptr},
+      {"string index out of range", node::NODE_NAME, 5, DAMAGED, "String index out of range."},
+      {"link count past the data", node::PROPERTY_COUNT, 0x40000000, DAMAGED, nullptr},
+      {"link id out of range", node::PROPERTY_LINK, 9, DAMAGED, "Link id out of range."},
+      {"linked object of the wrong class", node::PROPERTY_LINK, 0, DAMAGED, "Linked object of the wrong class."},
+      {"extra child link past the data", node::CHILD_COUNT, 1, DAMAGED, nullptr},
+      {"top-level count past the data", node::TOP_COUNT, 0x10000000, DAMAGED, nullptr},
+      {"top-level link out of range", node::TOP_LINK, 2, DAMAGED, "Link id out of range."},
   };
-  for (const HeaderCase& kCase : akCases) {
+  for (const MalformedCase& kCase : akCases) {
     SCOPED_TRACE(kCase.pcName);
     vtest::Bytes kFile = StreamFixture("node.nif.hex");
     nifbytes::SetU32(kFile, kCase.stOffset, kCase.uiValue);
     NiNIFStream kStream;
     EXPECT_FALSE(LoadBytes(kStream, kFile));
-    EXPECT_EQ(kStream.GetLastError(), kCase.uiCode);
-    EXPECT_STREQ(kStream.GetLastErrorMessage(), kCase.pcText);
+    EXPECT_EQ(kStream.GetLastError(), kCase.uiCode) << kStream.GetLastErrorMessage();
+    if (kCase.pcText) {
+      EXPECT_STREQ(kStream.GetLastErrorMessage(), kCase.pcText);
+    }
+    EXPECT_EQ(kStream.GetObjectCount(), 0u);
   }
+}
+
+TEST(NiNIFStreamReader, FileWithoutTheFormatTextIsNotANifFile) {
   vtest::Bytes kFile = StreamFixture("node.nif.hex");
   std::memcpy(kFile.data() + 9, "Fool", 4);
   NiNIFStream kStream;
   EXPECT_FALSE(LoadBytes(kStream, kFile));
   EXPECT_EQ(kStream.GetLastError(), NiNIFStream::NOT_NIF_FILE);
   EXPECT_STREQ(kStream.GetLastErrorMessage(), "Not a NIF file");
-}
-
-TEST(NiNIFStreamReader, EndianSwappedFilesAreAnnounced) {
-  vtest::TempDir kDir;
-  std::string kLog = kDir / "debug.txt";
-  ASSERT_TRUE(win32::DebugOutput::SendToFile(kLog));
-  NiNIFStream kSource;
-  ASSERT_TRUE(LoadBytes(kSource, StreamFixture("node.nif.hex")));
-  kSource.SetSaveAsLittleEndian(false);
-  vtest::Bytes kSaved = SaveBytes(kSource);
-  NiNIFStream kReader;
-  EXPECT_TRUE(LoadBytes(kReader, kSaved));
-  win32::DebugOutput::SendToStandardError();
-  EXPECT_NE(vtest::ReadFile(kLog).find("Warning: Stream has to be endian swapped.\n"), std::string::npos);
-}
-
-struct DamageCase {
-  const char* pcName;
-  size_t stOffset;
-  uint32_t uiValue;
-};
-
-// Counts, sizes, indexes and links that do not fit the file.
-TEST(NiNIFStreamReader, DamagedFilesAreRefused) {
-  const DamageCase akCases[] = {
-      {"object count past the data", node::OBJECT_COUNT, 0xFFFFFFFF},
-      {"class name longer than 255", node::FIRST_CLASS_NAME, 300},
-      {"class name past the data", node::FIRST_CLASS_NAME, 0x7FFFFFFF},
-      {"class index out of range", node::CLASS_INDEX_1, 0x00440005},
-      {"block size that the object does not fill", node::BLOCK_SIZE_0, 67},
-      {"more strings than a 16-bit index counts", node::STRING_COUNT, 0x10000},
-      {"string count past the data", node::STRING_COUNT, 0x1000},
-      {"string longer than the declared longest", node::LONGEST_STRING, 3},
-      {"longest string past the data", node::LONGEST_STRING, 0xFFFFFFF0},
-      {"more groups than a 16-bit table holds", node::GROUP_COUNT, 70000},
-      {"group sizes past the data", node::GROUP_COUNT, 40},
-      {"string index out of range", node::NODE_NAME, 5},
-      {"link count past the data", node::PROPERTY_COUNT, 0x40000000},
-      {"link id out of range", node::PROPERTY_LINK, 9},
-      {"linked object of the wrong class", node::PROPERTY_LINK, 0},
-      {"extra child link past the data", node::CHILD_COUNT, 1},
-      {"top-level count past the data", node::TOP_COUNT, 0x10000000},
-      {"top-level link out of range", node::TOP_LINK, 2},
-  };
-  for (const DamageCase& kCase : akCases) {
-    SCOPED_TRACE(kCase.pcName);
-    vtest::Bytes kFile = StreamFixture("node.nif.hex");
-    nifbytes::SetU32(kFile, kCase.stOffset, kCase.uiValue);
-    NiNIFStream kStream;
-    EXPECT_FALSE(LoadBytes(kStream, kFile));
-    EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED) << kStream.GetLastErrorMessage();
-    EXPECT_EQ(kStream.GetObjectCount(), 0u);
-  }
 }
 
 TEST(NiNIFStreamReader, HugeGroupIsRefusedBeforeItIsAllocated) {
@@ -432,29 +408,22 @@ TEST(NiNIFStreamReader, OldObjectWithAnOverlongClassNameIsRefused) {
 }
 
 TEST(NiNIFStreamReader, ReadsPastTheEndStoreZeros) {
-  vtest::Bytes kBytes = {1, 2, 3};
-  NiNIFStream kStream;
-  NiMemoryStream kInput(kBytes.data(), 3);
-  kStream.SetInputStream(&kInput);
+  nifbytes::StepReader kReader({1, 2, 3});
+  NiNIFStream& kStream = kReader.Stream();
   uint16_t ausValues[2] = {0xFFFF, 0xFFFF};
   EXPECT_FALSE(kStream.ReadValues(ausValues, 2));
   EXPECT_EQ(ausValues[0], 0u);
   EXPECT_EQ(ausValues[1], 0u);
   EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
-  kStream.SetInputStream(nullptr);
 }
 
 TEST(NiNIFStreamReader, BooleanBytesOtherThanOneAreTrue) {
-  vtest::Bytes kBytes = {0, 1, 2};
-  NiNIFStream kStream;
-  NiMemoryStream kInput(kBytes.data(), 3);
-  kStream.SetInputStream(&kInput);
+  nifbytes::StepReader kReader({0, 1, 2});
   bool abValues[3];
-  for (bool& bValue : abValues) EXPECT_TRUE(kStream.ReadBool(bValue));
+  for (bool& bValue : abValues) EXPECT_TRUE(kReader.Stream().ReadBool(bValue));
   EXPECT_FALSE(abValues[0]);
   EXPECT_TRUE(abValues[1]);
   EXPECT_TRUE(abValues[2]);
-  kStream.SetInputStream(nullptr);
 }
 
 TEST(NiNIFStreamReader, CStrings) {
@@ -462,16 +431,14 @@ TEST(NiNIFStreamReader, CStrings) {
   nifbytes::PutSized(kBytes, "abc");
   vtest::PutU32(kBytes, 0);
   vtest::PutU32(kBytes, 100);
-  NiNIFStream kStream;
-  NiMemoryStream kInput(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
-  kStream.SetInputStream(&kInput);
+  nifbytes::StepReader kReader(kBytes);
+  NiNIFStream& kStream = kReader.Stream();
   char* pcText = kStream.LoadCString();
   EXPECT_STREQ(pcText, "abc");
   NiMemFree(pcText);
   EXPECT_EQ(kStream.LoadCString(), nullptr);
   EXPECT_EQ(kStream.LoadCString(), nullptr);
   EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
-  kStream.SetInputStream(nullptr);
 }
 
 TEST(NiNIFStreamServices, ParseVersionString) {

@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#include <gtest/gtest.h>
+
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemory.h"
+
 namespace nifbytes {
 
 void PutText(vtest::Bytes& kOut, const std::string& kText) { kOut.insert(kOut.end(), kText.begin(), kText.end()); }
@@ -19,6 +24,15 @@ void PutF32(vtest::Bytes& kOut, float fValue) {
 
 void SetU32(vtest::Bytes& kBytes, size_t stOffset, uint32_t uiValue) {
   for (int i = 0; i < 4; ++i) kBytes[stOffset + i] = static_cast<uint8_t>(uiValue >> (8 * i));
+}
+
+vtest::Bytes SaveToBytes(NiNIFStream& kStream) {
+  char* pcBuffer = nullptr;
+  uint32_t uiSize = 0;
+  EXPECT_TRUE(kStream.Save(pcBuffer, uiSize));
+  vtest::Bytes kBytes(pcBuffer, pcBuffer + uiSize);
+  NiMemFree(pcBuffer);
+  return kBytes;
 }
 
 namespace {

@@ -3,7 +3,10 @@
 // tests that need layouts no hand-made fixture carries.
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
 
 namespace nifbytes {
@@ -52,5 +55,28 @@ constexpr size_t SIZE = 192;
 }  // namespace node
 
 void SetU32(vtest::Bytes& kBytes, size_t stOffset, uint32_t uiValue);
+
+// A stream reading bytes directly, as one object's load step does, with a
+// forced file version.
+class StepReader {
+ public:
+  explicit StepReader(vtest::Bytes kBytes, uint32_t uiVersion = NiNIFStream::CURRENT_VERSION)
+      : m_kBytes(std::move(kBytes)), m_kInput(m_kBytes.data(), static_cast<uint32_t>(m_kBytes.size())) {
+    m_kStream.SetInputStream(&m_kInput);
+    m_kStream.SetFileVersion(uiVersion);
+  }
+  ~StepReader() { m_kStream.SetInputStream(nullptr); }
+
+  NiNIFStream& Stream() { return m_kStream; }
+  uint32_t BytesRead() const { return m_kInput.GetPosition(); }
+
+ private:
+  vtest::Bytes m_kBytes;
+  NiMemoryStream m_kInput;
+  NiNIFStream m_kStream;
+};
+
+// The file the stream writes for its top-level objects.
+vtest::Bytes SaveToBytes(NiNIFStream& kStream);
 
 }  // namespace nifbytes

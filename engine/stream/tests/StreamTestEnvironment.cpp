@@ -1,31 +1,25 @@
-// Engine memory, the shared-string table and the loader registry with the
-// test classes exist for every test of this program, as they do between the
-// engine core's start-up and shut-down.
+// The engine runs, with its core library started and the test classes
+// registered with the loader registry, for every test of this program.
 #include <gtest/gtest.h>
 
 #include "StreamTestClasses.h"
-#include "engine/system/NiFixedStringTable.h"
-#include "engine/system/NiMemory.h"
-#include "engine/system/NiStandardAllocator.h"
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
 class StreamTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    NiMemoryStartup(&m_kAllocator);
-    NiFixedStringTable::Create();
-    NiNIFStream::InitLoaderRegistry();
+    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
+    NiStaticDataManager::Init();
     RegisterTestLoaders();
   }
   void TearDown() override {
-    NiNIFStream::ShutdownLoaderRegistry();
-    NiFixedStringTable::Destroy();
-    NiMemoryShutdown();
+    UnregisterTestLoaders();
+    NiStaticDataManager::Shutdown();
+    NiStaticDataManager::SetMainLibrary(nullptr, nullptr);
   }
-
- private:
-  NiStandardAllocator m_kAllocator;
 };
 
 ::testing::Environment* const g_pkEnvironment = ::testing::AddGlobalTestEnvironment(new StreamTestEnvironment);

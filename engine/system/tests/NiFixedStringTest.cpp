@@ -5,9 +5,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/system/tests/SharedStringTest.h"
+
 namespace {
 
-TEST(NiFixedString, EqualTextsShareOneEntry) {
+using NiFixedStringTest = SharedStringTest;
+using NiFixedStringTableTest = SharedStringTest;
+
+TEST_F(NiFixedStringTest, EqualTextsShareOneEntry) {
   NiFixedString kFirst("Bip01 Head");
   EXPECT_EQ(NiFixedStringTable::GetRefCount(kFirst), 2);
   NiFixedString kSecond("Bip01 Head");
@@ -17,13 +22,13 @@ TEST(NiFixedString, EqualTextsShareOneEntry) {
   EXPECT_EQ(kFirst.GetLength(), 10u);
 }
 
-TEST(NiFixedString, LetterCaseMakesDifferentEntries) {
+TEST_F(NiFixedStringTest, LetterCaseMakesDifferentEntries) {
   NiFixedString kLower("scene root");
   NiFixedString kUpper("Scene Root");
   EXPECT_TRUE(kLower != kUpper);
 }
 
-TEST(NiFixedString, LastHandleRemovesTheEntry) {
+TEST_F(NiFixedStringTest, LastHandleRemovesTheEntry) {
   uint32_t uiEntries = NiFixedStringTable::GetEntryCount();
   {
     NiFixedString kName("only once");
@@ -39,7 +44,7 @@ TEST(NiFixedString, LastHandleRemovesTheEntry) {
   EXPECT_EQ(NiFixedStringTable::GetEntryCount(), uiEntries + 1);
 }
 
-TEST(NiFixedString, EmptyTextIsAnEntryAndNullIsNot) {
+TEST_F(NiFixedStringTest, EmptyTextIsAnEntryAndNullIsNot) {
   NiFixedString kEmpty("");
   NiFixedString kNull;
   NiFixedString kNullText(static_cast<const char*>(nullptr));
@@ -51,7 +56,7 @@ TEST(NiFixedString, EmptyTextIsAnEntryAndNullIsNot) {
   EXPECT_TRUE(kNull == kNullText);
 }
 
-TEST(NiFixedString, AssignmentMovesReferences) {
+TEST_F(NiFixedStringTest, AssignmentMovesReferences) {
   NiFixedString kA("alpha");
   NiFixedString kB("beta");
   kA = kA;
@@ -66,13 +71,13 @@ TEST(NiFixedString, AssignmentMovesReferences) {
   EXPECT_STREQ(kA, "gamma");
 }
 
-TEST(NiFixedStringTable, BucketOfText) {
+TEST_F(NiFixedStringTableTest, BucketOfText) {
   EXPECT_EQ(NiFixedStringTable::HashBucket("abc"), 210u);
   // Characters count as signed bytes.
   EXPECT_EQ(NiFixedStringTable::HashBucket("\xE9"), static_cast<uint32_t>(0xFFFFFFE9u % 513u));
 }
 
-TEST(NiFixedStringTable, CollisionsAreCountedAndFound) {
+TEST_F(NiFixedStringTableTest, CollisionsAreCountedAndFound) {
   // "abc" and "acB" fall into the same bucket: 97*33*33 + 98*33 + 99 equals
   // 97*33*33 + 99*33 + 66.
   ASSERT_EQ(NiFixedStringTable::HashBucket("abc"), NiFixedStringTable::HashBucket("acB"));
@@ -85,7 +90,7 @@ TEST(NiFixedStringTable, CollisionsAreCountedAndFound) {
   EXPECT_GE(NiFixedStringTable::GetMaxBucketSize(), 2u);
 }
 
-TEST(NiFixedString, HandlesAreSharedAcrossThreads) {
+TEST_F(NiFixedStringTest, HandlesAreSharedAcrossThreads) {
   NiFixedString kShared("shared between threads");
   std::vector<std::thread> kThreads;
   for (int t = 0; t < 8; ++t) {

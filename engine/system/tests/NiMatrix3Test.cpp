@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/tests/MathTestSupport.h"
+#include "engine/system/tests/EngineMemoryTest.h"
 
 namespace {
+
+using NiMatrix3MemoryTest = EngineMemoryTest;
 
 NiMatrix3 Rows(NiPoint3 kR0, NiPoint3 kR1, NiPoint3 kR2) { return NiMatrix3(kR0, kR1, kR2).Transpose(); }
 
@@ -177,18 +180,18 @@ TEST(NiMatrix3, SnapClearsOnlyTinyEntries) {
   EXPECT_EQ(kM.GetEntry(1, 0), 2e-8f);
 }
 
-TEST(NiMatrix3, DebugText) {
+TEST_F(NiMatrix3MemoryTest, DebugText) {
   char* pcText = NiMatrix3::IDENTITY.GetDebugString("m_localRotate");
   EXPECT_STREQ(pcText, "m_localRotate = ((1,0,0),(0,1,0),(0,0,1))");
-  EngineHeap::Free(pcText);
+  NiMemFree(pcText);
 }
 
-TEST(NiMath, SqrtMantissaTable) {
+TEST_F(NiMatrix3MemoryTest, SqrtMantissaTable) {
   uint32_t* puiTable = NiMakeSqrtMantissaTable();
   EXPECT_EQ(puiTable[0], 0u);              // sqrt(1) = 1
   EXPECT_EQ(puiTable[128], 0x3504F3u);     // sqrt(2) = 1.41421354
   EXPECT_EQ(puiTable[128 + 64], 0x5DB3D7u);  // sqrt(3) = 1.73205078
-  EngineHeap::Free(puiTable);
+  NiMemFree(puiTable);
   EXPECT_EQ(NiArcTangent2(0.0f, 0.0f), 0.0f);
   EXPECT_EQ(NiACos(-2.0f), NI_PI);
   EXPECT_EQ(NiACos(1.5f), 0.0f);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/tests/MathTestSupport.h"
+#include "engine/system/tests/EngineMemoryTest.h"
 
 namespace {
+
+using NiQuaternionMemoryTest = EngineMemoryTest;
 
 NiQuaternion AxisAngle(float fAngle, NiPoint3 kAxis) {
   NiQuaternion kQ;
@@ -104,10 +107,10 @@ TEST(NiQuaternion, NormalizeAndSnap) {
   EXPECT_EQ(kTiny, NiQuaternion(1, 0, 0, 2e-8f));
 }
 
-TEST(NiQuaternion, DebugText) {
+TEST_F(NiQuaternionMemoryTest, DebugText) {
   char* pcText = NiQuaternion(1, 0, 0.5f, 0).GetDebugString("q");
   EXPECT_STREQ(pcText, "q: (w=1,x=0,y=0.5,z=0)");
-  EngineHeap::Free(pcText);
+  NiMemFree(pcText);
 }
 
 }  // namespace

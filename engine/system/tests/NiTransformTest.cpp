@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiBound.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/NiPlane.h"
 #include "engine/system/tests/MathTestSupport.h"
+#include "engine/system/tests/EngineMemoryTest.h"
 
 namespace {
+
+using NiPlaneTest = EngineMemoryTest;
+using NiBoundTest = EngineMemoryTest;
 
 NiTransform Make(float fAngleZ, NiPoint3 kTranslate, float fScale) {
   NiTransform kT;
@@ -88,7 +92,7 @@ TEST(NiTransform, InequalityLooksAtEveryPart) {
   EXPECT_TRUE(kA != kB);
 }
 
-TEST(NiPlane, ConstructionAndDistance) {
+TEST_F(NiPlaneTest, ConstructionAndDistance) {
   NiPlane kCollinear(NiPoint3(0, 0, 0), NiPoint3(1, 1, 1), NiPoint3(2, 2, 2));
   EXPECT_EQ(kCollinear.m_kNormal, NiPoint3::ZERO);
   EXPECT_EQ(kCollinear.m_fConstant, 0.0f);
@@ -112,7 +116,7 @@ TEST(NiPlane, ConstructionAndDistance) {
 
   char* pcText = kWall.GetDebugString("m_kModelPlane");
   EXPECT_STREQ(pcText, "(0,1,0), 3");
-  EngineHeap::Free(pcText);
+  NiMemFree(pcText);
 }
 
 TEST(NiBound, Merge) {
@@ -138,14 +142,14 @@ TEST(NiBound, Merge) {
   EXPECT_FLOAT_EQ(kNear.m_fRadius, 1.0f);
 }
 
-TEST(NiBound, UpdateThroughATransform) {
+TEST_F(NiBoundTest, UpdateThroughATransform) {
   NiBound kOut;
   kOut.Update(NiBound{{1, 0, 0}, 2.0f}, Make(NI_HALF_PI, {10, 0, 0}, 2.0f));
   EXPECT_TRUE(PointNear(kOut.m_kCenter, {10, -2, 0}, 1e-6f));
   EXPECT_EQ(kOut.m_fRadius, 4.0f);
   char* pcText = kOut.GetDebugString("m_kWorldBound");
   EXPECT_STREQ(pcText, "m_kWorldBound = (10, -2, 0) , 4");
-  EngineHeap::Free(pcText);
+  NiMemFree(pcText);
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "engine/system/EngineHeap.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiStricmp.h"
+#include "engine/system/tests/EngineMemoryTest.h"
 
 namespace {
 
+using NiMakeDebugStringTest = EngineMemoryTest;
+
 std::string Take(char* pcText) {
   std::string kText(pcText);
-  EngineHeap::Free(pcText);
+  NiMemFree(pcText);
   return kText;
 }
 
@@ -56,7 +59,7 @@ TEST(NiColor, ScaleAndClampToOne) {
   EXPECT_EQ(kClamped, NiColorA(1, 0.5f, -1, 1));
 }
 
-TEST(NiMakeDebugString, LineForms) {
+TEST_F(NiMakeDebugStringTest, LineForms) {
   EXPECT_EQ(Take(NiMakeDebugHeaderString("NiLight")), "--- NiLight ---");
   EXPECT_EQ(Take(NiMakeDebugString("m_bSmooth", true)), "m_bSmooth = true");
   EXPECT_EQ(Take(NiMakeDebugString("Active", false)), "Active = false");
@@ -73,7 +76,7 @@ TEST(NiMakeDebugString, LineForms) {
   EXPECT_EQ(kPointer, acExpected);
 }
 
-TEST(ValueTypeText, PointsAndColours) {
+TEST_F(NiMakeDebugStringTest, PointsAndColours) {
   EXPECT_EQ(Take(NiPoint3(1, 2.5f, -3).GetDebugString("m_localTranslate")), "m_localTranslate = (1,2.5,-3)");
   EXPECT_EQ(Take(NiColor(1, 0.5f, 0.25f).GetDebugString("c")), "c = (1.000,0.500,0.250)");
   EXPECT_EQ(Take(NiColorA(1, 0.5f, 0.25f, 0).GetDebugString("c")), "c = (1.000,0.500,0.250,0.000)");

@@ -1,0 +1,5 @@
+#include "base/util/IntKey.h"
+
+#include "base/text/Stream.h"
+
+bool IntKey::ReadFromPacket(Kt::Stream& stream) { return stream.Pop(value); }

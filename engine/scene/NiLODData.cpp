@@ -1,0 +1,3 @@
+#include "engine/scene/NiLODData.h"
+
+NiImplementTypeRecord(NiLODData, NiObject);

@@ -1,0 +1,62 @@
+#include "engine/scene/NiMainLibrary.h"
+
+#include "engine/scene/NiBinaryExtraData.h"
+#include "engine/scene/NiDitherProperty.h"
+#include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiVertWeightsExtraData.h"
+#include "engine/system/NiFixedStringTable.h"
+
+namespace {
+
+bool g_bInitialized = false;
+
+template <class T>
+NiObject* Create() {
+  return new T;
+}
+
+struct Loader {
+  const char* pcName;
+  NiNIFStream::CreateFunction pfnCreate;
+};
+
+// The scene-file class names of the core library, in registration order.
+// An old name may create another class ("NiCollisionSwitch" is a plain node).
+const Loader g_akLoaders[] = {
+    {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
+    {"NiCollisionSwitch", &Create<NiNode>},
+    {"NiDitherProperty", &Create<NiDitherProperty>},
+    {"NiExtraData", &Create<NiExtraData>},
+    {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiNode", &Create<NiNode>},
+    {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
+};
+
+}  // namespace
+
+void NiMainLibraryInit() {
+  if (g_bInitialized) return;
+  g_bInitialized = true;
+  NiFixedStringTable::Create();
+  NiProperty::SetDefault(new NiDitherProperty);
+  NiProperty::SetDefault(new NiRendererSpecificProperty);
+  NiNIFStream::InitLoaderRegistry();
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+}
+
+// Defaults hold names and engine memory: they go before the string table and
+// the allocator.
+void NiMainLibraryShutdown() {
+  if (!g_bInitialized) return;
+  g_bInitialized = false;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+  for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiNIFStream::ShutdownLoaderRegistry();
+  NiFixedStringTable::Destroy();
+}
