@@ -1,11 +1,14 @@
 #include "engine/scene/NiMainLibrary.h"
 
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
@@ -34,6 +37,8 @@ const Loader g_akLoaders[] = {
     {"NiExtraData", &Create<NiExtraData>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
     {"NiNode", &Create<NiNode>},
+    {"NiPalette", &Create<NiPalette>},
+    {"NiPixelData", &Create<NiPixelData>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
 };
@@ -46,6 +51,7 @@ void NiMainLibraryInit() {
   NiFixedStringTable::Create();
   NiProperty::SetDefault(new NiDitherProperty);
   NiProperty::SetDefault(new NiRendererSpecificProperty);
+  NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
@@ -57,6 +63,7 @@ void NiMainLibraryShutdown() {
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiFixedStringTable::Destroy();
 }

@@ -19,8 +19,8 @@ std::set<std::string> g_kExisting;
 bool ExistsInSet(const char* pcPath) { return g_kExisting.count(pcPath) != 0; }
 bool NothingExists(const char*) { return false; }
 
-// Search folders and the existence test are process-wide; each test starts
-// and ends with them empty and default.
+// Search folders, the existence test and the converter are process-wide;
+// each test leaves the folders empty and the rest as it found them.
 class ImageFiles : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -28,7 +28,7 @@ class ImageFiles : public ::testing::Test {
       NiBaseImageConverter::SetImageSearchFolder(nullptr, i);
     }
     NiBaseImageConverter::SetFileExistsHook(nullptr);
-    NiBaseImageConverter::SetImageConverter(nullptr);
+    NiBaseImageConverter::SetImageConverter(m_spStartConverter);
     g_kExisting.clear();
   }
 
@@ -45,6 +45,7 @@ class ImageFiles : public ::testing::Test {
   }
 
   vtest::TempDir m_kDir;
+  NiPointer<NiBaseImageConverter> m_spStartConverter = NiBaseImageConverter::GetImageConverter();
 };
 
 TEST_F(ImageFiles, SearchFoldersHoldUnifiedCopies) {
@@ -84,11 +85,12 @@ TEST_F(ImageFiles, TheDefaultExistenceTestOpensTheFile) {
   EXPECT_FALSE(NiBaseImageConverter::FileExists((m_kDir / "none.tga").c_str()));
 }
 
-TEST_F(ImageFiles, DestroyingAConverterEmptiesTheSearchFolders) {
-  NiBaseImageConverter::SetImageSearchFolder("data", 2);
+TEST_F(ImageFiles, TheEngineStartsWithABaseConverterAndDestroyingOneEmptiesTheFolders) {
+  ASSERT_NE(m_spStartConverter, nullptr);
+  EXPECT_EQ(m_spStartConverter->GetRefCount(), 2u);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
-  EXPECT_NE(NiBaseImageConverter::GetImageConverter(), nullptr);
-  NiBaseImageConverter::SetImageConverter(nullptr);
+  NiBaseImageConverter::SetImageSearchFolder("data", 2);
+  NiBaseImageConverter::SetImageConverter(m_spStartConverter);
   EXPECT_EQ(NiBaseImageConverter::GetImageSearchFolder(2), nullptr);
 }
 

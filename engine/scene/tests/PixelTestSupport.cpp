@@ -95,11 +95,6 @@ const std::vector<const NiPixelFormatDesc*>& AllFormats() {
   return s_kFormats;
 }
 
-void RegisterImageLoaders() {
-  NiNIFStream::RegisterLoader("NiPixelData", &NiPixelData::CreateObject);
-  NiNIFStream::RegisterLoader("NiPalette", &NiPalette::CreateObject);
-}
-
 vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, const std::vector<uint32_t>& kTop) {
   vtest::Bytes kOut;
   std::string kHeader = "Deduduru File Format, Version " + std::to_string(uiVersion >> 24) + "." +

@@ -21,7 +21,6 @@ constexpr uint32_t V10_2_0_0 = 0x0A020000;
 constexpr uint32_t V10_3_0_3 = 0x0A030003;
 constexpr uint32_t V20_2_0_8 = 0x14020008;
 
-void RegisterImageLoaders();
 // Every predefined pixel format.
 const std::vector<const NiPixelFormatDesc*>& AllFormats();
 
