@@ -5,6 +5,7 @@
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
@@ -65,5 +66,6 @@ void NiMainLibraryShutdown() {
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
+  NiMaterialLibraryBase::ShutdownRegistry();
   NiFixedStringTable::Destroy();
 }

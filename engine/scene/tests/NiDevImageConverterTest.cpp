@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
 
 namespace {
 
@@ -144,11 +145,10 @@ TEST(NiDevImageConverter, SwapsByteOrderOnlyBetweenOtherwiseEqualFormats) {
   EXPECT_EQ(LevelBytes(*spLittle), (vtest::Bytes{2, 1, 4, 3}));
   EXPECT_EQ(LevelBytes(*spBig), (vtest::Bytes{1, 2, 3, 4}));
 
-  pixeltest::DebugCapture kCapture;
+  scenetest::ReportCapture kCapture;
   EXPECT_EQ(kConverter.ConvertPixelData(*spBig, F::FMT_R32F, nullptr, false), nullptr);
-  EXPECT_EQ(kCapture.Text(),
-            "NiDevImageConverter::Error>> Cannot convert between little and big endian pixel formats if they are not "
-            "otherwise identical\n");
+  EXPECT_EQ(kCapture.Get(), std::vector<std::string>{"NiDevImageConverter::Error>> Cannot convert between little and big endian "
+                                                "pixel formats if they are not otherwise identical\n"});
 
   // Reusing the source swaps it in place.
   EXPECT_EQ(kConverter.ConvertPixelData(*spBig, F::FMT_R16F, spBig, false), spBig);
@@ -225,11 +225,11 @@ TEST(NiDevImageConverter, MakesBumpMapsFromHeights) {
   EXPECT_EQ(spLuma->GetPixelFormat(), F::FMT_X8L8V8U8);
   EXPECT_EQ(LevelBytes(*spLuma), (vtest::Bytes{0, 0, 7, 99}));
 
-  pixeltest::DebugCapture kCapture;
+  scenetest::ReportCapture kCapture;
   spLuma = kConverter.MakeBumpMap(*spOne, F::FMT_X8L8V8U8);
   ASSERT_NE(spLuma, nullptr);
   EXPECT_EQ(LevelBytes(*spLuma), (vtest::Bytes{0, 0, 255, 99}));
-  EXPECT_EQ(kCapture.Text(), "Warning: Creating a BUMPLUMA32 image from\nRGB24.  All luma values will be 1.\n");
+  EXPECT_EQ(kCapture.Get(), std::vector<std::string>{"Warning: Creating a BUMPLUMA32 image from\nRGB24.  All luma values will be 1.\n"});
   EXPECT_EQ(kConverter.MakeBumpMap(*MakeImage(1, 1, F::FMT_R5G6B5, {0, 0}), F::FMT_V8U8), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/system/NiMemoryStream.h"
 
@@ -121,10 +122,7 @@ TEST(NiPalette, TheGlobalListKeepsItsEndsWhenEitherEndGoes) {
 
 TEST(NiPalette, DebugStringsEndWithItsHeader) {
   NiPalette kPalette;
-  NiDebugStringArray kLines;
-  kPalette.AddDebugStrings(kLines);
-  ASSERT_GT(kLines.GetSize(), 0u);
-  EXPECT_STREQ(kLines.GetAt(kLines.GetSize() - 1), "--- NiPalette ---");
+  EXPECT_EQ(scenetest::DebugLines(kPalette).back(), "--- NiPalette ---");
 }
 
 }  // namespace

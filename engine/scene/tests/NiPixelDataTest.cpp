@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
 #include "engine/scene/NiDebugStringArray.h"
 
 namespace {
@@ -216,11 +217,11 @@ TEST(NiPixelData, AnUnknownLegacyFormatLoadsAsInvalid) {
   BlockShape kShape;
   kShape.uiStride = 2;
   kShape.uiFaceSize = kShape.uiPixelBytes = 8;
-  pixeltest::DebugCapture kCapture;
+  scenetest::ReportCapture kCapture;
   NiPointer<NiPixelData> spData = LoadBlock(PixelBlock(kShape, kLegacy, false), V10_2_0_0);
   ASSERT_NE(spData, nullptr);
   EXPECT_EQ(spData->GetPixelFormat().GetKind(), F::PF_INVALID);
-  EXPECT_NE(kCapture.Text().find("Invalid Pre-Deduduru 2.0 pixel format found!"), std::string::npos);
+  EXPECT_EQ(kCapture.Get(), std::vector<std::string>{"Invalid Pre-Deduduru 2.0 pixel format found!\nPlease re-export this asset.\n"});
 }
 
 struct DamageCase {
@@ -276,11 +277,8 @@ TEST(NiPixelData, RefusesBlocksWhoseCountsDoNotFit) {
 
 TEST(NiPixelData, DebugStringsListTheImageSize) {
   NiPixelData kData(4, 2, F::FMT_A8B8G8R8, 0, 6);
-  NiDebugStringArray kLines;
-  kData.AddDebugStrings(kLines);
-  std::vector<std::string> kTail;
-  for (uint32_t i = kLines.GetSize() - 7; i < kLines.GetSize(); ++i) kTail.push_back(kLines.GetAt(i));
-  EXPECT_EQ(kTail, (std::vector<std::string>{"--- NiPixelData ---", "Width = 4", "Height = 2", "m_uiMipmapLevels = 3",
+  std::vector<std::string> kLines = scenetest::DebugLines(kData);
+  EXPECT_EQ(std::vector<std::string>(kLines.end() - 7, kLines.end()), (std::vector<std::string>{"--- NiPixelData ---", "Width = 4", "Height = 2", "m_uiMipmapLevels = 3",
                                              "m_uiFaces = 6", "TotalSizeInBytes = 264", "FaceSizeInBytes = 44"}));
 }
 

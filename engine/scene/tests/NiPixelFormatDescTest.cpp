@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
 
 namespace {
 
@@ -92,17 +93,17 @@ TEST(NiPixelFormatDesc, LegacyLayoutsMapOntoPredefinedRecords) {
       {10, 32, {}, nullptr},
   };
   for (const LegacyCase& kCase : akCases) {
-    pixeltest::DebugCapture kCapture;
+    scenetest::ReportCapture kCapture;
     F kFormat = F::FMT_DXT3;
     kFormat.FromLegacyLayout(kCase.uiKind, kCase.ucBits, kCase.auiMasks[0], kCase.auiMasks[1], kCase.auiMasks[2],
                              kCase.auiMasks[3]);
     if (kCase.pkExpected) {
       EXPECT_EQ(kFormat, *kCase.pkExpected) << kCase.uiKind << "/" << int(kCase.ucBits);
-      EXPECT_EQ(kCapture.Text(), "");
+      EXPECT_TRUE(kCapture.Get().empty());
     } else {
       EXPECT_EQ(kFormat.GetKind(), F::PF_INVALID) << kCase.uiKind << "/" << int(kCase.ucBits);
       EXPECT_EQ(kFormat.GetBitsPerPixel(), kCase.ucBits);
-      EXPECT_EQ(kCapture.Text(), "Invalid Pre-Deduduru 2.0 pixel format found!\nPlease re-export this asset.\n");
+      EXPECT_EQ(kCapture.Get(), std::vector<std::string>{"Invalid Pre-Deduduru 2.0 pixel format found!\nPlease re-export this asset.\n"});
     }
   }
 }

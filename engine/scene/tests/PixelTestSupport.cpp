@@ -3,17 +3,12 @@
 #include <cstring>
 
 #include "engine/scene/NiPalette.h"
-#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 
 namespace pixeltest {
 
 namespace {
-
-std::string g_kCaptured;
-
-void Capture(const char* pcText) { g_kCaptured += pcText; }
 
 void PutSized(vtest::Bytes& kOut, const std::string& kText) {
   vtest::PutU32(kOut, static_cast<uint32_t>(kText.size()));
@@ -193,14 +188,5 @@ void PutBE32(vtest::Bytes& kOut, uint32_t uiValue) {
   PutBE16(kOut, static_cast<uint16_t>(uiValue >> 16));
   PutBE16(kOut, static_cast<uint16_t>(uiValue));
 }
-
-DebugCapture::DebugCapture() {
-  g_kCaptured.clear();
-  NiSetMessageCallback(&Capture);
-}
-
-DebugCapture::~DebugCapture() { NiSetMessageCallback(nullptr); }
-
-const std::string& DebugCapture::Text() const { return g_kCaptured; }
 
 }  // namespace pixeltest

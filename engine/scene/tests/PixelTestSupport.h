@@ -29,6 +29,20 @@ struct NifBlock {
   vtest::Bytes m_kBytes;
 };
 
+// A loader registered for the life of a test.
+class ScopedLoader {
+ public:
+  ScopedLoader(const char* pcName, NiNIFStream::CreateFunction pfnCreate) : m_pcName(pcName) {
+    NiNIFStream::RegisterLoader(pcName, pfnCreate);
+  }
+  ~ScopedLoader() { NiNIFStream::UnregisterLoader(m_pcName); }
+  ScopedLoader(const ScopedLoader&) = delete;
+  ScopedLoader& operator=(const ScopedLoader&) = delete;
+
+ private:
+  const char* m_pcName;
+};
+
 // A whole scene file of the given version (from 10.1.0.114 on, so that
 // objects carry no group id) with the blocks in order and the given
 // top-level links.
@@ -75,13 +89,5 @@ struct ImageInfo {
 bool ReadImageInfo(NiImageFileReader& kReader, const vtest::Bytes& kFile, ImageInfo& kInfo);
 void PutBE16(vtest::Bytes& kOut, uint16_t usValue);
 void PutBE32(vtest::Bytes& kOut, uint32_t uiValue);
-
-// Collects the engine's debug output while alive.
-class DebugCapture {
- public:
-  DebugCapture();
-  ~DebugCapture();
-  const std::string& Text() const;
-};
 
 }  // namespace pixeltest
