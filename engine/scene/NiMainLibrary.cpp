@@ -6,13 +6,22 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiStencilProperty.h"
+#include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiWireframeProperty.h"
 #include "engine/system/NiFixedStringTable.h"
 
 namespace {
@@ -37,12 +46,34 @@ const Loader g_akLoaders[] = {
     {"NiDitherProperty", &Create<NiDitherProperty>},
     {"NiExtraData", &Create<NiExtraData>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenTexture", &Create<NiScreenTexture>},
+    {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSpecularProperty", &Create<NiSpecularProperty>},
+    {"NiStencilProperty", &Create<NiStencilProperty>},
+    {"NiStringExtraData", &Create<NiStringExtraData>},
+    {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
+    {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
+    {"NiWireframeProperty", &Create<NiWireframeProperty>},
 };
+
+// One default instance per property type fills the slots nobody overrides.
+void CreateDefaultProperties() {
+  NiProperty::SetDefault(new NiDitherProperty);
+  NiProperty::SetDefault(new NiMaterialProperty);
+  NiProperty::SetDefault(new NiRendererSpecificProperty);
+  NiProperty::SetDefault(new NiShadeProperty);
+  NiProperty::SetDefault(new NiSpecularProperty);
+  NiProperty::SetDefault(new NiStencilProperty);
+  NiProperty::SetDefault(new NiTexturingProperty);
+  NiProperty::SetDefault(new NiVertexColorProperty);
+  NiProperty::SetDefault(new NiWireframeProperty);
+}
 
 }  // namespace
 
@@ -50,8 +81,8 @@ void NiMainLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   NiFixedStringTable::Create();
-  NiProperty::SetDefault(new NiDitherProperty);
-  NiProperty::SetDefault(new NiRendererSpecificProperty);
+  NiTexturingProperty::InitMapSlotNames();
+  CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
@@ -64,6 +95,7 @@ void NiMainLibraryShutdown() {
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiTexturingProperty::ReleaseMapSlotNames();
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();
