@@ -3,6 +3,7 @@
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDitherProperty.h"
@@ -11,9 +12,12 @@
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -61,6 +65,8 @@ const Loader g_akLoaders[] = {
     {"NiLinesData", &Create<NiLinesData>},
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
+    {"NiPalette", &Create<NiPalette>},
+    {"NiPixelData", &Create<NiPixelData>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
@@ -100,6 +106,7 @@ void NiMainLibraryInit() {
   NiFixedStringTable::Create();
   NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
+  NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
@@ -112,6 +119,8 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
+  NiMaterialLibraryBase::ShutdownRegistry();
   NiFixedStringTable::Destroy();
 }
