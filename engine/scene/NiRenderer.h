@@ -126,6 +126,9 @@ class NiRenderer : public NiObject {
   virtual bool DrawTriStrips(NiTriStrips* pkStrips) = 0;
   virtual void Do_RenderPoints(NiParticles* pkPoints) = 0;
   virtual void Do_RenderLines(NiLines* pkLines) = 0;
+  // Draws the screen texture's rectangles, rebuilding its drawing data when
+  // its change flags ask for it and clearing them.
+  virtual void RenderScreenTexture(NiScreenTexture* pkScreenTexture) = 0;
 
   // The states the next draw uses.
   NiPropertyState* GetPropertyState() const { return m_pkCurrentProperties; }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
@@ -27,6 +28,14 @@ bool TestRenderer::DrawTriShape(NiTriShape* pkShape) { return Record("DrawTriSha
 bool TestRenderer::DrawTriStrips(NiTriStrips* pkStrips) { return Record("DrawTriStrips", pkStrips); }
 
 void TestRenderer::Do_RenderLines(NiLines* pkLines) { Record("Do_RenderLines", pkLines); }
+
+void TestRenderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
+  Record("PurgeScreenTexture", pkScreenTexture);
+}
+
+void TestRenderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
+  Record("RenderScreenTexture", pkScreenTexture);
+}
 
 std::vector<std::string> TestRenderer::DrawnNames() const {
   std::vector<std::string> kNames;

@@ -63,7 +63,7 @@ class TestRenderer : public NiRenderer {
   bool PurgeGeometryData(NiGeometryData* pkData) override { return Record("PurgeGeometryData", pkData); }
   void PurgeMaterial(NiProperty* pkMaterial) override { Record("PurgeMaterial", pkMaterial); }
   void PurgeEffect(NiDynamicEffect* pkEffect) override;
-  void PurgeScreenTexture(NiScreenTexture*) override {}
+  void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) override;
   void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
   bool PurgeSkinInstance(NiSkinInstance* pkSkin) override { return Record("PurgeSkinInstance", pkSkin); }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
@@ -89,6 +89,7 @@ class TestRenderer : public NiRenderer {
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   void Do_RenderPoints(NiParticles*) override {}
   void Do_RenderLines(NiLines* pkLines) override;
+  void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
 
   // The names of the drawn objects, in drawing order.
   std::vector<std::string> DrawnNames() const;
