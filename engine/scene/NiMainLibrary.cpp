@@ -19,6 +19,7 @@
 #include "engine/scene/NiPalette.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
@@ -67,6 +68,7 @@ const Loader g_akLoaders[] = {
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
     {"NiPixelData", &Create<NiPixelData>},
+    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},

@@ -47,7 +47,7 @@ class TestRenderer : public NiRenderer {
   NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spGroup; }
   NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override { return nullptr; }
   Ni2DBuffer* GetDefaultBackBuffer() override { return m_spBackBuffer; }
-  const NiPixelFormat* FindClosestDepthStencilFormat(const NiPixelFormat*, uint32_t uiDepth,
+  const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc*, uint32_t uiDepth,
                                                      uint32_t uiStencil) override {
     m_uiAskedDepthBits = uiDepth;
     m_uiAskedStencilBits = uiStencil;
@@ -68,6 +68,9 @@ class TestRenderer : public NiRenderer {
   bool PurgeSkinInstance(NiSkinInstance* pkSkin) override { return Record("PurgeSkinInstance", pkSkin); }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
+    return false;
+  }
   bool ConfigureMaterialSystem(NiMaterial*, bool bOption0, bool bOption1, bool bOption2, bool bOption3,
                                const char* pcDirectory) override {
     m_kConfigured = {bOption0, bOption1, bOption2, bOption3};
