@@ -10,6 +10,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiVertexColorProperty.h"
@@ -49,6 +51,7 @@ const Loader g_akLoaders[] = {
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
+    {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
@@ -84,6 +87,7 @@ void NiMainLibraryInit() {
   NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
+  NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
@@ -96,6 +100,7 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiTexture::ReleaseErrorTextures();
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();
