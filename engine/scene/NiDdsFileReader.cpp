@@ -146,7 +146,7 @@ NiPixelData* NiDdsFileReader::DoReadFile(ImageFileStream& kStream, NiPixelData* 
   FileHeader kFile;
   if (!ReadFileHeader(kStream, kFile)) return nullptr;
   const Header& kImage = kFile.m_kImage;
-  uint64_t uiFileBytes = NiPixelData::ComputeFaceSize(kImage.m_uiWidth, kImage.m_uiHeight, kFile.m_kFileFormat,
+  uint64_t uiFileBytes = NiPixelBlock::ComputeFaceSize(kImage.m_uiWidth, kImage.m_uiHeight, kFile.m_kFileFormat,
                                                       kImage.m_uiLevels);
   if (uiFileBytes > kStream.GetRemaining() / kImage.m_uiFaces) return nullptr;
 

@@ -17,6 +17,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRenderTargetGroup.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
@@ -67,6 +69,7 @@ const Loader g_akLoaders[] = {
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
+    {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
@@ -109,6 +112,7 @@ void NiMainLibraryInit() {
   NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
+  NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
@@ -121,6 +125,7 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiTexture::ReleaseErrorTextures();
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();

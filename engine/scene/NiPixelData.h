@@ -8,6 +8,7 @@
 
 #include "engine/scene/NiObject.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPixelBlock.h"
 #include "engine/scene/NiPixelFormatDesc.h"
 #include "engine/system/NiPointer.h"
 
@@ -15,8 +16,8 @@ class NiPixelData : public NiObject {
   NiDeclareTypeRecord
 
  public:
-  static constexpr uint32_t MAX_LEVELS = 15;
-  static constexpr uint32_t MAX_SIDE = 32767;
+  static constexpr uint32_t MAX_LEVELS = NiPixelBlock::MAX_LEVELS;
+  static constexpr uint32_t MAX_SIDE = NiPixelBlock::MAX_SIDE;
 
   NiPixelData();
   // A level count of 0 asks for the full chain down to 1x1.
@@ -32,24 +33,24 @@ class NiPixelData : public NiObject {
   NiPalette* GetPalette() const { return m_spPalette; }
   void SetPalette(NiPalette* pkPalette) { m_spPalette = pkPalette; }
 
-  uint32_t GetNumMipmapLevels() const { return m_uiMipmapLevels; }
-  uint32_t GetNumFaces() const { return m_uiFaces; }
+  uint32_t GetNumMipmapLevels() const { return m_kBlock.GetLevels(); }
+  uint32_t GetNumFaces() const { return m_kBlock.GetFaces(); }
   uint32_t GetPixelStride() const { return m_uiPixelStride; }
   uint32_t GetRevisionID() const { return m_uiRevisionID; }
   // Level queries answer 0 for a level that does not exist.
-  uint32_t GetWidth(uint32_t uiLevel = 0) const { return uiLevel < m_uiMipmapLevels ? m_puiWidth[uiLevel] : 0; }
-  uint32_t GetHeight(uint32_t uiLevel = 0) const { return uiLevel < m_uiMipmapLevels ? m_puiHeight[uiLevel] : 0; }
-  uint32_t GetOffset(uint32_t uiLevel) const { return uiLevel < m_uiMipmapLevels ? m_puiOffsetInBytes[uiLevel] : 0; }
-  uint32_t GetSizeInBytes(uint32_t uiLevel = 0) const;
-  uint32_t GetFaceSizeInBytes() const { return m_puiOffsetInBytes ? m_puiOffsetInBytes[m_uiMipmapLevels] : 0; }
-  uint32_t GetTotalSizeInBytes() const { return GetFaceSizeInBytes() * m_uiFaces; }
+  uint32_t GetWidth(uint32_t uiLevel = 0) const { return m_kBlock.GetWidth(uiLevel); }
+  uint32_t GetHeight(uint32_t uiLevel = 0) const { return m_kBlock.GetHeight(uiLevel); }
+  uint32_t GetOffset(uint32_t uiLevel) const { return m_kBlock.GetOffset(uiLevel); }
+  uint32_t GetSizeInBytes(uint32_t uiLevel = 0) const { return m_kBlock.GetSizeInBytes(uiLevel); }
+  uint32_t GetFaceSizeInBytes() const { return m_kBlock.GetFaceSize(); }
+  uint32_t GetTotalSizeInBytes() const { return m_kBlock.GetTotalSize(); }
 
   // Every face, one after another; null for an empty image.
-  uint8_t* GetPixels() { return m_pucPixels; }
-  const uint8_t* GetPixels() const { return m_pucPixels; }
+  uint8_t* GetPixels() { return m_kBlock.GetPixels(); }
+  const uint8_t* GetPixels() const { return m_kBlock.GetPixels(); }
   // The first byte of a level of a face; null when either does not exist.
-  uint8_t* GetPixels(uint32_t uiLevel, uint32_t uiFace);
-  const uint8_t* GetPixels(uint32_t uiLevel, uint32_t uiFace) const;
+  uint8_t* GetPixels(uint32_t uiLevel, uint32_t uiFace) { return m_kBlock.GetPixels(uiLevel, uiFace); }
+  const uint8_t* GetPixels(uint32_t uiLevel, uint32_t uiFace) const { return m_kBlock.GetPixels(uiLevel, uiFace); }
   // One pixel; null for block-compressed kinds and outside the image.
   uint8_t* GetPixels(uint32_t uiColumn, uint32_t uiRow, uint32_t uiLevel, uint32_t uiFace);
 
@@ -59,12 +60,9 @@ class NiPixelData : public NiObject {
   bool SwapByteOrder();
 
   // 0 when either side is 0, else the levels of the full chain.
-  static uint32_t ComputeMipmapLevels(uint32_t uiWidth, uint32_t uiHeight);
-  // Bytes of one level and of one face of a chain laid out as the
-  // constructor lays it out (a level count of 0 asks for the full chain).
-  static uint64_t ComputeLevelSize(uint32_t uiWidth, uint32_t uiHeight, const NiPixelFormatDesc& kFormat);
-  static uint64_t ComputeFaceSize(uint32_t uiWidth, uint32_t uiHeight, const NiPixelFormatDesc& kFormat,
-                                  uint32_t uiLevels);
+  static uint32_t ComputeMipmapLevels(uint32_t uiWidth, uint32_t uiHeight) {
+    return NiPixelBlock::ComputeMipmapLevels(uiWidth, uiHeight);
+  }
 
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
@@ -74,23 +72,9 @@ class NiPixelData : public NiObject {
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  private:
-  // One block for the pixels of every face and the three level tables;
-  // false (nothing allocated) when it cannot be had.
-  bool AllocateData(uint32_t uiLevels, uint32_t uiFaces, uint32_t uiFaceSize);
-  void FreeData();
-  // Checks a block's level tables against the chain of its level 0 and its
-  // format before they are used.
-  bool LevelTablesFit(const uint32_t* puiWidths, const uint32_t* puiHeights, const uint32_t* puiOffsets,
-                      uint32_t uiLevels, uint32_t uiFaceSize) const;
-
   NiPixelFormatDesc m_kFormat;
   NiPointer<NiPalette> m_spPalette;
-  uint8_t* m_pucPixels = nullptr;
-  uint32_t* m_puiWidth = nullptr;
-  uint32_t* m_puiHeight = nullptr;
-  uint32_t* m_puiOffsetInBytes = nullptr;
-  uint32_t m_uiMipmapLevels = 0;
+  NiPixelBlock m_kBlock;
   uint32_t m_uiPixelStride = 0;
   uint32_t m_uiRevisionID = 1;
-  uint32_t m_uiFaces = 0;
 };

@@ -7,6 +7,10 @@
 
 #include "engine/scene/NiObjectNET.h"
 
+class NiColorA;
+class NiPixelData;
+class NiPixelFormatDesc;
+
 class NiTexture : public NiObjectNET {
   NiDeclareTypeRecord
 
@@ -66,6 +70,39 @@ class NiTexture : public NiObjectNET {
   NiTexture* GetListNext() const { return m_pkNext; }
 
   static const FormatPrefs& GetDefaultFormatPreferences() { return ms_kDefaultPrefs; }
+
+  // Error textures stand in for textures whose renderer data cannot be
+  // made: an 8x8 checker of two colours, one code per reason.
+  enum ErrorCode : uint32_t {
+    ERROR_GENERIC = 0x80000000,
+    ERROR_NO_2D_MATCH,
+    ERROR_NO_CUBEMAP_MATCH,
+    ERROR_NO_CONVERTER,
+    ERROR_FAILED_CONVERT,
+    ERROR_FILE_NOT_FOUND,
+    ERROR_BAD_DIMENSIONS,
+    ERROR_CUBEMAP_FAILED_CONVERT,
+    ERROR_CUBEMAP_FILE_NOT_FOUND,
+    ERROR_CUBEMAP_BAD_DIMENSIONS
+  };
+  static constexpr uint32_t ERROR_TEXTURE_COUNT = 10;
+  // The pixel data standing in for the texture; null when there is none.
+  using ErrorTextureProvider = NiPixelData* (*)(const NiTexture* pkTexture, uint32_t uiCode);
+
+  // "TextureRendererData error> <reason> - Using <colours> texture.\n" to the
+  // debugger and the message callback.
+  static void ReportRendererDataError(uint32_t uiCode);
+  // Colours in the top-left and bottom-right 4x4 quarters, and elsewhere.
+  static NiPixelData* CreateErrorPixelData(const NiColorA& kFirst, const NiColorA& kSecond,
+                                           const NiPixelFormatDesc& kFormat, uint32_t uiFaces);
+  // Null restores the default, which serves the cached checker of the code.
+  static void SetErrorTextureProvider(ErrorTextureProvider pfnProvider);
+  static ErrorTextureProvider GetErrorTextureProvider();
+  static NiPixelData* GetDefaultErrorTexture(const NiTexture* pkTexture, uint32_t uiCode);
+  // Releases the cached error textures, which are made again in this format.
+  static void SetErrorPixelFormat(const NiPixelFormatDesc& kFormat);
+  static const NiPixelFormatDesc& GetErrorPixelFormat();
+  static void ReleaseErrorTextures();
 
  protected:
   FormatPrefs m_kFormatPrefs;
