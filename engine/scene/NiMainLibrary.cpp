@@ -10,6 +10,7 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiSwitchNode.h"
 #include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -65,6 +67,7 @@ const Loader g_akLoaders[] = {
     {"NiExtraData", &Create<NiExtraData>},
     {"NiFogProperty", &Create<NiFogProperty>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiLODNode", &Create<NiLODNode>},
     {"NiLines", &Create<NiLines>},
     {"NiLinesData", &Create<NiLinesData>},
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
@@ -80,6 +83,7 @@ const Loader g_akLoaders[] = {
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},
+    {"NiSwitchNode", &Create<NiSwitchNode>},
     {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiTriShape", &Create<NiTriShape>},
     {"NiTriStrips", &Create<NiTriStrips>},

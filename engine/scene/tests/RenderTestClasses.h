@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ni2DBuffer.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterial.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/NiShader.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibrary.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
@@ -200,6 +203,17 @@ class TestShaderFactory : public NiShaderFactory {
   NiShader* m_pkAcceptable = nullptr;
   int m_iFinds = 0;
 };
+
+// A triangle shape whose model bound is a sphere of the given radius around
+// its local origin.
+NiPointer<NiTriShape> Ball(const char* pcName, const NiPoint3& kAt, float fRadius);
+
+// A camera at the origin looking along x with a 90 degree view, near 1 and
+// far 100.
+NiPointer<NiCamera> WideCamera();
+
+// The names of the collected geometry, in order.
+std::vector<std::string> Names(const NiVisibleArray& kArray);
 
 // A bound of the given centre and radius.
 inline NiBound Sphere(const NiPoint3& kCenter, float fRadius) {

@@ -21,11 +21,13 @@ vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags) {
   return kBytes;
 }
 
-uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed) {
+uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed,
+                   uint16_t usLegacyFlags) {
   NiNIFStream kStream;
   NiMemoryStream kInput(kBytes.data(), static_cast<unsigned int>(kBytes.size()));
   kStream.SetInputStream(&kInput);
   kStream.SetFileVersion(uiVersion);
+  kStream.SetLegacyFlags(usLegacyFlags);
   kObject.LoadFromStream(kStream);
   kObject.LinkFromStream(kStream);
   if (pbFailed) *pbFailed = kStream.LoadFailed();

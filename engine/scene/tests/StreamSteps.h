@@ -21,8 +21,10 @@ vtest::Bytes BaseFields(uint32_t uiVersion);
 vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);
 
 // Runs the object's load and link steps over the bytes (link ids must be
-// null). Returns the bytes consumed; pbFailed reports a failed load.
-uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed = nullptr);
+// null), with the old flag word a base class would have left in the stream.
+// Returns the bytes consumed; pbFailed reports a failed load.
+uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed = nullptr,
+                   uint16_t usLegacyFlags = 0);
 // The bytes of the object's save step (objects it links to save as null).
 vtest::Bytes SaveStep(NiObject& kObject);
 // Saves the object as a whole file and loads it back; the first top-level
