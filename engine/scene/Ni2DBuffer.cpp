@@ -5,9 +5,20 @@
 
 NiImplementTypeRecord(Ni2DBuffer, NiObject);
 
+void Ni2DBuffer::RendererData::SetPixelFormat(const NiPixelFormatDesc* pkFormat) {
+  m_spPixelFormat.reset(pkFormat ? new NiPixelFormatDesc(*pkFormat) : nullptr);
+}
+
 Ni2DBuffer* Ni2DBuffer::Create(uint32_t uiWidth, uint32_t uiHeight) {
   auto* pkBuffer = new Ni2DBuffer;
   pkBuffer->SetSize(uiWidth, uiHeight);
+  return pkBuffer;
+}
+
+Ni2DBuffer* Ni2DBuffer::Create(uint32_t uiWidth, uint32_t uiHeight, RendererData* pkData) {
+  if (pkData == nullptr || pkData->GetPixelFormat() == nullptr) return nullptr;
+  Ni2DBuffer* pkBuffer = Create(uiWidth, uiHeight);
+  pkBuffer->SetRendererData(pkData);
   return pkBuffer;
 }
 

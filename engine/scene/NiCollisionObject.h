@@ -1,6 +1,7 @@
 #pragma once
 // Base of the collision data attached to a spatial object. The object holds
-// it by reference; it points back at its object without one.
+// it by reference; it points back at its object without one. Its block links
+// the object.
 #include "engine/scene/NiObject.h"
 
 class NiAVObject;
@@ -9,6 +10,9 @@ class NiCollisionObject : public NiObject {
   NiDeclareTypeRecord
 
  public:
+  NiCollisionObject() = default;
+  explicit NiCollisionObject(NiAVObject* pkSceneObject) { SetSceneObject(pkSceneObject); }
+
   NiAVObject* GetSceneObject() const { return m_pkSceneObject; }
   // Stores the object and makes this its collision object.
   void SetSceneObject(NiAVObject* pkSceneObject);
@@ -18,6 +22,14 @@ class NiCollisionObject : public NiObject {
   // Rebuilds what the collision data derive from the owner's model data;
   // called before the owner's geometry takes new model data.
   virtual void RecreateWorldData() {}
+
+  void LoadFromStream(NiNIFStream& kStream) override;
+  // Takes the linked object as its scene object without attaching to it.
+  void LinkFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
+  bool IsEqual(const NiObject* pkOther) const override;
+  void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  private:
   NiAVObject* m_pkSceneObject = nullptr;

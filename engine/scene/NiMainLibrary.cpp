@@ -2,20 +2,41 @@
 
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLines.h"
+#include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiMaterialLibraryBase.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPalette.h"
+#include "engine/scene/NiPersistentSrcTextureRendererData.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiStencilProperty.h"
+#include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiSwitchNode.h"
+#include "engine/scene/NiTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/NiZBufferProperty.h"
 #include "engine/system/NiFixedStringTable.h"
 
@@ -46,15 +67,47 @@ const Loader g_akLoaders[] = {
     {"NiExtraData", &Create<NiExtraData>},
     {"NiFogProperty", &Create<NiFogProperty>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiLODNode", &Create<NiLODNode>},
     {"NiLines", &Create<NiLines>},
     {"NiLinesData", &Create<NiLinesData>},
+    {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
+    {"NiPalette", &Create<NiPalette>},
+    {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
+    {"NiPixelData", &Create<NiPixelData>},
+    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenTexture", &Create<NiScreenTexture>},
+    {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSourceTexture", &Create<NiSourceTexture>},
+    {"NiSpecularProperty", &Create<NiSpecularProperty>},
+    {"NiStencilProperty", &Create<NiStencilProperty>},
+    {"NiStringExtraData", &Create<NiStringExtraData>},
+    {"NiSwitchNode", &Create<NiSwitchNode>},
+    {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiTriShape", &Create<NiTriShape>},
     {"NiTriStrips", &Create<NiTriStrips>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
+    {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
+    {"NiWireframeProperty", &Create<NiWireframeProperty>},
     {"NiZBufferProperty", &Create<NiZBufferProperty>},
 };
+
+// One default instance per property type fills the slots nobody overrides.
+void CreateDefaultProperties() {
+  NiProperty::SetDefault(new NiAlphaProperty);
+  NiProperty::SetDefault(new NiDitherProperty);
+  NiProperty::SetDefault(new NiFogProperty);
+  NiProperty::SetDefault(new NiMaterialProperty);
+  NiProperty::SetDefault(new NiRendererSpecificProperty);
+  NiProperty::SetDefault(new NiShadeProperty);
+  NiProperty::SetDefault(new NiSpecularProperty);
+  NiProperty::SetDefault(new NiStencilProperty);
+  NiProperty::SetDefault(new NiTexturingProperty);
+  NiProperty::SetDefault(new NiVertexColorProperty);
+  NiProperty::SetDefault(new NiWireframeProperty);
+  NiProperty::SetDefault(new NiZBufferProperty);
+}
 
 }  // namespace
 
@@ -62,11 +115,10 @@ void NiMainLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   NiFixedStringTable::Create();
-  NiProperty::SetDefault(new NiAlphaProperty);
-  NiProperty::SetDefault(new NiDitherProperty);
-  NiProperty::SetDefault(new NiFogProperty);
-  NiProperty::SetDefault(new NiRendererSpecificProperty);
-  NiProperty::SetDefault(new NiZBufferProperty);
+  NiTexturingProperty::InitMapSlotNames();
+  CreateDefaultProperties();
+  NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
+  NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
 }
@@ -78,6 +130,10 @@ void NiMainLibraryShutdown() {
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
+  NiTexturingProperty::ReleaseMapSlotNames();
+  NiTexture::ReleaseErrorTextures();
+  NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
+  NiMaterialLibraryBase::ShutdownRegistry();
   NiFixedStringTable::Destroy();
 }

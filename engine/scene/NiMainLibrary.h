@@ -1,7 +1,8 @@
 #pragma once
 // Start-up and shut-down of the engine core library, run by the static data
-// manager (NiStaticDataManager::SetMainLibrary): the shared-string table, and
-// the default render properties that every property state falls back on.
+// manager (NiStaticDataManager::SetMainLibrary): the shared-string table, the
+// default render properties that every property state falls back on, the
+// default image converter and the scene-file loaders.
 
 void NiMainLibraryInit();
 void NiMainLibraryShutdown();

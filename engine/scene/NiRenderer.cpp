@@ -98,7 +98,7 @@ bool NiRenderer::ReleaseSkinInstance(NiSkinInstance* pkSkin) {
   return ms_pkRenderer && ms_pkRenderer->PurgeSkinInstance(pkSkin);
 }
 
-const NiPixelFormat* NiRenderer::FindClosestDepthStencilFormat(const NiPixelFormat* pkColorFormat) {
+const NiPixelFormatDesc* NiRenderer::FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat) {
   return FindClosestDepthStencilFormat(pkColorFormat, 32, 8);
 }
 

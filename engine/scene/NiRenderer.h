@@ -20,7 +20,7 @@ class NiGeometry;
 class NiGeometryData;
 class NiLines;
 class NiParticles;
-class NiPixelFormat;
+class NiPixelFormatDesc;
 class NiPoint3;
 class NiProperty;
 class NiPropertyState;
@@ -87,10 +87,10 @@ class NiRenderer : public NiObject {
   virtual NiRenderTargetGroup* GetDefaultRenderTargetGroup() = 0;
   virtual NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() = 0;
   virtual Ni2DBuffer* GetDefaultBackBuffer() = 0;
-  virtual const NiPixelFormat* FindClosestDepthStencilFormat(const NiPixelFormat* pkColorFormat, uint32_t uiDepthBits,
+  virtual const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat, uint32_t uiDepthBits,
                                                              uint32_t uiStencilBits) = 0;
   // 32 depth and 8 stencil bits.
-  virtual const NiPixelFormat* FindClosestDepthStencilFormat(const NiPixelFormat* pkColorFormat);
+  virtual const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat);
   virtual uint32_t GetMaxBuffersPerRenderTargetGroup() const = 0;
   // The setting that source-texture reloads replace for their duration.
   virtual bool SetTextureReloadSetting(uint32_t uiSetting) = 0;
@@ -108,6 +108,9 @@ class NiRenderer : public NiObject {
   virtual void SetSecondMaterial(NiMaterial* pkMaterial);
   virtual bool CreateSourceTextureData(NiSourceTexture* pkTexture) = 0;
   virtual bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) = 0;
+  // Device data of the format and multisample preference for the buffer.
+  virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
+                                              uint32_t uiMSAAPref) = 0;
   virtual bool ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,
                                        bool bOption3, const char* pcDirectory) = 0;
   // With the material system's process-wide settings.
@@ -128,6 +131,9 @@ class NiRenderer : public NiObject {
   virtual bool DrawTriStrips(NiTriStrips* pkStrips) = 0;
   virtual void Do_RenderPoints(NiParticles* pkPoints) = 0;
   virtual void Do_RenderLines(NiLines* pkLines) = 0;
+  // Draws the screen texture's rectangles, rebuilding its drawing data when
+  // its change flags ask for it and clearing them.
+  virtual void RenderScreenTexture(NiScreenTexture* pkScreenTexture) = 0;
 
   // The states the next draw uses.
   NiPropertyState* GetPropertyState() const { return m_pkCurrentProperties; }

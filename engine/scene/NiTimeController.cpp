@@ -161,7 +161,7 @@ char* NiTimeController::GetAnimTypeDebugString(const char* pcName, AnimType eTyp
 
 char* NiTimeController::GetCycleTypeDebugString(const char* pcName, uint32_t uiType) {
   static const char* const s_apcNames[] = {"LOOP", "REVERSE", "CLAMP"};
-  return NiMakeDebugString(pcName, uiType < 3 ? s_apcNames[uiType] : "UNKNOWN!!!");
+  return NiMakeDebugEnumString(pcName, uiType, s_apcNames);
 }
 
 void NiTimeController::AddDebugStrings(NiDebugStringArray& kLines) const {

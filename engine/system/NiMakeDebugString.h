@@ -3,6 +3,7 @@
 // (NiMemFree releases it), which a debug-string list takes over; null when
 // the allocator refuses.
 #include <cstddef>
+#include <cstdint>
 
 // "--- name ---"
 char* NiMakeDebugHeaderString(const char* pcName);
@@ -21,3 +22,10 @@ char* NiMakeEnumDebugString(const char* pcName, const char* pcValueName);
 
 // Formats into a new text of the given size, cut to fit.
 char* NiMakeDebugText(size_t stSize, const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));
+
+// "name = NAME" with the value's name from the table; "name = UNKNOWN!!!"
+// for a value past it.
+template <size_t N>
+char* NiMakeDebugEnumString(const char* pcName, uint32_t uiValue, const char* const (&apcNames)[N]) {
+  return NiMakeDebugString(pcName, uiValue < N ? apcNames[uiValue] : "UNKNOWN!!!");
+}

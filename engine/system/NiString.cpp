@@ -6,9 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "engine/system/NiColor.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiFixedString.h"
 #include "engine/system/NiMemory.h"
+#include "engine/system/NiPoint3.h"
 
 namespace {
 
@@ -74,6 +81,8 @@ NiString::NiString(int capacity) : m_text(NewBuffer(BufferSizeFor(static_cast<si
 NiString::NiString(const char* text) {
   if (text != nullptr) m_text = CopyInto(text, std::strlen(text), 0);
 }
+
+NiString::NiString(const NiFixedString& text) : NiString(static_cast<const char*>(text)) {}
 
 NiString::NiString(char c) : m_text(CopyInto(&c, 1, 0)) {}
 
@@ -396,6 +405,21 @@ NiString NiString::FromFloat(float value) {
   return NiString(text);
 }
 
+// The numbers go through FromFloat so that the separators stay unambiguous
+// under a locale with a decimal comma.
+NiString NiString::FromPoint3(const NiPoint3& point) {
+  return "(" + FromFloat(point.x) + ", " + FromFloat(point.y) + ", " + FromFloat(point.z) + ")";
+}
+
+NiString NiString::FromRGB(const NiColor& color) {
+  return "#RGB(" + FromFloat(color.r) + ", " + FromFloat(color.g) + ", " + FromFloat(color.b) + ")";
+}
+
+NiString NiString::FromRGBA(const NiColorA& color) {
+  return "#RGBA(" + FromFloat(color.r) + ", " + FromFloat(color.g) + ", " + FromFloat(color.b) + ", " +
+         FromFloat(color.a) + ")";
+}
+
 bool NiString::ToBool(bool& value) const {
   const char* text = OrEmpty(m_text);
   while (*text == ' ' || *text == '\t') ++text;
@@ -418,9 +442,59 @@ bool NiString::ToInt(int& value) const {
   return value != 0 || Contains("-") || Contains("0");
 }
 
-bool NiString::ToFloat(float& value) const {
-  value = static_cast<float>(std::strtod(OrEmpty(m_text), nullptr));
-  return value != 0.0f || Contains("-") || Contains("0");
+namespace {
+
+// A zero result is a number only when the text shows a '-' or a '0'.
+bool FloatFromText(const char* text, float& value) {
+  value = static_cast<float>(std::strtod(text, nullptr));
+  return value != 0.0f || std::strpbrk(text, "-0") != nullptr;
+}
+
+std::vector<std::string> SplitValueText(const char* text) {
+  static const char delimiters[] = " \t(,)";
+  std::vector<std::string> tokens;
+  while (*text) {
+    text += std::strspn(text, delimiters);
+    size_t length = std::strcspn(text, delimiters);
+    if (length > 0) tokens.emplace_back(text, length);
+    text += length;
+  }
+  return tokens;
+}
+
+// Converts the tokens from `first` on into the channels, in order; stops at
+// the first that fails.
+bool TokensToFloats(const std::vector<std::string>& tokens, size_t first, std::initializer_list<float*> channels,
+                    bool unitRange) {
+  if (tokens.size() < first + channels.size()) return false;
+  size_t index = first;
+  for (float* channel : channels) {
+    if (!FloatFromText(tokens[index++].c_str(), *channel)) return false;
+    if (unitRange && (*channel < 0.0f || *channel > 1.0f)) return false;
+  }
+  return true;
+}
+
+// The colour kind must be the first token exactly.
+bool ColorTokensToFloats(const char* text, const char* kind, std::initializer_list<float*> channels) {
+  std::vector<std::string> tokens = SplitValueText(text);
+  return !tokens.empty() && tokens[0] == kind && TokensToFloats(tokens, 1, channels, true);
+}
+
+}  // namespace
+
+bool NiString::ToFloat(float& value) const { return FloatFromText(OrEmpty(m_text), value); }
+
+bool NiString::ToPoint3(NiPoint3& point) const {
+  return TokensToFloats(SplitValueText(OrEmpty(m_text)), 0, {&point.x, &point.y, &point.z}, false);
+}
+
+bool NiString::ToRGB(NiColor& color) const {
+  return ColorTokensToFloats(OrEmpty(m_text), "#RGB", {&color.r, &color.g, &color.b});
+}
+
+bool NiString::ToRGBA(NiColorA& color) const {
+  return ColorTokensToFloats(OrEmpty(m_text), "#RGBA", {&color.r, &color.g, &color.b, &color.a});
 }
 
 namespace {

@@ -8,11 +8,17 @@
 #include <cstddef>
 #include <cstdint>
 
+class NiColor;
+class NiColorA;
+class NiFixedString;
+class NiPoint3;
+
 class NiString {
  public:
   // An empty string whose buffer fits that many bytes (negative counts as 0).
   explicit NiString(int capacity = 256);
   NiString(const char* text);  // null gives the null string
+  NiString(const NiFixedString& text);  // the null handle gives the null string
   explicit NiString(char c);
   NiString(const NiString& other);
   ~NiString();
@@ -79,11 +85,22 @@ class NiString {
   static NiString FromInt(int value);
   // Always with a decimal point, whatever the locale.
   static NiString FromFloat(float value);
+  // "(x, y, z)", "#RGB(r, g, b)" and "#RGBA(r, g, b, a)", each number as
+  // FromFloat writes it.
+  static NiString FromPoint3(const NiPoint3& point);
+  static NiString FromRGB(const NiColor& color);
+  static NiString FromRGBA(const NiColorA& color);
 
   // A failed conversion may leave its output partly written.
   bool ToBool(bool& value) const;
   bool ToInt(int& value) const;
   bool ToFloat(float& value) const;
+  // The text split on blanks, tabs, parentheses and commas: three numbers;
+  // a colour names its kind first ("#RGB", "#RGBA") and keeps every channel
+  // within 0 to 1.
+  bool ToPoint3(NiPoint3& point) const;
+  bool ToRGB(NiColor& color) const;
+  bool ToRGBA(NiColorA& color) const;
 
  private:
   struct Header {

@@ -23,30 +23,10 @@ namespace {
 
 using scenetest::TestRenderer;
 
-// A triangle shape whose model bound is a sphere of the given radius around
-// its local origin.
-NiPointer<NiTriShape> Ball(const char* pcName, const NiPoint3& kAt, float fRadius) {
-  auto* pkVertices = new NiPoint3[2]{NiPoint3(-fRadius, 0, 0), NiPoint3(fRadius, 0, 0)};
-  NiPointer<NiTriShape> spShape = new NiTriShape(2, pkVertices, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
-  spShape->SetName(pcName);
-  spShape->SetTranslate(kAt);
-  return spShape;
-}
+using scenetest::Ball;
+using scenetest::Names;
 
-// A camera at the origin looking along x with a 90 degree view, near 1 and
-// far 100.
-NiPointer<NiCamera> Camera() {
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->SetViewFrustum(NiViewFrustum(-1, 1, 1, -1, 1, 100, false));
-  spCamera->Update(0.0f);
-  return spCamera;
-}
-
-std::vector<std::string> Names(const NiVisibleArray& kArray) {
-  std::vector<std::string> kNames;
-  for (uint32_t i = 0; i < kArray.GetCount(); ++i) kNames.emplace_back(kArray.GetAt(i).GetName());
-  return kNames;
-}
+NiPointer<NiCamera> Camera() { return scenetest::WideCamera(); }
 
 // Records, for each geometry, the planes still active when it was appended.
 class PlaneRecorder : public NiCullingProcess {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
@@ -27,6 +28,35 @@ bool TestRenderer::DrawTriShape(NiTriShape* pkShape) { return Record("DrawTriSha
 bool TestRenderer::DrawTriStrips(NiTriStrips* pkStrips) { return Record("DrawTriStrips", pkStrips); }
 
 void TestRenderer::Do_RenderLines(NiLines* pkLines) { Record("Do_RenderLines", pkLines); }
+
+void TestRenderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
+  Record("PurgeScreenTexture", pkScreenTexture);
+}
+
+void TestRenderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
+  Record("RenderScreenTexture", pkScreenTexture);
+}
+
+NiPointer<NiTriShape> Ball(const char* pcName, const NiPoint3& kAt, float fRadius) {
+  auto* pkVertices = new NiPoint3[2]{NiPoint3(-fRadius, 0, 0), NiPoint3(fRadius, 0, 0)};
+  NiPointer<NiTriShape> spShape = new NiTriShape(2, pkVertices, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+  spShape->SetName(pcName);
+  spShape->SetTranslate(kAt);
+  return spShape;
+}
+
+NiPointer<NiCamera> WideCamera() {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(-1, 1, 1, -1, 1, 100, false));
+  spCamera->Update(0.0f);
+  return spCamera;
+}
+
+std::vector<std::string> Names(const NiVisibleArray& kArray) {
+  std::vector<std::string> kNames;
+  for (uint32_t i = 0; i < kArray.GetCount(); ++i) kNames.emplace_back(kArray.GetAt(i).GetName());
+  return kNames;
+}
 
 std::vector<std::string> TestRenderer::DrawnNames() const {
   std::vector<std::string> kNames;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ni2DBuffer.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterial.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/NiShader.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibrary.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
@@ -47,7 +50,7 @@ class TestRenderer : public NiRenderer {
   NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spGroup; }
   NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override { return nullptr; }
   Ni2DBuffer* GetDefaultBackBuffer() override { return m_spBackBuffer; }
-  const NiPixelFormat* FindClosestDepthStencilFormat(const NiPixelFormat*, uint32_t uiDepth,
+  const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc*, uint32_t uiDepth,
                                                      uint32_t uiStencil) override {
     m_uiAskedDepthBits = uiDepth;
     m_uiAskedStencilBits = uiStencil;
@@ -63,11 +66,14 @@ class TestRenderer : public NiRenderer {
   bool PurgeGeometryData(NiGeometryData* pkData) override { return Record("PurgeGeometryData", pkData); }
   void PurgeMaterial(NiProperty* pkMaterial) override { Record("PurgeMaterial", pkMaterial); }
   void PurgeEffect(NiDynamicEffect* pkEffect) override;
-  void PurgeScreenTexture(NiScreenTexture*) override {}
+  void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) override;
   void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
   bool PurgeSkinInstance(NiSkinInstance* pkSkin) override { return Record("PurgeSkinInstance", pkSkin); }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
+    return false;
+  }
   bool ConfigureMaterialSystem(NiMaterial*, bool bOption0, bool bOption1, bool bOption2, bool bOption3,
                                const char* pcDirectory) override {
     m_kConfigured = {bOption0, bOption1, bOption2, bOption3};
@@ -89,6 +95,7 @@ class TestRenderer : public NiRenderer {
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   void Do_RenderPoints(NiParticles*) override {}
   void Do_RenderLines(NiLines* pkLines) override;
+  void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
 
   // The names of the drawn objects, in drawing order.
   std::vector<std::string> DrawnNames() const;
@@ -196,6 +203,17 @@ class TestShaderFactory : public NiShaderFactory {
   NiShader* m_pkAcceptable = nullptr;
   int m_iFinds = 0;
 };
+
+// A triangle shape whose model bound is a sphere of the given radius around
+// its local origin.
+NiPointer<NiTriShape> Ball(const char* pcName, const NiPoint3& kAt, float fRadius);
+
+// A camera at the origin looking along x with a 90 degree view, near 1 and
+// far 100.
+NiPointer<NiCamera> WideCamera();
+
+// The names of the collected geometry, in order.
+std::vector<std::string> Names(const NiVisibleArray& kArray);
 
 // A bound of the given centre and radius.
 inline NiBound Sphere(const NiPoint3& kCenter, float fRadius) {

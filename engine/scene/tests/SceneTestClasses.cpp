@@ -8,6 +8,7 @@ NiImplementTypeRecord(Mover, Ticker);
 NiImplementTypeRecord(Slider, Mover);
 NiImplementTypeRecord(Leaf, NiAVObject);
 NiImplementTypeRecord(Collider, NiCollisionObject);
+NiImplementTypeRecord(TestTexture, NiTexture);
 
 void Slider::Update(float fTime) {
   Ticker::Update(fTime);

@@ -10,6 +10,7 @@
 #include "engine/scene/NiObjectNET.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/system/NiDebugOutput.h"
 
@@ -134,6 +135,25 @@ class Collider : public NiCollisionObject {
     return pkClone;
   }
   int m_iWorldUpdates = 0;
+};
+
+// A texture of a chosen size; streams as a named object.
+class TestTexture : public NiTexture {
+  NiDeclareTypeRecord
+
+ public:
+  static NiObject* CreateObject() { return new TestTexture; }
+  uint32_t GetWidth() const override { return m_uiWidth; }
+  uint32_t GetHeight() const override { return m_uiHeight; }
+  NiObject* CreateClone(NiCloneContext& kContext) override {
+    auto* pkClone = new TestTexture;
+    CopyMembers(pkClone, kContext);
+    pkClone->m_uiWidth = m_uiWidth;
+    pkClone->m_uiHeight = m_uiHeight;
+    return pkClone;
+  }
+  uint32_t m_uiWidth = 8;
+  uint32_t m_uiHeight = 8;
 };
 
 // The debug dump of an object, line by line.

@@ -5,7 +5,12 @@
 #include <clocale>
 #include <cstring>
 
+#include "engine/system/NiColor.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/tests/EngineMemoryTest.h"
+#include "engine/system/tests/SharedStringTest.h"
 
 namespace {
 
@@ -190,6 +195,13 @@ TEST_F(NiStringTest, ValuesToText) {
   EXPECT_STREQ(NiString::FromFloat(3.4e38f).GetText(), "339999995214436424907732413799364296704.000000");
 }
 
+TEST_F(NiStringTest, PointsAndColoursToText) {
+  EXPECT_STREQ(NiString::FromPoint3(NiPoint3(1.0f, -2.5f, 0.0f)).GetText(), "(1.000000, -2.500000, 0.000000)");
+  EXPECT_STREQ(NiString::FromRGB(NiColor(1.0f, 0.5f, 0.25f)).GetText(), "#RGB(1.000000, 0.500000, 0.250000)");
+  EXPECT_STREQ(NiString::FromRGBA(NiColorA(0.0f, 0.5f, 0.25f, 1.0f)).GetText(),
+               "#RGBA(0.000000, 0.500000, 0.250000, 1.000000)");
+}
+
 TEST_F(NiStringTest, FloatTextKeepsTheDecimalPointUnderAnyLocale) {
   const char* locales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE", "fr_FR"};
   const char* chosen = nullptr;
@@ -201,8 +213,10 @@ TEST_F(NiStringTest, FloatTextKeepsTheDecimalPointUnderAnyLocale) {
   }
   if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
   NiString text = NiString::FromFloat(1.25f);
+  NiString point = NiString::FromPoint3(NiPoint3(1.5f, 2.0f, 3.0f));
   std::setlocale(LC_NUMERIC, "C");
   EXPECT_STREQ(text.GetText(), "1.250000");
+  EXPECT_STREQ(point.GetText(), "(1.500000, 2.000000, 3.000000)");
 }
 
 TEST_F(NiStringTest, TextToValues) {
@@ -247,6 +261,81 @@ TEST_F(NiStringTest, TextToValues) {
     EXPECT_EQ(NiString(c.text).ToFloat(value), c.ok) << c.text;
     EXPECT_EQ(value, c.value) << c.text;
   }
+}
+
+TEST_F(NiStringTest, TextToPoints) {
+  struct PointCase {
+    const char* text;
+    bool ok;
+    NiPoint3 value;  // the channels written, also on failure
+  };
+  const PointCase cases[] = {
+      {"(1.0, -2.5, 3)", true, {1.0f, -2.5f, 3.0f}},
+      {"  4\t5,6 ", true, {4.0f, 5.0f, 6.0f}},
+      {"(0, 0, 0)", true, {0.0f, 0.0f, 0.0f}},
+      {"(1, 2, 3, 4)", true, {1.0f, 2.0f, 3.0f}},
+      {"(1, 2)", false, {9.0f, 9.0f, 9.0f}},
+      {"(1, abc, 3)", false, {1.0f, 0.0f, 9.0f}},
+      {"", false, {9.0f, 9.0f, 9.0f}},
+      {nullptr, false, {9.0f, 9.0f, 9.0f}},
+  };
+  for (const PointCase& c : cases) {
+    NiPoint3 point(9.0f, 9.0f, 9.0f);
+    EXPECT_EQ(NiString(c.text).ToPoint3(point), c.ok) << (c.text ? c.text : "null");
+    EXPECT_EQ(point, c.value) << (c.text ? c.text : "null");
+  }
+  NiPoint3 back;
+  EXPECT_TRUE(NiString::FromPoint3(NiPoint3(0.125f, -8.0f, 1e6f)).ToPoint3(back));
+  EXPECT_EQ(back, NiPoint3(0.125f, -8.0f, 1e6f));
+}
+
+TEST_F(NiStringTest, TextToColours) {
+  struct ColorCase {
+    const char* text;
+    bool ok;
+    NiColorA value;  // r, g, b of an RGB case; alpha stays 9
+  };
+  const ColorCase rgb[] = {
+      {"#RGB(1.0, 0.5, 0.25)", true, {1.0f, 0.5f, 0.25f, 9.0f}},
+      {"#RGB(1.5, 0, 0)", false, {1.5f, 9.0f, 9.0f, 9.0f}},
+      {"#RGB(0, -0.5, 0)", false, {0.0f, -0.5f, 9.0f, 9.0f}},
+      {"#rgb(1, 1, 1)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+      {"#RGBA(1, 1, 1)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+      {"(1, 1, 1)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+      {"#RGB(1, 1)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+      {"#RGB(0.5, x, 1)", false, {0.5f, 0.0f, 9.0f, 9.0f}},
+  };
+  for (const ColorCase& c : rgb) {
+    NiColor color(9.0f, 9.0f, 9.0f);
+    EXPECT_EQ(NiString(c.text).ToRGB(color), c.ok) << c.text;
+    EXPECT_EQ(color, NiColor(c.value.r, c.value.g, c.value.b)) << c.text;
+  }
+
+  const ColorCase rgba[] = {
+      {"#RGBA(1, 0.5, 0.25, 0)", true, {1.0f, 0.5f, 0.25f, 0.0f}},
+      {"#RGBA(1, 0.5, 0.25, 2)", false, {1.0f, 0.5f, 0.25f, 2.0f}},
+      {"#RGBA(1, 0.5, 0.25)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+      {"#RGB(1, 0.5, 0.25, 0)", false, {9.0f, 9.0f, 9.0f, 9.0f}},
+  };
+  for (const ColorCase& c : rgba) {
+    NiColorA color(9.0f, 9.0f, 9.0f, 9.0f);
+    EXPECT_EQ(NiString(c.text).ToRGBA(color), c.ok) << c.text;
+    EXPECT_EQ(color, c.value) << c.text;
+  }
+
+  NiColorA back;
+  EXPECT_TRUE(NiString::FromRGBA(NiColorA(0.1f, 0.2f, 0.3f, 0.4f)).ToRGBA(back));
+  EXPECT_NEAR(back.g, 0.2f, 1e-6f);
+}
+
+using NiStringFromSharedTest = SharedStringTest;
+
+TEST_F(NiStringFromSharedTest, CopiesTheSharedText) {
+  NiFixedString shared("lamp");
+  NiString text(shared);
+  EXPECT_STREQ(text.GetText(), "lamp");
+  EXPECT_NE(text.GetText(), static_cast<const char*>(shared));
+  EXPECT_EQ(NiString(NiFixedString()).GetText(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "engine/scene/NiSpecularProperty.h"
+
+NiImplementTypeRecord(NiSpecularProperty, NiProperty);
+
+NiObject* NiSpecularProperty::CreateClone(NiCloneContext& kContext) {
+  auto* pkClone = new NiSpecularProperty;
+  CopyMembers(pkClone, kContext);
+  return pkClone;
+}

@@ -1,0 +1,41 @@
+#include "engine/scene/Ni2DBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
+
+namespace {
+
+TEST(Ni2DBuffer, IsCreatedWithASizeAndOptionalRendererData) {
+  NiPointer<Ni2DBuffer> spPlain = Ni2DBuffer::Create(64, 32);
+  EXPECT_EQ(spPlain->GetWidth(), 64u);
+  EXPECT_EQ(spPlain->GetHeight(), 32u);
+  EXPECT_EQ(spPlain->GetRendererData(), nullptr);
+  spPlain->SetSize(128, 16);
+  EXPECT_EQ(spPlain->GetWidth(), 128u);
+
+  NiPointer<Ni2DBuffer::RendererData> spData = new Ni2DBuffer::RendererData;
+  EXPECT_EQ(Ni2DBuffer::Create(4, 4, spData), nullptr);
+  EXPECT_EQ(Ni2DBuffer::Create(4, 4, nullptr), nullptr);
+  spData->SetPixelFormat(&NiPixelFormatDesc::FMT_A8R8G8B8);
+  NiPointer<Ni2DBuffer> spBound = Ni2DBuffer::Create(4, 4, spData);
+  ASSERT_NE(spBound, nullptr);
+  EXPECT_EQ(spBound->GetRendererData(), spData);
+  EXPECT_EQ(*spData->GetPixelFormat(), NiPixelFormatDesc::FMT_A8R8G8B8);
+  spBound = nullptr;
+  EXPECT_EQ(spData->GetRefCount(), 1u);
+}
+
+TEST(Ni2DBuffer, StreamsOnlyTheObjectRoot) {
+  pixeltest::ScopedLoader kLoader("Ni2DBuffer", &Ni2DBuffer::CreateObject);
+  NiPointer<Ni2DBuffer> spBuffer = Ni2DBuffer::Create(8, 8);
+  vtest::Bytes kFile = pixeltest::SaveSingle(spBuffer);
+  EXPECT_EQ(kFile, pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Ni2DBuffer", {}}}, {0}));
+  NiPointer<Ni2DBuffer> spLoaded = pixeltest::RoundTrip<Ni2DBuffer>(spBuffer);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_EQ(spLoaded->GetWidth(), 0u);
+  EXPECT_EQ(scenetest::DebugLines(*spBuffer).back(), "--- Ni2DBuffer ---");
+}
+
+}  // namespace

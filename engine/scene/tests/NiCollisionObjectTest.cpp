@@ -1,0 +1,95 @@
+#include "engine/scene/NiCollisionObject.h"
+
+#include <gtest/gtest.h>
+
+#include "PixelTestSupport.h"
+#include "SceneTestClasses.h"
+#include "engine/system/NiMemory.h"
+
+namespace {
+
+using scenetest::Collider;
+using scenetest::Leaf;
+
+// The scene object does not hold its collision object until the scene
+// object's own block links it, so these files keep both as top-level
+// objects: the collision object first, its scene object second.
+class CollisionStreaming : public ::testing::Test {
+ protected:
+  Collider* Load(const vtest::Bytes& kFile) {
+    if (!m_kStream.Load(kFile.data(), static_cast<uint32_t>(kFile.size())) || m_kStream.GetObjectCount() == 0) {
+      return nullptr;
+    }
+    return NiDynamicCast<Collider>(m_kStream.GetObjectAt(0));
+  }
+  static vtest::Bytes Save(Collider* pkCollider) {
+    NiNIFStream kStream;
+    kStream.InsertObject(pkCollider);
+    if (pkCollider->GetSceneObject()) kStream.InsertObject(pkCollider->GetSceneObject());
+    char* pcBuffer = nullptr;
+    uint32_t uiSize = 0;
+    EXPECT_TRUE(kStream.Save(pcBuffer, uiSize));
+    vtest::Bytes kBytes(pcBuffer, pcBuffer + uiSize);
+    NiMemFree(pcBuffer);
+    return kBytes;
+  }
+
+  pixeltest::ScopedLoader m_kCollider{"Collider", []() -> NiObject* { return new Collider; }};
+  pixeltest::ScopedLoader m_kLeaf{"Leaf", []() -> NiObject* { return new Leaf; }};
+  NiNIFStream m_kStream;
+};
+
+TEST_F(CollisionStreaming, ReadsTheSceneObjectLinkWithoutAttaching) {
+  vtest::Bytes kLink;
+  vtest::PutU32(kLink, 1);
+  vtest::Bytes kFile = pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Collider", kLink}, {"Leaf", {}}}, {0, 1});
+  Collider* pkCollider = Load(kFile);
+  ASSERT_NE(pkCollider, nullptr);
+  ASSERT_NE(pkCollider->GetSceneObject(), nullptr);
+  EXPECT_EQ(pkCollider->GetSceneObject(), m_kStream.GetObjectAt(1));
+  EXPECT_EQ(pkCollider->GetSceneObject()->GetCollisionObject(), nullptr);
+  EXPECT_EQ(Save(pkCollider), kFile);
+}
+
+TEST_F(CollisionStreaming, RoundTripsWithAndWithoutASceneObject) {
+  NiPointer<Leaf> spLeaf = new Leaf;
+  NiPointer<Collider> spCollider = new Collider;
+  spCollider->SetSceneObject(spLeaf);
+  vtest::Bytes kFile = Save(spCollider);
+  Collider* pkLoaded = Load(kFile);
+  ASSERT_NE(pkLoaded, nullptr);
+  EXPECT_NE(pkLoaded->GetSceneObject(), nullptr);
+  EXPECT_TRUE(spCollider->IsEqual(pkLoaded));
+  EXPECT_EQ(Save(pkLoaded), kFile);
+
+  NiPointer<Collider> spAlone = new Collider;
+  EXPECT_FALSE(spAlone->IsEqual(spCollider));
+  NiPointer<Collider> spLoaded = pixeltest::RoundTrip<Collider>(spAlone);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_EQ(spLoaded->GetSceneObject(), nullptr);
+}
+
+TEST_F(CollisionStreaming, RefusesALinkToAnObjectThatIsNoSceneObject) {
+  vtest::Bytes kLink;
+  vtest::PutU32(kLink, 1);
+  vtest::Bytes kPalette = {0};
+  vtest::PutU32(kPalette, 0);
+  EXPECT_EQ(Load(pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Collider", kLink}, {"NiPalette", kPalette}}, {0})),
+            nullptr);
+  EXPECT_EQ(m_kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+}
+
+TEST(NiCollisionObject, AttachesOnConstructionAndListsItsSceneObject) {
+  NiPointer<Leaf> spLeaf = new Leaf;
+  struct Attached : Collider {
+    explicit Attached(NiAVObject* pkObject) { SetSceneObject(pkObject); }
+  };
+  NiPointer<Collider> spCollider = new Attached(spLeaf);
+  EXPECT_EQ(spLeaf->GetCollisionObject(), spCollider);
+  std::vector<std::string> kLines = scenetest::DebugLines(*spCollider);
+  ASSERT_GE(kLines.size(), 2u);
+  EXPECT_EQ(kLines[kLines.size() - 2], "--- NiCollisionObject ---");
+  EXPECT_EQ(kLines.back().rfind("m_pkSceneObject = ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// Helpers for the image tests: scene files laid out byte by byte, stream
+// round trips, and pixel data filled from byte lists.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/NiImageFileReader.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiObject.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
+
+namespace pixeltest {
+
+constexpr uint32_t V10_1_0_0 = 0x0A010000;
+constexpr uint32_t V10_2_0_0 = 0x0A020000;
+constexpr uint32_t V10_3_0_3 = 0x0A030003;
+constexpr uint32_t V20_2_0_8 = 0x14020008;
+
+// Every predefined pixel format.
+const std::vector<const NiPixelFormatDesc*>& AllFormats();
+
+struct NifBlock {
+  std::string m_kClassName;
+  vtest::Bytes m_kBytes;
+};
+
+// A loader registered for the life of a test.
+class ScopedLoader {
+ public:
+  ScopedLoader(const char* pcName, NiNIFStream::CreateFunction pfnCreate) : m_pcName(pcName) {
+    NiNIFStream::RegisterLoader(pcName, pfnCreate);
+  }
+  ~ScopedLoader() { NiNIFStream::UnregisterLoader(m_pcName); }
+  ScopedLoader(const ScopedLoader&) = delete;
+  ScopedLoader& operator=(const ScopedLoader&) = delete;
+
+ private:
+  const char* m_pcName;
+};
+
+// A whole scene file of the given version (from 10.1.0.114 on, so that
+// objects carry no group id) with the blocks in order and the given
+// top-level links.
+vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, const std::vector<uint32_t>& kTop);
+vtest::Bytes SceneFixture(const std::string& kName);
+void PutF32(vtest::Bytes& kOut, float fValue);
+
+// The top-level object of a file that holds exactly one, or null.
+NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream);
+NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes);
+vtest::Bytes SaveSingle(NiObject* pkObject);
+
+// Saves, loads, saves again: the reloaded object equals the original and
+// the second file equals the first.
+template <class T>
+NiPointer<T> RoundTrip(T* pkObject) {
+  vtest::Bytes kFirst = SaveSingle(pkObject);
+  NiPointer<NiObject> spLoaded = LoadSingle(kFirst);
+  T* pkLoaded = NiDynamicCast<T>(static_cast<NiObject*>(spLoaded));
+  EXPECT_NE(pkLoaded, nullptr);
+  if (pkLoaded == nullptr) return nullptr;
+  EXPECT_TRUE(pkObject->IsEqual(pkLoaded));
+  EXPECT_EQ(SaveSingle(pkLoaded), kFirst);
+  return pkLoaded;
+}
+
+// Level bytes of a face.
+vtest::Bytes LevelBytes(const NiPixelData& kData, uint32_t uiLevel = 0, uint32_t uiFace = 0);
+void SetLevelBytes(NiPixelData& kData, const vtest::Bytes& kBytes, uint32_t uiLevel = 0, uint32_t uiFace = 0);
+// A one-level image of the given bytes.
+NiPointer<NiPixelData> MakeImage(uint32_t uiWidth, uint32_t uiHeight, const NiPixelFormatDesc& kFormat,
+                                 const vtest::Bytes& kBytes);
+
+// An image file read from memory.
+NiPointer<NiPixelData> ReadImage(NiImageFileReader& kReader, const vtest::Bytes& kFile,
+                                 NiPixelData* pkReuse = nullptr);
+struct ImageInfo {
+  uint32_t m_uiWidth = 0;
+  uint32_t m_uiHeight = 0;
+  NiPixelFormatDesc m_kFormat;
+  bool m_bMipmaps = false;
+  uint32_t m_uiFaces = 0;
+};
+bool ReadImageInfo(NiImageFileReader& kReader, const vtest::Bytes& kFile, ImageInfo& kInfo);
+void PutBE16(vtest::Bytes& kOut, uint16_t usValue);
+void PutBE32(vtest::Bytes& kOut, uint32_t uiValue);
+
+}  // namespace pixeltest
