@@ -5,5 +5,5 @@ source "$(dirname "$0")/env.sh"
 cd "$root"
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target vaelorn
+cmake --build --preset release -j "$jobs" --target vaelorn vaelorn-pack
 exec build/release/program/vaelorn "$@"

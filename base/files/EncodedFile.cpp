@@ -47,7 +47,8 @@ bool WriteEncodedFile(const std::wstring& path, const uint8_t* data, size_t leng
   std::vector<uint8_t> stored;
   const bool compressed = Compress(data, length, stored);
   if (!compressed) stored.assign(data, data + length);
-  std::vector<uint8_t> sizes = SizeBlock(static_cast<uint32_t>(length), static_cast<uint32_t>(stored.size()), compressed);
+  std::vector<uint8_t> sizes =
+      SizeBlock(static_cast<uint32_t>(length), static_cast<uint32_t>(stored.size()), compressed);
   std::vector<uint8_t> sizesHead;
   std::vector<uint8_t> storedHead;
   if (!EncodeWithHead(sizes, sizesHead) || !EncodeWithHead(stored, storedHead)) return false;
@@ -85,9 +86,11 @@ bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compresse
   return DecodeStoredEntry(contentSize, storedSize, compressed, encoded, source.data(), source.size(), out);
 }
 
-bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
-                       const uint8_t* source, size_t sourceSize, std::vector<uint8_t>& out) {
+bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded, const uint8_t* source,
+                       size_t sourceSize, std::vector<uint8_t>& out) {
   if (contentSize == 0) return true;
+  // Raw stored bytes are the whole content: fewer would be a short result.
+  if (!compressed && storedSize != contentSize) return false;
   const size_t headSize = encoded ? kHeadSize : 0;
   if (sourceSize < headSize || sourceSize - headSize < storedSize) return false;
   out.assign(source + headSize, source + headSize + storedSize);

@@ -25,9 +25,10 @@ bool WriteEncodedFile(const std::wstring& path, const std::vector<uint8_t>& data
 
 // Reads an encoded file or a whole encoded file held in memory into out.
 // False when the file cannot be read, a piece lies outside it, a check does
-// not match or the stored bytes do not inflate to the content size; out may
-// then hold part of the work and is to be discarded. A content size of 0
-// gives true and leaves out as it was.
+// not match, the stored bytes do not inflate to the content size or, stored
+// raw, are not as many as the content; out may then hold part of the work
+// and is to be discarded. A content size of 0 gives true and leaves out as
+// it was.
 bool ReadEncodedFile(const std::wstring& path, std::vector<uint8_t>& out);
 bool ReadEncodedBuffer(const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
 
@@ -36,7 +37,7 @@ bool ReadEncodedBuffer(const std::vector<uint8_t>& source, std::vector<uint8_t>&
 // gives true and leaves out as it was.
 bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
                        const std::vector<uint8_t>& source, std::vector<uint8_t>& out);
-bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded,
-                       const uint8_t* source, size_t sourceSize, std::vector<uint8_t>& out);
+bool DecodeStoredEntry(uint32_t contentSize, uint32_t storedSize, bool compressed, bool encoded, const uint8_t* source,
+                       size_t sourceSize, std::vector<uint8_t>& out);
 
 }  // namespace Kt

@@ -13,9 +13,9 @@ char g_acDefaultPath[NiFileSearchPath::MAX_PATH_LENGTH] = "";
 
 // Copies at most size - 1 characters; null or empty gives the empty text.
 void CopyText(char* pcTo, size_t stSize, const char* pcFrom) {
-  pcTo[0] = 0;
-  if (pcFrom == nullptr) return;
-  std::strncat(pcTo, pcFrom, stSize - 1);
+  const size_t stLength = pcFrom ? strnlen(pcFrom, stSize - 1) : 0;
+  std::memcpy(pcTo, pcFrom ? pcFrom : "", stLength);
+  pcTo[stLength] = 0;
 }
 
 }  // namespace

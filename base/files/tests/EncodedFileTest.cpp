@@ -1,12 +1,12 @@
-#include "base/files/EncodedFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/files/CipherHead.h"
+#include "base/files/EncodedFile.h"
 #include "base/files/ZlibCompression.h"
 #include "base/files/tests/FixtureCipher.h"
+#include "base/files/tests/WidePath.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using vtest::Bytes;
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using ftest::Wide;
 
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -205,6 +205,7 @@ TEST(EncodedFile, DecodesStoredEntries) {
       {true, true, Bytes(encoded.begin(), encoded.end() - 1), 12, zlibSize, false},
       {true, true, Bytes(encoded.begin(), encoded.begin() + 62), 12, 0, false},
       {true, false, zlib, 12, zlibSize + 1, false},
+      {false, false, Text("hello, world!"), 12, 13, false},  // raw bytes are the content
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.compressed << c.encoded << c.source.size());

@@ -1,0 +1,19 @@
+#pragma once
+// Reading one value of a settings file as the Windows profile functions do
+// (GetPrivateProfileStringW): "[section]" lines and "key=value" lines, names
+// matched without regard to case, blanks around names and values dropped,
+// one pair of quotes around a value removed. A ";" starts a comment only at
+// the start of a line, so values may hold ";"-separated lists. The file is
+// UTF-8 text (the program's code page), with or without a byte-order mark.
+#include <cstddef>
+#include <string>
+
+namespace Kt {
+
+// The value of the key in the first section of that name, or the default
+// when the file, the section or the key is missing; cut to maxUnits - 1
+// UTF-16 code units, as by a buffer of maxUnits characters.
+std::wstring ReadProfileString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                               const std::wstring& defaultValue, size_t maxUnits);
+
+}  // namespace Kt

@@ -1,0 +1,336 @@
+#include "net/core/CCoreCenter.h"
+
+#include <ace/POSIX_Proactor.h>
+#include <ace/Proactor.h>
+#include <ace/Thread_Manager.h>
+#include <aio.h>
+
+#include <chrono>
+#include <iostream>
+#include <new>
+#include <thread>
+
+#include "base/files/LzoCompression.h"
+#include "base/log/QdLogWorker_Base.h"
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/log/tagInitLogDesc.h"
+#include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
+#include "net/core/CCoreConnector.h"
+#include "net/core/CCoreRegister.h"
+#include "net/core/CTimer.h"
+#include "net/core/CoreLog.h"
+#include "net/core/RegistCodes.h"
+#include "net/core/WorkerFactory.h"
+#include "net/core/tagInitCoreDesc.h"
+#include "net/core/tagInitDBDesc.h"
+#include "net/core/tagInitFinalSignal.h"
+#include "net/core/tagRegistTimerDesc.h"
+
+namespace Tesk {
+namespace {
+
+constexpr wchar_t kInitName[] = L"Tesk::CCoreCenter::Init";
+constexpr uint32_t kLogConsoleAttribute = 15;
+constexpr int32_t kLogMaxLevel = 9;
+// How long Close lets terminated sessions finish closing.
+constexpr auto kDrainLimit = std::chrono::seconds(5);
+constexpr auto kDrainStep = std::chrono::milliseconds(5);
+
+}  // namespace
+
+void CCoreCenter::CreateProactor() {
+  // The proactor runs each operation as a blocking call on one of the C
+  // library's helper threads, of which there are 20 unless told otherwise;
+  // a read that waits for an idle peer holds its thread for as long as the
+  // peer is silent, so 20 idle connections would stall every other one.
+  // Allow a thread for every operation the proactor can have outstanding.
+  aioinit threads{};
+  threads.aio_threads = ACE_AIO_DEFAULT_SIZE;
+  threads.aio_num = ACE_AIO_DEFAULT_SIZE;
+  threads.aio_idle_time = 1;
+  aio_init(&threads);
+  ACE_Proactor::instance();
+}
+
+// Windows starts Winsock and COM here and calls ACE::init; on Linux ACE is
+// initialised with the process, and an ACE::fini of our own would shut it
+// down for every later user.
+CCoreCenter::CCoreCenter() : ACE_Task_Base(nullptr) {}
+
+CCoreCenter::~CCoreCenter() {
+  Close();
+  m_kTimers.clear();
+  m_pkRegister.reset();
+  m_pkConnector.reset();
+  m_kWorkers.clear();
+}
+
+bool CCoreCenter::Init(const tagInitCenterDesc& desc) {
+  tagInitLogDesc log;
+  log.m_dwLogID = CoreLogId();
+  log.m_dwOutputFlags = desc.LogFlags;
+  log.m_dwConsoleAttribute = kLogConsoleAttribute;
+  log.m_kFolder = desc.LogFolder;
+  log.m_kLogName = L"Tesk";
+  log.m_iMaxLevel = kLogMaxLevel;
+  if (Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Init(log) < 0) {
+    std::cout << "Tesk Log Init Failed" << std::endl;
+    return false;
+  }
+  if (Kt::LzoInit() != 0) {
+    CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"Lzo Init Failed");
+    return false;
+  }
+  m_kDesc = desc;
+  m_pkRegister.reset(new (std::nothrow) CCoreRegister(*this));
+  m_pkConnector.reset(new (std::nothrow) CCoreConnector(*this));
+  if (m_pkRegister == nullptr || m_pkConnector == nullptr) {
+    CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"CCore Creation failed");
+    return false;
+  }
+  m_pkRegister->Activate();
+  m_pkConnector->Activate();
+  if (desc.UseDB == 0) return true;
+  // The database workers are not part of this build: no eraser can be made.
+  CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"DBWorker Eraser Init Failed");
+  return false;
+}
+
+Kt::GUID CCoreCenter::Regist(int kind, const tagRegist_Base* desc) {
+  if (m_pkRegister == nullptr) return Kt::GUID();
+  return m_pkRegister->Regist(kind, desc);
+}
+
+void CCoreCenter::ProcessRegist(tagRegistInfo& info) {
+  tagRegistResult result;
+  result.RegistGuid = info.RegistGuid;
+  result.Kind = info.Kind;
+  switch (info.Kind) {
+    case REGIST_ACCEPTOR:
+    case REGIST_CONNECTOR: {
+      tagInitCoreDesc desc;
+      desc.ReadFromPacket(info.Data);
+      result.Result = info.Kind == REGIST_ACCEPTOR ? RegistAcceptor(desc, result) : RegistConnector(desc, result);
+      result.Extra = desc.UserValue;
+      break;
+    }
+    case REGIST_DB: {
+      tagInitDBDesc desc;
+      desc.ReadFromPacket(info.Data);
+      result.Result = RegistDB(desc);
+      result.Extra = static_cast<uint32_t>(desc.Info.DBId);
+      break;
+    }
+    case REGIST_TIMER: {
+      tagRegistTimerDesc desc;
+      desc.ReadFromPacket(info.Data);
+      result.Result = RegistTimer(desc);
+      break;
+    }
+    default: {
+      tagInitFinalSignal desc;
+      desc.ReadFromPacket(info.Data);
+      result.Result = REGIST_RESULT_SUCCESS;
+      result.Extra = desc.UserValue;
+      break;
+    }
+  }
+  if (m_kDesc.OnRegist != nullptr) m_kDesc.OnRegist(&result);
+}
+
+uint32_t CCoreCenter::RegistAcceptor(const tagInitCoreDesc& desc, tagRegistResult& result) {
+  Kt::CAutoLock guard(m_kWorkerLock, true);
+  const uint32_t code = RegistWorker(std::unique_ptr<CWorker_Base>(CreateAcceptor(desc)), desc, result,
+                                     desc.BindAddr, desc.NatAddr, desc.StartFlag);
+  if (code == REGIST_RESULT_SUCCESS) {
+    CoreLog(6, Kt::vstring(L"Regist Acceptor Success") << desc.BindAddr.Text() << L" " << result.WorkerGuid.str());
+  } else {
+    CoreLog(0, Kt::vstring(L"Regist Acceptor Failed Cause:") << code << L" " << desc.BindAddr.Text() << L" "
+                                                              << result.WorkerGuid.str());
+  }
+  return code;
+}
+
+uint32_t CCoreCenter::RegistConnector(const tagInitCoreDesc& desc, tagRegistResult& result) {
+  Kt::CAutoLock guard(m_kWorkerLock, true);
+  const uint32_t code =
+      RegistWorker(std::unique_ptr<CWorker_Base>(CreateConnector(desc)), desc, result, tagAddress(), tagAddress(), 1);
+  if (code == REGIST_RESULT_SUCCESS) {
+    CoreLog(6, Kt::vstring(L"Regist Connector Success ") << result.WorkerGuid.str());
+  } else {
+    CoreLog(1, Kt::vstring(L"Regist Connector Failed Cause:") << code << L" " << result.WorkerGuid.str());
+  }
+  return code;
+}
+
+// The first failing check gives the code; a failed worker is destroyed.
+uint32_t CCoreCenter::RegistWorker(std::unique_ptr<CWorker_Base> worker, const tagInitCoreDesc& desc,
+                                   tagRegistResult& result, const tagAddress& bindAddr, const tagAddress& natAddr,
+                                   uint8_t flag) {
+  if (!desc.IsComplete()) return REGIST_RESULT_INCOMPLETE;
+  if (worker == nullptr) return REGIST_RESULT_CREATE_FAILED;
+  if (!result.WorkerGuid.Generate()) return REGIST_RESULT_NO_GUID;
+  if (!worker->VInit(result.WorkerGuid, bindAddr, natAddr, flag)) return REGIST_RESULT_INIT_FAILED;
+  if (m_kWorkers.count(result.WorkerGuid) != 0) return REGIST_RESULT_DUPLICATE_WORKER;
+  m_kWorkers.emplace(result.WorkerGuid, std::move(worker));
+  return REGIST_RESULT_SUCCESS;
+}
+
+uint32_t CCoreCenter::RegistTimer(const tagRegistTimerDesc& desc) {
+  Kt::CAutoLock guard(m_kWorkerLock, true);
+  // A timer without a callback would call nothing at its first expiry.
+  if (desc.OnTimer == nullptr) return REGIST_RESULT_TIMER_FAILED;
+  Kt::GUID timerGuid = desc.TimerGuid;
+  if (timerGuid.IsNull() && !timerGuid.Generate()) return REGIST_RESULT_TIMER_FAILED;
+  auto found = m_kTimers.find(timerGuid);
+  if (found != m_kTimers.end()) {
+    if (found->second->VRegistTimer(desc.OnTimer, desc.UserValue, desc.Interval, 0) == 0) {
+      return REGIST_RESULT_TIMER_FAILED;
+    }
+    if (desc.StartNow != 0) found->second->VStart();
+    return REGIST_RESULT_SUCCESS;
+  }
+  std::unique_ptr<CTimer_Base> timer(new (std::nothrow) CTimer(static_cast<int32_t>(desc.TimerThreads)));
+  if (timer == nullptr || timer->VRegistTimer(desc.OnTimer, desc.UserValue, desc.Interval, 0) == 0) {
+    return REGIST_RESULT_TIMER_FAILED;
+  }
+  CTimer_Base* added = m_kTimers.emplace(timerGuid, std::move(timer)).first->second.get();
+  if (desc.StartNow != 0) added->VStart();
+  return REGIST_RESULT_SUCCESS;
+}
+
+// The checks of a database registration. The database workers are not part
+// of this build, so a registration that passes them fails at creation.
+uint32_t CCoreCenter::RegistDB(const tagInitDBDesc& desc) {
+  if (desc.Info.DBId < 1) return REGIST_RESULT_BAD_DB_ID;
+  if (desc.ConnectionCount == 0) return REGIST_RESULT_NO_CONNECTIONS;
+  if (desc.OnQueryResult == nullptr) return REGIST_RESULT_NO_QUERY_CALLBACK;
+  if (desc.OnTranResult == nullptr) return REGIST_RESULT_NO_TRAN_CALLBACK;
+  return REGIST_RESULT_DB_FAILED;
+}
+
+bool CCoreCenter::Run() {
+  if (m_bRan.exchange(true)) return false;
+  {
+    Kt::CAutoLock guard(m_kWorkerLock, true);
+    for (auto& entry : m_kTimers) entry.second->VStart();
+  }
+  if (!m_bThreadsStarted.exchange(true)) {
+    // Windows runs these threads at its "highest" priority; raising a
+    // thread's priority needs privileges on Linux, so they inherit the
+    // process's scheduling.
+    activate(THR_NEW_LWP | THR_JOINABLE | THR_INHERIT_SCHED, static_cast<int>(m_kDesc.ThreadCount));
+  }
+  return true;
+}
+
+// Handles events until the loop is ended; ending it wakes every thread of
+// the loop at once.
+int CCoreCenter::svc() {
+  ACE_Proactor::instance()->proactor_run_event_loop();
+  return 1;
+}
+
+CWorker_Base* CCoreCenter::FindWorker(const Kt::GUID& workerGuid) const {
+  auto found = m_kWorkers.find(workerGuid);
+  return found != m_kWorkers.end() ? found->second.get() : nullptr;
+}
+
+bool CCoreCenter::Send(const SESSION_KEY& key, const Kt::Stream& packet) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  CWorker_Base* worker = FindWorker(key.WorkerGuid);
+  return worker != nullptr && worker->VSend(key.SessionGuid, packet);
+}
+
+bool CCoreCenter::Terminate(const SESSION_KEY& key) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  CWorker_Base* worker = FindWorker(key.WorkerGuid);
+  return worker != nullptr && worker->VTerminate(key.SessionGuid);
+}
+
+Kt::HRESULT CCoreCenter::GetSessionInfo(const SESSION_KEY& key, tagSessionInfo& info) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  CWorker_Base* worker = FindWorker(key.WorkerGuid);
+  return worker != nullptr ? worker->VGetSessionInfo(key.SessionGuid, info) : Kt::E_FAIL;
+}
+
+bool CCoreCenter::Connect(const tagAddress& addr, SESSION_KEY& key, Kt::GUID& requestGuid) {
+  if (m_pkConnector == nullptr || !addr.IsValid()) return false;
+  return m_pkConnector->Connect(addr, key, requestGuid);
+}
+
+bool CCoreCenter::ProcessConnect(const tagConnectInfo& info) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  CWorker_Base* worker = FindWorker(info.WorkerGuid);
+  if (worker == nullptr) return false;
+  worker->VConnect(info.Addr, new tagConnectInfo(info));
+  return true;
+}
+
+bool CCoreCenter::IsRegisteredAddr(const tagAddress& addr) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  for (const auto& entry : m_kWorkers) {
+    if (entry.second->GetInitDesc().BindAddr == addr) return true;
+  }
+  return false;
+}
+
+bool CCoreCenter::GetListenAddr(const Kt::GUID& workerGuid, tagAddress& addr) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  CWorker_Base* worker = FindWorker(workerGuid);
+  return worker != nullptr && worker->VGetListenAddr(addr);
+}
+
+void CCoreCenter::DisplayState(QdLogWorker_Base& sink, uint32_t logId) {
+  Kt::CAutoLock guard(m_kWorkerLock, false);
+  sink.Post(tagDebugLogMessage(logId, 0, L"\n===== CoreCenter State Start=====\n"));
+  for (const auto& entry : m_kWorkers) entry.second->VDisplayState(sink, logId);
+  sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total Worker[") << m_kWorkers.size() << L"]"));
+  for (const auto& entry : m_kTimers) entry.second->VDisplayState(sink, logId);
+  sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total Timer[") << m_kTimers.size() << L"]"));
+  sink.Post(tagDebugLogMessage(logId, 0, L"Total DBWoker[0]"));
+  sink.Post(tagDebugLogMessage(logId, 0, L"\n===== CoreCenter State End =====\n"));
+}
+
+void CCoreCenter::Close() {
+  if (m_bClosed.exchange(true)) return;
+  // From here on no registration changes the registries.
+  if (m_pkRegister != nullptr) m_pkRegister->Deactivate();
+  if (m_pkConnector != nullptr) m_pkConnector->Deactivate();
+  for (auto& entry : m_kTimers) entry.second->VStop();
+  for (auto& entry : m_kWorkers) entry.second->VClose();
+  if (!m_bThreadsStarted) return;
+  DrainSessions();
+  ACE_Proactor* proactor = ACE_Proactor::instance();
+  proactor->proactor_end_event_loop();
+  ACE_Thread_Manager::instance()->wait_task(this);
+  // The workers' asynchronous operations unregister from the proactor when
+  // they go, so the workers go before it.
+  std::map<Kt::GUID, std::unique_ptr<CWorker_Base>> workers;
+  {
+    Kt::CAutoLock guard(m_kWorkerLock, true);
+    workers.swap(m_kWorkers);
+  }
+  workers.clear();
+  ACE_Proactor::close_singleton();
+}
+
+size_t CCoreCenter::SessionCount() const {
+  size_t count = 0;
+  for (const auto& entry : m_kWorkers) count += entry.second->VSessionCount();
+  return count;
+}
+
+// Terminated sessions close on the proactor threads, when their pending
+// operations complete: let them, so that no handler outlives the proactor.
+// A session that opened meanwhile is terminated in turn.
+void CCoreCenter::DrainSessions() {
+  const auto limit = std::chrono::steady_clock::now() + kDrainLimit;
+  while (SessionCount() != 0 && std::chrono::steady_clock::now() < limit) {
+    std::this_thread::sleep_for(kDrainStep);
+    for (auto& entry : m_kWorkers) entry.second->VClose();
+  }
+}
+
+}  // namespace Tesk

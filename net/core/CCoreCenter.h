@@ -1,0 +1,104 @@
+#pragma once
+// The single owner of the network core in a process. It sets up the core's
+// log and LZO, owns the register and connect tasks, keeps the acceptors and
+// connectors by worker GUID and the timers by timer GUID, turns queued
+// registrations into live workers, and runs the proactor event loop on its
+// own threads, where every socket completion and every session callback
+// runs. Users reach sessions only through it, by session key.
+#include <ace/RW_Thread_Mutex.h>
+#include <ace/Task.h>
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "base/util/HResult.h"
+#include "net/core/CCoreConnector_Base.h"
+#include "net/core/CCoreRegister_Base.h"
+#include "net/core/CTimer_Base.h"
+#include "net/core/CWorker_Base.h"
+#include "net/core/SESSION_KEY.h"
+#include "net/core/tagAddress.h"
+#include "net/core/tagConnectInfo.h"
+#include "net/core/tagInitCenterDesc.h"
+#include "net/core/tagRegistInfo.h"
+#include "net/core/tagRegist_Base.h"
+#include "net/core/tagSessionInfo.h"
+
+class QdLogWorker_Base;
+struct tagInitCoreDesc;
+struct tagInitDBDesc;
+struct tagRegistTimerDesc;
+
+namespace Tesk {
+
+class CCoreCenter : public ACE_Task_Base {
+ public:
+  // Sets up the process-wide proactor. It delivers completions as signals
+  // that every thread but its own must block, and threads inherit the
+  // signal mask of the thread that made them: call this on the main thread
+  // before any other thread starts.
+  static void CreateProactor();
+
+  CCoreCenter();
+  CCoreCenter(const CCoreCenter&) = delete;
+  CCoreCenter& operator=(const CCoreCenter&) = delete;
+  ~CCoreCenter() override;
+
+  // The core's log, LZO, and the register and connect threads.
+  bool Init(const tagInitCenterDesc& desc);
+  // Queues a registration of the kind (Tesk::eRegistKind); its result comes
+  // later through the OnRegist callback. The descriptor's RegistGuid, or
+  // the null GUID when nothing was queued.
+  Kt::GUID Regist(int kind, const tagRegist_Base* desc);
+  // Starts the timers and the proactor threads; false after the first call.
+  bool Run();
+  // Queues a connect through the connector named by the key's worker GUID;
+  // the key receives the future session's GUID.
+  bool Connect(const tagAddress& addr, SESSION_KEY& key, Kt::GUID& requestGuid);
+  bool Send(const SESSION_KEY& key, const Kt::Stream& packet);
+  bool Terminate(const SESSION_KEY& key);
+  Kt::HRESULT GetSessionInfo(const SESSION_KEY& key, tagSessionInfo& info);
+  // Some acceptor or connector was registered with this bind address.
+  bool IsRegisteredAddr(const tagAddress& addr);
+  // The address an acceptor listens on (the system's port for port 0).
+  bool GetListenAddr(const Kt::GUID& workerGuid, tagAddress& addr);
+  void DisplayState(QdLogWorker_Base& sink, uint32_t logId);
+  // Stops everything in order; later calls do nothing.
+  void Close();
+
+  // The register thread: one queued registration.
+  void ProcessRegist(tagRegistInfo& info);
+  // The connect thread: one queued connect request.
+  bool ProcessConnect(const tagConnectInfo& info);
+
+ protected:
+  // Each proactor thread.
+  int svc() override;
+
+ private:
+  uint32_t RegistAcceptor(const tagInitCoreDesc& desc, tagRegistResult& result);
+  uint32_t RegistConnector(const tagInitCoreDesc& desc, tagRegistResult& result);
+  uint32_t RegistWorker(std::unique_ptr<CWorker_Base> worker, const tagInitCoreDesc& desc, tagRegistResult& result,
+                        const tagAddress& bindAddr, const tagAddress& natAddr, uint8_t flag);
+  uint32_t RegistTimer(const tagRegistTimerDesc& desc);
+  uint32_t RegistDB(const tagInitDBDesc& desc);
+  CWorker_Base* FindWorker(const Kt::GUID& workerGuid) const;
+  size_t SessionCount() const;
+  void DrainSessions();
+
+  ACE_RW_Thread_Mutex m_kWorkerLock;  // the worker and timer registries
+  std::unique_ptr<CCoreRegister_Base> m_pkRegister;
+  std::unique_ptr<CCoreConnector_Base> m_pkConnector;
+  std::map<Kt::GUID, std::unique_ptr<CWorker_Base>> m_kWorkers;
+  std::map<Kt::GUID, std::unique_ptr<CTimer_Base>> m_kTimers;
+  tagInitCenterDesc m_kDesc;
+  std::atomic<bool> m_bClosed{false};
+  std::atomic<bool> m_bRan{false};
+  std::atomic<bool> m_bThreadsStarted{false};
+};
+
+}  // namespace Tesk
