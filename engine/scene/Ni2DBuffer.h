@@ -20,9 +20,14 @@ class Ni2DBuffer : public NiObject {
     const NiPixelFormatDesc* GetPixelFormat() const { return m_spPixelFormat.get(); }
     // Keeps a copy; null forgets the format.
     void SetPixelFormat(const NiPixelFormatDesc* pkFormat);
+    // The multisampling the surface was made with, as the renderer numbers
+    // it; buffers drawn together must agree.
+    uint32_t GetMSAAPref() const { return m_uiMSAAPref; }
+    void SetMSAAPref(uint32_t uiMSAAPref) { m_uiMSAAPref = uiMSAAPref; }
 
    private:
     std::unique_ptr<NiPixelFormatDesc> m_spPixelFormat;
+    uint32_t m_uiMSAAPref = 0;
   };
 
   Ni2DBuffer() = default;

@@ -1,8 +1,11 @@
 #include "engine/scene/NiAVObject.h"
 
 #include "engine/scene/NiCloneContext.h"
+#include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
@@ -30,6 +33,19 @@ void NiAVObject::UpdateProperties() {
   NiPointer<NiPropertyState> spState =
       m_pkParent ? m_pkParent->GetPropertyState() : NiPointer<NiPropertyState>(new NiPropertyState);
   UpdatePropertyStateDown(spState);
+}
+
+void NiAVObject::UpdateEffects() {
+  NiPointer<NiEffectState> spState = m_pkParent ? m_pkParent->GetEffectState() : nullptr;
+  UpdateEffectStateDown(spState);
+}
+
+void NiAVObject::Cull(NiCullingProcess& kProcess) {
+  if (!GetAppCulled()) kProcess.CullObject(*this);
+}
+
+void NiAVObject::ReleaseRendererData(NiRenderer* pkRenderer) {
+  if (NiProperty* pkMaterial = FindProperty(NiProperty::MATERIAL)) pkRenderer->PurgeMaterial(pkMaterial);
 }
 
 NiPointer<NiPropertyState> NiAVObject::GetPropertyState() {

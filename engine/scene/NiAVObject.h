@@ -16,7 +16,10 @@
 #include "engine/system/NiTPointerList.h"
 #include "engine/system/NiTransform.h"
 
+class NiCullingProcess;
+class NiEffectState;
 class NiNode;
+class NiRenderer;
 
 class NiAVObject : public NiObjectNET {
   NiDeclareTypeRecord
@@ -42,6 +45,10 @@ class NiAVObject : public NiObjectNET {
   void UpdateSelected(float fTime);
   // Hands the property state of the path from the root down the subtree.
   void UpdateProperties();
+  // Hands the effect state of the path from the root down the subtree.
+  void UpdateEffects();
+  // Hands the object to the culling process unless the application culls it.
+  void Cull(NiCullingProcess& kProcess);
 
   // The properties in effect here, computed from the root down.
   NiPointer<NiPropertyState> GetPropertyState();
@@ -104,9 +111,14 @@ class NiAVObject : public NiObjectNET {
   virtual void UpdateSelectedDown(float fTime);
   virtual void UpdateRigidDown(float fTime);
   virtual void UpdatePropertyStateDown(NiPropertyState*) {}
+  virtual void UpdateEffectStateDown(NiEffectState*) {}
   virtual void ComputeWorldTransform();
   virtual void ComputeWorldBound() {}
   virtual void ComputeWorldTint();
+  // Adds what is visible of the object to the culling process's set.
+  virtual void CollectVisible(NiCullingProcess&) {}
+  // Lets the renderer drop its data for the object's material property.
+  virtual void ReleaseRendererData(NiRenderer* pkRenderer);
 
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;

@@ -19,6 +19,9 @@ class NiCollisionObject : public NiObject {
 
   // Follows the owner's new world transform.
   virtual void UpdateWorldData() = 0;
+  // Rebuilds what the collision data derive from the owner's model data;
+  // called before the owner's geometry takes new model data.
+  virtual void RecreateWorldData() {}
 
   void LoadFromStream(NiNIFStream& kStream) override;
   // Takes the linked object as its scene object without attaching to it.

@@ -1,10 +1,17 @@
 #include "engine/scene/NiMainLibrary.h"
 
+#include "engine/scene/NiAlphaAccumulator.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiBackToFrontAccumulator.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiLines.h"
+#include "engine/scene/NiLinesData.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -13,6 +20,7 @@
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
@@ -21,9 +29,12 @@
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriStrips.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"
+#include "engine/scene/NiZBufferProperty.h"
 #include "engine/system/NiFixedStringTable.h"
 
 namespace {
@@ -43,16 +54,24 @@ struct Loader {
 // The scene-file class names of the core library, in registration order.
 // An old name may create another class ("NiCollisionSwitch" is a plain node).
 const Loader g_akLoaders[] = {
+    {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
+    {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
+    {"NiCamera", &Create<NiCamera>},
     {"NiCollisionSwitch", &Create<NiNode>},
     {"NiDitherProperty", &Create<NiDitherProperty>},
     {"NiExtraData", &Create<NiExtraData>},
+    {"NiFogProperty", &Create<NiFogProperty>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiLines", &Create<NiLines>},
+    {"NiLinesData", &Create<NiLinesData>},
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
     {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
+    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
@@ -60,14 +79,19 @@ const Loader g_akLoaders[] = {
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},
     {"NiTexturingProperty", &Create<NiTexturingProperty>},
+    {"NiTriShape", &Create<NiTriShape>},
+    {"NiTriStrips", &Create<NiTriStrips>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
     {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
     {"NiWireframeProperty", &Create<NiWireframeProperty>},
+    {"NiZBufferProperty", &Create<NiZBufferProperty>},
 };
 
 // One default instance per property type fills the slots nobody overrides.
 void CreateDefaultProperties() {
+  NiProperty::SetDefault(new NiAlphaProperty);
   NiProperty::SetDefault(new NiDitherProperty);
+  NiProperty::SetDefault(new NiFogProperty);
   NiProperty::SetDefault(new NiMaterialProperty);
   NiProperty::SetDefault(new NiRendererSpecificProperty);
   NiProperty::SetDefault(new NiShadeProperty);
@@ -76,6 +100,7 @@ void CreateDefaultProperties() {
   NiProperty::SetDefault(new NiTexturingProperty);
   NiProperty::SetDefault(new NiVertexColorProperty);
   NiProperty::SetDefault(new NiWireframeProperty);
+  NiProperty::SetDefault(new NiZBufferProperty);
 }
 
 }  // namespace

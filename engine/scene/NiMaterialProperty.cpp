@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiMaterialProperty, NiProperty);
@@ -10,7 +11,7 @@ std::atomic<int32_t> NiMaterialProperty::ms_iNextIndex{1};
 
 NiMaterialProperty::NiMaterialProperty() : m_iIndex(ms_iNextIndex.fetch_add(1) + 1) {}
 
-NiMaterialProperty::~NiMaterialProperty() = default;
+NiMaterialProperty::~NiMaterialProperty() { NiRenderer::ReleaseMaterial(this); }
 
 // The clone gets its own index and starts at revision 1.
 NiObject* NiMaterialProperty::CreateClone(NiCloneContext& kContext) {

@@ -13,6 +13,7 @@ class NiMaterialProperty : public NiProperty {
 
  public:
   NiMaterialProperty();
+  // The current renderer drops what it keeps for the material first.
   ~NiMaterialProperty() override;
 
   const NiColor& GetAmbientColor() const { return m_amb; }

@@ -2,7 +2,11 @@
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiDynamicEffect.h"
+#include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiSprintf.h"
 
 NiImplementTypeRecord(NiNode, NiAVObject);
 
@@ -11,6 +15,7 @@ NiNode::NiNode(uint16_t usInitialCapacity) : m_kChildren(usInitialCapacity, 1) {
 }
 
 NiNode::~NiNode() {
+  while (!m_kEffectList.IsEmpty()) m_kEffectList.RemovePos(m_kEffectList.GetHeadPos())->DetachAffectedNode(this);
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) {
       pkChild->m_pkParent = nullptr;
@@ -77,6 +82,51 @@ NiPointer<NiAVObject> NiNode::SetAt(uint32_t uiIndex, NiAVObject* pkChild) {
 void NiNode::UpdateUpward() {
   ComputeWorldBound();
   if (m_pkParent) m_pkParent->UpdateUpward();
+}
+
+void NiNode::AttachEffect(NiDynamicEffect* pkEffect) {
+  if (!pkEffect || m_kEffectList.FindPos(pkEffect)) return;
+  m_kEffectList.AddHead(pkEffect);
+  pkEffect->AttachAffectedNode(this);
+}
+
+void NiNode::DetachEffect(NiDynamicEffect* pkEffect) {
+  if (m_kEffectList.Remove(pkEffect)) pkEffect->DetachAffectedNode(this);
+}
+
+NiPointer<NiEffectState> NiNode::GetEffectState() {
+  NiPointer<NiEffectState> spParentState = m_pkParent ? m_pkParent->GetEffectState() : nullptr;
+  return PushLocalEffects(spParentState, false);
+}
+
+NiPointer<NiEffectState> NiNode::PushLocalEffects(NiEffectState* pkParentState, bool bCopy) {
+  NiPointer<NiEffectState> spState = pkParentState;
+  bool bCopied = false;
+  // Effects that leave this node out are removed from a copy of the parent's
+  // state; the parent's own state is only read.
+  auto kExclude = [&](NiDynamicEffect* pkEffect) {
+    if (!pkEffect || !pkEffect->IsUnaffectedNode(this)) return;
+    if (!bCopied) {
+      spState = pkParentState->Copy();
+      bCopied = true;
+    }
+    spState->RemoveEffect(pkEffect);
+  };
+  if (pkParentState) {
+    for (const NiEffectState::ListItem* pkItem : {pkParentState->GetLights(), pkParentState->GetProjectedLights(),
+                                                  pkParentState->GetProjectedShadows()}) {
+      for (; pkItem; pkItem = pkItem->m_pkNext) kExclude(pkItem->m_pkEffect);
+    }
+    kExclude(pkParentState->GetEnvironmentMap());
+    kExclude(pkParentState->GetFogMap());
+  }
+  if (m_kEffectList.IsEmpty()) return spState;
+  if (!pkParentState) spState = new NiEffectState;
+  else if (!bCopied && bCopy) spState = pkParentState->Copy();
+  for (NiTListIterator kPos = m_kEffectList.GetHeadPos(); kPos; kPos = m_kEffectList.GetNextPos(kPos)) {
+    spState->AddEffect(m_kEffectList.Get(kPos));
+  }
+  return spState;
 }
 
 void NiNode::GrowWorldBound(const NiAVObject& kChild) {
@@ -180,6 +230,30 @@ void NiNode::UpdatePropertyStateDown(NiPropertyState* pkParentState) {
   }
 }
 
+void NiNode::UpdateEffectStateDown(NiEffectState* pkParentState) {
+  NiPointer<NiEffectState> spState = PushLocalEffects(pkParentState, true);
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->UpdateEffectStateDown(spState);
+  }
+}
+
+void NiNode::CollectVisible(NiCullingProcess& kProcess) {
+  if (m_kWorldBound.m_fRadius == 0.0f) return;
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->Cull(kProcess);
+  }
+}
+
+void NiNode::ReleaseRendererData(NiRenderer* pkRenderer) {
+  NiAVObject::ReleaseRendererData(pkRenderer);
+  for (NiTListIterator kPos = m_kEffectList.GetHeadPos(); kPos; kPos = m_kEffectList.GetNextPos(kPos)) {
+    pkRenderer->PurgeEffect(m_kEffectList.Get(kPos));
+  }
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->ReleaseRendererData(pkRenderer);
+  }
+}
+
 void NiNode::ApplyTransformChange(const NiMatrix3& kRotate, const NiPoint3& kTranslate, bool bIntoLocalFrame) {
   NiMatrix3 kChildRotate = kRotate;
   NiPoint3 kChildTranslate = kTranslate;
@@ -233,6 +307,16 @@ void NiNode::CopyMembers(NiNode* pkDest, NiCloneContext& kContext) {
 
 void NiNode::ProcessClone(NiCloneContext& kContext) {
   NiAVObject::ProcessClone(kContext);
+  if (!m_kEffectList.IsEmpty()) {
+    // Effects outside the cloned subtree stay shared; walking from the tail
+    // gives the clone the same order.
+    auto* pkClone = static_cast<NiNode*>(kContext.GetClone(this));
+    for (NiTListIterator kPos = m_kEffectList.GetTailPos(); pkClone && kPos; kPos = m_kEffectList.GetPrevPos(kPos)) {
+      NiDynamicEffect* pkEffect = m_kEffectList.Get(kPos);
+      auto* pkEffectClone = static_cast<NiDynamicEffect*>(kContext.GetClone(pkEffect));
+      pkClone->AttachEffect(pkEffectClone ? pkEffectClone : pkEffect);
+    }
+  }
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->ProcessClone(kContext);
   }
@@ -251,6 +335,14 @@ bool NiNode::IsEqual(const NiObject* pkOther) const {
       return false;
     }
   }
+  if (m_kEffectList.GetSize() != pkNode->m_kEffectList.GetSize()) return false;
+  NiTListIterator kTheirs = pkNode->m_kEffectList.GetHeadPos();
+  for (NiTListIterator kPos = m_kEffectList.GetHeadPos(); kPos; kPos = m_kEffectList.GetNextPos(kPos)) {
+    const NiDynamicEffect* pkMine = m_kEffectList.Get(kPos);
+    const NiDynamicEffect* pkOthers = pkNode->m_kEffectList.Get(kTheirs);
+    if (!pkMine || !pkOthers ? pkMine != pkOthers : !pkMine->IsEqual(pkOthers)) return false;
+    kTheirs = pkNode->m_kEffectList.GetNextPos(kTheirs);
+  }
   return true;
 }
 
@@ -258,4 +350,10 @@ void NiNode::AddDebugStrings(NiDebugStringArray& kLines) const {
   NiAVObject::AddDebugStrings(kLines);
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
   kLines.Add(NiMakeDebugString("m_bVisual", m_kWorldBound.m_fRadius != 0.0f));
+  char acName[32];
+  int iNumber = 0;
+  for (NiTListIterator kPos = m_kEffectList.GetHeadPos(); kPos; kPos = m_kEffectList.GetNextPos(kPos)) {
+    NiSprintf(acName, sizeof(acName), "effect[%d]", iNumber++);
+    kLines.Add(NiMakeDebugString(acName, static_cast<const void*>(m_kEffectList.Get(kPos))));
+  }
 }

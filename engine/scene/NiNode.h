@@ -2,11 +2,15 @@
 // The grouping object of the scene graph: an ordered array of child spatial
 // objects (slots may be empty) and the recursive passes that keep a subtree
 // current. A node holds a reference on each child; a child links back to its
-// parent without one.
+// parent without one. The dynamic effects that act on the subtree and the
+// node list each other without references.
 #include <cstdint>
 
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiTArray.h"
+#include "engine/system/NiTPointerList.h"
+
+class NiDynamicEffect;
 
 class NiNode : public NiAVObject {
   NiDeclareTypeRecord
@@ -30,6 +34,20 @@ class NiNode : public NiAVObject {
   // Refreshes the world bounds of this node and its ancestors.
   virtual void UpdateUpward();
 
+  using EffectList = NiTPointerList<NiDynamicEffect*>;
+
+  // Pair the effect with this node on both sides.
+  void AttachEffect(NiDynamicEffect* pkEffect);
+  void DetachEffect(NiDynamicEffect* pkEffect);
+  const EffectList& GetEffectList() const { return m_kEffectList; }
+  // The effects in effect here, computed from the root down; null when none
+  // reach the node.
+  NiPointer<NiEffectState> GetEffectState();
+  // The parent's state without the effects that leave this node out, and
+  // with this node's effects; on a copy when asked or when the parent's state
+  // had to change, else the parent's state itself.
+  NiPointer<NiEffectState> PushLocalEffects(NiEffectState* pkParentState, bool bCopy);
+
   NiObject* CreateClone(NiCloneContext& kContext) override;
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;
@@ -47,7 +65,10 @@ class NiNode : public NiAVObject {
   void UpdateSelectedDown(float fTime) override;
   void UpdateRigidDown(float fTime) override;
   void UpdatePropertyStateDown(NiPropertyState* pkParentState) override;
+  void UpdateEffectStateDown(NiEffectState* pkParentState) override;
   void ComputeWorldBound() override;
+  void CollectVisible(NiCullingProcess& kProcess) override;
+  void ReleaseRendererData(NiRenderer* pkRenderer) override;
 
  protected:
   void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
@@ -57,6 +78,7 @@ class NiNode : public NiAVObject {
   using ChildArray = NiTObjectArray<NiPointer<NiAVObject>>;
 
   ChildArray m_kChildren;
+  EffectList m_kEffectList;
   // The world bound in the node's own space, kept for rigid updates.
   NiBound m_kModelBound;
 };

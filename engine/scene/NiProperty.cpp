@@ -1,6 +1,7 @@
 #include "engine/scene/NiProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -12,6 +13,14 @@ void NiProperty::RunControllers(float fTime) {
   for (NiTimeController* pkController = GetControllers(); pkController; pkController = pkController->GetNext()) {
     pkController->Update(fTime);
   }
+}
+
+void NiProperty::LoadFromStream(NiNIFStream& kStream) {
+  NiObjectNET::LoadFromStream(kStream);
+  if (kStream.GetFileVersion() >= 0x0A000102) return;  // 10.0.1.2
+  uint16_t usFlags = 0;
+  kStream.ReadValue(usFlags);
+  kStream.SetLegacyFlags(usFlags);
 }
 
 void NiProperty::AddDebugStrings(NiDebugStringArray& kLines) const {

@@ -31,6 +31,9 @@ class NiProperty : public NiObjectNET {
   // Updates every controller of the property with the time.
   virtual void RunControllers(float fTime);
 
+  // Files older than 10.0.1.2 carry one combined flag word for the kinds,
+  // which the stream keeps as its legacy flags.
+  void LoadFromStream(NiNIFStream& kStream) override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
   // A kind's create-default step stores its new default instance here (the

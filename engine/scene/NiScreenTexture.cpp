@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiRenderer.h"
 
 NiImplementTypeRecord(NiScreenTexture, NiObject);
 
@@ -17,7 +18,11 @@ NiScreenTexture::NiScreenTexture(NiTexture* pkTexture) : m_spTexProp(new NiTextu
   m_spTexProp->SetBaseClampMode(NiTexturingProperty::CLAMP_S_CLAMP_T);
 }
 
-NiScreenTexture::~NiScreenTexture() = default;
+NiScreenTexture::~NiScreenTexture() { NiRenderer::ReleaseScreenTexture(this); }
+
+void NiScreenTexture::Draw(NiRenderer* pkRenderer) {
+  if (pkRenderer) pkRenderer->RenderScreenTexture(this);
+}
 
 void NiScreenTexture::Grow() {
   if (m_kScreenRects.size() == m_kScreenRects.capacity()) {

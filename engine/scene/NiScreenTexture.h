@@ -44,6 +44,7 @@ class NiScreenTexture : public NiObject {
   NiScreenTexture() = default;
   // Draws the texture unblended (APPLY_REPLACE) and clamped.
   explicit NiScreenTexture(NiTexture* pkTexture);
+  // The current renderer drops its drawing data first.
   ~NiScreenTexture() override;
 
   // The index of the new rectangle.
@@ -68,6 +69,9 @@ class NiScreenTexture : public NiObject {
   // The renderer's drawing data; the renderer owns it.
   void* GetRendererData() const { return m_pvRendererData; }
   void SetRendererData(void* pvRendererData) { m_pvRendererData = pvRendererData; }
+
+  // Hands this to the renderer's screen-texture drawing.
+  void Draw(NiRenderer* pkRenderer);
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
   void LoadFromStream(NiNIFStream& kStream) override;

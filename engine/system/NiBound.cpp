@@ -1,10 +1,30 @@
 #include "engine/system/NiBound.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/NiTransform.h"
+
+void NiBound::ComputeFromData(uint32_t uiCount, const NiPoint3* pkPoints) {
+  if (uiCount == 0) {
+    m_kCenter = NiPoint3::ZERO;
+    m_fRadius = 0.0f;
+    return;
+  }
+  NiPoint3 kMin = pkPoints[0];
+  NiPoint3 kMax = pkPoints[0];
+  for (uint32_t i = 1; i < uiCount; ++i) {
+    const NiPoint3& kP = pkPoints[i];
+    kMin = NiPoint3(std::min(kMin.x, kP.x), std::min(kMin.y, kP.y), std::min(kMin.z, kP.z));
+    kMax = NiPoint3(std::max(kMax.x, kP.x), std::max(kMax.y, kP.y), std::max(kMax.z, kP.z));
+  }
+  m_kCenter = NiPoint3((kMin.x + kMax.x) * 0.5f, (kMin.y + kMax.y) * 0.5f, (kMin.z + kMax.z) * 0.5f);
+  float fMaxSq = 0.0f;
+  for (uint32_t i = 0; i < uiCount; ++i) fMaxSq = std::max(fMaxSq, (pkPoints[i] - m_kCenter).SqrLength());
+  m_fRadius = NiSqrt(fMaxSq);
+}
 
 void NiBound::Merge(const NiBound& kOther) {
   float fGrowth = kOther.m_fRadius - m_fRadius;

@@ -1,5 +1,7 @@
 #pragma once
 // Bounding sphere: centre and radius.
+#include <cstdint>
+
 #include "engine/system/NiPoint3.h"
 
 class NiTransform;
@@ -9,6 +11,9 @@ class NiBound {
   bool operator==(const NiBound& kB) const { return m_kCenter == kB.m_kCenter && m_fRadius == kB.m_fRadius; }
   bool operator!=(const NiBound& kB) const { return !(*this == kB); }
 
+  // Centred in the points' box, through the farthest point; the zero sphere
+  // for no points.
+  void ComputeFromData(uint32_t uiCount, const NiPoint3* pkPoints);
   // Grows this sphere to enclose the other.
   void Merge(const NiBound& kOther);
   // The source sphere carried through the transform.

@@ -50,3 +50,7 @@ char* NiMakeDebugString(const char* pcName, const void* pvValue) {
 char* NiMakeDebugString(const char* pcName, bool bValue) {
   return NiMakeDebugText(std::strlen(pcName) + 9, bValue ? "%s = true" : "%s = false", pcName);
 }
+
+char* NiMakeEnumDebugString(const char* pcName, const char* pcValueName) {
+  return NiMakeDebugString(pcName, pcValueName ? pcValueName : "UNKNOWN!!!");
+}

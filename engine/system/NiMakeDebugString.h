@@ -16,6 +16,9 @@ char* NiMakeDebugString(const char* pcName, float fValue);
 char* NiMakeDebugString(const char* pcName, const void* pvValue);
 // "name = true" or "name = false".
 char* NiMakeDebugString(const char* pcName, bool bValue);
+// An enumerated field by the name of its value: "name = VALUE", or
+// "name = UNKNOWN!!!" for a value without a name (null).
+char* NiMakeEnumDebugString(const char* pcName, const char* pcValueName);
 
 // Formats into a new text of the given size, cut to fit.
 char* NiMakeDebugText(size_t stSize, const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
 namespace {
@@ -55,6 +56,18 @@ TEST(NiMaterialProperty, DefaultsAndDebugLines) {
   EXPECT_EQ(kOwn, (std::vector<std::string>{"--- NiMaterialProperty ---", "m_amb = (0.500,0.500,0.500)",
                                             "m_diff = (0.500,0.500,0.500)", "m_spec = (1.000,0.125,0.000)",
                                             "m_emit = (0.000,0.000,0.000)", "m_fShine = 4", "m_fAlpha = 1"}));
+}
+
+TEST(NiMaterialProperty, TheRendererDropsItsDataFirst) {
+  NiPointer<NiMaterialProperty> spMaterial(new NiMaterialProperty);
+  spMaterial = nullptr;  // without a renderer nothing is asked
+  NiPointer<scenetest::TestRenderer> spRenderer(new scenetest::TestRenderer);
+  spMaterial = new NiMaterialProperty;
+  const NiObject* pkMaterial = spMaterial;
+  spMaterial = nullptr;
+  ASSERT_EQ(spRenderer->m_kCalls.size(), 1u);
+  EXPECT_EQ(spRenderer->m_kCalls[0].m_kOperation, "PurgeMaterial");
+  EXPECT_EQ(spRenderer->m_kCalls[0].m_pkObject, pkMaterial);
 }
 
 }  // namespace

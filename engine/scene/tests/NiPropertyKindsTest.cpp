@@ -141,8 +141,9 @@ TEST(NiPropertyKinds, LibraryDefaultsFillTheirSlots) {
 constexpr uint32_t V10_0_1_1 = 0x0A000101;
 constexpr uint32_t V10_0_1_2 = 0x0A000102;
 
-vtest::Bytes Fields(uint32_t uiVersion, std::initializer_list<uint8_t> kOwn) {
-  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+// The base fields with the old property flags, then the kind's own bytes.
+vtest::Bytes Fields(uint32_t uiVersion, std::initializer_list<uint8_t> kOwn, uint16_t usOldFlags = 0) {
+  vtest::Bytes kBytes = scenetest::PropertyBaseFields(uiVersion, usOldFlags);
   kBytes.insert(kBytes.end(), kOwn.begin(), kOwn.end());
   return kBytes;
 }
@@ -185,8 +186,8 @@ TEST(NiPropertyKindsStream, VertexColorModesOfOldFiles) {
   EXPECT_EQ(scenetest::SaveStep(*spProperty), Fields(scenetest::CURRENT, {0x18, 0x00}));
 
   // 10.0.1.1: bits 0-2 of the old property flags, then both modes.
-  vtest::Bytes kOlder = Fields(V10_0_1_1, {1, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(scenetest::LoadSteps(*spProperty, V10_0_1_1, kOlder, 0x00FF), kOlder.size());
+  vtest::Bytes kOlder = Fields(V10_0_1_1, {1, 0, 0, 0, 0, 0, 0, 0}, 0x00FF);
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, V10_0_1_1, kOlder), kOlder.size());
   EXPECT_EQ(spProperty->GetFlags(), 0x17u);
 }
 
@@ -207,19 +208,20 @@ TEST(NiPropertyKindsStream, StencilFieldsOfOldFilesPackIntoTheFlags) {
 
 TEST(NiPropertyKindsStream, OneBitKindsTakeTheOldPropertyFlags) {
   NiPointer<NiSpecularProperty> spSpecular(new NiSpecularProperty);
-  vtest::Bytes kOld = Fields(V10_0_1_1, {});
-  EXPECT_EQ(scenetest::LoadSteps(*spSpecular, V10_0_1_1, kOld, 0x0003), kOld.size());
+  vtest::Bytes kOld = Fields(V10_0_1_1, {}, 0x0003);
+  EXPECT_EQ(scenetest::LoadSteps(*spSpecular, V10_0_1_1, kOld), kOld.size());
   EXPECT_EQ(spSpecular->GetFlags(), 1u);
 
   NiPointer<NiWireframeProperty> spWireframe(new NiWireframeProperty);
   vtest::Bytes kNew = Fields(V10_0_1_2, {0x06, 0x00});
-  EXPECT_EQ(scenetest::LoadSteps(*spWireframe, V10_0_1_2, kNew, 0x0001), kNew.size());
+  EXPECT_EQ(scenetest::LoadSteps(*spWireframe, V10_0_1_2, kNew), kNew.size());
   EXPECT_EQ(spWireframe->GetFlags(), 6u);  // the whole word, kept on save
   EXPECT_FALSE(spWireframe->GetWireframe());
   EXPECT_EQ(scenetest::SaveStep(*spWireframe), Fields(scenetest::CURRENT, {0x06, 0x00}));
 
   NiPointer<NiShadeProperty> spShade(new NiShadeProperty);
-  EXPECT_EQ(scenetest::LoadSteps(*spShade, V10_0_1_1, kOld, 0x0002), kOld.size());
+  vtest::Bytes kUnsmooth = Fields(V10_0_1_1, {}, 0x0002);
+  EXPECT_EQ(scenetest::LoadSteps(*spShade, V10_0_1_1, kUnsmooth), kUnsmooth.size());
   EXPECT_FALSE(spShade->GetSmooth());
 }
 
@@ -230,10 +232,10 @@ TEST(NiPropertyKindsStream, MaterialFieldsInEveryVersion) {
   }
   for (uint32_t uiVersion : {V10_0_1_1, scenetest::CURRENT}) {
     SCOPED_TRACE(uiVersion);
-    vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+    vtest::Bytes kBytes = scenetest::PropertyBaseFields(uiVersion, 0xFFFF);
     kBytes.insert(kBytes.end(), kOwn.begin(), kOwn.end());
     NiPointer<NiMaterialProperty> spMaterial(new NiMaterialProperty);
-    EXPECT_EQ(scenetest::LoadSteps(*spMaterial, uiVersion, kBytes, 0xFFFF), kBytes.size());
+    EXPECT_EQ(scenetest::LoadSteps(*spMaterial, uiVersion, kBytes), kBytes.size());
     EXPECT_EQ(spMaterial->GetAmbientColor(), NiColor(0.1f, 0.2f, 0.3f));
     EXPECT_EQ(spMaterial->GetDiffuseColor(), NiColor(0.4f, 0.5f, 0.6f));
     EXPECT_EQ(spMaterial->GetSpecularColor(), NiColor(1.0f, 0.0f, 0.5f));

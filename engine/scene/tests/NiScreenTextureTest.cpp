@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 
@@ -22,6 +23,19 @@ TEST(NiScreenTexture, MadeOverATextureDrawsItUnblendedAndClamped) {
   EXPECT_EQ(pkProperty->GetBaseMap()->GetClampMode(), NiTexturingProperty::CLAMP_S_CLAMP_T);
   EXPECT_EQ(spScreen->GetNumScreenRects(), 0u);
   EXPECT_EQ(spScreen->GetRendererData(), nullptr);
+}
+
+TEST(NiScreenTexture, DrawnAndReleasedThroughTheRenderer) {
+  NiPointer<scenetest::TestRenderer> spRenderer(new scenetest::TestRenderer);
+  NiPointer<NiScreenTexture> spScreen(new NiScreenTexture(nullptr));
+  const NiObject* pkScreen = spScreen;
+  spScreen->Draw(spRenderer);
+  spScreen->Draw(nullptr);
+  spScreen = nullptr;
+  ASSERT_EQ(spRenderer->m_kCalls.size(), 2u);
+  EXPECT_EQ(spRenderer->m_kCalls[0].m_kOperation, "RenderScreenTexture");
+  EXPECT_EQ(spRenderer->m_kCalls[1].m_kOperation, "PurgeScreenTexture");
+  EXPECT_EQ(spRenderer->m_kCalls[1].m_pkObject, pkScreen);
 }
 
 TEST(NiScreenTexture, RectanglesAreAddedChangedAndRemovedInOrder) {
@@ -113,7 +127,7 @@ TEST(NiScreenTexture, StreamsRectanglesFieldByField) {
   vtest::Bytes kDamaged;
   vtest::PutU32(kDamaged, 1000);
   bool bFailed = false;
-  scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kDamaged, 0, &bFailed);
+  scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kDamaged, &bFailed);
   EXPECT_TRUE(bFailed);
   EXPECT_EQ(spLoaded->GetNumScreenRects(), 0u);
 }

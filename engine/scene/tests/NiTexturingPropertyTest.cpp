@@ -199,7 +199,7 @@ TEST(NiTexturingProperty, DebugLinesNameEveryMap) {
 // Streaming
 
 vtest::Bytes WithBase(uint32_t uiVersion, const vtest::Bytes& kOwn) {
-  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  vtest::Bytes kBytes = scenetest::PropertyBaseFields(uiVersion);
   kBytes.insert(kBytes.end(), kOwn.begin(), kOwn.end());
   return kBytes;
 }
@@ -209,7 +209,7 @@ TEST(NiTexturingPropertyStream, CurrentLayoutMatchesTheFixture) {
   const vtest::Bytes kBytes = WithBase(scenetest::CURRENT, kOwn);
   NiPointer<NiTexturingProperty> spLoaded(new NiTexturingProperty);
   bool bFailed = true;
-  EXPECT_EQ(scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kBytes, 0, &bFailed), kBytes.size());
+  EXPECT_EQ(scenetest::LoadSteps(*spLoaded, scenetest::CURRENT, kBytes, &bFailed), kBytes.size());
   EXPECT_FALSE(bFailed);
 
   NiPointer<NiTexturingProperty> spExpected(new NiTexturingProperty);
@@ -270,7 +270,7 @@ TEST(NiTexturingPropertyStream, OldSlotsSixAndSevenBecomeDecals) {
 
   NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
   bool bFailed = true;
-  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, 0, &bFailed), kBytes.size());
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
   EXPECT_FALSE(bFailed);
   EXPECT_EQ(spProperty->GetMapAt(6), nullptr);
   EXPECT_EQ(spProperty->GetMapAt(7), nullptr);
@@ -296,7 +296,7 @@ TEST(NiTexturingPropertyStream, FilesWithoutABumpSlotShiftTheirMaps) {
 
   NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
   bool bFailed = true;
-  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, 0, &bFailed), kBytes.size());
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
   EXPECT_FALSE(bFailed);  // the link step took eight has-map flags
   EXPECT_NE(spProperty->GetMapAt(0), nullptr);
   for (uint32_t uiSlot : {5u, 6u, 7u}) EXPECT_EQ(spProperty->GetMapAt(uiSlot), nullptr) << uiSlot;
@@ -315,7 +315,7 @@ TEST(NiTexturingPropertyStream, CountsPastTheDataFailTheLoad) {
   kOwn.push_back(0);
   NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
   bool bFailed = false;
-  scenetest::LoadSteps(*spProperty, scenetest::CURRENT, WithBase(scenetest::CURRENT, kOwn), 0, &bFailed);
+  scenetest::LoadSteps(*spProperty, scenetest::CURRENT, WithBase(scenetest::CURRENT, kOwn), &bFailed);
   EXPECT_TRUE(bFailed);
   EXPECT_EQ(spProperty->GetMaps().GetEffectiveSize(), 0u);
 
@@ -324,7 +324,7 @@ TEST(NiTexturingPropertyStream, CountsPastTheDataFailTheLoad) {
   vtest::PutU32(kShader, 0);
   vtest::PutU32(kShader, 70000);
   bFailed = false;
-  scenetest::LoadSteps(*spProperty, scenetest::CURRENT, WithBase(scenetest::CURRENT, kShader), 0, &bFailed);
+  scenetest::LoadSteps(*spProperty, scenetest::CURRENT, WithBase(scenetest::CURRENT, kShader), &bFailed);
   EXPECT_TRUE(bFailed);
   EXPECT_EQ(spProperty->GetShaderMaps(), nullptr);
 }

@@ -15,13 +15,17 @@ vtest::Bytes BaseFields(uint32_t uiVersion) {
   return kBytes;
 }
 
-uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, uint16_t usLegacyFlags,
-                   bool* pbFailed) {
+vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags) {
+  vtest::Bytes kBytes = BaseFields(uiVersion);
+  if (uiVersion < 0x0A000102) vtest::PutU16(kBytes, usOldFlags);
+  return kBytes;
+}
+
+uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed) {
   NiNIFStream kStream;
   NiMemoryStream kInput(kBytes.data(), static_cast<unsigned int>(kBytes.size()));
   kStream.SetInputStream(&kInput);
   kStream.SetFileVersion(uiVersion);
-  kStream.SetLegacyFlags(usLegacyFlags);
   kObject.LoadFromStream(kStream);
   kObject.LinkFromStream(kStream);
   if (pbFailed) *pbFailed = kStream.LoadFailed();

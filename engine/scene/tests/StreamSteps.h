@@ -16,11 +16,13 @@ constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
 // What the base classes of an object read before its own fields: the group
 // index that files of 5.0.0.6 to 10.1.0.113 give every object (0, none).
 vtest::Bytes BaseFields(uint32_t uiVersion);
+// The same for a render property: files before 10.0.1.2 add the old
+// combined property flags.
+vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);
 
 // Runs the object's load and link steps over the bytes (link ids must be
 // null). Returns the bytes consumed; pbFailed reports a failed load.
-uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, uint16_t usLegacyFlags = 0,
-                   bool* pbFailed = nullptr);
+uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed = nullptr);
 // The bytes of the object's save step (objects it links to save as null).
 vtest::Bytes SaveStep(NiObject& kObject);
 // Saves the object as a whole file and loads it back; the first top-level

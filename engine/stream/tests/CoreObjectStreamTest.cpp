@@ -103,7 +103,7 @@ TEST_F(CoreObjectStream, ByteBlockLargerThanTheFileIsRefused) {
 }
 
 TEST_F(CoreObjectStream, DitherFlagsOfOldFilesComeFromThePropertyFlags) {
-  vtest::Bytes kFlags = {0, 0, 0, 0, 0x05, 0x00};  // group id 0, flags 5
+  vtest::Bytes kFlags = {0, 0, 0, 0, 0x05, 0x00};  // group id 0, property flags (old) or dither flags 5
   NiDitherProperty kOld;
   uint32_t uiOldBytes =
       ReadWithVersion(0x0A000101, kFlags, 0x0003, [&](NiNIFStream& kStream) { kOld.LoadFromStream(kStream); });
@@ -112,7 +112,7 @@ TEST_F(CoreObjectStream, DitherFlagsOfOldFilesComeFromThePropertyFlags) {
   uint32_t uiNewBytes =
       ReadWithVersion(0x0A000102, kFlags, 0x0003, [&](NiNIFStream& kStream) { kNew.LoadFromStream(kStream); });
   EXPECT_EQ(kNew.GetFlags(), 5u);
-  EXPECT_EQ(uiNewBytes, uiOldBytes + 2);
+  EXPECT_EQ(uiNewBytes, uiOldBytes);  // the old property flags stand where the dither flags stand now
 
   // Bits other than dithering survive a save and a load.
   NiPointer<NiObject> spLoaded = RoundTrip(kNew.CreateClone(*std::make_unique<NiCloneContext>()));

@@ -1,0 +1,3 @@
+#include "engine/scene/NiAccumulator.h"
+
+NiImplementTypeRecord(NiAccumulator, NiObject);

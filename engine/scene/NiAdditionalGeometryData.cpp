@@ -1,0 +1,3 @@
+#include "engine/scene/NiAdditionalGeometryData.h"
+
+NiImplementTypeRecord(NiAdditionalGeometryData, NiObject);

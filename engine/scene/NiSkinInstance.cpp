@@ -1,0 +1,3 @@
+#include "engine/scene/NiSkinInstance.h"
+
+NiImplementTypeRecord(NiSkinInstance, NiObject);

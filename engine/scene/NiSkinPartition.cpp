@@ -1,0 +1,3 @@
+#include "engine/scene/NiSkinPartition.h"
+
+NiImplementTypeRecord(NiSkinPartition, NiObject);

@@ -1,0 +1,92 @@
+#pragma once
+// Object blocks written and read through an object stream without a whole
+// file, and whole files saved and loaded again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemory.h"
+#include "engine/system/NiMemoryStream.h"
+#include "testing/Fixture.h"
+
+namespace scenetest {
+
+constexpr uint32_t CURRENT_VERSION = NiNIFStream::CURRENT_VERSION;
+
+// The bytes a save step writes.
+template <class Save>
+vtest::Bytes Written(Save fnSave) {
+  NiNIFStream kStream;
+  NiMemoryStream kOut;
+  kStream.SetOutputStream(&kOut);
+  fnSave(kStream);
+  const auto* pucBytes = static_cast<const uint8_t*>(kOut.GetBuffer());
+  return vtest::Bytes(pucBytes, pucBytes + kOut.GetSize());
+}
+
+// Runs a load step of the given file version over the bytes; fails the test
+// when the step fails or leaves bytes unread.
+template <class Load>
+::testing::AssertionResult ReadsWhole(const vtest::Bytes& kBytes, uint32_t uiVersion, Load fnLoad) {
+  NiNIFStream kStream;
+  kStream.SetFileVersion(uiVersion);
+  NiMemoryStream kIn(kBytes.data(), static_cast<unsigned int>(kBytes.size()));
+  kStream.SetInputStream(&kIn);
+  fnLoad(kStream);
+  if (kStream.LoadFailed()) return ::testing::AssertionFailure() << kStream.GetLastErrorMessage();
+  if (kIn.GetPosition() != kBytes.size()) {
+    return ::testing::AssertionFailure() << "read " << kIn.GetPosition() << " of " << kBytes.size() << " bytes";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+inline void PutF32(vtest::Bytes& kOut, float fValue) {
+  uint32_t uiBits;
+  std::memcpy(&uiBits, &fValue, 4);
+  vtest::PutU32(kOut, uiBits);
+}
+
+inline void Append(vtest::Bytes& kOut, const vtest::Bytes& kMore) { kOut.insert(kOut.end(), kMore.begin(), kMore.end()); }
+
+// Saves the object as the top object of a file and loads the file again;
+// null when either step fails.
+inline NiPointer<NiObject> SavedAndLoaded(NiObject* pkObject) {
+  NiNIFStream kWriter;
+  kWriter.InsertObject(pkObject);
+  char* pcBuffer = nullptr;
+  uint32_t uiSize = 0;
+  if (!kWriter.Save(pcBuffer, uiSize)) return nullptr;
+  NiNIFStream kReader;
+  bool bLoaded = kReader.Load(pcBuffer, uiSize);
+  NiMemFree(pcBuffer);
+  return bLoaded && kReader.GetObjectCount() ? kReader.GetObjectAt(0) : nullptr;
+}
+
+}  // namespace scenetest
+
+namespace scenetest {
+
+// The root object's part of a block: the group index in files of 5.0.0.6 to
+// 10.1.0.113.
+inline vtest::Bytes ObjectPart(uint32_t uiVersion) {
+  vtest::Bytes kBytes;
+  if (uiVersion >= 0x05000006 && uiVersion <= 0x0A010071) vtest::PutU32(kBytes, 0);
+  return kBytes;
+}
+
+// Registers a loader for a test and takes it away again.
+class ScopedLoader {
+ public:
+  ScopedLoader(const char* pcName, NiNIFStream::CreateFunction pfnCreate) : m_pcName(pcName) {
+    NiNIFStream::RegisterLoader(pcName, pfnCreate);
+  }
+  ~ScopedLoader() { NiNIFStream::UnregisterLoader(m_pcName); }
+  ScopedLoader(const ScopedLoader&) = delete;
+  ScopedLoader& operator=(const ScopedLoader&) = delete;
+
+ private:
+  const char* m_pcName;
+};
+
+}  // namespace scenetest
