@@ -23,7 +23,7 @@ vtest::Bytes PaletteBlock(bool bAlpha, uint32_t uiCount, const vtest::Bytes& kEn
 // Runs the palette's own load step over a block.
 bool LoadInto(NiPalette& kPalette, const vtest::Bytes& kBlock) {
   bool bFailed = false;
-  scenetest::LoadSteps(kPalette, V20_2_0_8, kBlock, 0, &bFailed);
+  scenetest::LoadSteps(kPalette, V20_2_0_8, kBlock, &bFailed);
   return !bFailed;
 }
 
