@@ -12,8 +12,8 @@ constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;  // 10.0.1.2
 
 const char* AlphaFunctionName(uint32_t uiMode) {
   static const char* const s_apcNames[NiAlphaProperty::ALPHA_MAX_MODES] = {
-      "ALPHA_ONE",      "ALPHA_ZERO",        "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",
-      "ALPHA_DESTCOLOR", "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",  "ALPHA_INVSRCALPHA",
+      "ALPHA_ONE",       "ALPHA_ZERO",         "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",
+      "ALPHA_DESTCOLOR", "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",   "ALPHA_INVSRCALPHA",
       "ALPHA_DESTALPHA", "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT"};
   return uiMode < NiAlphaProperty::ALPHA_MAX_MODES ? s_apcNames[uiMode] : nullptr;
 }
@@ -21,8 +21,8 @@ const char* AlphaFunctionName(uint32_t uiMode) {
 }  // namespace
 
 const char* NiAlphaProperty::GetTestFunctionName(uint32_t uiFunction) {
-  static const char* const s_apcNames[TEST_MAX_MODES] = {"TEST_ALWAYS",  "TEST_LESS",     "TEST_EQUAL",
-                                                         "TEST_LESSEQUAL", "TEST_GREATER", "TEST_NOTEQUAL",
+  static const char* const s_apcNames[TEST_MAX_MODES] = {"TEST_ALWAYS",       "TEST_LESS",    "TEST_EQUAL",
+                                                         "TEST_LESSEQUAL",    "TEST_GREATER", "TEST_NOTEQUAL",
                                                          "TEST_GREATEREQUAL", "TEST_NEVER"};
   return uiFunction < TEST_MAX_MODES ? s_apcNames[uiFunction] : nullptr;
 }

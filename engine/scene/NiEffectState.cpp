@@ -8,53 +8,45 @@ NiEffectState::~NiEffectState() {
   FreeList(m_pkProjShadows);
 }
 
-void NiEffectState::AddEffect(NiDynamicEffect* pkEffect) {
-  if (!pkEffect) return;
-  if (pkEffect->IsLight()) {
-    Insert(m_pkLights, pkEffect);
-    return;
-  }
-  auto* pkTexture = NiDynamicCast<NiTextureEffect>(pkEffect);
-  if (!pkTexture) return;
+NiEffectState::ListItem** NiEffectState::ListFor(const NiDynamicEffect& kEffect) {
+  if (kEffect.IsLight()) return &m_pkLights;
+  const auto* pkTexture = NiDynamicCast<const NiTextureEffect>(&kEffect);
+  if (!pkTexture) return nullptr;
   switch (pkTexture->GetTextureType()) {
     case NiTextureEffect::PROJECTED_LIGHT:
-      Insert(m_pkProjLights, pkEffect);
-      break;
+      return &m_pkProjLights;
     case NiTextureEffect::PROJECTED_SHADOW:
-      Insert(m_pkProjShadows, pkEffect);
-      break;
-    case NiTextureEffect::ENVIRONMENT_MAP:
-      m_pkEnvironmentMap = pkEffect;
-      break;
-    case NiTextureEffect::FOG_MAP:
-      m_pkFogMap = pkEffect;
-      break;
+      return &m_pkProjShadows;
+    default:
+      return nullptr;
   }
-  m_bHasTextureEffects = true;
+}
+
+NiDynamicEffect** NiEffectState::MapFor(const NiDynamicEffect& kEffect) {
+  const auto* pkTexture = NiDynamicCast<const NiTextureEffect>(&kEffect);
+  if (!pkTexture) return nullptr;
+  switch (pkTexture->GetTextureType()) {
+    case NiTextureEffect::ENVIRONMENT_MAP:
+      return &m_pkEnvironmentMap;
+    case NiTextureEffect::FOG_MAP:
+      return &m_pkFogMap;
+    default:
+      return nullptr;
+  }
+}
+
+void NiEffectState::AddEffect(NiDynamicEffect* pkEffect) {
+  if (!pkEffect) return;
+  if (ListItem** ppkList = ListFor(*pkEffect)) Insert(*ppkList, pkEffect);
+  else if (NiDynamicEffect** ppkMap = MapFor(*pkEffect)) *ppkMap = pkEffect;
+  if (NiIsKindOf(&NiTextureEffect::ms_kTypeRecord, pkEffect)) m_bHasTextureEffects = true;
 }
 
 void NiEffectState::RemoveEffect(NiDynamicEffect* pkEffect) {
   if (!pkEffect) return;
-  if (pkEffect->IsLight()) {
-    Remove(m_pkLights, pkEffect);
-    return;
-  }
-  auto* pkTexture = NiDynamicCast<NiTextureEffect>(pkEffect);
-  if (!pkTexture) return;
-  switch (pkTexture->GetTextureType()) {
-    case NiTextureEffect::PROJECTED_LIGHT:
-      Remove(m_pkProjLights, pkEffect);
-      break;
-    case NiTextureEffect::PROJECTED_SHADOW:
-      Remove(m_pkProjShadows, pkEffect);
-      break;
-    case NiTextureEffect::ENVIRONMENT_MAP:
-      if (m_pkEnvironmentMap == pkEffect) m_pkEnvironmentMap = nullptr;
-      break;
-    case NiTextureEffect::FOG_MAP:
-      if (m_pkFogMap == pkEffect) m_pkFogMap = nullptr;
-      break;
-  }
+  if (ListItem** ppkList = ListFor(*pkEffect)) Remove(*ppkList, pkEffect);
+  else if (NiDynamicEffect** ppkMap = MapFor(*pkEffect); ppkMap && *ppkMap == pkEffect) *ppkMap = nullptr;
+  if (pkEffect->IsLight()) return;
   m_bHasTextureEffects = m_pkProjLights || m_pkProjShadows || m_pkEnvironmentMap || m_pkFogMap;
 }
 

@@ -38,6 +38,11 @@ class NiEffectState : public NiRefObject {
   bool HasTextureEffects() const { return m_bHasTextureEffects; }
 
  private:
+  // The list a light or projecting texture effect belongs to; null for
+  // others.
+  ListItem** ListFor(const NiDynamicEffect& kEffect);
+  // The single place of an environment or fog map; null for others.
+  NiDynamicEffect** MapFor(const NiDynamicEffect& kEffect);
   static void Insert(ListItem*& pkHead, NiDynamicEffect* pkEffect);
   static void Remove(ListItem*& pkHead, const NiDynamicEffect* pkEffect);
   static ListItem* CopyList(const ListItem* pkHead);

@@ -17,11 +17,11 @@ NiImplementTypeRecord(NiGeometry, NiAVObject);
 
 namespace {
 
-constexpr uint32_t VERSION_SHADER_FIRST = 0x05000015;    // 5.0.0.21
-constexpr uint32_t VERSION_SHADER_LAST = 0x14020004;     // 20.2.0.4
+constexpr uint32_t VERSION_SHADER_FIRST = 0x05000015;       // 5.0.0.21
+constexpr uint32_t VERSION_SHADER_LAST = 0x14020004;        // 20.2.0.4
 constexpr uint32_t VERSION_SHADER_NAME_TABLE = 0x14010001;  // 20.1.0.1
-constexpr uint32_t VERSION_MATERIALS = 0x14020005;       // 20.2.0.5
-constexpr uint32_t VERSION_DEFAULT_FLAG = 0x14020007;    // 20.2.0.7
+constexpr uint32_t VERSION_MATERIALS = 0x14020005;          // 20.2.0.5
+constexpr uint32_t VERSION_DEFAULT_FLAG = 0x14020007;       // 20.2.0.7
 
 }  // namespace
 
@@ -231,7 +231,8 @@ void NiGeometry::ReleaseRendererData(NiRenderer* pkRenderer) {
   for (NiMaterialSlot& kSlot : m_kMaterials) kSlot.ClearCachedShader();
   if (m_spSkinInstance) {
     pkRenderer->PurgeSkinInstance(m_spSkinInstance);
-    if (NiSkinPartition* pkPartition = m_spSkinInstance->GetSkinPartition()) pkRenderer->PurgeSkinPartition(pkPartition);
+    if (NiSkinPartition* pkPartition = m_spSkinInstance->GetSkinPartition())
+      pkRenderer->PurgeSkinPartition(pkPartition);
   }
 }
 

@@ -15,12 +15,12 @@ NiImplementTypeRecord(NiGeometryData, NiObject);
 
 namespace {
 
-constexpr uint32_t VERSION_BOOL_PRESENCE = 0x04010000;    // 4.1.0.0
+constexpr uint32_t VERSION_BOOL_PRESENCE = 0x04010000;       // 4.1.0.0
 constexpr uint32_t VERSION_SET_COUNT_IN_FLAGS = 0x0500000A;  // 5.0.0.10
-constexpr uint32_t VERSION_EARLY_DATA_FLAGS = 0x0A000002;  // 10.0.0.2
-constexpr uint32_t VERSION_KEEP_FLAGS = 0x0A000110;         // 10.0.1.16
-constexpr uint32_t VERSION_OWN_GROUP_ID = 0x0A010072;       // 10.1.0.114
-constexpr uint32_t VERSION_ADDITIONAL_DATA = 0x0A030007;    // 10.3.0.7
+constexpr uint32_t VERSION_EARLY_DATA_FLAGS = 0x0A000002;    // 10.0.0.2
+constexpr uint32_t VERSION_KEEP_FLAGS = 0x0A000110;          // 10.0.1.16
+constexpr uint32_t VERSION_OWN_GROUP_ID = 0x0A010072;        // 10.1.0.114
+constexpr uint32_t VERSION_ADDITIONAL_DATA = 0x0A030007;     // 10.3.0.7
 
 // The last data id given out. Ids are 32-bit so that they never repeat in
 // the life of the program.
@@ -85,9 +85,9 @@ NiGeometryData::~NiGeometryData() {
 }
 
 void NiGeometryData::SetFlagsFor(uint16_t usTextureSets, uint16_t usNBTMethod) {
-  m_usDataFlags = static_cast<uint16_t>((m_usDataFlags & ~(TEXTURE_SET_MASK | NBT_METHOD_MASK)) |
-                                        (usTextureSets & TEXTURE_SET_MASK) |
-                                        ((usNBTMethod << NBT_METHOD_SHIFT) & NBT_METHOD_MASK));
+  m_usDataFlags =
+      static_cast<uint16_t>((m_usDataFlags & ~(TEXTURE_SET_MASK | NBT_METHOD_MASK)) |
+                            (usTextureSets & TEXTURE_SET_MASK) | ((usNBTMethod << NBT_METHOD_SHIFT) & NBT_METHOD_MASK));
 }
 
 void NiGeometryData::ReleaseToGroup(uint8_t ucArray) {
@@ -98,29 +98,20 @@ void NiGeometryData::ReleaseToGroup(uint8_t ucArray) {
   if (pkGroup) pkGroup->ReleaseArray();
 }
 
-void NiGeometryData::ReleaseVertices() {
-  if (m_ucGroupArrays & GROUP_VERTICES) ReleaseToGroup(GROUP_VERTICES);
-  else delete[] m_pkVertex;
-  m_pkVertex = nullptr;
+template <class T>
+void NiGeometryData::ReleaseArray(T*& pArray, uint8_t ucArray) {
+  if (m_ucGroupArrays & ucArray) ReleaseToGroup(ucArray);
+  else delete[] pArray;
+  pArray = nullptr;
 }
 
-void NiGeometryData::ReleaseNormals() {
-  if (m_ucGroupArrays & GROUP_NORMALS) ReleaseToGroup(GROUP_NORMALS);
-  else delete[] m_pkNormal;
-  m_pkNormal = nullptr;
-}
+void NiGeometryData::ReleaseVertices() { ReleaseArray(m_pkVertex, GROUP_VERTICES); }
 
-void NiGeometryData::ReleaseColors() {
-  if (m_ucGroupArrays & GROUP_COLORS) ReleaseToGroup(GROUP_COLORS);
-  else delete[] m_pkColor;
-  m_pkColor = nullptr;
-}
+void NiGeometryData::ReleaseNormals() { ReleaseArray(m_pkNormal, GROUP_NORMALS); }
 
-void NiGeometryData::ReleaseTextures() {
-  if (m_ucGroupArrays & GROUP_TEXTURES) ReleaseToGroup(GROUP_TEXTURES);
-  else delete[] m_pkTexture;
-  m_pkTexture = nullptr;
-}
+void NiGeometryData::ReleaseColors() { ReleaseArray(m_pkColor, GROUP_COLORS); }
+
+void NiGeometryData::ReleaseTextures() { ReleaseArray(m_pkTexture, GROUP_TEXTURES); }
 
 void NiGeometryData::SetVertexCount(uint16_t usVertices) {
   m_usVertices = usVertices;
@@ -132,9 +123,7 @@ NiPoint2* NiGeometryData::GetTextureSet(uint16_t usSet) const {
   return m_pkTexture + static_cast<uint32_t>(usSet) * m_usVertices;
 }
 
-uint32_t NiGeometryData::GetNormalCount() const {
-  return (GetNormalBinormalTangentMethod() ? 3u : 1u) * m_usVertices;
-}
+uint32_t NiGeometryData::GetNormalCount() const { return (GetNormalBinormalTangentMethod() ? 3u : 1u) * m_usVertices; }
 
 void NiGeometryData::SetNormalBinormalTangentMethod(uint16_t usMethod) {
   if (usMethod == GetNormalBinormalTangentMethod()) return;
@@ -236,7 +225,8 @@ int NiGeometryData::CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChann
   if (!iOrder && (uiChannels & SORT_NORMALS) && m_pkNormal) {
     iOrder = CompareFloats(&m_pkNormal[usA].x, &m_pkNormal[usB].x, 3);
   }
-  if (!iOrder && (uiChannels & SORT_COLORS) && m_pkColor) iOrder = CompareFloats(&m_pkColor[usA].r, &m_pkColor[usB].r, 4);
+  if (!iOrder && (uiChannels & SORT_COLORS) && m_pkColor)
+    iOrder = CompareFloats(&m_pkColor[usA].r, &m_pkColor[usB].r, 4);
   for (uint16_t usSet = 0; !iOrder && (uiChannels & SORT_TEXTURES) && usSet < GetTextureSets(); ++usSet) {
     const NiPoint2* pkSet = GetTextureSet(usSet);
     iOrder = CompareFloats(&pkSet[usA].x, &pkSet[usB].x, 2);

@@ -160,6 +160,9 @@ class NiGeometryData : public NiObject {
   static constexpr uint8_t GROUP_TEXTURES = 0x8;
 
   void SetFlagsFor(uint16_t usTextureSets, uint16_t usNBTMethod);
+  // Frees the array, or gives it back to the group it came from.
+  template <class T>
+  void ReleaseArray(T*& pArray, uint8_t ucArray);
   void ReleaseVertices();
   void ReleaseNormals();
   void ReleaseColors();

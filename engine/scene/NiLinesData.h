@@ -13,8 +13,8 @@ class NiLinesData : public NiGeometryData {
 
   NiLinesData() = default;
   // Without flags the vertices pair up: segments 0-1, 2-3 and so on.
-  NiLinesData(uint16_t usVertices, NiPoint3* pkVertex, NiColorA* pkColor, NiPoint2* pkTexture,
-              uint16_t usTextureSets, uint16_t usNBTMethod, uint8_t* pucFlags);
+  NiLinesData(uint16_t usVertices, NiPoint3* pkVertex, NiColorA* pkColor, NiPoint2* pkTexture, uint16_t usTextureSets,
+              uint16_t usNBTMethod, uint8_t* pucFlags);
   ~NiLinesData() override;
 
   uint8_t* GetFlags() const { return m_pucFlags; }

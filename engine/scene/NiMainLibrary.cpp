@@ -24,6 +24,7 @@
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
@@ -75,6 +76,7 @@ const Loader g_akLoaders[] = {
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},

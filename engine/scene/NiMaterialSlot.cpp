@@ -11,10 +11,9 @@ void NiMaterialSlot::Clear() {
 NiShader* NiMaterialSlot::GetCurrentShader(NiGeometry& kGeometry, const NiSkinInstance* pkSkin,
                                            const NiPropertyState* pkState, const NiEffectState* pkEffects) {
   if (!m_spMaterial) return m_spCachedShader;
-  bool bEvaluate =
-      m_uiState == NEEDS_EVALUATION || (m_uiState == EVALUATED && kGeometry.GetDefaultMaterialFlag());
+  bool bEvaluate = m_uiState == NEEDS_EVALUATION || (m_uiState == EVALUATED && kGeometry.GetDefaultMaterialFlag());
   if (m_spCachedShader && (!bEvaluate || m_spMaterial->IsShaderCurrent(m_spCachedShader, &kGeometry, pkSkin, pkState,
-                                                                        pkEffects, m_uiMaterialExtraData))) {
+                                                                       pkEffects, m_uiMaterialExtraData))) {
     m_uiState = EVALUATED;
     return m_spCachedShader;
   }

@@ -60,7 +60,9 @@ class NiRenderer : public NiObject {
   ~NiRenderer() override;
 
   static NiRenderer* GetRenderer() { return ms_pkRenderer; }
-  static void SetDefaultMaterialFactory(DefaultMaterialFactory pfnFactory) { ms_pfnDefaultMaterialFactory = pfnFactory; }
+  static void SetDefaultMaterialFactory(DefaultMaterialFactory pfnFactory) {
+    ms_pfnDefaultMaterialFactory = pfnFactory;
+  }
 
   // Each sends "NiRenderer ERROR: " (WARNING, MESSAGE) and the text, ended by
   // one line feed and cut to 1024 bytes, to the debugger and the engine's

@@ -7,9 +7,8 @@ bool NiShader::Initialize() {
   return true;
 }
 
-uint32_t NiShader::PreProcessPipeline(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*,
-                                      const NiPropertyState*, const NiEffectState*, const NiTransform&,
-                                      const NiBound&) {
+uint32_t NiShader::PreProcessPipeline(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*, const NiPropertyState*,
+                                      const NiEffectState*, const NiTransform&, const NiBound&) {
   return 0;
 }
 

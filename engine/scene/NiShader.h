@@ -31,12 +31,12 @@ class NiShader : public NiRefObject {
                                       NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState,
                                       const NiEffectState* pkEffects, const NiTransform& kWorld,
                                       const NiBound& kWorldBound);
-  virtual uint32_t UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
-                                  NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState,
-                                  const NiEffectState* pkEffects, const NiTransform& kWorld, const NiBound& kWorldBound);
+  virtual uint32_t UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
+                                  const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                                  const NiTransform& kWorld, const NiBound& kWorldBound);
   virtual uint32_t SetupPass(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
-                             const NiPropertyState* pkState, const NiEffectState* pkEffects,
-                             const NiTransform& kWorld, const NiBound& kWorldBound);
+                             const NiPropertyState* pkState, const NiEffectState* pkEffects, const NiTransform& kWorld,
+                             const NiBound& kWorldBound);
   virtual uint32_t SetupTransformations(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
                                         const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
                                         const NiPropertyState* pkState, const NiEffectState* pkEffects,

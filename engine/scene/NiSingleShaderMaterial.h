@@ -29,9 +29,8 @@ class NiSingleShaderMaterial : public NiMaterial {
                        const NiPropertyState* pkState, const NiEffectState* pkEffects,
                        uint32_t uiMaterialExtraData) override;
   // The material's extra value is the implementation asked for.
-  NiShader* GetCurrentShader(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
-                             const NiPropertyState* pkState, const NiEffectState* pkEffects,
-                             uint32_t uiImplementation) override;
+  NiShader* GetCurrentShader(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,
+                             const NiEffectState* pkEffects, uint32_t uiImplementation) override;
   // Drops the cached shader unless it is to stay loaded.
   void UnloadShaders() override;
 

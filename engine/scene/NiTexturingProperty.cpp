@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
 
@@ -217,6 +218,14 @@ void NiTexturingProperty::ShaderMap::AddDebugStrings(NiDebugStringArray& kLines)
 NiTexturingProperty::NiTexturingProperty() : m_kMaps(INITIAL_MAP_SLOTS, 1) {
   SetUsedSize(m_kMaps, INITIAL_MAP_SLOTS);
   SetApplyMode(APPLY_MODULATE);
+}
+
+NiTexturingProperty::NiTexturingProperty(NiPixelData* pkPixelData) : NiTexturingProperty() {
+  SetMapAt(BASE_INDEX, new Map(NiSourceTexture::Create(pkPixelData, NiTexture::GetDefaultFormatPreferences()), 0));
+}
+
+NiTexturingProperty::NiTexturingProperty(const char* pcFilename) : NiTexturingProperty() {
+  SetMapAt(BASE_INDEX, new Map(NiSourceTexture::Create(pcFilename, NiTexture::GetDefaultFormatPreferences()), 0));
 }
 
 NiTexturingProperty::~NiTexturingProperty() { DeleteMaps(); }

@@ -156,6 +156,10 @@ class NiTexturingProperty : public NiProperty {
 
   // Nine empty slots, multi-texture off, APPLY_MODULATE.
   NiTexturingProperty();
+  // A base map with a source texture of the image or the file, in the
+  // default format preferences.
+  explicit NiTexturingProperty(NiPixelData* pkPixelData);
+  explicit NiTexturingProperty(const char* pcFilename);
   ~NiTexturingProperty() override;
 
   ApplyMode GetApplyMode() const { return static_cast<ApplyMode>(NiGetFlagField(m_usFlags, APPLY_MASK, APPLY_SHIFT)); }

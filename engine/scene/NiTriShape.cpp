@@ -6,10 +6,11 @@
 
 NiImplementTypeRecord(NiTriShape, NiTriBasedGeom);
 
-NiTriShape::NiTriShape(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor, NiPoint2* pkTexture,
-    uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t* pusTriList)
+NiTriShape::NiTriShape(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
+                       NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles,
+                       uint16_t* pusTriList)
     : NiTriBasedGeom(new NiTriShapeData(usVertices, pkVertex, pkNormal, pkColor, pkTexture, usTextureSets, usNBTMethod,
-                                usTriangles, pusTriList)) {}
+                                        usTriangles, pusTriList)) {}
 
 void NiTriShape::RenderImmediate(NiRenderer* pkRenderer) {
   NiTriBasedGeom::RenderImmediate(pkRenderer);

@@ -16,7 +16,7 @@ class NiTriShape : public NiTriBasedGeom {
   // Builds its data from the arrays and the index list (all new[], taken
   // over).
   NiTriShape(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor, NiPoint2* pkTexture,
-      uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t* pusTriList);
+             uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t* pusTriList);
 
   void RenderImmediate(NiRenderer* pkRenderer) override;
   NiObject* CreateClone(NiCloneContext& kContext) override;

@@ -3,8 +3,8 @@
 NiImplementTypeRecord(NiTriShapeData, NiTriBasedGeomData);
 
 NiTriShapeData::NiTriShapeData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
-                               NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod,
-                               uint16_t usTriangles, uint16_t* pusTriList)
+                               NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles,
+                               uint16_t* pusTriList)
     : NiTriBasedGeomData(usVertices, pkVertex, pkNormal, pkColor, pkTexture, usTextureSets, usNBTMethod, usTriangles),
       m_uiTriListLength(3u * usTriangles),
       m_pusTriList(pusTriList) {}

@@ -6,10 +6,11 @@
 
 NiImplementTypeRecord(NiTriStrips, NiTriBasedGeom);
 
-NiTriStrips::NiTriStrips(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor, NiPoint2* pkTexture,
-    uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t usStrips, uint16_t* pusStripLengths, uint16_t* pusStripLists)
+NiTriStrips::NiTriStrips(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
+                         NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles,
+                         uint16_t usStrips, uint16_t* pusStripLengths, uint16_t* pusStripLists)
     : NiTriBasedGeom(new NiTriStripsData(usVertices, pkVertex, pkNormal, pkColor, pkTexture, usTextureSets, usNBTMethod,
-                                usTriangles, usStrips, pusStripLengths, pusStripLists)) {}
+                                         usTriangles, usStrips, pusStripLengths, pusStripLists)) {}
 
 void NiTriStrips::RenderImmediate(NiRenderer* pkRenderer) {
   NiTriBasedGeom::RenderImmediate(pkRenderer);

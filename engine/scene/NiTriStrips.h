@@ -15,7 +15,8 @@ class NiTriStrips : public NiTriBasedGeom {
   explicit NiTriStrips(NiTriStripsData* pkData) : NiTriBasedGeom(pkData) {}
   // Builds its data from the arrays and the strips (all new[], taken over).
   NiTriStrips(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor, NiPoint2* pkTexture,
-      uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t usStrips, uint16_t* pusStripLengths, uint16_t* pusStripLists);
+              uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t usStrips,
+              uint16_t* pusStripLengths, uint16_t* pusStripLists);
 
   void RenderImmediate(NiRenderer* pkRenderer) override;
   NiObject* CreateClone(NiCloneContext& kContext) override;

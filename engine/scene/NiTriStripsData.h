@@ -13,9 +13,9 @@ class NiTriStripsData : public NiTriBasedGeomData {
   NiTriStripsData() = default;
   // Takes the arrays, the strip lengths and the strips' indices (new[])
   // over.
-  NiTriStripsData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
-                  NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles,
-                  uint16_t usStrips, uint16_t* pusStripLengths, uint16_t* pusStripLists);
+  NiTriStripsData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor, NiPoint2* pkTexture,
+                  uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles, uint16_t usStrips,
+                  uint16_t* pusStripLengths, uint16_t* pusStripLists);
   ~NiTriStripsData() override;
 
   uint16_t GetStripCount() const { return m_usStrips; }

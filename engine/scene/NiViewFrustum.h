@@ -5,7 +5,12 @@ class NiViewFrustum {
  public:
   NiViewFrustum() = default;
   NiViewFrustum(float fLeft, float fRight, float fTop, float fBottom, float fNear, float fFar, bool bOrtho)
-      : m_fLeft(fLeft), m_fRight(fRight), m_fTop(fTop), m_fBottom(fBottom), m_fNear(fNear), m_fFar(fFar),
+      : m_fLeft(fLeft),
+        m_fRight(fRight),
+        m_fTop(fTop),
+        m_fBottom(fBottom),
+        m_fNear(fNear),
+        m_fFar(fFar),
         m_bOrtho(bOrtho) {}
 
   bool GetOrthographic() const { return m_bOrtho; }

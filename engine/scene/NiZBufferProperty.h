@@ -26,7 +26,9 @@ class NiZBufferProperty : public NiProperty {
   TestFunction GetTestFunction() const {
     return static_cast<TestFunction>((m_usFlags & FUNCTION_MASK) >> FUNCTION_SHIFT);
   }
-  void SetTestFunction(TestFunction eFunction) { SetBits(FUNCTION_MASK, static_cast<uint16_t>(eFunction << FUNCTION_SHIFT)); }
+  void SetTestFunction(TestFunction eFunction) {
+    SetBits(FUNCTION_MASK, static_cast<uint16_t>(eFunction << FUNCTION_SHIFT));
+  }
   uint16_t GetFlags() const { return m_usFlags; }
 
   NiObject* CreateClone(NiCloneContext& kContext) override;

@@ -1,9 +1,8 @@
-#include "engine/scene/NiCamera.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
@@ -237,8 +236,7 @@ vtest::Bytes CameraPart(uint32_t uiVersion, bool bOrtho) {
 
 TEST(NiCameraStream, ReadsTheFrustumViewportAndLegacyLinks) {
   NiPointer<NiCamera> spCamera = new NiCamera;
-  vtest::Bytes kBlock =
-      scenetest::Written([&](NiNIFStream& kStream) { spCamera->NiAVObject::SaveToStream(kStream); });
+  vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spCamera->NiAVObject::SaveToStream(kStream); });
   scenetest::Append(kBlock, CameraPart(scenetest::CURRENT_VERSION, true));
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
                                     [&](NiNIFStream& kStream) { spCamera->LoadFromStream(kStream); }));

@@ -1,9 +1,8 @@
-#include "engine/scene/NiDynamicEffect.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/scene/NiDynamicEffect.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTextureEffect.h"
@@ -24,7 +23,8 @@ std::vector<NiDynamicEffect*> Effects(const NiEffectState::ListItem* pkItem) {
 
 std::vector<NiNode*> Nodes(const NiDynamicEffect::NodeList& kList) {
   std::vector<NiNode*> kNodes;
-  for (NiTListIterator kPos = kList.GetHeadPos(); kPos; kPos = kList.GetNextPos(kPos)) kNodes.push_back(kList.Get(kPos));
+  for (NiTListIterator kPos = kList.GetHeadPos(); kPos; kPos = kList.GetNextPos(kPos))
+    kNodes.push_back(kList.Get(kPos));
   return kNodes;
 }
 
@@ -40,8 +40,7 @@ TEST(NiEffectState, LightsSortByIndexWithoutDuplicates) {
   NiPointer<NiEffectState> spState = new NiEffectState;
   for (int i : {1, 0, 2, 1, 0}) spState->AddEffect(aspLights[i]);
   spState->AddEffect(nullptr);
-  EXPECT_EQ(Effects(spState->GetLights()),
-            (std::vector<NiDynamicEffect*>{aspLights[0], aspLights[1], aspLights[2]}));
+  EXPECT_EQ(Effects(spState->GetLights()), (std::vector<NiDynamicEffect*>{aspLights[0], aspLights[1], aspLights[2]}));
   EXPECT_FALSE(spState->HasTextureEffects());
 
   spState->RemoveEffect(aspLights[1]);
@@ -127,7 +126,8 @@ TEST(NiDynamicEffect, AFreshLightIsWhiteAndOnAndPurgedWhenItGoes) {
     EXPECT_TRUE(spLight->IsLight());
     EXPECT_TRUE(spLight->GetSwitch());
     EXPECT_EQ(spLight->GetDimmer(), 1.0f);
-    for (const NiColor& kColor : {spLight->GetAmbientColor(), spLight->GetDiffuseColor(), spLight->GetSpecularColor()}) {
+    for (const NiColor& kColor :
+         {spLight->GetAmbientColor(), spLight->GetDiffuseColor(), spLight->GetSpecularColor()}) {
       EXPECT_EQ(kColor, NiColor(1, 1, 1));
     }
     EXPECT_EQ(spLight->GetPushCount(), 0u);
@@ -214,7 +214,7 @@ using scenetest::PutF32;
 TEST(NiLightStream, TheBlockHoldsSwitchUnaffectedNodesDimmerAndColours) {
   NiPointer<TestLight> spLight = new TestLight;
   vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spLight->NiAVObject::SaveToStream(kStream); });
-  kBlock.push_back(0);  // switched off
+  kBlock.push_back(0);       // switched off
   vtest::PutU32(kBlock, 0);  // no unaffected nodes
   for (float f : {0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) PutF32(kBlock, f);
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
@@ -240,7 +240,8 @@ TEST(NiLightStream, OlderBlocksLackTheSwitchAndMaySkipAList) {
       vtest::PutU32(kBlock, 0);  // no unaffected nodes
     }
     for (int i = 0; i < 10; ++i) PutF32(kBlock, 0.25f);
-    ASSERT_TRUE(scenetest::ReadsWhole(kBlock, uiVersion, [&](NiNIFStream& kStream) { spLight->LoadFromStream(kStream); }))
+    ASSERT_TRUE(
+        scenetest::ReadsWhole(kBlock, uiVersion, [&](NiNIFStream& kStream) { spLight->LoadFromStream(kStream); }))
         << std::hex << uiVersion;
     EXPECT_FALSE(spLight->GetSwitch());
     EXPECT_EQ(spLight->GetSpecularColor(), NiColor(0.25f, 0.25f, 0.25f));
@@ -256,8 +257,8 @@ TEST(NiLightStream, UnaffectedNodesKeepTheirOrderThroughLoadAndSave) {
   spLight->AttachUnaffectedNode(spSecond);
 
   NiNIFStream kWriter;
-  for (NiObject* pkObject : {static_cast<NiObject*>(spLight), static_cast<NiObject*>(spFirst),
-                             static_cast<NiObject*>(spSecond)}) {
+  for (NiObject* pkObject :
+       {static_cast<NiObject*>(spLight), static_cast<NiObject*>(spFirst), static_cast<NiObject*>(spSecond)}) {
     kWriter.InsertObject(pkObject);
   }
   char* pcBuffer = nullptr;

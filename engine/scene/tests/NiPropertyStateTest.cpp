@@ -13,19 +13,19 @@ using scenetest::MaterialProperty;
 using scenetest::TestProperty;
 using scenetest::Ticker;
 
-// Installs a test default for every property type for one test, and puts
-// the library's defaults back afterwards.
+// Installs a default instance for every property type for one test, and
+// puts the core library's defaults back afterwards.
 class PropertyStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspLibraryDefaults[i] = NiProperty::GetDefault(i);
+    for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspSaved[i] = NiProperty::GetDefault(i);
     Install(std::make_integer_sequence<uint32_t, NiProperty::MAX_TYPES>());
     for (auto& spDefault : m_aspDefaults) NiProperty::SetDefault(spDefault);
   }
   void TearDown() override {
     for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) {
       NiProperty::ReleaseDefault(i);
-      NiProperty::SetDefault(m_aspLibraryDefaults[i]);
+      NiProperty::SetDefault(m_aspSaved[i]);
     }
   }
 
@@ -35,7 +35,7 @@ class PropertyStateTest : public ::testing::Test {
   }
 
   NiPointer<NiProperty> m_aspDefaults[NiProperty::MAX_TYPES];
-  NiPointer<NiProperty> m_aspLibraryDefaults[NiProperty::MAX_TYPES];
+  NiPointer<NiProperty> m_aspSaved[NiProperty::MAX_TYPES];
 };
 
 TEST_F(PropertyStateTest, DefaultStateHoldsTheDefaults) {

@@ -1,13 +1,14 @@
-#include "engine/scene/NiRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
+#include "platform/win32/DebugOutput.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ using scenetest::TestMaterial;
 using scenetest::TestRenderer;
 
 TEST(NiRenderer, ReportsEndInOneLineFeedAndFitTheirBuffer) {
+  vtest::TempDir kDir;
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(kDir / "debugger.txt"));
   ReportCapture kCapture;
   NiRenderer::ReportWarning("lost %d buffers\n", 2);
   NiRenderer::ReportMessage("ready");
@@ -28,6 +31,9 @@ TEST(NiRenderer, ReportsEndInOneLineFeedAndFitTheirBuffer) {
   EXPECT_EQ(kLong.size(), 1023u);
   EXPECT_EQ(kLong.rfind("NiRenderer ERROR: xxx", 0), 0u);
   EXPECT_EQ(kLong.back(), '\n');
+  win32::DebugOutput::SendToStandardError();
+  // The debugger received the same texts.
+  EXPECT_EQ(vtest::ReadFile(kDir / "debugger.txt"), kCapture.Get()[0] + kCapture.Get()[1] + kLong);
 }
 
 TEST(NiRenderer, TheLastRendererMadeIsCurrentUntilItGoes) {

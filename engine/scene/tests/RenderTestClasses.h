@@ -79,8 +79,8 @@ class TestRenderer : public NiRenderer {
   }
   using NiRenderer::ConfigureMaterialSystem;
   bool LostDeviceRestore() override { return true; }
-  bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3&,
-                           const NiPoint3&, const NiViewFrustum& kFrustum, const NiViewport&) override {
+  bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3&, const NiPoint3&,
+                           const NiViewFrustum& kFrustum, const NiViewport&) override {
     m_kCameraLocation = kWorldLoc;
     m_kCameraDirection = kWorldDir;
     m_kCameraFrustum = kFrustum;

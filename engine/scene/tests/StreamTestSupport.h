@@ -47,7 +47,9 @@ inline void PutF32(vtest::Bytes& kOut, float fValue) {
   vtest::PutU32(kOut, uiBits);
 }
 
-inline void Append(vtest::Bytes& kOut, const vtest::Bytes& kMore) { kOut.insert(kOut.end(), kMore.begin(), kMore.end()); }
+inline void Append(vtest::Bytes& kOut, const vtest::Bytes& kMore) {
+  kOut.insert(kOut.end(), kMore.begin(), kMore.end());
+}
 
 // Saves the object as the top object of a file and loads the file again;
 // null when either step fails.
