@@ -1,6 +1,8 @@
 #include "engine/scene/Ni2DBuffer.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiDepthStencilBuffer.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(Ni2DBuffer, NiObject);
@@ -25,6 +27,14 @@ Ni2DBuffer* Ni2DBuffer::Create(uint32_t uiWidth, uint32_t uiHeight, RendererData
 void Ni2DBuffer::SetSize(uint32_t uiWidth, uint32_t uiHeight) {
   m_uiWidth = uiWidth;
   m_uiHeight = uiHeight;
+}
+
+bool Ni2DBuffer::PrepareRendererData(const NiPixelFormatDesc& kFormat, uint32_t uiMSAAPref) {
+  if (m_spRendererData) return true;
+  auto* pkDepthStencil = NiDynamicCast<NiDepthStencilBuffer>(this);
+  if (pkDepthStencil == nullptr) return false;
+  NiRenderer* pkRenderer = NiRenderer::GetRenderer();
+  return pkRenderer == nullptr || pkRenderer->CreateDepthStencilRendererData(pkDepthStencil, kFormat, uiMSAAPref);
 }
 
 void Ni2DBuffer::AddDebugStrings(NiDebugStringArray& kLines) const {

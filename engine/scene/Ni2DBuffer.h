@@ -43,6 +43,10 @@ class Ni2DBuffer : public NiObject {
   void SetSize(uint32_t uiWidth, uint32_t uiHeight);
   RendererData* GetRendererData() const { return m_spRendererData; }
   void SetRendererData(RendererData* pkData) { m_spRendererData = pkData; }
+  // True when the renderer data exist. A depth-stencil buffer without them
+  // has the current renderer make them in the format and multisampling
+  // (true when there is no renderer yet); any other buffer cannot.
+  bool PrepareRendererData(const NiPixelFormatDesc& kFormat, uint32_t uiMSAAPref);
 
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

@@ -61,13 +61,6 @@ bool NiBmpFileReader::ReadFileHeader(ImageFileStream& kStream, FileHeader& kFile
   return true;
 }
 
-bool NiBmpFileReader::DoReadHeader(ImageFileStream& kStream, Header& kHeader) {
-  FileHeader kFile;
-  if (!ReadFileHeader(kStream, kFile)) return false;
-  kHeader = kFile.m_kImage;
-  return true;
-}
-
 NiPixelData* NiBmpFileReader::DoReadFile(ImageFileStream& kStream, NiPixelData* pkReuse) {
   FileHeader kFile;
   if (!ReadFileHeader(kStream, kFile)) return nullptr;

@@ -135,13 +135,6 @@ bool NiDdsFileReader::ReadFileHeader(ImageFileStream& kStream, FileHeader& kFile
   return true;
 }
 
-bool NiDdsFileReader::DoReadHeader(ImageFileStream& kStream, Header& kHeader) {
-  FileHeader kFile;
-  if (!ReadFileHeader(kStream, kFile)) return false;
-  kHeader = kFile.m_kImage;
-  return true;
-}
-
 NiPixelData* NiDdsFileReader::DoReadFile(ImageFileStream& kStream, NiPixelData* pkReuse) {
   FileHeader kFile;
   if (!ReadFileHeader(kStream, kFile)) return nullptr;

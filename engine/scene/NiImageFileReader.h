@@ -39,6 +39,14 @@ class NiImageFileReader {
   virtual NiPixelData* DoReadFile(ImageFileStream& kStream, NiPixelData* pkReuse) = 0;
   virtual bool DoReadHeader(ImageFileStream& kStream, Header& kHeader) = 0;
 
+  // A reader's own header record read, and its image part handed out.
+  template <class FileHeader>
+  static bool Describe(bool (*pfnRead)(ImageFileStream&, FileHeader&), ImageFileStream& kStream, Header& kHeader) {
+    FileHeader kFile;
+    if (!pfnRead(kStream, kFile)) return false;
+    kHeader = kFile.m_kImage;
+    return true;
+  }
   // The reused pixel data when its first level and format (and, when asked,
   // its level and face counts) fit the header, else a new image; null when
   // the image cannot be had.

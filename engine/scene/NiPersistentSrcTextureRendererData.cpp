@@ -108,14 +108,9 @@ NiPersistentSrcTextureRendererData* NiPersistentSrcTextureRendererData::CreateFr
 
 void NiPersistentSrcTextureRendererData::LoadFromStream(NiNIFStream& kStream) {
   RendererData::LoadFromStream(kStream);
-  m_kFormat.LoadFromStream(kStream);
-  kStream.ReadLinkID();
-  uint32_t uiLevels = 0;
-  kStream.ReadValue(uiLevels);
-  kStream.ReadValue(m_uiPixelStride);
   NiPixelBlock::LevelTables kTables;
-  if (!NiPixelBlock::ReadLevelTables(kStream, uiLevels, m_kFormat, m_uiPixelStride, kTables)) return;
-  m_uiStoredFaceSize = kTables.m_auiOffset[uiLevels];
+  if (!NiPixelBlock::ReadHead(kStream, m_kFormat, m_uiPixelStride, kTables)) return;
+  m_uiStoredFaceSize = kTables.m_auiOffset[kTables.m_uiLevels];
   if (kStream.GetFileVersion() >= V20_2_0_6) kStream.ReadValue(m_uiStoredFaceSize);
   uint32_t uiFaces = 0;
   kStream.ReadValue(uiFaces);
@@ -136,11 +131,7 @@ bool NiPersistentSrcTextureRendererData::RegisterForSave(NiNIFStream& kStream) {
 
 void NiPersistentSrcTextureRendererData::SaveToStream(NiNIFStream& kStream) {
   RendererData::SaveToStream(kStream);
-  m_kFormat.SaveToStream(kStream);
-  kStream.SaveLinkID(m_spPalette);
-  kStream.WriteValue(GetNumMipmapLevels());
-  kStream.WriteValue(m_uiPixelStride);
-  m_kBlock.WriteLevelTables(kStream);
+  m_kBlock.WriteHead(kStream, m_kFormat, m_spPalette, m_uiPixelStride);
   kStream.WriteValue(m_uiStoredFaceSize);
   kStream.WriteValue(GetNumFaces());
   kStream.WriteEnum(m_eTargetPlatform);

@@ -129,8 +129,13 @@ bool NiPixelBlock::TablesFit(const LevelTables& kRead, const NiPixelFormatDesc& 
   return true;
 }
 
-bool NiPixelBlock::ReadLevelTables(NiNIFStream& kStream, uint32_t uiLevels, const NiPixelFormatDesc& kFormat,
-                                   uint32_t uiStride, LevelTables& kTables) {
+bool NiPixelBlock::ReadHead(NiNIFStream& kStream, NiPixelFormatDesc& kFormat, uint32_t& uiStride,
+                            LevelTables& kTables) {
+  kFormat.LoadFromStream(kStream);
+  kStream.ReadLinkID();
+  uint32_t uiLevels = 0;
+  kStream.ReadValue(uiLevels);
+  kStream.ReadValue(uiStride);
   if (uiLevels > MAX_LEVELS) {
     kStream.SetDamaged("Pixel data with more mipmap levels than supported.");
     return false;
@@ -168,7 +173,12 @@ bool NiPixelBlock::ReadPixels(NiNIFStream& kStream, const LevelTables& kTables, 
   return false;
 }
 
-void NiPixelBlock::WriteLevelTables(NiNIFStream& kStream) const {
+void NiPixelBlock::WriteHead(NiNIFStream& kStream, const NiPixelFormatDesc& kFormat, const NiObject* pkPalette,
+                             uint32_t uiStride) const {
+  kFormat.SaveToStream(kStream);
+  kStream.SaveLinkID(pkPalette);
+  kStream.WriteValue(m_uiLevels);
+  kStream.WriteValue(uiStride);
   for (uint32_t i = 0; i < m_uiLevels; ++i) {
     kStream.WriteValue(m_puiWidth[i]);
     kStream.WriteValue(m_puiHeight[i]);

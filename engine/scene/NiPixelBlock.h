@@ -10,6 +10,7 @@
 #include "engine/scene/NiPixelFormatDesc.h"
 
 class NiNIFStream;
+class NiObject;
 
 class NiPixelBlock {
  public:
@@ -57,16 +58,18 @@ class NiPixelBlock {
   // Same tables and the same bytes in every face.
   bool HasSameContent(const NiPixelBlock& kOther) const;
 
-  // Reads the per-level tables and the face size that follow a block's
-  // level count and stride, and checks them against the halving chain of
-  // level 0 and the format; a damaged file fails the load (false).
-  static bool ReadLevelTables(NiNIFStream& kStream, uint32_t uiLevels, const NiPixelFormatDesc& kFormat,
-                              uint32_t uiStride, LevelTables& kTables);
+  // Reads what every image block starts with: the pixel format, the palette
+  // link id, the level count, the stride, the per-level tables and the face
+  // size; the tables are checked against the halving chain of level 0 and
+  // the format, and a damaged file fails the load (false).
+  static bool ReadHead(NiNIFStream& kStream, NiPixelFormatDesc& kFormat, uint32_t& uiStride, LevelTables& kTables);
+  // Writes the same, with the palette's link id.
+  void WriteHead(NiNIFStream& kStream, const NiPixelFormatDesc& kFormat, const NiObject* pkPalette,
+                 uint32_t uiStride) const;
   // Allocates for the tables and the face count and reads the pixels of
   // every face; tables of no levels read nothing. False when the file is
   // damaged.
   bool ReadPixels(NiNIFStream& kStream, const LevelTables& kTables, uint32_t uiFaces);
-  void WriteLevelTables(NiNIFStream& kStream) const;
   void WritePixels(NiNIFStream& kStream) const;
 
   // 0 when either side is 0, else the levels of the full chain.

@@ -67,13 +67,8 @@ bool NiPixelData::SwapByteOrder() {
 
 void NiPixelData::LoadFromStream(NiNIFStream& kStream) {
   NiObject::LoadFromStream(kStream);
-  m_kFormat.LoadFromStream(kStream);
-  kStream.ReadLinkID();
-  uint32_t uiLevels = 0;
-  kStream.ReadValue(uiLevels);
-  kStream.ReadValue(m_uiPixelStride);
   NiPixelBlock::LevelTables kTables;
-  if (!NiPixelBlock::ReadLevelTables(kStream, uiLevels, m_kFormat, m_uiPixelStride, kTables)) return;
+  if (!NiPixelBlock::ReadHead(kStream, m_kFormat, m_uiPixelStride, kTables)) return;
   uint32_t uiFaces = 1;
   if (kStream.GetFileVersion() >= V10_3_0_6) kStream.ReadValue(uiFaces);
   if (!kStream.LoadFailed()) m_kBlock.ReadPixels(kStream, kTables, uiFaces);
@@ -92,11 +87,7 @@ bool NiPixelData::RegisterForSave(NiNIFStream& kStream) {
 
 void NiPixelData::SaveToStream(NiNIFStream& kStream) {
   NiObject::SaveToStream(kStream);
-  m_kFormat.SaveToStream(kStream);
-  kStream.SaveLinkID(m_spPalette);
-  kStream.WriteValue(GetNumMipmapLevels());
-  kStream.WriteValue(m_uiPixelStride);
-  m_kBlock.WriteLevelTables(kStream);
+  m_kBlock.WriteHead(kStream, m_kFormat, m_spPalette, m_uiPixelStride);
   kStream.WriteValue(GetNumFaces());
   m_kBlock.WritePixels(kStream);
 }

@@ -34,13 +34,6 @@ bool NiSgiFileReader::ReadFileHeader(ImageFileStream& kStream, FileHeader& kFile
   return true;
 }
 
-bool NiSgiFileReader::DoReadHeader(ImageFileStream& kStream, Header& kHeader) {
-  FileHeader kFile;
-  if (!ReadFileHeader(kStream, kFile)) return false;
-  kHeader = kFile.m_kImage;
-  return true;
-}
-
 NiPixelData* NiSgiFileReader::DoReadFile(ImageFileStream& kStream, NiPixelData* pkReuse) {
   FileHeader kFile;
   if (!ReadFileHeader(kStream, kFile)) return nullptr;

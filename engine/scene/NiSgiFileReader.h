@@ -15,7 +15,9 @@ class NiSgiFileReader : public NiImageFileReader {
 
  protected:
   NiPixelData* DoReadFile(ImageFileStream& kStream, NiPixelData* pkReuse) override;
-  bool DoReadHeader(ImageFileStream& kStream, Header& kHeader) override;
+  bool DoReadHeader(ImageFileStream& kStream, Header& kHeader) override {
+    return Describe(&ReadFileHeader, kStream, kHeader);
+  }
 
  private:
   struct FileHeader {

@@ -101,13 +101,6 @@ bool NiTgaFileReader::ReadFileHeader(ImageFileStream& kStream, FileHeader& kFile
   return true;
 }
 
-bool NiTgaFileReader::DoReadHeader(ImageFileStream& kStream, Header& kHeader) {
-  FileHeader kFile;
-  if (!ReadFileHeader(kStream, kFile)) return false;
-  kHeader = kFile.m_kImage;
-  return true;
-}
-
 bool NiTgaFileReader::ReadColourMap(ImageFileStream& kStream, const FileHeader& kFile,
                                     std::vector<NiPalette::Entry>& kMap) {
   if (!kFile.m_bHasMap) return true;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
+#include "RenderTestClasses.h"
 #include "SceneTestClasses.h"
+#include "engine/scene/NiDepthStencilBuffer.h"
 
 namespace {
 
@@ -36,6 +38,37 @@ TEST(Ni2DBuffer, StreamsOnlyTheObjectRoot) {
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_EQ(spLoaded->GetWidth(), 0u);
   EXPECT_EQ(scenetest::DebugLines(*spBuffer).back(), "--- Ni2DBuffer ---");
+}
+
+TEST(Ni2DBuffer, OnlyDepthStencilBuffersPrepareTheirOwnRendererData) {
+  const NiPixelFormatDesc& kFormat = NiPixelFormatDesc::FMT_D24S8;
+  NiPointer<Ni2DBuffer> spPlain = Ni2DBuffer::Create(4, 4);
+  EXPECT_FALSE(spPlain->PrepareRendererData(kFormat, 0));
+  spPlain->SetRendererData(new Ni2DBuffer::RendererData);
+  EXPECT_TRUE(spPlain->PrepareRendererData(kFormat, 0));
+
+  NiPointer<NiDepthStencilBuffer> spDepth = new NiDepthStencilBuffer;
+  ASSERT_EQ(NiRenderer::GetRenderer(), nullptr);
+  EXPECT_TRUE(spDepth->PrepareRendererData(kFormat, 0));
+
+  // With a renderer, its answer decides.
+  struct Accepting : scenetest::TestRenderer {
+    bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc&,
+                                        uint32_t uiMSAAPref) override {
+      m_pkAsked = pkBuffer;
+      m_uiAskedMSAA = uiMSAAPref;
+      return true;
+    }
+    NiDepthStencilBuffer* m_pkAsked = nullptr;
+    uint32_t m_uiAskedMSAA = 0;
+  };
+  NiPointer<Accepting> spAccepting = new Accepting;
+  EXPECT_TRUE(spDepth->PrepareRendererData(kFormat, 4));
+  EXPECT_EQ(spAccepting->m_pkAsked, spDepth);
+  EXPECT_EQ(spAccepting->m_uiAskedMSAA, 4u);
+  spAccepting = nullptr;
+  NiPointer<scenetest::TestRenderer> spRefusing = new scenetest::TestRenderer;
+  EXPECT_FALSE(spDepth->PrepareRendererData(kFormat, 0));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
-#include "engine/system/NiMemory.h"
 
 namespace {
 
@@ -23,15 +22,7 @@ class CollisionStreaming : public ::testing::Test {
     return NiDynamicCast<Collider>(m_kStream.GetObjectAt(0));
   }
   static vtest::Bytes Save(Collider* pkCollider) {
-    NiNIFStream kStream;
-    kStream.InsertObject(pkCollider);
-    if (pkCollider->GetSceneObject()) kStream.InsertObject(pkCollider->GetSceneObject());
-    char* pcBuffer = nullptr;
-    uint32_t uiSize = 0;
-    EXPECT_TRUE(kStream.Save(pcBuffer, uiSize));
-    vtest::Bytes kBytes(pcBuffer, pcBuffer + uiSize);
-    NiMemFree(pcBuffer);
-    return kBytes;
+    return pixeltest::SaveObjects({pkCollider, pkCollider->GetSceneObject()});
   }
 
   pixeltest::ScopedLoader m_kCollider{"Collider", []() -> NiObject* { return new Collider; }};

@@ -5,7 +5,7 @@
 #include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
 #include "engine/scene/NiDebugStringArray.h"
-#include "engine/system/NiMemoryStream.h"
+#include "StreamSteps.h"
 
 namespace {
 
@@ -22,13 +22,9 @@ vtest::Bytes PaletteBlock(bool bAlpha, uint32_t uiCount, const vtest::Bytes& kEn
 
 // Runs the palette's own load step over a block.
 bool LoadInto(NiPalette& kPalette, const vtest::Bytes& kBlock) {
-  NiMemoryStream kInput(kBlock.data(), static_cast<uint32_t>(kBlock.size()));
-  NiNIFStream kStream;
-  kStream.SetFileVersion(V20_2_0_8);
-  kStream.SetInputStream(&kInput);
-  kPalette.LoadFromStream(kStream);
-  kStream.SetInputStream(nullptr);
-  return !kStream.LoadFailed();
+  bool bFailed = false;
+  scenetest::LoadSteps(kPalette, V20_2_0_8, kBlock, &bFailed);
+  return !bFailed;
 }
 
 TEST(NiPalette, ReadsItsBlockFromTheFileLayout) {

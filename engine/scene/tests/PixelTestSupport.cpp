@@ -119,12 +119,6 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
 
 vtest::Bytes SceneFixture(const std::string& kName) { return vtest::Fixture("engine/scene/tests/data/" + kName); }
 
-void PutF32(vtest::Bytes& kOut, float fValue) {
-  uint32_t uiBits;
-  std::memcpy(&uiBits, &fValue, 4);
-  vtest::PutU32(kOut, uiBits);
-}
-
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream) {
   if (!kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size())) || kStream.GetObjectCount() != 1) {
     return nullptr;
@@ -137,9 +131,9 @@ NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes) {
   return LoadSingle(kBytes, kStream);
 }
 
-vtest::Bytes SaveSingle(NiObject* pkObject) {
+vtest::Bytes SaveObjects(std::initializer_list<NiObject*> kObjects) {
   NiNIFStream kStream;
-  kStream.InsertObject(pkObject);
+  for (NiObject* pkObject : kObjects) kStream.InsertObject(pkObject);
   char* pcBuffer = nullptr;
   uint32_t uiSize = 0;
   EXPECT_TRUE(kStream.Save(pcBuffer, uiSize));

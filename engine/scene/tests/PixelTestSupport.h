@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,13 @@ class ScopedLoader {
 // top-level links.
 vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, const std::vector<uint32_t>& kTop);
 vtest::Bytes SceneFixture(const std::string& kName);
-void PutF32(vtest::Bytes& kOut, float fValue);
 
 // The top-level object of a file that holds exactly one, or null.
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream);
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes);
-vtest::Bytes SaveSingle(NiObject* pkObject);
+// A whole file with the given top-level objects.
+vtest::Bytes SaveObjects(std::initializer_list<NiObject*> kObjects);
+inline vtest::Bytes SaveSingle(NiObject* pkObject) { return SaveObjects({pkObject}); }
 
 // Saves, loads, saves again: the reloaded object equals the original and
 // the second file equals the first.
