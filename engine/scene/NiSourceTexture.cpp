@@ -78,8 +78,10 @@ void NiSourceTexture::SetFilename(const char* pcFilename) {
     m_kPlatformFilename = nullptr;
     return;
   }
-  char acName[NiFileSearchPath::MAX_PATH_LENGTH] = "";
-  std::strncat(acName, pcFilename, sizeof(acName) - 1);
+  char acName[NiFileSearchPath::MAX_PATH_LENGTH];
+  const size_t stLength = strnlen(pcFilename, sizeof(acName) - 1);
+  std::memcpy(acName, pcFilename, stLength);
+  acName[stLength] = 0;
   NiPath::UnifySeparators(acName);
   m_kFilename = acName;
   NiBaseImageConverter::ResolveTextureFileName(m_kFilename, m_kPlatformFilename);
