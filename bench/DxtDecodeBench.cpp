@@ -6,20 +6,27 @@
 #include <vector>
 
 #include "engine/scene/NiDxtBlockDecoder.h"
-#include "engine/system/NiMemory.h"
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/system/NiEngineStartOptions.h"
 #include "engine/system/NiStandardAllocator.h"
+#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
 constexpr uint32_t SIDE = 1024;
 constexpr size_t DECODED_BYTES = static_cast<size_t>(SIDE) * SIDE * 4;
 
-// Engine memory for the whole program.
-struct EngineMemory {
-  EngineMemory() { NiMemoryStartup(&m_kAllocator); }
-  NiStandardAllocator m_kAllocator;
+// The engine, with its core library, started on first use (not during static
+// initialisation, where the engine's own statics may not exist yet).
+struct Engine {
+  Engine() {
+    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
+    NiStaticDataManager::Init(&m_kOptions);
+  }
+  ~Engine() { NiStaticDataManager::Shutdown(); }
+  NiEngineStartOptions m_kOptions{new NiStandardAllocator, true};
 };
-EngineMemory g_kMemory;
+void StartEngine() { static Engine s_kEngine; }
 
 // Blocks of varied colours, indices and alphas.
 NiPointer<NiPixelData> MakeSource(const NiPixelFormatDesc& kFormat) {
@@ -33,6 +40,7 @@ NiPointer<NiPixelData> MakeSource(const NiPixelFormatDesc& kFormat) {
 }
 
 void Decode(benchmark::State& state, const NiPixelFormatDesc& kFormat) {
+  StartEngine();
   NiPointer<NiPixelData> spSource = MakeSource(kFormat);
   NiDxtBlockDecoder kDecoder;
   for (auto _ : state) {
