@@ -1,0 +1,75 @@
+#pragma once
+// Base of the rows that travel field by field. A row lists its wire form once,
+// as `using Fields = FieldList<...>` of its members in wire order (which need
+// not be the order of the members in memory); its reader, writer and minimum
+// wire size all follow from that list.
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+#include "base/text/Stream.h"
+#include "rules/tables/TableWire.h"
+
+// One member of a row; a text or container member reads at most MaxCount
+// elements.
+template <auto Member, uint32_t MaxCount = TableWire::kMaxCount>
+struct Field {
+  static constexpr uint32_t kMaxCount = MaxCount;
+  template <typename Row>
+  static auto& Get(Row& row) {
+    return row.*Member;
+  }
+};
+
+// Element Index of an array member, for rows whose wire form interleaves
+// arrays that lie apart in memory.
+template <auto Member, std::size_t Index>
+struct Item {
+  static constexpr uint32_t kMaxCount = TableWire::kMaxCount;
+  template <typename Row>
+  static auto& Get(Row& row) {
+    return (row.*Member)[Index];
+  }
+};
+
+template <typename... Fs>
+struct FieldList {
+  template <typename F, typename Row>
+  using Type = std::remove_cv_t<std::remove_reference_t<decltype(F::Get(std::declval<Row&>()))>>;
+
+  // Stops at the first field that cannot be read.
+  template <typename Row>
+  static bool Read(Kt::Stream& stream, Row& row) {
+    return (TableWire::PopValue(stream, Fs::Get(row), Fs::kMaxCount) && ...);
+  }
+  template <typename Row>
+  static void Write(Kt::Stream& stream, const Row& row) {
+    (TableWire::PushValue(stream, Fs::Get(row)), ...);
+  }
+  template <typename Row>
+  static constexpr uint64_t MinSize() {
+    return (uint64_t{0} + ... + TableWire::StreamMinSize<Type<Fs, Row>>());
+  }
+};
+
+template <typename T>
+struct FieldRecord {
+  // Reads every field or nothing: on failure the row keeps its values and
+  // the read position does not move. A fresh row takes the fields, so members
+  // that are not on the wire come back at their defaults and containers hold
+  // only what was read.
+  bool ReadFromPacket(Kt::Stream& stream) {
+    if (stream.RemainSize() < MinWireSize()) return false;
+    const uint32_t start = stream.RdPos();
+    T row;
+    if (!T::Fields::Read(stream, row)) {
+      stream.RdPos(start);
+      return false;
+    }
+    static_cast<T&>(*this) = std::move(row);
+    return true;
+  }
+  void WriteToPacket(Kt::Stream& stream) const { T::Fields::Write(stream, static_cast<const T&>(*this)); }
+  static constexpr uint64_t MinWireSize() { return T::Fields::template MinSize<T>(); }
+};

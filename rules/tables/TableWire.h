@@ -1,0 +1,209 @@
+#pragma once
+// The byte form of table rows and of the values inside them. Plain values
+// travel as their little-endian memory image; texts and containers as a
+// 32-bit count and their elements; rows by their own ReadFromPacket and
+// WriteToPacket. Every reader here either reads the whole value or leaves
+// both the value and the stream's read position as they were, and every
+// count is checked against its maximum and against the bytes that remain
+// before anything is allocated.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "base/text/Stream.h"
+
+namespace TableWire {
+
+constexpr uint32_t kMaxCount = Kt::Stream::kMaxCount;
+
+template <typename T, typename = void>
+struct IsRow : std::false_type {};
+template <typename T>
+struct IsRow<T, std::void_t<decltype(&T::ReadFromPacket)>> : std::true_type {};
+
+template <typename T>
+struct IsText : std::bool_constant<std::is_same_v<T, std::wstring> || std::is_same_v<T, std::string>> {};
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E, typename A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <typename T>
+struct IsMap : std::false_type {};
+template <typename K, typename V, typename C, typename A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+
+// A value written as its memory image. wchar_t is 32 bits here and 16 bits
+// in every byte form, so it never travels raw.
+template <typename T>
+constexpr bool kPlain = !IsRow<T>::value && std::is_trivially_copyable_v<T> && !std::is_pointer_v<T> &&
+                        !std::is_same_v<std::remove_cv_t<std::remove_all_extents_t<T>>, wchar_t>;
+
+// Fewest bytes one value of T takes in a stream: container readers refuse a
+// count whose elements cannot fit in what remains.
+template <typename T>
+constexpr uint64_t StreamMinSize() {
+  if constexpr (IsRow<T>::value) {
+    return T::MinWireSize();
+  } else if constexpr (kPlain<T>) {
+    return sizeof(T);
+  } else if constexpr (std::is_array_v<T>) {
+    return std::extent_v<T> * StreamMinSize<std::remove_extent_t<T>>();
+  } else {
+    static_assert(IsText<T>::value || IsVector<T>::value || IsMap<T>::value, "no byte form for this type");
+    return sizeof(uint32_t);
+  }
+}
+
+template <typename T>
+void PushValue(Kt::Stream& stream, const T& value);
+template <typename T>
+bool PopValue(Kt::Stream& stream, T& value, uint32_t maxCount = kMaxCount);
+
+template <typename E, typename A>
+void PushContainer(Kt::Stream& stream, const std::vector<E, A>& values) {
+  stream.Push(static_cast<uint32_t>(values.size()));
+  if constexpr (kPlain<E>) {
+    if (!values.empty()) stream.Push(values.data(), values.size() * sizeof(E));
+  } else {
+    for (const E& value : values) PushValue(stream, value);
+  }
+}
+
+template <typename K, typename V, typename C, typename A>
+void PushContainer(Kt::Stream& stream, const std::map<K, V, C, A>& values) {
+  stream.Push(static_cast<uint32_t>(values.size()));
+  for (const auto& [key, value] : values) {
+    PushValue(stream, key);
+    PushValue(stream, value);
+  }
+}
+
+namespace detail {
+
+// Pops the count of a container of elements of minimum size `elementMin`;
+// false when it is unreadable, above maxCount or cannot fit.
+inline bool PopCount(Kt::Stream& stream, uint32_t& count, uint32_t maxCount, uint64_t elementMin) {
+  if (!stream.Pop(count)) return false;
+  return count <= maxCount && count * elementMin <= stream.RemainSize();
+}
+
+template <typename E, typename A>
+bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
+  if constexpr (kPlain<E>) {
+    out.resize(count);
+    return count == 0 || stream.Pop(out.data(), count * sizeof(E));
+  } else {
+    out.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+      E value{};
+      if (!PopValue(stream, value)) return false;
+      out.push_back(std::move(value));
+    }
+    return true;
+  }
+}
+
+template <typename K, typename V, typename C, typename A>
+bool PopElements(Kt::Stream& stream, std::map<K, V, C, A>& out, uint32_t count) {
+  for (uint32_t i = 0; i < count; ++i) {
+    K key{};
+    V value{};
+    if (!PopValue(stream, key) || !PopValue(stream, value)) return false;
+    out.emplace(std::move(key), std::move(value));  // an equal key keeps the first row
+  }
+  return true;
+}
+
+template <typename E, typename A>
+void Merge(std::vector<E, A>& into, std::vector<E, A>&& from) {
+  if (into.empty()) {
+    into.swap(from);
+  } else {
+    into.insert(into.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+  }
+}
+
+template <typename K, typename V, typename C, typename A>
+void Merge(std::map<K, V, C, A>& into, std::map<K, V, C, A>&& from) {
+  if (into.empty()) {
+    into.swap(from);
+  } else {
+    into.merge(from);  // keys already present keep their rows
+  }
+}
+
+}  // namespace detail
+
+// Reads a count and that many elements and adds them to the container; on
+// any failure the container and the read position stay as they were.
+template <typename Container>
+bool PopContainer(Kt::Stream& stream, Container& container, uint32_t maxCount = kMaxCount) {
+  using Element = std::conditional_t<IsMap<Container>::value, void, typename Container::value_type>;
+  uint64_t elementMin = 0;
+  if constexpr (IsMap<Container>::value) {
+    elementMin = StreamMinSize<typename Container::key_type>() + StreamMinSize<typename Container::mapped_type>();
+  } else {
+    elementMin = StreamMinSize<Element>();
+  }
+  const uint32_t start = stream.RdPos();
+  uint32_t count = 0;
+  Container read;
+  if (!detail::PopCount(stream, count, maxCount, elementMin) || !detail::PopElements(stream, read, count)) {
+    stream.RdPos(start);
+    return false;
+  }
+  detail::Merge(container, std::move(read));
+  return true;
+}
+
+template <typename T>
+void PushValue(Kt::Stream& stream, const T& value) {
+  if constexpr (IsRow<T>::value) {
+    value.WriteToPacket(stream);
+  } else if constexpr (kPlain<T>) {
+    stream.Push(value);
+  } else if constexpr (std::is_array_v<T>) {
+    for (const auto& element : value) PushValue(stream, element);
+  } else if constexpr (IsText<T>::value) {
+    stream.Push(value);
+  } else {
+    PushContainer(stream, value);
+  }
+}
+
+template <typename T>
+bool PopValue(Kt::Stream& stream, T& value, uint32_t maxCount) {
+  if constexpr (IsRow<T>::value) {
+    return value.ReadFromPacket(stream);
+  } else if constexpr (kPlain<T>) {
+    return stream.Pop(value);
+  } else if constexpr (std::is_array_v<T>) {
+    const uint32_t start = stream.RdPos();
+    for (auto& element : value) {
+      if (!PopValue(stream, element, maxCount)) {
+        stream.RdPos(start);
+        return false;
+      }
+    }
+    return true;
+  } else if constexpr (IsText<T>::value) {
+    // The stream takes a missing count for an empty text; a row field does not.
+    const uint32_t start = stream.RdPos();
+    T text;
+    if (stream.RemainSize() < sizeof(uint32_t) || !stream.Pop(text, maxCount)) {
+      stream.RdPos(start);
+      return false;
+    }
+    value = std::move(text);
+    return true;
+  } else {
+    return PopContainer(stream, value, maxCount);
+  }
+}
+
+}  // namespace TableWire

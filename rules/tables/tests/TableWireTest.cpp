@@ -1,0 +1,102 @@
+#include "rules/tables/TableWire.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rules/tables/tests/TableTestUtil.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using tabletest::BytesOf;
+using tabletest::StreamOf;
+using tabletest::Written;
+using vtest::Bytes;
+
+TEST(TableWireTest, MapOfScalarsMatchesHandBytes) {
+  // map from 16-bit keys to 32-bit values: count, then key and value in key order.
+  const Bytes bytes = vtest::HexBytes("02 00 00 00  01 00 0A 00 00 00  02 00 14 00 00 00");
+  const std::map<int16_t, int32_t> table{{2, 20}, {1, 10}};
+  EXPECT_EQ(Written(table), bytes);
+
+  Kt::Stream in = StreamOf(bytes);
+  std::map<int16_t, int32_t> back;
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  EXPECT_EQ(back, table);
+  EXPECT_EQ(in.RemainSize(), 0u);
+}
+
+TEST(TableWireTest, MapKeyedByWideTextMatchesHandBytes) {
+  const Bytes bytes = vtest::HexBytes("01 00 00 00  02 00 00 00 41 00 42 00  01");
+  const std::map<std::wstring, uint8_t> table{{L"AB", 1}};
+  EXPECT_EQ(Written(table), bytes);
+
+  Kt::Stream in = StreamOf(bytes);
+  std::map<std::wstring, uint8_t> back;
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  EXPECT_EQ(back, table);
+}
+
+TEST(TableWireTest, EmptyContainerIsItsCountAlone) {
+  EXPECT_EQ(Written(std::vector<int32_t>{}), vtest::HexBytes("00 00 00 00"));
+  EXPECT_EQ(Written(std::map<int32_t, std::vector<int32_t>>{{3, {}}}),
+            vtest::HexBytes("01 00 00 00  03 00 00 00  00 00 00 00"));
+}
+
+TEST(TableWireTest, EqualKeysKeepTheFirstRow) {
+  Kt::Stream in = StreamOf(vtest::HexBytes("02 00 00 00  05 00 00 00 07 00 00 00  05 00 00 00 09 00 00 00"));
+  std::map<int32_t, int32_t> back;
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  EXPECT_EQ(back, (std::map<int32_t, int32_t>{{5, 7}}));
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* hex;
+};
+
+// Every refusal leaves the container and the read position as they were.
+TEST(TableWireTest, RefusedContainersChangeNothing) {
+  const RefusedCase cases[] = {
+      {"count unreadable", "02 00 00"},
+      {"count above the maximum", "0B 00 00 00" "01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00"},
+      {"count beyond the bytes left", "FF FF FF 7F  01 00 02 00"},
+      {"elements short", "02 00 00 00  01 00 02"},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kt::Stream in = StreamOf(vtest::HexBytes(c.hex));
+    std::vector<int16_t> values{42};
+    EXPECT_FALSE(TableWire::PopValue(in, values, 10));
+    EXPECT_EQ(values, std::vector<int16_t>{42});
+    EXPECT_EQ(in.RdPos(), 0u);
+  }
+}
+
+TEST(TableWireTest, ElementThatFailsRefusesTheWholeMap) {
+  // The second key announces 3 characters but only 2 follow.
+  Kt::Stream in = StreamOf(vtest::HexBytes("02 00 00 00  01 00 00 00 41 00 01  03 00 00 00 42 00 43 00 02"));
+  std::map<std::wstring, uint8_t> back;
+  EXPECT_FALSE(TableWire::PopValue(in, back));
+  EXPECT_TRUE(back.empty());
+  EXPECT_EQ(in.RdPos(), 0u);
+}
+
+TEST(TableWireTest, TextFieldNeedsItsCount) {
+  // A bare stream pop takes a missing count for an empty text; a row does not.
+  Kt::Stream in = StreamOf(vtest::HexBytes("00 00 00"));
+  std::wstring text = L"kept";
+  EXPECT_FALSE(TableWire::PopValue(in, text));
+  EXPECT_EQ(text, L"kept");
+  EXPECT_EQ(in.RdPos(), 0u);
+}
+
+TEST(TableWireTest, WideTextTravelsAsUtf16) {
+  const std::wstring text = L"\u00e9\U0001F600";
+  EXPECT_EQ(Written(text), vtest::HexBytes("03 00 00 00  E9 00  3D D8 00 DE"));
+}
+
+}  // namespace
