@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "rules/tables/ClassRecords.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/Records005To059.h"
+#include "rules/tables/Records164To208.h"
 #include "rules/tables/RawValue.h"
 #include "rules/tables/TableKeys.h"
 
@@ -30,6 +32,11 @@ struct TableEntry {
 
 template <typename... Entries>
 struct TableList {};
+
+template <typename E>
+struct TableEntryOf {
+  using Entry = E;
+};
 
 using PacketTables = TableList<
     TableEntry<1, 1, std::map<tagTBL_KEY<int>, tagTblDefClass>>,
@@ -102,13 +109,63 @@ using PacketTables = TableList<
     TableEntry<153, 107, std::map<int16_t, int32_t>>,
     TableEntry<154, kNotInDump, std::map<int32_t, Kt::GUID>>,
     TableEntry<159, 108, std::map<uint8_t, int32_t>>,
+    TableEntry<164, 120, std::map<int32_t, tagTblDefTable164>>,
+    TableEntry<165, 111, std::map<int32_t, tagTblDefTable165>>,
+    TableEntry<166, 112, std::vector<tagTblDefTable166>>,
     TableEntry<167, 113, std::map<uint8_t, int16_t>>,
     TableEntry<168, 114, std::map<int32_t, int32_t>>,
+    TableEntry<169, 115, std::map<tagTBL_KEY<int>, tagTblDefTable169>>,
+    TableEntry<170, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable170>>,
     TableEntry<171, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefSuperGround>>,
+    TableEntry<172, 116, std::map<int32_t, tagTblDefTable172>>,
+    TableEntry<173, 117, std::map<int32_t, tagTblDefTable173>>,
+    TableEntry<174, 118, std::map<tagTblDefTable174Key, tagTblDefTable174>>,
+    TableEntry<175, 119, std::map<int32_t, tagTblDefTable175>>,
     TableEntry<176, 121, std::map<int32_t, std::vector<RawValue<21>>>>,
+    TableEntry<177, 122, std::map<int32_t, tagTblDefTable177>>,
+    TableEntry<178, kNotInDump, std::map<int32_t, std::vector<tagTblDefTable178>>>,
+    TableEntry<179, kNotInDump, std::map<int64_t, tagTblDefTable179>>,
+    TableEntry<180, kNotInDump, std::map<int32_t, tagTblDefTable180>>,
+    TableEntry<181, 123, std::vector<tagTblDefTable181>>,
+    TableEntry<182, 124, std::map<int32_t, tagTblDefTable182>>,
     TableEntry<183, 125, std::map<int32_t, std::vector<RawValue<8>>>>,
+    TableEntry<184, 133, std::map<int32_t, tagTblDefTable184>>,
+    TableEntry<185, 129, std::map<int32_t, tagTblDefTable185>>,
     TableEntry<186, 128, std::map<int32_t, tagTblDefJobSkillSaveIdx>>,
     TableEntry<187, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefJobSkillLocationItem>>,
+    TableEntry<188, 126, std::map<tagTBL_KEY<int>, tagTblDefTable188>>,
+    TableEntry<189, 127, std::vector<tagTblDefTable189>>,
+    TableEntry<190, 130, std::map<tagTBL_KEY<int>, tagTblDefTable190>>,
     TableEntry<191, kNotInDump, std::map<int32_t, tagTblDefStore>>,
+    TableEntry<192, 131, std::map<tagTblDefTable192Key, tagTblDefTable192>>,
+    TableEntry<193, 132, std::map<int32_t, tagTblDefTable193>>,
+    TableEntry<194, 133, std::map<int32_t, tagTblDefTable184>, 184>,
+    TableEntry<195, 134, std::vector<tagTblDefTable195>>,
+    TableEntry<196, 135, std::vector<tagTblDefTable196>>,
+    TableEntry<197, 136, std::map<Kt::GUID, tagTblDefTable197>>,
     TableEntry<198, kNotInDump, std::map<int32_t, std::vector<int32_t>>>,
-    TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>>>;
+    TableEntry<199, kNotInDump, std::map<int32_t, tagTblDefTable199>>,
+    TableEntry<200, kNotInDump, std::map<int32_t, std::map<int32_t, tagTblDefTable200Elem>>>,
+    TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>>,
+    TableEntry<202, 137, std::map<int32_t, tagTblDefTable202>>,
+    TableEntry<203, 138, std::map<int32_t, tagTblDefTable203>>,
+    TableEntry<204, 141, std::map<int32_t, tagTblDefTable204>>,
+    TableEntry<205, 142, std::map<int32_t, tagTblDefTable205>>,
+    TableEntry<206, 143, std::map<int32_t, tagTblDefTable206>>,
+    TableEntry<207, 144, std::map<int32_t, tagTblDefTable207>>,
+    TableEntry<208, 145, std::vector<tagTblDefTable208>>>;
+
+// Tables that only "TB.BIN" holds (at its positions 139 and 140).
+using DumpOnlyTables = TableList<
+    TableEntry<0, 139, std::map<int32_t, tagTblDefTableB139>>,
+    TableEntry<0, 140, std::map<int32_t, std::vector<tagTblDefTableB140Elem>>>>;
+
+// The entry of the table at a packet position.
+template <int Pos, typename List>
+struct FindTable;
+template <int Pos, typename First, typename... Rest>
+struct FindTable<Pos, TableList<First, Rest...>>
+    : std::conditional_t<First::kPos == Pos, TableEntryOf<First>, FindTable<Pos, TableList<Rest...>>> {};
+
+template <int Pos>
+using TableAt = typename FindTable<Pos, PacketTables>::Entry;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/tables/Records005To059.h"
+#include "rules/tables/Records164To208.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
 
@@ -31,6 +32,25 @@ TEST(FieldMinimumTest, WorldRows) {
 TEST(FieldMinimumTest, Rows005To059) {
   ExpectMinimum<tagTblDefTable035>(20);
   ExpectMinimum<tagTblDefTable059>(32);
+}
+
+TEST(FieldMinimumTest, Rows164To208) {
+  ExpectMinimum<tagTblDefTable164>(52);
+  ExpectMinimum<tagTblDefTable169>(72);
+  ExpectMinimum<tagTblDefTable170>(8);
+  ExpectMinimum<tagTblDefTable173>(4);
+  ExpectMinimum<tagTblDefTable175>(8);
+  ExpectMinimum<tagTblDefTable177>(4);
+  ExpectMinimum<tagTblDefTable184>(24);
+  ExpectMinimum<tagTblDefTable184Elem>(12);
+  ExpectMinimum<tagTblDefTable197>(48);
+  ExpectMinimum<tagTblDefTable199>(28);
+  ExpectMinimum<tagTblDefTable200Elem>(12);
+  ExpectMinimum<tagTblDefTable202>(132);
+  ExpectMinimum<tagTblDefTable204>(110);
+  ExpectMinimum<tagTblDefTable205>(37);
+  ExpectMinimum<tagTblDefTable206>(118);
+  ExpectMinimum<tagTblDefTable208>(20);
 }
 
 }  // namespace

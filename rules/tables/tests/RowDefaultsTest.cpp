@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/tables/Records005To059.h"
+#include "rules/tables/Records164To208.h"
 #include "rules/tables/TableKeys.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
@@ -16,12 +17,14 @@ TEST(RowDefaultsTest, NonZeroDefaults) {
   EXPECT_EQ(tagTblDefQuestReward{}.f17, 1);
   EXPECT_EQ(tagTblDefTable059{}.f6, 1);
   EXPECT_EQ(Val(tagTblDefTable059Key{}.value[0]), -1);
+  EXPECT_EQ(tagTblDefTable184{}.f2, 1);
 }
 
 TEST(RowDefaultsTest, ConstructorsTakeTheirFirstMember) {
   EXPECT_EQ(Val(tagTblDefTable022(9).bag[0]), 9);
   EXPECT_EQ(Val(tagTblDefTable022Key(9).bag[0]), 9);
   EXPECT_EQ(Val(tagTblDefClassPetLevelKey(9).classNo), 9);
+  EXPECT_EQ(tagTblDefTable175(9).f1, 9);
 }
 
 }  // namespace

@@ -69,4 +69,6 @@ void CheckTables(TableList<Entries...>) {
 
 TEST(TableRoundTripTest, EveryPacketTable) { CheckTables(PacketTables{}); }
 
+TEST(TableRoundTripTest, DumpOnlyTables) { CheckTables(DumpOnlyTables{}); }
+
 }  // namespace
