@@ -5,7 +5,9 @@
 // shows up here.
 #include <gtest/gtest.h>
 
+#include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
+#include "rules/tables/Records066To117.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
@@ -29,9 +31,40 @@ TEST(FieldMinimumTest, WorldRows) {
   ExpectMinimum<tagTblDefSuperGround>(4);
 }
 
+TEST(FieldMinimumTest, ItemRows) {
+  ExpectMinimum<tagTBL_DEF_ITEM_OPTION_ABIL>(8);
+  ExpectMinimum<tagTblDefItemByLevel>(4);
+}
+
 TEST(FieldMinimumTest, Rows005To059) {
   ExpectMinimum<tagTblDefTable035>(20);
   ExpectMinimum<tagTblDefTable059>(32);
+}
+
+TEST(FieldMinimumTest, Rows066To117) {
+  ExpectMinimum<tagTblDefTable066>(4);
+  ExpectMinimum<tagTblDefTable066Elem>(4);
+  ExpectMinimum<tagTblDefTable066ElemElem>(12);
+  ExpectMinimum<tagTblDefTable067>(20);
+  ExpectMinimum<tagTblDefTable094>(8);
+  ExpectMinimum<tagTblDefTable098>(15);
+  ExpectMinimum<tagTblDefTable099>(210);
+  ExpectMinimum<tagTblDefTable100>(48);
+  ExpectMinimum<tagTblDefTable101>(12);
+  ExpectMinimum<tagTblDefTable102>(4);
+  ExpectMinimum<tagTblDefTable105>(20);
+  ExpectMinimum<tagTblDefTable107>(4);
+  ExpectMinimum<tagTblDefTable108>(4);
+  ExpectMinimum<tagTblDefTable109>(8);
+  ExpectMinimum<tagTblDefTable112>(4);
+  ExpectMinimum<tagTblDefTable112Elem>(8);
+  ExpectMinimum<tagTblDefTable113>(4);
+  ExpectMinimum<tagTblDefTable113ElemKey>(12);
+  ExpectMinimum<tagTblDefTable113Elem>(16);
+  ExpectMinimum<tagTblDefTable114>(12);
+  ExpectMinimum<tagTblDefTable115>(13);
+  ExpectMinimum<tagTblDefTable117>(54);
+  ExpectMinimum<tagTblDefTable117Elem>(8);
 }
 
 TEST(FieldMinimumTest, Rows164To208) {
