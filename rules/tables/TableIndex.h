@@ -135,7 +135,7 @@ using PacketTables = TableList<
     TableEntry<92, 70, std::map<tagTBL_KEY<int>, tagTblDefTable092>>,
     TableEntry<93, 71, std::map<tagTblShortKey, tagTblDefTable093>>,
     TableEntry<94, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable094>>,
-    TableEntry<95, 72, std::map<tagTBL_KEY<int>, tagTblDefTable095>>,
+    TableEntry<95, 72, std::multimap<tagTBL_KEY<int>, tagTblDefTable095>>,
     TableEntry<96, 73, std::map<Kt::GUID, std::vector<tagTblDefTable096>>>,
     TableEntry<97, 74, std::map<int32_t, std::vector<tagTblDefTable097>>>,
     TableEntry<98, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable098>>,
