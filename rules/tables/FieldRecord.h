@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "rules/tables/TableWire.h"
@@ -72,4 +73,12 @@ struct FieldRecord {
   }
   void WriteToPacket(Kt::Stream& stream) const { T::Fields::Write(stream, static_cast<const T&>(*this)); }
   static constexpr uint64_t MinWireSize() { return T::Fields::template MinSize<T>(); }
+};
+
+// A row that is one vector of E.
+template <typename T, typename E>
+struct VectorRow : FieldRecord<T> {
+  std::vector<E> elems;
+
+  using Fields = FieldList<Field<&VectorRow::elems>>;
 };

@@ -169,9 +169,4 @@ struct tagTBL_DEF_ITEM_OPTION_ABIL : FieldRecord<tagTBL_DEF_ITEM_OPTION_ABIL> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefItemByLevel : FieldRecord<tagTblDefItemByLevel> {
-  using Self = tagTblDefItemByLevel;
-  std::vector<int64_t> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefItemByLevel : VectorRow<tagTblDefItemByLevel, int64_t> {};

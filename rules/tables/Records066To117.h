@@ -170,12 +170,7 @@ struct tagTblDefTable066ElemElem : FieldRecord<tagTblDefTable066ElemElem> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f3>>;
 };
 
-struct tagTblDefTable066Elem : FieldRecord<tagTblDefTable066Elem> {
-  using Self = tagTblDefTable066Elem;
-  std::vector<tagTblDefTable066ElemElem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable066Elem : VectorRow<tagTblDefTable066Elem, tagTblDefTable066ElemElem> {};
 
 struct tagTblDefTable066 : FieldRecord<tagTblDefTable066> {
   using Self = tagTblDefTable066;
@@ -271,12 +266,7 @@ struct tagTblDefTable107 : FieldRecord<tagTblDefTable107> {
   using Fields = FieldList<Field<&Self::f1>>;
 };
 
-struct tagTblDefTable108 : FieldRecord<tagTblDefTable108> {
-  using Self = tagTblDefTable108;
-  std::vector<int32_t> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable108 : VectorRow<tagTblDefTable108, int32_t> {};
 
 struct tagTblDefTable109 : FieldRecord<tagTblDefTable109> {
   using Self = tagTblDefTable109;

@@ -207,12 +207,7 @@ struct tagTblDefTable170 : FieldRecord<tagTblDefTable170> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefTable173 : FieldRecord<tagTblDefTable173> {
-  using Self = tagTblDefTable173;
-  std::vector<tagTblDefTable173Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable173 : VectorRow<tagTblDefTable173, tagTblDefTable173Elem> {};
 
 struct tagTblDefTable175 : FieldRecord<tagTblDefTable175> {
   using Self = tagTblDefTable175;
@@ -223,12 +218,7 @@ struct tagTblDefTable175 : FieldRecord<tagTblDefTable175> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefTable177 : FieldRecord<tagTblDefTable177> {
-  using Self = tagTblDefTable177;
-  std::vector<int32_t> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable177 : VectorRow<tagTblDefTable177, int32_t> {};
 
 struct tagTblDefTable184Elem : FieldRecord<tagTblDefTable184Elem> {
   using Self = tagTblDefTable184Elem;

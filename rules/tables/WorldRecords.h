@@ -214,9 +214,4 @@ struct tagTblDefProperty : FieldRecord<tagTblDefProperty> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefSuperGround : FieldRecord<tagTblDefSuperGround> {
-  using Self = tagTblDefSuperGround;
-  std::vector<tagTblDefSuperGroundElem> floors;
-
-  using Fields = FieldList<Field<&Self::floors>>;
-};
+struct tagTblDefSuperGround : VectorRow<tagTblDefSuperGround, tagTblDefSuperGroundElem> {};

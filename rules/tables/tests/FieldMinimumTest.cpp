@@ -8,6 +8,7 @@
 #include "rules/tables/ItemRecords.h"
 #include "rules/tables/Records005To059.h"
 #include "rules/tables/Records066To117.h"
+#include "rules/tables/Records118To163.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/tables/tests/TableTestUtil.h"
@@ -65,6 +66,27 @@ TEST(FieldMinimumTest, Rows066To117) {
   ExpectMinimum<tagTblDefTable115>(13);
   ExpectMinimum<tagTblDefTable117>(54);
   ExpectMinimum<tagTblDefTable117Elem>(8);
+}
+
+TEST(FieldMinimumTest, Rows118To163) {
+  ExpectMinimum<tagTblDefTable122>(4);
+  ExpectMinimum<tagTblDefTable123>(4);
+  ExpectMinimum<tagTblDefTable124>(4);
+  ExpectMinimum<tagTblDefTable125>(4);
+  ExpectMinimum<tagTblDefTable126>(4);
+  ExpectMinimum<tagTblDefTable127>(4);
+  ExpectMinimum<tagTblDefTable128>(4);
+  ExpectMinimum<tagTblDefTable129>(4);
+  ExpectMinimum<tagTblDefTable144>(4);
+  ExpectMinimum<tagTblDefTable145>(4);
+  ExpectMinimum<tagTblDefTable155>(62);
+  ExpectMinimum<tagTblDefTable156>(4);
+  ExpectMinimum<tagTblDefTable157>(4);
+  ExpectMinimum<tagTblDefTable158>(4);
+  ExpectMinimum<tagTblDefTable160>(12);
+  ExpectMinimum<tagTblDefTable161>(4);
+  ExpectMinimum<tagTblDefTable161Elem>(8);
+  ExpectMinimum<tagTblDefTable163>(4);
 }
 
 TEST(FieldMinimumTest, Rows164To208) {

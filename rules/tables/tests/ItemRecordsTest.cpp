@@ -54,7 +54,7 @@ TEST(ItemRecordsTest, ItemsByLevelMatchHandBytes) {
   Kt::Stream in = StreamOf(bytes);
   tagTblDefItemByLevel row;
   ASSERT_TRUE(row.ReadFromPacket(in));
-  EXPECT_EQ(row.f1, (std::vector<int64_t>{1, -1}));
+  EXPECT_EQ(row.elems, (std::vector<int64_t>{1, -1}));
   EXPECT_EQ(Written(row), bytes);
 }
 
