@@ -11,6 +11,7 @@
 #include "base/memory/CRecursiveRWLock.h"
 #include "base/text/Stream.h"
 #include "rules/tables/DefTableSlots.h"
+#include "rules/tables/TablePositions.h"
 
 class SDefTableSet;
 class TiXmlAttribute;
@@ -80,6 +81,13 @@ class CTableDataManager {
 
  private:
   friend class SDefTableSet;
+
+  // The achievements by save index, and the (group, save index) pairs by
+  // group, made anew from the achievements; the first in number order stays.
+  void RebuildAchievementIndexes();
+  // One line per definition string: number, text, second text and the word
+  // Memo, tab-separated, in the code page with Windows line ends.
+  void ExportDefStrings(const std::wstring& path) const;
 
   template <int Pos>
   TableType<Pos>& Mutable() {

@@ -161,7 +161,7 @@ using PacketTables = TableList<
     TableEntry<117, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable117>>,
     TableEntry<118, 87, std::map<int64_t, int32_t>>,
     TableEntry<119, 88, std::map<int32_t, int64_t>>,
-    TableEntry<120, 89, std::map<int32_t, tagTblDefTable120>>,
+    TableEntry<120, 89, std::multimap<int32_t, tagTblDefTable120>>,
     TableEntry<121, 90, std::map<int32_t, tagTblDefTable121>>,
     TableEntry<122, 91, std::map<tagTblDefTable122Key, tagTblDefTable122>>,
     TableEntry<123, 92, std::map<tagTblDefTable123Key, tagTblDefTable123>>,

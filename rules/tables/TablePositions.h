@@ -12,6 +12,9 @@ constexpr int kDefStrings = 30;             // CONT_DEFSTRINGS
 constexpr int kDefUpgradeClass = 33;        // CONT_DEFUPGRADECLASS
 constexpr int kDefSuccessRateControl = 42;  // CONT_DEF_SUCCESS_RATE_CONTROL
 constexpr int kDefQuestReward = 74;         // CONT_DEF_QUEST_REWARD
+constexpr int kDefAchievements = 103;       // CONT_DEF_ACHIEVEMENTS
+constexpr int kDefAchievementsSaveIdx = 104;  // CONT_DEF_ACHIEVEMENTS_SAVEIDX, rebuilt from 103
+constexpr int kDefAchievementsGroup = 106;    // CONT_DEF_ACHIEVEMENTS_GROUP, rebuilt from 103
 
 // Tables that no refill carries: Clear keeps them.
 constexpr int kKeptByClear[] = {kDefStrings, 180, 199, 200, 201, 206};
