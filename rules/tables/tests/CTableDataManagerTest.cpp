@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/tables/TablePositions.h"
+#include "rules/tables/TableNames.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ TEST(CTableDataManagerTest, TablesAreReachedByTypeAndByPosition) {
   CTableDataManager manager;
   EXPECT_FALSE(manager.IsFilledFromPacket());
 
-  const TableType<tablepos::kDefUpgradeClass>* byType = nullptr;
+  const CONT_DEFUPGRADECLASS* byType = nullptr;
   manager.GetContDef(byType);
   const TableType<tablepos::kDefUpgradeClass>* byPosition = nullptr;
   manager.GetContDef<tablepos::kDefUpgradeClass>(byPosition);
@@ -23,7 +23,7 @@ TEST(CTableDataManagerTest, TablesAreReachedByTypeAndByPosition) {
   EXPECT_NE(static_cast<const void*>(&manager.Table<183>()), static_cast<const void*>(&manager.Table<184>()));
 
   // The tables only the dump holds are reached by their types.
-  const DumpOnlyEntry<140>::Type* dumpOnly = nullptr;
+  const CONT_TABLE_210* dumpOnly = nullptr;
   manager.GetContDef(dumpOnly);
   EXPECT_NE(dumpOnly, nullptr);
 }
