@@ -36,6 +36,9 @@ template <typename T>
 struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+// A multimap keeps rows of equal keys, in the order they were read.
+template <typename K, typename V, typename C, typename A>
+struct IsMap<std::multimap<K, V, C, A>> : std::true_type {};
 
 // A value written as its memory image. wchar_t is 32 bits here and 16 bits
 // in every byte form, so it never travels raw.
@@ -74,8 +77,8 @@ void PushContainer(Kt::Stream& stream, const std::vector<E, A>& values) {
   }
 }
 
-template <typename K, typename V, typename C, typename A>
-void PushContainer(Kt::Stream& stream, const std::map<K, V, C, A>& values) {
+template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
+void PushContainer(Kt::Stream& stream, const Map& values) {
   stream.Push(static_cast<uint32_t>(values.size()));
   for (const auto& [key, value] : values) {
     PushValue(stream, key);
@@ -117,13 +120,13 @@ bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
   }
 }
 
-template <typename K, typename V, typename C, typename A>
-bool PopElements(Kt::Stream& stream, std::map<K, V, C, A>& out, uint32_t count) {
+template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
+bool PopElements(Kt::Stream& stream, Map& out, uint32_t count) {
   for (uint32_t i = 0; i < count; ++i) {
-    K key{};
-    V value{};
+    typename Map::key_type key{};
+    typename Map::mapped_type value{};
     if (!PopValue(stream, key) || !PopValue(stream, value)) return false;
-    out.emplace(std::move(key), std::move(value));  // an equal key keeps the first row
+    out.emplace(std::move(key), std::move(value));  // a map keeps the first row of a key
   }
   return true;
 }
@@ -137,12 +140,12 @@ void Merge(std::vector<E, A>& into, std::vector<E, A>&& from) {
   }
 }
 
-template <typename K, typename V, typename C, typename A>
-void Merge(std::map<K, V, C, A>& into, std::map<K, V, C, A>&& from) {
+template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
+void Merge(Map& into, Map&& from) {
   if (into.empty()) {
     into.swap(from);
   } else {
-    into.merge(from);  // keys already present keep their rows
+    into.merge(from);  // a map's keys already present keep their rows
   }
 }
 

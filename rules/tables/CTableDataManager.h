@@ -1,0 +1,102 @@
+#pragma once
+// Every definition table of the game in one program-wide object, reached
+// through Kt::TSingleton<CTableDataManager>::Instance(). The client fills it
+// once at start-up (definition strings, then the table dump) and only reads
+// it afterwards, from any thread and without locking; whatever writes takes
+// the write side of the lock for the whole operation.
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "base/memory/CRecursiveRWLock.h"
+#include "base/text/Stream.h"
+#include "rules/tables/DefTableSlots.h"
+#include "rules/tables/TablePositions.h"
+
+class SDefTableSet;
+class TiXmlAttribute;
+class TiXmlNode;
+
+class CTableDataManager {
+ public:
+  CTableDataManager() = default;
+  virtual ~CTableDataManager() = default;
+  CTableDataManager(const CTableDataManager&) = delete;
+  CTableDataManager& operator=(const CTableDataManager&) = delete;
+
+  // The one table of type T; a type that several tables share is refused at
+  // compile time and is asked for by position instead.
+  template <typename T>
+  void GetContDef(const T*& out) const {
+    static_assert(deftables::SlotsOfType<T, DefTableSlots>::kCount == 1,
+                  "no table or several tables of this type: ask by position");
+    out = &std::get<TableSlot<typename deftables::EntryOfType<T, DefTableSlots>::Entry>>(m_tables).table;
+  }
+  // The table at a position of the packet order.
+  template <int Pos>
+  void GetContDef(const TableType<Pos>*& out) const {
+    out = &Table<Pos>();
+  }
+  template <int Pos>
+  const TableType<Pos>& Table() const {
+    return std::get<TableSlot<OwnerEntry<Pos>>>(m_tables).table;
+  }
+
+  // Empties the tables that a refill replaces; the definition strings and a
+  // few tables no refill carries keep their rows. The argument is not used.
+  void Clear(bool unused = false);
+  // Exchanges the tables with another manager's, under this manager's lock
+  // only; the definition strings and the event and dump-only tables stay.
+  void Swap(CTableDataManager& other);
+
+  // Reads "TB.BIN" and "TB2.BIN" from the folder, which ends with its
+  // separator. False, with the reason logged, when a file is missing,
+  // fails its check, or does not hold exactly its tables.
+  bool LoadDump(const std::wstring& folder);
+  // Hands the tables of the groups in updateType to the set, which keeps the
+  // read side of the lock until it is destroyed.
+  void GetDefTableSet(SDefTableSet& set, uint32_t updateType) const;
+
+  // Appends every table of the packet order to the stream.
+  void DataToPacket(Kt::Stream& stream) const;
+  // Replaces the tables with a packet's, reading from the stream's read
+  // position. False at the first table that cannot be read; the tables
+  // read before it stay filled. The flag is handed to Clear.
+  bool DataFromPacket(Kt::Stream& stream, bool unused = false);
+  // True after a packet was read whole, until the next Clear.
+  bool IsFilledFromPacket() const { return m_bFilledFromPacket; }
+
+  // Writes "TB.BIN", "TB2.BIN" and the text export "DefStrings.xls" into the
+  // folder, which ends with its separator. True when both dumps were written.
+  bool Dump(const std::wstring& folder) const;
+
+  // Reads the definition strings of a parsed document, from its first node.
+  bool ParseDefStringNode(const TiXmlNode* node);
+  // Adds the string of one TEXT element, given its first attribute.
+  void ParseTEXTElement(const TiXmlAttribute* attribute);
+  // Reads every "*.xml" file of the folder; false when there is none.
+  bool LoadAllDefStringXMLInFolder(const std::wstring& folder);
+  // The plain text of a definition string number.
+  bool GetDefString(int number, std::wstring& out) const;
+
+ private:
+  friend class SDefTableSet;
+
+  // The achievements by save index, and the (group, save index) pairs by
+  // group, made anew from the achievements; the first in number order stays.
+  void RebuildAchievementIndexes();
+  // One line per definition string: number, text, second text and the word
+  // Memo, tab-separated, in the code page with Windows line ends.
+  void ExportDefStrings(const std::wstring& path) const;
+
+  template <int Pos>
+  TableType<Pos>& Mutable() {
+    return std::get<TableSlot<OwnerEntry<Pos>>>(m_tables).table;
+  }
+
+  DefTableSlots m_tables;
+  // Set by a definition-string document that declares UTF-8, and kept.
+  bool m_bDefStringUtf8 = false;
+  mutable Kt::CRecursiveRWLock m_kLock;
+  bool m_bFilledFromPacket = false;
+};

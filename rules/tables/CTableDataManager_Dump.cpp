@@ -1,0 +1,131 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/files/EncodedFile.h"
+#include "base/files/PathUtil.h"
+#include "base/memory/CAutoLock.h"
+#include "base/text/TextConvert.h"
+#include "platform/win32/File.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DumpOrder.h"
+#include "rules/tables/TableLog.h"
+
+namespace {
+
+const wchar_t kMainDumpName[] = L"TB.BIN";
+const wchar_t kSecondDumpName[] = L"TB2.BIN";
+
+void LogLoadFailure(const std::wstring& message) {
+  tablelog::Post(tablelog::kInfoLog, 1, "CTableDataManager::LoadDump", __LINE__, message);
+}
+
+// Decodes a dump file into the stream; an absent, damaged or empty file is
+// refused.
+bool ReadDumpFile(const std::wstring& path, Kt::Stream& stream) {
+  if (!Kt::ReadEncodedFile(path, stream.Data())) {
+    LogLoadFailure(path + L" cannot be read: missing, unreadable or failing its check");
+    return false;
+  }
+  stream.PosAdjust();
+  if (stream.RemainSize() == 0) {
+    LogLoadFailure(path + L" holds no tables");
+    return false;
+  }
+  return true;
+}
+
+// Reads the tables one after the other; each must be whole, and nothing may
+// follow the last, or the file does not hold what the tables say.
+bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const DumpTable* tables, int count,
+                   DefTableSlots& slots) {
+  for (int i = 0; i < count; ++i) {
+    if (!tables[i].pop(slots, stream)) {
+      LogLoadFailure(path + L": table " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) +
+                     L" is cut short or damaged at byte " + std::to_wstring(stream.RdPos()));
+      return false;
+    }
+  }
+  if (stream.RemainSize() != 0) {
+    LogLoadFailure(path + L": " + std::to_wstring(stream.RemainSize()) + L" bytes follow the last table");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CTableDataManager::LoadDump(const std::wstring& folder) {
+  Kt::CAutoLock lock(m_kLock, true);
+  {
+    const std::wstring path = folder + kMainDumpName;
+    Kt::Stream stream;
+    if (!ReadDumpFile(path, stream)) return false;
+    if (!PopDumpTables(path, stream, MainDumpTables().data(), kMainDumpTableCount, m_tables)) return false;
+  }
+  {
+    const std::wstring path = folder + kSecondDumpName;
+    Kt::Stream stream;
+    if (!ReadDumpFile(path, stream)) return false;
+    if (!PopDumpTables(path, stream, &SecondDumpTable(), 1, m_tables)) return false;
+  }
+  RebuildAchievementIndexes();
+  return true;
+}
+
+void CTableDataManager::RebuildAchievementIndexes() {
+  auto& bySaveIdx = Mutable<tablepos::kDefAchievementsSaveIdx>();
+  auto& groups = Mutable<tablepos::kDefAchievementsGroup>();
+  bySaveIdx.clear();
+  groups.clear();
+  for (const auto& [number, achievement] : Table<tablepos::kDefAchievements>()) {
+    const int32_t group = achievement.m0[6];
+    const int32_t saveIdx = achievement.m0[7];
+    bySaveIdx.emplace(tagTBL_KEY<int>(saveIdx), achievement);
+    tagTblDefTable106 pair;
+    pair.value[0] = group;
+    pair.value[1] = saveIdx;
+    groups.emplace(tagTBL_KEY<int>(group), pair);
+  }
+}
+
+namespace {
+
+const wchar_t kDefStringsExportName[] = L"DefStrings.xls";
+
+void LogDump(int line, const std::wstring& message) {
+  tablelog::Post(tablelog::kInfoLog, 7, "CTableDataManager::Dump", line, message);
+}
+
+bool WriteDumpFile(const std::wstring& path, const Kt::Stream& stream) {
+  return Kt::WriteEncodedFile(path, stream.Data().data(), stream.WrPos());
+}
+
+}  // namespace
+
+bool CTableDataManager::Dump(const std::wstring& folder) const {
+  LogDump(__LINE__, L"Begin ---");
+  Kt::CAutoLock lock(m_kLock, false);
+  Kt::Stream main;
+  for (const DumpTable& table : MainDumpTables()) table.push(m_tables, main);
+  Kt::MakeFolders(folder);
+  if (!WriteDumpFile(folder + kMainDumpName, main)) return false;
+
+  Kt::Stream second;
+  SecondDumpTable().push(m_tables, second);
+  if (!WriteDumpFile(folder + kSecondDumpName, second)) return false;
+
+  ExportDefStrings(folder + kDefStringsExportName);
+  LogDump(__LINE__, L"Ended ---");
+  return true;
+}
+
+void CTableDataManager::ExportDefStrings(const std::wstring& path) const {
+  win32::File file;
+  if (file.Open(path, win32::FileAccess::Write, win32::FileCreation::CreateAlways) != 0) return;
+  for (const auto& [number, strings] : Table<tablepos::kDefStrings>()) {
+    const std::string line =
+        MB(std::to_wstring(number.key) + L"\t" + strings.text + L"\t" + strings.f3 + L"\tMemo\r\n");
+    file.Write(line.data(), line.size());
+  }
+}
