@@ -15,8 +15,18 @@ vtest::Bytes BaseFields(uint32_t uiVersion) {
   return kBytes;
 }
 
+vtest::Bytes ObjectNETFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+
+vtest::Bytes AVObjectFields(uint32_t uiVersion) { return ObjectNETFields(uiVersion); }
+
+vtest::Bytes NodeFields(uint32_t uiVersion) { return AVObjectFields(uiVersion); }
+
+vtest::Bytes ExtraDataFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+
+vtest::Bytes ControllerFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+
 vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags) {
-  vtest::Bytes kBytes = BaseFields(uiVersion);
+  vtest::Bytes kBytes = ObjectNETFields(uiVersion);
   if (uiVersion < 0x0A000102) vtest::PutU16(kBytes, usOldFlags);
   return kBytes;
 }

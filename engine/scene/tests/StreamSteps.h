@@ -16,6 +16,14 @@ constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
 // What the base classes of an object read before its own fields: the group
 // index that files of 5.0.0.6 to 10.1.0.113 give every object (0, none).
 vtest::Bytes BaseFields(uint32_t uiVersion);
+// What each streamed base class reads before a derived class's own fields,
+// for an object whose base parts hold their defaults (no name, no extra
+// data, no controllers, identity transform, no properties).
+vtest::Bytes ObjectNETFields(uint32_t uiVersion);
+vtest::Bytes AVObjectFields(uint32_t uiVersion);
+vtest::Bytes NodeFields(uint32_t uiVersion);
+vtest::Bytes ExtraDataFields(uint32_t uiVersion);
+vtest::Bytes ControllerFields(uint32_t uiVersion);
 // The same for a render property: files before 10.0.1.2 add the old
 // combined property flags.
 vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);
