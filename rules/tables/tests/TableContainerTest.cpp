@@ -122,4 +122,30 @@ TEST(TableContainerTest, HugeCountOfLargeRowsIsRefusedBeforeAllocating) {
   EXPECT_TRUE(table.empty());
 }
 
+TEST(TableContainerTest, InnerCountsAreCheckedAgainstWhatRemains) {
+  // Outer and inner counts of a map of containers: each must fit the bytes
+  // left, so neither level allocates from a count the stream cannot hold.
+  struct Case {
+    const char* name;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"outer count beyond the entries", "03 00 00 00  01 00 00 00  00 00 00 00"},
+      {"inner count beyond the rows", "01 00 00 00  01 00 00 00  FF FF FF 7F  02 00 00 00 05 00"},
+      {"inner vector one short", "01 00 00 00  01 00 00 00  02 00 00 00  05 00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kt::Stream maps = StreamOf(vtest::HexBytes(c.hex));
+    std::map<int32_t, std::map<int32_t, int16_t>> nested{{9, {}}};
+    EXPECT_FALSE(PopTable(maps, nested));
+    EXPECT_EQ(nested.size(), 1u);
+    EXPECT_EQ(maps.RdPos(), 0u);
+    Kt::Stream vectors = StreamOf(vtest::HexBytes(c.hex));
+    std::map<int32_t, std::vector<int16_t>> lists;
+    EXPECT_FALSE(PopTable(vectors, lists));
+    EXPECT_TRUE(lists.empty());
+  }
+}
+
 }  // namespace
