@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/tests/RenderTestClasses.h"
+#include "engine/scene/tests/StreamSteps.h"
 
 namespace {
 
@@ -141,6 +142,12 @@ TEST_F(NiBackToFrontAccumulatorTest, ACloneStartsEmpty) {
   pkClone->CloseAccumulation();
   EXPECT_TRUE(m_spRenderer->m_kCalls.empty());
   EXPECT_EQ(Drawn().size(), 2u);
+
+  // Nothing of it is saved but its kind.
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(m_spAccumulator);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_EQ(spLoaded->GetTypeRecord(), &NiBackToFrontAccumulator::ms_kTypeRecord);
+  EXPECT_TRUE(spLoaded->IsEqual(m_spAccumulator));
 }
 
 }  // namespace

@@ -182,6 +182,12 @@ TEST(NiRangeLODDataStream, TheBlockHoldsCentreAndRanges) {
     EXPECT_TRUE(spData->IsEqual(Ranges({{0, 10}, {10, 50}})));
     EXPECT_EQ(spData->GetCenter(), NiPoint3(1, 2, 3));
     EXPECT_EQ(scenetest::SaveStep(*spData), RangeBlock(scenetest::CURRENT, 2, {0.0f, 10.0f, 10.0f, 50.0f}));
+
+    NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spData);
+    auto* pkLoaded = NiDynamicCast<NiRangeLODData>(&*spLoaded);
+    ASSERT_NE(pkLoaded, nullptr);
+    EXPECT_TRUE(pkLoaded->IsEqual(spData));
+    EXPECT_EQ(pkLoaded->GetCenter(), NiPoint3(1, 2, 3));
   }
 }
 
