@@ -1,7 +1,5 @@
 #include "engine/scene/NiBackToFrontAccumulator.h"
 
-#include <cfloat>
-#include <cmath>
 #include <utility>
 
 #include "engine/scene/NiCamera.h"
@@ -46,9 +44,7 @@ void NiBackToFrontAccumulator::Sort() {
   for (NiTListIterator kPos = m_kItems.GetHeadPos(); kPos; kPos = m_kItems.GetNextPos(kPos), ++i) {
     NiGeometry* pkGeometry = m_kItems.Get(kPos);
     m_apkItems[i] = pkGeometry;
-    float fDepth = pkGeometry ? GetDepth(*pkGeometry, kViewDir) : 0.0f;
-    // A degenerate bound must not break the ordering the sort relies on.
-    m_afDepths[i] = std::isnan(fDepth) ? -FLT_MAX : fDepth;
+    m_afDepths[i] = pkGeometry ? GetDepth(*pkGeometry, kViewDir) : 0.0f;
   }
   SortObjectsByDepth(0, static_cast<int32_t>(m_uiNumItems) - 1);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiRangeLODData.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiLODNode, NiSwitchNode);
@@ -10,8 +11,6 @@ NiImplementTypeRecord(NiLODNode, NiSwitchNode);
 namespace {
 
 constexpr uint32_t V10_1_0_12 = 0x0A01000C;
-// Centre, range count and per range near and far: all 4 bytes.
-constexpr uint32_t OLD_RANGE_SIZE = 2 * 4;
 
 }  // namespace
 
@@ -41,19 +40,16 @@ NiObject* NiLODNode::CreateClone(NiCloneContext& kContext) {
   return pkClone;
 }
 
-// Files before 10.1.0.12 hold range data inline; the range kind of the data
-// is not part of this library, so such a node fails the load.
+// Files before 10.1.0.12 hold range data inline instead of a link.
 void NiLODNode::LoadFromStream(NiNIFStream& kStream) {
   NiSwitchNode::LoadFromStream(kStream);
   if (kStream.GetFileVersion() >= V10_1_0_12) {
     kStream.ReadLinkID();
     return;
   }
-  float afCenter[3] = {0.0f, 0.0f, 0.0f};
-  uint32_t uiRanges = 0;
-  kStream.ReadValues(afCenter, 3);
-  if (!kStream.ReadValue(uiRanges) || !kStream.CheckArraySize(uiRanges, OLD_RANGE_SIZE)) return;
-  kStream.SetDamaged("NiLODNode: inline range data of old files are not supported.");
+  NiPointer<NiRangeLODData> spRanges = new NiRangeLODData;
+  spRanges->LoadRanges(kStream);
+  m_spLODData = spRanges;
 }
 
 void NiLODNode::LinkFromStream(NiNIFStream& kStream) {

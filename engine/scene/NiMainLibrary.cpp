@@ -21,8 +21,10 @@
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
+#include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenLODData.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -31,6 +33,7 @@
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiSwitchNode.h"
 #include "engine/scene/NiTexture.h"
+#include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
@@ -75,8 +78,10 @@ const Loader g_akLoaders[] = {
     {"NiPalette", &Create<NiPalette>},
     {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
+    {"NiRangeLODData", &Create<NiRangeLODData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenLODData", &Create<NiScreenLODData>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
@@ -84,6 +89,7 @@ const Loader g_akLoaders[] = {
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},
     {"NiSwitchNode", &Create<NiSwitchNode>},
+    {"NiTextureEffect", &Create<NiTextureEffect>},
     {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiTriShape", &Create<NiTriShape>},
     {"NiTriStrips", &Create<NiTriStrips>},
@@ -116,6 +122,7 @@ void NiMainLibraryInit() {
   g_bInitialized = true;
   NiFixedStringTable::Create();
   NiTexturingProperty::InitMapSlotNames();
+  NiTextureEffect::InitTypeNames();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
@@ -131,6 +138,7 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiTextureEffect::ReleaseTypeNames();
   NiTexture::ReleaseErrorTextures();
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();

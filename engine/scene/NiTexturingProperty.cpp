@@ -1,6 +1,7 @@
 #include "engine/scene/NiTexturingProperty.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
@@ -137,8 +138,8 @@ bool NiTexturingProperty::Map::IsEqual(const Map& kOther) const {
 
 void NiTexturingProperty::Map::AddDebugStrings(NiDebugStringArray& kLines) const {
   kLines.Add(NiMakeDebugString("m_spTexture ", static_cast<const void*>(m_spTexture)));
-  kLines.Add(NiMakeDebugEnumString("Clamp Mode ", GetClampMode(), g_apcClampNames));
-  kLines.Add(NiMakeDebugEnumString("Filter Mode", GetFilterMode(), g_apcFilterNames));
+  kLines.Add(NiMakeEnumDebugString("Clamp Mode ", GetClampModeName(GetClampMode())));
+  kLines.Add(NiMakeEnumDebugString("Filter Mode", GetFilterModeName(GetFilterMode())));
   kLines.Add(NiMakeDebugString("Texture Coord Index ", GetTextureIndex()));
 }
 
@@ -331,6 +332,14 @@ bool NiTexturingProperty::FindMapSlot(const NiFixedString& kName, uint32_t& uiIn
     }
   }
   return false;
+}
+
+const char* NiTexturingProperty::GetClampModeName(uint32_t uiMode) {
+  return uiMode < std::size(g_apcClampNames) ? g_apcClampNames[uiMode] : nullptr;
+}
+
+const char* NiTexturingProperty::GetFilterModeName(uint32_t uiMode) {
+  return uiMode < std::size(g_apcFilterNames) ? g_apcFilterNames[uiMode] : nullptr;
 }
 
 const NiFixedString& NiTexturingProperty::GetMapSlotName(uint32_t uiIndex) {

@@ -194,6 +194,9 @@ class NiTexturingProperty : public NiProperty {
   // Run by the core library's start-up and shut-down.
   static void InitMapSlotNames();
   static void ReleaseMapSlotNames();
+  // The names of the clamp and filter modes; null for a value without one.
+  static const char* GetClampModeName(uint32_t uiMode);
+  static const char* GetFilterModeName(uint32_t uiMode);
 
   uint32_t GetPropertyType() const override { return TEXTURING; }
   NiObject* CreateClone(NiCloneContext& kContext) override;

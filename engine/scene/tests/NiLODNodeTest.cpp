@@ -289,19 +289,6 @@ TEST_F(NiLODNodeTest, StreamsItsDataByLink) {
   ASSERT_NE(pkLoaded->GetLODData(), nullptr);
   EXPECT_EQ(static_cast<DistanceLOD*>(pkLoaded->GetLODData())->m_afThresholds[1], 4.0f);
   EXPECT_EQ(pkLoaded->GetIndex(), 1);
-
-  // Old files hold range data inline, which this library cannot build.
-  const uint32_t uiVersion = 0x0A01000B;
-  vtest::Bytes kOld = scenetest::BaseFields(uiVersion);
-  vtest::PutU16(kOld, 0x0003);
-  vtest::PutU32(kOld, 0);
-  for (int i = 0; i < 3; ++i) scenetest::PutF32(kOld, 0.0f);
-  vtest::PutU32(kOld, 0x7FFFFFFF);
-  NiPointer<NiLODNode> spOld(new NiLODNode);
-  bool bFailed = false;
-  scenetest::LoadSteps(*spOld, uiVersion, kOld, &bFailed);
-  EXPECT_TRUE(bFailed);
-  EXPECT_EQ(spOld->GetLODData(), nullptr);
 }
 
 }  // namespace
