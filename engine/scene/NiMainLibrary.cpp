@@ -3,6 +3,7 @@
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiParticles.h"
+#include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
@@ -25,6 +28,7 @@
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSortAdjustNode.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -59,8 +63,10 @@ struct Loader {
 const Loader g_akLoaders[] = {
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
+    {"NiBSPNode", &Create<NiBSPNode>},
     {"NiCamera", &Create<NiCamera>},
     {"NiCollisionSwitch", &Create<NiNode>},
     {"NiDitherProperty", &Create<NiDitherProperty>},
@@ -73,12 +79,16 @@ const Loader g_akLoaders[] = {
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
+    {"NiParticles", &Create<NiParticles>},
+    {"NiParticlesData", &NiParticlesData::CreateObject},
     {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiRotatingParticlesData", &NiParticlesData::CreateRotatingObject},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
