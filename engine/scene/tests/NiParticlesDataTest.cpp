@@ -300,6 +300,7 @@ TEST(NiParticlesData, RemovingAParticleMovesTheLastLiveOneIntoItsSlot) {
   EXPECT_EQ(spData->GetActiveVertexCount(), 1u);
   EXPECT_EQ(spData->GetRadii()[1], 21.0f);
   // Slots that are not live are left alone, as is an empty set.
+  spData->RemoveParticle(1);
   spData->RemoveParticle(2);
   EXPECT_EQ(spData->GetActiveVertexCount(), 1u);
   EXPECT_EQ(Xs(*spData), (std::vector<float>{2}));
