@@ -61,6 +61,12 @@ NiEffectState* NiEffectState::Copy() const {
   return pkCopy;
 }
 
+NiEffectState* NiEffectState::CopyLights() const {
+  auto* pkCopy = new NiEffectState;
+  pkCopy->m_pkLights = CopyList(m_pkLights);
+  return pkCopy;
+}
+
 bool NiEffectState::IsEqual(const NiEffectState* pkOther) const {
   return pkOther && m_pkEnvironmentMap == pkOther->m_pkEnvironmentMap && m_pkFogMap == pkOther->m_pkFogMap &&
          SameList(m_pkLights, pkOther->m_pkLights) && SameList(m_pkProjLights, pkOther->m_pkProjLights) &&

@@ -27,6 +27,8 @@ class NiEffectState : public NiRefObject {
   void RemoveEffect(NiDynamicEffect* pkEffect);
   // A new state with the same effects.
   NiEffectState* Copy() const;
+  // A new state with the same lights and nothing else.
+  NiEffectState* CopyLights() const;
   // The same effects in the same places; false for null.
   bool IsEqual(const NiEffectState* pkOther) const;
 

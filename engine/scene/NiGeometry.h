@@ -99,6 +99,8 @@ class NiGeometry : public NiAVObject {
   explicit NiGeometry(NiGeometryData* pkData);
 
   void CopyMembers(NiGeometry* pkDest, NiCloneContext& kContext);
+  // Keeps the state without touching the materials.
+  void StoreEffectState(NiEffectState* pkState) { m_spEffectState = pkState; }
 
  private:
   // The material registered under the name.

@@ -151,6 +151,8 @@ class NiGeometryData : public NiObject {
 
   // Entries of the normal array: 1 or 3 per vertex.
   uint32_t GetNormalCount() const;
+  // For kinds that keep fewer live vertices than they hold.
+  void SetActiveVertices(uint16_t usActive) { m_usActiveVertices = usActive; }
 
  private:
   // Which arrays came from the block group.

@@ -15,10 +15,7 @@ void NiLines::UpdateEffectStateDown(NiEffectState* pkState) {
     NiGeometry::UpdateEffectStateDown(pkState);
     return;
   }
-  NiPointer<NiEffectState> spLights = new NiEffectState;
-  for (const NiEffectState::ListItem* pkItem = pkState->GetLights(); pkItem; pkItem = pkItem->m_pkNext) {
-    spLights->AddEffect(pkItem->m_pkEffect);
-  }
+  NiPointer<NiEffectState> spLights = pkState->CopyLights();
   NiGeometry::UpdateEffectStateDown(spLights);
 }
 

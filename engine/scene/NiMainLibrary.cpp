@@ -3,6 +3,7 @@
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiParticles.h"
+#include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
@@ -27,6 +30,7 @@
 #include "engine/scene/NiScreenLODData.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSortAdjustNode.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -62,8 +66,10 @@ struct Loader {
 const Loader g_akLoaders[] = {
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
+    {"NiBSPNode", &Create<NiBSPNode>},
     {"NiCamera", &Create<NiCamera>},
     {"NiCollisionSwitch", &Create<NiNode>},
     {"NiDitherProperty", &Create<NiDitherProperty>},
@@ -76,14 +82,18 @@ const Loader g_akLoaders[] = {
     {"NiMaterialProperty", &Create<NiMaterialProperty>},
     {"NiNode", &Create<NiNode>},
     {"NiPalette", &Create<NiPalette>},
+    {"NiParticles", &Create<NiParticles>},
+    {"NiParticlesData", &NiParticlesData::CreateObject},
     {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRangeLODData", &Create<NiRangeLODData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiRotatingParticlesData", &NiParticlesData::CreateRotatingObject},
     {"NiScreenLODData", &Create<NiScreenLODData>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},

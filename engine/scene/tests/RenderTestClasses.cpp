@@ -1,6 +1,7 @@
 #include "engine/scene/tests/RenderTestClasses.h"
 
 #include "engine/scene/NiLines.h"
+#include "engine/scene/NiParticles.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -28,6 +29,8 @@ bool TestRenderer::DrawTriShape(NiTriShape* pkShape) { return Record("DrawTriSha
 bool TestRenderer::DrawTriStrips(NiTriStrips* pkStrips) { return Record("DrawTriStrips", pkStrips); }
 
 void TestRenderer::Do_RenderLines(NiLines* pkLines) { Record("Do_RenderLines", pkLines); }
+
+void TestRenderer::Do_RenderPoints(NiParticles* pkPoints) { Record("Do_RenderPoints", pkPoints); }
 
 void TestRenderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
   Record("PurgeScreenTexture", pkScreenTexture);

@@ -93,7 +93,7 @@ class TestRenderer : public NiRenderer {
   bool BeginUsingRenderTargetGroup(NiRenderTargetGroup*, uint32_t) override { return true; }
   bool DrawTriShape(NiTriShape* pkShape) override;
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
-  void Do_RenderPoints(NiParticles*) override {}
+  void Do_RenderPoints(NiParticles* pkPoints) override;
   void Do_RenderLines(NiLines* pkLines) override;
   void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
 
