@@ -108,26 +108,24 @@ NiAVObject* NiDefaultAVObjectPalette::GetAVObject(const char* pcName) {
 
 void NiDefaultAVObjectPalette::SetAVObject(const char* pcName, NiAVObject* pkObject) {
   if (!pcName) return;
-  Entry** ppkLink = &m_apkBuckets[Bucket(pcName)];
+  Entry*& pkHead = m_apkBuckets[Bucket(pcName)];
+  Entry** ppkLink = &pkHead;
   while (*ppkLink && std::strcmp((*ppkLink)->m_pcName, pcName) != 0) ppkLink = &(*ppkLink)->m_pkNext;
-  if (Entry* pkEntry = *ppkLink) {
-    if (pkObject) {
-      pkEntry->m_pkObject = pkObject;
-      return;
-    }
+  Entry* pkEntry = *ppkLink;
+  if (pkEntry && pkObject) {
+    pkEntry->m_pkObject = pkObject;
+  } else if (pkEntry) {
     *ppkLink = pkEntry->m_pkNext;
     FreeEntry(pkEntry);
     --m_uiCount;
-    return;
+  } else if (pkObject) {
+    pkEntry = EntryPool::Get().Take();
+    pkEntry->m_pcName = NiMemStrDup(pcName);
+    pkEntry->m_pkObject = pkObject;
+    pkEntry->m_pkNext = pkHead;
+    pkHead = pkEntry;
+    ++m_uiCount;
   }
-  if (!pkObject) return;
-  Entry* pkEntry = EntryPool::Get().Take();
-  pkEntry->m_pcName = NiMemStrDup(pcName);
-  pkEntry->m_pkObject = pkObject;
-  Entry*& pkHead = m_apkBuckets[Bucket(pcName)];
-  pkEntry->m_pkNext = pkHead;
-  pkHead = pkEntry;
-  ++m_uiCount;
 }
 
 NiObject* NiDefaultAVObjectPalette::CreateClone(NiCloneContext& kContext) {

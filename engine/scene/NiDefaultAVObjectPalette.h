@@ -30,8 +30,8 @@ class NiDefaultAVObjectPalette : public NiAVObjectPalette {
   // found is entered.
   NiAVObject* GetAVObject(const char* pcName) override;
   void SetAVObject(const char* pcName, NiAVObject* pkObject) override;
-  void SetScene(NiAVObject* pkScene) { m_pkScene = pkScene; }
-  NiAVObject* GetScene() const { return m_pkScene; }
+  virtual void SetScene(NiAVObject* pkScene) { m_pkScene = pkScene; }
+  virtual NiAVObject* GetScene() const { return m_pkScene; }
   uint32_t GetCount() const { return m_uiCount; }
 
   // Calls the function with every name and object, in table order.

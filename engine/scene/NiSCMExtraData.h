@@ -11,6 +11,8 @@ class NiSCMExtraData : public NiExtraData {
   NiDeclareTypeRecord
 
  public:
+  // An extra data found for a constant, under the tag of its pass and
+  // register.
   struct Entry {
     uint32_t m_uiTag;
     NiExtraData* m_pkExtraData;
@@ -26,7 +28,8 @@ class NiSCMExtraData : public NiExtraData {
   bool IsStreamable() const override { return false; }
   bool IsCloneable() const override { return false; }
 
-  // Entries of list 0 or 1; none for a list without entries.
+  // The lists are 0 and 1; a list of capacity 0 has no entry array. The
+  // fill count is the shaders' cursor into the entries.
   uint32_t GetCapacity(uint32_t uiCache) const { return m_akCaches[uiCache].m_uiCapacity; }
   uint32_t GetFillCount(uint32_t uiCache) const { return m_akCaches[uiCache].m_uiFillCount; }
   void SetFillCount(uint32_t uiCache, uint32_t uiCount) { m_akCaches[uiCache].m_uiFillCount = uiCount; }
