@@ -6,11 +6,17 @@
 #include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
+#include "engine/scene/NiBooleanExtraData.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiColorExtraData.h"
+#include "engine/scene/NiDefaultAVObjectPalette.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiFloatExtraData.h"
+#include "engine/scene/NiFloatsExtraData.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiIntegersExtraData.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
@@ -35,12 +41,15 @@
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiStringsExtraData.h"
 #include "engine/scene/NiSwitchNode.h"
+#include "engine/scene/NiSwitchStringExtraData.h"
 #include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiVectorExtraData.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"
@@ -70,12 +79,18 @@ const Loader g_akLoaders[] = {
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
     {"NiBSPNode", &Create<NiBSPNode>},
+    {"NiBooleanExtraData", &Create<NiBooleanExtraData>},
     {"NiCamera", &Create<NiCamera>},
     {"NiCollisionSwitch", &Create<NiNode>},
+    {"NiColorExtraData", &Create<NiColorExtraData>},
+    {"NiDefaultAVObjectPalette", &Create<NiDefaultAVObjectPalette>},
     {"NiDitherProperty", &Create<NiDitherProperty>},
     {"NiExtraData", &Create<NiExtraData>},
+    {"NiFloatExtraData", &Create<NiFloatExtraData>},
+    {"NiFloatsExtraData", &Create<NiFloatsExtraData>},
     {"NiFogProperty", &Create<NiFogProperty>},
     {"NiIntegerExtraData", &Create<NiIntegerExtraData>},
+    {"NiIntegersExtraData", &Create<NiIntegersExtraData>},
     {"NiLODNode", &Create<NiLODNode>},
     {"NiLines", &Create<NiLines>},
     {"NiLinesData", &Create<NiLinesData>},
@@ -98,11 +113,14 @@ const Loader g_akLoaders[] = {
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},
+    {"NiStringsExtraData", &Create<NiStringsExtraData>},
     {"NiSwitchNode", &Create<NiSwitchNode>},
+    {"NiSwitchStringExtraData", &Create<NiSwitchStringExtraData>},
     {"NiTextureEffect", &Create<NiTextureEffect>},
     {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiTriShape", &Create<NiTriShape>},
     {"NiTriStrips", &Create<NiTriStrips>},
+    {"NiVectorExtraData", &Create<NiVectorExtraData>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
     {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
     {"NiWireframeProperty", &Create<NiWireframeProperty>},

@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiMemory.h"
 #include "platform/win32/CriticalSection.h"
@@ -21,17 +22,23 @@ win32::CriticalSection& ListLock() {
   return s_kLock;
 }
 
+void TellRenderer(NiPalette* pkPalette) {
+  if (NiRenderer* pkRenderer = NiRenderer::GetRenderer()) pkRenderer->CreatePaletteRendererData(pkPalette);
+}
+
 }  // namespace
 
 NiPalette::NiPalette() { AddToList(); }
 
 NiPalette::NiPalette(bool bAlpha, uint32_t uiEntries) : m_bAlpha(bAlpha) {
   Resize(uiEntries);
+  TellRenderer(this);
   AddToList();
 }
 
 NiPalette::NiPalette(bool bAlpha, uint32_t uiEntries, const Entry* pkEntries) : m_bAlpha(bAlpha) {
   if (Resize(uiEntries) && pkEntries) std::memcpy(m_pkEntries, pkEntries, uiEntries * sizeof(Entry));
+  TellRenderer(this);
   AddToList();
 }
 
@@ -39,6 +46,7 @@ NiPalette::NiPalette(const NiPalette& kOther) : NiObject(), m_bAlpha(kOther.m_bA
   if (Resize(kOther.m_uiEntries) && m_uiEntries) {
     std::memcpy(m_pkEntries, kOther.m_pkEntries, m_uiEntries * sizeof(Entry));
   }
+  TellRenderer(this);
   AddToList();
 }
 
@@ -105,6 +113,7 @@ void NiPalette::LoadFromStream(NiNIFStream& kStream) {
     return;
   }
   kStream.ReadValues(reinterpret_cast<uint8_t*>(m_pkEntries), uiEntries * 4);
+  TellRenderer(this);
 }
 
 void NiPalette::SaveToStream(NiNIFStream& kStream) {

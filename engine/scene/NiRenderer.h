@@ -19,6 +19,7 @@ class NiEffectState;
 class NiGeometry;
 class NiGeometryData;
 class NiLines;
+class NiPalette;
 class NiParticles;
 class NiPixelFormatDesc;
 class NiPoint3;
@@ -108,6 +109,8 @@ class NiRenderer : public NiObject {
   virtual void SetSecondMaterial(NiMaterial* pkMaterial);
   virtual bool CreateSourceTextureData(NiSourceTexture* pkTexture) = 0;
   virtual bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) = 0;
+  // Told of every palette made with entries or loaded; nothing by default.
+  virtual void CreatePaletteRendererData(NiPalette*) {}
   // Device data of the format and multisample preference for the buffer.
   virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
                                               uint32_t uiMSAAPref) = 0;

@@ -53,6 +53,12 @@ class NiTimeController : public NiObject {
   void SetActive(bool bActive) { SetBit(ACTIVE_MASK, bActive); }
   bool GetPlayBackwards() const { return (m_usFlags & BACKWARDS_MASK) != 0; }
   void SetPlayBackwards(bool bBackwards) { SetBit(BACKWARDS_MASK, bBackwards); }
+  // Whether Update maps application time through ScaledTime first.
+  bool GetComputeScaledTime() const { return (m_usFlags & COMPUTE_SCALED_TIME_MASK) != 0; }
+  void SetComputeScaledTime(bool bCompute) { SetBit(COMPUTE_SCALED_TIME_MASK, bCompute); }
+  // Makes the next Update run even when the time has not moved.
+  bool GetForceUpdate() const { return (m_usFlags & FORCE_UPDATE_MASK) != 0; }
+  void SetForceUpdate(bool bForce) { SetBit(FORCE_UPDATE_MASK, bForce); }
   uint16_t GetFlags() const { return m_usFlags; }
 
   float GetFrequency() const { return m_fFrequency; }
@@ -86,6 +92,8 @@ class NiTimeController : public NiObject {
   static constexpr uint16_t CYCLETYPE_MASK = 0x0006;
   static constexpr uint16_t ACTIVE_MASK = 0x0008;
   static constexpr uint16_t BACKWARDS_MASK = 0x0010;
+  static constexpr uint16_t COMPUTE_SCALED_TIME_MASK = 0x0040;
+  static constexpr uint16_t FORCE_UPDATE_MASK = 0x0080;
 
   uint16_t m_usFlags = 0x004C;
   float m_fFrequency = 1.0f;
@@ -95,8 +103,9 @@ class NiTimeController : public NiObject {
   float m_fStartTime = TIME_NOT_SET;
   float m_fLastTime = TIME_NOT_SET;
   float m_fScaledTime = 0.0f;
-  // Kept for derived controllers.
-  float m_fSpareTime = TIME_NOT_SET;
+  // The scaled time of the last update that acted; kept by derived
+  // controllers.
+  float m_fLastScaledTime = TIME_NOT_SET;
   NiObjectNET* m_pkTarget = nullptr;
   NiPointer<NiTimeController> m_spNext;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestSupport.h"
+#include "RenderTestClasses.h"
 #include "SceneTestClasses.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "StreamSteps.h"
@@ -114,6 +115,26 @@ TEST(NiPalette, TheGlobalListKeepsItsEndsWhenEitherEndGoes) {
   delete pkMiddle;
   EXPECT_EQ(NiPalette::GetListHead(), nullptr);
   EXPECT_EQ(NiPalette::GetListTail(), nullptr);
+}
+
+TEST(NiPalette, TheRendererHearsOfPalettesWithEntriesAndLoadedOnes) {
+  NiPointer<scenetest::TestRenderer> spRenderer = new scenetest::TestRenderer;
+  auto fnTold = [&]() {
+    std::vector<const NiObject*> kTold;
+    for (const scenetest::DrawCall& kCall : spRenderer->m_kCalls) {
+      if (kCall.m_kOperation == "CreatePaletteRendererData") kTold.push_back(kCall.m_pkObject);
+    }
+    spRenderer->m_kCalls.clear();
+    return kTold;
+  };
+  NiPalette kEmpty;
+  EXPECT_TRUE(fnTold().empty());
+  NiPalette kSized(false, 4);
+  NiPalette kFilled(true, 3, g_akEntries);
+  NiPalette kCopy(kFilled);
+  EXPECT_EQ(fnTold(), (std::vector<const NiObject*>{&kSized, &kFilled, &kCopy}));
+  ASSERT_TRUE(LoadInto(kEmpty, PaletteBlock(false, 1, {1, 2, 3, 4})));
+  EXPECT_EQ(fnTold(), std::vector<const NiObject*>{&kEmpty});
 }
 
 TEST(NiPalette, DebugStringsEndWithItsHeader) {

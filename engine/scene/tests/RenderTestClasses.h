@@ -10,6 +10,7 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterial.h"
+#include "engine/scene/NiPalette.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShader.h"
@@ -70,6 +71,7 @@ class TestRenderer : public NiRenderer {
   void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
   bool PurgeSkinInstance(NiSkinInstance* pkSkin) override { return Record("PurgeSkinInstance", pkSkin); }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
+  void CreatePaletteRendererData(NiPalette* pkPalette) override { Record("CreatePaletteRendererData", pkPalette); }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
     return false;

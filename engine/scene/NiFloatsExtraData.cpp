@@ -1,0 +1,3 @@
+#include "engine/scene/NiFloatsExtraData.h"
+
+NiImplementTypeRecord(NiFloatsExtraData, NiExtraData);

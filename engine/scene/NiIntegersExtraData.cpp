@@ -1,0 +1,3 @@
+#include "engine/scene/NiIntegersExtraData.h"
+
+NiImplementTypeRecord(NiIntegersExtraData, NiExtraData);

@@ -1,0 +1,3 @@
+#include "engine/scene/NiStringsExtraData.h"
+
+NiImplementTypeRecord(NiStringsExtraData, NiExtraData);

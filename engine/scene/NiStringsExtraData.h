@@ -1,0 +1,10 @@
+#pragma once
+// Extra data holding an array of texts.
+#include "engine/scene/NiTTextsExtraData.h"
+
+class NiStringsExtraData : public NiTTextsExtraData<NiStringsExtraData> {
+  NiDeclareTypeRecord
+
+ public:
+  using NiTTextsExtraData::NiTTextsExtraData;
+};
