@@ -3,6 +3,7 @@
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
+#include "engine/scene/NiBatchTransform.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
@@ -39,6 +41,8 @@
 #include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/NiZBufferProperty.h"
 #include "engine/system/NiFixedStringTable.h"
+#include "engine/system/NiMath.h"
+#include "engine/system/NiMemory.h"
 
 namespace {
 
@@ -121,6 +125,8 @@ void NiMainLibraryInit() {
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+  NiFastSqrtTable = NiMakeSqrtMantissaTable();
+  NiSelectTransformRoutines();
 }
 
 // Defaults hold names and engine memory: they go before the string table and
@@ -131,7 +137,10 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiRenderer::ClearRenderer();
   NiTexture::ReleaseErrorTextures();
+  NiMemFree(NiFastSqrtTable);
+  NiFastSqrtTable = nullptr;
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();
