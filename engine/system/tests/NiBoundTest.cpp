@@ -161,6 +161,10 @@ TEST_F(NiBoundStreamTest, StreamFormIsCentreThenRadius) {
   ASSERT_TRUE(kBound.SaveToStream(kOut));
   ASSERT_EQ(kOut.GetSize(), kBytes.size());
   EXPECT_EQ(0, std::memcmp(kOut.GetBuffer(), kBytes.data(), kBytes.size()));
+  NiMemoryStream kBack(kOut.GetBuffer(), kOut.GetSize());
+  NiBound kReloaded;
+  ASSERT_TRUE(kReloaded.LoadFromStream(kBack));
+  EXPECT_EQ(kReloaded, kBound);
 
   // Twelve bytes only: the radius is missing.
   NiMemoryStream kShort(kBytes.data(), 12);
