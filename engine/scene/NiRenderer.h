@@ -121,15 +121,15 @@ class NiRenderer : public NiObject {
   virtual void SetSecondMaterial(NiMaterial* pkMaterial);
   virtual bool CreateSourceTextureData(NiSourceTexture* pkTexture) = 0;
   virtual bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) = 0;
+  // Device data of the format and multisample preference for the buffer.
+  virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
+                                              uint32_t uiMSAAPref) = 0;
   // The pixels of a dynamic texture's data for writing, with the bytes per
   // row in iPitch (0 on failure); null when the data is missing, not
   // dynamic or locked already.
   virtual void* LockDynamicTexture(NiTexture::RendererData* pkData, int32_t& iPitch) = 0;
   // False when the data is missing, not dynamic or not locked.
   virtual bool UnLockDynamicTexture(NiTexture::RendererData* pkData) = 0;
-  // Device data of the format and multisample preference for the buffer.
-  virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
-                                              uint32_t uiMSAAPref) = 0;
   virtual bool ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,
                                        bool bOption3, const char* pcDirectory) = 0;
   // With the material system's process-wide settings.
