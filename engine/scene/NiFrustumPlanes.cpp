@@ -1,5 +1,6 @@
 #include "engine/scene/NiFrustumPlanes.h"
 
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/NiTransform.h"
@@ -27,4 +28,8 @@ void NiFrustumPlanes::Set(const NiViewFrustum& kFrustum, const NiTransform& kWor
     m_akPlanes[BOTTOM_PLANE] = kSide(kUp - kDir * f.m_fBottom, f.m_fBottom);
   }
   m_uiActivePlanes = ALL_PLANES_SET;
+}
+
+void NiFrustumPlanes::SetFromCamera(const NiCamera& kCamera) {
+  Set(kCamera.GetViewFrustum(), kCamera.GetWorldTransform());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/system/NiPlane.h"
 
+class NiCamera;
 class NiTransform;
 class NiViewFrustum;
 
@@ -17,6 +18,8 @@ class NiFrustumPlanes {
   // Planes of the frustum seen from the transform's translation along the
   // rotation's columns (direction, up, right); every plane active.
   void Set(const NiViewFrustum& kFrustum, const NiTransform& kWorld);
+  // The same with the camera's view frustum and world transform.
+  void SetFromCamera(const NiCamera& kCamera);
 
   const NiPlane& GetPlane(uint32_t uiIndex) const { return m_akPlanes[uiIndex]; }
   uint32_t GetActivePlaneState() const { return m_uiActivePlanes; }

@@ -4,6 +4,7 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
 #include "engine/scene/NiBSPNode.h"
+#include "engine/scene/NiBatchTransform.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiBooleanExtraData.h"
@@ -32,6 +33,7 @@
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenLODData.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -55,6 +57,8 @@
 #include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/NiZBufferProperty.h"
 #include "engine/system/NiFixedStringTable.h"
+#include "engine/system/NiMath.h"
+#include "engine/system/NiMemory.h"
 
 namespace {
 
@@ -156,6 +160,8 @@ void NiMainLibraryInit() {
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+  NiFastSqrtTable = NiMakeSqrtMantissaTable();
+  NiSelectTransformRoutines();
 }
 
 // Defaults hold names and engine memory: they go before the string table and
@@ -167,7 +173,10 @@ void NiMainLibraryShutdown() {
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
   NiTextureEffect::ReleaseTypeNames();
+  NiRenderer::ClearRenderer();
   NiTexture::ReleaseErrorTextures();
+  NiMemFree(NiFastSqrtTable);
+  NiFastSqrtTable = nullptr;
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();

@@ -2,7 +2,8 @@
 // Start-up and shut-down of the engine core library, run by the static data
 // manager (NiStaticDataManager::SetMainLibrary): the shared-string table, the
 // default render properties that every property state falls back on, the
-// default image converter and the scene-file loaders.
+// default image converter, the scene-file loaders, the fast square-root
+// table and the batch transform routines.
 
 void NiMainLibraryInit();
 void NiMainLibraryShutdown();

@@ -7,6 +7,7 @@
 
 #include "engine/scene/NiBlockGroup.h"
 #include "engine/scene/NiNIFStreamThreadProcedure.h"
+#include "engine/scene/NiStreamTexturePalette.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
@@ -64,6 +65,7 @@ NiNIFStream::NiNIFStream()
       m_uiNifFileVersion(CURRENT_VERSION),
       m_uiNifFileUserDefinedVersion(MAX_USER_VERSION),
       m_pkSearchPath(new NiFileSearchPath),
+      m_spTexturePalette(new NiStreamTexturePalette),
       m_pkCompletion(new win32::Semaphore(0, 1)) {
   m_acFileName[0] = 0;
   m_acLastErrorMessage[0] = 0;
@@ -77,6 +79,7 @@ NiNIFStream::~NiNIFStream() {
     m_kObjects.clear();
     m_kTopObjects.clear();
     m_kFixedStrings.clear();
+    m_spTexturePalette = nullptr;
   }
   delete m_pkSearchPath;
 }
@@ -640,6 +643,21 @@ void NiNIFStream::SetSearchPath(NiFileSearchPath* pkSearchPath) {
   if (pkSearchPath == nullptr) return;
   delete m_pkSearchPath;
   m_pkSearchPath = pkSearchPath;
+}
+
+NiTexturePalette* NiNIFStream::GetTexturePalette() const { return m_spTexturePalette; }
+
+void NiNIFStream::SetTexturePalette(NiTexturePalette* pkPalette) {
+  win32::CriticalSectionLock kLock(CleanupLock());
+  m_spTexturePalette = pkPalette;
+}
+
+NiTexture* NiNIFStream::GetTexture(const char* pcName, const NiTexture* pkLoading) const {
+  return m_spTexturePalette ? m_spTexturePalette->GetTexture(pcName, pkLoading) : nullptr;
+}
+
+void NiNIFStream::SetTexture(const char* pcName, NiTexture* pkTexture) {
+  if (m_spTexturePalette) m_spTexturePalette->SetTexture(pcName, pkTexture);
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,8 @@
 class NiBlockGroup;
 class NiFileSearchPath;
 class NiNIFStreamThreadProcedure;
+class NiTexture;
+class NiTexturePalette;
 class NiThread;
 
 namespace win32 {
@@ -197,6 +199,13 @@ class NiNIFStream {
   NiFileSearchPath* GetSearchPath() const { return m_pkSearchPath; }
   // Takes ownership; null is ignored.
   void SetSearchPath(NiFileSearchPath* pkSearchPath);
+  // Textures loaded already, by file name; a stream starts with a palette
+  // of its own that also searches every loaded source texture.
+  NiTexturePalette* GetTexturePalette() const;
+  void SetTexturePalette(NiTexturePalette* pkPalette);
+  // Through the palette; null and nothing without one.
+  NiTexture* GetTexture(const char* pcName, const NiTexture* pkLoading) const;
+  void SetTexture(const char* pcName, NiTexture* pkTexture);
 
   // Background loading.
   bool BackgroundLoadBegin(NiBinaryStream* pkIstr);
@@ -303,6 +312,7 @@ class NiNIFStream {
   std::vector<uint32_t> m_kLinkIDCounts;
   uint32_t m_uiLinkCountIndex = 0;
   std::unordered_map<const NiObject*, uint32_t> m_kRegisterMap;
+  NiPointer<NiTexturePalette> m_spTexturePalette;
 
   uint32_t m_uiLoadIndex = 0;
   const char* m_pcLoadingClassName = "";

@@ -189,6 +189,15 @@ bool NiRenderer::PixelsToTextureCoordinates(uint32_t uiX, uint32_t uiY, float& f
   return true;
 }
 
+void NiRenderer::LockRenderer() {
+  if (m_kRendererLock.Lock()) OnRendererLocked();
+}
+
+void NiRenderer::UnlockRenderer() {
+  if (m_kRendererLock.IsLastTake()) OnRendererUnlocked();
+  m_kRendererLock.Unlock();
+}
+
 void NiRenderer::SetCameraData(const NiCamera& kCamera) {
   bool bInFrame = m_eFrameState == FRAMESTATE_INSIDE_FRAME || m_eFrameState == FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
   if (!bInFrame || !m_bRenderTargetGroupActive) return;

@@ -9,7 +9,10 @@
 #include "engine/scene/NiAccumulator.h"
 #include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiObject.h"
+#include "engine/scene/NiRendererLock.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiRect.h"
 
 class Ni2DBuffer;
 class NiCamera;
@@ -61,6 +64,8 @@ class NiRenderer : public NiObject {
   ~NiRenderer() override;
 
   static NiRenderer* GetRenderer() { return ms_pkRenderer; }
+  // Forgets the current renderer (at the core library's shut-down).
+  static void ClearRenderer() { ms_pkRenderer = nullptr; }
   static void SetDefaultMaterialFactory(DefaultMaterialFactory pfnFactory) {
     ms_pfnDefaultMaterialFactory = pfnFactory;
   }
@@ -104,6 +109,14 @@ class NiRenderer : public NiObject {
   virtual void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) = 0;
   virtual void PurgeSkinPartition(NiSkinPartition* pkPartition) = 0;
   virtual bool PurgeSkinInstance(NiSkinInstance* pkSkin) = 0;
+  // Copies the source rectangle (the whole buffer for null) to the
+  // destination at the given pixel, without conversion.
+  virtual bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+                        uint32_t uiDestinationX, uint32_t uiDestinationY) = 0;
+  // Copies the source rectangle into the destination rectangle (whole
+  // buffers for null), converting and filtering as needed.
+  virtual bool Copy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+                    const NiRect* pkDestinationRect, uint32_t uiFilter) = 0;
   virtual NiMaterial* GetSecondMaterial() const { return m_spSecondMaterial; }
   // Null changes nothing.
   virtual void SetSecondMaterial(NiMaterial* pkMaterial);
@@ -114,10 +127,19 @@ class NiRenderer : public NiObject {
   // Device data of the format and multisample preference for the buffer.
   virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
                                               uint32_t uiMSAAPref) = 0;
+  // The pixels of a dynamic texture's data for writing, with the bytes per
+  // row in iPitch (0 on failure); null when the data is missing, not
+  // dynamic or locked already.
+  virtual void* LockDynamicTexture(NiTexture::RendererData* pkData, int32_t& iPitch) = 0;
+  // False when the data is missing, not dynamic or not locked.
+  virtual bool UnLockDynamicTexture(NiTexture::RendererData* pkData) = 0;
   virtual bool ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,
                                        bool bOption3, const char* pcDirectory) = 0;
   // With the material system's process-wide settings.
   virtual bool ConfigureMaterialSystem(NiMaterial* pkMaterial);
+  // Run on the outermost take and release of the renderer lock.
+  virtual void OnRendererLocked() {}
+  virtual void OnRendererUnlocked() {}
   virtual bool LostDeviceRestore() = 0;
   virtual bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
                                    const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
@@ -169,6 +191,15 @@ class NiRenderer : public NiObject {
   bool PixelsToTextureCoordinates(uint32_t uiX, uint32_t uiY, float& fU, float& fV,
                                   NiRenderTargetGroup* pkGroup = nullptr);
 
+  // The renderer lock, running the hooks on the outermost take and release.
+  // Taken before the precache lock when both are needed.
+  void LockRenderer();
+  void UnlockRenderer();
+  NiRendererLock& GetRendererLock() { return m_kRendererLock; }
+  NiRendererLock& GetPrecacheLock() { return m_kPrecacheLock; }
+  // Guards the creation of texture renderer data.
+  NiRendererLock& GetTextureLock() { return m_kTextureLock; }
+
   // Hands the camera to the device while a frame is drawn.
   void SetCameraData(const NiCamera& kCamera);
 
@@ -193,6 +224,9 @@ class NiRenderer : public NiObject {
   float m_fSafeZoneRight = 0.0f;
   float m_fSafeZoneTop = 0.0f;
   float m_fSafeZoneBottom = 0.0f;
+  NiRendererLock m_kRendererLock;
+  NiRendererLock m_kPrecacheLock;
+  NiRendererLock m_kTextureLock;
 
   static NiRenderer* ms_pkRenderer;
   static DefaultMaterialFactory ms_pfnDefaultMaterialFactory;

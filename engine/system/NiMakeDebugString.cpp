@@ -26,8 +26,16 @@ char* NiMakeDebugString(const char* pcName, const char* pcText) {
   return NiMakeDebugText(stName + std::strlen(pcText) + 4, "%s = %s", pcName, pcText);
 }
 
-char* NiMakeDebugString(const char* pcName, unsigned int uiValue) {
-  return NiMakeDebugText(std::strlen(pcName) + 14, "%s = %u", pcName, uiValue);
+char* NiMakeDebugString(const char* pcName, char cValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 5, "%s = %c", pcName, cValue);
+}
+
+char* NiMakeDebugString(const char* pcName, unsigned char ucValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 7, "%s = %u", pcName, ucValue);
+}
+
+char* NiMakeDebugString(const char* pcName, short sValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 10, "%s = %hd", pcName, sValue);
 }
 
 char* NiMakeDebugString(const char* pcName, unsigned short usValue) {
@@ -38,8 +46,25 @@ char* NiMakeDebugString(const char* pcName, int iValue) {
   return NiMakeDebugText(std::strlen(pcName) + 15, "%s = %d", pcName, iValue);
 }
 
+char* NiMakeDebugString(const char* pcName, unsigned int uiValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 14, "%s = %u", pcName, uiValue);
+}
+
+// long is 64 bits here: room for 20 digits and a sign.
+char* NiMakeDebugString(const char* pcName, long lValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 25, "%s = %ld", pcName, lValue);
+}
+
+char* NiMakeDebugString(const char* pcName, unsigned long ulValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 24, "%s = %lu", pcName, ulValue);
+}
+
 char* NiMakeDebugString(const char* pcName, float fValue) {
-  return NiMakeDebugText(std::strlen(pcName) + 20, "%s = %g", pcName, static_cast<double>(fValue));
+  return NiMakeDebugString(pcName, static_cast<double>(fValue));
+}
+
+char* NiMakeDebugString(const char* pcName, double dValue) {
+  return NiMakeDebugText(std::strlen(pcName) + 20, "%s = %g", pcName, dValue);
 }
 
 // Room for a 64-bit address ("0x" and 16 digits).

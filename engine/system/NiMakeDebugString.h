@@ -9,10 +9,16 @@
 char* NiMakeDebugHeaderString(const char* pcName);
 // "name = text", or "name = NULL" for a null text.
 char* NiMakeDebugString(const char* pcName, const char* pcText);
-char* NiMakeDebugString(const char* pcName, unsigned int uiValue);
+char* NiMakeDebugString(const char* pcName, char cValue);
+char* NiMakeDebugString(const char* pcName, unsigned char ucValue);
+char* NiMakeDebugString(const char* pcName, short sValue);
 char* NiMakeDebugString(const char* pcName, unsigned short usValue);
 char* NiMakeDebugString(const char* pcName, int iValue);
+char* NiMakeDebugString(const char* pcName, unsigned int uiValue);
+char* NiMakeDebugString(const char* pcName, long lValue);
+char* NiMakeDebugString(const char* pcName, unsigned long ulValue);
 char* NiMakeDebugString(const char* pcName, float fValue);
+char* NiMakeDebugString(const char* pcName, double dValue);
 char* NiMakeDebugString(const char* pcName, const void* pvValue);
 // "name = true" or "name = false".
 char* NiMakeDebugString(const char* pcName, bool bValue);

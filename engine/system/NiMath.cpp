@@ -27,6 +27,20 @@ uint32_t* NiMakeSqrtMantissaTable() {
   return puiTable;
 }
 
+uint32_t* NiFastSqrtTable = nullptr;
+
+float NiTableSqrt(float fValue) {
+  uint32_t uiBits;
+  std::memcpy(&uiBits, &fValue, sizeof(uiBits));
+  auto iExponent = static_cast<int32_t>((uiBits >> 23) & 0xFFu) - 127;
+  uint32_t uiIndex = ((uiBits >> 16) & 0x7Fu) + ((iExponent & 1) ? 128u : 0u);
+  uint32_t uiRootExponent = static_cast<uint32_t>((iExponent >> 1) + 127);
+  uiBits = (uiRootExponent << 23) | NiFastSqrtTable[uiIndex];
+  float fRoot;
+  std::memcpy(&fRoot, &uiBits, sizeof(fRoot));
+  return fRoot;
+}
+
 float NiApproxAtan2(float fY, float fX) {
   if (fX == 0.0f && fY == 0.0f) return 0.0f;
   float fC;

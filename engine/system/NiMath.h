@@ -33,3 +33,11 @@ float NiApproxAtan2(float fY, float fX);
 // square root of 2 (1 + i/128). The caller frees it with NiMemFree; null when
 // the allocator refuses.
 uint32_t* NiMakeSqrtMantissaTable();
+
+// The process-wide table of the fast square root, built by the core
+// library's start-up and freed at its shut-down.
+extern uint32_t* NiFastSqrtTable;
+
+// Square root of x > 0 from the table: the top seven mantissa bits (and the
+// exponent's parity) pick the mantissa, the exponent is halved.
+float NiTableSqrt(float fValue);

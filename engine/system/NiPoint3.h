@@ -29,6 +29,14 @@ class NiPoint3 {
   // "name = (x,y,z)"
   char* GetDebugString(const char* pcName) const;
 
+  // a[i] += b[i] * scale.
+  static void AddScaledArray(NiPoint3* pkA, float fScale, const NiPoint3* pkB, unsigned int uiCount);
+  // a[i] = a[i] * t + b[i] * (1 - t).
+  static void LerpArray(NiPoint3* pkA, float fT, const NiPoint3* pkB, unsigned int uiCount);
+  // Scales each vector, uiStride bytes apart, to unit length with the fast
+  // table square root; zero vectors stay zero.
+  static void UnitizeArray(NiPoint3* pkPoints, unsigned int uiCount, unsigned int uiStride);
+
   static const NiPoint3 ZERO;
 
   float x = 0.0f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/Thread.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -50,6 +52,60 @@ TEST(NiRenderer, TheLastRendererMadeIsCurrentUntilItGoes) {
   // Without a renderer the release forwarders do nothing.
   EXPECT_FALSE(NiRenderer::ReleaseGeometryData(nullptr));
   EXPECT_FALSE(NiRenderer::ReleaseSkinInstance(nullptr));
+}
+
+TEST(NiRenderer, ShutDownForgetsTheCurrentRenderer) {
+  NiPointer<TestRenderer> spRenderer = new TestRenderer;
+  NiRenderer::ClearRenderer();
+  EXPECT_EQ(NiRenderer::GetRenderer(), nullptr);
+}
+
+TEST(NiRenderer, RendererLockNestsAndRunsItsHooksAtTheOutermostTake) {
+  NiPointer<TestRenderer> spRenderer = new TestRenderer;
+  NiRendererLock& kLock = spRenderer->GetRendererLock();
+  EXPECT_EQ(kLock.GetOwnerThread(), 0u);
+  spRenderer->LockRenderer();
+  spRenderer->LockRenderer();
+  EXPECT_EQ(spRenderer->m_iLockHooks, 1);
+  EXPECT_EQ(kLock.GetOwnerThread(), win32::Thread::CurrentId());
+  EXPECT_EQ(kLock.GetLockCount(), 2u);
+  // The precache lock is a lock of its own, taken inside the renderer lock.
+  EXPECT_TRUE(spRenderer->GetPrecacheLock().Lock());
+  EXPECT_TRUE(spRenderer->GetPrecacheLock().Unlock());
+  spRenderer->UnlockRenderer();
+  EXPECT_EQ(spRenderer->m_iLockHooks, 1);
+  spRenderer->UnlockRenderer();
+  EXPECT_EQ(spRenderer->m_iLockHooks, 0);
+  EXPECT_EQ(kLock.GetOwnerThread(), 0u);
+  EXPECT_EQ(kLock.GetLockCount(), 0u);
+  // Releasing a free lock releases nothing and runs no hook.
+  spRenderer->UnlockRenderer();
+  EXPECT_EQ(spRenderer->m_iLockHooks, 0);
+  EXPECT_FALSE(kLock.Unlock());
+}
+
+TEST(NiRenderer, LocksKeepThreadsApart) {
+  NiPointer<TestRenderer> spRenderer = new TestRenderer;
+  NiRendererLock& kLock = spRenderer->GetTextureLock();
+  ASSERT_TRUE(kLock.Lock());
+  bool bForeignRelease = true;
+  std::thread([&] { bForeignRelease = kLock.Unlock(); }).join();
+  EXPECT_FALSE(bForeignRelease);
+  EXPECT_EQ(kLock.GetLockCount(), 1u);
+  EXPECT_TRUE(kLock.Unlock());
+
+  int iCounter = 0;
+  auto kAdd = [&] {
+    for (int i = 0; i < 20000; ++i) {
+      kLock.Lock();
+      ++iCounter;
+      kLock.Unlock();
+    }
+  };
+  std::thread kOther(kAdd);
+  kAdd();
+  kOther.join();
+  EXPECT_EQ(iCounter, 40000);
 }
 
 TEST(NiRenderer, TheMaterialSystemMakesTheInitialDefaultMaterial) {

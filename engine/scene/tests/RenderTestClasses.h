@@ -70,9 +70,22 @@ class TestRenderer : public NiRenderer {
   void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) override;
   void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
   bool PurgeSkinInstance(NiSkinInstance* pkSkin) override { return Record("PurgeSkinInstance", pkSkin); }
+  bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer*, const NiRect*, uint32_t, uint32_t) override {
+    return Record("FastCopy", pkSource);
+  }
+  bool Copy(Ni2DBuffer* pkSource, Ni2DBuffer*, const NiRect*, const NiRect*, uint32_t) override {
+    return Record("Copy", pkSource);
+  }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   void CreatePaletteRendererData(NiPalette* pkPalette) override { Record("CreatePaletteRendererData", pkPalette); }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
+  void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
+    iPitch = 0;
+    return nullptr;
+  }
+  bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
+  void OnRendererLocked() override { ++m_iLockHooks; }
+  void OnRendererUnlocked() override { --m_iLockHooks; }
   bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
     return false;
   }
@@ -113,6 +126,8 @@ class TestRenderer : public NiRenderer {
   NiPoint3 m_kCameraDirection;
   NiViewFrustum m_kCameraFrustum;
   int m_iCameraHandOvers = 0;
+  // Up while the renderer lock is held, by its hooks.
+  int m_iLockHooks = 0;
   NiPointer<Ni2DBuffer> m_spBackBuffer;
   NiPointer<NiRenderTargetGroup> m_spGroup;
 
