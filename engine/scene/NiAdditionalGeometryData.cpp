@@ -49,6 +49,17 @@ void FreeBlock(NiAdditionalGeometryData::DataBlock* pkBlock) {
   delete pkBlock;
 }
 
+// A count of at most N, then that many values.
+template <uint32_t N>
+bool ReadCountedValues(NiNIFStream& kStream, uint32_t& uiCount, uint32_t (&auiValues)[N]) {
+  if (!kStream.ReadValue(uiCount)) return false;
+  if (uiCount > N) {
+    kStream.SetDamaged("Too many groups or components in additional geometry data.");
+    return false;
+  }
+  return kStream.ReadValues(auiValues, uiCount);
+}
+
 // Streams saved together: one run of the block's bytes from the offset, with
 // the sizes of its elements' components.
 struct SaveGroup {
@@ -231,13 +242,14 @@ bool NiAdditionalGeometryData::LoadStreams(NiNIFStream& kStream) {
   SetDataStreamCount(uiStreams);
   for (uint32_t i = 0; i < uiStreams; ++i) {
     DataStream& kData = m_pkDataStreams[i];
-    kStream.ReadValue(kData.m_uiType);
-    kStream.ReadValue(kData.m_uiUnitSize);
-    kStream.ReadValue(kData.m_uiTotalSize);
-    kStream.ReadValue(kData.m_uiStride);
-    kStream.ReadValue(kData.m_uiBlockIndex);
-    kStream.ReadValue(kData.m_uiBlockOffset);
-    if (!kStream.ReadValue(kData.m_ucFlags)) return false;
+    uint32_t auiFields[6];
+    if (!kStream.ReadValues(auiFields, 6) || !kStream.ReadValue(kData.m_ucFlags)) return false;
+    kData.m_uiType = auiFields[0];
+    kData.m_uiUnitSize = auiFields[1];
+    kData.m_uiTotalSize = auiFields[2];
+    kData.m_uiStride = auiFields[3];
+    kData.m_uiBlockIndex = auiFields[4];
+    kData.m_uiBlockOffset = auiFields[5];
   }
   return true;
 }
@@ -248,22 +260,12 @@ bool NiAdditionalGeometryData::LoadBlock(NiNIFStream& kStream, uint32_t uiIndex)
   SetDataBlock(uiIndex, nullptr, uiSize, true);
   uint8_t* pucBlock = m_aDataBlocks.GetAt(uiIndex)->m_pucDataBlock;
   uint32_t uiGroups = 0;
-  if (!kStream.ReadValue(uiGroups)) return false;
-  if (uiGroups > MAX_GROUPS) {
-    kStream.SetDamaged("Too many groups in an additional data block.");
-    return false;
-  }
   uint32_t auiOffsets[MAX_GROUPS];
-  if (!kStream.ReadValues(auiOffsets, uiGroups)) return false;
+  if (!ReadCountedValues(kStream, uiGroups, auiOffsets)) return false;
   for (uint32_t uiGroup = 0; uiGroup < uiGroups; ++uiGroup) {
     uint32_t uiComponents = 0;
-    if (!kStream.ReadValue(uiComponents)) return false;
-    if (uiComponents > MAX_COMPONENTS) {
-      kStream.SetDamaged("Too many components in an additional data group.");
-      return false;
-    }
     uint32_t auiSizes[MAX_COMPONENTS];
-    if (!kStream.ReadValues(auiSizes, uiComponents)) return false;
+    if (!ReadCountedValues(kStream, uiComponents, auiSizes)) return false;
     uint64_t ulElement = 0;
     for (uint32_t i = 0; i < uiComponents; ++i) ulElement += auiSizes[i];
     uint64_t ulBytes = ulElement * m_usVertexCount;
