@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/NiAdditionalGeometryData.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 #include "engine/scene/tests/StreamTestSupport.h"
@@ -311,6 +312,23 @@ TEST(NiAdditionalGeometryData, EqualityComparesStreamsAndBlockBytes) {
   spEmptySlot->RemoveDataBlock(0, false);
   EXPECT_FALSE(kMake(4)->IsEqual(spEmptySlot));
   EXPECT_FALSE(spEmptySlot->IsEqual(kMake(4)));
+}
+
+TEST(NiAdditionalGeometryDataStream, TravelsWithItsGeometryData) {
+  NiPointer<AGD> spExtra = new AGD;
+  bool bFailed = true;
+  scenetest::LoadSteps(*spExtra, scenetest::CURRENT, FixtureBlock(), &bFailed);
+  ASSERT_FALSE(bFailed);
+  auto* pkVertices = new NiPoint3[2]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0)};
+  NiPointer<NiTriShapeData> spData = new NiTriShapeData(2, pkVertices, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+  spData->SetAdditionalGeometryData(spExtra);
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spData);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_TRUE(spLoaded->IsEqual(spData));
+  const AGD* pkLoadedExtra = static_cast<NiTriShapeData*>(static_cast<NiObject*>(spLoaded))->GetAdditionalGeometryData();
+  ASSERT_NE(pkLoadedExtra, nullptr);
+  EXPECT_NE(pkLoadedExtra, spExtra);
+  EXPECT_TRUE(StreamOf(*pkLoadedExtra, 2).bFound);
 }
 
 TEST(NiAdditionalGeometryData, TheLoaderMakesAnEmptyObject) {
