@@ -120,9 +120,8 @@ void NiParticlesData::SetRotationAngles(float* pfRotationAngles) { Adopt(m_pfRot
 
 void NiParticlesData::SetRotationAxes(NiPoint3* pkRotationAxes) { Adopt(m_pkRotationAxes, pkRotationAxes); }
 
-uint16_t NiParticlesData::SetActiveVertexCount(uint16_t usActive) {
-  SetActiveVertices(std::min(usActive, GetVertexCount()));
-  return GetVertexCount();
+void NiParticlesData::SetActiveVertexCount(uint16_t usActive) {
+  NiGeometryData::SetActiveVertexCount(std::min(usActive, GetVertexCount()));
 }
 
 void NiParticlesData::RemoveParticle(uint16_t usIndex) {
@@ -130,7 +129,7 @@ void NiParticlesData::RemoveParticle(uint16_t usIndex) {
   if (usIndex >= usActive) return;
   uint16_t usLast = static_cast<uint16_t>(usActive - 1);
   if (usIndex != usLast) MoveParticle(usLast, usIndex);
-  SetActiveVertices(usLast);
+  NiGeometryData::SetActiveVertexCount(usLast);
 }
 
 // Texture coordinates stay where they are.
@@ -182,7 +181,7 @@ void NiParticlesData::LoadActiveCount(NiNIFStream& kStream) {
     kStream.SetDamaged("More live particles than particles.");
     return;
   }
-  SetActiveVertices(usActive);
+  NiGeometryData::SetActiveVertexCount(usActive);
 }
 
 void NiParticlesData::LoadSizes(NiNIFStream& kStream) {

@@ -39,9 +39,8 @@ class NiParticlesData : public NiGeometryData {
   void SetRotationAngles(float* pfRotationAngles);
   void SetRotationAxes(NiPoint3* pkRotationAxes);
 
-  // The live count becomes the smaller of the given one and the vertex
-  // count; returns the vertex count.
-  virtual uint16_t SetActiveVertexCount(uint16_t usActive);
+  // The live count becomes the smaller of the given one and the vertex count.
+  void SetActiveVertexCount(uint16_t usActive) override;
   // The last live particle takes the removed one's slot, so the order of the
   // live particles is not kept. A slot that is not live is left alone.
   virtual void RemoveParticle(uint16_t usIndex);

@@ -265,15 +265,6 @@ TEST(NiLinesDataStream, DamagedCountsFailTheLoad) {
   EXPECT_FALSE(scenetest::ReadsWhole(kOld, 0x04000002, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); }));
 }
 
-// A stream whose file has one block group.
-class GroupStream : public NiNIFStream {
- public:
-  explicit GroupStream(NiBlockGroup* pkGroup) {
-    m_kGroups.SetAtGrow(0, nullptr);
-    m_kGroups.SetAtGrow(1, pkGroup);
-  }
-};
-
 TEST(NiGeometryDataGroups, AGroupLivesUntilItsLastArrayGoes) {
   // Two blocks of three vertices with colours, carved from one group.
   vtest::Bytes kBlock;
@@ -291,7 +282,7 @@ TEST(NiGeometryDataGroups, AGroupLivesUntilItsLastArrayGoes) {
   auto* pkGroup = new NiBlockGroup(2 * (36 + 48));
   NiPointer<NiLinesData> spA = new NiLinesData, spB = new NiLinesData;
   {
-    GroupStream kStream(pkGroup);
+    scenetest::GroupStream kStream(pkGroup);
     kStream.SetFileVersion(scenetest::CURRENT_VERSION);
     for (NiLinesData* pkData : {static_cast<NiLinesData*>(spA), static_cast<NiLinesData*>(spB)}) {
       NiMemoryStream kIn(kBlock.data(), static_cast<unsigned int>(kBlock.size()));

@@ -77,6 +77,15 @@ inline vtest::Bytes ObjectPart(uint32_t uiVersion) {
   return kBytes;
 }
 
+// A stream whose file has one block group, group 1.
+class GroupStream : public NiNIFStream {
+ public:
+  explicit GroupStream(NiBlockGroup* pkGroup) {
+    m_kGroups.SetAtGrow(0, nullptr);
+    m_kGroups.SetAtGrow(1, pkGroup);
+  }
+};
+
 // Registers a loader for a test and takes it away again.
 class ScopedLoader {
  public:

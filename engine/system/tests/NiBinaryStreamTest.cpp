@@ -95,6 +95,25 @@ TEST_F(NiBinaryStreamTest, WritesBothByteOrders) {
   }
 }
 
+TEST_F(NiBinaryStreamTest, PatternsSwapEachElementOfTheList) {
+  // A float, a short and a byte per vertex, two vertices, big-endian.
+  const vtest::Bytes big = {0x3F, 0xC0, 0, 0, 0x12, 0x34, 0x2A, 0xBF, 0x80, 0, 0, 0xAB, 0xCD, 0x07};
+  const unsigned int sizes[] = {4, 2, 1};
+  NiMemoryStream in(big.data(), static_cast<unsigned int>(big.size()));
+  in.SetEndianSwap(true);
+  uint8_t read[14];
+  ASSERT_EQ(in.ReadPattern(read, 14, sizes, 3), 14u);
+  EXPECT_EQ(in.GetPosition(), 14u);
+  const vtest::Bytes little = {0, 0, 0xC0, 0x3F, 0x34, 0x12, 0x2A, 0, 0, 0x80, 0xBF, 0xCD, 0xAB, 0x07};
+  EXPECT_EQ(vtest::Bytes(read, read + 14), little);
+
+  NiMemoryStream out;
+  out.SetEndianSwap(true);
+  ASSERT_EQ(out.WritePattern(little.data(), 14, sizes, 3), 14u);
+  const uint8_t* data = static_cast<const uint8_t*>(out.GetBuffer());
+  EXPECT_EQ(vtest::Bytes(data, data + out.GetSize()), big);
+}
+
 TEST_F(NiBinaryStreamTest, LinesAndStrings) {
   const char text[] = "first\r\nsecond line\nlast";
   NiMemoryStream stream(text, sizeof(text) - 1);
