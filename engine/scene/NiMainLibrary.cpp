@@ -25,6 +25,9 @@
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -79,6 +82,9 @@ const Loader g_akLoaders[] = {
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSkinData", &Create<NiSkinData>},
+    {"NiSkinInstance", &Create<NiSkinInstance>},
+    {"NiSkinPartition", &Create<NiSkinPartition>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
