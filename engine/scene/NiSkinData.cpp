@@ -45,6 +45,7 @@ void SaveTransform(NiNIFStream& kStream, const NiTransform& kTransform) {
 
 bool SameWeights(const NiSkinData::BoneRecord& kA, const NiSkinData::BoneRecord& kB) {
   if (kA.m_usVerts != kB.m_usVerts) return false;
+  if (kA.m_usVerts == 0) return true;
   if (!kA.m_pkBoneVertData || !kB.m_pkBoneVertData) return kA.m_pkBoneVertData == kB.m_pkBoneVertData;
   for (uint16_t i = 0; i < kA.m_usVerts; ++i) {
     const NiSkinData::VertexWeight& kWA = kA.m_pkBoneVertData[i];
@@ -140,7 +141,7 @@ void NiSkinData::LoadBone(NiNIFStream& kStream, BoneRecord& kBone, bool bWeights
   kStream.ReadValue(kBone.m_kBound.m_kCenter.y);
   kStream.ReadValue(kBone.m_kBound.m_kCenter.z);
   kStream.ReadValue(kBone.m_kBound.m_fRadius);
-  if (!kStream.ReadValue(kBone.m_usVerts) || !bWeights) return;
+  if (!kStream.ReadValue(kBone.m_usVerts) || !bWeights || kBone.m_usVerts == 0) return;
   if (!kStream.CheckArraySize(kBone.m_usVerts, WEIGHT_BYTES)) return;
   kBone.m_pkBoneVertData = new VertexWeight[kBone.m_usVerts];
   for (uint16_t i = 0; i < kBone.m_usVerts; ++i) {
