@@ -5,12 +5,9 @@
 
 #include <vector>
 
-#include "engine/scene/NiMainLibrary.h"
+#include "bench/BenchEngine.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinInstance.h"
-#include "engine/system/NiEngineStartOptions.h"
-#include "engine/system/NiStandardAllocator.h"
-#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
@@ -19,15 +16,7 @@ constexpr uint32_t BONES = 16;
 constexpr uint32_t WEIGHTS_PER_VERTEX = 4;
 constexpr float WEIGHTS[WEIGHTS_PER_VERTEX] = {0.4f, 0.3f, 0.2f, 0.1f};
 
-struct Engine {
-  Engine() {
-    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
-    NiStaticDataManager::Init(&m_kOptions);
-  }
-  ~Engine() { NiStaticDataManager::Shutdown(); }
-  NiEngineStartOptions m_kOptions{new NiStandardAllocator, true};
-};
-void StartEngine() { static Engine s_kEngine; }
+using bench::StartEngine;
 
 // Vertex v is moved by bones v, v + 4, v + 8 and v + 12 (mod 16).
 uint32_t BoneOf(uint32_t uiVertex, uint32_t uiSlot) { return (uiVertex + uiSlot * 4) % BONES; }
