@@ -471,12 +471,12 @@ std::vector<uint16_t> PartitionJoin::JoinedBones() const {
 // with zeros. With a palette, each weight names its bone's joined place.
 void PartitionJoin::FillWeights(const std::vector<uint16_t>& kBones, std::vector<float>& kWeights,
                                 std::vector<uint8_t>& kPalette) const {
+  bool bPalette = m_uiM < m_uiN;
   for (uint32_t s = 0; s < m_uiSources; ++s) {
     const NiSkinPartition::Partition& kSource = m_pkSources[s];
     uint32_t uiPerVertex = kSource.m_usBonesPerVertex;
     for (uint32_t v = 0; v < kSource.m_usVertices; ++v) {
       for (uint32_t j = 0; j < m_uiM; ++j) {
-        bool bPalette = m_uiM < m_uiN;
         if (j >= uiPerVertex) {
           kWeights.push_back(0.0f);
           if (bPalette) kPalette.push_back(0);
