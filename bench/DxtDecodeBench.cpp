@@ -5,28 +5,15 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/scene/NiDxtBlockDecoder.h"
-#include "engine/scene/NiMainLibrary.h"
-#include "engine/system/NiEngineStartOptions.h"
-#include "engine/system/NiStandardAllocator.h"
-#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
 constexpr uint32_t SIDE = 1024;
 constexpr size_t DECODED_BYTES = static_cast<size_t>(SIDE) * SIDE * 4;
 
-// The engine, with its core library, started on first use (not during static
-// initialisation, where the engine's own statics may not exist yet).
-struct Engine {
-  Engine() {
-    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
-    NiStaticDataManager::Init(&m_kOptions);
-  }
-  ~Engine() { NiStaticDataManager::Shutdown(); }
-  NiEngineStartOptions m_kOptions{new NiStandardAllocator, true};
-};
-void StartEngine() { static Engine s_kEngine; }
+using bench::StartEngine;
 
 // Blocks of varied colours, indices and alphas.
 NiPointer<NiPixelData> MakeSource(const NiPixelFormatDesc& kFormat) {

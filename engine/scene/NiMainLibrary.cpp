@@ -39,6 +39,9 @@
 #include "engine/scene/NiScreenLODData.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSortAdjustNode.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
@@ -117,6 +120,9 @@ const Loader g_akLoaders[] = {
     {"NiScreenLODData", &Create<NiScreenLODData>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
+    {"NiSkinData", &Create<NiSkinData>},
+    {"NiSkinInstance", &Create<NiSkinInstance>},
+    {"NiSkinPartition", &Create<NiSkinPartition>},
     {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
