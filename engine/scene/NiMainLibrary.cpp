@@ -4,6 +4,7 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
 #include "engine/scene/NiBaseImageConverter.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDitherProperty.h"
@@ -60,6 +61,7 @@ const Loader g_akLoaders[] = {
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
+    {"NiBillboardNode", &Create<NiBillboardNode>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
     {"NiCamera", &Create<NiCamera>},
     {"NiCollisionSwitch", &Create<NiNode>},
