@@ -24,6 +24,8 @@
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenPolygon.h"
+#include "engine/scene/NiScreenSpaceCamera.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -79,6 +81,8 @@ const Loader g_akLoaders[] = {
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenPolygon", &Create<NiScreenPolygon>},
+    {"NiScreenSpaceCamera", &Create<NiScreenSpaceCamera>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
