@@ -38,6 +38,16 @@ bool ReadPresence(NiNIFStream& kStream) {
   return uiPresent != 0;
 }
 
+// The components an array of T is read and written as.
+template <class T>
+struct ComponentOf {
+  using Type = float;
+};
+template <>
+struct ComponentOf<uint16_t> {
+  using Type = uint16_t;
+};
+
 template <class T>
 uint32_t FloatsOf(uint32_t uiElements) {
   return uiElements * static_cast<uint32_t>(sizeof(T) / sizeof(float));
@@ -104,6 +114,8 @@ void NiGeometryData::ReleaseArray(T*& pArray, uint8_t ucArray) {
   else delete[] pArray;
   pArray = nullptr;
 }
+
+void NiGeometryData::ReleaseShortArray(uint16_t*& pusArray, uint8_t ucArray) { ReleaseArray(pusArray, ucArray); }
 
 void NiGeometryData::ReleaseVertices() { ReleaseArray(m_pkVertex, GROUP_VERTICES); }
 
@@ -287,10 +299,11 @@ uint32_t NiGeometryData::BlockSize() const {
 
 template <class T>
 bool NiGeometryData::LoadArray(NiNIFStream& kStream, T*& pArray, uint32_t uiElements, uint8_t ucArray) {
-  uint32_t uiFloats = FloatsOf<T>(uiElements);
-  if (uiElements == 0 || !kStream.CheckArraySize(uiFloats, sizeof(float))) return false;
+  using Component = typename ComponentOf<T>::Type;
+  uint32_t uiComponents = uiElements * static_cast<uint32_t>(sizeof(T) / sizeof(Component));
+  if (uiElements == 0 || !kStream.CheckArraySize(uiComponents, sizeof(Component))) return false;
   if (m_pkGroup) {
-    void* pvArray = m_pkGroup->TakeArray(uiFloats * sizeof(float));
+    void* pvArray = m_pkGroup->TakeArray(uiComponents * sizeof(Component));
     if (!pvArray) {
       kStream.SetDamaged("Geometry data do not fit their group.");
       return false;
@@ -300,7 +313,11 @@ bool NiGeometryData::LoadArray(NiNIFStream& kStream, T*& pArray, uint32_t uiElem
   } else {
     pArray = new T[uiElements];
   }
-  return kStream.ReadValues(reinterpret_cast<float*>(pArray), uiFloats);
+  return kStream.ReadValues(reinterpret_cast<Component*>(pArray), uiComponents);
+}
+
+bool NiGeometryData::LoadShortArray(NiNIFStream& kStream, uint16_t*& pusArray, uint32_t uiCount, uint8_t ucArray) {
+  return uiCount == 0 || LoadArray(kStream, pusArray, uiCount, ucArray);
 }
 
 void NiGeometryData::LoadFromStream(NiNIFStream& kStream) {
@@ -343,12 +360,13 @@ void NiGeometryData::LoadFromStream(NiNIFStream& kStream) {
   }
   if (uiVersion >= VERSION_SET_COUNT_IN_FLAGS) kStream.ReadValue(m_usDirtyFlags);
   if (uiVersion >= VERSION_ADDITIONAL_DATA) kStream.ReadLinkID();
-  // A group no array came from is left to the stream.
-  if (m_ucGroupArrays == 0) m_pkGroup = nullptr;
 }
 
 void NiGeometryData::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
+  // A group no array came from is left to the stream; derived kinds may
+  // still take arrays from it after this class's load step.
+  if (m_ucGroupArrays == 0) m_pkGroup = nullptr;
   if (kStream.GetFileVersion() >= VERSION_ADDITIONAL_DATA) {
     m_spAdditionalGeomData = kStream.ResolveLinkIDAs<NiAdditionalGeometryData>();
   }

@@ -72,6 +72,7 @@ class NiGeometryData : public NiObject {
   // Sets the vertex count and the active vertex count.
   virtual void SetVertexCount(uint16_t usVertices);
   uint16_t GetActiveVertexCount() const { return m_usActiveVertices; }
+  virtual void SetActiveVertexCount(uint16_t usActive) { m_usActiveVertices = usActive; }
   // Unique among the data objects ever made.
   uint32_t GetID() const { return m_uiID; }
 
@@ -151,26 +152,37 @@ class NiGeometryData : public NiObject {
 
   // Entries of the normal array: 1 or 3 per vertex.
   uint32_t GetNormalCount() const;
+  // Sets the vertex count alone, the active count staying.
+  void StoreVertexCount(uint16_t usVertices) { m_usVertices = usVertices; }
 
- private:
-  // Which arrays came from the block group.
+  // Which arrays came from the block group; derived kinds mark theirs with
+  // the bits from GROUP_DERIVED on.
   static constexpr uint8_t GROUP_VERTICES = 0x1;
   static constexpr uint8_t GROUP_NORMALS = 0x2;
   static constexpr uint8_t GROUP_COLORS = 0x4;
   static constexpr uint8_t GROUP_TEXTURES = 0x8;
+  static constexpr uint8_t GROUP_DERIVED = 0x10;
 
-  void SetFlagsFor(uint16_t usTextureSets, uint16_t usNBTMethod);
+  // Reads uiCount 16-bit values into a new array, carved from the object's
+  // group while loading when it has one; false (the load failed) when the
+  // file is short. Nothing is made for a count of 0.
+  bool LoadShortArray(NiNIFStream& kStream, uint16_t*& pusArray, uint32_t uiCount, uint8_t ucArray);
   // Frees the array, or gives it back to the group it came from.
+  void ReleaseShortArray(uint16_t*& pusArray, uint8_t ucArray);
+
+ private:
   template <class T>
   void ReleaseArray(T*& pArray, uint8_t ucArray);
+  template <class T>
+  bool LoadArray(NiNIFStream& kStream, T*& pArray, uint32_t uiElements, uint8_t ucArray);
+
+  void SetFlagsFor(uint16_t usTextureSets, uint16_t usNBTMethod);
   void ReleaseVertices();
   void ReleaseNormals();
   void ReleaseColors();
   void ReleaseTextures();
   // Gives back one array to the group; forgets the group with its last one.
   void ReleaseToGroup(uint8_t ucArray);
-  template <class T>
-  bool LoadArray(NiNIFStream& kStream, T*& pArray, uint32_t uiElements, uint8_t ucArray);
   int CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChannels) const;
 
   NiBlockGroup* m_pkGroup = nullptr;

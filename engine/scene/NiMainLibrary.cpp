@@ -1,5 +1,6 @@
 #include "engine/scene/NiMainLibrary.h"
 
+#include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
@@ -36,7 +37,10 @@
 #include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTriShapeDynamicData.h"
 #include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiTriStripsData.h"
 #include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"
@@ -60,6 +64,7 @@ struct Loader {
 // The scene-file class names of the core library, in registration order.
 // An old name may create another class ("NiCollisionSwitch" is a plain node).
 const Loader g_akLoaders[] = {
+    {"NiAdditionalGeometryData", &Create<NiAdditionalGeometryData>},
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
@@ -92,7 +97,10 @@ const Loader g_akLoaders[] = {
     {"NiSwitchNode", &Create<NiSwitchNode>},
     {"NiTexturingProperty", &Create<NiTexturingProperty>},
     {"NiTriShape", &Create<NiTriShape>},
+    {"NiTriShapeData", &Create<NiTriShapeData>},
+    {"NiTriShapeDynamicData", &Create<NiTriShapeDynamicData>},
     {"NiTriStrips", &Create<NiTriStrips>},
+    {"NiTriStripsData", &Create<NiTriStripsData>},
     {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
     {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
     {"NiWireframeProperty", &Create<NiWireframeProperty>},

@@ -453,6 +453,22 @@ uint32_t NiNIFStream::RemainingInput() const {
   return uiPosition < m_uiInputEnd ? m_uiInputEnd - uiPosition : 0;
 }
 
+bool NiNIFStream::ReadPattern(void* pvBuffer, uint32_t uiBytes, const uint32_t* puiSizes, uint32_t uiSizes) {
+  if (uiBytes == 0) return true;
+  uint32_t uiRead = 0;
+  if (m_pkIstr && !m_bLoadFailed && CheckArraySize(uiBytes, 1)) {
+    uiRead = m_pkIstr->ReadPattern(pvBuffer, uiBytes, puiSizes, uiSizes);
+  }
+  if (uiRead == uiBytes) return true;
+  std::memset(static_cast<char*>(pvBuffer) + uiRead, 0, uiBytes - uiRead);
+  SetDamaged("Unexpected end of NIF data.");
+  return false;
+}
+
+void NiNIFStream::WritePattern(const void* pvBuffer, uint32_t uiBytes, const uint32_t* puiSizes, uint32_t uiSizes) {
+  if (m_pkOstr && uiBytes) m_pkOstr->WritePattern(pvBuffer, uiBytes, puiSizes, uiSizes);
+}
+
 bool NiNIFStream::CheckArraySize(uint32_t uiCount, uint32_t uiElementSize) {
   if (static_cast<uint64_t>(uiCount) * uiElementSize <= RemainingInput()) return true;
   SetDamaged("Count or size larger than the NIF data.");

@@ -127,6 +127,8 @@ class NiNIFStream {
   // Enumerations are four bytes.
   template <class E>
   bool ReadEnum(E& eValue);
+  // Bytes whose elements follow a repeating list of sizes (for byte order).
+  bool ReadPattern(void* pvBuffer, uint32_t uiBytes, const uint32_t* puiSizes, uint32_t uiSizes);
   // False (and the load failed) when uiCount elements of uiElementSize bytes
   // are more than the file has left; call it before allocating from a count.
   bool CheckArraySize(uint32_t uiCount, uint32_t uiElementSize);
@@ -161,6 +163,7 @@ class NiNIFStream {
   template <class T>
   void WriteValues(const T* pValues, uint32_t uiCount);
   void WriteBool(bool bValue);
+  void WritePattern(const void* pvBuffer, uint32_t uiBytes, const uint32_t* puiSizes, uint32_t uiSizes);
   template <class E>
   void WriteEnum(E eValue);
   void SaveCString(const char* pcText);

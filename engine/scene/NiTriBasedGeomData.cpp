@@ -2,20 +2,63 @@
 
 #include <algorithm>
 
+#include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMakeDebugString.h"
+
 NiImplementTypeRecord(NiTriBasedGeomData, NiGeometryData);
 
-void NiTriBasedGeomData::CalculateNormals() {
+NiPoint3 NiTriBasedGeomData::FaceNormal(const NiPoint3& kP0, const NiPoint3& kP1, const NiPoint3& kP2) {
+  NiPoint3 kNormal = (kP1 - kP0).Cross(kP2 - kP1);
+  kNormal.Unitize();
+  return kNormal;
+}
+
+NiPoint3 NiTriBasedGeomData::AddFaceNormal(uint16_t usI0, uint16_t usI1, uint16_t usI2) {
   const NiPoint3* pkVertices = GetVertices();
-  if (!pkVertices) return;
-  CreateNormals(true);
   NiPoint3* pkNormals = GetNormals();
-  for (uint16_t usTriangle = 0; usTriangle < m_usTriangles; ++usTriangle) {
-    uint16_t ausIndex[3];
-    if (!GetTriangleIndices(usTriangle, ausIndex[0], ausIndex[1], ausIndex[2])) continue;
-    const NiPoint3& kP0 = pkVertices[ausIndex[0]];
-    NiPoint3 kFace = (pkVertices[ausIndex[1]] - kP0).Cross(pkVertices[ausIndex[2]] - kP0);
-    for (uint16_t usIndex : ausIndex) pkNormals[usIndex] += kFace;
-  }
-  std::for_each(pkNormals, pkNormals + GetVertexCount(), [](NiPoint3& kNormal) { kNormal.Unitize(); });
+  NiPoint3 kFace = FaceNormal(pkVertices[usI0], pkVertices[usI1], pkVertices[usI2]);
+  pkNormals[usI0] += kFace;
+  pkNormals[usI1] += kFace;
+  pkNormals[usI2] += kFace;
+  return kFace;
+}
+
+void NiTriBasedGeomData::UnitizeNormals(uint32_t uiCount) {
+  NiPoint3* pkNormals = GetNormals();
+  for (uint32_t i = 0; i < uiCount; ++i) pkNormals[i].Unitize();
   MarkAsChanged(NORMAL_MASK);
+}
+
+bool NiTriBasedGeomData::CheckIndices(NiNIFStream& kStream, const uint16_t* pusIndices, uint32_t uiCount) {
+  uint16_t usVertices = GetVertexCount();
+  if (std::all_of(pusIndices, pusIndices + uiCount, [=](uint16_t usIndex) { return usIndex < usVertices; })) {
+    return true;
+  }
+  kStream.SetDamaged("Triangle index past the vertices.");
+  return false;
+}
+
+void NiTriBasedGeomData::LoadFromStream(NiNIFStream& kStream) {
+  NiGeometryData::LoadFromStream(kStream);
+  kStream.ReadValue(m_usTriangles);
+  m_usActiveTriangles = m_usTriangles;
+}
+
+void NiTriBasedGeomData::SaveToStream(NiNIFStream& kStream) {
+  NiGeometryData::SaveToStream(kStream);
+  kStream.WriteValue(m_usTriangles);
+}
+
+bool NiTriBasedGeomData::IsEqual(const NiObject* pkOther) const {
+  if (!NiGeometryData::IsEqual(pkOther)) return false;
+  const auto* pkData = static_cast<const NiTriBasedGeomData*>(pkOther);
+  return m_usTriangles == pkData->m_usTriangles && m_usActiveTriangles == pkData->m_usActiveTriangles;
+}
+
+void NiTriBasedGeomData::AddDebugStrings(NiDebugStringArray& kLines) const {
+  NiGeometryData::AddDebugStrings(kLines);
+  kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
+  kLines.Add(NiMakeDebugString("m_usTriangles", m_usTriangles));
+  kLines.Add(NiMakeDebugString("m_usActiveTriangles", m_usActiveTriangles));
 }

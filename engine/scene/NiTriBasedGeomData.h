@@ -1,7 +1,7 @@
 #pragma once
-// Geometry data whose vertices form triangles: the triangle count and the
-// lookup of one triangle's vertex indices, which each kind answers from its
-// own index layout.
+// Geometry data whose vertices form triangles: the triangle counts, the
+// lookup of one triangle's vertex indices and the strip form of the indices,
+// which each kind answers from its own index layout.
 #include <cstdint>
 
 #include "engine/scene/NiGeometryData.h"
@@ -11,14 +11,23 @@ class NiTriBasedGeomData : public NiGeometryData {
 
  public:
   uint16_t GetTriangleCount() const { return m_usTriangles; }
+  // Sets the triangle count and the active triangle count.
+  virtual void SetTriangleCount(uint16_t usTriangles) { m_usTriangles = m_usActiveTriangles = usTriangles; }
   uint16_t GetActiveTriangleCount() const { return m_usActiveTriangles; }
+  virtual void SetActiveTriangleCount(uint16_t usActive) { m_usActiveTriangles = usActive; }
 
   // The vertex indices of a triangle, in drawing order; false for a
   // triangle past the count or one the indices do not describe.
   virtual bool GetTriangleIndices(uint16_t usTriangle, uint16_t& usI0, uint16_t& usI1, uint16_t& usI2) const = 0;
+  // The indices as strips: a list answers its triangles with no strips and
+  // three indices per triangle.
+  virtual void GetStripData(uint16_t& usTriangles, uint16_t& usStrips, const uint16_t*& pusStripLengths,
+                            const uint16_t*& pusIndices, uint32_t& uiIndices) const = 0;
 
-  // Each vertex takes the sum of the face normals of its triangles, unitized.
-  void CalculateNormals() override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
+  bool IsEqual(const NiObject* pkOther) const override;
+  void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  protected:
   NiTriBasedGeomData() = default;
@@ -27,6 +36,23 @@ class NiTriBasedGeomData : public NiGeometryData {
       : NiGeometryData(usVertices, pkVertex, pkNormal, pkColor, pkTexture, usTextureSets, usNBTMethod),
         m_usTriangles(usTriangles),
         m_usActiveTriangles(usTriangles) {}
+
+  // Sets the triangle count alone, the active count staying.
+  void StoreTriangleCount(uint16_t usTriangles) { m_usTriangles = usTriangles; }
+
+  // Fails the load when one of the indices read is at or past the vertex
+  // count.
+  bool CheckIndices(NiNIFStream& kStream, const uint16_t* pusIndices, uint32_t uiCount);
+
+  // The unit normal of the face (p0, p1, p2), or zero for a face without
+  // area.
+  static NiPoint3 FaceNormal(const NiPoint3& kP0, const NiPoint3& kP1, const NiPoint3& kP2);
+  // Adds the face normal of triangle (i0, i1, i2) to its three vertices and
+  // returns it.
+  NiPoint3 AddFaceNormal(uint16_t usI0, uint16_t usI1, uint16_t usI2);
+  // Unit length for the normals of the first uiCount vertices; marks the
+  // normals as changed.
+  void UnitizeNormals(uint32_t uiCount);
 
  private:
   uint16_t m_usTriangles = 0;

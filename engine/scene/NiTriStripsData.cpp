@@ -1,6 +1,24 @@
 #include "engine/scene/NiTriStripsData.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMakeDebugString.h"
+
 NiImplementTypeRecord(NiTriStripsData, NiTriBasedGeomData);
+
+namespace {
+
+constexpr uint32_t VERSION_LIST_FLAG = 0x0A000111;  // 10.0.1.17
+
+bool SameShorts(const uint16_t* pusA, const uint16_t* pusB, uint32_t uiCount) {
+  if (!pusA || !pusB) return pusA == pusB;
+  return std::equal(pusA, pusA + uiCount, pusB);
+}
+
+}  // namespace
 
 NiTriStripsData::NiTriStripsData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
                                  NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod,
@@ -11,15 +29,19 @@ NiTriStripsData::NiTriStripsData(uint16_t usVertices, NiPoint3* pkVertex, NiPoin
       m_pusStripLengths(pusStripLengths),
       m_pusStripLists(pusStripLists) {}
 
-NiTriStripsData::~NiTriStripsData() {
-  delete[] m_pusStripLengths;
-  delete[] m_pusStripLists;
+NiTriStripsData::~NiTriStripsData() { ReplaceStrips(0, nullptr, nullptr); }
+
+void NiTriStripsData::ReplaceStrips(uint16_t usStrips, uint16_t* pusStripLengths, uint16_t* pusStripLists) {
+  if (m_pusStripLengths != pusStripLengths) ReleaseShortArray(m_pusStripLengths, GROUP_LENGTHS);
+  if (m_pusStripLists != pusStripLists) ReleaseShortArray(m_pusStripLists, GROUP_LISTS);
+  m_usStrips = usStrips;
+  m_pusStripLengths = pusStripLengths;
+  m_pusStripLists = pusStripLists;
 }
 
 bool NiTriStripsData::GetTriangleIndices(uint16_t usTriangle, uint16_t& usI0, uint16_t& usI1, uint16_t& usI2) const {
   if (!m_pusStripLengths || !m_pusStripLists || usTriangle >= GetTriangleCount()) return false;
-  // The strips' indices number the triangles plus two per strip.
-  uint32_t uiIndices = GetTriangleCount() + 2u * m_usStrips;
+  uint32_t uiIndices = GetStripLengthSum();
   uint32_t uiStart = 0;
   uint32_t uiTriangle = usTriangle;
   for (uint16_t usStrip = 0; usStrip < m_usStrips; ++usStrip) {
@@ -40,4 +62,87 @@ bool NiTriStripsData::GetTriangleIndices(uint16_t usTriangle, uint16_t& usI0, ui
     uiStart += uiLength;
   }
   return false;
+}
+
+void NiTriStripsData::GetStripData(uint16_t& usTriangles, uint16_t& usStrips, const uint16_t*& pusStripLengths,
+                                   const uint16_t*& pusIndices, uint32_t& uiIndices) const {
+  usTriangles = GetTriangleCount();
+  usStrips = m_usStrips;
+  pusStripLengths = m_pusStripLengths;
+  pusIndices = m_pusStripLists;
+  uiIndices = GetStripLengthSum();
+}
+
+void NiTriStripsData::CalculateNormals() {
+  if (!GetVertices()) return;
+  CreateNormals(true);
+  if (m_pusStripLengths && m_pusStripLists) {
+    uint16_t usVertices = GetVertexCount();
+    uint32_t uiIndices = GetStripLengthSum();
+    const uint16_t* pusStrip = m_pusStripLists;
+    for (uint16_t usStrip = 0; usStrip < m_usStrips; ++usStrip) {
+      uint32_t uiLength = m_pusStripLengths[usStrip];
+      uint32_t uiStart = static_cast<uint32_t>(pusStrip - m_pusStripLists);
+      if (uiLength > uiIndices - uiStart) break;
+      for (uint32_t j = 2; j < uiLength; ++j) {
+        uint16_t usI0 = pusStrip[j - 2];
+        uint16_t usI1 = (j & 1) ? pusStrip[j] : pusStrip[j - 1];
+        uint16_t usI2 = (j & 1) ? pusStrip[j - 1] : pusStrip[j];
+        if (usI0 == usI1 || usI1 == usI2 || usI0 == usI2) continue;
+        if (usI0 >= usVertices || usI1 >= usVertices || usI2 >= usVertices) continue;
+        AddFaceNormal(usI0, usI1, usI2);
+      }
+      pusStrip += uiLength;
+    }
+  }
+  UnitizeNormals(GetVertexCount());
+}
+
+uint32_t NiTriStripsData::BlockSize() const {
+  return NiTriBasedGeomData::BlockSize() + 2u * (m_usStrips + GetStripLengthSum());
+}
+
+bool NiTriStripsData::CheckLengths(NiNIFStream& kStream) const {
+  uint32_t uiSum = std::accumulate(m_pusStripLengths, m_pusStripLengths + m_usStrips, 0u);
+  if (uiSum == GetStripLengthSum()) return true;
+  kStream.SetDamaged("Strip lengths do not match the strip indices.");
+  return false;
+}
+
+void NiTriStripsData::LoadFromStream(NiNIFStream& kStream) {
+  NiTriBasedGeomData::LoadFromStream(kStream);
+  ReplaceStrips(0, nullptr, nullptr);
+  kStream.ReadValue(m_usStrips);
+  if (m_usStrips == 0) return;
+  if (!LoadShortArray(kStream, m_pusStripLengths, m_usStrips, GROUP_LENGTHS)) return;
+  if (!CheckLengths(kStream)) return;
+  bool bHasList = true;
+  if (kStream.GetFileVersion() >= VERSION_LIST_FLAG) kStream.ReadBool(bHasList);
+  if (!bHasList) return;
+  if (!LoadShortArray(kStream, m_pusStripLists, GetStripLengthSum(), GROUP_LISTS)) return;
+  CheckIndices(kStream, m_pusStripLists, GetStripLengthSum());
+}
+
+void NiTriStripsData::SaveToStream(NiNIFStream& kStream) {
+  NiTriBasedGeomData::SaveToStream(kStream);
+  kStream.WriteValue(m_usStrips);
+  if (m_usStrips == 0) return;
+  kStream.WriteValues(m_pusStripLengths, m_usStrips);
+  kStream.WriteBool(m_pusStripLists != nullptr);
+  if (m_pusStripLists) kStream.WriteValues(m_pusStripLists, GetStripLengthSum());
+}
+
+bool NiTriStripsData::IsEqual(const NiObject* pkOther) const {
+  if (!NiTriBasedGeomData::IsEqual(pkOther)) return false;
+  const auto* pkData = static_cast<const NiTriStripsData*>(pkOther);
+  return m_usStrips == pkData->m_usStrips && SameShorts(m_pusStripLengths, pkData->m_pusStripLengths, m_usStrips) &&
+         SameShorts(m_pusStripLists, pkData->m_pusStripLists, GetStripLengthSum());
+}
+
+void NiTriStripsData::AddDebugStrings(NiDebugStringArray& kLines) const {
+  NiTriBasedGeomData::AddDebugStrings(kLines);
+  kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
+  kLines.Add(NiMakeDebugString("m_usStrips", m_usStrips));
+  kLines.Add(NiMakeDebugString("m_pusStripLengths", static_cast<const void*>(m_pusStripLengths)));
+  kLines.Add(NiMakeDebugString("m_pusStripLists", static_cast<const void*>(m_pusStripLists)));
 }

@@ -31,13 +31,23 @@ unsigned int NiBinaryStream::WriteSwappedCopy(WriteFunction plain, NiBinaryStrea
 }
 
 unsigned int NiBinaryStream::Transfer(void* buffer, unsigned int bytes, unsigned int size) {
-  unsigned int moved = m_pfnRead(this, buffer, bytes, &size, 1);
+  return ReadPattern(buffer, bytes, &size, 1);
+}
+
+unsigned int NiBinaryStream::Transfer(const void* buffer, unsigned int bytes, unsigned int size) {
+  return WritePattern(buffer, bytes, &size, 1);
+}
+
+unsigned int NiBinaryStream::ReadPattern(void* buffer, unsigned int bytes, const unsigned int* sizes,
+                                         unsigned int sizeCount) {
+  unsigned int moved = m_pfnRead(this, buffer, bytes, sizes, sizeCount);
   m_uiAbsoluteCurrentPos += moved;
   return moved;
 }
 
-unsigned int NiBinaryStream::Transfer(const void* buffer, unsigned int bytes, unsigned int size) {
-  unsigned int moved = m_pfnWrite(this, buffer, bytes, &size, 1);
+unsigned int NiBinaryStream::WritePattern(const void* buffer, unsigned int bytes, const unsigned int* sizes,
+                                          unsigned int sizeCount) {
+  unsigned int moved = m_pfnWrite(this, buffer, bytes, sizes, sizeCount);
   m_uiAbsoluteCurrentPos += moved;
   return moved;
 }

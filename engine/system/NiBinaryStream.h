@@ -37,6 +37,11 @@ class NiBinaryStream : public NiMemObject {
     return Transfer(values, count * sizeof(T), sizeof(T));
   }
 
+  // Bytes whose elements follow a list of sizes that repeats over the
+  // buffer.
+  unsigned int ReadPattern(void* buffer, unsigned int bytes, const unsigned int* sizes, unsigned int sizeCount);
+  unsigned int WritePattern(const void* buffer, unsigned int bytes, const unsigned int* sizes, unsigned int sizeCount);
+
   // One line up to a line feed (not stored), the end of data or maximum - 1
   // characters; carriage returns are dropped. Returns the bytes consumed.
   unsigned int GetLine(char* buffer, unsigned int maximum);
