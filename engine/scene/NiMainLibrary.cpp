@@ -25,6 +25,10 @@
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenElements.h"
+#include "engine/scene/NiScreenElementsData.h"
+#include "engine/scene/NiScreenGeometry.h"
+#include "engine/scene/NiScreenGeometryData.h"
 #include "engine/scene/NiScreenPolygon.h"
 #include "engine/scene/NiScreenSpaceCamera.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -86,6 +90,10 @@ const Loader g_akLoaders[] = {
     {"NiPixelData", &Create<NiPixelData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiScreenElements", &Create<NiScreenElements>},
+    {"NiScreenElementsData", &Create<NiScreenElementsData>},
+    {"NiScreenGeometry", &Create<NiScreenGeometry>},
+    {"NiScreenGeometryData", &Create<NiScreenGeometryData>},
     {"NiScreenPolygon", &Create<NiScreenPolygon>},
     {"NiScreenSpaceCamera", &Create<NiScreenSpaceCamera>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
@@ -130,6 +138,7 @@ void NiMainLibraryInit() {
   g_bInitialized = true;
   NiFixedStringTable::Create();
   NiTexturingProperty::InitMapSlotNames();
+  NiScreenGeometryData::CreateElementPool();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
@@ -145,6 +154,7 @@ void NiMainLibraryShutdown() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
+  NiScreenGeometryData::DestroyElementPool();
   NiTexture::ReleaseErrorTextures();
   NiBaseImageConverter::SetImageConverter(nullptr);
   NiNIFStream::ShutdownLoaderRegistry();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamFloats.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiScreenPolygon, NiObject);
@@ -38,21 +39,6 @@ template <class T>
 bool SameArrays(const T* pA, const T* pB, uint16_t usCount) {
   if (!pA || !pB) return pA == pB;
   return std::equal(pA, pA + usCount, pB);
-}
-
-// Reads an array of usCount elements of uiFloats floats each, after checking
-// that the file holds them.
-template <class T>
-T* LoadFloats(NiNIFStream& kStream, uint16_t usCount, uint32_t uiFloats) {
-  if (usCount == 0 || !kStream.CheckArraySize(usCount * uiFloats, sizeof(float))) return nullptr;
-  T* pArray = new T[usCount];
-  kStream.ReadValues(reinterpret_cast<float*>(pArray), usCount * uiFloats);
-  return pArray;
-}
-
-template <class T>
-void SaveFloats(NiNIFStream& kStream, const T* pArray, uint16_t usCount, uint32_t uiFloats) {
-  kStream.WriteValues(reinterpret_cast<const float*>(pArray), usCount * uiFloats);
 }
 
 }  // namespace
@@ -101,10 +87,10 @@ void NiScreenPolygon::LoadFromStream(NiNIFStream& kStream) {
   FreeArrays();
   uint16_t usVertices = 0;
   kStream.ReadValue(usVertices);
-  m_pkVertex = LoadFloats<NiPoint3>(kStream, usVertices, 3);
+  m_pkVertex = NiLoadFloatArray<NiPoint3>(kStream, usVertices);
   m_usVertices = m_pkVertex ? usVertices : 0;
-  if (ReadPresence(kStream)) m_pkTexture = LoadFloats<NiPoint2>(kStream, m_usVertices, 2);
-  if (ReadPresence(kStream)) m_pkColor = LoadFloats<NiColorA>(kStream, m_usVertices, 4);
+  if (ReadPresence(kStream)) m_pkTexture = NiLoadFloatArray<NiPoint2>(kStream, m_usVertices);
+  if (ReadPresence(kStream)) m_pkColor = NiLoadFloatArray<NiColorA>(kStream, m_usVertices);
   kStream.ReadMultipleLinkIDs();
 }
 
@@ -125,11 +111,11 @@ bool NiScreenPolygon::RegisterForSave(NiNIFStream& kStream) {
 void NiScreenPolygon::SaveToStream(NiNIFStream& kStream) {
   NiObject::SaveToStream(kStream);
   kStream.WriteValue(m_usVertices);
-  SaveFloats(kStream, m_pkVertex, m_usVertices, 3);
+  NiSaveFloatArray(kStream, m_pkVertex, m_usVertices);
   kStream.WriteBool(m_pkTexture != nullptr);
-  SaveFloats(kStream, m_pkTexture, m_pkTexture ? m_usVertices : 0, 2);
+  NiSaveFloatArray(kStream, m_pkTexture, m_usVertices);
   kStream.WriteBool(m_pkColor != nullptr);
-  SaveFloats(kStream, m_pkColor, m_pkColor ? m_usVertices : 0, 4);
+  NiSaveFloatArray(kStream, m_pkColor, m_usVertices);
   kStream.WriteValue(static_cast<uint32_t>(NiProperty::MAX_TYPES));
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) {
     kStream.SaveLinkID(m_spPropertyState->GetProperty(uiType));
