@@ -232,17 +232,21 @@ TEST(NiBillboardNodeStream, CurrentBlocksHoldTheFlagsAfterTheNode) {
 TEST(NiBillboardNodeStream, OldFilesKeepTheModeInTheObjectFlags) {
   struct OldCase {
     uint32_t uiVersion;
-    uint16_t usObjectFlags;
+    uint16_t usStoredFlags;
     uint16_t usExpected;
   };
-  // Before 4.2.0.3 the top three bits move up one place first; the high byte
-  // is then the billboard's flags, with bit 3 set.
-  const OldCase akCases[] = {{0x04020002, 0x2100, 0x0049}, {0x04020003, 0x2100, 0x0029}, {0x0A000101, 0x0300, 0x000B}};
+  // The high byte of the object flags the spatial object leaves in the
+  // stream is the billboard's flags, with bit 3 set. At 4.2.0.2 the stored
+  // 0x0900 reaches the node as 0x0240 (high byte moved up, then the three
+  // collision bits taken out).
+  const OldCase akCases[] = {{0x04020002, 0x0900, 0x000A}, {0x0A000101, 0x0300, 0x000B}};
   for (const OldCase& kCase : akCases) {
     SCOPED_TRACE(kCase.uiVersion);
-    vtest::Bytes kBlock = scenetest::NodeFields(kCase.uiVersion);
+    vtest::Bytes kBlock = scenetest::NodeFields(kCase.uiVersion, kCase.usStoredFlags);
     NiPointer<NiBillboardNode> spNode = new NiBillboardNode;
-    EXPECT_EQ(scenetest::LoadSteps(*spNode, kCase.uiVersion, kBlock, nullptr, kCase.usObjectFlags), kBlock.size());
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spNode, kCase.uiVersion, kBlock, &bFailed), kBlock.size());
+    EXPECT_FALSE(bFailed);
     EXPECT_EQ(spNode->GetBillboardFlags(), kCase.usExpected);
   }
 }
