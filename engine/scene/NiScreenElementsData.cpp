@@ -63,9 +63,10 @@ NiScreenElementsData::NiScreenElementsData(bool bWantNormals, bool bWantColors, 
   m_ausPIndexer = new uint16_t[m_usMaxPQuantity];
   std::fill(m_ausPIndexer, m_ausPIndexer + m_usMaxPQuantity, FREE_HANDLE);
   uint16_t usSets = GetTextureSets();
-  uint32_t uiTextures = static_cast<uint32_t>(usSets) * m_usMaxVQuantity;
-  Replace(0, new NiPoint3[m_usMaxVQuantity], bWantNormals ? Resized<NiPoint3>(nullptr, 0, m_usMaxVQuantity, DEFAULT_NORMAL) : nullptr,
-          bWantColors ? new NiColorA[m_usMaxVQuantity] : nullptr, usSets ? new NiPoint2[uiTextures] : nullptr, usSets, 0);
+  NiPoint3* pkNormal = bWantNormals ? Resized<NiPoint3>(nullptr, 0, m_usMaxVQuantity, DEFAULT_NORMAL) : nullptr;
+  NiColorA* pkColor = bWantColors ? new NiColorA[m_usMaxVQuantity] : nullptr;
+  NiPoint2* pkTexture = usSets ? new NiPoint2[static_cast<uint32_t>(usSets) * m_usMaxVQuantity] : nullptr;
+  Replace(0, new NiPoint3[m_usMaxVQuantity], pkNormal, pkColor, pkTexture, usSets, 0);
   ReplaceTriangles(0, new uint16_t[m_usMaxIQuantity]);
 }
 
@@ -306,8 +307,7 @@ T* NiScreenElementsData::First(T* pArray, int32_t iPolygon, uint16_t usRequired)
 }
 
 template <class T>
-bool NiScreenElementsData::Put(T* pArray, int32_t iPolygon, const T* aValue, uint16_t usRequired,
-                               uint16_t usChange) {
+bool NiScreenElementsData::Put(T* pArray, int32_t iPolygon, const T* aValue, uint16_t usRequired, uint16_t usChange) {
   T* pFirst = First(pArray, iPolygon, usRequired);
   if (!pFirst || !aValue) return false;
   std::copy(aValue, aValue + GetNumVertices(iPolygon), pFirst);
@@ -337,8 +337,7 @@ bool NiScreenElementsData::TakeFour(const T* pArray, int32_t iPolygon, const std
 }
 
 template <class T>
-bool NiScreenElementsData::PutOne(T* pArray, int32_t iPolygon, uint16_t usVertex, const T& kValue,
-                                  uint16_t usChange) {
+bool NiScreenElementsData::PutOne(T* pArray, int32_t iPolygon, uint16_t usVertex, const T& kValue, uint16_t usChange) {
   T* pElement = Element(pArray, iPolygon, usVertex);
   if (!pElement) return false;
   *pElement = kValue;
@@ -532,8 +531,8 @@ void NiScreenElementsData::LoadFromStream(NiNIFStream& kStream) {
   delete[] m_ausPIndexer;
   m_akPolygon = nullptr;
   m_ausPIndexer = nullptr;
-  m_usPQuantity = 0;
-  m_usMaxPQuantity = 0;
+  m_usPQuantity = m_usMaxPQuantity = 0;
+  m_usPGrowBy = m_usVGrowBy = m_usIGrowBy = 0;
   uint16_t usMaxPolygons = 0;
   kStream.ReadValue(usMaxPolygons);
   if (!kStream.CheckArraySize(usMaxPolygons, sizeof(Polygon) + sizeof(uint16_t))) return;
@@ -622,8 +621,8 @@ void NiScreenElementsData::SaveToStream(NiNIFStream& kStream) {
   kStream.WriteValue(m_usMaxPQuantity);
   kStream.WriteValues(reinterpret_cast<const uint16_t*>(m_akPolygon), 4u * m_usMaxPQuantity);
   kStream.WriteValues(m_ausPIndexer, m_usMaxPQuantity);
-  const uint16_t ausCounts[6] = {m_usPGrowBy, m_usPQuantity, m_usMaxVQuantity, m_usVGrowBy, m_usMaxIQuantity,
-                                 m_usIGrowBy};
+  const uint16_t ausCounts[6] = {m_usPGrowBy, m_usPQuantity,    m_usMaxVQuantity,
+                                 m_usVGrowBy, m_usMaxIQuantity, m_usIGrowBy};
   kStream.WriteValues(ausCounts, 6);
 }
 
@@ -646,9 +645,14 @@ void NiScreenElementsData::AddDebugStrings(NiDebugStringArray& kLines) const {
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
   kLines.Add(NiMakeDebugString("m_akPolygon", static_cast<const void*>(m_akPolygon)));
   kLines.Add(NiMakeDebugString("m_ausPIndexer", static_cast<const void*>(m_ausPIndexer)));
-  const std::pair<const char*, uint16_t> akCounts[] = {
-      {"m_usMaxPQuantity", m_usMaxPQuantity}, {"m_usPGrowBy", m_usPGrowBy},         {"m_usPQuantity", m_usPQuantity},
-      {"m_usMaxVQuantity", m_usMaxVQuantity}, {"m_usVGrowBy", m_usVGrowBy},         {"m_usMaxIQuantity", m_usMaxIQuantity},
-      {"m_usIGrowBy", m_usIGrowBy}};
-  for (const auto& kCount : akCounts) kLines.Add(NiMakeDebugString(kCount.first, static_cast<unsigned int>(kCount.second)));
+  const std::pair<const char*, uint16_t> akCounts[] = {{"m_usMaxPQuantity", m_usMaxPQuantity},
+                                                       {"m_usPGrowBy", m_usPGrowBy},
+                                                       {"m_usPQuantity", m_usPQuantity},
+                                                       {"m_usMaxVQuantity", m_usMaxVQuantity},
+                                                       {"m_usVGrowBy", m_usVGrowBy},
+                                                       {"m_usMaxIQuantity", m_usMaxIQuantity},
+                                                       {"m_usIGrowBy", m_usIGrowBy}};
+  for (const auto& kCount : akCounts) {
+    kLines.Add(NiMakeDebugString(kCount.first, static_cast<unsigned int>(kCount.second)));
+  }
 }

@@ -155,7 +155,8 @@ TEST(NiScreenGeometryDataStream, OldBlocksCarryTheTrianglesThemselves) {
 
 TEST(NiScreenGeometryDataStream, DamagedElementCountsFailTheLoad) {
   NiPointer<NiScreenGeometryData> spEmpty = new NiScreenGeometryData;
-  vtest::Bytes kBase = scenetest::Written([&](NiNIFStream& kStream) { spEmpty->NiTriShapeData::SaveToStream(kStream); });
+  vtest::Bytes kBase =
+      scenetest::Written([&](NiNIFStream& kStream) { spEmpty->NiTriShapeData::SaveToStream(kStream); });
   kBase.push_back(0);
   for (uint32_t uiCount : {0x10000u, 0x1000u}) {
     vtest::Bytes kBlock = kBase;
