@@ -1,9 +1,12 @@
 #include "engine/scene/NiAVObject.h"
 
+#include <cstring>
+
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTimeController.h"
@@ -11,6 +14,56 @@
 #include "engine/system/NiStricmp.h"
 
 NiImplementTypeRecord(NiAVObject, NiObjectNET);
+
+namespace {
+
+constexpr uint32_t VERSION_BOUND_FLAG_BYTE = 0x04010000;     // 4.1.0.0
+constexpr uint32_t VERSION_PROPERTIES_AT_HEAD = 0x04010008;  // 4.1.0.8
+constexpr uint32_t VERSION_FLAGS_4_1_0_11 = 0x0401000B;
+constexpr uint32_t VERSION_FLAGS_4_1_0_12 = 0x0401000C;
+constexpr uint32_t VERSION_FLAGS_5_0_0_1 = 0x05000001;
+constexpr uint32_t VERSION_COLLISION_LINK = 0x05000013;  // 5.0.0.19
+constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;       // 10.0.1.2
+constexpr uint32_t VERSION_COLLISION_MODES = 0x0A000106;  // 10.0.1.6
+constexpr uint32_t VERSION_BIT6_KEPT = 0x14000004;       // 20.0.0.4
+constexpr uint16_t OLD_FLAGS_KEPT = 0x003F;
+constexpr uint16_t BIT6_MASK = 0x0040;
+constexpr uint16_t PROPAGATE_ALWAYS = 2;
+constexpr uint16_t COLLISION_SWITCH_MODE = 4;
+
+// The flag layouts of the oldest files, one step per layout change.
+uint16_t ConvertOldFlags(uint16_t usFlags, uint32_t uiVersion) {
+  if (uiVersion < VERSION_FLAGS_4_1_0_11) usFlags = static_cast<uint16_t>(((usFlags & 0xFFF8) << 1) | (usFlags & 7));
+  if (uiVersion < VERSION_FLAGS_4_1_0_12) {
+    usFlags = static_cast<uint16_t>(((usFlags << 4) & 0xFF00) | (usFlags & 0x000F) | 0x0070);
+  }
+  if (uiVersion < VERSION_FLAGS_5_0_0_1) usFlags = static_cast<uint16_t>(((usFlags & 0xFF00) << 1) | (usFlags & 0x00FF));
+  return usFlags;
+}
+
+void LoadPoint(NiNIFStream& kStream, NiPoint3& kPoint) {
+  kStream.ReadValue(kPoint.x);
+  kStream.ReadValue(kPoint.y);
+  kStream.ReadValue(kPoint.z);
+}
+
+void LoadTransform(NiNIFStream& kStream, NiTransform& kTransform) {
+  LoadPoint(kStream, kTransform.m_Translate);
+  float afRotate[9];
+  kStream.ReadValues(afRotate, 9);
+  for (uint32_t i = 0; i < 9; ++i) kTransform.m_Rotate.SetEntry(i / 3, i % 3, afRotate[i]);
+  kStream.ReadValue(kTransform.m_fScale);
+}
+
+void SaveTransform(NiNIFStream& kStream, const NiTransform& kTransform) {
+  const NiPoint3& kTranslate = kTransform.m_Translate;
+  float afValues[13] = {kTranslate.x, kTranslate.y, kTranslate.z};
+  for (uint32_t i = 0; i < 9; ++i) afValues[3 + i] = kTransform.m_Rotate.GetEntry(i / 3, i % 3);
+  afValues[12] = kTransform.m_fScale;
+  kStream.WriteValues(afValues, 13);
+}
+
+}  // namespace
 
 NiAVObject::NiAVObject() {
   m_kLocal.MakeIdentity();
@@ -191,6 +244,93 @@ void NiAVObject::ChangeIntoLocalFrame(const NiMatrix3& kRotate, const NiPoint3& 
   const NiPoint3& kOwn = m_kLocal.m_Translate;
   kLocalRotate = kLocal.TransposedProduct(kRotate) * kLocal;
   kLocalTranslate = kLocal.Transpose() * (kRotate * kOwn + kTranslate - kOwn) * (1.0f / m_kLocal.m_fScale);
+}
+
+void NiAVObject::LoadFromStream(NiNIFStream& kStream) {
+  NiObjectNET::LoadFromStream(kStream);
+  uint32_t uiVersion = kStream.GetFileVersion();
+  kStream.ReadValue(m_usFlags);
+  m_usFlags = ConvertOldFlags(m_usFlags, uiVersion);
+  LoadTransform(kStream, m_kLocal);
+  if (uiVersion >= VERSION_COLLISION_LINK) {
+    kStream.ReadMultipleLinkIDs();
+    kStream.ReadLinkID();
+  } else {
+    LoadOldCollisionPart(kStream);
+  }
+  if (uiVersion < VERSION_OWN_FLAGS) {
+    kStream.SetLegacyFlags(m_usFlags);
+    m_usFlags &= OLD_FLAGS_KEPT;
+  }
+  if (uiVersion < VERSION_COLLISION_MODES && m_spCollisionObject) m_spCollisionObject->ConvertOldVersion(uiVersion, 0);
+  if (uiVersion < VERSION_BIT6_KEPT) m_usFlags &= ~BIT6_MASK;
+}
+
+// The propagation mode sat in bits 1 to 3 of the flags; collision data are
+// made only when the settings differ from an object without any.
+void NiAVObject::LoadOldCollisionPart(NiNIFStream& kStream) {
+  auto usMode = static_cast<uint16_t>((m_usFlags >> 1) & 7);
+  m_usFlags = static_cast<uint16_t>(((m_usFlags >> 3) & ~1u) | (m_usFlags & 1u));
+  NiPoint3 kVelocity;
+  LoadPoint(kStream, kVelocity);
+  kStream.ReadMultipleLinkIDs();
+  bool bHasBound = false;
+  if (kStream.GetFileVersion() < VERSION_BOUND_FLAG_BYTE) {
+    uint32_t uiHasBound = 0;
+    kStream.ReadValue(uiHasBound);
+    bHasBound = uiHasBound != 0;
+  } else {
+    kStream.ReadBool(bHasBound);
+  }
+  if (std::strcmp(kStream.GetLoadingClassName(), "NiCollisionSwitch") == 0 && !(m_usFlags & 0x0008)) {
+    usMode = COLLISION_SWITCH_MODE;
+  }
+  if (kStream.LoadFailed() || (!bHasBound && kVelocity == NiPoint3::ZERO && usMode == PROPAGATE_ALWAYS)) return;
+  NiPointer<NiObject> spObject = NiNIFStream::CreateObjectByName("NiCollisionData");
+  auto* pkCollision = NiDynamicCast<NiCollisionObject>(static_cast<NiObject*>(spObject));
+  if (!pkCollision) {
+    // The bounding volume's bytes can only be read by the collision data.
+    if (bHasBound) kStream.SetDamaged("Old bounding volume without collision data.");
+    return;
+  }
+  SetCollisionObject(pkCollision);
+  pkCollision->LoadFromOldAVObject({this, &kStream, usMode, bHasBound});
+}
+
+void NiAVObject::LinkFromStream(NiNIFStream& kStream) {
+  NiObjectNET::LinkFromStream(kStream);
+  uint32_t uiVersion = kStream.GetFileVersion();
+  uint32_t uiCount = kStream.GetNumberOfLinkIDs();
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    NiProperty* pkProperty = kStream.ResolveLinkIDAs<NiProperty>();
+    if (uiVersion >= VERSION_PROPERTIES_AT_HEAD) m_kPropertyList.AddHead(pkProperty);
+    else m_kPropertyList.AddTail(pkProperty);
+  }
+  if (uiVersion < VERSION_COLLISION_LINK) return;
+  m_spCollisionObject = kStream.ResolveLinkIDAs<NiCollisionObject>();
+  if (m_spCollisionObject) m_spCollisionObject->ConvertOldVersion(uiVersion, 0);
+}
+
+bool NiAVObject::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiObjectNET::RegisterForSave(kStream)) return false;
+  for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
+    if (NiProperty* pkProperty = m_kPropertyList.Get(kPos)) pkProperty->RegisterForSave(kStream);
+  }
+  if (m_spCollisionObject) m_spCollisionObject->RegisterForSave(kStream);
+  return true;
+}
+
+// The properties go from tail to head, so that loading, which adds at the
+// head, restores the order.
+void NiAVObject::SaveToStream(NiNIFStream& kStream) {
+  NiObjectNET::SaveToStream(kStream);
+  kStream.WriteValue(m_usFlags);
+  SaveTransform(kStream, m_kLocal);
+  kStream.WriteValue(m_kPropertyList.GetSize());
+  for (NiTListIterator kPos = m_kPropertyList.GetTailPos(); kPos; kPos = m_kPropertyList.GetPrevPos(kPos)) {
+    kStream.SaveLinkID(m_kPropertyList.Get(kPos));
+  }
+  kStream.SaveLinkID(m_spCollisionObject);
 }
 
 void NiAVObject::ProcessClone(NiCloneContext& kContext) {

@@ -120,6 +120,13 @@ class NiAVObject : public NiObjectNET {
   // Lets the renderer drop its data for the object's material property.
   virtual void ReleaseRendererData(NiRenderer* pkRenderer);
 
+  // Old files: their flag layouts are converted, their collision settings
+  // become collision data, and derived classes find the old flag word in
+  // the stream.
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void LinkFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
@@ -136,6 +143,8 @@ class NiAVObject : public NiObjectNET {
   // Own controllers always; property controllers when asked.
   void RunSelectiveControllers(float fTime, bool bPropertyControllers);
   void SetFlag(uint16_t usMask, bool bSet) { m_usFlags = bSet ? (m_usFlags | usMask) : (m_usFlags & ~usMask); }
+  // The block part of files before 5.0.0.19 that follows the transform.
+  void LoadOldCollisionPart(NiNIFStream& kStream);
 
   NiNode* m_pkParent = nullptr;
   NiBound m_kWorldBound;

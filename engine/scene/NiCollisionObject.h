@@ -2,6 +2,8 @@
 // Base of the collision data attached to a spatial object. The object holds
 // it by reference; it points back at its object without one. Its block links
 // the object.
+#include <cstdint>
+
 #include "engine/scene/NiObject.h"
 
 class NiAVObject;
@@ -22,6 +24,20 @@ class NiCollisionObject : public NiObject {
   // Rebuilds what the collision data derive from the owner's model data;
   // called before the owner's geometry takes new model data.
   virtual void RecreateWorldData() {}
+
+  // What files before 5.0.0.19 keep of the collision settings in the owner's
+  // own block; the stream stands at the owner's bounding volume when the
+  // flag is set.
+  struct OldAVObjectRecord {
+    NiAVObject* m_pkSceneObject;
+    NiNIFStream* m_pkStream;
+    uint16_t m_usPropagationMode;
+    bool m_bHasBoundingVolume;
+  };
+  virtual void LoadFromOldAVObject(const OldAVObjectRecord&) {}
+  // Translates settings loaded from an older file; the owner calls it after
+  // loading or linking.
+  virtual void ConvertOldVersion(uint32_t /*uiVersion*/, uint32_t /*uiFlag*/) {}
 
   void LoadFromStream(NiNIFStream& kStream) override;
   // Takes the linked object as its scene object without attaching to it.

@@ -19,7 +19,17 @@ class NiExtraData : public NiObject {
   // Whether the owner's clone receives a clone of this entry.
   virtual bool IsCloneable() const { return true; }
 
+  // Old files chain the entries of one owner; the owner's post-link step
+  // takes each entry's successor, which unlinks it.
+  NiExtraData* TakeOldChainNext();
+
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  // Files before 5.0.0.11 carry a chain link and a payload instead of a
+  // name; a plain entry with a payload becomes binary extra data.
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void LinkFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
@@ -27,5 +37,10 @@ class NiExtraData : public NiObject {
   void CopyMembers(NiExtraData* pkDest, NiCloneContext& kContext);
 
  private:
+  void LoadOldPayload(NiNIFStream& kStream);
+
   NiFixedString m_kName;
+  // Between link and the owner's post-link step in old files; the stream's
+  // object table keeps the entry alive.
+  NiExtraData* m_pkOldChainNext = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/NiIntegerExtraData.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiIntegerExtraData, NiExtraData);
@@ -10,6 +11,16 @@ NiObject* NiIntegerExtraData::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_iValue = m_iValue;
   return pkClone;
+}
+
+void NiIntegerExtraData::LoadFromStream(NiNIFStream& kStream) {
+  NiExtraData::LoadFromStream(kStream);
+  kStream.ReadValue(m_iValue);
+}
+
+void NiIntegerExtraData::SaveToStream(NiNIFStream& kStream) {
+  NiExtraData::SaveToStream(kStream);
+  kStream.WriteValue(m_iValue);
 }
 
 bool NiIntegerExtraData::IsEqual(const NiObject* pkOther) const {

@@ -12,6 +12,8 @@ class NiIntegerExtraData : public NiExtraData {
   void SetValue(int32_t iValue) { m_iValue = iValue; }
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   // Compares the values only, not the names.
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;

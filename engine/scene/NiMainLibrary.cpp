@@ -7,6 +7,7 @@
 #include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBatchTransform.h"
 #include "engine/scene/NiBaseImageConverter.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiBinaryExtraData.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "engine/scene/NiCamera.h"
@@ -36,7 +37,13 @@
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiScreenElements.h"
+#include "engine/scene/NiScreenElementsData.h"
+#include "engine/scene/NiScreenGeometry.h"
+#include "engine/scene/NiScreenGeometryData.h"
 #include "engine/scene/NiScreenLODData.h"
+#include "engine/scene/NiScreenPolygon.h"
+#include "engine/scene/NiScreenSpaceCamera.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSkinData.h"
@@ -89,6 +96,7 @@ const Loader g_akLoaders[] = {
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
     {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
+    {"NiBillboardNode", &Create<NiBillboardNode>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
     {"NiBSPNode", &Create<NiBSPNode>},
     {"NiBooleanExtraData", &Create<NiBooleanExtraData>},
@@ -117,7 +125,13 @@ const Loader g_akLoaders[] = {
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiRotatingParticlesData", &NiParticlesData::CreateRotatingObject},
+    {"NiScreenElements", &Create<NiScreenElements>},
+    {"NiScreenElementsData", &Create<NiScreenElementsData>},
+    {"NiScreenGeometry", &Create<NiScreenGeometry>},
+    {"NiScreenGeometryData", &Create<NiScreenGeometryData>},
     {"NiScreenLODData", &Create<NiScreenLODData>},
+    {"NiScreenPolygon", &Create<NiScreenPolygon>},
+    {"NiScreenSpaceCamera", &Create<NiScreenSpaceCamera>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
     {"NiSkinData", &Create<NiSkinData>},
@@ -169,6 +183,7 @@ void NiMainLibraryInit() {
   NiFixedStringTable::Create();
   NiTexturingProperty::InitMapSlotNames();
   NiTextureEffect::InitTypeNames();
+  NiScreenGeometryData::CreateElementPool();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
@@ -188,6 +203,7 @@ void NiMainLibraryShutdown() {
   NiTexturingProperty::ReleaseMapSlotNames();
   NiTextureEffect::ReleaseTypeNames();
   NiRenderer::ClearRenderer();
+  NiScreenGeometryData::DestroyElementPool();
   NiTexture::ReleaseErrorTextures();
   NiMemFree(NiFastSqrtTable);
   NiFastSqrtTable = nullptr;

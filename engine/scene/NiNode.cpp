@@ -4,11 +4,18 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiDynamicEffect.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiSprintf.h"
 
 NiImplementTypeRecord(NiNode, NiAVObject);
+
+namespace {
+
+constexpr uint32_t VERSION_EFFECTS_AT_HEAD = 0x04010008;  // 4.1.0.8
+
+}  // namespace
 
 NiNode::NiNode(uint16_t usInitialCapacity) : m_kChildren(usInitialCapacity, 1) {
   m_kLocalTint = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
@@ -297,6 +304,65 @@ void NiNode::CopyMembers(NiNode* pkDest, NiCloneContext& kContext) {
     if (NiAVObject* pkChild = m_kChildren.GetAt(i)) {
       pkDest->SetAt(i, static_cast<NiAVObject*>(pkChild->CreateClone(kContext)));
     }
+  }
+}
+
+void NiNode::LoadFromStream(NiNIFStream& kStream) {
+  NiAVObject::LoadFromStream(kStream);
+  if (kStream.ReadMultipleLinkIDs() > ChildArray::MAX_CAPACITY) kStream.SetDamaged("Too many children.");
+  kStream.ReadMultipleLinkIDs();
+}
+
+void NiNode::LinkFromStream(NiNIFStream& kStream) {
+  NiAVObject::LinkFromStream(kStream);
+  uint32_t uiCount = kStream.GetNumberOfLinkIDs();
+  if (uiCount > 0) m_kChildren.SetAllocatedSize(uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    NiAVObject* pkChild = kStream.ResolveLinkIDAs<NiAVObject>();
+    if (pkChild && IsSelfOrAncestor(pkChild)) {
+      kStream.SetDamaged("Child link makes a cycle.");
+      pkChild = nullptr;
+    }
+    SetAt(i, pkChild);
+  }
+  bool bAtHead = kStream.GetFileVersion() >= VERSION_EFFECTS_AT_HEAD;
+  uint32_t uiEffects = kStream.GetNumberOfLinkIDs();
+  for (uint32_t i = 0; i < uiEffects; ++i) {
+    NiDynamicEffect* pkEffect = kStream.ResolveLinkIDAs<NiDynamicEffect>();
+    if (!pkEffect || m_kEffectList.FindPos(pkEffect)) continue;
+    if (bAtHead) m_kEffectList.AddHead(pkEffect);
+    else m_kEffectList.AddTail(pkEffect);
+    pkEffect->AttachAffectedNode(this);
+  }
+}
+
+bool NiNode::IsSelfOrAncestor(const NiAVObject* pkObject) const {
+  for (const NiAVObject* pkWalk = this; pkWalk; pkWalk = pkWalk->GetParent()) {
+    if (pkWalk == pkObject) return true;
+  }
+  return false;
+}
+
+bool NiNode::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiAVObject::RegisterForSave(kStream)) return false;
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (NiAVObject* pkChild = m_kChildren.GetAt(i)) pkChild->RegisterForSave(kStream);
+  }
+  for (NiTListIterator kPos = m_kEffectList.GetHeadPos(); kPos; kPos = m_kEffectList.GetNextPos(kPos)) {
+    if (NiDynamicEffect* pkEffect = m_kEffectList.Get(kPos)) pkEffect->RegisterForSave(kStream);
+  }
+  return true;
+}
+
+// Empty slots are saved as null links, so that loading keeps the indices;
+// effects go from tail to head because loading adds at the head.
+void NiNode::SaveToStream(NiNIFStream& kStream) {
+  NiAVObject::SaveToStream(kStream);
+  kStream.WriteValue(static_cast<uint32_t>(m_kChildren.GetSize()));
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) kStream.SaveLinkID(m_kChildren.GetAt(i));
+  kStream.WriteValue(m_kEffectList.GetSize());
+  for (NiTListIterator kPos = m_kEffectList.GetTailPos(); kPos; kPos = m_kEffectList.GetPrevPos(kPos)) {
+    kStream.SaveLinkID(m_kEffectList.Get(kPos));
   }
 }
 

@@ -49,6 +49,12 @@ class NiNode : public NiAVObject {
   NiPointer<NiEffectState> PushLocalEffects(NiEffectState* pkParentState, bool bCopy);
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
+  void LoadFromStream(NiNIFStream& kStream) override;
+  // Refuses children of another class and children that would make the
+  // graph a cycle.
+  void LinkFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
@@ -74,6 +80,8 @@ class NiNode : public NiAVObject {
   void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
   // Copies or merges the child's world bound into this node's.
   void GrowWorldBound(const NiAVObject& kChild);
+  // Whether the object is this node or one of its ancestors.
+  bool IsSelfOrAncestor(const NiAVObject* pkObject) const;
 
   using ChildArray = NiTObjectArray<NiPointer<NiAVObject>>;
 

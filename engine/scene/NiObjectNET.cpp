@@ -9,6 +9,8 @@
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiTimeController.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiDebugOutput.h"
@@ -17,6 +19,9 @@
 NiImplementTypeRecord(NiObjectNET, NiObject);
 
 namespace {
+
+// Before 5.0.0.11 extra data formed a chain behind one link.
+constexpr uint32_t VERSION_EXTRA_DATA_LIST = 0x0500000B;
 
 // Entries are ordered by the address of their name handles.
 bool NameBefore(const NiFixedString& kA, const NiFixedString& kB) {
@@ -33,22 +38,28 @@ NiExtraData* NiObjectNET::GetExtraDataAt(uint16_t usIndex) const {
   return usIndex < m_usExtraDataSize ? m_ppkExtra[usIndex] : nullptr;
 }
 
+bool NiObjectNET::SetExtraDataCapacity(uint16_t usCapacity) {
+  if (usCapacity < m_usExtraDataSize) usCapacity = m_usExtraDataSize;
+  if (usCapacity == m_usMaxExtraDataSize) return true;
+  auto** ppkNew = static_cast<NiExtraData**>(NiMemAlloc(usCapacity * sizeof(NiExtraData*)));
+  if (!ppkNew) return false;
+  for (uint32_t i = 0; i < usCapacity; ++i) ppkNew[i] = i < m_usExtraDataSize ? m_ppkExtra[i] : nullptr;
+  NiMemFree(m_ppkExtra);
+  m_ppkExtra = ppkNew;
+  m_usMaxExtraDataSize = usCapacity;
+  return true;
+}
+
 bool NiObjectNET::InsertExtraData(NiExtraData* pkExtraData) {
   if (!pkExtraData) return false;
   if (m_usExtraDataSize == 0xFFFF) return false;
   pkExtraData->IncRefCount();
   if (m_usExtraDataSize == m_usMaxExtraDataSize) {
     uint32_t uiCapacity = m_usMaxExtraDataSize * 2u + 1u;
-    if (uiCapacity > 0xFFFF) uiCapacity = 0xFFFF;
-    auto** ppkGrown = static_cast<NiExtraData**>(NiMemAlloc(uiCapacity * sizeof(NiExtraData*)));
-    if (!ppkGrown) {
+    if (!SetExtraDataCapacity(static_cast<uint16_t>(uiCapacity > 0xFFFF ? 0xFFFF : uiCapacity))) {
       pkExtraData->DecRefCount();
       return false;
     }
-    for (uint32_t i = 0; i < uiCapacity; ++i) ppkGrown[i] = i < m_usExtraDataSize ? m_ppkExtra[i] : nullptr;
-    NiMemFree(m_ppkExtra);
-    m_ppkExtra = ppkGrown;
-    m_usMaxExtraDataSize = static_cast<uint16_t>(uiCapacity);
   }
   uint16_t usIndex = m_usExtraDataSize++;
   m_ppkExtra[usIndex] = pkExtraData;
@@ -216,6 +227,70 @@ void NiObjectNET::ProcessClone(NiCloneContext& kContext) {
   NiObject::ProcessClone(kContext);
   for (uint16_t i = 0; i < m_usExtraDataSize; ++i) m_ppkExtra[i]->ProcessClone(kContext);
   if (m_spControllers) m_spControllers->ProcessClone(kContext);
+}
+
+void NiObjectNET::LoadFromStream(NiNIFStream& kStream) {
+  NiObject::LoadFromStream(kStream);
+  kStream.LoadFixedString(m_kName);
+  if (kStream.GetFileVersion() >= VERSION_EXTRA_DATA_LIST) {
+    if (kStream.ReadMultipleLinkIDs() > 0xFFFF) kStream.SetDamaged("Too many extra data.");
+  } else {
+    kStream.ReadLinkID();
+  }
+  kStream.ReadLinkID();
+}
+
+void NiObjectNET::LinkFromStream(NiNIFStream& kStream) {
+  NiObject::LinkFromStream(kStream);
+  if (kStream.GetFileVersion() >= VERSION_EXTRA_DATA_LIST) {
+    uint32_t uiCount = kStream.GetNumberOfLinkIDs();
+    if (uiCount > 0) SetExtraDataCapacity(static_cast<uint16_t>(uiCount));
+    for (uint32_t i = 0; i < uiCount; ++i) AddExtraData(kStream.ResolveLinkIDAs<NiExtraData>());
+  } else {
+    m_pkOldExtraChain = kStream.ResolveLinkIDAs<NiExtraData>();
+  }
+  m_spControllers = kStream.ResolveLinkIDAs<NiTimeController>();
+}
+
+void NiObjectNET::PostLink(NiNIFStream& kStream) {
+  NiObject::PostLink(kStream);
+  NiExtraData* pkEntry = m_pkOldExtraChain;
+  m_pkOldExtraChain = nullptr;
+  while (pkEntry) {
+    NiExtraData* pkNext = pkEntry->TakeOldChainNext();
+    AddExtraData(pkEntry);
+    pkEntry = pkNext;
+  }
+  for (uint16_t i = 0; i < m_usExtraDataSize;) {
+    if (m_ppkExtra[i]->GetTypeRecord() == &NiVertWeightsExtraData::ms_kTypeRecord) {
+      RemoveExtraDataAt(i);
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+}
+
+bool NiObjectNET::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiObject::RegisterForSave(kStream)) return false;
+  if (!kStream.RegisterFixedString(m_kName)) return false;
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) {
+    if (m_ppkExtra[i]->IsStreamable()) m_ppkExtra[i]->RegisterForSave(kStream);
+  }
+  if (m_spControllers) m_spControllers->RegisterForSave(kStream);
+  return true;
+}
+
+void NiObjectNET::SaveToStream(NiNIFStream& kStream) {
+  NiObject::SaveToStream(kStream);
+  kStream.SaveFixedString(m_kName);
+  uint32_t uiStreamable = 0;
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) uiStreamable += m_ppkExtra[i]->IsStreamable() ? 1u : 0u;
+  kStream.WriteValue(uiStreamable);
+  for (uint16_t i = 0; i < m_usExtraDataSize; ++i) {
+    if (m_ppkExtra[i]->IsStreamable()) kStream.SaveLinkID(m_ppkExtra[i]);
+  }
+  kStream.SaveLinkID(NiTimeController::FirstSavedInChain(m_spControllers));
 }
 
 bool NiObjectNET::IsEqual(const NiObject* pkOther) const {

@@ -40,6 +40,12 @@ class NiObjectNET : public NiObject {
   // The first controller of the given kind, or null.
   NiTimeController* GetController(const NiTypeRecord* pkRecord) const;
 
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void LinkFromStream(NiNIFStream& kStream) override;
+  // Attaches the extra-data chain of old files; drops vertex-weight data.
+  void PostLink(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
@@ -51,6 +57,9 @@ class NiObjectNET : public NiObject {
 
  private:
   bool InsertExtraData(NiExtraData* pkExtraData);
+  // Moves the entries into an array of the given capacity (not below the
+  // count); false when no memory is left.
+  bool SetExtraDataCapacity(uint16_t usCapacity);
   // Index of the entry with exactly this name handle, or -1.
   int32_t FindExtraData(const NiFixedString& kKey) const;
   NiFixedString MakeExtraDataName(const NiExtraData* pkExtraData) const;
@@ -60,4 +69,7 @@ class NiObjectNET : public NiObject {
   NiExtraData** m_ppkExtra = nullptr;
   uint16_t m_usExtraDataSize = 0;
   uint16_t m_usMaxExtraDataSize = 0;
+  // Old files: the first entry of the extra-data chain, between link and
+  // post-link (the stream's object table keeps it alive).
+  NiExtraData* m_pkOldExtraChain = nullptr;
 };

@@ -5,11 +5,26 @@
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiGeometryData.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiObjectNET.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiTimeController, NiObject);
+
+namespace {
+
+constexpr uint32_t VERSION_BACKWARDS_BYTE = 0x0A000101;    // 10.0.1.1: the only one with the byte
+constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;         // 10.0.1.2
+constexpr uint32_t VERSION_DATA_MARKED = 0x0A000110;       // 10.0.1.16
+constexpr uint32_t VERSION_BIT5_KEPT = 0x0A01006D;         // 10.1.0.109
+constexpr uint16_t LOADED_CLEAR_MASK = 0x0080;
+constexpr uint16_t LOADED_SET_MASK = 0x0040;
+constexpr uint16_t BIT5_MASK = 0x0020;
+
+}  // namespace
 
 void NiTimeController::SetAnimType(AnimType eType) { SetBit(ANIMTYPE_MASK, eType == APP_INIT); }
 
@@ -36,10 +51,14 @@ void NiTimeController::SetTarget(NiObjectNET* pkTarget) {
   if (m_pkTarget && m_pkTarget->GetControllers()) m_pkTarget->RemoveController(this);
   m_pkTarget = pkTarget;
   if (!m_pkTarget) return;
-  for (NiTimeController* pkWalk = m_pkTarget->GetControllers(); pkWalk; pkWalk = pkWalk->GetNext()) {
-    if (pkWalk == this) return;
-  }
-  m_pkTarget->PrependController(this);
+  if (!FindInChain(m_pkTarget->GetControllers(), this)) m_pkTarget->PrependController(this);
+  if (AnimatesGeometryData()) MarkTargetDataVolatile();
+}
+
+void NiTimeController::MarkTargetDataVolatile() {
+  auto* pkGeometry = NiDynamicCast<NiGeometry>(m_pkTarget);
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  if (pkData) pkData->SetConsistency(NiGeometryData::VOLATILE);
 }
 
 namespace {
@@ -76,6 +95,18 @@ void NiTimeController::StartAnimations(NiObjectNET* pkObject) { StartAnimations(
 
 void NiTimeController::StopAnimations(NiObjectNET* pkObject) {
   ForEachAnimation(pkObject, [](NiTimeController* pkController) { pkController->Stop(); });
+}
+
+NiTimeController* NiTimeController::FirstSavedInChain(NiTimeController* pkController) {
+  while (pkController && !pkController->IsSavedInChain()) pkController = pkController->GetNext();
+  return pkController;
+}
+
+bool NiTimeController::FindInChain(const NiTimeController* pkChain, const NiTimeController* pkController) {
+  for (; pkChain; pkChain = pkChain->GetNext()) {
+    if (pkChain == pkController) return true;
+  }
+  return false;
 }
 
 uint32_t NiTimeController::CountChain(const NiTimeController* pkController) {
@@ -140,6 +171,65 @@ void NiTimeController::CopyMembers(NiTimeController* pkDest, NiCloneContext& kCo
     pkDest->m_pkTarget = static_cast<NiObjectNET*>(pkTargetClone);
   }
   if (m_spNext) pkDest->m_spNext = static_cast<NiTimeController*>(m_spNext->CreateClone(kContext));
+}
+
+void NiTimeController::LoadFromStream(NiNIFStream& kStream) {
+  NiObject::LoadFromStream(kStream);
+  kStream.ReadLinkID();
+  kStream.ReadValue(m_usFlags);
+  kStream.ReadValue(m_fFrequency);
+  kStream.ReadValue(m_fPhase);
+  kStream.ReadValue(m_fLoKeyTime);
+  kStream.ReadValue(m_fHiKeyTime);
+  kStream.ReadLinkID();
+  if (kStream.GetFileVersion() == VERSION_BACKWARDS_BYTE) {
+    uint8_t ucBackwards = 0;
+    kStream.ReadValue(ucBackwards);
+    SetPlayBackwards(ucBackwards != 0);
+  }
+  ConvertLoadedFlags(kStream);
+}
+
+void NiTimeController::ConvertLoadedFlags(NiNIFStream& kStream) {
+  uint32_t uiVersion = kStream.GetFileVersion();
+  // Old files had no play-backwards bit: the bits from bit 4 up move up.
+  if (uiVersion < VERSION_BACKWARDS_BYTE) {
+    m_usFlags = static_cast<uint16_t>(((m_usFlags & 0xFFF0) << 1) | (m_usFlags & 0x000F));
+  }
+  if (uiVersion < VERSION_OWN_FLAGS) {
+    kStream.SetLegacyFlags(m_usFlags);
+    m_usFlags &= 0x001F;
+  }
+  if (uiVersion < VERSION_BIT5_KEPT) m_usFlags &= ~BIT5_MASK;
+  m_usFlags = static_cast<uint16_t>((m_usFlags & ~LOADED_CLEAR_MASK) | LOADED_SET_MASK);
+}
+
+void NiTimeController::LinkFromStream(NiNIFStream& kStream) {
+  NiObject::LinkFromStream(kStream);
+  m_spNext = kStream.ResolveLinkIDAs<NiTimeController>();
+  if (FindInChain(m_spNext, this)) {
+    kStream.SetDamaged("Controller chain makes a cycle.");
+    m_spNext = nullptr;
+  }
+  m_pkTarget = kStream.ResolveLinkIDAs<NiObjectNET>();
+  if (kStream.GetFileVersion() < VERSION_DATA_MARKED && AnimatesGeometryData()) MarkTargetDataVolatile();
+}
+
+bool NiTimeController::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiObject::RegisterForSave(kStream)) return false;
+  if (m_spNext) m_spNext->RegisterForSave(kStream);
+  return true;
+}
+
+void NiTimeController::SaveToStream(NiNIFStream& kStream) {
+  NiObject::SaveToStream(kStream);
+  kStream.SaveLinkID(FirstSavedInChain(m_spNext));
+  kStream.WriteValue(m_usFlags);
+  kStream.WriteValue(m_fFrequency);
+  kStream.WriteValue(m_fPhase);
+  kStream.WriteValue(m_fLoKeyTime);
+  kStream.WriteValue(m_fHiKeyTime);
+  kStream.SaveLinkID(m_pkTarget);
 }
 
 void NiTimeController::ProcessClone(NiCloneContext& kContext) {

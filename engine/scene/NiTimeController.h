@@ -38,6 +38,9 @@ class NiTimeController : public NiObject {
   void SetNext(NiTimeController* pkNext) { m_spNext = pkNext; }
   // Controllers from this one along the chain; 0 for null.
   static uint32_t CountChain(const NiTimeController* pkController);
+  // The first controller from this one along the chain that is saved with
+  // it, or null.
+  static NiTimeController* FirstSavedInChain(NiTimeController* pkController);
 
   // Starts (or stops) every controller of the object, of its properties and,
   // for a node, of its whole subtree.
@@ -72,6 +75,10 @@ class NiTimeController : public NiObject {
   float GetStartTime() const { return m_fStartTime; }
   float GetLastTime() const { return m_fLastTime; }
 
+  void LoadFromStream(NiNIFStream& kStream) override;
+  void LinkFromStream(NiNIFStream& kStream) override;
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
   void ProcessClone(NiCloneContext& kContext) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
@@ -110,6 +117,13 @@ class NiTimeController : public NiObject {
   NiPointer<NiTimeController> m_spNext;
 
  private:
+  // Whether the controller is on the chain that starts at pkChain.
+  static bool FindInChain(const NiTimeController* pkChain, const NiTimeController* pkController);
+  // Tells the target's geometry data that they change every frame.
+  void MarkTargetDataVolatile();
+  // Brings the flag word of an old file to the current layout; hands the
+  // derived classes' old bits to the stream.
+  void ConvertLoadedFlags(NiNIFStream& kStream);
   void SetBit(uint16_t usMask, bool bSet) { m_usFlags = bSet ? (m_usFlags | usMask) : (m_usFlags & ~usMask); }
   float WrapIntoKeyRange(float fTime) const;
 };

@@ -236,7 +236,7 @@ vtest::Bytes CameraPart(uint32_t uiVersion, bool bOrtho) {
 
 TEST(NiCameraStream, ReadsTheFrustumViewportAndLegacyLinks) {
   NiPointer<NiCamera> spCamera = new NiCamera;
-  vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spCamera->NiAVObject::SaveToStream(kStream); });
+  vtest::Bytes kBlock = scenetest::AVObjectFields(scenetest::CURRENT_VERSION);
   scenetest::Append(kBlock, CameraPart(scenetest::CURRENT_VERSION, true));
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
                                     [&](NiNIFStream& kStream) { spCamera->LoadFromStream(kStream); }));
@@ -260,7 +260,7 @@ TEST(NiCameraStream, OlderBlocksDifferInFlagsOrthographicAndAThirdList) {
   // ids that is skipped; 4.1.0.2: no second list either.
   for (uint32_t uiVersion : {0x0A010004u, 0x0A01000Au, 0x04010002u}) {
     NiPointer<NiCamera> spCamera = new NiCamera;
-    vtest::Bytes kBlock = scenetest::ObjectPart(uiVersion);
+    vtest::Bytes kBlock = scenetest::AVObjectFields(uiVersion);
     scenetest::Append(kBlock, CameraPart(uiVersion, false));
     if (uiVersion <= 0x04010003) kBlock.resize(kBlock.size() - 4);
     if (uiVersion >= 0x0A010007 && uiVersion <= 0x0A01000E) {

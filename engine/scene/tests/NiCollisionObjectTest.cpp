@@ -4,6 +4,7 @@
 
 #include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
+#include "engine/scene/tests/StreamSteps.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class CollisionStreaming : public ::testing::Test {
 TEST_F(CollisionStreaming, ReadsTheSceneObjectLinkWithoutAttaching) {
   vtest::Bytes kLink;
   vtest::PutU32(kLink, 1);
-  vtest::Bytes kFile = pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Collider", kLink}, {"Leaf", {}}}, {0, 1});
+  vtest::Bytes kFile = pixeltest::NifFile(pixeltest::V20_2_0_8,
+                                          {{"Collider", kLink}, {"Leaf", scenetest::AVObjectFields(pixeltest::V20_2_0_8)}}, {0, 1});
   Collider* pkCollider = Load(kFile);
   ASSERT_NE(pkCollider, nullptr);
   ASSERT_NE(pkCollider->GetSceneObject(), nullptr);

@@ -213,7 +213,7 @@ using scenetest::PutF32;
 
 TEST(NiLightStream, TheBlockHoldsSwitchUnaffectedNodesDimmerAndColours) {
   NiPointer<TestLight> spLight = new TestLight;
-  vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spLight->NiAVObject::SaveToStream(kStream); });
+  vtest::Bytes kBlock = scenetest::AVObjectFields(scenetest::CURRENT_VERSION);
   kBlock.push_back(0);       // switched off
   vtest::PutU32(kBlock, 0);  // no unaffected nodes
   for (float f : {0.5f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) PutF32(kBlock, f);
@@ -231,7 +231,7 @@ TEST(NiLightStream, OlderBlocksLackTheSwitchAndMaySkipAList) {
   for (uint32_t uiVersion : {0x04000002u, 0x0A010065u}) {
     NiPointer<TestLight> spLight = new TestLight;
     spLight->SetSwitch(false);
-    vtest::Bytes kBlock = scenetest::ObjectPart(uiVersion);
+    vtest::Bytes kBlock = scenetest::AVObjectFields(uiVersion);
     if (uiVersion < 0x04010000) {
       vtest::PutU32(kBlock, 2);  // an old list of two values, skipped
       vtest::PutU32(kBlock, 7);

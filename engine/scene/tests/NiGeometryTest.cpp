@@ -351,7 +351,7 @@ vtest::Bytes GeometryPart(uint32_t uiMaterials, uint32_t uiActive, uint8_t ucDef
 
 TEST(NiGeometryStream, AnActiveIndexWithoutMaterialsIsNone) {
   NiPointer<NiTriShape> spShape = new NiTriShape;
-  vtest::Bytes kBlock = scenetest::Written([&](NiNIFStream& kStream) { spShape->NiAVObject::SaveToStream(kStream); });
+  vtest::Bytes kBlock = scenetest::AVObjectFields(scenetest::CURRENT_VERSION);
   scenetest::Append(kBlock, GeometryPart(0, 3, 0));
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
                                     [&](NiNIFStream& kStream) { spShape->LoadFromStream(kStream); }));
@@ -369,7 +369,7 @@ TEST(NiGeometryStream, AnActiveIndexWithoutMaterialsIsNone) {
 
 TEST(NiGeometryStream, OldFilesNameOneShader) {
   // 20.0.0.5: no material list; a shader named inline with its extra value.
-  vtest::Bytes kBlock;
+  vtest::Bytes kBlock = scenetest::AVObjectFields(0x14000005);
   vtest::PutU32(kBlock, 0xFFFFFFFF);
   vtest::PutU32(kBlock, 0xFFFFFFFF);
   kBlock.push_back(1);

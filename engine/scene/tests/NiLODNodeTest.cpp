@@ -178,21 +178,21 @@ TEST(NiSwitchNode, EqualityAndCopies) {
 TEST(NiSwitchNode, SwitchFlagsOfOldAndNewFiles) {
   NiPointer<NiSwitchNode> spSwitch(new NiSwitchNode);
   // 10.0.1.1: the flags are the high byte of the old object flags.
-  vtest::Bytes kOld = scenetest::BaseFields(0x0A000101);
+  vtest::Bytes kOld = scenetest::NodeFields(0x0A000101, 0x0110);
   vtest::PutU32(kOld, 2);
-  EXPECT_EQ(scenetest::LoadSteps(*spSwitch, 0x0A000101, kOld, nullptr, 0x0100), kOld.size());
+  EXPECT_EQ(scenetest::LoadSteps(*spSwitch, 0x0A000101, kOld), kOld.size());
   EXPECT_EQ(spSwitch->GetSwitchFlags(), 0x0003u);
   EXPECT_EQ(spSwitch->GetIndex(), 2);
 
   // 10.0.1.2: the flags are stored; bit 1 is set after loading in any case.
-  vtest::Bytes kNew = scenetest::BaseFields(0x0A000102);
+  vtest::Bytes kNew = scenetest::NodeFields(0x0A000102);
   vtest::PutU16(kNew, 0x0010);
   vtest::PutU32(kNew, 0xFFFFFFFF);
   EXPECT_EQ(scenetest::LoadSteps(*spSwitch, 0x0A000102, kNew, nullptr, 0x0300), kNew.size());
   EXPECT_EQ(spSwitch->GetSwitchFlags(), 0x0012u);
   EXPECT_EQ(spSwitch->GetIndex(), -1);
 
-  vtest::Bytes kSaved = scenetest::BaseFields(scenetest::CURRENT);
+  vtest::Bytes kSaved = scenetest::NodeFields(scenetest::CURRENT);
   vtest::PutU16(kSaved, 0x0012);
   vtest::PutU32(kSaved, 0xFFFFFFFF);
   EXPECT_EQ(scenetest::SaveStep(*spSwitch), kSaved);
@@ -280,12 +280,16 @@ TEST_F(NiLODNodeTest, EqualityNeedsDataOfTheSameKind) {
 
 TEST_F(NiLODNodeTest, StreamsItsDataByLink) {
   NiNIFStream::RegisterLoader("DistanceLOD", &DistanceLOD::CreateObject);
-  m_spLOD->SetLODData(new DistanceLOD(3.0f, 4.0f));
-  m_spLOD->SetIndex(1);
-  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(m_spLOD);
+  NiPointer<NiLODNode> spLOD(new NiLODNode);
+  spLOD->AttachChild(new NiNode);
+  spLOD->AttachChild(new NiNode);
+  spLOD->SetLODData(new DistanceLOD(3.0f, 4.0f));
+  spLOD->SetIndex(1);
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spLOD);
   NiNIFStream::UnregisterLoader("DistanceLOD");
   auto* pkLoaded = NiDynamicCast<NiLODNode>(&*spLoaded);
   ASSERT_NE(pkLoaded, nullptr);
+  EXPECT_EQ(pkLoaded->GetArrayCount(), 2u);
   ASSERT_NE(pkLoaded->GetLODData(), nullptr);
   EXPECT_EQ(static_cast<DistanceLOD*>(pkLoaded->GetLODData())->m_afThresholds[1], 4.0f);
   EXPECT_EQ(pkLoaded->GetIndex(), 1);

@@ -27,8 +27,7 @@ std::vector<std::string> OwnLines(const NiObject& kObject, const char* pcClass) 
 // before 10.0.1.2, the legacy flag word.
 template <class Property>
 NiPointer<Property> Loaded(uint32_t uiVersion, uint16_t usLegacyFlags, const vtest::Bytes& kOwn) {
-  vtest::Bytes kBlock = scenetest::ObjectPart(uiVersion);
-  if (uiVersion < 0x0A000102) kBlock.insert(kBlock.end(), {uint8_t(usLegacyFlags), uint8_t(usLegacyFlags >> 8)});
+  vtest::Bytes kBlock = scenetest::PropertyBaseFields(uiVersion, usLegacyFlags);
   scenetest::Append(kBlock, kOwn);
   NiPointer<Property> spProperty = new Property;
   EXPECT_TRUE(

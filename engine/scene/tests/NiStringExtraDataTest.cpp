@@ -66,7 +66,7 @@ TEST(NiStringExtraData, StreamsItsValue) {
 
   // Files before 20.1.0.1 hold the text itself, after its length.
   const uint32_t uiVersion = 0x0A000100;
-  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  vtest::Bytes kBytes = scenetest::ExtraDataFields(uiVersion);
   vtest::PutU32(kBytes, 4);
   kBytes.insert(kBytes.end(), {'b', 'l', 'u', 'e'});
   NiPointer<NiStringExtraData> spOld(new NiStringExtraData);

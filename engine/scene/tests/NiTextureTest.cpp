@@ -215,7 +215,7 @@ TEST(NiTexturingProperty, MadeFromAnImageOrAFile) {
 // The fields after the base fields, up to the flags, of a block without a
 // file name or a source object.
 vtest::Bytes BlockWithoutSource(uint32_t uiVersion, uint32_t uiLayout) {
-  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  vtest::Bytes kBytes = scenetest::ObjectNETFields(uiVersion);
   kBytes.push_back(0);  // not external
   if (uiVersion >= 0x0A000104) {
     vtest::PutU32(kBytes, 0xFFFFFFFF);  // no file name
@@ -246,7 +246,7 @@ TEST(NiSourceTextureStream, CurrentLayout) {
   EXPECT_FALSE(spTexture->GetFilename().Exists());
   // Without a source object the block says "external".
   vtest::Bytes kSaved = kBytes;
-  kSaved[0] = 1;
+  kSaved[scenetest::ObjectNETFields(scenetest::CURRENT).size()] = 1;
   EXPECT_EQ(scenetest::SaveStep(*spTexture), kSaved);
 }
 
@@ -272,7 +272,7 @@ TEST(NiSourceTextureStream, OldPixelLayoutsBecomeTheDefault) {
 TEST(NiSourceTextureStream, OldExternalFilesAreFoundThroughTheSearchPath) {
   NiBaseImageConverter::SetFileExistsHook([](const char* pcPath) { return std::string(pcPath) == "stone.dds"; });
   const uint32_t uiVersion = 0x0A000103;  // 10.0.1.3
-  vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
+  vtest::Bytes kBytes = scenetest::ObjectNETFields(uiVersion);
   kBytes.push_back(1);  // external
   vtest::PutU32(kBytes, 14);
   for (char c : std::string("maps\\stone.dds")) kBytes.push_back(static_cast<uint8_t>(c));

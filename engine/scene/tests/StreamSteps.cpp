@@ -15,15 +15,83 @@ vtest::Bytes BaseFields(uint32_t uiVersion) {
   return kBytes;
 }
 
-vtest::Bytes ObjectNETFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+namespace {
 
-vtest::Bytes AVObjectFields(uint32_t uiVersion) { return ObjectNETFields(uiVersion); }
+constexpr uint32_t NULL_LINK = 0xFFFFFFFF;
 
-vtest::Bytes NodeFields(uint32_t uiVersion) { return AVObjectFields(uiVersion); }
+// A null name: a null string index from 20.1.0.1 on, an empty text before.
+void PutNullName(vtest::Bytes& kBytes, uint32_t uiVersion) {
+  vtest::PutU32(kBytes, uiVersion >= 0x14010001 ? NULL_LINK : 0);
+}
 
-vtest::Bytes ExtraDataFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+}  // namespace
 
-vtest::Bytes ControllerFields(uint32_t uiVersion) { return BaseFields(uiVersion); }
+vtest::Bytes ObjectNETFields(uint32_t uiVersion) {
+  vtest::Bytes kBytes = BaseFields(uiVersion);
+  PutNullName(kBytes, uiVersion);
+  // A count of extra-data links from 5.0.0.11 on, the chain's link before.
+  vtest::PutU32(kBytes, uiVersion >= 0x0500000B ? 0 : NULL_LINK);
+  vtest::PutU32(kBytes, NULL_LINK);  // controllers
+  return kBytes;
+}
+
+uint16_t DefaultAVObjectFlags(uint32_t uiVersion) {
+  // Old files keep the collision propagation mode (2, always) in bits 1 to 3
+  // below the flags.
+  return uiVersion >= 0x05000013 ? 0x0010 : 0x0084;
+}
+
+vtest::Bytes AVObjectFields(uint32_t uiVersion) { return AVObjectFields(uiVersion, DefaultAVObjectFlags(uiVersion)); }
+
+vtest::Bytes AVObjectFields(uint32_t uiVersion, uint16_t usStoredFlags) {
+  vtest::Bytes kBytes = ObjectNETFields(uiVersion);
+  vtest::PutU16(kBytes, usStoredFlags);
+  const float afTransform[13] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+  for (float fValue : afTransform) PutF32(kBytes, fValue);
+  if (uiVersion >= 0x05000013) {
+    vtest::PutU32(kBytes, 0);          // properties
+    vtest::PutU32(kBytes, NULL_LINK);  // collision object
+    return kBytes;
+  }
+  for (int i = 0; i < 3; ++i) PutF32(kBytes, 0.0f);  // velocity
+  vtest::PutU32(kBytes, 0);                          // properties
+  if (uiVersion < 0x04010000) vtest::PutU32(kBytes, 0);
+  else kBytes.push_back(0);  // no bounding volume
+  return kBytes;
+}
+
+vtest::Bytes NodeFields(uint32_t uiVersion) { return NodeFields(uiVersion, DefaultAVObjectFlags(uiVersion)); }
+
+vtest::Bytes NodeFields(uint32_t uiVersion, uint16_t usStoredFlags) {
+  vtest::Bytes kBytes = AVObjectFields(uiVersion, usStoredFlags);
+  vtest::PutU32(kBytes, 0);  // children
+  vtest::PutU32(kBytes, 0);  // effects
+  return kBytes;
+}
+
+vtest::Bytes ExtraDataFields(uint32_t uiVersion) {
+  vtest::Bytes kBytes = BaseFields(uiVersion);
+  if (uiVersion >= 0x0500000B) {
+    PutNullName(kBytes, uiVersion);
+  } else {
+    vtest::PutU32(kBytes, NULL_LINK);  // next entry of the chain
+    vtest::PutU32(kBytes, 0);          // payload size
+  }
+  return kBytes;
+}
+
+vtest::Bytes ControllerFields(uint32_t uiVersion) {
+  vtest::Bytes kBytes = BaseFields(uiVersion);
+  vtest::PutU32(kBytes, NULL_LINK);  // next controller
+  vtest::PutU16(kBytes, 0x004C);
+  PutF32(kBytes, 1.0f);
+  PutF32(kBytes, 0.0f);
+  PutF32(kBytes, 3.4028235e38f);
+  PutF32(kBytes, -3.4028235e38f);
+  vtest::PutU32(kBytes, NULL_LINK);  // target
+  if (uiVersion == 0x0A000101) kBytes.push_back(0);  // play backwards
+  return kBytes;
+}
 
 vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags) {
   vtest::Bytes kBytes = ObjectNETFields(uiVersion);

@@ -18,12 +18,20 @@ constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
 vtest::Bytes BaseFields(uint32_t uiVersion);
 // What each streamed base class reads before a derived class's own fields,
 // for an object whose base parts hold their defaults (no name, no extra
-// data, no controllers, identity transform, no properties).
+// data, no controllers, identity transform, no properties, no collision
+// object, no children, no effects).
 vtest::Bytes ObjectNETFields(uint32_t uiVersion);
 vtest::Bytes AVObjectFields(uint32_t uiVersion);
 vtest::Bytes NodeFields(uint32_t uiVersion);
 vtest::Bytes ExtraDataFields(uint32_t uiVersion);
 vtest::Bytes ControllerFields(uint32_t uiVersion);
+// The same with the given flag word as stored in the file; files before
+// 10.0.1.2 leave it in the stream for derived classes (after the old layout
+// conversions of files before 5.0.0.19).
+vtest::Bytes AVObjectFields(uint32_t uiVersion, uint16_t usStoredFlags);
+vtest::Bytes NodeFields(uint32_t uiVersion, uint16_t usStoredFlags);
+// The flag word a default spatial object stores at the version.
+uint16_t DefaultAVObjectFlags(uint32_t uiVersion);
 // The same for a render property: files before 10.0.1.2 add the old
 // combined property flags.
 vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);

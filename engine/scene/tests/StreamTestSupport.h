@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
@@ -39,12 +40,6 @@ template <class Load>
     return ::testing::AssertionFailure() << "read " << kIn.GetPosition() << " of " << kBytes.size() << " bytes";
   }
   return ::testing::AssertionSuccess();
-}
-
-inline void PutF32(vtest::Bytes& kOut, float fValue) {
-  uint32_t uiBits;
-  std::memcpy(&uiBits, &fValue, 4);
-  vtest::PutU32(kOut, uiBits);
 }
 
 inline void Append(vtest::Bytes& kOut, const vtest::Bytes& kMore) {

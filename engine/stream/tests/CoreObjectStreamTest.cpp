@@ -92,8 +92,9 @@ TEST_F(CoreObjectStream, EmptyByteBlockIsItsSizeAlone) {
 
 TEST_F(CoreObjectStream, ByteBlockLargerThanTheFileIsRefused) {
   vtest::Bytes kBytes;
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // no name
   vtest::PutU32(kBytes, 1000);
-  kBytes.resize(20);
+  kBytes.resize(24);
   bool bFailed = false;
   NiBinaryExtraData kData;
   ReadWithVersion(NiNIFStream::CURRENT_VERSION, kBytes, 0, [&](NiNIFStream& kStream) { kData.LoadFromStream(kStream); },
@@ -103,9 +104,10 @@ TEST_F(CoreObjectStream, ByteBlockLargerThanTheFileIsRefused) {
 }
 
 TEST_F(CoreObjectStream, DitherFlagsOfOldFilesComeFromThePropertyFlags) {
-  // Group id 0, then the property's flag word: before 10.0.1.2 the combined
-  // word of the property base, from it on the dither property's own.
-  vtest::Bytes kFlags = {0, 0, 0, 0, 0x06, 0x00};
+  // The named-object part (group 0, no name, no extra data, no controller),
+  // then the property's flag word: before 10.0.1.2 the combined word of the
+  // property base, from it on the dither property's own.
+  vtest::Bytes kFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x06, 0x00};
   NiDitherProperty kOld;
   uint32_t uiOldBytes =
       ReadWithVersion(0x0A000101, kFlags, 0x0003, [&](NiNIFStream& kStream) { kOld.LoadFromStream(kStream); });
@@ -128,14 +130,14 @@ TEST_F(CoreObjectStream, VertexWeightsAreReadAndDroppedOnlyInOldFiles) {
   EXPECT_EQ(ReadWithVersion(0x05000010, kBytes, 0, [&](NiNIFStream& kStream) { kWeights.LoadFromStream(kStream); }),
             0u);
 
-  NiExtraData kBase;
-  uint32_t uiBase =
-      ReadWithVersion(0x0500000F, kBytes, 0, [&](NiNIFStream& kStream) { kBase.NiExtraData::LoadFromStream(kStream); });
-  vtest::Bytes kOld(uiBase, 0);
+  // 5.0.0.15: group 0, an empty name, three weights, then the next block.
+  vtest::Bytes kOld;
+  vtest::PutU32(kOld, 0);
+  vtest::PutU32(kOld, 0);
   vtest::PutU32(kOld, 3);
   kOld.resize(kOld.size() + 12 + 8, 0);
   EXPECT_EQ(ReadWithVersion(0x0500000F, kOld, 0, [&](NiNIFStream& kStream) { kWeights.LoadFromStream(kStream); }),
-            uiBase + 16);
+            24u);
 }
 
 }  // namespace
