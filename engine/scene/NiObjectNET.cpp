@@ -244,8 +244,10 @@ void NiObjectNET::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
   if (kStream.GetFileVersion() >= VERSION_EXTRA_DATA_LIST) {
     uint32_t uiCount = kStream.GetNumberOfLinkIDs();
-    if (uiCount > 0) SetExtraDataCapacity(static_cast<uint16_t>(uiCount));
-    for (uint32_t i = 0; i < uiCount; ++i) AddExtraData(kStream.ResolveLinkIDAs<NiExtraData>());
+    if (uiCount > 0) SetExtraDataCapacity(static_cast<uint16_t>(uiCount > 0xFFFF ? 0xFFFF : uiCount));
+    for (uint32_t i = 0; i < uiCount; ++i) {
+      if (NiExtraData* pkExtraData = kStream.ResolveLinkIDAs<NiExtraData>()) AddExtraData(pkExtraData);
+    }
   } else {
     m_pkOldExtraChain = kStream.ResolveLinkIDAs<NiExtraData>();
   }

@@ -98,11 +98,14 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
   kOut.insert(kOut.end(), kHeader.begin(), kHeader.end());
   vtest::PutU32(kOut, uiVersion);
   if (uiVersion >= 0x14000003) kOut.push_back(1);
-  vtest::PutU32(kOut, 0);
+  if (uiVersion >= 0x0A000108) vtest::PutU32(kOut, 0);
   vtest::PutU32(kOut, static_cast<uint32_t>(kBlocks.size()));
-  vtest::PutU16(kOut, static_cast<uint16_t>(kBlocks.size()));
-  for (const NifBlock& kBlock : kBlocks) PutSized(kOut, kBlock.m_kClassName);
-  for (size_t i = 0; i < kBlocks.size(); ++i) vtest::PutU16(kOut, static_cast<uint16_t>(i));
+  const bool bClassTable = uiVersion >= 0x05000001;
+  if (bClassTable) {
+    vtest::PutU16(kOut, static_cast<uint16_t>(kBlocks.size()));
+    for (const NifBlock& kBlock : kBlocks) PutSized(kOut, kBlock.m_kClassName);
+    for (size_t i = 0; i < kBlocks.size(); ++i) vtest::PutU16(kOut, static_cast<uint16_t>(i));
+  }
   if (uiVersion >= 0x14020005) {
     for (const NifBlock& kBlock : kBlocks) vtest::PutU32(kOut, static_cast<uint32_t>(kBlock.m_kBytes.size()));
   }
@@ -110,8 +113,11 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
     vtest::PutU32(kOut, 0);
     vtest::PutU32(kOut, 0);
   }
-  vtest::PutU32(kOut, 0);
-  for (const NifBlock& kBlock : kBlocks) kOut.insert(kOut.end(), kBlock.m_kBytes.begin(), kBlock.m_kBytes.end());
+  if (uiVersion >= 0x05000006) vtest::PutU32(kOut, 0);
+  for (const NifBlock& kBlock : kBlocks) {
+    if (!bClassTable) PutSized(kOut, kBlock.m_kClassName);
+    kOut.insert(kOut.end(), kBlock.m_kBytes.begin(), kBlock.m_kBytes.end());
+  }
   vtest::PutU32(kOut, static_cast<uint32_t>(kTop.size()));
   for (uint32_t uiLink : kTop) vtest::PutU32(kOut, uiLink);
   return kOut;
