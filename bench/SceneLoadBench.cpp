@@ -9,31 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
-#include "engine/scene/NiMainLibrary.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiZBufferProperty.h"
-#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
 constexpr int BRANCH_COUNT = 190;
 constexpr int LEAVES_PER_BRANCH = 190;
-
-// The engine runs from the first benchmark to the end of the program.
-void StartEngine() {
-  struct Engine {
-    Engine() {
-      NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
-      NiStaticDataManager::Init();
-    }
-    ~Engine() { NiStaticDataManager::Shutdown(); }
-  };
-  static Engine s_kEngine;
-}
 
 NiNode* MakeNode(const std::string& kName, float fOffset) {
   auto* pkNode = new NiNode;
@@ -69,17 +56,25 @@ NiPointer<NiNode> MakeScene() {
   return spRoot;
 }
 
-// The scene file, written once by the stream into a temporary file.
+// The scene file, written once by the stream into a temporary file that is
+// removed at the end of the program; empty when it could not be written.
 const std::string& SceneFile() {
-  static const std::string s_kPath = [] {
-    StartEngine();
-    std::string kPath = (std::filesystem::temp_directory_path() / "vaelorn_scene_load_bench.nif").string();
-    NiNIFStream kWriter;
-    kWriter.InsertObject(MakeScene());
-    if (!kWriter.Save(kPath.c_str())) kPath.clear();
-    return kPath;
-  }();
-  return s_kPath;
+  struct TempScene {
+    TempScene() {
+      StartEngine();
+      kPath = (std::filesystem::temp_directory_path() / "vaelorn_scene_load_bench.nif").string();
+      NiNIFStream kWriter;
+      kWriter.InsertObject(MakeScene());
+      if (!kWriter.Save(kPath.c_str())) kPath.clear();
+    }
+    ~TempScene() {
+      std::error_code kError;
+      if (!kPath.empty()) std::filesystem::remove(kPath, kError);
+    }
+    std::string kPath;
+  };
+  static TempScene s_kScene;
+  return s_kScene.kPath;
 }
 
 int64_t FileSize(const std::string& kPath) {
