@@ -19,6 +19,8 @@
 
 namespace {
 
+using bench::StartEngine;
+
 constexpr int BRANCH_COUNT = 190;
 constexpr int LEAVES_PER_BRANCH = 190;
 

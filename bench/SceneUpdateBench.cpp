@@ -16,6 +16,8 @@
 
 namespace {
 
+using bench::StartEngine;
+
 constexpr int NODE_COUNT = 10000;
 
 // The graph in parent-first order: each node's local transform and the index

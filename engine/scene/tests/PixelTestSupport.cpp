@@ -1,5 +1,6 @@
 #include "PixelTestSupport.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/scene/NiPalette.h"
@@ -102,9 +103,17 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
   vtest::PutU32(kOut, static_cast<uint32_t>(kBlocks.size()));
   const bool bClassTable = uiVersion >= 0x05000001;
   if (bClassTable) {
-    vtest::PutU16(kOut, static_cast<uint16_t>(kBlocks.size()));
-    for (const NifBlock& kBlock : kBlocks) PutSized(kOut, kBlock.m_kClassName);
-    for (size_t i = 0; i < kBlocks.size(); ++i) vtest::PutU16(kOut, static_cast<uint16_t>(i));
+    // Each class named once, in the order first met, as a save writes it.
+    std::vector<std::string> kClasses;
+    std::vector<uint16_t> kClassOfBlock;
+    for (const NifBlock& kBlock : kBlocks) {
+      auto kIt = std::find(kClasses.begin(), kClasses.end(), kBlock.m_kClassName);
+      kClassOfBlock.push_back(static_cast<uint16_t>(kIt - kClasses.begin()));
+      if (kIt == kClasses.end()) kClasses.push_back(kBlock.m_kClassName);
+    }
+    vtest::PutU16(kOut, static_cast<uint16_t>(kClasses.size()));
+    for (const std::string& kClass : kClasses) PutSized(kOut, kClass);
+    for (uint16_t usClass : kClassOfBlock) vtest::PutU16(kOut, usClass);
   }
   if (uiVersion >= 0x14020005) {
     for (const NifBlock& kBlock : kBlocks) vtest::PutU32(kOut, static_cast<uint32_t>(kBlock.m_kBytes.size()));
