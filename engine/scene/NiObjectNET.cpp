@@ -264,7 +264,7 @@ void NiObjectNET::PostLink(NiNIFStream& kStream) {
     pkEntry = pkNext;
   }
   for (uint16_t i = 0; i < m_usExtraDataSize;) {
-    if (m_ppkExtra[i]->GetTypeRecord() == &NiVertWeightsExtraData::ms_kTypeRecord) {
+    if (NiIsExactClass(&NiVertWeightsExtraData::ms_kTypeRecord, m_ppkExtra[i])) {
       RemoveExtraDataAt(i);
       i = 0;
     } else {

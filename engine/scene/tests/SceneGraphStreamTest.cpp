@@ -202,6 +202,28 @@ TEST_F(SceneGraphStream, OldExtraDataChainsBecomeTheList) {
   EXPECT_EQ(std::string(pkBinary->GetData(), 3), "abc");
 }
 
+TEST_F(SceneGraphStream, VertexWeightsAreDroppedFromNewFilesToo) {
+  vtest::Bytes kOwner;
+  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, 2);
+  vtest::PutU32(kOwner, 1);  // the weights, whose block is empty
+  vtest::PutU32(kOwner, 2);
+  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::Bytes kInteger = scenetest::ExtraDataFields(CURRENT);
+  vtest::PutU32(kInteger, 8);
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadFile(kStream, pixeltest::NifFile(CURRENT,
+                                                   {{"Named", kOwner},
+                                                    {"NiVertWeightsExtraData", {}},
+                                                    {"NiIntegerExtraData", kInteger}},
+                                                   {0})))
+      << kStream.GetLastErrorMessage();
+  auto* pkOwner = NiDynamicCast<Named>(kStream.GetObjectAt(0));
+  ASSERT_NE(pkOwner, nullptr);
+  ASSERT_EQ(pkOwner->GetExtraDataSize(), 1u);
+  EXPECT_TRUE(NiIsExactClass(&NiIntegerExtraData::ms_kTypeRecord, pkOwner->GetExtraDataAt(0)));
+}
+
 TEST_F(SceneGraphStream, LinksOfTheWrongClassOrTooManyExtraDataAreRefused) {
   vtest::Bytes kOwner;
   vtest::PutU32(kOwner, NULL_LINK);
@@ -275,6 +297,11 @@ TEST_F(SceneGraphStream, ExtraDataRoundTripAndOldPayloadsBeyondTheFile) {
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_TRUE(spLoaded->IsEqual(spData));
   EXPECT_STREQ(static_cast<NiExtraData*>(static_cast<NiObject*>(spLoaded))->GetName(), "Level");
+
+  NiPointer<NiExtraData> spNamedOnly = new NiExtraData(NiFixedString("Marker"));
+  spLoaded = scenetest::RoundTrip(spNamedOnly);
+  ASSERT_NE(spLoaded, nullptr);
+  EXPECT_TRUE(spLoaded->IsEqual(spNamedOnly));
 
   vtest::Bytes kOld = {0, 0, 0, 0};
   vtest::PutU32(kOld, NULL_LINK);
