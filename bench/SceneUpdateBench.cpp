@@ -7,29 +7,18 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchEngine.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
-#include "engine/scene/NiMainLibrary.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiVisibleArray.h"
-#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
-constexpr int NODE_COUNT = 10000;
+using bench::StartEngine;
 
-// The engine runs from the first benchmark to the end of the program.
-void StartEngine() {
-  struct Engine {
-    Engine() {
-      NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
-      NiStaticDataManager::Init();
-    }
-    ~Engine() { NiStaticDataManager::Shutdown(); }
-  };
-  static Engine s_kEngine;
-}
+constexpr int NODE_COUNT = 10000;
 
 // The graph in parent-first order: each node's local transform and the index
 // of its parent (-1 for the root).

@@ -46,7 +46,7 @@ void NiExtraData::LoadFromStream(NiNIFStream& kStream) {
 void NiExtraData::LoadOldPayload(NiNIFStream& kStream) {
   uint32_t uiSize = 0;
   kStream.ReadValue(uiSize);
-  if (uiSize == 0 || GetTypeRecord() != &ms_kTypeRecord || !kStream.CheckArraySize(uiSize, 1)) return;
+  if (uiSize == 0 || !NiIsExactClass(&ms_kTypeRecord, this) || !kStream.CheckArraySize(uiSize, 1)) return;
   auto* pcData = static_cast<char*>(NiMemAlloc(uiSize));
   if (!kStream.ReadValues(pcData, uiSize)) {
     NiMemFree(pcData);

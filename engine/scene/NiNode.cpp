@@ -315,15 +315,17 @@ void NiNode::LoadFromStream(NiNIFStream& kStream) {
 
 void NiNode::LinkFromStream(NiNIFStream& kStream) {
   NiAVObject::LinkFromStream(kStream);
+  // A count beyond the array's capacity failed the load already; its links
+  // are taken without being stored.
   uint32_t uiCount = kStream.GetNumberOfLinkIDs();
-  if (uiCount > 0) m_kChildren.SetAllocatedSize(uiCount);
+  if (uiCount > 0) m_kChildren.SetAllocatedSize(uiCount > ChildArray::MAX_CAPACITY ? ChildArray::MAX_CAPACITY : uiCount);
   for (uint32_t i = 0; i < uiCount; ++i) {
     NiAVObject* pkChild = kStream.ResolveLinkIDAs<NiAVObject>();
     if (pkChild && IsSelfOrAncestor(pkChild)) {
       kStream.SetDamaged("Child link makes a cycle.");
       pkChild = nullptr;
     }
-    SetAt(i, pkChild);
+    if (i < ChildArray::MAX_CAPACITY) SetAt(i, pkChild);
   }
   bool bAtHead = kStream.GetFileVersion() >= VERSION_EFFECTS_AT_HEAD;
   uint32_t uiEffects = kStream.GetNumberOfLinkIDs();

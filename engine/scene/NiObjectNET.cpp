@@ -10,8 +10,8 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/scene/NiVertWeightsExtraData.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiMakeDebugString.h"
@@ -244,8 +244,10 @@ void NiObjectNET::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
   if (kStream.GetFileVersion() >= VERSION_EXTRA_DATA_LIST) {
     uint32_t uiCount = kStream.GetNumberOfLinkIDs();
-    if (uiCount > 0) SetExtraDataCapacity(static_cast<uint16_t>(uiCount));
-    for (uint32_t i = 0; i < uiCount; ++i) AddExtraData(kStream.ResolveLinkIDAs<NiExtraData>());
+    if (uiCount > 0) SetExtraDataCapacity(static_cast<uint16_t>(uiCount > 0xFFFF ? 0xFFFF : uiCount));
+    for (uint32_t i = 0; i < uiCount; ++i) {
+      if (NiExtraData* pkExtraData = kStream.ResolveLinkIDAs<NiExtraData>()) AddExtraData(pkExtraData);
+    }
   } else {
     m_pkOldExtraChain = kStream.ResolveLinkIDAs<NiExtraData>();
   }
@@ -262,7 +264,7 @@ void NiObjectNET::PostLink(NiNIFStream& kStream) {
     pkEntry = pkNext;
   }
   for (uint16_t i = 0; i < m_usExtraDataSize;) {
-    if (m_ppkExtra[i]->GetTypeRecord() == &NiVertWeightsExtraData::ms_kTypeRecord) {
+    if (NiIsExactClass(&NiVertWeightsExtraData::ms_kTypeRecord, m_ppkExtra[i])) {
       RemoveExtraDataAt(i);
       i = 0;
     } else {

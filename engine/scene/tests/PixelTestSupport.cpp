@@ -99,19 +99,22 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
   kOut.insert(kOut.end(), kHeader.begin(), kHeader.end());
   vtest::PutU32(kOut, uiVersion);
   if (uiVersion >= 0x14000003) kOut.push_back(1);
-  vtest::PutU32(kOut, 0);
+  if (uiVersion >= 0x0A000108) vtest::PutU32(kOut, 0);
   vtest::PutU32(kOut, static_cast<uint32_t>(kBlocks.size()));
-  // Each class named once, in the order first met, as a save writes it.
-  std::vector<std::string> kClasses;
-  std::vector<uint16_t> kClassOfBlock;
-  for (const NifBlock& kBlock : kBlocks) {
-    auto kIt = std::find(kClasses.begin(), kClasses.end(), kBlock.m_kClassName);
-    kClassOfBlock.push_back(static_cast<uint16_t>(kIt - kClasses.begin()));
-    if (kIt == kClasses.end()) kClasses.push_back(kBlock.m_kClassName);
+  const bool bClassTable = uiVersion >= 0x05000001;
+  if (bClassTable) {
+    // Each class named once, in the order first met, as a save writes it.
+    std::vector<std::string> kClasses;
+    std::vector<uint16_t> kClassOfBlock;
+    for (const NifBlock& kBlock : kBlocks) {
+      auto kIt = std::find(kClasses.begin(), kClasses.end(), kBlock.m_kClassName);
+      kClassOfBlock.push_back(static_cast<uint16_t>(kIt - kClasses.begin()));
+      if (kIt == kClasses.end()) kClasses.push_back(kBlock.m_kClassName);
+    }
+    vtest::PutU16(kOut, static_cast<uint16_t>(kClasses.size()));
+    for (const std::string& kClass : kClasses) PutSized(kOut, kClass);
+    for (uint16_t usClass : kClassOfBlock) vtest::PutU16(kOut, usClass);
   }
-  vtest::PutU16(kOut, static_cast<uint16_t>(kClasses.size()));
-  for (const std::string& kClass : kClasses) PutSized(kOut, kClass);
-  for (uint16_t usClass : kClassOfBlock) vtest::PutU16(kOut, usClass);
   if (uiVersion >= 0x14020005) {
     for (const NifBlock& kBlock : kBlocks) vtest::PutU32(kOut, static_cast<uint32_t>(kBlock.m_kBytes.size()));
   }
@@ -119,8 +122,11 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
     vtest::PutU32(kOut, 0);
     vtest::PutU32(kOut, 0);
   }
-  vtest::PutU32(kOut, 0);
-  for (const NifBlock& kBlock : kBlocks) kOut.insert(kOut.end(), kBlock.m_kBytes.begin(), kBlock.m_kBytes.end());
+  if (uiVersion >= 0x05000006) vtest::PutU32(kOut, 0);
+  for (const NifBlock& kBlock : kBlocks) {
+    if (!bClassTable) PutSized(kOut, kBlock.m_kClassName);
+    kOut.insert(kOut.end(), kBlock.m_kBytes.begin(), kBlock.m_kBytes.end());
+  }
   vtest::PutU32(kOut, static_cast<uint32_t>(kTop.size()));
   for (uint32_t uiLink : kTop) vtest::PutU32(kOut, uiLink);
   return kOut;

@@ -44,9 +44,9 @@ class ScopedLoader {
   const char* m_pcName;
 };
 
-// A whole scene file of the given version (from 10.1.0.114 on, so that
-// objects carry no group id) with the blocks in order and the given
-// top-level links.
+// A whole scene file of the given version, with the tables its version has
+// (no strings, no groups), the blocks in order and the given top-level
+// links. Blocks of 5.0.0.6 to 10.1.0.113 start with their group id.
 vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, const std::vector<uint32_t>& kTop);
 vtest::Bytes SceneFixture(const std::string& kName);
 

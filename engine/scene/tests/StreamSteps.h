@@ -25,16 +25,16 @@ vtest::Bytes AVObjectFields(uint32_t uiVersion);
 vtest::Bytes NodeFields(uint32_t uiVersion);
 vtest::Bytes ExtraDataFields(uint32_t uiVersion);
 vtest::Bytes ControllerFields(uint32_t uiVersion);
-// The same with the given flag word as stored in the file; files before
-// 10.0.1.2 leave it in the stream for derived classes (after the old layout
-// conversions of files before 5.0.0.19).
+// The same for a render property: files before 10.0.1.2 add the old
+// combined property flags.
+vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);
+// A spatial object's or node's fields with the given flag word as stored in
+// the file; files before 10.0.1.2 leave it in the stream for derived classes
+// (after the old layout conversions of files before 5.0.0.19).
 vtest::Bytes AVObjectFields(uint32_t uiVersion, uint16_t usStoredFlags);
 vtest::Bytes NodeFields(uint32_t uiVersion, uint16_t usStoredFlags);
 // The flag word a default spatial object stores at the version.
 uint16_t DefaultAVObjectFlags(uint32_t uiVersion);
-// The same for a render property: files before 10.0.1.2 add the old
-// combined property flags.
-vtest::Bytes PropertyBaseFields(uint32_t uiVersion, uint16_t usOldFlags = 0);
 
 // Runs the object's load and link steps over the bytes (link ids must be
 // null), with the old flag word a base class would have left in the stream.
