@@ -79,6 +79,7 @@ NiNIFStream::~NiNIFStream() {
     m_kObjects.clear();
     m_kTopObjects.clear();
     m_kFixedStrings.clear();
+    m_kFixedStringIDs.clear();
     m_spTexturePalette = nullptr;
   }
   delete m_pkSearchPath;
@@ -224,6 +225,8 @@ void NiNIFStream::ResetLoadState() {
   win32::CriticalSectionLock kLock(CleanupLock());
   m_kTopObjects.clear();
   for (NiFixedString& kString : m_kFixedStrings) kString = nullptr;
+  m_kFixedStringIDs.clear();
+  m_uiFirstFreeString = 0;
   m_kBlockSizes.clear();
 }
 
@@ -281,10 +284,13 @@ bool NiNIFStream::ReadStringTable() {
   }
   if (!CheckArraySize(uiStrings, 4) || !CheckArraySize(uiLongest, 1)) return false;
   m_kFixedStrings.assign(uiStrings, NiFixedString());
+  m_kFixedStringIDs.clear();
+  m_uiFirstFreeString = 0;
   std::vector<char> kBuffer(static_cast<size_t>(uiLongest) + 1);
   for (uint32_t i = 0; i < uiStrings; ++i) {
     if (!ReadSizedText(kBuffer.data(), uiLongest + 1)) return false;
     m_kFixedStrings[i] = kBuffer.data();
+    if (m_kFixedStrings[i].Exists()) m_kFixedStringIDs.emplace(m_kFixedStrings[i], i);
   }
   return true;
 }
@@ -741,14 +747,14 @@ bool NiNIFStream::RegisterSaveObject(NiObject* pkObject) {
 
 bool NiNIFStream::RegisterFixedString(const NiFixedString& kString) {
   if (!kString.Exists()) return true;
-  if (std::find(m_kFixedStrings.begin(), m_kFixedStrings.end(), kString) != m_kFixedStrings.end()) return true;
-  auto kEmpty = std::find_if(m_kFixedStrings.begin(), m_kFixedStrings.end(),
-                             [](const NiFixedString& kEntry) { return !kEntry.Exists(); });
-  if (kEmpty != m_kFixedStrings.end()) {
-    *kEmpty = kString;
-  } else {
-    m_kFixedStrings.push_back(kString);
+  if (m_kFixedStringIDs.count(kString)) return true;
+  // Slots below the first free one never empty again until the next reset.
+  while (m_uiFirstFreeString < m_kFixedStrings.size() && m_kFixedStrings[m_uiFirstFreeString].Exists()) {
+    ++m_uiFirstFreeString;
   }
+  if (m_uiFirstFreeString == m_kFixedStrings.size()) m_kFixedStrings.emplace_back();
+  m_kFixedStrings[m_uiFirstFreeString] = kString;
+  m_kFixedStringIDs.emplace(kString, static_cast<uint32_t>(m_uiFirstFreeString));
   return true;
 }
 
@@ -763,8 +769,8 @@ void NiNIFStream::SaveLinkID(const NiObject* pkObject) { WriteValue(GetLinkIDFro
 void NiNIFStream::SaveFixedString(const NiFixedString& kString) {
   uint32_t uiIndex = NULL_LINKID;
   if (kString.Exists()) {
-    auto kFound = std::find(m_kFixedStrings.begin(), m_kFixedStrings.end(), kString);
-    if (kFound != m_kFixedStrings.end()) uiIndex = static_cast<uint32_t>(kFound - m_kFixedStrings.begin());
+    auto kFound = m_kFixedStringIDs.find(kString);
+    if (kFound != m_kFixedStringIDs.end()) uiIndex = kFound->second;
   }
   WriteValue(uiIndex);
 }

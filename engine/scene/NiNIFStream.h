@@ -305,6 +305,10 @@ class NiNIFStream {
   std::vector<uint32_t> m_kBlockSizes;
   std::vector<NiPointer<NiObject>> m_kTopObjects;
   std::vector<NiFixedString> m_kFixedStrings;
+  // Where each string of the table stands, and the lowest slot that may be
+  // empty: a save of many names registers them without scanning the table.
+  std::unordered_map<const char*, uint32_t> m_kFixedStringIDs;
+  size_t m_uiFirstFreeString = 0;
   NiBinaryStream* m_pkIstr = nullptr;
   NiBinaryStream* m_pkOstr = nullptr;
   // Absolute input position past which the file holds nothing.
