@@ -369,8 +369,8 @@ TEST(NiSourceTextureStream, ATextureLoadedAlreadyIsReusedAsItIs) {
 TEST(NiSourceTextureStream, OneNameInAFileGivesOneTexture) {
   NiPointer<TextureRenderer> spRenderer(new TextureRenderer);
   const vtest::Bytes kFile = pixeltest::NifFile(
-      V10_1_0_114, {{"NiSourceTexture", NamedBlock("twice.dds", false)}, {"NiSourceTexture", NamedBlock("twice.dds", false)}},
-      {0, 1});
+      V10_1_0_114,
+      {{"NiSourceTexture", NamedBlock("twice.dds", false)}, {"NiSourceTexture", NamedBlock("twice.dds", false)}}, {0, 1});
   NiNIFStream kStream;
   ASSERT_TRUE(kStream.Load(kFile.data(), static_cast<uint32_t>(kFile.size()))) << kStream.GetLastErrorMessage();
   NiSourceTexture* pkFirst = SourceAt(kStream, 0);
