@@ -37,6 +37,23 @@ bool Ni2DBuffer::PrepareRendererData(const NiPixelFormatDesc& kFormat, uint32_t 
   return pkRenderer == nullptr || pkRenderer->CreateDepthStencilRendererData(pkDepthStencil, kFormat, uiMSAAPref);
 }
 
+NiRenderer* Ni2DBuffer::CopyRenderer(const Ni2DBuffer* pkDestination) const {
+  if (!m_spRendererData || !pkDestination || !pkDestination->m_spRendererData) return nullptr;
+  return NiRenderer::GetRenderer();
+}
+
+bool Ni2DBuffer::Copy(Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, const NiRect* pkDestinationRect,
+                      uint32_t uiFilter) {
+  NiRenderer* pkRenderer = CopyRenderer(pkDestination);
+  return pkRenderer && pkRenderer->Copy(this, pkDestination, pkSourceRect, pkDestinationRect, uiFilter);
+}
+
+bool Ni2DBuffer::FastCopy(Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiDestinationX,
+                          uint32_t uiDestinationY) {
+  NiRenderer* pkRenderer = CopyRenderer(pkDestination);
+  return pkRenderer && pkRenderer->FastCopy(this, pkDestination, pkSourceRect, uiDestinationX, uiDestinationY);
+}
+
 void Ni2DBuffer::AddDebugStrings(NiDebugStringArray& kLines) const {
   NiObject::AddDebugStrings(kLines);
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));

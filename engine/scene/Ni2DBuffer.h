@@ -8,6 +8,9 @@
 #include "engine/scene/NiObject.h"
 #include "engine/scene/NiPixelFormatDesc.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiRect.h"
+
+class NiRenderer;
 
 class Ni2DBuffer : public NiObject {
   NiDeclareTypeRecord
@@ -48,9 +51,21 @@ class Ni2DBuffer : public NiObject {
   // (true when there is no renderer yet); any other buffer cannot.
   bool PrepareRendererData(const NiPixelFormatDesc& kFormat, uint32_t uiMSAAPref);
 
+  // Copies through the current renderer (whole buffers for null
+  // rectangles); false unless both buffers have renderer data and there is
+  // a renderer.
+  bool Copy(Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, const NiRect* pkDestinationRect,
+            uint32_t uiFilter);
+  // The same without conversion, to the destination pixel.
+  bool FastCopy(Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiDestinationX,
+                uint32_t uiDestinationY);
+
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  private:
+  // The current renderer when both buffers have renderer data, else null.
+  NiRenderer* CopyRenderer(const Ni2DBuffer* pkDestination) const;
+
   uint32_t m_uiWidth = 0;
   uint32_t m_uiHeight = 0;
   NiPointer<RendererData> m_spRendererData;

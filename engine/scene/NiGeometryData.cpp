@@ -88,6 +88,10 @@ NiGeometryData::NiGeometryData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3
 NiGeometryData::~NiGeometryData() {
   NiRenderer::ReleaseGeometryData(this);
   m_spAdditionalGeomData = nullptr;
+  ReleaseVertexArrays();
+}
+
+void NiGeometryData::ReleaseVertexArrays() {
   ReleaseVertices();
   ReleaseNormals();
   ReleaseColors();
@@ -321,6 +325,9 @@ bool NiGeometryData::LoadShortArray(NiNIFStream& kStream, uint16_t*& pusArray, u
 }
 
 void NiGeometryData::LoadFromStream(NiNIFStream& kStream) {
+  // Data loaded into again give their arrays back first, while the group
+  // they may have come from is still the one known.
+  ReleaseVertexArrays();
   NiObject::LoadFromStream(kStream);
   uint32_t uiVersion = kStream.GetFileVersion();
   if (uiVersion >= VERSION_OWN_GROUP_ID) {

@@ -181,6 +181,7 @@ class NiGeometryData : public NiObject {
   void ReleaseNormals();
   void ReleaseColors();
   void ReleaseTextures();
+  void ReleaseVertexArrays();
   // Gives back one array to the group; forgets the group with its last one.
   void ReleaseToGroup(uint8_t ucArray);
   int CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChannels) const;

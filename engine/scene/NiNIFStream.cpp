@@ -77,6 +77,7 @@ NiNIFStream::~NiNIFStream() {
   {
     win32::CriticalSectionLock kLock(CleanupLock());
     m_kObjects.clear();
+    m_kReplacedObjects.clear();
     m_kTopObjects.clear();
     m_kFixedStrings.clear();
     m_kFixedStringIDs.clear();
@@ -402,17 +403,26 @@ bool NiNIFStream::ReadTopLevelObjects() {
   return true;
 }
 
-void NiNIFStream::LinkObjects() { RunObjectPass(m_uiObjectsLinked, &NiObject::LinkFromStream); }
+void NiNIFStream::LinkObjects() { RunObjectPass(m_uiObjectsLinked, &NiObject::LinkFromStream, true); }
 
-void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiObject::PostLink); }
+void NiNIFStream::PostLinkObjects() { RunObjectPass(m_uiObjectsPostLinked, &NiObject::PostLink, false); }
 
-void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&)) {
+void NiNIFStream::RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&),
+                                bool bLinking) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
   for (uint32_t i = kDone; i < uiObjects && !m_bLoadFailed; i = ++kDone) {
     CheckForPause();
     m_uiLoadIndex = i;
-    if (NiPointer<NiObject> spObject = m_kObjects[i]) ((*spObject).*pfnStep)(*this);
+    if (NiPointer<NiObject> spObject = PassObject(i, bLinking)) ((*spObject).*pfnStep)(*this);
   }
+}
+
+// A replaced object consumes its own link ids; neither it (dropped) nor the
+// existing object (finished before) is post-linked here.
+NiObject* NiNIFStream::PassObject(uint32_t uiIndex, bool bLinking) const {
+  auto kReplaced = m_kReplacedObjects.find(uiIndex);
+  if (kReplaced == m_kReplacedObjects.end()) return m_kObjects[uiIndex];
+  return bLinking ? static_cast<NiObject*>(kReplaced->second) : nullptr;
 }
 
 void NiNIFStream::RunPostProcessFunctions() {
@@ -443,6 +453,7 @@ void NiNIFStream::ReleaseLoadTables() {
   {
     win32::CriticalSectionLock kLock(CleanupLock());
     m_kObjects.clear();
+    m_kReplacedObjects.clear();
   }
   m_kLinkIDs.clear();
   m_uiLinkIndex = 0;
@@ -622,6 +633,13 @@ void NiNIFStream::ChangeObject(NiObject* pkObject) {
   if (m_uiLoadIndex < m_kObjects.size()) m_kObjects[m_uiLoadIndex] = pkObject;
 }
 
+void NiNIFStream::UseExistingObject(NiObject* pkExisting) {
+  if (m_uiLoadIndex >= m_kObjects.size()) return;
+  // A second replacement keeps the object whose block is being read.
+  m_kReplacedObjects.emplace(m_uiLoadIndex, m_kObjects[m_uiLoadIndex]);
+  m_kObjects[m_uiLoadIndex] = pkExisting;
+}
+
 NiBlockGroup* NiNIFStream::GetGroupAt(uint32_t uiIndex) {
   if (uiIndex == 0) return nullptr;
   if (uiIndex >= m_kGroups.GetSize()) {
@@ -666,6 +684,10 @@ void NiNIFStream::SetSearchPath(NiFileSearchPath* pkSearchPath) {
   delete m_pkSearchPath;
   m_pkSearchPath = pkSearchPath;
 }
+
+void NiNIFStream::LockCleanup() { CleanupLock().Enter(); }
+
+void NiNIFStream::UnlockCleanup() { CleanupLock().Leave(); }
 
 NiTexturePalette* NiNIFStream::GetTexturePalette() const { return m_spTexturePalette; }
 

@@ -91,8 +91,14 @@ class NiNIFStream {
   virtual bool RegisterFixedString(const NiFixedString& kString);
   // False when the object was registered before.
   virtual bool RegisterSaveObject(NiObject* pkObject);
-  // Puts another object in place of the one being loaded.
+  // Puts another object in place of the one being loaded; the new object
+  // takes the link and post-link steps.
   virtual void ChangeObject(NiObject* pkObject);
+  // Links to the object being loaded resolve to an existing, complete object
+  // instead. The object being loaded still takes the link step (its block
+  // queued link ids for it) and is then dropped; the existing object takes
+  // neither step again.
+  void UseExistingObject(NiObject* pkExisting);
   virtual uint32_t GetLinkIDFromObject(const NiObject* pkObject) const;
   virtual void SaveLinkID(const NiObject* pkObject);
 
@@ -205,7 +211,14 @@ class NiNIFStream {
   // Textures loaded already, by file name; a stream starts with a palette
   // of its own that also searches every loaded source texture.
   NiTexturePalette* GetTexturePalette() const;
+  // Under the clean-up lock.
   void SetTexturePalette(NiTexturePalette* pkPalette);
+  // The process-wide lock taken around every release of a stream's tables
+  // and the replacement of its palette; source textures also make their
+  // renderer data under it at the end of a load, which may run on a load
+  // thread.
+  static void LockCleanup();
+  static void UnlockCleanup();
   // Through the palette; null and nothing without one.
   NiTexture* GetTexture(const char* pcName, const NiTexture* pkLoading) const;
   void SetTexture(const char* pcName, NiTexture* pkTexture);
@@ -258,7 +271,9 @@ class NiNIFStream {
   void LinkObjects();
   void PostLinkObjects();
   // Runs the step of every object from the counter on, counting the done.
-  void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&));
+  void RunObjectPass(std::atomic<uint32_t>& kDone, void (NiObject::*pfnStep)(NiNIFStream&), bool bLinking);
+  // The object at the index that takes the link step or the post-link step.
+  NiObject* PassObject(uint32_t uiIndex, bool bLinking) const;
   void RunPostProcessFunctions();
   void ResetLoadState();
   void ReleaseLoadTables();
@@ -302,6 +317,9 @@ class NiNIFStream {
   NiFileSearchPath* m_pkSearchPath;
 
   std::vector<NiPointer<NiObject>> m_kObjects;
+  // Objects whose block was read but whose links resolve to an existing
+  // object, by index.
+  std::unordered_map<uint32_t, NiPointer<NiObject>> m_kReplacedObjects;
   std::vector<uint32_t> m_kBlockSizes;
   std::vector<NiPointer<NiObject>> m_kTopObjects;
   std::vector<NiFixedString> m_kFixedStrings;

@@ -9,6 +9,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiMaterialSystemSettings.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriStrips.h"
 #include "engine/system/NiDebugOutput.h"
@@ -175,6 +176,23 @@ void NiRenderer::NormalizedToPixels(float fX, float fY, uint32_t uiWidth, uint32
   }
   iLeft = std::min(iLeft, iW - static_cast<int32_t>(uiWidth));
   iTop = std::min(iTop, iH - static_cast<int32_t>(uiHeight));
+}
+
+NiScreenElements* NiRenderer::CreateScreenQuad(float fX, float fY, uint32_t uiWidth, uint32_t uiHeight,
+                                               Corner eCorner, bool bSafeZone) {
+  int32_t iLeft = 0, iTop = 0;
+  NormalizedToPixels(fX, fY, uiWidth, uiHeight, iLeft, iTop, eCorner, bSafeZone);
+  uint32_t uiBufferWidth, uiBufferHeight;
+  GetBackBufferSize(uiBufferWidth, uiBufferHeight);
+  const auto fW = static_cast<float>(uiBufferWidth);
+  const auto fH = static_cast<float>(uiBufferHeight);
+  auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
+  const int32_t iQuad = pkData->Insert(4);
+  pkData->SetRectangle(iQuad, static_cast<float>(iLeft) / fW, static_cast<float>(iTop) / fH,
+                       static_cast<float>(uiWidth) / fW, static_cast<float>(uiHeight) / fH);
+  pkData->SetTextures(iQuad, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+  pkData->UpdateBound();
+  return new NiScreenElements(pkData);
 }
 
 bool NiRenderer::PixelsToTextureCoordinates(uint32_t uiX, uint32_t uiY, float& fU, float& fV,

@@ -30,6 +30,7 @@ class NiProperty;
 class NiPropertyState;
 class NiRenderedTexture;
 class NiRenderTargetGroup;
+class NiScreenElements;
 class NiScreenTexture;
 class NiSkinInstance;
 class NiSkinPartition;
@@ -186,6 +187,10 @@ class NiRenderer : public NiObject {
   // edges (of the safe zone when asked).
   void NormalizedToPixels(float fX, float fY, uint32_t uiWidth, uint32_t uiHeight, int32_t& iLeft, int32_t& iTop,
                           Corner eCorner, bool bSafeZone);
+  // A new screen element of one textured quad (texture coordinates 0 to 1)
+  // covering the rectangle that NormalizedToPixels places.
+  NiScreenElements* CreateScreenQuad(float fX, float fY, uint32_t uiWidth, uint32_t uiHeight, Corner eCorner,
+                                     bool bSafeZone);
   // u across, v up the buffer 0 of the group (the default group for null);
   // false for a buffer without width or height.
   bool PixelsToTextureCoordinates(uint32_t uiX, uint32_t uiY, float& fU, float& fV,

@@ -133,8 +133,14 @@ void NiSourceTexture::LoadFromStream(NiNIFStream& kStream) {
   } else {
     ReadFileName(kStream, bExternal);
   }
-  if (m_kFilename.Exists()) NiBaseImageConverter::ResolveTextureFileName(m_kFilename, m_kPlatformFilename);
-  if (bExternal && m_kFilename.Exists()) FindExternalFile(kStream);
+  if (m_kFilename.Exists()) {
+    NiBaseImageConverter::ResolveTextureFileName(m_kFilename, m_kPlatformFilename);
+    if (bExternal) {
+      FindExternalFile(kStream);
+    } else if (!UseKnownTexture(kStream, m_kFilename)) {
+      kStream.SetTexture(m_kFilename, this);
+    }
+  }
   ReadFormatPrefs(kStream);
   uint8_t ucStatic = 1;
   kStream.ReadValue(ucStatic);
@@ -158,6 +164,13 @@ void NiSourceTexture::ReadFileName(NiNIFStream& kStream, bool bExternal) {
   if (bHasData) kStream.ReadLinkID();
 }
 
+bool NiSourceTexture::UseKnownTexture(NiNIFStream& kStream, const char* pcName) {
+  NiTexture* pkKnown = kStream.GetTexture(pcName, this);
+  if (!pkKnown) return false;
+  kStream.UseExistingObject(pkKnown);
+  return true;
+}
+
 void NiSourceTexture::FindExternalFile(NiNIFStream& kStream) {
   NiFileSearchPath* pkSearchPath = kStream.GetSearchPath();
   if (!pkSearchPath) return;
@@ -165,8 +178,16 @@ void NiSourceTexture::FindExternalFile(NiNIFStream& kStream) {
   pkSearchPath->Reset();
   char acCandidate[NiFileSearchPath::MAX_PATH_LENGTH];
   while (pkSearchPath->GetNextSearchPath(acCandidate, sizeof(acCandidate))) {
+    if (UseKnownTexture(kStream, acCandidate)) {
+      SetFilename(acCandidate);
+      return;
+    }
+  }
+  pkSearchPath->Reset();
+  while (pkSearchPath->GetNextSearchPath(acCandidate, sizeof(acCandidate))) {
     if (NiBaseImageConverter::FileExists(acCandidate)) {
       SetFilename(acCandidate);
+      kStream.SetTexture(acCandidate, this);
       return;
     }
   }
@@ -221,9 +242,9 @@ void NiSourceTexture::SaveToStream(NiNIFStream& kStream) {
 void NiSourceTexture::PostLink(NiNIFStream& kStream) {
   NiTexture::PostLink(kStream);
   if (!PRELOAD) return;
-  LockRendererData();
+  NiNIFStream::LockCleanup();
   CreateRendererData();
-  UnlockRendererData();
+  NiNIFStream::UnlockCleanup();
 }
 
 namespace {

@@ -76,8 +76,12 @@ class NiSourceTexture : public NiTexture {
   // A null texture when the renderer data cannot be made.
   static NiSourceTexture* Upload(NiSourceTexture* pkTexture);
   void ReadFileName(NiNIFStream& kStream, bool bExternal);
-  // The first candidate of the stream's search path that exists becomes the
-  // file name.
+  // A texture the stream's palette knows under the name stands in for this
+  // one in the load; false when there is none.
+  bool UseKnownTexture(NiNIFStream& kStream, const char* pcName);
+  // The first candidate of the stream's search path that is loaded already
+  // replaces this texture; otherwise the first that exists becomes the file
+  // name and this texture is known under it.
   void FindExternalFile(NiNIFStream& kStream);
   void ReadFormatPrefs(NiNIFStream& kStream);
 

@@ -15,11 +15,6 @@ NiImplementTypeRecord(NiTexture, NiObjectNET);
 
 namespace {
 
-win32::CriticalSection& RendererDataLock() {
-  static win32::CriticalSection s_kLock;
-  return s_kLock;
-}
-
 win32::CriticalSection& ListLock() {
   static win32::CriticalSection s_kLock;
   return s_kLock;
@@ -123,10 +118,6 @@ void NiTexture::AddDebugStrings(NiDebugStringArray& kLines) const {
 void NiTexture::LockTextureList() { ListLock().Enter(); }
 
 void NiTexture::UnlockTextureList() { ListLock().Leave(); }
-
-void NiTexture::LockRendererData() { RendererDataLock().Enter(); }
-
-void NiTexture::UnlockRendererData() { RendererDataLock().Leave(); }
 
 void NiTexture::ReportRendererDataError(uint32_t uiCode) {
   const ErrorTexture* pkError = FindErrorTexture(uiCode);

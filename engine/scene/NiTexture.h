@@ -66,10 +66,6 @@ class NiTexture : public NiObjectNET {
   // The global list, oldest first. Hold the lock while walking it.
   static void LockTextureList();
   static void UnlockTextureList();
-  // Held while renderer data are made at the end of a load, which may run on
-  // a loading thread; the stream takes it when it replaces its palette.
-  static void LockRendererData();
-  static void UnlockRendererData();
   static NiTexture* GetListHead() { return ms_pkHead; }
   NiTexture* GetListNext() const { return m_pkNext; }
 

@@ -10,7 +10,7 @@ NiImplementTypeRecord(NiTriBasedGeomData, NiGeometryData);
 
 NiPoint3 NiTriBasedGeomData::FaceNormal(const NiPoint3& kP0, const NiPoint3& kP1, const NiPoint3& kP2) {
   NiPoint3 kNormal = (kP1 - kP0).Cross(kP2 - kP1);
-  kNormal.Unitize();
+  NiPoint3::UnitizeArray(&kNormal, 1, sizeof(NiPoint3));
   return kNormal;
 }
 
@@ -25,8 +25,7 @@ NiPoint3 NiTriBasedGeomData::AddFaceNormal(uint16_t usI0, uint16_t usI1, uint16_
 }
 
 void NiTriBasedGeomData::UnitizeNormals(uint32_t uiCount) {
-  NiPoint3* pkNormals = GetNormals();
-  for (uint32_t i = 0; i < uiCount; ++i) pkNormals[i].Unitize();
+  NiPoint3::UnitizeArray(GetNormals(), uiCount, sizeof(NiPoint3));
   MarkAsChanged(NORMAL_MASK);
 }
 

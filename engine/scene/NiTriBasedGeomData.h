@@ -45,7 +45,8 @@ class NiTriBasedGeomData : public NiGeometryData {
   bool CheckIndices(NiNIFStream& kStream, const uint16_t* pusIndices, uint32_t uiCount);
 
   // The unit normal of the face (p0, p1, p2), or zero for a face without
-  // area.
+  // area. Face and vertex normals are scaled with the table square root,
+  // which is exact to its seven mantissa bits.
   static NiPoint3 FaceNormal(const NiPoint3& kP0, const NiPoint3& kP1, const NiPoint3& kP2);
   // Adds the face normal of triangle (i0, i1, i2) to its three vertices and
   // returns it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PixelTestSupport.h"
 #include "RenderTestClasses.h"
 #include "SceneTestClasses.h"
@@ -69,6 +71,79 @@ TEST(Ni2DBuffer, OnlyDepthStencilBuffersPrepareTheirOwnRendererData) {
   spAccepting = nullptr;
   NiPointer<scenetest::TestRenderer> spRefusing = new scenetest::TestRenderer;
   EXPECT_FALSE(spDepth->PrepareRendererData(kFormat, 0));
+}
+
+// Records what the copies were asked.
+class CopyingRenderer : public scenetest::TestRenderer {
+ public:
+  bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiX,
+                uint32_t uiY) override {
+    Remember("FastCopy", pkSource, pkDestination, pkSourceRect);
+    m_uiX = uiX;
+    m_uiY = uiY;
+    return m_bResult;
+  }
+  bool Copy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+            const NiRect* pkDestinationRect, uint32_t uiFilter) override {
+    Remember("Copy", pkSource, pkDestination, pkSourceRect);
+    m_pkDestinationRect = pkDestinationRect;
+    m_uiFilter = uiFilter;
+    return m_bResult;
+  }
+
+  std::string m_kOperation;
+  const Ni2DBuffer* m_pkSource = nullptr;
+  const Ni2DBuffer* m_pkDestination = nullptr;
+  const NiRect* m_pkSourceRect = nullptr;
+  const NiRect* m_pkDestinationRect = nullptr;
+  uint32_t m_uiX = 0, m_uiY = 0, m_uiFilter = 0;
+  bool m_bResult = true;
+
+ private:
+  void Remember(const char* pcOperation, const Ni2DBuffer* pkSource, const Ni2DBuffer* pkDestination,
+                const NiRect* pkSourceRect) {
+    m_kOperation = pcOperation;
+    m_pkSource = pkSource;
+    m_pkDestination = pkDestination;
+    m_pkSourceRect = pkSourceRect;
+  }
+};
+
+TEST(Ni2DBuffer, CopiesGoThroughTheRendererWhenBothBuffersHaveData) {
+  NiPointer<Ni2DBuffer> spSource = Ni2DBuffer::Create(64, 64);
+  NiPointer<Ni2DBuffer> spDestination = Ni2DBuffer::Create(32, 32);
+  const NiRect kFrom{0, 16, 0, 16};
+  const NiRect kTo{8, 24, 8, 24};
+
+  // No renderer, or a buffer without renderer data: nothing is asked.
+  spSource->SetRendererData(new Ni2DBuffer::RendererData);
+  spDestination->SetRendererData(new Ni2DBuffer::RendererData);
+  EXPECT_FALSE(spSource->Copy(spDestination, nullptr, nullptr, 0));
+  NiPointer<CopyingRenderer> spRenderer = new CopyingRenderer;
+  NiPointer<Ni2DBuffer> spBare = Ni2DBuffer::Create(32, 32);
+  EXPECT_FALSE(spSource->Copy(spBare, &kFrom, &kTo, 1));
+  EXPECT_FALSE(spBare->FastCopy(spDestination, &kFrom, 1, 2));
+  EXPECT_FALSE(spSource->FastCopy(nullptr, &kFrom, 1, 2));
+  EXPECT_EQ(spRenderer->m_kOperation, "");
+
+  EXPECT_TRUE(spSource->Copy(spDestination, &kFrom, &kTo, 3));
+  EXPECT_EQ(spRenderer->m_kOperation, "Copy");
+  EXPECT_EQ(spRenderer->m_pkSource, spSource);
+  EXPECT_EQ(spRenderer->m_pkDestination, spDestination);
+  EXPECT_EQ(spRenderer->m_pkSourceRect, &kFrom);
+  EXPECT_EQ(spRenderer->m_pkDestinationRect, &kTo);
+  EXPECT_EQ(spRenderer->m_uiFilter, 3u);
+
+  EXPECT_TRUE(spSource->FastCopy(spDestination, nullptr, 5, 6));
+  EXPECT_EQ(spRenderer->m_kOperation, "FastCopy");
+  EXPECT_EQ(spRenderer->m_pkSourceRect, nullptr);
+  EXPECT_EQ(spRenderer->m_uiX, 5u);
+  EXPECT_EQ(spRenderer->m_uiY, 6u);
+
+  // The renderer's answer is the copy's.
+  spRenderer->m_bResult = false;
+  EXPECT_FALSE(spSource->Copy(spDestination, nullptr, nullptr, 0));
+  EXPECT_FALSE(spSource->FastCopy(spDestination, nullptr, 0, 0));
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST(NiLinesDataStream, ReadsAndWritesTheCurrentBlock) {
   EXPECT_TRUE(spLoaded->IsEqual(spData));
 }
 
-TEST(NiLinesDataStream, ReadsTheOldLayoutOf4_0_0_2) {
+vtest::Bytes OldLinesBlock() {
   vtest::Bytes kBlock;
   kBlock.insert(kBlock.end(), {1, 0});  // one vertex
   vtest::PutU32(kBlock, 1);             // vertices, as a 32-bit value
@@ -237,6 +237,11 @@ TEST(NiLinesDataStream, ReadsTheOldLayoutOf4_0_0_2) {
   vtest::PutU32(kBlock, 1);             // with coordinates
   for (float f : {0.25f, 0.5f, 0.75f, 1.0f}) PutF32(kBlock, f);
   kBlock.push_back(1);  // connection flag
+  return kBlock;
+}
+
+TEST(NiLinesDataStream, ReadsTheOldLayoutOf4_0_0_2) {
+  const vtest::Bytes kBlock = OldLinesBlock();
   NiPointer<NiLinesData> spData = new NiLinesData;
   ASSERT_TRUE(
       scenetest::ReadsWhole(kBlock, 0x04000002, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); }));
@@ -244,6 +249,30 @@ TEST(NiLinesDataStream, ReadsTheOldLayoutOf4_0_0_2) {
   EXPECT_EQ(spData->GetTextureSets(), 2u);
   EXPECT_EQ(spData->GetTextureSet(1)[0], NiPoint2(0.75f, 1.0f));
   EXPECT_EQ(spData->GetDirtyFlags(), 0u);
+}
+
+// Data loaded into a second time hold the second block's arrays only, and
+// give back the first block's (the sanitizer sees any left behind).
+TEST(NiLinesDataStream, LoadingAgainReplacesEveryArray) {
+  constexpr uint32_t OLD = 0x04000002;
+  NiPointer<NiLinesData> spData = new NiLinesData;
+  ASSERT_TRUE(scenetest::ReadsWhole(CurrentLinesBlock(), scenetest::CURRENT_VERSION,
+                                    [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); }));
+  ASSERT_NE(spData->GetColors(), nullptr);
+  ASSERT_TRUE(
+      scenetest::ReadsWhole(OldLinesBlock(), OLD, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); }));
+  EXPECT_EQ(spData->GetVertexCount(), 1u);
+  EXPECT_EQ(spData->GetVertices()[0], NiPoint3(4, 5, 6));
+  EXPECT_EQ(spData->GetColors(), nullptr);
+  EXPECT_EQ(spData->GetNormals(), nullptr);
+  EXPECT_EQ(spData->GetTextureSet(1)[0], NiPoint2(0.75f, 1.0f));
+
+  ASSERT_TRUE(scenetest::ReadsWhole(CurrentLinesBlock(), scenetest::CURRENT_VERSION,
+                                    [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); }));
+  NiPointer<NiLinesData> spFresh = new NiLinesData;
+  ASSERT_TRUE(scenetest::ReadsWhole(CurrentLinesBlock(), scenetest::CURRENT_VERSION,
+                                    [&](NiNIFStream& kStream) { spFresh->LoadFromStream(kStream); }));
+  EXPECT_TRUE(spData->IsEqual(spFresh));
 }
 
 TEST(NiLinesDataStream, DamagedCountsFailTheLoad) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/NiScreenElements.h"
+
 #include <string>
 #include <thread>
 
@@ -174,6 +176,37 @@ INSTANTIATE_TEST_SUITE_P(
                       // The safe zone (10..1013 by 7..760) holds the point and the rectangle.
                       PixelCase{0.0f, 0.0f, 10, 10, NiRenderer::CORNER_TOP_LEFT, true, 10, 7},
                       PixelCase{1.0f, 1.0f, 100, 50, NiRenderer::CORNER_TOP_LEFT, true, 913, 710}));
+
+TEST(NiRenderer, AScreenQuadCoversThePlacedRectangle) {
+  NiPointer<TestRenderer> spRenderer = new TestRenderer(1024, 768);
+  // Moved in to 924 so that the 100 pixels end at the right edge.
+  NiPointer<NiScreenElements> spQuad =
+      spRenderer->CreateScreenQuad(0.95f, 0.25f, 100, 48, NiRenderer::CORNER_TOP_LEFT, false);
+  ASSERT_NE(spQuad, nullptr);
+  auto* pkData = NiDynamicCast<NiScreenElementsData>(spQuad->GetModelData());
+  ASSERT_NE(pkData, nullptr);
+  ASSERT_EQ(pkData->GetNumPolygons(), 1u);
+  EXPECT_EQ(pkData->GetNumVertices(0), 4u);
+  EXPECT_EQ(pkData->GetTriangleCount(), 2u);
+  float fLeft = 0, fTop = 0, fWidth = 0, fHeight = 0;
+  ASSERT_TRUE(pkData->GetRectangle(0, fLeft, fTop, fWidth, fHeight));
+  EXPECT_FLOAT_EQ(fLeft, 924.0f / 1024.0f);
+  EXPECT_FLOAT_EQ(fTop, 192.0f / 768.0f);
+  EXPECT_FLOAT_EQ(fWidth, 100.0f / 1024.0f);
+  EXPECT_FLOAT_EQ(fHeight, 48.0f / 768.0f);
+  EXPECT_FLOAT_EQ(fLeft + fWidth, 1.0f);
+  NiPoint2 kUpperLeft, kLowerLeft, kLowerRight, kUpperRight;
+  ASSERT_TRUE(pkData->GetTextures(0, 0, kUpperLeft, kLowerLeft, kLowerRight, kUpperRight));
+  EXPECT_EQ(kUpperLeft, NiPoint2(0, 0));
+  EXPECT_EQ(kLowerLeft, NiPoint2(0, 1));
+  EXPECT_EQ(kLowerRight, NiPoint2(1, 1));
+  EXPECT_EQ(kUpperRight, NiPoint2(1, 0));
+  // The bound is the quad's, not the empty one of new data.
+  EXPECT_FALSE(pkData->BoundNeedsUpdate());
+  EXPECT_NEAR(pkData->GetBound().m_kCenter.x, fLeft + 0.5f * fWidth, 1e-6f);
+  EXPECT_NEAR(pkData->GetBound().m_kCenter.y, fTop + 0.5f * fHeight, 1e-6f);
+  EXPECT_GT(pkData->GetBound().m_fRadius, 0.0f);
+}
 
 TEST(NiRenderer, PixelsBecomeTextureCoordinatesOfTheFirstBuffer) {
   NiPointer<TestRenderer> spRenderer = new TestRenderer(800, 600);

@@ -7,7 +7,9 @@
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiStreamTexturePalette.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/tests/PixelTestSupport.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
@@ -303,7 +305,12 @@ TEST(NiSourceTextureStream, TheLinkedSourceIsPixelDataOrPersistentData) {
   spPersistent->SetPersistentSourceRendererData(new NiPersistentSrcTextureRendererData(
       spPersistent, 4, 4, 1, 1, 4, NiPixelFormatDesc::FMT_A8R8G8B8, nullptr, NiPersistentSrcTextureRendererData::NI_DX9));
   spPersistent->SetSourceRendererDataIsPersistent(true);
-  spLoaded = scenetest::RoundTrip(spPersistent);
+  // The original is loaded already under its name: keep the reader from
+  // reusing it.
+  NiNIFStream kReader;
+  static_cast<NiStreamTexturePalette*>(kReader.GetTexturePalette())->SetSearchGlobalTextureList(false);
+  spLoaded = pixeltest::LoadSingle(pixeltest::SaveSingle(spPersistent), kReader);
+  ASSERT_NE(spLoaded, spPersistent);
   pkLoaded = NiDynamicCast<NiSourceTexture>(&*spLoaded);
   ASSERT_NE(pkLoaded, nullptr);
   EXPECT_EQ(pkLoaded->GetSourcePixelData(), nullptr);
@@ -311,6 +318,91 @@ TEST(NiSourceTextureStream, TheLinkedSourceIsPixelDataOrPersistentData) {
   EXPECT_TRUE(pkLoaded->GetSourceRendererDataIsPersistent());
   EXPECT_STREQ(pkLoaded->GetFilename(), "a.dds");
   EXPECT_FALSE(pkLoaded->IsEqual(spWithImage));
+}
+
+// Files of 10.1.0.114: objects carry no group id and names are inline.
+constexpr uint32_t V10_1_0_114 = 0x0A010072;
+
+// A source texture block naming a file (none when empty), with no source
+// object.
+vtest::Bytes NamedBlock(const std::string& kName, bool bExternal, uint32_t uiLayout = 2) {
+  vtest::Bytes kBytes = scenetest::ObjectNETFields(V10_1_0_114);
+  kBytes.push_back(bExternal ? 1 : 0);
+  vtest::PutU32(kBytes, static_cast<uint32_t>(kName.size()));
+  kBytes.insert(kBytes.end(), kName.begin(), kName.end());
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // no source object
+  for (uint32_t uiValue : {uiLayout, 1u, 0u}) vtest::PutU32(kBytes, uiValue);
+  kBytes.push_back(1);  // static
+  kBytes.push_back(0);  // renderer hint
+  return kBytes;
+}
+
+NiSourceTexture* SourceAt(const NiNIFStream& kStream, uint32_t uiIndex) {
+  return NiDynamicCast<NiSourceTexture>(kStream.GetObjectAt(uiIndex));
+}
+
+TEST(NiSourceTextureStream, ATextureLoadedAlreadyIsReusedAsItIs) {
+  NiPointer<TextureRenderer> spRenderer(new TextureRenderer);
+  NiPointer<NiPixelData> spImage = Image(4);
+  NiPointer<NiSourceTexture> spKnown = NiSourceTexture::Create(spImage, NiTexture::GetDefaultFormatPreferences());
+  spKnown->SetFilename("Maps/Reused.DDS");
+  spRenderer->m_iUploads = 0;
+
+  // The named block stands for the known texture; the block after it is
+  // still read from its own bytes.
+  const vtest::Bytes kFile = pixeltest::NifFile(
+      V10_1_0_114, {{"NiSourceTexture", NamedBlock("maps\\reused.dds", false)},
+                    {"NiSourceTexture", NamedBlock("", false, 5)}},
+      {0, 1});
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kFile.data(), static_cast<uint32_t>(kFile.size()))) << kStream.GetLastErrorMessage();
+  EXPECT_EQ(SourceAt(kStream, 0), spKnown);
+  // Neither linked again (which would drop its image) nor uploaded again.
+  EXPECT_EQ(spKnown->GetSourcePixelData(), spImage);
+  EXPECT_EQ(spKnown->GetFormatPreferences().m_ePixelLayout, NiTexture::GetDefaultFormatPreferences().m_ePixelLayout);
+  NiSourceTexture* pkNext = SourceAt(kStream, 1);
+  ASSERT_NE(pkNext, nullptr);
+  EXPECT_EQ(pkNext->GetFormatPreferences().m_ePixelLayout, 5u);
+  EXPECT_EQ(spRenderer->m_iUploads, 1);
+}
+
+TEST(NiSourceTextureStream, OneNameInAFileGivesOneTexture) {
+  NiPointer<TextureRenderer> spRenderer(new TextureRenderer);
+  const vtest::Bytes kFile = pixeltest::NifFile(
+      V10_1_0_114,
+      {{"NiSourceTexture", NamedBlock("twice.dds", false)}, {"NiSourceTexture", NamedBlock("twice.dds", false)}}, {0, 1});
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kFile.data(), static_cast<uint32_t>(kFile.size()))) << kStream.GetLastErrorMessage();
+  NiSourceTexture* pkFirst = SourceAt(kStream, 0);
+  ASSERT_NE(pkFirst, nullptr);
+  EXPECT_EQ(SourceAt(kStream, 1), pkFirst);
+  EXPECT_EQ(kStream.GetTexture("twice.dds", nullptr), pkFirst);
+  EXPECT_EQ(spRenderer->m_iUploads, 1);
+  // Held by the two top-level slots and the palette; the second block's own
+  // texture went with the load.
+  EXPECT_EQ(pkFirst->GetRefCount(), 3u);
+}
+
+TEST(NiSourceTextureStream, AnExternalFileIsUploadedOnceAndThenFoundInThePalette) {
+  NiPointer<TextureRenderer> spRenderer(new TextureRenderer);
+  NiBaseImageConverter::SetFileExistsHook([](const char* pcPath) { return std::string(pcPath) == "bark.dds"; });
+  const vtest::Bytes kFile =
+      pixeltest::NifFile(V10_1_0_114, {{"NiSourceTexture", NamedBlock("trees\\bark.dds", true)}}, {0});
+  NiNIFStream kStream;
+  NiPointer<NiObject> spFirst = pixeltest::LoadSingle(kFile, kStream);
+  NiPointer<NiObject> spAgain = pixeltest::LoadSingle(kFile, kStream);
+  NiPointer<NiObject> spElsewhere = pixeltest::LoadSingle(kFile);
+  NiBaseImageConverter::SetFileExistsHook(nullptr);
+
+  auto* pkFirst = NiDynamicCast<NiSourceTexture>(&*spFirst);
+  ASSERT_NE(pkFirst, nullptr);
+  EXPECT_STREQ(pkFirst->GetFilename(), "bark.dds");
+  // Known to the stream's palette by the file found, and to every other
+  // stream through the loaded textures.
+  EXPECT_EQ(kStream.GetTexture("bark.dds", nullptr), pkFirst);
+  EXPECT_EQ(spAgain, spFirst);
+  EXPECT_EQ(spElsewhere, spFirst);
+  EXPECT_EQ(spRenderer->m_iUploads, 1);
 }
 
 }  // namespace

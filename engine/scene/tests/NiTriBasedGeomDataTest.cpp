@@ -406,6 +406,48 @@ TEST(NiTriStripsData, TrianglesOfTheStripsInOrder) {
   for (uint16_t i = 0; i < 7; ++i) ExpectNormal(*spData, i, NiPoint3(0, 0, 1));
 }
 
+// Face and vertex normals are scaled with the table square root: unit length
+// only to its seven mantissa bits, never shorter.
+TEST(NiTriBasedGeomData, NormalsAreUnitToTheTableSquareRootsPrecision) {
+  struct Case {
+    const char* pcName;
+    std::vector<NiPoint3> kTriangle;
+    NiPoint3 kCross;  // the face's unscaled normal
+  };
+  const Case akCases[] = {
+      {"length just above a table step", {{0, 0, 0}, {1, 0, 0}, {1, 1.005f, 0}}, {0, 0, 1.005f}},
+      {"tilted", {{0, 0, 0}, {1, 0, 0}, {0, 1, 1.3f}}, {0, -1.3f, 1}},
+      {"large", {{0, 0, 0}, {300, 0, 0}, {300, 7, 5}}, {0, -1500, 2100}},
+  };
+  const float fPrecision = 1.0f / 128.0f;
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    const NiPoint3 kExact = kCase.kCross * (1.0f / std::sqrt(kCase.kCross.SqrLength()));
+    NiPointer<NiTriShapeData> spList =
+        new NiTriShapeData(3, Copy(kCase.kTriangle), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
+    NiPointer<NiTriStripsData> spStrip = new NiTriStripsData(3, Copy(kCase.kTriangle), nullptr, nullptr, nullptr, 0,
+                                                             0, 1, 1, Shorts({3}), Shorts({0, 1, 2}));
+    NiTriBasedGeomData* apkData[] = {spList, spStrip};
+    for (NiTriBasedGeomData* pkData : apkData) {
+      pkData->CalculateNormals();
+      for (uint16_t i = 0; i < 3; ++i) {
+        const NiPoint3& kNormal = pkData->GetNormals()[i];
+        const float fLength = std::sqrt(kNormal.SqrLength());
+        EXPECT_GE(fLength, 1.0f - 1e-6f);
+        EXPECT_LE(fLength, 1.0f + fPrecision);
+        EXPECT_NEAR(kNormal.x, kExact.x, fPrecision);
+        EXPECT_NEAR(kNormal.y, kExact.y, fPrecision);
+        EXPECT_NEAR(kNormal.z, kExact.z, fPrecision);
+      }
+    }
+  }
+  // Where the table falls a step short, the difference shows.
+  NiPointer<NiTriShapeData> spShort =
+      new NiTriShapeData(3, Copy(akCases[0].kTriangle), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
+  spShort->CalculateNormals();
+  EXPECT_GT(spShort->GetNormals()[0].z, 1.0f + 1e-4f);
+}
+
 TEST(NiTriStripsData, StripsFollowOneAnother) {
   NiPointer<NiTriStripsData> spData = new NiTriStripsData(7, Copy(Row(7)), nullptr, nullptr, nullptr, 0, 0, 3, 2,
                                                           Shorts({4, 3}), Shorts({0, 1, 2, 3, 4, 5, 6}));

@@ -491,4 +491,36 @@ TEST(NiNIFStreamServices, LoadersMaySubstituteAnotherObject) {
   EXPECT_EQ(pkRoot->m_kProperties[0]->m_usFlags, 103u);
 }
 
+// Stands for a node that exists already, as a texture known by name does.
+class Reused : public TestNode {
+  NiDeclareTypeRecord
+
+ public:
+  static NiObject* CreateObject() { return new Reused; }
+  void LoadFromStream(NiNIFStream& kStream) override {
+    TestNode::LoadFromStream(kStream);
+    kStream.UseExistingObject(ms_pkExisting);
+  }
+  static NiObject* ms_pkExisting;
+};
+NiImplementTypeRecord(Reused, TestNode);
+NiObject* Reused::ms_pkExisting = nullptr;
+
+TEST(NiNIFStreamServices, AnExistingObjectStandsForALoadedOneWithoutBeingLinked) {
+  vtest::Bytes kFile = StreamFixture("node.nif.hex");
+  LoaderRemoved kRemoved("TestNode", &TestNode::CreateObject);
+  NiNIFStream::RegisterLoader("TestNode", &Reused::CreateObject);
+  NiPointer<TestNode> spExisting = new TestNode;
+  spExisting->m_kName = "Existing";
+  Reused::ms_pkExisting = spExisting;
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadBytes(kStream, kFile)) << kStream.GetLastErrorMessage();
+  Reused::ms_pkExisting = nullptr;
+  EXPECT_EQ(kStream.GetObjectAt(0), spExisting);
+  // The loaded node took its property link; the existing one kept its own.
+  EXPECT_STREQ(spExisting->m_kName, "Existing");
+  EXPECT_TRUE(spExisting->m_kProperties.empty());
+  EXPECT_EQ(spExisting->GetRefCount(), 2u);
+}
+
 }  // namespace
