@@ -8,6 +8,7 @@
 #include "engine/scene/NiBlockGroup.h"
 #include "engine/scene/NiNIFStreamThreadProcedure.h"
 #include "engine/scene/NiStreamTexturePalette.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiFileSearchPath.h"
@@ -696,7 +697,7 @@ void NiNIFStream::SetTexturePalette(NiTexturePalette* pkPalette) {
   m_spTexturePalette = pkPalette;
 }
 
-NiTexture* NiNIFStream::GetTexture(const char* pcName, const NiTexture* pkLoading) const {
+NiPointer<NiTexture> NiNIFStream::GetTexture(const char* pcName, const NiTexture* pkLoading) const {
   return m_spTexturePalette ? m_spTexturePalette->GetTexture(pcName, pkLoading) : nullptr;
 }
 

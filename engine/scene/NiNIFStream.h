@@ -220,7 +220,7 @@ class NiNIFStream {
   static void LockCleanup();
   static void UnlockCleanup();
   // Through the palette; null and nothing without one.
-  NiTexture* GetTexture(const char* pcName, const NiTexture* pkLoading) const;
+  NiPointer<NiTexture> GetTexture(const char* pcName, const NiTexture* pkLoading) const;
   void SetTexture(const char* pcName, NiTexture* pkTexture);
 
   // Background loading.

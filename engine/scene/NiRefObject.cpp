@@ -10,4 +10,12 @@ void NiRefObject::DecRefCount() {
   if (m_uiRefCount.fetch_sub(1) == 1) DeleteSelf();
 }
 
+bool NiRefObject::TryIncRefCount() {
+  uint32_t uiCount = m_uiRefCount.load();
+  while (uiCount != 0) {
+    if (m_uiRefCount.compare_exchange_weak(uiCount, uiCount + 1)) return true;
+  }
+  return false;
+}
+
 void NiRefObject::DeleteSelf() { delete this; }

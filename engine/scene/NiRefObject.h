@@ -15,6 +15,9 @@ class NiRefObject : public NiMemObject {
   NiRefObject& operator=(const NiRefObject&) = delete;
 
   void IncRefCount() { m_uiRefCount.fetch_add(1); }
+  // Takes a reference only while another one is held: an object whose count
+  // has reached 0 is being deleted and must not be revived.
+  bool TryIncRefCount();
   void DecRefCount();
   uint32_t GetRefCount() const { return m_uiRefCount.load(); }
 

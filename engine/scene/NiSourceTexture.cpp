@@ -165,9 +165,9 @@ void NiSourceTexture::ReadFileName(NiNIFStream& kStream, bool bExternal) {
 }
 
 bool NiSourceTexture::UseKnownTexture(NiNIFStream& kStream, const char* pcName) {
-  NiTexture* pkKnown = kStream.GetTexture(pcName, this);
-  if (!pkKnown) return false;
-  kStream.UseExistingObject(pkKnown);
+  NiPointer<NiTexture> spKnown = kStream.GetTexture(pcName, this);
+  if (!spKnown) return false;
+  kStream.UseExistingObject(spKnown);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/NiStreamTexturePalette.h"
 
+#include <vector>
+
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiStricmp.h"
 
@@ -13,7 +15,7 @@ NiStreamTexturePalette::NiStreamTexturePalette() : m_kTextures(BUCKETS) {}
 
 NiStreamTexturePalette::~NiStreamTexturePalette() = default;
 
-NiTexture* NiStreamTexturePalette::GetTexture(const char* pcName, const NiTexture* pkLoading) const {
+NiPointer<NiTexture> NiStreamTexturePalette::GetTexture(const char* pcName, const NiTexture* pkLoading) const {
   if (!pcName) return nullptr;
   auto kFound = m_kTextures.find(pcName);
   if (kFound != m_kTextures.end()) return kFound->second;
@@ -24,15 +26,23 @@ void NiStreamTexturePalette::SetTexture(const char* pcName, NiTexture* pkTexture
   if (pcName) m_kTextures[pcName] = pkTexture;
 }
 
-NiTexture* NiStreamTexturePalette::FindLoadedTexture(const char* pcName, const NiTexture* pkLoading) const {
+// Another thread may drop the last reference to a listed texture at any time:
+// each one is looked at only under a reference of our own, and the references
+// that find no match are released after the list lock, where a deletion may
+// take other locks.
+NiPointer<NiTexture> NiStreamTexturePalette::FindLoadedTexture(const char* pcName,
+                                                               const NiTexture* pkLoading) const {
+  std::vector<NiPointer<NiTexture>> kLookedAt;
+  NiPointer<NiTexture> spMatch;
   NiTexture::LockTextureList();
-  NiTexture* pkMatch = nullptr;
-  for (NiTexture* pkTexture = NiTexture::GetListHead(); pkTexture && !pkMatch; pkTexture = pkTexture->GetListNext()) {
+  for (NiTexture* pkTexture = NiTexture::GetListHead(); pkTexture && !spMatch; pkTexture = pkTexture->GetListNext()) {
+    if (pkTexture == pkLoading || !pkTexture->TryIncRefCount()) continue;
+    kLookedAt.emplace_back(pkTexture);
+    pkTexture->DecRefCount();  // the array holds it now
     auto* pkSource = NiDynamicCast<NiSourceTexture>(pkTexture);
-    if (!pkSource || pkSource == pkLoading) continue;
-    const char* pcFile = pkSource->GetFilename();
-    if (pcFile && NiStricmp(pcFile, pcName) == 0) pkMatch = pkSource;
+    const char* pcFile = pkSource ? pkSource->GetFilename() : nullptr;
+    if (pcFile && NiStricmp(pcFile, pcName) == 0) spMatch = pkSource;
   }
   NiTexture::UnlockTextureList();
-  return pkMatch;
+  return spMatch;
 }

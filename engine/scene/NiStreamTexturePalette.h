@@ -15,7 +15,7 @@ class NiStreamTexturePalette : public NiTexturePalette {
   // The texture registered under the name (case-sensitive); otherwise, when
   // the global list is searched, the first other source texture whose file
   // name matches ignoring case.
-  NiTexture* GetTexture(const char* pcName, const NiTexture* pkLoading) const override;
+  NiPointer<NiTexture> GetTexture(const char* pcName, const NiTexture* pkLoading) const override;
   void SetTexture(const char* pcName, NiTexture* pkTexture) override;
 
   // On at construction.
@@ -23,7 +23,7 @@ class NiStreamTexturePalette : public NiTexturePalette {
   bool GetSearchGlobalTextureList() const { return m_bSearchGlobalTextureList; }
 
  private:
-  NiTexture* FindLoadedTexture(const char* pcName, const NiTexture* pkLoading) const;
+  NiPointer<NiTexture> FindLoadedTexture(const char* pcName, const NiTexture* pkLoading) const;
 
   std::unordered_map<std::string, NiPointer<NiTexture>> m_kTextures;
   bool m_bSearchGlobalTextureList = true;
