@@ -193,6 +193,12 @@ void NiMainLibraryInit() {
   NiSelectTransformRoutines();
 }
 
+std::vector<const char*> NiMainLibraryLoaderNames() {
+  std::vector<const char*> kNames;
+  for (const Loader& kLoader : g_akLoaders) kNames.push_back(kLoader.pcName);
+  return kNames;
+}
+
 // Defaults hold names and engine memory: they go before the string table and
 // the allocator.
 void NiMainLibraryShutdown() {

@@ -212,6 +212,11 @@ TEST(NiExtraDataKinds, ArrayElementsAreBoundChecked) {
   EXPECT_FALSE(kTexts.SetValue(3, "x"));
   EXPECT_TRUE(kTexts.SetValue(0, ""));
   EXPECT_EQ(kTexts.GetValue(0), nullptr);
+  // An empty text in a new array is none too, as a file gives it back.
+  const char* const apcEmpty[] = {"", "x"};
+  NiPointer<NiStringsExtraData> spWithEmpty = new NiStringsExtraData(2, apcEmpty);
+  EXPECT_EQ(spWithEmpty->GetValue(0), nullptr);
+  pixeltest::RoundTrip<NiStringsExtraData>(spWithEmpty);
   EXPECT_EQ(scenetest::SaveStep(kTexts),
             Join({scenetest::ExtraDataFields(CURRENT), U32s({3, 0, 0}), Text("blue")}));
 }
