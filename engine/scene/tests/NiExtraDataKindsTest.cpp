@@ -10,7 +10,9 @@
 #include "engine/scene/NiColorExtraData.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiFloatsExtraData.h"
+#include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiIntegersExtraData.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiStringsExtraData.h"
 #include "engine/scene/NiSwitchStringExtraData.h"
@@ -308,6 +310,30 @@ TEST(NiSCMExtraData, StaysWithItsOwnerOnlyAtRunTime) {
   auto* pkClone = static_cast<scenetest::Named*>(static_cast<NiObject*>(spClone));
   EXPECT_EQ(pkClone->GetExtraData("__cache"), nullptr);
   EXPECT_NE(pkClone->GetExtraData("kept"), nullptr);
+}
+
+// The cache is left out of a file and the owner's other extra data keep
+// their order: the file is the one of the owner without the cache.
+TEST(NiSCMExtraData, AFileHoldsTheOwnerWithoutIt) {
+  NiPointer<NiNode> spOwner = new NiNode;
+  auto* pkCount = new NiIntegerExtraData;
+  pkCount->SetValue(3);
+  ASSERT_TRUE(spOwner->AddExtraData("count", pkCount));
+  ASSERT_TRUE(spOwner->AddExtraData(new NiSCMExtraData("__cache", 2, 1)));
+  ASSERT_TRUE(spOwner->AddExtraData("weight", new NiFloatExtraData(0.5f)));
+
+  vtest::Bytes kFile = pixeltest::SaveSingle(spOwner);
+  NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
+  auto* pkLoaded = NiDynamicCast<NiNode>(static_cast<NiObject*>(spLoaded));
+  ASSERT_NE(pkLoaded, nullptr);
+  ASSERT_EQ(pkLoaded->GetExtraDataSize(), 2u);
+  EXPECT_STREQ(pkLoaded->GetExtraDataAt(0)->GetName(), "count");
+  EXPECT_STREQ(pkLoaded->GetExtraDataAt(1)->GetName(), "weight");
+  EXPECT_EQ(pkLoaded->GetExtraData("__cache"), nullptr);
+  EXPECT_TRUE(pkLoaded->IsEqual(spOwner));
+
+  ASSERT_TRUE(spOwner->RemoveExtraData("__cache"));
+  EXPECT_EQ(pixeltest::SaveSingle(spOwner), kFile);
 }
 
 }  // namespace
