@@ -97,6 +97,39 @@ TEST(NiNode, BoundsMergeUpToTheRoot) {
   EXPECT_EQ(scenetest::DebugLines(*spHollow).back(), "m_bVisual = false");
 }
 
+TEST(NiNode, WorldBoundsFollowTheParentsScaleTurnAndTranslation) {
+  NiPointer<NiNode> spRoot = Node();
+  spRoot->SetScale(2.0f);
+  spRoot->SetTranslate(NiPoint3(10, 0, 0));
+  NiPointer<NiNode> spArm = Node();
+  spArm->SetTranslate(NiPoint3(1, 0, 0));
+  spArm->SetScale(3.0f);
+  NiMatrix3 kTurn;
+  kTurn.SetRotationAboutZ(NI_HALF_PI);  // x to -y, y to x
+  spArm->SetRotate(kTurn);
+  NiPointer<Leaf> spHand = MakeLeaf("hand", 0.5f);
+  spHand->m_kModelBound.m_kCenter = NiPoint3(1, 0, 0);
+  spHand->SetTranslate(NiPoint3(0, 1, 0));
+  NiPointer<Leaf> spFoot = MakeLeaf("foot", 0.5f);
+  spFoot->SetTranslate(NiPoint3(4, 1, 0));
+  spRoot->AttachChild(spArm);
+  spArm->AttachChild(spHand);
+  spRoot->AttachChild(spFoot);
+  spRoot->Update(0.0f);
+
+  // Arm: (10,0,0) + 2 (1,0,0), scale 6. Hand: (12,0,0) + 6 R (0,1,0) =
+  // (18,0,0); its bound centre (18,0,0) + 6 R (1,0,0), radius 6 x 0.5.
+  EXPECT_TRUE(PointNear(spHand->GetWorldTranslate(), {18, 0, 0}, 1e-5f));
+  EXPECT_TRUE(PointNear(spHand->GetWorldBound().m_kCenter, {18, -6, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spHand->GetWorldBound().m_fRadius, 3.0f);
+  EXPECT_TRUE(PointNear(spArm->GetWorldBound().m_kCenter, {18, -6, 0}, 1e-5f));
+  // Foot: (10,0,0) + 2 (4,1,0), radius 2 x 0.5.
+  EXPECT_EQ(spFoot->GetWorldBound(), (NiBound{{18, 2, 0}, 1.0f}));
+  // The root's sphere reaches from y = -9 to y = 3.
+  EXPECT_TRUE(PointNear(spRoot->GetWorldBound().m_kCenter, {18, -3, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spRoot->GetWorldBound().m_fRadius, 6.0f);
+}
+
 TEST(NiNode, WorldTintMultipliesDown) {
   NiPointer<NiNode> spRoot = Node();
   spRoot->SetLocalTint(NiColorA(0.5f, 1, 1, 1));
