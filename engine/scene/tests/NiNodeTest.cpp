@@ -69,6 +69,22 @@ TEST(NiNode, WorldTransformsComposeDownTheTree) {
   EXPECT_TRUE(PointNear(spLeaf->GetWorldTranslate(), {12, -6, 0}, 1e-5f));
   EXPECT_EQ(spLeaf->GetWorldScale(), 6.0f);
   EXPECT_TRUE(MatrixNear(spLeaf->GetWorldRotate(), kTurn, 0.0f));
+
+  // Bounds go the same way: the leaf's centre (1,0,0) lands at
+  // (12,-6,0) + 6 R (1,0,0), its radius scaled by 6; a second leaf at
+  // (10,0,0) + 2 (1,-2,0) with radius 2 x 0.5. The root's sphere reaches
+  // from y = -15 to y = -3.
+  spLeaf->m_kModelBound = NiBound{{1, 0, 0}, 0.5f};
+  NiPointer<Leaf> spFoot = MakeLeaf("foot", 0.5f);
+  spFoot->SetTranslate(NiPoint3(1, -2, 0));
+  spRoot->AttachChild(spFoot);
+  spRoot->Update(0.0f);
+  EXPECT_TRUE(PointNear(spLeaf->GetWorldBound().m_kCenter, {12, -12, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spLeaf->GetWorldBound().m_fRadius, 3.0f);
+  EXPECT_TRUE(PointNear(spChild->GetWorldBound().m_kCenter, {12, -12, 0}, 1e-5f));
+  EXPECT_EQ(spFoot->GetWorldBound(), (NiBound{{12, -4, 0}, 1.0f}));
+  EXPECT_TRUE(PointNear(spRoot->GetWorldBound().m_kCenter, {12, -9, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spRoot->GetWorldBound().m_fRadius, 6.0f);
 }
 
 TEST(NiNode, BoundsMergeUpToTheRoot) {
@@ -95,39 +111,6 @@ TEST(NiNode, BoundsMergeUpToTheRoot) {
   spHollow->Update(0.0f);
   EXPECT_EQ(spHollow->GetWorldBound().m_fRadius, 0.0f);
   EXPECT_EQ(scenetest::DebugLines(*spHollow).back(), "m_bVisual = false");
-}
-
-TEST(NiNode, WorldBoundsFollowTheParentsScaleTurnAndTranslation) {
-  NiPointer<NiNode> spRoot = Node();
-  spRoot->SetScale(2.0f);
-  spRoot->SetTranslate(NiPoint3(10, 0, 0));
-  NiPointer<NiNode> spArm = Node();
-  spArm->SetTranslate(NiPoint3(1, 0, 0));
-  spArm->SetScale(3.0f);
-  NiMatrix3 kTurn;
-  kTurn.SetRotationAboutZ(NI_HALF_PI);  // x to -y, y to x
-  spArm->SetRotate(kTurn);
-  NiPointer<Leaf> spHand = MakeLeaf("hand", 0.5f);
-  spHand->m_kModelBound.m_kCenter = NiPoint3(1, 0, 0);
-  spHand->SetTranslate(NiPoint3(0, 1, 0));
-  NiPointer<Leaf> spFoot = MakeLeaf("foot", 0.5f);
-  spFoot->SetTranslate(NiPoint3(4, 1, 0));
-  spRoot->AttachChild(spArm);
-  spArm->AttachChild(spHand);
-  spRoot->AttachChild(spFoot);
-  spRoot->Update(0.0f);
-
-  // Arm: (10,0,0) + 2 (1,0,0), scale 6. Hand: (12,0,0) + 6 R (0,1,0) =
-  // (18,0,0); its bound centre (18,0,0) + 6 R (1,0,0), radius 6 x 0.5.
-  EXPECT_TRUE(PointNear(spHand->GetWorldTranslate(), {18, 0, 0}, 1e-5f));
-  EXPECT_TRUE(PointNear(spHand->GetWorldBound().m_kCenter, {18, -6, 0}, 1e-5f));
-  EXPECT_FLOAT_EQ(spHand->GetWorldBound().m_fRadius, 3.0f);
-  EXPECT_TRUE(PointNear(spArm->GetWorldBound().m_kCenter, {18, -6, 0}, 1e-5f));
-  // Foot: (10,0,0) + 2 (4,1,0), radius 2 x 0.5.
-  EXPECT_EQ(spFoot->GetWorldBound(), (NiBound{{18, 2, 0}, 1.0f}));
-  // The root's sphere reaches from y = -9 to y = 3.
-  EXPECT_TRUE(PointNear(spRoot->GetWorldBound().m_kCenter, {18, -3, 0}, 1e-5f));
-  EXPECT_FLOAT_EQ(spRoot->GetWorldBound().m_fRadius, 6.0f);
 }
 
 TEST(NiNode, WorldTintMultipliesDown) {
