@@ -160,6 +160,14 @@ void Sparks(NiParticlesData& kData) {
   kData.SetActiveVertexCount(2);
 }
 
+void Spray(Scene& kScene) {
+  auto& kParticles = As<NiParticles>(kScene);
+  Place(kParticles);
+  auto* pkData = new NiParticlesData;
+  Sparks(*pkData);
+  kParticles.SetModelData(pkData);
+}
+
 NiScreenElementsData* Overlay() {
   auto* pkData = new NiScreenElementsData(false, true, 1, 2, 1, 8, 4, 4, 2);
   int32_t iQuad = pkData->Insert(4);
@@ -218,6 +226,7 @@ const std::map<std::string, Fill>& Fillers() {
          kAlpha.SetAlphaTesting(true);
          kAlpha.SetTestRef(128);
        }},
+      {"NiAutoNormalParticles", &Spray},
       {"NiAutoNormalParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
       {"NiBackToFrontAccumulator", nullptr},
       {"NiBillboardNode",
@@ -238,6 +247,7 @@ const std::map<std::string, Fill>& Fillers() {
          As<NiCamera>(k).SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.25f, -0.25f, 2.0f, 500.0f, false));
          As<NiCamera>(k).SetLODAdjust(1.5f);
        }},
+      {"NiClusterAccumulator", [](Scene& k) { As<NiAlphaAccumulator>(k).SetSortByClosestPoint(true); }},
       {"NiCollisionSwitch", [](Scene& k) { Group(As<NiNode>(k)); }},
       {"NiColorExtraData", [](Scene& k) { As<NiColorExtraData>(k).SetValue(0.25f, 0.5f, 0.75f, 0.125f); }},
       {"NiDefaultAVObjectPalette",
@@ -299,13 +309,7 @@ const std::map<std::string, Fill>& Fillers() {
        }},
       {"NiNode", [](Scene& k) { Group(As<NiNode>(k)); }},
       {"NiPalette", [](Scene& k) { As<NiPalette>(k).SetAlpha(true); }},
-      {"NiParticles",
-       [](Scene& k) {
-         Place(As<NiParticles>(k));
-         auto* pkData = new NiParticlesData;
-         Sparks(*pkData);
-         As<NiParticles>(k).SetModelData(pkData);
-       }},
+      {"NiParticles", &Spray},
       {"NiParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
       {"NiPersistentSrcTextureRendererData", nullptr},
       {"NiPixelData", nullptr},
@@ -319,6 +323,7 @@ const std::map<std::string, Fill>& Fillers() {
        }},
       {"NiRenderTargetGroup", nullptr},
       {"NiRendererSpecificProperty", [](Scene& k) { Name(As<NiRendererSpecificProperty>(k)); }},
+      {"NiRotatingParticles", &Spray},
       {"NiRotatingParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
       {"NiScreenElements",
        [](Scene& k) {
