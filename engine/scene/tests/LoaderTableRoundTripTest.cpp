@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBSPNode.h"
@@ -211,7 +212,18 @@ using Fill = void (*)(Scene&);
 // tests build them that way.
 const std::map<std::string, Fill>& Fillers() {
   static const std::map<std::string, Fill> s_kFillers = {
-      {"NiAdditionalGeometryData", nullptr},
+      {"NiAdditionalGeometryData",
+       [](Scene& k) {
+         auto& kData = As<NiAdditionalGeometryData>(k);
+         // Its vertex count (0 here) is fixed at construction, and only the
+         // bytes of the streams' vertices are saved: the block is blank.
+         uint8_t aucBlock[24] = {};
+         ASSERT_TRUE(kData.SetDataBlockCount(1));
+         ASSERT_TRUE(kData.SetDataBlock(0, aucBlock, sizeof(aucBlock), true));
+         kData.SetDataStreamCount(1);
+         ASSERT_TRUE(kData.SetDataStream(0, 0, 0, NiAdditionalGeometryData::AGD_NITYPE_FLOAT3, 0, 12, 12));
+         ASSERT_TRUE(kData.SetKeep(0, true));
+       }},
       {"NiAlphaAccumulator",
        [](Scene& k) {
          As<NiAlphaAccumulator>(k).SetObserveNoSortHint(false);
