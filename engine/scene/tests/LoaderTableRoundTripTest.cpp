@@ -42,6 +42,7 @@
 #include "engine/scene/NiScreenGeometry.h"
 #include "engine/scene/NiScreenGeometryData.h"
 #include "engine/scene/NiScreenLODData.h"
+#include "engine/scene/NiScreenSpaceCamera.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiSkinData.h"
@@ -207,8 +208,8 @@ void Skin(Scene& kScene) {
 
 using Fill = void (*)(Scene&);
 
-// Names left at the state their create function gives (null filler) carry
-// their content in arrays only their full constructors set up; their own
+// Names left at the state their create function gives (null filler) take
+// content only through their full constructors, or none at all; their own
 // tests build them that way.
 const std::map<std::string, Fill>& Fillers() {
   static const std::map<std::string, Fill> s_kFillers = {
@@ -361,7 +362,7 @@ const std::map<std::string, Fill>& Fillers() {
          kLOD.SetProportion(1, 0.125f);
        }},
       {"NiScreenPolygon", nullptr},
-      {"NiScreenSpaceCamera", nullptr},
+      {"NiScreenSpaceCamera", [](Scene& k) { Place(As<NiScreenSpaceCamera>(k)); }},
       {"NiScreenTexture",
        [](Scene& k) {
          As<NiScreenTexture>(k).AddScreenRect(10, -4, 64, 32, 0, 16, NiColorA(1, 0.5f, 0, 1));
