@@ -333,7 +333,7 @@ void NiAdditionalGeometryData::SaveBlock(NiNIFStream& kStream, uint32_t uiIndex)
     // Bytes a description claims past the block are written as zeros, so
     // the file keeps its layout.
     std::vector<uint8_t> kData(uiBytes, 0);
-    if (pkBlock->m_pucDataBlock && kGroup.uiOffset < pkBlock->m_uiDataBlockSize) {
+    if (uiBytes && pkBlock->m_pucDataBlock && kGroup.uiOffset < pkBlock->m_uiDataBlockSize) {
       uint32_t uiHave = std::min(uiBytes, pkBlock->m_uiDataBlockSize - kGroup.uiOffset);
       std::memcpy(kData.data(), pkBlock->m_pucDataBlock + kGroup.uiOffset, uiHave);
     }

@@ -94,6 +94,7 @@ const Loader g_akLoaders[] = {
     {"NiAdditionalGeometryData", &Create<NiAdditionalGeometryData>},
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiAutoNormalParticles", &Create<NiParticles>},
     {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBillboardNode", &Create<NiBillboardNode>},
@@ -101,6 +102,7 @@ const Loader g_akLoaders[] = {
     {"NiBSPNode", &Create<NiBSPNode>},
     {"NiBooleanExtraData", &Create<NiBooleanExtraData>},
     {"NiCamera", &Create<NiCamera>},
+    {"NiClusterAccumulator", &Create<NiAlphaAccumulator>},
     {"NiCollisionSwitch", &Create<NiNode>},
     {"NiColorExtraData", &Create<NiColorExtraData>},
     {"NiDefaultAVObjectPalette", &Create<NiDefaultAVObjectPalette>},
@@ -124,6 +126,7 @@ const Loader g_akLoaders[] = {
     {"NiRangeLODData", &Create<NiRangeLODData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
+    {"NiRotatingParticles", &Create<NiParticles>},
     {"NiRotatingParticlesData", &NiParticlesData::CreateRotatingObject},
     {"NiScreenElements", &Create<NiScreenElements>},
     {"NiScreenElementsData", &Create<NiScreenElementsData>},
@@ -191,6 +194,12 @@ void NiMainLibraryInit() {
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
   NiFastSqrtTable = NiMakeSqrtMantissaTable();
   NiSelectTransformRoutines();
+}
+
+std::vector<const char*> NiMainLibraryLoaderNames() {
+  std::vector<const char*> kNames;
+  for (const Loader& kLoader : g_akLoaders) kNames.push_back(kLoader.pcName);
+  return kNames;
 }
 
 // Defaults hold names and engine memory: they go before the string table and

@@ -17,8 +17,8 @@ template <class Derived>
 class NiTTextsExtraData : public NiExtraData {
  public:
   NiTTextsExtraData() = default;
-  // Copies every text (a missing one stays none); a count of 0 or no texts
-  // leave no array.
+  // Copies every text (a missing or empty one is none); a count of 0 or no
+  // texts leave no array.
   NiTTextsExtraData(uint32_t uiSize, const char* const* ppcValues) { SetArray(uiSize, ppcValues); }
   ~NiTTextsExtraData() override { FreeTexts(); }
   NiTTextsExtraData(const NiTTextsExtraData&) = delete;
@@ -28,7 +28,7 @@ class NiTTextsExtraData : public NiExtraData {
   void SetArray(uint32_t uiSize, const char* const* ppcValues) {
     char** ppcCopy = nullptr;
     if (uiSize && ppcValues) ppcCopy = static_cast<char**>(NiMemAlloc(static_cast<size_t>(uiSize) * sizeof(char*)));
-    for (uint32_t i = 0; ppcCopy && i < uiSize; ++i) ppcCopy[i] = ppcValues[i] ? NiMemStrDup(ppcValues[i]) : nullptr;
+    for (uint32_t i = 0; ppcCopy && i < uiSize; ++i) ppcCopy[i] = CopyText(ppcValues[i]);
     FreeTexts();
     m_ppcValue = ppcCopy;
     m_uiSize = ppcCopy ? uiSize : 0;
@@ -39,7 +39,7 @@ class NiTTextsExtraData : public NiExtraData {
   bool SetValue(uint32_t uiIndex, const char* pcValue) {
     if (uiIndex >= m_uiSize) return false;
     NiMemFree(m_ppcValue[uiIndex]);
-    m_ppcValue[uiIndex] = pcValue && pcValue[0] ? NiMemStrDup(pcValue) : nullptr;
+    m_ppcValue[uiIndex] = CopyText(pcValue);
     return true;
   }
 
@@ -99,6 +99,8 @@ class NiTTextsExtraData : public NiExtraData {
   }
 
  private:
+  // An empty text is kept as none, the form a file gives it back in.
+  static char* CopyText(const char* pcText) { return pcText && pcText[0] ? NiMemStrDup(pcText) : nullptr; }
   void FreeTexts() {
     for (uint32_t i = 0; m_ppcValue && i < m_uiSize; ++i) NiMemFree(m_ppcValue[i]);
     NiMemFree(m_ppcValue);

@@ -73,6 +73,35 @@ TEST(NiCullingProcess, CollectsWhatIsInsideOrAcrossTheFrustum) {
   EXPECT_EQ(kVisible.GetCount(), 5u);
 }
 
+// The frustum goes with the camera's world frame and the spheres with their
+// parents' scale: a camera at (0,50,0) turned to look down -y, a root at
+// (0,10,0) with scale 2 over balls of radius 1 (2 in the world).
+TEST(NiCullingProcess, TheFrustumFollowsTheCameraAndBoundsTheirParents) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetTranslate(NiPoint3(0, 10, 0));
+  spRoot->SetScale(2.0f);
+  spRoot->AttachChild(Ball("ahead", NiPoint3(0, 0, 0), 1));               // 40 ahead
+  spRoot->AttachChild(Ball("aside", NiPoint3(0, 0, 25), 1));              // 50 aside at 40
+  spRoot->AttachChild(Ball("behind", NiPoint3(0, 25, 0), 1));             // 10 behind
+  spRoot->AttachChild(Ball("across far", NiPoint3(0, -30.5f, 0), 1));     // 101 ahead
+  spRoot->AttachChild(Ball("beyond far", NiPoint3(0, -32, 0), 1));        // 104 ahead
+  spRoot->AttachChild(Ball("where it looked", NiPoint3(15, 20, 0), 1));  // (30,50,0)
+  spRoot->Update(0.0f);
+
+  NiPointer<NiCamera> spCamera = Camera();
+  NiMatrix3 kTurn;
+  kTurn.SetRotationAboutZ(NI_HALF_PI);
+  spCamera->SetRotate(kTurn);
+  spCamera->SetTranslate(NiPoint3(0, 50, 0));
+  spCamera->Update(0.0f);
+  ASSERT_TRUE(PointNear(spCamera->GetWorldDirection(), {0, -1, 0}, 1e-6f));
+
+  NiVisibleArray kVisible;
+  NiCullingProcess kProcess(&kVisible);
+  kProcess.Process(spCamera, spRoot, nullptr);
+  EXPECT_EQ(Names(kVisible), (std::vector<std::string>{"ahead", "across far"}));
+}
+
 TEST(NiCullingProcess, PlanesPassedWhollyAreNotTestedBelow) {
   NiPointer<NiNode> spRoot = new NiNode, spNear = new NiNode;
   // Touching the near plane from inside (distance equal to the radius).

@@ -10,7 +10,9 @@
 #include "engine/scene/NiColorExtraData.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiFloatsExtraData.h"
+#include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiIntegersExtraData.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiStringsExtraData.h"
 #include "engine/scene/NiSwitchStringExtraData.h"
@@ -212,6 +214,11 @@ TEST(NiExtraDataKinds, ArrayElementsAreBoundChecked) {
   EXPECT_FALSE(kTexts.SetValue(3, "x"));
   EXPECT_TRUE(kTexts.SetValue(0, ""));
   EXPECT_EQ(kTexts.GetValue(0), nullptr);
+  // An empty text in a new array is none too, as a file gives it back.
+  const char* const apcEmpty[] = {"", "x"};
+  NiPointer<NiStringsExtraData> spWithEmpty = new NiStringsExtraData(2, apcEmpty);
+  EXPECT_EQ(spWithEmpty->GetValue(0), nullptr);
+  pixeltest::RoundTrip<NiStringsExtraData>(spWithEmpty);
   EXPECT_EQ(scenetest::SaveStep(kTexts),
             Join({scenetest::ExtraDataFields(CURRENT), U32s({3, 0, 0}), Text("blue")}));
 }
@@ -303,6 +310,30 @@ TEST(NiSCMExtraData, StaysWithItsOwnerOnlyAtRunTime) {
   auto* pkClone = static_cast<scenetest::Named*>(static_cast<NiObject*>(spClone));
   EXPECT_EQ(pkClone->GetExtraData("__cache"), nullptr);
   EXPECT_NE(pkClone->GetExtraData("kept"), nullptr);
+}
+
+// The cache is left out of a file and the owner's other extra data keep
+// their order: the file is the one of the owner without the cache.
+TEST(NiSCMExtraData, AFileHoldsTheOwnerWithoutIt) {
+  NiPointer<NiNode> spOwner = new NiNode;
+  auto* pkCount = new NiIntegerExtraData;
+  pkCount->SetValue(3);
+  ASSERT_TRUE(spOwner->AddExtraData("count", pkCount));
+  ASSERT_TRUE(spOwner->AddExtraData(new NiSCMExtraData("__cache", 2, 1)));
+  ASSERT_TRUE(spOwner->AddExtraData("weight", new NiFloatExtraData(0.5f)));
+
+  vtest::Bytes kFile = pixeltest::SaveSingle(spOwner);
+  NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
+  auto* pkLoaded = NiDynamicCast<NiNode>(static_cast<NiObject*>(spLoaded));
+  ASSERT_NE(pkLoaded, nullptr);
+  ASSERT_EQ(pkLoaded->GetExtraDataSize(), 2u);
+  EXPECT_STREQ(pkLoaded->GetExtraDataAt(0)->GetName(), "count");
+  EXPECT_STREQ(pkLoaded->GetExtraDataAt(1)->GetName(), "weight");
+  EXPECT_EQ(pkLoaded->GetExtraData("__cache"), nullptr);
+  EXPECT_TRUE(pkLoaded->IsEqual(spOwner));
+
+  ASSERT_TRUE(spOwner->RemoveExtraData("__cache"));
+  EXPECT_EQ(pixeltest::SaveSingle(spOwner), kFile);
 }
 
 }  // namespace

@@ -69,6 +69,22 @@ TEST(NiNode, WorldTransformsComposeDownTheTree) {
   EXPECT_TRUE(PointNear(spLeaf->GetWorldTranslate(), {12, -6, 0}, 1e-5f));
   EXPECT_EQ(spLeaf->GetWorldScale(), 6.0f);
   EXPECT_TRUE(MatrixNear(spLeaf->GetWorldRotate(), kTurn, 0.0f));
+
+  // Bounds go the same way: the leaf's centre (1,0,0) lands at
+  // (12,-6,0) + 6 R (1,0,0), its radius scaled by 6; a second leaf at
+  // (10,0,0) + 2 (1,-2,0) with radius 2 x 0.5. The root's sphere reaches
+  // from y = -15 to y = -3.
+  spLeaf->m_kModelBound = NiBound{{1, 0, 0}, 0.5f};
+  NiPointer<Leaf> spFoot = MakeLeaf("foot", 0.5f);
+  spFoot->SetTranslate(NiPoint3(1, -2, 0));
+  spRoot->AttachChild(spFoot);
+  spRoot->Update(0.0f);
+  EXPECT_TRUE(PointNear(spLeaf->GetWorldBound().m_kCenter, {12, -12, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spLeaf->GetWorldBound().m_fRadius, 3.0f);
+  EXPECT_TRUE(PointNear(spChild->GetWorldBound().m_kCenter, {12, -12, 0}, 1e-5f));
+  EXPECT_EQ(spFoot->GetWorldBound(), (NiBound{{12, -4, 0}, 1.0f}));
+  EXPECT_TRUE(PointNear(spRoot->GetWorldBound().m_kCenter, {12, -9, 0}, 1e-5f));
+  EXPECT_FLOAT_EQ(spRoot->GetWorldBound().m_fRadius, 6.0f);
 }
 
 TEST(NiNode, BoundsMergeUpToTheRoot) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiIntegerExtraData.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 
 namespace {
 
@@ -159,6 +161,49 @@ TEST(NiTimeSyncController, SavesOnlyTheControllersAfterIt) {
   EXPECT_TRUE(spSync->RegisterForSave(kStream));
   EXPECT_EQ(kStream.GetLinkIDFromObject(spSync), NiNIFStream::NULL_LINKID);
   EXPECT_NE(kStream.GetLinkIDFromObject(spTicker), NiNIFStream::NULL_LINKID);
+}
+
+// Wherever the time-sync controller stands in the chain, the file holds
+// the other controllers in their order, as if it had never been attached;
+// the update-time record it left on its target is ordinary extra data.
+TEST(NiTimeSyncController, AFileLeavesItOutOfTheChainAndKeepsTheOthers) {
+  pixeltest::ScopedLoader kTickers("Ticker", []() -> NiObject* { return new scenetest::Ticker; });
+  // The time-sync controller's place among three others: head to tail.
+  for (uint32_t uiPosition = 0; uiPosition <= 3; ++uiPosition) {
+    SCOPED_TRACE(uiPosition);
+    NiPointer<NiTriShape> spShape = new NiTriShape(new NiTriShapeData);
+    NiPointer<NiTimeSyncController> spSync = new NiTimeSyncController;
+    // Each controller attached goes to the head of the chain.
+    for (uint32_t i = 4; i-- > 0;) {
+      if (i < 3) {
+        auto* pkTicker = new scenetest::Ticker;
+        pkTicker->SetFrequency(static_cast<float>(i + 2));
+        pkTicker->SetTarget(spShape);
+      }
+      if (i == uiPosition) spSync->SetTarget(spShape);
+    }
+    ASSERT_EQ(NiTimeController::CountChain(spShape->GetControllers()), 4u);
+    uint32_t uiFound = 0;
+    for (NiTimeController* pkWalk = spShape->GetControllers(); pkWalk != spSync; pkWalk = pkWalk->GetNext()) ++uiFound;
+    ASSERT_EQ(uiFound, uiPosition);
+
+    vtest::Bytes kWithSync = pixeltest::SaveSingle(spShape);
+    NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kWithSync);
+    auto* pkLoaded = NiDynamicCast<NiTriShape>(static_cast<NiObject*>(spLoaded));
+    ASSERT_NE(pkLoaded, nullptr);
+    std::vector<float> kFrequencies;
+    for (NiTimeController* pkWalk = pkLoaded->GetControllers(); pkWalk; pkWalk = pkWalk->GetNext()) {
+      EXPECT_EQ(NiDynamicCast<NiTimeSyncController>(pkWalk), nullptr);
+      EXPECT_EQ(pkWalk->GetTarget(), pkLoaded);
+      kFrequencies.push_back(pkWalk->GetFrequency());
+    }
+    EXPECT_EQ(kFrequencies, (std::vector<float>{2.0f, 3.0f, 4.0f}));
+    EXPECT_NE(NiDynamicCast<NiFloatExtraData>(pkLoaded->GetExtraData(UpdateTimeName())), nullptr);
+
+    spShape->RemoveController(spSync);
+    EXPECT_TRUE(pkLoaded->IsEqual(spShape));
+    EXPECT_EQ(pixeltest::SaveSingle(spShape), kWithSync);
+  }
 }
 
 TEST(NiTimeSyncController, ClonesCompareAndDebugAsTheirBase) {

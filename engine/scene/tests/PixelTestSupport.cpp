@@ -146,7 +146,7 @@ NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes) {
   return LoadSingle(kBytes, kStream);
 }
 
-vtest::Bytes SaveObjects(std::initializer_list<NiObject*> kObjects) {
+vtest::Bytes SaveObjects(const std::vector<NiObject*>& kObjects) {
   NiNIFStream kStream;
   for (NiObject* pkObject : kObjects) kStream.InsertObject(pkObject);
   char* pcBuffer = nullptr;

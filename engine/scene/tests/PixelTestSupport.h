@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ vtest::Bytes SceneFixture(const std::string& kName);
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream);
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes);
 // A whole file with the given top-level objects.
-vtest::Bytes SaveObjects(std::initializer_list<NiObject*> kObjects);
+vtest::Bytes SaveObjects(const std::vector<NiObject*>& kObjects);
 inline vtest::Bytes SaveSingle(NiObject* pkObject) { return SaveObjects({pkObject}); }
 
 // Saves, loads, saves again: the reloaded object equals the original and
