@@ -110,8 +110,10 @@ bool NiTriStripsData::CheckLengths(NiNIFStream& kStream) const {
 }
 
 void NiTriStripsData::LoadFromStream(NiNIFStream& kStream) {
-  NiTriBasedGeomData::LoadFromStream(kStream);
+  // Strips loaded into again go back to their group before the base step
+  // can change it.
   ReplaceStrips(0, nullptr, nullptr);
+  NiTriBasedGeomData::LoadFromStream(kStream);
   kStream.ReadValue(m_usStrips);
   if (m_usStrips == 0) return;
   if (!LoadShortArray(kStream, m_pusStripLengths, m_usStrips, GROUP_LENGTHS)) return;

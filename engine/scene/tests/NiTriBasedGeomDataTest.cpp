@@ -517,4 +517,28 @@ TEST(NiTriStripsDataStream, StripArraysComeFromTheGroup) {
   spData = nullptr;  // the last array takes the group with it
 }
 
+TEST(NiTriStripsDataStream, LoadingAgainGivesGroupArraysBackToTheirGroup) {
+  const vtest::Bytes kPlain = Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
+  vtest::Bytes kGrouped = kPlain;
+  kGrouped[0] = 1;  // group 1
+  NiPointer<NiTriStripsData> spSizer = LoadedFrom<NiTriStripsData>(kPlain);
+  NiPointer<NiTriStripsData> spData = new NiTriStripsData;
+  {
+    scenetest::GroupStream kStream(new NiBlockGroup(spSizer->BlockSize()));
+    kStream.SetFileVersion(scenetest::CURRENT);
+    NiMemoryStream kIn(kGrouped.data(), static_cast<unsigned int>(kGrouped.size()));
+    kStream.SetInputStream(&kIn);
+    spData->LoadFromStream(kStream);
+    spData->LinkFromStream(kStream);
+    ASSERT_FALSE(kStream.LoadFailed()) << kStream.GetLastErrorMessage();
+    kStream.SetInputStream(nullptr);
+  }
+  // A second load into the same object, outside any group: the carved arrays
+  // must go back to the group they came from, never to the heap.
+  bool bFailed = true;
+  EXPECT_EQ(scenetest::LoadSteps(*spData, scenetest::CURRENT, kPlain, &bFailed), kPlain.size());
+  EXPECT_FALSE(bFailed);
+  EXPECT_TRUE(spData->IsEqual(spSizer));
+}
+
 }  // namespace
