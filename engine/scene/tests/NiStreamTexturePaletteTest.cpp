@@ -76,6 +76,24 @@ TEST(NiStreamTexturePalette, SearchesLoadedSourceTexturesIgnoringCase) {
   EXPECT_EQ(spPalette->GetTexture("palette_rock.dds", nullptr), nullptr);
 }
 
+TEST(NiStreamTexturePalette, AFoundTextureIsHeldAndOneNoLongerHeldIsPassedOver) {
+  NiPointer<NiStreamTexturePalette> spPalette = new NiStreamTexturePalette;
+  NiPointer<NiSourceTexture> spRock = FileTexture("held_rock.dds");
+  {
+    NiPointer<NiTexture> spFound = spPalette->GetTexture("held_rock.dds", nullptr);
+    EXPECT_EQ(spFound, spRock);
+    EXPECT_EQ(spRock->GetRefCount(), 2u);
+  }
+  EXPECT_EQ(spRock->GetRefCount(), 1u);
+  // Listed but with no reference left (as while it is being deleted): a
+  // search must not take one, which would revive it.
+  auto* pkUnheld = new NiSourceTexture;
+  pkUnheld->SetFilename("unheld_rock.dds");
+  EXPECT_EQ(spPalette->GetTexture("unheld_rock.dds", nullptr), nullptr);
+  EXPECT_EQ(pkUnheld->GetRefCount(), 0u);
+  delete pkUnheld;
+}
+
 TEST(NiStreamTexturePalette, TheStreamForwardsToItsPalette) {
   NiNIFStream kStream;
   NiPointer<NiSourceTexture> spTexture = new NiSourceTexture;
