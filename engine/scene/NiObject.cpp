@@ -6,6 +6,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
+#include "engine/system/NiMemory.h"
 
 NiImplementRootTypeRecord(NiObject);
 
@@ -46,6 +47,17 @@ void NiObject::ProcessClone(NiCloneContext& kContext) { kContext.MarkProcessed(t
 NiObject* NiObject::Clone() {
   NiCloneContext kContext;
   return Clone(kContext);
+}
+
+NiPointer<NiObject> NiObject::CloneByStreaming() {
+  NiNIFStream kStream;
+  kStream.InsertObject(this);
+  char* pcBuffer = nullptr;
+  uint32_t uiSize = 0;
+  bool bSaved = kStream.Save(pcBuffer, uiSize);
+  bool bLoaded = bSaved && kStream.Load(pcBuffer, uiSize);
+  NiMemFree(pcBuffer);
+  return bLoaded && kStream.GetObjectCount() ? kStream.GetObjectAt(0) : nullptr;
 }
 
 NiObject* NiObject::Clone(NiCloneContext& kContext) {

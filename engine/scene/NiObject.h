@@ -6,6 +6,7 @@
 
 #include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiTypeRecord.h"
+#include "engine/system/NiPointer.h"
 
 class NiCloneContext;
 class NiDebugStringArray;
@@ -41,6 +42,9 @@ class NiObject : public NiRefObject {
   NiObject* Clone(NiCloneContext& kContext);
   // The copy already made for this object in the context, else a new one.
   NiObject* GetOrCreateClone(NiCloneContext& kContext);
+  // Copy through a scene file in memory: everything the object saves, and
+  // nothing it does not; null when the save or the load fails.
+  NiPointer<NiObject> CloneByStreaming();
 
   static void SetCloneCopyMode(uint32_t uiMode) { ms_uiCloneCopyMode = uiMode; }
   static uint32_t GetCloneCopyMode() { return ms_uiCloneCopyMode; }

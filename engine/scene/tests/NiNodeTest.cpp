@@ -417,6 +417,27 @@ TEST(NiNode, CloneSharesPropertiesOnceAndKeepsSlots) {
   EXPECT_FALSE(spExact->IsEqual(spRoot));
 }
 
+TEST(NiNode, CloneByStreamingCopiesWhatTheFileHolds) {
+  NiPointer<NiNode> spRoot = Node("Root");
+  NiPointer<NiNode> spChild = Node("Child");
+  spChild->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  spRoot->AttachChild(spChild);
+  spRoot->SetAt(2, Node("Third"));
+  NiPointer<NiObject> spCopy = spRoot->CloneByStreaming();
+  ASSERT_NE(spCopy, nullptr);
+  ASSERT_NE(spCopy, spRoot);
+  EXPECT_TRUE(spCopy->IsEqual(spRoot));
+  auto* pkCopy = NiDynamicCast<NiNode>(static_cast<NiObject*>(spCopy));
+  ASSERT_NE(pkCopy, nullptr);
+  ASSERT_EQ(pkCopy->GetArrayCount(), 3u);
+  EXPECT_NE(pkCopy->GetAt(0), spChild);
+  EXPECT_EQ(pkCopy->GetAt(0)->GetParent(), pkCopy);
+  EXPECT_EQ(pkCopy->GetAt(1), nullptr);
+  // Nothing of the copy is shared with the source, names included.
+  EXPECT_STREQ(pkCopy->GetName(), "Root");
+  EXPECT_EQ(spRoot->GetRefCount(), 1u);
+}
+
 TEST(NiAVObject, CollisionObjectFollowsTheWorldTransform) {
   NiPointer<Leaf> spLeaf = MakeLeaf();
   NiPointer<Collider> spFirst(new Collider), spSecond(new Collider);
