@@ -53,6 +53,7 @@
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSortAdjustNode.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiSpotLight.h"
@@ -148,6 +149,7 @@ const Loader g_akLoaders[] = {
     {"NiSkinInstance", &Create<NiSkinInstance>},
     {"NiSkinPartition", &Create<NiSkinPartition>},
     {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
+    {"NiSourceCubeMap", &Create<NiSourceCubeMap>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiSpotLight", &Create<NiSpotLight>},

@@ -51,6 +51,7 @@
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSortAdjustNode.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiSpotLight.h"
@@ -401,6 +402,15 @@ const std::map<std::string, Fill>& Fillers() {
        [](Scene& k) {
          Group(As<NiSortAdjustNode>(k));
          As<NiSortAdjustNode>(k).SetSortingMode(1);
+       }},
+      {"NiSourceCubeMap",
+       [](Scene& k) {
+         auto& kCubeMap = As<NiSourceCubeMap>(k);
+         Name(kCubeMap);
+         kCubeMap.SetFilename("textures\\sky.dds");
+         NiTexture::FormatPrefs kPrefs;
+         kPrefs.m_eAlphaFmt = 1;
+         kCubeMap.SetFormatPreferences(kPrefs);
        }},
       {"NiSourceTexture",
        [](Scene& k) {
