@@ -19,16 +19,7 @@ namespace {
 constexpr uint32_t FACES = NiSourceCubeMap::FACE_COUNT;
 constexpr uint32_t V10_3_0_5 = 0x0A030005;
 
-// A renderer that makes cube-map data or refuses to, and counts the asks.
-class CubeRenderer : public scenetest::TestRenderer {
- public:
-  bool CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) override {
-    m_kAsked.push_back(pkCubeMap);
-    return m_bAccept;
-  }
-  bool m_bAccept = true;
-  std::vector<NiSourceCubeMap*> m_kAsked;
-};
+using CubeRenderer = scenetest::CubeMapRenderer;
 
 // Reads "files" from a table of images by path; the hook makes exactly
 // those paths exist.
@@ -152,7 +143,7 @@ TEST(NiSourceCubeMap, TheRendererGivenMustMakeTheDeviceData) {
   spRenderer->m_bAccept = true;
   NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create(spCube, spRenderer, Prefs());
   ASSERT_NE(spCubeMap, nullptr);
-  EXPECT_EQ(spRenderer->m_kAsked.back(), spCubeMap);
+  EXPECT_EQ(spRenderer->m_kAsked.back(), static_cast<NiTexture*>(spCubeMap));
 
   // Later requests go to the current renderer; none at all is no failure.
   spRenderer->m_bAccept = false;
