@@ -3,6 +3,7 @@
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiBackToFrontAccumulator.h"
 #include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBatchTransform.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiColorExtraData.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
+#include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFloatExtraData.h"
@@ -32,6 +34,7 @@
 #include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiProperty.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiRenderTargetGroup.h"
@@ -50,8 +53,10 @@
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSortAdjustNode.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiSpotLight.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiStringsExtraData.h"
@@ -94,6 +99,7 @@ const Loader g_akLoaders[] = {
     {"NiAdditionalGeometryData", &Create<NiAdditionalGeometryData>},
     {"NiAlphaAccumulator", &Create<NiAlphaAccumulator>},
     {"NiAlphaProperty", &Create<NiAlphaProperty>},
+    {"NiAmbientLight", &Create<NiAmbientLight>},
     {"NiAutoNormalParticles", &Create<NiParticles>},
     {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
     {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
@@ -106,6 +112,7 @@ const Loader g_akLoaders[] = {
     {"NiCollisionSwitch", &Create<NiNode>},
     {"NiColorExtraData", &Create<NiColorExtraData>},
     {"NiDefaultAVObjectPalette", &Create<NiDefaultAVObjectPalette>},
+    {"NiDirectionalLight", &Create<NiDirectionalLight>},
     {"NiDitherProperty", &Create<NiDitherProperty>},
     {"NiExtraData", &Create<NiExtraData>},
     {"NiFloatExtraData", &Create<NiFloatExtraData>},
@@ -123,6 +130,7 @@ const Loader g_akLoaders[] = {
     {"NiParticlesData", &NiParticlesData::CreateObject},
     {"NiPersistentSrcTextureRendererData", &Create<NiPersistentSrcTextureRendererData>},
     {"NiPixelData", &Create<NiPixelData>},
+    {"NiPointLight", &Create<NiPointLight>},
     {"NiRangeLODData", &Create<NiRangeLODData>},
     {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
@@ -141,8 +149,10 @@ const Loader g_akLoaders[] = {
     {"NiSkinInstance", &Create<NiSkinInstance>},
     {"NiSkinPartition", &Create<NiSkinPartition>},
     {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
+    {"NiSourceCubeMap", &Create<NiSourceCubeMap>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
+    {"NiSpotLight", &Create<NiSpotLight>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
     {"NiStringExtraData", &Create<NiStringExtraData>},
     {"NiStringsExtraData", &Create<NiStringsExtraData>},

@@ -6,12 +6,6 @@
 
 NiImplementTypeRecord(NiRenderedTexture, NiTexture);
 
-namespace {
-
-bool IsPowerOfTwo(uint32_t uiValue) { return uiValue != 0 && (uiValue & (uiValue - 1)) == 0; }
-
-}  // namespace
-
 bool NiRenderedTexture::SizeAllowed(uint32_t uiWidth, uint32_t uiHeight, const NiRenderer* pkRenderer) {
   constexpr uint32_t NONPOW2_CAPS = NiRenderer::CAPS_NONPOW2_TEXT | NiRenderer::CAPS_NONPOW2_CONDITIONAL_TEXT;
   return (IsPowerOfTwo(uiWidth) && IsPowerOfTwo(uiHeight)) || (pkRenderer->GetFlags() & NONPOW2_CAPS) != 0;

@@ -27,9 +27,12 @@ class NiRenderedTexture : public NiTexture {
 
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
- private:
+ protected:
   NiRenderedTexture() = default;
 
+  static bool IsPowerOfTwo(uint32_t uiValue) { return uiValue != 0 && (uiValue & (uiValue - 1)) == 0; }
+
+ private:
   static bool SizeAllowed(uint32_t uiWidth, uint32_t uiHeight, const NiRenderer* pkRenderer);
   static NiRenderedTexture* Upload(NiRenderedTexture* pkTexture, NiRenderer* pkRenderer, uint32_t uiFlags);
 

@@ -28,12 +28,14 @@ class NiPixelFormatDesc;
 class NiPoint3;
 class NiProperty;
 class NiPropertyState;
+class NiRenderedCubeMap;
 class NiRenderedTexture;
 class NiRenderTargetGroup;
 class NiScreenElements;
 class NiScreenTexture;
 class NiSkinInstance;
 class NiSkinPartition;
+class NiSourceCubeMap;
 class NiSourceTexture;
 class NiTriShape;
 class NiTriStrips;
@@ -123,6 +125,9 @@ class NiRenderer : public NiObject {
   virtual void SetSecondMaterial(NiMaterial* pkMaterial);
   virtual bool CreateSourceTextureData(NiSourceTexture* pkTexture) = 0;
   virtual bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) = 0;
+  // Device data for the six faces; a renderer without cube maps makes none.
+  virtual bool CreateSourceCubeMapRendererData(NiSourceCubeMap*) { return false; }
+  virtual bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap*) { return false; }
   // Told of every palette made with entries or loaded; nothing by default.
   virtual void CreatePaletteRendererData(NiPalette*) {}
   // Device data of the format and multisample preference for the buffer.

@@ -72,18 +72,22 @@ uint32_t NiSourceTexture::GetHeight() const {
   return m_spSrcPixelData ? m_spSrcPixelData->GetHeight(0) : 0;
 }
 
+NiFixedString NiSourceTexture::UnifiedFileName(const char* pcFilename) {
+  char acName[NiFileSearchPath::MAX_PATH_LENGTH];
+  const size_t stLength = strnlen(pcFilename, sizeof(acName) - 1);
+  std::memcpy(acName, pcFilename, stLength);
+  acName[stLength] = 0;
+  NiPath::UnifySeparators(acName);
+  return NiFixedString(acName);
+}
+
 void NiSourceTexture::SetFilename(const char* pcFilename) {
   if (!pcFilename) {
     m_kFilename = nullptr;
     m_kPlatformFilename = nullptr;
     return;
   }
-  char acName[NiFileSearchPath::MAX_PATH_LENGTH];
-  const size_t stLength = strnlen(pcFilename, sizeof(acName) - 1);
-  std::memcpy(acName, pcFilename, stLength);
-  acName[stLength] = 0;
-  NiPath::UnifySeparators(acName);
-  m_kFilename = acName;
+  m_kFilename = UnifiedFileName(pcFilename);
   NiBaseImageConverter::ResolveTextureFileName(m_kFilename, m_kPlatformFilename);
 }
 

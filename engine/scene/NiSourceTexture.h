@@ -72,6 +72,12 @@ class NiSourceTexture : public NiTexture {
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
+ protected:
+  void SetSourcePixelData(NiPixelData* pkPixelData) { m_spSrcPixelData = pkPixelData; }
+  // The name with one kind of separator, cut to the longest path.
+  static NiFixedString UnifiedFileName(const char* pcFilename);
+  void ReadFormatPrefs(NiNIFStream& kStream);
+
  private:
   // A null texture when the renderer data cannot be made.
   static NiSourceTexture* Upload(NiSourceTexture* pkTexture);
@@ -83,7 +89,6 @@ class NiSourceTexture : public NiTexture {
   // replaces this texture; otherwise the first that exists becomes the file
   // name and this texture is known under it.
   void FindExternalFile(NiNIFStream& kStream);
-  void ReadFormatPrefs(NiNIFStream& kStream);
 
   static bool ms_bDestroyAppData;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiBSPNode.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiBinaryExtraData.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiColorExtraData.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
+#include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiFloatsExtraData.h"
@@ -35,6 +37,7 @@
 #include "engine/scene/NiPalette.h"
 #include "engine/scene/NiParticles.h"
 #include "engine/scene/NiParticlesData.h"
+#include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiScreenElements.h"
@@ -48,8 +51,10 @@
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSortAdjustNode.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiSpotLight.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiStringsExtraData.h"
@@ -101,6 +106,22 @@ void Place(NiAVObject& kObject) {
   kObject.SetTranslate(NiPoint3(1, -2, 3));
   kObject.SetScale(2.0f);
   kObject.SetAppCulled(true);
+}
+
+void Lit(NiLight& kLight) {
+  Place(kLight);
+  kLight.SetSwitch(false);
+  kLight.SetDimmer(0.5f);
+  kLight.SetAmbientColor(NiColor(0.1f, 0.2f, 0.3f));
+  kLight.SetDiffuseColor(NiColor(0.4f, 0.5f, 0.6f));
+  kLight.SetSpecularColor(NiColor(0.7f, 0.8f, 0.9f));
+}
+
+void Fade(NiPointLight& kLight) {
+  Lit(kLight);
+  kLight.SetConstantAttenuation(0.25f);
+  kLight.SetLinearAttenuation(0.5f);
+  kLight.SetQuadraticAttenuation(0.125f);
 }
 
 void Group(NiNode& kNode) {
@@ -239,6 +260,7 @@ const std::map<std::string, Fill>& Fillers() {
          kAlpha.SetAlphaTesting(true);
          kAlpha.SetTestRef(128);
        }},
+      {"NiAmbientLight", [](Scene& k) { Lit(As<NiAmbientLight>(k)); }},
       {"NiAutoNormalParticles", &Spray},
       {"NiAutoNormalParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
       {"NiBackToFrontAccumulator", nullptr},
@@ -272,6 +294,7 @@ const std::map<std::string, Fill>& Fillers() {
          kPalette.SetAVObject("root", spRoot);
          k.m_kCompanions.push_back(static_cast<NiObject*>(spRoot));
        }},
+      {"NiDirectionalLight", [](Scene& k) { Lit(As<NiDirectionalLight>(k)); }},
       {"NiDitherProperty", [](Scene& k) { As<NiDitherProperty>(k).SetDither(true); }},
       {"NiExtraData", [](Scene& k) { As<NiExtraData>(k).SetName("plain"); }},
       {"NiFloatExtraData", [](Scene& k) { As<NiFloatExtraData>(k).SetValue(-2.5f); }},
@@ -326,6 +349,7 @@ const std::map<std::string, Fill>& Fillers() {
       {"NiParticlesData", [](Scene& k) { Sparks(As<NiParticlesData>(k)); }},
       {"NiPersistentSrcTextureRendererData", nullptr},
       {"NiPixelData", nullptr},
+      {"NiPointLight", [](Scene& k) { Fade(As<NiPointLight>(k)); }},
       {"NiRangeLODData",
        [](Scene& k) {
          auto& kRanges = As<NiRangeLODData>(k);
@@ -379,6 +403,15 @@ const std::map<std::string, Fill>& Fillers() {
          Group(As<NiSortAdjustNode>(k));
          As<NiSortAdjustNode>(k).SetSortingMode(1);
        }},
+      {"NiSourceCubeMap",
+       [](Scene& k) {
+         auto& kCubeMap = As<NiSourceCubeMap>(k);
+         Name(kCubeMap);
+         kCubeMap.SetFilename("textures\\sky.dds");
+         NiTexture::FormatPrefs kPrefs;
+         kPrefs.m_eAlphaFmt = 1;
+         kCubeMap.SetFormatPreferences(kPrefs);
+       }},
       {"NiSourceTexture",
        [](Scene& k) {
          Name(As<NiSourceTexture>(k));
@@ -386,6 +419,14 @@ const std::map<std::string, Fill>& Fillers() {
          As<NiSourceTexture>(k).SetStatic(false);
        }},
       {"NiSpecularProperty", [](Scene& k) { As<NiSpecularProperty>(k).SetSpecular(true); }},
+      {"NiSpotLight",
+       [](Scene& k) {
+         auto& kSpot = As<NiSpotLight>(k);
+         Fade(kSpot);
+         kSpot.SetSpotAngle(0.75f);
+         kSpot.SetInnerSpotAngle(0.5f);
+         kSpot.SetSpotExponent(2.0f);
+       }},
       {"NiStencilProperty",
        [](Scene& k) {
          auto& kStencil = As<NiStencilProperty>(k);

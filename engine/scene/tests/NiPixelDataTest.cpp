@@ -12,6 +12,7 @@
 namespace {
 
 using F = NiPixelFormatDesc;
+using pixeltest::FormatBlock;
 using pixeltest::NifFile;
 using pixeltest::V10_2_0_0;
 using pixeltest::V10_3_0_3;
@@ -159,23 +160,6 @@ struct BlockShape {
   uint32_t uiFaces = 1;
   uint32_t uiPixelBytes = 16;
 };
-
-vtest::Bytes FormatBlock(const F& kFormat) {
-  vtest::Bytes kOut;
-  vtest::PutU32(kOut, kFormat.GetKind());
-  kOut.push_back(kFormat.GetBitsPerPixel());
-  vtest::PutU32(kOut, kFormat.GetRendererFormat());
-  vtest::PutU32(kOut, kFormat.GetRendererExtra());
-  kOut.push_back(kFormat.GetFlags());
-  vtest::PutU32(kOut, kFormat.GetLayout());
-  for (uint32_t i = 0; i < F::SLOT_COUNT; ++i) {
-    vtest::PutU32(kOut, kFormat.GetSlot(i).m_eChannel);
-    vtest::PutU32(kOut, kFormat.GetSlot(i).m_eRepresentation);
-    kOut.push_back(kFormat.GetSlot(i).m_ucBits);
-    kOut.push_back(kFormat.GetSlot(i).m_ucFlag);
-  }
-  return kOut;
-}
 
 vtest::Bytes PixelBlock(const BlockShape& kShape, const vtest::Bytes& kFormatBlock, bool bFaces = true) {
   vtest::Bytes kOut = kFormatBlock;

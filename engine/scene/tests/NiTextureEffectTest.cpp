@@ -243,18 +243,9 @@ TEST(NiTextureEffect, DebugLinesNameEveryMode) {
 constexpr uint32_t V4_1_0_15 = 0x0401000F;
 constexpr uint32_t V10_3_0_3 = 0x0A030003;
 
-// What the dynamic-effect base reads for a default effect: switched on, no
-// unaffected nodes, where the version has them.
-vtest::Bytes EffectFields(uint32_t uiVersion) {
-  vtest::Bytes kBytes = scenetest::AVObjectFields(uiVersion);
-  if (uiVersion >= 0x0A010066) kBytes.push_back(1);
-  if (uiVersion >= 0x0A00010E) vtest::PutU32(kBytes, 0);
-  return kBytes;
-}
-
 // The block of FullEffect without a texture, up to the plane.
 vtest::Bytes FullEffectBlock(uint32_t uiVersion) {
-  vtest::Bytes kBytes = EffectFields(uiVersion);
+  vtest::Bytes kBytes = scenetest::DynamicEffectFields(uiVersion);
   for (float f : {2.0f, 0.0f, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, 0.0f, 4.0f}) PutF32(kBytes, f);  // projection
   for (float f : {1.0f, 2.0f, 3.0f}) PutF32(kBytes, f);                                      // translation
   vtest::PutU32(kBytes, 2);           // filter: trilinear

@@ -132,6 +132,23 @@ vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, c
   return kOut;
 }
 
+vtest::Bytes FormatBlock(const NiPixelFormatDesc& kFormat) {
+  vtest::Bytes kOut;
+  vtest::PutU32(kOut, kFormat.GetKind());
+  kOut.push_back(kFormat.GetBitsPerPixel());
+  vtest::PutU32(kOut, kFormat.GetRendererFormat());
+  vtest::PutU32(kOut, kFormat.GetRendererExtra());
+  kOut.push_back(kFormat.GetFlags());
+  vtest::PutU32(kOut, kFormat.GetLayout());
+  for (uint32_t i = 0; i < NiPixelFormatDesc::SLOT_COUNT; ++i) {
+    vtest::PutU32(kOut, kFormat.GetSlot(i).m_eChannel);
+    vtest::PutU32(kOut, kFormat.GetSlot(i).m_eRepresentation);
+    kOut.push_back(kFormat.GetSlot(i).m_ucBits);
+    kOut.push_back(kFormat.GetSlot(i).m_ucFlag);
+  }
+  return kOut;
+}
+
 vtest::Bytes SceneFixture(const std::string& kName) { return vtest::Fixture("engine/scene/tests/data/" + kName); }
 
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream) {

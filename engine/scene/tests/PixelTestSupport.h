@@ -48,6 +48,8 @@ class ScopedLoader {
 // links. Blocks of 5.0.0.6 to 10.1.0.113 start with their group id.
 vtest::Bytes NifFile(uint32_t uiVersion, const std::vector<NifBlock>& kBlocks, const std::vector<uint32_t>& kTop);
 vtest::Bytes SceneFixture(const std::string& kName);
+// The pixel format block of files from 10.3.0.3 on.
+vtest::Bytes FormatBlock(const NiPixelFormatDesc& kFormat);
 
 // The top-level object of a file that holds exactly one, or null.
 NiPointer<NiObject> LoadSingle(const vtest::Bytes& kBytes, NiNIFStream& kStream);

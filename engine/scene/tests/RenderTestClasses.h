@@ -11,11 +11,13 @@
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiPalette.h"
+#include "engine/scene/NiRenderedCubeMap.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShader.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibrary.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiSkinInstance.h"
@@ -136,6 +138,23 @@ class TestRenderer : public NiRenderer {
 };
 
 // A shader that counts its set-ups.
+// Makes the device data of both kinds of cube map, or refuses to, and keeps
+// the cube maps it was asked for.
+class CubeMapRenderer : public TestRenderer {
+ public:
+  bool CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) override { return Ask(pkCubeMap); }
+  bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap* pkCubeMap) override { return Ask(pkCubeMap); }
+
+  bool m_bAccept = true;
+  std::vector<const NiTexture*> m_kAsked;
+
+ private:
+  bool Ask(const NiTexture* pkCubeMap) {
+    m_kAsked.push_back(pkCubeMap);
+    return m_bAccept;
+  }
+};
+
 class TestShader : public NiShader {
  public:
   explicit TestShader(const char* pcName, uint32_t uiImplementation = 0) {

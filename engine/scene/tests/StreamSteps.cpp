@@ -69,6 +69,13 @@ vtest::Bytes NodeFields(uint32_t uiVersion, uint16_t usStoredFlags) {
   return kBytes;
 }
 
+vtest::Bytes DynamicEffectFields(uint32_t uiVersion) {
+  vtest::Bytes kBytes = AVObjectFields(uiVersion);
+  if (uiVersion >= 0x0A010066) kBytes.push_back(1);  // switch
+  if (uiVersion >= 0x0A00010E) vtest::PutU32(kBytes, 0);  // unaffected nodes
+  return kBytes;
+}
+
 vtest::Bytes ExtraDataFields(uint32_t uiVersion) {
   vtest::Bytes kBytes = BaseFields(uiVersion);
   if (uiVersion >= 0x0500000B) {

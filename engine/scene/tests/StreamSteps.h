@@ -23,6 +23,8 @@ vtest::Bytes BaseFields(uint32_t uiVersion);
 vtest::Bytes ObjectNETFields(uint32_t uiVersion);
 vtest::Bytes AVObjectFields(uint32_t uiVersion);
 vtest::Bytes NodeFields(uint32_t uiVersion);
+// A dynamic effect's: switched on, no unaffected nodes.
+vtest::Bytes DynamicEffectFields(uint32_t uiVersion);
 vtest::Bytes ExtraDataFields(uint32_t uiVersion);
 vtest::Bytes ControllerFields(uint32_t uiVersion);
 // The same for a render property: files before 10.0.1.2 add the old
