@@ -1,5 +1,7 @@
 #include "engine/scene/NiPropertyState.h"
 
+#include "engine/scene/NiTexturingProperty.h"
+
 NiPropertyState::NiPropertyState() {
   for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspProperties[i] = NiProperty::GetDefault(i);
 }
@@ -23,6 +25,10 @@ void NiPropertyState::SetProperty(NiProperty* pkProperty) {
 
 NiProperty* NiPropertyState::GetProperty(uint32_t uiType) const {
   return uiType < NiProperty::MAX_TYPES ? static_cast<NiProperty*>(m_aspProperties[uiType]) : nullptr;
+}
+
+NiTexturingProperty* NiPropertyState::GetTexturing() const {
+  return static_cast<NiTexturingProperty*>(GetProperty(NiProperty::TEXTURING));
 }
 
 uint32_t NiPropertyState::GetProperties(NiProperty* apkProperties[NiProperty::MAX_TYPES]) const {

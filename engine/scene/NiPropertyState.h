@@ -7,6 +7,8 @@
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiPointer.h"
 
+class NiTexturingProperty;
+
 class NiPropertyState : public NiRefObject {
  public:
   // Every slot holds its type's default instance.
@@ -18,6 +20,7 @@ class NiPropertyState : public NiRefObject {
   // Stores the property in the slot of its type; null changes nothing.
   void SetProperty(NiProperty* pkProperty);
   NiProperty* GetProperty(uint32_t uiType) const;
+  NiTexturingProperty* GetTexturing() const;
   // Copies the twelve properties, type 0 first, and returns 12.
   uint32_t GetProperties(NiProperty* apkProperties[NiProperty::MAX_TYPES]) const;
 

@@ -46,7 +46,7 @@ NiSourceCubeMap* NiSourceCubeMap::Upload(NiSourceCubeMap* pkCubeMap, NiRenderer*
 NiSourceCubeMap* NiSourceCubeMap::Create(const char* pcFilename, NiRenderer* pkRenderer, const FormatPrefs& kPrefs) {
   auto* pkCubeMap = new NiSourceCubeMap;
   pkCubeMap->m_kFormatPrefs = kPrefs;
-  pkCubeMap->SetFilename(pcFilename);
+  pkCubeMap->SetFileName(pcFilename);
   if (!PRELOAD) return pkCubeMap;
   pkCubeMap->LoadPixelData();
   return Upload(pkCubeMap, pkRenderer);

@@ -49,7 +49,7 @@ NiSourceTexture* NiSourceTexture::Create(const NiFixedString& kFilename, const F
   pkTexture->m_kFormatPrefs = kPrefs;
   pkTexture->m_bLoadDirectToRendererHint = bLoadDirectToRendererHint;
   pkTexture->m_bSrcRendererDataIsPersistent = bSrcRendererDataIsPersistent;
-  pkTexture->SetFilename(kFilename);
+  pkTexture->SetFileName(kFilename);
   return Upload(pkTexture);
 }
 
@@ -81,7 +81,7 @@ NiFixedString NiSourceTexture::UnifiedFileName(const char* pcFilename) {
   return NiFixedString(acName);
 }
 
-void NiSourceTexture::SetFilename(const char* pcFilename) {
+void NiSourceTexture::SetFileName(const char* pcFilename) {
   if (!pcFilename) {
     m_kFilename = nullptr;
     m_kPlatformFilename = nullptr;
@@ -183,14 +183,14 @@ void NiSourceTexture::FindExternalFile(NiNIFStream& kStream) {
   char acCandidate[NiFileSearchPath::MAX_PATH_LENGTH];
   while (pkSearchPath->GetNextSearchPath(acCandidate, sizeof(acCandidate))) {
     if (UseKnownTexture(kStream, acCandidate)) {
-      SetFilename(acCandidate);
+      SetFileName(acCandidate);
       return;
     }
   }
   pkSearchPath->Reset();
   while (pkSearchPath->GetNextSearchPath(acCandidate, sizeof(acCandidate))) {
     if (NiBaseImageConverter::FileExists(acCandidate)) {
-      SetFilename(acCandidate);
+      SetFileName(acCandidate);
       kStream.SetTexture(acCandidate, this);
       return;
     }

@@ -34,7 +34,7 @@ class NiSourceTexture : public NiTexture {
   // The name as found on disk among the texture folders.
   const NiFixedString& GetPlatformSpecificFilename() const { return m_kPlatformFilename; }
   // Unifies the separators and finds the platform name.
-  void SetFilename(const char* pcFilename);
+  void SetFileName(const char* pcFilename);
 
   NiPixelData* GetSourcePixelData() const { return m_spSrcPixelData; }
   NiPersistentSrcTextureRendererData* GetPersistentSourceRendererData() const { return m_spPersistentSrcRendererData; }

@@ -407,7 +407,7 @@ const std::map<std::string, Fill>& Fillers() {
        [](Scene& k) {
          auto& kCubeMap = As<NiSourceCubeMap>(k);
          Name(kCubeMap);
-         kCubeMap.SetFilename("textures\\sky.dds");
+         kCubeMap.SetFileName("textures\\sky.dds");
          NiTexture::FormatPrefs kPrefs;
          kPrefs.m_eAlphaFmt = 1;
          kCubeMap.SetFormatPreferences(kPrefs);
@@ -415,7 +415,7 @@ const std::map<std::string, Fill>& Fillers() {
       {"NiSourceTexture",
        [](Scene& k) {
          Name(As<NiSourceTexture>(k));
-         As<NiSourceTexture>(k).SetFilename("textures\\stone.dds");
+         As<NiSourceTexture>(k).SetFileName("textures\\stone.dds");
          As<NiSourceTexture>(k).SetStatic(false);
        }},
       {"NiSpecularProperty", [](Scene& k) { As<NiSpecularProperty>(k).SetSpecular(true); }},

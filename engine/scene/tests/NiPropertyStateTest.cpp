@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
 namespace {
@@ -65,6 +66,14 @@ TEST_F(PropertyStateTest, SettingAndCopying) {
   spCopy = nullptr;
   EXPECT_EQ(spMaterial->GetRefCount(), 2u);
   EXPECT_EQ(spState->GetProperty(NiProperty::MAX_TYPES), nullptr);
+}
+
+TEST_F(PropertyStateTest, TexturingIsTheTexturingSlot) {
+  NiPointer<NiPropertyState> spState(new NiPropertyState);
+  NiPointer<NiTexturingProperty> spTexturing(new NiTexturingProperty);
+  spState->SetProperty(spTexturing);
+  EXPECT_EQ(spState->GetTexturing(), spTexturing);
+  EXPECT_EQ(spState->GetProperty(NiProperty::TEXTURING), spTexturing);
 }
 
 TEST_F(PropertyStateTest, DefaultsAreReplacedAndReleased) {

@@ -10,7 +10,7 @@ namespace {
 
 NiPointer<NiSourceTexture> FileTexture(const char* pcFilename) {
   NiPointer<NiSourceTexture> spTexture = new NiSourceTexture;
-  spTexture->SetFilename(pcFilename);
+  spTexture->SetFileName(pcFilename);
   return spTexture;
 }
 
@@ -88,7 +88,7 @@ TEST(NiStreamTexturePalette, AFoundTextureIsHeldAndOneNoLongerHeldIsPassedOver) 
   // Listed but with no reference left (as while it is being deleted): a
   // search must not take one, which would revive it.
   auto* pkUnheld = new NiSourceTexture;
-  pkUnheld->SetFilename("unheld_rock.dds");
+  pkUnheld->SetFileName("unheld_rock.dds");
   EXPECT_EQ(spPalette->GetTexture("unheld_rock.dds", nullptr), nullptr);
   EXPECT_EQ(pkUnheld->GetRefCount(), 0u);
   delete pkUnheld;

@@ -345,7 +345,7 @@ TEST(NiSourceTextureStream, ATextureLoadedAlreadyIsReusedAsItIs) {
   NiPointer<TextureRenderer> spRenderer(new TextureRenderer);
   NiPointer<NiPixelData> spImage = Image(4);
   NiPointer<NiSourceTexture> spKnown = NiSourceTexture::Create(spImage, NiTexture::GetDefaultFormatPreferences());
-  spKnown->SetFilename("Maps/Reused.DDS");
+  spKnown->SetFileName("Maps/Reused.DDS");
   spRenderer->m_iUploads = 0;
 
   // The named block stands for the known texture; the block after it is
