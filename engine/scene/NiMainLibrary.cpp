@@ -78,6 +78,7 @@
 #include "engine/system/NiFixedStringTable.h"
 #include "engine/system/NiMath.h"
 #include "engine/system/NiMemory.h"
+#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
@@ -102,11 +103,10 @@ const Loader g_akLoaders[] = {
     {"NiAmbientLight", &Create<NiAmbientLight>},
     {"NiAutoNormalParticles", &Create<NiParticles>},
     {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
-    {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
     {"NiBillboardNode", &Create<NiBillboardNode>},
     {"NiBinaryExtraData", &Create<NiBinaryExtraData>},
-    {"NiBSPNode", &Create<NiBSPNode>},
     {"NiBooleanExtraData", &Create<NiBooleanExtraData>},
+    {"NiBSPNode", &Create<NiBSPNode>},
     {"NiCamera", &Create<NiCamera>},
     {"NiClusterAccumulator", &Create<NiAlphaAccumulator>},
     {"NiCollisionSwitch", &Create<NiNode>},
@@ -132,25 +132,20 @@ const Loader g_akLoaders[] = {
     {"NiPixelData", &Create<NiPixelData>},
     {"NiPointLight", &Create<NiPointLight>},
     {"NiRangeLODData", &Create<NiRangeLODData>},
-    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
     {"NiRendererSpecificProperty", &Create<NiRendererSpecificProperty>},
     {"NiRotatingParticles", &Create<NiParticles>},
     {"NiRotatingParticlesData", &NiParticlesData::CreateRotatingObject},
+    {"NiScreenLODData", &Create<NiScreenLODData>},
     {"NiScreenElements", &Create<NiScreenElements>},
     {"NiScreenElementsData", &Create<NiScreenElementsData>},
-    {"NiScreenGeometry", &Create<NiScreenGeometry>},
-    {"NiScreenGeometryData", &Create<NiScreenGeometryData>},
-    {"NiScreenLODData", &Create<NiScreenLODData>},
-    {"NiScreenPolygon", &Create<NiScreenPolygon>},
-    {"NiScreenSpaceCamera", &Create<NiScreenSpaceCamera>},
     {"NiScreenTexture", &Create<NiScreenTexture>},
     {"NiShadeProperty", &Create<NiShadeProperty>},
     {"NiSkinData", &Create<NiSkinData>},
     {"NiSkinInstance", &Create<NiSkinInstance>},
     {"NiSkinPartition", &Create<NiSkinPartition>},
     {"NiSortAdjustNode", &Create<NiSortAdjustNode>},
-    {"NiSourceCubeMap", &Create<NiSourceCubeMap>},
     {"NiSourceTexture", &Create<NiSourceTexture>},
+    {"NiSourceCubeMap", &Create<NiSourceCubeMap>},
     {"NiSpecularProperty", &Create<NiSpecularProperty>},
     {"NiSpotLight", &Create<NiSpotLight>},
     {"NiStencilProperty", &Create<NiStencilProperty>},
@@ -166,10 +161,17 @@ const Loader g_akLoaders[] = {
     {"NiTriStrips", &Create<NiTriStrips>},
     {"NiTriStripsData", &Create<NiTriStripsData>},
     {"NiVectorExtraData", &Create<NiVectorExtraData>},
-    {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
     {"NiVertexColorProperty", &Create<NiVertexColorProperty>},
+    {"NiVertWeightsExtraData", &Create<NiVertWeightsExtraData>},
     {"NiWireframeProperty", &Create<NiWireframeProperty>},
     {"NiZBufferProperty", &Create<NiZBufferProperty>},
+    {"NiScreenSpaceCamera", &Create<NiScreenSpaceCamera>},
+    {"NiScreenGeometry", &Create<NiScreenGeometry>},
+    {"NiScreenGeometryData", &Create<NiScreenGeometryData>},
+    {"NiScreenPolygon", &Create<NiScreenPolygon>},
+    // Streamable classes of the renderer and the accumulators.
+    {"NiBackToFrontAccumulator", &Create<NiBackToFrontAccumulator>},
+    {"NiRenderTargetGroup", &NiRenderTargetGroup::CreateObject},
 };
 
 // One default instance per property type fills the slots nobody overrides.
@@ -194,16 +196,22 @@ void NiMainLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   NiFixedStringTable::Create();
-  NiTexturingProperty::InitMapSlotNames();
   NiTextureEffect::InitTypeNames();
-  NiScreenGeometryData::CreateElementPool();
+  NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
   NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
-  NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiNIFStream::InitLoaderRegistry();
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+  NiScreenGeometryData::CreateElementPool();
+  NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiFastSqrtTable = NiMakeSqrtMantissaTable();
   NiSelectTransformRoutines();
+}
+
+int NiMainLibraryRegistration::ms_iConstructions = 0;
+
+NiMainLibraryRegistration::NiMainLibraryRegistration() {
+  if (ms_iConstructions++ == 0) NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
 }
 
 std::vector<const char*> NiMainLibraryLoaderNames() {
@@ -218,16 +226,16 @@ void NiMainLibraryShutdown() {
   if (!g_bInitialized) return;
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+  NiTextureEffect::ReleaseTypeNames();
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();
-  NiTextureEffect::ReleaseTypeNames();
+  NiBaseImageConverter::SetImageConverter(nullptr);
+  NiNIFStream::ShutdownLoaderRegistry();
   NiRenderer::ClearRenderer();
   NiScreenGeometryData::DestroyElementPool();
   NiTexture::ReleaseErrorTextures();
   NiMemFree(NiFastSqrtTable);
   NiFastSqrtTable = nullptr;
-  NiBaseImageConverter::SetImageConverter(nullptr);
-  NiNIFStream::ShutdownLoaderRegistry();
   NiMaterialLibraryBase::ShutdownRegistry();
   NiFixedStringTable::Destroy();
 }

@@ -10,3 +10,16 @@ void NiMainLibraryInit();
 void NiMainLibraryShutdown();
 // The scene-file class names the library registers, in registration order.
 std::vector<const char*> NiMainLibraryLoaderNames();
+
+// Hands the library to the static data manager while the program starts.
+// Every source file that includes this header makes one; the first does it,
+// so a program that uses the library's classes starts it with the engine.
+class NiMainLibraryRegistration {
+ public:
+  NiMainLibraryRegistration();
+
+ private:
+  static int ms_iConstructions;
+};
+
+static NiMainLibraryRegistration s_kNiMainLibraryRegistration;

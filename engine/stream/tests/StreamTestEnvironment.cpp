@@ -1,5 +1,7 @@
 // The engine runs, with its core library started and the test classes
-// registered with the loader registry, for every test of this program.
+// registered with the loader registry, for every test of this program. The
+// core library hands itself to the static data manager when the program
+// starts, by including its header.
 #include <gtest/gtest.h>
 
 #include "StreamTestClasses.h"
@@ -11,14 +13,12 @@ namespace {
 class StreamTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
     NiStaticDataManager::Init();
     RegisterTestLoaders();
   }
   void TearDown() override {
     UnregisterTestLoaders();
     NiStaticDataManager::Shutdown();
-    NiStaticDataManager::SetMainLibrary(nullptr, nullptr);
   }
 };
 
