@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/NiMaterial.h"
+
 namespace {
 
 std::vector<NiMaterialLibraryBase*> g_kLibraries;
@@ -25,6 +27,7 @@ NiMaterial* NiMaterialLibraryBase::GetMaterial(const NiFixedString&) { return nu
 NiFixedString NiMaterialLibraryBase::GetMaterialName(uint32_t) { return NiFixedString(); }
 
 NiMaterial* NiMaterialLibraryBase::FindMaterial(const NiFixedString& kName) {
+  if (NiMaterial* pkMaterial = NiMaterial::GetMaterial(kName)) return pkMaterial;
   for (NiMaterialLibraryBase* pkLibrary : g_kLibraries) {
     for (uint32_t i = 0; i < pkLibrary->GetMaterialCount(); ++i) {
       if (pkLibrary->GetMaterialName(i) == kName) return pkLibrary->GetMaterial(kName);

@@ -21,8 +21,8 @@ class NiMaterialLibraryBase : public NiRefObject {
   virtual NiFixedString GetMaterialName(uint32_t uiIndex);
   virtual uint32_t GetMaterialCount() const { return 0; }
 
-  // The material of the first library, in registry order, that lists the
-  // name; null when none does.
+  // A material registered under the name, else the material of the first
+  // library, in registry order, that lists the name; null when none does.
   static NiMaterial* FindMaterial(const NiFixedString& kName);
   // The first library of that name, or null.
   static NiMaterialLibraryBase* FindLibrary(const NiFixedString& kName);

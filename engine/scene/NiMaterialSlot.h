@@ -27,6 +27,12 @@ class NiMaterialSlot {
   uint32_t GetState() const { return m_uiState; }
   void SetState(uint32_t uiState) { m_uiState = uiState; }
   NiShader* GetCachedShader() const { return m_spCachedShader; }
+  // The cached shader when it may draw the geometry without asking the
+  // material again: never while the slot needs evaluation (or is due for it
+  // through the geometry's default-material flag), and only when the
+  // material still confirms it.
+  NiShader* GetCachedShader(const NiGeometry& kGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,
+                            const NiEffectState* pkEffects) const;
   void ClearCachedShader() { m_spCachedShader = nullptr; }
   // Drops the shader and the material; the slot needs evaluation.
   void Clear();
@@ -38,6 +44,8 @@ class NiMaterialSlot {
                              const NiEffectState* pkEffects);
 
  private:
+  bool IsDueForEvaluation(const NiGeometry& kGeometry) const;
+
   NiPointer<NiShader> m_spCachedShader;
   NiPointer<NiMaterial> m_spMaterial;
   uint32_t m_uiMaterialExtraData;

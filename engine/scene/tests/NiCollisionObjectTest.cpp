@@ -85,4 +85,19 @@ TEST(NiCollisionObject, AttachesOnConstructionAndListsItsSceneObject) {
   EXPECT_EQ(kLines.back().rfind("m_pkSceneObject = ", 0), 0u);
 }
 
+TEST(NiCollisionObject, ASecondColliderReplacesAndReleasesTheFirst) {
+  NiPointer<Leaf> spLeaf = new Leaf;
+  NiPointer<Collider> spFirst = new Collider;
+  NiPointer<Collider> spSecond = new Collider;
+  spFirst->SetSceneObject(spLeaf);
+  ASSERT_EQ(spFirst->GetRefCount(), 2u);
+  spSecond->SetSceneObject(spLeaf);
+  EXPECT_EQ(spLeaf->GetCollisionObject(), spSecond);
+  EXPECT_EQ(spFirst->GetRefCount(), 1u);
+  EXPECT_EQ(spSecond->GetRefCount(), 2u);
+  // Attaching the same collider again changes nothing.
+  spSecond->SetSceneObject(spLeaf);
+  EXPECT_EQ(spSecond->GetRefCount(), 2u);
+}
+
 }  // namespace

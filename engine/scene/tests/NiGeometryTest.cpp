@@ -3,6 +3,7 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiLines.h"
+#include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -182,6 +183,45 @@ TEST(NiGeometry, TheActiveShaderIsAskedAgainOnlyWhenStatesChange) {
   spMaterial->m_spShader = nullptr;
   EXPECT_FALSE(spShape->EvaluateShaderAt(0));
   EXPECT_FALSE(spShape->EvaluateShaderAt(1));
+}
+
+TEST(NiGeometry, ACachedShaderServesOnlyWhileTheMaterialConfirmsIt) {
+  NiPointer<NiTriShape> spShape = Shape();
+  NiPointer<TestShader> spShader = new TestShader("Lit");
+  NiPointer<TestMaterial> spMaterial = new TestMaterial("M", spShader);
+  spShape->SetActiveMaterial(spMaterial);
+  const NiMaterialSlot& kSlot = spShape->GetMaterialSlot(0);
+  // Nothing cached yet.
+  EXPECT_EQ(kSlot.GetCachedShader(*spShape, nullptr, nullptr, nullptr), nullptr);
+  ASSERT_EQ(spShape->GetActiveShader(), spShader);
+  // Evaluated, but the default-material flag still asks for a new look.
+  ASSERT_TRUE(spShape->GetDefaultMaterialFlag());
+  EXPECT_EQ(kSlot.GetCachedShader(*spShape, nullptr, nullptr, nullptr), nullptr);
+  spShape->MarkMaterialsDirtyDefault(false);
+  int iQueries = spMaterial->m_iCurrentQueries;
+  EXPECT_EQ(kSlot.GetCachedShader(*spShape, nullptr, nullptr, nullptr), spShader);
+  EXPECT_EQ(spMaterial->m_iCurrentQueries, iQueries + 1);
+  spMaterial->m_bStillCurrent = false;
+  EXPECT_EQ(kSlot.GetCachedShader(*spShape, nullptr, nullptr, nullptr), nullptr);
+  // A slot due for evaluation never serves its cached shader.
+  spMaterial->m_bStillCurrent = true;
+  spShape->UpdateProperties();
+  EXPECT_EQ(kSlot.GetCachedShader(*spShape, nullptr, nullptr, nullptr), nullptr);
+}
+
+TEST(NiGeometry, MaterialNamesReachTheLibraries) {
+  struct Library : NiMaterialLibraryBase {
+    explicit Library(NiMaterial* pkMaterial) : NiMaterialLibraryBase("shapes"), m_pkMaterial(pkMaterial) {}
+    NiMaterial* GetMaterial(const NiFixedString&) override { return m_pkMaterial; }
+    NiFixedString GetMaterialName(uint32_t) override { return "listed"; }
+    uint32_t GetMaterialCount() const override { return 1; }
+    NiMaterial* m_pkMaterial;
+  };
+  NiPointer<TestMaterial> spMaterial = new TestMaterial("registered");
+  NiPointer<Library> spLibrary = new Library(spMaterial);
+  NiPointer<NiTriShape> spShape = Shape();
+  EXPECT_TRUE(spShape->AddMaterial("listed"));
+  EXPECT_EQ(spShape->GetMaterialSlot(0).GetMaterial(), spMaterial);
 }
 
 TEST(NiGeometry, SetShaderUsesTheShadersOwnMaterial) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/system/NiPointer.h"
 
 #include <vector>
@@ -38,6 +39,14 @@ TEST(NiMaterialLibraryBase, FindsMaterialsThroughTheRegistryInOrder) {
   EXPECT_EQ(NiMaterialLibraryBase::GetLibraryAt(uiBefore), spThird);
   EXPECT_EQ(NiMaterialLibraryBase::FindMaterial("glass"), spThird->Material());
   EXPECT_EQ(NiMaterialLibraryBase::GetLibraryAt(uiBefore + 2), nullptr);
+}
+
+TEST(NiMaterialLibraryBase, RegisteredMaterialsComeBeforeTheLibraries) {
+  NiPointer<Listing> spLibrary = new Listing("lists", {"slate"});
+  NiPointer<scenetest::TestMaterial> spRegistered = new scenetest::TestMaterial("slate");
+  EXPECT_EQ(NiMaterialLibraryBase::FindMaterial("slate"), spRegistered);
+  spRegistered = nullptr;
+  EXPECT_EQ(NiMaterialLibraryBase::FindMaterial("slate"), spLibrary->Material());
 }
 
 TEST(NiMaterialLibraryBase, TheBaseListsNothing) {
