@@ -3,6 +3,7 @@
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderFactory.h"
@@ -38,7 +39,11 @@ NiGeometry::~NiGeometry() {
   NiMemAlignedFree(m_pvShaderCache);
 }
 
-NiMaterial* NiGeometry::FindMaterial(const NiFixedString& kName) { return NiMaterial::GetMaterial(kName); }
+// Named materials first; a library may make the material on demand.
+NiMaterial* NiGeometry::FindMaterial(const NiFixedString& kName) {
+  NiMaterial* pkMaterial = NiMaterial::GetMaterial(kName);
+  return pkMaterial ? pkMaterial : NiMaterialLibraryBase::FindMaterial(kName);
+}
 
 int32_t NiGeometry::FindSlot(const NiMaterial* pkMaterial) const {
   for (uint32_t i = 0; i < m_kMaterials.size(); ++i) {
