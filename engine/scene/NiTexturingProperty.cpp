@@ -470,6 +470,9 @@ void NiTexturingProperty::LoadFromStream(NiNIFStream& kStream) {
     kStream.AddLinkIDCount(bHasMap ? 1 : 0);
     if (bHasMap) StoreMap(uiSlot, LoadMap(kStream, i));
   }
+  // The link step takes count + 1 flags even when the maps end before the
+  // bump slot.
+  if (bNoBumpSlot && uiFileCount <= BUMP_INDEX) kStream.AddLinkIDCount(0);
   if (uiVersion >= V5_0_0_17) LoadShaderMaps(kStream);
   UpdateMultiTexture(nullptr);
 }

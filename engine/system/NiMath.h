@@ -8,6 +8,12 @@ constexpr float NI_HALF_PI = 0.5f * NI_PI;
 constexpr float NI_TWO_PI = 2.0f * NI_PI;
 
 inline float NiAbs(float fValue) { return std::fabs(fValue); }
+
+// Rotates the bits of a 32-bit value right; the count is taken modulo 32.
+inline uint32_t NiRotateRight(uint32_t uiValue, uint32_t uiCount) {
+  uiCount &= 31u;
+  return uiCount == 0 ? uiValue : (uiValue >> uiCount) | (uiValue << (32u - uiCount));
+}
 inline float NiSqrt(float fValue) { return std::sqrt(fValue); }
 
 // Arc cosine with the argument clamped: at or below -1 gives pi, at or above

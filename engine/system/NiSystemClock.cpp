@@ -18,3 +18,5 @@ float NiSystemSeconds() {
   static NiSystemClock clock;
   return clock.Seconds(win32::timeGetTime());
 }
+
+uint32_t NiGetPerformanceCounter() { return static_cast<uint32_t>(win32::QueryPerformanceCounter()); }

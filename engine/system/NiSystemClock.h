@@ -18,3 +18,6 @@ class NiSystemClock {
 
 // Seconds since the first call, from the multimedia timer; any thread.
 float NiSystemSeconds();
+
+// The low 32 bits of the performance counter.
+uint32_t NiGetPerformanceCounter();

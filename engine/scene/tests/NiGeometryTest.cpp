@@ -150,6 +150,33 @@ TEST(NiGeometry, MaterialSlots) {
   EXPECT_EQ(spA->GetRefCount(), 1u);
 }
 
+// A library that makes its one material when first asked for it.
+class OnDemandLibrary : public NiMaterialLibraryBase {
+ public:
+  OnDemandLibrary() : NiMaterialLibraryBase("on demand") {}
+  NiMaterial* GetMaterial(const NiFixedString& kName) override {
+    if (!m_spMade) m_spMade = new TestMaterial(kName);
+    return m_spMade;
+  }
+  NiFixedString GetMaterialName(uint32_t) override { return "library made"; }
+  uint32_t GetMaterialCount() const override { return 1; }
+
+ private:
+  NiPointer<TestMaterial> m_spMade;
+};
+
+TEST(NiGeometry, MaterialNamesReachTheLibrariesAfterTheRegistry) {
+  NiPointer<OnDemandLibrary> spLibrary = new OnDemandLibrary;
+  NiPointer<NiTriShape> spShape = Shape();
+  ASSERT_EQ(NiMaterial::GetMaterial("library made"), nullptr);
+  EXPECT_TRUE(spShape->AddMaterial("library made"));
+  EXPECT_TRUE(spShape->SetActiveMaterial("library made"));
+  EXPECT_EQ(spShape->GetMaterialCount(), 1u);
+  EXPECT_EQ(spShape->GetActiveMaterialIndex(), 0);
+  EXPECT_TRUE(spShape->SetActiveMaterial("no such material"));
+  EXPECT_EQ(spShape->GetActiveMaterialIndex(), -1);
+}
+
 TEST(NiGeometry, TheActiveShaderIsAskedAgainOnlyWhenStatesChange) {
   NiPointer<NiTriShape> spShape = Shape();
   NiPointer<TestShader> spShader = new TestShader("Lit");

@@ -308,6 +308,25 @@ TEST(NiTexturingPropertyStream, FilesWithoutABumpSlotShiftTheirMaps) {
   EXPECT_EQ(spProperty->GetDecalMapCount(), 2u);
 }
 
+TEST(NiTexturingPropertyStream, FilesWithoutABumpSlotEndingBeforeItStillLink) {
+  const uint32_t uiVersion = 0x03010000;  // 3.1.0.0
+  vtest::Bytes kOwn;
+  vtest::PutU32(kOwn, 2);
+  vtest::PutU32(kOwn, 2);
+  vtest::PutU32(kOwn, 1);
+  PutOldMap(kOwn, uiVersion, 3, 1, 0);
+  vtest::PutU32(kOwn, 0);
+  const vtest::Bytes kBytes = WithBase(uiVersion, kOwn);
+
+  NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
+  bool bFailed = true;
+  EXPECT_EQ(scenetest::LoadSteps(*spProperty, uiVersion, kBytes, &bFailed), kBytes.size());
+  EXPECT_FALSE(bFailed);  // three has-map flags for the link step's two maps and the bump slot
+  EXPECT_NE(spProperty->GetMapAt(0), nullptr);
+  EXPECT_EQ(spProperty->GetMaps().GetEffectiveSize(), 1u);
+  EXPECT_EQ(spProperty->GetDecalMapCount(), 0u);
+}
+
 TEST(NiTexturingPropertyStream, CountsPastTheDataFailTheLoad) {
   vtest::Bytes kOwn;
   vtest::PutU16(kOwn, 0x0004);

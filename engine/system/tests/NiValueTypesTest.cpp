@@ -48,6 +48,14 @@ TEST(NiPoint3, Unitize) {
   EXPECT_EQ(kTiny, NiPoint3::ZERO);
 }
 
+TEST(NiRotateRight, CountIsTakenModulo32) {
+  EXPECT_EQ(NiRotateRight(0x12345678u, 4), 0x81234567u);
+  EXPECT_EQ(NiRotateRight(0x00000001u, 1), 0x80000000u);
+  EXPECT_EQ(NiRotateRight(0x12345678u, 0), 0x12345678u);
+  EXPECT_EQ(NiRotateRight(0x12345678u, 32), 0x12345678u);
+  EXPECT_EQ(NiRotateRight(0x12345678u, 36), 0x81234567u);
+}
+
 TEST(NiColor, ScaleAndClampToOne) {
   NiColor kBright(2, 1, 0.5f);
   kBright.ScaleToOne();
