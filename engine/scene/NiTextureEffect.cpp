@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
 
@@ -128,8 +129,7 @@ void NiTextureEffect::LoadFromStream(NiNIFStream& kStream) {
   kStream.ReadEnum(m_eCoordMode);
   kStream.ReadLinkID();
   kStream.ReadBool(m_bPlaneEnable);
-  LoadPoint(kStream, m_kModelPlane.m_kNormal);
-  kStream.ReadValue(m_kModelPlane.m_fConstant);
+  NiLoadPlane(kStream, m_kModelPlane);
   // Old files carry words that nothing reads any more.
   const uint32_t uiVersion = kStream.GetFileVersion();
   uint16_t ausUnused[3];
@@ -158,8 +158,7 @@ void NiTextureEffect::SaveToStream(NiNIFStream& kStream) {
   kStream.WriteEnum(m_eCoordMode);
   kStream.SaveLinkID(m_spTexture);
   kStream.WriteBool(m_bPlaneEnable);
-  SavePoint(kStream, m_kModelPlane.m_kNormal);
-  kStream.WriteValue(m_kModelPlane.m_fConstant);
+  NiSavePlane(kStream, m_kModelPlane);
 }
 
 bool NiTextureEffect::IsEqual(const NiObject* pkOther) const {
