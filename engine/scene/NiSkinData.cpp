@@ -166,7 +166,7 @@ void NiSkinData::SaveToStream(NiNIFStream& kStream) {
   bool bWeights = HasVertexWeights();
   kStream.WriteBool(bWeights);
   for (uint32_t b = 0; b < m_uiBones; ++b) {
-    const BoneRecord& kBone = m_pkBoneData[b];
+    BoneRecord& kBone = m_pkBoneData[b];
     NiSaveTransform(kStream, kBone.m_kSkinToBone);
     kStream.WriteValue(kBone.m_kBound.m_kCenter.x);
     kStream.WriteValue(kBone.m_kBound.m_kCenter.y);

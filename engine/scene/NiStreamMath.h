@@ -1,35 +1,49 @@
 #pragma once
-// The block forms of transforms and planes, shared by every class that
-// streams one: a transform is its rotation row by row, its translation and
-// its scale (13 floats); a plane is its normal and its constant (4 floats).
+// The block forms of the math values, shared by every class that streams
+// one: a point is x, y, z; a matrix its nine entries row by row; a transform
+// its rotation, translation and scale (13 floats); a plane its normal and its
+// constant (4 floats).
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPlane.h"
 #include "engine/system/NiTransform.h"
 
+inline void NiLoadPoint(NiNIFStream& kStream, NiPoint3& kPoint) { kStream.ReadValues(&kPoint.x, 3); }
+
+inline void NiSavePoint(NiNIFStream& kStream, const NiPoint3& kPoint) { kStream.WriteValues(&kPoint.x, 3); }
+
+inline void NiLoadMatrix(NiNIFStream& kStream, NiMatrix3& kMatrix) {
+  float afEntries[9] = {};
+  kStream.ReadValues(afEntries, 9);
+  for (uint32_t i = 0; i < 9; ++i) kMatrix.SetEntry(i / 3, i % 3, afEntries[i]);
+}
+
+// Entries within 1e-8 of zero become zero, in the matrix too, before they
+// are written.
+inline void NiSaveMatrix(NiNIFStream& kStream, NiMatrix3& kMatrix) {
+  kMatrix.Snap();
+  float afEntries[9];
+  for (uint32_t i = 0; i < 9; ++i) afEntries[i] = kMatrix.GetEntry(i / 3, i % 3);
+  kStream.WriteValues(afEntries, 9);
+}
+
 inline void NiLoadTransform(NiNIFStream& kStream, NiTransform& kTransform) {
-  float afRotate[9];
-  kStream.ReadValues(afRotate, 9);
-  for (uint32_t i = 0; i < 9; ++i) kTransform.m_Rotate.SetEntry(i / 3, i % 3, afRotate[i]);
-  kStream.ReadValues(&kTransform.m_Translate.x, 3);
+  NiLoadMatrix(kStream, kTransform.m_Rotate);
+  NiLoadPoint(kStream, kTransform.m_Translate);
   kStream.ReadValue(kTransform.m_fScale);
 }
 
-inline void NiSaveTransform(NiNIFStream& kStream, const NiTransform& kTransform) {
-  float afValues[13];
-  for (uint32_t i = 0; i < 9; ++i) afValues[i] = kTransform.m_Rotate.GetEntry(i / 3, i % 3);
-  afValues[9] = kTransform.m_Translate.x;
-  afValues[10] = kTransform.m_Translate.y;
-  afValues[11] = kTransform.m_Translate.z;
-  afValues[12] = kTransform.m_fScale;
-  kStream.WriteValues(afValues, 13);
+inline void NiSaveTransform(NiNIFStream& kStream, NiTransform& kTransform) {
+  NiSaveMatrix(kStream, kTransform.m_Rotate);
+  NiSavePoint(kStream, kTransform.m_Translate);
+  kStream.WriteValue(kTransform.m_fScale);
 }
 
 inline void NiLoadPlane(NiNIFStream& kStream, NiPlane& kPlane) {
-  kStream.ReadValues(&kPlane.m_kNormal.x, 3);
+  NiLoadPoint(kStream, kPlane.m_kNormal);
   kStream.ReadValue(kPlane.m_fConstant);
 }
 
 inline void NiSavePlane(NiNIFStream& kStream, const NiPlane& kPlane) {
-  kStream.WriteValues(&kPlane.m_kNormal.x, 3);
+  NiSavePoint(kStream, kPlane.m_kNormal);
   kStream.WriteValue(kPlane.m_fConstant);
 }

@@ -18,28 +18,6 @@ const char* const g_apcTypeDebugNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW"
 const char* const g_apcCoordDebugNames[] = {"WORLD_PARALLEL", "WORLD_PERSPECTIVE", "SPHERE_MAP", "SPECULAR_CUBE_MAP",
                                             "DIFFUSE_CUBE_MAP"};
 
-void LoadMatrix(NiNIFStream& kStream, NiMatrix3& kMatrix) {
-  float afEntries[9] = {};
-  kStream.ReadValues(afEntries, 9);
-  for (uint32_t i = 0; i < 9; ++i) kMatrix.SetEntry(i / 3, i % 3, afEntries[i]);
-}
-
-void SaveMatrix(NiNIFStream& kStream, const NiMatrix3& kMatrix) {
-  for (uint32_t i = 0; i < 9; ++i) kStream.WriteValue(kMatrix.GetEntry(i / 3, i % 3));
-}
-
-void LoadPoint(NiNIFStream& kStream, NiPoint3& kPoint) {
-  kStream.ReadValue(kPoint.x);
-  kStream.ReadValue(kPoint.y);
-  kStream.ReadValue(kPoint.z);
-}
-
-void SavePoint(NiNIFStream& kStream, const NiPoint3& kPoint) {
-  kStream.WriteValue(kPoint.x);
-  kStream.WriteValue(kPoint.y);
-  kStream.WriteValue(kPoint.z);
-}
-
 }  // namespace
 
 NiFixedString NiTextureEffect::ms_akTypeNames[TEXTURE_TYPE_COUNT];
@@ -121,8 +99,8 @@ NiObject* NiTextureEffect::CreateClone(NiCloneContext& kContext) {
 
 void NiTextureEffect::LoadFromStream(NiNIFStream& kStream) {
   NiDynamicEffect::LoadFromStream(kStream);
-  LoadMatrix(kStream, m_kModelProjMat);
-  LoadPoint(kStream, m_kModelProjTrans);
+  NiLoadMatrix(kStream, m_kModelProjMat);
+  NiLoadPoint(kStream, m_kModelProjTrans);
   kStream.ReadValue(m_eFilter);
   kStream.ReadValue(m_eClamp);
   kStream.ReadEnum(m_eTextureType);
@@ -150,8 +128,8 @@ bool NiTextureEffect::RegisterForSave(NiNIFStream& kStream) {
 
 void NiTextureEffect::SaveToStream(NiNIFStream& kStream) {
   NiDynamicEffect::SaveToStream(kStream);
-  SaveMatrix(kStream, m_kModelProjMat);
-  SavePoint(kStream, m_kModelProjTrans);
+  NiSaveMatrix(kStream, m_kModelProjMat);
+  NiSavePoint(kStream, m_kModelProjTrans);
   kStream.WriteValue(m_eFilter);
   kStream.WriteValue(m_eClamp);
   kStream.WriteEnum(m_eTextureType);
