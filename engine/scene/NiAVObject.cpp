@@ -7,6 +7,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiTimeController.h"
@@ -41,26 +42,17 @@ uint16_t ConvertOldFlags(uint16_t usFlags, uint32_t uiVersion) {
   return usFlags;
 }
 
-void LoadPoint(NiNIFStream& kStream, NiPoint3& kPoint) {
-  kStream.ReadValue(kPoint.x);
-  kStream.ReadValue(kPoint.y);
-  kStream.ReadValue(kPoint.z);
-}
-
-void LoadTransform(NiNIFStream& kStream, NiTransform& kTransform) {
-  LoadPoint(kStream, kTransform.m_Translate);
-  float afRotate[9];
-  kStream.ReadValues(afRotate, 9);
-  for (uint32_t i = 0; i < 9; ++i) kTransform.m_Rotate.SetEntry(i / 3, i % 3, afRotate[i]);
+// The local transform: translation first, then rotation and scale.
+void LoadLocalTransform(NiNIFStream& kStream, NiTransform& kTransform) {
+  NiLoadPoint(kStream, kTransform.m_Translate);
+  NiLoadMatrix(kStream, kTransform.m_Rotate);
   kStream.ReadValue(kTransform.m_fScale);
 }
 
-void SaveTransform(NiNIFStream& kStream, const NiTransform& kTransform) {
-  const NiPoint3& kTranslate = kTransform.m_Translate;
-  float afValues[13] = {kTranslate.x, kTranslate.y, kTranslate.z};
-  for (uint32_t i = 0; i < 9; ++i) afValues[3 + i] = kTransform.m_Rotate.GetEntry(i / 3, i % 3);
-  afValues[12] = kTransform.m_fScale;
-  kStream.WriteValues(afValues, 13);
+void SaveLocalTransform(NiNIFStream& kStream, NiTransform& kTransform) {
+  NiSavePoint(kStream, kTransform.m_Translate);
+  NiSaveMatrix(kStream, kTransform.m_Rotate);
+  kStream.WriteValue(kTransform.m_fScale);
 }
 
 }  // namespace
@@ -251,7 +243,7 @@ void NiAVObject::LoadFromStream(NiNIFStream& kStream) {
   uint32_t uiVersion = kStream.GetFileVersion();
   kStream.ReadValue(m_usFlags);
   m_usFlags = ConvertOldFlags(m_usFlags, uiVersion);
-  LoadTransform(kStream, m_kLocal);
+  LoadLocalTransform(kStream, m_kLocal);
   if (uiVersion >= VERSION_COLLISION_LINK) {
     kStream.ReadMultipleLinkIDs();
     kStream.ReadLinkID();
@@ -272,7 +264,7 @@ void NiAVObject::LoadOldCollisionPart(NiNIFStream& kStream) {
   auto usMode = static_cast<uint16_t>((m_usFlags >> 1) & 7);
   m_usFlags = static_cast<uint16_t>(((m_usFlags >> 3) & ~1u) | (m_usFlags & 1u));
   NiPoint3 kVelocity;
-  LoadPoint(kStream, kVelocity);
+  NiLoadPoint(kStream, kVelocity);
   kStream.ReadMultipleLinkIDs();
   bool bHasBound = false;
   if (kStream.GetFileVersion() < VERSION_BOUND_FLAG_BYTE) {
@@ -325,7 +317,7 @@ bool NiAVObject::RegisterForSave(NiNIFStream& kStream) {
 void NiAVObject::SaveToStream(NiNIFStream& kStream) {
   NiObjectNET::SaveToStream(kStream);
   kStream.WriteValue(m_usFlags);
-  SaveTransform(kStream, m_kLocal);
+  SaveLocalTransform(kStream, m_kLocal);
   kStream.WriteValue(m_kPropertyList.GetSize());
   for (NiTListIterator kPos = m_kPropertyList.GetTailPos(); kPos; kPos = m_kPropertyList.GetPrevPos(kPos)) {
     kStream.SaveLinkID(m_kPropertyList.Get(kPos));

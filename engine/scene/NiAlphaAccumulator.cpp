@@ -12,7 +12,7 @@ void NiAlphaAccumulator::QueueVisibleArray(NiVisibleArray& kArray) {
   for (uint32_t i = 0; i < kArray.GetCount(); ++i) {
     NiGeometry& kGeometry = kArray.GetAt(i);
     NiPointer<NiPropertyState> spState = kGeometry.GetStoredPropertyState();
-    auto* pkAlpha = spState ? static_cast<NiAlphaProperty*>(spState->GetProperty(NiProperty::ALPHA)) : nullptr;
+    auto* pkAlpha = spState ? spState->GetAlpha() : nullptr;
     bool bSorted = pkAlpha && pkAlpha->GetAlphaBlending() && !(m_bObserveNoSortHint && pkAlpha->GetNoSorter()) &&
                    !(kGeometry.GetFlags() & NO_SORT_MASK);
     if (bSorted) m_kItems.AddHead(&kGeometry);

@@ -4,6 +4,7 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiBSPNode, NiNode);
@@ -54,14 +55,12 @@ void NiBSPNode::CopyMembers(NiBSPNode* pkDest, NiCloneContext& kContext) {
 
 void NiBSPNode::LoadFromStream(NiNIFStream& kStream) {
   NiNode::LoadFromStream(kStream);
-  kStream.ReadValues(&m_kModelPlane.m_kNormal.x, 3);
-  kStream.ReadValue(m_kModelPlane.m_fConstant);
+  NiLoadPlane(kStream, m_kModelPlane);
 }
 
 void NiBSPNode::SaveToStream(NiNIFStream& kStream) {
   NiNode::SaveToStream(kStream);
-  kStream.WriteValues(&m_kModelPlane.m_kNormal.x, 3);
-  kStream.WriteValue(m_kModelPlane.m_fConstant);
+  NiSavePlane(kStream, m_kModelPlane);
 }
 
 bool NiBSPNode::IsEqual(const NiObject* pkOther) const {

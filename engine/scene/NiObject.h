@@ -28,6 +28,8 @@ class NiObject : public NiRefObject {
   virtual void SaveToStream(NiNIFStream& kStream);
   virtual bool IsEqual(const NiObject* pkOther) const;
   virtual void AddDebugStrings(NiDebugStringArray& kLines) const;
+  // Further lines a class adds after its own block; none in the root.
+  virtual void AddDebugDetail(NiDebugStringArray&) const {}
   // Second pass over a cloned graph: fixes references into the graph.
   virtual void ProcessClone(NiCloneContext& kContext);
   virtual void PostLink(NiNIFStream& kStream);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiSkinData, NiObject);
@@ -22,25 +23,6 @@ constexpr uint32_t WEIGHT_BYTES = 2 + 4;
 
 bool HasPartitionLink(uint32_t uiVersion) {
   return uiVersion >= VERSION_PARTITION_LINK_FIRST && uiVersion <= VERSION_PARTITION_LINK_LAST;
-}
-
-// Rotation row by row, translation, scale.
-void LoadTransform(NiNIFStream& kStream, NiTransform& kTransform) {
-  float afRotate[9];
-  kStream.ReadValues(afRotate, 9);
-  for (uint32_t i = 0; i < 9; ++i) kTransform.m_Rotate.SetEntry(i / 3, i % 3, afRotate[i]);
-  kStream.ReadValue(kTransform.m_Translate.x);
-  kStream.ReadValue(kTransform.m_Translate.y);
-  kStream.ReadValue(kTransform.m_Translate.z);
-  kStream.ReadValue(kTransform.m_fScale);
-}
-
-void SaveTransform(NiNIFStream& kStream, const NiTransform& kTransform) {
-  for (uint32_t i = 0; i < 9; ++i) kStream.WriteValue(kTransform.m_Rotate.GetEntry(i / 3, i % 3));
-  kStream.WriteValue(kTransform.m_Translate.x);
-  kStream.WriteValue(kTransform.m_Translate.y);
-  kStream.WriteValue(kTransform.m_Translate.z);
-  kStream.WriteValue(kTransform.m_fScale);
 }
 
 bool SameWeights(const NiSkinData::BoneRecord& kA, const NiSkinData::BoneRecord& kB) {
@@ -136,7 +118,7 @@ bool NiSkinData::HasVertexWeights() const {
 }
 
 void NiSkinData::LoadBone(NiNIFStream& kStream, BoneRecord& kBone, bool bWeights) {
-  LoadTransform(kStream, kBone.m_kSkinToBone);
+  NiLoadTransform(kStream, kBone.m_kSkinToBone);
   kStream.ReadValue(kBone.m_kBound.m_kCenter.x);
   kStream.ReadValue(kBone.m_kBound.m_kCenter.y);
   kStream.ReadValue(kBone.m_kBound.m_kCenter.z);
@@ -156,7 +138,7 @@ void NiSkinData::LoadFromStream(NiNIFStream& kStream) {
   delete[] m_pkBoneData;
   m_pkBoneData = nullptr;
   m_uiBones = 0;
-  LoadTransform(kStream, m_kRootParentToSkin);
+  NiLoadTransform(kStream, m_kRootParentToSkin);
   uint32_t uiBones = 0;
   kStream.ReadValue(uiBones);
   if (HasPartitionLink(uiVersion)) kStream.ReadLinkID();
@@ -179,13 +161,13 @@ void NiSkinData::LinkFromStream(NiNIFStream& kStream) {
 
 void NiSkinData::SaveToStream(NiNIFStream& kStream) {
   NiObject::SaveToStream(kStream);
-  SaveTransform(kStream, m_kRootParentToSkin);
+  NiSaveTransform(kStream, m_kRootParentToSkin);
   kStream.WriteValue(m_uiBones);
   bool bWeights = HasVertexWeights();
   kStream.WriteBool(bWeights);
   for (uint32_t b = 0; b < m_uiBones; ++b) {
-    const BoneRecord& kBone = m_pkBoneData[b];
-    SaveTransform(kStream, kBone.m_kSkinToBone);
+    BoneRecord& kBone = m_pkBoneData[b];
+    NiSaveTransform(kStream, kBone.m_kSkinToBone);
     kStream.WriteValue(kBone.m_kBound.m_kCenter.x);
     kStream.WriteValue(kBone.m_kBound.m_kCenter.y);
     kStream.WriteValue(kBone.m_kBound.m_kCenter.z);

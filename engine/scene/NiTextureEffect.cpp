@@ -2,6 +2,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
 
@@ -16,28 +17,6 @@ const char* const g_apcTypeTexts[] = {"ProjectedLight", "ProjectedShadow", "Envi
 const char* const g_apcTypeDebugNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW", "ENVIRONMENT_MAP", "FOG_MAP"};
 const char* const g_apcCoordDebugNames[] = {"WORLD_PARALLEL", "WORLD_PERSPECTIVE", "SPHERE_MAP", "SPECULAR_CUBE_MAP",
                                             "DIFFUSE_CUBE_MAP"};
-
-void LoadMatrix(NiNIFStream& kStream, NiMatrix3& kMatrix) {
-  float afEntries[9] = {};
-  kStream.ReadValues(afEntries, 9);
-  for (uint32_t i = 0; i < 9; ++i) kMatrix.SetEntry(i / 3, i % 3, afEntries[i]);
-}
-
-void SaveMatrix(NiNIFStream& kStream, const NiMatrix3& kMatrix) {
-  for (uint32_t i = 0; i < 9; ++i) kStream.WriteValue(kMatrix.GetEntry(i / 3, i % 3));
-}
-
-void LoadPoint(NiNIFStream& kStream, NiPoint3& kPoint) {
-  kStream.ReadValue(kPoint.x);
-  kStream.ReadValue(kPoint.y);
-  kStream.ReadValue(kPoint.z);
-}
-
-void SavePoint(NiNIFStream& kStream, const NiPoint3& kPoint) {
-  kStream.WriteValue(kPoint.x);
-  kStream.WriteValue(kPoint.y);
-  kStream.WriteValue(kPoint.z);
-}
 
 }  // namespace
 
@@ -120,16 +99,15 @@ NiObject* NiTextureEffect::CreateClone(NiCloneContext& kContext) {
 
 void NiTextureEffect::LoadFromStream(NiNIFStream& kStream) {
   NiDynamicEffect::LoadFromStream(kStream);
-  LoadMatrix(kStream, m_kModelProjMat);
-  LoadPoint(kStream, m_kModelProjTrans);
+  NiLoadMatrix(kStream, m_kModelProjMat);
+  NiLoadPoint(kStream, m_kModelProjTrans);
   kStream.ReadValue(m_eFilter);
   kStream.ReadValue(m_eClamp);
   kStream.ReadEnum(m_eTextureType);
   kStream.ReadEnum(m_eCoordMode);
   kStream.ReadLinkID();
   kStream.ReadBool(m_bPlaneEnable);
-  LoadPoint(kStream, m_kModelPlane.m_kNormal);
-  kStream.ReadValue(m_kModelPlane.m_fConstant);
+  NiLoadPlane(kStream, m_kModelPlane);
   // Old files carry words that nothing reads any more.
   const uint32_t uiVersion = kStream.GetFileVersion();
   uint16_t ausUnused[3];
@@ -150,16 +128,15 @@ bool NiTextureEffect::RegisterForSave(NiNIFStream& kStream) {
 
 void NiTextureEffect::SaveToStream(NiNIFStream& kStream) {
   NiDynamicEffect::SaveToStream(kStream);
-  SaveMatrix(kStream, m_kModelProjMat);
-  SavePoint(kStream, m_kModelProjTrans);
+  NiSaveMatrix(kStream, m_kModelProjMat);
+  NiSavePoint(kStream, m_kModelProjTrans);
   kStream.WriteValue(m_eFilter);
   kStream.WriteValue(m_eClamp);
   kStream.WriteEnum(m_eTextureType);
   kStream.WriteEnum(m_eCoordMode);
   kStream.SaveLinkID(m_spTexture);
   kStream.WriteBool(m_bPlaneEnable);
-  SavePoint(kStream, m_kModelPlane.m_kNormal);
-  kStream.WriteValue(m_kModelPlane.m_fConstant);
+  NiSavePlane(kStream, m_kModelPlane);
 }
 
 bool NiTextureEffect::IsEqual(const NiObject* pkOther) const {

@@ -2,12 +2,24 @@
 
 #include <cstring>
 
-NiTPointerAllocator::~NiTPointerAllocator() {
+std::atomic<uint32_t> NiTPointerAllocator::ms_uiNodesPerBlock{BLOCK_SIZE};
+
+NiTPointerAllocator::~NiTPointerAllocator() { FreeBlocks(); }
+
+void NiTPointerAllocator::SetNodesPerBlock(uint32_t uiNodes) { ms_uiNodesPerBlock = uiNodes < 2 ? 2 : uiNodes; }
+
+void NiTPointerAllocator::ReleaseBlocks() {
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  FreeBlocks();
+}
+
+void NiTPointerAllocator::FreeBlocks() {
   while (m_pkBlocks) {
     NiTListItem* pkNext = m_pkBlocks->m_pkNext;
     delete[] m_pkBlocks;
     m_pkBlocks = pkNext;
   }
+  m_pkFreeList = nullptr;
 }
 
 NiTPointerAllocator& NiTPointerAllocator::Shared() {
@@ -17,10 +29,11 @@ NiTPointerAllocator& NiTPointerAllocator::Shared() {
 }
 
 void NiTPointerAllocator::AddBlock() {
-  NiTListItem* pkBlock = new NiTListItem[BLOCK_SIZE];
+  uint32_t uiNodes = GetNodesPerBlock();
+  NiTListItem* pkBlock = new NiTListItem[uiNodes];
   pkBlock[0].m_pkNext = m_pkBlocks;
   m_pkBlocks = pkBlock;
-  for (uint32_t i = BLOCK_SIZE - 1; i >= 1; --i) {
+  for (uint32_t i = uiNodes - 1; i >= 1; --i) {
     pkBlock[i].m_pkNext = m_pkFreeList;
     m_pkFreeList = &pkBlock[i];
   }

@@ -1,9 +1,10 @@
 #pragma once
 // The pool of list nodes shared by every engine pointer list. Nodes come in
-// blocks of 2048: the first node of a block links the blocks together, the
+// blocks of 2048 (a process-wide setting): the first node of a block links the blocks together, the
 // other 2047 serve as list nodes. Blocks are kept until the pool goes away;
 // they come from the C++ heap, since lists in static objects outlive the
 // engine allocator's start-up and shut-down.
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -19,6 +20,11 @@ class NiTPointerAllocator {
  public:
   static constexpr uint32_t BLOCK_SIZE = 2048;
 
+  // Nodes per new block, for every pool (BLOCK_SIZE until changed); a block
+  // needs its linking node and at least one list node, so 2 is the least.
+  static void SetNodesPerBlock(uint32_t uiNodes);
+  static uint32_t GetNodesPerBlock() { return ms_uiNodesPerBlock.load(); }
+
   NiTPointerAllocator() = default;
   ~NiTPointerAllocator();
   NiTPointerAllocator(const NiTPointerAllocator&) = delete;
@@ -30,9 +36,14 @@ class NiTPointerAllocator {
   // A node with its links and element cleared.
   NiTListItem* Allocate();
   void Deallocate(NiTListItem* pkItem);
+  // Frees every block; only when no list holds a node of this pool.
+  void ReleaseBlocks();
 
  private:
   void AddBlock();
+  void FreeBlocks();
+
+  static std::atomic<uint32_t> ms_uiNodesPerBlock;
 
   std::mutex m_kLock;
   NiTListItem* m_pkFreeList = nullptr;

@@ -162,6 +162,8 @@ TEST(NiObject, RootDebugLines) {
   std::snprintf(acThis, sizeof(acThis), "this = %p", static_cast<const void*>(spObject));
   EXPECT_STREQ(kLines.GetAt(1), acThis);
   EXPECT_STREQ(kLines.GetAt(2), "m_uiRefCount = 1");
+  spObject->AddDebugDetail(kLines);
+  EXPECT_EQ(kLines.GetSize(), 3u);
 }
 
 TEST(NiObject, CloneDefaults) {

@@ -4,7 +4,18 @@
 
 #include <utility>
 
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiDitherProperty.h"
+#include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiRendererSpecificProperty.h"
+#include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiWireframeProperty.h"
+#include "engine/scene/NiZBufferProperty.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 
 namespace {
@@ -68,12 +79,21 @@ TEST_F(PropertyStateTest, SettingAndCopying) {
   EXPECT_EQ(spState->GetProperty(NiProperty::MAX_TYPES), nullptr);
 }
 
-TEST_F(PropertyStateTest, TexturingIsTheTexturingSlot) {
+TEST_F(PropertyStateTest, TypedAccessorsReadTheirKindsSlot) {
   NiPointer<NiPropertyState> spState(new NiPropertyState);
-  NiPointer<NiTexturingProperty> spTexturing(new NiTexturingProperty);
-  spState->SetProperty(spTexturing);
-  EXPECT_EQ(spState->GetTexturing(), spTexturing);
-  EXPECT_EQ(spState->GetProperty(NiProperty::TEXTURING), spTexturing);
+  NiPointer<NiProperty> aspKinds[] = {
+      new NiAlphaProperty,    new NiDitherProperty,  new NiFogProperty,        new NiMaterialProperty,
+      new NiRendererSpecificProperty, new NiShadeProperty, new NiSpecularProperty, new NiStencilProperty,
+      new NiTexturingProperty, new NiVertexColorProperty, new NiWireframeProperty, new NiZBufferProperty};
+  for (auto& spKind : aspKinds) spState->SetProperty(spKind);
+  const NiProperty* apkTyped[] = {spState->GetAlpha(),     spState->GetDither(),      spState->GetFog(),
+                                  spState->GetMaterial(),  spState->GetRendererSpecific(), spState->GetShade(),
+                                  spState->GetSpecular(),  spState->GetStencil(),     spState->GetTexturing(),
+                                  spState->GetVertexColor(), spState->GetWireframe(), spState->GetZBuffer()};
+  for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) {
+    EXPECT_EQ(aspKinds[i]->GetPropertyType(), i);
+    EXPECT_EQ(apkTyped[i], aspKinds[i]) << i;
+  }
 }
 
 TEST_F(PropertyStateTest, DefaultsAreReplacedAndReleased) {

@@ -430,6 +430,23 @@ TEST_F(SceneGraphStream, NodeBlockLoadsAndSavesTheSameBytes) {
   EXPECT_EQ(scenetest::SaveStep(*spDefault), scenetest::NodeFields(CURRENT));
 }
 
+TEST_F(SceneGraphStream, RotationEntriesNearZeroAreSavedAsZero) {
+  NiPointer<NiNode> spNode = new NiNode;
+  NiMatrix3 kRotate = NiMatrix3::IDENTITY;
+  kRotate.SetEntry(0, 1, 5e-9f);
+  kRotate.SetEntry(2, 0, -1e-8f);
+  kRotate.SetEntry(1, 2, 2e-8f);
+  spNode->SetRotate(kRotate);
+  vtest::Bytes kExpected = scenetest::ObjectNETFields(CURRENT);
+  vtest::PutU16(kExpected, scenetest::DefaultAVObjectFlags(CURRENT));
+  for (float f : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 2e-8f, 0.0f, 0.0f, 1.0f, 1.0f}) PutF32(kExpected, f);
+  for (uint32_t uiZero : {0u, NULL_LINK, 0u, 0u}) vtest::PutU32(kExpected, uiZero);
+  EXPECT_EQ(scenetest::SaveStep(*spNode), kExpected);
+  EXPECT_EQ(spNode->GetRotate().GetEntry(0, 1), 0.0f);
+  EXPECT_EQ(spNode->GetRotate().GetEntry(2, 0), 0.0f);
+  EXPECT_EQ(spNode->GetRotate().GetEntry(1, 2), 2e-8f);
+}
+
 TEST_F(SceneGraphStream, SpatialFlagsOfOldFiles) {
   struct Case {
     uint32_t uiVersion;

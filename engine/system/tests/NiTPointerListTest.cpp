@@ -73,6 +73,30 @@ TEST(NiTPointerAllocator, ABlockServes2047Nodes) {
   EXPECT_EQ(kPool.Allocate(), pkFirst);
 }
 
+TEST(NiTPointerAllocator, NewBlocksTakeTheNodesPerBlockSetting) {
+  NiTPointerAllocator::SetNodesPerBlock(3);
+  NiTPointerAllocator kPool;
+  NiTListItem* pkFirst = kPool.Allocate();
+  NiTListItem* pkSecond = kPool.Allocate();
+  EXPECT_EQ(pkSecond, pkFirst + 1);  // nodes 1 and 2 of a three-node block
+  NiTListItem* pkThird = kPool.Allocate();
+  EXPECT_TRUE(pkThird < pkFirst - 1 || pkThird > pkSecond);
+  NiTPointerAllocator::SetNodesPerBlock(1);
+  EXPECT_EQ(NiTPointerAllocator::GetNodesPerBlock(), 2u);
+  NiTPointerAllocator::SetNodesPerBlock(NiTPointerAllocator::BLOCK_SIZE);
+}
+
+TEST(NiTPointerAllocator, ReleasingFreesEveryBlockAndEmptiesTheFreeList) {
+  NiTPointerAllocator kPool;
+  NiTListItem* pkItem = kPool.Allocate();
+  kPool.Deallocate(pkItem);
+  kPool.ReleaseBlocks();
+  NiTListItem* pkAgain = kPool.Allocate();  // from a new block
+  ASSERT_NE(pkAgain, nullptr);
+  EXPECT_EQ(pkAgain->m_pkNext, nullptr);
+  kPool.Deallocate(pkAgain);
+}
+
 TEST(NiTPointerAllocator, ListsOnManyThreadsShareThePool) {
   std::vector<std::thread> kThreads;
   for (int t = 0; t < 8; ++t) {
