@@ -223,6 +223,9 @@ void NiParticlesData::SaveToStream(NiNIFStream& kStream) {
   WriteArray(kStream, m_pfRadii, usCount);
   kStream.WriteValue(GetActiveVertexCount());
   WriteArray(kStream, m_pfSizes, usCount);
+  // Quaternions, like matrices, lose components within 1e-8 of zero before
+  // they are written.
+  for (uint16_t i = 0; m_pkRotations && i < usCount; ++i) m_pkRotations[i].Snap();
   WriteArray(kStream, m_pkRotations, usCount);
   WriteArray(kStream, m_pfRotationAngles, usCount);
   WriteArray(kStream, m_pkRotationAxes, usCount);

@@ -113,6 +113,28 @@ TEST(NiParticlesDataStream, TheNewestLayoutLoadsAndSavesByteForByte) {
   EXPECT_TRUE(spBack->IsEqual(spData));
 }
 
+TEST(NiParticlesDataStream, RotationsLoseComponentsNearZeroBeforeTheyAreWritten) {
+  const vtest::Bytes kGeometry = GeometryPart(scenetest::CURRENT, 3);
+  NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, Joined(kGeometry, CurrentParticlePart()));
+  auto* pkRotations = new NiQuaternion[3];
+  pkRotations[0] = NiQuaternion(1.0f, 1e-8f, -5e-9f, 2e-8f);
+  pkRotations[1] = NiQuaternion(1.0f, 0.0f, 0.0f, 0.0f);
+  pkRotations[2] = NiQuaternion(0.5f, -1e-8f, 0.5f, 0.5f);
+  spData->SetRotations(pkRotations);
+  const vtest::Bytes kSaved = scenetest::SaveStep(*spData);
+  // Radii (presence and three floats), the live count, sizes, then the
+  // rotations' presence byte: the first rotation follows.
+  const size_t stFirst = kGeometry.size() + 13 + 2 + 13 + 1;
+  vtest::Bytes kExpected;
+  PutFloats(kExpected, {1.0f, 0.0f, 0.0f, 2e-8f});
+  ASSERT_GE(kSaved.size(), stFirst + 16);
+  EXPECT_EQ(vtest::Bytes(kSaved.begin() + stFirst, kSaved.begin() + stFirst + 16), kExpected);
+  // The data itself holds the snapped values.
+  EXPECT_EQ(spData->GetRotations()[0].x, 0.0f);
+  EXPECT_EQ(spData->GetRotations()[2].x, 0.0f);
+  EXPECT_EQ(spData->GetRotations()[0].z, 2e-8f);
+}
+
 TEST(NiParticlesDataStream, OldFilesHoldOneRadiusForAll) {
   vtest::Bytes kOld;  // 10.0.1.12: one radius, then the live count
   PutF32(kOld, 2.5f);
