@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PixelTestSupport.h"
 #include "SceneTestClasses.h"
@@ -326,9 +327,19 @@ TEST(NiSCMExtraData, AFileHoldsTheOwnerWithoutIt) {
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
   auto* pkLoaded = NiDynamicCast<NiNode>(static_cast<NiObject*>(spLoaded));
   ASSERT_NE(pkLoaded, nullptr);
+  // Extra data are kept in the order of their name handles, which the
+  // shared string table places: the owner's order less the cache.
+  std::vector<std::string> kExpected;
+  for (uint32_t i = 0; i < spOwner->GetExtraDataSize(); ++i) {
+    const char* pcName = spOwner->GetExtraDataAt(i)->GetName();
+    if (std::string(pcName) != "__cache") kExpected.emplace_back(pcName);
+  }
   ASSERT_EQ(pkLoaded->GetExtraDataSize(), 2u);
-  EXPECT_STREQ(pkLoaded->GetExtraDataAt(0)->GetName(), "count");
-  EXPECT_STREQ(pkLoaded->GetExtraDataAt(1)->GetName(), "weight");
+  std::vector<std::string> kLoaded;
+  for (uint32_t i = 0; i < pkLoaded->GetExtraDataSize(); ++i) {
+    kLoaded.emplace_back(static_cast<const char*>(pkLoaded->GetExtraDataAt(i)->GetName()));
+  }
+  EXPECT_EQ(kLoaded, kExpected);
   EXPECT_EQ(pkLoaded->GetExtraData("__cache"), nullptr);
   EXPECT_TRUE(pkLoaded->IsEqual(spOwner));
 
