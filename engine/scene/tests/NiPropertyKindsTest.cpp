@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/NiDitherProperty.h"
+#include "engine/scene/NiHighlightProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRendererSpecificProperty.h"
 #include "engine/scene/NiShadeProperty.h"
-#include "engine/scene/NiSpecularProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/scene/NiWireframeProperty.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Switches specular lighting for the surfaces below it.
+// NiSpecularProperty: switches specular highlights for the surfaces below it.
 #include "engine/scene/NiOnOffProperty.h"
 
 class NiSpecularProperty : public NiOnOffProperty {

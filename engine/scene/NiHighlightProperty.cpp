@@ -1,4 +1,4 @@
-#include "engine/scene/NiSpecularProperty.h"
+#include "engine/scene/NiHighlightProperty.h"
 
 NiImplementTypeRecord(NiSpecularProperty, NiProperty);
 
