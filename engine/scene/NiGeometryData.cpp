@@ -243,7 +243,9 @@ int NiGeometryData::CompareVertices(uint16_t usA, uint16_t usB, uint32_t uiChann
   }
   if (!iOrder && (uiChannels & SORT_COLORS) && m_pkColor)
     iOrder = CompareFloats(&m_pkColor[usA].r, &m_pkColor[usB].r, 4);
-  for (uint16_t usSet = 0; !iOrder && (uiChannels & SORT_TEXTURES) && usSet < GetTextureSets(); ++usSet) {
+  // Texture sets counted in the flags may have no array behind them.
+  for (uint16_t usSet = 0; !iOrder && (uiChannels & SORT_TEXTURES) && m_pkTexture && usSet < GetTextureSets();
+       ++usSet) {
     const NiPoint2* pkSet = GetTextureSet(usSet);
     iOrder = CompareFloats(&pkSet[usA].x, &pkSet[usB].x, 2);
   }

@@ -168,6 +168,20 @@ TEST(NiGeometryData, SortedIndexOrdersByTheChosenChannels) {
   delete[] pusPosition;
 }
 
+TEST(NiGeometryData, SortingByTexturesCountedButAbsentComparesTheOtherChannels) {
+  NiPointer<NiLinesData> spData =
+      new NiLinesData(3, Points({{3, 0, 0}, {1, 0, 0}, {1, 0, 0}}), nullptr, nullptr, 2, 0, nullptr);
+  ASSERT_EQ(spData->GetTextureSets(), 2u);
+  ASSERT_EQ(spData->GetTextures(), nullptr);
+  uint16_t* pusSorted = nullptr;
+  uint16_t* pusPosition = nullptr;
+  spData->BuildSortedIndex(NiGeometryData::SORT_POSITIONS | NiGeometryData::SORT_TEXTURES, pusSorted, pusPosition);
+  EXPECT_EQ(pusSorted[2], 0u);
+  for (uint16_t i = 0; i < 3; ++i) EXPECT_EQ(pusPosition[pusSorted[i]], i);
+  delete[] pusSorted;
+  delete[] pusPosition;
+}
+
 TEST(NiLinesData, WithoutFlagsTheVerticesPairUp) {
   NiPointer<NiLinesData> spData = Lines(5);
   EXPECT_EQ(std::vector<uint8_t>(spData->GetFlags(), spData->GetFlags() + 5), (std::vector<uint8_t>{1, 0, 1, 0, 1}));
