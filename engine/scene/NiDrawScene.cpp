@@ -31,11 +31,7 @@ uint32_t NiCullAndDrawScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiCul
   if (!pkVisible) return 0;
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   if (!pkRenderer) return pkVisible->GetCount();
-  if (pkCamera && pkScene) {
-    pkRenderer->SetCameraData(*pkCamera);
-    pkVisible->RemoveAll();
-    kProcess.Process(pkCamera, pkScene, pkVisible);
-  }
+  NiCullIntoVisibleSet(pkCamera, pkScene, kProcess, *pkVisible, true);
   if (pkCamera) NiDrawVisibleSet(pkCamera, *pkVisible);
   return pkVisible->GetCount();
 }
