@@ -32,6 +32,27 @@ uint32_t ColourIndex(const uint8_t* pucBlock, uint32_t uiPixel) {
   return (pucBlock[4 + uiPixel / 4] >> (2 * (uiPixel % 4))) & 3;
 }
 
+// The pixels of a colour block. With one-bit alpha a first colour not above
+// the second selects three colours and a transparent fourth, and the colours
+// carry their alpha; otherwise the alpha already in the pixels stays.
+void DecodeColours(const uint8_t* pucBlock, bool bOneBitAlpha, uint8_t* pucPixels) {
+  uint16_t usFirst = ReadU16(pucBlock);
+  uint16_t usSecond = ReadU16(pucBlock + 2);
+  Colour akColours[4] = {Expand565(usFirst), Expand565(usSecond)};
+  if (!bOneBitAlpha || usSecond < usFirst) {
+    akColours[2] = MixColour(akColours[0], akColours[1], 2, 1);
+    akColours[3] = MixColour(akColours[0], akColours[1], 1, 2);
+  } else {
+    akColours[2] = MixColour(akColours[0], akColours[1], 1, 1);
+    akColours[3] = akColours[2];
+    akColours[3].a = 0;
+  }
+  const size_t stBytes = bOneBitAlpha ? 4 : 3;
+  for (uint32_t uiPixel = 0; uiPixel < 16; ++uiPixel) {
+    std::memcpy(pucPixels + uiPixel * 4, &akColours[ColourIndex(pucBlock, uiPixel)], stBytes);
+  }
+}
+
 }  // namespace
 
 NiDxtBlockDecoder::NiDxtBlockDecoder() {
@@ -90,29 +111,11 @@ void NiDxtBlockDecoder::DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels
 }
 
 void NiDxtBlockDecoder::DecodeColourWithOneBitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  uint16_t usFirst = ReadU16(pucBlock);
-  uint16_t usSecond = ReadU16(pucBlock + 2);
-  Colour akColours[4] = {Expand565(usFirst), Expand565(usSecond)};
-  if (usSecond < usFirst) {
-    akColours[2] = MixColour(akColours[0], akColours[1], 2, 1);
-    akColours[3] = MixColour(akColours[0], akColours[1], 1, 2);
-  } else {
-    akColours[2] = MixColour(akColours[0], akColours[1], 1, 1);
-    akColours[3] = akColours[2];
-    akColours[3].a = 0;
-  }
-  for (uint32_t uiPixel = 0; uiPixel < 16; ++uiPixel) {
-    std::memcpy(aucPixels + uiPixel * 4, &akColours[ColourIndex(pucBlock, uiPixel)], 4);
-  }
+  DecodeColours(pucBlock, true, aucPixels);
 }
 
 void NiDxtBlockDecoder::DecodeFourColours(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  Colour akColours[4] = {Expand565(ReadU16(pucBlock)), Expand565(ReadU16(pucBlock + 2))};
-  akColours[2] = MixColour(akColours[0], akColours[1], 2, 1);
-  akColours[3] = MixColour(akColours[0], akColours[1], 1, 2);
-  for (uint32_t uiPixel = 0; uiPixel < 16; ++uiPixel) {
-    std::memcpy(aucPixels + uiPixel * 4, &akColours[ColourIndex(pucBlock, uiPixel)], 3);
-  }
+  DecodeColours(pucBlock, false, aucPixels);
 }
 
 void NiDxtBlockDecoder::DecodeExplicitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const {
