@@ -333,13 +333,18 @@ NiPixelData* NiDevImageConverter::LoadMipmapFiles(const char* const* ppcFileName
     return nullptr;
   }
   auto* pkResult = new NiPixelData(uiWidth, uiHeight, kFormat, uiCount, 1);
+  // A chain too large to allocate comes back without levels.
+  if (pkResult->GetNumMipmapLevels() != uiCount) {
+    delete pkResult;
+    return nullptr;
+  }
   for (uint32_t uiLevel = 0; uiLevel < uiCount; ++uiLevel) {
     NiPointer<NiPixelData> spFile;
     NiPixelData* pkFile = pkLevel0;
     if (ppcFileNames[uiLevel] && (uiLevel > 0 || pkLevel0 == nullptr)) {
       pkFile = spFile = ReadImageFile(ppcFileNames[uiLevel], nullptr);
     }
-    if (ppcFileNames[uiLevel] == nullptr || pkFile == nullptr || pkResult->GetNumMipmapLevels() != uiCount ||
+    if (ppcFileNames[uiLevel] == nullptr || pkFile == nullptr ||
         pkFile->GetSizeInBytes(0) != pkResult->GetSizeInBytes(uiLevel)) {
       delete pkResult;
       return nullptr;
