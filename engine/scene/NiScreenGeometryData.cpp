@@ -7,7 +7,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/scene/NiSameArrays.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiStreamFloats.h"
 #include "engine/system/NiMakeDebugString.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/scene/NiSameArrays.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiStreamFloats.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -128,9 +128,9 @@ bool NiScreenPolygon::IsEqual(const NiObject* pkOther) const {
     return false;
   }
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) {
-    const NiProperty* pkMine = m_spPropertyState->GetProperty(uiType);
-    const NiProperty* pkTheirs = pkPolygon->m_spPropertyState->GetProperty(uiType);
-    if (!pkMine || !pkTheirs ? pkMine != pkTheirs : !pkMine->IsEqual(pkTheirs)) return false;
+    if (!NiSameObjects(m_spPropertyState->GetProperty(uiType), pkPolygon->m_spPropertyState->GetProperty(uiType))) {
+      return false;
+    }
   }
   return true;
 }

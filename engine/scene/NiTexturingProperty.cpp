@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
@@ -129,7 +130,7 @@ void NiTexturingProperty::Map::SaveToStream(NiNIFStream& kStream) const {
 
 bool NiTexturingProperty::Map::IsEqual(const Map& kOther) const {
   if (GetMapKind() != kOther.GetMapKind() || m_usFlags != kOther.m_usFlags) return false;
-  if (m_spTexture ? !m_spTexture->IsEqual(kOther.m_spTexture) : kOther.m_spTexture != nullptr) return false;
+  if (!NiSameObjects(m_spTexture, kOther.m_spTexture)) return false;
   if (!m_pkTextureTransform || !kOther.m_pkTextureTransform) {
     return m_pkTextureTransform == kOther.m_pkTextureTransform;
   }

@@ -5,7 +5,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
-#include "engine/scene/NiSameArrays.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiTriStripsData, NiTriBasedGeomData);
