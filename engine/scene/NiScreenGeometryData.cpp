@@ -7,6 +7,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiStreamFloats.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -64,19 +65,13 @@ ElementPool& Pool() {
   return s_kPool;
 }
 
-template <class T>
-bool SameArrays(const T* pA, const T* pB, uint32_t uiCount) {
-  if (!pA || !pB) return pA == pB;
-  return std::equal(pA, pA + uiCount, pB);
-}
-
 bool SameElements(const ScreenElement* pkA, const ScreenElement* pkB) {
   if (!pkA || !pkB) return pkA == pkB;
   uint32_t uiTextures = static_cast<uint32_t>(pkA->m_usVertices) * pkA->m_usTextureSets;
   return pkA->m_usVertices == pkB->m_usVertices && pkA->m_usTextureSets == pkB->m_usTextureSets &&
-         SameArrays(pkA->m_pkVertex, pkB->m_pkVertex, pkA->m_usVertices) &&
-         SameArrays(pkA->m_pkColor, pkB->m_pkColor, pkA->m_usVertices) &&
-         SameArrays(pkA->m_pkTexture, pkB->m_pkTexture, uiTextures);
+         NiSameArrays(pkA->m_pkVertex, pkB->m_pkVertex, pkA->m_usVertices) &&
+         NiSameArrays(pkA->m_pkColor, pkB->m_pkColor, pkA->m_usVertices) &&
+         NiSameArrays(pkA->m_pkTexture, pkB->m_pkTexture, uiTextures);
 }
 
 }  // namespace

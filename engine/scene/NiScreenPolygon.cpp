@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiStreamFloats.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -33,12 +34,6 @@ T* CopyOf(const T* pArray, uint16_t usCount) {
   T* pCopy = new T[usCount];
   std::copy(pArray, pArray + usCount, pCopy);
   return pCopy;
-}
-
-template <class T>
-bool SameArrays(const T* pA, const T* pB, uint16_t usCount) {
-  if (!pA || !pB) return pA == pB;
-  return std::equal(pA, pA + usCount, pB);
 }
 
 }  // namespace
@@ -127,15 +122,15 @@ void NiScreenPolygon::SaveToStream(NiNIFStream& kStream) {
 bool NiScreenPolygon::IsEqual(const NiObject* pkOther) const {
   if (!NiObject::IsEqual(pkOther)) return false;
   const auto* pkPolygon = static_cast<const NiScreenPolygon*>(pkOther);
-  if (m_usVertices != pkPolygon->m_usVertices || !SameArrays(m_pkVertex, pkPolygon->m_pkVertex, m_usVertices) ||
-      !SameArrays(m_pkTexture, pkPolygon->m_pkTexture, m_usVertices) ||
-      !SameArrays(m_pkColor, pkPolygon->m_pkColor, m_usVertices)) {
+  if (m_usVertices != pkPolygon->m_usVertices || !NiSameArrays(m_pkVertex, pkPolygon->m_pkVertex, m_usVertices) ||
+      !NiSameArrays(m_pkTexture, pkPolygon->m_pkTexture, m_usVertices) ||
+      !NiSameArrays(m_pkColor, pkPolygon->m_pkColor, m_usVertices)) {
     return false;
   }
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) {
-    const NiProperty* pkMine = m_spPropertyState->GetProperty(uiType);
-    const NiProperty* pkTheirs = pkPolygon->m_spPropertyState->GetProperty(uiType);
-    if (!pkMine || !pkTheirs ? pkMine != pkTheirs : !pkMine->IsEqual(pkTheirs)) return false;
+    if (!NiSameObjects(m_spPropertyState->GetProperty(uiType), pkPolygon->m_spPropertyState->GetProperty(uiType))) {
+      return false;
+    }
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSameParts.h"
 
 NiImplementTypeRecord(NiScreenTexture, NiObject);
 
@@ -108,7 +109,5 @@ void NiScreenTexture::SaveToStream(NiNIFStream& kStream) {
 bool NiScreenTexture::IsEqual(const NiObject* pkOther) const {
   if (!NiObject::IsEqual(pkOther)) return false;
   const auto* pkScreen = static_cast<const NiScreenTexture*>(pkOther);
-  if (m_kScreenRects != pkScreen->m_kScreenRects) return false;
-  if (!m_spTexProp || !pkScreen->m_spTexProp) return m_spTexProp == pkScreen->m_spTexProp;
-  return m_spTexProp->IsEqual(pkScreen->m_spTexProp);
+  return m_kScreenRects == pkScreen->m_kScreenRects && NiSameObjects(m_spTexProp, pkScreen->m_spTexProp);
 }

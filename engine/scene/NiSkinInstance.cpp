@@ -9,6 +9,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiMemory.h"
 
@@ -237,11 +238,8 @@ void NiSkinInstance::SaveToStream(NiNIFStream& kStream) {
 bool NiSkinInstance::IsEqual(const NiObject* pkOther) const {
   if (!NiObject::IsEqual(pkOther)) return false;
   const auto* pkSkin = static_cast<const NiSkinInstance*>(pkOther);
-  const NiSkinData* pkData = m_spSkinData;
-  const NiSkinData* pkOtherData = pkSkin->m_spSkinData;
-  if (!pkData || !pkOtherData ? pkData != pkOtherData : !pkData->IsEqual(pkOtherData)) return false;
-  if (!m_spSkinPartition) return !pkSkin->m_spSkinPartition;
-  return m_spSkinPartition->IsEqual(pkSkin->m_spSkinPartition);
+  return NiSameObjects(m_spSkinData, pkSkin->m_spSkinData) &&
+         NiSameObjects(m_spSkinPartition, pkSkin->m_spSkinPartition);
 }
 
 void NiSkinInstance::AddDebugStrings(NiDebugStringArray& kLines) const {

@@ -6,6 +6,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiPath.h"
@@ -251,21 +252,11 @@ void NiSourceTexture::PostLink(NiNIFStream& kStream) {
   NiNIFStream::UnlockCleanup();
 }
 
-namespace {
-
-// Both absent, or both present and equal.
-template <class T>
-bool BothEqual(const T* pkA, const T* pkB) {
-  return (!pkA || !pkB) ? pkA == pkB : pkA->IsEqual(pkB);
-}
-
-}  // namespace
-
 bool NiSourceTexture::IsEqual(const NiObject* pkOther) const {
   if (!NiTexture::IsEqual(pkOther)) return false;
   const auto* pkTexture = static_cast<const NiSourceTexture*>(pkOther);
-  return m_kFilename == pkTexture->m_kFilename && BothEqual<NiObject>(m_spSrcPixelData, pkTexture->m_spSrcPixelData) &&
-         BothEqual<NiObject>(m_spPersistentSrcRendererData, pkTexture->m_spPersistentSrcRendererData) &&
+  return m_kFilename == pkTexture->m_kFilename && NiSameObjects(m_spSrcPixelData, pkTexture->m_spSrcPixelData) &&
+         NiSameObjects(m_spPersistentSrcRendererData, pkTexture->m_spPersistentSrcRendererData) &&
          m_kFormatPrefs == pkTexture->m_kFormatPrefs && m_bStatic == pkTexture->m_bStatic &&
          m_bLoadDirectToRendererHint == pkTexture->m_bLoadDirectToRendererHint &&
          m_bSrcRendererDataIsPersistent == pkTexture->m_bSrcRendererDataIsPersistent;

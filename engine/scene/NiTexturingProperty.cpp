@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiStricmp.h"
@@ -39,6 +40,16 @@ uint32_t ReadU32(NiNIFStream& kStream) {
   uint32_t uiValue = 0;
   kStream.ReadValue(uiValue);
   return uiValue;
+}
+
+// A map count of at most uiMost; every map takes at least its has-map flag.
+// A count past either limit fails the load and reads as none.
+uint32_t ReadMapCount(NiNIFStream& kStream, uint32_t uiMost) {
+  uint32_t uiCount = ReadU32(kStream);
+  if (!kStream.CheckArraySize(uiCount, 1)) return 0;
+  if (uiCount <= uiMost) return uiCount;
+  kStream.SetDamaged("Texturing property with more maps than it can hold.");
+  return 0;
 }
 
 void SkipU16(NiNIFStream& kStream, uint32_t uiCount) {
@@ -129,7 +140,7 @@ void NiTexturingProperty::Map::SaveToStream(NiNIFStream& kStream) const {
 
 bool NiTexturingProperty::Map::IsEqual(const Map& kOther) const {
   if (GetMapKind() != kOther.GetMapKind() || m_usFlags != kOther.m_usFlags) return false;
-  if (m_spTexture ? !m_spTexture->IsEqual(kOther.m_spTexture) : kOther.m_spTexture != nullptr) return false;
+  if (!NiSameObjects(m_spTexture, kOther.m_spTexture)) return false;
   if (!m_pkTextureTransform || !kOther.m_pkTextureTransform) {
     return m_pkTextureTransform == kOther.m_pkTextureTransform;
   }
@@ -450,9 +461,7 @@ void NiTexturingProperty::LoadFromStream(NiNIFStream& kStream) {
     SetApplyMode(static_cast<ApplyMode>(uiApply));
   }
 
-  // Every map takes at least its has-map flag.
-  uint32_t uiFileCount = ReadU32(kStream);
-  if (!kStream.CheckArraySize(uiFileCount, 1) || uiFileCount > NiMapArray::MAX_CAPACITY - 3) uiFileCount = 0;
+  uint32_t uiFileCount = ReadMapCount(kStream, NiMapArray::MAX_CAPACITY - 3);
   // Files before the normal and parallax slots, and before the bump slot,
   // hold fewer fixed slots.
   const bool bNoBumpSlot = uiVersion < V3_3_0_13;
@@ -478,8 +487,7 @@ void NiTexturingProperty::LoadFromStream(NiNIFStream& kStream) {
 }
 
 void NiTexturingProperty::LoadShaderMaps(NiNIFStream& kStream) {
-  uint32_t uiCount = ReadU32(kStream);
-  if (!kStream.CheckArraySize(uiCount, 1) || uiCount > NiShaderMapArray::MAX_CAPACITY) uiCount = 0;
+  uint32_t uiCount = ReadMapCount(kStream, NiShaderMapArray::MAX_CAPACITY);
   kStream.AddLinkIDCount(uiCount);
   if (uiCount == 0) return;
   m_pkShaderMaps = new NiShaderMapArray(uiCount, 1);

@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSameParts.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiTriStripsData, NiTriBasedGeomData);
@@ -12,11 +13,6 @@ NiImplementTypeRecord(NiTriStripsData, NiTriBasedGeomData);
 namespace {
 
 constexpr uint32_t VERSION_LIST_FLAG = 0x0A000111;  // 10.0.1.17
-
-bool SameShorts(const uint16_t* pusA, const uint16_t* pusB, uint32_t uiCount) {
-  if (!pusA || !pusB) return pusA == pusB;
-  return std::equal(pusA, pusA + uiCount, pusB);
-}
 
 }  // namespace
 
@@ -137,8 +133,8 @@ void NiTriStripsData::SaveToStream(NiNIFStream& kStream) {
 bool NiTriStripsData::IsEqual(const NiObject* pkOther) const {
   if (!NiTriBasedGeomData::IsEqual(pkOther)) return false;
   const auto* pkData = static_cast<const NiTriStripsData*>(pkOther);
-  return m_usStrips == pkData->m_usStrips && SameShorts(m_pusStripLengths, pkData->m_pusStripLengths, m_usStrips) &&
-         SameShorts(m_pusStripLists, pkData->m_pusStripLists, GetStripLengthSum());
+  return m_usStrips == pkData->m_usStrips && NiSameArrays(m_pusStripLengths, pkData->m_pusStripLengths, m_usStrips) &&
+         NiSameArrays(m_pusStripLists, pkData->m_pusStripLists, GetStripLengthSum());
 }
 
 void NiTriStripsData::AddDebugStrings(NiDebugStringArray& kLines) const {

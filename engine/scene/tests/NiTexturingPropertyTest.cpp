@@ -348,4 +348,22 @@ TEST(NiTexturingPropertyStream, CountsPastTheDataFailTheLoad) {
   EXPECT_EQ(spProperty->GetShaderMaps(), nullptr);
 }
 
+// Counts the data can hold but a property cannot: silently reading them as
+// none would read the has-map flags as the fields after them.
+TEST(NiTexturingPropertyStream, CountsPastWhatAPropertyHoldsFailTheLoad) {
+  for (bool bShaderMaps : {false, true}) {
+    vtest::Bytes kOwn;
+    vtest::PutU16(kOwn, 0x0004);
+    if (bShaderMaps) vtest::PutU32(kOwn, 0);
+    vtest::PutU32(kOwn, 70000);
+    kOwn.resize(kOwn.size() + 70000, 0);
+    if (!bShaderMaps) vtest::PutU32(kOwn, 0);
+    NiPointer<NiTexturingProperty> spProperty(new NiTexturingProperty);
+    bool bFailed = false;
+    scenetest::LoadSteps(*spProperty, scenetest::CURRENT, WithBase(scenetest::CURRENT, kOwn), &bFailed);
+    EXPECT_TRUE(bFailed) << bShaderMaps;
+    EXPECT_EQ(spProperty->GetShaderMaps(), nullptr) << bShaderMaps;
+  }
+}
+
 }  // namespace

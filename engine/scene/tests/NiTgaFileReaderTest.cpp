@@ -42,6 +42,20 @@ TgaShape Shape(void (*pfnChange)(TgaShape&)) {
   return kShape;
 }
 
+// A colour-mapped image of ucDepth-bit indices into a map of usLength
+// entries of ucEntrySize bits, the first numbered usFirst.
+TgaShape Mapped(uint8_t ucDepth, uint16_t usLength, uint8_t ucEntrySize, uint16_t usFirst = 0,
+                uint8_t ucImageType = 1) {
+  TgaShape kShape;
+  kShape.ucMapType = 1;
+  kShape.ucImageType = ucImageType;
+  kShape.usMapFirst = usFirst;
+  kShape.usMapLength = usLength;
+  kShape.ucEntrySize = ucEntrySize;
+  kShape.ucDepth = ucDepth;
+  return kShape;
+}
+
 TEST(NiTgaFileReader, ReadsABottomUpTrueColourImage) {
   NiTgaFileReader kReader;
   NiPointer<NiPixelData> spImage = ReadImage(kReader, pixeltest::SceneFixture("rgb24_2x2.tga.hex"));
@@ -91,34 +105,10 @@ TEST(NiTgaFileReader, ConvertsEachPixelDepth) {
       {"32-bit with alpha", Shape([](TgaShape& k) { k.ucDepth = 32; }), {}, {1, 2, 3, 4, 5, 6, 7, 8},
        F::FMT_A8B8G8R8, {3, 2, 1, 4, 7, 6, 5, 8}},
       {"8-bit indices from a first entry with an alpha map",
-       Shape([](TgaShape& k) {
-         k.ucMapType = 1;
-         k.ucImageType = 1;
-         k.usMapFirst = 4;
-         k.usMapLength = 2;
-         k.ucEntrySize = 32;
-         k.ucDepth = 8;
-       }),
-       {1, 2, 3, 4, 5, 6, 7, 8}, {4, 5}, F::FMT_P8_ALPHA, {0, 1}},
+       Mapped(8, 2, 32, 4), {1, 2, 3, 4, 5, 6, 7, 8}, {4, 5}, F::FMT_P8_ALPHA, {0, 1}},
       {"16-bit indices through the map",
-       Shape([](TgaShape& k) {
-         k.ucMapType = 1;
-         k.ucImageType = 1;
-         k.usMapFirst = 1;
-         k.usMapLength = 2;
-         k.ucEntrySize = 24;
-         k.ucDepth = 16;
-       }),
-       {1, 2, 3, 4, 5, 6}, {2, 0, 9, 0}, F::FMT_B8G8R8, {6, 5, 4, 0, 0, 0}},
-      {"4-bit indices",
-       Shape([](TgaShape& k) {
-         k.ucMapType = 1;
-         k.ucImageType = 1;
-         k.usMapLength = 16;
-         k.ucEntrySize = 24;
-         k.ucDepth = 4;
-       }),
-       vtest::Bytes(48, 0), {0x12}, F::FMT_P4, {0x12}},
+       Mapped(16, 2, 24, 1), {1, 2, 3, 4, 5, 6}, {2, 0, 9, 0}, F::FMT_B8G8R8, {6, 5, 4, 0, 0, 0}},
+      {"4-bit indices", Mapped(4, 16, 24), vtest::Bytes(48, 0), {0x12}, F::FMT_P4, {0x12}},
       {"run-length 24-bit",
        Shape([](TgaShape& k) {
          k.ucImageType = 10;
@@ -163,43 +153,10 @@ TEST(NiTgaFileReader, RefusesMalformedImages) {
                  k.ucDepth = 8;
                }),
                {}, {0, 0})},
-      {"map past its limit",
-       TgaFile(Shape([](TgaShape& k) {
-                 k.ucMapType = 1;
-                 k.ucImageType = 1;
-                 k.usMapFirst = 16000;
-                 k.usMapLength = 400;
-                 k.ucEntrySize = 8;
-                 k.ucDepth = 8;
-               }),
-               vtest::Bytes(400, 0), {0, 0})},
-      {"map cut short",
-       TgaFile(Shape([](TgaShape& k) {
-                 k.ucMapType = 1;
-                 k.ucImageType = 1;
-                 k.usMapLength = 200;
-                 k.ucEntrySize = 24;
-                 k.ucDepth = 8;
-               }),
-               {}, {0, 0})},
-      {"unknown map entry size",
-       TgaFile(Shape([](TgaShape& k) {
-                 k.ucMapType = 1;
-                 k.ucImageType = 1;
-                 k.usMapLength = 1;
-                 k.ucEntrySize = 20;
-                 k.ucDepth = 8;
-               }),
-               {0, 0, 0}, {0, 0})},
-      {"run-length half-byte pixels",
-       TgaFile(Shape([](TgaShape& k) {
-                 k.ucMapType = 1;
-                 k.ucImageType = 9;
-                 k.usMapLength = 16;
-                 k.ucEntrySize = 8;
-                 k.ucDepth = 4;
-               }),
-               vtest::Bytes(16, 0), {0x00, 0x12})},
+      {"map past its limit", TgaFile(Mapped(8, 400, 8, 16000), vtest::Bytes(400, 0), {0, 0})},
+      {"map cut short", TgaFile(Mapped(8, 200, 24), {}, {0, 0})},
+      {"unknown map entry size", TgaFile(Mapped(8, 1, 20), {0, 0, 0}, {0, 0})},
+      {"run-length half-byte pixels", TgaFile(Mapped(4, 16, 8, 0, 9), vtest::Bytes(16, 0), {0x00, 0x12})},
   };
   NiTgaFileReader kReader;
   for (const Case& kCase : akCases) EXPECT_EQ(ReadImage(kReader, kCase.kFile), nullptr) << kCase.pcName;
