@@ -3,25 +3,10 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiLight, NiDynamicEffect);
-
-namespace {
-
-void LoadColor(NiNIFStream& kStream, NiColor& kColor) {
-  kStream.ReadValue(kColor.r);
-  kStream.ReadValue(kColor.g);
-  kStream.ReadValue(kColor.b);
-}
-
-void SaveColor(NiNIFStream& kStream, const NiColor& kColor) {
-  kStream.WriteValue(kColor.r);
-  kStream.WriteValue(kColor.g);
-  kStream.WriteValue(kColor.b);
-}
-
-}  // namespace
 
 NiLight::~NiLight() { NiRenderer::ReleaseEffect(this); }
 
@@ -36,17 +21,17 @@ void NiLight::CopyMembers(NiLight* pkDest, NiCloneContext& kContext) {
 void NiLight::LoadFromStream(NiNIFStream& kStream) {
   NiDynamicEffect::LoadFromStream(kStream);
   kStream.ReadValue(m_fDimmer);
-  LoadColor(kStream, m_kAmb);
-  LoadColor(kStream, m_kDiff);
-  LoadColor(kStream, m_kSpec);
+  NiLoadColor(kStream, m_kAmb);
+  NiLoadColor(kStream, m_kDiff);
+  NiLoadColor(kStream, m_kSpec);
 }
 
 void NiLight::SaveToStream(NiNIFStream& kStream) {
   NiDynamicEffect::SaveToStream(kStream);
   kStream.WriteValue(m_fDimmer);
-  SaveColor(kStream, m_kAmb);
-  SaveColor(kStream, m_kDiff);
-  SaveColor(kStream, m_kSpec);
+  NiSaveColor(kStream, m_kAmb);
+  NiSaveColor(kStream, m_kDiff);
+  NiSaveColor(kStream, m_kSpec);
 }
 
 bool NiLight::IsEqual(const NiObject* pkOther) const {

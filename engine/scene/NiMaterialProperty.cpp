@@ -3,6 +3,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiMaterialProperty, NiProperty);
@@ -29,22 +30,14 @@ NiObject* NiMaterialProperty::CreateClone(NiCloneContext& kContext) {
 // Every version holds the same fields; the old property flags are unused.
 void NiMaterialProperty::LoadFromStream(NiNIFStream& kStream) {
   NiProperty::LoadFromStream(kStream);
-  for (NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) {
-    kStream.ReadValue(pkColor->r);
-    kStream.ReadValue(pkColor->g);
-    kStream.ReadValue(pkColor->b);
-  }
+  for (NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) NiLoadColor(kStream, *pkColor);
   kStream.ReadValue(m_fShine);
   kStream.ReadValue(m_fAlpha);
 }
 
 void NiMaterialProperty::SaveToStream(NiNIFStream& kStream) {
   NiProperty::SaveToStream(kStream);
-  for (const NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) {
-    kStream.WriteValue(pkColor->r);
-    kStream.WriteValue(pkColor->g);
-    kStream.WriteValue(pkColor->b);
-  }
+  for (const NiColor* pkColor : {&m_amb, &m_diff, &m_spec, &m_emit}) NiSaveColor(kStream, *pkColor);
   kStream.WriteValue(m_fShine);
   kStream.WriteValue(m_fAlpha);
 }

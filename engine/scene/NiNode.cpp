@@ -91,9 +91,15 @@ void NiNode::UpdateUpward() {
   if (m_pkParent) m_pkParent->UpdateUpward();
 }
 
-void NiNode::AttachEffect(NiDynamicEffect* pkEffect) {
+void NiNode::AttachEffect(NiDynamicEffect* pkEffect) { AddEffect(pkEffect, true); }
+
+void NiNode::AddEffect(NiDynamicEffect* pkEffect, bool bAtHead) {
   if (!pkEffect || m_kEffectList.FindPos(pkEffect)) return;
-  m_kEffectList.AddHead(pkEffect);
+  if (bAtHead) {
+    m_kEffectList.AddHead(pkEffect);
+  } else {
+    m_kEffectList.AddTail(pkEffect);
+  }
   pkEffect->AttachAffectedNode(this);
 }
 
@@ -329,13 +335,7 @@ void NiNode::LinkFromStream(NiNIFStream& kStream) {
   }
   bool bAtHead = kStream.GetFileVersion() >= VERSION_EFFECTS_AT_HEAD;
   uint32_t uiEffects = kStream.GetNumberOfLinkIDs();
-  for (uint32_t i = 0; i < uiEffects; ++i) {
-    NiDynamicEffect* pkEffect = kStream.ResolveLinkIDAs<NiDynamicEffect>();
-    if (!pkEffect || m_kEffectList.FindPos(pkEffect)) continue;
-    if (bAtHead) m_kEffectList.AddHead(pkEffect);
-    else m_kEffectList.AddTail(pkEffect);
-    pkEffect->AttachAffectedNode(this);
-  }
+  for (uint32_t i = 0; i < uiEffects; ++i) AddEffect(kStream.ResolveLinkIDAs<NiDynamicEffect>(), bAtHead);
 }
 
 bool NiNode::IsSelfOrAncestor(const NiAVObject* pkObject) const {

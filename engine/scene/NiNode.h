@@ -80,6 +80,8 @@ class NiNode : public NiAVObject {
   void CopyMembers(NiNode* pkDest, NiCloneContext& kContext);
   // Copies or merges the child's world bound into this node's.
   void GrowWorldBound(const NiAVObject& kChild);
+  // Pairs a new effect with this node, at either end of the list.
+  void AddEffect(NiDynamicEffect* pkEffect, bool bAtHead);
   // Whether the object is this node or one of its ancestors.
   bool IsSelfOrAncestor(const NiAVObject* pkObject) const;
 

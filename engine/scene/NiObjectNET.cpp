@@ -263,10 +263,10 @@ void NiObjectNET::PostLink(NiNIFStream& kStream) {
     AddExtraData(pkEntry);
     pkEntry = pkNext;
   }
+  // Removal closes the gap, so the scan stays at the same index.
   for (uint16_t i = 0; i < m_usExtraDataSize;) {
     if (NiIsExactClass(&NiVertWeightsExtraData::ms_kTypeRecord, m_ppkExtra[i])) {
       RemoveExtraDataAt(i);
-      i = 0;
     } else {
       ++i;
     }

@@ -2,8 +2,9 @@
 // The block forms of the math values, shared by every class that streams
 // one: a point is x, y, z; a matrix its nine entries row by row; a transform
 // its rotation, translation and scale (13 floats); a plane its normal and its
-// constant (4 floats).
+// constant (4 floats); a colour r, g, b.
 #include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiColor.h"
 #include "engine/system/NiPlane.h"
 #include "engine/system/NiTransform.h"
 
@@ -47,3 +48,7 @@ inline void NiSavePlane(NiNIFStream& kStream, const NiPlane& kPlane) {
   NiSavePoint(kStream, kPlane.m_kNormal);
   kStream.WriteValue(kPlane.m_fConstant);
 }
+
+inline void NiLoadColor(NiNIFStream& kStream, NiColor& kColor) { kStream.ReadValues(&kColor.r, 3); }
+
+inline void NiSaveColor(NiNIFStream& kStream, const NiColor& kColor) { kStream.WriteValues(&kColor.r, 3); }
