@@ -120,9 +120,11 @@ class CSession_Manager : public Kt::CObserver<eNotifyCause> {
     m_kSessions.emplace(handler->Key.SessionGuid, handler);
   }
 
+  // Only the filed handler unfiles its GUID.
   void RemoveSession(H* handler) {
     Kt::CAutoLock guard(m_kLock, true);
-    m_kSessions.erase(handler->Key.SessionGuid);
+    const auto it = m_kSessions.find(handler->Key.SessionGuid);
+    if (it != m_kSessions.end() && it->second == handler) m_kSessions.erase(it);
   }
 
   std::map<Kt::GUID, H*> m_kSessions;

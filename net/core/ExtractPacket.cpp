@@ -1,16 +1,13 @@
 #include "net/core/ExtractPacket.h"
 
+#include <cstring>
+
 namespace Tesk {
 
 eExtract ExtractPacket(CRecvChain& chain, Kt::Stream& packet, tagCorePacketHeader_QUORVAT& header,
                        uint32_t bodyLimit) {
-  Kt::Stream body;
-  const eExtract result = ExtractFrame(chain, body, header, bodyLimit);
-  if (result != eExtract::Packet) return result;
-  packet.Reset();
-  packet.Push(header.Prefix, sizeof(header.Prefix));
-  packet.Push(body);
-  packet.PosAdjust();
+  const eExtract result = ExtractFrame(chain, packet, header, bodyLimit, sizeof(header.Prefix));
+  if (result == eExtract::Packet) std::memcpy(packet.Data().data(), header.Prefix, sizeof(header.Prefix));
   return result;
 }
 

@@ -2,6 +2,7 @@
 // Cuts the next complete frame off the front of a receive chain: the header
 // goes into the header argument, the body into the packet stream. Nothing is
 // consumed unless a whole frame is buffered.
+#include <cstddef>
 #include <cstdint>
 
 #include "base/text/Stream.h"
@@ -19,17 +20,18 @@ enum class eExtract {
 
 // Header kinds with a length field: the frame is the header and the body
 // length it announces. bodyLimit caps the kinds whose field reaches 4 GiB.
+// The body lands after lead bytes the caller fills.
 template <class H>
-eExtract ExtractFrame(CRecvChain& chain, Kt::Stream& packet, H& header, uint32_t bodyLimit) {
+eExtract ExtractFrame(CRecvChain& chain, Kt::Stream& packet, H& header, uint32_t bodyLimit, size_t lead = 0) {
   if (!chain.ReadRecvBytes(&header, H::kSize, false)) return eExtract::NeedMore;
   uint32_t body = 0;
   if (!header.RecvBodySize(bodyLimit, body)) return eExtract::BadFrame;
   if (chain.BufferedBytes() < uint64_t{H::kSize} + body) return eExtract::NeedMore;
   packet.Reset();
-  packet.Resize(body);
+  packet.Resize(lead + body);
   chain.ReadRecvBytes(&header, H::kSize, true);
-  if (body > 0) {
-    chain.ReadRecvBytes(packet.Data().data(), body, true);
+  if (lead + body > 0) {
+    chain.ReadRecvBytes(packet.Data().data() + lead, body, true);
     packet.PosAdjust();
   }
   return eExtract::Packet;

@@ -341,8 +341,8 @@ bool Service_Handler<S>::DeliverPackets() {
 
 template <class S>
 bool Service_Handler<S>::VSend(const Kt::Stream& packet, bool /*flag*/) {
-  Kt::Stream body(packet);
   if (m_bShutdown) return false;
+  Kt::Stream body(packet);
   Kt::CAutoLock sendGuard(m_kSendLock);
   ACE_Message_Block* block = nullptr;
   if (!FrameBlock(packet, body, block)) return FailSend(block);

@@ -169,6 +169,12 @@ TEST(FramingTest, QuorvatDeliversThePacketAsItWasSent) {
   EXPECT_EQ(packet.RdPos(), 0u);
   EXPECT_EQ(packet.WrPos(), 10u);
 
+  CRecvChain bare;
+  Read(bare, {0x41, 0x42, 0x43, 0x44, 0x30, 0x30, 0x30, 0x30});
+  ASSERT_EQ(ExtractPacket(bare, packet, header, kLimit), eExtract::Packet);
+  EXPECT_EQ(DataOf(packet), (Bytes{0x41, 0x42, 0x43, 0x44}));
+  EXPECT_EQ(packet.WrPos(), 4u);
+
   CRecvChain bad;
   Read(bad, {0x41, 0x42, 0x43, 0x44, 0x30, 0x30, 0x3A, 0x36, 0x31});
   EXPECT_EQ(ExtractPacket(bad, packet, header, kLimit), eExtract::BadFrame);
