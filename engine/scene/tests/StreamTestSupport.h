@@ -13,18 +13,7 @@
 
 namespace scenetest {
 
-constexpr uint32_t CURRENT_VERSION = NiNIFStream::CURRENT_VERSION;
-
-// The bytes a save step writes.
-template <class Save>
-vtest::Bytes Written(Save fnSave) {
-  NiNIFStream kStream;
-  NiMemoryStream kOut;
-  kStream.SetOutputStream(&kOut);
-  fnSave(kStream);
-  const auto* pucBytes = static_cast<const uint8_t*>(kOut.GetBuffer());
-  return vtest::Bytes(pucBytes, pucBytes + kOut.GetSize());
-}
+constexpr uint32_t CURRENT_VERSION = CURRENT;
 
 // Runs a load step of the given file version over the bytes; fails the test
 // when the step fails or leaves bytes unread.
