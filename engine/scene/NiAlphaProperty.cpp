@@ -10,13 +10,10 @@ namespace {
 
 constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;  // 10.0.1.2
 
-const char* AlphaFunctionName(uint32_t uiMode) {
-  static const char* const s_apcNames[NiAlphaProperty::ALPHA_MAX_MODES] = {
-      "ALPHA_ONE",       "ALPHA_ZERO",         "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",
-      "ALPHA_DESTCOLOR", "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",   "ALPHA_INVSRCALPHA",
-      "ALPHA_DESTALPHA", "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT"};
-  return uiMode < NiAlphaProperty::ALPHA_MAX_MODES ? s_apcNames[uiMode] : nullptr;
-}
+const char* const g_apcBlendNames[NiAlphaProperty::ALPHA_MAX_MODES] = {
+    "ALPHA_ONE",       "ALPHA_ZERO",         "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",
+    "ALPHA_DESTCOLOR", "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",   "ALPHA_INVSRCALPHA",
+    "ALPHA_DESTALPHA", "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT"};
 
 }  // namespace
 
@@ -59,8 +56,8 @@ void NiAlphaProperty::AddDebugStrings(NiDebugStringArray& kLines) const {
   NiProperty::AddDebugStrings(kLines);
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
   kLines.Add(NiMakeDebugString("m_bAlpha", GetAlphaBlending()));
-  kLines.Add(NiMakeEnumDebugString("m_eSrcBlend", AlphaFunctionName(GetSrcBlendMode())));
-  kLines.Add(NiMakeEnumDebugString("m_eDestBlend", AlphaFunctionName(GetDestBlendMode())));
+  kLines.Add(NiMakeDebugEnumString("m_eSrcBlend", GetSrcBlendMode(), g_apcBlendNames));
+  kLines.Add(NiMakeDebugEnumString("m_eDestBlend", GetDestBlendMode(), g_apcBlendNames));
   kLines.Add(NiMakeDebugString("m_bAlphaTest", GetAlphaTesting()));
   kLines.Add(NiMakeEnumDebugString("m_eTestMode", GetTestFunctionName(GetTestMode())));
   kLines.Add(NiMakeDebugString("m_ucTestRef", static_cast<unsigned int>(m_ucTestRef)));

@@ -88,10 +88,8 @@ void NiBaseImageConverter::SetImageSearchFolder(const char* pcPath, uint32_t uiI
   std::string& kFolder = g_akSearchFolders[uiIndex];
   kFolder.clear();
   if (pcPath == nullptr) return;
-  std::unique_ptr<char[]> pcCopy(new char[std::strlen(pcPath) + 1]);
-  std::strcpy(pcCopy.get(), pcPath);
-  NiPath::UnifySeparators(pcCopy.get());
-  kFolder = pcCopy.get();
+  kFolder = pcPath;
+  NiPath::UnifySeparators(kFolder.data());
 }
 
 const char* NiBaseImageConverter::GetImageSearchFolder(uint32_t uiIndex) {

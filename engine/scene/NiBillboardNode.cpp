@@ -41,16 +41,8 @@ NiMatrix3 TurnOnto(const NiPoint3& kFrom, const NiPoint3& kTo, float fCos) {
   float fAngle = fCos <= -1.0f ? PI : std::acos(fCos);
   NiPoint3 kAxis = kTo.Cross(kFrom);
   kAxis.Unitize();
-  float c = std::cos(fAngle);
-  float s = std::sin(fAngle);
-  float t = 1.0f - c;
-  float x = kAxis.x;
-  float y = kAxis.y;
-  float z = kAxis.z;
   NiMatrix3 kTurn;
-  kTurn.SetCol(0, x * x * t + c, x * y * t - s * z, x * z * t + s * y);
-  kTurn.SetCol(1, x * y * t + s * z, y * y * t + c, y * z * t - s * x);
-  kTurn.SetCol(2, x * z * t - s * y, y * z * t + s * x, z * z * t + c);
+  kTurn.SetAxisRotation(fAngle, kAxis.x, kAxis.y, kAxis.z);
   return kTurn;
 }
 

@@ -250,7 +250,7 @@ TEST(NiCameraStream, ReadsTheFrustumViewportAndLegacyLinks) {
   EXPECT_EQ(spCamera->GetLODAdjust(), 3.0f);
   EXPECT_EQ(scenetest::Written([&](NiNIFStream& kStream) { spCamera->SaveToStream(kStream); }), kBlock);
 
-  NiPointer<NiObject> spLoaded = scenetest::SavedAndLoaded(spCamera);
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spCamera);
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_TRUE(spLoaded->IsEqual(spCamera));
 }

@@ -293,7 +293,7 @@ TEST_F(NiAlphaAccumulatorTest, SortingByTheClosestPointUsesTheRadius) {
   EXPECT_TRUE(spClone->GetSortByClosestPoint());
   EXPECT_TRUE(spClone->GetObserveNoSortHint());
   // Nothing of an accumulator is saved but its kind.
-  NiPointer<NiObject> spLoaded = scenetest::SavedAndLoaded(m_spAccumulator);
+  NiPointer<NiObject> spLoaded = scenetest::RoundTrip(m_spAccumulator);
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_TRUE(spLoaded->IsEqual(m_spAccumulator));
   EXPECT_FALSE(static_cast<NiAlphaAccumulator*>(static_cast<NiObject*>(spLoaded))->GetSortByClosestPoint());

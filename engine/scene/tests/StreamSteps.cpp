@@ -121,13 +121,7 @@ uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kB
 }
 
 vtest::Bytes SaveStep(NiObject& kObject) {
-  NiNIFStream kStream;
-  NiMemoryStream kOutput;
-  kStream.SetOutputStream(&kOutput);
-  kObject.SaveToStream(kStream);
-  kStream.SetOutputStream(nullptr);
-  const auto* pucBytes = static_cast<const uint8_t*>(kOutput.GetBuffer());
-  return vtest::Bytes(pucBytes, pucBytes + kOutput.GetSize());
+  return Written([&kObject](NiNIFStream& kStream) { kObject.SaveToStream(kStream); });
 }
 
 NiPointer<NiObject> RoundTrip(NiObject* pkObject) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiObject.h"
+#include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 
@@ -43,6 +44,16 @@ uint16_t DefaultAVObjectFlags(uint32_t uiVersion);
 // Returns the bytes consumed; pbFailed reports a failed load.
 uint32_t LoadSteps(NiObject& kObject, uint32_t uiVersion, const vtest::Bytes& kBytes, bool* pbFailed = nullptr,
                    uint16_t usLegacyFlags = 0);
+// The bytes a save step writes.
+template <class Save>
+vtest::Bytes Written(Save fnSave) {
+  NiNIFStream kStream;
+  NiMemoryStream kOut;
+  kStream.SetOutputStream(&kOut);
+  fnSave(kStream);
+  const auto* pucBytes = static_cast<const uint8_t*>(kOut.GetBuffer());
+  return vtest::Bytes(pucBytes, pucBytes + kOut.GetSize());
+}
 // The bytes of the object's save step (objects it links to save as null).
 vtest::Bytes SaveStep(NiObject& kObject);
 // Saves the object as a whole file and loads it back; the first top-level

@@ -13,18 +13,7 @@
 
 namespace scenetest {
 
-constexpr uint32_t CURRENT_VERSION = NiNIFStream::CURRENT_VERSION;
-
-// The bytes a save step writes.
-template <class Save>
-vtest::Bytes Written(Save fnSave) {
-  NiNIFStream kStream;
-  NiMemoryStream kOut;
-  kStream.SetOutputStream(&kOut);
-  fnSave(kStream);
-  const auto* pucBytes = static_cast<const uint8_t*>(kOut.GetBuffer());
-  return vtest::Bytes(pucBytes, pucBytes + kOut.GetSize());
-}
+constexpr uint32_t CURRENT_VERSION = CURRENT;
 
 // Runs a load step of the given file version over the bytes; fails the test
 // when the step fails or leaves bytes unread.
@@ -46,31 +35,8 @@ inline void Append(vtest::Bytes& kOut, const vtest::Bytes& kMore) {
   kOut.insert(kOut.end(), kMore.begin(), kMore.end());
 }
 
-// Saves the object as the top object of a file and loads the file again;
-// null when either step fails.
-inline NiPointer<NiObject> SavedAndLoaded(NiObject* pkObject) {
-  NiNIFStream kWriter;
-  kWriter.InsertObject(pkObject);
-  char* pcBuffer = nullptr;
-  uint32_t uiSize = 0;
-  if (!kWriter.Save(pcBuffer, uiSize)) return nullptr;
-  NiNIFStream kReader;
-  bool bLoaded = kReader.Load(pcBuffer, uiSize);
-  NiMemFree(pcBuffer);
-  return bLoaded && kReader.GetObjectCount() ? kReader.GetObjectAt(0) : nullptr;
-}
-
-}  // namespace scenetest
-
-namespace scenetest {
-
-// The root object's part of a block: the group index in files of 5.0.0.6 to
-// 10.1.0.113.
-inline vtest::Bytes ObjectPart(uint32_t uiVersion) {
-  vtest::Bytes kBytes;
-  if (uiVersion >= 0x05000006 && uiVersion <= 0x0A010071) vtest::PutU32(kBytes, 0);
-  return kBytes;
-}
+// Saves the object as the top object of a file and loads it again.
+inline NiPointer<NiObject> SavedAndLoaded(NiObject* pkObject) { return RoundTrip(pkObject); }
 
 // A stream whose file has one block group, group 1.
 class GroupStream : public NiNIFStream {
