@@ -83,10 +83,7 @@ struct RelativeMotion {
 
 }  // namespace
 
-bool NiBound::IsWithin(const NiBound& kOther) const {
-  float fDistance = (m_kCenter - kOther.m_kCenter).Length();
-  return kOther.m_fRadius + CONTAINMENT_TOLERANCE >= fDistance + m_fRadius;
-}
+bool NiBound::IsWithin(const NiBound& kOther) const { return kOther.Encloses(*this); }
 
 bool NiBound::Encloses(const NiBound& kOther) const {
   float fDistance = (m_kCenter - kOther.m_kCenter).Length();

@@ -1,9 +1,10 @@
 #pragma once
 // The pool of list nodes shared by every engine pointer list. Nodes come in
-// blocks of 2048 (a process-wide setting): the first node of a block links the blocks together, the
-// other 2047 serve as list nodes. Blocks are kept until the pool goes away;
-// they come from the C++ heap, since lists in static objects outlive the
-// engine allocator's start-up and shut-down.
+// blocks (2048 nodes unless SetNodesPerBlock says otherwise): the first node
+// of a block links the blocks together, the others serve as list nodes.
+// Blocks are kept until the pool goes away or ReleaseBlocks frees them; they
+// come from the C++ heap, since lists in static objects outlive the engine
+// allocator's start-up and shut-down.
 #include <atomic>
 #include <cstdint>
 #include <mutex>

@@ -22,11 +22,8 @@ namespace {
 
 namespace node = nifbytes::node;
 
-vtest::Bytes StreamFixture(const std::string& kName) { return vtest::Fixture("engine/stream/tests/data/" + kName); }
-
-bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes) {
-  return kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
-}
+using nifbytes::LoadBytes;
+using nifbytes::StreamFixture;
 
 vtest::Bytes SaveBytes(NiNIFStream& kStream) { return nifbytes::SaveToBytes(kStream); }
 

@@ -26,6 +26,12 @@ void SetU32(vtest::Bytes& kBytes, size_t stOffset, uint32_t uiValue) {
   for (int i = 0; i < 4; ++i) kBytes[stOffset + i] = static_cast<uint8_t>(uiValue >> (8 * i));
 }
 
+vtest::Bytes StreamFixture(const std::string& kName) { return vtest::Fixture("engine/stream/tests/data/" + kName); }
+
+bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes) {
+  return kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
+}
+
 vtest::Bytes SaveToBytes(NiNIFStream& kStream) {
   char* pcBuffer = nullptr;
   uint32_t uiSize = 0;

@@ -76,6 +76,12 @@ class StepReader {
   NiNIFStream m_kStream;
 };
 
+// A hand-made file of engine/stream/tests/data.
+vtest::Bytes StreamFixture(const std::string& kName);
+
+// The stream's result of loading the whole file.
+bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes);
+
 // The file the stream writes for its top-level objects.
 vtest::Bytes SaveToBytes(NiNIFStream& kStream);
 

@@ -23,11 +23,9 @@ constexpr size_t NODE_COLLISION_LINK = NODE + 74;
 constexpr size_t NODE_CHILD_COUNT = NODE + 78;
 constexpr size_t NODE_EFFECT_COUNT = NODE + 82;
 
-vtest::Bytes SceneFile() { return vtest::Fixture("engine/stream/tests/data/scene.nif.hex"); }
+using nifbytes::LoadBytes;
 
-bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes) {
-  return kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
-}
+vtest::Bytes SceneFile() { return nifbytes::StreamFixture("scene.nif.hex"); }
 
 // The graph the fixture describes.
 NiPointer<NiNode> ExpectedScene() {
