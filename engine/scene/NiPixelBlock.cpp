@@ -41,10 +41,14 @@ bool NiPixelBlock::AllocateChain(uint32_t uiWidth, uint32_t uiHeight, const NiPi
 bool NiPixelBlock::AllocateTables(const LevelTables& kTables, uint32_t uiFaces) {
   uint32_t uiLevels = kTables.m_uiLevels;
   if (!Allocate(uiLevels, uiFaces, kTables.m_auiOffset[uiLevels])) return false;
-  std::memcpy(m_puiWidth, kTables.m_auiWidth, uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiHeight, kTables.m_auiHeight, uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiOffset, kTables.m_auiOffset, (uiLevels + 1) * sizeof(uint32_t));
+  CopyTables(kTables.m_auiWidth, kTables.m_auiHeight, kTables.m_auiOffset);
   return true;
+}
+
+void NiPixelBlock::CopyTables(const uint32_t* puiWidth, const uint32_t* puiHeight, const uint32_t* puiOffset) {
+  std::memcpy(m_puiWidth, puiWidth, m_uiLevels * sizeof(uint32_t));
+  std::memcpy(m_puiHeight, puiHeight, m_uiLevels * sizeof(uint32_t));
+  std::memcpy(m_puiOffset, puiOffset, (m_uiLevels + 1) * sizeof(uint32_t));
 }
 
 bool NiPixelBlock::CopyFrom(const NiPixelBlock& kOther) {
@@ -54,9 +58,7 @@ bool NiPixelBlock::CopyFrom(const NiPixelBlock& kOther) {
     return true;
   }
   if (!Allocate(kOther.m_uiLevels, kOther.m_uiFaces, kOther.GetFaceSize())) return false;
-  std::memcpy(m_puiWidth, kOther.m_puiWidth, m_uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiHeight, kOther.m_puiHeight, m_uiLevels * sizeof(uint32_t));
-  std::memcpy(m_puiOffset, kOther.m_puiOffset, (m_uiLevels + 1) * sizeof(uint32_t));
+  CopyTables(kOther.m_puiWidth, kOther.m_puiHeight, kOther.m_puiOffset);
   std::memcpy(m_pucPixels, kOther.m_pucPixels, GetTotalSize());
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiRangeLODData, NiLODData);
@@ -107,9 +108,7 @@ NiObject* NiRangeLODData::CreateClone(NiCloneContext& kContext) {
 }
 
 void NiRangeLODData::LoadRanges(NiNIFStream& kStream) {
-  kStream.ReadValue(m_kCenter.x);
-  kStream.ReadValue(m_kCenter.y);
-  kStream.ReadValue(m_kCenter.z);
+  NiLoadPoint(kStream, m_kCenter);
   uint32_t uiCount = 0;
   if (!kStream.ReadValue(uiCount) || !kStream.CheckArraySize(uiCount, STORED_RANGE_SIZE)) return;
   SetRangeCount(uiCount);
@@ -126,9 +125,7 @@ void NiRangeLODData::LoadFromStream(NiNIFStream& kStream) {
 
 void NiRangeLODData::SaveToStream(NiNIFStream& kStream) {
   NiLODData::SaveToStream(kStream);
-  kStream.WriteValue(m_kCenter.x);
-  kStream.WriteValue(m_kCenter.y);
-  kStream.WriteValue(m_kCenter.z);
+  NiSavePoint(kStream, m_kCenter);
   kStream.WriteValue(m_uiNumRanges);
   for (uint32_t i = 0; i < m_uiNumRanges; ++i) {
     kStream.WriteValue(m_pkRanges[i].m_fNear);

@@ -80,10 +80,14 @@ void PixelConversion::DescribeChannels(const F& kFormat, Channel (&akChannels)[4
                                       {F::CHAN_GREEN, F::CHAN_OFFSET_V},
                                       {F::CHAN_BLUE, F::CHAN_OFFSET_W},
                                       {F::CHAN_ALPHA, F::CHAN_LUMA}};
+  // A format from a file may claim channels wider than a pixel word or lying
+  // past it: those keep their empty mask, and their shifts stay inside the
+  // word so that no conversion step shifts by 32 or more.
   for (uint32_t i = 0; i < 4; ++i) {
     F::Channel eChannel = kFormat.GetChannelBits(aaePlaces[i][0]) ? aaePlaces[i][0] : aaePlaces[i][1];
-    akChannels[i] = {kFormat.GetChannelMask(eChannel), kFormat.GetChannelShift(eChannel),
-                     kFormat.GetChannelBits(eChannel)};
+    uint32_t uiShift = kFormat.GetChannelShift(eChannel);
+    akChannels[i] = {kFormat.GetChannelMask(eChannel), uiShift < 32 ? uiShift : 0,
+                     std::min(kFormat.GetChannelBits(eChannel), 32u)};
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiObject.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/scene/tests/StreamTestSupport.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 
@@ -29,19 +30,7 @@ struct NifBlock {
   vtest::Bytes m_kBytes;
 };
 
-// A loader registered for the life of a test.
-class ScopedLoader {
- public:
-  ScopedLoader(const char* pcName, NiNIFStream::CreateFunction pfnCreate) : m_pcName(pcName) {
-    NiNIFStream::RegisterLoader(pcName, pfnCreate);
-  }
-  ~ScopedLoader() { NiNIFStream::UnregisterLoader(m_pcName); }
-  ScopedLoader(const ScopedLoader&) = delete;
-  ScopedLoader& operator=(const ScopedLoader&) = delete;
-
- private:
-  const char* m_pcName;
-};
+using scenetest::ScopedLoader;
 
 // A whole scene file of the given version, with the tables its version has
 // (no strings, no groups), the blocks in order and the given top-level
