@@ -53,21 +53,18 @@ bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const DumpTable
   return true;
 }
 
+bool LoadDumpFile(const std::wstring& path, const DumpTable* tables, int count, DefTableSlots& slots) {
+  Kt::Stream stream;
+  return ReadDumpFile(path, stream) && PopDumpTables(path, stream, tables, count, slots);
+}
+
 }  // namespace
 
 bool CTableDataManager::LoadDump(const std::wstring& folder) {
   Kt::CAutoLock lock(m_kLock, true);
-  {
-    const std::wstring path = folder + kMainDumpName;
-    Kt::Stream stream;
-    if (!ReadDumpFile(path, stream)) return false;
-    if (!PopDumpTables(path, stream, MainDumpTables().data(), kMainDumpTableCount, m_tables)) return false;
-  }
-  {
-    const std::wstring path = folder + kSecondDumpName;
-    Kt::Stream stream;
-    if (!ReadDumpFile(path, stream)) return false;
-    if (!PopDumpTables(path, stream, &SecondDumpTable(), 1, m_tables)) return false;
+  if (!LoadDumpFile(folder + kMainDumpName, MainDumpTables().data(), kMainDumpTableCount, m_tables) ||
+      !LoadDumpFile(folder + kSecondDumpName, &SecondDumpTable(), 1, m_tables)) {
+    return false;
   }
   RebuildAchievementIndexes();
   return true;

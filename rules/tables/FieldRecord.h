@@ -5,6 +5,7 @@
 // wire size all follow from that list.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -81,4 +82,12 @@ struct VectorRow : FieldRecord<T> {
   std::vector<E> elems;
 
   using Fields = FieldList<Field<&VectorRow::elems>>;
+};
+
+// A row that is one map of K to V.
+template <typename T, typename K, typename V>
+struct MapRow : FieldRecord<T> {
+  std::map<K, V> elems;
+
+  using Fields = FieldList<Field<&MapRow::elems>>;
 };

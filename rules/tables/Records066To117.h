@@ -169,12 +169,7 @@ struct tagTblDefTable066ElemElem : FieldRecord<tagTblDefTable066ElemElem> {
 
 struct tagTblDefTable066Elem : VectorRow<tagTblDefTable066Elem, tagTblDefTable066ElemElem> {};
 
-struct tagTblDefTable066 : FieldRecord<tagTblDefTable066> {
-  using Self = tagTblDefTable066;
-  std::map<int32_t, tagTblDefTable066Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable066 : MapRow<tagTblDefTable066, int32_t, tagTblDefTable066Elem> {};
 
 struct tagTblDefTable067 : FieldRecord<tagTblDefTable067> {
   using Self = tagTblDefTable067;
@@ -241,12 +236,7 @@ struct tagTblDefTable101 : FieldRecord<tagTblDefTable101> {
   using Fields = FieldList<Field<&Self::f1>>;
 };
 
-struct tagTblDefTable102 : FieldRecord<tagTblDefTable102> {
-  using Self = tagTblDefTable102;
-  std::map<tagTBL_KEY<int>, tagTblDefTable103> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable102 : MapRow<tagTblDefTable102, tagTBL_KEY<int>, tagTblDefTable103> {};
 
 struct tagTblDefTable105 : FieldRecord<tagTblDefTable105> {
   using Self = tagTblDefTable105;
@@ -256,12 +246,7 @@ struct tagTblDefTable105 : FieldRecord<tagTblDefTable105> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f5>>;
 };
 
-struct tagTblDefTable107 : FieldRecord<tagTblDefTable107> {
-  using Self = tagTblDefTable107;
-  std::map<tagTBL_KEY<int>, tagTblDefTable107Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable107 : MapRow<tagTblDefTable107, tagTBL_KEY<int>, tagTblDefTable107Elem> {};
 
 struct tagTblDefTable108 : VectorRow<tagTblDefTable108, int32_t> {};
 
@@ -281,12 +266,7 @@ struct tagTblDefTable112Elem : FieldRecord<tagTblDefTable112Elem> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefTable112 : FieldRecord<tagTblDefTable112> {
-  using Self = tagTblDefTable112;
-  std::map<tagTBL_KEY<int>, tagTblDefTable112Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable112 : MapRow<tagTblDefTable112, tagTBL_KEY<int>, tagTblDefTable112Elem> {};
 
 struct tagTblDefTable113ElemKey : FieldRecord<tagTblDefTable113ElemKey> {
   using Self = tagTblDefTable113ElemKey;
@@ -306,12 +286,7 @@ struct tagTblDefTable113Elem : FieldRecord<tagTblDefTable113Elem> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f4>>;
 };
 
-struct tagTblDefTable113 : FieldRecord<tagTblDefTable113> {
-  using Self = tagTblDefTable113;
-  std::map<tagTblDefTable113ElemKey, tagTblDefTable113Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable113 : MapRow<tagTblDefTable113, tagTblDefTable113ElemKey, tagTblDefTable113Elem> {};
 
 struct tagTblDefTable114 : FieldRecord<tagTblDefTable114> {
   using Self = tagTblDefTable114;

@@ -161,12 +161,7 @@ struct tagTblDefTable157 : VectorRow<tagTblDefTable157, int32_t> {};
 struct tagTblDefTable158 : VectorRow<tagTblDefTable158, int32_t> {};
 struct tagTblDefTable163 : VectorRow<tagTblDefTable163, int32_t> {};
 
-struct tagTblDefTable145 : FieldRecord<tagTblDefTable145> {
-  using Self = tagTblDefTable145;
-  std::map<int32_t, int32_t> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable145 : MapRow<tagTblDefTable145, int32_t, int32_t> {};
 
 struct tagTblDefTable155 : FieldRecord<tagTblDefTable155> {
   using Self = tagTblDefTable155;
@@ -195,9 +190,4 @@ struct tagTblDefTable161Elem : FieldRecord<tagTblDefTable161Elem> {
   using Fields = FieldList<Field<&Self::f1>, Field<&Self::f2>>;
 };
 
-struct tagTblDefTable161 : FieldRecord<tagTblDefTable161> {
-  using Self = tagTblDefTable161;
-  std::map<int32_t, tagTblDefTable161Elem> f1;
-
-  using Fields = FieldList<Field<&Self::f1>>;
-};
+struct tagTblDefTable161 : MapRow<tagTblDefTable161, int32_t, tagTblDefTable161Elem> {};
