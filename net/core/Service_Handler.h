@@ -40,7 +40,6 @@
 #include "net/core/MessageBlocks.h"
 #include "net/core/QdSession_NoneEncWithZIP.h"
 #include "net/core/eNotifyCause.h"
-#include "net/core/tagConnectInfo.h"
 #include "net/core/tagCorePacketHeader_NoHeader.h"
 #include "net/core/tagCorePacketHeader_QUORVAT.h"
 #include "net/core/tagCorePacketHeader_ZV.h"
@@ -59,10 +58,10 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   Service_Handler() : Service_Handler(&NoCallbacks(), false) {}
   ~Service_Handler() override;
 
-  // Proactor entry points, in the order of a new connection: addresses, act
-  // (outgoing connections), open; then the completions.
+  // Proactor entry points, in the order of a new connection: addresses,
+  // open; then the completions. An outgoing session gets its GUID from the
+  // connector when it is made.
   void addresses(const ACE_INET_Addr& remote, const ACE_INET_Addr& local) override;
-  void act(const void* token) override;
   void open(ACE_HANDLE handle, ACE_Message_Block& block) override;
   void handle_read_stream(const ACE_Asynch_Read_Stream::Result& result) override;
   void handle_write_stream(const ACE_Asynch_Write_Stream::Result& result) override;
@@ -162,14 +161,6 @@ Service_Handler<S>::~Service_Handler() {
 template <class S>
 void Service_Handler<S>::addresses(const ACE_INET_Addr& remote, const ACE_INET_Addr& /*local*/) {
   m_kRemoteAddr = remote;
-}
-
-template <class S>
-void Service_Handler<S>::act(const void* token) {
-  if (token == nullptr) return;
-  const auto* request = static_cast<const tagConnectInfo*>(token);
-  this->Key.SetSessionGuid(request->SessionGuid);
-  delete request;
 }
 
 template <class S>
