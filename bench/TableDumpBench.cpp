@@ -18,11 +18,6 @@
 
 namespace {
 
-template <int Pos>
-auto& At(DefTableSlots& slots) {
-  return std::get<TableSlot<OwnerEntry<Pos>>>(slots).table;
-}
-
 // Rows whose bytes look like table data: small numbers, many zero bytes.
 template <typename Row>
 Row RawRow(int32_t number) {
@@ -33,8 +28,8 @@ Row RawRow(int32_t number) {
 }
 
 template <int Pos>
-void FillRaw(DefTableSlots& slots, int rows) {
-  auto& table = At<Pos>(slots);
+void FillRaw(DefTables& tables, int rows) {
+  auto& table = tables.At<Pos>();
   using Row = typename std::remove_reference_t<decltype(table)>::mapped_type;
   for (int i = 1; i <= rows; ++i) table.emplace(tagTBL_KEY<int>(i), RawRow<Row>(i));
 }
@@ -44,12 +39,12 @@ class DumpFiles {
   DumpFiles() {
     char pattern[] = "/tmp/table_dump_bench_XXXXXX";
     m_folder = mkdtemp(pattern);
-    auto slots = std::make_unique<DefTableSlots>();
+    auto slots = std::make_unique<DefTables>();
     FillRaw<11>(*slots, 60000);  // items, 117-byte rows
     FillRaw<12>(*slots, 60000);  // item abilities, 84-byte rows
     FillRaw<20>(*slots, 30000);  // monsters, 68-byte rows
     FillRaw<25>(*slots, 20000);  // skills, 178-byte rows
-    auto& resources = At<28>(*slots);
+    auto& resources = slots->At<28>();
     for (int i = 1; i <= 20000; ++i) {
       tagTblDefRes row;
       row.resNo = i;

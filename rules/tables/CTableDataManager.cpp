@@ -6,30 +6,18 @@
 void CTableDataManager::Clear(bool) {
   Kt::CAutoLock lock(m_kLock, true);
   m_bFilledFromPacket = false;
-  std::apply(
-      [](auto&... slots) {
-        auto clear = [](auto& slot) {
-          using Entry = typename std::remove_reference_t<decltype(slot)>::Entry;
-          if (!tablepos::Contains(tablepos::kKeptByClear, Entry::kPos)) slot.table.clear();
-        };
-        (clear(slots), ...);
-      },
-      m_tables);
+  for (int slot = 1; slot < kSlotCount; ++slot) {
+    const TableOps& ops = TableOpsOf(slot);
+    const bool kept = slot < kFirstDumpOnlySlot && tablepos::Contains(tablepos::kKeptByClear, slot);
+    if (ops.clear != nullptr && !kept) ops.clear(m_tables.Slot(slot));
+  }
 }
 
 void CTableDataManager::Swap(CTableDataManager& other) {
   Kt::CAutoLock lock(m_kLock, true);
-  std::apply(
-      [&other](auto&... slots) {
-        auto swap = [&other](auto& slot) {
-          using Slot = std::remove_reference_t<decltype(slot)>;
-          using Entry = typename Slot::Entry;
-          if (Entry::kPos == 0 || tablepos::Contains(tablepos::kKeptBySwap, Entry::kPos)) return;
-          slot.table.swap(std::get<Slot>(other.m_tables).table);
-        };
-        (swap(slots), ...);
-      },
-      m_tables);
+  for (int slot = 1; slot < kFirstDumpOnlySlot; ++slot) {
+    if (!tablepos::Contains(tablepos::kKeptBySwap, slot)) m_tables.SwapSlot(slot, other.m_tables);
+  }
 }
 
 bool CTableDataManager::GetDefString(int number, std::wstring& out) const {

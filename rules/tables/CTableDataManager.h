@@ -6,11 +6,10 @@
 // the write side of the lock for the whole operation.
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "base/memory/CRecursiveRWLock.h"
 #include "base/text/Stream.h"
-#include "rules/tables/DefTableSlots.h"
+#include "rules/tables/DefTables.h"
 #include "rules/tables/TablePositions.h"
 
 class SDefTableSet;
@@ -28,9 +27,8 @@ class CTableDataManager {
   // compile time and is asked for by position instead.
   template <typename T>
   void GetContDef(const T*& out) const {
-    static_assert(deftables::SlotsOfType<T, DefTableSlots>::kCount == 1,
-                  "no table or several tables of this type: ask by position");
-    out = &std::get<TableSlot<typename deftables::EntryOfType<T, DefTableSlots>::Entry>>(m_tables).table;
+    static_assert(kSlotOfType<T> != 0, "no table or several tables of this type: ask by position");
+    out = static_cast<const T*>(m_tables.Slot(kSlotOfType<T>));
   }
   // The table at a position of the packet order.
   template <int Pos>
@@ -39,7 +37,7 @@ class CTableDataManager {
   }
   template <int Pos>
   const TableType<Pos>& Table() const {
-    return std::get<TableSlot<OwnerEntry<Pos>>>(m_tables).table;
+    return m_tables.At<Pos>();
   }
 
   // Empties the tables that a refill replaces; the definition strings and a
@@ -91,10 +89,10 @@ class CTableDataManager {
 
   template <int Pos>
   TableType<Pos>& Mutable() {
-    return std::get<TableSlot<OwnerEntry<Pos>>>(m_tables).table;
+    return m_tables.At<Pos>();
   }
 
-  DefTableSlots m_tables;
+  DefTables m_tables;
   // Set by a definition-string document that declares UTF-8, and kept.
   bool m_bDefStringUtf8 = false;
   mutable Kt::CRecursiveRWLock m_kLock;

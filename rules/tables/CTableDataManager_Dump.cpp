@@ -37,10 +37,9 @@ bool ReadDumpFile(const std::wstring& path, Kt::Stream& stream) {
 
 // Reads the tables one after the other; each must be whole, and nothing may
 // follow the last, or the file does not hold what the tables say.
-bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const DumpTable* tables, int count,
-                   DefTableSlots& slots) {
+bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const int* slots, int count, DefTables& tables) {
   for (int i = 0; i < count; ++i) {
-    if (!tables[i].pop(slots, stream)) {
+    if (!TableOpsOf(slots[i]).pop(tables.Slot(slots[i]), stream)) {
       LogLoadFailure(path + L": table " + std::to_wstring(i + 1) + L" of " + std::to_wstring(count) +
                      L" is cut short or damaged at byte " + std::to_wstring(stream.RdPos()));
       return false;
@@ -53,17 +52,18 @@ bool PopDumpTables(const std::wstring& path, Kt::Stream& stream, const DumpTable
   return true;
 }
 
-bool LoadDumpFile(const std::wstring& path, const DumpTable* tables, int count, DefTableSlots& slots) {
+bool LoadDumpFile(const std::wstring& path, const int* slots, int count, DefTables& tables) {
   Kt::Stream stream;
-  return ReadDumpFile(path, stream) && PopDumpTables(path, stream, tables, count, slots);
+  return ReadDumpFile(path, stream) && PopDumpTables(path, stream, slots, count, tables);
 }
 
 }  // namespace
 
 bool CTableDataManager::LoadDump(const std::wstring& folder) {
   Kt::CAutoLock lock(m_kLock, true);
-  if (!LoadDumpFile(folder + kMainDumpName, MainDumpTables().data(), kMainDumpTableCount, m_tables) ||
-      !LoadDumpFile(folder + kSecondDumpName, &SecondDumpTable(), 1, m_tables)) {
+  const int second = SecondDumpSlot();
+  if (!LoadDumpFile(folder + kMainDumpName, MainDumpSlots().data(), kMainDumpTableCount, m_tables) ||
+      !LoadDumpFile(folder + kSecondDumpName, &second, 1, m_tables)) {
     return false;
   }
   RebuildAchievementIndexes();
@@ -104,12 +104,12 @@ bool CTableDataManager::Dump(const std::wstring& folder) const {
   LogDump(__LINE__, L"Begin ---");
   Kt::CAutoLock lock(m_kLock, false);
   Kt::Stream main;
-  for (const DumpTable& table : MainDumpTables()) table.push(m_tables, main);
+  for (int slot : MainDumpSlots()) TableOpsOf(slot).push(m_tables.Slot(slot), main);
   Kt::MakeFolders(folder);
   if (!WriteDumpFile(folder + kMainDumpName, main)) return false;
 
   Kt::Stream second;
-  SecondDumpTable().push(m_tables, second);
+  TableOpsOf(SecondDumpSlot()).push(m_tables.Slot(SecondDumpSlot()), second);
   if (!WriteDumpFile(folder + kSecondDumpName, second)) return false;
 
   ExportDefStrings(folder + kDefStringsExportName);

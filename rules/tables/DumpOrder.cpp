@@ -1,54 +1,46 @@
 #include "rules/tables/DumpOrder.h"
 
-#include "rules/tables/TableIo.h"
+#include <utility>
 
 namespace {
 
-template <typename Entry>
-bool PopSlot(DefTableSlots& tables, Kt::Stream& stream) {
-  return PopTable(stream, std::get<TableSlot<Entry>>(tables).table);
-}
-
-template <typename Entry>
-void PushSlot(const DefTableSlots& tables, Kt::Stream& stream) {
-  PushTable(stream, std::get<TableSlot<Entry>>(tables).table);
-}
-
-struct DumpOrder {
-  std::array<DumpTable, kMainDumpTableCount> main;
-  DumpTable second;
-
-  DumpOrder() {
-    Place(PacketTables{});
-    Place(DumpOnlyTables{});
-  }
-
-  template <typename... Entries>
-  void Place(TableList<Entries...>) {
-    (Place<Entries>(), ...);
-  }
-
-  template <typename Entry>
-  void Place() {
-    if constexpr (Entry::kSameTableAs == 0 && Entry::kDumpPos != kNotInDump) {
-      const DumpTable table{&PopSlot<Entry>, &PushSlot<Entry>};
-      if constexpr (Entry::kDumpPos == kInTb2) {
-        second = table;
-      } else {
-        static_assert(Entry::kDumpPos >= 1 && Entry::kDumpPos <= kMainDumpTableCount);
-        main[Entry::kDumpPos - 1] = table;
-      }
-    }
-  }
+struct DumpSlots {
+  std::array<int, kMainDumpTableCount> main{};
+  int second = 0;
 };
 
-const DumpOrder& Order() {
-  static const DumpOrder order;
-  return order;
+template <int Slot>
+constexpr void Place(DumpSlots& slots) {
+  using Entry = SlotEntry<Slot>;
+  if constexpr (Entry::kSameTableAs == 0 && Entry::kDumpPos != kNotInDump) {
+    if constexpr (Entry::kDumpPos == kInTb2) {
+      slots.second = Slot;
+    } else {
+      static_assert(Entry::kDumpPos >= 1 && Entry::kDumpPos <= kMainDumpTableCount);
+      slots.main[Entry::kDumpPos - 1] = Slot;
+    }
+  }
 }
+
+template <int... Offsets>
+constexpr DumpSlots MakeDumpSlots(std::integer_sequence<int, Offsets...>) {
+  DumpSlots slots;
+  (Place<Offsets + 1>(slots), ...);
+  return slots;
+}
+
+constexpr DumpSlots kDumpSlots = MakeDumpSlots(std::make_integer_sequence<int, kSlotCount - 1>{});
+
+constexpr bool EveryDumpPositionHeld() {
+  for (int slot : kDumpSlots.main) {
+    if (slot == 0) return false;
+  }
+  return kDumpSlots.second != 0;
+}
+static_assert(EveryDumpPositionHeld(), "a position of a dump file holds no table");
 
 }  // namespace
 
-const std::array<DumpTable, kMainDumpTableCount>& MainDumpTables() { return Order().main; }
+const std::array<int, kMainDumpTableCount>& MainDumpSlots() { return kDumpSlots.main; }
 
-const DumpTable& SecondDumpTable() { return Order().second; }
+int SecondDumpSlot() { return kDumpSlots.second; }

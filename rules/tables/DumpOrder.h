@@ -3,16 +3,11 @@
 // one after the other, "TB2.BIN" the monster bag table alone.
 #include <array>
 
-#include "base/text/Stream.h"
-#include "rules/tables/DefTableSlots.h"
-
-struct DumpTable {
-  bool (*pop)(DefTableSlots& tables, Kt::Stream& stream) = nullptr;
-  void (*push)(const DefTableSlots& tables, Kt::Stream& stream) = nullptr;
-};
+#include "rules/tables/DefTables.h"
 
 constexpr int kMainDumpTableCount = 145;
 
-// Indexed by the position in "TB.BIN" less one.
-const std::array<DumpTable, kMainDumpTableCount>& MainDumpTables();
-const DumpTable& SecondDumpTable();
+// The slot of each table of "TB.BIN", in the file's order.
+const std::array<int, kMainDumpTableCount>& MainDumpSlots();
+// The slot of the table of "TB2.BIN".
+int SecondDumpSlot();

@@ -1,31 +1,16 @@
 #include "rules/tables/PacketOrder.h"
 
-#include "rules/tables/TableIo.h"
-
-namespace {
-
-template <typename Entry>
-auto& SlotOf(DefTableSlots& tables) {
-  return std::get<TableSlot<OwnerEntry<Entry::kPos>>>(tables).table;
+void PushPacketTables(const DefTables& tables, Kt::Stream& stream) {
+  for (int pos = 1; pos <= kPacketTableCount; ++pos) {
+    const int slot = SlotOfPosition(pos);
+    TableOpsOf(slot).push(tables.Slot(slot), stream);
+  }
 }
 
-template <typename Entry>
-const auto& SlotOf(const DefTableSlots& tables) {
-  return std::get<TableSlot<OwnerEntry<Entry::kPos>>>(tables).table;
+bool PopPacketTables(DefTables& tables, Kt::Stream& stream) {
+  for (int pos = 1; pos <= kPacketTableCount; ++pos) {
+    const int slot = SlotOfPosition(pos);
+    if (!TableOpsOf(slot).pop(tables.Slot(slot), stream)) return false;
+  }
+  return true;
 }
-
-template <typename... Entries>
-void PushAll(const DefTableSlots& tables, Kt::Stream& stream, TableList<Entries...>) {
-  (PushTable(stream, SlotOf<Entries>(tables)), ...);
-}
-
-template <typename... Entries>
-bool PopAll(DefTableSlots& tables, Kt::Stream& stream, TableList<Entries...>) {
-  return (PopTable(stream, SlotOf<Entries>(tables)) && ...);
-}
-
-}  // namespace
-
-void PushPacketTables(const DefTableSlots& tables, Kt::Stream& stream) { PushAll(tables, stream, PacketTables{}); }
-
-bool PopPacketTables(DefTableSlots& tables, Kt::Stream& stream) { return PopAll(tables, stream, PacketTables{}); }

@@ -3,9 +3,9 @@
 // from the stream's positions. The job-skill result table travels twice and
 // is read twice into the one table.
 #include "base/text/Stream.h"
-#include "rules/tables/DefTableSlots.h"
+#include "rules/tables/DefTables.h"
 
-void PushPacketTables(const DefTableSlots& tables, Kt::Stream& stream);
+void PushPacketTables(const DefTables& tables, Kt::Stream& stream);
 // False at the first table that cannot be read; the tables before it stay
 // read, those after it untouched.
-bool PopPacketTables(DefTableSlots& tables, Kt::Stream& stream);
+bool PopPacketTables(DefTables& tables, Kt::Stream& stream);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -41,227 +42,437 @@ struct TableEntryOf {
   using Entry = E;
 };
 
-using PacketTables = TableList<
-    TableEntry<1, 1, std::map<tagTBL_KEY<int>, tagTblDefClass>>,
-    TableEntry<2, 2, std::map<tagTBL_KEY<int>, tagTblDefClassAbil>>,
-    TableEntry<3, 3, std::map<tagTBL_KEY<int>, tagTblDefClassPet>>,
-    TableEntry<4, 4, std::map<tagTblDefClassPetLevelKey, tagTblDefClassPetLevel>>,
-    TableEntry<5, 5, std::map<int32_t, std::vector<tagTblDefTable005Elem>>>,
-    TableEntry<6, 6, std::map<tagTblDefClassPetLevelKey, tagTblDefTable006>>,
-    TableEntry<7, 7, std::map<tagTBL_KEY<int>, tagTblDefClassPetAbil>>,
-    TableEntry<8, 8, std::map<int64_t, tagTblDefTable008>>,
-    TableEntry<9, 9, std::map<tagTBL_KEY<int>, tagTblDefTable009>>,
-    TableEntry<10, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable010>>,
-    TableEntry<11, 10, std::map<tagTBL_KEY<int>, tagTblDefItem>>,
-    TableEntry<12, 11, std::map<tagTBL_KEY<int>, tagTblDefItemAbil>>,
-    TableEntry<13, 12, std::map<tagTBL_KEY<int>, tagTblDefItemRare>>,
-    TableEntry<14, 13, std::map<tagTBL_KEY<int>, tagTblDefTable014>>,
-    TableEntry<15, 14, std::map<tagTBL_KEY<int>, tagTblDefTable015>>,
-    TableEntry<16, 15, std::map<tagTBL_KEY<int>, tagTblDefMap>>,
-    TableEntry<17, 16, std::map<tagTBL_KEY<int>, tagTblDefMapAbil>>,
-    TableEntry<18, 17, std::map<tagTblDefTable018Key, tagTblDefTable018>>,
-    TableEntry<19, kInTb2, std::map<tagTBL_KEY<int>, tagTblDefTable019>>,
-    TableEntry<20, 18, std::map<tagTBL_KEY<int>, tagTblDefMonster>>,
-    TableEntry<21, 19, std::map<tagTBL_KEY<int>, tagTblDefMonsterAbil>>,
-    TableEntry<22, 20, std::map<tagTblDefTable022Key, tagTblDefTable022>>,
-    TableEntry<23, 21, std::map<tagTBL_KEY<int>, tagTblDefTable023>>,
-    TableEntry<24, 22, std::map<tagTBL_KEY<int>, tagTblDefTable024>>,
-    TableEntry<25, 23, std::map<tagTBL_KEY<int>, tagTblDefSkill>>,
-    TableEntry<26, 24, std::map<tagTBL_KEY<int>, tagTblDefSkillAbil>>,
-    TableEntry<27, 25, std::map<tagTBL_KEY<int>, tagTblDefTable027>>,
-    TableEntry<28, 26, std::map<tagTBL_KEY<int>, tagTblDefRes>>,
-    TableEntry<29, kNotInDump, std::map<int32_t, tagTblDefTable029>>,
-    TableEntry<30, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStrings>>,
-    TableEntry<31, 27, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECT>>,
-    TableEntry<32, 28, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECTABIL>>,
-    TableEntry<33, 29, std::map<tagTBL_KEY<int>, tagTblDefUpgradeClass>>,
-    TableEntry<34, 30, std::map<tagItemEnchantKey, tagTblDefItemEnchant>>,
-    TableEntry<35, 31, std::map<tagTBL_KEY<int>, tagTblDefTable035>>,
-    TableEntry<36, 32, std::map<tagTblDefTable036Key, tagTblDefTable036>>,
-    TableEntry<37, 33, std::map<tagTBL_KEY<int>, tagTblDefTable037>>,
-    TableEntry<38, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable038>>,
-    TableEntry<39, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable039>>,
-    TableEntry<40, 34, std::map<tagTblDefTable040Key, tagTblDefTable040>>,
-    TableEntry<41, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable041>>,
-    TableEntry<42, 35, std::map<tagTBL_KEY<int>, tagTblDefTable042>>,
-    TableEntry<43, 36, std::map<tagTBL_KEY<int>, tagTblDefTable043>>,
-    TableEntry<44, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable044>>,
-    TableEntry<45, 43, std::map<tagTBL_KEY<int>, tagTblDefTable045>>,
-    TableEntry<46, 42, std::map<tagTBL_KEY<int>, tagTblDefTable046>>,
-    TableEntry<47, 40, std::map<tagTBL_KEY<int>, tagTblDefTable047>>,
-    TableEntry<48, 39, std::map<tagTBL_KEY<int>, tagTblDefTable048>>,
-    TableEntry<49, 81, std::map<tagTBL_KEY<int>, tagTblDefTable049>>,
-    TableEntry<50, 59, std::map<tagTBL_KEY<int>, tagTblDefObject>>,
-    TableEntry<51, 60, std::map<tagTBL_KEY<int>, tagTblDefObjectAbil>>,
-    TableEntry<52, 109, std::map<tagTBL_KEY<int>, tagTblDefTable052>>,
-    TableEntry<53, 110, std::map<tagTBL_KEY<int>, tagTblDefTable053>>,
-    TableEntry<54, 78, std::map<tagTBL_KEY<int>, tagTblDefTable054>>,
-    TableEntry<55, 79, std::map<tagTBL_KEY<int>, tagTblDefTable055>>,
-    TableEntry<56, 54, std::map<tagTBL_KEY<int>, tagTblDefTable056>>,
-    TableEntry<57, 51, std::map<tagTBL_KEY<int>, tagTblDefTable057>>,
-    TableEntry<58, 52, std::map<tagTBL_KEY<int>, tagTblDefTable058>>,
-    TableEntry<59, 53, std::map<tagTblDefTable059Key, tagTblDefTable059>>,
-    TableEntry<60, kNotInDump, std::map<tagTblShortKey, tagTblDefStore>>,
-    TableEntry<61, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStore>>,
-    TableEntry<62, kNotInDump, std::map<tagTblDefTable062Key, tagTblDefStore>>,
-    TableEntry<63, 37, std::vector<tagTblDefItemOption>>,
-    TableEntry<64, 38, std::map<tagTBL_KEY<int>, tagTBL_DEF_ITEM_OPTION_ABIL>>,
-    TableEntry<65, 41, std::map<tagTBL_KEY<int>, tagTblDefTable065>>,
-    TableEntry<66, 44, std::map<int32_t, tagTblDefTable066>>,
-    TableEntry<67, 45, std::map<tagTBL_KEY<int>, tagTblDefTable067>>,
-    TableEntry<68, kNotInDump, std::vector<tagTblDefTable068>>,
-    TableEntry<69, kNotInDump, std::map<int32_t, tagTblDefTable069>>,
-    TableEntry<70, 46, std::map<int32_t, std::vector<RawValue<34>>>>,
-    TableEntry<71, 47, std::map<tagTBL_KEY<int>, tagTblDefTable071>>,
-    TableEntry<72, 48, std::map<tagTBL_KEY<int>, tagTblDefTable072>>,
-    TableEntry<73, 49, std::map<tagTBL_KEY<int>, tagTblDefTable073>>,
-    TableEntry<74, 50, std::map<tagTBL_KEY<int>, tagTblDefQuestReward>>,
-    TableEntry<75, 63, std::vector<tagTblDefTable075>>,
-    TableEntry<76, kNotInDump, std::vector<tagTblDefTable076>>,
-    TableEntry<77, 64, std::map<tagTBL_KEY<int>, tagTblDefTable077>>,
-    TableEntry<78, 65, std::map<tagTBL_KEY<int>, tagTblDefTable078>>,
-    TableEntry<79, 66, std::map<tagTBL_KEY<int>, tagTblDefTable079>>,
-    TableEntry<80, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateAbil>>,
-    TableEntry<81, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateBag>>,
-    TableEntry<82, 55, std::map<tagTBL_KEY<int>, tagTblDefItemSet>>,
-    TableEntry<83, 56, std::map<tagTBL_KEY<int>, tagTblDefSpendMoney>>,
-    TableEntry<84, 57, std::map<tagTblShortKey, tagTblDefTable084>>,
-    TableEntry<85, 58, std::map<tagTBL_KEY<int>, tagTblDefTable085>>,
-    TableEntry<86, 62, std::vector<tagTblDefTable086>>,
-    TableEntry<87, 61, std::map<tagTblDefPropertyKey, tagTblDefProperty>>,
-    TableEntry<88, kNotInDump, std::vector<TBL_DEF_MAP_EFFECT>>,
-    TableEntry<89, kNotInDump, std::vector<tagTblDefTable089>>,
-    TableEntry<90, 69, std::map<tagTBL_KEY<int>, tagTblDefTable090>>,
-    TableEntry<91, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable091>>,
-    TableEntry<92, 70, std::map<tagTBL_KEY<int>, tagTblDefTable092>>,
-    TableEntry<93, 71, std::map<tagTblShortKey, tagTblDefTable093>>,
-    TableEntry<94, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable094>>,
-    TableEntry<95, 72, std::multimap<tagTBL_KEY<int>, tagTblDefTable095>>,
-    TableEntry<96, 73, std::map<Kt::GUID, std::vector<tagTblDefTable096>>>,
-    TableEntry<97, 74, std::map<int32_t, std::vector<tagTblDefTable097>>>,
-    TableEntry<98, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable098>>,
-    TableEntry<99, 75, std::map<Kt::GUID, tagTblDefTable099>>,
-    TableEntry<100, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable100>>,
-    TableEntry<101, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable101>>,
-    TableEntry<102, 76, std::map<tagTBL_KEY<int>, tagTblDefTable102>>,
-    TableEntry<103, 77, std::map<tagTBL_KEY<int>, tagTblDefTable103>>,
-    TableEntry<104, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable103>>,
-    TableEntry<105, 80, std::map<tagTBL_KEY<int>, tagTblDefTable105>>,
-    TableEntry<106, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable106>>,
-    TableEntry<107, 82, std::map<tagTBL_KEY<int>, tagTblDefTable107>>,
-    TableEntry<108, 83, std::map<tagTBL_KEY<int>, tagTblDefTable108>>,
-    TableEntry<109, 84, std::map<tagTBL_KEY<int>, tagTblDefTable109>>,
-    TableEntry<110, 85, std::map<tagTblDefTable110Key, tagTblDefTable110>>,
-    TableEntry<111, 86, std::map<tagTblDefTable111Key, tagTblDefTable111>>,
-    TableEntry<112, kNotInDump, std::map<Kt::GUID, tagTblDefTable112>>,
-    TableEntry<113, 67, std::map<Kt::GUID, tagTblDefTable113>>,
-    TableEntry<114, 68, std::map<int64_t, tagTblDefTable114>>,
-    TableEntry<115, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable115>>,
-    TableEntry<116, kNotInDump, std::map<tagTblDefTable116Key, tagTblDefTable116>>,
-    TableEntry<117, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable117>>,
-    TableEntry<118, 87, std::map<int64_t, int32_t>>,
-    TableEntry<119, 88, std::map<int32_t, int64_t>>,
-    TableEntry<120, 89, std::multimap<int32_t, tagTblDefTable120>>,
-    TableEntry<121, 90, std::map<int32_t, tagTblDefTable121>>,
-    TableEntry<122, 91, std::map<tagTblDefTable122Key, tagTblDefTable122>>,
-    TableEntry<123, 92, std::map<tagTblDefTable123Key, tagTblDefTable123>>,
-    TableEntry<124, 93, std::map<tagTblDefTable124Key, tagTblDefTable124>>,
-    TableEntry<125, 94, std::map<int64_t, tagTblDefTable125>>,
-    TableEntry<126, 95, std::map<int64_t, tagTblDefTable126>>,
-    TableEntry<127, 96, std::map<tagTblDefTable127Key, tagTblDefTable127>>,
-    TableEntry<128, 97, std::map<tagTblDefTable128Key, tagTblDefTable128>>,
-    TableEntry<129, 98, std::map<int32_t, tagTblDefTable129>>,
-    TableEntry<130, 99, std::map<tagTBL_KEY<int>, tagTblDefTable130>>,
-    TableEntry<131, 100, std::map<tagTblDefTable131Key, int32_t>>,
-    TableEntry<132, 101, std::map<tagTblDefTable132Key, int32_t>>,
-    TableEntry<133, kNotInDump, std::vector<int16_t>>,
-    TableEntry<134, kNotInDump, std::map<int32_t, tagTblDefGamble>>,
-    TableEntry<135, kNotInDump, std::map<int32_t, tagTblDefTable135>>,
-    TableEntry<136, kNotInDump, std::map<int64_t, std::vector<RawValue<16>>>>,
-    TableEntry<137, kNotInDump, std::map<int32_t, Kt::GUID>>,
-    TableEntry<138, kNotInDump, std::map<std::wstring, uint8_t>>,
-    TableEntry<139, kNotInDump, std::map<uint8_t, tagTblDefTable139>>,
-    TableEntry<140, 102, std::map<int32_t, tagTblDefTable140>>,
-    TableEntry<141, kNotInDump, std::map<int64_t, uint8_t>>,
-    TableEntry<142, 103, std::map<int32_t, tagTblDefTable142>>,
-    TableEntry<143, kNotInDump, std::map<int32_t, tagTblDefTable143>>,
-    TableEntry<144, kNotInDump, std::map<int32_t, tagTblDefTable144>>,
-    TableEntry<145, kNotInDump, std::map<Kt::GUID, tagTblDefTable145>>,
-    TableEntry<146, kNotInDump, std::map<int32_t, tagTblDefTable146>>,
-    TableEntry<147, kNotInDump, std::map<int32_t, tagTblDefTable147>>,
-    TableEntry<148, 104, std::map<int32_t, int32_t>>,
-    TableEntry<149, kNotInDump, std::map<tagTblDefTable149Key, tagTblDefTable149>>,
-    TableEntry<150, 105, std::map<int16_t, int32_t>>,
-    TableEntry<151, kNotInDump, std::map<int16_t, int32_t>>,
-    TableEntry<152, 106, std::map<int16_t, int32_t>>,
-    TableEntry<153, 107, std::map<int16_t, int32_t>>,
-    TableEntry<154, kNotInDump, std::map<int32_t, Kt::GUID>>,
-    TableEntry<155, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable155>>,
-    TableEntry<156, kNotInDump, std::map<tagTblDefTable156Key, tagTblDefTable156>>,
-    TableEntry<157, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable157>>,
-    TableEntry<158, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable158>>,
-    TableEntry<159, 108, std::map<uint8_t, int32_t>>,
-    TableEntry<160, kNotInDump, std::map<int32_t, tagTblDefTable160>>,
-    TableEntry<161, kNotInDump, std::map<int32_t, tagTblDefTable161>>,
-    TableEntry<162, kNotInDump, std::map<int32_t, tagTblDefItemByLevel>>,
-    TableEntry<163, kNotInDump, std::map<int32_t, tagTblDefTable163>>,
-    TableEntry<164, 120, std::map<int32_t, tagTblDefTable164>>,
-    TableEntry<165, 111, std::map<int32_t, tagTblDefTable165>>,
-    TableEntry<166, 112, std::vector<tagTblDefTable166>>,
-    TableEntry<167, 113, std::map<uint8_t, int16_t>>,
-    TableEntry<168, 114, std::map<int32_t, int32_t>>,
-    TableEntry<169, 115, std::map<tagTBL_KEY<int>, tagTblDefTable169>>,
-    TableEntry<170, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable170>>,
-    TableEntry<171, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefSuperGround>>,
-    TableEntry<172, 116, std::map<int32_t, tagTblDefTable172>>,
-    TableEntry<173, 117, std::map<int32_t, tagTblDefTable173>>,
-    TableEntry<174, 118, std::map<tagTblDefTable174Key, tagTblDefTable174>>,
-    TableEntry<175, 119, std::map<int32_t, tagTblDefTable175>>,
-    TableEntry<176, 121, std::map<int32_t, std::vector<RawValue<21>>>>,
-    TableEntry<177, 122, std::map<int32_t, tagTblDefTable177>>,
-    TableEntry<178, kNotInDump, std::map<int32_t, std::vector<tagTblDefTable178>>>,
-    TableEntry<179, kNotInDump, std::map<int64_t, tagTblDefTable179>>,
-    TableEntry<180, kNotInDump, std::map<int32_t, tagTblDefTable180>>,
-    TableEntry<181, 123, std::vector<tagTblDefTable181>>,
-    TableEntry<182, 124, std::map<int32_t, tagTblDefTable182>>,
-    TableEntry<183, 125, std::map<int32_t, std::vector<RawValue<8>>>>,
-    TableEntry<184, 133, std::map<int32_t, tagTblDefTable184>>,
-    TableEntry<185, 129, std::map<int32_t, tagTblDefTable185>>,
-    TableEntry<186, 128, std::map<int32_t, tagTblDefJobSkillSaveIdx>>,
-    TableEntry<187, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefJobSkillLocationItem>>,
-    TableEntry<188, 126, std::map<tagTBL_KEY<int>, tagTblDefTable188>>,
-    TableEntry<189, 127, std::vector<tagTblDefTable189>>,
-    TableEntry<190, 130, std::map<tagTBL_KEY<int>, tagTblDefTable190>>,
-    TableEntry<191, kNotInDump, std::map<int32_t, tagTblDefStore>>,
-    TableEntry<192, 131, std::map<tagTblDefTable192Key, tagTblDefTable192>>,
-    TableEntry<193, 132, std::map<int32_t, tagTblDefTable193>>,
-    TableEntry<194, 133, std::map<int32_t, tagTblDefTable184>, 184>,
-    TableEntry<195, 134, std::vector<tagTblDefTable195>>,
-    TableEntry<196, 135, std::vector<tagTblDefTable196>>,
-    TableEntry<197, 136, std::map<Kt::GUID, tagTblDefTable197>>,
-    TableEntry<198, kNotInDump, std::map<int32_t, std::vector<int32_t>>>,
-    TableEntry<199, kNotInDump, std::map<int32_t, tagTblDefTable199>>,
-    TableEntry<200, kNotInDump, std::map<int32_t, std::map<int32_t, tagTblDefTable200Elem>>>,
-    TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>>,
-    TableEntry<202, 137, std::map<int32_t, tagTblDefTable202>>,
-    TableEntry<203, 138, std::map<int32_t, tagTblDefTable203>>,
-    TableEntry<204, 141, std::map<int32_t, tagTblDefTable204>>,
-    TableEntry<205, 142, std::map<int32_t, tagTblDefTable205>>,
-    TableEntry<206, 143, std::map<int32_t, tagTblDefTable206>>,
-    TableEntry<207, 144, std::map<int32_t, tagTblDefTable207>>,
-    TableEntry<208, 145, std::vector<tagTblDefTable208>>>;
+// The entry of the table at a packet position.
+template <int Pos>
+struct TableAt;
+
+template <>
+struct TableAt<1> : TableEntry<1, 1, std::map<tagTBL_KEY<int>, tagTblDefClass>> {};
+template <>
+struct TableAt<2> : TableEntry<2, 2, std::map<tagTBL_KEY<int>, tagTblDefClassAbil>> {};
+template <>
+struct TableAt<3> : TableEntry<3, 3, std::map<tagTBL_KEY<int>, tagTblDefClassPet>> {};
+template <>
+struct TableAt<4> : TableEntry<4, 4, std::map<tagTblDefClassPetLevelKey, tagTblDefClassPetLevel>> {};
+template <>
+struct TableAt<5> : TableEntry<5, 5, std::map<int32_t, std::vector<tagTblDefTable005Elem>>> {};
+template <>
+struct TableAt<6> : TableEntry<6, 6, std::map<tagTblDefClassPetLevelKey, tagTblDefTable006>> {};
+template <>
+struct TableAt<7> : TableEntry<7, 7, std::map<tagTBL_KEY<int>, tagTblDefClassPetAbil>> {};
+template <>
+struct TableAt<8> : TableEntry<8, 8, std::map<int64_t, tagTblDefTable008>> {};
+template <>
+struct TableAt<9> : TableEntry<9, 9, std::map<tagTBL_KEY<int>, tagTblDefTable009>> {};
+template <>
+struct TableAt<10> : TableEntry<10, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable010>> {};
+template <>
+struct TableAt<11> : TableEntry<11, 10, std::map<tagTBL_KEY<int>, tagTblDefItem>> {};
+template <>
+struct TableAt<12> : TableEntry<12, 11, std::map<tagTBL_KEY<int>, tagTblDefItemAbil>> {};
+template <>
+struct TableAt<13> : TableEntry<13, 12, std::map<tagTBL_KEY<int>, tagTblDefItemRare>> {};
+template <>
+struct TableAt<14> : TableEntry<14, 13, std::map<tagTBL_KEY<int>, tagTblDefTable014>> {};
+template <>
+struct TableAt<15> : TableEntry<15, 14, std::map<tagTBL_KEY<int>, tagTblDefTable015>> {};
+template <>
+struct TableAt<16> : TableEntry<16, 15, std::map<tagTBL_KEY<int>, tagTblDefMap>> {};
+template <>
+struct TableAt<17> : TableEntry<17, 16, std::map<tagTBL_KEY<int>, tagTblDefMapAbil>> {};
+template <>
+struct TableAt<18> : TableEntry<18, 17, std::map<tagTblDefTable018Key, tagTblDefTable018>> {};
+template <>
+struct TableAt<19> : TableEntry<19, kInTb2, std::map<tagTBL_KEY<int>, tagTblDefTable019>> {};
+template <>
+struct TableAt<20> : TableEntry<20, 18, std::map<tagTBL_KEY<int>, tagTblDefMonster>> {};
+template <>
+struct TableAt<21> : TableEntry<21, 19, std::map<tagTBL_KEY<int>, tagTblDefMonsterAbil>> {};
+template <>
+struct TableAt<22> : TableEntry<22, 20, std::map<tagTblDefTable022Key, tagTblDefTable022>> {};
+template <>
+struct TableAt<23> : TableEntry<23, 21, std::map<tagTBL_KEY<int>, tagTblDefTable023>> {};
+template <>
+struct TableAt<24> : TableEntry<24, 22, std::map<tagTBL_KEY<int>, tagTblDefTable024>> {};
+template <>
+struct TableAt<25> : TableEntry<25, 23, std::map<tagTBL_KEY<int>, tagTblDefSkill>> {};
+template <>
+struct TableAt<26> : TableEntry<26, 24, std::map<tagTBL_KEY<int>, tagTblDefSkillAbil>> {};
+template <>
+struct TableAt<27> : TableEntry<27, 25, std::map<tagTBL_KEY<int>, tagTblDefTable027>> {};
+template <>
+struct TableAt<28> : TableEntry<28, 26, std::map<tagTBL_KEY<int>, tagTblDefRes>> {};
+template <>
+struct TableAt<29> : TableEntry<29, kNotInDump, std::map<int32_t, tagTblDefTable029>> {};
+template <>
+struct TableAt<30> : TableEntry<30, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStrings>> {};
+template <>
+struct TableAt<31> : TableEntry<31, 27, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECT>> {};
+template <>
+struct TableAt<32> : TableEntry<32, 28, std::map<tagTBL_KEY<int>, tagTBL_DEF_EFFECTABIL>> {};
+template <>
+struct TableAt<33> : TableEntry<33, 29, std::map<tagTBL_KEY<int>, tagTblDefUpgradeClass>> {};
+template <>
+struct TableAt<34> : TableEntry<34, 30, std::map<tagItemEnchantKey, tagTblDefItemEnchant>> {};
+template <>
+struct TableAt<35> : TableEntry<35, 31, std::map<tagTBL_KEY<int>, tagTblDefTable035>> {};
+template <>
+struct TableAt<36> : TableEntry<36, 32, std::map<tagTblDefTable036Key, tagTblDefTable036>> {};
+template <>
+struct TableAt<37> : TableEntry<37, 33, std::map<tagTBL_KEY<int>, tagTblDefTable037>> {};
+template <>
+struct TableAt<38> : TableEntry<38, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable038>> {};
+template <>
+struct TableAt<39> : TableEntry<39, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable039>> {};
+template <>
+struct TableAt<40> : TableEntry<40, 34, std::map<tagTblDefTable040Key, tagTblDefTable040>> {};
+template <>
+struct TableAt<41> : TableEntry<41, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable041>> {};
+template <>
+struct TableAt<42> : TableEntry<42, 35, std::map<tagTBL_KEY<int>, tagTblDefTable042>> {};
+template <>
+struct TableAt<43> : TableEntry<43, 36, std::map<tagTBL_KEY<int>, tagTblDefTable043>> {};
+template <>
+struct TableAt<44> : TableEntry<44, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable044>> {};
+template <>
+struct TableAt<45> : TableEntry<45, 43, std::map<tagTBL_KEY<int>, tagTblDefTable045>> {};
+template <>
+struct TableAt<46> : TableEntry<46, 42, std::map<tagTBL_KEY<int>, tagTblDefTable046>> {};
+template <>
+struct TableAt<47> : TableEntry<47, 40, std::map<tagTBL_KEY<int>, tagTblDefTable047>> {};
+template <>
+struct TableAt<48> : TableEntry<48, 39, std::map<tagTBL_KEY<int>, tagTblDefTable048>> {};
+template <>
+struct TableAt<49> : TableEntry<49, 81, std::map<tagTBL_KEY<int>, tagTblDefTable049>> {};
+template <>
+struct TableAt<50> : TableEntry<50, 59, std::map<tagTBL_KEY<int>, tagTblDefObject>> {};
+template <>
+struct TableAt<51> : TableEntry<51, 60, std::map<tagTBL_KEY<int>, tagTblDefObjectAbil>> {};
+template <>
+struct TableAt<52> : TableEntry<52, 109, std::map<tagTBL_KEY<int>, tagTblDefTable052>> {};
+template <>
+struct TableAt<53> : TableEntry<53, 110, std::map<tagTBL_KEY<int>, tagTblDefTable053>> {};
+template <>
+struct TableAt<54> : TableEntry<54, 78, std::map<tagTBL_KEY<int>, tagTblDefTable054>> {};
+template <>
+struct TableAt<55> : TableEntry<55, 79, std::map<tagTBL_KEY<int>, tagTblDefTable055>> {};
+template <>
+struct TableAt<56> : TableEntry<56, 54, std::map<tagTBL_KEY<int>, tagTblDefTable056>> {};
+template <>
+struct TableAt<57> : TableEntry<57, 51, std::map<tagTBL_KEY<int>, tagTblDefTable057>> {};
+template <>
+struct TableAt<58> : TableEntry<58, 52, std::map<tagTBL_KEY<int>, tagTblDefTable058>> {};
+template <>
+struct TableAt<59> : TableEntry<59, 53, std::map<tagTblDefTable059Key, tagTblDefTable059>> {};
+template <>
+struct TableAt<60> : TableEntry<60, kNotInDump, std::map<tagTblShortKey, tagTblDefStore>> {};
+template <>
+struct TableAt<61> : TableEntry<61, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefStore>> {};
+template <>
+struct TableAt<62> : TableEntry<62, kNotInDump, std::map<tagTblDefTable062Key, tagTblDefStore>> {};
+template <>
+struct TableAt<63> : TableEntry<63, 37, std::vector<tagTblDefItemOption>> {};
+template <>
+struct TableAt<64> : TableEntry<64, 38, std::map<tagTBL_KEY<int>, tagTBL_DEF_ITEM_OPTION_ABIL>> {};
+template <>
+struct TableAt<65> : TableEntry<65, 41, std::map<tagTBL_KEY<int>, tagTblDefTable065>> {};
+template <>
+struct TableAt<66> : TableEntry<66, 44, std::map<int32_t, tagTblDefTable066>> {};
+template <>
+struct TableAt<67> : TableEntry<67, 45, std::map<tagTBL_KEY<int>, tagTblDefTable067>> {};
+template <>
+struct TableAt<68> : TableEntry<68, kNotInDump, std::vector<tagTblDefTable068>> {};
+template <>
+struct TableAt<69> : TableEntry<69, kNotInDump, std::map<int32_t, tagTblDefTable069>> {};
+template <>
+struct TableAt<70> : TableEntry<70, 46, std::map<int32_t, std::vector<RawValue<34>>>> {};
+template <>
+struct TableAt<71> : TableEntry<71, 47, std::map<tagTBL_KEY<int>, tagTblDefTable071>> {};
+template <>
+struct TableAt<72> : TableEntry<72, 48, std::map<tagTBL_KEY<int>, tagTblDefTable072>> {};
+template <>
+struct TableAt<73> : TableEntry<73, 49, std::map<tagTBL_KEY<int>, tagTblDefTable073>> {};
+template <>
+struct TableAt<74> : TableEntry<74, 50, std::map<tagTBL_KEY<int>, tagTblDefQuestReward>> {};
+template <>
+struct TableAt<75> : TableEntry<75, 63, std::vector<tagTblDefTable075>> {};
+template <>
+struct TableAt<76> : TableEntry<76, kNotInDump, std::vector<tagTblDefTable076>> {};
+template <>
+struct TableAt<77> : TableEntry<77, 64, std::map<tagTBL_KEY<int>, tagTblDefTable077>> {};
+template <>
+struct TableAt<78> : TableEntry<78, 65, std::map<tagTBL_KEY<int>, tagTblDefTable078>> {};
+template <>
+struct TableAt<79> : TableEntry<79, 66, std::map<tagTBL_KEY<int>, tagTblDefTable079>> {};
+template <>
+struct TableAt<80> : TableEntry<80, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateAbil>> {};
+template <>
+struct TableAt<81> : TableEntry<81, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefDynamicAbilRateBag>> {};
+template <>
+struct TableAt<82> : TableEntry<82, 55, std::map<tagTBL_KEY<int>, tagTblDefItemSet>> {};
+template <>
+struct TableAt<83> : TableEntry<83, 56, std::map<tagTBL_KEY<int>, tagTblDefSpendMoney>> {};
+template <>
+struct TableAt<84> : TableEntry<84, 57, std::map<tagTblShortKey, tagTblDefTable084>> {};
+template <>
+struct TableAt<85> : TableEntry<85, 58, std::map<tagTBL_KEY<int>, tagTblDefTable085>> {};
+template <>
+struct TableAt<86> : TableEntry<86, 62, std::vector<tagTblDefTable086>> {};
+template <>
+struct TableAt<87> : TableEntry<87, 61, std::map<tagTblDefPropertyKey, tagTblDefProperty>> {};
+template <>
+struct TableAt<88> : TableEntry<88, kNotInDump, std::vector<TBL_DEF_MAP_EFFECT>> {};
+template <>
+struct TableAt<89> : TableEntry<89, kNotInDump, std::vector<tagTblDefTable089>> {};
+template <>
+struct TableAt<90> : TableEntry<90, 69, std::map<tagTBL_KEY<int>, tagTblDefTable090>> {};
+template <>
+struct TableAt<91> : TableEntry<91, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable091>> {};
+template <>
+struct TableAt<92> : TableEntry<92, 70, std::map<tagTBL_KEY<int>, tagTblDefTable092>> {};
+template <>
+struct TableAt<93> : TableEntry<93, 71, std::map<tagTblShortKey, tagTblDefTable093>> {};
+template <>
+struct TableAt<94> : TableEntry<94, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable094>> {};
+template <>
+struct TableAt<95> : TableEntry<95, 72, std::multimap<tagTBL_KEY<int>, tagTblDefTable095>> {};
+template <>
+struct TableAt<96> : TableEntry<96, 73, std::map<Kt::GUID, std::vector<tagTblDefTable096>>> {};
+template <>
+struct TableAt<97> : TableEntry<97, 74, std::map<int32_t, std::vector<tagTblDefTable097>>> {};
+template <>
+struct TableAt<98> : TableEntry<98, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable098>> {};
+template <>
+struct TableAt<99> : TableEntry<99, 75, std::map<Kt::GUID, tagTblDefTable099>> {};
+template <>
+struct TableAt<100> : TableEntry<100, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable100>> {};
+template <>
+struct TableAt<101> : TableEntry<101, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable101>> {};
+template <>
+struct TableAt<102> : TableEntry<102, 76, std::map<tagTBL_KEY<int>, tagTblDefTable102>> {};
+template <>
+struct TableAt<103> : TableEntry<103, 77, std::map<tagTBL_KEY<int>, tagTblDefTable103>> {};
+template <>
+struct TableAt<104> : TableEntry<104, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable103>> {};
+template <>
+struct TableAt<105> : TableEntry<105, 80, std::map<tagTBL_KEY<int>, tagTblDefTable105>> {};
+template <>
+struct TableAt<106> : TableEntry<106, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable106>> {};
+template <>
+struct TableAt<107> : TableEntry<107, 82, std::map<tagTBL_KEY<int>, tagTblDefTable107>> {};
+template <>
+struct TableAt<108> : TableEntry<108, 83, std::map<tagTBL_KEY<int>, tagTblDefTable108>> {};
+template <>
+struct TableAt<109> : TableEntry<109, 84, std::map<tagTBL_KEY<int>, tagTblDefTable109>> {};
+template <>
+struct TableAt<110> : TableEntry<110, 85, std::map<tagTblDefTable110Key, tagTblDefTable110>> {};
+template <>
+struct TableAt<111> : TableEntry<111, 86, std::map<tagTblDefTable111Key, tagTblDefTable111>> {};
+template <>
+struct TableAt<112> : TableEntry<112, kNotInDump, std::map<Kt::GUID, tagTblDefTable112>> {};
+template <>
+struct TableAt<113> : TableEntry<113, 67, std::map<Kt::GUID, tagTblDefTable113>> {};
+template <>
+struct TableAt<114> : TableEntry<114, 68, std::map<int64_t, tagTblDefTable114>> {};
+template <>
+struct TableAt<115> : TableEntry<115, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable115>> {};
+template <>
+struct TableAt<116> : TableEntry<116, kNotInDump, std::map<tagTblDefTable116Key, tagTblDefTable116>> {};
+template <>
+struct TableAt<117> : TableEntry<117, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable117>> {};
+template <>
+struct TableAt<118> : TableEntry<118, 87, std::map<int64_t, int32_t>> {};
+template <>
+struct TableAt<119> : TableEntry<119, 88, std::map<int32_t, int64_t>> {};
+template <>
+struct TableAt<120> : TableEntry<120, 89, std::multimap<int32_t, tagTblDefTable120>> {};
+template <>
+struct TableAt<121> : TableEntry<121, 90, std::map<int32_t, tagTblDefTable121>> {};
+template <>
+struct TableAt<122> : TableEntry<122, 91, std::map<tagTblDefTable122Key, tagTblDefTable122>> {};
+template <>
+struct TableAt<123> : TableEntry<123, 92, std::map<tagTblDefTable123Key, tagTblDefTable123>> {};
+template <>
+struct TableAt<124> : TableEntry<124, 93, std::map<tagTblDefTable124Key, tagTblDefTable124>> {};
+template <>
+struct TableAt<125> : TableEntry<125, 94, std::map<int64_t, tagTblDefTable125>> {};
+template <>
+struct TableAt<126> : TableEntry<126, 95, std::map<int64_t, tagTblDefTable126>> {};
+template <>
+struct TableAt<127> : TableEntry<127, 96, std::map<tagTblDefTable127Key, tagTblDefTable127>> {};
+template <>
+struct TableAt<128> : TableEntry<128, 97, std::map<tagTblDefTable128Key, tagTblDefTable128>> {};
+template <>
+struct TableAt<129> : TableEntry<129, 98, std::map<int32_t, tagTblDefTable129>> {};
+template <>
+struct TableAt<130> : TableEntry<130, 99, std::map<tagTBL_KEY<int>, tagTblDefTable130>> {};
+template <>
+struct TableAt<131> : TableEntry<131, 100, std::map<tagTblDefTable131Key, int32_t>> {};
+template <>
+struct TableAt<132> : TableEntry<132, 101, std::map<tagTblDefTable132Key, int32_t>> {};
+template <>
+struct TableAt<133> : TableEntry<133, kNotInDump, std::vector<int16_t>> {};
+template <>
+struct TableAt<134> : TableEntry<134, kNotInDump, std::map<int32_t, tagTblDefGamble>> {};
+template <>
+struct TableAt<135> : TableEntry<135, kNotInDump, std::map<int32_t, tagTblDefTable135>> {};
+template <>
+struct TableAt<136> : TableEntry<136, kNotInDump, std::map<int64_t, std::vector<RawValue<16>>>> {};
+template <>
+struct TableAt<137> : TableEntry<137, kNotInDump, std::map<int32_t, Kt::GUID>> {};
+template <>
+struct TableAt<138> : TableEntry<138, kNotInDump, std::map<std::wstring, uint8_t>> {};
+template <>
+struct TableAt<139> : TableEntry<139, kNotInDump, std::map<uint8_t, tagTblDefTable139>> {};
+template <>
+struct TableAt<140> : TableEntry<140, 102, std::map<int32_t, tagTblDefTable140>> {};
+template <>
+struct TableAt<141> : TableEntry<141, kNotInDump, std::map<int64_t, uint8_t>> {};
+template <>
+struct TableAt<142> : TableEntry<142, 103, std::map<int32_t, tagTblDefTable142>> {};
+template <>
+struct TableAt<143> : TableEntry<143, kNotInDump, std::map<int32_t, tagTblDefTable143>> {};
+template <>
+struct TableAt<144> : TableEntry<144, kNotInDump, std::map<int32_t, tagTblDefTable144>> {};
+template <>
+struct TableAt<145> : TableEntry<145, kNotInDump, std::map<Kt::GUID, tagTblDefTable145>> {};
+template <>
+struct TableAt<146> : TableEntry<146, kNotInDump, std::map<int32_t, tagTblDefTable146>> {};
+template <>
+struct TableAt<147> : TableEntry<147, kNotInDump, std::map<int32_t, tagTblDefTable147>> {};
+template <>
+struct TableAt<148> : TableEntry<148, 104, std::map<int32_t, int32_t>> {};
+template <>
+struct TableAt<149> : TableEntry<149, kNotInDump, std::map<tagTblDefTable149Key, tagTblDefTable149>> {};
+template <>
+struct TableAt<150> : TableEntry<150, 105, std::map<int16_t, int32_t>> {};
+template <>
+struct TableAt<151> : TableEntry<151, kNotInDump, std::map<int16_t, int32_t>> {};
+template <>
+struct TableAt<152> : TableEntry<152, 106, std::map<int16_t, int32_t>> {};
+template <>
+struct TableAt<153> : TableEntry<153, 107, std::map<int16_t, int32_t>> {};
+template <>
+struct TableAt<154> : TableEntry<154, kNotInDump, std::map<int32_t, Kt::GUID>> {};
+template <>
+struct TableAt<155> : TableEntry<155, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable155>> {};
+template <>
+struct TableAt<156> : TableEntry<156, kNotInDump, std::map<tagTblDefTable156Key, tagTblDefTable156>> {};
+template <>
+struct TableAt<157> : TableEntry<157, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable157>> {};
+template <>
+struct TableAt<158> : TableEntry<158, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable158>> {};
+template <>
+struct TableAt<159> : TableEntry<159, 108, std::map<uint8_t, int32_t>> {};
+template <>
+struct TableAt<160> : TableEntry<160, kNotInDump, std::map<int32_t, tagTblDefTable160>> {};
+template <>
+struct TableAt<161> : TableEntry<161, kNotInDump, std::map<int32_t, tagTblDefTable161>> {};
+template <>
+struct TableAt<162> : TableEntry<162, kNotInDump, std::map<int32_t, tagTblDefItemByLevel>> {};
+template <>
+struct TableAt<163> : TableEntry<163, kNotInDump, std::map<int32_t, tagTblDefTable163>> {};
+template <>
+struct TableAt<164> : TableEntry<164, 120, std::map<int32_t, tagTblDefTable164>> {};
+template <>
+struct TableAt<165> : TableEntry<165, 111, std::map<int32_t, tagTblDefTable165>> {};
+template <>
+struct TableAt<166> : TableEntry<166, 112, std::vector<tagTblDefTable166>> {};
+template <>
+struct TableAt<167> : TableEntry<167, 113, std::map<uint8_t, int16_t>> {};
+template <>
+struct TableAt<168> : TableEntry<168, 114, std::map<int32_t, int32_t>> {};
+template <>
+struct TableAt<169> : TableEntry<169, 115, std::map<tagTBL_KEY<int>, tagTblDefTable169>> {};
+template <>
+struct TableAt<170> : TableEntry<170, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefTable170>> {};
+template <>
+struct TableAt<171> : TableEntry<171, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefSuperGround>> {};
+template <>
+struct TableAt<172> : TableEntry<172, 116, std::map<int32_t, tagTblDefTable172>> {};
+template <>
+struct TableAt<173> : TableEntry<173, 117, std::map<int32_t, tagTblDefTable173>> {};
+template <>
+struct TableAt<174> : TableEntry<174, 118, std::map<tagTblDefTable174Key, tagTblDefTable174>> {};
+template <>
+struct TableAt<175> : TableEntry<175, 119, std::map<int32_t, tagTblDefTable175>> {};
+template <>
+struct TableAt<176> : TableEntry<176, 121, std::map<int32_t, std::vector<RawValue<21>>>> {};
+template <>
+struct TableAt<177> : TableEntry<177, 122, std::map<int32_t, tagTblDefTable177>> {};
+template <>
+struct TableAt<178> : TableEntry<178, kNotInDump, std::map<int32_t, std::vector<tagTblDefTable178>>> {};
+template <>
+struct TableAt<179> : TableEntry<179, kNotInDump, std::map<int64_t, tagTblDefTable179>> {};
+template <>
+struct TableAt<180> : TableEntry<180, kNotInDump, std::map<int32_t, tagTblDefTable180>> {};
+template <>
+struct TableAt<181> : TableEntry<181, 123, std::vector<tagTblDefTable181>> {};
+template <>
+struct TableAt<182> : TableEntry<182, 124, std::map<int32_t, tagTblDefTable182>> {};
+template <>
+struct TableAt<183> : TableEntry<183, 125, std::map<int32_t, std::vector<RawValue<8>>>> {};
+template <>
+struct TableAt<184> : TableEntry<184, 133, std::map<int32_t, tagTblDefTable184>> {};
+template <>
+struct TableAt<185> : TableEntry<185, 129, std::map<int32_t, tagTblDefTable185>> {};
+template <>
+struct TableAt<186> : TableEntry<186, 128, std::map<int32_t, tagTblDefJobSkillSaveIdx>> {};
+template <>
+struct TableAt<187> : TableEntry<187, kNotInDump, std::map<tagTBL_KEY<int>, tagTblDefJobSkillLocationItem>> {};
+template <>
+struct TableAt<188> : TableEntry<188, 126, std::map<tagTBL_KEY<int>, tagTblDefTable188>> {};
+template <>
+struct TableAt<189> : TableEntry<189, 127, std::vector<tagTblDefTable189>> {};
+template <>
+struct TableAt<190> : TableEntry<190, 130, std::map<tagTBL_KEY<int>, tagTblDefTable190>> {};
+template <>
+struct TableAt<191> : TableEntry<191, kNotInDump, std::map<int32_t, tagTblDefStore>> {};
+template <>
+struct TableAt<192> : TableEntry<192, 131, std::map<tagTblDefTable192Key, tagTblDefTable192>> {};
+template <>
+struct TableAt<193> : TableEntry<193, 132, std::map<int32_t, tagTblDefTable193>> {};
+template <>
+struct TableAt<194> : TableEntry<194, 133, std::map<int32_t, tagTblDefTable184>, 184> {};
+template <>
+struct TableAt<195> : TableEntry<195, 134, std::vector<tagTblDefTable195>> {};
+template <>
+struct TableAt<196> : TableEntry<196, 135, std::vector<tagTblDefTable196>> {};
+template <>
+struct TableAt<197> : TableEntry<197, 136, std::map<Kt::GUID, tagTblDefTable197>> {};
+template <>
+struct TableAt<198> : TableEntry<198, kNotInDump, std::map<int32_t, std::vector<int32_t>>> {};
+template <>
+struct TableAt<199> : TableEntry<199, kNotInDump, std::map<int32_t, tagTblDefTable199>> {};
+template <>
+struct TableAt<200> : TableEntry<200, kNotInDump, std::map<int32_t, std::map<int32_t, tagTblDefTable200Elem>>> {};
+template <>
+struct TableAt<201> : TableEntry<201, kNotInDump, std::map<int32_t, std::vector<RawValue<16>>>> {};
+template <>
+struct TableAt<202> : TableEntry<202, 137, std::map<int32_t, tagTblDefTable202>> {};
+template <>
+struct TableAt<203> : TableEntry<203, 138, std::map<int32_t, tagTblDefTable203>> {};
+template <>
+struct TableAt<204> : TableEntry<204, 141, std::map<int32_t, tagTblDefTable204>> {};
+template <>
+struct TableAt<205> : TableEntry<205, 142, std::map<int32_t, tagTblDefTable205>> {};
+template <>
+struct TableAt<206> : TableEntry<206, 143, std::map<int32_t, tagTblDefTable206>> {};
+template <>
+struct TableAt<207> : TableEntry<207, 144, std::map<int32_t, tagTblDefTable207>> {};
+template <>
+struct TableAt<208> : TableEntry<208, 145, std::vector<tagTblDefTable208>> {};
+
+namespace tableindex {
+
+template <int... Offsets>
+TableList<TableAt<Offsets + 1>...> ListOfPositions(std::integer_sequence<int, Offsets...>);
+
+}  // namespace tableindex
+
+using PacketTables = decltype(tableindex::ListOfPositions(std::make_integer_sequence<int, 208>{}));
 
 // Tables that only "TB.BIN" holds (at its positions 139 and 140).
 using DumpOnlyTables = TableList<
     TableEntry<0, 139, std::map<int32_t, tagTblDefTableB139>>,
     TableEntry<0, 140, std::map<int32_t, std::vector<tagTblDefTableB140Elem>>>>;
-
-// The entry of the table at a packet position.
-template <int Pos, typename List>
-struct FindTable;
-template <int Pos, typename First, typename... Rest>
-struct FindTable<Pos, TableList<First, Rest...>>
-    : std::conditional_t<First::kPos == Pos, TableEntryOf<First>, FindTable<Pos, TableList<Rest...>>> {};
-
-template <int Pos>
-using TableAt = typename FindTable<Pos, PacketTables>::Entry;

@@ -3,7 +3,7 @@
 // then the rows. A read adds to what the table holds (a map keeps the rows of
 // keys it already has) and takes nothing when it fails.
 #include "base/text/Stream.h"
-#include "rules/tables/DefTableSlots.h"
+#include "rules/tables/DefTables.h"
 #include "rules/tables/TablePositions.h"
 #include "rules/tables/TableWire.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The names of the tables with a known role, by their position in the packet
 // order; the tables without one are named by their position alone.
-#include "rules/tables/DefTableSlots.h"
+#include "rules/tables/DefTables.h"
 
 using CONT_DEFCLASS = TableType<1>;
 using CONT_DEFCLASS_ABIL = TableType<2>;

@@ -35,11 +35,11 @@ const Bytes& SecondDump() {
 }
 
 TEST(LoadDumpTest, EveryTableOfBothFilesHasItsPlace) {
-  for (const DumpTable& table : MainDumpTables()) {
-    EXPECT_NE(table.pop, nullptr);
-    EXPECT_NE(table.push, nullptr);
+  for (int slot : MainDumpSlots()) {
+    EXPECT_NE(TableOpsOf(slot).pop, nullptr);
+    EXPECT_NE(TableOpsOf(slot).push, nullptr);
   }
-  EXPECT_NE(SecondDumpTable().pop, nullptr);
+  EXPECT_NE(TableOpsOf(SecondDumpSlot()).pop, nullptr);
 }
 
 TEST(LoadDumpTest, MinimalDumpLoadsEmptyTables) {
@@ -53,10 +53,10 @@ TEST(LoadDumpTest, MinimalDumpLoadsEmptyTables) {
 
 // The achievements in dump order among empty tables.
 Bytes MainDumpWithAchievements(const TableType<tablepos::kDefAchievements>& achievements) {
-  DefTableSlots slots;
-  std::get<TableSlot<TableAt<tablepos::kDefAchievements>>>(slots).table = achievements;
+  DefTables tables;
+  tables.At<tablepos::kDefAchievements>() = achievements;
   Kt::Stream stream;
-  for (const DumpTable& table : MainDumpTables()) table.push(slots, stream);
+  for (int slot : MainDumpSlots()) TableOpsOf(slot).push(tables.Slot(slot), stream);
   return Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
 }
 

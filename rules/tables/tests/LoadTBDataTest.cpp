@@ -54,7 +54,7 @@ class LoadTBDataTest : public testing::Test {
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
 
-  void WriteDump(const vtest::TempDir& dir, const DefTableSlots& slots) {
+  void WriteDump(const vtest::TempDir& dir, const DefTables& slots) {
     ASSERT_TRUE(Kt::WriteEncodedFile(Folder(dir) + L"TB.BIN", tabletest::MainDumpOf(slots)));
     ASSERT_TRUE(Kt::WriteEncodedFile(Folder(dir) + L"TB2.BIN", tabletest::SecondDumpOf(slots)));
   }
@@ -69,7 +69,7 @@ class LoadTBDataTest : public testing::Test {
 };
 
 TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
-  DefTableSlots slots;
+  DefTables slots;
   tagTblDefRes resource;
   resource.xmlPath = L"../XML/Icon\u00e9.xml";
   At<tablepos::kDefRes>(slots).emplace(tagTBL_KEY<int>(1), resource);
@@ -90,7 +90,7 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
 
 TEST_F(LoadTBDataTest, FailedBuildIsLoggedAndStartUpGoesOn) {
   vtest::TempDir dir;
-  WriteDump(dir, DefTableSlots{});
+  WriteDump(dir, DefTables{});
   buildSucceeds = false;
   tabletest::TableLogCapture log;
   EXPECT_TRUE(LoadTBData(Folder(dir)));

@@ -38,7 +38,7 @@ tagTblDefUpgradeClass Upgrade(int32_t classNo, int32_t parent, uint8_t step) {
 class SuccessRateControlTest : public testing::Test {
  protected:
   void SetUp() override {
-    DefTableSlots slots;
+    DefTables slots;
     auto& controls = At<tablepos::kDefSuccessRateControl>(slots);
     controls.emplace(tagTBL_KEY<int>(1), Control(100, {10, 20, 70}));
     controls.emplace(tagTBL_KEY<int>(2), Control(100, {60, 40}));

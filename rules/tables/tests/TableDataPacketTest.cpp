@@ -8,8 +8,8 @@
 
 #include "base/files/EncodedFile.h"
 #include "rules/tables/CTableDataManager.h"
-#include "rules/tables/tests/RowFill.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/tables/tests/TableTestFns.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -19,11 +19,13 @@ using vtest::Bytes;
 
 // Every table filled from the row schemas; the pet skill lists sorted, as
 // the manager keeps them.
-const DefTableSlots& Filled() {
-  static const DefTableSlots slots = [] {
-    DefTableSlots filled;
+const DefTables& Filled() {
+  static const DefTables slots = [] {
+    DefTables filled;
     rowfill::Seed seed;
-    std::apply([&seed](auto&... slot) { (rowfill::Fill(slot.table, seed), ...); }, filled);
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+      if (const auto fill = tabletest::TestFnsOf(slot).fill) fill(filled.Slot(slot), seed);
+    }
     for (auto& [classNo, skills] : At<tablepos::kDefClassPetSkill>(filled)) {
       std::sort(skills.begin(), skills.end(), [](const auto& a, const auto& b) { return a.m0 < b.m0; });
     }
@@ -86,7 +88,7 @@ TEST(TableDataPacketTest, EmptyManagerDumpsZeroCounts) {
 }
 
 TEST(TableDataPacketTest, DefinitionStringsExportVerbatim) {
-  DefTableSlots slots;
+  DefTables slots;
   tagTblDefStrings row;
   row.textNo = 7;
   row.text = L"\u00e9p\u00e9e %s%n";
@@ -128,7 +130,7 @@ TEST(TableDataPacketTest, SwapExchangesAllButTheStringsAndEventTables) {
 }
 
 TEST(TableDataPacketTest, KeptTablesTakeOnlyNewKeysFromAPacket) {
-  DefTableSlots first;
+  DefTables first;
   At<206>(first).emplace(1, At<206>(Filled()).begin()->second);
   CTableDataManager manager;
   ASSERT_TRUE(tabletest::Fill(manager, first));
@@ -147,7 +149,7 @@ TEST(TableDataPacketTest, ShortOrOversizedPacketsStopAtTheirFirstBadTable) {
   EXPECT_TRUE(manager.Table<208>().empty());
 
   // The nested event table's own count: far more entries than bytes.
-  Bytes empty = tabletest::PacketOf(DefTableSlots{});
+  Bytes empty = tabletest::PacketOf(DefTables{});
   const size_t at = 4 * 199;  // the counts of tables 1 to 199 come first
   empty[at + 3] = 0x10;
   Kt::Stream oversized;

@@ -3,72 +3,46 @@
 // minimum wire size is the size of its default row.
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
-#include "rules/tables/TableIndex.h"
-#include "rules/tables/tests/RowFill.h"
-#include "rules/tables/tests/TableTestUtil.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/tables/tests/TableTestFns.h"
 
 namespace {
 
-using tabletest::BytesOf;
-using tabletest::Written;
+using tabletest::OwnedTable;
+using tabletest::Pushed;
+using tabletest::RowCount;
 
-template <typename T>
-void CheckMinimum();
+void CheckTable(int slot) {
+  const TableOps& ops = TableOpsOf(slot);
+  if (ops.make == nullptr) return;  // the second position of a table carried twice
+  SCOPED_TRACE(testing::Message() << "table in slot " << slot);
 
-template <typename Row, typename... Fs>
-void CheckFieldMinimums(FieldList<Fs...>*) {
-  (CheckMinimum<typename FieldList<Fs...>::template Type<Fs, Row>>(), ...);
-}
+  const OwnedTable empty(slot);
+  EXPECT_EQ(Pushed(slot, empty.Get()), vtest::HexBytes("00 00 00 00"));
 
-// A default row is the smallest wire form of its type.
-template <typename T>
-void CheckMinimum() {
-  if constexpr (TableWire::IsRow<T>::value) {
-    EXPECT_EQ(Written(T{}).size(), TableWire::StreamMinSize<T>()) << typeid(T).name();
-    if constexpr (rowfill::HasFields<T>::value) CheckFieldMinimums<T>(static_cast<typename T::Fields*>(nullptr));
-  } else if constexpr (std::is_array_v<T>) {
-    CheckMinimum<std::remove_extent_t<T>>();
-  } else if constexpr (TableWire::IsVector<T>::value) {
-    CheckMinimum<typename T::value_type>();
-  } else if constexpr (TableWire::IsMap<T>::value) {
-    CheckMinimum<typename T::key_type>();
-    CheckMinimum<typename T::mapped_type>();
-  }
-}
-
-template <typename Entry>
-void CheckTable() {
-  using Table = typename Entry::Type;
-  SCOPED_TRACE(testing::Message() << "table at position " << Entry::kPos << ", dump " << Entry::kDumpPos);
-
-  const Table empty;
-  EXPECT_EQ(Written(empty), vtest::HexBytes("00 00 00 00"));
-
-  Table table;
+  const OwnedTable table(slot);
   rowfill::Seed seed;
-  rowfill::Fill(table, seed);
+  tabletest::TestFnsOf(slot).fill(table.Get(), seed);
   Kt::Stream stream;
-  TableWire::PushValue(stream, table);
-  const vtest::Bytes written = BytesOf(stream);
+  ops.push(table.Get(), stream);
+  const vtest::Bytes written = tabletest::Payload(stream);
 
-  Table back;
-  ASSERT_TRUE(TableWire::PopValue(stream, back));
+  const OwnedTable back(slot);
+  ASSERT_TRUE(ops.pop(back.Get(), stream));
   EXPECT_EQ(stream.RemainSize(), 0u);
-  EXPECT_EQ(back.size(), table.size());
-  EXPECT_EQ(Written(back), written);
+  const vtest::Bytes reread = Pushed(slot, back.Get());
+  EXPECT_EQ(RowCount(reread), RowCount(written));
+  EXPECT_EQ(reread, written);
 
-  CheckMinimum<Table>();
+  tabletest::TestFnsOf(slot).checkMinimums();
 }
 
-template <typename... Entries>
-void CheckTables(TableList<Entries...>) {
-  (CheckTable<Entries>(), ...);
+TEST(TableRoundTripTest, EveryPacketTable) {
+  for (int slot = 1; slot <= kPacketTableCount; ++slot) CheckTable(slot);
 }
 
-TEST(TableRoundTripTest, EveryPacketTable) { CheckTables(PacketTables{}); }
-
-TEST(TableRoundTripTest, DumpOnlyTables) { CheckTables(DumpOnlyTables{}); }
+TEST(TableRoundTripTest, DumpOnlyTables) {
+  for (int slot = kFirstDumpOnlySlot; slot < kSlotCount; ++slot) CheckTable(slot);
+}
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Building table contents for the manager tests: tables held outside a
 // manager, handed to one through a packet or a dump file.
-#include <tuple>
+#include <cstdint>
+#include <cstring>
 
 #include "base/text/Stream.h"
 #include "rules/tables/CTableDataManager.h"
@@ -12,42 +13,71 @@
 namespace tabletest {
 
 template <int Pos>
-auto& At(DefTableSlots& slots) {
-  return std::get<TableSlot<OwnerEntry<Pos>>>(slots).table;
+auto& At(DefTables& tables) {
+  return tables.At<Pos>();
 }
 template <int Pos>
-const auto& At(const DefTableSlots& slots) {
-  return std::get<TableSlot<OwnerEntry<Pos>>>(slots).table;
+const auto& At(const DefTables& tables) {
+  return tables.At<Pos>();
 }
 
 inline vtest::Bytes Payload(const Kt::Stream& stream) {
   return vtest::Bytes(stream.Data().begin() + stream.RdPos(), stream.Data().begin() + stream.WrPos());
 }
 
-inline vtest::Bytes PacketOf(const DefTableSlots& slots) {
+inline vtest::Bytes PacketOf(const DefTables& tables) {
   Kt::Stream stream;
-  PushPacketTables(slots, stream);
+  PushPacketTables(tables, stream);
   return Payload(stream);
 }
 
-inline vtest::Bytes MainDumpOf(const DefTableSlots& slots) {
+inline vtest::Bytes MainDumpOf(const DefTables& tables) {
   Kt::Stream stream;
-  for (const DumpTable& table : MainDumpTables()) table.push(slots, stream);
+  for (int slot : MainDumpSlots()) TableOpsOf(slot).push(tables.Slot(slot), stream);
   return Payload(stream);
 }
 
-inline vtest::Bytes SecondDumpOf(const DefTableSlots& slots) {
+inline vtest::Bytes SecondDumpOf(const DefTables& tables) {
   Kt::Stream stream;
-  SecondDumpTable().push(slots, stream);
+  TableOpsOf(SecondDumpSlot()).push(tables.Slot(SecondDumpSlot()), stream);
   return Payload(stream);
 }
 
-// Replaces the manager's tables with the slots' through a packet.
-inline bool Fill(CTableDataManager& manager, const DefTableSlots& slots) {
+// Replaces the manager's tables with the given ones through a packet.
+inline bool Fill(CTableDataManager& manager, const DefTables& tables) {
   Kt::Stream stream;
-  PushPacketTables(slots, stream);
+  PushPacketTables(tables, stream);
   return manager.DataFromPacket(stream);
 }
+
+// The table of a slot in its stream form.
+inline vtest::Bytes Pushed(int slot, const void* table) {
+  Kt::Stream stream;
+  TableOpsOf(slot).push(table, stream);
+  return Payload(stream);
+}
+
+// The number of rows of a table: the count its stream form begins with.
+inline uint32_t RowCount(const vtest::Bytes& pushed) {
+  uint32_t count = 0;
+  std::memcpy(&count, pushed.data(), sizeof(count));
+  return count;
+}
+
+// A table of a slot's type, held alone.
+class OwnedTable {
+ public:
+  explicit OwnedTable(int slot) : slot_(slot), table_(TableOpsOf(slot).make()) {}
+  ~OwnedTable() { TableOpsOf(slot_).destroy(table_); }
+  OwnedTable(const OwnedTable&) = delete;
+  OwnedTable& operator=(const OwnedTable&) = delete;
+
+  void* Get() const { return table_; }
+
+ private:
+  int slot_;
+  void* table_;
+};
 
 // Calls f with a default entry of every table the packet carries, once each.
 template <typename F, typename... Entries>
