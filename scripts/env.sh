@@ -6,3 +6,4 @@ export CCACHE_NOHASHDIR=1
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/vaelorn-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 jobs="$(nproc)"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"

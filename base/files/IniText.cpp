@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "xui/ToUpper.h"
+#include "platform/crt/CaseMapping.h"
 
 namespace Kt {
 namespace {
@@ -33,9 +33,9 @@ bool FindIniValue(const std::wstring& section, const std::wstring& key, const st
   std::wstring upperText = clean;
   std::wstring header = L"[" + section + L"]";
   std::wstring upperKey = key;
-  XUI::ToUpper(upperText);
-  XUI::ToUpper(header);
-  XUI::ToUpper(upperKey);
+  crt::ToUpperCase(upperText);
+  crt::ToUpperCase(header);
+  crt::ToUpperCase(upperKey);
 
   bool inSection = false;
   for (size_t begin = 0; begin < clean.size();) {
@@ -90,7 +90,7 @@ int SplitList(const std::wstring& text, std::list<std::wstring>& out) {
   for (size_t end = text.find(L';'); end != std::wstring::npos; end = text.find(L';', begin)) {
     std::wstring token = text.substr(begin, end - begin);
     if (!token.empty()) {
-      XUI::ToUpper(token);
+      crt::ToUpperCase(token);
       out.push_back(token);
     }
     ++separators;

@@ -19,6 +19,10 @@ wchar_t ToUpperCase(wchar_t c) {
   return static_cast<wchar_t>(locale ? towupper_l(static_cast<wint_t>(c), locale) : towupper(static_cast<wint_t>(c)));
 }
 
+void ToUpperCase(std::wstring& text) {
+  for (wchar_t& c : text) c = ToUpperCase(c);
+}
+
 wchar_t ToLowerCase(wchar_t c) {
   const locale_t locale = Utf8Locale();
   return static_cast<wchar_t>(locale ? towlower_l(static_cast<wint_t>(c), locale) : towlower(static_cast<wint_t>(c)));

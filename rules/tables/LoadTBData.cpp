@@ -1,9 +1,9 @@
 #include "rules/tables/LoadTBData.h"
 
+#include <cstdio>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "engine/system/NiLogger.h"
-#include "engine/system/NiSystemClock.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/SDefTableSet.h"
 #include "rules/tables/TableDataSeams.h"
@@ -12,6 +12,19 @@
 namespace {
 
 constexpr int kProgressChannel = 12;
+
+void Progress(const TableDataSeams& seams, const std::string& line) {
+  if (seams.engineLog) seams.engineLog(kProgressChannel, line);
+}
+
+float Seconds(const TableDataSeams& seams) { return seams.engineSeconds ? seams.engineSeconds() : 0.0f; }
+
+template <typename... Args>
+std::string Line(const char* format, Args... args) {
+  char line[256];
+  std::snprintf(line, sizeof(line), format, args...);
+  return line;
+}
 
 bool PrepareXml(const TableDataSeams& seams, const std::wstring& path, int tag) {
   return seams.prepareXmlDocument && seams.prepareXmlDocument(MB(path), tag);
@@ -24,7 +37,7 @@ void BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& se
   if (seams.updateDefinitions && !seams.updateDefinitions(set, kStartUpUpdateType)) {
     tablelog::PostAssert(1, "LoadTBData", __LINE__, L"Table Build failed");
   }
-  NiLogger(kProgressChannel, "LoadTBData - Build End\n");
+  Progress(seams, "LoadTBData - Build End\n");
 }
 
 }  // namespace
@@ -33,7 +46,7 @@ bool LoadTBData(const std::wstring& folder) {
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   const TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
   const bool loaded = manager.LoadDump(folder);
-  NiLogger(kProgressChannel, "LoadTBData - Load Dump End\n");
+  Progress(seams, "LoadTBData - Load Dump End\n");
   if (loaded) BuildDefinitions(manager, seams);
   if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
   return loaded && LoadTBDataResources();
@@ -42,7 +55,7 @@ bool LoadTBData(const std::wstring& folder) {
 bool LoadTBDataResources() {
   const CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   const TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
-  NiLogger(kProgressChannel, "LoadTBData - Icon Rsc Load Start\n");
+  Progress(seams, "LoadTBData - Icon Rsc Load Start\n");
   if (seams.installResourceVariants) seams.installResourceVariants();
 
   // The first sum is the cost of reading the clock, the second that of
@@ -51,15 +64,15 @@ bool LoadTBDataResources() {
   float queueTime = 0.0f;
   int count = 0;
   for (const auto& [number, resource] : manager.Table<tablepos::kDefRes>()) {
-    const float before = NiSystemSeconds();
-    const float start = NiSystemSeconds();
+    const float before = Seconds(seams);
+    const float start = Seconds(seams);
     clockTime += start - before;
     PrepareXml(seams, resource.xmlPath, 0);
-    queueTime += NiSystemSeconds() - start;
+    queueTime += Seconds(seams) - start;
     ++count;
   }
-  NiLogger(kProgressChannel, "AddIconRsc %f, %f time %d count \n", clockTime, queueTime, count);
-  NiLogger(kProgressChannel, "LoadTBData - Icon Rsc Load End\n");
+  Progress(seams, Line("AddIconRsc %f, %f time %d count \n", clockTime, queueTime, count));
+  Progress(seams, "LoadTBData - Icon Rsc Load End\n");
 
   // Quests whose check value is -1 or 99 have no file of their own.
   const auto& rewards = manager.Table<tablepos::kDefQuestReward>();
@@ -67,11 +80,11 @@ bool LoadTBDataResources() {
   for (const auto& [number, reward] : rewards) {
     const int32_t check = reward.f4[1];
     if (check == -1 || check == 99) continue;
-    const float start = NiSystemSeconds();
+    const float start = Seconds(seams);
     PrepareXml(seams, reward.f3, 1);
-    questTime += NiSystemSeconds() - start;
+    questTime += Seconds(seams) - start;
   }
-  NiLogger(kProgressChannel, "QuestXML Load %f time %d count \n", questTime, static_cast<int>(rewards.size()));
-  NiLogger(kProgressChannel, "LoadTBData - QuestXML Load End\n");
+  Progress(seams, Line("QuestXML Load %f time %d count \n", questTime, static_cast<int>(rewards.size())));
+  Progress(seams, "LoadTBData - QuestXML Load End\n");
   return true;
 }

@@ -3,7 +3,8 @@
 // Kt::TSingleton<TableDataSeams>::Instance(): the definition managers, the
 // item definitions and the sub-player index take the tables after the dump is
 // loaded, the client queues the XML files the tables name, and the definition
-// managers give the name numbers of items and effects. Each part of the
+// managers give the name numbers of items and effects; the client hands its
+// engine log and clock for the start-up progress lines. Each part of the
 // program sets its hooks before start-up loads the tables; a hook left empty
 // is skipped (a name lookup through it finds nothing).
 #include <cstdint>
@@ -30,4 +31,8 @@ struct TableDataSeams {
   // definition does not exist.
   std::function<bool(int itemNo, int& nameNo)> itemNameNo;
   std::function<bool(int effectNo, int& nameNo)> effectNameNo;
+  // Writes one line to a channel of the engine's log.
+  std::function<void(int channel, const std::string& line)> engineLog;
+  // The engine clock, in seconds.
+  std::function<float()> engineSeconds;
 };

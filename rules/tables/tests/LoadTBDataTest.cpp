@@ -98,6 +98,30 @@ TEST_F(LoadTBDataTest, FailedBuildIsLoggedAndStartUpGoesOn) {
   EXPECT_TRUE(log.Saw(L"-=-=-=-=-=-  ASSERT_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-="));
 }
 
+TEST_F(LoadTBDataTest, ProgressGoesToTheEngineLogChannelTimedByTheEngineClock) {
+  DefTables slots;
+  At<tablepos::kDefRes>(slots).emplace(tagTBL_KEY<int>(1), tagTblDefRes());
+  At<tablepos::kDefQuestReward>(slots).emplace(tagTBL_KEY<int>(1), Reward(L"quest1.xml", 0));
+  vtest::TempDir dir;
+  WriteDump(dir, slots);
+  std::vector<std::pair<int, std::string>> lines;
+  seams.engineLog = [&lines](int channel, const std::string& line) { lines.emplace_back(channel, line); };
+  float now = 0.0f;
+  seams.engineSeconds = [&now] { return now += 0.25f; };
+
+  ASSERT_TRUE(LoadTBData(Folder(dir)));
+  // One resource: two readings 0.25 apart to time the clock, one more after
+  // queueing; then the quest between two readings.
+  EXPECT_EQ(lines, (std::vector<std::pair<int, std::string>>{
+                       {12, "LoadTBData - Load Dump End\n"},
+                       {12, "LoadTBData - Build End\n"},
+                       {12, "LoadTBData - Icon Rsc Load Start\n"},
+                       {12, "AddIconRsc 0.250000, 0.250000 time 1 count \n"},
+                       {12, "LoadTBData - Icon Rsc Load End\n"},
+                       {12, "QuestXML Load 0.250000 time 1 count \n"},
+                       {12, "LoadTBData - QuestXML Load End\n"}}));
+}
+
 TEST_F(LoadTBDataTest, MissingDumpFailsWithoutBuildingOrQueueing) {
   vtest::TempDir dir;
   EXPECT_FALSE(LoadTBData(Folder(dir)));

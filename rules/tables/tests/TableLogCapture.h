@@ -60,8 +60,9 @@ class TableLogCapture {
     }
   };
 
+  // Never destroyed: the log thread may still write while the program exits.
   static Shared& Instance() {
-    static Shared shared;
+    static Shared& shared = *new Shared;
     return shared;
   }
 

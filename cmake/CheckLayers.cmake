@@ -1,0 +1,38 @@
+# Fails, naming each file and include, when a source includes a folder of
+# the project that its layer may not reach (cmake/layers.txt).
+# Usage: cmake -DROOT=<source root> -P cmake/CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+vaelorn_read_layers(${ROOT}/cmake/layers.txt)
+
+set(roots)
+foreach(folder ${VAELORN_LAYERS})
+  string(REGEX MATCH "^[^/]+" top ${folder})
+  list(APPEND roots ${top})
+endforeach()
+list(REMOVE_DUPLICATES roots)
+
+set(faults 0)
+foreach(top ${roots})
+  file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(dir ${source} DIRECTORY)
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ ]*#[ ]*include[ ]+\"")
+    foreach(line ${includes})
+      string(REGEX MATCH "\"[^\"]+\"" included "${line}")
+      string(REPLACE "\"" "" included "${included}")
+      string(REGEX MATCH "^[^/]+" included_top "${included}")
+      if(NOT included MATCHES "/" OR NOT included_top IN_LIST roots)
+        continue()  # a file beside it or a system header
+      endif()
+      vaelorn_layer_allows(${dir} ${included} allowed)
+      if(NOT allowed)
+        message(SEND_ERROR "${source}: includes \"${included}\", which its layer may not reach")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults EQUAL 0)
+  message(STATUS "layers: every include stays within its layer")
+endif()
