@@ -1,0 +1,2 @@
+#include "xui/Widget.h"
+#include "base/Own.h"

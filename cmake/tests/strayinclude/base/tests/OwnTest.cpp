@@ -1,0 +1,2 @@
+#include "testing/Fixture.h"
+#include "base/Own.h"
