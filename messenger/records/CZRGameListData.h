@@ -1,0 +1,20 @@
+#pragma once
+// A list of games.
+// The list reads a fresh element for each entry.
+#include <cstdint>
+#include <vector>
+
+#include "messenger/object/CZRSerializable.h"
+#include "messenger/records/CZRGameInfo.h"
+
+class CZRGameListData : public CZRSerializable {
+ public:
+  static constexpr uint16_t kClassTag = 0x6764;
+
+  CZRGameListData();
+
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  std::vector<CZRGameInfo> m_games;
+};
