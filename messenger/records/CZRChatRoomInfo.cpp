@@ -1,6 +1,7 @@
 #include "messenger/records/CZRChatRoomInfo.h"
 
 #include "messenger/object/ZRText.h"
+#include "messenger/records/CZRChatRoomInfoEx.h"
 
 CZRChatRoomInfo::CZRChatRoomInfo() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -44,4 +45,23 @@ bool CZRChatRoomInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuf
   ReadZRText(decoder, m_levelNames[3]);
   ReadZRText(decoder, m_levelNames[4]);
   return decoder.IsValid();
+}
+
+CZRChatRoomInfo::CZRChatRoomInfo(const CZRChatRoomInfoEx& room) : CZRChatRoomInfo() {
+  m_value1 = room.m_value1;
+  m_value2 = static_cast<uint32_t>(room.m_value2);
+  m_value3 = room.m_value3;
+  m_unsentValue = room.m_value4;
+  CopyZRText(m_firstText, room.m_firstText);
+  CopyZRText(m_longText, room.m_longText);
+  m_value6 = room.m_value7;
+  m_value7 = room.m_value8;
+  m_value8 = room.m_value9;
+  CopyZRText(m_secondText, room.m_secondText);
+  m_value10 = room.m_userCode;
+  m_value11 = room.m_value12;
+  m_value12 = room.m_value13;
+  for (const CZRGuildMemberLevelInfo& level : room.m_levels) {
+    if (level.m_level >= 1 && level.m_level <= 5) CopyZRText(m_levelNames[level.m_level - 1], level.m_levelName);
+  }
 }

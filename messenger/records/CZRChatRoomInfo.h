@@ -5,11 +5,15 @@
 
 #include "messenger/object/CZRSerializable.h"
 
+class CZRChatRoomInfoEx;
+
 class CZRChatRoomInfo : public CZRSerializable {
  public:
   static constexpr uint16_t kClassTag = 0x7269;
 
   CZRChatRoomInfo();
+  // The flat form of an extended room: level names by level 1 to 5.
+  explicit CZRChatRoomInfo(const CZRChatRoomInfoEx& room);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
@@ -27,4 +31,6 @@ class CZRChatRoomInfo : public CZRSerializable {
   uint32_t m_value11 = 0;
   uint32_t m_value12 = 0;
   char16_t m_levelNames[5][64] = {};
+  // Kept with the room but never sent.
+  uint32_t m_unsentValue = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
+#include "messenger/records/CZRChatRoomInfo.h"
 
 CZRChatRoomInfoEx::CZRChatRoomInfoEx() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -39,4 +40,26 @@ bool CZRChatRoomInfoEx::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamB
   m_value13 = decoder.ReadU32();
   DecodeZRList(decoder, buffer, m_levels, "CZRChatRoomInfoEx::m_levels");
   return decoder.IsValid();
+}
+
+CZRChatRoomInfoEx::CZRChatRoomInfoEx(const CZRChatRoomInfo& room) : CZRChatRoomInfoEx() {
+  m_value1 = room.m_value1;
+  m_value2 = room.m_value2;
+  m_value3 = room.m_value3;
+  m_value4 = room.m_unsentValue;
+  CopyZRText(m_firstText, room.m_firstText);
+  CopyZRText(m_longText, room.m_longText);
+  m_value7 = room.m_value6;
+  m_value8 = room.m_value7;
+  m_value9 = room.m_value8;
+  CopyZRText(m_secondText, room.m_secondText);
+  m_userCode = room.m_value10;
+  m_value12 = room.m_value11;
+  m_value13 = room.m_value12;
+  for (uint8_t level = 1; level <= 5; ++level) {
+    CZRGuildMemberLevelInfo entry;
+    entry.m_level = level;
+    CopyZRText(entry.m_levelName, room.m_levelNames[level - 1]);
+    m_levels.push_back(entry);
+  }
 }

@@ -7,11 +7,15 @@
 #include "messenger/object/CZRSerializable.h"
 #include "messenger/records/CZRGuildMemberLevelInfo.h"
 
+class CZRChatRoomInfo;
+
 class CZRChatRoomInfoEx : public CZRSerializable {
  public:
   static constexpr uint16_t kClassTag = 0x7265;
 
   CZRChatRoomInfoEx();
+  // The extended form of a flat room: five level entries, levels 1 to 5.
+  explicit CZRChatRoomInfoEx(const CZRChatRoomInfo& room);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

@@ -2,6 +2,7 @@
 
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
+#include "messenger/records/CZRGuildOnlineInfoEx.h"
 
 CZRGuildOnlineInfo::CZRGuildOnlineInfo() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -23,4 +24,13 @@ bool CZRGuildOnlineInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStream
   m_value5 = decoder.ReadU16();
   DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfo::m_members");
   return decoder.IsValid();
+}
+
+CZRGuildOnlineInfo::CZRGuildOnlineInfo(const CZRGuildOnlineInfoEx& guild) : CZRGuildOnlineInfo() {
+  m_value1 = static_cast<uint32_t>(guild.m_guildKey);
+  m_value2 = guild.m_value2;
+  m_value3 = guild.m_value3;
+  CopyZRText(m_text4, guild.m_text4);
+  m_value5 = guild.m_value5;
+  m_members = guild.m_members;
 }

@@ -7,11 +7,15 @@
 #include "messenger/object/CZRSerializable.h"
 #include "messenger/records/CZRGuildMemberInfo.h"
 
+class CZRGuildOnlineInfoEx;
+
 class CZRGuildOnlineInfo : public CZRSerializable {
  public:
   static constexpr uint16_t kClassTag = 0x676F;
 
   CZRGuildOnlineInfo();
+  // The plain form of an extended record: the low half of its guild key.
+  explicit CZRGuildOnlineInfo(const CZRGuildOnlineInfoEx& guild);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

@@ -2,6 +2,9 @@
 
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
+#include "messenger/records/CZRChannelInfo.h"
+#include "messenger/records/CZRChannelMemberInfoList.h"
+#include "messenger/records/CZRGuildOnlineInfo.h"
 
 CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -25,4 +28,22 @@ bool CZRGuildOnlineInfoEx::DecodeFields(CZRSerializableDecoder& decoder, CZRStre
   DecodeZRList(decoder, buffer, m_members, "CZRGuildOnlineInfoEx::m_members");
   m_value7 = decoder.ReadU32();
   return decoder.IsValid();
+}
+
+CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx(const CZRGuildOnlineInfo& guild) : CZRGuildOnlineInfoEx() {
+  m_guildKey = guild.m_value1;
+  m_value2 = guild.m_value2;
+  m_value3 = guild.m_value3;
+  CopyZRText(m_text4, guild.m_text4);
+  m_value5 = guild.m_value5;
+  m_members = guild.m_members;
+}
+
+CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx(const CZRChannelInfo& channel, const CZRChannelMemberInfoList& members)
+    : CZRGuildOnlineInfoEx() {
+  m_guildKey = static_cast<uint64_t>(channel.m_value5) << 32 | channel.m_value10;
+  m_value2 = channel.m_value1;
+  m_value3 = static_cast<uint32_t>(members.m_members.size());
+  for (const CZRChannelMemberInfo& member : members.m_members) m_members.emplace_back(member);
+  m_value7 = channel.m_value4;
 }

@@ -8,11 +8,19 @@
 #include "messenger/object/CZRSerializable.h"
 #include "messenger/records/CZRGuildMemberInfo.h"
 
+class CZRChannelInfo;
+class CZRChannelMemberInfoList;
+class CZRGuildOnlineInfo;
+
 class CZRGuildOnlineInfoEx : public CZRSerializable {
  public:
   static constexpr uint16_t kClassTag = 0x6F65;
 
   CZRGuildOnlineInfoEx();
+  explicit CZRGuildOnlineInfoEx(const CZRGuildOnlineInfo& guild);
+  // A guild seen through a channel: key from its fifth (high) and tenth (low)
+  // values, one member per channel member.
+  CZRGuildOnlineInfoEx(const CZRChannelInfo& channel, const CZRChannelMemberInfoList& members);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "messenger/caller/CZRFuncCaller.h"
+#include "messenger/stream/CZRStreamBuffer.h"
 #include "messenger/tests/TestRequest.h"
 #include "messenger/tests/WireBuilder.h"
 #include "platform/messenger/FakeMessenger.h"
@@ -89,6 +91,26 @@ TEST_F(FuncCallerTest, SendsTheSealedRequestWithItsCode) {
 TEST_F(FuncCallerTest, NullRequestNeverReachesTheLibrary) {
   EZRCallStatus status = EZRCallStatus::kReplied;
   EXPECT_EQ(CZRFuncCaller::GetInstance().Call(nullptr, &status), 0u);
+  EXPECT_EQ(status, EZRCallStatus::kNotSent);
+  EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
+}
+
+// A request too large for any block: it cannot be encoded whole.
+class OversizedRequest : public CZRFunc {
+ public:
+  OversizedRequest() : CZRFunc(TestRequest::kCode, 1, 0), m_bytes(CZRStreamBuffer::kMaxBlockSize) {}
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    encoder.WriteBytes(m_bytes.data(), static_cast<uint32_t>(m_bytes.size()));
+    return true;
+  }
+  std::vector<uint8_t> m_bytes;
+};
+
+TEST_F(FuncCallerTest, RequestThatCannotBeEncodedIsNeverSent) {
+  OversizedRequest request;
+  EZRCallStatus status = EZRCallStatus::kReplied;
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), 0u);
   EXPECT_EQ(status, EZRCallStatus::kNotSent);
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
 }

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "messenger/records/CZRChannelMemberInfo.h"
+#include "messenger/records/CZRChannelInfo.h"
+#include "messenger/records/CZRChannelMemberInfoList.h"
 #include "messenger/records/CZRCustomNotifyData.h"
 #include "messenger/records/CZRFileEvent.h"
 #include "messenger/records/CZRFilePath.h"
@@ -166,6 +167,36 @@ TEST(NoteRecordsTest, GuildMemberFromAChannelMember) {
   EXPECT_EQ(std::u16string(guildMember.m_nickname), u"nick");
   EXPECT_EQ(guildMember.m_value8, 77u);
   EXPECT_EQ(CZRGuildMemberInfo().m_value8, 1u);
+}
+
+TEST(NoteRecordsTest, GuildOnlineRecordsConvertBetweenForms) {
+  CZRGuildOnlineInfoEx extended;
+  extended.m_guildKey = 0x0000000100000002ull;
+  extended.m_value3 = 3;
+  extended.m_members.resize(2);
+  const CZRGuildOnlineInfo plain(extended);
+  EXPECT_EQ(plain.m_value1, 2u);
+  EXPECT_EQ(plain.m_members.size(), 2u);
+  const CZRGuildOnlineInfoEx again(plain);
+  EXPECT_EQ(again.m_guildKey, 2u);
+  EXPECT_EQ(again.m_value3, 3u);
+  EXPECT_EQ(again.m_value7, 0u);
+
+  CZRChannelInfo channel;
+  channel.m_value1 = 11;
+  channel.m_value4 = 44;
+  channel.m_value5 = 5;
+  channel.m_value10 = 10;
+  CZRChannelMemberInfoList members;
+  members.m_members.resize(3);
+  members.m_members[2].m_serialNumber = 8;
+  const CZRGuildOnlineInfoEx fromChannel(channel, members);
+  EXPECT_EQ(fromChannel.m_guildKey, 0x000000050000000Aull);
+  EXPECT_EQ(fromChannel.m_value2, 11u);
+  EXPECT_EQ(fromChannel.m_value3, 3u);
+  EXPECT_EQ(fromChannel.m_value7, 44u);
+  ASSERT_EQ(fromChannel.m_members.size(), 3u);
+  EXPECT_EQ(fromChannel.m_members[2].m_userCode, 0x0000000800010000ull);
 }
 
 TEST(NoteRecordsTest, MessageDataKeepsWhatFits) {

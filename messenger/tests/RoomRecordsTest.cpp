@@ -16,6 +16,7 @@
 #include "messenger/records/CZRReportInfo.h"
 #include "messenger/records/CZRRequestSessionData.h"
 #include "messenger/records/CZRSessionMemberList.h"
+#include "messenger/session/CZRAuthState.h"
 #include "messenger/session/CZRCRChatRoom.h"
 #include "messenger/session/CZRFDSFileDownloadSession.h"
 #include "messenger/stream/CZRStreamBuffer.h"
@@ -191,6 +192,35 @@ TEST(RoomRecordsTest, ChatRoomMemberListGivesEachElementItsOwnFrame) {
   EXPECT_EQ(WireBuilder::Bytes(bytes.begin(), bytes.begin() + 8), vtest::HexBytes("03 00 00 00 01 03 69 75"));
 }
 
+TEST(RoomRecordsTest, FlatAndExtendedRoomsConvertWithTheirLevelNames) {
+  CZRChatRoomInfo flat;
+  flat.m_value2 = 0x22;
+  flat.m_unsentValue = 4;
+  flat.m_value10 = 0x0000000900010000ull;
+  CopyZRText(flat.m_levelNames[1], u"second");
+  const CZRChatRoomInfoEx extended(flat);
+  EXPECT_EQ(extended.m_value2, 0x22u);
+  EXPECT_EQ(extended.m_value4, 4u);
+  EXPECT_EQ(extended.m_userCode, 0x0000000900010000ull);
+  ASSERT_EQ(extended.m_levels.size(), 5u);
+  EXPECT_EQ(extended.m_levels[1].m_level, 2);
+  EXPECT_EQ(std::u16string(extended.m_levels[1].m_levelName), u"second");
+
+  // Levels 2, 7 and 2: the last level-2 name wins, level 7 is skipped.
+  CZRChatRoomInfoEx room;
+  room.m_value2 = 0x0000000500000033ull;
+  for (const auto& [level, name] : {std::pair<uint8_t, const char16_t*>{2, u"a"}, {7, u"b"}, {2, u"c"}}) {
+    CZRGuildMemberLevelInfo entry;
+    entry.m_level = level;
+    CopyZRText(entry.m_levelName, name);
+    room.m_levels.push_back(entry);
+  }
+  const CZRChatRoomInfo back(room);
+  EXPECT_EQ(back.m_value2, 0x33u);
+  EXPECT_EQ(std::u16string(back.m_levelNames[1]), u"c");
+  EXPECT_EQ(std::u16string(back.m_levelNames[0]), u"");
+}
+
 TEST(RoomRecordsTest, ReportFrameIsReadByAChatRoomRecord) {
   CZRReportInfo report;
   report.m_flag1 = 1;
@@ -208,6 +238,13 @@ TEST(RoomRecordsTest, SessionObjectsStartWithTheirTypeAndNoKey) {
   const CZRCRChatRoom room;
   EXPECT_EQ(room.GetRoomInfo().GetClassTag(), 0x7265);
   EXPECT_EQ(room.GetSerialKey(), 0u);
+}
+
+TEST(RoomRecordsTest, AuthStateStartsNotReady) {
+  EXPECT_FALSE(CZRAuthState::IsReady());
+  CZRAuthState::SetReady(true);
+  EXPECT_TRUE(CZRAuthState::IsReady());
+  CZRAuthState::SetReady(false);
 }
 
 }  // namespace
