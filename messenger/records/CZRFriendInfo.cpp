@@ -8,11 +8,7 @@ CZRFriendInfo::CZRFriendInfo() {
 
 bool CZRFriendInfo::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRRealFriendInfo>(encoder, buffer);
-  encoder.WriteU64(m_keyUserCode);
-  encoder.WriteU32(m_keyValue1);
-  encoder.WriteU32(m_keyValue2);
-  encoder.WriteU32(m_keyValue3);
-  encoder.WriteU32(m_keyValue4);
+  m_key.Encode(encoder);
   encoder.WriteWideString(m_nickname);
   encoder.WriteWideString(m_position);
   encoder.WriteU8(static_cast<uint8_t>(m_flag22));
@@ -28,11 +24,7 @@ bool CZRFriendInfo::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffe
 
 bool CZRFriendInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
   DecodeByMode<CZRRealFriendInfo>(decoder, buffer);
-  m_keyUserCode = decoder.ReadU64();
-  m_keyValue1 = decoder.ReadU32();
-  m_keyValue2 = decoder.ReadU32();
-  m_keyValue3 = decoder.ReadU32();
-  m_keyValue4 = decoder.ReadU32();
+  m_key.Decode(decoder);
   ReadZRText(decoder, m_nickname);
   ReadZRText(decoder, m_position);
   m_flag22 = decoder.ReadU8();

@@ -3,6 +3,7 @@
 // members its base leaves out at version 3.
 #include <cstdint>
 
+#include "messenger/records/CZRFriendKey.h"
 #include "messenger/records/CZRRealFriendInfo.h"
 
 class CZRFriendInfo : public CZRRealFriendInfo {
@@ -12,11 +13,6 @@ class CZRFriendInfo : public CZRRealFriendInfo {
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
 
-  uint64_t m_keyUserCode = 0;
-  uint32_t m_keyValue1 = 0;
-  uint32_t m_keyValue2 = 0;
-  uint32_t m_keyValue3 = 0;
-  uint32_t m_keyValue4 = 0;
   char16_t m_nickname[32] = {};
   char16_t m_position[256] = {};
   uint32_t m_flag22 = 0;
@@ -24,4 +20,5 @@ class CZRFriendInfo : public CZRRealFriendInfo {
   uint8_t m_value14 = 0;
   char16_t m_metadata[1000] = {};
   char16_t m_closingText[32] = {};
+  CZRFriendKey m_key;
 };

@@ -5,11 +5,7 @@
 CZRVirtualFriendInfo::CZRVirtualFriendInfo() : CZRSerializable(kClassTag, 1, 1) {}
 
 bool CZRVirtualFriendInfo::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer&) const {
-  encoder.WriteU64(m_keyUserCode);
-  encoder.WriteU32(m_keyValue1);
-  encoder.WriteU32(m_keyValue2);
-  encoder.WriteU32(m_keyValue3);
-  encoder.WriteU32(m_keyValue4);
+  m_key.Encode(encoder);
   encoder.WriteWideString(m_nickname);
   encoder.WriteWideString(m_position);
   encoder.WriteU32(m_value8);
@@ -21,11 +17,7 @@ bool CZRVirtualFriendInfo::EncodeFields(CZRSerializableEncoder& encoder, CZRStre
 }
 
 bool CZRVirtualFriendInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer&) {
-  m_keyUserCode = decoder.ReadU64();
-  m_keyValue1 = decoder.ReadU32();
-  m_keyValue2 = decoder.ReadU32();
-  m_keyValue3 = decoder.ReadU32();
-  m_keyValue4 = decoder.ReadU32();
+  m_key.Decode(decoder);
   ReadZRText(decoder, m_nickname);
   ReadZRText(decoder, m_position);
   m_value8 = decoder.ReadU32();

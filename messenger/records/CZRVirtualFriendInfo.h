@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "messenger/object/CZRSerializable.h"
+#include "messenger/records/CZRFriendKey.h"
 
 class CZRVirtualFriendInfo : public CZRSerializable {
  public:
@@ -13,11 +14,6 @@ class CZRVirtualFriendInfo : public CZRSerializable {
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
 
-  uint64_t m_keyUserCode = 0;
-  uint32_t m_keyValue1 = 0;
-  uint32_t m_keyValue2 = 0;
-  uint32_t m_keyValue3 = 0;
-  uint32_t m_keyValue4 = 0;
   char16_t m_nickname[32] = {};
   char16_t m_position[256] = {};
   uint32_t m_value8 = 0;
@@ -25,4 +21,5 @@ class CZRVirtualFriendInfo : public CZRSerializable {
   uint32_t m_value10 = 0;
   char16_t m_metadata[1000] = {};
   char16_t m_closingText[32] = {};
+  CZRFriendKey m_key;
 };

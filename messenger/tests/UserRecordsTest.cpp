@@ -173,7 +173,7 @@ TEST(UserRecordsTest, DamagedSecondFriendStopsTheListWithoutACopyOfTheFirst) {
   list.m_friends.resize(5);
   ASSERT_TRUE(DecodeFrame(list, 0x466C, 1, fields));
   ASSERT_EQ(list.m_friends.size(), 1u);
-  EXPECT_EQ(list.m_friends[0].m_keyUserCode, 1u);
+  EXPECT_EQ(list.m_friends[0].m_key.m_userCode, 1u);
 }
 
 TEST(UserRecordsTest, ListCountBeyondTheFrameReadsNothing) {
