@@ -15,10 +15,14 @@ CZRSerializableEncoder::CZRSerializableEncoder(CZRStreamBuffer& buffer, const CZ
   WriteU32(0);
 }
 
-CZRSerializableEncoder::~CZRSerializableEncoder() {
-  if (!m_buffer.IsValid()) return;
-  m_frameLength = m_buffer.GetPosition() - m_lengthSlot - 4;
-  m_buffer.PatchU32(m_lengthSlot, m_frameLength);
+CZRSerializableEncoder::~CZRSerializableEncoder() { Finish(); }
+
+uint32_t CZRSerializableEncoder::Finish() {
+  if (m_buffer.IsValid()) {
+    m_frameLength = m_buffer.GetPosition() - m_lengthSlot - 4;
+    m_buffer.PatchU32(m_lengthSlot, m_frameLength);
+  }
+  return m_frameLength;
 }
 
 void CZRSerializableEncoder::WriteLE(uint64_t v, size_t width) {

@@ -28,6 +28,10 @@ class CZRSerializableEncoder {
   void WriteNarrowString(const char* text);
   // Count, then the bytes; nothing at all for a null pointer.
   void WriteBytes(const uint8_t* bytes, uint32_t n);
+  // Writes the frame length (the bytes after the length word) into the
+  // frame and returns it; the destructor does this too. A buffer that lost
+  // its block keeps the previous length.
+  uint32_t Finish();
 
  private:
   void WriteLE(uint64_t v, size_t width);

@@ -94,6 +94,17 @@ TEST(StreamTest, BufferGrowsOnlyPastItsFirstPage) {
   EXPECT_EQ(buffer.GetBlock()[8 + 4083], 0xAB);
 }
 
+TEST(StreamTest, FinishWritesTheFrameLength) {
+  CZRStreamBuffer buffer;
+  Empty object;
+  CZRSerializableEncoder encoder(buffer, object);
+  encoder.WriteU16(1);
+  EXPECT_EQ(encoder.Finish(), 2u);
+  encoder.WriteU8(1);
+  EXPECT_EQ(encoder.Finish(), 3u);
+  EXPECT_EQ(buffer.GetBlock()[12], 3);
+}
+
 TEST(StreamTest, SealOfOneEmptyFrameIsTwentyBytes) {
   CZRStreamBuffer buffer;
   Empty().Encode(buffer);
