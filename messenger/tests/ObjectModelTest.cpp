@@ -88,6 +88,39 @@ TEST(ObjectModelTest, ModeTwoFramePutsTheBasePartInAFrameOfItsOwn) {
   EXPECT_EQ(request.m_loginResult, 7u);
 }
 
+// A request built with mode 2: its request part goes in a frame of its own.
+class ModeTwoRequest : public CZRFunc {
+ public:
+  ModeTwoRequest() : CZRFunc(0x1001, 2, 0x2A) {}
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    encoder.WriteU32(m_value);
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    m_value = decoder.ReadU32();
+    return decoder.IsValid();
+  }
+  uint32_t m_value = 0x07;
+};
+
+TEST(ObjectModelTest, ModeTwoWriterFramesTheBasePartAndReadsItBack) {
+  ModeTwoRequest request;
+  request.SetRequest();
+  CZRStreamBuffer out;
+  ASSERT_TRUE(request.Encode(out));
+  EXPECT_EQ(Bytes(out.GetBlock() + 8, out.GetBlock() + out.GetDataEnd()),
+            vtest::HexBytes("02 01 6F 66 10 00 00 00  02 01 6F 66 04 00 00 00 2A 00 00 00  07 00 00 00"));
+  out.Rewind();
+  ModeTwoRequest copy;
+  copy.SetRequest();
+  copy.m_value = 0;
+  ASSERT_TRUE(copy.Decode(out));
+  EXPECT_EQ(copy.m_value, 7u);
+  EXPECT_EQ(copy.GetSerialKey(), 0x2Au);
+}
+
 TEST(ObjectModelTest, CopyFromCopiesWhatTravelsInTheSharedDirection) {
   TestRequest source(u"someone");
   source.SetRequest();

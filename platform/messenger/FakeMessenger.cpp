@@ -101,7 +101,10 @@ FakeMessenger::Bytes FakeMessenger::Seal(const Bytes& data) {
 
 FakeMessenger::Bytes FakeMessenger::BuildReply(const Script& script, const Bytes& request) const {
   Bytes data = script.reply ? script.reply(request) : DefaultReply();
-  if (script.damage == Damage::kEventTag && data.size() >= 4) data[2] = 0x6F, data[3] = 0x65;
+  if (script.damage == Damage::kEventTag && data.size() >= 4) {
+    data[2] = 0x6F;
+    data[3] = 0x65;
+  }
   if (script.damage == Damage::kExtraFields && data.size() >= 8) {
     SetU32(data, 4, GetU32(data.data() + 4) + 4);
     PutU32(data, 0xEEEEEEEE);
@@ -199,7 +202,5 @@ uint32_t ZRCO_SetUseFriendModuleOption(uint32_t value) { return value; }
 
 uint32_t ZRCO_SetUseTVLOption(uint32_t value) { return value; }
 
-uint32_t ZRCO_SetVersionFileUrlW(const char16_t* url) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(url));
-}
+uint32_t ZRCO_SetVersionFileUrlW(const char16_t* url) { return url != nullptr ? 1 : 0; }
 }
