@@ -116,6 +116,12 @@ TEST(NoteRecordsTest, ReceiversJoinAndSplitAtSemicolons) {
   EXPECT_EQ(back.m_receivers[0].m_firstKey, 4u);
   EXPECT_EQ(std::u16string(back.m_noteText), u"text");
   EXPECT_TRUE(CZRNoteInfo2(CZRNoteInfo()).m_receivers.empty());
+
+  CZRNoteInfo2 single;
+  single.SetFirstReceiver(CZRCharacter(1, 0, u"x", u""));
+  single.SetFirstReceiver(CZRCharacter(2, 0, u"y", u""));
+  ASSERT_EQ(single.m_receivers.size(), 1u);
+  EXPECT_EQ(std::u16string(single.m_receivers[0].m_name), u"y");
 }
 
 TEST(NoteRecordsTest, JoinedReceiversStopAtTheFirstNameThatDoesNotFit) {

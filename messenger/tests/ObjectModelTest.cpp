@@ -202,9 +202,14 @@ TEST(HeapTextTest, AllocatesOnFirstWriteAndCutsLongTexts) {
   const std::u16string forty(40, u'x');
   text.Set(forty.c_str());
   EXPECT_EQ(std::u16string(text.GetText()), std::u16string(31, u'x'));
+  const CZRHeapText<32> copy(text);
+  EXPECT_TRUE(copy.IsAllocated());
+  EXPECT_NE(copy.GetText(), text.GetText());
   text.Set(nullptr);
   EXPECT_FALSE(text.IsAllocated());
   EXPECT_EQ(std::u16string(text.GetText()), u"");
+  EXPECT_FALSE(CZRHeapText<32>(text).IsAllocated());
+  EXPECT_EQ(std::u16string(copy.GetText()), std::u16string(31, u'x'));
 }
 
 TEST(HeapTextTest, ServerAddressCopiesTextAndPort) {

@@ -13,9 +13,10 @@ class CZRHeapText {
  public:
   CZRHeapText() = default;
   explicit CZRHeapText(const char16_t* text) { Set(text); }
-  CZRHeapText(const CZRHeapText& other) { Set(other.GetText()); }
+  // A copy owns an array of its own only when the original has one.
+  CZRHeapText(const CZRHeapText& other) { *this = other; }
   CZRHeapText& operator=(const CZRHeapText& other) {
-    if (this != &other) Set(other.GetText());
+    if (this != &other) Set(other.IsAllocated() ? other.GetText() : nullptr);
     return *this;
   }
   CZRHeapText(CZRHeapText&&) noexcept = default;
