@@ -1,6 +1,5 @@
 #pragma once
 // A category with its friends; the category flags follow the list.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

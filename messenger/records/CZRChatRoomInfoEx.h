@@ -1,6 +1,5 @@
 #pragma once
 // A chat room in its extended form, with a list of member levels.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
 // The members of a chat room.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

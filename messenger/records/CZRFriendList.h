@@ -1,6 +1,5 @@
 #pragma once
 // A plain list of friends.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

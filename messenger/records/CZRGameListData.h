@@ -1,6 +1,5 @@
 #pragma once
 // A list of games.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
 // The user's guilds.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
 // The online members of a guild.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 

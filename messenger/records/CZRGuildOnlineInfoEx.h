@@ -1,7 +1,6 @@
 #pragma once
 // The online members of a guild, named by its 64-bit guild key; the client
 // keeps one per guild.
-// The list reads a fresh element for each entry.
 #include <cstdint>
 #include <vector>
 
