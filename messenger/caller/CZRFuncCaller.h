@@ -1,0 +1,48 @@
+#pragma once
+// The one path by which requests reach the messenger library: encode the
+// request into a sealed block, call the library with the request's code,
+// decode the reply into the same object and return its result. One call at
+// a time across all threads.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class CZRFunc;
+
+// What became of a call, beside its result.
+enum class EZRCallStatus {
+  kReplied,   // the reply was decoded into the request
+  kNoReply,   // the library returned something other than 1
+  kBadReply,  // the reply block or its frame could not be read
+  kNotSent,   // no request, or it could not be encoded
+};
+
+class CZRFuncCaller {
+ public:
+  static constexpr uint32_t kReplyAreaSize = 1u << 20;
+
+  static CZRFuncCaller& GetInstance();
+
+  // The request's result after its reply is decoded; 0 and the request's
+  // defaults when there is no readable reply.
+  uint32_t Call(CZRFunc* request, EZRCallStatus* status = nullptr);
+  uint32_t MemoryFree(void* block);
+  uint32_t SetLocale(uint32_t localeId);
+  uint32_t SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode);
+  uint32_t SetPatchOption(uint32_t value);
+  uint32_t SetUseFriendModuleOption(uint32_t value);
+  uint32_t SetUseTVLOption(uint32_t value);
+  uint32_t SetVersionFileUrlW(const char16_t* url);
+
+  // The area offered for replies; zero between calls.
+  const uint8_t* GetReplyArea() const { return m_replyArea.get(); }
+
+ private:
+  CZRFuncCaller();
+  uint32_t Exchange(CZRFunc& request, EZRCallStatus& status);
+  // Reads the reply at `reply` into the request; wipes and releases it.
+  uint32_t TakeReply(CZRFunc& request, uint8_t* reply, uint32_t replyLength, EZRCallStatus& status);
+
+  std::unique_ptr<uint8_t[]> m_replyArea;
+  std::mutex m_lock;
+};

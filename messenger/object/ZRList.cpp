@@ -1,0 +1,23 @@
+#include "messenger/object/ZRList.h"
+
+#include <string>
+
+#include "platform/win32/DebugOutput.h"
+
+namespace {
+// The smallest element: a frame header and its length word.
+constexpr uint64_t kMinElementSize = 8;
+}  // namespace
+
+bool ZRListCountFits(const CZRSerializableDecoder& decoder, uint32_t count, const char* listName) {
+  if (count * kMinElementSize <= decoder.GetRemaining()) return true;
+  win32::DebugOutput::WriteNarrow(std::string("messenger: list ") + listName + " announces " +
+                                  std::to_string(count) + " elements, more than its frame holds\n");
+  return false;
+}
+
+void ZRListElementFailed(const char* listName, uint32_t index, uint32_t count) {
+  win32::DebugOutput::WriteNarrow(std::string("messenger: list ") + listName + " stops at element " +
+                                  std::to_string(index) + " of " + std::to_string(count) +
+                                  ", which cannot be read\n");
+}

@@ -1,0 +1,3 @@
+#include "messenger/records/CZRSelfUserInfo.h"
+
+CZRSelfUserInfo::CZRSelfUserInfo() = default;

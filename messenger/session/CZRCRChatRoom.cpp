@@ -1,0 +1,5 @@
+#include "messenger/session/CZRCRChatRoom.h"
+
+CZRCRChatRoom::CZRCRChatRoom() = default;
+
+CZRCRChatRoom::~CZRCRChatRoom() = default;

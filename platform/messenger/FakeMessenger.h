@@ -1,0 +1,78 @@
+#pragma once
+// Scripted stand-in for the messenger library behind the ZRCO_ exports.
+// Each request code can be given a return value, a reply builder, where the
+// reply goes (the caller's area or the fake's own memory) and a damage to
+// the reply block. Unscripted codes answer 1 with a reply of result 0. It
+// keeps its allocations (double frees and leaks show), counts calls that
+// overlap, and logs every call.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class FakeMessenger {
+ public:
+  using Bytes = std::vector<uint8_t>;
+  // Builds the data of a reply block (its object frames) from the request
+  // block.
+  using ReplyBuilder = std::function<Bytes(const Bytes& request)>;
+
+  enum class Placement { kCallerArea, kOwnMemory };
+  enum class Damage { kNone, kBadHeadMarker, kTrailerOffByOne, kLengthPastArea, kEventTag, kExtraFields };
+
+  struct Script {
+    uint32_t returnValue = 1;
+    ReplyBuilder reply;
+    Placement placement = Placement::kCallerArea;
+    Damage damage = Damage::kNone;
+  };
+
+  struct Call {
+    uint32_t code;
+    Bytes request;
+    uint32_t returnValue;
+    Bytes reply;
+  };
+
+  static FakeMessenger& Instance();
+
+  // Forgets scripts, log and counters and releases what it still holds.
+  void Reset();
+  void SetScript(uint32_t code, Script script);
+  // Time each call stays inside the library, so that callers can overlap.
+  void SetCallDelayMicroseconds(uint32_t delay);
+  void SetAcceptLocale(bool accept);
+
+  std::vector<Call> GetCalls() const;
+  size_t GetOutstandingBlocks() const;
+  uint32_t GetBadFrees() const;
+  uint32_t GetOverlaps() const;
+  uint32_t GetLocale() const;
+  uint32_t GetRegion() const;
+
+  uint32_t CallZRFunc(uint32_t code, const uint8_t* request, uint8_t** reply, uint32_t* replyLength);
+  uint32_t MemoryFree(void* block);
+  uint32_t SetLocale(uint32_t locale, uint32_t region);
+
+  // A sealed block holding the given data.
+  static Bytes Seal(const Bytes& data);
+
+ private:
+  FakeMessenger() = default;
+  Bytes BuildReply(const Script& script, const Bytes& request) const;
+
+  mutable std::mutex m_lock;
+  std::unordered_map<uint32_t, Script> m_scripts;
+  std::vector<Call> m_calls;
+  std::set<uint8_t*> m_blocks;
+  uint32_t m_badFrees = 0;
+  uint32_t m_overlaps = 0;
+  uint32_t m_inside = 0;
+  uint32_t m_delay = 0;
+  bool m_acceptLocale = true;
+  uint32_t m_locale = 0;
+  uint32_t m_region = 0;
+};
