@@ -9,11 +9,11 @@ namespace {
 
 const wchar_t kBanner[] = L"-=-=-=-=-=-  VERIFY_INFO_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=";
 
+}  // namespace
+
 void PostText(uint32_t logId, int32_t level, const std::wstring& text) {
   Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Post(tagDebugLogMessage(logId, level, text));
 }
-
-}  // namespace
 
 void VerifyInfo(int32_t level, const char* function, int line, const std::wstring& message) {
   std::wstring closing;
