@@ -1,0 +1,35 @@
+#pragma once
+// A unit whose abilities, type and rated forms a test sets.
+#include <string>
+#include <utility>
+
+#include "base/text/GUID.h"
+#include "rules/units/CUnit.h"
+
+class FakeUnit : public CUnit {
+ public:
+  explicit FakeUnit(EUnitType type = UT_PLAYER, std::wstring name = L"") : type_(type), name_(std::move(name)) {
+    guid_.Generate();
+  }
+  const Kt::GUID& GetID() const override { return guid_; }
+  EUnitType UnitType() const override { return type_; }
+  const std::wstring& GetName() const override { return name_; }
+  const Kt::GUID& GetCaller() const override { return guid_; }
+  QdInventory* GetInven() override { return nullptr; }
+  bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
+  int32_t Random() override { return 0; }
+  void SendWarnMessage(int32_t, uint8_t) override {}
+  // Records the calls; answers value + type so that each step shows.
+  int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) override {
+    lastFlags = flags;
+    return value + type;
+  }
+  int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t) override { return value * 2 + type; }
+
+  uint32_t lastFlags = 0;
+
+ private:
+  EUnitType type_;
+  Kt::GUID guid_;
+  std::wstring name_;
+};
