@@ -41,6 +41,12 @@ ACE_Time_Value PopImage(Kt::Stream& stream) {
   return ACE_Time_Value(static_cast<time_t>(seconds), static_cast<suseconds_t>(micro));
 }
 
+uint64_t Units(const ACE_Time_Value& time, uint64_t unit) {
+  uint64_t units = 0;
+  AceTimeToTimeUnits(time, units, unit);
+  return units;
+}
+
 void LogLine(int32_t level, const char* function, int line, const std::wstring& message) {
   tablelog::Post(tablelog::kInfoLog, level, function, line, message);
 }
@@ -130,17 +136,9 @@ bool CGameTime::GetGameTime(win32::SYSTEMTIME* out) {
   return AceTime2SystemTime(&time, out);
 }
 
-void CGameTime::GetLocalTime(uint64_t& ticks) {
-  ACE_Time_Value time;
-  GetLocalTime(time);
-  AceTimeToTimeUnits(time, ticks, 1);
-}
+void CGameTime::GetLocalTime(uint64_t& ticks) { ticks = GetLocalTimeUnits(1); }
 
-void CGameTime::GetGameTime(uint64_t& ticks) {
-  ACE_Time_Value time;
-  GetGameTime(time);
-  AceTimeToTimeUnits(time, ticks, 1);
-}
+void CGameTime::GetGameTime(uint64_t& ticks) { ticks = GetGameTimeUnits(1); }
 
 bool CGameTime::GetLocalTime(Kt::TimeStamp& out) {
   TimeUnitsToDBTime(GetLocalTimeUnits(1), out, 1);
@@ -165,17 +163,13 @@ void CGameTime::GetGameTime(Kt::PackedTime& out) {
 uint64_t CGameTime::GetLocalTimeUnits(uint64_t unit) {
   ACE_Time_Value time;
   GetLocalTime(time);
-  uint64_t units = 0;
-  AceTimeToTimeUnits(time, units, unit);
-  return units;
+  return Units(time, unit);
 }
 
 uint64_t CGameTime::GetGameTimeUnits(uint64_t unit) {
   ACE_Time_Value time;
   GetGameTime(time);
-  uint64_t units = 0;
-  AceTimeToTimeUnits(time, units, unit);
-  return units;
+  return Units(time, unit);
 }
 
 uint64_t CGameTime::GetLocalTimeOfDay(uint64_t unit) { return TimeOfDay(GetLocalTimeUnits(unit), unit); }

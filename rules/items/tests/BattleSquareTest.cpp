@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "FakeUnit.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "base/text/Stream.h"
 #include "rules/items/RandomTalk.h"
 #include "rules/items/tagBSGroundEx.h"

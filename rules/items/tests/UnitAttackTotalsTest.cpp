@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeUnit.h"
+#include "rules/units/tests/FakeUnit.h"
 
 namespace {
 

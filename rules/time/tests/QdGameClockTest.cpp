@@ -10,24 +10,14 @@
 #include "base/util/ClockService.h"
 #include "rules/time/IClockPlayer.h"
 #include "rules/time/IGameEventHandler.h"
-#include "rules/units/CUnit.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-class FakePlayer : public CUnit, public IClockPlayer {
+class FakePlayer : public FakeUnit, public IClockPlayer {
  public:
-  const Kt::GUID& GetID() const override { return guid_; }
-  EUnitType UnitType() const override { return UT_PLAYER; }
-  const std::wstring& GetName() const override { return name_; }
-  const Kt::GUID& GetCaller() const override { return guid_; }
-  QdInventory* GetInven() override { return nullptr; }
-  bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
-  int32_t Random() override { return 0; }
-  void SendWarnMessage(int32_t, uint8_t) override {}
-  int32_t ApplyRate(uint16_t, int32_t, uint32_t) override { return 0; }
-  int32_t ApplyAddAndRate(uint16_t, int32_t, uint32_t) override { return 0; }
   int64_t GetPlayTime() const override { return playTime; }
   bool FindRegisteredGuid(Kt::GUID& out) const override {
     out = registered;
@@ -37,10 +27,6 @@ class FakePlayer : public CUnit, public IClockPlayer {
   int64_t playTime = 0;
   bool hasRegistration = false;
   Kt::GUID registered;
-
- private:
-  Kt::GUID guid_;
-  std::wstring name_;
 };
 
 class RecordingHandler : public IGameEventHandler {

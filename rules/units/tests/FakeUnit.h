@@ -1,5 +1,7 @@
 #pragma once
-// A unit whose abilities, type and rated forms a test sets.
+// A unit for the tests of the rules: its abilities and type are what a test
+// sets; its rated forms answer value + type (doubled for the add-and-rate form)
+// so that each step of a computation shows.
 #include <string>
 #include <utility>
 
@@ -19,7 +21,6 @@ class FakeUnit : public CUnit {
   bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
   int32_t Random() override { return 0; }
   void SendWarnMessage(int32_t, uint8_t) override {}
-  // Records the calls; answers value + type so that each step shows.
   int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) override {
     lastFlags = flags;
     return value + type;
