@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
 #include "base/util/ClockService.h"
+#include "rules/tables/tests/TableLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -72,6 +73,7 @@ TEST_F(CGameTimeTest, BeginWithOneTimeKeepsTheOtherRunning) {
   ASSERT_TRUE(time_.Begin(&local, &local));
   clock_.Advance(5000);
   const win32::SYSTEMTIME game{2030, 1, 0, 2, 3, 4, 5, 0};
+  tabletest::TableLogCapture log;
   ASSERT_TRUE(time_.Begin(nullptr, &game));
   clock_.Advance(1000);
   Kt::TimeStamp stamp;
@@ -80,6 +82,10 @@ TEST_F(CGameTimeTest, BeginWithOneTimeKeepsTheOtherRunning) {
   time_.GetGameTime(stamp);
   EXPECT_EQ(stamp.str(), L"2030-1-2 3:4:6");
   EXPECT_FALSE(time_.Begin(nullptr, nullptr));
+  EXPECT_TRUE(log.Saw(L"Cannot Begin GameTime because parameter time is NULL"));
+  // Logged in order: the Begin without a local time said so once.
+  EXPECT_EQ(log.Count(L"[CGameTime::SystemTime2AceTime]-["), 1);
+  EXPECT_EQ(log.Count(L"Parameter is NULL"), 1);
 }
 
 TEST_F(CGameTimeTest, ClockRecordFromTheDescription) {
@@ -122,7 +128,11 @@ TEST_F(CGameTimeTest, DriftDecidesResynchronisation) {
   EXPECT_EQ(time_.GetElapsedMilliseconds(), 13001u);
 
   // Re-sync, re-sync, in step, in step.
+  tabletest::TableLogCapture log;
   EXPECT_EQ(time_.SyncTime(base, base, 20000, 0), CGameTime::kResynced);
+  EXPECT_TRUE(log.Saw(L"GameTime Synced Again Time Different[6999]"));
+  EXPECT_TRUE(log.Saw(L"\t\tLocalTime:2023-11-14 22:13:20 00\""));
+  EXPECT_TRUE(log.Saw(L"Critical Error!! GameTime Sync Error!!! loop...."));
   EXPECT_EQ(time_.SyncTime(base, base, 20000, 0), CGameTime::kInStepAgain);
   EXPECT_EQ(time_.SyncTime(base, base, 20000, 0), CGameTime::kInStep);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "rules/tables/tests/TableLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -70,7 +71,14 @@ TEST(CAbilObject, IteratesThe32BitMapInTypeOrder) {
   abil.FirstAbil(&iter);
   while (abil.NextAbil(&iter)) seen.emplace_back(iter.wType, iter.iValue);
   EXPECT_EQ(seen, (std::vector<std::pair<uint16_t, int32_t>>{{10, 1}, {20, 2}, {30, 3}}));
+  tabletest::TableLogCapture log;
   EXPECT_FALSE(abil.NextAbil(nullptr));
+  abil.FirstAbil(nullptr);
+  EXPECT_TRUE(log.Saw(L"[CAbilObject::FirstAbil]-[188] pkIter is NULL"));
+  // Written in order: the first group is complete, in the info log and again
+  // in the caution log.
+  EXPECT_EQ(log.Count(L"[CAbilObject::NextAbil]-[198] pkIter is NULL"), 2);
+  EXPECT_GE(log.Count(L"VERIFY_INFO_LOG"), 2);
 }
 
 TEST(CAbilObject, AddAllAbilSumsBothWidths) {

@@ -5,6 +5,7 @@
 #include "base/text/Stream.h"
 #include "rules/tables/TableKeys.h"
 #include "rules/tables/WorldRecords.h"
+#include "rules/tables/tests/TableLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -50,8 +51,12 @@ TEST(QdSmallAreaInfo, GridFromTheMapRow) {
 
 TEST(QdSmallAreaInfo, RefusedGrids) {
   QdSmallAreaInfo grid;
+  tabletest::TableLogCapture log;
   EXPECT_EQ(grid.Init(6, Maps(32, 32, 32), POINT3(0, 0, 0), POINT3(1, 1, 1)), Kt::E_FAIL);
+  EXPECT_TRUE(log.Saw(L"[QdSmallAreaInfo::Init]-[26] Cannot find DefMap MapNo<6>"));
   EXPECT_EQ(grid.Init(5, Maps(32, 32, 32), POINT3(5, 0, 0), POINT3(4, 9, 9)), Kt::E_FAIL);
+  EXPECT_TRUE(log.Saw(L"[QdSmallAreaInfo::Init]-[18] 'pt3Max < pt3Min' error"));
+  EXPECT_EQ(grid.GetCount(), POINT3INT());  // a refused grid is left alone
   // Larger on x, smaller on y: passes the order test.
   EXPECT_EQ(grid.Init(5, Maps(32, 32, 32), POINT3(0, 5, 0), POINT3(1, 4, 9)), 0);
   EXPECT_EQ(grid.GetCount(), POINT3INT(1, 1, 1));
@@ -61,16 +66,23 @@ TEST(QdSmallAreaInfo, ZeroCellSizeMapsEverythingToAreaZero) {
   QdSmallAreaInfo grid;
   ASSERT_EQ(grid.Init(5, Maps(0, 32, 32), POINT3(0, 0, 0), POINT3(100, 100, 10)), 0);
   EXPECT_EQ(grid.GetCount().x, 1);
+  tabletest::TableLogCapture log;
   EXPECT_EQ(grid.GetAreaIndexFromPos(POINT3(50, 90, 5)), 0);
+  EXPECT_TRUE(log.Saw(L"Value Is 0"));
+  EXPECT_TRUE(log.Saw(L"VERIFY_INFO_LOG"));
 }
 
 TEST(QdSmallAreaInfo, ManyAreasAreKept) {
   QdSmallAreaInfo grid;
+  tabletest::TableLogCapture log;
   // 50000 areas: 500 x 100 x 1.
   ASSERT_EQ(grid.Init(5, Maps(1, 1, 10), POINT3(0, 0, 0), POINT3(500, 100, 10)), 0);
   EXPECT_EQ(grid.GetAreaCount(), 50000);
   ASSERT_EQ(grid.Init(5, Maps(1, 1, 10), POINT3(0, 0, 0), POINT3(50001, 1, 10)), 0);
   EXPECT_EQ(grid.GetAreaCount(), 50001);
+  EXPECT_TRUE(log.Saw(L"Too many SmallArea GroundNo=5, Count=50001, MinPos= POINT3[X:0.0000,Y:0.0000,Z:0.0000], "
+                      L"MaxPos= POINT3[X:50001.0000,Y:1.0000,Z:10.0000]"));
+  EXPECT_EQ(log.Count(L"Too many SmallArea"), 1);
   // Extreme extents do not overflow.
   ASSERT_EQ(grid.Init(5, Maps(-1, 1, 1), POINT3(-3e9f, -3e9f, -3e9f), POINT3(3e9f, 3e9f, 3e9f)), 0);
   EXPECT_GT(grid.GetAreaCount(), 0);
