@@ -34,7 +34,7 @@ const ClockService& ClockService::Current() {
   return clock != nullptr ? *clock : kMachineClock;
 }
 
-void ClockService::Install(const ClockService* clock) { g_current.store(clock); }
+const ClockService* ClockService::Install(const ClockService* clock) { return g_current.exchange(clock); }
 
 void ManualClock::SetLocalTime(uint16_t year, uint16_t month, uint16_t day, uint16_t hour, uint16_t minute,
                                uint16_t second, uint16_t ms) {

@@ -19,15 +19,15 @@ class ClockService {
   // The service in use.
   static const ClockService& Current();
   // Null puts the machine's clocks back. The caller keeps the object alive
-  // while it is installed.
-  static void Install(const ClockService* clock);
+  // while it is installed. Answers the service installed before.
+  static const ClockService* Install(const ClockService* clock);
 };
 
-// A clock that stands still until told otherwise.
+// A clock that stands still until told otherwise; installed while it lives.
 class ManualClock : public ClockService {
  public:
-  ManualClock() { Install(this); }
-  ~ManualClock() override { Install(nullptr); }
+  ManualClock() : previous_(Install(this)) {}
+  ~ManualClock() override { Install(previous_); }
   ManualClock(const ManualClock&) = delete;
   ManualClock& operator=(const ManualClock&) = delete;
 
@@ -41,6 +41,7 @@ class ManualClock : public ClockService {
                     uint16_t second = 0, uint16_t ms = 0);
 
  private:
+  const ClockService* previous_;
   uint32_t tick_ = 0;
   win32::SYSTEMTIME local_{2024, 1, 1, 1, 0, 0, 0, 0};
 };

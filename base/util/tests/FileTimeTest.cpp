@@ -65,6 +65,12 @@ TEST(ClockService, ManualClockFeedsTickAndWallClock) {
   const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
   EXPECT_EQ(now.wDay, 28);
   EXPECT_EQ(now.wDayOfWeek, 3);  // a Wednesday
+  {
+    Kt::ManualClock inner;
+    inner.SetTick(5);
+    EXPECT_EQ(Kt::TimeGetTime(), 5u);
+  }
+  EXPECT_EQ(Kt::TimeGetTime(), 0x10u);  // the outer clock is back
 }
 
 }  // namespace
