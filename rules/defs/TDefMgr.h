@@ -8,7 +8,10 @@
 //
 // Definitions stay valid until the next Clear, build or Swap; GetDef takes
 // no lock, builds run while nothing reads.
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <iterator>
 #include <utility>
 
 #include "base/memory/TObjectPool.h"
@@ -62,6 +65,31 @@ class TDefMgr {
   const Kt::CPoolObserver& GetPool() const { return m_kPool; }
 
  protected:
+  // Applies each (type, value) pair with a type of 0 left out of the ability
+  // rows the numbers name (0 names none). Answers the first number whose row
+  // is missing, or 0 when every row was found; the other rows still apply.
+  template <size_t N>
+  int32_t ApplyAbilRows(Def& def, const int32_t (&abilNos)[N], const CONT_ABIL_ROW& abilRows) {
+    int32_t missing = 0;
+    for (int32_t abilNo : abilNos) {
+      if (abilNo == 0) continue;
+      const auto row = abilRows.find(AbilKey(abilNo));
+      if (row == abilRows.end()) {
+        if (missing == 0) missing = abilNo;
+        continue;
+      }
+      for (size_t i = 0; i < std::size(row->second.abilType); ++i) {
+        const int32_t type = row->second.abilType[i];
+        if (type != 0) ApplyAbil(def, static_cast<uint16_t>(type), row->second.abilValue[i]);
+      }
+    }
+    return missing;
+  }
+
+  // Where one ability of a row goes; managers route particular types to a
+  // 64-bit value or a field of their own.
+  virtual void ApplyAbil(Def& def, uint16_t type, int32_t value) { def.SetAbil(type, value); }
+
   // Stores the definition under the key. A taken key keeps its first
   // definition: the new one goes back to the pool and the answer is false.
   bool InsertDef(const Key& key, Def*& def) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/ClassRecords.h"
+#include "rules/tables/TableKeys.h"
 #include "rules/units/CAbilObject.h"
 
 namespace {
@@ -11,12 +16,7 @@ namespace {
 struct Row {
   int32_t no = 0;
   int32_t key = 0;  // the key the row is stored under
-  int32_t abilNo = 0;
-};
-
-struct AbilRow {
-  uint16_t type = 0;
-  int32_t value = 0;
+  int32_t abilNos[2] = {};
 };
 
 struct TestDef : CAbilObject {
@@ -25,7 +25,7 @@ struct TestDef : CAbilObject {
 
 // A manager following the build convention, over rows whose key field may
 // repeat.
-class TestDefMgr : public TDefMgr<Row, AbilRow, TestDef, int32_t, int32_t> {
+class TestDefMgr : public TDefMgr<Row, tagTblDefItemAbil, TestDef, int32_t, tagTBL_KEY<int>> {
  public:
   bool Build(const CONT_ROW& rows, const CONT_ABIL_ROW& abilRows) override {
     Clear();
@@ -33,24 +33,40 @@ class TestDefMgr : public TDefMgr<Row, AbilRow, TestDef, int32_t, int32_t> {
     for (const auto& [rowKey, row] : rows) {
       TestDef* def = NewDef();
       def->no = row.no;
-      if (row.abilNo != 0) {
-        const auto abil = abilRows.find(row.abilNo);
-        if (abil == abilRows.end()) {
-          result = false;
-        } else {
-          def->SetAbil(abil->second.type, abil->second.value);
-        }
-      }
+      if (ApplyAbilRows(*def, row.abilNos, abilRows) != 0) result = false;
       if (!InsertDef(row.key, def)) result = false;
     }
     return result;
   }
+
+ protected:
+  // Type 512 holds a 64-bit value.
+  void ApplyAbil(TestDef& def, uint16_t type, int32_t value) override {
+    if (type == 512) {
+      def.SetAbil64(type, value);
+    } else {
+      def.SetAbil(type, value);
+    }
+  }
 };
+
+tagTblDefItemAbil AbilRow(int32_t rowNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+  tagTblDefItemAbil row;
+  row.rowNo = rowNo;
+  int i = 0;
+  for (const auto& [type, value] : pairs) {
+    row.abilType[i] = type;
+    row.abilValue[i] = value;
+    ++i;
+  }
+  return row;
+}
 
 class TDefMgrTest : public ::testing::Test {
  protected:
-  TestDefMgr::CONT_ROW rows_{{1, {1, 10, 5}}, {2, {2, 20, 0}}, {3, {3, 10, 0}}, {4, {4, 40, 6}}};
-  TestDefMgr::CONT_ABIL_ROW abilRows_{{5, {7, 70}}};
+  TestDefMgr::CONT_ROW rows_{{1, {1, 10, {5, 8}}}, {2, {2, 20, {}}}, {3, {3, 10, {}}}, {4, {4, 40, {6, 8}}}};
+  TestDefMgr::CONT_ABIL_ROW abilRows_{{tagTBL_KEY<int>(5), AbilRow(5, {{7, 70}, {0, 99}, {512, 3}})},
+                                      {tagTBL_KEY<int>(8), AbilRow(8, {{9, 90}})}};
 };
 
 TEST_F(TDefMgrTest, BuildKeepsTheFirstOfADuplicateAndGoesOn) {
@@ -60,7 +76,11 @@ TEST_F(TDefMgrTest, BuildKeepsTheFirstOfADuplicateAndGoesOn) {
   ASSERT_NE(mgr.GetDef(10), nullptr);
   EXPECT_EQ(mgr.GetDef(10)->no, 1);
   EXPECT_EQ(mgr.GetDef(10)->GetAbil(7), 70);
-  ASSERT_NE(mgr.GetDef(40), nullptr);  // built without its missing abilities
+  EXPECT_EQ(mgr.GetDef(10)->GetAbil(9), 90);
+  EXPECT_EQ(mgr.GetDef(10)->GetAbil64(512), 3);
+  EXPECT_FALSE(mgr.GetDef(10)->HasAbil(0));  // type 0 is an empty slot
+  ASSERT_NE(mgr.GetDef(40), nullptr);  // built without the missing row's abilities
+  EXPECT_EQ(mgr.GetDef(40)->GetAbil(9), 90);
   EXPECT_EQ(mgr.GetDef(99), nullptr);
   EXPECT_EQ(mgr.Size(), 3u);
   // The refused duplicate went back to the pool.
@@ -88,7 +108,7 @@ TEST_F(TDefMgrTest, SwapExchangesLookups) {
   TestDefMgr a;
   TestDefMgr b;
   a.Build(rows_, abilRows_);
-  b.Build({{9, {9, 90, 0}}}, abilRows_);
+  b.Build({{9, {9, 90, {}}}}, abilRows_);
   const TestDef* a10 = a.GetDef(10);
   const TestDef* b90 = b.GetDef(90);
   a.Swap(b);
