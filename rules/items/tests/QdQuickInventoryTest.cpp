@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text/Stream.h"
+#include "rules/items/tagQuickInventoryPair.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -62,6 +63,20 @@ TEST(QdQuickInventory, PacketRecordFromTheDescription) {
   Kt::Stream out;
   bar.WriteToPacket(out);
   EXPECT_EQ(out.Data(), bytes);
+}
+
+TEST(QdQuickInventory, ValueAndBarPair) {
+  tagQuickInventoryPair pair;
+  pair.iValue = -2;
+  pair.kBar.SetSlot(55, Slot{4, 77});
+  Kt::Stream stream;
+  pair.WriteToPacket(stream);
+  EXPECT_EQ(stream.Size(), 4u + 285);
+  EXPECT_EQ(vtest::Bytes(stream.Data().begin(), stream.Data().begin() + 4), vtest::HexBytes("fe ff ff ff"));
+  tagQuickInventoryPair back;
+  ASSERT_TRUE(back.ReadFromPacket(stream));
+  EXPECT_EQ(back.iValue, -2);
+  EXPECT_EQ(back.kBar.HasNumber(77), 0);
 }
 
 TEST(QdQuickInventory, RecordsOfAnotherCountAreRefused) {
