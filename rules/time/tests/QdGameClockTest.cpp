@@ -147,6 +147,22 @@ TEST_F(QdGameClockTest, ActiveEventsAddToTheClockAbilities) {
   EXPECT_EQ(game_.GetAbil(1004), 100);
 }
 
+TEST_F(QdGameClockTest, UpdateDropsEventsWhoseWindowClosed) {
+  SGameEventRecord closing = Event(1, GEK_LEVEL_LINK, 30);
+  closing.kEnd = Kt::TimeStamp(win32::SYSTEMTIME{2024, 6, 0, 15, 13, 0, 0, 0});
+  Replace({closing, Event(2, GEK_RATE_593, 4)});
+  game_.UpdateEvents();
+  FakeUnit unit;
+  unit.CAbilObject::SetAbil(1, 30);
+  EXPECT_TRUE(game_.ApplyEvents(GEK_LEVEL_LINK, &unit));
+
+  clock_.SetLocalTime(2024, 6, 15, 13);  // the end itself is outside
+  game_.UpdateEvents();
+  EXPECT_EQ(end_.told, (std::vector<int32_t>{1}));
+  EXPECT_FALSE(game_.ApplyEvents(GEK_LEVEL_LINK, &unit));
+  EXPECT_EQ(game_.GetAbil(593), 4);
+}
+
 TEST_F(QdGameClockTest, ReplacingActivatesChangedEventsAndDropsMissingOnes) {
   Replace({Event(1, GEK_RATE_1004, 10), Event(2, GEK_RATE_1005, 5)});
   Replace({Event(1, GEK_RATE_1004, 11)});
