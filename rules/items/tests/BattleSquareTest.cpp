@@ -2,20 +2,15 @@
 
 #include <cstring>
 
-#include "rules/units/tests/FakeUnit.h"
 #include "base/text/Stream.h"
 #include "rules/items/RandomTalk.h"
 #include "rules/items/tagBSGroundEx.h"
 #include "rules/items/tagBSTeam.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::Stream StreamOf(const vtest::Bytes& bytes) {
-  Kt::Stream stream;
-  stream.Push(bytes.data(), bytes.size());
-  return stream;
-}
 
 TEST(tagBSGroundInfo, WireFormFromTheDescription) {
   const vtest::Bytes bytes = vtest::HexBytes(

@@ -6,15 +6,10 @@
 #include "rules/time/SCouponEvent.h"
 #include "rules/time/SCouponEventItem.h"
 #include "rules/time/SEventTimeWindow.h"
+#include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::Stream StreamOf(const vtest::Bytes& bytes) {
-  Kt::Stream stream;
-  stream.Push(bytes.data(), bytes.size());
-  return stream;
-}
 
 TEST(SCouponEvent, ListFromTheDescription) {
   vtest::Bytes bytes;

@@ -8,15 +8,10 @@
 
 #include "base/text/Stream.h"
 #include "rules/tables/tests/TableLogCapture.h"
+#include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::Stream StreamOf(const vtest::Bytes& bytes) {
-  Kt::Stream stream;
-  stream.Push(bytes.data(), bytes.size());
-  return stream;
-}
 
 TEST(CAbilObject, SetReportsChangesAndStoresZero) {
   CAbilObject abil;
