@@ -8,7 +8,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
 #include "base/util/ClockService.h"
-#include "rules/tables/tests/TableLogCapture.h"
+#include "rules/units/tests/RuleLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(CGameTimeTest, BeginWithOneTimeKeepsTheOtherRunning) {
   ASSERT_TRUE(time_.Begin(&local, &local));
   clock_.Advance(5000);
   const win32::SYSTEMTIME game{2030, 1, 0, 2, 3, 4, 5, 0};
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   ASSERT_TRUE(time_.Begin(nullptr, &game));
   clock_.Advance(1000);
   Kt::TimeStamp stamp;
@@ -128,7 +128,7 @@ TEST_F(CGameTimeTest, DriftDecidesResynchronisation) {
   EXPECT_EQ(time_.GetElapsedMilliseconds(), 13001u);
 
   // Re-sync, re-sync, in step, in step.
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   EXPECT_EQ(time_.SyncTime(base, base, 20000, 0), CGameTime::kResynced);
   EXPECT_TRUE(log.Saw(L"GameTime Synced Again Time Different[6999]"));
   EXPECT_TRUE(log.Saw(L"\t\tLocalTime:2023-11-14 22:13:20 00\""));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "rules/tables/tests/TableLogCapture.h"
+#include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
@@ -66,7 +66,7 @@ TEST(CAbilObject, IteratesThe32BitMapInTypeOrder) {
   abil.FirstAbil(&iter);
   while (abil.NextAbil(&iter)) seen.emplace_back(iter.wType, iter.iValue);
   EXPECT_EQ(seen, (std::vector<std::pair<uint16_t, int32_t>>{{10, 1}, {20, 2}, {30, 3}}));
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   EXPECT_FALSE(abil.NextAbil(nullptr));
   abil.FirstAbil(nullptr);
   EXPECT_TRUE(log.Saw(L"[CAbilObject::FirstAbil]-[188] pkIter is NULL"));

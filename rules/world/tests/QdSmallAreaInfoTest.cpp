@@ -5,7 +5,7 @@
 #include "base/text/Stream.h"
 #include "rules/tables/TableKeys.h"
 #include "rules/tables/WorldRecords.h"
-#include "rules/tables/tests/TableLogCapture.h"
+#include "rules/units/tests/RuleLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(QdSmallAreaInfo, GridFromTheMapRow) {
 
 TEST(QdSmallAreaInfo, RefusedGrids) {
   QdSmallAreaInfo grid;
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   EXPECT_EQ(grid.Init(6, Maps(32, 32, 32), POINT3(0, 0, 0), POINT3(1, 1, 1)), Kt::E_FAIL);
   EXPECT_TRUE(log.Saw(L"[QdSmallAreaInfo::Init]-[26] Cannot find DefMap MapNo<6>"));
   EXPECT_EQ(grid.Init(5, Maps(32, 32, 32), POINT3(5, 0, 0), POINT3(4, 9, 9)), Kt::E_FAIL);
@@ -66,7 +66,7 @@ TEST(QdSmallAreaInfo, ZeroCellSizeMapsEverythingToAreaZero) {
   QdSmallAreaInfo grid;
   ASSERT_EQ(grid.Init(5, Maps(0, 32, 32), POINT3(0, 0, 0), POINT3(100, 100, 10)), 0);
   EXPECT_EQ(grid.GetCount().x, 1);
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   EXPECT_EQ(grid.GetAreaIndexFromPos(POINT3(50, 90, 5)), 0);
   EXPECT_TRUE(log.Saw(L"Value Is 0"));
   EXPECT_TRUE(log.Saw(L"VERIFY_INFO_LOG"));
@@ -74,7 +74,7 @@ TEST(QdSmallAreaInfo, ZeroCellSizeMapsEverythingToAreaZero) {
 
 TEST(QdSmallAreaInfo, ManyAreasAreKept) {
   QdSmallAreaInfo grid;
-  tabletest::TableLogCapture log;
+  RuleLogCapture log;
   // 50000 areas: 500 x 100 x 1.
   ASSERT_EQ(grid.Init(5, Maps(1, 1, 10), POINT3(0, 0, 0), POINT3(500, 100, 10)), 0);
   EXPECT_EQ(grid.GetAreaCount(), 50000);
