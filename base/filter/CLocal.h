@@ -8,7 +8,17 @@
 #include <cstdint>
 #include <string>
 
+class TiXmlElement;
+class TiXmlNode;
+
 namespace LOCAL_MGR {
+
+// The children of a LOCAL element chosen for the client: the one meant for
+// its service region and the one named DEFAULT.
+struct SLocalNodePair {
+  const TiXmlElement* pkMatch = nullptr;
+  const TiXmlElement* pkDefault = nullptr;
+};
 
 class CLocal {
  public:
@@ -32,6 +42,20 @@ class CLocal {
   bool IsValid() const { return !m_language.empty() && m_nationCode != 0 && m_serviceRegion != 0; }
   // Sets the numeric category when the text is one character long ("C").
   static void SetNumericLocale(const std::wstring& text);
+
+  // Locale alternatives in XML: each child element of a LOCAL element names
+  // the regions it is meant for in its first attribute ("JAPAN/EUROPE"), or
+  // is the DEFAULT child. Names are case-blind, DEFAULT is exact. Mistakes
+  // in a file are shown in a message box naming `caller`; the scan goes on.
+  // With `anyName` every named child matches.
+  static void ScanLocalNodes(SLocalNodePair& out, const CLocal& locale, const TiXmlNode* parent,
+                             const char* caller, bool anyName);
+  static bool IsLocalTag(const CLocal& locale, const std::wstring& value, bool anyName, const char* caller);
+  // The child meant for the region, else the DEFAULT child, else null.
+  static const TiXmlElement* FindLocalNode(const CLocal& locale, const TiXmlNode* parent, const char* caller,
+                                           bool anyName);
+  // The first child element of the child FindLocalNode chooses.
+  static const TiXmlElement* FindLocalChildElement(const CLocal& locale, const TiXmlNode* node, bool anyName);
 
  private:
   struct Settings;

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "base/text/TimeStamp.h"
+#include "base/util/ClockService.h"
 
 namespace Kt {
 namespace {
@@ -36,12 +37,7 @@ void PackedTime::Set(uint32_t year, uint32_t month, uint32_t day, uint32_t hour,
   SetSecond(second);
 }
 
-void PackedTime::SetLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  *this = PackedTime(local);
-}
+void PackedTime::SetLocalTime() { *this = PackedTime(ClockService::Current().LocalTime()); }
 
 PackedTime::operator win32::DBTIMESTAMP() const { return TimeStamp(ToSystemTime()); }
 

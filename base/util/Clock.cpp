@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "platform/win32/Clock.h"
+#include "base/util/ClockService.h"
 
 namespace Kt {
 
-uint32_t TimeGetTime() { return win32::timeGetTime(); }
+uint32_t TimeGetTime() { return ClockService::Current().Tick(); }
 
 uint64_t GetTimeMs64() {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

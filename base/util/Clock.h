@@ -4,7 +4,8 @@
 
 namespace Kt {
 
-// Milliseconds of the multimedia timer, wrapping at 2^32 (about 49.7 days).
+// Milliseconds of the multimedia timer, wrapping at 2^32 (about 49.7 days),
+// read through the installed ClockService.
 uint32_t TimeGetTime();
 // Current UTC time in milliseconds since 1 January 1970.
 uint64_t GetTimeMs64();

@@ -1,0 +1,37 @@
+#include "rules/content/SMercenaryLimit.h"
+
+namespace {
+
+uint64_t ClassBit(int32_t classNo) { return classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0; }
+
+}  // namespace
+
+SMercenaryLimit::SMercenaryLimit(int32_t classNo, int16_t level) : i64ClassMask(ClassBit(classNo)), sLevel(level) {}
+
+SMercenaryLimit::SMercenaryLimit(uint32_t maskLow, uint32_t maskHigh, int16_t level)
+    : i64ClassMask(uint64_t{maskHigh} << 32 | maskLow), sLevel(level) {}
+
+SMercenaryLimit& SMercenaryLimit::operator|=(const SMercenaryLimit& other) {
+  i64ClassMask |= other.i64ClassMask;
+  if (sLevel == 0 || sLevel > other.sLevel) sLevel = other.sLevel;
+  return *this;
+}
+
+SMercenaryLimit& SMercenaryLimit::operator-=(const SMercenaryLimit& other) {
+  i64ClassMask &= ~other.i64ClassMask;
+  return *this;
+}
+
+bool SMercenaryLimit::IsClassIn(uint32_t maskLow, uint32_t maskHigh) const {
+  return (i64ClassMask & (uint64_t{maskHigh} << 32 | maskLow)) != 0;
+}
+
+bool SMercenaryLimit::IsLevelIn(int32_t level) const {
+  if (sLevel <= 0) return false;
+  return static_cast<int16_t>(level) >= sLevel;
+}
+
+bool SMercenaryLimit::IsIn(const SMercenaryLimit& character) const {
+  const uint64_t mask = character.i64ClassMask;
+  return IsClassIn(static_cast<uint32_t>(mask), static_cast<uint32_t>(mask >> 32)) && IsLevelIn(character.sLevel);
+}

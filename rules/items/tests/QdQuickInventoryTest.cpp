@@ -1,0 +1,115 @@
+#include "rules/items/QdQuickInventory.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text/Stream.h"
+#include "rules/items/tagQuickInventoryPair.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using Slot = QdQuickInventory::SlotInfo;
+
+TEST(QdQuickInventory, SlotIndexAndPages) {
+  QdQuickInventory bar;
+  bar.SetPage(2);
+  EXPECT_EQ(bar.GetSlotIndex(3), 19u);
+  EXPECT_EQ(bar.GetSlotIndex(9), 49u);
+  EXPECT_EQ(bar.GetSlotIndex(17), 49u);
+  bar.SetPage(5);
+  EXPECT_EQ(bar.NextPage(), 0);
+  EXPECT_EQ(bar.PrevPage(), 5);
+  bar.SetPage(9);
+  EXPECT_EQ(bar.GetPage(), 5);
+  bar.SetPage(-3);
+  EXPECT_EQ(bar.GetPage(), 0);
+}
+
+TEST(QdQuickInventory, EntriesAndEmptiness) {
+  QdQuickInventory bar;
+  ASSERT_EQ(bar.SetSlot(4, Slot{7, 0}), 0);
+  Slot slot{1, 1};
+  ASSERT_EQ(bar.GetSlot(4, slot), 0);
+  EXPECT_EQ(slot.byKind, 0);
+  EXPECT_EQ(bar.SetSlot(56, Slot{2, 5}), Kt::E_FAIL);
+  EXPECT_EQ(bar.HasNumber(0), Kt::E_FAIL);
+  EXPECT_EQ(bar.HasNumber(5), Kt::E_FAIL);
+  bar.SetSlot(0, Slot{2, 5});
+  EXPECT_EQ(bar.HasNumber(5), 0);
+  uint32_t first = 99;
+  ASSERT_EQ(bar.GetFirstEmptySlot(first), 0);
+  EXPECT_EQ(first, 1u);
+  for (uint32_t i = 0; i < QdQuickInventory::kSlotCount; ++i) bar.SetSlot(i, Slot{2, 9});
+  EXPECT_EQ(bar.GetFirstEmptySlot(first), Kt::E_FAIL);
+  bar.ClearSlot(30);
+  ASSERT_EQ(bar.GetFirstEmptySlot(first), 0);
+  EXPECT_EQ(first, 30u);
+}
+
+TEST(QdQuickInventory, PacketRecordFromTheDescription) {
+  vtest::Bytes bytes;
+  vtest::PutU32(bytes, 56);
+  bytes.push_back(2);              // entry 0: kind 2
+  vtest::PutU32(bytes, 0x01020304);  // item number
+  bytes.insert(bytes.end(), 55 * 5, 0);
+  bytes.push_back(3);  // page
+  EXPECT_EQ(bytes.size(), 285u);
+  Kt::Stream in;
+  in.Push(bytes.data(), bytes.size());
+  QdQuickInventory bar;
+  ASSERT_TRUE(bar.ReadFromPacket(in));
+  EXPECT_EQ(bar.GetPage(), 3);
+  EXPECT_EQ(bar.HasNumber(0x01020304), 0);
+  Kt::Stream out;
+  bar.WriteToPacket(out);
+  EXPECT_EQ(out.Data(), bytes);
+}
+
+TEST(QdQuickInventory, ValueAndBarPair) {
+  tagQuickInventoryPair pair;
+  pair.iValue = -2;
+  pair.kBar.SetSlot(55, Slot{4, 77});
+  Kt::Stream stream;
+  pair.WriteToPacket(stream);
+  EXPECT_EQ(stream.Size(), 4u + 285);
+  EXPECT_EQ(vtest::Bytes(stream.Data().begin(), stream.Data().begin() + 4), vtest::HexBytes("fe ff ff ff"));
+  tagQuickInventoryPair back;
+  ASSERT_TRUE(back.ReadFromPacket(stream));
+  EXPECT_EQ(back.iValue, -2);
+  EXPECT_EQ(back.kBar.HasNumber(77), 0);
+}
+
+TEST(QdQuickInventory, RecordsOfAnotherCountAreRefused) {
+  QdQuickInventory bar;
+  bar.SetSlot(1, Slot{2, 7});
+  for (uint32_t count : {10u, 0u, 57u}) {
+    Kt::Stream in;
+    in.Push(count);
+    const vtest::Bytes entries(count * 5 + 1, 0);
+    in.Push(entries.data(), entries.size());
+    EXPECT_FALSE(bar.ReadFromPacket(in)) << count;
+  }
+  EXPECT_EQ(bar.HasNumber(7), 0);
+  uint8_t blob[QdQuickInventory::kDBSize];
+  EXPECT_EQ(bar.WriteToDB(blob), 0);
+}
+
+TEST(QdQuickInventory, DatabaseBlob) {
+  QdQuickInventory bar;
+  uint8_t blob[QdQuickInventory::kDBSize];
+  ASSERT_EQ(bar.WriteToDB(blob), 0);
+  EXPECT_EQ(vtest::Bytes(blob, blob + sizeof(blob)), vtest::Bytes(281, 0));
+
+  blob[0] = 4;
+  blob[1] = 0x10;  // entry 0 number 16
+  blob[280] = 9;  // a page no bar has
+  QdQuickInventory read;
+  ASSERT_EQ(read.ReadFromDB(blob), 0);
+  EXPECT_EQ(read.GetPage(), 5);
+  EXPECT_EQ(read.HasNumber(16), 0);
+  blob[280] = 0xFF;  // the page is a signed byte: -1
+  ASSERT_EQ(read.ReadFromDB(blob), 0);
+  EXPECT_EQ(read.GetPage(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "rules/time/GameTimeFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <ace/Time_Value.h>
+
+#include <string>
+
+#include "base/text/PackedTime.h"
+#include "base/util/FileTime.h"
+#include "rules/time/FindTimeSlot.h"
+
+namespace {
+
+win32::SYSTEMTIME At(uint16_t y, uint16_t mo, uint16_t d, uint16_t dow, uint16_t h = 0) {
+  return {y, mo, dow, d, h, 0, 0, 0};
+}
+
+constexpr uint64_t kSecond = Kt::kTicksPerSecond;
+
+TEST(GameTimeFunctions, NextWeekday) {
+  // 2024-03-04 is a Monday (1).
+  const win32::SYSTEMTIME monday = At(2024, 3, 4, 1, 12);
+  struct Case {
+    uint32_t type;
+    uint16_t day;
+  };
+  const Case cases[] = {{3, 6}, {1, 4}, {0, 10}, {6, 9}, {2, 5}};
+  for (const Case& c : cases) {
+    win32::SYSTEMTIME t = monday;
+    ASSERT_TRUE(GetNextCycleTime(t, c.type, kSecond)) << c.type;
+    EXPECT_EQ(t.wDay, c.day) << c.type;
+    EXPECT_EQ(t.wHour, 12);
+  }
+}
+
+TEST(GameTimeFunctions, DailyAndMonthlyCycles) {
+  win32::SYSTEMTIME t = At(2024, 2, 28, 3, 12);
+  ASSERT_TRUE(GetNextCycleTime(t, kCycleDaily, kSecond));
+  EXPECT_EQ(t.wMonth, 2);
+  EXPECT_EQ(t.wDay, 29);
+  EXPECT_EQ(t.wHour, 12);
+
+  t = At(2024, 1, 15, 1, 8);
+  ASSERT_TRUE(GetNextCycleTime(t, 130, kSecond));  // day 30 of February: its last day
+  EXPECT_EQ(t.wMonth, 2);
+  EXPECT_EQ(t.wDay, 29);
+  t = At(2024, 12, 15, 0, 8);
+  ASSERT_TRUE(GetNextCycleTime(t, 105, kSecond));
+  EXPECT_EQ(t.wYear, 2025);
+  EXPECT_EQ(t.wMonth, 1);
+  EXPECT_EQ(t.wDay, 5);
+
+  for (uint32_t type : {7u, 99u, 131u}) {
+    win32::SYSTEMTIME same = At(2024, 2, 28, 3);
+    EXPECT_FALSE(GetNextCycleTime(same, type, kSecond)) << type;
+    EXPECT_EQ(same.wDay, 28);
+  }
+}
+
+TEST(GameTimeFunctions, CountCycleAndSpans) {
+  uint64_t count = 0;
+  ASSERT_TRUE(SystemTimeToTimeUnits(At(2024, 2, 28, 3), count, kSecond));
+  const uint64_t start = count;
+  ASSERT_TRUE(GetNextCycleTime(count, kCycleDaily, kSecond));
+  EXPECT_EQ(count - start, 86400u);
+
+  EXPECT_FALSE(AddTimeUnits(nullptr, 5));
+  uint64_t units = 10;
+  EXPECT_TRUE(AddTimeUnits(&units, -4));
+  EXPECT_EQ(units, 6u);
+  EXPECT_FALSE(AddTimeUnits(&units, -7));
+  EXPECT_EQ(units, 6u);
+
+  Kt::PackedTime packed(At(2024, 3, 1, 5));
+  ASSERT_TRUE(AddToPackedTime(packed, -static_cast<int64_t>(Kt::kTicksPerDay)));
+  EXPECT_EQ(packed.Month(), 2u);
+  EXPECT_EQ(packed.Day(), 29u);
+  win32::SYSTEMTIME bad = At(2023, 2, 30, 0);
+  EXPECT_FALSE(AddToSystemTime(bad, 1));
+  EXPECT_EQ(bad.wDay, 30);
+}
+
+TEST(GameTimeFunctions, TextForms) {
+  wchar_t text[100] = L"";
+  win32::SYSTEMTIME t{2024, 2, 4, 29, 7, 8, 9, 10};
+  EXPECT_EQ(SystemTimeToText(t, text, 100), 23);
+  EXPECT_EQ(std::wstring(text), L"2024-02-29 07:08:09 10\"");
+  ACE_Time_Value beforeFileTimes(-20000000000LL);
+  std::wstring before = L"kept";
+  wchar_t kept[100] = L"kept";
+  AceTimeToText(beforeFileTimes, kept, 100);
+  EXPECT_EQ(std::wstring(kept), before);
+  AceTimeToText(ACE_Time_Value(86400), text, 100);
+  EXPECT_EQ(std::wstring(text), L"1970-01-02 00:00:00 00\"");
+}
+
+TEST(GameTimeFunctions, TimeRanges) {
+  EXPECT_TRUE(IsInTimeRange(10, 20, 10));
+  EXPECT_TRUE(IsInTimeRange(10, 20, 20));
+  EXPECT_FALSE(IsInTimeRange(10, 20, 21));
+  // Across midnight.
+  EXPECT_TRUE(IsInTimeRange(22, 2, 23));
+  EXPECT_TRUE(IsInTimeRange(22, 2, 1));
+  EXPECT_FALSE(IsInTimeRange(22, 2, 12));
+}
+
+struct Slot : STimeSlot {
+  int id = 0;
+};
+
+TEST(GameTimeFunctions, FindTimeSlot) {
+  std::vector<Slot> schedule;
+  for (int i = 0; i < 3; ++i) {
+    Slot slot;
+    slot.i64Begin = 100 * (i + 1);
+    slot.i64End = 100 * (i + 1) + 50;
+    slot.id = i;
+    schedule.push_back(slot);
+  }
+  Slot out;
+  out.id = -1;
+  EXPECT_EQ(FindTimeSlot(std::vector<Slot>{}, 5, out), Kt::E_FAIL);
+  EXPECT_EQ(out.id, -1);
+  struct Case {
+    int64_t t;
+    Kt::HRESULT result;
+    int id;
+  };
+  const Case cases[] = {{250, 0, 1}, {350, 0, 2}, {100, 0, 0}, {50, 1, 0}, {999, 1, 0}, {175, 1, 1}, {260, 1, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindTimeSlot(schedule, c.t, out), c.result) << c.t;
+    EXPECT_EQ(out.id, c.id) << c.t;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// What the item and skill rules ask of a unit. The unit kinds implement it.
+#include <cstdint>
+#include <string>
+
+#include "rules/units/CAbilObject.h"
+
+namespace Kt {
+class GUID;
+}
+class QdInventory;
+
+// Unit types; a kind's type may carry the bits of the kind it extends.
+enum EUnitType : uint32_t {
+  UT_PLAYER = 0x1,
+  UT_MONSTER = 0x2,
+  UT_GROUNDBOX = 0x4,
+  UT_PET = 0x8,
+  UT_NPC = 0x10,
+  UT_BOSSMONSTER = 0x22,
+  UT_SUMMONED = 0x40,
+  UT_ENTITY = 0x100,
+  UT_OBJECT = 0x200,
+  UT_MYHOME = 0x800,
+  UT_SUB_PLAYER = 0x1000,
+  UT_CUSTOM_UNIT = 0x2000,
+};
+
+class CUnit : public CAbilObject {
+ public:
+  using CAbilObject::SetAbil;
+
+  virtual const Kt::GUID& GetID() const = 0;
+  virtual EUnitType UnitType() const = 0;
+  virtual const std::wstring& GetName() const = 0;
+  // The unit that owns or summoned this one, else the unit itself.
+  virtual const Kt::GUID& GetCaller() const = 0;
+  // Null when the unit carries no inventory.
+  virtual QdInventory* GetInven() = 0;
+
+  // Stores an ability with the unit's side effects and reports the change.
+  virtual bool SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) = 0;
+  // The unit's own random draw.
+  virtual int32_t Random() = 0;
+  // Tells the unit's player a numbered warning text; nothing for other units.
+  virtual void SendWarnMessage(int32_t textNo, uint8_t value) = 0;
+  // Rated forms of a calculated ability's family; flags bit 1 counts the
+  // unit's own abilities, bit 4 those of its inventory.
+  virtual int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) = 0;
+  virtual int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t flags) = 0;
+
+  // Every bit of the mask is in the unit's type: a boss is also a monster.
+  bool IsUnitType(uint32_t mask) const { return (UnitType() & mask) == mask; }
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A unit for the tests of the rules: its abilities and type are what a test
+// sets; its rated forms answer value + type (doubled for the add-and-rate form)
+// so that each step of a computation shows.
+#include <string>
+#include <utility>
+
+#include "base/text/GUID.h"
+#include "rules/units/CUnit.h"
+
+class FakeUnit : public CUnit {
+ public:
+  explicit FakeUnit(EUnitType type = UT_PLAYER, std::wstring name = L"") : type_(type), name_(std::move(name)) {
+    guid_.Generate();
+  }
+  const Kt::GUID& GetID() const override { return guid_; }
+  EUnitType UnitType() const override { return type_; }
+  const std::wstring& GetName() const override { return name_; }
+  const Kt::GUID& GetCaller() const override { return guid_; }
+  QdInventory* GetInven() override { return nullptr; }
+  bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
+  int32_t Random() override { return 0; }
+  void SendWarnMessage(int32_t, uint8_t) override {}
+  int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) override {
+    lastFlags = flags;
+    return value + type;
+  }
+  int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t) override { return value * 2 + type; }
+
+  uint32_t lastFlags = 0;
+
+ private:
+  EUnitType type_;
+  Kt::GUID guid_;
+  std::wstring name_;
+};
