@@ -2,21 +2,9 @@
 // The game window as the user interface code sees it: its rectangle on the
 // screen and the cursor position. There is no display, so both are state that
 // the application (or a test) sets; the calls answer from it.
-#include <cstdint>
+#include "platform/win32/Rect.h"
 
 namespace win32 {
-
-struct POINT {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
-struct RECT {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-};
 
 class GameWindow {
  public:
