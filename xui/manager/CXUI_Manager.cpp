@@ -168,11 +168,13 @@ void CXUI_Manager::AddActive(CXUI_Wnd* window) {
 CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::wstring& newId) {
   CXUI_Wnd* window = Create(id, modal, newId);
   if (window == nullptr) return nullptr;
-  AddActive(window);
+  // Raised before it is listed, so that it sorts in front of the windows
+  // below priority 97 and of older modal windows.
   if (modal) {
     window->SetModal(true);
     window->SetPriority(97);
   }
+  AddActive(window);
   window->SetTimeStamp(Kt::TimeGetTime());
   VFocus(window);
   return window;

@@ -1,0 +1,185 @@
+#include <memory>
+#include <string>
+
+#include "XuiFixture.h"
+#include "platform/win32/DebugOutput.h"
+
+namespace {
+
+using xuitest::ScriptResult;
+using xuitest::XuiTest;
+using XUI::CXUI_Wnd;
+
+const char* const kLayout = R"(<XUI>
+  <FORM ID="bag" W="200" H="100" X="10" Y="10">
+    <SCRIPT ID="ON_ACTIVATE">activate</SCRIPT>
+    <SCRIPT ID="ON_CALL">call</SCRIPT>
+    <SCRIPT ID="ON_CORRECT">correct</SCRIPT>
+    <SCRIPT ID="ON_CLOSE">close</SCRIPT>
+  </FORM>
+  <FORM ID="top" W="50" H="50" PRIORITY="100"/>
+  <FORM ID="mid" W="50" H="50" PRIORITY="50"/>
+  <FORM ID="solo" W="50" H="50" UNIQUE_EXIST_TYPE="ONE"/>
+  <FORM ID="solo2" W="50" H="50" UNIQUE_EXIST_TYPE="ONE"/>
+  <FORM ID="child" W="10" H="10"/>
+</XUI>)";
+
+class ManagerTest : public XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kLayout));
+  }
+};
+
+std::vector<std::wstring> Ids(const XUI::CXUI_Manager::WndList& list) {
+  std::vector<std::wstring> ids;
+  for (const CXUI_Wnd* w : list) ids.push_back(w->ID());
+  return ids;
+}
+
+TEST_F(ManagerTest, ActivatingTwiceGivesOneWindowAndOneActivation) {
+  CXUI_Wnd* first = manager->Activate(L"bag", false, L"");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(xuitest::ScriptLog(), "correct@BAG call@BAG activate@BAG ");
+  xuitest::ScriptRuns().clear();
+  EXPECT_EQ(manager->Activate(L"BAG", false, L""), first);
+  EXPECT_EQ(xuitest::ScriptLog(), "call@BAG ");
+  EXPECT_EQ(manager->ActiveList().size(), 1u);
+  EXPECT_EQ(XUI::Globals().focused, first);
+}
+
+TEST_F(ManagerTest, ModalActivationsShareTheirIdAndCloseFrontFirst) {
+  CXUI_Wnd* a = manager->Activate(L"bag", true, L"");
+  CXUI_Wnd* b = manager->Activate(L"bag", true, L"");
+  ASSERT_NE(a, b);
+  EXPECT_EQ(a->Priority(), 97);
+  EXPECT_EQ(b->Priority(), 97);
+  EXPECT_EQ(manager->ActiveList().front(), b);
+  EXPECT_TRUE(manager->Close(L"bag"));
+  EXPECT_TRUE(b->IsClosed());
+  EXPECT_FALSE(a->IsClosed());
+  manager->VDisplay();
+  EXPECT_EQ(manager->ActiveList().size(), 1u);
+}
+
+TEST_F(ManagerTest, PriorityOrdersTheActiveList) {
+  manager->Activate(L"mid", false, L"");
+  manager->Activate(L"top", false, L"");
+  manager->Activate(L"bag", false, L"");
+  manager->Activate(L"child", false, L"");
+  EXPECT_EQ(Ids(manager->ActiveList()), (std::vector<std::wstring>{L"TOP", L"MID", L"CHILD", L"BAG"}));
+}
+
+TEST_F(ManagerTest, ClosedWindowsLeaveAtTheNextDisplayAndComeBackBuffered) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  manager->Close(L"bag");
+  EXPECT_EQ(manager->FindActive(L"bag"), bag);
+  manager->VDisplay();
+  EXPECT_EQ(manager->FindActive(L"bag"), nullptr);
+  EXPECT_EQ(manager->Call(L"bag", false, L""), bag);
+  EXPECT_TRUE(bag->VIsVisible());
+}
+
+TEST_F(ManagerTest, NamedCopiesAreFoundWhateverTheirCase) {
+  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"bag2");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(manager->FindActive(L"bag2"), copy);
+  EXPECT_EQ(manager->BufferedHash().count(L"BAG"), 1u);
+  EXPECT_EQ(manager->BufferedHash().count(L"BAG2"), 0u);
+}
+
+TEST_F(ManagerTest, UnknownTemplatesFail) {
+  EXPECT_EQ(manager->Activate(L"nope", false, L""), nullptr);
+  EXPECT_EQ(manager->Call(L"nope", false, L""), nullptr);
+}
+
+std::vector<std::wstring>& UniqueErrors() {
+  static std::vector<std::wstring> kinds;
+  return kinds;
+}
+
+void RecordUnique(CXUI_Wnd*, const std::wstring& kind) { UniqueErrors().push_back(kind); }
+
+TEST_F(ManagerTest, SecondUniqueWindowIsRefusedThroughTheHook) {
+  ASSERT_NE(manager->Activate(L"solo", false, L""), nullptr);
+  const std::unique_ptr<CXUI_Wnd> unhooked(manager->Create(L"solo2", true, L""));
+  EXPECT_NE(unhooked, nullptr) << "no hook: created normally";
+  UniqueErrors().clear();
+  XUI::Globals().uniqueWindowErrorHook = &RecordUnique;
+  EXPECT_EQ(manager->Create(L"solo2", true, L""), nullptr);
+  EXPECT_EQ(UniqueErrors(), std::vector<std::wstring>{L"ONE"});
+  manager->Close(L"solo");
+  EXPECT_NE(manager->Activate(L"solo2", false, L""), nullptr);
+}
+
+TEST_F(ManagerTest, UIOffParksNewWindowsAndUIOnShowsThem) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  manager->HideOthers(true);
+  EXPECT_FALSE(bag->VIsVisible());
+  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
+  EXPECT_EQ(manager->FindActive(L"top"), nullptr);
+  EXPECT_EQ(manager->RestoreHidden(), 2);
+  EXPECT_TRUE(bag->VIsVisible());
+  EXPECT_EQ(manager->FindActive(L"top"), top);
+  EXPECT_FALSE(manager->HideMode());
+}
+
+TEST_F(ManagerTest, CloseOfAHiddenWindowIsDeferred) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  manager->HideOthers(false);
+  manager->VDisplay();
+  EXPECT_FALSE(manager->Close(L"bag"));
+  EXPECT_EQ(manager->DeferredCloseIds().size(), 1u);
+  manager->RestoreHidden();
+  EXPECT_TRUE(bag->IsClosed());
+}
+
+TEST_F(ManagerTest, HiddenPartsAreKeptEvenUnderATakenName) {
+  manager->Activate(L"bag", false, L"");
+  manager->Activate(L"top", false, L"");
+  EXPECT_EQ(manager->HidePart(L"G", {L"bag"}), 1);
+  EXPECT_EQ(manager->HidePart(L"G", {L"top"}), 0);
+  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_EQ(manager->ShowPart(L"G"), 2);
+  EXPECT_EQ(manager->ActiveList().size(), 2u);
+  EXPECT_EQ(manager->ShowPart(L"G"), 0);
+}
+
+TEST_F(ManagerTest, ChildUIIsAttachedOnceAndDiesWithItsParent) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  CXUI_Wnd* child = manager->AddChildUI(bag, L"child", L"slot", true);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->ID(), L"SLOT");
+  EXPECT_EQ(manager->AddChildUI(bag, L"child", L"slot", true), child);
+  bag->VClose();
+  EXPECT_EQ(bag->GetControl(L"slot"), nullptr);
+}
+
+TEST_F(ManagerTest, ColoursAndResets) {
+  EXPECT_EQ(manager->GetUIColor(3), 0xFFFFFFu);
+  EXPECT_TRUE(manager->RegUIColor(3, 0xFF112233));
+  EXPECT_FALSE(manager->RegUIColor(3, 0xFF445566));
+  EXPECT_EQ(manager->GetUIColor(3), 0xFF445566u);
+
+  manager->Activate(L"bag", false, L"");
+  manager->Activate(L"top", false, L"bag2");
+  manager->SaveActiveAndReset();
+  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->BufferedHash().empty());
+  manager->RestoreActive();
+  EXPECT_NE(manager->FindActive(L"bag"), nullptr);
+  manager->ReleaseAllControl();
+  EXPECT_TRUE(manager->ActiveList().empty());
+}
+
+TEST_F(ManagerTest, DumpListsNamesEveryWindow) {
+  manager->Activate(L"bag", false, L"");
+  testing::internal::CaptureStderr();
+  manager->DumpLists();
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_NE(out.find("ActiveList 0:BAG\n"), std::string::npos);
+  EXPECT_NE(out.find("BufferedHash 0:BAG(BAG)\n"), std::string::npos);
+}
+
+}  // namespace
