@@ -10,10 +10,12 @@
 #include "base/util/POINT2.h"
 #include "platform/win32/Rect.h"
 #include "xui/base/POINT3INT.h"
+#include "xui/base/tagIconRecord.h"
 #include "xui/manager/XUIHooks.h"
 
 namespace XUI {
 
+class CXUI_Config;
 class CXUI_HotKeyModifier;
 class CXUI_MediaPlayer_Base;
 class CXUI_Renderer_Base;
@@ -33,6 +35,8 @@ struct CXUI_Globals {
   std::list<std::wstring> uniqueTypes;
   CXUI_Wnd* captured = nullptr;
   CXUI_Wnd* editingEdit = nullptr;  // the edit that receives typed text
+  CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
+  tagIconRecord pickedIcon;          // the icon last pressed, until a release
 
   CXUI_Resource_Manager_Base* resourceManager = nullptr;
   CXUI_Renderer_Base* renderer = nullptr;

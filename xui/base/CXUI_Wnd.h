@@ -229,6 +229,7 @@ class CXUI_Wnd {
   void RefreshCalledTime();
   uint32_t CalledTime() const { return calledTime_; }
   void RefreshLastTickTime();
+  uint32_t LastTickTime() const { return lastTickTime_; }
   void SetInvalidateFlag(bool on) { invalidate_ = on; }
   bool InvalidateFlag() const { return invalidate_; }
   void SetParent(CXUI_Wnd* parent) { parent_ = parent; }
@@ -247,6 +248,7 @@ class CXUI_Wnd {
   bool IsMouseDown() const { return mouseDown_; }
   bool IsDoubleClick() const { return doubleClick_; }
   POINT3INT PressPosition() const { return pressPosition_; }
+  void SetPressPosition(POINT3INT position) { pressPosition_ = position; }
   int32_t Wheel() const { return wheel_; }
   bool PassEvent() const { return passEvent_; }
   bool KeepFocus() const { return keepFocus_; }
@@ -280,6 +282,7 @@ class CXUI_Wnd {
   const std::wstring& CallSound() const { return callSound_; }
   const std::wstring& CloseSound() const { return closeSound_; }
   bool NoWordWrap() const { return noWordWrap_; }
+  bool IgnoresTwinkle() const { return ignoreTwinkle_; }
   bool IgnoreParentRect() const { return ignoreParentRect_; }
   bool UseDrawRect() const { return useDrawRect_; }
   int32_t InputInterval() const { return inputInterval_; }
@@ -300,6 +303,10 @@ class CXUI_Wnd {
  protected:
   // Takes the copyable state of the source (VClone of every class).
   void CopyFrom(CXUI_Wnd& source);
+  // The renderer's draw-object slot of the window's own image.
+  int32_t& DrawIndexSlot() { return drawIndex_; }
+  // The alpha step of a displayed frame.
+  void AlphaStep();
   void DisplayImage();
   void DisplayText();
 
@@ -309,7 +316,6 @@ class CXUI_Wnd {
   void PlayButtonSound(int32_t code);
   bool AnyAncestorCanClip() const;
   void RefreshOwnRect();
-  void AlphaStep();
   void EffectStep();
   void BlinkStep(uint32_t now);
   void ApplyTypingEffect();

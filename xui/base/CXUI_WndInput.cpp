@@ -7,8 +7,11 @@
 #include "platform/crt/Integer.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/WndType.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
+#include "xui/manager/CXUI_MediaPlayer_Base.h"
 #include "xui/text/CXUI_2DString.h"
+#include "xui/widgets/CXUI_Config.h"
 
 namespace XUI {
 namespace {
@@ -136,15 +139,18 @@ bool CXUI_Wnd::HandleInput(int32_t message, POINT3INT movement, int32_t code) {
   return !passEvent_ && (handled || fired);
 }
 
-void CXUI_Wnd::PlayButtonSound(int32_t) {
-  // Button sounds come from the skin configuration window, which is not
-  // part of this library's base yet; a window without it plays none.
+void CXUI_Wnd::PlayButtonSound(int32_t code) {
+  const CXUI_Globals& g = Globals();
+  const int32_t type = VType();
+  if (g.config == nullptr || (type != TYPE_BUTTON && type != TYPE_CHECK_BUTTON)) return;
+  std::wstring path;
+  if (g.config->GetSound(buttonType_, code, path) && g.mediaPlayer != nullptr) g.mediaPlayer->VPlayByPath(path);
 }
 
 CXUI_Wnd* CXUI_Wnd::DragTarget() {
   for (CXUI_Wnd* w = this; w != nullptr; w = w->parent_) {
     const int32_t type = w->VType();
-    if (type == 10 || type == 21) return nullptr;
+    if (type == TYPE_ICON || type == TYPE_LIST) return nullptr;
     if (w->canDrag_) return w;
   }
   return nullptr;

@@ -56,9 +56,8 @@ CXUI_LayoutReader::CXUI_LayoutReader(CXUI_Manager& manager) : manager_(manager) 
             {L"UNIQUE_UI_TYPE_TO_ERRNO", KIND_UNIQUE_ERRNO}};
 }
 
-CXUI_LayoutReader::~CXUI_LayoutReader() {
-  for (auto& entry : prototypes_) delete entry.second;
-}
+// The cursor prototype is the library's one cursor, which lives on.
+CXUI_LayoutReader::~CXUI_LayoutReader() { DestroyPrototypes(); }
 
 bool CXUI_LayoutReader::RegistCustomType(const std::wstring& name, CXUI_Wnd& prototype) {
   const std::wstring key = Upper(name);

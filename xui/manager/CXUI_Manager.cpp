@@ -9,10 +9,16 @@
 #include "xui/ToUpper.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
+#include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_Button.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Config.h"
+#include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Dummy.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_GlobalHotkey.h"
 #include "xui/widgets/CXUI_HotKey.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_Script.h"
 
 namespace XUI {
@@ -48,9 +54,15 @@ void CXUI_Manager::RegistBuiltinTypes() {
   };
   add(L"FORM", std::make_unique<CXUI_Form>());
   add(L"DUMMY", std::make_unique<CXUI_Dummy>());
+  add(L"BUTTON", std::make_unique<CXUI_Button>());
+  add(L"ANI_BAR", std::make_unique<CXUI_AniBar>());
   add(L"SCRIPT", std::make_unique<CXUI_Script>());
   add(L"HOTKEY", std::make_unique<CXUI_HotKey>());
   add(L"GLOBAL_HOTKEY", std::make_unique<CXUI_GlobalHotkey>());
+  add(L"ICON", std::make_unique<CXUI_Icon>());
+  reader_.RegistCustomType(L"CURSOR", CXUI_Cursor::Instance());
+  add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
+  add(L"CONFIG", std::make_unique<CXUI_Config>());
 }
 
 bool CXUI_Manager::Init(const tagXUIInitDesc& desc, bool createIme) {
@@ -268,12 +280,13 @@ bool CXUI_Manager::SendScriptEvent(const std::wstring& windowId, const std::wstr
 }
 
 bool CXUI_Manager::CreateConfig() {
-  if (config_ != nullptr && !IsBuffered(config_)) delete config_;
-  config_ = nullptr;
+  CXUI_Globals& g = Globals();
+  delete g.config;
+  g.config = nullptr;
   if (reader_.FindTemplate(L"CONFIG") == nullptr) return true;
   CXUI_Wnd* made = Create(L"CONFIG", true, L"");
   if (made != nullptr && made->VType() == TYPE_CONFIG) {
-    config_ = made;
+    g.config = static_cast<CXUI_Config*>(made);
   } else {
     delete made;
   }
@@ -366,8 +379,8 @@ void CXUI_Manager::SaveActiveAndReset() {
     delete window;
   }
   bufferedHash_.clear();
-  if (config_ != nullptr && !IsCursor(config_)) delete config_;
-  config_ = nullptr;
+  delete g.config;
+  g.config = nullptr;
   uniqueErrors_.clear();
   globalHotKeysBlocked_ = false;
   hideMode_ = false;

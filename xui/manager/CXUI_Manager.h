@@ -98,7 +98,6 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   const WndList& ActiveList() const { return activeList_; }
   const std::map<std::wstring, CXUI_Wnd*>& BufferedHash() const { return bufferedHash_; }
   const std::list<std::wstring>& DeferredCloseIds() const { return deferredCloseIds_; }
-  CXUI_Wnd* ConfigWindow() const { return config_; }
 
  private:
   void RegistBuiltinTypes();
@@ -118,7 +117,6 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   std::list<std::wstring> deferredCloseIds_;
   bool hideMode_ = false;
   std::map<std::wstring, CXUI_Wnd*> bufferedHash_;
-  CXUI_Wnd* config_ = nullptr;
 };
 
 }  // namespace XUI

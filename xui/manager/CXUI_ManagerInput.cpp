@@ -6,6 +6,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Config.h"
 
 namespace XUI {
 namespace {
@@ -76,9 +77,10 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
   }
   if (!g.mouseClaimed) g.mouseOver = nullptr;
   g.mousePos = g.mousePos + delta;
-  if (message == MSG_BUTTON_UP && config_ != nullptr) {
-    if (value == BUTTON_LEFT) config_->FireEvent(ON_AFTER_L_BTN_UP);
-    if (value == BUTTON_RIGHT) config_->FireEvent(ON_AFTER_R_BTN_UP);
+  if (message == MSG_BUTTON_UP) {
+    if (g.config != nullptr && value == BUTTON_LEFT) g.config->FireEvent(ON_AFTER_L_BTN_UP);
+    if (g.config != nullptr && value == BUTTON_RIGHT) g.config->FireEvent(ON_AFTER_R_BTN_UP);
+    g.pickedIcon = tagIconRecord();
   }
   if (message == MSG_BUTTON_DOWN && !handled && g.editingEdit == nullptr) {
     handled = RunKeyScript(std::to_wstring(-value));
