@@ -19,6 +19,7 @@
 #include "xui/widgets/CXUI_GlobalHotkey.h"
 #include "xui/widgets/CXUI_HotKey.h"
 #include "xui/widgets/CXUI_Icon.h"
+#include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_Script.h"
 
 namespace XUI {
@@ -62,6 +63,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"ICON", std::make_unique<CXUI_Icon>());
   reader_.RegistCustomType(L"CURSOR", CXUI_Cursor::Instance());
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
+  add(L"LIST", std::make_unique<CXUI_List>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
 }
 
