@@ -16,6 +16,7 @@
 namespace XUI {
 
 class CXUI_Config;
+class CXUI_Edit;
 class CXUI_HotKeyModifier;
 class CXUI_MediaPlayer_Base;
 class CXUI_Renderer_Base;
@@ -34,7 +35,7 @@ struct CXUI_Globals {
   uint32_t lastClickTime = 0;
   std::list<std::wstring> uniqueTypes;
   CXUI_Wnd* captured = nullptr;
-  CXUI_Wnd* editingEdit = nullptr;  // the edit that receives typed text
+  CXUI_Edit* editingEdit = nullptr;  // the edit that receives typed text
   CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
   tagIconRecord pickedIcon;          // the icon last pressed, until a release
 

@@ -15,6 +15,7 @@
 #include "xui/widgets/CXUI_Config.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Dummy.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_GlobalHotkey.h"
 #include "xui/widgets/CXUI_HotKey.h"
@@ -64,6 +65,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   reader_.RegistCustomType(L"CURSOR", CXUI_Cursor::Instance());
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
+  add(L"EDIT", std::make_unique<CXUI_Edit>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
 }
 
@@ -86,8 +88,7 @@ bool CXUI_Manager::Init(const tagXUIInitDesc& desc, bool createIme) {
   g.uniqueWindowErrorHook = desc.uniqueWindowErrorHook;
   g.logSink = desc.logSink;
   g.gameWindow = desc.gameWindow;
-  // The input-method windows are not available here yet.
-  return !createIme;
+  return !createIme || CreateImeWindows(desc.gameWindow, desc.instance);
 }
 
 void CXUI_Manager::SetCallHook(WindowCalledHook hook) { Globals().windowCalledHook = hook; }
@@ -367,6 +368,7 @@ void CXUI_Manager::SaveActiveAndReset() {
   g.focused = g.mouseOver = g.captured = nullptr;
   savedActiveIds_.clear();
   for (const CXUI_Wnd* window : activeList_) savedActiveIds_.push_back(window->ID());
+  CXUI_Edit::ReleaseEditImages();
   CloseAll();
   VDisplay();
   for (auto& entry : bufferedHash_) {
@@ -389,6 +391,7 @@ void CXUI_Manager::SaveActiveAndReset() {
 }
 
 CXUI_Wnd* CXUI_Manager::RestoreActive() {
+  CXUI_Edit::ClearTabGroups();
   CXUI_Wnd* last = nullptr;
   for (const std::wstring& id : savedActiveIds_) last = Activate(id, false, L"");
   return last;

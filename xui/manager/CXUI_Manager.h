@@ -14,6 +14,10 @@
 #include "xui/manager/tagUniqueErrInfo.h"
 #include "xui/manager/tagXUIInitDesc.h"
 
+namespace CS {
+class CCSIME;
+}
+
 namespace XUI {
 
 class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
@@ -37,6 +41,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   virtual bool VProcessInput(int32_t message, POINT3INT point, int32_t value, const int32_t* key);
   virtual void VTickActive();
   virtual void VSetScreenSize(POINT2 size);
+  virtual bool VProcessWindowMessage(void* window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam,
+                                     bool& handled);
 
   bool Init(const tagXUIInitDesc& desc, bool createIme);
 
@@ -75,6 +81,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   // Input.
   CXUI_Wnd* PickTopWnd(POINT3INT point, bool bringToFront);
   bool RunGlobalHotKey(const std::wstring& name);
+  bool CreateImeWindows(void* window, void* instance);
+  // Input of the edit being typed into: single-line for edits of type 8.
+  CS::CCSIME& ActiveIme() const;
   CXUI_Wnd* FocusedEdit() const;
   bool ReleaseEditFocus();
 

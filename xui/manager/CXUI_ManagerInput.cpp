@@ -4,14 +4,40 @@
 #include <string>
 
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/WndType.h"
+#include "xui/manager/CCSIME.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Config.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace XUI {
 namespace {
 
 enum InputKind : int32_t { KEY_UP = 4, KEY_REPEAT = 5, KEY_DOWN = 6 };
+
+// Enter, Tab, Up and Down released in the input window fire the editing
+// edit's key events.
+int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
+  CXUI_Wnd* edit = Globals().editingEdit;
+  if (phase != 2 || edit == nullptr) return 0;
+  switch (key) {
+    case ime::VK_TAB:
+      edit->FireEvent(ON_KEY_TAB);
+      return 1;
+    case ime::VK_RETURN:
+      edit->FireEvent(ON_KEY_ENTER);
+      return 1;
+    case ime::VK_UP:
+      edit->FireEvent(ON_KEY_UP);
+      return 1;
+    case ime::VK_DOWN:
+      edit->FireEvent(ON_KEY_DOWN);
+      return 1;
+    default:
+      return 0;
+  }
+}
 
 }  // namespace
 
@@ -49,7 +75,7 @@ bool CXUI_Manager::VProcessInput(int32_t message, POINT3INT point, int32_t value
 
 bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value) {
   CXUI_Globals& g = Globals();
-  CXUI_Wnd* keepEdit = g.editingEdit != nullptr && g.editingEdit->KeepFocus() ? g.editingEdit : nullptr;
+  CXUI_Edit* keepEdit = g.editingEdit != nullptr && g.editingEdit->KeepFocus() ? g.editingEdit : nullptr;
   CXUI_Wnd* focusBefore = g.focused;
   if (message == MSG_BUTTON_DOWN) {
     CXUI_Wnd* hit = PickTopWnd(g.mousePos, true);
@@ -57,7 +83,7 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
     if (keepEdit != nullptr) {
       VFocus(keepEdit);
     } else if (g.focused != g.editingEdit) {
-      g.editingEdit = nullptr;
+      CXUI_Edit::SetEditingEdit(nullptr);
     }
   }
   bool handled = false;
@@ -129,12 +155,55 @@ bool CXUI_Manager::RunGlobalHotKey(const std::wstring& name) {
   return RunKeyScript(name);
 }
 
+bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
+  CS::CCSIME& single = CS::CCSIME::SingleLine();
+  CS::CCSIME& multi = CS::CCSIME::MultiLine();
+  const LogSink log = Globals().logSink;
+  const bool singleMade = single.Create(window, instance, 512, 0, log);
+  if (singleMade) {
+    for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN}) {
+      single.RegisterKeyHandler(key, &ImeKeyCallback);
+    }
+    single.SetEnabled(false);
+  }
+  const bool multiMade = multi.Create(window, instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
+  if (multiMade) {
+    multi.RegisterKeyHandler(ime::VK_TAB, &ImeKeyCallback);
+    multi.SetEnabled(false);
+  }
+  single.SetPassCompositionStart(false);
+  multi.SetPassCompositionStart(false);
+  return singleMade && multiMade;
+}
+
+CS::CCSIME& CXUI_Manager::ActiveIme() const {
+  const CXUI_Wnd* edit = Globals().editingEdit;
+  return edit == nullptr || edit->VType() == TYPE_EDIT ? CS::CCSIME::SingleLine() : CS::CCSIME::MultiLine();
+}
+
+bool CXUI_Manager::VProcessWindowMessage(void* window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam,
+                                         bool& handled) {
+  CXUI_Globals& g = Globals();
+  CXUI_Wnd* edit = g.editingEdit;
+  if (edit == nullptr) return false;
+  CS::CCSIME* target = nullptr;
+  if (edit->VType() == TYPE_EDIT) target = &CS::CCSIME::SingleLine();
+  if (edit->VType() == TYPE_EDIT_MULTI) target = &CS::CCSIME::MultiLine();
+  if (target == nullptr) return false;
+  if (!target->FilterMessage(window, message, wparam, lparam, false, handled)) return false;
+  if (g.editingEdit != nullptr && g.editingEdit != edit) {
+    g.editingEdit->VSyncText();
+    return true;
+  }
+  return false;
+}
+
 CXUI_Wnd* CXUI_Manager::FocusedEdit() const { return Globals().editingEdit; }
 
 bool CXUI_Manager::ReleaseEditFocus() {
   CXUI_Globals& g = Globals();
   if (g.editingEdit != nullptr && g.editingEdit == g.focused) g.focused->VLoseFocus(false);
-  g.editingEdit = nullptr;
+  CXUI_Edit::SetEditingEdit(nullptr);
   return true;
 }
 

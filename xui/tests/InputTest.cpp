@@ -1,6 +1,7 @@
 #include <string>
 
 #include "XuiFixture.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(InputTest, UnhandledLeftPressRunsTheGlobalHotKey) {
   manager->VProcessInput(4, POINT3INT(), 88, &key);
   manager->SetGlobalHotKeyBlocked(false);
 
-  xuitest::TestWnd edit;
+  XUI::CXUI_Edit edit;
   XUI::Globals().editingEdit = &edit;
   XUI::Globals().focused = &edit;
   xuitest::ScriptRuns().clear();

@@ -47,6 +47,7 @@ class CXUI_Style_String {
   void SetRawText(const std::wstring& text) { m_kRawText = text; }
   const std::wstring& PlainText() const { return m_kPlainText; }
   const std::vector<StylePropertyList>& PropertyLists() const { return m_kProperties; }
+  void AddPropertyList(const StylePropertyList& list) { m_kProperties.push_back(list); }
 
  private:
   void WrapByChars(int32_t maxWidth, int32_t startX, CXUI_Style_String& r) const;
