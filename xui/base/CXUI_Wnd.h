@@ -307,6 +307,9 @@ class CXUI_Wnd {
   int32_t& DrawIndexSlot() { return drawIndex_; }
   // The alpha step of a displayed frame.
   void AlphaStep();
+  // Sets the location as given, without the screen clamping of top-level
+  // windows.
+  void StoreLocation(POINT3INT location, bool notify);
   void DisplayImage();
   void DisplayText();
 

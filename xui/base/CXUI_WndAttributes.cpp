@@ -207,7 +207,12 @@ void CXUI_Wnd::VRefresh() {
     SetColor(static_cast<int32_t>(Globals().UIColor(colorType_)));
     colorChanged_ = true;
   }
-  for (CXUI_Wnd* child : children_) child->VRefresh();
+  // A child's refresh may add or remove siblings (a builder makes its
+  // copies and drops its template): walk a snapshot, skipping the removed.
+  const ChildList snapshot = children_;
+  for (CXUI_Wnd* child : snapshot) {
+    if (std::find(children_.begin(), children_.end(), child) != children_.end()) child->VRefresh();
+  }
 }
 
 void CXUI_Wnd::VRefreshColor() {

@@ -40,6 +40,13 @@ void CXUI_Wnd::VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify) {
   VRefreshHitRect(POINT2(location_.x, location_.y), size_);
 }
 
+void CXUI_Wnd::StoreLocation(POINT3INT location, bool notify) {
+  location_ = location;
+  if (!notify) return;
+  VRefreshRect();
+  VRefreshHitRect(POINT2(location_.x, location_.y), size_);
+}
+
 void CXUI_Wnd::VSetLocation(int32_t x, int32_t y, bool notify) { VSetLocation3(x, y, location_.z, notify); }
 
 void CXUI_Wnd::VSetLocation3(POINT3INT location, bool notify) {

@@ -10,12 +10,14 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
 #include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Config.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Dummy.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Full_Form.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_GlobalHotkey.h"
 #include "xui/widgets/CXUI_HotKey.h"
@@ -66,6 +68,8 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
   add(L"EDIT", std::make_unique<CXUI_Edit>());
+  add(L"BUILD", std::make_unique<CXUI_Builder>());
+  add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
 }
 

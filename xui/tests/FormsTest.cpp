@@ -1,0 +1,62 @@
+#include <memory>
+#include <string>
+
+#include "XuiFixture.h"
+#include "xui/widgets/CXUI_Builder.h"
+#include "xui/widgets/CXUI_Full_Form.h"
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, BuilderMakesANumberedGridAndDropsTheTemplate) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="BAG" W="400" H="300" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="slot" W="32" H="32"><SCRIPT ID="ON_BUILD">built</SCRIPT></FORM>
+      <BUILD ID="B" X="10" Y="20" TARGET_ID="slot" X_COUNT="3" Y_COUNT="2" X_GAB="40" Y_GAB="50" START_INDEX="1"/>
+    </FORM>
+    <FORM ID="BAR" W="400" H="300" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="slot" W="32" H="32"/>
+      <BUILD ID="B" TARGET_ID="slot" X_COUNT="3" Y_COUNT="2" X_GAB="40" Y_GAB="50" IS_RESERVE="1" TRG_CUSTOME_ID="Btn"/>
+    </FORM>
+  </XUI>)"));
+  CXUI_Wnd* bag = manager->Activate(L"BAG", false, L"");
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetControl(L"SLOT"), nullptr);
+  const POINT3INT expected[6] = {{10, 20, 0}, {50, 20, 0}, {90, 20, 0}, {10, 70, 0}, {50, 70, 0}, {90, 70, 0}};
+  for (int i = 1; i <= 6; ++i) {
+    CXUI_Wnd* slot = bag->GetControl(L"SLOT" + std::to_wstring(i));
+    ASSERT_NE(slot, nullptr) << i;
+    EXPECT_EQ(slot->Location(), expected[i - 1]) << i;
+    EXPECT_EQ(slot->BuildIndex(), i);
+  }
+  EXPECT_NE(xuitest::ScriptLog().find("built@SLOT6"), std::string::npos);
+  auto* builder = static_cast<CXUI_Builder*>(bag->GetControl(L"B"));
+  EXPECT_EQ(builder->CountX(), 3);
+
+  CXUI_Wnd* bar = manager->Activate(L"BAR", false, L"");
+  const CXUI_Wnd* second = bar->GetControl(L"Btn1");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->ID(), L"BTN1");
+  EXPECT_EQ(second->Location(), POINT3INT(0, 50, 0)) << "column-major: the second copy runs down";
+  EXPECT_NE(bar->GetControl(L"Btn5"), nullptr);
+}
+
+TEST_F(XuiTest, FullFormCoversTheScreen) {
+  Globals().screenSize = POINT2(1280, 720);
+  Globals().fixedResolution = false;
+  ASSERT_TRUE(Load(R"(<XUI><FULL_FORM ID="LOADING" X="0" Y="0" W="1024" H="768"/></XUI>)"));
+  CXUI_Wnd* form = manager->Activate(L"LOADING", false, L"");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Width(), 1281);
+  EXPECT_EQ(form->Height(), 961);
+  EXPECT_EQ(form->Location(), POINT3INT(0, -120, 0));
+  EXPECT_FLOAT_EQ(form->Scale(), 1.251625f);
+
+  CXUI_Full_Form empty;
+  empty.VAlign();
+  EXPECT_EQ(empty.Width(), 0) << "no design size: left as it is";
+}
+
+}  // namespace
