@@ -20,6 +20,7 @@
 #include "xui/widgets/CXUI_Full_Form.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_GlobalHotkey.h"
+#include "xui/widgets/CXUI_HScroll.h"
 #include "xui/widgets/CXUI_HotKey.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
@@ -70,6 +71,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"EDIT", std::make_unique<CXUI_Edit>());
   add(L"BUILD", std::make_unique<CXUI_Builder>());
   add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
+  add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
 }
 

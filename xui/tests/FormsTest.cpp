@@ -4,6 +4,7 @@
 #include "XuiFixture.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_Full_Form.h"
+#include "xui/widgets/CXUI_HScroll.h"
 
 namespace {
 
@@ -57,6 +58,66 @@ TEST_F(XuiTest, FullFormCoversTheScreen) {
   CXUI_Full_Form empty;
   empty.VAlign();
   EXPECT_EQ(empty.Width(), 0) << "no design size: left as it is";
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+class ScrollTest : public XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(R"(<XUI>
+      <HSCROLL ID="S" W="60" H="10" MAX="100" CUR="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="THUMB" W="10" H="10"/>
+        <SCRIPT ID="ON_SCROLL_VALUE_CHANGED">changed</SCRIPT>
+        <SCRIPT ID="ON_SCROLL_MOVE">moved</SCRIPT>
+      </HSCROLL>
+      <HSCROLL ID="M" W="60" H="10" MIN="10" MAX="110" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="THUMB" W="10" H="10"/>
+      </HSCROLL>
+    </XUI>)"));
+    scroll = static_cast<CXUI_HScroll*>(manager->Activate(L"S", false, L""));
+    ASSERT_NE(scroll, nullptr);
+    scroll->VRegistAttr(L"BTN", L"THUMB");
+  }
+
+  CXUI_HScroll* scroll = nullptr;
+};
+
+TEST_F(ScrollTest, ValueSnapsToTheThumbAndReportsOnTheNextTick) {
+  xuitest::ScriptRuns().clear();
+  scroll->VTick(scroll->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "") << "building fires no change";
+  EXPECT_EQ(scroll->SetValue(37), 0);
+  EXPECT_EQ(scroll->GetThumb()->Location().x, 18);
+  EXPECT_EQ(scroll->GetValue(), 36);
+  EXPECT_EQ(scroll->SetValue(36), 1);
+  EXPECT_EQ(scroll->SetValue(101), CXUI_HScroll::E_FAIL);
+  scroll->VTick(scroll->LastTickTime() + 1);
+  scroll->VTick(scroll->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "changed@S ");
+}
+
+TEST_F(ScrollTest, DraggingStopsAtTheEndsAndAMinimumMapsBothWays) {
+  CXUI_Wnd* thumb = scroll->GetThumb();
+  Globals().mousePos = POINT3INT(thumb->TotalLocation().x + 2, 5, 0);
+  int32_t left = BUTTON_LEFT;
+  scroll->VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  ASSERT_TRUE(thumb->IsMouseDown());
+  scroll->VPeekEvent(MSG_MOUSE_MOVE, POINT3INT(500, 0, 0), left);
+  EXPECT_EQ(thumb->Location().x, 50);
+  EXPECT_EQ(scroll->GetValue(), 100);
+
+  auto* offset = static_cast<CXUI_HScroll*>(manager->Activate(L"M", false, L""));
+  offset->VRegistAttr(L"BTN", L"THUMB");
+  EXPECT_EQ(offset->SetValue(60), 0);
+  EXPECT_EQ(offset->GetThumb()->Location().x, 25);
+  EXPECT_EQ(offset->GetValue(), 60);
 }
 
 }  // namespace
