@@ -15,6 +15,7 @@
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Config.h"
 #include "xui/widgets/CXUI_Cursor.h"
+#include "xui/widgets/CXUI_Dialog.h"
 #include "xui/widgets/CXUI_Dummy.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_Full_Form.h"
@@ -24,7 +25,11 @@
 #include "xui/widgets/CXUI_HotKey.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_Script.h"
+#include "xui/widgets/CXUI_Tab.h"
+#include "xui/widgets/CXUI_Tab_Element.h"
+#include "xui/widgets/CXUI_Warning.h"
 
 namespace XUI {
 namespace {
@@ -59,20 +64,25 @@ void CXUI_Manager::RegistBuiltinTypes() {
   };
   add(L"FORM", std::make_unique<CXUI_Form>());
   add(L"DUMMY", std::make_unique<CXUI_Dummy>());
+  add(L"DIALOG", std::make_unique<CXUI_Dialog>());
   add(L"BUTTON", std::make_unique<CXUI_Button>());
   add(L"ANI_BAR", std::make_unique<CXUI_AniBar>());
+  add(L"EDIT", std::make_unique<CXUI_Edit>());
   add(L"SCRIPT", std::make_unique<CXUI_Script>());
   add(L"HOTKEY", std::make_unique<CXUI_HotKey>());
   add(L"GLOBAL_HOTKEY", std::make_unique<CXUI_GlobalHotkey>());
+  add(L"TAB", std::make_unique<CXUI_Tab>());
+  add(L"TAB_ELEMENT", std::make_unique<CXUI_Tab_Element>());
+  add(L"BUILD", std::make_unique<CXUI_Builder>());
   add(L"ICON", std::make_unique<CXUI_Icon>());
   reader_.RegistCustomType(L"CURSOR", CXUI_Cursor::Instance());
+  add(L"MSG_BOX", std::make_unique<CXUI_MsgBox>());
+  add(L"WARNING", std::make_unique<CXUI_Warning>());
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
-  add(L"EDIT", std::make_unique<CXUI_Edit>());
-  add(L"BUILD", std::make_unique<CXUI_Builder>());
-  add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
-  add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
+  add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
+  add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
 }
 
 bool CXUI_Manager::Init(const tagXUIInitDesc& desc, bool createIme) {

@@ -1,14 +1,12 @@
 #pragma once
-// A global hot-key element that became a window ("GLOBAL_HOTKEY").
-#include "xui/base/CXUI_Wnd.h"
-#include "xui/base/WndType.h"
+// A global key-script carrier ("GLOBAL_HOTKEY").
+#include "xui/widgets/CXUI_HotKey.h"
 
 namespace XUI {
 
-class CXUI_GlobalHotkey : public CXUI_Wnd {
+class CXUI_GlobalHotkey : public CXUI_HotKey {
  public:
   CXUI_Wnd* VCreate() override { return new CXUI_GlobalHotkey; }
-  int32_t VType() const override { return TYPE_HOTKEY; }
   CXUI_Wnd* VClone() override {
     CXUI_GlobalHotkey* copy = new CXUI_GlobalHotkey;
     copy->CopyFrom(*this);
