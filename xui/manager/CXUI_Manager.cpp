@@ -25,6 +25,7 @@
 #include "xui/widgets/CXUI_HotKey.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_List2.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_Script.h"
 #include "xui/widgets/CXUI_Tab.h"
@@ -80,6 +81,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"WARNING", std::make_unique<CXUI_Warning>());
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
+  add(L"LIST2", std::make_unique<CXUI_List2>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
   add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
   add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
