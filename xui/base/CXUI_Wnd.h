@@ -307,6 +307,9 @@ class CXUI_Wnd {
   int32_t& DrawIndexSlot() { return drawIndex_; }
   // The alpha step of a displayed frame.
   void AlphaStep();
+  // Lays the window text out at a width (-1: the window's), dropping a text
+  // object marked for recreation; returns and keeps the laid-out size.
+  POINT2 LayOutText(int32_t width);
   // Sets the location as given, without the screen clamping of top-level
   // windows.
   void StoreLocation(POINT3INT location, bool notify);

@@ -156,12 +156,17 @@ void CXUI_Wnd::VSetText(const std::wstring& text) {
 
 void CXUI_Wnd::SetPlainText(const std::wstring& text) { VSetText(EscapeMarkup(text)); }
 
-void CXUI_Wnd::VRebuildText() {
+POINT2 CXUI_Wnd::LayOutText(int32_t width) {
   if (recreateTextObject_) {
     DeleteTextObject();
     recreateTextObject_ = false;
   }
-  styleTextSize_ = BuildStyleString(fontName_, text_, styleText_, -1);
+  styleTextSize_ = BuildStyleString(fontName_, text_, styleText_, width);
+  return styleTextSize_;
+}
+
+void CXUI_Wnd::VRebuildText() {
+  LayOutText(-1);
   if (fontFlags_ & FONT_Y_CENTER) {
     const POINT2 measured = CXUI_FontManager::Instance().CalcTextSize(styleText_);
     textPos_.y = (Height() - measured.y) / 2;

@@ -24,12 +24,14 @@
 #include "xui/widgets/CXUI_HScroll.h"
 #include "xui/widgets/CXUI_HotKey.h"
 #include "xui/widgets/CXUI_Icon.h"
+#include "xui/widgets/CXUI_Image.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_List2.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_Script.h"
 #include "xui/widgets/CXUI_Tab.h"
 #include "xui/widgets/CXUI_Tab_Element.h"
+#include "xui/widgets/CXUI_ToolTip.h"
 #include "xui/widgets/CXUI_Warning.h"
 
 namespace XUI {
@@ -72,12 +74,14 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"SCRIPT", std::make_unique<CXUI_Script>());
   add(L"HOTKEY", std::make_unique<CXUI_HotKey>());
   add(L"GLOBAL_HOTKEY", std::make_unique<CXUI_GlobalHotkey>());
+  add(L"IMG", std::make_unique<CXUI_Image>());
   add(L"TAB", std::make_unique<CXUI_Tab>());
   add(L"TAB_ELEMENT", std::make_unique<CXUI_Tab_Element>());
   add(L"BUILD", std::make_unique<CXUI_Builder>());
   add(L"ICON", std::make_unique<CXUI_Icon>());
   reader_.RegistCustomType(L"CURSOR", CXUI_Cursor::Instance());
   add(L"MSG_BOX", std::make_unique<CXUI_MsgBox>());
+  add(L"TOOL_TIP", std::make_unique<CXUI_ToolTip>());
   add(L"WARNING", std::make_unique<CXUI_Warning>());
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
