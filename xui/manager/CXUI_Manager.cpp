@@ -32,6 +32,7 @@
 #include "xui/widgets/CXUI_Tab.h"
 #include "xui/widgets/CXUI_Tab_Element.h"
 #include "xui/widgets/CXUI_ToolTip.h"
+#include "xui/widgets/CXUI_Tree.h"
 #include "xui/widgets/CXUI_Warning.h"
 
 namespace XUI {
@@ -86,6 +87,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"CHECK_BUTTON", std::make_unique<CXUI_CheckButton>());
   add(L"LIST", std::make_unique<CXUI_List>());
   add(L"LIST2", std::make_unique<CXUI_List2>());
+  add(L"TREE", std::make_unique<CXUI_Tree>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
   add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
   add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());

@@ -2,6 +2,7 @@
 
 #include "XuiFixture.h"
 #include "xui/widgets/CXUI_List2.h"
+#include "xui/widgets/CXUI_Tree.h"
 
 namespace {
 
@@ -103,6 +104,44 @@ TEST_F(List2Test, WheelStepsAndDetachAttach) {
   list->AttachItems(held);
   EXPECT_EQ(list->ItemCount(), 4u);
   EXPECT_TRUE(list->SelectedKey() == Key(3));
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, TreeExpandsToItsItemsAndTicksThemCollapsed) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="R20" W="100" H="20"><SCRIPT ID="ON_TICK">tick</SCRIPT></FORM>
+    <FORM ID="R30" W="100" H="30"/>
+    <TREE ID="T" W="120" H="24" ITEM_Y="24" ELEMENT_ID="R20" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  auto* tree = static_cast<CXUI_Tree*>(manager->Activate(L"T", false, L""));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->GetChildCount(), 1u) << "the expansion button";
+  tagListItem* first = tree->AddItem(L"ignored", 5);
+  tree->VRegistAttr(L"ELEMENT_ID", L"R30");
+  ASSERT_NE(first, nullptr);
+  tagListItem* second = tree->AddItem(L"", 6);
+  tree->VRegistAttr(L"ELEMENT_ID", L"R20");
+  tagListItem* third = tree->AddItem(L"", 7);
+  tree->SetExpand(true);
+  EXPECT_EQ(tree->Height(), 94);
+  tree->SetExpand(false);
+  EXPECT_EQ(tree->Height(), 24);
+  renderer.sprites.clear();
+  xuitest::ScriptRuns().clear();
+  tree->VTick(tree->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "tick@R20 tick@R20 ");
+  EXPECT_EQ(tree->NextItem(third), nullptr);
+  EXPECT_EQ(tree->PrevItem(second), first);
+  EXPECT_EQ(tree->DeleteItem(third), nullptr);
+  EXPECT_EQ(tree->GetItemCount(), 2);
+  tree->ClearItems();
+  EXPECT_EQ(tree->AddItem(L"", 0)->iNo, 3) << "numbers keep rising";
 }
 
 }  // namespace
