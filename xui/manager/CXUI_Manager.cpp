@@ -29,6 +29,7 @@
 #include "xui/widgets/CXUI_List2.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_Script.h"
+#include "xui/widgets/CXUI_StaticForm.h"
 #include "xui/widgets/CXUI_Tab.h"
 #include "xui/widgets/CXUI_Tab_Element.h"
 #include "xui/widgets/CXUI_ToolTip.h"
@@ -89,6 +90,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"LIST2", std::make_unique<CXUI_List2>());
   add(L"TREE", std::make_unique<CXUI_Tree>());
   add(L"CONFIG", std::make_unique<CXUI_Config>());
+  add(L"STATIC_FORM", std::make_unique<CXUI_StaticForm>());
   add(L"HSCROLL", std::make_unique<CXUI_HScroll>());
   add(L"FULL_FORM", std::make_unique<CXUI_Full_Form>());
 }

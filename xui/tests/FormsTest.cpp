@@ -5,6 +5,7 @@
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_Full_Form.h"
 #include "xui/widgets/CXUI_HScroll.h"
+#include "xui/widgets/CXUI_StaticForm.h"
 
 namespace {
 
@@ -118,6 +119,49 @@ TEST_F(ScrollTest, DraggingStopsAtTheEndsAndAMinimumMapsBothWays) {
   EXPECT_EQ(offset->SetValue(60), 0);
   EXPECT_EQ(offset->GetThumb()->Location().x, 25);
   EXPECT_EQ(offset->GetValue(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, StaticFormShrinksCornersAndCropsOffScreen) {
+  CXUI_StaticForm form;
+  for (const auto& attribute : std::vector<std::pair<std::wstring, std::wstring>>{
+           {L"W", L"20"}, {L"H", L"20"}, {L"IMG_CORNER", L"c.dds"}, {L"CORNER_W", L"32"}, {L"CORNER_H", L"32"}}) {
+    form.VRegistAttr(attribute.first, attribute.second);
+  }
+  form.VRefresh();
+  ASSERT_TRUE(form.VDisplay());
+  ASSERT_EQ(renderer.sprites.size(), 4u) << "only the corner sheet is set";
+  EXPECT_EQ(renderer.sprites[0].cellSize.x, 10);
+  EXPECT_EQ(renderer.sprites[1].cellSize.x, 16) << "the right corner shows the outer part of its cell";
+  EXPECT_EQ(renderer.sprites[1].cut.left, 6);
+
+  renderer.sprites.clear();
+  form.VRegistAttr(L"CAN_CLIP", L"1");
+  form.VSetLocation(-5, -3, true);
+  form.VDisplay();
+  EXPECT_EQ(renderer.sprites[0].cut.left, 5);
+  EXPECT_EQ(renderer.sprites[0].cut.top, 3);
+  EXPECT_EQ(renderer.sprites[0].position, POINT3INT(0, 0, 0));
+}
+
+TEST_F(XuiTest, StaticFormTakesItsSheetsFromASkinStyle) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <CONFIG ID="CONFIG" IMG_BODY_7="body.dds" BODY_W_7="12" BODY_H_7="14" IMG_TB_7="tb.dds"/>
+    <STATIC_FORM ID="F" W="100" H="60" STATIC_NUM="7" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  manager->CreateConfig();
+  auto* form = static_cast<CXUI_StaticForm*>(manager->Activate(L"F", false, L""));
+  ASSERT_NE(form, nullptr);
+  EXPECT_NE(form->SheetImage(CXUI_StaticForm::BODY), 0u);
+  EXPECT_EQ(form->SheetSize(CXUI_StaticForm::BODY).y, 14);
+  EXPECT_NE(form->SheetImage(CXUI_StaticForm::EDGE_TB), 0u);
+  EXPECT_EQ(form->SheetImage(CXUI_StaticForm::CORNER), 0u);
 }
 
 }  // namespace
