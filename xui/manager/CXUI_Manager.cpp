@@ -18,6 +18,7 @@
 #include "xui/widgets/CXUI_Dialog.h"
 #include "xui/widgets/CXUI_Dummy.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Edit_MultiLine.h"
 #include "xui/widgets/CXUI_Full_Form.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_GlobalHotkey.h"
@@ -73,6 +74,7 @@ void CXUI_Manager::RegistBuiltinTypes() {
   add(L"BUTTON", std::make_unique<CXUI_Button>());
   add(L"ANI_BAR", std::make_unique<CXUI_AniBar>());
   add(L"EDIT", std::make_unique<CXUI_Edit>());
+  add(L"EDIT_MULTI", std::make_unique<CXUI_Edit_MultiLine>());
   add(L"SCRIPT", std::make_unique<CXUI_Script>());
   add(L"HOTKEY", std::make_unique<CXUI_HotKey>());
   add(L"GLOBAL_HOTKEY", std::make_unique<CXUI_GlobalHotkey>());

@@ -7,6 +7,7 @@
 #include "xui/manager/CCSIME.h"
 #include "xui/text/CXUI_Style_String.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Edit_MultiLine.h"
 
 namespace {
 
@@ -268,6 +269,65 @@ TEST_F(EditTest, ScanCodesMapIndependentlyOfTheLayout) {
   EXPECT_EQ(CXUI_Edit::RemapScanCode(59, 0), 112u);
   EXPECT_EQ(CXUI_Edit::RemapScanCode(12, 189), 189u);
   EXPECT_EQ(CXUI_Edit::RemapScanCode(30, 100), 100u) << "numeric pad keys keep their code";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace XUI;
+using CS::CCSIME;
+
+class MultiLineTest : public EditTest {
+ protected:
+  void SetUp() override {
+    EditTest::SetUp();
+    multi.VRegistAttr(L"W", L"300");
+    multi.VRegistAttr(L"H", L"40");
+    multi.VRegistAttr(L"EDIT_FONT", L"base");
+    multi.VRegistAttr(L"EDIT_MULTI_LINE_COUNT", L"0");
+  }
+  void TearDown() override {
+    CXUI_Edit::SetEditingEdit(nullptr);
+    EditTest::TearDown();
+  }
+
+  // The control's text as if typed: the wrapper reads it back afterwards.
+  void Type(const std::wstring& text) {
+    CCSIME& ime = CCSIME::MultiLine();
+    ime.Control()->SetText(text);
+    uint32_t message = ime::WM_KEYUP;
+    uintptr_t wparam = 'X';
+    intptr_t lparam = 0;
+    bool swallow = false;
+    ime.FilterMessage(nullptr, message, wparam, lparam, true, swallow);
+  }
+
+  CXUI_Edit_MultiLine multi;
+};
+
+TEST_F(MultiLineTest, TextNeedingTooManyLinesIsUndoneAtTheNextLayout) {
+  EXPECT_EQ(multi.MaxLines(), 2);
+  ASSERT_TRUE(multi.VSetEditFocus(false));
+  CCSIME& ime = CCSIME::MultiLine();
+  EXPECT_EQ(ime.Limit(), 2 * (50 + 2) - 2);
+  Type(L"one\r\ntwo");
+  multi.VTick(multi.LastTickTime() + 1);
+  EXPECT_EQ(multi.EditText(), L"one\r\ntwo");
+  EXPECT_EQ(multi.Lines().size(), 2u);
+  EXPECT_EQ(multi.LineOf(6), 2);
+  Type(L"one\r\ntwo\r\nthree");
+  multi.VTick(multi.LastTickTime() + 1);
+  EXPECT_EQ(multi.EditText(), L"one\r\ntwo");
+  EXPECT_EQ(ime.Control()->Text(), L"one\r\ntwo");
+}
+
+TEST_F(MultiLineTest, ClosingEmptiesTheHiddenControl) {
+  ASSERT_TRUE(multi.VSetEditFocus(false));
+  CCSIME::MultiLine().Control()->SetText(L"abc");
+  multi.VClose();
+  EXPECT_EQ(CCSIME::MultiLine().Control()->Text(), L"");
+  EXPECT_EQ(CXUI_Edit::GetEditingEdit(), nullptr);
 }
 
 }  // namespace

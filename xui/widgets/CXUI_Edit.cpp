@@ -38,8 +38,6 @@ EditShared& Shared() {
   return shared;
 }
 
-CS::CCSIME& Ime() { return CS::CCSIME::SingleLine(); }
-
 int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
 
 void ReloadImage(ResourceHandle& image, int32_t& drawIndex, int32_t initialIndex, const std::wstring& path) {
@@ -130,15 +128,30 @@ void CXUI_Edit::ReleaseEditImages() {
   shared.blockImage = shared.caretImage = 0;
 }
 
-bool CXUI_Edit::VSetEditFocus(bool keepText) {
-  if (editingDisabled_) return false;
+CS::CCSIME& CXUI_Edit::InputWrapper() const { return CS::CCSIME::SingleLine(); }
+
+void CXUI_Edit::ReloadSharedImages() {
   EditShared& shared = Shared();
   if (!blockImagePath_.empty()) ReloadImage(shared.blockImage, shared.blockDrawIndex, -2, blockImagePath_);
   if (!caretImagePath_.empty()) ReloadImage(shared.caretImage, shared.caretDrawIndex, -1, caretImagePath_);
+}
+
+void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
+  EditShared& shared = Shared();
+  CXUI_Renderer_Base* renderer = Globals().renderer;
+  ResourceHandle& image = block ? shared.blockImage : shared.caretImage;
+  if (renderer == nullptr || image == 0) return;
+  renderer->VDrawSprite(image, block ? shared.blockDrawIndex : shared.caretDrawIndex, record, true);
+  if (block) shared.blockDrawIndex = -1;
+}
+
+bool CXUI_Edit::VSetEditFocus(bool keepText) {
+  if (editingDisabled_) return false;
+  ReloadSharedImages();
   VFocus(this);
   SetEditingEdit(this);
   if (!keepText) text_.clear();
-  CS::CCSIME& ime = Ime();
+  CS::CCSIME& ime = InputWrapper();
   ime.SetLimit(limit_, false);
   ime.SetNumberMode(numberMode_, false);
   ime.SetText(text_);
@@ -152,11 +165,11 @@ bool CXUI_Edit::VSetEditFocus(bool keepText) {
   return true;
 }
 
-void CXUI_Edit::VSyncText() { text_ = Ime().GetText(); }
+void CXUI_Edit::VSyncText() { text_ = InputWrapper().GetText(); }
 
 void CXUI_Edit::SetEditText(const std::wstring& text, bool keepBlocks) {
   text_ = text;
-  CS::CCSIME& ime = Ime();
+  CS::CCSIME& ime = InputWrapper();
   ime.SetNumberMode(numberMode_, false);
   ime.SetText(text);
   ime.MoveCaret(false);
@@ -168,7 +181,7 @@ void CXUI_Edit::VLoseFocus(bool toParent) {
   CXUI_Globals& g = Globals();
   if (g.focused == nullptr || g.focused->VType() != TYPE_EDIT) return;
   CXUI_Control::VLoseFocus(toParent);
-  CS::CCSIME& ime = Ime();
+  CS::CCSIME& ime = InputWrapper();
   if (g.editingEdit == this) {
     SetEditingEdit(nullptr);
     restoreNative_ = ime.GetConversionStatus() == 1;
@@ -348,10 +361,10 @@ int32_t CXUI_Edit::VCaretIndexAtMouse() {
 
 void CXUI_Edit::VSetSelection(int32_t first, int32_t second) {
   if (text_.empty()) {
-    Ime().SetSelection(0, 0);
+    InputWrapper().SetSelection(0, 0);
     return;
   }
-  Ime().SetSelection(std::max(first, visibleStart_), std::min(second, visibleEnd_));
+  InputWrapper().SetSelection(std::max(first, visibleStart_), std::min(second, visibleEnd_));
 }
 
 // --- Drawing -----------------------------------------------------------------------
@@ -361,7 +374,7 @@ void CXUI_Edit::VDrawSelection(const std::wstring& visibleText) {
   CXUI_Font* font = Font();
   CXUI_Renderer_Base* renderer = Globals().renderer;
   if (shared.blockImage == 0 || text_.empty() || font == nullptr || renderer == nullptr) return;
-  const CS::CCSIME::SelectionRecord selection = Ime().GetSelection();
+  const CS::CCSIME::SelectionRecord selection = InputWrapper().GetSelection();
   if (selection.start == selection.end) return;
   const int32_t k = std::max(0, selection.start - visibleStart_);
   const int32_t n = std::min(selection.end, visibleEnd_) - std::max(selection.start, visibleStart_);
@@ -375,7 +388,8 @@ void CXUI_Edit::VDrawSelection(const std::wstring& visibleText) {
   record.grayscale = GrayScale();
   record.alpha = Alpha();
   record.clip = ClipRect();
-  renderer->VDrawSprite(shared.blockImage, shared.blockDrawIndex, record, true);
+  shared.blockDrawIndex = -2;
+  DrawSharedImage(true, record);
 }
 
 void CXUI_Edit::VDrawCaret(POINT2 pos) {
@@ -389,14 +403,14 @@ void CXUI_Edit::VDrawCaret(POINT2 pos) {
   record.uv = UVInfo();
   record.clip = ClipRect();
   record.alpha = Alpha();
-  if (Ime().IsComposing()) {
+  if (InputWrapper().IsComposing()) {
     record.position = POINT3INT(pos.x - line + 4, pos.y, 0);
     record.cellSize = POINT2(line - 4, line);
-    renderer->VDrawSprite(shared.blockImage, shared.blockDrawIndex, record, true);
+    DrawSharedImage(true, record);
   } else {
     record.position = POINT3INT(pos.x, pos.y, 0);
     record.cellSize = POINT2(1, line);
-    renderer->VDrawSprite(shared.caretImage, shared.caretDrawIndex, record, true);
+    DrawSharedImage(false, record);
   }
 }
 
@@ -410,9 +424,9 @@ bool CXUI_Edit::VDisplay() {
   if (outline) SetFontFlag(flags);
   if (!shown) return false;
   if (IsEditing()) {
-    text_ = Ime().GetText();
+    text_ = InputWrapper().GetText();
     std::wstring visible;
-    const int32_t caret = Ime().GetSelection().caret;
+    const int32_t caret = InputWrapper().GetSelection().caret;
     VBuildVisibleText(visible, caret);
     VDrawSelection(visible);
     if (caretVisible_) VDrawCaret(VCaretPos(visible, caret, Font()));
@@ -424,10 +438,10 @@ bool CXUI_Edit::VDisplay() {
 
 bool CXUI_Edit::VTick(uint32_t now) {
   if (!CXUI_Control::VTick(now)) return false;
-  const int32_t caret = Ime().GetSelection().caret;
+  const int32_t caret = InputWrapper().GetSelection().caret;
   std::wstring visible;
   if (IsEditing()) {
-    text_ = Ime().GetText();
+    text_ = InputWrapper().GetText();
     VBuildVisibleText(visible, caret);
     std::wstring shown;
     for (size_t i = 0; i < lines_.size(); ++i) shown += (i > 0 ? L"\n" : L"") + lines_[i].text;
@@ -475,13 +489,13 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
       shared.lastPress = doubleClick ? 0 : now;
       SetPressPosition(g.mousePos);
       if (g.editingEdit != this) {
-        if (!text_.empty()) Ime().SetText(text_);
+        if (!text_.empty()) InputWrapper().SetText(text_);
         VSetEditFocus(!text_.empty());
       } else if (doubleClick) {
-        Ime().SetSelection(0, static_cast<int32_t>(text_.size()));
+        InputWrapper().SetSelection(0, static_cast<int32_t>(text_.size()));
       } else {
         const int32_t i = VCaretIndexAtMouse();
-        Ime().SetSelection(i, i);
+        InputWrapper().SetSelection(i, i);
       }
     } else if (code == BUTTON_RIGHT) {
       event = ON_R_BTN_DOWN;
@@ -507,7 +521,7 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
     if (IsMouseDown() && CanDrag()) VSetLocation3(Location() + movement, true);
     if (IsMouseDown()) {
       const int32_t i = VCaretIndexAtMouse();
-      const CS::CCSIME::SelectionRecord selection = Ime().GetSelection();
+      const CS::CCSIME::SelectionRecord selection = InputWrapper().GetSelection();
       if (i < selection.start) VSetSelection(i, selection.end);
       if (selection.start < i) VSetSelection(selection.start, i);
     }
@@ -518,7 +532,7 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   } else if (message == MSG_KEY_UP) {
     if (VIsEditFocus()) {
       handled = true;
-      if (!Ime().IsComposing()) RunKeyScript(std::to_wstring(static_cast<uint32_t>(code)));
+      if (!InputWrapper().IsComposing()) RunKeyScript(std::to_wstring(static_cast<uint32_t>(code)));
     }
   } else if (message != MSG_BUTTON_DOWN && message != MSG_BUTTON_UP && message != MSG_MOUSE_MOVE) {
     handled = true;

@@ -12,9 +12,14 @@
 #include "xui/text/CXUI_Font.h"
 #include "xui/widgets/CXUI_Control.h"
 
+namespace CS {
+class CCSIME;
+}
+
 namespace XUI {
 
 class CXUI_Style_String;
+struct SDrawRecord;
 
 class CXUI_Edit : public CXUI_Control {
  public:
@@ -80,14 +85,15 @@ class CXUI_Edit : public CXUI_Control {
   static uint32_t RemapScanCode(uint32_t scan, uint32_t vk);
 
  protected:
+  // The input wrapper of this kind of edit.
+  virtual CS::CCSIME& InputWrapper() const;
   bool IsEditing() const;
   CXUI_Font* Font() const;
   int32_t TextWidth(const std::wstring& text) const;
   POINT2 TextOrigin();
-
- private:
-  bool KeyDown(uint32_t key, uint32_t repeat);
-  bool RemoveBlockAt(bool backspace, int32_t caret, uint32_t repeat);
+  // Reloads the shared block and caret images from this edit's paths.
+  void ReloadSharedImages();
+  static void DrawSharedImage(bool block, const SDrawRecord& record);
 
   uint32_t caretBlinkTime_ = 0;
   bool caretVisible_ = false;
@@ -112,6 +118,10 @@ class CXUI_Edit : public CXUI_Control {
   int32_t visibleStart_ = 0;
   std::wstring blockImagePath_;
   std::wstring caretImagePath_;
+
+ private:
+  bool KeyDown(uint32_t key, uint32_t repeat);
+  bool RemoveBlockAt(bool backspace, int32_t caret, uint32_t repeat);
 };
 
 }  // namespace XUI
