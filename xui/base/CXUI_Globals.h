@@ -62,6 +62,10 @@ struct CXUI_Globals {
   // (0,0)-(1024,768) in the fixed resolution, else (0,0)-screen size.
   win32::RECT ScreenRect() const;
   POINT2 ScreenExtent() const;
+  // A second left press at the mouse position is a double click when the
+  // first (at `press`, time `lastPress`, 0 = none) was close enough in place
+  // and time. The dummy tests x and y only.
+  bool IsDoubleClick(uint32_t lastPress, const POINT3INT& press, uint32_t now, bool withDepth = true) const;
   // The colour of a colour number; white when none is registered.
   uint32_t UIColor(int32_t number) const;
 };

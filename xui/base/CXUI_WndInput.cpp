@@ -14,21 +14,6 @@
 #include "xui/widgets/CXUI_Config.h"
 
 namespace XUI {
-namespace {
-
-bool Within(int32_t value, int32_t centre, int32_t distance) {
-  return value >= centre - distance && value <= centre + distance;
-}
-
-bool IsDoubleClickAt(const POINT3INT& mouse, const POINT3INT& press, uint32_t now) {
-  const CXUI_Globals& g = Globals();
-  const POINT3INT& d = g.doubleClickDistance;
-  return Within(mouse.x, press.x, d.x) && Within(mouse.y, press.y, d.y) && Within(mouse.z, press.z, d.z) &&
-         g.lastClickTime != 0 && now - g.lastClickTime < g.doubleClickTime;
-}
-
-}  // namespace
-
 bool CXUI_Wnd::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!visible_ || closed_ || !enabled_) {
     VSetMouseDown(false);
@@ -71,7 +56,7 @@ bool CXUI_Wnd::HandleInput(int32_t message, POINT3INT movement, int32_t code) {
         VFocus(this);
         VSetMouseDown(true);
         const uint32_t now = Kt::TimeGetTime();
-        if (IsDoubleClickAt(g.mousePos, pressPosition_, now)) {
+        if (g.IsDoubleClick(g.lastClickTime, pressPosition_, now)) {
           event = ON_L_BTN_DBL_DOWN;
           g.lastClickTime = 0;
           doubleClick_ = true;

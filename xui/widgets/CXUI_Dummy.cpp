@@ -1,7 +1,5 @@
 #include "xui/widgets/CXUI_Dummy.h"
 
-#include <cstdlib>
-
 #include "base/util/Clock.h"
 #include "platform/crt/Integer.h"
 #include "xui/base/CXUI_Globals.h"
@@ -68,11 +66,7 @@ bool CXUI_Dummy::VHandlePointer(int32_t message, POINT3INT movement, int32_t cod
     if (code == BUTTON_LEFT) {
       VSetMouseDown(true);
       const uint32_t now = Kt::TimeGetTime();
-      const POINT3INT press = PressPosition();
-      const bool doubleClick = LastPress() != 0 && now - LastPress() < g.doubleClickTime &&
-                               std::abs(g.mousePos.x - press.x) <= g.doubleClickDistance.x &&
-                               std::abs(g.mousePos.y - press.y) <= g.doubleClickDistance.y;
-      if (doubleClick) {
+      if (g.IsDoubleClick(LastPress(), PressPosition(), now, false)) {
         event = ON_L_BTN_DBL_DOWN;
         LastPress() = 0;
       } else {

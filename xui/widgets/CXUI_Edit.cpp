@@ -1,7 +1,6 @@
 #include "xui/widgets/CXUI_Edit.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <list>
 #include <utility>
 
@@ -480,11 +479,7 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
       VFocus(this);
       EditShared& shared = Shared();
       const uint32_t now = Kt::TimeGetTime();
-      const POINT3INT& d = g.doubleClickDistance;
-      const POINT3INT press = PressPosition();
-      doubleClick = shared.lastPress != 0 && now - shared.lastPress < g.doubleClickTime &&
-                    std::abs(g.mousePos.x - press.x) <= d.x && std::abs(g.mousePos.y - press.y) <= d.y &&
-                    std::abs(g.mousePos.z - press.z) <= d.z;
+      doubleClick = g.IsDoubleClick(shared.lastPress, PressPosition(), now);
       event = doubleClick ? ON_L_BTN_DBL_DOWN : ON_L_BTN_DOWN;
       shared.lastPress = doubleClick ? 0 : now;
       SetPressPosition(g.mousePos);

@@ -14,8 +14,6 @@ uint32_t& IconClickTime() {
   return time;
 }
 
-bool Near(int32_t a, int32_t b, int32_t distance) { return a >= b - distance && a <= b + distance; }
-
 }  // namespace
 
 int32_t CXUI_Icon::VType() const { return TYPE_ICON; }
@@ -52,12 +50,7 @@ bool CXUI_Icon::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
       VSetMouseDown(true);
       VFocus(this);
       const uint32_t now = Kt::TimeGetTime();
-      const POINT3INT& d = g.doubleClickDistance;
-      const POINT3INT press = PressPosition();
-      const bool doubleClick = IconClickTime() != 0 && now - IconClickTime() < g.doubleClickTime &&
-                               Near(g.mousePos.x, press.x, d.x) && Near(g.mousePos.y, press.y, d.y) &&
-                               Near(g.mousePos.z, press.z, d.z);
-      if (doubleClick) {
+      if (g.IsDoubleClick(IconClickTime(), PressPosition(), now)) {
         event = ON_L_BTN_DBL_DOWN;
         IconClickTime() = 0;
       } else {

@@ -97,7 +97,7 @@ bool CXUI_List::VAdjustDownBtnPos() {
 
 int32_t CXUI_List::VGetTotalItemHeight() {
   int32_t total = 0;
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     if (entry.second->pWnd != nullptr) total += entry.second->pWnd->Height();
   }
   return total;
@@ -118,9 +118,8 @@ bool CXUI_List::VAdjustMiddleBtnPos() {
 }
 
 tagListItem* CXUI_List::AddItem(const std::wstring& key, int32_t customData) {
-  tagListItem* item = pool_.New();
+  tagListItem* item = items_.New(nextNumber_++);
   if (item == nullptr) return nullptr;
-  item->iNo = nextNumber_++;
   CXUI_Manager* manager = Globals().manager;
   CXUI_Wnd* window = manager != nullptr ? manager->Create(elementId_, true, L"") : nullptr;
   if (window != nullptr) {
@@ -131,39 +130,20 @@ tagListItem* CXUI_List::AddItem(const std::wstring& key, int32_t customData) {
   }
   item->pWnd = window;
   item->kKey = key;
-  items_[item->iNo] = item;
+  items_.Insert(item);
   VAdjustMiddleBtnPos();
   return item;
 }
 
-tagListItem* CXUI_List::FirstItem() const { return items_.empty() ? nullptr : items_.begin()->second; }
-
-tagListItem* CXUI_List::NextItem(const tagListItem* item) const {
-  if (item == nullptr) return nullptr;
-  auto found = items_.find(item->iNo);
-  if (found == items_.end() || found->second != item || ++found == items_.end()) return nullptr;
-  return found->second;
-}
-
 tagListItem* CXUI_List::DeleteItem(tagListItem* item) {
-  if (item == nullptr) return nullptr;
-  auto found = items_.find(item->iNo);
-  if (found == items_.end() || found->second != item) return nullptr;
-  auto next = std::next(found);
-  tagListItem* following = next != items_.end() ? next->second : nullptr;
-  delete item->pWnd;
-  items_.erase(found);
-  pool_.Delete(item);
-  itemSetChanged_ = true;
+  const size_t before = items_.Size();
+  tagListItem* following = items_.Delete(item);
+  if (items_.Size() != before) itemSetChanged_ = true;
   return following;
 }
 
 void CXUI_List::ClearList() {
-  for (auto& entry : items_) {
-    delete entry.second->pWnd;
-    pool_.Delete(entry.second);
-  }
-  items_.clear();
+  items_.Clear();
   itemSetChanged_ = true;
 }
 
@@ -171,18 +151,6 @@ void CXUI_List::VClearAllItem() {
   ClearList();
   if (thumb_ != nullptr && up_ != nullptr) thumb_->VSetLocation(thumb_->Location().x, Top(), true);
   nextNumber_ = 0;
-}
-
-tagListItem* CXUI_List::VFindItem(const std::wstring& key) const {
-  for (const auto& entry : items_) {
-    if (entry.second->kKey == key) return entry.second;
-  }
-  return nullptr;
-}
-
-tagListItem* CXUI_List::VGetItemAt(int32_t index) const {
-  if (index < 0 || static_cast<size_t>(index) >= items_.size()) return nullptr;
-  return std::next(items_.begin(), index)->second;
 }
 
 void CXUI_List::SetScrollValue(int32_t value) {
@@ -195,7 +163,7 @@ void CXUI_List::LayOut(bool draw) {
   int32_t skip = scrollValue_;
   int32_t used = 0;
   const int32_t height = Height();
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     CXUI_Wnd* window = entry.second->pWnd;
     if (window == nullptr) continue;
     const int32_t h = window->Height();
@@ -309,7 +277,7 @@ bool CXUI_List::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!handled) {
     // A copy of the order: an item's script may delete items.
     std::vector<tagListItem*> items;
-    for (const auto& entry : items_) items.push_back(entry.second);
+    for (const auto& entry : items_.Items()) items.push_back(entry.second);
     for (tagListItem* item : items) {
       if (itemSetChanged_) break;
       int32_t itemCode = code;
@@ -326,7 +294,7 @@ bool CXUI_List::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
 bool CXUI_List::VTick(uint32_t now) {
   if (!CXUI_Form::VTick(now)) return false;
   std::vector<tagListItem*> closed;
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     CXUI_Wnd* window = entry.second->pWnd;
     if (window == nullptr) continue;
     window->VTick(now);
@@ -338,14 +306,14 @@ bool CXUI_List::VTick(uint32_t now) {
 
 void CXUI_List::VReleaseOffscreen() {
   CXUI_Form::VReleaseOffscreen();
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     if (entry.second->pWnd != nullptr) entry.second->pWnd->VReleaseOffscreen();
   }
 }
 
 void CXUI_List::VRefreshColor() {
   CXUI_Form::VRefreshColor();
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     if (entry.second->pWnd != nullptr) entry.second->pWnd->VRefreshColor();
   }
 }

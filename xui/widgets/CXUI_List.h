@@ -4,12 +4,10 @@
 // scroll bar of four child windows (up, down, thumb, track) and the wheel.
 // The item windows are not children: the list draws, feeds and owns them.
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include "base/memory/TObjectPool.h"
 #include "xui/widgets/CXUI_Form.h"
-#include "xui/widgets/tagListItem.h"
+#include "xui/widgets/ListItemStore.h"
 
 namespace XUI {
 
@@ -33,18 +31,18 @@ class CXUI_List : public CXUI_Form {
   void VRemoveAllChild(bool closed) override;
 
   virtual void VClearAllItem();
-  virtual int32_t VGetItemCount() const { return static_cast<int32_t>(items_.size()); }
-  virtual bool VIsEmpty() const { return items_.empty(); }
+  virtual int32_t VGetItemCount() const { return static_cast<int32_t>(items_.Size()); }
+  virtual bool VIsEmpty() const { return items_.Empty(); }
   virtual int32_t VGetTotalItemHeight();
   virtual bool VAdjustMiddleBtnPos();
   virtual bool VAdjustBarPos();
   virtual bool VAdjustDownBtnPos();
-  virtual tagListItem* VFindItem(const std::wstring& key) const;
-  virtual tagListItem* VGetItemAt(int32_t index) const;
+  virtual tagListItem* VFindItem(const std::wstring& key) const { return items_.Find(key); }
+  virtual tagListItem* VGetItemAt(int32_t index) const { return items_.At(index); }
 
   tagListItem* AddItem(const std::wstring& key, int32_t customData);
-  tagListItem* FirstItem() const;
-  tagListItem* NextItem(const tagListItem* item) const;
+  tagListItem* FirstItem() const { return items_.First(); }
+  tagListItem* NextItem(const tagListItem* item) const { return items_.Next(item); }
   tagListItem* DeleteItem(tagListItem* item);
   void ClearList();
   void SetScrollValue(int32_t value);
@@ -66,7 +64,7 @@ class CXUI_List : public CXUI_Form {
   uint32_t totalHeight_ = 0;
   bool ignoreButtonParentRect_ = true;
   bool itemSetChanged_ = false;
-  std::map<int32_t, tagListItem*> items_;
+  ListItemStore items_;
   int32_t nextNumber_ = 0;
   CXUI_Wnd* up_ = nullptr;
   CXUI_Wnd* down_ = nullptr;
@@ -77,7 +75,6 @@ class CXUI_List : public CXUI_Form {
   std::wstring thumbName_;
   std::wstring trackName_;
   std::wstring elementId_;
-  Kt::TObjectPool<tagListItem> pool_;
 };
 
 }  // namespace XUI

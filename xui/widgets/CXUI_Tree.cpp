@@ -15,8 +15,6 @@ CXUI_Tree::CXUI_Tree() : button_(new CXUI_CheckButton) {
   CXUI_Wnd::VRegistAttr(L"USE_DRAW_RECT", L"1");
 }
 
-CXUI_Tree::~CXUI_Tree() { ClearItems(); }
-
 void CXUI_Tree::VRegistAttr(const std::wstring& name, const std::wstring& value) {
   CXUI_Wnd::VRegistAttr(name, value);
   const int32_t number = crt::_wtoi(value.c_str());
@@ -55,64 +53,19 @@ void CXUI_Tree::VRefresh() {
 }
 
 tagListItem* CXUI_Tree::AddItem(const std::wstring&, int32_t value) {
-  tagListItem* item = pool_.New();
-  const int32_t number = nextNumber_++;
+  tagListItem* item = items_.New(nextNumber_++);
   if (item == nullptr) return nullptr;
-  item->iNo = number;
   CXUI_Manager* manager = Globals().manager;
   CXUI_Wnd* window = manager != nullptr ? manager->Create(itemTemplate_, true, L"") : nullptr;
   if (window == nullptr) {
-    pool_.Delete(item);
+    items_.Discard(item);
     return nullptr;
   }
   window->SetParent(this);
   window->SetCustomData(&value, sizeof value);
   item->pWnd = window;
-  items_[number] = item;
+  items_.Insert(item);
   return item;
-}
-
-tagListItem* CXUI_Tree::FirstItem() const { return items_.empty() ? nullptr : items_.begin()->second; }
-
-tagListItem* CXUI_Tree::NextItem(const tagListItem* item) const {
-  if (item == nullptr) return nullptr;
-  auto found = items_.find(item->iNo);
-  if (found == items_.end() || found->second != item || ++found == items_.end()) return nullptr;
-  return found->second;
-}
-
-tagListItem* CXUI_Tree::PrevItem(const tagListItem* item) const {
-  if (item == nullptr) return nullptr;
-  auto found = items_.find(item->iNo);
-  if (found == items_.end() || found->second != item || found == items_.begin()) return nullptr;
-  return std::prev(found)->second;
-}
-
-tagListItem* CXUI_Tree::DeleteItem(tagListItem* item) {
-  if (item == nullptr) return nullptr;
-  auto found = items_.find(item->iNo);
-  if (found == items_.end() || found->second != item) return nullptr;
-  auto next = std::next(found);
-  tagListItem* following = next != items_.end() ? next->second : nullptr;
-  delete item->pWnd;
-  items_.erase(found);
-  pool_.Delete(item);
-  return following;
-}
-
-void CXUI_Tree::ClearItems() {
-  for (auto& entry : items_) {
-    delete entry.second->pWnd;
-    pool_.Delete(entry.second);
-  }
-  items_.clear();
-}
-
-tagListItem* CXUI_Tree::FindItem(const std::wstring& text) const {
-  for (const auto& entry : items_) {
-    if (entry.second->kKey == text) return entry.second;
-  }
-  return nullptr;
 }
 
 bool CXUI_Tree::IsExpand() const { return button_ != nullptr && button_->GetCheckState(); }
@@ -121,7 +74,7 @@ void CXUI_Tree::SetExpand(bool expand) {
   if (button_ == nullptr) return;
   button_->SetCheckState(expand);
   int32_t height = itemOrigin_.y;
-  for (const auto& entry : items_) height += entry.second->pWnd->Height();
+  for (const auto& entry : items_.Items()) height += entry.second->pWnd->Height();
   SetSize(Width(), IsExpand() ? height : itemOrigin_.y, true);
 }
 
@@ -130,7 +83,7 @@ bool CXUI_Tree::VDisplay() {
   if (button_ != nullptr) button_->VDisplay();
   if (!IsExpand()) return true;
   POINT2 pos = itemOrigin_;
-  for (const auto& entry : items_) {
+  for (const auto& entry : items_.Items()) {
     CXUI_Wnd* window = entry.second->pWnd;
     const int32_t h = window->Height();
     window->VVisible(true);
@@ -145,7 +98,7 @@ bool CXUI_Tree::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!VIsVisible() || IsClosed()) return false;
   POINT2 pos = itemOrigin_;
   if (IsExpand()) {
-    for (const auto& entry : items_) {
+    for (const auto& entry : items_.Items()) {
       int32_t itemCode = code;
       if (entry.second->pWnd->VPeekEvent(message, movement, itemCode)) return true;
       pos.y += entry.second->pWnd->Height();
@@ -165,7 +118,7 @@ bool CXUI_Tree::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
 
 bool CXUI_Tree::VTick(uint32_t now) {
   if (!CXUI_Form::VTick(now)) return false;
-  for (const auto& entry : items_) entry.second->pWnd->VTick(now);
+  for (const auto& entry : items_.Items()) entry.second->pWnd->VTick(now);
   return true;
 }
 
