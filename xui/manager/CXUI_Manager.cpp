@@ -327,14 +327,16 @@ bool CXUI_Manager::CreateConfig() {
 // --- Per frame -------------------------------------------------------------------
 
 bool CXUI_Manager::VDisplay() {
-  for (auto it = activeList_.begin(); it != activeList_.end();) {
-    CXUI_Wnd* window = *it;
+  // Scripts run while windows display may open, pick or close windows: walk
+  // a snapshot and skip what left the list meanwhile.
+  const WndList windows = activeList_;
+  for (CXUI_Wnd* window : windows) {
+    if (std::find(activeList_.begin(), activeList_.end(), window) == activeList_.end()) continue;
     if (window->VIsVisible()) {
       window->VDisplay();
-      ++it;
       continue;
     }
-    it = activeList_.erase(it);
+    RemoveFromActive(window);
     if (!IsBuffered(window) && !IsCursor(window)) delete window;
   }
   return true;
@@ -342,7 +344,10 @@ bool CXUI_Manager::VDisplay() {
 
 void CXUI_Manager::VTickActive() {
   const uint32_t now = Kt::TimeGetTime();
-  for (CXUI_Wnd* window : activeList_) window->VTick(now);
+  const WndList windows = activeList_;
+  for (CXUI_Wnd* window : windows) {
+    if (std::find(activeList_.begin(), activeList_.end(), window) != activeList_.end()) window->VTick(now);
+  }
 }
 
 void CXUI_Manager::VReleaseOffscreen() {

@@ -183,3 +183,34 @@ TEST_F(ManagerTest, DumpListsNamesEveryWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+XUI::CXUI_Manager* g_manager = nullptr;
+
+// A script that brings its window to the front while the manager walks its
+// list.
+bool PickOnScript(const std::string& script, XUI::CXUI_Wnd* window) {
+  if (script == "pick" && g_manager != nullptr) g_manager->PickWnd(window->ID());
+  if (script == "close" && g_manager != nullptr) g_manager->Close(window->ID());
+  return false;
+}
+
+TEST_F(ManagerTest, ScriptsMayReorderTheListWhileItIsWalked) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="P1" W="5" H="5"><SCRIPT ID="ON_TICK">pick</SCRIPT><SCRIPT ID="ON_DISPLAY">close</SCRIPT></FORM>
+    <FORM ID="P2" W="5" H="5"><SCRIPT ID="ON_TICK">pick</SCRIPT></FORM>
+  </XUI>)"));
+  g_manager = manager.get();
+  XUI::Globals().scriptHook = &PickOnScript;
+  manager->Activate(L"P1", false, L"");
+  manager->Activate(L"P2", false, L"");
+  manager->VTickActive();
+  manager->VDisplay();
+  manager->VDisplay();
+  EXPECT_EQ(manager->FindActive(L"P1"), nullptr);
+  EXPECT_NE(manager->FindActive(L"P2"), nullptr);
+  g_manager = nullptr;
+}
+
+}  // namespace
