@@ -1,3 +1,8 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -91,6 +96,39 @@ TEST_F(FontTest, UnderlineRowIsWhiteAcrossTheAdvance) {
   XUI::ScopedFontStyle underline(*base, CXUI_Font::STYLE_UNDERLINE);
   const int32_t advance = base->DrawChar(pixels.data(), pixels.size(), 0, 0, 64, L'a', 0x0FFF);
   for (int32_t i = 0; i < advance; ++i) EXPECT_EQ(pixels[64 * 14 + i], 0xFFFF);
+}
+
+}  // namespace
+
+namespace {
+
+int& Loads() {
+  static int loads = 0;
+  return loads;
+}
+
+size_t LoadFromDisk(const std::wstring&, FT_Library library, FT_Face* face, std::vector<uint8_t>& buffer) {
+  ++Loads();
+  std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  buffer.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (FT_New_Memory_Face(library, buffer.data(), static_cast<FT_Long>(buffer.size()), 0, face) != 0) *face = nullptr;
+  return buffer.size();
+}
+
+TEST(FontLoaderTest, FilesReadThroughTheCallbackAreCachedByPath) {
+  auto& fonts = XUI::CXUI_FontManager::Instance();
+  fonts.Clear();
+  ASSERT_TRUE(fonts.Init(nullptr, &LoadFromDisk));
+  Loads() = 0;
+  XUI::CXUI_Font* small = fonts.CreateFont(L"small", L"../Font/sans.ttf", 10);
+  XUI::CXUI_Font* large = fonts.CreateFont(L"large", L"../Font/sans.ttf", 20);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large, nullptr);
+  EXPECT_EQ(Loads(), 1);
+  EXPECT_GT(large->CharWidth(L'W'), small->CharWidth(L'W'));
+  EXPECT_EQ(fonts.SetDefaultFont(L"LARGE"), large);
+  EXPECT_EQ(fonts.DefaultFont(), large);
+  fonts.Clear();
 }
 
 }  // namespace

@@ -214,3 +214,26 @@ TEST_F(ManagerTest, ScriptsMayReorderTheListWhileItIsWalked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, InitNeedsTheRequiredBackEnds) {
+  XUI::tagXUIInitDesc desc;
+  desc.resourceManager = &resources;
+  desc.renderer = &renderer;
+  desc.mediaPlayer = &media;
+  desc.scriptHook = &xuitest::RecordScript;
+  static int window;
+  desc.gameWindow = &window;
+  desc.instance = &window;
+  EXPECT_FALSE(manager->Init(desc, false)) << "no hot-key modifier";
+  desc.hotKeyModifier = &modifiers;
+  EXPECT_TRUE(manager->Init(desc, false)) << "text table and hooks 6 to 10 are optional";
+  XUI::ResourceHandle handle = resources.VCreateResource(L"x.dds");
+  EXPECT_TRUE(resources.ReleaseResource(handle));
+  EXPECT_EQ(handle, 0u);
+  EXPECT_NE(resources.CreateAndCache(L"y.dds"), 0u);
+  EXPECT_EQ(resources.Cache().count(L"y.dds"), 1u);
+}
+
+}  // namespace
