@@ -331,3 +331,27 @@ TEST_F(MultiLineTest, ClosingEmptiesTheHiddenControl) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace XUI;
+using CS::CCSIME;
+
+TEST_F(EditTest, LongTextShowsItsTailAtTheCaretAndItsHeadAtHome) {
+  edit.VRegistAttr(L"W", L"60");
+  ASSERT_TRUE(edit.VSetEditFocus(false));
+  const std::wstring text = L"abcdefghijklmnopqrstuvwxyz";
+  edit.SetEditText(text, false);
+  std::wstring visible;
+  edit.VBuildVisibleText(visible, static_cast<int32_t>(text.size()));
+  ASSERT_FALSE(visible.empty());
+  EXPECT_LT(visible.size(), text.size());
+  EXPECT_EQ(text.substr(text.size() - visible.size()), visible) << "the tail is shown";
+  EXPECT_EQ(edit.VisibleEnd(), static_cast<int32_t>(text.size()));
+
+  edit.VBuildVisibleText(visible, 0);
+  EXPECT_EQ(edit.VisibleStart(), 0);
+  EXPECT_EQ(text.substr(0, visible.size()), visible) << "Home brings the head back";
+}
+
+}  // namespace
