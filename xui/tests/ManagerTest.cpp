@@ -237,3 +237,26 @@ TEST_F(ManagerTest, InitNeedsTheRequiredBackEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, WindowsKeepTheirDistanceToTheRightAndBottomEdges) {
+  XUI::Globals().fixedResolution = false;
+  XUI::Globals().screenSize = POINT2(1280, 800);
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="FLOAT" X="100" Y="50" W="10" H="10"/>
+    <FORM ID="PINNED" X="100" Y="50" W="10" H="10" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  CXUI_Wnd* floating = manager->Activate(L"FLOAT", false, L"");
+  CXUI_Wnd* pinned = manager->Activate(L"PINNED", false, L"");
+  EXPECT_EQ(floating->Location(), POINT3INT(356, 82, 0));
+  EXPECT_EQ(pinned->Location(), POINT3INT(100, 50, 0));
+
+  XUI::Globals().screenSize = POINT2(1300, 800);
+  manager->RelocateForScreen(POINT2(20, 0));
+  EXPECT_EQ(floating->Location(), POINT3INT(376, 82, 0)) << "moved once though active and buffered";
+  EXPECT_EQ(pinned->Location(), POINT3INT(100, 50, 0));
+  EXPECT_TRUE(floating->RelocationMark());
+}
+
+}  // namespace
