@@ -144,6 +144,8 @@ void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
   if (block) shared.blockDrawIndex = -1;
 }
 
+void CXUI_Edit::RestartBlockImage() { Shared().blockDrawIndex = -2; }
+
 bool CXUI_Edit::VSetEditFocus(bool keepText) {
   if (editingDisabled_) return false;
   ReloadSharedImages();
@@ -387,7 +389,7 @@ void CXUI_Edit::VDrawSelection(const std::wstring& visibleText) {
   record.grayscale = GrayScale();
   record.alpha = Alpha();
   record.clip = ClipRect();
-  shared.blockDrawIndex = -2;
+  RestartBlockImage();
   DrawSharedImage(true, record);
 }
 

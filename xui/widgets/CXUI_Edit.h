@@ -94,6 +94,8 @@ class CXUI_Edit : public CXUI_Control {
   // Reloads the shared block and caret images from this edit's paths.
   void ReloadSharedImages();
   static void DrawSharedImage(bool block, const SDrawRecord& record);
+  // The next block image drawn drops the rectangles the renderer holds for it.
+  static void RestartBlockImage();
 
   uint32_t caretBlinkTime_ = 0;
   bool caretVisible_ = false;

@@ -173,6 +173,7 @@ void CXUI_Edit_MultiLine::VDrawSelection(const std::wstring&) {
   }
   skip = std::max(skip, 0);
   int32_t left = selection.end - selection.start;
+  RestartBlockImage();
   while (left > 0 && line <= static_cast<int32_t>(lines_.size())) {
     const tagTextLine& entry = lines_[static_cast<size_t>(line - 1)];
     const int32_t length = static_cast<int32_t>(entry.text.size());
