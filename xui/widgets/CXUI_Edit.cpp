@@ -144,6 +144,8 @@ void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
   if (block) shared.blockDrawIndex = -1;
 }
 
+uint32_t& CXUI_Edit::LastPressTime() const { return Shared().lastPress; }
+
 void CXUI_Edit::RestartBlockImage() { Shared().blockDrawIndex = -2; }
 
 bool CXUI_Edit::VSetEditFocus(bool keepText) {
@@ -479,11 +481,11 @@ bool CXUI_Edit::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
     if (code == BUTTON_LEFT) {
       VSetMouseDown(true);
       VFocus(this);
-      EditShared& shared = Shared();
+      uint32_t& lastPress = LastPressTime();
       const uint32_t now = Kt::TimeGetTime();
-      doubleClick = g.IsDoubleClick(shared.lastPress, PressPosition(), now);
+      doubleClick = g.IsDoubleClick(lastPress, PressPosition(), now);
       event = doubleClick ? ON_L_BTN_DBL_DOWN : ON_L_BTN_DOWN;
-      shared.lastPress = doubleClick ? 0 : now;
+      lastPress = doubleClick ? 0 : now;
       SetPressPosition(g.mousePos);
       if (g.editingEdit != this) {
         if (!text_.empty()) InputWrapper().SetText(text_);

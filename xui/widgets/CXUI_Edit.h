@@ -87,6 +87,8 @@ class CXUI_Edit : public CXUI_Control {
  protected:
   // The input wrapper of this kind of edit.
   virtual CS::CCSIME& InputWrapper() const;
+  // The last left press on an edit of this kind (double clicks).
+  virtual uint32_t& LastPressTime() const;
   bool IsEditing() const;
   CXUI_Font* Font() const;
   int32_t TextWidth(const std::wstring& text) const;

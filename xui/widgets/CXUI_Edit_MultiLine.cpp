@@ -19,6 +19,11 @@ int32_t CXUI_Edit_MultiLine::VType() const { return TYPE_EDIT_MULTI; }
 
 CS::CCSIME& CXUI_Edit_MultiLine::InputWrapper() const { return CS::CCSIME::MultiLine(); }
 
+uint32_t& CXUI_Edit_MultiLine::LastPressTime() const {
+  static uint32_t lastPress = 0;
+  return lastPress;
+}
+
 void CXUI_Edit_MultiLine::VRegistAttr(const std::wstring& name, const std::wstring& value) {
   CXUI_Edit::VRegistAttr(name, value);
   if (name == L"EDIT_MULTI_LINE_COUNT" && crt::_wtoi(value.c_str()) != 0) maxLines_ = crt::_wtoi(value.c_str());

@@ -37,6 +37,7 @@ class CXUI_Edit_MultiLine : public CXUI_Edit {
 
  protected:
   CS::CCSIME& InputWrapper() const override;
+  uint32_t& LastPressTime() const override;
 
  private:
   void ConfigureWrapper();
