@@ -9,6 +9,7 @@
 
 #include "base/text/GUID.h"
 #include "xui/widgets/CXUI_Form.h"
+#include "xui/widgets/CXUI_List2_CreatePolicy.h"
 #include "xui/widgets/CXUI_List2_Item.h"
 
 namespace XUI {

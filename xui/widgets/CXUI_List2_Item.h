@@ -27,12 +27,4 @@ class CXUI_List2_Item {
   CXUI_Wnd* window_ = nullptr;
 };
 
-// Carries the data of one row into a new or existing row object.
-template <class T>
-class CXUI_List2_CreatePolicy {
- public:
-  virtual ~CXUI_List2_CreatePolicy() = default;
-  virtual void Apply(T*) const {}
-};
-
 }  // namespace XUI
