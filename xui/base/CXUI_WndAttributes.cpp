@@ -316,19 +316,37 @@ bool CXUI_Wnd::CopyCustomDataTo(void* dst, size_t len) const {
 }
 
 void CXUI_Wnd::SetCustomDataAsStr(const std::wstring& text) {
+  // UTF-16 code units, little-endian, as the bytes are read on Windows.
   customData_.clear();
   customData_.reserve(text.size() * 2);
+  const auto put = [this](uint32_t unit) {
+    customData_.push_back(static_cast<uint8_t>(unit & 0xFF));
+    customData_.push_back(static_cast<uint8_t>((unit >> 8) & 0xFF));
+  };
   for (const wchar_t ch : text) {
-    customData_.push_back(static_cast<uint8_t>(ch & 0xFF));
-    customData_.push_back(static_cast<uint8_t>((ch >> 8) & 0xFF));
+    const uint32_t cp = static_cast<uint32_t>(ch);
+    if (cp < 0x10000) {
+      put(cp);
+    } else {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
   }
 }
 
 void CXUI_Wnd::GetCustomDataAsStr(std::wstring& out) const {
   if (customData_.size() < 2 || customData_.size() % 2 != 0) return;
   std::wstring text;
-  for (size_t i = 0; i < customData_.size(); i += 2) {
-    text += static_cast<wchar_t>(customData_[i] | (customData_[i + 1] << 8));
+  const size_t count = customData_.size() / 2;
+  const auto unit = [this](size_t i) { return static_cast<uint32_t>(customData_[2 * i] | (customData_[2 * i + 1] << 8)); };
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t u = unit(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
+      text += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+      ++i;
+    } else {
+      text += static_cast<wchar_t>(u);
+    }
   }
   out = text;
 }

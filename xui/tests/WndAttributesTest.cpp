@@ -97,6 +97,12 @@ TEST_F(XuiTest, CustomDataAsTextAndBytes) {
   EXPECT_EQ(w.GetCustomDataSize(), 6u);
   w.GetCustomDataAsStr(out);
   EXPECT_EQ(out, L"abc");
+  w.SetCustomDataAsStr(L"a\U0001F600");
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(w.GetCustomDataVector(bytes));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE}));
+  w.GetCustomDataAsStr(out);
+  EXPECT_EQ(out, L"a\U0001F600");
 
   const uint8_t five[5] = {1, 2, 3, 4, 5};
   w.SetCustomData(five, sizeof five);
