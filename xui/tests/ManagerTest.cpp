@@ -2,6 +2,7 @@
 #include <string>
 
 #include "XuiFixture.h"
+#include "base/util/Clock.h"
 #include "platform/win32/DebugOutput.h"
 
 namespace {
@@ -257,6 +258,28 @@ TEST_F(ManagerTest, WindowsKeepTheirDistanceToTheRightAndBottomEdges) {
   EXPECT_EQ(floating->Location(), POINT3INT(376, 82, 0)) << "moved once though active and buffered";
   EXPECT_EQ(pinned->Location(), POINT3INT(100, 50, 0));
   EXPECT_TRUE(floating->RelocationMark());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerTest, StaleClosedWindowsAreRemovedAtMostEveryFewSeconds) {
+  CXUI_Wnd* bag = manager->Activate(L"bag", false, L"");
+  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
+  bag->VClose();
+  top->VClose();
+  manager->VDisplay();
+  const uint32_t now = Kt::TimeGetTime();
+  bag->SetTimeStamp(now - 70000);
+  testing::internal::CaptureStderr();
+  manager->RemoveStaleControls();
+  top->SetTimeStamp(now - 70000);
+  manager->RemoveStaleControls();
+  const std::string out = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(manager->BufferedHash().count(L"BAG"), 0u);
+  EXPECT_EQ(manager->BufferedHash().count(L"TOP"), 1u) << "the second run within 2.5 s does nothing";
+  EXPECT_EQ(out.rfind("Unused Control removed BAG, ", 0), 0u);
 }
 
 }  // namespace
