@@ -389,7 +389,9 @@ void CCSIME::SetNumberMode(int32_t mode, bool clear) {
 }
 
 void CCSIME::SetMultiLine(bool on, int32_t charsPerLine, int32_t maxLines, bool clear) {
-  if (on == multiLine_ && charsPerLine == charsPerLine_ && maxLines == maxLines_) return;
+  // Unchanged settings still restore the line capacity as the limit: a
+  // SetLimit in between (an edit taking the input) may have lowered it.
+  if (!on && !multiLine_) return;
   multiLine_ = on;
   if (!on) return;
   SetLimit(maxLines * (charsPerLine + 2) - 2, clear);

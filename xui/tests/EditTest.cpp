@@ -23,6 +23,9 @@ class ImeTest : public xuitest::XuiTest {
     ASSERT_TRUE(ime_.Create(&mainWindow, &mainWindow, 512, 0, nullptr));
   }
   void TearDown() override {
+    // The library's two wrappers must not keep contexts of the system reset here.
+    CCSIME::SingleLine().Destroy();
+    CCSIME::MultiLine().Destroy();
     ime::InputSystem::Instance().Reset();
     XuiTest::TearDown();
   }
@@ -320,6 +323,16 @@ TEST_F(MultiLineTest, TextNeedingTooManyLinesIsUndoneAtTheNextLayout) {
   multi.VTick(multi.LastTickTime() + 1);
   EXPECT_EQ(multi.EditText(), L"one\r\ntwo");
   EXPECT_EQ(ime.Control()->Text(), L"one\r\ntwo");
+}
+
+TEST_F(MultiLineTest, EveryFocusRestoresTheLineCapacity) {
+  ASSERT_TRUE(multi.VSetEditFocus(false));
+  multi.VLoseFocus(false);
+  CXUI_Edit_MultiLine other;
+  other.VRegistAttr(L"EDIT_FONT", L"base");
+  ASSERT_TRUE(other.VSetEditFocus(false));
+  EXPECT_EQ(CCSIME::MultiLine().Limit(), 102);
+  CXUI_Edit::SetEditingEdit(nullptr);
 }
 
 TEST_F(MultiLineTest, ClosingEmptiesTheHiddenControl) {
