@@ -3,6 +3,7 @@
 #include "FontFixture.h"
 #include "XuiFixture.h"
 #include "base/util/Clock.h"
+#include "xui/text/CXUI_2DString.h"
 
 namespace {
 
@@ -260,6 +261,58 @@ TEST_F(WndTextTest, PlayerTextIsShownLiterally) {
   w->VDisplay();
   ASSERT_EQ(renderer.texts.size(), 1u);
   EXPECT_EQ(renderer.texts[0].text, L"{C=0xFFFF0000/}x");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace XUI;
+
+// A drawable text whose every point hits the character at index 1.
+class PickingString : public CXUI_2DString {
+ public:
+  explicit PickingString(const CXUI_Style_String& text) { m_kText = text; }
+  void DrawToBuffer(void*, int32_t, int32_t, uint32_t, uint32_t, bool, uint32_t) override {}
+  void SetStyledText(const CXUI_Style_String& text, int32_t, bool) override { m_kText = text; }
+  void SetText(const tagTextStyle&, const std::wstring&, int32_t, bool) override {}
+  void SetTypingEffect(bool) override {}
+  void StartTypingEffect() override {}
+  POINT2 GetSize() override { return m_kText.GetSize(); }
+  bool PickChar(int32_t, int32_t, tagStyleChar& out) override {
+    if (m_kText.CharCount() < 2) return false;
+    out = m_kText.Chars()[1];
+    return true;
+  }
+};
+
+CXUI_2DString* MakePicking(const CXUI_Style_String& text) { return new PickingString(text); }
+
+std::vector<std::wstring>& Links() {
+  static std::vector<std::wstring> links;
+  return links;
+}
+
+bool RecordLink(CXUI_Wnd*, int32_t button, const std::wstring&, const StylePropertyList& properties, bool) {
+  Links().push_back(std::to_wstring(button) + L":" + properties.front().kValue);
+  return true;
+}
+
+TEST_F(WndTextTest, PressOnALinkGoesToTheLinkHookInsteadOfTheEvent) {
+  CXUI_FontManager::Instance().Init(&MakePicking, nullptr);
+  ASSERT_NE(CXUI_FontManager::Instance().CreateFont(L"Base", xuitest::kDejaVuSans, 12), nullptr);
+  Globals().textLinkHook = &RecordLink;
+  auto w = Scripted(L"W");
+  w->VRegistAttr(L"FONT", L"base");
+  w->VSetText(L"a{ITEM=42/}b");
+  w->VDisplay();
+  ASSERT_NE(w->TextObject(), nullptr);
+  Links().clear();
+  xuitest::ScriptRuns().clear();
+  Globals().mousePos = POINT3INT(10, 10, 0);
+  EXPECT_TRUE(Send(*w, MSG_BUTTON_DOWN, BUTTON_RIGHT));
+  EXPECT_EQ(Links(), std::vector<std::wstring>{L"5:42"});
+  EXPECT_EQ(xuitest::ScriptLog(), "") << "the press fires no event when a link takes it";
 }
 
 }  // namespace
