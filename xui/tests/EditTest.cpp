@@ -2,6 +2,7 @@
 
 #include "FontFixture.h"
 #include "XuiFixture.h"
+#include "base/util/Clock.h"
 #include "platform/ime/EditControl.h"
 #include "platform/ime/InputSystem.h"
 #include "xui/manager/CCSIME.h"
@@ -365,6 +366,52 @@ TEST_F(EditTest, LongTextShowsItsTailAtTheCaretAndItsHeadAtHome) {
   edit.VBuildVisibleText(visible, 0);
   EXPECT_EQ(edit.VisibleStart(), 0);
   EXPECT_EQ(text.substr(0, visible.size()), visible) << "Home brings the head back";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace XUI;
+using CS::CCSIME;
+
+TEST_F(EditTest, ComposingAndSelectingThroughTheInputMethod) {
+  edit.VRegistAttr(L"EDIT_BLOCK_IMG", L"block.dds");
+  edit.VRegistAttr(L"EDIT_CAROT_IMG", L"caret.dds");
+  edit.SetEditText(L"hello", false);
+  ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
+  ASSERT_TRUE(edit.VSetEditFocus(true));
+  const auto route = [this](uint32_t message, uintptr_t wparam, intptr_t lparam) {
+    bool handled = false;
+    manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
+  };
+  route(ime::WM_IME_SETCONTEXT, 1, 1);
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(CCSIME::SingleLine().Control());
+  context->composition = L"ni";
+  route(ime::WM_IME_STARTCOMPOSITION, 0, 0);
+  route(ime::WM_IME_COMPOSITION, 0, ime::GCS_COMPSTR);
+  EXPECT_EQ(CCSIME::SingleLine().CompositionString(), L"ni");
+  renderer.sprites.clear();
+  edit.VTick(Kt::TimeGetTime());
+  ASSERT_TRUE(edit.VDisplay());
+  ASSERT_FALSE(renderer.sprites.empty());
+  const int32_t line = CXUI_FontManager::Instance().GetFont(L"base")->LineHeight();
+  EXPECT_EQ(renderer.sprites.back().cellSize.x, line - 4) << "the block covers the character being composed";
+
+  context->result = L"\u4F60";
+  route(ime::WM_IME_COMPOSITION, 0, ime::GCS_RESULTSTR);
+  route(ime::WM_IME_ENDCOMPOSITION, 0, 0);
+  CCSIME::SingleLine().Control()->Pump();
+  edit.VTick(Kt::TimeGetTime());
+  EXPECT_EQ(edit.EditText(), L"hello\u4F60");
+
+  Globals().mousePos = POINT3INT(10, 10, 0);
+  int32_t left = BUTTON_LEFT;
+  edit.VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  edit.VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  const CCSIME::SelectionRecord selection = CCSIME::SingleLine().GetSelection();
+  EXPECT_EQ(selection.start, 0);
+  EXPECT_EQ(selection.end, 6) << "a double click selects the whole text";
 }
 
 }  // namespace
