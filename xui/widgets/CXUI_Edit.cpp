@@ -129,10 +129,15 @@ void CXUI_Edit::ReleaseEditImages() {
 
 CS::CCSIME& CXUI_Edit::InputWrapper() const { return CS::CCSIME::SingleLine(); }
 
-void CXUI_Edit::ReloadSharedImages() {
+bool CXUI_Edit::TakeInput(bool keepText) {
+  if (editingDisabled_) return false;
   EditShared& shared = Shared();
   if (!blockImagePath_.empty()) ReloadImage(shared.blockImage, shared.blockDrawIndex, -2, blockImagePath_);
   if (!caretImagePath_.empty()) ReloadImage(shared.caretImage, shared.caretDrawIndex, -1, caretImagePath_);
+  VFocus(this);
+  SetEditingEdit(this);
+  if (!keepText) text_.clear();
+  return true;
 }
 
 void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
@@ -149,11 +154,7 @@ uint32_t& CXUI_Edit::LastPressTime() const { return Shared().lastPress; }
 void CXUI_Edit::RestartBlockImage() { Shared().blockDrawIndex = -2; }
 
 bool CXUI_Edit::VSetEditFocus(bool keepText) {
-  if (editingDisabled_) return false;
-  ReloadSharedImages();
-  VFocus(this);
-  SetEditingEdit(this);
-  if (!keepText) text_.clear();
+  if (!TakeInput(keepText)) return false;
   CS::CCSIME& ime = InputWrapper();
   ime.SetLimit(limit_, false);
   ime.SetNumberMode(numberMode_, false);

@@ -93,8 +93,10 @@ class CXUI_Edit : public CXUI_Control {
   CXUI_Font* Font() const;
   int32_t TextWidth(const std::wstring& text) const;
   POINT2 TextOrigin();
-  // Reloads the shared block and caret images from this edit's paths.
-  void ReloadSharedImages();
+  // The first steps of taking the input: false when editing is disabled;
+  // otherwise the shared images are reloaded, the edit takes the focus and
+  // the input, and its text is emptied unless kept.
+  bool TakeInput(bool keepText);
   static void DrawSharedImage(bool block, const SDrawRecord& record);
   // The next block image drawn drops the rectangles the renderer holds for it.
   static void RestartBlockImage();

@@ -44,11 +44,7 @@ void CXUI_Edit_MultiLine::SetEditText(const std::wstring& text, bool) {
 }
 
 bool CXUI_Edit_MultiLine::VSetEditFocus(bool keepText) {
-  if (editingDisabled_) return false;
-  ReloadSharedImages();
-  VFocus(this);
-  SetEditingEdit(this);
-  if (!keepText) text_.clear();
+  if (!TakeInput(keepText)) return false;
   CS::CCSIME& ime = InputWrapper();
   ConfigureWrapper();
   ime.SetText(text_);
