@@ -7,23 +7,43 @@
 namespace win32 {
 namespace {
 
-std::mutex g_lock;
-std::vector<MessageBoxRecord> g_boxes;
+struct Record {
+  std::mutex lock;
+  std::vector<ShownMessageBox> boxes;
+  int answer = IDOK;
+};
+
+Record& Boxes() {
+  static Record record;
+  return record;
+}
 
 }  // namespace
 
-int MessageBoxW(const void* /*owner*/, const std::wstring& text, const std::wstring& caption, uint32_t type) {
+int MessageBox::Show(const std::wstring& text, const std::wstring& caption, uint32_t style) {
   DebugOutput::WriteWide(L"[MessageBox] " + caption + L": " + text + L"\n");
-  std::lock_guard<std::mutex> lock(g_lock);
-  g_boxes.push_back({text, caption, type});
-  return IDOK;
+  Record& record = Boxes();
+  std::lock_guard<std::mutex> lock(record.lock);
+  record.boxes.push_back({text, caption, style});
+  return record.answer;
 }
 
-std::vector<MessageBoxRecord> TakeMessageBoxes() {
-  std::lock_guard<std::mutex> lock(g_lock);
-  std::vector<MessageBoxRecord> boxes;
-  boxes.swap(g_boxes);
-  return boxes;
+std::vector<ShownMessageBox> MessageBox::Shown() {
+  Record& record = Boxes();
+  std::lock_guard<std::mutex> lock(record.lock);
+  return record.boxes;
+}
+
+void MessageBox::ClearShown() {
+  Record& record = Boxes();
+  std::lock_guard<std::mutex> lock(record.lock);
+  record.boxes.clear();
+}
+
+void MessageBox::SetAnswer(int answer) {
+  Record& record = Boxes();
+  std::lock_guard<std::mutex> lock(record.lock);
+  record.answer = answer;
 }
 
 }  // namespace win32

@@ -16,11 +16,18 @@ namespace {
 
 using LOCAL_MGR::CLocal;
 
+// The boxes shown so far, forgotten once taken.
+std::vector<win32::ShownMessageBox> TakeBoxes() {
+  std::vector<win32::ShownMessageBox> boxes = win32::MessageBox::Shown();
+  win32::MessageBox::ClearShown();
+  return boxes;
+}
+
 // Init changes the process locale and the text service region: each test
 // gets them back as they were.
 class CLocalNodesTest : public testing::Test {
  protected:
-  CLocalNodesTest() : m_locale(std::setlocale(LC_ALL, nullptr)) { win32::TakeMessageBoxes(); }
+  CLocalNodesTest() : m_locale(std::setlocale(LC_ALL, nullptr)) { TakeBoxes(); }
   ~CLocalNodesTest() override {
     std::setlocale(LC_ALL, m_locale.c_str());
     Kt::SetTextServiceRegion(0);
@@ -57,19 +64,19 @@ TEST_F(CLocalNodesTest, ChoosesTheRegionElseDefault) {
   Region("CHINA");
   EXPECT_EQ(Chosen(kThree), "3");
   EXPECT_EQ(Chosen("<LOCAL><A N='KOREA' ID='1'/><C N='default' ID='3'/></LOCAL>"), "none");
-  EXPECT_TRUE(win32::TakeMessageBoxes().empty());
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 TEST_F(CLocalNodesTest, DuplicatesAndMixedDefaultShowOneBoxEach) {
   Region("KOREA");
   EXPECT_EQ(Chosen("<LOCAL><A N='korea' ID='1'/><B N='KOREA' ID='2'/></LOCAL>"), "2");
-  auto boxes = win32::TakeMessageBoxes();
+  auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, L"Error");
   EXPECT_EQ(boxes[0].text, L"KOREA  local is duplicated. test.xml");
 
   EXPECT_EQ(Chosen("<LOCAL><A N='KOREA/DEFAULT' ID='1'/><B N='CHINA' ID='2'/></LOCAL>"), "1");
-  boxes = win32::TakeMessageBoxes();
+  boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, L"'DEFAULT' is can't same use, other local tag in test.xml");
   Region("CHINA");
@@ -79,7 +86,7 @@ TEST_F(CLocalNodesTest, DuplicatesAndMixedDefaultShowOneBoxEach) {
 TEST_F(CLocalNodesTest, AnyNameMatchesEveryNamedChild) {
   Region("CHINA");
   EXPECT_EQ(Chosen("<LOCAL><A ID='1'/><B N='KOREA' ID='2'/><C/></LOCAL>", true), "2");
-  EXPECT_EQ(win32::TakeMessageBoxes().size(), 1u);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
 }
 
 TEST_F(CLocalNodesTest, ChildElementOfTheChoice) {

@@ -1,0 +1,111 @@
+#include "platform/ime/EditControl.h"
+
+#include <algorithm>
+
+#include "platform/ime/ImeApi.h"
+#include "platform/ime/InputSystem.h"
+
+namespace ime {
+
+void EditControl::SetText(const std::wstring& text) {
+  text_ = text;
+  start_ = end_ = 0;
+}
+
+void EditControl::GetSelection(uint32_t& start, uint32_t& end) const {
+  start = start_;
+  end = end_;
+}
+
+void EditControl::SetSelection(uint32_t start, uint32_t end) {
+  const uint32_t size = static_cast<uint32_t>(text_.size());
+  start_ = std::min(start, size);
+  end_ = std::min(end, size);
+}
+
+void EditControl::Insert(const std::wstring& text) {
+  const uint32_t low = std::min(start_, end_);
+  const uint32_t high = std::max(start_, end_);
+  std::wstring insert;
+  for (const wchar_t c : text) {
+    if ((style_ & ES_NUMBER) && (c < L'0' || c > L'9')) continue;
+    insert += c;
+  }
+  const size_t room = limit_ - std::min<size_t>(limit_, text_.size() - (high - low));
+  if (insert.size() > room) insert.resize(room);
+  text_.replace(low, high - low, insert);
+  start_ = end_ = low + static_cast<uint32_t>(insert.size());
+}
+
+void EditControl::KeyDown(uint32_t key) {
+  const uint32_t size = static_cast<uint32_t>(text_.size());
+  const uint32_t low = std::min(start_, end_);
+  const uint32_t high = std::max(start_, end_);
+  switch (key) {
+    case VK_HOME:
+      start_ = end_ = 0;
+      break;
+    case VK_END:
+      start_ = end_ = size;
+      break;
+    case VK_LEFT:
+      start_ = end_ = low > 0 && low == high ? low - 1 : low;
+      break;
+    case VK_RIGHT:
+      start_ = end_ = high < size && low == high ? high + 1 : high;
+      break;
+    case VK_DELETE:
+      if (low != high) {
+        Insert(L"");
+      } else if (high < size) {
+        text_.erase(low, 1);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  if (message == WM_KEYDOWN) {
+    KeyDown(static_cast<uint32_t>(wparam));
+  } else if (message == WM_CHAR) {
+    const wchar_t c = static_cast<wchar_t>(wparam);
+    if (c == L'\b') {
+      const uint32_t low = std::min(start_, end_);
+      if (low != std::max(start_, end_)) {
+        Insert(L"");
+      } else if (low > 0) {
+        text_.erase(low - 1, 1);
+        start_ = end_ = low - 1;
+      }
+    } else if (c == L'\r') {
+      if (Multiline()) Insert(L"\r\n");
+    } else if (c >= L' ') {
+      Insert(std::wstring(1, c));
+    }
+  } else if (message == WM_IME_COMPOSITION && (lparam & GCS_RESULTSTR)) {
+    InputContext* context = InputSystem::Instance().ContextOf(this);
+    if (context != nullptr) Insert(context->result);
+  }
+}
+
+void EditControl::Post(uint32_t message, uintptr_t wparam, intptr_t lparam) {
+  queue_.push_back(Message{message, wparam, lparam});
+}
+
+void EditControl::Pump() {
+  while (!queue_.empty()) {
+    const Message m = queue_.front();
+    queue_.pop_front();
+    Send(m.message, m.wparam, m.lparam);
+    if (m.message != WM_KEYDOWN) continue;
+    // The message loop's translation of a key into its character.
+    const uint32_t key = static_cast<uint32_t>(m.wparam);
+    if ((key >= 0x30 && key <= 0x39) || key == VK_SPACE) Send(WM_CHAR, key, 0);
+    if (key >= 0x41 && key <= 0x5A) Send(WM_CHAR, key + 0x20, 0);
+    if (key == VK_BACK || key == VK_RETURN) Send(WM_CHAR, key, 0);
+  }
+}
+
+}  // namespace ime

@@ -1,0 +1,75 @@
+#pragma once
+// State the whole window library shares, on the main thread: focus, mouse,
+// screen, unique window types, the back-ends and hooks set by Init, and the
+// manager's settings that every window reads.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+
+#include "base/util/POINT2.h"
+#include "platform/win32/Rect.h"
+#include "xui/base/POINT3INT.h"
+#include "xui/base/tagIconRecord.h"
+#include "xui/manager/XUIHooks.h"
+
+namespace XUI {
+
+class CXUI_Config;
+class CXUI_Edit;
+class CXUI_HotKeyModifier;
+class CXUI_MediaPlayer_Base;
+class CXUI_Renderer_Base;
+class CXUI_Resource_Manager_Base;
+class CXUI_TextTable_Base;
+class CXUI_Wnd;
+class CXUI_Manager;
+
+struct CXUI_Globals {
+  CXUI_Wnd* focused = nullptr;
+  CXUI_Wnd* mouseOver = nullptr;
+  bool mouseClaimed = false;
+  POINT3INT mousePos;
+  POINT2 screenSize{1024, 768};
+  bool fixedResolution = true;
+  uint32_t lastClickTime = 0;
+  std::list<std::wstring> uniqueTypes;
+  CXUI_Wnd* captured = nullptr;
+  CXUI_Edit* editingEdit = nullptr;  // the edit that receives typed text
+  CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
+  tagIconRecord pickedIcon;          // the icon last pressed, until a release
+
+  CXUI_Resource_Manager_Base* resourceManager = nullptr;
+  CXUI_Renderer_Base* renderer = nullptr;
+  CXUI_MediaPlayer_Base* mediaPlayer = nullptr;
+  CXUI_HotKeyModifier* hotKeyModifier = nullptr;
+  CXUI_TextTable_Base* textTable = nullptr;
+  ScriptHook scriptHook = nullptr;
+  CursorClickHook cursorClickHook = nullptr;
+  TextLinkHook textLinkHook = nullptr;
+  TranslateKeyHook translateKeyHook = nullptr;
+  UniqueWindowErrorHook uniqueWindowErrorHook = nullptr;
+  LogSink logSink = nullptr;
+  void* gameWindow = nullptr;
+
+  // Settings kept for the manager.
+  uint32_t doubleClickTime = 500;
+  POINT3INT doubleClickDistance{2, 2, 0};
+  WindowCalledHook windowCalledHook = nullptr;
+  std::map<int32_t, uint32_t> uiColors;
+  CXUI_Manager* manager = nullptr;  // set while the manager exists
+
+  // (0,0)-(1024,768) in the fixed resolution, else (0,0)-screen size.
+  win32::RECT ScreenRect() const;
+  POINT2 ScreenExtent() const;
+  // A second left press at the mouse position is a double click when the
+  // first (at `press`, time `lastPress`, 0 = none) was close enough in place
+  // and time. The dummy tests x and y only.
+  bool IsDoubleClick(uint32_t lastPress, const POINT3INT& press, uint32_t now, bool withDepth = true) const;
+  // The colour of a colour number; white when none is registered.
+  uint32_t UIColor(int32_t number) const;
+};
+
+CXUI_Globals& Globals();
+
+}  // namespace XUI

@@ -1,0 +1,158 @@
+// Location, size, alignment, scale and the window's rectangles.
+#include <algorithm>
+
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace XUI {
+namespace {
+
+POINT2 ClampToScreen(int32_t x, int32_t y) {
+  const POINT2 extent = Globals().ScreenExtent();
+  x = std::max(0, std::min(x, extent.x - 1));
+  y = std::max(0, std::min(y, extent.y - 1));
+  return POINT2(x, y);
+}
+
+}  // namespace
+
+bool CXUI_Wnd::AnyAncestorCanClip() const {
+  for (const CXUI_Wnd* w = this; w != nullptr; w = w->parent_) {
+    if (w->canClip_) return true;
+  }
+  return false;
+}
+
+void CXUI_Wnd::VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify) {
+  const POINT3INT target(x, y, z);
+  if (parent_ != nullptr) {
+    if (target != location_) SetInvalidate(true);
+    location_ = target;
+  } else if (AnyAncestorCanClip()) {
+    location_ = target;
+  } else {
+    const POINT2 topLeft = ClampToScreen(x, y);
+    const POINT2 bottomRight = ClampToScreen(topLeft.x + size_.x, topLeft.y + size_.y);
+    location_ = POINT3INT(bottomRight.x - size_.x, bottomRight.y - size_.y, z);
+  }
+  if (!notify) return;
+  VRefreshRect();
+  VRefreshHitRect(POINT2(location_.x, location_.y), size_);
+}
+
+void CXUI_Wnd::StoreLocation(POINT3INT location, bool notify) {
+  location_ = location;
+  if (!notify) return;
+  VRefreshRect();
+  VRefreshHitRect(POINT2(location_.x, location_.y), size_);
+}
+
+void CXUI_Wnd::VSetLocation(int32_t x, int32_t y, bool notify) { VSetLocation3(x, y, location_.z, notify); }
+
+void CXUI_Wnd::VSetLocation3(POINT3INT location, bool notify) {
+  VSetLocation3(location.x, location.y, location.z, notify);
+}
+
+void CXUI_Wnd::VSetLocation(POINT2 location, bool notify) { VSetLocation3(location.x, location.y, location_.z, notify); }
+
+void CXUI_Wnd::VSetSize(POINT2 size, bool notify) { SetSize(size.x, size.y, notify); }
+
+POINT2& CXUI_Wnd::VGetSize() { return size_; }
+
+void CXUI_Wnd::SetSize(int32_t width, int32_t height, bool notify) {
+  size_ = POINT2(width, height);
+  for (CXUI_Wnd* child : children_) child->VAlign();
+  SetInvalidate(true);
+  if (!notify) return;
+  VRefreshRect();
+  VRefreshHitRect(POINT2(location_.x, location_.y), size_);
+}
+
+void CXUI_Wnd::VAlign() {
+  const POINT2 extent = Globals().screenSize;
+  const POINT2 own = VGetSize();
+  if (alignX_ >= 0) {
+    const int32_t free = (parent_ != nullptr ? parent_->Width() : extent.x) - own.x;
+    VSetLocation(alignX_ * free / 100, location_.y, true);
+  }
+  if (alignY_ >= 0) {
+    const int32_t free = (parent_ != nullptr ? parent_->Height() : extent.y) - own.y;
+    VSetLocation(location_.x, alignY_ * free / 100, true);
+  }
+}
+
+void CXUI_Wnd::VScale(float factor) {
+  scale_ = factor;
+  const POINT2 own = VGetSize();
+  VSetLocation(static_cast<int32_t>(static_cast<float>(location_.x) * factor),
+               static_cast<int32_t>(static_cast<float>(location_.y) * factor), true);
+  SetSize(static_cast<int32_t>(static_cast<float>(own.x) * factor),
+          static_cast<int32_t>(static_cast<float>(own.y) * factor), true);
+  for (CXUI_Wnd* child : children_) child->VScale(factor);
+}
+
+void CXUI_Wnd::RefreshOwnRect() {
+  totalLocation_ = location_;
+  for (const CXUI_Wnd* w = parent_; w != nullptr; w = w->parent_) totalLocation_ = totalLocation_ + w->location_;
+
+  win32::RECT rect = Globals().ScreenRect();
+  bool clip = canClip_;
+  for (CXUI_Wnd* w = parent_; w != nullptr; w = w->parent_) {
+    const POINT3INT p = w->totalLocation_;
+    const POINT2 s = w->VGetSize();
+    rect.left = std::max(rect.left, p.x);
+    rect.top = std::max(rect.top, p.y);
+    rect.right = std::min(rect.right, p.x + s.x);
+    rect.bottom = std::min(rect.bottom, p.y + s.y);
+    clip = clip || w->canClip_ || (w->useDrawRect_ && !ignoreParentRect_);
+  }
+  rect.left = std::min(rect.left, rect.right);
+  rect.top = std::min(rect.top, rect.bottom);
+  drawRect_ = rect;
+  clipRect_ = clip ? rect : win32::RECT();
+}
+
+void CXUI_Wnd::VRefreshRect() {
+  RefreshOwnRect();
+  for (CXUI_Wnd* child : children_) child->VRefreshRect();
+}
+
+void CXUI_Wnd::VRefreshHitRect(POINT2, POINT2 size) {
+  for (CXUI_Wnd* child : children_) {
+    child->VRefreshHitRect(POINT2(child->location_.x, child->location_.y), child->VGetSize());
+  }
+  const POINT3INT p = totalLocation_;
+  if (ignoreParentRect_) {
+    hitRect_ = win32::RECT{p.x, p.y, p.x + size.x, p.y + size.y};
+    return;
+  }
+  hitRect_.left = std::max(p.x, drawRect_.left);
+  hitRect_.top = std::max(p.y, drawRect_.top);
+  hitRect_.right = std::min(p.x + size.x, drawRect_.right);
+  hitRect_.bottom = std::min(p.y + size.y, drawRect_.bottom);
+}
+
+bool CXUI_Wnd::GetClipMargins(win32::RECT& out) const {
+  const POINT3INT p = totalLocation_;
+  out.left = std::max(0, clipRect_.left - p.x);
+  out.top = std::max(0, clipRect_.top - p.y);
+  out.right = std::max(0, p.x + size_.x - clipRect_.right);
+  out.bottom = std::max(0, p.y + size_.y - clipRect_.bottom);
+  return true;
+}
+
+bool CXUI_Wnd::VPickWnd(POINT2 point, CXUI_Wnd*& out) {
+  if (!visible_ || !enabled_ || !win32::PtInRect(hitRect_, win32::POINT{point.x, point.y})) return false;
+  for (CXUI_Wnd* child : children_) {
+    if (child->VPickWnd(point, out)) return true;
+  }
+  out = this;
+  return true;
+}
+
+bool CXUI_Wnd::IsMouseOver() const {
+  const POINT3INT& mouse = Globals().mousePos;
+  return win32::PtInRect(hitRect_, win32::POINT{mouse.x, mouse.y});
+}
+
+}  // namespace XUI

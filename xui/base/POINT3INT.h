@@ -1,0 +1,18 @@
+#pragma once
+// A window location: x and y in pixels, z orders siblings (no screen
+// coordinate). Also the mouse position with the summed wheel movement as z.
+#include <cstdint>
+
+struct POINT3INT {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t z = 0;
+
+  POINT3INT() = default;
+  POINT3INT(int32_t x_, int32_t y_, int32_t z_) : x(x_), y(y_), z(z_) {}
+
+  bool operator==(const POINT3INT& o) const { return x == o.x && y == o.y && z == o.z; }
+  bool operator!=(const POINT3INT& o) const { return !(*this == o); }
+  POINT3INT operator+(const POINT3INT& o) const { return POINT3INT(x + o.x, y + o.y, z + o.z); }
+  POINT3INT operator-(const POINT3INT& o) const { return POINT3INT(x - o.x, y - o.y, z - o.z); }
+};

@@ -1,0 +1,167 @@
+#include <memory>
+#include <string>
+
+#include "XuiFixture.h"
+#include "xui/widgets/CXUI_Builder.h"
+#include "xui/widgets/CXUI_Full_Form.h"
+#include "xui/widgets/CXUI_HScroll.h"
+#include "xui/widgets/CXUI_StaticForm.h"
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, BuilderMakesANumberedGridAndDropsTheTemplate) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="BAG" W="400" H="300" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="slot" W="32" H="32"><SCRIPT ID="ON_BUILD">built</SCRIPT></FORM>
+      <BUILD ID="B" X="10" Y="20" TARGET_ID="slot" X_COUNT="3" Y_COUNT="2" X_GAB="40" Y_GAB="50" START_INDEX="1"/>
+    </FORM>
+    <FORM ID="BAR" W="400" H="300" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+      <FORM ID="slot" W="32" H="32"/>
+      <BUILD ID="B" TARGET_ID="slot" X_COUNT="3" Y_COUNT="2" X_GAB="40" Y_GAB="50" IS_RESERVE="1" TRG_CUSTOME_ID="Btn"/>
+    </FORM>
+  </XUI>)"));
+  CXUI_Wnd* bag = manager->Activate(L"BAG", false, L"");
+  ASSERT_NE(bag, nullptr);
+  EXPECT_EQ(bag->GetControl(L"SLOT"), nullptr);
+  const POINT3INT expected[6] = {{10, 20, 0}, {50, 20, 0}, {90, 20, 0}, {10, 70, 0}, {50, 70, 0}, {90, 70, 0}};
+  for (int i = 1; i <= 6; ++i) {
+    CXUI_Wnd* slot = bag->GetControl(L"SLOT" + std::to_wstring(i));
+    ASSERT_NE(slot, nullptr) << i;
+    EXPECT_EQ(slot->Location(), expected[i - 1]) << i;
+    EXPECT_EQ(slot->BuildIndex(), i);
+  }
+  EXPECT_NE(xuitest::ScriptLog().find("built@SLOT6"), std::string::npos);
+  auto* builder = static_cast<CXUI_Builder*>(bag->GetControl(L"B"));
+  EXPECT_EQ(builder->CountX(), 3);
+
+  CXUI_Wnd* bar = manager->Activate(L"BAR", false, L"");
+  const CXUI_Wnd* second = bar->GetControl(L"Btn1");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->ID(), L"BTN1");
+  EXPECT_EQ(second->Location(), POINT3INT(0, 50, 0)) << "column-major: the second copy runs down";
+  EXPECT_NE(bar->GetControl(L"Btn5"), nullptr);
+}
+
+TEST_F(XuiTest, FullFormCoversTheScreen) {
+  Globals().screenSize = POINT2(1280, 720);
+  Globals().fixedResolution = false;
+  ASSERT_TRUE(Load(R"(<XUI><FULL_FORM ID="LOADING" X="0" Y="0" W="1024" H="768"/></XUI>)"));
+  CXUI_Wnd* form = manager->Activate(L"LOADING", false, L"");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Width(), 1281);
+  EXPECT_EQ(form->Height(), 961);
+  EXPECT_EQ(form->Location(), POINT3INT(0, -120, 0));
+  EXPECT_FLOAT_EQ(form->Scale(), 1.251625f);
+
+  CXUI_Full_Form empty;
+  empty.VAlign();
+  EXPECT_EQ(empty.Width(), 0) << "no design size: left as it is";
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+class ScrollTest : public XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(R"(<XUI>
+      <HSCROLL ID="S" W="60" H="10" MAX="100" CUR="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="THUMB" W="10" H="10"/>
+        <SCRIPT ID="ON_SCROLL_VALUE_CHANGED">changed</SCRIPT>
+        <SCRIPT ID="ON_SCROLL_MOVE">moved</SCRIPT>
+      </HSCROLL>
+      <HSCROLL ID="M" W="60" H="10" MIN="10" MAX="110" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="THUMB" W="10" H="10"/>
+      </HSCROLL>
+    </XUI>)"));
+    scroll = static_cast<CXUI_HScroll*>(manager->Activate(L"S", false, L""));
+    ASSERT_NE(scroll, nullptr);
+    scroll->VRegistAttr(L"BTN", L"THUMB");
+  }
+
+  CXUI_HScroll* scroll = nullptr;
+};
+
+TEST_F(ScrollTest, ValueSnapsToTheThumbAndReportsOnTheNextTick) {
+  xuitest::ScriptRuns().clear();
+  scroll->VTick(scroll->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "") << "building fires no change";
+  EXPECT_EQ(scroll->SetValue(37), 0);
+  EXPECT_EQ(scroll->GetThumb()->Location().x, 18);
+  EXPECT_EQ(scroll->GetValue(), 36);
+  EXPECT_EQ(scroll->SetValue(36), 1);
+  EXPECT_EQ(scroll->SetValue(101), CXUI_HScroll::E_FAIL);
+  scroll->VTick(scroll->LastTickTime() + 1);
+  scroll->VTick(scroll->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "changed@S ");
+}
+
+TEST_F(ScrollTest, DraggingStopsAtTheEndsAndAMinimumMapsBothWays) {
+  CXUI_Wnd* thumb = scroll->GetThumb();
+  Globals().mousePos = POINT3INT(thumb->TotalLocation().x + 2, 5, 0);
+  int32_t left = BUTTON_LEFT;
+  scroll->VPeekEvent(MSG_BUTTON_DOWN, POINT3INT(), left);
+  ASSERT_TRUE(thumb->IsMouseDown());
+  scroll->VPeekEvent(MSG_MOUSE_MOVE, POINT3INT(500, 0, 0), left);
+  EXPECT_EQ(thumb->Location().x, 50);
+  EXPECT_EQ(scroll->GetValue(), 100);
+
+  auto* offset = static_cast<CXUI_HScroll*>(manager->Activate(L"M", false, L""));
+  offset->VRegistAttr(L"BTN", L"THUMB");
+  EXPECT_EQ(offset->SetValue(60), 0);
+  EXPECT_EQ(offset->GetThumb()->Location().x, 25);
+  EXPECT_EQ(offset->GetValue(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, StaticFormShrinksCornersAndCropsOffScreen) {
+  CXUI_StaticForm form;
+  for (const auto& attribute : std::vector<std::pair<std::wstring, std::wstring>>{
+           {L"W", L"20"}, {L"H", L"20"}, {L"IMG_CORNER", L"c.dds"}, {L"CORNER_W", L"32"}, {L"CORNER_H", L"32"}}) {
+    form.VRegistAttr(attribute.first, attribute.second);
+  }
+  form.VRefresh();
+  ASSERT_TRUE(form.VDisplay());
+  ASSERT_EQ(renderer.sprites.size(), 4u) << "only the corner sheet is set";
+  EXPECT_EQ(renderer.sprites[0].cellSize.x, 10);
+  EXPECT_EQ(renderer.sprites[1].cellSize.x, 16) << "the right corner shows the outer part of its cell";
+  EXPECT_EQ(renderer.sprites[1].cut.left, 6);
+
+  renderer.sprites.clear();
+  form.VRegistAttr(L"CAN_CLIP", L"1");
+  form.VSetLocation(-5, -3, true);
+  form.VDisplay();
+  EXPECT_EQ(renderer.sprites[0].cut.left, 5);
+  EXPECT_EQ(renderer.sprites[0].cut.top, 3);
+  EXPECT_EQ(renderer.sprites[0].position, POINT3INT(0, 0, 0));
+}
+
+TEST_F(XuiTest, StaticFormTakesItsSheetsFromASkinStyle) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <CONFIG ID="CONFIG" IMG_BODY_7="body.dds" BODY_W_7="12" BODY_H_7="14" IMG_TB_7="tb.dds"/>
+    <STATIC_FORM ID="F" W="100" H="60" STATIC_NUM="7" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  manager->CreateConfig();
+  auto* form = static_cast<CXUI_StaticForm*>(manager->Activate(L"F", false, L""));
+  ASSERT_NE(form, nullptr);
+  EXPECT_NE(form->SheetImage(CXUI_StaticForm::BODY), 0u);
+  EXPECT_EQ(form->SheetSize(CXUI_StaticForm::BODY).y, 14);
+  EXPECT_NE(form->SheetImage(CXUI_StaticForm::EDGE_TB), 0u);
+  EXPECT_EQ(form->SheetImage(CXUI_StaticForm::CORNER), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <string>
+
+#include "XuiFixture.h"
+#include "xui/widgets/CXUI_List2.h"
+#include "xui/widgets/CXUI_Tree.h"
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+class Row : public CXUI_List2_Item {
+ public:
+  explicit Row(const Kt::GUID& key) : CXUI_List2_Item(key) {}
+  void Refresh() override { ++refreshed; }
+  void OnSelect() override { selected = true; }
+  void OnDeselect() override { selected = false; }
+  std::wstring name;
+  int refreshed = 0;
+  bool selected = false;
+};
+
+class Named : public CXUI_List2_CreatePolicy<Row> {
+ public:
+  explicit Named(std::wstring name) : name_(std::move(name)) {}
+  void Apply(Row* row) const override { row->name = name_; }
+
+ private:
+  std::wstring name_;
+};
+
+Kt::GUID Key(int n) { return Kt::GUID(L"00000000-0000-0000-0000-00000000000" + std::to_wstring(n)); }
+
+class List2Test : public XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(R"(<XUI>
+      <FORM ID="ROW" W="100" H="20"/>
+      <LIST2 ID="L" W="120" H="50" ELEMENT_ID="ROW" BTN_UP="UP" BTN_DOWN="DOWN" BTN_MIDDLE="THUMB" WND_BAR="BAR"
+             IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="UP" X="110" Y="0" W="10" H="10"/>
+        <BUTTON ID="DOWN" X="110" Y="40" W="10" H="10"/>
+        <BUTTON ID="THUMB" X="110" Y="10" W="10" H="10"/>
+        <FORM ID="BAR" W="6" H="1"/>
+      </LIST2>
+    </XUI>)"));
+    list = static_cast<CXUI_List2*>(manager->Activate(L"L", false, L""));
+    ASSERT_NE(list, nullptr);
+  }
+
+  CXUI_List2* list = nullptr;
+};
+
+TEST_F(List2Test, RowsAreKeyedUpdatedAndSelected) {
+  Row* a = list->AddItem(Key(1), Named(L"a"));
+  Row* b = list->AddItem(Key(2), Named(L"b"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(list->RowPitch(), 20);
+  EXPECT_EQ(list->AddItem(Key(1), Named(L"a2")), a);
+  EXPECT_EQ(a->name, L"a2");
+  EXPECT_EQ(a->refreshed, 2);
+  EXPECT_TRUE(list->SelectItem(Key(1)));
+  EXPECT_TRUE(list->SelectItem(Key(2)));
+  EXPECT_FALSE(a->selected);
+  EXPECT_TRUE(b->selected);
+  EXPECT_TRUE(list->RemoveItem(Key(2)));
+  EXPECT_TRUE(list->SelectedKey() == Kt::GUID());
+  list->VDisplay();
+  EXPECT_EQ(list->ItemCount(), 1u) << "the removed row goes at the next layout";
+  EXPECT_FALSE(list->SelectItem(Key(9)));
+}
+
+TEST_F(List2Test, ContentTallerThanTheListScrollsEvenWithAShortTrack) {
+  for (int i = 1; i <= 4; ++i) list->AddItem(Key(i), Named(L"r"));
+  list->SetScrollPos(30);
+  EXPECT_TRUE(list->UpdateThumb());
+  EXPECT_EQ(list->ScrollPos(), 30) << "80 pixels of rows in a 50-pixel list";
+  list->VDisplay();
+  ASSERT_EQ(list->VisibleRows().size(), 3u);
+  EXPECT_EQ(list->VisibleRows().front()->Location().y, -10);
+  list->SetDisplayStartItem(9);
+  EXPECT_EQ(list->ScrollPos(), 60);
+  list->UpdateThumb();
+  EXPECT_EQ(list->ScrollPos(), 30);
+}
+
+TEST_F(List2Test, WheelStepsAndDetachAttach) {
+  for (int i = 1; i <= 4; ++i) list->AddItem(Key(i), Named(L"r"));
+  list->SetScrollPos(30);
+  Globals().mousePos = POINT3INT(50, 20, 0);
+  int32_t none = 0;
+  list->VPeekEvent(MSG_MOUSE_MOVE, POINT3INT(0, 0, 1), none);
+  EXPECT_EQ(list->ScrollPos(), 27);
+  list->VRegistAttr(L"SCROLL_VALUE", L"20");
+  list->VPeekEvent(MSG_MOUSE_MOVE, POINT3INT(0, 0, -1), none);
+  EXPECT_EQ(list->ScrollPos(), 30) << "clamped to the overflow";
+
+  list->SelectItem(Key(3));
+  CXUI_List2::Contents held;
+  list->DetachItems(held);
+  EXPECT_EQ(list->ItemCount(), 0u);
+  EXPECT_EQ(held.items.size(), 4u);
+  list->AttachItems(held);
+  EXPECT_EQ(list->ItemCount(), 4u);
+  EXPECT_TRUE(list->SelectedKey() == Key(3));
+}
+
+}  // namespace
+
+namespace {
+
+using xuitest::XuiTest;
+using namespace XUI;
+
+TEST_F(XuiTest, TreeExpandsToItsItemsAndTicksThemCollapsed) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="R20" W="100" H="20"><SCRIPT ID="ON_TICK">tick</SCRIPT></FORM>
+    <FORM ID="R30" W="100" H="30"/>
+    <TREE ID="T" W="120" H="24" ITEM_Y="24" ELEMENT_ID="R20" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  auto* tree = static_cast<CXUI_Tree*>(manager->Activate(L"T", false, L""));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->GetChildCount(), 1u) << "the expansion button";
+  tagListItem* first = tree->AddItem(L"ignored", 5);
+  tree->VRegistAttr(L"ELEMENT_ID", L"R30");
+  ASSERT_NE(first, nullptr);
+  tagListItem* second = tree->AddItem(L"", 6);
+  tree->VRegistAttr(L"ELEMENT_ID", L"R20");
+  tagListItem* third = tree->AddItem(L"", 7);
+  tree->SetExpand(true);
+  EXPECT_EQ(tree->Height(), 94);
+  tree->SetExpand(false);
+  EXPECT_EQ(tree->Height(), 24);
+  renderer.sprites.clear();
+  xuitest::ScriptRuns().clear();
+  tree->VTick(tree->LastTickTime() + 1);
+  EXPECT_EQ(xuitest::ScriptLog(), "tick@R20 tick@R20 ");
+  EXPECT_EQ(tree->NextItem(third), nullptr);
+  EXPECT_EQ(tree->PrevItem(second), first);
+  EXPECT_EQ(tree->DeleteItem(third), nullptr);
+  EXPECT_EQ(tree->GetItemCount(), 2);
+  tree->ClearItems();
+  EXPECT_EQ(tree->AddItem(L"", 0)->iNo, 3) << "numbers keep rising";
+}
+
+}  // namespace

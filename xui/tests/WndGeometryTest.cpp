@@ -1,0 +1,57 @@
+#include "XuiFixture.h"
+
+namespace {
+
+using xuitest::XuiTest;
+
+TEST_F(XuiTest, TopLevelWindowsArePushedBackOnScreen) {
+  auto w = MakeWnd({{L"W", L"200"}, {L"H", L"100"}});
+  w->VSetLocation(1000, 700, true);
+  EXPECT_EQ(w->Location(), POINT3INT(823, 667, 0));
+  auto clipped = MakeWnd({{L"W", L"200"}, {L"H", L"100"}, {L"CAN_CLIP", L"1"}});
+  clipped->VSetLocation(1000, 700, true);
+  EXPECT_EQ(clipped->Location(), POINT3INT(1000, 700, 0));
+  auto huge = MakeWnd({{L"W", L"2000"}, {L"H", L"100"}});
+  huge->VSetLocation(5, 5, true);
+  EXPECT_EQ(huge->Location().x, 1023 - 2000);
+}
+
+TEST_F(XuiTest, AlignmentScaleAndRectangles) {
+  auto parent = MakeWnd({{L"X", L"10"}, {L"Y", L"20"}, {L"W", L"301"}, {L"H", L"50"}, {L"USE_DRAW_RECT", L"1"}});
+  auto* child = new xuitest::TestWnd;
+  child->VRegistAttr(L"W", L"100");
+  child->VRegistAttr(L"H", L"80");
+  child->VRegistAttr(L"ALIGN_X", L"50");
+  ASSERT_TRUE(parent->AddChild(child));
+  EXPECT_EQ(child->Location().x, 100);
+  EXPECT_EQ(child->TotalLocation(), POINT3INT(110, 20, 0));
+  EXPECT_EQ(child->DrawRect(), (win32::RECT{10, 20, 311, 70}));
+  EXPECT_EQ(child->ClipRect(), child->DrawRect());
+  EXPECT_EQ(child->HitRect(), (win32::RECT{110, 20, 210, 70}));
+  win32::RECT margins;
+  child->GetClipMargins(margins);
+  EXPECT_EQ(margins.bottom, 30);
+
+  auto scaled = MakeWnd({{L"W", L"10"}, {L"H", L"5"}});
+  scaled->VScale(2.0f);
+  scaled->VScale(2.0f);
+  EXPECT_EQ(scaled->Width(), 40);
+  EXPECT_EQ(scaled->Height(), 20);
+}
+
+TEST_F(XuiTest, DragKeepsTheWindowInsideItsParent) {
+  auto parent = MakeWnd({{L"W", L"100"}, {L"H", L"100"}});
+  auto* child = new xuitest::TestWnd;
+  child->VRegistAttr(L"W", L"20");
+  child->VRegistAttr(L"H", L"20");
+  child->VRegistAttr(L"CAN_DRAG", L"1");
+  parent->AddChild(child);
+  XUI::Globals().mousePos = POINT3INT(5, 5, 0);
+  int32_t code = XUI::BUTTON_LEFT;
+  parent->VPeekEvent(XUI::MSG_BUTTON_DOWN, POINT3INT(), code);
+  EXPECT_TRUE(child->IsMouseDown());
+  parent->VPeekEvent(XUI::MSG_MOUSE_MOVE, POINT3INT(500, 30, 0), code);
+  EXPECT_EQ(child->Location(), POINT3INT(80, 30, 0));
+}
+
+}  // namespace

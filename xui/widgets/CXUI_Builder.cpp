@@ -1,0 +1,74 @@
+#include "xui/widgets/CXUI_Builder.h"
+
+#include "platform/crt/Format.h"
+#include "platform/crt/Integer.h"
+#include "platform/win32/DebugOutput.h"
+#include "xui/ToUpper.h"
+
+namespace XUI {
+
+void CXUI_Builder::VRegistAttr(const std::wstring& name, const std::wstring& value) {
+  CXUI_Wnd::VRegistAttr(name, value);
+  const int32_t number = crt::_wtoi(value.c_str());
+  if (name == L"TARGET_ID") targetId_ = value;
+  if (name == L"X_COUNT") countX_ = number;
+  if (name == L"Y_COUNT") countY_ = number;
+  if (name == L"X_GAB") gapX_ = number;
+  if (name == L"Y_GAB") gapY_ = number;
+  if (name == L"START_INDEX") startIndex_ = number;
+  if (name == L"TRG_CUSTOME_ID") prefix_ = value;
+  if (name == L"IS_RESERVE") columnMajor_ = number != 0;
+}
+
+void CXUI_Builder::VRefresh() {
+  CXUI_Wnd* parent = Parent();
+  if (parent == nullptr) return;
+  CXUI_Wnd* source = parent->GetControl(targetId_);
+  if (source == nullptr) {
+    win32::DebugOutput::WriteWide(L"Original Window is NULL\n");
+    return;
+  }
+  int32_t n = startIndex_;
+  const int32_t rows = columnMajor_ ? countX_ : countY_;
+  const int32_t columns = columnMajor_ ? countY_ : countX_;
+  const POINT3INT at = Location();
+  for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t j = 0; j < columns; ++j, ++n) {
+      CXUI_Wnd* copy = source->VClone();
+      if (copy == nullptr) continue;
+      // Upper case even with a prefix: lookups upper-case their argument, so a
+      // copy named in lower case could never be found.
+      std::wstring name = crt::Format(L"%s%d", prefix_.empty() ? targetId_ : prefix_, n);
+      ToUpper(name);
+      copy->VRefresh();
+      const int32_t x = at.x + (columnMajor_ ? i : j) * gapX_;
+      const int32_t y = at.y + (columnMajor_ ? j : i) * gapY_;
+      copy->SetID(name);
+      if (!parent->VRegistChild(copy)) {
+        delete copy;
+        continue;
+      }
+      copy->VSetLocation(x, y, true);
+      copy->SetBuildIndex(n);
+      copy->FireEvent(ON_BUILD);
+    }
+  }
+  ToUpper(targetId_);
+  parent->RemoveChild(targetId_);
+}
+
+CXUI_Wnd* CXUI_Builder::VClone() {
+  CXUI_Builder* copy = new CXUI_Builder;
+  copy->CopyFrom(*this);
+  copy->targetId_ = targetId_;
+  copy->countX_ = countX_;
+  copy->countY_ = countY_;
+  copy->gapX_ = gapX_;
+  copy->gapY_ = gapY_;
+  copy->startIndex_ = startIndex_;
+  copy->prefix_ = prefix_;
+  copy->columnMajor_ = columnMajor_;
+  return copy;
+}
+
+}  // namespace XUI

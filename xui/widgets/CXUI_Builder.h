@@ -1,0 +1,33 @@
+#pragma once
+// Multiplies a sibling template window into a numbered grid of copies when
+// the window tree is refreshed after creation, then removes the template.
+#include <cstdint>
+#include <string>
+
+#include "xui/base/CXUI_Wnd.h"
+
+namespace XUI {
+
+class CXUI_Builder : public CXUI_Wnd {
+ public:
+  CXUI_Wnd* VCreate() override { return new CXUI_Builder; }
+  bool VPeekEvent(int32_t, POINT3INT, int32_t&) override { return false; }
+  void VRegistAttr(const std::wstring& name, const std::wstring& value) override;
+  void VRefresh() override;
+  CXUI_Wnd* VClone() override;
+
+  int32_t& CountX() { return countX_; }
+  int32_t& CountY() { return countY_; }
+
+ private:
+  std::wstring targetId_;
+  int32_t countX_ = 0;
+  int32_t countY_ = 0;
+  int32_t gapX_ = 0;
+  int32_t gapY_ = 0;
+  int32_t startIndex_ = 0;
+  std::wstring prefix_;
+  bool columnMajor_ = false;
+};
+
+}  // namespace XUI
