@@ -1,5 +1,7 @@
 #pragma once
-// A point of three signed 32-bit integers, 12 bytes raw on the wire.
+// A point of three signed 32-bit integers, 12 bytes raw on the wire. Windows
+// use it for their location (x and y in pixels, z orders siblings) and the
+// mouse position (z the summed wheel movement).
 #include <cstdint>
 
 struct POINT3INT {
@@ -17,5 +19,8 @@ struct POINT3INT {
     return *this;
   }
   bool operator==(const POINT3INT& o) const { return x == o.x && y == o.y && z == o.z; }
+  bool operator!=(const POINT3INT& o) const { return !(*this == o); }
+  POINT3INT operator+(const POINT3INT& o) const { return POINT3INT(x + o.x, y + o.y, z + o.z); }
+  POINT3INT operator-(const POINT3INT& o) const { return POINT3INT(x - o.x, y - o.y, z - o.z); }
 };
 static_assert(sizeof(POINT3INT) == 12);

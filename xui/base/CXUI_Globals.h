@@ -9,7 +9,7 @@
 
 #include "base/util/POINT2.h"
 #include "platform/win32/Rect.h"
-#include "xui/base/POINT3INT.h"
+#include "base/util/POINT3INT.h"
 #include "xui/base/tagIconRecord.h"
 #include "xui/manager/XUIHooks.h"
 

@@ -13,7 +13,7 @@
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
 #include "platform/win32/Rect.h"
-#include "xui/base/POINT3INT.h"
+#include "base/util/POINT3INT.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/base/WndEvent.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"

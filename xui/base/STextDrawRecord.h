@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/win32/Rect.h"
-#include "xui/base/POINT3INT.h"
+#include "base/util/POINT3INT.h"
 
 namespace XUI {
 
