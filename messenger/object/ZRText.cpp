@@ -1,5 +1,7 @@
 #include "messenger/object/ZRText.h"
 
+#include <string.h>
+
 #include "messenger/stream/CZRSerializableDecoder.h"
 
 void CopyZRText(char16_t* destination, size_t capacity, const char16_t* source) {
@@ -13,4 +15,8 @@ void CopyZRText(char16_t* destination, size_t capacity, const char16_t* source) 
 
 void ReadZRText(CZRSerializableDecoder& decoder, char16_t* destination, size_t capacity) {
   decoder.ReadWideString(destination, static_cast<uint32_t>(capacity));
+}
+
+void WipeZRText(char16_t* text, size_t capacity) {
+  if (text != nullptr) explicit_bzero(text, capacity * sizeof(char16_t));
 }

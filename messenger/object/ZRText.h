@@ -20,3 +20,11 @@ template <size_t N>
 void ReadZRText(CZRSerializableDecoder& decoder, char16_t (&destination)[N]) {
   ReadZRText(decoder, destination, N);
 }
+
+// Zeroes a text that held a secret, in a way the compiler keeps.
+void WipeZRText(char16_t* text, size_t capacity);
+
+template <size_t N>
+void WipeZRText(char16_t (&text)[N]) {
+  WipeZRText(text, N);
+}
