@@ -80,7 +80,9 @@ TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
 
 TEST_F(FuncCallerTest, SendsTheSealedRequestWithItsCode) {
   CZRLoginAuthFunc request(u"abc", u"", 0);
-  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 0u);  // unscripted: result 0
+  // Unscripted: the fake library does not know the account.
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 1u);
+  EXPECT_EQ(request.m_loginResult, 20025u);
   const auto calls = FakeMessenger::Instance().GetCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].code, CZRLoginAuthFunc::kCode);
