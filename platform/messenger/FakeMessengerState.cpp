@@ -8,6 +8,7 @@ constexpr uint32_t kRegisterCallback = 0x1002;
 constexpr uint32_t kLoginAuth = 0x110F;
 constexpr uint32_t kLogoutAuth = 0x1110;
 constexpr uint32_t kInitialize = 0x1111;
+constexpr uint32_t kSetLocale = 0x2104;
 constexpr uint32_t kGetMirevoPassport = 0x2105;
 constexpr uint32_t kSetConnConfig = 0x8013;
 
@@ -37,6 +38,8 @@ uint32_t FakeMessengerState::Answer(uint32_t code, const Bytes& request, Bytes& 
       break;
     case kSetConnConfig:
       ReadConnSettings(request);
+      break;
+    case kSetLocale:
       break;
     case kRegisterCallback: {
       const uint32_t window = in.U32();
