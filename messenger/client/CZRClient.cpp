@@ -3,6 +3,7 @@
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/requests/ZRAuthRequests.h"
+#include "messenger/requests/ZRInfoRequests.h"
 #include "messenger/requests/ZRLoginRequests.h"
 #include "messenger/requests/ZRStartupRequests.h"
 
@@ -52,6 +53,11 @@ uint32_t CZRClient::RegisterCallbackMessage(uint32_t window, uint32_t message) {
 
 uint32_t CZRClient::ResetCallback(uint32_t window) {
   CZRResetCallbackFunc request(window);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetServerInfo(const std::vector<CZRServerEntry>& servers) {
+  CZRSetServerInfoFunc request(servers);
   return Send(request);
 }
 

@@ -5,8 +5,10 @@
 // of 20000 when no reply came).
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CZRConnConfig;
+class CZRServerEntry;
 
 class CZRClient {
  public:
@@ -22,6 +24,7 @@ class CZRClient {
   uint32_t SetConnConfig(const CZRConnConfig& config);
   uint32_t RegisterCallbackMessage(uint32_t window, uint32_t message);
   uint32_t ResetCallback(uint32_t window);
+  uint32_t SetServerInfo(const std::vector<CZRServerEntry>& servers);
   uint32_t SetPatchOption(uint32_t value);
   uint32_t SetUseFriendModuleOption(uint32_t value);
 

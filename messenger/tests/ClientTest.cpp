@@ -6,6 +6,7 @@
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/client/CZRClient.h"
 #include "messenger/records/CZRConnConfig.h"
+#include "messenger/text/CZRServerEntry.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "platform/messenger/FakeMessenger.h"
 
@@ -70,6 +71,8 @@ TEST_F(ClientTest, OperationsSendTheirRequestFields) {
       {"leave messenger", [] { return Client().LogoutMessenger(); }, 0x110E, WireBuilder()},
       {"virtual", [] { return Client().LoginVirtual(u"v", 2, u"t"); }, 0x1103,
        WireBuilder().Str(u"v").U32(0).U32(2).Str(u"t")},
+      {"servers", [] { return Client().SetServerInfo(std::vector<CZRServerEntry>(1)); }, 0x801C,
+       WireBuilder().U32(1).U32(0).U32(0).Str(u"").U16(0)},
       {"leave virtual", [] { return Client().LogoutVirtual(); }, 0x1104, WireBuilder().U32(0).U32(0)},
       {"config", [] { return Client().SetConnConfig(CZRConnConfig(u"m", 1, u"s", 2, 0, u"a", 3)); }, 0x8013,
        WireBuilder().Frame(0x6363, 1,

@@ -17,7 +17,8 @@ struct RequestCase {
   std::function<std::unique_ptr<CZRFunc>()> make;
   std::function<std::unique_ptr<CZRFunc>()> makeEmpty;
   Direction direction;
-  // The fields after the serial key or result (which the cases leave 0).
+  // The fields after the serial key or result (which the cases leave 0);
+  // reply cases hold what the object built by `make` holds.
   WireBuilder fields;
 };
 
