@@ -23,6 +23,13 @@ WireBuilder RequestFrame(const WireBuilder& fields) {
   return WireBuilder().Frame(CZRFunc::kClassTag, 1, WireBuilder().U32(0).Raw(fields.Get()));
 }
 
+WireBuilder RecordFrame(const CZRSerializable& record) {
+  CZRStreamBuffer buffer;
+  EXPECT_TRUE(record.Encode(buffer));
+  return WireBuilder().Raw(
+      WireBuilder::Bytes(buffer.GetBlock() + CZRStreamBuffer::kHeadSize, buffer.GetBlock() + buffer.GetDataEnd()));
+}
+
 WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction) {
   SetDirection(request, direction);
   CZRStreamBuffer buffer;

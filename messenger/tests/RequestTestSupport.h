@@ -35,3 +35,6 @@ WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction);
 // Decodes a frame with the given fields after a zero serial key or result.
 bool DecodeRequestFrame(CZRFunc& request, Direction direction, const WireBuilder& fields);
 WireBuilder RequestFrame(const WireBuilder& fields);
+// A nested record's frame as our encoder writes it; the records' own tests
+// check those bytes against hand-written ones.
+WireBuilder RecordFrame(const CZRSerializable& record);
