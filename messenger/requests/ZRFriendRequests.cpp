@@ -209,7 +209,29 @@ bool CZRChangeFriendMemoExFunc::DecodeFields(CZRSerializableDecoder& decoder, CZ
   return decoder.IsValid();
 }
 
-CZRAddFriendToCategoryFunc::CZRAddFriendToCategoryFunc() : CZRFunc(kCode, 1, 0) {}
+CZRFriendCategoryRequest::CZRFriendCategoryRequest(uint32_t code, uint32_t serialKey) : CZRFunc(code, 1, serialKey) {}
+
+bool CZRFriendCategoryRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+  EncodeByMode<CZRFunc>(encoder, buffer);
+  if (IsRequest()) {
+    m_friendKey.Encode(encoder);
+    encoder.WriteU32(m_category);
+    encoder.WriteU8(static_cast<uint8_t>(m_trailing));
+  }
+  return true;
+}
+
+bool CZRFriendCategoryRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+  DecodeByMode<CZRFunc>(decoder, buffer);
+  if (IsRequest()) {
+    m_friendKey.Decode(decoder);
+    m_category = decoder.ReadU32();
+    m_trailing = decoder.ReadU8();
+  }
+  return decoder.IsValid();
+}
+
+CZRAddFriendToCategoryFunc::CZRAddFriendToCategoryFunc() : CZRFriendCategoryRequest(kCode) {}
 
 CZRAddFriendToCategoryFunc::CZRAddFriendToCategoryFunc(const CZRFriendKey& friendKey, uint32_t category,
                                                        uint32_t trailing)
@@ -219,27 +241,7 @@ CZRAddFriendToCategoryFunc::CZRAddFriendToCategoryFunc(const CZRFriendKey& frien
   m_trailing = trailing;
 }
 
-bool CZRAddFriendToCategoryFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    m_friendKey.Encode(encoder);
-    encoder.WriteU32(m_category);
-    encoder.WriteU8(static_cast<uint8_t>(m_trailing));
-  }
-  return true;
-}
-
-bool CZRAddFriendToCategoryFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_friendKey.Decode(decoder);
-    m_category = decoder.ReadU32();
-    m_trailing = decoder.ReadU8();
-  }
-  return decoder.IsValid();
-}
-
-CZRDeleteFriendFromCategoryFunc::CZRDeleteFriendFromCategoryFunc() : CZRFunc(kCode, 1, 0) {}
+CZRDeleteFriendFromCategoryFunc::CZRDeleteFriendFromCategoryFunc() : CZRFriendCategoryRequest(kCode) {}
 
 CZRDeleteFriendFromCategoryFunc::CZRDeleteFriendFromCategoryFunc(const CZRFriendKey& friendKey, uint32_t category,
                                                                  uint32_t trailing)
@@ -247,26 +249,6 @@ CZRDeleteFriendFromCategoryFunc::CZRDeleteFriendFromCategoryFunc(const CZRFriend
   m_friendKey = friendKey;
   m_category = category;
   m_trailing = trailing;
-}
-
-bool CZRDeleteFriendFromCategoryFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    m_friendKey.Encode(encoder);
-    encoder.WriteU32(m_category);
-    encoder.WriteU8(static_cast<uint8_t>(m_trailing));
-  }
-  return true;
-}
-
-bool CZRDeleteFriendFromCategoryFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_friendKey.Decode(decoder);
-    m_category = decoder.ReadU32();
-    m_trailing = decoder.ReadU8();
-  }
-  return decoder.IsValid();
 }
 
 CZRMoveFriendCategoryFunc::CZRMoveFriendCategoryFunc() : CZRFunc(kCode, 1, 0) {}
@@ -464,40 +446,30 @@ bool CZRGetRejectedUserListFunc::DecodeFields(CZRSerializableDecoder& decoder, C
   return decoder.IsValid();
 }
 
-CZRAppendRejectedUserFunc::CZRAppendRejectedUserFunc() : CZRFunc(kCode, 1, 0) {}
+CZRRejectedUserRequest::CZRRejectedUserRequest(uint32_t code, uint32_t serialKey) : CZRFunc(code, 1, serialKey) {}
+
+bool CZRRejectedUserRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+  EncodeByMode<CZRFunc>(encoder, buffer);
+  if (IsRequest()) m_user.Encode(buffer);
+  return true;
+}
+
+bool CZRRejectedUserRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+  DecodeByMode<CZRFunc>(decoder, buffer);
+  if (IsRequest()) m_user.Decode(buffer);
+  return decoder.IsValid();
+}
+
+CZRAppendRejectedUserFunc::CZRAppendRejectedUserFunc() : CZRRejectedUserRequest(kCode) {}
 
 CZRAppendRejectedUserFunc::CZRAppendRejectedUserFunc(const CZRRejectedUser& user) : CZRAppendRejectedUserFunc() {
   m_user.CopyFrom(user);
 }
 
-bool CZRAppendRejectedUserFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) m_user.Encode(buffer);
-  return true;
-}
-
-bool CZRAppendRejectedUserFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) m_user.Decode(buffer);
-  return decoder.IsValid();
-}
-
-CZRRemoveRejectedUserFunc::CZRRemoveRejectedUserFunc() : CZRFunc(kCode, 1, 0) {}
+CZRRemoveRejectedUserFunc::CZRRemoveRejectedUserFunc() : CZRRejectedUserRequest(kCode) {}
 
 CZRRemoveRejectedUserFunc::CZRRemoveRejectedUserFunc(const CZRRejectedUser& user) : CZRRemoveRejectedUserFunc() {
   m_user.CopyFrom(user);
-}
-
-bool CZRRemoveRejectedUserFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) m_user.Encode(buffer);
-  return true;
-}
-
-bool CZRRemoveRejectedUserFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) m_user.Decode(buffer);
-  return decoder.IsValid();
 }
 
 CZRGetMyVirtualUserListFunc::CZRGetMyVirtualUserListFunc() : CZRFunc(kCode, 1, 0) {}

@@ -118,32 +118,35 @@ class CZRChangeFriendMemoExFunc : public CZRFunc {
   char16_t m_memo[32] = {};
 };
 
-class CZRAddFriendToCategoryFunc : public CZRFunc {
+// A friend key, a category and a closing byte: putting a friend into a category
+// or taking it out.
+class CZRFriendCategoryRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  CZRFriendKey m_friendKey;
+  uint32_t m_category = 0;
+  uint32_t m_trailing = 0;
+
+ protected:
+  explicit CZRFriendCategoryRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRAddFriendToCategoryFunc : public CZRFriendCategoryRequest {
  public:
   static constexpr uint32_t kCode = 0x4007;
   CZRAddFriendToCategoryFunc();
   CZRAddFriendToCategoryFunc(const CZRFriendKey& friendKey, uint32_t category, uint32_t trailing);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRAddFriendToCategoryFunc"; }
-
-  CZRFriendKey m_friendKey;
-  uint32_t m_category = 0;
-  uint32_t m_trailing = 0;
 };
 
-class CZRDeleteFriendFromCategoryFunc : public CZRFunc {
+class CZRDeleteFriendFromCategoryFunc : public CZRFriendCategoryRequest {
  public:
   static constexpr uint32_t kCode = 0x4008;
   CZRDeleteFriendFromCategoryFunc();
   CZRDeleteFriendFromCategoryFunc(const CZRFriendKey& friendKey, uint32_t category, uint32_t trailing);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRDeleteFriendFromCategoryFunc"; }
-
-  CZRFriendKey m_friendKey;
-  uint32_t m_category = 0;
-  uint32_t m_trailing = 0;
 };
 
 class CZRMoveFriendCategoryFunc : public CZRFunc {
@@ -244,28 +247,32 @@ class CZRGetRejectedUserListFunc : public CZRFunc {
   std::vector<CZRRejectedUser> m_users;
 };
 
-class CZRAppendRejectedUserFunc : public CZRFunc {
+// One rejected user: adding to or removing from the list.
+class CZRRejectedUserRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  CZRRejectedUser m_user;
+
+ protected:
+  explicit CZRRejectedUserRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRAppendRejectedUserFunc : public CZRRejectedUserRequest {
  public:
   static constexpr uint32_t kCode = 0x5202;
   CZRAppendRejectedUserFunc();
   explicit CZRAppendRejectedUserFunc(const CZRRejectedUser& user);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRAppendRejectedUserFunc"; }
-
-  CZRRejectedUser m_user;
 };
 
-class CZRRemoveRejectedUserFunc : public CZRFunc {
+class CZRRemoveRejectedUserFunc : public CZRRejectedUserRequest {
  public:
   static constexpr uint32_t kCode = 0x5203;
   CZRRemoveRejectedUserFunc();
   explicit CZRRemoveRejectedUserFunc(const CZRRejectedUser& user);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRRemoveRejectedUserFunc"; }
-
-  CZRRejectedUser m_user;
 };
 
 class CZRGetMyVirtualUserListFunc : public CZRFunc {

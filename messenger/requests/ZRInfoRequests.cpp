@@ -223,54 +223,36 @@ bool CZRGetGameServerListFunc::DecodeFields(CZRSerializableDecoder& decoder, CZR
   return decoder.IsValid();
 }
 
-CZRGetGameFullNameFunc::CZRGetGameFullNameFunc() : CZRFunc(kCode, 1, 0) {}
+CZRGameNameRequest::CZRGameNameRequest(uint32_t code, uint32_t serialKey) : CZRFunc(code, 1, serialKey) {}
+
+bool CZRGameNameRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+  EncodeByMode<CZRFunc>(encoder, buffer);
+  if (IsRequest()) {
+    encoder.WriteU32(m_gameCode);
+  } else {
+    encoder.WriteWideString(m_name);
+  }
+  return true;
+}
+
+bool CZRGameNameRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+  DecodeByMode<CZRFunc>(decoder, buffer);
+  if (IsRequest()) {
+    m_gameCode = decoder.ReadU32();
+  } else {
+    ReadZRText(decoder, m_name);
+  }
+  return decoder.IsValid();
+}
+
+CZRGetGameFullNameFunc::CZRGetGameFullNameFunc() : CZRGameNameRequest(kCode) {}
 
 CZRGetGameFullNameFunc::CZRGetGameFullNameFunc(uint32_t gameCode) : CZRGetGameFullNameFunc() { m_gameCode = gameCode; }
 
-bool CZRGetGameFullNameFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_gameCode);
-  } else {
-    encoder.WriteWideString(m_name);
-  }
-  return true;
-}
-
-bool CZRGetGameFullNameFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_gameCode = decoder.ReadU32();
-  } else {
-    ReadZRText(decoder, m_name);
-  }
-  return decoder.IsValid();
-}
-
-CZRGetGameShortNameFunc::CZRGetGameShortNameFunc() : CZRFunc(kCode, 1, 0) {}
+CZRGetGameShortNameFunc::CZRGetGameShortNameFunc() : CZRGameNameRequest(kCode) {}
 
 CZRGetGameShortNameFunc::CZRGetGameShortNameFunc(uint32_t gameCode) : CZRGetGameShortNameFunc() {
   m_gameCode = gameCode;
-}
-
-bool CZRGetGameShortNameFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_gameCode);
-  } else {
-    encoder.WriteWideString(m_name);
-  }
-  return true;
-}
-
-bool CZRGetGameShortNameFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_gameCode = decoder.ReadU32();
-  } else {
-    ReadZRText(decoder, m_name);
-  }
-  return decoder.IsValid();
 }
 
 CZRGetGameServerNameFunc::CZRGetGameServerNameFunc() : CZRFunc(kCode, 1, 0) {}

@@ -131,30 +131,33 @@ class CZRGetGameServerListFunc : public CZRFunc {
   std::vector<CZRGameServerCode> m_servers;
 };
 
-class CZRGetGameFullNameFunc : public CZRFunc {
+// A game code out, one of the game's names back.
+class CZRGameNameRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  uint32_t m_gameCode = 0;
+  char16_t m_name[128] = {};
+
+ protected:
+  explicit CZRGameNameRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRGetGameFullNameFunc : public CZRGameNameRequest {
  public:
   static constexpr uint32_t kCode = 0x800E;
   CZRGetGameFullNameFunc();
   explicit CZRGetGameFullNameFunc(uint32_t gameCode);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRGetGameFullNameFunc"; }
-
-  uint32_t m_gameCode = 0;
-  char16_t m_name[128] = {};
 };
 
-class CZRGetGameShortNameFunc : public CZRFunc {
+class CZRGetGameShortNameFunc : public CZRGameNameRequest {
  public:
   static constexpr uint32_t kCode = 0x800F;
   CZRGetGameShortNameFunc();
   explicit CZRGetGameShortNameFunc(uint32_t gameCode);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRGetGameShortNameFunc"; }
-
-  uint32_t m_gameCode = 0;
-  char16_t m_name[128] = {};
 };
 
 class CZRGetGameServerNameFunc : public CZRFunc {

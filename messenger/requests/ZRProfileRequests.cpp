@@ -193,7 +193,32 @@ bool CZRChangeMetaDataFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStr
   return decoder.IsValid();
 }
 
-CZRCharacterLoginFunc::CZRCharacterLoginFunc() : CZRFunc(kCode, 1, 0) {}
+CZRCharacterPresenceRequest::CZRCharacterPresenceRequest(uint32_t code, uint32_t serialKey)
+    : CZRFunc(code, 1, serialKey) {}
+
+bool CZRCharacterPresenceRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+  EncodeByMode<CZRFunc>(encoder, buffer);
+  if (IsRequest()) {
+    encoder.WriteWideString(m_characterId);
+    encoder.WriteU32(m_reserved);
+    encoder.WriteU32(m_value);
+    encoder.WriteU32(m_serial);
+  }
+  return true;
+}
+
+bool CZRCharacterPresenceRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+  DecodeByMode<CZRFunc>(decoder, buffer);
+  if (IsRequest()) {
+    ReadZRText(decoder, m_characterId);
+    m_reserved = decoder.ReadU32();
+    m_value = decoder.ReadU32();
+    m_serial = decoder.ReadU32();
+  }
+  return decoder.IsValid();
+}
+
+CZRCharacterLoginFunc::CZRCharacterLoginFunc() : CZRCharacterPresenceRequest(kCode) {}
 
 CZRCharacterLoginFunc::CZRCharacterLoginFunc(const char16_t* characterId, uint32_t value, uint32_t serial)
     : CZRCharacterLoginFunc() {
@@ -202,29 +227,7 @@ CZRCharacterLoginFunc::CZRCharacterLoginFunc(const char16_t* characterId, uint32
   m_serial = serial;
 }
 
-bool CZRCharacterLoginFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteWideString(m_characterId);
-    encoder.WriteU32(m_reserved);
-    encoder.WriteU32(m_value);
-    encoder.WriteU32(m_serial);
-  }
-  return true;
-}
-
-bool CZRCharacterLoginFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    ReadZRText(decoder, m_characterId);
-    m_reserved = decoder.ReadU32();
-    m_value = decoder.ReadU32();
-    m_serial = decoder.ReadU32();
-  }
-  return decoder.IsValid();
-}
-
-CZRCharacterLogoutFunc::CZRCharacterLogoutFunc() : CZRFunc(kCode, 1, 0) {}
+CZRCharacterLogoutFunc::CZRCharacterLogoutFunc() : CZRCharacterPresenceRequest(kCode) {}
 
 CZRCharacterLogoutFunc::CZRCharacterLogoutFunc(const char16_t* characterId, uint32_t value, uint32_t serial)
     : CZRCharacterLogoutFunc() {
@@ -233,29 +236,31 @@ CZRCharacterLogoutFunc::CZRCharacterLogoutFunc(const char16_t* characterId, uint
   m_serial = serial;
 }
 
-bool CZRCharacterLogoutFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+CZRCharacterKeyRequest::CZRCharacterKeyRequest(uint32_t code, uint32_t serialKey) : CZRFunc(code, 1, serialKey) {}
+
+bool CZRCharacterKeyRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRFunc>(encoder, buffer);
   if (IsRequest()) {
-    encoder.WriteWideString(m_characterId);
-    encoder.WriteU32(m_reserved);
-    encoder.WriteU32(m_value);
+    encoder.WriteU32(m_key1);
+    encoder.WriteU32(m_key2);
+    encoder.WriteWideString(m_name);
     encoder.WriteU32(m_serial);
   }
   return true;
 }
 
-bool CZRCharacterLogoutFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+bool CZRCharacterKeyRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
   DecodeByMode<CZRFunc>(decoder, buffer);
   if (IsRequest()) {
-    ReadZRText(decoder, m_characterId);
-    m_reserved = decoder.ReadU32();
-    m_value = decoder.ReadU32();
+    m_key1 = decoder.ReadU32();
+    m_key2 = decoder.ReadU32();
+    ReadZRText(decoder, m_name);
     m_serial = decoder.ReadU32();
   }
   return decoder.IsValid();
 }
 
-CZRCharacterRemoveFunc::CZRCharacterRemoveFunc() : CZRFunc(kCode, 1, 0) {}
+CZRCharacterRemoveFunc::CZRCharacterRemoveFunc() : CZRCharacterKeyRequest(kCode) {}
 
 CZRCharacterRemoveFunc::CZRCharacterRemoveFunc(uint32_t key1, uint32_t key2, const char16_t* name, uint32_t serial)
     : CZRCharacterRemoveFunc() {
@@ -265,29 +270,7 @@ CZRCharacterRemoveFunc::CZRCharacterRemoveFunc(uint32_t key1, uint32_t key2, con
   m_serial = serial;
 }
 
-bool CZRCharacterRemoveFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_key1);
-    encoder.WriteU32(m_key2);
-    encoder.WriteWideString(m_name);
-    encoder.WriteU32(m_serial);
-  }
-  return true;
-}
-
-bool CZRCharacterRemoveFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_key1 = decoder.ReadU32();
-    m_key2 = decoder.ReadU32();
-    ReadZRText(decoder, m_name);
-    m_serial = decoder.ReadU32();
-  }
-  return decoder.IsValid();
-}
-
-CZRCharacterChangeNameFunc::CZRCharacterChangeNameFunc() : CZRFunc(kCode, 1, 0) {}
+CZRCharacterChangeNameFunc::CZRCharacterChangeNameFunc() : CZRCharacterKeyRequest(kCode) {}
 
 CZRCharacterChangeNameFunc::CZRCharacterChangeNameFunc(uint32_t key1, uint32_t key2, const char16_t* name,
                                                        uint32_t serial)
@@ -296,28 +279,6 @@ CZRCharacterChangeNameFunc::CZRCharacterChangeNameFunc(uint32_t key1, uint32_t k
   m_key2 = key2;
   CopyZRText(m_name, name);
   m_serial = serial;
-}
-
-bool CZRCharacterChangeNameFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_key1);
-    encoder.WriteU32(m_key2);
-    encoder.WriteWideString(m_name);
-    encoder.WriteU32(m_serial);
-  }
-  return true;
-}
-
-bool CZRCharacterChangeNameFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_key1 = decoder.ReadU32();
-    m_key2 = decoder.ReadU32();
-    ReadZRText(decoder, m_name);
-    m_serial = decoder.ReadU32();
-  }
-  return decoder.IsValid();
 }
 
 CZRFindUserFunc::CZRFindUserFunc() : CZRFunc(kCode, 1, 0) {}

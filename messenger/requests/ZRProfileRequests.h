@@ -103,64 +103,67 @@ class CZRChangeMetaDataFunc : public CZRFunc {
   char16_t m_metaData[1000] = {};
 };
 
-class CZRCharacterLoginFunc : public CZRFunc {
+// A character entering or leaving the messenger: its ID, a reserved 0, a value
+// and its serial number.
+class CZRCharacterPresenceRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  char16_t m_characterId[32] = {};
+  uint32_t m_reserved = 0;
+  uint32_t m_value = 0;
+  uint32_t m_serial = 1;
+
+ protected:
+  explicit CZRCharacterPresenceRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRCharacterLoginFunc : public CZRCharacterPresenceRequest {
  public:
   static constexpr uint32_t kCode = 0xF000;
   CZRCharacterLoginFunc();
   CZRCharacterLoginFunc(const char16_t* characterId, uint32_t value, uint32_t serial);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCharacterLoginFunc"; }
-
-  char16_t m_characterId[32] = {};
-  uint32_t m_reserved = 0;
-  uint32_t m_value = 0;
-  uint32_t m_serial = 1;
 };
 
-class CZRCharacterLogoutFunc : public CZRFunc {
+class CZRCharacterLogoutFunc : public CZRCharacterPresenceRequest {
  public:
   static constexpr uint32_t kCode = 0xF001;
   CZRCharacterLogoutFunc();
   CZRCharacterLogoutFunc(const char16_t* characterId, uint32_t value, uint32_t serial);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCharacterLogoutFunc"; }
-
-  char16_t m_characterId[32] = {};
-  uint32_t m_reserved = 0;
-  uint32_t m_value = 0;
-  uint32_t m_serial = 1;
 };
 
-class CZRCharacterRemoveFunc : public CZRFunc {
+// A character named by its two-value key, a name and its serial number.
+class CZRCharacterKeyRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  uint32_t m_key1 = 0;
+  uint32_t m_key2 = 0;
+  char16_t m_name[32] = {};
+  uint32_t m_serial = 1;
+
+ protected:
+  explicit CZRCharacterKeyRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRCharacterRemoveFunc : public CZRCharacterKeyRequest {
  public:
   static constexpr uint32_t kCode = 0xF002;
   CZRCharacterRemoveFunc();
   CZRCharacterRemoveFunc(uint32_t key1, uint32_t key2, const char16_t* name, uint32_t serial);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCharacterRemoveFunc"; }
-
-  uint32_t m_key1 = 0;
-  uint32_t m_key2 = 0;
-  char16_t m_name[32] = {};
-  uint32_t m_serial = 1;
 };
 
-class CZRCharacterChangeNameFunc : public CZRFunc {
+class CZRCharacterChangeNameFunc : public CZRCharacterKeyRequest {
  public:
   static constexpr uint32_t kCode = 0xF003;
   CZRCharacterChangeNameFunc();
   CZRCharacterChangeNameFunc(uint32_t key1, uint32_t key2, const char16_t* name, uint32_t serial);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCharacterChangeNameFunc"; }
-
-  uint32_t m_key1 = 0;
-  uint32_t m_key2 = 0;
-  char16_t m_name[32] = {};
-  uint32_t m_serial = 1;
 };
 
 class CZRFindUserFunc : public CZRFunc {

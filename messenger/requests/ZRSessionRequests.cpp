@@ -212,56 +212,40 @@ bool CZRFUSSendFileFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStream
   return decoder.IsValid();
 }
 
-CZRFUSControlFunc::CZRFUSControlFunc() : CZRFunc(kCode, 1, 0) {}
+CZRTransferControlRequest::CZRTransferControlRequest(uint32_t code, uint32_t serialKey) : CZRFunc(code, 1, serialKey) {}
+
+bool CZRTransferControlRequest::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
+  EncodeByMode<CZRFunc>(encoder, buffer);
+  if (IsRequest()) {
+    encoder.WriteU32(m_command);
+    encoder.WriteU32(m_argument);
+  }
+  return true;
+}
+
+bool CZRTransferControlRequest::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
+  DecodeByMode<CZRFunc>(decoder, buffer);
+  if (IsRequest()) {
+    m_command = decoder.ReadU32();
+    m_argument = decoder.ReadU32();
+  }
+  return decoder.IsValid();
+}
+
+CZRFUSControlFunc::CZRFUSControlFunc() : CZRTransferControlRequest(kCode) {}
 
 CZRFUSControlFunc::CZRFUSControlFunc(uint32_t serialKey, uint32_t command, uint32_t argument)
-    : CZRFunc(kCode, 1, serialKey) {
+    : CZRTransferControlRequest(kCode, serialKey) {
   m_command = command;
   m_argument = argument;
 }
 
-bool CZRFUSControlFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_command);
-    encoder.WriteU32(m_argument);
-  }
-  return true;
-}
-
-bool CZRFUSControlFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_command = decoder.ReadU32();
-    m_argument = decoder.ReadU32();
-  }
-  return decoder.IsValid();
-}
-
-CZRFDSControlFunc::CZRFDSControlFunc() : CZRFunc(kCode, 1, 0) {}
+CZRFDSControlFunc::CZRFDSControlFunc() : CZRTransferControlRequest(kCode) {}
 
 CZRFDSControlFunc::CZRFDSControlFunc(uint32_t serialKey, uint32_t command, uint32_t argument)
-    : CZRFunc(kCode, 1, serialKey) {
+    : CZRTransferControlRequest(kCode, serialKey) {
   m_command = command;
   m_argument = argument;
-}
-
-bool CZRFDSControlFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU32(m_command);
-    encoder.WriteU32(m_argument);
-  }
-  return true;
-}
-
-bool CZRFDSControlFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_command = decoder.ReadU32();
-    m_argument = decoder.ReadU32();
-  }
-  return decoder.IsValid();
 }
 
 CZRFDSGetDownloadDirFunc::CZRFDSGetDownloadDirFunc() : CZRFunc(kCode, 1, 0) {}

@@ -148,30 +148,33 @@ class CZRFUSSendFileFunc : public CZRFunc {
   char16_t m_path[260] = {};
 };
 
-class CZRFUSControlFunc : public CZRFunc {
+// A control command and its argument for a file transfer.
+class CZRTransferControlRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+
+  uint32_t m_command = 0;
+  uint32_t m_argument = 0;
+
+ protected:
+  explicit CZRTransferControlRequest(uint32_t code, uint32_t serialKey = 0);
+};
+
+class CZRFUSControlFunc : public CZRTransferControlRequest {
  public:
   static constexpr uint32_t kCode = 0xC203;
   CZRFUSControlFunc();
   CZRFUSControlFunc(uint32_t serialKey, uint32_t command, uint32_t argument);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRFUSControlFunc"; }
-
-  uint32_t m_command = 0;
-  uint32_t m_argument = 0;
 };
 
-class CZRFDSControlFunc : public CZRFunc {
+class CZRFDSControlFunc : public CZRTransferControlRequest {
  public:
   static constexpr uint32_t kCode = 0xC301;
   CZRFDSControlFunc();
   CZRFDSControlFunc(uint32_t serialKey, uint32_t command, uint32_t argument);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRFDSControlFunc"; }
-
-  uint32_t m_command = 0;
-  uint32_t m_argument = 0;
 };
 
 class CZRFDSGetDownloadDirFunc : public CZRFunc {
