@@ -16,6 +16,23 @@ CZRCreateChatRoomFunc::CZRCreateChatRoomFunc(const CZRChatRoomInfo& room, const 
   m_port = port;
 }
 
+CZRCreateChatRoomFunc::CZRCreateChatRoomFunc(uint32_t value1, uint32_t value2, const char16_t* firstText,
+                                             const char16_t* longText, uint32_t value6, uint32_t value7,
+                                             uint32_t value8, const char16_t* secondText, const char16_t* address,
+                                             uint16_t port)
+    : CZRCreateChatRoomFunc() {
+  m_room.m_value1 = value1;
+  m_room.m_value2 = value2;
+  CopyZRText(m_room.m_firstText, firstText);
+  CopyZRText(m_room.m_longText, longText);
+  m_room.m_value6 = value6;
+  m_room.m_value7 = value7;
+  m_room.m_value8 = value8;
+  CopyZRText(m_room.m_secondText, secondText);
+  CopyZRText(m_address, address);
+  m_port = port;
+}
+
 bool CZRCreateChatRoomFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRFunc>(encoder, buffer);
   if (IsRequest()) {
@@ -45,6 +62,24 @@ CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc(const CZRChatRoomInfoEx& room, 
     : CZRCreateChatRoomExFunc() {
   m_room.CopyFrom(room);
   m_member.CopyFrom(member);
+  CopyZRText(m_address, address);
+  m_port = port;
+  m_last = last;
+}
+
+CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc(uint32_t value1, uint32_t value2Low, uint32_t value2High,
+                                                 const char16_t* firstText, const char16_t* longText, uint32_t value7,
+                                                 uint32_t value8, uint32_t value9, const char16_t* secondText,
+                                                 const char16_t* address, uint16_t port, uint32_t last)
+    : CZRCreateChatRoomExFunc() {
+  m_room.m_value1 = value1;
+  m_room.m_value2 = static_cast<uint64_t>(value2High) << 32 | value2Low;
+  CopyZRText(m_room.m_firstText, firstText);
+  CopyZRText(m_room.m_longText, longText);
+  m_room.m_value7 = value7;
+  m_room.m_value8 = value8;
+  m_room.m_value9 = value9;
+  CopyZRText(m_room.m_secondText, secondText);
   CopyZRText(m_address, address);
   m_port = port;
   m_last = last;
@@ -81,6 +116,16 @@ CZRJoinToChatRoomFunc::CZRJoinToChatRoomFunc(const CZRChatRoomInfo& room, const 
     : CZRJoinToChatRoomFunc() {
   m_room.CopyFrom(room);
   m_member.CopyFrom(member);
+  CopyZRText(m_address, address);
+  m_port = port;
+}
+
+CZRJoinToChatRoomFunc::CZRJoinToChatRoomFunc(uint32_t value2, uint32_t value3, const char16_t* secondText,
+                                             const char16_t* address, uint16_t port)
+    : CZRJoinToChatRoomFunc() {
+  m_room.m_value2 = value2;
+  m_room.m_value3 = value3;
+  CopyZRText(m_room.m_secondText, secondText);
   CopyZRText(m_address, address);
   m_port = port;
 }
@@ -122,6 +167,19 @@ CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc(const CZRChatRoomInfoEx& room, 
   m_member.CopyFrom(member);
   CopyZRText(m_address, address);
   m_port = port;
+  m_last = last;
+}
+
+CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc(uint32_t value2Low, uint32_t value2High, uint32_t value3,
+                                                 const char16_t* secondText, const char16_t* address, uint16_t port,
+                                                 uint32_t value9, uint32_t last)
+    : CZRJoinToChatRoomExFunc() {
+  m_room.m_value2 = static_cast<uint64_t>(value2High) << 32 | value2Low;
+  m_room.m_value3 = value3;
+  CopyZRText(m_room.m_secondText, secondText);
+  CopyZRText(m_address, address);
+  m_port = port;
+  m_room.m_value9 = value9;
   m_last = last;
 }
 

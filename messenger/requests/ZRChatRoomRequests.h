@@ -17,6 +17,9 @@ class CZRCreateChatRoomFunc : public CZRFunc {
   CZRCreateChatRoomFunc();
   CZRCreateChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
                         uint16_t port);
+  CZRCreateChatRoomFunc(uint32_t value1, uint32_t value2, const char16_t* firstText, const char16_t* longText,
+                        uint32_t value6, uint32_t value7, uint32_t value8, const char16_t* secondText,
+                        const char16_t* address, uint16_t port);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCreateChatRoomFunc"; }
@@ -33,6 +36,9 @@ class CZRCreateChatRoomExFunc : public CZRFunc {
   CZRCreateChatRoomExFunc();
   CZRCreateChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
                           uint16_t port, uint32_t last);
+  CZRCreateChatRoomExFunc(uint32_t value1, uint32_t value2Low, uint32_t value2High, const char16_t* firstText,
+                          const char16_t* longText, uint32_t value7, uint32_t value8, uint32_t value9,
+                          const char16_t* secondText, const char16_t* address, uint16_t port, uint32_t last);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCreateChatRoomExFunc"; }
@@ -49,6 +55,8 @@ class CZRJoinToChatRoomFunc : public CZRFunc {
   static constexpr uint32_t kCode = 0xA007;
   CZRJoinToChatRoomFunc();
   CZRJoinToChatRoomFunc(const CZRChatRoomInfo& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
+                        uint16_t port);
+  CZRJoinToChatRoomFunc(uint32_t value2, uint32_t value3, const char16_t* secondText, const char16_t* address,
                         uint16_t port);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
@@ -68,6 +76,8 @@ class CZRJoinToChatRoomExFunc : public CZRFunc {
   CZRJoinToChatRoomExFunc();
   CZRJoinToChatRoomExFunc(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member, const char16_t* address,
                           uint16_t port, uint32_t last);
+  CZRJoinToChatRoomExFunc(uint32_t value2Low, uint32_t value2High, uint32_t value3, const char16_t* secondText,
+                          const char16_t* address, uint16_t port, uint32_t value9, uint32_t last);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRJoinToChatRoomExFunc"; }

@@ -91,3 +91,32 @@ TEST(ChatRoomRequestsTest, LongAddressKeepsItsStartAndThePortAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChatRoomRequestsTest, RowConstructorsFillTheRoomRecord) {
+  CZRCreateChatRoomFunc create(1, 2, u"first", u"long", 6, 7, 8, u"second", u"host", 80);
+  EXPECT_EQ(create.m_room.m_value2, 2u);
+  EXPECT_EQ(create.m_room.m_value3, 0u);
+  EXPECT_EQ(std::u16string(create.m_room.m_longText), u"long");
+  EXPECT_EQ(create.m_room.m_value8, 8u);
+  EXPECT_EQ(std::u16string(create.m_room.m_secondText), u"second");
+  EXPECT_EQ(create.m_port, 80);
+
+  CZRJoinToChatRoomExFunc join(3, 4, 5, u"second", u"host", 80, 9, 10);
+  EXPECT_EQ(join.m_room.m_value2, 0x0000000400000003u);
+  EXPECT_EQ(join.m_room.m_value3, 5u);
+  EXPECT_EQ(join.m_room.m_value9, 9u);
+  EXPECT_EQ(join.m_last, 10u);
+  EXPECT_EQ(std::u16string(join.m_address), u"host");
+
+  CZRCreateChatRoomExFunc createEx(1, 3, 4, u"f", u"l", 7, 8, 9, u"s", u"h", 80, 2);
+  EXPECT_EQ(createEx.m_room.m_value2, 0x0000000400000003u);
+  EXPECT_EQ(createEx.m_room.m_value7, 7u);
+  EXPECT_EQ(createEx.m_last, 2u);
+  CZRJoinToChatRoomFunc plainJoin(2, 3, u"s", u"h", 80);
+  EXPECT_EQ(plainJoin.m_room.m_value3, 3u);
+  EXPECT_EQ(plainJoin.m_reply1, 0u);
+}
+
+}  // namespace
