@@ -5,6 +5,7 @@
 
 #include "base/log/QdLogWorker_Base.h"
 #include "base/log/tagDebugLogMessage.h"
+#include "messenger/log/ZRDebugLogWindow.h"
 #include "platform/crt/WideString.h"
 
 namespace {

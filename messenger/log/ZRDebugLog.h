@@ -1,7 +1,7 @@
 #pragma once
-// The messenger library's debug log. Lines go to an attached list (the list
-// box of the original library) and, when one is set, to the program's log;
-// with neither attached a line is not even formatted. A message that does
+// The messenger library's debug log. Lines go to an attached log window and,
+// when one is set, to the program's log; with neither attached a line is not
+// even formatted. A message that does
 // not format, or needs more than 1023 units, is dropped whole.
 #include <cstdint>
 #include <functional>
@@ -11,15 +11,7 @@
 #include "platform/crt/Format.h"
 
 class QdLogWorker_Base;
-
-// Receives the log's lines, as a list box would.
-class ZRDebugLogWindow {
- public:
-  virtual ~ZRDebugLogWindow() = default;
-  // The new line's index, or -1 when refused.
-  virtual int AddLine(const std::wstring& line) = 0;
-  virtual void SelectLine(int index) = 0;
-};
+class ZRDebugLogWindow;
 
 // Null detaches.
 void SetDebugLogWindow(ZRDebugLogWindow* window);

@@ -8,6 +8,7 @@
 #include "messenger/game/MessengerHost.h"
 #include "messenger/game/ZRGameLogin.h"
 #include "messenger/log/ZRDebugLog.h"
+#include "messenger/log/ZRDebugLogWindow.h"
 #include "messenger/session/CZRAuthState.h"
 #include "messenger/settings/ZRSettings.h"
 #include "messenger/stream/ZRCodePage.h"

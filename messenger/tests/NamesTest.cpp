@@ -5,6 +5,7 @@
 
 #include "base/log/QdLogWorker_Base.h"
 #include "messenger/log/ZRDebugLog.h"
+#include "messenger/log/ZRDebugLogWindow.h"
 #include "messenger/log/ZRNames.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/messenger/FakeWire.h"
+#include "platform/messenger/FakeWireWriter.h"
 #include "platform/messenger/tirsolink.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/messenger/FakeMessengerState.h"
 
-#include "platform/messenger/FakeWire.h"
+#include "platform/messenger/FakeWireReader.h"
+#include "platform/messenger/FakeWireWriter.h"
 
 namespace {
 

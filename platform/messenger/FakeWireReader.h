@@ -1,7 +1,6 @@
 #pragma once
-// The fake library's own reading and writing of request and reply frames:
-// little-endian values, tagged counts and UTF-16 texts. Reads past the end
-// give 0 or an empty text.
+// The fake library's own reading of request frames: little-endian values,
+// tagged counts and UTF-16 texts. Reads past the end give 0 or an empty text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,15 +24,4 @@ class FakeWireReader {
 
   const std::vector<uint8_t>& m_block;
   size_t m_position;
-};
-
-class FakeWireWriter {
- public:
-  FakeWireWriter& U32(uint32_t v);
-  FakeWireWriter& Text(const std::u16string& text);
-  // A reply frame around what was written: result first.
-  std::vector<uint8_t> ReplyFrame(uint32_t result) const;
-
- private:
-  std::vector<uint8_t> m_fields;
 };
