@@ -2,78 +2,7 @@
 
 #include <algorithm>
 
-#include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
-
-CZRGetNoteBoxFunc::CZRGetNoteBoxFunc() : CZRFunc(kCode, 1, 0) {}
-
-CZRGetNoteBoxFunc::CZRGetNoteBoxFunc(uint32_t box, uint32_t first) : CZRGetNoteBoxFunc(box, first, 0) {}
-
-CZRGetNoteBoxFunc::CZRGetNoteBoxFunc(uint32_t box, uint32_t first, uint32_t second) : CZRGetNoteBoxFunc() {
-  m_box = box;
-  m_first = first;
-  m_second = second;
-}
-
-bool CZRGetNoteBoxFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU8(static_cast<uint8_t>(m_box));
-    encoder.WriteU32(m_first);
-    encoder.WriteU32(m_second);
-  } else {
-    EncodeZRList(encoder, buffer, m_notes);
-    encoder.WriteU8(static_cast<uint8_t>(m_closing));
-  }
-  return true;
-}
-
-bool CZRGetNoteBoxFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_box = decoder.ReadU8();
-    m_first = decoder.ReadU32();
-    m_second = decoder.ReadU32();
-  } else {
-    DecodeZRList(decoder, buffer, m_notes, "CZRGetNoteBoxFunc::m_notes");
-    m_closing = decoder.ReadU8();
-  }
-  return decoder.IsValid();
-}
-
-CZRGetNoteBox2Func::CZRGetNoteBox2Func() : CZRFunc(kCode, 1, 0) {}
-
-CZRGetNoteBox2Func::CZRGetNoteBox2Func(uint32_t box, uint32_t first, uint32_t second) : CZRGetNoteBox2Func() {
-  m_box = box;
-  m_first = first;
-  m_second = second;
-}
-
-bool CZRGetNoteBox2Func::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
-  EncodeByMode<CZRFunc>(encoder, buffer);
-  if (IsRequest()) {
-    encoder.WriteU8(static_cast<uint8_t>(m_box));
-    encoder.WriteU32(m_first);
-    encoder.WriteU32(m_second);
-  } else {
-    EncodeZRList(encoder, buffer, m_notes);
-    encoder.WriteU8(static_cast<uint8_t>(m_closing));
-  }
-  return true;
-}
-
-bool CZRGetNoteBox2Func::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) {
-  DecodeByMode<CZRFunc>(decoder, buffer);
-  if (IsRequest()) {
-    m_box = decoder.ReadU8();
-    m_first = decoder.ReadU32();
-    m_second = decoder.ReadU32();
-  } else {
-    DecodeZRList(decoder, buffer, m_notes, "CZRGetNoteBox2Func::m_notes");
-    m_closing = decoder.ReadU8();
-  }
-  return decoder.IsValid();
-}
 
 CZRSendNoteMsgFunc::CZRSendNoteMsgFunc() : CZRFunc(kCode, 1, 0) {}
 

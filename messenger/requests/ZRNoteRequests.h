@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "messenger/object/CZRFunc.h"
+#include "messenger/object/ZRList.h"
 #include "messenger/records/CZRChatMessage.h"
 #include "messenger/records/CZRCustomNotifyData.h"
 #include "messenger/records/CZRGuildListExInfo.h"
@@ -15,37 +16,62 @@
 #include "messenger/records/CZRReportInfo.h"
 #include "messenger/text/CZRHeapText.h"
 
-class CZRGetNoteBoxFunc : public CZRFunc {
+// The notes of a note box, in one of the two note forms; the list comes back
+// before a closing byte.
+template <class Note>
+class CZRNoteBoxRequest : public CZRFunc {
  public:
-  static constexpr uint32_t kCode = 0x6001;
-  CZRGetNoteBoxFunc();
-  CZRGetNoteBoxFunc(uint32_t box, uint32_t first);
-  CZRGetNoteBoxFunc(uint32_t box, uint32_t first, uint32_t second);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
-  const char16_t* GetTypeName() const override { return u"CZRGetNoteBoxFunc"; }
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    if (IsRequest()) {
+      encoder.WriteU8(static_cast<uint8_t>(m_box));
+      encoder.WriteU32(m_first);
+      encoder.WriteU32(m_second);
+    } else {
+      EncodeZRList(encoder, buffer, m_notes);
+      encoder.WriteU8(static_cast<uint8_t>(m_closing));
+    }
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    if (IsRequest()) {
+      m_box = decoder.ReadU8();
+      m_first = decoder.ReadU32();
+      m_second = decoder.ReadU32();
+    } else {
+      DecodeZRList(decoder, buffer, m_notes, "note box");
+      m_closing = decoder.ReadU8();
+    }
+    return decoder.IsValid();
+  }
 
   uint32_t m_box = 2;
   uint32_t m_first = 0xFFFFFFFF;
   uint32_t m_second = 0;
-  std::vector<CZRNoteInfo> m_notes;
+  std::vector<Note> m_notes;
   uint32_t m_closing = 0;
+
+ protected:
+  CZRNoteBoxRequest(uint32_t code, uint32_t box, uint32_t first, uint32_t second)
+      : CZRFunc(code, 1, 0), m_box(box), m_first(first), m_second(second) {}
 };
 
-class CZRGetNoteBox2Func : public CZRFunc {
+class CZRGetNoteBoxFunc : public CZRNoteBoxRequest<CZRNoteInfo> {
+ public:
+  static constexpr uint32_t kCode = 0x6001;
+  CZRGetNoteBoxFunc() : CZRNoteBoxRequest(kCode, 2, 0xFFFFFFFF, 0) {}
+  CZRGetNoteBoxFunc(uint32_t box, uint32_t first) : CZRNoteBoxRequest(kCode, box, first, 0) {}
+  CZRGetNoteBoxFunc(uint32_t box, uint32_t first, uint32_t second) : CZRNoteBoxRequest(kCode, box, first, second) {}
+  const char16_t* GetTypeName() const override { return u"CZRGetNoteBoxFunc"; }
+};
+
+class CZRGetNoteBox2Func : public CZRNoteBoxRequest<CZRNoteInfo2> {
  public:
   static constexpr uint32_t kCode = 0x6005;
-  CZRGetNoteBox2Func();
-  CZRGetNoteBox2Func(uint32_t box, uint32_t first, uint32_t second);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRGetNoteBox2Func() : CZRNoteBoxRequest(kCode, 2, 0xFFFFFFFF, 0) {}
+  CZRGetNoteBox2Func(uint32_t box, uint32_t first, uint32_t second) : CZRNoteBoxRequest(kCode, box, first, second) {}
   const char16_t* GetTypeName() const override { return u"CZRGetNoteBox2Func"; }
-
-  uint32_t m_box = 2;
-  uint32_t m_first = 0xFFFFFFFF;
-  uint32_t m_second = 0;
-  std::vector<CZRNoteInfo2> m_notes;
-  uint32_t m_closing = 0;
 };
 
 class CZRSendNoteMsgFunc : public CZRFunc {

@@ -5,137 +5,246 @@
 #include <vector>
 
 #include "messenger/object/CZRFunc.h"
+#include "messenger/object/ZRList.h"
 #include "messenger/records/CZRFilePath.h"
 #include "messenger/records/CZRFriendKey.h"
 #include "messenger/records/CZRShortUserKey.h"
+#include "messenger/requests/ZRKeyList.h"
 
-class CZRRequestChatSessionFunc : public CZRFunc {
+// The plain requests name users by a short user key, their Ex forms by a
+// friend key; otherwise the two forms are alike, so each shape is written
+// once for both key types.
+
+// A chat session with one user.
+template <class Key>
+class CZRUserChatSessionRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Encode(encoder);
+      encoder.WriteU32(m_extra);
+    } else {
+      encoder.WriteU32(m_reply1);
+      encoder.WriteU32(m_reply2);
+    }
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Decode(decoder);
+      m_extra = decoder.ReadU32();
+    } else {
+      m_reply1 = decoder.ReadU32();
+      m_reply2 = decoder.ReadU32();
+    }
+    return decoder.IsValid();
+  }
+
+  Key m_userKey;
+  uint32_t m_extra = 0;
+  uint32_t m_reply1 = 0;
+  uint32_t m_reply2 = 0;
+
+ protected:
+  CZRUserChatSessionRequest(uint32_t code, const Key& userKey, uint32_t extra)
+      : CZRFunc(code, 1, 0), m_userKey(userKey), m_extra(extra) {}
+};
+
+// One chat session with several users; the key list travels last.
+template <class Key>
+class CZRMultiChatSessionRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    if (IsRequest()) {
+      encoder.WriteU32(m_first);
+      encoder.WriteU32(m_second);
+      encoder.WriteU32(m_extra);
+      EncodeZRKeyList(encoder, m_keys);
+    } else {
+      encoder.WriteU32(m_reply);
+    }
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    if (IsRequest()) {
+      m_first = decoder.ReadU32();
+      m_second = decoder.ReadU32();
+      m_extra = decoder.ReadU32();
+      DecodeZRKeyList(decoder, m_keys);
+    } else {
+      m_reply = decoder.ReadU32();
+    }
+    return decoder.IsValid();
+  }
+
+  uint32_t m_first = 0;
+  uint32_t m_second = 0;
+  uint32_t m_extra = 0;
+  std::vector<Key> m_keys;
+  uint32_t m_reply = 0;
+
+ protected:
+  CZRMultiChatSessionRequest(uint32_t code, uint32_t first, uint32_t second, const std::vector<Key>& keys,
+                             uint32_t extra)
+      : CZRFunc(code, 1, 0), m_first(first), m_second(second), m_extra(extra), m_keys(keys) {}
+};
+
+// A file-upload session with one user for a set of files.
+template <class Key>
+class CZRUserUploadSessionRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Encode(encoder);
+      encoder.WriteU32(m_extra);
+      EncodeZRList(encoder, buffer, m_files);
+    } else {
+      encoder.WriteU32(m_reply1);
+      encoder.WriteU32(m_reply2);
+    }
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Decode(decoder);
+      m_extra = decoder.ReadU32();
+      DecodeZRList(decoder, buffer, m_files, "upload files");
+    } else {
+      m_reply1 = decoder.ReadU32();
+      m_reply2 = decoder.ReadU32();
+    }
+    return decoder.IsValid();
+  }
+
+  Key m_userKey;
+  uint32_t m_extra = 0;
+  std::vector<CZRFilePath> m_files;
+  uint32_t m_reply1 = 0;
+  uint32_t m_reply2 = 0;
+
+ protected:
+  CZRUserUploadSessionRequest(uint32_t code, const Key& userKey, uint32_t extra, const std::vector<CZRFilePath>& files)
+      : CZRFunc(code, 1, 0), m_userKey(userKey), m_extra(extra), m_files(files) {}
+};
+
+// A whiteboard session with one user.
+template <class Key>
+class CZRUserWBSessionRequest : public CZRFunc {
+ public:
+  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
+    EncodeByMode<CZRFunc>(encoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Encode(encoder);
+      encoder.WriteU32(m_extra1);
+      encoder.WriteU32(m_extra2);
+    } else {
+      encoder.WriteU32(m_reply1);
+      encoder.WriteU32(m_reply2);
+    }
+    return true;
+  }
+  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override {
+    DecodeByMode<CZRFunc>(decoder, buffer);
+    if (IsRequest()) {
+      m_userKey.Decode(decoder);
+      m_extra1 = decoder.ReadU32();
+      m_extra2 = decoder.ReadU32();
+    } else {
+      m_reply1 = decoder.ReadU32();
+      m_reply2 = decoder.ReadU32();
+    }
+    return decoder.IsValid();
+  }
+
+  Key m_userKey;
+  uint32_t m_extra1 = 0;
+  uint32_t m_extra2 = 0;
+  uint32_t m_reply1 = 0;
+  uint32_t m_reply2 = 0;
+
+ protected:
+  CZRUserWBSessionRequest(uint32_t code, const Key& userKey, uint32_t extra1, uint32_t extra2)
+      : CZRFunc(code, 1, 0), m_userKey(userKey), m_extra1(extra1), m_extra2(extra2) {}
+};
+
+class CZRRequestChatSessionFunc : public CZRUserChatSessionRequest<CZRShortUserKey> {
  public:
   static constexpr uint32_t kCode = 0xA001;
-  CZRRequestChatSessionFunc();
-  CZRRequestChatSessionFunc(const CZRShortUserKey& userKey, uint32_t extra);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestChatSessionFunc() : CZRUserChatSessionRequest(kCode, CZRShortUserKey(), 0) {}
+  CZRRequestChatSessionFunc(const CZRShortUserKey& userKey, uint32_t extra)
+      : CZRUserChatSessionRequest(kCode, userKey, extra) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestChatSessionFunc"; }
-
-  CZRShortUserKey m_userKey;
-  uint32_t m_extra = 0;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
-class CZRRequestChatSessionExFunc : public CZRFunc {
+class CZRRequestChatSessionExFunc : public CZRUserChatSessionRequest<CZRFriendKey> {
  public:
   static constexpr uint32_t kCode = 0xA00B;
-  CZRRequestChatSessionExFunc();
-  CZRRequestChatSessionExFunc(const CZRFriendKey& userKey, uint32_t extra);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestChatSessionExFunc() : CZRUserChatSessionRequest(kCode, CZRFriendKey(), 0) {}
+  CZRRequestChatSessionExFunc(const CZRFriendKey& userKey, uint32_t extra)
+      : CZRUserChatSessionRequest(kCode, userKey, extra) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestChatSessionExFunc"; }
-
-  CZRFriendKey m_userKey;
-  uint32_t m_extra = 0;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
-class CZRRequestMultiChatSessionFunc : public CZRFunc {
+class CZRRequestMultiChatSessionFunc : public CZRMultiChatSessionRequest<CZRShortUserKey> {
  public:
   static constexpr uint32_t kCode = 0xA002;
-  CZRRequestMultiChatSessionFunc();
+  CZRRequestMultiChatSessionFunc() : CZRMultiChatSessionRequest(kCode, 0, 0, {}, 0) {}
   CZRRequestMultiChatSessionFunc(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
-                                 uint32_t extra);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+                                 uint32_t extra)
+      : CZRMultiChatSessionRequest(kCode, first, second, keys, extra) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestMultiChatSessionFunc"; }
-
-  uint32_t m_first = 0;
-  uint32_t m_second = 0;
-  uint32_t m_extra = 0;
-  std::vector<CZRShortUserKey> m_keys;
-  uint32_t m_reply = 0;
 };
 
-class CZRRequestMultiChatSessionExFunc : public CZRFunc {
+class CZRRequestMultiChatSessionExFunc : public CZRMultiChatSessionRequest<CZRFriendKey> {
  public:
   static constexpr uint32_t kCode = 0xA00C;
-  CZRRequestMultiChatSessionExFunc();
+  CZRRequestMultiChatSessionExFunc() : CZRMultiChatSessionRequest(kCode, 0, 0, {}, 0) {}
   CZRRequestMultiChatSessionExFunc(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
-                                   uint32_t extra);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+                                   uint32_t extra)
+      : CZRMultiChatSessionRequest(kCode, first, second, keys, extra) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestMultiChatSessionExFunc"; }
-
-  uint32_t m_first = 0;
-  uint32_t m_second = 0;
-  uint32_t m_extra = 0;
-  std::vector<CZRFriendKey> m_keys;
-  uint32_t m_reply = 0;
 };
 
-class CZRRequestFileUploadSessionFunc : public CZRFunc {
+class CZRRequestFileUploadSessionFunc : public CZRUserUploadSessionRequest<CZRShortUserKey> {
  public:
   static constexpr uint32_t kCode = 0xA003;
-  CZRRequestFileUploadSessionFunc();
-  CZRRequestFileUploadSessionFunc(const CZRShortUserKey& userKey, uint32_t extra,
-                                  const std::vector<CZRFilePath>& files);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestFileUploadSessionFunc() : CZRUserUploadSessionRequest(kCode, CZRShortUserKey(), 0, {}) {}
+  CZRRequestFileUploadSessionFunc(const CZRShortUserKey& userKey, uint32_t extra, const std::vector<CZRFilePath>& files)
+      : CZRUserUploadSessionRequest(kCode, userKey, extra, files) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestFileUploadSessionFunc"; }
-
-  CZRShortUserKey m_userKey;
-  uint32_t m_extra = 0;
-  std::vector<CZRFilePath> m_files;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
-class CZRRequestFileUploadSessionExFunc : public CZRFunc {
+class CZRRequestFileUploadSessionExFunc : public CZRUserUploadSessionRequest<CZRFriendKey> {
  public:
   static constexpr uint32_t kCode = 0xA00D;
-  CZRRequestFileUploadSessionExFunc();
-  CZRRequestFileUploadSessionExFunc(const CZRFriendKey& userKey, uint32_t extra, const std::vector<CZRFilePath>& files);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestFileUploadSessionExFunc() : CZRUserUploadSessionRequest(kCode, CZRFriendKey(), 0, {}) {}
+  CZRRequestFileUploadSessionExFunc(const CZRFriendKey& userKey, uint32_t extra, const std::vector<CZRFilePath>& files)
+      : CZRUserUploadSessionRequest(kCode, userKey, extra, files) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestFileUploadSessionExFunc"; }
-
-  CZRFriendKey m_userKey;
-  uint32_t m_extra = 0;
-  std::vector<CZRFilePath> m_files;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
-class CZRRequestWBSessionFunc : public CZRFunc {
+class CZRRequestWBSessionFunc : public CZRUserWBSessionRequest<CZRShortUserKey> {
  public:
   static constexpr uint32_t kCode = 0xA004;
-  CZRRequestWBSessionFunc();
-  CZRRequestWBSessionFunc(const CZRShortUserKey& userKey, uint32_t extra1, uint32_t extra2);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestWBSessionFunc() : CZRUserWBSessionRequest(kCode, CZRShortUserKey(), 0, 0) {}
+  CZRRequestWBSessionFunc(const CZRShortUserKey& userKey, uint32_t extra1, uint32_t extra2)
+      : CZRUserWBSessionRequest(kCode, userKey, extra1, extra2) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestWBSessionFunc"; }
-
-  CZRShortUserKey m_userKey;
-  uint32_t m_extra1 = 0;
-  uint32_t m_extra2 = 0;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
-class CZRRequestWBSessionExFunc : public CZRFunc {
+class CZRRequestWBSessionExFunc : public CZRUserWBSessionRequest<CZRFriendKey> {
  public:
   static constexpr uint32_t kCode = 0xA00E;
-  CZRRequestWBSessionExFunc();
-  CZRRequestWBSessionExFunc(const CZRFriendKey& userKey, uint32_t extra1, uint32_t extra2);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  CZRRequestWBSessionExFunc() : CZRUserWBSessionRequest(kCode, CZRFriendKey(), 0, 0) {}
+  CZRRequestWBSessionExFunc(const CZRFriendKey& userKey, uint32_t extra1, uint32_t extra2)
+      : CZRUserWBSessionRequest(kCode, userKey, extra1, extra2) {}
   const char16_t* GetTypeName() const override { return u"CZRRequestWBSessionExFunc"; }
-
-  CZRFriendKey m_userKey;
-  uint32_t m_extra1 = 0;
-  uint32_t m_extra2 = 0;
-  uint32_t m_reply1 = 0;
-  uint32_t m_reply2 = 0;
 };
 
 class CZRRequestSessionToOtherFunc : public CZRFunc {
