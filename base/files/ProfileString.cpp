@@ -5,6 +5,7 @@
 
 #include "base/files/WholeFile.h"
 #include "base/text/TextConvert.h"
+#include "platform/crt/Integer.h"
 #include "platform/crt/WideString.h"
 
 namespace Kt {
@@ -76,6 +77,13 @@ std::wstring ReadProfileString(const std::wstring& path, const std::wstring& sec
     FindValue(UTF8ToUNI(narrow), section, key, value);
   }
   return maxUnits == 0 ? std::wstring() : CutToUnits(value, maxUnits - 1);
+}
+
+int32_t ReadProfileInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                       int32_t defaultValue) {
+  constexpr size_t kNumberUnits = 64;
+  const std::wstring value = ReadProfileString(path, section, key, std::wstring(), kNumberUnits);
+  return value.empty() ? defaultValue : crt::_wtoi(value.c_str());
 }
 
 }  // namespace Kt

@@ -6,6 +6,7 @@
 // the start of a line, so values may hold ";"-separated lists. The file is
 // UTF-8 text (the program's code page), with or without a byte-order mark.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Kt {
@@ -15,5 +16,11 @@ namespace Kt {
 // UTF-16 code units, as by a buffer of maxUnits characters.
 std::wstring ReadProfileString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                                const std::wstring& defaultValue, size_t maxUnits);
+
+// The value of the key read as a decimal integer (GetPrivateProfileIntW): an
+// optional sign and the digits up to the first other character, 0 when
+// there are none; the default when the key is missing or empty.
+int32_t ReadProfileInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                       int32_t defaultValue);
 
 }  // namespace Kt

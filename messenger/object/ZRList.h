@@ -14,6 +14,9 @@ class CZRStreamBuffer;
 
 // False (and logged) when count frames cannot fit in what is left of the frame.
 bool ZRListCountFits(const CZRSerializableDecoder& decoder, uint32_t count, const char* listName);
+// The same for lists written inline, whose entries take at least entrySize bytes.
+bool ZRInlineCountFits(const CZRSerializableDecoder& decoder, uint32_t count, uint32_t entrySize,
+                       const char* listName);
 void ZRListElementFailed(const char* listName, uint32_t index, uint32_t count);
 
 template <class T>

@@ -7,6 +7,9 @@ class CZRSerializableDecoder;
 class CZRSerializableEncoder;
 
 struct CZRFriendKey {
+  // Bytes on the wire: the user ID code and four values.
+  static constexpr uint32_t kWireSize = 24;
+
   void Encode(CZRSerializableEncoder& encoder) const;
   void Decode(CZRSerializableDecoder& decoder);
 

@@ -6,7 +6,7 @@
 
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/stream/CZRStreamBuffer.h"
-#include "messenger/tests/TestRequest.h"
+#include "messenger/requests/ZRAuthRequests.h"
 #include "messenger/tests/WireBuilder.h"
 #include "platform/messenger/FakeMessenger.h"
 
@@ -64,9 +64,9 @@ TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
     SCOPED_TRACE(c.name);
     FakeMessenger& fake = FakeMessenger::Instance();
     fake.Reset();
-    fake.SetScript(TestRequest::kCode, {c.returned, Reply(1, 0), c.placement, c.damage});
+    fake.SetScript(CZRLoginAuthFunc::kCode, {c.returned, Reply(1, 0), c.placement, c.damage});
 
-    TestRequest request(u"abc");
+    CZRLoginAuthFunc request(u"abc", u"", 0);
     EZRCallStatus status = EZRCallStatus::kNotSent;
     EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request, &status), c.result);
     EXPECT_EQ(status, c.status);
@@ -79,11 +79,13 @@ TEST_F(FuncCallerTest, OutcomesByReturnPlacementAndDamage) {
 }
 
 TEST_F(FuncCallerTest, SendsTheSealedRequestWithItsCode) {
-  TestRequest request(u"abc");
-  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 0u);  // unscripted: result 0
+  CZRLoginAuthFunc request(u"abc", u"", 0);
+  // Unscripted: the fake library does not know the account.
+  EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 1u);
+  EXPECT_EQ(request.m_loginResult, 20025u);
   const auto calls = FakeMessenger::Instance().GetCalls();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].code, TestRequest::kCode);
+  EXPECT_EQ(calls[0].code, CZRLoginAuthFunc::kCode);
   EXPECT_EQ(calls[0].request.size(), 46u);
   EXPECT_EQ(calls[0].returnValue, 1u);
 }
@@ -98,7 +100,7 @@ TEST_F(FuncCallerTest, NullRequestNeverReachesTheLibrary) {
 // A request too large for any block: it cannot be encoded whole.
 class OversizedRequest : public CZRFunc {
  public:
-  OversizedRequest() : CZRFunc(TestRequest::kCode, 1, 0), m_bytes(CZRStreamBuffer::kMaxBlockSize) {}
+  OversizedRequest() : CZRFunc(CZRLoginAuthFunc::kCode, 1, 0), m_bytes(CZRStreamBuffer::kMaxBlockSize) {}
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override {
     EncodeByMode<CZRFunc>(encoder, buffer);
     encoder.WriteBytes(m_bytes.data(), static_cast<uint32_t>(m_bytes.size()));
@@ -117,11 +119,11 @@ TEST_F(FuncCallerTest, RequestThatCannotBeEncodedIsNeverSent) {
 
 TEST_F(FuncCallerTest, CallsFromTwoThreadsNeverOverlap) {
   FakeMessenger& fake = FakeMessenger::Instance();
-  fake.SetScript(TestRequest::kCode, {1, Reply(1, 0), Placement::kOwnMemory, Damage::kNone});
+  fake.SetScript(CZRLoginAuthFunc::kCode, {1, Reply(1, 0), Placement::kOwnMemory, Damage::kNone});
   fake.SetCallDelayMicroseconds(200);
   auto calls = [] {
     for (int i = 0; i < 20; ++i) {
-      TestRequest request(u"abc");
+      CZRLoginAuthFunc request(u"abc", u"", 0);
       EXPECT_EQ(CZRFuncCaller::GetInstance().Call(&request), 1u);
     }
   };

@@ -7,7 +7,7 @@
 #include "messenger/object/CZRFunc.h"
 #include "messenger/object/ZRCodeTable.h"
 #include "messenger/stream/CZRStreamBuffer.h"
-#include "messenger/tests/TestRequest.h"
+#include "messenger/requests/ZRAuthRequests.h"
 #include "messenger/tests/WireBuilder.h"
 #include "messenger/text/CZRHeapText.h"
 #include "messenger/text/CZRServerEntry.h"
@@ -44,7 +44,7 @@ TEST(ObjectModelTest, RequestPartIsTheSerialKeyOutAndTheResultBack) {
 }
 
 TEST(ObjectModelTest, LoginRequestMatchesTheWorkedExample) {
-  TestRequest request(u"abc");
+  CZRLoginAuthFunc request(u"abc", u"", 0);
   request.SetRequest();
   CZRStreamBuffer out;
   ASSERT_TRUE(request.Encode(out));
@@ -64,7 +64,7 @@ TEST(ObjectModelTest, EventFrameIsRefusedByARequest) {
   const Bytes block = WireBuilder().Frame(CZREvent::kClassTag, 1, WireBuilder().U32(1).U32(0)).Sealed();
   CZRStreamBuffer in;
   ASSERT_TRUE(in.Attach(block.data(), true, block.size()));
-  TestRequest request;
+  CZRLoginAuthFunc request;
   request.SetReply();
   EXPECT_FALSE(request.Decode(in));
   EXPECT_EQ(request.m_loginResult, 20000u);
@@ -81,7 +81,7 @@ TEST(ObjectModelTest, ModeTwoFramePutsTheBasePartInAFrameOfItsOwn) {
   const Bytes block = frame.Sealed();
   CZRStreamBuffer in;
   ASSERT_TRUE(in.Attach(block.data(), true, block.size()));
-  TestRequest request;
+  CZRLoginAuthFunc request;
   request.SetReply();
   ASSERT_TRUE(request.Decode(in));
   EXPECT_EQ(request.GetResult(), 1u);
@@ -122,11 +122,11 @@ TEST(ObjectModelTest, ModeTwoWriterFramesTheBasePartAndReadsItBack) {
 }
 
 TEST(ObjectModelTest, CopyFromCopiesWhatTravelsInTheSharedDirection) {
-  TestRequest source(u"someone");
+  CZRLoginAuthFunc source(u"someone", u"", 0);
   source.SetRequest();
   source.m_option = 9;
   source.m_loginResult = 3;
-  TestRequest copy;
+  CZRLoginAuthFunc copy;
   copy.SetRequest();
   copy.CopyFrom(source);
   EXPECT_EQ(std::u16string(copy.m_account), u"someone");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/messenger/FakeWireWriter.h"
 #include "platform/messenger/tirsolink.h"
 
 namespace {
@@ -24,9 +25,6 @@ void SetU32(FakeMessenger::Bytes& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-// The one reply of an unscripted code: a request frame holding result 0.
-FakeMessenger::Bytes DefaultReply() { return {0x01, 0x01, 0x6F, 0x66, 4, 0, 0, 0, 0, 0, 0, 0}; }
-
 }  // namespace
 
 FakeMessenger& FakeMessenger::Instance() {
@@ -43,6 +41,7 @@ void FakeMessenger::Reset() {
   m_badFrees = m_overlaps = m_inside = m_delay = 0;
   m_acceptLocale = true;
   m_locale = m_region = 0;
+  m_state = FakeMessengerState();
 }
 
 void FakeMessenger::SetScript(uint32_t code, Script script) {
@@ -99,18 +98,17 @@ FakeMessenger::Bytes FakeMessenger::Seal(const Bytes& data) {
   return block;
 }
 
-FakeMessenger::Bytes FakeMessenger::BuildReply(const Script& script, const Bytes& request) const {
-  Bytes data = script.reply ? script.reply(request) : DefaultReply();
-  if (script.damage == Damage::kEventTag && data.size() >= 4) {
+FakeMessenger::Bytes FakeMessenger::BuildReply(Bytes data, Damage damage) {
+  if (damage == Damage::kEventTag && data.size() >= 4) {
     data[2] = 0x6F;
     data[3] = 0x65;
   }
-  if (script.damage == Damage::kExtraFields && data.size() >= 8) {
+  if (damage == Damage::kExtraFields && data.size() >= 8) {
     SetU32(data, 4, GetU32(data.data() + 4) + 4);
     PutU32(data, 0xEEEEEEEE);
   }
   Bytes block = Seal(data);
-  switch (script.damage) {
+  switch (damage) {
     case Damage::kBadHeadMarker:
       block[0] ^= 0xFF;
       break;
@@ -128,22 +126,33 @@ FakeMessenger::Bytes FakeMessenger::BuildReply(const Script& script, const Bytes
 
 uint32_t FakeMessenger::CallZRFunc(uint32_t code, const uint8_t* request, uint8_t** reply, uint32_t* replyLength) {
   Script script;
+  bool scripted = false;
   uint32_t delay = 0;
   {
     std::lock_guard<std::mutex> guard(m_lock);
     if (++m_inside > 1) ++m_overlaps;
     const auto found = m_scripts.find(code);
-    if (found != m_scripts.end()) script = found->second;
+    scripted = found != m_scripts.end();
+    if (scripted) script = found->second;
     delay = m_delay;
   }
   if (delay > 0) std::this_thread::sleep_for(std::chrono::microseconds(delay));
 
-  Call call{code, {}, script.returnValue, {}};
+  Call call{code, {}, 0, {}};
   if (request != nullptr && GetU32(request) == kHeadMarker) {
     call.request.assign(request, request + GetU32(request + 4) + 12);
   }
+  Bytes data;
+  if (scripted) {
+    if (script.reply) data = script.reply(call.request);
+  } else {
+    std::lock_guard<std::mutex> guard(m_lock);
+    script.returnValue = m_state.Answer(code, call.request, data);
+  }
+  call.returnValue = script.returnValue;
   if (script.returnValue == 1 && reply != nullptr && replyLength != nullptr) {
-    call.reply = BuildReply(script, call.request);
+    if (scripted && !script.reply) data = FakeWireWriter().ReplyFrame(0);
+    call.reply = BuildReply(data, script.damage);
     if (script.placement == Placement::kCallerArea && call.reply.size() <= *replyLength) {
       std::memcpy(*reply, call.reply.data(), call.reply.size());
     } else {

@@ -2,7 +2,8 @@
 // Scripted stand-in for the messenger library behind the ZRCO_ exports.
 // Each request code can be given a return value, a reply builder, where the
 // reply goes (the caller's area or the fake's own memory) and a damage to
-// the reply block. Unscripted codes answer 1 with a reply of result 0. It
+// the reply block. Unscripted codes are answered by the library's state
+// (start-up and log-in), the others with 1 and a reply of result 0. It
 // keeps its allocations (double frees and leaks show), counts calls that
 // overlap, and logs every call.
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/messenger/FakeMessengerState.h"
 
 class FakeMessenger {
  public:
@@ -52,6 +55,8 @@ class FakeMessenger {
   uint32_t GetOverlaps() const;
   uint32_t GetLocale() const;
   uint32_t GetRegion() const;
+  // The modelled library state; set it up and read it between calls.
+  FakeMessengerState& State() { return m_state; }
 
   uint32_t CallZRFunc(uint32_t code, const uint8_t* request, uint8_t** reply, uint32_t* replyLength);
   uint32_t MemoryFree(void* block);
@@ -62,7 +67,7 @@ class FakeMessenger {
 
  private:
   FakeMessenger() = default;
-  Bytes BuildReply(const Script& script, const Bytes& request) const;
+  static Bytes BuildReply(Bytes data, Damage damage);
 
   mutable std::mutex m_lock;
   std::unordered_map<uint32_t, Script> m_scripts;
@@ -75,4 +80,5 @@ class FakeMessenger {
   bool m_acceptLocale = true;
   uint32_t m_locale = 0;
   uint32_t m_region = 0;
+  FakeMessengerState m_state;
 };

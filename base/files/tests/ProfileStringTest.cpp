@@ -55,3 +55,21 @@ TEST(ProfileString, CutsToTheBufferInUtf16Units) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProfileString, ReadsIntegersAsTheProfileFunctionDoes) {
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "n.ini", "[s]\nplain=42\nsigned= -7\ntail=12abc\nword=abc\nempty=\nbig=70000\n");
+  const std::wstring path = Wide(dir / "n.ini");
+  struct Case {
+    const wchar_t* key;
+    int32_t value;
+  };
+  const Case cases[] = {{L"plain", 42}, {L"signed", -7}, {L"tail", 12}, {L"word", 0},
+                        {L"empty", 5},  {L"big", 70000}, {L"missing", 5}};
+  for (const Case& c : cases) EXPECT_EQ(Kt::ReadProfileInt(path, L"s", c.key, 5), c.value) << c.key;
+  EXPECT_EQ(Kt::ReadProfileInt(Wide(dir / "none.ini"), L"s", L"plain", 9), 9);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "messenger/client/CZRClient.h"
+
+#include "messenger/caller/CZRFuncCaller.h"
+#include "messenger/object/ZRText.h"
+#include "messenger/requests/ZRAuthRequests.h"
+#include "messenger/requests/ZRInfoRequests.h"
+#include "messenger/requests/ZRLoginRequests.h"
+#include "messenger/requests/ZRStartupRequests.h"
+
+namespace {
+
+uint32_t Send(CZRFunc& request) { return CZRFuncCaller::GetInstance().Call(&request); }
+
+// Copies a reply text out, or empties the caller's array when the call failed.
+char16_t* TextOut(uint32_t result, const char16_t* reply, char16_t* text, size_t capacity) {
+  CopyZRText(text, capacity, result != 0 ? reply : nullptr);
+  return result != 0 ? text : nullptr;
+}
+
+}  // namespace
+
+CZRClient& CZRClient::GetInstance() {
+  static CZRClient* client = new CZRClient();
+  return *client;
+}
+
+uint32_t CZRClient::Initialize(uint32_t gameCode) {
+  CZRInitializeFunc request(gameCode, kZRCompanionValue);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetLocale(uint32_t localeId) {
+  if (CZRFuncCaller::GetInstance().SetLocale(localeId) == 0) return 0;
+  CZRSetLocaleFunc request(localeId, 0);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode) {
+  if (CZRFuncCaller::GetInstance().SetLocaleAndRegion(localeId, regionCode) == 0) return 0;
+  CZRSetLocaleFunc request(localeId, regionCode);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetConnConfig(const CZRConnConfig& config) {
+  CZRSetConnConfigFunc request(config);
+  return Send(request);
+}
+
+uint32_t CZRClient::RegisterCallbackMessage(uint32_t window, uint32_t message) {
+  CZRRegisterCallbackFunc request(window, message);
+  return Send(request);
+}
+
+uint32_t CZRClient::ResetCallback(uint32_t window) {
+  CZRResetCallbackFunc request(window);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetServerInfo(const std::vector<CZRServerEntry>& servers) {
+  CZRSetServerInfoFunc request(servers);
+  return Send(request);
+}
+
+uint32_t CZRClient::SetPatchOption(uint32_t value) { return CZRFuncCaller::GetInstance().SetPatchOption(value); }
+
+uint32_t CZRClient::SetUseFriendModuleOption(uint32_t value) {
+  return CZRFuncCaller::GetInstance().SetUseFriendModuleOption(value);
+}
+
+uint32_t CZRClient::LoginAuth(const char16_t* account, const char16_t* password, uint32_t option,
+                              const char16_t* extra) {
+  CZRLoginAuthFunc request(account, password, option, extra);
+  Send(request);
+  return request.m_loginResult;
+}
+
+uint32_t CZRClient::LoginAuthByPassport(const char16_t* passport, uint32_t option) {
+  CZRLoginAuthFunc request(passport, option);
+  Send(request);
+  return request.m_loginResult;
+}
+
+uint32_t CZRClient::LoginAuthSecondary(const char16_t* account, const char16_t* password) {
+  CZRLoginAuthFunc request(account, password, 0);
+  request.m_secondary = 1;
+  Send(request);
+  return request.m_loginResult;
+}
+
+uint32_t CZRClient::LoginAuthMatrix(const char16_t* first, const char16_t* second) {
+  CZRLoginAuthMatrixFunc request(first, second);
+  Send(request);
+  return request.m_loginResult;
+}
+
+uint32_t CZRClient::LogoutAuth() {
+  CZRLogoutAuthFunc request;
+  return Send(request);
+}
+
+uint32_t CZRClient::LogoutAuthSecondary() {
+  CZRLogoutAuthFunc request;
+  request.m_secondary = 1;
+  return Send(request);
+}
+
+char16_t* CZRClient::GetMatrixInfo(char16_t* text, size_t capacity) {
+  CZRGetMatrixInfoFunc request;
+  const uint32_t result = Send(request);
+  return TextOut(result, request.m_info.GetText(), text, capacity);
+}
+
+char16_t* CZRClient::GetMirevoPassport(char16_t* passport, size_t capacity) {
+  return FetchPassport(0, passport, capacity);
+}
+
+char16_t* CZRClient::GetMirevoPassportSelector1(char16_t* passport, size_t capacity) {
+  return FetchPassport(1, passport, capacity);
+}
+
+char16_t* CZRClient::FetchPassport(uint32_t selector, char16_t* passport, size_t capacity) {
+  CZRGetMirevoPassportFunc request(selector);
+  const uint32_t result = Send(request);
+  return TextOut(result, request.m_passport, passport, capacity);
+}
+
+uint32_t CZRClient::LoginMessenger(uint32_t companion) {
+  CZRLoginMessengerFunc request(companion);
+  return Send(request);
+}
+
+uint32_t CZRClient::LogoutMessenger() {
+  CZRLogoutMessengerFunc request;
+  return Send(request);
+}
+
+uint32_t CZRClient::LoginPassport(const char16_t* first, const char16_t* second, const uint8_t* passport,
+                                  uint32_t length, uint32_t companion, uint32_t last) {
+  CZRLoginPassportFunc request(first, second, passport, length, companion, last);
+  return Send(request);
+}
+
+uint32_t CZRClient::LoginVirtual(const char16_t* first, uint32_t value, const char16_t* text) {
+  CZRLoginVirtualFunc request(first, value, text);
+  return Send(request);
+}
+
+uint32_t CZRClient::LogoutVirtual() {
+  CZRLogoutVirtualFunc request;
+  return Send(request);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The program's handle on the messenger library: one operation per request.
+// Each builds its request on its own stack, sends it through the call path
+// and reads back what it needs; failures are results (0, or a log-in result
+// of 20000 when no reply came).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CZRConnConfig;
+class CZRServerEntry;
+
+class CZRClient {
+ public:
+  static constexpr size_t kTextCapacity = 1024;
+
+  static CZRClient& GetInstance();
+
+  uint32_t Initialize(uint32_t gameCode);
+  // Sent only after the library's plain call accepted the values; 0 when it
+  // refused them.
+  uint32_t SetLocale(uint32_t localeId);
+  uint32_t SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode);
+  uint32_t SetConnConfig(const CZRConnConfig& config);
+  uint32_t RegisterCallbackMessage(uint32_t window, uint32_t message);
+  uint32_t ResetCallback(uint32_t window);
+  uint32_t SetServerInfo(const std::vector<CZRServerEntry>& servers);
+  uint32_t SetPatchOption(uint32_t value);
+  uint32_t SetUseFriendModuleOption(uint32_t value);
+
+  // The log-in result: 0 logged in, 20000 when no reply came, else the
+  // library's error code.
+  uint32_t LoginAuth(const char16_t* account, const char16_t* password, uint32_t option, const char16_t* extra);
+  uint32_t LoginAuthByPassport(const char16_t* passport, uint32_t option);
+  uint32_t LoginAuthSecondary(const char16_t* account, const char16_t* password);
+  uint32_t LoginAuthMatrix(const char16_t* first, const char16_t* second);
+  uint32_t LogoutAuth();
+  uint32_t LogoutAuthSecondary();
+
+  // Fill the caller's array of `capacity` units with the reply text (cut to
+  // capacity - 1) and return it; on failure empty it and return null.
+  char16_t* GetMatrixInfo(char16_t* text, size_t capacity = kTextCapacity);
+  char16_t* GetMirevoPassport(char16_t* passport, size_t capacity = kTextCapacity);
+  char16_t* GetMirevoPassportSelector1(char16_t* passport, size_t capacity = kTextCapacity);
+
+  uint32_t LoginMessenger(uint32_t companion);
+  uint32_t LogoutMessenger();
+  uint32_t LoginPassport(const char16_t* first, const char16_t* second, const uint8_t* passport, uint32_t length,
+                         uint32_t companion, uint32_t last);
+  uint32_t LoginVirtual(const char16_t* first, uint32_t value, const char16_t* text);
+  uint32_t LogoutVirtual();
+
+ private:
+  CZRClient() = default;
+  char16_t* FetchPassport(uint32_t selector, char16_t* passport, size_t capacity);
+};

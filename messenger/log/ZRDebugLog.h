@@ -1,0 +1,43 @@
+#pragma once
+// The messenger library's debug log. Lines go to an attached log window and,
+// when one is set, to the program's log; with neither attached a line is not
+// even formatted. A message that does
+// not format, or needs more than 1023 units, is dropped whole.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/text/SYSTEMTIME.h"
+#include "platform/crt/Format.h"
+
+class QdLogWorker_Base;
+class ZRDebugLogWindow;
+
+// Null detaches.
+void SetDebugLogWindow(ZRDebugLogWindow* window);
+ZRDebugLogWindow* GetDebugLogWindow();
+// Also posts every line to this log of the program; null stops it.
+void SetDebugLogMirror(QdLogWorker_Base* worker, uint32_t logId);
+// The local time for stamps; an empty function restores the system clock.
+void SetDebugLogClock(std::function<win32::SYSTEMTIME()> clock);
+
+bool IsDebugLogAttached();
+// Adds an already formatted message; `formatted` false drops it.
+void AddDebugLogLine(const std::wstring& message, bool formatted, bool stamped);
+
+template <class... Args>
+void DebugLog(const wchar_t* format, const Args&... args) {
+  if (!IsDebugLogAttached()) return;
+  std::wstring message;
+  const bool formatted = crt::TryFormat(message, format, args...);
+  AddDebugLogLine(message, formatted, false);
+}
+
+// An empty line, then "yyyy/mm/dd hh:mm:ss, " and the message.
+template <class... Args>
+void DebugLogStamped(const wchar_t* format, const Args&... args) {
+  if (!IsDebugLogAttached()) return;
+  std::wstring message;
+  const bool formatted = crt::TryFormat(message, format, args...);
+  AddDebugLogLine(message, formatted, true);
+}

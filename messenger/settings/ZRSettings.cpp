@@ -1,0 +1,91 @@
+#include "messenger/settings/ZRSettings.h"
+
+#include <unistd.h>
+
+#include <mutex>
+#include <string>
+
+#include "base/files/ProfileString.h"
+#include "base/text/TextConvert.h"
+#include "messenger/object/ZRText.h"
+#include "platform/win32/DebugOutput.h"
+
+namespace {
+
+constexpr const wchar_t* kSection = L"Settings";
+constexpr size_t kStringUnits = 512;
+
+std::mutex g_pathLock;
+std::wstring g_executable;
+
+bool ReadExecutablePath(std::wstring& path) {
+  {
+    std::lock_guard<std::mutex> guard(g_pathLock);
+    path = g_executable;
+  }
+  if (!path.empty()) return true;
+  char buffer[4096];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (length <= 0) return false;
+  path = UTF8ToUNI(std::string(buffer, static_cast<size_t>(length)));
+  return !path.empty();
+}
+
+}  // namespace
+
+void SetZRExecutablePath(const std::wstring& path) {
+  std::lock_guard<std::mutex> guard(g_pathLock);
+  g_executable = path;
+}
+
+bool GetSettingsFilePath(std::wstring& path) {
+  if (!ReadExecutablePath(path)) return false;
+  const size_t nameStart = path.find_last_of(L"/\\") + 1;
+  const size_t dot = path.rfind(L'.');
+  if (dot != std::wstring::npos && dot > nameStart) path.erase(dot);
+  path += L".ini";
+  return true;
+}
+
+uint16_t ReadSettingU16(const wchar_t* section, const wchar_t* key, uint16_t defaultValue) {
+  std::wstring path;
+  if (!GetSettingsFilePath(path)) return defaultValue;
+  const int32_t value = Kt::ReadProfileInt(path, section, key, defaultValue);
+  if (value >= 0 && value <= 0xFFFF) return static_cast<uint16_t>(value);
+  win32::DebugOutput::WriteWide(L"messenger settings: " + std::wstring(key) + L" = " + std::to_wstring(value) +
+                                L" is no port; 0 is used\n");
+  return 0;
+}
+
+int32_t ReadSettingInt(const wchar_t* section, const wchar_t* key, int32_t defaultValue) {
+  std::wstring path;
+  if (!GetSettingsFilePath(path)) return defaultValue;
+  return Kt::ReadProfileInt(path, section, key, defaultValue);
+}
+
+std::u16string ReadSettingString(const wchar_t* section, const wchar_t* key, const std::u16string& defaultValue) {
+  std::wstring path;
+  if (!GetSettingsFilePath(path)) return defaultValue;
+  const std::wstring value = Kt::ReadProfileString(path, section, key, std::wstring(), kStringUnits);
+  return value.empty() ? defaultValue : WideToZRText(value);
+}
+
+std::u16string GetAuthServerIP() { return ReadSettingString(kSection, L"AuthServerIP", u""); }
+uint16_t GetAuthServerPort() { return ReadSettingU16(kSection, L"AuthServerPort", 0); }
+std::u16string GetCharacterID() { return ReadSettingString(kSection, L"CharacterID", u""); }
+int32_t GetCharacterSN() { return ReadSettingInt(kSection, L"CharacterSN", 1); }
+int32_t GetForceCharacterMatchOption() { return ReadSettingInt(kSection, L"ForceCharacterMatchOption", 1); }
+uint32_t GetGameCode() { return static_cast<uint32_t>(ReadSettingInt(kSection, L"GameCode", 0)); }
+uint32_t GetLocaleID() { return static_cast<uint32_t>(ReadSettingInt(kSection, L"LocaleID", 1)); }
+int32_t GetLoginAuthOption() { return ReadSettingInt(kSection, L"LoginAuthOption", 1); }
+std::u16string GetMessengerServerIP() { return ReadSettingString(kSection, L"MessengerServerIP", u""); }
+uint16_t GetMessengerServerPort() { return ReadSettingU16(kSection, L"MessengerServerPort", 0); }
+std::u16string GetMirevoID() { return ReadSettingString(kSection, L"MirevoID", u""); }
+int32_t GetPatchOption() { return ReadSettingInt(kSection, L"PatchOption", 1); }
+uint32_t GetRegionCode() { return static_cast<uint32_t>(ReadSettingInt(kSection, L"RegionCode", 0)); }
+std::u16string GetRequestNewFriendID() { return ReadSettingString(kSection, L"RequestNewFriendID", u""); }
+std::u16string GetSecondaryMirevoID() { return ReadSettingString(kSection, L"SecondaryMirevoID", u""); }
+std::u16string GetSessionServerIP() { return ReadSettingString(kSection, L"SessionServerIP", u""); }
+uint16_t GetSessionServerPort() { return ReadSettingU16(kSection, L"SessionServerPort", 0); }
+int32_t GetUseFriendModuleOption() { return ReadSettingInt(kSection, L"UseFriendModuleOption", 1); }
+int32_t GetUseGuildOnlineInfo() { return ReadSettingInt(kSection, L"UseGuildOnlineInfo", 1); }

@@ -1,0 +1,61 @@
+#include "messenger/tests/RequestTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "messenger/object/ZRCodeTable.h"
+#include "messenger/stream/CZRStreamBuffer.h"
+
+namespace {
+
+void SetDirection(CZRFunc& request, Direction direction) {
+  if (direction == Direction::kRequest) {
+    request.SetRequest();
+  } else {
+    request.SetReply();
+  }
+}
+
+}  // namespace
+
+WireBuilder RequestFrame(const WireBuilder& fields) {
+  return WireBuilder().Frame(CZRFunc::kClassTag, 1, WireBuilder().U32(0).Raw(fields.Get()));
+}
+
+WireBuilder RecordFrame(const CZRSerializable& record) {
+  CZRStreamBuffer buffer;
+  EXPECT_TRUE(record.Encode(buffer));
+  return WireBuilder().Raw(
+      WireBuilder::Bytes(buffer.GetBlock() + CZRStreamBuffer::kHeadSize, buffer.GetBlock() + buffer.GetDataEnd()));
+}
+
+WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction) {
+  SetDirection(request, direction);
+  CZRStreamBuffer buffer;
+  EXPECT_TRUE(request.Encode(buffer));
+  return WireBuilder::Bytes(buffer.GetBlock() + CZRStreamBuffer::kHeadSize, buffer.GetBlock() + buffer.GetDataEnd());
+}
+
+bool DecodeRequestFrame(CZRFunc& request, Direction direction, const WireBuilder& fields) {
+  SetDirection(request, direction);
+  const WireBuilder::Bytes block = RequestFrame(fields).Sealed();
+  CZRStreamBuffer buffer;
+  if (!buffer.Attach(block.data(), true, block.size())) return false;
+  const bool decoded = request.Decode(buffer);
+  EXPECT_EQ(buffer.GetPosition(), buffer.GetDataEnd());
+  return decoded;
+}
+
+void CheckRequestCase(const RequestCase& c) {
+  SCOPED_TRACE(c.name);
+  std::unique_ptr<CZRFunc> request = c.make();
+  const SZRCodeEntry* entry = FindZRFuncCode(request->GetCode());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(std::u16string(entry->typeName), std::u16string(request->GetTypeName()));
+  EXPECT_EQ(EncodedFrame(*request, c.direction), RequestFrame(c.fields).Get());
+
+  std::unique_ptr<CZRFunc> decoded = c.makeEmpty();
+  ASSERT_TRUE(DecodeRequestFrame(*decoded, c.direction, c.fields));
+  EXPECT_EQ(EncodedFrame(*decoded, c.direction), RequestFrame(c.fields).Get());
+}

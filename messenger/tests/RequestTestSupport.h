@@ -1,0 +1,40 @@
+#pragma once
+// Checks a request's wire form in one direction against fields written by
+// hand: the object built with values encodes to them, a fresh object of the
+// class decodes them (consuming the whole frame) and encodes them back, and
+// the class's code names the class in the code table.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "messenger/object/CZRFunc.h"
+#include "messenger/tests/WireBuilder.h"
+
+enum class Direction { kRequest, kReply };
+
+struct RequestCase {
+  const char* name;
+  std::function<std::unique_ptr<CZRFunc>()> make;
+  std::function<std::unique_ptr<CZRFunc>()> makeEmpty;
+  Direction direction;
+  // The fields after the serial key or result (which the cases leave 0);
+  // reply cases hold what the object built by `make` holds.
+  WireBuilder fields;
+};
+
+template <class T, class... Args>
+RequestCase MakeRequestCase(const char* name, Direction direction, const WireBuilder& fields, Args... args) {
+  return {name, [=] { return std::make_unique<T>(args...); }, [] { return std::make_unique<T>(); }, direction,
+          fields};
+}
+
+void CheckRequestCase(const RequestCase& c);
+
+// The object's frame in the given direction, from its header on.
+WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction);
+// Decodes a frame with the given fields after a zero serial key or result.
+bool DecodeRequestFrame(CZRFunc& request, Direction direction, const WireBuilder& fields);
+WireBuilder RequestFrame(const WireBuilder& fields);
+// A nested record's frame as our encoder writes it; the records' own tests
+// check those bytes against hand-written ones.
+WireBuilder RecordFrame(const CZRSerializable& record);
