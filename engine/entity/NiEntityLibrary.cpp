@@ -1,0 +1,59 @@
+#include "engine/entity/NiEntityLibrary.h"
+
+#include "engine/entity/NiAssetHandlerFactory.h"
+#include "engine/entity/NiCommandStack.h"
+#include "engine/entity/NiComponentFactory.h"
+#include "engine/entity/NiEntityNames.h"
+#include "engine/entity/NiEntityStreaming.h"
+#include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiStreamingFactory.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+
+bool g_started = false;
+int g_registrars = 0;
+
+NiPropertyInterface* CreateGeneralEntity(uint32_t) { return new NiGeneralEntity; }
+
+void RegisterClasses() {
+  NiComponentFactory* components = NiComponentFactory::Get();
+  components->RegisterCreator("NiGeneralEntity", CreateGeneralEntity);
+}
+
+}  // namespace
+
+EntityLibraryRegistrar::EntityLibraryRegistrar() {
+  if (g_registrars++ == 0) NiStaticDataManager::AddLibrary(EntityLibraryStartup, EntityLibraryShutdown);
+}
+
+void EntityLibraryStartup() {
+  if (g_started) return;
+  g_started = true;
+  NiGeneralEntity::CreateNames();
+  NiComponentFactory::Startup();
+  NiStreamingFactory::Startup();
+  NiAssetHandlerFactory::Startup();
+  NiCommandStack::CreateNames();
+  NiEntityNames::SCENE_ROOT_POINTER = "Scene Root Pointer";
+  NiEntityStreaming::CreateNames();
+  NiEntityNames::CreateTypeNames();
+  NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
+  NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
+  RegisterClasses();
+}
+
+void EntityLibraryShutdown() {
+  if (!g_started) return;
+  g_started = false;
+  NiGeneralEntity::ReleaseNames();
+  NiComponentFactory::Shutdown();
+  NiStreamingFactory::Shutdown();
+  NiAssetHandlerFactory::Shutdown();
+  NiCommandStack::ReleaseNames();
+  NiEntityNames::SCENE_ROOT_POINTER = NiFixedString();
+  NiEntityStreaming::ReleaseNames();
+  NiEntityNames::ReleaseTypeNames();
+  NiEntityNames::ENTITY_INTERFACE = NiFixedString();
+  NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
+}

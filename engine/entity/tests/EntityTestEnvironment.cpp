@@ -1,0 +1,19 @@
+// The engine runs with its core and entity libraries started for every test
+// of this program.
+#include <gtest/gtest.h>
+
+#include "engine/entity/NiEntityLibrary.h"
+#include "engine/scene/NiMainLibrary.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+
+class EntityTestEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { NiStaticDataManager::Init(); }
+  void TearDown() override { NiStaticDataManager::Shutdown(); }
+};
+
+::testing::Environment* const g_pkEnvironment = ::testing::AddGlobalTestEnvironment(new EntityTestEnvironment);
+
+}  // namespace
