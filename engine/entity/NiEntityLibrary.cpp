@@ -7,6 +7,7 @@
 #include "engine/entity/NiEntityStreaming.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiStreamingFactory.h"
+#include "engine/entity/NiTransformationComponent.h"
 #include "engine/system/NiStaticDataManager.h"
 
 namespace {
@@ -14,11 +15,15 @@ namespace {
 bool g_started = false;
 int g_registrars = 0;
 
-NiPropertyInterface* CreateGeneralEntity(uint32_t) { return new NiGeneralEntity; }
+template <typename T>
+NiPropertyInterface* Create(uint32_t) {
+  return new T;
+}
 
 void RegisterClasses() {
   NiComponentFactory* components = NiComponentFactory::Get();
-  components->RegisterCreator("NiGeneralEntity", CreateGeneralEntity);
+  components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
+  components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
 }
 
 }  // namespace
@@ -38,6 +43,7 @@ void EntityLibraryStartup() {
   NiEntityNames::SCENE_ROOT_POINTER = "Scene Root Pointer";
   NiEntityStreaming::CreateNames();
   NiEntityNames::CreateTypeNames();
+  NiTransformationComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
   RegisterClasses();
@@ -53,6 +59,7 @@ void EntityLibraryShutdown() {
   NiCommandStack::ReleaseNames();
   NiEntityNames::SCENE_ROOT_POINTER = NiFixedString();
   NiEntityStreaming::ReleaseNames();
+  NiTransformationComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
