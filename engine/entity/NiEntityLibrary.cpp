@@ -5,6 +5,7 @@
 #include "engine/entity/NiComponentFactory.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiEntityStreaming.h"
+#include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/entity/NiTransformationComponent.h"
@@ -22,6 +23,7 @@ NiPropertyInterface* Create(uint32_t) {
 
 void RegisterClasses() {
   NiComponentFactory* components = NiComponentFactory::Get();
+  components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
   components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
 }
@@ -44,6 +46,7 @@ void EntityLibraryStartup() {
   NiEntityStreaming::CreateNames();
   NiEntityNames::CreateTypeNames();
   NiTransformationComponent::CreateNames();
+  NiGeneralComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
   RegisterClasses();
@@ -60,6 +63,7 @@ void EntityLibraryShutdown() {
   NiEntityNames::SCENE_ROOT_POINTER = NiFixedString();
   NiEntityStreaming::ReleaseNames();
   NiTransformationComponent::ReleaseNames();
+  NiGeneralComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
