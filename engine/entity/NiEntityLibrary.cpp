@@ -4,7 +4,7 @@
 #include "engine/entity/NiCommandStack.h"
 #include "engine/entity/NiComponentFactory.h"
 #include "engine/entity/NiEntityNames.h"
-#include "engine/entity/NiEntityStreaming.h"
+#include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiStreamingFactory.h"
@@ -21,7 +21,11 @@ NiPropertyInterface* Create(uint32_t) {
   return new T;
 }
 
+NiEntityStreaming* CreateAscii(uint32_t) { return new NiEntityStreamingAscii; }
+void DestroyStreaming(NiEntityStreaming* streaming) { delete streaming; }
+
 void RegisterClasses() {
+  NiStreamingFactory::Get()->RegisterInstance(NiEntityStreamingAscii::FORMAT_NAME, CreateAscii, DestroyStreaming, 0);
   NiComponentFactory* components = NiComponentFactory::Get();
   components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
@@ -44,6 +48,7 @@ void EntityLibraryStartup() {
   NiCommandStack::CreateNames();
   NiEntityNames::SCENE_ROOT_POINTER = "Scene Root Pointer";
   NiEntityStreaming::CreateNames();
+  NiEntityStreamingAscii::CreateNames();
   NiEntityNames::CreateTypeNames();
   NiTransformationComponent::CreateNames();
   NiGeneralComponent::CreateNames();
@@ -62,6 +67,7 @@ void EntityLibraryShutdown() {
   NiCommandStack::ReleaseNames();
   NiEntityNames::SCENE_ROOT_POINTER = NiFixedString();
   NiEntityStreaming::ReleaseNames();
+  NiEntityStreamingAscii::ReleaseNames();
   NiTransformationComponent::ReleaseNames();
   NiGeneralComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
