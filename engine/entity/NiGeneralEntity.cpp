@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/entity/NiComponentInterface.h"
+#include "engine/entity/NiEntityListener.h"
 
 NiFixedString NiGeneralEntity::CLASS_NAME;
 
@@ -16,6 +17,7 @@ NiGeneralEntity::NiGeneralEntity(const NiFixedString& name, const NiTemplateId& 
 }
 
 NiGeneralEntity::~NiGeneralEntity() {
+  NiEntityListener::AnnounceGone(this);
   m_alphaGroup = NiFixedString();
   m_optimization = NiFixedString();
   m_postfixTexture = NiFixedString();

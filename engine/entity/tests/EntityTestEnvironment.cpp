@@ -1,8 +1,10 @@
-// The engine runs with its core and entity libraries started for every test
-// of this program.
+// The engine runs with its core and entity libraries started, and the maker's
+// components registered as the client does, for every test of this program.
 #include <gtest/gtest.h>
 
 #include "engine/entity/NiEntityLibrary.h"
+#include "engine/entity/NiPortalComponent.h"
+#include "engine/entity/NiRoomComponent.h"
 #include "engine/scene/NiMainLibrary.h"
 #include "engine/system/NiStaticDataManager.h"
 
@@ -10,8 +12,16 @@ namespace {
 
 class EntityTestEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override { NiStaticDataManager::Init(); }
-  void TearDown() override { NiStaticDataManager::Shutdown(); }
+  void SetUp() override {
+    NiStaticDataManager::Init();
+    NiRoomComponent::RegisterRoomComponent();
+    NiPortalComponent::RegisterPortalComponent();
+  }
+  void TearDown() override {
+    NiPortalComponent::ReleasePortalComponentNames();
+    NiRoomComponent::ReleaseRoomComponentNames();
+    NiStaticDataManager::Shutdown();
+  }
 };
 
 ::testing::Environment* const g_pkEnvironment = ::testing::AddGlobalTestEnvironment(new EntityTestEnvironment);
