@@ -4,7 +4,7 @@
 // class has one registry between the entity library's start-up and shutdown.
 #include <cstdint>
 
-#include "engine/entity/NiStringMap.h"
+#include "engine/system/NiStringMap.h"
 #include "engine/scene/NiRefObject.h"
 
 template <typename Registry, typename T>

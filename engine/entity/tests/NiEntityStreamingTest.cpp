@@ -6,7 +6,7 @@
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiLinkIdTable.h"
 #include "engine/entity/NiStreamingFactory.h"
-#include "engine/entity/NiStringMap.h"
+#include "engine/system/NiStringMap.h"
 
 namespace {
 

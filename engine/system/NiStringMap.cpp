@@ -1,4 +1,4 @@
-#include "engine/entity/NiStringMap.h"
+#include "engine/system/NiStringMap.h"
 
 uint32_t NiStringMapBucket(const char* key) {
   uint32_t h = 0;

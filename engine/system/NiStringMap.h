@@ -1,5 +1,5 @@
 #pragma once
-// The entity library's name-keyed map: 37 buckets, bucket h mod 37 with
+// The engine's name-keyed map: 37 buckets, bucket h mod 37 with
 // h = h * 33 + c over the name's bytes taken as signed, case-sensitive keys
 // copied in, new keys at the head of their bucket, walked bucket by bucket.
 #include <array>

@@ -1,0 +1,30 @@
+#include "engine/physics/NiPhysXLoaders.h"
+
+#include "engine/scene/NiNIFStream.h"
+
+namespace {
+
+// Abstract classes: a block of one of them yields no object.
+NiObject* CreateNothing() { return nullptr; }
+
+struct Loader {
+  const char* name;
+  NiNIFStream::CreateFunction create;
+};
+
+const Loader LOADERS[] = {
+    {"NiPhysXDest", CreateNothing},
+    {"NiPhysXRigidBodyDest", CreateNothing},
+    {"NiPhysXRigidBodySrc", CreateNothing},
+    {"NiPhysXSrc", CreateNothing},
+};
+
+}  // namespace
+
+void RegisterPhysXLoaders() {
+  for (const Loader& loader : LOADERS) NiNIFStream::RegisterLoader(loader.name, loader.create);
+}
+
+void UnregisterPhysXLoaders() {
+  for (const Loader& loader : LOADERS) NiNIFStream::UnregisterLoader(loader.name);
+}
