@@ -1,5 +1,7 @@
 #include "engine/physics/NiPhysXLoaders.h"
 
+#include "engine/physics/NiPhysXBodyDesc.h"
+#include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/scene/NiNIFStream.h"
 
 namespace {
@@ -7,13 +9,20 @@ namespace {
 // Abstract classes: a block of one of them yields no object.
 NiObject* CreateNothing() { return nullptr; }
 
+template <typename T>
+NiObject* Create() {
+  return new T;
+}
+
 struct Loader {
   const char* name;
   NiNIFStream::CreateFunction create;
 };
 
 const Loader LOADERS[] = {
+    {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
+    {"NiPhysXMaterialDesc", Create<NiPhysXMaterialDesc>},
     {"NiPhysXRigidBodyDest", CreateNothing},
     {"NiPhysXRigidBodySrc", CreateNothing},
     {"NiPhysXSrc", CreateNothing},

@@ -1,0 +1,16 @@
+#pragma once
+// One object's block bytes, written or read by its own stream step, for
+// tests against hand-made block layouts.
+#include <cstdint>
+
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemoryStream.h"
+#include "testing/Fixture.h"
+
+vtest::Bytes SaveBlock(NiObject& object);
+
+// Loads the bytes into the object with the given file version; the bytes
+// the step read come back.
+uint32_t LoadBlock(NiObject& object, const vtest::Bytes& bytes, uint32_t version = NiNIFStream::CURRENT_VERSION);
+
+void PutF32(vtest::Bytes& out, float value);
