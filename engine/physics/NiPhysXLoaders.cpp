@@ -2,6 +2,8 @@
 
 #include "engine/physics/NiPhysXBodyDesc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
+#include "engine/physics/NiPhysXMeshDesc.h"
+#include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/scene/NiNIFStream.h"
 
 namespace {
@@ -23,8 +25,10 @@ const Loader LOADERS[] = {
     {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
     {"NiPhysXMaterialDesc", Create<NiPhysXMaterialDesc>},
+    {"NiPhysXMeshDesc", Create<NiPhysXMeshDesc>},
     {"NiPhysXRigidBodyDest", CreateNothing},
     {"NiPhysXRigidBodySrc", CreateNothing},
+    {"NiPhysXShapeDesc", Create<NiPhysXShapeDesc>},
     {"NiPhysXSrc", CreateNothing},
 };
 
