@@ -1,9 +1,11 @@
 #include "engine/physics/NiPhysXLoaders.h"
 
 #include "engine/physics/NiPhysXBodyDesc.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/physics/NiPhysXMeshDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
+#include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiNIFStream.h"
 
 namespace {
@@ -24,12 +26,14 @@ struct Loader {
 const Loader LOADERS[] = {
     {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
+    {"NiPhysXKinematicSrc", Create<NiPhysXKinematicSrc>},
     {"NiPhysXMaterialDesc", Create<NiPhysXMaterialDesc>},
     {"NiPhysXMeshDesc", Create<NiPhysXMeshDesc>},
     {"NiPhysXRigidBodyDest", CreateNothing},
     {"NiPhysXRigidBodySrc", CreateNothing},
     {"NiPhysXShapeDesc", Create<NiPhysXShapeDesc>},
     {"NiPhysXSrc", CreateNothing},
+    {"NiPhysXTransformDest", Create<NiPhysXTransformDest>},
 };
 
 }  // namespace
