@@ -1,5 +1,6 @@
 #include "engine/physics/NiPhysXLoaders.h"
 
+#include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXBodyDesc.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
@@ -24,6 +25,7 @@ struct Loader {
 };
 
 const Loader LOADERS[] = {
+    {"NiPhysXActorDesc", Create<NiPhysXActorDesc>},
     {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
     {"NiPhysXKinematicSrc", Create<NiPhysXKinematicSrc>},
