@@ -2,6 +2,7 @@
 
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXBodyDesc.h"
+#include "engine/physics/NiPhysXD6JointDesc.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/physics/NiPhysXMeshDesc.h"
@@ -28,6 +29,8 @@ const Loader LOADERS[] = {
     {"NiPhysXActorDesc", Create<NiPhysXActorDesc>},
     {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
+    {"NiPhysXD6JointDesc", Create<NiPhysXD6JointDesc>},
+    {"NiPhysXJointDesc", Create<NiPhysXJointDesc>},
     {"NiPhysXKinematicSrc", Create<NiPhysXKinematicSrc>},
     {"NiPhysXMaterialDesc", Create<NiPhysXMaterialDesc>},
     {"NiPhysXMeshDesc", Create<NiPhysXMeshDesc>},

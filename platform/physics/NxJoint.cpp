@@ -27,7 +27,7 @@ bool NxJoint::addLimitPlane(const NxVec3& normal, const NxVec3& pointInPlane, Nx
     PhysicsStandIn::Fail("NxJoint::addLimitPlane", "the normal is zero");
     return false;
   }
-  m_planes.push_back({normal, normal.dot(pointInPlane), restitution});
+  m_planes.push_back({normal, -normal.dot(pointInPlane), restitution});
   PhysicsStandIn::Record({"NxJoint::addLimitPlane", this, {normal.x, normal.y, normal.z, m_planes.back().d}});
   return true;
 }

@@ -22,7 +22,7 @@ class NxJoint {
   void purgeLimitPlanes() { m_planes.clear(); }
   void resetLimitPlaneIterator() { m_next = 0; }
   bool hasMoreLimitPlanes() const { return m_next < m_planes.size(); }
-  // Normal and distance (normal . x = distance) of the next plane.
+  // Normal and distance (normal . x + distance = 0) of the next plane.
   bool getNextLimitPlane(NxVec3& normal, NxReal& distance, NxReal* restitution = nullptr);
 
   void* userData = nullptr;

@@ -132,7 +132,7 @@ TEST_F(SceneTest, D6JointKeepsActorsLimitPointAndPlanes) {
   NxReal d;
   ASSERT_TRUE(joint->getNextLimitPlane(normal, d));
   EXPECT_EQ(normal, NxVec3(0, 1, 0));
-  EXPECT_EQ(d, -2.0f);
+  EXPECT_EQ(d, 2.0f);
   EXPECT_FALSE(joint->hasMoreLimitPlanes());
   NxVec3 point;
   EXPECT_TRUE(joint->getLimitPoint(point));
