@@ -204,9 +204,15 @@ bool NiPhysXActorDesc::IsValid() {
   return valid;
 }
 
-NxActor* NiPhysXActorDesc::CreateActor(NxScene& scene, uint32_t state, const NxMat34& transform, bool keepMeshes) {
+NxActor* NiPhysXActorDesc::CreateActor(NxScene& scene, uint32_t state, const NxMat34& transform, bool keepMeshes,
+                                       const MaterialRemap* remap) {
   NxActorDesc desc;
-  m_actor = ToActorDesc(desc, state, transform, keepMeshes) ? scene.createActor(desc) : nullptr;
+  bool built = ToActorDesc(desc, state, transform, keepMeshes);
+  for (NxShapeDesc* shape : desc.shapes) {
+    auto mapped = remap ? remap->find(shape->materialIndex) : MaterialRemap::const_iterator();
+    if (remap && mapped != remap->end()) shape->materialIndex = mapped->second;
+  }
+  m_actor = built ? scene.createActor(desc) : nullptr;
   ReleaseBuilt(desc);
   return m_actor;
 }

@@ -3,6 +3,7 @@
 // snapshot state, its body (none for a static actor), shapes, density,
 // flags and group, and the source, destination and parent actor that tie it
 // to the scene graph. Creates, captures and restores the live SDK actor.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,12 @@ class NiPhysXActorDesc : public NiObject {
 
   // The SDK's own test of the description of state 0.
   virtual bool IsValid();
+  // Stored material indices to the live scene's, where they differ.
+  using MaterialRemap = std::map<NxMaterialIndex, NxMaterialIndex>;
+
   // Null when the SDK refuses or the state does not exist.
-  virtual NxActor* CreateActor(NxScene& scene, uint32_t state, const NxMat34& transform, bool keepMeshes);
+  virtual NxActor* CreateActor(NxScene& scene, uint32_t state, const NxMat34& transform, bool keepMeshes,
+                               const MaterialRemap* remap = nullptr);
   virtual void RemoveActor(NxScene& scene);
   // The index of the new state; 0, nothing stored, without a live actor.
   virtual uint32_t AddState(const NxMat34& transform);

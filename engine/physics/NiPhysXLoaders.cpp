@@ -6,6 +6,8 @@
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/physics/NiPhysXMeshDesc.h"
+#include "engine/physics/NiPhysXSDKDesc.h"
+#include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "engine/scene/NiNIFStream.h"
@@ -36,6 +38,8 @@ const Loader LOADERS[] = {
     {"NiPhysXMeshDesc", Create<NiPhysXMeshDesc>},
     {"NiPhysXRigidBodyDest", CreateNothing},
     {"NiPhysXRigidBodySrc", CreateNothing},
+    {"NiPhysXSceneDesc", Create<NiPhysXSceneDesc>},
+    {"NiPhysXSDKDesc", Create<NiPhysXSDKDesc>},
     {"NiPhysXShapeDesc", Create<NiPhysXShapeDesc>},
     {"NiPhysXSrc", CreateNothing},
     {"NiPhysXTransformDest", Create<NiPhysXTransformDest>},

@@ -151,6 +151,34 @@ bool NxScene::getGroupCollisionFlag(NxCollisionGroup group1, NxCollisionGroup gr
   return it == m_groupCollision.end() || it->second;
 }
 
+void NxScene::setFilterOps(NxU32 op0, NxU32 op1, NxU32 op2) {
+  m_filterOps[0] = op0;
+  m_filterOps[1] = op1;
+  m_filterOps[2] = op2;
+  PhysicsStandIn::Record({"NxScene::setFilterOps", this, {float(op0), float(op1), float(op2)}});
+}
+
+void NxScene::getFilterOps(NxU32& op0, NxU32& op1, NxU32& op2) const {
+  op0 = m_filterOps[0];
+  op1 = m_filterOps[1];
+  op2 = m_filterOps[2];
+}
+
+void NxScene::setFilterBool(bool flag) {
+  m_filterBool = flag;
+  PhysicsStandIn::Record({"NxScene::setFilterBool", this, {flag ? 1.0f : 0.0f}});
+}
+
+void NxScene::setFilterConstant0(const NxGroupsMask& mask) {
+  m_filterConstants[0] = mask;
+  PhysicsStandIn::Record({"NxScene::setFilterConstant0", this, {float(mask.bits0), float(mask.bits1)}});
+}
+
+void NxScene::setFilterConstant1(const NxGroupsMask& mask) {
+  m_filterConstants[1] = mask;
+  PhysicsStandIn::Record({"NxScene::setFilterConstant1", this, {float(mask.bits0), float(mask.bits1)}});
+}
+
 void NxScene::setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags) {
   m_actorPairFlags[Pair(group1, group2)] = flags;
   PhysicsStandIn::Record({"NxScene::setActorGroupPairFlags", this, {float(group1), float(group2), float(flags)}});

@@ -51,6 +51,16 @@ class NxScene {
   // Pairs of collision groups that do not collide.
   void setGroupCollisionFlag(NxCollisionGroup group1, NxCollisionGroup group2, bool enable);
   bool getGroupCollisionFlag(NxCollisionGroup group1, NxCollisionGroup group2) const;
+  // Group-mask filtering of shape pairs: three operations, a result and two
+  // constants.
+  void setFilterOps(NxU32 op0, NxU32 op1, NxU32 op2);
+  void setFilterBool(bool flag);
+  void setFilterConstant0(const NxGroupsMask& mask);
+  void setFilterConstant1(const NxGroupsMask& mask);
+  void getFilterOps(NxU32& op0, NxU32& op1, NxU32& op2) const;
+  bool getFilterBool() const { return m_filterBool; }
+  NxGroupsMask getFilterConstant0() const { return m_filterConstants[0]; }
+  NxGroupsMask getFilterConstant1() const { return m_filterConstants[1]; }
   void setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags);
   NxU32 getActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2) const;
 
@@ -103,6 +113,9 @@ class NxScene {
   std::map<NxMaterialIndex, NxMaterial*> m_materials;
   std::map<std::pair<NxU16, NxU16>, bool> m_groupCollision;
   std::map<std::pair<NxU16, NxU16>, NxU32> m_actorPairFlags;
+  NxU32 m_filterOps[3] = {0, 0, 0};
+  bool m_filterBool = false;
+  NxGroupsMask m_filterConstants[2];
   bool m_simulating = false;
   NxReal m_elapsed = 0;
   NxReal m_accumulated = 0;
