@@ -7,6 +7,7 @@
 #include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/physics/NiPhysXMeshDesc.h"
 #include "engine/physics/NiPhysXSDKDesc.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXShapeDesc.h"
 #include "engine/physics/NiPhysXTransformDest.h"
@@ -38,6 +39,7 @@ const Loader LOADERS[] = {
     {"NiPhysXMeshDesc", Create<NiPhysXMeshDesc>},
     {"NiPhysXRigidBodyDest", CreateNothing},
     {"NiPhysXRigidBodySrc", CreateNothing},
+    {"NiPhysXScene", Create<NiPhysXScene>},
     {"NiPhysXSceneDesc", Create<NiPhysXSceneDesc>},
     {"NiPhysXSDKDesc", Create<NiPhysXSDKDesc>},
     {"NiPhysXShapeDesc", Create<NiPhysXShapeDesc>},
