@@ -9,9 +9,13 @@ class NiPhysXConvexMesh : public NiPhysXMeshObject {
 
  public:
   // Null, and nothing kept, when no SDK mesh could be made.
-  static NiPhysXConvexMesh* CreateFromFile(NiPhysXMeshDesc* owner, const char* fileName);
+  static NiPhysXConvexMesh* CreateFromFile(NiPhysXMeshDesc* owner, const char* fileName) {
+    return FromFile<NiPhysXConvexMesh>(owner, fileName);
+  }
   static NiPhysXConvexMesh* CreateFromStream(NiPhysXMeshDesc* owner, const NxStream& stream,
-                                             const NiFixedString& name);
+                                             const NiFixedString& name) {
+    return FromStream<NiPhysXConvexMesh>(owner, stream, name);
+  }
   NxConvexMesh* GetMesh() const { return m_mesh; }
 
  protected:

@@ -19,6 +19,22 @@ class NiPhysXMeshObject : public NiObject {
   bool CreateMesh();
 
  protected:
+  // A new mesh of the kind, or null (nothing kept) when no SDK mesh was made.
+  template <typename Mesh>
+  static Mesh* FromFile(NiPhysXMeshDesc* owner, const char* fileName) {
+    return Made(new Mesh, [&](Mesh* mesh) { return mesh->LoadFromFile(owner, fileName); });
+  }
+  template <typename Mesh>
+  static Mesh* FromStream(NiPhysXMeshDesc* owner, const NxStream& stream, const NiFixedString& name) {
+    return Made(new Mesh, [&](Mesh* mesh) { return mesh->LoadFromStream(owner, stream, name); });
+  }
+  template <typename Mesh, typename Load>
+  static Mesh* Made(Mesh* mesh, Load load) {
+    if (load(mesh)) return mesh;
+    delete mesh;
+    return nullptr;
+  }
+
   // The name with unified separators, through the manager's mesh folder.
   bool LoadFromFile(NiPhysXMeshDesc* owner, const char* fileName);
   bool LoadFromStream(NiPhysXMeshDesc* owner, const NxStream& stream, const NiFixedString& name);

@@ -9,9 +9,13 @@ class NiPhysXTriangleMesh : public NiPhysXMeshObject {
 
  public:
   // Null, and nothing kept, when no SDK mesh could be made.
-  static NiPhysXTriangleMesh* CreateFromFile(NiPhysXMeshDesc* owner, const char* fileName);
+  static NiPhysXTriangleMesh* CreateFromFile(NiPhysXMeshDesc* owner, const char* fileName) {
+    return FromFile<NiPhysXTriangleMesh>(owner, fileName);
+  }
   static NiPhysXTriangleMesh* CreateFromStream(NiPhysXMeshDesc* owner, const NxStream& stream,
-                                             const NiFixedString& name);
+                                             const NiFixedString& name) {
+    return FromStream<NiPhysXTriangleMesh>(owner, stream, name);
+  }
   NxTriangleMesh* GetMesh() const { return m_mesh; }
 
  protected:
