@@ -1,6 +1,7 @@
 #include "engine/entity/NiEntityLibrary.h"
 
 #include "engine/entity/NiAssetHandlerFactory.h"
+#include "engine/entity/NiCameraComponent.h"
 #include "engine/entity/NiCommandStack.h"
 #include "engine/entity/NiComponentFactory.h"
 #include "engine/entity/NiEntityNames.h"
@@ -27,6 +28,7 @@ void DestroyStreaming(NiEntityStreaming* streaming) { delete streaming; }
 void RegisterClasses() {
   NiStreamingFactory::Get()->RegisterInstance(NiEntityStreamingAscii::FORMAT_NAME, CreateAscii, DestroyStreaming, 0);
   NiComponentFactory* components = NiComponentFactory::Get();
+  components->RegisterCreator("NiCameraComponent", Create<NiCameraComponent>);
   components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
   components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
@@ -52,6 +54,7 @@ void EntityLibraryStartup() {
   NiEntityNames::CreateTypeNames();
   NiTransformationComponent::CreateNames();
   NiGeneralComponent::CreateNames();
+  NiCameraComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
   RegisterClasses();
@@ -70,6 +73,7 @@ void EntityLibraryShutdown() {
   NiEntityStreamingAscii::ReleaseNames();
   NiTransformationComponent::ReleaseNames();
   NiGeneralComponent::ReleaseNames();
+  NiCameraComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
