@@ -62,11 +62,7 @@ NiCameraComponent::~NiCameraComponent() = default;
 
 const std::vector<NiPropertyInfo>& NiCameraComponent::Properties() const { return g_properties; }
 
-void NiCameraComponent::GetRequiredPropertyNames(PropertyNameList& names) {
-  names.push_back(NiTransformationComponent::TRANSLATION);
-  names.push_back(NiTransformationComponent::ROTATION);
-  names.push_back(NiTransformationComponent::SCALE);
-}
+void NiCameraComponent::GetRequiredPropertyNames(PropertyNameList& names) { NiEntityTransform::AddNames(names); }
 
 bool NiCameraComponent::GetDisplayName(const NiFixedString& name, NiFixedString& value) {
   if (!Find(name)) return false;

@@ -2,7 +2,9 @@
 // components registered as the client does, for every test of this program.
 #include <gtest/gtest.h>
 
+#include "engine/entity/NiBoxComponent.h"
 #include "engine/entity/NiEntityLibrary.h"
+#include "engine/entity/NiPlaneComponent.h"
 #include "engine/entity/NiPortalComponent.h"
 #include "engine/entity/NiRoomComponent.h"
 #include "engine/scene/NiMainLibrary.h"
@@ -16,8 +18,12 @@ class EntityTestEnvironment : public ::testing::Environment {
     NiStaticDataManager::Init();
     NiRoomComponent::RegisterRoomComponent();
     NiPortalComponent::RegisterPortalComponent();
+    NiPlaneComponent::RegisterPlaneComponent();
+    NiBoxComponent::RegisterBoxComponent();
   }
   void TearDown() override {
+    NiBoxComponent::ReleaseBoxComponentNames();
+    NiPlaneComponent::ReleasePlaneComponentNames();
     NiPortalComponent::ReleasePortalComponentNames();
     NiRoomComponent::ReleaseRoomComponentNames();
     NiStaticDataManager::Shutdown();
