@@ -8,6 +8,7 @@
 #include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiLightComponent.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/system/NiStaticDataManager.h"
@@ -30,6 +31,7 @@ void RegisterClasses() {
   NiComponentFactory* components = NiComponentFactory::Get();
   components->RegisterCreator("NiCameraComponent", Create<NiCameraComponent>);
   components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
+  components->RegisterCreator("NiLightComponent", Create<NiLightComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
   components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
 }
@@ -55,6 +57,7 @@ void EntityLibraryStartup() {
   NiTransformationComponent::CreateNames();
   NiGeneralComponent::CreateNames();
   NiCameraComponent::CreateNames();
+  NiLightComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
   RegisterClasses();
@@ -74,6 +77,7 @@ void EntityLibraryShutdown() {
   NiTransformationComponent::ReleaseNames();
   NiGeneralComponent::ReleaseNames();
   NiCameraComponent::ReleaseNames();
+  NiLightComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();
