@@ -8,6 +8,7 @@
 #include "engine/entity/NiEntityStreamingAscii.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiInheritedTransformationComponent.h"
 #include "engine/entity/NiLightComponent.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/entity/NiTransformationComponent.h"
@@ -31,6 +32,7 @@ void RegisterClasses() {
   NiComponentFactory* components = NiComponentFactory::Get();
   components->RegisterCreator("NiCameraComponent", Create<NiCameraComponent>);
   components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
+  components->RegisterCreator("NiInheritedTransformationComponent", Create<NiInheritedTransformationComponent>);
   components->RegisterCreator("NiLightComponent", Create<NiLightComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
   components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
@@ -57,6 +59,7 @@ void EntityLibraryStartup() {
   NiTransformationComponent::CreateNames();
   NiGeneralComponent::CreateNames();
   NiCameraComponent::CreateNames();
+  NiInheritedTransformationComponent::CreateNames();
   NiLightComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
@@ -77,6 +80,7 @@ void EntityLibraryShutdown() {
   NiTransformationComponent::ReleaseNames();
   NiGeneralComponent::ReleaseNames();
   NiCameraComponent::ReleaseNames();
+  NiInheritedTransformationComponent::ReleaseNames();
   NiLightComponent::ReleaseNames();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
