@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/system/NiMemory.h"
+#include "platform/physics/NxCooking.h"
+#include "platform/physics/NxMeshDesc.h"
 
 vtest::Bytes SaveBlock(NiObject& object) {
   NiMemoryStream output;
@@ -28,4 +31,20 @@ void PutF32(vtest::Bytes& out, float value) {
   uint32_t bits;
   std::memcpy(&bits, &value, 4);
   vtest::PutU32(out, bits);
+}
+
+vtest::Bytes CookedTriangle() {
+  static const NxVec3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  static const NxU32 indices[3] = {0, 1, 2};
+  NxTriangleMeshDesc desc;
+  desc.numVertices = 3;
+  desc.numTriangles = 1;
+  desc.points = points;
+  desc.triangles = indices;
+  NiPhysXBufferStream stream;
+  NxInitCooking();
+  NxCookTriangleMesh(desc, stream);
+  NxCloseCooking();
+  const auto* bytes = static_cast<const uint8_t*>(stream.GetBuffer());
+  return vtest::Bytes(bytes, bytes + stream.GetSize());
 }

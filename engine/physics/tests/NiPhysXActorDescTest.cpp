@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/tests/StandInSceneTest.h"
 #include "engine/physics/tests/BlockBytes.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxPhysicsSDK.h"
@@ -11,17 +11,8 @@
 
 namespace {
 
-class ActorDescTest : public ::testing::Test {
+class ActorDescTest : public StandInSceneTest {
  protected:
-  void SetUp() override {
-    PhysicsStandIn::Reset();
-    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
-    scene = sdk->createScene(NxSceneDesc());
-  }
-  void TearDown() override {
-    sdk->release();
-    PhysicsStandIn::Reset();
-  }
   // A shape description of the kind, loaded from its block.
   static NiPointer<NiPhysXShapeDesc> Shape(uint32_t kind) {
     vtest::Bytes b;
@@ -53,9 +44,6 @@ class ActorDescTest : public ::testing::Test {
     return body;
   }
 
-  NiPhysXMemoryAllocator allocator;
-  NxPhysicsSDK* sdk = nullptr;
-  NxScene* scene = nullptr;
 };
 
 TEST_F(ActorDescTest, BuildsTheSdkDescriptionOfAState) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/tests/StandInSceneTest.h"
 #include "engine/physics/tests/BlockBytes.h"
 #include "engine/physics/tests/DebugLines.h"
 #include "platform/physics/NxActor.h"
@@ -14,12 +14,10 @@
 
 namespace {
 
-class JointDescTest : public ::testing::Test {
+class JointDescTest : public StandInSceneTest {
  protected:
   void SetUp() override {
-    PhysicsStandIn::Reset();
-    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
-    scene = sdk->createScene(NxSceneDesc());
+    StandInSceneTest::SetUp();
     NxSphereShapeDesc sphere;
     NxBodyDesc body;
     body.mass = 1;
@@ -28,14 +26,6 @@ class JointDescTest : public ::testing::Test {
     desc.shapes.push_back(&sphere);
     actor = scene->createActor(desc);
   }
-  void TearDown() override {
-    sdk->release();
-    PhysicsStandIn::Reset();
-  }
-
-  NiPhysXMemoryAllocator allocator;
-  NxPhysicsSDK* sdk = nullptr;
-  NxScene* scene = nullptr;
   NxActor* actor = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXErrorReporter.h"
+#include "engine/physics/tests/BlockBytes.h"
 #include "engine/physics/tests/DebugLines.h"
 #include "platform/physics/NxCooking.h"
 #include "platform/physics/NxMeshDesc.h"
@@ -28,22 +29,6 @@ class ManagerTest : public ::testing::Test {
     if (NxGetPhysicsSDK()) NxGetPhysicsSDK()->release();
     PhysicsStandIn::Reset();
   }
-  // A cooked triangle in a buffer.
-  static NiPhysXBufferStream* CookedTriangle() {
-    static const NxVec3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-    static const NxU32 indices[3] = {0, 1, 2};
-    NxTriangleMeshDesc desc;
-    desc.numVertices = 3;
-    desc.numTriangles = 1;
-    desc.points = points;
-    desc.triangles = indices;
-    auto* stream = new NiPhysXBufferStream;
-    NxInitCooking();
-    NxCookTriangleMesh(desc, *stream);
-    NxCloseCooking();
-    return stream;
-  }
-
   NiPhysXManager* manager = nullptr;
 };
 
@@ -106,8 +91,8 @@ TEST(BufferStream, MovesRawBytes) {
 
 TEST_F(ManagerTest, MeshesAreSharedByNameAndReplacingReleasesTheOld) {
   ASSERT_TRUE(manager->InitializeSDK());
-  std::unique_ptr<NiPhysXBufferStream> cooked(CookedTriangle());
-  NiPhysXBufferStream reader(cooked->GetBuffer(), cooked->GetSize());
+  vtest::Bytes cooked = CookedTriangle();
+  NiPhysXBufferStream reader(cooked.data(), static_cast<unsigned>(cooked.size()));
   NiPointer<NiPhysXTriangleMesh> first = NiPhysXTriangleMesh::CreateFromStream(nullptr, reader, "rock");
   ASSERT_NE(first, nullptr);
   manager->AddTriangleMesh(first);
@@ -127,8 +112,8 @@ TEST_F(ManagerTest, MeshesAreSharedByNameAndReplacingReleasesTheOld) {
 TEST_F(ManagerTest, MeshFilesAreOpenedByUnifiedNameAndBadDataIsSilent) {
   ASSERT_TRUE(manager->InitializeSDK());
   vtest::TempDir dir;
-  std::unique_ptr<NiPhysXBufferStream> cooked(CookedTriangle());
-  vtest::WriteFile(dir / "box.nxs", std::string(static_cast<const char*>(cooked->GetBuffer()), cooked->GetSize()));
+  vtest::Bytes cooked = CookedTriangle();
+  vtest::WriteFile(dir / "box.nxs", std::string(cooked.begin(), cooked.end()));
   vtest::WriteFile(dir / "bad.nxs", "not cooked");
   NiPointer<NiPhysXTriangleMesh> mesh = NiPhysXTriangleMesh::CreateFromFile(nullptr, (dir / "box.nxs").c_str());
   ASSERT_NE(mesh, nullptr);

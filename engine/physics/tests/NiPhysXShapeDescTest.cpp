@@ -79,21 +79,6 @@ class MeshDescTest : public ::testing::Test {
   }
   void TearDown() override { NiPhysXManager::GetPhysXManager()->Shutdown(); }
 
-  static std::vector<uint8_t> Cooked() {
-    static const NxVec3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-    static const NxU32 indices[3] = {0, 1, 2};
-    NxTriangleMeshDesc desc;
-    desc.numVertices = 3;
-    desc.numTriangles = 1;
-    desc.points = points;
-    desc.triangles = indices;
-    NiPhysXBufferStream stream;
-    NxInitCooking();
-    NxCookTriangleMesh(desc, stream);
-    NxCloseCooking();
-    auto* bytes = static_cast<const uint8_t*>(stream.GetBuffer());
-    return std::vector<uint8_t>(bytes, bytes + stream.GetSize());
-  }
   static NiPointer<NiPhysXMeshDesc> Mesh(const char* name, std::vector<uint8_t> bytes) {
     NiPointer<NiPhysXMeshDesc> mesh = new NiPhysXMeshDesc;
     mesh->SetIsConvex(false);
@@ -104,7 +89,7 @@ class MeshDescTest : public ::testing::Test {
 };
 
 TEST_F(MeshDescTest, BytesGoOnlyOnceAMeshIsMadeAndClonesKeepTheirShare) {
-  NiPointer<NiPhysXMeshDesc> mesh = Mesh("rock-a", Cooked());
+  NiPointer<NiPhysXMeshDesc> mesh = Mesh("rock-a", CookedTriangle());
   NiCloneContext context;
   NiPointer<NiObject> cloneObject = mesh->Clone(context);
   auto* clone = static_cast<NiPhysXMeshDesc*>(static_cast<NiObject*>(cloneObject));
@@ -112,7 +97,7 @@ TEST_F(MeshDescTest, BytesGoOnlyOnceAMeshIsMadeAndClonesKeepTheirShare) {
   mesh->ToTriangleMeshDesc(desc, false);
   ASSERT_NE(desc.meshData, nullptr);
   EXPECT_EQ(mesh->GetSize(), 0u);
-  EXPECT_EQ(clone->GetSize(), Cooked().size());
+  EXPECT_EQ(clone->GetSize(), CookedTriangle().size());
   vtest::Bytes saved = SaveBlock(*mesh);
   EXPECT_EQ(saved.size(), 13u);
 
@@ -133,13 +118,13 @@ TEST_F(MeshDescTest, ShapeWithItsMeshSurvivesAStreamRoundTrip) {
   vtest::PutU32(block, 0xFFFFFFFF);
   NiPointer<NiPhysXShapeDesc> shape = new NiPhysXShapeDesc;
   LoadBlock(*shape, block);
-  shape->SetMeshDesc(Mesh("rock-b", Cooked()));
+  shape->SetMeshDesc(Mesh("rock-b", CookedTriangle()));
   NiPointer<NiObject> copy = shape->CloneByStreaming();
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(shape->IsEqual(copy));
   auto* loaded = static_cast<NiPhysXShapeDesc*>(static_cast<NiObject*>(copy));
   ASSERT_NE(loaded->GetMeshDesc(), nullptr);
-  EXPECT_EQ(loaded->GetMeshDesc()->GetSize(), Cooked().size());
+  EXPECT_EQ(loaded->GetMeshDesc()->GetSize(), CookedTriangle().size());
 }
 
 }  // namespace

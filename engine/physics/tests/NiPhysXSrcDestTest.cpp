@@ -14,21 +14,12 @@
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
 #include "platform/physics/RecordingPhysicsBackend.h"
-#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/tests/StandInSceneTest.h"
 
 namespace {
 
-class SrcDestTest : public ::testing::Test {
+class SrcDestTest : public StandInSceneTest {
  protected:
-  void SetUp() override {
-    PhysicsStandIn::Reset();
-    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
-    scene = sdk->createScene(NxSceneDesc());
-  }
-  void TearDown() override {
-    sdk->release();
-    PhysicsStandIn::Reset();
-  }
   NxActor* Actor(const NxVec3& position, bool kinematic = false) {
     NxSphereShapeDesc sphere;
     NxBodyDesc body;
@@ -53,9 +44,6 @@ class SrcDestTest : public ::testing::Test {
     return -1;
   }
 
-  NiPhysXMemoryAllocator allocator;
-  NxPhysicsSDK* sdk = nullptr;
-  NxScene* scene = nullptr;
 };
 
 TEST_F(SrcDestTest, SourceKeepsItsFirstSampleOfATimeUnlessForced) {
