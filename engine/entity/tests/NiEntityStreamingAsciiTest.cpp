@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/entity/GsaText.h"
+#include "engine/entity/NiComponentFactory.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
@@ -277,6 +278,53 @@ TEST(GsaFormat, RegisteredUnderItsFormatName) {
   ASSERT_NE(gsa, nullptr);
   EXPECT_STREQ(gsa->GetFormatName(), "GSA");
   EXPECT_STREQ(gsa->GetFileDescription(), "Deduduru ASCII Scene files (*.gsa)|*.gsa");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GsaTest, EngineComponentsKeepTheirSavedValues) {
+  NiPointer<NiGeneralEntity> lamp = new NiGeneralEntity("Lamp", NiTemplateId(), 3);
+  auto* transform = new NiTransformationComponent;
+  transform->SetPoint3("Translation", NiPoint3(1, 2, 3), 0);
+  lamp->AddComponent(transform, false);
+  NiPointer<NiPropertyInterface> light = NiComponentFactory::Get()->Create("NiLightComponent");
+  NiPointer<NiPropertyInterface> camera = NiComponentFactory::Get()->Create("NiCameraComponent");
+  ASSERT_TRUE(light && camera);
+  light->SetString("Light Type", "Point", 0);
+  light->SetFloat("Dimmer", 0.25f, 0);
+  camera->SetBool("Orthographic", true, 0);
+  lamp->AddComponent(dynamic_cast<NiComponentInterface*>(static_cast<NiPropertyInterface*>(light)), false);
+  lamp->AddComponent(dynamic_cast<NiComponentInterface*>(static_cast<NiPropertyInterface*>(camera)), false);
+  NiPointer<NiGeneralEntity> target = new NiGeneralEntity("Target", NiTemplateId(), 0);
+  light->SetEntityPointer("Affected Entities", target, 1);
+  NiPointer<NiScene> scene = new NiScene("Main");
+  scene->AddEntity(lamp);
+  scene->AddEntity(target);  // the scene keeps the borrowed entity alive
+  streaming.AddScene(scene);
+  ASSERT_TRUE(streaming.Save((dir / "lamp.gsa").c_str()));
+  ASSERT_TRUE(streaming.Load((dir / "lamp.gsa").c_str())) << errors->GetErrorCount();
+  NiEntityInterface* loaded = FirstEntity();
+  NiFixedString type;
+  float dimmer = 0;
+  bool orthographic = false;
+  NiPoint3 translation;
+  EXPECT_TRUE(loaded->GetString("Light Type", type, 0));
+  EXPECT_STREQ(type, "Point");
+  EXPECT_TRUE(loaded->GetFloat("Dimmer", dimmer, 0));
+  EXPECT_EQ(dimmer, 0.25f);
+  EXPECT_TRUE(loaded->GetBool("Orthographic", orthographic, 0));
+  EXPECT_TRUE(orthographic);
+  EXPECT_TRUE(loaded->GetPoint3("Translation", translation, 0));
+  EXPECT_EQ(translation, NiPoint3(1, 2, 3));
+  uint32_t count = 0;
+  loaded->GetElementCount("Affected Entities", count);
+  EXPECT_EQ(count, 2u);
+  NiEntityInterface* affected = nullptr;
+  loaded->GetEntityPointer("Affected Entities", affected, 1);
+  ASSERT_NE(affected, nullptr);
+  EXPECT_STREQ(affected->GetName(), "Target");
 }
 
 }  // namespace
