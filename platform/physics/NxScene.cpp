@@ -10,6 +10,7 @@
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxShape.h"
 #include "platform/physics/PhysicsBackend.h"
+#include "platform/physics/NxUserReports.h"
 #include "platform/physics/PhysicsStandIn.h"
 
 namespace {
@@ -71,6 +72,7 @@ void NxScene::releaseActor(NxActor& actor) {
     if (a == &actor || b == &actor) return PhysicsStandIn::Fail("NxScene::releaseActor", "a joint still uses the actor");
   }
   PhysicsStandIn::Record({"NxScene::releaseActor", &actor, {}});
+  ForgetTriggerPairs(actor);
   m_actors.erase(it);
   m_sdk.Delete(&actor);
 }
@@ -233,7 +235,41 @@ bool NxScene::fetchResults(NxSimulationStatus status, bool block, NxU32* errorSt
     for (NxU32 i = 0; i < std::min(steps, m_desc.maxIter); ++i) Step(m_desc.maxTimestep);
   }
   m_simulating = false;
+  ReportTriggers();
   return true;
+}
+
+void NxScene::ForgetTriggerPairs(const NxActor& actor) {
+  for (auto it = m_triggerPairs.begin(); it != m_triggerPairs.end();)
+    it = &it->first->getActor() == &actor || &it->second->getActor() == &actor ? m_triggerPairs.erase(it) : ++it;
+}
+
+void NxScene::ReportTriggers() {
+  std::set<std::pair<NxShape*, NxShape*>> current;
+  for (NxActor* actor : m_actors) {
+    NxShape* const* shapes = actor->getShapes();
+    for (NxU32 i = 0; i < actor->getNbShapes(); ++i) {
+      NxShape* trigger = shapes[i];
+      if (!(trigger->getFlag(NX_TRIGGER_ON_ENTER) || trigger->getFlag(NX_TRIGGER_ON_LEAVE) ||
+            trigger->getFlag(NX_TRIGGER_ON_STAY)))
+        continue;
+      for (NxShape* other : Candidates(NX_ALL_SHAPES, 0xFFFFFFFF, nullptr))
+        if (&other->getActor() != actor && trigger->OverlapsShape(*other)) current.insert({trigger, other});
+    }
+  }
+  if (m_triggerReport) {
+    for (const auto& pair : current) {
+      bool stayed = m_triggerPairs.count(pair) != 0;
+      NxShapeFlag wanted = stayed ? NX_TRIGGER_ON_STAY : NX_TRIGGER_ON_ENTER;
+      if (pair.first->getFlag(wanted))
+        m_triggerReport->onTrigger(*pair.first, *pair.second,
+                                   stayed ? NX_TRIGGER_ON_STAY_EVENT : NX_TRIGGER_ON_ENTER_EVENT);
+    }
+    for (const auto& pair : m_triggerPairs)
+      if (!current.count(pair) && pair.first->getFlag(NX_TRIGGER_ON_LEAVE))
+        m_triggerReport->onTrigger(*pair.first, *pair.second, NX_TRIGGER_ON_LEAVE_EVENT);
+  }
+  m_triggerPairs = std::move(current);
 }
 
 void NxScene::Step(NxReal step) { PhysicsStandIn::Backend().Step(*this, step); }

@@ -3,6 +3,8 @@
 // fetchResults, with ray and overlap queries. Creation, release and writes
 // are refused while a step runs.
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/NxGeometry.h"
@@ -18,6 +20,8 @@ struct NxActorDesc;
 struct NxDebugRenderable;
 struct NxJointDesc;
 struct NxMaterialDesc;
+class NxUserContactReport;
+class NxUserTriggerReport;
 
 enum NxSimulationStatus : NxU32 { NX_RIGID_BODY_FINISHED = 1, NX_ALL_FINISHED = 1 };
 
@@ -64,6 +68,14 @@ class NxScene {
   void setActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2, NxU32 flags);
   NxU32 getActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2) const;
 
+  // Trigger shapes (sphere, box, capsule) report the shapes of other actors
+  // that enter, stay in and leave them after each step, as their flags ask.
+  void setUserTriggerReport(NxUserTriggerReport* report) { m_triggerReport = report; }
+  NxUserTriggerReport* getUserTriggerReport() const { return m_triggerReport; }
+  // Kept for the caller; the stand-in has no contacts to report.
+  void setUserContactReport(NxUserContactReport* report) { m_contactReport = report; }
+  NxUserContactReport* getUserContactReport() const { return m_contactReport; }
+
   void setTiming(NxReal maxTimestep = 1.0f / 60.0f, NxU32 maxIter = 8, NxTimeStepMethod method = NX_TIMESTEP_FIXED);
   void getTiming(NxReal& maxTimestep, NxU32& maxIter, NxTimeStepMethod& method) const;
   void simulate(NxReal elapsedTime);
@@ -100,6 +112,9 @@ class NxScene {
  private:
   bool Idle(const char* call) const;
   void Step(NxReal step);
+  void ReportTriggers();
+  // Forgets the trigger pairs of the actor's shapes.
+  void ForgetTriggerPairs(const NxActor& actor);
   std::vector<NxShape*> Candidates(NxShapesType shapeType, NxU32 groups, const NxGroupsMask* mask) const;
   template <typename Volume>
   NxU32 Overlap(const char* call, const Volume& volume, NxShapesType shapeType, NxU32 nbShapes, NxShape** shapes,
@@ -116,6 +131,9 @@ class NxScene {
   NxU32 m_filterOps[3] = {0, 0, 0};
   bool m_filterBool = false;
   NxGroupsMask m_filterConstants[2];
+  NxUserTriggerReport* m_triggerReport = nullptr;
+  NxUserContactReport* m_contactReport = nullptr;
+  std::set<std::pair<NxShape*, NxShape*>> m_triggerPairs;
   bool m_simulating = false;
   NxReal m_elapsed = 0;
   NxReal m_accumulated = 0;

@@ -104,3 +104,22 @@ bool NxShape::Overlaps(const NxCapsule& capsule) const {
   NxMat34 toLocal = getGlobalPose().inverseRT();
   return m_geometry.Distance(NxSegment{toLocal * capsule.p0, toLocal * capsule.p1}) <= capsule.radius;
 }
+
+bool NxShape::OverlapsShape(const NxShape& other) const {
+  NxMat34 pose = getGlobalPose();
+  switch (m_type) {
+    case NX_SHAPE_SPHERE:
+      return other.Overlaps(NxSphere{pose.t, m_geometry.radius});
+    case NX_SHAPE_BOX:
+      return other.Overlaps(NxBox{pose.t, m_geometry.extents, pose.M});
+    case NX_SHAPE_CAPSULE: {
+      NxCapsule capsule;
+      capsule.p0 = pose * NxVec3(0, -m_geometry.height / 2, 0);
+      capsule.p1 = pose * NxVec3(0, m_geometry.height / 2, 0);
+      capsule.radius = m_geometry.radius;
+      return other.Overlaps(capsule);
+    }
+    default:
+      return false;
+  }
+}

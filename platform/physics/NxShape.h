@@ -40,6 +40,9 @@ class NxShape {
   bool Overlaps(const NxSphere& sphere) const;
   bool Overlaps(const NxBox& box) const;
   bool Overlaps(const NxCapsule& capsule) const;
+  // For sphere, box and capsule shapes: whether the other shape overlaps
+  // this one; false for other kinds.
+  bool OverlapsShape(const NxShape& other) const;
 
   void* userData = nullptr;
 

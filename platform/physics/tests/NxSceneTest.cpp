@@ -7,6 +7,7 @@
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxJoint.h"
 #include "platform/physics/NxMaterial.h"
+#include "platform/physics/NxUserReports.h"
 #include "platform/physics/tests/PhysicsFixture.h"
 
 namespace {
@@ -168,6 +169,40 @@ TEST(SceneDefaults, DescriptionsStartAtTheDocumentedValues) {
   EXPECT_EQ(wake, 0x3ECCCCCCu);
   EXPECT_EQ(body.flags, 0x900u);
   EXPECT_EQ(body.solverIterationCount, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+struct TriggerLog : NxUserTriggerReport {
+  void onTrigger(NxShape&, NxShape&, NxTriggerFlag status) override { events.push_back(status); }
+  std::vector<NxU32> events;
+};
+
+TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
+  TriggerLog log;
+  scene->setUserTriggerReport(&log);
+  NxSphereShapeDesc zone;
+  zone.radius = 2;
+  zone.shapeFlags |= NX_TRIGGER_ENABLE;
+  AddActor(zone, {0, 0, 0});
+  NxSphereShapeDesc ball;
+  NxActor* visitor = AddActor(ball, {10, 0, 0}, true);
+  for (float x : {10.0f, 1.0f, 1.5f, 10.0f}) {
+    visitor->setGlobalPose(Translation({x, 0, 0}));
+    scene->simulate(0.0f);
+    scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  }
+  std::vector<NxU32> expected{NX_TRIGGER_ON_ENTER_EVENT, NX_TRIGGER_ON_STAY_EVENT, NX_TRIGGER_ON_LEAVE_EVENT};
+  EXPECT_EQ(log.events, expected);
+  visitor->setGlobalPose(Translation({0, 0, 0}));
+  scene->simulate(0.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  scene->releaseActor(*visitor);  // its pairs go with it, without a leave
+  scene->simulate(0.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(log.events.size(), 4u);
 }
 
 }  // namespace
