@@ -1,5 +1,7 @@
 #include "engine/scene/NiCloneContext.h"
 
+#include <string>
+
 #include "engine/scene/NiObject.h"
 
 NiCloneContext::NiCloneContext()
@@ -21,3 +23,11 @@ bool NiCloneContext::IsProcessed(const NiObject* pkObject) const {
 }
 
 void NiCloneContext::MarkProcessed(const NiObject* pkObject) { m_kProcessMap[pkObject] = true; }
+
+NiFixedString NiCloneContext::CopyName(const NiFixedString& kName) const {
+  if (m_uiCopyMode == COPY_EXACT) return kName;
+  if (m_uiCopyMode != COPY_UNIQUE || !kName.Exists()) return NiFixedString();
+  std::string kUnique = static_cast<const char*>(kName);
+  kUnique += m_cNameSuffix;
+  return kUnique.c_str();
+}

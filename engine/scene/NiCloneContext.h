@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/system/NiFixedString.h"
+
 class NiObject;
 
 class NiCloneContext {
@@ -27,6 +29,8 @@ class NiCloneContext {
   void MarkProcessed(const NiObject* pkObject);
 
   uint32_t GetCopyMode() const { return m_uiCopyMode; }
+  // The name a copy takes by the copy mode.
+  NiFixedString CopyName(const NiFixedString& kName) const;
   char GetNameSuffix() const { return m_cNameSuffix; }
 
  private:

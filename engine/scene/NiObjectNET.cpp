@@ -206,13 +206,7 @@ NiTimeController* NiObjectNET::GetController(const NiTypeRecord* pkRecord) const
 
 void NiObjectNET::CopyMembers(NiObjectNET* pkDest, NiCloneContext& kContext) {
   RegisterClone(pkDest, kContext);
-  if (kContext.GetCopyMode() == NiCloneContext::COPY_EXACT) {
-    pkDest->m_kName = m_kName;
-  } else if (kContext.GetCopyMode() == NiCloneContext::COPY_UNIQUE && m_kName.Exists()) {
-    std::string kName = static_cast<const char*>(m_kName);
-    kName += kContext.GetNameSuffix();
-    pkDest->m_kName = kName.c_str();
-  }
+  pkDest->m_kName = kContext.CopyName(m_kName);
   for (uint16_t i = 0; i < m_usExtraDataSize; ++i) {
     if (m_ppkExtra[i]->IsCloneable()) {
       pkDest->AddExtraData(static_cast<NiExtraData*>(m_ppkExtra[i]->CreateClone(kContext)));

@@ -1,0 +1,57 @@
+#include "engine/entity/NiFixedPropertyComponent.h"
+
+void NiFixedPropertyComponent::GetPropertyNames(PropertyNameList& names) {
+  for (const NiPropertyInfo& info : Properties()) names.push_back(info.name);
+}
+
+const NiPropertyInfo* NiFixedPropertyComponent::Find(const NiFixedString& name) const {
+  for (const NiPropertyInfo& info : Properties())
+    if (info.name == name) return &info;
+  return nullptr;
+}
+
+const NiPropertyInfo* NiFixedPropertyComponent::FindSingle(const NiFixedString& name, const NiFixedString& type,
+                                                           uint32_t index) const {
+  const NiPropertyInfo* info = Find(name);
+  return info && info->type == type && index == 0 ? info : nullptr;
+}
+
+bool NiFixedPropertyComponent::CanRevertProperty(const NiFixedString& name, bool& canRevert) {
+  if (!Find(name)) return false;
+  canRevert = false;
+  return true;
+}
+
+bool NiFixedPropertyComponent::MakePropertyOwn(const NiFixedString& name, bool& madeOwn) {
+  bool canRevert;
+  if (!CanRevertProperty(name, canRevert)) return false;
+  madeOwn = false;
+  return true;
+}
+
+#define NI_TABLE_ANSWER(Operation, Type, Expression)                                   \
+  bool NiFixedPropertyComponent::Operation(const NiFixedString& name, Type& value) {   \
+    const NiPropertyInfo* info = Find(name);                                           \
+    if (!info) return false;                                                           \
+    value = Expression;                                                                \
+    return true;                                                                       \
+  }
+
+NI_TABLE_ANSWER(GetDisplayName, NiFixedString, info->name)
+NI_TABLE_ANSWER(GetPropertyType, NiFixedString, info->type)
+NI_TABLE_ANSWER(GetSemanticType, NiFixedString, info->Semantic())
+NI_TABLE_ANSWER(GetDescription, NiFixedString, info->description)
+NI_TABLE_ANSWER(GetCategory, NiFixedString, GetName())
+NI_TABLE_ANSWER(IsPropertyReadOnly, bool, info->readOnly)
+NI_TABLE_ANSWER(IsPropertyOwn, bool, true)
+NI_TABLE_ANSWER(IsPropertyInheritable, bool, info->inheritable)
+NI_TABLE_ANSWER(GetElementCount, uint32_t, ElementCount(name))
+NI_TABLE_ANSWER(IsCollection, bool, info->collection)
+#undef NI_TABLE_ANSWER
+
+bool NiFixedPropertyComponent::IsAssetPathProperty(const NiFixedString& name, uint32_t, bool& value) {
+  const NiPropertyInfo* info = Find(name);
+  if (!info) return false;
+  value = info->assetPath;
+  return true;
+}

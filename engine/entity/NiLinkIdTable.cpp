@@ -1,0 +1,31 @@
+#include "engine/entity/NiLinkIdTable.h"
+
+uint32_t NiLinkIdTable::Register(NiPropertyInterface* object) {
+  uint32_t id = GetCount();
+  Register(object, id);
+  return id;
+}
+
+bool NiLinkIdTable::Register(NiPropertyInterface* object, uint32_t id) {
+  if (m_objects.count(id) || m_ids.count(object)) return false;
+  m_objects[id] = object;
+  m_ids[object] = id;
+  return true;
+}
+
+NiPropertyInterface* NiLinkIdTable::Find(uint32_t id) const {
+  auto it = m_objects.find(id);
+  return it == m_objects.end() ? nullptr : static_cast<NiPropertyInterface*>(it->second);
+}
+
+bool NiLinkIdTable::FindId(NiPropertyInterface* object, uint32_t& id) const {
+  auto it = m_ids.find(object);
+  if (it == m_ids.end()) return false;
+  id = it->second;
+  return true;
+}
+
+void NiLinkIdTable::RemoveAll() {
+  m_ids.clear();
+  m_objects.clear();
+}

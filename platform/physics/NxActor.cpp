@@ -1,0 +1,114 @@
+#include "platform/physics/NxActor.h"
+
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "platform/physics/PhysicsStandIn.h"
+
+NxActor::NxActor(NxScene& scene, const NxActorDesc& desc)
+    : userData(desc.userData),
+      m_scene(scene),
+      m_name(desc.name ? desc.name : ""),
+      m_group(desc.group),
+      m_pose(desc.globalPose),
+      m_hasBody(desc.body != nullptr) {
+  if (m_hasBody) m_body = *desc.body;
+  for (const NxShapeDesc* shape : desc.shapes) m_shapes.push_back(std::make_unique<NxShape>(*this, *shape));
+}
+
+NxActor::~NxActor() = default;
+
+NxShape* const* NxActor::getShapes() const {
+  m_shapeList.clear();
+  for (const auto& shape : m_shapes) m_shapeList.push_back(shape.get());
+  return m_shapeList.data();
+}
+
+bool NxActor::Writable(const char* call) const {
+  if (m_scene.isSimulating()) {
+    PhysicsStandIn::Fail(call, "the scene is stepping");
+    return false;
+  }
+  return true;
+}
+
+void NxActor::setGlobalPose(const NxMat34& pose) {
+  if (!Writable("NxActor::setGlobalPose")) return;
+  m_pose = pose;
+  PhysicsStandIn::Record({"NxActor::setGlobalPose", this, {pose.t.x, pose.t.y, pose.t.z}});
+}
+
+void NxActor::setGlobalOrientationQuat(const NxQuat& q) {
+  if (!Writable("NxActor::setGlobalOrientationQuat")) return;
+  m_pose.M = NxMat33::fromQuat(q);
+  PhysicsStandIn::Record({"NxActor::setGlobalOrientationQuat", this, {q.w, q.x, q.y, q.z}});
+}
+
+void NxActor::moveGlobalPose(const NxMat34& pose) {
+  if (!readBodyFlag(NX_BF_KINEMATIC)) {
+    PhysicsStandIn::Fail("NxActor::moveGlobalPose", "the actor is not kinematic");
+    return;
+  }
+  if (!Writable("NxActor::moveGlobalPose")) return;
+  m_target = pose;
+  m_hasTarget = true;
+  PhysicsStandIn::Record({"NxActor::moveGlobalPose", this, {pose.t.x, pose.t.y, pose.t.z}});
+}
+
+void NxActor::raiseBodyFlag(NxBodyFlag flag) {
+  if (!m_hasBody) return PhysicsStandIn::Fail("NxActor::raiseBodyFlag", "the actor is static");
+  m_body.flags |= flag;
+  PhysicsStandIn::Record({"NxActor::raiseBodyFlag", this, {float(flag)}});
+}
+
+void NxActor::clearBodyFlag(NxBodyFlag flag) {
+  if (!m_hasBody) return PhysicsStandIn::Fail("NxActor::clearBodyFlag", "the actor is static");
+  m_body.flags &= ~NxU32(flag);
+  PhysicsStandIn::Record({"NxActor::clearBodyFlag", this, {float(flag)}});
+}
+
+void NxActor::setLinearVelocity(const NxVec3& v) {
+  if (!m_hasBody) return PhysicsStandIn::Fail("NxActor::setLinearVelocity", "the actor is static");
+  if (!Writable("NxActor::setLinearVelocity")) return;
+  m_body.linearVelocity = v;
+  PhysicsStandIn::Record({"NxActor::setLinearVelocity", this, {v.x, v.y, v.z}});
+}
+
+void NxActor::setAngularVelocity(const NxVec3& v) {
+  if (!m_hasBody) return PhysicsStandIn::Fail("NxActor::setAngularVelocity", "the actor is static");
+  if (!Writable("NxActor::setAngularVelocity")) return;
+  m_body.angularVelocity = v;
+  PhysicsStandIn::Record({"NxActor::setAngularVelocity", this, {v.x, v.y, v.z}});
+}
+
+void NxActor::addForce(const NxVec3& force, NxForceMode mode, bool wakeup) {
+  if (!m_hasBody) return PhysicsStandIn::Fail("NxActor::addForce", "the actor is static");
+  if (!Writable("NxActor::addForce")) return;
+  // Without a solver, forces act as velocity changes scaled by mass where
+  // the mode asks for it.
+  NxReal scale = (mode == NX_FORCE || mode == NX_IMPULSE) && m_body.mass > 0 ? 1.0f / m_body.mass : 1.0f;
+  m_body.linearVelocity += force * scale;
+  if (wakeup) m_sleeping = false;
+  PhysicsStandIn::Record({"NxActor::addForce", this, {force.x, force.y, force.z, float(mode)}});
+}
+
+void NxActor::wakeUp(NxReal wakeCounter) {
+  m_sleeping = false;
+  PhysicsStandIn::Record({"NxActor::wakeUp", this, {wakeCounter}});
+}
+
+void NxActor::putToSleep() {
+  m_sleeping = true;
+  PhysicsStandIn::Record({"NxActor::putToSleep", this, {}});
+}
+
+void NxActor::ApplyKinematicTarget() {
+  if (!m_hasTarget) return;
+  m_pose = m_target;
+  m_hasTarget = false;
+}
+
+void NxActor::StepTo(const NxVec3& position, const NxVec3& velocity) {
+  m_pose.t = position;
+  m_body.linearVelocity = velocity;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Character controllers: a capsule that moves by sweeping and sliding
+// against the scene's shapes, standing upright along +z.
+#include "platform/physics/NxTypes.h"
+
+class NxActor;
+class NxController;
+class NxScene;
+class NxShape;
+
+struct NxExtendedVec3 {
+  double x = 0, y = 0, z = 0;
+};
+
+enum NxControllerAction : NxU32 { NX_ACTION_NONE = 0, NX_ACTION_PUSH = 1 };
+
+enum NxControllerFlag : NxU32 { NXCC_COLLISION_SIDES = 1, NXCC_COLLISION_UP = 2, NXCC_COLLISION_DOWN = 4 };
+
+struct NxControllerShapeHit {
+  NxController* controller = nullptr;
+  NxShape* shape = nullptr;
+  NxExtendedVec3 worldPos;
+  NxVec3 worldNormal;
+  NxU32 id = 0;
+  NxVec3 dir;
+  NxF32 length = 0;
+};
+
+struct NxControllersHit {
+  NxController* controller = nullptr;
+  NxController* other = nullptr;
+};
+
+class NxUserControllerHitReport {
+ public:
+  virtual ~NxUserControllerHitReport() = default;
+  virtual NxControllerAction onShapeHit(const NxControllerShapeHit& hit) = 0;
+  virtual NxControllerAction onControllerHit(const NxControllersHit& hit) = 0;
+};
+
+struct NxCapsuleControllerDesc {
+  NxExtendedVec3 position;
+  NxReal radius = 5.0f;
+  NxReal height = 40.0f;  // between the centres of the two caps
+  NxU32 upDirection = 2;  // z
+  NxReal slopeLimit = 0.57357644f;  // cos 55 degrees
+  NxReal skinWidth = 0.1f;
+  NxReal stepOffset = 10.0f;
+  NxUserControllerHitReport* callback = nullptr;
+  void* userData = nullptr;
+};
+
+class NxController {
+ public:
+  NxController(NxScene& scene, const NxCapsuleControllerDesc& desc, NxActor* actor);
+
+  // Moves by the displacement in steps no longer than half the radius,
+  // sliding along what it meets; collision flags report the blocked sides.
+  void move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,
+            NxF32 sharpness = 1.0f, const NxGroupsMask* groupsMask = nullptr);
+  bool setPosition(const NxExtendedVec3& position);
+  const NxExtendedVec3& getPosition() const { return m_position; }
+  NxActor* getActor() const { return m_actor; }
+  NxReal getRadius() const { return m_desc.radius; }
+  NxReal getHeight() const { return m_desc.height; }
+  void setInteraction(bool on) { m_interaction = on; }
+  bool getInteraction() const { return m_interaction; }
+
+  void* userData = nullptr;
+
+ private:
+  // The first shape of another actor the capsule at the position overlaps.
+  NxShape* Blocker(const NxExtendedVec3& position, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
+  void Report(NxShape& shape, const NxVec3& direction, NxF32 length);
+
+  NxScene& m_scene;
+  NxCapsuleControllerDesc m_desc;
+  NxActor* m_actor;
+  NxExtendedVec3 m_position;
+  bool m_interaction = true;
+};

@@ -1,0 +1,125 @@
+#include "platform/physics/NxShape.h"
+
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxConvexMesh.h"
+#include "platform/physics/NxTriangleMesh.h"
+
+namespace {
+
+void UseMesh(NxCookedMesh* mesh, ShapeGeometry& geometry) {
+  mesh->AddShapeUse();
+  geometry.vertices = &mesh->Vertices();
+  geometry.triangles = &mesh->Triangles();
+}
+
+}  // namespace
+
+NxShape::NxShape(NxActor& actor, const NxShapeDesc& desc)
+    : userData(desc.userData),
+      m_actor(actor),
+      m_type(desc.type),
+      m_localPose(desc.localPose),
+      m_flags(desc.shapeFlags),
+      m_group(desc.group),
+      m_material(desc.materialIndex),
+      m_groupsMask(desc.groupsMask),
+      m_name(desc.name ? desc.name : "") {
+  m_geometry.kind = desc.type;
+  switch (desc.type) {
+    case NX_SHAPE_PLANE: {
+      auto& plane = static_cast<const NxPlaneShapeDesc&>(desc);
+      m_geometry.planeNormal = plane.normal;
+      m_geometry.planeD = plane.d;
+      break;
+    }
+    case NX_SHAPE_SPHERE:
+      m_geometry.radius = static_cast<const NxSphereShapeDesc&>(desc).radius;
+      break;
+    case NX_SHAPE_BOX:
+      m_geometry.extents = static_cast<const NxBoxShapeDesc&>(desc).dimensions;
+      break;
+    case NX_SHAPE_CAPSULE:
+      m_geometry.radius = static_cast<const NxCapsuleShapeDesc&>(desc).radius;
+      m_geometry.height = static_cast<const NxCapsuleShapeDesc&>(desc).height;
+      break;
+    case NX_SHAPE_CONVEX:
+      m_convexMesh = static_cast<const NxConvexShapeDesc&>(desc).meshData;
+      UseMesh(m_convexMesh, m_geometry);
+      break;
+    case NX_SHAPE_MESH:
+      m_triangleMesh = static_cast<const NxTriangleMeshShapeDesc&>(desc).meshData;
+      UseMesh(m_triangleMesh, m_geometry);
+      break;
+    default:
+      break;
+  }
+}
+
+NxShape::~NxShape() {
+  if (m_convexMesh) m_convexMesh->RemoveShapeUse();
+  if (m_triangleMesh) m_triangleMesh->RemoveShapeUse();
+}
+
+NxMat34 NxShape::getGlobalPose() const { return m_actor.getGlobalPose() * m_localPose; }
+
+void NxShape::setFlag(NxShapeFlag flag, bool value) {
+  if (value)
+    m_flags |= flag;
+  else
+    m_flags &= ~NxU32(flag);
+}
+
+bool NxShape::Raycast(const NxRay& ray, NxReal maxDist, NxRaycastHit& hit) const {
+  if (getFlag(NX_SF_DISABLE_RAYCASTING)) return false;
+  NxMat34 pose = getGlobalPose();
+  NxMat34 toLocal = pose.inverseRT();
+  NxRay local{toLocal * ray.orig, toLocal.M * ray.dir};
+  NxReal distance;
+  NxVec3 normal;
+  NxU32 face;
+  if (!m_geometry.Raycast(local, maxDist, distance, normal, face)) return false;
+  hit = NxRaycastHit();
+  hit.shape = const_cast<NxShape*>(this);
+  hit.worldImpact = ray.orig + ray.dir * distance;
+  hit.worldNormal = pose.M * normal;
+  hit.faceID = face;
+  hit.internalFaceID = face;
+  hit.distance = distance;
+  hit.materialIndex = m_material;
+  hit.flags = NX_RAYCAST_SHAPE | NX_RAYCAST_IMPACT | NX_RAYCAST_NORMAL | NX_RAYCAST_FACE_INDEX |
+              NX_RAYCAST_DISTANCE | NX_RAYCAST_MATERIAL;
+  return true;
+}
+
+bool NxShape::Overlaps(const NxSphere& sphere) const {
+  return m_geometry.Distance(getGlobalPose().inverseRT() * sphere.center) <= sphere.radius;
+}
+
+bool NxShape::Overlaps(const NxBox& box) const {
+  NxMat34 toLocal = getGlobalPose().inverseRT();
+  return m_geometry.Overlaps(NxBox{toLocal * box.center, box.extents, toLocal.M * box.rot});
+}
+
+bool NxShape::Overlaps(const NxCapsule& capsule) const {
+  NxMat34 toLocal = getGlobalPose().inverseRT();
+  return m_geometry.Distance(NxSegment{toLocal * capsule.p0, toLocal * capsule.p1}) <= capsule.radius;
+}
+
+bool NxShape::OverlapsShape(const NxShape& other) const {
+  NxMat34 pose = getGlobalPose();
+  switch (m_type) {
+    case NX_SHAPE_SPHERE:
+      return other.Overlaps(NxSphere{pose.t, m_geometry.radius});
+    case NX_SHAPE_BOX:
+      return other.Overlaps(NxBox{pose.t, m_geometry.extents, pose.M});
+    case NX_SHAPE_CAPSULE: {
+      NxCapsule capsule;
+      capsule.p0 = pose * NxVec3(0, -m_geometry.height / 2, 0);
+      capsule.p1 = pose * NxVec3(0, m_geometry.height / 2, 0);
+      capsule.radius = m_geometry.radius;
+      return other.Overlaps(capsule);
+    }
+    default:
+      return false;
+  }
+}

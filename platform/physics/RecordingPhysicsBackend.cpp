@@ -1,0 +1,27 @@
+#include "platform/physics/RecordingPhysicsBackend.h"
+
+#include <algorithm>
+
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxScene.h"
+
+void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {
+  NxVec3 gravity = scene.getGravity();
+  for (NxActor* actor : scene.Actors()) {
+    if (!actor->isDynamic() || actor->readBodyFlag(NX_BF_KINEMATIC) || actor->isSleeping()) continue;
+    NxVec3 velocity = actor->getLinearVelocity();
+    if (!actor->readBodyFlag(NX_BF_DISABLE_GRAVITY)) velocity += gravity * step;
+    actor->StepTo(actor->getGlobalPosition() + velocity * step, velocity);
+  }
+}
+
+std::vector<std::string> RecordingPhysicsBackend::Names() const {
+  std::vector<std::string> names;
+  for (const PhysicsCall& call : m_calls) names.push_back(call.name);
+  return names;
+}
+
+size_t RecordingPhysicsBackend::Count(const std::string& name) const {
+  return std::count_if(m_calls.begin(), m_calls.end(), [&](const PhysicsCall& c) { return c.name == name; });
+}

@@ -1,0 +1,319 @@
+#include "platform/physics/ShapeGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/NxShapeDesc.h"
+
+namespace {
+
+NxVec3 Clamp(const NxVec3& p, const NxVec3& extents) {
+  return {std::clamp(p.x, -extents.x, extents.x), std::clamp(p.y, -extents.y, extents.y),
+          std::clamp(p.z, -extents.z, extents.z)};
+}
+
+NxVec3 ClosestOnSegment(const NxVec3& p, const NxVec3& a, const NxVec3& b) {
+  NxVec3 ab = b - a;
+  NxReal length2 = ab.magnitudeSquared();
+  NxReal t = length2 > 0 ? std::clamp((p - a).dot(ab) / length2, 0.0f, 1.0f) : 0.0f;
+  return a + ab * t;
+}
+
+NxVec3 ClosestOnTriangle(const NxVec3& p, const NxVec3& a, const NxVec3& b, const NxVec3& c) {
+  NxVec3 ab = b - a, ac = c - a, ap = p - a;
+  NxReal d1 = ab.dot(ap), d2 = ac.dot(ap);
+  if (d1 <= 0 && d2 <= 0) return a;
+  NxVec3 bp = p - b;
+  NxReal d3 = ab.dot(bp), d4 = ac.dot(bp);
+  if (d3 >= 0 && d4 <= d3) return b;
+  NxReal vc = d1 * d4 - d3 * d2;
+  if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+  NxVec3 cp = p - c;
+  NxReal d5 = ab.dot(cp), d6 = ac.dot(cp);
+  if (d6 >= 0 && d5 <= d6) return c;
+  NxReal vb = d5 * d2 - d1 * d6;
+  if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+  NxReal va = d3 * d6 - d5 * d4;
+  if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+  NxReal denom = 1.0f / (va + vb + vc);
+  return a + ab * (vb * denom) + ac * (vc * denom);
+}
+
+// Minimum over a segment of a distance that is convex along it.
+template <typename DistanceTo>
+NxReal MinimumAlong(const NxSegment& s, DistanceTo distance) {
+  NxReal lo = 0, hi = 1;
+  for (int i = 0; i < 60; ++i) {
+    NxReal m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    if (distance(s.p0 + (s.p1 - s.p0) * m1) < distance(s.p0 + (s.p1 - s.p0) * m2))
+      hi = m2;
+    else
+      lo = m1;
+  }
+  return std::min({distance(s.p0), distance(s.p1), distance(s.p0 + (s.p1 - s.p0) * ((lo + hi) / 2))});
+}
+
+bool RaySphere(const NxRay& ray, const NxVec3& centre, NxReal radius, NxReal& t) {
+  NxVec3 m = ray.orig - centre;
+  NxReal b = m.dot(ray.dir), c = m.magnitudeSquared() - radius * radius;
+  if (c > 0 && b > 0) return false;
+  NxReal disc = b * b - c;
+  if (disc < 0) return false;
+  t = std::max(0.0f, -b - std::sqrt(disc));
+  return true;
+}
+
+bool RayBox(const NxRay& ray, const NxVec3& extents, NxReal& t, NxVec3& normal) {
+  NxReal tmin = 0, tmax = NX_MAX_REAL;
+  int axis = -1;
+  NxReal sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(ray.dir[i]) < 1e-12f) {
+      if (ray.orig[i] < -extents[i] || ray.orig[i] > extents[i]) return false;
+      continue;
+    }
+    NxReal inv = 1.0f / ray.dir[i];
+    NxReal t1 = (-extents[i] - ray.orig[i]) * inv, t2 = (extents[i] - ray.orig[i]) * inv;
+    NxReal s = -1;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      s = 1;
+    }
+    if (t1 > tmin) {
+      tmin = t1;
+      axis = i;
+      sign = s;
+    }
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  t = tmin;
+  normal = NxVec3();
+  if (axis >= 0) normal[axis] = sign;
+  return true;
+}
+
+bool RayTriangle(const NxRay& ray, const NxVec3& a, const NxVec3& b, const NxVec3& c, NxReal& t) {
+  NxVec3 e1 = b - a, e2 = c - a;
+  NxVec3 p = ray.dir.cross(e2);
+  NxReal det = e1.dot(p);
+  if (std::fabs(det) < 1e-12f) return false;
+  NxReal inv = 1.0f / det;
+  NxVec3 s = ray.orig - a;
+  NxReal u = s.dot(p) * inv;
+  if (u < 0 || u > 1) return false;
+  NxVec3 q = s.cross(e1);
+  NxReal v = ray.dir.dot(q) * inv;
+  if (v < 0 || u + v > 1) return false;
+  t = e2.dot(q) * inv;
+  return t >= 0;
+}
+
+bool RayCapsule(const NxRay& ray, NxReal halfHeight, NxReal radius, NxReal& t) {
+  bool hit = false;
+  t = NX_MAX_REAL;
+  // The side: the infinite cylinder around y, kept between the end centres.
+  NxReal a = ray.dir.x * ray.dir.x + ray.dir.z * ray.dir.z;
+  NxReal b = ray.orig.x * ray.dir.x + ray.orig.z * ray.dir.z;
+  NxReal c = ray.orig.x * ray.orig.x + ray.orig.z * ray.orig.z - radius * radius;
+  if (a > 1e-12f && b * b - a * c >= 0) {
+    NxReal side = (-b - std::sqrt(b * b - a * c)) / a;
+    if (c <= 0) side = 0;
+    NxReal y = ray.orig.y + ray.dir.y * side;
+    if (side >= 0 && y >= -halfHeight && y <= halfHeight) {
+      t = side;
+      hit = true;
+    }
+  }
+  for (NxReal end : {-halfHeight, halfHeight}) {
+    NxReal cap;
+    if (RaySphere(ray, {0, end, 0}, radius, cap) && cap < t) {
+      t = cap;
+      hit = true;
+    }
+  }
+  return hit;
+}
+
+NxVec3 Normalised(const NxVec3& v) {
+  NxReal length = v.magnitude();
+  return length > 0 ? v * (1.0f / length) : NxVec3(0, 1, 0);
+}
+
+// Separating-axis test of two convex point sets.
+bool SeparatedOn(const NxVec3& axis, const std::vector<NxVec3>& a, const std::vector<NxVec3>& b) {
+  if (axis.magnitudeSquared() < 1e-12f) return false;
+  NxReal amin = NX_MAX_REAL, amax = -NX_MAX_REAL, bmin = NX_MAX_REAL, bmax = -NX_MAX_REAL;
+  for (const NxVec3& p : a) {
+    amin = std::min(amin, p.dot(axis));
+    amax = std::max(amax, p.dot(axis));
+  }
+  for (const NxVec3& p : b) {
+    bmin = std::min(bmin, p.dot(axis));
+    bmax = std::max(bmax, p.dot(axis));
+  }
+  return amax < bmin || bmax < amin;
+}
+
+bool ConvexSetsOverlap(const std::vector<NxVec3>& a, const std::vector<NxVec3>& aEdges,
+                       const std::vector<NxVec3>& aFaces, const std::vector<NxVec3>& b,
+                       const std::vector<NxVec3>& bEdges, const std::vector<NxVec3>& bFaces) {
+  for (const NxVec3& axis : aFaces)
+    if (SeparatedOn(axis, a, b)) return false;
+  for (const NxVec3& axis : bFaces)
+    if (SeparatedOn(axis, a, b)) return false;
+  for (const NxVec3& ea : aEdges)
+    for (const NxVec3& eb : bEdges)
+      if (SeparatedOn(ea.cross(eb), a, b)) return false;
+  return true;
+}
+
+std::vector<NxVec3> BoxCorners(const NxBox& box) {
+  std::vector<NxVec3> corners;
+  for (int i = 0; i < 8; ++i) {
+    NxVec3 local((i & 1) ? box.extents.x : -box.extents.x, (i & 2) ? box.extents.y : -box.extents.y,
+                 (i & 4) ? box.extents.z : -box.extents.z);
+    corners.push_back(box.rot * local + box.center);
+  }
+  return corners;
+}
+
+}  // namespace
+
+bool ShapeGeometry::Raycast(const NxRay& ray, NxReal maxDist, NxReal& distance, NxVec3& normal,
+                            NxU32& face) const {
+  NxReal t = NX_MAX_REAL;
+  face = 0;
+  bool hit = false;
+  switch (kind) {
+    case NX_SHAPE_PLANE: {
+      NxReal above = planeNormal.dot(ray.orig) - planeD;
+      NxReal toward = planeNormal.dot(ray.dir);
+      if (above <= 0) {
+        t = 0;
+        hit = true;
+      } else if (toward < 0) {
+        t = -above / toward;
+        hit = true;
+      }
+      normal = Normalised(planeNormal);
+      break;
+    }
+    case NX_SHAPE_SPHERE:
+      hit = RaySphere(ray, NxVec3(), radius, t);
+      if (hit) normal = Normalised(ray.orig + ray.dir * t);
+      break;
+    case NX_SHAPE_BOX:
+      hit = RayBox(ray, extents, t, normal);
+      break;
+    case NX_SHAPE_CAPSULE:
+      hit = RayCapsule(ray, height / 2, radius, t);
+      if (hit) {
+        NxVec3 p = ray.orig + ray.dir * t;
+        normal = Normalised(p - ClosestOnSegment(p, {0, -height / 2, 0}, {0, height / 2, 0}));
+      }
+      break;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH:
+      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
+        const NxVec3& a = (*vertices)[(*triangles)[i]];
+        const NxVec3& b = (*vertices)[(*triangles)[i + 1]];
+        const NxVec3& c = (*vertices)[(*triangles)[i + 2]];
+        NxReal ti;
+        if (RayTriangle(ray, a, b, c, ti) && ti < t) {
+          t = ti;
+          face = static_cast<NxU32>(i / 3);
+          normal = Normalised((b - a).cross(c - a));
+          hit = true;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  if (!hit || t > maxDist) return false;
+  distance = t;
+  return true;
+}
+
+NxReal ShapeGeometry::Distance(const NxVec3& p) const {
+  switch (kind) {
+    case NX_SHAPE_PLANE:
+      return (planeNormal.dot(p) - planeD) / planeNormal.magnitude();
+    case NX_SHAPE_SPHERE:
+      return p.magnitude() - radius;
+    case NX_SHAPE_BOX: {
+      NxVec3 outside = p - Clamp(p, extents);
+      return outside.magnitude();
+    }
+    case NX_SHAPE_CAPSULE:
+      return (p - ClosestOnSegment(p, {0, -height / 2, 0}, {0, height / 2, 0})).magnitude() - radius;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH: {
+      NxReal best = NX_MAX_REAL;
+      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
+        NxVec3 q = ClosestOnTriangle(p, (*vertices)[(*triangles)[i]], (*vertices)[(*triangles)[i + 1]],
+                                     (*vertices)[(*triangles)[i + 2]]);
+        best = std::min(best, (p - q).magnitude());
+      }
+      return best;
+    }
+    default:
+      return NX_MAX_REAL;
+  }
+}
+
+NxReal ShapeGeometry::Distance(const NxSegment& s) const {
+  if (kind != NX_SHAPE_CONVEX && kind != NX_SHAPE_MESH)
+    return MinimumAlong(s, [this](const NxVec3& p) { return Distance(p); });
+  // Distance to a mesh is convex along the segment only triangle by triangle.
+  NxReal best = NX_MAX_REAL;
+  for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
+    const NxVec3& a = (*vertices)[(*triangles)[i]];
+    const NxVec3& b = (*vertices)[(*triangles)[i + 1]];
+    const NxVec3& c = (*vertices)[(*triangles)[i + 2]];
+    best = std::min(best, MinimumAlong(s, [&](const NxVec3& p) { return (p - ClosestOnTriangle(p, a, b, c)).magnitude(); }));
+  }
+  return best;
+}
+
+bool ShapeGeometry::Overlaps(const NxBox& box) const {
+  NxMat34 toBox{box.rot.transposed(), -(box.rot.transposed() * box.center)};
+  switch (kind) {
+    case NX_SHAPE_PLANE: {
+      NxVec3 n = Normalised(planeNormal);
+      NxReal reach = 0;
+      for (int i = 0; i < 3; ++i) reach += std::fabs(n.dot(box.rot.column(i))) * box.extents[i];
+      return n.dot(box.center) - planeD / planeNormal.magnitude() <= reach;
+    }
+    case NX_SHAPE_SPHERE:
+    case NX_SHAPE_CAPSULE: {
+      ShapeGeometry asBox;
+      asBox.kind = NX_SHAPE_BOX;
+      asBox.extents = box.extents;
+      NxSegment axis{toBox * NxVec3(0, -height / 2, 0), toBox * NxVec3(0, height / 2, 0)};
+      return asBox.Distance(axis) <= radius;
+    }
+    case NX_SHAPE_BOX: {
+      NxBox own{NxVec3(), extents, NxMat33()};
+      std::vector<NxVec3> ownAxes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+      std::vector<NxVec3> boxAxes{box.rot.column(0), box.rot.column(1), box.rot.column(2)};
+      return ConvexSetsOverlap(BoxCorners(own), ownAxes, ownAxes, BoxCorners(box), boxAxes, boxAxes);
+    }
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH: {
+      std::vector<NxVec3> corners = BoxCorners(box);
+      std::vector<NxVec3> boxAxes{box.rot.column(0), box.rot.column(1), box.rot.column(2)};
+      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
+        std::vector<NxVec3> tri{(*vertices)[(*triangles)[i]], (*vertices)[(*triangles)[i + 1]],
+                                (*vertices)[(*triangles)[i + 2]]};
+        std::vector<NxVec3> edges{tri[1] - tri[0], tri[2] - tri[1], tri[0] - tri[2]};
+        std::vector<NxVec3> face{edges[0].cross(edges[1])};
+        if (ConvexSetsOverlap(tri, edges, face, corners, boxAxes, boxAxes)) return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,208 @@
+#include "platform/physics/NxScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxJoint.h"
+#include "platform/physics/NxMaterial.h"
+#include "platform/physics/NxUserReports.h"
+#include "platform/physics/tests/PhysicsFixture.h"
+
+namespace {
+
+using SceneTest = PhysicsFixture;
+
+TEST_F(SceneTest, StepRunsBetweenSimulateAndFetch) {
+  scene->setGravity({0, 0, -10});
+  scene->setTiming(0.1f, 8, NX_TIMESTEP_VARIABLE);
+  NxSphereShapeDesc sphere;
+  NxActor* ball = AddActor(sphere, {0, 0, 100}, true);
+  EXPECT_FALSE(scene->fetchResults(NX_RIGID_BODY_FINISHED, true));  // nothing started
+  scene->simulate(0.5f);
+  ball->setGlobalPose(Translation({1, 2, 3}));  // refused while stepping
+  EXPECT_EQ(output.errors.size(), 1u);
+  EXPECT_TRUE(scene->fetchResults(NX_RIGID_BODY_FINISHED, true));
+  EXPECT_FLOAT_EQ(ball->getLinearVelocity().z, -5.0f);
+  EXPECT_FLOAT_EQ(ball->getGlobalPosition().z, 97.5f);  // one Euler step
+}
+
+TEST_F(SceneTest, NonBlockingFetchAnswersNotReadyWhileSwitched) {
+  scene->simulate(0.0f);
+  PhysicsStandIn::Switches().stepNotReady = true;
+  EXPECT_FALSE(scene->fetchResults(NX_RIGID_BODY_FINISHED, false));
+  EXPECT_TRUE(scene->isSimulating());
+  EXPECT_TRUE(scene->fetchResults(NX_RIGID_BODY_FINISHED, true));
+  EXPECT_FALSE(scene->isSimulating());
+}
+
+TEST_F(SceneTest, FixedStepsRunWholeStepsUpToTheIterationLimit) {
+  scene->setGravity({0, 0, -60});
+  scene->setTiming(1.0f / 60.0f, 2, NX_TIMESTEP_FIXED);
+  NxSphereShapeDesc sphere;
+  NxActor* ball = AddActor(sphere, {0, 0, 0}, true);
+  scene->simulate(0.5f / 60.0f);  // half a step: nothing moves
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(ball->getLinearVelocity().z, 0.0f);
+  scene->simulate(0.6f / 60.0f);  // completes one step
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_FLOAT_EQ(ball->getLinearVelocity().z, -1.0f);
+  scene->simulate(10.0f / 60.0f);  // capped at two steps
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_FLOAT_EQ(ball->getLinearVelocity().z, -3.0f);
+}
+
+TEST_F(SceneTest, KinematicMoveTakesEffectAtTheNextStepOnly) {
+  NxBoxShapeDesc box;
+  NxActor* door = AddActor(box, {0, 0, 0}, true, NX_BF_KINEMATIC);
+  ASSERT_TRUE(door->readBodyFlag(NX_BF_KINEMATIC));
+  door->moveGlobalPose(Translation({5, 0, 0}));
+  EXPECT_EQ(door->getGlobalPosition(), NxVec3(0, 0, 0));
+  scene->simulate(1.0f / 60.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(door->getGlobalPosition(), NxVec3(5, 0, 0));
+  NxActor* wall = AddActor(box, {0, 0, 0});
+  wall->moveGlobalPose(Translation({1, 0, 0}));  // static: refused
+  EXPECT_FALSE(wall->isDynamic());
+  EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxActor::moveGlobalPose"), 1u);
+}
+
+TEST_F(SceneTest, SleepingActorsStayUntilWoken) {
+  scene->setGravity({0, 0, -10});
+  NxSphereShapeDesc sphere;
+  NxActor* ball = AddActor(sphere, {0, 0, 0}, true);
+  ball->putToSleep();
+  scene->simulate(1.0f / 60.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(ball->getGlobalPosition().z, 0.0f);
+  ball->wakeUp(100.0f);
+  EXPECT_FALSE(ball->isSleeping());
+}
+
+TEST_F(SceneTest, ActorsAreRefusedBySwitchAndForInvalidDescriptions) {
+  NxSphereShapeDesc sphere;
+  PhysicsStandIn::Switches().refuseNextActor = true;
+  EXPECT_EQ(AddActor(sphere, {0, 0, 0}), nullptr);
+  EXPECT_NE(AddActor(sphere, {0, 0, 0}), nullptr);  // the switch holds for one call
+  NxActorDesc empty;
+  EXPECT_EQ(scene->createActor(empty), nullptr);
+  NxSphereShapeDesc flat;
+  flat.radius = 0;
+  EXPECT_EQ(AddActor(flat, {0, 0, 0}), nullptr);
+  EXPECT_EQ(scene->getNbActors(), 1u);
+}
+
+TEST_F(SceneTest, MaterialsTakeNextIndexAndKeepTheirSpring) {
+  EXPECT_NE(scene->getMaterialFromIndex(0), nullptr);
+  NxSpringDesc spring{5, 2, 1};
+  NxMaterialDesc desc;
+  desc.restitution = 0.5f;
+  desc.spring = &spring;
+  NxMaterial* material = scene->createMaterial(desc);
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->getMaterialIndex(), 1);
+  EXPECT_EQ(scene->getMaterialFromIndex(1), material);
+  EXPECT_EQ(scene->getMaterialFromIndex(2), nullptr);
+  NxMaterialDesc back;
+  material->saveToDesc(back);
+  ASSERT_NE(back.spring, nullptr);
+  EXPECT_EQ(*back.spring, spring);
+  EXPECT_EQ(back.restitution, 0.5f);
+  EXPECT_EQ(scene->getHighestMaterialIndex(), 1);
+}
+
+TEST_F(SceneTest, D6JointKeepsActorsLimitPointAndPlanes) {
+  NxSphereShapeDesc sphere;
+  NxActor* a = AddActor(sphere, {0, 0, 0}, true);
+  NxD6JointDesc desc;
+  desc.actor[0] = a;
+  NxJoint* joint = scene->createJoint(desc);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(joint->getType(), NX_JOINT_D6);
+  NxActor *first, *second;
+  joint->getActors(&first, &second);
+  EXPECT_EQ(first, a);
+  EXPECT_EQ(second, nullptr);
+  // The plane (0, 1, 0) at distance 2 passed as normal and the point normal x -d.
+  joint->setLimitPoint({0, -2, 0}, true);
+  joint->addLimitPlane({0, 1, 0}, NxVec3(0, 1, 0) * -2.0f);
+  joint->resetLimitPlaneIterator();
+  ASSERT_TRUE(joint->hasMoreLimitPlanes());
+  NxVec3 normal;
+  NxReal d;
+  ASSERT_TRUE(joint->getNextLimitPlane(normal, d));
+  EXPECT_EQ(normal, NxVec3(0, 1, 0));
+  EXPECT_EQ(d, 2.0f);
+  EXPECT_FALSE(joint->hasMoreLimitPlanes());
+  NxVec3 point;
+  EXPECT_TRUE(joint->getLimitPoint(point));
+  EXPECT_EQ(point, NxVec3(0, -2, 0));
+  scene->releaseActor(*a);  // a joint still uses it
+  EXPECT_EQ(scene->getNbActors(), 1u);
+  scene->releaseJoint(*joint);
+  scene->releaseActor(*a);
+  EXPECT_EQ(scene->getNbActors(), 0u);
+}
+
+TEST_F(SceneTest, StatisticsCountActorsShapesAndJoints) {
+  NxSphereShapeDesc sphere;
+  AddActor(sphere, {0, 0, 0});
+  AddActor(sphere, {0, 0, 0}, true);
+  NxSceneStats stats;
+  scene->getStats(stats);
+  EXPECT_EQ(stats.numActors, 2u);
+  EXPECT_EQ(stats.numDynamicActors, 1u);
+  EXPECT_EQ(stats.numStaticShapes, 1u);
+  EXPECT_EQ(stats.numDynamicShapes, 1u);
+  EXPECT_EQ(scene->getStats2()->numStats, 0u);
+}
+
+TEST(SceneDefaults, DescriptionsStartAtTheDocumentedValues) {
+  NxSceneDesc scene;
+  EXPECT_EQ(scene.maxTimestep, 1.0f / 60.0f);
+  EXPECT_EQ(scene.maxIter, 8u);
+  EXPECT_EQ(scene.flags, 0x44u);
+  NxBodyDesc body;
+  NxU32 wake;
+  std::memcpy(&wake, &body.wakeUpCounter, 4);
+  EXPECT_EQ(wake, 0x3ECCCCCCu);
+  EXPECT_EQ(body.flags, 0x900u);
+  EXPECT_EQ(body.solverIterationCount, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+struct TriggerLog : NxUserTriggerReport {
+  void onTrigger(NxShape&, NxShape&, NxTriggerFlag status) override { events.push_back(status); }
+  std::vector<NxU32> events;
+};
+
+TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
+  TriggerLog log;
+  scene->setUserTriggerReport(&log);
+  NxSphereShapeDesc zone;
+  zone.radius = 2;
+  zone.shapeFlags |= NX_TRIGGER_ENABLE;
+  AddActor(zone, {0, 0, 0});
+  NxSphereShapeDesc ball;
+  NxActor* visitor = AddActor(ball, {10, 0, 0}, true);
+  for (float x : {10.0f, 1.0f, 1.5f, 10.0f}) {
+    visitor->setGlobalPose(Translation({x, 0, 0}));
+    scene->simulate(0.0f);
+    scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  }
+  std::vector<NxU32> expected{NX_TRIGGER_ON_ENTER_EVENT, NX_TRIGGER_ON_STAY_EVENT, NX_TRIGGER_ON_LEAVE_EVENT};
+  EXPECT_EQ(log.events, expected);
+  visitor->setGlobalPose(Translation({0, 0, 0}));
+  scene->simulate(0.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  scene->releaseActor(*visitor);  // its pairs go with it, without a leave
+  scene->simulate(0.0f);
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  EXPECT_EQ(log.events.size(), 4u);
+}
+
+}  // namespace
