@@ -3,6 +3,7 @@
 // program starts, by including their headers.
 #include <gtest/gtest.h>
 
+#include "engine/collision/NiCollisionLibrary.h"
 #include "engine/scene/NiMainLibrary.h"
 #include "engine/system/NiStaticDataManager.h"
 

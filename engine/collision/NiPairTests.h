@@ -1,0 +1,43 @@
+#pragma once
+// The pair routines the library start-up puts into the dispatch tables; the
+// first volume is of the first kind named. Their arguments are those of the
+// dispatchers of NiBoundingVolume.
+#include "engine/collision/NiBoundingVolume.h"
+
+#define NI_PAIR_TEST(name) \
+  bool name(float fTime, NiBoundingVolume& kBV0, const NiPoint3& kV0, NiBoundingVolume& kBV1, const NiPoint3& kV1)
+#define NI_PAIR_FIND(name)                                                                                     \
+  bool name(float fTime, NiBoundingVolume& kBV0, const NiPoint3& kV0, NiBoundingVolume& kBV1, const NiPoint3& kV1, \
+            float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals, NiPoint3& kNormal0, NiPoint3& kNormal1)
+#define NI_TRI_TEST(name)                                                                                \
+  bool name(float fTime, NiBoundingVolume& kBV, const NiPoint3& kV, const NiPoint3& kVert0, const NiPoint3& kVert1, \
+            const NiPoint3& kVert2, const NiPoint3& kTriV)
+#define NI_TRI_FIND(name)                                                                                \
+  bool name(float fTime, NiBoundingVolume& kBV, const NiPoint3& kV, const NiPoint3& kVert0, const NiPoint3& kVert1, \
+            const NiPoint3& kVert2, const NiPoint3& kTriV, float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals, \
+            NiPoint3& kNormal0, NiPoint3& kNormal1)
+
+namespace NiPairTests {
+
+NI_PAIR_TEST(UnionOtherTest);
+NI_PAIR_FIND(UnionOtherFind);
+NI_PAIR_TEST(UnionUnionTest);
+NI_PAIR_FIND(UnionUnionFind);
+NI_TRI_TEST(UnionTriTest);
+NI_TRI_FIND(UnionTriFind);
+
+NI_PAIR_TEST(HalfSpaceSphereTest);
+NI_PAIR_FIND(HalfSpaceSphereFind);
+NI_PAIR_TEST(HalfSpaceBoxTest);
+NI_PAIR_FIND(HalfSpaceBoxFind);
+NI_PAIR_TEST(HalfSpaceCapsuleTest);
+NI_PAIR_FIND(HalfSpaceCapsuleFind);
+NI_PAIR_TEST(HalfSpaceHalfSpaceTest);
+NI_PAIR_FIND(HalfSpaceHalfSpaceFind);
+NI_TRI_TEST(HalfSpaceTriTest);
+NI_TRI_FIND(HalfSpaceTriFind);
+
+NI_PAIR_TEST(SphereSphereTest);
+NI_PAIR_FIND(SphereSphereFind);
+
+}  // namespace NiPairTests
