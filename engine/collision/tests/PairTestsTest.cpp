@@ -1,0 +1,295 @@
+// The moving pair tests against a sampling oracle: each pair is sampled over
+// the time step, its separation measured directly from the moved shapes, and
+// the tests' yes/no, first contact time and contact point compared with the
+// samples. Near-grazing pairs, where sampling cannot decide, are skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "engine/collision/NiBoxBV.h"
+#include "engine/collision/NiCapsuleBV.h"
+#include "engine/collision/NiCollisionLibrary.h"
+#include "engine/collision/NiHalfSpaceBV.h"
+#include "engine/collision/NiSphereBV.h"
+#include "engine/collision/NiSquaredDistance.h"
+#include "engine/collision/NiUnionBV.h"
+#include "engine/system/NiBound.h"
+#include "engine/system/NiMatrix3.h"
+
+namespace {
+
+constexpr int SAMPLES = 2000;
+
+class Random {
+ public:
+  explicit Random(uint32_t uiSeed) : m_kGen(uiSeed) {}
+  float Value(float fLow, float fHigh) { return std::uniform_real_distribution<float>(fLow, fHigh)(m_kGen); }
+  NiPoint3 Point(float fRange) { return NiPoint3(Value(-fRange, fRange), Value(-fRange, fRange), Value(-fRange, fRange)); }
+  NiPoint3 Unit() {
+    NiPoint3 kP = Point(1.0f);
+    return kP.Unitize() > 0.1f ? kP : NiPoint3(0, 0, 1);
+  }
+
+ private:
+  std::mt19937 m_kGen;
+};
+
+struct MovingPair {
+  std::unique_ptr<NiBoundingVolume> spBV0, spBV1;
+  NiPoint3 kV0, kV1;
+  float fTime = 1.0f;
+  // Negative while the shapes overlap at time t.
+  std::function<float(float)> fnSeparation;
+};
+
+struct Sampled {
+  float fMinSeparation = 1e30f;
+  float fFirstContact = -1.0f;
+};
+
+Sampled Sample(const MovingPair& kPair) {
+  Sampled kSampled;
+  for (int i = 0; i <= SAMPLES; ++i) {
+    float fT = kPair.fTime * i / SAMPLES;
+    float fSep = kPair.fnSeparation(fT);
+    kSampled.fMinSeparation = std::min(kSampled.fMinSeparation, fSep);
+    if (fSep <= 0.0f && kSampled.fFirstContact < 0.0f) kSampled.fFirstContact = fT;
+  }
+  return kSampled;
+}
+
+// Checks one pair both ways round; returns whether it was decidable.
+bool CheckAgainstOracle(MovingPair& kPair, const char* pcName, int iCase) {
+  Sampled kSampled = Sample(kPair);
+  if (std::fabs(kSampled.fMinSeparation) < 0.02f) return false;
+  bool bTouch = kSampled.fMinSeparation < 0.0f;
+  NiBoundingVolume& kA = *kPair.spBV0;
+  NiBoundingVolume& kB = *kPair.spBV1;
+  EXPECT_EQ(NiBoundingVolume::TestIntersect(kPair.fTime, kA, kPair.kV0, kB, kPair.kV1), bTouch) << pcName << iCase;
+  EXPECT_EQ(NiBoundingVolume::TestIntersect(kPair.fTime, kB, kPair.kV1, kA, kPair.kV0), bTouch) << pcName << iCase;
+  float fTime = -1.0f;
+  NiPoint3 kPoint, kN0, kN1;
+  bool bFound =
+      NiBoundingVolume::FindIntersect(kPair.fTime, kA, kPair.kV0, kB, kPair.kV1, fTime, kPoint, true, kN0, kN1);
+  EXPECT_EQ(bFound, bTouch) << pcName << iCase;
+  if (bFound && bTouch) {
+    // The contact comes at the sampled first contact, within a step.
+    float fStep = kPair.fTime / SAMPLES;
+    EXPECT_GE(fTime, kSampled.fFirstContact - fStep - 1e-4f) << pcName << iCase;
+    EXPECT_LE(fTime, kSampled.fFirstContact + 1e-4f) << pcName << iCase;
+    EXPECT_LE(kPair.fnSeparation(fTime), 0.01f) << pcName << iCase;
+  }
+  return true;
+}
+
+float PlaneAt(const NiPlane& kPlane, const NiPoint3& kV, float fT) { return kPlane.m_fConstant + kPlane.m_kNormal.Dot(kV) * fT; }
+
+MovingPair SphereSphere(Random& kR) {
+  MovingPair kPair;
+  auto* pkS0 = new NiSphereBV(kR.Value(0.2f, 1.5f), kR.Point(4.0f));
+  auto* pkS1 = new NiSphereBV(kR.Value(0.2f, 1.5f), kR.Point(4.0f));
+  kPair.spBV0.reset(pkS0);
+  kPair.spBV1.reset(pkS1);
+  kPair.kV0 = kR.Point(4.0f);
+  kPair.kV1 = kR.Point(4.0f);
+  kPair.fTime = kR.Value(0.5f, 2.0f);
+  kPair.fnSeparation = [=, &kPair](float fT) {
+    NiPoint3 kC0 = pkS0->GetSphere().m_kCenter + kPair.kV0 * fT;
+    NiPoint3 kC1 = pkS1->GetSphere().m_kCenter + kPair.kV1 * fT;
+    return (kC1 - kC0).Length() - pkS0->GetSphere().m_fRadius - pkS1->GetSphere().m_fRadius;
+  };
+  return kPair;
+}
+
+NiHalfSpaceBV* HalfSpace(Random& kR) { return new NiHalfSpaceBV(kR.Point(2.0f), kR.Unit()); }
+
+MovingPair HalfSpaceAgainst(Random& kR, int iKind) {
+  MovingPair kPair;
+  NiHalfSpaceBV* pkHalf = HalfSpace(kR);
+  kPair.spBV0.reset(pkHalf);
+  kPair.kV0 = kR.Point(2.0f);
+  kPair.kV1 = kR.Point(4.0f);
+  kPair.fTime = kR.Value(0.5f, 2.0f);
+  const MovingPair* pkPair = &kPair;
+  // How far the other shape reaches into the solid at time t.
+  std::function<float(float)> fnDepth;
+  if (iKind == NiBoundingVolume::SPHERE_BV) {
+    auto* pkSphere = new NiSphereBV(kR.Value(0.2f, 1.5f), kR.Point(4.0f));
+    kPair.spBV1.reset(pkSphere);
+    fnDepth = [=](float fT) {
+      const NiPlane& kPlane = pkHalf->GetPlane();
+      return kPlane.m_kNormal.Dot(pkSphere->GetSphere().m_kCenter + pkPair->kV1 * fT) - PlaneAt(kPlane, pkPair->kV0, fT) +
+             pkSphere->GetSphere().m_fRadius;
+    };
+  } else if (iKind == NiBoundingVolume::BOX_BV) {
+    NiMatrix3 kRot;
+    kRot.SetEulerRotation(NiMatrix3::XYZ, kR.Value(-3, 3), kR.Value(-3, 3), kR.Value(-3, 3));
+    auto* pkBox = new NiBoxBV(NiPoint3(kR.Value(0.2f, 1), kR.Value(0.2f, 1), kR.Value(0.2f, 1)), kR.Point(4.0f),
+                              kRot.GetCol(0), kRot.GetCol(1), kRot.GetCol(2));
+    kPair.spBV1.reset(pkBox);
+    fnDepth = [=](float fT) {
+      const NiPlane& kPlane = pkHalf->GetPlane();
+      const NiBox& kBox = pkBox->GetBox();
+      float fBest = -1e30f;
+      for (int i = 0; i < 8; ++i) {
+        NiPoint3 kCorner = kBox.GetPoint(i & 1 ? kBox.m_afExtent[0] : -kBox.m_afExtent[0],
+                                         i & 2 ? kBox.m_afExtent[1] : -kBox.m_afExtent[1],
+                                         i & 4 ? kBox.m_afExtent[2] : -kBox.m_afExtent[2]);
+        fBest = std::max(fBest, kPlane.m_kNormal.Dot(kCorner + pkPair->kV1 * fT) - PlaneAt(kPlane, pkPair->kV0, fT));
+      }
+      return fBest;
+    };
+  } else {
+    auto* pkCapsule = new NiCapsuleBV(kR.Value(0.2f, 1.0f), kR.Value(1.0f, 2.5f), kR.Point(4.0f), kR.Unit());
+    kPair.spBV1.reset(pkCapsule);
+    fnDepth = [=](float fT) {
+      const NiPlane& kPlane = pkHalf->GetPlane();
+      const NiCapsule& kCapsule = pkCapsule->GetCapsule();
+      float fBest = -1e30f;
+      for (float fAlong : {0.0f, 1.0f}) {
+        NiPoint3 kEnd = kCapsule.m_kSegment.GetPoint(fAlong) + pkPair->kV1 * fT;
+        fBest = std::max(fBest, kPlane.m_kNormal.Dot(kEnd) - PlaneAt(kPlane, pkPair->kV0, fT));
+      }
+      return fBest + kCapsule.m_fRadius;
+    };
+  }
+  kPair.fnSeparation = [fnDepth](float fT) { return -fnDepth(fT); };
+  return kPair;
+}
+
+}  // namespace
+
+TEST(NiPairTests, MovingPairsMatchTheSamplingOracle) {
+  Random kR(5);
+  int iDecided = 0;
+  for (int i = 0; i < 60; ++i) {
+    MovingPair kPair = SphereSphere(kR);
+    iDecided += CheckAgainstOracle(kPair, "sphere/sphere ", i);
+    for (int iKind : {NiBoundingVolume::SPHERE_BV, NiBoundingVolume::BOX_BV, NiBoundingVolume::CAPSULE_BV}) {
+      MovingPair kHalfPair = HalfSpaceAgainst(kR, iKind);
+      iDecided += CheckAgainstOracle(kHalfPair, "half-space/kind ", iKind * 100 + i);
+    }
+  }
+  EXPECT_GT(iDecided, 200);
+}
+
+TEST(NiPairTests, HalfSpaceAndTriangleMatchTheSamplingOracle) {
+  Random kR(8);
+  for (int i = 0; i < 60; ++i) {
+    NiHalfSpaceBV kHalf(kR.Point(2.0f), kR.Unit());
+    NiPoint3 akVert[3] = {kR.Point(4.0f), kR.Point(4.0f), kR.Point(4.0f)};
+    NiPoint3 kVH = kR.Point(2.0f), kVT = kR.Point(4.0f);
+    float fStep = kR.Value(0.5f, 2.0f);
+    auto Separation = [&](float fT) {
+      float fDepth = -1e30f;
+      for (const NiPoint3& kVert : akVert) {
+        fDepth = std::max(fDepth, kHalf.GetPlane().m_kNormal.Dot(kVert + kVT * fT) - PlaneAt(kHalf.GetPlane(), kVH, fT));
+      }
+      return -fDepth;
+    };
+    float fMin = 1e30f, fFirst = -1.0f;
+    for (int n = 0; n <= SAMPLES; ++n) {
+      float fT = fStep * n / SAMPLES;
+      fMin = std::min(fMin, Separation(fT));
+      if (Separation(fT) <= 0.0f && fFirst < 0.0f) fFirst = fT;
+    }
+    if (std::fabs(fMin) < 0.02f) continue;
+    bool bTouch = fMin < 0.0f;
+    EXPECT_EQ(NiBoundingVolume::TestTriIntersect(fStep, kHalf, kVH, akVert[0], akVert[1], akVert[2], kVT), bTouch);
+    float fTime;
+    NiPoint3 kPoint, kN0, kN1;
+    EXPECT_EQ(NiBoundingVolume::FindTriIntersect(fStep, kHalf, kVH, akVert[0], akVert[1], akVert[2], kVT, fTime, kPoint,
+                                                 true, kN0, kN1),
+              bTouch);
+    if (bTouch) {
+      EXPECT_NEAR(fTime, fFirst, fStep / SAMPLES + 1e-4f);
+    }
+  }
+}
+
+TEST(NiPairTests, SphereCases) {
+  NiSphereBV kA(1.0f, NiPoint3(0, 0, 0)), kB(1.0f, NiPoint3(1, 0, 0));
+  float fTime;
+  NiPoint3 kPoint, kN0, kN1;
+  // Overlapping while one moves closer: time 0 at the midpoint.
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kA, NiPoint3(1, 0, 0), kB, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(fTime, 0.0f);
+  EXPECT_EQ(kPoint, NiPoint3(0.5f, 0, 0));
+  EXPECT_EQ(kN0, NiPoint3(1, 0, 0));
+  EXPECT_EQ(kN1, NiPoint3(-1, 0, 0));
+  // Equal centres.
+  NiSphereBV kSame(0.5f, NiPoint3(0, 0, 0));
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kA, NiPoint3(0, 1, 0), kSame, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(kN0, NiPoint3(1, 0, 0));
+  // Still spheres touching exactly.
+  NiSphereBV kTouching(1.0f, NiPoint3(2, 0, 0));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, kA, NiPoint3::ZERO, kTouching, NiPoint3::ZERO));
+  // They would meet only after the step.
+  NiSphereBV kFar(1.0f, NiPoint3(10, 0, 0));
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, kA, NiPoint3(1, 0, 0), kFar, NiPoint3::ZERO));
+  EXPECT_FALSE(NiBoundingVolume::FindIntersect(1.0f, kA, NiPoint3(1, 0, 0), kFar, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+}
+
+TEST(NiPairTests, HalfSpaceCases) {
+  NiHalfSpaceBV kFloor(NiPoint3(0, 0, 0), NiPoint3(0, 0, 1));  // the solid is z >= 0
+  NiSphereBV kBall(1.0f, NiPoint3(2, 3, 0.5f));
+  float fTime;
+  NiPoint3 kPoint, kN0, kN1;
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kFloor, NiPoint3::ZERO, kBall, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(fTime, 0.0f);
+  EXPECT_EQ(kPoint, NiPoint3(2, 3, 0));
+  // Swapped, normal 0 still belongs to the sphere.
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kBall, NiPoint3::ZERO, kFloor, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(kN0, NiPoint3(0, 0, 1));
+  EXPECT_EQ(kN1, NiPoint3(0, 0, -1));
+  // Outside and moving away never meets, however long the step.
+  NiSphereBV kAway(1.0f, NiPoint3(0, 0, -5));
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(1e6f, kFloor, NiPoint3::ZERO, kAway, NiPoint3(0, 0, -1)));
+
+  // A level triangle reaches the plane at vertex 0.
+  const NiPoint3 kV0(0, 0, -2), kV1(1, 0, -2), kV2(0, 1, -2);
+  ASSERT_TRUE(NiBoundingVolume::FindTriIntersect(4.0f, kFloor, NiPoint3::ZERO, kV0, kV1, kV2, NiPoint3(0, 0, 1), fTime,
+                                                 kPoint, true, kN0, kN1));
+  EXPECT_EQ(fTime, 2.0f);
+  EXPECT_EQ(kPoint, NiPoint3(0, 0, 0));
+
+  // Facing each other, sharing the boundary plane: they touch at once.
+  NiHalfSpaceBV kUp(NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)), kDown(NiPoint3(0, 0, 1), NiPoint3(0, 0, -1));
+  ASSERT_EQ(kUp.GetPlane().m_fConstant, 1.0f);
+  ASSERT_EQ(kDown.GetPlane().m_fConstant, -1.0f);
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kUp, NiPoint3::ZERO, kDown, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(fTime, 0.0f);
+  EXPECT_EQ(kPoint, NiPoint3(0, 0, 1));
+  // Facing the same way: no division by zero, a point inside both.
+  NiHalfSpaceBV kHigher(NiPoint3(0, 0, 3), NiPoint3(0, 0, 1));
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, kUp, NiPoint3::ZERO, kHigher, NiPoint3::ZERO, fTime, kPoint, true, kN0, kN1));
+  EXPECT_EQ(kPoint, NiPoint3(0, 0, 3));
+}
+
+TEST(NiPairTests, UnionReportsTheChildThatHit) {
+  NiUnionBV kUnion;
+  kUnion.AddBoundingVolume(new NiSphereBV(1.0f, NiPoint3(-10, 0, 0)));
+  kUnion.AddBoundingVolume(new NiHalfSpaceBV(NiPoint3(5, 0, 0), NiPoint3(1, 0, 0)));
+  NiSphereBV kBall(1.0f, NiPoint3(5.5f, 0, 0));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, kBall, NiPoint3::ZERO, kUnion, NiPoint3::ZERO));
+  EXPECT_EQ(kUnion.GetHitChildIndex(), 1u);
+  NiUnionBV kOther;
+  kOther.AddBoundingVolume(new NiSphereBV(1.0f, NiPoint3(50, 0, 0)));
+  kOther.AddBoundingVolume(new NiSphereBV(1.0f, NiPoint3(-10.5f, 0, 0)));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, kUnion, NiPoint3::ZERO, kOther, NiPoint3::ZERO));
+  EXPECT_EQ(kUnion.GetHitChildIndex(), 0u);
+  EXPECT_EQ(kOther.GetHitChildIndex(), 1u);
+}
+
+TEST(NiPairTests, DispatchWithoutARoutineAnswersFalse) {
+  NiSphereBV kA, kB;
+  NiCollisionLibraryShutdown();
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, kA, NiPoint3::ZERO, kB, NiPoint3::ZERO));
+  EXPECT_EQ(NiBoundingVolume::GetSharedSphereBV(NiBound()), nullptr);
+  NiCollisionLibraryInit();
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, kA, NiPoint3::ZERO, kB, NiPoint3::ZERO));
+}
