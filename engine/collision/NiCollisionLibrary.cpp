@@ -37,6 +37,10 @@ void SetTri(int iKind, BV::TriTestFunction pfnTest, BV::TriFindFunction pfnFind)
 void FillTables() {
   using namespace NiPairTests;
   SetPair(BV::SPHERE_BV, BV::SPHERE_BV, &SphereSphereTest, &SphereSphereFind);
+  SetPair(BV::CAPSULE_BV, BV::SPHERE_BV, &CapsuleSphereTest, &CapsuleSphereFind);
+  SetPair(BV::CAPSULE_BV, BV::CAPSULE_BV, &CapsuleCapsuleTest, &CapsuleCapsuleFind);
+  SetTri(BV::SPHERE_BV, &SphereTriTest, &SphereTriFind);
+  SetTri(BV::CAPSULE_BV, &CapsuleTriTest, &CapsuleTriFind);
   for (int iKind : {BV::SPHERE_BV, BV::BOX_BV, BV::CAPSULE_BV, BV::HALFSPACE_BV}) {
     SetPair(BV::UNION_BV, iKind, &UnionOtherTest, &UnionOtherFind);
   }

@@ -39,5 +39,13 @@ NI_TRI_FIND(HalfSpaceTriFind);
 
 NI_PAIR_TEST(SphereSphereTest);
 NI_PAIR_FIND(SphereSphereFind);
+NI_TRI_TEST(SphereTriTest);
+NI_TRI_FIND(SphereTriFind);
+NI_PAIR_TEST(CapsuleSphereTest);
+NI_PAIR_FIND(CapsuleSphereFind);
+NI_PAIR_TEST(CapsuleCapsuleTest);
+NI_PAIR_FIND(CapsuleCapsuleFind);
+NI_TRI_TEST(CapsuleTriTest);
+NI_TRI_FIND(CapsuleTriFind);
 
 }  // namespace NiPairTests

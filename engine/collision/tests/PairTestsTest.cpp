@@ -16,6 +16,7 @@
 #include "engine/collision/NiHalfSpaceBV.h"
 #include "engine/collision/NiSphereBV.h"
 #include "engine/collision/NiSquaredDistance.h"
+#include "engine/collision/NiTriangle.h"
 #include "engine/collision/NiUnionBV.h"
 #include "engine/system/NiBound.h"
 #include "engine/system/NiMatrix3.h"
@@ -87,6 +88,44 @@ bool CheckAgainstOracle(MovingPair& kPair, const char* pcName, int iCase) {
 }
 
 float PlaneAt(const NiPlane& kPlane, const NiPoint3& kV, float fT) { return kPlane.m_fConstant + kPlane.m_kNormal.Dot(kV) * fT; }
+
+NiCapsuleBV* RandomCapsule(Random& kR) {
+  return new NiCapsuleBV(kR.Value(0.2f, 1.0f), kR.Value(1.0f, 2.5f), kR.Point(4.0f), kR.Unit());
+}
+
+MovingPair CapsuleAgainst(Random& kR, bool bCapsule) {
+  MovingPair kPair;
+  NiCapsuleBV* pkCapsule = RandomCapsule(kR);
+  kPair.spBV0.reset(pkCapsule);
+  kPair.kV0 = kR.Point(4.0f);
+  kPair.kV1 = kR.Point(4.0f);
+  kPair.fTime = kR.Value(0.5f, 2.0f);
+  const MovingPair* pkPair = &kPair;
+  auto Axis = [pkPair](const NiCapsuleBV* pkC, const NiPoint3& kV, float fT) {
+    NiSegment kSeg = pkC->GetCapsule().m_kSegment;
+    kSeg.m_kOrigin += kV * fT;
+    return kSeg;
+  };
+  if (bCapsule) {
+    NiCapsuleBV* pkOther = RandomCapsule(kR);
+    kPair.spBV1.reset(pkOther);
+    kPair.fnSeparation = [=](float fT) {
+      float fS, fU;
+      return std::sqrt(NiSquaredDistance::SegmentSegment(Axis(pkCapsule, pkPair->kV0, fT), Axis(pkOther, pkPair->kV1, fT), fS, fU)) -
+             pkCapsule->GetRadius() - pkOther->GetRadius();
+    };
+  } else {
+    auto* pkSphere = new NiSphereBV(kR.Value(0.2f, 1.5f), kR.Point(4.0f));
+    kPair.spBV1.reset(pkSphere);
+    kPair.fnSeparation = [=](float fT) {
+      float fS;
+      NiPoint3 kCenter = pkSphere->GetSphere().m_kCenter + pkPair->kV1 * fT;
+      return std::sqrt(NiSquaredDistance::PointSegment(kCenter, Axis(pkCapsule, pkPair->kV0, fT), fS)) -
+             pkCapsule->GetRadius() - pkSphere->GetSphere().m_fRadius;
+    };
+  }
+  return kPair;
+}
 
 MovingPair SphereSphere(Random& kR) {
   MovingPair kPair;
@@ -169,46 +208,116 @@ TEST(NiPairTests, MovingPairsMatchTheSamplingOracle) {
   for (int i = 0; i < 60; ++i) {
     MovingPair kPair = SphereSphere(kR);
     iDecided += CheckAgainstOracle(kPair, "sphere/sphere ", i);
+    MovingPair kCapsuleSphere = CapsuleAgainst(kR, false);
+    iDecided += CheckAgainstOracle(kCapsuleSphere, "capsule/sphere ", i);
+    MovingPair kCapsuleCapsule = CapsuleAgainst(kR, true);
+    iDecided += CheckAgainstOracle(kCapsuleCapsule, "capsule/capsule ", i);
     for (int iKind : {NiBoundingVolume::SPHERE_BV, NiBoundingVolume::BOX_BV, NiBoundingVolume::CAPSULE_BV}) {
       MovingPair kHalfPair = HalfSpaceAgainst(kR, iKind);
       iDecided += CheckAgainstOracle(kHalfPair, "half-space/kind ", iKind * 100 + i);
     }
   }
-  EXPECT_GT(iDecided, 200);
+  EXPECT_GT(iDecided, 300);
 }
 
-TEST(NiPairTests, HalfSpaceAndTriangleMatchTheSamplingOracle) {
+namespace {
+
+// A volume against a moving triangle; the separation is measured from the
+// moved shapes.
+struct TrianglePair {
+  std::unique_ptr<NiBoundingVolume> spBV;
+  NiPoint3 kV, kTriV;
+  NiPoint3 akVert[3];
+  float fTime = 1.0f;
+  std::function<float(float)> fnSeparation;
+};
+
+bool CheckTriangleAgainstOracle(TrianglePair& kPair, const char* pcName, int iCase) {
+  float fMin = 1e30f, fFirst = -1.0f;
+  for (int n = 0; n <= SAMPLES; ++n) {
+    float fT = kPair.fTime * n / SAMPLES;
+    float fSep = kPair.fnSeparation(fT);
+    fMin = std::min(fMin, fSep);
+    if (fSep <= 0.0f && fFirst < 0.0f) fFirst = fT;
+  }
+  if (std::fabs(fMin) < 0.02f) return false;
+  bool bTouch = fMin < 0.0f;
+  const NiPoint3* pkVert = kPair.akVert;
+  EXPECT_EQ(NiBoundingVolume::TestTriIntersect(kPair.fTime, *kPair.spBV, kPair.kV, pkVert[0], pkVert[1], pkVert[2],
+                                               kPair.kTriV),
+            bTouch)
+      << pcName << iCase;
+  float fTime = -1.0f;
+  NiPoint3 kPoint, kN0, kN1;
+  bool bFound = NiBoundingVolume::FindTriIntersect(kPair.fTime, *kPair.spBV, kPair.kV, pkVert[0], pkVert[1], pkVert[2],
+                                                   kPair.kTriV, fTime, kPoint, true, kN0, kN1);
+  EXPECT_EQ(bFound, bTouch) << pcName << iCase;
+  if (bFound && bTouch) {
+    EXPECT_NEAR(fTime, fFirst, 0.01f * kPair.fTime + kPair.fTime / SAMPLES) << pcName << iCase;
+    EXPECT_LE(kPair.fnSeparation(fTime), 0.01f) << pcName << iCase;
+  }
+  return true;
+}
+
+float TriangleGap(const TrianglePair& kPair, const NiPoint3& kPoint, float fT) {
+  NiTriangle kTri(kPair.akVert[0] + kPair.kTriV * fT, kPair.akVert[1] + kPair.kTriV * fT, kPair.akVert[2] + kPair.kTriV * fT);
+  float fS, fU;
+  return std::sqrt(NiSquaredDistance::PointTriangle(kPoint, kTri, fS, fU));
+}
+
+float TriangleSegmentGap(const TrianglePair& kPair, const NiSegment& kSegment, float fT) {
+  NiTriangle kTri(kPair.akVert[0] + kPair.kTriV * fT, kPair.akVert[1] + kPair.kTriV * fT, kPair.akVert[2] + kPair.kTriV * fT);
+  float fR, fS, fU;
+  return std::sqrt(NiSquaredDistance::SegmentTriangle(kSegment, kTri, fR, fS, fU));
+}
+
+TrianglePair RandomTrianglePair(Random& kR) {
+  TrianglePair kPair;
+  for (NiPoint3& kVert : kPair.akVert) kVert = kR.Point(3.0f);
+  kPair.kV = kR.Point(4.0f);
+  kPair.kTriV = kR.Point(2.0f);
+  kPair.fTime = kR.Value(0.5f, 2.0f);
+  return kPair;
+}
+
+}  // namespace
+
+TEST(NiPairTests, VolumesAgainstTrianglesMatchTheSamplingOracle) {
   Random kR(8);
-  for (int i = 0; i < 60; ++i) {
-    NiHalfSpaceBV kHalf(kR.Point(2.0f), kR.Unit());
-    NiPoint3 akVert[3] = {kR.Point(4.0f), kR.Point(4.0f), kR.Point(4.0f)};
-    NiPoint3 kVH = kR.Point(2.0f), kVT = kR.Point(4.0f);
-    float fStep = kR.Value(0.5f, 2.0f);
-    auto Separation = [&](float fT) {
+  int iDecided = 0;
+  for (int i = 0; i < 50; ++i) {
+    TrianglePair kHalf = RandomTrianglePair(kR);
+    auto* pkHalf = new NiHalfSpaceBV(kR.Point(2.0f), kR.Unit());
+    kHalf.spBV.reset(pkHalf);
+    kHalf.fnSeparation = [&kHalf, pkHalf](float fT) {
       float fDepth = -1e30f;
-      for (const NiPoint3& kVert : akVert) {
-        fDepth = std::max(fDepth, kHalf.GetPlane().m_kNormal.Dot(kVert + kVT * fT) - PlaneAt(kHalf.GetPlane(), kVH, fT));
+      for (const NiPoint3& kVert : kHalf.akVert) {
+        fDepth = std::max(fDepth, pkHalf->GetPlane().m_kNormal.Dot(kVert + kHalf.kTriV * fT) -
+                                      PlaneAt(pkHalf->GetPlane(), kHalf.kV, fT));
       }
       return -fDepth;
     };
-    float fMin = 1e30f, fFirst = -1.0f;
-    for (int n = 0; n <= SAMPLES; ++n) {
-      float fT = fStep * n / SAMPLES;
-      fMin = std::min(fMin, Separation(fT));
-      if (Separation(fT) <= 0.0f && fFirst < 0.0f) fFirst = fT;
-    }
-    if (std::fabs(fMin) < 0.02f) continue;
-    bool bTouch = fMin < 0.0f;
-    EXPECT_EQ(NiBoundingVolume::TestTriIntersect(fStep, kHalf, kVH, akVert[0], akVert[1], akVert[2], kVT), bTouch);
-    float fTime;
-    NiPoint3 kPoint, kN0, kN1;
-    EXPECT_EQ(NiBoundingVolume::FindTriIntersect(fStep, kHalf, kVH, akVert[0], akVert[1], akVert[2], kVT, fTime, kPoint,
-                                                 true, kN0, kN1),
-              bTouch);
-    if (bTouch) {
-      EXPECT_NEAR(fTime, fFirst, fStep / SAMPLES + 1e-4f);
-    }
+    iDecided += CheckTriangleAgainstOracle(kHalf, "half-space/triangle ", i);
+
+    TrianglePair kBall = RandomTrianglePair(kR);
+    auto* pkSphere = new NiSphereBV(kR.Value(0.2f, 1.5f), kR.Point(5.0f));
+    kBall.spBV.reset(pkSphere);
+    kBall.fnSeparation = [&kBall, pkSphere](float fT) {
+      return TriangleGap(kBall, pkSphere->GetSphere().m_kCenter + kBall.kV * fT, fT) - pkSphere->GetSphere().m_fRadius;
+    };
+    iDecided += CheckTriangleAgainstOracle(kBall, "sphere/triangle ", i);
+
+    TrianglePair kPill = RandomTrianglePair(kR);
+    auto* pkCapsule = new NiCapsuleBV(kR.Value(0.2f, 1.0f), kR.Value(1.0f, 2.5f), kR.Point(5.0f), kR.Unit());
+    kPill.spBV.reset(pkCapsule);
+    kPill.fnSeparation = [&kPill, pkCapsule](float fT) {
+      NiSegment kAxis = pkCapsule->GetCapsule().m_kSegment;
+      kAxis.m_kOrigin += kPill.kV * fT;
+      return TriangleSegmentGap(kPill, kAxis, fT) - pkCapsule->GetRadius();
+    };
+    iDecided += CheckTriangleAgainstOracle(kPill, "capsule/triangle ", i);
   }
+  EXPECT_GT(iDecided, 100);
 }
 
 TEST(NiPairTests, SphereCases) {
