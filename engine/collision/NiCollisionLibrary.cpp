@@ -4,10 +4,12 @@
 
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCapsuleBV.h"
+#include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiHalfSpaceBV.h"
 #include "engine/collision/NiPairTests.h"
 #include "engine/collision/NiSphereBV.h"
 #include "engine/collision/NiUnionBV.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiStaticDataManager.h"
 
 namespace {
@@ -72,6 +74,7 @@ void ClearTables() {
 void NiCollisionLibraryInit() {
   if (g_bStarted) return;
   g_bStarted = true;
+  NiNIFStream::RegisterLoader("NiCollisionData", &NiCollisionData::CreateObject);
   BV::ms_aLoadTable[BV::SPHERE_BV] = &LoadVolume<NiSphereBV>;
   BV::ms_aLoadTable[BV::BOX_BV] = &LoadVolume<NiBoxBV>;
   BV::ms_aLoadTable[BV::CAPSULE_BV] = &LoadVolume<NiCapsuleBV>;
@@ -85,6 +88,7 @@ void NiCollisionLibraryInit() {
 void NiCollisionLibraryShutdown() {
   if (!g_bStarted) return;
   g_bStarted = false;
+  NiNIFStream::UnregisterLoader("NiCollisionData");
   ClearTables();
   delete g_pkSharedSphere;
   g_pkSharedSphere = nullptr;
