@@ -253,11 +253,11 @@ void NiCollisionData::ConvertOldVersion(uint32_t uiVersion, uint32_t) {
 
 void NiCollisionData::CheckModes() {
   if (m_eCollisionMode > USE_NIBOUND) {
-    NiNIFStream::ReportWarning("NiCollisionData: unknown collision mode, not tested.");
+    NiNIFStream::ReportWarning("NiCollisionData: unknown collision mode, not tested.\n");
     m_eCollisionMode = NOTEST;
   }
   if (m_ePropagationMode > PROPAGATE_NEVER) {
-    NiNIFStream::ReportWarning("NiCollisionData: unknown propagation mode, never propagated.");
+    NiNIFStream::ReportWarning("NiCollisionData: unknown propagation mode, never propagated.\n");
     m_ePropagationMode = PROPAGATE_NEVER;
   }
 }
