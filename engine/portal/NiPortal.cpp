@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiStreamMath.h"
 
@@ -11,6 +13,25 @@ namespace {
 
 constexpr uint32_t VERSION_PORTAL_FLAGS = 0x0A000102;  // 10.0.1.2
 constexpr uint32_t OLD_FLAGS_SHIFT = 6;
+// Vertices nearer the camera than this count as behind it.
+constexpr float NEAR_DEPTH = 1e-7f;
+constexpr float LARGEST = 3.4028235e38f;
+
+// The screen rectangle of an outline.
+struct Rectangle {
+  float fSideMin = LARGEST, fSideMax = -LARGEST, fUpMin = LARGEST, fUpMax = -LARGEST;
+  void Widen(float fSide, float fUp) {
+    fSideMin = std::min(fSideMin, fSide);
+    fSideMax = std::max(fSideMax, fSide);
+    fUpMin = std::min(fUpMin, fUp);
+    fUpMax = std::max(fUpMax, fUp);
+  }
+  // Where the edge from q to p crosses the near depth, seen at that depth.
+  void WidenByCrossing(const NiPoint3& kQ, const NiPoint3& kP) {
+    float fU = (NEAR_DEPTH - kQ.x) / (kP.x - kQ.x);
+    Widen((kQ.z + fU * (kP.z - kQ.z)) * 10000000.0f, (kQ.y + fU * (kP.y - kQ.y)) * 10000000.0f);
+  }
+};
 
 }  // namespace
 
@@ -45,6 +66,67 @@ void NiPortal::ApplyTransformChange(const NiMatrix3& kRotate, const NiPoint3& kT
   }
   for (uint16_t i = 0; i < m_usVertices; ++i) m_pkModelVertex[i] = kLocalRotate * m_pkModelVertex[i] + kLocalTranslate;
   m_kModelBound.ComputeFromData(m_usVertices, m_pkModelVertex);
+}
+
+NiPortal::Narrowing NiPortal::Narrow(const NiTransform& kCamera, const NiViewFrustum& kFrom, NiViewFrustum& kTo) const {
+  if (m_usVertices < 3) return FACING_AWAY;
+  NiPoint3 kNormal = NiPoint3::UnitCross(m_pkWorldVertex[1] - m_pkWorldVertex[0], m_pkWorldVertex[2] - m_pkWorldVertex[0]);
+  if ((kCamera.m_Translate - m_pkWorldVertex[0]).Dot(kNormal) < 0.0f) return FACING_AWAY;
+
+  NiMatrix3 kToCamera = kCamera.m_Rotate.Transpose() * (1.0f / kCamera.m_fScale);
+  Rectangle kRect;
+  NiPoint3 kFirst, kPrevious;
+  for (uint16_t i = 0; i < m_usVertices; ++i) {
+    NiPoint3 kP = kToCamera * (m_pkWorldVertex[i] - kCamera.m_Translate);
+    if (kFrom.GetOrthographic()) {
+      kRect.Widen(kP.z, kP.y);
+      continue;
+    }
+    if (kP.x > NEAR_DEPTH) kRect.Widen(kP.z / kP.x, kP.y / kP.x);
+    if (i > 0 && (kP.x > NEAR_DEPTH) != (kPrevious.x > NEAR_DEPTH)) kRect.WidenByCrossing(kPrevious, kP);
+    if (i == 0) kFirst = kP;
+    kPrevious = kP;
+  }
+  if (!kFrom.GetOrthographic() && (kFirst.x > NEAR_DEPTH) != (kPrevious.x > NEAR_DEPTH)) {
+    kRect.WidenByCrossing(kPrevious, kFirst);
+  }
+
+  kTo = kFrom;
+  if (kFrom.m_fLeft >= kRect.fSideMax || kRect.fSideMin >= kFrom.m_fRight || kFrom.m_fBottom >= kRect.fUpMax ||
+      kRect.fUpMin >= kFrom.m_fTop) {
+    return MISSES;
+  }
+  kTo.m_fLeft = std::max(kFrom.m_fLeft, kRect.fSideMin);
+  kTo.m_fRight = std::min(kFrom.m_fRight, kRect.fSideMax);
+  kTo.m_fBottom = std::max(kFrom.m_fBottom, kRect.fUpMin);
+  kTo.m_fTop = std::min(kFrom.m_fTop, kRect.fUpMax);
+  return NARROWED;
+}
+
+bool NiPortal::ClipFrustum(NiCullingProcess& kProcess) const {
+  const NiCamera* pkCamera = kProcess.GetCamera();
+  NiViewFrustum kNarrowed;
+  if (!pkCamera || Narrow(pkCamera->GetWorldTransform(), kProcess.GetFrustum(), kNarrowed) != NARROWED) return false;
+  kProcess.SetFrustum(kNarrowed);
+  return true;
+}
+
+bool NiPortal::ComputeFrustum(const NiCamera& kCamera, NiViewFrustum& kFrustum) const {
+  NiViewFrustum kNarrowed;
+  Narrowing eResult = Narrow(kCamera.GetWorldTransform(), kCamera.GetViewFrustum(), kNarrowed);
+  if (eResult != FACING_AWAY) kFrustum = kNarrowed;
+  return eResult == NARROWED;
+}
+
+void NiPortal::CollectVisible(NiCullingProcess& kProcess) {
+  if ((m_usPortalFlags & IN_STEP_MASK) || !(m_usPortalFlags & ACTIVE_MASK)) return;
+  m_usPortalFlags |= IN_STEP_MASK;
+  NiViewFrustum kSaved = kProcess.GetFrustum();
+  if (m_pkAdjoiner && ClipFrustum(kProcess)) {
+    m_pkAdjoiner->Cull(kProcess);
+    kProcess.SetFrustum(kSaved);
+  }
+  m_usPortalFlags &= static_cast<uint16_t>(~IN_STEP_MASK);
 }
 
 void NiPortal::ComputeWorldTransform() {

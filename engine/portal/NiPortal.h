@@ -7,6 +7,9 @@
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiBound.h"
 
+class NiCamera;
+class NiViewFrustum;
+
 class NiPortal : public NiAVObject {
   NiDeclareTypeRecord
 
@@ -40,6 +43,16 @@ class NiPortal : public NiAVObject {
   void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
 
+  // Looks through the portal into its adjoiner with the frustum narrowed to
+  // the portal's outline; not again further down the same walk.
+  void CollectVisible(NiCullingProcess& kProcess) override;
+  // Narrows the process's frustum to the screen rectangle of the outline;
+  // false when the portal cannot be seen through.
+  bool ClipFrustum(NiCullingProcess& kProcess) const;
+  // The same for a camera alone: the frustum receives the camera's, then the
+  // narrowed one.
+  bool ComputeFrustum(const NiCamera& kCamera, NiViewFrustum& kFrustum) const;
+
   // The world vertices follow the world transform.
   void ComputeWorldTransform() override;
   void ComputeWorldBound() override;
@@ -48,6 +61,8 @@ class NiPortal : public NiAVObject {
 
  private:
   void AllocateVertices(uint16_t usVertices);
+  enum Narrowing { FACING_AWAY, MISSES, NARROWED };
+  Narrowing Narrow(const NiTransform& kCamera, const NiViewFrustum& kFrom, NiViewFrustum& kTo) const;
 
   uint16_t m_usPortalFlags = 0;
   uint16_t m_usVertices = 0;

@@ -65,6 +65,29 @@ bool NiRoom::ContainsPoint(const NiPoint3& kPoint) const {
   return true;
 }
 
+void NiRoom::CollectVisible(NiCullingProcess& kProcess) {
+  if (m_bInCollectVisible) return;
+  m_bInCollectVisible = true;
+  uint32_t uiIndex = 0;
+  for (NiTListIterator kPos = m_kInPortals.GetHeadPos(); kPos; kPos = m_kInPortals.GetNextPos(kPos)) {
+    NiPortal* pkPortal = m_kInPortals.Get(kPos);
+    if (!pkPortal) continue;
+    m_kSavedInPortalActive.SetAtGrow(uiIndex++, pkPortal->GetActive());
+    pkPortal->SetActive(false);
+  }
+  for (NiTListIterator kPos = m_kOutPortals.GetHeadPos(); kPos; kPos = m_kOutPortals.GetNextPos(kPos)) {
+    if (m_kOutPortals.Get(kPos)) m_kOutPortals.Get(kPos)->Cull(kProcess);
+  }
+  for (NiTListIterator kPos = m_kFixtures.GetHeadPos(); kPos; kPos = m_kFixtures.GetNextPos(kPos)) {
+    if (m_kFixtures.Get(kPos)) m_kFixtures.Get(kPos)->Cull(kProcess);
+  }
+  uiIndex = 0;
+  for (NiTListIterator kPos = m_kInPortals.GetHeadPos(); kPos; kPos = m_kInPortals.GetNextPos(kPos)) {
+    if (NiPortal* pkPortal = m_kInPortals.Get(kPos)) pkPortal->SetActive(m_kSavedInPortalActive.GetAt(uiIndex++));
+  }
+  m_bInCollectVisible = false;
+}
+
 void NiRoom::ComputeWorldTransform() {
   NiNode::ComputeWorldTransform();
   const NiTransform& kWorld = GetWorldTransform();

@@ -41,6 +41,10 @@ class NiRoom : public NiNode {
   // point.
   bool ContainsPoint(const NiPoint3& kPoint) const;
 
+  // Culls the out-portals and fixtures; while it runs, portals into this
+  // room are closed and the room is not culled again on the same path.
+  void CollectVisible(NiCullingProcess& kProcess) override;
+
   // The walls follow the room's world transform.
   void ComputeWorldTransform() override;
   // Bakes the change into the wall planes and the children. A change given

@@ -1,6 +1,7 @@
 #include "engine/portal/NiRoomGroup.h"
 
 #include "engine/portal/NiPortalLists.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNIFStream.h"
 
 NiImplementTypeRecord(NiRoomGroup, NiNode);
@@ -52,6 +53,21 @@ NiPointer<NiRoom> NiRoomGroup::FindRoom(const NiPoint3& kPoint) const {
 NiPointer<NiRoom> NiRoomGroup::FindRoom(const NiPoint3& kPoint, NiRoom* pkHint) const {
   if (pkHint && pkHint->ContainsPoint(kPoint)) return pkHint;
   return FindRoom(kPoint);
+}
+
+void NiRoomGroup::CollectVisible(NiCullingProcess& kProcess) {
+  const NiCamera* pkCamera = kProcess.GetCamera();
+  if (!pkCamera) return;
+  NiPointer<NiRoom> spRoom = FindRoom(pkCamera->GetWorldTranslate(), m_spLastRoom);
+  if (spRoom) {
+    m_spLastRoom = spRoom;
+    m_kCuller.Process(pkCamera, spRoom, kProcess.GetVisibleSet());
+  } else if (m_spShell) {
+    m_spLastRoom = nullptr;
+    m_spShell->Cull(kProcess);
+  } else if (m_spLastRoom) {
+    m_spLastRoom->Cull(kProcess);
+  }
 }
 
 void NiRoomGroup::LoadFromStream(NiNIFStream& kStream) {

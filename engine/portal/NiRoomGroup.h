@@ -1,6 +1,7 @@
 #pragma once
 // The rooms of a part of the scene, and its shell: what is drawn while the
 // camera is in none of them. Its children are the shell, then the rooms.
+#include "engine/portal/NiPortalCullingProcess.h"
 #include "engine/portal/NiRoom.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiTPointerList.h"
@@ -27,6 +28,10 @@ class NiRoomGroup : public NiNode {
   NiPointer<NiRoom> FindRoom(const NiPoint3& kPoint) const;
   NiPointer<NiRoom> FindRoom(const NiPoint3& kPoint, NiRoom* pkHint) const;
 
+  // Culls room by room through the portals from the camera's room, with the
+  // group's own process; outside every room, the shell (or the last room).
+  void CollectVisible(NiCullingProcess& kProcess) override;
+
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
   bool RegisterForSave(NiNIFStream& kStream) override;
@@ -39,6 +44,7 @@ class NiRoomGroup : public NiNode {
   NiPointer<NiAVObject> m_spShell;
   RoomList m_kRooms;
   NiPointer<NiRoom> m_spLastRoom;
+  NiPortalCullingProcess m_kCuller;
 
  private:
   void RebuildChildren();
