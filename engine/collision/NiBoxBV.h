@@ -17,6 +17,13 @@ class NiBoxBV : public NiBoundingVolume {
   // given unchanged, several are summed and made unit.
   NiPoint3 GetFeatureNormal(int iSign0, int iSign1, int iSign2, const NiPoint3& kDir) const;
 
+  // Pulls a contact point found near a box's surface onto it: unless a tiny
+  // sphere at the point meets box A over the step, the point's coordinates
+  // in box A's frame at time t snap to the faces within 1 %; then the same
+  // for box B.
+  static void ClampContactPoint(float fTime, const NiBoxBV& kBoxA, const NiPoint3& kVA, const NiBoxBV& kBoxB,
+                                const NiPoint3& kVB, float fAt, NiPoint3& kPoint);
+
   void LoadFromStream(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) const override;
   int GetType() const override { return BOX_BV; }

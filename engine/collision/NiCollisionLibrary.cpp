@@ -41,6 +41,10 @@ void FillTables() {
   SetPair(BV::SPHERE_BV, BV::SPHERE_BV, &SphereSphereTest, &SphereSphereFind);
   SetPair(BV::CAPSULE_BV, BV::SPHERE_BV, &CapsuleSphereTest, &CapsuleSphereFind);
   SetPair(BV::CAPSULE_BV, BV::CAPSULE_BV, &CapsuleCapsuleTest, &CapsuleCapsuleFind);
+  SetPair(BV::BOX_BV, BV::SPHERE_BV, &BoxSphereTest, &BoxSphereFind);
+  SetPair(BV::BOX_BV, BV::BOX_BV, &BoxBoxTest, &BoxBoxFind);
+  SetPair(BV::BOX_BV, BV::CAPSULE_BV, &BoxCapsuleTest, &BoxCapsuleFind);
+  SetTri(BV::BOX_BV, &BoxTriTest, &BoxTriFind);
   SetTri(BV::SPHERE_BV, &SphereTriTest, &SphereTriFind);
   SetTri(BV::CAPSULE_BV, &CapsuleTriTest, &CapsuleTriFind);
   for (int iKind : {BV::SPHERE_BV, BV::BOX_BV, BV::CAPSULE_BV, BV::HALFSPACE_BV}) {

@@ -48,4 +48,13 @@ NI_PAIR_FIND(CapsuleCapsuleFind);
 NI_TRI_TEST(CapsuleTriTest);
 NI_TRI_FIND(CapsuleTriFind);
 
+NI_PAIR_TEST(BoxSphereTest);
+NI_PAIR_FIND(BoxSphereFind);
+NI_PAIR_TEST(BoxCapsuleTest);
+NI_PAIR_FIND(BoxCapsuleFind);
+NI_PAIR_TEST(BoxBoxTest);
+NI_PAIR_FIND(BoxBoxFind);
+NI_TRI_TEST(BoxTriTest);
+NI_TRI_FIND(BoxTriFind);
+
 }  // namespace NiPairTests
