@@ -2,6 +2,7 @@
 // time step, and the contact finders for the rounded shapes.
 #include <cmath>
 
+#include "engine/collision/NiBoxAxes.h"
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCapsuleBoxContactFinder.h"
@@ -19,11 +20,7 @@ constexpr float EPSILON = 1.1920929e-7f;
 
 float Sign(float f) { return f > 0.0f ? 1.0f : (f < 0.0f ? -1.0f : 0.0f); }
 
-float Radius(const NiBox& kBox, const NiPoint3& kAxis) {
-  float fRadius = 0.0f;
-  for (int i = 0; i < 3; ++i) fRadius += kBox.m_afExtent[i] * std::fabs(kBox.m_akAxis[i].Dot(kAxis));
-  return fRadius;
-}
+using NiBoxAxes::Radius;
 
 bool Contains(const NiBox& kBox, const NiPoint3& kPoint) {
   NiPoint3 kD = kPoint - kBox.m_kCenter;
@@ -55,13 +52,6 @@ bool ReadFinder(const NiContactFinder& kFinder, float& fIntrTime, NiPoint3& kInt
     kNormal1 = -kNormal0;
   }
   return true;
-}
-
-// The fifteen axes of two boxes: A0..A2, B0..B2, then Ai x Bj, i major.
-NiPoint3 BoxBoxAxis(const NiBox& kA, const NiBox& kB, int iAxis) {
-  if (iAxis < 3) return kA.m_akAxis[iAxis];
-  if (iAxis < 6) return kB.m_akAxis[iAxis - 3];
-  return kA.m_akAxis[(iAxis - 6) / 3].Cross(kB.m_akAxis[(iAxis - 6) % 3]);
 }
 
 // A normal of unit length as the box/box find leaves it.
@@ -162,20 +152,8 @@ NI_PAIR_FIND(BoxCapsuleFind) {
 }
 
 NI_PAIR_TEST(BoxBoxTest) {
-  const NiBox& kA = static_cast<NiBoxBV&>(kBV0).GetBox();
-  const NiBox& kB = static_cast<NiBoxBV&>(kBV1).GetBox();
-  NiPoint3 kW = kV1 - kV0, kD = kB.m_kCenter - kA.m_kCenter, kDT = kD + kW * fTime;
-  for (int i = 0; i < 15; ++i) {
-    NiPoint3 kL = BoxBoxAxis(kA, kB, i);
-    float fP0 = kL.Dot(kD), fP1 = kL.Dot(kDT), fR = Radius(kA, kL) + Radius(kB, kL);
-    if ((fP0 > fR && fP1 > fR) || (fP0 < -fR && fP1 < -fR)) return false;
-  }
-  // Axes along which the motion does not change the projection.
-  for (int i = 0; i < 6; ++i) {
-    NiPoint3 kL = kW.Cross(i < 3 ? kA.m_akAxis[i] : kB.m_akAxis[i - 3]);
-    if (std::fabs(kL.Dot(kD)) > Radius(kA, kL) + Radius(kB, kL)) return false;
-  }
-  return true;
+  return !NiBoxAxes::ApartOverStep(static_cast<NiBoxBV&>(kBV0).GetBox(), static_cast<NiBoxBV&>(kBV1).GetBox(),
+                                   (kV1 - kV0) * fTime);
 }
 
 NI_PAIR_FIND(BoxBoxFind) {
@@ -186,30 +164,10 @@ NI_PAIR_FIND(BoxBoxFind) {
   NiBoxBV& kBoxB = static_cast<NiBoxBV&>(kBV1);
   const NiBox& kA = kBoxA.GetBox();
   const NiBox& kB = kBoxB.GetBox();
-  NiPoint3 kW = kV1 - kV0, kD = kB.m_kCenter - kA.m_kCenter, kDT = kD + kW * fTime;
-  float fT = 0.0f, fSide = 0.0f;
-  int iAxis = -1;
-  for (int i = 0; i < 15; ++i) {
-    NiPoint3 kL = BoxBoxAxis(kA, kB, i);
-    float fP0 = kL.Dot(kD), fP1 = kL.Dot(kDT), fR = Radius(kA, kL) + Radius(kB, kL);
-    float fAt, fAxisSide;
-    if (fP0 > fR) {
-      if (fP1 > fR) return false;
-      fAt = (fR - fP0) * fTime / (fP1 - fP0);
-      fAxisSide = 1.0f;
-    } else if (fP0 < -fR) {
-      if (fP1 < -fR) return false;
-      fAt = -(fP0 + fR) * fTime / (fP1 - fP0);
-      fAxisSide = -1.0f;
-    } else {
-      continue;
-    }
-    if (fAt > fT + EPSILON) {
-      fT = fAt;
-      iAxis = i;
-      fSide = fAxisSide;
-    }
-  }
+  NiBoxAxes::Entry kEntry;
+  if (!NiBoxAxes::LatestEntry(kA, kB, (kV1 - kV0) * fTime, fTime, EPSILON, kEntry)) return false;
+  float fT = kEntry.fTime, fSide = kEntry.fSide;
+  int iAxis = kEntry.iAxis;
   fIntrTime = fT;
   NiPoint3 kCA = kA.m_kCenter + kV0 * fT, kCB = kB.m_kCenter + kV1 * fT;
   if (iAxis < 0) {
@@ -227,7 +185,7 @@ NI_PAIR_FIND(BoxBoxFind) {
     kNormal0 = kAxis * fSide;
   } else {
     int i = (iAxis - 6) / 3, j = (iAxis - 6) % 3;
-    NiPoint3 kL = BoxBoxAxis(kA, kB, iAxis) * fSide;
+    NiPoint3 kL = NiBoxAxes::Axis(kA, kB, iAxis) * fSide;
     NiPoint3 kEdgeA = Support(kA, kCA, kL, i), kEdgeB = Support(kB, kCB, -kL, j);
     NiPoint3 kP = kEdgeB - kEdgeA;
     float fC = kA.m_akAxis[i].Dot(kB.m_akAxis[j]), fDenom = 1.0f - fC * fC;
