@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <vector>
+
 #include "engine/collision/NiBoundingVolume.h"
+#include "engine/collision/NiOBBTree.h"
 #include "engine/scene/NiBatchTransform.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiGeometry.h"
@@ -83,6 +86,8 @@ void NiCollisionData::CreateWorldNormals() {
 }
 
 void NiCollisionData::DestroyWorldVertices() {
+  // The tree's leaves point into the array.
+  DestroyOBBTree();
   delete[] m_pkWorldVertex;
   m_pkWorldVertex = nullptr;
   m_bWorldVerticesDirty = false;
@@ -138,6 +143,53 @@ bool NiCollisionData::GetWorldTriangle(uint16_t usTriangle, NiPoint3*& pkV0, NiP
   pkV1 = m_pkWorldVertex + usI1;
   pkV2 = m_pkWorldVertex + usI2;
   return true;
+}
+
+void NiCollisionData::CreateOBBTree(uint32_t uiBinSize) {
+  auto* pkGeometry = NiDynamicCast<NiTriBasedGeom>(GetSceneObject());
+  auto* pkData = pkGeometry ? NiDynamicCast<NiTriBasedGeomData>(pkGeometry->GetModelData()) : nullptr;
+  if (!pkData || m_pkOBBTree) return;
+  if (!m_pkWorldVertex) {
+    CreateWorldVertices();
+    UpdateWorldVertices();
+  }
+  if (!m_pkWorldVertex || !pkData->GetVertices()) return;
+  std::vector<uint16_t> kIndices;
+  for (uint16_t usTriangle = 0; usTriangle < pkData->GetTriangleCount(); ++usTriangle) {
+    NiPoint3 *pkV0, *pkV1, *pkV2;
+    if (!GetWorldTriangle(usTriangle, pkV0, pkV1, pkV2)) continue;
+    for (NiPoint3* pkV : {pkV0, pkV1, pkV2}) kIndices.push_back(static_cast<uint16_t>(pkV - m_pkWorldVertex));
+  }
+  if (kIndices.empty()) return;
+  m_pkOBBTree = new NiOBBTree(static_cast<uint16_t>(kIndices.size() / 3), kIndices.data(), pkData->GetVertices(),
+                              m_pkWorldVertex, uiBinSize);
+}
+
+void NiCollisionData::DestroyOBBTree() {
+  delete m_pkOBBTree;
+  m_pkOBBTree = nullptr;
+}
+
+bool NiCollisionData::PrepareTree(float fTime) {
+  if (!m_pkOBBTree || !GetSceneObject()) return false;
+  m_pkOBBTree->SetTimeStep(fTime);
+  m_pkOBBTree->SetWorldVelocity(m_kWorldVelocity);
+  m_pkOBBTree->SetWorldTransform(GetSceneObject()->GetWorldTransform());
+  return true;
+}
+
+int32_t NiCollisionData::FindOBBCollisions(float fTime, NiCollisionData& kOther, NiAVObject* pkRoot0, NiAVObject* pkRoot1,
+                                           NiAVObject* pkObject0, NiAVObject* pkObject1, int32_t iMaxDepth0,
+                                           int32_t iMaxDepth1, bool& bCollided) {
+  if (!PrepareTree(fTime) || !kOther.PrepareTree(fTime)) return COLLIDE_CONTINUE;
+  return m_pkOBBTree->FindIntersect(*kOther.m_pkOBBTree, pkRoot0, pkRoot1, pkObject0, pkObject1, iMaxDepth0, iMaxDepth1,
+                                    bCollided);
+}
+
+bool NiCollisionData::TestOBBCollisions(float fTime, NiCollisionData& kOther, NiAVObject* pkObject0,
+                                        NiAVObject* pkObject1, int32_t iMaxDepth0, int32_t iMaxDepth1) {
+  if (!PrepareTree(fTime) || !kOther.PrepareTree(fTime)) return false;
+  return m_pkOBBTree->TestIntersect(*kOther.m_pkOBBTree, pkObject0, pkObject1, iMaxDepth0, iMaxDepth1);
 }
 
 bool NiCollisionData::NeedsCallbacks(PropagationMode eProp0, PropagationMode eProp1) const {

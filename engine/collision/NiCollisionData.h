@@ -9,6 +9,7 @@
 #include "engine/scene/NiCollisionObject.h"
 
 class NiBoundingVolume;
+class NiOBBTree;
 
 class NiCollisionData : public NiCollisionObject {
   NiDeclareTypeRecord
@@ -73,6 +74,20 @@ class NiCollisionData : public NiCollisionObject {
   // degenerate triangle and for indices outside the array.
   bool GetWorldTriangle(uint16_t usTriangle, NiPoint3*& pkV0, NiPoint3*& pkV1, NiPoint3*& pkV2) const;
 
+  // The box tree over the triangles of a triangle shape or strip, made once;
+  // bad and degenerate triangles are left out, and a mesh without good
+  // triangles gets no tree. It lives as long as the world vertices.
+  void CreateOBBTree(uint32_t uiBinSize);
+  void DestroyOBBTree();
+  NiOBBTree* GetOBBTree() const { return m_pkOBBTree; }
+  // Both trees take the step, their object's velocity and world transform,
+  // then meet; the first a collide-callback result, the second yes or no.
+  int32_t FindOBBCollisions(float fTime, NiCollisionData& kOther, NiAVObject* pkRoot0, NiAVObject* pkRoot1,
+                            NiAVObject* pkObject0, NiAVObject* pkObject1, int32_t iMaxDepth0, int32_t iMaxDepth1,
+                            bool& bCollided);
+  bool TestOBBCollisions(float fTime, NiCollisionData& kOther, NiAVObject* pkObject0, NiAVObject* pkObject1,
+                         int32_t iMaxDepth0, int32_t iMaxDepth1);
+
   // Runs the callbacks of both sides as the modes allow: the first side's
   // own (else its root's), then the other side's on the swapped record. A
   // stop of the whole walk from either wins over a stop of the pair.
@@ -103,6 +118,8 @@ class NiCollisionData : public NiCollisionObject {
   static NiObject* CreateObject() { return new NiCollisionData; }
 
  private:
+  // Hands the query's settings to the tree; false without one.
+  bool PrepareTree(float fTime);
   // Modes from a file outside their ranges become "not tested" and "never".
   void CheckModes();
   NiCollisionData* CallbackOwner(const NiCollisionIntersect& kIntersect) const;
@@ -113,6 +130,7 @@ class NiCollisionData : public NiCollisionObject {
   CollisionMode m_eCollisionMode = NOTEST;
   NiBoundingVolume* m_pkModelABV = nullptr;
   NiBoundingVolume* m_pkWorldABV = nullptr;
+  NiOBBTree* m_pkOBBTree = nullptr;
   CollideCallback m_pfnCollideCallback = nullptr;
   void* m_pvCallbackData = nullptr;
   NiPoint3* m_pkWorldVertex = nullptr;

@@ -52,6 +52,9 @@ bool HasCollisionData(NiAVObject* pkObject, bool bRecursive);
 void SetVelocity(NiAVObject* pkObject, const NiPoint3& kVelocity);
 // Triangle geometry without collision data gets data that never propagates.
 void CreateCollisionData(NiAVObject* pkObject, uint32_t uiCollisionMode);
+// Triangle geometry gets collision data when it has none, then its box tree.
+void CreateOBBTrees(NiAVObject* pkObject, uint32_t uiBinSize);
+void DestroyOBBTrees(NiAVObject* pkObject);
 void CreateWorldNormals(NiAVObject* pkObject);
 void CreateWorldVertices(NiAVObject* pkObject);
 void DestroyWorldNormals(NiAVObject* pkObject);

@@ -1,5 +1,6 @@
 // The collision walks over two subtrees and the subtree operations.
 #include <functional>
+#include <initializer_list>
 
 #include "engine/collision/NiBoundingVolume.h"
 #include "engine/collision/NiCollisionData.h"
@@ -83,6 +84,17 @@ struct Walk {
   }
 };
 
+// The box trees of both sides, world vertices made first when asked.
+void PrepareTrees(const NiCollisionWalkRecord& kRecord0, CD& kData0, const NiCollisionWalkRecord& kRecord1, CD& kData1,
+                  bool bCreateVertices) {
+  for (CD* pkData : {&kData0, &kData1}) {
+    if (bCreateVertices && !pkData->GetWorldVertices()) pkData->CreateWorldVertices();
+    pkData->UpdateWorldVertices();
+  }
+  kData0.CreateOBBTree(static_cast<uint32_t>(kRecord0.iBinSize));
+  kData1.CreateOBBTree(static_cast<uint32_t>(kRecord1.iBinSize));
+}
+
 int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
                    NiCollisionIntersect& kIntersect, bool& bCollided) {
   bCollided = false;
@@ -98,10 +110,13 @@ int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalk
   if (iKind == CD::PAIR_NOTEST || !NiCollisionWalk::PreTestBounds(fTime, pkObject0, pkObject1, iKind)) return 0;
   bool bBothVertices = kData0.GetWorldVertices() && kData1.GetWorldVertices();
   switch (iKind) {
+    case 0:
+    case 1:
     case 2:
-      // Box trees are not built yet; a pair that would use them goes untested.
-      if (bBothVertices) return 0;
-      return NiFindABVTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
+      if (iKind == 2 && !bBothVertices) return NiFindABVTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
+      PrepareTrees(kRecord0, kData0, kRecord1, kData1, iKind != 2);
+      return kData0.FindOBBCollisions(fTime, kData1, kRecord0.pkRoot, kRecord1.pkRoot, pkObject0, pkObject1,
+                                      kRecord0.iMaxDepth, kRecord1.iMaxDepth, bCollided);
     case 5:
     case 6:
       return NiFindABVTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
@@ -116,21 +131,31 @@ int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalk
       bCollided = true;
       return kData0.HandleCollision(kIntersect, kData0.GetPropagationMode(), kData1.GetPropagationMode());
     default:
-      // Box trees and moving triangle pairs are not built yet.
+      // Moving triangle pairs are not built yet.
       return 0;
   }
 }
 
-int32_t TestByKind(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool& bCollided) {
+int32_t TestByKind(float fTime, const NiCollisionWalkRecord& kRecord0, const NiCollisionWalkRecord& kRecord1,
+                   bool& bCollided) {
+  NiAVObject* pkObject0 = kRecord0.pkObject;
+  NiAVObject* pkObject1 = kRecord1.pkObject;
   CD& kData0 = *DataOf(pkObject0);
   CD& kData1 = *DataOf(pkObject1);
   int32_t iKind = CD::GetPairKind(kData0, kData1);
   if (iKind == CD::PAIR_NOTEST || !NiCollisionWalk::PreTestBounds(fTime, pkObject0, pkObject1, iKind)) return 0;
   bool bBothVertices = kData0.GetWorldVertices() && kData1.GetWorldVertices();
   switch (iKind) {
+    case 0:
+    case 1:
     case 2:
-      if (bBothVertices) return 0;
-      return NiTestABVTriCollision(fTime, pkObject0, pkObject1, bCollided);
+      if (iKind == 2 && !bBothVertices) return NiTestABVTriCollision(fTime, pkObject0, pkObject1, bCollided);
+      PrepareTrees(kRecord0, kData0, kRecord1, kData1, iKind != 2);
+      if (!kData0.TestOBBCollisions(fTime, kData1, pkObject0, pkObject1, kRecord0.iMaxDepth, kRecord1.iMaxDepth)) {
+        return 0;
+      }
+      bCollided = true;
+      return 1;
     case 5:
     case 6:
       return NiTestABVTriCollision(fTime, pkObject0, pkObject1, bCollided);
@@ -198,7 +223,7 @@ int32_t InnerTestPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollision
   bCollided = false;
   if (pkData0->GetCollisionMode() == CD::NOTEST || pkData1->GetCollisionMode() == CD::NOTEST) {
     bCollided = true;
-  } else if (TestByKind(fTime, kRecord0.pkObject, kRecord1.pkObject, bCollided) == 1) {
+  } else if (TestByKind(fTime, kRecord0, kRecord1, bCollided) == 1) {
     return 1;
   }
   return kWalk.Propagate(kRecord0, kRecord1, bCollided);
@@ -333,6 +358,17 @@ void CreateWorldVertices(NiAVObject* pkObject) {
     if (CD* pkData = DataOrNew(kObject)) pkData->CreateWorldVertices();
   });
 }
+
+void CreateOBBTrees(NiAVObject* pkObject, uint32_t uiBinSize) {
+  VisitSubtree(pkObject, [uiBinSize](NiAVObject& kObject) {
+    if (!NiDynamicCast<NiTriBasedGeom>(&kObject)) return;
+    CD* pkData = DataOf(&kObject);
+    if (!pkData && !kObject.GetCollisionObject()) pkData = new CD(&kObject);
+    if (pkData) pkData->CreateOBBTree(uiBinSize);
+  });
+}
+
+void DestroyOBBTrees(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyOBBTree(); }); }
 
 void DestroyWorldNormals(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyWorldNormals(); }); }
 void DestroyWorldVertices(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyWorldVertices(); }); }
