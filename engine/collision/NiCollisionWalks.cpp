@@ -84,13 +84,17 @@ struct Walk {
   }
 };
 
+void PrepareVertices(CD& kData0, CD& kData1, bool bCreate = true) {
+  for (CD* pkData : {&kData0, &kData1}) {
+    if (bCreate && !pkData->GetWorldVertices()) pkData->CreateWorldVertices();
+    pkData->UpdateWorldVertices();
+  }
+}
+
 // The box trees of both sides, world vertices made first when asked.
 void PrepareTrees(const NiCollisionWalkRecord& kRecord0, CD& kData0, const NiCollisionWalkRecord& kRecord1, CD& kData1,
                   bool bCreateVertices) {
-  for (CD* pkData : {&kData0, &kData1}) {
-    if (bCreateVertices && !pkData->GetWorldVertices()) pkData->CreateWorldVertices();
-    pkData->UpdateWorldVertices();
-  }
+  PrepareVertices(kData0, kData1, bCreateVertices);
   kData0.CreateOBBTree(static_cast<uint32_t>(kRecord0.iBinSize));
   kData1.CreateOBBTree(static_cast<uint32_t>(kRecord1.iBinSize));
 }
@@ -130,8 +134,10 @@ int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalk
       }
       bCollided = true;
       return kData0.HandleCollision(kIntersect, kData0.GetPropagationMode(), kData1.GetPropagationMode());
+    case 4:
+      PrepareVertices(kData0, kData1);
+      return NiFindTriTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
     default:
-      // Moving triangle pairs are not built yet.
       return 0;
   }
 }
@@ -166,6 +172,9 @@ int32_t TestByKind(float fTime, const NiCollisionWalkRecord& kRecord0, const NiC
       if (!NiTestABVCollision(fTime, pkObject0, pkObject1)) return 0;
       bCollided = true;
       return kData0.NeedsCallbacks(kData0.GetPropagationMode(), kData1.GetPropagationMode()) ? 1 : 0;
+    case 4:
+      PrepareVertices(kData0, kData1);
+      return NiTestTriTriCollision(fTime, pkObject0, pkObject1, bCollided);
     default:
       return 0;
   }

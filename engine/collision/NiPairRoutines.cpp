@@ -2,6 +2,7 @@
 
 #include "engine/collision/NiBoundingVolume.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/collision/NiMovingTrianglePair.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiBound.h"
 
@@ -127,5 +128,60 @@ int32_t NiTestABVTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pk
       return 1;
     }
   }
+  return 0;
+}
+
+namespace {
+
+// Runs the visit on every pair of good triangles until it asks to stop.
+template <class Visit>
+void ForTrianglePairs(NiCollisionData& kData0, NiCollisionData& kData1, Visit fnVisit) {
+  NiPoint3* apkTriangle0[3];
+  NiPoint3* apkTriangle1[3];
+  for (uint16_t i = 0; i < kData0.GetNumTriangles(); ++i) {
+    if (!kData0.GetWorldTriangle(i, apkTriangle0[0], apkTriangle0[1], apkTriangle0[2])) continue;
+    for (uint16_t j = 0; j < kData1.GetNumTriangles(); ++j) {
+      if (!kData1.GetWorldTriangle(j, apkTriangle1[0], apkTriangle1[1], apkTriangle1[2])) continue;
+      NiMovingTrianglePair kPair;
+      kPair.Set(apkTriangle0, kData0.GetWorldVelocity(), apkTriangle1, kData1.GetWorldVelocity());
+      if (fnVisit(kPair, apkTriangle0, apkTriangle1)) return;
+    }
+  }
+}
+
+}  // namespace
+
+int32_t NiFindTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool bCalcNormals,
+                              NiCollisionIntersect& kIntersect, bool& bCollided) {
+  NiCollisionData* pkData0 = DataOf(pkObject0);
+  NiCollisionData* pkData1 = DataOf(pkObject1);
+  if (!pkData0 || !pkData1) return 0;
+  int32_t iResult = 0;
+  ForTrianglePairs(*pkData0, *pkData1, [&](NiMovingTrianglePair& kPair, NiPoint3** ppkTri0, NiPoint3** ppkTri1) {
+    if (!kPair.FindIntersect(fTime, kIntersect.fTime, kIntersect.kPoint, bCalcNormals, kIntersect.kNormal0,
+                             kIntersect.kNormal1)) {
+      return false;
+    }
+    kIntersect.ppkTriangle0 = ppkTri0;
+    kIntersect.ppkTriangle1 = ppkTri1;
+    bCollided = true;
+    int32_t iAnswer = pkData0->HandleCollision(kIntersect, pkData0->GetPropagationMode(), pkData1->GetPropagationMode());
+    // The triangles live in this routine only.
+    kIntersect.ppkTriangle0 = kIntersect.ppkTriangle1 = nullptr;
+    if (iAnswer == NiCollisionData::COLLIDE_STOP_ALL) iResult = 1;
+    return iAnswer != NiCollisionData::COLLIDE_CONTINUE;
+  });
+  return iResult;
+}
+
+int32_t NiTestTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool& bCollided) {
+  NiCollisionData* pkData0 = DataOf(pkObject0);
+  NiCollisionData* pkData1 = DataOf(pkObject1);
+  if (!pkData0 || !pkData1) return 0;
+  ForTrianglePairs(*pkData0, *pkData1, [&](NiMovingTrianglePair& kPair, NiPoint3**, NiPoint3**) {
+    if (!kPair.TestIntersect(fTime)) return false;
+    bCollided = true;
+    return true;
+  });
   return 0;
 }

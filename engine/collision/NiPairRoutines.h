@@ -20,3 +20,10 @@ bool NiTestABVCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject
 int32_t NiFindABVTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool bCalcNormals,
                               NiCollisionIntersect& kIntersect, bool& bCollided);
 int32_t NiTestABVTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool& bCollided);
+
+// Every triangle of object 0 against every triangle of object 1 (world
+// vertices already current). The find form returns 1 when a callback stopped
+// the walk; the test form always 0, stopping at the first touching pair.
+int32_t NiFindTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool bCalcNormals,
+                              NiCollisionIntersect& kIntersect, bool& bCollided);
+int32_t NiTestTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool& bCollided);
