@@ -64,6 +64,10 @@ bool NiBoundingVolume::TestIntersect(float fTime, NiBoundingVolume& kBV0, const 
   return false;
 }
 
+bool NiBoundingVolume::TestIntersect(NiBoundingVolume& kBV0, NiBoundingVolume& kBV1) {
+  return TestIntersect(0.0f, kBV0, NiPoint3::ZERO, kBV1, NiPoint3::ZERO);
+}
+
 bool NiBoundingVolume::FindIntersect(float fTime, NiBoundingVolume& kBV0, const NiPoint3& kV0, NiBoundingVolume& kBV1,
                                      const NiPoint3& kV1, float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals,
                                      NiPoint3& kNormal0, NiPoint3& kNormal1) {

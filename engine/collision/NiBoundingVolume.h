@@ -55,6 +55,8 @@ class NiBoundingVolume : public NiMemObject {
   // a routine (or before the library starts) answers false.
   static bool TestIntersect(float fTime, NiBoundingVolume& kBV0, const NiPoint3& kV0, NiBoundingVolume& kBV1,
                             const NiPoint3& kV1);
+  // Two volumes at rest, as they are now.
+  static bool TestIntersect(NiBoundingVolume& kBV0, NiBoundingVolume& kBV1);
   static bool FindIntersect(float fTime, NiBoundingVolume& kBV0, const NiPoint3& kV0, NiBoundingVolume& kBV1,
                             const NiPoint3& kV1, float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals,
                             NiPoint3& kNormal0, NiPoint3& kNormal1);

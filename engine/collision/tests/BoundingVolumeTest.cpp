@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CollisionStreamSupport.h"
+#include "engine/scene/tests/StreamSteps.h"
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiHalfSpaceBV.h"
@@ -15,9 +16,8 @@
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiTransform.h"
 
-using collisiontest::PutF32;
+using scenetest::PutF32;
 using collisiontest::RunLoad;
-using collisiontest::RunSave;
 
 namespace {
 
@@ -38,7 +38,7 @@ Loaded LoadVolume(const vtest::Bytes& kBytes) {
 }
 
 vtest::Bytes SaveVolume(const NiBoundingVolume& kVolume) {
-  return RunSave([&](NiNIFStream& kStream) { kVolume.SaveToStream(kStream); });
+  return scenetest::Written([&](NiNIFStream& kStream) { kVolume.SaveToStream(kStream); });
 }
 
 std::vector<std::string> DebugLines(const NiBoundingVolume& kVolume) {

@@ -11,11 +11,11 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemory.h"
 
-using collisiontest::PutF32;
+using scenetest::PutF32;
 using collisiontest::RunLoad;
-using collisiontest::RunSave;
 using CD = NiCollisionData;
 
 namespace {
@@ -65,7 +65,7 @@ TEST(NiCollisionDataStream, HandMadeBlock) {
   ASSERT_NE(spData->GetWorldSpaceABV(), nullptr);
   EXPECT_EQ(spData->GetWorldSpaceABV()->GetType(), NiBoundingVolume::SPHERE_BV);
 
-  vtest::Bytes kSaved = RunSave([&](NiNIFStream& kStream) { spData->SaveToStream(kStream); });
+  vtest::Bytes kSaved = scenetest::Written([&](NiNIFStream& kStream) { spData->SaveToStream(kStream); });
   vtest::Bytes kExpected = kBytes;
   for (int i = 0; i < 4; ++i) kExpected[i] = 0xFF;  // no scene object registered for this save
   EXPECT_EQ(kSaved, kExpected);
@@ -280,4 +280,26 @@ TEST(NiCollisionData, WorldTrianglesStayWithinTheirArrays) {
   spShape->GetModelData()->SetActiveVertexCount(60000);
   spShape->Update(0.0f);
   spData->UpdateWorldVertices();
+}
+
+TEST(NiCollisionDataStream, OldInObjectRecordMakesCollisionData) {
+  constexpr uint32_t V5_0_0_18 = 0x05000012;
+  // Flag bits 1 to 3 hold the old code: 2 (on success).
+  vtest::Bytes kBytes = scenetest::AVObjectFields(V5_0_0_18, 2 << 1);
+  kBytes.back() = 1;  // a bounding volume follows
+  vtest::Bytes kSphere = SphereRecord();
+  kBytes.insert(kBytes.end(), kSphere.begin(), kSphere.end());
+  vtest::PutU32(kBytes, 0);  // children
+  vtest::PutU32(kBytes, 0);  // effects
+  NiPointer<NiNode> spNode = new NiNode;
+  bool bFailed = true;
+  EXPECT_EQ(scenetest::LoadSteps(*spNode, V5_0_0_18, kBytes, &bFailed), kBytes.size());
+  ASSERT_FALSE(bFailed);
+  auto* pkData = NiDynamicCast<CD>(spNode->GetCollisionObject());
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_EQ(pkData->GetSceneObject(), spNode);
+  EXPECT_EQ(pkData->GetPropagationMode(), CD::PROPAGATE_ON_SUCCESS);
+  EXPECT_EQ(pkData->GetCollisionMode(), CD::USE_ABV);
+  ASSERT_NE(pkData->GetModelSpaceABV(), nullptr);
+  EXPECT_EQ(*pkData->GetModelSpaceABV(), NiSphereBV(1.0f, NiPoint3(0, 0, 0)));
 }

@@ -15,8 +15,5 @@ struct LoadResult {
 
 // Runs the step over the bytes at the version.
 LoadResult RunLoad(const vtest::Bytes& kBytes, uint32_t uiVersion, const std::function<void(NiNIFStream&)>& fnLoad);
-// The bytes a save step writes.
-vtest::Bytes RunSave(const std::function<void(NiNIFStream&)>& fnSave);
-void PutF32(vtest::Bytes& kOut, float fValue);
 
 }  // namespace collisiontest

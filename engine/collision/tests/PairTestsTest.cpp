@@ -556,6 +556,12 @@ TEST(NiPairTests, BoxCases) {
   EXPECT_FALSE(NiBoundingVolume::FindIntersect(1.0f, kA, NiPoint3::ZERO, kPasser, NiPoint3(5.5f, -5.5f, 0), fTime, kPoint,
                                                true, kN0, kN1));
 
+  // At rest: a unit sphere against a wall's box.
+  NiSphereBV kUnit(1.0f, NiPoint3(0, 1.9f, 0));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(kUnit, kA));
+  NiSphereBV kClear(1.0f, NiPoint3(0, 2.1f, 0));
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(kClear, kA));
+
   // A sphere centred inside the box.
   NiSphereBV kInside(0.1f, NiPoint3(0.5f, 0.5f, 0.5f));
   EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, kA, NiPoint3::ZERO, kInside, NiPoint3::ZERO));
