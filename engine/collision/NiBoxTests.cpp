@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr float DERIVATIVE_STEP = 0.001f;
-constexpr float TOLERANCE = 1e-4f;
-constexpr int32_t ITERATIONS = 32;
+constexpr float DERIVATIVE_STEP = NiContactFinder::DERIVATIVE_STEP;
+constexpr float TOLERANCE = NiContactFinder::TOLERANCE;
+constexpr int32_t ITERATIONS = NiContactFinder::ITERATIONS;
 constexpr float EPSILON = 1.1920929e-7f;
 
 float Sign(float f) { return f > 0.0f ? 1.0f : (f < 0.0f ? -1.0f : 0.0f); }
@@ -41,18 +41,6 @@ NiPoint3 Support(const NiBox& kBox, const NiPoint3& kCenter, const NiPoint3& kDi
   return kPoint;
 }
 
-bool ReadFinder(const NiContactFinder& kFinder, float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals,
-                NiPoint3& kNormal0, NiPoint3& kNormal1) {
-  fIntrTime = kFinder.GetContactTime();
-  NiContactFinder::Result eResult = kFinder.GetResult();
-  if (eResult != NiContactFinder::CONTACT_AT_TIME && eResult != NiContactFinder::CONTACT_AT_START) return false;
-  kIntrPt = kFinder.GetContactPoint();
-  if (bCalcNormals) {
-    kNormal0 = kFinder.GetContactNormal();
-    kNormal1 = -kNormal0;
-  }
-  return true;
-}
 
 // A normal of unit length as the box/box find leaves it.
 NiPoint3 MadeUnit(NiPoint3 kNormal) {
@@ -131,7 +119,7 @@ NI_PAIR_FIND(BoxSphereFind) {
   NiSphereBoxContactFinder kFinder(static_cast<NiBoxBV&>(kBV0), static_cast<NiSphereBV&>(kBV1), fTime,
                                    DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
   kFinder.Find(kV0, kV1);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 NI_PAIR_TEST(BoxCapsuleTest) {
@@ -148,7 +136,7 @@ NI_PAIR_FIND(BoxCapsuleFind) {
   NiCapsuleBoxContactFinder kFinder(static_cast<NiBoxBV&>(kBV0), static_cast<NiCapsuleBV&>(kBV1), fTime,
                                     DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
   kFinder.Find(kV0, kV1);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 NI_PAIR_TEST(BoxBoxTest) {

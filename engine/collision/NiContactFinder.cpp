@@ -61,3 +61,15 @@ void NiContactFinder::FindContact(const NiPoint3& kV0, const NiPoint3& kV1) {
   Distance(kV0, kV1, fT);
   Settle(CONTACT_AT_TIME, fT, kV0, kV1);
 }
+
+bool NiContactFinder::ReadContact(float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals, NiPoint3& kNormal0,
+                                  NiPoint3& kNormal1) const {
+  fIntrTime = m_fTime;
+  if (m_eResult != CONTACT_AT_TIME && m_eResult != CONTACT_AT_START) return false;
+  kIntrPt = m_kPoint;
+  if (bCalcNormals) {
+    kNormal0 = m_kNormal;
+    kNormal1 = -m_kNormal;
+  }
+  return true;
+}

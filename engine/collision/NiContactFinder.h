@@ -18,6 +18,16 @@ class NiContactFinder {
   void Find(const NiPoint3& kV0, const NiPoint3& kV1) { FindContact(kV0, kV1); }
   virtual void FindContact(const NiPoint3& kV0, const NiPoint3& kV1);
 
+  // The settings every pair test searches with.
+  static constexpr float DERIVATIVE_STEP = 0.001f;
+  static constexpr float TOLERANCE = 1e-4f;
+  static constexpr int32_t ITERATIONS = 32;
+
+  // A pair test's answer from the search: the time always, point and
+  // normals (the second the first's negation) on a contact.
+  bool ReadContact(float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals, NiPoint3& kNormal0,
+                   NiPoint3& kNormal1) const;
+
   Result GetResult() const { return m_eResult; }
   float GetContactTime() const { return m_fTime; }
   const NiPoint3& GetContactPoint() const { return m_kPoint; }

@@ -30,10 +30,7 @@ int32_t NiOBBTreeLeaf::FindIntersect(NiOBBTreeNode* pkOther, const Side& kSide0,
     bCollided = true;
     m_kBox.GetNormalAt(kIntersect.kPoint, kIntersect.kNormal0);
     kLeaf.m_kBox.GetNormalAt(kIntersect.kPoint, kIntersect.kNormal1);
-    kIntersect.pkRoot0 = kSide0.pkRoot;
-    kIntersect.pkRoot1 = kSide1.pkRoot;
-    kIntersect.pkObject0 = kSide0.pkObject;
-    kIntersect.pkObject1 = kSide1.pkObject;
+    FillSides(kIntersect, kSide0, kSide1);
     kIntersect.ppkTriangle0 = m_apkVertex;
     kIntersect.ppkTriangle1 = kLeaf.m_apkVertex;
     return NiOBBTreeCallbacks(kIntersect);

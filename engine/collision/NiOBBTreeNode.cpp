@@ -91,11 +91,15 @@ int32_t NiOBBTreeNode::ReportBoxContact(NiOBBTreeNode& kOther, const Side& kSide
   bCollided = true;
   m_kBox.GetNormalAt(kIntersect.kPoint, kIntersect.kNormal0);
   kOther.m_kBox.GetNormalAt(kIntersect.kPoint, kIntersect.kNormal1);
+  FillSides(kIntersect, kSide0, kSide1);
+  return NiOBBTreeCallbacks(kIntersect);
+}
+
+void NiOBBTreeNode::FillSides(NiCollisionIntersect& kIntersect, const Side& kSide0, const Side& kSide1) {
   kIntersect.pkRoot0 = kSide0.pkRoot;
   kIntersect.pkRoot1 = kSide1.pkRoot;
   kIntersect.pkObject0 = kSide0.pkObject;
   kIntersect.pkObject1 = kSide1.pkObject;
-  return NiOBBTreeCallbacks(kIntersect);
 }
 
 int32_t NiOBBTreeNode::PickRay(const NiPoint3& kOrigin, const NiPoint3& kDir, NiPick& kPick, bool& bHit,

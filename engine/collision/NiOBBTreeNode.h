@@ -7,6 +7,7 @@
 
 class NiAVObject;
 class NiPick;
+struct NiCollisionIntersect;
 
 class NiOBBTreeNode {
  public:
@@ -34,6 +35,8 @@ class NiOBBTreeNode {
   bool HasChildren() const { return m_pkLeft != nullptr; }
   // Brings the world box to the object's transform when the revision moved.
   void Refresh(NiAVObject* pkObject, int32_t iRevision);
+  // The roots and objects of both sides into the record.
+  static void FillSides(NiCollisionIntersect& kIntersect, const Side& kSide0, const Side& kSide1);
   // Reports a contact of the two boxes to the callbacks.
   int32_t ReportBoxContact(NiOBBTreeNode& kOther, const Side& kSide0, const Side& kSide1, bool& bCollided);
 
@@ -45,5 +48,4 @@ class NiOBBTreeNode {
 
 // Runs both sides' collide callbacks on the record: the first side's
 // STOP_PAIR wins over anything from the second.
-struct NiCollisionIntersect;
 int32_t NiOBBTreeCallbacks(NiCollisionIntersect& kIntersect);

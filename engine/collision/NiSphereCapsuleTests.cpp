@@ -13,10 +13,9 @@
 
 namespace {
 
-// Settings of every contact search of these tests.
-constexpr float DERIVATIVE_STEP = 0.001f;
-constexpr float TOLERANCE = 1e-4f;
-constexpr int32_t ITERATIONS = 32;
+constexpr float DERIVATIVE_STEP = NiContactFinder::DERIVATIVE_STEP;
+constexpr float TOLERANCE = NiContactFinder::TOLERANCE;
+constexpr int32_t ITERATIONS = NiContactFinder::ITERATIONS;
 
 // A shape about the centre, within the radius, that stays clear of the
 // triangle's plane over the step.
@@ -49,18 +48,6 @@ void TouchAtStart(const NiTriangle& kTri, float fS, float fT, float& fIntrTime, 
   kNormal0 = -kNormal1;
 }
 
-bool ReadFinder(const NiContactFinder& kFinder, float& fIntrTime, NiPoint3& kIntrPt, bool bCalcNormals,
-                NiPoint3& kNormal0, NiPoint3& kNormal1) {
-  fIntrTime = kFinder.GetContactTime();
-  NiContactFinder::Result eResult = kFinder.GetResult();
-  if (eResult != NiContactFinder::CONTACT_AT_TIME && eResult != NiContactFinder::CONTACT_AT_START) return false;
-  kIntrPt = kFinder.GetContactPoint();
-  if (bCalcNormals) {
-    kNormal0 = kFinder.GetContactNormal();
-    kNormal1 = -kNormal0;
-  }
-  return true;
-}
 
 // The radius of a sphere about the capsule's centre that holds it.
 float EnclosingRadius(const NiCapsuleBV& kCapsule) {
@@ -163,7 +150,7 @@ NI_TRI_FIND(SphereTriFind) {
   NiSphereTriangleContactFinder kFinder(kSphereBV, kVert0, kVert1, kVert2, fTime, DERIVATIVE_STEP, TOLERANCE,
                                         ITERATIONS);
   kFinder.Find(kV, kTriV);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 NI_PAIR_TEST(CapsuleSphereTest) {
@@ -183,7 +170,7 @@ NI_PAIR_FIND(CapsuleSphereFind) {
   NiCapsuleSphereContactFinder kFinder(static_cast<NiCapsuleBV&>(kBV0), static_cast<NiSphereBV&>(kBV1), fTime,
                                        DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
   kFinder.Find(kV0, kV1);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 NI_PAIR_TEST(CapsuleCapsuleTest) {
@@ -205,7 +192,7 @@ NI_PAIR_FIND(CapsuleCapsuleFind) {
   NiCapsuleCapsuleContactFinder kFinder(static_cast<NiCapsuleBV&>(kBV0), static_cast<NiCapsuleBV&>(kBV1), fTime,
                                         DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
   kFinder.Find(kV0, kV1);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 NI_TRI_TEST(CapsuleTriTest) {
@@ -237,7 +224,7 @@ NI_TRI_FIND(CapsuleTriFind) {
   NiCapsuleTriangleContactFinder kFinder(kCapsule, kVert0, kVert1, kVert2, fTime, DERIVATIVE_STEP, TOLERANCE,
                                          ITERATIONS);
   kFinder.Find(kV, kTriV);
-  return ReadFinder(kFinder, fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
+  return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
 
 }  // namespace NiPairTests
