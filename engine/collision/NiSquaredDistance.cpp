@@ -141,8 +141,8 @@ float PointBox(const NiPoint3& kPoint, const NiBox& kBox, float& fS0, float& fS1
 
 float SegmentBox(const NiSegment& kSegment, const NiBox& kBox, float& fR, float& fS0, float& fS1, float& fS2) {
   // The distance along the segment is convex and quadratic between the
-  // parameters where a coordinate crosses a face plane: minimise piece by
-  // piece.
+  // parameters where a coordinate crosses a face plane: minimise each stretch
+  // between them.
   NiPoint3 kDiff = kSegment.m_kOrigin - kBox.m_kCenter;
   BoxAxis akAxis[3];
   float afBreak[8];
