@@ -152,3 +152,30 @@ TEST(NiPortal, FrustumThroughTheOutline) {
   EXPECT_EQ(kFrustum.m_fTop, 1.0f);
   EXPECT_FLOAT_EQ(kFrustum.m_fBottom, 0.5f / 3.0f);
 }
+
+TEST(NiPortal, OrthographicOutlinesAreNotDivided) {
+  NiPointer<NiPortal> spWindow = Window(-0.5f, 0.5f, -0.25f, 0.25f, nullptr);
+  spWindow->Update(0.0f);
+  NiPointer<NiCamera> spCamera = Camera(NiPoint3(0, 0, 0));
+  spCamera->SetViewFrustum(NiViewFrustum(-1, 1, 1, -1, 1, 100, true));
+  NiViewFrustum kFrustum;
+  ASSERT_TRUE(spWindow->ComputeFrustum(*spCamera, kFrustum));
+  EXPECT_EQ(kFrustum.m_fLeft, -0.25f);
+  EXPECT_EQ(kFrustum.m_fTop, 0.5f);
+  EXPECT_TRUE(kFrustum.GetOrthographic());
+}
+
+TEST(NiPortalCulling, ARoomOutsideTheViewCollectsNothing) {
+  House kHouse;
+  // The camera stands in room A looking away from everything in it.
+  NiPointer<NiCamera> spCamera = Camera(NiPoint3(-4, 0, 0));
+  NiMatrix3 kBack;
+  kBack.SetRotationAboutZ(3.1415927f);
+  spCamera->SetRotate(kBack);
+  spCamera->Update(0.0f);
+  kHouse.spGroup->Update(0.0f);
+  NiVisibleArray kVisible;
+  NiCullingProcess kProcess(&kVisible);
+  kProcess.Process(spCamera, kHouse.spGroup, nullptr);
+  EXPECT_EQ(kVisible.GetCount(), 0u);
+}
