@@ -69,7 +69,8 @@ TEST(NiMovingTrianglePair, NamedCases) {
                 {NiPoint3(0, 0, 1), NiPoint3(1, 0, 1), NiPoint3(0, 1, 1)}, NiPoint3(), NiPoint3(0, 0, -2));
   ASSERT_TRUE(kFalling.kPair.FindIntersect(1.0f, fTime, kPoint, false, kN0, kN1));
   EXPECT_FLOAT_EQ(fTime, 0.5f);
-  EXPECT_NEAR(kPoint.z, 0.0f, 1e-6f);
+  // Face on face: the first vertex of the falling triangle inside the lower one.
+  EXPECT_NEAR((kPoint - NiPoint3(0, 0, 0)).Length(), 0.0f, 1e-6f);
   EXPECT_TRUE(kFalling.kPair.TestIntersect(1.0f));
   // Too slow to get there within the step, or moving apart.
   EXPECT_FALSE(kFalling.kPair.TestIntersect(0.25f));
@@ -77,6 +78,12 @@ TEST(NiMovingTrianglePair, NamedCases) {
                {NiPoint3(0, 0, 1), NiPoint3(1, 0, 1), NiPoint3(0, 1, 1)}, NiPoint3(), NiPoint3(0, 0, 2));
   EXPECT_FALSE(kRising.kPair.FindIntersect(1.0f, fTime, kPoint, false, kN0, kN1));
   // Parallel, approaching along the normal, passing beside: an in-plane axis.
+  // A vertex leading down onto the face reports that vertex where it lands.
+  Pair kPoint0({NiPoint3(-4, -4, 0), NiPoint3(8, -4, 0), NiPoint3(-4, 8, 0)},
+               {NiPoint3(0.5f, 0.5f, 1), NiPoint3(1.5f, 0.5f, 2), NiPoint3(0.5f, 1.5f, 2)}, NiPoint3(), NiPoint3(0, 0, -2));
+  ASSERT_TRUE(kPoint0.kPair.FindIntersect(1.0f, fTime, kPoint, false, kN0, kN1));
+  EXPECT_FLOAT_EQ(fTime, 0.5f);
+  EXPECT_NEAR((kPoint - NiPoint3(0.5f, 0.5f, 0)).Length(), 0.0f, 1e-6f);
   Pair kBeside({NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)},
                {NiPoint3(5, 5, 1), NiPoint3(6, 5, 1), NiPoint3(5, 6, 1)}, NiPoint3(), NiPoint3(0, 0, -2));
   EXPECT_FALSE(kBeside.kPair.TestIntersect(1.0f));
