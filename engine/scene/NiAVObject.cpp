@@ -126,6 +126,8 @@ NiPointer<NiProperty> NiAVObject::DetachPropertyByType(uint32_t uiType) {
   return nullptr;
 }
 
+void NiAVObject::DetachProperty(NiProperty* pkProperty) { m_kPropertyList.Remove(pkProperty); }
+
 bool NiAVObject::HasPropertyControllers() const {
   for (NiTListIterator kPos = m_kPropertyList.GetHeadPos(); kPos; kPos = m_kPropertyList.GetNextPos(kPos)) {
     NiProperty* pkProperty = m_kPropertyList.Get(kPos);

@@ -59,6 +59,8 @@ class NiAVObject : public NiObjectNET {
   void AttachProperty(NiProperty* pkProperty);
   NiProperty* FindProperty(uint32_t uiType) const;
   NiPointer<NiProperty> DetachPropertyByType(uint32_t uiType);
+  // Takes that very property off the list, releasing the list's reference.
+  void DetachProperty(NiProperty* pkProperty);
   const PropertyList& GetPropertyList() const { return m_kPropertyList; }
   bool HasPropertyControllers() const;
   bool HasTransformController() const;

@@ -17,7 +17,7 @@ class NiCollisionObject : public NiObject {
 
   NiAVObject* GetSceneObject() const { return m_pkSceneObject; }
   // Stores the object and makes this its collision object.
-  void SetSceneObject(NiAVObject* pkSceneObject);
+  virtual void SetSceneObject(NiAVObject* pkSceneObject);
 
   // Follows the owner's new world transform.
   virtual void UpdateWorldData() = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/NiNode.h"
 
+#include <vector>
+
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiDynamicEffect.h"
@@ -69,6 +71,16 @@ NiPointer<NiAVObject> NiNode::DetachAt(uint32_t uiIndex) {
   if (!pkChild) return nullptr;
   pkChild->m_pkParent = nullptr;
   return m_kChildren.RemoveAt(uiIndex);
+}
+
+void NiNode::CompactChildArray() {
+  std::vector<NiPointer<NiAVObject>> kChildren;
+  for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
+    if (m_kChildren.GetAt(i)) kChildren.push_back(m_kChildren.GetAt(i));
+  }
+  m_kChildren.RemoveAll();
+  m_kChildren.SetAllocatedSize(static_cast<uint32_t>(kChildren.size()));
+  for (uint32_t i = 0; i < kChildren.size(); ++i) m_kChildren.SetAt(i, kChildren[i]);
 }
 
 NiPointer<NiAVObject> NiNode::SetAt(uint32_t uiIndex, NiAVObject* pkChild) {

@@ -29,6 +29,9 @@ class NiNode : public NiAVObject {
   virtual void AttachChild(NiAVObject* pkChild, bool bFirstAvailable = false);
   virtual NiPointer<NiAVObject> DetachChild(NiAVObject* pkChild);
   virtual NiPointer<NiAVObject> DetachAt(uint32_t uiIndex);
+  // Moves the children to the front in their order and shrinks the slots to
+  // their number.
+  void CompactChildArray();
   // Replaces the child at the index; returns the one replaced.
   virtual NiPointer<NiAVObject> SetAt(uint32_t uiIndex, NiAVObject* pkChild);
   // Refreshes the world bounds of this node and its ancestors.

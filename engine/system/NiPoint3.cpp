@@ -24,6 +24,12 @@ float NiPoint3::Unitize() {
   return 0.0f;
 }
 
+NiPoint3 NiPoint3::UnitCross(const NiPoint3& kA, const NiPoint3& kB) {
+  NiPoint3 kCross = kA.Cross(kB);
+  kCross.Unitize();
+  return kCross;
+}
+
 char* NiPoint3::GetDebugString(const char* pcName) const {
   return NiMakeDebugText(std::strlen(pcName) + 64, "%s = (%g,%g,%g)", pcName, static_cast<double>(x),
                          static_cast<double>(y), static_cast<double>(z));

@@ -25,6 +25,8 @@ class NiPoint3 {
   // Scales to unit length and returns the old length; a length of at most
   // 1e-6 gives the zero vector and 0.
   float Unitize();
+  // The cross product made unit; zero when its length is at most 1e-6.
+  static NiPoint3 UnitCross(const NiPoint3& kA, const NiPoint3& kB);
 
   // "name = (x,y,z)"
   char* GetDebugString(const char* pcName) const;

@@ -199,6 +199,19 @@ TEST(NiNode, DetachingAndSetting) {
   EXPECT_EQ(spNode->GetAt(6), nullptr);
 }
 
+TEST(NiNode, CompactingKeepsTheChildrenInOrder) {
+  NiPointer<NiNode> spNode = Node();
+  NiPointer<Leaf> spA = MakeLeaf(), spB = MakeLeaf();
+  spNode->SetAt(1, spA);
+  spNode->SetAt(4, spB);
+  spNode->CompactChildArray();
+  EXPECT_EQ(Slots(*spNode), (std::vector<NiAVObject*>{spA, spB}));
+  EXPECT_EQ(spA->GetParent(), spNode);
+  EXPECT_EQ(spA->GetRefCount(), 2u);
+  spNode->AttachChild(MakeLeaf());
+  EXPECT_EQ(spNode->GetArrayCount(), 3u);
+}
+
 TEST(NiNode, DestroyingANodeLeavesSurvivingChildrenUnparented) {
   NiPointer<Leaf> spLeaf = MakeLeaf();
   uint32_t uiLive = NiRefObject::GetLiveObjectCount();
@@ -375,6 +388,10 @@ TEST(NiNode, PropertyListOperations) {
   EXPECT_EQ(spLeaf->FindProperty(NiProperty::ALPHA), spFirst);
   EXPECT_EQ(spSecond->GetRefCount(), 1u);
   EXPECT_EQ(spLeaf->DetachPropertyByType(NiProperty::TEXTURING), nullptr);
+  spLeaf->DetachProperty(spMaterial);
+  spLeaf->DetachProperty(spMaterial);
+  EXPECT_EQ(spLeaf->FindProperty(NiProperty::MATERIAL), nullptr);
+  EXPECT_EQ(spMaterial->GetRefCount(), 1u);
 }
 
 TEST(NiNode, CloneSharesPropertiesOnceAndKeepsSlots) {

@@ -48,6 +48,12 @@ TEST(NiPoint3, Unitize) {
   EXPECT_EQ(kTiny, NiPoint3::ZERO);
 }
 
+TEST(NiPoint3, UnitCross) {
+  EXPECT_EQ(NiPoint3::UnitCross(NiPoint3(2, 0, 0), NiPoint3(0, 3, 0)), NiPoint3(0, 0, 1));
+  EXPECT_EQ(NiPoint3::UnitCross(NiPoint3(1, 0, 0), NiPoint3(2, 0, 0)), NiPoint3::ZERO);
+  EXPECT_EQ(NiPoint3::UnitCross(NiPoint3(1e-4f, 0, 0), NiPoint3(0, 1e-3f, 0)), NiPoint3::ZERO);
+}
+
 TEST(NiRotateRight, CountIsTakenModulo32) {
   EXPECT_EQ(NiRotateRight(0x12345678u, 4), 0x81234567u);
   EXPECT_EQ(NiRotateRight(0x00000001u, 1), 0x80000000u);
