@@ -38,7 +38,7 @@ awk -v wall="$(echo "$end - $start" | bc)" -v cores="$jobs" '
     cpu = $1 + $2; total += cpu; n++
     if ($3 > peak) { peak = $3; peakunit = $4 }
     lib = $4
-    if (match(lib, /CMakeFiles\/[^\/]*\.dir\//)) lib = substr(lib, RSTART + 11, RLENGTH - 17)
+    if (match(lib, /CMakeFiles\/[^\/]*\.dir\//)) lib = substr(lib, RSTART + 11, RLENGTH - 16)
     else lib = "(links)"
     bylib[lib] += cpu
     unit[$4] = cpu
