@@ -53,7 +53,7 @@ int ClassNewIndex(lua_State* L) {
   return 0;
 }
 
-void MakeClassTable(lua_State* L, const char* name) {
+void MakeClassTable(lua_State* L, const char* name, bool publish) {
   lua_newtable(L);
   lua_pushstring(L, name);
   lua_setfield(L, -2, "__name");
@@ -63,7 +63,15 @@ void MakeClassTable(lua_State* L, const char* name) {
   lua_setfield(L, -2, "__newindex");
   lua_pushcfunction(L, Destroy);
   lua_setfield(L, -2, "__gc");
-  lua_setglobal(L, name);
+  // Kept in the registry too: pushes must find it even when a script
+  // overwrites the global.
+  lua_pushvalue(L, -1);
+  lua_setfield(L, LUA_REGISTRYINDEX, name);
+  if (publish) {
+    lua_setglobal(L, name);
+  } else {
+    lua_pop(L, 1);
+  }
 }
 
 }  // namespace lua_tinker

@@ -16,7 +16,8 @@ int ClassIndex(lua_State* L);
 // Refuses keys starting with "__": scripts may not add metamethods to a class.
 int ClassNewIndex(lua_State* L);
 // Creates the class metatable with its name, lookups and "__gc", as the global.
-void MakeClassTable(lua_State* L, const char* name);
+// Unpublished classes (handles only native code makes) live in the registry only.
+void MakeClassTable(lua_State* L, const char* name, bool publish);
 
 template <typename R, typename F, typename Args, size_t... I>
 int Invoke(lua_State* L, F call, int first, std::index_sequence<I...>) {
@@ -54,7 +55,7 @@ int MethodCall(lua_State* L) {
 
 template <typename T, typename M>
 void StoreMethod(lua_State* L, const char* name, M method, lua_CFunction caller) {
-  lua_getglobal(L, ClassName<T>::name);
+  lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
   if (lua_istable(L, -1)) {
     std::memcpy(lua_newuserdata(L, sizeof method), &method, sizeof method);
     lua_pushcclosure(L, caller, 1);
@@ -73,14 +74,14 @@ int Construct(lua_State* L) {
 template <typename T>
 class ClassChain {
  public:
-  ClassChain(lua_State* L, const char* name) : L_(L) {
+  ClassChain(lua_State* L, const char* name, bool publish = true) : L_(L) {
     std::snprintf(ClassName<T>::name, sizeof ClassName<T>::name, "%s", name);
     if (ClassName<T>::id == 0) ClassName<T>::id = NewClassId();
-    MakeClassTable(L, name);
+    MakeClassTable(L, name, publish);
   }
   template <typename... A>
   ClassChain& SetConstructor() {
-    lua_getglobal(L_, ClassName<T>::name);
+    lua_getfield(L_, LUA_REGISTRYINDEX, ClassName<T>::name);
     if (lua_istable(L_, -1)) {
       lua_newtable(L_);
       lua_pushcfunction(L_, (Construct<T, A...>));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <type_traits>
 
 #include "client/script/LuaConvert.h"
@@ -59,8 +60,8 @@ void PushValue(lua_State* L, const T& value) {
   holder->generation = GenerationOf(value);
   holder->object = new T(value);
   holder->destroy = [](void* object) { delete static_cast<T*>(object); };
-  lua_getglobal(L, ClassName<T>::name);
-  if (lua_istable(L, -1)) {
+  lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
+  if (ClassName<T>::name[0] != '\0' && lua_istable(L, -1)) {
     lua_setmetatable(L, -2);
   } else {
     lua_pop(L, 1);
@@ -131,6 +132,12 @@ template <>
 struct Value<const char*> {
   static const char* Read(lua_State* L, int index) { return ReadString(L, index); }
   static void Push(lua_State* L, const char* value) { PushString(L, value); }
+};
+
+// Texts made by native code are pushed as copies; parameters take const char*.
+template <>
+struct Value<std::string> {
+  static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
 };
 
 template <typename T>

@@ -17,7 +17,15 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwDateTime.h"
+#include "client/script/lwGUID.h"
 #include "client/script/lwInt64.h"
+#include "client/script/lwPacket.h"
+#include "client/script/lwPoint2.h"
+#include "client/script/lwPoint2F.h"
+#include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
+#include "client/script/lwWString.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 
@@ -133,7 +141,15 @@ bool Init() {
 
 void RegisterAll(lua_State* L) {
   QdScriptState::Lock guard(QdScriptState::Instance());
+  lwPoint2::RegisterWrapper(L);
+  lwPoint2F::RegisterWrapper(L);
+  lwPoint3::RegisterWrapper(L);
+  lwQuaternion::RegisterWrapper(L);
+  lwGUID::RegisterWrapper(L);
+  lwPacket::RegisterWrapper(L);
+  lwWString::RegisterWrapper(L);
   lwInt64::RegisterWrapper(L);
+  lwDateTime::RegisterWrapper(L);
 }
 
 bool DoBuffer(const char* text, size_t length, EScriptSource source) {
