@@ -3,8 +3,10 @@
 #include <lua.hpp>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -13,10 +15,12 @@
 
 #include "base/files/QdDataPackManager.h"
 #include "base/text/TextConvert.h"
+#include "client/script/CQdLuaDebugger.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ScriptPath.h"
 #include "client/script/lwDateTime.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwInt64.h"
@@ -50,6 +54,7 @@ struct Module {
   std::atomic<size_t> queued{0};
   std::mutex allowedLock;
   std::set<std::string> allowedOutsideCalls;
+  std::unique_ptr<CQdLuaDebugger> debugger;
 };
 
 Module& M() {
@@ -63,21 +68,6 @@ unsigned ThreadNumber() { return static_cast<unsigned>(std::hash<std::thread::id
 
 bool KnownSource(EScriptSource source) {
   return source == EScriptSource::Pack || source == EScriptSource::Layout || source == EScriptSource::Literal;
-}
-
-// A name relative to the script root that stays inside it.
-bool InsideRoot(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) return false;
-  std::string part;
-  std::istringstream parts(name);
-  while (std::getline(parts, part, '/')) {
-    std::istringstream pieces(part);
-    std::string piece;
-    while (std::getline(pieces, piece, '\\')) {
-      if (piece == "..") return false;
-    }
-  }
-  return true;
 }
 
 // The first result of a chunk as a truth: numbers are true when not 0.
@@ -133,9 +123,25 @@ bool Init() {
   QdScriptState::Lock guard(holder);
   if (holder.Open() != 0) return false;
   RegisterAll(guard.GetState());
+  StartDebugger(guard.GetState());
   M().fileStatistics.clear();
   ClearQueue();
   M().mainThread = std::this_thread::get_id();
+  return true;
+}
+
+bool StartDebugger(lua_State* L) {
+  const QdScriptSettings& settings = M().settings;
+  if (!settings.developerBuild || settings.luaDebug.empty()) return false;
+  size_t comma = settings.luaDebug.find(',');
+  if (comma == std::string::npos) {
+    NiLogger(12, "[QdScripting] luadebug needs host,port\n");
+    return false;
+  }
+  auto debugger = std::make_unique<CQdLuaDebugger>();
+  std::string port = settings.luaDebug.substr(comma + 1);
+  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), DoFile)) return false;
+  M().debugger = std::move(debugger);
   return true;
 }
 
@@ -192,7 +198,7 @@ void DoFile(const char* name) {
 
 void RunFile(const char* name) {
   if (name == nullptr) return;
-  if (!InsideRoot(name)) {
+  if (!ScriptPath::IsInsideRoot(name)) {
     NiLogger(8, "[QdScripting] DoFile(%s) refused: outside the script root\n", name);
     return;
   }
@@ -228,6 +234,7 @@ void RunFile(const char* name) {
 }
 
 void Update() {
+  if (M().debugger != nullptr) M().debugger->RunQueuedFiles();
   if (M().queued == 0) return;
   std::vector<QueuedFile> files;
   {
@@ -245,6 +252,10 @@ void Update() {
 }
 
 bool Terminate() {
+  if (M().debugger != nullptr) {
+    M().debugger->Stop();
+    M().debugger.reset();
+  }
   QdScriptState::Instance().Close();
   PrintStatistics();
   M().fileStatistics.clear();

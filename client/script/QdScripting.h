@@ -16,6 +16,10 @@ struct QdScriptSettings {
   bool usePack = false;
   std::string packPath = "../script.dat";
   std::string folder = "../script/";
+  // The "luadebug" option: host, comma, port. The debugger starts only in a
+  // developer build.
+  std::string luaDebug;
+  bool developerBuild = false;
 };
 
 namespace QdScripting {
@@ -24,6 +28,8 @@ void Configure(const QdScriptSettings& settings);
 // Opens the state, registers every binding group, clears the queue and
 // makes the calling thread the main thread.
 bool Init();
+// Starts the debugger of the settings; false when it is off or cannot connect.
+bool StartDebugger(lua_State* L);
 void RegisterAll(lua_State* L);
 
 // False for null or empty text, an unknown source, a compile or run-time
