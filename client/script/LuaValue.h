@@ -14,6 +14,7 @@
 #include "client/script/LuaConvert.h"
 #include "client/script/LuaUser.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/lwUIWnd.h"
 
 namespace lua_tinker {
 
@@ -70,6 +71,7 @@ void PushValue(lua_State* L, const T& value) {
 
 template <typename T, typename = void>
 struct Value {
+  static_assert(!std::is_pointer_v<T>, "no script conversion for this pointer type");
   static T Read(lua_State* L, int index) { return *Self<T>(L, index); }
   static void Push(lua_State* L, const T& value) { PushValue(L, value); }
 };
@@ -140,14 +142,35 @@ struct Value<std::string> {
   static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
 };
 
+// Windows travel as "UIWnd" values; nil reads as a null window.
+template <>
+struct Value<XUI::CXUI_Wnd*> {
+  static XUI::CXUI_Wnd* Read(lua_State* L, int index) {
+    return lua_isnil(L, index) ? nullptr : Self<lwUIWnd>(L, index)->GetWnd();
+  }
+  static void Push(lua_State* L, XUI::CXUI_Wnd* window) {
+    if (window == nullptr) {
+      lua_pushnil(L);
+    } else {
+      PushValue(L, lwUIWnd(window));
+    }
+  }
+};
+
 template <typename T>
 T read(lua_State* L, int index) {
   return Value<std::decay_t<T>>::Read(L, index);
 }
 
+// Pointers to any kind of window are pushed as windows.
 template <typename T>
 void push(lua_State* L, const T& value) {
-  Value<std::decay_t<T>>::Push(L, value);
+  using V = std::decay_t<T>;
+  if constexpr (std::is_pointer_v<V> && std::is_convertible_v<V, XUI::CXUI_Wnd*>) {
+    Value<XUI::CXUI_Wnd*>::Push(L, value);
+  } else {
+    Value<V>::Push(L, value);
+  }
 }
 
 }  // namespace lua_tinker

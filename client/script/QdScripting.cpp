@@ -29,6 +29,7 @@
 #include "client/script/lwPoint2F.h"
 #include "client/script/lwPoint3.h"
 #include "client/script/lwQuaternion.h"
+#include "client/script/lwUIWnd.h"
 #include "client/script/lwWString.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -123,6 +124,7 @@ bool Init() {
   QdScriptState::Lock guard(holder);
   if (holder.Open() != 0) return false;
   RegisterAll(guard.GetState());
+  lwUIWnd::TrackWindowLifetimes();
   StartDebugger(guard.GetState());
   M().fileStatistics.clear();
   ClearQueue();
@@ -152,6 +154,7 @@ void RegisterAll(lua_State* L) {
   lwPoint3::RegisterWrapper(L);
   lwQuaternion::RegisterWrapper(L);
   lwGUID::RegisterWrapper(L);
+  lwUIWnd::RegisterWrapper(L);
   lwPacket::RegisterWrapper(L);
   lwWString::RegisterWrapper(L);
   lwInt64::RegisterWrapper(L);
