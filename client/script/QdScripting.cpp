@@ -21,6 +21,8 @@
 #include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptPath.h"
+#include "client/script/lwBase.h"
+#include "client/script/lwBaseItemSet.h"
 #include "client/script/lwDateTime.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwInt64.h"
@@ -29,6 +31,8 @@
 #include "client/script/lwPoint2F.h"
 #include "client/script/lwPoint3.h"
 #include "client/script/lwQuaternion.h"
+#include "client/script/lwSoundMan.h"
+#include "client/script/lwStyleString.h"
 #include "client/script/lwUIWnd.h"
 #include "client/script/lwWString.h"
 #include "engine/system/NiLogger.h"
@@ -149,6 +153,7 @@ bool StartDebugger(lua_State* L) {
 
 void RegisterAll(lua_State* L) {
   QdScriptState::Lock guard(QdScriptState::Instance());
+  lwBase::RegisterWrapper(L);
   lwPoint2::RegisterWrapper(L);
   lwPoint2F::RegisterWrapper(L);
   lwPoint3::RegisterWrapper(L);
@@ -158,7 +163,10 @@ void RegisterAll(lua_State* L) {
   lwPacket::RegisterWrapper(L);
   lwWString::RegisterWrapper(L);
   lwInt64::RegisterWrapper(L);
+  lwBaseItemSet::RegisterWrapper(L);
   lwDateTime::RegisterWrapper(L);
+  lwStyleString::RegisterWrapper(L);
+  lwSoundMan::RegisterWrapper(L);
 }
 
 bool DoBuffer(const char* text, size_t length, EScriptSource source) {
