@@ -166,3 +166,24 @@ TEST_F(GlobalsTest, SoundStyleAndItemSets) {
 }
 
 }  // namespace
+
+namespace {
+
+using GlobalsSnapshotTest = ScriptFixture;
+
+// Every global name the runtime publishes besides the 126 base functions.
+TEST_F(GlobalsSnapshotTest, OnlyTheseNamesArePublished) {
+  const std::string expected =
+      "BaseItemSet,DATETIME,DeletePacket,GUID,GetSoundMan,INT64,Net_Send,NewPacket,Packet,Point2,"
+      "Point2F,Point3,Quaternion,Quaternion4,SoundMan,StyleString,UIWnd,WideString,_ALERT,_G,_VERSION,__s64,"
+      "__u64,alerts,assert,bit,collectgarbage,coroutine,error,gcinfo,getfenv,getmetatable,ipairs,load,"
+      "loadstring,math,newproxy,next,pairs,pcall,print,rawequal,rawget,rawset,select,setfenv,setmetatable,string,table,"
+      "tonumber,tostring,type,unpack,xpcall";
+  Run("local base = {} for name in string.gmatch([[" + std::string(BASE_GLOBALS) +
+      "]], '%S+') do base[name] = true end "
+      "local names = {} for k in pairs(_G) do if not base[k] then "
+      "names[#names + 1] = k end end table.sort(names) snapshot = table.concat(names, ',')");
+  EXPECT_TRUE(Is("snapshot == [[" + expected + "]]"));
+}
+
+}  // namespace
