@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -60,6 +61,38 @@ void PrintCallStack(lua_State* L, int level) {
     } else {
       print_error(L, "%sunknown : line %d [%s : line %d]", prefix, frame.currentline, frame.source,
                   frame.linedefined);
+    }
+  }
+}
+
+void PrintStack(lua_State* L) {
+  int top = lua_gettop(L);
+  print_error(L, "Type:%d", top);
+  for (int i = 1; i <= top; ++i) {
+    int type = lua_type(L, i);
+    const char* name = lua_typename(L, type);
+    auto address = reinterpret_cast<uintptr_t>(lua_topointer(L, i));
+    switch (type) {
+      case LUA_TBOOLEAN:
+        print_error(L, "\t%s\t%s", name, lua_toboolean(L, i) ? "true" : "false");
+        break;
+      case LUA_TLIGHTUSERDATA:
+      case LUA_TTABLE:
+      case LUA_TUSERDATA:
+        print_error(L, "\t%s\t0x%08" PRIXPTR, name, address);
+        break;
+      case LUA_TNUMBER:
+        print_error(L, "\t%s\t%f", name, lua_tonumber(L, i));
+        break;
+      case LUA_TSTRING:
+        print_error(L, "\t%s\t%s", name, lua_tostring(L, i));
+        break;
+      case LUA_TFUNCTION:
+        print_error(L, "\t%s()\t0x%08" PRIXPTR, name, address);
+        break;
+      default:
+        print_error(L, "\t%s", name);
+        break;
     }
   }
 }

@@ -19,6 +19,8 @@ void print_error(lua_State* L, const char* format, ...) __attribute__((format(pr
 // Message handler of every protected call: the message, then the call stack.
 int ErrorHandler(lua_State* L);
 void PrintCallStack(lua_State* L, int level);
+// A listing of every value on the stack, through print_error.
+void PrintStack(lua_State* L);
 
 // Each leaves the stack as it found it; errors are reported, not returned.
 void dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName = "lua_tinker::dobuffer()");

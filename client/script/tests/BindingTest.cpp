@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/script/LuaClass.h"
+#include "client/script/LuaRun.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/tests/ScriptFixture.h"
 
@@ -160,6 +161,27 @@ TEST_F(BindingTest, BitLibrary) {
   EXPECT_TRUE(Raises("bit.mod(5, 0)", "division by zero"));
   EXPECT_TRUE(Raises("bit.mod(-2147483648, -1)", "out of range"));
   EXPECT_TRUE(Raises("bit.band()", "number expected"));
+}
+
+}  // namespace
+
+namespace {
+
+using StackListingTest = ScriptFixture;
+
+TEST_F(StackListingTest, ListsEveryValueByType) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    int top = lua_gettop(L);
+    lua_pushnil(L);
+    lua_pushboolean(L, 1);
+    lua_pushnumber(L, 2.5);
+    lua_pushstring(L, "text");
+    lua_tinker::PrintStack(L);
+    lua_settop(L, top);
+  }
+  EXPECT_NE(Alerts().find("Type:4\n\tnil\n\tboolean\ttrue\n\tnumber\t2.500000\n\tstring\ttext"), std::string::npos);
 }
 
 }  // namespace
