@@ -165,7 +165,8 @@ T read(lua_State* L, int index) {
 // Pointers to any kind of window are pushed as windows.
 template <typename T>
 void push(lua_State* L, const T& value) {
-  using V = std::decay_t<T>;
+  // Text literals and char buffers are pushed as texts.
+  using V = std::conditional_t<std::is_same_v<std::decay_t<T>, char*>, const char*, std::decay_t<T>>;
   if constexpr (std::is_pointer_v<V> && std::is_convertible_v<V, XUI::CXUI_Wnd*>) {
     Value<XUI::CXUI_Wnd*>::Push(L, value);
   } else {

@@ -5,6 +5,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/LuaRun.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/TableRef.h"
 #include "client/script/tests/ScriptFixture.h"
 
 namespace {
@@ -182,6 +183,35 @@ TEST_F(StackListingTest, ListsEveryValueByType) {
     lua_settop(L, top);
   }
   EXPECT_NE(Alerts().find("Type:4\n\tnil\n\tboolean\ttrue\n\tnumber\t2.500000\n\tstring\ttext"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using TableRefTest = ScriptFixture;
+
+TEST_F(TableRefTest, NamedTablesArePublishedAndTheStackIsRestored) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    int top = lua_gettop(L);
+    {
+      lua_tinker::TableRef modes(L, "Modes");
+      modes.set("First", 1);
+      lua_pushnil(L);
+      lua_insert(L, modes.Index());
+      lua_tinker::TableRef copy = modes;
+      copy.set("Name", "two");
+    }
+    {
+      lua_tinker::TableRef fresh(L);
+      fresh.set("x", 3);
+    }
+    EXPECT_EQ(lua_gettop(L), top + 1);
+    lua_settop(L, top);
+  }
+  EXPECT_TRUE(Is("Modes.First == 1 and Modes.Name == 'two'"));
 }
 
 }  // namespace
