@@ -56,6 +56,7 @@ struct CXUI_Globals {
   uint32_t doubleClickTime = 500;
   POINT3INT doubleClickDistance{2, 2, 0};
   WindowCalledHook windowCalledHook = nullptr;
+  WindowDestroyedHook windowDestroyedHook = nullptr;
   std::map<int32_t, uint32_t> uiColors;
   CXUI_Manager* manager = nullptr;  // set while the manager exists
 

@@ -31,6 +31,7 @@ CXUI_Wnd::~CXUI_Wnd() {
   if (g.mouseOver == this) g.mouseOver = nullptr;
   if (g.focused == this) g.focused = nullptr;
   if (g.captured == this) g.captured = nullptr;
+  if (g.windowDestroyedHook != nullptr) g.windowDestroyedHook(this);
 }
 
 int32_t CXUI_Wnd::VType() const { return 0; }

@@ -1,0 +1,20 @@
+#include "client/script/InterfaceText.h"
+
+#include "client/script/QdTextTable.h"
+#include "engine/system/NiLogger.h"
+
+const ItemCustomValue ITEM_CUSTOM_VALUES[4] = {
+    {L"$AT_USE_ITEM_CUSTOM_VALUE_1$", 5020},
+    {L"$AT_USE_ITEM_CUSTOM_VALUE_2$", 5023},
+    {L"$AT_USE_ITEM_CUSTOM_VALUE_3$", 5024},
+    {L"$AT_USE_ITEM_CUSTOM_VALUE_4$", 5026},
+};
+
+const std::wstring& TTW(int32_t number) {
+  static const std::wstring empty;
+  if (g_pkTT == nullptr) {
+    NiLogger(16, "[ASSERT](%s-%d) g_pkTT\n", "TTW", __LINE__);
+    return empty;
+  }
+  return g_pkTT->GetTextW(number);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Publishing native functions, wrapper classes, their constructors and
+// methods under Lua names.
+#include <lua.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+#include <utility>
+
+#include "client/script/LuaValue.h"
+
+namespace lua_tinker {
+
+int ClassIndex(lua_State* L);
+// Refuses keys starting with "__": scripts may not add metamethods to a class.
+int ClassNewIndex(lua_State* L);
+// Creates the class metatable with its name, lookups and "__gc", as the global.
+// Unpublished classes (handles only native code makes) live in the registry only.
+void MakeClassTable(lua_State* L, const char* name, bool publish);
+
+template <typename R, typename F, typename Args, size_t... I>
+int Invoke(lua_State* L, F call, int first, std::index_sequence<I...>) {
+  Args args{read<std::tuple_element_t<I, Args>>(L, first + static_cast<int>(I))...};
+  if constexpr (std::is_void_v<R>) {
+    call(std::get<I>(args)...);
+    return 0;
+  } else {
+    push(L, call(std::get<I>(args)...));
+    return 1;
+  }
+}
+
+template <typename R, typename... A>
+int FunctionCall(lua_State* L) {
+  auto fn = reinterpret_cast<R (*)(A...)>(lua_touserdata(L, lua_upvalueindex(1)));
+  return Invoke<R, decltype(fn), std::tuple<std::decay_t<A>...>>(L, fn, 1, std::index_sequence_for<A...>{});
+}
+
+template <typename R, typename... A>
+void def(lua_State* L, const char* name, R (*fn)(A...)) {
+  lua_pushlightuserdata(L, reinterpret_cast<void*>(fn));
+  lua_pushcclosure(L, FunctionCall<R, A...>, 1);
+  lua_setglobal(L, name);
+}
+
+template <typename T, typename M, typename R, typename... A>
+int MethodCall(lua_State* L) {
+  T* self = Self<T>(L, 1);
+  M method;
+  std::memcpy(&method, lua_touserdata(L, lua_upvalueindex(1)), sizeof method);
+  auto call = [self, method](auto&&... args) -> R { return (self->*method)(args...); };
+  return Invoke<R, decltype(call), std::tuple<std::decay_t<A>...>>(L, call, 2, std::index_sequence_for<A...>{});
+}
+
+template <typename T, typename M>
+void StoreMethod(lua_State* L, const char* name, M method, lua_CFunction caller) {
+  lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
+  if (lua_istable(L, -1)) {
+    std::memcpy(lua_newuserdata(L, sizeof method), &method, sizeof method);
+    lua_pushcclosure(L, caller, 1);
+    lua_setfield(L, -2, name);
+  }
+  lua_pop(L, 1);
+}
+
+template <typename T, typename... A>
+int Construct(lua_State* L) {
+  auto make = [L](auto&&... args) { PushValue(L, T(args...)); };
+  Invoke<void, decltype(make), std::tuple<std::decay_t<A>...>>(L, make, 2, std::index_sequence_for<A...>{});
+  return 1;
+}
+
+template <typename T>
+class ClassChain {
+ public:
+  ClassChain(lua_State* L, const char* name, bool publish = true) : L_(L) {
+    std::snprintf(ClassName<T>::name, sizeof ClassName<T>::name, "%s", name);
+    if (ClassName<T>::id == 0) ClassName<T>::id = NewClassId();
+    MakeClassTable(L, name, publish);
+  }
+  template <typename... A>
+  ClassChain& SetConstructor() {
+    lua_getfield(L_, LUA_REGISTRYINDEX, ClassName<T>::name);
+    if (lua_istable(L_, -1)) {
+      lua_newtable(L_);
+      lua_pushcfunction(L_, (Construct<T, A...>));
+      lua_setfield(L_, -2, "__call");
+      lua_setmetatable(L_, -2);
+    }
+    lua_pop(L_, 1);
+    return *this;
+  }
+  template <typename R, typename... A>
+  ClassChain& AddMethod(const char* name, R (T::*method)(A...)) {
+    StoreMethod<T>(L_, name, method, MethodCall<T, decltype(method), R, A...>);
+    return *this;
+  }
+  template <typename R, typename... A>
+  ClassChain& AddMethod(const char* name, R (T::*method)(A...) const) {
+    StoreMethod<T>(L_, name, method, MethodCall<T, decltype(method), R, A...>);
+    return *this;
+  }
+
+ private:
+  lua_State* L_;
+};
+
+}  // namespace lua_tinker

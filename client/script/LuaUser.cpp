@@ -1,0 +1,38 @@
+#include "client/script/LuaUser.h"
+
+#include <lua.hpp>
+
+#include <atomic>
+
+namespace lua_tinker {
+
+uint32_t NewClassId() {
+  static std::atomic<uint32_t> next{1};
+  return next++;
+}
+
+user* ToUser(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(user)) return nullptr;
+  auto* holder = static_cast<user*>(lua_touserdata(L, index));
+  return holder->mark == user::MARK ? holder : nullptr;
+}
+
+user* CheckUser(lua_State* L, int index, uint32_t classId) {
+  user* holder = ToUser(L, index);
+  if (holder == nullptr || holder->classId != classId || classId == 0) {
+    luaL_error(L, "no class at first argument. (forgot ':' expression ?)");
+  }
+  return holder;
+}
+
+int Destroy(lua_State* L) {
+  user* holder = ToUser(L, 1);
+  if (holder != nullptr && holder->destroy != nullptr) {
+    holder->destroy(holder->object);
+    holder->destroy = nullptr;
+    holder->object = nullptr;
+  }
+  return 0;
+}
+
+}  // namespace lua_tinker

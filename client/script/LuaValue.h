@@ -1,0 +1,177 @@
+#pragma once
+// read/push of one native type. Wrapper classes travel by value in a holder
+// tagged with their class id; a wrapper that borrows a native pointer
+// (it has Borrowed() and Forget()) also carries the pointer's generation,
+// and a stale one is forgotten before use.
+#include <lua.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <type_traits>
+
+#include "client/script/LuaConvert.h"
+#include "client/script/LuaUser.h"
+#include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/lwUIWnd.h"
+
+namespace lua_tinker {
+
+template <typename T>
+struct ClassName {
+  static inline char name[256] = {};
+  static inline uint32_t id = 0;
+};
+
+template <typename T, typename = void>
+struct Borrows : std::false_type {};
+template <typename T>
+struct Borrows<T, std::void_t<decltype(std::declval<const T&>().Borrowed())>> : std::true_type {};
+
+template <typename T>
+uint32_t GenerationOf(const T& value) {
+  if constexpr (Borrows<T>::value) {
+    return value.Borrowed() == nullptr ? 0 : ScriptBorrowRegistry::Enter(value.Borrowed());
+  } else {
+    (void)value;
+    return 0;
+  }
+}
+
+// The wrapper held at the index; raises "no class" for anything else.
+template <typename T>
+T* Self(lua_State* L, int index) {
+  user* holder = CheckUser(L, index, ClassName<T>::id);
+  T* object = static_cast<T*>(holder->object);
+  if constexpr (Borrows<T>::value) {
+    if (object->Borrowed() != nullptr &&
+        ScriptBorrowRegistry::Generation(object->Borrowed()) != holder->generation) {
+      object->Forget();
+    }
+  }
+  return object;
+}
+
+template <typename T>
+void PushValue(lua_State* L, const T& value) {
+  void* memory = lua_newuserdata(L, sizeof(user));
+  user* holder = new (memory) user;
+  holder->classId = ClassName<T>::id;
+  holder->generation = GenerationOf(value);
+  holder->object = new T(value);
+  holder->destroy = [](void* object) { delete static_cast<T*>(object); };
+  lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
+  if (ClassName<T>::name[0] != '\0' && lua_istable(L, -1)) {
+    lua_setmetatable(L, -2);
+  } else {
+    lua_pop(L, 1);
+  }
+}
+
+template <typename T, typename = void>
+struct Value {
+  static_assert(!std::is_pointer_v<T>, "no script conversion for this pointer type");
+  static T Read(lua_State* L, int index) { return *Self<T>(L, index); }
+  static void Push(lua_State* L, const T& value) { PushValue(L, value); }
+};
+
+template <typename T>
+struct Value<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && (sizeof(T) <= 4)>> {
+  static T Read(lua_State* L, int index) {
+    if constexpr (std::is_signed_v<T>) {
+      return static_cast<T>(ReadInt(L, index));
+    } else {
+      return static_cast<T>(ReadUInt(L, index));
+    }
+  }
+  static void Push(lua_State* L, T value) {
+    if constexpr (std::is_signed_v<T>) {
+      PushInt(L, value);
+    } else {
+      PushUInt(L, value);
+    }
+  }
+};
+
+template <typename T>
+struct Value<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static T Read(lua_State* L, int index) { return static_cast<T>(ReadInt(L, index)); }
+  static void Push(lua_State* L, T value) { PushInt(L, static_cast<int32_t>(value)); }
+};
+
+template <typename T>
+struct Value<T, std::enable_if_t<std::is_integral_v<T> && (sizeof(T) == 8)>> {
+  static T Read(lua_State* L, int index) {
+    if constexpr (std::is_signed_v<T>) {
+      return ReadInt64(L, index);
+    } else {
+      return ReadUInt64(L, index);
+    }
+  }
+  static void Push(lua_State* L, T value) {
+    if constexpr (std::is_signed_v<T>) {
+      PushInt64(L, value);
+    } else {
+      PushUInt64(L, value);
+    }
+  }
+};
+
+template <>
+struct Value<bool> {
+  static bool Read(lua_State* L, int index) { return ReadBool(L, index); }
+  static void Push(lua_State* L, bool value) { lua_pushboolean(L, value); }
+};
+
+template <typename T>
+struct Value<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static T Read(lua_State* L, int index) { return static_cast<T>(lua_tonumber(L, index)); }
+  static void Push(lua_State* L, T value) { lua_pushnumber(L, value); }
+};
+
+template <>
+struct Value<const char*> {
+  static const char* Read(lua_State* L, int index) { return ReadString(L, index); }
+  static void Push(lua_State* L, const char* value) { PushString(L, value); }
+};
+
+// Texts made by native code are pushed as copies; parameters take const char*.
+template <>
+struct Value<std::string> {
+  static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
+};
+
+// Windows travel as "UIWnd" values; nil reads as a null window.
+template <>
+struct Value<XUI::CXUI_Wnd*> {
+  static XUI::CXUI_Wnd* Read(lua_State* L, int index) {
+    return lua_isnil(L, index) ? nullptr : Self<lwUIWnd>(L, index)->GetWnd();
+  }
+  static void Push(lua_State* L, XUI::CXUI_Wnd* window) {
+    if (window == nullptr) {
+      lua_pushnil(L);
+    } else {
+      PushValue(L, lwUIWnd(window));
+    }
+  }
+};
+
+template <typename T>
+T read(lua_State* L, int index) {
+  return Value<std::decay_t<T>>::Read(L, index);
+}
+
+// Pointers to any kind of window are pushed as windows.
+template <typename T>
+void push(lua_State* L, const T& value) {
+  // Text literals and char buffers are pushed as texts.
+  using V = std::conditional_t<std::is_same_v<std::decay_t<T>, char*>, const char*, std::decay_t<T>>;
+  if constexpr (std::is_pointer_v<V> && std::is_convertible_v<V, XUI::CXUI_Wnd*>) {
+    Value<XUI::CXUI_Wnd*>::Push(L, value);
+  } else {
+    Value<V>::Push(L, value);
+  }
+}
+
+}  // namespace lua_tinker

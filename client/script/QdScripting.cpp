@@ -1,0 +1,318 @@
+#include "client/script/QdScripting.h"
+
+#include <lua.hpp>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "base/files/QdDataPackManager.h"
+#include "base/text/TextConvert.h"
+#include "client/script/CQdLuaDebugger.h"
+#include "client/script/LuaRun.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScriptStatistics.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/ScriptPath.h"
+#include "client/script/lwBase.h"
+#include "client/script/lwBaseItemSet.h"
+#include "client/script/lwDateTime.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwInt64.h"
+#include "client/script/lwPacket.h"
+#include "client/script/lwPoint2.h"
+#include "client/script/lwPoint2F.h"
+#include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
+#include "client/script/lwSoundMan.h"
+#include "client/script/lwStyleString.h"
+#include "client/script/lwUIWnd.h"
+#include "client/script/lwWString.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
+
+namespace QdScripting {
+namespace {
+
+constexpr float SLOW_RUN = 0.05f;
+
+struct QueuedFile {
+  std::string name;
+  float queuedAt;
+};
+
+struct Module {
+  QdScriptSettings settings;
+  std::atomic<std::thread::id> mainThread{};
+  std::map<std::string, QdScriptStatistics> fileStatistics;
+  QdScriptStatistics doStringStatistics;
+  QdScriptStatistics doBufferStatistics;
+  std::mutex queueLock;
+  std::vector<QueuedFile> queue;
+  std::atomic<size_t> queued{0};
+  std::mutex allowedLock;
+  std::set<std::string> allowedOutsideCalls;
+  std::unique_ptr<CQdLuaDebugger> debugger;
+};
+
+Module& M() {
+  static Module module;
+  return module;
+}
+
+bool OnMainThread() { return M().mainThread.load() == std::this_thread::get_id(); }
+
+unsigned ThreadNumber() { return static_cast<unsigned>(std::hash<std::thread::id>()(std::this_thread::get_id())); }
+
+bool KnownSource(EScriptSource source) {
+  return source == EScriptSource::Pack || source == EScriptSource::Layout || source == EScriptSource::Literal;
+}
+
+// The first result of a chunk as a truth: numbers are true when not 0.
+bool Truth(lua_State* L, int index) {
+  switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN:
+      return lua_toboolean(L, index) != 0;
+    case LUA_TNUMBER:
+      return lua_tonumber(L, index) != 0;
+    default:
+      return false;
+  }
+}
+
+bool RunBuffer(lua_State* L, const char* text, size_t length) {
+  lua_settop(L, 0);
+  lua_pushcfunction(L, lua_tinker::ErrorHandler);
+  if (lua_tinker::LoadChunk(L, text, length, "QdScripting::DoBuffer") != 0) {
+    lua_settop(L, 0);
+    return false;
+  }
+  bool result = lua_pcall(L, 0, 1, 1) == 0 && Truth(L, -1);
+  lua_settop(L, 0);
+  return result;
+}
+
+void PrintStatistics() {
+  NiLogger(15, "[QdScripting] Statistics for script call\n");
+  for (const auto& [name, s] : M().fileStatistics) {
+    NiLogger(15, "\t[QdScripting] %s script %u times called, total time %f, min %f, max %f, average %f\n",
+             name.c_str(), s.count, s.total, s.ShownMin(), s.max, s.Average());
+  }
+  const QdScriptStatistics& b = M().doBufferStatistics;
+  NiLogger(15, "\t[QdScripting] DoBuffer %u times called, total time %f min %f, max %f, average %f\n", b.count,
+           b.total, b.ShownMin(), b.max, b.Average());
+  const QdScriptStatistics& s = M().doStringStatistics;
+  NiLogger(15, "\t[QdScripting] DoString %u times called, total time %f min %f, max %f, average %f\n", s.count,
+           s.total, s.ShownMin(), s.max, s.Average());
+}
+
+void ClearQueue() {
+  std::lock_guard<std::mutex> guard(M().queueLock);
+  M().queue.clear();
+  M().queued = 0;
+}
+
+}  // namespace
+
+void Configure(const QdScriptSettings& settings) { M().settings = settings; }
+
+bool Init() {
+  QdScriptState& holder = QdScriptState::Instance();
+  QdScriptState::Lock guard(holder);
+  if (holder.Open() != 0) return false;
+  RegisterAll(guard.GetState());
+  lwUIWnd::TrackWindowLifetimes();
+  StartDebugger(guard.GetState());
+  M().fileStatistics.clear();
+  ClearQueue();
+  M().mainThread = std::this_thread::get_id();
+  return true;
+}
+
+bool StartDebugger(lua_State* L) {
+  const QdScriptSettings& settings = M().settings;
+  if (!settings.developerBuild || settings.luaDebug.empty()) return false;
+  size_t comma = settings.luaDebug.find(',');
+  if (comma == std::string::npos) {
+    NiLogger(12, "[QdScripting] luadebug needs host,port\n");
+    return false;
+  }
+  auto debugger = std::make_unique<CQdLuaDebugger>();
+  std::string port = settings.luaDebug.substr(comma + 1);
+  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), DoFile)) return false;
+  M().debugger = std::move(debugger);
+  return true;
+}
+
+void RegisterAll(lua_State* L) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lwBase::RegisterWrapper(L);
+  lwPoint2::RegisterWrapper(L);
+  lwPoint2F::RegisterWrapper(L);
+  lwPoint3::RegisterWrapper(L);
+  lwQuaternion::RegisterWrapper(L);
+  lwGUID::RegisterWrapper(L);
+  lwUIWnd::RegisterWrapper(L);
+  lwPacket::RegisterWrapper(L);
+  lwWString::RegisterWrapper(L);
+  lwInt64::RegisterWrapper(L);
+  lwBaseItemSet::RegisterWrapper(L);
+  lwDateTime::RegisterWrapper(L);
+  lwStyleString::RegisterWrapper(L);
+  lwSoundMan::RegisterWrapper(L);
+}
+
+bool DoBuffer(const char* text, size_t length, EScriptSource source) {
+  if (text == nullptr || length == 0 || !KnownSource(source)) return false;
+  if (!OnMainThread()) NiLogger(12, "[QdScripting] DoBuffer(%.*s) call from %u thread\n", static_cast<int>(length), text, ThreadNumber());
+  float start = NiSystemSeconds();
+  bool result = false;
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    if (guard.GetState() != nullptr) result = RunBuffer(guard.GetState(), text, length);
+    float elapsed = NiSystemSeconds() - start;
+    M().doBufferStatistics.Add(elapsed);
+    if (elapsed > SLOW_RUN) NiLogger(9, "[QdScripting] DoBuffer(%.*s) takes more than 0.05 sec\n", static_cast<int>(length), text);
+  }
+  return result;
+}
+
+void DoString(const char* text, EScriptSource source) {
+  if (text == nullptr || !KnownSource(source)) return;
+  if (!OnMainThread()) NiLogger(12, "[QdScripting] DoString(%s) call from %u thread\n", text, ThreadNumber());
+  float start = NiSystemSeconds();
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  if (guard.GetState() != nullptr) lua_tinker::RunScriptString(guard.GetState(), text);
+  float elapsed = NiSystemSeconds() - start;
+  M().doStringStatistics.Add(elapsed);
+  if (elapsed > SLOW_RUN) NiLogger(15, "[QdScripting] DoString(%s) takes more than 0.05 sec\n", text);
+}
+
+void DoFile(const char* name) {
+  if (name == nullptr) return;
+  if (OnMainThread()) {
+    RunFile(name);
+    return;
+  }
+  std::lock_guard<std::mutex> guard(M().queueLock);
+  NiLogger(13, "[QdScripting] DoFile(%s) queued\n", name);
+  M().queue.push_back({name, NiSystemSeconds()});
+  ++M().queued;
+}
+
+void RunFile(const char* name) {
+  if (name == nullptr) return;
+  if (!ScriptPath::IsInsideRoot(name)) {
+    NiLogger(8, "[QdScripting] DoFile(%s) refused: outside the script root\n", name);
+    return;
+  }
+  QdScriptState& holder = QdScriptState::Instance();
+  QdScriptState::Lock guard(holder);
+  auto found = M().fileStatistics.find(name);
+  if (found != M().fileStatistics.end()) {
+    NiLogger(12, "[QdScripting] DoFile(%s) called %u times, doFileOptimize:%d\n", name, found->second.count + 1, 0);
+  }
+  NiLogger(12, "[QdScripting] DoFile(%s) called\n", name);
+  const QdScriptSettings& settings = M().settings;
+  float start = 0.0f;
+  if (settings.usePack) {
+    std::vector<uint8_t> bytes;
+    std::wstring pack = UNI(settings.packPath);
+    std::wstring entry = L"./" + UNI(name);
+    if (!Kt::QdDataPackManager::LoadFile(pack, entry, bytes, true)) {
+      bool present = Kt::QdDataPackManager::IsInPack(pack, entry);
+      NiLogger(8, present ? "[QdScripting] DoFile(%s) LoadFromPack size 0\n"
+                          : "[QdScripting] DoFile(%s) LoadFromPack Failed\n", name);
+      return;
+    }
+    start = NiSystemSeconds();
+    if (guard.GetState() != nullptr) {
+      lua_tinker::dobuffer(guard.GetState(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+  } else {
+    std::string path = settings.folder + name;
+    start = NiSystemSeconds();
+    if (guard.GetState() != nullptr) lua_tinker::RunScriptFile(guard.GetState(), path.c_str());
+  }
+  M().fileStatistics[name].Add(NiSystemSeconds() - start);
+}
+
+void Update() {
+  if (M().debugger != nullptr) M().debugger->RunQueuedFiles();
+  if (M().queued == 0) return;
+  std::vector<QueuedFile> files;
+  {
+    // Swapped out first: a thread holding the state lock may queue a file
+    // meanwhile without waiting for the files run here.
+    std::lock_guard<std::mutex> guard(M().queueLock);
+    files.swap(M().queue);
+    M().queued = 0;
+  }
+  for (const QueuedFile& file : files) {
+    RunFile(file.name.c_str());
+    NiLogger(12, "[QdScripting] Update %s file, diff(%d)\n", file.name.c_str(),
+             static_cast<int>(NiSystemSeconds() - file.queuedAt));
+  }
+}
+
+bool Terminate() {
+  if (M().debugger != nullptr) {
+    M().debugger->Stop();
+    M().debugger.reset();
+  }
+  QdScriptState::Instance().Close();
+  PrintStatistics();
+  M().fileStatistics.clear();
+  M().doBufferStatistics = {};
+  M().doStringStatistics = {};
+  ClearQueue();
+  return true;
+}
+
+bool RunStartScript(bool singleMode, const char* initScriptOption) {
+  std::string script = singleMode ? "init_single.lua" : "init_basic.lua";
+  if (initScriptOption != nullptr && initScriptOption[0] != '\0') script.assign(initScriptOption, strnlen(initScriptOption, 127));
+  NiLogger(12, "Start InitScript\n");
+  DoFile(script.c_str());
+  NiLogger(12, "End InitScript\n");
+  return CallLuaFuncBool("LoadingChecker");
+}
+
+void AllowOutsideCall(const std::string& name) {
+  std::lock_guard<std::mutex> guard(M().allowedLock);
+  M().allowedOutsideCalls.insert(name);
+}
+
+bool CallOutsideText(const std::string& line) {
+  std::istringstream words(line);
+  std::string name;
+  if (!(words >> name)) return false;
+  {
+    std::lock_guard<std::mutex> guard(M().allowedLock);
+    if (M().allowedOutsideCalls.count(name) == 0) return false;
+  }
+  std::vector<std::string> arguments;
+  for (std::string word; words >> word;) arguments.push_back(word);
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  if (L == nullptr) return false;
+  int top = lua_gettop(L);
+  lua_pushcfunction(L, lua_tinker::ErrorHandler);
+  lua_getglobal(L, name.c_str());
+  bool called = lua_isfunction(L, -1);
+  if (called) {
+    for (const std::string& word : arguments) lua_pushlstring(L, word.data(), word.size());
+    called = lua_pcall(L, static_cast<int>(arguments.size()), 0, top + 1) == 0;
+  }
+  lua_settop(L, top);
+  return called;
+}
+
+}  // namespace QdScripting

@@ -1,0 +1,57 @@
+#pragma once
+// Opening the script state, registering the bindings, running script text
+// and files, and moving file runs asked for by other threads onto the main
+// thread.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct lua_State;
+
+// Where script text comes from; text of any other origin (network, chat)
+// never runs as a chunk.
+enum class EScriptSource : uint8_t { Pack = 1, Layout = 2, Literal = 3 };
+
+struct QdScriptSettings {
+  bool usePack = false;
+  std::string packPath = "../script.dat";
+  std::string folder = "../script/";
+  // The "luadebug" option: host, comma, port. The debugger starts only in a
+  // developer build.
+  std::string luaDebug;
+  bool developerBuild = false;
+};
+
+namespace QdScripting {
+
+void Configure(const QdScriptSettings& settings);
+// Opens the state, registers every binding group, clears the queue and
+// makes the calling thread the main thread.
+bool Init();
+// Starts the debugger of the settings; false when it is off or cannot connect.
+bool StartDebugger(lua_State* L);
+void RegisterAll(lua_State* L);
+
+// False for null or empty text, an unknown source, a compile or run-time
+// error; otherwise the chunk's first result: a boolean's value, a number
+// when it is not 0, false for anything else.
+bool DoBuffer(const char* text, size_t length, EScriptSource source);
+void DoString(const char* text, EScriptSource source);
+// Runs the file at once on the main thread; other threads queue it for the
+// next Update.
+void DoFile(const char* name);
+// Names that would leave the script root (absolute, "..") are refused.
+void RunFile(const char* name);
+void Update();
+bool Terminate();
+
+// The start script ("init_basic.lua", "init_single.lua" in single mode, or
+// the option's name) and its "LoadingChecker" answer.
+bool RunStartScript(bool singleMode, const char* initScriptOption);
+
+// Text from outside (a chat command, a server text) may only call a global
+// function allowed here, with its words as string arguments.
+void AllowOutsideCall(const std::string& name);
+bool CallOutsideText(const std::string& line);
+
+}  // namespace QdScripting

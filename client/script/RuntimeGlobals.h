@@ -1,0 +1,30 @@
+#pragma once
+// Time, number, text and script-run globals.
+#include <cstdint>
+
+class lwWString;
+
+namespace RuntimeGlobals {
+
+// Seconds longer than this are cut: a script cannot freeze the client for long.
+constexpr int32_t MAX_SLEEP_SECONDS = 5;
+
+float GetAccumTime();
+float GetFrameTime();
+float GetCurrentTimeInSec();
+float GetWorldAccumTime();
+float GetWorldFrameTime();
+uint32_t TimeGetTime();
+void Sleep(int32_t seconds);
+int32_t Atoi(const char* text);
+int32_t And(int32_t a, int32_t b);
+int32_t Random(int32_t n);
+float Bias(float t, float b);
+lwWString GetTextW(int32_t number);
+lwWString GetItemName(int32_t number);
+void DoFile(const char* name);
+bool DoString(const char* text);
+void RegistESCScript(const char* name);
+void ClearESCScript();
+
+}  // namespace RuntimeGlobals

@@ -1,0 +1,157 @@
+#include "client/script/lwBase.h"
+
+#include "client/script/DebugGlobals.h"
+#include "client/script/LuaClass.h"
+#include "client/script/RuntimeGlobals.h"
+#include "client/script/lwWString.h"
+
+namespace {
+
+using lua_tinker::def;
+
+// Globals whose owners (camera, renderer, combat rules, managers) are not
+// part of the script runtime yet: callable, with no effect and no result.
+int NoEffect(lua_State*) { return 0; }
+
+void Neutral(lua_State* L, const char* name) {
+  lua_pushcfunction(L, NoEffect);
+  lua_setglobal(L, name);
+}
+
+// One native function under a second name.
+void Alias(lua_State* L, const char* existing, const char* name) {
+  lua_getglobal(L, existing);
+  lua_setglobal(L, name);
+}
+
+}  // namespace
+
+bool lwBase::RegisterWrapper(lua_State* L) {
+  def(L, "ClearMemStatus", DebugGlobals::ClearMemStatus);
+  def(L, "ActivateMemStatusMan", DebugGlobals::ActivateMemStatusMan);
+  Neutral(L, "ReloadFxBank");
+  Neutral(L, "ActivateSnow");
+  Neutral(L, "GetItemPickUpLimitDistance");
+  Neutral(L, "CreateChatDlg");
+  def(L, "DoFile", RuntimeGlobals::DoFile);
+  def(L, "MessageBox", DebugGlobals::MessageBox);
+  def(L, "MessageBoxW", DebugGlobals::MessageBoxW);
+  def(L, "ODS", DebugGlobals::ODS);
+  def(L, "InfoLog", DebugGlobals::InfoLog);
+  def(L, "WriteToConsole", DebugGlobals::WriteToConsole);
+  def(L, "SetBreak", DebugGlobals::SetBreak);
+  def(L, "CheckNil", DebugGlobals::CheckNil);
+  def(L, "Sleep", RuntimeGlobals::Sleep);
+  Neutral(L, "GetPilotMan");
+  Neutral(L, "GetChatMgrClient");
+  Neutral(L, "GetFriendMgr");
+  Neutral(L, "GetPetitionUI");
+  Neutral(L, "GetParticleMan");
+  Neutral(L, "GetMovieMgr");
+  Neutral(L, "SetClassDefaultCamera");
+  Neutral(L, "SetCameraSetting");
+  Neutral(L, "SetCameraSpeed");
+  Neutral(L, "SetCameraSpeedW");
+  Neutral(L, "SetUseCameraWall");
+  Neutral(L, "GetCameraTrn");
+  Neutral(L, "GetCameraRot");
+  Neutral(L, "UseCameraHeightAdjust");
+  Neutral(L, "UseCameraSmoothMove");
+  Neutral(L, "QuakeCamera");
+  Neutral(L, "ClearQuake");
+  Neutral(L, "CreateObject");
+  def(L, "AND", RuntimeGlobals::And);
+  def(L, "atoi", RuntimeGlobals::Atoi);
+  def(L, "GetAccumTime", RuntimeGlobals::GetAccumTime);
+  def(L, "GetCurrentTimeInSec", RuntimeGlobals::GetCurrentTimeInSec);
+  def(L, "GetFrameTime", RuntimeGlobals::GetFrameTime);
+  def(L, "GetWorldAccumTime", RuntimeGlobals::GetWorldAccumTime);
+  def(L, "GetWorldFrameTime", RuntimeGlobals::GetWorldFrameTime);
+  Neutral(L, "ToggleFullScreen");
+  Neutral(L, "RecreateRenderer");
+  Neutral(L, "SetOcclusionCulling");
+  Neutral(L, "SetRendererToStandard");
+  Neutral(L, "SetRendererToLegacy");
+  Neutral(L, "SetFilteringMode");
+  Neutral(L, "GetRandomItemNo");
+  def(L, "GetTextW", RuntimeGlobals::GetTextW);
+  Neutral(L, "GetMyPilot");
+  Neutral(L, "GetActorPath");
+  Neutral(L, "GetPetResNoFromLevel");
+  Neutral(L, "GetPetResNoFromGrade");
+  Neutral(L, "GetFrustumLeft");
+  Neutral(L, "GetFrustumRight");
+  Neutral(L, "GetFrustumTop");
+  Neutral(L, "GetFrustumBottom");
+  Neutral(L, "SetFrustum");
+  Neutral(L, "GetFrustumFar");
+  Neutral(L, "SetFrustumFar");
+  def(L, "GetItemName", RuntimeGlobals::GetItemName);
+  def(L, "DoString", RuntimeGlobals::DoString);
+  Neutral(L, "SetShaderConstant");
+  Neutral(L, "GetShaderConstant");
+  Neutral(L, "dof");
+  Neutral(L, "TogglePE");
+  Neutral(L, "StartScreenUpdate");
+  Neutral(L, "EndScreenUpdate");
+  Neutral(L, "SetAddUnitThread");
+  Neutral(L, "SetShowActor");
+  Neutral(L, "SetVariableActorUpdate");
+  Neutral(L, "GetVariableActorUpdate");
+  Neutral(L, "SetSkillOption");
+  Neutral(L, "GetSkillOption");
+  Neutral(L, "bl_gauss_dev");
+  Neutral(L, "bl_gauss_mul");
+  Neutral(L, "bl_si");
+  Neutral(L, "bl_bi");
+  Neutral(L, "bl_hi");
+  def(L, "FPSMethod", DebugGlobals::FPSMethod);
+  def(L, "UPS", DebugGlobals::UPS);
+  Neutral(L, "AddNewBreak");
+  Neutral(L, "PlayAction");
+  Neutral(L, "Bezier4");
+  Neutral(L, "PlayBgSound");
+  Neutral(L, "StopBgSound");
+  Neutral(L, "LoadBgSound");
+  Neutral(L, "PlayBgSoundByPath");
+  def(L, "RegistESCScript", RuntimeGlobals::RegistESCScript);
+  def(L, "ClearESCScript", RuntimeGlobals::ClearESCScript);
+  def(L, "timeGetTime", RuntimeGlobals::TimeGetTime);
+  Neutral(L, "SetTeleMove");
+  Neutral(L, "ClearAllWorks");
+  Neutral(L, "CharacterRevisionNo");
+  Alias(L, "SetTeleMove", "set_builder");
+  Alias(L, "SetTeleMove", "add_item");
+  Alias(L, "SetTeleMove", "allserver_notice");
+  Neutral(L, "EventCamera");
+  Neutral(L, "CS_CheckDamage");
+  Neutral(L, "CS_GetDmgResult");
+  Neutral(L, "CS_GetSkillResultDefault");
+  Neutral(L, "CS_GetSkillPower");
+  Neutral(L, "CS_GetSkillResult103201201");
+  Neutral(L, "CS_GetSkillResult106000101");
+  Neutral(L, "CS_GetSkillResult105300501");
+  def(L, "SetEreaseBackGroundMessage", DebugGlobals::SetEreaseBackGroundMessage);
+  Neutral(L, "OnWorldEvent_PhysXTriggerAction");
+  Neutral(L, "OnWorldEvent_PhysXTriggerEnter");
+  Neutral(L, "CallMapMove");
+  Neutral(L, "CallTimerToolTip");
+  Neutral(L, "CallPlayTime");
+  Neutral(L, "IsGroundItemBox_Pickup");
+  def(L, "SetShowTriangle", DebugGlobals::SetShowTriangle);
+  Neutral(L, "ShowSkillAbil");
+  Neutral(L, "ShowEffectAbil");
+  Neutral(L, "ShowSkillEffectAbil");
+  def(L, "IsSingleMode", DebugGlobals::IsSingleMode);
+  def(L, "SetSingleMode", DebugGlobals::SetSingleMode);
+  def(L, "Random", RuntimeGlobals::Random);
+  def(L, "Bias", RuntimeGlobals::Bias);
+  Neutral(L, "GetTotalElementalResistRate");
+  def(L, "SetDebugLevel", DebugGlobals::SetDebugLevel);
+  def(L, "GetCurrentDebugLevel", DebugGlobals::GetCurrentDebugLevel);
+  def(L, "UseDebugConsole", DebugGlobals::UseDebugConsole);
+  def(L, "SetVisibleClassNo", DebugGlobals::SetVisibleClassNo);
+  def(L, "SetTextDebug", DebugGlobals::SetTextDebug);
+  Neutral(L, "NewCalcValueToRate");
+  return true;
+}

@@ -1,0 +1,189 @@
+#include <lua.hpp>
+
+#include <string>
+
+#include "client/script/LuaClass.h"
+#include "client/script/QdBaseItemSet.h"
+#include "client/script/QdTextTable.h"
+#include "client/script/ScriptSwitches.h"
+#include "client/script/lwBaseItemSet.h"
+#include "client/script/lwStyleString.h"
+#include "client/script/lwWString.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "platform/win32/MessageBox.h"
+
+namespace {
+
+// The 126 globals in registration order.
+const char* const BASE_GLOBALS =
+    "ClearMemStatus ActivateMemStatusMan ReloadFxBank ActivateSnow GetItemPickUpLimitDistance CreateChatDlg DoFile "
+    "MessageBox MessageBoxW ODS InfoLog WriteToConsole SetBreak CheckNil Sleep GetPilotMan GetChatMgrClient "
+    "GetFriendMgr GetPetitionUI GetParticleMan GetMovieMgr SetClassDefaultCamera SetCameraSetting SetCameraSpeed "
+    "SetCameraSpeedW SetUseCameraWall GetCameraTrn GetCameraRot UseCameraHeightAdjust UseCameraSmoothMove "
+    "QuakeCamera ClearQuake CreateObject AND atoi GetAccumTime GetCurrentTimeInSec GetFrameTime GetWorldAccumTime "
+    "GetWorldFrameTime ToggleFullScreen RecreateRenderer SetOcclusionCulling SetRendererToStandard "
+    "SetRendererToLegacy SetFilteringMode GetRandomItemNo GetTextW GetMyPilot GetActorPath GetPetResNoFromLevel "
+    "GetPetResNoFromGrade GetFrustumLeft GetFrustumRight GetFrustumTop GetFrustumBottom SetFrustum GetFrustumFar "
+    "SetFrustumFar GetItemName DoString SetShaderConstant GetShaderConstant dof TogglePE StartScreenUpdate "
+    "EndScreenUpdate SetAddUnitThread SetShowActor SetVariableActorUpdate GetVariableActorUpdate SetSkillOption "
+    "GetSkillOption bl_gauss_dev bl_gauss_mul bl_si bl_bi bl_hi FPSMethod UPS AddNewBreak PlayAction Bezier4 "
+    "PlayBgSound StopBgSound LoadBgSound PlayBgSoundByPath RegistESCScript ClearESCScript timeGetTime SetTeleMove "
+    "ClearAllWorks CharacterRevisionNo set_builder add_item allserver_notice EventCamera CS_CheckDamage "
+    "CS_GetDmgResult CS_GetSkillResultDefault CS_GetSkillPower CS_GetSkillResult103201201 "
+    "CS_GetSkillResult106000101 CS_GetSkillResult105300501 SetEreaseBackGroundMessage "
+    "OnWorldEvent_PhysXTriggerAction OnWorldEvent_PhysXTriggerEnter CallMapMove CallTimerToolTip CallPlayTime "
+    "IsGroundItemBox_Pickup SetShowTriangle ShowSkillAbil ShowEffectAbil ShowSkillEffectAbil IsSingleMode "
+    "SetSingleMode Random Bias GetTotalElementalResistRate SetDebugLevel GetCurrentDebugLevel UseDebugConsole "
+    "SetVisibleClassNo SetTextDebug NewCalcValueToRate";
+
+int g_resets = 0;
+void CountReset() { ++g_resets; }
+
+std::wstring g_text;
+void KeepText(lwWString text) { g_text = text.GetWString(); }
+
+QdBaseItemSet g_set(1, 0, 0);
+lwBaseItemSet TheSet() { return lwBaseItemSet(&g_set); }
+lwBaseItemSet NoSet() { return lwBaseItemSet(); }
+lwStyleString Styled() {
+  XUI::CXUI_Style_String text;
+  XUI::tagStyleChar ch;
+  for (wchar_t c : std::wstring(L"hi")) {
+    ch.wChar = c;
+    text.AppendChar(ch);
+  }
+  return lwStyleString(text);
+}
+
+class GlobalsTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    ScriptFixture::SetUp();
+    Switches() = ScriptSwitches();
+    Switches().appExists = true;
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_tinker::def(guard.GetState(), "KeepText", KeepText);
+    lua_tinker::def(guard.GetState(), "TheSet", TheSet);
+    lua_tinker::def(guard.GetState(), "NoSet", NoSet);
+    lua_tinker::def(guard.GetState(), "Styled", Styled);
+  }
+  void TearDown() override {
+    Switches() = ScriptSwitches();
+    ScriptFixture::TearDown();
+  }
+};
+
+TEST_F(GlobalsTest, EveryBaseGlobalIsAFunction) {
+  std::string names = BASE_GLOBALS;
+  size_t count = 0;
+  for (size_t start = 0; start < names.size();) {
+    size_t end = names.find(' ', start);
+    if (end == std::string::npos) end = names.size();
+    std::string name = names.substr(start, end - start);
+    EXPECT_TRUE(Is("type(" + name + ") == 'function'")) << name;
+    ++count;
+    start = end + 1;
+  }
+  EXPECT_EQ(count, 126u);
+  EXPECT_TRUE(Is("SetTeleMove == set_builder and add_item == allserver_notice"));
+}
+
+TEST_F(GlobalsTest, NumbersAndTexts) {
+  const char* cases[] = {
+      "AND(6, 3) == 2",
+      "atoi('12abc') == 12 and atoi('abc') == 0 and atoi(nil) == 0",
+      "(function() for i = 1, 50 do local r = Random(1) if r ~= 0 and r ~= 1 then return false end end return true end)()",
+      "(function() for i = 1, 50 do local r = Random(40000) if r < 0 or r > 32767 then return false end end return true end)()",
+      "math.abs(Bias(0.25, 0.5) - 0.25) < 1e-4 and Bias(1, 0.3) == 1",
+      "GetWorldAccumTime() == 0",
+      "DoString('x = (') == true and DoString(nil) == false",
+      "DoString('ran = 1') and ran == 1",
+  };
+  for (const char* c : cases) EXPECT_TRUE(Is(c)) << c;
+  QdTextTable table;
+  table.SetText(5, L"five");
+  g_pkTT = &table;
+  Run("KeepText(GetTextW(5))");
+  g_pkTT = nullptr;
+  EXPECT_EQ(g_text, L"five");
+  Run("RegistESCScript('OnEscape')");
+  EXPECT_STREQ(Switches().escapeFunction, "OnEscape");
+  Run("ClearESCScript()");
+  EXPECT_STREQ(Switches().escapeFunction, "");
+  Run("Sleep(-5)");
+}
+
+TEST_F(GlobalsTest, DeveloperSwitches) {
+  Run("SetDebugLevel(3) SetShowTriangle(true) SetSingleMode(true) FPSMethod(2) UPS(30)");
+  EXPECT_TRUE(Is("GetCurrentDebugLevel() == 3 and IsSingleMode()"));
+  EXPECT_TRUE(Switches().showTriangle);
+  EXPECT_EQ(Switches().updatesPerSecond, 30);
+  Switches().appExists = false;
+  Run("SetSingleMode(false)");
+  EXPECT_TRUE(Is("IsSingleMode()"));
+  Switches().resetUI = CountReset;
+  g_resets = 0;
+  Run("SetTextDebug(true, false) SetTextDebug(true, false)");
+  EXPECT_EQ(g_resets, 1);
+  Run("UseDebugConsole(true) UseDebugConsole(true)");
+  EXPECT_EQ(Switches().consoleState, 2);
+  Switches().consoleState = 1;
+  Run("UseDebugConsole(false)");
+  EXPECT_EQ(Switches().consoleState, 0);
+  EXPECT_TRUE(Is("CheckNil(false) == false and CheckNil(true) == true"));
+  Run("SetBreak()");
+}
+
+TEST_F(GlobalsTest, MessageBoxAsksOnlyWhenConfigured) {
+  win32::MessageBox::ClearShown();
+  Switches().showMessageBox = 0;
+  Run("MessageBox('quiet', 'c')");
+  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+  Switches().showMessageBox = 1;
+  Run("MessageBox('loud', 'c') MessageBox(nil, 'c')");
+  ASSERT_EQ(win32::MessageBox::Shown().size(), 1u);
+  EXPECT_EQ(win32::MessageBox::Shown()[0].text.rfind(L"loud\n Save Dump File?", 0), 0u);
+  EXPECT_EQ(win32::MessageBox::Shown()[0].caption, L"c");
+}
+
+TEST_F(GlobalsTest, SoundStyleAndItemSets) {
+  EXPECT_TRUE(Is("GetSoundMan() ~= GetSoundMan() and SoundMan() ~= nil"));
+  Run("local s = GetSoundMan() s:SetEnvSoundDebugRenderingOn() s:SetEnvSoundDebugRenderingOff()");
+  Run("KeepText(StyleString():GetNormalText())");
+  EXPECT_EQ(g_text, L"");
+  Run("KeepText(Styled():GetNormalText())");
+  EXPECT_EQ(g_text, L"hi");
+  EXPECT_TRUE(Is("StyleString():IsNil() == false"));
+
+  EXPECT_TRUE(Is("TheSet():AddItem(0, 'a.dds') == 0 and TheSet():AddItem(0, 'b.dds') == 1"));
+  Run("local s = TheSet() s:AddItemInfo(1, 77) s:AddItemInfo(2, 88) s:SetExposedSlot(5)");
+  EXPECT_EQ(g_set.GetItem(1)->GetInfo(0), 77);
+  EXPECT_EQ(g_set.GetItem(0)->name, L"a.dds");
+  EXPECT_EQ(g_set.GetExposedItem(2), g_set.GetItem(0));
+  EXPECT_EQ(g_set.GetExposedItem(5), nullptr);
+  EXPECT_TRUE(Is("NoSet():IsNil() and NoSet():AddItem(0, 'x') == -1"));
+  EXPECT_TRUE(Is("BaseItemSet ~= nil and not pcall(function() return BaseItemSet() end)"));
+}
+
+}  // namespace
+
+namespace {
+
+using GlobalsSnapshotTest = ScriptFixture;
+
+// Every global name the runtime publishes besides the 126 base functions.
+TEST_F(GlobalsSnapshotTest, OnlyTheseNamesArePublished) {
+  const std::string expected =
+      "BaseItemSet,DATETIME,DeletePacket,GUID,GetSoundMan,INT64,Net_Send,NewPacket,Packet,Point2,"
+      "Point2F,Point3,Quaternion,Quaternion4,SoundMan,StyleString,UIWnd,WideString,_ALERT,_G,_VERSION,__s64,"
+      "__u64,alerts,assert,bit,collectgarbage,coroutine,error,gcinfo,getfenv,getmetatable,ipairs,load,"
+      "loadstring,math,newproxy,next,pairs,pcall,print,rawequal,rawget,rawset,select,setfenv,setmetatable,string,table,"
+      "tonumber,tostring,type,unpack,xpcall";
+  Run("local base = {} for name in string.gmatch([[" + std::string(BASE_GLOBALS) +
+      "]], '%S+') do base[name] = true end "
+      "local names = {} for k in pairs(_G) do if not base[k] then "
+      "names[#names + 1] = k end end table.sort(names) snapshot = table.concat(names, ',')");
+  EXPECT_TRUE(Is("snapshot == [[" + expected + "]]"));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <lua.hpp>
+
+#include <map>
+
+#include "client/script/InterfaceText.h"
+#include "client/script/QdTextTable.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "xui/widgets/CXUI_Dummy.h"
+
+namespace {
+
+struct FakeDefinition {
+  std::map<uint16_t, int> abilities;
+  int GetAbil(uint16_t type) const {
+    auto found = abilities.find(type);
+    return found == abilities.end() ? 0 : found->second;
+  }
+};
+
+using InterfaceTextTest = ScriptFixture;
+
+TEST_F(InterfaceTextTest, TextsComeFromTheTableOnceItExists) {
+  EXPECT_EQ(TTW(100), L"");
+  QdTextTable table;
+  table.SetText(100, L"Hello");
+  g_pkTT = &table;
+  EXPECT_EQ(TTW(100), L"Hello");
+  EXPECT_EQ(TTW(101), L"");
+  g_pkTT = nullptr;
+}
+
+TEST_F(InterfaceTextTest, CustomValuesFillTheirPlaceholders) {
+  const std::wstring text = L"A $AT_USE_ITEM_CUSTOM_VALUE_1$ B $AT_USE_ITEM_CUSTOM_VALUE_1$ $AT_USE_ITEM_CUSTOM_VALUE_2$";
+  FakeDefinition definition{{{5020, 15}}};
+  Kt::vstring replaced(text);
+  EXPECT_TRUE(ReplaceItemCustomValues(&definition, replaced));
+  EXPECT_EQ(static_cast<const std::wstring&>(replaced), L"A 15 B 15 $AT_USE_ITEM_CUSTOM_VALUE_2$");
+
+  FakeDefinition zero;
+  Kt::vstring unchanged(text);
+  EXPECT_FALSE(ReplaceItemCustomValues(&zero, unchanged));
+  EXPECT_FALSE(ReplaceItemCustomValues<FakeDefinition>(nullptr, unchanged));
+  EXPECT_EQ(static_cast<const std::wstring&>(unchanged), text);
+}
+
+TEST_F(InterfaceTextTest, ScriptsGetTheWindowAndTheNumber) {
+  Run("function OnWnd(w, n) got = w last = n end");
+  int height = StackHeight();
+  auto* window = new XUI::CXUI_Dummy();
+  CallScript("OnWnd", window, 7);
+  CallScript("Undefined", window, 1);
+  EXPECT_EQ(StackHeight(), height);
+  EXPECT_NE(Alerts().find("attempt to call global `Undefined' (not a function)"), std::string::npos);
+  EXPECT_TRUE(Is("last == 7 and not got:IsNil()"));
+  delete window;
+  EXPECT_TRUE(Is("got:IsNil()"));
+  EXPECT_TRUE(Is("not pcall(function() return got.IsNil(INT64()) end)"));
+}
+
+}  // namespace

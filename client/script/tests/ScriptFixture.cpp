@@ -1,0 +1,51 @@
+#include "client/script/tests/ScriptFixture.h"
+
+#include <lua.hpp>
+
+#include <fstream>
+#include <unistd.h>
+
+void ScriptFixture::SetUp() {
+  folder_ = std::filesystem::temp_directory_path() / ("script_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder_);
+  QdScriptSettings settings;
+  settings.folder = folder_.string() + "/";
+  QdScripting::Configure(settings);
+  ASSERT_TRUE(QdScripting::Init());
+  Run("alerts = {} function _ALERT(text) alerts[#alerts + 1] = text end");
+}
+
+void ScriptFixture::TearDown() {
+  QdScripting::Terminate();
+  std::filesystem::remove_all(folder_);
+}
+
+bool ScriptFixture::Is(const std::string& expression) {
+  std::string text = "return " + expression;
+  return QdScripting::DoBuffer(text.c_str(), text.size(), EScriptSource::Literal);
+}
+
+void ScriptFixture::Run(const std::string& text) { QdScripting::DoString(text.c_str(), EScriptSource::Literal); }
+
+void ScriptFixture::WriteScript(const std::string& name, const std::string& text) {
+  std::ofstream(folder_ / name, std::ios::binary) << text;
+}
+
+std::string ScriptFixture::Alerts() {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  int top = lua_gettop(L);
+  lua_getglobal(L, "table");
+  lua_getfield(L, -1, "concat");
+  lua_getglobal(L, "alerts");
+  lua_pushstring(L, "\n");
+  lua_call(L, 2, 1);
+  std::string text = lua_tostring(L, -1);
+  lua_settop(L, top);
+  return text;
+}
+
+int ScriptFixture::StackHeight() {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  return lua_gettop(guard.GetState());
+}

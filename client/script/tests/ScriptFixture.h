@@ -1,0 +1,28 @@
+#pragma once
+// A running script system over a temporary script folder; "_ALERT" lines
+// are kept in the script table "alerts".
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+
+struct lua_State;
+
+class ScriptFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs "return <expression>" and gives its truth.
+  bool Is(const std::string& expression);
+  void Run(const std::string& text);
+  void WriteScript(const std::string& name, const std::string& text);
+  // Every report line so far, joined by line breaks.
+  std::string Alerts();
+  int StackHeight();
+
+  std::filesystem::path folder_;
+};

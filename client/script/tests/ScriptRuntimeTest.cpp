@@ -1,0 +1,130 @@
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "client/script/ScriptCall.h"
+#include "client/script/tests/ScriptFixture.h"
+
+using ScriptRuntimeTest = ScriptFixture;
+
+TEST_F(ScriptRuntimeTest, DoBufferGivesTheTruthOfTheFirstResult) {
+  struct Case {
+    const char* chunk;
+    bool expected;
+  } cases[] = {
+      {"return true", true},       {"return false", false},    {"return nil", false},
+      {"return 'yes'", false},     {"local x = 1", false},      {"return (", false},
+      {"error('boom')", false},    {"return 0", false},         {"return 2", true},
+      {"return {}", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QdScripting::DoBuffer(c.chunk, std::strlen(c.chunk), EScriptSource::Layout), c.expected) << c.chunk;
+  }
+  EXPECT_NE(Alerts().find("boom"), std::string::npos);
+  EXPECT_NE(Alerts().find("\t<call stack>"), std::string::npos);
+  EXPECT_FALSE(QdScripting::DoBuffer(nullptr, 4, EScriptSource::Literal));
+  EXPECT_FALSE(QdScripting::DoBuffer("return true", 0, EScriptSource::Literal));
+}
+
+TEST_F(ScriptRuntimeTest, OnlyKnownSourcesRun) {
+  const char chunk[] = "ran = true return true";
+  EXPECT_FALSE(QdScripting::DoBuffer(chunk, sizeof chunk - 1, static_cast<EScriptSource>(7)));
+  QdScripting::DoString(chunk, static_cast<EScriptSource>(0));
+  EXPECT_FALSE(Is("ran == true"));
+}
+
+TEST_F(ScriptRuntimeTest, UnsafeLibrariesAreAbsent) {
+  for (const char* name : {"io", "os", "debug", "package", "dofile", "loadfile", "require"}) {
+    EXPECT_TRUE(Is(std::string(name) + " == nil")) << name;
+  }
+  for (const char* name : {"coroutine", "string", "table", "math", "bit", "loadstring", "pcall"}) {
+    EXPECT_TRUE(Is(std::string(name) + " ~= nil")) << name;
+  }
+}
+
+TEST_F(ScriptRuntimeTest, PrecompiledChunksAreRefusedEverywhere) {
+  const char bytecode[] = "\x1bLuaQ\0\1\4\x08\4\x08\0";
+  EXPECT_FALSE(QdScripting::DoBuffer(bytecode, sizeof bytecode - 1, EScriptSource::Pack));
+  EXPECT_TRUE(Is("loadstring(string.dump(function() return 1 end)) == nil"));
+  Run("dumped = string.dump(function() end)");
+  EXPECT_TRUE(Is("load(function() local s = dumped dumped = nil return s end) == nil"));
+  EXPECT_TRUE(Is("loadstring('return 5')() == 5"));
+  WriteScript("compiled.lua", std::string(bytecode, sizeof bytecode - 1));
+  QdScripting::DoFile("compiled.lua");
+  EXPECT_NE(Alerts().find("precompiled"), std::string::npos);
+}
+
+TEST_F(ScriptRuntimeTest, FilesStayInsideTheScriptRoot) {
+  std::filesystem::create_directories(folder_ / "sub");
+  std::ofstream(folder_ / "x") << "escaped = true";
+  WriteScript("sub/inner.lua", "inner = true");
+  for (const char* name : {"sub/../x", "../x", "sub\\..\\x", "/etc/passwd"}) QdScripting::DoFile(name);
+  EXPECT_TRUE(Is("escaped == nil"));
+  QdScripting::DoFile("sub/inner.lua");
+  EXPECT_TRUE(Is("inner == true"));
+}
+
+TEST_F(ScriptRuntimeTest, WorkerFilesRunAtTheNextUpdateInOrder) {
+  WriteScript("count.lua", "runs = (runs or 0) + 1 order = (order or '') .. runs");
+  std::thread worker([] {
+    QdScripting::DoFile("count.lua");
+    QdScripting::DoFile("count.lua");
+  });
+  worker.join();
+  EXPECT_TRUE(Is("runs == nil"));
+  QdScripting::Update();
+  EXPECT_TRUE(Is("runs == 2 and order == '12'"));
+  QdScripting::Update();
+  EXPECT_TRUE(Is("runs == 2"));
+}
+
+TEST_F(ScriptRuntimeTest, AWorkerMayQueueWhileHoldingTheStateLock) {
+  WriteScript("a.lua", "a = true");
+  std::thread worker([] {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    QdScripting::DoFile("a.lua");
+  });
+  QdScripting::Update();
+  worker.join();
+  QdScripting::Update();
+  EXPECT_TRUE(Is("a == true"));
+}
+
+TEST_F(ScriptRuntimeTest, StartScriptNeedsLoadingChecker) {
+  WriteScript("start_ok.lua", "function LoadingChecker() return true end");
+  EXPECT_TRUE(QdScripting::RunStartScript(false, "start_ok.lua"));
+  WriteScript("start_value.lua", "LoadingChecker = true");
+  EXPECT_TRUE(QdScripting::RunStartScript(false, "start_value.lua"));
+  WriteScript("start_none.lua", "LoadingChecker = nil");
+  EXPECT_FALSE(QdScripting::RunStartScript(false, "start_none.lua"));
+  EXPECT_NE(Alerts().find("attempt to call global `LoadingChecker' (not a function)"), std::string::npos);
+}
+
+TEST_F(ScriptRuntimeTest, CallsByNameLeaveTheStackAsItWas) {
+  Run("function Raise() error('bad') end function Two() return 2 end");
+  int height = StackHeight();
+  EXPECT_FALSE(CallLuaFuncBool("Missing"));
+  EXPECT_FALSE(CallLuaFuncBool("Raise"));
+  EXPECT_TRUE(CallLuaFuncBool("Two"));
+  CallScript("Raise", 1, true);
+  EXPECT_EQ(StackHeight(), height);
+  EXPECT_NE(Alerts().find("bad"), std::string::npos);
+}
+
+TEST_F(ScriptRuntimeTest, OutsideTextCallsOnlyAllowedFunctions) {
+  Run("function Greet(a, b) greeted = a .. '+' .. b end function Hidden() hidden = true end");
+  QdScripting::AllowOutsideCall("Greet");
+  EXPECT_TRUE(QdScripting::CallOutsideText("Greet os.exit() x"));
+  EXPECT_TRUE(Is("greeted == 'os.exit()+x'"));
+  EXPECT_FALSE(QdScripting::CallOutsideText("Hidden"));
+  EXPECT_FALSE(QdScripting::CallOutsideText("Greet=nil"));
+  EXPECT_TRUE(Is("hidden == nil"));
+}
+
+TEST_F(ScriptRuntimeTest, AFailingAlertGoesToStandardError) {
+  Run("function _ALERT() error('alert broke') end");
+  ::testing::internal::CaptureStderr();
+  Run("error('first')");
+  std::string text = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(text.find("first"), std::string::npos);
+}
