@@ -1,13 +1,17 @@
 #pragma once
 // The definition hub: owns one instance of every definition manager and
 // hands each out. Reach it through Kt::TSingleton<QdControlDefMgr>.
+#include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
 
 class QdControlDefMgr {
  public:
   QdEquipListIndex& GetEquipListIndex() { return m_kEquipListIndex; }
   const QdEquipListIndex& GetEquipListIndex() const { return m_kEquipListIndex; }
+  CItemDefMgr& GetItemDefMgr() { return m_kItemDefMgr; }
+  const CItemDefMgr& GetItemDefMgr() const { return m_kItemDefMgr; }
 
  private:
   QdEquipListIndex m_kEquipListIndex;
+  CItemDefMgr m_kItemDefMgr;
 };
