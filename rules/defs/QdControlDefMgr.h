@@ -3,6 +3,7 @@
 // hands each out. Reach it through Kt::TSingleton<QdControlDefMgr>.
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
+#include "rules/items/QdItemOptionMgr.h"
 
 class QdControlDefMgr {
  public:
@@ -10,8 +11,11 @@ class QdControlDefMgr {
   const QdEquipListIndex& GetEquipListIndex() const { return m_kEquipListIndex; }
   CItemDefMgr& GetItemDefMgr() { return m_kItemDefMgr; }
   const CItemDefMgr& GetItemDefMgr() const { return m_kItemDefMgr; }
+  QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
+  const QdItemOptionMgr& GetItemOptionMgr() const { return m_kItemOptionMgr; }
 
  private:
   QdEquipListIndex m_kEquipListIndex;
   CItemDefMgr m_kItemDefMgr;
+  QdItemOptionMgr m_kItemOptionMgr;
 };
