@@ -1,6 +1,7 @@
 #pragma once
 // The definition hub: owns one instance of every definition manager and
 // hands each out. Reach it through Kt::TSingleton<QdControlDefMgr>.
+#include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/items/QdItemOptionMgr.h"
@@ -11,6 +12,8 @@ class QdControlDefMgr {
   const QdEquipListIndex& GetEquipListIndex() const { return m_kEquipListIndex; }
   CItemDefMgr& GetItemDefMgr() { return m_kItemDefMgr; }
   const CItemDefMgr& GetItemDefMgr() const { return m_kItemDefMgr; }
+  QdClassPetDefMgr& GetSubDefMgr() { return m_kClassPetDefMgr; }
+  const QdClassPetDefMgr& GetSubDefMgr() const { return m_kClassPetDefMgr; }
   QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
   const QdItemOptionMgr& GetItemOptionMgr() const { return m_kItemOptionMgr; }
 
@@ -18,4 +21,5 @@ class QdControlDefMgr {
   QdEquipListIndex m_kEquipListIndex;
   CItemDefMgr m_kItemDefMgr;
   QdItemOptionMgr m_kItemOptionMgr;
+  QdClassPetDefMgr m_kClassPetDefMgr;
 };
