@@ -3,6 +3,8 @@
 // hands each out. Reach it through Kt::TSingleton<QdControlDefMgr>.
 #include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/CRareDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/items/QdItemOptionMgr.h"
 
@@ -12,6 +14,10 @@ class QdControlDefMgr {
   const QdEquipListIndex& GetEquipListIndex() const { return m_kEquipListIndex; }
   CItemDefMgr& GetItemDefMgr() { return m_kItemDefMgr; }
   const CItemDefMgr& GetItemDefMgr() const { return m_kItemDefMgr; }
+  CItemEnchantDefMgr& GetItemEnchantDefMgr() { return m_kItemEnchantDefMgr; }
+  const CItemEnchantDefMgr& GetItemEnchantDefMgr() const { return m_kItemEnchantDefMgr; }
+  CRareDefMgr& GetRareDefMgr() { return m_kRareDefMgr; }
+  const CRareDefMgr& GetRareDefMgr() const { return m_kRareDefMgr; }
   QdClassPetDefMgr& GetSubDefMgr() { return m_kClassPetDefMgr; }
   const QdClassPetDefMgr& GetSubDefMgr() const { return m_kClassPetDefMgr; }
   QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
@@ -21,5 +27,7 @@ class QdControlDefMgr {
   QdEquipListIndex m_kEquipListIndex;
   CItemDefMgr m_kItemDefMgr;
   QdItemOptionMgr m_kItemOptionMgr;
+  CItemEnchantDefMgr m_kItemEnchantDefMgr;
+  CRareDefMgr m_kRareDefMgr;
   QdClassPetDefMgr m_kClassPetDefMgr;
 };
