@@ -45,10 +45,13 @@ class CItemDef : public CAbilObject {
   void AddDropGround(int32_t ground) { m_kDropGround.insert(ground); }
   const std::set<int32_t>& GetDropGround() const { return m_kDropGround; }
 
+  // The price the repair and sell formulas start from.
+  int32_t GetPrice() const { return m_iPrice; }
+
   // Filled by the build from the item row.
-  void SetRowValues(int32_t column18, int32_t column14) {
+  void SetRowValues(int32_t column18, int32_t price) {
     m_iColumn18 = column18;
-    m_iColumn14 = column14;
+    m_iPrice = price;
   }
   void SetTypeMask(int16_t mask) { m_sTypeMask = mask; }
   void SetAbil5009(int32_t value) { m_iAbil5009 = value; }
@@ -73,7 +76,7 @@ class CItemDef : public CAbilObject {
   int32_t GetAddedAbil50790() const;
 
   int32_t m_iColumn18 = 0;
-  int32_t m_iColumn14 = 0;
+  int32_t m_iPrice = 0;
   int32_t m_iItemNo = 0;
   int32_t m_iNameNo = 0;
   int16_t m_sTypeMask = 0;
