@@ -7,6 +7,7 @@
 #include "rules/items/CRareDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/items/QdItemOptionMgr.h"
+#include "rules/skills/CSkillDefMgr.h"
 
 class QdControlDefMgr {
  public:
@@ -18,6 +19,8 @@ class QdControlDefMgr {
   const CItemEnchantDefMgr& GetItemEnchantDefMgr() const { return m_kItemEnchantDefMgr; }
   CRareDefMgr& GetRareDefMgr() { return m_kRareDefMgr; }
   const CRareDefMgr& GetRareDefMgr() const { return m_kRareDefMgr; }
+  CSkillDefMgr& GetSkillDefMgr() { return m_kSkillDefMgr; }
+  const CSkillDefMgr& GetSkillDefMgr() const { return m_kSkillDefMgr; }
   QdClassPetDefMgr& GetSubDefMgr() { return m_kClassPetDefMgr; }
   const QdClassPetDefMgr& GetSubDefMgr() const { return m_kClassPetDefMgr; }
   QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
@@ -29,5 +32,6 @@ class QdControlDefMgr {
   QdItemOptionMgr m_kItemOptionMgr;
   CItemEnchantDefMgr m_kItemEnchantDefMgr;
   CRareDefMgr m_kRareDefMgr;
+  CSkillDefMgr m_kSkillDefMgr;
   QdClassPetDefMgr m_kClassPetDefMgr;
 };
