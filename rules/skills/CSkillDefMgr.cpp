@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/text/vstring.h"
 #include "rules/tables/TableLog.h"
@@ -179,12 +180,16 @@ int32_t CSkillDefMgr::GetBaseSkillNo(int32_t skillNo) const {
 }
 
 int32_t CSkillDefMgr::GetNeedSkillDepth(int32_t skillNo, int32_t& depth) const {
-  return NeedSkillDepth(skillNo, depth, depth + 1);
+  std::vector<int32_t> chain;
+  return NeedSkillDepth(skillNo, depth, depth + 1, chain);
 }
 
-int32_t CSkillDefMgr::NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level) const {
+int32_t CSkillDefMgr::NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level,
+                                     std::vector<int32_t>& chain) const {
   deepest = std::max(deepest, level);
-  if (level > kMaxNeedSkillDepth) {
+  // A skill met again on its own chain is a cycle: endless, so too deep.
+  const bool cycle = std::find(chain.begin(), chain.end(), skillNo) != chain.end();
+  if (level > kMaxNeedSkillDepth || cycle) {
     rulelog::VerifyInfo(4, "CSkillDefMgr::GetNeedSkillDepth", 1083,
                         L"function CallDepth is too big CurrentSkillNo[" + Num(skillNo) + L"], CallDepth[" +
                             Num(level) + L"]");
@@ -198,10 +203,12 @@ int32_t CSkillDefMgr::NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t 
                    L"Cannot get SkillDef [" + Num(key) + L"]");
     return 0;
   }
+  chain.push_back(skillNo);
   int32_t longest = 0;
   for (uint16_t type = kFirstNeedSkill; type <= kLastNeedSkill; ++type) {
     const int32_t need = def->GetAbil(type);
-    if (need != 0) longest = std::max(longest, 1 + NeedSkillDepth(need, deepest, level + 1));
+    if (need != 0) longest = std::max(longest, 1 + NeedSkillDepth(need, deepest, level + 1, chain));
   }
+  chain.pop_back();
   return longest;
 }

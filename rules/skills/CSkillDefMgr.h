@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/defs/TDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -33,7 +34,7 @@ class CSkillDefMgr
   // The longest chain of needed skills (abilities 231..240) below the skill.
   // depth grows by one for each level of the chain reached (the skill tree
   // starts it at -1 and reads the skill's depth from it); a chain deeper than
-  // 20 is cut there.
+  // 20, or one that comes back to a skill on it, is cut there.
   int32_t GetNeedSkillDepth(int32_t skillNo, int32_t& depth) const;
 
  protected:
@@ -41,7 +42,7 @@ class CSkillDefMgr
 
  private:
   void FillDef(CSkillDef& def, const tagTblDefSkill& row) const;
-  int32_t NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level) const;
+  int32_t NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level, std::vector<int32_t>& chain) const;
 
   CONT_ACTION_NAME m_kActionName;
   bool m_bComboDelayFault = false;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
@@ -22,15 +23,7 @@ tagTblDefItem ItemRow(int32_t itemNo, std::initializer_list<int32_t> abilRows = 
 }
 
 tagTblDefItemAbil AbilRow(int32_t rowNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-  tagTblDefItemAbil row;
-  row.rowNo = rowNo;
-  int i = 0;
-  for (const auto& [type, value] : pairs) {
-    row.abilType[i] = type;
-    row.abilValue[i] = value;
-    ++i;
-  }
-  return row;
+  return AbilRowOf<tagTblDefItemAbil>(rowNo, pairs);
 }
 
 class CItemDefMgrTest : public ::testing::Test {
@@ -156,7 +149,7 @@ TEST(CItemDefMgrNeeds, CustomTypeRequirements) {
 
 TEST_F(CItemDefMgrTest, DataCheckCollectsEachFault) {
   struct Case {
-    std::initializer_list<std::pair<uint16_t, int32_t>> abils;
+    std::initializer_list<std::pair<int32_t, int32_t>> abils;
     const wchar_t* message;  // null: passes
   };
   const Case cases[] = {
@@ -175,13 +168,7 @@ TEST_F(CItemDefMgrTest, DataCheckCollectsEachFault) {
   };
   for (const Case& c : cases) {
     CItemDefMgr::CONT_ABIL_ROW abils;
-    std::vector<std::pair<int32_t, int32_t>> pairs(c.abils.begin(), c.abils.end());
-    tagTblDefItemAbil row;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-      row.abilType[i] = pairs[i].first;
-      row.abilValue[i] = pairs[i].second;
-    }
-    abils[Key(1)] = row;
+    abils[Key(1)] = AbilRow(1, c.abils);
     CItemDefMgr::CONT_ROW items{{Key(1), ItemRow(1000, {1})}};
     RuleLogCapture log;
     EXPECT_EQ(mgr_.Build(items, abils), c.message == nullptr) << (c.message ? "" : "pass");

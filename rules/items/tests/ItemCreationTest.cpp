@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -49,14 +50,8 @@ class ItemCreationTest : public ::testing::Test {
     row.m0[0] = itemNo;
     row.m12 = typeMask;
     row.abilRows[0] = itemNo;
-    tagTblDefItemAbil abil;
-    int i = 0;
-    for (const auto& [type, value] : abils) {
-      abil.abilType[i] = type;
-      abil.abilValue[i++] = value;
-    }
     items_[tagTBL_KEY<int>(itemNo)] = row;
-    abils_[tagTBL_KEY<int>(itemNo)] = abil;
+    abils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, abils);
   }
 
   CItemDefMgr::CONT_ROW items_;

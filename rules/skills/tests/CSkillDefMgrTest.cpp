@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
@@ -27,13 +28,7 @@ tagTblDefSkill SkillRow(int32_t skillNo, uint8_t level, const std::u16string& ac
 }
 
 tagTblDefSkillAbil AbilRow(std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-  tagTblDefSkillAbil row;
-  int i = 0;
-  for (const auto& [type, value] : pairs) {
-    row.abilType[i] = type;
-    row.abilValue[i++] = value;
-  }
-  return row;
+  return AbilRowOf<tagTblDefSkillAbil>(0, pairs);
 }
 
 class CSkillDefMgrTest : public ::testing::Test {
@@ -127,15 +122,24 @@ TEST_F(CSkillDefMgrTest, NeedSkillDepth) {
   EXPECT_EQ(mgr_.GetNeedSkillDepth(101, depth), 2);
   EXPECT_EQ(depth, 2);
   EXPECT_TRUE(log.Saw(L"Cannot get SkillDef [301]"));
-  // A cycle stops at depth 20, however many skills it has.
+  // A cycle stops where it comes back, even when every skill needs both.
   abils_[Key(4)] = AbilRow({{231, 701}, {240, 700}});
   rows_[Key(700)] = SkillRow(700, 1, u"c", 0, 4);
   rows_[Key(701)] = SkillRow(701, 1, u"d", 0, 4);
   mgr_.Build(rows_, abils_);
   depth = 0;
-  EXPECT_EQ(mgr_.GetNeedSkillDepth(700, depth), 20);
+  EXPECT_EQ(mgr_.GetNeedSkillDepth(700, depth), 2);
+  EXPECT_EQ(depth, 3);
+  EXPECT_TRUE(log.Saw(L"function CallDepth is too big CurrentSkillNo[700], CallDepth[3]"));
+  // A chain of 25 skills is cut where the depth passes 20.
+  for (int32_t n = 0; n < 25; ++n) {
+    abils_[Key(10 + n)] = AbilRow({{231, 801 + n}});
+    rows_[Key(800 + n)] = SkillRow(800 + n, 1, u"", 0, 10 + n);
+  }
+  mgr_.Build(rows_, abils_);
+  depth = -1;
+  EXPECT_EQ(mgr_.GetNeedSkillDepth(800, depth), 21);
   EXPECT_EQ(depth, 21);
-  EXPECT_TRUE(log.Saw(L"function CallDepth is too big CurrentSkillNo["));
 }
 
 }  // namespace
