@@ -7,6 +7,7 @@
 #include "rules/items/CRareDefMgr.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/items/QdItemOptionMgr.h"
+#include "rules/skills/CEffectDefMgr.h"
 #include "rules/skills/CSkillDefMgr.h"
 
 class QdControlDefMgr {
@@ -21,6 +22,8 @@ class QdControlDefMgr {
   const CRareDefMgr& GetRareDefMgr() const { return m_kRareDefMgr; }
   CSkillDefMgr& GetSkillDefMgr() { return m_kSkillDefMgr; }
   const CSkillDefMgr& GetSkillDefMgr() const { return m_kSkillDefMgr; }
+  CEffectDefMgr& GetEffectDefMgr() { return m_kEffectDefMgr; }
+  const CEffectDefMgr& GetEffectDefMgr() const { return m_kEffectDefMgr; }
   QdClassPetDefMgr& GetSubDefMgr() { return m_kClassPetDefMgr; }
   const QdClassPetDefMgr& GetSubDefMgr() const { return m_kClassPetDefMgr; }
   QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
@@ -33,5 +36,6 @@ class QdControlDefMgr {
   CItemEnchantDefMgr m_kItemEnchantDefMgr;
   CRareDefMgr m_kRareDefMgr;
   CSkillDefMgr m_kSkillDefMgr;
+  CEffectDefMgr m_kEffectDefMgr;
   QdClassPetDefMgr m_kClassPetDefMgr;
 };
