@@ -2,9 +2,21 @@
 
 #include <cmath>
 
+#include "rules/skills/CombatRates.h"
+
+int g_iLastFactor144 = 0;
+int g_iLastFactor145 = 0;
+float g_fLastFactor146 = 0.0f;
+
 namespace {
 
 int32_t Trunc(float value) { return static_cast<int32_t>(value); }
+
+// The class factor (ten-thousandths of the class table's ability) of the unit.
+float ClassFactor(CUnit* unit, int32_t number) {
+  float factor = 0.0f;
+  return CS_GetClassLimit(&factor, &number, unit);
+}
 
 float AsFloat(int32_t value) { return static_cast<float>(value); }
 
@@ -39,3 +51,24 @@ void CalcDerivedAbil7001(int32_t level, int32_t v, int32_t& out) {
 }
 
 void CalcDerivedAbil7021(int32_t level, int32_t v, int32_t& out) { CalcDerivedAbil7001(level, v, out); }
+
+void CalcDerivedAbil7311(CUnit* unit, int32_t v, int32_t& out) {
+  if (unit == nullptr) return;
+  const float factor = ClassFactor(unit, 144);
+  g_iLastFactor144 = Trunc(factor);
+  out = Trunc(AsFloat(v) * factor);
+}
+
+void CalcDerivedAbil7131(CUnit* unit, int32_t v, int32_t& out) {
+  if (unit == nullptr) return;
+  const float factor = ClassFactor(unit, 145);
+  g_iLastFactor145 = Trunc(factor);
+  out = Trunc(AsFloat(v) * factor);
+}
+
+void CalcDerivedAbil7141(CUnit* unit, int32_t v, int32_t& out) {
+  if (unit == nullptr) return;
+  const float factor = ClassFactor(unit, 146);
+  g_fLastFactor146 = factor;
+  out = Trunc(AsFloat(v) * factor + 15.0f);
+}

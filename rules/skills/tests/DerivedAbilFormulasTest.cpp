@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/skills/CombatRates.h"
+#include "rules/units/tests/FakeUnit.h"
+
 namespace {
 
 TEST(DerivedAbilFormulas, SinglePrecisionTruncated) {
@@ -33,6 +36,25 @@ TEST(DerivedAbilFormulas, SinglePrecisionTruncated) {
   EXPECT_EQ(a, 66);
   CalcDerivedAbil7101(10, 50, a);
   EXPECT_EQ(a, 130);  // (60 + 5) * 2
+}
+
+int32_t Factors(int32_t, int16_t, uint16_t type) { return type == 144 ? 25000 : type == 145 ? 5000 : 0; }
+
+TEST(DerivedAbilFormulas, ClassFactors) {
+  FakeUnit player(UT_PLAYER);
+  int32_t out = -1;
+  CalcDerivedAbil7141(nullptr, 10, out);
+  EXPECT_EQ(out, -1);
+  CalcDerivedAbil7141(&player, 1000, out);
+  EXPECT_EQ(out, 15);  // no factor 146 in the class table
+  SetClassAbilFunc(Factors);
+  CalcDerivedAbil7311(&player, 10, out);
+  EXPECT_EQ(out, 25);
+  EXPECT_EQ(g_iLastFactor144, 2);
+  CalcDerivedAbil7131(&player, 10, out);
+  EXPECT_EQ(out, 5);
+  EXPECT_EQ(g_iLastFactor145, 0);
+  SetClassAbilFunc(nullptr);
 }
 
 }  // namespace
