@@ -12,8 +12,15 @@ std::mt19937& Generator() {
   return generator;
 }
 
+RandomSource* g_source = nullptr;
+
+uint32_t NextBits() { return g_source != nullptr ? g_source->Next() : Generator()(); }
+
+// An installed source's draw is taken modulo the width of the range.
 int32_t Uniform(int32_t low, int32_t high) {
-  return std::uniform_int_distribution<int32_t>(low, high)(Generator());
+  if (g_source == nullptr) return std::uniform_int_distribution<int32_t>(low, high)(Generator());
+  const uint64_t width = static_cast<uint64_t>(int64_t{high} - low) + 1;
+  return static_cast<int32_t>(low + static_cast<int64_t>(g_source->Next() % width));
 }
 
 }  // namespace
@@ -28,7 +35,13 @@ int32_t RandomBelow(int32_t n) {
 
 float RandomFloat() {
   constexpr float kStep = 1.0f / 16777216.0f;  // 2^-24
-  return static_cast<float>(Generator()() >> 8) * kStep;
+  return static_cast<float>(NextBits() >> 8) * kStep;
+}
+
+RandomSource* InstallRandomSource(RandomSource* source) {
+  RandomSource* previous = g_source;
+  g_source = source;
+  return previous;
 }
 
 }  // namespace Kt

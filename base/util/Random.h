@@ -13,4 +13,14 @@ int32_t RandomBelow(int32_t n);
 // Uniform in [0, 1) with 24 random bits.
 float RandomFloat();
 
+// Raw 32-bit draws that replace the generator while installed, so that tests
+// can script the outcome of each draw.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual uint32_t Next() = 0;
+};
+// Null restores the generator; answers the source installed before.
+RandomSource* InstallRandomSource(RandomSource* source);
+
 }  // namespace Kt

@@ -123,3 +123,21 @@ bool CAbilObject::ReadFromPacket(Kt::Stream& stream) {
   ClearAbil();
   return Read(stream, m_kAbil) && Read(stream, m_kAbil64);
 }
+
+void CAbilObject::MultiplyAll(int64_t factor) {
+  for (auto& [type, value] : m_kAbil) {
+    value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value) * static_cast<uint64_t>(factor)));
+  }
+  for (auto& [type, value] : m_kAbil64) {
+    value = static_cast<int64_t>(static_cast<uint64_t>(value) * static_cast<uint64_t>(factor));
+  }
+}
+
+void CAbilObject::DivideAll(int64_t divisor) {
+  if (divisor == 0) return;
+  for (auto& [type, value] : m_kAbil) value = static_cast<int32_t>(value / divisor);
+  for (auto& [type, value] : m_kAbil64) {
+    // INT64_MIN / -1 has no 64-bit answer: it stays.
+    if (divisor != -1 || value != INT64_MIN) value /= divisor;
+  }
+}

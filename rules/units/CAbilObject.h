@@ -46,6 +46,10 @@ class CAbilObject {
   // Adds every ability of the other container, without erasing at zero.
   void AddAllAbil(const CAbilObject& other);
   void SwapAbil(CAbilObject& other);
+  // Every 32-bit and 64-bit ability multiplied, or divided with truncation,
+  // in place; products wrap around the width. A divisor of 0 changes nothing.
+  void MultiplyAll(int64_t factor);
+  void DivideAll(int64_t divisor);
 
   void WriteToPacket(Kt::Stream& stream) const;
   // Empties both maps first. False on a short stream, a count beyond the

@@ -60,4 +60,24 @@ TEST(Random, FloatHas24BitsInTheHalfOpenUnitRange) {
   }
 }
 
+class FixedSource : public Kt::RandomSource {
+ public:
+  uint32_t Next() override { return value; }
+  uint32_t value = 0;
+};
+
+TEST(Random, InstalledSourceDecidesEachDraw) {
+  FixedSource source;
+  Kt::RandomSource* previous = Kt::InstallRandomSource(&source);
+  source.value = 7;
+  EXPECT_EQ(Kt::RandomBelow(5), 2);
+  EXPECT_EQ(Kt::RandomBelow(1), 0);
+  EXPECT_EQ(Kt::RandomInRange(-2, 2), 0);  // -2 + 7 % 5
+  source.value = 0xFFFFFFFF;
+  EXPECT_EQ(Kt::RandomBelow(0), 0x7FFFFFFF);
+  EXPECT_EQ(Kt::RandomInRange(INT32_MIN, INT32_MAX), INT32_MAX);
+  EXPECT_LT(Kt::RandomFloat(), 1.0f);
+  EXPECT_EQ(Kt::InstallRandomSource(previous), &source);
+}
+
 }  // namespace

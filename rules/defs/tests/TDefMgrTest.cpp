@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/ClassRecords.h"
 #include "rules/tables/TableKeys.h"
 #include "rules/units/CAbilObject.h"
@@ -51,15 +52,7 @@ class TestDefMgr : public TDefMgr<Row, tagTblDefItemAbil, TestDef, int32_t, tagT
 };
 
 tagTblDefItemAbil AbilRow(int32_t rowNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-  tagTblDefItemAbil row;
-  row.rowNo = rowNo;
-  int i = 0;
-  for (const auto& [type, value] : pairs) {
-    row.abilType[i] = type;
-    row.abilValue[i] = value;
-    ++i;
-  }
-  return row;
+  return AbilRowOf<tagTblDefItemAbil>(rowNo, pairs);
 }
 
 class TDefMgrTest : public ::testing::Test {

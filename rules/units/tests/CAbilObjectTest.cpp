@@ -133,3 +133,17 @@ TEST(CAbilObject, BadStreamsFail) {
 }
 
 }  // namespace
+
+TEST(CAbilObjectScale, MultiplyAndDivideEveryAbility) {
+  CAbilObject abils;
+  abils.SetAbil(1, -7);
+  abils.SetAbil64(512, 3000000000);
+  abils.MultiplyAll(3);
+  EXPECT_EQ(abils.GetAbil(1), -21);
+  EXPECT_EQ(abils.GetAbil64(512), 9000000000);
+  abils.DivideAll(2);
+  EXPECT_EQ(abils.GetAbil(1), -10);
+  EXPECT_EQ(abils.GetAbil64(512), 4500000000);
+  abils.DivideAll(0);
+  EXPECT_EQ(abils.GetAbil(1), -10);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Repair, sell, upgrade and amplification numbers of items, exact as the
+// item windows show and send them.
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "base/util/HResult.h"
+
+class CAbilObject;
+class CUnit;
+class QdBase_Item;
+
+// Equip category, item level, amplification level.
+using SAmplifyKey = std::tuple<int32_t, int32_t, int32_t>;
+using CONT_AMPLIFY_RATE = std::map<SAmplifyKey, int32_t>;
+
+// The definition tables of the formulas; a null table is one not loaded.
+struct SItemCostTables {
+  // Equip position to a rate in hundredths.
+  const std::map<int32_t, int32_t>* pkEquipPosRate = nullptr;
+  // Upgrade number to a price.
+  const std::map<int32_t, int32_t>* pkGradeUpgrade = nullptr;
+  // Rates in 1/10000.
+  const CONT_AMPLIFY_RATE* pkAmplify = nullptr;
+  // Equip category to ability type to a rate in 1/10000; type 0 serves the rest.
+  const std::map<int32_t, std::map<uint16_t, int32_t>>* pkAmplifyAbilRate = nullptr;
+};
+void SetItemCostTables(const SItemCostTables& tables);
+
+// The player's store-sell premium, when the player's premium services hold one.
+class IStoreSellPremium {
+ public:
+  virtual ~IStoreSellPremium() = default;
+  virtual bool GetStoreSellPremiumRate(int32_t& rate) const = 0;
+};
+
+constexpr Kt::HRESULT E_REPAIR_CANNOT = 1219;
+constexpr Kt::HRESULT E_REPAIR_NOT_NEEDED = 1220;
+
+double GetEquipPosRate(int32_t equipPos);
+int32_t GetMaxDurability(const QdBase_Item& item);
+Kt::HRESULT GetRepairCost(const QdBase_Item& item, int32_t rateAdjust, int32_t& cost);
+// Unit price times the pieces sold (at most the stack), or the worn share of
+// it; out is 0 for an item that has no value.
+Kt::HRESULT GetSellPrice(const QdBase_Item& item, int64_t& out, int64_t unitPrice, int32_t count,
+                         const IStoreSellPremium* premium);
+int32_t GetRarityUpgradeCost(int32_t grade, const QdBase_Item& item, const CUnit* unit, int32_t extra);
+int64_t GetRarityUpgradePrice(int32_t grade, const QdBase_Item& item);
+bool GetGradeUpgradeCost(const QdBase_Item& item, int32_t upgradeNo, int32_t& price, int32_t& cost, bool levelSwitch);
+int64_t GetPlusUpgradeCost(const QdBase_Item& item);
+int32_t GetPlusSuccessSum(int32_t count);
+bool GetMaxPlusLevel(int32_t grade, bool special, int32_t& limit, const QdBase_Item& item);
+int32_t GradeIndex(int32_t grade);
+void ApplyAmplification(int32_t category, int32_t level, int32_t amplifyLevel, CAbilObject& abils,
+                        const CONT_AMPLIFY_RATE& table);
+int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t amplifyLevel);

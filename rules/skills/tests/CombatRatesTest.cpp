@@ -1,0 +1,63 @@
+#include "rules/skills/CombatRates.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/units/tests/FakeUnit.h"
+
+namespace {
+
+int32_t ClassTable(int32_t, int16_t, uint16_t type) { return type == 140 ? 1000 : 0; }
+
+TEST(CombatRates, LevelTermOfThePlayersHitRate) {
+  // Without ratings and flat rates the base is 10000 - 0; the level term
+  // decides, and the result is kept in 0..10000.
+  const struct {
+    int32_t playerLevel;
+    int32_t otherLevel;
+    EUnitType otherType;
+    int32_t evasion;
+    int32_t expected;
+  } cases[] = {{9, 10, UT_MONSTER, 2000, 8000 + 180}, {8, 10, UT_MONSTER, 2000, 8000},
+               {7, 10, UT_MONSTER, 2000, 8000 - 300}, {13, 10, UT_MONSTER, 2000, 8000 + 150},
+               {13, 10, UT_PLAYER, 0, 10000},         {7, 10, UT_PLAYER, 2000, 8000 - 150}};
+  for (const auto& c : cases) {
+    FakeUnit player(UT_PLAYER);
+    player.CAbilObject::SetAbil(1, c.playerLevel);
+    FakeUnit other(c.otherType);
+    other.CAbilObject::SetAbil(1, c.otherLevel);
+    other.CAbilObject::SetAbil(9013, c.evasion);
+    EXPECT_EQ(CS_GetHitRate(&player, &other, nullptr, 0, 0), c.expected) << c.playerLevel << " " << c.otherLevel;
+  }
+  FakeUnit monster(UT_MONSTER);
+  FakeUnit player(UT_PLAYER);
+  player.CAbilObject::SetAbil(1, 30);
+  EXPECT_EQ(CS_GetHitRate(&monster, &player, nullptr, 0, 0), 10000);
+}
+
+TEST(CombatRates, RatingsAndCaps) {
+  FakeUnit player(UT_PLAYER);
+  // 500 * 10000 / (500 + 10 * 26 + 300)
+  EXPECT_EQ(static_cast<int32_t>(CS_ConvertRate(7311, 1000.0f, 0, 10, &player)), 4716);
+  EXPECT_EQ(CS_ConvertRate(7311, 0.0f, 0, 10, &player), 0.0f);
+  EXPECT_EQ(CS_ConvertRate(7311, 1000.0f, 0, 10, nullptr), 1000.0f);
+  EXPECT_EQ(CS_LimitValue(9013, 9000.0f, 0, 0, nullptr), 7000.0f);
+  EXPECT_EQ(CS_LimitValue(7313, 99999.0f, 0, 0, nullptr), 99999.0f);
+  EXPECT_EQ(CS_LimitValue(1234, 50.0f, 0, 0, nullptr), 0.0f);
+  // A monster has no class caps: its evasion rating counts 0.
+  FakeUnit monster(UT_MONSTER);
+  monster.CAbilObject::SetAbil(7133, 5000);
+  monster.CAbilObject::SetAbil(9013, 300);
+  EXPECT_EQ(CS_GetRate(2, &monster, &monster, nullptr, 0), 300);
+  SetClassAbilFunc(ClassTable);
+  player.CAbilObject::SetAbil(7133, 5000);
+  player.CAbilObject::SetAbil(1, 0);
+  // Capped at 1000; 500 * 10000 / (500 + 300).
+  EXPECT_EQ(CS_GetRate(2, &player, &player, nullptr, 0), 6250);
+  SetClassAbilFunc(nullptr);
+  EXPECT_EQ(CS_GetRate(2, &player, nullptr, nullptr, 0), 0);
+  EXPECT_EQ(CS_GetRate(5, &player, &player, nullptr, 0), 0);
+  EXPECT_EQ(CS_GetRateAbil(7312), 0);
+  EXPECT_EQ(CS_GetRateAbil(7143), 9031);
+}
+
+}  // namespace
