@@ -3,30 +3,12 @@
 // notices, attendance and log reports.
 #include <cstdint>
 
+#include "messenger/events/CZRRecordEvent.h"
+#include "messenger/events/CZRSingleValueEvent.h"
+#include "messenger/events/CZRTwoValueEvent.h"
 #include "messenger/object/CZREvent.h"
 #include "messenger/records/CZRCustomNotifyData.h"
 #include "messenger/records/CZRMessageData.h"
-
-// Events holding one u32 and nothing else.
-class CZRSingleValueEvent : public CZREvent {
- public:
-  CZRSingleValueEvent(uint32_t code, uint32_t value);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
-
-  uint32_t m_value;
-};
-
-// Events holding two u32 values.
-class CZRTwoValueEvent : public CZREvent {
- public:
-  CZRTwoValueEvent(uint32_t code, uint32_t first, uint32_t second);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
-
-  uint32_t m_first;
-  uint32_t m_second;
-};
 
 // m_value is the server's result code; 0 and 1 make the client read its own
 // information again.
@@ -66,27 +48,17 @@ class CZRSpecialEvent : public CZREvent {
   char16_t m_text[256] = {};
 };
 
-// Server and custom messages share one layout: a message record.
-class CZRMessageDataEvent : public CZREvent {
- public:
-  CZRMessageDataEvent(uint32_t code, const CZRMessageData* message);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
-
-  CZRMessageData m_message;
-};
-
-class CZRServerMessageEvent : public CZRMessageDataEvent {
+class CZRServerMessageEvent : public CZRRecordEvent<CZRMessageData> {
  public:
   static constexpr uint32_t kCode = 0x1006;
-  explicit CZRServerMessageEvent(const CZRMessageData* message = nullptr) : CZRMessageDataEvent(kCode, message) {}
+  explicit CZRServerMessageEvent(const CZRMessageData* message = nullptr) : CZRRecordEvent(kCode, message) {}
   const char16_t* GetTypeName() const override { return u"CZRServerMessageEvent"; }
 };
 
-class CZRCustomMessageEvent : public CZRMessageDataEvent {
+class CZRCustomMessageEvent : public CZRRecordEvent<CZRMessageData> {
  public:
   static constexpr uint32_t kCode = 0x1007;
-  explicit CZRCustomMessageEvent(const CZRMessageData* message = nullptr) : CZRMessageDataEvent(kCode, message) {}
+  explicit CZRCustomMessageEvent(const CZRMessageData* message = nullptr) : CZRRecordEvent(kCode, message) {}
   const char16_t* GetTypeName() const override { return u"CZRCustomMessageEvent"; }
 };
 
@@ -114,15 +86,11 @@ class CZRNotifyEvent : public CZREvent {
   char16_t m_secondText[1024] = {};
 };
 
-class CZRCustomNotifyEvent : public CZREvent {
+class CZRCustomNotifyEvent : public CZRRecordEvent<CZRCustomNotifyData> {
  public:
   static constexpr uint32_t kCode = 0x1014;
-  explicit CZRCustomNotifyEvent(const CZRCustomNotifyData* notice = nullptr);
-  bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
-  bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
+  explicit CZRCustomNotifyEvent(const CZRCustomNotifyData* notice = nullptr) : CZRRecordEvent(kCode, notice) {}
   const char16_t* GetTypeName() const override { return u"CZRCustomNotifyEvent"; }
-
-  CZRCustomNotifyData m_notice;
 };
 
 class CZRAuthConnectionClosedEvent : public CZRSingleValueEvent {
