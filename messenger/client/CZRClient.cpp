@@ -5,6 +5,7 @@
 #include "messenger/requests/ZRAuthRequests.h"
 #include "messenger/requests/ZRInfoRequests.h"
 #include "messenger/requests/ZRLoginRequests.h"
+#include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/requests/ZRStartupRequests.h"
 
 namespace {
@@ -148,4 +149,64 @@ uint32_t CZRClient::LoginVirtual(const char16_t* first, uint32_t value, const ch
 uint32_t CZRClient::LogoutVirtual() {
   CZRLogoutVirtualFunc request;
   return Send(request);
+}
+
+CZRRealUserInfo& CZRClient::GetMyInfo(CZRRealUserInfo& info) {
+  CZRGetMyInfoFunc request;
+  const uint32_t result = Send(request);
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (result != 0) m_myInfo = request.m_info;
+  info = m_myInfo;
+  return info;
+}
+
+template <class Match>
+const CZRGuildOnlineInfoEx* CZRClient::FindGuild(Match match) const {
+  for (const CZRGuildOnlineInfoEx& guild : m_guildOnline) {
+    if (match(guild)) return &guild;
+  }
+  return nullptr;
+}
+
+uint32_t CZRClient::FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32_t keyLow,
+                                        CZRGuildOnlineInfoEx& info) {
+  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  std::lock_guard<std::mutex> guard(m_lock);
+  const CZRGuildOnlineInfoEx* found =
+      FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_value7 == value && guild.m_guildKey == key; });
+  if (found == nullptr) return 0;
+  info = *found;
+  return 1;
+}
+
+uint32_t CZRClient::FindGuildOnlineInfoByGuildKey(uint32_t keyLow, uint32_t keyHigh, CZRGuildOnlineInfoEx& info) {
+  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  std::lock_guard<std::mutex> guard(m_lock);
+  const CZRGuildOnlineInfoEx* found =
+      FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_guildKey == key; });
+  if (found == nullptr) return 0;
+  info = *found;
+  return 1;
+}
+
+void CZRClient::StoreGuildOnlineInfo(const CZRGuildOnlineInfoEx& info) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (CZRGuildOnlineInfoEx& guild : m_guildOnline) {
+    if (guild.m_guildKey == info.m_guildKey) {
+      guild = info;
+      return;
+    }
+  }
+  m_guildOnline.push_back(info);
+}
+
+void CZRClient::ClearGuildOnlineInfo() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_guildOnline.clear();
+}
+
+void CZRClient::ResetUserInfo() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_myInfo = CZRRealUserInfo();
+  m_guildOnline.clear();
 }

@@ -1,6 +1,7 @@
 #include "messenger/object/ZREventFactory.h"
 
 #include <new>
+#include <string>
 
 #include "messenger/events/ZRConnectionEvents.h"
 #include "messenger/events/ZRFriendEvents.h"
@@ -9,6 +10,7 @@
 #include "messenger/events/ZRTransferEvents.h"
 #include "messenger/object/ZRCodeTable.h"
 #include "messenger/stream/CZRStreamBuffer.h"
+#include "platform/win32/DebugOutput.h"
 
 namespace {
 
@@ -162,6 +164,9 @@ std::unique_ptr<CZREvent> DecodeEventByCode(uint32_t code, const uint8_t* block,
   if (event == nullptr) return nullptr;
   CZRStreamBuffer buffer;
   // A damaged block would leave a default event that still drives the caches.
-  if (block == nullptr || !buffer.Attach(block, true, size) || !event->Decode(buffer)) return nullptr;
+  if (block == nullptr || !buffer.Attach(block, true, size) || !event->Decode(buffer)) {
+    win32::DebugOutput::WriteNarrow("messenger: event " + std::to_string(code) + " dropped, its block cannot be read\n");
+    return nullptr;
+  }
   return event;
 }
