@@ -1,0 +1,22 @@
+#pragma once
+// Utility functions of the client binding: 64-bit keys whose halves travel
+// as two u32 values, and character name lists joined by ";".
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CZRCharacter;
+
+uint64_t MakeKey64(uint32_t high, uint32_t low);
+uint32_t GetKeyHigh(uint64_t key);
+uint32_t GetKeyLow(uint64_t key);
+
+// Copies the text behind *length when it fits with its terminator in the
+// buffer's capacity (in characters); 0 and nothing written otherwise.
+uint32_t AppendText(char16_t* buffer, size_t capacity, const char16_t* text, size_t* length);
+// The names of the characters joined by ";": 1 when anything was written,
+// 0 for an empty result or as soon as one name does not fit.
+uint32_t JoinCharacterNames(const std::vector<CZRCharacter>& characters, char16_t* buffer, size_t capacity);
+// One character per non-empty ";" piece (blanks, tabs and line breaks
+// removed), each with `number` as its first key; 1 when any was added.
+uint32_t SplitCharacterNames(const char16_t* text, std::vector<CZRCharacter>& characters, uint32_t number);
