@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "base/files/PathUtil.h"
+#include "messenger/client/CZRClient.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRCharacter.h"
 
 namespace {
+
+constexpr uint32_t kKoreanLocale = 1;
+constexpr uint32_t kStartMessage = 1124;
+constexpr size_t kMaxPath = 259;
 
 // The program's text splitter rule: pieces between separators with every
 // blank, tab and line break removed, empty pieces left out. A local copy so
@@ -26,6 +32,21 @@ std::vector<std::u16string> SplitWideText(const std::u16string& text, const std:
 }
 
 }  // namespace
+
+uint32_t StartZRClient(uint32_t gameCode, uint32_t window) {
+  CZRClient& client = CZRClient::GetInstance();
+  if (client.SetLocale(kKoreanLocale) == 0) return 0;
+  if (client.Initialize(gameCode) == 0) return 0;
+  return client.RegisterCallbackMessage(window, kStartMessage) != 0 ? 1 : 0;
+}
+
+size_t CreateDirectoryPath(const char16_t* path) {
+  if (path == nullptr) return 0;
+  const std::u16string text(path);
+  if (text.size() > kMaxPath) return 0;
+  if (text.find_first_of(u"\\/") != std::u16string::npos) Kt::MakeFolders(ZRTextToWide(path));
+  return text.size();
+}
 
 uint64_t MakeKey64(uint32_t high, uint32_t low) { return (static_cast<uint64_t>(high) << 32) | low; }
 

@@ -7,6 +7,15 @@
 
 class CZRCharacter;
 
+// A short start-up: Korean locale, initialise, then register the window for
+// message 1124, each step only after the one before succeeded; 1 when all did.
+uint32_t StartZRClient(uint32_t gameCode, uint32_t window);
+
+// Creates the folder before every "\" of the path (the part after the last
+// one is a file name); returns the path's length, or 0 for a null path or
+// one longer than 259 characters, which creates nothing.
+size_t CreateDirectoryPath(const char16_t* path);
+
 uint64_t MakeKey64(uint32_t high, uint32_t low);
 uint32_t GetKeyHigh(uint64_t key);
 uint32_t GetKeyLow(uint64_t key);
