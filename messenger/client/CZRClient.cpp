@@ -3,6 +3,7 @@
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/requests/ZRAuthRequests.h"
+#include "messenger/requests/ZRConfigRequests.h"
 #include "messenger/requests/ZRInfoRequests.h"
 #include "messenger/requests/ZRLoginRequests.h"
 #include "messenger/requests/ZRProfileRequests.h"
@@ -148,6 +149,46 @@ uint32_t CZRClient::LoginVirtual(const char16_t* first, uint32_t value, const ch
 
 uint32_t CZRClient::LogoutVirtual() {
   CZRLogoutVirtualFunc request;
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
+                                 uint32_t secondNumber) {
+  CZRChangeMyInfoFunc request(firstNumber, firstText, secondText, secondNumber, 0);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeMyInfoFirstNumber(uint32_t number) {
+  return ChangeMyInfo(number, nullptr, nullptr, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoFirstText(const char16_t* text) {
+  return ChangeMyInfo(0, text, nullptr, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoSecondText(const char16_t* text) {
+  return ChangeMyInfo(0, nullptr, text, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoSecondNumber(uint32_t number) { return ChangeMyInfo(0, nullptr, nullptr, number); }
+
+uint32_t CZRClient::ChangeConfigOption1(uint32_t value) {
+  CZRChangeConfigFunc request(value, 0, 0, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption2(uint32_t value) {
+  CZRChangeConfigFunc request(0, value, 0, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption3(uint32_t value) {
+  CZRChangeConfigFunc request(0, 0, value, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption4(uint32_t value) {
+  CZRChangeConfigFunc request(0, 0, 0, value, nullptr);
   return Send(request);
 }
 

@@ -55,6 +55,20 @@ class CZRClient {
   uint32_t LogoutVirtual();
 
 
+  // Changes the items of the own information that are given: a first
+  // number of 0, a null text and a second number of 0xFFFFFFFF stay out.
+  uint32_t ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
+                        uint32_t secondNumber);
+  uint32_t ChangeMyInfoFirstNumber(uint32_t number);
+  uint32_t ChangeMyInfoFirstText(const char16_t* text);
+  uint32_t ChangeMyInfoSecondText(const char16_t* text);
+  uint32_t ChangeMyInfoSecondNumber(uint32_t number);
+  // A value of 0 cannot be sent: it leaves its option out.
+  uint32_t ChangeConfigOption1(uint32_t value);
+  uint32_t ChangeConfigOption2(uint32_t value);
+  uint32_t ChangeConfigOption3(uint32_t value);
+  uint32_t ChangeConfigOption4(uint32_t value);
+
   // Asks the library for the own information and caches it when the call
   // succeeds; the caller gets a copy of the cache either way.
   CZRRealUserInfo& GetMyInfo(CZRRealUserInfo& info);

@@ -61,4 +61,20 @@ TEST_F(ClientCacheTest, GuildLookups) {
   EXPECT_EQ(Client().FindGuildOnlineInfoByGuildKey(1, 2, found), 0u);
 }
 
+WireBuilder::Bytes LastRequest() {
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  return calls.empty() ? WireBuilder::Bytes() : calls.back().request;
+}
+
+TEST_F(ClientCacheTest, ZeroIsSentAsASecondNumberButNotAsAnOption) {
+  Client().ChangeMyInfoSecondNumber(0);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x10).U32(0).U32(0)).Sealed());
+  Client().ChangeMyInfoFirstText(u"t");
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x02).Str(u"t").U32(0)).Sealed());
+  Client().ChangeConfigOption1(0);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0)).Sealed());
+  Client().ChangeConfigOption3(2);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04).U8(2)).Sealed());
+}
+
 }  // namespace
