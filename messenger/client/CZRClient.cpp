@@ -152,6 +152,37 @@ uint32_t CZRClient::LogoutVirtual() {
   return Send(request);
 }
 
+uint64_t CZRClient::GetMyUserKey() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_myInfo.m_userCode;
+}
+
+char16_t* CZRClient::GetMyNameText(char16_t* name, size_t capacity) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  CopyZRText(name, capacity, m_myInfo.m_nickname);
+  return name;
+}
+
+uint32_t CZRClient::GetConfigOption1() {
+  CZRGetConfigFunc request(0x01);
+  return Send(request) != 0 ? request.m_option1 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption2() {
+  CZRGetConfigFunc request(0x02);
+  return Send(request) != 0 ? request.m_option2 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption3() {
+  CZRGetConfigFunc request(0x04);
+  return Send(request) != 0 ? request.m_option3 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption4() {
+  CZRGetConfigFunc request(0x08);
+  return Send(request) != 0 ? request.m_option4 : 0;
+}
+
 uint32_t CZRClient::ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
                                  uint32_t secondNumber) {
   CZRChangeMyInfoFunc request(firstNumber, firstText, secondText, secondNumber, 0);

@@ -55,6 +55,16 @@ class CZRClient {
   uint32_t LogoutVirtual();
 
 
+  // Read from the cached own information; no request.
+  uint64_t GetMyUserKey() const;
+  // The cached nickname, cut to the caller's array of `capacity` units.
+  char16_t* GetMyNameText(char16_t* name, size_t capacity) const;
+  // The option's value, or 0 when the call failed.
+  uint32_t GetConfigOption1();
+  uint32_t GetConfigOption2();
+  uint32_t GetConfigOption3();
+  uint32_t GetConfigOption4();
+
   // Changes the items of the own information that are given: a first
   // number of 0, a null text and a second number of 0xFFFFFFFF stay out.
   uint32_t ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,

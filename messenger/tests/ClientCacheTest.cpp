@@ -26,6 +26,7 @@ class ClientCacheTest : public ::testing::Test {
 TEST_F(ClientCacheTest, MyInfoIsCachedAndKeptWhenTheLibraryIsDown) {
   CZRRealUserInfo named;
   CopyZRText(named.m_nickname, u"nick");
+  named.m_userCode = 0x1122334455ull;
   FakeMessenger::Script reply;
   const WireBuilder::Bytes frame = WireBuilder()
                                        .Frame(0x666F, 1,
@@ -42,6 +43,9 @@ TEST_F(ClientCacheTest, MyInfoIsCachedAndKeptWhenTheLibraryIsDown) {
   FakeMessenger::Instance().SetScript(CZRGetMyInfoFunc::kCode, down);
   CZRRealUserInfo again;
   EXPECT_EQ(std::u16string(Client().GetMyInfo(again).m_nickname), u"nick");
+  EXPECT_EQ(Client().GetMyUserKey(), 0x1122334455ull);
+  char16_t name[3] = {};
+  EXPECT_EQ(std::u16string(Client().GetMyNameText(name, 3)), u"ni");
 
   Client().ResetUserInfo();
   EXPECT_EQ(std::u16string(Client().GetMyInfo(again).m_nickname), u"");
@@ -75,6 +79,20 @@ TEST_F(ClientCacheTest, ZeroIsSentAsASecondNumberButNotAsAnOption) {
   EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0)).Sealed());
   Client().ChangeConfigOption3(2);
   EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04).U8(2)).Sealed());
+}
+
+TEST_F(ClientCacheTest, ConfigOptionsAreReadFromTheirOwnPlace) {
+  FakeMessenger::Script reply;
+  // Result 1, then the mask and the one option it names.
+  const WireBuilder::Bytes frame = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(1).U32(0x04).U8(9)).Get();
+  reply.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
+  FakeMessenger::Instance().SetScript(0x2004, reply);
+  EXPECT_EQ(Client().GetConfigOption3(), 9u);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04)).Sealed());
+  FakeMessenger::Script down;
+  down.returnValue = 0;
+  FakeMessenger::Instance().SetScript(0x2004, down);
+  EXPECT_EQ(Client().GetConfigOption3(), 0u);
 }
 
 }  // namespace
