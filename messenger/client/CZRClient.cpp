@@ -3,8 +3,10 @@
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/requests/ZRAuthRequests.h"
+#include "messenger/requests/ZRConfigRequests.h"
 #include "messenger/requests/ZRInfoRequests.h"
 #include "messenger/requests/ZRLoginRequests.h"
+#include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/requests/ZRStartupRequests.h"
 
 namespace {
@@ -148,4 +150,135 @@ uint32_t CZRClient::LoginVirtual(const char16_t* first, uint32_t value, const ch
 uint32_t CZRClient::LogoutVirtual() {
   CZRLogoutVirtualFunc request;
   return Send(request);
+}
+
+uint64_t CZRClient::GetMyUserKey() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_myInfo.m_userCode;
+}
+
+char16_t* CZRClient::GetMyNameText(char16_t* name, size_t capacity) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  CopyZRText(name, capacity, m_myInfo.m_nickname);
+  return name;
+}
+
+uint32_t CZRClient::GetConfigOption1() {
+  CZRGetConfigFunc request(0x01);
+  return Send(request) != 0 ? request.m_option1 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption2() {
+  CZRGetConfigFunc request(0x02);
+  return Send(request) != 0 ? request.m_option2 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption3() {
+  CZRGetConfigFunc request(0x04);
+  return Send(request) != 0 ? request.m_option3 : 0;
+}
+
+uint32_t CZRClient::GetConfigOption4() {
+  CZRGetConfigFunc request(0x08);
+  return Send(request) != 0 ? request.m_option4 : 0;
+}
+
+uint32_t CZRClient::ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
+                                 uint32_t secondNumber) {
+  CZRChangeMyInfoFunc request(firstNumber, firstText, secondText, secondNumber, 0);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeMyInfoFirstNumber(uint32_t number) {
+  return ChangeMyInfo(number, nullptr, nullptr, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoFirstText(const char16_t* text) {
+  return ChangeMyInfo(0, text, nullptr, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoSecondText(const char16_t* text) {
+  return ChangeMyInfo(0, nullptr, text, CZRChangeMyInfoFunc::kNoNumber);
+}
+
+uint32_t CZRClient::ChangeMyInfoSecondNumber(uint32_t number) { return ChangeMyInfo(0, nullptr, nullptr, number); }
+
+uint32_t CZRClient::ChangeConfigOption1(uint32_t value) {
+  CZRChangeConfigFunc request(value, 0, 0, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption2(uint32_t value) {
+  CZRChangeConfigFunc request(0, value, 0, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption3(uint32_t value) {
+  CZRChangeConfigFunc request(0, 0, value, 0, nullptr);
+  return Send(request);
+}
+
+uint32_t CZRClient::ChangeConfigOption4(uint32_t value) {
+  CZRChangeConfigFunc request(0, 0, 0, value, nullptr);
+  return Send(request);
+}
+
+CZRRealUserInfo& CZRClient::GetMyInfo(CZRRealUserInfo& info) {
+  CZRGetMyInfoFunc request;
+  const uint32_t result = Send(request);
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (result != 0) m_myInfo = request.m_info;
+  info = m_myInfo;
+  return info;
+}
+
+template <class Match>
+const CZRGuildOnlineInfoEx* CZRClient::FindGuild(Match match) const {
+  for (const CZRGuildOnlineInfoEx& guild : m_guildOnline) {
+    if (match(guild)) return &guild;
+  }
+  return nullptr;
+}
+
+uint32_t CZRClient::FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32_t keyLow,
+                                        CZRGuildOnlineInfoEx& info) {
+  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  std::lock_guard<std::mutex> guard(m_lock);
+  const CZRGuildOnlineInfoEx* found =
+      FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_value7 == value && guild.m_guildKey == key; });
+  if (found == nullptr) return 0;
+  info = *found;
+  return 1;
+}
+
+uint32_t CZRClient::FindGuildOnlineInfoByGuildKey(uint32_t keyLow, uint32_t keyHigh, CZRGuildOnlineInfoEx& info) {
+  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  std::lock_guard<std::mutex> guard(m_lock);
+  const CZRGuildOnlineInfoEx* found =
+      FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_guildKey == key; });
+  if (found == nullptr) return 0;
+  info = *found;
+  return 1;
+}
+
+void CZRClient::StoreGuildOnlineInfo(const CZRGuildOnlineInfoEx& info) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (CZRGuildOnlineInfoEx& guild : m_guildOnline) {
+    if (guild.m_guildKey == info.m_guildKey) {
+      guild = info;
+      return;
+    }
+  }
+  m_guildOnline.push_back(info);
+}
+
+void CZRClient::ClearGuildOnlineInfo() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_guildOnline.clear();
+}
+
+void CZRClient::ResetUserInfo() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_myInfo = CZRRealUserInfo();
+  m_guildOnline.clear();
 }

@@ -5,7 +5,11 @@
 // of 20000 when no reply came).
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
+
+#include "messenger/records/CZRGuildOnlineInfoEx.h"
+#include "messenger/records/CZRRealUserInfo.h"
 
 class CZRConnConfig;
 class CZRServerEntry;
@@ -50,7 +54,52 @@ class CZRClient {
   uint32_t LoginVirtual(const char16_t* first, uint32_t value, const char16_t* text);
   uint32_t LogoutVirtual();
 
+
+  // Read from the cached own information; no request.
+  uint64_t GetMyUserKey() const;
+  // The cached nickname, cut to the caller's array of `capacity` units.
+  char16_t* GetMyNameText(char16_t* name, size_t capacity) const;
+  // The option's value, or 0 when the call failed.
+  uint32_t GetConfigOption1();
+  uint32_t GetConfigOption2();
+  uint32_t GetConfigOption3();
+  uint32_t GetConfigOption4();
+
+  // Changes the items of the own information that are given: a first
+  // number of 0, a null text and a second number of 0xFFFFFFFF stay out.
+  uint32_t ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
+                        uint32_t secondNumber);
+  uint32_t ChangeMyInfoFirstNumber(uint32_t number);
+  uint32_t ChangeMyInfoFirstText(const char16_t* text);
+  uint32_t ChangeMyInfoSecondText(const char16_t* text);
+  uint32_t ChangeMyInfoSecondNumber(uint32_t number);
+  // A value of 0 cannot be sent: it leaves its option out.
+  uint32_t ChangeConfigOption1(uint32_t value);
+  uint32_t ChangeConfigOption2(uint32_t value);
+  uint32_t ChangeConfigOption3(uint32_t value);
+  uint32_t ChangeConfigOption4(uint32_t value);
+
+  // Asks the library for the own information and caches it when the call
+  // succeeds; the caller gets a copy of the cache either way.
+  CZRRealUserInfo& GetMyInfo(CZRRealUserInfo& info);
+  // The first cached guild whose last value and guild key halves match; 0 when none does.
+  uint32_t FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32_t keyLow, CZRGuildOnlineInfoEx& info);
+  uint32_t FindGuildOnlineInfoByGuildKey(uint32_t keyLow, uint32_t keyHigh, CZRGuildOnlineInfoEx& info);
+  // Overwrites the first cached guild with the same guild key, or appends.
+  void StoreGuildOnlineInfo(const CZRGuildOnlineInfoEx& info);
+  void ClearGuildOnlineInfo();
+  // Forgets the own information and the guilds.
+  void ResetUserInfo();
+
  private:
   CZRClient() = default;
+  // The first cached guild the predicate accepts, or null; called under the lock.
+  template <class Match>
+  const CZRGuildOnlineInfoEx* FindGuild(Match match) const;
+
+  // Guards the two caches only; never held across a library call.
+  mutable std::mutex m_lock;
+  CZRRealUserInfo m_myInfo;
+  std::vector<CZRGuildOnlineInfoEx> m_guildOnline;
   char16_t* FetchPassport(uint32_t selector, char16_t* passport, size_t capacity);
 };

@@ -36,6 +36,7 @@ void FakeMessenger::Reset() {
   std::lock_guard<std::mutex> guard(m_lock);
   for (uint8_t* block : m_blocks) delete[] block;
   m_blocks.clear();
+  m_posted.clear();
   m_scripts.clear();
   m_calls.clear();
   m_badFrees = m_overlaps = m_inside = m_delay = 0;
@@ -156,11 +157,7 @@ uint32_t FakeMessenger::CallZRFunc(uint32_t code, const uint8_t* request, uint8_
     if (script.placement == Placement::kCallerArea && call.reply.size() <= *replyLength) {
       std::memcpy(*reply, call.reply.data(), call.reply.size());
     } else {
-      uint8_t* block = new uint8_t[call.reply.size()];
-      std::memcpy(block, call.reply.data(), call.reply.size());
-      std::lock_guard<std::mutex> guard(m_lock);
-      m_blocks.insert(block);
-      *reply = block;
+      *reply = KeepBlock(call.reply);
     }
     *replyLength = static_cast<uint32_t>(call.reply.size());
   }
@@ -169,6 +166,31 @@ uint32_t FakeMessenger::CallZRFunc(uint32_t code, const uint8_t* request, uint8_
   --m_inside;
   m_calls.push_back(std::move(call));
   return script.returnValue;
+}
+
+uint8_t* FakeMessenger::KeepBlock(const Bytes& bytes) {
+  uint8_t* block = new uint8_t[bytes.size()];
+  std::memcpy(block, bytes.data(), bytes.size());
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_blocks.insert(block);
+  return block;
+}
+
+void FakeMessenger::Post(uint32_t code, const Bytes& data) {
+  std::pair<uint32_t, uint32_t> target;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_state.GetRegistrations().empty()) return;
+    target = m_state.GetRegistrations().back();
+  }
+  uint8_t* block = KeepBlock(Seal(data));
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_posted.push_back({target.first, target.second, code, block});
+}
+
+std::vector<FakeMessenger::PostedEvent> FakeMessenger::TakePosted() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return std::move(m_posted);
 }
 
 uint32_t FakeMessenger::MemoryFree(void* block) {

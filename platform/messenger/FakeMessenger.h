@@ -65,14 +65,29 @@ class FakeMessenger {
   // A sealed block holding the given data.
   static Bytes Seal(const Bytes& data);
 
+  struct PostedEvent {
+    uint32_t window;
+    uint32_t message;
+    uint32_t code;
+    // Sealed, in the fake's own memory: to be given back with MemoryFree.
+    uint8_t* block;
+  };
+  // Queues an event for the last registered window (nothing without a
+  // registration). Events leave only through TakePosted, the test's window
+  // pump, so none arrives inside a call.
+  void Post(uint32_t code, const Bytes& data);
+  std::vector<PostedEvent> TakePosted();
+
  private:
   FakeMessenger() = default;
   static Bytes BuildReply(Bytes data, Damage damage);
+  uint8_t* KeepBlock(const Bytes& bytes);
 
   mutable std::mutex m_lock;
   std::unordered_map<uint32_t, Script> m_scripts;
   std::vector<Call> m_calls;
   std::set<uint8_t*> m_blocks;
+  std::vector<PostedEvent> m_posted;
   uint32_t m_badFrees = 0;
   uint32_t m_overlaps = 0;
   uint32_t m_inside = 0;

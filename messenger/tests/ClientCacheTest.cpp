@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "messenger/client/CZRClient.h"
+#include "messenger/object/ZRText.h"
+#include "messenger/requests/ZRProfileRequests.h"
+#include "messenger/tests/RequestTestSupport.h"
+#include "platform/messenger/FakeMessenger.h"
+
+namespace {
+
+class ClientCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FakeMessenger::Instance().Reset();
+    Client().ResetUserInfo();
+  }
+  void TearDown() override {
+    FakeMessenger::Instance().Reset();
+    Client().ResetUserInfo();
+  }
+  static CZRClient& Client() { return CZRClient::GetInstance(); }
+};
+
+TEST_F(ClientCacheTest, MyInfoIsCachedAndKeptWhenTheLibraryIsDown) {
+  CZRRealUserInfo named;
+  CopyZRText(named.m_nickname, u"nick");
+  named.m_userCode = 0x1122334455ull;
+  FakeMessenger::Script reply;
+  const WireBuilder::Bytes frame = WireBuilder()
+                                       .Frame(0x666F, 1,
+                                              WireBuilder().U32(1).Raw(RecordFrame(named).Get()).U64(0).U64(0).U32(0).U32(
+                                                  0).Str(u""))
+                                       .Get();
+  reply.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
+  FakeMessenger::Instance().SetScript(CZRGetMyInfoFunc::kCode, reply);
+  CZRRealUserInfo info;
+  EXPECT_EQ(std::u16string(Client().GetMyInfo(info).m_nickname), u"nick");
+
+  FakeMessenger::Script down;
+  down.returnValue = 0;
+  FakeMessenger::Instance().SetScript(CZRGetMyInfoFunc::kCode, down);
+  CZRRealUserInfo again;
+  EXPECT_EQ(std::u16string(Client().GetMyInfo(again).m_nickname), u"nick");
+  EXPECT_EQ(Client().GetMyUserKey(), 0x1122334455ull);
+  char16_t name[3] = {};
+  EXPECT_EQ(std::u16string(Client().GetMyNameText(name, 3)), u"ni");
+
+  Client().ResetUserInfo();
+  EXPECT_EQ(std::u16string(Client().GetMyInfo(again).m_nickname), u"");
+}
+
+TEST_F(ClientCacheTest, GuildLookups) {
+  CZRGuildOnlineInfoEx found;
+  EXPECT_EQ(Client().FindGuildOnlineInfoByGuildKey(1, 0, found), 0u);
+  CZRGuildOnlineInfoEx guild;
+  guild.m_guildKey = 0x0000000200000001ull;
+  guild.m_value7 = 3;
+  Client().StoreGuildOnlineInfo(guild);
+  EXPECT_EQ(Client().FindGuildOnlineInfo(3, 2, 1, found), 1u);
+  EXPECT_EQ(Client().FindGuildOnlineInfo(4, 2, 1, found), 0u);
+  EXPECT_EQ(Client().FindGuildOnlineInfoByGuildKey(1, 2, found), 1u);
+  Client().ClearGuildOnlineInfo();
+  EXPECT_EQ(Client().FindGuildOnlineInfoByGuildKey(1, 2, found), 0u);
+}
+
+WireBuilder::Bytes LastRequest() {
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  return calls.empty() ? WireBuilder::Bytes() : calls.back().request;
+}
+
+TEST_F(ClientCacheTest, ZeroIsSentAsASecondNumberButNotAsAnOption) {
+  Client().ChangeMyInfoSecondNumber(0);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x10).U32(0).U32(0)).Sealed());
+  Client().ChangeMyInfoFirstText(u"t");
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x02).Str(u"t").U32(0)).Sealed());
+  Client().ChangeConfigOption1(0);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0)).Sealed());
+  Client().ChangeConfigOption3(2);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04).U8(2)).Sealed());
+}
+
+TEST_F(ClientCacheTest, ConfigOptionsAreReadFromTheirOwnPlace) {
+  FakeMessenger::Script reply;
+  // Result 1, then the mask and the one option it names.
+  const WireBuilder::Bytes frame = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(1).U32(0x04).U8(9)).Get();
+  reply.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
+  FakeMessenger::Instance().SetScript(0x2004, reply);
+  EXPECT_EQ(Client().GetConfigOption3(), 9u);
+  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04)).Sealed());
+  FakeMessenger::Script down;
+  down.returnValue = 0;
+  FakeMessenger::Instance().SetScript(0x2004, down);
+  EXPECT_EQ(Client().GetConfigOption3(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "messenger/events/ZRFriendEvents.h"
+#include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
+#include "messenger/tests/RequestTestSupport.h"
+
+namespace {
+
+template <class Event, class Record>
+EventCase RecordEventCase(const char* name) {
+  return MakeEventCase<Event>(name, RecordFrame(Record()));
+}
+
+std::vector<EventCase> Cases() {
+  return {
+      RecordEventCase<CZRRequestNewFriendEvent, CZRRequestNewFriendData>("new friend"),
+      RecordEventCase<CZRNoteInstantMsgEvent, CZRNoteInfo>("instant note"),
+      MakeEventCase<CZRFindUserReplyEvent>("find user", WireBuilder().U32(6), 6u),
+      MakeEventCase<CZRInviteVirtualUserEvent>(
+          "invite", WireBuilder().U64(0).U32(0).U32(2).U32(0).U32(0).U32(0).U32(0).Str(u"").Str(u"").Str(u"")),
+      RecordEventCase<CZRUserInfoEvent, CZRRealUserInfo>("user info"),
+      RecordEventCase<CZRGuildOnlineInfoEvent, CZRGuildOnlineInfo>("guild online"),
+      MakeEventCase<CZRRealFriendInfoChangedEvent>(
+          "real friend", WireBuilder().U32(4).Raw(RecordFrame(CZRRealFriendInfo()).Get()).U8(0), 4u, nullptr),
+      MakeEventCase<CZRVirtualFriendInfoChangedEvent>(
+          "virtual friend", WireBuilder().U32(4).Raw(RecordFrame(CZRVirtualFriendInfo()).Get()), 4u, nullptr),
+      MakeEventCase<CZRFriendInfoChangedEvent>(
+          "friend with avatar", WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get()),
+          CZRFriendInfo(), 2u, nullptr),
+      RecordEventCase<CZRGuildOnlineInfoExEvent, CZRGuildOnlineInfoEx>("guild online ex"),
+      MakeEventCase<CZRGuildChatMessageEvent>(
+          "guild chat", WireBuilder().U64(0).U64(0).U8(0).Raw(RecordFrame(CZRChatMessage()).Get())),
+      MakeEventCase<CZRRejectedUserListChangedEvent>("rejected", WireBuilder()),
+      RecordEventCase<CZRNoteInfoEvent, CZRNoteInfo2>("note info"),
+  };
+}
+
+TEST(FriendEventsTest, EachEventMatchesItsWireForm) {
+  for (const EventCase& c : Cases()) CheckEventCase(c);
+}
+
+TEST(FriendEventsTest, AvatarTravelsOnlyWithItsFlag) {
+  // The avatar keeps nothing it reads, so what shows is where each frame ends.
+  CZRFriendInfoChangedEvent event;
+  ASSERT_TRUE(DecodeEventFrame(event, WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(0)));
+  EXPECT_EQ(event.m_avatarFlag, 0u);
+  EXPECT_EQ(EncodedEventFields(event), WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(0).Get());
+
+  ASSERT_TRUE(
+      DecodeEventFrame(event, WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get())));
+  EXPECT_EQ(event.m_avatarFlag, 2u);
+  EXPECT_EQ(EncodedEventFields(event),
+            WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get()).Get());
+}
+
+TEST(FriendEventsTest, InviteValueNeverTravels) {
+  CZRInviteVirtualUserEvent source;
+  source.SetEventValue(9);
+  EXPECT_EQ(source.GetEventValue(), 9u);
+  CZRInviteVirtualUserEvent target;
+  target.CopyFrom(source);
+  EXPECT_EQ(target.GetEventValue(), 0u);
+  EXPECT_EQ(EncodedEventFields(source), EncodedEventFields(target));
+}
+
+TEST(FriendEventsTest, LongInviteTextIsCutAndTheNextReadInPlace) {
+  CZRInviteVirtualUserEvent event;
+  const std::u16string longText(40, u'a');
+  ASSERT_TRUE(DecodeEventFrame(
+      event, WireBuilder().U64(0).U32(0).U32(0).U32(0).U32(0).U32(0).U32(0).Str(longText).Str(u"b").Str(u"c")));
+  EXPECT_EQ(std::u16string(event.m_firstText), longText.substr(0, 31));
+  EXPECT_EQ(std::u16string(event.m_secondText), u"b");
+  EXPECT_EQ(event.GetSerialKey(), 0u);
+}
+
+TEST(FriendEventsTest, FixedLayouts) {
+  CZRGuildChatMessageEvent chat;
+  chat.m_firstKey = 0x0000000100000002ull;
+  const WireBuilder::Bytes bytes = EncodedEventFields(chat);
+  EXPECT_EQ(WireBuilder::Bytes(bytes.begin(), bytes.begin() + 8), (WireBuilder::Bytes{2, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_TRUE(EncodedEventFields(CZRRejectedUserListChangedEvent()).empty());
+}
+
+}  // namespace
