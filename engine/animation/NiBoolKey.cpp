@@ -56,7 +56,7 @@ void NiBoolKey::RegisterKinds() {
   kBase.pfnInterpolateD2 = &WriteDefault;
   kBase.pfnIsEqual = &IsEqual;
   kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = [](NiAnimationKey*) {};
+  kBase.pfnDeleteArray = &NiDeleteKeyArray;
   kBase.ucKeySize = sizeof(NiBoolKey);
   NiKeyFamilyTables::RegisterKeyKind(BOOLKEY, BASEKEY, kBase);
 
@@ -68,7 +68,7 @@ void NiBoolKey::RegisterKinds() {
   kHold.pfnIsEqual = &IsEqual;
   kHold.pfnCopyKey = &NiTCopyKey<NiHoldBoolKey>;
   kHold.pfnNewArray = &NiTNewKeyArray<NiHoldBoolKey>;
-  kHold.pfnDeleteArray = &NiTDeleteKeyArray<NiHoldBoolKey>;
+  kHold.pfnDeleteArray = &NiDeleteKeyArray;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldBoolKey>(BOOLKEY, HOLDKEY, fTime, rpkKeys, ruiCount, nullptr);
   };

@@ -33,7 +33,7 @@ Kind CommonKind() {
   kKind.pfnIsEqual = &IsEqual;
   kKind.pfnCopyKey = &NiTCopyKey<K>;
   kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiTDeleteKeyArray<K>;
+  kKind.pfnDeleteArray = &NiDeleteKeyArray;
   kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
   kKind.ucKeySize = sizeof(K);
   return kKind;
@@ -73,7 +73,6 @@ void NiColorKey::RegisterKinds() {
   kBase.pfnNewArray = nullptr;
   kBase.pfnSaveArray = nullptr;
   kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = [](NiAnimationKey*) {};
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) {
     Out(pvResult) = NiColorA(0.0f, 0.0f, 0.0f, 1.0f);
   };

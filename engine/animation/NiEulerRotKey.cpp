@@ -1,5 +1,6 @@
 #include "engine/animation/NiEulerRotKey.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/NiFloatKey.h"
@@ -147,6 +148,25 @@ void NiEulerRotKey::CopyAxesFrom(const NiEulerRotKey& kSource) {
   }
 }
 
+void NiEulerRotKey::GetAxisTimeRange(float& fBegin, float& fEnd) const {
+  fBegin = 3.4028235e38f;
+  fEnd = -3.4028235e38f;
+  bool bAny = false;
+  for (uint32_t uiAxis = 0; uiAxis < AXES; ++uiAxis) {
+    if (!m_auiNumKeys[uiAxis]) continue;
+    bAny = true;
+    fBegin = std::min(fBegin, m_apkKeys[uiAxis]->m_fTime);
+    fEnd = std::max(fEnd, KeyAt(m_apkKeys[uiAxis], m_auiNumKeys[uiAxis] - 1, m_aucKeySize[uiAxis])->m_fTime);
+  }
+  if (!bAny) fBegin = fEnd = 0.0f;
+}
+
+uint32_t NiEulerRotKey::GetAllocatedSize() const {
+  uint32_t uiSize = sizeof(NiEulerRotKey);
+  for (uint32_t uiAxis = 0; uiAxis < AXES; ++uiAxis) uiSize += m_auiNumKeys[uiAxis] * m_aucKeySize[uiAxis];
+  return uiSize;
+}
+
 void NiEulerRotKey::Load(NiNIFStream& kStream) {
   if (kStream.GetFileVersion() < VERSION_WITHOUT_PAD) {
     uint32_t uiUnused = 0;
@@ -198,8 +218,8 @@ void NiEulerRotKey::RegisterKind() {
   kKind.pfnCreateFromStream = &CreateFromStream;
   kKind.pfnIsEqual = &KeysEqual;
   kKind.pfnCopyKey = &CopyKey;
-  kKind.pfnNewArray = &NiTNewKeyArray<NiEulerRotKey>;
-  kKind.pfnDeleteArray = &NiTDeleteKeyArray<NiEulerRotKey>;
+  kKind.pfnNewArray = [](uint32_t uiCount) -> NiAnimationKey* { return new NiEulerRotKey[uiCount](); };
+  kKind.pfnDeleteArray = [](NiAnimationKey* pkKeys) { delete[] static_cast<NiEulerRotKey*>(pkKeys); };
   kKind.pfnInsertKey = &InsertKey;
   kKind.pfnSaveArray = &SaveArray;
   kKind.pfnFillDerivedValues = &FillDerivedValues;

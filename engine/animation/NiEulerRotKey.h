@@ -35,6 +35,11 @@ class NiEulerRotKey : public NiRotKey {
   void Save(NiNIFStream& kStream) const;
   bool IsEqual(const NiEulerRotKey& kOther) const;
 
+  // The smallest first and largest last time over the axes with keys; 0
+  // and 0 when no axis has keys.
+  void GetAxisTimeRange(float& fBegin, float& fEnd) const;
+  // The record and its axis arrays, in bytes.
+  uint32_t GetAllocatedSize() const;
   uint32_t GetNumKeys(uint32_t uiAxis) const { return m_auiNumKeys[uiAxis]; }
   KeyType GetType(uint32_t uiAxis) const { return m_aeType[uiAxis]; }
   uint8_t GetKeySize(uint32_t uiAxis) const { return m_aucKeySize[uiAxis]; }

@@ -95,7 +95,7 @@ Kind CommonKind() {
   kKind.pfnIsEqual = &BaseIsEqual;
   kKind.pfnCopyKey = &NiTCopyKey<K>;
   kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiTDeleteKeyArray<K>;
+  kKind.pfnDeleteArray = &NiDeleteKeyArray;
   kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
   kKind.ucKeySize = sizeof(K);
   return kKind;
@@ -161,7 +161,6 @@ void NiFloatKey::RegisterKinds() {
   kBase.pfnNewArray = nullptr;
   kBase.pfnSaveArray = nullptr;
   kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = [](NiAnimationKey*) {};
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void*) {};
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, BASEKEY, kBase);
 

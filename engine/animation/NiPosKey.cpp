@@ -145,7 +145,7 @@ Kind CommonKind() {
   kKind.pfnIsEqual = &BaseIsEqual;
   kKind.pfnCopyKey = &NiTCopyKey<K>;
   kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiTDeleteKeyArray<K>;
+  kKind.pfnDeleteArray = &NiDeleteKeyArray;
   kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
   kKind.ucKeySize = sizeof(K);
   return kKind;
@@ -236,7 +236,6 @@ void NiPosKey::RegisterKinds() {
   kBase.pfnNewArray = nullptr;
   kBase.pfnSaveArray = nullptr;
   kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = [](NiAnimationKey*) {};
   kBase.pfnInterpolate = &ZeroResult;
   kBase.pfnInterpolateD1 = &ZeroResult;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, BASEKEY, kBase);

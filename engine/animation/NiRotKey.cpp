@@ -105,7 +105,7 @@ Kind CommonKind() {
   kKind.pfnIsEqual = &BaseIsEqual;
   kKind.pfnCopyKey = &NiTCopyKey<K>;
   kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiTDeleteKeyArray<K>;
+  kKind.pfnDeleteArray = &NiDeleteKeyArray;
   kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
   kKind.pfnFillDerivedValues = &FillHemispheres;
   kKind.ucKeySize = sizeof(K);
@@ -164,7 +164,6 @@ void NiRotKey::RegisterKinds() {
   kBase.pfnNewArray = nullptr;
   kBase.pfnSaveArray = nullptr;
   kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = [](NiAnimationKey*) {};
   kBase.pfnFillDerivedValues = nullptr;
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) {
     Out(pvResult) = NiQuaternion::IDENTITY;

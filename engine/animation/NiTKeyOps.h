@@ -2,20 +2,26 @@
 // Operations every key kind shares, written once over the kind's record
 // type K; each key family's source instantiates them for its own kinds.
 #include <cstdint>
+#include <new>
+#include <type_traits>
 
 #include "engine/animation/NiAnimationKey.h"
 #include "engine/animation/NiKeyFamilyTables.h"
 #include "engine/scene/NiNIFStream.h"
 
+// Arrays of the plain kinds are raw blocks of value-initialised keys, so
+// that any kind of the content can release them: data objects may hold keys
+// under the base type, whose kind knows no record of its own.
 template <class K>
 NiAnimationKey* NiTNewKeyArray(uint32_t uiCount) {
-  return new K[uiCount]();
+  static_assert(std::is_trivially_destructible<K>::value, "plain key records only");
+  void* pvBlock = ::operator new[](sizeof(K) * static_cast<size_t>(uiCount));
+  K* pkKeys = static_cast<K*>(pvBlock);
+  for (uint32_t i = 0; i < uiCount; ++i) new (&pkKeys[i]) K();
+  return pkKeys;
 }
 
-template <class K>
-void NiTDeleteKeyArray(NiAnimationKey* pkKeys) {
-  delete[] static_cast<K*>(pkKeys);
-}
+inline void NiDeleteKeyArray(NiAnimationKey* pkKeys) { ::operator delete[](pkKeys); }
 
 template <class K>
 void NiTCopyKey(NiAnimationKey* pkDest, const NiAnimationKey* pkSource) {
@@ -69,7 +75,7 @@ V NiTInterpolateKeysClamped(NiAnimationKey::KeyContent eContent, float fTime, co
 template <class K>
 NiAnimationKey* NiTCreateKeysFromStream(NiNIFStream& kStream, uint32_t uiCount, uint32_t uiStreamSize) {
   if (uiCount == 0 || !kStream.CheckArraySize(uiCount, uiStreamSize)) return nullptr;
-  K* pkKeys = new K[uiCount]();
+  K* pkKeys = static_cast<K*>(NiTNewKeyArray<K>(uiCount));
   for (uint32_t i = 0; i < uiCount; ++i) pkKeys[i].Load(kStream);
   return pkKeys;
 }

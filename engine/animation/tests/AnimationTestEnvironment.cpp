@@ -2,6 +2,7 @@
 // for every test of this program.
 #include <gtest/gtest.h>
 
+#include "engine/animation/NiAnimationLibrary.h"
 #include "engine/scene/NiMainLibrary.h"
 #include "engine/system/NiStaticDataManager.h"
 

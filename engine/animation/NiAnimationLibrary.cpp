@@ -1,0 +1,71 @@
+#include "engine/animation/NiAnimationLibrary.h"
+
+#include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineInterpolator.h"
+#include "engine/animation/NiColorData.h"
+#include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiPoint3Interpolator.h"
+#include "engine/animation/NiPosData.h"
+#include "engine/animation/NiQuaternionInterpolator.h"
+#include "engine/animation/NiRotData.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+
+bool g_bInitialized = false;
+
+template <class T>
+NiObject* Create() {
+  return new T;
+}
+
+struct Loader {
+  const char* pcName;
+  NiNIFStream::CreateFunction pfnCreate;
+};
+
+const Loader g_akLoaders[] = {
+    {"NiBoolData", &Create<NiBoolData>},
+    {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
+    {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},
+    {"NiColorData", &Create<NiColorData>},
+    {"NiFloatData", &Create<NiFloatData>},
+    {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
+    {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
+    {"NiPosData", &Create<NiPosData>},
+    {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
+    {"NiRotData", &Create<NiRotData>},
+    {"NiTransformData", &Create<NiTransformData>},
+    {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
+};
+
+}  // namespace
+
+void NiAnimationLibraryInit() {
+  if (g_bInitialized) return;
+  g_bInitialized = true;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+}
+
+void NiAnimationLibraryShutdown() {
+  if (!g_bInitialized) return;
+  g_bInitialized = false;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+}
+
+std::vector<const char*> NiAnimationLibraryLoaderNames() {
+  std::vector<const char*> kNames;
+  for (const Loader& kLoader : g_akLoaders) kNames.push_back(kLoader.pcName);
+  return kNames;
+}
+
+int NiAnimationLibraryRegistration::ms_iConstructions = 0;
+
+NiAnimationLibraryRegistration::NiAnimationLibraryRegistration() {
+  if (ms_iConstructions++ == 0) NiStaticDataManager::AddLibrary(&NiAnimationLibraryInit, &NiAnimationLibraryShutdown);
+}
