@@ -1,0 +1,98 @@
+// Whole scene files holding the animation records: hand-made files load,
+// and every registered class comes back equal from a save and a load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KeyBuilders.h"
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiPoint3Interpolator.h"
+#include "engine/animation/NiQuaternionInterpolator.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using Key = NiAnimationKey;
+
+bool LoadBytes(NiNIFStream& kStream, const vtest::Bytes& kBytes) {
+  return kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()));
+}
+
+TEST(AnimationStream, LoadsAFloatInterpolatorFile) {
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/float_interpolator.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadBytes(kStream, kBytes)) << kStream.GetLastErrorMessage();
+  auto* pkInterp = NiDynamicCast<NiFloatInterpolator>(kStream.GetObjectAt(0));
+  ASSERT_TRUE(pkInterp);
+  ASSERT_TRUE(pkInterp->GetFloatData());
+  EXPECT_EQ(pkInterp->GetChannelKeyCount(0), 2u);
+  float fValue = 0.0f;
+  ASSERT_TRUE(pkInterp->UpdateFloat(0.25f, nullptr, fValue));
+  EXPECT_FLOAT_EQ(fValue, 0.25f);
+}
+
+// The float data's key type is 0 with three keys: no file can hold that.
+TEST(AnimationStream, RefusesAFileWithKeysOfNoKind) {
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/float_interpolator.nif.hex");
+  // The data block starts after the 8-byte interpolator block, 24 bytes from the end.
+  size_t stData = kBytes.size() - 8 - 24;
+  kBytes[stData] = 3;
+  kBytes[stData + 4] = 0;
+  NiNIFStream kStream;
+  EXPECT_FALSE(LoadBytes(kStream, kBytes));
+  EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+}
+
+// One populated instance of each class (default ones for the rest).
+NiObject* Populated(const std::string& kName) {
+  if (kName == "NiFloatInterpolator") {
+    auto* pkData = new NiFloatData;
+    pkData->ReplaceKeys(animtest::FloatKeys(Key::TCBKEY, {{0, 1}, {1, 2}, {2, 0}}), 3, Key::TCBKEY);
+    return new NiFloatInterpolator(pkData);
+  }
+  if (kName == "NiBoolInterpolator") {
+    auto* pkData = new NiBoolData;
+    pkData->ReplaceKeys(animtest::BoolKeys({{0, true}, {1, false}}), 2, Key::HOLDKEY);
+    return new NiBoolInterpolator(pkData);
+  }
+  if (kName == "NiPoint3Interpolator") {
+    auto* pkData = new NiPosData;
+    pkData->ReplaceKeys(animtest::PosKeys(Key::BEZKEY, {{0, NiPoint3(1, 2, 3)}, {1, NiPoint3(4, 5, 6)}}), 2,
+                        Key::BEZKEY);
+    return new NiPoint3Interpolator(pkData);
+  }
+  if (kName == "NiQuaternionInterpolator") {
+    auto* pkData = new NiRotData;
+    pkData->ReplaceKeys(animtest::EulerKey({{0, 1}, {1, 2}}, {}, {{0.5f, 3}}), 1, Key::EULERANGLEKEY);
+    return new NiQuaternionInterpolator(pkData);
+  }
+  if (kName == "NiTransformInterpolator") {
+    auto* pkData = new NiTransformData;
+    pkData->ReplaceRotKeys(animtest::RotKeys(Key::TCBKEY, {{0, NiQuaternion::IDENTITY}, {1, NiQuaternion(0, 1, 0, 0)}}),
+                           2, Key::TCBKEY);
+    pkData->ReplaceScaleKeys(animtest::FloatKeys(Key::HOLDKEY, {{0, 1}, {1, 2}}), 2, Key::HOLDKEY);
+    auto* pkInterp = new NiTransformInterpolator(pkData);
+    pkInterp->SetPoseValue(NiQuatTransform(NiPoint3(1, 2, 3), NiQuaternion::IDENTITY, 1.5f));
+    return pkInterp;
+  }
+  return NiNIFStream::CreateObjectByName(kName.c_str());
+}
+
+TEST(AnimationStream, EveryClassComesBackEqual) {
+  for (const char* pcName : NiAnimationLibraryLoaderNames()) {
+    NiPointer<NiObject> spObject = Populated(pcName);
+    ASSERT_TRUE(spObject) << pcName;
+    EXPECT_STREQ(spObject->GetTypeRecord()->GetName(), pcName);
+    NiPointer<NiObject> spCopy = spObject->CloneByStreaming();
+    ASSERT_TRUE(spCopy) << pcName;
+    EXPECT_NE(spCopy, spObject) << pcName;
+    EXPECT_TRUE(spCopy->IsEqual(spObject)) << pcName;
+  }
+}
+
+}  // namespace
