@@ -10,6 +10,8 @@
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
+#include "engine/animation/NiStringPalette.h"
+#include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/animation/NiTransformData.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
@@ -40,6 +42,8 @@ const Loader g_akLoaders[] = {
     {"NiPosData", &Create<NiPosData>},
     {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
     {"NiRotData", &Create<NiRotData>},
+    {"NiStringPalette", &Create<NiStringPalette>},
+    {"NiTextKeyExtraData", &Create<NiTextKeyExtraData>},
     {"NiTransformData", &Create<NiTransformData>},
     {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
 };

@@ -10,6 +10,8 @@
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
+#include "engine/animation/NiStringPalette.h"
+#include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
@@ -79,6 +81,17 @@ NiObject* Populated(const std::string& kName) {
     auto* pkInterp = new NiTransformInterpolator(pkData);
     pkInterp->SetPoseValue(NiQuatTransform(NiPoint3(1, 2, 3), NiQuaternion::IDENTITY, 1.5f));
     return pkInterp;
+  }
+  if (kName == "NiTextKeyExtraData") {
+    auto* pkData = new NiTextKeyExtraData;
+    const NiTextKey akKeys[] = {{0.0f, "start"}, {1.5f, "end"}};
+    pkData->AddKeys(akKeys, 2);
+    return pkData;
+  }
+  if (kName == "NiStringPalette") {
+    auto* pkPalette = new NiStringPalette;
+    pkPalette->SetBuffer("ab\0cd\0", 6);
+    return pkPalette;
   }
   return NiNIFStream::CreateObjectByName(kName.c_str());
 }
