@@ -1,5 +1,12 @@
 #include "engine/animation/NiAnimationLibrary.h"
 
+#include "engine/animation/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/NiBlendBoolInterpolator.h"
+#include "engine/animation/NiBlendColorInterpolator.h"
+#include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiBlendPoint3Interpolator.h"
+#include "engine/animation/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
@@ -32,6 +39,13 @@ struct Loader {
 };
 
 const Loader g_akLoaders[] = {
+    {"NiBlendAccumTransformInterpolator", &Create<NiBlendAccumTransformInterpolator>},
+    {"NiBlendBoolInterpolator", &Create<NiBlendBoolInterpolator>},
+    {"NiBlendColorInterpolator", &Create<NiBlendColorInterpolator>},
+    {"NiBlendFloatInterpolator", &Create<NiBlendFloatInterpolator>},
+    {"NiBlendPoint3Interpolator", &Create<NiBlendPoint3Interpolator>},
+    {"NiBlendQuaternionInterpolator", &Create<NiBlendQuaternionInterpolator>},
+    {"NiBlendTransformInterpolator", &Create<NiBlendTransformInterpolator>},
     {"NiBoolData", &Create<NiBoolData>},
     {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
     {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},

@@ -6,6 +6,8 @@
 
 #include "KeyBuilders.h"
 #include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -81,6 +83,20 @@ NiObject* Populated(const std::string& kName) {
     auto* pkInterp = new NiTransformInterpolator(pkData);
     pkInterp->SetPoseValue(NiQuatTransform(NiPoint3(1, 2, 3), NiQuaternion::IDENTITY, 1.5f));
     return pkInterp;
+  }
+  if (kName == "NiBlendTransformInterpolator") {
+    auto* pkBlend = new NiBlendTransformInterpolator(false, 0.1f, 3);
+    pkBlend->AddInterpInfo(new NiTransformInterpolator(NiQuatTransform::Identity()), 0.5f, 2, 0.75f);
+    pkBlend->AddInterpInfo(new NiTransformInterpolator(NiQuatTransform::Identity()), 1.0f, 1, 1.0f);
+    pkBlend->NormalizeWeights();
+    return pkBlend;
+  }
+  if (kName == "NiBlendAccumTransformInterpolator") {
+    auto* pkBlend = new NiBlendAccumTransformInterpolator(false, 0.0f, 1);
+    pkBlend->AddInterpInfo(new NiTransformInterpolator(NiQuatTransform::Identity()), 1.0f);
+    NiQuatTransform kValue;
+    pkBlend->UpdateTransform(0.5f, nullptr, kValue);
+    return pkBlend;
   }
   if (kName == "NiTextKeyExtraData") {
     auto* pkData = new NiTextKeyExtraData;
