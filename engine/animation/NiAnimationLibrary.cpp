@@ -1,5 +1,6 @@
 #include "engine/animation/NiAnimationLibrary.h"
 
+#include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -13,12 +14,15 @@
 #include "engine/animation/NiColorData.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTextureTransformController.h"
+#include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
@@ -39,6 +43,7 @@ struct Loader {
 };
 
 const Loader g_akLoaders[] = {
+    {"NiAlphaController", &Create<NiAlphaController>},
     {"NiBlendAccumTransformInterpolator", &Create<NiBlendAccumTransformInterpolator>},
     {"NiBlendBoolInterpolator", &Create<NiBlendBoolInterpolator>},
     {"NiBlendColorInterpolator", &Create<NiBlendColorInterpolator>},
@@ -52,12 +57,15 @@ const Loader g_akLoaders[] = {
     {"NiColorData", &Create<NiColorData>},
     {"NiFloatData", &Create<NiFloatData>},
     {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
+    {"NiMultiTargetTransformController", &Create<NiMultiTargetTransformController>},
     {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
     {"NiPosData", &Create<NiPosData>},
     {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
     {"NiRotData", &Create<NiRotData>},
     {"NiStringPalette", &Create<NiStringPalette>},
     {"NiTextKeyExtraData", &Create<NiTextKeyExtraData>},
+    {"NiTextureTransformController", &Create<NiTextureTransformController>},
+    {"NiTransformController", &Create<NiTransformController>},
     {"NiTransformData", &Create<NiTransformData>},
     {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
 };

@@ -14,6 +14,7 @@
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
@@ -97,6 +98,12 @@ NiObject* Populated(const std::string& kName) {
     NiQuatTransform kValue;
     pkBlend->UpdateTransform(0.5f, nullptr, kValue);
     return pkBlend;
+  }
+  if (kName == "NiTextureTransformController") {
+    auto* pkController = new NiTextureTransformController;
+    pkController->SetInterpolator(new NiFloatInterpolator(0.5f));
+    pkController->SetManagerControlled(true);
+    return pkController;
   }
   if (kName == "NiTextKeyExtraData") {
     auto* pkData = new NiTextKeyExtraData;
