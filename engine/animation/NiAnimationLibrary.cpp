@@ -1,6 +1,16 @@
 #include "engine/animation/NiAnimationLibrary.h"
 
 #include "engine/animation/NiAlphaController.h"
+#include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -54,6 +64,16 @@ const Loader g_akLoaders[] = {
     {"NiBoolData", &Create<NiBoolData>},
     {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
     {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},
+    {"NiBSplineBasisData", &Create<NiBSplineBasisData>},
+    {"NiBSplineData", &Create<NiBSplineData>},
+    {"NiBSplineColorInterpolator", &Create<NiBSplineColorInterpolator>},
+    {"NiBSplineCompColorInterpolator", &Create<NiBSplineCompColorInterpolator>},
+    {"NiBSplineCompFloatInterpolator", &Create<NiBSplineCompFloatInterpolator>},
+    {"NiBSplineCompPoint3Interpolator", &Create<NiBSplineCompPoint3Interpolator>},
+    {"NiBSplineCompTransformInterpolator", &Create<NiBSplineCompTransformInterpolator>},
+    {"NiBSplineFloatInterpolator", &Create<NiBSplineFloatInterpolator>},
+    {"NiBSplinePoint3Interpolator", &Create<NiBSplinePoint3Interpolator>},
+    {"NiBSplineTransformInterpolator", &Create<NiBSplineTransformInterpolator>},
     {"NiColorData", &Create<NiColorData>},
     {"NiFloatData", &Create<NiFloatData>},
     {"NiFloatInterpolator", &Create<NiFloatInterpolator>},

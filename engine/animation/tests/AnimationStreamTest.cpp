@@ -6,6 +6,7 @@
 
 #include "KeyBuilders.h"
 #include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBlendAccumTransformInterpolator.h"
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
@@ -98,6 +99,19 @@ NiObject* Populated(const std::string& kName) {
     NiQuatTransform kValue;
     pkBlend->UpdateTransform(0.5f, nullptr, kValue);
     return pkBlend;
+  }
+  if (kName == "NiBSplineBasisData") return new NiBSplineBasisData(5);
+  if (kName == "NiBSplineCompTransformInterpolator") {
+    auto* pkData = new NiBSplineData;
+    const float afPoints[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    float fOffset = 0.0f, fHalfRange = 0.0f;
+    uint32_t uiHandle = pkData->AppendCompactControlPoints(afPoints, 4, 3, fOffset, fHalfRange);
+    pkData->AppendControlPoints(afPoints, 4, 1);
+    auto* pkInterp = new NiBSplineCompTransformInterpolator(pkData, new NiBSplineBasisData(4), uiHandle,
+                                                            NiBSplineInterpolator::INVALID_HANDLE, 0);
+    pkInterp->SetCompactRange(NiBSplineTransformInterpolator::POSITION, fOffset, fHalfRange);
+    pkInterp->SetTimeRange(0.0f, 2.0f);
+    return pkInterp;
   }
   if (kName == "NiTextureTransformController") {
     auto* pkController = new NiTextureTransformController;
