@@ -24,6 +24,8 @@
 #include "engine/animation/NiColorData.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
@@ -65,18 +67,20 @@ const Loader g_akLoaders[] = {
     {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
     {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},
     {"NiBSplineBasisData", &Create<NiBSplineBasisData>},
-    {"NiBSplineData", &Create<NiBSplineData>},
     {"NiBSplineColorInterpolator", &Create<NiBSplineColorInterpolator>},
     {"NiBSplineCompColorInterpolator", &Create<NiBSplineCompColorInterpolator>},
     {"NiBSplineCompFloatInterpolator", &Create<NiBSplineCompFloatInterpolator>},
     {"NiBSplineCompPoint3Interpolator", &Create<NiBSplineCompPoint3Interpolator>},
     {"NiBSplineCompTransformInterpolator", &Create<NiBSplineCompTransformInterpolator>},
+    {"NiBSplineData", &Create<NiBSplineData>},
     {"NiBSplineFloatInterpolator", &Create<NiBSplineFloatInterpolator>},
     {"NiBSplinePoint3Interpolator", &Create<NiBSplinePoint3Interpolator>},
     {"NiBSplineTransformInterpolator", &Create<NiBSplineTransformInterpolator>},
     {"NiColorData", &Create<NiColorData>},
     {"NiFloatData", &Create<NiFloatData>},
     {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
+    {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
+    {"NiMorphData", &Create<NiMorphData>},
     {"NiMultiTargetTransformController", &Create<NiMultiTargetTransformController>},
     {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
     {"NiPosData", &Create<NiPosData>},

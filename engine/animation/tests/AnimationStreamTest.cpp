@@ -11,6 +11,7 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiStringPalette.h"
@@ -112,6 +113,20 @@ NiObject* Populated(const std::string& kName) {
     pkInterp->SetCompactRange(NiBSplineTransformInterpolator::POSITION, fOffset, fHalfRange);
     pkInterp->SetTimeRange(0.0f, 2.0f);
     return pkInterp;
+  }
+  if (kName == "NiGeomMorpherController" || kName == "NiMorphData") {
+    std::vector<NiMorphData::MorphTarget> kTargets(2);
+    kTargets[0].m_kVerts = {NiPoint3(1, 2, 3)};
+    kTargets[0].m_kName = "Base";
+    kTargets[1].m_kVerts = {NiPoint3(4, 5, 6)};
+    kTargets[1].m_kName = "Blink";
+    auto* pkData = new NiMorphData;
+    pkData->ReplaceTargets(std::move(kTargets), 1);
+    if (kName == "NiMorphData") return pkData;
+    auto* pkController = new NiGeomMorpherController(pkData);
+    pkController->SetInterpolator(new NiFloatInterpolator(0.25f), 1);
+    pkController->SetWeight(1, 0.5f);
+    return pkController;
   }
   if (kName == "NiTextureTransformController") {
     auto* pkController = new NiTextureTransformController;
