@@ -24,6 +24,9 @@ TEST(NiBSplineBasis, WeighsFourControlPointsOfTheSpan) {
       {7, 0.5f, 2, {1.0f / 6, 2.0f / 3, 1.0f / 6, 0.0f}},
       {7, 1.0f, 3, {0, 0, 0, 1}},
       {7, 0.0f, 0, {1, 0, 0, 0}},
+      // Times outside the curve are held at its ends.
+      {7, 1.5f, 3, {0, 0, 0, 1}},
+      {7, -0.5f, 0, {1, 0, 0, 0}},
   };
   for (const BasisCase& kCase : akCases) {
     NiBSplineBasis kBasis;

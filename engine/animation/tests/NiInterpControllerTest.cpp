@@ -184,6 +184,10 @@ TEST(NiTextureTransformController, NamesItselfByMapAndComponent) {
   NiPointer<NiTextureTransformController> spController =
       new NiTextureTransformController(spProperty, pkShaderMap, NiTextureTransformController::TT_ROTATE);
   EXPECT_STREQ(spController->GetControllerID(), "1-1-TT_ROTATE");
+  // An operation without a name has an empty identifier.
+  NiPointer<NiTextureTransformController> spUnknown = new NiTextureTransformController(
+      spProperty, pkShaderMap, static_cast<NiTextureTransformController::Operation>(9));
+  EXPECT_STREQ(spUnknown->GetControllerID(), "");
 }
 
 // Time controller part, interpolator link, then the map and the component.
