@@ -19,6 +19,18 @@ void NiAnimationKey::LoadKeyTime(NiNIFStream& kStream) { kStream.ReadValue(m_fTi
 
 void NiAnimationKey::SaveKeyTime(NiNIFStream& kStream) const { kStream.WriteValue(m_fTime); }
 
+void NiAnimationKey::LoadTCB(NiNIFStream& kStream, float& fTension, float& fContinuity, float& fBias) {
+  kStream.ReadValue(fTension);
+  kStream.ReadValue(fContinuity);
+  kStream.ReadValue(fBias);
+}
+
+void NiAnimationKey::SaveTCB(NiNIFStream& kStream, float fTension, float fContinuity, float fBias) {
+  kStream.WriteValue(fTension);
+  kStream.WriteValue(fContinuity);
+  kStream.WriteValue(fBias);
+}
+
 bool NiAnimationKey::FindInsertPosition(float fTime, const NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize,
                                         uint32_t& uiPos) {
   for (uiPos = 0; uiPos < uiCount; ++uiPos) {

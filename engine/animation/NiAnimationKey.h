@@ -22,6 +22,9 @@ class NiAnimationKey {
   static bool IsEqualTime(const NiAnimationKey& kA, const NiAnimationKey& kB) { return kA.m_fTime == kB.m_fTime; }
   void LoadKeyTime(NiNIFStream& kStream);
   void SaveKeyTime(NiNIFStream& kStream) const;
+  // Tension, continuity and bias of the TCB kinds, in that order.
+  static void LoadTCB(NiNIFStream& kStream, float& fTension, float& fContinuity, float& fBias);
+  static void SaveTCB(NiNIFStream& kStream, float fTension, float fContinuity, float fBias);
 
   static NiAnimationKey* KeyAt(NiAnimationKey* pkKeys, uint32_t uiIndex, uint8_t ucSize) {
     return reinterpret_cast<NiAnimationKey*>(reinterpret_cast<char*>(pkKeys) + static_cast<uint64_t>(uiIndex) * ucSize);

@@ -1,27 +1,17 @@
 #pragma once
-// A float curve whose control points are stored compact: 16-bit values over
-// an offset and a half range.
+// A float B-spline curve stored compact: 16-bit control points over an offset
+// and a half range.
 #include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiTBSplineCompactInterpolator.h"
 
-class NiBSplineCompFloatInterpolator : public NiBSplineFloatInterpolator {
+class NiBSplineCompFloatInterpolator : public NiTBSplineCompactInterpolator<NiBSplineFloatInterpolator> {
   NiDeclareTypeRecord
 
  public:
   NiBSplineCompFloatInterpolator() = default;
   NiBSplineCompFloatInterpolator(NiBSplineData* pkData, NiBSplineBasisData* pkBasisData, uint32_t uiHandle, float fOffset, float fHalfRange)
-      : NiBSplineFloatInterpolator(pkData, pkBasisData, uiHandle), m_fOffset(fOffset), m_fHalfRange(fHalfRange) {}
-
-  bool UsesCompactControlPoints() const override { return true; }
-  bool GetCompactRange(uint16_t usChannel, float& fOffset, float& fHalfRange) const override;
-  void SetCompactRange(float fOffset, float fHalfRange);
+      : NiTBSplineCompactInterpolator(pkData, pkBasisData, uiHandle, fOffset, fHalfRange) {}
 
   NiObject* CreateClone(NiCloneContext& kContext) override;
-  void LoadFromStream(NiNIFStream& kStream) override;
-  void SaveToStream(NiNIFStream& kStream) override;
-  bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
-
- private:
-  float m_fOffset = 3.4028235e38f;
-  float m_fHalfRange = 3.4028235e38f;
 };

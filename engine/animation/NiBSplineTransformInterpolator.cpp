@@ -62,16 +62,7 @@ uint32_t NiBSplineTransformInterpolator::GetDimension(uint16_t usChannel) const 
 
 bool NiBSplineTransformInterpolator::IsChannelPosed(uint16_t usChannel) const {
   if (GetControlPointCount(usChannel) > 0) return false;
-  switch (usChannel) {
-    case POSITION:
-      return m_kTransformValue.IsTranslateValid();
-    case ROTATION:
-      return m_kTransformValue.IsRotateValid();
-    case SCALE:
-      return m_kTransformValue.IsScaleValid();
-    default:
-      return false;
-  }
+  return m_kTransformValue.IsPartValid(usChannel);
 }
 
 uint32_t NiBSplineTransformInterpolator::GetControlHandle(uint16_t usChannel) const {

@@ -49,30 +49,17 @@ void NiBoolKey::Save(NiNIFStream& kStream) const {
 }
 
 void NiBoolKey::RegisterKinds() {
-  Kind kBase;
+  Kind kBase = NiBaseKind(NiTPlainKind<NiBoolKey, 5>(&IsEqual));
   kBase.pfnCurvature = [](const NiAnimationKey*, uint32_t) { return 0.0f; };
   kBase.pfnInterpolate = &WriteDefault;
   kBase.pfnInterpolateD1 = &WriteDefault;
   kBase.pfnInterpolateD2 = &WriteDefault;
-  kBase.pfnIsEqual = &IsEqual;
-  kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnDeleteArray = &NiDeleteKeyArray;
-  kBase.ucKeySize = sizeof(NiBoolKey);
   NiKeyFamilyTables::RegisterKeyKind(BOOLKEY, BASEKEY, kBase);
 
-  Kind kHold;
-  kHold.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
-    return NiTCreateKeysFromStream<NiHoldBoolKey>(kStream, uiCount, 5);
-  };
+  Kind kHold = NiTPlainKind<NiHoldBoolKey, 5>(&IsEqual);
   kHold.pfnInterpolate = &HoldInterpolate;
-  kHold.pfnIsEqual = &IsEqual;
-  kHold.pfnCopyKey = &NiTCopyKey<NiHoldBoolKey>;
-  kHold.pfnNewArray = &NiTNewKeyArray<NiHoldBoolKey>;
-  kHold.pfnDeleteArray = &NiDeleteKeyArray;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldBoolKey>(BOOLKEY, HOLDKEY, fTime, rpkKeys, ruiCount, nullptr);
   };
-  kHold.pfnSaveArray = &NiTSaveKeyArray<NiHoldBoolKey>;
-  kHold.ucKeySize = sizeof(NiHoldBoolKey);
   NiKeyFamilyTables::RegisterKeyKind(BOOLKEY, HOLDKEY, kHold);
 }

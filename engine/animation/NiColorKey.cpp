@@ -24,20 +24,6 @@ bool IsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   return kA.m_fTime == kB.m_fTime && NiColorKey::ValueOf(&kA) == NiColorKey::ValueOf(&kB);
 }
 
-template <class K>
-Kind CommonKind() {
-  Kind kKind;
-  kKind.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
-    return NiTCreateKeysFromStream<K>(kStream, uiCount, 20);
-  };
-  kKind.pfnIsEqual = &IsEqual;
-  kKind.pfnCopyKey = &NiTCopyKey<K>;
-  kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiDeleteKeyArray;
-  kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
-  kKind.ucKeySize = sizeof(K);
-  return kKind;
-}
 
 }  // namespace
 
@@ -68,24 +54,20 @@ void NiColorKey::Save(NiNIFStream& kStream) const {
 }
 
 void NiColorKey::RegisterKinds() {
-  Kind kBase = CommonKind<NiColorKey>();
-  kBase.pfnCreateFromStream = nullptr;
-  kBase.pfnNewArray = nullptr;
-  kBase.pfnSaveArray = nullptr;
-  kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
+  Kind kBase = NiBaseKind(NiTPlainKind<NiColorKey, 20>(&IsEqual));
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) {
     Out(pvResult) = NiColorA(0.0f, 0.0f, 0.0f, 1.0f);
   };
   NiKeyFamilyTables::RegisterKeyKind(COLORKEY, BASEKEY, kBase);
 
-  Kind kLin = CommonKind<NiLinColorKey>();
+  Kind kLin = NiTPlainKind<NiLinColorKey, 20>(&IsEqual);
   kLin.pfnInterpolate = &LinInterpolate;
   kLin.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiLinColorKey>(COLORKEY, LINKEY, fTime, rpkKeys, ruiCount, nullptr);
   };
   NiKeyFamilyTables::RegisterKeyKind(COLORKEY, LINKEY, kLin);
 
-  Kind kHold = CommonKind<NiHoldColorKey>();
+  Kind kHold = NiTPlainKind<NiHoldColorKey, 20>(&IsEqual);
   kHold.pfnInterpolate = &HoldInterpolate;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldColorKey>(COLORKEY, HOLDKEY, fTime, rpkKeys, ruiCount, nullptr);

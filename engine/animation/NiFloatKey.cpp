@@ -85,21 +85,6 @@ bool TCBInsert(float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
                                   });
 }
 
-// STREAM_SIZE: the bytes of one key in a file.
-template <class K, uint32_t STREAM_SIZE>
-Kind CommonKind() {
-  Kind kKind;
-  kKind.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
-    return NiTCreateKeysFromStream<K>(kStream, uiCount, STREAM_SIZE);
-  };
-  kKind.pfnIsEqual = &BaseIsEqual;
-  kKind.pfnCopyKey = &NiTCopyKey<K>;
-  kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiDeleteKeyArray;
-  kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
-  kKind.ucKeySize = sizeof(K);
-  return kKind;
-}
 
 }  // namespace
 
@@ -143,46 +128,38 @@ void NiBezFloatKey::Save(NiNIFStream& kStream) const {
 
 void NiTCBFloatKey::Load(NiNIFStream& kStream) {
   NiFloatKey::Load(kStream);
-  kStream.ReadValue(m_fTension);
-  kStream.ReadValue(m_fContinuity);
-  kStream.ReadValue(m_fBias);
+  LoadTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiTCBFloatKey::Save(NiNIFStream& kStream) const {
   NiFloatKey::Save(kStream);
-  kStream.WriteValue(m_fTension);
-  kStream.WriteValue(m_fContinuity);
-  kStream.WriteValue(m_fBias);
+  SaveTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiFloatKey::RegisterKinds() {
-  Kind kBase = CommonKind<NiFloatKey, 8>();
-  kBase.pfnCreateFromStream = nullptr;
-  kBase.pfnNewArray = nullptr;
-  kBase.pfnSaveArray = nullptr;
-  kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
+  Kind kBase = NiBaseKind(NiTPlainKind<NiFloatKey, 8>(&BaseIsEqual));
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void*) {};
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, BASEKEY, kBase);
 
-  Kind kLin = CommonKind<NiLinFloatKey, 8>();
+  Kind kLin = NiTPlainKind<NiLinFloatKey, 8>(&BaseIsEqual);
   kLin.pfnInterpolate = &LinInterpolate;
   kLin.pfnInsertKey = &LinInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, LINKEY, kLin);
 
-  Kind kBez = CommonKind<NiBezFloatKey, 16>();
+  Kind kBez = NiTPlainKind<NiBezFloatKey, 16>(&BaseIsEqual);
   kBez.pfnInterpolate = &HermiteInterpolate<NiBezFloatKey>;
   kBez.pfnIsEqual = &BezIsEqual;
   kBez.pfnInsertKey = &BezInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, BEZKEY, kBez);
 
-  Kind kTCB = CommonKind<NiTCBFloatKey, 20>();
+  Kind kTCB = NiTPlainKind<NiTCBFloatKey, 20>(&BaseIsEqual);
   kTCB.pfnInterpolate = &HermiteInterpolate<NiTCBFloatKey>;
   kTCB.pfnIsEqual = &TCBIsEqual;
   kTCB.pfnInsertKey = &TCBInsert;
   kTCB.pfnFillDerivedValues = &TCBFill;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, TCBKEY, kTCB);
 
-  Kind kHold = CommonKind<NiHoldFloatKey, 8>();
+  Kind kHold = NiTPlainKind<NiHoldFloatKey, 8>(&BaseIsEqual);
   kHold.pfnInterpolate = &HoldInterpolate;
   kHold.pfnInsertKey = &HoldInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, HOLDKEY, kHold);

@@ -134,20 +134,12 @@ void SplitBezierSegment(NiBezPosKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount
   FillCoefficients(pkKeys, uiNewCount);
 }
 
+
 template <class K, uint32_t STREAM_SIZE>
-Kind CommonKind() {
-  Kind kKind;
-  kKind.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
-    return NiTCreateKeysFromStream<K>(kStream, uiCount, STREAM_SIZE);
-  };
+Kind PosKind() {
+  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&BaseIsEqual);
   kKind.pfnCurvature = &NoCurvature;
   kKind.pfnInterpolateD2 = &ZeroResult;
-  kKind.pfnIsEqual = &BaseIsEqual;
-  kKind.pfnCopyKey = &NiTCopyKey<K>;
-  kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiDeleteKeyArray;
-  kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
-  kKind.ucKeySize = sizeof(K);
   return kKind;
 }
 
@@ -218,29 +210,21 @@ void NiBezPosKey::Save(NiNIFStream& kStream) const {
 
 void NiTCBPosKey::Load(NiNIFStream& kStream) {
   NiPosKey::Load(kStream);
-  kStream.ReadValue(m_fTension);
-  kStream.ReadValue(m_fContinuity);
-  kStream.ReadValue(m_fBias);
+  LoadTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiTCBPosKey::Save(NiNIFStream& kStream) const {
   NiPosKey::Save(kStream);
-  kStream.WriteValue(m_fTension);
-  kStream.WriteValue(m_fContinuity);
-  kStream.WriteValue(m_fBias);
+  SaveTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiPosKey::RegisterKinds() {
-  Kind kBase = CommonKind<NiPosKey, 16>();
-  kBase.pfnCreateFromStream = nullptr;
-  kBase.pfnNewArray = nullptr;
-  kBase.pfnSaveArray = nullptr;
-  kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
+  Kind kBase = NiBaseKind(PosKind<NiPosKey, 16>());
   kBase.pfnInterpolate = &ZeroResult;
   kBase.pfnInterpolateD1 = &ZeroResult;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, BASEKEY, kBase);
 
-  Kind kLin = CommonKind<NiLinPosKey, 16>();
+  Kind kLin = PosKind<NiLinPosKey, 16>();
   kLin.pfnInterpolate = &LinInterpolate;
   kLin.pfnInterpolateD1 = &LinD1;
   kLin.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
@@ -248,7 +232,7 @@ void NiPosKey::RegisterKinds() {
   };
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, LINKEY, kLin);
 
-  Kind kBez = CommonKind<NiBezPosKey, 40>();
+  Kind kBez = PosKind<NiBezPosKey, 40>();
   kBez.pfnCurvature = &CubicCurvature<NiBezPosKey>;
   kBez.pfnInterpolate = &CubicInterpolate<NiBezPosKey>;
   kBez.pfnInterpolateD1 = &CubicD1<NiBezPosKey>;
@@ -260,7 +244,7 @@ void NiPosKey::RegisterKinds() {
   kBez.pfnFillDerivedValues = &BezFill;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, BEZKEY, kBez);
 
-  Kind kTCB = CommonKind<NiTCBPosKey, 28>();
+  Kind kTCB = PosKind<NiTCBPosKey, 28>();
   kTCB.pfnCurvature = &CubicCurvature<NiTCBPosKey>;
   kTCB.pfnInterpolate = &CubicInterpolate<NiTCBPosKey>;
   kTCB.pfnInterpolateD1 = &CubicD1<NiTCBPosKey>;
@@ -274,7 +258,7 @@ void NiPosKey::RegisterKinds() {
   kTCB.pfnFillDerivedValues = &TCBFill;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, TCBKEY, kTCB);
 
-  Kind kHold = CommonKind<NiHoldPosKey, 16>();
+  Kind kHold = PosKind<NiHoldPosKey, 16>();
   kHold.pfnInterpolate = &HoldInterpolate;
   kHold.pfnInterpolateD1 = &HoldD1;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {

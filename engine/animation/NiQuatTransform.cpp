@@ -23,6 +23,19 @@ NiPoint3 Rotated(const NiQuaternion& kRotate, const NiPoint3& kVector) {
 
 }  // namespace
 
+bool NiQuatTransform::IsPartValid(uint32_t uiPart) const {
+  switch (uiPart) {
+    case 0:
+      return IsTranslateValid();
+    case 1:
+      return IsRotateValid();
+    case 2:
+      return IsScaleValid();
+    default:
+      return false;
+  }
+}
+
 void NiQuatTransform::SetTranslateValid(bool bValid) {
   if (!bValid) m_kTranslate.x = INVALID;
 }

@@ -3,6 +3,8 @@
 // an unset part says nothing about that part, so the target keeps its own
 // and a blend leaves the part's weight out. An unset part holds the lowest
 // float in its tested component (translation x, rotation x, the scale).
+#include <cstdint>
+
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
 
@@ -23,6 +25,8 @@ class NiQuatTransform {
   bool IsTranslateValid() const { return m_kTranslate.x != INVALID; }
   bool IsRotateValid() const { return m_kRotate.x != INVALID; }
   bool IsScaleValid() const { return m_fScale != INVALID; }
+  // Part 0 translation, 1 rotation, 2 scale; false for any other.
+  bool IsPartValid(uint32_t uiPart) const;
   bool IsTransformInvalid() const { return !IsTranslateValid() && !IsRotateValid() && !IsScaleValid(); }
   void SetTranslateValid(bool bValid);
   void SetRotateValid(bool bValid);

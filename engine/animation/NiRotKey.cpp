@@ -96,19 +96,11 @@ void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
 }
 
 
+
 template <class K, uint32_t STREAM_SIZE>
-Kind CommonKind() {
-  Kind kKind;
-  kKind.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
-    return NiTCreateKeysFromStream<K>(kStream, uiCount, STREAM_SIZE);
-  };
-  kKind.pfnIsEqual = &BaseIsEqual;
-  kKind.pfnCopyKey = &NiTCopyKey<K>;
-  kKind.pfnNewArray = &NiTNewKeyArray<K>;
-  kKind.pfnDeleteArray = &NiDeleteKeyArray;
-  kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
+Kind RotKind() {
+  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&BaseIsEqual);
   kKind.pfnFillDerivedValues = &FillHemispheres;
-  kKind.ucKeySize = sizeof(K);
   return kKind;
 }
 
@@ -146,31 +138,22 @@ void NiRotKey::Save(NiNIFStream& kStream) const {
 
 void NiTCBRotKey::Load(NiNIFStream& kStream) {
   NiRotKey::Load(kStream);
-  kStream.ReadValue(m_fTension);
-  kStream.ReadValue(m_fContinuity);
-  kStream.ReadValue(m_fBias);
+  LoadTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiTCBRotKey::Save(NiNIFStream& kStream) const {
   NiRotKey::Save(kStream);
-  kStream.WriteValue(m_fTension);
-  kStream.WriteValue(m_fContinuity);
-  kStream.WriteValue(m_fBias);
+  SaveTCB(kStream, m_fTension, m_fContinuity, m_fBias);
 }
 
 void NiRotKey::RegisterKinds() {
-  Kind kBase = CommonKind<NiRotKey, 20>();
-  kBase.pfnCreateFromStream = nullptr;
-  kBase.pfnNewArray = nullptr;
-  kBase.pfnSaveArray = nullptr;
-  kBase.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
-  kBase.pfnFillDerivedValues = nullptr;
+  Kind kBase = NiBaseKind(RotKind<NiRotKey, 20>());
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) {
     Out(pvResult) = NiQuaternion::IDENTITY;
   };
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, BASEKEY, kBase);
 
-  Kind kLin = CommonKind<NiLinRotKey, 20>();
+  Kind kLin = RotKind<NiLinRotKey, 20>();
   kLin.pfnInterpolate = &LinInterpolate;
   kLin.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiLinRotKey>(ROTKEY, LINKEY, fTime, rpkKeys, ruiCount, [](NiLinRotKey* pkNew, uint32_t, uint32_t uiNew) {
@@ -179,7 +162,7 @@ void NiRotKey::RegisterKinds() {
   };
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, LINKEY, kLin);
 
-  Kind kBez = CommonKind<NiBezRotKey, 20>();
+  Kind kBez = RotKind<NiBezRotKey, 20>();
   kBez.pfnInterpolate = &BezInterpolate;
   kBez.pfnIsEqual = &BezIsEqual;
   kBez.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
@@ -190,7 +173,7 @@ void NiRotKey::RegisterKinds() {
   kBez.pfnFillDerivedValues = &BezFill;
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, BEZKEY, kBez);
 
-  Kind kTCB = CommonKind<NiTCBRotKey, 32>();
+  Kind kTCB = RotKind<NiTCBRotKey, 32>();
   kTCB.pfnInterpolate = &TCBInterpolate;
   kTCB.pfnIsEqual = &TCBIsEqual;
   kTCB.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
@@ -201,7 +184,7 @@ void NiRotKey::RegisterKinds() {
   kTCB.pfnFillDerivedValues = &TCBFill;
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, TCBKEY, kTCB);
 
-  Kind kHold = CommonKind<NiHoldRotKey, 20>();
+  Kind kHold = RotKind<NiHoldRotKey, 20>();
   kHold.pfnInterpolate = &HoldInterpolate;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldRotKey>(ROTKEY, HOLDKEY, fTime, rpkKeys, ruiCount, [](NiHoldRotKey* pkNew, uint32_t, uint32_t uiNew) {

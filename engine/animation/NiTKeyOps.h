@@ -98,3 +98,32 @@ bool NiTInsertKey(NiAnimationKey::KeyContent eContent, uint32_t uiType, float fT
   ++ruiCount;
   return true;
 }
+
+// The operations of a kind whose records are plain values: read and written
+// key by key (STREAM_SIZE bytes each in a file), copied by assignment.
+template <class K, uint32_t STREAM_SIZE>
+NiKeyFamilyTables::Kind NiTPlainKind(bool (*pfnIsEqual)(const NiAnimationKey&, const NiAnimationKey&)) {
+  NiKeyFamilyTables::Kind kKind;
+  kKind.pfnCreateFromStream = [](NiNIFStream& kStream, uint32_t uiCount) -> NiAnimationKey* {
+    return NiTCreateKeysFromStream<K>(kStream, uiCount, STREAM_SIZE);
+  };
+  kKind.pfnIsEqual = pfnIsEqual;
+  kKind.pfnCopyKey = &NiTCopyKey<K>;
+  kKind.pfnNewArray = &NiTNewKeyArray<K>;
+  kKind.pfnDeleteArray = &NiDeleteKeyArray;
+  kKind.pfnSaveArray = &NiTSaveKeyArray<K>;
+  kKind.ucKeySize = sizeof(K);
+  return kKind;
+}
+
+// A content's base kind: never built, read, written or copied, only
+// compared and released.
+inline NiKeyFamilyTables::Kind NiBaseKind(NiKeyFamilyTables::Kind kKind) {
+  kKind.pfnCreateFromStream = nullptr;
+  kKind.pfnNewArray = nullptr;
+  kKind.pfnSaveArray = nullptr;
+  kKind.pfnInsertKey = nullptr;
+  kKind.pfnFillDerivedValues = nullptr;
+  kKind.pfnCopyKey = [](NiAnimationKey*, const NiAnimationKey*) {};
+  return kKind;
+}

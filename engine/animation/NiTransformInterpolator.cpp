@@ -159,16 +159,7 @@ uint8_t NiTransformInterpolator::GetChannelKeySize(uint16_t usChannel) const {
 
 bool NiTransformInterpolator::IsChannelPosed(uint16_t usChannel) const {
   if (GetChannelKeyCount(usChannel) > 0) return false;
-  switch (usChannel) {
-    case POSITION:
-      return m_kTransformValue.IsTranslateValid();
-    case ROTATION:
-      return m_kTransformValue.IsRotateValid();
-    case SCALE:
-      return m_kTransformValue.IsScaleValid();
-    default:
-      return false;
-  }
+  return m_kTransformValue.IsPartValid(usChannel);
 }
 
 NiObject* NiTransformInterpolator::CreateClone(NiCloneContext& kContext) {
