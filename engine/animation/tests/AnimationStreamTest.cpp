@@ -17,6 +17,7 @@
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/animation/NiTextureTransformController.h"
+#include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
@@ -53,6 +54,20 @@ TEST(AnimationStream, RefusesAFileWithKeysOfNoKind) {
   NiNIFStream kStream;
   EXPECT_FALSE(LoadBytes(kStream, kBytes));
   EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+}
+
+// Before 10.1.0.104 the controller links its key data; linking puts a
+// transform interpolator over it.
+TEST(AnimationStream, OldTransformControllersGetAnInterpolatorOverTheirData) {
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/old_transform_controller.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadBytes(kStream, kBytes)) << kStream.GetLastErrorMessage();
+  auto* pkController = NiDynamicCast<NiTransformController>(kStream.GetObjectAt(0));
+  ASSERT_TRUE(pkController);
+  auto* pkInterp = NiDynamicCast<NiTransformInterpolator>(pkController->GetInterpolator());
+  ASSERT_TRUE(pkInterp);
+  ASSERT_TRUE(pkInterp->GetTransformData());
+  EXPECT_EQ(pkInterp->GetChannelKeyCount(NiTransformInterpolator::POSITION), 1u);
 }
 
 // One populated instance of each class (default ones for the rest).
