@@ -37,7 +37,7 @@ TEST(AnimationStream, LoadsAFloatInterpolatorFile) {
   ASSERT_TRUE(LoadBytes(kStream, kBytes)) << kStream.GetLastErrorMessage();
   auto* pkInterp = NiDynamicCast<NiFloatInterpolator>(kStream.GetObjectAt(0));
   ASSERT_TRUE(pkInterp);
-  ASSERT_TRUE(pkInterp->GetFloatData());
+  ASSERT_TRUE(pkInterp->GetData());
   EXPECT_EQ(pkInterp->GetChannelKeyCount(0), 2u);
   float fValue = 0.0f;
   ASSERT_TRUE(pkInterp->UpdateFloat(0.25f, nullptr, fValue));

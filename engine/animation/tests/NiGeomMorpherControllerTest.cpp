@@ -68,7 +68,7 @@ TEST(NiMorphData, OldFilesNameTheTargetsByIndexAndCollapseConstantCurves) {
   EXPECT_EQ(spData->GetTarget(0).m_spInterpolator, nullptr);
   NiFloatInterpolator* pkWeight = spData->GetTarget(1).m_spInterpolator;
   ASSERT_TRUE(pkWeight);
-  EXPECT_EQ(pkWeight->GetFloatData(), nullptr);
+  EXPECT_EQ(pkWeight->GetData(), nullptr);
   EXPECT_TRUE(pkWeight->IsChannelPosed(0));
   EXPECT_EQ(spData->GetTarget(1).m_kVerts[0], NiPoint3(4, 5, 6));
 }

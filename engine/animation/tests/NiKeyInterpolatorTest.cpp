@@ -68,25 +68,25 @@ TEST(NiFloatInterpolator, PosedValuesHoldAndAnUnsetPoseFails) {
 TEST(NiFloatInterpolator, CollapsesOnlyLinearOrHoldKeysOfOneValue) {
   NiPointer<NiFloatInterpolator> spLinear = new NiFloatInterpolator(FloatData(Key::LINKEY, {{0, 5}, {1, 5}, {2, 5}}));
   spLinear->CollapseKeys();
-  EXPECT_EQ(spLinear->GetFloatData(), nullptr);
+  EXPECT_EQ(spLinear->GetData(), nullptr);
   float fValue = 0.0f;
   EXPECT_TRUE(spLinear->UpdateFloat(0.5f, nullptr, fValue));
   EXPECT_EQ(fValue, 5.0f);
 
   NiPointer<NiFloatInterpolator> spBezier = new NiFloatInterpolator(FloatData(Key::BEZKEY, {{0, 5}, {1, 5}, {2, 5}}));
   spBezier->CollapseKeys();
-  EXPECT_NE(spBezier->GetFloatData(), nullptr);
+  EXPECT_NE(spBezier->GetData(), nullptr);
 
   NiPointer<NiFloatInterpolator> spEmpty = new NiFloatInterpolator(new NiFloatData);
   spEmpty->CollapseKeys();
-  EXPECT_EQ(spEmpty->GetFloatData(), nullptr);
+  EXPECT_EQ(spEmpty->GetData(), nullptr);
   EXPECT_FALSE(spEmpty->UpdateFloat(0.0f, nullptr, fValue));
 }
 
 TEST(NiFloatInterpolator, ClonesShareTheirData) {
   NiPointer<NiFloatInterpolator> spInterp = new NiFloatInterpolator(FloatData(Key::LINKEY, {{0, 0}, {1, 1}}));
   NiPointer<NiFloatInterpolator> spClone = static_cast<NiFloatInterpolator*>(spInterp->Clone());
-  EXPECT_EQ(spClone->GetFloatData(), spInterp->GetFloatData());
+  EXPECT_EQ(spClone->GetData(), spInterp->GetData());
   EXPECT_TRUE(spClone->IsEqual(spInterp));
 }
 
@@ -95,7 +95,7 @@ TEST(NiFloatInterpolator, SequenceCopiesHoldTheKeysOfTheirWindow) {
       new NiFloatInterpolator(FloatData(Key::LINKEY, {{0, 0}, {1, 10}, {2, 20}, {3, 30}}));
   NiPointer<NiInterpolator> spCopy = spInterp->MakeSequenceCopy(1.0f, 3.0f);
   auto* pkCopy = static_cast<NiFloatInterpolator*>(static_cast<NiInterpolator*>(spCopy));
-  ASSERT_NE(pkCopy->GetFloatData(), spInterp->GetFloatData());
+  ASSERT_NE(pkCopy->GetData(), spInterp->GetData());
   float fBegin = 0.0f, fEnd = 0.0f;
   pkCopy->GetKeyTimeRange(fBegin, fEnd);
   EXPECT_EQ(fBegin, 0.0f);
@@ -175,7 +175,7 @@ TEST(NiQuaternionInterpolator, EulerKeysTakeTheirRangeFromTheAxesWithKeys) {
   EXPECT_EQ(fEnd, 1.0f);
   // A single Euler key stays keyed.
   spInterp->CollapseKeys();
-  EXPECT_NE(spInterp->GetQuaternionData(), nullptr);
+  EXPECT_NE(spInterp->GetData(), nullptr);
 }
 
 NiTransformData* PositionData(Key::KeyType eType, std::initializer_list<std::pair<float, NiPoint3>> kKeys) {
