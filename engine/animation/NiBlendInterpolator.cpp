@@ -402,7 +402,7 @@ void NiBlendInterpolator::CheckLoadedIndices(NiNIFStream& kStream) {
   uint32_t uiOccupied = 0;
   for (const InterpEntry& kEntry : m_kEntries) uiOccupied += kEntry.m_spInterpolator ? 1 : 0;
   bool bSingleFits = m_ucSingleIdx == INVALID_INDEX || m_ucSingleIdx < m_kEntries.size();
-  bool bCountFits = GetManagerControlled() ? m_ucInterpCount == 0 : m_ucInterpCount == uiOccupied;
+  bool bCountFits = m_ucInterpCount == uiOccupied;
   if (!bSingleFits || !bCountFits || (m_ucInterpCount == 1 && !IsOccupied(m_ucSingleIdx))) {
     kStream.SetDamaged("Blend interpolator whose entry count or single index does not fit its entries.");
     m_kEntries.clear();

@@ -151,6 +151,7 @@ void NiGeomMorpherController::RecomputeTimeRange() {
 }
 
 NiInterpolator* NiGeomMorpherController::MakePoseInterpolator(uint16_t usIndex) {
+  if (usIndex >= m_kItems.size()) return new NiFloatInterpolator;
   return new NiFloatInterpolator(m_kItems[usIndex].m_fWeight);
 }
 

@@ -53,6 +53,7 @@ class NiGeomMorpherController : public NiInterpController {
   NiInterpolator* GetInterpolator(uint16_t usIndex = 0) const override;
   void SetInterpolator(NiInterpolator* pkInterpolator, uint16_t usIndex = 0) override;
   void RecomputeTimeRange() override;
+  // The slot's weight as a pose; unset for an index without a slot.
   NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
   void CopyPoseInto(NiInterpolator* pkInterpolator, uint16_t usIndex = 0) override;
   NiBlendInterpolator* MakeBlendInterpolator(uint16_t usIndex, bool bManagerControlled, bool bAccumulate,

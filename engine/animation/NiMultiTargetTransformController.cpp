@@ -77,6 +77,7 @@ void NiMultiTargetTransformController::RecomputeTimeRange() {
 }
 
 NiInterpolator* NiMultiTargetTransformController::MakePoseInterpolator(uint16_t usIndex) {
+  if (usIndex >= m_kTargets.size() || !m_kTargets[usIndex]) return new NiTransformInterpolator;
   return new NiTransformInterpolator(NiTransformController::TransformOf(m_kTargets[usIndex]));
 }
 

@@ -37,6 +37,7 @@ class NiMultiTargetTransformController : public NiInterpController {
   // The blends are the controller's own: nothing is replaced.
   void SetInterpolator(NiInterpolator*, uint16_t = 0) override {}
   void RecomputeTimeRange() override;
+  // A wholly unset pose for an index without a target.
   NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
   void CopyPoseInto(NiInterpolator*, uint16_t = 0) override {}
   // The target's own blend; nothing is made.

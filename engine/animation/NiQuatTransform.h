@@ -25,7 +25,7 @@ class NiQuatTransform {
   bool IsTranslateValid() const { return m_kTranslate.x != INVALID; }
   bool IsRotateValid() const { return m_kRotate.x != INVALID; }
   bool IsScaleValid() const { return m_fScale != INVALID; }
-  // Part 0 translation, 1 rotation, 2 scale; false for any other.
+  // 0 the translation, 1 the rotation, 2 the scale; false for any other.
   bool IsPartValid(uint32_t uiPart) const;
   bool IsTransformInvalid() const { return !IsTranslateValid() && !IsRotateValid() && !IsScaleValid(); }
   void SetTranslateValid(bool bValid);

@@ -25,7 +25,7 @@ NiQuatTransform NiTransformController::TransformOf(const NiAVObject* pkObject) {
 void NiTransformController::Update(float fTime) {
   if (!TakeUpdateTime(fTime) || !m_spInterpolator) return;
   NiQuatTransform kValue;
-  auto* pkTarget = static_cast<NiAVObject*>(m_pkTarget);
+  auto* pkTarget = NiDynamicCast<NiAVObject>(m_pkTarget);
   if (pkTarget && m_spInterpolator->UpdateTransform(m_fLastScaledTime, m_pkTarget, kValue)) {
     ApplyTransform(kValue, pkTarget);
   }
@@ -40,14 +40,16 @@ bool NiTransformController::AcceptsInterpolator(NiInterpolator* pkInterpolator, 
 }
 
 NiInterpolator* NiTransformController::MakePoseInterpolator(uint16_t) {
-  return new NiTransformInterpolator(TransformOf(static_cast<NiAVObject*>(m_pkTarget)));
+  auto* pkTarget = NiDynamicCast<NiAVObject>(m_pkTarget);
+  return pkTarget ? new NiTransformInterpolator(TransformOf(pkTarget)) : new NiTransformInterpolator;
 }
 
 void NiTransformController::CopyPoseInto(NiInterpolator* pkInterpolator, uint16_t) {
   auto* pkTransform = NiDynamicCast<NiTransformInterpolator>(pkInterpolator);
-  if (!pkTransform || !m_pkTarget) return;
+  auto* pkTarget = NiDynamicCast<NiAVObject>(m_pkTarget);
+  if (!pkTransform || !pkTarget) return;
   NiQuatTransform kPose = pkTransform->GetPoseValue();
-  NiQuatTransform kCurrent = TransformOf(static_cast<NiAVObject*>(m_pkTarget));
+  NiQuatTransform kCurrent = TransformOf(pkTarget);
   NiTransformData* pkData = pkTransform->GetTransformData();
   kPose.SetRotate(kCurrent.GetRotate());
   kPose.SetScale(kCurrent.GetScale());

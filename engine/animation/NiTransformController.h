@@ -22,6 +22,7 @@ class NiTransformController : public NiSingleInterpController {
   bool AnimatesTransform() const override { return true; }
   bool AcceptsTarget(NiObjectNET* pkTarget) const override;
   bool AcceptsInterpolator(NiInterpolator* pkInterpolator, uint16_t usIndex = 0) const override;
+  // Without a target the pose is wholly unset.
   NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
   // Only transform interpolators take the pose; their data drop the keys
   // of the parts the pose sets.

@@ -21,7 +21,7 @@ namespace {
 
 using Key = NiAnimationKey;
 
-struct EntrySpec {
+struct EntryCase {
   float fWeight;
   int8_t cPriority;
   float fEase;
@@ -29,7 +29,7 @@ struct EntrySpec {
 
 struct NormalizeCase {
   const char* pcName;
-  std::vector<EntrySpec> kEntries;
+  std::vector<EntryCase> kEntries;
   bool bOnlyHighest;
   float fThreshold;
   std::vector<float> kExpected;
@@ -48,7 +48,7 @@ TEST(NiBlendInterpolator, NormalizesWeightsByPriorityWeightAndEase) {
   for (const NormalizeCase& kCase : akCases) {
     NiPointer<NiBlendFloatInterpolator> spBlend = new NiBlendFloatInterpolator(false, kCase.fThreshold, 2);
     spBlend->SetOnlyUseHighestWeight(kCase.bOnlyHighest);
-    for (const EntrySpec& kEntry : kCase.kEntries) {
+    for (const EntryCase& kEntry : kCase.kEntries) {
       spBlend->AddInterpInfo(new NiFloatInterpolator(1.0f), kEntry.fWeight, kEntry.cPriority, kEntry.fEase);
     }
     spBlend->NormalizeWeights();

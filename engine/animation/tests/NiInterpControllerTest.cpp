@@ -143,6 +143,16 @@ TEST(NiMultiTargetTransformController, UpdatesOnlyTargetsThatTakeSelectiveUpdate
   EXPECT_EQ(spController->MakeBlendInterpolator(1, false, true, 0.5f, 9), spController->GetInterpolator(1));
 }
 
+// Nothing to take a pose from: the pose is wholly unset.
+TEST(NiMultiTargetTransformController, APoseWithoutATargetIsUnset) {
+  NiPointer<NiMultiTargetTransformController> spController = new NiMultiTargetTransformController(1);
+  for (uint16_t usIndex : {0, 5}) {
+    NiPointer<NiInterpolator> spPose = spController->MakePoseInterpolator(usIndex);
+    NiQuatTransform kValue;
+    EXPECT_FALSE(spPose->UpdateTransform(0.0f, nullptr, kValue)) << usIndex;
+  }
+}
+
 struct TextureCase {
   NiTextureTransformController::Operation eOperation;
   float fU, fV, fRotate, fScaleU, fScaleV;
