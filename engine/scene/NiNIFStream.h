@@ -156,6 +156,9 @@ class NiNIFStream {
   T* ResolveLinkIDAs();
   // Reads a link id and gives its object at once.
   NiObject* ReadLinkIDNow();
+  // The same, requiring an object of class T: another class fails the load.
+  template <class T>
+  T* ReadLinkIDNowAs();
   // The object of a link id, null for NULL_LINKID or an id outside the table.
   NiObject* GetObjectByLinkID(uint32_t uiLinkID) const;
   // A new text from the engine heap (free with NiMemFree), null for length 0.
@@ -287,6 +290,9 @@ class NiNIFStream {
   void SetError(uint32_t uiCode, const char* pcText);
   void ReportMissingLoader(const char* pcClassName);
   NiObject* LinkedObject(uint32_t uiLinkID);
+  // The linked object as a T; another class fails the load.
+  template <class T>
+  T* LinkedAs(NiObject* pkObject);
 
   // False when the registered objects exceed what the format can count.
   bool PrepareSaveTables();
@@ -394,7 +400,16 @@ bool NiNIFStream::ReadEnum(E& eValue) {
 
 template <class T>
 T* NiNIFStream::ResolveLinkIDAs() {
-  NiObject* pkObject = ResolveLinkID();
+  return LinkedAs<T>(ResolveLinkID());
+}
+
+template <class T>
+T* NiNIFStream::ReadLinkIDNowAs() {
+  return LinkedAs<T>(ReadLinkIDNow());
+}
+
+template <class T>
+T* NiNIFStream::LinkedAs(NiObject* pkObject) {
   T* pkTyped = NiDynamicCast<T>(pkObject);
   if (pkObject && !pkTyped) SetDamaged("Linked object of the wrong class.");
   return pkTyped;

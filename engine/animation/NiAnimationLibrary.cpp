@@ -1,0 +1,121 @@
+#include "engine/animation/NiAnimationLibrary.h"
+
+#include "engine/animation/NiAlphaController.h"
+#include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformInterpolator.h"
+#include "engine/animation/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/NiBlendBoolInterpolator.h"
+#include "engine/animation/NiBlendColorInterpolator.h"
+#include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiBlendPoint3Interpolator.h"
+#include "engine/animation/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
+#include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineInterpolator.h"
+#include "engine/animation/NiColorData.h"
+#include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPoint3Interpolator.h"
+#include "engine/animation/NiPosData.h"
+#include "engine/animation/NiQuaternionInterpolator.h"
+#include "engine/animation/NiRotData.h"
+#include "engine/animation/NiStringPalette.h"
+#include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTextureTransformController.h"
+#include "engine/animation/NiTransformController.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+
+bool g_bInitialized = false;
+
+template <class T>
+NiObject* Create() {
+  return new T;
+}
+
+struct Loader {
+  const char* pcName;
+  NiNIFStream::CreateFunction pfnCreate;
+};
+
+const Loader g_akLoaders[] = {
+    {"NiAlphaController", &Create<NiAlphaController>},
+    {"NiBlendAccumTransformInterpolator", &Create<NiBlendAccumTransformInterpolator>},
+    {"NiBlendBoolInterpolator", &Create<NiBlendBoolInterpolator>},
+    {"NiBlendColorInterpolator", &Create<NiBlendColorInterpolator>},
+    {"NiBlendFloatInterpolator", &Create<NiBlendFloatInterpolator>},
+    {"NiBlendPoint3Interpolator", &Create<NiBlendPoint3Interpolator>},
+    {"NiBlendQuaternionInterpolator", &Create<NiBlendQuaternionInterpolator>},
+    {"NiBlendTransformInterpolator", &Create<NiBlendTransformInterpolator>},
+    {"NiBoolData", &Create<NiBoolData>},
+    {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
+    {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},
+    {"NiBSplineBasisData", &Create<NiBSplineBasisData>},
+    {"NiBSplineColorInterpolator", &Create<NiBSplineColorInterpolator>},
+    {"NiBSplineCompColorInterpolator", &Create<NiBSplineCompColorInterpolator>},
+    {"NiBSplineCompFloatInterpolator", &Create<NiBSplineCompFloatInterpolator>},
+    {"NiBSplineCompPoint3Interpolator", &Create<NiBSplineCompPoint3Interpolator>},
+    {"NiBSplineCompTransformInterpolator", &Create<NiBSplineCompTransformInterpolator>},
+    {"NiBSplineData", &Create<NiBSplineData>},
+    {"NiBSplineFloatInterpolator", &Create<NiBSplineFloatInterpolator>},
+    {"NiBSplinePoint3Interpolator", &Create<NiBSplinePoint3Interpolator>},
+    {"NiBSplineTransformInterpolator", &Create<NiBSplineTransformInterpolator>},
+    {"NiColorData", &Create<NiColorData>},
+    {"NiFloatData", &Create<NiFloatData>},
+    {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
+    {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
+    {"NiMorphData", &Create<NiMorphData>},
+    {"NiMultiTargetTransformController", &Create<NiMultiTargetTransformController>},
+    {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
+    {"NiPosData", &Create<NiPosData>},
+    {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
+    {"NiRotData", &Create<NiRotData>},
+    {"NiStringPalette", &Create<NiStringPalette>},
+    {"NiTextKeyExtraData", &Create<NiTextKeyExtraData>},
+    {"NiTextureTransformController", &Create<NiTextureTransformController>},
+    {"NiTransformController", &Create<NiTransformController>},
+    {"NiTransformData", &Create<NiTransformData>},
+    {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
+};
+
+}  // namespace
+
+void NiAnimationLibraryInit() {
+  if (g_bInitialized) return;
+  g_bInitialized = true;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+}
+
+void NiAnimationLibraryShutdown() {
+  if (!g_bInitialized) return;
+  g_bInitialized = false;
+  for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+}
+
+std::vector<const char*> NiAnimationLibraryLoaderNames() {
+  std::vector<const char*> kNames;
+  for (const Loader& kLoader : g_akLoaders) kNames.push_back(kLoader.pcName);
+  return kNames;
+}
+
+int NiAnimationLibraryRegistration::ms_iConstructions = 0;
+
+NiAnimationLibraryRegistration::NiAnimationLibraryRegistration() {
+  if (ms_iConstructions++ == 0) NiStaticDataManager::AddLibrary(&NiAnimationLibraryInit, &NiAnimationLibraryShutdown);
+}

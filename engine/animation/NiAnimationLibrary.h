@@ -1,0 +1,21 @@
+#pragma once
+// Start-up and shut-down of the animation library, run by the static data
+// manager: the scene-file loaders of its classes.
+#include <vector>
+
+void NiAnimationLibraryInit();
+void NiAnimationLibraryShutdown();
+// The scene-file class names the library registers, in registration order.
+std::vector<const char*> NiAnimationLibraryLoaderNames();
+
+// Hands the library to the static data manager while the program starts.
+// Every source file that includes this header makes one; the first does it.
+class NiAnimationLibraryRegistration {
+ public:
+  NiAnimationLibraryRegistration();
+
+ private:
+  static int ms_iConstructions;
+};
+
+static NiAnimationLibraryRegistration s_kNiAnimationLibraryRegistration;

@@ -1,0 +1,3 @@
+#include "engine/animation/NiColorData.h"
+
+NiImplementTypeRecord(NiColorData, NiKeyArrayData);

@@ -1,0 +1,26 @@
+#pragma once
+// A single-interpolator controller of a float of its target.
+#include "engine/animation/NiSingleInterpController.h"
+
+class NiFloatInterpController : public NiSingleInterpController {
+  NiDeclareTypeRecord
+
+ public:
+  // The target's current float; left unchanged when there is none.
+  virtual void GetTargetFloatValue(float& fValue) const = 0;
+
+  NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
+  // Only float interpolators (and their kinds) take the pose.
+  void CopyPoseInto(NiInterpolator* pkInterpolator, uint16_t usIndex = 0) override;
+  NiBlendInterpolator* MakeBlendInterpolator(uint16_t usIndex, bool bManagerControlled, bool bAccumulate,
+                                             float fWeightThreshold, uint8_t ucArraySize) override;
+  bool AcceptsInterpolator(NiInterpolator* pkInterpolator, uint16_t usIndex = 0) const override;
+
+  void AddDebugStrings(NiDebugStringArray& kLines) const override;
+
+ protected:
+  NiFloatInterpController() = default;
+  // The interpolator's float at the update's scaled time, when this update
+  // evaluates it and it gives one.
+  bool UpdateFloatValue(float fTime, float& fValue);
+};

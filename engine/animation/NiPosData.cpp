@@ -1,0 +1,3 @@
+#include "engine/animation/NiPosData.h"
+
+NiImplementTypeRecord(NiPosData, NiKeyArrayData);

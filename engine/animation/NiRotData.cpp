@@ -1,0 +1,3 @@
+#include "engine/animation/NiRotData.h"
+
+NiImplementTypeRecord(NiRotData, NiKeyArrayData);
