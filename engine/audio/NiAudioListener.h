@@ -19,6 +19,7 @@ class NiAudioListener : public NiAVObject {
   virtual NiPoint3 GetVelocity() = 0;
   virtual void GetOrientation(NiPoint3& direction, NiPoint3& up) = 0;
   virtual void ReleaseHook() {}
+  const float* GetStoredVelocity() const { return m_afVelocity; }
 
  protected:
   NiPoint3 m_kDirection{1.0f, 0.0f, 0.0f};

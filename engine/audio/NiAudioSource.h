@@ -24,9 +24,9 @@ class NiAudioSource : public NiAVObject {
   ~NiAudioSource() override;
 
   int GetType() const { return m_iType; }
-  void SetShared(bool shared) { SetSourceFlag(SHARED_MASK, shared); }
+  virtual void SetShared(bool shared) { SetSourceFlag(SHARED_MASK, shared); }
   bool GetShared() const { return (m_usSourceFlags & SHARED_MASK) != 0; }
-  void SetStreamed(bool streamed) { SetSourceFlag(STREAMED_MASK, streamed); }
+  virtual void SetStreamed(bool streamed) { SetSourceFlag(STREAMED_MASK, streamed); }
   bool GetStreamed() const { return (m_usSourceFlags & STREAMED_MASK) != 0; }
   void SetLoaded(bool loaded) { SetSourceFlag(LOADED_MASK, loaded); }
   bool IsLoaded() const { return (m_usSourceFlags & LOADED_MASK) != 0; }
@@ -76,6 +76,7 @@ class NiAudioSource : public NiAVObject {
   float GetObstruction() const { return m_fObstruction; }
   virtual void SetVelocity(float x, float y, float z);
   void GetVelocity(float& x, float& y, float& z) const;
+  const float* GetStoredVelocity() const { return m_afVelocity; }
   virtual void ReleaseVoice() {}
 
   // Floats compare within a thousandth of the first value.
@@ -83,6 +84,7 @@ class NiAudioSource : public NiAVObject {
 
  protected:
   static bool NearlyEqual(float a, float b);
+  void SetSourceFlag(uint16_t mask, bool on);
 
   uint16_t m_usSourceFlags = 0;
   std::string m_kFilename;
@@ -109,6 +111,4 @@ class NiAudioSource : public NiAVObject {
   float m_fFadeDuration = 0.0f;
   float m_afVelocity[3] = {0.0f, 0.0f, 0.0f};
 
- private:
-  void SetSourceFlag(uint16_t mask, bool on);
 };

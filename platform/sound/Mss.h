@@ -24,6 +24,9 @@ struct AILSOUNDINFO {
   const void* initial_ptr;
 };
 
+// Voice status numbers.
+enum : uint32_t { SMP_FREE = 1, SMP_DONE = 2, SMP_PLAYING = 4, SMP_STOPPED = 8, SMP_PLAYINGBUTRELEASED = 16 };
+
 // File types.
 enum : int32_t { AILFILETYPE_UNKNOWN = 0, AILFILETYPE_PCM_WAV = 1, AILFILETYPE_ADPCM_WAV = 2, AILFILETYPE_MPEG = 13 };
 

@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/Mss.h"
 #include "platform/sound/SoundBackend.h"
 #include "platform/sound/WavInfo.h"
-
-// Voice status numbers.
-enum : uint32_t { SMP_FREE = 1, SMP_DONE = 2, SMP_PLAYING = 4, SMP_STOPPED = 8, SMP_PLAYINGBUTRELEASED = 16 };
 
 struct SoundSample {
   WavInfo info;
