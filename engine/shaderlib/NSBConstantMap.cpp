@@ -18,6 +18,12 @@ int ListIndex(uint32_t platform) {
 }
 }  // namespace
 
+NSBConstantMap* NSBConstantMap::Create(uint32_t programType) {
+  NSBConstantMap* map = new NSBConstantMap();
+  map->SetProgramType(programType);
+  return map;
+}
+
 const NSBConstantMap::EntryList* NSBConstantMap::GetList(uint32_t platform) const {
   int index = ListIndex(platform);
   return index < 0 ? nullptr : &m_kLists[index];

@@ -18,6 +18,9 @@ class NSBConstantMap : public NiRefObject {
   static constexpr uint32_t NSB_XENON = 0x8;
   static constexpr uint32_t NSB_PS3 = 0x10;
 
+  // A new empty map for a program type (0 vertex, 1 pixel).
+  static NSBConstantMap* Create(uint32_t programType);
+
   uint32_t GetProgramType() const { return m_uiProgramType; }
   void SetProgramType(uint32_t type) { m_uiProgramType = type; }
 

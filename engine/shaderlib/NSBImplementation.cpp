@@ -7,12 +7,6 @@ namespace {
 // the stage count.
 constexpr uint32_t MIN_PASS_BYTES = 40;
 constexpr uint32_t FRESH_PASS_SLOTS = 4;
-
-NSBConstantMap* NewMap(uint32_t programType) {
-  NSBConstantMap* map = new NSBConstantMap();
-  map->SetProgramType(programType);
-  return map;
-}
 }  // namespace
 
 NSBImplementation::NSBImplementation() : m_kPasses(FRESH_PASS_SLOTS) {}
@@ -28,12 +22,12 @@ NSBStateGroup* NSBImplementation::ObtainStateGroup() {
 }
 
 NSBConstantMap* NSBImplementation::ObtainPixelConstantMap() {
-  if (m_spPixelConstantMap == nullptr) m_spPixelConstantMap = NewMap(1);
+  if (m_spPixelConstantMap == nullptr) m_spPixelConstantMap = NSBConstantMap::Create(1);
   return m_spPixelConstantMap;
 }
 
 NSBConstantMap* NSBImplementation::ObtainVertexConstantMap() {
-  if (m_spVertexConstantMap == nullptr) m_spVertexConstantMap = NewMap(0);
+  if (m_spVertexConstantMap == nullptr) m_spVertexConstantMap = NSBConstantMap::Create(0);
   return m_spVertexConstantMap;
 }
 
@@ -66,8 +60,8 @@ bool NSBImplementation::LoadBinary(NSBStream& stream) {
   }
   if (!stream.ReadString(m_kPackingDef) ||
       !LoadPresent(stream, m_pkRenderStateGroup, [] { return std::make_unique<NSBStateGroup>(); }) ||
-      !LoadPresent(stream, m_spPixelConstantMap, [] { return NewMap(1); }) ||
-      !LoadPresent(stream, m_spVertexConstantMap, [] { return NewMap(0); }) || !LoadPasses(stream)) {
+      !LoadPresent(stream, m_spPixelConstantMap, [] { return NSBConstantMap::Create(1); }) ||
+      !LoadPresent(stream, m_spVertexConstantMap, [] { return NSBConstantMap::Create(0); }) || !LoadPasses(stream)) {
     return false;
   }
   m_bSoftwareVP = false;

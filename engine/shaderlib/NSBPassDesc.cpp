@@ -6,12 +6,6 @@ namespace {
 // A stage's smallest file form: two lengths, seven numbers, a matrix.
 constexpr uint32_t MIN_STAGE_BYTES = 96;
 constexpr uint32_t VERSION_ONE = 0x00010001;
-
-NSBConstantMap* NewMap(uint32_t programType) {
-  NSBConstantMap* map = new NSBConstantMap();
-  map->SetProgramType(programType);
-  return map;
-}
 }  // namespace
 
 NSBStateGroup* NSBPassDesc::ObtainStateGroup() {
@@ -20,12 +14,12 @@ NSBStateGroup* NSBPassDesc::ObtainStateGroup() {
 }
 
 NSBConstantMap* NSBPassDesc::ObtainPixelConstantMap() {
-  if (m_kPixel.constants == nullptr) m_kPixel.constants = NewMap(1);
+  if (m_kPixel.constants == nullptr) m_kPixel.constants = NSBConstantMap::Create(1);
   return m_kPixel.constants;
 }
 
 NSBConstantMap* NSBPassDesc::ObtainVertexConstantMap() {
-  if (m_kVertex.constants == nullptr) m_kVertex.constants = NewMap(0);
+  if (m_kVertex.constants == nullptr) m_kVertex.constants = NSBConstantMap::Create(0);
   return m_kVertex.constants;
 }
 
@@ -75,9 +69,9 @@ bool NSBPassDesc::LoadBinary(NSBStream& stream) {
       (!stream.ReadString(m_kPixel.entryPoint) || !stream.ReadString(m_kPixel.target))) {
     return false;
   }
-  return LoadPresent(stream, m_kPixel.constants, [] { return NewMap(1); }) && LoadFileNames(stream, m_kVertex) &&
+  return LoadPresent(stream, m_kPixel.constants, [] { return NSBConstantMap::Create(1); }) && LoadFileNames(stream, m_kVertex) &&
          stream.ReadString(m_kVertex.entryPoint) && stream.ReadString(m_kVertex.target) &&
-         LoadPresent(stream, m_kVertex.constants, [] { return NewMap(0); }) && stream.ReadBool(m_bSoftwareVP) &&
+         LoadPresent(stream, m_kVertex.constants, [] { return NSBConstantMap::Create(0); }) && stream.ReadBool(m_bSoftwareVP) &&
          LoadStages(stream);
 }
 

@@ -13,23 +13,6 @@
 
 namespace {
 
-// A PCM WAVE image: 16-bit mono at 1000 Hz, `samples` frames.
-vtest::Bytes Wave(uint32_t samples) {
-  vtest::Bytes out = {'R', 'I', 'F', 'F'};
-  vtest::PutU32(out, 36 + samples * 2);
-  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
-  for (uint32_t word : {16u}) vtest::PutU32(out, word);
-  vtest::PutU16(out, 1);
-  vtest::PutU16(out, 1);
-  vtest::PutU32(out, 1000);
-  vtest::PutU32(out, 2000);
-  vtest::PutU16(out, 2);
-  vtest::PutU16(out, 16);
-  for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
-  vtest::PutU32(out, samples * 2);
-  out.resize(out.size() + samples * 2, 0);
-  return out;
-}
 
 class NiMilesSourceTest : public ::testing::Test {
  protected:
@@ -53,7 +36,7 @@ class NiMilesSourceTest : public ::testing::Test {
 TEST_F(NiMilesSourceTest, PositionAndVelocityReachTheDeviceMirrored) {
   ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
   EXPECT_EQ(backend.FindLast("AIL_set_3D_distance_factor")->values[0], 1.0f / 39.37f);
-  vtest::Bytes wave = Wave(1000);
+  vtest::Bytes wave = vtest::PcmWave(1000);
   NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
   source->SetFilename("step.wav");
   ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
@@ -72,7 +55,7 @@ TEST_F(NiMilesSourceTest, PositionAndVelocityReachTheDeviceMirrored) {
 }
 
 TEST_F(NiMilesSourceTest, CallerBufferIsCopiedNotAdopted) {
-  vtest::Bytes wave = Wave(100);
+  vtest::Bytes wave = vtest::PcmWave(100);
   {
     NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
     ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
@@ -83,7 +66,7 @@ TEST_F(NiMilesSourceTest, CallerBufferIsCopiedNotAdopted) {
 }
 
 TEST_F(NiMilesSourceTest, OneShotPlaysToItsEnd) {
-  vtest::Bytes wave = Wave(500);
+  vtest::Bytes wave = vtest::PcmWave(500);
   NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
   ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
   EXPECT_EQ(source->GetStatus(), NiAudioSource::NOT_SET);
@@ -98,7 +81,7 @@ TEST_F(NiMilesSourceTest, OneShotPlaysToItsEnd) {
 
 TEST_F(NiMilesSourceTest, SharedSourcesShareDataAndTheLastFreesIt) {
   vtest::TempDir dir;
-  vtest::Bytes wave = Wave(10);
+  vtest::Bytes wave = vtest::PcmWave(10);
   std::string path = dir / "hit.wav";
   vtest::WriteFile(path, std::string(wave.begin(), wave.end()));
   NiPointer<NiMilesSource> first = NewSource(NiAudioSource::TYPE_3D);

@@ -10,23 +10,6 @@
 
 namespace {
 
-// A PCM WAVE image: 16-bit mono at 1000 Hz, `samples` frames.
-vtest::Bytes Wave(uint32_t samples, uint16_t format = 1) {
-  vtest::Bytes out = {'R', 'I', 'F', 'F'};
-  vtest::PutU32(out, 36 + samples * 2);
-  for (char c : std::string("WAVEfmt ")) out.push_back(static_cast<uint8_t>(c));
-  vtest::PutU32(out, 16);
-  vtest::PutU16(out, format);
-  vtest::PutU16(out, 1);
-  vtest::PutU32(out, 1000);
-  vtest::PutU32(out, 2000);
-  vtest::PutU16(out, 2);
-  vtest::PutU16(out, 16);
-  for (char c : std::string("data")) out.push_back(static_cast<uint8_t>(c));
-  vtest::PutU32(out, samples * 2);
-  out.resize(out.size() + samples * 2, 0);
-  return out;
-}
 
 class SoundDeviceTest : public ::testing::Test {
  protected:
@@ -55,7 +38,7 @@ TEST_F(SoundDeviceTest, StartupCanBeMadeToFail) {
 }
 
 TEST_F(SoundDeviceTest, OneShotIsDoneWhenItsLengthHasPassed) {
-  vtest::Bytes wave = Wave(500);  // half a second
+  vtest::Bytes wave = vtest::PcmWave(500);  // half a second
   HSAMPLE sample = AIL_allocate_sample_handle(driver);
   ASSERT_EQ(AIL_set_sample_file(sample, wave.data(), 0), 1);
   EXPECT_EQ(AIL_sample_status(sample), SMP_DONE);
@@ -107,7 +90,8 @@ TEST_F(SoundDeviceTest, ForeignFreesAreFlaggedAndNothingIsFreed) {
 
 TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   vtest::TempDir dir;
-  vtest::Bytes adpcm = Wave(0, 2);
+  vtest::Bytes adpcm = vtest::PcmWave(0);
+  adpcm[20] = 2;  // ADPCM format
   // An ADPCM image tells its frame count in a "fact" chunk.
   vtest::Bytes fact = {'f', 'a', 'c', 't'};
   vtest::PutU32(fact, 4);
@@ -136,7 +120,7 @@ TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
 }
 
 TEST_F(SoundDeviceTest, DamagedImagesAreRefused) {
-  vtest::Bytes wave = Wave(10);
+  vtest::Bytes wave = vtest::PcmWave(10);
   wave[40] = 0xFF;  // data length past the end
   wave[41] = 0xFF;
   void* copy = AIL_mem_alloc_lock(static_cast<uint32_t>(wave.size()));
@@ -150,7 +134,7 @@ TEST_F(SoundDeviceTest, DamagedImagesAreRefused) {
 
 TEST_F(SoundDeviceTest, StreamsPlayTheirFile) {
   vtest::TempDir dir;
-  vtest::Bytes wave = Wave(1000);
+  vtest::Bytes wave = vtest::PcmWave(1000);
   vtest::WriteFile(dir / "wind.wav", std::string(wave.begin(), wave.end()));
   HSTREAM stream = AIL_open_stream(driver, (dir / "wind.wav").c_str(), 0);
   ASSERT_NE(stream, nullptr);
