@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBStream.h"
 #include "engine/system/NiFile.h"
 
@@ -13,6 +15,19 @@ constexpr uint32_t MIN_PACKING_BYTES = 12;
 // flags and the pass count.
 constexpr uint32_t MIN_IMPLEMENTATION_BYTES = 36;
 constexpr uint8_t MAGIC_BYTES[4] = {0x6E, 0x73, 0x62, 0x00};
+
+// Requirement values with "no requirement" read as the lowest version.
+struct Versions {
+  uint32_t pixel;
+  uint32_t vertex;
+  uint32_t user;
+};
+
+Versions RequiredVersions(const NSBRequirementSet& requirements) {
+  return {requirements.m_uiPSVersion != 0 ? requirements.m_uiPSVersion : 0xFFFF0000u,
+          requirements.m_uiVSVersion != 0 ? requirements.m_uiVSVersion : 0xFFFE0000u,
+          requirements.m_uiUserVersion != 0 ? requirements.m_uiUserVersion : 0xFFFE0000u};
+}
 }  // namespace
 
 NSBPackingDef* NSBShader::FindPackingDef(const std::string& name, bool create) {
@@ -160,4 +175,41 @@ void NSBShader::WidenSummary(const NSBRequirementSet& requirements) {
   m_uiMinUser = std::min(m_uiMinUser, requirements.m_uiUserVersion);
   m_uiMaxUser = std::max(m_uiMaxUser, requirements.m_uiUserVersion);
   m_uiPlatforms |= requirements.m_uiPlatformFlags;
+}
+
+uint32_t NSBShader::CheckImplementation(NSBImplementation* implementation, const NSBCapabilities& caps) {
+  if (implementation == nullptr) return 0;
+  NSBRequirementSet& requirements = *implementation->ObtainRequirements();
+  Versions need = RequiredVersions(requirements);
+  if (requirements.m_uiPlatformFlags != 0 && (requirements.m_uiPlatformFlags & caps.platforms) == 0) return 0;
+  if (need.pixel > caps.pixel.highest) return 0;
+  if (requirements.m_bSoftwareVPRequired) {
+    if (!caps.softwareVertexProcessing) return 0;
+    implementation->SetSoftwareVertexProcessing(true);
+  } else if (need.vertex > caps.vertex.highest) {
+    if (!requirements.m_bSoftwareVPAcceptable || !caps.softwareVertexProcessing) return 0;
+    implementation->SetSoftwareVertexProcessing(true);
+  }
+  if (need.pixel < caps.pixel.lowest || need.vertex < caps.vertex.lowest || need.user > caps.user.highest ||
+      need.user < caps.user.lowest) {
+    return 0;
+  }
+  bool exact = need.pixel == caps.pixel.current && need.vertex == caps.vertex.current && need.user == caps.user.current;
+  return exact ? 2 : 1;
+}
+
+// Valid and exact matches are not ranked: index order decides.
+NSBImplementation* NSBShader::PickImplementation(const NSBCapabilities& caps) {
+  for (const auto& implementation : m_kImplementations) {
+    if (!implementation || CheckImplementation(implementation.get(), caps) == 0) continue;
+    Versions need = RequiredVersions(*implementation->GetRequirements());
+    bool vertexFits = need.vertex <= caps.vertex.current ||
+                      (caps.softwareVertexProcessing && implementation->GetSoftwareVertexProcessing());
+    if (need.pixel <= caps.pixel.current && need.pixel >= caps.pixel.lowest && need.vertex >= caps.vertex.lowest &&
+        need.user <= caps.user.current && need.user >= caps.user.lowest && vertexFits) {
+      return implementation.get();
+    }
+  }
+  NiShaderFactory::ReportError(1, false, "* ERROR: Unable to find usable implementation for %s\n", m_kName.c_str());
+  return nullptr;
 }

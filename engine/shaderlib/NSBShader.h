@@ -16,6 +16,7 @@
 
 class NiBinaryStream;
 class NSBStream;
+struct NSBCapabilities;
 
 class NSBShader : public NiRefObject {
  public:
@@ -35,6 +36,14 @@ class NSBShader : public NiRefObject {
   // Null outside the array.
   NSBImplementation* GetImplementation(uint32_t index) const;
   uint32_t GetImplementationCount() const;
+
+  // 0 invalid, 1 valid, 2 exact match for the device. An implementation
+  // without requirements gets a default set; one the device runs only with
+  // software vertex processing is marked so.
+  static uint32_t CheckImplementation(NSBImplementation* implementation, const NSBCapabilities& caps);
+  // The first valid implementation, in index order, within the device's
+  // current versions; null (with a report) when none.
+  NSBImplementation* PickImplementation(const NSBCapabilities& caps);
 
   // Lowest and highest versions over all implementations' requirements.
   uint32_t GetMinPixelShaderVersion() const { return m_uiMinPS; }
