@@ -75,4 +75,23 @@ void PutUtf16(Bytes& out, std::u16string_view text) {
   for (char16_t c : text) PutU16(out, static_cast<uint16_t>(c));
 }
 
+Bytes PcmWave(uint32_t frames) {
+  Bytes out = HexBytes("52 49 46 46");  // "RIFF"
+  PutU32(out, 36 + frames * 2);
+  Bytes format = HexBytes("57 41 56 45 66 6d 74 20");  // "WAVEfmt "
+  out.insert(out.end(), format.begin(), format.end());
+  PutU32(out, 16);
+  PutU16(out, 1);     // PCM
+  PutU16(out, 1);     // mono
+  PutU32(out, 1000);  // frames a second
+  PutU32(out, 2000);  // bytes a second
+  PutU16(out, 2);     // frame size
+  PutU16(out, 16);    // bits
+  Bytes data = HexBytes("64 61 74 61");  // "data"
+  out.insert(out.end(), data.begin(), data.end());
+  PutU32(out, frames * 2);
+  out.resize(out.size() + frames * 2, 0);
+  return out;
+}
+
 }  // namespace vtest

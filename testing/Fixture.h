@@ -34,4 +34,8 @@ void PutU64(Bytes& out, uint64_t v);
 // UTF-16LE code units of an ASCII/BMP text, no terminator.
 void PutUtf16(Bytes& out, std::u16string_view text);
 
+// A RIFF WAVE image of 16-bit mono silence at 1000 frames a second, so that
+// `frames` is also its length in milliseconds.
+Bytes PcmWave(uint32_t frames);
+
 }  // namespace vtest

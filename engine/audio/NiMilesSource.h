@@ -1,0 +1,54 @@
+#pragma once
+// A sound source over the sound system: a sample voice playing sound data
+// from memory, or for a streamed ambient source a stream voice.
+#include <cstdint>
+
+#include "engine/audio/NiAudioSource.h"
+#include "platform/sound/Mss.h"
+
+class NiMilesSource : public NiAudioSource {
+  NiDeclareTypeRecord
+ public:
+  explicit NiMilesSource(int type);
+  ~NiMilesSource() override;
+
+  void SetFilename(const char* path) override;
+  // Only an ambient source can be streamed; a streamed source is not shared.
+  void SetStreamed(bool streamed) override;
+  void SetShared(bool shared) override;
+  bool Load() override;
+  // Sound data the caller holds; it is copied, the caller keeps its buffer.
+  bool LoadFromMemory(const void* buffer, uint32_t size);
+  bool Unload() override;
+  void ReleaseVoice() override;
+
+  bool Play() override;
+  bool Stop() override;
+  bool Rewind() override;
+  Status GetStatus() override;
+  void Update(float time) override;
+
+  bool SetCone(float innerAngle, float outerAngle, float outerGain) override;
+  bool SetDistanceRange(float minimum, float maximum) override;
+  bool SetGain(float gain) override;
+  bool SetPlaybackRate(int rate) override;
+  bool SetReverbLevel(float level) override;
+  bool SetOcclusion(float occlusion) override;
+  bool SetObstruction(float obstruction) override;
+  // As the device has them, engine frame; zero without a 3D voice.
+  NiPoint3 GetPosition();
+  NiPoint3 GetVelocityFromDevice();
+
+  const void* GetSoundData() const { return m_pvSoundData; }
+
+ private:
+  bool CreateVoice();
+  bool Decode(const void* buffer, uint32_t size);
+  bool Has3DVoice() const { return m_pvVoice != nullptr && m_iType == TYPE_3D; }
+  HSAMPLE Sample() const;
+  void Update3D();
+
+  void* m_pvVoice = nullptr;
+  void* m_pvSoundData = nullptr;
+  Status m_eLastStatus = NOT_SET;
+};

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/NiAudioListener.h"
+#include "engine/audio/NiAudioSource.h"
+#include "engine/audio/NiAudioSystem.h"
+
+namespace {
+
+class TestListener : public NiAudioListener {
+ public:
+  void Update() override { ++updates; }
+  NiPoint3 GetPosition() override { return GetWorldTranslate(); }
+  NiPoint3 GetVelocity() override { return NiPoint3::ZERO; }
+  void GetOrientation(NiPoint3& direction, NiPoint3& up) override {
+    direction = m_kDirection;
+    up = m_kUp;
+  }
+  int updates = 0;
+};
+
+class TestSource : public NiAudioSource {
+ public:
+  using NiAudioSource::NiAudioSource;
+  bool Load() override {
+    if (!NiAudioSource::Load()) return false;
+    SetLoaded(true);
+    return true;
+  }
+  bool Unload() override {
+    bool wasLoaded = NiAudioSource::Unload();
+    SetLoaded(false);
+    if (wasLoaded) ++unloads;
+    return wasLoaded;
+  }
+  bool Play() override { return ++plays > 0; }
+  bool Stop() override { return true; }
+  bool Rewind() override { return true; }
+  Status GetStatus() override { return NOT_SET; }
+  int plays = 0;
+  int unloads = 0;
+};
+
+class TestSystem : public NiAudioSystem {
+ public:
+  TestSystem() { SetListener(new TestListener()); }
+  bool Startup(const char*) override { return true; }
+  NiAudioSource* CreateSource(int type) override { return new TestSource(type); }
+  const char* GetLastError() override { return ""; }
+  bool HasRoomTypes() override { return false; }
+  bool SetRoomType(int) override { return false; }
+  int GetRoomType() override { return -1; }
+};
+
+class NiAudioSourceTest : public ::testing::Test {
+ protected:
+  NiPointer<TestSystem> system = new TestSystem();
+};
+
+TEST_F(NiAudioSourceTest, NewSourceHasItsDefaults) {
+  NiPointer<NiAudioSource> source = system->CreateSource(NiAudioSource::TYPE_AMBIENT);
+  EXPECT_EQ(source->GetType(), 1);
+  EXPECT_EQ(source->GetLoopCount(), 1);
+  EXPECT_EQ(source->GetGain(), 0.0f);
+  EXPECT_EQ(source->GetFadeStartTime(), -1.0f);
+  EXPECT_EQ(source->GetDirection(), NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(source->GetUp(), NiPoint3(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(system->GetSourceCount(), 1u);
+}
+
+TEST_F(NiAudioSourceTest, FadeRunsFromItsStartToItsEnd) {
+  NiPointer<NiAudioSource> source = system->CreateSource(NiAudioSource::TYPE_3D);
+  source->SetGain(1.0f);
+  source->FadeToGain(0.0f, 5.0f, 2.0f);
+  source->Update(4.0f);
+  EXPECT_EQ(source->GetGain(), 1.0f);
+  source->Update(6.0f);
+  EXPECT_FLOAT_EQ(source->GetGain(), 0.5f);
+  source->Update(7.5f);
+  EXPECT_EQ(source->GetGain(), 0.0f);
+  EXPECT_EQ(source->GetFadeStartTime(), -1.0f);
+}
+
+TEST_F(NiAudioSourceTest, FadeWithoutLengthJumpsToItsTarget) {
+  NiPointer<NiAudioSource> source = system->CreateSource(NiAudioSource::TYPE_3D);
+  source->SetGain(0.2f);
+  source->FadeToGain(0.8f, 3.0f, 0.0f);
+  source->Update(3.0f);
+  EXPECT_EQ(source->GetGain(), 0.8f);
+  EXPECT_EQ(source->GetFadeStartTime(), -1.0f);
+}
+
+TEST_F(NiAudioSourceTest, FileNameChangeUnloads) {
+  NiPointer<TestSource> source = static_cast<TestSource*>(system->CreateSource(NiAudioSource::TYPE_3D));
+  EXPECT_FALSE(source->Load());
+  source->SetFilename("C:\\Sound\\Wind\\gust.wav");
+  EXPECT_EQ(source->GetShortName(), "gust.wav");
+  ASSERT_TRUE(source->Load());
+  EXPECT_FALSE(source->Load());
+  source->SetFilename("C:\\Sound\\Wind\\gust.wav");
+  EXPECT_TRUE(source->IsLoaded());
+  source->SetFilename("C:\\Sound\\rain.wav");
+  EXPECT_FALSE(source->IsLoaded());
+  EXPECT_EQ(source->unloads, 1);
+}
+
+TEST_F(NiAudioSourceTest, RegistryKeepsReferencedSourcesAndWalksSafely) {
+  NiPointer<NiAudioSource> kept = system->CreateSource(NiAudioSource::TYPE_3D);
+  system->RemoveSource(kept);
+  EXPECT_EQ(system->GetSourceCount(), 1u);
+  {
+    NiPointer<NiAudioSource> brief = system->CreateSource(NiAudioSource::TYPE_3D);
+    EXPECT_EQ(system->GetSourceCount(), 2u);
+  }
+  EXPECT_EQ(system->GetSourceCount(), 1u);
+
+  kept->SetShared(true);
+  kept->SetFilename("a\\same.wav");
+  NiPointer<NiAudioSource> other = system->CreateSource(NiAudioSource::TYPE_3D);
+  other->SetFilename("b\\same.wav");
+  EXPECT_EQ(system->FindDuplicateSource(other), kept);
+  EXPECT_EQ(system->FindDuplicateSource(kept), nullptr);
+
+  system->PlayAllSources();
+  EXPECT_EQ(static_cast<TestSource*>(static_cast<NiAudioSource*>(kept))->plays, 1);
+  system->Update(1.0f, true);
+  EXPECT_EQ(static_cast<TestListener*>(system->GetListener())->updates, 1);
+}
+
+TEST_F(NiAudioSourceTest, UnitsPerMeterMustBePositive) {
+  EXPECT_FALSE(system->SetUnitsPerMeter(0.0f));
+  EXPECT_FALSE(system->SetUnitsPerMeter(-2.0f));
+  EXPECT_TRUE(system->SetUnitsPerMeter(39.37f));
+  EXPECT_EQ(system->GetUnitsPerMeter(), 39.37f);
+}
+
+TEST_F(NiAudioSourceTest, EqualityAllowsAThousandth) {
+  NiPointer<NiAudioSource> a = system->CreateSource(NiAudioSource::TYPE_3D);
+  NiPointer<NiAudioSource> b = system->CreateSource(NiAudioSource::TYPE_3D);
+  a->SetGain(100.0f);
+  b->SetGain(100.05f);
+  EXPECT_TRUE(a->IsEqual(b));
+  b->SetGain(100.2f);
+  EXPECT_FALSE(a->IsEqual(b));
+}
+
+}  // namespace

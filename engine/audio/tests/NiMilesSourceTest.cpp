@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/audio/NiMilesListener.h"
+#include "engine/audio/NiMilesSource.h"
+#include "platform/sound/RecordingSoundBackend.h"
+#include "platform/sound/SoundDevice.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+
+class NiMilesSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SoundDevice::Get().Reset();
+    SoundDevice::Get().SetBackend(&backend);
+    system = new NiMilesAudioSystem();
+    ASSERT_TRUE(system->Startup("redist"));
+  }
+  void TearDown() override {
+    system = nullptr;
+    EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 0u);
+    SoundDevice::Get().SetBackend(nullptr);
+  }
+  NiPointer<NiMilesSource> NewSource(int type) { return static_cast<NiMilesSource*>(system->CreateSource(type)); }
+
+  RecordingSoundBackend backend;
+  NiPointer<NiMilesAudioSystem> system;
+};
+
+TEST_F(NiMilesSourceTest, PositionAndVelocityReachTheDeviceMirrored) {
+  ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
+  EXPECT_EQ(backend.FindLast("AIL_set_3D_distance_factor")->values[0], 1.0f / 39.37f);
+  vtest::Bytes wave = vtest::PcmWave(1000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename("step.wav");
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  source->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  source->SetVelocity(39370.0f, 0.0f, 0.0f);
+  source->NiAVObject::Update(0.0f);
+  ASSERT_TRUE(source->Play());
+  const SoundCall* position = backend.FindLast("AIL_set_sample_3D_position");
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->values, (std::vector<float>{1.0f, 2.0f, -3.0f}));
+  const SoundCall* velocity = backend.FindLast("AIL_set_sample_3D_velocity_vector");
+  ASSERT_NE(velocity, nullptr);
+  EXPECT_FLOAT_EQ(velocity->values[0], 1.0f);
+  EXPECT_EQ(velocity->values[1], 0.0f);
+  EXPECT_EQ(source->GetPosition(), NiPoint3(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(NiMilesSourceTest, CallerBufferIsCopiedNotAdopted) {
+  vtest::Bytes wave = vtest::PcmWave(100);
+  {
+    NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
+    ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+    EXPECT_NE(source->GetSoundData(), static_cast<const void*>(wave.data()));
+    EXPECT_TRUE(source->Unload());
+  }
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
+TEST_F(NiMilesSourceTest, OneShotPlaysToItsEnd) {
+  vtest::Bytes wave = vtest::PcmWave(500);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  EXPECT_EQ(source->GetStatus(), NiAudioSource::NOT_SET);
+  ASSERT_TRUE(source->Play());
+  EXPECT_EQ(source->GetStatus(), NiAudioSource::PLAYING);
+  SoundDevice::Get().AdvanceMs(600);
+  source->Update(0.6f);
+  // The voice is gone; the source remembers it finished.
+  EXPECT_EQ(source->GetStatus(), NiAudioSource::DONE);
+  EXPECT_EQ(system->GetActiveVoiceCount(), 0);
+}
+
+TEST_F(NiMilesSourceTest, SharedSourcesShareDataAndTheLastFreesIt) {
+  vtest::TempDir dir;
+  vtest::Bytes wave = vtest::PcmWave(10);
+  std::string path = dir / "hit.wav";
+  vtest::WriteFile(path, std::string(wave.begin(), wave.end()));
+  NiPointer<NiMilesSource> first = NewSource(NiAudioSource::TYPE_3D);
+  NiPointer<NiMilesSource> second = NewSource(NiAudioSource::TYPE_3D);
+  first->SetFilename(path.c_str());
+  second->SetFilename(path.c_str());
+  ASSERT_TRUE(first->Load());
+  ASSERT_TRUE(second->Load());
+  EXPECT_EQ(first->GetSoundData(), second->GetSoundData());
+  EXPECT_TRUE(first->Unload());
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 1u);
+  EXPECT_TRUE(second->Unload());
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
+TEST_F(NiMilesSourceTest, OnlyAmbientSourcesStream) {
+  NiPointer<NiMilesSource> positioned = NewSource(NiAudioSource::TYPE_3D);
+  positioned->SetStreamed(true);
+  EXPECT_FALSE(positioned->GetStreamed());
+  EXPECT_TRUE(positioned->GetShared());
+  NiPointer<NiMilesSource> ambient = NewSource(NiAudioSource::TYPE_AMBIENT);
+  ambient->SetStreamed(true);
+  EXPECT_TRUE(ambient->GetStreamed());
+  EXPECT_FALSE(ambient->GetShared());
+  ambient->SetFilename("missing.wav");
+  EXPECT_TRUE(ambient->Load());
+  EXPECT_FALSE(ambient->Play());
+}
+
+TEST_F(NiMilesSourceTest, ListenerGoesToTheDeviceMirrored) {
+  NiAudioListener* listener = system->GetListener();
+  listener->SetTranslate(NiPoint3(4.0f, 5.0f, 6.0f));
+  listener->NiAVObject::Update(0.0f);
+  system->Update(0.0f, true);
+  const SoundCall* position = backend.FindLast("AIL_set_listener_3D_position");
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->values, (std::vector<float>{4.0f, 5.0f, -6.0f}));
+  EXPECT_EQ(listener->GetPosition(), NiPoint3(4.0f, 5.0f, 6.0f));
+  const SoundCall* orientation = backend.FindLast("AIL_set_listener_3D_orientation");
+  ASSERT_NE(orientation, nullptr);
+  EXPECT_EQ(orientation->values, (std::vector<float>{1.0f, 0.0f, -0.0f, 0.0f, 1.0f, -0.0f}));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// What the device offers when an implementation is chosen: for pixel
+// shader, vertex shader and user versions the highest supported, the lowest
+// accepted and the current value, the platform bits and whether software
+// vertex processing is available.
+#include <cstdint>
+
+struct NSBCapabilities {
+  struct Range {
+    uint32_t highest = 0;
+    uint32_t lowest = 0;
+    uint32_t current = 0;
+  };
+
+  Range pixel;
+  Range vertex;
+  Range user;
+  uint32_t platforms = 0;
+  bool softwareVertexProcessing = false;
+
+  // A current value above the highest is lowered to it.
+  void Normalize();
+};

@@ -1,0 +1,43 @@
+#pragma once
+// How the vertex data of a geometry is laid out for an implementation's
+// vertex programs: one entry per engine vertex input.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class NSBStream;
+
+class NSBPackingDef {
+ public:
+  // Vertex streams are numbered below this.
+  static constexpr uint32_t MAX_STREAMS = 64;
+
+  struct Entry {
+    uint32_t stream = 0;
+    uint32_t reg = 0;
+    uint32_t input = 0xFFFFFFFF;
+    uint32_t type = 0x7FFFFFFF;
+    uint32_t tesselator = 0;
+    uint32_t usage = 0;
+    uint32_t usageIndex = 0;
+  };
+
+  const std::string& GetName() const { return m_kName; }
+  void SetName(const std::string& name) { m_kName = name; }
+  bool GetFixedFunction() const { return m_bFixedFunction; }
+  void SetFixedFunction(bool fixedFunction) { m_bFixedFunction = fixedFunction; }
+  // Refused for a stream of 64 or more.
+  bool AddPackingEntry(const Entry& entry);
+  const std::vector<Entry>& GetEntries() const { return m_kEntries; }
+
+  static const char* GetInputName(uint32_t input);
+  static const char* GetTypeName(uint32_t type);
+
+  bool LoadBinary(NSBStream& stream);
+  bool SaveBinary(NSBStream& stream) const;
+
+ private:
+  std::string m_kName;
+  bool m_bFixedFunction = false;
+  std::vector<Entry> m_kEntries;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A list of render, texture-stage or sampler states with their values, in
+// the engine's own state and value codes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class NSBStream;
+
+class NSBStateGroup {
+ public:
+  static constexpr uint32_t FLAG_SAVE = 0x1;
+  static constexpr uint32_t FLAG_USE_ATTRIBUTE = 0x2;
+  static constexpr uint32_t FLAG_USE_MAP_VALUE = 0x4;
+
+  struct Entry {
+    uint32_t flags = 0;
+    uint32_t state = 0xFFFFFFFF;
+    uint32_t value = 0xFFFFFFFF;
+    std::string attribute;
+  };
+
+  void AddEntry(const Entry& entry) { m_kEntries.push_back(entry); }
+  const std::vector<Entry>& GetEntries() const { return m_kEntries; }
+  uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
+
+  // Entries are appended as read: duplicates in a file stay.
+  bool LoadBinary(NSBStream& stream);
+  bool SaveBinary(NSBStream& stream) const;
+
+ private:
+  std::vector<Entry> m_kEntries;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// An ordered set of named user-data blocks, found by name ignoring letter
+// case. The set holds one reference to each block, so a block someone else
+// still holds outlives the set.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/NiRefObject.h"
+#include "engine/shaderlib/NSBUserDefinedDataBlock.h"
+#include "engine/system/NiPointer.h"
+
+class NSBStream;
+
+class NSBUserDefinedDataSet : public NiRefObject {
+ public:
+  // With `create`, a missing block is appended; an existing one is returned
+  // with a warning.
+  NSBUserDefinedDataBlock* GetBlock(const std::string& name, bool create);
+  uint32_t GetBlockCount() const { return static_cast<uint32_t>(m_kBlocks.size()); }
+  NSBUserDefinedDataBlock* GetBlockAt(uint32_t index) const;
+
+  bool LoadBinary(NSBStream& stream);
+  bool SaveBinary(NSBStream& stream) const;
+
+ private:
+  std::vector<NSBUserDefinedDataBlockPtr> m_kBlocks;
+};
+
+using NSBUserDefinedDataSetPtr = NiPointer<NSBUserDefinedDataSet>;

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/shaderlib/NSBAttributeList.h"
+#include "engine/shaderlib/NSBConstantMap.h"
+#include "engine/shaderlib/NSBPackingDef.h"
+#include "engine/shaderlib/NSBShader.h"
+#include "engine/shaderlib/NSBStream.h"
+#include "engine/shaderlib/NSBUserDefinedDataSet.h"
+#include "engine/system/NiMemoryStream.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+void PutStr(vtest::Bytes& out, const std::string& text) {
+  vtest::PutU32(out, static_cast<uint32_t>(text.size()));
+  out.insert(out.end(), text.begin(), text.end());
+}
+
+void PutF32(vtest::Bytes& out, float value) {
+  uint32_t word;
+  std::memcpy(&word, &value, 4);
+  vtest::PutU32(out, word);
+}
+
+// Reads one object of the given kind from hand-made bytes.
+template <class T>
+bool LoadFrom(T& object, const vtest::Bytes& bytes, uint32_t version = NSBStream::CURRENT_VERSION) {
+  NiMemoryStream memory(bytes.data(), static_cast<unsigned int>(bytes.size()));
+  NSBStream stream(memory, static_cast<uint32_t>(bytes.size()), version);
+  return object.LoadBinary(stream);
+}
+
+template <class T>
+vtest::Bytes SaveOf(const T& object) {
+  NiMemoryStream memory;
+  NSBStream stream(memory, 0, NSBStream::CURRENT_VERSION);
+  EXPECT_TRUE(object.SaveBinary(stream));
+  const uint8_t* data = static_cast<const uint8_t*>(memory.GetBuffer());
+  return vtest::Bytes(data, data + memory.GetSize());
+}
+
+// A ranged array of two float elements.
+vtest::Bytes RangedArray(uint32_t elementType) {
+  vtest::Bytes out;
+  PutStr(out, "Weights");
+  PutStr(out, "");
+  vtest::PutU32(out, 1);  // ranged
+  vtest::PutU32(out, 14);
+  vtest::PutU32(out, 2);
+  vtest::PutU32(out, elementType);
+  vtest::PutU32(out, 4);
+  for (float value : {0.5f, 0.25f, 9.0f, 8.0f, 1.0f, 2.0f}) PutF32(out, value);  // values, high, low
+  return out;
+}
+
+TEST(NSBAttributeEntry, ArrayRangeKeepsHighBeforeLow) {
+  NSBAttributeEntry entry;
+  vtest::Bytes bytes = RangedArray(4);
+  ASSERT_TRUE(LoadFrom(entry, bytes));
+  EXPECT_EQ(entry.GetArrayCount(), 2u);
+  EXPECT_EQ(entry.GetArrayElementSize(), 4u);
+  EXPECT_EQ(SaveOf(entry), bytes);
+
+  NSBAttributeEntry matrices;
+  EXPECT_FALSE(LoadFrom(matrices, RangedArray(8)));
+}
+
+TEST(NSBAttributeEntry, ValuesFollowTheirType) {
+  NSBAttributeEntry entry;
+  entry.SetValue_String("text");
+  entry.SetValue_Float(3.0f);
+  std::string text;
+  float value = 0;
+  EXPECT_FALSE(entry.GetValue_String(text));
+  EXPECT_TRUE(entry.GetValue_Float(value));
+  EXPECT_EQ(value, 3.0f);
+  uint32_t unsignedValue = 7;
+  EXPECT_FALSE(entry.GetValue_UnsignedInt(unsignedValue));
+  EXPECT_EQ(unsignedValue, 7u);
+
+  float matrix[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  entry.SetValue_Matrix4(matrix);
+  float small[8] = {};
+  float out[16] = {};
+  EXPECT_FALSE(entry.GetValue_Matrix4(small, sizeof(small)));
+  EXPECT_TRUE(entry.GetValue_Matrix4(out, sizeof(out)));
+  EXPECT_EQ(std::memcmp(out, matrix, sizeof(out)), 0);
+
+  float rgb[3] = {0.5f, 0.25f, 1.0f};
+  float rgba[4] = {};
+  entry.SetValue_ColorRGB(rgb);
+  EXPECT_TRUE(entry.GetValue_ColorRGBA(rgba));
+  EXPECT_EQ(rgba[3], 1.0f);
+}
+
+// A ranged string stores only its high value; matrix3 is nine floats.
+TEST(NSBAttributeEntry, StringRangeAndMatrix3Layout) {
+  vtest::Bytes bytes;
+  PutStr(bytes, "Label");
+  PutStr(bytes, "shown");
+  vtest::PutU32(bytes, 3);  // ranged, hidden
+  vtest::PutU32(bytes, 2);
+  PutStr(bytes, "abc");
+  vtest::PutU32(bytes, 40);
+  PutStr(bytes, "M");
+  PutStr(bytes, "");
+  vtest::PutU32(bytes, 0);
+  vtest::PutU32(bytes, 8);
+  for (int i = 1; i <= 9; ++i) PutF32(bytes, static_cast<float>(i));
+
+  NSBAttributeList list;
+  vtest::Bytes listBytes;
+  vtest::PutU32(listBytes, 2);
+  listBytes.insert(listBytes.end(), bytes.begin(), bytes.end());
+  ASSERT_TRUE(LoadFrom(list, listBytes));
+  NSBAttributeEntry* label = list.FindEntry("label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->IsHidden());
+  float matrix[9] = {};
+  ASSERT_TRUE(list.FindEntry("m")->GetValue_Matrix3(matrix));
+  EXPECT_EQ(matrix[8], 9.0f);
+  EXPECT_EQ(SaveOf(list), listBytes);
+}
+
+TEST(NSBAttributeList, TypedAddsFollowTheRangeRules) {
+  NSBAttributeList list;
+  EXPECT_TRUE(list.AddAttribute_Float("Plain", false, 1.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(list.AddAttribute_Float("Ranged", false, 1.0f, 0.0f, 2.0f, "a factor"));
+  EXPECT_FALSE(list.AddAttribute_Float("RANGED", false, 1.0f, 0.0f, 2.0f));
+  EXPECT_FALSE(list.FindEntry("Plain")->IsRanged());
+  EXPECT_TRUE(list.FindEntry("ranged")->IsRanged());
+  EXPECT_EQ(list.FindEntry("ranged")->GetDescription(), "a factor");
+
+  float values[9] = {};
+  EXPECT_TRUE(list.AddAttribute_Array("Points", false, 6, 3, values));
+  EXPECT_EQ(list.FindEntry("Points")->GetArrayElementSize(), 12u);
+  for (uint32_t type : {8u, 9u, 12u, 13u, 3u}) {
+    EXPECT_FALSE(list.AddAttribute_Array("Bad" + std::to_string(type), false, type, 1, values));
+  }
+  float low[3] = {0, 0, 0}, high[3] = {1, 1, 1};
+  float rgb[3] = {0.1f, 0.2f, 0.3f};
+  EXPECT_TRUE(list.AddAttribute_Color("Tint", false, 3, rgb, low, high));
+  EXPECT_TRUE(list.FindEntry("Tint")->IsRanged());
+  EXPECT_EQ(list.GetEntryCount(), 4u);
+}
+
+TEST(NSBPackingDef, EntriesLoadInOrderAndStreamsAreBounded) {
+  vtest::Bytes bytes;
+  PutStr(bytes, "Pack");
+  vtest::PutU32(bytes, 1);
+  vtest::PutU32(bytes, 1);
+  for (uint32_t word : {0u, 3u, 5u, 1u, 0u, 5u, 0u}) vtest::PutU32(bytes, word);
+  NSBPackingDef def;
+  ASSERT_TRUE(LoadFrom(def, bytes));
+  ASSERT_EQ(def.GetEntries().size(), 1u);
+  EXPECT_EQ(def.GetEntries()[0].input, 5u);
+  EXPECT_STREQ(NSBPackingDef::GetInputName(def.GetEntries()[0].input), "NiTexCoord0");
+  EXPECT_STREQ(NSBPackingDef::GetTypeName(def.GetEntries()[0].type), "Float2");
+  EXPECT_STREQ(NSBPackingDef::GetTypeName(5), "UByte4");
+  EXPECT_STREQ(NSBPackingDef::GetInputName(0x80000002), "ExtraData");
+  EXPECT_TRUE(def.GetFixedFunction());
+  EXPECT_EQ(SaveOf(def), bytes);
+
+  bytes[16] = 64;  // stream of the entry
+  NSBPackingDef wide;
+  EXPECT_FALSE(LoadFrom(wide, bytes));
+}
+
+vtest::Bytes PackingDefBytes(const std::string& name, uint32_t entries) {
+  vtest::Bytes out;
+  PutStr(out, name);
+  vtest::PutU32(out, 0);
+  vtest::PutU32(out, entries);
+  for (uint32_t i = 0; i < entries * 7; ++i) vtest::PutU32(out, 0);
+  return out;
+}
+
+TEST(NSBShader, LaterPackingDefinitionReplacesTheEarlier) {
+  vtest::Bytes bytes = {0x6e, 0x73, 0x62, 0x00};
+  vtest::PutU32(bytes, 0x10012);
+  bytes.push_back(1);
+  for (int i = 0; i < 5; ++i) vtest::PutU32(bytes, 0);  // name, description, user data, two lists
+  vtest::PutU32(bytes, 2);
+  for (uint32_t entries : {1u, 2u}) {
+    vtest::Bytes def = PackingDefBytes("Same", entries);
+    bytes.insert(bytes.end(), def.begin(), def.end());
+  }
+  vtest::PutU32(bytes, 0);
+  NSBShaderPtr shader = new NSBShader();
+  NiMemoryStream memory(bytes.data(), static_cast<unsigned int>(bytes.size()));
+  ASSERT_TRUE(shader->LoadBinary(memory, static_cast<uint32_t>(bytes.size())));
+  EXPECT_EQ(shader->GetPackingDefCount(), 1u);
+  EXPECT_EQ(shader->FindPackingDef("Same", false)->GetEntries().size(), 2u);
+  EXPECT_EQ(shader->GetImplementation(3), nullptr);
+}
+
+void PutConstantEntry(vtest::Bytes& out, const std::string& key) {
+  PutStr(out, key);
+  for (uint32_t word : {0x10000003u, 0u, 4u, 1u}) vtest::PutU32(out, word);
+  PutStr(out, "v" + key);
+  vtest::PutU32(out, 4);
+  vtest::PutU32(out, 4);
+  vtest::PutU32(out, 4);
+  for (uint8_t byte : {1, 2, 3, 4}) out.push_back(byte);
+}
+
+// Version 0x10005 holds four lists; the second and the fourth are retired.
+TEST(NSBConstantMap, RetiredPlatformListsAreDropped) {
+  vtest::Bytes bytes;
+  vtest::PutU32(bytes, 1);
+  for (const char* key : {"all", "old1", "dx9", "old2"}) {
+    vtest::PutU32(bytes, 1);
+    PutConstantEntry(bytes, key);
+  }
+  NSBConstantMapPtr map = new NSBConstantMap();
+  ASSERT_TRUE(LoadFrom(*map, bytes, 0x10005));
+  EXPECT_EQ(map->GetProgramType(), 1u);
+  EXPECT_EQ(map->GetTotalEntryCount(), 2u);
+  ASSERT_NE(map->GetEntryByKey("all"), nullptr);
+  ASSERT_NE(map->GetEntryByKey("dx9", NSBConstantMap::NSB_DX9), nullptr);
+  EXPECT_EQ(map->GetEntryByKey("dx9", NSBConstantMap::NSB_DX9)->GetData()[3], 4);
+  EXPECT_EQ(map->GetEntryByKey("all")->GetVariableName(), "vall");
+}
+
+TEST(NSBConstantMap, AddsRefuseDuplicates) {
+  NSBConstantMapPtr map = new NSBConstantMap();
+  uint32_t value = 5;
+  EXPECT_TRUE(map->AddEntry("k", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_FALSE(map->AddEntry("k", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_TRUE(map->AddEntry("k", 0x20000003, 0, 0, 1, "", 4, 4, &value));
+  value = 6;
+  // The entry holds its own copy.
+  EXPECT_EQ(map->GetEntry(0)->GetData()[0], 5);
+
+  EXPECT_TRUE(map->AddPlatformSpecificEntry(NSBConstantMap::NSB_XENON, "p", 0, 0, 0, 1, "", 0, 0, nullptr));
+  EXPECT_FALSE(map->AddPlatformSpecificEntry(0x1A, "p", 0, 0, 0, 1, "", 0, 0, nullptr));
+  EXPECT_EQ(map->GetEntryCount(NSBConstantMap::NSB_DX9), 1u);
+  EXPECT_EQ(map->GetEntryCount(NSBConstantMap::NSB_PS3), 1u);
+  EXPECT_EQ(map->GetEntryCount(NSBConstantMap::NSB_XENON), 1u);
+  EXPECT_EQ(map->GetEntryCount(4), 0u);
+}
+
+vtest::Bytes Block(const std::string& name) {
+  vtest::Bytes out;
+  PutStr(out, name);
+  vtest::PutU32(out, 0);
+  for (int list = 0; list < 4; ++list) vtest::PutU32(out, 0);
+  return out;
+}
+
+TEST(NSBUserDefinedDataSet, BlocksLoadAndOutliveTheirSet) {
+  vtest::Bytes bytes;
+  vtest::PutU32(bytes, 2);
+  for (const char* name : {"First", "Second"}) {
+    vtest::Bytes block = Block(name);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+  }
+  NSBUserDefinedDataBlockPtr held;
+  {
+    NSBUserDefinedDataSetPtr set = new NSBUserDefinedDataSet();
+    ASSERT_TRUE(LoadFrom(*set, bytes));
+    EXPECT_EQ(SaveOf(*set), bytes);
+    held = set->GetBlock("SECOND", false);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(set->GetBlock("Third", false), nullptr);
+    EXPECT_NE(set->GetBlock("Third", true), nullptr);
+    EXPECT_EQ(set->GetBlockCount(), 3u);
+  }
+  EXPECT_EQ(held->GetName(), "Second");
+
+  uint8_t flag = 1;
+  EXPECT_TRUE(held->AddValue("on", 0x30000001, 1, 1, &flag));
+  EXPECT_FALSE(held->AddValue("on", 0x30000001, 1, 1, &flag));
+  EXPECT_EQ(held->GetEntry(0)->GetShaderRegister(), 0xFFFFFFFFu);
+
+  // A damaged third block fails the set.
+  vtest::Bytes damaged;
+  vtest::PutU32(damaged, 3);
+  for (const char* name : {"a", "b"}) {
+    vtest::Bytes block = Block(name);
+    damaged.insert(damaged.end(), block.begin(), block.end());
+  }
+  vtest::PutU32(damaged, 0xFFFFFFFF);
+  NSBUserDefinedDataSetPtr set = new NSBUserDefinedDataSet();
+  EXPECT_FALSE(LoadFrom(*set, damaged));
+  EXPECT_EQ(set->GetBlockCount(), 2u);
+}
+
+TEST(NSBImplementation, SlotsAreBounded) {
+  NSBImplementation implementation;
+  EXPECT_EQ(implementation.GetPass(2, false), nullptr);
+  ASSERT_NE(implementation.GetPass(5, true), nullptr);
+  EXPECT_EQ(implementation.GetPassCount(), 1u);
+  EXPECT_EQ(implementation.GetPass(65535, true), nullptr);
+
+  NSBPassDesc pass;
+  NSBStageDesc* stage = pass.GetStage(2, true);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->GetStage(), 2u);
+  EXPECT_EQ(pass.GetStageCount(), 3u);
+  EXPECT_EQ(pass.GetStage(0, false)->GetStage(), 0u);
+}
+
+}  // namespace

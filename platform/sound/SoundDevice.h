@@ -1,0 +1,114 @@
+#pragma once
+// The headless sound device behind the AIL_* calls: the driver, sample and
+// stream voices, the listener, the memory the device hands out and a clock
+// that tests set. Every call is checked here and then handed to the backend.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sound/Mss.h"
+#include "platform/sound/SoundBackend.h"
+#include "platform/sound/WavInfo.h"
+
+struct SoundSample {
+  WavInfo info;
+  bool hasData = false;
+  uint32_t status = SMP_DONE;
+  int loopCount = 1;
+  // Clock time at which position 0 would have played.
+  uint32_t startMs = 0;
+  // Where the next start begins: the position set, or where a stop left it.
+  uint32_t pausedAtMs = 0;
+  float volume[2] = {1.0f, 1.0f};
+  int playbackRate = 0;
+  float position[3] = {0, 0, 0};
+  float velocity[3] = {0, 0, 0};
+  float orientation[6] = {0, 0, 1, 0, 1, 0};
+  float cone[3] = {360, 360, 1};
+  float distances[2] = {0, 0};
+  float reverb[2] = {0, 0};
+  float occlusion = 0;
+  float obstruction = 0;
+};
+
+struct SoundStream {
+  std::vector<uint8_t> file;
+  SoundSample* sample = nullptr;
+};
+
+struct SoundDriver {};
+
+class SoundDevice {
+ public:
+  static SoundDevice& Get();
+
+  // Null stops handing calls on.
+  void SetBackend(SoundBackend* backend) { m_pkBackend = backend; }
+  void SetTimeMs(uint32_t now) { m_uiNowMs = now; }
+  void AdvanceMs(uint32_t ms) { m_uiNowMs += ms; }
+  uint32_t GetTimeMs() const { return m_uiNowMs; }
+  // Makes the next start-up fail.
+  void FailNextStartup(bool fail) { m_bFailStartup = fail; }
+  // Drops every voice and allocation; for the start of a test.
+  void Reset();
+
+  bool Startup();
+  void Shutdown();
+  SoundDriver* GetDriver() const { return m_pkDriver.get(); }
+  bool IsDriver(const void* driver) const { return driver != nullptr && driver == m_pkDriver.get(); }
+
+  void* Allocate(uint32_t size);
+  // A block the device did not hand out is not freed; it is counted.
+  void Free(void* block);
+  uint32_t GetForeignFreeCount() const { return m_uiForeignFrees; }
+  // Bytes from the address to the end of the device block holding it; 0
+  // for memory the device did not hand out.
+  uint32_t BytesInBlock(const void* address) const;
+  uint32_t GetLiveAllocationCount() const { return static_cast<uint32_t>(m_kAllocations.size()); }
+
+  SoundSample* AllocateSample();
+  void ReleaseSample(SoundSample* sample);
+  // Null (and a logged error) for anything that is not a live voice.
+  SoundSample* CheckSample(const void* sample, const char* call);
+  SoundStream* OpenStream(std::vector<uint8_t> file);
+  void CloseStream(SoundStream* stream);
+  SoundStream* CheckStream(const void* stream, const char* call);
+  uint32_t GetActiveSampleCount();
+
+  void Start(SoundSample& sample);
+  void Stop(SoundSample& sample);
+  // The status on the clock: a voice that has played all its loops is done.
+  uint32_t Status(SoundSample& sample);
+  uint32_t PositionMs(SoundSample& sample);
+  void SetPositionMs(SoundSample& sample, uint32_t ms);
+
+  float* ListenerPosition() { return m_afListener; }
+  float* ListenerVelocity() { return m_afListener + 3; }
+  float* ListenerOrientation() { return m_afListener + 6; }
+  float distanceFactor = 1.0f;
+  int roomType = 0;
+  std::string redistFolder;
+
+  void Record(const char* name, const void* handle, std::vector<float> values = {});
+  void SetLastError(const std::string& text) { m_kLastError = text; }
+  const std::string& GetLastError() const { return m_kLastError; }
+
+ private:
+  SoundBackend* m_pkBackend = nullptr;
+  uint32_t m_uiNowMs = 0;
+  bool m_bFailStartup = false;
+  std::unique_ptr<SoundDriver> m_pkDriver;
+  struct Block {
+    std::unique_ptr<uint8_t[]> bytes;
+    uint32_t size;
+  };
+  std::map<const void*, Block> m_kAllocations;
+  uint32_t m_uiForeignFrees = 0;
+  std::map<const void*, std::unique_ptr<SoundSample>> m_kSamples;
+  std::map<const void*, std::unique_ptr<SoundStream>> m_kStreams;
+  float m_afListener[12] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0};
+  std::string m_kLastError;
+};
