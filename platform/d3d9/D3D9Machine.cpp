@@ -24,6 +24,7 @@ void D3D9Machine::Reset() {
   m_kRefusedDepthFormats.clear();
   m_kRefusedDepthMatches.clear();
   m_kRefusedBackBufferFormats.clear();
+  m_kRefusedWindowedFormats.clear();
   m_kMultisampleMasks.clear();
   m_usDefaultMultisampleMask = 0x1 | 0x2 | 0x8;
   m_uiNonMaskableLevels = 4;

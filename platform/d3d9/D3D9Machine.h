@@ -45,8 +45,9 @@ class D3D9Machine {
   std::set<D3DFORMAT> m_kRefusedDepthFormats;
   // (render-target format, depth format) pairs that do not match.
   std::set<std::pair<D3DFORMAT, D3DFORMAT>> m_kRefusedDepthMatches;
-  // Back-buffer formats CheckDeviceType refuses.
+  // Back-buffer formats CheckDeviceType refuses, always or only windowed.
   std::set<D3DFORMAT> m_kRefusedBackBufferFormats;
+  std::set<D3DFORMAT> m_kRefusedWindowedFormats;
   // Multisample types (bit t-1 for type t) per format, and the quality levels
   // of the non-maskable type.
   std::map<D3DFORMAT, uint16_t> m_kMultisampleMasks;

@@ -93,6 +93,7 @@ HRESULT IDirect3D9::CheckDeviceType(uint32_t uiAdapter, uint32_t uiDeviceType, D
                                     D3DFORMAT eBackBuffer, int32_t bWindowed) const {
   if (!Caps(uiAdapter, uiDeviceType)) return D3DERR_NOTAVAILABLE;
   if (!bWindowed && GetAdapterModeCount(uiAdapter, eDisplay) == 0) return D3DERR_NOTAVAILABLE;
+  if (bWindowed && Machine().m_kRefusedWindowedFormats.count(eBackBuffer)) return D3DERR_NOTAVAILABLE;
   if (Machine().m_kRefusedBackBufferFormats.count(eBackBuffer) || D3D9FormatBits(eBackBuffer) == 0 ||
       D3D9IsDepthFormat(eBackBuffer))
     return D3DERR_NOTAVAILABLE;
