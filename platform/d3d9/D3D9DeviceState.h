@@ -25,6 +25,8 @@ struct D3D9StreamSource {
 struct D3D9DeviceState {
   static constexpr uint32_t kStages = 16;
   static constexpr uint32_t kStreams = 16;
+  // Software vertex processing offers 8192 vertex float registers.
+  static constexpr uint32_t kVertexFloatConstants = 8192;
   static constexpr uint32_t kFloatConstants = 256;
   static constexpr uint32_t kIntConstants = 16;
   static constexpr uint32_t kTargets = 4;
@@ -39,7 +41,7 @@ struct D3D9DeviceState {
   IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
   IDirect3DVertexShader9* pkVertexShader = nullptr;
   IDirect3DPixelShader9* pkPixelShader = nullptr;
-  float afVertexConstantsF[kFloatConstants][4] = {};
+  float afVertexConstantsF[kVertexFloatConstants][4] = {};
   int32_t aiVertexConstantsI[kIntConstants][4] = {};
   int32_t abVertexConstantsB[kIntConstants] = {};
   float afPixelConstantsF[kFloatConstants][4] = {};

@@ -784,7 +784,10 @@ HRESULT SetFlags(int32_t* pkFlags, uint32_t uiLimit, uint32_t uiStart, const int
 }  // namespace
 
 HRESULT IDirect3DDevice9::SetVertexShaderConstantF(uint32_t uiStart, const float* pfData, uint32_t uiCount) {
-  const uint32_t uiLimit = std::min<uint32_t>(std::max(m_kCaps.MaxVertexShaderConst, 96u), D3D9DeviceState::kFloatConstants);
+  const uint32_t uiLimit = m_kState.bSoftwareVertexProcessing
+                               ? D3D9DeviceState::kVertexFloatConstants
+                               : std::min<uint32_t>(std::max(m_kCaps.MaxVertexShaderConst, 96u),
+                                                    D3D9DeviceState::kVertexFloatConstants);
   const HRESULT hr = SetRegisters(m_kState.afVertexConstantsF, uiLimit, uiStart, pfData, uiCount);
   if (SUCCEEDED(hr)) m_spBackend->OnCall("SetVertexShaderConstantF", {uiStart, uiCount});
   return hr;
