@@ -112,10 +112,13 @@ bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData) {
 
 bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData, NiSkinInstance* pkSkin) {
   NiSkinPartition* pkPartitions = PartitionsOf(pkSkin);
-  if (!pkPartitions) return RemoveObjectFromGroup(pkData);
-  NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
+  return pkPartitions ? RemovePartitions(*pkPartitions) : RemoveObjectFromGroup(pkData);
+}
+
+bool NiDX9GeometryGroupManager::RemovePartitions(NiSkinPartition& kPartitions) {
+  NiSkinPartition::Partition* pkParts = kPartitions.GetPartitions();
   NiGeometryGroup* pkLastGroup = nullptr;
-  for (uint32_t i = 0; i < pkPartitions->GetPartitionCount(); ++i) {
+  for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
     NiGeometryGroup* pkGroup = GroupOf(pkParts[i].m_pkBuffData);
     if (!pkGroup) continue;
     pkGroup->RemovePartition(pkParts[i]);

@@ -7,6 +7,8 @@
 
 #include "engine/scene/NiGeometryGroupManager.h"
 
+class NiSkinPartition;
+
 class IDirect3DDevice9;
 class NiScreenTexture;
 
@@ -27,6 +29,8 @@ class NiDX9GeometryGroupManager : public NiGeometryGroupManager {
   bool RemoveObjectFromGroup(NiGeometryData* pkData, NiSkinInstance* pkSkin) override;
   bool AddObjectToGroup(NiGeometryGroup* pkGroup, NiScreenTexture* pkScreenTexture);
   bool RemoveObjectFromGroup(NiScreenTexture* pkScreenTexture);
+  // Every partition of the set leaves its group; false when none had one.
+  bool RemovePartitions(NiSkinPartition& kPartitions);
   // The add with the partition choice given by the caller.
   bool AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                         bool bUseSkinPartitions);

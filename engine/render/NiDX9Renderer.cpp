@@ -1,6 +1,34 @@
 #include "engine/render/NiDX9Renderer.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+#include "engine/render/NiDX9GeometryGroupManager.h"
+#include "engine/system/NiColor.h"
+#include "engine/system/NiColorA.h"
+#include "engine/render/NiDX9ImplicitBufferData.h"
+#include "engine/render/NiDX9ImplicitDepthStencilBufferData.h"
+#include "engine/render/NiDX9IndexBufferManager.h"
+#include "engine/render/NiDX9LightTracker.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9SystemDesc.h"
+#include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/scene/NiDepthStencilBuffer.h"
+#include "engine/scene/NiLight.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSkinPartition.h"
+#include "engine/scene/NiViewFrustum.h"
+#include "engine/scene/NiViewport.h"
+#include "engine/system/NiPoint3.h"
+#include "platform/d3d9/IDirect3D9.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+
 NiImplementTypeRecord(NiDX9Renderer, NiRenderer);
+
+uint32_t NiDX9Renderer::ms_uiMipmapSkipLevel = 0;
+char NiDX9Renderer::ms_acLastError[256] = {};
 
 namespace {
 
@@ -84,5 +112,513 @@ bool NiDX9Renderer::SelectDeviceType(uint32_t uiCode, uint32_t& uiDeviceType, ui
   if (uiCode >= sizeof(kChoices) / sizeof(kChoices[0])) return false;
   uiDeviceType = kChoices[uiCode].uiDeviceType;
   uiBehaviourFlags = (uiBehaviourFlags & ~0xF0u) | kChoices[uiCode].uiProcessing;
+  return true;
+}
+
+namespace {
+
+// Guards the Direct3D object, the system description and device creation.
+std::recursive_mutex g_kCreationLock;
+IDirect3D9* g_pkD3D = nullptr;
+std::unique_ptr<NiDX9SystemDesc> g_spSystemDesc;
+// Display formats whose modes the system description lists.
+const std::vector<D3DFORMAT> kDisplayFormats = {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_A1R5G5B5, D3DFMT_X1R5G5B5,
+                                                D3DFMT_R5G6B5};
+
+float Dot(const NiPoint3& kA, const NiPoint3& kB) { return kA.x * kB.x + kA.y * kB.y + kA.z * kB.z; }
+
+uint32_t ColorByte(float fValue) { return static_cast<uint32_t>(std::clamp(fValue, 0.0f, 1.0f) * 255.0f); }
+
+}  // namespace
+
+void NiDX9Renderer::Fail(const char* pcLastError, const char* pcReport, bool bError) {
+  std::snprintf(ms_acLastError, sizeof(ms_acLastError), "%s", pcLastError);
+  if (bError) {
+    ReportError("%s", pcReport);
+  } else {
+    ReportWarning("%s", pcReport);
+  }
+}
+
+int32_t NiDX9Renderer::CreateDirect3D() {
+  std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
+  if (g_pkD3D) return 0;
+  g_pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  ReportMessage(g_pkD3D ? "Create D3D9 instance...SUCCESSFUL\n" : "Create D3D9 instance...FAILED\n");
+  return g_pkD3D ? 0 : -1;
+}
+
+const NiDX9SystemDesc* NiDX9Renderer::GetSystemDescription() {
+  std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
+  if (CreateDirect3D() != 0) return nullptr;
+  if (!g_spSystemDesc) g_spSystemDesc = std::make_unique<NiDX9SystemDesc>(g_pkD3D, kDisplayFormats);
+  return g_spSystemDesc.get();
+}
+
+void NiDX9Renderer::ShutdownDirect3D() {
+  std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
+  g_spSystemDesc.reset();
+  if (g_pkD3D) g_pkD3D->Release();
+  g_pkD3D = nullptr;
+}
+
+NiDX9Renderer* NiDX9Renderer::Create(const CreationParameters& kParams) {
+  if (CreateDirect3D() == -1) {
+    Fail("Creation failed: Could not initialize DirectX9", "NiDX9Renderer::Create> Invalid device ID specified - FAILING\n",
+         true);
+    return nullptr;
+  }
+  auto* pkRenderer = new NiDX9Renderer;
+  std::lock_guard<std::recursive_mutex> kLock(g_kCreationLock);
+  if (pkRenderer->Initialize(kParams)) return pkRenderer;
+  // A half-built renderer goes with its last reference.
+  NiPointer<NiDX9Renderer> spFailed = pkRenderer;
+  return nullptr;
+}
+
+NiDX9Renderer::NiDX9Renderer() {
+  SetSafeZone(0.01f, 0.99f, 0.01f, 0.99f);
+  m_kView = m_kInverseView = m_kProjection = D3DMATRIX{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+}
+
+NiDX9Renderer::~NiDX9Renderer() {
+  m_spLights.reset();
+  m_spGroups.reset();
+  m_spIndexBuffers.reset();
+  m_spVertexBuffers.reset();
+  m_spStateCache.reset();
+  m_spDefaultGroup = nullptr;
+  NiDX92DBufferData::ForgetBindings();
+  if (m_pkDevice) m_pkDevice->Release();
+}
+
+const NiDX9DeviceDesc* NiDX9Renderer::DeviceDescription() const {
+  if (!m_pkAdapterDesc) return nullptr;
+  const NiDX9DeviceDesc* pkDesc =
+      m_uiDeviceType == D3DDEVTYPE_HAL ? m_pkAdapterDesc->GetHALDevice() : m_pkAdapterDesc->GetRefDevice();
+  return pkDesc && pkDesc->IsAvailable() ? pkDesc : nullptr;
+}
+
+bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
+  m_kCreation = kParams;
+  const NiDX9SystemDesc* pkSystem = GetSystemDescription();
+  m_uiAdapter = kParams.uiAdapter;
+  m_hDeviceWindow = kParams.hDeviceWindow;
+  m_hFocusWindow = kParams.hFocusWindow;
+  static const char* const kInvalidType = "Creation failed: Invalid 3D device type";
+  static const char* const kInvalidTypeReport = "NiDX9Renderer::Initialize> Invalid device ID specified - FAILING\n";
+  if (!SelectDeviceType(kParams.uiDeviceTypeCode, m_uiDeviceType, m_uiBehaviourFlags)) {
+    Fail(kInvalidType, kInvalidTypeReport, true);
+    return false;
+  }
+  if (kParams.uiFlags & USE_FPU_PRESERVE) m_uiBehaviourFlags |= D3DCREATE_FPU_PRESERVE;
+  if (kParams.uiFlags & USE_MULTITHREADED) m_uiBehaviourFlags |= D3DCREATE_MULTITHREADED;
+  m_pkAdapterDesc = pkSystem ? pkSystem->GetAdapter(m_uiAdapter) : nullptr;
+  if (!m_pkAdapterDesc) {
+    Fail("Creation failed: Invalid Adapter", "NiDX9Renderer::Initialize> Invalid Adapter specified - FAILING\n",
+         true);
+    return false;
+  }
+  if (!DeviceDescription()) {
+    Fail(kInvalidType, kInvalidTypeReport, true);
+    return false;
+  }
+  D3DPRESENT_PARAMETERS kPresent = {};
+  if (!CreateDevice(kPresent)) return false;
+  if (!ProcessDeviceCaps()) return false;
+  m_bSoftwareVertexProcessing = !(m_uiBehaviourFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
+  m_bMixedVertexProcessing = (m_uiBehaviourFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
+  if (!CreateDefaultGroup(kPresent)) return false;
+  m_eDisplayFormat = DisplayFormatOf(GetFrameBufferFormat(kPresent.BackBufferFormat));
+  CreateCompanions(kPresent);
+  SetDeviceCameraData(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0, 1),
+                      NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 0.1f, 1.0f, false), NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
+  return true;
+}
+
+bool NiDX9Renderer::CreateDevice(D3DPRESENT_PARAMETERS& kPresent) {
+  uint32_t uiCode = m_kCreation.uiDeviceTypeCode;
+  for (;;) {
+    ReportMessage("NiDX9Renderer::Initialize> Attempting to create rendering device\n");
+    bool bCreated = false;
+    if (!DeviceDescription()) {
+      Fail("Creation failed: Requested device not valid", "NiDX9Renderer::Initialize> No device of specified type \n",
+           false);
+    } else if (!BuildPresentParameters(m_hDeviceWindow, m_kCreation, kPresent)) {
+      // Every code left in this loop has the same device type: the
+      // parameters would fail again, and the reason would be lost.
+      return false;
+    } else {
+      const uint32_t uiCount = kPresent.BackBufferCount;
+      HRESULT hr =
+          g_pkD3D->CreateDevice(m_uiAdapter, m_uiDeviceType, m_hFocusWindow, m_uiBehaviourFlags, &kPresent, &m_pkDevice);
+      if (FAILED(hr) && kPresent.BackBufferCount != uiCount) {
+        ReportWarning(
+            "NiDX9Renderer::Initialize> Specified number of backbuffers was invalid - trying fewer backbuffers\n");
+        hr = g_pkD3D->CreateDevice(m_uiAdapter, m_uiDeviceType, m_hFocusWindow, m_uiBehaviourFlags, &kPresent,
+                                   &m_pkDevice);
+      }
+      bCreated = SUCCEEDED(hr);
+    }
+    if (bCreated) break;
+    // A reference request stops here; a hardware one never falls back to it.
+    if (uiCode == 4) {
+      Fail("Creation failed: Could not create reference device",
+           "NiDX9Renderer::Initialize> Could not create requested reference device - FAILING\n", true);
+      return false;
+    }
+    ++uiCode;
+    if (uiCode == 4) {
+      Fail("Creation failed: Can't create REF device",
+           "NiDX9Renderer::Initialize> Could not create hardware device of any type - FAILING\n", true);
+      return false;
+    }
+    ReportWarning("NiDX9Renderer::Initialize> Could not create device of desired type - trying next-lower device type\n");
+    if (!SelectDeviceType(uiCode, m_uiDeviceType, m_uiBehaviourFlags)) {
+      Fail("Creation failed: Invalid 3D device type",
+           "NiDX9Renderer::Initialize> Invalid device ID specified - FAILING\n", true);
+      return false;
+    }
+  }
+  if (!m_pkDevice) {
+    Fail("Creation failed: Could not create hardware device",
+         "NiDX9Renderer::Initialize> Could not create device of any type - FAILING\n", true);
+    return false;
+  }
+  return true;
+}
+
+bool NiDX9Renderer::BuildPresentParameters(HWND hWindow, const CreationParameters& kParams,
+                                           D3DPRESENT_PARAMETERS& kOut) const {
+  const NiDX9DeviceDesc* pkDevice = DeviceDescription();
+  if (!pkDevice) return false;
+  const bool bWindowed = !(kParams.uiFlags & USE_FULLSCREEN);
+  const uint32_t uiBits = (kParams.uiFlags & USE_16BITBUFFERS) ? 16 : 32;
+  uint32_t uiCode = kParams.uiFrameBufferFormat;
+  if (uiCode == FBFMT_UNKNOWN) {
+    uiCode = pkDevice->FindDisplayFormat(bWindowed, uiBits);
+    if (uiCode == FBFMT_UNKNOWN) {
+      Fail("Creation failed: Could not find desired framebuffer format",
+           "NiDX9Renderer::Initialize> No matching framebuffer format available\n", false);
+      return false;
+    }
+  }
+  const D3DFORMAT eBackBuffer = GetD3DFormat(uiCode);
+  D3DFORMAT eDepth = kParams.eDepthStencilFormat;
+  if (eDepth == D3DFMT_UNKNOWN) {
+    const bool bStencil = (kParams.uiFlags & USE_STENCIL) != 0;
+    eDepth = pkDevice->GetDepthStencilFormat(DisplayFormatOf(uiCode), eBackBuffer, bStencil ? 24 : uiBits,
+                                             bStencil ? 8 : 0, bWindowed);
+    if (eDepth == D3DFMT_UNKNOWN) {
+      Fail("Creation failed: Could not find desired depth/stencil format",
+           "NiDX9Renderer::Initialize> No matching depth/stencil format available\n", false);
+      return false;
+    }
+  }
+
+  kOut = D3DPRESENT_PARAMETERS{};
+  kOut.BackBufferWidth = kParams.uiWidth;
+  kOut.BackBufferHeight = kParams.uiHeight;
+  kOut.BackBufferFormat = eBackBuffer;
+  const uint32_t uiMultisample = kParams.uiMultisample;
+  if (uiMultisample & 0x80000000) {
+    kOut.MultiSampleType = D3DMULTISAMPLE_NONMASKABLE;
+    kOut.MultiSampleQuality = uiMultisample & 0x7FFFFFFF;
+  } else if (uiMultisample >= 2 && uiMultisample <= 16) {
+    kOut.MultiSampleType = uiMultisample;
+  }
+  kOut.EnableAutoDepthStencil = (kParams.uiFlags & USE_MANUALDEPTHSTENCIL) ? 0 : 1;
+  kOut.AutoDepthStencilFormat = eDepth;
+  kOut.BackBufferCount = kParams.uiBackBufferCount;
+  kOut.Windowed = bWindowed ? 1 : 0;
+  if (uiMultisample != 0 && uiMultisample != 1) {
+    kOut.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  } else {
+    kOut.SwapEffect = kParams.uiSwapEffect == 2   ? D3DSWAPEFFECT_FLIP
+                      : kParams.uiSwapEffect == 3 ? D3DSWAPEFFECT_COPY
+                                                  : D3DSWAPEFFECT_DISCARD;
+  }
+  // Only an unsampled back buffer can be read back (screenshots).
+  kOut.Flags = uiMultisample == 1 ? D3DPRESENTFLAG_LOCKABLE_BACKBUFFER : 0;
+  kOut.hDeviceWindow = hWindow;
+  kOut.FullScreen_RefreshRateInHz = kParams.uiRefreshRate;
+  static constexpr uint32_t kIntervals[] = {D3DPRESENT_INTERVAL_IMMEDIATE, 1, 2, 4, 8};
+  kOut.PresentationInterval = kParams.uiPresentationInterval < 5 ? kIntervals[kParams.uiPresentationInterval] : 0;
+
+  uint32_t uiLevels = 0;
+  if (FAILED(g_pkD3D->CheckDeviceMultiSampleType(m_uiAdapter, m_uiDeviceType, eBackBuffer, kOut.Windowed,
+                                                 kOut.MultiSampleType, &uiLevels))) {
+    ReportWarning("NiDX9Renderer::Initialize> Could not support requested antialiasing mode - disabling\n");
+    kOut.MultiSampleType = D3DMULTISAMPLE_NONE;
+    kOut.MultiSampleQuality = 0;
+  } else if (kOut.MultiSampleQuality >= uiLevels) {
+    kOut.MultiSampleQuality = uiLevels > 0 ? uiLevels - 1 : 0;
+  }
+  kOut.BackBufferCount = std::clamp(kOut.BackBufferCount, 1u, 3u);
+
+  if (bWindowed) {
+    kOut.FullScreen_RefreshRateInHz = 0;
+    if (kOut.PresentationInterval != 0 && kOut.PresentationInterval != D3DPRESENT_INTERVAL_IMMEDIATE &&
+        kOut.PresentationInterval != D3DPRESENT_INTERVAL_ONE)
+      kOut.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return true;
+  }
+  uint32_t uiRate = kOut.FullScreen_RefreshRateInHz;
+  if (!m_pkAdapterDesc->FindMode(DisplayFormatOf(uiCode), kOut.BackBufferWidth, kOut.BackBufferHeight, uiRate)) {
+    char acText[256];
+    std::snprintf(acText, sizeof(acText), "Creation failed: Could not match desired fullscreen mode(%d,%d,%d,%d)",
+                  static_cast<int>(DisplayFormatOf(uiCode)), static_cast<int>(kOut.BackBufferWidth),
+                  static_cast<int>(kOut.BackBufferHeight), static_cast<int>(kOut.FullScreen_RefreshRateInHz));
+    Fail(acText, "NiDX9Renderer::Initialize> Could not find matching fullscreen display mode\n", false);
+    return false;
+  }
+  if (uiRate != kOut.FullScreen_RefreshRateInHz) {
+    ReportWarning("NiDX9Renderer::Initialize> Could not match requested fullscreen refresh rate - using closest\n");
+    kOut.FullScreen_RefreshRateInHz = uiRate;
+  }
+  const uint32_t uiListed = pkDevice->GetCaps().PresentationIntervals;
+  if ((uiListed & kOut.PresentationInterval) != kOut.PresentationInterval)
+    kOut.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
+  return true;
+}
+
+bool NiDX9Renderer::ProcessDeviceCaps() {
+  if (FAILED(m_pkDevice->GetDeviceCaps(&m_kCaps))) {
+    Fail("Creation failed: Could not query device caps", "NiDX9Renderer::Initialize> Could not query device caps - FAILING\n",
+         true);
+    return false;
+  }
+  if (m_kCaps.MaxTextureBlendStages < 2 || m_kCaps.MaxSimultaneousTextures < 2) {
+    Fail("Creation failed: Device does not support single-pass multi-texture",
+         "NiDX9Renderer::Initialize> Device does not support single-pass multi-texture - FAILING\n", true);
+    return false;
+  }
+  const uint32_t uiTextureCaps = m_kCaps.TextureCaps;
+  m_uiCapabilityFlags = !(uiTextureCaps & D3DPTEXTURECAPS_POW2)                  ? CAPS_NONPOW2_TEXT
+                        : (uiTextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL) ? CAPS_NONPOW2_CONDITIONAL_TEXT
+                                                                               : 0;
+  const bool bSoftware = !(m_uiBehaviourFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING);
+  const bool bMixed = (m_uiBehaviourFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
+  m_uiMaxVertexBlendMatrices = m_kCaps.MaxVertexBlendMatrices;
+  if (bSoftware && !bMixed) m_uiMaxVertexBlendMatrices = 4;
+  if (m_uiMaxVertexBlendMatrices > 3) m_uiCapabilityFlags |= CAPS_HARDWARESKINNING;
+
+  m_uiMaxStreams = m_kCaps.MaxStreams;
+  m_uiPixelShaderVersion = m_kCaps.PixelShaderVersion;
+  m_uiVertexShaderVersion = m_kCaps.VertexShaderVersion;
+  // Shader model 3 only as a pair.
+  if (m_uiPixelShaderVersion < D3DPS_VERSION(3, 0) && m_uiVertexShaderVersion >= D3DVS_VERSION(3, 0))
+    m_uiVertexShaderVersion = D3DVS_VERSION(2, 0);
+  if (m_uiPixelShaderVersion >= D3DPS_VERSION(3, 0) && m_uiVertexShaderVersion < D3DVS_VERSION(3, 0))
+    m_uiPixelShaderVersion = D3DPS_VERSION(2, 0);
+
+  m_bDynamicTextures = (m_kCaps.Caps2 & D3DCAPS2_DYNAMICTEXTURES) != 0;
+  m_bMipmappedCubeMaps = (uiTextureCaps & D3DPTEXTURECAPS_MIPCUBEMAP) != 0;
+  m_uiSimultaneousTargets = std::max(1u, m_kCaps.NumSimultaneousRTs);
+  m_bIndependentBitDepths = (m_kCaps.PrimitiveMiscCaps & D3DPMISCCAPS_INDEPENDENTWRITEMASKS) != 0;
+  m_bPostPixelShaderBlending = (m_kCaps.PrimitiveMiscCaps & D3DPMISCCAPS_POSTBLENDSRGBCONVERT) != 0;
+
+  const uint32_t auiVersions[10] = {m_uiPixelShaderVersion, 0xFFFF0000, m_uiPixelShaderVersion,
+                                    m_uiVertexShaderVersion, 0xFFFE0000, m_uiVertexShaderVersion,
+                                    0xFFFE0000, 0xFFFE0000, 0xFFFE0000, 2};
+  std::copy(auiVersions, auiVersions + 10, m_auiShaderVersions);
+  m_uiTextureStages = m_kCaps.MaxTextureBlendStages;
+  m_uiSamplers = m_uiPixelShaderVersion < D3DPS_VERSION(2, 0) ? m_uiTextureStages : 16;
+  m_uiProjectedTextureFlags = (uiTextureCaps & D3DPTEXTURECAPS_PROJECTED) ? 0x103 : 2;
+  return true;
+}
+
+bool NiDX9Renderer::CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent) {
+  NiDX92DBufferData::ForgetBindings();
+  Ni2DBuffer* pkBack = nullptr;
+  m_pkBackBufferData = NiDX9ImplicitBufferData::Create(m_pkDevice, kPresent, pkBack);
+  if (!m_pkBackBufferData) return false;
+  NiPointer<Ni2DBuffer> spBack = pkBack;
+  Ni2DBuffer* pkDepth = nullptr;
+  if (kPresent.EnableAutoDepthStencil) m_pkDepthData = NiDX9ImplicitDepthStencilBufferData::Create(m_pkDevice, pkDepth);
+  NiPointer<Ni2DBuffer> spDepth = pkDepth;
+  m_spDefaultGroup = NiRenderTargetGroup::Create(1, this);
+  if (!m_spDefaultGroup) return false;
+  m_spDefaultGroup->AttachBuffer(spBack, 0);
+  if (spDepth) m_spDefaultGroup->AttachDepthStencilBuffer(spDepth);
+  return true;
+}
+
+void NiDX9Renderer::CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent) {
+  NiDX9StateCache::DeviceSetup kSetup;
+  kSetup.pkDevice = m_pkDevice;
+  kSetup.kCaps = m_kCaps;
+  kSetup.bHasDepthBuffer = kPresent.EnableAutoDepthStencil != 0;
+  kSetup.bSoftwareVertexProcessing = m_bSoftwareVertexProcessing;
+  kSetup.bMixedVertexProcessing = m_bMixedVertexProcessing;
+  kSetup.uiPixelShaderVersion = m_uiPixelShaderVersion;
+  m_spStateCache = std::make_unique<NiDX9StateCache>(kSetup);
+  m_spStateCache->ResetToDefaults();
+  m_spVertexBuffers = std::make_unique<NiDX9VertexBufferManager>(m_pkDevice, m_uiTextureStages);
+  m_spIndexBuffers = std::make_unique<NiDX9IndexBufferManager>(m_pkDevice);
+  m_spGroups = std::make_unique<NiDX9GeometryGroupManager>(m_pkDevice);
+  m_spGroups->SetUseSkinPartitions((m_uiCapabilityFlags & CAPS_HARDWARESKINNING) != 0);
+  m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
+  m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP);
+  m_spLights = std::make_unique<NiDX9LightTracker>(m_pkDevice, *m_spStateCache);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColorA& kColor) {
+  m_uiBackground = ColorByte(kColor.a) << 24 | ColorByte(kColor.r) << 16 | ColorByte(kColor.g) << 8 |
+                   ColorByte(kColor.b);
+}
+
+void NiDX9Renderer::SetBackgroundColor(const NiColor& kColor) {
+  SetBackgroundColor(NiColorA(kColor.r, kColor.g, kColor.b, 1.0f));
+}
+
+void NiDX9Renderer::GetBackgroundColor(NiColorA& kColor) const {
+  constexpr float kScale = 0.003921569f;
+  kColor = NiColorA(((m_uiBackground >> 16) & 0xFF) * kScale, ((m_uiBackground >> 8) & 0xFF) * kScale,
+                    (m_uiBackground & 0xFF) * kScale, (m_uiBackground >> 24) * kScale);
+}
+
+const char* NiDX9Renderer::GetDriverDescription() {
+  m_kDriverDescription.clear();
+  D3DADAPTER_IDENTIFIER9 kIdentifier;
+  if (!g_pkD3D || FAILED(g_pkD3D->GetAdapterIdentifier(m_uiAdapter, 0, &kIdentifier)))
+    return m_kDriverDescription.c_str();
+  std::string kFlags;
+  if (m_uiBehaviourFlags & D3DCREATE_PUREDEVICE) kFlags += "PURE";
+  if (m_uiBehaviourFlags & D3DCREATE_MULTITHREADED) kFlags += " MT";
+  if (m_uiBehaviourFlags & D3DCREATE_HARDWARE_VERTEXPROCESSING) kFlags += " HWVP";
+  if (m_uiBehaviourFlags & D3DCREATE_MIXED_VERTEXPROCESSING) kFlags += " MIXVP";
+  if (m_uiBehaviourFlags & D3DCREATE_SOFTWARE_VERTEXPROCESSING) kFlags += " SWVP";
+  const char* pcType = m_uiDeviceType == 1 ? "HAL" : m_uiDeviceType == 2 ? "REF" : m_uiDeviceType == 3 ? "SW" : "???";
+  kIdentifier.Description[sizeof(kIdentifier.Description) - 1] = '\0';
+  m_kDriverDescription = std::string(kIdentifier.Description) + " (" + pcType + "-" + kFlags.substr(0, 31) + ")";
+  m_kDriverDescription.resize(std::min<size_t>(m_kDriverDescription.size(), 511));
+  return m_kDriverDescription.c_str();
+}
+
+NiDepthStencilBuffer* NiDX9Renderer::GetDefaultDepthStencilBuffer() {
+  return m_spDefaultGroup ? static_cast<NiDepthStencilBuffer*>(m_spDefaultGroup->GetDepthStencilBuffer()) : nullptr;
+}
+
+Ni2DBuffer* NiDX9Renderer::GetDefaultBackBuffer() {
+  return m_spDefaultGroup ? m_spDefaultGroup->GetBuffer(0) : nullptr;
+}
+
+const NiPixelFormatDesc* NiDX9Renderer::FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat,
+                                                                      uint32_t uiDepthBits, uint32_t uiStencilBits) {
+  const NiDX9DeviceDesc* pkDevice = DeviceDescription();
+  const Ni2DBuffer* pkBack = GetDefaultBackBuffer();
+  if (!pkDevice || !pkColorFormat || !pkBack || !pkBack->GetRendererData() ||
+      !pkBack->GetRendererData()->GetPixelFormat())
+    return nullptr;
+  const D3DFORMAT eBack = pkBack->GetRendererData()->GetPixelFormat()->GetRendererFormat();
+  const D3DFORMAT eDepth = pkDevice->GetDepthStencilFormat(DisplayFormatOf(GetFrameBufferFormat(eBack)),
+                                                           NiDX92DBufferData::GetD3DFormat(*pkColorFormat),
+                                                           uiDepthBits, uiStencilBits,
+                                                           !(m_kCreation.uiFlags & USE_FULLSCREEN));
+  if (eDepth == D3DFMT_UNKNOWN) return nullptr;
+  std::unique_ptr<NiPixelFormatDesc>& spFormat = m_kDepthFormats[eDepth];
+  if (!spFormat) spFormat = NiDX92DBufferData::CreatePixelFormat(eDepth);
+  return spFormat.get();
+}
+
+bool NiDX9Renderer::SetTextureReloadSetting(uint32_t uiSetting) {
+  ms_uiMipmapSkipLevel = uiSetting;
+  return true;
+}
+
+bool NiDX9Renderer::PurgeGeometryData(NiGeometryData* pkData) {
+  return pkData && m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
+}
+
+void NiDX9Renderer::PurgeMaterial(NiProperty*) {
+  // The material state of the render-state cache is not built yet: nothing is kept per material.
+}
+
+void NiDX9Renderer::PurgeEffect(NiDynamicEffect* pkEffect) {
+  if (pkEffect && m_spLights && pkEffect->GetEffectType() <= NiDynamicEffect::MAX_LIGHT_TYPE)
+    m_spLights->RemoveLight(*static_cast<NiLight*>(pkEffect));
+}
+
+void NiDX9Renderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
+  if (pkScreenTexture && m_spGroups) m_spGroups->RemoveObjectFromGroup(pkScreenTexture);
+}
+
+void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* pkPartition) {
+  if (pkPartition && m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
+}
+
+bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {
+  // Bone-matrix buffers belong to geometry submission, not built yet.
+  return true;
+}
+
+bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir,
+                                        const NiPoint3& kWorldUp, const NiPoint3& kWorldRight,
+                                        const NiViewFrustum& kFrustum, const NiViewport& kPort) {
+  if (!m_pkDevice) return false;
+  const NiPoint3& r = kWorldRight;
+  const NiPoint3& u = kWorldUp;
+  const NiPoint3& d = kWorldDir;
+  m_kView = D3DMATRIX{{{r.x, u.x, d.x, 0.0f},
+                       {r.y, u.y, d.y, 0.0f},
+                       {r.z, u.z, d.z, 0.0f},
+                       {-Dot(r, kWorldLoc), -Dot(u, kWorldLoc), -Dot(d, kWorldLoc), 1.0f}}};
+  m_kInverseView = D3DMATRIX{{{r.x, r.y, r.z, 0.0f},
+                              {u.x, u.y, u.z, 0.0f},
+                              {d.x, d.y, d.z, 0.0f},
+                              {kWorldLoc.x, kWorldLoc.y, kWorldLoc.z, 1.0f}}};
+  m_pkDevice->SetTransform(D3DTS_VIEW, &m_kView);
+  m_afCameraRight[0] = r.x;
+  m_afCameraRight[1] = r.y;
+  m_afCameraRight[2] = r.z;
+  m_afCameraUp[0] = u.x;
+  m_afCameraUp[1] = u.y;
+  m_afCameraUp[2] = u.z;
+  m_fNear = kFrustum.m_fNear;
+  m_fFarMinusNear = kFrustum.m_fFar - kFrustum.m_fNear;
+
+  const float l = kFrustum.m_fLeft, rt = kFrustum.m_fRight, t = kFrustum.m_fTop, b = kFrustum.m_fBottom;
+  const float n = kFrustum.m_fNear, f = kFrustum.m_fFar;
+  // A degenerate frustum leaves the projection as it was.
+  if (rt != l && t != b && f != n) {
+    float fScaleX = 2.0f / (rt - l);
+    float fOffsetX = (l + rt) / (rt - l);
+    if (m_bLeftRightSwap) {
+      fScaleX = -fScaleX;
+    } else {
+      fOffsetX = -fOffsetX;
+    }
+    const float fScaleY = 2.0f / (t - b);
+    const float fOffsetY = -(t + b) / (t - b);
+    m_kProjection = D3DMATRIX{};
+    m_kProjection.m[0][0] = fScaleX;
+    m_kProjection.m[1][1] = fScaleY;
+    if (kFrustum.GetOrthographic()) {
+      m_kProjection.m[2][2] = 1.0f / (f - n);
+      m_kProjection.m[3][0] = fOffsetX;
+      m_kProjection.m[3][1] = fOffsetY;
+      m_kProjection.m[3][2] = -n / (f - n);
+      m_kProjection.m[3][3] = 1.0f;
+    } else {
+      m_kProjection.m[2][0] = fOffsetX;
+      m_kProjection.m[2][1] = fOffsetY;
+      m_kProjection.m[2][2] = f / (f - n);
+      m_kProjection.m[2][3] = 1.0f;
+      m_kProjection.m[3][2] = -f * n / (f - n);
+    }
+    m_pkDevice->SetTransform(D3DTS_PROJECTION, &m_kProjection);
+  }
+
+  const Ni2DBuffer* pkTarget = m_spDefaultGroup ? m_spDefaultGroup->GetBuffer(0) : nullptr;
+  const float fWidth = pkTarget ? static_cast<float>(pkTarget->GetWidth()) : 0.0f;
+  const float fHeight = pkTarget ? static_cast<float>(pkTarget->GetHeight()) : 0.0f;
+  m_kViewport.X = static_cast<uint32_t>(std::max(0.0f, kPort.m_fLeft * fWidth));
+  m_kViewport.Y = static_cast<uint32_t>(std::max(0.0f, (1.0f - kPort.m_fTop) * fHeight));
+  m_kViewport.Width = static_cast<uint32_t>(std::max(0.0f, (kPort.m_fRight - kPort.m_fLeft) * fWidth));
+  m_kViewport.Height = static_cast<uint32_t>(std::max(0.0f, (kPort.m_fTop - kPort.m_fBottom) * fHeight));
+  m_kViewport.MinZ = 0.0f;
+  m_kViewport.MaxZ = 1.0f;
+  m_pkDevice->SetViewport(&m_kViewport);
   return true;
 }

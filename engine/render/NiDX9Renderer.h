@@ -1,10 +1,35 @@
 #pragma once
-// The engine's Direct3D 9 renderer. So far: the format and device-type
-// tables its creation relies on.
+// The engine's Direct3D 9 renderer: creates the device from the application
+// frame's creation parameters with every fallback (device type, back-buffer
+// count, formats, antialiasing, display mode, refresh rate, presentation
+// interval), reads the device capabilities and owns the companion objects
+// (state cache, buffer managers, geometry groups, light tracker) and the
+// default render-target group.
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
 #include "platform/d3d9/D3D9Types.h"
+
+class IDirect3D9;
+class NiColor;
+class NiColorA;
+class IDirect3DDevice9;
+class NiDX9AdapterDesc;
+class NiDX9DeviceDesc;
+class NiDX9GeometryGroupManager;
+class NiDX9ImplicitBufferData;
+class NiDX9ImplicitDepthStencilBufferData;
+class NiDX9IndexBufferManager;
+class NiDX9LightTracker;
+class NiDX9StateCache;
+class NiDX9SystemDesc;
+class NiDX9VertexBufferManager;
+class NiGeometryGroup;
 
 class NiDX9Renderer : public NiRenderer {
   NiDeclareTypeRecord
@@ -13,6 +38,45 @@ class NiDX9Renderer : public NiRenderer {
   // Frame-buffer format codes 1 to 17 of the creation parameters.
   static constexpr uint32_t FBFMT_UNKNOWN = 0;
   static constexpr uint32_t FBFMT_COUNT = 18;
+
+  // Creation flags.
+  static constexpr uint32_t USE_MANUALDEPTHSTENCIL = 0x01;
+  static constexpr uint32_t USE_FULLSCREEN = 0x04;
+  static constexpr uint32_t USE_STENCIL = 0x08;
+  static constexpr uint32_t USE_16BITBUFFERS = 0x10;
+  static constexpr uint32_t USE_MULTITHREADED = 0x20;
+  static constexpr uint32_t USE_FPU_PRESERVE = 0x40;
+
+  // The fourteen creation parameters, in order.
+  struct CreationParameters {
+    uint32_t uiWidth = 0;
+    uint32_t uiHeight = 0;
+    uint32_t uiFlags = 0;
+    HWND hDeviceWindow = nullptr;
+    HWND hFocusWindow = nullptr;
+    uint32_t uiAdapter = 0;
+    uint32_t uiDeviceTypeCode = 0;
+    uint32_t uiFrameBufferFormat = 0;
+    D3DFORMAT eDepthStencilFormat = 0;
+    uint32_t uiPresentationInterval = 0;
+    uint32_t uiSwapEffect = 0;
+    uint32_t uiMultisample = 0;
+    uint32_t uiBackBufferCount = 1;
+    uint32_t uiRefreshRate = 0;
+  };
+
+  // A new renderer (unreferenced, as from new), or null with the reason in
+  // GetLastErrorString.
+  static NiDX9Renderer* Create(const CreationParameters& kParams);
+  const CreationParameters& GetCreationParameters() const { return m_kCreation; }
+  // The text of the last creation failure (at most 255 characters).
+  static const char* GetLastErrorString() { return ms_acLastError; }
+
+  // 0 when the Direct3D object exists (made now or before), -1 on failure.
+  static int32_t CreateDirect3D();
+  // Made on first request; null without Direct3D.
+  static const NiDX9SystemDesc* GetSystemDescription();
+  static void ShutdownDirect3D();
 
   // The Direct3D format of a frame-buffer code; 0 for other codes.
   static D3DFORMAT GetD3DFormat(uint32_t uiFrameBufferFormat);
@@ -25,4 +89,167 @@ class NiDX9Renderer : public NiRenderer {
   // Device type and vertex-processing bits (0xF0 of the behaviour flags) of
   // a device type code 0 to 6; false, leaving both alone, for other codes.
   static bool SelectDeviceType(uint32_t uiCode, uint32_t& uiDeviceType, uint32_t& uiBehaviourFlags);
+
+  ~NiDX9Renderer() override;
+
+  // Present parameters for a window from creation parameters; false (with
+  // the last-error text) when no format or mode fits.
+  bool BuildPresentParameters(HWND hWindow, const CreationParameters& kParams, D3DPRESENT_PARAMETERS& kOut) const;
+
+  IDirect3DDevice9* GetD3DDevice() const { return m_pkDevice; }
+  const D3DCAPS9& GetDeviceCaps() const { return m_kCaps; }
+  uint32_t GetDeviceType() const { return m_uiDeviceType; }
+  uint32_t GetBehaviourFlags() const { return m_uiBehaviourFlags; }
+  D3DFORMAT GetDisplayFormat() const { return m_eDisplayFormat; }
+  bool IsSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
+  bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
+  uint32_t GetPixelShaderVersion() const { return m_uiPixelShaderVersion; }
+  uint32_t GetVertexShaderVersion() const { return m_uiVertexShaderVersion; }
+  uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
+  uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
+  bool SupportsDynamicTextures() const { return m_bDynamicTextures; }
+  bool SupportsMipmappedCubeMaps() const { return m_bMipmappedCubeMaps; }
+  bool GetIndependentBufferBitDepths() const { return m_bIndependentBitDepths; }
+  bool GetMRTPostPixelShaderBlending() const { return m_bPostPixelShaderBlending; }
+  uint32_t GetProjectedTextureFlags() const { return m_uiProjectedTextureFlags; }
+  // Blend stages, simultaneous textures and samplers the texture stages use.
+  uint32_t GetTextureStageCount() const { return m_uiTextureStages; }
+  uint32_t GetSamplerCount() const { return m_uiSamplers; }
+  // Pixel version, 0xFFFF0000, pixel version, vertex version, 0xFFFE0000,
+  // vertex version, 0xFFFE0000 three times, 2.
+  const uint32_t* GetShaderVersionBlock() const { return m_auiShaderVersions; }
+
+  NiDX9StateCache* GetRenderState() const { return m_spStateCache.get(); }
+  NiDX9VertexBufferManager* GetVBManager() const { return m_spVertexBuffers.get(); }
+  NiDX9IndexBufferManager* GetIBManager() const { return m_spIndexBuffers.get(); }
+  NiDX9GeometryGroupManager* GetGeometryGroupManager() const { return m_spGroups.get(); }
+  NiDX9LightTracker* GetLightTracker() const { return m_spLights.get(); }
+
+  // Clear values.
+  void SetBackgroundColor(const NiColorA& kColor);
+  void SetBackgroundColor(const NiColor& kColor);
+  void GetBackgroundColor(NiColorA& kColor) const;
+  uint32_t GetBackgroundColorValue() const { return m_uiBackground; }
+  void SetDepthClear(float fDepth) { m_fDepthClear = fDepth; }
+  float GetDepthClear() const { return m_fDepthClear; }
+  void SetStencilClear(uint32_t uiStencil) { m_uiStencilClear = uiStencil; }
+  uint32_t GetStencilClear() const { return m_uiStencilClear; }
+  // "<adapter> (<type>-<behaviour>)".
+  const char* GetDriverDescription();
+
+  // Renderer operations built so far.
+  uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
+  NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spDefaultGroup; }
+  NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override;
+  Ni2DBuffer* GetDefaultBackBuffer() override;
+  const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat,
+                                                         uint32_t uiDepthBits, uint32_t uiStencilBits) override;
+  using NiRenderer::FindClosestDepthStencilFormat;
+  uint32_t GetMaxBuffersPerRenderTargetGroup() const override { return m_uiSimultaneousTargets; }
+  bool SetTextureReloadSetting(uint32_t uiSetting) override;
+  uint32_t GetTextureReloadSetting() const override { return ms_uiMipmapSkipLevel; }
+  bool PurgeGeometryData(NiGeometryData* pkData) override;
+  void PurgeMaterial(NiProperty* pkMaterial) override;
+  void PurgeEffect(NiDynamicEffect* pkEffect) override;
+  void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) override;
+  void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
+  bool PurgeSkinInstance(NiSkinInstance* pkSkin) override;
+  bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
+                           const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
+                           const NiViewport& kPort) override;
+
+  // Operations whose Parts are not built yet answer false (or nothing).
+  bool CheckRenderTargetGroup(NiRenderTargetGroup*) override { return false; }
+  bool IsDepthBufferCompatible(Ni2DBuffer*, NiDepthStencilBuffer*) override { return false; }
+  bool FastCopy(Ni2DBuffer*, Ni2DBuffer*, const NiRect*, uint32_t, uint32_t) override { return false; }
+  bool Copy(Ni2DBuffer*, Ni2DBuffer*, const NiRect*, const NiRect*, uint32_t) override { return false; }
+  bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
+  bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
+    return false;
+  }
+  void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
+    iPitch = 0;
+    return nullptr;
+  }
+  bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
+  bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
+  using NiRenderer::ConfigureMaterialSystem;
+  bool LostDeviceRestore() override { return false; }
+  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup*, uint32_t) override { return false; }
+  bool DrawTriShape(NiTriShape*) override { return false; }
+  bool DrawTriStrips(NiTriStrips*) override { return false; }
+  void Do_RenderPoints(NiParticles*) override {}
+  void Do_RenderLines(NiLines*) override {}
+  void RenderScreenTexture(NiScreenTexture*) override {}
+
+  // Camera matrices set by SetDeviceCameraData (rows of four).
+  const D3DMATRIX& GetViewMatrix() const { return m_kView; }
+  const D3DMATRIX& GetInverseViewMatrix() const { return m_kInverseView; }
+  const D3DMATRIX& GetProjectionMatrix() const { return m_kProjection; }
+  const D3DVIEWPORT9& GetViewport() const { return m_kViewport; }
+  void SetLeftRightSwap(bool bSwap) { m_bLeftRightSwap = bSwap; }
+
+ private:
+  NiDX9Renderer();
+  bool Initialize(const CreationParameters& kParams);
+  bool CreateDevice(D3DPRESENT_PARAMETERS& kPresent);
+  bool ProcessDeviceCaps();
+  bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
+  void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
+  const NiDX9DeviceDesc* DeviceDescription() const;
+  static void Fail(const char* pcLastError, const char* pcReport, bool bError);
+
+  CreationParameters m_kCreation;
+  IDirect3DDevice9* m_pkDevice = nullptr;
+  D3DCAPS9 m_kCaps{};
+  HWND m_hDeviceWindow = nullptr;
+  HWND m_hFocusWindow = nullptr;
+  std::string m_kDriverDescription;
+  uint32_t m_uiAdapter = 0;
+  uint32_t m_uiDeviceType = D3DDEVTYPE_HAL;
+  uint32_t m_uiBehaviourFlags = 0;
+  D3DFORMAT m_eDisplayFormat = D3DFMT_UNKNOWN;
+  bool m_bSoftwareVertexProcessing = false;
+  bool m_bMixedVertexProcessing = false;
+  const NiDX9AdapterDesc* m_pkAdapterDesc = nullptr;
+  uint32_t m_uiBackground = 0xFF808080;
+  float m_fDepthClear = 1.0f;
+  uint32_t m_uiStencilClear = 0;
+  uint32_t m_uiCapabilityFlags = 0;
+  uint32_t m_uiMaxVertexBlendMatrices = 0;
+  uint32_t m_uiMaxStreams = 0;
+  uint32_t m_uiPixelShaderVersion = 0;
+  uint32_t m_uiVertexShaderVersion = 0;
+  bool m_bMipmappedCubeMaps = false;
+  bool m_bDynamicTextures = false;
+  uint32_t m_uiSimultaneousTargets = 1;
+  bool m_bIndependentBitDepths = false;
+  bool m_bPostPixelShaderBlending = false;
+  uint32_t m_uiProjectedTextureFlags = 2;
+  uint32_t m_uiTextureStages = 0;
+  uint32_t m_uiSamplers = 0;
+  uint32_t m_auiShaderVersions[10] = {};
+  bool m_bLeftRightSwap = false;
+  D3DMATRIX m_kView{};
+  D3DMATRIX m_kInverseView{};
+  D3DMATRIX m_kProjection{};
+  D3DVIEWPORT9 m_kViewport = {0, 0, 1, 1, 0.0f, 1.0f};
+  float m_afCameraRight[3] = {1.0f, 0.0f, 0.0f};
+  float m_afCameraUp[3] = {0.0f, 1.0f, 0.0f};
+  float m_fNear = 0.1f;
+  float m_fFarMinusNear = 100.0f;
+
+  NiPointer<NiRenderTargetGroup> m_spDefaultGroup;
+  NiDX9ImplicitBufferData* m_pkBackBufferData = nullptr;
+  NiDX9ImplicitDepthStencilBufferData* m_pkDepthData = nullptr;
+  std::unique_ptr<NiDX9StateCache> m_spStateCache;
+  std::unique_ptr<NiDX9VertexBufferManager> m_spVertexBuffers;
+  std::unique_ptr<NiDX9IndexBufferManager> m_spIndexBuffers;
+  std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
+  std::unique_ptr<NiDX9LightTracker> m_spLights;
+  std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
+
+  static uint32_t ms_uiMipmapSkipLevel;
+  static char ms_acLastError[256];
 };
