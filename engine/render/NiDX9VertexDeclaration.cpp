@@ -1,6 +1,12 @@
 #include "engine/render/NiDX9VertexDeclaration.h"
 
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9VertexPacker.h"
+#include "engine/render/NiDX9VertexRegion.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiGeometryData.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 
@@ -171,4 +177,74 @@ IDirect3DVertexDeclaration9* NiDX9VertexDeclaration::VertexDeclaration() {
   }
   m_bDirty = false;
   return m_pkDeclaration;
+}
+
+NiDX9VertexRegion* NiDX9VertexDeclaration::PackVertices(NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                                        NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                                        NiDX9VertexRegion* pkRegion, uint32_t uiStream,
+                                                        uint8_t* pucLocked) {
+  const uint16_t usCount = pkPartition ? pkPartition->m_usVertices : kData.GetActiveVertexCount();
+  if (usCount == 0) return pkRegion;
+  // Deforming on the processor belongs to the skinning code, not built here.
+  if (pkSkin && pkPartition) return nullptr;
+  IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
+  uint32_t uiStreams = 0;
+  if (!VertexDeclarationAndStreams(pkDeclaration, uiStreams) || uiStream >= uiStreams) return nullptr;
+  auto* pkBuffer = static_cast<NiGeometryBufferData*>(pkPartition ? pkPartition->m_pkBuffData : kData.GetRendererData());
+  if (!pkBuffer) return nullptr;
+  const uint32_t uiStride = m_kStreams[uiStream].uiStride;
+  pkBuffer->UseDeclaration(pkDeclaration);
+  if (uiStream < pkBuffer->GetStreamCount()) pkBuffer->SetStride(uiStream, uiStride);
+  if (!(m_pkRenderer->GetBehaviourFlags() & D3DCREATE_PUREDEVICE))
+    pkBuffer->SetSoftwareVertexProcessing(m_bSoftwareProcessing);
+
+  NiDX9VertexBufferManager* pkManager = m_pkRenderer->GetVBManager();
+  uint8_t* pucOut = pucLocked;
+  uint32_t uiCapacity = usCount * uiStride;
+  if (!pucOut) {
+    bool bReuse = pkRegion && pkRegion->pkBuffer && kData.GetConsistency() != NiGeometryData::VOLATILE &&
+                  pkRegion->uiLength >= usCount * uiStride;
+    if (bReuse) {
+      D3DVERTEXBUFFER_DESC kDesc;
+      pkRegion->pkBuffer->GetDesc(&kDesc);
+      bReuse = kDesc.Format == D3DFMT_VERTEXDATA;
+    }
+    if (!bReuse) {
+      if (uiStream >= pkBuffer->GetStreamCount()) pkBuffer->ResizeStreams(uiStream + 1);
+      pkBuffer->SetStride(uiStream, uiStride);
+      pkBuffer->SetVertexCount(usCount);
+      if (!NiDX9VertexBufferManager::RenewStreamRegion(*pkBuffer, uiStream)) return nullptr;
+      pkRegion = pkBuffer->GetRegion(uiStream);
+      uiRepack = NiDX9VertexBufferManager::REPACK_ALL;
+    }
+    uiCapacity = pkRegion->uiLength;
+    pucOut = pkManager->BeginWrite(pkRegion->pkBuffer, pkRegion->uiOffset, pkRegion->uiLength, pkRegion->uiLockFlags);
+    if (!pucOut) return nullptr;
+  }
+  for (const Entry& kEntry : m_kStreams[uiStream].kEntries) {
+    if (!kEntry.IsFilled() || kEntry.uiOffset >= uiCapacity) continue;
+    uint32_t uiBit = 0;
+    switch (kEntry.iInput) {
+      case SHADERPARAM_NI_POSITION:
+        uiBit = NiDX9VertexBufferManager::REPACK_POSITIONS;
+        break;
+      case SHADERPARAM_NI_NORMAL:
+      case SHADERPARAM_NI_BINORMAL:
+      case SHADERPARAM_NI_TANGENT:
+        uiBit = NiDX9VertexBufferManager::REPACK_NORMALS;
+        break;
+      case SHADERPARAM_NI_COLOR:
+        uiBit = NiDX9VertexBufferManager::REPACK_COLORS;
+        break;
+      default:
+        if (kEntry.iInput >= SHADERPARAM_NI_TEXCOORD0 && kEntry.iInput <= SHADERPARAM_NI_TEXCOORD7)
+          uiBit = NiDX9VertexBufferManager::REPACK_TEXTURES;
+        break;
+    }
+    if (uiBit != 0 && !(uiRepack & uiBit)) continue;
+    NiDX9VertexPacker::PackEntry(usCount, kData, pkPartition, kEntry.iInput, kEntry.uiType, uiStride,
+                                 pucOut + kEntry.uiOffset, uiCapacity - kEntry.uiOffset);
+  }
+  if (!pucLocked && !pkManager->EndWrite(pkRegion->pkBuffer)) return nullptr;
+  return pkRegion;
 }

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "engine/render/NiD3DShaderDeclaration.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "platform/d3d9/D3D9Types.h"
+
+class NiGeometryData;
+class NiSkinInstance;
+struct NiDX9VertexRegion;
 
 class NiDX9VertexDeclaration : public NiD3DShaderDeclaration {
  public:
@@ -33,6 +38,15 @@ class NiDX9VertexDeclaration : public NiD3DShaderDeclaration {
   // device refuses (tried again next time).
   IDirect3DVertexDeclaration9* VertexDeclaration() override;
   const std::vector<D3DVERTEXELEMENT9>& GetElements() const { return m_kElements; }
+
+  // Packs one stream of the geometry (or of one partition of its skin) in
+  // this layout: into pucLocked when the caller locked memory already, else
+  // into the given region when it can be reused, else into a new region of
+  // the buffer data's group with everything repacked. The region used, or
+  // null (no declaration, no region, skinning on the processor).
+  NiDX9VertexRegion* PackVertices(NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                  NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                  NiDX9VertexRegion* pkRegion, uint32_t uiStream, uint8_t* pucLocked);
 
  private:
   NiDX9VertexDeclaration() = default;
