@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiColorA.h"
@@ -15,7 +17,9 @@
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -24,6 +28,7 @@
 #include "engine/system/NiPoint3.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
 
 NiImplementTypeRecord(NiDX9Renderer, NiRenderer);
 
@@ -182,6 +187,7 @@ NiDX9Renderer::NiDX9Renderer() {
 }
 
 NiDX9Renderer::~NiDX9Renderer() {
+  m_kPendingPresents.clear();
   m_spLights.reset();
   m_spGroups.reset();
   m_spIndexBuffers.reset();
@@ -621,4 +627,265 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
   m_kViewport.MaxZ = 1.0f;
   m_pkDevice->SetViewport(&m_kViewport);
   return true;
+}
+
+// ---- Frames ----
+
+bool NiDX9Renderer::IsDeviceLost() {
+  // Loss and reset handling is its own step; until it runs, a device that
+  // does not answer OK is treated as lost.
+  m_bDeviceLost = !m_pkDevice || m_pkDevice->TestCooperativeLevel() != D3D_OK;
+  return m_bDeviceLost;
+}
+
+bool NiDX9Renderer::BeginFrame() {
+  if (IsDeviceLost()) return true;
+  if (FAILED(m_pkDevice->BeginScene())) return false;
+  m_kPendingPresents.clear();
+  return true;
+}
+
+bool NiDX9Renderer::EndFrame() {
+  if (m_bDeviceLost) return true;
+  return SUCCEEDED(m_pkDevice->EndScene());
+}
+
+bool NiDX9Renderer::DisplayFrame() {
+  if (m_bDeviceLost) return true;
+  for (const NiPointer<NiDX92DBufferData>& spData : m_kPendingPresents) spData->DisplayFrame();
+  m_kPendingPresents.clear();
+  return true;
+}
+
+bool NiDX9Renderer::FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason) {
+  if (pkGroup != m_spDefaultGroup) BindGroup(m_spDefaultGroup, uiClearMode);
+  ReportWarning("NiDX9Renderer::BeginUsingRenderTargetGroup> Failed - %s", pcReason);
+  return false;
+}
+
+bool NiDX9Renderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
+  if (m_bDeviceLost) return true;
+  return pkGroup && BindGroup(pkGroup, uiClearMode);
+}
+
+bool NiDX9Renderer::BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
+  for (uint32_t i = 1; i < NiDX92DBufferData::MAX_TARGETS; ++i) NiDX92DBufferData::ClearRenderTarget(m_pkDevice, i);
+  for (uint32_t i = 0; i < pkGroup->GetBufferCount(); ++i) {
+    auto* pkData = dynamic_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(i));
+    if (pkData && !pkData->SetRenderTarget(m_pkDevice, i))
+      return FallBack(pkGroup, uiClearMode, "Setting an output target failed. Resetting to default target.");
+  }
+  auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(pkGroup->GetDepthStencilRendererData());
+  if (pkDepth) {
+    if (!pkDepth->SetDepthTarget(m_pkDevice))
+      return FallBack(pkGroup, uiClearMode, "Setting the depth/stencil buffer failed. Resetting to default target.");
+  } else if (!NiDX92DBufferData::ClearDepthStencilTarget(m_pkDevice)) {
+    return FallBack(pkGroup, uiClearMode,
+                    "Setting the depth/stencil buffer to NULL failed. Resetting to default target.");
+  }
+  m_pkCurrentGroup = pkGroup;
+  auto* pkFirst = dynamic_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(0));
+  m_pkCurrentOnscreenGroup = pkFirst && pkFirst->CanDisplayFrame() ? pkGroup : nullptr;
+  m_bRenderTargetGroupActive = true;
+  ClearBuffer(nullptr, uiClearMode);
+  return true;
+}
+
+bool NiDX9Renderer::EndUsingRenderTargetGroup() {
+  if (m_bDeviceLost) return true;
+  if (m_pkCurrentGroup) {
+    for (uint32_t i = 0; i < m_pkCurrentGroup->GetBufferCount(); ++i) {
+      auto* pkData = dynamic_cast<NiDX92DBufferData*>(m_pkCurrentGroup->GetBufferRendererData(i));
+      if (!pkData || !pkData->CanDisplayFrame()) continue;
+      const bool bQueued = std::any_of(m_kPendingPresents.begin(), m_kPendingPresents.end(),
+                                       [&](const NiPointer<NiDX92DBufferData>& spQueued) { return spQueued == pkData; });
+      if (!bQueued) m_kPendingPresents.push_back(pkData);
+    }
+  }
+  m_pkCurrentGroup = nullptr;
+  m_pkCurrentOnscreenGroup = nullptr;
+  m_bRenderTargetGroupActive = false;
+  return true;
+}
+
+void NiDX9Renderer::ClearBuffer(const float* pfRect, uint32_t uiFlags) {
+  if (uiFlags == 0 || m_bDeviceLost || !m_pkCurrentGroup) return;
+  const uint32_t uiWidth = m_pkCurrentGroup->GetWidth(0);
+  const uint32_t uiHeight = m_pkCurrentGroup->GetHeight(0);
+  D3DRECT kRect = {0, 0, static_cast<int32_t>(uiWidth), static_cast<int32_t>(uiHeight)};
+  if (pfRect) {
+    kRect.left = static_cast<int32_t>(pfRect[0] * uiWidth);
+    kRect.top = static_cast<int32_t>((1.0f - pfRect[2]) * uiHeight);
+    kRect.right = static_cast<int32_t>(pfRect[1] * uiWidth);
+    kRect.bottom = static_cast<int32_t>((1.0f - pfRect[3]) * uiHeight);
+  }
+  uint32_t uiD3DFlags = (uiFlags & CLEAR_BACKBUFFER) ? D3DCLEAR_TARGET : 0;
+  if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(m_pkCurrentGroup->GetDepthStencilRendererData())) {
+    if ((uiFlags & CLEAR_ZBUFFER) && pkDepth->HasValidDepthBuffer()) uiD3DFlags |= D3DCLEAR_ZBUFFER;
+    if ((uiFlags & CLEAR_STENCIL) && pkDepth->HasValidStencilBuffer()) uiD3DFlags |= D3DCLEAR_STENCIL;
+  }
+  if (uiD3DFlags == 0) return;
+  m_kViewport.Width = uiWidth;
+  m_kViewport.Height = uiHeight;
+  m_pkDevice->SetViewport(&m_kViewport);
+  m_pkDevice->Clear(1, &kRect, uiD3DFlags, m_uiBackground, m_fDepthClear, m_uiStencilClear);
+}
+
+bool NiDX9Renderer::IsDepthBufferCompatible(Ni2DBuffer* pkBuffer, NiDepthStencilBuffer* pkDepthBuffer) {
+  if (!pkBuffer) return false;
+  if (!pkDepthBuffer) return true;
+  if (pkDepthBuffer->GetWidth() < pkBuffer->GetWidth() || pkDepthBuffer->GetHeight() < pkBuffer->GetHeight())
+    return false;
+  auto* pkColor = dynamic_cast<NiDX92DBufferData*>(pkBuffer->GetRendererData());
+  auto* pkDepth = dynamic_cast<NiDX92DBufferData*>(pkDepthBuffer->GetRendererData());
+  if (!pkColor || !pkDepth || !pkColor->GetSurface() || !pkDepth->GetSurface()) return false;
+  const D3DSURFACE_DESC& kColor = pkColor->GetSurface()->Desc();
+  const D3DSURFACE_DESC& kDepth = pkDepth->GetSurface()->Desc();
+  if (kColor.MultiSampleType != kDepth.MultiSampleType || kColor.MultiSampleQuality != kDepth.MultiSampleQuality)
+    return false;
+  return g_pkD3D && SUCCEEDED(g_pkD3D->CheckDepthStencilMatch(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat,
+                                                              kColor.Format, kDepth.Format));
+}
+
+bool NiDX9Renderer::CheckRenderTargetGroup(NiRenderTargetGroup* pkGroup) {
+  if (!pkGroup || pkGroup->GetBufferCount() > m_uiSimultaneousTargets) return false;
+  for (uint32_t i = 0; i < pkGroup->GetBufferCount(); ++i) {
+    auto* pkData = dynamic_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(i));
+    if (!pkData || !pkData->GetSurface()) return false;
+    for (uint32_t j = 0; j < i; ++j) {
+      const D3DSURFACE_DESC& kEarlier =
+          static_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(j))->GetSurface()->Desc();
+      const D3DSURFACE_DESC& kThis = pkData->GetSurface()->Desc();
+      if (kEarlier.MultiSampleType != D3DMULTISAMPLE_NONE || kEarlier.Width != kThis.Width ||
+          kEarlier.Height != kThis.Height)
+        return false;
+      if (!m_bIndependentBitDepths && GetD3DFormatBits(kEarlier.Format) != GetD3DFormatBits(kThis.Format))
+        return false;
+    }
+  }
+  auto* pkDepthBuffer = static_cast<NiDepthStencilBuffer*>(pkGroup->GetDepthStencilBuffer());
+  if (!pkDepthBuffer) return true;
+  for (uint32_t i = 0; i < pkGroup->GetBufferCount(); ++i) {
+    if (!IsDepthBufferCompatible(pkGroup->GetBuffer(i), pkDepthBuffer)) return false;
+  }
+  auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(pkDepthBuffer->GetRendererData());
+  return !pkDepth || pkDepth->GetSurface();
+}
+
+namespace {
+
+// The surfaces of two buffers, or the reason there are none.
+const char* Surfaces(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, IDirect3DSurface9*& rpkFrom,
+                     IDirect3DSurface9*& rpkTo) {
+  auto* pkFrom = pkSource ? dynamic_cast<NiDX92DBufferData*>(pkSource->GetRendererData()) : nullptr;
+  auto* pkTo = pkDestination ? dynamic_cast<NiDX92DBufferData*>(pkDestination->GetRendererData()) : nullptr;
+  if (!pkFrom || !pkTo) return "No RendererData found";
+  rpkFrom = pkFrom->GetSurface();
+  rpkTo = pkTo->GetSurface();
+  return rpkFrom && rpkTo ? nullptr : "NULL Surface found";
+}
+
+RECT ToRect(const NiRect& kRect) { return {kRect.m_iLeft, kRect.m_iTop, kRect.m_iRight, kRect.m_iBottom}; }
+
+bool SameFormat(const NiPixelFormatDesc& kA, const NiPixelFormatDesc& kB) {
+  if (kA.GetBitsPerPixel() != kB.GetBitsPerPixel() || kA.GetKind() != kB.GetKind() ||
+      kA.GetFlags() != kB.GetFlags() || kA.GetLayout() != kB.GetLayout())
+    return false;
+  const uint32_t uiAny = NiPixelFormatDesc::ANY_RENDERER_FORMAT;
+  if (kA.GetRendererFormat() != uiAny && kB.GetRendererFormat() != uiAny &&
+      kA.GetRendererFormat() != kB.GetRendererFormat())
+    return false;
+  for (uint32_t i = 0; i < NiPixelFormatDesc::SLOT_COUNT; ++i) {
+    if (kA.GetSlot(i) != kB.GetSlot(i)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NiDX9Renderer::Copy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+                         const NiRect* pkDestinationRect, uint32_t uiFilter) {
+  if (m_bDeviceLost) return false;
+  IDirect3DSurface9* pkFrom = nullptr;
+  IDirect3DSurface9* pkTo = nullptr;
+  if (const char* pcReason = Surfaces(pkSource, pkDestination, pkFrom, pkTo)) {
+    ReportWarning("NiDX9Renderer::Copy> Failed - %s", pcReason);
+    return false;
+  }
+  const RECT kFrom = pkSourceRect ? ToRect(*pkSourceRect) : RECT{};
+  const RECT kTo = pkDestinationRect ? ToRect(*pkDestinationRect) : RECT{};
+  const uint32_t uiD3DFilter = uiFilter == 1 ? D3DTEXF_POINT : uiFilter == 2 ? D3DTEXF_LINEAR : D3DTEXF_NONE;
+  const HRESULT hr = m_pkDevice->StretchRect(pkFrom, pkSourceRect ? &kFrom : nullptr, pkTo,
+                                             pkDestinationRect ? &kTo : nullptr, uiD3DFilter);
+  if (FAILED(hr)) {
+    ReportWarning("NiDX9Renderer::Copy> Failed StretchRect - %s", NiD3DUtility::GetD3DErrorName(hr));
+    return false;
+  }
+  return true;
+}
+
+bool NiDX9Renderer::FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+                             uint32_t uiX, uint32_t uiY) {
+  if (m_bDeviceLost) return false;
+  auto* pkFromData = pkSource ? dynamic_cast<NiDX92DBufferData*>(pkSource->GetRendererData()) : nullptr;
+  auto* pkToData = pkDestination ? dynamic_cast<NiDX92DBufferData*>(pkDestination->GetRendererData()) : nullptr;
+  if (!pkFromData || !pkToData) {
+    ReportWarning("NiDX9Renderer::FastCopy> Failed - %s", "No RendererData found");
+    return false;
+  }
+  if (!pkFromData->GetPixelFormat() || !pkToData->GetPixelFormat() ||
+      !SameFormat(*pkFromData->GetPixelFormat(), *pkToData->GetPixelFormat())) {
+    ReportWarning("NiDX9Renderer::FastCopy> Failed - %s", "Pixel formats do not match");
+    return false;
+  }
+  IDirect3DSurface9* pkFrom = nullptr;
+  IDirect3DSurface9* pkTo = nullptr;
+  if (const char* pcReason = Surfaces(pkSource, pkDestination, pkFrom, pkTo)) {
+    ReportWarning("NiDX9Renderer::FastCopy> Failed - %s", pcReason);
+    return false;
+  }
+  RECT kFrom = {}, kTo = {};
+  if (pkSourceRect) {
+    kFrom = ToRect(*pkSourceRect);
+    kTo = {static_cast<int32_t>(uiX), static_cast<int32_t>(uiY),
+           static_cast<int32_t>(uiX) + kFrom.right - kFrom.left, static_cast<int32_t>(uiY) + kFrom.bottom - kFrom.top};
+  }
+  const HRESULT hr = m_pkDevice->StretchRect(pkFrom, pkSourceRect ? &kFrom : nullptr, pkTo,
+                                             pkSourceRect ? &kTo : nullptr, D3DTEXF_NONE);
+  if (FAILED(hr)) {
+    ReportWarning("NiDX9Renderer::FastCopy> Failed StretchRect - %s", NiD3DUtility::GetD3DErrorName(hr));
+    return false;
+  }
+  return true;
+}
+
+NiPixelData* NiDX9Renderer::TakeScreenShot(uint32_t uiIndex, const NiRect* pkRect, NiRenderTargetGroup* pkGroup) {
+  if (m_bDeviceLost) return nullptr;
+  if (!pkGroup) pkGroup = m_spDefaultGroup;
+  if (!pkGroup || uiIndex >= pkGroup->GetBufferCount()) return nullptr;
+  auto* pkData = dynamic_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(uiIndex));
+  if (!pkData || !pkData->GetSurface() || !pkData->GetPixelFormat()) return nullptr;
+  const NiPixelFormatDesc& kFormat = *pkData->GetPixelFormat();
+  // Rows are copied whole pixels at a time: block formats cannot be read.
+  if (kFormat.IsCompressed() || kFormat.GetBitsPerPixel() % 8 != 0) return nullptr;
+  const int32_t iWidth = static_cast<int32_t>(pkGroup->GetWidth(uiIndex));
+  const int32_t iHeight = static_cast<int32_t>(pkGroup->GetHeight(uiIndex));
+  RECT kRect = {0, 0, iWidth, iHeight};
+  if (pkRect) {
+    kRect = {std::max(pkRect->m_iLeft, 0), std::max(pkRect->m_iTop, 0), std::min(pkRect->m_iRight, iWidth),
+             std::min(pkRect->m_iBottom, iHeight)};
+    if (kRect.left >= iWidth || kRect.top >= iHeight || kRect.right <= kRect.left || kRect.bottom <= kRect.top)
+      return nullptr;
+  }
+  D3DLOCKED_RECT kLocked;
+  if (FAILED(pkData->GetSurface()->LockRect(&kLocked, &kRect, D3DLOCK_READONLY))) return nullptr;
+  const uint32_t uiWidth = static_cast<uint32_t>(kRect.right - kRect.left);
+  const uint32_t uiHeight = static_cast<uint32_t>(kRect.bottom - kRect.top);
+  auto* pkPixels = new NiPixelData(uiWidth, uiHeight, kFormat);
+  const size_t uiRow = static_cast<size_t>(kFormat.GetBitsPerPixel() / 8) * uiWidth;
+  const auto* pucFrom = static_cast<const uint8_t*>(kLocked.pBits);
+  for (uint32_t y = 0; y < uiHeight; ++y)
+    std::memcpy(pkPixels->GetPixels() + y * uiRow, pucFrom + static_cast<size_t>(y) * kLocked.Pitch, uiRow);
+  pkData->GetSurface()->UnlockRect();
+  return pkPixels;
 }

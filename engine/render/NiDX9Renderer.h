@@ -19,6 +19,7 @@ class IDirect3D9;
 class NiColor;
 class NiColorA;
 class IDirect3DDevice9;
+class NiDX92DBufferData;
 class NiDX9AdapterDesc;
 class NiDX9DeviceDesc;
 class NiDX9GeometryGroupManager;
@@ -30,6 +31,7 @@ class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
 class NiGeometryGroup;
+class NiPixelData;
 
 class NiDX9Renderer : public NiRenderer {
   NiDeclareTypeRecord
@@ -158,11 +160,33 @@ class NiDX9Renderer : public NiRenderer {
                            const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
                            const NiViewport& kPort) override;
 
+  // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
+  // device is lost every step answers true at once.
+  static constexpr uint32_t CLEAR_BACKBUFFER = 0x1;
+  static constexpr uint32_t CLEAR_STENCIL = 0x2;
+  static constexpr uint32_t CLEAR_ZBUFFER = 0x4;
+  bool BeginFrame();
+  bool EndFrame();
+  // Presents every on-screen buffer queued by the frame's group uses.
+  bool DisplayFrame();
+  // pfRect: left, right, top, bottom in 0..1 of the current group (top = 1
+  // at the top edge); null clears all of it.
+  void ClearBuffer(const float* pfRect, uint32_t uiFlags);
+  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) override;
+  bool EndUsingRenderTargetGroup();
+  NiRenderTargetGroup* GetCurrentRenderTargetGroup() const { return m_pkCurrentGroup; }
+  bool CheckRenderTargetGroup(NiRenderTargetGroup* pkGroup) override;
+  bool IsDepthBufferCompatible(Ni2DBuffer* pkBuffer, NiDepthStencilBuffer* pkDepthBuffer) override;
+  bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiX,
+                uint32_t uiY) override;
+  bool Copy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+            const NiRect* pkDestinationRect, uint32_t uiFilter) override;
+  // The pixels of a buffer of the group (the default group for null) inside
+  // the rectangle (all of it for null), clamped to the buffer; null when the
+  // buffer cannot be read back.
+  NiPixelData* TakeScreenShot(uint32_t uiIndex, const NiRect* pkRect, NiRenderTargetGroup* pkGroup);
+
   // Operations whose Parts are not built yet answer false (or nothing).
-  bool CheckRenderTargetGroup(NiRenderTargetGroup*) override { return false; }
-  bool IsDepthBufferCompatible(Ni2DBuffer*, NiDepthStencilBuffer*) override { return false; }
-  bool FastCopy(Ni2DBuffer*, Ni2DBuffer*, const NiRect*, uint32_t, uint32_t) override { return false; }
-  bool Copy(Ni2DBuffer*, Ni2DBuffer*, const NiRect*, const NiRect*, uint32_t) override { return false; }
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
@@ -176,7 +200,6 @@ class NiDX9Renderer : public NiRenderer {
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
   bool LostDeviceRestore() override { return false; }
-  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup*, uint32_t) override { return false; }
   bool DrawTriShape(NiTriShape*) override { return false; }
   bool DrawTriStrips(NiTriStrips*) override { return false; }
   void Do_RenderPoints(NiParticles*) override {}
@@ -240,7 +263,16 @@ class NiDX9Renderer : public NiRenderer {
   float m_fNear = 0.1f;
   float m_fFarMinusNear = 100.0f;
 
+  bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
+  bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
+  bool IsDeviceLost();
+
   NiPointer<NiRenderTargetGroup> m_spDefaultGroup;
+  NiRenderTargetGroup* m_pkCurrentGroup = nullptr;
+  NiRenderTargetGroup* m_pkCurrentOnscreenGroup = nullptr;
+  // On-screen buffers to present, each once.
+  std::vector<NiPointer<NiDX92DBufferData>> m_kPendingPresents;
+  bool m_bDeviceLost = false;
   NiDX9ImplicitBufferData* m_pkBackBufferData = nullptr;
   NiDX9ImplicitDepthStencilBufferData* m_pkDepthData = nullptr;
   std::unique_ptr<NiDX9StateCache> m_spStateCache;

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/system/NiColor.h"
+#include "platform/d3d9/D3D9Machine.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+class RendererFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    D3D9Machine::Get().Reset();
+    m_kParams.uiWidth = 64;
+    m_kParams.uiHeight = 32;
+    m_kParams.uiMultisample = 1;  // lockable back buffer
+    m_spRenderer = NiDX9Renderer::Create(m_kParams);
+    ASSERT_NE(m_spRenderer, nullptr);
+    m_pkDevice = m_spRenderer->GetD3DDevice();
+  }
+  void TearDown() override {
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  D3D9RecordingBackend& Log() { return static_cast<D3D9RecordingBackend&>(m_pkDevice->Backend()); }
+  uint32_t BackPixel(uint32_t x, uint32_t y) {
+    const IDirect3DSurface9* pkBack = m_pkDevice->BackBufferRaw();
+    uint32_t uiPixel = 0;
+    std::memcpy(&uiPixel, pkBack->Bits() + y * pkBack->Pitch() + x * 4, 4);
+    return uiPixel;
+  }
+
+  NiDX9Renderer::CreationParameters m_kParams;
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  IDirect3DDevice9* m_pkDevice = nullptr;
+};
+
+TEST_F(RendererFrameTest, FirstFrameClearsAndPresentsTheBackBufferOnce) {
+  vtest::TempDir kDir;
+  D3D9Machine::Get().m_kFrameFolder = kDir.Path();
+  m_spRenderer->SetBackgroundColor(NiColor(0.0f, 0.5f, 1.0f));
+  NiRenderTargetGroup* pkDefault = m_spRenderer->GetDefaultRenderTargetGroup();
+  ASSERT_TRUE(m_spRenderer->CheckRenderTargetGroup(pkDefault));
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(pkDefault, NiDX9Renderer::CLEAR_BACKBUFFER |
+                                                                           NiDX9Renderer::CLEAR_ZBUFFER));
+    EXPECT_EQ(m_spRenderer->GetCurrentRenderTargetGroup(), pkDefault);
+    ASSERT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+  }
+  ASSERT_TRUE(m_spRenderer->EndFrame());
+  ASSERT_TRUE(m_spRenderer->DisplayFrame());
+  D3D9Machine::Get().m_kFrameFolder.clear();
+  EXPECT_EQ(Log().Presents(), 1u);
+  EXPECT_EQ(Log().Count("SetRenderTarget"), 1u);  // the second use finds it bound
+  EXPECT_EQ(BackPixel(63, 31), 0xFF007FFFu);
+  // The only frame this test program saves.
+  EXPECT_EQ(vtest::ReadFile(kDir / "frame-00000.png").substr(0, 4), "\x89PNG");
+}
+
+TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {
+  NiRenderTargetGroup* pkDefault = m_spRenderer->GetDefaultRenderTargetGroup();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(pkDefault, 0));
+  m_spRenderer->SetBackgroundColor(NiColor(1.0f, 0.0f, 0.0f));
+  const float afLeftHalf[4] = {0.0f, 0.5f, 1.0f, 0.0f};
+  m_spRenderer->ClearBuffer(afLeftHalf, NiDX9Renderer::CLEAR_BACKBUFFER);
+  EXPECT_EQ(BackPixel(0, 0), 0xFFFF0000u);
+  EXPECT_EQ(BackPixel(40, 0), 0u);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+
+  // A group without a depth buffer has nothing to clear for depth.
+  NiPointer<NiRenderTargetGroup> spNoDepth = NiRenderTargetGroup::Create(1, m_spRenderer);
+  spNoDepth->AttachBuffer(m_spRenderer->GetDefaultBackBuffer(), 0);
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(spNoDepth, NiDX9Renderer::CLEAR_ZBUFFER));
+  EXPECT_EQ(Log().Count("Clear"), 0u);
+  EXPECT_EQ(m_pkDevice->State().pkDepthStencil, nullptr);
+  m_spRenderer->EndUsingRenderTargetGroup();
+}
+
+TEST_F(RendererFrameTest, ScreenshotsClampTheRectangle) {
+  m_spRenderer->SetBackgroundColor(NiColor(0.0f, 1.0f, 0.0f));
+  m_spRenderer->BeginFrame();
+  m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(),
+                                            NiDX9Renderer::CLEAR_BACKBUFFER);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+  NiRect kRect;
+  kRect.m_iLeft = 60;
+  kRect.m_iRight = 100;
+  kRect.m_iTop = -5;
+  kRect.m_iBottom = 2;
+  NiPointer<NiPixelData> spShot = m_spRenderer->TakeScreenShot(0, &kRect, nullptr);
+  ASSERT_NE(spShot, nullptr);
+  EXPECT_EQ(spShot->GetWidth(), 4u);
+  EXPECT_EQ(spShot->GetHeight(), 2u);
+  uint32_t uiPixel = 0;
+  std::memcpy(&uiPixel, spShot->GetPixels(), 4);
+  EXPECT_EQ(uiPixel, 0xFF00FF00u);
+  kRect.m_iLeft = 64;
+  EXPECT_EQ(m_spRenderer->TakeScreenShot(0, &kRect, nullptr), nullptr);
+}
+
+TEST_F(RendererFrameTest, CopiesNeedSurfacesAndMatchingFormats) {
+  Ni2DBuffer* pkBack = m_spRenderer->GetDefaultBackBuffer();
+  NiPointer<Ni2DBuffer> spBare = Ni2DBuffer::Create(64, 32);
+  EXPECT_FALSE(m_spRenderer->Copy(pkBack, spBare, nullptr, nullptr, 0));
+  EXPECT_FALSE(m_spRenderer->FastCopy(pkBack, spBare, nullptr, 0, 0));
+  // The back buffer onto itself: same format.
+  EXPECT_TRUE(m_spRenderer->FastCopy(pkBack, pkBack, nullptr, 0, 0));
+  NiRect kRect;
+  kRect.m_iRight = 80;
+  kRect.m_iBottom = 10;
+  EXPECT_FALSE(m_spRenderer->Copy(pkBack, pkBack, &kRect, nullptr, 1));
+}
+
+TEST_F(RendererFrameTest, LostDevicesSkipTheFrame) {
+  m_pkDevice->LoseDevice(3);
+  Log().Forget();
+  EXPECT_TRUE(m_spRenderer->BeginFrame());
+  EXPECT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 1));
+  EXPECT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(m_spRenderer->EndFrame());
+  EXPECT_TRUE(m_spRenderer->DisplayFrame());
+  EXPECT_EQ(Log().Count("BeginScene"), 0u);
+  EXPECT_EQ(Log().Presents(), 0u);
+}
+
+}  // namespace
