@@ -14,7 +14,8 @@ class NiDX9ImplicitBufferData : public NiDX92DBufferData {
   bool CanDisplayFrame() const override { return true; }
   bool DisplayFrame() override;
   bool Recreate(IDirect3DDevice9* pkDevice) override;
-  const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kParams; }
+  // The parameters the device is reset with.
+  D3DPRESENT_PARAMETERS& GetPresentParameters() { return m_kParams; }
 
  protected:
   void ReleaseReferences() override;

@@ -8,6 +8,7 @@
 
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
+#include "engine/render/NiGeometryGroup.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiColorA.h"
 #include "engine/render/NiDX9ImplicitBufferData.h"
@@ -631,15 +632,12 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
 
 // ---- Frames ----
 
-bool NiDX9Renderer::IsDeviceLost() {
-  // Loss and reset handling is its own step; until it runs, a device that
-  // does not answer OK is treated as lost.
-  m_bDeviceLost = !m_pkDevice || m_pkDevice->TestCooperativeLevel() != D3D_OK;
-  return m_bDeviceLost;
-}
-
 bool NiDX9Renderer::BeginFrame() {
-  if (IsDeviceLost()) return true;
+  // A lost device, or one that could not be reset, skips the frame.
+  if (!LostDeviceRestore()) {
+    m_bDeviceLost = true;
+    return true;
+  }
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   return true;
@@ -888,4 +886,94 @@ NiPixelData* NiDX9Renderer::TakeScreenShot(uint32_t uiIndex, const NiRect* pkRec
     std::memcpy(pkPixels->GetPixels() + y * uiRow, pucFrom + static_cast<size_t>(y) * kLocked.Pitch, uiRow);
   pkData->GetSurface()->UnlockRect();
   return pkPixels;
+}
+
+// ---- Device loss and reset ----
+
+void NiDX9Renderer::AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, uint32_t uiData) {
+  m_kLostNotifications.emplace_back(pfnFunc, uiData);
+}
+
+void NiDX9Renderer::AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData) {
+  m_kResetNotifications.emplace_back(pfnFunc, uiData);
+}
+
+bool NiDX9Renderer::LostDeviceRestore() {
+  if (!m_pkDevice) return false;
+  const HRESULT hr = m_pkDevice->TestCooperativeLevel();
+  if (hr == D3D_OK) return true;
+  if (hr == D3DERR_DEVICENOTRESET) return Recreate();
+  // Any other answer means the device cannot draw: lost.
+  if (m_bDeviceLost) return false;
+  m_bDeviceLost = true;
+  for (const auto& kEntry : m_kLostNotifications) {
+    if (kEntry.first && !kEntry.first(kEntry.second)) {
+      ReportError("NiDX9Renderer::LostDeviceRestore> Lost device notification function failed\n");
+      break;
+    }
+  }
+  return false;
+}
+
+bool NiDX9Renderer::Recreate() {
+  if (!m_pkDevice || !m_pkBackBufferData) return false;
+  m_spLights->DisableAll();
+  m_spIndexBuffers->ReleaseDefaultPool();
+  for (uint32_t i = 1; i < NiDX92DBufferData::MAX_TARGETS; ++i) NiDX92DBufferData::ClearRenderTarget(m_pkDevice, i);
+  m_kPendingPresents.clear();
+  m_pkBackBufferData->Shutdown();
+  if (m_pkDepthData) m_pkDepthData->Shutdown();
+  if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
+  for (const auto& kEntry : m_kResetNotifications) {
+    if (kEntry.first && !kEntry.first(true, kEntry.second)) {
+      ReportError("NiDX9Renderer::Recreate> Reset notification function failed before device reset - FAILING\n");
+      return false;
+    }
+  }
+  D3DPRESENT_PARAMETERS& kParams = m_pkBackBufferData->GetPresentParameters();
+  if (FAILED(m_pkDevice->Reset(&kParams))) return false;
+  ++m_uiResetCount;
+  m_bDeviceLost = false;
+  if (!m_pkBackBufferData->Recreate(m_pkDevice)) return false;
+  if (m_pkDepthData && !m_pkDepthData->Recreate(m_pkDevice)) return false;
+  m_spStateCache->ResetToDefaults();
+  m_spLights->Reset();
+  for (const auto& kEntry : m_kResetNotifications) {
+    if (kEntry.first && !kEntry.first(false, kEntry.second)) {
+      ReportError("NiDX9Renderer::Recreate> Reset notification function failed after device reset - FAILING\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+NiDX9Renderer::RecreateStatus NiDX9Renderer::RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious) {
+  if (Recreate()) return RECREATESTATUS_OK;
+  ReportWarning(
+      "NiDX9Renderer::Recreate> Could not reset device to desired parameters - trying to recover original values\n");
+  m_pkBackBufferData->GetPresentParameters() = kPrevious;
+  if (Recreate()) return RECREATESTATUS_RESTORED;
+  ReportError("NiDX9Renderer::Recreate> Could not recover original presentation parameters\n");
+  return RECREATESTATUS_FAILED;
+}
+
+NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(uint32_t uiWidth, uint32_t uiHeight) {
+  if (!m_pkBackBufferData) return RECREATESTATUS_FAILED;
+  D3DPRESENT_PARAMETERS& kParams = m_pkBackBufferData->GetPresentParameters();
+  const D3DPRESENT_PARAMETERS kPrevious = kParams;
+  kParams.BackBufferWidth = uiWidth;
+  kParams.BackBufferHeight = uiHeight;
+  return RecreateFrom(kPrevious);
+}
+
+NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& kNew) {
+  if (!m_pkBackBufferData) return RECREATESTATUS_FAILED;
+  D3DPRESENT_PARAMETERS& kParams = m_pkBackBufferData->GetPresentParameters();
+  const D3DPRESENT_PARAMETERS kPrevious = kParams;
+  m_hDeviceWindow = kNew.hDeviceWindow;
+  if (!BuildPresentParameters(m_hDeviceWindow, kNew, kParams)) {
+    kParams = kPrevious;
+    return RECREATESTATUS_FAILED;
+  }
+  return RecreateFrom(kPrevious);
 }

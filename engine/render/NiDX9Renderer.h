@@ -160,6 +160,25 @@ class NiDX9Renderer : public NiRenderer {
                            const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
                            const NiViewport& kPort) override;
 
+  // Device loss and reset. Notification functions answer false to stop
+  // the walk (and the reset); the lost ones run once per loss.
+  using LostDeviceNotifyFunc = bool (*)(uint32_t uiData);
+  using ResetNotifyFunc = bool (*)(bool bBeforeReset, uint32_t uiData);
+  enum RecreateStatus : uint32_t { RECREATESTATUS_FAILED = 0, RECREATESTATUS_RESTORED = 1, RECREATESTATUS_OK = 2 };
+  void AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, uint32_t uiData);
+  void AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
+  // True when the device can draw now (resetting it when it asks for that).
+  bool LostDeviceRestore() override;
+  // Releases the device's default-pool objects, resets with the default
+  // back buffer's parameters and rebuilds them.
+  bool Recreate();
+  // The same with a new back-buffer size, or new creation parameters; the
+  // previous parameters come back when the new ones fail.
+  RecreateStatus Recreate(uint32_t uiWidth, uint32_t uiHeight);
+  RecreateStatus Recreate(const CreationParameters& kParams);
+  uint32_t GetResetCount() const { return m_uiResetCount; }
+  bool IsDeviceLost() const { return m_bDeviceLost; }
+
   // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
   // device is lost every step answers true at once.
   static constexpr uint32_t CLEAR_BACKBUFFER = 0x1;
@@ -199,7 +218,6 @@ class NiDX9Renderer : public NiRenderer {
   bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
-  bool LostDeviceRestore() override { return false; }
   bool DrawTriShape(NiTriShape*) override { return false; }
   bool DrawTriStrips(NiTriStrips*) override { return false; }
   void Do_RenderPoints(NiParticles*) override {}
@@ -265,7 +283,8 @@ class NiDX9Renderer : public NiRenderer {
 
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
-  bool IsDeviceLost();
+  // Resets with the present parameters now held; status after a fall-back.
+  RecreateStatus RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious);
 
   NiPointer<NiRenderTargetGroup> m_spDefaultGroup;
   NiRenderTargetGroup* m_pkCurrentGroup = nullptr;
@@ -273,6 +292,9 @@ class NiDX9Renderer : public NiRenderer {
   // On-screen buffers to present, each once.
   std::vector<NiPointer<NiDX92DBufferData>> m_kPendingPresents;
   bool m_bDeviceLost = false;
+  uint32_t m_uiResetCount = 0;
+  std::vector<std::pair<LostDeviceNotifyFunc, uint32_t>> m_kLostNotifications;
+  std::vector<std::pair<ResetNotifyFunc, uint32_t>> m_kResetNotifications;
   NiDX9ImplicitBufferData* m_pkBackBufferData = nullptr;
   NiDX9ImplicitDepthStencilBufferData* m_pkDepthData = nullptr;
   std::unique_ptr<NiDX9StateCache> m_spStateCache;

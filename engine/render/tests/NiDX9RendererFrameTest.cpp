@@ -3,9 +3,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/render/NiGeometryGroup.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/system/NiColor.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -137,6 +142,96 @@ TEST_F(RendererFrameTest, LostDevicesSkipTheFrame) {
   EXPECT_TRUE(m_spRenderer->DisplayFrame());
   EXPECT_EQ(Log().Count("BeginScene"), 0u);
   EXPECT_EQ(Log().Presents(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t g_uiLostCalls = 0;
+std::vector<bool> g_kResetCalls;
+
+class RendererResetTest : public RendererFrameTest {
+ protected:
+  void SetUp() override {
+    RendererFrameTest::SetUp();
+    g_uiLostCalls = 0;
+    g_kResetCalls.clear();
+    m_spRenderer->AddLostDeviceNotificationFunc(
+        [](uint32_t uiData) {
+          g_uiLostCalls += uiData;
+          return true;
+        },
+        1);
+    m_spRenderer->AddResetNotificationFunc(
+        [](bool bBefore, uint32_t) {
+          g_kResetCalls.push_back(bBefore);
+          return true;
+        },
+        0);
+  }
+};
+
+TEST_F(RendererResetTest, LossNotifiesOnceAndTheResetRebuildsTheFrame) {
+  m_pkDevice->LoseDevice(2);
+  EXPECT_FALSE(m_spRenderer->LostDeviceRestore());
+  EXPECT_FALSE(m_spRenderer->LostDeviceRestore());
+  EXPECT_EQ(g_uiLostCalls, 1u);
+  EXPECT_TRUE(m_spRenderer->IsDeviceLost());
+  // Not reset yet: the next check resets the device.
+  ASSERT_TRUE(m_spRenderer->LostDeviceRestore());
+  EXPECT_FALSE(m_spRenderer->IsDeviceLost());
+  EXPECT_EQ(m_spRenderer->GetResetCount(), 1u);
+  EXPECT_EQ(g_kResetCalls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(m_pkDevice->State().auiRenderStates[D3DRS_CULLMODE], 2u);
+
+  m_spRenderer->SetBackgroundColor(NiColor(1.0f, 1.0f, 1.0f));
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(),
+                                                        NiDX9Renderer::CLEAR_BACKBUFFER));
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+  EXPECT_TRUE(m_spRenderer->DisplayFrame());
+  EXPECT_EQ(BackPixel(0, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererResetTest, UnknownAnswersCountAsLost) {
+  m_pkDevice->ScriptCooperativeLevel({static_cast<HRESULT>(0x88760827)});
+  EXPECT_FALSE(m_spRenderer->LostDeviceRestore());
+  EXPECT_EQ(g_uiLostCalls, 1u);
+}
+
+TEST_F(RendererResetTest, ResizesFallBackToThePreviousSize) {
+  EXPECT_EQ(m_spRenderer->Recreate(128, 64), NiDX9Renderer::RECREATESTATUS_OK);
+  EXPECT_EQ(m_spRenderer->GetDefaultBackBuffer()->GetWidth(), 128u);
+  D3D9Machine::Get().m_kRefusedResetSizes.insert({300, 200});
+  EXPECT_EQ(m_spRenderer->Recreate(300, 200), NiDX9Renderer::RECREATESTATUS_RESTORED);
+  EXPECT_EQ(m_spRenderer->GetDefaultBackBuffer()->GetWidth(), 128u);
+  EXPECT_EQ(m_pkDevice->PresentParameters().BackBufferWidth, 128u);
+  D3D9Machine::Get().m_kRefusedResetSizes.insert({128, 64});
+  EXPECT_EQ(m_spRenderer->Recreate(300, 200), NiDX9Renderer::RECREATESTATUS_FAILED);
+
+  D3D9Machine::Get().m_kRefusedResetSizes.clear();
+  NiDX9Renderer::CreationParameters kParams = m_spRenderer->GetCreationParameters();
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 16;
+  EXPECT_EQ(m_spRenderer->Recreate(kParams), NiDX9Renderer::RECREATESTATUS_OK);
+  EXPECT_EQ(m_spRenderer->GetDefaultBackBuffer()->GetHeight(), 16u);
+}
+
+TEST_F(RendererResetTest, ResetsNeedTheRingBuffersGone) {
+  // A ring region holds a default-pool buffer; the reset purges it first.
+  NiGeometryGroup* pkRing = m_spRenderer->GetGeometryGroupManager()->CreateGroup(NiGeometryGroupManager::RING_GROUP);
+  NiPointer<NiTriShapeData> spData = new NiTriShapeData(3, new NiPoint3[3], nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+  m_spRenderer->GetGeometryGroupManager()->AddObjectToGroup(pkRing, spData);
+  NiGeometryBufferData& kBuffer = *static_cast<NiGeometryBufferData*>(spData->GetRendererData());
+  kBuffer.UseVertexFormat(D3DFVF_XYZ);
+  kBuffer.SetVertexCount(3);
+  kBuffer.ResizeStreams(1);
+  kBuffer.SetStride(0, 12);
+  ASSERT_TRUE(pkRing->CreateRegion(kBuffer, 0));
+  EXPECT_TRUE(m_spRenderer->Recreate());
+  m_spRenderer->GetGeometryGroupManager()->RemoveObjectFromGroup(spData);
 }
 
 }  // namespace
