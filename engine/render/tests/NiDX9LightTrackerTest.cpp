@@ -9,6 +9,7 @@
 #include "engine/scene/NiSpotLight.h"
 #include "engine/scene/NiVertexColorProperty.h"
 #include "engine/system/NiPointer.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 
 namespace {
@@ -17,11 +18,7 @@ class LightTrackerTest : public D3D9DeviceTest {
  protected:
   void SetUp() override {
     D3D9DeviceTest::SetUp();
-    NiDX9StateCache::DeviceSetup kSetup;
-    kSetup.pkDevice = m_pkDevice;
-    m_pkDevice->GetDeviceCaps(&kSetup.kCaps);
-    m_pkCache = new NiDX9StateCache(kSetup);
-    m_pkCache->ResetToDefaults();
+    m_pkCache = rendertest::CreateStateCache(m_pkDevice);
     m_pkTracker = new NiDX9LightTracker(m_pkDevice, *m_pkCache);
     m_spVertexColour = new NiVertexColorProperty;
     m_spVertexColour->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);

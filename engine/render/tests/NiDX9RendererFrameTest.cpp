@@ -10,6 +10,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/NiGeometryGroup.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/system/NiColor.h"
@@ -24,11 +25,7 @@ namespace {
 class RendererFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    D3D9Machine::Get().Reset();
-    m_kParams.uiWidth = 64;
-    m_kParams.uiHeight = 32;
-    m_kParams.uiMultisample = 1;  // lockable back buffer
-    m_spRenderer = NiDX9Renderer::Create(m_kParams);
+    m_spRenderer = rendertest::CreateRenderer(64, 32, 1);  // lockable back buffer
     ASSERT_NE(m_spRenderer, nullptr);
     m_pkDevice = m_spRenderer->GetD3DDevice();
   }
@@ -45,7 +42,6 @@ class RendererFrameTest : public ::testing::Test {
     return uiPixel;
   }
 
-  NiDX9Renderer::CreationParameters m_kParams;
   NiPointer<NiDX9Renderer> m_spRenderer;
   IDirect3DDevice9* m_pkDevice = nullptr;
 };

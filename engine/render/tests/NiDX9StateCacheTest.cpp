@@ -10,6 +10,7 @@
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 
 namespace {
@@ -18,12 +19,7 @@ class StateCacheTest : public D3D9DeviceTest {
  protected:
   void SetUp() override {
     D3D9DeviceTest::SetUp();
-    NiDX9StateCache::DeviceSetup kSetup;
-    kSetup.pkDevice = m_pkDevice;
-    m_pkDevice->GetDeviceCaps(&kSetup.kCaps);
-    kSetup.uiPixelShaderVersion = kSetup.kCaps.PixelShaderVersion;
-    m_pkCache = new NiDX9StateCache(kSetup);
-    m_pkCache->ResetToDefaults();
+    m_pkCache = rendertest::CreateStateCache(m_pkDevice);
     Log().Forget();
   }
   void TearDown() override {

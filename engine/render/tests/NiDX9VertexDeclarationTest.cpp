@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/NiDX9Renderer.h"
-#include "platform/d3d9/D3D9Machine.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 
 namespace {
@@ -11,11 +10,7 @@ namespace {
 class VertexDeclarationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    D3D9Machine::Get().Reset();
-    NiDX9Renderer::CreationParameters kParams;
-    kParams.uiWidth = 16;
-    kParams.uiHeight = 16;
-    m_spRenderer = NiDX9Renderer::Create(kParams);
+    m_spRenderer = rendertest::CreateRenderer(16, 16);
     ASSERT_NE(m_spRenderer, nullptr);
   }
   void TearDown() override {

@@ -12,10 +12,10 @@
 #include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiPointer.h"
-#include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 
 namespace {
@@ -146,11 +146,7 @@ TEST(VertexPackerTest, PackersCanBeReplacedAndRestored) {
 class PackVerticesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    D3D9Machine::Get().Reset();
-    NiDX9Renderer::CreationParameters kParams;
-    kParams.uiWidth = 16;
-    kParams.uiHeight = 16;
-    m_spRenderer = NiDX9Renderer::Create(kParams);
+    m_spRenderer = rendertest::CreateRenderer(16, 16);
     ASSERT_NE(m_spRenderer, nullptr);
     m_spDeclaration = NiDX9VertexDeclaration::Create(m_spRenderer, 2, 1);
     m_spDeclaration->SetEntryByInput(0, 0, Decl::SHADERPARAM_NI_POSITION, kFloat3, 0);
