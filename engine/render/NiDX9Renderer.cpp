@@ -27,6 +27,7 @@
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiTransform.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -582,6 +583,8 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
   m_afCameraUp[0] = u.x;
   m_afCameraUp[1] = u.y;
   m_afCameraUp[2] = u.z;
+  std::copy(m_afCameraRight, m_afCameraRight + 3, m_afModelRight);
+  std::copy(m_afCameraUp, m_afCameraUp + 3, m_afModelUp);
   m_fNear = kFrustum.m_fNear;
   m_fFarMinusNear = kFrustum.m_fFar - kFrustum.m_fNear;
 
@@ -617,9 +620,14 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
     m_pkDevice->SetTransform(D3DTS_PROJECTION, &m_kProjection);
   }
 
-  const Ni2DBuffer* pkTarget = m_spDefaultGroup ? m_spDefaultGroup->GetBuffer(0) : nullptr;
-  const float fWidth = pkTarget ? static_cast<float>(pkTarget->GetWidth()) : 0.0f;
-  const float fHeight = pkTarget ? static_cast<float>(pkTarget->GetHeight()) : 0.0f;
+  ApplyViewport(kPort);
+  return true;
+}
+
+void NiDX9Renderer::ApplyViewport(const NiViewport& kPort) {
+  const NiRenderTargetGroup* pkGroup = m_pkCurrentGroup ? m_pkCurrentGroup : static_cast<NiRenderTargetGroup*>(m_spDefaultGroup);
+  const float fWidth = pkGroup ? static_cast<float>(pkGroup->GetWidth(0)) : 0.0f;
+  const float fHeight = pkGroup ? static_cast<float>(pkGroup->GetHeight(0)) : 0.0f;
   m_kViewport.X = static_cast<uint32_t>(std::max(0.0f, kPort.m_fLeft * fWidth));
   m_kViewport.Y = static_cast<uint32_t>(std::max(0.0f, (1.0f - kPort.m_fTop) * fHeight));
   m_kViewport.Width = static_cast<uint32_t>(std::max(0.0f, (kPort.m_fRight - kPort.m_fLeft) * fWidth));
@@ -627,7 +635,60 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
   m_kViewport.MinZ = 0.0f;
   m_kViewport.MaxZ = 1.0f;
   m_pkDevice->SetViewport(&m_kViewport);
+}
+
+bool NiDX9Renderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
+  if (!m_pkDevice || m_bDeviceLost) return false;
+  m_kView = D3DMATRIX{{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {-0.5f, 0.5f, 1, 1}}};
+  m_kInverseView = D3DMATRIX{{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0.5f, 0.5f, -1, 1}}};
+  m_pkDevice->SetTransform(D3DTS_VIEW, &m_kView);
+  const float afRight[3] = {1.0f, 0.0f, 0.0f}, afUp[3] = {0.0f, -1.0f, 0.0f};
+  std::copy(afRight, afRight + 3, m_afCameraRight);
+  std::copy(afUp, afUp + 3, m_afCameraUp);
+  std::copy(afRight, afRight + 3, m_afModelRight);
+  std::copy(afUp, afUp + 3, m_afModelUp);
+  m_fNear = 1.0f;
+  m_fFarMinusNear = 9999.0f;
+  const NiRenderTargetGroup* pkGroup = m_pkCurrentGroup ? m_pkCurrentGroup : static_cast<NiRenderTargetGroup*>(m_spDefaultGroup);
+  const uint32_t uiWidth = pkGroup ? pkGroup->GetWidth(0) : 0;
+  const uint32_t uiHeight = pkGroup ? pkGroup->GetHeight(0) : 0;
+  m_kProjection = D3DMATRIX{};
+  m_kProjection.m[0][0] = 2.0f;
+  m_kProjection.m[1][1] = 2.0f;
+  m_kProjection.m[2][2] = 0.0001f;
+  m_kProjection.m[3][2] = -0.0001f;
+  m_kProjection.m[3][0] = uiWidth ? -1.0f / uiWidth : 0.0f;
+  m_kProjection.m[3][1] = uiHeight ? 1.0f / uiHeight : 0.0f;
+  m_kProjection.m[3][3] = 1.0f;
+  m_pkDevice->SetTransform(D3DTS_PROJECTION, &m_kProjection);
+  ApplyViewport(pkPort ? *pkPort : NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
   return true;
+}
+
+void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush) {
+  const NiMatrix3& kR = kTransform.m_Rotate;
+  const float s = kTransform.m_fScale;
+  const NiPoint3& t = kTransform.m_Translate;
+  m_kWorld = D3DMATRIX{{{kR.GetEntry(0, 0) * s, kR.GetEntry(1, 0) * s, kR.GetEntry(2, 0) * s, 0.0f},
+                        {kR.GetEntry(0, 1) * s, kR.GetEntry(1, 1) * s, kR.GetEntry(2, 1) * s, 0.0f},
+                        {kR.GetEntry(0, 2) * s, kR.GetEntry(1, 2) * s, kR.GetEntry(2, 2) * s, 0.0f},
+                        {t.x, t.y, t.z, 1.0f}}};
+  if (bPush && m_pkDevice) m_pkDevice->SetTransform(D3DTS_WORLD, &m_kWorld);
+  // Row vectors times the scaled rotation: the world vectors in model space.
+  for (uint32_t c = 0; c < 3; ++c) {
+    m_afModelRight[c] = 0.0f;
+    m_afModelUp[c] = 0.0f;
+    for (uint32_t r = 0; r < 3; ++r) {
+      m_afModelRight[c] += m_afCameraRight[r] * kR.GetEntry(r, c) * s;
+      m_afModelUp[c] += m_afCameraUp[r] * kR.GetEntry(r, c) * s;
+    }
+  }
+}
+
+bool NiDX9Renderer::IsFormatBlendable(D3DFORMAT eFormat) const {
+  return g_pkD3D && SUCCEEDED(g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat,
+                                                         D3DUSAGE_QUERY_POSTPIXELSHADER_BLENDING, D3DRTYPE_TEXTURE,
+                                                         eFormat));
 }
 
 // ---- Frames ----

@@ -32,6 +32,7 @@ class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
 class NiGeometryGroup;
 class NiPixelData;
+class NiTransform;
 
 class NiDX9Renderer : public NiRenderer {
   NiDeclareTypeRecord
@@ -224,11 +225,25 @@ class NiDX9Renderer : public NiRenderer {
   void Do_RenderLines(NiLines*) override {}
   void RenderScreenTexture(NiScreenTexture*) override {}
 
+  // The screen-space camera: coordinates 0..1 of the current group (the
+  // whole of it without a viewport), with the half-pixel offset.
+  bool SetScreenSpaceCameraData(const NiViewport* pkPort);
+  // The world matrix of a model (sent to the device with bPush); the
+  // model-space camera vectors follow.
+  void SetModelTransform(const NiTransform& kTransform, bool bPush);
+  const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
+  const float* GetModelCameraRight() const { return m_afModelRight; }
+  const float* GetModelCameraUp() const { return m_afModelUp; }
+  // Whether the device blends into targets of the format.
+  bool IsFormatBlendable(D3DFORMAT eFormat) const;
+
   // Camera matrices set by SetDeviceCameraData (rows of four).
   const D3DMATRIX& GetViewMatrix() const { return m_kView; }
   const D3DMATRIX& GetInverseViewMatrix() const { return m_kInverseView; }
   const D3DMATRIX& GetProjectionMatrix() const { return m_kProjection; }
   const D3DVIEWPORT9& GetViewport() const { return m_kViewport; }
+  float GetCameraNear() const { return m_fNear; }
+  float GetCameraFarMinusNear() const { return m_fFarMinusNear; }
   void SetLeftRightSwap(bool bSwap) { m_bLeftRightSwap = bSwap; }
 
  private:
@@ -240,6 +255,9 @@ class NiDX9Renderer : public NiRenderer {
   void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
   const NiDX9DeviceDesc* DeviceDescription() const;
   static void Fail(const char* pcLastError, const char* pcReport, bool bError);
+  // The viewport of a 0..1 rectangle (top = 1 at the top) of the current
+  // group, or of the default group outside a group use.
+  void ApplyViewport(const NiViewport& kPort);
 
   CreationParameters m_kCreation;
   IDirect3DDevice9* m_pkDevice = nullptr;
@@ -278,6 +296,9 @@ class NiDX9Renderer : public NiRenderer {
   D3DVIEWPORT9 m_kViewport = {0, 0, 1, 1, 0.0f, 1.0f};
   float m_afCameraRight[3] = {1.0f, 0.0f, 0.0f};
   float m_afCameraUp[3] = {0.0f, 1.0f, 0.0f};
+  float m_afModelRight[3] = {1.0f, 0.0f, 0.0f};
+  float m_afModelUp[3] = {0.0f, 1.0f, 0.0f};
+  D3DMATRIX m_kWorld{};
   float m_fNear = 0.1f;
   float m_fFarMinusNear = 100.0f;
 

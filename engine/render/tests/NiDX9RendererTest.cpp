@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/system/NiColor.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiTransform.h"
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -188,6 +190,28 @@ TEST_F(RendererTest, ClearValuesAndCamera) {
   m_spRenderer->SetDeviceCameraData(NiPoint3(0, 0, 5), NiPoint3(0, 0, 1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0),
                                     kFrustum, kPort);
   EXPECT_LT(m_spRenderer->GetProjectionMatrix().m[0][0], 0.0f);
+}
+
+TEST_F(RendererTest, ModelAndScreenSpaceTransforms) {
+  ASSERT_TRUE(Create());
+  NiTransform kTransform;
+  kTransform.m_Rotate.SetRotationAboutZ(1.5707964f);
+  kTransform.m_Translate = NiPoint3(1, 2, 3);
+  kTransform.m_fScale = 2.0f;
+  m_spRenderer->SetModelTransform(kTransform, true);
+  const D3DMATRIX& kWorld = m_spRenderer->GetD3DDevice()->State().kTransforms.at(D3DTS_WORLD);
+  EXPECT_FLOAT_EQ(kWorld.m[3][1], 2.0f);
+  EXPECT_NEAR(std::abs(kWorld.m[0][1]), 2.0f, 1e-5f);
+  // The camera's right vector (0, 0, 1) is unchanged by a turn about z.
+  EXPECT_NEAR(m_spRenderer->GetModelCameraRight()[2], 2.0f, 1e-5f);
+
+  ASSERT_TRUE(m_spRenderer->SetScreenSpaceCameraData(nullptr));
+  EXPECT_FLOAT_EQ(m_spRenderer->GetProjectionMatrix().m[3][0], -1.0f / 64.0f);
+  EXPECT_FLOAT_EQ(m_spRenderer->GetCameraFarMinusNear(), 9999.0f);
+  EXPECT_EQ(m_spRenderer->GetViewport().Height, 32u);
+  EXPECT_TRUE(m_spRenderer->IsFormatBlendable(D3DFMT_A8R8G8B8));
+  D3D9Machine::Get().m_kRefusedTextureFormats.insert(D3DFMT_A32B32G32R32F);
+  EXPECT_FALSE(m_spRenderer->IsFormatBlendable(D3DFMT_A32B32G32R32F));
 }
 
 TEST_F(RendererTest, ClosestDepthStencilFormatIsCached) {
