@@ -238,6 +238,10 @@ bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
   m_bMixedVertexProcessing = (m_uiBehaviourFlags & D3DCREATE_MIXED_VERTEXPROCESSING) != 0;
   if (!CreateDefaultGroup(kPresent)) return false;
   m_eDisplayFormat = DisplayFormatOf(GetFrameBufferFormat(kPresent.BackBufferFormat));
+  if (!InitializeTextureDefaults()) {
+    ReportError("NiDX9Renderer::Initialize> Could not initialize texture defaults - FAILING\n");
+    return false;
+  }
   CreateCompanions(kPresent);
   SetDeviceCameraData(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0, 1),
                       NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 0.1f, 1.0f, false), NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
@@ -997,6 +1001,10 @@ bool NiDX9Renderer::Recreate() {
   m_bDeviceLost = false;
   if (!m_pkBackBufferData->Recreate(m_pkDevice)) return false;
   if (m_pkDepthData && !m_pkDepthData->Recreate(m_pkDevice)) return false;
+  if (!InitializeTextureDefaults()) {
+    ReportError("NiDX9Renderer::Recreate> Could not initialize texture defaults - FAILING\n");
+    return false;
+  }
   m_spStateCache->ResetToDefaults();
   m_spLights->Reset();
   for (const auto& kEntry : m_kResetNotifications) {
@@ -1037,4 +1045,71 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
     return RECREATESTATUS_FAILED;
   }
   return RecreateFrom(kPrevious);
+}
+
+// ---- Texture defaults ----
+
+const NiPixelFormatDesc* NiDX9Renderer::GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const {
+  return uiRow < TEXTURE_FORMAT_ROWS && uiSlot < TEXTURE_FORMAT_SLOTS ? m_aaspTextureFormats[uiRow][uiSlot].get()
+                                                                      : nullptr;
+}
+
+void NiDX9Renderer::BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType) {
+  // Slots 6 and 7 (palettes) stay empty.
+  static const NiPixelFormatDesc* const kSlots[TEXTURE_FORMAT_SLOTS] = {
+      &NiPixelFormatDesc::FMT_X1R5G5B5,  &NiPixelFormatDesc::FMT_R5G6B5,   &NiPixelFormatDesc::FMT_X8R8G8B8,
+      &NiPixelFormatDesc::FMT_A1R5G5B5,  &NiPixelFormatDesc::FMT_A4R4G4B4, &NiPixelFormatDesc::FMT_A8R8G8B8,
+      nullptr,                           nullptr,                          &NiPixelFormatDesc::FMT_DXT1,
+      &NiPixelFormatDesc::FMT_DXT3,      &NiPixelFormatDesc::FMT_DXT5,     &NiPixelFormatDesc::FMT_V8U8,
+      &NiPixelFormatDesc::FMT_L6V5U5,    &NiPixelFormatDesc::FMT_X8L8V8U8, &NiPixelFormatDesc::FMT_V8,
+      &NiPixelFormatDesc::FMT_A8,        &NiPixelFormatDesc::FMT_R16F,     &NiPixelFormatDesc::FMT_G16R16F,
+      &NiPixelFormatDesc::FMT_A16B16G16R16F, &NiPixelFormatDesc::FMT_R32F, &NiPixelFormatDesc::FMT_G32R32F,
+      &NiPixelFormatDesc::FMT_A32B32G32R32F};
+  for (uint32_t uiSlot = 0; uiSlot < TEXTURE_FORMAT_SLOTS; ++uiSlot) {
+    std::unique_ptr<NiPixelFormatDesc>& rspFormat = m_aaspTextureFormats[uiRow][uiSlot];
+    rspFormat.reset();
+    if (!kSlots[uiSlot]) continue;
+    auto spCopy = std::make_unique<NiPixelFormatDesc>(*kSlots[uiSlot]);
+    spCopy->SetRendererExtra(uiSlot);
+    spCopy->SetRendererFormat(NiDX92DBufferData::GetD3DFormat(*spCopy));
+    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, 0, uiResourceType,
+                                   spCopy->GetRendererFormat()) == D3D_OK)
+      rspFormat = std::move(spCopy);
+  }
+}
+
+bool NiDX9Renderer::InitializeTextureDefaults() {
+  for (uint32_t uiRow = 0; uiRow < TEXTURE_FORMAT_ROWS; ++uiRow)
+    BuildTextureFormatRow(uiRow, uiRow < 2 ? D3DRTYPE_TEXTURE : D3DRTYPE_CUBETEXTURE);
+  static constexpr uint32_t kDefaultOrder[] = {1, 0, 2, 4, 3, 5};
+  m_uiDefaultSlot = NO_TEXTURE_FORMAT;
+  for (uint32_t uiRow = 0; uiRow < TEXTURE_FORMAT_ROWS; ++uiRow) {
+    m_apkDefaultFormats[uiRow] = nullptr;
+    m_aspDefaultImages[uiRow] = nullptr;
+    for (uint32_t uiSlot : kDefaultOrder) {
+      const NiPixelFormatDesc* pkFormat = m_aaspTextureFormats[uiRow][uiSlot].get();
+      if (!pkFormat) continue;
+      m_apkDefaultFormats[uiRow] = pkFormat;
+      if (uiRow == 0) m_uiDefaultSlot = uiSlot;
+      auto* pkImage = new NiPixelData(4, 4, *pkFormat);
+      std::memset(pkImage->GetPixels(), 0xFF, 4 * 4 * pkFormat->GetBitsPerPixel() / 8);
+      m_aspDefaultImages[uiRow] = pkImage;
+      break;
+    }
+  }
+  // Black then white in row 0's format; the texture itself needs the device
+  // texture code.
+  m_spRamp = nullptr;
+  if (const NiPixelFormatDesc* pkFormat = m_apkDefaultFormats[0]) {
+    auto* pkRamp = new NiPixelData(2, 1, *pkFormat);
+    const uint32_t uiBytes = pkFormat->GetBitsPerPixel() / 8;
+    std::memset(pkRamp->GetPixels(), 0x00, uiBytes);
+    std::memset(pkRamp->GetPixels() + uiBytes, 0xFF, uiBytes);
+    NiTexture::FormatPrefs kPrefs;
+    kPrefs.m_ePixelLayout = 6;
+    kPrefs.m_eAlphaFmt = 0;
+    kPrefs.m_eMipMapped = 0;
+    m_spRamp = NiSourceTexture::Create(pkRamp, kPrefs);
+  }
+  return true;
 }

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
@@ -31,7 +33,6 @@ class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
 class NiGeometryGroup;
-class NiPixelData;
 class NiTransform;
 
 class NiDX9Renderer : public NiRenderer {
@@ -139,6 +140,21 @@ class NiDX9Renderer : public NiRenderer {
   uint32_t GetStencilClear() const { return m_uiStencilClear; }
   // "<adapter> (<type>-<behaviour>)".
   const char* GetDriverDescription();
+
+  // Texture format table: 4 rows (0, 1 textures; 2, 3 cube textures) of 22
+  // slots of formats the device accepts, null where it does not.
+  static constexpr uint32_t TEXTURE_FORMAT_ROWS = 4;
+  static constexpr uint32_t TEXTURE_FORMAT_SLOTS = 22;
+  static constexpr uint32_t NO_TEXTURE_FORMAT = TEXTURE_FORMAT_SLOTS;
+  const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
+  // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
+  const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
+  // A 4x4 image of 0xFF bytes in the row's default format.
+  NiPixelData* GetDefaultTextureData(uint32_t uiRow) const { return m_aspDefaultImages[uiRow]; }
+  // Row 0's default slot; NO_TEXTURE_FORMAT when none.
+  uint32_t GetDefaultTextureSlot() const { return m_uiDefaultSlot; }
+  // A 2x1 texture, black then white, in row 0's default format.
+  NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
 
   // Renderer operations built so far.
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
@@ -253,6 +269,8 @@ class NiDX9Renderer : public NiRenderer {
   bool ProcessDeviceCaps();
   bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
   void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
+  bool InitializeTextureDefaults();
+  void BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType);
   const NiDX9DeviceDesc* DeviceDescription() const;
   static void Fail(const char* pcLastError, const char* pcReport, bool bError);
   // The viewport of a 0..1 rectangle (top = 1 at the top) of the current
@@ -324,6 +342,11 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
   std::unique_ptr<NiDX9LightTracker> m_spLights;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
+  std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
+  const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};
+  NiPointer<NiPixelData> m_aspDefaultImages[TEXTURE_FORMAT_ROWS];
+  uint32_t m_uiDefaultSlot = NO_TEXTURE_FORMAT;
+  NiPointer<NiSourceTexture> m_spRamp;
 
   static uint32_t ms_uiMipmapSkipLevel;
   static char ms_acLastError[256];

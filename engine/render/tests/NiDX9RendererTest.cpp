@@ -214,6 +214,30 @@ TEST_F(RendererTest, ModelAndScreenSpaceTransforms) {
   EXPECT_FALSE(m_spRenderer->IsFormatBlendable(D3DFMT_A32B32G32R32F));
 }
 
+TEST_F(RendererTest, TextureFormatRowsFollowTheDevice) {
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  kMachine.m_kRefusedTextureFormats = {D3DFMT_R5G6B5, D3DFMT_X1R5G5B5, D3DFMT_DXT5};
+  kMachine.m_kRefusedCubeFormats = {D3DFMT_DXT1};
+  ASSERT_TRUE(Create());
+  EXPECT_EQ(m_spRenderer->GetTextureFormat(0, 1), nullptr);
+  EXPECT_EQ(m_spRenderer->GetTextureFormat(0, 10), nullptr);
+  EXPECT_EQ(m_spRenderer->GetTextureFormat(0, 6), nullptr);
+  ASSERT_NE(m_spRenderer->GetTextureFormat(0, 8), nullptr);
+  EXPECT_EQ(m_spRenderer->GetTextureFormat(2, 8), nullptr);
+  const NiPixelFormatDesc* pkIntensity = m_spRenderer->GetTextureFormat(1, 14);
+  ASSERT_NE(pkIntensity, nullptr);
+  EXPECT_EQ(pkIntensity->GetRendererFormat(), D3DFMT_L8);
+  EXPECT_EQ(pkIntensity->GetRendererExtra(), 14u);
+  // R5G6B5 and X1R5G5B5 are refused: X8R8G8B8 is the default.
+  EXPECT_EQ(m_spRenderer->GetDefaultTextureSlot(), 2u);
+  EXPECT_EQ(m_spRenderer->GetDefaultTextureFormat(0)->GetRendererFormat(), D3DFMT_X8R8G8B8);
+  EXPECT_EQ(m_spRenderer->GetDefaultTextureFormat(2)->GetRendererFormat(), D3DFMT_R5G6B5);
+  NiPixelData* pkImage = m_spRenderer->GetDefaultTextureData(0);
+  ASSERT_NE(pkImage, nullptr);
+  EXPECT_EQ(pkImage->GetWidth(), 4u);
+  EXPECT_EQ(pkImage->GetPixels()[63], 0xFF);
+}
+
 TEST_F(RendererTest, ClosestDepthStencilFormatIsCached) {
   ASSERT_TRUE(Create());
   const NiPixelFormatDesc* pkFormat =
