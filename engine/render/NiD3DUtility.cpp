@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiDebugOutput.h"
+#include "platform/crt/MultiByte.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 uint32_t NiD3DUtility::ms_auiVersions[3] = {0, 0, 0};
@@ -176,4 +178,67 @@ const char* NiD3DUtility::GetD3DErrorName(HRESULT hr) {
     if (kName.uiCode == static_cast<uint32_t>(hr)) return kName.pcName;
   }
   return "UNKNOWN!";
+}
+
+bool NiD3DUtility::CopyText(char* pcDestination, const char* pcSource, uint32_t uiCapacity) {
+  if (!pcDestination || !pcSource || uiCapacity == 0) return false;
+  const size_t uiLength = std::min<size_t>(std::char_traits<char>::length(pcSource), uiCapacity - 1);
+  std::memcpy(pcDestination, pcSource, uiLength);
+  pcDestination[uiLength] = '\0';
+  return true;
+}
+
+bool NiD3DUtility::ToWide(wchar_t* pwcDestination, const char* pcSource, uint32_t uiCapacity) {
+  if (!pwcDestination || !pcSource || uiCapacity == 0) return false;
+  size_t uiConverted = 0;
+  crt::mbstowcs_s(&uiConverted, pwcDestination, uiCapacity, pcSource, crt::kTruncate);
+  pwcDestination[uiCapacity - 1] = L'\0';
+  return uiConverted > 0;
+}
+
+bool NiD3DUtility::ToNarrow(char* pcDestination, const wchar_t* pwcSource, uint32_t uiCapacity) {
+  if (!pcDestination || !pwcSource || uiCapacity == 0) return false;
+  size_t uiConverted = 0;
+  crt::wcstombs_s(&uiConverted, pcDestination, uiCapacity, pwcSource, crt::kTruncate);
+  pcDestination[uiCapacity - 1] = '\0';
+  return uiConverted > 0;
+}
+
+void NiD3DUtility::SplitPath(const char* pcPath, std::string& kDrive, std::string& kDirectory, std::string& kName,
+                             std::string& kExtension) {
+  const std::string kPath = pcPath ? pcPath : "";
+  size_t uiStart = 0;
+  kDrive.clear();
+  if (kPath.size() >= 2 && kPath[1] == ':') {
+    kDrive = kPath.substr(0, 2);
+    uiStart = 2;
+  }
+  const size_t uiSlash = kPath.find_last_of("\\/");
+  const size_t uiNameStart = uiSlash == std::string::npos || uiSlash < uiStart ? uiStart : uiSlash + 1;
+  kDirectory = kPath.substr(uiStart, uiNameStart - uiStart).substr(0, 259);
+  const size_t uiDot = kPath.find_last_of('.');
+  const size_t uiNameEnd = uiDot == std::string::npos || uiDot < uiNameStart ? kPath.size() : uiDot;
+  kName = kPath.substr(uiNameStart, uiNameEnd - uiNameStart).substr(0, 255);
+  kExtension = kPath.substr(uiNameEnd).substr(0, 255);
+}
+
+bool NiD3DUtility::GetExtension(const char* pcPath, char* pcDestination, uint32_t uiCapacity) {
+  std::string kDrive, kDirectory, kName, kExtension;
+  SplitPath(pcPath, kDrive, kDirectory, kName, kExtension);
+  CopyText(pcDestination, kExtension.c_str(), uiCapacity);
+  return true;
+}
+
+bool NiD3DUtility::GetFileName(const char* pcPath, char* pcDestination, uint32_t uiCapacity) {
+  std::string kDrive, kDirectory, kName, kExtension;
+  SplitPath(pcPath, kDrive, kDirectory, kName, kExtension);
+  const std::string kFile = kName + kExtension;
+  return kFile.size() < uiCapacity && CopyText(pcDestination, kFile.c_str(), uiCapacity);
+}
+
+bool NiD3DUtility::GetDirectory(const char* pcPath, char* pcDestination, uint32_t uiCapacity) {
+  std::string kDrive, kDirectory, kName, kExtension;
+  SplitPath(pcPath, kDrive, kDirectory, kName, kExtension);
+  const std::string kFolder = kDrive + kDirectory;
+  return kFolder.size() < uiCapacity && CopyText(pcDestination, kFolder.c_str(), uiCapacity);
 }

@@ -46,6 +46,23 @@ class NiD3DUtility {
   // reports the capacity it needs (at most 0xFFFFFFFF) and fails.
   static bool ReadStringInto(NiBinaryStream& kStream, char* pcBuffer, uint32_t& uiCapacity);
 
+  // At most uiCapacity - 1 characters and a terminator; false for null
+  // arguments or no room.
+  static bool CopyText(char* pcDestination, const char* pcSource, uint32_t uiCapacity);
+  // Conversions in the system code page into uiCapacity elements, the last
+  // forced to 0; true when anything was written.
+  static bool ToWide(wchar_t* pwcDestination, const char* pcSource, uint32_t uiCapacity);
+  static bool ToNarrow(char* pcDestination, const wchar_t* pwcSource, uint32_t uiCapacity);
+  // Drive (3), directory (260), name and extension (256 each) of a path,
+  // each cut to its size.
+  static void SplitPath(const char* pcPath, std::string& kDrive, std::string& kDirectory, std::string& kName,
+                        std::string& kExtension);
+  static bool GetExtension(const char* pcPath, char* pcDestination, uint32_t uiCapacity);
+  // False when the name and extension with a terminator do not fit.
+  static bool GetFileName(const char* pcPath, char* pcDestination, uint32_t uiCapacity);
+  // Drive and directory; false when they do not fit.
+  static bool GetDirectory(const char* pcPath, char* pcDestination, uint32_t uiCapacity);
+
   static void SetLogEnabled(bool bEnabled) { ms_bLogEnabled = bEnabled; }
   static bool IsLogEnabled() { return ms_bLogEnabled; }
   static void SetLogCallback(LogCallback pfnCallback) { ms_pfnLogCallback = pfnCallback; }

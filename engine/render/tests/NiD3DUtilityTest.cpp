@@ -139,4 +139,36 @@ TEST(NiD3DUtilityTest, LogReachesTheCallbackOnlyWhenOn) {
   EXPECT_EQ(g_kLogged, "on 2");
 }
 
+
+TEST(NiD3DUtilityTest, TextCopiesAndConversionsStayInTheirBuffers) {
+  char acText[4];
+  EXPECT_TRUE(NiD3DUtility::CopyText(acText, "abcdef", 4));
+  EXPECT_STREQ(acText, "abc");
+  EXPECT_FALSE(NiD3DUtility::CopyText(acText, nullptr, 4));
+  EXPECT_FALSE(NiD3DUtility::CopyText(acText, "a", 0));
+  wchar_t awcWide[4];
+  EXPECT_TRUE(NiD3DUtility::ToWide(awcWide, "h\xC3\xA9llo", 4));
+  EXPECT_EQ(std::wstring(awcWide), L"h\u00E9l");
+  char acNarrow[8];
+  EXPECT_TRUE(NiD3DUtility::ToNarrow(acNarrow, L"\u00E9t\u00E9", 8));
+  EXPECT_STREQ(acNarrow, "\xC3\xA9t\xC3\xA9");
+}
+
+TEST(NiD3DUtilityTest, PathsSplitIntoTheirParts) {
+  std::string kDrive, kDirectory, kName, kExtension;
+  NiD3DUtility::SplitPath("C:\\shaders\\fx.v1\\water.fx", kDrive, kDirectory, kName, kExtension);
+  EXPECT_EQ(kDrive, "C:");
+  EXPECT_EQ(kDirectory, "\\shaders\\fx.v1\\");
+  EXPECT_EQ(kName, "water");
+  EXPECT_EQ(kExtension, ".fx");
+  char acOut[16];
+  EXPECT_TRUE(NiD3DUtility::GetFileName("a/b/water.fx", acOut, 16));
+  EXPECT_STREQ(acOut, "water.fx");
+  EXPECT_FALSE(NiD3DUtility::GetFileName("a/b/water.fx", acOut, 8));
+  EXPECT_TRUE(NiD3DUtility::GetDirectory("C:a\\b\\c.x", acOut, 16));
+  EXPECT_STREQ(acOut, "C:a\\b\\");
+  EXPECT_TRUE(NiD3DUtility::GetExtension("noext", acOut, 16));
+  EXPECT_STREQ(acOut, "");
+}
+
 }  // namespace

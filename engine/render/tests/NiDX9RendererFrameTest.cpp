@@ -140,9 +140,6 @@ TEST_F(RendererFrameTest, LostDevicesSkipTheFrame) {
   EXPECT_EQ(Log().Presents(), 0u);
 }
 
-}  // namespace
-
-namespace {
 
 uint32_t g_uiLostCalls = 0;
 std::vector<bool> g_kResetCalls;
