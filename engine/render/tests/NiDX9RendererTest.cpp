@@ -190,6 +190,12 @@ TEST_F(RendererTest, ClearValuesAndCamera) {
   m_spRenderer->SetDeviceCameraData(NiPoint3(0, 0, 5), NiPoint3(0, 0, 1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0),
                                     kFrustum, kPort);
   EXPECT_LT(m_spRenderer->GetProjectionMatrix().m[0][0], 0.0f);
+
+  // A frustum without depth keeps the projection as it was.
+  const D3DMATRIX kBefore = m_spRenderer->GetProjectionMatrix();
+  m_spRenderer->SetDeviceCameraData(NiPoint3(0, 0, 5), NiPoint3(0, 0, 1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0),
+                                    NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 2.0f, 2.0f, false), kPort);
+  EXPECT_EQ(std::memcmp(&kBefore, &m_spRenderer->GetProjectionMatrix(), sizeof(D3DMATRIX)), 0);
 }
 
 TEST_F(RendererTest, ModelAndScreenSpaceTransforms) {
