@@ -16,6 +16,8 @@
 #include "engine/render/NiDX9IndexBufferManager.h"
 #include "engine/render/NiDX9LightTracker.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9SwapChainBufferData.h"
+#include "engine/render/NiDX9SwapChainDepthStencilBufferData.h"
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
@@ -190,6 +192,7 @@ NiDX9Renderer::NiDX9Renderer() {
 
 NiDX9Renderer::~NiDX9Renderer() {
   m_kPendingPresents.clear();
+  m_kWindowGroups.clear();
   m_spLights.reset();
   m_spGroups.reset();
   m_spIndexBuffers.reset();
@@ -447,12 +450,13 @@ bool NiDX9Renderer::CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent) {
   if (!m_pkBackBufferData) return false;
   NiPointer<Ni2DBuffer> spBack = pkBack;
   Ni2DBuffer* pkDepth = nullptr;
-  if (kPresent.EnableAutoDepthStencil) m_pkDepthData = NiDX9ImplicitDepthStencilBufferData::Create(m_pkDevice, pkDepth);
+  if (kPresent.EnableAutoDepthStencil) NiDX9ImplicitDepthStencilBufferData::Create(m_pkDevice, pkDepth);
   NiPointer<Ni2DBuffer> spDepth = pkDepth;
   m_spDefaultGroup = NiRenderTargetGroup::Create(1, this);
   if (!m_spDefaultGroup) return false;
   m_spDefaultGroup->AttachBuffer(spBack, 0);
   if (spDepth) m_spDefaultGroup->AttachDepthStencilBuffer(spDepth);
+  m_kWindowGroups[m_hDeviceWindow] = m_spDefaultGroup;
   return true;
 }
 
@@ -986,8 +990,14 @@ bool NiDX9Renderer::Recreate() {
   m_spIndexBuffers->ReleaseDefaultPool();
   for (uint32_t i = 1; i < NiDX92DBufferData::MAX_TARGETS; ++i) NiDX92DBufferData::ClearRenderTarget(m_pkDevice, i);
   m_kPendingPresents.clear();
-  m_pkBackBufferData->Shutdown();
-  if (m_pkDepthData) m_pkDepthData->Shutdown();
+  for (const auto& kEntry : m_kWindowGroups) {
+    NiRenderTargetGroup& kGroup = *kEntry.second;
+    if (auto* pkData = dynamic_cast<NiDX92DBufferData*>(kGroup.GetBufferRendererData(0))) {
+      if (pkData->CanDisplayFrame()) pkData->Shutdown();
+    }
+    if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData()))
+      pkDepth->Shutdown();
+  }
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
   for (const auto& kEntry : m_kResetNotifications) {
     if (kEntry.first && !kEntry.first(true, kEntry.second)) {
@@ -999,8 +1009,13 @@ bool NiDX9Renderer::Recreate() {
   if (FAILED(m_pkDevice->Reset(&kParams))) return false;
   ++m_uiResetCount;
   m_bDeviceLost = false;
-  if (!m_pkBackBufferData->Recreate(m_pkDevice)) return false;
-  if (m_pkDepthData && !m_pkDepthData->Recreate(m_pkDevice)) return false;
+  for (const auto& kEntry : m_kWindowGroups) {
+    NiRenderTargetGroup& kGroup = *kEntry.second;
+    auto* pkData = dynamic_cast<NiDX92DBufferData*>(kGroup.GetBufferRendererData(0));
+    if (pkData && pkData->CanDisplayFrame() && !pkData->Recreate(m_pkDevice)) return false;
+    auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData());
+    if (pkDepth && !pkDepth->Recreate(m_pkDevice)) return false;
+  }
   if (!InitializeTextureDefaults()) {
     ReportError("NiDX9Renderer::Recreate> Could not initialize texture defaults - FAILING\n");
     return false;
@@ -1112,4 +1127,44 @@ bool NiDX9Renderer::InitializeTextureDefaults() {
     m_spRamp = NiSourceTexture::Create(pkRamp, kPrefs);
   }
   return true;
+}
+
+// ---- Extra windows ----
+
+bool NiDX9Renderer::CreateWindowedFramebuffer(const CreationParameters& kParams) {
+  if (!kParams.hDeviceWindow || m_kWindowGroups.count(kParams.hDeviceWindow)) return true;
+  CreationParameters kWindow = kParams;
+  kWindow.uiWidth = 0;
+  kWindow.uiHeight = 0;
+  D3DPRESENT_PARAMETERS kPresent;
+  if (!BuildPresentParameters(kParams.hDeviceWindow, kWindow, kPresent)) return false;
+  Ni2DBuffer* pkBack = nullptr;
+  NiDX9SwapChainBufferData* pkChain = NiDX9SwapChainBufferData::Create(m_pkDevice, kPresent, pkBack);
+  if (!pkChain) return false;
+  NiPointer<Ni2DBuffer> spBack = pkBack;
+  NiPointer<NiRenderTargetGroup> spGroup = NiRenderTargetGroup::Create(1, this);
+  if (!spGroup) return false;
+  spGroup->AttachBuffer(spBack, 0);
+  m_kWindowGroups[kParams.hDeviceWindow] = spGroup;
+  Ni2DBuffer* pkDepth = nullptr;
+  if (NiDX9SwapChainDepthStencilBufferData::Create(m_pkDevice, *pkChain, pkDepth)) {
+    NiPointer<Ni2DBuffer> spDepth = pkDepth;
+    spGroup->AttachDepthStencilBuffer(spDepth);
+  }
+  return true;
+}
+
+void NiDX9Renderer::DestroyWindowedFramebuffer(HWND hWindow) {
+  auto kIt = m_kWindowGroups.find(hWindow);
+  if (kIt == m_kWindowGroups.end()) return;
+  if (kIt->second == m_pkCurrentOnscreenGroup) {
+    ReportError("NiDX9Renderer::DestroyWindowedFramebuffer - destroying swap chain that is a current render target\n");
+    return;
+  }
+  m_kWindowGroups.erase(kIt);
+}
+
+NiRenderTargetGroup* NiDX9Renderer::GetWindowedFramebuffer(HWND hWindow) const {
+  auto kIt = m_kWindowGroups.find(hWindow);
+  return kIt == m_kWindowGroups.end() ? nullptr : static_cast<NiRenderTargetGroup*>(kIt->second);
 }

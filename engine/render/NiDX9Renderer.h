@@ -26,7 +26,6 @@ class NiDX9AdapterDesc;
 class NiDX9DeviceDesc;
 class NiDX9GeometryGroupManager;
 class NiDX9ImplicitBufferData;
-class NiDX9ImplicitDepthStencilBufferData;
 class NiDX9IndexBufferManager;
 class NiDX9LightTracker;
 class NiDX9StateCache;
@@ -222,6 +221,14 @@ class NiDX9Renderer : public NiRenderer {
   // buffer cannot be read back.
   NiPixelData* TakeScreenShot(uint32_t uiIndex, const NiRect* pkRect, NiRenderTargetGroup* pkGroup);
 
+  // Extra windows: each gets a group around a swap chain of its own (size
+  // from the window; the width and height of the parameters are ignored).
+  bool CreateWindowedFramebuffer(const CreationParameters& kParams);
+  // Refused (with an error) while the window's group is the current
+  // on-screen group.
+  void DestroyWindowedFramebuffer(HWND hWindow);
+  NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
+
   // Operations whose Parts are not built yet answer false (or nothing).
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
@@ -326,6 +333,8 @@ class NiDX9Renderer : public NiRenderer {
   RecreateStatus RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious);
 
   NiPointer<NiRenderTargetGroup> m_spDefaultGroup;
+  // Window to its group; the device window maps to the default group.
+  std::map<HWND, NiPointer<NiRenderTargetGroup>> m_kWindowGroups;
   NiRenderTargetGroup* m_pkCurrentGroup = nullptr;
   NiRenderTargetGroup* m_pkCurrentOnscreenGroup = nullptr;
   // On-screen buffers to present, each once.
@@ -335,7 +344,6 @@ class NiDX9Renderer : public NiRenderer {
   std::vector<std::pair<LostDeviceNotifyFunc, uint32_t>> m_kLostNotifications;
   std::vector<std::pair<ResetNotifyFunc, uint32_t>> m_kResetNotifications;
   NiDX9ImplicitBufferData* m_pkBackBufferData = nullptr;
-  NiDX9ImplicitDepthStencilBufferData* m_pkDepthData = nullptr;
   std::unique_ptr<NiDX9StateCache> m_spStateCache;
   std::unique_ptr<NiDX9VertexBufferManager> m_spVertexBuffers;
   std::unique_ptr<NiDX9IndexBufferManager> m_spIndexBuffers;

@@ -227,4 +227,41 @@ TEST_F(RendererResetTest, ResetsNeedTheRingBuffersGone) {
   m_spRenderer->GetGeometryGroupManager()->RemoveObjectFromGroup(spData);
 }
 
+
+using WindowTest = RendererFrameTest;
+
+TEST_F(WindowTest, ExtraWindowsDrawThroughTheirOwnSwapChains) {
+  HWND hWindow = reinterpret_cast<HWND>(0x20);
+  D3D9Machine::Get().m_kWindowSizes[hWindow] = {40, 20};
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.hDeviceWindow = hWindow;
+  ASSERT_TRUE(m_spRenderer->CreateWindowedFramebuffer(kParams));
+  NiRenderTargetGroup* pkGroup = m_spRenderer->GetWindowedFramebuffer(hWindow);
+  ASSERT_NE(pkGroup, nullptr);
+  EXPECT_EQ(pkGroup->GetWidth(0), 40u);
+  ASSERT_NE(pkGroup->GetDepthStencilBuffer(), nullptr);
+  EXPECT_TRUE(m_spRenderer->CheckRenderTargetGroup(pkGroup));
+
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(pkGroup, NiDX9Renderer::CLEAR_BACKBUFFER));
+  // In use: it cannot go.
+  m_spRenderer->DestroyWindowedFramebuffer(hWindow);
+  EXPECT_EQ(m_spRenderer->GetWindowedFramebuffer(hWindow), pkGroup);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(),
+                                                        NiDX9Renderer::CLEAR_BACKBUFFER));
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+  m_spRenderer->DisplayFrame();
+  EXPECT_EQ(Log().Presents(), 2u);
+
+  // The reset releases the chain first (a live chain blocks it) and makes it again.
+  ASSERT_TRUE(m_spRenderer->Recreate());
+  EXPECT_EQ(m_spRenderer->GetWindowedFramebuffer(hWindow)->GetWidth(0), 40u);
+  m_spRenderer->DestroyWindowedFramebuffer(hWindow);
+  EXPECT_EQ(m_spRenderer->GetWindowedFramebuffer(hWindow), nullptr);
+  EXPECT_TRUE(m_spRenderer->CreateWindowedFramebuffer(NiDX9Renderer::CreationParameters()));
+}
+
 }  // namespace
