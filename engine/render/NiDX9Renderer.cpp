@@ -602,7 +602,7 @@ bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint
   if (rt != l && t != b && f != n) {
     float fScaleX = 2.0f / (rt - l);
     float fOffsetX = (l + rt) / (rt - l);
-    if (m_bLeftRightSwap) {
+    if (m_spStateCache && m_spStateCache->GetLeftRightSwap()) {
       fScaleX = -fScaleX;
     } else {
       fOffsetX = -fOffsetX;

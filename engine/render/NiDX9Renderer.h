@@ -267,7 +267,6 @@ class NiDX9Renderer : public NiRenderer {
   const D3DVIEWPORT9& GetViewport() const { return m_kViewport; }
   float GetCameraNear() const { return m_fNear; }
   float GetCameraFarMinusNear() const { return m_fFarMinusNear; }
-  void SetLeftRightSwap(bool bSwap) { m_bLeftRightSwap = bSwap; }
 
  private:
   NiDX9Renderer();
@@ -314,7 +313,6 @@ class NiDX9Renderer : public NiRenderer {
   uint32_t m_uiTextureStages = 0;
   uint32_t m_uiSamplers = 0;
   uint32_t m_auiShaderVersions[10] = {};
-  bool m_bLeftRightSwap = false;
   D3DMATRIX m_kView{};
   D3DMATRIX m_kInverseView{};
   D3DMATRIX m_kProjection{};

@@ -385,3 +385,8 @@ void NiDX9StateCache::SetForceNormalization(bool bFirst, bool bSecond) {
 }
 
 uint32_t NiDX9StateCache::SamplerStateFromIndex(uint32_t uiIndex) { return uiIndex <= 12 ? uiIndex + 1 : 0xFFFFFFFF; }
+
+void NiDX9StateCache::SetMaxFogValue(float fValue) {
+  m_fMaxFogValue = fValue <= 0.0f ? 0.00001f : fValue;
+  m_fMaxFogFactor = 1.0f / m_fMaxFogValue - 1.0f;
+}

@@ -107,6 +107,14 @@ class NiDX9StateCache {
   // force flag is set.
   void UpdateNormalization(float fWorldScale);
   void SetForceNormalization(bool bFirst, bool bSecond);
+  // A mirrored projection (left and right swapped).
+  void SetLeftRightSwap(bool bSwap) { m_bLeftRightSwap = bSwap; }
+  bool GetLeftRightSwap() const { return m_bLeftRightSwap; }
+  // The fog value at the far plane; at or below 0 it becomes 0.00001.
+  void SetMaxFogValue(float fValue);
+  float GetMaxFogValue() const { return m_fMaxFogValue; }
+  // 1 / value - 1, kept with the value.
+  float GetMaxFogFactor() const { return m_fMaxFogFactor; }
   // Winding flips culling (a mirrored camera).
   void SetInvertedWinding(bool bInverted) { m_bInvertedWinding = bInverted; }
   // Sampler state of an index 0-12 (i + 1); 0xFFFFFFFF beyond.
@@ -130,6 +138,9 @@ class NiDX9StateCache {
   uint32_t m_uiFogColour = 0xFF000000;
   float m_afFogColour[3] = {0.0f, 0.0f, 0.0f};
   bool m_bInvertedWinding = false;
+  bool m_bLeftRightSwap = false;
+  float m_fMaxFogValue = 1.0f;
+  float m_fMaxFogFactor = 0.0f;
   Pair m_akRenderStates[D3DRS_COUNT];
   Pair m_akStageStates[MAX_STAGES][STAGE_STATES];
   Pair m_akSamplerStates[MAX_STAGES][SAMPLER_STATES];

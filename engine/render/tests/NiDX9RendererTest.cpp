@@ -186,7 +186,7 @@ TEST_F(RendererTest, ClearValuesAndCamera) {
   EXPECT_FLOAT_EQ(m_spRenderer->GetProjectionMatrix().m[3][2], -1.1f);
   EXPECT_EQ(m_spRenderer->GetViewport().Width, 32u);
   EXPECT_EQ(m_spRenderer->GetD3DDevice()->State().kViewport.Width, 32u);
-  m_spRenderer->SetLeftRightSwap(true);
+  m_spRenderer->GetRenderState()->SetLeftRightSwap(true);
   m_spRenderer->SetDeviceCameraData(NiPoint3(0, 0, 5), NiPoint3(0, 0, 1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0),
                                     kFrustum, kPort);
   EXPECT_LT(m_spRenderer->GetProjectionMatrix().m[0][0], 0.0f);

@@ -160,6 +160,13 @@ TEST_F(StateCacheTest, FormatsAndDeclarationsReplaceEachOther) {
   pkDeclaration->Release();
 }
 
+TEST_F(StateCacheTest, MaxFogValueStaysPositive) {
+  m_pkCache->SetMaxFogValue(0.0f);
+  EXPECT_FLOAT_EQ(m_pkCache->GetMaxFogValue(), 0.00001f);
+  m_pkCache->SetMaxFogValue(0.5f);
+  EXPECT_FLOAT_EQ(m_pkCache->GetMaxFogFactor(), 1.0f);
+}
+
 TEST_F(StateCacheTest, NormalisationAndSamplerIndices) {
   m_pkCache->UpdateNormalization(1.0f);
   EXPECT_EQ(DeviceState(143), 0u);
