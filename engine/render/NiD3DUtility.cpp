@@ -134,8 +134,12 @@ void NiD3DUtility::Log(const char* pcFormat, ...) {
   va_start(kArgs, pcFormat);
   std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
   va_end(kArgs);
-  NiOutputDebugString(acText);
-  if (ms_pfnLogCallback) ms_pfnLogCallback(acText);
+  Report(acText);
+}
+
+void NiD3DUtility::Report(const char* pcText) {
+  NiOutputDebugString(pcText);
+  if (ms_pfnLogCallback) ms_pfnLogCallback(pcText);
 }
 
 void NiD3DUtility::SetDevice(IDirect3DDevice9* pkDevice) {

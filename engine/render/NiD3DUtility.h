@@ -66,8 +66,9 @@ class NiD3DUtility {
   static void SetLogEnabled(bool bEnabled) { ms_bLogEnabled = bEnabled; }
   static bool IsLogEnabled() { return ms_bLogEnabled; }
   static void SetLogCallback(LogCallback pfnCallback) { ms_pfnLogCallback = pfnCallback; }
-  // When on: formatted into 1024 characters, to the debugger output and the
-  // callback.
+  // A finished text to the debugger output and the log callback.
+  static void Report(const char* pcText);
+  // When on: formatted into 1024 characters and reported.
   static void Log(const char* pcFormat, ...) __attribute__((format(printf, 1, 2)));
 
   // Holds one reference on the device.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/render/NiDX9VertexRegion.h"
@@ -18,6 +19,25 @@ namespace {
 
 void Put(uint8_t* pucVertex, uint32_t uiOffset, const void* pvValue, size_t uiBytes) {
   std::memcpy(pucVertex + uiOffset, pvValue, uiBytes);
+}
+
+// The blend weights of partition vertex i: the first w - 1, and one more
+// for w of 1 or 3 (three weight floats in the vertex). A row that does not
+// sum to 1 is reported.
+void PutWeights(uint8_t* pucWeights, uint32_t i, const NiSkinPartition::Partition& kPartition) {
+  const uint32_t uiBones = kPartition.m_usBonesPerVertex;
+  const float* pfRow = kPartition.m_pfWeights + static_cast<size_t>(i) * uiBones;
+  float fSum = 0.0f;
+  for (uint32_t b = 0; b < uiBones; ++b) fSum += pfRow[b];
+  if (std::fabs(1.0f - fSum) > 1e-5f) {
+    char acText[256];
+    std::snprintf(acText, sizeof(acText), "ILLEGAL WEIGHTS! Vertex %4d - Weight Sum %8.5f  (%8.5f)\n",
+                  static_cast<int>(i), static_cast<double>(fSum), static_cast<double>(1.0f - fSum));
+    NiD3DUtility::Report(acText);
+  }
+  uint32_t uiStored = uiBones - 1;
+  if (uiBones == 1 || uiBones == 3) ++uiStored;
+  std::memcpy(pucWeights, pfRow, std::min(uiStored, 3u) * sizeof(float));
 }
 
 }  // namespace
@@ -46,14 +66,12 @@ IDirect3DVertexBuffer9* NiDX9VertexBufferManager::CreateVertexBuffer(uint32_t ui
   return pkBuffer;
 }
 
-NiDX9VertexBufferManager::Layout NiDX9VertexBufferManager::GetVertexLayout(const NiGeometryData& kData,
-                                                                           const NiSkinPartition* pkPartition) const {
+NiDX9VertexBufferManager::Layout NiDX9VertexBufferManager::GetVertexLayout(
+    const NiGeometryData& kData, const NiSkinPartition::Partition* pkPartition) const {
   Layout kLayout;
   kLayout.uiStride = 12;
   kLayout.uiFVF = D3DFVF_XYZ;
-  const NiSkinPartition::Partition* pkFirst =
-      pkPartition && pkPartition->GetPartitionCount() > 0 ? pkPartition->GetPartitions() : nullptr;
-  if (pkFirst && pkFirst->m_usBonesPerVertex > 0) {
+  if (pkPartition && pkPartition->m_usBonesPerVertex > 0) {
     kLayout.uiFVF = D3DFVF_XYZB3;
     kLayout.uiWeightOffset = kLayout.uiStride;
     kLayout.uiStride += 12;
@@ -137,9 +155,31 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::RegionFor(NiGeometryBufferData& kBu
 NiDX9VertexRegion* NiDX9VertexBufferManager::PackGeometryVertices(const NiGeometryData& kData,
                                                                   NiGeometryBufferData& kBuffer, uint32_t uiRepack,
                                                                   uint8_t* pucTarget) {
-  const uint32_t uiCount = kData.GetVertexCount();
+  return Pack(kData, kBuffer, uiRepack, pucTarget, nullptr);
+}
+
+NiDX9VertexRegion* NiDX9VertexBufferManager::PackPartitionVertices(const NiGeometryData& kData,
+                                                                   NiSkinPartition::Partition& kPartition,
+                                                                   uint32_t uiRepack, uint8_t* pucTarget) {
+  auto* pkBuffer = static_cast<NiGeometryBufferData*>(kPartition.m_pkBuffData);
+  return pkBuffer ? Pack(kData, *pkBuffer, uiRepack, pucTarget, &kPartition) : nullptr;
+}
+
+NiDX9VertexRegion* NiDX9VertexBufferManager::Pack(const NiGeometryData& kData, NiGeometryBufferData& kBuffer,
+                                                  uint32_t uiRepack, uint8_t* pucTarget,
+                                                  const NiSkinPartition::Partition* pkPartition) {
+  const uint32_t uiDataCount = kData.GetVertexCount();
+  const uint32_t uiCount = pkPartition ? pkPartition->m_usVertices : uiDataCount;
   if (uiCount == 0 || !kData.GetVertices()) return nullptr;
-  const Layout kLayout = GetVertexLayout(kData, nullptr);
+  const uint16_t* pusMap = pkPartition ? pkPartition->m_pusVertexMap : nullptr;
+  if (pkPartition) {
+    // A partition's vertices must exist in the data.
+    if (!pusMap) return nullptr;
+    for (uint32_t i = 0; i < uiCount; ++i) {
+      if (pusMap[i] >= uiDataCount) return nullptr;
+    }
+  }
+  const Layout kLayout = GetVertexLayout(kData, pkPartition);
   NiDX9VertexRegion* pkRegion = nullptr;
   uint8_t* pucOut = pucTarget;
   if (!pucOut) {
@@ -155,17 +195,22 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::PackGeometryVertices(const NiGeomet
   const NiColorA* pkColors = kData.GetColors();
   const NiPoint2* pkTextures = kData.GetTextures();
   const uint32_t uiDataSets = kData.GetTextureSets();
+  const uint32_t uiBones = pkPartition ? pkPartition->m_usBonesPerVertex : 0;
   for (uint32_t i = 0; i < uiCount; ++i) {
     uint8_t* pucVertex = pucOut + static_cast<size_t>(i) * kLayout.uiStride;
-    if (uiRepack & REPACK_POSITIONS) Put(pucVertex, kLayout.uiPositionOffset, &kData.GetVertices()[i], 12);
-    if ((uiRepack & REPACK_NORMALS) && pkNormals) Put(pucVertex, kLayout.uiNormalOffset, &pkNormals[i], 12);
+    const uint32_t v = pusMap ? pusMap[i] : i;
+    if (uiRepack & REPACK_POSITIONS) {
+      Put(pucVertex, kLayout.uiPositionOffset, &kData.GetVertices()[v], 12);
+      if (uiBones > 0 && pkPartition->m_pfWeights) PutWeights(pucVertex + kLayout.uiWeightOffset, i, *pkPartition);
+    }
+    if ((uiRepack & REPACK_NORMALS) && pkNormals) Put(pucVertex, kLayout.uiNormalOffset, &pkNormals[v], 12);
     if ((uiRepack & REPACK_COLORS) && pkColors) {
-      const uint32_t uiColor = PackColor(pkColors[i]);
+      const uint32_t uiColor = PackColor(pkColors[v]);
       Put(pucVertex, kLayout.uiColorOffset, &uiColor, 4);
     }
     if ((uiRepack & REPACK_TEXTURES) && pkTextures) {
       for (uint32_t uiSet = 0; uiSet < kLayout.uiTextureSets && uiSet < uiDataSets; ++uiSet)
-        Put(pucVertex, kLayout.uiTextureOffset + 8 * uiSet, &pkTextures[uiSet * uiCount + i], 8);
+        Put(pucVertex, kLayout.uiTextureOffset + 8 * uiSet, &pkTextures[uiSet * uiDataCount + v], 8);
     }
   }
   if (pucTarget) return kBuffer.GetStreamCount() > 0 ? kBuffer.GetRegion(0) : nullptr;

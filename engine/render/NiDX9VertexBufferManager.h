@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/scene/NiSkinPartition.h"
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3DDevice9;
@@ -14,7 +15,6 @@ class NiColorA;
 class NiGeometryBufferData;
 class NiGeometryData;
 class NiPoint2;
-class NiSkinPartition;
 struct NiDX9VertexRegion;
 
 class NiDX9VertexBufferManager {
@@ -46,7 +46,9 @@ class NiDX9VertexBufferManager {
   // A new buffer (the caller's reference) or null with a renderer error.
   IDirect3DVertexBuffer9* CreateVertexBuffer(uint32_t uiLength, uint32_t uiUsage, uint32_t uiFVF, uint32_t uiPool,
                                              D3DVERTEXBUFFER_DESC* pkDesc = nullptr);
-  Layout GetVertexLayout(const NiGeometryData& kData, const NiSkinPartition* pkPartition) const;
+  // With a partition that has bones per vertex, three blend weights follow
+  // the position.
+  Layout GetVertexLayout(const NiGeometryData& kData, const NiSkinPartition::Partition* pkPartition) const;
 
   // Locks the range and hands out the staging copy (holding the manager's
   // lock until EndWrite); null when the lock fails.
@@ -59,6 +61,10 @@ class NiDX9VertexBufferManager {
   // the region when it cannot be reused) or into pucTarget; null on failure.
   NiDX9VertexRegion* PackGeometryVertices(const NiGeometryData& kData, NiGeometryBufferData& kBuffer,
                                           uint32_t uiRepack, uint8_t* pucTarget = nullptr);
+  // The same for one skin partition (its buffer data, its vertex list and
+  // blend weights); weights that do not sum to 1 are reported.
+  NiDX9VertexRegion* PackPartitionVertices(const NiGeometryData& kData, NiSkinPartition::Partition& kPartition,
+                                           uint32_t uiRepack, uint8_t* pucTarget = nullptr);
   // Pre-transformed screen vertices: positions, optional colours and one
   // optional texture set.
   NiDX9VertexRegion* PackScreenVertices(NiGeometryBufferData& kBuffer, uint32_t uiCount, const NiPoint2* pkPositions,
@@ -74,6 +80,9 @@ class NiDX9VertexBufferManager {
   // a new one (bRenewed); null when none can be made.
   NiDX9VertexRegion* RegionFor(NiGeometryBufferData& kBuffer, uint32_t uiFVF, uint32_t uiStride, uint32_t uiCount,
                                bool bReusable, bool& bRenewed);
+
+  NiDX9VertexRegion* Pack(const NiGeometryData& kData, NiGeometryBufferData& kBuffer, uint32_t uiRepack,
+                          uint8_t* pucTarget, const NiSkinPartition::Partition* pkPartition);
 
   IDirect3DDevice9* m_pkDevice;
   uint32_t m_uiTextureStages;

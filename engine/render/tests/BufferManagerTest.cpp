@@ -1,7 +1,10 @@
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
+#include "engine/render/NiGeometryGroup.h"
 #include "engine/render/NiDX9IndexBufferManager.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9VertexRegion.h"
@@ -186,6 +189,38 @@ TEST_F(VertexBufferManagerTest, ScreenVerticesArePreTransformed) {
   EXPECT_EQ(afVertex[0], 30.0f);
   EXPECT_EQ(afVertex[3], 1.0f);
   EXPECT_EQ(m_pkManager->PackScreenVertices(kBuffer, 0, akPositions, nullptr, nullptr, 0), pkRegion);
+}
+
+std::string g_kReported;
+
+TEST_F(VertexBufferManagerTest, PartitionsPackTheirVerticesAndCheckWeights) {
+  Data(NiGeometryGroupManager::PRIVATE_GROUP);
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usVertices = 2;
+  kPartition.m_usBonesPerVertex = 4;
+  kPartition.m_pusVertexMap = new uint16_t[2]{2, 0};
+  kPartition.m_pfWeights = new float[8]{0.5f, 0.5f, 0.0f, 0.0f, 0.5f, 0.4f, 0.0f, 0.0f};
+  NiGeometryBufferData kBuffer;
+  kPartition.m_pkBuffData = &kBuffer;
+  m_pkGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP)->Join(kBuffer);
+
+  NiD3DUtility::SetLogCallback([](const char* pcText) { g_kReported += pcText; });
+  NiDX9VertexRegion* pkRegion = m_pkManager->PackPartitionVertices(*m_spData, kPartition, 0);
+  NiD3DUtility::SetLogCallback(nullptr);
+  ASSERT_NE(pkRegion, nullptr);
+  EXPECT_EQ(kBuffer.GetVertexFormat() & D3DFVF_POSITION_MASK, D3DFVF_XYZB3);
+  const uint32_t uiStride = kBuffer.GetStride(0);
+  EXPECT_EQ(uiStride, 12u + 12u + 12u + 4u + 16u);
+  float afVertex[6];
+  std::memcpy(afVertex, pkRegion->pkBuffer->Data(), sizeof(afVertex));
+  EXPECT_EQ(afVertex[0], 7.0f);  // partition vertex 0 is data vertex 2
+  EXPECT_EQ(afVertex[3], 0.5f);
+  EXPECT_EQ(afVertex[4], 0.5f);
+  EXPECT_EQ(g_kReported, "ILLEGAL WEIGHTS! Vertex    1 - Weight Sum  0.90000  ( 0.10000)\n");
+
+  kPartition.m_pusVertexMap[0] = 3;  // past the data's three vertices
+  EXPECT_EQ(m_pkManager->PackPartitionVertices(*m_spData, kPartition, 0), nullptr);
+  kBuffer.GetGroup()->Leave(kBuffer);
 }
 
 TEST_F(VertexBufferManagerTest, EndWriteWithoutABufferStillUnlocks) {
