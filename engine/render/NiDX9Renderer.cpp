@@ -24,6 +24,7 @@
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiViewFrustum.h"
@@ -547,8 +548,9 @@ bool NiDX9Renderer::PurgeGeometryData(NiGeometryData* pkData) {
   return pkData && m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
 }
 
-void NiDX9Renderer::PurgeMaterial(NiProperty*) {
-  // The material state of the render-state cache is not built yet: nothing is kept per material.
+void NiDX9Renderer::PurgeMaterial(NiProperty* pkMaterial) {
+  if (pkMaterial && m_spStateCache && pkMaterial->GetPropertyType() == NiProperty::MATERIAL)
+    m_spStateCache->ForgetMaterial(*static_cast<NiMaterialProperty*>(pkMaterial));
 }
 
 void NiDX9Renderer::PurgeEffect(NiDynamicEffect* pkEffect) {

@@ -9,6 +9,7 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiHighlightProperty.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiShadeProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -148,6 +149,8 @@ void NiDX9StateCache::ResetToDefaults() {
   for (Pair& kPair : m_akRenderStates) kPair.uiSaved = kPair.uiCurrent;
   m_uiFogColour = 0xFF000000;
   m_afFogColour[0] = m_afFogColour[1] = m_afFogColour[2] = 0.0f;
+  // The device lost its material with the reset.
+  m_kMaterials.Forget();
 }
 
 void NiDX9StateCache::SetRenderState(uint32_t uiState, uint32_t uiValue) {
@@ -286,6 +289,7 @@ void NiDX9StateCache::ApplyProperties(const NiPropertyState& kState, const NiGeo
   if (const NiDitherProperty* pkDither = kState.GetDither()) ApplyDither(*pkDither);
   if (const NiSpecularProperty* pkSpecular = kState.GetSpecular()) ApplySpecular(*pkSpecular);
   if (const NiStencilProperty* pkStencil = kState.GetStencil()) ApplyStencil(*pkStencil);
+  if (const NiMaterialProperty* pkMaterial = kState.GetMaterial()) ApplyMaterial(*pkMaterial);
   if (const NiFogProperty* pkFog = kState.GetFog()) ApplyFog(*pkFog);
 }
 
@@ -306,6 +310,11 @@ void NiDX9StateCache::ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry
   // The tint's alpha scales the reference.
   const uint32_t uiTint = pkGeometry ? Channel(pkGeometry->GetWorldTint().a) : 255;
   SetRenderState(D3DRS_ALPHAREF, std::min<uint32_t>(kAlpha.GetTestRef(), uiTint));
+}
+
+void NiDX9StateCache::ApplyMaterial(const NiMaterialProperty& kMaterial) {
+  m_kMaterials.SetMaterial(kMaterial);
+  m_kMaterials.ApplyMaterial(*m_pkDevice);
 }
 
 void NiDX9StateCache::ApplyDither(const NiDitherProperty& kDither) {

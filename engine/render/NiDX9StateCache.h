@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/NiDX9ConstantCache.h"
+#include "engine/render/NiDX9MaterialState.h"
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3DDevice9;
@@ -18,6 +19,7 @@ class NiAlphaProperty;
 class NiDitherProperty;
 class NiFogProperty;
 class NiGeometry;
+class NiMaterialProperty;
 class NiPropertyState;
 class NiShadeProperty;
 class NiSpecularProperty;
@@ -92,8 +94,8 @@ class NiDX9StateCache {
   void SelectSoftwareVertexProcessing(bool bSoftware);
   bool IsSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
 
-  // Shade, alpha, z-buffer, dither, specular, stencil and fog, in that
-  // order; a missing property leaves its states alone.
+  // Shade, alpha, z-buffer, dither, specular, stencil, material and fog, in
+  // that order; a missing property leaves its states alone.
   void ApplyProperties(const NiPropertyState& kState, const NiGeometry* pkGeometry);
   void ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry* pkGeometry);
   void ApplyDither(const NiDitherProperty& kDither);
@@ -103,6 +105,10 @@ class NiDX9StateCache {
   void ApplyStencil(const NiStencilProperty& kStencil);
   void ApplyWireframe(const NiWireframeProperty& kWireframe);
   void ApplyZBuffer(const NiZBufferProperty& kZBuffer);
+  void ApplyMaterial(const NiMaterialProperty& kMaterial);
+  // For a destroyed material property.
+  void ForgetMaterial(const NiMaterialProperty& kMaterial) { m_kMaterials.ReleaseMaterial(kMaterial); }
+  NiDX9MaterialState& GetMaterialState() { return m_kMaterials; }
   // Normals are normalised unless the scale is within 0.99..1.01 and no
   // force flag is set.
   void UpdateNormalization(float fWorldScale);
@@ -149,6 +155,7 @@ class NiDX9StateCache {
   IDirect3DPixelShader9* m_pkPixelShader = nullptr;
   IDirect3DPixelShader9* m_pkSavedPixelShader = nullptr;
   std::unique_ptr<NiDX9ConstantCache> m_spConstants;
+  NiDX9MaterialState m_kMaterials;
   bool m_abForceNormalize[2] = {false, false};
   bool m_bSoftwareVertexProcessing = false;
   bool m_bMixedVertexProcessing = false;

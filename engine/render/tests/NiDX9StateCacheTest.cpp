@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/render/NiD3DRenderStateGroup.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiStencilProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiZBufferProperty.h"
@@ -158,6 +160,49 @@ TEST_F(StateCacheTest, FormatsAndDeclarationsReplaceEachOther) {
   m_pkCache->SetVertexShader(nullptr);
   EXPECT_EQ(Log().Calls().size(), 2u);
   pkDeclaration->Release();
+}
+
+TEST_F(StateCacheTest, RenderStateGroupsRestoreWhatTheySaved) {
+  NiD3DRenderStateGroup kGroup;
+  kGroup.SetRenderState(D3DRS_CULLMODE, 1, true);
+  kGroup.SetRenderState(D3DRS_CULLMODE, 1, false);
+  EXPECT_EQ(kGroup.GetStateCount(true), 0u);
+  EXPECT_EQ(kGroup.GetStateCount(false), 1u);
+  kGroup.SetRenderState(D3DRS_CULLMODE, 3, true);
+  kGroup.SetRenderState(D3DRS_DITHERENABLE, 1, false);
+  EXPECT_EQ(kGroup.GetStateCount(true), 1u);
+  uint32_t uiValue = 0;
+  bool bSave = false;
+  ASSERT_TRUE(kGroup.GetRenderState(D3DRS_CULLMODE, uiValue, bSave));
+  EXPECT_EQ(uiValue, 3u);
+  EXPECT_TRUE(bSave);
+
+  kGroup.SetRenderStates(*m_pkCache);
+  EXPECT_EQ(DeviceState(D3DRS_CULLMODE), 3u);
+  EXPECT_EQ(DeviceState(D3DRS_DITHERENABLE), 1u);
+  kGroup.RestoreRenderStates(*m_pkCache);
+  EXPECT_EQ(DeviceState(D3DRS_CULLMODE), 2u);
+  EXPECT_EQ(DeviceState(D3DRS_DITHERENABLE), 1u);  // not saved: stays
+  kGroup.RemoveRenderState(D3DRS_CULLMODE);
+  EXPECT_FALSE(kGroup.GetRenderState(D3DRS_CULLMODE, uiValue, bSave));
+}
+
+TEST_F(StateCacheTest, MaterialsAreSentOnlyWhenTheyChange) {
+  NiPointer<NiMaterialProperty> spFirst = new NiMaterialProperty;
+  NiPointer<NiMaterialProperty> spSecond = new NiMaterialProperty;
+  spFirst->SetAlpha(0.5f);
+  m_pkCache->ApplyMaterial(*spFirst);
+  m_pkCache->ApplyMaterial(*spFirst);
+  EXPECT_EQ(Log().Count("SetMaterial"), 1u);
+  EXPECT_EQ(m_pkDevice->State().kMaterial.Diffuse.a, 0.5f);
+  m_pkCache->ApplyMaterial(*spSecond);
+  m_pkCache->ApplyMaterial(*spFirst);
+  EXPECT_EQ(Log().Count("SetMaterial"), 3u);
+  spFirst->SetAlpha(0.25f);
+  m_pkCache->ApplyMaterial(*spFirst);
+  EXPECT_EQ(m_pkDevice->State().kMaterial.Diffuse.a, 0.25f);
+  m_pkCache->ForgetMaterial(*spFirst);
+  EXPECT_EQ(m_pkCache->GetMaterialState().GetCurrent(), nullptr);
 }
 
 TEST_F(StateCacheTest, MaxFogValueStaysPositive) {
