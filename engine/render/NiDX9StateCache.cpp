@@ -207,16 +207,22 @@ void NiDX9StateCache::SaveSamplerState(uint32_t uiSampler, uint32_t uiType) {
     m_akSamplerStates[uiSampler][uiType].uiSaved = m_akSamplerStates[uiSampler][uiType].uiCurrent;
 }
 
+void NiDX9StateCache::RestoreTextureStageState(uint32_t uiStage, uint32_t uiType) {
+  if (uiStage >= MAX_STAGES || uiType >= STAGE_STATES) return;
+  const uint32_t uiSaved = m_akStageStates[uiStage][uiType].uiSaved;
+  if (uiSaved != UNKNOWN_VALUE) SetTextureStageState(uiStage, uiType, uiSaved);
+}
+
+void NiDX9StateCache::RestoreSamplerState(uint32_t uiSampler, uint32_t uiType) {
+  if (uiSampler >= MAX_STAGES || uiType >= SAMPLER_STATES) return;
+  const uint32_t uiSaved = m_akSamplerStates[uiSampler][uiType].uiSaved;
+  if (uiSaved != UNKNOWN_VALUE) SetSamplerState(uiSampler, uiType, uiSaved);
+}
+
 void NiDX9StateCache::RestoreStageStates() {
   for (uint32_t uiStage = 0; uiStage < MAX_STAGES; ++uiStage) {
-    for (uint32_t uiType = 0; uiType < STAGE_STATES; ++uiType) {
-      const uint32_t uiSaved = m_akStageStates[uiStage][uiType].uiSaved;
-      if (uiSaved != UNKNOWN_VALUE) SetTextureStageState(uiStage, uiType, uiSaved);
-    }
-    for (uint32_t uiType = 0; uiType < SAMPLER_STATES; ++uiType) {
-      const uint32_t uiSaved = m_akSamplerStates[uiStage][uiType].uiSaved;
-      if (uiSaved != UNKNOWN_VALUE) SetSamplerState(uiStage, uiType, uiSaved);
-    }
+    for (uint32_t uiType = 0; uiType < STAGE_STATES; ++uiType) RestoreTextureStageState(uiStage, uiType);
+    for (uint32_t uiType = 0; uiType < SAMPLER_STATES; ++uiType) RestoreSamplerState(uiStage, uiType);
   }
 }
 

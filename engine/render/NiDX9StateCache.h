@@ -75,6 +75,9 @@ class NiDX9StateCache {
   void RestoreRenderStates();
   void SaveTextureStageState(uint32_t uiStage, uint32_t uiType);
   void SaveSamplerState(uint32_t uiSampler, uint32_t uiType);
+  // One state back to its saved value (when one was saved).
+  void RestoreTextureStageState(uint32_t uiStage, uint32_t uiType);
+  void RestoreSamplerState(uint32_t uiSampler, uint32_t uiType);
   void RestoreStageStates();
 
   void SetVertexShader(IDirect3DVertexShader9* pkShader);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/render/NiD3DRenderStateGroup.h"
+#include "engine/render/NiD3DTextureStageGroup.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -185,6 +186,36 @@ TEST_F(StateCacheTest, RenderStateGroupsRestoreWhatTheySaved) {
   EXPECT_EQ(DeviceState(D3DRS_DITHERENABLE), 1u);  // not saved: stays
   kGroup.RemoveRenderState(D3DRS_CULLMODE);
   EXPECT_FALSE(kGroup.GetRenderState(D3DRS_CULLMODE, uiValue, bSave));
+}
+
+TEST_F(StateCacheTest, StageGroupsSetAndRestorePerStage) {
+  NiD3DTextureStageGroup kGroup;
+  kGroup.SetStageState(1, 7, true);       // COLOROP, saved
+  kGroup.SetStageState(11, 5, false);     // TEXCOORDINDEX
+  kGroup.SetStageState(40, 1, false);     // no such state
+  kGroup.SetSamplerState(0, 3, true);     // ADDRESSU
+  kGroup.SetSamplerState(13, 3, false);   // no such slot
+  EXPECT_EQ(kGroup.GetStageStateCount(true), 1u);
+  EXPECT_EQ(kGroup.GetStageStateCount(false), 1u);
+  EXPECT_EQ(kGroup.GetSamplerStateCount(true), 1u);
+  kGroup.SetStageState(11, 5, true);
+  EXPECT_EQ(kGroup.GetStageStateCount(false), 0u);
+  EXPECT_EQ(kGroup.GetStageStateCount(true), 2u);
+
+  kGroup.SetStageStates(*m_pkCache, 1);
+  kGroup.SetSamplerStates(*m_pkCache, 1);
+  EXPECT_EQ(m_pkDevice->State().auiStageStates[1][1], 7u);
+  EXPECT_EQ(m_pkDevice->State().auiSamplerStates[1][1], 3u);
+  kGroup.RestoreStageStates(*m_pkCache, 1);
+  kGroup.RestoreSamplerStates(*m_pkCache, 1);
+  EXPECT_EQ(m_pkDevice->State().auiStageStates[1][1], 1u);   // disabled again
+  EXPECT_EQ(m_pkDevice->State().auiStageStates[1][11], 1u);  // stage number
+  EXPECT_EQ(m_pkDevice->State().auiSamplerStates[1][1], 1u);
+  kGroup.RemoveAllStageStates();
+  uint32_t uiValue = 0;
+  bool bSave = false;
+  EXPECT_FALSE(kGroup.GetStageState(1, uiValue, bSave));
+  EXPECT_TRUE(kGroup.GetSamplerState(0, uiValue, bSave));
 }
 
 TEST_F(StateCacheTest, MaterialsAreSentOnlyWhenTheyChange) {
