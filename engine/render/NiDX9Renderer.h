@@ -229,7 +229,7 @@ class NiDX9Renderer : public NiRenderer {
   void DestroyWindowedFramebuffer(HWND hWindow);
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
-  // Operations whose Parts are not built yet answer false (or nothing).
+  // Operations not written yet for this renderer answer false (or nothing).
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {

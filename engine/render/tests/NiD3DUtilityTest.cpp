@@ -154,7 +154,7 @@ TEST(NiD3DUtilityTest, TextCopiesAndConversionsStayInTheirBuffers) {
   EXPECT_STREQ(acNarrow, "\xC3\xA9t\xC3\xA9");
 }
 
-TEST(NiD3DUtilityTest, PathsSplitIntoTheirParts) {
+TEST(NiD3DUtilityTest, PathsSplitIntoDriveFolderNameAndExtension) {
   std::string kDrive, kDirectory, kName, kExtension;
   NiD3DUtility::SplitPath("C:\\shaders\\fx.v1\\water.fx", kDrive, kDirectory, kName, kExtension);
   EXPECT_EQ(kDrive, "C:");
