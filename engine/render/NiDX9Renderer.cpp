@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/render/NiD3DPass.h"
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiGeometryGroup.h"
@@ -440,6 +441,7 @@ bool NiDX9Renderer::ProcessDeviceCaps() {
   std::copy(auiVersions, auiVersions + 10, m_auiShaderVersions);
   m_uiTextureStages = m_kCaps.MaxTextureBlendStages;
   m_uiSamplers = m_uiPixelShaderVersion < D3DPS_VERSION(2, 0) ? m_uiTextureStages : 16;
+  NiD3DPass::SetTextureLimits(m_uiTextureStages, m_kCaps.MaxSimultaneousTextures, m_uiSamplers);
   m_uiProjectedTextureFlags = (uiTextureCaps & D3DPTEXTURECAPS_PROJECTED) ? 0x103 : 2;
   return true;
 }
