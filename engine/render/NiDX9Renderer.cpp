@@ -193,6 +193,8 @@ NiDX9Renderer::NiDX9Renderer() {
 }
 
 NiDX9Renderer::~NiDX9Renderer() {
+  // Textures go while the renderer can still drop their data.
+  m_spRamp = nullptr;
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
   m_spLights.reset();
