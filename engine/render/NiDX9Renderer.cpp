@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/render/NiD3DPass.h"
+#include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiGeometryGroup.h"
@@ -699,6 +700,17 @@ void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush)
   }
 }
 
+bool NiDX9Renderer::CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
+                                                   uint32_t) {
+  return pkBuffer && NiDX9AdditionalDepthStencilBufferData::Create(*this, *pkBuffer, kFormat) != nullptr;
+}
+
+HRESULT NiDX9Renderer::CheckDepthFormat(D3DFORMAT eFormat) const {
+  if (!g_pkD3D) return D3DERR_INVALIDCALL;
+  return g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, D3DUSAGE_DEPTHSTENCIL,
+                                    D3DRTYPE_SURFACE, eFormat);
+}
+
 bool NiDX9Renderer::IsFormatBlendable(D3DFORMAT eFormat) const {
   return g_pkD3D && SUCCEEDED(g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat,
                                                          D3DUSAGE_QUERY_POSTPIXELSHADER_BLENDING, D3DRTYPE_TEXTURE,
@@ -1004,6 +1016,7 @@ bool NiDX9Renderer::Recreate() {
     if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData()))
       pkDepth->Shutdown();
   }
+  NiDX9AdditionalDepthStencilBufferData::ShutdownAllAdditional();
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
   for (const auto& kEntry : m_kResetNotifications) {
     if (kEntry.first && !kEntry.first(true, kEntry.second)) {
@@ -1026,6 +1039,7 @@ bool NiDX9Renderer::Recreate() {
     ReportError("NiDX9Renderer::Recreate> Could not initialize texture defaults - FAILING\n");
     return false;
   }
+  NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
   m_spStateCache->ResetToDefaults();
   m_spLights->Reset();
   for (const auto& kEntry : m_kResetNotifications) {

@@ -232,9 +232,6 @@ class NiDX9Renderer : public NiRenderer {
   // Operations not written yet for this renderer answer false (or nothing).
   bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
-  bool CreateDepthStencilRendererData(NiDepthStencilBuffer*, const NiPixelFormatDesc&, uint32_t) override {
-    return false;
-  }
   void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
     iPitch = 0;
     return nullptr;
@@ -257,6 +254,11 @@ class NiDX9Renderer : public NiRenderer {
   const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
   const float* GetModelCameraRight() const { return m_afModelRight; }
   const float* GetModelCameraUp() const { return m_afModelUp; }
+  // Made on request for a depth buffer of its own size.
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
+                                      uint32_t uiMSAAPref) override;
+  // D3D_OK when the device accepts the format as a depth-stencil surface.
+  HRESULT CheckDepthFormat(D3DFORMAT eFormat) const;
   // Whether the device blends into targets of the format.
   bool IsFormatBlendable(D3DFORMAT eFormat) const;
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
+#include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiGeometryBufferData.h"
@@ -229,6 +231,28 @@ TEST_F(RendererResetTest, ResetsNeedTheRingBuffersGone) {
 
 
 using WindowTest = RendererFrameTest;
+
+TEST_F(RendererResetTest, AdditionalDepthBuffersAreListedAndRebuiltAfterAReset) {
+  const uint32_t uiBefore = NiDX9AdditionalDepthStencilBufferData::GetListedCount();
+  D3D9Machine::Get().m_kRefusedDepthFormats.insert(D3DFMT_D16);
+  EXPECT_EQ(NiDepthStencilBuffer::Create(32, 16, m_spRenderer, NiPixelFormatDesc::FMT_D16, 0), nullptr);
+  EXPECT_EQ(NiDX9AdditionalDepthStencilBufferData::GetListedCount(), uiBefore);
+
+  NiPointer<NiDepthStencilBuffer> spDepth =
+      NiDepthStencilBuffer::Create(32, 16, m_spRenderer, NiPixelFormatDesc::FMT_D24S8, 0);
+  ASSERT_NE(spDepth, nullptr);
+  EXPECT_EQ(NiDX9AdditionalDepthStencilBufferData::GetListedCount(), uiBefore + 1);
+  auto* pkData = static_cast<NiDX9AdditionalDepthStencilBufferData*>(spDepth->GetRendererData());
+  ASSERT_NE(pkData->GetSurface(), nullptr);
+  EXPECT_EQ(pkData->GetSurface()->Desc().Width, 32u);
+  EXPECT_TRUE(pkData->HasValidStencilBuffer());
+
+  // A live surface would block the reset: it goes first and comes back.
+  ASSERT_TRUE(m_spRenderer->Recreate());
+  ASSERT_NE(pkData->GetSurface(), nullptr);
+  spDepth = nullptr;
+  EXPECT_EQ(NiDX9AdditionalDepthStencilBufferData::GetListedCount(), uiBefore);
+}
 
 TEST_F(WindowTest, ExtraWindowsDrawThroughTheirOwnSwapChains) {
   HWND hWindow = reinterpret_cast<HWND>(0x20);
