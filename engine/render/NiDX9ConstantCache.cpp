@@ -1,0 +1,135 @@
+#include "engine/render/NiDX9ConstantCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/d3d9/IDirect3DDevice9.h"
+
+namespace {
+
+// Software vertex processing without a hardware count offers this many.
+constexpr uint32_t kSoftwareVertexFloats = 8192;
+
+uint32_t Major(uint32_t uiVersion) { return (uiVersion >> 8) & 0xFF; }
+
+}  // namespace
+
+void NiDX9ConstantCache::RegisterFile::Allocate(uint32_t uiRegisters, uint32_t uiValues, bool bFloat) {
+  uiCount = uiRegisters;
+  uiWidth = uiValues;
+  const size_t uiSize = static_cast<size_t>(uiRegisters) * uiValues;
+  if (bFloat) {
+    kFloats.assign(uiSize, 0.0f);
+    kSecondFloats.assign(uiSize, 0.0f);
+  } else {
+    kInts.assign(uiSize, 0);
+    kSecondInts.assign(uiSize, 0);
+  }
+  MarkClean();
+}
+
+void NiDX9ConstantCache::RegisterFile::Widen(uint32_t uiStart, uint32_t uiStop) {
+  uiFirst = std::min(uiFirst, uiStart);
+  uiEnd = std::max(uiEnd, uiStop);
+}
+
+NiDX9ConstantCache::NiDX9ConstantCache(IDirect3DDevice9* pkDevice, const D3DCAPS9& kCaps,
+                                       bool bSoftwareVertexProcessing, uint32_t uiPixelShaderVersion)
+    : m_pkDevice(pkDevice) {
+  if (m_pkDevice) m_pkDevice->AddRef();
+  uint32_t uiVertexFloats = kCaps.MaxVertexShaderConst;
+  if (uiVertexFloats == 0 && bSoftwareVertexProcessing) {
+    uiVertexFloats = kSoftwareVertexFloats;
+    m_bSoftwareConstants = true;
+  }
+  const uint32_t uiVertexMajor = Major(kCaps.VertexShaderVersion);
+  const uint32_t uiVertexInts = uiVertexMajor >= 2 ? 16 : 0;
+  const uint32_t uiVertexBools =
+      uiVertexMajor >= 3 || (uiVertexMajor == 2 && kCaps.VS20Caps.DynamicFlowControlDepth != 0) ? 16 : 0;
+  const uint32_t uiPixelMajor = Major(uiPixelShaderVersion);
+  const uint32_t uiPixelFloats = uiPixelMajor >= 3 ? 224 : uiPixelMajor == 2 ? 32 : 8;
+  const uint32_t uiPixelInts = uiPixelMajor >= 2 ? 16 : 0;
+  const uint32_t uiPixelBools =
+      uiPixelMajor >= 3 || (uiPixelMajor == 2 && kCaps.PS20Caps.DynamicFlowControlDepth != 0) ? 16 : 0;
+  m_akFiles[VERTEX_FLOAT].Allocate(uiVertexFloats, 4, true);
+  m_akFiles[PIXEL_FLOAT].Allocate(uiPixelFloats, 4, true);
+  m_akFiles[VERTEX_INT].Allocate(uiVertexInts, 4, false);
+  m_akFiles[PIXEL_INT].Allocate(uiPixelInts, 4, false);
+  m_akFiles[VERTEX_BOOL].Allocate(uiVertexBools, 1, false);
+  m_akFiles[PIXEL_BOOL].Allocate(uiPixelBools, 1, false);
+}
+
+NiDX9ConstantCache::~NiDX9ConstantCache() {
+  if (m_pkDevice) m_pkDevice->Release();
+}
+
+bool NiDX9ConstantCache::SetFloats(File eFile, uint32_t uiStart, const float* pfValues, uint32_t uiCount) {
+  if (eFile != VERTEX_FLOAT && eFile != PIXEL_FLOAT) return false;
+  RegisterFile& kFile = m_akFiles[eFile];
+  if (!pfValues || uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
+  std::memcpy(kFile.kFloats.data() + static_cast<size_t>(uiStart) * 4, pfValues, sizeof(float) * 4 * uiCount);
+  kFile.Widen(uiStart, uiStart + uiCount);
+  return true;
+}
+
+bool NiDX9ConstantCache::SetInts(File eFile, uint32_t uiStart, const int32_t* piValues, uint32_t uiCount) {
+  if (eFile == VERTEX_FLOAT || eFile == PIXEL_FLOAT) return false;
+  RegisterFile& kFile = m_akFiles[eFile];
+  if (!piValues || uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
+  std::memcpy(kFile.kInts.data() + static_cast<size_t>(uiStart) * kFile.uiWidth, piValues,
+              sizeof(int32_t) * kFile.uiWidth * uiCount);
+  kFile.Widen(uiStart, uiStart + uiCount);
+  return true;
+}
+
+void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
+  if (m_bSoftwareConstants && !bSoftwareVertexProcessing) m_akFiles[VERTEX_FLOAT].MarkClean();
+  for (uint32_t i = 0; i < FILE_COUNT; ++i) {
+    RegisterFile& kFile = m_akFiles[i];
+    if (kFile.uiFirst >= kFile.uiEnd) continue;
+    const uint32_t uiFirst = kFile.uiFirst, uiCount = kFile.uiEnd - kFile.uiFirst;
+    const float* pfFloats = kFile.kFloats.data() + static_cast<size_t>(uiFirst) * 4;
+    const int32_t* piInts = kFile.kInts.data() + static_cast<size_t>(uiFirst) * kFile.uiWidth;
+    switch (static_cast<File>(i)) {
+      case VERTEX_FLOAT:
+        m_pkDevice->SetVertexShaderConstantF(uiFirst, pfFloats, uiCount);
+        break;
+      case PIXEL_FLOAT:
+        m_pkDevice->SetPixelShaderConstantF(uiFirst, pfFloats, uiCount);
+        break;
+      case VERTEX_BOOL:
+        m_pkDevice->SetVertexShaderConstantB(uiFirst, piInts, uiCount);
+        break;
+      case PIXEL_BOOL:
+        m_pkDevice->SetPixelShaderConstantB(uiFirst, piInts, uiCount);
+        break;
+      case VERTEX_INT:
+        m_pkDevice->SetVertexShaderConstantI(uiFirst, piInts, uiCount);
+        break;
+      case PIXEL_INT:
+        m_pkDevice->SetPixelShaderConstantI(uiFirst, piInts, uiCount);
+        break;
+      case FILE_COUNT:
+        break;
+    }
+    kFile.MarkClean();
+  }
+}
+
+void NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
+  RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
+  if (kBlock.kData.empty() || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount ||
+      kBlock.kData.size() < static_cast<size_t>(kBlock.iCount) * 4)
+    return;
+  std::memcpy(kFile.kFloats.data(), kBlock.kData.data(), sizeof(float) * 4 * kBlock.iCount);
+  kFile.Widen(0, static_cast<uint32_t>(kBlock.iCount));
+  kFile.uiFirst = 0;
+}
+
+void NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const {
+  const RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
+  if ((m_bSoftwareConstants && !bSoftwareVertexProcessing) || kFile.uiFirst >= kFile.uiEnd) return;
+  if (kBlock.kData.size() < static_cast<size_t>(kFile.uiCount) * 4) kBlock.kData.assign(static_cast<size_t>(kFile.uiCount) * 4, 0.0f);
+  std::memcpy(kBlock.kData.data(), kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
+  kBlock.iCount = static_cast<int32_t>(kFile.uiEnd);
+}

@@ -1,0 +1,143 @@
+#include "engine/render/NiDX9GeometryGroupManager.h"
+
+#include <algorithm>
+
+#include "engine/render/NiDX9BlockGeometryGroup.h"
+#include "engine/render/NiDX9PrivateGeometryGroup.h"
+#include "engine/render/NiDX9RingGeometryGroup.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+
+namespace {
+
+NiSkinPartition* PartitionsOf(NiSkinInstance* pkSkin) {
+  NiSkinPartition* pkPartition = pkSkin ? pkSkin->GetSkinPartition() : nullptr;
+  return pkPartition && pkPartition->GetPartitionCount() > 0 ? pkPartition : nullptr;
+}
+
+NiGeometryGroup* GroupOf(void* pvRendererData) {
+  return pvRendererData ? static_cast<NiGeometryBufferData*>(pvRendererData)->GetGroup() : nullptr;
+}
+
+}  // namespace
+
+NiDX9GeometryGroupManager::NiDX9GeometryGroupManager(IDirect3DDevice9* pkDevice) : m_pkDevice(pkDevice) {
+  if (m_pkDevice) m_pkDevice->AddRef();
+}
+
+NiDX9GeometryGroupManager::~NiDX9GeometryGroupManager() {
+  for (NiGeometryGroup* pkGroup : m_kGroups) delete pkGroup;
+  if (m_pkDevice) m_pkDevice->Release();
+}
+
+bool NiDX9GeometryGroupManager::IsListed(const NiGeometryGroup* pkGroup) const {
+  return std::find(m_kGroups.begin(), m_kGroups.end(), pkGroup) != m_kGroups.end();
+}
+
+bool NiDX9GeometryGroupManager::IsProcessWide(const NiGeometryGroup* pkGroup) const {
+  return dynamic_cast<const NiDX9PrivateGeometryGroup*>(pkGroup) ||
+         dynamic_cast<const NiDX9RingGeometryGroup*>(pkGroup);
+}
+
+NiGeometryGroup* NiDX9GeometryGroupManager::CreateGroup(GroupKind eKind) {
+  NiGeometryGroup* pkGroup = nullptr;
+  switch (eKind) {
+    case BLOCK_GROUP:
+      pkGroup = new NiDX9BlockGeometryGroup;
+      break;
+    case PRIVATE_GROUP:
+      pkGroup = NiDX9PrivateGeometryGroup::Get();
+      break;
+    case RING_GROUP:
+      pkGroup = NiDX9RingGeometryGroup::Get();
+      break;
+    default:
+      return nullptr;
+  }
+  if (!IsListed(pkGroup)) {
+    m_kGroups.push_back(pkGroup);
+    pkGroup->SetDevice(m_pkDevice);
+  }
+  return pkGroup;
+}
+
+bool NiDX9GeometryGroupManager::DestroyGroup(NiGeometryGroup* pkGroup) {
+  if (!pkGroup || !pkGroup->IsEmpty() || !IsListed(pkGroup)) return false;
+  auto kIt = std::find(m_kGroups.begin(), m_kGroups.end(), pkGroup);
+  *kIt = m_kGroups.back();
+  m_kGroups.pop_back();
+  delete pkGroup;
+  return true;
+}
+
+void NiDX9GeometryGroupManager::DestroyIfEmpty(NiGeometryGroup* pkGroup) {
+  if (pkGroup && pkGroup->IsEmpty() && !IsProcessWide(pkGroup)) DestroyGroup(pkGroup);
+}
+
+bool NiDX9GeometryGroupManager::IsGroupEmpty(NiGeometryGroup* pkGroup) const { return pkGroup && pkGroup->IsEmpty(); }
+
+bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeometryData* pkData) {
+  return AddObjectToGroup(pkGroup, pkData, nullptr, m_bUseSkinPartitions);
+}
+
+bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeometryData* pkData,
+                                                 NiSkinInstance* pkSkin) {
+  return AddObjectToGroup(pkGroup, pkData, pkSkin, m_bUseSkinPartitions);
+}
+
+bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeometryData* pkData,
+                                                 NiSkinInstance* pkSkin, bool bUseSkinPartitions) {
+  if (!pkGroup || !pkData) return false;
+  NiSkinPartition* pkPartitions = bUseSkinPartitions ? PartitionsOf(pkSkin) : nullptr;
+  if (pkPartitions) {
+    NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
+    if (pkParts[0].m_pkBuffData) return false;
+    for (uint32_t i = 0; i < pkPartitions->GetPartitionCount(); ++i) pkGroup->AddGeometry(*pkData, pkSkin, &pkParts[i]);
+    return true;
+  }
+  if (pkData->GetRendererData()) return false;
+  pkGroup->AddGeometry(*pkData, pkSkin, nullptr);
+  return true;
+}
+
+bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData) {
+  NiGeometryGroup* pkGroup = pkData ? GroupOf(pkData->GetRendererData()) : nullptr;
+  if (!pkGroup) return false;
+  pkGroup->RemoveGeometry(*pkData);
+  DestroyIfEmpty(pkGroup);
+  return true;
+}
+
+bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiGeometryData* pkData, NiSkinInstance* pkSkin) {
+  NiSkinPartition* pkPartitions = PartitionsOf(pkSkin);
+  return pkPartitions ? RemovePartitions(*pkPartitions) : RemoveObjectFromGroup(pkData);
+}
+
+bool NiDX9GeometryGroupManager::RemovePartitions(NiSkinPartition& kPartitions) {
+  NiSkinPartition::Partition* pkParts = kPartitions.GetPartitions();
+  NiGeometryGroup* pkLastGroup = nullptr;
+  for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
+    NiGeometryGroup* pkGroup = GroupOf(pkParts[i].m_pkBuffData);
+    if (!pkGroup) continue;
+    pkGroup->RemovePartition(pkParts[i]);
+    pkLastGroup = pkGroup;
+  }
+  DestroyIfEmpty(pkLastGroup);
+  return pkLastGroup != nullptr;
+}
+
+bool NiDX9GeometryGroupManager::AddObjectToGroup(NiGeometryGroup* pkGroup, NiScreenTexture* pkScreenTexture) {
+  if (!pkGroup || !pkScreenTexture || pkScreenTexture->GetRendererData()) return false;
+  pkGroup->AddScreenTexture(*pkScreenTexture);
+  return true;
+}
+
+bool NiDX9GeometryGroupManager::RemoveObjectFromGroup(NiScreenTexture* pkScreenTexture) {
+  NiGeometryGroup* pkGroup = pkScreenTexture ? GroupOf(pkScreenTexture->GetRendererData()) : nullptr;
+  if (!pkGroup) return false;
+  pkGroup->RemoveScreenTexture(*pkScreenTexture);
+  DestroyIfEmpty(pkGroup);
+  return true;
+}

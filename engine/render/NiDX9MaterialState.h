@@ -1,0 +1,31 @@
+#pragma once
+// The fixed-function material of the material properties drawn: one device
+// material per property, rebuilt only when the property changed, sent only
+// when another one (or a changed one) becomes current.
+#include <cstdint>
+#include <map>
+
+#include "platform/d3d9/D3D9Types.h"
+
+class IDirect3DDevice9;
+class NiMaterialProperty;
+
+class NiDX9MaterialState {
+ public:
+  void SetMaterial(const NiMaterialProperty& kProperty);
+  // Sends the current material when it changed.
+  void ApplyMaterial(IDirect3DDevice9& kDevice);
+  void ReleaseMaterial(const NiMaterialProperty& kProperty);
+  // Forgets what the device holds (after a reset).
+  void Forget();
+  const D3DMATERIAL9* GetCurrent() const;
+
+ private:
+  struct Record {
+    D3DMATERIAL9 kMaterial{};
+    uint32_t uiRevision = 0;
+  };
+  std::map<const NiMaterialProperty*, Record> m_kRecords;
+  const Record* m_pkCurrent = nullptr;
+  bool m_bChanged = false;
+};

@@ -1,0 +1,361 @@
+#pragma once
+// The engine's Direct3D 9 renderer: creates the device from the application
+// frame's creation parameters with every fallback (device type, back-buffer
+// count, formats, antialiasing, display mode, refresh rate, presentation
+// interval), reads the device capabilities and owns the companion objects
+// (state cache, buffer managers, geometry groups, light tracker) and the
+// default render-target group.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "platform/d3d9/D3D9Types.h"
+
+class IDirect3D9;
+class NiColor;
+class NiColorA;
+class IDirect3DDevice9;
+class NiDX92DBufferData;
+class NiDX9AdapterDesc;
+class NiDX9DeviceDesc;
+class NiDX9GeometryGroupManager;
+class NiDX9ImplicitBufferData;
+class NiDX9IndexBufferManager;
+class NiDX9LightTracker;
+class NiDX9StateCache;
+class NiDX9SystemDesc;
+class NiDX9VertexBufferManager;
+class NiGeometryGroup;
+class NiTransform;
+
+class NiDX9Renderer : public NiRenderer {
+  NiDeclareTypeRecord
+
+ public:
+  // Frame-buffer format codes 1 to 17 of the creation parameters.
+  static constexpr uint32_t FBFMT_UNKNOWN = 0;
+  static constexpr uint32_t FBFMT_COUNT = 18;
+
+  // Creation flags.
+  static constexpr uint32_t USE_MANUALDEPTHSTENCIL = 0x01;
+  static constexpr uint32_t USE_FULLSCREEN = 0x04;
+  static constexpr uint32_t USE_STENCIL = 0x08;
+  static constexpr uint32_t USE_16BITBUFFERS = 0x10;
+  static constexpr uint32_t USE_MULTITHREADED = 0x20;
+  static constexpr uint32_t USE_FPU_PRESERVE = 0x40;
+
+  // The fourteen creation parameters, in order.
+  struct CreationParameters {
+    uint32_t uiWidth = 0;
+    uint32_t uiHeight = 0;
+    uint32_t uiFlags = 0;
+    HWND hDeviceWindow = nullptr;
+    HWND hFocusWindow = nullptr;
+    uint32_t uiAdapter = 0;
+    uint32_t uiDeviceTypeCode = 0;
+    uint32_t uiFrameBufferFormat = 0;
+    D3DFORMAT eDepthStencilFormat = 0;
+    uint32_t uiPresentationInterval = 0;
+    uint32_t uiSwapEffect = 0;
+    uint32_t uiMultisample = 0;
+    uint32_t uiBackBufferCount = 1;
+    uint32_t uiRefreshRate = 0;
+  };
+
+  // A new renderer (unreferenced, as from new), or null with the reason in
+  // GetLastErrorString.
+  static NiDX9Renderer* Create(const CreationParameters& kParams);
+  const CreationParameters& GetCreationParameters() const { return m_kCreation; }
+  // The text of the last creation failure (at most 255 characters).
+  static const char* GetLastErrorString() { return ms_acLastError; }
+
+  // 0 when the Direct3D object exists (made now or before), -1 on failure.
+  static int32_t CreateDirect3D();
+  // Made on first request; null without Direct3D.
+  static const NiDX9SystemDesc* GetSystemDescription();
+  static void ShutdownDirect3D();
+
+  // The Direct3D format of a frame-buffer code; 0 for other codes.
+  static D3DFORMAT GetD3DFormat(uint32_t uiFrameBufferFormat);
+  // The frame-buffer code of a Direct3D format; 0 for other formats.
+  static uint32_t GetFrameBufferFormat(D3DFORMAT eFormat);
+  // The display-mode format that shows a frame-buffer code; 0 when none.
+  static D3DFORMAT DisplayFormatOf(uint32_t uiFrameBufferFormat);
+  // Bits per pixel of a Direct3D format number below 118, else 0.
+  static uint32_t GetD3DFormatBits(D3DFORMAT eFormat);
+  // Device type and vertex-processing bits (0xF0 of the behaviour flags) of
+  // a device type code 0 to 6; false, leaving both alone, for other codes.
+  static bool SelectDeviceType(uint32_t uiCode, uint32_t& uiDeviceType, uint32_t& uiBehaviourFlags);
+
+  ~NiDX9Renderer() override;
+
+  // Present parameters for a window from creation parameters; false (with
+  // the last-error text) when no format or mode fits.
+  bool BuildPresentParameters(HWND hWindow, const CreationParameters& kParams, D3DPRESENT_PARAMETERS& kOut) const;
+
+  IDirect3DDevice9* GetD3DDevice() const { return m_pkDevice; }
+  const D3DCAPS9& GetDeviceCaps() const { return m_kCaps; }
+  uint32_t GetDeviceType() const { return m_uiDeviceType; }
+  uint32_t GetBehaviourFlags() const { return m_uiBehaviourFlags; }
+  D3DFORMAT GetDisplayFormat() const { return m_eDisplayFormat; }
+  bool IsSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
+  bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
+  uint32_t GetPixelShaderVersion() const { return m_uiPixelShaderVersion; }
+  uint32_t GetVertexShaderVersion() const { return m_uiVertexShaderVersion; }
+  uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
+  uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
+  bool SupportsDynamicTextures() const { return m_bDynamicTextures; }
+  bool SupportsMipmappedCubeMaps() const { return m_bMipmappedCubeMaps; }
+  bool GetIndependentBufferBitDepths() const { return m_bIndependentBitDepths; }
+  bool GetMRTPostPixelShaderBlending() const { return m_bPostPixelShaderBlending; }
+  uint32_t GetProjectedTextureFlags() const { return m_uiProjectedTextureFlags; }
+  // Blend stages, simultaneous textures and samplers the texture stages use.
+  uint32_t GetTextureStageCount() const { return m_uiTextureStages; }
+  uint32_t GetSamplerCount() const { return m_uiSamplers; }
+  // Pixel version, 0xFFFF0000, pixel version, vertex version, 0xFFFE0000,
+  // vertex version, 0xFFFE0000 three times, 2.
+  const uint32_t* GetShaderVersionBlock() const { return m_auiShaderVersions; }
+
+  NiDX9StateCache* GetRenderState() const { return m_spStateCache.get(); }
+  NiDX9VertexBufferManager* GetVBManager() const { return m_spVertexBuffers.get(); }
+  NiDX9IndexBufferManager* GetIBManager() const { return m_spIndexBuffers.get(); }
+  NiDX9GeometryGroupManager* GetGeometryGroupManager() const { return m_spGroups.get(); }
+  NiDX9LightTracker* GetLightTracker() const { return m_spLights.get(); }
+
+  // Clear values.
+  void SetBackgroundColor(const NiColorA& kColor);
+  void SetBackgroundColor(const NiColor& kColor);
+  void GetBackgroundColor(NiColorA& kColor) const;
+  uint32_t GetBackgroundColorValue() const { return m_uiBackground; }
+  void SetDepthClear(float fDepth) { m_fDepthClear = fDepth; }
+  float GetDepthClear() const { return m_fDepthClear; }
+  void SetStencilClear(uint32_t uiStencil) { m_uiStencilClear = uiStencil; }
+  uint32_t GetStencilClear() const { return m_uiStencilClear; }
+  // "<adapter> (<type>-<behaviour>)".
+  const char* GetDriverDescription();
+
+  // Texture format table: 4 rows (0, 1 textures; 2, 3 cube textures) of 22
+  // slots of formats the device accepts, null where it does not.
+  static constexpr uint32_t TEXTURE_FORMAT_ROWS = 4;
+  static constexpr uint32_t TEXTURE_FORMAT_SLOTS = 22;
+  static constexpr uint32_t NO_TEXTURE_FORMAT = TEXTURE_FORMAT_SLOTS;
+  const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
+  // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
+  const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
+  // A 4x4 image of 0xFF bytes in the row's default format.
+  NiPixelData* GetDefaultTextureData(uint32_t uiRow) const { return m_aspDefaultImages[uiRow]; }
+  // Row 0's default slot; NO_TEXTURE_FORMAT when none.
+  uint32_t GetDefaultTextureSlot() const { return m_uiDefaultSlot; }
+  // A 2x1 texture, black then white, in row 0's default format.
+  NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
+
+  // Renderer operations built so far.
+  uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
+  NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spDefaultGroup; }
+  NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override;
+  Ni2DBuffer* GetDefaultBackBuffer() override;
+  const NiPixelFormatDesc* FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat,
+                                                         uint32_t uiDepthBits, uint32_t uiStencilBits) override;
+  using NiRenderer::FindClosestDepthStencilFormat;
+  uint32_t GetMaxBuffersPerRenderTargetGroup() const override { return m_uiSimultaneousTargets; }
+  bool SetTextureReloadSetting(uint32_t uiSetting) override;
+  uint32_t GetTextureReloadSetting() const override { return ms_uiMipmapSkipLevel; }
+  bool PurgeGeometryData(NiGeometryData* pkData) override;
+  void PurgeMaterial(NiProperty* pkMaterial) override;
+  void PurgeEffect(NiDynamicEffect* pkEffect) override;
+  void PurgeScreenTexture(NiScreenTexture* pkScreenTexture) override;
+  void PurgeSkinPartition(NiSkinPartition* pkPartition) override;
+  bool PurgeSkinInstance(NiSkinInstance* pkSkin) override;
+  bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
+                           const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
+                           const NiViewport& kPort) override;
+
+  // Device loss and reset. Notification functions answer false to stop
+  // the walk (and the reset); the lost ones run once per loss.
+  using LostDeviceNotifyFunc = bool (*)(uint32_t uiData);
+  using ResetNotifyFunc = bool (*)(bool bBeforeReset, uint32_t uiData);
+  enum RecreateStatus : uint32_t { RECREATESTATUS_FAILED = 0, RECREATESTATUS_RESTORED = 1, RECREATESTATUS_OK = 2 };
+  void AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, uint32_t uiData);
+  void AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
+  // True when the device can draw now (resetting it when it asks for that).
+  bool LostDeviceRestore() override;
+  // Releases the device's default-pool objects, resets with the default
+  // back buffer's parameters and rebuilds them.
+  bool Recreate();
+  // The same with a new back-buffer size, or new creation parameters; the
+  // previous parameters come back when the new ones fail.
+  RecreateStatus Recreate(uint32_t uiWidth, uint32_t uiHeight);
+  RecreateStatus Recreate(const CreationParameters& kParams);
+  uint32_t GetResetCount() const { return m_uiResetCount; }
+  bool IsDeviceLost() const { return m_bDeviceLost; }
+
+  // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
+  // device is lost every step answers true at once.
+  static constexpr uint32_t CLEAR_BACKBUFFER = 0x1;
+  static constexpr uint32_t CLEAR_STENCIL = 0x2;
+  static constexpr uint32_t CLEAR_ZBUFFER = 0x4;
+  bool BeginFrame();
+  bool EndFrame();
+  // Presents every on-screen buffer queued by the frame's group uses.
+  bool DisplayFrame();
+  // pfRect: left, right, top, bottom in 0..1 of the current group (top = 1
+  // at the top edge); null clears all of it.
+  void ClearBuffer(const float* pfRect, uint32_t uiFlags);
+  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) override;
+  bool EndUsingRenderTargetGroup();
+  NiRenderTargetGroup* GetCurrentRenderTargetGroup() const { return m_pkCurrentGroup; }
+  bool CheckRenderTargetGroup(NiRenderTargetGroup* pkGroup) override;
+  bool IsDepthBufferCompatible(Ni2DBuffer* pkBuffer, NiDepthStencilBuffer* pkDepthBuffer) override;
+  bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiX,
+                uint32_t uiY) override;
+  bool Copy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect,
+            const NiRect* pkDestinationRect, uint32_t uiFilter) override;
+  // The pixels of a buffer of the group (the default group for null) inside
+  // the rectangle (all of it for null), clamped to the buffer; null when the
+  // buffer cannot be read back.
+  NiPixelData* TakeScreenShot(uint32_t uiIndex, const NiRect* pkRect, NiRenderTargetGroup* pkGroup);
+
+  // Extra windows: each gets a group around a swap chain of its own (size
+  // from the window; the width and height of the parameters are ignored).
+  bool CreateWindowedFramebuffer(const CreationParameters& kParams);
+  // Refused (with an error) while the window's group is the current
+  // on-screen group.
+  void DestroyWindowedFramebuffer(HWND hWindow);
+  NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
+
+  // Operations not written yet for this renderer answer false (or nothing).
+  bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
+  bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
+  void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
+    iPitch = 0;
+    return nullptr;
+  }
+  bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
+  bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
+  using NiRenderer::ConfigureMaterialSystem;
+  bool DrawTriShape(NiTriShape*) override { return false; }
+  bool DrawTriStrips(NiTriStrips*) override { return false; }
+  void Do_RenderPoints(NiParticles*) override {}
+  void Do_RenderLines(NiLines*) override {}
+  void RenderScreenTexture(NiScreenTexture*) override {}
+
+  // The screen-space camera: coordinates 0..1 of the current group (the
+  // whole of it without a viewport), with the half-pixel offset.
+  bool SetScreenSpaceCameraData(const NiViewport* pkPort);
+  // The world matrix of a model (sent to the device with bPush); the
+  // model-space camera vectors follow.
+  void SetModelTransform(const NiTransform& kTransform, bool bPush);
+  const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
+  const float* GetModelCameraRight() const { return m_afModelRight; }
+  const float* GetModelCameraUp() const { return m_afModelUp; }
+  // Made on request for a depth buffer of its own size.
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer* pkBuffer, const NiPixelFormatDesc& kFormat,
+                                      uint32_t uiMSAAPref) override;
+  // D3D_OK when the device accepts the format as a depth-stencil surface.
+  HRESULT CheckDepthFormat(D3DFORMAT eFormat) const;
+  // Whether the device blends into targets of the format.
+  bool IsFormatBlendable(D3DFORMAT eFormat) const;
+
+  // Camera matrices set by SetDeviceCameraData (rows of four).
+  const D3DMATRIX& GetViewMatrix() const { return m_kView; }
+  const D3DMATRIX& GetInverseViewMatrix() const { return m_kInverseView; }
+  const D3DMATRIX& GetProjectionMatrix() const { return m_kProjection; }
+  const D3DVIEWPORT9& GetViewport() const { return m_kViewport; }
+  float GetCameraNear() const { return m_fNear; }
+  float GetCameraFarMinusNear() const { return m_fFarMinusNear; }
+
+ private:
+  NiDX9Renderer();
+  bool Initialize(const CreationParameters& kParams);
+  bool CreateDevice(D3DPRESENT_PARAMETERS& kPresent);
+  bool ProcessDeviceCaps();
+  bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
+  void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
+  bool InitializeTextureDefaults();
+  void BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType);
+  const NiDX9DeviceDesc* DeviceDescription() const;
+  static void Fail(const char* pcLastError, const char* pcReport, bool bError);
+  // The viewport of a 0..1 rectangle (top = 1 at the top) of the current
+  // group, or of the default group outside a group use.
+  void ApplyViewport(const NiViewport& kPort);
+
+  CreationParameters m_kCreation;
+  IDirect3DDevice9* m_pkDevice = nullptr;
+  D3DCAPS9 m_kCaps{};
+  HWND m_hDeviceWindow = nullptr;
+  HWND m_hFocusWindow = nullptr;
+  std::string m_kDriverDescription;
+  uint32_t m_uiAdapter = 0;
+  uint32_t m_uiDeviceType = D3DDEVTYPE_HAL;
+  uint32_t m_uiBehaviourFlags = 0;
+  D3DFORMAT m_eDisplayFormat = D3DFMT_UNKNOWN;
+  bool m_bSoftwareVertexProcessing = false;
+  bool m_bMixedVertexProcessing = false;
+  const NiDX9AdapterDesc* m_pkAdapterDesc = nullptr;
+  uint32_t m_uiBackground = 0xFF808080;
+  float m_fDepthClear = 1.0f;
+  uint32_t m_uiStencilClear = 0;
+  uint32_t m_uiCapabilityFlags = 0;
+  uint32_t m_uiMaxVertexBlendMatrices = 0;
+  uint32_t m_uiMaxStreams = 0;
+  uint32_t m_uiPixelShaderVersion = 0;
+  uint32_t m_uiVertexShaderVersion = 0;
+  bool m_bMipmappedCubeMaps = false;
+  bool m_bDynamicTextures = false;
+  uint32_t m_uiSimultaneousTargets = 1;
+  bool m_bIndependentBitDepths = false;
+  bool m_bPostPixelShaderBlending = false;
+  uint32_t m_uiProjectedTextureFlags = 2;
+  uint32_t m_uiTextureStages = 0;
+  uint32_t m_uiSamplers = 0;
+  uint32_t m_auiShaderVersions[10] = {};
+  D3DMATRIX m_kView{};
+  D3DMATRIX m_kInverseView{};
+  D3DMATRIX m_kProjection{};
+  D3DVIEWPORT9 m_kViewport = {0, 0, 1, 1, 0.0f, 1.0f};
+  float m_afCameraRight[3] = {1.0f, 0.0f, 0.0f};
+  float m_afCameraUp[3] = {0.0f, 1.0f, 0.0f};
+  float m_afModelRight[3] = {1.0f, 0.0f, 0.0f};
+  float m_afModelUp[3] = {0.0f, 1.0f, 0.0f};
+  D3DMATRIX m_kWorld{};
+  float m_fNear = 0.1f;
+  float m_fFarMinusNear = 100.0f;
+
+  bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
+  bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
+  // Resets with the present parameters now held; status after a fall-back.
+  RecreateStatus RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious);
+
+  NiPointer<NiRenderTargetGroup> m_spDefaultGroup;
+  // Window to its group; the device window maps to the default group.
+  std::map<HWND, NiPointer<NiRenderTargetGroup>> m_kWindowGroups;
+  NiRenderTargetGroup* m_pkCurrentGroup = nullptr;
+  NiRenderTargetGroup* m_pkCurrentOnscreenGroup = nullptr;
+  // On-screen buffers to present, each once.
+  std::vector<NiPointer<NiDX92DBufferData>> m_kPendingPresents;
+  bool m_bDeviceLost = false;
+  uint32_t m_uiResetCount = 0;
+  std::vector<std::pair<LostDeviceNotifyFunc, uint32_t>> m_kLostNotifications;
+  std::vector<std::pair<ResetNotifyFunc, uint32_t>> m_kResetNotifications;
+  NiDX9ImplicitBufferData* m_pkBackBufferData = nullptr;
+  std::unique_ptr<NiDX9StateCache> m_spStateCache;
+  std::unique_ptr<NiDX9VertexBufferManager> m_spVertexBuffers;
+  std::unique_ptr<NiDX9IndexBufferManager> m_spIndexBuffers;
+  std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
+  std::unique_ptr<NiDX9LightTracker> m_spLights;
+  std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
+  std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
+  const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};
+  NiPointer<NiPixelData> m_aspDefaultImages[TEXTURE_FORMAT_ROWS];
+  uint32_t m_uiDefaultSlot = NO_TEXTURE_FORMAT;
+  NiPointer<NiSourceTexture> m_spRamp;
+
+  static uint32_t ms_uiMipmapSkipLevel;
+  static char ms_acLastError[256];
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The back buffer of an extra window: an additional swap chain of its own,
+// presented by the chain and made again after a device reset.
+#include "engine/render/NiDX92DBufferData.h"
+
+class IDirect3DSwapChain9;
+
+class NiDX9SwapChainBufferData : public NiDX92DBufferData {
+ public:
+  // A new chain with the parameters and a new buffer of its size (into
+  // rpkBuffer when given); null on failure.
+  static NiDX9SwapChainBufferData* Create(IDirect3DDevice9* pkDevice, const D3DPRESENT_PARAMETERS& kParams,
+                                          Ni2DBuffer*& rpkBuffer);
+  ~NiDX9SwapChainBufferData() override;
+
+  bool CanDisplayFrame() const override { return true; }
+  bool DisplayFrame() override;
+  bool Recreate(IDirect3DDevice9* pkDevice) override;
+  // As the chain was made (its size filled in from the window).
+  const D3DPRESENT_PARAMETERS& GetPresentParameters() const { return m_kParams; }
+
+ protected:
+  void ReleaseReferences() override;
+
+ private:
+  NiDX9SwapChainBufferData() = default;
+  bool Build(IDirect3DDevice9* pkDevice, D3DSURFACE_DESC& kDesc, const char* pcWho);
+
+  D3DPRESENT_PARAMETERS m_kParams{};
+  IDirect3DSwapChain9* m_pkSwapChain = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "engine/render/NiShaderDeclaration.h"
+
+NiImplementTypeRecord(NiShaderDeclaration, NiObject);

@@ -1,0 +1,43 @@
+#include "platform/d3d9/D3D9Machine.h"
+
+#include "platform/d3d9/D3D9Caps.h"
+
+D3D9Machine& D3D9Machine::Get() {
+  static D3D9Machine kMachine;
+  return kMachine;
+}
+
+void D3D9Machine::Reset() {
+  D3D9AdapterSetup kAdapter;
+  const uint32_t auiSizes[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}};
+  for (D3DFORMAT eFormat : {D3DFMT_X8R8G8B8, D3DFMT_R5G6B5}) {
+    for (const auto& auiSize : auiSizes) {
+      for (uint32_t uiRate : {60u, 75u, 85u}) kAdapter.kModes.push_back({auiSize[0], auiSize[1], uiRate, eFormat});
+    }
+  }
+  kAdapter.kHalCaps = D3D9MakeCaps(D3DDEVTYPE_HAL, 0x200, 0x200);
+  kAdapter.kRefCaps = D3D9MakeCaps(D3DDEVTYPE_REF, 0x300, 0x300);
+  m_kAdapters.assign(1, kAdapter);
+  m_kRefusedTextureFormats.clear();
+  m_kRefusedCubeFormats.clear();
+  m_kRefusedRenderTargetFormats.clear();
+  m_kRefusedDepthFormats.clear();
+  m_kRefusedDepthMatches.clear();
+  m_kRefusedBackBufferFormats.clear();
+  m_kRefusedWindowedFormats.clear();
+  m_kMultisampleMasks.clear();
+  m_usDefaultMultisampleMask = 0x1 | 0x2 | 0x8;
+  m_uiNonMaskableLevels = 4;
+  m_kDeviceRefusals.clear();
+  m_uiMaxBackBuffers = 3;
+  m_kRefusedResetSizes.clear();
+  m_kFaults.Clear();
+  m_kWindowSizes.clear();
+  m_kFrameFolder.clear();
+}
+
+void D3D9Machine::WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const {
+  auto kIt = m_kWindowSizes.find(hWnd);
+  uiWidth = kIt == m_kWindowSizes.end() ? 640 : kIt->second.first;
+  uiHeight = kIt == m_kWindowSizes.end() ? 480 : kIt->second.second;
+}

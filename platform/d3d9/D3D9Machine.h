@@ -1,0 +1,74 @@
+#pragma once
+// The machine the stand-in pretends to be: its adapters with their modes and
+// device capabilities, which formats, depth formats and multisample types
+// work, window sizes, the failures tests arm and where presented frames are
+// saved. One per process; Direct3DCreate9 and every device read it.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/d3d9/D3D9Faults.h"
+#include "platform/d3d9/D3D9Types.h"
+
+struct D3D9AdapterSetup {
+  std::string kDescription = "Vaelorn headless adapter";
+  std::vector<D3DDISPLAYMODE> kModes;
+  D3DDISPLAYMODE kDesktop = {1024, 768, 60, D3DFMT_X8R8G8B8};
+  // DeviceType 0 means the device type is absent.
+  D3DCAPS9 kHalCaps{};
+  D3DCAPS9 kRefCaps{};
+};
+
+// CreateDevice refuses a device type with vertex-processing bits (0 for any).
+struct D3D9DeviceRefusal {
+  uint32_t uiDeviceType;
+  uint32_t uiVertexProcessing;
+};
+
+class D3D9Machine {
+ public:
+  static D3D9Machine& Get();
+  // One adapter with a HAL (shader model 2.0) and a REF device, 640x480 to
+  // 1280x1024 modes at 60, 75 and 85 Hz in X8R8G8B8 and R5G6B5, every format
+  // supported, multisample types 2 and 4 and a non-maskable type with 4
+  // quality levels, no failures armed, no frames saved.
+  void Reset();
+
+  std::vector<D3D9AdapterSetup> m_kAdapters;
+  // Formats refused by CheckDeviceFormat, by usage kind.
+  std::set<D3DFORMAT> m_kRefusedTextureFormats;
+  std::set<D3DFORMAT> m_kRefusedCubeFormats;
+  std::set<D3DFORMAT> m_kRefusedRenderTargetFormats;
+  std::set<D3DFORMAT> m_kRefusedDepthFormats;
+  // (render-target format, depth format) pairs that do not match.
+  std::set<std::pair<D3DFORMAT, D3DFORMAT>> m_kRefusedDepthMatches;
+  // Back-buffer formats CheckDeviceType refuses, always or only windowed.
+  std::set<D3DFORMAT> m_kRefusedBackBufferFormats;
+  std::set<D3DFORMAT> m_kRefusedWindowedFormats;
+  // Multisample types (bit t-1 for type t) per format, and the quality levels
+  // of the non-maskable type.
+  std::map<D3DFORMAT, uint16_t> m_kMultisampleMasks;
+  uint16_t m_usDefaultMultisampleMask = 0;
+  uint32_t m_uiNonMaskableLevels = 4;
+
+  std::vector<D3D9DeviceRefusal> m_kDeviceRefusals;
+  // CreateDevice lowers a larger back-buffer count to this and fails.
+  uint32_t m_uiMaxBackBuffers = 3;
+  // Reset fails for these back-buffer sizes.
+  std::set<std::pair<uint32_t, uint32_t>> m_kRefusedResetSizes;
+  D3D9Faults m_kFaults;
+
+  // Client sizes of windows; a window not listed is 640x480.
+  std::map<HWND, std::pair<uint32_t, uint32_t>> m_kWindowSizes;
+  void WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const;
+
+  // When not empty, every Present saves the back buffer there as
+  // "frame-NNNNN.png".
+  std::string m_kFrameFolder;
+
+ private:
+  D3D9Machine() { Reset(); }
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The backend tests read: a log of every call with its arguments, counts by
+// method, and each draw with copies of the vertices and indices it read
+// (so that later writes to the buffers do not change what was recorded).
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/d3d9/D3D9Backend.h"
+
+class D3D9RecordingBackend : public D3D9Backend {
+ public:
+  struct Call {
+    std::string kMethod;
+    std::vector<uint32_t> kArgs;
+  };
+  struct Draw {
+    uint32_t uiPrimitiveType;
+    uint32_t uiPrimitiveCount;
+    bool bIndexed;
+    int32_t iBaseVertex;
+    uint32_t uiMinIndex, uiNumVertices, uiStartIndex, uiStartVertex;
+    uint32_t uiFVF;
+    bool bDeclaration;
+    bool bVertexShader, bPixelShader;
+    uint32_t uiTextures;  // bit per bound stage
+    uint32_t uiEnabledLights;
+    // Stream 0's (or the user vertices') bytes from the first vertex read.
+    std::vector<uint8_t> kVertices;
+    uint32_t uiStride;
+    // The indices read, widened.
+    std::vector<uint32_t> kIndices;
+    uint32_t auiRenderStates[256];
+  };
+
+  void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
+  void OnDraw(const D3D9DrawCall& kDraw) override;
+  void OnClear(const D3D9DeviceState& kState, uint32_t uiFlags, D3DCOLOR uiColour, float fZ,
+               uint32_t uiStencil) override;
+  void OnPresent(const IDirect3DSurface9& kBackBuffer) override;
+
+  const std::vector<Call>& Calls() const { return m_kCalls; }
+  const std::vector<Draw>& Draws() const { return m_kDraws; }
+  uint32_t Count(const std::string& kMethod) const;
+  // Calls of the method whose first argument is uiFirst.
+  uint32_t Count(const std::string& kMethod, uint32_t uiFirst) const;
+  uint32_t Presents() const { return m_uiPresents; }
+  void Forget();
+
+ private:
+  std::vector<Call> m_kCalls;
+  std::vector<Draw> m_kDraws;
+  uint32_t m_uiPresents = 0;
+};

@@ -1,0 +1,222 @@
+#include <cstring>
+#include <vector>
+
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+#include "platform/d3d9/IDirect3DPixelShader9.h"
+#include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3d9/IDirect3DVertexDeclaration9.h"
+#include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3d9/tests/D3D9TestDevice.h"
+
+namespace {
+
+// A device with one dynamic ring-style vertex buffer of 8 XYZ vertices and an
+// index buffer, bound and ready to draw.
+class DrawTest : public D3D9DeviceTest {
+ protected:
+  void SetUp() override {
+    D3D9DeviceTest::SetUp();
+    ASSERT_EQ(m_pkDevice->CreateVertexBuffer(8 * 12, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DFVF_XYZ,
+                                             D3DPOOL_DEFAULT, &m_pkVertices, nullptr),
+              D3D_OK);
+    ASSERT_EQ(m_pkDevice->CreateIndexBuffer(12, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &m_pkIndices,
+                                            nullptr),
+              D3D_OK);
+    WriteVertices(0, 8, 0x01, 0);
+    SetIndices({0, 1, 2, 2, 1, 3});
+    ASSERT_EQ(m_pkDevice->SetFVF(D3DFVF_XYZ), D3D_OK);
+    ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 12), D3D_OK);
+    ASSERT_EQ(m_pkDevice->SetIndices(m_pkIndices), D3D_OK);
+    ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  }
+  void TearDown() override {
+    m_pkVertices->Release();
+    m_pkIndices->Release();
+    D3D9DeviceTest::TearDown();
+  }
+
+  HRESULT WriteVertices(uint32_t uiFirst, uint32_t uiCount, uint8_t ucFill, uint32_t uiFlags) {
+    void* pvData = nullptr;
+    const HRESULT hr = m_pkVertices->Lock(uiFirst * 12, uiCount * 12, &pvData, uiFlags);
+    if (FAILED(hr)) return hr;
+    std::memset(pvData, ucFill, uiCount * 12);
+    return m_pkVertices->Unlock();
+  }
+  void SetIndices(const std::vector<uint16_t>& kIndices) {
+    void* pvData = nullptr;
+    ASSERT_EQ(m_pkIndices->Lock(0, 0, &pvData, 0), D3D_OK);
+    std::memcpy(pvData, kIndices.data(), kIndices.size() * 2);
+    ASSERT_EQ(m_pkIndices->Unlock(), D3D_OK);
+  }
+
+  IDirect3DVertexBuffer9* m_pkVertices = nullptr;
+  IDirect3DIndexBuffer9* m_pkIndices = nullptr;
+};
+
+TEST_F(DrawTest, IndexedDrawChecksIndicesAgainstTheVertexRange) {
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  // Index 3 lies outside 3 vertices.
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 0, 2), D3DERR_INVALIDCALL);
+  // Base 5 + index 3 reads vertex 8 of 8.
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 5, 0, 4, 0, 2), D3DERR_INVALIDCALL);
+  // Six indices fit; twelve do not.
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 4), D3DERR_INVALIDCALL);
+  EXPECT_EQ(Log().Draws().size(), 1u);
+}
+
+TEST_F(DrawTest, DrawChecksStrideRangeSceneAndLocks) {
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 6), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 6), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 8), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 12), D3D_OK);
+  void* pvData = nullptr;
+  ASSERT_EQ(m_pkVertices->Lock(0, 0, &pvData, D3DLOCK_DISCARD), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkVertices->Unlock(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL);
+}
+
+TEST_F(DrawTest, LockRulesForDiscardAndNoOverwrite) {
+  IDirect3DVertexBuffer9* pkManaged = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexBuffer(64, D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &pkManaged, nullptr), D3D_OK);
+  void* pvData = nullptr;
+  EXPECT_EQ(pkManaged->Lock(0, 0, &pvData, D3DLOCK_DISCARD), D3DERR_INVALIDCALL);
+  EXPECT_EQ(pkManaged->Lock(0, 0, &pvData, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL);
+  EXPECT_EQ(pkManaged->Lock(60, 8, &pvData, 0), D3DERR_INVALIDCALL);
+  pkManaged->Release();
+
+  ASSERT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);  // vertices 0..2
+  EXPECT_EQ(WriteVertices(2, 1, 0x02, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL);
+  EXPECT_EQ(WriteVertices(3, 5, 0x02, D3DLOCK_NOOVERWRITE), D3D_OK);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  // A new frame may write over what the last one drew.
+  EXPECT_EQ(WriteVertices(0, 3, 0x03, D3DLOCK_NOOVERWRITE), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 8, 0x04, D3DLOCK_DISCARD), D3D_OK);
+}
+
+TEST_F(DrawTest, RecordedDrawKeepsTheVerticesItRead) {
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(WriteVertices(0, 8, 0x7F, D3DLOCK_DISCARD), D3D_OK);
+  const D3D9RecordingBackend::Draw& kDraw = Log().Draws().at(0);
+  EXPECT_EQ(kDraw.kIndices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+  ASSERT_EQ(kDraw.kVertices.size(), 4u * 12u);
+  EXPECT_EQ(kDraw.kVertices[0], 0x01);
+  EXPECT_EQ(kDraw.uiFVF, D3DFVF_XYZ);
+}
+
+TEST_F(DrawTest, UserPointerDrawUnbindsStreamZero) {
+  const float afVertices[9] = {};
+  EXPECT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, afVertices, 8), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, afVertices, 12), D3D_OK);
+  EXPECT_EQ(m_pkDevice->State().akStreams[0].pkBuffer, nullptr);
+  EXPECT_EQ(Log().Draws().back().kVertices.size(), 36u);
+}
+
+TEST_F(DrawTest, ScissorStateAndRectAreAccepted) {
+  EXPECT_EQ(m_pkDevice->SetRenderState(D3DRS_SCISSORTESTENABLE, 1), D3D_OK);
+  const RECT kRect = {1, 2, 30, 20};
+  EXPECT_EQ(m_pkDevice->SetScissorRect(&kRect), D3D_OK);
+  const RECT kInverted = {30, 2, 1, 20};
+  EXPECT_EQ(m_pkDevice->SetScissorRect(&kInverted), D3DERR_INVALIDCALL);
+  EXPECT_EQ(Log().Count("SetRenderState", D3DRS_SCISSORTESTENABLE), 1u);
+}
+
+TEST_F(DrawTest, DeclarationStridesAreCheckedPerStream) {
+  const D3DVERTEXELEMENT9 akElements[] = {
+      {0, 0, D3DDECLTYPE_FLOAT3, 0, 0, 0}, {1, 0, D3DDECLTYPE_FLOAT2, 0, 5, 0}, D3DDECL_END};
+  IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexDeclaration(akElements, &pkDeclaration), D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetVertexDeclaration(pkDeclaration), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL);  // stream 1 unbound
+  ASSERT_EQ(m_pkDevice->SetStreamSource(1, m_pkVertices, 0, 4), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3DERR_INVALIDCALL);  // stride 4 < 8
+  ASSERT_EQ(m_pkDevice->SetStreamSource(1, m_pkVertices, 0, 8), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
+  EXPECT_TRUE(Log().Draws().back().bDeclaration);
+  pkDeclaration->Release();
+}
+
+TEST_F(D3D9DeviceTest, BadDeclarationsAreRefused) {
+  std::vector<D3DVERTEXELEMENT9> kNoEnd(70, D3DVERTEXELEMENT9{0, 0, D3DDECLTYPE_FLOAT1, 0, 0, 0});
+  for (uint8_t i = 0; i < 70; ++i) kNoEnd[i].UsageIndex = i;
+  const D3DVERTEXELEMENT9 akDuplicate[] = {
+      {0, 0, D3DDECLTYPE_FLOAT3, 0, 0, 0}, {0, 12, D3DDECLTYPE_FLOAT3, 0, 0, 0}, D3DDECL_END};
+  const D3DVERTEXELEMENT9 akStream[] = {{16, 0, D3DDECLTYPE_FLOAT3, 0, 0, 0}, D3DDECL_END};
+  const D3DVERTEXELEMENT9 akType[] = {{0, 0, 40, 0, 0, 0}, D3DDECL_END};
+  const D3DVERTEXELEMENT9* apkCases[] = {kNoEnd.data(), akDuplicate, akStream, akType};
+  for (const D3DVERTEXELEMENT9* pkElements : apkCases) {
+    IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
+    EXPECT_EQ(m_pkDevice->CreateVertexDeclaration(pkElements, &pkDeclaration), D3DERR_INVALIDCALL);
+    EXPECT_EQ(pkDeclaration, nullptr);
+  }
+}
+
+TEST_F(D3D9DeviceTest, ShaderCodeIsChecked) {
+  struct Case {
+    std::vector<uint32_t> kCode;
+    bool bVertex;
+    HRESULT hr;
+  };
+  const Case akCases[] = {
+      {{0xFFFE0200, 0x0000FFFF}, true, D3D_OK},
+      {{0xFFFF0200, 0x0000FFFF}, false, D3D_OK},
+      // A comment that holds the end token does not end the code.
+      {{0xFFFE0200, 0x0001FFFE, 0x0000FFFF, 0x0000FFFF}, true, D3D_OK},
+      {{0xFFFF0200, 0x0000FFFF}, true, D3DERR_INVALIDCALL},   // pixel code as vertex shader
+      {{0x12345678, 0x0000FFFF}, true, D3DERR_INVALIDCALL},   // no version token
+      {{0xFFFE0300, 0x0000FFFF}, true, D3DERR_INVALIDCALL},   // above the device's 2.0
+      {{0xFFFE0200, 0x01000001, 0x00000000}, true, D3DERR_INVALIDCALL},  // no end within the buffer
+  };
+  for (const Case& kCase : akCases) {
+    const uint32_t uiLimit = static_cast<uint32_t>(kCase.kCode.size());
+    if (kCase.bVertex) {
+      IDirect3DVertexShader9* pkShader = nullptr;
+      EXPECT_EQ(m_pkDevice->CreateVertexShader(kCase.kCode.data(), &pkShader, uiLimit), kCase.hr);
+      if (pkShader) pkShader->Release();
+    } else {
+      IDirect3DPixelShader9* pkShader = nullptr;
+      EXPECT_EQ(m_pkDevice->CreatePixelShader(kCase.kCode.data(), &pkShader, uiLimit), kCase.hr);
+      if (pkShader) pkShader->Release();
+    }
+  }
+}
+
+TEST_F(D3D9DeviceTest, ArmedFailuresHitTheChosenCall) {
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateVertexBuffer, 1, 1, E_OUTOFMEMORY);
+  IDirect3DVertexBuffer9* apkBuffers[3] = {};
+  EXPECT_EQ(m_pkDevice->CreateVertexBuffer(16, 0, 0, D3DPOOL_MANAGED, &apkBuffers[0], nullptr), D3D_OK);
+  EXPECT_EQ(m_pkDevice->CreateVertexBuffer(16, 0, 0, D3DPOOL_MANAGED, &apkBuffers[1], nullptr), E_OUTOFMEMORY);
+  EXPECT_EQ(m_pkDevice->CreateVertexBuffer(16, 0, 0, D3DPOOL_MANAGED, &apkBuffers[2], nullptr), D3D_OK);
+  EXPECT_EQ(apkBuffers[1], nullptr);
+  apkBuffers[0]->Release();
+  apkBuffers[2]->Release();
+
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::BeginScene);
+  EXPECT_EQ(m_pkDevice->BeginScene(), E_FAIL);
+  EXPECT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+}
+
+TEST_F(D3D9DeviceTest, TextureRequestsFollowTheCaps) {
+  IDirect3DTexture9* pkTexture = nullptr;
+  // Dynamic textures may not be managed; render targets live in the default pool.
+  EXPECT_EQ(m_pkDevice->CreateTexture(8, 8, 1, D3DUSAGE_DYNAMIC, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &pkTexture, nullptr),
+            D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_SYSTEMMEM, &pkTexture,
+                                      nullptr),
+            D3DERR_INVALIDCALL);
+  // A full chain of 256x128 has 9 levels.
+  ASSERT_EQ(m_pkDevice->CreateTexture(256, 128, 0, 0, D3DFMT_DXT1, D3DPOOL_MANAGED, &pkTexture, nullptr), D3D_OK);
+  EXPECT_EQ(pkTexture->GetLevelCount(), 9u);
+  D3DLOCKED_RECT kLocked = {};
+  EXPECT_EQ(pkTexture->LockRect(0, &kLocked, nullptr, D3DLOCK_DISCARD), D3DERR_INVALIDCALL);
+  ASSERT_EQ(pkTexture->LockRect(0, &kLocked, nullptr, 0), D3D_OK);
+  EXPECT_EQ(kLocked.Pitch, 64 * 8);
+  EXPECT_EQ(pkTexture->UnlockRect(0), D3D_OK);
+  pkTexture->Release();
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <cstring>
+
+#include "platform/d3d9/D3D9Caps.h"
+#include "platform/d3d9/D3D9PixelPacking.h"
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/d3d9/IDirect3DSwapChain9.h"
+#include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3d9/tests/D3D9TestDevice.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using ResetTest = D3D9DeviceTest;
+
+TEST_F(ResetTest, RefusedWhileDefaultPoolResourcesOrSwapChainsLive) {
+  IDirect3DVertexBuffer9* pkLeaked = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexBuffer(64, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, 0, D3DPOOL_DEFAULT, &pkLeaked,
+                                           nullptr),
+            D3D_OK);
+  EXPECT_EQ(m_pkDevice->Reset(&m_kParams), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+  pkLeaked->Release();
+
+  IDirect3DSwapChain9* pkChain = nullptr;
+  D3DPRESENT_PARAMETERS kChainParams = DefaultParameters();
+  ASSERT_EQ(m_pkDevice->CreateAdditionalSwapChain(&kChainParams, &pkChain), D3D_OK);
+  EXPECT_EQ(m_pkDevice->Reset(&m_kParams), D3DERR_INVALIDCALL);
+  pkChain->Release();
+
+  IDirect3DSurface9* pkBackBuffer = nullptr;
+  ASSERT_EQ(m_pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkBackBuffer), D3D_OK);
+  EXPECT_EQ(m_pkDevice->Reset(&m_kParams), D3DERR_INVALIDCALL);
+  pkBackBuffer->Release();
+
+  EXPECT_EQ(m_pkDevice->Reset(&m_kParams), D3D_OK);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3D_OK);
+}
+
+TEST_F(ResetTest, BoundResourcesDoNotBlockAndStatesReturnToDefaults) {
+  IDirect3DTexture9* pkTexture = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateTexture(8, 8, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &pkTexture,
+                                      nullptr),
+            D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetTexture(0, pkTexture), D3D_OK);
+  pkTexture->Release();  // the device's binding is all that is left
+  ASSERT_EQ(m_pkDevice->SetRenderState(D3DRS_ALPHABLENDENABLE, 1), D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetTextureStageState(0, 1, 1), D3D_OK);
+
+  ASSERT_EQ(m_pkDevice->Reset(&m_kParams), D3D_OK);
+  uint32_t uiValue = 7;
+  ASSERT_EQ(m_pkDevice->GetRenderState(D3DRS_ALPHABLENDENABLE, &uiValue), D3D_OK);
+  EXPECT_EQ(uiValue, 0u);
+  EXPECT_EQ(m_pkDevice->State().auiStageStates[0][1], 4u);  // modulate
+  EXPECT_EQ(m_pkDevice->State().apkTextures[0], nullptr);
+}
+
+TEST_F(ResetTest, ManagedAndSystemMemoryResourcesSurviveWithTheirContents) {
+  IDirect3DVertexBuffer9* pkManaged = nullptr;
+  IDirect3DIndexBuffer9* pkSystem = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexBuffer(16, D3DUSAGE_WRITEONLY, D3DFVF_XYZ, D3DPOOL_MANAGED, &pkManaged, nullptr),
+            D3D_OK);
+  ASSERT_EQ(m_pkDevice->CreateIndexBuffer(8, 0, D3DFMT_INDEX16, D3DPOOL_SYSTEMMEM, &pkSystem, nullptr), D3D_OK);
+  void* pvData = nullptr;
+  ASSERT_EQ(pkManaged->Lock(0, 0, &pvData, 0), D3D_OK);
+  std::memset(pvData, 0x5A, 16);
+  ASSERT_EQ(pkManaged->Unlock(), D3D_OK);
+
+  ASSERT_EQ(m_pkDevice->Reset(&m_kParams), D3D_OK);
+  EXPECT_EQ(pkManaged->Data()[15], 0x5A);
+  pkManaged->Release();
+  pkSystem->Release();
+}
+
+TEST_F(ResetTest, RefusedForAConfiguredSizeAndWindowedZeroSizeTakesTheWindow) {
+  D3D9Machine::Get().m_kRefusedResetSizes.insert({800, 600});
+  D3DPRESENT_PARAMETERS kParams = DefaultParameters();
+  kParams.BackBufferWidth = 800;
+  kParams.BackBufferHeight = 600;
+  EXPECT_EQ(m_pkDevice->Reset(&kParams), D3DERR_INVALIDCALL);
+
+  HWND hWindow = reinterpret_cast<HWND>(0x10);
+  D3D9Machine::Get().m_kWindowSizes[hWindow] = {320, 200};
+  kParams = DefaultParameters();
+  kParams.BackBufferWidth = 0;
+  kParams.BackBufferHeight = 0;
+  kParams.hDeviceWindow = hWindow;
+  ASSERT_EQ(m_pkDevice->Reset(&kParams), D3D_OK);
+  EXPECT_EQ(kParams.BackBufferWidth, 320u);
+  EXPECT_EQ(m_pkDevice->BackBufferRaw()->Desc().Height, 200u);
+}
+
+using LossTest = D3D9DeviceTest;
+
+TEST_F(LossTest, LostThenNotResetThenResetRestores) {
+  m_pkDevice->LoseDevice(2);
+  EXPECT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_DEVICELOST);
+  EXPECT_EQ(m_pkDevice->Reset(&m_kParams), D3DERR_DEVICELOST);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3DERR_DEVICELOST);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3DERR_DEVICELOST);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+  ASSERT_EQ(m_pkDevice->Reset(&m_kParams), D3D_OK);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3D_OK);
+  EXPECT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+}
+
+TEST_F(LossTest, ScriptedAnswersComeFirst) {
+  m_pkDevice->ScriptCooperativeLevel({E_FAIL, static_cast<HRESULT>(0x88760827)});
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), E_FAIL);
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), static_cast<HRESULT>(0x88760827));
+  EXPECT_EQ(m_pkDevice->TestCooperativeLevel(), D3D_OK);
+}
+
+using FrameTest = D3D9DeviceTest;
+
+TEST_F(FrameTest, ClearWritesTargetAndDepthWithinTheViewport) {
+  const D3DVIEWPORT9 kPort = {8, 4, 16, 8, 0.0f, 1.0f};
+  ASSERT_EQ(m_pkDevice->SetViewport(&kPort), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF336699, 1.0f, 5),
+            D3D_OK);
+  const IDirect3DSurface9* pkBack = m_pkDevice->BackBufferRaw();
+  uint32_t uiInside = 0, uiOutside = 0;
+  std::memcpy(&uiInside, pkBack->Bits() + 4 * pkBack->Pitch() + 8 * 4, 4);
+  std::memcpy(&uiOutside, pkBack->Bits() + 3 * pkBack->Pitch() + 8 * 4, 4);
+  EXPECT_EQ(uiInside, 0xFF336699u);
+  EXPECT_EQ(uiOutside, 0u);
+  const IDirect3DSurface9* pkDepth = m_pkDevice->State().pkDepthStencil;
+  uint32_t uiDepth = 0;
+  std::memcpy(&uiDepth, pkDepth->Bits() + 4 * pkDepth->Pitch() + 8 * 4, 4);
+  EXPECT_EQ(uiDepth, 0xFFFFFF05u);  // 24 bits of depth 1.0 above stencil 5
+}
+
+TEST_F(FrameTest, ClearOfStencilWithoutStencilBitsIsRefused) {
+  D3DPRESENT_PARAMETERS kParams = DefaultParameters();
+  kParams.AutoDepthStencilFormat = D3DFMT_D16;
+  ASSERT_EQ(m_pkDevice->Reset(&kParams), D3D_OK);
+  EXPECT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_STENCIL, 0, 1.0f, 0), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 0.5f, 0), D3D_OK);
+}
+
+TEST_F(FrameTest, SceneBracketsAndPresentOutsideTheScene) {
+  EXPECT_EQ(m_pkDevice->EndScene(), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  EXPECT_EQ(m_pkDevice->BeginScene(), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  EXPECT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  EXPECT_EQ(Log().Presents(), 1u);
+}
+
+TEST_F(FrameTest, PresentSavesTheBackBufferAsPng) {
+  vtest::TempDir kDir;
+  D3D9Machine::Get().m_kFrameFolder = kDir.Path();
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  D3D9Machine::Get().m_kFrameFolder.clear();
+  // Any frame number: the counter is process-wide.
+  std::string kBytes;
+  for (uint32_t i = 0; i < 100000 && kBytes.empty(); ++i) {
+    char acName[32];
+    std::snprintf(acName, sizeof(acName), "frame-%05u.png", i);
+    FILE* pkFile = std::fopen((kDir / acName).c_str(), "rb");
+    if (!pkFile) continue;
+    std::fclose(pkFile);
+    kBytes = vtest::ReadFile(kDir / acName);
+  }
+  ASSERT_GT(kBytes.size(), 8u);
+  EXPECT_EQ(kBytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(FrameTest, BackBufferLocksOnlyWhenLockable) {
+  IDirect3DSurface9* pkBack = nullptr;
+  ASSERT_EQ(m_pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkBack), D3D_OK);
+  D3DLOCKED_RECT kLocked = {};
+  EXPECT_EQ(pkBack->LockRect(&kLocked, nullptr, D3DLOCK_READONLY), D3DERR_INVALIDCALL);
+  pkBack->Release();
+
+  D3DPRESENT_PARAMETERS kParams = DefaultParameters();
+  kParams.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+  ASSERT_EQ(m_pkDevice->Reset(&kParams), D3D_OK);
+  ASSERT_EQ(m_pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkBack), D3D_OK);
+  ASSERT_EQ(pkBack->LockRect(&kLocked, nullptr, D3DLOCK_READONLY), D3D_OK);
+  EXPECT_EQ(kLocked.Pitch, 64 * 4);
+  EXPECT_EQ(pkBack->UnlockRect(), D3D_OK);
+  pkBack->Release();
+}
+
+TEST_F(FrameTest, StretchRectScalesAndConverts) {
+  IDirect3DTexture9* pkTarget = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateTexture(32, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &pkTarget,
+                                      nullptr),
+            D3D_OK);
+  IDirect3DSurface9* pkSurface = nullptr;
+  ASSERT_EQ(pkTarget->GetSurfaceLevel(0, &pkSurface), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->StretchRect(m_pkDevice->BackBufferRaw(), nullptr, pkSurface, nullptr, D3DTEXF_POINT), D3D_OK);
+  D3DCOLOR uiColour = 0;
+  ASSERT_TRUE(D3D9UnpackColour(D3DFMT_R5G6B5, pkSurface->Bits() + 15 * pkSurface->Pitch() + 31 * 2, uiColour));
+  EXPECT_EQ(uiColour, 0xFFFF0000u);
+  const RECT kOutside = {0, 0, 65, 32};
+  EXPECT_EQ(m_pkDevice->StretchRect(m_pkDevice->BackBufferRaw(), &kOutside, pkSurface, nullptr, D3DTEXF_POINT),
+            D3DERR_INVALIDCALL);
+  pkSurface->Release();
+  pkTarget->Release();
+}
+
+}  // namespace
