@@ -60,11 +60,8 @@ function(vaelorn_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
                           vaelorn_testing GTest::gmock GTest::gtest_main)
-    # GoogleTest parsed once per program, and test units compiled in batches:
-    # most of a test unit's cost is the headers and inline code it shares
-    # with the others.
+    # GoogleTest is parsed once per test program.
     target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h>)
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     # One CTest entry per test program: starting a sanitized process for each
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
