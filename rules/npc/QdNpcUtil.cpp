@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/text/SplitByString.h"
+#include "platform/crt/CaseMapping.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
-#include "xui/ToUpper.h"
 
 namespace QdNpcUtil {
 namespace {
@@ -152,7 +152,7 @@ const std::pair<const wchar_t*, const wchar_t*> kScriptMenuTable[] = {
 };
 
 std::wstring Upper(std::wstring text) {
-  XUI::ToUpper(text);
+  crt::ToUpperCase(text);
   return text;
 }
 

@@ -1,11 +1,11 @@
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
 
-#include "net/cipher/CipherModes.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/CipherModes.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Tesk {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 
 namespace Tesk {
 

@@ -1,11 +1,11 @@
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "net/cipher/CipherModes.h"
+#include "base/cipher/CipherModes.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ using vtest::Bytes;
 constexpr size_t kBlock = CPacketCipher::kKeyBlockSize;
 
 // Mode 0x2112 and the keys written out in the fixture's comments.
-Bytes FixtureBlock() { return vtest::Fixture("net/cipher/tests/data/key_block.hex"); }
+Bytes FixtureBlock() { return vtest::Fixture("base/cipher/tests/data/key_block.hex"); }
 
 void XorWord(Bytes& block, size_t at, uint16_t delta) {
   block[at] ^= static_cast<uint8_t>(delta);
