@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <random>
 
 namespace Kt {
 namespace {
+
+// One generator for the whole program, drawn from by the game thread and the
+// network core's threads alike; a draw holds the lock from start to end, so
+// each thread takes whole values from the one shared sequence.
+std::mutex& GeneratorLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
@@ -13,6 +22,7 @@ std::mt19937& Generator() {
 }
 
 int32_t Uniform(int32_t low, int32_t high) {
+  std::lock_guard<std::mutex> guard(GeneratorLock());
   return std::uniform_int_distribution<int32_t>(low, high)(Generator());
 }
 
@@ -28,6 +38,7 @@ int32_t RandomBelow(int32_t n) {
 
 float RandomFloat() {
   constexpr float kStep = 1.0f / 16777216.0f;  // 2^-24
+  std::lock_guard<std::mutex> guard(GeneratorLock());
   return static_cast<float>(Generator()() >> 8) * kStep;
 }
 

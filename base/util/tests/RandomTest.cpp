@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,6 +61,23 @@ TEST(Random, FloatHas24BitsInTheHalfOpenUnitRange) {
     const float scaled = f * 16777216.0f;
     ASSERT_EQ(scaled, std::floor(scaled));
   }
+}
+
+// The network core draws pads on its own threads while the game thread draws.
+TEST(Random, DrawsFromManyThreadsAtOnce) {
+  std::vector<std::thread> threads;
+  std::atomic<int> outOfRange{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&outOfRange] {
+      for (int i = 0; i < kDraws; ++i) {
+        const int32_t v = Kt::RandomInRange(15, 4);
+        const float f = Kt::RandomFloat();
+        if (v < 4 || v > 15 || f < 0.0f || f >= 1.0f) ++outOfRange;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(outOfRange, 0);
 }
 
 }  // namespace
