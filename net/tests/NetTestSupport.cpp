@@ -10,12 +10,14 @@
 
 #include <dirent.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <thread>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
+#include "net/core/CoreNow.h"
 #include "net/core/QdSession.h"
 #include "net/core/QdSession_NoneEnc.h"
 #include "net/core/QdSession_NoneEncWithZIP.h"
@@ -168,6 +170,29 @@ tagRegistResult RegistAndWait(int kind, const tagRegist_Base& desc) {
   return result;
 }
 
+namespace {
+
+std::atomic<int64_t> g_stoppedMicroseconds{0};
+
+}  // namespace
+
+StoppedClock::StoppedClock() {
+  const ACE_Time_Value now = Tesk::CoreNow();
+  g_stoppedMicroseconds = static_cast<int64_t>(now.sec()) * 1000000 + now.usec();
+  Tesk::SetCoreClock(&StoppedClock::Now);
+}
+
+StoppedClock::~StoppedClock() { Tesk::SetCoreClock(nullptr); }
+
+ACE_Time_Value StoppedClock::Now() {
+  const int64_t us = g_stoppedMicroseconds;
+  return ACE_Time_Value(static_cast<time_t>(us / 1000000), static_cast<suseconds_t>(us % 1000000));
+}
+
+void StoppedClock::Advance(const ACE_Time_Value& by) {
+  g_stoppedMicroseconds += static_cast<int64_t>(by.sec()) * 1000000 + by.usec();
+}
+
 Peer::~Peer() {
   {
     Peers& peers = AllPeers();
@@ -192,11 +217,12 @@ bool Peer::Register(int kind, tagInitCoreDesc& desc) {
   return true;
 }
 
-bool Peer::Accept(uint32_t sessionType, uint32_t recvBodyLimit) {
+bool Peer::Accept(uint32_t sessionType, uint32_t recvBodyLimit, uint32_t trafficLimit) {
   tagInitCoreDesc desc;
   desc.SessionType = sessionType;
   desc.BindAddr.Set("127.0.0.1", 0);
   desc.RecvBodyLimit = recvBodyLimit;
+  desc.TrafficLimit = trafficLimit;
   return Register(Tesk::REGIST_ACCEPTOR, desc);
 }
 

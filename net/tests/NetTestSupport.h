@@ -3,6 +3,8 @@
 // has one core centre (one core log, one proactor), so every test that needs
 // live sessions registers its own acceptors and connectors on the shared
 // centre and watches them through a Peer.
+#include <ace/Time_Value.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -71,7 +73,8 @@ class Peer {
 
   // Registers an acceptor on 127.0.0.1 with a port of the system's choice,
   // or a connector. False when the registration failed.
-  bool Accept(uint32_t sessionType, uint32_t recvBodyLimit = tagInitCoreDesc::kDefaultRecvBodyLimit);
+  bool Accept(uint32_t sessionType, uint32_t recvBodyLimit = tagInitCoreDesc::kDefaultRecvBodyLimit,
+              uint32_t trafficLimit = tagInitCoreDesc::kDefaultTrafficLimit);
   bool Connector(uint32_t sessionType);
   // Connects the connector to the address; the key receives the session's.
   bool Connect(const Tesk::tagAddress& addr, Tesk::SESSION_KEY& key);
@@ -103,6 +106,19 @@ class Peer {
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
   PeerState m_kState;
+};
+
+// While it lives, the core's clock stands still at the time it was made and
+// moves only when told.
+class StoppedClock {
+ public:
+  StoppedClock();
+  ~StoppedClock();
+  StoppedClock(const StoppedClock&) = delete;
+  StoppedClock& operator=(const StoppedClock&) = delete;
+
+  static ACE_Time_Value Now();
+  void Advance(const ACE_Time_Value& by);
 };
 
 // A packet: the 16-bit type, then the bytes.
