@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -97,12 +98,16 @@ class Peer {
 
  private:
   bool Register(int kind, tagInitCoreDesc& desc);
+  // Routes the worker's callbacks to this peer.
+  void Listen(const Kt::GUID& worker);
   void Connected(Tesk::CSession_Base* session);
   void Received(Tesk::CSession_Base* session, Kt::Stream& packet);
   void Disconnected(Tesk::CSession_Base* session);
 
   Kt::GUID m_kWorkerGuid;
   uint32_t m_uiSessionType = 0;
+  bool m_bAcceptor = false;
+  std::tuple<uint32_t, uint32_t, uint32_t> m_kAcceptorKind;  // type, body and traffic limits
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
   PeerState m_kState;
