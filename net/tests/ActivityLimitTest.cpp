@@ -9,20 +9,12 @@
 #include "net/core/CSubject.h"
 #include "net/core/SessionTypes.h"
 #include "net/tests/NetTestSupport.h"
-#include "testing/Fixture.h"
 
 namespace nettest {
 namespace {
 
 constexpr int kReadEnded = 17;
 constexpr uint32_t kBytesPerSecond = 100;
-
-Bytes ZQFrame(size_t bodySize) {
-  Bytes frame;
-  vtest::PutU16(frame, static_cast<uint16_t>(bodySize));
-  frame.resize(frame.size() + bodySize, 0x5A);
-  return frame;
-}
 
 // Frames of the given body sizes sent at once and delivered; then, eleven
 // seconds later, a frame of five bytes: the average over the window is
@@ -36,7 +28,7 @@ bool ClosedAfterElevenSeconds(const std::vector<size_t>& bodySizes) {
   EXPECT_TRUE(server.WaitFor([](const PeerState& s) { return s.Connects.size() == 1; }));
   Bytes burst;
   for (size_t size : bodySizes) {
-    const Bytes frame = ZQFrame(size);
+    const Bytes frame = ZQFrame(Bytes(size, 0x5A));
     burst.insert(burst.end(), frame.begin(), frame.end());
   }
   EXPECT_TRUE(raw.Send(burst));
@@ -44,7 +36,7 @@ bool ClosedAfterElevenSeconds(const std::vector<size_t>& bodySizes) {
   EXPECT_TRUE(server.WaitFor([count](const PeerState& s) { return s.Packets.size() == count; }));
 
   clock.Advance(ACE_Time_Value(11));
-  EXPECT_TRUE(raw.Send(ZQFrame(3)));
+  EXPECT_TRUE(raw.Send(ZQFrame({1, 2, 3})));
   EXPECT_TRUE(server.WaitFor(
       [count](const PeerState& s) { return !s.Disconnects.empty() || s.Packets.size() == count + 1; }));
   const PeerState state = server.State();

@@ -45,13 +45,6 @@ struct Hostile {
   RawSocket raw;
 };
 
-Bytes ZQFrame(const Bytes& body) {
-  Bytes frame;
-  vtest::PutU16(frame, static_cast<uint16_t>(body.size()));
-  frame.insert(frame.end(), body.begin(), body.end());
-  return frame;
-}
-
 Bytes S2SFrame(const Bytes& body) {
   Bytes frame;
   vtest::PutU32(frame, static_cast<uint32_t>(body.size()));

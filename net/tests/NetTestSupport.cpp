@@ -30,6 +30,7 @@
 #include "net/core/tagCorePacketHeader_JAPAN.h"
 #include "net/core/tagCorePacketHeader_ServerToServer.h"
 #include "net/core/tagCorePacketHeader_ZQ.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace nettest {
@@ -357,6 +358,13 @@ Kt::Stream MakePacket(uint16_t type, const Bytes& bytes) {
   Kt::Stream packet(type);
   packet.Push(bytes.data(), bytes.size());
   return packet;
+}
+
+Bytes ZQFrame(const Bytes& body) {
+  Bytes frame;
+  vtest::PutU16(frame, static_cast<uint16_t>(body.size()));
+  frame.insert(frame.end(), body.begin(), body.end());
+  return frame;
 }
 
 Bytes Compressible(size_t size, uint32_t marker) {

@@ -128,6 +128,8 @@ class StoppedClock {
 
 // A packet: the 16-bit type, then the bytes.
 Kt::Stream MakePacket(uint16_t type, const Bytes& bytes);
+// A frame of the ZQ kind: the 16-bit body length, then the body.
+Bytes ZQFrame(const Bytes& body);
 // Bytes that compress well, with a marker in front.
 Bytes Compressible(size_t size, uint32_t marker);
 
