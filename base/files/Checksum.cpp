@@ -1,6 +1,6 @@
 #include "base/files/Checksum.h"
 
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Kt {
 

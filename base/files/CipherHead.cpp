@@ -1,9 +1,9 @@
 #include "base/files/CipherHead.h"
 
 #include "base/files/Checksum.h"
-#include "net/cipher/CPacketCipher.h"
-#include "net/cipher/CipherModes.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/CPacketCipher.h"
+#include "base/cipher/CipherModes.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Kt {
 

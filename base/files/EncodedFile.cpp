@@ -6,7 +6,7 @@
 #include "base/files/WholeFile.h"
 #include "base/files/ZlibCompression.h"
 #include "base/text/Stream.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Kt {
 namespace {

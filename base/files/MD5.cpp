@@ -1,7 +1,7 @@
 #include "base/files/MD5.h"
 
 #include "base/files/DigestBlocks.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "base/files/PackScramble.h"
 #include "base/files/ZlibCompression.h"
 #include "base/text/Stream.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/LittleEndian.h"
 #include "platform/crt/Rand.h"
 
 namespace Kt {

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <random>
 
 namespace Kt {
 namespace {
+
+// One generator for the whole program, drawn from by the game thread and the
+// network core's threads alike; a draw holds the lock from start to end, so
+// each thread takes whole values from the one shared sequence.
+std::mutex& GeneratorLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
@@ -18,6 +27,7 @@ uint32_t NextBits() { return g_source != nullptr ? g_source->Next() : Generator(
 
 // An installed source's draw is taken modulo the width of the range.
 int32_t Uniform(int32_t low, int32_t high) {
+  std::lock_guard<std::mutex> guard(GeneratorLock());
   if (g_source == nullptr) return std::uniform_int_distribution<int32_t>(low, high)(Generator());
   const uint64_t width = static_cast<uint64_t>(int64_t{high} - low) + 1;
   return static_cast<int32_t>(low + static_cast<int64_t>(g_source->Next() % width));
@@ -35,10 +45,12 @@ int32_t RandomBelow(int32_t n) {
 
 float RandomFloat() {
   constexpr float kStep = 1.0f / 16777216.0f;  // 2^-24
+  std::lock_guard<std::mutex> guard(GeneratorLock());
   return static_cast<float>(NextBits() >> 8) * kStep;
 }
 
 RandomSource* InstallRandomSource(RandomSource* source) {
+  std::lock_guard<std::mutex> guard(GeneratorLock());
   RandomSource* previous = g_source;
   g_source = source;
   return previous;

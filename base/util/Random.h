@@ -1,6 +1,6 @@
 #pragma once
 // The program's random numbers, all drawn from one program-wide generator.
-// The generator has no lock: it is used from the game thread only.
+// Safe to call from any thread.
 #include <cstdint>
 
 namespace Kt {

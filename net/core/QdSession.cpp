@@ -6,8 +6,8 @@
 
 #include "base/files/LzoCompression.h"
 #include "base/util/Random.h"
-#include "net/cipher/BlockChecksum.h"
-#include "net/cipher/CipherModes.h"
+#include "base/cipher/BlockChecksum.h"
+#include "base/cipher/CipherModes.h"
 #include "net/core/CoreLog.h"
 
 namespace Tesk {

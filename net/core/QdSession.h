@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 #include "net/core/CSession_Base.h"
 #include "net/core/tagCorePacketHeader.h"
 

@@ -21,6 +21,7 @@ struct tagInitCoreDesc : tagRegist_Base {
   // Largest body a peer may announce on the kinds whose length field reaches
   // 4 GiB, and the largest uncompressed length of a file-server body.
   static constexpr uint32_t kDefaultRecvBodyLimit = 0x1000000;
+  static constexpr uint32_t kDefaultTrafficLimit = 0x20000000;
 
   tagInitCoreDesc();
 
@@ -41,7 +42,7 @@ struct tagInitCoreDesc : tagRegist_Base {
   Tesk::tagAddress NatAddr;
   // Per session: high-water mark of the send queue in bytes, and the highest
   // average receive rate in bytes per second.
-  uint32_t TrafficLimit = 0x20000000;
+  uint32_t TrafficLimit = kDefaultTrafficLimit;
   // Carried and copied, never read by the core.
   uint32_t Reserved = 0;
   uint8_t UserFlag = 0;

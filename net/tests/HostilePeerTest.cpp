@@ -6,7 +6,7 @@
 #include <cstring>
 #include <thread>
 
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 #include "net/core/SessionTypes.h"
 #include "net/core/tagCorePacketHeader.h"
 #include "net/tests/NetTestSupport.h"
@@ -44,13 +44,6 @@ struct Hostile {
   Peer server;
   RawSocket raw;
 };
-
-Bytes ZQFrame(const Bytes& body) {
-  Bytes frame;
-  vtest::PutU16(frame, static_cast<uint16_t>(body.size()));
-  frame.insert(frame.end(), body.begin(), body.end());
-  return frame;
-}
 
 Bytes S2SFrame(const Bytes& body) {
   Bytes frame;

@@ -10,12 +10,15 @@
 
 #include <dirent.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
+#include "net/core/CoreNow.h"
 #include "net/core/QdSession.h"
 #include "net/core/QdSession_NoneEnc.h"
 #include "net/core/QdSession_NoneEncWithZIP.h"
@@ -27,6 +30,7 @@
 #include "net/core/tagCorePacketHeader_JAPAN.h"
 #include "net/core/tagCorePacketHeader_ServerToServer.h"
 #include "net/core/tagCorePacketHeader_ZQ.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace nettest {
@@ -71,6 +75,38 @@ Peer* FindPeer(const Tesk::CSession_Base* session) {
   std::lock_guard<std::mutex> guard(peers.lock);
   auto found = peers.byWorker.find(session->Key.WorkerGuid);
   return found != peers.byWorker.end() ? found->second : nullptr;
+}
+
+// Acceptors whose peers have gone, by what they were made with. The centre
+// keeps every acceptor it made and its listening socket while it runs, so a
+// later peer takes one over instead of making another: in one process the
+// tests can then repeat without running out of descriptors.
+using AcceptorKind = std::tuple<uint32_t, uint32_t, uint32_t>;
+
+struct IdleAcceptors {
+  std::mutex lock;
+  std::multimap<AcceptorKind, Kt::GUID> byKind;
+};
+
+IdleAcceptors& Idle() {
+  static IdleAcceptors idle;
+  return idle;
+}
+
+bool TakeIdleAcceptor(const AcceptorKind& kind, Kt::GUID& worker) {
+  IdleAcceptors& idle = Idle();
+  std::lock_guard<std::mutex> guard(idle.lock);
+  const auto found = idle.byKind.find(kind);
+  if (found == idle.byKind.end()) return false;
+  worker = found->second;
+  idle.byKind.erase(found);
+  return true;
+}
+
+void PutIdleAcceptor(const AcceptorKind& kind, const Kt::GUID& worker) {
+  IdleAcceptors& idle = Idle();
+  std::lock_guard<std::mutex> guard(idle.lock);
+  idle.byKind.emplace(kind, worker);
 }
 
 template <class H>
@@ -168,14 +204,48 @@ tagRegistResult RegistAndWait(int kind, const tagRegist_Base& desc) {
   return result;
 }
 
+namespace {
+
+std::atomic<int64_t> g_stoppedMicroseconds{0};
+
+}  // namespace
+
+StoppedClock::StoppedClock() {
+  const ACE_Time_Value now = Tesk::CoreNow();
+  g_stoppedMicroseconds = static_cast<int64_t>(now.sec()) * 1000000 + now.usec();
+  Tesk::SetCoreClock(&StoppedClock::Now);
+}
+
+StoppedClock::~StoppedClock() { Tesk::SetCoreClock(nullptr); }
+
+ACE_Time_Value StoppedClock::Now() {
+  const int64_t us = g_stoppedMicroseconds;
+  return ACE_Time_Value(static_cast<time_t>(us / 1000000), static_cast<suseconds_t>(us % 1000000));
+}
+
+void StoppedClock::Advance(const ACE_Time_Value& by) {
+  g_stoppedMicroseconds += static_cast<int64_t>(by.sec()) * 1000000 + by.usec();
+}
+
 Peer::~Peer() {
+  // Sessions the test left open go. An acceptor whose sessions have all told
+  // of their end is handed on; one that may still call back is not.
+  for (const ConnectEvent& event : State().Connects) Center().Terminate(event.Key);
+  const bool quiet =
+      m_bAcceptor && WaitFor([](const PeerState& s) { return s.Disconnects.size() >= s.Connects.size(); });
   {
     Peers& peers = AllPeers();
     std::lock_guard<std::mutex> guard(peers.lock);
     peers.byWorker.erase(m_kWorkerGuid);
   }
-  // Sessions the test left open go; their callbacks find no peer.
-  for (const ConnectEvent& event : State().Connects) Center().Terminate(event.Key);
+  if (quiet) PutIdleAcceptor(m_kAcceptorKind, m_kWorkerGuid);
+}
+
+void Peer::Listen(const Kt::GUID& worker) {
+  m_kWorkerGuid = worker;
+  Peers& peers = AllPeers();
+  std::lock_guard<std::mutex> guard(peers.lock);
+  peers.byWorker[m_kWorkerGuid] = this;
 }
 
 bool Peer::Register(int kind, tagInitCoreDesc& desc) {
@@ -185,19 +255,26 @@ bool Peer::Register(int kind, tagInitCoreDesc& desc) {
   m_uiSessionType = desc.SessionType;
   const tagRegistResult result = RegistAndWait(kind, desc);
   if (result.Result != Tesk::REGIST_RESULT_SUCCESS) return false;
-  m_kWorkerGuid = result.WorkerGuid;
-  Peers& peers = AllPeers();
-  std::lock_guard<std::mutex> guard(peers.lock);
-  peers.byWorker[m_kWorkerGuid] = this;
+  Listen(result.WorkerGuid);
   return true;
 }
 
-bool Peer::Accept(uint32_t sessionType, uint32_t recvBodyLimit) {
+bool Peer::Accept(uint32_t sessionType, uint32_t recvBodyLimit, uint32_t trafficLimit) {
+  m_kAcceptorKind = AcceptorKind(sessionType, recvBodyLimit, trafficLimit);
+  m_uiSessionType = sessionType;
+  Kt::GUID worker;
+  if (TakeIdleAcceptor(m_kAcceptorKind, worker)) {
+    Listen(worker);
+    m_bAcceptor = true;
+    return true;
+  }
   tagInitCoreDesc desc;
   desc.SessionType = sessionType;
   desc.BindAddr.Set("127.0.0.1", 0);
   desc.RecvBodyLimit = recvBodyLimit;
-  return Register(Tesk::REGIST_ACCEPTOR, desc);
+  desc.TrafficLimit = trafficLimit;
+  m_bAcceptor = Register(Tesk::REGIST_ACCEPTOR, desc);
+  return m_bAcceptor;
 }
 
 bool Peer::Connector(uint32_t sessionType) {
@@ -281,6 +358,13 @@ Kt::Stream MakePacket(uint16_t type, const Bytes& bytes) {
   Kt::Stream packet(type);
   packet.Push(bytes.data(), bytes.size());
   return packet;
+}
+
+Bytes ZQFrame(const Bytes& body) {
+  Bytes frame;
+  vtest::PutU16(frame, static_cast<uint16_t>(body.size()));
+  frame.insert(frame.end(), body.begin(), body.end());
+  return frame;
 }
 
 Bytes Compressible(size_t size, uint32_t marker) {

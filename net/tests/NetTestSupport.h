@@ -3,12 +3,15 @@
 // has one core centre (one core log, one proactor), so every test that needs
 // live sessions registers its own acceptors and connectors on the shared
 // centre and watches them through a Peer.
+#include <ace/Time_Value.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -71,7 +74,8 @@ class Peer {
 
   // Registers an acceptor on 127.0.0.1 with a port of the system's choice,
   // or a connector. False when the registration failed.
-  bool Accept(uint32_t sessionType, uint32_t recvBodyLimit = tagInitCoreDesc::kDefaultRecvBodyLimit);
+  bool Accept(uint32_t sessionType, uint32_t recvBodyLimit = tagInitCoreDesc::kDefaultRecvBodyLimit,
+              uint32_t trafficLimit = tagInitCoreDesc::kDefaultTrafficLimit);
   bool Connector(uint32_t sessionType);
   // Connects the connector to the address; the key receives the session's.
   bool Connect(const Tesk::tagAddress& addr, Tesk::SESSION_KEY& key);
@@ -94,19 +98,38 @@ class Peer {
 
  private:
   bool Register(int kind, tagInitCoreDesc& desc);
+  // Routes the worker's callbacks to this peer.
+  void Listen(const Kt::GUID& worker);
   void Connected(Tesk::CSession_Base* session);
   void Received(Tesk::CSession_Base* session, Kt::Stream& packet);
   void Disconnected(Tesk::CSession_Base* session);
 
   Kt::GUID m_kWorkerGuid;
   uint32_t m_uiSessionType = 0;
+  bool m_bAcceptor = false;
+  std::tuple<uint32_t, uint32_t, uint32_t> m_kAcceptorKind;  // type, body and traffic limits
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
   PeerState m_kState;
 };
 
+// While it lives, the core's clock stands still at the time it was made and
+// moves only when told.
+class StoppedClock {
+ public:
+  StoppedClock();
+  ~StoppedClock();
+  StoppedClock(const StoppedClock&) = delete;
+  StoppedClock& operator=(const StoppedClock&) = delete;
+
+  static ACE_Time_Value Now();
+  void Advance(const ACE_Time_Value& by);
+};
+
 // A packet: the 16-bit type, then the bytes.
 Kt::Stream MakePacket(uint16_t type, const Bytes& bytes);
+// A frame of the ZQ kind: the 16-bit body length, then the body.
+Bytes ZQFrame(const Bytes& body);
 // Bytes that compress well, with a marker in front.
 Bytes Compressible(size_t size, uint32_t marker);
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/files/LzoCompression.h"
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 #include "net/core/QdSession.h"
 #include "net/core/QdSession_NoneEncWithZIP.h"
 #include "net/tests/NetTestSupport.h"

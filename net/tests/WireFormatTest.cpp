@@ -6,7 +6,7 @@
 #include <cstring>
 #include <thread>
 
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 #include "net/core/SessionTypes.h"
 #include "net/core/tagCorePacketHeader.h"
 #include "net/tests/NetTestSupport.h"

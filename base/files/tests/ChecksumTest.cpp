@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 #include "testing/Fixture.h"
 
 namespace {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,23 @@ TEST(Random, InstalledSourceDecidesEachDraw) {
   EXPECT_EQ(Kt::RandomInRange(INT32_MIN, INT32_MAX), INT32_MAX);
   EXPECT_LT(Kt::RandomFloat(), 1.0f);
   EXPECT_EQ(Kt::InstallRandomSource(previous), &source);
+}
+
+// The network core draws pads on its own threads while the game thread draws.
+TEST(Random, DrawsFromManyThreadsAtOnce) {
+  std::vector<std::thread> threads;
+  std::atomic<int> outOfRange{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&outOfRange] {
+      for (int i = 0; i < kDraws; ++i) {
+        const int32_t v = Kt::RandomInRange(15, 4);
+        const float f = Kt::RandomFloat();
+        if (v < 4 || v > 15 || f < 0.0f || f >= 1.0f) ++outOfRange;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(outOfRange, 0);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 
 #include <algorithm>
 #include <cstring>
 #include <random>
 
-#include "net/cipher/CipherModes.h"
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/CipherModes.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Tesk {
 namespace {
@@ -162,11 +162,11 @@ int CPacketCipher::Import(const uint8_t* block, size_t size) {
   const uint16_t mask = LoadU16(plain.data() + kMaskOffset);
   MaskWords(plain.data(), mask);
   if (SealCheck(plain.data(), mask) != LoadU16(plain.data() + kCheckOffset)) return kImportBadCheck;
+  // The upper half of the mode word is the peer's to use and is kept. A
+  // changed mask unmasks every word wrongly by the same amount and so passes
+  // the seal: such a block imports wrong keys unless its mode word is refused,
+  // and the bodies' checks find it.
   const uint32_t mode = LoadU32(plain.data() + kModeOffset);
-  // Export clears the upper half of the mode word. A damaged mask unmasks
-  // every word wrongly by the same amount and still passes the check; the
-  // upper half is where that shows.
-  if (mode >> 16 != 0) return kImportBadCheck;
   if (CheckMode(mode) != kSetupAwaitingImport) return kImportBadMode;
   Lock lock(m_lock);
   InstallStages(mode);

@@ -1,4 +1,4 @@
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 
-#include "net/cipher/LittleEndian.h"
+#include "base/cipher/LittleEndian.h"
 
 namespace Tesk {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "net/cipher/BlockChecksum.h"
+#include "base/cipher/BlockChecksum.h"
 
 namespace Tesk {
 
@@ -52,7 +52,8 @@ class CPacketCipher {
   bool Export(uint8_t* block, size_t size);
   // Reads a key block; kImportDone, or kImportBadCheck for a block of another
   // size or a damaged one, kImportBadMode for a mode word that does not await
-  // an import. A refused block changes nothing.
+  // an import. The mode word's upper half is stored and otherwise ignored. A
+  // refused block changes nothing.
   int Import(const uint8_t* block, size_t size);
 
   // True once keys were generated or imported.

@@ -1,11 +1,11 @@
-#include "net/cipher/CPacketCipher.h"
+#include "base/cipher/CPacketCipher.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "net/cipher/CipherModes.h"
+#include "base/cipher/CipherModes.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -16,16 +16,22 @@ using vtest::Bytes;
 constexpr size_t kBlock = CPacketCipher::kKeyBlockSize;
 
 // Mode 0x2112 and the keys written out in the fixture's comments.
-Bytes FixtureBlock() { return vtest::Fixture("net/cipher/tests/data/key_block.hex"); }
+Bytes FixtureBlock() { return vtest::Fixture("base/cipher/tests/data/key_block.hex"); }
 
-// The fixture with another low half of the mode word, still correctly sealed:
-// the check is the XOR of the plain words, so it changes with the mode word.
-Bytes WithMode(uint16_t mode) {
+void XorWord(Bytes& block, size_t at, uint16_t delta) {
+  block[at] ^= static_cast<uint8_t>(delta);
+  block[at + 1] ^= static_cast<uint8_t>(delta >> 8);
+}
+
+// The fixture with another mode word, still correctly sealed: the check is the
+// XOR of the plain words, so it changes with each half of the mode word.
+Bytes WithMode(uint32_t mode) {
   Bytes block = FixtureBlock();
-  const uint16_t delta = mode ^ 0x2112;
-  for (size_t at : {size_t{2}, size_t{4}}) {
-    block[at] ^= static_cast<uint8_t>(delta);
-    block[at + 1] ^= static_cast<uint8_t>(delta >> 8);
+  const uint32_t delta = mode ^ 0x2112;
+  for (size_t half = 0; half < 2; ++half) {
+    const auto halfDelta = static_cast<uint16_t>(delta >> (16 * half));
+    XorWord(block, 2, halfDelta);
+    XorWord(block, 4 + 2 * half, halfDelta);
   }
   return block;
 }
@@ -212,9 +218,11 @@ void ExpectFixtureState(CPacketCipher& cipher) {
   EXPECT_EQ(Encoded(cipher, Counting(3), &check), vtest::HexBytes("E2 E4 A2"));
 }
 
+// Every bit after the mask (a changed mask: see below), the mode word's upper
+// half included.
 TEST(CPacketCipher, ImportRefusesEverySingleBitFlip) {
   const Bytes good = FixtureBlock();
-  for (size_t bit = 0; bit < 8 * kBlock; ++bit) {
+  for (size_t bit = 16; bit < 8 * kBlock; ++bit) {
     Bytes bad = good;
     bad[bit / 8] ^= static_cast<uint8_t>(1 << bit % 8);
     CPacketCipher cipher;
@@ -223,17 +231,46 @@ TEST(CPacketCipher, ImportRefusesEverySingleBitFlip) {
   }
 }
 
-// The seal cannot see a changed mask (every word unmasks wrongly by the same
-// amount); the mode word's upper half, always zero, does.
-TEST(CPacketCipher, ImportRefusesAChangedMask) {
-  for (uint16_t delta : {0x0030, 0x0300, 0x0003, 0x1000}) {
-    Bytes bad = FixtureBlock();
-    bad[0] ^= static_cast<uint8_t>(delta);
-    bad[1] ^= static_cast<uint8_t>(delta >> 8);
+// A peer may use the mode word's upper half: the block imports, the word is
+// kept, and the exported block carries the low twelve bits with the import
+// source as always.
+TEST(CPacketCipher, ImportKeepsTheModeWordsUpperHalf) {
+  const Bytes block = WithMode(0xFFFF2112);
+  EXPECT_EQ(Bytes(block.begin(), block.begin() + 8), vtest::HexBytes("5A A5 F8 0E 48 84 A5 5A"));
+  CPacketCipher cipher;
+  ImportOk(cipher, block);
+  EXPECT_TRUE(cipher.IsReady());
+  ExpectFixtureState(cipher);
+  CPacketCipher again;
+  ImportOk(again, block);
+  Bytes exported(kBlock);
+  ASSERT_TRUE(again.Export(exported.data(), exported.size()));
+  EXPECT_EQ(Unmasked(exported), Unmasked(FixtureBlock()));
+}
+
+// The seal cannot see a changed mask: every word unmasks wrongly by the same
+// amount. The block imports wrong keys unless its mode word no longer awaits
+// an import.
+TEST(CPacketCipher, ImportOfAChangedMask) {
+  const struct {
+    uint16_t delta;
+    int result;
+  } cases[] = {
+      {0x0030, CPacketCipher::kImportDone},  // mode reads 0x00302122
+      {0x0300, CPacketCipher::kImportDone},
+      {0x0003, CPacketCipher::kImportDone},
+      {0x1000, CPacketCipher::kImportBadMode},  // source nibble 3
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delta);
+    Bytes changed = FixtureBlock();
+    XorWord(changed, 0, c.delta);
     CPacketCipher cipher;
     ImportOk(cipher, FixtureBlock());
-    EXPECT_EQ(cipher.Import(bad.data(), bad.size()), CPacketCipher::kImportBadCheck) << delta;
-    ExpectFixtureState(cipher);
+    EXPECT_EQ(cipher.Import(changed.data(), changed.size()), c.result);
+    uint32_t check = 0;
+    const bool fixtureKeys = Encoded(cipher, Counting(3), &check) == vtest::HexBytes("E2 E4 A2");
+    EXPECT_EQ(fixtureKeys, c.result != CPacketCipher::kImportDone);
   }
 }
 
