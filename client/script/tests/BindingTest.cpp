@@ -5,6 +5,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/LuaRun.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/ScriptValue.h"
 #include "client/script/TableRef.h"
 #include "client/script/tests/ScriptFixture.h"
 
@@ -212,6 +213,32 @@ TEST_F(TableRefTest, NamedTablesArePublishedAndTheStackIsRestored) {
     lua_settop(L, top);
   }
   EXPECT_TRUE(Is("Modes.First == 1 and Modes.Name == 'two'"));
+}
+
+}  // namespace
+
+namespace {
+
+// A value that pushes a number of its own.
+class Answer : public lua_tinker::ScriptValue {
+ public:
+  void Push(lua_State* L) const override { lua_pushnumber(L, 42); }
+};
+
+Answer g_answer;
+lua_tinker::ScriptValue* TheAnswer() { return &g_answer; }
+lua_tinker::ScriptValue* NoValue() { return nullptr; }
+
+using ScriptValueTest = ScriptFixture;
+
+TEST_F(ScriptValueTest, AValuePushesItselfAndNoneIsNil) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_tinker::def(guard.GetState(), "TheAnswer", &TheAnswer);
+    lua_tinker::def(guard.GetState(), "NoValue", &NoValue);
+  }
+  EXPECT_TRUE(Is("TheAnswer() == 42"));
+  EXPECT_TRUE(Is("NoValue() == nil"));
 }
 
 }  // namespace
