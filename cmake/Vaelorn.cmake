@@ -60,8 +60,8 @@ function(vaelorn_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
                           vaelorn_testing GTest::gmock GTest::gtest_main)
-    # GoogleTest is parsed once per test program.
-    target_precompile_headers(${name}_tests PRIVATE <gtest/gtest.h>)
+    # GoogleTest is parsed once for all test programs.
+    target_precompile_headers(${name}_tests REUSE_FROM vaelorn_gtest_pch)
     # One CTest entry per test program: starting a sanitized process for each
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
