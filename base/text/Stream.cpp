@@ -186,6 +186,10 @@ bool Stream::PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize)
   return count * unitSize <= RemainSize();
 }
 
+bool Stream::PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount) {
+  return Pop(count) && count <= maxCount && count * elementMin <= RemainSize();
+}
+
 bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   text.clear();
   uint32_t count = 0;

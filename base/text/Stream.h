@@ -110,6 +110,10 @@ class Stream {
   bool Pop(vstring& text, uint32_t maxCount = kMaxCount);
   template <typename T>
   bool Pop(std::vector<T>& values, uint32_t maxCount = kMaxCount);
+  // Pops the count of a container whose elements take at least elementMin
+  // bytes; false when it is unreadable, above maxCount or cannot fit in what
+  // remains.
+  bool PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount = kMaxCount);
 
  private:
   void PushCount(size_t count);
@@ -149,15 +153,13 @@ bool Stream::Pop(std::vector<T>& values, uint32_t maxCount) {
   uint32_t count = 0;
   if constexpr (kPlain<T>) {
     values.clear();
-    if (!Pop(count) || count > maxCount) return false;
+    if (!PopCount(count, MinSize<T>(), maxCount)) return false;
     if (count == 0) return true;
-    if (count * MinSize<T>() > RemainSize()) return false;
     values.resize(count);
     return Pop(values.data(), count * sizeof(T));
   } else {
     // Element by element; the caller passes an empty vector.
-    if (!Pop(count) || count > maxCount) return false;
-    if (count * MinSize<T>() > RemainSize()) return false;
+    if (!PopCount(count, MinSize<T>(), maxCount)) return false;
     values.reserve(values.size() + count);
     for (uint32_t i = 0; i < count; ++i) {
       T value;

@@ -20,8 +20,7 @@ void QdItemExtendDataMgr::WriteToPacket(Kt::Stream& stream) const {
 
 bool QdItemExtendDataMgr::ReadFromPacket(Kt::Stream& stream) {
   uint32_t count = 0;
-  if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return false;
-  if (count * kEntryHeadSize > stream.RemainSize()) return false;
+  if (!stream.PopCount(count, kEntryHeadSize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t kind = 0;
     std::vector<uint8_t> bytes;

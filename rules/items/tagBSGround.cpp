@@ -24,8 +24,7 @@ bool tagBSGround::ReadFromPacket(Kt::Stream& stream) {
   if (!kInfo.ReadFromPacket(stream)) return false;
   kItemTable.clear();
   uint32_t count = 0;
-  if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return false;
-  if (uint64_t{count} * (sizeof(int32_t) + sizeof(tagBSItem)) > stream.RemainSize()) return false;
+  if (!stream.PopCount(count, sizeof(int32_t) + sizeof(tagBSItem))) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     tagBSItem item;

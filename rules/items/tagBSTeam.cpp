@@ -10,10 +10,6 @@ namespace {
 // GUID, point, the two counters and the medals of one score entry.
 constexpr uint32_t kScoreSize = 16 + 4 + 2 + 2 + 2;
 
-bool PopCount(Kt::Stream& stream, uint32_t& count, uint32_t minSize) {
-  return stream.Pop(count) && count <= Kt::Stream::kMaxCount && uint64_t{count} * minSize <= stream.RemainSize();
-}
-
 }  // namespace
 
 bool tagBSTeam::AddMember(CUnit* unit) {
@@ -87,14 +83,14 @@ bool tagBSTeam::ReadFromPacket(Kt::Stream& stream) {
   kMembers.clear();
   kMemberList.clear();
   uint32_t count = 0;
-  if (!PopCount(stream, count, sizeof(Kt::GUID) + tagBSMember::kMinSize)) return false;
+  if (!stream.PopCount(count, sizeof(Kt::GUID) + tagBSMember::kMinSize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Kt::GUID guid;
     tagBSMember member;
     if (!stream.Pop(guid) || !member.ReadFromPacket(stream)) return false;
     kMembers.emplace(guid, member);
   }
-  if (!PopCount(stream, count, tagBSMember::kMinSize)) return false;
+  if (!stream.PopCount(count, tagBSMember::kMinSize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     tagBSMember member;
     if (!member.ReadFromPacket(stream)) return false;
@@ -136,7 +132,7 @@ void tagBSTeam::WriteScores(Kt::Stream& stream, const CONT_GUID& guids, bool all
 
 bool tagBSTeam::ReadScores(Kt::Stream& stream) {
   uint32_t count = 0;
-  if (!stream.Pop(iTeamPoint) || !stream.Pop(iMedalTotal) || !PopCount(stream, count, kScoreSize)) return false;
+  if (!stream.Pop(iTeamPoint) || !stream.Pop(iMedalTotal) || !stream.PopCount(count, kScoreSize)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Kt::GUID guid;
     tagBSMember score;

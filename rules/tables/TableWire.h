@@ -97,13 +97,6 @@ constexpr uint64_t ElementMinSize() {
   }
 }
 
-// Pops the count of a container of elements of minimum size `elementMin`;
-// false when it is unreadable, above maxCount or cannot fit.
-inline bool PopCount(Kt::Stream& stream, uint32_t& count, uint32_t maxCount, uint64_t elementMin) {
-  if (!stream.Pop(count)) return false;
-  return count <= maxCount && count * elementMin <= stream.RemainSize();
-}
-
 template <typename E, typename A>
 bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
   if constexpr (kPlain<E>) {
@@ -158,7 +151,7 @@ bool PopContainer(Kt::Stream& stream, Container& container, uint32_t maxCount = 
   const uint32_t start = stream.RdPos();
   uint32_t count = 0;
   Container read;
-  if (!detail::PopCount(stream, count, maxCount, detail::ElementMinSize<Container>()) ||
+  if (!stream.PopCount(count, detail::ElementMinSize<Container>(), maxCount) ||
       !detail::PopElements(stream, read, count)) {
     stream.RdPos(start);
     return false;

@@ -45,8 +45,7 @@ void Write(Kt::Stream& stream, const std::map<uint16_t, T>& abil) {
 template <typename T>
 bool Read(Kt::Stream& stream, std::map<uint16_t, T>& abil) {
   uint32_t count = 0;
-  if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return false;
-  if (uint64_t{count} * (sizeof(uint16_t) + sizeof(T)) > stream.RemainSize()) return false;
+  if (!stream.PopCount(count, sizeof(uint16_t) + sizeof(T))) return false;
   for (uint32_t i = 0; i < count; ++i) {
     uint16_t type = 0;
     T value = 0;

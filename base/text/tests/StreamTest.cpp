@@ -314,6 +314,31 @@ TEST(StreamTest, CountedPopsRefuseBadCounts) {
   }
 }
 
+TEST(StreamTest, PopCountChecksTheCountAgainstMaximumAndRemainingBytes) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    uint64_t elementMin;
+    uint32_t maxCount;
+    bool result;
+  };
+  const Case cases[] = {
+      {"no count", {0x02, 0x00}, 1, Stream::kMaxCount, false},
+      {"fits", {0x02, 0, 0, 0, 1, 2, 3, 4}, 2, Stream::kMaxCount, true},
+      {"zero fits anything", {0x00, 0, 0, 0}, 1000, Stream::kMaxCount, true},
+      {"above maximum", {0x02, 0, 0, 0, 1, 2, 3, 4}, 1, 1, false},
+      {"beyond data", {0x03, 0, 0, 0, 1, 2, 3, 4}, 2, Stream::kMaxCount, false},
+      // 0x40000001 elements of 4 bytes would wrap to 4 bytes in 32 bits.
+      {"wrapping", {0x01, 0, 0, 0x40, 1, 2, 3, 4}, 4, Stream::kMaxCount, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stream in = StreamOf(c.bytes);
+    uint32_t count = 0;
+    EXPECT_EQ(in.PopCount(count, c.elementMin, c.maxCount), c.result);
+  }
+}
+
 TEST(StreamTest, RawAndTypedPopsLeaveEverythingOnFailure) {
   Stream in = StreamOf({1, 2, 3});
   uint8_t buffer[4] = {9, 9, 9, 9};
