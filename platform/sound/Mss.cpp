@@ -36,9 +36,11 @@ std::optional<std::string> DiskPath(const char* path) {
   return win32::ResolveExistingPath(win32::FromUtf8(path));
 }
 
+// Only a regular file: reading a folder through a stream throws.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path) {
   std::optional<std::string> disk = DiskPath(path);
-  if (!disk) return std::nullopt;
+  std::error_code error;
+  if (!disk || !std::filesystem::is_regular_file(*disk, error)) return std::nullopt;
   std::ifstream file(*disk, std::ios::binary);
   if (!file) return std::nullopt;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
