@@ -63,6 +63,7 @@ bool NiMilesSource::Load() {
     return true;
   }
   uint32_t size = AIL_file_size(m_kFilename.c_str());
+  if (size == 0xFFFFFFFF) return false;
   void* buffer = AIL_file_read(m_kFilename.c_str(), nullptr);
   bool result = buffer != nullptr && Decode(buffer, size);
   AIL_mem_free_lock(buffer);

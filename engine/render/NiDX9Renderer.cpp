@@ -33,6 +33,7 @@
 #include "engine/scene/NiViewport.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiTransform.h"
+#include "platform/d3d9/D3D9Format.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -49,24 +50,6 @@ constexpr D3DFORMAT kFrameBufferFormats[NiDX9Renderer::FBFMT_COUNT] = {
     D3DFMT_UNKNOWN,  D3DFMT_R8G8B8,        D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_R5G6B5,   D3DFMT_X1R5G5B5,
     D3DFMT_A1R5G5B5, D3DFMT_A4R4G4B4,      D3DFMT_R3G3B2,   D3DFMT_A8,       D3DFMT_A8R3G3B2, D3DFMT_X4R4G4B4,
     D3DFMT_R16F,     D3DFMT_G16R16F,       D3DFMT_A16B16G16R16F, D3DFMT_R32F, D3DFMT_G32R32F, D3DFMT_A32B32G32R32F};
-
-// Bits per pixel by format number below 118.
-struct FormatBits {
-  uint8_t aucBits[118] = {};
-  FormatBits() {
-    const struct {
-      uint32_t uiFirst, uiLast, uiBits;
-    } akRanges[] = {{20, 20, 24},  {21, 22, 32},   {23, 26, 16}, {27, 28, 8},  {29, 30, 16}, {31, 35, 32},
-                    {36, 36, 64},  {40, 40, 16},   {41, 41, 8},  {50, 50, 8},  {51, 51, 16}, {52, 52, 8},
-                    {60, 61, 16},  {62, 64, 32},   {67, 67, 32}, {70, 70, 16}, {71, 71, 32}, {73, 73, 16},
-                    {75, 75, 32},  {77, 77, 32},   {79, 79, 32}, {80, 81, 16}, {82, 83, 32}, {101, 101, 16},
-                    {102, 102, 32}, {110, 110, 64}, {111, 111, 16}, {112, 112, 32}, {113, 113, 64},
-                    {114, 114, 32}, {115, 115, 64}, {116, 116, 128}, {117, 117, 16}};
-    for (const auto& kRange : akRanges) {
-      for (uint32_t i = kRange.uiFirst; i <= kRange.uiLast; ++i) aucBits[i] = static_cast<uint8_t>(kRange.uiBits);
-    }
-  }
-};
 
 }  // namespace
 
@@ -103,10 +86,7 @@ D3DFORMAT NiDX9Renderer::DisplayFormatOf(uint32_t uiFrameBufferFormat) {
   }
 }
 
-uint32_t NiDX9Renderer::GetD3DFormatBits(D3DFORMAT eFormat) {
-  static const FormatBits kTable;
-  return eFormat < 118 ? kTable.aucBits[eFormat] : 0;
-}
+uint32_t NiDX9Renderer::GetD3DFormatBits(D3DFORMAT eFormat) { return D3D9FormatBits(eFormat); }
 
 bool NiDX9Renderer::SelectDeviceType(uint32_t uiCode, uint32_t& uiDeviceType, uint32_t& uiBehaviourFlags) {
   struct Choice {

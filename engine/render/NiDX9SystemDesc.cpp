@@ -96,7 +96,7 @@ int32_t NiDX9SystemDesc::GetBitsPerPixel(D3DFORMAT eFormat) {
   if (eFormat == D3DFMT_UNKNOWN || eFormat == D3DFMT_VERTEXDATA) return 0;
   const char* pcName = GetD3DFormatName(eFormat);
   if (pcName[0] != 'D') return -1;  // "UNKNOWN"
-  // Every named format below 118 has its size in the renderer's table; the
-  // named four-character codes have none.
+  // Every named format below 118 has a known size; the named four-character
+  // codes have none.
   return eFormat < 118 ? static_cast<int32_t>(NiDX9Renderer::GetD3DFormatBits(eFormat)) : 0;
 }

@@ -14,7 +14,6 @@ constexpr uint32_t MIN_PACKING_BYTES = 12;
 // An implementation's smallest file form: names, index, flag, four present
 // flags and the pass count.
 constexpr uint32_t MIN_IMPLEMENTATION_BYTES = 36;
-constexpr uint8_t MAGIC_BYTES[4] = {0x6E, 0x73, 0x62, 0x00};
 
 // Requirement values with "no requirement" read as the lowest version.
 struct Versions {
@@ -101,7 +100,7 @@ bool NSBShader::SaveBinary(NiBinaryStream& stream, bool swap) {
   stream.SetEndianSwap(false);
   uint8_t endian = swap ? 0 : 1;
   NSBStream body(stream, 0, NSBStream::CURRENT_VERSION);
-  if (stream.WriteArray(MAGIC_BYTES, 4) != 4 || !body.WriteU32(NSBStream::CURRENT_VERSION) ||
+  if (!body.WriteU32(NSBStream::MAGIC) || !body.WriteU32(NSBStream::CURRENT_VERSION) ||
       stream.WriteArray(&endian, 1) != 1) {
     return false;
   }

@@ -1,6 +1,7 @@
 #include "platform/sound/Mss.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -30,10 +31,16 @@ bool CheckDriver(HDIGDRIVER driver, const char* call) {
   return false;
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path) {
+std::optional<std::string> DiskPath(const char* path) {
   if (path == nullptr) return std::nullopt;
-  std::optional<std::string> disk = win32::ResolveExistingPath(win32::FromUtf8(path));
-  if (!disk) return std::nullopt;
+  return win32::ResolveExistingPath(win32::FromUtf8(path));
+}
+
+// Only a regular file: reading a folder through a stream throws.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const char* path) {
+  std::optional<std::string> disk = DiskPath(path);
+  std::error_code error;
+  if (!disk || !std::filesystem::is_regular_file(*disk, error)) return std::nullopt;
   std::ifstream file(*disk, std::ios::binary);
   if (!file) return std::nullopt;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -106,9 +113,12 @@ int32_t AIL_active_sample_count(HDIGDRIVER driver) {
   return CheckDriver(driver, "AIL_active_sample_count") ? static_cast<int32_t>(Device().GetActiveSampleCount()) : 0;
 }
 
+// Asked from the directory, so that a size query does not read the file.
 uint32_t AIL_file_size(const char* path) {
-  std::optional<std::vector<uint8_t>> file = ReadWholeFile(path);
-  return file ? static_cast<uint32_t>(file->size()) : 0xFFFFFFFF;
+  std::optional<std::string> disk = DiskPath(path);
+  std::error_code error;
+  uintmax_t size = disk ? std::filesystem::file_size(*disk, error) : 0;
+  return !disk || error || size >= 0xFFFFFFFF ? 0xFFFFFFFF : static_cast<uint32_t>(size);
 }
 
 void* AIL_file_read(const char* path, void* destination) {

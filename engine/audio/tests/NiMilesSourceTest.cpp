@@ -97,6 +97,16 @@ TEST_F(NiMilesSourceTest, SharedSourcesShareDataAndTheLastFreesIt) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
+TEST_F(NiMilesSourceTest, AFileWithoutASizeDoesNotLoad) {
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "sounds/inner.wav", "x");
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename((dir / "sounds").c_str());
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->IsLoaded());
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
 TEST_F(NiMilesSourceTest, OnlyAmbientSourcesStream) {
   NiPointer<NiMilesSource> positioned = NewSource(NiAudioSource::TYPE_3D);
   positioned->SetStreamed(true);

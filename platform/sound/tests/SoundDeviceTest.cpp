@@ -117,6 +117,10 @@ TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 0u);
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
   EXPECT_EQ(AIL_file_read((dir / "missing.wav").c_str(), nullptr), nullptr);
+  // A folder is no sound file.
+  vtest::WriteFile(dir / "folder/inner.wav", "x");
+  EXPECT_EQ(AIL_file_size((dir / "folder").c_str()), 0xFFFFFFFFu);
+  EXPECT_EQ(AIL_file_read((dir / "folder").c_str(), nullptr), nullptr);
 }
 
 TEST_F(SoundDeviceTest, DamagedImagesAreRefused) {
