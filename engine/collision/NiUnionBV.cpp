@@ -7,6 +7,14 @@
 #include "engine/system/NiMakeDebugString.h"
 #include "engine/system/NiSprintf.h"
 
+namespace {
+
+// Unions nest by recursion; a file must not choose how deep the stack goes.
+constexpr uint32_t MAX_NESTING = 64;
+thread_local uint32_t t_uiNesting = 0;
+
+}  // namespace
+
 NiUnionBV::~NiUnionBV() { RemoveAllBoundingVolumes(); }
 
 void NiUnionBV::AddBoundingVolume(NiBoundingVolume* pkBV) {
@@ -35,11 +43,17 @@ void NiUnionBV::LoadFromStream(NiNIFStream& kStream) {
   uint32_t uiCount = 0;
   // Every child record holds at least its kind id.
   if (!kStream.ReadValue(uiCount) || !kStream.CheckArraySize(uiCount, sizeof(uint32_t))) return;
+  if (t_uiNesting >= MAX_NESTING) {
+    kStream.SetDamaged("Union bounding volumes nested too deep.");
+    return;
+  }
+  ++t_uiNesting;
   for (uint32_t i = 0; i < uiCount; ++i) {
     NiBoundingVolume* pkChild = CreateFromStream(kStream);
-    if (!pkChild) return;
+    if (!pkChild) break;
     AddBoundingVolume(pkChild);
   }
+  --t_uiNesting;
 }
 
 void NiUnionBV::SaveToStream(NiNIFStream& kStream) const {

@@ -33,7 +33,7 @@ NiPointer<T> Detach(List<T>& kList, T* pkEntry) {
   return kPos ? kList.RemovePos(kPos) : nullptr;
 }
 
-// Empties the node's child array and attaches the listed objects again.
+// Attaches the listed objects as children, in list order.
 template <class T>
 void AppendChildren(NiNode& kNode, const List<T>& kList) {
   for (NiTListIterator kPos = kList.GetHeadPos(); kPos; kPos = kList.GetNextPos(kPos)) {
@@ -41,6 +41,7 @@ void AppendChildren(NiNode& kNode, const List<T>& kList) {
   }
 }
 
+// Detaches every child and shrinks the child slots to none.
 inline void DetachAllChildren(NiNode& kNode) {
   for (uint32_t i = 0; i < kNode.GetArrayCount(); ++i) kNode.DetachAt(i);
   kNode.CompactChildArray();

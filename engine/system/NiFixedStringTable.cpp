@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/system/NiMemory.h"
+#include "engine/system/NiStringMap.h"
 
 NiFixedStringTable* NiFixedStringTable::ms_pkTable = nullptr;
 uint32_t NiFixedStringTable::ms_uiEntries = 0;
@@ -29,13 +30,7 @@ void NiFixedStringTable::Destroy() {
   ms_pkTable = nullptr;
 }
 
-uint32_t NiFixedStringTable::HashBucket(const char* pcText) {
-  uint32_t uiHash = 0;
-  for (const char* pc = pcText; *pc; ++pc) {
-    uiHash = uiHash * 33u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*pc)));
-  }
-  return uiHash % BUCKET_COUNT;
-}
+uint32_t NiFixedStringTable::HashBucket(const char* pcText) { return NiStringHash(pcText) % BUCKET_COUNT; }
 
 NiFixedStringTable::EntryHeader* NiFixedStringTable::Header(Handle hString) {
   return reinterpret_cast<EntryHeader*>(const_cast<char*>(hString) - sizeof(EntryHeader));

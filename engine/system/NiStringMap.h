@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+// h = h * 33 + c over the bytes taken as signed; the fixed-string table
+// hashes by it too.
+uint32_t NiStringHash(const char* key);
 uint32_t NiStringMapBucket(const char* key);
 
 template <typename T>

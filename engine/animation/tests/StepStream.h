@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
 
@@ -17,7 +18,7 @@ constexpr uint32_t V10_1_0_110 = 0x0A01006E;
 constexpr uint32_t V20_0_0_5 = 0x14000005;
 constexpr uint32_t V20_2_0_8 = 0x14020008;
 
-void PutF32(vtest::Bytes& kOut, float fValue);
+using scenetest::PutF32;
 void PutF32s(vtest::Bytes& kOut, std::initializer_list<float> kValues);
 
 class StepReader {
@@ -39,6 +40,8 @@ class StepReader {
 };
 
 // The bytes that fnWrite writes through a stream of the current version.
-vtest::Bytes WrittenBytes(const std::function<void(NiNIFStream&)>& fnWrite);
+inline vtest::Bytes WrittenBytes(const std::function<void(NiNIFStream&)>& fnWrite) {
+  return scenetest::Written(fnWrite);
+}
 
 }  // namespace animtest

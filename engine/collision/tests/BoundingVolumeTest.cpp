@@ -80,6 +80,21 @@ TEST(NiBoundingVolumeStream, ReservedKindLoadsAsASphereAndConsumesItsRecord) {
   EXPECT_EQ(kSphere.m_fRadius, 12.0f);
 }
 
+TEST(NiBoundingVolumeStream, UnionsNestedTooDeepFailTheLoad) {
+  // Each level: kind union, one child; the innermost is a sphere.
+  auto Nested = [](uint32_t uiLevels) {
+    vtest::Bytes kBytes;
+    for (uint32_t i = 0; i < uiLevels; ++i) kBytes.insert(kBytes.end(), {4, 0, 0, 0, 1, 0, 0, 0});
+    kBytes.insert(kBytes.end(), 4 + 16, 0);
+    return kBytes;
+  };
+  Loaded kShallow = LoadVolume(Nested(8));
+  EXPECT_FALSE(kShallow.kResult.bFailed);
+  EXPECT_EQ(kShallow.kResult.uiConsumed, 8u * 8u + 20u);
+  Loaded kDeep = LoadVolume(Nested(100000));
+  EXPECT_TRUE(kDeep.kResult.bFailed);
+}
+
 TEST(NiBoundingVolumeStream, CapsuleAndHalfSpaceRecords) {
   vtest::Bytes kBytes = vtest::Fixture("engine/collision/tests/data/capsule-halfspace.hex");
   VolumePtr spCapsule, spHalf;
