@@ -125,12 +125,11 @@ void NiPhysXSceneDesc::LoadFromStream(NiNIFStream& kStream) {
   kStream.ReadMultipleLinkIDs();
   uint32_t count = 0;
   if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, MATERIAL_ENTRY_BYTES)) return;
-  m_materials.clear();
   m_pendingMaterials = count;
+  // Each entry's index is stored again in its material; linking keys by that.
   for (uint32_t i = 0; i < count; ++i) {
     NxMaterialIndex index = 0;
     kStream.ReadValue(index);
-    m_materials[index] = nullptr;
     kStream.ReadLinkID();
   }
   kStream.ReadValues(&m_collision[0][0], 1024);
