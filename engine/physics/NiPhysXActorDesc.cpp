@@ -11,7 +11,6 @@ NiImplementTypeRecord(NiPhysXActorDesc, NiObject);
 namespace {
 
 constexpr uint32_t POSE_BYTES = 48;
-constexpr uint32_t LINK_BYTES = 4;
 
 template <typename T>
 bool BothOrNeitherEqual(const T* a, const T* b) {
@@ -57,17 +56,14 @@ void NiPhysXActorDesc::ProcessClone(NiCloneContext& kContext) {
 void NiPhysXActorDesc::LoadFromStream(NiNIFStream& kStream) {
   NiObject::LoadFromStream(kStream);
   kStream.LoadFixedString(m_name);
-  uint32_t poses = 0, shapes = 0;
+  uint32_t poses = 0;
   if (!kStream.ReadValue(poses) || !kStream.CheckArraySize(poses, POSE_BYTES)) return;
   m_poses.assign(poses, NxMat34());
   for (NxMat34& pose : m_poses)
     if (!ReadPose(kStream, pose)) return;
   kStream.ReadLinkID();
-  if (!kStream.ReadValue(m_density) || !kStream.ReadValue(m_flags) || !kStream.ReadValue(m_group) ||
-      !kStream.ReadValue(shapes) || !kStream.CheckArraySize(shapes, LINK_BYTES))
-    return;
-  m_shapes.assign(shapes, nullptr);
-  for (uint32_t i = 0; i < shapes; ++i) kStream.ReadLinkID();
+  if (!kStream.ReadValue(m_density) || !kStream.ReadValue(m_flags) || !kStream.ReadValue(m_group)) return;
+  kStream.ReadMultipleLinkIDs();
   kStream.ReadLinkID();
   kStream.ReadLinkID();
   kStream.ReadLinkID();
@@ -76,6 +72,7 @@ void NiPhysXActorDesc::LoadFromStream(NiNIFStream& kStream) {
 void NiPhysXActorDesc::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
   m_body = kStream.ResolveLinkIDAs<NiPhysXBodyDesc>();
+  m_shapes.assign(kStream.GetNumberOfLinkIDs(), nullptr);
   for (NiPointer<NiPhysXShapeDesc>& shape : m_shapes) shape = kStream.ResolveLinkIDAs<NiPhysXShapeDesc>();
   m_parent = kStream.ResolveLinkIDAs<NiPhysXActorDesc>();
   m_source = kStream.ResolveLinkIDAs<NiPhysXRigidBodySrc>();

@@ -1,6 +1,5 @@
 #include "engine/physics/NiPhysXManager.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <string>
@@ -144,8 +143,7 @@ void NiPhysXManager::SetMeshSubdirectory(const char* subdirectory) {
   g_hasMeshSubdirectory = subdirectory != nullptr;
   g_meshSubdirectory = subdirectory ? subdirectory : "";
   if (!subdirectory) return;
-  std::vector<char> text(g_meshSubdirectory.begin(), g_meshSubdirectory.end());
-  text.resize(std::max<size_t>(text.size() + 1, 260), '\0');
+  std::vector<char> text(subdirectory, subdirectory + std::strlen(subdirectory) + 1);
   NiPath::UnifySeparators(text.data());
   g_meshSubdirectory = text.data();
 }

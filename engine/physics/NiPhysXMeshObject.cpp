@@ -27,7 +27,6 @@ bool NiPhysXMeshObject::CreateMesh() {
 
 bool NiPhysXMeshObject::LoadFromFile(NiPhysXMeshDesc* owner, const char* fileName) {
   std::vector<char> path(fileName, fileName + std::strlen(fileName) + 1);
-  if (path.size() < 260) path.resize(260);
   NiPath::UnifySeparators(path.data());
   NiPhysXManager::MakeMeshPathString(path.data(), m_name);
   if (!CreateMesh()) return false;

@@ -14,7 +14,6 @@ NiImplementTypeRecord(NiPhysXScene, NiObjectNET);
 namespace {
 
 constexpr uint32_t VERSION_20_2_0_8 = 0x14020008;
-constexpr uint32_t LINK_BYTES = 4;
 
 template <typename T>
 int AddToFirstEmpty(std::vector<NiPointer<T>>& list, T* item) {
@@ -250,13 +249,8 @@ void NiPhysXScene::LoadFromStream(NiNIFStream& kStream) {
   NiObjectNET::LoadFromStream(kStream);
   NiLoadTransform(kStream, m_transform);
   kStream.ReadValue(m_scale);
-  uint32_t count = 0;
-  if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, LINK_BYTES)) return;
-  m_sources.assign(count, nullptr);
-  for (uint32_t i = 0; i < count; ++i) kStream.ReadLinkID();
-  if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, LINK_BYTES)) return;
-  m_destinations.assign(count, nullptr);
-  for (uint32_t i = 0; i < count; ++i) kStream.ReadLinkID();
+  kStream.ReadMultipleLinkIDs();
+  kStream.ReadMultipleLinkIDs();
   if (kStream.GetFileVersion() >= VERSION_20_2_0_8) {
     kStream.ReadValue(m_timestep);
     kStream.ReadBool(m_keepMeshData);
@@ -267,7 +261,9 @@ void NiPhysXScene::LoadFromStream(NiNIFStream& kStream) {
 
 void NiPhysXScene::LinkFromStream(NiNIFStream& kStream) {
   NiObjectNET::LinkFromStream(kStream);
+  m_sources.assign(kStream.GetNumberOfLinkIDs(), nullptr);
   for (NiPointer<NiPhysXSrc>& source : m_sources) source = kStream.ResolveLinkIDAs<NiPhysXSrc>();
+  m_destinations.assign(kStream.GetNumberOfLinkIDs(), nullptr);
   for (NiPointer<NiPhysXDest>& destination : m_destinations) destination = kStream.ResolveLinkIDAs<NiPhysXDest>();
   m_snapshot = kStream.ResolveLinkIDAs<NiPhysXSceneDesc>();
 }

@@ -16,7 +16,6 @@ NiImplementTypeRecord(NiPhysXSceneDesc, NiObject);
 namespace {
 
 constexpr uint32_t VERSION_20_2_0_8 = 0x14020008;
-constexpr uint32_t LINK_BYTES = 4;
 constexpr uint32_t MATERIAL_ENTRY_BYTES = 6;
 
 template <typename T>
@@ -122,20 +121,15 @@ void NiPhysXSceneDesc::LoadFromStream(NiNIFStream& kStream) {
   } else {
     kStream.ReadValue(byte);
   }
+  kStream.ReadMultipleLinkIDs();
+  kStream.ReadMultipleLinkIDs();
   uint32_t count = 0;
-  if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, LINK_BYTES)) return;
-  m_actors.assign(count, nullptr);
-  for (uint32_t i = 0; i < count; ++i) kStream.ReadLinkID();
-  if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, LINK_BYTES)) return;
-  m_joints.assign(count, nullptr);
-  for (uint32_t i = 0; i < count; ++i) kStream.ReadLinkID();
   if (!kStream.ReadValue(count) || !kStream.CheckArraySize(count, MATERIAL_ENTRY_BYTES)) return;
-  m_materials.clear();
   m_pendingMaterials = count;
+  // Each entry's index is stored again in its material; linking keys by that.
   for (uint32_t i = 0; i < count; ++i) {
     NxMaterialIndex index = 0;
     kStream.ReadValue(index);
-    m_materials[index] = nullptr;
     kStream.ReadLinkID();
   }
   kStream.ReadValues(&m_collision[0][0], 1024);
@@ -155,7 +149,9 @@ void NiPhysXSceneDesc::LoadFromStream(NiNIFStream& kStream) {
 
 void NiPhysXSceneDesc::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
+  m_actors.assign(kStream.GetNumberOfLinkIDs(), nullptr);
   for (NiPointer<NiPhysXActorDesc>& actor : m_actors) actor = kStream.ResolveLinkIDAs<NiPhysXActorDesc>();
+  m_joints.assign(kStream.GetNumberOfLinkIDs(), nullptr);
   for (NiPointer<NiPhysXJointDesc>& joint : m_joints) joint = kStream.ResolveLinkIDAs<NiPhysXJointDesc>();
   std::map<NxMaterialIndex, NiPointer<NiPhysXMaterialDesc>> resolved;
   for (uint32_t i = 0; i < m_pendingMaterials; ++i)

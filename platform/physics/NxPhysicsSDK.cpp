@@ -23,6 +23,28 @@ void SetError(NxSDKCreateError* out, NxSDKCreateError code) {
   if (out) *out = code;
 }
 
+template <typename Mesh>
+Mesh* CreateMesh(NxPhysicsSDK& sdk, const char* call, NxCookedMesh::Kind kind, const NxStream& stream,
+                 std::vector<Mesh*>& meshes) {
+  Mesh* mesh = sdk.New<Mesh>();
+  bool read = mesh && mesh->Read(kind, stream);
+  PhysicsStandIn::Record({call, &sdk, {read ? 1.0f : 0.0f}});
+  if (!read) {
+    sdk.Delete(mesh);
+    return nullptr;
+  }
+  meshes.push_back(mesh);
+  return mesh;
+}
+
+template <typename Mesh>
+void ReleaseMesh(NxPhysicsSDK& sdk, const char* call, Mesh& mesh, std::vector<Mesh*>& meshes) {
+  if (mesh.getReferenceCount() > 0) return PhysicsStandIn::Fail(call, "shapes still use the mesh");
+  if (!Remove(meshes, &mesh)) return PhysicsStandIn::Fail(call, "unknown mesh");
+  PhysicsStandIn::Record({call, &mesh, {}});
+  sdk.Delete(&mesh);
+}
+
 }  // namespace
 
 NxPhysicsSDK* NxGetPhysicsSDK() { return g_sdk; }
@@ -88,44 +110,19 @@ void NxPhysicsSDK::releaseScene(NxScene& scene) {
 }
 
 NxConvexMesh* NxPhysicsSDK::createConvexMesh(const NxStream& stream) {
-  NxConvexMesh* mesh = New<NxConvexMesh>();
-  bool read = mesh && mesh->Read(NxCookedMesh::CONVEX, stream);
-  PhysicsStandIn::Record({"NxPhysicsSDK::createConvexMesh", this, {read ? 1.0f : 0.0f}});
-  if (!read) {
-    Delete(mesh);
-    return nullptr;
-  }
-  m_convexMeshes.push_back(mesh);
-  return mesh;
+  return CreateMesh(*this, "NxPhysicsSDK::createConvexMesh", NxCookedMesh::CONVEX, stream, m_convexMeshes);
 }
 
 NxTriangleMesh* NxPhysicsSDK::createTriangleMesh(const NxStream& stream) {
-  NxTriangleMesh* mesh = New<NxTriangleMesh>();
-  bool read = mesh && mesh->Read(NxCookedMesh::TRIANGLE, stream);
-  PhysicsStandIn::Record({"NxPhysicsSDK::createTriangleMesh", this, {read ? 1.0f : 0.0f}});
-  if (!read) {
-    Delete(mesh);
-    return nullptr;
-  }
-  m_triangleMeshes.push_back(mesh);
-  return mesh;
+  return CreateMesh(*this, "NxPhysicsSDK::createTriangleMesh", NxCookedMesh::TRIANGLE, stream, m_triangleMeshes);
 }
 
 void NxPhysicsSDK::releaseConvexMesh(NxConvexMesh& mesh) {
-  if (mesh.getReferenceCount() > 0)
-    return PhysicsStandIn::Fail("NxPhysicsSDK::releaseConvexMesh", "shapes still use the mesh");
-  if (!Remove(m_convexMeshes, &mesh)) return PhysicsStandIn::Fail("NxPhysicsSDK::releaseConvexMesh", "unknown mesh");
-  PhysicsStandIn::Record({"NxPhysicsSDK::releaseConvexMesh", &mesh, {}});
-  Delete(&mesh);
+  ReleaseMesh(*this, "NxPhysicsSDK::releaseConvexMesh", mesh, m_convexMeshes);
 }
 
 void NxPhysicsSDK::releaseTriangleMesh(NxTriangleMesh& mesh) {
-  if (mesh.getReferenceCount() > 0)
-    return PhysicsStandIn::Fail("NxPhysicsSDK::releaseTriangleMesh", "shapes still use the mesh");
-  if (!Remove(m_triangleMeshes, &mesh))
-    return PhysicsStandIn::Fail("NxPhysicsSDK::releaseTriangleMesh", "unknown mesh");
-  PhysicsStandIn::Record({"NxPhysicsSDK::releaseTriangleMesh", &mesh, {}});
-  Delete(&mesh);
+  ReleaseMesh(*this, "NxPhysicsSDK::releaseTriangleMesh", mesh, m_triangleMeshes);
 }
 
 bool NxPhysicsSDK::setParameter(NxU32 parameter, NxReal value) {

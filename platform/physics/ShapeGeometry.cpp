@@ -304,11 +304,12 @@ bool ShapeGeometry::Overlaps(const NxBox& box) const {
     case NX_SHAPE_MESH: {
       std::vector<NxVec3> corners = BoxCorners(box);
       std::vector<NxVec3> boxAxes{box.rot.column(0), box.rot.column(1), box.rot.column(2)};
+      // Filled again for each triangle rather than allocated per triangle.
+      std::vector<NxVec3> tri(3), edges(3), face(1);
       for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
-        std::vector<NxVec3> tri{(*vertices)[(*triangles)[i]], (*vertices)[(*triangles)[i + 1]],
-                                (*vertices)[(*triangles)[i + 2]]};
-        std::vector<NxVec3> edges{tri[1] - tri[0], tri[2] - tri[1], tri[0] - tri[2]};
-        std::vector<NxVec3> face{edges[0].cross(edges[1])};
+        for (size_t k = 0; k < 3; ++k) tri[k] = (*vertices)[(*triangles)[i + k]];
+        for (size_t k = 0; k < 3; ++k) edges[k] = tri[(k + 1) % 3] - tri[k];
+        face[0] = edges[0].cross(edges[1]);
         if (ConvexSetsOverlap(tri, edges, face, corners, boxAxes, boxAxes)) return true;
       }
       return false;
