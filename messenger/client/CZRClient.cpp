@@ -8,6 +8,7 @@
 #include "messenger/requests/ZRLoginRequests.h"
 #include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/requests/ZRStartupRequests.h"
+#include "messenger/util/ZRClientUtil.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ const CZRGuildOnlineInfoEx* CZRClient::FindGuild(Match match) const {
 
 uint32_t CZRClient::FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32_t keyLow,
                                         CZRGuildOnlineInfoEx& info) {
-  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  const uint64_t key = MakeKey64(keyHigh, keyLow);
   std::lock_guard<std::mutex> guard(m_lock);
   const CZRGuildOnlineInfoEx* found =
       FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_value7 == value && guild.m_guildKey == key; });
@@ -252,7 +253,7 @@ uint32_t CZRClient::FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32
 }
 
 uint32_t CZRClient::FindGuildOnlineInfoByGuildKey(uint32_t keyLow, uint32_t keyHigh, CZRGuildOnlineInfoEx& info) {
-  const uint64_t key = (static_cast<uint64_t>(keyHigh) << 32) | keyLow;
+  const uint64_t key = MakeKey64(keyHigh, keyLow);
   std::lock_guard<std::mutex> guard(m_lock);
   const CZRGuildOnlineInfoEx* found =
       FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_guildKey == key; });

@@ -1,8 +1,8 @@
 #include "messenger/events/CZREventHandler.h"
 
-#include <cstring>
 #include <memory>
 
+#include "base/cipher/LittleEndian.h"
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/client/CZRClient.h"
 #include "messenger/events/ZRConnectionEvents.h"
@@ -17,9 +17,7 @@ namespace {
 
 // The library's block carries its own data length after the head marker.
 size_t SealedBlockSize(const void* block) {
-  uint32_t dataLength = 0;
-  std::memcpy(&dataLength, static_cast<const uint8_t*>(block) + 4, sizeof dataLength);
-  return static_cast<size_t>(dataLength) + CZRStreamBuffer::kOverhead;
+  return static_cast<size_t>(Tesk::LoadU32(static_cast<const uint8_t*>(block) + 4)) + CZRStreamBuffer::kOverhead;
 }
 
 void RereadMyInfo() {

@@ -1,10 +1,10 @@
 #include "messenger/log/ZRDebugLog.h"
 
-#include <ctime>
 #include <mutex>
 
 #include "base/log/QdLogWorker_Base.h"
 #include "base/log/tagDebugLogMessage.h"
+#include "base/util/ClockService.h"
 #include "messenger/log/ZRDebugLogWindow.h"
 #include "platform/crt/WideString.h"
 
@@ -20,27 +20,11 @@ struct DebugLogState {
   ZRDebugLogWindow* window = nullptr;
   QdLogWorker_Base* mirror = nullptr;
   uint32_t mirrorLogId = 0;
-  std::function<win32::SYSTEMTIME()> clock;
 };
 
 DebugLogState& State() {
   static DebugLogState* state = new DebugLogState();
   return *state;
-}
-
-win32::SYSTEMTIME SystemLocalTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  win32::SYSTEMTIME time{};
-  time.wYear = static_cast<uint16_t>(local.tm_year + 1900);
-  time.wMonth = static_cast<uint16_t>(local.tm_mon + 1);
-  time.wDayOfWeek = static_cast<uint16_t>(local.tm_wday);
-  time.wDay = static_cast<uint16_t>(local.tm_mday);
-  time.wHour = static_cast<uint16_t>(local.tm_hour);
-  time.wMinute = static_cast<uint16_t>(local.tm_min);
-  time.wSecond = static_cast<uint16_t>(local.tm_sec);
-  return time;
 }
 
 bool Fits(const std::wstring& line) { return crt::Utf16Length(line) <= kMaxUnits; }
@@ -73,11 +57,6 @@ void SetDebugLogMirror(QdLogWorker_Base* worker, uint32_t logId) {
   State().mirrorLogId = logId;
 }
 
-void SetDebugLogClock(std::function<win32::SYSTEMTIME()> clock) {
-  std::lock_guard<std::mutex> guard(State().lock);
-  State().clock = std::move(clock);
-}
-
 bool IsDebugLogAttached() {
   std::lock_guard<std::mutex> guard(State().lock);
   return State().window != nullptr || State().mirror != nullptr;
@@ -91,7 +70,7 @@ void AddDebugLogLine(const std::wstring& message, bool formatted, bool stamped) 
     Emit(state, message, true);
     return;
   }
-  const win32::SYSTEMTIME t = state.clock ? state.clock() : SystemLocalTime();
+  const win32::SYSTEMTIME t = Kt::ClockService::Current().LocalTime();
   std::wstring line;
   if (!crt::TryFormat(line, L"%04d/%02d/%02d %02d:%02d:%02d, %s", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
                       t.wSecond, message) ||

@@ -4,10 +4,8 @@
 // even formatted. A message that does
 // not format, or needs more than 1023 units, is dropped whole.
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "base/text/SYSTEMTIME.h"
 #include "platform/crt/Format.h"
 
 class QdLogWorker_Base;
@@ -18,8 +16,6 @@ void SetDebugLogWindow(ZRDebugLogWindow* window);
 ZRDebugLogWindow* GetDebugLogWindow();
 // Also posts every line to this log of the program; null stops it.
 void SetDebugLogMirror(QdLogWorker_Base* worker, uint32_t logId);
-// The local time for stamps; an empty function restores the system clock.
-void SetDebugLogClock(std::function<win32::SYSTEMTIME()> clock);
 
 bool IsDebugLogAttached();
 // Adds an already formatted message; `formatted` false drops it.

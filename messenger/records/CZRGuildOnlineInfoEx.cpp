@@ -5,6 +5,7 @@
 #include "messenger/records/CZRChannelInfo.h"
 #include "messenger/records/CZRChannelMemberInfoList.h"
 #include "messenger/records/CZRGuildOnlineInfo.h"
+#include "messenger/util/ZRClientUtil.h"
 
 CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -41,7 +42,7 @@ CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx(const CZRGuildOnlineInfo& guild) : CZ
 
 CZRGuildOnlineInfoEx::CZRGuildOnlineInfoEx(const CZRChannelInfo& channel, const CZRChannelMemberInfoList& members)
     : CZRGuildOnlineInfoEx() {
-  m_guildKey = static_cast<uint64_t>(channel.m_value5) << 32 | channel.m_value10;
+  m_guildKey = MakeKey64(channel.m_value5, channel.m_value10);
   m_value2 = channel.m_value1;
   m_value3 = static_cast<uint32_t>(members.m_members.size());
   for (const CZRChannelMemberInfo& member : members.m_members) m_members.emplace_back(member);

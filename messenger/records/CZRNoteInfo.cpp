@@ -1,10 +1,10 @@
 #include "messenger/records/CZRNoteInfo.h"
 
+#include <iterator>
+
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRNoteInfo2.h"
-#include <iterator>
-#include <string>
-#include <vector>
+#include "messenger/util/ZRClientUtil.h"
 
 CZRNoteInfo::CZRNoteInfo() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -54,26 +54,6 @@ bool CZRNoteInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer&
   return decoder.IsValid();
 }
 
-namespace {
-
-// Receiver names joined by ";" while the text stays within its array; the
-// first separator or name that does not fit ends the text.
-void JoinReceivers(const std::vector<CZRCharacter>& receivers, char16_t* text, size_t capacity) {
-  std::u16string joined;
-  for (size_t i = 0; i < receivers.size(); ++i) {
-    const std::u16string name = receivers[i].m_name;
-    if (i > 0) {
-      if (joined.size() + 1 >= capacity) break;
-      joined += u';';
-    }
-    if (joined.size() + name.size() >= capacity) break;
-    joined += name;
-  }
-  CopyZRText(text, capacity, joined.c_str());
-}
-
-}  // namespace
-
 CZRNoteInfo::CZRNoteInfo(const CZRNoteInfo2& note) : CZRNoteInfo() {
   m_value1 = note.m_value1;
   m_value2 = note.m_value2;
@@ -82,7 +62,8 @@ CZRNoteInfo::CZRNoteInfo(const CZRNoteInfo2& note) : CZRNoteInfo() {
   m_secondKey = note.m_character.m_secondKey;
   m_flag6 = note.m_flag10;
   m_date = note.m_date;
-  JoinReceivers(note.m_receivers, m_receivers, std::size(m_receivers));
+  // A list too long for the array keeps the names that fit.
+  JoinCharacterNames(note.m_receivers, m_receivers, std::size(m_receivers));
   CopyZRText(m_characterText, note.m_character.m_firstText);
   CopyZRText(m_characterName, note.m_character.m_name);
   CopyZRText(m_noteText, note.m_noteText);

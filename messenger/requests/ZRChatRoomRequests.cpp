@@ -4,6 +4,7 @@
 
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
+#include "messenger/util/ZRClientUtil.h"
 
 CZRCreateChatRoomFunc::CZRCreateChatRoomFunc() : CZRFunc(kCode, 1, 0) {}
 
@@ -73,7 +74,7 @@ CZRCreateChatRoomExFunc::CZRCreateChatRoomExFunc(uint32_t value1, uint32_t value
                                                  const char16_t* address, uint16_t port, uint32_t last)
     : CZRCreateChatRoomExFunc() {
   m_room.m_value1 = value1;
-  m_room.m_value2 = static_cast<uint64_t>(value2High) << 32 | value2Low;
+  m_room.m_value2 = MakeKey64(value2High, value2Low);
   CopyZRText(m_room.m_firstText, firstText);
   CopyZRText(m_room.m_longText, longText);
   m_room.m_value7 = value7;
@@ -174,7 +175,7 @@ CZRJoinToChatRoomExFunc::CZRJoinToChatRoomExFunc(uint32_t value2Low, uint32_t va
                                                  const char16_t* secondText, const char16_t* address, uint16_t port,
                                                  uint32_t value9, uint32_t last)
     : CZRJoinToChatRoomExFunc() {
-  m_room.m_value2 = static_cast<uint64_t>(value2High) << 32 | value2Low;
+  m_room.m_value2 = MakeKey64(value2High, value2Low);
   m_room.m_value3 = value3;
   CopyZRText(m_room.m_secondText, secondText);
   CopyZRText(m_address, address);
@@ -379,7 +380,7 @@ bool CZRCRInviteUserFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStrea
 CZRCRBanUserFunc::CZRCRBanUserFunc() : CZRFunc(kCode, 1, 0) {}
 
 CZRCRBanUserFunc::CZRCRBanUserFunc(uint32_t serialKey, uint32_t userLow, uint32_t userHigh)
-    : CZRFunc(kCode, 1, serialKey), m_userCode(static_cast<uint64_t>(userHigh) << 32 | userLow) {}
+    : CZRFunc(kCode, 1, serialKey), m_userCode(MakeKey64(userHigh, userLow)) {}
 
 bool CZRCRBanUserFunc::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRFunc>(encoder, buffer);

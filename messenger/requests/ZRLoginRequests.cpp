@@ -5,12 +5,7 @@
 #include <algorithm>
 
 #include "messenger/object/ZRText.h"
-
-namespace {
-
-uint64_t MakeValue(uint32_t low, uint32_t high) { return static_cast<uint64_t>(high) << 32 | low; }
-
-}  // namespace
+#include "messenger/util/ZRClientUtil.h"
 
 CZRLoginFunc::CZRLoginFunc() : CZRFunc(kCode, 1, 0) {}
 
@@ -19,7 +14,7 @@ CZRLoginFunc::CZRLoginFunc(const char16_t* first, const char16_t* second, uint32
     : CZRLoginFunc() {
   CopyZRText(m_first, first);
   CopyZRText(m_second, second);
-  m_value = MakeValue(valueLow, valueHigh);
+  m_value = MakeKey64(valueHigh, valueLow);
   m_flags = flags;
 }
 
@@ -81,7 +76,7 @@ CZRLoginPassportFunc::CZRLoginPassportFunc(const char16_t* first, const char16_t
     : CZRLoginPassportFunc() {
   CopyZRText(m_first, first);
   CopyZRText(m_second, second);
-  m_value = MakeValue(valueLow, valueHigh);
+  m_value = MakeKey64(valueHigh, valueLow);
   SetPassport(passport, length);
   m_flags = flags;
   m_last = last;
@@ -130,7 +125,7 @@ CZRLoginMirevoPassportFunc::CZRLoginMirevoPassportFunc(const char16_t* passport,
                                                        uint32_t valueHigh, uint32_t last)
     : CZRLoginMirevoPassportFunc() {
   CopyZRText(m_passport, passport);
-  m_value = MakeValue(valueLow, valueHigh);
+  m_value = MakeKey64(valueHigh, valueLow);
   m_last = last;
 }
 

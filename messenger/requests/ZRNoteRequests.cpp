@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messenger/object/ZRText.h"
+#include "messenger/util/ZRClientUtil.h"
 
 CZRSendNoteMsgFunc::CZRSendNoteMsgFunc() : CZRFunc(kCode, 1, 0) {}
 
@@ -382,7 +383,7 @@ CZRDownloadGuildMarkFileFunc::CZRDownloadGuildMarkFileFunc(uint32_t value, uint3
                                                            const char16_t* path)
     : CZRDownloadGuildMarkFileFunc() {
   m_value = value;
-  m_guildKey = static_cast<uint64_t>(keyHigh) << 32 | keyLow;
+  m_guildKey = MakeKey64(keyHigh, keyLow);
   CopyZRText(m_path, path);
 }
 

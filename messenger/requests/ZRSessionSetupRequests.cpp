@@ -1,6 +1,7 @@
 #include "messenger/requests/ZRSessionSetupRequests.h"
 
 #include "messenger/object/ZRText.h"
+#include "messenger/util/ZRClientUtil.h"
 
 CZRRequestSessionToOtherFunc::CZRRequestSessionToOtherFunc() : CZRFunc(kCode, 1, 0) {}
 
@@ -66,7 +67,7 @@ CZRReplySessionRequestFunc::CZRReplySessionRequestFunc() : CZRFunc(kCode, 1, 0) 
 
 CZRReplySessionRequestFunc::CZRReplySessionRequestFunc(uint32_t valueLow, uint32_t valueHigh, uint32_t answer)
     : CZRReplySessionRequestFunc() {
-  m_value = static_cast<uint64_t>(valueHigh) << 32 | valueLow;
+  m_value = MakeKey64(valueHigh, valueLow);
   m_answer = answer;
 }
 

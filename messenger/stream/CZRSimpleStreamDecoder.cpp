@@ -108,7 +108,7 @@ uint32_t CZRSimpleStreamDecoder::ReadBytes(uint8_t* destination, uint32_t max) {
   const uint32_t count = ReadCount();
   if (count == 0 || !Fits(count)) return 0;
   const uint32_t kept = destination == nullptr ? 0 : std::min(count, max);
-  std::memcpy(destination, m_buffer.GetBlock() + m_buffer.GetPosition(), kept);
+  if (kept > 0) std::memcpy(destination, m_buffer.GetBlock() + m_buffer.GetPosition(), kept);
   m_buffer.SetPosition(m_buffer.GetPosition() + count);
   return kept;
 }

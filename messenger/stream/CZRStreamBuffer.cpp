@@ -3,21 +3,11 @@
 #include <cstring>
 #include <new>
 
+#include "base/cipher/LittleEndian.h"
+
 namespace {
 
 constexpr uint64_t kPage = 4096;
-
-void PutU32(uint8_t* at, uint32_t v) {
-  at[0] = static_cast<uint8_t>(v);
-  at[1] = static_cast<uint8_t>(v >> 8);
-  at[2] = static_cast<uint8_t>(v >> 16);
-  at[3] = static_cast<uint8_t>(v >> 24);
-}
-
-uint32_t GetU32(const uint8_t* at) {
-  return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ bool CZRStreamBuffer::Reserve(uint64_t n) {
   } else if (Allocate(((n + kOverhead) / kPage + 1) * kPage)) {
     m_dataLength = 0;
     m_valid = true;
-    PutU32(m_block, kHeadMarker);
+    Tesk::StoreU32(m_block, kHeadMarker);
     m_position = kHeadSize;
     return true;
   }
@@ -69,17 +59,17 @@ void CZRStreamBuffer::Reset() {
 
 uint8_t* CZRStreamBuffer::Seal() {
   if (!m_valid || m_borrowed) return m_valid ? m_block : nullptr;
-  PutU32(m_block, kHeadMarker);
-  PutU32(m_block + 4, m_dataLength);
-  PutU32(m_block + GetDataEnd(), kTrailerMarker);
+  Tesk::StoreU32(m_block, kHeadMarker);
+  Tesk::StoreU32(m_block + 4, m_dataLength);
+  Tesk::StoreU32(m_block + GetDataEnd(), kTrailerMarker);
   return m_block;
 }
 
 bool CZRStreamBuffer::Attach(const uint8_t* block, bool borrow, uint64_t areaSize) {
   Reset();
-  if (block == nullptr || areaSize < kOverhead || GetU32(block) != kHeadMarker) return false;
-  const uint64_t length = GetU32(block + 4);
-  if (length + kOverhead > areaSize || GetU32(block + kHeadSize + length) != kTrailerMarker) return false;
+  if (block == nullptr || areaSize < kOverhead || Tesk::LoadU32(block) != kHeadMarker) return false;
+  const uint64_t length = Tesk::LoadU32(block + 4);
+  if (length + kOverhead > areaSize || Tesk::LoadU32(block + kHeadSize + length) != kTrailerMarker) return false;
   if (borrow) {
     m_block = const_cast<uint8_t*>(block);
     m_borrowed = true;
@@ -106,5 +96,5 @@ void CZRStreamBuffer::Append(const void* bytes, size_t n) {
 }
 
 void CZRStreamBuffer::PatchU32(uint32_t offset, uint32_t value) {
-  if (m_valid && !m_borrowed && offset + 4 <= m_capacity) PutU32(m_block + offset, value);
+  if (m_valid && !m_borrowed && offset + 4 <= m_capacity) Tesk::StoreU32(m_block + offset, value);
 }

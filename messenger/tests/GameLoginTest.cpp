@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/ClockService.h"
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/game/MessengerHost.h"
 #include "messenger/game/ZRGameLogin.h"
@@ -128,18 +129,11 @@ TEST_F(GameLoginTest, RegionSevenStartsTheMessengerAndLogsInByAccount) {
 
 TEST_F(GameLoginTest, StartUpLogsItsStepsWithoutSecrets) {
   Configure("MessengerServerIP=m.example\nMessengerServerPort=9000\n");
-  SetDebugLogClock([] {
-    win32::SYSTEMTIME t{};
-    t.wYear = 2023;
-    t.wMonth = 3;
-    t.wDay = 2;
-    t.wHour = 9;
-    t.wMinute = 5;
-    t.wSecond = 3;
-    return t;
-  });
-  InitZRClient(m_host);
-  SetDebugLogClock(nullptr);
+  {
+    Kt::ManualClock clock;
+    clock.SetLocalTime(2023, 3, 2, 9, 5, 3);
+    InitZRClient(m_host);
+  }
   std::u16string passport;
   ASSERT_TRUE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));
   const std::wstring stamp = L"2023/03/02 09:05:03, ";

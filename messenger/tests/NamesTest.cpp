@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/log/QdLogWorker_Base.h"
+#include "base/util/ClockService.h"
 #include "messenger/log/ZRDebugLog.h"
 #include "messenger/log/ZRDebugLogWindow.h"
 #include "messenger/log/ZRNames.h"
@@ -84,23 +85,14 @@ class DebugLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetDebugLogWindow(&m_window);
-    SetDebugLogClock([] {
-      win32::SYSTEMTIME t{};
-      t.wYear = 2023;
-      t.wMonth = 3;
-      t.wDay = 2;
-      t.wHour = 9;
-      t.wMinute = 5;
-      t.wSecond = 3;
-      return t;
-    });
+    m_clock.SetLocalTime(2023, 3, 2, 9, 5, 3);
   }
   void TearDown() override {
     SetDebugLogWindow(nullptr);
-    SetDebugLogClock(nullptr);
   }
 
   RecordingWindow m_window;
+  Kt::ManualClock m_clock;
 };
 
 TEST_F(DebugLogTest, StampedEntryIsAnEmptyLineThenTheDatedLine) {

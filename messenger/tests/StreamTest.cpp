@@ -201,7 +201,7 @@ TEST(StreamTest, WideStringWithMissingUnitsReadsEmptyAndMaximumZeroStoresNothing
 
 TEST(StreamTest, ReadBytesCopiesAtMostItsMaximumAndMovesPastTheBlock) {
   CZRStreamBuffer in;
-  Load(in, WireBuilder().Block({1, 2, 3, 4, 5}).Block({6, 7}).Block({8}).U8(9).Get());
+  Load(in, WireBuilder().Block({1, 2, 3, 4, 5}).Block({6, 7}).Block({8}).Block({4}).U8(9).Get());
   CZRSimpleStreamDecoder decoder(in);
   uint8_t bytes[5] = {};
   EXPECT_EQ(decoder.ReadBytes(bytes, 2), 2u);
@@ -212,6 +212,7 @@ TEST(StreamTest, ReadBytesCopiesAtMostItsMaximumAndMovesPastTheBlock) {
   EXPECT_EQ(bytes[0], 6);
   EXPECT_EQ(decoder.ReadBytes(bytes, 0), 0u);  // skipped, nothing stored
   EXPECT_EQ(bytes[0], 6);
+  EXPECT_EQ(decoder.ReadBytes(nullptr, 5), 0u);  // no destination: skipped too
   EXPECT_EQ(decoder.ReadU8(), 9);
 }
 
