@@ -145,17 +145,14 @@ std::string lwPacket::PopString() {
 }
 
 lwWString lwPacket::PopWString() {
-  uint32_t count = 0;
-  if (packet_ == nullptr || packet_->RemainSize() < sizeof count) return lwWString();
-  uint32_t start = packet_->RdPos();
-  packet_->Pop(count);
-  if (uint64_t{count} * 2 > packet_->RemainSize()) {
+  if (packet_ == nullptr) return lwWString();
+  const uint32_t start = packet_->RdPos();
+  std::wstring text;
+  if (!packet_->Pop(text)) {
     packet_->RdPos(start);
     return lwWString();
   }
-  std::vector<uint16_t> units(count);
-  if (count > 0) packet_->Pop(units.data(), count * 2u);
-  return lwWString(TextUpToZero(units));
+  return lwWString(text.substr(0, text.find(L'\0')));
 }
 
 lwWString lwPacket::PopWStringBuffer(uint32_t bytes) {

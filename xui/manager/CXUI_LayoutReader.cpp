@@ -107,18 +107,19 @@ bool CXUI_LayoutReader::LoadXml(const std::wstring& path) {
   return ParseDocument(document);
 }
 
-void CXUI_LayoutReader::ParseNode(const TiXmlNode* node, tagWndTemplate& into) {
+bool CXUI_LayoutReader::ParseNode(const TiXmlNode* node, tagWndTemplate& into) {
   for (; node != nullptr; node = node->NextSibling()) {
     if (node->Type() == TiXmlNode::TINYXML_TEXT) {
       if (&into == &root_) continue;
       // The text takes its template out of the tree, so nothing more is
       // read into it.
       ParseText(Wide(node->Value()), into);
-      return;
+      return true;
     } else if (node->Type() == TiXmlNode::TINYXML_ELEMENT) {
-      ParseElement(node, into);
+      if (ParseElement(node, into)) return true;
     }
   }
+  return false;
 }
 
 void CXUI_LayoutReader::ParseText(const std::wstring& text, tagWndTemplate& into) {
@@ -133,26 +134,24 @@ void CXUI_LayoutReader::ParseText(const std::wstring& text, tagWndTemplate& into
   parent.children.erase(id);
 }
 
-void CXUI_LayoutReader::ParseElement(const TiXmlNode* node, tagWndTemplate& into) {
+bool CXUI_LayoutReader::ParseElement(const TiXmlNode* node, tagWndTemplate& into) {
   const std::wstring name = Wide(node->Value());
   switch (KindOf(name)) {
     case KIND_XUI:
     case KIND_ATTR:
       ReadAttributes(node, into);
-      ParseNode(node->FirstChild(), into);
-      return;
+      return ParseNode(node->FirstChild(), into);
     case KIND_HOTKEY:
       ParseHotKey(node, into);
-      return;
+      return false;
     case KIND_LOCAL:
-      ParseLocal(node, into);
-      return;
+      return ParseLocal(node, into);
     case KIND_HOTKEY_MODIFIER:
       ParseModifier(node);
-      return;
+      return false;
     case KIND_UNIQUE_ERRNO:
       ParseUniqueErrNo(node);
-      return;
+      return false;
     default:
       break;
   }
@@ -162,6 +161,7 @@ void CXUI_LayoutReader::ParseElement(const TiXmlNode* node, tagWndTemplate& into
   const std::wstring id = made->ID();
   tagWndTemplate* child = into.AddChildTemplate(id, std::move(made));
   ParseNode(node->FirstChild(), *child);
+  return false;
 }
 
 void CXUI_LayoutReader::ReadAttributes(const TiXmlNode* node, tagWndTemplate& into) {
@@ -226,7 +226,7 @@ void CXUI_LayoutReader::ParseUniqueErrNo(const TiXmlNode* node) {
   manager_.AddUniqueErrInfo(type, info);
 }
 
-void CXUI_LayoutReader::ParseLocal(const TiXmlNode* node, tagWndTemplate& into) {
+bool CXUI_LayoutReader::ParseLocal(const TiXmlNode* node, tagWndTemplate& into) {
   const std::vector<std::wstring> parts = SplitTags(localName_);
   const auto matches = [&parts](const std::wstring& tag) {
     for (const std::wstring& part : parts) {
@@ -244,7 +244,7 @@ void CXUI_LayoutReader::ParseLocal(const TiXmlNode* node, tagWndTemplate& into) 
     if (fallback == nullptr && tag == L"DEFAULT") fallback = section;
   }
   if (chosen == nullptr) chosen = fallback;
-  if (chosen != nullptr) ParseNode(chosen->FirstChild(), into);
+  return chosen != nullptr && ParseNode(chosen->FirstChild(), into);
 }
 
 CXUI_Wnd* CXUI_LayoutReader::Instantiate(const tagWndTemplate* wndTemplate, CXUI_Wnd* parent) {

@@ -56,13 +56,14 @@ class CXUI_LayoutReader {
   void SetLocalName(const std::wstring& tag) { localName_ = tag; }
 
  private:
-  void ParseNode(const TiXmlNode* node, tagWndTemplate& into);
+  // These return true once a text has taken `into` out of the tree.
+  bool ParseNode(const TiXmlNode* node, tagWndTemplate& into);
   void ParseText(const std::wstring& text, tagWndTemplate& into);
-  void ParseElement(const TiXmlNode* node, tagWndTemplate& into);
+  bool ParseElement(const TiXmlNode* node, tagWndTemplate& into);
   void ParseHotKey(const TiXmlNode* node, tagWndTemplate& into);
   void ParseModifier(const TiXmlNode* node);
   void ParseUniqueErrNo(const TiXmlNode* node);
-  void ParseLocal(const TiXmlNode* node, tagWndTemplate& into);
+  bool ParseLocal(const TiXmlNode* node, tagWndTemplate& into);
   void ReadAttributes(const TiXmlNode* node, tagWndTemplate& into);
 
   CXUI_Manager& manager_;

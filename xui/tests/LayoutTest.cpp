@@ -70,6 +70,15 @@ TEST_F(XuiTest, HotKeysCarryTheirDeclaredModifiers) {
   EXPECT_EQ(manager->Reader().FindTemplate(L"TOP"), nullptr);
 }
 
+TEST_F(XuiTest, StrayTextInsideAnAttributeBlockEndsItsTemplateSafely) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="F"><ATTR>stray</ATTR><BUTTON ID="B"/></FORM>
+    <FORM ID="L"><LOCAL><S ID="DEFAULT">stray</S></LOCAL><BUTTON ID="B"/></FORM>
+    <FORM ID="G"/>
+  </XUI>)"));
+  EXPECT_NE(manager->Reader().FindTemplate(L"G"), nullptr);
+}
+
 TEST_F(XuiTest, GlobalHotKeysBelongToTheManager) {
   ASSERT_TRUE(Load(R"(<XUI><FORM ID="F"><GLOBAL_HOTKEY ID="-4">clicked()</GLOBAL_HOTKEY></FORM></XUI>)"));
   ASSERT_NE(manager->Activate(L"F", false, L""), nullptr);

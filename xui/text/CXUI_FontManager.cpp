@@ -61,13 +61,15 @@ bool CXUI_FontManager::CreateFace(const std::wstring& path, CXUI_Font& font) {
 
 CXUI_Font* CXUI_FontManager::CreateFont(const std::wstring& name, const std::wstring& path, int32_t pixelSize) {
   const std::wstring key = UpperName(name);
+  // A name already made keeps its font; its file is not read again.
+  const auto existing = fonts_.find(key);
+  if (existing != fonts_.end()) return existing->second;
   auto font = std::make_unique<CXUI_Font>(key);
   CreateFace(path, *font);
   if (font->Load(path, pixelSize) != 0) return nullptr;
   if (path == L"../Font/NGULIM.TTF") font->SetExtraStyle(CXUI_Font::STYLE_BOLD);
-  const auto inserted = fonts_.emplace(key, font.get());
-  CXUI_Font* result = inserted.first->second;
-  if (inserted.second) font.release();
+  CXUI_Font* result = font.release();
+  fonts_.emplace(key, result);
   if (defaultFont_ == nullptr) defaultFont_ = result;
   return result;
 }

@@ -100,6 +100,20 @@ TEST_F(ValueClassTest, PacketsReadTheirWireForm) {
   for (const char* c : cases) EXPECT_TRUE(Is(c)) << c;
 }
 
+TEST_F(ValueClassTest, WideTextsReadBackAsWritten) {
+  const std::wstring beyondPlane = std::wstring(L"a") + static_cast<wchar_t>(0x1F600) + L"b";
+  Kt::Stream stream;
+  stream.Push(beyondPlane);
+  EXPECT_EQ(lwPacket(&stream, false).PopWString().GetWString(), beyondPlane);
+
+  Kt::Stream cut;  // a count of five with only one unit behind it
+  cut.Push(uint32_t{5});
+  cut.Push(uint16_t{0x61});
+  lwPacket packet(&cut, false);
+  EXPECT_TRUE(packet.PopWString().GetWString().empty());
+  EXPECT_EQ(packet.PopInt(), 5);
+}
+
 TEST_F(ValueClassTest, OversizedRawReadsAreRefused) {
   Run("big = Received(string.rep('00 ', 5000)) block = big:PopArray(5000)");
   Run("p = NewPacket(1) p:PushArray(block, 5000) sent = Net_Send(p)");
