@@ -1,8 +1,7 @@
 #include "net/core/DBQuery.h"
 
-#include <cwctype>
-
 #include "base/util/Clock.h"
+#include "platform/crt/CaseMapping.h"
 
 namespace Tesk {
 namespace {
@@ -11,7 +10,7 @@ constexpr wchar_t kSeparators[] = L" .[],?()={}";
 
 std::wstring Upper(const std::wstring& text) {
   std::wstring upper(text);
-  for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  crt::ToUpperCase(upper);
   return upper;
 }
 

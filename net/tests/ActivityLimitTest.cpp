@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "net/core/CloseCause.h"
 #include "net/core/CSession_Manager.h"
 #include "net/core/CSubject.h"
 #include "net/core/SessionTypes.h"
@@ -13,7 +14,6 @@
 namespace nettest {
 namespace {
 
-constexpr int kReadEnded = 17;
 constexpr uint32_t kBytesPerSecond = 100;
 
 // Frames of the given body sizes sent at once and delivered; then, eleven
@@ -41,7 +41,7 @@ bool ClosedAfterElevenSeconds(const std::vector<size_t>& bodySizes) {
       [count](const PeerState& s) { return !s.Disconnects.empty() || s.Packets.size() == count + 1; }));
   const PeerState state = server.State();
   if (state.Disconnects.empty()) return false;
-  EXPECT_EQ(state.Disconnects.at(0).CloseCause, kReadEnded);
+  EXPECT_EQ(state.Disconnects.at(0).CloseCause, Tesk::CLOSE_READ_ENDED);
   EXPECT_EQ(state.Packets.size(), count);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/cipher/BlockChecksum.h"
+#include "net/core/CloseCause.h"
 #include "net/core/SessionTypes.h"
 #include "net/core/tagCorePacketHeader.h"
 #include "net/tests/NetTestSupport.h"
@@ -16,8 +17,6 @@ namespace nettest {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr int kReadEnded = 17;
 
 struct Hostile {
   explicit Hostile(uint32_t sessionType, uint32_t recvBodyLimit = tagInitCoreDesc::kDefaultRecvBodyLimit) {
@@ -112,7 +111,7 @@ TEST(HostilePeerTest, DisconnectInTheMiddleOfAFrame) {
   ASSERT_TRUE(peer.raw.Send(Bytes(frame.begin(), frame.begin() + 50)));
   std::this_thread::sleep_for(5ms);
   peer.raw.Close();
-  EXPECT_EQ(peer.ClosedWith(), kReadEnded);
+  EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED);
   EXPECT_TRUE(peer.Delivered().empty());
 }
 
@@ -122,7 +121,7 @@ TEST(HostilePeerTest, HalfAHeaderThenNothing) {
   std::this_thread::sleep_for(20ms);
   EXPECT_TRUE(peer.server.State().Disconnects.empty());
   peer.raw.Close();
-  EXPECT_EQ(peer.ClosedWith(), kReadEnded);
+  EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED);
 }
 
 struct LengthCase {
@@ -153,7 +152,7 @@ TEST(HostilePeerTest, LengthsThatAreNoLengthsEndTheSession) {
     Hostile peer(c.type, limit);
     ASSERT_TRUE(peer.raw.Send(c.bytes)) << c.what;
     // The header alone ends it: no body needs to follow.
-    EXPECT_EQ(peer.ClosedWith(), kReadEnded) << c.what;
+    EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED) << c.what;
     EXPECT_TRUE(peer.raw.WaitClosed()) << c.what;
   }
 }
@@ -171,7 +170,7 @@ TEST(HostilePeerTest, AFileServerBodyAnnouncingTooMuch) {
   frames.insert(frames.end(), {0, 0, 0, 0, 0});
   frames.insert(frames.end(), body.begin(), body.end());
   ASSERT_TRUE(peer.raw.Send(frames));
-  EXPECT_EQ(peer.ClosedWith(), kReadEnded);
+  EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED);
   EXPECT_EQ(peer.Delivered(), std::vector<Bytes>{Bytes({'h', 'i'})});
 }
 
@@ -184,7 +183,7 @@ TEST(HostilePeerTest, EncipheredGarbage) {
   ASSERT_TRUE(peer.WaitForPackets(1));
   EXPECT_EQ(peer.Delivered().at(0), (Bytes{0x07, 0x00, 'o', 'k'}));
   ASSERT_TRUE(peer.raw.Send(frame));
-  EXPECT_EQ(peer.ClosedWith(), kReadEnded);
+  EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED);
   EXPECT_EQ(peer.Delivered().size(), 1u);
   EXPECT_TRUE(LogContains("Recv Error - Dec - Size="));
 
@@ -197,7 +196,7 @@ TEST(HostilePeerTest, EncipheredGarbage) {
   std::memcpy(garbage.data(), &header, 8);
   garbage.resize(48, 0x5C);
   ASSERT_TRUE(random.raw.Send(garbage));
-  EXPECT_EQ(random.ClosedWith(), kReadEnded);
+  EXPECT_EQ(random.ClosedWith(), Tesk::CLOSE_READ_ENDED);
   EXPECT_TRUE(random.Delivered().empty());
 }
 
@@ -221,7 +220,7 @@ TEST(HostilePeerTest, ASilentPeerIsTerminatedFromOutside) {
   EXPECT_EQ(peer.Delivered().at(0), (Bytes{'x', 'y'}));
   EXPECT_TRUE(Center().Terminate(key));
   EXPECT_TRUE(peer.raw.WaitClosed());
-  EXPECT_EQ(peer.ClosedWith(), kReadEnded);
+  EXPECT_EQ(peer.ClosedWith(), Tesk::CLOSE_READ_ENDED);
 }
 
 }  // namespace

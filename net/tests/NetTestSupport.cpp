@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <thread>
-#include <tuple>
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
@@ -81,8 +80,6 @@ Peer* FindPeer(const Tesk::CSession_Base* session) {
 // keeps every acceptor it made and its listening socket while it runs, so a
 // later peer takes one over instead of making another: in one process the
 // tests can then repeat without running out of descriptors.
-using AcceptorKind = std::tuple<uint32_t, uint32_t, uint32_t>;
-
 struct IdleAcceptors {
   std::mutex lock;
   std::multimap<AcceptorKind, Kt::GUID> byKind;

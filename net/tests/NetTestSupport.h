@@ -64,6 +64,9 @@ struct PeerState {
   size_t KeysImported = 0;
 };
 
+// What an acceptor is made with: session type, body and traffic limits.
+using AcceptorKind = std::tuple<uint32_t, uint32_t, uint32_t>;
+
 // The sessions of one registered worker as its callbacks saw them.
 class Peer {
  public:
@@ -107,7 +110,7 @@ class Peer {
   Kt::GUID m_kWorkerGuid;
   uint32_t m_uiSessionType = 0;
   bool m_bAcceptor = false;
-  std::tuple<uint32_t, uint32_t, uint32_t> m_kAcceptorKind;  // type, body and traffic limits
+  AcceptorKind m_kAcceptorKind;
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
   PeerState m_kState;
