@@ -62,6 +62,10 @@ function(vaelorn_library name)
                           vaelorn_testing GTest::gmock GTest::gtest_main)
     # GoogleTest is parsed once for all test programs.
     target_precompile_headers(${name}_tests REUSE_FROM vaelorn_gtest_pch)
+    # Test files are compiled in batches: most of a test unit's cost is the
+    # headers it shares with its neighbours. Names at file scope in test
+    # files must therefore be unique within the library's tests.
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     # One CTest entry per test program: starting a sanitized process for each
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1

@@ -71,6 +71,8 @@ void PutU64(Bytes& out, uint64_t v) {
   PutU32(out, static_cast<uint32_t>(v >> 32));
 }
 
+Bytes TextBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
 void PutUtf16(Bytes& out, std::u16string_view text) {
   for (char16_t c : text) PutU16(out, static_cast<uint16_t>(c));
 }

@@ -31,6 +31,8 @@ Bytes Fixture(const std::string& relative);
 void PutU16(Bytes& out, uint16_t v);
 void PutU32(Bytes& out, uint32_t v);
 void PutU64(Bytes& out, uint64_t v);
+// The bytes of a text, no terminator.
+Bytes TextBytes(std::string_view text);
 // UTF-16LE code units of an ASCII/BMP text, no terminator.
 void PutUtf16(Bytes& out, std::u16string_view text);
 

@@ -24,4 +24,7 @@ class TempDir {
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 
+// Test folders have ASCII paths; the code under test takes wide ones.
+inline std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+
 }  // namespace vtest

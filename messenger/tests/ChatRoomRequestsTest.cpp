@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
 WireBuilder RoomFields(const CZRSerializable& room) {
   return WireBuilder()
       .Raw(RecordFrame(room).Get())
@@ -21,7 +18,7 @@ WireBuilder RoomFields(const CZRSerializable& room) {
       .U16(0x1F90);
 }
 
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> ChatRoomRequestsCases() {
   const CZRChatRoomInfo room;
   const CZRChatRoomInfoEx roomEx;
   const CZRChatRoomMemberInfo member;
@@ -56,7 +53,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(ChatRoomRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : ChatRoomRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(ChatRoomRequestsTest, ChangeRoomInfoSendsWhatItsFlagsSelect) {

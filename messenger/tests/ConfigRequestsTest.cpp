@@ -9,10 +9,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-WireBuilder GameInfoFrame() {
+WireBuilder ConfigGameInfoFrame() {
   WireBuilder values;
   for (int i = 0; i < 10; ++i) values.U32(0);
   return WireBuilder().Frame(0x6D67, 1, values);
@@ -31,11 +28,11 @@ std::vector<CZRServerEntry> TwoServers() {
 const WireBuilder kTwoServers =
     WireBuilder().U32(2).U32(1).U32(2).Str(u"a").U16(0x1234).U32(0).U32(0).Str(u"b").U16(0);
 
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> ConfigRequestsCases() {
   return {
       MakeRequestCase<CZRGetConfigFunc>("get config out", kOut, WireBuilder().U32(0x05), 0x05u),
       MakeRequestCase<CZRGetConfigFunc>("get config back 0x05", kBack, WireBuilder().U32(0x05).U8(0).U8(0), 0x05u),
-      MakeRequestCase<CZRGetConfigFunc>("get config back 0x10", kBack, WireBuilder().U32(0x10).Raw(GameInfoFrame().Get()),
+      MakeRequestCase<CZRGetConfigFunc>("get config back 0x10", kBack, WireBuilder().U32(0x10).Raw(ConfigGameInfoFrame().Get()),
                                         0x10u),
       MakeRequestCase<CZRChangeConfigFunc>("change config one", kOut, WireBuilder().U32(0x02).U8(2), 0u, 2u, 0u, 0u,
                                            static_cast<const CZRMyGameInfo*>(nullptr)),
@@ -78,7 +75,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(ConfigRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : ConfigRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(ConfigRequestsTest, UrlSelectorChoosesOneTarget) {

@@ -19,7 +19,7 @@ WireBuilder EmptyCustomNotifyFrame() {
           0));
 }
 
-std::vector<EventCase> Cases() {
+std::vector<EventCase> ConnectionEventsCases() {
   static const CZRMessageData message(3, u"hi");
   return {
       MakeEventCase<CZRMessengerReplyEvent>("reply", WireBuilder().U32(7), 7u),
@@ -39,7 +39,7 @@ std::vector<EventCase> Cases() {
 }
 
 TEST(ConnectionEventsTest, EachEventMatchesItsWireForm) {
-  for (const EventCase& c : Cases()) CheckEventCase(c);
+  for (const EventCase& c : ConnectionEventsCases()) CheckEventCase(c);
 }
 
 TEST(ConnectionEventsTest, DefaultsOnTheWire) {

@@ -15,7 +15,7 @@ EventCase RecordEventCase(const char* name) {
   return MakeEventCase<Event>(name, RecordFrame(Record()));
 }
 
-std::vector<EventCase> Cases() {
+std::vector<EventCase> FriendEventsCases() {
   return {
       RecordEventCase<CZRRequestNewFriendEvent, CZRRequestNewFriendData>("new friend"),
       RecordEventCase<CZRNoteInstantMsgEvent, CZRNoteInfo>("instant note"),
@@ -40,7 +40,7 @@ std::vector<EventCase> Cases() {
 }
 
 TEST(FriendEventsTest, EachEventMatchesItsWireForm) {
-  for (const EventCase& c : Cases()) CheckEventCase(c);
+  for (const EventCase& c : FriendEventsCases()) CheckEventCase(c);
 }
 
 TEST(FriendEventsTest, AvatarTravelsOnlyWithItsFlag) {

@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-CZRFriendKey Key() {
+CZRFriendKey FriendKey() {
   CZRFriendKey key;
   key.m_userCode = 0x0000000500010000;
   key.m_values[0] = 1;
@@ -27,8 +24,8 @@ WireBuilder With(const WireBuilder& first, const WireBuilder& rest) {
   return WireBuilder().Raw(first.Get()).Raw(rest.Get());
 }
 
-std::vector<RequestCase> Cases() {
-  const CZRFriendKey key = Key();
+std::vector<RequestCase> FriendRequestsCases() {
+  const CZRFriendKey key = FriendKey();
   return {
       MakeRequestCase<CZRGetFriendListFunc>("list out", kOut, WireBuilder().U32(0xFFFFFFFF).U32(0), 0xFFFFFFFFu, 0u),
       MakeRequestCase<CZRGetFriendListFunc>("list back", kBack, WireBuilder().U32(0).U32(0)),
@@ -68,7 +65,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(FriendRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : FriendRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(FriendRequestsTest, EmptyListReplyEmptiesBothLists) {

@@ -8,10 +8,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> LauncherRequestsCases() {
   return {
       MakeRequestCase<CZRExecutePatcherFunc>("patcher empty", kOut,
                                              WireBuilder().Str(u"").Str(u"").Str(u"").U32(1).U32(0)),
@@ -43,7 +40,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(LauncherRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : LauncherRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(LauncherRequestsTest, LongArgumentTextKeepsItsStart) {

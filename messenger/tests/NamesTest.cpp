@@ -68,7 +68,7 @@ TEST(NamesTest, MessengerResultTextsShareTheUnreachableTextAndDifferInOneSyllabl
   EXPECT_EQ(five[differing[0]], u'\uB9CD');
 }
 
-class RecordingWindow : public ZRDebugLogWindow {
+class NamesWindow : public ZRDebugLogWindow {
  public:
   int AddLine(const std::wstring& line) override {
     lines.push_back(line);
@@ -91,7 +91,7 @@ class DebugLogTest : public ::testing::Test {
     SetDebugLogWindow(nullptr);
   }
 
-  RecordingWindow m_window;
+  NamesWindow m_window;
   Kt::ManualClock m_clock;
 };
 

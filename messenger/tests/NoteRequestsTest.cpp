@@ -10,14 +10,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-WireBuilder Then(const WireBuilder& first, const WireBuilder& rest) {
-  return WireBuilder().Raw(first.Get()).Raw(rest.Get());
-}
-
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> NoteRequestsCases() {
   CZRNoteInfo2 sentNote;
   sentNote.m_flag11 = 1;
   WireBuilder tenKeys;
@@ -57,7 +50,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(NoteRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : NoteRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(NoteRequestsTest, DefaultNoteBoxIsTheSealedExample) {

@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> PeerRequestsCases() {
   const CZRClientChannelInfo channel;
   const CZRChannelMemberInfo member;
   return {
@@ -56,7 +53,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(PeerRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : PeerRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(PeerRequestsTest, KeyedSendCarriesTheKeyAndItsFlag) {

@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
 const char16_t* const kNoText = nullptr;
 
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> ProfileRequestsCases() {
   return {
       MakeRequestCase<CZRGetMyInfoFunc>("my info out", kOut, WireBuilder()),
       MakeRequestCase<CZRGetMyInfoFunc>(
@@ -51,7 +49,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(ProfileRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : ProfileRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(ProfileRequestsTest, MaskBitEightSelectsNothing) {

@@ -11,6 +11,8 @@
 #include "messenger/tests/WireBuilder.h"
 
 enum class Direction { kRequest, kReply };
+constexpr Direction kOut = Direction::kRequest;
+constexpr Direction kBack = Direction::kReply;
 
 struct RequestCase {
   const char* name;

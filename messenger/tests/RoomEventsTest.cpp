@@ -10,43 +10,42 @@ namespace {
 
 WireBuilder Room() { return RecordFrame(CZRChatRoomInfo()); }
 WireBuilder RoomEx() { return RecordFrame(CZRChatRoomInfoEx()); }
-WireBuilder Member() { return RecordFrame(CZRChatRoomMemberInfo()); }
+WireBuilder RoomMember() { return RecordFrame(CZRChatRoomMemberInfo()); }
 WireBuilder Channel() { return RecordFrame(CZRClientChannelInfo()); }
 WireBuilder ChannelMember() { return RecordFrame(CZRChannelMemberInfo()); }
 
-WireBuilder Key(const WireBuilder& rest) { return WireBuilder().U32(0x2A).Raw(rest.Get()); }
-WireBuilder Then(WireBuilder first, const WireBuilder& second) { return first.Raw(second.Get()); }
+WireBuilder RoomKey(const WireBuilder& rest) { return WireBuilder().U32(0x2A).Raw(rest.Get()); }
 
-std::vector<EventCase> Cases() {
+std::vector<EventCase> RoomEventsCases() {
   return {
-      MakeEventCase<CZRCRChatRoomCreatedEvent>("created", Key(Then(Room(), Member())), 0x2Au),
-      MakeEventCase<CZRCRChatRoomEstablishedEvent>("established", Key(Then(Room(), Member())), 0x2Au),
+      MakeEventCase<CZRCRChatRoomCreatedEvent>("created", RoomKey(Then(Room(), RoomMember())), 0x2Au),
+      MakeEventCase<CZRCRChatRoomEstablishedEvent>("established", RoomKey(Then(Room(), RoomMember())), 0x2Au),
       MakeEventCase<CZRCRChatRoomErrorEvent>("error", WireBuilder().U32(7).U32(9), 7u, 9u),
       MakeEventCase<CZRCRChatRoomMemberEvent>("members by key",
-                                              Key(Then(Then(WireBuilder().U32(6).U32(0), Member()), Member())), 0x2Au),
-      MakeEventCase<CZRCRChatRoomInfoEvent>("info", Key(Then(Room(), Member())), 0x2Au),
+                                              RoomKey(Then(Then(WireBuilder().U32(6).U32(0), RoomMember()), RoomMember())), 0x2Au),
+      MakeEventCase<CZRCRChatRoomInfoEvent>("info", RoomKey(Then(Room(), RoomMember())), 0x2Au),
       {"message",
        [] { return std::make_unique<CZRCRChatRoomMessageReceivedEvent>(0x2A, CZRChatMessage(), 1u, 0u); },
        [] { return std::make_unique<CZRCRChatRoomMessageReceivedEvent>(); },
-       Key(WireBuilder(RecordFrame(CZRChatMessage())).U8(1).U8(0))},
-      MakeEventCase<CZRCRChatRoomCreatedExEvent>("created ex", Key(Then(RoomEx(), Member())), 0x2Au),
-      MakeEventCase<CZRCRChatRoomEstablishedExEvent>("established ex", Key(Then(RoomEx(), Member())), 0x2Au),
-      MakeEventCase<CZRCRChatRoomInfoExEvent>("info ex", Key(Then(RoomEx(), Member())), 0x2Au),
+       RoomKey(WireBuilder(RecordFrame(CZRChatMessage())).U8(1).U8(0))},
+      MakeEventCase<CZRCRChatRoomCreatedExEvent>("created ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
+      MakeEventCase<CZRCRChatRoomEstablishedExEvent>("established ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
+      MakeEventCase<CZRCRChatRoomInfoExEvent>("info ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
       MakeEventCase<CZRChannelErrorEvent>("channel error", WireBuilder().U32(7).U32(9), 7u, 9u),
-      MakeEventCase<CZRChannelCreatedEvent>("channel created", Key(Then(Channel(), ChannelMember())), 0x2Au),
-      MakeEventCase<CZRChannelEstablishedEvent>("channel established", Key(Then(Channel(), ChannelMember())), 0x2Au),
-      MakeEventCase<CZRChannelInfoEvent>("channel info", Key(Then(Channel(), ChannelMember())), 0x2Au),
-      MakeEventCase<CZRChannelMemberInfoEvent>("channel member", Key(Then(WireBuilder().U32(3), ChannelMember())),
+      MakeEventCase<CZRChannelCreatedEvent>("channel created", RoomKey(Then(Channel(), ChannelMember())), 0x2Au),
+      MakeEventCase<CZRChannelEstablishedEvent>("channel established", RoomKey(Then(Channel(), ChannelMember())), 0x2Au),
+      MakeEventCase<CZRChannelInfoEvent>("channel info", RoomKey(Then(Channel(), ChannelMember())), 0x2Au),
+      MakeEventCase<CZRChannelMemberInfoEvent>("channel member", RoomKey(Then(WireBuilder().U32(3), ChannelMember())),
                                                0x2Au, 3u, nullptr),
-      MakeEventCase<CZRChannelMemberInfoListEvent>("channel members", Key(WireBuilder().U32(0)), 0x2Au,
+      MakeEventCase<CZRChannelMemberInfoListEvent>("channel members", RoomKey(WireBuilder().U32(0)), 0x2Au,
                                                    std::vector<CZRChannelMemberInfo>()),
-      MakeEventCase<CZRChannelMessageEvent>("channel message", Key(RecordFrame(CZRChannelMessage())), 0x2Au,
+      MakeEventCase<CZRChannelMessageEvent>("channel message", RoomKey(RecordFrame(CZRChannelMessage())), 0x2Au,
                                             nullptr),
   };
 }
 
 TEST(RoomEventsTest, EachEventMatchesItsWireFormAndKey) {
-  for (const EventCase& c : Cases()) {
+  for (const EventCase& c : RoomEventsCases()) {
     CheckEventCase(c);
     std::unique_ptr<CZREvent> event = c.makeEmpty();
     ASSERT_TRUE(DecodeEventFrame(*event, c.fields));
@@ -61,13 +60,13 @@ TEST(RoomEventsTest, ErrorBytes) {
 TEST(RoomEventsTest, MemberEventKindsAndList) {
   const std::vector<CZRChatRoomMemberInfo> two(2);
   EXPECT_EQ(EncodedEventFields(CZRCRChatRoomMemberEvent(1, two)),
-            Then(Then(Then(Then(WireBuilder().U32(1).U32(1).U32(2), Member()), Member()), Member()), Member()).Get());
+            Then(Then(Then(Then(WireBuilder().U32(1).U32(1).U32(2), RoomMember()), RoomMember()), RoomMember()), RoomMember()).Get());
   EXPECT_EQ(CZRCRChatRoomMemberEvent(1, CZRChatRoomMemberInfo(), CZRChatRoomMemberInfo()).m_kind, 5u);
   EXPECT_EQ(CZRCRChatRoomMemberEvent(1, 3u, CZRChatRoomMemberInfo()).m_kind, 3u);
   EXPECT_EQ(CZRCRChatRoomMemberEvent().m_kind, 0u);
 
   CZRCRChatRoomMemberEvent event(1, two);
-  ASSERT_TRUE(DecodeEventFrame(event, Key(Then(Then(WireBuilder().U32(6).U32(0), Member()), Member()))));
+  ASSERT_TRUE(DecodeEventFrame(event, RoomKey(Then(Then(WireBuilder().U32(6).U32(0), RoomMember()), RoomMember()))));
   EXPECT_TRUE(event.m_members.empty());
 }
 

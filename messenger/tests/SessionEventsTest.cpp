@@ -12,7 +12,7 @@ namespace {
 const WireBuilder kKey = WireBuilder().U32(0x2A);
 
 WireBuilder Session() { return RecordFrame(CZRSessionInfo()); }
-WireBuilder Member() { return RecordFrame(CZRSessionMemberInfo()); }
+WireBuilder SessionMember() { return RecordFrame(CZRSessionMemberInfo()); }
 
 template <class Event>
 EventCase KeyedCase(const char* name, const WireBuilder& rest) {
@@ -25,7 +25,7 @@ EventCase KeyedCase(const char* name, const WireBuilder& rest) {
           [] { return std::make_unique<Event>(); }, WireBuilder(kKey).Raw(rest.Get())};
 }
 
-std::vector<EventCase> Cases() {
+std::vector<EventCase> SessionEventsCases() {
   const WireBuilder noMembers = WireBuilder().U32(0);
   return {
       KeyedCase<CZRGSSessionCreatedEvent>("created", WireBuilder(Session()).Raw(noMembers.Get()).U8(0).U8(0)),
@@ -33,9 +33,9 @@ std::vector<EventCase> Cases() {
       KeyedCase<CZRGSSessionFailedEvent>("failed", Session()),
       KeyedCase<CZRGSSessionClosedEvent>("closed", Session()),
       KeyedCase<CZRGSSessionInfoChangedEvent>("info changed", Session()),
-      KeyedCase<CZRGSNewMemberJoinedEvent>("joined", Member()),
-      KeyedCase<CZRGSMemberLeavedEvent>("left", Member()),
-      KeyedCase<CZRGSMemberInfoChangedEvent>("member changed", WireBuilder(Member()).Raw(Member().Get())),
+      KeyedCase<CZRGSNewMemberJoinedEvent>("joined", SessionMember()),
+      KeyedCase<CZRGSMemberLeavedEvent>("left", SessionMember()),
+      KeyedCase<CZRGSMemberInfoChangedEvent>("member changed", WireBuilder(SessionMember()).Raw(SessionMember().Get())),
       KeyedCase<CZRGSSessionInfoEvent>("info", WireBuilder(Session()).Raw(noMembers.Get()).U8(0)),
       KeyedCase<CZRGSInviteRejectedEvent>("rejected", WireBuilder(Session()).Str(u"").Str(u"").U32(0)),
       KeyedCase<CZRCSChatMessageReceivedEvent>("chat", WireBuilder(RecordFrame(CZRChatMessage())).U8(0)),
@@ -44,7 +44,7 @@ std::vector<EventCase> Cases() {
 }
 
 TEST(SessionEventsTest, EachEventMatchesItsWireFormAndKey) {
-  for (const EventCase& c : Cases()) {
+  for (const EventCase& c : SessionEventsCases()) {
     CheckEventCase(c);
     std::unique_ptr<CZREvent> event = c.makeEmpty();
     ASSERT_TRUE(DecodeEventFrame(*event, c.fields));
@@ -66,8 +66,8 @@ TEST(SessionEventsTest, CreatedFlagsAndEventValue) {
 TEST(SessionEventsTest, MemberListReplacesAndStopsAtImpossibleCounts) {
   CZRGSSessionInfoEvent event;
   event.m_members.resize(3);
-  ASSERT_TRUE(DecodeEventFrame(event, WireBuilder(kKey).Raw(Session().Get()).U32(2).Raw(Member().Get()).Raw(
-                                          Member().Get()).U8(1)));
+  ASSERT_TRUE(DecodeEventFrame(event, WireBuilder(kKey).Raw(Session().Get()).U32(2).Raw(SessionMember().Get()).Raw(
+                                          SessionMember().Get()).U8(1)));
   EXPECT_EQ(event.m_members.size(), 2u);
   EXPECT_EQ(event.m_flag, 1u);
 

@@ -9,10 +9,7 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> SessionRequestsCases() {
   return {
       MakeRequestCase<CZRGSRegisterCallbackFunc>("register", kOut, WireBuilder().U32(5).U32(1041), 0u, 5u, 1041u),
       MakeRequestCase<CZRGSWantCloseFunc>("want close out", kOut, WireBuilder().U8(1), 0u, 1u),
@@ -40,7 +37,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(SessionRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : SessionRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(SessionRequestsTest, TheSessionKeyLeadsEveryRequest) {

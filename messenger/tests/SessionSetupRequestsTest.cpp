@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
 CZRShortUserKey ShortKey(uint64_t code, uint32_t first, uint32_t second) {
   CZRShortUserKey key;
   key.m_userCode = code;
@@ -22,7 +19,7 @@ CZRShortUserKey ShortKey(uint64_t code, uint32_t first, uint32_t second) {
 
 const std::vector<CZRFilePath> kNoFiles;
 
-std::vector<RequestCase> Cases() {
+std::vector<RequestCase> SessionSetupRequestsCases() {
   const CZRShortUserKey key = ShortKey(0x0000000500010000, 7, 8);
   return {
       MakeRequestCase<CZRRequestChatSessionFunc>("chat", kOut, WireBuilder().U64(0x0000000500010000).U32(7).U32(8).U32(0),
@@ -74,7 +71,7 @@ std::vector<RequestCase> Cases() {
 }
 
 TEST(SessionSetupRequestsTest, EachRequestFollowsItsTable) {
-  for (const RequestCase& c : Cases()) CheckRequestCase(c);
+  for (const RequestCase& c : SessionSetupRequestsCases()) CheckRequestCase(c);
 }
 
 TEST(SessionSetupRequestsTest, ChatSessionBytesAreTheDescribedOnes) {

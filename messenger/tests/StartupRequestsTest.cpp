@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr Direction kOut = Direction::kRequest;
-constexpr Direction kBack = Direction::kReply;
-
 WireBuilder ConnConfigFrame(const std::u16string& messenger, uint16_t port, uint32_t flag) {
   return WireBuilder().Frame(
       0x6363, 1, WireBuilder().Str(messenger).U16(port).Str(u"").U16(0).U8(static_cast<uint8_t>(flag)).Str(u"").U16(0));

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<EventCase> Cases() {
+std::vector<EventCase> TransferEventsCases() {
   return {
       MakeEventCase<CZRFUSFileUploadEventReceivedEvent>(
           "upload", WireBuilder().U32(0x2A).U32(1).Raw(RecordFrame(CZRFileEvent()).Get()), 0x2Au,
@@ -27,7 +27,7 @@ std::vector<EventCase> Cases() {
 }
 
 TEST(TransferEventsTest, EachEventMatchesItsWireForm) {
-  for (const EventCase& c : Cases()) CheckEventCase(c);
+  for (const EventCase& c : TransferEventsCases()) CheckEventCase(c);
 }
 
 TEST(TransferEventsTest, SerialKeys) {

@@ -45,3 +45,5 @@ WireBuilder::Bytes WireBuilder::Sealed() const {
   block.U32(0x001FCA34).U32(static_cast<uint32_t>(m_bytes.size())).Raw(m_bytes).U32(0x008A119E);
   return block.m_bytes;
 }
+
+WireBuilder Then(WireBuilder first, const WireBuilder& second) { return first.Raw(second.Get()); }

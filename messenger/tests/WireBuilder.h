@@ -28,3 +28,6 @@ class WireBuilder {
  private:
   Bytes m_bytes;
 };
+
+// The bytes of `first` followed by those of `second`.
+WireBuilder Then(WireBuilder first, const WireBuilder& second);

@@ -26,8 +26,8 @@ using namespace Tesk;
 void Ignore(CSession_Base* /*session*/) {}
 void IgnorePacket(CSession_Base* /*session*/, Kt::Stream* /*packet*/) {}
 
-std::atomic<uint32_t> g_ticks{0};
-void Tick(uint32_t /*value*/) { ++g_ticks; }
+std::atomic<uint32_t> g_coreTicks{0};
+void CountTick(uint32_t /*value*/) { ++g_coreTicks; }
 
 tagInitCoreDesc Complete(uint32_t sessionType) {
   tagInitCoreDesc desc;
@@ -135,17 +135,17 @@ TEST(CoreCenterTest, DatabaseRegistrationsAreChecked) {
 }
 
 TEST(CoreCenterTest, TimersRegisterAndTick) {
-  g_ticks = 0;
+  g_coreTicks = 0;
   tagRegistTimerDesc timer;
-  timer.OnTimer = &Tick;
+  timer.OnTimer = &CountTick;
   timer.Interval = 5;
   timer.StartNow = 1;
   EXPECT_EQ(RegistAndWait(REGIST_TIMER, timer).Result, REGIST_RESULT_SUCCESS);
-  for (int i = 0; i < 1000 && g_ticks < 3; ++i) std::this_thread::sleep_for(5ms);
-  EXPECT_GE(g_ticks, 3u);
+  for (int i = 0; i < 1000 && g_coreTicks < 3; ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_GE(g_coreTicks, 3u);
 
   tagRegistTimerDesc zero;
-  zero.OnTimer = &Tick;
+  zero.OnTimer = &CountTick;
   EXPECT_EQ(RegistAndWait(REGIST_TIMER, zero).Result, REGIST_RESULT_TIMER_FAILED);
   tagRegistTimerDesc silent;
   silent.Interval = 10;
@@ -155,7 +155,7 @@ TEST(CoreCenterTest, TimersRegisterAndTick) {
   LogSink before;
   Center().DisplayState(before, 1);
   tagRegistTimerDesc shared;
-  shared.OnTimer = &Tick;
+  shared.OnTimer = &CountTick;
   shared.Interval = 1000;
   shared.TimerGuid.Generate();
   EXPECT_EQ(RegistAndWait(REGIST_TIMER, shared).Result, REGIST_RESULT_SUCCESS);

@@ -35,13 +35,13 @@ void Read(CRecvChain& chain, const Bytes& bytes) {
   }
 }
 
-Bytes Concat(std::initializer_list<Bytes> parts) {
+Bytes ConcatParts(std::initializer_list<Bytes> parts) {
   Bytes all;
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
 
-Bytes ZQFrame(const Bytes& body) {
+Bytes ZQFrameOf(const Bytes& body) {
   Bytes frame;
   vtest::PutU16(frame, static_cast<uint16_t>(body.size()));
   frame.insert(frame.end(), body.begin(), body.end());
@@ -52,7 +52,7 @@ Bytes DataOf(const Kt::Stream& packet) { return Bytes(packet.Data().begin(), pac
 
 TEST(FramingTest, ManyFramesInOneRead) {
   CRecvChain chain;
-  Read(chain, Concat({ZQFrame({1, 2, 3}), ZQFrame({}), ZQFrame({4}), ZQFrame(Bytes(600, 7))}));
+  Read(chain, ConcatParts({ZQFrameOf({1, 2, 3}), ZQFrameOf({}), ZQFrameOf({4}), ZQFrameOf(Bytes(600, 7))}));
   Kt::Stream packet;
   tagCorePacketHeader_ZQ header;
   const Bytes expected[] = {{1, 2, 3}, {}, {4}, Bytes(600, 7)};
@@ -66,7 +66,7 @@ TEST(FramingTest, ManyFramesInOneRead) {
 }
 
 TEST(FramingTest, AFrameSplitOverManyReads) {
-  const Bytes frame = ZQFrame(Bytes(3000, 0x5A));
+  const Bytes frame = ZQFrameOf(Bytes(3000, 0x5A));
   CRecvChain chain;
   Kt::Stream packet;
   tagCorePacketHeader_ZQ header;
@@ -96,7 +96,7 @@ TEST(FramingTest, IncompleteHeaderConsumesNothing) {
 TEST(FramingTest, TheEncipheredHeaderGivesTheFrameLength) {
   const Bytes header = vtest::Fixture("net/tests/data/core_header.hex");  // body length 200
   CRecvChain chain;
-  Read(chain, Concat({header, Bytes(199, 1)}));
+  Read(chain, ConcatParts({header, Bytes(199, 1)}));
   Kt::Stream packet;
   tagCorePacketHeader read;
   EXPECT_EQ(ExtractPacket(chain, packet, read, kLimit), eExtract::NeedMore);

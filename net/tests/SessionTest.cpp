@@ -28,7 +28,7 @@ class Bare : public S {
 using Enciphered = Bare<QdSession<tagCorePacketHeader>>;
 using FileServer = Bare<QdSession_NoneEncWithZIP<tagCorePacketHeader_FileServer>>;
 
-Bytes DataOf(const Kt::Stream& stream) { return Bytes(stream.Data().begin(), stream.Data().end()); }
+Bytes StreamData(const Kt::Stream& stream) { return Bytes(stream.Data().begin(), stream.Data().end()); }
 
 Kt::Stream StreamOf(const Bytes& bytes) {
   Kt::Stream stream;
@@ -53,13 +53,13 @@ Kt::HRESULT Carry(Enciphered& from, Enciphered& to, const Bytes& packet, Bytes& 
   if (!from.VImprovePacket(body, header)) return Kt::E_FAIL;
   EXPECT_EQ(header.GetBodySize(), body.Size());
   const Kt::HRESULT result = to.VDecodeRecved(body, header);
-  delivered = DataOf(body);
+  delivered = StreamData(body);
   return result;
 }
 
 // Two sessions that have swapped keys as a server and its client do.
-struct Pair {
-  Pair() {
+struct SessionPair {
+  SessionPair() {
     EXPECT_TRUE(server.CreateKeys());
     EXPECT_TRUE(client.CreateKeys());
     std::vector<uint8_t> block;
@@ -72,7 +72,7 @@ struct Pair {
 };
 
 TEST(EncipheredSessionTest, PacketsTravelBothWaysAfterTheKeyBlock) {
-  Pair pair;
+  SessionPair pair;
   Bytes delivered;
   const Bytes packets[] = {{1}, Bytes(126, 'x'), nettest::Compressible(5000, 7), Incompressible(1000), {}};
   for (int round = 0; round < 3; ++round) {
@@ -140,7 +140,7 @@ TEST(EncipheredSessionTest, TooLargeAPacketIsRefused) {
 }
 
 TEST(EncipheredSessionTest, KeyBlocksOfAnotherSizeAreRefused) {
-  Pair pair;
+  SessionPair pair;
   for (size_t size : {117u, 119u, 0u}) {
     EXPECT_EQ(pair.client.SetEncodeKey(std::vector<uint8_t>(size, 0)), Kt::E_FAIL) << size;
   }
@@ -238,10 +238,10 @@ TEST(FileServerSessionTest, FirstBodiesBareThenFlagged) {
   Kt::Stream body = StreamOf(big);
   tagCorePacketHeader_FileServer header;
   ASSERT_TRUE(sender.VImprovePacket(body, header));
-  EXPECT_EQ(DataOf(body), big);
+  EXPECT_EQ(StreamData(body), big);
   EXPECT_EQ(header.GetBodySize(), 5000u);
   ASSERT_EQ(receiver.VDecodeRecved(body, header), 0);
-  EXPECT_EQ(DataOf(body), big);
+  EXPECT_EQ(StreamData(body), big);
 
   struct Case {
     Bytes packet;
@@ -259,7 +259,7 @@ TEST(FileServerSessionTest, FirstBodiesBareThenFlagged) {
     EXPECT_EQ(next.Data().back(), c.flag) << c.packet.size();
     EXPECT_EQ(header.GetBodySize(), next.Size());
     ASSERT_EQ(receiver.VDecodeRecved(next, header), 0);
-    EXPECT_EQ(DataOf(next), c.packet);
+    EXPECT_EQ(StreamData(next), c.packet);
   }
 }
 

@@ -13,17 +13,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::atomic<uint32_t> g_ticks{0};
+std::atomic<uint32_t> g_timerTicks{0};
 std::atomic<uint32_t> g_lastValue{0};
 
-void Tick(uint32_t value) {
+void TimerTick(uint32_t value) {
   g_lastValue = value;
-  ++g_ticks;
+  ++g_timerTicks;
 }
 
 bool WaitForTicks(uint32_t count) {
-  for (int i = 0; i < 1000 && g_ticks < count; ++i) std::this_thread::sleep_for(5ms);
-  return g_ticks >= count;
+  for (int i = 0; i < 1000 && g_timerTicks < count; ++i) std::this_thread::sleep_for(5ms);
+  return g_timerTicks >= count;
 }
 
 std::vector<std::wstring> Display(CTimer& timer) {
@@ -36,49 +36,49 @@ std::vector<std::wstring> Display(CTimer& timer) {
 
 TEST(TimerTest, IdsCountUpAndZeroIntervalsAreRefused) {
   CTimer timer(1);
-  EXPECT_EQ(timer.VRegistTimer(&Tick, 1, 1000, 0), 1);
-  EXPECT_EQ(timer.VRegistTimer(&Tick, 2, 1000, 0), 2);
-  EXPECT_EQ(timer.VRegistTimer(&Tick, 3, 0, 0), 0);
+  EXPECT_EQ(timer.VRegistTimer(&TimerTick, 1, 1000, 0), 1);
+  EXPECT_EQ(timer.VRegistTimer(&TimerTick, 2, 1000, 0), 2);
+  EXPECT_EQ(timer.VRegistTimer(&TimerTick, 3, 0, 0), 0);
   EXPECT_EQ(Display(timer), (std::vector<std::wstring>{L"1 ===== Timer State Display ===== IsRun[false]",
                                                         L"2 TimerCount [2] Thread Count [1]"}));
 }
 
 TEST(TimerTest, FiresFromTheStartOnAndStopsForGood) {
-  g_ticks = 0;
+  g_timerTicks = 0;
   CTimer timer(1);
-  ASSERT_EQ(timer.VRegistTimer(&Tick, 42, 5, 0), 1);
+  ASSERT_EQ(timer.VRegistTimer(&TimerTick, 42, 5, 0), 1);
   std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(g_ticks, 0u);  // registered timers wait for the start
+  EXPECT_EQ(g_timerTicks, 0u);  // registered timers wait for the start
   ASSERT_TRUE(timer.VStart());
   EXPECT_FALSE(timer.VStart());
   ASSERT_TRUE(WaitForTicks(3));
   EXPECT_EQ(g_lastValue, 42u);
   EXPECT_TRUE(timer.VStop());
-  const uint32_t after = g_ticks;
+  const uint32_t after = g_timerTicks;
   std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(g_ticks, after);
+  EXPECT_EQ(g_timerTicks, after);
   EXPECT_FALSE(timer.VStart());
   EXPECT_EQ(Display(timer), (std::vector<std::wstring>{L"1 ===== Timer State Display ===== IsRun[true]",
                                                         L"2 TimerCount [0] Thread Count [1]"}));
 }
 
 TEST(TimerTest, ACancelledTimerStops) {
-  g_ticks = 0;
+  g_timerTicks = 0;
   CTimer timer(1);
-  const int32_t id = timer.VRegistTimer(&Tick, 1, 5, 0);
+  const int32_t id = timer.VRegistTimer(&TimerTick, 1, 5, 0);
   ASSERT_TRUE(timer.VStart());
   ASSERT_TRUE(WaitForTicks(1));
   timer.CancelTimer(id);
   std::this_thread::sleep_for(10ms);
-  const uint32_t after = g_ticks;
+  const uint32_t after = g_timerTicks;
   std::this_thread::sleep_for(30ms);
-  EXPECT_EQ(g_ticks, after);
+  EXPECT_EQ(g_timerTicks, after);
   EXPECT_EQ(Display(timer).at(1), L"2 TimerCount [0] Thread Count [1]");
 }
 
 TEST(TimerTest, NoThreadsNoStart) {
   CTimer timer(0);
-  EXPECT_EQ(timer.VRegistTimer(&Tick, 1, 5, 0), 1);
+  EXPECT_EQ(timer.VRegistTimer(&TimerTick, 1, 5, 0), 1);
   EXPECT_FALSE(timer.VStart());
 }
 

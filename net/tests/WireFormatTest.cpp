@@ -63,7 +63,7 @@ Bytes Counting(size_t size) {
   return bytes;
 }
 
-Bytes Concat(const Bytes& head, const Bytes& tail) {
+Bytes ConcatTwo(const Bytes& head, const Bytes& tail) {
   Bytes all = head;
   all.insert(all.end(), tail.begin(), tail.end());
   return all;
@@ -91,7 +91,7 @@ TEST(WireFormatTest, OutgoingFramesOf300Bytes) {
     ASSERT_TRUE(session.Send(packet)) << c.type;
     Bytes frame;
     ASSERT_TRUE(session.raw.Receive(c.header.size() + 300, frame)) << c.type;
-    EXPECT_EQ(frame, Concat(c.header, packet)) << c.type;
+    EXPECT_EQ(frame, ConcatTwo(c.header, packet)) << c.type;
   }
 }
 
@@ -100,7 +100,7 @@ TEST(WireFormatTest, IncomingFramesOf300Bytes) {
   for (const FrameCase& c : kFrames) {
     if (c.type == Tesk::SESSION_TYPE_NO_HEADER) continue;
     RawSession session(c.type);
-    ASSERT_TRUE(session.raw.Send(Concat(c.header, packet))) << c.type;
+    ASSERT_TRUE(session.raw.Send(ConcatTwo(c.header, packet))) << c.type;
     ASSERT_TRUE(session.server.WaitFor([](const PeerState& s) { return !s.Packets.empty(); })) << c.type;
     EXPECT_EQ(session.server.State().Packets.at(0).Data, packet) << c.type;
   }

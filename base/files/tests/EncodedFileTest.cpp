@@ -6,7 +6,6 @@
 #include "base/files/EncodedFile.h"
 #include "base/files/ZlibCompression.h"
 #include "base/files/tests/FixtureCipher.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -14,9 +13,8 @@ namespace {
 
 using vtest::Bytes;
 
-using ftest::Wide;
+using vtest::Wide;
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes SizeBlock(uint32_t contentSize, uint32_t storedSize, uint8_t compressed) {
   Bytes block;
@@ -70,7 +68,7 @@ TEST(CipherHead, EmptyDataLeavesHeadAndCheckAlone) {
 }
 
 TEST(CipherHead, FreshHeadsRoundTrip) {
-  const Bytes plain = Text("the same data twice, under two fresh heads");
+  const Bytes plain = vtest::TextBytes("the same data twice, under two fresh heads");
   Bytes first = plain;
   Bytes second = plain;
   Bytes firstHead;
@@ -91,12 +89,12 @@ TEST(EncodedFile, ReadsTheFixtureFile) {
   ASSERT_EQ(file.size(), 140u);
   Bytes out;
   ASSERT_TRUE(Kt::ReadEncodedBuffer(file, out));
-  EXPECT_EQ(out, Text("hello"));
+  EXPECT_EQ(out, vtest::TextBytes("hello"));
 
   vtest::WriteFile(dir / "TB.BIN", std::string(file.begin(), file.end()));
   out.clear();
   ASSERT_TRUE(Kt::ReadEncodedFile(Wide(dir / "tb.bin"), out));
-  EXPECT_EQ(out, Text("hello"));
+  EXPECT_EQ(out, vtest::TextBytes("hello"));
 }
 
 TEST(EncodedFile, ReadsACompressedFixture) {
@@ -104,7 +102,7 @@ TEST(EncodedFile, ReadsACompressedFixture) {
   const Bytes zlib = vtest::Fixture("base/files/tests/data/zlib_stored.hex");
   Bytes out;
   ASSERT_TRUE(Kt::ReadEncodedBuffer(EncodedFile(SizeBlock(12, uint32_t(zlib.size()), 1), zlib), out));
-  EXPECT_EQ(out, Text("hello, world"));
+  EXPECT_EQ(out, vtest::TextBytes("hello, world"));
 }
 
 TEST(EncodedFile, WritesTheEncodedForm) {
@@ -115,7 +113,7 @@ TEST(EncodedFile, WritesTheEncodedForm) {
     bool compressed;
   };
   const Case cases[] = {
-      {Text("0123456789"), false},  // 63 + 9 + 63 + 10 bytes
+      {vtest::TextBytes("0123456789"), false},  // 63 + 9 + 63 + 10 bytes
       {Bytes(5000, 'a'), true},
   };
   for (const Case& c : cases) {
@@ -140,18 +138,18 @@ TEST(EncodedFile, WritesTheEncodedForm) {
 TEST(EncodedFile, RefusedWritesKeepTheOldFile) {
   vtest::TempDir dir;
   const std::wstring path = Wide(dir / "rank.dat");
-  ASSERT_TRUE(Kt::WriteEncodedFile(path, Text("old")));
+  ASSERT_TRUE(Kt::WriteEncodedFile(path, vtest::TextBytes("old")));
   const std::string old = vtest::ReadFile(dir / "rank.dat");
   EXPECT_FALSE(Kt::WriteEncodedFile(path, Bytes{}));
   EXPECT_FALSE(Kt::WriteEncodedFile(path, nullptr, 3));
-  EXPECT_FALSE(Kt::WriteEncodedFile(Wide(dir / "missing/rank.dat"), Text("new")));
+  EXPECT_FALSE(Kt::WriteEncodedFile(Wide(dir / "missing/rank.dat"), vtest::TextBytes("new")));
   EXPECT_EQ(vtest::ReadFile(dir / "rank.dat"), old);
 }
 
 TEST(EncodedFile, ContentSizeZeroLeavesOutAlone) {
-  Bytes out = Text("kept");
+  Bytes out = vtest::TextBytes("kept");
   ASSERT_TRUE(Kt::ReadEncodedBuffer(EncodedFile(SizeBlock(0, 0x7FFFFFFF, 0), {}), out));
-  EXPECT_EQ(out, Text("kept"));
+  EXPECT_EQ(out, vtest::TextBytes("kept"));
 }
 
 TEST(EncodedFile, DamagedFilesAreRefused) {
@@ -182,7 +180,7 @@ TEST(EncodedFile, DamagedFilesAreRefused) {
     SCOPED_TRACE(c.what);
     Bytes out;
     EXPECT_FALSE(Kt::ReadEncodedBuffer(c.file, out));
-    EXPECT_NE(out, Text("hello, world"));
+    EXPECT_NE(out, vtest::TextBytes("hello, world"));
   }
 }
 
@@ -199,20 +197,20 @@ TEST(EncodedFile, DecodesStoredEntries) {
     bool ok;
   };
   const Case cases[] = {
-      {false, false, Text("hello, world!"), 12, 12, true},  // bytes after the entry are not its own
+      {false, false, vtest::TextBytes("hello, world!"), 12, 12, true},  // bytes after the entry are not its own
       {true, false, zlib, 12, zlibSize, true},
       {true, true, encoded, 12, zlibSize, true},
       {true, true, Bytes(encoded.begin(), encoded.end() - 1), 12, zlibSize, false},
       {true, true, Bytes(encoded.begin(), encoded.begin() + 62), 12, 0, false},
       {true, false, zlib, 12, zlibSize + 1, false},
-      {false, false, Text("hello, world!"), 12, 13, false},  // raw bytes are the content
+      {false, false, vtest::TextBytes("hello, world!"), 12, 13, false},  // raw bytes are the content
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.compressed << c.encoded << c.source.size());
     Bytes out;
     EXPECT_EQ(Kt::DecodeStoredEntry(c.contentSize, c.storedSize, c.compressed, c.encoded, c.source, out), c.ok);
     if (c.ok) {
-      EXPECT_EQ(out, Text("hello, world"));
+      EXPECT_EQ(out, vtest::TextBytes("hello, world"));
     }
   }
 }

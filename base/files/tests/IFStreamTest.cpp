@@ -6,12 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 
 // Byte i of the test file is i * 7 + (i >> 8), so every offset has its own pattern.
 std::string PatternBytes(size_t size) {

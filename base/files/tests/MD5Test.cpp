@@ -8,7 +8,7 @@
 
 namespace {
 
-const uint8_t* Bytes(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
+const uint8_t* Md5Input(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
 
 std::string Hex(const uint8_t digest[16]) {
   char text[33];
@@ -22,20 +22,20 @@ std::string Md5(const std::string& message, size_t piece) {
   MD5Init(context);
   for (size_t at = 0; at < message.size(); at += piece) {
     const size_t length = std::min(piece, message.size() - at);
-    MD5Update(context, Bytes(message) + at, static_cast<int32_t>(length));
+    MD5Update(context, Md5Input(message) + at, static_cast<int32_t>(length));
   }
   uint8_t digest[16];
   MD5Final(context, digest);
   return Hex(digest);
 }
 
-struct Vector {
+struct Md5Vector {
   std::string message;
   const char* digest;
 };
 
 // The test suite of RFC 1321.
-const Vector kRfc1321[] = {
+const Md5Vector kRfc1321[] = {
     {"", "d41d8cd98f00b204e9800998ecf8427e"},
     {"a", "0cc175b9c0f1b6a831c399e269772661"},
     {"abc", "900150983cd24fb0d6963f7d28e17f72"},
@@ -47,7 +47,7 @@ const Vector kRfc1321[] = {
 };
 
 TEST(MD5, Rfc1321TestSuite) {
-  for (const Vector& v : kRfc1321) EXPECT_EQ(Md5(v.message, 1000), v.digest) << '"' << v.message << '"';
+  for (const Md5Vector& v : kRfc1321) EXPECT_EQ(Md5(v.message, 1000), v.digest) << '"' << v.message << '"';
 }
 
 TEST(MD5, PiecesGiveTheSameDigestAsOneCall) {
@@ -71,7 +71,7 @@ TEST(MD5, PaddingFillsToTheLastEightBytesOfABlock) {
     const std::string message(c.length, 'x');
     SMD5Context context;
     MD5Init(context);
-    MD5Update(context, Bytes(message), static_cast<int32_t>(message.size()));
+    MD5Update(context, Md5Input(message), static_cast<int32_t>(message.size()));
     uint8_t digest[16];
     MD5Final(context, digest);
     EXPECT_EQ(Hex(digest), c.digest) << c.length;

@@ -10,13 +10,12 @@
 #include "base/files/QdDataPackManager.h"
 #include "base/files/Sha256Context.h"
 #include "base/files/tests/PackFixture.h"
-#include "base/files/tests/WidePath.h"
 #include "base/text/TextConvert.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 using Manager = Kt::QdDataPackManager;
 using pack_fixture::Bytes;
 using pack_fixture::Switches;
@@ -32,7 +31,6 @@ std::string Noise(size_t size) {
   return bytes;
 }
 
-Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // Builders make their folders current; each test gets its working folder back.
 class PackBuildTest : public testing::Test {
@@ -252,7 +250,7 @@ TEST_F(PackBuildTest, PackedFolderLoadsEveryFileBack) {
     for (const auto& [name, bytes] : files) {
       Bytes out;
       EXPECT_TRUE(Manager::LoadFile(pack, UTF8ToUNI(name), out, true)) << name;
-      EXPECT_EQ(out, ToBytes(bytes)) << name;
+      EXPECT_EQ(out, vtest::TextBytes(bytes)) << name;
     }
     EXPECT_FALSE(Manager::IsInPack(pack, L"empty.txt"));
     Manager::CloseAllPacks();
@@ -269,7 +267,7 @@ TEST_F(PackBuildTest, EntriesLeftOutAtLayoutLeaveNoBytesBehind) {
   Bytes out;
   EXPECT_FALSE(Manager::IsInPack(pack, L"sub\\skip.txt"));
   ASSERT_TRUE(Manager::LoadFile(pack, L"sub\\z.txt", out, true));
-  EXPECT_EQ(out, ToBytes("last"));
+  EXPECT_EQ(out, vtest::TextBytes("last"));
 }
 
 TEST_F(PackBuildTest, FailedBuildKeepsTheOldPack) {
@@ -306,7 +304,7 @@ TEST_F(PackBuildTest, PackAllFoldersPacksEachTopLevelFolderBesideIt) {
   const std::wstring xml = Wide(m_dir / "Root/xml.dat");
   Bytes out;
   ASSERT_TRUE(Manager::LoadFile(xml, L".\\xml\\sub\\b.xml", out, true));  // not merged
-  EXPECT_EQ(out, ToBytes("<b/>"));
+  EXPECT_EQ(out, vtest::TextBytes("<b/>"));
   EXPECT_TRUE(Manager::IsInPack(Wide(m_dir / "Root/sound.dat"), L".\\sound\\s.wav"));
   EXPECT_FALSE(std::filesystem::exists(m_dir / "Root/tools.dat"));
 }

@@ -16,7 +16,7 @@ using pack_fixture::Bytes;
 
 using pack_fixture::Switches;
 
-Kt::Stream StreamOf(const Bytes& bytes) {
+Kt::Stream PackStreamOf(const Bytes& bytes) {
   Kt::Stream stream;
   stream.Data() = bytes;
   stream.PosAdjust();
@@ -157,7 +157,7 @@ TEST(PackHeader, NewVersionBytesKeepTheHeadLength) {
 TEST(PackFolderMap, ReadsBothRecordWidths) {
   {
     const Switches switches(true, true);
-    Kt::Stream stream = StreamOf(pack_fixture::ShaIndex());
+    Kt::Stream stream = PackStreamOf(pack_fixture::ShaIndex());
     Kt::PackFolderMap map;
     ASSERT_TRUE(Kt::PopFolderMap(stream, map, 2, true));
     EXPECT_EQ(stream.RemainSize(), 0u);
@@ -179,7 +179,7 @@ TEST(PackFolderMap, ReadsBothRecordWidths) {
     Kt::PushFolderMap(written, map, true);
     EXPECT_EQ(written.Data(), pack_fixture::ShaIndex());
   }
-  Kt::Stream stream = StreamOf(pack_fixture::ChecksumIndex());
+  Kt::Stream stream = PackStreamOf(pack_fixture::ChecksumIndex());
   Kt::PackFolderMap map;
   ASSERT_TRUE(Kt::PopFolderMap(stream, map, Kt::Stream::kMaxCount, false));
   const Kt::PackFolder& root = *map.at(L".\\");
@@ -194,14 +194,14 @@ TEST(PackFolderMap, RefusesDamagedIndexes) {
   const Bytes sha = pack_fixture::ShaIndex();
   Kt::PackFolderMap map;
   // The other width does not fit.
-  Kt::Stream wrongWidth = StreamOf(sha);
+  Kt::Stream wrongWidth = PackStreamOf(sha);
   EXPECT_FALSE(Kt::PopFolderMap(wrongWidth, map, Kt::Stream::kMaxCount, false));
-  Kt::Stream overMax = StreamOf(sha);
+  Kt::Stream overMax = PackStreamOf(sha);
   EXPECT_FALSE(Kt::PopFolderMap(overMax, map, 1, true));
   // Cut anywhere.
   for (size_t size = 0; size < sha.size(); ++size) {
     Kt::PackFolderMap partial;
-    Kt::Stream cut = StreamOf(Bytes(sha.begin(), sha.begin() + size));
+    Kt::Stream cut = PackStreamOf(Bytes(sha.begin(), sha.begin() + size));
     EXPECT_FALSE(Kt::PopFolderMap(cut, partial, Kt::Stream::kMaxCount, true)) << size;
   }
   // Counts that cannot fit are refused before anything is read.
@@ -214,7 +214,7 @@ TEST(PackFolderMap, RefusesDamagedIndexes) {
     SCOPED_TRACE(c.what);
     Bytes bad = sha;
     bad[c.at + 3] = 0x40;  // about a billion
-    Kt::Stream stream = StreamOf(bad);
+    Kt::Stream stream = PackStreamOf(bad);
     Kt::PackFolderMap partial;
     EXPECT_FALSE(Kt::PopFolderMap(stream, partial, Kt::Stream::kMaxCount, true));
   }

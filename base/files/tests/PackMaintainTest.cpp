@@ -8,17 +8,15 @@
 #include "base/files/QdDataPackManager.h"
 #include "base/files/Sha256Context.h"
 #include "base/files/tests/PackFixture.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 using Manager = Kt::QdDataPackManager;
 using pack_fixture::Bytes;
 using pack_fixture::Switches;
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes FileBytes(const std::string& path) {
   const std::string text = vtest::ReadFile(path);
@@ -57,13 +55,13 @@ TEST_F(PackMaintainTest, UpgradeTurnsAnOlderPackIntoTheNewerForm) {
   ASSERT_NE(pack, nullptr);
   const Kt::PackFileInfo& xml = pack->Folders().at(L".\\")->files.at(L"sub\\b.xml");
   uint8_t digest[32];
-  Kt::SHA256Digest(Text("hello, world").data(), 12, digest);
+  Kt::SHA256Digest(vtest::TextBytes("hello, world").data(), 12, digest);
   EXPECT_TRUE(std::equal(digest, digest + 32, xml.sha256.begin()));
   for (const auto& [file, content] :
        {std::pair{L"a.txt", "hello"}, {L"sub/b.xml", "hello, world"}, {L"sub/c.lua", "secret"}}) {
     Bytes out;
     ASSERT_TRUE(Manager::LoadFile(path, file, out, true)) << file;
-    EXPECT_EQ(out, Text(content));
+    EXPECT_EQ(out, vtest::TextBytes(content));
   }
 
   // Already of the newer form: nothing to do, nothing changed.
@@ -98,7 +96,7 @@ TEST_F(PackMaintainTest, VersionsAreWrittenInPlace) {
     EXPECT_FALSE(Manager::CheckPackVersion(path, 3));
     Bytes out;
     EXPECT_TRUE(Manager::LoadFile(path, L".\\sub\\c.lua", out, true));
-    EXPECT_EQ(out, Text("secret"));
+    EXPECT_EQ(out, vtest::TextBytes("secret"));
     Manager::CloseAllPacks();
   }
   uint64_t version = 5;

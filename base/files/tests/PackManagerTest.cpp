@@ -7,7 +7,6 @@
 
 #include "base/files/QdDataPackManager.h"
 #include "base/files/tests/PackFixture.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -16,9 +15,8 @@ using pack_fixture::Bytes;
 using pack_fixture::Switches;
 using Manager = Kt::QdDataPackManager;
 
-using ftest::Wide;
+using vtest::Wide;
 
-Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {
   vtest::WriteFile(path, std::string(bytes.begin(), bytes.end()));
@@ -59,18 +57,18 @@ TEST_F(PackManagerTest, LoadsEveryEntryOfTheFixture) {
     const std::wstring pack = PackFile(pack_fixture::Pack(pack_fixture::ShaIndex(), pack_fixture::DataArea(), layout));
     Bytes out;
     ASSERT_TRUE(Manager::LoadFile(pack, L".\\a.txt", out, true));
-    EXPECT_EQ(out, Text("hello"));
+    EXPECT_EQ(out, vtest::TextBytes("hello"));
     ASSERT_TRUE(Manager::LoadFile(pack, L".\\sub\\b.xml", out, true));
-    EXPECT_EQ(out, Text("hello, world"));
+    EXPECT_EQ(out, vtest::TextBytes("hello, world"));
     ASSERT_TRUE(Manager::LoadFile(pack, L".\\sub\\c.lua", out, true));
-    EXPECT_EQ(out, Text("secret"));
+    EXPECT_EQ(out, vtest::TextBytes("secret"));
     // Forward slashes and any case find the same entries, in the pack path too.
     std::wstring upper = pack;
     for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
     ASSERT_TRUE(Manager::LoadFile(upper, L"./SUB/c.Lua", out, true));
-    EXPECT_EQ(out, Text("secret"));
+    EXPECT_EQ(out, vtest::TextBytes("secret"));
 
-    out = Text("old");
+    out = vtest::TextBytes("old");
     EXPECT_FALSE(Manager::LoadFile(pack, L".\\sub\\missing.xml", out, true));
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(Manager::LoadFile(pack, L"c.lua", out, true));  // not a merged pack
@@ -96,7 +94,7 @@ TEST_F(PackManagerTest, MergedPackLooksFilesUpBySubPath) {
   for (const auto& c : cases) {
     Bytes out;
     ASSERT_TRUE(Manager::LoadFile(pack, c.path, out, true)) << c.path;
-    EXPECT_EQ(out, Text(c.content));
+    EXPECT_EQ(out, vtest::TextBytes(c.content));
   }
   EXPECT_FALSE(Manager::IsInPack(pack, L"b.xml"));
 }
@@ -107,7 +105,7 @@ TEST_F(PackManagerTest, UnreadablePackStaysInTheTableUnusable) {
   const std::shared_ptr<Kt::DataPack> unusable = Manager::OpenPack(missing, true);
   ASSERT_NE(unusable, nullptr);
   EXPECT_EQ(unusable->DataStart(), 0u);
-  Bytes out = Text("old");
+  Bytes out = vtest::TextBytes("old");
   EXPECT_FALSE(Manager::LoadFile(missing, L"a.txt", out, true));
   EXPECT_TRUE(out.empty());
   // Closing forgets it: the next open tries again.
@@ -161,8 +159,8 @@ TEST_F(PackManagerTest, DamagedEntriesAreErrors) {
     const std::wstring pack = PackFile(pack_fixture::Pack(c.index, c.data));
     Bytes out;
     EXPECT_FALSE(Manager::LoadFile(pack, c.file, out, true));
-    EXPECT_NE(out, Text("hello"));
-    EXPECT_NE(out, Text("hello, world"));
+    EXPECT_NE(out, vtest::TextBytes("hello"));
+    EXPECT_NE(out, vtest::TextBytes("hello, world"));
     EXPECT_TRUE(Manager::IsInPack(pack, c.file));
   }
 }
@@ -205,7 +203,7 @@ TEST_F(PackManagerTest, ConcurrentLoadAndClose) {
     loaders.emplace_back([&] {
       Bytes out;
       for (int i = 0; i < 300; ++i) {
-        if (!Manager::LoadFile(pack, L".\\sub\\c.lua", out, true) || out != Text("secret")) ++failures;
+        if (!Manager::LoadFile(pack, L".\\sub\\c.lua", out, true) || out != vtest::TextBytes("secret")) ++failures;
       }
     });
   }

@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "platform/win32/FileFinder.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 
 // Names in the folder, "." and ".." left out.
-std::vector<std::wstring> List(const std::string& folder) {
+std::vector<std::wstring> FolderList(const std::string& folder) {
   std::vector<std::wstring> names;
   win32::FileFinder finder;
   for (bool more = finder.First(Wide(folder) + L"\\*.*"); more; more = finder.Next()) {
@@ -29,19 +28,19 @@ TEST(PathUtilTest, MakeFoldersCreatesEveryFolderBeforeTheLastName) {
   vtest::TempDir dir;
   const std::wstring root = Wide(dir.Path());
   Kt::MakeFolders(root + L"/Log\\2023\\a.txt");
-  EXPECT_EQ(List(dir.Path()), std::vector<std::wstring>{L"Log\\"});
-  EXPECT_EQ(List(dir / "Log"), std::vector<std::wstring>{L"2023\\"});
-  EXPECT_TRUE(List(dir / "Log/2023").empty());
+  EXPECT_EQ(FolderList(dir.Path()), std::vector<std::wstring>{L"Log\\"});
+  EXPECT_EQ(FolderList(dir / "Log"), std::vector<std::wstring>{L"2023\\"});
+  EXPECT_TRUE(FolderList(dir / "Log/2023").empty());
 
   // Existing folders are matched without regard to case; a folder path ends
   // with its separator.
   Kt::MakeFolders(root + L"\\LOG\\2023\\Deep\\");
-  EXPECT_EQ(List(dir.Path()), std::vector<std::wstring>{L"Log\\"});
-  EXPECT_EQ(List(dir / "Log/2023"), std::vector<std::wstring>{L"Deep\\"});
+  EXPECT_EQ(FolderList(dir.Path()), std::vector<std::wstring>{L"Log\\"});
+  EXPECT_EQ(FolderList(dir / "Log/2023"), std::vector<std::wstring>{L"Deep\\"});
 
   // A drive prefix is no folder to make.
   Kt::MakeFolders(root + L"\\C:\\x");
-  EXPECT_EQ(List(dir.Path()), std::vector<std::wstring>{L"Log\\"});
+  EXPECT_EQ(FolderList(dir.Path()), std::vector<std::wstring>{L"Log\\"});
 }
 
 TEST(PathUtilTest, TrailingSeparators) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/files/ProfileString.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 
 TEST(ProfileString, ReadsValuesAsTheProfileFunctionsDo) {
   vtest::TempDir dir;

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "base/util/HResult.h"
-#include "base/files/tests/WidePath.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using ftest::Wide;
+using vtest::Wide;
 
 uint64_t FileSize(const std::string& path) { return vtest::ReadFile(path).size(); }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const uint8_t* Bytes(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
+const uint8_t* Sha2Input(const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); }
 
 const std::string k448Bits = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
 const std::string k896Bits =
@@ -30,7 +30,7 @@ std::string InPieces(const std::string& message, size_t piece) {
   Context context;
   Init(context);
   for (size_t at = 0; at < message.size(); at += piece) {
-    Update(context, Bytes(message) + at, std::min(piece, message.size() - at));
+    Update(context, Sha2Input(message) + at, std::min(piece, message.size() - at));
   }
   char text[Kt::kSha512TextLength];
   End(context, text);
@@ -44,14 +44,14 @@ const Kind kSha384{"SHA-384", Kt::Sha384Data,
 const Kind kSha512{"SHA-512", Kt::Sha512Data,
                    InPieces<Kt::Sha512Context, Kt::Sha512Init, Kt::Sha512Update, Kt::Sha512End>};
 
-struct Vector {
+struct Sha2Vector {
   const Kind* kind;
   std::string message;
   const char* digest;
 };
 
 // FIPS 180 examples: "abc", the empty message and the two-block messages.
-const Vector kVectors[] = {
+const Sha2Vector kVectors[] = {
     {&kSha256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
     {&kSha256, "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
     {&kSha256, k448Bits, "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
@@ -73,9 +73,9 @@ const Vector kVectors[] = {
 };
 
 TEST(Sha2, StandardVectors) {
-  for (const Vector& v : kVectors) {
+  for (const Sha2Vector& v : kVectors) {
     char text[Kt::kSha512TextLength];
-    v.kind->data(Bytes(v.message), v.message.size(), text);
+    v.kind->data(Sha2Input(v.message), v.message.size(), text);
     EXPECT_EQ(std::string(text), v.digest) << v.kind->name << " of " << v.message.size() << " bytes";
   }
 }
@@ -87,7 +87,7 @@ TEST(Sha2, PiecesGiveTheSameDigestAsOneCall) {
       std::string message;
       for (size_t i = 0; i < length; ++i) message += static_cast<char>(i * 13 + 1);
       char whole[Kt::kSha512TextLength];
-      kind->data(Bytes(message), message.size(), whole);
+      kind->data(Sha2Input(message), message.size(), whole);
       for (size_t piece : {1, 63, 65, 127, 129}) {
         EXPECT_EQ(kind->pieces(message, piece), whole) << kind->name << ", " << length << " in " << piece;
       }
@@ -98,7 +98,7 @@ TEST(Sha2, PiecesGiveTheSameDigestAsOneCall) {
 TEST(Sha2, Sha256OfOneMillionA) {
   const std::string message(1000000, 'a');
   char text[Kt::kSha256TextLength];
-  Kt::Sha256Data(Bytes(message), message.size(), text);
+  Kt::Sha256Data(Sha2Input(message), message.size(), text);
   EXPECT_STREQ(text, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
@@ -120,7 +120,7 @@ TEST(Sha2, NullTextWritesNothing) {
   Kt::Sha384Init(wide);
   Kt::Sha384End(wide, nullptr);
   Kt::Sha512End(wide, nullptr);
-  Kt::Sha512Data(Bytes("abc"), 3, nullptr);
+  Kt::Sha512Data(Sha2Input("abc"), 3, nullptr);
 }
 
 TEST(Sha2, Sha256DigestRefusesNullPointers) {

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "base/files/FileDigest.h"
-#include "base/files/tests/WidePath.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using vtest::Bytes;
 
-using ftest::Wide;
+using vtest::Wide;
 
-Bytes ToBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 TEST(WholeFileTest, ReadsWholeFiles) {
   vtest::TempDir dir;
@@ -49,14 +48,14 @@ TEST(WholeFileTest, SizeThatDoesNotMatchTheBytesIsAnError) {
 TEST(WholeFileTest, WritesReplaceTheWholeFile) {
   vtest::TempDir dir;
   const std::wstring path = Wide(dir / "Cache\\sub\\rank.dat");
-  EXPECT_FALSE(Kt::WriteWholeFile(path, ToBytes("abc"), false));  // no folder
-  ASSERT_TRUE(Kt::WriteWholeFile(path, ToBytes("a longer first text"), true));
-  ASSERT_TRUE(Kt::WriteWholeFile(Wide(dir / "CACHE/Sub/RANK.DAT"), ToBytes("short"), false));
+  EXPECT_FALSE(Kt::WriteWholeFile(path, vtest::TextBytes("abc"), false));  // no folder
+  ASSERT_TRUE(Kt::WriteWholeFile(path, vtest::TextBytes("a longer first text"), true));
+  ASSERT_TRUE(Kt::WriteWholeFile(Wide(dir / "CACHE/Sub/RANK.DAT"), vtest::TextBytes("short"), false));
   EXPECT_EQ(vtest::ReadFile(dir / "Cache/sub/rank.dat"), "short");
 
   EXPECT_FALSE(Kt::WriteWholeFile(path, Bytes{}, false));
   EXPECT_FALSE(Kt::WriteWholeFile(path, nullptr, 3, false));
-  EXPECT_FALSE(Kt::WriteWholeFile(path, ToBytes("x").data(), 0, false));
+  EXPECT_FALSE(Kt::WriteWholeFile(path, vtest::TextBytes("x").data(), 0, false));
   EXPECT_EQ(vtest::ReadFile(dir / "Cache/sub/rank.dat"), "short");
   // Nothing is left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Cache/sub"), {}), 1);
@@ -65,14 +64,14 @@ TEST(WholeFileTest, WritesReplaceTheWholeFile) {
 TEST(WholeFileTest, FailedWriteKeepsTheOldFile) {
   vtest::TempDir dir;
   const std::wstring path = Wide(dir / "options.dat");
-  ASSERT_TRUE(Kt::WriteWholeFile(path, ToBytes("good"), false));
+  ASSERT_TRUE(Kt::WriteWholeFile(path, vtest::TextBytes("good"), false));
   // The temporary file cannot be made where a folder of its name stands.
   std::filesystem::create_directory(dir / "options.dat.tmp");
-  EXPECT_FALSE(Kt::WriteWholeFile(path, ToBytes("new bytes"), false));
+  EXPECT_FALSE(Kt::WriteWholeFile(path, vtest::TextBytes("new bytes"), false));
   EXPECT_EQ(vtest::ReadFile(dir / "options.dat"), "good");
   // Nor can a folder be replaced by a file.
   std::filesystem::create_directory(dir / "folder");
-  EXPECT_FALSE(Kt::WriteWholeFile(Wide(dir / "folder"), ToBytes("x"), false));
+  EXPECT_FALSE(Kt::WriteWholeFile(Wide(dir / "folder"), vtest::TextBytes("x"), false));
 }
 
 TEST(WholeFileTest, FileDigests) {

@@ -30,17 +30,17 @@ void ExpectFilters(QdFilterString& filter, const FilterCase& c) {
   EXPECT_EQ(text, c.masked);
 }
 
-std::wstring Wide(const std::string& path) { return UNI(path); }
+std::wstring WideText(const std::string& path) { return UNI(path); }
 
 // Writes a word list into the folder and loads it into the filter.
 void LoadList(QdFilterString& filter, const vtest::TempDir& dir, const std::string& xml) {
   vtest::WriteFile(dir / "words.xml", xml);
-  ASSERT_TRUE(filter.LoadFile(Wide(dir / "words.xml")));
+  ASSERT_TRUE(filter.LoadFile(WideText(dir / "words.xml")));
 }
 
 TEST(QdFilterString, WordListFeedsEverySection) {
   QdFilterString filter;
-  ASSERT_TRUE(filter.LoadFile(Wide(vtest::RepoPath("base/filter/tests/data/word_list.xml"))));
+  ASSERT_TRUE(filter.LoadFile(WideText(vtest::RepoPath("base/filter/tests/data/word_list.xml"))));
 
   const FilterCase cases[] = {
       // Bad words, spread over ignore characters, masked with the one
@@ -70,7 +70,7 @@ TEST(QdFilterString, UnloadableWordListChangesNothing) {
   const std::string broken = dir / "broken.xml";
   for (const std::string& path : {broken, dir / "missing.xml"}) {
     QdFilterString filter;
-    EXPECT_FALSE(filter.LoadFile(Wide(path)));
+    EXPECT_FALSE(filter.LoadFile(WideText(path)));
     std::wstring text = L"bad";
     EXPECT_FALSE(filter.Filter(text, true, kBad));
   }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using logtest::Wide;
+using vtest::Wide;
 
 std::set<std::string> FileNames(const std::string& folder) {
   std::set<std::string> names;

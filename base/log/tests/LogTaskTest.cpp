@@ -17,7 +17,7 @@ namespace {
 
 using logtest::Captured;
 using logtest::CaptureStream;
-using logtest::Wide;
+using vtest::Wide;
 
 constexpr uint32_t kLogId = 3;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/files/tests/WidePath.h"
+#include "testing/TempDir.h"
 #include "base/log/QdXLogStream.h"
 
 namespace logtest {
@@ -43,6 +43,6 @@ class CaptureStream : public Kt::QdXLogStream {
   std::shared_ptr<Captured> m_captured;
 };
 
-using ftest::Wide;
+using vtest::Wide;
 
 }  // namespace logtest

@@ -13,7 +13,7 @@ namespace {
 
 using vtest::Bytes;
 
-Bytes BytesOf(const Kt::GUID& guid) {
+Bytes GuidBytes(const Kt::GUID& guid) {
   Bytes bytes(sizeof(guid));
   std::memcpy(bytes.data(), &guid, sizeof(guid));
   return bytes;
@@ -29,7 +29,7 @@ const Bytes kLayoutBytes = vtest::HexBytes("33 22 11 00  55 44  77 66  88 99 AA 
 
 TEST(GUIDTest, ByteLayoutMatchesTextForm) {
   const Kt::GUID parsed(std::wstring(L"00112233-4455-6677-8899-AABBCCDDEEFF"));
-  EXPECT_EQ(BytesOf(parsed), kLayoutBytes);
+  EXPECT_EQ(GuidBytes(parsed), kLayoutBytes);
   EXPECT_EQ(GuidOf(kLayoutBytes).str(), L"00112233-4455-6677-8899-AABBCCDDEEFF");
   EXPECT_EQ(uint32_t{parsed.Data1}, 0x00112233u);
   EXPECT_EQ(uint16_t{parsed.Data2}, 0x4455);
@@ -81,7 +81,7 @@ TEST(GUIDTest, NullGuid) {
   EXPECT_FALSE(Kt::IsNotNullGuid(null));
   EXPECT_EQ(null, Kt::GUID::NullData());
   EXPECT_EQ(null.str(), L"00000000-0000-0000-0000-000000000000");
-  EXPECT_EQ(BytesOf(null), Bytes(16, 0));
+  EXPECT_EQ(GuidBytes(null), Bytes(16, 0));
 
   Kt::GUID one = GuidOf(kLayoutBytes);
   EXPECT_TRUE(one.IsNotNull());
@@ -114,7 +114,7 @@ TEST(GUIDTest, ParsingRules) {
     Kt::GUID guid;
     EXPECT_EQ(guid.Set(c.text), c.accepted);
     if (c.accepted) {
-      EXPECT_EQ(BytesOf(guid), vtest::HexBytes(c.bytes));
+      EXPECT_EQ(GuidBytes(guid), vtest::HexBytes(c.bytes));
     }
   }
 }

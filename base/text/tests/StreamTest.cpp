@@ -13,7 +13,7 @@ namespace {
 using Kt::Stream;
 using vtest::Bytes;
 
-Bytes BytesOf(const Stream& s) { return Bytes(s.Data().begin(), s.Data().end()); }
+Bytes StreamBytes(const Stream& s) { return Bytes(s.Data().begin(), s.Data().end()); }
 
 Stream StreamOf(const Bytes& bytes) {
   Stream s;
@@ -48,7 +48,7 @@ TEST(StreamTest, PacketRecordMatchesFixture) {
   out.Push(uint64_t{0x1122334455667788});
   out.Push(date);
   out.Push(std::wstring());
-  EXPECT_EQ(BytesOf(out), fixture);
+  EXPECT_EQ(StreamBytes(out), fixture);
   EXPECT_EQ(out.WrPos(), fixture.size());
 
   Stream in = StreamOf(fixture);
@@ -81,19 +81,19 @@ TEST(StreamTest, PacketRecordMatchesFixture) {
 
 TEST(StreamTest, PacketConstructors) {
   const Stream packet(uint16_t{0x1234});
-  EXPECT_EQ(BytesOf(packet), (Bytes{0x34, 0x12}));
+  EXPECT_EQ(StreamBytes(packet), (Bytes{0x34, 0x12}));
   EXPECT_EQ(packet.RemainSize(), 2u);
   EXPECT_EQ(packet.Size(), 2u);
   EXPECT_GE(packet.Data().capacity(), 256u);
 
   const Stream withValue(uint16_t{0x0102}, uint32_t{0xAABBCCDD});
-  EXPECT_EQ(BytesOf(withValue), (Bytes{0x02, 0x01, 0xDD, 0xCC, 0xBB, 0xAA}));
+  EXPECT_EQ(StreamBytes(withValue), (Bytes{0x02, 0x01, 0xDD, 0xCC, 0xBB, 0xAA}));
 
   Stream reused(uint16_t{1});
   reused.Push(uint32_t{7});
   reused.StopSignal(true);
   reused.Reset(uint16_t{0x0A0B});
-  EXPECT_EQ(BytesOf(reused), (Bytes{0x0B, 0x0A}));
+  EXPECT_EQ(StreamBytes(reused), (Bytes{0x0B, 0x0A}));
   EXPECT_EQ(reused.RdPos(), 0u);
   EXPECT_FALSE(reused.StopSignal());
 }
@@ -116,7 +116,7 @@ TEST(StreamTest, WideTextIsUtf16) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     Stream out;
     out.Push(c.text);
-    EXPECT_EQ(BytesOf(out), c.bytes);
+    EXPECT_EQ(StreamBytes(out), c.bytes);
 
     Stream in = StreamOf(c.bytes);
     std::wstring text = L"old";
@@ -135,22 +135,22 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
   EXPECT_EQ(text, (std::wstring{wchar_t(0xD83D), L'A'}));
   Stream out;
   out.Push(text);
-  EXPECT_EQ(BytesOf(out), lone);
+  EXPECT_EQ(StreamBytes(out), lone);
 
   Stream invalid;
   invalid.Push(std::wstring(1, wchar_t(0x110000)));
-  EXPECT_EQ(BytesOf(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
+  EXPECT_EQ(StreamBytes(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
 }
 
 TEST(StreamTest, VstringTravelsAsWideText) {
   Stream out;
   out.Push(Kt::vstring(L"a\U0001F600"));
   out.Push(std::vector<Kt::vstring>{L"A", L""});
-  EXPECT_EQ(BytesOf(out), (Bytes{0x03, 0, 0, 0, 0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE,  // "a" U+1F600
+  EXPECT_EQ(StreamBytes(out), (Bytes{0x03, 0, 0, 0, 0x61, 0x00, 0x3D, 0xD8, 0x00, 0xDE,  // "a" U+1F600
                                  0x02, 0, 0, 0,                                   // 2 texts
                                  0x01, 0, 0, 0, 0x41, 0x00, 0x00, 0, 0, 0}));     // "A", ""
 
-  Stream in = StreamOf(BytesOf(out));
+  Stream in = StreamOf(StreamBytes(out));
   Kt::vstring text = L"old";
   std::vector<Kt::vstring> texts;
   ASSERT_TRUE(in.Pop(text));
@@ -175,13 +175,13 @@ TEST(StreamTest, MapIsCountThenKeyValuePairsInKeyOrder) {
   const std::map<uint16_t, uint32_t> values = {{0x0203, 0xAABBCCDD}, {1, 0x10}};
   Stream out;
   out.Push(values);
-  EXPECT_EQ(BytesOf(out), (Bytes{0x02, 0, 0, 0,                          // count
+  EXPECT_EQ(StreamBytes(out), (Bytes{0x02, 0, 0, 0,                          // count
                                  0x01, 0x00, 0x10, 0x00, 0x00, 0x00,     // 1 -> 0x10
                                  0x03, 0x02, 0xDD, 0xCC, 0xBB, 0xAA}));  // 0x203 -> 0xAABBCCDD
 
   Stream empty;
   empty.Push(std::map<uint16_t, uint32_t>());
-  EXPECT_EQ(BytesOf(empty), (Bytes{0, 0, 0, 0}));
+  EXPECT_EQ(StreamBytes(empty), (Bytes{0, 0, 0, 0}));
 }
 
 TEST(StreamTest, NestedContainersMatchFixture) {
@@ -194,7 +194,7 @@ TEST(StreamTest, NestedContainersMatchFixture) {
   out.Push(numbers);
   out.Push(texts);
   out.Push(map);
-  EXPECT_EQ(BytesOf(out), fixture);
+  EXPECT_EQ(StreamBytes(out), fixture);
 
   Stream in = StreamOf(fixture);
   std::vector<std::vector<uint32_t>> numbersIn;
@@ -232,7 +232,7 @@ TEST(StreamTest, VectorOfPlainRecordsIsOneBlock) {
 
   Stream out;
   out.Push(records);
-  EXPECT_EQ(BytesOf(out), bytes);
+  EXPECT_EQ(StreamBytes(out), bytes);
 }
 
 // What each counted pop does with bad input: the result, the output and how
@@ -382,16 +382,16 @@ TEST(StreamTest, ModifyDataStaysInsideTheData) {
   const uint32_t count = 2;
   const uint32_t patch = 0xFFFFFFFF;
   EXPECT_EQ(s.ModifyData(countAt, &count, sizeof(count)), 0);
-  EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xAA, 0xAA, 0xBB, 0xBB}));
+  EXPECT_EQ(StreamBytes(s), (Bytes{0x02, 0, 0, 0, 0xAA, 0xAA, 0xBB, 0xBB}));
 
   EXPECT_EQ(s.ModifyData(s.Size() - 4, &patch, 4), 0);
-  EXPECT_EQ(BytesOf(s), (Bytes{0x02, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(StreamBytes(s), (Bytes{0x02, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 
   Stream untouched = StreamOf({1, 2, 3, 4, 5, 6});
   EXPECT_EQ(untouched.ModifyData(untouched.Size() - 2, &patch, 4), Kt::E_FAIL);
   EXPECT_EQ(untouched.ModifyData(SIZE_MAX - 1, &patch, 4), Kt::E_FAIL);  // offset + size wraps
   EXPECT_EQ(untouched.ModifyData(7, &patch, 0), Kt::E_FAIL);
-  EXPECT_EQ(BytesOf(untouched), (Bytes{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(StreamBytes(untouched), (Bytes{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(untouched.ModifyData(6, &patch, 0), 0);
 }
 
@@ -419,7 +419,7 @@ TEST(StreamTest, PushingAStreamAppendsItsUnreadBytes) {
   source.Pop(first);
   Stream target(uint16_t{0x0009});
   target.Push(source);
-  EXPECT_EQ(BytesOf(target), (Bytes{0x09, 0x00, 2, 3, 4}));
+  EXPECT_EQ(StreamBytes(target), (Bytes{0x09, 0x00, 2, 3, 4}));
   EXPECT_EQ(source.RdPos(), 1u);
 
   source.RdPos(4);
@@ -435,7 +435,7 @@ TEST(StreamTest, CopySwapAndStopFlag) {
   a.StopSignal(true);
 
   Stream copy(a);
-  EXPECT_EQ(BytesOf(copy), BytesOf(a));
+  EXPECT_EQ(StreamBytes(copy), StreamBytes(a));
   EXPECT_EQ(copy.RdPos(), 1u);
   EXPECT_EQ(copy.WrPos(), 3u);
   EXPECT_TRUE(copy.StopSignal());
@@ -453,7 +453,7 @@ TEST(StreamTest, CopySwapAndStopFlag) {
   EXPECT_TRUE(b.StopSignal());
   EXPECT_FALSE(a.StopSignal());
   EXPECT_EQ(b.RdPos(), 1u);
-  EXPECT_EQ(BytesOf(a), (Bytes{5, 0}));
+  EXPECT_EQ(StreamBytes(a), (Bytes{5, 0}));
 
   Stream empty;
   b = empty;

@@ -14,7 +14,7 @@ namespace {
 using vtest::Bytes;
 
 template <typename T>
-Bytes BytesOf(const T& value) {
+Bytes ValueBytes(const T& value) {
   Bytes bytes(sizeof(value));
   std::memcpy(bytes.data(), &value, sizeof(value));
   return bytes;
@@ -48,7 +48,7 @@ uint32_t WordOf(const Kt::PackedTime& t) {
 TEST(TimeStampTest, ByteLayoutMatchesFixture) {
   const Bytes fixture = vtest::Fixture("base/text/tests/data/timestamp.hex");
   const Kt::TimeStamp t = Stamp(2024, 3, 7, 9, 5, 0, 123456789);
-  EXPECT_EQ(BytesOf(t), fixture);
+  EXPECT_EQ(ValueBytes(t), fixture);
 
   Kt::Stream stream;
   stream.Push(fixture.data(), fixture.size());
@@ -57,7 +57,7 @@ TEST(TimeStampTest, ByteLayoutMatchesFixture) {
   EXPECT_EQ(read, t);
 
   const win32::DBTIMESTAMP db = t;
-  EXPECT_EQ(BytesOf(db), fixture);
+  EXPECT_EQ(ValueBytes(db), fixture);
 }
 
 // One date per row: its fields, its packed word (bits 0-5 year - 2000, 6-9
@@ -145,9 +145,9 @@ TEST(PackedTimeTest, NullWhenMonthOrDayIsZero) {
 TEST(PackedTimeTest, ConversionsOut) {
   const Kt::PackedTime t = PackedOf(0x00549CD8);  // 2024-03-07 09:05:00
   const win32::SYSTEMTIME s = t.ToSystemTime();
-  EXPECT_EQ(BytesOf(s), vtest::HexBytes("E8 07  03 00  00 00  07 00  09 00  05 00  00 00  00 00"));
+  EXPECT_EQ(ValueBytes(s), vtest::HexBytes("E8 07  03 00  00 00  07 00  09 00  05 00  00 00  00 00"));
   const win32::DBTIMESTAMP db = t;
-  EXPECT_EQ(BytesOf(db), vtest::HexBytes("E8 07  03 00  07 00  09 00  05 00  00 00  00 00 00 00"));
+  EXPECT_EQ(ValueBytes(db), vtest::HexBytes("E8 07  03 00  07 00  09 00  05 00  00 00  00 00 00 00"));
 }
 
 TEST(PackedTimeTest, OrderByFieldsFromYearDown) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-Kt::Stream StreamOf(const vtest::Bytes& bytes) {
+Kt::Stream KeyStreamOf(const vtest::Bytes& bytes) {
   Kt::Stream stream;
   stream.Data().assign(bytes.begin(), bytes.end());
   stream.PosAdjust();
@@ -19,7 +19,7 @@ TEST(IntKey, ReadsLittleEndianKeysUntilTooFewBytesRemain) {
   vtest::PutU32(bytes, 0xFFFFFFFE);  // -2
   vtest::PutU32(bytes, 0x0000007B);  // 123
   bytes.insert(bytes.end(), {0x01, 0x02, 0x03});
-  Kt::Stream stream = StreamOf(bytes);
+  Kt::Stream stream = KeyStreamOf(bytes);
 
   IntKey key;
   ASSERT_TRUE(key.ReadFromPacket(stream));

@@ -15,7 +15,7 @@
 namespace {
 
 using Key = NiAnimationKey;
-constexpr float UNSET = NiInterpolator::INVALID_FLOAT;
+constexpr float UNSET_FLOAT = NiInterpolator::INVALID_FLOAT;
 
 NiFloatData* FloatData(Key::KeyType eType, std::initializer_list<std::pair<float, float>> kKeys) {
   auto* pkData = new NiFloatData;
@@ -35,7 +35,7 @@ TEST(NiInterpolator, BaseUpdatesAndQueriesAnswerFalse) {
   EXPECT_FALSE(spPoint->UpdateFloat(0.0f, nullptr, fValue));
   EXPECT_EQ(fValue, 7.0f);
   EXPECT_FALSE(spPoint->SupportsFloat());
-  EXPECT_EQ(spPoint->GetLastTime(), UNSET);
+  EXPECT_EQ(spPoint->GetLastTime(), UNSET_FLOAT);
 }
 
 TEST(NiFloatInterpolator, EvaluatesKeysOncePerTime) {
@@ -58,7 +58,7 @@ TEST(NiFloatInterpolator, PosedValuesHoldAndAnUnsetPoseFails) {
   EXPECT_TRUE(spPosed->UpdateFloat(9.0f, nullptr, fValue));
   EXPECT_EQ(fValue, 3.0f);
   EXPECT_TRUE(spPosed->IsChannelPosed(0));
-  NiPointer<NiFloatInterpolator> spUnset = new NiFloatInterpolator(UNSET);
+  NiPointer<NiFloatInterpolator> spUnset = new NiFloatInterpolator(UNSET_FLOAT);
   fValue = 1.0f;
   EXPECT_FALSE(spUnset->UpdateFloat(0.0f, nullptr, fValue));
   EXPECT_EQ(fValue, 1.0f);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float UNSET = NiQuatTransform::INVALID;
+constexpr float UNSET_PART = NiQuatTransform::INVALID;
 
 NiQuaternion AboutZ(float fAngle) { return NiQuaternion(std::cos(fAngle / 2), 0.0f, 0.0f, std::sin(fAngle / 2)); }
 
@@ -21,8 +21,8 @@ void ExpectPoint(const NiPoint3& kPoint, float fX, float fY, float fZ) {
 TEST(NiQuatTransform, DefaultIsWhollyUnset) {
   NiQuatTransform kTransform;
   EXPECT_TRUE(kTransform.IsTransformInvalid());
-  EXPECT_EQ(kTransform.GetRotate().w, UNSET);
-  EXPECT_EQ(kTransform.GetTranslate().z, UNSET);
+  EXPECT_EQ(kTransform.GetRotate().w, UNSET_PART);
+  EXPECT_EQ(kTransform.GetTranslate().z, UNSET_PART);
 }
 
 // The child's translation takes both scales: (1, 0, 0) + 2 * 3 * Rz(90) (1, 0, 0).

@@ -21,8 +21,6 @@ using collisiontest::RunLoad;
 
 namespace {
 
-constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
-
 using VolumePtr = std::unique_ptr<NiBoundingVolume>;
 
 struct Loaded {
@@ -32,7 +30,7 @@ struct Loaded {
 
 Loaded LoadVolume(const vtest::Bytes& kBytes) {
   Loaded kLoaded;
-  kLoaded.kResult = RunLoad(kBytes, CURRENT,
+  kLoaded.kResult = RunLoad(kBytes, NiNIFStream::CURRENT_VERSION,
                             [&](NiNIFStream& kStream) { kLoaded.spVolume.reset(NiBoundingVolume::CreateFromStream(kStream)); });
   return kLoaded;
 }
@@ -98,7 +96,7 @@ TEST(NiBoundingVolumeStream, UnionsNestedTooDeepFailTheLoad) {
 TEST(NiBoundingVolumeStream, CapsuleAndHalfSpaceRecords) {
   vtest::Bytes kBytes = vtest::Fixture("engine/collision/tests/data/capsule-halfspace.hex");
   VolumePtr spCapsule, spHalf;
-  auto kResult = RunLoad(kBytes, CURRENT, [&](NiNIFStream& kStream) {
+  auto kResult = RunLoad(kBytes, NiNIFStream::CURRENT_VERSION, [&](NiNIFStream& kStream) {
     spCapsule.reset(NiBoundingVolume::CreateFromStream(kStream));
     spHalf.reset(NiBoundingVolume::CreateFromStream(kStream));
   });

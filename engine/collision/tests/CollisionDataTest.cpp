@@ -20,7 +20,6 @@ using CD = NiCollisionData;
 
 namespace {
 
-constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
 constexpr uint32_t V10_0_1_5 = 0x0A000105;
 
 NiPointer<NiTriShape> Triangle(uint16_t usVertices = 3, uint16_t* pusList = nullptr, uint16_t usTriangles = 1) {
@@ -55,7 +54,7 @@ TEST(NiCollisionDataStream, HandMadeBlock) {
   vtest::Bytes kBytes = vtest::Fixture("engine/collision/tests/data/collision-data.hex");
   ASSERT_EQ(kBytes.size(), 33u);
   NiPointer<CD> spData = new CD;
-  auto kResult = RunLoad(kBytes, CURRENT, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
+  auto kResult = RunLoad(kBytes, NiNIFStream::CURRENT_VERSION, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
   ASSERT_FALSE(kResult.bFailed);
   EXPECT_EQ(kResult.uiConsumed, 33u);
   EXPECT_EQ(spData->GetPropagationMode(), CD::PROPAGATE_NEVER);
@@ -151,7 +150,7 @@ TEST(NiCollisionDataStream, BadModesAndVolumesAreRefused) {
   for (uint32_t uiValue : {0xFFFFFFFFu, 9u, 5u}) vtest::PutU32(kModes, uiValue);
   kModes.push_back(0);
   NiPointer<CD> spData = new CD;
-  auto kResult = RunLoad(kModes, CURRENT, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
+  auto kResult = RunLoad(kModes, NiNIFStream::CURRENT_VERSION, [&](NiNIFStream& kStream) { spData->LoadFromStream(kStream); });
   EXPECT_FALSE(kResult.bFailed);
   EXPECT_EQ(spData->GetCollisionMode(), CD::NOTEST);
   EXPECT_EQ(spData->GetPropagationMode(), CD::PROPAGATE_NEVER);
@@ -161,7 +160,7 @@ TEST(NiCollisionDataStream, BadModesAndVolumesAreRefused) {
   kVolume.push_back(1);
   vtest::PutU32(kVolume, 6);  // no such volume kind
   NiPointer<CD> spBad = new CD;
-  kResult = RunLoad(kVolume, CURRENT, [&](NiNIFStream& kStream) { spBad->LoadFromStream(kStream); });
+  kResult = RunLoad(kVolume, NiNIFStream::CURRENT_VERSION, [&](NiNIFStream& kStream) { spBad->LoadFromStream(kStream); });
   EXPECT_TRUE(kResult.bFailed);
   EXPECT_EQ(spBad->GetModelSpaceABV(), nullptr);
   EXPECT_EQ(spBad->GetWorldSpaceABV(), nullptr);

@@ -10,7 +10,7 @@
 namespace {
 
 // An entity holding the given components, held by the test.
-NiPointer<NiGeneralEntity> EntityWith(std::initializer_list<NiComponentInterface*> components) {
+NiPointer<NiGeneralEntity> GeneralEntityWith(std::initializer_list<NiComponentInterface*> components) {
   NiPointer<NiGeneralEntity> entity = new NiGeneralEntity(NiFixedString("e"), NiTemplateId(), 0);
   for (NiComponentInterface* component : components) entity->AddComponent(component, false);
   return entity;
@@ -33,7 +33,7 @@ TEST(EntityModel, JoinRules) {
       {"something asked, empty entity", {}, {"A"}, {"B"}, false},
   };
   for (const Case& c : cases) {
-    NiPointer<NiGeneralEntity> entity = EntityWith({});
+    NiPointer<NiGeneralEntity> entity = GeneralEntityWith({});
     if (!c.present.empty()) entity->AddComponent(new TestComponent(c.present), false);
     NiPointer<NiComponentInterface> joining = new TestComponent(c.names, c.required);
     EXPECT_EQ(joining->CanJoinEntity(entity), c.joins) << c.what;
@@ -44,7 +44,7 @@ TEST(EntityModel, JoinRules) {
 TEST(EntityModel, LeaveRules) {
   auto* plane = new TestComponent({"PlaneSize"});
   auto* portal = new TestComponent({"Room"}, {"PlaneSize"});
-  NiPointer<NiGeneralEntity> entity = EntityWith({plane, portal});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({plane, portal});
   EXPECT_FALSE(plane->CanLeaveEntity(entity));
   EXPECT_FALSE(entity->RemoveComponent(plane, true));
   EXPECT_TRUE(portal->CanLeaveEntity(entity));
@@ -55,7 +55,7 @@ TEST(EntityModel, LeaveRules) {
 }
 
 TEST(EntityModel, KindsNamesAndUnknownProperties) {
-  NiPointer<NiGeneralEntity> entity = EntityWith({});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({});
   NiPointer<NiComponentInterface> component = new TestComponent({"A"});
   EXPECT_EQ(entity->GetInterfaceKind(), NiFixedString("Entity Interface"));
   EXPECT_EQ(component->GetInterfaceKind(), NiFixedString("Component Interface"));
@@ -72,7 +72,7 @@ TEST(EntityModel, KindsNamesAndUnknownProperties) {
 
 TEST(EntityModel, SavedIsOwnAndWritable) {
   auto* component = new TestComponent({"A"});
-  NiPointer<NiGeneralEntity> entity = EntityWith({component});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({component});
   bool saved = false;
   EXPECT_TRUE(entity->IsPropertySaved("A", saved));
   EXPECT_TRUE(saved);
@@ -84,7 +84,7 @@ TEST(EntityModel, SavedIsOwnAndWritable) {
 TEST(GeneralEntity, FirstComponentAnswersANameBothWays) {
   auto* first = new TestComponent({"A"});
   auto* second = new TestComponent({"A", "B"});
-  NiPointer<NiGeneralEntity> entity = EntityWith({first, second});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({first, second});
   EXPECT_TRUE(entity->SetFloat("A", 3, 0));
   float value = 0;
   EXPECT_TRUE(first->GetFloat("A", value, 0));
@@ -102,7 +102,7 @@ TEST(GeneralEntity, FirstComponentAnswersANameBothWays) {
 
 TEST(GeneralEntity, RemovingMovesTheLastIntoTheGap) {
   auto *a = new TestComponent({"A"}), *b = new TestComponent({"B"}), *c = new TestComponent({"C"});
-  NiPointer<NiGeneralEntity> entity = EntityWith({a, b, c});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({a, b, c});
   EXPECT_TRUE(entity->RemoveComponentAt(0, false));
   ASSERT_EQ(entity->GetComponentCount(), 2u);
   EXPECT_EQ(entity->GetComponentAt(0), c);
@@ -113,7 +113,7 @@ TEST(GeneralEntity, RemovingMovesTheLastIntoTheGap) {
 
 TEST(GeneralEntity, HiddenEntitiesStillUpdateButAddNothing) {
   auto* component = new TestComponent({"A"});
-  NiPointer<NiGeneralEntity> entity = EntityWith({component});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({component});
   entity->SetHidden(true);
   NiRenderContext context;
   entity->AddToVisibleSet(context, nullptr);
@@ -124,7 +124,7 @@ TEST(GeneralEntity, HiddenEntitiesStillUpdateButAddNothing) {
 }
 
 TEST(GeneralEntity, CloneResetsTheMakersAttributes) {
-  NiPointer<NiGeneralEntity> source = EntityWith({new TestComponent({"A"}, {}, 1)});
+  NiPointer<NiGeneralEntity> source = GeneralEntityWith({new TestComponent({"A"}, {}, 1)});
   source->SetHidden(true);
   source->SetObjectType("Tree");
   source->SetUsePhysX(true);
@@ -157,10 +157,10 @@ TEST(GeneralEntity, FactoryEntityStartsWithNullTexts) {
 TEST(GeneralEntity, SetMasterPairsComponentsByTemplateId) {
   auto* masterA = new TestComponent({"A"}, {}, 1);
   auto* masterB = new TestComponent({"B"}, {}, 2);
-  NiPointer<NiGeneralEntity> master = EntityWith({masterA, masterB});
+  NiPointer<NiGeneralEntity> master = GeneralEntityWith({masterA, masterB});
   auto* ownA = new TestComponent({"A"}, {}, 1);
   auto* ownC = new TestComponent({"C"}, {}, 3);
-  NiPointer<NiGeneralEntity> entity = EntityWith({ownA, ownC});
+  NiPointer<NiGeneralEntity> entity = GeneralEntityWith({ownA, ownC});
   entity->SetMaster(master);
   EXPECT_EQ(entity->GetMaster(), static_cast<NiEntityInterface*>(master.operator NiGeneralEntity*()));
   ASSERT_EQ(entity->GetComponentCount(), 2u);

@@ -25,7 +25,7 @@ class RootHolder : public TestComponent {
 
 using Inherited = NiInheritedTransformationComponent;
 
-NiPointer<NiGeneralEntity> EntityWith(NiComponentInterface* component) {
+NiPointer<NiGeneralEntity> InheritedEntityWith(NiComponentInterface* component) {
   NiPointer<NiGeneralEntity> entity = new NiGeneralEntity("E", NiTemplateId(), 1);
   entity->AddComponent(component, false);
   return entity;
@@ -55,7 +55,7 @@ TEST(InheritedTransformation, FreshComponentAnswersLocalDefaults) {
 TEST(InheritedTransformation, MutualInheritanceEndsInEachLocalValue) {
   auto* a = new Inherited;
   auto* b = new Inherited;
-  NiPointer<NiGeneralEntity> ea = EntityWith(a), eb = EntityWith(b);
+  NiPointer<NiGeneralEntity> ea = InheritedEntityWith(a), eb = InheritedEntityWith(b);
   a->SetBool("Inherit Translation", false, 0);
   a->SetPoint3("Translation", NiPoint3(1, 0, 0), 0);
   a->SetBool("Inherit Translation", true, 0);
@@ -73,7 +73,7 @@ TEST(InheritedTransformation, MutualInheritanceEndsInEachLocalValue) {
 
 TEST(InheritedTransformation, AttachmentPointIsFollowedAndFrozenWhenLetGo) {
   auto* holder = new RootHolder;
-  NiPointer<NiGeneralEntity> source = EntityWith(holder);
+  NiPointer<NiGeneralEntity> source = InheritedEntityWith(holder);
   holder->root = new NiNode(1);
   NiPointer<NiNode> hand = new NiNode(0);
   hand->SetName("Hand");
@@ -84,7 +84,7 @@ TEST(InheritedTransformation, AttachmentPointIsFollowedAndFrozenWhenLetGo) {
   holder->root->AttachChild(hand);
   holder->root->Update(0.0f);
   auto* follower = new Inherited(source, "hand");
-  NiPointer<NiGeneralEntity> entity = EntityWith(follower);
+  NiPointer<NiGeneralEntity> entity = InheritedEntityWith(follower);
   NiPointer<NiEntityErrorCollector> errors = new NiEntityErrorCollector;
   entity->UpdateFrame(nullptr, 0.0f, errors, nullptr);
   EXPECT_EQ(errors->GetErrorCount(), 0u);
@@ -101,12 +101,12 @@ TEST(InheritedTransformation, AttachmentPointIsFollowedAndFrozenWhenLetGo) {
 
 TEST(InheritedTransformation, MissingPointReportsOnceAndRenamingSearchesAgain) {
   auto* holder = new RootHolder;
-  NiPointer<NiGeneralEntity> source = EntityWith(holder);
+  NiPointer<NiGeneralEntity> source = InheritedEntityWith(holder);
   holder->root = new NiNode(1);
   holder->root->SetTranslate(NiPoint3(7, 0, 0));
   holder->root->Update(0.0f);
   auto* follower = new Inherited(source, "Missing");
-  NiPointer<NiGeneralEntity> entity = EntityWith(follower);
+  NiPointer<NiGeneralEntity> entity = InheritedEntityWith(follower);
   NiPointer<NiEntityErrorCollector> errors = new NiEntityErrorCollector;
   entity->UpdateFrame(nullptr, 0.0f, errors, nullptr);
   entity->UpdateFrame(nullptr, 0.0f, errors, nullptr);
@@ -122,12 +122,12 @@ TEST(InheritedTransformation, MissingPointReportsOnceAndRenamingSearchesAgain) {
 
 TEST(InheritedTransformation, ReplacedRootsAndGoneSourcesAreNotUsed) {
   auto* holder = new RootHolder;
-  NiPointer<NiGeneralEntity> source = EntityWith(holder);
+  NiPointer<NiGeneralEntity> source = InheritedEntityWith(holder);
   holder->root = new NiNode(0);
   holder->root->SetTranslate(NiPoint3(7, 0, 0));
   holder->root->Update(0.0f);
   auto* follower = new Inherited(source, "Missing");
-  NiPointer<NiGeneralEntity> entity = EntityWith(follower);
+  NiPointer<NiGeneralEntity> entity = InheritedEntityWith(follower);
   entity->UpdateFrame(nullptr, 0.0f, nullptr, nullptr);
   holder->root = nullptr;  // the source reloads its scene: the old root is gone
   NiPoint3 t(1, 1, 1);

@@ -11,11 +11,9 @@ using portaltest::SaveStep;
 
 namespace {
 
-constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
-
 const NiPoint3 g_akSquare[4] = {NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0), NiPoint3(0, 1, 0)};
 
-vtest::Bytes ObjectRecord() { return scenetest::AVObjectFields(CURRENT); }
+vtest::Bytes ObjectRecord() { return scenetest::AVObjectFields(NiNIFStream::CURRENT_VERSION); }
 
 }  // namespace
 
@@ -24,7 +22,7 @@ TEST(NiPortalStream, ActivePortalWithoutAdjoiner) {
   ASSERT_EQ(kTail.size(), 58u);
   vtest::Bytes kBytes = Concat(ObjectRecord(), kTail);
   NiPointer<NiPortal> spPortal = new NiPortal;
-  portaltest::StepResult kResult = LoadSteps(*spPortal, CURRENT, kBytes);
+  portaltest::StepResult kResult = LoadSteps(*spPortal, NiNIFStream::CURRENT_VERSION, kBytes);
   ASSERT_FALSE(kResult.bFailed);
   EXPECT_EQ(kResult.uiConsumed, kBytes.size());
   EXPECT_TRUE(spPortal->GetActive());
@@ -57,7 +55,7 @@ TEST(NiPortalStream, AdjoinerLinksAndSavesOnlyWhenRegistered) {
   vtest::Bytes kUnregistered = SaveStep(*spPortal);
   EXPECT_EQ(kUnregistered.back(), 0xFF);
   NiPointer<NiPortal> spLoaded = new NiPortal;
-  ASSERT_FALSE(LoadSteps(*spLoaded, CURRENT, kLinked, {{7, spRoom}}).bFailed);
+  ASSERT_FALSE(LoadSteps(*spLoaded, NiNIFStream::CURRENT_VERSION, kLinked, {{7, spRoom}}).bFailed);
   EXPECT_EQ(spLoaded->GetAdjoiner(), spRoom);
   EXPECT_FALSE(spLoaded->GetActive());
   EXPECT_EQ(spRoom->GetRefCount(), 1u);  // the adjoiner holds no reference
@@ -67,7 +65,7 @@ TEST(NiPortalStream, TruncatedVertexListFailsTheLoad) {
   vtest::Bytes kTail = vtest::Fixture("engine/portal/tests/data/portal-tail.hex");
   kTail[4] = 0xFF;  // 255 vertices announced, 4 present
   NiPointer<NiPortal> spPortal = new NiPortal;
-  EXPECT_TRUE(LoadSteps(*spPortal, CURRENT, Concat(ObjectRecord(), kTail)).bFailed);
+  EXPECT_TRUE(LoadSteps(*spPortal, NiNIFStream::CURRENT_VERSION, Concat(ObjectRecord(), kTail)).bFailed);
   EXPECT_EQ(spPortal->GetVertexCount(), 0u);
 }
 

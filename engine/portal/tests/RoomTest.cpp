@@ -13,9 +13,7 @@ using portaltest::SaveStep;
 
 namespace {
 
-constexpr uint32_t CURRENT = NiNIFStream::CURRENT_VERSION;
-
-vtest::Bytes NodeRecord(uint32_t uiVersion = CURRENT) { return scenetest::NodeFields(uiVersion); }
+vtest::Bytes NodeRecord(uint32_t uiVersion = NiNIFStream::CURRENT_VERSION) { return scenetest::NodeFields(uiVersion); }
 
 vtest::Bytes Links(std::initializer_list<uint32_t> kIds) {
   vtest::Bytes kBytes;
@@ -52,7 +50,7 @@ TEST(NiRoomStream, OneWallOutPortalAndFixtures) {
   NiPointer<NiNode> spFixture = new NiNode;
   portaltest::LinkTable kTable{{12, spOut}, {13, spFixture}};
   NiPointer<NiRoom> spRoom = new NiRoom;
-  portaltest::StepResult kResult = LoadSteps(*spRoom, CURRENT, kBytes, kTable);
+  portaltest::StepResult kResult = LoadSteps(*spRoom, NiNIFStream::CURRENT_VERSION, kBytes, kTable);
   ASSERT_FALSE(kResult.bFailed);
   EXPECT_EQ(kResult.uiConsumed, kBytes.size());
   ASSERT_EQ(spRoom->GetWalls().GetSize(), 1u);
@@ -69,7 +67,7 @@ TEST(NiRoomStream, WallCountBeyondTheArrayIsRefused) {
   vtest::Bytes kTail;
   vtest::PutU32(kTail, 70000);
   NiPointer<NiRoom> spRoom = new NiRoom;
-  EXPECT_TRUE(LoadSteps(*spRoom, CURRENT, Concat(NodeRecord(), kTail)).bFailed);
+  EXPECT_TRUE(LoadSteps(*spRoom, NiNIFStream::CURRENT_VERSION, Concat(NodeRecord(), kTail)).bFailed);
   EXPECT_EQ(spRoom->GetWalls().GetSize(), 0u);
 }
 
@@ -102,7 +100,7 @@ TEST(NiRoomGroupStream, RoomOrderOnBothSidesOfTheVersionGate) {
     uint32_t uiVersion;
     std::vector<NiObject*> kOrder;
   };
-  const Case akCases[] = {{CURRENT, {spB, spA}}, {0x04010008, {spB, spA}}, {0x04010007, {spA, spB}}};
+  const Case akCases[] = {{NiNIFStream::CURRENT_VERSION, {spB, spA}}, {0x04010008, {spB, spA}}, {0x04010007, {spA, spB}}};
   for (const Case& kCase : akCases) {
     NiPointer<NiRoomGroup> spGroup = new NiRoomGroup;
     ASSERT_FALSE(LoadSteps(*spGroup, kCase.uiVersion, Concat(NodeRecord(kCase.uiVersion), kTail), kTable).bFailed);
@@ -117,7 +115,7 @@ TEST(NiRoomGroupStream, RoomOrderOnBothSidesOfTheVersionGate) {
   EXPECT_EQ(vtest::Bytes(kSaved.end() - 16, kSaved.end()),
             (vtest::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}));
   NiPointer<NiRoomGroup> spReloaded = new NiRoomGroup;
-  ASSERT_FALSE(LoadSteps(*spReloaded, CURRENT, kSaved, kTable).bFailed);
+  ASSERT_FALSE(LoadSteps(*spReloaded, NiNIFStream::CURRENT_VERSION, kSaved, kTable).bFailed);
   EXPECT_EQ(Entries(spReloaded->GetRooms()), (std::vector<NiObject*>{spB, spA}));
   EXPECT_EQ(SaveStep(*spReloaded, kTable), kSaved);
 }

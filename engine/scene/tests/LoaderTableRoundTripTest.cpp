@@ -169,7 +169,7 @@ void Strip(NiTriStripsData& kData) {
   kData.ReplaceStrips(1, Array<uint16_t>({4}), Array<uint16_t>({0, 1, 3, 2}));
 }
 
-void Lines(NiLinesData& kData) {
+void FillLines(NiLinesData& kData) {
   Quad(kData);
   kData.SetFlags(Array<uint8_t>({1, 1, 1, 0}));
 }
@@ -331,10 +331,10 @@ const std::map<std::string, Fill>& Fillers() {
        [](Scene& k) {
          Place(As<NiLines>(k));
          auto* pkData = new NiLinesData;
-         Lines(*pkData);
+         FillLines(*pkData);
          As<NiLines>(k).SetModelData(pkData);
        }},
-      {"NiLinesData", [](Scene& k) { Lines(As<NiLinesData>(k)); }},
+      {"NiLinesData", [](Scene& k) { FillLines(As<NiLinesData>(k)); }},
       {"NiMaterialProperty",
        [](Scene& k) {
          auto& kMaterial = As<NiMaterialProperty>(k);

@@ -35,7 +35,7 @@ TEST(Ni2DBuffer, StreamsOnlyTheObjectRoot) {
   pixeltest::ScopedLoader kLoader("Ni2DBuffer", &Ni2DBuffer::CreateObject);
   NiPointer<Ni2DBuffer> spBuffer = Ni2DBuffer::Create(8, 8);
   vtest::Bytes kFile = pixeltest::SaveSingle(spBuffer);
-  EXPECT_EQ(kFile, pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Ni2DBuffer", {}}}, {0}));
+  EXPECT_EQ(kFile, pixeltest::NifFile(V20_2_0_8, {{"Ni2DBuffer", {}}}, {0}));
   NiPointer<Ni2DBuffer> spLoaded = pixeltest::RoundTrip<Ni2DBuffer>(spBuffer);
   ASSERT_NE(spLoaded, nullptr);
   EXPECT_EQ(spLoaded->GetWidth(), 0u);

@@ -22,7 +22,7 @@ const vtest::Bytes& FixtureFields() {
   return kFields;
 }
 
-vtest::Bytes FixtureBlock() {
+vtest::Bytes AdditionalDataFixture() {
   vtest::Bytes kBlock = scenetest::BaseFields(scenetest::CURRENT);
   scenetest::Append(kBlock, FixtureFields());
   return kBlock;
@@ -63,7 +63,7 @@ bool KeepOf(const AGD& kData, uint32_t uiStream) {
 }
 
 TEST(NiAdditionalGeometryDataStream, ReadsSavesAndRoundTripsTheBlock) {
-  vtest::Bytes kBlock = FixtureBlock();
+  vtest::Bytes kBlock = AdditionalDataFixture();
   NiPointer<AGD> spData = new AGD;
   bool bFailed = true;
   ASSERT_EQ(scenetest::LoadSteps(*spData, scenetest::CURRENT, kBlock, &bFailed), kBlock.size());
@@ -131,7 +131,7 @@ TEST(NiAdditionalGeometryDataStream, MalformedBlocksAreRefused) {
       {"a group starting past its block", 184, {13, 0, 0, 0}},
   };
   for (const Case& kCase : akCases) {
-    vtest::Bytes kBlock = FixtureBlock();
+    vtest::Bytes kBlock = AdditionalDataFixture();
     std::copy(kCase.kBytes.begin(), kCase.kBytes.end(), kBlock.begin() + kCase.stAt);
     NiPointer<AGD> spData = new AGD;
     bool bFailed = false;
@@ -149,7 +149,7 @@ TEST(NiAdditionalGeometryDataStream, MalformedBlocksAreRefused) {
   scenetest::LoadSteps(*spData, scenetest::CURRENT, kMany, &bFailed);
   EXPECT_TRUE(bFailed);
 
-  vtest::Bytes kShort = FixtureBlock();
+  vtest::Bytes kShort = AdditionalDataFixture();
   kShort.pop_back();
   spData = new AGD;
   scenetest::LoadSteps(*spData, scenetest::CURRENT, kShort, &bFailed);
@@ -317,7 +317,7 @@ TEST(NiAdditionalGeometryData, EqualityComparesStreamsAndBlockBytes) {
 TEST(NiAdditionalGeometryDataStream, TravelsWithItsGeometryData) {
   NiPointer<AGD> spExtra = new AGD;
   bool bFailed = true;
-  scenetest::LoadSteps(*spExtra, scenetest::CURRENT, FixtureBlock(), &bFailed);
+  scenetest::LoadSteps(*spExtra, scenetest::CURRENT, AdditionalDataFixture(), &bFailed);
   ASSERT_FALSE(bFailed);
   auto* pkVertices = new NiPoint3[2]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0)};
   NiPointer<NiTriShapeData> spData = new NiTriShapeData(2, pkVertices, nullptr, nullptr, nullptr, 0, 0, 0, nullptr);

@@ -19,22 +19,22 @@ using scenetest::Ball;
 using scenetest::Names;
 
 // A quarter turn about z: x goes to y.
-NiMatrix3 QuarterTurn() { return NiMatrix3(NiPoint3(0, 1, 0), NiPoint3(-1, 0, 0), NiPoint3(0, 0, 1)); }
+NiMatrix3 BspQuarterTurn() { return NiMatrix3(NiPoint3(0, 1, 0), NiPoint3(-1, 0, 0), NiPoint3(0, 0, 1)); }
 
-void ExpectNear(const NiPoint3& kActual, const NiPoint3& kExpected) {
+void ExpectNearPoint(const NiPoint3& kActual, const NiPoint3& kExpected) {
   EXPECT_NEAR(kActual.x, kExpected.x, 1e-5f);
   EXPECT_NEAR(kActual.y, kExpected.y, 1e-5f);
   EXPECT_NEAR(kActual.z, kExpected.z, 1e-5f);
 }
 
-vtest::Bytes Block(uint32_t uiVersion, std::initializer_list<float> kPlane) {
+vtest::Bytes BspBlock(uint32_t uiVersion, std::initializer_list<float> kPlane) {
   vtest::Bytes kBytes = scenetest::NodeFields(uiVersion);
   for (float f : kPlane) scenetest::PutF32(kBytes, f);
   return kBytes;
 }
 
 TEST(NiBSPNodeStream, ThePlaneFollowsTheNodeFields) {
-  const vtest::Bytes kBlock = Block(scenetest::CURRENT, {0, 0, 1, -2.5f});
+  const vtest::Bytes kBlock = BspBlock(scenetest::CURRENT, {0, 0, 1, -2.5f});
   NiPointer<NiBSPNode> spNode = new NiBSPNode;
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spNode, scenetest::CURRENT, kBlock, &bFailed), kBlock.size());
@@ -43,7 +43,7 @@ TEST(NiBSPNodeStream, ThePlaneFollowsTheNodeFields) {
   EXPECT_EQ(scenetest::SaveStep(*spNode), kBlock);
 
   // Older files hold the same fields after their node fields.
-  const vtest::Bytes kOld = Block(0x0A000100, {1, 0, 0, 4});
+  const vtest::Bytes kOld = BspBlock(0x0A000100, {1, 0, 0, 4});
   EXPECT_EQ(scenetest::LoadSteps(*spNode, 0x0A000100, kOld, &bFailed), kOld.size());
   EXPECT_EQ(spNode->GetModelPlane(), NiPlane(NiPoint3(1, 0, 0), 4));
 
@@ -70,12 +70,12 @@ TEST(NiBSPNode, StartsWithTwoFixedSlotsAndZeroPlanes) {
 TEST(NiBSPNode, TheWorldPlaneFollowsTheWorldTransform) {
   NiPointer<NiBSPNode> spNode = new NiBSPNode;
   spNode->SetModelPlane(NiPlane(NiPoint3(1, 0, 0), 2));
-  spNode->SetRotate(QuarterTurn());
+  spNode->SetRotate(BspQuarterTurn());
   spNode->SetTranslate(NiPoint3(0, 0, 5));
   spNode->SetScale(3);
   spNode->Update(0.0f);
   // The model point (2, 0, 0) lies at (0, 6, 5) in the world.
-  ExpectNear(spNode->GetWorldPlane().m_kNormal, NiPoint3(0, 1, 0));
+  ExpectNearPoint(spNode->GetWorldPlane().m_kNormal, NiPoint3(0, 1, 0));
   EXPECT_NEAR(spNode->GetWorldPlane().m_fConstant, 6.0f, 1e-5f);
 }
 
@@ -85,10 +85,10 @@ TEST(NiBSPNode, APushedTransformMovesThePlaneAndTheChildren) {
   NiPointer<NiTriShape> spChild = Ball("a", NiPoint3(), 1);
   spNode->AttachChild(spChild);
   // (2, 0, 0) on the plane goes to (0, 2, 0) + (0, 3, 0).
-  spNode->ApplyTransformChange(QuarterTurn(), NiPoint3(0, 3, 0), false);
-  ExpectNear(spNode->GetModelPlane().m_kNormal, NiPoint3(0, 1, 0));
+  spNode->ApplyTransformChange(BspQuarterTurn(), NiPoint3(0, 3, 0), false);
+  ExpectNearPoint(spNode->GetModelPlane().m_kNormal, NiPoint3(0, 1, 0));
   EXPECT_NEAR(spNode->GetModelPlane().m_fConstant, 5.0f, 1e-5f);
-  ExpectNear(spChild->GetModelData()->GetVertices()[1], NiPoint3(0, 4, 0));
+  ExpectNearPoint(spChild->GetModelData()->GetVertices()[1], NiPoint3(0, 4, 0));
 
   // Given in the parent's space, the change is first taken into the node's
   // own: with scale 2 the translation halves.
@@ -97,10 +97,10 @@ TEST(NiBSPNode, APushedTransformMovesThePlaneAndTheChildren) {
   spScaled->SetScale(2);
   NiPointer<NiTriShape> spScaledChild = Ball("b", NiPoint3(), 1);
   spScaled->AttachChild(spScaledChild);
-  spScaled->ApplyTransformChange(QuarterTurn(), NiPoint3(0, 3, 0), true);
-  ExpectNear(spScaled->GetModelPlane().m_kNormal, NiPoint3(0, 1, 0));
+  spScaled->ApplyTransformChange(BspQuarterTurn(), NiPoint3(0, 3, 0), true);
+  ExpectNearPoint(spScaled->GetModelPlane().m_kNormal, NiPoint3(0, 1, 0));
   EXPECT_NEAR(spScaled->GetModelPlane().m_fConstant, 3.5f, 1e-5f);
-  ExpectNear(spScaledChild->GetModelData()->GetVertices()[1], NiPoint3(0, 2.5f, 0));
+  ExpectNearPoint(spScaledChild->GetModelData()->GetVertices()[1], NiPoint3(0, 2.5f, 0));
 }
 
 // Collects a plane-sorted node holding "zero" in slot 0 and "one" in slot 1

@@ -12,7 +12,7 @@
 namespace {
 
 // A rotation of 90 degrees about z (x to y), scale 2, translation (1, 2, 3).
-NiTransform QuarterTurn() {
+NiTransform QuarterTurnTransform() {
   NiTransform kTransform;
   kTransform.m_Rotate = NiMatrix3(NiPoint3(0, 1, 0), NiPoint3(-1, 0, 0), NiPoint3(0, 0, 1));
   kTransform.m_Translate = NiPoint3(1, 2, 3);
@@ -21,12 +21,12 @@ NiTransform QuarterTurn() {
 }
 
 const NiPoint3 g_akIn[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -3, 0.5f}};
-// QuarterTurn applied by hand: (x, y, z) -> 2 (-y, x, z) + (1, 2, 3).
+// QuarterTurnTransform applied by hand: (x, y, z) -> 2 (-y, x, z) + (1, 2, 3).
 const NiPoint3 g_akPoints[] = {{1, 4, 3}, {-1, 2, 3}, {1, 2, 5}, {7, 6, 4}};
 const NiPoint3 g_akVectors[] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {3, 2, 0.5f}};
 
 TEST(NiBatchTransform, BothRoutineSetsTransformAsByHand) {
-  const NiTransform kTransform = QuarterTurn();
+  const NiTransform kTransform = QuarterTurnTransform();
   for (NiTransformPointsFunction pfnPoints : {&NiTransformPointsPlain, &NiTransformPointsAlternative}) {
     NiPoint3 akOut[4];
     pfnPoints(4, g_akIn, akOut, kTransform);

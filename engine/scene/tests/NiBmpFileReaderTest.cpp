@@ -45,7 +45,7 @@ const vtest::Bytes g_kTopRow = {10, 11, 12, 13, 14, 15, 16, 17, 18, 0, 0, 0};
 const vtest::Bytes g_kBottomRow = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
 const vtest::Bytes g_kExpected24 = {12, 11, 10, 15, 14, 13, 18, 17, 16, 3, 2, 1, 6, 5, 4, 9, 8, 7};
 
-vtest::Bytes Join(const vtest::Bytes& kFirst, const vtest::Bytes& kSecond) {
+vtest::Bytes JoinBmp(const vtest::Bytes& kFirst, const vtest::Bytes& kSecond) {
   vtest::Bytes kOut = kFirst;
   kOut.insert(kOut.end(), kSecond.begin(), kSecond.end());
   return kOut;
@@ -60,7 +60,7 @@ TEST(NiBmpFileReader, ReadsA24BitBitmapBottomUpAndTopDown) {
 
   BmpShape kTopDown;
   kTopDown.iHeight = -2;
-  spImage = ReadImage(kReader, BmpFile(kTopDown, {}, Join(g_kTopRow, g_kBottomRow)));
+  spImage = ReadImage(kReader, BmpFile(kTopDown, {}, JoinBmp(g_kTopRow, g_kBottomRow)));
   ASSERT_NE(spImage, nullptr);
   EXPECT_EQ(pixeltest::LevelBytes(*spImage), g_kExpected24);
 }
@@ -136,7 +136,7 @@ TEST(NiBmpFileReader, RefusesMalformedBitmaps) {
     pfnChange(kShape);
     return kShape;
   };
-  vtest::Bytes kRows = Join(g_kBottomRow, g_kTopRow);
+  vtest::Bytes kRows = JoinBmp(g_kBottomRow, g_kTopRow);
   vtest::Bytes kBadMagic = pixeltest::SceneFixture("rgb24_3x2.bmp.hex");
   kBadMagic[0] = 'X';
   vtest::Bytes kCut = pixeltest::SceneFixture("rgb24_3x2.bmp.hex");

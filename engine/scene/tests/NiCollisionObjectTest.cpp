@@ -34,8 +34,8 @@ class CollisionStreaming : public ::testing::Test {
 TEST_F(CollisionStreaming, ReadsTheSceneObjectLinkWithoutAttaching) {
   vtest::Bytes kLink;
   vtest::PutU32(kLink, 1);
-  vtest::Bytes kFile = pixeltest::NifFile(pixeltest::V20_2_0_8,
-                                          {{"Collider", kLink}, {"Leaf", scenetest::AVObjectFields(pixeltest::V20_2_0_8)}}, {0, 1});
+  vtest::Bytes kFile = pixeltest::NifFile(V20_2_0_8,
+                                          {{"Collider", kLink}, {"Leaf", scenetest::AVObjectFields(V20_2_0_8)}}, {0, 1});
   Collider* pkCollider = Load(kFile);
   ASSERT_NE(pkCollider, nullptr);
   ASSERT_NE(pkCollider->GetSceneObject(), nullptr);
@@ -67,7 +67,7 @@ TEST_F(CollisionStreaming, RefusesALinkToAnObjectThatIsNoSceneObject) {
   vtest::PutU32(kLink, 1);
   vtest::Bytes kPalette = {0};
   vtest::PutU32(kPalette, 0);
-  EXPECT_EQ(Load(pixeltest::NifFile(pixeltest::V20_2_0_8, {{"Collider", kLink}, {"NiPalette", kPalette}}, {0})),
+  EXPECT_EQ(Load(pixeltest::NifFile(V20_2_0_8, {{"Collider", kLink}, {"NiPalette", kPalette}}, {0})),
             nullptr);
   EXPECT_EQ(m_kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
 }

@@ -26,8 +26,6 @@ using scenetest::TestRenderer;
 using scenetest::Ball;
 using scenetest::Names;
 
-NiPointer<NiCamera> Camera() { return scenetest::WideCamera(); }
-
 // Records, for each geometry, the planes still active when it was appended.
 class PlaneRecorder : public NiCullingProcess {
  public:
@@ -54,7 +52,7 @@ TEST(NiCullingProcess, CollectsWhatIsInsideOrAcrossTheFrustum) {
   spGroup->AttachChild(Ball("group b", NiPoint3(20, -1, 0), 1));
   spRoot->Update(0.0f);
 
-  NiPointer<NiCamera> spCamera = Camera();
+  NiPointer<NiCamera> spCamera = scenetest::WideCamera();
   NiVisibleArray kVisible;
   NiCullingProcess kProcess(&kVisible);
   kProcess.Process(spCamera, spRoot, nullptr);
@@ -88,7 +86,7 @@ TEST(NiCullingProcess, TheFrustumFollowsTheCameraAndBoundsTheirParents) {
   spRoot->AttachChild(Ball("where it looked", NiPoint3(15, 20, 0), 1));  // (30,50,0)
   spRoot->Update(0.0f);
 
-  NiPointer<NiCamera> spCamera = Camera();
+  NiPointer<NiCamera> spCamera = scenetest::WideCamera();
   NiMatrix3 kTurn;
   kTurn.SetRotationAboutZ(NI_HALF_PI);
   spCamera->SetRotate(kTurn);
@@ -115,7 +113,7 @@ TEST(NiCullingProcess, PlanesPassedWhollyAreNotTestedBelow) {
 
   PlaneRecorder kProcess;
   NiVisibleArray kUnused;
-  NiPointer<NiCamera> spCamera = Camera();
+  NiPointer<NiCamera> spCamera = scenetest::WideCamera();
   kProcess.Process(spCamera, spTouching, &kUnused);
   ASSERT_EQ(kProcess.m_kAppended.size(), 1u);
   // Wholly inside every plane, touching the near one: none is left to test.
@@ -190,7 +188,7 @@ TEST(NiDrawScene, CullingAndDrawingThroughTheRenderer) {
   spRoot->AttachChild(Ball("behind", NiPoint3(-50, 0, 0), 1));
   spRoot->Update(0.0f);
   spRoot->UpdateProperties();
-  NiPointer<NiCamera> spCamera = Camera();
+  NiPointer<NiCamera> spCamera = scenetest::WideCamera();
   NiVisibleArray kVisible;
   NiCullingProcess kProcess(&kVisible);
 
@@ -252,7 +250,7 @@ class NiAlphaAccumulatorTest : public ::testing::Test {
     m_spRoot->UpdateProperties();
     NiVisibleArray kVisible;
     NiCullingProcess kProcess(&kVisible);
-    NiCullAndDrawScene(Camera(), m_spRoot, kProcess, nullptr);
+    NiCullAndDrawScene(scenetest::WideCamera(), m_spRoot, kProcess, nullptr);
     return m_spRenderer->DrawnNames();
   }
 
@@ -311,7 +309,7 @@ TEST(NiBackToFrontAccumulator, EqualDepthsDrawInQueueOrderAndNothingWithoutARend
   kVisible.Add(*spA);
   kVisible.Add(*spNear);
   kVisible.Add(*spB);
-  NiPointer<NiCamera> spCamera = Camera();
+  NiPointer<NiCamera> spCamera = scenetest::WideCamera();
   NiPointer<NiBackToFrontAccumulator> spAccumulator = new NiBackToFrontAccumulator;
   spAccumulator->OpenAccumulation(spCamera);
   spAccumulator->QueueVisibleArray(kVisible);

@@ -11,25 +11,23 @@
 
 namespace {
 
-using pixeltest::V20_2_0_8;
-
 NiPointer<NiNode> NamedNode(const char* pcName) {
   NiPointer<NiNode> spNode = new NiNode;
   spNode->SetName(pcName);
   return spNode;
 }
 
-void PutSized(vtest::Bytes& kOut, const std::string& kText);
+void PutSizedName(vtest::Bytes& kOut, const std::string& kText);
 
 vtest::Bytes Entry(const std::string& kName, uint32_t uiLink) {
   vtest::Bytes kOut;
-  PutSized(kOut, kName);
+  PutSizedName(kOut, kName);
   vtest::PutU32(kOut, uiLink);
   return kOut;
 }
 
 // Scene root link, entry count, then the entries.
-vtest::Bytes PaletteBlock(uint32_t uiScene, uint32_t uiCount, std::initializer_list<vtest::Bytes> kEntries) {
+vtest::Bytes AVPaletteBlock(uint32_t uiScene, uint32_t uiCount, std::initializer_list<vtest::Bytes> kEntries) {
   vtest::Bytes kOut = scenetest::BaseFields(V20_2_0_8);
   vtest::PutU32(kOut, uiScene);
   vtest::PutU32(kOut, uiCount);
@@ -37,7 +35,7 @@ vtest::Bytes PaletteBlock(uint32_t uiScene, uint32_t uiCount, std::initializer_l
   return kOut;
 }
 
-void PutSized(vtest::Bytes& kOut, const std::string& kText) {
+void PutSizedName(vtest::Bytes& kOut, const std::string& kText) {
   vtest::PutU32(kOut, static_cast<uint32_t>(kText.size()));
   kOut.insert(kOut.end(), kText.begin(), kText.end());
 }
@@ -53,8 +51,8 @@ vtest::Bytes SceneFile(const vtest::Bytes& kPalette) {
   vtest::PutU32(kOut, 0);  // user version
   vtest::PutU32(kOut, 3);  // objects
   vtest::PutU16(kOut, 2);  // classes
-  PutSized(kOut, "NiNode");
-  PutSized(kOut, "NiDefaultAVObjectPalette");
+  PutSizedName(kOut, "NiNode");
+  PutSizedName(kOut, "NiDefaultAVObjectPalette");
   for (uint16_t usClass : {0, 0, 1}) vtest::PutU16(kOut, usClass);
   for (size_t stSize : {kNode.size(), kNode.size(), kPalette.size()}) vtest::PutU32(kOut, static_cast<uint32_t>(stSize));
   vtest::PutU32(kOut, 0);  // strings
@@ -130,7 +128,7 @@ TEST(NiDefaultAVObjectPalette, SearchesTheSceneOnceForANewName) {
 
 TEST(NiDefaultAVObjectPalette, ReadsItsBlockAndSavesItAgain) {
   // "a" and "b" lie in buckets 23 and 24, so the table keeps the file order.
-  vtest::Bytes kFile = SceneFile(PaletteBlock(0, 2, {Entry("a", 1), Entry("b", 0)}));
+  vtest::Bytes kFile = SceneFile(AVPaletteBlock(0, 2, {Entry("a", 1), Entry("b", 0)}));
   Loaded kLoaded;
   Load(kLoaded, kFile);
   ASSERT_TRUE(kLoaded.bLoaded) << kLoaded.kStream.GetLastErrorMessage();
@@ -144,7 +142,7 @@ TEST(NiDefaultAVObjectPalette, ReadsItsBlockAndSavesItAgain) {
 }
 
 TEST(NiDefaultAVObjectPalette, LoadingSkipsIncompleteEntriesAndKeepsTheLastDuplicate) {
-  vtest::Bytes kFile = SceneFile(PaletteBlock(
+  vtest::Bytes kFile = SceneFile(AVPaletteBlock(
       0xFFFFFFFF, 5, {Entry("arm", 1), Entry("", 1), Entry("leg", 0xFFFFFFFF), Entry("arm", 0), Entry("leg", 1)}));
   Loaded kLoaded;
   Load(kLoaded, kFile);
@@ -156,18 +154,18 @@ TEST(NiDefaultAVObjectPalette, LoadingSkipsIncompleteEntriesAndKeepsTheLastDupli
   EXPECT_EQ(pkPalette->GetAVObject("arm"), kLoaded.Get(0));
   EXPECT_EQ(pkPalette->GetAVObject("leg"), kLoaded.Get(1));
   // Saved in table order: the newer "leg" heads the shared bucket.
-  vtest::Bytes kSaved = SceneFile(PaletteBlock(0xFFFFFFFF, 2, {Entry("leg", 1), Entry("arm", 0)}));
+  vtest::Bytes kSaved = SceneFile(AVPaletteBlock(0xFFFFFFFF, 2, {Entry("leg", 1), Entry("arm", 0)}));
   EXPECT_EQ(pixeltest::SaveObjects({kLoaded.Get(0), kLoaded.Get(1), pkPalette}), kSaved);
 }
 
 TEST(NiDefaultAVObjectPalette, RefusesBadCountsAndLinks) {
   const vtest::Bytes akPalettes[] = {
-      PaletteBlock(0, 0x10000000, {Entry("a", 1)}),
-      PaletteBlock(0, 2, {Entry("a", 1)}),
-      PaletteBlock(7, 0, {}),
-      PaletteBlock(0, 1, {Entry("self", 2)}),
-      PaletteBlock(0, 1, {Entry("far", 3)}),
-      PaletteBlock(0, 1, {{200, 0, 0, 0, 'x'}}),
+      AVPaletteBlock(0, 0x10000000, {Entry("a", 1)}),
+      AVPaletteBlock(0, 2, {Entry("a", 1)}),
+      AVPaletteBlock(7, 0, {}),
+      AVPaletteBlock(0, 1, {Entry("self", 2)}),
+      AVPaletteBlock(0, 1, {Entry("far", 3)}),
+      AVPaletteBlock(0, 1, {{200, 0, 0, 0, 'x'}}),
   };
   for (const vtest::Bytes& kPalette : akPalettes) {
     Loaded kLoaded;

@@ -18,14 +18,12 @@
 #include "engine/scene/NiStringsExtraData.h"
 #include "engine/scene/NiSwitchStringExtraData.h"
 #include "engine/scene/NiVectorExtraData.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::CURRENT;
 using scenetest::PutF32;
-
-constexpr uint32_t V5_0_0_13 = 0x0500000D;
-constexpr uint32_t V5_0_0_14 = 0x0500000E;
 
 vtest::Bytes F32s(std::initializer_list<float> kValues) {
   vtest::Bytes kOut;
@@ -45,7 +43,7 @@ vtest::Bytes Text(const std::string& kText) {
   return kOut;
 }
 
-vtest::Bytes Join(std::initializer_list<vtest::Bytes> kParts) {
+vtest::Bytes JoinParts(std::initializer_list<vtest::Bytes> kParts) {
   vtest::Bytes kOut;
   for (const vtest::Bytes& kPart : kParts) kOut.insert(kOut.end(), kPart.begin(), kPart.end());
   return kOut;
@@ -77,16 +75,16 @@ std::vector<BlockCase> BlockCases() {
       {"NiVectorExtraData", V5_0_0_13, F32s({1, 2, 3}), F32s({1, 2, 3, 0}), [] { return new NiVectorExtraData(1, 2, 3); }},
       {"NiVectorExtraData", V5_0_0_14, F32s({1, 2, 3, 4}), F32s({1, 2, 3, 4}),
        [] { return new NiVectorExtraData(1, 2, 3, 4); }},
-      {"NiFloatsExtraData", CURRENT, Join({U32s({2}), F32s({1.5f, -2.0f})}), Join({U32s({2}), F32s({1.5f, -2.0f})}),
+      {"NiFloatsExtraData", CURRENT, JoinParts({U32s({2}), F32s({1.5f, -2.0f})}), JoinParts({U32s({2}), F32s({1.5f, -2.0f})}),
        [afFloats] { return new NiFloatsExtraData(2, afFloats); }},
       {"NiFloatsExtraData", CURRENT, U32s({0}), U32s({0}), [] { return new NiFloatsExtraData; }},
       {"NiIntegersExtraData", CURRENT, U32s({3, 7, 0xFFFFFFFF, 0x12345678}), U32s({3, 7, 0xFFFFFFFF, 0x12345678}),
        [aiIntegers] { return new NiIntegersExtraData(3, aiIntegers); }},
       // Lengths 0 and "negative" both load as no text; a save writes 0.
-      {"NiStringsExtraData", CURRENT, Join({U32s({3}), Text("red"), U32s({0xFFFFFFFF}), Text("blue")}),
-       Join({U32s({3}), Text("red"), U32s({0}), Text("blue")}), [] { return new NiStringsExtraData(3, g_apcThree); }},
-      {"NiSwitchStringExtraData", CURRENT, Join({U32s({2}), Text("off"), Text("on"), U32s({1})}),
-       Join({U32s({2}), Text("off"), Text("on"), U32s({1})}),
+      {"NiStringsExtraData", CURRENT, JoinParts({U32s({3}), Text("red"), U32s({0xFFFFFFFF}), Text("blue")}),
+       JoinParts({U32s({3}), Text("red"), U32s({0}), Text("blue")}), [] { return new NiStringsExtraData(3, g_apcThree); }},
+      {"NiSwitchStringExtraData", CURRENT, JoinParts({U32s({2}), Text("off"), Text("on"), U32s({1})}),
+       JoinParts({U32s({2}), Text("off"), Text("on"), U32s({1})}),
        [apcSwitch] { return new NiSwitchStringExtraData(2, apcSwitch, 1); }},
   };
 }
@@ -96,13 +94,13 @@ TEST(NiExtraDataKinds, ReadTheirBlocksAndSaveTheCurrentForm) {
     SCOPED_TRACE(std::string(kCase.pcClass) + " version " + std::to_string(kCase.uiVersion));
     NiPointer<NiObject> spLoaded = NiNIFStream::CreateObjectByName(kCase.pcClass);
     ASSERT_NE(spLoaded, nullptr);
-    vtest::Bytes kBlock = Join({scenetest::ExtraDataFields(kCase.uiVersion), kCase.kFileFields});
+    vtest::Bytes kBlock = JoinParts({scenetest::ExtraDataFields(kCase.uiVersion), kCase.kFileFields});
     bool bFailed = true;
     EXPECT_EQ(scenetest::LoadSteps(*spLoaded, kCase.uiVersion, kBlock, &bFailed), kBlock.size());
     EXPECT_FALSE(bFailed);
     NiPointer<NiObject> spExpected = kCase.fnExpected();
     EXPECT_TRUE(spExpected->IsEqual(spLoaded));
-    EXPECT_EQ(scenetest::SaveStep(*spLoaded), Join({scenetest::ExtraDataFields(CURRENT), kCase.kSavedFields}));
+    EXPECT_EQ(scenetest::SaveStep(*spLoaded), JoinParts({scenetest::ExtraDataFields(CURRENT), kCase.kSavedFields}));
   }
 }
 
@@ -130,13 +128,13 @@ TEST(NiExtraDataKinds, RefuseCountsLargerThanTheirBlock) {
     vtest::Bytes kFields;
   };
   const Malformed akCases[] = {
-      {"NiFloatsExtraData", Join({U32s({0x40000000}), F32s({1.0f})})},
+      {"NiFloatsExtraData", JoinParts({U32s({0x40000000}), F32s({1.0f})})},
       {"NiFloatsExtraData", U32s({0xFFFFFFFF})},
-      {"NiFloatsExtraData", Join({U32s({3}), F32s({1.0f, 2.0f})})},
+      {"NiFloatsExtraData", JoinParts({U32s({3}), F32s({1.0f, 2.0f})})},
       {"NiIntegersExtraData", U32s({2, 5})},
       {"NiStringsExtraData", U32s({0x20000000, 0})},
-      {"NiStringsExtraData", Join({U32s({2}), Text("ok"), U32s({50}), {'a', 'b'}})},
-      {"NiSwitchStringExtraData", Join({U32s({1}), Text("only")})},
+      {"NiStringsExtraData", JoinParts({U32s({2}), Text("ok"), U32s({50}), {'a', 'b'}})},
+      {"NiSwitchStringExtraData", JoinParts({U32s({1}), Text("only")})},
       {"NiVectorExtraData", F32s({1, 2, 3})},
       {"NiFloatExtraData", {0, 0}},
   };
@@ -145,7 +143,7 @@ TEST(NiExtraDataKinds, RefuseCountsLargerThanTheirBlock) {
     NiPointer<NiObject> spObject = NiNIFStream::CreateObjectByName(kCase.pcClass);
     ASSERT_NE(spObject, nullptr);
     bool bFailed = false;
-    scenetest::LoadSteps(*spObject, CURRENT, Join({scenetest::ExtraDataFields(CURRENT), kCase.kFields}), &bFailed);
+    scenetest::LoadSteps(*spObject, CURRENT, JoinParts({scenetest::ExtraDataFields(CURRENT), kCase.kFields}), &bFailed);
     EXPECT_TRUE(bFailed);
   }
 }
@@ -221,7 +219,7 @@ TEST(NiExtraDataKinds, ArrayElementsAreBoundChecked) {
   EXPECT_EQ(spWithEmpty->GetValue(0), nullptr);
   pixeltest::RoundTrip<NiStringsExtraData>(spWithEmpty);
   EXPECT_EQ(scenetest::SaveStep(kTexts),
-            Join({scenetest::ExtraDataFields(CURRENT), U32s({3, 0, 0}), Text("blue")}));
+            JoinParts({scenetest::ExtraDataFields(CURRENT), U32s({3, 0, 0}), Text("blue")}));
 }
 
 TEST(NiExtraDataKinds, SwitchIndexMustSelectAText) {

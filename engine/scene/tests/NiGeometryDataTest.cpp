@@ -21,7 +21,7 @@ NiPoint3* Points(std::initializer_list<NiPoint3> kPoints) {
   return pkPoints;
 }
 
-NiPointer<NiLinesData> Lines(uint16_t usVertices, bool bColors = false, uint16_t usSets = 0) {
+NiPointer<NiLinesData> LinesData(uint16_t usVertices, bool bColors = false, uint16_t usSets = 0) {
   auto* pkVertices = new NiPoint3[usVertices];
   for (uint16_t i = 0; i < usVertices; ++i) pkVertices[i] = NiPoint3(i, 0, 0);
   NiColorA* pkColors = bColors ? new NiColorA[usVertices] : nullptr;
@@ -30,7 +30,7 @@ NiPointer<NiLinesData> Lines(uint16_t usVertices, bool bColors = false, uint16_t
 }
 
 TEST(NiGeometryData, TheDirtyWordKeepsChangesAndConsistencyApart) {
-  NiPointer<NiLinesData> spData = Lines(3);
+  NiPointer<NiLinesData> spData = LinesData(3);
   EXPECT_EQ(spData->GetDirtyFlags(), 0u);
   EXPECT_EQ(spData->GetConsistency(), NiGeometryData::MUTABLE);
   spData->MarkAsChanged(NiGeometryData::VERTEX_MASK | NiGeometryData::COLOR_MASK);
@@ -66,7 +66,7 @@ TEST(NiGeometryData, IdsNeverRepeat) {
 }
 
 TEST(NiGeometryData, TextureSetsAndVertexSemantics) {
-  NiPointer<NiLinesData> spData = Lines(4, true, 3);
+  NiPointer<NiLinesData> spData = LinesData(4, true, 3);
   EXPECT_EQ(spData->GetTextureSets(), 3u);
   EXPECT_EQ(spData->GetTextureSet(1), spData->GetTextures() + 4);
   EXPECT_EQ(spData->GetTextureSet(3), nullptr);
@@ -93,7 +93,7 @@ TEST(NiGeometryData, TextureSetsAndVertexSemantics) {
 }
 
 TEST(NiGeometryData, ANormalMethodMakesRoomForBinormalsAndTangents) {
-  NiPointer<NiLinesData> spData = Lines(2);
+  NiPointer<NiLinesData> spData = LinesData(2);
   spData->CreateNormals(false);
   spData->GetNormals()[0] = NiPoint3(0, 0, 1);
   spData->GetNormals()[1] = NiPoint3(0, 1, 0);
@@ -127,8 +127,8 @@ TEST(NiGeometryData, ArraysAreMadeAndAppended) {
 }
 
 TEST(NiGeometryData, AColourArrayOnOneSideMakesThemUnequal) {
-  NiPointer<NiLinesData> spPlain = Lines(3), spColored = Lines(3, true);
-  EXPECT_TRUE(spPlain->IsEqual(Lines(3)));
+  NiPointer<NiLinesData> spPlain = LinesData(3), spColored = LinesData(3, true);
+  EXPECT_TRUE(spPlain->IsEqual(LinesData(3)));
   EXPECT_FALSE(spPlain->IsEqual(spColored));
   EXPECT_FALSE(spColored->IsEqual(spPlain));
 }
@@ -183,12 +183,12 @@ TEST(NiGeometryData, SortingByTexturesCountedButAbsentComparesTheOtherChannels) 
 }
 
 TEST(NiLinesData, WithoutFlagsTheVerticesPairUp) {
-  NiPointer<NiLinesData> spData = Lines(5);
+  NiPointer<NiLinesData> spData = LinesData(5);
   EXPECT_EQ(std::vector<uint8_t>(spData->GetFlags(), spData->GetFlags() + 5), (std::vector<uint8_t>{1, 0, 1, 0, 1}));
   auto* pucFlags = new uint8_t[5]{1, 1, 1, 1, 0};
   spData->SetFlags(pucFlags);
   EXPECT_EQ(spData->GetFlags(), pucFlags);
-  EXPECT_FALSE(spData->IsEqual(Lines(5)));
+  EXPECT_FALSE(spData->IsEqual(LinesData(5)));
   auto kLines = scenetest::DebugLines(*spData);
   EXPECT_EQ(kLines[kLines.size() - 2], "--- NiLinesData ---");
   EXPECT_NE(std::find(kLines.begin(), kLines.end(), "m_usVertices = 5"), kLines.end());

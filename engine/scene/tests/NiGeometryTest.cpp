@@ -406,7 +406,7 @@ TEST(NiGeometry, NewModelDataIsAnnouncedToTheCollisionObject) {
 }
 
 // The geometry's part of a block in the current layout.
-vtest::Bytes GeometryPart(uint32_t uiMaterials, uint32_t uiActive, uint8_t ucDefault) {
+vtest::Bytes GeometryMaterialPart(uint32_t uiMaterials, uint32_t uiActive, uint8_t ucDefault) {
   vtest::Bytes kBytes;
   vtest::PutU32(kBytes, 0xFFFFFFFF);  // no model data
   vtest::PutU32(kBytes, 0xFFFFFFFF);  // no skin
@@ -419,7 +419,7 @@ vtest::Bytes GeometryPart(uint32_t uiMaterials, uint32_t uiActive, uint8_t ucDef
 TEST(NiGeometryStream, AnActiveIndexWithoutMaterialsIsNone) {
   NiPointer<NiTriShape> spShape = new NiTriShape;
   vtest::Bytes kBlock = scenetest::AVObjectFields(scenetest::CURRENT_VERSION);
-  scenetest::Append(kBlock, GeometryPart(0, 3, 0));
+  scenetest::Append(kBlock, GeometryMaterialPart(0, 3, 0));
   ASSERT_TRUE(scenetest::ReadsWhole(kBlock, scenetest::CURRENT_VERSION,
                                     [&](NiNIFStream& kStream) { spShape->LoadFromStream(kStream); }));
   EXPECT_EQ(spShape->GetActiveMaterialIndex(), -1);

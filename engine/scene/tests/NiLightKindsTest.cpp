@@ -14,13 +14,11 @@
 #include "engine/scene/NiSpotLight.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::PutF32;
-
-constexpr uint32_t V20_2_0_4 = 0x14020004;
-constexpr uint32_t V20_2_0_5 = 0x14020005;
 
 void ExpectPoint(const NiPoint3& kPoint, const NiPoint3& kExpected) {
   EXPECT_NEAR(kPoint.x, kExpected.x, 1e-6f);

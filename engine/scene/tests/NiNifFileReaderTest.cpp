@@ -6,9 +6,7 @@
 
 namespace {
 
-using pixeltest::V20_2_0_8;
-
-vtest::Bytes PaletteBlock() {
+vtest::Bytes NifPaletteBlock() {
   vtest::Bytes kOut = {0};
   vtest::PutU32(kOut, 1);
   kOut.insert(kOut.end(), {1, 2, 3, 4});
@@ -34,11 +32,11 @@ TEST(NiNifFileReader, ReadsTheOnePixelDataOfAFile) {
 
 TEST(NiNifFileReader, RefusesFilesWithoutExactlyOnePixelData) {
   NiNifFileReader kReader;
-  EXPECT_EQ(pixeltest::ReadImage(kReader, pixeltest::NifFile(V20_2_0_8, {{"NiPalette", PaletteBlock()}}, {0})),
+  EXPECT_EQ(pixeltest::ReadImage(kReader, pixeltest::NifFile(V20_2_0_8, {{"NiPalette", NifPaletteBlock()}}, {0})),
             nullptr);
   EXPECT_EQ(pixeltest::ReadImage(kReader, pixeltest::NifFile(V20_2_0_8,
-                                                             {{"NiPalette", PaletteBlock()},
-                                                              {"NiPalette", PaletteBlock()}},
+                                                             {{"NiPalette", NifPaletteBlock()},
+                                                              {"NiPalette", NifPaletteBlock()}},
                                                              {0, 1})),
             nullptr);
   vtest::Bytes kCut = pixeltest::SceneFixture("pixeldata.nif.hex");

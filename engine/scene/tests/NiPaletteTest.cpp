@@ -10,8 +10,6 @@
 
 namespace {
 
-using pixeltest::V20_2_0_8;
-
 const NiPalette::Entry g_akEntries[3] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
 
 vtest::Bytes PaletteBlock(bool bAlpha, uint32_t uiCount, const vtest::Bytes& kEntryBytes) {
@@ -22,7 +20,7 @@ vtest::Bytes PaletteBlock(bool bAlpha, uint32_t uiCount, const vtest::Bytes& kEn
 }
 
 // Runs the palette's own load step over a block.
-bool LoadInto(NiPalette& kPalette, const vtest::Bytes& kBlock) {
+bool LoadPalette(NiPalette& kPalette, const vtest::Bytes& kBlock) {
   bool bFailed = false;
   scenetest::LoadSteps(kPalette, V20_2_0_8, kBlock, &bFailed);
   return !bFailed;
@@ -63,19 +61,19 @@ TEST(NiPalette, EqualityLooksAtEveryEntryByte) {
 TEST(NiPalette, LoadingReplacesTheEntriesOnlyWhenTheCountDiffers) {
   NiPalette kPalette(false, 2, g_akEntries);
   const NiPalette::Entry* pkBefore = kPalette.GetEntries();
-  ASSERT_TRUE(LoadInto(kPalette, PaletteBlock(false, 2, {1, 1, 1, 1, 2, 2, 2, 2})));
+  ASSERT_TRUE(LoadPalette(kPalette, PaletteBlock(false, 2, {1, 1, 1, 1, 2, 2, 2, 2})));
   EXPECT_EQ(kPalette.GetEntries(), pkBefore);
   EXPECT_EQ(kPalette.GetEntries()[1].m_ucRed, 2);
-  ASSERT_TRUE(LoadInto(kPalette, PaletteBlock(false, 1, {7, 7, 7, 7})));
+  ASSERT_TRUE(LoadPalette(kPalette, PaletteBlock(false, 1, {7, 7, 7, 7})));
   EXPECT_EQ(kPalette.GetNumEntries(), 1u);
   EXPECT_EQ(kPalette.GetEntries()[0].m_ucRed, 7);
 }
 
 TEST(NiPalette, RefusesACountLargerThanItsBlock) {
   NiPalette kPalette(false, 2, g_akEntries);
-  EXPECT_FALSE(LoadInto(kPalette, PaletteBlock(false, 0x3FFFFFFF, {1, 2, 3, 4})));
-  EXPECT_FALSE(LoadInto(kPalette, PaletteBlock(false, 0xFFFFFFFF, {})));
-  EXPECT_FALSE(LoadInto(kPalette, PaletteBlock(false, 3, {1, 2, 3, 4, 5, 6, 7, 8})));
+  EXPECT_FALSE(LoadPalette(kPalette, PaletteBlock(false, 0x3FFFFFFF, {1, 2, 3, 4})));
+  EXPECT_FALSE(LoadPalette(kPalette, PaletteBlock(false, 0xFFFFFFFF, {})));
+  EXPECT_FALSE(LoadPalette(kPalette, PaletteBlock(false, 3, {1, 2, 3, 4, 5, 6, 7, 8})));
   NiPalette kHuge(false, NiPalette::MAX_ENTRIES);
   EXPECT_EQ(kHuge.GetNumEntries(), 0u);
 }
@@ -133,7 +131,7 @@ TEST(NiPalette, TheRendererHearsOfPalettesWithEntriesAndLoadedOnes) {
   NiPalette kFilled(true, 3, g_akEntries);
   NiPalette kCopy(kFilled);
   EXPECT_EQ(fnTold(), (std::vector<const NiObject*>{&kSized, &kFilled, &kCopy}));
-  ASSERT_TRUE(LoadInto(kEmpty, PaletteBlock(false, 1, {1, 2, 3, 4})));
+  ASSERT_TRUE(LoadPalette(kEmpty, PaletteBlock(false, 1, {1, 2, 3, 4})));
   EXPECT_EQ(fnTold(), std::vector<const NiObject*>{&kEmpty});
 }
 

@@ -9,16 +9,11 @@
 #include "engine/scene/NiParticlesData.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::PutF32;
-
-constexpr uint32_t V4_0_0_2 = 0x04000002;
-constexpr uint32_t V10_0_1_0 = 0x0A000100;
-constexpr uint32_t V10_0_1_12 = 0x0A00010C;
-constexpr uint32_t V10_0_1_13 = 0x0A00010D;
-constexpr uint32_t V10_1_0_0 = 0x0A010000;
 
 // A presence value: four bytes before 4.1.0.0, one byte after.
 void PutPresence(vtest::Bytes& kOut, uint32_t uiVersion, bool bPresent) {
@@ -34,7 +29,7 @@ void PutFloats(vtest::Bytes& kOut, std::initializer_list<float> kValues) {
 // at (i, 0, 0) when the positions are there, no normals, colours or texture
 // sets, the bound (1, 0, 0) radius 1, and the static kind where the version
 // stores one.
-vtest::Bytes GeometryPart(uint32_t uiVersion, uint16_t usCount, bool bPositions = true) {
+vtest::Bytes ParticlesGeometryPart(uint32_t uiVersion, uint16_t usCount, bool bPositions = true) {
   vtest::Bytes kBytes = scenetest::BaseFields(uiVersion);
   if (uiVersion >= 0x0A010072) vtest::PutU32(kBytes, 0);  // own group index
   vtest::PutU16(kBytes, usCount);
@@ -52,7 +47,7 @@ vtest::Bytes GeometryPart(uint32_t uiVersion, uint16_t usCount, bool bPositions 
   return kBytes;
 }
 
-vtest::Bytes Joined(vtest::Bytes kFirst, const vtest::Bytes& kSecond) {
+vtest::Bytes JoinedParticles(vtest::Bytes kFirst, const vtest::Bytes& kSecond) {
   kFirst.insert(kFirst.end(), kSecond.begin(), kSecond.end());
   return kFirst;
 }
@@ -95,7 +90,7 @@ vtest::Bytes CurrentParticlePart() {
 }
 
 TEST(NiParticlesDataStream, TheNewestLayoutLoadsAndSavesByteForByte) {
-  const vtest::Bytes kBlock = Joined(GeometryPart(scenetest::CURRENT, 3), CurrentParticlePart());
+  const vtest::Bytes kBlock = JoinedParticles(ParticlesGeometryPart(scenetest::CURRENT, 3), CurrentParticlePart());
   NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, kBlock);
   EXPECT_EQ(spData->GetVertexCount(), 3u);
   EXPECT_EQ(spData->GetActiveVertexCount(), 2u);
@@ -114,8 +109,8 @@ TEST(NiParticlesDataStream, TheNewestLayoutLoadsAndSavesByteForByte) {
 }
 
 TEST(NiParticlesDataStream, RotationsLoseComponentsNearZeroBeforeTheyAreWritten) {
-  const vtest::Bytes kGeometry = GeometryPart(scenetest::CURRENT, 3);
-  NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, Joined(kGeometry, CurrentParticlePart()));
+  const vtest::Bytes kGeometry = ParticlesGeometryPart(scenetest::CURRENT, 3);
+  NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, JoinedParticles(kGeometry, CurrentParticlePart()));
   auto* pkRotations = new NiQuaternion[3];
   pkRotations[0] = NiQuaternion(1.0f, 1e-8f, -5e-9f, 2e-8f);
   pkRotations[1] = NiQuaternion(1.0f, 0.0f, 0.0f, 0.0f);
@@ -141,7 +136,7 @@ TEST(NiParticlesDataStream, OldFilesHoldOneRadiusForAll) {
   vtest::PutU16(kOld, 3);
   kOld.push_back(0);  // no sizes
   kOld.push_back(0);  // no rotations
-  NiPointer<NiParticlesData> spOld = Loaded(V10_0_1_12, Joined(GeometryPart(V10_0_1_12, 3), kOld));
+  NiPointer<NiParticlesData> spOld = Loaded(V10_0_1_12, JoinedParticles(ParticlesGeometryPart(V10_0_1_12, 3), kOld));
   EXPECT_EQ(Entries(spOld->GetRadii(), 3), (std::vector<float>{2.5f, 2.5f, 2.5f}));
   EXPECT_EQ(Entries(spOld->GetSizes(), 3), (std::vector<float>{1, 1, 1}));
   // Files before 10.0.1.16 always count as changing every frame.
@@ -153,13 +148,13 @@ TEST(NiParticlesDataStream, OldFilesHoldOneRadiusForAll) {
   vtest::PutU16(kNew, 3);
   kNew.push_back(0);
   kNew.push_back(0);
-  NiPointer<NiParticlesData> spNew = Loaded(V10_0_1_13, Joined(GeometryPart(V10_0_1_13, 3), kNew));
+  NiPointer<NiParticlesData> spNew = Loaded(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kNew));
   EXPECT_EQ(Entries(spNew->GetRadii(), 3), (std::vector<float>{1, 2, 3}));
 
   vtest::Bytes kAbsent = kNew;  // without radii every radius is 1
   kAbsent.erase(kAbsent.begin() + 1, kAbsent.begin() + 13);
   kAbsent[0] = 0;
-  NiPointer<NiParticlesData> spAbsent = Loaded(V10_0_1_13, Joined(GeometryPart(V10_0_1_13, 3), kAbsent));
+  NiPointer<NiParticlesData> spAbsent = Loaded(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kAbsent));
   EXPECT_EQ(Entries(spAbsent->GetRadii(), 3), (std::vector<float>{1, 1, 1}));
 }
 
@@ -180,7 +175,7 @@ TEST(NiParticlesDataStream, RotationsOfPlainDataAreKeptFrom10_1_0_0) {
     kPart.push_back(0);  // no sizes
     kPart.push_back(1);  // rotations, w x y z
     PutFloats(kPart, {0, 1, 0, 0, 0, 0, 1, 0});
-    NiPointer<NiParticlesData> spData = Loaded(k.uiVersion, Joined(GeometryPart(k.uiVersion, 2), kPart));
+    NiPointer<NiParticlesData> spData = Loaded(k.uiVersion, JoinedParticles(ParticlesGeometryPart(k.uiVersion, 2), kPart));
     if (k.bKept) {
       EXPECT_EQ(Entries(spData->GetRotations(), 2),
                 (std::vector<NiQuaternion>{NiQuaternion(0, 1, 0, 0), NiQuaternion(0, 0, 1, 0)}));
@@ -199,7 +194,7 @@ TEST(NiParticlesDataStream, RotatingDataOfTheOldestLayout) {
   vtest::PutU16(kPart, 2);
   vtest::PutU32(kPart, 0);  // no sizes
   vtest::PutU32(kPart, 0);  // no rotations
-  NiPointer<NiParticlesData> spIdentity = Loaded(V4_0_0_2, Joined(GeometryPart(V4_0_0_2, 2), kPart), true);
+  NiPointer<NiParticlesData> spIdentity = Loaded(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
   EXPECT_TRUE(spIdentity->IsRotatingData());
   EXPECT_EQ(Entries(spIdentity->GetRotations(), 2), (std::vector<NiQuaternion>(2, NiQuaternion(1, 0, 0, 0))));
   EXPECT_EQ(Entries(spIdentity->GetRadii(), 2), (std::vector<float>{3, 3}));
@@ -208,7 +203,7 @@ TEST(NiParticlesDataStream, RotatingDataOfTheOldestLayout) {
   kPart.resize(kPart.size() - 4);
   vtest::PutU32(kPart, 7);  // any non-zero word means present
   PutFloats(kPart, {0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 1});
-  NiPointer<NiParticlesData> spStored = Loaded(V4_0_0_2, Joined(GeometryPart(V4_0_0_2, 2), kPart), true);
+  NiPointer<NiParticlesData> spStored = Loaded(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
   EXPECT_EQ(Entries(spStored->GetRotations(), 2),
             (std::vector<NiQuaternion>{NiQuaternion(0.5f, 0.5f, 0.5f, 0.5f), NiQuaternion(0, 0, 0, 1)}));
 
@@ -225,23 +220,23 @@ TEST(NiParticlesDataStream, MalformedBlocksAreRefused) {
     const char* pcWhat;
     vtest::Bytes kBlock;
   };
-  vtest::Bytes kTooManyLive = GeometryPart(scenetest::CURRENT, 2);
+  vtest::Bytes kTooManyLive = ParticlesGeometryPart(scenetest::CURRENT, 2);
   kTooManyLive.push_back(0);
   vtest::PutU16(kTooManyLive, 3);
   kTooManyLive.insert(kTooManyLive.end(), {0, 0, 0, 0});
 
   // 60000 particles without positions: the radii cannot be in the file.
-  vtest::Bytes kHugeRadii = GeometryPart(scenetest::CURRENT, 60000, false);
+  vtest::Bytes kHugeRadii = ParticlesGeometryPart(scenetest::CURRENT, 60000, false);
   kHugeRadii.push_back(1);
   PutFloats(kHugeRadii, {1, 2});
 
-  vtest::Bytes kShortSizes = GeometryPart(scenetest::CURRENT, 2);
+  vtest::Bytes kShortSizes = ParticlesGeometryPart(scenetest::CURRENT, 2);
   kShortSizes.push_back(0);
   vtest::PutU16(kShortSizes, 2);
   kShortSizes.push_back(1);
   PutF32(kShortSizes, 1);
 
-  vtest::Bytes kShortAxes = Joined(GeometryPart(scenetest::CURRENT, 3), CurrentParticlePart());
+  vtest::Bytes kShortAxes = JoinedParticles(ParticlesGeometryPart(scenetest::CURRENT, 3), CurrentParticlePart());
   kShortAxes.back() = 1;
   PutFloats(kShortAxes, {0, 0, 1});
 

@@ -39,7 +39,7 @@ vtest::Bytes PersistentBlock(bool bStoredFaceSize, uint32_t uiLevels = 1) {
 }
 
 TEST(NiPersistentSrcTextureRendererData, ReadsItsBlockInBothLayouts) {
-  vtest::Bytes kFile = pixeltest::NifFile(pixeltest::V20_2_0_8, {{"NiPersistentSrcTextureRendererData",
+  vtest::Bytes kFile = pixeltest::NifFile(V20_2_0_8, {{"NiPersistentSrcTextureRendererData",
                                                                   PersistentBlock(true)}},
                                           {0});
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
@@ -62,7 +62,7 @@ TEST(NiPersistentSrcTextureRendererData, ReadsItsBlockInBothLayouts) {
   EXPECT_EQ(pkData->GetStoredFaceSize(), 8u);
 
   NiNIFStream kStream;
-  EXPECT_EQ(pixeltest::LoadSingle(pixeltest::NifFile(pixeltest::V20_2_0_8,
+  EXPECT_EQ(pixeltest::LoadSingle(pixeltest::NifFile(V20_2_0_8,
                                                      {{"NiPersistentSrcTextureRendererData", PersistentBlock(true, 16)}},
                                                      {0}),
                                   kStream),
@@ -91,7 +91,7 @@ TEST(NiPersistentSrcTextureRendererData, PutsItsLoaderBackAfterARenderersOwn) {
   NiNIFStream::RegisterLoader("NiPersistentSrcTextureRendererData", &NiPixelData::CreateObject);
   Persistent::ResetStreamingFunctions();
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(
-      pixeltest::NifFile(pixeltest::V20_2_0_8, {{"NiPersistentSrcTextureRendererData", PersistentBlock(true)}}, {0}));
+      pixeltest::NifFile(V20_2_0_8, {{"NiPersistentSrcTextureRendererData", PersistentBlock(true)}}, {0}));
   EXPECT_NE(NiDynamicCast<Persistent>(static_cast<NiObject*>(spLoaded)), nullptr);
 }
 

@@ -14,9 +14,6 @@ namespace {
 using F = NiPixelFormatDesc;
 using pixeltest::FormatBlock;
 using pixeltest::NifFile;
-using pixeltest::V10_2_0_0;
-using pixeltest::V10_3_0_3;
-using pixeltest::V20_2_0_8;
 
 struct ChainCase {
   uint32_t uiWidth;
@@ -213,7 +210,7 @@ struct DamageCase {
   BlockShape kShape;
 };
 
-BlockShape Shape(void (*pfnChange)(BlockShape&)) {
+BlockShape BlockShapeWith(void (*pfnChange)(BlockShape&)) {
   BlockShape kShape;
   pfnChange(kShape);
   return kShape;
@@ -221,32 +218,32 @@ BlockShape Shape(void (*pfnChange)(BlockShape&)) {
 
 TEST(NiPixelData, RefusesBlocksWhoseCountsDoNotFit) {
   const DamageCase akCases[] = {
-      {"sixteen levels", Shape([](BlockShape& k) {
+      {"sixteen levels", BlockShapeWith([](BlockShape& k) {
          k.uiLevels = 16;
          k.kLevels.assign(48, 1);
        })},
-      {"level smaller than its pixels", Shape([](BlockShape& k) { k.kLevels = {4, 4, 0}; })},
-      {"stride larger than the level", Shape([](BlockShape& k) { k.uiStride = 8; })},
-      {"side above the limit", Shape([](BlockShape& k) { k.kLevels = {40000, 0, 0}; })},
+      {"level smaller than its pixels", BlockShapeWith([](BlockShape& k) { k.kLevels = {4, 4, 0}; })},
+      {"stride larger than the level", BlockShapeWith([](BlockShape& k) { k.uiStride = 8; })},
+      {"side above the limit", BlockShapeWith([](BlockShape& k) { k.kLevels = {40000, 0, 0}; })},
       {"offsets running backwards",
-       Shape([](BlockShape& k) {
+       BlockShapeWith([](BlockShape& k) {
          k.uiLevels = 2;
          k.kLevels = {2, 2, 12, 1, 1, 8};
        })},
       {"second level off the halving chain",
-       Shape([](BlockShape& k) {
+       BlockShapeWith([](BlockShape& k) {
          k.uiLevels = 2;
          k.kLevels = {2, 2, 0, 2, 2, 16};
          k.uiFaceSize = k.uiPixelBytes = 32;
        })},
-      {"face size beyond the file", Shape([](BlockShape& k) { k.uiFaceSize = 0x10000000; })},
-      {"faces beyond the file", Shape([](BlockShape& k) { k.uiFaces = 0x40000000; })},
-      {"no faces", Shape([](BlockShape& k) { k.uiFaces = 0; })},
-      {"no levels but pixels", Shape([](BlockShape& k) {
+      {"face size beyond the file", BlockShapeWith([](BlockShape& k) { k.uiFaceSize = 0x10000000; })},
+      {"faces beyond the file", BlockShapeWith([](BlockShape& k) { k.uiFaces = 0x40000000; })},
+      {"no faces", BlockShapeWith([](BlockShape& k) { k.uiFaces = 0; })},
+      {"no levels but pixels", BlockShapeWith([](BlockShape& k) {
          k.uiLevels = 0;
          k.kLevels.clear();
        })},
-      {"pixels cut short", Shape([](BlockShape& k) { k.uiPixelBytes = 10; })},
+      {"pixels cut short", BlockShapeWith([](BlockShape& k) { k.uiPixelBytes = 10; })},
   };
   for (const DamageCase& kCase : akCases) {
     NiNIFStream kStream;

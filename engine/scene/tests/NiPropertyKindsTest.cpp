@@ -12,20 +12,21 @@
 #include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::DebugLines;
 
 // The lines a class adds after its header.
-std::vector<std::string> OwnLines(const NiObject& kObject, const char* pcClass) {
+std::vector<std::string> PropertyOwnLines(const NiObject& kObject, const char* pcClass) {
   std::vector<std::string> kLines = DebugLines(kObject);
   auto itHeader = std::find(kLines.begin(), kLines.end(), std::string("--- ") + pcClass + " ---");
   return itHeader == kLines.end() ? std::vector<std::string>() : std::vector<std::string>(itHeader + 1, kLines.end());
 }
 
 template <class T>
-NiPointer<T> CloneOf(T* pkSource) {
+NiPointer<T> PropertyClone(T* pkSource) {
   NiPointer<NiObject> spClone(pkSource->Clone());
   return NiPointer<T>(NiDynamicCast<T>(&*spClone));
 }
@@ -39,14 +40,14 @@ TEST(NiVertexColorProperty, ModesShareOneFlagWord) {
   spProperty->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
   EXPECT_EQ(spProperty->GetFlags(), 0x20u);
   EXPECT_EQ(spProperty->GetSourceMode(), NiVertexColorProperty::SOURCE_AMB_DIFF);
-  EXPECT_EQ(OwnLines(*spProperty, "NiVertexColorProperty"),
+  EXPECT_EQ(PropertyOwnLines(*spProperty, "NiVertexColorProperty"),
             (std::vector<std::string>{"Source Mode = SOURCE_AMB_DIFF", "Lighting Mode = LIGHTING_E"}));
 
-  NiPointer<NiVertexColorProperty> spClone = CloneOf<NiVertexColorProperty>(spProperty);
+  NiPointer<NiVertexColorProperty> spClone = PropertyClone<NiVertexColorProperty>(spProperty);
   EXPECT_TRUE(spClone->IsEqual(spProperty));
   spClone->SetSourceMode(static_cast<NiVertexColorProperty::SourceVertexMode>(3));
   EXPECT_FALSE(spClone->IsEqual(spProperty));
-  EXPECT_EQ(OwnLines(*spClone, "NiVertexColorProperty").at(0), "Source Mode = UNKNOWN!!!");
+  EXPECT_EQ(PropertyOwnLines(*spClone, "NiVertexColorProperty").at(0), "Source Mode = UNKNOWN!!!");
 }
 
 TEST(NiStencilProperty, FieldsPackIntoTheFlagWord) {
@@ -65,12 +66,12 @@ TEST(NiStencilProperty, FieldsPackIntoTheFlagWord) {
   spStencil->SetStencilReference(5);
   spStencil->SetStencilMask(0xFF);
   EXPECT_EQ(spStencil->GetFlags(), 0x7D91u);
-  EXPECT_EQ(OwnLines(*spStencil, "NiStencilProperty"),
+  EXPECT_EQ(PropertyOwnLines(*spStencil, "NiStencilProperty"),
             (std::vector<std::string>{"Enabled = true", "m_uiRef = 5", "m_uiMask = 255", "Test Funtion = TEST_ALWAYS",
                                       "Test Fail Action = ACTION_KEEP", "Depth Fail Action = ACTION_ZERO",
                                       "Test Pass Action = ACTION_INCREMENT", "Draw Mode = DRAW_BOTH"}));
 
-  NiPointer<NiStencilProperty> spClone = CloneOf<NiStencilProperty>(spStencil);
+  NiPointer<NiStencilProperty> spClone = PropertyClone<NiStencilProperty>(spStencil);
   EXPECT_TRUE(spClone->IsEqual(spStencil));
   spClone->SetStencilMask(0xFE);
   EXPECT_FALSE(spClone->IsEqual(spStencil));
@@ -78,7 +79,7 @@ TEST(NiStencilProperty, FieldsPackIntoTheFlagWord) {
   spClone->SetStencilPassAction(static_cast<NiStencilProperty::Action>(6));
   spClone->SetStencilFunction(static_cast<NiStencilProperty::TestFunc>(8));
   EXPECT_FALSE(spClone->IsEqual(spStencil));
-  std::vector<std::string> kLines = OwnLines(*spClone, "NiStencilProperty");
+  std::vector<std::string> kLines = PropertyOwnLines(*spClone, "NiStencilProperty");
   EXPECT_EQ(kLines.at(3), "Test Funtion = UNKNOWN!!!");
   EXPECT_EQ(kLines.at(6), "Test Pass Action = UNKNOWN!!!");
 }
@@ -93,9 +94,9 @@ void CheckOneBitKind(uint32_t uiType, uint16_t usDefaultFlags, const char* pcCla
   EXPECT_EQ(spProperty->GetFlags(), usDefaultFlags);
   ((*spProperty).*pfnSet)(true);
   EXPECT_TRUE(((*spProperty).*pfnGet)());
-  EXPECT_EQ(OwnLines(*spProperty, pcClass), std::vector<std::string>{std::string(pcLine) + " = true"});
+  EXPECT_EQ(PropertyOwnLines(*spProperty, pcClass), std::vector<std::string>{std::string(pcLine) + " = true"});
 
-  NiPointer<T> spClone = CloneOf<T>(spProperty);
+  NiPointer<T> spClone = PropertyClone<T>(spProperty);
   EXPECT_TRUE(spClone->IsEqual(spProperty));
   ((*spClone).*pfnSet)(false);
   EXPECT_FALSE(spClone->IsEqual(spProperty));
@@ -137,9 +138,6 @@ TEST(NiPropertyKinds, LibraryDefaultsFillTheirSlots) {
 
 // ---------------------------------------------------------------------------
 // Streaming
-
-constexpr uint32_t V10_0_1_1 = 0x0A000101;
-constexpr uint32_t V10_0_1_2 = 0x0A000102;
 
 // The base fields with the old property flags, then the kind's own bytes.
 vtest::Bytes Fields(uint32_t uiVersion, std::initializer_list<uint8_t> kOwn, uint16_t usOldFlags = 0) {

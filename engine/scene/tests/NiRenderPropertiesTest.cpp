@@ -17,7 +17,7 @@ namespace {
 using scenetest::PutF32;
 
 // The lines after the class's own header.
-std::vector<std::string> OwnLines(const NiObject& kObject, const char* pcClass) {
+std::vector<std::string> RenderOwnLines(const NiObject& kObject, const char* pcClass) {
   std::vector<std::string> kLines = scenetest::DebugLines(kObject);
   auto kHeader = std::find(kLines.begin(), kLines.end(), std::string("--- ") + pcClass + " ---");
   return std::vector<std::string>(kHeader == kLines.end() ? kLines.end() : kHeader + 1, kLines.end());
@@ -40,12 +40,12 @@ TEST(NiAlphaProperty, DefaultsAndDebugNames) {
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
   EXPECT_EQ(spAlpha->GetPropertyType(), NiProperty::ALPHA);
   EXPECT_EQ(spAlpha->GetFlags(), 0x00ECu);
-  EXPECT_EQ(OwnLines(*spAlpha, "NiAlphaProperty"),
+  EXPECT_EQ(RenderOwnLines(*spAlpha, "NiAlphaProperty"),
             (std::vector<std::string>{"m_bAlpha = false", "m_eSrcBlend = ALPHA_SRCALPHA",
                                       "m_eDestBlend = ALPHA_INVSRCALPHA", "m_bAlphaTest = false",
                                       "m_eTestMode = TEST_ALWAYS", "m_ucTestRef = 0", "m_bNoSorter = false"}));
   spAlpha->SetSrcBlendMode(static_cast<NiAlphaProperty::AlphaFunction>(13));
-  EXPECT_EQ(OwnLines(*spAlpha, "NiAlphaProperty")[1], "m_eSrcBlend = UNKNOWN!!!");
+  EXPECT_EQ(RenderOwnLines(*spAlpha, "NiAlphaProperty")[1], "m_eSrcBlend = UNKNOWN!!!");
 }
 
 TEST(NiAlphaProperty, EachSetterReplacesOnlyItsBits) {
@@ -100,7 +100,7 @@ TEST(NiZBufferProperty, DefaultsFlagsAndTheSeparateFunctionOfMiddleVersions) {
   EXPECT_EQ(spZ->GetPropertyType(), NiProperty::ZBUFFER);
   EXPECT_EQ(spZ->GetFlags(), 15u);
   EXPECT_EQ(spZ->GetTestFunction(), NiAlphaProperty::TEST_LESSEQUAL);
-  EXPECT_EQ(OwnLines(*spZ, "NiZBufferProperty"),
+  EXPECT_EQ(RenderOwnLines(*spZ, "NiZBufferProperty"),
             (std::vector<std::string>{"m_bZTest = true", "m_bZWrite = true", "Test Function = TEST_LESSEQUAL"}));
   spZ->SetZBufferWrite(false);
   spZ->SetTestFunction(NiAlphaProperty::TEST_GREATER);
@@ -136,7 +136,7 @@ TEST(NiFogProperty, DefaultsAndTheValuesKeptBesideTheSavedState) {
   EXPECT_EQ(spFog->GetFogAlpha(), 1.0f);
   spFog->SetFogDensity(-3.0f);
   EXPECT_EQ(spFog->GetFogDensity(), 0.0f);
-  EXPECT_EQ(OwnLines(*spFog, "NiFogProperty"),
+  EXPECT_EQ(RenderOwnLines(*spFog, "NiFogProperty"),
             (std::vector<std::string>{"Enable = false", "Depth = 1", "Function = FOG_Z_LINEAR",
                                       "Color = (0.000,0.000,0.000)"}));
 

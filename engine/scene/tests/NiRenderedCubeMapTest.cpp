@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t FACES = NiRenderedCubeMap::FACE_COUNT;
+constexpr uint32_t RENDERED_FACES = NiRenderedCubeMap::FACE_COUNT;
 
 using CubeRenderer = scenetest::CubeMapRenderer;
 
@@ -27,7 +27,7 @@ TEST(NiRenderedCubeMap, TheSizeMustBeANonZeroPowerOfTwo) {
   EXPECT_EQ(spCubeMap->GetWidth(), 128u);
   EXPECT_EQ(spCubeMap->GetHeight(), 128u);
   EXPECT_EQ(spCubeMap->GetCurrentFace(), 0u);
-  for (uint32_t uiFace = 0; uiFace < FACES; ++uiFace) {
+  for (uint32_t uiFace = 0; uiFace < RENDERED_FACES; ++uiFace) {
     const Ni2DBuffer* pkFace = spCubeMap->GetFaceBuffer(uiFace);
     ASSERT_NE(pkFace, nullptr) << uiFace;
     EXPECT_EQ(pkFace->GetWidth(), 128u);
@@ -52,9 +52,9 @@ TEST(NiRenderedCubeMap, ARendererMustBeGivenAndMakeTheDeviceData) {
 
 TEST(NiRenderedCubeMap, SixBuffersAreSharedWhenFaceZeroHasAPowerOfTwoWidth) {
   NiPointer<CubeRenderer> spRenderer = new CubeRenderer;
-  NiPointer<Ni2DBuffer> aspFaces[FACES];
-  Ni2DBuffer* apkFaces[FACES];
-  for (uint32_t i = 0; i < FACES; ++i) {
+  NiPointer<Ni2DBuffer> aspFaces[RENDERED_FACES];
+  Ni2DBuffer* apkFaces[RENDERED_FACES];
+  for (uint32_t i = 0; i < RENDERED_FACES; ++i) {
     aspFaces[i] = Ni2DBuffer::Create(32, 16);
     apkFaces[i] = aspFaces[i];
   }
@@ -63,11 +63,11 @@ TEST(NiRenderedCubeMap, SixBuffersAreSharedWhenFaceZeroHasAPowerOfTwoWidth) {
   ASSERT_NE(spCubeMap, nullptr);
   EXPECT_EQ(spCubeMap->GetWidth(), 32u);
   EXPECT_EQ(spCubeMap->GetHeight(), 16u);
-  for (uint32_t i = 0; i < FACES; ++i) {
+  for (uint32_t i = 0; i < RENDERED_FACES; ++i) {
     EXPECT_EQ(spCubeMap->GetFaceBuffer(i), aspFaces[i]);
     EXPECT_EQ(aspFaces[i]->GetRefCount(), 2u);
   }
-  EXPECT_EQ(spCubeMap->GetFaceBuffer(FACES), nullptr);
+  EXPECT_EQ(spCubeMap->GetFaceBuffer(RENDERED_FACES), nullptr);
 
   aspFaces[0]->SetSize(48, 48);
   EXPECT_EQ(NiRenderedCubeMap::Create(apkFaces, spRenderer), nullptr);

@@ -19,7 +19,7 @@ NiPointer<Data> MakeData(uint16_t usSets = 1, bool bNormals = true, bool bColors
   return new Data(bNormals, bColors, usSets, 8, 4, 16, 4, 8, 4);
 }
 
-std::vector<uint16_t> Indices(const Data& kData) {
+std::vector<uint16_t> ElementIndices(const Data& kData) {
   return std::vector<uint16_t>(kData.GetTriList(), kData.GetTriList() + kData.GetTriListLength());
 }
 
@@ -44,7 +44,7 @@ TEST(NiScreenElementsData, AQuadIsAFanOfTwoTriangles) {
   EXPECT_EQ(spData->GetActiveVertexCount(), 4u);
   EXPECT_EQ(spData->GetTriangleCount(), 2u);
   EXPECT_EQ(spData->GetActiveTriangleCount(), 2u);
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
   EXPECT_EQ(spData->GetNumVertices(iQuad), 4u);
   EXPECT_EQ(spData->GetNumTriangles(iQuad), 2u);
   EXPECT_EQ(spData->GetDirtyFlags(), NiGeometryData::VERTEX_MASK);
@@ -83,7 +83,7 @@ TEST(NiScreenElementsData, HandlesSurviveTheRemovalOfOthers) {
   ASSERT_TRUE(spData->IsValid(iSecond));
   EXPECT_EQ(FirstVertex(*spData, iSecond), 0u);
   EXPECT_EQ(spData->GetIndices(iSecond), spData->GetTriList());
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
   EXPECT_EQ(spData->GetVertexCount(), 4u);
   EXPECT_EQ(spData->GetTriangleCount(), 2u);
   EXPECT_EQ(spData->GetDirtyFlags(), NiGeometryData::DIRTY_MASK);
@@ -108,16 +108,16 @@ TEST(NiScreenElementsData, RemovingTheFirstOfThreeMovesTheOthersDown) {
   int32_t iTriangle = spData->Insert(3);
   int32_t iPentagon = spData->Insert(5);
   int32_t iQuad = spData->Insert(4);
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 3, 5, 6, 3, 6, 7, 8, 9, 10, 8, 10, 11}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 3, 5, 6, 3, 6, 7, 8, 9, 10, 8, 10, 11}));
   ASSERT_TRUE(spData->Remove(iTriangle));
   EXPECT_EQ(FirstVertex(*spData, iPentagon), 0u);
   EXPECT_EQ(FirstVertex(*spData, iQuad), 5u);
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 3, 4, 5, 6, 7, 5, 7, 8}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 3, 4, 5, 6, 7, 5, 7, 8}));
   EXPECT_EQ(spData->GetIndices(iQuad) - spData->GetTriList(), 9);
   // Removing the last polygon only shortens the arrays.
   ASSERT_TRUE(spData->Remove(iQuad));
   EXPECT_EQ(spData->GetVertexCount(), 5u);
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 0, 3, 4}));
   ASSERT_TRUE(spData->Remove(iPentagon));
   EXPECT_EQ(spData->GetVertexCount(), 0u);
   EXPECT_EQ(spData->GetTriListLength(), 0u);
@@ -167,7 +167,7 @@ TEST(NiScreenElementsData, ArraysGrowInStepsAndKeepTheirContents) {
   NiPoint2 akUVs[4];
   ASSERT_TRUE(spData->GetTextures(iFirst, 0, akUVs[0], akUVs[1], akUVs[2], akUVs[3]));
   EXPECT_EQ(akUVs[2], NiPoint2(0.75f, 1.0f));
-  EXPECT_EQ(Indices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  EXPECT_EQ(ElementIndices(*spData), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
   // Normals are the caller's: asking for computed ones changes nothing.
   spData->CalculateNormals();
   EXPECT_EQ(spData->GetNormals()[1], NiPoint3(0, 1, 0));

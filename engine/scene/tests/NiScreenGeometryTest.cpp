@@ -41,7 +41,7 @@ vtest::Bytes ElementsPart() {
 }
 
 // A current block over data whose triangle-list part holds its defaults.
-vtest::Bytes CurrentBlock() {
+vtest::Bytes CurrentScreenBlock() {
   NiPointer<NiScreenGeometryData> spEmpty = new NiScreenGeometryData;
   vtest::Bytes kBlock =
       scenetest::Written([&](NiNIFStream& kStream) { spEmpty->NiTriShapeData::SaveToStream(kStream); });
@@ -52,7 +52,7 @@ vtest::Bytes CurrentBlock() {
 
 // A 10.0.1.0 block: the geometry data of three vertices, then the old
 // triangle fields with the given index list, then no elements.
-vtest::Bytes OldBlock(uint16_t usTriangles, const std::vector<uint16_t>& kIndices) {
+vtest::Bytes OldScreenBlock(uint16_t usTriangles, const std::vector<uint16_t>& kIndices) {
   vtest::Bytes kBlock = scenetest::BaseFields(OLD_VERSION);
   vtest::PutU16(kBlock, 3);  // vertices
   kBlock.push_back(1);
@@ -78,7 +78,7 @@ NiPointer<NiScreenGeometryData> Loaded(const vtest::Bytes& kBlock, uint32_t uiVe
 }
 
 TEST(NiScreenGeometryDataStream, ElementsAndEmptySlotsOfACurrentBlock) {
-  vtest::Bytes kBlock = CurrentBlock();
+  vtest::Bytes kBlock = CurrentScreenBlock();
   bool bFailed = true;
   NiPointer<NiScreenGeometryData> spData = Loaded(kBlock, scenetest::CURRENT, &bFailed);
   EXPECT_FALSE(bFailed);
@@ -109,7 +109,7 @@ TEST(NiScreenGeometryDataStream, ElementsAndEmptySlotsOfACurrentBlock) {
 
 TEST(NiScreenGeometryDataStream, AShapeAndItsDataSurviveAFileWithTheirEmptySlots) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentBlock(), scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   NiPointer<NiScreenGeometry> spGeometry = new NiScreenGeometry(spData);
   NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spGeometry);
   auto* pkGeometry = NiDynamicCast<NiScreenGeometry>(static_cast<NiObject*>(spLoaded));
@@ -123,11 +123,11 @@ TEST(NiScreenGeometryDataStream, AShapeAndItsDataSurviveAFileWithTheirEmptySlots
 
 TEST(NiScreenGeometryDataStream, EqualityLooksIntoEveryElement) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentBlock(), scenetest::CURRENT, &bFailed);
-  vtest::Bytes kOther = CurrentBlock();
+  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
+  vtest::Bytes kOther = CurrentScreenBlock();
   kOther[kOther.size() - 3] ^= 0x01;  // the last texture coordinate
   EXPECT_FALSE(Loaded(kOther, scenetest::CURRENT, &bFailed)->IsEqual(spData));
-  vtest::Bytes kFewerSlots = CurrentBlock();
+  vtest::Bytes kFewerSlots = CurrentScreenBlock();
   kFewerSlots.resize(kFewerSlots.size() - 2);
   kFewerSlots[kFewerSlots.size() - ElementsPart().size() + 2] = 3;
   EXPECT_FALSE(Loaded(kFewerSlots, scenetest::CURRENT, &bFailed)->IsEqual(spData));
@@ -136,7 +136,7 @@ TEST(NiScreenGeometryDataStream, EqualityLooksIntoEveryElement) {
 
 TEST(NiScreenGeometryDataStream, OldBlocksCarryTheTrianglesThemselves) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(OldBlock(1, {2, 1, 0}), OLD_VERSION, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = Loaded(OldScreenBlock(1, {2, 1, 0}), OLD_VERSION, &bFailed);
   EXPECT_FALSE(bFailed);
   EXPECT_EQ(spData->GetVertexCount(), 3u);
   EXPECT_EQ(spData->GetVertices()[2], NiPoint3(0, 1, 0));
@@ -146,10 +146,10 @@ TEST(NiScreenGeometryDataStream, OldBlocksCarryTheTrianglesThemselves) {
   EXPECT_EQ(spData->GetElementSlots(), 0u);
 
   NiPointer<NiScreenGeometryData> spBad = new NiScreenGeometryData;
-  scenetest::LoadSteps(*spBad, OLD_VERSION, OldBlock(1, {0, 1, 3}), &bFailed);
+  scenetest::LoadSteps(*spBad, OLD_VERSION, OldScreenBlock(1, {0, 1, 3}), &bFailed);
   EXPECT_TRUE(bFailed) << "an index past the vertices";
   spBad = new NiScreenGeometryData;
-  scenetest::LoadSteps(*spBad, OLD_VERSION, OldBlock(2, {0, 1, 2}), &bFailed);
+  scenetest::LoadSteps(*spBad, OLD_VERSION, OldScreenBlock(2, {0, 1, 2}), &bFailed);
   EXPECT_TRUE(bFailed) << "fewer indices than the triangles need";
 }
 
@@ -181,12 +181,12 @@ TEST(NiScreenGeometryDataStream, DamagedElementCountsFailTheLoad) {
 
 TEST(NiScreenGeometryData, ElementRecordsGoBackToTheFreeList) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentBlock(), scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   const Element* pkLast = spData->GetElement(2);
   spData = nullptr;
   // The record given back last is the first one taken again, empty until it
   // is read into.
-  spData = Loaded(CurrentBlock(), scenetest::CURRENT, &bFailed);
+  spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   EXPECT_EQ(spData->GetElement(0), pkLast);
   EXPECT_EQ(spData->GetElement(0)->m_usVertices, 3u);
   EXPECT_EQ(spData->GetElement(0)->m_pkColor, nullptr);

@@ -15,7 +15,7 @@ using scenetest::PutF32;
 const NiPoint3 g_akCorners[3] = {NiPoint3(0, 0, 0), NiPoint3(0.5f, 0, 0), NiPoint3(0, 0.5f, 0)};
 const NiPoint2 g_akUVs[3] = {NiPoint2(0, 0), NiPoint2(1, 0), NiPoint2(0, 1)};
 
-NiPointer<NiScreenPolygon> Triangle(const NiPoint2* pkUVs = g_akUVs, const NiColorA* pkColors = nullptr) {
+NiPointer<NiScreenPolygon> ScreenTriangle(const NiPoint2* pkUVs = g_akUVs, const NiColorA* pkColors = nullptr) {
   return new NiScreenPolygon(3, g_akCorners, pkUVs, pkColors);
 }
 
@@ -42,7 +42,7 @@ vtest::Bytes PolygonBlock(uint32_t uiVersion, bool bWithUVs) {
 
 TEST(NiScreenPolygon, CopiesWhatItIsGivenAndStartsWithTheDefaultProperties) {
   NiColorA akColors[3] = {NiColorA(1, 0, 0, 1), NiColorA(0, 1, 0, 1), NiColorA(0, 0, 1, 1)};
-  NiPointer<NiScreenPolygon> spPolygon = Triangle(nullptr, akColors);
+  NiPointer<NiScreenPolygon> spPolygon = ScreenTriangle(nullptr, akColors);
   akColors[0] = NiColorA(0, 0, 0, 0);
   ASSERT_EQ(spPolygon->GetVertexCount(), 3u);
   EXPECT_EQ(spPolygon->GetVertices()[2], NiPoint3(0, 0.5f, 0));
@@ -52,7 +52,7 @@ TEST(NiScreenPolygon, CopiesWhatItIsGivenAndStartsWithTheDefaultProperties) {
 }
 
 TEST(NiScreenPolygon, ClonesKeepTheVerticesAndGetTheirOwnPropertyState) {
-  NiPointer<NiScreenPolygon> spPolygon = Triangle();
+  NiPointer<NiScreenPolygon> spPolygon = ScreenTriangle();
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
   spPolygon->SetProperty(spAlpha);
   NiPointer<NiObject> spClone = spPolygon->Clone();
@@ -69,12 +69,12 @@ TEST(NiScreenPolygon, ClonesKeepTheVerticesAndGetTheirOwnPropertyState) {
 }
 
 TEST(NiScreenPolygon, EqualityLooksAtArraysAndPropertyValues) {
-  NiPointer<NiScreenPolygon> spPolygon = Triangle();
-  EXPECT_TRUE(spPolygon->IsEqual(Triangle()));
-  EXPECT_FALSE(spPolygon->IsEqual(Triangle(nullptr)));
+  NiPointer<NiScreenPolygon> spPolygon = ScreenTriangle();
+  EXPECT_TRUE(spPolygon->IsEqual(ScreenTriangle()));
+  EXPECT_FALSE(spPolygon->IsEqual(ScreenTriangle(nullptr)));
   NiPoint3 akOther[3] = {g_akCorners[0], g_akCorners[1], NiPoint3(0, 0.25f, 0)};
   EXPECT_FALSE(spPolygon->IsEqual(NiPointer<NiScreenPolygon>(new NiScreenPolygon(3, akOther, g_akUVs, nullptr))));
-  NiPointer<NiScreenPolygon> spBlended = Triangle();
+  NiPointer<NiScreenPolygon> spBlended = ScreenTriangle();
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
   spAlpha->SetAlphaBlending(true);
   spBlended->SetProperty(spAlpha);
@@ -95,7 +95,7 @@ TEST(NiScreenPolygonStream, ReadsAndWritesTheBlock) {
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spPolygon, scenetest::CURRENT, kBlock, &bFailed), kBlock.size());
   EXPECT_FALSE(bFailed);
-  EXPECT_TRUE(spPolygon->IsEqual(Triangle()));
+  EXPECT_TRUE(spPolygon->IsEqual(ScreenTriangle()));
   EXPECT_EQ(spPolygon->GetColors(), nullptr);
   EXPECT_EQ(scenetest::SaveStep(*spPolygon), kBlock);
 
@@ -104,11 +104,11 @@ TEST(NiScreenPolygonStream, ReadsAndWritesTheBlock) {
   NiPointer<NiScreenPolygon> spOld = new NiScreenPolygon;
   EXPECT_EQ(scenetest::LoadSteps(*spOld, 0x04000002, kOld, &bFailed), kOld.size());
   EXPECT_FALSE(bFailed);
-  EXPECT_TRUE(spOld->IsEqual(Triangle(nullptr)));
+  EXPECT_TRUE(spOld->IsEqual(ScreenTriangle(nullptr)));
 }
 
 TEST(NiScreenPolygonStream, PropertiesGoIntoTheirSlotsThroughAFile) {
-  NiPointer<NiScreenPolygon> spPolygon = Triangle();
+  NiPointer<NiScreenPolygon> spPolygon = ScreenTriangle();
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
   spAlpha->SetAlphaBlending(true);
   spPolygon->SetProperty(spAlpha);
@@ -173,8 +173,8 @@ TEST(NiScreenSpaceCamera, IsOrthographicWithEmptyLists) {
 
 TEST(NiScreenSpaceCamera, ClonesCloneEveryPolygonAndTexture) {
   NiPointer<NiScreenSpaceCamera> spCamera = new NiScreenSpaceCamera;
-  spCamera->GetScreenPolygons().SetAtGrow(0, Triangle());
-  spCamera->GetScreenPolygons().SetAtGrow(2, Triangle(nullptr));
+  spCamera->GetScreenPolygons().SetAtGrow(0, ScreenTriangle());
+  spCamera->GetScreenPolygons().SetAtGrow(2, ScreenTriangle(nullptr));
   spCamera->GetScreenTextures().SetGrowBy(3);
   NiPointer<NiScreenTexture> spTexture = new NiScreenTexture;
   spTexture->AddScreenRect(1, 2, 3, 4, 5, 6, NiColorA(1, 1, 1, 1));
@@ -203,14 +203,14 @@ TEST(NiScreenSpaceCamera, ClonesCloneEveryPolygonAndTexture) {
 TEST(NiScreenSpaceCameraStream, CarriesOnlyTheCameraBlock) {
   vtest::Bytes kBlock = CameraBlock();
   NiPointer<NiScreenSpaceCamera> spCamera = new NiScreenSpaceCamera;
-  spCamera->GetScreenPolygons().SetAtGrow(0, Triangle());
+  spCamera->GetScreenPolygons().SetAtGrow(0, ScreenTriangle());
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spCamera, scenetest::CURRENT, kBlock, &bFailed), kBlock.size());
   EXPECT_FALSE(bFailed);
   EXPECT_EQ(spCamera->GetScreenPolygons().GetSize(), 0u);
   EXPECT_EQ(scenetest::SaveStep(*spCamera), kBlock);
 
-  spCamera->GetScreenPolygons().SetAtGrow(0, Triangle());
+  spCamera->GetScreenPolygons().SetAtGrow(0, ScreenTriangle());
   NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spCamera);
   auto* pkLoaded = NiDynamicCast<NiScreenSpaceCamera>(static_cast<NiObject*>(spLoaded));
   ASSERT_NE(pkLoaded, nullptr);

@@ -5,6 +5,7 @@
 #include "PixelTestSupport.h"
 #include "SkinTestSupport.h"
 #include "StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ using skintest::Identity;
 using skintest::PutTransform;
 using skintest::Translation;
 
-constexpr uint32_t V4_1_0_9 = 0x04010009;
-constexpr uint32_t V4_1_0_12 = 0x0401000C;
-constexpr uint32_t V4_1_0_13 = 0x0401000D;
-constexpr uint32_t V10_1_0_100 = 0x0A010064;
-constexpr uint32_t V10_1_0_101 = 0x0A010065;
-
-const vtest::Bytes& FixtureBlock() {
+const vtest::Bytes& SkinDataFixture() {
   static const vtest::Bytes s_kBlock = vtest::Fixture("engine/scene/tests/data/skindata_20.2.0.8.hex");
   return s_kBlock;
 }
@@ -47,7 +42,7 @@ vtest::Bytes OneBoneBlock(uint32_t uiVersion, const std::vector<std::pair<uint16
 TEST(NiSkinData, ReadsTheHandMadeBlockAndSavesItBack) {
   NiSkinData kData;
   bool bFailed = true;
-  EXPECT_EQ(scenetest::LoadSteps(kData, CURRENT, FixtureBlock(), &bFailed), FixtureBlock().size());
+  EXPECT_EQ(scenetest::LoadSteps(kData, CURRENT, SkinDataFixture(), &bFailed), SkinDataFixture().size());
   ASSERT_FALSE(bFailed);
   EXPECT_EQ(kData.GetRootParentToSkin().m_Translate, NiPoint3(1, 2, 3));
   EXPECT_EQ(kData.GetRootParentToSkin().m_fScale, 2.0f);
@@ -65,11 +60,11 @@ TEST(NiSkinData, ReadsTheHandMadeBlockAndSavesItBack) {
   EXPECT_EQ(kBone1.m_kSkinToBone.m_fScale, 0.5f);
   ASSERT_EQ(kBone1.m_usVerts, 1);
   EXPECT_EQ(kBone1.m_pkBoneVertData[0].m_usVert, 1);
-  EXPECT_EQ(scenetest::SaveStep(kData), FixtureBlock());
+  EXPECT_EQ(scenetest::SaveStep(kData), SkinDataFixture());
 }
 
 TEST(NiSkinData, RoundTripsThroughAWholeFile) {
-  vtest::Bytes kFile = pixeltest::NifFile(CURRENT, {{"NiSkinData", FixtureBlock()}}, {0});
+  vtest::Bytes kFile = pixeltest::NifFile(CURRENT, {{"NiSkinData", SkinDataFixture()}}, {0});
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
   auto* pkData = NiDynamicCast<NiSkinData>(static_cast<NiObject*>(spLoaded));
   ASSERT_NE(pkData, nullptr);
@@ -185,15 +180,15 @@ TEST(NiSkinData, RemapsAndMergesVertexWeights) {
 TEST(NiSkinData, EqualityComparesTransformsBoundsAndWeights) {
   NiSkinData kA;
   NiSkinData kB;
-  scenetest::LoadSteps(kA, CURRENT, FixtureBlock());
-  scenetest::LoadSteps(kB, CURRENT, FixtureBlock());
+  scenetest::LoadSteps(kA, CURRENT, SkinDataFixture());
+  scenetest::LoadSteps(kB, CURRENT, SkinDataFixture());
   EXPECT_TRUE(kA.IsEqual(&kB));
   kB.GetBoneData()[1].m_pkBoneVertData[0].m_fWeight = 0.25f;
   EXPECT_FALSE(kA.IsEqual(&kB));
-  scenetest::LoadSteps(kB, CURRENT, FixtureBlock());
+  scenetest::LoadSteps(kB, CURRENT, SkinDataFixture());
   kB.GetBoneData()[0].m_kBound.m_fRadius = 1.0f;
   EXPECT_FALSE(kA.IsEqual(&kB));
-  scenetest::LoadSteps(kB, CURRENT, FixtureBlock());
+  scenetest::LoadSteps(kB, CURRENT, SkinDataFixture());
   kB.FreeBoneVertexData();
   EXPECT_FALSE(kA.IsEqual(&kB));
 }

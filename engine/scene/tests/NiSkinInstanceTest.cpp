@@ -12,6 +12,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
@@ -20,11 +21,10 @@ using skintest::Identity;
 using skintest::PutTransform;
 using skintest::Translation;
 
-constexpr uint32_t V10_1_0_100 = 0x0A010064;
 constexpr uint32_t NONE = NiNIFStream::NULL_LINKID;
 
 // Rotation about Z by a quarter turn: p -> (p.y, -p.x, p.z).
-NiMatrix3 QuarterTurn() {
+NiMatrix3 BoneQuarterTurn() {
   NiMatrix3 kRotate;
   kRotate.SetEntry(0, 1, 1.0f);
   kRotate.SetEntry(1, 0, -1.0f);
@@ -249,7 +249,7 @@ TEST(NiSkinInstance, BoundsTheSkinFromTheBonesInSkinSpace) {
 struct DeformScene {
   DeformScene() {
     NiTransform kBone1 = Translation(1, 0, 0, 2.0f);
-    kBone1.m_Rotate = QuarterTurn();
+    kBone1.m_Rotate = BoneQuarterTurn();
     NiSkinData* pkData = MakeSkin(Identity(), {Identity(), Translation(-1, 0, 0)}, {},
                                   {{{0, 1.0f}, {1, 0.5f}, {7, 1.0f}}, {{1, 0.5f}, {2, 1.0f}}});
     m_kScene = MakeTwoBones(pkData, Translation(0, 0, -1), Identity(), kBone1);
@@ -262,7 +262,7 @@ struct DeformScene {
                                     NiPoint3(0, 0, 1), NiPoint3(0, 0, 1), NiPoint3(0, 1, 0), NiPoint3(0, 1, 0)};
 };
 
-void ExpectNear(const NiPoint3& kActual, const NiPoint3& kExpected, const char* pcWhat) {
+void ExpectNearBone(const NiPoint3& kActual, const NiPoint3& kExpected, const char* pcWhat) {
   EXPECT_NEAR(kActual.x, kExpected.x, 1e-6f) << pcWhat;
   EXPECT_NEAR(kActual.y, kExpected.y, 1e-6f) << pcWhat;
   EXPECT_NEAR(kActual.z, kExpected.z, 1e-6f) << pcWhat;
@@ -276,19 +276,19 @@ TEST(NiSkinInstance, DeformsPositionsAndFramesByTheWeightedBones) {
   const float fHalf = 0.70710677f;
   // Vertex 0 on bone 0 alone; vertex 1 halfway between (1, 1) and bone 1's
   // 2 (1, -1) + (1, 2); vertex 2 on bone 1 alone, scaled; each raised by 1.
-  ExpectNear(akPos[0], NiPoint3(2, 0, 1), "position 0");
-  ExpectNear(akPos[1], NiPoint3(2, 0.5f, 1), "position 1");
-  ExpectNear(akPos[2], NiPoint3(1, 2, 7), "position 2");
-  ExpectNear(akPos[3], NiPoint3(0, 0, 0), "unweighted position");
+  ExpectNearBone(akPos[0], NiPoint3(2, 0, 1), "position 0");
+  ExpectNearBone(akPos[1], NiPoint3(2, 0.5f, 1), "position 1");
+  ExpectNearBone(akPos[2], NiPoint3(1, 2, 7), "position 2");
+  ExpectNearBone(akPos[3], NiPoint3(0, 0, 0), "unweighted position");
   // Frames turn only, and come out of unit length.
-  ExpectNear(akNormals[0], NiPoint3(1, 0, 0), "normal 0");
-  ExpectNear(akNormals[1], NiPoint3(fHalf, fHalf, 0), "normal 1");
-  ExpectNear(akNormals[2], NiPoint3(0, 0, 1), "normal 2");
-  ExpectNear(akNormals[3], NiPoint3(0, 0, 0), "unweighted normal");
-  ExpectNear(akBinormals[1], NiPoint3(fHalf, -fHalf, 0), "binormal 1");
-  ExpectNear(akBinormals[2], NiPoint3(0, -1, 0), "binormal 2");
-  ExpectNear(akTangents[0], NiPoint3(0, 0, 1), "tangent 0");
-  ExpectNear(akTangents[2], NiPoint3(1, 0, 0), "tangent 2");
+  ExpectNearBone(akNormals[0], NiPoint3(1, 0, 0), "normal 0");
+  ExpectNearBone(akNormals[1], NiPoint3(fHalf, fHalf, 0), "normal 1");
+  ExpectNearBone(akNormals[2], NiPoint3(0, 0, 1), "normal 2");
+  ExpectNearBone(akNormals[3], NiPoint3(0, 0, 0), "unweighted normal");
+  ExpectNearBone(akBinormals[1], NiPoint3(fHalf, -fHalf, 0), "binormal 1");
+  ExpectNearBone(akBinormals[2], NiPoint3(0, -1, 0), "binormal 2");
+  ExpectNearBone(akTangents[0], NiPoint3(0, 0, 1), "tangent 0");
+  ExpectNearBone(akTangents[2], NiPoint3(1, 0, 0), "tangent 2");
 }
 
 TEST(NiSkinInstance, DeformWritesOnlyTheVectorsOfAWideStride) {
@@ -310,7 +310,7 @@ TEST(NiSkinInstance, DeformWritesOnlyTheVectorsOfAWideStride) {
   // Positions alone without bind normals.
   NiPoint3 akPos[4];
   kScene.m_kScene.m_spSkin->Deform(kScene.m_akVerts, nullptr, 4, akPos, pkNormals, nullptr, nullptr, 12);
-  ExpectNear(akPos[2], NiPoint3(1, 2, 7), "position 2");
+  ExpectNearBone(akPos[2], NiPoint3(1, 2, 7), "position 2");
 }
 
 TEST(NiSkinInstance, IdentityBonesGiveTheBindPose) {

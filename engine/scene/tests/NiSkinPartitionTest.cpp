@@ -10,6 +10,7 @@
 #include "StreamSteps.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiMemoryStream.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
@@ -17,14 +18,12 @@ using scenetest::CURRENT;
 using skintest::VertexInfluences;
 using Partition = NiSkinPartition::Partition;
 
-constexpr uint32_t V10_0_1_17 = 0x0A000111;
-
-const vtest::Bytes& FixtureBlock() {
+const vtest::Bytes& PartitionFixture() {
   static const vtest::Bytes s_kBlock = vtest::Fixture("engine/scene/tests/data/skinpartition_20.2.0.8.hex");
   return s_kBlock;
 }
 
-bool LoadInto(NiSkinPartition& kPartition, uint32_t uiVersion, const vtest::Bytes& kBlock) {
+bool LoadPartition(NiSkinPartition& kPartition, uint32_t uiVersion, const vtest::Bytes& kBlock) {
   bool bFailed = true;
   uint32_t uiRead = scenetest::LoadSteps(kPartition, uiVersion, kBlock, &bFailed);
   return !bFailed && uiRead == kBlock.size();
@@ -41,7 +40,7 @@ NiPointer<NiTriShapeData> MakeMesh(const std::vector<NiPoint3>& kPositions,
 }
 
 // Vertices along the x axis, each at its own position.
-std::vector<NiPoint3> Row(size_t stCount) {
+std::vector<NiPoint3> PartitionRow(size_t stCount) {
   std::vector<NiPoint3> kPositions;
   for (size_t i = 0; i < stCount; ++i) kPositions.emplace_back(static_cast<float>(i), 0.0f, 0.0f);
   return kPositions;
@@ -93,7 +92,7 @@ NiPointer<NiSkinPartition> Build(const std::vector<NiPoint3>& kPositions,
 
 TEST(NiSkinPartition, ReadsTheHandMadeBlockAndSavesItBack) {
   NiSkinPartition kPartition;
-  ASSERT_TRUE(LoadInto(kPartition, CURRENT, FixtureBlock()));
+  ASSERT_TRUE(LoadPartition(kPartition, CURRENT, PartitionFixture()));
   ASSERT_EQ(kPartition.GetPartitionCount(), 2u);
   ExpectPartition(kPartition.GetPartitions()[0],
                   {{4, 7}, {10, 11, 12}, {0, 1, 2}, 2, {1, 0, 0.5f, 0.5f, 0.75f, 0.25f}, {0, 0, 0, 1, 1, 0}});
@@ -103,11 +102,11 @@ TEST(NiSkinPartition, ReadsTheHandMadeBlockAndSavesItBack) {
   ASSERT_EQ(kStrip.GetIndexCount(), 4u);
   EXPECT_EQ(kStrip.m_pusTriList[3], 3);
   EXPECT_EQ(kStrip.m_pucBonePalette, nullptr);
-  EXPECT_EQ(scenetest::SaveStep(kPartition), FixtureBlock());
+  EXPECT_EQ(scenetest::SaveStep(kPartition), PartitionFixture());
 }
 
 TEST(NiSkinPartition, RoundTripsThroughAWholeFile) {
-  vtest::Bytes kFile = pixeltest::NifFile(CURRENT, {{"NiSkinPartition", FixtureBlock()}}, {0});
+  vtest::Bytes kFile = pixeltest::NifFile(CURRENT, {{"NiSkinPartition", PartitionFixture()}}, {0});
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(kFile);
   auto* pkPartition = NiDynamicCast<NiSkinPartition>(static_cast<NiObject*>(spLoaded));
   ASSERT_NE(pkPartition, nullptr);
@@ -117,7 +116,7 @@ TEST(NiSkinPartition, RoundTripsThroughAWholeFile) {
 
 TEST(NiSkinPartition, OldFilesFlagOnlyTheBonePalette) {
   // The first partition of the fixture without its three array flags.
-  const vtest::Bytes& kNew = FixtureBlock();
+  const vtest::Bytes& kNew = PartitionFixture();
   vtest::Bytes kOld = scenetest::BaseFields(V10_0_1_17);
   vtest::PutU32(kOld, 1);
   kOld.insert(kOld.end(), kNew.begin() + 4, kNew.begin() + 18);
@@ -125,9 +124,9 @@ TEST(NiSkinPartition, OldFilesFlagOnlyTheBonePalette) {
   kOld.insert(kOld.end(), kNew.begin() + 26, kNew.begin() + 50);
   kOld.insert(kOld.end(), kNew.begin() + 51, kNew.begin() + 64);
   NiSkinPartition kOldPartition;
-  ASSERT_TRUE(LoadInto(kOldPartition, V10_0_1_17, kOld));
+  ASSERT_TRUE(LoadPartition(kOldPartition, V10_0_1_17, kOld));
   NiSkinPartition kCurrent;
-  ASSERT_TRUE(LoadInto(kCurrent, CURRENT, FixtureBlock()));
+  ASSERT_TRUE(LoadPartition(kCurrent, CURRENT, PartitionFixture()));
   ASSERT_EQ(kOldPartition.GetPartitionCount(), 1u);
   EXPECT_TRUE(kOldPartition.GetPartitions()[0].IsEqual(kCurrent.GetPartitions()[0]));
 }
@@ -144,29 +143,29 @@ TEST(NiSkinPartition, RefusesBlocksThatDoNotHoldWhatTheyAnnounce) {
       {"bones per vertex past the data", 73, 0xFF},
   };
   for (const Case& kCase : akCases) {
-    vtest::Bytes kBlock = FixtureBlock();
+    vtest::Bytes kBlock = PartitionFixture();
     kBlock[kCase.m_stOffset] = kCase.m_ucValue;
     NiSkinPartition kPartition;
-    EXPECT_FALSE(LoadInto(kPartition, CURRENT, kBlock)) << kCase.m_pcWhat;
+    EXPECT_FALSE(LoadPartition(kPartition, CURRENT, kBlock)) << kCase.m_pcWhat;
   }
-  vtest::Bytes kCut = FixtureBlock();
+  vtest::Bytes kCut = PartitionFixture();
   kCut.pop_back();
   NiSkinPartition kPartition;
-  EXPECT_FALSE(LoadInto(kPartition, CURRENT, kCut));
+  EXPECT_FALSE(LoadPartition(kPartition, CURRENT, kCut));
 }
 
 TEST(NiSkinPartition, EqualityLooksAtEveryArray) {
   NiSkinPartition kA;
   NiSkinPartition kB;
-  ASSERT_TRUE(LoadInto(kA, CURRENT, FixtureBlock()));
-  ASSERT_TRUE(LoadInto(kB, CURRENT, FixtureBlock()));
+  ASSERT_TRUE(LoadPartition(kA, CURRENT, PartitionFixture()));
+  ASSERT_TRUE(LoadPartition(kB, CURRENT, PartitionFixture()));
   EXPECT_TRUE(kA.IsEqual(&kB));
   kB.GetPartitions()[0].m_pfWeights[5] = 0.5f;
   EXPECT_FALSE(kA.IsEqual(&kB));
-  ASSERT_TRUE(LoadInto(kB, CURRENT, FixtureBlock()));
+  ASSERT_TRUE(LoadPartition(kB, CURRENT, PartitionFixture()));
   kB.GetPartitions()[1].m_pusTriList[0] = 1;
   EXPECT_FALSE(kA.IsEqual(&kB));
-  ASSERT_TRUE(LoadInto(kB, CURRENT, FixtureBlock()));
+  ASSERT_TRUE(LoadPartition(kB, CURRENT, PartitionFixture()));
   delete[] kB.GetPartitions()[0].m_pucBonePalette;
   kB.GetPartitions()[0].m_pucBonePalette = nullptr;
   EXPECT_FALSE(kA.IsEqual(&kB));
@@ -196,7 +195,7 @@ TEST(NiSkinPartition, BuildsBoundedPartitionsFromAMesh) {
       {{3, 0.875f}, {4, 0.125f}},                 // 15: loses bone 4 to the triangle limit
       {{3, 1.0f}},                                // 16
   };
-  NiPointer<NiSkinPartition> spPartition = Build(Row(17), kTriangles, 5, kInfluences, 3, 2);
+  NiPointer<NiSkinPartition> spPartition = Build(PartitionRow(17), kTriangles, 5, kInfluences, 3, 2);
   ASSERT_NE(spPartition, nullptr);
   // Triangle sets {0,1} {1,2} {2,3} {0,3} {1,2,3}: the last replaces {1,2}
   // and {2,3}; {0,1} and {0,3} merge into {0,1,3}.
@@ -225,7 +224,7 @@ TEST(NiSkinPartition, TheLightestBoneIsTakenInBucketOrder) {
   // Bones 3 and 1 weigh the same; bone 3 is met first but bone 1's bucket
   // comes first, so bone 1 goes.
   NiPointer<NiSkinPartition> spPartition =
-      Build(Row(3), {{0, 1, 2}}, 4, {{{0, 0.5f}, {3, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}, {{0, 1.0f}}}, 2, 2);
+      Build(PartitionRow(3), {{0, 1, 2}}, 4, {{{0, 0.5f}, {3, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}, {{0, 1.0f}}}, 2, 2);
   ASSERT_NE(spPartition, nullptr);
   ASSERT_EQ(spPartition->GetPartitionCount(), 1u);
   ExpectPartition(spPartition->GetPartitions()[0], {{0, 3}, {0, 1, 2}, {0, 1, 2}, 2, {0.5f, 0.5f, 1, 0, 1, 0}, {}});
@@ -234,7 +233,7 @@ TEST(NiSkinPartition, TheLightestBoneIsTakenInBucketOrder) {
 TEST(NiSkinPartition, TwinsAtOnePositionLoseTheSameBones) {
   // Vertex 3 shares vertex 0's position and bones and loses bone 2 with it;
   // vertex 4 shares the position with other bones and keeps them.
-  std::vector<NiPoint3> kPositions = Row(9);
+  std::vector<NiPoint3> kPositions = PartitionRow(9);
   kPositions[3] = kPositions[0];
   kPositions[4] = kPositions[0];
   const std::vector<VertexInfluences> kInfluences = {
@@ -252,30 +251,30 @@ TEST(NiSkinPartition, TwinsAtOnePositionLoseTheSameBones) {
 TEST(NiSkinPartition, PaletteRowsFollowTheLimits) {
   const std::vector<VertexInfluences> kInfluences = {{{1, 1.0f}}, {{0, 0.25f}, {1, 0.75f}}, {}};
   // Equal limits: rows follow the partition's bones, no palette...
-  NiPointer<NiSkinPartition> spPlain = Build(Row(3), {{0, 1, 2}}, 2, kInfluences, 2, 2);
+  NiPointer<NiSkinPartition> spPlain = Build(PartitionRow(3), {{0, 1, 2}}, 2, kInfluences, 2, 2);
   ASSERT_NE(spPlain, nullptr);
   ExpectPartition(spPlain->GetPartitions()[0], {{0, 1}, {0, 1, 2}, {0, 1, 2}, 2, {0, 1, 0.25f, 0.75f, 0, 0}, {}});
   // ...unless one is forced, which names the bones in order.
-  NiPointer<NiSkinPartition> spForced = Build(Row(3), {{0, 1, 2}}, 2, kInfluences, 2, 2, true);
+  NiPointer<NiSkinPartition> spForced = Build(PartitionRow(3), {{0, 1, 2}}, 2, kInfluences, 2, 2, true);
   ASSERT_NE(spForced, nullptr);
   ExpectPartition(spForced->GetPartitions()[0],
                   {{0, 1}, {0, 1, 2}, {0, 1, 2}, 2, {0, 1, 0.25f, 0.75f, 0, 0}, {0, 1, 0, 1, 0, 1}});
   // Fewer bones than weights per vertex: the bone list is filled with bone
   // 0; heaviest weight first; a vertex without weights has zero rows.
-  NiPointer<NiSkinPartition> spPadded = Build(Row(3), {{0, 1, 2}}, 2, kInfluences, 4, 3);
+  NiPointer<NiSkinPartition> spPadded = Build(PartitionRow(3), {{0, 1, 2}}, 2, kInfluences, 4, 3);
   ASSERT_NE(spPadded, nullptr);
   ExpectPartition(spPadded->GetPartitions()[0],
                   {{0, 1, 0}, {0, 1, 2}, {0, 1, 2}, 3, {1, 0, 0, 0.75f, 0.25f, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0, 0, 0, 0}});
 }
 
 TEST(NiSkinPartition, FailsWhenAVertexWouldLoseEveryWeight) {
-  NiPointer<NiTriShapeData> spMesh = MakeMesh(Row(3), {{0, 1, 2}});
-  NiPointer<NiSkinData> spSkin = skintest::MakeSkinData(3, {{{0, 1.0f}}, {{1, 1.0f}}, {{2, 1.0f}}}, Row(3));
+  NiPointer<NiTriShapeData> spMesh = MakeMesh(PartitionRow(3), {{0, 1, 2}});
+  NiPointer<NiSkinData> spSkin = skintest::MakeSkinData(3, {{{0, 1.0f}}, {{1, 1.0f}}, {{2, 1.0f}}}, PartitionRow(3));
   NiSkinPartition kPartition;
   EXPECT_FALSE(kPartition.BuildPartitions(*spMesh, *spSkin, 2, 2, false));
   EXPECT_EQ(kPartition.GetPartitionCount(), 0u);
   // A weight on a vertex the mesh does not have.
-  NiPointer<NiSkinData> spWide = skintest::MakeSkinData(1, {{}, {}, {}, {{0, 1.0f}}}, Row(4));
+  NiPointer<NiSkinData> spWide = skintest::MakeSkinData(1, {{}, {}, {}, {{0, 1.0f}}}, PartitionRow(4));
   EXPECT_FALSE(kPartition.BuildPartitions(*spMesh, *spWide, 2, 2, false));
 }
 
@@ -326,7 +325,7 @@ NiPointer<NiSkinPartition> HandPartitionObject(bool bStrips) {
     kBlock.insert(kBlock.end(), pucBytes, pucBytes + kOut.GetSize());
   }
   delete[] pkPartitions;
-  EXPECT_TRUE(LoadInto(*spSource, CURRENT, kBlock));
+  EXPECT_TRUE(LoadPartition(*spSource, CURRENT, kBlock));
   return spSource;
 }
 

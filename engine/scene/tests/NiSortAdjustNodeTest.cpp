@@ -14,16 +14,15 @@
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::Ball;
 
-constexpr uint32_t V20_0_0_3 = 0x14000003;
-constexpr uint32_t V20_0_0_4 = 0x14000004;
 constexpr uint16_t MARK_BIT = NiSortAdjustNode::SORT_ADJUSTED_MASK;
 
-vtest::Bytes Block(uint32_t uiVersion, uint32_t uiMode) {
+vtest::Bytes SortAdjustBlock(uint32_t uiVersion, uint32_t uiMode) {
   vtest::Bytes kBytes = scenetest::NodeFields(uiVersion);
   vtest::PutU32(kBytes, uiMode);
   if (uiVersion < V20_0_0_4) vtest::PutU32(kBytes, 0xFFFFFFFF);  // the old accumulator link
@@ -38,13 +37,13 @@ TEST(NiSortAdjustNodeStream, ModesLoadAndOldFilesNameAnAccumulator) {
   };
   for (Case k : {Case{V20_0_0_3, 1, 1}, Case{V20_0_0_4, 1, 1}, Case{scenetest::CURRENT, 0, 0},
                  Case{scenetest::CURRENT, 7, 0}, Case{scenetest::CURRENT, 2, 0}, Case{V20_0_0_3, 0xFFFFFFFF, -1}}) {
-    const vtest::Bytes kBlock = Block(k.uiVersion, k.uiStored);
+    const vtest::Bytes kBlock = SortAdjustBlock(k.uiVersion, k.uiStored);
     NiPointer<NiSortAdjustNode> spNode = new NiSortAdjustNode;
     bool bFailed = true;
     EXPECT_EQ(scenetest::LoadSteps(*spNode, k.uiVersion, kBlock, &bFailed), kBlock.size()) << k.uiVersion;
     EXPECT_FALSE(bFailed);
     EXPECT_EQ(spNode->GetSortingMode(), k.iLoaded) << k.uiStored;
-    EXPECT_EQ(scenetest::SaveStep(*spNode), Block(scenetest::CURRENT, static_cast<uint32_t>(k.iLoaded)));
+    EXPECT_EQ(scenetest::SaveStep(*spNode), SortAdjustBlock(scenetest::CURRENT, static_cast<uint32_t>(k.iLoaded)));
   }
 
   // A block without its mode is refused.

@@ -13,11 +13,11 @@
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
-constexpr uint32_t FACES = NiSourceCubeMap::FACE_COUNT;
-constexpr uint32_t V10_3_0_5 = 0x0A030005;
+constexpr uint32_t SOURCE_FACES = NiSourceCubeMap::FACE_COUNT;
 
 using CubeRenderer = scenetest::CubeMapRenderer;
 
@@ -85,7 +85,7 @@ TEST(NiSourceCubeMap, OneImageMustHaveSixFaces) {
   EXPECT_EQ(NiSourceCubeMap::Create(spFlat, nullptr, Prefs()), nullptr);
   EXPECT_EQ(spFlat->GetRefCount(), 1u);
 
-  NiPointer<NiPixelData> spCube = Face(1, 4, FACES);
+  NiPointer<NiPixelData> spCube = Face(1, 4, SOURCE_FACES);
   NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create(spCube, nullptr, Prefs());
   ASSERT_NE(spCubeMap, nullptr);
   EXPECT_EQ(spCubeMap->GetSourcePixelData(), spCube);
@@ -94,9 +94,9 @@ TEST(NiSourceCubeMap, OneImageMustHaveSixFaces) {
 }
 
 TEST(NiSourceCubeMap, SixImagesAreCopiedFaceByFaceAndLevelByLevel) {
-  NiPointer<NiPixelData> aspFaces[FACES] = {Face(10), Face(20), Face(30), nullptr, Face(50), Face(60)};
-  NiPixelData* apkFaces[FACES];
-  for (uint32_t i = 0; i < FACES; ++i) apkFaces[i] = aspFaces[i];
+  NiPointer<NiPixelData> aspFaces[SOURCE_FACES] = {Face(10), Face(20), Face(30), nullptr, Face(50), Face(60)};
+  NiPixelData* apkFaces[SOURCE_FACES];
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) apkFaces[i] = aspFaces[i];
   NiTexture::FormatPrefs kPrefs;
   kPrefs.m_eAlphaFmt = 1;
   NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create(apkFaces, nullptr, kPrefs);
@@ -104,10 +104,10 @@ TEST(NiSourceCubeMap, SixImagesAreCopiedFaceByFaceAndLevelByLevel) {
   EXPECT_EQ(spCubeMap->GetFormatPreferences(), kPrefs);
   const NiPixelData* pkCube = spCubeMap->GetSourcePixelData();
   ASSERT_NE(pkCube, nullptr);
-  EXPECT_EQ(pkCube->GetNumFaces(), FACES);
+  EXPECT_EQ(pkCube->GetNumFaces(), SOURCE_FACES);
   EXPECT_EQ(pkCube->GetNumMipmapLevels(), 2u);
   EXPECT_EQ(pkCube->GetPixelFormat(), NiPixelFormatDesc::FMT_A8R8G8B8);
-  for (uint32_t uiFace = 0; uiFace < FACES; ++uiFace) ExpectFace(*pkCube, uiFace, uiFace == 3 ? 0 : (uiFace + 1) * 10);
+  for (uint32_t uiFace = 0; uiFace < SOURCE_FACES; ++uiFace) ExpectFace(*pkCube, uiFace, uiFace == 3 ? 0 : (uiFace + 1) * 10);
 }
 
 TEST(NiSourceCubeMap, FacesThatDoNotMatchTheFirstMakeNoCubeMap) {
@@ -124,17 +124,17 @@ TEST(NiSourceCubeMap, FacesThatDoNotMatchTheFirstMakeNoCubeMap) {
   };
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.pcName);
-    NiPointer<NiPixelData> aspFaces[FACES] = {Face(1), Face(2), Face(3), Face(4), Face(5), Face(6)};
+    NiPointer<NiPixelData> aspFaces[SOURCE_FACES] = {Face(1), Face(2), Face(3), Face(4), Face(5), Face(6)};
     aspFaces[kCase.uiFace] = kCase.spFace;
-    NiPixelData* apkFaces[FACES];
-    for (uint32_t i = 0; i < FACES; ++i) apkFaces[i] = aspFaces[i];
+    NiPixelData* apkFaces[SOURCE_FACES];
+    for (uint32_t i = 0; i < SOURCE_FACES; ++i) apkFaces[i] = aspFaces[i];
     EXPECT_EQ(NiSourceCubeMap::Create(apkFaces, nullptr, Prefs()), nullptr);
   }
 }
 
 TEST(NiSourceCubeMap, TheRendererGivenMustMakeTheDeviceData) {
   NiPointer<CubeRenderer> spRenderer = new CubeRenderer;
-  NiPointer<NiPixelData> spCube = Face(1, 4, FACES);
+  NiPointer<NiPixelData> spCube = Face(1, 4, SOURCE_FACES);
   spRenderer->m_bAccept = false;
   EXPECT_EQ(NiSourceCubeMap::Create(spCube, spRenderer, Prefs()), nullptr);
   EXPECT_EQ(spRenderer->m_kAsked.size(), 1u);
@@ -154,11 +154,11 @@ TEST(NiSourceCubeMap, TheRendererGivenMustMakeTheDeviceData) {
 
 TEST(NiSourceCubeMap, ARendererWithoutCubeMapsMakesNone) {
   NiPointer<scenetest::TestRenderer> spRenderer = new scenetest::TestRenderer;
-  EXPECT_EQ(NiSourceCubeMap::Create(Face(1, 4, FACES), spRenderer, Prefs()), nullptr);
+  EXPECT_EQ(NiSourceCubeMap::Create(Face(1, 4, SOURCE_FACES), spRenderer, Prefs()), nullptr);
 }
 
 TEST_F(NiSourceCubeMapFixture, AFileIsReadAtOnceAndReleasedOnRequest) {
-  TableConverter::Files()["sky.dds"] = Face(7, 4, FACES);
+  TableConverter::Files()["sky.dds"] = Face(7, 4, SOURCE_FACES);
   NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create("sky.dds", nullptr, Prefs());
   ASSERT_NE(spCubeMap, nullptr);
   EXPECT_STREQ(spCubeMap->GetFilename(), "sky.dds");
@@ -178,8 +178,8 @@ TEST_F(NiSourceCubeMapFixture, AFileIsReadAtOnceAndReleasedOnRequest) {
 }
 
 TEST_F(NiSourceCubeMapFixture, SixFilesAreFoundThroughTheSearchPathWithAWarning) {
-  const char* apcNames[FACES] = {"px.tga", "nx.tga", "maps/py.tga", "ny.tga", "pz.tga", "nz.tga"};
-  for (uint32_t i = 0; i < FACES; ++i) {
+  const char* apcNames[SOURCE_FACES] = {"px.tga", "nx.tga", "maps/py.tga", "ny.tga", "pz.tga", "nz.tga"};
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) {
     TableConverter::Files()[i == 2 ? "py.tga" : apcNames[i]] = Face(static_cast<uint8_t>(10 * (i + 1)));
   }
   scenetest::ReportCapture kReports;
@@ -187,7 +187,7 @@ TEST_F(NiSourceCubeMapFixture, SixFilesAreFoundThroughTheSearchPathWithAWarning)
   EXPECT_EQ(kReports.Get(), (std::vector<std::string>{"WARNING! - Calling deprecated NiSourceCubeMap::Create.\n"}));
   ASSERT_NE(spCubeMap, nullptr);
   ASSERT_NE(spCubeMap->GetSourcePixelData(), nullptr);
-  for (uint32_t uiFace = 0; uiFace < FACES; ++uiFace) {
+  for (uint32_t uiFace = 0; uiFace < SOURCE_FACES; ++uiFace) {
     ExpectFace(*spCubeMap->GetSourcePixelData(), uiFace, static_cast<uint8_t>(10 * (uiFace + 1)));
   }
 
@@ -200,24 +200,24 @@ TEST_F(NiSourceCubeMapFixture, SixFilesAreFoundThroughTheSearchPathWithAWarning)
 
 // The old block: external flag, six names, six links, format preferences
 // (layout, mipmaps, alpha) and the static byte.
-vtest::Bytes OldBlock(bool bExternal, const std::vector<std::string>& kNames) {
+vtest::Bytes OldCubeBlock(bool bExternal, const std::vector<std::string>& kNames) {
   vtest::Bytes kBytes = scenetest::ObjectNETFields(V10_3_0_5);
   kBytes.push_back(bExternal ? 1 : 0);
   for (const std::string& kName : kNames) {
     vtest::PutU32(kBytes, static_cast<uint32_t>(kName.size()));
     for (char c : kName) kBytes.push_back(static_cast<uint8_t>(c));
   }
-  for (uint32_t i = 0; i < FACES; ++i) vtest::PutU32(kBytes, 0xFFFFFFFF);
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) vtest::PutU32(kBytes, 0xFFFFFFFF);
   for (uint32_t uiValue : {2u, 1u, 0u}) vtest::PutU32(kBytes, uiValue);
   kBytes.push_back(0);  // not static
   return kBytes;
 }
 
-const std::vector<std::string> NO_NAMES(FACES, "");
+const std::vector<std::string> NO_NAMES(SOURCE_FACES, "");
 
 // The current block of a texture without file name or image, with the
 // preferences and static byte of the old block: saved as external.
-vtest::Bytes CurrentBlock(uint8_t ucExternal) {
+vtest::Bytes CurrentCubeBlock(uint8_t ucExternal) {
   vtest::Bytes kBytes = scenetest::ObjectNETFields(scenetest::CURRENT);
   kBytes.push_back(ucExternal);
   vtest::PutU32(kBytes, 0xFFFFFFFF);  // no file name
@@ -237,7 +237,7 @@ void ExpectOldBlockValues(const NiSourceCubeMap& kCubeMap) {
 }
 
 TEST(NiSourceCubeMapStream, TheCurrentBlockIsASourceTexturesBlock) {
-  const vtest::Bytes kBlock = CurrentBlock(1);
+  const vtest::Bytes kBlock = CurrentCubeBlock(1);
   NiPointer<NiSourceCubeMap> spCubeMap = new NiSourceCubeMap;
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spCubeMap, scenetest::CURRENT, kBlock, &bFailed), kBlock.size());
@@ -247,30 +247,30 @@ TEST(NiSourceCubeMapStream, TheCurrentBlockIsASourceTexturesBlock) {
 }
 
 TEST(NiSourceCubeMapStream, AnOldBlockIsSavedInTheCurrentForm) {
-  const vtest::Bytes kBlock = OldBlock(false, NO_NAMES);
+  const vtest::Bytes kBlock = OldCubeBlock(false, NO_NAMES);
   NiPointer<NiSourceCubeMap> spCubeMap = new NiSourceCubeMap;
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spCubeMap, V10_3_0_5, kBlock, &bFailed), kBlock.size());
   EXPECT_FALSE(bFailed);
   ExpectOldBlockValues(*spCubeMap);
   EXPECT_EQ(spCubeMap->GetSourcePixelData(), nullptr);
-  EXPECT_EQ(scenetest::SaveStep(*spCubeMap), CurrentBlock(1));
+  EXPECT_EQ(scenetest::SaveStep(*spCubeMap), CurrentCubeBlock(1));
 }
 
 TEST_F(NiSourceCubeMapFixture, AnOldExternalBlockReadsItsSixFiles) {
   std::vector<std::string> kNames;
-  for (uint32_t i = 0; i < FACES; ++i) {
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) {
     kNames.push_back("face" + std::to_string(i) + ".dds");
     TableConverter::Files()[kNames.back()] = Face(static_cast<uint8_t>(i + 1));
   }
-  const vtest::Bytes kBlock = OldBlock(true, kNames);
+  const vtest::Bytes kBlock = OldCubeBlock(true, kNames);
   NiPointer<NiSourceCubeMap> spCubeMap = new NiSourceCubeMap;
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spCubeMap, V10_3_0_5, kBlock, &bFailed), kBlock.size());
   EXPECT_FALSE(bFailed);
   ExpectOldBlockValues(*spCubeMap);
   ASSERT_NE(spCubeMap->GetSourcePixelData(), nullptr);
-  for (uint32_t uiFace = 0; uiFace < FACES; ++uiFace) {
+  for (uint32_t uiFace = 0; uiFace < SOURCE_FACES; ++uiFace) {
     ExpectFace(*spCubeMap->GetSourcePixelData(), uiFace, static_cast<uint8_t>(uiFace + 1));
   }
 }
@@ -291,12 +291,12 @@ vtest::Bytes OldImageBlock(uint8_t ucFill) {
 TEST(NiSourceCubeMapStream, AnOldFileLinksOneImagePerFace) {
   vtest::Bytes kCubeBlock = scenetest::ObjectNETFields(V10_3_0_5);
   kCubeBlock.push_back(0);  // not external
-  for (uint32_t i = 0; i < FACES; ++i) vtest::PutU32(kCubeBlock, 0);  // no names
-  for (uint32_t i = 0; i < FACES; ++i) vtest::PutU32(kCubeBlock, i + 1);
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) vtest::PutU32(kCubeBlock, 0);  // no names
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) vtest::PutU32(kCubeBlock, i + 1);
   for (uint32_t uiValue : {6u, 2u, 3u}) vtest::PutU32(kCubeBlock, uiValue);
   kCubeBlock.push_back(1);  // static
   std::vector<pixeltest::NifBlock> kBlocks = {{"NiSourceCubeMap", kCubeBlock}};
-  for (uint32_t i = 0; i < FACES; ++i) kBlocks.push_back({"NiPixelData", OldImageBlock(static_cast<uint8_t>(i + 1))});
+  for (uint32_t i = 0; i < SOURCE_FACES; ++i) kBlocks.push_back({"NiPixelData", OldImageBlock(static_cast<uint8_t>(i + 1))});
 
   NiPointer<NiObject> spLoaded = pixeltest::LoadSingle(pixeltest::NifFile(V10_3_0_5, kBlocks, {0}));
   auto* pkCubeMap = NiDynamicCast<NiSourceCubeMap>(static_cast<NiObject*>(spLoaded));
@@ -304,9 +304,9 @@ TEST(NiSourceCubeMapStream, AnOldFileLinksOneImagePerFace) {
   EXPECT_TRUE(pkCubeMap->GetStatic());
   const NiPixelData* pkCube = pkCubeMap->GetSourcePixelData();
   ASSERT_NE(pkCube, nullptr);
-  EXPECT_EQ(pkCube->GetNumFaces(), FACES);
+  EXPECT_EQ(pkCube->GetNumFaces(), SOURCE_FACES);
   EXPECT_EQ(pkCube->GetWidth(), 2u);
-  for (uint32_t uiFace = 0; uiFace < FACES; ++uiFace) {
+  for (uint32_t uiFace = 0; uiFace < SOURCE_FACES; ++uiFace) {
     EXPECT_EQ(pixeltest::LevelBytes(*pkCube, 0, uiFace), vtest::Bytes(16, static_cast<uint8_t>(uiFace + 1)));
   }
 }
@@ -316,7 +316,7 @@ TEST(NiSourceCubeMapStream, DamagedOldBlocksFailTheLoad) {
     const char* pcName;
     vtest::Bytes kBlock;
   };
-  vtest::Bytes kShort = OldBlock(false, NO_NAMES);
+  vtest::Bytes kShort = OldCubeBlock(false, NO_NAMES);
   kShort.pop_back();
   vtest::Bytes kHugeName = scenetest::ObjectNETFields(V10_3_0_5);
   kHugeName.push_back(1);
@@ -333,7 +333,7 @@ TEST(NiSourceCubeMapStream, DamagedOldBlocksFailTheLoad) {
 }
 
 TEST(NiSourceCubeMapStream, AFailedUploadAfterLoadingIsReportedAndTheLoadGoesOn) {
-  NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create(Face(3, 4, FACES), nullptr, Prefs());
+  NiPointer<NiSourceCubeMap> spCubeMap = NiSourceCubeMap::Create(Face(3, 4, SOURCE_FACES), nullptr, Prefs());
   ASSERT_NE(spCubeMap, nullptr);
   NiPointer<CubeRenderer> spRenderer = new CubeRenderer;
   spRenderer->m_bAccept = false;
@@ -343,7 +343,7 @@ TEST(NiSourceCubeMapStream, AFailedUploadAfterLoadingIsReportedAndTheLoadGoesOn)
   EXPECT_NE(std::find(kReports.Get().begin(), kReports.Get().end(), "Failed to create Cube Map renderer data!\n"),
             kReports.Get().end());
   ASSERT_NE(spLoaded->GetSourcePixelData(), nullptr);
-  EXPECT_EQ(spLoaded->GetSourcePixelData()->GetNumFaces(), FACES);
+  EXPECT_EQ(spLoaded->GetSourcePixelData()->GetNumFaces(), SOURCE_FACES);
 }
 
 TEST(NiSourceCubeMap, DebugLinesEndWithTheClassHeader) {

@@ -11,6 +11,7 @@
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 #include "engine/scene/tests/StreamTestSupport.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ NiMatrix3 QuarterTurnAboutZ() {
   return kRotate;
 }
 
-void ExpectRows(const NiMatrix3& kMatrix, const std::vector<std::vector<float>>& kRows) {
+void ExpectEffectRows(const NiMatrix3& kMatrix, const std::vector<std::vector<float>>& kRows) {
   for (uint32_t uiRow = 0; uiRow < 3; ++uiRow) {
     for (uint32_t uiCol = 0; uiCol < 3; ++uiCol) {
       EXPECT_NEAR(kMatrix.GetEntry(uiRow, uiCol), kRows[uiRow][uiCol], 1e-6f) << uiRow << "," << uiCol;
@@ -31,7 +32,7 @@ void ExpectRows(const NiMatrix3& kMatrix, const std::vector<std::vector<float>>&
   }
 }
 
-void ExpectPoint(const NiPoint3& kPoint, const NiPoint3& kExpected) {
+void ExpectEffectPoint(const NiPoint3& kPoint, const NiPoint3& kExpected) {
   EXPECT_NEAR(kPoint.x, kExpected.x, 1e-6f);
   EXPECT_NEAR(kPoint.y, kExpected.y, 1e-6f);
   EXPECT_NEAR(kPoint.z, kExpected.z, 1e-6f);
@@ -87,7 +88,7 @@ TEST(NiTextureEffect, SphereMapsTakeTheRotationColumnsAlone) {
     SCOPED_TRACE(kCase.pcName);
     NiPointer<NiTextureEffect> spEffect =
         PlacedEffect(NiTextureEffect::SPHERE_MAP, kCase.kRotate, 2.0f, NiPoint3(1.0f, 2.0f, 3.0f));
-    ExpectRows(spEffect->GetWorldProjectionMatrix(), kCase.kRows);
+    ExpectEffectRows(spEffect->GetWorldProjectionMatrix(), kCase.kRows);
     EXPECT_EQ(spEffect->GetWorldProjectionTranslation(), NiPoint3(0.5f, 0.5f, 0.0f));
   }
 }
@@ -98,7 +99,7 @@ TEST(NiTextureEffect, CubeMapsIgnoreScaleAndTranslation) {
     NiPointer<NiTextureEffect> spEffect = PlacedEffect(eMode, QuarterTurnAboutZ(), 2.0f, NiPoint3(1.0f, 2.0f, 3.0f));
     // diag(2, 3, 4) times the transposed rotation, rows (0, -1, 0), (1, 0, 0),
     // (0, 0, 1).
-    ExpectRows(spEffect->GetWorldProjectionMatrix(), {{0, -2, 0}, {3, 0, 0}, {0, 0, 4}});
+    ExpectEffectRows(spEffect->GetWorldProjectionMatrix(), {{0, -2, 0}, {3, 0, 0}, {0, 0, 4}});
     EXPECT_EQ(spEffect->GetWorldProjectionTranslation(), NiPoint3::ZERO);
   }
 }
@@ -110,16 +111,16 @@ TEST(NiTextureEffect, ParallelAndPerspectiveProjectionsFollowTheWholeTransform) 
   spSimple->SetScale(2.0f);
   spSimple->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
   spSimple->Update(0.0f);
-  ExpectRows(spSimple->GetWorldProjectionMatrix(), {{0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.5f}});
-  ExpectPoint(spSimple->GetWorldProjectionTranslation(), NiPoint3(-0.5f, -1.0f, -1.5f));
+  ExpectEffectRows(spSimple->GetWorldProjectionMatrix(), {{0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, 0.5f}});
+  ExpectEffectPoint(spSimple->GetWorldProjectionTranslation(), NiPoint3(-0.5f, -1.0f, -1.5f));
 
   for (auto eMode : {NiTextureEffect::WORLD_PARALLEL, NiTextureEffect::WORLD_PERSPECTIVE}) {
     SCOPED_TRACE(eMode);
     NiPointer<NiTextureEffect> spEffect = PlacedEffect(eMode, QuarterTurnAboutZ(), 2.0f, NiPoint3(1.0f, 2.0f, 3.0f));
     // (diag(2, 3, 4) x transposed rotation) / 2; translation (1, 1, 1) minus
     // that matrix times (1, 2, 3) = (1, 1, 1) - (-2, 1.5, 6).
-    ExpectRows(spEffect->GetWorldProjectionMatrix(), {{0, -1, 0}, {1.5f, 0, 0}, {0, 0, 2}});
-    ExpectPoint(spEffect->GetWorldProjectionTranslation(), NiPoint3(3.0f, -0.5f, -5.0f));
+    ExpectEffectRows(spEffect->GetWorldProjectionMatrix(), {{0, -1, 0}, {1.5f, 0, 0}, {0, 0, 2}});
+    ExpectEffectPoint(spEffect->GetWorldProjectionTranslation(), NiPoint3(3.0f, -0.5f, -5.0f));
   }
 }
 
@@ -130,7 +131,7 @@ TEST(NiTextureEffect, ThePlaneMovesWithTheEffectAndEachUpdateIsARevision) {
     NiPointer<NiTextureEffect> spEffect = PlacedEffect(eMode, QuarterTurnAboutZ(), 2.0f, NiPoint3(1.0f, 2.0f, 3.0f));
     // Normal: the rotation's first column (0, -1, 0); constant
     // (1, 2, 3) . (0, -1, 0) + 2 x 2.
-    ExpectPoint(spEffect->GetWorldClippingPlane().m_kNormal, NiPoint3(0.0f, -1.0f, 0.0f));
+    ExpectEffectPoint(spEffect->GetWorldClippingPlane().m_kNormal, NiPoint3(0.0f, -1.0f, 0.0f));
     EXPECT_NEAR(spEffect->GetWorldClippingPlane().m_fConstant, 2.0f, 1e-6f);
     uint32_t uiRevision = spEffect->GetRevisionID();
     spEffect->UpdateProjection();
@@ -239,9 +240,6 @@ TEST(NiTextureEffect, DebugLinesNameEveryMode) {
 
 // ---------------------------------------------------------------------------
 // Stream
-
-constexpr uint32_t V4_1_0_15 = 0x0401000F;
-constexpr uint32_t V10_3_0_3 = 0x0A030003;
 
 // The block of FullEffect without a texture, up to the plane.
 vtest::Bytes FullEffectBlock(uint32_t uiVersion) {

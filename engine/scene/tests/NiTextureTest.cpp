@@ -13,6 +13,7 @@
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
@@ -321,7 +322,6 @@ TEST(NiSourceTextureStream, TheLinkedSourceIsPixelDataOrPersistentData) {
 }
 
 // Files of 10.1.0.114: objects carry no group id and names are inline.
-constexpr uint32_t V10_1_0_114 = 0x0A010072;
 
 // A source texture block naming a file (none when empty), with no source
 // object.

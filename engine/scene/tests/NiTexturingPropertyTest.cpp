@@ -14,7 +14,7 @@ using ShaderMap = NiTexturingProperty::ShaderMap;
 using scenetest::DebugLines;
 using scenetest::TestTexture;
 
-NiPointer<NiTexturingProperty> CloneOf(NiTexturingProperty* pkProperty) {
+NiPointer<NiTexturingProperty> TexturingClone(NiTexturingProperty* pkProperty) {
   NiPointer<NiObject> spClone(pkProperty->Clone());
   return NiPointer<NiTexturingProperty>(NiDynamicCast<NiTexturingProperty>(&*spClone));
 }
@@ -136,7 +136,7 @@ NiPointer<NiTexturingProperty> FullProperty(NiTexture* pkTexture) {
 TEST(NiTexturingProperty, CloneCopiesEveryMapByKind) {
   NiPointer<TestTexture> spTexture(new TestTexture);
   NiPointer<NiTexturingProperty> spProperty = FullProperty(spTexture);
-  NiPointer<NiTexturingProperty> spClone = CloneOf(spProperty);
+  NiPointer<NiTexturingProperty> spClone = TexturingClone(spProperty);
   ASSERT_NE(spClone, nullptr);
   EXPECT_TRUE(spClone->IsEqual(spProperty));
   EXPECT_EQ(spClone->GetFlags(), spProperty->GetFlags());
@@ -155,16 +155,16 @@ TEST(NiTexturingProperty, CloneCopiesEveryMapByKind) {
   EXPECT_TRUE(spClone->IsEqual(spProperty));
   static_cast<BumpMap*>(spClone->GetMapAt(5))->m_fLumaOffset = 3.0f;
   EXPECT_FALSE(spClone->IsEqual(spProperty));
-  spClone = CloneOf(spProperty);
+  spClone = TexturingClone(spProperty);
   static_cast<ParallaxMap*>(spClone->GetMapAt(7))->m_fParallaxOffset = 1.0f;
   EXPECT_FALSE(spClone->IsEqual(spProperty));
-  spClone = CloneOf(spProperty);
+  spClone = TexturingClone(spProperty);
   spClone->GetMapAt(9)->GetTextureTransform()->SetRotate(0.0f);
   EXPECT_FALSE(spClone->IsEqual(spProperty));
-  spClone = CloneOf(spProperty);
+  spClone = TexturingClone(spProperty);
   spClone->GetShaderMapAt(1)->m_uiID = 8;
   EXPECT_FALSE(spClone->IsEqual(spProperty));
-  spClone = CloneOf(spProperty);
+  spClone = TexturingClone(spProperty);
   spClone->GetMapAt(0)->SetTexture(nullptr);
   EXPECT_FALSE(spClone->IsEqual(spProperty));
   EXPECT_FALSE(spProperty->IsEqual(spClone));

@@ -36,7 +36,7 @@ vtest::Bytes TgaFile(const TgaShape& kShape, const vtest::Bytes& kMap, const vte
   return kOut;
 }
 
-TgaShape Shape(void (*pfnChange)(TgaShape&)) {
+TgaShape TgaShapeWith(void (*pfnChange)(TgaShape&)) {
   TgaShape kShape;
   pfnChange(kShape);
   return kShape;
@@ -95,14 +95,14 @@ TEST(NiTgaFileReader, ConvertsEachPixelDepth) {
     vtest::Bytes kExpected;
   };
   const Case akCases[] = {
-      {"grey", Shape([](TgaShape& k) {
+      {"grey", TgaShapeWith([](TgaShape& k) {
          k.ucImageType = 3;
          k.ucDepth = 8;
        }),
        {}, {7, 9}, F::FMT_B8G8R8, {7, 7, 7, 9, 9, 9}},
-      {"5-5-5", Shape([](TgaShape& k) { k.ucDepth = 16; }), {}, {0x1F, 0x7C, 0xE0, 0x83}, F::FMT_B8G8R8,
+      {"5-5-5", TgaShapeWith([](TgaShape& k) { k.ucDepth = 16; }), {}, {0x1F, 0x7C, 0xE0, 0x83}, F::FMT_B8G8R8,
        {248, 0, 248, 0, 248, 0}},
-      {"32-bit with alpha", Shape([](TgaShape& k) { k.ucDepth = 32; }), {}, {1, 2, 3, 4, 5, 6, 7, 8},
+      {"32-bit with alpha", TgaShapeWith([](TgaShape& k) { k.ucDepth = 32; }), {}, {1, 2, 3, 4, 5, 6, 7, 8},
        F::FMT_A8B8G8R8, {3, 2, 1, 4, 7, 6, 5, 8}},
       {"8-bit indices from a first entry with an alpha map",
        Mapped(8, 2, 32, 4), {1, 2, 3, 4, 5, 6, 7, 8}, {4, 5}, F::FMT_P8_ALPHA, {0, 1}},
@@ -110,7 +110,7 @@ TEST(NiTgaFileReader, ConvertsEachPixelDepth) {
        Mapped(16, 2, 24, 1), {1, 2, 3, 4, 5, 6}, {2, 0, 9, 0}, F::FMT_B8G8R8, {6, 5, 4, 0, 0, 0}},
       {"4-bit indices", Mapped(4, 16, 24), vtest::Bytes(48, 0), {0x12}, F::FMT_P4, {0x12}},
       {"run-length 24-bit",
-       Shape([](TgaShape& k) {
+       TgaShapeWith([](TgaShape& k) {
          k.ucImageType = 10;
          k.usHeight = 2;
        }),
@@ -137,18 +137,18 @@ TEST(NiTgaFileReader, RefusesMalformedImages) {
   const Case akCases[] = {
       {"run cut short", kCutRun},
       {"rows cut short", kCutPlain},
-      {"unknown image type", TgaFile(Shape([](TgaShape& k) { k.ucImageType = 4; }), {}, vtest::Bytes(6, 0))},
-      {"unknown depth", TgaFile(Shape([](TgaShape& k) { k.ucDepth = 12; }), {}, vtest::Bytes(6, 0))},
-      {"no width", TgaFile(Shape([](TgaShape& k) { k.usWidth = 0; }), {}, {})},
-      {"huge image in a tiny file", TgaFile(Shape([](TgaShape& k) { k.usWidth = k.usHeight = 30000; }), {}, {1})},
+      {"unknown image type", TgaFile(TgaShapeWith([](TgaShape& k) { k.ucImageType = 4; }), {}, vtest::Bytes(6, 0))},
+      {"unknown depth", TgaFile(TgaShapeWith([](TgaShape& k) { k.ucDepth = 12; }), {}, vtest::Bytes(6, 0))},
+      {"no width", TgaFile(TgaShapeWith([](TgaShape& k) { k.usWidth = 0; }), {}, {})},
+      {"huge image in a tiny file", TgaFile(TgaShapeWith([](TgaShape& k) { k.usWidth = k.usHeight = 30000; }), {}, {1})},
       {"huge run-length image in a tiny file",
-       TgaFile(Shape([](TgaShape& k) {
+       TgaFile(TgaShapeWith([](TgaShape& k) {
                  k.ucImageType = 10;
                  k.usWidth = k.usHeight = 30000;
                }),
                {}, {0xFF, 1, 2, 3})},
       {"colour-mapped without a map",
-       TgaFile(Shape([](TgaShape& k) {
+       TgaFile(TgaShapeWith([](TgaShape& k) {
                  k.ucImageType = 1;
                  k.ucDepth = 8;
                }),

@@ -13,15 +13,13 @@
 #include "engine/scene/tests/SceneTestClasses.h"
 #include "engine/scene/tests/StreamSteps.h"
 #include "engine/scene/tests/StreamTestSupport.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace {
 
 using scenetest::PutF32;
 
-constexpr uint32_t V10_0_1_16 = 0x0A000110;
-constexpr uint32_t V10_0_1_17 = 0x0A000111;
-
-std::vector<NiPoint3> Row(uint16_t usCount) {
+std::vector<NiPoint3> TriangleRow(uint16_t usCount) {
   std::vector<NiPoint3> kPoints;
   for (uint16_t i = 0; i < usCount; ++i) kPoints.emplace_back(i, 0.0f, 0.0f);
   return kPoints;
@@ -59,7 +57,7 @@ vtest::Bytes GeometryFields(uint32_t uiVersion, const std::vector<NiPoint3>& kVe
   return kBytes;
 }
 
-vtest::Bytes Joined(vtest::Bytes kFirst, const vtest::Bytes& kSecond) {
+vtest::Bytes JoinedTriangles(vtest::Bytes kFirst, const vtest::Bytes& kSecond) {
   scenetest::Append(kFirst, kSecond);
   return kFirst;
 }
@@ -94,13 +92,13 @@ template <class T>
 void ExpectEachRefused(const vtest::Bytes& kBaseFields, const vtest::Bytes& kOwnFields,
                        std::initializer_list<Patch> kPatches) {
   for (const Patch& kPatch : kPatches) {
-    vtest::Bytes kBlock = Joined(kBaseFields, kOwnFields);
+    vtest::Bytes kBlock = JoinedTriangles(kBaseFields, kOwnFields);
     std::copy(kPatch.kBytes.begin(), kPatch.kBytes.end(), kBlock.begin() + kBaseFields.size() + kPatch.stAt);
     EXPECT_TRUE(Refused<T>(kBlock)) << kPatch.pcWhat;
   }
 }
 
-std::vector<uint16_t> Indices(const NiTriBasedGeomData& kData, uint16_t usTriangle) {
+std::vector<uint16_t> TriangleIndices(const NiTriBasedGeomData& kData, uint16_t usTriangle) {
   uint16_t usA = 0, usB = 0, usC = 0;
   if (!kData.GetTriangleIndices(usTriangle, usA, usB, usC)) return {};
   return {usA, usB, usC};
@@ -144,12 +142,12 @@ const vtest::Bytes& StripFields() {
 }
 
 TEST(NiTriShapeDataStream, ReadsSavesAndRoundTripsTheBlock) {
-  vtest::Bytes kBlock = Joined(GeometryFields(scenetest::CURRENT, Row(4)), ShapeFields());
+  vtest::Bytes kBlock = JoinedTriangles(GeometryFields(scenetest::CURRENT, TriangleRow(4)), ShapeFields());
   NiPointer<NiTriShapeData> spData = LoadedFrom<NiTriShapeData>(kBlock);
   EXPECT_EQ(spData->GetTriangleCount(), 2u);
   EXPECT_EQ(spData->GetActiveTriangleCount(), 2u);
   EXPECT_EQ(spData->GetTriListLength(), 6u);
-  EXPECT_EQ(Indices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
+  EXPECT_EQ(TriangleIndices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
   ASSERT_EQ(spData->GetSharedNormalListCount(), 4u);
   EXPECT_EQ(Shared(*spData, 0), std::vector<uint16_t>{});
   EXPECT_EQ(Shared(*spData, 1), std::vector<uint16_t>{3});
@@ -164,23 +162,23 @@ TEST(NiTriShapeDataStream, ReadsSavesAndRoundTripsTheBlock) {
 
 TEST(NiTriShapeDataStream, TheListFlagCameWith10_0_1_17) {
   // 10.0.1.16: the list follows its count at once.
-  vtest::Bytes kOld = GeometryFields(V10_0_1_16, Row(3));
+  vtest::Bytes kOld = GeometryFields(V10_0_1_16, TriangleRow(3));
   kOld.insert(kOld.end(), {1, 0, 3, 0, 0, 0, 0, 0, 2, 0, 1, 0, 0, 0});
   NiPointer<NiTriShapeData> spOld = LoadedFrom<NiTriShapeData>(kOld, V10_0_1_16);
-  EXPECT_EQ(Indices(*spOld, 0), (std::vector<uint16_t>{0, 2, 1}));
+  EXPECT_EQ(TriangleIndices(*spOld, 0), (std::vector<uint16_t>{0, 2, 1}));
   EXPECT_EQ(spOld->GetSharedNormalLists(), nullptr);
 
   // 10.0.1.17 with the flag 0: no indices, the shared-normal count follows.
-  vtest::Bytes kNoList = GeometryFields(V10_0_1_17, Row(3));
+  vtest::Bytes kNoList = GeometryFields(V10_0_1_17, TriangleRow(3));
   kNoList.insert(kNoList.end(), {1, 0, 3, 0, 0, 0, 0, 0, 0});
   NiPointer<NiTriShapeData> spNoList = LoadedFrom<NiTriShapeData>(kNoList, V10_0_1_17);
   EXPECT_EQ(spNoList->GetTriList(), nullptr);
   EXPECT_EQ(spNoList->GetTriListLength(), 3u);
-  EXPECT_EQ(Indices(*spNoList, 0), std::vector<uint16_t>{});
+  EXPECT_EQ(TriangleIndices(*spNoList, 0), std::vector<uint16_t>{});
 }
 
 TEST(NiTriShapeDataStream, MalformedBlocksAreRefused) {
-  ExpectEachRefused<NiTriShapeData>(GeometryFields(scenetest::CURRENT, Row(4)), ShapeFields(),
+  ExpectEachRefused<NiTriShapeData>(GeometryFields(scenetest::CURRENT, TriangleRow(4)), ShapeFields(),
                                     {
                                         {"an index past the vertices", 7 + 10, {4, 0}},
                                         {"fewer indices than the triangles need", 2, {5, 0, 0, 0}},
@@ -189,7 +187,7 @@ TEST(NiTriShapeDataStream, MalformedBlocksAreRefused) {
                                         {"more shared-normal lists than bytes", 19, {0xFF, 0xFF}},
                                         {"a shared-normal list longer than the file", 21, {0xFF, 0x7F}},
                                     });
-  vtest::Bytes kShort = Joined(GeometryFields(scenetest::CURRENT, Row(4)), ShapeFields());
+  vtest::Bytes kShort = JoinedTriangles(GeometryFields(scenetest::CURRENT, TriangleRow(4)), ShapeFields());
   kShort.pop_back();
   EXPECT_TRUE(Refused<NiTriShapeData>(kShort));
 }
@@ -197,11 +195,11 @@ TEST(NiTriShapeDataStream, MalformedBlocksAreRefused) {
 TEST(NiTriShapeData, EqualityLooksAtEveryIndex) {
   auto kMake = [](uint16_t usLast) {
     return NiPointer<NiTriShapeData>(
-        new NiTriShapeData(4, Copy(Row(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, usLast})));
+        new NiTriShapeData(4, Copy(TriangleRow(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, usLast})));
   };
   EXPECT_TRUE(kMake(3)->IsEqual(kMake(3)));
   EXPECT_FALSE(kMake(3)->IsEqual(kMake(0)));
-  NiPointer<NiTriShapeData> spNoList = new NiTriShapeData(4, Copy(Row(4)), nullptr, nullptr, nullptr, 0, 0, 2, nullptr);
+  NiPointer<NiTriShapeData> spNoList = new NiTriShapeData(4, Copy(TriangleRow(4)), nullptr, nullptr, nullptr, 0, 0, 2, nullptr);
   EXPECT_FALSE(kMake(3)->IsEqual(spNoList));
   EXPECT_FALSE(spNoList->IsEqual(kMake(3)));
 
@@ -216,17 +214,17 @@ TEST(NiTriShapeData, EqualityLooksAtEveryIndex) {
 
 TEST(NiTriShapeData, ReplacingTrianglesTakesTheNewList) {
   NiPointer<NiTriShapeData> spData =
-      new NiTriShapeData(4, Copy(Row(4)), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
+      new NiTriShapeData(4, Copy(TriangleRow(4)), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
   spData->ReplaceTriangles(2, Shorts({3, 2, 1, 1, 2, 0}));
   EXPECT_EQ(spData->GetTriangleCount(), 2u);
   EXPECT_EQ(spData->GetActiveTriangleCount(), 2u);
   EXPECT_EQ(spData->GetTriListLength(), 6u);
-  EXPECT_EQ(Indices(*spData, 1), (std::vector<uint16_t>{1, 2, 0}));
+  EXPECT_EQ(TriangleIndices(*spData, 1), (std::vector<uint16_t>{1, 2, 0}));
   // Setting keeps the old list the caller's.
   uint16_t ausKept[3] = {0, 2, 3};
   uint16_t* pusOwned = const_cast<uint16_t*>(spData->GetTriList());
   spData->SetTriangleData(1, ausKept);
-  EXPECT_EQ(Indices(*spData, 0), (std::vector<uint16_t>{0, 2, 3}));
+  EXPECT_EQ(TriangleIndices(*spData, 0), (std::vector<uint16_t>{0, 2, 3}));
   spData->SetTriangleData(2, pusOwned);
 
   StripData kStrips = StripsOf(*spData);
@@ -238,7 +236,7 @@ TEST(NiTriShapeData, ReplacingTrianglesTakesTheNewList) {
 }
 
 TEST(NiTriShapeData, SharedNormalPairsJoinWholeGroups) {
-  NiPointer<NiTriShapeData> spData = new NiTriShapeData(5, Copy(Row(5)), nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
+  NiPointer<NiTriShapeData> spData = new NiTriShapeData(5, Copy(TriangleRow(5)), nullptr, nullptr, nullptr, 0, 0, 0, nullptr);
   spData->AddSharedNormalPair(1, 1);
   EXPECT_EQ(spData->GetSharedNormalLists(), nullptr);
   spData->AddSharedNormalPair(1, 2);
@@ -271,7 +269,7 @@ TEST(NiTriShapeData, SharedNormalPairsJoinWholeGroups) {
 TEST(NiTriShapeDataStream, ALongSharedListFromAFileGetsRoomOfItsOwn) {
   // One list of five vertices: more than the first block (one slot) and
   // more than twice it.
-  vtest::Bytes kBlock = GeometryFields(scenetest::CURRENT, Row(6));
+  vtest::Bytes kBlock = GeometryFields(scenetest::CURRENT, TriangleRow(6));
   kBlock.insert(kBlock.end(), {0, 0, 0, 0, 0, 0, 0});   // no triangles, an empty list
   kBlock.insert(kBlock.end(), {1, 0, 5, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0});
   NiPointer<NiTriShapeData> spData = LoadedFrom<NiTriShapeData>(kBlock);
@@ -306,13 +304,13 @@ TEST(NiTriShapeData, NormalsAreTheSumOfUnitFaceNormals) {
 
   // A face without area adds nothing.
   NiPointer<NiTriShapeData> spFlat =
-      new NiTriShapeData(3, Copy(Row(3)), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
+      new NiTriShapeData(3, Copy(TriangleRow(3)), nullptr, nullptr, nullptr, 0, 0, 1, Shorts({0, 1, 2}));
   spFlat->CalculateNormals();
   ExpectNormal(*spFlat, 1, NiPoint3::ZERO);
 }
 
 TEST(NiTriShapeDynamicData, ActiveCountsFollowTheListBlock) {
-  vtest::Bytes kBlock = Joined(GeometryFields(scenetest::CURRENT, Row(4)), ShapeFields());
+  vtest::Bytes kBlock = JoinedTriangles(GeometryFields(scenetest::CURRENT, TriangleRow(4)), ShapeFields());
   kBlock.insert(kBlock.end(), {3, 0, 1, 0});  // active vertices 3, active triangles 1
   NiPointer<NiTriShapeDynamicData> spData = LoadedFrom<NiTriShapeDynamicData>(kBlock);
   EXPECT_EQ(spData->GetVertexCount(), 4u);
@@ -339,7 +337,7 @@ TEST(NiTriShapeDynamicData, ActiveCountsFollowTheListBlock) {
 
 TEST(NiTriShapeDynamicData, CountsAreSetOneByOne) {
   NiPointer<NiTriShapeDynamicData> spData = new NiTriShapeDynamicData(
-      4, Copy(Row(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, 3}), 3, 1);
+      4, Copy(TriangleRow(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, 3}), 3, 1);
   EXPECT_EQ(spData->GetActiveVertexCount(), 3u);
   spData->SetVertexCount(2);
   spData->SetTriangleCount(1);
@@ -350,7 +348,7 @@ TEST(NiTriShapeDynamicData, CountsAreSetOneByOne) {
   spData->SetActiveTriangleCount(0);
   EXPECT_EQ(spData->GetTriangleCount(), 1u);
   NiPointer<NiTriShapeDynamicData> spFresh = new NiTriShapeDynamicData(
-      4, Copy(Row(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, 3}), 3, 1);
+      4, Copy(TriangleRow(4)), nullptr, nullptr, nullptr, 0, 0, 2, Shorts({0, 1, 2, 2, 1, 3}), 3, 1);
   EXPECT_FALSE(spData->IsEqual(spFresh));
   auto kLines = scenetest::DebugLines(*spData);
   EXPECT_EQ(kLines.back(), "--- NiTriShapeDynamicData ---");
@@ -372,7 +370,7 @@ std::vector<NiPoint3> StripVertices() {
 }
 
 TEST(NiTriStripsDataStream, ReadsSavesAndRoundTripsTheBlock) {
-  vtest::Bytes kBlock = Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
+  vtest::Bytes kBlock = JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
   NiPointer<NiTriStripsData> spData = LoadedFrom<NiTriStripsData>(kBlock);
   EXPECT_EQ(spData->GetTriangleCount(), 5u);
   ASSERT_EQ(spData->GetStripCount(), 2u);
@@ -385,14 +383,14 @@ TEST(NiTriStripsDataStream, ReadsSavesAndRoundTripsTheBlock) {
 }
 
 TEST(NiTriStripsData, TrianglesOfTheStripsInOrder) {
-  vtest::Bytes kBlock = Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
+  vtest::Bytes kBlock = JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
   NiPointer<NiTriStripsData> spData = LoadedFrom<NiTriStripsData>(kBlock);
   // Odd triangles of a strip swap their first two indices; the repeated
   // index of the second strip gives a triangle without area, which still
   // takes its number.
   const std::vector<std::vector<uint16_t>> kExpected = {
       {0, 1, 2}, {2, 1, 3}, {3, 3, 4}, {4, 3, 5}, {4, 5, 6}, {}};
-  for (uint16_t i = 0; i < kExpected.size(); ++i) EXPECT_EQ(Indices(*spData, i), kExpected[i]) << i;
+  for (uint16_t i = 0; i < kExpected.size(); ++i) EXPECT_EQ(TriangleIndices(*spData, i), kExpected[i]) << i;
 
   StripData kStrips = StripsOf(*spData);
   EXPECT_EQ(kStrips.usTriangles, 5u);
@@ -449,34 +447,34 @@ TEST(NiTriBasedGeomData, NormalsAreUnitToTheTableSquareRootsPrecision) {
 }
 
 TEST(NiTriStripsData, StripsFollowOneAnother) {
-  NiPointer<NiTriStripsData> spData = new NiTriStripsData(7, Copy(Row(7)), nullptr, nullptr, nullptr, 0, 0, 3, 2,
+  NiPointer<NiTriStripsData> spData = new NiTriStripsData(7, Copy(TriangleRow(7)), nullptr, nullptr, nullptr, 0, 0, 3, 2,
                                                           Shorts({4, 3}), Shorts({0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(Indices(*spData, 0), (std::vector<uint16_t>{0, 1, 2}));
-  EXPECT_EQ(Indices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
-  EXPECT_EQ(Indices(*spData, 2), (std::vector<uint16_t>{4, 5, 6}));
+  EXPECT_EQ(TriangleIndices(*spData, 0), (std::vector<uint16_t>{0, 1, 2}));
+  EXPECT_EQ(TriangleIndices(*spData, 1), (std::vector<uint16_t>{2, 1, 3}));
+  EXPECT_EQ(TriangleIndices(*spData, 2), (std::vector<uint16_t>{4, 5, 6}));
   EXPECT_EQ(spData->BlockSize(), 7u * 12 + 2u * (2 + 7));
 }
 
 TEST(NiTriStripsDataStream, OldAndEmptyLayouts) {
   // No strips: the block ends after the count.
-  vtest::Bytes kEmpty = GeometryFields(scenetest::CURRENT, Row(3));
+  vtest::Bytes kEmpty = GeometryFields(scenetest::CURRENT, TriangleRow(3));
   kEmpty.insert(kEmpty.end(), {0, 0, 0, 0});
   NiPointer<NiTriStripsData> spEmpty = LoadedFrom<NiTriStripsData>(kEmpty);
   EXPECT_EQ(spEmpty->GetStripLengths(), nullptr);
   EXPECT_EQ(scenetest::SaveStep(*spEmpty), kEmpty);
 
   // Before 10.0.1.17 the indices follow the lengths without a flag.
-  vtest::Bytes kOld = GeometryFields(V10_0_1_16, Row(3));
+  vtest::Bytes kOld = GeometryFields(V10_0_1_16, TriangleRow(3));
   kOld.insert(kOld.end(), {1, 0, 1, 0, 3, 0, 2, 0, 1, 0, 0, 0});
   NiPointer<NiTriStripsData> spOld = LoadedFrom<NiTriStripsData>(kOld, V10_0_1_16);
-  EXPECT_EQ(Indices(*spOld, 0), (std::vector<uint16_t>{2, 1, 0}));
+  EXPECT_EQ(TriangleIndices(*spOld, 0), (std::vector<uint16_t>{2, 1, 0}));
 
   // From then on a flag of 0 leaves the indices out.
-  vtest::Bytes kNoList = GeometryFields(V10_0_1_17, Row(3));
+  vtest::Bytes kNoList = GeometryFields(V10_0_1_17, TriangleRow(3));
   kNoList.insert(kNoList.end(), {1, 0, 1, 0, 3, 0, 0});
   NiPointer<NiTriStripsData> spNoList = LoadedFrom<NiTriStripsData>(kNoList, V10_0_1_17);
   EXPECT_EQ(spNoList->GetStripLists(), nullptr);
-  EXPECT_EQ(Indices(*spNoList, 0), std::vector<uint16_t>{});
+  EXPECT_EQ(TriangleIndices(*spNoList, 0), std::vector<uint16_t>{});
 }
 
 TEST(NiTriStripsDataStream, MalformedBlocksAreRefused) {
@@ -491,10 +489,10 @@ TEST(NiTriStripsDataStream, MalformedBlocksAreRefused) {
 }
 
 TEST(NiTriStripsDataStream, StripArraysComeFromTheGroup) {
-  vtest::Bytes kBlock = Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
+  vtest::Bytes kBlock = JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
   kBlock[0] = 1;  // group 1
   NiPointer<NiTriStripsData> spSizer = LoadedFrom<NiTriStripsData>(
-      Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields()));
+      JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields()));
   auto* pkGroup = new NiBlockGroup(spSizer->BlockSize());
   NiPointer<NiTriStripsData> spData = new NiTriStripsData;
   {
@@ -518,7 +516,7 @@ TEST(NiTriStripsDataStream, StripArraysComeFromTheGroup) {
 }
 
 TEST(NiTriStripsDataStream, LoadingAgainGivesGroupArraysBackToTheirGroup) {
-  const vtest::Bytes kPlain = Joined(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
+  const vtest::Bytes kPlain = JoinedTriangles(GeometryFields(scenetest::CURRENT, StripVertices()), StripFields());
   vtest::Bytes kGrouped = kPlain;
   kGrouped[0] = 1;  // group 1
   NiPointer<NiTriStripsData> spSizer = LoadedFrom<NiTriStripsData>(kPlain);

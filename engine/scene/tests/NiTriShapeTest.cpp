@@ -1,4 +1,4 @@
-// Triangle shapes, triangle strips and lines.
+// ShapeTriangle shapes, triangle strips and lines.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,14 +18,14 @@ using scenetest::TestLight;
 using scenetest::TestRenderer;
 
 // Vertices 0 to count - 1 at x = index.
-NiPoint3* Row(uint16_t usCount) {
+NiPoint3* ShapeRow(uint16_t usCount) {
   auto* pkVertices = new NiPoint3[usCount];
   for (uint16_t i = 0; i < usCount; ++i) pkVertices[i] = NiPoint3(i, 0, 0);
   return pkVertices;
 }
 
 // The indices of the vertices of a triangle, or none.
-std::vector<float> Triangle(const NiTriBasedGeom& kGeometry, uint16_t usTriangle) {
+std::vector<float> ShapeTriangle(const NiTriBasedGeom& kGeometry, uint16_t usTriangle) {
   NiPoint3 *pkA, *pkB, *pkC;
   if (!kGeometry.GetTriangle(usTriangle, pkA, pkB, pkC)) return {};
   return {pkA->x, pkB->x, pkC->x};
@@ -33,38 +33,38 @@ std::vector<float> Triangle(const NiTriBasedGeom& kGeometry, uint16_t usTriangle
 
 TEST(NiTriShape, TrianglesAreThreeIndicesEach) {
   NiPointer<NiTriShape> spShape =
-      new NiTriShape(5, Row(5), nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 4, 3, 2});
-  EXPECT_EQ(Triangle(*spShape, 0), (std::vector<float>{0, 1, 2}));
-  EXPECT_EQ(Triangle(*spShape, 1), (std::vector<float>{4, 3, 2}));
-  EXPECT_EQ(Triangle(*spShape, 2), std::vector<float>{});
-  EXPECT_EQ(Triangle(NiTriShape(), 0), std::vector<float>{});
+      new NiTriShape(5, ShapeRow(5), nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 4, 3, 2});
+  EXPECT_EQ(ShapeTriangle(*spShape, 0), (std::vector<float>{0, 1, 2}));
+  EXPECT_EQ(ShapeTriangle(*spShape, 1), (std::vector<float>{4, 3, 2}));
+  EXPECT_EQ(ShapeTriangle(*spShape, 2), std::vector<float>{});
+  EXPECT_EQ(ShapeTriangle(NiTriShape(), 0), std::vector<float>{});
 }
 
 TEST(NiTriStrips, StripsAlternateTheirWinding) {
-  NiPointer<NiTriStrips> spStrips = new NiTriStrips(7, Row(7), nullptr, nullptr, nullptr, 0, 0, 3, 2,
+  NiPointer<NiTriStrips> spStrips = new NiTriStrips(7, ShapeRow(7), nullptr, nullptr, nullptr, 0, 0, 3, 2,
                                                     new uint16_t[2]{4, 3}, new uint16_t[7]{0, 1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(Triangle(*spStrips, 0), (std::vector<float>{0, 1, 2}));
-  EXPECT_EQ(Triangle(*spStrips, 1), (std::vector<float>{2, 1, 3}));
-  EXPECT_EQ(Triangle(*spStrips, 2), (std::vector<float>{4, 5, 6}));
-  EXPECT_EQ(Triangle(*spStrips, 3), std::vector<float>{});
+  EXPECT_EQ(ShapeTriangle(*spStrips, 0), (std::vector<float>{0, 1, 2}));
+  EXPECT_EQ(ShapeTriangle(*spStrips, 1), (std::vector<float>{2, 1, 3}));
+  EXPECT_EQ(ShapeTriangle(*spStrips, 2), (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(ShapeTriangle(*spStrips, 3), std::vector<float>{});
 }
 
 TEST(NiTriStrips, StripsTooShortOrTooLongForTheirIndicesGiveNoTriangle) {
   // A strip of two indices holds no triangle; the next strip's still count.
-  NiPointer<NiTriStrips> spShort = new NiTriStrips(5, Row(5), nullptr, nullptr, nullptr, 0, 0, 1, 2,
+  NiPointer<NiTriStrips> spShort = new NiTriStrips(5, ShapeRow(5), nullptr, nullptr, nullptr, 0, 0, 1, 2,
                                                    new uint16_t[2]{2, 3}, new uint16_t[5]{0, 1, 2, 3, 4});
-  EXPECT_EQ(Triangle(*spShort, 0), (std::vector<float>{2, 3, 4}));
+  EXPECT_EQ(ShapeTriangle(*spShort, 0), (std::vector<float>{2, 3, 4}));
   // Lengths that claim more indices than the strips hold.
-  NiPointer<NiTriStrips> spLong = new NiTriStrips(5, Row(5), nullptr, nullptr, nullptr, 0, 0, 2, 1, new uint16_t[1]{40},
+  NiPointer<NiTriStrips> spLong = new NiTriStrips(5, ShapeRow(5), nullptr, nullptr, nullptr, 0, 0, 2, 1, new uint16_t[1]{40},
                                                   new uint16_t[4]{0, 1, 2, 3});
-  EXPECT_EQ(Triangle(*spLong, 1), (std::vector<float>{2, 1, 3}));
+  EXPECT_EQ(ShapeTriangle(*spLong, 1), (std::vector<float>{2, 1, 3}));
   NiPointer<NiTriStrips> spBad =
-      new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 9});
-  EXPECT_EQ(Triangle(*spBad, 0), std::vector<float>{});
+      new NiTriStrips(3, ShapeRow(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 9});
+  EXPECT_EQ(ShapeTriangle(*spBad, 0), std::vector<float>{});
 }
 
 TEST(NiLines, PairsOfVerticesDrawSegments) {
-  NiPointer<NiLines> spLines = new NiLines(4, Row(4), nullptr, nullptr, 0, 0, nullptr);
+  NiPointer<NiLines> spLines = new NiLines(4, ShapeRow(4), nullptr, nullptr, 0, 0, nullptr);
   auto* pkData = static_cast<NiLinesData*>(spLines->GetModelData());
   EXPECT_EQ(std::vector<uint8_t>(pkData->GetFlags(), pkData->GetFlags() + 4), (std::vector<uint8_t>{1, 0, 1, 0}));
 }
@@ -72,10 +72,10 @@ TEST(NiLines, PairsOfVerticesDrawSegments) {
 TEST(NiTriBasedKinds, EachDrawsWithItsOwnOperation) {
   NiPointer<TestRenderer> spRenderer = new TestRenderer;
   NiPointer<NiTriShape> spShape =
-      new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+      new NiTriShape(3, ShapeRow(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
   NiPointer<NiTriStrips> spStrips =
-      new NiTriStrips(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 2});
-  NiPointer<NiLines> spLines = new NiLines(2, Row(2), nullptr, nullptr, 0, 0, nullptr);
+      new NiTriStrips(3, ShapeRow(3), nullptr, nullptr, nullptr, 0, 0, 1, 1, new uint16_t[1]{3}, new uint16_t[3]{0, 1, 2});
+  NiPointer<NiLines> spLines = new NiLines(2, ShapeRow(2), nullptr, nullptr, 0, 0, nullptr);
   for (NiGeometry* pkGeometry :
        {static_cast<NiGeometry*>(spShape), static_cast<NiGeometry*>(spStrips), static_cast<NiGeometry*>(spLines)}) {
     pkGeometry->UpdateProperties();
@@ -98,9 +98,9 @@ TEST(NiTriBasedKinds, EachDrawsWithItsOwnOperation) {
 
 TEST(NiLines, TextureEffectsLeaveOnlyTheLights) {
   NiPointer<NiNode> spNode = new NiNode;
-  NiPointer<NiLines> spLines = new NiLines(2, Row(2), nullptr, nullptr, 0, 0, nullptr);
+  NiPointer<NiLines> spLines = new NiLines(2, ShapeRow(2), nullptr, nullptr, 0, 0, nullptr);
   NiPointer<NiTriShape> spShape =
-      new NiTriShape(3, Row(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+      new NiTriShape(3, ShapeRow(3), nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
   spNode->AttachChild(spLines);
   spNode->AttachChild(spShape);
   NiPointer<TestLight> spLight = new TestLight;

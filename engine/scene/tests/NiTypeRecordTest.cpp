@@ -7,22 +7,22 @@
 namespace {
 
 // A small chain below the root, and a sibling branch.
-class Shape : public NiObject {
+class ShapeKind : public NiObject {
   NiDeclareTypeRecord
 };
-class Polygon : public Shape {
+class PolygonKind : public ShapeKind {
   NiDeclareTypeRecord
 };
-class Triangle : public Polygon {
+class TriangleKind : public PolygonKind {
   NiDeclareTypeRecord
 };
 class Light : public NiObject {
   NiDeclareTypeRecord
 };
 
-NiImplementTypeRecord(Shape, NiObject);
-NiImplementTypeRecord(Polygon, Shape);
-NiImplementTypeRecord(Triangle, Polygon);
+NiImplementTypeRecord(ShapeKind, NiObject);
+NiImplementTypeRecord(PolygonKind, ShapeKind);
+NiImplementTypeRecord(TriangleKind, PolygonKind);
 NiImplementTypeRecord(Light, NiObject);
 
 // A root of its own, outside the engine object tree.
@@ -39,18 +39,18 @@ NiImplementRootTypeRecord(Device);
 NiImplementTypeRecord(Keyboard, Device);
 
 TEST(NiTypeRecord, NamesAndBases) {
-  EXPECT_STREQ(Triangle::ms_kTypeRecord.GetName(), "Triangle");
-  EXPECT_EQ(Triangle::ms_kTypeRecord.GetBase(), &Polygon::ms_kTypeRecord);
+  EXPECT_STREQ(TriangleKind::ms_kTypeRecord.GetName(), "TriangleKind");
+  EXPECT_EQ(TriangleKind::ms_kTypeRecord.GetBase(), &PolygonKind::ms_kTypeRecord);
   EXPECT_EQ(NiObject::ms_kTypeRecord.GetBase(), nullptr);
   EXPECT_STREQ(NiObject::ms_kTypeRecord.GetName(), "NiObject");
-  Triangle kTriangle;
-  EXPECT_EQ(kTriangle.GetTypeRecord(), &Triangle::ms_kTypeRecord);
-  EXPECT_EQ(kTriangle.GetStreamType(), &Triangle::ms_kTypeRecord);
+  TriangleKind kTriangle;
+  EXPECT_EQ(kTriangle.GetTypeRecord(), &TriangleKind::ms_kTypeRecord);
+  EXPECT_EQ(kTriangle.GetStreamType(), &TriangleKind::ms_kTypeRecord);
 }
 
 TEST(NiTypeRecord, KindTests) {
-  Triangle kTriangle;
-  Polygon kPolygon;
+  TriangleKind kTriangle;
+  PolygonKind kPolygon;
   Light kLight;
   const struct {
     const NiObject* pkObject;
@@ -58,10 +58,10 @@ TEST(NiTypeRecord, KindTests) {
     bool bKind;
     bool bExact;
   } akCases[] = {
-      {&kTriangle, &NiObject::ms_kTypeRecord, true, false}, {&kTriangle, &Shape::ms_kTypeRecord, true, false},
-      {&kTriangle, &Polygon::ms_kTypeRecord, true, false},  {&kTriangle, &Triangle::ms_kTypeRecord, true, true},
-      {&kPolygon, &Triangle::ms_kTypeRecord, false, false}, {&kPolygon, &Polygon::ms_kTypeRecord, true, true},
-      {&kLight, &Shape::ms_kTypeRecord, false, false},      {&kLight, &NiObject::ms_kTypeRecord, true, false},
+      {&kTriangle, &NiObject::ms_kTypeRecord, true, false}, {&kTriangle, &ShapeKind::ms_kTypeRecord, true, false},
+      {&kTriangle, &PolygonKind::ms_kTypeRecord, true, false},  {&kTriangle, &TriangleKind::ms_kTypeRecord, true, true},
+      {&kPolygon, &TriangleKind::ms_kTypeRecord, false, false}, {&kPolygon, &PolygonKind::ms_kTypeRecord, true, true},
+      {&kLight, &ShapeKind::ms_kTypeRecord, false, false},      {&kLight, &NiObject::ms_kTypeRecord, true, false},
       {nullptr, &NiObject::ms_kTypeRecord, false, false},
   };
   for (const auto& kCase : akCases) {
@@ -71,18 +71,18 @@ TEST(NiTypeRecord, KindTests) {
 }
 
 TEST(NiTypeRecord, RecordsCompareByAddressNotName) {
-  static const NiTypeRecord s_kImpostor("Polygon", &Shape::ms_kTypeRecord);
-  Triangle kTriangle;
+  static const NiTypeRecord s_kImpostor("PolygonKind", &ShapeKind::ms_kTypeRecord);
+  TriangleKind kTriangle;
   EXPECT_FALSE(NiIsKindOf(&s_kImpostor, static_cast<NiObject*>(&kTriangle)));
 }
 
 TEST(NiTypeRecord, DynamicCast) {
-  Triangle kTriangle;
+  TriangleKind kTriangle;
   Light kLight;
   NiObject* pkTriangle = &kTriangle;
   NiObject* pkLight = &kLight;
-  EXPECT_EQ(NiDynamicCast<Polygon>(pkTriangle), &kTriangle);
-  EXPECT_EQ(NiDynamicCast<Polygon>(pkLight), nullptr);
+  EXPECT_EQ(NiDynamicCast<PolygonKind>(pkTriangle), &kTriangle);
+  EXPECT_EQ(NiDynamicCast<PolygonKind>(pkLight), nullptr);
   EXPECT_EQ(NiDynamicCast<Light>(static_cast<NiObject*>(nullptr)), nullptr);
 
   Keyboard kKeyboard;

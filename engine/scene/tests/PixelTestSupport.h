@@ -14,13 +14,9 @@
 #include "engine/scene/tests/StreamTestSupport.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
+#include "engine/scene/tests/FileVersions.h"
 
 namespace pixeltest {
-
-constexpr uint32_t V10_1_0_0 = 0x0A010000;
-constexpr uint32_t V10_2_0_0 = 0x0A020000;
-constexpr uint32_t V10_3_0_3 = 0x0A030003;
-constexpr uint32_t V20_2_0_8 = 0x14020008;
 
 // Every predefined pixel format.
 const std::vector<const NiPixelFormatDesc*>& AllFormats();

@@ -27,7 +27,7 @@ using scenetest::Named;
 using scenetest::PutF32;
 using scenetest::Ticker;
 
-constexpr uint32_t NULL_LINK = 0xFFFFFFFF;
+constexpr uint32_t NULL_LINK_ID = 0xFFFFFFFF;
 
 void SetU32(vtest::Bytes& kBytes, size_t stOffset, uint32_t uiValue) {
   for (int i = 0; i < 4; ++i) kBytes[stOffset + i] = static_cast<uint8_t>(uiValue >> (8 * i));
@@ -102,7 +102,7 @@ TEST_F(SceneGraphStream, NamedObjectBlocksOfEveryLayout) {
   vtest::Bytes kInline;
   PutText(kInline, "Lamp");
   vtest::PutU32(kInline, 0);
-  vtest::PutU32(kInline, NULL_LINK);
+  vtest::PutU32(kInline, NULL_LINK_ID);
   NiPointer<Named> spNamed = new Named;
   EXPECT_EQ(scenetest::LoadSteps(*spNamed, 0x14000005, kInline), kInline.size());
   EXPECT_STREQ(spNamed->GetName(), "Lamp");
@@ -110,17 +110,17 @@ TEST_F(SceneGraphStream, NamedObjectBlocksOfEveryLayout) {
   // 5.0.0.10: a group id, the name, one link to a chain of extra data.
   vtest::Bytes kChain = {0, 0, 0, 0};
   PutText(kChain, "Old");
-  vtest::PutU32(kChain, NULL_LINK);
-  vtest::PutU32(kChain, NULL_LINK);
+  vtest::PutU32(kChain, NULL_LINK_ID);
+  vtest::PutU32(kChain, NULL_LINK_ID);
   spNamed = new Named;
   EXPECT_EQ(scenetest::LoadSteps(*spNamed, 0x0500000A, kChain), kChain.size());
   EXPECT_STREQ(spNamed->GetName(), "Old");
 
   // The current layout: a null string index; saving writes the same bytes.
   vtest::Bytes kCurrent;
-  vtest::PutU32(kCurrent, NULL_LINK);
+  vtest::PutU32(kCurrent, NULL_LINK_ID);
   vtest::PutU32(kCurrent, 0);
-  vtest::PutU32(kCurrent, NULL_LINK);
+  vtest::PutU32(kCurrent, NULL_LINK_ID);
   spNamed = new Named;
   bool bFailed = true;
   EXPECT_EQ(scenetest::LoadSteps(*spNamed, CURRENT, kCurrent, &bFailed), kCurrent.size());
@@ -167,7 +167,7 @@ TEST_F(SceneGraphStream, OldExtraDataChainsBecomeTheList) {
   vtest::Bytes kOwner = {0, 0, 0, 0};
   PutText(kOwner, "Owner");
   vtest::PutU32(kOwner, 1);  // first extra data
-  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, NULL_LINK_ID);
   vtest::Bytes kInteger = {0, 0, 0, 0};
   vtest::PutU32(kInteger, 2);  // next
   vtest::PutU32(kInteger, 4);  // payload size
@@ -177,7 +177,7 @@ TEST_F(SceneGraphStream, OldExtraDataChainsBecomeTheList) {
   vtest::PutU32(kPlain, 3);
   kPlain.insert(kPlain.end(), {'a', 'b', 'c'});
   vtest::Bytes kWeights = {0, 0, 0, 0};
-  vtest::PutU32(kWeights, NULL_LINK);
+  vtest::PutU32(kWeights, NULL_LINK_ID);
   vtest::PutU32(kWeights, 8);
   vtest::PutU32(kWeights, 1);  // one weight
   PutF32(kWeights, 0.5f);
@@ -204,11 +204,11 @@ TEST_F(SceneGraphStream, OldExtraDataChainsBecomeTheList) {
 
 TEST_F(SceneGraphStream, VertexWeightsAreDroppedFromNewFilesToo) {
   vtest::Bytes kOwner;
-  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, NULL_LINK_ID);
   vtest::PutU32(kOwner, 2);
   vtest::PutU32(kOwner, 1);  // the weights, whose block is empty
   vtest::PutU32(kOwner, 2);
-  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, NULL_LINK_ID);
   vtest::Bytes kInteger = scenetest::ExtraDataFields(CURRENT);
   vtest::PutU32(kInteger, 8);
   NiNIFStream kStream;
@@ -226,10 +226,10 @@ TEST_F(SceneGraphStream, VertexWeightsAreDroppedFromNewFilesToo) {
 
 TEST_F(SceneGraphStream, LinksOfTheWrongClassOrTooManyExtraDataAreRefused) {
   vtest::Bytes kOwner;
-  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, NULL_LINK_ID);
   vtest::PutU32(kOwner, 1);
   vtest::PutU32(kOwner, 1);  // extra data: the controller
-  vtest::PutU32(kOwner, NULL_LINK);
+  vtest::PutU32(kOwner, NULL_LINK_ID);
   vtest::Bytes kController = scenetest::ControllerFields(CURRENT);
   NiNIFStream kStream;
   EXPECT_FALSE(LoadFile(kStream, pixeltest::NifFile(CURRENT, {{"Named", kOwner}, {"Ticker", kController}}, {0})));
@@ -245,7 +245,7 @@ TEST_F(SceneGraphStream, LinksOfTheWrongClassOrTooManyExtraDataAreRefused) {
 
   // A count beyond what an object can hold, though the file has the links.
   vtest::Bytes kMany;
-  vtest::PutU32(kMany, NULL_LINK);
+  vtest::PutU32(kMany, NULL_LINK_ID);
   vtest::PutU32(kMany, 0x10000);
   kMany.resize(kMany.size() + 0x10000 * 4 + 4, 0xFF);
   bool bFailed = false;
@@ -266,10 +266,10 @@ TEST_F(SceneGraphStream, IntegerExtraDataBlocksOfEveryLayout) {
   vtest::Bytes kInlineName;
   PutText(kInlineName, "n");
   vtest::Bytes kChained = {0, 0, 0, 0};
-  vtest::PutU32(kChained, NULL_LINK);
+  vtest::PutU32(kChained, NULL_LINK_ID);
   vtest::PutU32(kChained, 4);  // payload size, read by the kind itself
   vtest::Bytes kIndexed;
-  vtest::PutU32(kIndexed, NULL_LINK);
+  vtest::PutU32(kIndexed, NULL_LINK_ID);
   const Case akCases[] = {{0x14000005, kInlineName}, {0x05000006, kChained}, {CURRENT, kIndexed}};
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.uiVersion);
@@ -304,7 +304,7 @@ TEST_F(SceneGraphStream, ExtraDataRoundTripAndOldPayloadsBeyondTheFile) {
   EXPECT_TRUE(spLoaded->IsEqual(spNamedOnly));
 
   vtest::Bytes kOld = {0, 0, 0, 0};
-  vtest::PutU32(kOld, NULL_LINK);
+  vtest::PutU32(kOld, NULL_LINK_ID);
   vtest::PutU32(kOld, 1000);
   kOld.resize(kOld.size() + 16, 0);
   NiPointer<NiExtraData> spPlain = new NiExtraData;
@@ -318,10 +318,10 @@ TEST_F(SceneGraphStream, ExtraDataRoundTripAndOldPayloadsBeyondTheFile) {
 
 TEST_F(SceneGraphStream, ControllerBlockLoadsAndSavesTheSameBytes) {
   vtest::Bytes kBytes;
-  vtest::PutU32(kBytes, NULL_LINK);
+  vtest::PutU32(kBytes, NULL_LINK_ID);
   vtest::PutU16(kBytes, 0x004A);  // reverse, active, loaded
   for (float f : {2.0f, 0.5f, 1.0f, 3.0f}) PutF32(kBytes, f);
-  vtest::PutU32(kBytes, NULL_LINK);
+  vtest::PutU32(kBytes, NULL_LINK_ID);
   NiPointer<Ticker> spTicker = new Ticker;
   EXPECT_EQ(scenetest::LoadSteps(*spTicker, CURRENT, kBytes), kBytes.size());
   EXPECT_EQ(spTicker->GetCycleType(), NiTimeController::REVERSE);
@@ -351,10 +351,10 @@ TEST_F(SceneGraphStream, ControllerFlagsOfOldFiles) {
   for (const Case& kCase : akCases) {
     SCOPED_TRACE(kCase.uiVersion);
     vtest::Bytes kBytes = scenetest::BaseFields(kCase.uiVersion);
-    vtest::PutU32(kBytes, NULL_LINK);
+    vtest::PutU32(kBytes, NULL_LINK_ID);
     vtest::PutU16(kBytes, kCase.usStored);
     for (float f : {1.0f, 0.0f, 0.0f, 1.0f}) PutF32(kBytes, f);
-    vtest::PutU32(kBytes, NULL_LINK);
+    vtest::PutU32(kBytes, NULL_LINK_ID);
     if (kCase.iBackwardsByte >= 0) kBytes.push_back(static_cast<uint8_t>(kCase.iBackwardsByte));
 
     NiNIFStream kStream;
@@ -408,7 +408,7 @@ vtest::Bytes TurnedNodeBlock() {
   for (float f : {0.0f, -1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}) PutF32(kBytes, f);
   PutF32(kBytes, 2.0f);
   vtest::PutU32(kBytes, 0);
-  vtest::PutU32(kBytes, NULL_LINK);
+  vtest::PutU32(kBytes, NULL_LINK_ID);
   vtest::PutU32(kBytes, 0);
   vtest::PutU32(kBytes, 0);
   return kBytes;
@@ -440,7 +440,7 @@ TEST_F(SceneGraphStream, RotationEntriesNearZeroAreSavedAsZero) {
   vtest::Bytes kExpected = scenetest::ObjectNETFields(CURRENT);
   vtest::PutU16(kExpected, scenetest::DefaultAVObjectFlags(CURRENT));
   for (float f : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 2e-8f, 0.0f, 0.0f, 1.0f, 1.0f}) PutF32(kExpected, f);
-  for (uint32_t uiZero : {0u, NULL_LINK, 0u, 0u}) vtest::PutU32(kExpected, uiZero);
+  for (uint32_t uiZero : {0u, NULL_LINK_ID, 0u, 0u}) vtest::PutU32(kExpected, uiZero);
   EXPECT_EQ(scenetest::SaveStep(*spNode), kExpected);
   EXPECT_EQ(spNode->GetRotate().GetEntry(0, 1), 0.0f);
   EXPECT_EQ(spNode->GetRotate().GetEntry(2, 0), 0.0f);

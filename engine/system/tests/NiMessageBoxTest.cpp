@@ -18,7 +18,7 @@ int RecordingBox(const char* text, const char* caption, unsigned int flags) {
 }
 
 std::string g_echo;
-void Echo(const char* text) { g_echo += text; }
+void EchoToText(const char* text) { g_echo += text; }
 
 class DebuggerCapture : public ::testing::Test {
  protected:
@@ -48,7 +48,7 @@ TEST_F(DebuggerCapture, MessageBoxesGoThroughTheHook) {
 
 TEST_F(DebuggerCapture, DebugOutputEchoesToTheCallback) {
   NiDebugOutput("a\n");
-  NiSetMessageCallback(&Echo);
+  NiSetMessageCallback(&EchoToText);
   NiDebugOutput("b\n");
   NiOutputDebugString("c\n");
   EXPECT_EQ(Debugger(), "a\nb\nc\n");

@@ -32,7 +32,7 @@ void InitMain() { Note("init main"); }
 void ShutdownMain() { Note("shutdown main"); }
 void PreStart() { Note("pre-start"); }
 void PostShutdown() { Note("post-shutdown"); }
-void Echo(const char* text) { g_events.push_back(text); }
+void EchoToEvents(const char* text) { g_events.push_back(text); }
 void Nothing() {}
 
 class NiStaticDataManagerTest : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(NiStaticDataManagerTest, StartsInOrderAndShutsDownInReverse) {
   NiStaticDataManager::AddLibrary(&InitB, &ShutdownB);
   NiStaticDataManager::SetMainLibrary(&InitMain, &ShutdownMain);
   NiStaticDataManager::SetHooks(&PreStart, &PostShutdown);
-  NiSetMessageCallback(&Echo);
+  NiSetMessageCallback(&EchoToEvents);
   EXPECT_TRUE(g_events.empty());
 
   NiStaticDataManager::Init();

@@ -4,20 +4,20 @@
 
 namespace {
 
-int g_aiValues[8];
+int g_aiArrayValues[8];
 
 TEST(NiTArray, AddFillsAHoleBeforeAppending) {
   NiTPrimitiveArray<int*> kArray(4, 2);
-  kArray.SetAt(0, &g_aiValues[0]);
-  kArray.SetAt(1, &g_aiValues[1]);
-  kArray.SetAt(2, &g_aiValues[2]);
-  EXPECT_EQ(kArray.RemoveAt(1), &g_aiValues[1]);
+  kArray.SetAt(0, &g_aiArrayValues[0]);
+  kArray.SetAt(1, &g_aiArrayValues[1]);
+  kArray.SetAt(2, &g_aiArrayValues[2]);
+  EXPECT_EQ(kArray.RemoveAt(1), &g_aiArrayValues[1]);
   EXPECT_EQ(kArray.GetSize(), 3u);
   EXPECT_EQ(kArray.GetEffectiveSize(), 2u);
 
-  EXPECT_EQ(kArray.Add(&g_aiValues[3]), 1);
-  EXPECT_EQ(kArray.Add(&g_aiValues[4]), 3);
-  EXPECT_EQ(kArray.Add(&g_aiValues[5]), 4);  // grows to 4 + 2
+  EXPECT_EQ(kArray.Add(&g_aiArrayValues[3]), 1);
+  EXPECT_EQ(kArray.Add(&g_aiArrayValues[4]), 3);
+  EXPECT_EQ(kArray.Add(&g_aiArrayValues[5]), 4);  // grows to 4 + 2
   EXPECT_EQ(kArray.GetAllocatedSize(), 6u);
   EXPECT_EQ(kArray.Add(nullptr), -1);
   EXPECT_EQ(kArray.GetEffectiveSize(), 5u);
@@ -25,7 +25,7 @@ TEST(NiTArray, AddFillsAHoleBeforeAppending) {
 
 TEST(NiTArray, SetAtGrowGrowsPastTheIndex) {
   NiTPrimitiveArray<int*> kArray(2, 3);
-  EXPECT_EQ(kArray.SetAtGrow(5, &g_aiValues[0]), 5);
+  EXPECT_EQ(kArray.SetAtGrow(5, &g_aiArrayValues[0]), 5);
   EXPECT_EQ(kArray.GetAllocatedSize(), 8u);
   EXPECT_EQ(kArray.GetSize(), 6u);
   EXPECT_EQ(kArray.GetEffectiveSize(), 1u);
@@ -37,8 +37,8 @@ TEST(NiTArray, SettingTracksTheFilledCount) {
   kArray.SetAt(2, nullptr);
   EXPECT_EQ(kArray.GetSize(), 3u);
   EXPECT_EQ(kArray.GetEffectiveSize(), 0u);
-  kArray.SetAt(2, &g_aiValues[0]);
-  kArray.SetAt(2, &g_aiValues[1]);
+  kArray.SetAt(2, &g_aiArrayValues[0]);
+  kArray.SetAt(2, &g_aiArrayValues[1]);
   EXPECT_EQ(kArray.GetEffectiveSize(), 1u);
   kArray.SetAt(2, nullptr);
   EXPECT_EQ(kArray.GetEffectiveSize(), 0u);
@@ -47,8 +47,8 @@ TEST(NiTArray, SettingTracksTheFilledCount) {
 
 TEST(NiTArray, RemovingTheLastSlotShrinksByOne) {
   NiTPrimitiveArray<int*> kArray(4, 1);
-  kArray.SetAt(0, &g_aiValues[0]);
-  kArray.SetAt(2, &g_aiValues[2]);
+  kArray.SetAt(0, &g_aiArrayValues[0]);
+  kArray.SetAt(2, &g_aiArrayValues[2]);
   kArray.RemoveAt(2);
   EXPECT_EQ(kArray.GetSize(), 2u);  // the empty slot 1 stays counted
   EXPECT_EQ(kArray.GetEffectiveSize(), 1u);
@@ -56,11 +56,11 @@ TEST(NiTArray, RemovingTheLastSlotShrinksByOne) {
 
 TEST(NiTArray, ShrinkingTheCapacityCutsTheSlots) {
   NiTPrimitiveArray<int*> kArray(4, 1);
-  for (int i = 0; i < 4; ++i) kArray.SetAt(i, &g_aiValues[i]);
+  for (int i = 0; i < 4; ++i) kArray.SetAt(i, &g_aiArrayValues[i]);
   EXPECT_TRUE(kArray.SetAllocatedSize(2));
   EXPECT_EQ(kArray.GetSize(), 2u);
   EXPECT_EQ(kArray.GetEffectiveSize(), 2u);
-  EXPECT_EQ(kArray.GetAt(1), &g_aiValues[1]);
+  EXPECT_EQ(kArray.GetAt(1), &g_aiArrayValues[1]);
   EXPECT_TRUE(kArray.SetAllocatedSize(0));
   EXPECT_EQ(kArray.GetSize(), 0u);
   EXPECT_FALSE(kArray.SetAllocatedSize(65536));
@@ -68,14 +68,14 @@ TEST(NiTArray, ShrinkingTheCapacityCutsTheSlots) {
 
 TEST(NiTArray, CapacityStopsAt65535) {
   NiTPrimitiveArray<int*> kArray(0, 1000);
-  EXPECT_EQ(kArray.SetAtGrow(65535, &g_aiValues[0]), -1);
-  EXPECT_EQ(kArray.SetAtGrow(65000, &g_aiValues[0]), 65000);
+  EXPECT_EQ(kArray.SetAtGrow(65535, &g_aiArrayValues[0]), -1);
+  EXPECT_EQ(kArray.SetAtGrow(65000, &g_aiArrayValues[0]), 65000);
   EXPECT_EQ(kArray.GetAllocatedSize(), 65535u);
-  EXPECT_EQ(kArray.SetAtGrow(65534, &g_aiValues[1]), 65534);
-  for (uint32_t i = 0; i < 65000; ++i) kArray.SetAt(i, &g_aiValues[2]);
-  for (uint32_t i = 65001; i < 65534; ++i) kArray.SetAt(i, &g_aiValues[2]);
+  EXPECT_EQ(kArray.SetAtGrow(65534, &g_aiArrayValues[1]), 65534);
+  for (uint32_t i = 0; i < 65000; ++i) kArray.SetAt(i, &g_aiArrayValues[2]);
+  for (uint32_t i = 65001; i < 65534; ++i) kArray.SetAt(i, &g_aiArrayValues[2]);
   EXPECT_EQ(kArray.GetEffectiveSize(), 65535u);
-  EXPECT_EQ(kArray.Add(&g_aiValues[3]), -1);
+  EXPECT_EQ(kArray.Add(&g_aiArrayValues[3]), -1);
 }
 
 }  // namespace

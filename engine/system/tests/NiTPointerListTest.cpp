@@ -9,7 +9,7 @@
 
 namespace {
 
-int g_aiValues[4];
+int g_aiListValues[4];
 
 std::vector<int*> Contents(const NiTPointerList<int*>& kList) {
   std::vector<int*> kOut;
@@ -19,18 +19,18 @@ std::vector<int*> Contents(const NiTPointerList<int*>& kList) {
 
 TEST(NiTPointerList, KeepsOrderAtBothEnds) {
   NiTPointerList<int*> kList;
-  kList.AddHead(&g_aiValues[1]);
-  kList.AddHead(&g_aiValues[0]);
-  kList.AddTail(&g_aiValues[2]);
-  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiValues[0], &g_aiValues[1], &g_aiValues[2]}));
-  EXPECT_EQ(kList.Get(kList.GetTailPos()), &g_aiValues[2]);
-  EXPECT_EQ(kList.Get(kList.GetPrevPos(kList.GetTailPos())), &g_aiValues[1]);
+  kList.AddHead(&g_aiListValues[1]);
+  kList.AddHead(&g_aiListValues[0]);
+  kList.AddTail(&g_aiListValues[2]);
+  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiListValues[0], &g_aiListValues[1], &g_aiListValues[2]}));
+  EXPECT_EQ(kList.Get(kList.GetTailPos()), &g_aiListValues[2]);
+  EXPECT_EQ(kList.Get(kList.GetPrevPos(kList.GetTailPos())), &g_aiListValues[1]);
 
-  EXPECT_TRUE(kList.Remove(&g_aiValues[1]));
-  EXPECT_FALSE(kList.Remove(&g_aiValues[3]));
-  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiValues[0], &g_aiValues[2]}));
-  EXPECT_EQ(kList.RemovePos(kList.GetHeadPos()), &g_aiValues[0]);
-  EXPECT_EQ(kList.RemovePos(kList.GetTailPos()), &g_aiValues[2]);
+  EXPECT_TRUE(kList.Remove(&g_aiListValues[1]));
+  EXPECT_FALSE(kList.Remove(&g_aiListValues[3]));
+  EXPECT_EQ(Contents(kList), (std::vector<int*>{&g_aiListValues[0], &g_aiListValues[2]}));
+  EXPECT_EQ(kList.RemovePos(kList.GetHeadPos()), &g_aiListValues[0]);
+  EXPECT_EQ(kList.RemovePos(kList.GetTailPos()), &g_aiListValues[2]);
   EXPECT_TRUE(kList.IsEmpty());
   EXPECT_EQ(kList.GetHeadPos(), nullptr);
   EXPECT_EQ(kList.GetTailPos(), nullptr);
@@ -103,7 +103,7 @@ TEST(NiTPointerAllocator, ListsOnManyThreadsShareThePool) {
     kThreads.emplace_back([] {
       NiTPointerList<int*> kList;
       for (int i = 0; i < 5000; ++i) {
-        kList.AddTail(&g_aiValues[i % 4]);
+        kList.AddTail(&g_aiListValues[i % 4]);
         if (i % 3 == 0) kList.RemovePos(kList.GetHeadPos());
       }
       EXPECT_EQ(kList.GetSize(), 3333u);

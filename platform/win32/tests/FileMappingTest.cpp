@@ -12,7 +12,7 @@
 namespace win32 {
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using vtest::Wide;
 
 std::string Bytes(const MappedView& view, size_t offset, size_t count) {
   return std::string(reinterpret_cast<const char*>(view.Data()) + offset, count);

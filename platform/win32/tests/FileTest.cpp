@@ -10,7 +10,7 @@
 namespace win32 {
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using vtest::Wide;
 
 class FileTest : public ::testing::Test {
  protected:

@@ -11,10 +11,10 @@
 
 namespace {
 
-const char kPetRecord[] = "rules/items/tests/data/pet_record.hex";
+const char kPetInfoRecord[] = "rules/items/tests/data/pet_record.hex";
 
 TEST(QdItem_PetInfo, RecordFromTheDescription) {
-  const vtest::Bytes bytes = vtest::Fixture(kPetRecord);
+  const vtest::Bytes bytes = vtest::Fixture(kPetInfoRecord);
   ASSERT_EQ(bytes.size(), 48u);
   QdItem_PetInfo pet;
   Kt::Stream in = StreamOf(bytes);
@@ -29,7 +29,7 @@ TEST(QdItem_PetInfo, RecordFromTheDescription) {
 }
 
 TEST(QdItem_PetInfo, ShortOrOversizedRecordsAreRefused) {
-  vtest::Bytes bytes = vtest::Fixture(kPetRecord);
+  vtest::Bytes bytes = vtest::Fixture(kPetInfoRecord);
   QdItem_PetInfo pet;
   Kt::Stream tooShort = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 22));
   EXPECT_FALSE(pet.ReadFromPacket(tooShort));

@@ -58,8 +58,6 @@ TEST(DefStringTest, Utf8DeclarationHoldsForLaterDocuments) {
   EXPECT_EQ(Text(utf8, 200), L"caf\ufffd");
 }
 
-std::wstring Folder(const vtest::TempDir& dir) { return std::wstring(dir.Path().begin(), dir.Path().end()) + L"/"; }
-
 TEST(DefStringTest, FolderLoadReadsEachXmlFileAndReportsBrokenOnes) {
   vtest::TempDir dir;
   vtest::WriteFile(dir / "strings.xml", vtest::ReadFile(vtest::RepoPath(kUtf8Strings)));
@@ -68,14 +66,14 @@ TEST(DefStringTest, FolderLoadReadsEachXmlFileAndReportsBrokenOnes) {
   vtest::WriteFile(dir / "notes.txt", "<TEXT ID=\"302\" Text=\"not xml\"/>");
   tabletest::TableLogCapture log;
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadAllDefStringXMLInFolder(Folder(dir)));
+  ASSERT_TRUE(manager.LoadAllDefStringXMLInFolder(vtest::Wide(dir.Path() + "/")));
   EXPECT_EQ(Text(manager, 100), L"\u00c9p\u00e9e longue");
   EXPECT_EQ(Text(manager, 300), L"<absent>");
   EXPECT_EQ(Text(manager, 302), L"<absent>");
   EXPECT_TRUE(log.Saw(L"broken.xml XML Load Error : "));
 
   vtest::TempDir empty;
-  EXPECT_FALSE(manager.LoadAllDefStringXMLInFolder(Folder(empty)));
+  EXPECT_FALSE(manager.LoadAllDefStringXMLInFolder(vtest::Wide(empty.Path() + "/")));
   EXPECT_TRUE(log.Saw(L"Exist no file in directory"));
 }
 

@@ -19,7 +19,6 @@ using vtest::Bytes;
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 // A folder path as the loader takes it: wide, ending with its separator.
-std::wstring Folder(const vtest::TempDir& dir) { return std::wstring(dir.Path().begin(), dir.Path().end()) + L"/"; }
 
 // n empty tables: n zero counts.
 Bytes EmptyTables(int n) { return Bytes(4 * static_cast<size_t>(n), 0); }
@@ -46,7 +45,7 @@ TEST(LoadDumpTest, MinimalDumpLoadsEmptyTables) {
   vtest::TempDir dir;
   WriteDump(dir, dumptest::EncodedFile(EmptyTables(kMainDumpTableCount)), SecondDump());
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(Folder(dir)));
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
   EXPECT_TRUE(manager.Table<tablepos::kDefMonsterBag>().empty());
   EXPECT_TRUE(manager.Table<tablepos::kDefUpgradeClass>().empty());
 }
@@ -77,7 +76,7 @@ TEST(LoadDumpTest, AchievementIndexesAreRebuiltWithTheFirstOfEqualKeysKept) {
   WriteDump(dir, dumptest::EncodedFile(MainDumpWithAchievements(achievements)), SecondDump());
 
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(Folder(dir)));
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
   const auto& bySaveIdx = manager.Table<tablepos::kDefAchievementsSaveIdx>();
   ASSERT_EQ(bySaveIdx.size(), 2u);
   EXPECT_EQ(int32_t(bySaveIdx.at(tagTBL_KEY<int>(500)).m0[0]), 10);
@@ -130,7 +129,7 @@ TEST(LoadDumpTest, MissingEmptyShortOrDamagedDumpsAreRefusedWithTheirReason) {
     if (!c.second.empty()) vtest::WriteFile(dir / "TB2.BIN", AsText(c.second));
     tabletest::TableLogCapture log;
     CTableDataManager manager;
-    EXPECT_FALSE(manager.LoadDump(Folder(dir)));
+    EXPECT_FALSE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
     EXPECT_TRUE(log.Saw(c.reason));
   }
 }
@@ -139,7 +138,7 @@ TEST(LoadDumpTest, FolderWithoutSeparatorNamesAnotherFile) {
   vtest::TempDir dir;
   WriteDump(dir, dumptest::EncodedFile(EmptyTables(kMainDumpTableCount)), SecondDump());
   CTableDataManager manager;
-  const std::wstring folder = Folder(dir);
+  const std::wstring folder = vtest::Wide(dir.Path() + "/");
   EXPECT_FALSE(manager.LoadDump(folder.substr(0, folder.size() - 1)));
 }
 

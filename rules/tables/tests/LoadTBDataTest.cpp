@@ -21,8 +21,6 @@ namespace {
 
 using tabletest::At;
 
-std::wstring Folder(const vtest::TempDir& dir) { return std::wstring(dir.Path().begin(), dir.Path().end()) + L"/"; }
-
 tagTblDefQuestReward Reward(const std::wstring& path, int32_t check) {
   tagTblDefQuestReward row;
   row.f3 = path;
@@ -55,8 +53,8 @@ class LoadTBDataTest : public testing::Test {
   }
 
   void WriteDump(const vtest::TempDir& dir, const DefTables& slots) {
-    ASSERT_TRUE(Kt::WriteEncodedFile(Folder(dir) + L"TB.BIN", tabletest::MainDumpOf(slots)));
-    ASSERT_TRUE(Kt::WriteEncodedFile(Folder(dir) + L"TB2.BIN", tabletest::SecondDumpOf(slots)));
+    ASSERT_TRUE(Kt::WriteEncodedFile(vtest::Wide(dir.Path() + "/") + L"TB.BIN", tabletest::MainDumpOf(slots)));
+    ASSERT_TRUE(Kt::WriteEncodedFile(vtest::Wide(dir.Path() + "/") + L"TB2.BIN", tabletest::SecondDumpOf(slots)));
   }
 
   TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
@@ -80,7 +78,7 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
   vtest::TempDir dir;
   WriteDump(dir, slots);
 
-  ASSERT_TRUE(LoadTBData(Folder(dir)));
+  ASSERT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
   EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "sub-player index", "resource variants"}));
   EXPECT_EQ(monsters, &Kt::TSingleton<CTableDataManager>::Instance().Table<20>());
   EXPECT_EQ(unhandled, nullptr);
@@ -93,7 +91,7 @@ TEST_F(LoadTBDataTest, FailedBuildIsLoggedAndStartUpGoesOn) {
   WriteDump(dir, DefTables{});
   buildSucceeds = false;
   tabletest::TableLogCapture log;
-  EXPECT_TRUE(LoadTBData(Folder(dir)));
+  EXPECT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
   EXPECT_TRUE(log.Saw(L"] Table Build failed"));
   EXPECT_TRUE(log.Saw(L"-=-=-=-=-=-  ASSERT_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-="));
 }
@@ -109,7 +107,7 @@ TEST_F(LoadTBDataTest, ProgressGoesToTheEngineLogChannelTimedByTheEngineClock) {
   float now = 0.0f;
   seams.engineSeconds = [&now] { return now += 0.25f; };
 
-  ASSERT_TRUE(LoadTBData(Folder(dir)));
+  ASSERT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
   // One resource: two readings 0.25 apart to time the clock, one more after
   // queueing; then the quest between two readings.
   EXPECT_EQ(lines, (std::vector<std::pair<int, std::string>>{
@@ -124,7 +122,7 @@ TEST_F(LoadTBDataTest, ProgressGoesToTheEngineLogChannelTimedByTheEngineClock) {
 
 TEST_F(LoadTBDataTest, MissingDumpFailsWithoutBuildingOrQueueing) {
   vtest::TempDir dir;
-  EXPECT_FALSE(LoadTBData(Folder(dir)));
+  EXPECT_FALSE(LoadTBData(vtest::Wide(dir.Path() + "/")));
   EXPECT_EQ(calls, std::vector<std::string>{"sub-player index"});
   EXPECT_TRUE(queued.empty());
 }

@@ -34,8 +34,6 @@ const DefTables& Filled() {
   return slots;
 }
 
-std::wstring Folder(const vtest::TempDir& dir) { return std::wstring(dir.Path().begin(), dir.Path().end()) + L"/"; }
-
 Bytes Decoded(const std::string& path) {
   std::vector<uint8_t> out;
   EXPECT_TRUE(Kt::ReadEncodedFile(std::wstring(path.begin(), path.end()), out));
@@ -64,13 +62,13 @@ TEST(TableDataPacketTest, EveryDumpTableSurvivesTheDumpFiles) {
   const Bytes main = tabletest::MainDumpOf(Filled());
   const Bytes second = tabletest::SecondDumpOf(Filled());
   vtest::TempDir source;
-  ASSERT_TRUE(Kt::WriteEncodedFile(Folder(source) + L"TB.BIN", main));
-  ASSERT_TRUE(Kt::WriteEncodedFile(Folder(source) + L"TB2.BIN", second));
+  ASSERT_TRUE(Kt::WriteEncodedFile(vtest::Wide(source.Path() + "/") + L"TB.BIN", main));
+  ASSERT_TRUE(Kt::WriteEncodedFile(vtest::Wide(source.Path() + "/") + L"TB2.BIN", second));
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(Folder(source)));
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(source.Path() + "/")));
 
   vtest::TempDir target;
-  const std::wstring folder = Folder(target) + L"out/";
+  const std::wstring folder = vtest::Wide(target.Path() + "/") + L"out/";
   ASSERT_TRUE(manager.Dump(folder));
   EXPECT_EQ(Decoded(target / "out/TB.BIN"), main);
   EXPECT_EQ(Decoded(target / "out/TB2.BIN"), second);
@@ -80,11 +78,11 @@ TEST(TableDataPacketTest, EveryDumpTableSurvivesTheDumpFiles) {
 TEST(TableDataPacketTest, EmptyManagerDumpsZeroCounts) {
   vtest::TempDir dir;
   const CTableDataManager manager;
-  ASSERT_TRUE(manager.Dump(Folder(dir)));
+  ASSERT_TRUE(manager.Dump(vtest::Wide(dir.Path() + "/")));
   EXPECT_EQ(Decoded(dir / "TB.BIN"), Bytes(4 * kMainDumpTableCount, 0));
   EXPECT_EQ(Decoded(dir / "TB2.BIN"), Bytes(4, 0));
   CTableDataManager back;
-  EXPECT_TRUE(back.LoadDump(Folder(dir)));
+  EXPECT_TRUE(back.LoadDump(vtest::Wide(dir.Path() + "/")));
 }
 
 TEST(TableDataPacketTest, DefinitionStringsExportVerbatim) {
@@ -100,7 +98,7 @@ TEST(TableDataPacketTest, DefinitionStringsExportVerbatim) {
   CTableDataManager manager;
   ASSERT_TRUE(tabletest::Fill(manager, slots));
   vtest::TempDir dir;
-  ASSERT_TRUE(manager.Dump(Folder(dir)));
+  ASSERT_TRUE(manager.Dump(vtest::Wide(dir.Path() + "/")));
   EXPECT_EQ(vtest::ReadFile(dir / "DefStrings.xls"), "-3\ttwo\t\tMemo\r\n7\t\xc3\xa9p\xc3\xa9" "e %s%n\tx\tMemo\r\n");
 }
 

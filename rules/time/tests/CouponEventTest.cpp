@@ -65,7 +65,7 @@ TEST(SCouponEventItem, RecordFromTheDescription) {
   EXPECT_FALSE(SCouponEventItem::ReadList(shortIn, items));
 }
 
-win32::SYSTEMTIME At(uint16_t y, uint16_t mo, uint16_t d, uint16_t h, uint16_t mi, uint16_t s = 0) {
+win32::SYSTEMTIME CouponAt(uint16_t y, uint16_t mo, uint16_t d, uint16_t h, uint16_t mi, uint16_t s = 0) {
   return {y, mo, 0, d, h, mi, s, 0};
 }
 
@@ -78,10 +78,10 @@ TEST(SEventTimeWindow, WindowBoundsAreExclusiveToTheMinute) {
   ASSERT_TRUE(window.HasTimeAttributes(&element));
   ASSERT_TRUE(window.ParseXml(&element));
   EXPECT_EQ(window.kID, L"xmas");
-  EXPECT_FALSE(window.IsInTime(At(2012, 12, 24, 0, 0, 59)));
-  EXPECT_TRUE(window.IsInTime(At(2012, 12, 24, 0, 1)));
-  EXPECT_TRUE(window.IsInTime(At(2012, 12, 25, 23, 59)));
-  EXPECT_FALSE(window.IsInTime(At(2012, 12, 26, 0, 0)));
+  EXPECT_FALSE(window.IsInTime(CouponAt(2012, 12, 24, 0, 0, 59)));
+  EXPECT_TRUE(window.IsInTime(CouponAt(2012, 12, 24, 0, 1)));
+  EXPECT_TRUE(window.IsInTime(CouponAt(2012, 12, 25, 23, 59)));
+  EXPECT_FALSE(window.IsInTime(CouponAt(2012, 12, 26, 0, 0)));
   EXPECT_FALSE(window.ParseXml(nullptr));
 }
 
@@ -91,7 +91,7 @@ TEST(SEventTimeWindow, MissingEndNeverHolds) {
   SEventTimeWindow window;
   EXPECT_FALSE(window.HasTimeAttributes(&element));
   window.ParseXml(&element);
-  EXPECT_FALSE(window.IsInTime(At(2030, 1, 1, 0, 0)));
+  EXPECT_FALSE(window.IsInTime(CouponAt(2030, 1, 1, 0, 0)));
 }
 
 }  // namespace

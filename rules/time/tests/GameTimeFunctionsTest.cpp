@@ -12,7 +12,7 @@
 
 namespace {
 
-win32::SYSTEMTIME At(uint16_t y, uint16_t mo, uint16_t d, uint16_t dow, uint16_t h = 0) {
+win32::SYSTEMTIME DayAt(uint16_t y, uint16_t mo, uint16_t d, uint16_t dow, uint16_t h = 0) {
   return {y, mo, dow, d, h, 0, 0, 0};
 }
 
@@ -20,7 +20,7 @@ constexpr uint64_t kSecond = Kt::kTicksPerSecond;
 
 TEST(GameTimeFunctions, NextWeekday) {
   // 2024-03-04 is a Monday (1).
-  const win32::SYSTEMTIME monday = At(2024, 3, 4, 1, 12);
+  const win32::SYSTEMTIME monday = DayAt(2024, 3, 4, 1, 12);
   struct Case {
     uint32_t type;
     uint16_t day;
@@ -35,24 +35,24 @@ TEST(GameTimeFunctions, NextWeekday) {
 }
 
 TEST(GameTimeFunctions, DailyAndMonthlyCycles) {
-  win32::SYSTEMTIME t = At(2024, 2, 28, 3, 12);
+  win32::SYSTEMTIME t = DayAt(2024, 2, 28, 3, 12);
   ASSERT_TRUE(GetNextCycleTime(t, kCycleDaily, kSecond));
   EXPECT_EQ(t.wMonth, 2);
   EXPECT_EQ(t.wDay, 29);
   EXPECT_EQ(t.wHour, 12);
 
-  t = At(2024, 1, 15, 1, 8);
+  t = DayAt(2024, 1, 15, 1, 8);
   ASSERT_TRUE(GetNextCycleTime(t, 130, kSecond));  // day 30 of February: its last day
   EXPECT_EQ(t.wMonth, 2);
   EXPECT_EQ(t.wDay, 29);
-  t = At(2024, 12, 15, 0, 8);
+  t = DayAt(2024, 12, 15, 0, 8);
   ASSERT_TRUE(GetNextCycleTime(t, 105, kSecond));
   EXPECT_EQ(t.wYear, 2025);
   EXPECT_EQ(t.wMonth, 1);
   EXPECT_EQ(t.wDay, 5);
 
   for (uint32_t type : {7u, 99u, 131u}) {
-    win32::SYSTEMTIME same = At(2024, 2, 28, 3);
+    win32::SYSTEMTIME same = DayAt(2024, 2, 28, 3);
     EXPECT_FALSE(GetNextCycleTime(same, type, kSecond)) << type;
     EXPECT_EQ(same.wDay, 28);
   }
@@ -60,7 +60,7 @@ TEST(GameTimeFunctions, DailyAndMonthlyCycles) {
 
 TEST(GameTimeFunctions, CountCycleAndSpans) {
   uint64_t count = 0;
-  ASSERT_TRUE(SystemTimeToTimeUnits(At(2024, 2, 28, 3), count, kSecond));
+  ASSERT_TRUE(SystemTimeToTimeUnits(DayAt(2024, 2, 28, 3), count, kSecond));
   const uint64_t start = count;
   ASSERT_TRUE(GetNextCycleTime(count, kCycleDaily, kSecond));
   EXPECT_EQ(count - start, 86400u);
@@ -72,11 +72,11 @@ TEST(GameTimeFunctions, CountCycleAndSpans) {
   EXPECT_FALSE(AddTimeUnits(&units, -7));
   EXPECT_EQ(units, 6u);
 
-  Kt::PackedTime packed(At(2024, 3, 1, 5));
+  Kt::PackedTime packed(DayAt(2024, 3, 1, 5));
   ASSERT_TRUE(AddToPackedTime(packed, -static_cast<int64_t>(Kt::kTicksPerDay)));
   EXPECT_EQ(packed.Month(), 2u);
   EXPECT_EQ(packed.Day(), 29u);
-  win32::SYSTEMTIME bad = At(2023, 2, 30, 0);
+  win32::SYSTEMTIME bad = DayAt(2023, 2, 30, 0);
   EXPECT_FALSE(AddToSystemTime(bad, 1));
   EXPECT_EQ(bad.wDay, 30);
 }
