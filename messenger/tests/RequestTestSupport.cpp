@@ -59,3 +59,21 @@ void CheckRequestCase(const RequestCase& c) {
   ASSERT_TRUE(DecodeRequestFrame(*decoded, c.direction, c.fields));
   EXPECT_EQ(EncodedFrame(*decoded, c.direction), RequestFrame(c.fields).Get());
 }
+
+FakeMessenger::Script ReturningScript(uint32_t value) {
+  FakeMessenger::Script script;
+  script.returnValue = value;
+  return script;
+}
+
+FakeMessenger::Script ReplyScript(const WireBuilder& fields, uint32_t result) {
+  const WireBuilder::Bytes frame = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(result).Raw(fields.Get())).Get();
+  FakeMessenger::Script script;
+  script.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
+  return script;
+}
+
+WireBuilder::Bytes LastSentRequest() {
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  return calls.empty() ? WireBuilder::Bytes() : calls.back().request;
+}

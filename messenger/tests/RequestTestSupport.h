@@ -9,6 +9,7 @@
 
 #include "messenger/object/CZRFunc.h"
 #include "messenger/tests/WireBuilder.h"
+#include "platform/messenger/FakeMessenger.h"
 
 enum class Direction { kRequest, kReply };
 
@@ -38,3 +39,10 @@ WireBuilder RequestFrame(const WireBuilder& fields);
 // A nested record's frame as our encoder writes it; the records' own tests
 // check those bytes against hand-written ones.
 WireBuilder RecordFrame(const CZRSerializable& record);
+
+// The library answers a call with the given value and no reply.
+FakeMessenger::Script ReturningScript(uint32_t value);
+// The library answers with a reply of the given result and fields after it.
+FakeMessenger::Script ReplyScript(const WireBuilder& fields, uint32_t result = 1);
+// The request block of the last call, or nothing before any call.
+WireBuilder::Bytes LastSentRequest();
