@@ -22,10 +22,11 @@ char16_t* ReplyTextOrNull(uint32_t result, const char16_t* reply, char16_t* text
 // caller's array untouched.
 uint32_t CopyReplyText(uint32_t result, const char16_t* reply, char16_t* text, size_t capacity);
 
-// Replaces the caller's list by the reply's when the call succeeded; 1 or 0.
-template <class List>
-uint32_t CopyReplyList(uint32_t result, const List& reply, List& list) {
+// Replaces the caller's list or record by the reply's when the call succeeded;
+// 1, or 0 with it untouched.
+template <class Reply>
+uint32_t CopyReply(uint32_t result, const Reply& reply, Reply& target) {
   if (result == 0) return 0;
-  list = reply;
+  target = reply;
   return 1;
 }

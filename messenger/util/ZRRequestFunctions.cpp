@@ -122,13 +122,13 @@ uint32_t GetGameServerName(uint32_t gameCode, uint32_t serverCode, char16_t* nam
 uint32_t GetGameServerList(uint32_t gameCode, std::vector<CZRGameServerCode>& servers) {
   CZRGetGameServerListFunc request(gameCode);
   const uint32_t result = SendZRRequest(request);
-  return CopyReplyList(result, request.m_servers, servers);
+  return CopyReply(result, request.m_servers, servers);
 }
 
 uint32_t GetSupportGameList(std::vector<CZRGameCode>& games) {
   CZRGetSupportGameListFunc request(0);
   const uint32_t result = SendZRRequest(request);
-  return CopyReplyList(result, request.m_games, games);
+  return CopyReply(result, request.m_games, games);
 }
 
 uint32_t GetUrlExSelector1(uint32_t target, const SZRUrlParameters& parameters, char16_t* url, size_t capacity) {
