@@ -28,13 +28,7 @@ class ClientOperationsTest : public ::testing::Test {
 };
 
 TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarryThem) {
-  struct Case {
-    const char* name;
-    uint32_t (*operation)();
-    uint32_t code;
-    WireBuilder fields;
-  };
-  const Case cases[] = {
+  CheckSentRequests({
       {"nickname", [] { return Client().ChangeNickname(1, 2, u"n"); }, 0x200A, WireBuilder().U32(1).U32(2).Str(u"n")},
       {"confirm friend", [] { return Client().ConfirmNewFriend(5, 1); }, 0x4004, WireBuilder().U32(5).U8(1).U32(0)},
       {"note action 2", [] { return Client().ProcessNoteAction2(9); }, 0x6003, WireBuilder().U8(2).U32(9)},
@@ -43,25 +37,9 @@ TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarry
       {"guild monitor by record",
        [] { return Client().MonitorGuildOnlineInfoExForGuild(CZRUserRef(7, 0x0000000300000004ull), 8, 1); }, 0x7004,
        WireBuilder().U64(0x0000000300000004ull).U8(1).U32(0).U32(7).U32(8)},
-      {"friends by flag", [] {
-         std::vector<CZRCateFriendInfo> categories;
-         std::vector<CZRFriendInfo> friends;
-         return Client().GetFriendListByFlag(categories, friends, 0);
-       },
-       0x4001, WireBuilder().U32(0xFFFFFFFF).U32(0)},
       {"session to other", [] { return Client().RequestSessionToOther(3, 4, u"t"); }, 0xA008,
        WireBuilder().U32(1).U32(1).U32(0).U32(3).U32(4).Str(u"t").U32(0).U32(0).U32(0)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fake().Reset();
-    Fake().SetScript(c.code, ReplyScript(WireBuilder(), 7));
-    c.operation();
-    const auto calls = Fake().GetCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].code, c.code);
-    EXPECT_EQ(calls[0].request, RequestFrame(c.fields).Sealed());
-  }
+  });
 }
 
 TEST_F(ClientOperationsTest, RequiredNullArgumentsSendNothing) {
@@ -128,6 +106,8 @@ TEST_F(ClientOperationsTest, FriendListsAreReplacedTogetherOrNotAtAll) {
   EXPECT_TRUE(categories.empty());
   EXPECT_TRUE(friends.empty());
   EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0).U32(0)).Sealed());
+  EXPECT_EQ(Client().GetFriendListByFlag(categories, friends, 0), 1u);
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0xFFFFFFFF).U32(0)).Sealed());
 }
 
 TEST_F(ClientOperationsTest, NewFriendRequestPlacesItsNumbersInTheNestedRecord) {

@@ -42,13 +42,7 @@ TEST_F(ClientTest, LocaleIsSentOnlyAfterTheLibraryAcceptedIt) {
 }
 
 TEST_F(ClientTest, OperationsSendTheirRequestFields) {
-  struct Case {
-    const char* name;
-    uint32_t (*operation)();
-    uint32_t code;
-    WireBuilder fields;
-  };
-  const Case cases[] = {
+  CheckSentRequests({
       {"initialize", [] { return Client().Initialize(16810502); }, 0x1111,
        WireBuilder().U32(16810502).U32(0x80000000)},
       {"register", [] { return Client().RegisterCallbackMessage(0x1234, 1041); }, 0x1002,
@@ -66,17 +60,7 @@ TEST_F(ClientTest, OperationsSendTheirRequestFields) {
       {"config", [] { return Client().SetConnConfig(CZRConnConfig(u"m", 1, u"s", 2, 0, u"a", 3)); }, 0x8013,
        WireBuilder().Frame(0x6363, 1,
                            WireBuilder().Str(u"m").U16(1).Str(u"s").U16(2).U8(0).Str(u"a").U16(3))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fake().Reset();
-    Fake().SetScript(c.code, ReplyScript(WireBuilder(), 7));
-    EXPECT_EQ(c.operation(), 7u);
-    const auto calls = Fake().GetCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].code, c.code);
-    EXPECT_EQ(calls[0].request, RequestFrame(c.fields).Sealed());
-  }
+  });
 }
 
 TEST_F(ClientTest, LogInsReturnTheLogInResultAndTwentyThousandWithoutReply) {

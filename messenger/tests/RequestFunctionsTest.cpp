@@ -22,13 +22,7 @@ class RequestFunctionsTest : public ::testing::Test {
 };
 
 TEST_F(RequestFunctionsTest, PlainFunctionsSendTheirArgumentsInOrderAndReturnTheResult) {
-  struct Case {
-    const char* name;
-    uint32_t (*function)();
-    uint32_t code;
-    WireBuilder fields;
-  };
-  const Case cases[] = {
+  CheckSentRequests({
       {"launcher", [] { return ExecuteLauncher(1, 2, u"a", 3); }, 0x8002,
        WireBuilder().U32(1).U32(2).Str(u"a").U32(3)},
       {"stage log", [] { return GameLogWriteStageLog(4, u"s"); }, 0xF012, WireBuilder().U32(4).Str(u"s")},
@@ -37,17 +31,7 @@ TEST_F(RequestFunctionsTest, PlainFunctionsSendTheirArgumentsInOrderAndReturnThe
       {"guild mark", [] { return DownloadGuildMarkFile(9, 0x11, 0x22, u"p"); }, 0x801D,
        WireBuilder().U32(9).U64(0x0000002200000011ull).Str(u"p")},
       {"bring forward", [] { return BringForwardStandAloneMsg(); }, 0x1006, WireBuilder()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fake().Reset();
-    Fake().SetScript(c.code, ReplyScript(WireBuilder(), 7));
-    EXPECT_EQ(c.function(), 7u);
-    const auto calls = Fake().GetCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].code, c.code);
-    EXPECT_EQ(calls[0].request, RequestFrame(c.fields).Sealed());
-  }
+  });
 }
 
 TEST_F(RequestFunctionsTest, TextRepliesAreCutOrLeaveTheArrayAsTheFunctionSays) {

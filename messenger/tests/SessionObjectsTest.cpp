@@ -63,47 +63,26 @@ FakeMessenger::Script SessionInfoReply(const CZRSessionInfo& info) {
   return ReplyScript(WireBuilder().Raw(RecordFrame(info).Get()).U32(0));
 }
 
-// A request frame whose serial key is the session's.
-WireBuilder::Bytes SessionKeyedRequest(uint32_t key, const WireBuilder& fields) {
-  return WireBuilder().Frame(0x666F, 1, WireBuilder().U32(key).Raw(fields.Get())).Sealed();
-}
-
 TEST_F(SessionObjectsTest, RequestsCarryTheObjectsKey) {
-  struct Case {
-    const char* name;
-    uint32_t (*operation)();
-    uint32_t code;
-    WireBuilder fields;
-  };
-  const Case cases[] = {
-      {"want close", [] { return CZRCSChatSession().SetKey(0x2A).WantClose(); }, 0xC002, WireBuilder().U8(0)},
+  CheckSentRequests({
+      {"want close", [] { return CZRCSChatSession().SetKey(0x2A).WantClose(); }, 0xC002, WireBuilder().U8(0), 0x2A},
       {"send file",
        [] {
          CZRFUSFileUploadSession session;
          session.SetKey(0x2A);
          return session.SendFile(u"f");
        },
-       0xC202, WireBuilder().Str(u"f")},
+       0xC202, WireBuilder().Str(u"f"), 0x2A},
       {"download control",
        [] {
          CZRFDSFileDownloadSession session;
          session.SetKey(0x2A);
          return session.Control3(9);
        },
-       0xC301, WireBuilder().U32(3).U32(9)},
+       0xC301, WireBuilder().U32(3).U32(9), 0x2A},
       {"room ban", [] { return CZRCRChatRoom().SetSerialKey(0x2A).BanUser(5, 6); }, 0xB008,
-       WireBuilder().U32(5).U32(6)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fake().Reset();
-    Fake().SetScript(c.code, ReplyScript(WireBuilder(), 7));
-    EXPECT_EQ(c.operation(), 7u);
-    const auto calls = Fake().GetCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].code, c.code);
-    EXPECT_EQ(calls[0].request, SessionKeyedRequest(0x2A, c.fields));
-  }
+       WireBuilder().U32(5).U32(6), 0x2A},
+  });
 }
 
 TEST_F(SessionObjectsTest, SendFileReturnsTheCallsResult) {
@@ -192,7 +171,7 @@ TEST_F(SessionObjectsTest, FailedRefreshKeepsTheCachedValues) {
   EXPECT_EQ(session.GetSessionValues().value, 0x0000000300000004ull);
   EXPECT_EQ(session.GetSessionValues().third, 10u);
   EXPECT_EQ(session.GetSessionLastValue(), 13u);
-  EXPECT_EQ(LastSentRequest(), SessionKeyedRequest(5, WireBuilder()));
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder(), 5).Sealed());
 }
 
 TEST_F(SessionObjectsTest, MyTitleUsesTheMatchingVirtualUserOnlyInVirtualSessions) {
@@ -259,7 +238,7 @@ TEST_F(SessionObjectsTest, FailedRoomInfoLeavesBothRecords) {
   EXPECT_EQ(room.GetRoomInfoEx(mine), 1u);
   EXPECT_EQ(mine.m_value1, 77u);
   EXPECT_EQ(room.GetRoomInfo().m_value1, 77u);
-  EXPECT_EQ(LastSentRequest(), SessionKeyedRequest(9, WireBuilder()));
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder(), 9).Sealed());
 }
 
 }  // namespace
