@@ -100,4 +100,31 @@ TEST(EventValueFormsTest, RoomInfoFromAnExtendedRoomIsItsFlatForm) {
   EXPECT_EQ(event.m_first.m_value1, 11u);
 }
 
+TEST(EventValueFormsTest, FriendChangeCarriesAnAvatarOnlyUnderItsFlag) {
+  CZRFriendInfo friendInfo;
+  CopyZRText(friendInfo.m_nickname, u"f");
+  CZRAvatarFullInfo avatar;
+  const CZRFriendInfoChangedEvent without(friendInfo, 0, &avatar);
+  EXPECT_EQ(EncodedEventFields(without), WireBuilder().Raw(RecordFrame(friendInfo).Get()).U8(0).Get());
+  const CZRFriendInfoChangedEvent withDefault(friendInfo, 1, nullptr);
+  EXPECT_EQ(EncodedEventFields(withDefault),
+            WireBuilder().Raw(RecordFrame(friendInfo).Get()).U8(1).Raw(RecordFrame(CZRAvatarFullInfo()).Get()).Get());
+}
+
+TEST(EventValueFormsTest, RoomMessageFlagTravelsAsItsLowByte) {
+  CZRCRChatRoomMessageReceivedEvent event(3, ValueFormMessage(), 2, 0);
+  event.SetEventValue(0x101);
+  const WireBuilder fields = WireBuilder().U32(3).Raw(RecordFrame(ValueFormMessage()).Get()).U8(2).U8(1);
+  EXPECT_EQ(EncodedEventFields(event), fields.Get());
+  CZRCRChatRoomMessageReceivedEvent decoded;
+  ASSERT_TRUE(DecodeEventFrame(decoded, fields));
+  EXPECT_EQ(decoded.GetEventValue(), 1u);
+  EXPECT_EQ(decoded.m_firstFlag, 2u);
+
+  const CZRCRChatRoomMemberEvent keyOnly(7);
+  EXPECT_EQ(keyOnly.m_kind, 6u);
+  EXPECT_TRUE(keyOnly.m_members.empty());
+  EXPECT_EQ(keyOnly.GetSerialKey(), 7u);
+}
+
 }  // namespace
