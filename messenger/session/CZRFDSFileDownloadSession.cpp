@@ -1,8 +1,8 @@
 #include "messenger/session/CZRFDSFileDownloadSession.h"
 
 #include "messenger/caller/ZRCall.h"
-#include "messenger/records/CZRFileEvent.h"
 #include "messenger/requests/ZRSessionRequests.h"
+#include "messenger/session/ZRFileSessionEvents.h"
 
 uint32_t CZRFDSFileDownloadSession::GetDownloadDir(char16_t* directory, size_t capacity) {
   CZRFDSGetDownloadDirFunc request(m_key);
@@ -15,9 +15,7 @@ uint32_t CZRFDSFileDownloadSession::SetDownloadDir(const char16_t* directory) {
 }
 
 uint32_t CZRFDSFileDownloadSession::GetFileEvent(std::vector<CZRFileEvent>& events) {
-  CZRFUDSGetFileEventFunc request(m_key);
-  const uint32_t result = SendZRRequest(request);
-  return CopyReply(result, request.m_events, events);
+  return FetchFileEvents(m_key, events);
 }
 
 uint32_t CZRFDSFileDownloadSession::Control1(uint32_t value) {

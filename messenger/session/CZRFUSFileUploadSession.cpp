@@ -1,17 +1,15 @@
 #include "messenger/session/CZRFUSFileUploadSession.h"
 
 #include "messenger/caller/ZRCall.h"
-#include "messenger/records/CZRFileEvent.h"
 #include "messenger/requests/ZRSessionRequests.h"
+#include "messenger/session/ZRFileSessionEvents.h"
 
 uint32_t CZRFUSFileUploadSession::SendFile(const char16_t* path) {
   return CallZRRequest<CZRFUSSendFileFunc>(m_key, path);
 }
 
 uint32_t CZRFUSFileUploadSession::GetFileEvent(std::vector<CZRFileEvent>& events) {
-  CZRFUDSGetFileEventFunc request(m_key);
-  const uint32_t result = SendZRRequest(request);
-  return CopyReply(result, request.m_events, events);
+  return FetchFileEvents(m_key, events);
 }
 
 uint32_t CZRFUSFileUploadSession::Control1(uint32_t value) {
