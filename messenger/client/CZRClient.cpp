@@ -1,6 +1,7 @@
 #include "messenger/client/CZRClient.h"
 
 #include "messenger/caller/CZRFuncCaller.h"
+#include "messenger/caller/ZRCall.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/requests/ZRAuthRequests.h"
 #include "messenger/requests/ZRConfigRequests.h"
@@ -10,17 +11,6 @@
 #include "messenger/requests/ZRStartupRequests.h"
 #include "messenger/util/ZRClientUtil.h"
 
-namespace {
-
-uint32_t Send(CZRFunc& request) { return CZRFuncCaller::GetInstance().Call(&request); }
-
-// Copies a reply text out, or empties the caller's array when the call failed.
-char16_t* TextOut(uint32_t result, const char16_t* reply, char16_t* text, size_t capacity) {
-  CopyZRText(text, capacity, result != 0 ? reply : nullptr);
-  return result != 0 ? text : nullptr;
-}
-
-}  // namespace
 
 CZRClient& CZRClient::GetInstance() {
   static CZRClient* client = new CZRClient();
@@ -29,39 +19,39 @@ CZRClient& CZRClient::GetInstance() {
 
 uint32_t CZRClient::Initialize(uint32_t gameCode) {
   CZRInitializeFunc request(gameCode, kZRCompanionValue);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::SetLocale(uint32_t localeId) {
   if (CZRFuncCaller::GetInstance().SetLocale(localeId) == 0) return 0;
   CZRSetLocaleFunc request(localeId, 0);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode) {
   if (CZRFuncCaller::GetInstance().SetLocaleAndRegion(localeId, regionCode) == 0) return 0;
   CZRSetLocaleFunc request(localeId, regionCode);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::SetConnConfig(const CZRConnConfig& config) {
   CZRSetConnConfigFunc request(config);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::RegisterCallbackMessage(uint32_t window, uint32_t message) {
   CZRRegisterCallbackFunc request(window, message);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::ResetCallback(uint32_t window) {
   CZRResetCallbackFunc request(window);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::SetServerInfo(const std::vector<CZRServerEntry>& servers) {
   CZRSetServerInfoFunc request(servers);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::SetPatchOption(uint32_t value) { return CZRFuncCaller::GetInstance().SetPatchOption(value); }
@@ -73,44 +63,44 @@ uint32_t CZRClient::SetUseFriendModuleOption(uint32_t value) {
 uint32_t CZRClient::LoginAuth(const char16_t* account, const char16_t* password, uint32_t option,
                               const char16_t* extra) {
   CZRLoginAuthFunc request(account, password, option, extra);
-  Send(request);
+  SendZRRequest(request);
   return request.m_loginResult;
 }
 
 uint32_t CZRClient::LoginAuthByPassport(const char16_t* passport, uint32_t option) {
   CZRLoginAuthFunc request(passport, option);
-  Send(request);
+  SendZRRequest(request);
   return request.m_loginResult;
 }
 
 uint32_t CZRClient::LoginAuthSecondary(const char16_t* account, const char16_t* password) {
   CZRLoginAuthFunc request(account, password, 0);
   request.m_secondary = 1;
-  Send(request);
+  SendZRRequest(request);
   return request.m_loginResult;
 }
 
 uint32_t CZRClient::LoginAuthMatrix(const char16_t* first, const char16_t* second) {
   CZRLoginAuthMatrixFunc request(first, second);
-  Send(request);
+  SendZRRequest(request);
   return request.m_loginResult;
 }
 
 uint32_t CZRClient::LogoutAuth() {
   CZRLogoutAuthFunc request;
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::LogoutAuthSecondary() {
   CZRLogoutAuthFunc request;
   request.m_secondary = 1;
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 char16_t* CZRClient::GetMatrixInfo(char16_t* text, size_t capacity) {
   CZRGetMatrixInfoFunc request;
-  const uint32_t result = Send(request);
-  return TextOut(result, request.m_info.GetText(), text, capacity);
+  const uint32_t result = SendZRRequest(request);
+  return ReplyTextOrNull(result, request.m_info.GetText(), text, capacity);
 }
 
 char16_t* CZRClient::GetMirevoPassport(char16_t* passport, size_t capacity) {
@@ -123,34 +113,34 @@ char16_t* CZRClient::GetMirevoPassportSelector1(char16_t* passport, size_t capac
 
 char16_t* CZRClient::FetchPassport(uint32_t selector, char16_t* passport, size_t capacity) {
   CZRGetMirevoPassportFunc request(selector);
-  const uint32_t result = Send(request);
-  return TextOut(result, request.m_passport, passport, capacity);
+  const uint32_t result = SendZRRequest(request);
+  return ReplyTextOrNull(result, request.m_passport, passport, capacity);
 }
 
 uint32_t CZRClient::LoginMessenger(uint32_t companion) {
   CZRLoginMessengerFunc request(companion);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::LogoutMessenger() {
   CZRLogoutMessengerFunc request;
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::LoginPassport(const char16_t* first, const char16_t* second, const uint8_t* passport,
                                   uint32_t length, uint32_t companion, uint32_t last) {
   CZRLoginPassportFunc request(first, second, passport, length, companion, last);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::LoginVirtual(const char16_t* first, uint32_t value, const char16_t* text) {
   CZRLoginVirtualFunc request(first, value, text);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::LogoutVirtual() {
   CZRLogoutVirtualFunc request;
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint64_t CZRClient::GetMyUserKey() const {
@@ -166,28 +156,28 @@ char16_t* CZRClient::GetMyNameText(char16_t* name, size_t capacity) const {
 
 uint32_t CZRClient::GetConfigOption1() {
   CZRGetConfigFunc request(0x01);
-  return Send(request) != 0 ? request.m_option1 : 0;
+  return SendZRRequest(request) != 0 ? request.m_option1 : 0;
 }
 
 uint32_t CZRClient::GetConfigOption2() {
   CZRGetConfigFunc request(0x02);
-  return Send(request) != 0 ? request.m_option2 : 0;
+  return SendZRRequest(request) != 0 ? request.m_option2 : 0;
 }
 
 uint32_t CZRClient::GetConfigOption3() {
   CZRGetConfigFunc request(0x04);
-  return Send(request) != 0 ? request.m_option3 : 0;
+  return SendZRRequest(request) != 0 ? request.m_option3 : 0;
 }
 
 uint32_t CZRClient::GetConfigOption4() {
   CZRGetConfigFunc request(0x08);
-  return Send(request) != 0 ? request.m_option4 : 0;
+  return SendZRRequest(request) != 0 ? request.m_option4 : 0;
 }
 
 uint32_t CZRClient::ChangeMyInfo(uint32_t firstNumber, const char16_t* firstText, const char16_t* secondText,
                                  uint32_t secondNumber) {
   CZRChangeMyInfoFunc request(firstNumber, firstText, secondText, secondNumber, 0);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::ChangeMyInfoFirstNumber(uint32_t number) {
@@ -206,27 +196,27 @@ uint32_t CZRClient::ChangeMyInfoSecondNumber(uint32_t number) { return ChangeMyI
 
 uint32_t CZRClient::ChangeConfigOption1(uint32_t value) {
   CZRChangeConfigFunc request(value, 0, 0, 0, nullptr);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::ChangeConfigOption2(uint32_t value) {
   CZRChangeConfigFunc request(0, value, 0, 0, nullptr);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::ChangeConfigOption3(uint32_t value) {
   CZRChangeConfigFunc request(0, 0, value, 0, nullptr);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 uint32_t CZRClient::ChangeConfigOption4(uint32_t value) {
   CZRChangeConfigFunc request(0, 0, 0, value, nullptr);
-  return Send(request);
+  return SendZRRequest(request);
 }
 
 CZRRealUserInfo& CZRClient::GetMyInfo(CZRRealUserInfo& info) {
   CZRGetMyInfoFunc request;
-  const uint32_t result = Send(request);
+  const uint32_t result = SendZRRequest(request);
   std::lock_guard<std::mutex> guard(m_lock);
   if (result != 0) m_myInfo = request.m_info;
   info = m_myInfo;

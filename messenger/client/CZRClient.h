@@ -11,8 +11,25 @@
 #include "messenger/records/CZRGuildOnlineInfoEx.h"
 #include "messenger/records/CZRRealUserInfo.h"
 
+class CZRCateFriendInfo;
+class CZRChatMessage;
+class CZRChatRoomInfoEx;
+class CZRChatRoomMemberInfo;
 class CZRConnConfig;
+class CZRCustomNotifyData;
+class CZRFilePath;
+class CZRFriendInfo;
+class CZRFriendKey;
+class CZRGameListData;
+class CZRGuildListExInfo;
+class CZRKeyPair;
+class CZRNoteInfo;
+class CZRNoteInfo2;
+class CZRRejectedUser;
 class CZRServerEntry;
+class CZRShortUserKey;
+class CZRVirtualUserInfo;
+struct CZRUserRef;
 
 class CZRClient {
  public:
@@ -53,6 +70,121 @@ class CZRClient {
                          uint32_t companion, uint32_t last);
   uint32_t LoginVirtual(const char16_t* first, uint32_t value, const char16_t* text);
   uint32_t LogoutVirtual();
+
+  // Own information and settings.
+  uint32_t ChangeMyLevel(uint32_t lead1, uint32_t lead2, uint32_t value1, uint32_t value2);
+  uint32_t ChangeMyPosition(uint32_t lead1, uint32_t lead2, const char16_t* position);
+  // A null text gives 0 without a request.
+  uint32_t ChangeNickname(uint32_t lead1, uint32_t lead2, const char16_t* nickname);
+  uint32_t ChangeMetaData(uint32_t lead1, uint32_t lead2, const char16_t* metaData);
+  // The text cut to the caller's array; 1, or 0 with the array untouched.
+  uint32_t GetLocalConfig(uint32_t key, char16_t* text, size_t capacity = kTextCapacity);
+  uint32_t ChangeLocalConfig(uint32_t key, const char16_t* text);
+  // The reply's count (version), or 0 when the call failed.
+  uint32_t GetCount();
+  uint64_t GetVersion0();
+  uint64_t GetVersion1();
+  // 1 with the reply's list, or 0 with the record untouched; a null record
+  // gives 0 without a request.
+  uint32_t GetGameList(CZRGameListData* games);
+  uint32_t CheckNews(uint32_t value1, uint32_t value2, uint32_t value3);
+  uint32_t RequestNews();
+  uint32_t SendRefreshMessage(uint32_t value);
+  uint32_t LogReportSync(uint16_t value);
+  uint32_t GetUserInfo(const char16_t* userId, uint32_t value);
+
+  // Characters.
+  uint32_t CharacterLogin(const char16_t* characterId, uint32_t value, uint32_t serial);
+  uint32_t CharacterLogout(const char16_t* characterId, uint32_t value, uint32_t serial);
+  uint32_t CharacterChangeName(uint32_t key1, uint32_t key2, const char16_t* name, uint32_t serial);
+  uint32_t CharacterRemove(uint32_t key1, uint32_t key2, const char16_t* name, uint32_t serial);
+
+  // Friends, categories and rejected users. Lists and records are replaced
+  // by the reply's when the call succeeds (1) and left alone otherwise (0).
+  uint32_t GetFriendList(std::vector<CZRCateFriendInfo>& categories, std::vector<CZRFriendInfo>& friends,
+                         uint32_t first, uint32_t second);
+  // Every friend when the flag is set; else the library's other selection.
+  uint32_t GetFriendListByFlag(std::vector<CZRCateFriendInfo>& categories, std::vector<CZRFriendInfo>& friends,
+                               uint32_t flag);
+  uint32_t GetFriendInfo(const CZRFriendKey& friendKey, CZRFriendInfo& info);
+  uint32_t RequestNewFriend(const char16_t* userId, const char16_t* message, uint32_t a, uint32_t b, uint32_t c,
+                            uint32_t d);
+  uint32_t ConfirmNewFriend(uint32_t requestId, uint32_t answer);
+  uint32_t BlockFriend(const CZRFriendKey& friendKey, uint32_t trailing);
+  uint32_t ChangeFriendMemoEx(const CZRFriendKey& friendKey, const char16_t* memo);
+  uint32_t AddFriendToCategory(const CZRFriendKey& friendKey, uint32_t category, uint32_t trailing);
+  uint32_t DeleteFriendFromCategory(const CZRFriendKey& friendKey, uint32_t category, uint32_t trailing);
+  uint32_t MoveFriendCategory(const CZRFriendKey& friendKey, uint32_t firstCategory, uint32_t secondCategory,
+                              uint32_t trailing);
+  uint32_t AddCategory(uint32_t first, uint32_t second, const char16_t* name, uint32_t property, uint32_t allowType);
+  uint32_t DeleteCategory(uint32_t category, uint32_t trailing);
+  uint32_t ChangeCategoryName(uint32_t category, const char16_t* name, uint32_t trailing);
+  uint32_t ChangeCategoryProperty(uint32_t category, uint32_t property, uint32_t trailing);
+  uint32_t ChangeCategoryAllowType(uint32_t category, uint32_t allowType, uint32_t trailing);
+  uint32_t GetRejectedUserList(std::vector<CZRRejectedUser>& users);
+  uint32_t AppendRejectedUser(const CZRRejectedUser& user);
+  uint32_t RemoveRejectedUser(const CZRRejectedUser& user);
+
+  // Notes, notices, reports and restricted words.
+  // The reply's notes whatever the call returned (none without a reply).
+  std::vector<CZRNoteInfo>& GetNoteBox(std::vector<CZRNoteInfo>& notes, uint32_t box, uint32_t first);
+  // The call's result; the notes are replaced only when it is not 0.
+  uint32_t GetNoteBox2(uint32_t box, uint32_t first, std::vector<CZRNoteInfo2>& notes);
+  // The two keys travel only when the first is not 0.
+  uint32_t SendNoteMsg(uint32_t value2, uint32_t value3, uint32_t firstKey, uint32_t secondKey,
+                       const char16_t* receivers, const char16_t* noteText, const char16_t* extraText1,
+                       const char16_t* extraText2, uint32_t option);
+  uint32_t SendNoteExMsg(uint32_t number, const char16_t* text);
+  uint32_t ProcessNoteAction0(uint32_t note);
+  uint32_t ProcessNoteAction1(uint32_t note);
+  uint32_t ProcessNoteAction2(uint32_t note);
+  uint32_t SendReportMsg(uint32_t flag1, uint32_t flag2, const char16_t* text, const char16_t* longText,
+                         const char16_t* longestText, uint32_t value3, uint32_t value4);
+  uint32_t CustomNotify(const CZRCustomNotifyData& notice);
+  uint32_t CustomNotifyText(uint32_t number, const char16_t* text, uint32_t last);
+  // The library's verdict on the text; 0 when the call failed or for null.
+  uint32_t CheckRestrictedWords(const char16_t* text);
+  // Replaces the caller's text (an array of `size` units) by the library's
+  // cleaned text: 1, or 0 with the text untouched.
+  uint32_t ReplaceRestrictedWords(char16_t* text, size_t size);
+
+  // Guilds.
+  // The reply's guilds whatever the call returned.
+  CZRGuildListExInfo& GetMyGuildListEx(CZRGuildListExInfo& guilds);
+  uint32_t MonitorGuildOnlineInfoEx(uint64_t guildKey, uint32_t option);
+  uint32_t MonitorGuildOnlineInfoExForGuild(const CZRUserRef& guild, uint32_t value, uint32_t option);
+  uint32_t SendGuildChatMessage(uint64_t guildKey, uint32_t messageByte, const CZRChatMessage& message);
+
+  // Sessions, chat rooms and peers.
+  uint32_t RequestChatSession(const CZRShortUserKey& userKey, uint32_t extra);
+  uint32_t RequestChatSessionEx(const CZRFriendKey& userKey, uint32_t extra);
+  uint32_t RequestMultiChatSession(uint32_t first, uint32_t second, const std::vector<CZRShortUserKey>& keys,
+                                   uint32_t extra);
+  uint32_t RequestMultiChatSessionEx(uint32_t first, uint32_t second, const std::vector<CZRFriendKey>& keys,
+                                     uint32_t extra);
+  uint32_t RequestFileUploadSession(const CZRShortUserKey& userKey, const std::vector<CZRFilePath>& files);
+  uint32_t RequestFileUploadSessionEx(const CZRFriendKey& userKey, const std::vector<CZRFilePath>& files);
+  uint32_t RequestSessionToOther(uint32_t number1, uint32_t number2, const char16_t* text);
+  uint32_t RequestSessionToOtherWithList(uint32_t number1, uint32_t number2, const char16_t* text,
+                                         const std::vector<CZRFilePath>& files);
+  uint32_t CreateChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
+                            const char16_t* address, uint16_t port, uint32_t last);
+  uint32_t JoinToChatRoomEx(const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member,
+                            const char16_t* address, uint16_t port, uint32_t last);
+  // The peer operations return the reply's first value.
+  uint32_t P2PLogin(const char16_t* text);
+  uint32_t P2PLogout();
+  uint32_t P2PSendData(uint32_t serialKey, const CZRKeyPair& firstKey, const CZRKeyPair& secondKey,
+                       const uint8_t* data, uint32_t length, uint32_t context);
+  // The reply's second value goes through `reply2` when it is not null.
+  uint32_t P2PMultiSendData(const CZRKeyPair& sender, const CZRKeyPair* targets, const uint8_t* data,
+                            uint32_t length, uint32_t* reply2, uint32_t context);
+  uint32_t P2PMultiSendDataCount(const CZRKeyPair& sender, const CZRKeyPair* targets, uint32_t targetCount,
+                                 const uint8_t* data, uint32_t length, uint32_t* reply2, uint32_t context);
+
+  // Virtual users.
+  uint32_t GetMyVirtualUserList(std::vector<CZRVirtualUserInfo>& users, uint32_t selector);
+  uint32_t RemoveMyVirtualUser(uint32_t first, uint32_t second);
 
 
   // Read from the cached own information; no request.

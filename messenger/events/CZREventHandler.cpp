@@ -15,9 +15,13 @@
 
 namespace {
 
-// The library's block carries its own data length after the head marker.
+// The library hands no size with an event block: its own length word is
+// all there is. Events, like replies, fit in the reply area, so a longer
+// claim marks a damaged block (size 0, which nothing attaches to).
 size_t SealedBlockSize(const void* block) {
-  return static_cast<size_t>(Tesk::LoadU32(static_cast<const uint8_t*>(block) + 4)) + CZRStreamBuffer::kOverhead;
+  const size_t size =
+      static_cast<size_t>(Tesk::LoadU32(static_cast<const uint8_t*>(block) + 4)) + CZRStreamBuffer::kOverhead;
+  return size <= CZRFuncCaller::kReplyAreaSize ? size : 0;
 }
 
 void RereadMyInfo() {

@@ -1,8 +1,27 @@
 #include "messenger/events/ZRFriendEvents.h"
 
 #include "messenger/object/ZRText.h"
+#include "messenger/util/ZRClientUtil.h"
+
+CZRNoteInstantMsgEvent::CZRNoteInstantMsgEvent(const CZRNoteInfo2& note) : CZRNoteInstantMsgEvent() {
+  m_record.CopyFrom(CZRNoteInfo(note));
+}
 
 CZRInviteVirtualUserEvent::CZRInviteVirtualUserEvent() : CZREvent(kCode, 1) {}
+
+CZRInviteVirtualUserEvent::CZRInviteVirtualUserEvent(uint32_t keyLow, uint32_t keyHigh, const uint32_t (&values)[6],
+                                                     const char16_t* firstText, const char16_t* secondText)
+    : CZRInviteVirtualUserEvent() {
+  m_key = MakeKey64(keyHigh, keyLow);
+  m_value1 = values[0];
+  m_value2 = values[1];
+  m_value3 = values[2];
+  m_value4 = values[3];
+  m_value5 = values[4];
+  m_value6 = values[5];
+  CopyZRText(m_firstText, firstText);
+  CopyZRText(m_secondText, secondText);
+}
 
 bool CZRInviteVirtualUserEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZREvent>(encoder, buffer);
@@ -102,6 +121,14 @@ bool CZRFriendInfoChangedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZ
 }
 
 CZRGuildChatMessageEvent::CZRGuildChatMessageEvent() : CZREvent(kCode, 1) {}
+
+CZRGuildChatMessageEvent::CZRGuildChatMessageEvent(const SKeys& keys, const CZRChatMessage& message)
+    : CZRGuildChatMessageEvent() {
+  m_firstKey = keys.firstKey;
+  m_secondKey = keys.secondKey;
+  m_value = keys.value;
+  m_message.CopyFrom(message);
+}
 
 bool CZRGuildChatMessageEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZREvent>(encoder, buffer);

@@ -29,6 +29,8 @@ class CZRNoteInstantMsgEvent : public CZRRecordEvent<CZRNoteInfo> {
  public:
   static constexpr uint32_t kCode = 0x1008;
   explicit CZRNoteInstantMsgEvent(const CZRNoteInfo* note = nullptr) : CZRRecordEvent(kCode, note) {}
+  // The instant message of a note in its second form.
+  explicit CZRNoteInstantMsgEvent(const CZRNoteInfo2& note);
   const char16_t* GetTypeName() const override { return u"CZRNoteInstantMsgEvent"; }
 };
 
@@ -46,6 +48,9 @@ class CZRInviteVirtualUserEvent : public CZREvent {
  public:
   static constexpr uint32_t kCode = 0x100B;
   CZRInviteVirtualUserEvent();
+  // Texts are cut to 31 units, null gives empty; the third text stays empty.
+  CZRInviteVirtualUserEvent(uint32_t keyLow, uint32_t keyHigh, const uint32_t (&values)[6], const char16_t* firstText,
+                            const char16_t* secondText);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRInviteVirtualUserEvent"; }
@@ -138,7 +143,14 @@ class CZRGuildOnlineInfoExEvent : public CZRRecordEvent<CZRGuildOnlineInfoEx> {
 class CZRGuildChatMessageEvent : public CZREvent {
  public:
   static constexpr uint32_t kCode = 0x1013;
+  struct SKeys {
+    uint64_t firstKey;
+    uint64_t secondKey;
+    uint8_t value;
+  };
+
   CZRGuildChatMessageEvent();
+  CZRGuildChatMessageEvent(const SKeys& keys, const CZRChatMessage& message);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRGuildChatMessageEvent"; }

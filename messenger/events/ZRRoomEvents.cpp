@@ -84,3 +84,9 @@ bool CZRChannelMemberInfoEvent::DecodeFields(CZRSerializableDecoder& decoder, CZ
   m_member.Decode(buffer);
   return decoder.IsValid();
 }
+
+CZRCRChatRoomInfoEvent::CZRCRChatRoomInfoEvent(uint32_t key, const CZRChatRoomInfoEx& room,
+                                               const CZRChatRoomMemberInfo& member)
+    : CZRKeyedPairEvent(kCode, key, nullptr, &member) {
+  m_first.CopyFrom(CZRChatRoomInfo(room));
+}

@@ -61,6 +61,8 @@ class CZRCRChatRoomInfoEvent : public CZRKeyedPairEvent<CZRChatRoomInfo, CZRChat
   static constexpr uint32_t kCode = 0x9005;
   explicit CZRCRChatRoomInfoEvent(uint32_t key = 0, const CZRChatRoomInfo* first = nullptr, const CZRChatRoomMemberInfo* second = nullptr)
       : CZRKeyedPairEvent(kCode, key, first, second) {}
+  // The flat form of an extended room.
+  CZRCRChatRoomInfoEvent(uint32_t key, const CZRChatRoomInfoEx& room, const CZRChatRoomMemberInfo& member);
   const char16_t* GetTypeName() const override { return u"CZRCRChatRoomInfoEvent"; }
 };
 

@@ -5,6 +5,12 @@
 
 CZRGSSessionMembersEvent::CZRGSSessionMembersEvent(uint32_t code) : CZRKeyedEvent(code, 0) {}
 
+CZRGSSessionMembersEvent::CZRGSSessionMembersEvent(uint32_t code, uint32_t key, const CZRSessionInfo& session,
+                                                   const std::vector<CZRSessionMemberInfo>& members, uint32_t flag)
+    : CZRKeyedEvent(code, key), m_members(members), m_flag(flag) {
+  m_session.CopyFrom(session);
+}
+
 bool CZRGSSessionMembersEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRKeyedEvent>(encoder, buffer);
   m_session.Encode(buffer);
@@ -35,6 +41,15 @@ bool CZRGSSessionCreatedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZR
 
 CZRGSInviteRejectedEvent::CZRGSInviteRejectedEvent() : CZRKeyedEvent(kCode, 0) {}
 
+CZRGSInviteRejectedEvent::CZRGSInviteRejectedEvent(uint32_t key, const CZRSessionInfo& session,
+                                                   const char16_t* firstText, const char16_t* secondText,
+                                                   uint32_t value)
+    : CZRKeyedEvent(kCode, key), m_value(value) {
+  m_session.CopyFrom(session);
+  CopyZRText(m_firstText, firstText);
+  CopyZRText(m_secondText, secondText);
+}
+
 bool CZRGSInviteRejectedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRKeyedEvent>(encoder, buffer);
   m_session.Encode(buffer);
@@ -54,6 +69,12 @@ bool CZRGSInviteRejectedEvent::DecodeFields(CZRSerializableDecoder& decoder, CZR
 }
 
 CZRCSChatMessageReceivedEvent::CZRCSChatMessageReceivedEvent() : CZRKeyedEvent(kCode, 0) {}
+
+CZRCSChatMessageReceivedEvent::CZRCSChatMessageReceivedEvent(uint32_t key, const CZRChatMessage& message,
+                                                             uint32_t flag)
+    : CZRKeyedEvent(kCode, key), m_flag(flag) {
+  m_message.CopyFrom(message);
+}
 
 bool CZRCSChatMessageReceivedEvent::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   EncodeByMode<CZRKeyedEvent>(encoder, buffer);

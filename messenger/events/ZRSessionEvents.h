@@ -13,6 +13,8 @@
 class CZRGSSessionMembersEvent : public CZRKeyedEvent {
  public:
   explicit CZRGSSessionMembersEvent(uint32_t code);
+  CZRGSSessionMembersEvent(uint32_t code, uint32_t key, const CZRSessionInfo& session,
+                           const std::vector<CZRSessionMemberInfo>& members, uint32_t flag);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   uint32_t GetEventValue() const override { return m_flag; }
@@ -28,6 +30,9 @@ class CZRGSSessionCreatedEvent : public CZRGSSessionMembersEvent {
  public:
   static constexpr uint32_t kCode = 0xA001;
   CZRGSSessionCreatedEvent() : CZRGSSessionMembersEvent(kCode) {}
+  CZRGSSessionCreatedEvent(uint32_t key, const CZRSessionInfo& session, const std::vector<CZRSessionMemberInfo>& members,
+                           uint32_t flag, uint32_t secondFlag = 0)
+      : CZRGSSessionMembersEvent(kCode, key, session, members, flag), m_secondFlag(secondFlag) {}
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRGSSessionCreatedEvent"; }
@@ -39,6 +44,9 @@ class CZRGSSessionEstablishedEvent : public CZRGSSessionMembersEvent {
  public:
   static constexpr uint32_t kCode = 0xA002;
   CZRGSSessionEstablishedEvent() : CZRGSSessionMembersEvent(kCode) {}
+  CZRGSSessionEstablishedEvent(uint32_t key, const CZRSessionInfo& session, const std::vector<CZRSessionMemberInfo>& members,
+                              uint32_t flag)
+      : CZRGSSessionMembersEvent(kCode, key, session, members, flag) {}
   const char16_t* GetTypeName() const override { return u"CZRGSSessionEstablishedEvent"; }
 };
 
@@ -95,6 +103,9 @@ class CZRGSSessionInfoEvent : public CZRGSSessionMembersEvent {
  public:
   static constexpr uint32_t kCode = 0xA009;
   CZRGSSessionInfoEvent() : CZRGSSessionMembersEvent(kCode) {}
+  CZRGSSessionInfoEvent(uint32_t key, const CZRSessionInfo& session, const std::vector<CZRSessionMemberInfo>& members,
+                       uint32_t flag)
+      : CZRGSSessionMembersEvent(kCode, key, session, members, flag) {}
   const char16_t* GetTypeName() const override { return u"CZRGSSessionInfoEvent"; }
 };
 
@@ -102,6 +113,9 @@ class CZRGSInviteRejectedEvent : public CZRKeyedEvent {
  public:
   static constexpr uint32_t kCode = 0xA00A;
   CZRGSInviteRejectedEvent();
+  // Texts are cut to 31 units, null gives empty.
+  CZRGSInviteRejectedEvent(uint32_t key, const CZRSessionInfo& session, const char16_t* firstText,
+                           const char16_t* secondText, uint32_t value);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRGSInviteRejectedEvent"; }
@@ -117,6 +131,7 @@ class CZRCSChatMessageReceivedEvent : public CZRKeyedEvent {
  public:
   static constexpr uint32_t kCode = 0xA101;
   CZRCSChatMessageReceivedEvent();
+  CZRCSChatMessageReceivedEvent(uint32_t key, const CZRChatMessage& message, uint32_t flag);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRCSChatMessageReceivedEvent"; }

@@ -3,8 +3,18 @@
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRChatRoomInfo.h"
+#include "messenger/util/ZRRoomConversion.h"
 
 CZRChatRoomInfoEx::CZRChatRoomInfoEx() : CZRSerializable(kClassTag, 1, 1) {}
+
+CZRChatRoomInfoEx::CZRChatRoomInfoEx(const CZRClientChannelInfo& channel) : CZRChatRoomInfoEx() {
+  ChannelToChatRoomInfo(channel, *this);
+}
+
+CZRChatRoomInfoEx& CZRChatRoomInfoEx::operator=(const CZRClientChannelInfo& channel) {
+  ChannelToChatRoomInfo(channel, *this);
+  return *this;
+}
 
 bool CZRChatRoomInfoEx::EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const {
   encoder.WriteU32(m_value1);

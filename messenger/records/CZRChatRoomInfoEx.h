@@ -7,6 +7,7 @@
 #include "messenger/records/CZRGuildMemberLevelInfo.h"
 
 class CZRChatRoomInfo;
+class CZRClientChannelInfo;
 
 class CZRChatRoomInfoEx : public CZRSerializable {
  public:
@@ -15,6 +16,9 @@ class CZRChatRoomInfoEx : public CZRSerializable {
   CZRChatRoomInfoEx();
   // The extended form of a flat room: five level entries, levels 1 to 5.
   explicit CZRChatRoomInfoEx(const CZRChatRoomInfo& room);
+  // The room a channel describes; the other fields keep their defaults.
+  explicit CZRChatRoomInfoEx(const CZRClientChannelInfo& channel);
+  CZRChatRoomInfoEx& operator=(const CZRClientChannelInfo& channel);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

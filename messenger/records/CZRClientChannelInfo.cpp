@@ -1,5 +1,7 @@
 #include "messenger/records/CZRClientChannelInfo.h"
 
+#include "messenger/util/ZRRoomConversion.h"
+
 CZRClientChannelInfo::CZRClientChannelInfo() {
   RaiseVersion();
 }
@@ -19,3 +21,12 @@ bool CZRClientChannelInfo::DecodeFields(CZRSerializableDecoder& decoder, CZRStre
 }
 
 CZRClientChannelInfo::CZRClientChannelInfo(const CZRChannelInfo& channel) : CZRChannelInfo(channel) { RaiseVersion(); }
+
+CZRClientChannelInfo::CZRClientChannelInfo(const CZRChatRoomInfoEx& room) : CZRClientChannelInfo() {
+  ChatRoomToChannelInfo(room, *this);
+}
+
+CZRClientChannelInfo& CZRClientChannelInfo::operator=(const CZRChatRoomInfoEx& room) {
+  ChatRoomToChannelInfo(room, *this);
+  return *this;
+}

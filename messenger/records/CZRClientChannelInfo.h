@@ -4,10 +4,15 @@
 
 #include "messenger/records/CZRChannelInfo.h"
 
+class CZRChatRoomInfoEx;
+
 class CZRClientChannelInfo : public CZRChannelInfo {
  public:
   CZRClientChannelInfo();
   explicit CZRClientChannelInfo(const CZRChannelInfo& channel);
+  // The channel a chat room describes; the other fields keep their defaults.
+  explicit CZRClientChannelInfo(const CZRChatRoomInfoEx& room);
+  CZRClientChannelInfo& operator=(const CZRChatRoomInfoEx& room);
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

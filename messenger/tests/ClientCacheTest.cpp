@@ -65,20 +65,15 @@ TEST_F(ClientCacheTest, GuildLookups) {
   EXPECT_EQ(Client().FindGuildOnlineInfoByGuildKey(1, 2, found), 0u);
 }
 
-WireBuilder::Bytes LastRequest() {
-  const auto calls = FakeMessenger::Instance().GetCalls();
-  return calls.empty() ? WireBuilder::Bytes() : calls.back().request;
-}
-
 TEST_F(ClientCacheTest, ZeroIsSentAsASecondNumberButNotAsAnOption) {
   Client().ChangeMyInfoSecondNumber(0);
-  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x10).U32(0).U32(0)).Sealed());
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0x10).U32(0).U32(0)).Sealed());
   Client().ChangeMyInfoFirstText(u"t");
-  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x02).Str(u"t").U32(0)).Sealed());
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0x02).Str(u"t").U32(0)).Sealed());
   Client().ChangeConfigOption1(0);
-  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0)).Sealed());
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0)).Sealed());
   Client().ChangeConfigOption3(2);
-  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04).U8(2)).Sealed());
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0x04).U8(2)).Sealed());
 }
 
 TEST_F(ClientCacheTest, ConfigOptionsAreReadFromTheirOwnPlace) {
@@ -88,7 +83,7 @@ TEST_F(ClientCacheTest, ConfigOptionsAreReadFromTheirOwnPlace) {
   reply.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
   FakeMessenger::Instance().SetScript(0x2004, reply);
   EXPECT_EQ(Client().GetConfigOption3(), 9u);
-  EXPECT_EQ(LastRequest(), RequestFrame(WireBuilder().U32(0x04)).Sealed());
+  EXPECT_EQ(LastSentRequest(), RequestFrame(WireBuilder().U32(0x04)).Sealed());
   FakeMessenger::Script down;
   down.returnValue = 0;
   FakeMessenger::Instance().SetScript(0x2004, down);

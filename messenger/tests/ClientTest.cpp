@@ -29,17 +29,6 @@ class ClientTest : public ::testing::Test {
   }
 };
 
-Script Returning(uint32_t value) {
-  Script script;
-  script.returnValue = value;
-  return script;
-}
-
-FakeMessenger::ReplyBuilder ReplyWith(const WireBuilder& fields, uint32_t result = 1) {
-  const WireBuilder::Bytes frame = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(result).Raw(fields.Get())).Get();
-  return [frame](const FakeMessenger::Bytes&) { return frame; };
-}
-
 TEST_F(ClientTest, LocaleIsSentOnlyAfterTheLibraryAcceptedIt) {
   Fake().SetAcceptLocale(false);
   EXPECT_EQ(Client().SetLocaleAndRegion(256, 504), 0u);
@@ -53,13 +42,7 @@ TEST_F(ClientTest, LocaleIsSentOnlyAfterTheLibraryAcceptedIt) {
 }
 
 TEST_F(ClientTest, OperationsSendTheirRequestFields) {
-  struct Case {
-    const char* name;
-    uint32_t (*operation)();
-    uint32_t code;
-    WireBuilder fields;
-  };
-  const Case cases[] = {
+  CheckSentRequests({
       {"initialize", [] { return Client().Initialize(16810502); }, 0x1111,
        WireBuilder().U32(16810502).U32(0x80000000)},
       {"register", [] { return Client().RegisterCallbackMessage(0x1234, 1041); }, 0x1002,
@@ -77,17 +60,7 @@ TEST_F(ClientTest, OperationsSendTheirRequestFields) {
       {"config", [] { return Client().SetConnConfig(CZRConnConfig(u"m", 1, u"s", 2, 0, u"a", 3)); }, 0x8013,
        WireBuilder().Frame(0x6363, 1,
                            WireBuilder().Str(u"m").U16(1).Str(u"s").U16(2).U8(0).Str(u"a").U16(3))},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fake().Reset();
-    Fake().SetScript(c.code, Script{1, ReplyWith(WireBuilder(), 7)});
-    EXPECT_EQ(c.operation(), 7u);
-    const auto calls = Fake().GetCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].code, c.code);
-    EXPECT_EQ(calls[0].request, RequestFrame(c.fields).Sealed());
-  }
+  });
 }
 
 TEST_F(ClientTest, LogInsReturnTheLogInResultAndTwentyThousandWithoutReply) {
@@ -95,12 +68,12 @@ TEST_F(ClientTest, LogInsReturnTheLogInResultAndTwentyThousandWithoutReply) {
   EXPECT_EQ(Client().LoginAuth(u"abc", u"pw", 0, nullptr), 0u);
   EXPECT_EQ(Client().LoginAuth(u"abc", u"no", 0, nullptr), 20026u);
 
-  Fake().SetScript(0x110F, Returning(0));
+  Fake().SetScript(0x110F, ReturningScript(0));
   EXPECT_EQ(Client().LoginAuth(u"abc", u"pw", 0, nullptr), 20000u);
   EXPECT_EQ(Client().LoginAuthByPassport(u"pp", 0), 20000u);
-  Fake().SetScript(0x1112, Returning(2));
+  Fake().SetScript(0x1112, ReturningScript(2));
   EXPECT_EQ(Client().LoginAuthMatrix(u"a", u"b"), 20000u);
-  Fake().SetScript(0x1112, Script{1, ReplyWith(WireBuilder().U32(20021))});
+  Fake().SetScript(0x1112, ReplyScript(WireBuilder().U32(20021)));
   EXPECT_EQ(Client().LoginAuthMatrix(u"a", u"b"), 20021u);
 }
 
@@ -112,7 +85,7 @@ TEST_F(ClientTest, SecondaryLogInCarriesTheSecondaryFlag) {
 
 TEST_F(ClientTest, TextOperationsCutToTheCallersArrayOrEmptyIt) {
   const std::u16string passport(2000, u'p');
-  Fake().SetScript(0x2105, Script{1, ReplyWith(WireBuilder().Str(passport))});
+  Fake().SetScript(0x2105, ReplyScript(WireBuilder().Str(passport)));
   char16_t text[CZRClient::kTextCapacity];
   ASSERT_EQ(Client().GetMirevoPassport(text), text);
   EXPECT_EQ(std::u16string(text), passport.substr(0, 1023));
@@ -121,10 +94,10 @@ TEST_F(ClientTest, TextOperationsCutToTheCallersArrayOrEmptyIt) {
   EXPECT_EQ(std::u16string(whole), passport);
   EXPECT_EQ(Fake().GetCalls().back().request, RequestFrame(WireBuilder().U32(1)).Sealed());
 
-  Fake().SetScript(0x2105, Returning(0));
+  Fake().SetScript(0x2105, ReturningScript(0));
   EXPECT_EQ(Client().GetMirevoPassport(text), nullptr);
   EXPECT_EQ(text[0], 0);
-  Fake().SetScript(0x2106, Script{1, ReplyWith(WireBuilder().Str(u"matrix"))});
+  Fake().SetScript(0x2106, ReplyScript(WireBuilder().Str(u"matrix")));
   ASSERT_NE(Client().GetMatrixInfo(text), nullptr);
   EXPECT_EQ(std::u16string(text), u"matrix");
 }

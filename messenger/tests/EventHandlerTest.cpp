@@ -52,8 +52,9 @@ class EventHandlerTest : public ::testing::Test {
     calls = Fake().GetCalls().size();
   }
   // Posts one event and pumps it into the handler.
-  static void Deliver(CZREventHandler& handler, uint32_t code, const WireBuilder::Bytes& frame) {
-    Fake().Post(code, frame);
+  static void Deliver(CZREventHandler& handler, uint32_t code, const WireBuilder::Bytes& frame,
+                      FakeMessenger::Damage damage = FakeMessenger::Damage::kNone) {
+    Fake().Post(code, frame, damage);
     for (const FakeMessenger::PostedEvent& posted : Fake().TakePosted()) {
       EXPECT_EQ(posted.message, 1041u);
       EXPECT_EQ(handler.ProcessEventMessage(posted.code, posted.block), 1u);
@@ -116,6 +117,9 @@ TEST_F(EventHandlerTest, UnknownCodesAndDamagedBlocksAreFreedOnly) {
   Deliver(handler, 4117, Frame(WireBuilder()));
   // A request frame where the event frame should be: no default event runs.
   Deliver(handler, 0x1001, WireBuilder().Frame(0x666F, 1, WireBuilder().U32(0)).Get());
+  // A length word far past any block the library hands out is not followed.
+  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastArea);
+  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kTrailerOffByOne);
   EXPECT_TRUE(handler.dispatched.empty());
   EXPECT_EQ(MyInfoReads(), 0u);
 }

@@ -19,8 +19,8 @@ void SetDirection(CZRFunc& request, Direction direction) {
 
 }  // namespace
 
-WireBuilder RequestFrame(const WireBuilder& fields) {
-  return WireBuilder().Frame(CZRFunc::kClassTag, 1, WireBuilder().U32(0).Raw(fields.Get()));
+WireBuilder RequestFrame(const WireBuilder& fields, uint32_t serialKey) {
+  return WireBuilder().Frame(CZRFunc::kClassTag, 1, WireBuilder().U32(serialKey).Raw(fields.Get()));
 }
 
 WireBuilder RecordFrame(const CZRSerializable& record) {
@@ -58,4 +58,36 @@ void CheckRequestCase(const RequestCase& c) {
   std::unique_ptr<CZRFunc> decoded = c.makeEmpty();
   ASSERT_TRUE(DecodeRequestFrame(*decoded, c.direction, c.fields));
   EXPECT_EQ(EncodedFrame(*decoded, c.direction), RequestFrame(c.fields).Get());
+}
+
+FakeMessenger::Script ReturningScript(uint32_t value) {
+  FakeMessenger::Script script;
+  script.returnValue = value;
+  return script;
+}
+
+FakeMessenger::Script ReplyScript(const WireBuilder& fields, uint32_t result) {
+  const WireBuilder::Bytes frame = WireBuilder().Frame(0x666F, 1, WireBuilder().U32(result).Raw(fields.Get())).Get();
+  FakeMessenger::Script script;
+  script.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
+  return script;
+}
+
+WireBuilder::Bytes LastSentRequest() {
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  return calls.empty() ? WireBuilder::Bytes() : calls.back().request;
+}
+
+void CheckSentRequests(const std::vector<SentRequestCase>& cases) {
+  FakeMessenger& fake = FakeMessenger::Instance();
+  for (const SentRequestCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.Reset();
+    fake.SetScript(c.code, ReplyScript(WireBuilder(), 7));
+    EXPECT_EQ(c.operation(), 7u);
+    const auto calls = fake.GetCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].code, c.code);
+    EXPECT_EQ(calls[0].request, RequestFrame(c.fields, c.serialKey).Sealed());
+  }
 }

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "messenger/object/CZRFunc.h"
 #include "messenger/tests/WireBuilder.h"
+#include "platform/messenger/FakeMessenger.h"
 
 enum class Direction { kRequest, kReply };
 constexpr Direction kOut = Direction::kRequest;
@@ -36,7 +38,25 @@ void CheckRequestCase(const RequestCase& c);
 WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction);
 // Decodes a frame with the given fields after a zero serial key or result.
 bool DecodeRequestFrame(CZRFunc& request, Direction direction, const WireBuilder& fields);
-WireBuilder RequestFrame(const WireBuilder& fields);
+WireBuilder RequestFrame(const WireBuilder& fields, uint32_t serialKey = 0);
 // A nested record's frame as our encoder writes it; the records' own tests
 // check those bytes against hand-written ones.
 WireBuilder RecordFrame(const CZRSerializable& record);
+
+// The library answers a call with the given value and no reply.
+FakeMessenger::Script ReturningScript(uint32_t value);
+// The library answers with a reply of the given result and fields after it.
+FakeMessenger::Script ReplyScript(const WireBuilder& fields, uint32_t result = 1);
+// The request block of the last call, or nothing before any call.
+WireBuilder::Bytes LastSentRequest();
+
+// One operation that sends one request: run against a library answering
+// with result 7, it returns 7 and sends the fields under the serial key.
+struct SentRequestCase {
+  const char* name;
+  uint32_t (*operation)();
+  uint32_t code;
+  WireBuilder fields;
+  uint32_t serialKey = 0;
+};
+void CheckSentRequests(const std::vector<SentRequestCase>& cases);

@@ -234,7 +234,7 @@ TEST(RoomRecordsTest, ReportFrameIsReadByAChatRoomRecord) {
 TEST(RoomRecordsTest, SessionObjectsStartWithTheirTypeAndNoKey) {
   const CZRFDSFileDownloadSession session;
   EXPECT_EQ(session.GetSessionInfo().m_sessionType, 3u);
-  EXPECT_EQ(session.GetSerialKey(), 0u);
+  EXPECT_EQ(session.GetKey(), 0u);
   const CZRCRChatRoom room;
   EXPECT_EQ(room.GetRoomInfo().GetClassTag(), 0x7265);
   EXPECT_EQ(room.GetSerialKey(), 0u);

@@ -176,14 +176,14 @@ uint8_t* FakeMessenger::KeepBlock(const Bytes& bytes) {
   return block;
 }
 
-void FakeMessenger::Post(uint32_t code, const Bytes& data) {
+void FakeMessenger::Post(uint32_t code, const Bytes& data, Damage damage) {
   std::pair<uint32_t, uint32_t> target;
   {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_state.GetRegistrations().empty()) return;
     target = m_state.GetRegistrations().back();
   }
-  uint8_t* block = KeepBlock(Seal(data));
+  uint8_t* block = KeepBlock(BuildReply(data, damage));
   std::lock_guard<std::mutex> guard(m_lock);
   m_posted.push_back({target.first, target.second, code, block});
 }

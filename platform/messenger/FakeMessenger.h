@@ -73,9 +73,9 @@ class FakeMessenger {
     uint8_t* block;
   };
   // Queues an event for the last registered window (nothing without a
-  // registration). Events leave only through TakePosted, the test's window
-  // pump, so none arrives inside a call.
-  void Post(uint32_t code, const Bytes& data);
+  // registration), its block damaged as asked. Events leave only through
+  // TakePosted, the test's window pump, so none arrives inside a call.
+  void Post(uint32_t code, const Bytes& data, Damage damage = Damage::kNone);
   std::vector<PostedEvent> TakePosted();
 
  private:
