@@ -16,3 +16,8 @@ bool FindQuestType(const CONT_DEF_QUEST_REWARD* table, int32_t questId, int32_t&
 bool HasQuest(const CONT_DEF_QUEST_REWARD& table, int32_t questId);
 
 }  // namespace questtable
+
+namespace questtable {
+// The quest reward table of the program's table manager.
+const CONT_DEF_QUEST_REWARD& QuestRewardTable();
+}  // namespace questtable
