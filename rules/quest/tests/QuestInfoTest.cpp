@@ -1,4 +1,5 @@
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QdQuestInfoVerifier.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,15 @@ TEST_F(QuestInfoTest, RemoveListDuplicates) {
                        L"Info[ObjcetNo:0 ItemNo:900 Count:3]"));
   EXPECT_EQ(quest_.m_kDropRemoveItem.count(800), 0u);
   EXPECT_EQ(quest_.m_kDropRemoveItem.at(801).iCount, 2);
+}
+
+TEST_F(QuestInfoTest, LoadedQuestsAgainstTheRewardTable) {
+  QuestErrorHook hook;
+  QdQuestInfo other;
+  other.m_kSourceName = "q14.xml";
+  QdQuestInfoVerifyUtil::VerifyXmlToDef({{14, &other}});
+  EXPECT_TRUE(hook.Saw(L"Can't find QUESTID[14] from TB_DefQuestReward"));
+  EXPECT_TRUE(hook.Saw(L"Can't find XML File, QUESTID[12]"));
 }
 
 }  // namespace
