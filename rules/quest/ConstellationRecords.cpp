@@ -3,30 +3,18 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <list>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "rules/quest/IDefTable.h"
+#include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
 #include "rules/time/GameTimeFunctions.h"
 
 namespace {
 
-std::vector<std::wstring> WidePieces(const char* text) {
-  std::wstring wide;
-  SafeUNI(wide, text);
-  std::list<std::wstring> pieces;
-  SplitString(wide, pieces, L"/");
-  return std::vector<std::wstring>(pieces.begin(), pieces.end());
-}
-
-std::vector<int32_t> NumberPieces(const char* text) {
-  std::vector<int32_t> numbers;
-  for (const std::wstring& piece : WidePieces(text)) numbers.push_back(AtoiWString(piece));
-  return numbers;
-}
+std::vector<int32_t> NumberPieces(const char* text) { return questtext::SlashNumbers(questtext::Wide(text)); }
 
 bool IsNamed(const TiXmlElement* element, const char* name) {
   return Kt::vstring(element->Value()).CompareNoCase(Kt::vstring(name)) == 0;
@@ -119,7 +107,7 @@ bool tagConstellationCondition::ParseXml(const TiXmlElement* element, const IDef
   }
   const char* days = element->Attribute("DAYOFWEEK");
   if (days == nullptr || *days == '\0') return false;
-  for (const std::wstring& day : WidePieces(days)) kDayOfWeek.push_back(day);
+  for (const std::wstring& day : questtext::SlashPieces(questtext::Wide(days))) kDayOfWeek.push_back(day);
   return read;
 }
 

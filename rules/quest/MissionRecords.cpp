@@ -1,10 +1,9 @@
 #include "rules/quest/MissionRecords.h"
 
 #include <algorithm>
-#include <list>
 
 #include "base/text/vstring.h"
-#include "rules/skills/TextFunctions.h"
+#include "rules/quest/QuestText.h"
 #include "rules/units/RuleLog.h"
 
 namespace {
@@ -26,16 +25,19 @@ bool tagMissionPairTable::Set(int slot, int32_t second, int32_t first) {
 }
 
 std::vector<int32_t> missionxml::LeadingNumbers(const std::wstring& text) {
-  std::list<std::wstring> pieces;
-  SplitString(text, pieces, L"/");
-  std::vector<int32_t> numbers;
-  for (const std::wstring& piece : pieces) {
-    const int32_t number = AtoiWString(piece);
-    if (number == 0) break;
-    numbers.push_back(number);
-  }
+  std::vector<int32_t> numbers = questtext::SlashNumbers(text);
+  numbers.erase(std::find(numbers.begin(), numbers.end(), 0), numbers.end());
   return numbers;
 }
+
+namespace {
+
+void AppendLeadingNumbers(std::vector<int32_t>& list, const std::wstring& text) {
+  const std::vector<int32_t> numbers = missionxml::LeadingNumbers(text);
+  list.insert(list.end(), numbers.begin(), numbers.end());
+}
+
+}  // namespace
 
 bool tagMissionOptionChapter::Build(const std::wstring& type, int32_t count, const std::wstring& level,
                                     const std::wstring& effect, const std::wstring& value) {
@@ -48,12 +50,9 @@ bool tagMissionOptionChapter::Build(const std::wstring& type, int32_t count, con
                         Kt::vstring(L" wrong MissionChapter event type[") << type << L"]");
   }
   iCount = count;
-  const std::vector<int32_t> levels = missionxml::LeadingNumbers(level);
-  const std::vector<int32_t> effects = missionxml::LeadingNumbers(effect);
-  const std::vector<int32_t> values = missionxml::LeadingNumbers(value);
-  kLevel.insert(kLevel.end(), levels.begin(), levels.end());
-  kEffect.insert(kEffect.end(), effects.begin(), effects.end());
-  kValue.insert(kValue.end(), values.begin(), values.end());
+  AppendLeadingNumbers(kLevel, level);
+  AppendLeadingNumbers(kEffect, effect);
+  AppendLeadingNumbers(kValue, value);
   return true;
 }
 
@@ -67,10 +66,8 @@ bool tagMissionOptionMission::Build(const std::wstring& type, int32_t count, con
                         Kt::vstring(L" wrong Mission event type[") << type << L"]");
   }
   iCount = count;
-  const std::vector<int32_t> levels = missionxml::LeadingNumbers(level);
-  const std::vector<int32_t> values = missionxml::LeadingNumbers(value);
-  kLevel.insert(kLevel.end(), levels.begin(), levels.end());
-  kValue.insert(kValue.end(), values.begin(), values.end());
+  AppendLeadingNumbers(kLevel, level);
+  AppendLeadingNumbers(kValue, value);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "base/text/vstring.h"
+#include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
@@ -16,16 +17,10 @@ namespace {
 
 constexpr int32_t kDefaultFailValue = 400225;
 
-std::wstring WideAttribute(const TiXmlElement* element, const char* name) {
-  std::wstring out;
-  SafeUNI(out, element->Attribute(name));
-  return out;
-}
-
 // "a:b"; both 0 unless there are two pieces.
 void ReadPair(const TiXmlElement* element, const char* name, int32_t& first, int32_t& second) {
   std::list<std::wstring> pieces;
-  SplitString(WideAttribute(element, name), pieces, L":");
+  SplitString(questtext::WideAttribute(element, name), pieces, L":");
   first = second = 0;
   if (pieces.size() < 2) return;
   first = AtoiWString(pieces.front());
@@ -136,8 +131,8 @@ bool QdMissionInfo::ParseXml_Options(const TiXmlElement* ground) {
        child = child->NextSiblingElement()) {
     if (!Named(child, "OPTION")) continue;
     tagMissionOptionChapter option(SafeAtoi(child->Attribute("TEXT")));
-    option.Build(WideAttribute(child, "TYPE"), SafeAtoi(child->Attribute("COUNT")), WideAttribute(child, "LEVEL"),
-                 WideAttribute(child, "EFFECT"), WideAttribute(child, "VALUE"));
+    option.Build(questtext::WideAttribute(child, "TYPE"), SafeAtoi(child->Attribute("COUNT")), questtext::WideAttribute(child, "LEVEL"),
+                 questtext::WideAttribute(child, "EFFECT"), questtext::WideAttribute(child, "VALUE"));
     options.push_back(option);
   }
   if (!m_kDepend_MissionOptionChapterList.emplace(m_kBase.iGroundNo, options).second) {
@@ -153,8 +148,8 @@ bool QdMissionInfo::ParseXml_MissionComplete(const TiXmlElement* element) {
        child = child->NextSiblingElement()) {
     if (!Named(child, "OPTION")) continue;
     tagMissionOptionMission option(SafeAtoi(child->Attribute("TEXT")));
-    option.Build(WideAttribute(child, "TYPE"), SafeAtoi(child->Attribute("COUNT")), WideAttribute(child, "LEVEL"),
-                 WideAttribute(child, "VALUE"));
+    option.Build(questtext::WideAttribute(child, "TYPE"), SafeAtoi(child->Attribute("COUNT")), questtext::WideAttribute(child, "LEVEL"),
+                 questtext::WideAttribute(child, "VALUE"));
     m_kMissionOptionList.push_back(option);
   }
   return true;
@@ -168,11 +163,11 @@ bool QdMissionInfo::ParseXml_MissionOpen(const TiXmlElement* element) {
     tagMissionOpenCondition condition;
     condition.iLevel = SafeAtoi(child->Attribute("LEVEL"));
     condition.iNeedItem = SafeAtoi(child->Attribute("NEED_ITEM"));
-    condition.kNeedItems = missionxml::LeadingNumbers(WideAttribute(child, "NEED_ITEM"));
-    condition.kIngQuest = missionxml::LeadingNumbers(WideAttribute(child, "ING_QUEST"));
-    condition.kClearQuest = missionxml::LeadingNumbers(WideAttribute(child, "CLEAR_QUEST"));
-    condition.kPreMissionLevel = missionxml::LeadingNumbers(WideAttribute(child, "PRE_MISSION_LEVEL"));
-    condition.kEffect = missionxml::LeadingNumbers(WideAttribute(child, "EFFECT"));
+    condition.kNeedItems = missionxml::LeadingNumbers(questtext::WideAttribute(child, "NEED_ITEM"));
+    condition.kIngQuest = missionxml::LeadingNumbers(questtext::WideAttribute(child, "ING_QUEST"));
+    condition.kClearQuest = missionxml::LeadingNumbers(questtext::WideAttribute(child, "CLEAR_QUEST"));
+    condition.kPreMissionLevel = missionxml::LeadingNumbers(questtext::WideAttribute(child, "PRE_MISSION_LEVEL"));
+    condition.kEffect = missionxml::LeadingNumbers(questtext::WideAttribute(child, "EFFECT"));
     m_kOpenConditionList.push_back(condition);
   }
   return true;

@@ -2,10 +2,10 @@
 
 #include <tinyxml.h>
 
-#include <list>
+#include <algorithm>
 
 #include "rules/quest/QuestTable.h"
-#include "rules/skills/TextFunctions.h"
+#include "rules/quest/QuestText.h"
 
 namespace {
 
@@ -14,13 +14,8 @@ using QdQuestInfoVerifyUtil::ET_DataError;
 
 // The non-zero numbers of a "/"-separated list.
 std::vector<int32_t> QuestNumberList(const std::wstring& text) {
-  std::list<std::wstring> pieces;
-  SplitString(text, pieces, L"/");
-  std::vector<int32_t> numbers;
-  for (const std::wstring& piece : pieces) {
-    const int32_t number = AtoiWString(piece);
-    if (number != 0) numbers.push_back(number);
-  }
+  std::vector<int32_t> numbers = questtext::SlashNumbers(text);
+  numbers.erase(std::remove(numbers.begin(), numbers.end(), 0), numbers.end());
   return numbers;
 }
 

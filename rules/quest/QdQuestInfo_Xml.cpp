@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <list>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
 
 namespace {
@@ -16,19 +16,7 @@ bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(e
 
 int32_t TextNumber(const TiXmlElement* element) { return SafeAtoi(element->GetText()); }
 
-std::wstring WideAttribute(const TiXmlElement* element, const char* name) {
-  std::wstring out;
-  SafeUNI(out, element->Attribute(name));
-  return out;
-}
-
-std::vector<int32_t> NumberList(const char* text) {
-  std::list<std::string> pieces;
-  SplitString(std::string(text != nullptr ? text : ""), pieces, "/");
-  std::vector<int32_t> numbers;
-  for (const std::string& piece : pieces) numbers.push_back(AtoiString(piece));
-  return numbers;
-}
+std::vector<int32_t> NumberList(const char* text) { return questtext::SlashNumbers(questtext::Wide(text)); }
 
 const LOCAL_MGR::CLocal& Locale() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance(); }
 
@@ -239,8 +227,8 @@ bool QdQuestInfo::ParseXml_Event(const TiXmlElement* element, bool noElement) {
   const char* name = element->Value();
   const int32_t number = TextNumber(element);
   const int32_t objectNo = ObjectNoToIndex(SafeAtoi(element->Attribute("OBJECTNO")));
-  const std::wstring type = WideAttribute(element, "TYPE");
-  const std::wstring value = WideAttribute(element, "VALUE");
+  const std::wstring type = questtext::WideAttribute(element, "TYPE");
+  const std::wstring value = questtext::WideAttribute(element, "VALUE");
   QdQuestInfoVerifyUtil::SQuestInfoError error = MakeError();
   if (Named(element, "MONSTER")) {
     tagQuestMonster event(number, objectNo);

@@ -8,17 +8,14 @@
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
+#include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
 
 namespace {
 
 using QdQuestInfoVerifyUtil::AddParseError;
 
-std::wstring Wide(const char* text) {
-  std::wstring out;
-  SafeUNI(out, text);
-  return out;
-}
+using questtext::Wide;
 
 bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
 

@@ -3,6 +3,7 @@
 #include <list>
 #include <vector>
 
+#include "rules/quest/QuestText.h"
 #include "rules/skills/TextFunctions.h"
 
 namespace {
@@ -13,11 +14,7 @@ using QdQuestInfoVerifyUtil::VerifyEventArgumentCount;
 constexpr int kNoCountCheck = -1;
 constexpr int32_t kObjectCount = 5;
 
-std::vector<std::wstring> SplitValue(const std::wstring& value) {
-  std::list<std::wstring> pieces;
-  SplitString(value, pieces, L"/");
-  return std::vector<std::wstring>(pieces.begin(), pieces.end());
-}
+std::vector<std::wstring> SplitValue(const std::wstring& value) { return questtext::SlashPieces(value); }
 
 int32_t Number(const std::wstring& text) { return AtoiWString(text); }
 
