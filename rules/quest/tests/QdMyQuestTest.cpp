@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "rules/content/QuestRevision.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
@@ -248,6 +249,43 @@ TEST(QdMyQuestTest, CopyKeepsQuestsAndIndexSets) {
   EXPECT_EQ(copy.GetScenarioQuests(), (std::set<int32_t>{1}));
   EXPECT_EQ(copy.GetType6Quests(), (std::set<int32_t>{2}));
   EXPECT_EQ(copy.GetIngQuestCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QdMyQuestResetTest, RevisionsDropQuestsAndSetBits) {
+  CONT_QUEST_REVISION revisions;
+  tagQuestRevision revision;
+  revision.iRevision = 5;
+  std::fill(std::begin(revision.abyAndMask), std::end(revision.abyAndMask), 0xFF);
+  revision.abyOrMask[1] = 0x02;  // quest 9
+  revision.kQuestNos = {2};
+  revisions.emplace(5, revision);
+  SetQuestRevisionTable(revisions);
+
+  CONT_DEF_QUEST_REWARD defs;
+  defs.emplace(tagTBL_KEY<int>(2), tagTblDefQuestReward());
+  defs.emplace(tagTBL_KEY<int>(4), tagTblDefQuestReward());
+
+  QdMyQuest taking;
+  ASSERT_NE(taking.AddIngQuest(2, 1), nullptr);
+  taking.ApplyQuestReset(&defs, true);
+  EXPECT_EQ(taking.GetQuestResetNo(), 5);
+  EXPECT_TRUE(taking.IsIngQuest(2));
+  EXPECT_FALSE(taking.IsEndQuest(9));
+
+  QdMyQuest quests;
+  for (int32_t quest : {2, 3, 4}) ASSERT_NE(quests.AddIngQuest(quest, 1), nullptr);
+  quests.ApplyQuestReset(nullptr, false);
+  EXPECT_EQ(quests.GetQuestResetNo(), 0);
+  quests.ApplyQuestReset(&defs, false);
+  EXPECT_EQ(quests.GetQuestResetNo(), 5);
+  EXPECT_TRUE(quests.IsEndQuest(9));
+  EXPECT_FALSE(quests.IsIngQuest(2));
+  EXPECT_FALSE(quests.IsIngQuest(3));
+  EXPECT_TRUE(quests.IsIngQuest(4));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/memory/TSingleton.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
@@ -54,5 +56,19 @@ TEST(ProcessLogTest, LevelsApplyToTheRegisteredLogs) {
 }
 
 TEST(ProcessLogTest, DebugBreakWithoutDebuggerGoesOn) { DebugBreakHere(); }
+
+}  // namespace
+
+namespace {
+
+TEST(ProcessLogInitTest, RegistersTheLogSetUnderTheFolder) {
+  RuleLogCapture log;
+  std::wstring folder;
+  EXPECT_EQ(InitProcessLog(folder, L"Log", 2, 9, L"./"), 0);
+  EXPECT_EQ(folder, L"./Log");
+  auto& task = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
+  EXPECT_EQ(task.Post(tagDebugLogMessage(8, 0, L"live check")), 0);
+  EXPECT_EQ(task.Post(tagDebugLogMessage(12, 0, L"no such log")), Kt::E_FAIL);
+}
 
 }  // namespace
