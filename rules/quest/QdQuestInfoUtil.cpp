@@ -1,0 +1,69 @@
+#include "rules/quest/QdQuestInfoUtil.h"
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+namespace QdQuestInfoUtil {
+namespace {
+
+struct SQuestRegistry {
+  std::mutex lock;
+  std::set<int32_t> abilTypes;
+  std::list<std::pair<int32_t, std::wstring>> realmQuests;
+};
+
+SQuestRegistry& Registry() {
+  static SQuestRegistry& registry = *new SQuestRegistry;
+  return registry;
+}
+
+}  // namespace
+
+bool IsActiveQuestType(int32_t type) { return type != -1 && type != 99; }
+
+bool IsQuestCheckAbil(int32_t type) {
+  static const int32_t kFixed[] = {1, 103, 7003, 7023, 7043, 7053, 7063, 7073};
+  return std::find(std::begin(kFixed), std::end(kFixed), type) != std::end(kFixed) || IsQuestAbilType(type);
+}
+
+bool IsQuestAbilType(int32_t type) {
+  std::lock_guard<std::mutex> lock(Registry().lock);
+  return Registry().abilTypes.count(type) != 0;
+}
+
+void AddQuestAbilType(int32_t type) {
+  std::lock_guard<std::mutex> lock(Registry().lock);
+  Registry().abilTypes.insert(type);
+}
+
+void AddRealmQuest(int32_t questId, const std::wstring& realmQuestId) {
+  std::lock_guard<std::mutex> lock(Registry().lock);
+  Registry().realmQuests.emplace_back(questId, realmQuestId);
+}
+
+std::list<std::pair<int32_t, std::wstring>> GetRealmQuests() {
+  std::lock_guard<std::mutex> lock(Registry().lock);
+  return Registry().realmQuests;
+}
+
+void DiffQuestNpc(int32_t questId, const std::vector<tagQuestNpc>& left, const std::vector<tagQuestNpc>& right,
+                  const wchar_t* leftName, const wchar_t* rightName, QdQuestInfoVerifyUtil::SQuestInfoError& error) {
+  for (const tagQuestNpc& npc : left) {
+    const bool found = std::any_of(right.begin(), right.end(),
+                                   [&](const tagQuestNpc& other) { return other.kNpcGuid == npc.kNpcGuid; });
+    if (found) continue;
+    Kt::vstring message;
+    if (leftName != nullptr && rightName != nullptr) {
+      message << L"not find [" << leftName << L" NPC Guid:" << npc.kNpcGuid << L"] [" << rightName
+              << L"Right NpcGuid] daily Quest[ID:" << questId << L"]";
+    } else {
+      message << L"not find [Left NPC Guid:" << npc.kNpcGuid << L"] [Right NpcGuid] daily Quest[ID:" << questId
+              << L"]";
+    }
+    error.Set(QdQuestInfoVerifyUtil::ET_DataError, L"QdQuestInfoUtil::DiffQuestNpc", __LINE__, message);
+    QdQuestInfoVerifyUtil::AddError(error);
+  }
+}
+
+}  // namespace QdQuestInfoUtil

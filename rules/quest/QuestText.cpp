@@ -1,0 +1,31 @@
+#include "rules/quest/QuestText.h"
+
+#include <tinyxml.h>
+
+#include <list>
+
+#include "rules/skills/TextFunctions.h"
+
+namespace questtext {
+
+std::wstring Wide(const char* text) {
+  std::wstring out;
+  SafeUNI(out, text);
+  return out;
+}
+
+std::wstring WideAttribute(const TiXmlElement* element, const char* name) { return Wide(element->Attribute(name)); }
+
+std::vector<std::wstring> SlashPieces(const std::wstring& text) {
+  std::list<std::wstring> pieces;
+  SplitString(text, pieces, L"/");
+  return std::vector<std::wstring>(pieces.begin(), pieces.end());
+}
+
+std::vector<int32_t> SlashNumbers(const std::wstring& text) {
+  std::vector<int32_t> numbers;
+  for (const std::wstring& piece : SlashPieces(text)) numbers.push_back(AtoiWString(piece));
+  return numbers;
+}
+
+}  // namespace questtext

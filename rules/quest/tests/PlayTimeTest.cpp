@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
+#include "rules/quest/QdDefPlayerPlayTime.h"
+#include "rules/quest/QdPlayerPlayTime.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/units/tests/StreamOf.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+class PlayTimeTest : public ::testing::Test {
+ protected:
+  PlayTimeTest() { SetClock(2024, 6, 15, 10, 0); }
+  ~PlayTimeTest() override { GetDefPlayerPlayTime().Clear(); }
+
+  void SetClock(uint16_t year, uint16_t month, uint16_t day, uint16_t hour, uint16_t minute) {
+    clock_.SetLocalTime(year, month, day, hour, minute);
+    Kt::TSingleton<QdGameClock>::Instance().ReadTestTime(nullptr);
+  }
+
+  static void Define(uint8_t resetType, int32_t resetMinutes, int32_t limitMinutes, std::vector<SPlayTimeRow> rows,
+                     uint16_t option = 0) {
+    SPlayTimeHeader header;
+    header.byResetType = resetType;
+    header.iResetTime = resetMinutes;
+    header.iLimitTime = limitMinutes;
+    header.wOption = option;
+    header.byUse = 1;
+    GetDefPlayerPlayTime().Clear();
+    GetDefPlayerPlayTime().SetDef(header, rows);
+    ASSERT_TRUE(GetDefPlayerPlayTime().Build());
+  }
+
+  Kt::ManualClock clock_;
+};
+
+TEST_F(PlayTimeTest, RateTablesAndLimit) {
+  Define(0, 0, 180, {{1, 1, 60, 120, 50}, {1, 1, 180, 0, 0}, {1, 6, 0, 10, 7}, {1, 3, 30, 20, 0}});
+  QdDefPlayerPlayTime& def = GetDefPlayerPlayTime();
+  EXPECT_EQ(def.GetRate1(90 * 60), 50);
+  EXPECT_EQ(def.GetRate1(150 * 60), 100);
+  EXPECT_EQ(def.GetRate1(200 * 60), 0);
+  // The inverted entry of table 3 was refused.
+  EXPECT_TRUE(def.IsAllow1(25 * 60));
+  EXPECT_FALSE(def.IsOverLimit(10800));
+  EXPECT_TRUE(def.IsOverLimit(10801));
+}
+
+TEST_F(PlayTimeTest, BuildRunsOnce) {
+  Define(1, 30, 180, {});
+  EXPECT_TRUE(GetDefPlayerPlayTime().Build());
+  EXPECT_EQ(GetDefPlayerPlayTime().GetResetTime(), 1800);
+}
+
+TEST_F(PlayTimeTest, ResetSchedules) {
+  Define(2, 240, 180, {});
+  Kt::PackedTime next = GetDefPlayerPlayTime().GetNextResetTime();
+  EXPECT_EQ(next.Day(), 15u);
+  EXPECT_EQ(next.Hour(), 12u);
+  GetDefPlayerPlayTime().AdvanceReset();
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextResetTime().Hour(), 16u);
+
+  SetClock(2024, 6, 15, 6, 0);
+  SPlayTimeHeader header;
+  header.byResetType = 3;
+  header.byUse = 1;
+  header.kResetBaseTime.SetHour(5);
+  GetDefPlayerPlayTime().SetDef(header, {});
+  ASSERT_TRUE(GetDefPlayerPlayTime().Build());
+  next = GetDefPlayerPlayTime().GetNextResetTime();
+  EXPECT_EQ(next.Day(), 16u);
+  EXPECT_EQ(next.Hour(), 5u);
+  EXPECT_EQ(GetDefPlayerPlayTime().GetRemainResetTime(0), 23 * 3600);
+
+  // A zero interval does not divide by zero: the grid is midnight.
+  Define(2, 0, 180, {});
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextResetTime().Hour(), 0u);
+}
+
+TEST_F(PlayTimeTest, DefinitionOfItsByteForm) {
+  const vtest::Bytes bytes = vtest::Fixture("rules/quest/tests/data/play_time_def.hex");
+  Kt::Stream stream = StreamOf(bytes);
+  GetDefPlayerPlayTime().ReadFromPacket(stream);
+  EXPECT_EQ(GetDefPlayerPlayTime().GetLimitTimeSec(), 10800);
+  SPlayTimeNotice notice;
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextNotice(45 * 60, notice), 60 * 60);
+  EXPECT_EQ(notice.iTextNo, 450100);
+  EXPECT_EQ(notice.iDisplayKind, 2);
+  Kt::Stream written;
+  GetDefPlayerPlayTime().WriteToPacket(written);
+  EXPECT_EQ(written.Data(), bytes);
+}
+
+TEST_F(PlayTimeTest, NextNoticeByType) {
+  Define(0, 0, 180, {{2, 1, 30, 0, 1}, {2, 4, 60, 0, 4}, {2, 3, 20, 0, 3}, {2, 2, 5, 0, 2}, {2, 9, 1, 0, 9}});
+  SPlayTimeNotice notice;
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextNotice(45 * 60, notice), 60 * 60);
+  EXPECT_EQ(notice.iTextNo, 1);
+  // At exactly 60 minutes the type-4 notice is no candidate.
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextNotice(60 * 60, notice), 90 * 60);
+  // After the limit: every 20 minutes beyond it, and 5 past it once.
+  EXPECT_EQ(GetDefPlayerPlayTime().GetNextNotice(181 * 60, notice), 185 * 60);
+  EXPECT_EQ(notice.iTextNo, 2);
+}
+
+TEST_F(PlayTimeTest, StartAndUpdate) {
+  Define(0, 0, 180, {{1, 1, 60, 120, 50}}, 0x02);
+  Kt::TimeStamp adult;
+  adult.year = 1990;
+  adult.month = 1;
+  adult.day = 1;
+  Kt::TimeStamp minor;
+  minor.year = 2006;
+  minor.month = 6;
+  minor.day = 16;
+  QdPlayerPlayTime player;
+  int32_t play = 90 * 60;
+  int32_t rest = 0;
+  player.Start(minor, false, play, rest, Kt::PackedTime());
+  EXPECT_TRUE(player.IsMinor());
+  EXPECT_TRUE(player.IsUse());
+  EXPECT_EQ(player.GetRate1(), 50);
+
+  player.Start(adult, false, play, rest, Kt::PackedTime());
+  EXPECT_FALSE(player.IsUse());
+  EXPECT_EQ(player.GetRate1(), 50);
+
+  GetDefPlayerPlayTime().Clear();
+  QdPlayerPlayTime unused;
+  unused.Start(minor, false, play, rest, Kt::PackedTime());
+  EXPECT_FALSE(unused.IsUse());
+  EXPECT_EQ(unused.GetRate1(), 100);
+}
+
+TEST_F(PlayTimeTest, OverLimitBitFollowsTheCountedTime) {
+  Define(0, 0, 180, {});
+  Kt::TimeStamp minor;
+  minor.year = 2010;
+  minor.month = 1;
+  minor.day = 1;
+  QdPlayerPlayTime player;
+  int32_t play = 10801;
+  int32_t rest = 0;
+  player.Start(minor, false, play, rest, Kt::PackedTime());
+  EXPECT_NE(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0);
+  player.SetPlayTime(10800);
+  player.Update();
+  EXPECT_EQ(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0);
+}
+
+TEST_F(PlayTimeTest, PlayerBlocksOfTheirByteForm) {
+  const vtest::Bytes bytes = vtest::Fixture("rules/quest/tests/data/player_play_time.hex");
+  ASSERT_EQ(bytes.size(), QdPlayerPlayTime::kWireSize);
+  QdPlayerPlayTime player;
+  player.SetExtra(9);
+  Kt::Stream stream = StreamOf(bytes);
+  ASSERT_TRUE(player.ReadFromPacket(stream));
+  EXPECT_EQ(player.GetPlayTime(), 3600);
+  EXPECT_EQ(player.GetTotalPlayTime(), 7200);
+  EXPECT_TRUE(player.IsMinor());
+  EXPECT_EQ(player.GetRate1(), 50);
+  EXPECT_EQ(player.GetDenyFlag(), 2);
+  Kt::Stream written;
+  player.WriteToPacket(written);
+  EXPECT_EQ(written.Data(), bytes);
+  Kt::Stream rates;
+  player.WriteRateToPacket(rates);
+  EXPECT_EQ(rates.Data(), vtest::Bytes(bytes.end() - QdPlayerPlayTime::kRateWireSize, bytes.end()));
+
+  QdPlayerPlayTime copy;
+  copy.SetExtra(3);
+  copy = player;
+  EXPECT_EQ(copy.GetExtra(), 3);
+  EXPECT_EQ(copy.GetRate1(), 50);
+}
+
+}  // namespace
