@@ -1,11 +1,52 @@
 #include "engine/shaderlib/NSBStateGroup.h"
 
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBStream.h"
 
 namespace {
 // Three numbers and a name length.
 constexpr uint32_t MIN_ENTRY_BYTES = 16;
 }  // namespace
+
+void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool useMapValue) {
+  for (Entry& entry : m_kEntries) {
+    if (entry.state != state) continue;
+    NiShaderFactory::ReportError(1, true,
+                                 "* WARNING: NSBStateGroup::SetState\n    Overwriting State 0x%08x\n"
+                                 "    Original Value = 0x%08x\n    New Value      = 0x%08x\n",
+                                 state, entry.value, value);
+    entry.value = value;
+    entry.flags = (entry.flags & FLAG_USE_MAP_VALUE) | (save ? FLAG_SAVE : 0);
+    return;
+  }
+  Entry entry;
+  entry.flags = (save ? FLAG_SAVE : 0) | (useMapValue ? FLAG_USE_MAP_VALUE : 0);
+  entry.state = state;
+  entry.value = value;
+  m_kEntries.push_back(entry);
+}
+
+void NSBStateGroup::SetStateFromAttribute(uint32_t state, const std::string& attribute, bool save,
+                                          bool useMapValue) {
+  for (Entry& entry : m_kEntries) {
+    if (entry.state != state) continue;
+    entry.attribute = attribute;
+    entry.flags = (entry.flags & ~FLAG_SAVE) | (save ? FLAG_SAVE : 0) | FLAG_USE_ATTRIBUTE;
+    return;
+  }
+  Entry entry;
+  entry.flags = (save ? FLAG_SAVE : 0) | FLAG_USE_ATTRIBUTE | (useMapValue ? FLAG_USE_MAP_VALUE : 0);
+  entry.state = state;
+  entry.attribute = attribute;
+  m_kEntries.push_back(entry);
+}
+
+const NSBStateGroup::Entry* NSBStateGroup::FindState(uint32_t state) const {
+  for (const Entry& entry : m_kEntries) {
+    if (entry.state == state) return &entry;
+  }
+  return nullptr;
+}
 
 bool NSBStateGroup::LoadBinary(NSBStream& stream) {
   uint32_t count = 0;

@@ -21,6 +21,12 @@ class NSBStateGroup {
   };
 
   void AddEntry(const Entry& entry) { m_kEntries.push_back(entry); }
+  // A state already set keeps its place and takes the new value (with a
+  // warning); its use-map-value bit stays as it was.
+  void SetState(uint32_t state, uint32_t value, bool save, bool useMapValue);
+  // The value is to come from the named attribute.
+  void SetStateFromAttribute(uint32_t state, const std::string& attribute, bool save, bool useMapValue);
+  const Entry* FindState(uint32_t state) const;
   const std::vector<Entry>& GetEntries() const { return m_kEntries; }
   uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
 
