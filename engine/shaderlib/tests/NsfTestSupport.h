@@ -3,6 +3,7 @@
 // reports, and parsing of text held in the test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class NsfParserTest : public ::testing::Test {
  protected:
   NsfParserTest() { m_pkRecorder = new NsfReportRecorder(); }
   ~NsfParserTest() override {
+    // The reports explain a failure.
+    if (HasFailure()) {
+      for (const std::string& report : NsfReportRecorder::Reports()) std::printf("report: %s", report.c_str());
+    }
     NSFParser::SetConstantMappings({});
     m_kParser.ClearShaders();
     NiShaderFactory::Destroy();
