@@ -57,13 +57,19 @@ class NiAudioSource : public NiAVObject {
   float GetFadeStartTime() const { return m_fFadeStartTime; }
   virtual bool SetPlaybackRate(int rate);
   int GetPlaybackRate() const { return m_iPlaybackRate; }
-  void SetLoopCount(int count) { m_iLoopCount = count; }
+  virtual void SetLoopCount(int count) { m_iLoopCount = count; }
   int GetLoopCount() const { return m_iLoopCount; }
 
   virtual bool Play() = 0;
   virtual bool Stop() = 0;
   virtual bool Rewind() = 0;
   virtual Status GetStatus() = 0;
+  // Where playing is (or starts): seconds, or the device's position unit.
+  virtual bool SetPlayTime(float seconds) = 0;
+  virtual float GetPlayTime() = 0;
+  virtual bool GetPlayLength(float& seconds) = 0;
+  virtual bool SetPlayPosition(int position) = 0;
+  virtual int GetPlayPosition() = 0;
 
   // Runs the scene update, then any pending fade.
   virtual void Update(float time);
@@ -81,9 +87,12 @@ class NiAudioSource : public NiAVObject {
 
   // Floats compare within a thousandth of the first value.
   bool IsEqual(const NiObject* other) const override;
+  void LoadFromStream(NiNIFStream& stream) override;
+  void SaveToStream(NiNIFStream& stream) override;
 
  protected:
   static bool NearlyEqual(float a, float b);
+  void CopyMembers(NiAudioSource* destination, NiCloneContext& context);
   void SetSourceFlag(uint16_t mask, bool on);
 
   uint16_t m_usSourceFlags = 0;
