@@ -62,10 +62,6 @@ uint32_t FloatDataType(size_t count) {
 
 }  // namespace
 
-NSFParser::ConstantMappings NSFParser::ms_kMappings;
-
-void NSFParser::SetConstantMappings(const ConstantMappings& mappings) { ms_kMappings = mappings; }
-
 int NSFParser::ParseFile(const char* path) {
   m_kShaders.clear();
   if (!path) return -1;

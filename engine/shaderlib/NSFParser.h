@@ -25,17 +25,6 @@ class NSBUserDefinedDataBlock;
 
 class NSFParser {
  public:
-  // The renderer's constant-mapping names, which decide whether an object
-  // mapping suits an object and what type a predefined mapping has. Until
-  // they are installed no object mapping is known and predefined mappings
-  // have type 0.
-  struct ConstantMappings {
-    bool (*lookUpObjectMapping)(const char* name, uint32_t& mapping) = nullptr;
-    bool (*isObjectTypeValidForMapping)(uint32_t objectType, uint32_t mapping) = nullptr;
-    uint32_t (*getPredefinedMappingType)(const char* name) = nullptr;
-  };
-  static void SetConstantMappings(const ConstantMappings& mappings);
-
   // Attribute type codes.
   enum AttributeType : uint32_t {
     TYPE_BOOL = 1, TYPE_STRING = 2, TYPE_UINT = 3, TYPE_FLOAT = 4, TYPE_POINT2 = 5, TYPE_POINT3 = 6,
@@ -146,8 +135,6 @@ class NSFParser {
   uint32_t OperandType(const NSBConstantEntry& entry) const;
   void ParseProgram(bool pixel);
   void StoreProgramFile(bool pixel, uint32_t platforms, const std::string& file);
-
-  static ConstantMappings ms_kMappings;
 
   std::unique_ptr<NSFLexer> m_pkLexer;
   std::string m_kFileName;

@@ -8,6 +8,7 @@
 #include "engine/shaderlib/NSBPassDesc.h"
 #include "engine/shaderlib/NSBRequirementSet.h"
 #include "engine/shaderlib/NSFParser.h"
+#include "engine/shaderlib/ShaderConstantMappings.h"
 
 namespace {
 
@@ -231,9 +232,8 @@ void NSFParser::ParseObjectEntry() {
     return;
   }
   uint32_t mapping = 0;
-  bool valid = ms_kMappings.lookUpObjectMapping && ms_kMappings.isObjectTypeValidForMapping &&
-               ms_kMappings.lookUpObjectMapping(mappingName.c_str(), mapping) &&
-               ms_kMappings.isObjectTypeValidForMapping(object->type, mapping);
+  bool valid = ShaderConstantMappings::LookUpObjectMapping(mappingName.c_str(), mapping) &&
+               ShaderConstantMappings::IsObjectTypeValidForMapping(object->type, mapping);
   if (!valid) {
     Report(false, "* PARSE ERROR: %s\n    IsObjectMappingValidForType at line %d\n    %s = %s\n    Object mapping = %s\n",
            FileName(), line, byRegister ? "Object name" : "Local name", local.c_str(), mappingName.c_str());
@@ -303,7 +303,7 @@ void NSFParser::ParseOperatorEntry() {
 uint32_t NSFParser::OperandType(const NSBConstantEntry& entry) const {
   if ((entry.GetFlags() & 0xF0000000) != kKindDefined) return entry.GetFlags() & 0xFF;
   if (m_bPixelConstantMap) return Type::TYPE_POINT4;
-  return ms_kMappings.getPredefinedMappingType ? ms_kMappings.getPredefinedMappingType(entry.GetKey().c_str()) : 0;
+  return ShaderConstantMappings::GetPredefinedMappingType(entry.GetKey().c_str());
 }
 
 bool NSFParser::SetupOperatorEntry(const std::string& key, uint32_t reg, uint32_t count, const std::string& first,

@@ -12,6 +12,7 @@
 #include "engine/shaderlib/NSBStageDesc.h"
 #include "engine/shaderlib/NSBStateGroup.h"
 #include "engine/shaderlib/NSBStateNames.h"
+#include "engine/shaderlib/ShaderConstantMappings.h"
 #include "engine/shaderlib/tests/NsfTestSupport.h"
 
 namespace {
@@ -188,7 +189,7 @@ bool NsfMappingSuitsType(uint32_t type, uint32_t) { return type >= 1 && type <= 
 uint32_t NsfPredefinedType(const char* name) { return std::strcmp(name, "World") == 0 ? 9 : 0; }
 
 TEST_F(NsfPassTest, AddsConstantMapEntriesOfEveryKind) {
-  NSFParser::SetConstantMappings({&NsfLookUpMapping, &NsfMappingSuitsType, &NsfPredefinedType});
+  ShaderConstantMappings::Install({&NsfLookUpMapping, &NsfMappingSuitsType, &NsfPredefinedType});
   const char* before =
       "Attributes { Attrib_Float A Artist 2.0 Attrib_Float B Artist 3.0 Attrib_Point3 P Artist 1.0, 2.0, 3.0 "
       "Attrib_Matrix3 M Artist 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0 Attrib_Float L [2] Artist 1.0, 2.0 }\n"
@@ -309,7 +310,7 @@ TEST_F(NsfPassTest, OperandsBeyondTheTwelveBitPositionAreRefused) {
   std::string entries;
   for (int i = 0; i < 4097; ++i) entries += "CM_Constant C" + std::to_string(i) + " 0 1 1.0\n";
   entries += "CM_Defined Far 0 0\nCM_Defined Near 1 0\n";
-  NSFParser::SetConstantMappings({nullptr, nullptr, &NsfPredefinedType});
+  ShaderConstantMappings::Install({nullptr, nullptr, &NsfPredefinedType});
   EXPECT_EQ(Parse(NsfPassShader("PS_ConstantMap { " + entries + " CM_Operator X 2 1 Far * Near }")), 2);
   EXPECT_TRUE(NsfReportRecorder::Saw("CM_Operator operand INVALID INDEX"));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSFParser.h"
+#include "engine/shaderlib/ShaderConstantMappings.h"
 
 class NsfReportRecorder : public NiShaderFactory {
  public:
@@ -44,7 +45,7 @@ class NsfParserTest : public ::testing::Test {
     if (HasFailure()) {
       for (const std::string& report : NsfReportRecorder::Reports()) std::printf("report: %s", report.c_str());
     }
-    NSFParser::SetConstantMappings({});
+    ShaderConstantMappings::Install({});
     m_kParser.ClearShaders();
     NiShaderFactory::Destroy();
   }
