@@ -325,6 +325,10 @@ class Reader {
       annotation->type = info.type;
       annotation->rows = info.rows;
       annotation->columns = info.columns;
+      if (Accept("[")) {
+        annotation->elements = static_cast<uint32_t>(std::atoi(Take().text.c_str()));
+        if (!Expect("]")) return;
+      }
       if (!Expect("=")) return;
       Initializer(*annotation);
       if (!Expect(";")) return;
