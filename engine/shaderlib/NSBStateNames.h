@@ -15,4 +15,14 @@ uint32_t FindRenderState(const char* name);
 // value names or a name its kind does not list.
 bool FindRenderStateValue(uint32_t state, const char* name, uint32_t& code);
 
+// Engine codes to Direct3D 9 codes; false (the output meaningless) for a
+// state or value the device has no code for.
+bool ToD3DRenderState(uint32_t state, uint32_t& d3dState);
+bool ToD3DRenderStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue);
+bool ToD3DStageState(uint32_t state, uint32_t& d3dState);
+bool ToD3DStageStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue);
+bool ToD3DSamplerStateValue(uint32_t state, uint32_t value, uint32_t& d3dValue);
+bool ToD3DTextureOp(uint32_t value, uint32_t& d3dValue);
+bool ToD3DTextureArg(uint32_t value, uint32_t& d3dValue);
+
 }  // namespace NSBStateNames
