@@ -1,6 +1,9 @@
 #include "engine/shaderlib/NSBStateGroup.h"
 
+#include "engine/render/NiD3DRenderStateGroup.h"
+#include "engine/render/NiD3DTextureStageGroup.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBStateNames.h"
 #include "engine/shaderlib/NSBStream.h"
 
 namespace {
@@ -46,6 +49,46 @@ const NSBStateGroup::Entry* NSBStateGroup::FindState(uint32_t state) const {
     if (entry.state == state) return &entry;
   }
   return nullptr;
+}
+
+bool NSBStateGroup::ApplyToRenderStates(NiD3DRenderStateGroup& set) const {
+  if (m_kEntries.empty()) return false;
+  for (const Entry& entry : m_kEntries) {
+    uint32_t state = 0;
+    uint32_t value = 0;
+    if ((entry.flags & FLAG_USE_ATTRIBUTE) || !NSBStateNames::ToD3DRenderState(entry.state, state) ||
+        !NSBStateNames::ToD3DRenderStateValue(entry.state, entry.value, value)) {
+      continue;
+    }
+    set.SetRenderState(state, value, (entry.flags & FLAG_SAVE) != 0);
+  }
+  return true;
+}
+
+bool NSBStateGroup::ApplyToStageStates(NiD3DTextureStageGroup& block) const {
+  if (m_kEntries.empty()) return false;
+  for (const Entry& entry : m_kEntries) {
+    uint32_t state = 0;
+    uint32_t value = 0;
+    if ((entry.flags & FLAG_USE_ATTRIBUTE) || !NSBStateNames::ToD3DStageState(entry.state, state) ||
+        !NSBStateNames::ToD3DStageStateValue(entry.state, entry.value, value)) {
+      continue;
+    }
+    block.SetStageState(state, value, (entry.flags & FLAG_SAVE) != 0);
+  }
+  return true;
+}
+
+bool NSBStateGroup::ApplyToSamplerStates(NiD3DTextureStageGroup& block) const {
+  if (m_kEntries.empty()) return false;
+  for (const Entry& entry : m_kEntries) {
+    if (entry.flags & FLAG_USE_ATTRIBUTE) continue;
+    bool useMapValue = (entry.flags & FLAG_USE_MAP_VALUE) != 0;
+    uint32_t value = 0x7FFFFFFF;
+    if (!useMapValue && !NSBStateNames::ToD3DSamplerStateValue(entry.state, entry.value, value)) continue;
+    block.SetSamplerState(entry.state, value, (entry.flags & FLAG_SAVE) != 0, useMapValue);
+  }
+  return true;
 }
 
 bool NSBStateGroup::LoadBinary(NSBStream& stream) {

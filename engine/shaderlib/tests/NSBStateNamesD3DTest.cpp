@@ -1,6 +1,9 @@
 // Engine state codes turned into the device's codes.
 #include <gtest/gtest.h>
 
+#include "engine/render/NiD3DRenderStateGroup.h"
+#include "engine/render/NiD3DTextureStageGroup.h"
+#include "engine/shaderlib/NSBStateGroup.h"
 #include "engine/shaderlib/NSBStateNames.h"
 
 namespace {
@@ -73,6 +76,56 @@ TEST(NSBStateNamesD3D, StageAndSamplerValuesConvert) {
       EXPECT_EQ(d3d, c.d3d) << c.state << " " << c.value;
     }
   }
+}
+
+TEST(NSBStateNamesD3D, GroupsReachTheRendererInDeviceCodes) {
+  NSBStateGroup group;
+  NiD3DRenderStateGroup renderStates;
+  EXPECT_FALSE(group.ApplyToRenderStates(renderStates));
+  group.SetState(13, 1, true, false);          // alpha blending on, saved
+  group.SetState(6, 4, false, false);          // source blend: source alpha
+  group.SetState(7, 15, false, false);         // constant alpha: no device code
+  group.SetStateFromAttribute(9, "Func", false, false);
+  group.SetState(108, 0, false, false);        // tessellation mode: not on this device
+  EXPECT_TRUE(group.ApplyToRenderStates(renderStates));
+  uint32_t value = 0;
+  bool save = false;
+  ASSERT_TRUE(renderStates.GetRenderState(27, value, save));
+  EXPECT_EQ(value, 1u);
+  EXPECT_TRUE(save);
+  ASSERT_TRUE(renderStates.GetRenderState(19, value, save));
+  EXPECT_EQ(value, 5u);
+  EXPECT_FALSE(save);
+  EXPECT_FALSE(renderStates.GetRenderState(20, value, save));
+  EXPECT_EQ(renderStates.GetStateCount(false) + renderStates.GetStateCount(true), 2u);
+
+  NSBStateGroup attributesOnly;
+  attributesOnly.SetStateFromAttribute(13, "Blend", false, false);
+  NiD3DRenderStateGroup untouched;
+  EXPECT_TRUE(attributesOnly.ApplyToRenderStates(untouched));
+  EXPECT_EQ(untouched.GetStateCount(false), 0u);
+
+  NSBStateGroup stage;
+  stage.SetState(2, 0xC0000005, false, false);
+  stage.SetState(15, 0x30000001, true, false);
+  NiD3DTextureStageGroup block;
+  EXPECT_TRUE(stage.ApplyToStageStates(block));
+  ASSERT_TRUE(block.GetStageState(2, value, save));
+  EXPECT_EQ(value, 0x32u);
+  ASSERT_TRUE(block.GetStageState(11, value, save));
+  EXPECT_EQ(value, 0x30001u);
+  EXPECT_TRUE(save);
+
+  NSBStateGroup sampler;
+  sampler.SetState(5, 2, false, true);
+  sampler.SetState(0, 2, false, false);
+  sampler.SetState(1, 9, false, false);
+  EXPECT_TRUE(sampler.ApplyToSamplerStates(block));
+  ASSERT_TRUE(block.GetSamplerState(5, value, save));
+  EXPECT_EQ(value, 0x7FFFFFFFu);
+  ASSERT_TRUE(block.GetSamplerState(0, value, save));
+  EXPECT_EQ(value, 3u);
+  EXPECT_FALSE(block.GetSamplerState(1, value, save));
 }
 
 }  // namespace
