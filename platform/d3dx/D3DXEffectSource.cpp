@@ -1,5 +1,7 @@
 #include "platform/d3dx/D3DXEffectSource.h"
 
+#include "platform/d3dx/D3DXEffectStates.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -418,6 +420,11 @@ class Reader {
     while (!m_bFailed && !Accept("}")) {
       D3DXEffectItem::State state;
       state.name = ExpectName();
+      D3DXStateInfo info;
+      if (!m_bFailed && !D3DXLookUpState(state.name, info)) {
+        Fail("unknown state '" + state.name + "'");
+        return;
+      }
       if (Accept("[")) {
         state.index = static_cast<uint32_t>(std::atoi(Take().text.c_str()));
         if (!Expect("]")) return;
@@ -437,9 +444,9 @@ class Reader {
           return;
         }
         if (Is("(")) SkipBlock("(", ")");
-        std::vector<uint32_t>& code = (version & 0xFFFF0000) == 0xFFFE0000 ? pass->vertexShader : pass->pixelShader;
-        code = {version, 0x0000FFFF};
-        pass->functions.push_back(function);
+        bool vertex = (version & 0xFFFF0000) == 0xFFFE0000;
+        (vertex ? pass->vertexShader : pass->pixelShader) = {version, 0x0000FFFF};
+        (vertex ? pass->vertexFunction : pass->pixelFunction) = function;
         state.value = "compile " + target + " " + function;
       } else {
         while (!AtEnd() && !Is(";")) state.value += Take().text;
@@ -450,12 +457,7 @@ class Reader {
     technique.passes.push_back(std::move(pass));
   }
 
-  bool FindFunction(const std::string& name) const {
-    for (const D3DXEffectSource::Function& function : m_kSource.functions) {
-      if (function.name == name) return true;
-    }
-    return false;
-  }
+  bool FindFunction(const std::string& name) const { return m_kSource.FindFunction(name) != nullptr; }
 
   std::vector<Token> m_kTokens;
   size_t m_uiPos = 0;
@@ -470,6 +472,13 @@ bool D3DXEffectSource::Parse(const std::string& text, std::string& errors) {
   errors.clear();
   Reader(Tokenize(text), *this, errors).Run();
   return errors.empty();
+}
+
+const D3DXEffectSource::Function* D3DXEffectSource::FindFunction(const std::string& name) const {
+  for (const Function& function : functions) {
+    if (!name.empty() && function.name == name) return &function;
+  }
+  return nullptr;
 }
 
 uint32_t D3DXGetShaderVersion(const uint32_t* function) { return function ? function[0] : 0; }

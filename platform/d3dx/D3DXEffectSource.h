@@ -34,7 +34,8 @@ struct D3DXEffectItem {
   std::vector<State> states;
   std::vector<uint32_t> vertexShader;
   std::vector<uint32_t> pixelShader;
-  std::vector<std::string> functions;
+  std::string vertexFunction;
+  std::string pixelFunction;
 
   // Words of one element.
   uint32_t ElementWords() const { return rows * columns; }
@@ -53,4 +54,5 @@ struct D3DXEffectSource {
   // Reads preprocessed text (with #line markers). Errors are text lines
   // "file(line): error: message"; false when there was any.
   bool Parse(const std::string& text, std::string& errors);
+  const Function* FindFunction(const std::string& name) const;
 };

@@ -1,5 +1,10 @@
 #include "platform/d3dx/ID3DXEffect.h"
 
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DPixelShader9.h"
+#include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3dx/ID3DXEffectStateManager.h"
+
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -32,7 +37,18 @@ bool Mentions(const std::string& text, const std::string& name) {
 
 }  // namespace
 
-ID3DXEffect::ID3DXEffect(std::unique_ptr<D3DXEffectSource> source) : m_pkSource(std::move(source)) {}
+ID3DXEffect::ID3DXEffect(std::unique_ptr<D3DXEffectSource> source, IDirect3DDevice9* device)
+    : m_pkSource(std::move(source)), m_pkDevice(device) {
+  if (m_pkDevice) m_pkDevice->AddRef();
+  if (!m_pkTechnique && !m_pkSource->techniques.empty()) m_pkTechnique = m_pkSource->techniques[0].get();
+}
+
+ID3DXEffect::~ID3DXEffect() {
+  SetStateManager(nullptr);
+  for (auto& shader : m_kVertexShaders) shader.second->Release();
+  for (auto& shader : m_kPixelShaders) shader.second->Release();
+  if (m_pkDevice) m_pkDevice->Release();
+}
 
 uint32_t ID3DXEffect::Release() {
   uint32_t left = --m_uiReferences;
@@ -193,10 +209,9 @@ bool ID3DXEffect::IsParameterUsed(D3DXHANDLE parameter, D3DXHANDLE technique) co
     for (const D3DXEffectItem::State& state : pass->states) {
       if (Mentions(state.value, item->name)) return true;
     }
-    for (const std::string& name : pass->functions) {
-      for (const D3DXEffectSource::Function& function : m_pkSource->functions) {
-        if (function.name == name && Mentions(function.body, item->name)) return true;
-      }
+    for (const std::string* name : {&pass->vertexFunction, &pass->pixelFunction}) {
+      const D3DXEffectSource::Function* function = m_pkSource->FindFunction(*name);
+      if (function && Mentions(function->body, item->name)) return true;
     }
   }
   return false;
@@ -356,7 +371,7 @@ HRESULT ID3DXEffect::OnResetDevice() {
   return D3D_OK;
 }
 
-HRESULT D3DXCreateEffect(const std::string& text, const std::string& name, const D3DXMACRO* macros,
+HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const std::string& text, const std::string& name, const D3DXMACRO* macros,
                          D3DXPreprocessor::IncludeReader reader, ID3DXEffect** effect, std::string* errors) {
   if (!effect) return D3DERR_INVALIDCALL;
   *effect = nullptr;
@@ -367,11 +382,11 @@ HRESULT D3DXCreateEffect(const std::string& text, const std::string& name, const
                   source->Parse(preprocessed, messages);
   if (errors) *errors = messages;
   if (!compiled) return E_FAIL;
-  *effect = new ID3DXEffect(std::move(source));
+  *effect = new ID3DXEffect(std::move(source), device);
   return D3D_OK;
 }
 
-HRESULT D3DXCreateEffectFromFile(const std::string& path, const D3DXMACRO* macros, ID3DXEffect** effect,
+HRESULT D3DXCreateEffectFromFile(IDirect3DDevice9* device, const std::string& path, const D3DXMACRO* macros, ID3DXEffect** effect,
                                  std::string* errors) {
   std::string diskPath = path;
   for (char& c : diskPath) {
@@ -385,5 +400,5 @@ HRESULT D3DXCreateEffectFromFile(const std::string& path, const D3DXMACRO* macro
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return D3DXCreateEffect(text.str(), path, macros, nullptr, effect, errors);
+  return D3DXCreateEffect(device, text.str(), path, macros, nullptr, effect, errors);
 }

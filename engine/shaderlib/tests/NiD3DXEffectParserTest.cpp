@@ -57,7 +57,7 @@ class NiD3DXEffectParserTest : public ::testing::Test {
   void Compile(const std::string& text) { ASSERT_NO_FATAL_FAILURE(CompileText(text)); }
   void CompileText(const std::string& text) {
     std::string errors;
-    ASSERT_EQ(D3DXCreateEffect(text, "test.fx", nullptr, nullptr, &m_pkEffect, &errors), D3D_OK) << errors;
+    ASSERT_EQ(D3DXCreateEffect(nullptr, text, "test.fx", nullptr, nullptr, &m_pkEffect, &errors), D3D_OK) << errors;
   }
   NiD3DXEffectParameterDesc* Parameter(uint32_t index) { return NiD3DXEffectParser::ParseParameter(m_pkEffect, index); }
 

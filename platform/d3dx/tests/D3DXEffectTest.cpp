@@ -13,7 +13,7 @@ ID3DXEffect* CompileGlowEffect(std::string* errors = nullptr) {
   D3DXMACRO macros[] = {{"_DX9", "1\n"}, {nullptr, nullptr}};
   ID3DXEffect* effect = nullptr;
   std::string messages;
-  HRESULT result = D3DXCreateEffectFromFile(vtest::RepoPath("platform/d3dx/tests/data/glow.fx"), macros, &effect,
+  HRESULT result = D3DXCreateEffectFromFile(nullptr, vtest::RepoPath("platform/d3dx/tests/data/glow.fx"), macros, &effect,
                                             &messages);
   if (errors) *errors = messages;
   EXPECT_EQ(result, D3D_OK) << messages;
@@ -175,14 +175,14 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
     SCOPED_TRACE(c.text);
     ID3DXEffect* effect = nullptr;
     std::string errors;
-    EXPECT_NE(D3DXCreateEffect(c.text, "fx\\bad.fx", nullptr, &ReadFakeFxFile, &effect, &errors), D3D_OK);
+    EXPECT_NE(D3DXCreateEffect(nullptr, c.text, "fx\\bad.fx", nullptr, &ReadFakeFxFile, &effect, &errors), D3D_OK);
     EXPECT_EQ(effect, nullptr);
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
   }
 
   ID3DXEffect* effect = nullptr;
   std::string errors;
-  ASSERT_EQ(D3DXCreateEffect("#include \"inc.fxh\"\n#include \"inc.fxh\"\n#if defined(ONCE)\nfloat Seen;\n#endif\n",
+  ASSERT_EQ(D3DXCreateEffect(nullptr, "#include \"inc.fxh\"\n#include \"inc.fxh\"\n#if defined(ONCE)\nfloat Seen;\n#endif\n",
                              "fx\\good.fx", nullptr, &ReadFakeFxFile, &effect, &errors),
             D3D_OK)
       << errors;
@@ -190,7 +190,7 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
   effect->GetDesc(&desc);
   EXPECT_EQ(desc.Parameters, 2u);
   effect->Release();
-  EXPECT_EQ(D3DXCreateEffectFromFile("no/such.fx", nullptr, &effect, &errors), D3DERR_NOTFOUND);
+  EXPECT_EQ(D3DXCreateEffectFromFile(nullptr, "no/such.fx", nullptr, &effect, &errors), D3DERR_NOTFOUND);
 }
 
 }  // namespace
