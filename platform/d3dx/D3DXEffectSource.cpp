@@ -178,12 +178,6 @@ uint32_t TargetVersion(const std::string& target) {
   return kind | (major << 8) | minor;
 }
 
-uint32_t FloatWord(float value) {
-  uint32_t word;
-  std::memcpy(&word, &value, sizeof(word));
-  return word;
-}
-
 class Reader {
  public:
   Reader(std::vector<Token> tokens, D3DXEffectSource& source, std::string& errors)
@@ -342,7 +336,7 @@ class Reader {
   void Number(D3DXEffectItem& item, bool negative) {
     double value = std::strtod(Take().text.c_str(), nullptr);
     if (negative) value = -value;
-    if (item.type == D3DXPT_FLOAT) item.words.push_back(FloatWord(static_cast<float>(value)));
+    if (item.type == D3DXPT_FLOAT) item.words.push_back(D3DXFloatWord(static_cast<float>(value)));
     else if (item.type == D3DXPT_BOOL) item.words.push_back(value != 0.0 ? 1 : 0);
     else item.words.push_back(static_cast<uint32_t>(static_cast<int32_t>(value)));
   }
@@ -383,7 +377,7 @@ class Reader {
         Number(item, false);
       } else if (Is("true") || Is("false")) {
         bool value = Take().text == "true";
-        item.words.push_back(item.type == D3DXPT_FLOAT ? FloatWord(value ? 1.0f : 0.0f) : (value ? 1 : 0));
+        item.words.push_back(item.type == D3DXPT_FLOAT ? D3DXFloatWord(value ? 1.0f : 0.0f) : (value ? 1 : 0));
       } else if (Is(",") || (Peek().kind == Token::NAME && Peek(1).text == "(")) {
         Take();
       } else {
@@ -472,6 +466,30 @@ bool D3DXEffectSource::Parse(const std::string& text, std::string& errors) {
   errors.clear();
   Reader(Tokenize(text), *this, errors).Run();
   return errors.empty();
+}
+
+uint32_t D3DXFloatWord(float value) {
+  uint32_t word;
+  std::memcpy(&word, &value, sizeof(word));
+  return word;
+}
+
+float D3DXWordFloat(uint32_t word) {
+  float value;
+  std::memcpy(&value, &word, sizeof(value));
+  return value;
+}
+
+bool D3DXNamesWord(const std::string& text, const std::string& name) {
+  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  size_t at = 0;
+  while (!name.empty() && (at = text.find(name, at)) != std::string::npos) {
+    bool before = at == 0 || !isWord(text[at - 1]);
+    bool after = at + name.size() >= text.size() || !isWord(text[at + name.size()]);
+    if (before && after) return true;
+    at += name.size();
+  }
+  return false;
 }
 
 const D3DXEffectSource::Function* D3DXEffectSource::FindFunction(const std::string& name) const {

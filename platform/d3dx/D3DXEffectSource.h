@@ -41,6 +41,12 @@ struct D3DXEffectItem {
   uint32_t ElementWords() const { return rows * columns; }
 };
 
+// Float bits in a parameter word, and back.
+uint32_t D3DXFloatWord(float value);
+float D3DXWordFloat(uint32_t word);
+// Whether the text holds the name as a whole word.
+bool D3DXNamesWord(const std::string& text, const std::string& name);
+
 struct D3DXEffectSource {
   struct Function {
     std::string name;

@@ -9,33 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-float WordFloat(uint32_t word) {
-  float value;
-  std::memcpy(&value, &word, sizeof(value));
-  return value;
-}
-
-uint32_t FloatWord(float value) {
-  uint32_t word;
-  std::memcpy(&word, &value, sizeof(word));
-  return word;
-}
-
-bool Mentions(const std::string& text, const std::string& name) {
-  size_t at = 0;
-  while ((at = text.find(name, at)) != std::string::npos) {
-    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    bool before = at == 0 || !isWord(text[at - 1]);
-    bool after = at + name.size() >= text.size() || !isWord(text[at + name.size()]);
-    if (before && after) return true;
-    at += name.size();
-  }
-  return false;
-}
-
-}  // namespace
 
 ID3DXEffect::ID3DXEffect(std::unique_ptr<D3DXEffectSource> source, IDirect3DDevice9* device)
     : m_pkSource(std::move(source)), m_pkDevice(device) {
@@ -207,11 +180,11 @@ bool ID3DXEffect::IsParameterUsed(D3DXHANDLE parameter, D3DXHANDLE technique) co
   if (!item || !owner) return false;
   for (const auto& pass : owner->passes) {
     for (const D3DXEffectItem::State& state : pass->states) {
-      if (Mentions(state.value, item->name)) return true;
+      if (D3DXNamesWord(state.value, item->name)) return true;
     }
     for (const std::string* name : {&pass->vertexFunction, &pass->pixelFunction}) {
       const D3DXEffectSource::Function* function = m_pkSource->FindFunction(*name);
-      if (function && Mentions(function->body, item->name)) return true;
+      if (function && D3DXNamesWord(function->body, item->name)) return true;
     }
   }
   return false;
@@ -240,7 +213,7 @@ HRESULT ID3DXEffect::GetInt(D3DXHANDLE parameter, int32_t* value) const {
 HRESULT ID3DXEffect::GetFloat(D3DXHANDLE parameter, float* value) const {
   const D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
   if (!item || !value || item->words.empty()) return D3DERR_INVALIDCALL;
-  *value = WordFloat(item->words[0]);
+  *value = D3DXWordFloat(item->words[0]);
   return D3D_OK;
 }
 
@@ -248,7 +221,7 @@ HRESULT ID3DXEffect::GetVector(D3DXHANDLE parameter, D3DXVECTOR4* value) const {
   const D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
   if (!item || !value) return D3DERR_INVALIDCALL;
   float out[4] = {};
-  for (size_t i = 0; i < 4 && i < item->words.size() && i < item->ElementWords(); ++i) out[i] = WordFloat(item->words[i]);
+  for (size_t i = 0; i < 4 && i < item->words.size() && i < item->ElementWords(); ++i) out[i] = D3DXWordFloat(item->words[i]);
   *value = {out[0], out[1], out[2], out[3]};
   return D3D_OK;
 }
@@ -259,7 +232,7 @@ HRESULT ID3DXEffect::GetRows(D3DXHANDLE parameter, D3DXMATRIX* value, bool trans
   std::memset(value, 0, sizeof(*value));
   for (uint32_t row = 0; row < item->rows && row < 4; ++row) {
     for (uint32_t column = 0; column < item->columns && column < 4; ++column) {
-      float number = WordFloat(item->words[row * item->columns + column]);
+      float number = D3DXWordFloat(item->words[row * item->columns + column]);
       if (transpose) value->m[column][row] = number;
       else value->m[row][column] = number;
     }
@@ -278,7 +251,7 @@ HRESULT ID3DXEffect::GetMatrixTranspose(D3DXHANDLE parameter, D3DXMATRIX* value)
 HRESULT ID3DXEffect::GetFloatArray(D3DXHANDLE parameter, float* values, uint32_t count) const {
   const D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
   if (!item || (!values && count)) return D3DERR_INVALIDCALL;
-  for (uint32_t i = 0; i < count; ++i) values[i] = i < item->words.size() ? WordFloat(item->words[i]) : 0.0f;
+  for (uint32_t i = 0; i < count; ++i) values[i] = i < item->words.size() ? D3DXWordFloat(item->words[i]) : 0.0f;
   return D3D_OK;
 }
 
@@ -290,7 +263,7 @@ HRESULT ID3DXEffect::GetVectorArray(D3DXHANDLE parameter, D3DXVECTOR4* values, u
     float out[4] = {};
     for (uint32_t c = 0; c < columns && c < 4; ++c) {
       size_t at = static_cast<size_t>(element) * columns + c;
-      if (at < item->words.size()) out[c] = WordFloat(item->words[at]);
+      if (at < item->words.size()) out[c] = D3DXWordFloat(item->words[at]);
     }
     values[element] = {out[0], out[1], out[2], out[3]};
   }
@@ -340,7 +313,7 @@ HRESULT ID3DXEffect::SetMatrix(D3DXHANDLE parameter, const D3DXMATRIX* value) {
   if (!item || !value || item->words.size() < item->ElementWords()) return D3DERR_INVALIDCALL;
   for (uint32_t row = 0; row < item->rows && row < 4; ++row) {
     for (uint32_t column = 0; column < item->columns && column < 4; ++column) {
-      item->words[row * item->columns + column] = FloatWord(value->m[row][column]);
+      item->words[row * item->columns + column] = D3DXFloatWord(value->m[row][column]);
     }
   }
   return D3D_OK;
@@ -350,7 +323,7 @@ HRESULT ID3DXEffect::SetMatrix(D3DXHANDLE parameter, const D3DXMATRIX* value) {
 HRESULT ID3DXEffect::SetFloatArray(D3DXHANDLE parameter, const float* values, uint32_t count) {
   D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
   if (!item || (!values && count) || count > item->words.size()) return D3DERR_INVALIDCALL;
-  for (uint32_t i = 0; i < count; ++i) item->words[i] = FloatWord(values[i]);
+  for (uint32_t i = 0; i < count; ++i) item->words[i] = D3DXFloatWord(values[i]);
   return D3D_OK;
 }
 

@@ -13,18 +13,6 @@
 
 namespace {
 
-bool NamesWord(const std::string& text, const std::string& name) {
-  size_t at = 0;
-  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-  while ((at = text.find(name, at)) != std::string::npos) {
-    bool before = at == 0 || !isWord(text[at - 1]);
-    bool after = at + name.size() >= text.size() || !isWord(text[at + name.size()]);
-    if (before && after) return true;
-    at += name.size();
-  }
-  return false;
-}
-
 // "<Name>" or "(Name)" or a bare name: the name.
 std::string Unwrapped(const std::string& value) {
   if (value.size() >= 2 && ((value.front() == '<' && value.back() == '>') || (value.front() == '(' && value.back() == ')'))) {
@@ -168,7 +156,7 @@ HRESULT ID3DXEffect::SendConstants(const std::string& name, bool vertex) {
   uint32_t registers[3] = {0, 0, 0};  // float, integer, boolean
   for (const auto& parameter : m_pkSource->parameters) {
     const D3DXEffectItem& item = *parameter;
-    if (item.parameterClass == D3DXPC_OBJECT || !NamesWord(function->body, item.name)) continue;
+    if (item.parameterClass == D3DXPC_OBJECT || !D3DXNamesWord(function->body, item.name)) continue;
     uint32_t elements = item.elements ? item.elements : 1;
     bool matrix = item.parameterClass == D3DXPC_MATRIX_ROWS || item.parameterClass == D3DXPC_MATRIX_COLUMNS;
     uint32_t rowsPerElement = matrix ? item.rows : 1;
