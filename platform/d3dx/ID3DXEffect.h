@@ -80,6 +80,10 @@ class ID3DXEffect {
   HRESULT EndPass();
   HRESULT End();
 
+  // Whether the device runs every pass's shaders (its shader versions);
+  // without a device every technique validates.
+  HRESULT ValidateTechnique(D3DXHANDLE technique) const;
+
   // Device loss: resources of the effect are dropped and made again.
   HRESULT OnLostDevice();
   HRESULT OnResetDevice();

@@ -44,6 +44,19 @@ HRESULT ID3DXEffect::SetTechnique(D3DXHANDLE technique) {
   return D3D_OK;
 }
 
+HRESULT ID3DXEffect::ValidateTechnique(D3DXHANDLE technique) const {
+  const D3DXEffectItem* item = FindTechnique(technique);
+  if (!item) return D3DERR_INVALIDCALL;
+  if (!m_pkDevice) return D3D_OK;
+  D3DCAPS9 caps{};
+  m_pkDevice->GetDeviceCaps(&caps);
+  for (const auto& pass : item->passes) {
+    if (!pass->vertexShader.empty() && pass->vertexShader[0] > caps.VertexShaderVersion) return E_FAIL;
+    if (!pass->pixelShader.empty() && pass->pixelShader[0] > caps.PixelShaderVersion) return E_FAIL;
+  }
+  return D3D_OK;
+}
+
 HRESULT ID3DXEffect::Begin(uint32_t* passes, uint32_t) {
   if (!m_pkTechnique || m_bBegun) return D3DERR_INVALIDCALL;
   m_bBegun = true;
