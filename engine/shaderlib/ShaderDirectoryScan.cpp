@@ -23,8 +23,8 @@ void LogLine(bool toEngineLog, const std::string& text) {
 
 bool EndsWithSeparator(const std::string& text) { return !text.empty() && (text.back() == '\\' || text.back() == '/'); }
 
-std::string Unified(std::string text, bool unify) {
-  if (!unify || text.size() >= kMaxPath) return text;
+std::string Unified(const std::string& text) {
+  if (text.size() >= kMaxPath) return text;
   char buffer[kMaxPath];
   std::snprintf(buffer, sizeof(buffer), "%s", text.c_str());
   NiPath::UnifySeparators(buffer);
@@ -36,14 +36,15 @@ std::string Unified(std::string text, bool unify) {
 uint32_t ShaderDirectoryScan::ScanDirectory(const char* directory, const char* extension, bool recurse,
                                             std::vector<std::string>& files, LogStyle style) {
   if (!directory || !*directory || !extension || !*extension) return 0;
-  bool unify = style != LOG_EFFECT;
   std::string folder = directory;
   if (folder.size() >= kMaxPath - 1) {
     LogLine(style == LOG_BINARY, "    Folder path too long: " + folder + "\n");
     return 0;
   }
-  std::string base = Unified(EndsWithSeparator(folder) ? folder : folder + "\\", unify);
-  std::string pattern = Unified((EndsWithSeparator(folder) ? folder : folder + "\\") + "*", unify);
+  // The effect library takes the folder as given: it must end with a
+  // separator.
+  std::string base = style != LOG_EFFECT ? Unified(EndsWithSeparator(folder) ? folder : folder + "\\") : folder;
+  std::string pattern = base + "*";
 
   win32::FileFinder finder;
   if (!finder.First(win32::FromUtf8(pattern))) return 0;

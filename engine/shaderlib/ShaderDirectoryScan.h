@@ -13,7 +13,8 @@ class ShaderDirectoryScan {
     LOG_BINARY,
     // Folders to the debugger output, files to the engine log; unified.
     LOG_TEXT,
-    // Both lines to the debugger output; the folder kept as given.
+    // Both lines to the debugger output; the folder kept as given (no
+    // separator added or changed).
     LOG_EFFECT,
   };
 

@@ -85,6 +85,13 @@ TEST(ShaderDirectoryScan, FindsFilesOfOneExtensionInSortedOrder) {
             4u);
   EXPECT_NE(deep.back().find("\\sub\\f.nsb"), std::string::npos);
 
+  // The effect library's scan takes the folder as given.
+  std::vector<std::string> effects;
+  EXPECT_EQ(ShaderDirectoryScan::ScanDirectory((dir.Path() + "/").c_str(), ".NSB", false, effects,
+                                               ShaderDirectoryScan::LOG_EFFECT),
+            3u);
+  EXPECT_EQ(effects[0], dir.Path() + "/A.NSB");
+
   std::vector<std::string> none;
   EXPECT_EQ(ShaderDirectoryScan::ScanDirectory(dir.Path().c_str(), "", true, none, ShaderDirectoryScan::LOG_TEXT), 0u);
   EXPECT_FALSE(ShaderDirectoryScan::ProcessFile("", ".nsb", none, ShaderDirectoryScan::LOG_TEXT));
