@@ -49,14 +49,15 @@ class NiAudioSource : public NiAVObject {
   void SetUp(const NiPoint3& up) { m_kUp = up; }
   const NiPoint3& GetUp() const { return m_kUp; }
   virtual bool SetDistanceRange(float minimum, float maximum);
-  void GetDistanceRange(float& minimum, float& maximum) const;
+  // The stored range; the back-end asks the device while a voice exists.
+  virtual void GetDistanceRange(float& minimum, float& maximum) const;
   virtual bool SetGain(float gain);
-  float GetGain() const { return m_fGain; }
+  virtual float GetGain() const { return m_fGain; }
   // Fades from the current gain to the target from `start` on.
   bool FadeToGain(float target, float start, float duration);
   float GetFadeStartTime() const { return m_fFadeStartTime; }
   virtual bool SetPlaybackRate(int rate);
-  int GetPlaybackRate() const { return m_iPlaybackRate; }
+  virtual int GetPlaybackRate() const { return m_iPlaybackRate; }
   virtual void SetLoopCount(int count) { m_iLoopCount = count; }
   int GetLoopCount() const { return m_iLoopCount; }
 

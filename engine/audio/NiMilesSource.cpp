@@ -396,3 +396,33 @@ void NiMilesSource::SaveToStream(NiNIFStream& stream) {
   NiAudioSource::SaveToStream(stream);
   if (stream.GetFileVersion() <= VERSION_EXTRA_NAME && m_iType == TYPE_3D) stream.SaveCString(nullptr);
 }
+
+void NiMilesSource::GetCone(float& innerAngle, float& outerAngle, float& outerGain) {
+  if (!Has3DVoice()) {
+    NiAudioSource::GetCone(innerAngle, outerAngle, outerGain);
+    return;
+  }
+  AIL_sample_3D_cone(static_cast<HSAMPLE>(m_pvVoice), &innerAngle, &outerAngle, &outerGain);
+}
+
+void NiMilesSource::GetDistanceRange(float& minimum, float& maximum) const {
+  if (!Has3DVoice()) {
+    NiAudioSource::GetDistanceRange(minimum, maximum);
+    return;
+  }
+  AIL_sample_3D_distances(static_cast<HSAMPLE>(m_pvVoice), &maximum, &minimum, nullptr);
+}
+
+float NiMilesSource::GetGain() const {
+  HSAMPLE sample = Sample();
+  if (!sample) return NiAudioSource::GetGain();
+  float left = 0.0f;
+  float right = 0.0f;
+  AIL_sample_volume_levels(sample, &left, &right);
+  return left;
+}
+
+int NiMilesSource::GetPlaybackRate() const {
+  HSAMPLE sample = Sample();
+  return sample ? AIL_sample_playback_rate(sample) : NiAudioSource::GetPlaybackRate();
+}

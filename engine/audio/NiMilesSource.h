@@ -38,7 +38,13 @@ class NiMilesSource : public NiAudioSource {
   bool SetVoiceProperty(const char* name, const void* value);
   bool GetVoiceProperty(const char* name, void* result);
 
+  // The getters read the device while there is a voice (cone and range a
+  // 3D voice), else the stored values.
   bool SetCone(float innerAngle, float outerAngle, float outerGain) override;
+  void GetCone(float& innerAngle, float& outerAngle, float& outerGain) override;
+  void GetDistanceRange(float& minimum, float& maximum) const override;
+  float GetGain() const override;
+  int GetPlaybackRate() const override;
   bool SetDistanceRange(float minimum, float maximum) override;
   bool SetGain(float gain) override;
   bool SetPlaybackRate(int rate) override;

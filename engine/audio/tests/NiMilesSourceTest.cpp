@@ -185,4 +185,30 @@ TEST_F(NiMilesSourceTest, LoopCountWaitsForAPlayingVoice) {
   EXPECT_EQ(source->GetLoopCount(), 4);
 }
 
+TEST_F(NiMilesSourceTest, GettersReadTheVoiceWhileThereIsOne) {
+  vtest::Bytes wave = vtest::PcmWave(1000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename("bell.wav");
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  source->SetGain(1.5f);
+  source->SetPlaybackRate(22050);
+  source->SetDirectional(true);
+  source->SetCone(30.0f, 90.0f, 0.25f);
+  source->SetDistanceRange(2.0f, 50.0f);
+  // Without a voice: the stored values.
+  EXPECT_EQ(source->GetGain(), 1.5f);
+  ASSERT_TRUE(source->Play());
+  // The device holds the gain clamped to 1.
+  EXPECT_EQ(source->GetGain(), 1.0f);
+  EXPECT_EQ(source->GetPlaybackRate(), 22050);
+  float inner = 0, outer = 0, outerGain = 0, nearest = 0, farthest = 0;
+  source->GetCone(inner, outer, outerGain);
+  EXPECT_EQ(outer, 90.0f);
+  source->GetDistanceRange(nearest, farthest);
+  EXPECT_EQ(nearest, 2.0f);
+  EXPECT_EQ(farthest, 50.0f);
+  ASSERT_TRUE(source->Stop());
+  EXPECT_EQ(source->GetGain(), 1.5f);
+}
+
 }  // namespace
