@@ -11,6 +11,7 @@
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMemory.h"
+#include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemoryStream.h"
 #include "platform/sound/SoundDevice.h"
 #include "testing/Fixture.h"
@@ -79,20 +80,11 @@ class NiAudioStreamTest : public ::testing::Test {
     source->SetVelocity(1.0f, 2.0f, 3.0f);
     return source;
   }
-
-  static vtest::Bytes SavedAudioStep(NiObject& object) {
-    NiNIFStream stream;
-    NiMemoryStream out;
-    stream.SetOutputStream(&out);
-    object.SaveToStream(stream);
-    const auto* bytes = static_cast<const uint8_t*>(out.GetBuffer());
-    return vtest::Bytes(bytes, bytes + out.GetSize());
-  }
 };
 
 TEST_F(NiAudioStreamTest, SourceFieldsFollowTheFormatAndOldFilesSkipTheFurtherName) {
   NiPointer<NiMilesSource> source = ConfiguredAudioSource();
-  vtest::Bytes saved = SavedAudioStep(*source);
+  vtest::Bytes saved = scenetest::SaveStep(*source);
   vtest::Bytes fields = AudioSourceFields("");
   ASSERT_GT(saved.size(), fields.size());
   vtest::Bytes base(saved.begin(), saved.end() - fields.size());
@@ -113,20 +105,25 @@ TEST_F(NiAudioStreamTest, SourceFieldsFollowTheFormatAndOldFilesSkipTheFurtherNa
   EXPECT_EQ(loaded->GetShortName(), "step.wav");
 }
 
+TEST_F(NiAudioStreamTest, OldFilesKeepTheSourceFlagsAboveTheSceneObjectsBits) {
+  const uint32_t version = 0x0A000100;  // 10.0.1.0
+  uint16_t low = static_cast<uint16_t>(scenetest::DefaultAVObjectFlags(version) & 0x3F);
+  vtest::Bytes bytes = scenetest::AVObjectFields(version, static_cast<uint16_t>((0x9 << 6) | low));
+  vtest::Bytes fields = AudioSourceFields("");
+  bytes.insert(bytes.end(), fields.begin() + 2, fields.end());
+  NiPointer<NiMilesSource> loaded = new NiMilesSource(NiAudioSource::TYPE_AMBIENT);
+  bool failed = true;
+  EXPECT_EQ(scenetest::LoadSteps(*loaded, version, bytes, &failed), bytes.size());
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(loaded->GetSourceFlags(), 0x9u);
+  EXPECT_EQ(loaded->GetFlags() & ~0x3Fu, 0u);
+  EXPECT_TRUE(loaded->IsDirectional());
+}
+
 TEST_F(NiAudioStreamTest, SavedSourcesLoadBackWhole) {
   NiPointer<NiMilesSource> source = ConfiguredAudioSource();
-  NiNIFStream writer;
-  writer.InsertObject(source);
-  char* buffer = nullptr;
-  uint32_t size = 0;
-  ASSERT_TRUE(writer.Save(buffer, size));
-  NiNIFStream reader;
-  bool loaded = reader.Load(buffer, size);
-  NiMemFree(buffer);
-  ASSERT_TRUE(loaded) << reader.GetLastErrorMessage();
-  ASSERT_EQ(reader.GetObjectCount(), 1u);
-  NiObject* again = reader.GetObjectAt(0);
-  ASSERT_NE(NiDynamicCast<NiMilesSource>(again), nullptr);
+  NiPointer<NiObject> again = scenetest::RoundTrip(source);
+  ASSERT_NE(NiDynamicCast<NiMilesSource>(static_cast<NiObject*>(again)), nullptr);
   EXPECT_TRUE(again->IsEqual(source));
 }
 
