@@ -74,7 +74,9 @@ int NSFParser::ParseText(const std::string& name, const std::string& text) {
   m_kShaders.clear();
   m_kFileName = name;
   m_pkLexer = std::make_unique<NSFLexer>(text);
+  m_kTok = Token();
   m_iErrors = 0;
+  ResetShaderState();
   int errors = Run();
   m_pkLexer.reset();
   if (errors > 0) {
@@ -108,7 +110,10 @@ void NSFParser::ResetShaderState() {
   m_pkPass = nullptr;
   m_uiPassCounter = 0;
   m_pkConstantMap = nullptr;
+  m_bPlatformBlock = false;
+  m_uiPlatformMask = 0;
   m_pkStage = nullptr;
+  m_kPending = Pending();
   m_uiNextTextureSlot = 0;
 }
 

@@ -306,6 +306,15 @@ TEST(NSFParserOperators, ResultTypesFollowTheOperatorTables) {
   }
 }
 
+TEST_F(NsfPassTest, AFileThatStoppedInsideAPlatformBlockLeavesNoTraceInTheNext) {
+  EXPECT_EQ(Parse(NsfPassShader("VS_ConstantMap { { Platform = DX9 CM_Constant A 0 1 1.0 Oops }")), 1);
+  EXPECT_EQ(Parse(NsfPassShader("VS_ConstantMap { CM_Constant B 0 1 1.0 }")), 0);
+  NSBConstantMap* vertex = Pass()->GetVertexProgram().constants;
+  ASSERT_NE(vertex, nullptr);
+  EXPECT_NE(vertex->GetEntryByKey("B"), nullptr);
+  EXPECT_EQ(vertex->GetEntryByKey("B", NSBConstantMap::NSB_DX9), nullptr);
+}
+
 TEST_F(NsfPassTest, OperandsBeyondTheTwelveBitPositionAreRefused) {
   std::string entries;
   for (int i = 0; i < 4097; ++i) entries += "CM_Constant C" + std::to_string(i) + " 0 1 1.0\n";
