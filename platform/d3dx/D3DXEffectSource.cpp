@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr long kMaxArrayElements = 65536;
+
 struct Token {
   enum Kind { END, NAME, NUMBER, STRING, PUNCT } kind = END;
   std::string text;
@@ -224,6 +226,17 @@ class Reader {
     return Take().text;
   }
 
+  // Array sizes are bounded so that a file cannot ask for any amount of
+  // memory.
+  uint32_t ArraySize(const std::string& text) {
+    long size = std::strtol(text.c_str(), nullptr, 10);
+    if (size < 1 || size > kMaxArrayElements) {
+      Fail("invalid array size '" + text + "'");
+      return 0;
+    }
+    return static_cast<uint32_t>(size);
+  }
+
   // Skips a bracketed block from its opening token; the text inside is kept.
   std::string SkipBlock(const char* open, const char* close) {
     std::string body;
@@ -287,8 +300,8 @@ class Reader {
         Fail("array size expected");
         return;
       }
-      item->elements = static_cast<uint32_t>(std::atoi(Take().text.c_str()));
-      if (!Expect("]")) return;
+      item->elements = ArraySize(Take().text);
+      if (m_bFailed || !Expect("]")) return;
     }
     if (Accept(":")) item->semantic = ExpectName();
     if (Is("<")) Annotations(*item);
@@ -322,8 +335,8 @@ class Reader {
       annotation->rows = info.rows;
       annotation->columns = info.columns;
       if (Accept("[")) {
-        annotation->elements = static_cast<uint32_t>(std::atoi(Take().text.c_str()));
-        if (!Expect("]")) return;
+        annotation->elements = ArraySize(Take().text);
+        if (m_bFailed || !Expect("]")) return;
       }
       if (!Expect("=")) return;
       Initializer(*annotation);

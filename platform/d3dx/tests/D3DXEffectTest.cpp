@@ -167,6 +167,8 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
       {"#include \"none.fxh\"\n", "fx\\bad.fx(1): error: failed to open source file: 'none.fxh'"},
       {"#ifdef X\nfloat A;\n", "unexpected end of file in conditional"},
       {"widget W;", "unknown type 'widget'"},
+      {"float4 Huge[100000000];", "invalid array size '100000000'"},
+      {"float A <float B[0] = {1};> = 1;", "invalid array size '0'"},
       {"float4 F(float4 p : POSITION) : COLOR { return p; }\n"
        "technique T { pass { PixelShader = compile qs_2_0 F(); } }",
        "invalid target 'qs_2_0'"},
