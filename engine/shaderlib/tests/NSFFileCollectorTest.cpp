@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/shaderlib/NSFFileCollector.h"
+#include "engine/shaderlib/NSFShaderRecord.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "engine/shaderlib/tests/NsfTestSupport.h"
 #include "testing/Fixture.h"
@@ -40,6 +41,23 @@ TEST_F(NsfCollectorTest, WritesTheBinaryFormOfTheGlowShader) {
   ASSERT_TRUE(shader->Load((m_kDir / "Glow.NSB").c_str()));
   EXPECT_EQ(shader->GetName(), "Glow");
   EXPECT_EQ(shader->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+}
+
+TEST_F(NsfCollectorTest, ARecordLoadsAndSavesItsShaderInBinaryForm) {
+  NSFShaderRecord empty;
+  EXPECT_FALSE(empty.SaveToFile((m_kDir / "none.nsb").c_str()));
+  NSFShaderRecord record;
+  ASSERT_NE(record.GetShader(), nullptr);
+  EXPECT_EQ(record.GetShader(), record.GetShader());
+  vtest::Bytes glow = vtest::Fixture("engine/shaderlib/tests/data/glow.hex");
+  vtest::WriteFile(m_kDir / "glow.nsb", std::string(glow.begin(), glow.end()));
+  ASSERT_TRUE(record.LoadFromFile((m_kDir / "glow.nsb").c_str()));
+  EXPECT_EQ(record.GetShader()->GetName(), "Glow");
+  ASSERT_TRUE(record.SaveToFile((m_kDir / "again.nsb").c_str()));
+  std::string again = vtest::ReadFile(m_kDir / "again.nsb");
+  EXPECT_EQ(vtest::Bytes(again.begin(), again.end()), glow);
+  EXPECT_FALSE(record.LoadFromFile((m_kDir / "missing.nsb").c_str()));
+  EXPECT_EQ(record.GetShader()->GetName(), "");
 }
 
 TEST_F(NsfCollectorTest, StoresEveryShaderOfEveryFileThatParses) {
