@@ -19,6 +19,10 @@ class NiAudioListener : public NiAVObject {
   virtual NiPoint3 GetVelocity() = 0;
   virtual void GetOrientation(NiPoint3& direction, NiPoint3& up) = 0;
   virtual void ReleaseHook() {}
+  void LoadFromStream(NiNIFStream& stream) override;
+  void SaveToStream(NiNIFStream& stream) override;
+  // A saved listener carries the audio system's record.
+  bool RegisterForSave(NiNIFStream& stream) override;
   const float* GetStoredVelocity() const { return m_afVelocity; }
 
  protected:

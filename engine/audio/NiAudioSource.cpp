@@ -1,12 +1,21 @@
 #include "engine/audio/NiAudioSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/NiAudioSystem.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiStreamMath.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/PathParts.h"
 
 NiImplementTypeRecord(NiAudioSource, NiAVObject);
+
+namespace {
+// From this file version on the source keeps its own flag word.
+constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;  // 10.0.1.2
+}  // namespace
 
 NiAudioSource::NiAudioSource(int type) : m_iType(type) {
   NiAudioSystem::GetAudioSystem()->AddSource(this);
@@ -162,4 +171,117 @@ bool NiAudioSource::IsEqual(const NiObject* other) const {
     if (!NearlyEqual(mine[i], theirs[i])) return false;
   }
   return true;
+}
+
+// Files from before 10.0.1.2 keep the source flags above the scene object's
+// six flag bits.
+void NiAudioSource::LoadFromStream(NiNIFStream& stream) {
+  NiAVObject::LoadFromStream(stream);
+  if (stream.GetFileVersion() >= VERSION_OWN_FLAGS) {
+    stream.ReadValue(m_usSourceFlags);
+  } else {
+    m_usSourceFlags = static_cast<uint16_t>(stream.GetLegacyFlags() >> 6);
+  }
+  int32_t type = 0;
+  stream.ReadValue(type);
+  m_iType = type;
+  char* filename = stream.LoadCString();
+  SetFilename(filename);
+  NiMemFree(filename);
+  bool streamed = false;
+  bool shared = false;
+  stream.ReadBool(streamed);
+  SetStreamed(streamed);
+  stream.ReadBool(shared);
+  SetShared(shared);
+  NiLoadPoint(stream, m_kDirection);
+  NiLoadPoint(stream, m_kUp);
+  float cone[3];
+  stream.ReadValues(cone, 3);
+  if (IsDirectional()) SetCone(cone[0], cone[1], cone[2]);
+  float range[2];
+  stream.ReadValues(range, 2);
+  SetDistanceRange(range[0], range[1]);
+  float gain = 0.0f;
+  stream.ReadValue(gain);
+  SetGain(gain);
+  int32_t loopCount = 0;
+  int32_t rate = 0;
+  int32_t position = 0;
+  stream.ReadValue(loopCount);
+  stream.ReadValue(rate);
+  stream.ReadValue(m_fPlayTime);
+  stream.ReadValue(position);
+  m_iLoopCount = loopCount;
+  m_iPlaybackRate = rate;
+  m_iPlayPosition = position;
+  stream.ReadValue(m_fReverbLevel);
+  stream.ReadValue(m_fOcclusion);
+  stream.ReadValue(m_fObstruction);
+  stream.ReadValue(m_fFadeStartGain);
+  stream.ReadValue(m_fFadeTargetGain);
+  stream.ReadValue(m_fFadeStartTime);
+  stream.ReadValue(m_fFadeDuration);
+  stream.ReadValues(m_afVelocity, 3);
+}
+
+void NiAudioSource::SaveToStream(NiNIFStream& stream) {
+  NiAVObject::SaveToStream(stream);
+  stream.WriteValue(m_usSourceFlags);
+  stream.WriteValue(static_cast<int32_t>(m_iType));
+  stream.SaveCString(m_kFilename.empty() ? nullptr : m_kFilename.c_str());
+  stream.WriteBool(GetStreamed());
+  stream.WriteBool(GetShared());
+  NiSavePoint(stream, m_kDirection);
+  NiSavePoint(stream, m_kUp);
+  float cone[3];
+  GetCone(cone[0], cone[1], cone[2]);
+  stream.WriteValues(cone, 3);
+  float range[2];
+  GetDistanceRange(range[0], range[1]);
+  stream.WriteValues(range, 2);
+  stream.WriteValue(GetGain());
+  stream.WriteValue(static_cast<int32_t>(m_iLoopCount));
+  stream.WriteValue(static_cast<int32_t>(m_iPlaybackRate));
+  stream.WriteValue(m_fPlayTime);
+  stream.WriteValue(static_cast<int32_t>(m_iPlayPosition));
+  stream.WriteValue(m_fReverbLevel);
+  stream.WriteValue(m_fOcclusion);
+  stream.WriteValue(m_fObstruction);
+  stream.WriteValue(m_fFadeStartGain);
+  stream.WriteValue(m_fFadeTargetGain);
+  stream.WriteValue(m_fFadeStartTime);
+  stream.WriteValue(m_fFadeDuration);
+  stream.WriteValues(m_afVelocity, 3);
+}
+
+void NiAudioSource::CopyMembers(NiAudioSource* destination, NiCloneContext& context) {
+  NiAVObject::CopyMembers(destination, context);
+  destination->m_iType = m_iType;
+  destination->SetFilename(m_kFilename.c_str());
+  destination->m_usSourceFlags = (destination->m_usSourceFlags & DIRECTIONAL_MASK) |
+                                 (m_usSourceFlags & (STREAMED_MASK | SHARED_MASK | LOADED_MASK));
+  destination->m_kDirection = m_kDirection;
+  destination->m_kUp = m_kUp;
+  if (IsDirectional()) {
+    destination->SetDirectional(true);
+    destination->m_fConeInner = m_fConeInner;
+    destination->m_fConeOuter = m_fConeOuter;
+    destination->m_fConeGain = m_fConeGain;
+  }
+  destination->m_fMinDistance = m_fMinDistance;
+  destination->m_fMaxDistance = m_fMaxDistance;
+  destination->m_fGain = m_fGain;
+  destination->m_iLoopCount = m_iLoopCount;
+  destination->m_iPlaybackRate = m_iPlaybackRate;
+  destination->m_fPlayTime = m_fPlayTime;
+  destination->m_iPlayPosition = m_iPlayPosition;
+  destination->m_fReverbLevel = m_fReverbLevel;
+  destination->m_fOcclusion = m_fOcclusion;
+  destination->m_fObstruction = m_fObstruction;
+  destination->m_fFadeStartGain = m_fFadeStartGain;
+  destination->m_fFadeTargetGain = m_fFadeTargetGain;
+  destination->m_fFadeStartTime = m_fFadeStartTime;
+  destination->m_fFadeDuration = m_fFadeDuration;
+  std::copy(m_afVelocity, m_afVelocity + 3, destination->m_afVelocity);
 }

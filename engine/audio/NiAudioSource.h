@@ -49,21 +49,28 @@ class NiAudioSource : public NiAVObject {
   void SetUp(const NiPoint3& up) { m_kUp = up; }
   const NiPoint3& GetUp() const { return m_kUp; }
   virtual bool SetDistanceRange(float minimum, float maximum);
-  void GetDistanceRange(float& minimum, float& maximum) const;
+  // The stored range; the back-end asks the device while a voice exists.
+  virtual void GetDistanceRange(float& minimum, float& maximum) const;
   virtual bool SetGain(float gain);
-  float GetGain() const { return m_fGain; }
+  virtual float GetGain() const { return m_fGain; }
   // Fades from the current gain to the target from `start` on.
   bool FadeToGain(float target, float start, float duration);
   float GetFadeStartTime() const { return m_fFadeStartTime; }
   virtual bool SetPlaybackRate(int rate);
-  int GetPlaybackRate() const { return m_iPlaybackRate; }
-  void SetLoopCount(int count) { m_iLoopCount = count; }
+  virtual int GetPlaybackRate() const { return m_iPlaybackRate; }
+  virtual void SetLoopCount(int count) { m_iLoopCount = count; }
   int GetLoopCount() const { return m_iLoopCount; }
 
   virtual bool Play() = 0;
   virtual bool Stop() = 0;
   virtual bool Rewind() = 0;
   virtual Status GetStatus() = 0;
+  // Where playing is (or starts): seconds, or the device's position unit.
+  virtual bool SetPlayTime(float seconds) = 0;
+  virtual float GetPlayTime() = 0;
+  virtual bool GetPlayLength(float& seconds) = 0;
+  virtual bool SetPlayPosition(int position) = 0;
+  virtual int GetPlayPosition() = 0;
 
   // Runs the scene update, then any pending fade.
   virtual void Update(float time);
@@ -81,9 +88,12 @@ class NiAudioSource : public NiAVObject {
 
   // Floats compare within a thousandth of the first value.
   bool IsEqual(const NiObject* other) const override;
+  void LoadFromStream(NiNIFStream& stream) override;
+  void SaveToStream(NiNIFStream& stream) override;
 
  protected:
   static bool NearlyEqual(float a, float b);
+  void CopyMembers(NiAudioSource* destination, NiCloneContext& context);
   void SetSourceFlag(uint16_t mask, bool on);
 
   uint16_t m_usSourceFlags = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/NiAudioListener.h"
 #include "engine/audio/NiAudioSource.h"
+#include "engine/scene/NiNIFStream.h"
 
 NiImplementTypeRecord(NiAudioSystem, NiObject);
 
@@ -81,4 +82,18 @@ NiAudioSource* NiAudioSystem::FindDuplicateSource(NiAudioSource* source) {
     if (other != source && other->GetShared() && other->GetShortName() == source->GetShortName()) return other;
   }
   return nullptr;
+}
+
+void NiAudioSystem::LoadFromStream(NiNIFStream& stream) {
+  NiObject::LoadFromStream(stream);
+  float units = 1.0f;
+  stream.ReadValue(units);
+  SetUnitsPerMeter(units);
+  stream.ReadBool(m_bPersisted);
+}
+
+void NiAudioSystem::SaveToStream(NiNIFStream& stream) {
+  NiObject::SaveToStream(stream);
+  stream.WriteValue(m_fUnitsPerMeter);
+  stream.WriteBool(m_bPersisted);
 }

@@ -34,6 +34,8 @@ class NiAudioSystem : public NiObject {
 
   // Refuses values of 0 and below.
   virtual bool SetUnitsPerMeter(float units);
+  void LoadFromStream(NiNIFStream& stream) override;
+  void SaveToStream(NiNIFStream& stream) override;
   float GetUnitsPerMeter() const { return m_fUnitsPerMeter; }
   virtual bool HasRoomTypes() = 0;
   virtual bool SetRoomType(int type) = 0;

@@ -69,3 +69,11 @@ bool NiMilesAudioSystem::IsSoleUserOfData(NiMilesSource* source) {
 int NiMilesAudioSystem::GetActiveVoiceCount() {
   return m_hDriver != nullptr ? AIL_active_sample_count(m_hDriver) : 0;
 }
+
+bool NiMilesAudioSystem::SetOutputFilterProperty(const char* name, const void* value) {
+  return AIL_output_filter_driver_property(m_hDriver, name, nullptr, value, nullptr) != 0;
+}
+
+bool NiMilesAudioSystem::GetOutputFilterProperty(const char* name, void* result) {
+  return AIL_output_filter_driver_property(m_hDriver, name, result, nullptr, nullptr) != 0;
+}

@@ -27,7 +27,14 @@ class NiMilesAudioSystem : public NiAudioSystem {
   bool IsSoleUserOfData(NiMilesSource* source);
   int GetActiveVoiceCount();
   HDIGDRIVER GetDriver() const { return m_hDriver; }
+  // Kept only.
+  void SetWindowHandle(void* window) { m_pvWindow = window; }
+  void* GetWindowHandle() const { return m_pvWindow; }
+  // A property of the device's output filter; four-byte values.
+  bool SetOutputFilterProperty(const char* name, const void* value);
+  bool GetOutputFilterProperty(const char* name, void* result);
 
  private:
   HDIGDRIVER m_hDriver = nullptr;
+  void* m_pvWindow = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/audio/NiMilesListener.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiLogger.h"
 
@@ -12,6 +14,8 @@ NiImplementTypeRecord(NiMilesSource, NiAudioSource);
 
 namespace {
 constexpr float SMALL = 0.0001f;
+// Files up to this version hold a further name after a 3D source's fields.
+constexpr uint32_t VERSION_EXTRA_NAME = 0x14020108;  // 20.2.1.8
 
 NiMilesAudioSystem* System() { return static_cast<NiMilesAudioSystem*>(NiAudioSystem::GetAudioSystem()); }
 }  // namespace
@@ -161,6 +165,8 @@ bool NiMilesSource::Play() {
   if (m_fMinDistance > SMALL) SetDistanceRange(m_fMinDistance, m_fMaxDistance);
   SetGain(m_fGain);
   if (m_iPlaybackRate > 0) SetPlaybackRate(m_iPlaybackRate);
+  if (m_fPlayTime > SMALL) SetPlayTime(m_fPlayTime);
+  if (m_iPlayPosition != 0) SetPlayPosition(m_iPlayPosition);
   if (m_fReverbLevel > SMALL) SetReverbLevel(m_fReverbLevel);
   if (m_fOcclusion > SMALL) SetOcclusion(m_fOcclusion);
   if (m_fObstruction > SMALL) SetObstruction(m_fObstruction);
@@ -306,4 +312,117 @@ NiPoint3 NiMilesSource::GetVelocityFromDevice() {
   AIL_sample_3D_velocity(static_cast<HSAMPLE>(m_pvVoice), &velocity.x, &velocity.y, &velocity.z);
   float k = NiMilesListener::VelocityScale();
   return NiPoint3(velocity.x * k, velocity.y * k, -velocity.z * k);
+}
+
+void NiMilesSource::SetLoopCount(int count) {
+  NiAudioSource::SetLoopCount(count);
+  if (GetStatus() != PLAYING) return;
+  if (GetStreamed()) AIL_set_stream_loop_count(Stream(), count);
+  else AIL_set_sample_loop_count(static_cast<HSAMPLE>(m_pvVoice), count);
+}
+
+bool NiMilesSource::SetPlayTime(float seconds) {
+  m_fPlayTime = seconds;
+  if (!HasLoadedVoice()) return false;
+  int32_t ms = static_cast<int32_t>(seconds * 1000.0f);
+  if (GetStreamed()) AIL_set_stream_ms_position(Stream(), ms);
+  else AIL_set_sample_ms_position(static_cast<HSAMPLE>(m_pvVoice), ms);
+  return true;
+}
+
+float NiMilesSource::GetPlayTime() {
+  if (!HasLoadedVoice()) return 0.0f;
+  int32_t current = 0;
+  if (GetStreamed()) AIL_stream_ms_position(Stream(), nullptr, &current);
+  else AIL_sample_ms_position(static_cast<HSAMPLE>(m_pvVoice), nullptr, &current);
+  return static_cast<float>(current) / 1000.0f;
+}
+
+bool NiMilesSource::GetPlayLength(float& seconds) {
+  if (!IsLoaded()) return false;
+  if (GetStreamed()) {
+    if (m_pvVoice == nullptr) return false;
+    int32_t total = 0;
+    AIL_stream_ms_position(Stream(), &total, nullptr);
+    seconds = static_cast<float>(total) / 1000.0f;
+    return true;
+  }
+  AILSOUNDINFO info;
+  if (m_pvSoundData == nullptr || AIL_WAV_info(m_pvSoundData, &info) == 0 || info.channels <= 0 || info.rate == 0) {
+    return false;
+  }
+  seconds = static_cast<float>(info.samples) / static_cast<float>(info.channels) / static_cast<float>(info.rate);
+  return true;
+}
+
+bool NiMilesSource::SetPlayPosition(int position) {
+  m_iPlayPosition = position;
+  if (!HasLoadedVoice()) return false;
+  if (GetStreamed()) AIL_set_stream_position(Stream(), position);
+  else AIL_set_sample_position(static_cast<HSAMPLE>(m_pvVoice), static_cast<uint32_t>(position));
+  return true;
+}
+
+int NiMilesSource::GetPlayPosition() {
+  if (!HasLoadedVoice()) return 0;
+  if (GetStreamed()) return AIL_stream_position(Stream());
+  return static_cast<int>(AIL_sample_position(static_cast<HSAMPLE>(m_pvVoice)));
+}
+
+bool NiMilesSource::SetVoiceProperty(const char* name, const void* value) {
+  if (!HasLoadedVoice()) return false;
+  AIL_sample_stage_property(Sample(), SP_FILTER, name, nullptr, value, nullptr);
+  return true;
+}
+
+bool NiMilesSource::GetVoiceProperty(const char* name, void* result) {
+  if (!HasLoadedVoice()) return false;
+  AIL_sample_stage_property(Sample(), SP_FILTER, name, result, nullptr, nullptr);
+  return true;
+}
+
+NiObject* NiMilesSource::CreateClone(NiCloneContext& context) {
+  auto* clone = new NiMilesSource(m_iType);
+  CopyMembers(clone, context);
+  return clone;
+}
+
+void NiMilesSource::LoadFromStream(NiNIFStream& stream) {
+  NiAudioSource::LoadFromStream(stream);
+  if (stream.GetFileVersion() <= VERSION_EXTRA_NAME && m_iType == TYPE_3D) NiMemFree(stream.LoadCString());
+}
+
+void NiMilesSource::SaveToStream(NiNIFStream& stream) {
+  NiAudioSource::SaveToStream(stream);
+  if (stream.GetFileVersion() <= VERSION_EXTRA_NAME && m_iType == TYPE_3D) stream.SaveCString(nullptr);
+}
+
+void NiMilesSource::GetCone(float& innerAngle, float& outerAngle, float& outerGain) {
+  if (!Has3DVoice()) {
+    NiAudioSource::GetCone(innerAngle, outerAngle, outerGain);
+    return;
+  }
+  AIL_sample_3D_cone(static_cast<HSAMPLE>(m_pvVoice), &innerAngle, &outerAngle, &outerGain);
+}
+
+void NiMilesSource::GetDistanceRange(float& minimum, float& maximum) const {
+  if (!Has3DVoice()) {
+    NiAudioSource::GetDistanceRange(minimum, maximum);
+    return;
+  }
+  AIL_sample_3D_distances(static_cast<HSAMPLE>(m_pvVoice), &maximum, &minimum, nullptr);
+}
+
+float NiMilesSource::GetGain() const {
+  HSAMPLE sample = Sample();
+  if (!sample) return NiAudioSource::GetGain();
+  float left = 0.0f;
+  float right = 0.0f;
+  AIL_sample_volume_levels(sample, &left, &right);
+  return left;
+}
+
+int NiMilesSource::GetPlaybackRate() const {
+  HSAMPLE sample = Sample();
+  return sample ? AIL_sample_playback_rate(sample) : NiAudioSource::GetPlaybackRate();
 }

@@ -27,8 +27,24 @@ class NiMilesSource : public NiAudioSource {
   bool Rewind() override;
   Status GetStatus() override;
   void Update(float time) override;
+  // Reaches the device only while the voice plays.
+  void SetLoopCount(int count) override;
+  bool SetPlayTime(float seconds) override;
+  float GetPlayTime() override;
+  bool GetPlayLength(float& seconds) override;
+  bool SetPlayPosition(int position) override;
+  int GetPlayPosition() override;
+  // A property of the voice's filter stage; four-byte values.
+  bool SetVoiceProperty(const char* name, const void* value);
+  bool GetVoiceProperty(const char* name, void* result);
 
+  // The getters read the device while there is a voice (cone and range a
+  // 3D voice), else the stored values.
   bool SetCone(float innerAngle, float outerAngle, float outerGain) override;
+  void GetCone(float& innerAngle, float& outerAngle, float& outerGain) override;
+  void GetDistanceRange(float& minimum, float& maximum) const override;
+  float GetGain() const override;
+  int GetPlaybackRate() const override;
   bool SetDistanceRange(float minimum, float maximum) override;
   bool SetGain(float gain) override;
   bool SetPlaybackRate(int rate) override;
@@ -41,10 +57,19 @@ class NiMilesSource : public NiAudioSource {
 
   const void* GetSoundData() const { return m_pvSoundData; }
 
+  static NiObject* CreateObject() { return new NiMilesSource(TYPE_3D); }
+  NiObject* CreateClone(NiCloneContext& context) override;
+  // Old files hold a further name after a 3D source's fields; it is skipped
+  // on load and written empty on save, so saved files read back aligned.
+  void LoadFromStream(NiNIFStream& stream) override;
+  void SaveToStream(NiNIFStream& stream) override;
+
  private:
   bool CreateVoice();
   bool Decode(const void* buffer, uint32_t size);
   bool Has3DVoice() const { return m_pvVoice != nullptr && m_iType == TYPE_3D; }
+  bool HasLoadedVoice() const { return IsLoaded() && m_pvVoice != nullptr; }
+  HSTREAM Stream() const { return static_cast<HSTREAM>(m_pvVoice); }
   HSAMPLE Sample() const;
   void Update3D();
 

@@ -1,6 +1,12 @@
 #include "engine/shaderlib/NSBPackingDef.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/render/NiDX9VertexDeclaration.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBStream.h"
+#include "engine/system/NiDebugOutput.h"
 
 namespace {
 constexpr uint32_t ENTRY_WORDS = 7;
@@ -16,8 +22,58 @@ const char* const TYPE_NAMES[] = {"Float1",     "Float2",     "Float3",     "Flo
 
 bool NSBPackingDef::AddPackingEntry(const Entry& entry) {
   if (entry.stream >= MAX_STREAMS) return false;
+  for (Entry& existing : m_kEntries) {
+    if (existing.stream != entry.stream || existing.reg != entry.reg) continue;
+    char text[512];
+    std::snprintf(text, sizeof(text), "WARNING> PackingDef %s - Entry stream %u register %u being written over!\n",
+                  m_kName.c_str(), entry.stream, entry.reg);
+    NiOutputDebugString(text);
+    NiShaderFactory::ReportError(1, true,
+                                 "* WARNING: NSBPackingDef::AddPackingEntry\n    %s - overwriting stream %u, register %u\n",
+                                 m_kName.c_str(), entry.stream, entry.reg);
+    existing = entry;
+    return true;
+  }
   m_kEntries.push_back(entry);
   return true;
+}
+
+uint32_t NSBPackingDef::ToD3DDeclarationType(uint32_t type) {
+  static const uint32_t types[] = {0,          1,          2,          3,          4,          5,
+                                   0xFFFFFFFF, 6,          0xFFFFFFFF, 7,          0xFFFFFFFF, 9,
+                                   0xFFFFFFFF, 10,         0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                   0xFFFFFFFF, 0xFFFFFFFF, 8,          11,         12,         13,
+                                   14,         15,         16};
+  return type < sizeof(types) / sizeof(types[0]) ? types[type] : 0xFFFFFFFF;
+}
+
+NiD3DShaderDeclaration* NSBPackingDef::GetD3DDeclaration(NiDX9Renderer* renderer) const {
+  uint32_t perStream[MAX_STREAMS] = {};
+  for (const Entry& entry : m_kEntries) ++perStream[entry.stream];
+  uint32_t streams = 0;
+  uint32_t largest = 0;
+  for (uint32_t count : perStream) {
+    if (count == 0) continue;
+    ++streams;
+    largest = std::max(largest, count);
+  }
+  NiD3DShaderDeclaration* declaration = NiDX9VertexDeclaration::Create(renderer, largest, streams);
+  if (!declaration) return nullptr;
+  uint32_t index = 0;
+  uint32_t previousStream = 0xFFFFFFFF;
+  for (const Entry& entry : m_kEntries) {
+    index = entry.stream == previousStream ? index + 1 : 0;
+    previousStream = entry.stream;
+    uint32_t type = ToD3DDeclarationType(entry.type);
+    auto input = static_cast<int32_t>(entry.input);
+    if (entry.usage == 14) {
+      declaration->SetEntryByInput(index, entry.reg, input, type, entry.stream);
+    } else {
+      declaration->DefineEntry(entry.stream, index, entry.reg, input, type, entry.usage, entry.usageIndex,
+                               entry.tesselator);
+    }
+  }
+  return declaration;
 }
 
 const char* NSBPackingDef::GetInputName(uint32_t input) {
@@ -38,7 +94,9 @@ bool NSBPackingDef::LoadBinary(NSBStream& stream) {
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t words[ENTRY_WORDS];
     if (!stream.ReadU32s(words, ENTRY_WORDS)) return false;
-    if (!AddPackingEntry({words[0], words[1], words[2], words[3], words[4], words[5], words[6]})) return false;
+    // Entries are kept as read, repeated ones included.
+    if (words[0] >= MAX_STREAMS) return false;
+    m_kEntries.push_back({words[0], words[1], words[2], words[3], words[4], words[5], words[6]});
   }
   return true;
 }

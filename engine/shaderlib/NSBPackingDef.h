@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class NiD3DShaderDeclaration;
+class NiDX9Renderer;
 class NSBStream;
 
 class NSBPackingDef {
@@ -26,8 +28,15 @@ class NSBPackingDef {
   void SetName(const std::string& name) { m_kName = name; }
   bool GetFixedFunction() const { return m_bFixedFunction; }
   void SetFixedFunction(bool fixedFunction) { m_bFixedFunction = fixedFunction; }
-  // Refused for a stream of 64 or more.
+  // Refused for a stream of 64 or more. An entry of the same stream and
+  // register is overwritten in its place, with a warning.
   bool AddPackingEntry(const Entry& entry);
+  // A new vertex declaration of the renderer laid out as the entries say;
+  // null when the renderer cannot make one. Entries of one stream are
+  // expected next to each other.
+  NiD3DShaderDeclaration* GetD3DDeclaration(NiDX9Renderer* renderer) const;
+  // The device's declaration type of a packing type; 0xFFFFFFFF for none.
+  static uint32_t ToD3DDeclarationType(uint32_t type);
   const std::vector<Entry>& GetEntries() const { return m_kEntries; }
 
   static const char* GetInputName(uint32_t input);

@@ -53,6 +53,8 @@ class NSBShader : public NiRefObject {
   uint32_t GetMinUserVersion() const { return m_uiMinUser; }
   uint32_t GetMaxUserVersion() const { return m_uiMaxUser; }
   uint32_t GetPlatformFlags() const { return m_uiPlatforms; }
+  // Takes the requirements' versions and platforms into the summary.
+  void WidenSummary(const NSBRequirementSet& requirements);
 
   bool Load(const char* path);
   bool Save(const char* path, bool swap);
@@ -66,7 +68,6 @@ class NSBShader : public NiRefObject {
   bool SaveBody(NSBStream& stream) const;
   bool LoadPackingDefs(NSBStream& stream);
   bool LoadImplementations(NSBStream& stream);
-  void WidenSummary(const NSBRequirementSet& requirements);
 
   std::string m_kName;
   std::string m_kDescription;

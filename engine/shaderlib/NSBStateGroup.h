@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class NiD3DRenderStateGroup;
+class NiD3DTextureStageGroup;
 class NSBStream;
 
 class NSBStateGroup {
@@ -21,6 +23,21 @@ class NSBStateGroup {
   };
 
   void AddEntry(const Entry& entry) { m_kEntries.push_back(entry); }
+  // A state already set keeps its place and takes the new value (with a
+  // warning); its use-map-value bit stays as it was.
+  void SetState(uint32_t state, uint32_t value, bool save, bool useMapValue);
+  // The value is to come from the named attribute.
+  void SetStateFromAttribute(uint32_t state, const std::string& attribute, bool save, bool useMapValue);
+  const Entry* FindState(uint32_t state) const;
+
+  // Write the group into the renderer's state sets in the device's codes;
+  // entries from attributes and entries the device has no code for are
+  // left out. False only for an empty group.
+  bool ApplyToRenderStates(NiD3DRenderStateGroup& set) const;
+  bool ApplyToStageStates(NiD3DTextureStageGroup& block) const;
+  // A use-map-value entry goes with 0x7FFFFFFF, to be filled in at draw
+  // time.
+  bool ApplyToSamplerStates(NiD3DTextureStageGroup& block) const;
   const std::vector<Entry>& GetEntries() const { return m_kEntries; }
   uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
 

@@ -160,14 +160,16 @@ static uint32_t ImageSize(const void* data) {
 int32_t AIL_WAV_info(const void* data, AILSOUNDINFO* info) {
   WavInfo wav;
   if (data == nullptr || info == nullptr || !WavInfo::Parse(data, ImageSize(data), wav)) return 0;
-  *info = AILSOUNDINFO{wav.format, wav.data, wav.dataLength, wav.rate, wav.bits, wav.channels, wav.samples, 0,
-                       data};
+  // Samples of all channels together.
+  uint32_t samples = wav.samples * static_cast<uint32_t>(wav.channels > 0 ? wav.channels : 1);
+  *info = AILSOUNDINFO{wav.format, wav.data, wav.dataLength, wav.rate, wav.bits, wav.channels, samples, 0, data};
   return 1;
 }
 
 int32_t AIL_decompress_ADPCM(const AILSOUNDINFO* info, void** output, uint32_t* outputSize) {
-  if (info == nullptr) return 0;
-  return SilentWave(info->samples, static_cast<uint32_t>(info->channels), info->rate, output, outputSize);
+  if (info == nullptr || info->channels <= 0) return 0;
+  uint32_t channels = static_cast<uint32_t>(info->channels);
+  return SilentWave(info->samples / channels, channels, info->rate, output, outputSize);
 }
 
 // Compressed data is taken as one second of stereo per 16 KiB.
@@ -257,6 +259,41 @@ void AIL_sample_ms_position(HSAMPLE sample, int32_t* total, int32_t* current) {
   if (voice == nullptr) return;
   if (total != nullptr) *total = static_cast<int32_t>(voice->info.LengthMs());
   if (current != nullptr) *current = static_cast<int32_t>(Device().PositionMs(*voice));
+}
+
+namespace {
+// Reads the property into `result`, sets it from `value`, reads it again into
+// `newValue`; each may be null.
+void ExchangeProperty(std::map<std::string, uint32_t>& properties, const char* name, void* result,
+                      const void* value, void* newValue) {
+  uint32_t& stored = properties[name];
+  if (result != nullptr) std::memcpy(result, &stored, sizeof(stored));
+  if (value != nullptr) std::memcpy(&stored, value, sizeof(stored));
+  if (newValue != nullptr) std::memcpy(newValue, &stored, sizeof(stored));
+}
+
+float AsFloat(const void* value) {
+  float number;
+  std::memcpy(&number, value, sizeof(number));
+  return number;
+}
+}  // namespace
+
+int32_t AIL_output_filter_driver_property(HDIGDRIVER driver, const char* name, void* result, const void* value,
+                                          void* newValue) {
+  if (!CheckDriver(driver, "AIL_output_filter_driver_property") || name == nullptr) return 0;
+  ExchangeProperty(driver->properties, name, result, value, newValue);
+  if (value != nullptr) Device().Record("AIL_output_filter_driver_property", driver, {AsFloat(value)});
+  return 1;
+}
+
+int32_t AIL_sample_stage_property(HSAMPLE sample, int32_t stage, const char* name, void* result, const void* value,
+                                  void* newValue) {
+  SoundSample* voice = Device().CheckSample(sample, "AIL_sample_stage_property");
+  if (voice == nullptr || stage != SP_FILTER || name == nullptr) return 0;
+  ExchangeProperty(voice->properties, name, result, value, newValue);
+  if (value != nullptr) Device().Record("AIL_sample_stage_property", sample, {static_cast<float>(stage), AsFloat(value)});
+  return 1;
 }
 
 void AIL_set_sample_volume_levels(HSAMPLE sample, float left, float right) {
@@ -446,6 +483,17 @@ void AIL_set_stream_ms_position(HSTREAM stream, int32_t ms) {
     Device().SetPositionMs(*voice->sample, ms < 0 ? 0 : static_cast<uint32_t>(ms));
     Device().Record("AIL_set_stream_ms_position", stream, {static_cast<float>(ms)});
   }
+}
+
+void AIL_set_stream_position(HSTREAM stream, int32_t bytes) {
+  if (SoundStream* voice = Device().CheckStream(stream, "AIL_set_stream_position")) {
+    AIL_set_sample_position(voice->sample, bytes < 0 ? 0 : static_cast<uint32_t>(bytes));
+  }
+}
+
+int32_t AIL_stream_position(HSTREAM stream) {
+  SoundStream* voice = Device().CheckStream(stream, "AIL_stream_position");
+  return voice != nullptr ? static_cast<int32_t>(AIL_sample_position(voice->sample)) : 0;
 }
 
 void AIL_stream_ms_position(HSTREAM stream, int32_t* total, int32_t* current) {

@@ -11,7 +11,8 @@ using HDIGDRIVER = SoundDriver*;
 using HSAMPLE = SoundSample*;
 using HSTREAM = SoundStream*;
 
-// What AIL_WAV_info reports of a WAVE image.
+// What AIL_WAV_info reports of a WAVE image; `samples` counts the samples of
+// all channels together.
 struct AILSOUNDINFO {
   int32_t format;
   const void* data_ptr;
@@ -89,6 +90,16 @@ void AIL_set_sample_occlusion(HSAMPLE sample, float occlusion);
 float AIL_sample_occlusion(HSAMPLE sample);
 void AIL_set_sample_obstruction(HSAMPLE sample, float obstruction);
 float AIL_sample_obstruction(HSAMPLE sample);
+// The same for a property of the driver's output filter (any name).
+int32_t AIL_output_filter_driver_property(HDIGDRIVER driver, const char* name, void* result, const void* value,
+                                          void* newValue);
+// Reads a property of a sample's processing stage into `result`, then sets
+// it from `value`; each of the two may be null. Values are four bytes.
+// Answers 0 for a stage other than the voice filter stage or an unknown
+// handle.
+constexpr int32_t SP_FILTER = 10;
+int32_t AIL_sample_stage_property(HSAMPLE sample, int32_t stage, const char* name, void* result, const void* value,
+                                  void* newValue);
 
 HSTREAM AIL_open_stream(HDIGDRIVER driver, const char* path, int32_t memory);
 void AIL_close_stream(HSTREAM stream);
@@ -98,6 +109,9 @@ void AIL_set_stream_loop_count(HSTREAM stream, int32_t count);
 uint32_t AIL_stream_status(HSTREAM stream);
 HSAMPLE AIL_stream_sample_handle(HSTREAM stream);
 void AIL_set_stream_ms_position(HSTREAM stream, int32_t ms);
+// Position in bytes of the stream's data.
+void AIL_set_stream_position(HSTREAM stream, int32_t bytes);
+int32_t AIL_stream_position(HSTREAM stream);
 void AIL_stream_ms_position(HSTREAM stream, int32_t* total, int32_t* current);
 
 void AIL_set_listener_3D_position(HDIGDRIVER driver, float x, float y, float z);

@@ -32,6 +32,8 @@ struct SoundSample {
   float reverb[2] = {0, 0};
   float occlusion = 0;
   float obstruction = 0;
+  // Stage properties by name; each value is kept as its four bytes.
+  std::map<std::string, uint32_t> properties;
 };
 
 struct SoundStream {
@@ -39,7 +41,10 @@ struct SoundStream {
   SoundSample* sample = nullptr;
 };
 
-struct SoundDriver {};
+struct SoundDriver {
+  // Output filter properties by name, four bytes each.
+  std::map<std::string, uint32_t> properties;
+};
 
 class SoundDevice {
  public:

@@ -36,6 +36,11 @@ class TestSource : public NiAudioSource {
   bool Stop() override { return true; }
   bool Rewind() override { return true; }
   Status GetStatus() override { return NOT_SET; }
+  bool SetPlayTime(float) override { return false; }
+  float GetPlayTime() override { return 0.0f; }
+  bool GetPlayLength(float&) override { return false; }
+  bool SetPlayPosition(int) override { return false; }
+  int GetPlayPosition() override { return 0; }
   int plays = 0;
   int unloads = 0;
 };

@@ -135,4 +135,80 @@ TEST_F(NiMilesSourceTest, ListenerGoesToTheDeviceMirrored) {
   EXPECT_EQ(orientation->values, (std::vector<float>{1.0f, 0.0f, -0.0f, 0.0f, 1.0f, -0.0f}));
 }
 
+TEST_F(NiMilesSourceTest, PlayTimePositionLoopsAndPropertiesReachTheVoice) {
+  vtest::Bytes wave = vtest::PcmWave(2000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
+  source->SetFilename("hum.wav");
+  float cutoff = 800.0f;
+  EXPECT_FALSE(source->SetVoiceProperty("LowPass Cutoff", &cutoff));
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  float length = 0.0f;
+  ASSERT_TRUE(source->GetPlayLength(length));
+  EXPECT_FLOAT_EQ(length, 2.0f);
+
+  // Without a voice the time is kept for the next start.
+  EXPECT_FALSE(source->SetPlayTime(0.5f));
+  ASSERT_TRUE(source->Play());
+  EXPECT_EQ(backend.FindLast("AIL_set_sample_ms_position")->values[0], 500.0f);
+  EXPECT_FLOAT_EQ(source->GetPlayTime(), 0.5f);
+  SoundDevice::Get().AdvanceMs(300);
+  EXPECT_FLOAT_EQ(source->GetPlayTime(), 0.8f);
+
+  // 16-bit mono at 1000 frames a second: 200 bytes are 100 ms.
+  EXPECT_TRUE(source->SetPlayPosition(200));
+  EXPECT_EQ(source->GetPlayPosition(), 200);
+  EXPECT_FLOAT_EQ(source->GetPlayTime(), 0.1f);
+
+  source->SetLoopCount(3);
+  EXPECT_EQ(backend.FindLast("AIL_set_sample_loop_count")->values[0], 3.0f);
+  EXPECT_EQ(source->GetLoopCount(), 3);
+
+  EXPECT_TRUE(source->SetVoiceProperty("LowPass Cutoff", &cutoff));
+  float read = 0.0f;
+  EXPECT_TRUE(source->GetVoiceProperty("LowPass Cutoff", &read));
+  EXPECT_EQ(read, 800.0f);
+
+  float level = 0.5f;
+  EXPECT_TRUE(system->SetOutputFilterProperty("Room", &level));
+  float back = 0.0f;
+  EXPECT_TRUE(system->GetOutputFilterProperty("Room", &back));
+  EXPECT_EQ(back, 0.5f);
+  ASSERT_TRUE(source->Stop());
+  EXPECT_FALSE(source->SetPlayTime(0.0f));
+  EXPECT_EQ(source->GetPlayPosition(), 0);
+}
+
+TEST_F(NiMilesSourceTest, LoopCountWaitsForAPlayingVoice) {
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
+  source->SetLoopCount(4);
+  EXPECT_EQ(backend.FindLast("AIL_set_sample_loop_count"), nullptr);
+  EXPECT_EQ(source->GetLoopCount(), 4);
+}
+
+TEST_F(NiMilesSourceTest, GettersReadTheVoiceWhileThereIsOne) {
+  vtest::Bytes wave = vtest::PcmWave(1000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename("bell.wav");
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  source->SetGain(1.5f);
+  source->SetPlaybackRate(22050);
+  source->SetDirectional(true);
+  source->SetCone(30.0f, 90.0f, 0.25f);
+  source->SetDistanceRange(2.0f, 50.0f);
+  // Without a voice: the stored values.
+  EXPECT_EQ(source->GetGain(), 1.5f);
+  ASSERT_TRUE(source->Play());
+  // The device holds the gain clamped to 1.
+  EXPECT_EQ(source->GetGain(), 1.0f);
+  EXPECT_EQ(source->GetPlaybackRate(), 22050);
+  float inner = 0, outer = 0, outerGain = 0, nearest = 0, farthest = 0;
+  source->GetCone(inner, outer, outerGain);
+  EXPECT_EQ(outer, 90.0f);
+  source->GetDistanceRange(nearest, farthest);
+  EXPECT_EQ(nearest, 2.0f);
+  EXPECT_EQ(farthest, 50.0f);
+  ASSERT_TRUE(source->Stop());
+  EXPECT_EQ(source->GetGain(), 1.5f);
+}
+
 }  // namespace

@@ -159,4 +159,20 @@ TEST_F(SoundDeviceTest, StreamsPlayTheirFile) {
   EXPECT_EQ(AIL_open_stream(driver, (dir / "none.wav").c_str(), 0), nullptr);
 }
 
+TEST_F(SoundDeviceTest, StagePropertiesAreKeptPerVoiceAndDriver) {
+  HSAMPLE sample = AIL_allocate_sample_handle(driver);
+  float value = 0.25f;
+  float before = -1.0f;
+  EXPECT_EQ(AIL_sample_stage_property(sample, SP_FILTER, "Cutoff", &before, &value, nullptr), 1);
+  EXPECT_EQ(before, 0.0f);
+  float after = 0.0f;
+  EXPECT_EQ(AIL_sample_stage_property(sample, SP_FILTER, "Cutoff", &after, nullptr, nullptr), 1);
+  EXPECT_EQ(after, 0.25f);
+  EXPECT_EQ(AIL_sample_stage_property(sample, 9, "Cutoff", &after, nullptr, nullptr), 0);
+  EXPECT_EQ(AIL_output_filter_driver_property(driver, "Room", nullptr, &value, &after), 1);
+  EXPECT_EQ(after, 0.25f);
+  EXPECT_EQ(AIL_output_filter_driver_property(nullptr, "Room", nullptr, &value, nullptr), 0);
+  AIL_release_sample_handle(sample);
+}
+
 }  // namespace

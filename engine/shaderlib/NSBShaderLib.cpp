@@ -1,0 +1,92 @@
+#include "engine/shaderlib/NSBShaderLib.h"
+
+#include "engine/shaderlib/ShaderDirectoryScan.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/PathParts.h"
+#include "platform/win32/DebugOutput.h"
+
+NSBShaderLib::NSBShaderLib() : NiShaderLibrary(NiFixedString("NSBShaderLib")) {}
+
+NSBShaderLib::~NSBShaderLib() { win32::DebugOutput::WriteNarrow("Releasing Binary Shaders!\n"); }
+
+NSBShaderLib* NSBShaderLib::Create(int directoryCount, const char* const* directories, bool recurse) {
+  auto* library = new NSBShaderLib();
+  for (int i = 0; i < directoryCount && directories; ++i) {
+    if (!library->LoadNSBShaders(directories[i], recurse)) {
+      win32::DebugOutput::WriteNarrow(std::string("LoadNSBShaders failed on ") +
+                                      (directories[i] ? directories[i] : "") + "\n");
+    }
+  }
+  if (library->GetShaderCount() == 0) {
+    delete library;
+    return nullptr;
+  }
+  return library;
+}
+
+bool NSBShaderLib::LoadNSBShaders(const char* directory, bool recurse) {
+  NSBFileCollector* collector = NSBFileCollector::GetInstance();
+  bool loaded = collector->LoadShaderFiles(*this, directory, recurse);
+  NSBFileCollector::DestroyInstance();
+  return loaded;
+}
+
+bool NSBShaderLib::InsertNSBShader(NSBShader* shader) {
+  if (!shader) return false;
+  if (GetNSBShader(shader->GetName())) {
+    win32::DebugOutput::WriteNarrow("Shader " + shader->GetName() + " already in list??\n");
+    return false;
+  }
+  m_kShaders.push_back(shader);
+  return true;
+}
+
+NSBShader* NSBShaderLib::GetNSBShader(const std::string& name) const {
+  for (const NSBShaderPtr& shader : m_kShaders) {
+    if (shader->GetName() == name) return shader;
+  }
+  return nullptr;
+}
+
+NSBFileCollector* NSBFileCollector::ms_pkInstance = nullptr;
+
+NSBFileCollector* NSBFileCollector::GetInstance() {
+  if (!ms_pkInstance) ms_pkInstance = new NSBFileCollector();
+  return ms_pkInstance;
+}
+
+void NSBFileCollector::DestroyInstance() {
+  delete ms_pkInstance;
+  ms_pkInstance = nullptr;
+}
+
+bool NSBFileCollector::LoadShaderFiles(NSBShaderLib& library, const char* directory, bool recurse) {
+  ShaderDirectoryScan::ScanDirectory(directory, ".NSB", recurse, m_kFiles, ShaderDirectoryScan::LOG_BINARY);
+  return LoadAllFiles(library);
+}
+
+// Loaded at least one, or nothing failed (files already loaded are no
+// failure).
+bool NSBFileCollector::LoadAllFiles(NSBShaderLib& library) {
+  bool success = true;
+  uint32_t loaded = 0;
+  for (const std::string& path : m_kFiles) {
+    if (path.empty()) break;
+    PathParts parts(path.c_str());
+    if (library.GetNSBShader(parts.m_acFname)) {
+      NiLogger("%s (%s) already loaded?\n", parts.m_acFname, path.c_str());
+      continue;
+    }
+    NiLogger("Attempting to load %s\n", path.c_str());
+    NSBShaderPtr shader = new NSBShader();
+    if (!shader->Load(path.c_str())) {
+      NiLogger("Failed to load %s\n", path.c_str());
+      success = false;
+      continue;
+    }
+    NiLogger("Loaded %s\n", path.c_str());
+    library.InsertNSBShader(shader);
+    ++loaded;
+  }
+  return loaded > 0 || success;
+}

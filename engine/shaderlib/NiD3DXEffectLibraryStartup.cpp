@@ -1,0 +1,28 @@
+#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
+
+#include "engine/shaderlib/NiD3DXEffectParser.h"
+#include "engine/system/NiStaticDataManager.h"
+
+namespace {
+bool g_bStarted = false;
+}  // namespace
+
+void NiD3DXEffectLibraryInit() {
+  if (g_bStarted) return;
+  g_bStarted = true;
+  NiD3DXEffectParser::CreateObjectMappingTable();
+}
+
+void NiD3DXEffectLibraryShutdown() {
+  if (!g_bStarted) return;
+  g_bStarted = false;
+  NiD3DXEffectParser::DestroyObjectMappingTable();
+}
+
+bool NiD3DXEffectLibraryIsStarted() { return g_bStarted; }
+
+int NiD3DXEffectLibraryRegistration::ms_iConstructions = 0;
+
+NiD3DXEffectLibraryRegistration::NiD3DXEffectLibraryRegistration() {
+  if (ms_iConstructions++ == 0) NiStaticDataManager::AddLibrary(&NiD3DXEffectLibraryInit, &NiD3DXEffectLibraryShutdown);
+}

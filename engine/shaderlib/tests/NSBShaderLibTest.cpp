@@ -1,0 +1,60 @@
+// The binary shader library loading the binary files of its folders.
+#include <gtest/gtest.h>
+
+#include "engine/shaderlib/NSBShaderLib.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+// The glow example with its name replaced (same length).
+std::string NsbLibShaderBytes(const std::string& fourLetterName) {
+  vtest::Bytes bytes = vtest::Fixture("engine/shaderlib/tests/data/glow.hex");
+  std::string text(bytes.begin(), bytes.end());
+  // The name follows the magic, the version and the endian byte.
+  text.replace(13, 4, fourLetterName);
+  return text;
+}
+
+TEST(NSBShaderLib, LoadsEveryBinaryFileOfItsFolders) {
+  vtest::TempDir first;
+  vtest::TempDir second;
+  vtest::TempDir empty;
+  vtest::WriteFile(first / "Glow.NSB", NsbLibShaderBytes("Glow"));
+  vtest::WriteFile(first / "rock.nsb", NsbLibShaderBytes("Rock"));
+  vtest::WriteFile(first / "sub/Deep.Nsb", NsbLibShaderBytes("Deep"));
+  vtest::WriteFile(first / "Old.nsb.bak", NsbLibShaderBytes("Oldy"));
+  vtest::WriteFile(first / "Broken.nsb", "nsb");
+  vtest::WriteFile(second / "Glow.nsb", NsbLibShaderBytes("Wolg"));
+  vtest::WriteFile(second / "Twin.nsb", NsbLibShaderBytes("Rock"));
+  const char* folders[] = {first.Path().c_str(), second.Path().c_str(), empty.Path().c_str()};
+
+  NSBShaderLibPtr library = NSBShaderLib::Create(3, folders, false);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->GetName(), NiFixedString("NSBShaderLib"));
+  EXPECT_EQ(library->GetShaderCount(), 2u);
+  EXPECT_NE(library->GetNSBShader("Glow"), nullptr);
+  EXPECT_NE(library->GetNSBShader("Rock"), nullptr);
+  EXPECT_EQ(library->GetNSBShader("glow"), nullptr);
+  // The second folder's Glow file is taken as loaded; its shader named
+  // Rock is refused as a duplicate.
+  EXPECT_EQ(library->GetNSBShader("Wolg"), nullptr);
+  EXPECT_EQ(library->GetNSBShader("Deep"), nullptr);
+
+  EXPECT_TRUE(library->LoadNSBShaders(first.Path().c_str(), true));
+  EXPECT_NE(library->GetNSBShader("Deep"), nullptr);
+  EXPECT_TRUE(library->LoadNSBShaders(empty.Path().c_str(), true));
+  EXPECT_FALSE(library->InsertNSBShader(nullptr));
+}
+
+TEST(NSBShaderLib, FoldersWithoutShadersGiveNoLibrary) {
+  vtest::TempDir empty;
+  vtest::TempDir broken;
+  vtest::WriteFile(broken / "Bad.nsb", "not a shader");
+  const char* folders[] = {empty.Path().c_str(), broken.Path().c_str()};
+  EXPECT_EQ(NSBShaderLib::Create(2, folders, true), nullptr);
+  NSBShaderLibPtr library = NSBShaderLib::Create(0, nullptr, true);
+  EXPECT_EQ(library, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Effect files compiled with the library's settings and kept by name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/shaderlib/NiD3DXEffectFile.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/tests/NsfTestSupport.h"
+#include "platform/d3d9/tests/D3D9TestDevice.h"
+#include "platform/d3dx/ID3DXEffect.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+const char* const kCacheEffectText =
+    "#ifdef DEDUDURU_USE_D3DX_FALLBACKS\nfloat Fallback = 1.0;\n#endif\n"
+    "#ifdef _DX9\nfloat Dx9 = 1.0;\n#endif\n"
+    "technique T { pass { } }\n";
+
+class NiD3DXEffectFileCacheTest : public D3D9DeviceTest {
+ protected:
+  void SetUp() override {
+    D3D9DeviceTest::SetUp();
+    m_pkRecorder = new NsfReportRecorder();
+    NiD3DXEffectFileCache::SetUseD3DXFallbacks(true);
+    vtest::WriteFile(m_kDir / "glow.fx", kCacheEffectText);
+    vtest::WriteFile(m_kDir / "old.fxl", kCacheEffectText);
+    vtest::WriteFile(m_kDir / "broken.fx", "float = ;");
+  }
+  void TearDown() override {
+    NiD3DXEffectFileCache::ShutdownEffects();
+    NiD3DXEffectFileCache::SetUseD3DXFallbacks(true);
+    NiShaderFactory::Destroy();
+    D3D9DeviceTest::TearDown();
+  }
+  NiD3DXEffectFileCache& Cache() { return *NiD3DXEffectFileCache::GetInstance(); }
+  static bool HasParameter(NiD3DXEffectFile* file, const char* name) {
+    return file->GetEffect()->GetParameterByName(nullptr, name) != nullptr;
+  }
+
+  vtest::TempDir m_kDir;
+  NsfReportRecorder* m_pkRecorder = nullptr;
+};
+
+TEST_F(NiD3DXEffectFileCacheTest, CompilesWithTheMacrosAndKeepsFilesByName) {
+  NiD3DXEffectFileCache::SetTemporaryDevice(m_pkDevice);
+  std::string path = m_kDir / "glow.fx";
+  std::unique_ptr<NiD3DXEffectFile> file(Cache().GetEffectFile(path));
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(file->IsLinked());
+  EXPECT_TRUE(file->IsParsed());
+  EXPECT_TRUE(HasParameter(file.get(), "Dx9"));
+  EXPECT_TRUE(HasParameter(file.get(), "Fallback"));
+  EXPECT_EQ(Cache().GetEffectFile(path), file.get());
+  // The key is the cache's own copy of the name.
+  file->SetName("renamed");
+  EXPECT_EQ(Cache().Find(path), file.get());
+  file.reset();
+  EXPECT_EQ(Cache().Find(path), nullptr);
+
+  NiD3DXEffectFileCache::SetUseD3DXFallbacks(false);
+  EXPECT_EQ(Cache().GetMacros()[1].Name, nullptr);
+  std::unique_ptr<NiD3DXEffectFile> plain(Cache().GetEffectFile(path));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(HasParameter(plain.get(), "Fallback"));
+  EXPECT_EQ(Cache().GetEffectFile(m_kDir / "old.fxl"), nullptr);
+  EXPECT_TRUE(NsfReportRecorder::Saw("Invalid D3D Effect file " + (m_kDir / "old.fxl")));
+}
+
+TEST_F(NiD3DXEffectFileCacheTest, FindsFilesInTheEffectFolderAndReportsFailures) {
+  EXPECT_EQ(Cache().GetEffectFile("shaders\\glow.fx"), nullptr);
+  EXPECT_TRUE(NsfReportRecorder::Saw("Invalid or no D3D Effect directory\n"));
+  EXPECT_TRUE(NsfReportRecorder::Saw("Failed to find D3D Effect file shaders\\glow.fx\n"));
+
+  for (const std::string& folder : {m_kDir.Path(), m_kDir.Path() + "/"}) {
+    NiD3DXEffectFileCache::SetEffectFolder(folder);
+    std::string resolved;
+    ASSERT_TRUE(Cache().ResolveEffectPath("shaders\\glow.fx", resolved)) << folder;
+    EXPECT_EQ(resolved.find("//"), std::string::npos);
+  }
+  // Compiled without a device: parsed, not linked, the effect let go.
+  std::unique_ptr<NiD3DXEffectFile> file(Cache().GetEffectFile("shaders\\glow.fx"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(file->IsParsed());
+  EXPECT_FALSE(file->IsLinked());
+  EXPECT_EQ(file->GetEffect(), nullptr);
+
+  NsfReportRecorder::Reports().clear();
+  EXPECT_EQ(Cache().GetEffectFile(m_kDir / "broken.fx"), nullptr);
+  EXPECT_TRUE(NsfReportRecorder::Saw("Failed to compile D3D Effect using Temp Device:\n " + (m_kDir / "broken.fx") +
+                                     "(1): error"));
+  EXPECT_EQ(Cache().GetEffectFile(""), nullptr);
+  EXPECT_EQ(Cache().CreateEffectFromMemory("memory.fx", kCacheEffectText), nullptr);
+  EXPECT_TRUE(NsfReportRecorder::Saw("No D3D device exists for creating D3D Effects\n"));
+}
+
+TEST_F(NiD3DXEffectFileCacheTest, EachDeviceEventReachesEveryEffectOnce) {
+  NiD3DXEffectFileCache::SetTemporaryDevice(m_pkDevice);
+  std::unique_ptr<NiD3DXEffectFile> file(Cache().CreateEffectFromMemory("memory.fx", kCacheEffectText));
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Cache().CreateEffectFromMemory("memory.fx", "not even read"), file.get());
+  Cache().HandleLostDevice(7);
+  EXPECT_TRUE(file->GetEffect()->IsLost());
+  Cache().HandleResetDevice(8);
+  EXPECT_FALSE(file->GetEffect()->IsLost());
+  // The same lost event forwarded by another shader changes nothing.
+  Cache().HandleLostDevice(7);
+  EXPECT_FALSE(file->GetEffect()->IsLost());
+  Cache().HandleLostDevice(9);
+  EXPECT_TRUE(file->GetEffect()->IsLost());
+
+  // A new device lets every cached effect go.
+  NiD3DXEffectFileCache::SetTemporaryDevice(nullptr);
+  EXPECT_EQ(file->GetEffect(), nullptr);
+}
+
+}  // namespace

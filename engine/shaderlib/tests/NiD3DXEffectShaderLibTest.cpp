@@ -1,0 +1,85 @@
+// The effect shader library made from folders of effect files.
+#include <gtest/gtest.h>
+
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/shaderlib/NiD3DXEffectFile.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/NiD3DXEffectShaderLib.h"
+#include "platform/d3d9/D3D9Machine.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+class NiD3DXEffectShaderLibTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_spRenderer = rendertest::CreateRenderer(16, 16);
+    ASSERT_NE(m_spRenderer, nullptr);
+    const char* text = "float Scale = 1.0;\ntechnique T { pass { } }\n";
+    vtest::WriteFile(m_kDir / "a.fx", text);
+    vtest::WriteFile(m_kDir / "b.FXL", text);
+    vtest::WriteFile(m_kDir / "notes.txt", text);
+    vtest::WriteFile(m_kDir / "sub/c.fx", text);
+    vtest::WriteFile(m_kDir / "bad.fx", "float = ;");
+    m_kFolder = m_kDir.Path() + "/";
+  }
+  void TearDown() override {
+    NiD3DXEffectFileCollector::DestroyInstance();
+    NiD3DXEffectFileCache::ShutdownEffects();
+    NiD3DXEffectFileCache::SetUseD3DXFallbacks(true);
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  NiShaderLibrary* Load(const std::vector<const char*>& folders, bool recurse, NiRenderer* renderer) {
+    NiShaderLibrary* library = nullptr;
+    NiD3DXEffectShaderLib::LoadShaderLibrary(renderer, static_cast<int>(folders.size()), folders.data(), recurse,
+                                             &library);
+    return library;
+  }
+
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  vtest::TempDir m_kDir;
+  std::string m_kFolder;
+};
+
+TEST_F(NiD3DXEffectShaderLibTest, LoadsTheEffectFilesOfItsFolders) {
+  NiPointer<NiShaderLibrary> library = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  ASSERT_NE(library, nullptr);
+  auto* effects = static_cast<NiD3DXEffectShaderLib*>(library.operator NiShaderLibrary*());
+  EXPECT_EQ(effects->GetName(), NiFixedString("NiD3DXEffectShaderLib"));
+  EXPECT_EQ(effects->GetFileCount(), 2u);
+  NiD3DXEffectFile* first = effects->FindFile(m_kFolder + "a.fx");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsParsed());
+  EXPECT_NE(effects->FindFile(m_kFolder + "b.FXL"), nullptr);
+  // The same file again comes from the cache and is refused.
+  EXPECT_TRUE(NiD3DXEffectFileCollector::GetInstance()->LoadD3DXEffectFiles(*effects, m_kFolder.c_str(), false));
+  EXPECT_EQ(effects->GetFileCount(), 2u);
+  EXPECT_FALSE(effects->AddEffectFile(first));
+  EXPECT_FALSE(effects->AddEffectFile(nullptr));
+}
+
+TEST_F(NiD3DXEffectShaderLibTest, FallbacksAndRecursionDecideWhatIsFound) {
+  NiD3DXEffectFileCache::SetUseD3DXFallbacks(false);
+  NiPointer<NiShaderLibrary> plain = Load({m_kFolder.c_str()}, true, m_spRenderer);
+  ASSERT_NE(plain, nullptr);
+  auto* effects = static_cast<NiD3DXEffectShaderLib*>(plain.operator NiShaderLibrary*());
+  EXPECT_EQ(effects->GetFileCount(), 2u);
+  EXPECT_NE(effects->FindFile(m_kFolder + "sub\\c.fx"), nullptr);
+  EXPECT_EQ(effects->FindFile(m_kFolder + "b.FXL"), nullptr);
+}
+
+TEST_F(NiD3DXEffectShaderLibTest, NoRendererOrNoEffectsGiveNoLibrary) {
+  EXPECT_EQ(Load({m_kFolder.c_str()}, false, nullptr), nullptr);
+  NiD3DXEffectShaderLib::SetDefaultRenderer(m_spRenderer);
+  vtest::TempDir empty;
+  std::string emptyFolder = empty.Path() + "/";
+  EXPECT_EQ(Load({emptyFolder.c_str()}, true, nullptr), nullptr);
+  NiPointer<NiShaderLibrary> library = Load({m_kFolder.c_str()}, false, nullptr);
+  EXPECT_NE(library, nullptr);
+  NiD3DXEffectShaderLib::SetDefaultRenderer(nullptr);
+}
+
+}  // namespace

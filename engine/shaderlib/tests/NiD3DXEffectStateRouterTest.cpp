@@ -1,0 +1,117 @@
+// Effect state through the renderer's state cache.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/shaderlib/NiD3DXEffectStateRouter.h"
+#include "platform/d3d9/D3D9Machine.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3dx/ID3DXEffect.h"
+
+namespace {
+
+class NiD3DXEffectStateRouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_spRenderer = rendertest::CreateRenderer(16, 16);
+    ASSERT_NE(m_spRenderer, nullptr);
+    m_pkRouter = NiD3DXEffectStateRouter::GetInstance(m_spRenderer);
+    ASSERT_NE(m_pkRouter, nullptr);
+    m_pkRouter->AddRef();
+  }
+  void TearDown() override {
+    if (m_pkRouter) m_pkRouter->Release();
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  D3D9RecordingBackend& RouterLog() {
+    return static_cast<D3D9RecordingBackend&>(m_spRenderer->GetD3DDevice()->Backend());
+  }
+
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  NiD3DXEffectStateRouter* m_pkRouter = nullptr;
+};
+
+TEST_F(NiD3DXEffectStateRouterTest, ARepeatedStateReachesTheDeviceOnce) {
+  const char* text =
+      "float Scale = 2.0;\n"
+      "float4 VS(float4 p : POSITION) : POSITION { return p * Scale; }\n"
+      "technique T { pass {\n"
+      "  AlphaBlendEnable = true; SrcBlend = DestColor; AlphaBlendEnable = true;\n"
+      "  VertexShader = compile vs_2_0 VS();\n"
+      "} }\n";
+  ID3DXEffect* effect = nullptr;
+  std::string errors;
+  ASSERT_EQ(D3DXCreateEffect(m_spRenderer->GetD3DDevice(), text, "router.fx", nullptr, nullptr, &effect, &errors),
+            D3D_OK)
+      << errors;
+  effect->SetStateManager(m_pkRouter);
+  RouterLog().Forget();
+  ASSERT_EQ(effect->Begin(nullptr, 0), D3D_OK);
+  ASSERT_EQ(effect->BeginPass(0), D3D_OK);
+  EXPECT_EQ(RouterLog().Count("SetRenderState", 27), 1u);
+  EXPECT_EQ(RouterLog().Count("SetRenderState", 19), 1u);
+  EXPECT_EQ(RouterLog().Count("SetVertexShader"), 1u);
+  // Constants wait in the cache; nothing reached the device yet.
+  EXPECT_EQ(RouterLog().Count("SetVertexShaderConstantF"), 0u);
+  EXPECT_FALSE(m_spRenderer->GetRenderState()->GetConstantCache().IsClean(NiDX9ConstantCache::VERTEX_FLOAT));
+  // The fixed stages pass their coordinates through under a vertex shader.
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetTextureStageState(1, 11), 1u);
+  effect->EndPass();
+  effect->End();
+  effect->SetStateManager(nullptr);
+  effect->Release();
+}
+
+TEST_F(NiD3DXEffectStateRouterTest, ConstantsPastTheCapacityAreRefusedWhole) {
+  NiDX9ConstantCache& constants = m_spRenderer->GetRenderState()->GetConstantCache();
+  constants.Flush(false);
+  uint32_t count = constants.GetCount(NiDX9ConstantCache::VERTEX_FLOAT);
+  std::vector<float> values(8, 1.0f);
+  EXPECT_EQ(m_pkRouter->SetVertexShaderConstantF(count - 1, values.data(), 2), D3DERR_INVALIDCALL);
+  EXPECT_TRUE(constants.IsClean(NiDX9ConstantCache::VERTEX_FLOAT));
+  EXPECT_EQ(m_pkRouter->SetVertexShaderConstantF(count - 2, values.data(), 2), D3D_OK);
+  EXPECT_FALSE(constants.IsClean(NiDX9ConstantCache::VERTEX_FLOAT));
+  // Boolean registers count one value each, up to the device's number.
+  uint32_t flagCount = constants.GetCount(NiDX9ConstantCache::VERTEX_BOOL);
+  std::vector<int32_t> flags(flagCount + 1, 1);
+  EXPECT_EQ(m_pkRouter->SetVertexShaderConstantB(0, flags.data(), flagCount + 1), D3DERR_INVALIDCALL);
+  EXPECT_TRUE(constants.IsClean(NiDX9ConstantCache::VERTEX_BOOL));
+}
+
+TEST_F(NiD3DXEffectStateRouterTest, TexturesMarkTheHighestStageAndFormatZeroIsIgnored) {
+  RouterLog().Forget();
+  EXPECT_EQ(m_pkRouter->GetHighestStage(), -1);
+  m_pkRouter->SetTexture(0, nullptr);
+  m_pkRouter->SetTexture(3, nullptr);
+  EXPECT_EQ(m_pkRouter->GetHighestStage(), 3);
+  m_pkRouter->ClearHighestStage();
+  EXPECT_EQ(m_pkRouter->GetHighestStage(), -1);
+  m_pkRouter->SetFVF(0);
+  EXPECT_EQ(RouterLog().Count("SetFVF"), 0u);
+  m_pkRouter->SetFVF(0x112);
+  m_pkRouter->SetFVF(0x112);
+  EXPECT_EQ(RouterLog().Count("SetFVF"), 1u);
+}
+
+TEST_F(NiD3DXEffectStateRouterTest, OneInstanceLivesWhileReferenced) {
+  EXPECT_EQ(NiD3DXEffectStateRouter::GetInstance(nullptr), m_pkRouter);
+  void* object = nullptr;
+  EXPECT_EQ(m_pkRouter->QueryInterface(D3DXInterfaceId::ID3DXEFFECTSTATEMANAGER, &object), D3D_OK);
+  EXPECT_EQ(object, m_pkRouter);
+  EXPECT_EQ(m_pkRouter->Release(), 1u);
+  EXPECT_EQ(m_pkRouter->QueryInterface(D3DXInterfaceId::OTHER, &object), E_NOINTERFACE);
+  EXPECT_EQ(object, nullptr);
+  EXPECT_EQ(m_pkRouter->Release(), 0u);
+  m_pkRouter = nullptr;
+  EXPECT_EQ(NiD3DXEffectStateRouter::GetInstance(nullptr), nullptr);
+  m_pkRouter = NiD3DXEffectStateRouter::GetInstance(m_spRenderer);
+  ASSERT_NE(m_pkRouter, nullptr);
+  m_pkRouter->AddRef();
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// An effect's source read into its parts: parameters with semantics,
+// annotations and initial values, the functions it defines, and techniques
+// of passes with their states and compiled shaders.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/d3dx/D3DXEffectTypes.h"
+
+// A parameter, annotation, technique or pass.
+struct D3DXEffectItem {
+  struct State {
+    std::string name;
+    uint32_t index = 0;
+    std::string value;
+  };
+
+  std::string name;
+  std::string semantic;
+  D3DXPARAMETER_CLASS parameterClass = D3DXPC_SCALAR;
+  D3DXPARAMETER_TYPE type = D3DXPT_VOID;
+  uint32_t rows = 0;
+  uint32_t columns = 0;
+  uint32_t elements = 0;
+  // Numbers as 32-bit words: float bits, integers, booleans 0 or 1; rows
+  // one after another.
+  std::vector<uint32_t> words;
+  std::string text;
+  void* texture = nullptr;
+  std::vector<std::unique_ptr<D3DXEffectItem>> annotations;
+  // Techniques: their passes. Passes: their states and compiled code.
+  std::vector<std::unique_ptr<D3DXEffectItem>> passes;
+  std::vector<State> states;
+  std::vector<uint32_t> vertexShader;
+  std::vector<uint32_t> pixelShader;
+  std::string vertexFunction;
+  std::string pixelFunction;
+
+  // Words of one element.
+  uint32_t ElementWords() const { return rows * columns; }
+};
+
+// Float bits in a parameter word, and back.
+uint32_t D3DXFloatWord(float value);
+float D3DXWordFloat(uint32_t word);
+// Whether the text holds the name as a whole word.
+bool D3DXNamesWord(const std::string& text, const std::string& name);
+
+struct D3DXEffectSource {
+  struct Function {
+    std::string name;
+    std::string body;
+  };
+
+  std::vector<std::unique_ptr<D3DXEffectItem>> parameters;
+  std::vector<std::unique_ptr<D3DXEffectItem>> techniques;
+  std::vector<Function> functions;
+
+  // Reads preprocessed text (with #line markers). Errors are text lines
+  // "file(line): error: message"; false when there was any.
+  bool Parse(const std::string& text, std::string& errors);
+  const Function* FindFunction(const std::string& name) const;
+};
