@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/skills/CombatHelperAliases.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 
@@ -180,6 +181,20 @@ TEST(CombatChecks, SetUnitDownPutsMonstersDown) {
   EXPECT_TRUE(CS_SetUnitDown(&zero, 0, true));
   EXPECT_EQ(zero.GetAbil(101), 0);
   EXPECT_FALSE(CS_SetUnitDown(nullptr, 5, true));
+}
+
+TEST(CombatChecks, OtherNamesReachTheSameHelpers) {
+  EXPECT_FALSE(CS_IsBlockBreakingAction(100005432));
+  RollingUnit unit(UT_MONSTER);
+  unit.CAbilObject::SetAbil(10101, 10000);
+  unit.CAbilObject::SetAbil(10102, 5000);
+  EXPECT_EQ(CS_GetProcValue(10101, &unit, 2000), 1000u);
+  EXPECT_EQ(CS_GetProcValue2(10101, &unit, 2000), 5000u);
+  EXPECT_EQ(CS_GetRateValue(10102, &unit, 2000), 1000);
+  EXPECT_EQ(CS_GetAbilCap(9133, 9000.0f, 0, 0, nullptr), CS_LimitValue(9133, 9000.0f, 0, 0, nullptr));
+  EXPECT_EQ(&CS_CanDamageAction, &CS_CheckTargetState);
+  EXPECT_EQ(&CS_IsForcedDamageAction, &CS_CheckTargetFlags);
+  EXPECT_EQ(&CS_GetUnitLevelAndKind, &CS_GetEffectiveTypeAndLevel);
 }
 
 }  // namespace
