@@ -1,0 +1,136 @@
+#pragma once
+// Everything a unit owns as items: one container per inventory type, money
+// and a second balance, pending unbinds, item-use cool times and the
+// abilities of the worn equipment.
+#include <array>
+#include <functional>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "base/text/GUID.h"
+#include "base/text/PackedTime.h"
+#include "base/util/HResult.h"
+#include "rules/items/QdItemContainers.h"
+#include "rules/items/SItemCoolTime.h"
+#include "rules/units/CAbilObject.h"
+
+namespace Kt {
+class Stream;
+}
+
+constexpr Kt::HRESULT E_NOT_ENOUGH_MONEY = static_cast<Kt::HRESULT>(0x80004006);
+constexpr Kt::HRESULT E_NOT_ENOUGH_BALANCE = static_cast<Kt::HRESULT>(0x8000400D);
+
+class QdInventory : public CAbilObject {
+ public:
+  static constexpr int64_t kMaxMoney = 9999999999999;
+  // Flag of the record that leaves out the containers, money and unbinds.
+  static constexpr uint16_t kWithoutItems = 0x1000;
+  static constexpr int kContainerCount = 20;
+  static constexpr int kSlotTableSize = 40;
+  // The order of the record, the clear and the slot tables.
+  static const std::array<uint8_t, kContainerCount>& RecordOrder();
+
+  using CONT_UNBIND = std::map<Kt::GUID, Kt::PackedTime>;
+  using TRIPLE = std::tuple<int32_t, int32_t, int32_t>;
+
+  QdInventory();
+  QdInventory(const QdInventory& other);
+  QdInventory& operator=(const QdInventory&) = delete;
+  ~QdInventory() override = default;
+
+  int32_t GetAbil(uint16_t type) const override;
+  int32_t GetAbilWithoutUpgrade(uint16_t type) const;
+  virtual void SetSlotTables(const uint8_t* reduced, const uint8_t* extended);
+
+  // With exchangeOwner the owner GUID and name move too.
+  void Swap(QdInventory& other, bool exchangeOwner);
+  Kt::HRESULT GetContainer(uint8_t type, QdBaseItemContainer*& out);
+  Kt::HRESULT GetContainer(uint8_t type, const QdBaseItemContainer*& out) const;
+  void Clear();
+  void ClearContainer(uint8_t type);
+
+  void WriteToPacket(Kt::Stream& stream, uint16_t flags) const;
+  // False, with the inventory unchanged, when the record cannot be read
+  // whole (a short stream, a count beyond the bytes left, a repeated key).
+  bool ReadFromPacket(Kt::Stream& stream, uint16_t flags);
+  bool WriteContainerToPacket(uint8_t type, Kt::Stream& stream) const;
+  bool ReadContainerFromPacket(uint8_t type, Kt::Stream& stream);
+
+  // Above kMaxMoney stores kMaxMoney.
+  void SetMoney(int64_t money) { m_iMoney = money > kMaxMoney ? kMaxMoney : money; }
+  int64_t GetMoney() const { return m_iMoney; }
+  Kt::HRESULT ModifyMoney(int64_t delta, bool checkOnly);
+  Kt::HRESULT ModifySecondBalance(int32_t delta, bool checkOnly);
+  int32_t GetSecondBalance() const { return m_iSecondBalance; }
+  void SetSecondBalance(int32_t balance) { m_iSecondBalance = balance; }
+
+  const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
+  void SetOwnerGuid(const Kt::GUID& guid) { m_kOwnerGuid = guid; }
+  const std::wstring& GetOwnerName() const { return m_kOwnerName; }
+  void SetOwnerName(const std::wstring& name) { m_kOwnerName = name; }
+  const Kt::GUID& GetAccountGuid() const { return m_kAccountGuid; }
+  void SetAccountGuid(const Kt::GUID& guid) { m_kAccountGuid = guid; }
+  const Kt::GUID& GetExpCardGuid() const { return m_kExpCardGuid; }
+  void SetExpCardGuid(const Kt::GUID& guid) { m_kExpCardGuid = guid; }
+
+  int32_t GetMaxIDX(uint8_t type) const;
+  uint8_t GetReducedSlotCount(uint8_t type) const;
+  uint8_t GetExtendableSlotCount(uint8_t type) const;
+  bool RestoreReducedSlots(uint8_t type, uint8_t count);
+  // Refused for the kinds whose slot count is fixed.
+  bool ExtendSlots(uint8_t type, uint8_t count);
+  bool GetReducedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
+  bool GetExtendedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
+
+  void GetGroupTally(std::map<int32_t, int32_t>& out) const { out = m_kGroupTally; }
+  void AddToGroupTally(int32_t group, int32_t amount);
+  int GetPetItemCount() const;
+
+  CONT_UNBIND& GetUnbindMap() { return m_kUnbind; }
+  CONT_ITEM_COOLTIME& GetItemCoolTimes() { return m_kItemCoolTime; }
+  CONT_ITEM_COOLTIME& GetGroupCoolTimes() { return m_kGroupCoolTime; }
+  CAbilObject& GetUpgradeAbil() { return m_kUpgradeAbil; }
+
+ private:
+  void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
+  bool ReadItemPart(Kt::Stream& stream);
+  bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
+
+  QdEquipItemContainer m_kEquip;
+  QdConsumeItemContainer m_kConsume;
+  QdEtcItemContainer m_kEtc;
+  QdCashItemContainer m_kCash;
+  QdSafeItemContainer m_kSafe;
+  QdCashSafeItemContainer m_kCashSafe;
+  QdHomeItemContainer m_kHome;
+  QdFitItemContainer m_kFit;
+  QdPostItemContainer m_kPost;
+  QdUserMarketItemContainer m_kUserMarket;
+  QdFitCashItemContainer m_kFitCash;
+  QdRentalSafeItemContainer_1 m_kRentalSafe1;
+  QdRentalSafeItemContainer_2 m_kRentalSafe2;
+  QdRentalSafeItemContainer_3 m_kRentalSafe3;
+  QdShareRentalSafeItemContainer_1 m_kShareSafe1;
+  QdShareRentalSafeItemContainer_2 m_kShareSafe2;
+  QdShareRentalSafeItemContainer_3 m_kShareSafe3;
+  QdShareRentalSafeItemContainer_4 m_kShareSafe4;
+  QdPetItemContainer m_kPet;
+  QdSafeAddItemContainer m_kSafeAdd;
+  CONT_UNBIND m_kUnbind;
+  int64_t m_iMoney = 0;
+  int32_t m_iSecondBalance = 0;
+  Kt::GUID m_kOwnerGuid;
+  Kt::GUID m_kAccountGuid;
+  std::wstring m_kOwnerName;
+  Kt::GUID m_kExpCardGuid;
+  CONT_ITEM_COOLTIME m_kItemCoolTime;
+  CONT_ITEM_COOLTIME m_kGroupCoolTime;
+  std::set<int32_t> m_kCompleteSets;
+  std::map<int32_t, int32_t> m_kGroupTally;
+  std::map<int32_t, std::set<TRIPLE>> m_kTripleGroups;
+  CAbilObject m_kUpgradeAbil;
+};
