@@ -90,6 +90,17 @@ class QdInventory : public CAbilObject {
   void AddToGroupTally(int32_t group, int32_t amount);
   int GetPetItemCount() const;
 
+  // Item-use cool times, in milliseconds of the game clock's elapsed time.
+  static constexpr int kCoolTimeBlobSize = 256;
+  bool CheckCoolTime(int32_t itemNo, uint8_t mask, uint32_t now) const;
+  bool GetCoolTime(int32_t itemNo, SItemCoolTime& out) const;
+  void AddCoolTime(int32_t itemNo, uint8_t mask, uint32_t now, int32_t rate);
+  void ReduceCoolTimes(uint32_t now, int32_t rate);
+  void ClearCoolTimes();
+  // Group cool times with more than five minutes left, at most 19 records.
+  void SaveCoolTimes(uint32_t now, uint8_t (&blob)[kCoolTimeBlobSize]) const;
+  void LoadCoolTimes(uint32_t elapsed, const uint8_t (&blob)[kCoolTimeBlobSize]);
+
   CONT_UNBIND& GetUnbindMap() { return m_kUnbind; }
   CONT_ITEM_COOLTIME& GetItemCoolTimes() { return m_kItemCoolTime; }
   CONT_ITEM_COOLTIME& GetGroupCoolTimes() { return m_kGroupCoolTime; }
@@ -99,6 +110,8 @@ class QdInventory : public CAbilObject {
   void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
   bool ReadItemPart(Kt::Stream& stream);
   bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
+  // The map and key of an item's cool time; null without a definition.
+  const CONT_ITEM_COOLTIME* CoolTimeMapOf(int32_t itemNo, int32_t& key) const;
 
   QdEquipItemContainer m_kEquip;
   QdConsumeItemContainer m_kConsume;
