@@ -4,11 +4,14 @@
 // abilities of the worn equipment.
 #include <array>
 #include <functional>
+#include <list>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
@@ -33,6 +36,8 @@ class QdInventory : public CAbilObject {
   static constexpr int kSlotTableSize = 40;
   // The order of the record, the clear and the slot tables.
   static const std::array<uint8_t, kContainerCount>& RecordOrder();
+  // Where the worn pet item lies.
+  static inline const SItemPos kPetSlot{7, 26};
 
   using CONT_UNBIND = std::map<Kt::GUID, Kt::PackedTime>;
   using TRIPLE = std::tuple<int32_t, int32_t, int32_t>;
@@ -101,6 +106,45 @@ class QdInventory : public CAbilObject {
   void SaveCoolTimes(uint32_t now, uint8_t (&blob)[kCoolTimeBlobSize]) const;
   void LoadCoolTimes(uint32_t elapsed, const uint8_t (&blob)[kCoolTimeBlobSize]);
 
+  // Lookups and counts. Searches walk the bags (1, 2, 3, 4, 8, 15), the
+  // safes unless left out, then the worn items (7, 11); the post box and the
+  // market are reached only by position.
+  using CONT_ITEM_POS_ENTRY = std::pair<int32_t, std::list<SItemPos>>;
+  Kt::HRESULT GetItem(const SItemPos& pos, QdBase_Item& out) const;
+  Kt::HRESULT GetItem(uint8_t type, uint8_t slot, QdBase_Item& out) const { return GetItem(SItemPos(type, slot), out); }
+  Kt::HRESULT GetItemGuid(const SItemPos& pos, Kt::GUID& out) const;
+  Kt::HRESULT GetPetSlotItem(QdBase_Item& out) const { return GetItem(kPetSlot, out); }
+  Kt::HRESULT GetPetSlotGuid(Kt::GUID& out) const { return GetItemGuid(kPetSlot, out); }
+  Kt::HRESULT GetItemByGuid(const Kt::GUID& guid, QdBase_Item& out, SItemPos& pos, bool leaveSafesOut) const;
+  Kt::HRESULT GetItemByGuid(const Kt::GUID& guid, QdBase_Item& out, bool leaveSafesOut) const;
+  Kt::HRESULT GetExpCardItem(QdBase_Item& out, SItemPos& pos) const;
+  Kt::HRESULT GetFirstItem(int32_t itemNo, SItemPos& pos, bool leaveSafesOut, bool skipExpired) const;
+  Kt::HRESULT GetFirstItemInType(uint8_t type, int32_t itemNo, SItemPos& pos, bool skipExpired) const;
+  Kt::HRESULT GetNextItem(int32_t itemNo, SItemPos& pos) const;
+  uint8_t GetPlusLevelAt(const SItemPos& pos) const;
+  // Items counted in amounts count their count, others one each.
+  int32_t GetTotalCount(int32_t itemNo, bool leaveSafesOut) const;
+  int32_t GetTotalCountInBags(int32_t itemNo) const;
+  uint32_t GetItemCount(uint8_t type) const;
+  int32_t GetEmptyPosCount(uint8_t type) const;
+  bool GetFirstEmptyPos(uint8_t type, SItemPos& out) const;
+  bool GetNextEmptyPos(uint8_t type, SItemPos& pos) const;
+  Kt::HRESULT CanInsert(const QdBase_Item& item) const;
+  Kt::HRESULT GetItemList(uint8_t type, std::list<QdItemWrapper>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemMap(uint8_t type, std::map<int32_t, QdItemWrapper>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemVector(uint8_t type, std::vector<QdItemWrapper>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemNoSet(uint8_t type, std::set<int32_t>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemCountMap(uint8_t type, std::map<int32_t, int32_t>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemPosMap(uint8_t type, std::map<int32_t, CONT_ITEM_POS_ENTRY>& out, bool skipExpired) const;
+  // By item category (ability 5019); E_FAIL when nothing was found.
+  Kt::HRESULT GetItemsByCategory(int32_t category, std::map<int32_t, int32_t>& out, bool skipExpired) const;
+  Kt::HRESULT GetItemsByCategoryInType(uint8_t type, int32_t category, std::map<int32_t, int32_t>& out,
+                                       bool skipExpired) const;
+  Kt::HRESULT GetItemsByCategoryInType(uint8_t type, int32_t category, std::map<int32_t, QdItemWrapper>& out,
+                                       bool skipExpired) const;
+  Kt::HRESULT GetItemsByCategoryInType(uint8_t type, int32_t category,
+                                       std::map<int32_t, CONT_ITEM_POS_ENTRY>& out, bool skipExpired) const;
+
   CONT_UNBIND& GetUnbindMap() { return m_kUnbind; }
   CONT_ITEM_COOLTIME& GetItemCoolTimes() { return m_kItemCoolTime; }
   CONT_ITEM_COOLTIME& GetGroupCoolTimes() { return m_kGroupCoolTime; }
@@ -110,6 +154,13 @@ class QdInventory : public CAbilObject {
   void ForEachContainer(const std::function<void(QdBaseItemContainer&)>& visit);
   bool ReadItemPart(Kt::Stream& stream);
   bool GetSlotTable(uint8_t (&out)[kSlotTableSize], bool extended) const;
+  // Visits the items of one type in position order, leaving out expired
+  // ones when asked; E_FAIL for a type without container.
+  Kt::HRESULT VisitType(uint8_t type, bool skipExpired, const std::function<void(const QdItemWrapper&)>& visit) const;
+  // The containers of a search: bags, then (unless left out) safes, then the
+  // worn items; the additional safe joins the bags when asked.
+  std::vector<uint8_t> SearchOrder(bool leaveSafesOut, bool withAddSafeInBags) const;
+  int32_t CountOver(int32_t itemNo, const std::vector<uint8_t>& types) const;
   // The map and key of an item's cool time; null without a definition.
   const CONT_ITEM_COOLTIME* CoolTimeMapOf(int32_t itemNo, int32_t& key) const;
 
