@@ -18,6 +18,7 @@
 #include "base/util/HResult.h"
 #include "rules/items/QdItemContainers.h"
 #include "rules/items/SItemCoolTime.h"
+#include "rules/items/SItemModifyOrder.h"
 #include "rules/units/CAbilObject.h"
 
 namespace Kt {
@@ -26,6 +27,10 @@ class Stream;
 
 constexpr Kt::HRESULT E_NOT_ENOUGH_MONEY = static_cast<Kt::HRESULT>(0x80004006);
 constexpr Kt::HRESULT E_NOT_ENOUGH_BALANCE = static_cast<Kt::HRESULT>(0x8000400D);
+constexpr Kt::HRESULT E_ITEM_NO_CONTAINER = static_cast<Kt::HRESULT>(0x80004009);
+constexpr Kt::HRESULT E_ITEM_NO_PRIMARY_CONTAINER = static_cast<Kt::HRESULT>(0x8000400C);
+constexpr Kt::HRESULT E_ITEM_NOT_ENOUGH = static_cast<Kt::HRESULT>(0x80004010);
+constexpr Kt::HRESULT E_RENTAL_EXPIRED = static_cast<Kt::HRESULT>(0x80004012);
 
 class QdInventory : public CAbilObject {
  public:
@@ -144,6 +149,46 @@ class QdInventory : public CAbilObject {
                                        bool skipExpired) const;
   Kt::HRESULT GetItemsByCategoryInType(uint8_t type, int32_t category,
                                        std::map<int32_t, CONT_ITEM_POS_ENTRY>& out, bool skipExpired) const;
+
+  // Changes routed to the container of the position's type.
+  Kt::HRESULT SetItemDirect(const QdBase_Item& item, const SItemPos& pos);
+  Kt::HRESULT AddItemDirect(const QdBase_Item& item, const SItemPos& pos);
+  Kt::HRESULT SetItem(uint64_t cause, QdItemWrapper& item, CONT_ITEM_CHANGE_EVENT& events, CONT_LOG_CONT& logs);
+  // With merge, into the container of the item's primary type.
+  Kt::HRESULT InsertItem(uint64_t cause, QdItemWrapper& item, bool merge, CONT_ITEM_CHANGE_EVENT& events,
+                         CONT_LOG_CONT& logs);
+  Kt::HRESULT ModifyCount(uint64_t cause, const SItemCountModify& modify, CONT_ITEM_CHANGE_EVENT& events,
+                          CONT_LOG_CONT& logs);
+  Kt::HRESULT PopItem(uint64_t cause, const SItemPos& pos, QdItemWrapper& out, bool remove,
+                      CONT_ITEM_CHANGE_EVENT& events, CONT_LOG_CONT& logs);
+  Kt::HRESULT SwapItem(const SItemPos& pos, QdBase_Item& item, bool checkGuid);
+  // Mirrors a received item; false without a container or when it cannot be
+  // placed.
+  bool ApplyItem(const SItemPos& pos, const QdBase_Item* item);
+  // Inserts each item at its own position; items that enter while unbinding
+  // start their unbind at the game clock's date.
+  void InsertItemList(const std::list<QdItemWrapper>& items);
+  Kt::HRESULT ModifyCountByItemNo(uint64_t cause, int32_t itemNo, int32_t amount, CONT_ITEM_CHANGE_EVENT& events,
+                                  CONT_LOG_CONT& logs);
+  // Checks the free positions before it changes any stack.
+  Kt::HRESULT AddItemByItemNo(uint64_t cause, int32_t itemNo, int32_t amount, CONT_ITEM_CHANGE_EVENT& events,
+                              CONT_LOG_CONT& logs);
+  Kt::HRESULT RemoveItemByItemNo(uint64_t cause, int32_t itemNo, int32_t amount, CONT_ITEM_CHANGE_EVENT& events,
+                                 CONT_LOG_CONT& logs);
+  static Kt::HRESULT MergeStack(QdItemWrapper& target, QdItemWrapper& source, uint64_t& cause);
+  // A check that the type holds count pieces; with a list, the orders that
+  // would take them (taken back when the count is not there).
+  Kt::HRESULT RemoveCountInType(uint8_t type, int32_t itemNo, int32_t count, CONT_ITEM_MODIFY_ORDER* orders) const;
+  bool HasUnbindItem(const Kt::GUID& guid) const { return m_kUnbind.count(guid) != 0; }
+  bool AddUnbindItem(const Kt::GUID& guid, const Kt::PackedTime& date) { return m_kUnbind.emplace(guid, date).second; }
+  bool RemoveUnbindItem(const Kt::GUID& guid) { return m_kUnbind.erase(guid) != 0; }
+  // Orders that finish the unbinds whose date has come.
+  void CheckUnbindItems(CONT_ITEM_MODIFY_ORDER& orders);
+  QdRentalSafeItemContainer* GetRentalSafe(uint8_t type);
+  Kt::HRESULT SetRentalExpire(uint8_t type, int64_t seconds);
+  Kt::HRESULT CheckRentalSafe(uint8_t type);
+  int64_t GetRentalTimeLeft(uint8_t type);
+  int32_t GetHomeItemKindCount() const;
 
   CONT_UNBIND& GetUnbindMap() { return m_kUnbind; }
   CONT_ITEM_COOLTIME& GetItemCoolTimes() { return m_kItemCoolTime; }
