@@ -11,12 +11,17 @@
 #include "base/util/HResult.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/QdItemWrapper.h"
+#include "rules/items/SItemModifyOrder.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/QdLogCont.h"
 
 namespace Kt {
 class Stream;
 }
+class CUnit;
+
+// Item number to the quests that use the item.
+using CONT_QUEST_ITEM = std::map<int32_t, std::list<int32_t>>;
 
 using T_PT2 = SItemPos;
 
@@ -87,6 +92,16 @@ class QdBaseItemContainer : public std::map<T_PT2, QdItemWrapper> {
   virtual Kt::HRESULT GetItemGuid(const SItemPos& pos, Kt::GUID& out) const;
   virtual int CountItemsInState(uint8_t state) const;
   virtual Kt::HRESULT SwapItem(const SItemPos& pos, QdBase_Item& item, bool checkGuid);
+
+  // Orders that arrange the bags and safes from slot 0 in their kind's
+  // order (items without a definition last, in their old order); other
+  // kinds append nothing. The container itself does not change.
+  virtual Kt::HRESULT SortItems(const CUnit& unit, const CONT_QUEST_ITEM& questItems,
+                                CONT_ITEM_MODIFY_ORDER& orders) const;
+  // Orders that mark time-limited items whose time is over, and items whose
+  // socket cards have expired; true when an order was appended.
+  bool MarkExpiredItems(CONT_ITEM_MODIFY_ORDER& orders) const;
+  bool MarkExpiredCards(CONT_ITEM_MODIFY_ORDER& orders) const;
 
   void ClearItems() { clear(); }
   void Swap(QdBaseItemContainer& other);

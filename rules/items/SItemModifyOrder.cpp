@@ -28,3 +28,13 @@ bool SItemEnchantModify::ReadFromPacket(Kt::Stream& stream) {
   item.SetCreateDate(date);
   return true;
 }
+
+void SItemInsertOrder::WriteToPacket(Kt::Stream& stream) const {
+  item.WriteToPacket(stream);
+  stream.Push(pos);
+  stream.Push(flag);
+}
+
+bool SItemInsertOrder::ReadFromPacket(Kt::Stream& stream) {
+  return item.ReadFromPacket(stream) && stream.Pop(pos) && stream.Pop(flag);
+}

@@ -48,6 +48,30 @@ struct SItemEnchantModify {
   bool ReadFromPacket(Kt::Stream& stream);
 };
 
+// Payload: an item to insert at a position.
+struct SItemInsertOrder {
+  QdBase_Item item;
+  SItemPos pos;
+  uint8_t flag = 0;
+
+  void WriteToPacket(Kt::Stream& stream) const;
+  bool ReadFromPacket(Kt::Stream& stream);
+};
+
+// Payload: a 16-bit value and two 32-bit values.
+struct SItemTenBytePayload {
+  uint16_t first = 0;
+  int32_t second = 0;
+  int32_t third = 0;
+
+  void WriteToPacket(Kt::Stream& stream) const {
+    stream.Push(first);
+    stream.Push(second);
+    stream.Push(third);
+  }
+  bool ReadFromPacket(Kt::Stream& stream) { return stream.Pop(first) && stream.Pop(second) && stream.Pop(third); }
+};
+
 // Payload: one item GUID.
 struct SItemGuidPayload {
   Kt::GUID guid;

@@ -66,6 +66,9 @@ class CUnit : public CAbilObject {
   virtual int32_t GetClass() const { return GetAbil(2); }
   // The player a sub-player belongs to; null for every other unit.
   virtual CUnit* GetCallerUnit() const { return nullptr; }
+  // Whether the unit's quest record has the quest in progress; units without
+  // quests have none.
+  virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
 
   // Every bit of the mask is in the unit's type: a boss is also a monster.
   bool IsUnitType(uint32_t mask) const { return (UnitType() & mask) == mask; }

@@ -96,7 +96,9 @@ TEST_F(CItemBagMgrTest, GroupRollsFollowTheControl) {
     ScriptedRandom random{c.drawn};
     int32_t bagNo = -1;
     EXPECT_EQ(mgr_.RollBagNo(50, bagNo), c.bagNo == 0 ? Kt::E_FAIL : 0) << c.drawn;
-    if (c.bagNo != 0) EXPECT_EQ(bagNo, c.bagNo);
+    if (c.bagNo != 0) {
+      EXPECT_EQ(bagNo, c.bagNo);
+    }
   }
   ScriptedRandom random{30, 30, 31};
   QdItemBag bag;

@@ -127,7 +127,9 @@ TEST_F(QdInventoryChangeTest, MergeStackMovesWhatFits) {
     EXPECT_EQ(source.Count(), c.sourceAfter);
     EXPECT_EQ(target.Count(), c.targetAfter);
     EXPECT_EQ(cause, c.result == 0 ? QdBaseItemContainer::kCauseMerged : 0u);
-    if (c.result == 0) EXPECT_EQ(source.IsRemoved(), c.sourceAfter == 0);
+    if (c.result == 0) {
+      EXPECT_EQ(source.IsRemoved(), c.sourceAfter == 0);
+    }
   }
 }
 

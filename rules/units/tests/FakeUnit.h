@@ -1,8 +1,9 @@
 #pragma once
 // A unit for the tests of the rules: its abilities and type are what a test
 // sets; its rated forms answer value + type (doubled for the add-and-rate form)
-// so that each step of a computation shows. Its state word, caller unit and
-// cleared-effect count are what a test sets or reads.
+// so that each step of a computation shows. Its state word, caller unit,
+// quests in progress and cleared-effect count are what a test sets or reads.
+#include <set>
 #include <string>
 #include <utility>
 
@@ -34,11 +35,13 @@ class FakeUnit : public CUnit {
     return CAbilObject::AddAbil(type, add ? flag : -flag);
   }
   CUnit* GetCallerUnit() const override { return callerUnit; }
+  bool IsIngQuest(int32_t questNo) const override { return questsInProgress.count(questNo) != 0; }
 
   uint32_t lastFlags = 0;
   uint32_t state = 0;
   int clearedEffects = 0;
   CUnit* callerUnit = nullptr;
+  std::set<int32_t> questsInProgress;
 
  private:
   EUnitType type_;
