@@ -8,7 +8,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBaseItemContainer.h"
-#include "rules/tables/DefString.h"
+#include "rules/items/ItemNameText.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 
@@ -51,10 +51,10 @@ std::vector<SortPart> PartsOf(uint8_t type) {
   }
 }
 
-int64_t NameLetterOf(const CItemDef& def) {
-  const std::wstring* name = nullptr;
-  if (!GetDefString(def.GetNameNo(), name) || name->empty()) return 0xFFFF;
-  return static_cast<uint16_t>(name->front());
+int64_t NameLetterOf(int32_t itemNo) {
+  std::wstring name;
+  if (!GetItemNameFromTable(itemNo, name) || name.empty()) return 0xFFFF;
+  return static_cast<uint16_t>(name.front());
 }
 
 int64_t QuestUseOf(int32_t itemNo, const CUnit& unit, const CONT_QUEST_ITEM& questItems) {
@@ -87,7 +87,7 @@ SSortKey KeyOf(const std::vector<SortPart>& parts, const CItemDef& def, const Qd
       case SortPart::kPriceDesc: key.push_back({false, def.GetPrice()}); break;
     }
   }
-  key.push_back({true, NameLetterOf(def)});
+  key.push_back({true, NameLetterOf(item.ItemNo())});
   key.push_back({true, item.ItemNo()});
   key.push_back({true, ordinal});
   return key;

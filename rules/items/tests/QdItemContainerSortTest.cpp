@@ -10,8 +10,10 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/ItemExtendRecords.h"
+#include "rules/items/ItemNameText.h"
 #include "rules/items/QdItemContainers.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/FakeUnit.h"
 
@@ -32,10 +34,14 @@ class QdItemContainerSortTest : public ::testing::Test {
     Add(73, 888871, 1 << 3);
     Add(74, 888871, 1 << 5);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items_, abils_);
+    DefTables tables;  // the names come from the table manager's item rows
+    tabletest::At<11>(tables) = items_;
+    EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
     unit_.CAbilObject::SetAbil(2, 3);
   }
+  ~QdItemContainerSortTest() override { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
 
   void Add(int32_t itemNo, int32_t nameNo, int32_t classLimit) {
     tagTblDefItem row;
@@ -132,6 +138,16 @@ TEST_F(QdItemContainerSortTest, QuestItemsAndClassFitComeFirst) {
   equip_.AddItemDirect(ItemAt(73, 1, 1), SItemPos(1, 1));
   ASSERT_EQ(equip_.SortItems(unit_, {}, orders_), 0);
   EXPECT_EQ(Insertions(orders_), (std::vector<std::pair<int32_t, int>>{{73, 0}, {74, 1}}));
+}
+
+TEST_F(QdItemContainerSortTest, ItemNamesComeFromTheItemRows) {
+  std::wstring name = L"unchanged";
+  ASSERT_TRUE(GetItemNameFromTable(71, name));
+  EXPECT_EQ(name, L"Alpha");
+  name = L"unchanged";
+  EXPECT_FALSE(GetItemNameFromTable(72, name));  // no such text
+  EXPECT_FALSE(GetItemNameFromTable(76, name));  // no such row
+  EXPECT_EQ(name, L"unchanged");
 }
 
 TEST_F(QdItemContainerSortTest, SweepsMarkExpiredItemsAndCards) {
