@@ -23,6 +23,7 @@
 
 namespace Kt {
 class Stream;
+class TimeStamp;
 }
 
 constexpr Kt::HRESULT E_NOT_ENOUGH_MONEY = static_cast<Kt::HRESULT>(0x80004006);
@@ -31,6 +32,12 @@ constexpr Kt::HRESULT E_ITEM_NO_CONTAINER = static_cast<Kt::HRESULT>(0x80004009)
 constexpr Kt::HRESULT E_ITEM_NO_PRIMARY_CONTAINER = static_cast<Kt::HRESULT>(0x8000400C);
 constexpr Kt::HRESULT E_ITEM_NOT_ENOUGH = static_cast<Kt::HRESULT>(0x80004010);
 constexpr Kt::HRESULT E_RENTAL_EXPIRED = static_cast<Kt::HRESULT>(0x80004012);
+
+// An item and its position from a row of the servers' item table: GUID at
+// byte 0, type 32, slot 33, item number 34, count 38, the four enchant words
+// from 40, state 72 and the creation date-time at 73. False when the row is
+// shorter than that.
+bool MakeItemFromDBRow(const uint8_t* row, size_t size, QdBase_Item& item, SItemPos& pos);
 
 class QdInventory : public CAbilObject {
  public:
@@ -186,6 +193,8 @@ class QdInventory : public CAbilObject {
   void CheckUnbindItems(CONT_ITEM_MODIFY_ORDER& orders);
   QdRentalSafeItemContainer* GetRentalSafe(uint8_t type);
   Kt::HRESULT SetRentalExpire(uint8_t type, int64_t seconds);
+  // The expiry as a date; a date that does not convert changes nothing.
+  Kt::HRESULT SetRentalTime(uint8_t type, const Kt::TimeStamp& date);
   Kt::HRESULT CheckRentalSafe(uint8_t type);
   int64_t GetRentalTimeLeft(uint8_t type);
   int32_t GetHomeItemKindCount() const;

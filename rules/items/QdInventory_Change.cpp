@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
+#include "base/text/TimeStamp.h"
+#include "base/util/TimeUnits.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdInventory.h"
@@ -230,6 +233,12 @@ Kt::HRESULT QdInventory::SetRentalExpire(uint8_t type, int64_t seconds) {
   return 0;
 }
 
+Kt::HRESULT QdInventory::SetRentalTime(uint8_t type, const Kt::TimeStamp& date) {
+  uint64_t seconds = 0;
+  if (!DBTimeToTimeUnits(date, seconds, kSecondsUnit)) return Kt::E_FAIL;
+  return SetRentalExpire(type, static_cast<int64_t>(seconds));
+}
+
 Kt::HRESULT QdInventory::CheckRentalSafe(uint8_t type) {
   const QdRentalSafeItemContainer* safe = GetRentalSafe(type);
   if (safe == nullptr) return E_ITEM_NO_PRIMARY_CONTAINER;
@@ -246,4 +255,31 @@ int32_t QdInventory::GetHomeItemKindCount() const {
   std::set<int32_t> kinds;
   GetItemNoSet(8, kinds, true);
   return static_cast<int32_t>(kinds.size());
+}
+
+bool MakeItemFromDBRow(const uint8_t* row, size_t size, QdBase_Item& item, SItemPos& pos) {
+  constexpr size_t kRowSize = 73 + sizeof(Kt::TimeStamp);
+  if (row == nullptr || size < kRowSize) return false;
+  Kt::GUID guid;
+  int32_t itemNo = 0;
+  uint16_t count = 0;
+  uint64_t words[4] = {};
+  Kt::TimeStamp created;
+  std::memcpy(&guid, row, sizeof(guid));
+  std::memcpy(&itemNo, row + 34, sizeof(itemNo));
+  std::memcpy(&count, row + 38, sizeof(count));
+  std::memcpy(words, row + 40, sizeof(words));
+  std::memcpy(&created, row + 73, sizeof(created));
+  SEnchantInfo enchant;
+  static_assert(sizeof(enchant) == sizeof(words));
+  std::memcpy(&enchant, words, sizeof(words));
+  item.Clear();
+  item.Guid(guid);
+  item.SetItemNo(itemNo);
+  item.SetCount(count);
+  item.SetEnchantInfo(enchant);
+  item.State(row[72]);
+  item.SetCreateDate(Kt::PackedTime(created));
+  pos = SItemPos(row[32], row[33]);
+  return true;
 }

@@ -7,6 +7,7 @@
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "base/text/TimeStamp.h"
 #include "rules/items/QdInventory.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/RuleLogCapture.h"
@@ -236,6 +237,33 @@ TEST_F(QdInventoryChangeTest, ApplyItemMirrorsReceivedItems) {
   Put(60, 1, 8, 1);
   Put(61, 1, 8, 2);
   EXPECT_EQ(inventory_.GetHomeItemKindCount(), 2);
+}
+
+TEST_F(QdInventoryChangeTest, ItemsFromDatabaseRows) {
+  // GUID 00..0f, 16 unread bytes, type 3, slot 7, item 1000001, count 5,
+  // enchant words 1, 2, 3, 4, state 0, created 2024-03-15 10:20:30.
+  const vtest::Bytes row = vtest::HexBytes(
+      "000102030405060708090a0b0c0d0e0f ffffffffffffffffffffffffffffffff 03 07 41420f00 0500"
+      "0100000000000000 0200000000000000 0300000000000000 0400000000000000 00"
+      "e807 0300 0f00 0a00 1400 1e00 00000000");
+  ASSERT_EQ(row.size(), 89u);
+  QdBase_Item item;
+  SItemPos pos;
+  ASSERT_TRUE(MakeItemFromDBRow(row.data(), row.size(), item, pos));
+  EXPECT_EQ(pos, SItemPos(3, 7));
+  EXPECT_EQ(item.ItemNo(), 1000001);
+  EXPECT_EQ(item.Count(), 5);
+  EXPECT_EQ(item.Guid().Data4[7], 0x0f);
+  EXPECT_EQ(item.EnchantInfo().Word1(), 1u);
+  EXPECT_EQ(item.EnchantInfo().Word4(), 4u);
+  EXPECT_EQ(item.CreateDate().Year(), 24u);
+  EXPECT_EQ(item.CreateDate().Second(), 30u);
+  EXPECT_FALSE(MakeItemFromDBRow(row.data(), row.size() - 1, item, pos));
+
+  Kt::TimeStamp date(win32::SYSTEMTIME{2030, 1, 0, 1, 0, 0, 0, 0});
+  ASSERT_EQ(inventory_.SetRentalTime(13, date), 0);
+  EXPECT_GT(inventory_.GetRentalTimeLeft(13), 0);
+  EXPECT_EQ(inventory_.CheckRentalSafe(13), 0);
 }
 
 }  // namespace
