@@ -58,6 +58,11 @@ class QdUnitEffectMgr : public CAbilObject {
   // Stops at the first entry the stream cannot hold; what was read stays.
   bool ReadFromPacket(Kt::Stream& stream, bool summary);
 
+  // The saved effects (save kinds 1 and 2) that fit the buffer; their count.
+  int32_t SaveToDB(uint8_t* buffer, int32_t size);
+  // Adds the effects of a saved blob to those present.
+  void LoadFromDB(const uint8_t* data, int32_t length);
+
   CONT_EFFECT& GetContainer(uint8_t type) { return type == CItemEffect::kItemEffectType ? m_kItemEffect : m_kEffect; }
   int32_t GetAcceptKey() const { return m_iAcceptKey; }
   void SetAcceptKey(int32_t key) { m_iAcceptKey = key; }
@@ -70,6 +75,11 @@ class QdUnitEffectMgr : public CAbilObject {
 
  private:
   static void ReturnToPool(CEffect* effect);
+  // 0, or the error code that ended the records; loaded counts the records.
+  int32_t LoadVersion1(Kt::Stream& stream, int& loaded);
+  int32_t LoadVersion2(Kt::Stream& stream, int& loaded, bool& stopped);
+  void AddSaved(uint8_t type, int32_t effectNo, const int32_t* itemNo, int32_t elapsed,
+                const Kt::TimeStamp& expire);
 
   CONT_EFFECT m_kEffect;
   CONT_EFFECT m_kItemEffect;

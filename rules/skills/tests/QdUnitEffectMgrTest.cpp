@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
@@ -28,6 +30,7 @@ class QdUnitEffectMgrTest : public ::testing::Test {
     AddEffect(1613, 1, {{1, 3}, {59, 1601}, {2050, 1}});
     AddEffect(1703, 3, {});
     AddEffect(5000, 6, {});
+    AddEffect(1813, 1, {{592, 1}});
     EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects_, effectAbils_));
     CItemDefMgr::CONT_ROW items;
     CItemDefMgr::CONT_ABIL_ROW itemAbils;
@@ -177,6 +180,74 @@ TEST_F(QdUnitEffectMgrTest, IterationVisitsOrdinaryThenItemEffects) {
   EXPECT_EQ(effects_mgr_.NextEffect(it), nullptr);
   effects_mgr_.Clear();
   EXPECT_EQ(effects_mgr_.GetEffect(90), nullptr);
+}
+
+TEST_F(QdUnitEffectMgrTest, SavedBlobsKeepSavedEffects) {
+  uint8_t blob[64];
+  std::memset(blob, 0xee, sizeof(blob));
+  EXPECT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 0);
+  EXPECT_EQ(blob[0], 0x02);
+  EXPECT_EQ(blob[1], 0x00);
+  EXPECT_EQ(blob[2], 0xee);
+
+  // 1813 saves with its elapsed time: 12345 ms keeps 2 units of 5000.
+  uint8_t result = 0;
+  SEffectCreateInfo info;
+  info.iType = 1;
+  info.iEffectNo = 1813;
+  info.iElapsedTime = 12345;
+  ASSERT_NE(effects_mgr_.AddEffect(info, result), nullptr);
+  std::memset(blob, 0, sizeof(blob));
+  ASSERT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 1);
+  EXPECT_EQ(vtest::Bytes(blob, blob + 12), vtest::HexBytes("0200 01 01 15070000 0200 0000"));
+  EXPECT_EQ(effects_mgr_.SaveToDB(blob, 9), 0);  // one byte short of the record
+
+  QdUnitEffectMgr loaded;
+  loaded.LoadFromDB(blob, sizeof(blob));
+  ASSERT_NE(loaded.GetEffect(1813), nullptr);
+  EXPECT_EQ(loaded.GetEffect(1813)->GetElapsedTime(), 10000);
+
+  // A long time saturates instead of wrapping.
+  effects_mgr_.GetEffect(1813)->Update(400000000, 0);
+  ASSERT_EQ(effects_mgr_.SaveToDB(blob, sizeof(blob)), 1);
+  EXPECT_EQ(blob[8], 0xff);
+  EXPECT_EQ(blob[9], 0xff);
+}
+
+TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
+  // Version 1: two records in units of 2000 ms, without a closing zero.
+  const vtest::Bytes v1 = vtest::HexBytes("0100 01 15070000 0300 01 df050000 0100");
+  QdUnitEffectMgr loaded;
+  RuleLogCapture log;
+  loaded.LoadFromDB(v1.data(), static_cast<int32_t>(v1.size()));
+  EXPECT_EQ(loaded.GetEffect(1813)->GetElapsedTime(), 6000);
+  EXPECT_NE(loaded.GetEffect(1503), nullptr);
+  EXPECT_TRUE(log.Saw(L"LoadEffect failed Error=0x800043F4"));
+
+  // Version 2, kind 2: a date already past is left out.
+  Kt::PackedTime past(win32::SYSTEMTIME{2020, 1, 0, 1, 0, 0, 0, 0});
+  Kt::PackedTime future(win32::SYSTEMTIME{2030, 1, 0, 1, 0, 0, 0, 0});
+  Kt::Stream v2;
+  v2.Push(int16_t{2});
+  for (const Kt::PackedTime& date : {past, future}) {
+    v2.Push(uint8_t{2});
+    v2.Push(uint8_t{1});
+    v2.Push(date == past ? int32_t{1813} : int32_t{1503});
+    v2.Push(date);
+  }
+  v2.Push(uint8_t{0});
+  QdUnitEffectMgr dated;
+  dated.LoadFromDB(v2.Data().data(), static_cast<int32_t>(v2.WrPos()));
+  EXPECT_EQ(dated.GetEffect(1813), nullptr);
+  ASSERT_NE(dated.GetEffect(1503), nullptr);
+  EXPECT_EQ(dated.GetEffect(1503)->GetExpireTime().year, 2030);
+
+  const vtest::Bytes unknown = vtest::HexBytes("0200 07");
+  dated.LoadFromDB(unknown.data(), 3);
+  EXPECT_TRUE(log.Saw(L"Unknown Effect Save Type =7"));
+  const vtest::Bytes version = vtest::HexBytes("0900");
+  dated.LoadFromDB(version.data(), 2);
+  EXPECT_TRUE(log.Saw(L"Cannot load Effect, Unknown Effect Save Version =9"));
 }
 
 }  // namespace
