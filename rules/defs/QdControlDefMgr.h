@@ -2,9 +2,12 @@
 // The definition hub: owns one instance of every definition manager and
 // hands each out. Reach it through Kt::TSingleton<QdControlDefMgr>.
 #include "rules/defs/QdClassPetDefMgr.h"
+#include "rules/items/CItemBagMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/CItemMakingDefMgr.h"
 #include "rules/items/CRareDefMgr.h"
+#include "rules/items/QdMonsterBag.h"
 #include "rules/items/QdEquipListIndex.h"
 #include "rules/items/QdItemOptionMgr.h"
 #include "rules/skills/CEffectDefMgr.h"
@@ -28,6 +31,12 @@ class QdControlDefMgr {
   const QdClassPetDefMgr& GetSubDefMgr() const { return m_kClassPetDefMgr; }
   QdItemOptionMgr& GetItemOptionMgr() { return m_kItemOptionMgr; }
   const QdItemOptionMgr& GetItemOptionMgr() const { return m_kItemOptionMgr; }
+  CItemBagMgr& GetItemBagMgr() { return m_kItemBagMgr; }
+  const CItemBagMgr& GetItemBagMgr() const { return m_kItemBagMgr; }
+  QdMonsterBag& GetMonsterBag() { return m_kMonsterBag; }
+  const QdMonsterBag& GetMonsterBag() const { return m_kMonsterBag; }
+  CItemMakingDefMgr& GetItemMakingDefMgr() { return m_kItemMakingDefMgr; }
+  const CItemMakingDefMgr& GetItemMakingDefMgr() const { return m_kItemMakingDefMgr; }
 
  private:
   QdEquipListIndex m_kEquipListIndex;
@@ -38,4 +47,7 @@ class QdControlDefMgr {
   CSkillDefMgr m_kSkillDefMgr;
   CEffectDefMgr m_kEffectDefMgr;
   QdClassPetDefMgr m_kClassPetDefMgr;
+  CItemBagMgr m_kItemBagMgr;
+  QdMonsterBag m_kMonsterBag;
+  CItemMakingDefMgr m_kItemMakingDefMgr;
 };

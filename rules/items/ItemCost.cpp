@@ -198,3 +198,37 @@ int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t a
   const int32_t r = ScaledRate(row->second, AbilRate(*rates, type));
   return static_cast<int32_t>(10000.0f + static_cast<float>(r));
 }
+
+const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b) {
+  if (g_tables.pkEnchantTransfer == nullptr) return nullptr;
+  const auto found = g_tables.pkEnchantTransfer->find({GetEquipCategoryOf(itemNo), a, b});
+  return found == g_tables.pkEnchantTransfer->end() ? nullptr : &found->second;
+}
+
+int32_t GetRateByGrade(int32_t grade) {
+  switch (grade) {
+    case -2: return 10000;
+    case -1: case 0: return 8000;
+    case 1: return 3000;
+    case 2: return 1800;
+    case 3: case 4: return 500;
+    default: return 0;
+  }
+}
+
+int32_t GetRateByStep(int32_t step) { return step >= 1 && step <= 3 ? step * 3000 : 0; }
+
+int32_t GetCustomTypeClass(int32_t customType) {
+  switch (customType) {
+    case 46: case 53: case 54: case 55: return 1;
+    case 59: case 147: return 8;
+    case 61: return 3;
+    case 62: return 4;
+    case 63: return 5;
+    case 64: return 6;
+    case 65: return 7;
+    case 66: return 300;
+    case 68: return 301;
+    default: return 0;
+  }
+}

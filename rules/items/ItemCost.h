@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "base/util/HResult.h"
 
@@ -14,6 +15,9 @@ class QdBase_Item;
 // Equip category, item level, amplification level.
 using SAmplifyKey = std::tuple<int32_t, int32_t, int32_t>;
 using CONT_AMPLIFY_RATE = std::map<SAmplifyKey, int32_t>;
+// Equip category and two further numbers, to the row's values as they stand.
+using SEnchantTransferKey = std::tuple<int32_t, int32_t, int32_t>;
+using CONT_ENCHANT_TRANSFER = std::map<SEnchantTransferKey, std::vector<int32_t>>;
 
 // The definition tables of the formulas; a null table is one not loaded.
 struct SItemCostTables {
@@ -25,6 +29,7 @@ struct SItemCostTables {
   const CONT_AMPLIFY_RATE* pkAmplify = nullptr;
   // Equip category to ability type to a rate in 1/10000; type 0 serves the rest.
   const std::map<int32_t, std::map<uint16_t, int32_t>>* pkAmplifyAbilRate = nullptr;
+  const CONT_ENCHANT_TRANSFER* pkEnchantTransfer = nullptr;
 };
 void SetItemCostTables(const SItemCostTables& tables);
 
@@ -55,3 +60,12 @@ int32_t GradeIndex(int32_t grade);
 void ApplyAmplification(int32_t category, int32_t level, int32_t amplifyLevel, CAbilObject& abils,
                         const CONT_AMPLIFY_RATE& table);
 int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t amplifyLevel);
+// The enchant-transfer row of the item's equip category and the two
+// numbers; null when there is none.
+const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b);
+
+// Rates in 1/10000 by rarity grade (-2 to 4) and by step (1 to 3), and the
+// class of a custom type (ability 5019); 0 for anything else.
+int32_t GetRateByGrade(int32_t grade);
+int32_t GetRateByStep(int32_t step);
+int32_t GetCustomTypeClass(int32_t customType);

@@ -1,8 +1,11 @@
 #include "rules/skills/CombatChecks.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "base/memory/TSingleton.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -54,7 +57,7 @@ int32_t CS_GetAbilRateValue(uint16_t abil, const CUnit* unit, int32_t base) {
 
 void CS_GetEffectiveTypeAndLevel(const CUnit* unit, int32_t& level, int32_t& type) {
   if (unit == nullptr) return;
-  level = unit->GetAbil(1);
+  level = unit->GetLevel();
   type = static_cast<int32_t>(unit->UnitType());
   const bool actsForPlayer = type == UT_PET || type == UT_SUMMONED || type == UT_ENTITY || type == UT_SUB_PLAYER;
   if (!actsForPlayer || unit->GetAbil(503) != 1) return;
@@ -64,4 +67,54 @@ void CS_GetEffectiveTypeAndLevel(const CUnit* unit, int32_t& level, int32_t& typ
 
 bool CS_IsFlagWordBelowLimit(const CUnit* target) {
   return target != nullptr && static_cast<uint32_t>(target->GetAbil(3039)) < 0x40000000u;
+}
+
+bool CS_CheckTargetFlags(const CUnit* target, const CSkillDef* skill) {
+  if (target == nullptr || skill == nullptr) return false;
+  if (skill->GetAbil(3076) != 0) return true;
+  const uint32_t flags = static_cast<uint32_t>(target->GetAbil(3039));
+  if ((flags & 0xF00000FFu) != 0 || skill->GetAbil(3039) != 0) return false;
+  return (flags & 0x200u) == 0 || (CS_CheckTargetState(target) && target->GetAbil(3092) == 0);
+}
+
+bool CS_CheckTargetState(const CUnit* target) {
+  if (target == nullptr) return false;
+  if ((target->GetAbil(3039) & 0x200) == 0) return true;
+  if (target->GetStateRecord().iMode == 0 &&
+      (target->GetAbil(3072) != 0 || (target->HasState(0x4) && target->GetLinkValue() != 0))) {
+    return false;
+  }
+  return !target->HasState(0x13) && !target->HasState(0x19) && !target->HasState(0x1C);
+}
+
+bool CS_GetTableRow(int32_t number, int32_t (&out)[4]) {
+  // The only table of 32-bit keys to rows of four 32-bit values.
+  const auto& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<165>();
+  const auto found = rows.find(number);
+  if (found == rows.end()) return false;
+  static_assert(sizeof(found->second.bytes) == sizeof(out));
+  std::memcpy(out, found->second.bytes, sizeof(out));
+  return true;
+}
+
+bool CS_SetUnitDown(CUnit* unit, int32_t value, bool flag) {
+  if (unit == nullptr) return false;
+  bool down = false;
+  if (value > 0 && (unit->UnitType() & 0x162u) != 0) {
+    unit->ClearEffects(1, 0, 0);
+    unit->SetAbil(3090, value, false, false);
+    unit->SetAbil(3039, 101, false, false);
+    unit->AddCountAbil(4204, 1, true, 3);
+    SUnitStateRecord& state = unit->GetStateRecord();
+    if (state.iKind != 6) {
+      state.kGuid.Clear();
+      state.iKind = 6;
+      state.iValue = 0;
+    }
+    unit->SetLinkValue(0);
+    unit->SetLinkValue2(0);
+    down = true;
+  }
+  unit->SetAbil(101, down ? 1 : 0, false, false);
+  return flag ? unit->SetAbil(516, 1, true, true) : flag;
 }

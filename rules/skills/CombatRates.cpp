@@ -76,8 +76,15 @@ float CS_GetClassLimit(float* value, const int32_t* number, CUnit* unit) {
     case 140: case 7133: *value = static_cast<float>(ClassAbil(classNo, level, 140)); break;
     case 141: case 7123: *value = static_cast<float>(ClassAbil(classNo, level, 141)); break;
     case 142: case 7143: case 143:
-      // An entity that stands for its owner takes the owner's class and level.
-      if (unit->IsUnitType(UT_ENTITY) && unit->GetAbil(503) == 1) level = unit->GetAbil(501);
+      // A unit that stands for its owner takes the owner's class and level.
+      if (unit->IsUnitType(UT_ENTITY) && unit->GetAbil(503) == 1) {
+        classNo = unit->GetClass();
+        level = unit->GetAbil(501);
+      } else if (const CUnit* owner = unit->IsUnitType(UT_SUB_PLAYER) ? unit->GetCallerUnit() : nullptr;
+                 owner != nullptr && owner->IsUnitType(UT_PLAYER)) {
+        classNo = owner->GetAbil(2);
+        level = owner->GetAbil(1);
+      }
       *value = static_cast<float>(ClassAbil(classNo, level, *number == 143 ? 143 : 142));
       break;
     case 144: case 7313: *value = static_cast<float>(ClassAbil(classNo, level, 144)) * 0.0001f; break;

@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/GUID.h"
 #include "rules/units/CAbilObject.h"
 
-namespace Kt {
-class GUID;
-}
 class QdInventory;
+
+// The unit's state record: a mode, and one entry naming what holds the unit
+// in its state.
+struct SUnitStateRecord {
+  int32_t iMode = 0;
+  Kt::GUID kGuid;
+  int32_t iKind = 0;  // 6: the unit is down
+  int32_t iValue = 0;
+};
 
 // Unit types; a kind's type may carry the bits of the kind it extends.
 enum EUnitType : uint32_t {
@@ -49,6 +56,34 @@ class CUnit : public CAbilObject {
   virtual int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) = 0;
   virtual int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t flags) = 0;
 
+  // The unit's state word (bit flags).
+  virtual uint32_t GetState() const = 0;
+  // Removes the unit's effects of the kinds the three options name.
+  virtual void ClearEffects(int32_t first, int32_t second, int32_t third) = 0;
+  // Adds (or takes) the flag's count within a counted ability.
+  virtual bool AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t sendFlags) = 0;
+  virtual int32_t GetLevel() const { return GetAbil(1); }
+  virtual int32_t GetClass() const { return GetAbil(2); }
+  // The player a sub-player belongs to; null for every other unit.
+  virtual CUnit* GetCallerUnit() const { return nullptr; }
+  // Whether the unit's quest record has the quest in progress; units without
+  // quests have none.
+  virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
+
   // Every bit of the mask is in the unit's type: a boss is also a monster.
   bool IsUnitType(uint32_t mask) const { return (UnitType() & mask) == mask; }
+  // Every bit of the mask is in the unit's state word.
+  bool HasState(uint32_t mask) const { return (GetState() & mask) == mask; }
+
+  SUnitStateRecord& GetStateRecord() { return m_kStateRecord; }
+  const SUnitStateRecord& GetStateRecord() const { return m_kStateRecord; }
+  int32_t GetLinkValue() const { return m_iLinkValue; }
+  void SetLinkValue(int32_t value) { m_iLinkValue = value; }
+  void SetLinkValue2(int32_t value) { m_iLinkValue2 = value; }
+  int32_t GetLinkValue2() const { return m_iLinkValue2; }
+
+ private:
+  SUnitStateRecord m_kStateRecord;
+  int32_t m_iLinkValue = 0;
+  int32_t m_iLinkValue2 = 0;
 };

@@ -11,5 +11,7 @@ namespace rulelog {
 // One record of the given text.
 void PostText(uint32_t logId, int32_t level, const std::wstring& text);
 void VerifyInfo(int32_t level, const char* function, int line, const std::wstring& message);
+// The same group with the bare message in place of the prefixed line.
+void VerifyInfoBare(int32_t level, const std::wstring& message);
 
 }  // namespace rulelog

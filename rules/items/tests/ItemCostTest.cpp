@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/CAbilObject.h"
 
@@ -149,6 +150,31 @@ TEST_F(ItemCostTest, Amplification) {
   EXPECT_EQ(abils.GetAbil64(512), 0);
   EXPECT_EQ(GetAmplifyRate(7, 1, 10, 2), 12500);
   EXPECT_EQ(GetAmplifyRate(7, 2, 10, 2), 0);
+}
+
+TEST_F(ItemCostTest, TransferRowsAndFixedRateTables) {
+  EXPECT_EQ(FindTransferRow(900, 1, 2), nullptr);  // no table
+  const int32_t weaponCategory = GetEquipCategoryOf(900);
+  ASSERT_NE(weaponCategory, GetEquipCategoryOf(901));
+  const CONT_ENCHANT_TRANSFER transfer{{{weaponCategory, 1, 2}, {7, 8}}, {{weaponCategory, 2, 1}, {9}}};
+  SItemCostTables tables;
+  tables.pkEnchantTransfer = &transfer;
+  SetItemCostTables(tables);
+  ASSERT_NE(FindTransferRow(900, 1, 2), nullptr);
+  EXPECT_EQ(*FindTransferRow(900, 1, 2), (std::vector<int32_t>{7, 8}));
+  EXPECT_EQ(*FindTransferRow(900, 2, 1), std::vector<int32_t>{9});
+  EXPECT_EQ(FindTransferRow(900, 1, 3), nullptr);
+  EXPECT_EQ(FindTransferRow(901, 1, 2), nullptr);
+
+  const std::pair<int32_t, int32_t> grades[] = {{-3, 0}, {-2, 10000}, {-1, 8000}, {0, 8000}, {1, 3000},
+                                                {2, 1800}, {3, 500},   {4, 500},   {5, 0}};
+  for (const auto& [grade, rate] : grades) EXPECT_EQ(GetRateByGrade(grade), rate) << grade;
+  const std::pair<int32_t, int32_t> steps[] = {{0, 0}, {1, 3000}, {2, 6000}, {3, 9000}, {4, 0}};
+  for (const auto& [step, rate] : steps) EXPECT_EQ(GetRateByStep(step), rate) << step;
+  const std::pair<int32_t, int32_t> customs[] = {{46, 1},  {53, 1},  {55, 1},   {59, 8},   {147, 8}, {61, 3},
+                                                 {62, 4},  {63, 5},  {64, 6},   {65, 7},   {66, 300}, {68, 301},
+                                                 {67, 0},  {47, 0},  {0, 0}};
+  for (const auto& [custom, cls] : customs) EXPECT_EQ(GetCustomTypeClass(custom), cls) << custom;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "rules/items/ItemCreation.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <initializer_list>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
@@ -116,6 +118,25 @@ TEST_F(ItemCreationTest, PetItems) {
   Hub().GetSubDefMgr().Clear();
   EXPECT_EQ(CreateSItem(501, 1, 0, item, false), Kt::E_FAIL);
   EXPECT_EQ(item.State(), QdBase_Item::kStateNone);
+}
+
+TEST_F(ItemCreationTest, PetNamesAreCutTo16Characters) {
+  TiXmlDocument document;
+  document.Parse(u8"<TEXT ID=\"999998\" Text=\"Abcdefghijklmnopqrst\"/><TEXT ID=\"999997\" Text=\"Rex\"/>");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild()));
+  QdClassPetDef named;
+  named.SetAbil(2030, 999998);
+  Hub().GetSubDefMgr().Insert(4, 1, named);
+  named.SetAbil(2030, 999997);
+  Hub().GetSubDefMgr().Insert(4, 2, named);
+
+  QdItem_PetInfo pet;
+  ASSERT_EQ(CreatePetInfo(SClassKey{4, 1}, &pet, nullptr), 0);
+  EXPECT_EQ(pet.GetName(), L"Abcdefghijklmnop");
+  ASSERT_EQ(CreatePetInfo(SClassKey{4, 2}, &pet, nullptr), 0);
+  EXPECT_EQ(pet.GetName(), L"Rex");
+  EXPECT_EQ(CreatePetInfo(SClassKey{4, 3}, &pet, nullptr), Kt::E_FAIL);
+  EXPECT_EQ(CreatePetInfo(SClassKey{4, 1}, nullptr, nullptr), Kt::E_FAIL);
 }
 
 TEST_F(ItemCreationTest, TimeLimitsAndExtensionRecords) {

@@ -60,4 +60,32 @@ TEST(CombatRates, RatingsAndCaps) {
   EXPECT_EQ(CS_GetRateAbil(7143), 9031);
 }
 
+// Class c at level l gives c * 1000 + l for ability 142.
+int32_t OwnerClassTable(int32_t classNo, int16_t level, uint16_t type) { return type == 142 ? classNo * 1000 + level : 0; }
+
+TEST(CombatRates, UnitsStandingForTheirOwnerUseTheOwnersClassAndLevel) {
+  SetClassAbilFunc(OwnerClassTable);
+  const int32_t number = 142;
+  FakeUnit player(UT_PLAYER);
+  player.CAbilObject::SetAbil(2, 7);
+  player.CAbilObject::SetAbil(1, 30);
+  FakeUnit sub(UT_SUB_PLAYER);
+  sub.CAbilObject::SetAbil(2, 52);
+  sub.CAbilObject::SetAbil(1, 3);
+  float value = 0.0f;
+  EXPECT_EQ(CS_GetClassLimit(&value, &number, &sub), 52003.0f);
+  sub.callerUnit = &player;
+  EXPECT_EQ(CS_GetClassLimit(&value, &number, &sub), 7030.0f);
+  FakeUnit monsterCaller(UT_MONSTER);
+  sub.callerUnit = &monsterCaller;
+  EXPECT_EQ(CS_GetClassLimit(&value, &number, &sub), 52003.0f);
+
+  FakeUnit entity(UT_ENTITY);
+  entity.CAbilObject::SetAbil(2, 9);
+  entity.CAbilObject::SetAbil(503, 1);
+  entity.CAbilObject::SetAbil(501, 44);
+  EXPECT_EQ(CS_GetClassLimit(&value, &number, &entity), 9044.0f);
+  SetClassAbilFunc(nullptr);
+}
+
 }  // namespace
