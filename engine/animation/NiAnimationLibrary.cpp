@@ -25,6 +25,7 @@
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiGeomMorpherUpdateTask.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -100,12 +101,14 @@ void NiAnimationLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+  NiGeomMorpherUpdateTask::CreatePool();
 }
 
 void NiAnimationLibraryShutdown() {
   if (!g_bInitialized) return;
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+  NiGeomMorpherUpdateTask::DestroyPool();
 }
 
 std::vector<const char*> NiAnimationLibraryLoaderNames() {
