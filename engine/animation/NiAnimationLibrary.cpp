@@ -2,12 +2,12 @@
 
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBSplineBasisData.h"
-#include "engine/animation/NiBSplineData.h"
 #include "engine/animation/NiBSplineColorInterpolator.h"
 #include "engine/animation/NiBSplineCompColorInterpolator.h"
 #include "engine/animation/NiBSplineCompFloatInterpolator.h"
 #include "engine/animation/NiBSplineCompPoint3Interpolator.h"
 #include "engine/animation/NiBSplineCompTransformInterpolator.h"
+#include "engine/animation/NiBSplineData.h"
 #include "engine/animation/NiBSplineFloatInterpolator.h"
 #include "engine/animation/NiBSplinePoint3Interpolator.h"
 #include "engine/animation/NiBSplineTransformInterpolator.h"
@@ -22,10 +22,18 @@
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorExtraDataController.h"
+#include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiFloatsExtraDataController.h"
+#include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiGeomMorpherUpdateTask.h"
+#include "engine/animation/NiLightColorController.h"
+#include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -38,6 +46,7 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiVisController.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiStaticDataManager.h"
 
@@ -78,9 +87,17 @@ const Loader g_akLoaders[] = {
     {"NiBSplinePoint3Interpolator", &Create<NiBSplinePoint3Interpolator>},
     {"NiBSplineTransformInterpolator", &Create<NiBSplineTransformInterpolator>},
     {"NiColorData", &Create<NiColorData>},
+    {"NiColorExtraDataController", &Create<NiColorExtraDataController>},
+    {"NiColorInterpolator", &Create<NiColorInterpolator>},
     {"NiFloatData", &Create<NiFloatData>},
+    {"NiFloatExtraDataController", &Create<NiFloatExtraDataController>},
     {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
+    {"NiFloatsExtraDataController", &Create<NiFloatsExtraDataController>},
+    {"NiFloatsExtraDataPoint3Controller", &Create<NiFloatsExtraDataPoint3Controller>},
     {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
+    {"NiLightColorController", &Create<NiLightColorController>},
+    {"NiLightDimmerController", &Create<NiLightDimmerController>},
+    {"NiMaterialColorController", &Create<NiMaterialColorController>},
     {"NiMorphData", &Create<NiMorphData>},
     {"NiMultiTargetTransformController", &Create<NiMultiTargetTransformController>},
     {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
@@ -93,6 +110,7 @@ const Loader g_akLoaders[] = {
     {"NiTransformController", &Create<NiTransformController>},
     {"NiTransformData", &Create<NiTransformData>},
     {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
+    {"NiVisController", &Create<NiVisController>},
 };
 
 }  // namespace

@@ -74,8 +74,8 @@ void NiTextureTransformController::SetTarget(NiObjectNET* pkTarget) {
 
 const char* NiTextureTransformController::GetControllerID() const {
   if (m_kControllerID.empty() && m_eOperation <= TT_SCALE_V) {
-    m_kControllerID = std::to_string(m_bShaderMap ? 1 : 0) + "-" + std::to_string(m_uiMapIndex) + "-" +
-                      OPERATION_NAMES[m_eOperation];
+    m_kControllerID =
+        std::to_string(m_bShaderMap ? 1 : 0) + "-" + std::to_string(m_uiMapIndex) + "-" + OPERATION_NAMES[m_eOperation];
   }
   return m_kControllerID.c_str();
 }
@@ -159,13 +159,12 @@ void NiTextureTransformController::LoadFromStream(NiNIFStream& kStream) {
     m_uiMapIndex += INSERTED_SLOTS;
   }
   kStream.ReadEnum(m_eOperation);
-  if (HasOldDataLink(kStream)) kStream.ReadLinkID();
+  LoadOldDataLink(kStream);
 }
 
 void NiTextureTransformController::LinkFromStream(NiNIFStream& kStream) {
   NiFloatInterpController::LinkFromStream(kStream);
-  if (!HasOldDataLink(kStream)) return;
-  if (auto* pkData = kStream.ResolveLinkIDAs<NiFloatData>()) m_spInterpolator = new NiFloatInterpolator(pkData);
+  LinkOldFloatData(kStream);
 }
 
 void NiTextureTransformController::SaveToStream(NiNIFStream& kStream) {
