@@ -24,6 +24,7 @@
 #include "engine/animation/NiColorData.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
+#include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
@@ -39,6 +40,7 @@
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
+#include "engine/animation/NiRollController.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
@@ -46,6 +48,8 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiUVController.h"
+#include "engine/animation/NiUVData.h"
 #include "engine/animation/NiVisController.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiStaticDataManager.h"
@@ -89,6 +93,7 @@ const Loader g_akLoaders[] = {
     {"NiColorData", &Create<NiColorData>},
     {"NiColorExtraDataController", &Create<NiColorExtraDataController>},
     {"NiColorInterpolator", &Create<NiColorInterpolator>},
+    {"NiFlipController", &Create<NiFlipController>},
     {"NiFloatData", &Create<NiFloatData>},
     {"NiFloatExtraDataController", &Create<NiFloatExtraDataController>},
     {"NiFloatInterpolator", &Create<NiFloatInterpolator>},
@@ -103,6 +108,7 @@ const Loader g_akLoaders[] = {
     {"NiPoint3Interpolator", &Create<NiPoint3Interpolator>},
     {"NiPosData", &Create<NiPosData>},
     {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
+    {"NiRollController", &Create<NiRollController>},
     {"NiRotData", &Create<NiRotData>},
     {"NiStringPalette", &Create<NiStringPalette>},
     {"NiTextKeyExtraData", &Create<NiTextKeyExtraData>},
@@ -110,6 +116,8 @@ const Loader g_akLoaders[] = {
     {"NiTransformController", &Create<NiTransformController>},
     {"NiTransformData", &Create<NiTransformData>},
     {"NiTransformInterpolator", &Create<NiTransformInterpolator>},
+    {"NiUVController", &Create<NiUVController>},
+    {"NiUVData", &Create<NiUVData>},
     {"NiVisController", &Create<NiVisController>},
 };
 

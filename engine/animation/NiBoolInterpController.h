@@ -5,10 +5,9 @@
 class NiBoolInterpController : public NiSingleInterpController {
   NiDeclareTypeRecord
 
-      public :
-      // The target's current bool; left unchanged when there is none.
-      virtual void
-      GetTargetBoolValue(bool& bValue) const = 0;
+ public:
+  // The target's current bool; left unchanged when there is none.
+  virtual void GetTargetBoolValue(bool& bValue) const = 0;
 
   NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
   // Only bool interpolators (and their kinds) take the pose.

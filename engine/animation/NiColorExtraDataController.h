@@ -6,7 +6,8 @@
 class NiColorExtraDataController : public NiExtraDataController {
   NiDeclareTypeRecord
 
-      public : explicit NiColorExtraDataController(const NiFixedString& kName = NiFixedString())
+ public:
+  explicit NiColorExtraDataController(const NiFixedString& kName = NiFixedString())
       : NiExtraDataController(kName) {}
 
   void Update(float fTime) override;

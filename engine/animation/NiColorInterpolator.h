@@ -8,7 +8,8 @@
 class NiColorInterpolator : public NiTKeyInterpolator<NiColorA, NiColorData, NiColorKey, NiAnimationKey::COLORKEY> {
   NiDeclareTypeRecord
 
-      public : NiColorInterpolator()
+ public:
+  NiColorInterpolator()
       : NiColorInterpolator(UnsetColor()) {}
   explicit NiColorInterpolator(const NiColorA& kPoseValue) : NiTKeyInterpolator(kPoseValue, nullptr, UnsetColor()) {}
   explicit NiColorInterpolator(NiColorData* pkData) : NiTKeyInterpolator(UnsetColor(), pkData, UnsetColor()) {}

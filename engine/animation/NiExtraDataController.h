@@ -12,7 +12,8 @@ class NiExtraData;
 class NiExtraDataController : public NiSingleInterpController {
   NiDeclareTypeRecord
 
-      public : ~NiExtraDataController() override;
+ public:
+  ~NiExtraDataController() override;
 
   const NiFixedString& GetExtraDataName() const { return m_kExtraDataName; }
   // The target's extra data of the name, or null.

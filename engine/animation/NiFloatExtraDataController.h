@@ -5,7 +5,8 @@
 class NiFloatExtraDataController : public NiExtraDataController {
   NiDeclareTypeRecord
 
-      public : explicit NiFloatExtraDataController(const NiFixedString& kName = NiFixedString())
+ public:
+  explicit NiFloatExtraDataController(const NiFixedString& kName = NiFixedString())
       : NiExtraDataController(kName) {}
 
   void Update(float fTime) override;

@@ -8,7 +8,8 @@
 class NiFloatsExtraDataController : public NiExtraDataController {
   NiDeclareTypeRecord
 
-      public : NiFloatsExtraDataController() = default;
+ public:
+  NiFloatsExtraDataController() = default;
   NiFloatsExtraDataController(const NiFixedString& kName, int32_t iIndex)
       : NiExtraDataController(kName), m_iFloatsExtraDataIndex(iIndex) {}
 

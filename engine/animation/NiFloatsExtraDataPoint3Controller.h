@@ -10,7 +10,8 @@
 class NiFloatsExtraDataPoint3Controller : public NiExtraDataController {
   NiDeclareTypeRecord
 
-      public : NiFloatsExtraDataPoint3Controller() = default;
+ public:
+  NiFloatsExtraDataPoint3Controller() = default;
   NiFloatsExtraDataPoint3Controller(const NiFixedString& kName, int32_t iIndex)
       : NiExtraDataController(kName), m_iFloatsExtraDataIndex(iIndex) {}
 

@@ -7,7 +7,8 @@
 class NiLightColorController : public NiPoint3InterpController {
   NiDeclareTypeRecord
 
-      public : static constexpr uint16_t AMBIENT = 0x0001;
+ public:
+  static constexpr uint16_t AMBIENT = 0x0001;
 
   NiLightColorController() = default;
 

@@ -5,7 +5,8 @@
 class NiLightDimmerController : public NiFloatInterpController {
   NiDeclareTypeRecord
 
-      public : NiLightDimmerController() = default;
+ public:
+  NiLightDimmerController() = default;
 
   void Update(float fTime) override;
   bool AcceptsTarget(NiObjectNET* pkTarget) const override;

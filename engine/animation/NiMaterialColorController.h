@@ -6,7 +6,8 @@
 class NiMaterialColorController : public NiPoint3InterpController {
   NiDeclareTypeRecord
 
-      public : enum Field : uint16_t {
+ public:
+  enum Field : uint16_t {
         AMB = 0,
         DIFF = 1,
         SPEC = 2,

@@ -7,10 +7,9 @@
 class NiPoint3InterpController : public NiSingleInterpController {
   NiDeclareTypeRecord
 
-      public :
-      // The target's current point; left unchanged when there is none.
-      virtual void
-      GetTargetPoint3Value(NiPoint3& kValue) const = 0;
+ public:
+  // The target's current point; left unchanged when there is none.
+  virtual void GetTargetPoint3Value(NiPoint3& kValue) const = 0;
 
   NiInterpolator* MakePoseInterpolator(uint16_t usIndex = 0) override;
   // Only point3 interpolators (and their kinds) take the pose.

@@ -6,7 +6,8 @@
 class NiSingleInterpController : public NiInterpController {
   NiDeclareTypeRecord
 
-      public : ~NiSingleInterpController() override;
+ public:
+  ~NiSingleInterpController() override;
 
   // Whether the object is a target of the controller's kind.
   virtual bool AcceptsTarget(NiObjectNET* pkTarget) const = 0;

@@ -74,8 +74,8 @@ void NiTextureTransformController::SetTarget(NiObjectNET* pkTarget) {
 
 const char* NiTextureTransformController::GetControllerID() const {
   if (m_kControllerID.empty() && m_eOperation <= TT_SCALE_V) {
-    m_kControllerID =
-        std::to_string(m_bShaderMap ? 1 : 0) + "-" + std::to_string(m_uiMapIndex) + "-" + OPERATION_NAMES[m_eOperation];
+    m_kControllerID = std::to_string(m_bShaderMap ? 1 : 0) + "-" + std::to_string(m_uiMapIndex) + "-" +
+                      OPERATION_NAMES[m_eOperation];
   }
   return m_kControllerID.c_str();
 }

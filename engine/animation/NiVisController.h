@@ -5,7 +5,8 @@
 class NiVisController : public NiBoolInterpController {
   NiDeclareTypeRecord
 
-      public : NiVisController() = default;
+ public:
+  NiVisController() = default;
 
   void Update(float fTime) override;
   bool AcceptsTarget(NiObjectNET* pkTarget) const override;
