@@ -34,6 +34,8 @@
 #include "engine/animation/NiGeomMorpherUpdateTask.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtController.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
@@ -104,6 +106,8 @@ const Loader g_akLoaders[] = {
     {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
     {"NiLightColorController", &Create<NiLightColorController>},
     {"NiLightDimmerController", &Create<NiLightDimmerController>},
+    {"NiLookAtController", &Create<NiLookAtController>},
+    {"NiLookAtInterpolator", &Create<NiLookAtInterpolator>},
     {"NiMaterialColorController", &Create<NiMaterialColorController>},
     {"NiMorphData", &Create<NiMorphData>},
     {"NiMultiTargetTransformController", &Create<NiMultiTargetTransformController>},

@@ -11,7 +11,11 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiLookAtController.h"
+#include "engine/animation/NiLookAtInterpolator.h"
+#include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiStringPalette.h"
@@ -19,6 +23,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiUVController.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
@@ -160,6 +165,28 @@ NiObject* Populated(const std::string& kName) {
     pkPalette->SetBuffer("ab\0cd\0", 6);
     return pkPalette;
   }
+  if (kName == "NiLookAtController") {
+    // Loading turns the scaled time on, as for every time controller.
+    auto* pkController = new NiLookAtController;
+    pkController->SetComputeScaledTime(true);
+    pkController->SetLookAtFlags(NiLookAtInterpolator::FLIP);
+    return pkController;
+  }
+  if (kName == "NiPathInterpolator") {
+    auto* pkPath = new NiPathInterpolator;
+    pkPath->GetCurve().SetFlags(NiPathCurve::CONSTANT_VELOCITY | NiPathCurve::FOLLOW);
+    pkPath->GetCurve().SetPathKeys(
+        animtest::PosKeys(Key::LINKEY, {{0, NiPoint3(0, 0, 0)}, {1, NiPoint3(3, 4, 0)}}), 2, Key::LINKEY);
+    pkPath->GetCurve().SetPercentKeys(animtest::FloatKeys(Key::LINKEY, {{0, 0}, {2, 1}}), 2, Key::LINKEY);
+    return pkPath;
+  }
+  if (kName == "NiUVController") {
+    auto* pkController = new NiUVController;
+    pkController->SetTextureSet(1);
+    pkController->SetKeys(NiUVData::V_TILING, animtest::FloatKeys(Key::LINKEY, {{0, 1}, {1, 2}}), 2, Key::LINKEY, true);
+    return pkController;
+  }
+  if (kName == "NiFloatsExtraDataController") return new NiFloatsExtraDataController(NiFixedString("Glow"), 3);
   return NiNIFStream::CreateObjectByName(kName.c_str());
 }
 
