@@ -24,6 +24,8 @@
 #include "engine/animation/NiColorData.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatExtraDataController.h"
@@ -97,6 +99,8 @@ const Loader g_akLoaders[] = {
     {"NiColorData", &Create<NiColorData>},
     {"NiColorExtraDataController", &Create<NiColorExtraDataController>},
     {"NiColorInterpolator", &Create<NiColorInterpolator>},
+    {"NiControllerManager", &Create<NiControllerManager>},
+    {"NiControllerSequence", &Create<NiControllerSequence>},
     {"NiFlipController", &Create<NiFlipController>},
     {"NiFloatData", &Create<NiFloatData>},
     {"NiFloatExtraDataController", &Create<NiFloatExtraDataController>},
