@@ -11,6 +11,7 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLookAtController.h"
@@ -185,6 +186,24 @@ NiObject* Populated(const std::string& kName) {
     pkController->SetTextureSet(1);
     pkController->SetKeys(NiUVData::V_TILING, animtest::FloatKeys(Key::LINKEY, {{0, 1}, {1, 2}}), 2, Key::LINKEY, true);
     return pkController;
+  }
+  if (kName == "NiControllerSequence" || kName == "NiControllerManager") {
+    auto* pkSequence = new NiControllerSequence(NiFixedString("Walk"), 2, 4);
+    NiControllerSequence::TargetTag kTag;
+    kTag.m_kObjectName = NiFixedString("Bone0");
+    kTag.m_kControllerType = NiFixedString("NiTransformController");
+    pkSequence->AddInterpolator(new NiTransformInterpolator(NiQuatTransform::Identity()), kTag);
+    pkSequence->SetKeyRange(0.0f, 1.5f);
+    pkSequence->SetCycleType(NiControllerSequence::CLAMP);
+    pkSequence->SetAccumRootName(NiFixedString("Root"));
+    auto* pkKeys = new NiTextKeyExtraData;
+    const NiTextKey akKeys[] = {{0.0f, "start"}, {1.5f, "end"}};
+    pkKeys->AddKeys(akKeys, 2);
+    pkSequence->SetTextKeys(pkKeys);
+    if (kName == "NiControllerSequence") return pkSequence;
+    auto* pkManager = new NiControllerManager;
+    pkManager->AddSequence(pkSequence, NiFixedString(), false);
+    return pkManager;
   }
   if (kName == "NiFloatsExtraDataController") return new NiFloatsExtraDataController(NiFixedString("Glow"), 3);
   return NiNIFStream::CreateObjectByName(kName.c_str());
