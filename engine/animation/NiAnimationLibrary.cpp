@@ -108,6 +108,8 @@ const Loader g_akLoaders[] = {
     {"NiFloatsExtraDataController", &Create<NiFloatsExtraDataController>},
     {"NiFloatsExtraDataPoint3Controller", &Create<NiFloatsExtraDataPoint3Controller>},
     {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
+    {"NiKeyframeController", &Create<NiTransformController>},
+    {"NiKeyframeData", &Create<NiTransformData>},
     {"NiLightColorController", &Create<NiLightColorController>},
     {"NiLightDimmerController", &Create<NiLightDimmerController>},
     {"NiLookAtController", &Create<NiLookAtController>},
@@ -131,7 +133,11 @@ const Loader g_akLoaders[] = {
     {"NiUVController", &Create<NiUVController>},
     {"NiUVData", &Create<NiUVData>},
     {"NiVisController", &Create<NiVisController>},
+    {"NiVisData", &Create<NiBoolData>},
 };
+
+NiFixedString* g_pkStartKeyName = nullptr;
+NiFixedString* g_pkEndKeyName = nullptr;
 
 }  // namespace
 
@@ -140,6 +146,8 @@ void NiAnimationLibraryInit() {
   g_bInitialized = true;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
   NiGeomMorpherUpdateTask::CreatePool();
+  g_pkStartKeyName = new NiFixedString("start");
+  g_pkEndKeyName = new NiFixedString("end");
 }
 
 void NiAnimationLibraryShutdown() {
@@ -147,6 +155,19 @@ void NiAnimationLibraryShutdown() {
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
   NiGeomMorpherUpdateTask::DestroyPool();
+  delete g_pkStartKeyName;
+  delete g_pkEndKeyName;
+  g_pkStartKeyName = g_pkEndKeyName = nullptr;
+}
+
+const NiFixedString& NiAnimationStartKeyName() {
+  static const NiFixedString kNone;
+  return g_pkStartKeyName ? *g_pkStartKeyName : kNone;
+}
+
+const NiFixedString& NiAnimationEndKeyName() {
+  static const NiFixedString kNone;
+  return g_pkEndKeyName ? *g_pkEndKeyName : kNone;
 }
 
 std::vector<const char*> NiAnimationLibraryLoaderNames() {

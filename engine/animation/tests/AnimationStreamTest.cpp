@@ -76,6 +76,14 @@ TEST(AnimationStream, OldTransformControllersGetAnInterpolatorOverTheirData) {
   EXPECT_EQ(pkInterp->GetChannelKeyCount(NiTransformInterpolator::POSITION), 1u);
 }
 
+// Older class names that load as current classes.
+const char* AnimationStreamAliasOf(const std::string& kName) {
+  if (kName == "NiKeyframeController") return "NiTransformController";
+  if (kName == "NiKeyframeData") return "NiTransformData";
+  if (kName == "NiVisData") return "NiBoolData";
+  return nullptr;
+}
+
 // One populated instance of each class (default ones for the rest).
 NiObject* Populated(const std::string& kName) {
   if (kName == "NiFloatInterpolator") {
@@ -213,12 +221,41 @@ TEST(AnimationStream, EveryClassComesBackEqual) {
   for (const char* pcName : NiAnimationLibraryLoaderNames()) {
     NiPointer<NiObject> spObject = Populated(pcName);
     ASSERT_TRUE(spObject) << pcName;
+    if (AnimationStreamAliasOf(pcName)) {
+      EXPECT_STREQ(spObject->GetTypeRecord()->GetName(), AnimationStreamAliasOf(pcName));
+      continue;
+    }
     EXPECT_STREQ(spObject->GetTypeRecord()->GetName(), pcName);
     NiPointer<NiObject> spCopy = spObject->CloneByStreaming();
     ASSERT_TRUE(spCopy) << pcName;
     EXPECT_NE(spCopy, spObject) << pcName;
     EXPECT_TRUE(spCopy->IsEqual(spObject)) << pcName;
   }
+}
+
+TEST(AnimationStream, OlderClassNamesLoadAsTheCurrentClasses) {
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/old_keyframe_controller.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadBytes(kStream, kBytes)) << kStream.GetLastErrorMessage();
+  auto* pkController = NiDynamicCast<NiTransformController>(kStream.GetObjectAt(0));
+  ASSERT_TRUE(pkController);
+  EXPECT_TRUE(NiDynamicCast<NiTransformInterpolator>(pkController->GetInterpolator()));
+}
+
+TEST(AnimationStream, AStoppedLibraryLoadsNoneOfItsClassesAndStartsOnce) {
+  NiAnimationLibraryShutdown();
+  EXPECT_FALSE(NiAnimationStartKeyName().Exists());
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/float_interpolator.nif.hex");
+  NiNIFStream kStopped;
+  EXPECT_FALSE(LoadBytes(kStopped, kBytes));
+  EXPECT_EQ(kStopped.GetLastError(), NiNIFStream::NO_CREATE_FUNCTION);
+  NiAnimationLibraryInit();
+  const NiFixedString kStart = NiAnimationStartKeyName();
+  NiAnimationLibraryInit();
+  EXPECT_EQ(NiAnimationStartKeyName(), kStart);
+  EXPECT_STREQ(NiAnimationEndKeyName(), "end");
+  NiNIFStream kStarted;
+  EXPECT_TRUE(LoadBytes(kStarted, kBytes));
 }
 
 }  // namespace
