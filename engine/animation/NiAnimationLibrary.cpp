@@ -48,6 +48,8 @@
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRollController.h"
 #include "engine/animation/NiRotData.h"
+#include "engine/animation/NiSequence.h"
+#include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/animation/NiTextureTransformController.h"
@@ -124,6 +126,8 @@ const Loader g_akLoaders[] = {
     {"NiQuaternionInterpolator", &Create<NiQuaternionInterpolator>},
     {"NiRollController", &Create<NiRollController>},
     {"NiRotData", &Create<NiRotData>},
+    {"NiSequence", &Create<NiSequence>},
+    {"NiSequenceStreamHelper", &Create<NiSequenceStreamHelper>},
     {"NiStringPalette", &Create<NiStringPalette>},
     {"NiTextKeyExtraData", &Create<NiTextKeyExtraData>},
     {"NiTextureTransformController", &Create<NiTextureTransformController>},

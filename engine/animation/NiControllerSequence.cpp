@@ -11,6 +11,7 @@
 #include "engine/animation/NiInterpController.h"
 #include "engine/animation/NiInterpolator.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiSequence.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiCloneContext.h"
@@ -68,6 +69,7 @@ constexpr uint32_t VERSION_NO_EXTRA_LINK = 0x0A01006F;   // 10.1.0.111
 constexpr uint32_t VERSION_PALETTE_TAGS = 0x0A010071;    // 10.1.0.113
 constexpr uint32_t VERSION_TABLE_STRINGS = 0x14010001;   // 20.1.0.1
 constexpr uint32_t VERSION_NO_PHASE = 0x0A030001;        // 10.3.0.1
+constexpr uint32_t VERSION_CONTROLLER_SEQUENCES = 0x05000000;  // 5.0.0.0
 
 bool SameText(const char* pcA, const char* pcB) {
   if (!pcA || !pcB) return pcA == pcB;
@@ -897,4 +899,61 @@ bool NiControllerSequence::IsEqual(const NiObject* pkOther) const {
          m_fFirstKeyTime == pkSequence->m_fFirstKeyTime && m_fLastKeyTime == pkSequence->m_fLastKeyTime &&
          (m_pkManager != nullptr) == (pkSequence->m_pkManager != nullptr) &&
          m_kAccumRootName == pkSequence->m_kAccumRootName;
+}
+
+NiPointer<NiControllerSequence> NiControllerSequence::LoadFromKF(NiNIFStream& kStream, uint32_t uiIndex) {
+  if (uiIndex >= kStream.GetObjectCount()) return nullptr;
+  if (kStream.GetFileVersion() >= VERSION_CONTROLLER_SEQUENCES) {
+    return NiDynamicCast<NiControllerSequence>(kStream.GetObjectAt(uiIndex));
+  }
+  NiPointer<NiSequence> spOld = NiSequence::CreateFromKFFile(kStream, uiIndex);
+  return spOld ? ConvertFromSequence(spOld) : nullptr;
+}
+
+NiPointer<NiControllerSequence> NiControllerSequence::LoadFromKF(const char* pcFileName, uint32_t uiIndex) {
+  NiNIFStream kStream;
+  return kStream.Load(pcFileName) ? LoadFromKF(kStream, uiIndex) : nullptr;
+}
+
+bool NiControllerSequence::LoadAllFromKF(NiNIFStream& kStream,
+                                         std::vector<NiPointer<NiControllerSequence>>& kSequences) {
+  kSequences.clear();
+  for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
+    if (NiPointer<NiControllerSequence> spSequence = LoadFromKF(kStream, i)) kSequences.push_back(spSequence);
+  }
+  return true;
+}
+
+bool NiControllerSequence::LoadAllFromKF(const char* pcFileName,
+                                         std::vector<NiPointer<NiControllerSequence>>& kSequences) {
+  NiNIFStream kStream;
+  if (!kStream.Load(pcFileName)) return false;
+  return LoadAllFromKF(kStream, kSequences);
+}
+
+// The first pair with target and controller gives cycle (clamp stays
+// clamp, anything else loops), frequency and key range.
+NiPointer<NiControllerSequence> NiControllerSequence::ConvertFromSequence(const NiSequence* pkOld) {
+  const uint32_t uiPairs = pkOld->GetPairCount();
+  NiPointer<NiControllerSequence> spSequence = new NiControllerSequence(pkOld->GetName(), uiPairs, uiPairs);
+  bool bFirst = true;
+  for (uint32_t i = 0; i < uiPairs; ++i) {
+    NiTimeController* pkController = pkOld->GetController(i);
+    const char* pcTarget = pkOld->GetTargetName(i);
+    if (!pkController || !pcTarget || !*pcTarget) continue;
+    if (bFirst) {
+      bFirst = false;
+      spSequence->m_eCycle = pkController->GetCycleType() == NiTimeController::CLAMP ? CLAMP : LOOP;
+      spSequence->m_fFrequency = pkController->GetFrequency();
+      spSequence->SetKeyRange(pkController->GetLoKeyTime(), pkController->GetHiKeyTime());
+    }
+    auto* pkInterp = NiDynamicCast<NiInterpController>(pkController);
+    if (!pkInterp) continue;
+    pkInterp->SetCycleType(static_cast<NiTimeController::CycleType>(spSequence->m_eCycle));
+    pkInterp->SetPlayBackwards(false);
+    pkInterp->SetFrequency(spSequence->m_fFrequency);
+    spSequence->AddController(pcTarget, pkInterp);
+  }
+  spSequence->m_spTextKeys = pkOld->GetTextKeys();
+  return spSequence;
 }

@@ -20,6 +20,7 @@ class NiControllerManager;
 class NiInterpController;
 class NiInterpolator;
 class NiObjectNET;
+class NiSequence;
 class NiStringPalette;
 
 class NiControllerSequence : public NiObject {
@@ -117,6 +118,15 @@ class NiControllerSequence : public NiObject {
   float GetTimeOfKey(const NiFixedString& kKey) const;
   // The time at which a key of the text is next reached from this time.
   float GetNextKeyTime(const NiFixedString& kKey, float fCurrentTime);
+
+  // The sequence at the index of a loaded KF stream: the stored one from
+  // 5.0.0.0 on, a converted old sequence before; null when there is none.
+  static NiPointer<NiControllerSequence> LoadFromKF(NiNIFStream& kStream, uint32_t uiIndex);
+  static NiPointer<NiControllerSequence> LoadFromKF(const char* pcFileName, uint32_t uiIndex);
+  // Every sequence of the stream, in file order.
+  static bool LoadAllFromKF(NiNIFStream& kStream, std::vector<NiPointer<NiControllerSequence>>& kSequences);
+  static bool LoadAllFromKF(const char* pcFileName, std::vector<NiPointer<NiControllerSequence>>& kSequences);
+  static NiPointer<NiControllerSequence> ConvertFromSequence(const NiSequence* pkOld);
 
   bool BindToManager(NiAVObject* pkManagerTarget);
   void UnbindFromManager();

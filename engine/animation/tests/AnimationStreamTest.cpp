@@ -219,6 +219,8 @@ NiObject* Populated(const std::string& kName) {
 
 TEST(AnimationStream, EveryClassComesBackEqual) {
   for (const char* pcName : NiAnimationLibraryLoaderNames()) {
+    // Old sequences are only ever read.
+    if (std::string(pcName) == "NiSequence") continue;
     NiPointer<NiObject> spObject = Populated(pcName);
     ASSERT_TRUE(spObject) << pcName;
     if (AnimationStreamAliasOf(pcName)) {
