@@ -34,6 +34,7 @@
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiGeomMorpherUpdateTask.h"
+#include "engine/animation/NiKeyframeManager.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
 #include "engine/animation/NiLookAtController.h"
@@ -112,6 +113,7 @@ const Loader g_akLoaders[] = {
     {"NiGeomMorpherController", &Create<NiGeomMorpherController>},
     {"NiKeyframeController", &Create<NiTransformController>},
     {"NiKeyframeData", &Create<NiTransformData>},
+    {"NiKeyframeManager", &Create<NiKeyframeManager>},
     {"NiLightColorController", &Create<NiLightColorController>},
     {"NiLightDimmerController", &Create<NiLightDimmerController>},
     {"NiLookAtController", &Create<NiLookAtController>},

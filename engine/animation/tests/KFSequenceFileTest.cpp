@@ -6,6 +6,7 @@
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiKeyframeManager.h"
 #include "engine/animation/NiSequence.h"
 #include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/NiTransformController.h"
@@ -124,6 +125,47 @@ TEST(KFSequenceFile, ConvertsTheStreamHelperOfTheOldestFiles) {
   EXPECT_EQ(spHelper->GetControllers(), nullptr);
   kStream.SetFileVersion(0x04010003);
   EXPECT_EQ(NiSequence::ConvertSequence(kStream, 0), nullptr);
+}
+
+TEST(NiKeyframeManager, KeepsTheLaterSequenceOfOneName) {
+  NiPointer<NiKeyframeManager> spManager = new NiKeyframeManager;
+  NiPointer<NiSequence> spFirst = new NiSequence("Walk");
+  NiPointer<NiSequence> spSecond = new NiSequence("Walk");
+  spManager->InsertSequence(spFirst);
+  spManager->InsertSequence(spSecond);
+  EXPECT_EQ(spManager->GetSequenceCount(), 1u);
+  EXPECT_EQ(spManager->GetSequence("Walk"), spSecond);
+  EXPECT_FALSE(spManager->InsertSequenceFromFile("no/such/file.kf", "Run", 0));
+}
+
+// After the time controller part: the entry count, then per entry a flag
+// byte and either a link or (flagged) a name, a KF file and an index. A
+// file that cannot be read leaves its entry out and loading goes on.
+TEST(NiKeyframeManager, ReadsLinkedAndFileEntries) {
+  vtest::Bytes kBytes;
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // next controller
+  vtest::PutU16(kBytes, 0x0048);
+  animtest::PutF32s(kBytes, {1, 0, 0, 1});
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // target
+  vtest::PutU32(kBytes, 2);
+  kBytes.push_back(1);
+  vtest::PutU32(kBytes, 3);
+  kBytes.insert(kBytes.end(), {'R', 'u', 'n'});
+  vtest::PutU32(kBytes, 4);
+  kBytes.insert(kBytes.end(), {'x', '.', 'k', 'f'});
+  vtest::PutU32(kBytes, 0);  // index
+  kBytes.push_back(0);
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // a sequence of this file: none
+  animtest::StepReader kReader(kBytes, animtest::V20_0_0_5);
+  NiPointer<NiKeyframeManager> spManager = new NiKeyframeManager;
+  spManager->LoadFromStream(kReader.Stream());
+  ASSERT_FALSE(kReader.Stream().LoadFailed());
+  EXPECT_EQ(kReader.BytesRead(), kBytes.size());
+  EXPECT_EQ(spManager->GetSequenceCount(), 0u);
+
+  // What it writes, it reads: the count and one flag byte and link each.
+  vtest::Bytes kWritten = animtest::WrittenBytes([&](NiNIFStream& kStream) { spManager->SaveToStream(kStream); });
+  EXPECT_EQ(vtest::Bytes(kWritten.end() - 4, kWritten.end()), (vtest::Bytes{0, 0, 0, 0}));
 }
 
 }  // namespace
