@@ -42,6 +42,7 @@
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiOldControllerConverter.h"
 #include "engine/animation/NiPathController.h"
 #include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -151,6 +152,7 @@ void NiAnimationLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::RegisterLoader(kLoader.pcName, kLoader.pfnCreate);
+  NiNIFStream::RegisterPostProcessFunction(&NiOldControllerConverter::ConvertOldControllers);
   NiGeomMorpherUpdateTask::CreatePool();
   g_pkStartKeyName = new NiFixedString("start");
   g_pkEndKeyName = new NiFixedString("end");
@@ -160,6 +162,7 @@ void NiAnimationLibraryShutdown() {
   if (!g_bInitialized) return;
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+  NiNIFStream::UnregisterPostProcessFunction(&NiOldControllerConverter::ConvertOldControllers);
   NiGeomMorpherUpdateTask::DestroyPool();
   delete g_pkStartKeyName;
   delete g_pkEndKeyName;
