@@ -18,6 +18,7 @@
 #include "engine/animation/NiBlendPoint3Interpolator.h"
 #include "engine/animation/NiBlendQuaternionInterpolator.h"
 #include "engine/animation/NiBlendTransformInterpolator.h"
+#include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
@@ -87,6 +88,7 @@ const Loader g_akLoaders[] = {
     {"NiBlendPoint3Interpolator", &Create<NiBlendPoint3Interpolator>},
     {"NiBlendQuaternionInterpolator", &Create<NiBlendQuaternionInterpolator>},
     {"NiBlendTransformInterpolator", &Create<NiBlendTransformInterpolator>},
+    {"NiBoneLODController", &Create<NiBoneLODController>},
     {"NiBoolData", &Create<NiBoolData>},
     {"NiBoolInterpolator", &Create<NiBoolInterpolator>},
     {"NiBoolTimelineInterpolator", &Create<NiBoolTimelineInterpolator>},

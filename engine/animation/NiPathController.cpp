@@ -59,8 +59,7 @@ void NiPathController::LinkFromStream(NiNIFStream& kStream) {
 
 bool NiPathController::RegisterForSave(NiNIFStream& kStream) {
   if (!NiTimeController::RegisterForSave(kStream)) return false;
-  if (m_kCurve.GetPathData()) m_kCurve.GetPathData()->RegisterForSave(kStream);
-  if (m_kCurve.GetPercentData()) m_kCurve.GetPercentData()->RegisterForSave(kStream);
+  m_kCurve.RegisterData(kStream);
   return true;
 }
 

@@ -313,6 +313,11 @@ void NiPathCurve::Link(NiNIFStream& kStream) {
   UpdateMaxCurvature();
 }
 
+void NiPathCurve::RegisterData(NiNIFStream& kStream) const {
+  if (m_spPathData) m_spPathData->RegisterForSave(kStream);
+  if (m_spPercentData) m_spPercentData->RegisterForSave(kStream);
+}
+
 void NiPathCurve::SaveFields(NiNIFStream& kStream) const {
   kStream.WriteValue(m_usFlags);
   kStream.WriteValue(m_iBankDir);

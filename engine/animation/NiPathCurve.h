@@ -76,6 +76,8 @@ class NiPathCurve {
   void LoadFields(NiNIFStream& kStream, bool bFlagsStored);
   void Link(NiNIFStream& kStream);
   void SaveFields(NiNIFStream& kStream) const;
+  // Registers the path and fraction data for saving.
+  void RegisterData(NiNIFStream& kStream) const;
   bool IsEqual(const NiPathCurve& kOther) const;
 
  private:

@@ -108,8 +108,7 @@ void NiPathInterpolator::LinkFromStream(NiNIFStream& kStream) {
 
 bool NiPathInterpolator::RegisterForSave(NiNIFStream& kStream) {
   if (!NiKeyBasedInterpolator::RegisterForSave(kStream)) return false;
-  if (m_kCurve.GetPathData()) m_kCurve.GetPathData()->RegisterForSave(kStream);
-  if (m_kCurve.GetPercentData()) m_kCurve.GetPercentData()->RegisterForSave(kStream);
+  m_kCurve.RegisterData(kStream);
   return true;
 }
 
