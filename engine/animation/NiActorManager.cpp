@@ -1,0 +1,321 @@
+#include "engine/animation/NiActorManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/animation/NiAnimationEventSet.h"
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiBoneLODController.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+NiBoneLODController* FindBoneLOD(NiAVObject* pkObject) {
+  if (!pkObject) return nullptr;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
+       pkController = pkController->GetNext()) {
+    if (auto* pkLOD = NiDynamicCast<NiBoneLODController>(pkController)) return pkLOD;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      if (NiBoneLODController* pkLOD = FindBoneLOD(pkNode->GetAt(i))) return pkLOD;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NiActorManager::NiActorManager(NiKFMTool* pkTool, bool bCumulative)
+    : m_spKFMTool(pkTool), m_bCumulativeAnimations(bCumulative) {
+  Reset();
+}
+
+NiActorManager::~NiActorManager() = default;
+
+bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
+  if (!pkRoot || !m_spKFMTool || !m_spKFMTool->GetModelRoot().Exists()) return false;
+  NiAVObject* pkModelRoot = pkRoot->FindByName(m_spKFMTool->GetModelRoot());
+  if (!pkModelRoot) return false;
+  Reset();
+  NiPointer<NiControllerManager> spManager = new NiControllerManager(pkModelRoot, m_bCumulativeAnimations);
+  if (m_spControllerManager) {
+    std::vector<NiPointer<NiControllerSequence>> kSequences;
+    for (uint32_t i = 0; i < m_spControllerManager->GetSequenceCount(); ++i) {
+      if (NiControllerSequence* pkSequence = m_spControllerManager->GetSequenceAt(i)) kSequences.push_back(pkSequence);
+    }
+    for (const NiPointer<NiControllerSequence>& spSequence : kSequences) {
+      m_spControllerManager->RemoveSequence(spSequence);
+      spManager->AddSequence(spSequence, NiFixedString(), true);
+    }
+  }
+  m_spNIFRoot = pkRoot;
+  m_spControllerManager = spManager;
+  m_spBoneLOD = FindBoneLOD(pkRoot);
+  return true;
+}
+
+bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
+  auto kFound = m_kSequenceMap.find(uiSequenceID);
+  if (kFound == m_kSequenceMap.end()) return false;
+  const bool bInUse =
+      uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
+      std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
+  if (bInUse) Reset();
+  if (m_spControllerManager) m_spControllerManager->RemoveSequence(kFound->second);
+  m_kSequenceMap.erase(kFound);
+  return true;
+}
+
+// The events the description gives the sequence join its text keys.
+bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence) {
+  if (!pkSequence || !m_spControllerManager) return false;
+  UnloadSequence(uiSequenceID);
+  if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
+  m_kSequenceMap[uiSequenceID] = pkSequence;
+  for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
+    if (NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID)) {
+      pkSet->AttachKeysToSequence(pkSequence);
+    }
+  }
+  return true;
+}
+
+NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) const {
+  auto kFound = m_kSequenceMap.find(uiSequenceID);
+  return kFound == m_kSequenceMap.end() ? nullptr : static_cast<NiControllerSequence*>(kFound->second);
+}
+
+uint32_t NiActorManager::FindSequenceID(const char* pcName) const {
+  for (const auto& kEntry : m_kSequenceMap) {
+    const char* pcSequence = kEntry.second->GetName();
+    if (pcName && pcSequence && std::strcmp(pcName, pcSequence) == 0) return kEntry.first;
+  }
+  return INVALID_SEQUENCE_ID;
+}
+
+bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
+  if (uiSequenceID == m_eTargetID) return true;
+  if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
+  m_eTargetID = uiSequenceID;
+  return true;
+}
+
+void NiActorManager::Reset() {
+  for (const auto& kEntry : m_kSequenceMap) kEntry.second->Deactivate(0.0f, false);
+  m_eTargetID = m_eCurID = m_eNextID = INVALID_SEQUENCE_ID;
+  m_pkCurSequence = m_pkNextSequence = nullptr;
+  m_fTime = m_fTransEndTime = m_fTransStartFrame = m_fNextChainTime = INVALID_TIME;
+  m_fTransStartTime = MAX_TIME;
+  m_eTransitionState = NO_TRANSITION;
+  m_bDeferredBlend = false;
+  m_bChainActive = false;
+  m_kTargetKey = NiFixedString();
+  m_kChainIDs.clear();
+  m_kChainDurations.clear();
+  m_kExtraSequences.clear();
+}
+
+bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID) {
+  if (eType != ANIM_ACTIVATED && eType != ANIM_DEACTIVATED) return false;
+  const std::pair<EventType, uint32_t> kRecord(eType, uiSequenceID);
+  if (std::find(m_kCallbacks.begin(), m_kCallbacks.end(), kRecord) == m_kCallbacks.end()) {
+    m_kCallbacks.push_back(kRecord);
+  }
+  return true;
+}
+
+void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
+  if (!m_pkCallbackObject) return;
+  for (const auto& kRecord : m_kCallbacks) {
+    if (kRecord.first != eType || (kRecord.second != uiSequenceID && kRecord.second != ANY_SEQUENCE_ID)) continue;
+    if (eType == ANIM_ACTIVATED) {
+      m_pkCallbackObject->AnimActivated(this, uiSequenceID, m_fTime, m_fTime);
+    } else {
+      m_pkCallbackObject->AnimDeactivated(this, uiSequenceID, m_fTime, m_fTime);
+    }
+  }
+}
+
+bool NiActorManager::ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight,
+                                      float fEaseInTime, uint32_t uiSyncID) {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  NiControllerSequence* pkSync = uiSyncID == INVALID_SEQUENCE_ID ? nullptr : GetSequence(uiSyncID);
+  if (!pkSequence || (uiSyncID != INVALID_SEQUENCE_ID && !pkSync)) return false;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (!pkSequence->Activate(cPriority, bStartOver, fWeight, fEaseInTime, pkSync, false)) return false;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) == m_kExtraSequences.end()) {
+    m_kExtraSequences.push_back(uiSequenceID);
+  }
+  if (fEaseInTime == 0.0f) FireCallbacks(ANIM_ACTIVATED, uiSequenceID);
+  return true;
+}
+
+bool NiActorManager::DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime) {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  if (!pkSequence || pkSequence->GetState() == NiControllerSequence::EASEIN ||
+      pkSequence->GetState() == NiControllerSequence::EASEOUT) {
+    return false;
+  }
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (!pkSequence->Deactivate(fEaseOutTime, false)) return false;
+  if (fEaseOutTime == 0.0f) {
+    auto kFound = std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID);
+    if (kFound != m_kExtraSequences.end()) {
+      *kFound = m_kExtraSequences.back();
+      m_kExtraSequences.pop_back();
+    }
+    FireCallbacks(ANIM_DEACTIVATED, uiSequenceID);
+  }
+  return true;
+}
+
+bool NiActorManager::ChooseWantedID(float fTime, uint32_t& uiWantedID) {
+  uiWantedID = m_eTargetID;
+  if (!m_bChainActive) return true;
+  if (m_fNextChainTime == INVALID_TIME) {
+    const uint32_t uiTaken = m_kChainIDs.front();
+    const float fDuration = m_kChainDurations.front();
+    m_kChainIDs.pop_front();
+    m_kChainDurations.pop_front();
+    if (m_kChainIDs.empty()) {
+      m_bChainActive = false;
+      uiWantedID = uiTaken;
+      return true;
+    }
+    if (fDuration == -1.0f) {
+      NiControllerSequence* pkTaken = GetSequence(uiTaken);
+      const float fEnd = pkTaken ? pkTaken->GetNextKeyTime(NiAnimationEndKeyName(), fTime) : fTime;
+      m_fNextChainTime = fTime + std::max(0.0f, fEnd - fTime - CHAIN_END_LEAD);
+    } else {
+      m_fNextChainTime = fTime + fDuration;
+    }
+    return false;
+  }
+  if (fTime <= m_fNextChainTime) return false;
+  uiWantedID = m_kChainIDs.front();
+  m_fNextChainTime = INVALID_TIME;
+  return true;
+}
+
+void NiActorManager::Update(float fTime) {
+  m_fTime = fTime;
+  if (m_eTransitionState != NO_TRANSITION) {
+    if (m_bDeferredBlend && fTime >= m_fTransStartTime) {
+      if (m_eTransitionState == BLENDING) {
+        const float fDuration = m_fTransEndTime - m_fTransStartTime;
+        m_pkCurSequence->StartBlend(m_pkNextSequence, fDuration, m_kTargetKey.Exists() ? m_kTargetKey : "", 0, 1.0f,
+                                    1.0f, nullptr);
+        m_fTransStartTime = fTime;
+        m_fTransEndTime = fTime + fDuration;
+      }
+      m_bDeferredBlend = false;
+    }
+    if (fTime > m_fTransEndTime) {
+      m_eCurID = m_eNextID;
+      m_pkCurSequence = m_pkNextSequence;
+      m_eNextID = INVALID_SEQUENCE_ID;
+      m_pkNextSequence = nullptr;
+      m_eTransitionState = NO_TRANSITION;
+    }
+    return;
+  }
+  uint32_t uiWantedID = INVALID_SEQUENCE_ID;
+  if (!ChooseWantedID(fTime, uiWantedID) || uiWantedID == m_eCurID) return;
+  if (uiWantedID == INVALID_SEQUENCE_ID) {
+    FireCallbacks(ANIM_DEACTIVATED, m_eCurID);
+    m_eCurID = INVALID_SEQUENCE_ID;
+    if (m_pkCurSequence) m_pkCurSequence->Deactivate(0.0f, false);
+    m_pkCurSequence = nullptr;
+    return;
+  }
+  if (m_eCurID == INVALID_SEQUENCE_ID) {
+    NiControllerSequence* pkWanted = GetSequence(uiWantedID);
+    if (!pkWanted) return;
+    pkWanted->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+    m_eCurID = uiWantedID;
+    m_pkCurSequence = pkWanted;
+    FireCallbacks(ANIM_ACTIVATED, uiWantedID);
+    if (m_spControllerManager) m_spControllerManager->Update(fTime);
+    return;
+  }
+  StartTransition(uiWantedID, fTime);
+}
+
+// A transition of the description from the current sequence to the wanted
+// one; without one the model stays and tries again next update.
+void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
+  const NiKFMTool::Transition* pkTransition = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, uiWantedID) : nullptr;
+  if (!pkTransition) return;
+  NiControllerSequence* pkDest = GetSequence(uiWantedID);
+  if (pkTransition->m_eType == NiKFMTool::TYPE_CHAIN) {
+    m_kChainIDs.clear();
+    m_kChainDurations.clear();
+    for (const NiKFMTool::IntermediateAnim& kStep : pkTransition->m_kIntermediateAnims) {
+      m_kChainIDs.push_back(kStep.m_uiSequenceID);
+      m_kChainDurations.push_back(kStep.m_fDuration);
+    }
+    m_kChainIDs.push_back(uiWantedID);
+    m_kChainDurations.push_back(-1.0f);
+    uiWantedID = m_kChainIDs.front();
+    pkDest = GetSequence(uiWantedID);
+    pkTransition = m_spKFMTool->GetTransition(m_eCurID, uiWantedID);
+    m_fNextChainTime = INVALID_TIME;
+    m_bChainActive = true;
+    // A first step the description does not hold: the chain cannot start.
+    if (!pkTransition || !pkDest) {
+      m_bChainActive = false;
+      m_kChainIDs.clear();
+      m_kChainDurations.clear();
+      return;
+    }
+  }
+  if (!pkDest) return;
+  m_fTransStartTime = fTime;
+  m_kTargetKey = NiFixedString();
+  if (pkTransition->m_eType == NiKFMTool::TYPE_BLEND && !pkTransition->m_kTextKeyPairs.empty()) {
+    m_pkCurSequence->Update(fTime, false);
+    m_fTransStartTime = MAX_TIME;
+    for (const NiKFMTool::TextKeyPair& kPair : pkTransition->m_kTextKeyPairs) {
+      if (!kPair.m_kStartKey.Exists()) {
+        m_fTransStartTime = fTime;
+        m_kTargetKey = kPair.m_kTargetKey;
+        break;
+      }
+      const float fKeyTime = m_pkCurSequence->GetNextKeyTime(kPair.m_kStartKey, fTime);
+      if (fKeyTime != INVALID_TIME && fKeyTime >= fTime && fKeyTime < m_fTransStartTime) {
+        m_fTransStartTime = fKeyTime;
+        m_kTargetKey = kPair.m_kTargetKey;
+      }
+    }
+  }
+  m_fTransEndTime = m_fTransStartTime + pkTransition->m_fDuration;
+  pkDest->Update(fTime, false);
+  m_fTransStartFrame = m_pkCurSequence->GetLastScaledTime();
+  switch (pkTransition->m_eType) {
+    case NiKFMTool::TYPE_BLEND:
+      if (m_fTransStartTime == fTime) {
+        m_pkCurSequence->StartBlend(pkDest, pkTransition->m_fDuration, m_kTargetKey.Exists() ? m_kTargetKey : "", 0,
+                                    1.0f, 1.0f, nullptr);
+      } else {
+        m_fTransStartFrame += m_pkCurSequence->ComputeScaledTime(m_fTransStartTime - fTime, false);
+        m_bDeferredBlend = true;
+      }
+      m_eTransitionState = BLENDING;
+      break;
+    case NiKFMTool::TYPE_MORPH:
+      m_spControllerManager->Morph(m_pkCurSequence, pkDest, pkTransition->m_fDuration, 0, 1.0f, 1.0f);
+      m_eTransitionState = MORPHING;
+      break;
+    case NiKFMTool::TYPE_CROSSFADE:
+      m_spControllerManager->CrossFade(m_pkCurSequence, pkDest, pkTransition->m_fDuration, 0, true, 1.0f, nullptr);
+      m_eTransitionState = CROSSFADING;
+      break;
+    default:
+      break;
+  }
+  m_eNextID = uiWantedID;
+  m_pkNextSequence = pkDest;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Plays the animation-state description of one model: a controller
+// manager with one sequence per sequence id of the KFM tool, and a state
+// machine that moves the model from the sequence playing now to the one
+// its owner names, along the transition the description gives (blend at a
+// text key, morph, cross-fade, or a chain through other sequences).
+// Further sequences can be layered on top. Owners hear when sequences
+// become active or inactive through a callback object.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiKFMTool.h"
+#include "engine/scene/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+
+class NiAVObject;
+class NiBoneLODController;
+class NiControllerSequence;
+
+class NiActorManager : public NiRefObject {
+ public:
+  static constexpr uint32_t INVALID_SEQUENCE_ID = 0xFFFFFFFE;
+  static constexpr uint32_t ANY_SEQUENCE_ID = 0xFFFFFFFF;
+  static constexpr float INVALID_TIME = -3.4028235e38f;
+  static constexpr float MAX_TIME = 3.4028235e38f;
+  // How long before an intermediate sequence's "end" key a chain moves on.
+  static constexpr float CHAIN_END_LEAD = 0.0333f;
+
+  enum EventType : uint32_t { ANIM_ACTIVATED, ANIM_DEACTIVATED, TEXT_KEY_EVENT, END_OF_SEQUENCE };
+  enum TransitionState : uint32_t { NO_TRANSITION, BLENDING, MORPHING, CROSSFADING };
+
+  class CallbackObject {
+   public:
+    virtual ~CallbackObject() = default;
+    virtual void AnimActivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+    virtual void AnimDeactivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+  };
+
+  NiActorManager(NiKFMTool* pkTool, bool bCumulative);
+  ~NiActorManager() override;
+
+  NiKFMTool* GetKFMTool() const { return m_spKFMTool; }
+  NiAVObject* GetNIFRoot() const { return m_spNIFRoot; }
+  NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
+  NiBoneLODController* GetBoneLODController() const { return m_spBoneLOD; }
+  void SetCallbackObject(CallbackObject* pkCallback) { m_pkCallbackObject = pkCallback; }
+
+  // A new controller manager on the tool's model root inside the root; the
+  // sequences of the old manager move over.
+  bool ChangeNIFRoot(NiAVObject* pkRoot);
+  bool ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence);
+  bool UnloadSequence(uint32_t uiSequenceID);
+  NiControllerSequence* GetSequence(uint32_t uiSequenceID) const;
+  uint32_t FindSequenceID(const char* pcName) const;
+
+  bool SetTargetAnimation(uint32_t uiSequenceID);
+  uint32_t GetTargetAnimation() const { return m_eTargetID; }
+  uint32_t GetCurAnimation() const { return m_eCurID; }
+  uint32_t GetNextAnimation() const { return m_eNextID; }
+  TransitionState GetTransitionState() const { return static_cast<TransitionState>(m_eTransitionState); }
+  void Update(float fTime);
+  void Reset();
+
+  bool ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight, float fEaseInTime,
+                        uint32_t uiSyncID);
+  bool DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime);
+
+  // Kinds 0 (activated) and 1 (deactivated) of a sequence, or of every
+  // sequence for ANY_SEQUENCE_ID.
+  bool RegisterCallback(EventType eType, uint32_t uiSequenceID);
+
+ private:
+  void FireCallbacks(EventType eType, uint32_t uiSequenceID);
+  void StartTransition(uint32_t uiWantedID, float fTime);
+  // The id this update moves to; false when the update stops here (a
+  // chain step still waits).
+  bool ChooseWantedID(float fTime, uint32_t& uiWantedID);
+
+  NiPointer<NiKFMTool> m_spKFMTool;
+  NiPointer<NiAVObject> m_spNIFRoot;
+  NiPointer<NiControllerManager> m_spControllerManager;
+  NiPointer<NiBoneLODController> m_spBoneLOD;
+  CallbackObject* m_pkCallbackObject = nullptr;
+  uint32_t m_eTargetID = INVALID_SEQUENCE_ID;
+  float m_fTime = INVALID_TIME;
+  bool m_bDeferredBlend = false;
+  uint32_t m_eTransitionState = NO_TRANSITION;
+  float m_fTransStartTime = MAX_TIME;
+  float m_fTransEndTime = INVALID_TIME;
+  float m_fTransStartFrame = INVALID_TIME;
+  NiFixedString m_kTargetKey;
+  uint32_t m_eCurID = INVALID_SEQUENCE_ID;
+  NiControllerSequence* m_pkCurSequence = nullptr;
+  uint32_t m_eNextID = INVALID_SEQUENCE_ID;
+  NiControllerSequence* m_pkNextSequence = nullptr;
+  float m_fNextChainTime = INVALID_TIME;
+  std::deque<uint32_t> m_kChainIDs;
+  std::deque<float> m_kChainDurations;
+  bool m_bChainActive = false;
+  bool m_bCumulativeAnimations;
+  std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
+  std::vector<std::pair<EventType, uint32_t>> m_kCallbacks;
+  std::vector<uint32_t> m_kExtraSequences;
+};

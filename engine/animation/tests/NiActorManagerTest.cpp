@@ -1,0 +1,141 @@
+// The actor manager's state machine: first activation, the way to no
+// sequence, blends waiting for their key, chains, and layered sequences.
+#include <gtest/gtest.h>
+
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+using Actor = NiActorManager;
+
+struct ActorCallbackLog : public Actor::CallbackObject {
+  void AnimActivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({0, uiID}); }
+  void AnimDeactivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({1, uiID}); }
+  std::vector<std::pair<int, uint32_t>> kEvents;
+};
+
+// A clip on "Bone0" over [0, 2] with the keys "start" 0, "hit" 1, "end" 2.
+NiControllerSequence* ActorClip(const char* pcName) {
+  auto* pkSequence = new NiControllerSequence(NiFixedString(pcName), 1, 1);
+  NiControllerSequence::TargetTag kTag;
+  kTag.m_kObjectName = NiFixedString("Bone0");
+  kTag.m_kControllerType = NiFixedString("NiTransformController");
+  pkSequence->AddInterpolator(new NiTransformInterpolator(NiQuatTransform::Identity()), kTag);
+  pkSequence->SetKeyRange(0.0f, 2.0f);
+  auto* pkKeys = new NiTextKeyExtraData;
+  const NiTextKey akKeys[] = {{0.0f, "start"}, {1.0f, "hit"}, {2.0f, "end"}};
+  pkKeys->AddKeys(akKeys, 3);
+  pkSequence->SetTextKeys(pkKeys);
+  return pkSequence;
+}
+
+// Sequences 0 (A), 1 (B) and 2 (C) on a model "Root" > "Bone0".
+struct ActorModel {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  NiPointer<Actor> spActor;
+  ActorCallbackLog kLog;
+
+  ActorModel() {
+    spRoot->SetName("Root");
+    auto* pkBone = new NiNode;
+    pkBone->SetName("Bone0");
+    spRoot->AttachChild(pkBone);
+    spTool->SetModelRoot(NiFixedString("Root"));
+    spActor = new Actor(spTool, false);
+    EXPECT_TRUE(spActor->ChangeNIFRoot(spRoot));
+    const char* apcNames[] = {"A", "B", "C"};
+    for (uint32_t i = 0; i < 3; ++i) {
+      spTool->AddSequence(i, NiFixedString("x.kf"), 0);
+      EXPECT_TRUE(spActor->ChangeSequence(i, ActorClip(apcNames[i])));
+    }
+    spActor->SetCallbackObject(&kLog);
+    spActor->RegisterCallback(Actor::ANIM_ACTIVATED, Actor::ANY_SEQUENCE_ID);
+    spActor->RegisterCallback(Actor::ANIM_DEACTIVATED, Actor::ANY_SEQUENCE_ID);
+  }
+  void Step(float fTime) {
+    spActor->Update(fTime);
+    spActor->GetControllerManager()->Update(fTime);
+  }
+};
+
+TEST(NiActorManager, ActivatesATargetAtOnceAndDropsItForNone) {
+  ActorModel kModel;
+  EXPECT_FALSE(kModel.spActor->SetTargetAnimation(9));
+  ASSERT_TRUE(kModel.spActor->SetTargetAnimation(0));
+  kModel.Step(1.0f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 0u);
+  NiControllerSequence* pkA = kModel.spActor->GetSequence(0);
+  EXPECT_EQ(pkA->GetState(), NiControllerSequence::ANIMATING);
+  EXPECT_EQ(pkA->GetWeight(), 1.0f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(0, 0u));
+
+  kModel.Step(1.5f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 1u);
+  kModel.spActor->SetTargetAnimation(Actor::INVALID_SEQUENCE_ID);
+  kModel.Step(2.0f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+  EXPECT_EQ(pkA->GetState(), NiControllerSequence::INACTIVE);
+  EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 0u));
+}
+
+TEST(NiActorManager, ABlendWaitsForItsStartKey) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_BLEND, 0.25f);
+  kModel.spTool->AddTextKeyPair(0, 1, NiFixedString("hit"), NiFixedString("start"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(10.2f);
+  kModel.spActor->SetTargetAnimation(1);
+  kModel.Step(10.3f);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::BLENDING);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+  kModel.Step(10.9f);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+  kModel.Step(11.0f);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::TRANSDEST);
+  kModel.Step(11.25f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 0u);
+  kModel.Step(11.3f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 1u);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::NO_TRANSITION);
+}
+
+// A to C through B, B playing until 0.0333 s before its "end" key.
+TEST(NiActorManager, AChainLeavesItsStepBeforeTheEndKey) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 2, NiKFMTool::TYPE_CHAIN, 0.0f);
+  kModel.spTool->AddIntermediateAnim(0, 2, 1, -1.0f);
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_CROSSFADE, 0.1f);
+  kModel.spTool->SetTransition(1, 2, NiKFMTool::TYPE_CROSSFADE, 0.1f);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.spActor->SetTargetAnimation(2);
+  kModel.Step(11.0f);
+  EXPECT_EQ(kModel.spActor->GetNextAnimation(), 1u);
+  kModel.Step(11.2f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 1u);
+  kModel.Step(11.3f);
+  kModel.Step(12.96f);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::NO_TRANSITION);
+  kModel.Step(12.97f);
+  EXPECT_EQ(kModel.spActor->GetNextAnimation(), 2u);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::CROSSFADING);
+}
+
+TEST(NiActorManager, LayeredSequencesCannotStopWhileEasingIn) {
+  ActorModel kModel;
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(2, 1, true, 0.5f, 0.3f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_FALSE(kModel.spActor->DeactivateSequence(2, 0.0f));
+  EXPECT_FALSE(kModel.spActor->ActivateSequence(7, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_TRUE(kModel.spActor->DeactivateSequence(1, 0.0f));
+  EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 1u));
+}
+
+}  // namespace
