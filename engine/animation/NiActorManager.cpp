@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "engine/animation/NiAnimationEventSet.h"
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiPath.h"
 
 namespace {
 
@@ -33,6 +36,55 @@ NiActorManager::NiActorManager(NiKFMTool* pkTool, bool bCumulative)
 }
 
 NiActorManager::~NiActorManager() = default;
+
+NiPointer<NiActorManager> NiActorManager::Create(const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                                 NiNIFStream* pkStream) {
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  if (spTool->LoadFile(pcKFMPath) != NiKFMTool::KFM_SUCCESS) return nullptr;
+  return Create(spTool, pcKFMPath, bCumulative, bLoadFiles, pkStream);
+}
+
+NiPointer<NiActorManager> NiActorManager::Create(NiKFMTool* pkTool, const char* pcKFMPath, bool bCumulative,
+                                                 bool bLoadFiles, NiNIFStream* pkStream) {
+  if (!pkTool || !pcKFMPath) return nullptr;
+  std::string kPath = pcKFMPath;
+  if (!kPath.empty()) NiPath::UnifySeparators(&kPath[0]);
+  const size_t stSlash = kPath.rfind('\\');
+  pkTool->SetBaseKFMPath(stSlash == std::string::npos ? NiFixedString()
+                                                      : NiFixedString(kPath.substr(0, stSlash + 1).c_str()));
+  NiPointer<NiActorManager> spManager = new NiActorManager(pkTool, bCumulative);
+  spManager->m_kKFMFilename = NiFixedString(pcKFMPath);
+  if (!bLoadFiles) return spManager;
+  NiNIFStream kOwnStream;
+  return spManager->LoadModelAndSequences(pkStream ? *pkStream : kOwnStream) ? spManager : nullptr;
+}
+
+bool NiActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
+  if (!m_spKFMTool || !m_spKFMTool->GetModelPath().Exists()) return false;
+  if (!kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
+  auto* pkRoot = kStream.GetObjectCount() ? NiDynamicCast<NiAVObject>(kStream.GetObjectAt(0)) : nullptr;
+  if (!ChangeNIFRoot(pkRoot)) return false;
+  NiFixedString kLoaded;
+  for (uint32_t uiID : m_spKFMTool->GetSequenceIDs()) {
+    const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiID);
+    AddSequence(uiID, kStream, kFile != kLoaded);
+    kLoaded = kFile;
+  }
+  return true;
+}
+
+bool NiActorManager::AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile) {
+  const NiKFMTool::Sequence* pkDescription = m_spKFMTool ? m_spKFMTool->GetSequence(uiSequenceID) : nullptr;
+  if (!m_spControllerManager || !pkDescription) return false;
+  if (bLoadFile) {
+    const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiSequenceID);
+    if (!kFile.Exists() || !kStream.Load(static_cast<const char*>(kFile))) return false;
+  }
+  if (pkDescription->m_iAnimIndex < 0) return false;
+  NiPointer<NiControllerSequence> spSequence =
+      NiControllerSequence::LoadFromKF(kStream, static_cast<uint32_t>(pkDescription->m_iAnimIndex));
+  return spSequence && ChangeSequence(uiSequenceID, spSequence);
+}
 
 bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
   if (!pkRoot || !m_spKFMTool || !m_spKFMTool->GetModelRoot().Exists()) return false;

@@ -19,6 +19,7 @@
 class NiAVObject;
 class NiBoneLODController;
 class NiControllerSequence;
+class NiNIFStream;
 
 class NiActorManager : public NiRefObject {
  public:
@@ -41,6 +42,19 @@ class NiActorManager : public NiRefObject {
 
   NiActorManager(NiKFMTool* pkTool, bool bCumulative);
   ~NiActorManager() override;
+
+  // A manager for the animation-state file; with bLoadFiles its model and
+  // sequences are loaded (through the stream, or a stream of its own).
+  // Null when the file, the model or its root cannot be loaded.
+  static NiPointer<NiActorManager> Create(const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                          NiNIFStream* pkStream = nullptr);
+  static NiPointer<NiActorManager> Create(NiKFMTool* pkTool, const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                          NiNIFStream* pkStream = nullptr);
+  // The model, then every sequence of the description (each KF file loaded
+  // once for consecutive sequences of it). True once the model is set.
+  bool LoadModelAndSequences(NiNIFStream& kStream);
+  bool AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile);
+  const NiFixedString& GetKFMFilename() const { return m_kKFMFilename; }
 
   NiKFMTool* GetKFMTool() const { return m_spKFMTool; }
   NiAVObject* GetNIFRoot() const { return m_spNIFRoot; }
@@ -104,4 +118,5 @@ class NiActorManager : public NiRefObject {
   std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
   std::vector<std::pair<EventType, uint32_t>> m_kCallbacks;
   std::vector<uint32_t> m_kExtraSequences;
+  NiFixedString m_kKFMFilename;
 };

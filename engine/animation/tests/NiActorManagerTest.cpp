@@ -2,11 +2,15 @@
 // sequence, blends waiting for their key, chains, and layered sequences.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -136,6 +140,34 @@ TEST(NiActorManager, LayeredSequencesCannotStopWhileEasingIn) {
   ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
   EXPECT_TRUE(kModel.spActor->DeactivateSequence(1, 0.0f));
   EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 1u));
+}
+
+// The description names the model and a KF file beside it; creating the
+// manager loads both and files the sequence under its id.
+TEST(NiActorManager, CreatesItsModelAndSequencesFromTheFiles) {
+  const std::string kFolder = ::testing::TempDir();
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->SetName("Root");
+  NiNIFStream kModelStream;
+  kModelStream.InsertObject(spModel);
+  ASSERT_TRUE(kModelStream.Save((kFolder + "actor_model.nif").c_str()));
+  const vtest::Bytes kKF = vtest::Fixture("engine/animation/tests/data/minimal_sequence.kf.hex");
+  std::ofstream(kFolder + "actor_idle.kf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kKF.data()), static_cast<std::streamsize>(kKF.size()));
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetModelPath(NiFixedString("actor_model.nif"));
+  spTool->SetModelRoot(NiFixedString("Root"));
+  spTool->AddSequence(4, NiFixedString("actor_idle.kf"), 0);
+  const std::string kKFM = kFolder + "actor.kfm";
+  ASSERT_EQ(spTool->SaveFile(kKFM.c_str()), NiKFMTool::KFM_SUCCESS);
+
+  NiPointer<Actor> spActor = Actor::Create(kKFM.c_str(), false, true);
+  ASSERT_TRUE(spActor);
+  ASSERT_TRUE(spActor->GetNIFRoot());
+  EXPECT_STREQ(spActor->GetNIFRoot()->GetName(), "Root");
+  ASSERT_TRUE(spActor->GetSequence(4));
+  EXPECT_EQ(spActor->FindSequenceID("Idle"), 4u);
+  EXPECT_FALSE(Actor::Create((kFolder + "no_such.kfm").c_str(), false, true));
 }
 
 }  // namespace
