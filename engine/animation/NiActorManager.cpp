@@ -167,27 +167,100 @@ void NiActorManager::Reset() {
   m_kChainIDs.clear();
   m_kChainDurations.clear();
   m_kExtraSequences.clear();
+  m_kEventQueue.clear();
+  m_fNextEventTime = MAX_TIME;
+  m_bRebuildEvents = false;
 }
 
-bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID) {
-  if (eType != ANIM_ACTIVATED && eType != ANIM_DEACTIVATED) return false;
-  const std::pair<EventType, uint32_t> kRecord(eType, uiSequenceID);
-  if (std::find(m_kCallbacks.begin(), m_kCallbacks.end(), kRecord) == m_kCallbacks.end()) {
-    m_kCallbacks.push_back(kRecord);
-  }
+bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) {
+  if (eType > END_OF_SEQUENCE || (eType == TEXT_KEY_EVENT && !kKey.Exists())) return false;
+  const NiFixedString kMatch = eType == TEXT_KEY_EVENT ? kKey : NiFixedString();
+  m_kCallbacks.erase(std::remove_if(m_kCallbacks.begin(), m_kCallbacks.end(),
+                                    [&](const Registration& kOld) {
+                                      return kOld.m_eType == eType && kOld.m_uiSequenceID == uiSequenceID &&
+                                             kOld.m_kKey == kMatch;
+                                    }),
+                     m_kCallbacks.end());
+  m_kCallbacks.push_back({eType, uiSequenceID, kMatch});
+  m_bRebuildEvents = true;
   return true;
 }
 
-void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
+void NiActorManager::Deliver(const PendingEvent& kEvent) {
   if (!m_pkCallbackObject) return;
-  for (const auto& kRecord : m_kCallbacks) {
-    if (kRecord.first != eType || (kRecord.second != uiSequenceID && kRecord.second != ANY_SEQUENCE_ID)) continue;
-    if (eType == ANIM_ACTIVATED) {
-      m_pkCallbackObject->AnimActivated(this, uiSequenceID, m_fTime, m_fTime);
+  switch (kEvent.m_eType) {
+    case ANIM_ACTIVATED:
+      m_pkCallbackObject->AnimActivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+    case ANIM_DEACTIVATED:
+      m_pkCallbackObject->AnimDeactivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+    case TEXT_KEY_EVENT:
+      m_pkCallbackObject->TextKeyEvent(this, kEvent.m_uiSequenceID, kEvent.m_kKey, m_fTime, kEvent.m_fTime);
+      break;
+    case END_OF_SEQUENCE:
+      m_pkCallbackObject->EndOfSequence(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+  }
+}
+
+void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
+  for (const Registration& kRecord : m_kCallbacks) {
+    if (kRecord.m_eType != eType ||
+        (kRecord.m_uiSequenceID != uiSequenceID && kRecord.m_uiSequenceID != ANY_SEQUENCE_ID)) {
+      continue;
+    }
+    Deliver({m_fTime, eType, uiSequenceID, NiFixedString()});
+  }
+}
+
+void NiActorManager::DeliverDueEvents() {
+  bool bDelivered = false;
+  while (m_pkCallbackObject && !m_kEventQueue.empty() && m_kEventQueue.front().m_fTime <= m_fTime) {
+    const PendingEvent kEvent = m_kEventQueue.front();
+    m_kEventQueue.erase(m_kEventQueue.begin());
+    Deliver(kEvent);
+    bDelivered = true;
+  }
+  if (bDelivered) m_bRebuildEvents = true;
+}
+
+// Only the sequence playing now is predicted: its keys until a waiting
+// transition starts, and its end of play at that start.
+float NiActorManager::PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  if (!pkSequence || uiSequenceID != m_eCurID) return INVALID_TIME;
+  const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
+  if (kRegistration.m_eType == ANIM_DEACTIVATED) {
+    return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
+  }
+  if (kRegistration.m_eType == ANIM_ACTIVATED) return INVALID_TIME;
+  const NiFixedString& kKey = kRegistration.m_eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kRegistration.m_kKey;
+  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
+  if (fTime == m_fTime && pkSequence->GetKeyTimeAt(kKey) == pkSequence->GetEndKeyTime()) return INVALID_TIME;
+  return fTime;
+}
+
+void NiActorManager::RebuildEvents() {
+  m_bRebuildEvents = false;
+  m_kEventQueue.clear();
+  for (const Registration& kRecord : m_kCallbacks) {
+    std::vector<uint32_t> kIDs;
+    if (kRecord.m_uiSequenceID == ANY_SEQUENCE_ID) {
+      for (const auto& kEntry : m_kSequenceMap) kIDs.push_back(kEntry.first);
     } else {
-      m_pkCallbackObject->AnimDeactivated(this, uiSequenceID, m_fTime, m_fTime);
+      kIDs.push_back(kRecord.m_uiSequenceID);
+    }
+    for (uint32_t uiID : kIDs) {
+      const float fTime = PredictEvent(kRecord, uiID);
+      if (fTime == INVALID_TIME) continue;
+      auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                               [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
+      m_kEventQueue.insert(kPos, {fTime, kRecord.m_eType, uiID, kRecord.m_kKey});
     }
   }
+  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
 }
 
 bool NiActorManager::ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight,
@@ -254,6 +327,7 @@ bool NiActorManager::ChooseWantedID(float fTime, uint32_t& uiWantedID) {
 
 void NiActorManager::Update(float fTime) {
   m_fTime = fTime;
+  DeliverDueEvents();
   if (m_eTransitionState != NO_TRANSITION) {
     if (m_bDeferredBlend && fTime >= m_fTransStartTime) {
       if (m_eTransitionState == BLENDING) {
@@ -271,11 +345,17 @@ void NiActorManager::Update(float fTime) {
       m_eNextID = INVALID_SEQUENCE_ID;
       m_pkNextSequence = nullptr;
       m_eTransitionState = NO_TRANSITION;
+      m_bRebuildEvents = true;
     }
     return;
   }
+  if (m_fNextEventTime < fTime) RebuildEvents();
   uint32_t uiWantedID = INVALID_SEQUENCE_ID;
-  if (!ChooseWantedID(fTime, uiWantedID) || uiWantedID == m_eCurID) return;
+  if (!ChooseWantedID(fTime, uiWantedID)) return;
+  if (uiWantedID == m_eCurID) {
+    if (m_bRebuildEvents) RebuildEvents();
+    return;
+  }
   if (uiWantedID == INVALID_SEQUENCE_ID) {
     FireCallbacks(ANIM_DEACTIVATED, m_eCurID);
     m_eCurID = INVALID_SEQUENCE_ID;
@@ -291,6 +371,8 @@ void NiActorManager::Update(float fTime) {
     m_pkCurSequence = pkWanted;
     FireCallbacks(ANIM_ACTIVATED, uiWantedID);
     if (m_spControllerManager) m_spControllerManager->Update(fTime);
+    RebuildEvents();
+    DeliverDueEvents();
     return;
   }
   StartTransition(uiWantedID, fTime);
@@ -370,4 +452,5 @@ void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
   }
   m_eNextID = uiWantedID;
   m_pkNextSequence = pkDest;
+  RebuildEvents();
 }

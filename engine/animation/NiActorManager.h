@@ -38,6 +38,9 @@ class NiActorManager : public NiRefObject {
     virtual ~CallbackObject() = default;
     virtual void AnimActivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
     virtual void AnimDeactivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+    virtual void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey, float fTime,
+                              float fEventTime) = 0;
+    virtual void EndOfSequence(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
   };
 
   NiActorManager(NiKFMTool* pkTool, bool bCumulative);
@@ -82,12 +85,32 @@ class NiActorManager : public NiRefObject {
                         uint32_t uiSyncID);
   bool DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime);
 
-  // Kinds 0 (activated) and 1 (deactivated) of a sequence, or of every
-  // sequence for ANY_SEQUENCE_ID.
-  bool RegisterCallback(EventType eType, uint32_t uiSequenceID);
+  // A callback of the kind for a sequence, or for every sequence with
+  // ANY_SEQUENCE_ID; text-key callbacks need their key. A registration of
+  // the same kind, sequence and key is replaced.
+  bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());
+  // The time of the first predicted callback; MAX_TIME when none is queued.
+  float GetNextEventTime() const { return m_fNextEventTime; }
 
  private:
+  struct Registration {
+    EventType m_eType;
+    uint32_t m_uiSequenceID;
+    NiFixedString m_kKey;
+  };
+  struct PendingEvent {
+    float m_fTime;
+    EventType m_eType;
+    uint32_t m_uiSequenceID;
+    NiFixedString m_kKey;
+  };
+
   void FireCallbacks(EventType eType, uint32_t uiSequenceID);
+  void Deliver(const PendingEvent& kEvent);
+  void DeliverDueEvents();
+  // Predicts the registered callbacks of the sequence playing now.
+  void RebuildEvents();
+  float PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const;
   void StartTransition(uint32_t uiWantedID, float fTime);
   // The id this update moves to; false when the update stops here (a
   // chain step still waits).
@@ -116,7 +139,10 @@ class NiActorManager : public NiRefObject {
   bool m_bChainActive = false;
   bool m_bCumulativeAnimations;
   std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
-  std::vector<std::pair<EventType, uint32_t>> m_kCallbacks;
+  std::vector<Registration> m_kCallbacks;
+  std::vector<PendingEvent> m_kEventQueue;
+  float m_fNextEventTime = MAX_TIME;
+  bool m_bRebuildEvents = false;
   std::vector<uint32_t> m_kExtraSequences;
   NiFixedString m_kKFMFilename;
 };

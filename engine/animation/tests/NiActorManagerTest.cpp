@@ -19,6 +19,15 @@ using Actor = NiActorManager;
 struct ActorCallbackLog : public Actor::CallbackObject {
   void AnimActivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({0, uiID}); }
   void AnimDeactivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({1, uiID}); }
+  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString&, float, float fEventTime) override {
+    kEvents.push_back({2, uiID});
+    kKeyTimes.push_back(fEventTime);
+  }
+  void EndOfSequence(Actor*, uint32_t uiID, float, float fEventTime) override {
+    kEvents.push_back({3, uiID});
+    kKeyTimes.push_back(fEventTime);
+  }
+  std::vector<float> kKeyTimes;
   std::vector<std::pair<int, uint32_t>> kEvents;
 };
 
@@ -140,6 +149,30 @@ TEST(NiActorManager, LayeredSequencesCannotStopWhileEasingIn) {
   ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
   EXPECT_TRUE(kModel.spActor->DeactivateSequence(1, 0.0f));
   EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 1u));
+}
+
+// The playing sequence's keys are predicted and delivered by the update
+// that passes them, each once.
+TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
+  ActorModel kModel;
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit")));
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 0));
+  EXPECT_FALSE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(10.9f);
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(11.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 0u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  kModel.Step(11.5f);
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
+  EXPECT_EQ(kModel.kLog.kEvents[1], std::make_pair(3, 0u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[1], 12.0f);
 }
 
 // The description names the model and a KF file beside it; creating the
