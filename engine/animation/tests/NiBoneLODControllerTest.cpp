@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "StepStream.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
@@ -119,6 +120,44 @@ TEST(NiBoneLODController, AHugeBoneLevelIsIgnored) {
   TagObject(kScene.apkBones[2], "NiBoneLOD#Bone#2000000000");
   ASSERT_TRUE(NiBoneLODController::CreateBoneLODControllers(kScene.spScene));
   EXPECT_EQ(kScene.Controller()->GetNumberOfBoneLODs(), 3u);
+}
+
+// After the time controller part: level, level count, the bone-list slots
+// (count and links each), the skin-list slots (count and geometry and skin
+// links each), the skin geometries.
+TEST(NiBoneLODController, ReadsItsRecord) {
+  vtest::Bytes kBytes;
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // next controller
+  vtest::PutU16(kBytes, 0x0048);
+  animtest::PutF32s(kBytes, {1, 0, 0, 0});
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // target
+  vtest::PutU32(kBytes, 1);           // level 1
+  vtest::PutU32(kBytes, 2);           // two levels
+  vtest::PutU32(kBytes, 2);           // bone-list slots
+  vtest::PutU32(kBytes, 1);
+  vtest::PutU32(kBytes, 0xFFFFFFFF);
+  vtest::PutU32(kBytes, 0);
+  vtest::PutU32(kBytes, 2);  // skin-list slots
+  vtest::PutU32(kBytes, 1);
+  vtest::PutU32(kBytes, 0xFFFFFFFF);
+  vtest::PutU32(kBytes, 0xFFFFFFFF);
+  vtest::PutU32(kBytes, 0);
+  vtest::PutU32(kBytes, 1);  // skin geometries
+  vtest::PutU32(kBytes, 0xFFFFFFFF);
+  animtest::StepReader kReader(kBytes, animtest::V20_2_0_8);
+  NiPointer<NiBoneLODController> spController = new NiBoneLODController;
+  spController->LoadFromStream(kReader.Stream());
+  ASSERT_FALSE(kReader.Stream().LoadFailed());
+  EXPECT_EQ(kReader.BytesRead(), kBytes.size());
+  EXPECT_EQ(spController->GetBoneLOD(), 1);
+  EXPECT_EQ(spController->GetNumberOfBoneLODs(), 2u);
+
+  vtest::Bytes kHuge(kBytes.begin(), kBytes.begin() + 34);
+  vtest::PutU32(kHuge, 0xFFFFFFFF);  // bone-list slots past the bytes
+  animtest::StepReader kHugeReader(kHuge, animtest::V20_2_0_8);
+  NiPointer<NiBoneLODController> spHuge = new NiBoneLODController;
+  spHuge->LoadFromStream(kHugeReader.Stream());
+  EXPECT_TRUE(kHugeReader.Stream().LoadFailed());
 }
 
 TEST(NiBoneLODController, ASceneWithoutARootMakesNothing) {
