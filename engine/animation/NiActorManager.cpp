@@ -8,6 +8,7 @@
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPath.h"
@@ -23,6 +24,20 @@ NiBoneLODController* FindBoneLOD(NiAVObject* pkObject) {
   if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
     for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
       if (NiBoneLODController* pkLOD = FindBoneLOD(pkNode->GetAt(i))) return pkLOD;
+    }
+  }
+  return nullptr;
+}
+
+NiControllerManager* FindControllerManager(NiAVObject* pkObject) {
+  if (!pkObject) return nullptr;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
+       pkController = pkController->GetNext()) {
+    if (auto* pkManager = NiDynamicCast<NiControllerManager>(pkController)) return pkManager;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      if (NiControllerManager* pkManager = FindControllerManager(pkNode->GetAt(i))) return pkManager;
     }
   }
   return nullptr;
@@ -57,6 +72,26 @@ NiPointer<NiActorManager> NiActorManager::Create(NiKFMTool* pkTool, const char* 
   if (!bLoadFiles) return spManager;
   NiNIFStream kOwnStream;
   return spManager->LoadModelAndSequences(pkStream ? *pkStream : kOwnStream) ? spManager : nullptr;
+}
+
+NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const {
+  if (!m_spNIFRoot) return nullptr;
+  NiCloneContext kOwn(1, NiObject::GetCloneNameSuffix());
+  NiCloneContext& kContext = pkContext ? *pkContext : kOwn;
+  NiPointer<NiActorManager> spClone = new NiActorManager(m_spKFMTool, m_bCumulativeAnimations);
+  spClone->m_spNIFRoot = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
+  spClone->m_spControllerManager = FindControllerManager(spClone->m_spNIFRoot);
+  spClone->m_spBoneLOD = FindBoneLOD(spClone->m_spNIFRoot);
+  spClone->m_kKFMFilename = m_kKFMFilename;
+  spClone->m_pkCallbackObject = m_pkCallbackObject;
+  spClone->m_kCallbacks = m_kCallbacks;
+  for (const auto& kEntry : m_kSequenceMap) {
+    NiControllerSequence* pkCopy = spClone->m_spControllerManager
+                                       ? spClone->m_spControllerManager->GetSequenceByName(kEntry.second->GetName())
+                                       : nullptr;
+    if (pkCopy) spClone->m_kSequenceMap[kEntry.first] = pkCopy;
+  }
+  return spClone;
 }
 
 bool NiActorManager::LoadModelAndSequences(NiNIFStream& kStream) {

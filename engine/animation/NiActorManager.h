@@ -18,6 +18,7 @@
 
 class NiAVObject;
 class NiBoneLODController;
+class NiCloneContext;
 class NiControllerSequence;
 class NiNIFStream;
 
@@ -58,6 +59,9 @@ class NiActorManager : public NiRefObject {
   bool LoadModelAndSequences(NiNIFStream& kStream);
   bool AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile);
   const NiFixedString& GetKFMFilename() const { return m_kKFMFilename; }
+  // A manager over a clone of the model, sharing the description and the
+  // registrations, in the reset state.
+  NiPointer<NiActorManager> Clone(NiCloneContext* pkContext = nullptr) const;
 
   NiKFMTool* GetKFMTool() const { return m_spKFMTool; }
   NiAVObject* GetNIFRoot() const { return m_spNIFRoot; }

@@ -232,9 +232,9 @@ NiObject* NiControllerManager::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_bCumulative = m_bCumulative;
   for (const NiPointer<NiControllerSequence>& spSequence : m_kSequenceArray) {
-    if (spSequence)
-      pkClone->AddSequence(static_cast<NiControllerSequence*>(spSequence->CreateClone(kContext)), NiFixedString(),
-                           false);
+    if (!spSequence) continue;
+    NiPointer<NiControllerSequence> spCopy = static_cast<NiControllerSequence*>(spSequence->CreateClone(kContext));
+    pkClone->AddSequence(spCopy, NiFixedString(), false);
   }
   if (m_spObjectPalette) {
     pkClone->m_spObjectPalette = static_cast<NiDefaultAVObjectPalette*>(m_spObjectPalette->CreateClone(kContext));

@@ -844,7 +844,8 @@ NiObject* NiControllerSequence::CreateClone(NiCloneContext& kContext) {
   pkClone->m_fFirstKeyTime = m_fFirstKeyTime;
   pkClone->m_fLastKeyTime = m_fLastKeyTime;
   pkClone->m_kAccumRootName = m_kAccumRootName;
-  pkClone->m_pkManager = m_pkManager;
+  // The owner is set when the copy joins a manager (the clone of this one
+  // when it is cloned too): never the source's, which does not hold it.
   pkClone->m_pkSyncSequence = m_pkSyncSequence;
   pkClone->m_pkAccumRoot = m_pkAccumRoot;
   return pkClone;
@@ -864,9 +865,6 @@ void NiControllerSequence::ProcessClone(NiCloneContext& kContext) {
     if (NiObject* pkBlend = kCopy.m_pkBlendInterp ? fnCloneOf(kCopy.m_pkBlendInterp) : nullptr) {
       kCopy.m_pkBlendInterp = static_cast<NiBlendInterpolator*>(pkBlend);
     }
-  }
-  if (NiObject* pkManager = m_pkManager ? fnCloneOf(m_pkManager) : nullptr) {
-    pkCopy->m_pkManager = static_cast<NiControllerManager*>(pkManager);
   }
   if (NiObject* pkSync = m_pkSyncSequence ? fnCloneOf(m_pkSyncSequence) : nullptr) {
     pkCopy->m_pkSyncSequence = static_cast<NiControllerSequence*>(pkSync);

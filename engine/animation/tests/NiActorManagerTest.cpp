@@ -175,6 +175,26 @@ TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
   EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[1], 12.0f);
 }
 
+TEST(NiActorManager, ACloneAnimatesItsOwnModel) {
+  ActorModel kModel;
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(1.0f);
+  NiPointer<Actor> spClone = kModel.spActor->Clone();
+  ASSERT_TRUE(spClone);
+  EXPECT_NE(spClone->GetNIFRoot(), kModel.spActor->GetNIFRoot());
+  EXPECT_EQ(spClone->GetKFMTool(), kModel.spActor->GetKFMTool());
+  EXPECT_EQ(spClone->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+  for (uint32_t uiID = 0; uiID < 3; ++uiID) {
+    ASSERT_TRUE(spClone->GetSequence(uiID));
+    EXPECT_NE(spClone->GetSequence(uiID), kModel.spActor->GetSequence(uiID));
+    EXPECT_EQ(spClone->GetSequence(uiID)->GetOwner(), spClone->GetControllerManager());
+  }
+  ASSERT_TRUE(spClone->SetTargetAnimation(1));
+  spClone->Update(2.0f);
+  EXPECT_EQ(spClone->GetSequence(1)->GetState(), NiControllerSequence::ANIMATING);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+}
+
 // The description names the model and a KF file beside it; creating the
 // manager loads both and files the sequence under its id.
 TEST(NiActorManager, CreatesItsModelAndSequencesFromTheFiles) {
