@@ -155,16 +155,22 @@ bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
   return true;
 }
 
-// The events the description gives the sequence join its text keys.
+// The events the description gives the sequence are registered and their
+// keys join the sequence's text keys.
 bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence) {
   if (!pkSequence || !m_spControllerManager) return false;
   UnloadSequence(uiSequenceID);
   if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
   m_kSequenceMap[uiSequenceID] = pkSequence;
   for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
-    if (NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID)) {
-      pkSet->AttachKeysToSequence(pkSequence);
+    NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
+    for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
+      NiAnimationEvent* pkEvent = pkSet->GetEventAt(i);
+      if (pkEvent->GetKey() && pkEvent->GetKey()->GetText().Exists()) {
+        RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, pkEvent->GetKey()->GetText(), pkEvent);
+      }
     }
+    if (pkSet) pkSet->AttachKeysToSequence(pkSequence);
   }
   return true;
 }
@@ -207,21 +213,27 @@ void NiActorManager::Reset() {
   m_bRebuildEvents = false;
 }
 
-bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) {
-  if (eType > END_OF_SEQUENCE || (eType == TEXT_KEY_EVENT && !kKey.Exists())) return false;
-  const NiFixedString kMatch = eType == TEXT_KEY_EVENT ? kKey : NiFixedString();
+bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey,
+                                      void* pvValue) {
+  const bool bKeyed = eType == TEXT_KEY_EVENT || eType >= SOUND_EVENT;
+  if (eType > FADE_OUT_EFFECT_EVENT || (bKeyed && !kKey.Exists())) return false;
+  const NiFixedString kMatch = bKeyed ? kKey : NiFixedString();
   m_kCallbacks.erase(std::remove_if(m_kCallbacks.begin(), m_kCallbacks.end(),
                                     [&](const Registration& kOld) {
                                       return kOld.m_eType == eType && kOld.m_uiSequenceID == uiSequenceID &&
-                                             kOld.m_kKey == kMatch;
+                                             kOld.m_kKey == kMatch && kOld.m_pvValue == pvValue;
                                     }),
                      m_kCallbacks.end());
-  m_kCallbacks.push_back({eType, uiSequenceID, kMatch});
+  m_kCallbacks.push_back({eType, uiSequenceID, kMatch, pvValue});
   m_bRebuildEvents = true;
   return true;
 }
 
 void NiActorManager::Deliver(const PendingEvent& kEvent) {
+  if (m_pkCallbackAVObject && kEvent.m_eType != TEXT_KEY_EVENT) {
+    m_pkCallbackAVObject->AnimationEvent(this, kEvent.m_eType, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime,
+                                         kEvent.m_pvValue);
+  }
   if (!m_pkCallbackObject) return;
   switch (kEvent.m_eType) {
     case ANIM_ACTIVATED:
@@ -236,6 +248,8 @@ void NiActorManager::Deliver(const PendingEvent& kEvent) {
     case END_OF_SEQUENCE:
       m_pkCallbackObject->EndOfSequence(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
       break;
+    default:
+      break;
   }
 }
 
@@ -245,13 +259,14 @@ void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
         (kRecord.m_uiSequenceID != uiSequenceID && kRecord.m_uiSequenceID != ANY_SEQUENCE_ID)) {
       continue;
     }
-    Deliver({m_fTime, eType, uiSequenceID, NiFixedString()});
+    Deliver({m_fTime, eType, uiSequenceID, NiFixedString(), kRecord.m_pvValue});
   }
 }
 
 void NiActorManager::DeliverDueEvents() {
   bool bDelivered = false;
-  while (m_pkCallbackObject && !m_kEventQueue.empty() && m_kEventQueue.front().m_fTime <= m_fTime) {
+  while ((m_pkCallbackObject || m_pkCallbackAVObject) && !m_kEventQueue.empty() &&
+         m_kEventQueue.front().m_fTime <= m_fTime) {
     const PendingEvent kEvent = m_kEventQueue.front();
     m_kEventQueue.erase(m_kEventQueue.begin());
     Deliver(kEvent);
@@ -292,7 +307,7 @@ void NiActorManager::RebuildEvents() {
       if (fTime == INVALID_TIME) continue;
       auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
                                [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
-      m_kEventQueue.insert(kPos, {fTime, kRecord.m_eType, uiID, kRecord.m_kKey});
+      m_kEventQueue.insert(kPos, {fTime, kRecord.m_eType, uiID, kRecord.m_kKey, kRecord.m_pvValue});
     }
   }
   m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;

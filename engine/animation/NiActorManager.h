@@ -31,7 +31,16 @@ class NiActorManager : public NiRefObject {
   // How long before an intermediate sequence's "end" key a chain moves on.
   static constexpr float CHAIN_END_LEAD = 0.0333f;
 
-  enum EventType : uint32_t { ANIM_ACTIVATED, ANIM_DEACTIVATED, TEXT_KEY_EVENT, END_OF_SEQUENCE };
+  // The last three are the kinds of the animation events of the description.
+  enum EventType : uint32_t {
+    ANIM_ACTIVATED,
+    ANIM_DEACTIVATED,
+    TEXT_KEY_EVENT,
+    END_OF_SEQUENCE,
+    SOUND_EVENT,
+    EFFECT_EVENT,
+    FADE_OUT_EFFECT_EVENT
+  };
   enum TransitionState : uint32_t { NO_TRANSITION, BLENDING, MORPHING, CROSSFADING };
 
   class CallbackObject {
@@ -42,6 +51,15 @@ class NiActorManager : public NiRefObject {
     virtual void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey, float fTime,
                               float fEventTime) = 0;
     virtual void EndOfSequence(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+  };
+
+  // Hears every kind but text keys; the value is the one registered (the
+  // animation event for the event kinds).
+  class CallbackAVObject {
+   public:
+    virtual ~CallbackAVObject() = default;
+    virtual void AnimationEvent(NiActorManager* pkManager, EventType eType, uint32_t uiSequenceID, float fTime,
+                                float fEventTime, void* pvValue) = 0;
   };
 
   NiActorManager(NiKFMTool* pkTool, bool bCumulative);
@@ -68,6 +86,7 @@ class NiActorManager : public NiRefObject {
   NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
   NiBoneLODController* GetBoneLODController() const { return m_spBoneLOD; }
   void SetCallbackObject(CallbackObject* pkCallback) { m_pkCallbackObject = pkCallback; }
+  void SetCallbackAVObject(CallbackAVObject* pkCallback) { m_pkCallbackAVObject = pkCallback; }
 
   // A new controller manager on the tool's model root inside the root; the
   // sequences of the old manager move over.
@@ -92,7 +111,8 @@ class NiActorManager : public NiRefObject {
   // A callback of the kind for a sequence, or for every sequence with
   // ANY_SEQUENCE_ID; text-key callbacks need their key. A registration of
   // the same kind, sequence and key is replaced.
-  bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());
+  bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString(),
+                        void* pvValue = nullptr);
   // The time of the first predicted callback; MAX_TIME when none is queued.
   float GetNextEventTime() const { return m_fNextEventTime; }
 
@@ -101,12 +121,14 @@ class NiActorManager : public NiRefObject {
     EventType m_eType;
     uint32_t m_uiSequenceID;
     NiFixedString m_kKey;
+    void* m_pvValue;
   };
   struct PendingEvent {
     float m_fTime;
     EventType m_eType;
     uint32_t m_uiSequenceID;
     NiFixedString m_kKey;
+    void* m_pvValue;
   };
 
   void FireCallbacks(EventType eType, uint32_t uiSequenceID);
@@ -125,6 +147,7 @@ class NiActorManager : public NiRefObject {
   NiPointer<NiControllerManager> m_spControllerManager;
   NiPointer<NiBoneLODController> m_spBoneLOD;
   CallbackObject* m_pkCallbackObject = nullptr;
+  CallbackAVObject* m_pkCallbackAVObject = nullptr;
   uint32_t m_eTargetID = INVALID_SEQUENCE_ID;
   float m_fTime = INVALID_TIME;
   bool m_bDeferredBlend = false;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiAnimationEventSound.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiNIFStream.h"
@@ -193,6 +194,40 @@ TEST(NiActorManager, ACloneAnimatesItsOwnModel) {
   spClone->Update(2.0f);
   EXPECT_EQ(spClone->GetSequence(1)->GetState(), NiControllerSequence::ANIMATING);
   EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+}
+
+struct ActorAVLog : public Actor::CallbackAVObject {
+  void AnimationEvent(Actor*, Actor::EventType eType, uint32_t uiID, float, float fEventTime, void* pvValue) override {
+    kTypes.push_back(eType);
+    kIDs.push_back(uiID);
+    kTimes.push_back(fEventTime);
+    kValues.push_back(pvValue);
+  }
+  std::vector<Actor::EventType> kTypes;
+  std::vector<uint32_t> kIDs;
+  std::vector<float> kTimes;
+  std::vector<void*> kValues;
+};
+
+// A sound event of the description on the key "hit" reaches the AV
+// callback with the event itself; text-key callbacks do not.
+TEST(NiActorManager, DeliversTheAnimationEventsOfTheDescription) {
+  ActorModel kModel;
+  auto* pkSound = new NiAnimationEventSound;
+  pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
+  kModel.spTool->AddAnimationEvent(pkSound, 0);
+  ASSERT_TRUE(kModel.spActor->ChangeSequence(0, ActorClip("A")));
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kTypes.size(), 2u);  // the activation, then the sound
+  EXPECT_EQ(kAV.kTypes[0], Actor::ANIM_ACTIVATED);
+  EXPECT_EQ(kAV.kTypes[1], Actor::SOUND_EVENT);
+  EXPECT_EQ(kAV.kValues[1], pkSound);
+  EXPECT_FLOAT_EQ(kAV.kTimes[1], 11.0f);
 }
 
 // The description names the model and a KF file beside it; creating the
