@@ -101,16 +101,20 @@ TEST(KFSequenceFile, ConvertsOldSequencesSkippingMissingControllers) {
   EXPECT_EQ(spSequence->GetControllerAt(1)->GetCycleType(), NiTimeController::LOOP);
 }
 
-// The oldest files: the helper's first text keys, then one name per
-// controller; a chain shorter than the names ends the pairs.
+// The oldest files: the helper's text keys, then its names paired with its
+// controllers in order; a chain shorter than the names ends the pairs.
+NiSequenceStreamHelper* OldestHelper(bool bWithController) {
+  auto* pkHelper = new NiSequenceStreamHelper;
+  pkHelper->SetName("Run");
+  pkHelper->AddExtraData(NiFixedString("Keys"), new NiTextKeyExtraData);
+  pkHelper->AddExtraData(NiFixedString("Target"), new NiStringExtraData(NiFixedString("Bone0")));
+  if (bWithController) pkHelper->PrependController(new NiTransformController);
+  return pkHelper;
+}
+
 TEST(KFSequenceFile, ConvertsTheStreamHelperOfTheOldestFiles) {
-  NiPointer<NiSequenceStreamHelper> spHelper = new NiSequenceStreamHelper;
-  spHelper->SetName("Run");
-  spHelper->AddExtraData(NiFixedString("A"), new NiTextKeyExtraData);
-  spHelper->AddExtraData(NiFixedString("B"), new NiStringExtraData(NiFixedString("Bone0")));
-  spHelper->AddExtraData(NiFixedString("C"), new NiStringExtraData(NiFixedString("Bone1")));
-  auto* pkTransform = new NiTransformController;
-  spHelper->PrependController(pkTransform);
+  NiPointer<NiSequenceStreamHelper> spHelper = OldestHelper(true);
+  NiTimeController* pkTransform = spHelper->GetControllers();
   NiNIFStream kStream;
   kStream.InsertObject(spHelper);
   kStream.SetFileVersion(0x04000002);  // 4.0.0.2
@@ -125,6 +129,13 @@ TEST(KFSequenceFile, ConvertsTheStreamHelperOfTheOldestFiles) {
   EXPECT_EQ(spHelper->GetControllers(), nullptr);
   kStream.SetFileVersion(0x04010003);
   EXPECT_EQ(NiSequence::ConvertSequence(kStream, 0), nullptr);
+
+  NiNIFStream kShort;
+  kShort.InsertObject(OldestHelper(false));
+  kShort.SetFileVersion(0x04000002);
+  NiPointer<NiSequence> spNone = NiSequence::ConvertSequence(kShort, 0);
+  ASSERT_TRUE(spNone);
+  EXPECT_EQ(spNone->GetPairCount(), 0u);
 }
 
 TEST(NiKeyframeManager, KeepsTheLaterSequenceOfOneName) {

@@ -75,8 +75,8 @@ TEST(NiGeomMorpherUpdateTask, RunMixesAndReleasesOnce) {
   spController->Update(0.0f);
   const uint32_t uiControllerRefs = spController->GetRefCount();
   const uint32_t uiShapeRefs = spShape->GetRefCount();
-  const uint32_t uiFree = NiGeomMorpherUpdateTask::GetFreeTaskCount();
   NiGeomMorpherUpdateTask* pkTask = NiGeomMorpherUpdateTask::Acquire();
+  const uint32_t uiFree = NiGeomMorpherUpdateTask::GetFreeTaskCount() + 1;
   pkTask->SetController(spController);
   EXPECT_EQ(spShape->GetRefCount(), uiShapeRefs + 1);
   pkTask->Execute();
