@@ -1,6 +1,5 @@
 #include "engine/animation/NiAlphaController.h"
 
-#include "engine/animation/NiFloatInterpolator.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -30,13 +29,12 @@ NiObject* NiAlphaController::CreateClone(NiCloneContext& kContext) {
 
 void NiAlphaController::LoadFromStream(NiNIFStream& kStream) {
   NiFloatInterpController::LoadFromStream(kStream);
-  if (HasOldDataLink(kStream)) kStream.ReadLinkID();
+  LoadOldDataLink(kStream);
 }
 
 void NiAlphaController::LinkFromStream(NiNIFStream& kStream) {
   NiFloatInterpController::LinkFromStream(kStream);
-  if (!HasOldDataLink(kStream)) return;
-  if (auto* pkData = kStream.ResolveLinkIDAs<NiFloatData>()) m_spInterpolator = new NiFloatInterpolator(pkData);
+  LinkOldFloatData(kStream);
 }
 
 void NiAlphaController::AddDebugStrings(NiDebugStringArray& kLines) const {

@@ -239,3 +239,15 @@ void NiBlendAccumTransformInterpolator::AddDebugStrings(NiDebugStringArray& kLin
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
   m_kAccumulatedTransform.AddDebugStrings(kLines);
 }
+
+void NiBlendAccumTransformInterpolator::SetAccumulatedTransform(const NiQuatTransform& kValue) {
+  if (kValue.IsTranslateValid()) m_kAccumulatedTransform.SetTranslate(kValue.GetTranslate());
+  if (kValue.IsRotateValid()) m_kAccumulatedTransform.SetRotate(kValue.GetRotate());
+  if (kValue.IsScaleValid()) m_kAccumulatedTransform.SetScale(kValue.GetScale());
+  m_bReset = true;
+}
+
+void NiBlendAccumTransformInterpolator::ResetAccumulation() {
+  m_kAccumulatedTransform = GetInterpCount() == 1 ? NiQuatTransform() : NiQuatTransform::Identity();
+  m_bReset = true;
+}

@@ -30,6 +30,10 @@ class NiBlendAccumTransformInterpolator : public NiBlendInterpolator {
   bool GrowEntries() override;
   // False while nothing has accumulated.
   bool GetAccumulatedTransform(NiQuatTransform& kValue) const;
+  // Takes the set parts of the transform; the next update starts from it.
+  void SetAccumulatedTransform(const NiQuatTransform& kValue);
+  // Unset with one entry, identity otherwise; the next update starts anew.
+  void ResetAccumulation();
 
   bool UpdateTransform(float fTime, NiObjectNET* pkTarget, NiQuatTransform& kValue) override;
   bool SupportsTransform() const override { return true; }

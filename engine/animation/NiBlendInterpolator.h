@@ -51,6 +51,7 @@ class NiBlendInterpolator : public NiInterpolator {
   float GetTime(uint8_t ucIndex) const;
   NiInterpolator* GetInterpolator(uint8_t ucIndex) const;
   float GetWeight(uint8_t ucIndex) const { return m_kEntries[ucIndex].m_fWeight; }
+  float GetEaseSpinner(uint8_t ucIndex) const { return m_kEntries[ucIndex].m_fEaseSpinner; }
   float GetNormalizedWeight(uint8_t ucIndex) const { return m_kEntries[ucIndex].m_fNormalizedWeight; }
   int8_t GetPriority(uint8_t ucIndex) const { return m_kEntries[ucIndex].m_cPriority; }
   uint8_t GetArraySize() const { return static_cast<uint8_t>(m_kEntries.size()); }
@@ -59,6 +60,9 @@ class NiBlendInterpolator : public NiInterpolator {
   int8_t GetHighPriority() const { return m_cHighPriority; }
   int8_t GetNextPriority() const { return m_cNextPriority; }
   bool GetManagerControlled() const { return (m_uFlags & MANAGER_CONTROLLED) != 0; }
+  void SetManagerControlled(bool bManaged) {
+    m_uFlags = static_cast<uint8_t>(bManaged ? (m_uFlags | MANAGER_CONTROLLED) : (m_uFlags & ~MANAGER_CONTROLLED));
+  }
   bool GetOnlyUseHighestWeight() const { return (m_uFlags & ONLY_USE_HIGHEST_WEIGHT) != 0; }
   void SetOnlyUseHighestWeight(bool bOnly);
   float GetWeightThreshold() const { return m_fWeightThreshold; }

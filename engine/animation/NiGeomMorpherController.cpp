@@ -1,11 +1,13 @@
 #include "engine/animation/NiGeomMorpherController.h"
 
 #include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiGeomMorpherUpdateTask.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiParallelUpdateTaskManager.h"
 #include "engine/scene/NiSameParts.h"
 #include "engine/system/NiBound.h"
 #include "engine/system/NiMakeDebugString.h"
@@ -24,6 +26,9 @@ constexpr float NO_BEGIN = 3.4028235e38f;
 constexpr float NO_END = -3.4028235e38f;
 
 }  // namespace
+
+bool NiGeomMorpherController::ms_bParallelMorph = false;
+uint32_t NiGeomMorpherController::ms_uiMorphTaskPriority = 1;
 
 NiGeomMorpherController::NiGeomMorpherController(NiMorphData* pkMorphData) : m_spMorphData(pkMorphData) {
   RebuildItems();
@@ -69,9 +74,47 @@ void NiGeomMorpherController::Update(float fTime) {
   if (GetManagerControlled()) {
     m_bNeedsUpdate = true;
     m_fLastScaledTime = TIME_NOT_SET;
+  } else if (TakeUpdateTime(fTime, m_bAlwaysUpdate)) {
+    m_bNeedsUpdate = true;
+  }
+  if (m_bNeedsUpdate && ms_bParallelMorph) QueueMorphTask();
+}
+
+// Only a mesh whose data no other mesh shares, and one task at a time: a
+// queued task mixes whatever is pending when it runs.
+void NiGeomMorpherController::QueueMorphTask() {
+  NiParallelUpdateTaskManager* pkManager = NiParallelUpdateTaskManager::Get();
+  NiGeometry* pkGeometry = GetGeometry();
+  if (!pkManager || pkManager->GetManagerState() != NiTaskManager::RUNNING || !pkGeometry ||
+      !pkGeometry->GetModelData() || pkGeometry->GetModelData()->GetRefCount() != 1 || HasQueuedMorphTask()) {
     return;
   }
-  if (TakeUpdateTime(fTime, m_bAlwaysUpdate)) m_bNeedsUpdate = true;
+  NiGeomMorpherUpdateTask* pkTask = NiGeomMorpherUpdateTask::Acquire();
+  if (!pkTask) return;
+  {
+    std::lock_guard<std::mutex> kLock(m_kMixLock);
+    m_bTaskQueued = true;
+  }
+  pkTask->SetController(this);
+  if (!pkManager->AddTask(pkTask, ms_uiMorphTaskPriority)) pkTask->Recycle();
+}
+
+bool NiGeomMorpherController::HasQueuedMorphTask() {
+  std::lock_guard<std::mutex> kLock(m_kMixLock);
+  return m_bTaskQueued;
+}
+
+void NiGeomMorpherController::MixFromTask() {
+  std::lock_guard<std::mutex> kLock(m_kMixLock);
+  MixTargets();
+}
+
+void NiGeomMorpherController::EndMorphTask() {
+  {
+    std::lock_guard<std::mutex> kLock(m_kMixLock);
+    m_bTaskQueued = false;
+  }
+  m_kTaskEnded.notify_all();
 }
 
 void NiGeomMorpherController::SetTarget(NiObjectNET* pkTarget) {
@@ -80,6 +123,12 @@ void NiGeomMorpherController::SetTarget(NiObjectNET* pkTarget) {
 }
 
 void NiGeomMorpherController::OnPreDisplay() {
+  std::unique_lock<std::mutex> kLock(m_kMixLock);
+  m_kTaskEnded.wait(kLock, [this] { return !m_bTaskQueued; });
+  MixTargets();
+}
+
+void NiGeomMorpherController::MixTargets() {
   NiGeometry* pkGeometry = GetGeometry();
   if (!pkGeometry || !m_bNeedsUpdate || !m_spMorphData) return;
   NiGeometryData* pkData = pkGeometry->GetModelData();

@@ -2,7 +2,11 @@
 // Morphs a mesh between the targets of its morph data: one float
 // interpolator and one weight per target, each target's slot named by the
 // target. An update only marks the mix pending; the mix runs when the mesh
-// is about to be drawn, so a mesh that is not drawn is not touched.
+// is about to be drawn, so a mesh that is not drawn is not touched. With
+// the parallel morph switch on, an update hands the mix to the parallel
+// update thread instead, and drawing waits for that mix first.
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 #include "engine/animation/NiInterpController.h"
@@ -33,6 +37,17 @@ class NiGeomMorpherController : public NiInterpController {
   float GetWeight(uint16_t usIndex) const { return m_kItems[usIndex].m_fWeight; }
   void SetWeight(uint16_t usIndex, float fWeight) { m_kItems[usIndex].m_fWeight = fWeight; }
 
+  // Off by default: the mix runs before drawing, on the drawing thread.
+  static void SetParallelMorph(bool bParallel) { ms_bParallelMorph = bParallel; }
+  static bool GetParallelMorph() { return ms_bParallelMorph; }
+  static void SetMorphTaskPriority(uint32_t uiPriority) { ms_uiMorphTaskPriority = uiPriority; }
+  static uint32_t GetMorphTaskPriority() { return ms_uiMorphTaskPriority; }
+  bool HasQueuedMorphTask();
+  // The mix, on the task's thread; a mix already done finds nothing pending.
+  void MixFromTask();
+  // The task's use is over: drawing may go on.
+  void EndMorphTask();
+
   // The target mesh's vertices, or null.
   NiPoint3* GetTargetVertices() const;
   // The bound of all targets' vertices becomes the mesh's model bound.
@@ -42,7 +57,7 @@ class NiGeomMorpherController : public NiInterpController {
   // Only a geometry becomes the target.
   void SetTarget(NiObjectNET* pkTarget) override;
   bool AnimatesGeometryData() const override { return true; }
-  // The pending mix.
+  // The pending mix, after the queued one (if any) is done.
   void OnPreDisplay() override;
   bool TargetIsRequiredType() const override;
 
@@ -78,6 +93,10 @@ class NiGeomMorpherController : public NiInterpController {
 
   // Empty slots, one per target.
   void RebuildItems();
+  // Under m_kMixLock.
+  void MixTargets();
+  // Hands a pending mix to the parallel update thread when it may take it.
+  void QueueMorphTask();
   NiGeometry* GetGeometry() const;
 
   uint16_t m_uiFlags = 0;
@@ -88,4 +107,10 @@ class NiGeomMorpherController : public NiInterpController {
   // The slots a file lists, until linking knows the targets.
   std::vector<InterpItem> m_kLoadedItems;
   uint32_t m_uiLoadedLinks = 0;
+  std::mutex m_kMixLock;
+  std::condition_variable m_kTaskEnded;
+  bool m_bTaskQueued = false;
+
+  static bool ms_bParallelMorph;
+  static uint32_t ms_uiMorphTaskPriority;
 };

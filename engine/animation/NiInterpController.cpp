@@ -38,19 +38,7 @@ bool NiInterpController::TakeUpdateTime(float fTime, bool bUpdatesEveryFrame) {
     m_fLastScaledTime = TIME_NOT_SET;
     return true;
   }
-  if (GetActive() && (fTime != m_fLastTime || GetForceUpdate())) {
-    if (!GetComputeScaledTime()) {
-      SetForceUpdate(false);
-      return true;
-    }
-    float fScaled = ScaledTime(fTime);
-    if (fScaled != m_fLastScaledTime || GetForceUpdate()) {
-      m_fLastScaledTime = fScaled;
-      SetForceUpdate(false);
-      return true;
-    }
-  }
-  return bUpdatesEveryFrame;
+  return !SkipUpdate(fTime) || bUpdatesEveryFrame;
 }
 
 void NiInterpController::EnsureTimeRangeInTree(NiAVObject* pkObject, float fStart, float fEnd) {

@@ -1,6 +1,6 @@
 #include "engine/animation/NiSingleInterpController.h"
 
-#include "engine/animation/NiInterpolator.h"
+#include "engine/animation/NiFloatInterpolator.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiSameParts.h"
@@ -39,6 +39,15 @@ bool NiSingleInterpController::TakeUpdateTime(float fTime) {
 
 bool NiSingleInterpController::HasOldDataLink(const NiNIFStream& kStream) {
   return kStream.GetFileVersion() < VERSION_INTERPOLATOR_LINK;
+}
+
+void NiSingleInterpController::LoadOldDataLink(NiNIFStream& kStream) {
+  if (HasOldDataLink(kStream)) kStream.ReadLinkID();
+}
+
+void NiSingleInterpController::LinkOldFloatData(NiNIFStream& kStream) {
+  if (!HasOldDataLink(kStream)) return;
+  if (auto* pkData = kStream.ResolveLinkIDAs<NiFloatData>()) m_spInterpolator = new NiFloatInterpolator(pkData);
 }
 
 void NiSingleInterpController::LoadFromStream(NiNIFStream& kStream) {

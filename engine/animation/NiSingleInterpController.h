@@ -37,6 +37,9 @@ class NiSingleInterpController : public NiInterpController {
   // Files before 10.1.0.104 keep key data of their own: the link to it
   // becomes an interpolator over it at link time.
   static bool HasOldDataLink(const NiNIFStream& kStream);
+  static void LoadOldDataLink(NiNIFStream& kStream);
+  // A float interpolator over the old float data becomes the interpolator.
+  void LinkOldFloatData(NiNIFStream& kStream);
 
   NiPointer<NiInterpolator> m_spInterpolator;
 };

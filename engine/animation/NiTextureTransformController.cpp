@@ -159,13 +159,12 @@ void NiTextureTransformController::LoadFromStream(NiNIFStream& kStream) {
     m_uiMapIndex += INSERTED_SLOTS;
   }
   kStream.ReadEnum(m_eOperation);
-  if (HasOldDataLink(kStream)) kStream.ReadLinkID();
+  LoadOldDataLink(kStream);
 }
 
 void NiTextureTransformController::LinkFromStream(NiNIFStream& kStream) {
   NiFloatInterpController::LinkFromStream(kStream);
-  if (!HasOldDataLink(kStream)) return;
-  if (auto* pkData = kStream.ResolveLinkIDAs<NiFloatData>()) m_spInterpolator = new NiFloatInterpolator(pkData);
+  LinkOldFloatData(kStream);
 }
 
 void NiTextureTransformController::SaveToStream(NiNIFStream& kStream) {

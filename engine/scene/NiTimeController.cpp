@@ -115,6 +115,17 @@ uint32_t NiTimeController::CountChain(const NiTimeController* pkController) {
   return uiCount;
 }
 
+bool NiTimeController::SkipUpdate(float fTime) {
+  if (!GetActive() || (fTime == m_fLastTime && !GetForceUpdate())) return true;
+  if (GetComputeScaledTime()) {
+    float fScaled = ScaledTime(fTime);
+    if (fScaled == m_fLastScaledTime && !GetForceUpdate()) return true;
+    m_fLastScaledTime = fScaled;
+  }
+  SetForceUpdate(false);
+  return false;
+}
+
 float NiTimeController::ScaledTime(float fTime) {
   if (m_fStartTime == TIME_NOT_SET) m_fStartTime = fTime;
   float fElapsed;

@@ -94,6 +94,10 @@ class NiTimeController : public NiObject {
  protected:
   // The base's share of a clone: every class's CreateClone calls it.
   void CopyMembers(NiTimeController* pkDest, NiCloneContext& kContext);
+  // True when an update at this time must not act: the controller is
+  // inactive, or neither the time nor the scaled time moved and no update
+  // is forced. Otherwise the scaled time is stored and the force cleared.
+  bool SkipUpdate(float fTime);
 
   static constexpr uint16_t ANIMTYPE_MASK = 0x0001;
   static constexpr uint16_t CYCLETYPE_MASK = 0x0006;

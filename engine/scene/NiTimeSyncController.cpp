@@ -34,13 +34,7 @@ NiFloatExtraData* NiTimeSyncController::GetUpdateTimeData() const { return m_spU
 
 void NiTimeSyncController::Update(float fTime) {
   if (!m_pkTarget || !m_spUpdateTimeData) return;
-  if (!GetActive() || (fTime == m_fLastTime && !GetForceUpdate())) return;
-  if (GetComputeScaledTime()) {
-    float fScaled = ScaledTime(fTime);
-    if (fScaled == m_fLastScaledTime && !GetForceUpdate()) return;
-    m_fLastScaledTime = fScaled;
-  }
-  SetForceUpdate(false);
+  if (SkipUpdate(fTime)) return;
   m_spUpdateTimeData->SetValue(fTime);
 }
 

@@ -11,7 +11,12 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiLookAtController.h"
+#include "engine/animation/NiLookAtInterpolator.h"
+#include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiStringPalette.h"
@@ -19,6 +24,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiUVController.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
@@ -68,6 +74,14 @@ TEST(AnimationStream, OldTransformControllersGetAnInterpolatorOverTheirData) {
   ASSERT_TRUE(pkInterp);
   ASSERT_TRUE(pkInterp->GetTransformData());
   EXPECT_EQ(pkInterp->GetChannelKeyCount(NiTransformInterpolator::POSITION), 1u);
+}
+
+// Older class names that load as current classes.
+const char* AnimationStreamAliasOf(const std::string& kName) {
+  if (kName == "NiKeyframeController") return "NiTransformController";
+  if (kName == "NiKeyframeData") return "NiTransformData";
+  if (kName == "NiVisData") return "NiBoolData";
+  return nullptr;
 }
 
 // One populated instance of each class (default ones for the rest).
@@ -160,19 +174,90 @@ NiObject* Populated(const std::string& kName) {
     pkPalette->SetBuffer("ab\0cd\0", 6);
     return pkPalette;
   }
+  if (kName == "NiLookAtController") {
+    // Loading turns the scaled time on, as for every time controller.
+    auto* pkController = new NiLookAtController;
+    pkController->SetComputeScaledTime(true);
+    pkController->SetLookAtFlags(NiLookAtInterpolator::FLIP);
+    return pkController;
+  }
+  if (kName == "NiPathInterpolator") {
+    auto* pkPath = new NiPathInterpolator;
+    pkPath->GetCurve().SetFlags(NiPathCurve::CONSTANT_VELOCITY | NiPathCurve::FOLLOW);
+    pkPath->GetCurve().SetPathKeys(
+        animtest::PosKeys(Key::LINKEY, {{0, NiPoint3(0, 0, 0)}, {1, NiPoint3(3, 4, 0)}}), 2, Key::LINKEY);
+    pkPath->GetCurve().SetPercentKeys(animtest::FloatKeys(Key::LINKEY, {{0, 0}, {2, 1}}), 2, Key::LINKEY);
+    return pkPath;
+  }
+  if (kName == "NiUVController") {
+    auto* pkController = new NiUVController;
+    pkController->SetTextureSet(1);
+    pkController->SetKeys(NiUVData::V_TILING, animtest::FloatKeys(Key::LINKEY, {{0, 1}, {1, 2}}), 2, Key::LINKEY, true);
+    return pkController;
+  }
+  if (kName == "NiControllerSequence" || kName == "NiControllerManager") {
+    auto* pkSequence = new NiControllerSequence(NiFixedString("Walk"), 2, 4);
+    NiControllerSequence::TargetTag kTag;
+    kTag.m_kObjectName = NiFixedString("Bone0");
+    kTag.m_kControllerType = NiFixedString("NiTransformController");
+    pkSequence->AddInterpolator(new NiTransformInterpolator(NiQuatTransform::Identity()), kTag);
+    pkSequence->SetKeyRange(0.0f, 1.5f);
+    pkSequence->SetCycleType(NiControllerSequence::CLAMP);
+    pkSequence->SetAccumRootName(NiFixedString("Root"));
+    auto* pkKeys = new NiTextKeyExtraData;
+    const NiTextKey akKeys[] = {{0.0f, "start"}, {1.5f, "end"}};
+    pkKeys->AddKeys(akKeys, 2);
+    pkSequence->SetTextKeys(pkKeys);
+    if (kName == "NiControllerSequence") return pkSequence;
+    auto* pkManager = new NiControllerManager;
+    pkManager->AddSequence(pkSequence, NiFixedString(), false);
+    return pkManager;
+  }
+  if (kName == "NiFloatsExtraDataController") return new NiFloatsExtraDataController(NiFixedString("Glow"), 3);
   return NiNIFStream::CreateObjectByName(kName.c_str());
 }
 
 TEST(AnimationStream, EveryClassComesBackEqual) {
   for (const char* pcName : NiAnimationLibraryLoaderNames()) {
+    // Old sequences are only ever read.
+    if (std::string(pcName) == "NiSequence") continue;
     NiPointer<NiObject> spObject = Populated(pcName);
     ASSERT_TRUE(spObject) << pcName;
+    if (AnimationStreamAliasOf(pcName)) {
+      EXPECT_STREQ(spObject->GetTypeRecord()->GetName(), AnimationStreamAliasOf(pcName));
+      continue;
+    }
     EXPECT_STREQ(spObject->GetTypeRecord()->GetName(), pcName);
     NiPointer<NiObject> spCopy = spObject->CloneByStreaming();
     ASSERT_TRUE(spCopy) << pcName;
     EXPECT_NE(spCopy, spObject) << pcName;
     EXPECT_TRUE(spCopy->IsEqual(spObject)) << pcName;
   }
+}
+
+TEST(AnimationStream, OlderClassNamesLoadAsTheCurrentClasses) {
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/old_keyframe_controller.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(LoadBytes(kStream, kBytes)) << kStream.GetLastErrorMessage();
+  auto* pkController = NiDynamicCast<NiTransformController>(kStream.GetObjectAt(0));
+  ASSERT_TRUE(pkController);
+  EXPECT_TRUE(NiDynamicCast<NiTransformInterpolator>(pkController->GetInterpolator()));
+}
+
+TEST(AnimationStream, AStoppedLibraryLoadsNoneOfItsClassesAndStartsOnce) {
+  NiAnimationLibraryShutdown();
+  EXPECT_FALSE(NiAnimationStartKeyName().Exists());
+  vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/float_interpolator.nif.hex");
+  NiNIFStream kStopped;
+  EXPECT_FALSE(LoadBytes(kStopped, kBytes));
+  EXPECT_EQ(kStopped.GetLastError(), NiNIFStream::NO_CREATE_FUNCTION);
+  NiAnimationLibraryInit();
+  const NiFixedString kStart = NiAnimationStartKeyName();
+  NiAnimationLibraryInit();
+  EXPECT_EQ(NiAnimationStartKeyName(), kStart);
+  EXPECT_STREQ(NiAnimationEndKeyName(), "end");
+  NiNIFStream kStarted;
+  EXPECT_TRUE(LoadBytes(kStarted, kBytes));
 }
 
 }  // namespace

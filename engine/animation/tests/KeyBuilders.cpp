@@ -1,6 +1,7 @@
 #include "KeyBuilders.h"
 
 #include "engine/animation/NiBoolKey.h"
+#include "engine/animation/NiColorKey.h"
 #include "engine/animation/NiEulerRotKey.h"
 #include "engine/animation/NiFloatKey.h"
 #include "engine/animation/NiKeyFamilyTables.h"
@@ -33,6 +34,11 @@ NiAnimationKey* FloatKeys(NiAnimationKey::KeyType eType, std::initializer_list<s
 
 NiAnimationKey* PosKeys(NiAnimationKey::KeyType eType, std::initializer_list<std::pair<float, NiPoint3>> kKeys) {
   return Build<NiPosKey>(NiAnimationKey::POSKEY, eType, kKeys, [](NiPosKey& k, const NiPoint3& v) { k.m_Pos = v; });
+}
+
+NiAnimationKey* ColorKeys(NiAnimationKey::KeyType eType, std::initializer_list<std::pair<float, NiColorA>> kKeys) {
+  return Build<NiColorKey>(NiAnimationKey::COLORKEY, eType, kKeys,
+                           [](NiColorKey& k, const NiColorA& v) { k.m_Color = v; });
 }
 
 NiAnimationKey* RotKeys(NiAnimationKey::KeyType eType, std::initializer_list<std::pair<float, NiQuaternion>> kKeys) {

@@ -1,0 +1,506 @@
+#include "engine/animation/NiActorManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/animation/NiAnimationEventSet.h"
+#include "engine/animation/NiAnimationLibrary.h"
+#include "engine/animation/NiBoneLODController.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/scene/NiCloneContext.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPath.h"
+
+namespace {
+
+NiBoneLODController* FindBoneLOD(NiAVObject* pkObject) {
+  if (!pkObject) return nullptr;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
+       pkController = pkController->GetNext()) {
+    if (auto* pkLOD = NiDynamicCast<NiBoneLODController>(pkController)) return pkLOD;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      if (NiBoneLODController* pkLOD = FindBoneLOD(pkNode->GetAt(i))) return pkLOD;
+    }
+  }
+  return nullptr;
+}
+
+NiControllerManager* FindControllerManager(NiAVObject* pkObject) {
+  if (!pkObject) return nullptr;
+  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
+       pkController = pkController->GetNext()) {
+    if (auto* pkManager = NiDynamicCast<NiControllerManager>(pkController)) return pkManager;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      if (NiControllerManager* pkManager = FindControllerManager(pkNode->GetAt(i))) return pkManager;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NiActorManager::NiActorManager(NiKFMTool* pkTool, bool bCumulative)
+    : m_spKFMTool(pkTool), m_bCumulativeAnimations(bCumulative) {
+  Reset();
+}
+
+NiActorManager::~NiActorManager() = default;
+
+NiPointer<NiActorManager> NiActorManager::Create(const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                                 NiNIFStream* pkStream) {
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  if (spTool->LoadFile(pcKFMPath) != NiKFMTool::KFM_SUCCESS) return nullptr;
+  return Create(spTool, pcKFMPath, bCumulative, bLoadFiles, pkStream);
+}
+
+NiPointer<NiActorManager> NiActorManager::Create(NiKFMTool* pkTool, const char* pcKFMPath, bool bCumulative,
+                                                 bool bLoadFiles, NiNIFStream* pkStream) {
+  if (!pkTool || !pcKFMPath) return nullptr;
+  std::string kPath = pcKFMPath;
+  if (!kPath.empty()) NiPath::UnifySeparators(&kPath[0]);
+  const size_t stSlash = kPath.rfind('\\');
+  pkTool->SetBaseKFMPath(stSlash == std::string::npos ? NiFixedString()
+                                                      : NiFixedString(kPath.substr(0, stSlash + 1).c_str()));
+  NiPointer<NiActorManager> spManager = new NiActorManager(pkTool, bCumulative);
+  spManager->m_kKFMFilename = NiFixedString(pcKFMPath);
+  if (!bLoadFiles) return spManager;
+  NiNIFStream kOwnStream;
+  return spManager->LoadModelAndSequences(pkStream ? *pkStream : kOwnStream) ? spManager : nullptr;
+}
+
+NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const {
+  if (!m_spNIFRoot) return nullptr;
+  NiCloneContext kOwn(1, NiObject::GetCloneNameSuffix());
+  NiCloneContext& kContext = pkContext ? *pkContext : kOwn;
+  NiPointer<NiActorManager> spClone = new NiActorManager(m_spKFMTool, m_bCumulativeAnimations);
+  spClone->m_spNIFRoot = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
+  spClone->m_spControllerManager = FindControllerManager(spClone->m_spNIFRoot);
+  spClone->m_spBoneLOD = FindBoneLOD(spClone->m_spNIFRoot);
+  spClone->m_kKFMFilename = m_kKFMFilename;
+  spClone->m_pkCallbackObject = m_pkCallbackObject;
+  spClone->m_kCallbacks = m_kCallbacks;
+  for (const auto& kEntry : m_kSequenceMap) {
+    NiControllerSequence* pkCopy = spClone->m_spControllerManager
+                                       ? spClone->m_spControllerManager->GetSequenceByName(kEntry.second->GetName())
+                                       : nullptr;
+    if (pkCopy) spClone->m_kSequenceMap[kEntry.first] = pkCopy;
+  }
+  return spClone;
+}
+
+bool NiActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
+  if (!m_spKFMTool || !m_spKFMTool->GetModelPath().Exists()) return false;
+  if (!kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
+  auto* pkRoot = kStream.GetObjectCount() ? NiDynamicCast<NiAVObject>(kStream.GetObjectAt(0)) : nullptr;
+  if (!ChangeNIFRoot(pkRoot)) return false;
+  NiFixedString kLoaded;
+  for (uint32_t uiID : m_spKFMTool->GetSequenceIDs()) {
+    const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiID);
+    AddSequence(uiID, kStream, kFile != kLoaded);
+    kLoaded = kFile;
+  }
+  return true;
+}
+
+bool NiActorManager::AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile) {
+  const NiKFMTool::Sequence* pkDescription = m_spKFMTool ? m_spKFMTool->GetSequence(uiSequenceID) : nullptr;
+  if (!m_spControllerManager || !pkDescription) return false;
+  if (bLoadFile) {
+    const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiSequenceID);
+    if (!kFile.Exists() || !kStream.Load(static_cast<const char*>(kFile))) return false;
+  }
+  if (pkDescription->m_iAnimIndex < 0) return false;
+  NiPointer<NiControllerSequence> spSequence =
+      NiControllerSequence::LoadFromKF(kStream, static_cast<uint32_t>(pkDescription->m_iAnimIndex));
+  return spSequence && ChangeSequence(uiSequenceID, spSequence);
+}
+
+bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
+  if (!pkRoot || !m_spKFMTool || !m_spKFMTool->GetModelRoot().Exists()) return false;
+  NiAVObject* pkModelRoot = pkRoot->FindByName(m_spKFMTool->GetModelRoot());
+  if (!pkModelRoot) return false;
+  Reset();
+  NiPointer<NiControllerManager> spManager = new NiControllerManager(pkModelRoot, m_bCumulativeAnimations);
+  if (m_spControllerManager) {
+    std::vector<NiPointer<NiControllerSequence>> kSequences;
+    for (uint32_t i = 0; i < m_spControllerManager->GetSequenceCount(); ++i) {
+      if (NiControllerSequence* pkSequence = m_spControllerManager->GetSequenceAt(i)) kSequences.push_back(pkSequence);
+    }
+    for (const NiPointer<NiControllerSequence>& spSequence : kSequences) {
+      m_spControllerManager->RemoveSequence(spSequence);
+      spManager->AddSequence(spSequence, NiFixedString(), true);
+    }
+  }
+  m_spNIFRoot = pkRoot;
+  m_spControllerManager = spManager;
+  m_spBoneLOD = FindBoneLOD(pkRoot);
+  return true;
+}
+
+bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
+  auto kFound = m_kSequenceMap.find(uiSequenceID);
+  if (kFound == m_kSequenceMap.end()) return false;
+  const bool bInUse =
+      uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
+      std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
+  if (bInUse) Reset();
+  if (m_spControllerManager) m_spControllerManager->RemoveSequence(kFound->second);
+  m_kSequenceMap.erase(kFound);
+  return true;
+}
+
+// The events the description gives the sequence are registered and their
+// keys join the sequence's text keys.
+bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence) {
+  if (!pkSequence || !m_spControllerManager) return false;
+  UnloadSequence(uiSequenceID);
+  if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
+  m_kSequenceMap[uiSequenceID] = pkSequence;
+  for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
+    NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
+    for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
+      NiAnimationEvent* pkEvent = pkSet->GetEventAt(i);
+      if (pkEvent->GetKey() && pkEvent->GetKey()->GetText().Exists()) {
+        RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, pkEvent->GetKey()->GetText(), pkEvent);
+      }
+    }
+    if (pkSet) pkSet->AttachKeysToSequence(pkSequence);
+  }
+  return true;
+}
+
+NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) const {
+  auto kFound = m_kSequenceMap.find(uiSequenceID);
+  return kFound == m_kSequenceMap.end() ? nullptr : static_cast<NiControllerSequence*>(kFound->second);
+}
+
+uint32_t NiActorManager::FindSequenceID(const char* pcName) const {
+  for (const auto& kEntry : m_kSequenceMap) {
+    const char* pcSequence = kEntry.second->GetName();
+    if (pcName && pcSequence && std::strcmp(pcName, pcSequence) == 0) return kEntry.first;
+  }
+  return INVALID_SEQUENCE_ID;
+}
+
+bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
+  if (uiSequenceID == m_eTargetID) return true;
+  if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
+  m_eTargetID = uiSequenceID;
+  return true;
+}
+
+void NiActorManager::Reset() {
+  for (const auto& kEntry : m_kSequenceMap) kEntry.second->Deactivate(0.0f, false);
+  m_eTargetID = m_eCurID = m_eNextID = INVALID_SEQUENCE_ID;
+  m_pkCurSequence = m_pkNextSequence = nullptr;
+  m_fTime = m_fTransEndTime = m_fTransStartFrame = m_fNextChainTime = INVALID_TIME;
+  m_fTransStartTime = MAX_TIME;
+  m_eTransitionState = NO_TRANSITION;
+  m_bDeferredBlend = false;
+  m_bChainActive = false;
+  m_kTargetKey = NiFixedString();
+  m_kChainIDs.clear();
+  m_kChainDurations.clear();
+  m_kExtraSequences.clear();
+  m_kEventQueue.clear();
+  m_fNextEventTime = MAX_TIME;
+  m_bRebuildEvents = false;
+}
+
+bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey,
+                                      void* pvValue) {
+  const bool bKeyed = eType == TEXT_KEY_EVENT || eType >= SOUND_EVENT;
+  if (eType > FADE_OUT_EFFECT_EVENT || (bKeyed && !kKey.Exists())) return false;
+  const NiFixedString kMatch = bKeyed ? kKey : NiFixedString();
+  m_kCallbacks.erase(std::remove_if(m_kCallbacks.begin(), m_kCallbacks.end(),
+                                    [&](const Registration& kOld) {
+                                      return kOld.m_eType == eType && kOld.m_uiSequenceID == uiSequenceID &&
+                                             kOld.m_kKey == kMatch && kOld.m_pvValue == pvValue;
+                                    }),
+                     m_kCallbacks.end());
+  m_kCallbacks.push_back({eType, uiSequenceID, kMatch, pvValue});
+  m_bRebuildEvents = true;
+  return true;
+}
+
+void NiActorManager::Deliver(const PendingEvent& kEvent) {
+  if (m_pkCallbackAVObject && kEvent.m_eType != TEXT_KEY_EVENT) {
+    m_pkCallbackAVObject->AnimationEvent(this, kEvent.m_eType, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime,
+                                         kEvent.m_pvValue);
+  }
+  if (!m_pkCallbackObject) return;
+  switch (kEvent.m_eType) {
+    case ANIM_ACTIVATED:
+      m_pkCallbackObject->AnimActivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+    case ANIM_DEACTIVATED:
+      m_pkCallbackObject->AnimDeactivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+    case TEXT_KEY_EVENT:
+      m_pkCallbackObject->TextKeyEvent(this, kEvent.m_uiSequenceID, kEvent.m_kKey, m_fTime, kEvent.m_fTime);
+      break;
+    case END_OF_SEQUENCE:
+      m_pkCallbackObject->EndOfSequence(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      break;
+    default:
+      break;
+  }
+}
+
+void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
+  for (const Registration& kRecord : m_kCallbacks) {
+    if (kRecord.m_eType != eType ||
+        (kRecord.m_uiSequenceID != uiSequenceID && kRecord.m_uiSequenceID != ANY_SEQUENCE_ID)) {
+      continue;
+    }
+    Deliver({m_fTime, eType, uiSequenceID, NiFixedString(), kRecord.m_pvValue});
+  }
+}
+
+void NiActorManager::DeliverDueEvents() {
+  bool bDelivered = false;
+  while ((m_pkCallbackObject || m_pkCallbackAVObject) && !m_kEventQueue.empty() &&
+         m_kEventQueue.front().m_fTime <= m_fTime) {
+    const PendingEvent kEvent = m_kEventQueue.front();
+    m_kEventQueue.erase(m_kEventQueue.begin());
+    Deliver(kEvent);
+    bDelivered = true;
+  }
+  if (bDelivered) m_bRebuildEvents = true;
+}
+
+// Only the sequence playing now is predicted: its keys until a waiting
+// transition starts, and its end of play at that start.
+float NiActorManager::PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  if (!pkSequence || uiSequenceID != m_eCurID) return INVALID_TIME;
+  const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
+  if (kRegistration.m_eType == ANIM_DEACTIVATED) {
+    return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
+  }
+  if (kRegistration.m_eType == ANIM_ACTIVATED) return INVALID_TIME;
+  const NiFixedString& kKey = kRegistration.m_eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kRegistration.m_kKey;
+  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
+  if (fTime == m_fTime && pkSequence->GetKeyTimeAt(kKey) == pkSequence->GetEndKeyTime()) return INVALID_TIME;
+  return fTime;
+}
+
+void NiActorManager::RebuildEvents() {
+  m_bRebuildEvents = false;
+  m_kEventQueue.clear();
+  for (const Registration& kRecord : m_kCallbacks) {
+    std::vector<uint32_t> kIDs;
+    if (kRecord.m_uiSequenceID == ANY_SEQUENCE_ID) {
+      for (const auto& kEntry : m_kSequenceMap) kIDs.push_back(kEntry.first);
+    } else {
+      kIDs.push_back(kRecord.m_uiSequenceID);
+    }
+    for (uint32_t uiID : kIDs) {
+      const float fTime = PredictEvent(kRecord, uiID);
+      if (fTime == INVALID_TIME) continue;
+      auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                               [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
+      m_kEventQueue.insert(kPos, {fTime, kRecord.m_eType, uiID, kRecord.m_kKey, kRecord.m_pvValue});
+    }
+  }
+  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
+}
+
+bool NiActorManager::ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight,
+                                      float fEaseInTime, uint32_t uiSyncID) {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  NiControllerSequence* pkSync = uiSyncID == INVALID_SEQUENCE_ID ? nullptr : GetSequence(uiSyncID);
+  if (!pkSequence || (uiSyncID != INVALID_SEQUENCE_ID && !pkSync)) return false;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (!pkSequence->Activate(cPriority, bStartOver, fWeight, fEaseInTime, pkSync, false)) return false;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) == m_kExtraSequences.end()) {
+    m_kExtraSequences.push_back(uiSequenceID);
+  }
+  if (fEaseInTime == 0.0f) FireCallbacks(ANIM_ACTIVATED, uiSequenceID);
+  return true;
+}
+
+bool NiActorManager::DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime) {
+  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  if (!pkSequence || pkSequence->GetState() == NiControllerSequence::EASEIN ||
+      pkSequence->GetState() == NiControllerSequence::EASEOUT) {
+    return false;
+  }
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
+  if (!pkSequence->Deactivate(fEaseOutTime, false)) return false;
+  if (fEaseOutTime == 0.0f) {
+    auto kFound = std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID);
+    if (kFound != m_kExtraSequences.end()) {
+      *kFound = m_kExtraSequences.back();
+      m_kExtraSequences.pop_back();
+    }
+    FireCallbacks(ANIM_DEACTIVATED, uiSequenceID);
+  }
+  return true;
+}
+
+bool NiActorManager::ChooseWantedID(float fTime, uint32_t& uiWantedID) {
+  uiWantedID = m_eTargetID;
+  if (!m_bChainActive) return true;
+  if (m_fNextChainTime == INVALID_TIME) {
+    const uint32_t uiTaken = m_kChainIDs.front();
+    const float fDuration = m_kChainDurations.front();
+    m_kChainIDs.pop_front();
+    m_kChainDurations.pop_front();
+    if (m_kChainIDs.empty()) {
+      m_bChainActive = false;
+      uiWantedID = uiTaken;
+      return true;
+    }
+    if (fDuration == -1.0f) {
+      NiControllerSequence* pkTaken = GetSequence(uiTaken);
+      const float fEnd = pkTaken ? pkTaken->GetNextKeyTime(NiAnimationEndKeyName(), fTime) : fTime;
+      m_fNextChainTime = fTime + std::max(0.0f, fEnd - fTime - CHAIN_END_LEAD);
+    } else {
+      m_fNextChainTime = fTime + fDuration;
+    }
+    return false;
+  }
+  if (fTime <= m_fNextChainTime) return false;
+  uiWantedID = m_kChainIDs.front();
+  m_fNextChainTime = INVALID_TIME;
+  return true;
+}
+
+void NiActorManager::Update(float fTime) {
+  m_fTime = fTime;
+  DeliverDueEvents();
+  if (m_eTransitionState != NO_TRANSITION) {
+    if (m_bDeferredBlend && fTime >= m_fTransStartTime) {
+      if (m_eTransitionState == BLENDING) {
+        const float fDuration = m_fTransEndTime - m_fTransStartTime;
+        m_pkCurSequence->StartBlend(m_pkNextSequence, fDuration, m_kTargetKey.Exists() ? m_kTargetKey : "", 0, 1.0f,
+                                    1.0f, nullptr);
+        m_fTransStartTime = fTime;
+        m_fTransEndTime = fTime + fDuration;
+      }
+      m_bDeferredBlend = false;
+    }
+    if (fTime > m_fTransEndTime) {
+      m_eCurID = m_eNextID;
+      m_pkCurSequence = m_pkNextSequence;
+      m_eNextID = INVALID_SEQUENCE_ID;
+      m_pkNextSequence = nullptr;
+      m_eTransitionState = NO_TRANSITION;
+      m_bRebuildEvents = true;
+    }
+    return;
+  }
+  if (m_fNextEventTime < fTime) RebuildEvents();
+  uint32_t uiWantedID = INVALID_SEQUENCE_ID;
+  if (!ChooseWantedID(fTime, uiWantedID)) return;
+  if (uiWantedID == m_eCurID) {
+    if (m_bRebuildEvents) RebuildEvents();
+    return;
+  }
+  if (uiWantedID == INVALID_SEQUENCE_ID) {
+    FireCallbacks(ANIM_DEACTIVATED, m_eCurID);
+    m_eCurID = INVALID_SEQUENCE_ID;
+    if (m_pkCurSequence) m_pkCurSequence->Deactivate(0.0f, false);
+    m_pkCurSequence = nullptr;
+    return;
+  }
+  if (m_eCurID == INVALID_SEQUENCE_ID) {
+    NiControllerSequence* pkWanted = GetSequence(uiWantedID);
+    if (!pkWanted) return;
+    pkWanted->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+    m_eCurID = uiWantedID;
+    m_pkCurSequence = pkWanted;
+    FireCallbacks(ANIM_ACTIVATED, uiWantedID);
+    if (m_spControllerManager) m_spControllerManager->Update(fTime);
+    RebuildEvents();
+    DeliverDueEvents();
+    return;
+  }
+  StartTransition(uiWantedID, fTime);
+}
+
+// A transition of the description from the current sequence to the wanted
+// one; without one the model stays and tries again next update.
+void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
+  const NiKFMTool::Transition* pkTransition = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, uiWantedID) : nullptr;
+  if (!pkTransition) return;
+  NiControllerSequence* pkDest = GetSequence(uiWantedID);
+  if (pkTransition->m_eType == NiKFMTool::TYPE_CHAIN) {
+    m_kChainIDs.clear();
+    m_kChainDurations.clear();
+    for (const NiKFMTool::IntermediateAnim& kStep : pkTransition->m_kIntermediateAnims) {
+      m_kChainIDs.push_back(kStep.m_uiSequenceID);
+      m_kChainDurations.push_back(kStep.m_fDuration);
+    }
+    m_kChainIDs.push_back(uiWantedID);
+    m_kChainDurations.push_back(-1.0f);
+    uiWantedID = m_kChainIDs.front();
+    pkDest = GetSequence(uiWantedID);
+    pkTransition = m_spKFMTool->GetTransition(m_eCurID, uiWantedID);
+    m_fNextChainTime = INVALID_TIME;
+    m_bChainActive = true;
+    // A first step the description does not hold: the chain cannot start.
+    if (!pkTransition || !pkDest) {
+      m_bChainActive = false;
+      m_kChainIDs.clear();
+      m_kChainDurations.clear();
+      return;
+    }
+  }
+  if (!pkDest) return;
+  m_fTransStartTime = fTime;
+  m_kTargetKey = NiFixedString();
+  if (pkTransition->m_eType == NiKFMTool::TYPE_BLEND && !pkTransition->m_kTextKeyPairs.empty()) {
+    m_pkCurSequence->Update(fTime, false);
+    m_fTransStartTime = MAX_TIME;
+    for (const NiKFMTool::TextKeyPair& kPair : pkTransition->m_kTextKeyPairs) {
+      if (!kPair.m_kStartKey.Exists()) {
+        m_fTransStartTime = fTime;
+        m_kTargetKey = kPair.m_kTargetKey;
+        break;
+      }
+      const float fKeyTime = m_pkCurSequence->GetNextKeyTime(kPair.m_kStartKey, fTime);
+      if (fKeyTime != INVALID_TIME && fKeyTime >= fTime && fKeyTime < m_fTransStartTime) {
+        m_fTransStartTime = fKeyTime;
+        m_kTargetKey = kPair.m_kTargetKey;
+      }
+    }
+  }
+  m_fTransEndTime = m_fTransStartTime + pkTransition->m_fDuration;
+  pkDest->Update(fTime, false);
+  m_fTransStartFrame = m_pkCurSequence->GetLastScaledTime();
+  switch (pkTransition->m_eType) {
+    case NiKFMTool::TYPE_BLEND:
+      if (m_fTransStartTime == fTime) {
+        m_pkCurSequence->StartBlend(pkDest, pkTransition->m_fDuration, m_kTargetKey.Exists() ? m_kTargetKey : "", 0,
+                                    1.0f, 1.0f, nullptr);
+      } else {
+        m_fTransStartFrame += m_pkCurSequence->ComputeScaledTime(m_fTransStartTime - fTime, false);
+        m_bDeferredBlend = true;
+      }
+      m_eTransitionState = BLENDING;
+      break;
+    case NiKFMTool::TYPE_MORPH:
+      m_spControllerManager->Morph(m_pkCurSequence, pkDest, pkTransition->m_fDuration, 0, 1.0f, 1.0f);
+      m_eTransitionState = MORPHING;
+      break;
+    case NiKFMTool::TYPE_CROSSFADE:
+      m_spControllerManager->CrossFade(m_pkCurSequence, pkDest, pkTransition->m_fDuration, 0, true, 1.0f, nullptr);
+      m_eTransitionState = CROSSFADING;
+      break;
+    default:
+      break;
+  }
+  m_eNextID = uiWantedID;
+  m_pkNextSequence = pkDest;
+  RebuildEvents();
+}

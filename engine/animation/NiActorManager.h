@@ -1,0 +1,175 @@
+#pragma once
+// Plays the animation-state description of one model: a controller
+// manager with one sequence per sequence id of the KFM tool, and a state
+// machine that moves the model from the sequence playing now to the one
+// its owner names, along the transition the description gives (blend at a
+// text key, morph, cross-fade, or a chain through other sequences).
+// Further sequences can be layered on top. Owners hear when sequences
+// become active or inactive through a callback object.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiKFMTool.h"
+#include "engine/scene/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+
+class NiAVObject;
+class NiBoneLODController;
+class NiCloneContext;
+class NiControllerSequence;
+class NiNIFStream;
+
+class NiActorManager : public NiRefObject {
+ public:
+  static constexpr uint32_t INVALID_SEQUENCE_ID = 0xFFFFFFFE;
+  static constexpr uint32_t ANY_SEQUENCE_ID = 0xFFFFFFFF;
+  static constexpr float INVALID_TIME = -3.4028235e38f;
+  static constexpr float MAX_TIME = 3.4028235e38f;
+  // How long before an intermediate sequence's "end" key a chain moves on.
+  static constexpr float CHAIN_END_LEAD = 0.0333f;
+
+  // The last three are the kinds of the animation events of the description.
+  enum EventType : uint32_t {
+    ANIM_ACTIVATED,
+    ANIM_DEACTIVATED,
+    TEXT_KEY_EVENT,
+    END_OF_SEQUENCE,
+    SOUND_EVENT,
+    EFFECT_EVENT,
+    FADE_OUT_EFFECT_EVENT
+  };
+  enum TransitionState : uint32_t { NO_TRANSITION, BLENDING, MORPHING, CROSSFADING };
+
+  class CallbackObject {
+   public:
+    virtual ~CallbackObject() = default;
+    virtual void AnimActivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+    virtual void AnimDeactivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+    virtual void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey, float fTime,
+                              float fEventTime) = 0;
+    virtual void EndOfSequence(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
+  };
+
+  // Hears every kind but text keys; the value is the one registered (the
+  // animation event for the event kinds).
+  class CallbackAVObject {
+   public:
+    virtual ~CallbackAVObject() = default;
+    virtual void AnimationEvent(NiActorManager* pkManager, EventType eType, uint32_t uiSequenceID, float fTime,
+                                float fEventTime, void* pvValue) = 0;
+  };
+
+  NiActorManager(NiKFMTool* pkTool, bool bCumulative);
+  ~NiActorManager() override;
+
+  // A manager for the animation-state file; with bLoadFiles its model and
+  // sequences are loaded (through the stream, or a stream of its own).
+  // Null when the file, the model or its root cannot be loaded.
+  static NiPointer<NiActorManager> Create(const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                          NiNIFStream* pkStream = nullptr);
+  static NiPointer<NiActorManager> Create(NiKFMTool* pkTool, const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
+                                          NiNIFStream* pkStream = nullptr);
+  // The model, then every sequence of the description (each KF file loaded
+  // once for consecutive sequences of it). True once the model is set.
+  bool LoadModelAndSequences(NiNIFStream& kStream);
+  bool AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile);
+  const NiFixedString& GetKFMFilename() const { return m_kKFMFilename; }
+  // A manager over a clone of the model, sharing the description and the
+  // registrations, in the reset state.
+  NiPointer<NiActorManager> Clone(NiCloneContext* pkContext = nullptr) const;
+
+  NiKFMTool* GetKFMTool() const { return m_spKFMTool; }
+  NiAVObject* GetNIFRoot() const { return m_spNIFRoot; }
+  NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
+  NiBoneLODController* GetBoneLODController() const { return m_spBoneLOD; }
+  void SetCallbackObject(CallbackObject* pkCallback) { m_pkCallbackObject = pkCallback; }
+  void SetCallbackAVObject(CallbackAVObject* pkCallback) { m_pkCallbackAVObject = pkCallback; }
+
+  // A new controller manager on the tool's model root inside the root; the
+  // sequences of the old manager move over.
+  bool ChangeNIFRoot(NiAVObject* pkRoot);
+  bool ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence);
+  bool UnloadSequence(uint32_t uiSequenceID);
+  NiControllerSequence* GetSequence(uint32_t uiSequenceID) const;
+  uint32_t FindSequenceID(const char* pcName) const;
+
+  bool SetTargetAnimation(uint32_t uiSequenceID);
+  uint32_t GetTargetAnimation() const { return m_eTargetID; }
+  uint32_t GetCurAnimation() const { return m_eCurID; }
+  uint32_t GetNextAnimation() const { return m_eNextID; }
+  TransitionState GetTransitionState() const { return static_cast<TransitionState>(m_eTransitionState); }
+  void Update(float fTime);
+  void Reset();
+
+  bool ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, bool bStartOver, float fWeight, float fEaseInTime,
+                        uint32_t uiSyncID);
+  bool DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime);
+
+  // A callback of the kind for a sequence, or for every sequence with
+  // ANY_SEQUENCE_ID; text-key callbacks need their key. A registration of
+  // the same kind, sequence and key is replaced.
+  bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString(),
+                        void* pvValue = nullptr);
+  // The time of the first predicted callback; MAX_TIME when none is queued.
+  float GetNextEventTime() const { return m_fNextEventTime; }
+
+ private:
+  struct Registration {
+    EventType m_eType;
+    uint32_t m_uiSequenceID;
+    NiFixedString m_kKey;
+    void* m_pvValue;
+  };
+  struct PendingEvent {
+    float m_fTime;
+    EventType m_eType;
+    uint32_t m_uiSequenceID;
+    NiFixedString m_kKey;
+    void* m_pvValue;
+  };
+
+  void FireCallbacks(EventType eType, uint32_t uiSequenceID);
+  void Deliver(const PendingEvent& kEvent);
+  void DeliverDueEvents();
+  // Predicts the registered callbacks of the sequence playing now.
+  void RebuildEvents();
+  float PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const;
+  void StartTransition(uint32_t uiWantedID, float fTime);
+  // The id this update moves to; false when the update stops here (a
+  // chain step still waits).
+  bool ChooseWantedID(float fTime, uint32_t& uiWantedID);
+
+  NiPointer<NiKFMTool> m_spKFMTool;
+  NiPointer<NiAVObject> m_spNIFRoot;
+  NiPointer<NiControllerManager> m_spControllerManager;
+  NiPointer<NiBoneLODController> m_spBoneLOD;
+  CallbackObject* m_pkCallbackObject = nullptr;
+  CallbackAVObject* m_pkCallbackAVObject = nullptr;
+  uint32_t m_eTargetID = INVALID_SEQUENCE_ID;
+  float m_fTime = INVALID_TIME;
+  bool m_bDeferredBlend = false;
+  uint32_t m_eTransitionState = NO_TRANSITION;
+  float m_fTransStartTime = MAX_TIME;
+  float m_fTransEndTime = INVALID_TIME;
+  float m_fTransStartFrame = INVALID_TIME;
+  NiFixedString m_kTargetKey;
+  uint32_t m_eCurID = INVALID_SEQUENCE_ID;
+  NiControllerSequence* m_pkCurSequence = nullptr;
+  uint32_t m_eNextID = INVALID_SEQUENCE_ID;
+  NiControllerSequence* m_pkNextSequence = nullptr;
+  float m_fNextChainTime = INVALID_TIME;
+  std::deque<uint32_t> m_kChainIDs;
+  std::deque<float> m_kChainDurations;
+  bool m_bChainActive = false;
+  bool m_bCumulativeAnimations;
+  std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
+  std::vector<Registration> m_kCallbacks;
+  std::vector<PendingEvent> m_kEventQueue;
+  float m_fNextEventTime = MAX_TIME;
+  bool m_bRebuildEvents = false;
+  std::vector<uint32_t> m_kExtraSequences;
+  NiFixedString m_kKFMFilename;
+};

@@ -1,0 +1,261 @@
+// The actor manager's state machine: first activation, the way to no
+// sequence, blends waiting for their key, chains, and layered sequences.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiAnimationEventSound.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+using Actor = NiActorManager;
+
+struct ActorCallbackLog : public Actor::CallbackObject {
+  void AnimActivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({0, uiID}); }
+  void AnimDeactivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({1, uiID}); }
+  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString&, float, float fEventTime) override {
+    kEvents.push_back({2, uiID});
+    kKeyTimes.push_back(fEventTime);
+  }
+  void EndOfSequence(Actor*, uint32_t uiID, float, float fEventTime) override {
+    kEvents.push_back({3, uiID});
+    kKeyTimes.push_back(fEventTime);
+  }
+  std::vector<float> kKeyTimes;
+  std::vector<std::pair<int, uint32_t>> kEvents;
+};
+
+// A clip on "Bone0" over [0, 2] with the keys "start" 0, "hit" 1, "end" 2.
+NiControllerSequence* ActorClip(const char* pcName) {
+  auto* pkSequence = new NiControllerSequence(NiFixedString(pcName), 1, 1);
+  NiControllerSequence::TargetTag kTag;
+  kTag.m_kObjectName = NiFixedString("Bone0");
+  kTag.m_kControllerType = NiFixedString("NiTransformController");
+  pkSequence->AddInterpolator(new NiTransformInterpolator(NiQuatTransform::Identity()), kTag);
+  pkSequence->SetKeyRange(0.0f, 2.0f);
+  auto* pkKeys = new NiTextKeyExtraData;
+  const NiTextKey akKeys[] = {{0.0f, "start"}, {1.0f, "hit"}, {2.0f, "end"}};
+  pkKeys->AddKeys(akKeys, 3);
+  pkSequence->SetTextKeys(pkKeys);
+  return pkSequence;
+}
+
+// Sequences 0 (A), 1 (B) and 2 (C) on a model "Root" > "Bone0".
+struct ActorModel {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  NiPointer<Actor> spActor;
+  ActorCallbackLog kLog;
+
+  ActorModel() {
+    spRoot->SetName("Root");
+    auto* pkBone = new NiNode;
+    pkBone->SetName("Bone0");
+    spRoot->AttachChild(pkBone);
+    spTool->SetModelRoot(NiFixedString("Root"));
+    spActor = new Actor(spTool, false);
+    EXPECT_TRUE(spActor->ChangeNIFRoot(spRoot));
+    const char* apcNames[] = {"A", "B", "C"};
+    for (uint32_t i = 0; i < 3; ++i) {
+      spTool->AddSequence(i, NiFixedString("x.kf"), 0);
+      EXPECT_TRUE(spActor->ChangeSequence(i, ActorClip(apcNames[i])));
+    }
+    spActor->SetCallbackObject(&kLog);
+    spActor->RegisterCallback(Actor::ANIM_ACTIVATED, Actor::ANY_SEQUENCE_ID);
+    spActor->RegisterCallback(Actor::ANIM_DEACTIVATED, Actor::ANY_SEQUENCE_ID);
+  }
+  void Step(float fTime) {
+    spActor->Update(fTime);
+    spActor->GetControllerManager()->Update(fTime);
+  }
+};
+
+TEST(NiActorManager, ActivatesATargetAtOnceAndDropsItForNone) {
+  ActorModel kModel;
+  EXPECT_FALSE(kModel.spActor->SetTargetAnimation(9));
+  ASSERT_TRUE(kModel.spActor->SetTargetAnimation(0));
+  kModel.Step(1.0f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 0u);
+  NiControllerSequence* pkA = kModel.spActor->GetSequence(0);
+  EXPECT_EQ(pkA->GetState(), NiControllerSequence::ANIMATING);
+  EXPECT_EQ(pkA->GetWeight(), 1.0f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(0, 0u));
+
+  kModel.Step(1.5f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 1u);
+  kModel.spActor->SetTargetAnimation(Actor::INVALID_SEQUENCE_ID);
+  kModel.Step(2.0f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+  EXPECT_EQ(pkA->GetState(), NiControllerSequence::INACTIVE);
+  EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 0u));
+}
+
+TEST(NiActorManager, ABlendWaitsForItsStartKey) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_BLEND, 0.25f);
+  kModel.spTool->AddTextKeyPair(0, 1, NiFixedString("hit"), NiFixedString("start"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(10.2f);
+  kModel.spActor->SetTargetAnimation(1);
+  kModel.Step(10.3f);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::BLENDING);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+  kModel.Step(10.9f);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+  kModel.Step(11.0f);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::TRANSDEST);
+  kModel.Step(11.25f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 0u);
+  kModel.Step(11.3f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 1u);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::NO_TRANSITION);
+}
+
+// A to C through B, B playing until 0.0333 s before its "end" key.
+TEST(NiActorManager, AChainLeavesItsStepBeforeTheEndKey) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 2, NiKFMTool::TYPE_CHAIN, 0.0f);
+  kModel.spTool->AddIntermediateAnim(0, 2, 1, -1.0f);
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_CROSSFADE, 0.1f);
+  kModel.spTool->SetTransition(1, 2, NiKFMTool::TYPE_CROSSFADE, 0.1f);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.spActor->SetTargetAnimation(2);
+  kModel.Step(11.0f);
+  EXPECT_EQ(kModel.spActor->GetNextAnimation(), 1u);
+  kModel.Step(11.2f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 1u);
+  kModel.Step(11.3f);
+  kModel.Step(12.96f);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::NO_TRANSITION);
+  kModel.Step(12.97f);
+  EXPECT_EQ(kModel.spActor->GetNextAnimation(), 2u);
+  EXPECT_EQ(kModel.spActor->GetTransitionState(), Actor::CROSSFADING);
+}
+
+TEST(NiActorManager, LayeredSequencesCannotStopWhileEasingIn) {
+  ActorModel kModel;
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(2, 1, true, 0.5f, 0.3f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_FALSE(kModel.spActor->DeactivateSequence(2, 0.0f));
+  EXPECT_FALSE(kModel.spActor->ActivateSequence(7, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 0.5f, 0.0f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_TRUE(kModel.spActor->DeactivateSequence(1, 0.0f));
+  EXPECT_EQ(kModel.kLog.kEvents.back(), std::make_pair(1, 1u));
+}
+
+// The playing sequence's keys are predicted and delivered by the update
+// that passes them, each once.
+TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
+  ActorModel kModel;
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit")));
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 0));
+  EXPECT_FALSE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(10.9f);
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(11.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 0u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  kModel.Step(11.5f);
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
+  EXPECT_EQ(kModel.kLog.kEvents[1], std::make_pair(3, 0u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[1], 12.0f);
+}
+
+TEST(NiActorManager, ACloneAnimatesItsOwnModel) {
+  ActorModel kModel;
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(1.0f);
+  NiPointer<Actor> spClone = kModel.spActor->Clone();
+  ASSERT_TRUE(spClone);
+  EXPECT_NE(spClone->GetNIFRoot(), kModel.spActor->GetNIFRoot());
+  EXPECT_EQ(spClone->GetKFMTool(), kModel.spActor->GetKFMTool());
+  EXPECT_EQ(spClone->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+  for (uint32_t uiID = 0; uiID < 3; ++uiID) {
+    ASSERT_TRUE(spClone->GetSequence(uiID));
+    EXPECT_NE(spClone->GetSequence(uiID), kModel.spActor->GetSequence(uiID));
+    EXPECT_EQ(spClone->GetSequence(uiID)->GetOwner(), spClone->GetControllerManager());
+  }
+  ASSERT_TRUE(spClone->SetTargetAnimation(1));
+  spClone->Update(2.0f);
+  EXPECT_EQ(spClone->GetSequence(1)->GetState(), NiControllerSequence::ANIMATING);
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+}
+
+struct ActorAVLog : public Actor::CallbackAVObject {
+  void AnimationEvent(Actor*, Actor::EventType eType, uint32_t uiID, float, float fEventTime, void* pvValue) override {
+    kTypes.push_back(eType);
+    kIDs.push_back(uiID);
+    kTimes.push_back(fEventTime);
+    kValues.push_back(pvValue);
+  }
+  std::vector<Actor::EventType> kTypes;
+  std::vector<uint32_t> kIDs;
+  std::vector<float> kTimes;
+  std::vector<void*> kValues;
+};
+
+// A sound event of the description on the key "hit" reaches the AV
+// callback with the event itself; text-key callbacks do not.
+TEST(NiActorManager, DeliversTheAnimationEventsOfTheDescription) {
+  ActorModel kModel;
+  auto* pkSound = new NiAnimationEventSound;
+  pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
+  kModel.spTool->AddAnimationEvent(pkSound, 0);
+  ASSERT_TRUE(kModel.spActor->ChangeSequence(0, ActorClip("A")));
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kTypes.size(), 2u);  // the activation, then the sound
+  EXPECT_EQ(kAV.kTypes[0], Actor::ANIM_ACTIVATED);
+  EXPECT_EQ(kAV.kTypes[1], Actor::SOUND_EVENT);
+  EXPECT_EQ(kAV.kValues[1], pkSound);
+  EXPECT_FLOAT_EQ(kAV.kTimes[1], 11.0f);
+}
+
+// The description names the model and a KF file beside it; creating the
+// manager loads both and files the sequence under its id.
+TEST(NiActorManager, CreatesItsModelAndSequencesFromTheFiles) {
+  const std::string kFolder = ::testing::TempDir();
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->SetName("Root");
+  NiNIFStream kModelStream;
+  kModelStream.InsertObject(spModel);
+  ASSERT_TRUE(kModelStream.Save((kFolder + "actor_model.nif").c_str()));
+  const vtest::Bytes kKF = vtest::Fixture("engine/animation/tests/data/minimal_sequence.kf.hex");
+  std::ofstream(kFolder + "actor_idle.kf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kKF.data()), static_cast<std::streamsize>(kKF.size()));
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetModelPath(NiFixedString("actor_model.nif"));
+  spTool->SetModelRoot(NiFixedString("Root"));
+  spTool->AddSequence(4, NiFixedString("actor_idle.kf"), 0);
+  const std::string kKFM = kFolder + "actor.kfm";
+  ASSERT_EQ(spTool->SaveFile(kKFM.c_str()), NiKFMTool::KFM_SUCCESS);
+
+  NiPointer<Actor> spActor = Actor::Create(kKFM.c_str(), false, true);
+  ASSERT_TRUE(spActor);
+  ASSERT_TRUE(spActor->GetNIFRoot());
+  EXPECT_STREQ(spActor->GetNIFRoot()->GetName(), "Root");
+  ASSERT_TRUE(spActor->GetSequence(4));
+  EXPECT_EQ(spActor->FindSequenceID("Idle"), 4u);
+  EXPECT_FALSE(Actor::Create((kFolder + "no_such.kfm").c_str(), false, true));
+}
+
+}  // namespace

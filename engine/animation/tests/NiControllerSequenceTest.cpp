@@ -1,0 +1,324 @@
+// Controller sequences on a controller manager: the time table, easing,
+// blends, synchronisation, slots, binding and the manager's transitions.
+#include <gtest/gtest.h>
+
+#include "engine/animation/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/NiBlendInterpolator.h"
+#include "engine/animation/NiControllerManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiTransformController.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiDefaultAVObjectPalette.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+using Sequence = NiControllerSequence;
+
+// A root "Root" with the bones "Bone0" .. "Bone2", each with its own
+// transform controller, and a manager on the root.
+struct SequenceModel {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* apkBones[3] = {};
+  NiPointer<NiControllerManager> spManager;
+
+  explicit SequenceModel(bool bCumulative = false) {
+    spRoot->SetName("Root");
+    for (int i = 0; i < 3; ++i) {
+      apkBones[i] = new NiNode;
+      apkBones[i]->SetName(NiFixedString(("Bone" + std::to_string(i)).c_str()));
+      spRoot->AttachChild(apkBones[i]);
+      auto* pkOwn = new NiTransformController;
+      pkOwn->SetTarget(apkBones[i]);
+    }
+    spManager = new NiControllerManager(spRoot, bCumulative);
+  }
+};
+
+// One transform slot per bone name given.
+Sequence* BoneSequence(const char* pcName, std::initializer_list<const char*> kBones, float fEnd = 2.0f) {
+  auto* pkSequence = new Sequence(NiFixedString(pcName), 0, 4);
+  for (const char* pcBone : kBones) {
+    Sequence::TargetTag kTag;
+    kTag.m_kObjectName = NiFixedString(pcBone);
+    kTag.m_kControllerType = NiFixedString("NiTransformController");
+    pkSequence->AddInterpolator(new NiTransformInterpolator(NiQuatTransform::Identity()), kTag);
+  }
+  pkSequence->SetKeyRange(0.0f, fEnd);
+  return pkSequence;
+}
+
+const NiBlendInterpolator* BlendOf(const Sequence* pkSequence) { return pkSequence->GetItem(0).m_pkBlendInterp; }
+
+float EntryTime(const Sequence* pkSequence) {
+  return BlendOf(pkSequence)->GetTime(pkSequence->GetItem(0).m_ucBlendIndex);
+}
+
+TEST(NiControllerSequence, LoopsAndClampsItsKeyTime) {
+  struct CycleCase {
+    Sequence::CycleType eCycle;
+    float afExpected[3];
+  };
+  const CycleCase akCases[] = {{Sequence::LOOP, {0.0f, 1.0f, 0.5f}}, {Sequence::CLAMP, {0.0f, 1.0f, 2.0f}}};
+  for (const CycleCase& kCase : akCases) {
+    NiPointer<Sequence> spSequence = new Sequence;
+    spSequence->SetKeyRange(0.0f, 2.0f);
+    spSequence->SetCycleType(kCase.eCycle);
+    ASSERT_TRUE(spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false));
+    const float afTimes[] = {10.0f, 11.0f, 12.5f};
+    for (int i = 0; i < 3; ++i) {
+      spSequence->Update(afTimes[i]);
+      EXPECT_FLOAT_EQ(spSequence->GetLastScaledTime(), kCase.afExpected[i]) << kCase.eCycle << " " << afTimes[i];
+    }
+  }
+}
+
+TEST(NiControllerSequence, ItsClockRunsOnWhileInactive) {
+  for (bool bStartOver : {false, true}) {
+    NiPointer<Sequence> spSequence = new Sequence;
+    spSequence->SetKeyRange(0.0f, 2.0f);
+    spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+    spSequence->Update(10.0f);
+    spSequence->Update(11.5f);
+    EXPECT_FLOAT_EQ(spSequence->GetLastScaledTime(), 1.5f);
+    spSequence->Deactivate(0.0f, false);
+    spSequence->Activate(0, bStartOver, 1.0f, 0.0f, nullptr, false);
+    spSequence->Update(13.0f);
+    EXPECT_FLOAT_EQ(spSequence->GetLastScaledTime(), bStartOver ? 0.0f : 1.0f);
+  }
+}
+
+TEST(NiControllerSequence, AZeroLengthRangeAndTheLastKeyTimeStay) {
+  NiPointer<Sequence> spSequence = new Sequence;
+  spSequence->SetKeyRange(1.0f, 1.0f);
+  EXPECT_EQ(spSequence->ComputeScaledTime(7.3f, false), 1.0f);
+  spSequence->SetKeyRange(0.0f, 2.0f);
+  EXPECT_EQ(spSequence->ComputeScaledTime(2.0f, false), 2.0f);
+}
+
+TEST(NiControllerSequence, EasesInOverItsTime) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0"});
+  NiPointer<Sequence> spIdle = BoneSequence("Idle", {"Bone0"});
+  ASSERT_TRUE(kModel.spManager->AddSequence(spSequence));
+  ASSERT_TRUE(kModel.spManager->AddSequence(spIdle));
+  // A second entry on the blend: a single entry takes no ease.
+  spIdle->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  ASSERT_TRUE(spSequence->Activate(0, true, 1.0f, 0.5f, nullptr, false));
+  const NiBlendInterpolator* pkBlend = BlendOf(spSequence);
+  ASSERT_TRUE(pkBlend);
+  const uint8_t ucEntry = spSequence->GetItem(0).m_ucBlendIndex;
+  spSequence->Update(3.0f);
+  EXPECT_EQ(spSequence->GetState(), Sequence::EASEIN);
+  EXPECT_FLOAT_EQ(pkBlend->GetEaseSpinner(ucEntry), 0.0f);
+  spSequence->Update(3.25f);
+  EXPECT_FLOAT_EQ(pkBlend->GetEaseSpinner(ucEntry), 0.5f);
+  spSequence->Update(3.5f);
+  EXPECT_EQ(spSequence->GetState(), Sequence::ANIMATING);
+}
+
+TEST(NiControllerSequence, EasesOutToInactive) {
+  NiPointer<Sequence> spSequence = new Sequence;
+  spSequence->SetKeyRange(0.0f, 2.0f);
+  spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  spSequence->Update(1.0f);
+  ASSERT_TRUE(spSequence->Deactivate(0.4f, false));
+  spSequence->Update(1.2f);
+  EXPECT_EQ(spSequence->GetState(), Sequence::EASEOUT);
+  spSequence->Update(1.6f);
+  EXPECT_EQ(spSequence->GetState(), Sequence::INACTIVE);
+  EXPECT_FALSE(spSequence->Deactivate(0.0f, false));
+}
+
+TEST(NiControllerSequence, ABlendOfNoDurationTakesATenThousandth) {
+  NiPointer<Sequence> spSource = new Sequence;
+  NiPointer<Sequence> spDest = new Sequence;
+  for (Sequence* pkSequence : {spSource.operator Sequence*(), spDest.operator Sequence*()}) {
+    pkSequence->SetKeyRange(0.0f, 2.0f);
+  }
+  spSource->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  spSource->Update(5.0f);
+  ASSERT_TRUE(spSource->StartBlend(spDest, 0.0f, 0.5f, 0, 1.0f, 1.0f, nullptr));
+  spSource->Update(5.0f);
+  spDest->Update(5.0f);
+  EXPECT_EQ(spSource->GetState(), Sequence::TRANSSOURCE);
+  EXPECT_EQ(spDest->GetState(), Sequence::TRANSDEST);
+  spSource->Update(5.0002f);
+  spDest->Update(5.0002f);
+  EXPECT_EQ(spSource->GetState(), Sequence::INACTIVE);
+  EXPECT_EQ(spDest->GetState(), Sequence::ANIMATING);
+  // The destination goes on from the frame it held.
+  spDest->Update(5.5f);
+  EXPECT_NEAR(spDest->GetLastScaledTime(), 1.0f, 1e-3f);
+}
+
+NiTextKeyExtraData* MorphKeys(std::initializer_list<std::pair<float, const char*>> kKeys) {
+  auto* pkKeys = new NiTextKeyExtraData;
+  for (const auto& kKey : kKeys) {
+    const NiTextKey kTextKey(kKey.first, NiFixedString(kKey.second));
+    pkKeys->AddKeys(&kTextKey, 1);
+  }
+  return pkKeys;
+}
+
+TEST(NiControllerSequence, SynchronisesOnlyThroughMatchingMorphKeysAndNoCycle) {
+  NiPointer<Sequence> spA = new Sequence;
+  NiPointer<Sequence> spB = new Sequence;
+  NiPointer<Sequence> spC = new Sequence;
+  spA->SetTextKeys(MorphKeys({{0.0f, "morph:a"}, {1.0f, "morph:b"}}));
+  spB->SetTextKeys(MorphKeys({{0.0f, "morph:a"}, {2.0f, "morph:b"}}));
+  spC->SetTextKeys(MorphKeys({{0.0f, "morph:a"}, {1.0f, "morph:c"}}));
+  EXPECT_TRUE(spA->VerifyMorphKeys(spB));
+  EXPECT_FALSE(spA->VerifyMorphKeys(spC));
+  EXPECT_FALSE(spA->Activate(0, true, 1.0f, 0.0f, spC, false));
+  EXPECT_EQ(spA->GetState(), Sequence::INACTIVE);
+
+  ASSERT_TRUE(spB->Activate(0, true, 1.0f, 0.0f, spA, false));
+  EXPECT_FALSE(spA->CanSyncTo(spB));
+  EXPECT_FALSE(spA->Activate(0, true, 1.0f, 0.0f, spB, false));
+}
+
+TEST(NiControllerSequence, FindsTheCorrespondingMorphFrame) {
+  NiPointer<Sequence> spSource = new Sequence;
+  NiPointer<Sequence> spTarget = new Sequence;
+  spSource->SetKeyRange(0.0f, 1.0f);
+  spTarget->SetKeyRange(0.0f, 2.0f);
+  spSource->SetTextKeys(MorphKeys({{0.0f, "morph:a"}, {1.0f, "morph:b"}}));
+  spTarget->SetTextKeys(MorphKeys({{0.0f, "morph:a"}, {2.0f, "morph:b"}}));
+  EXPECT_FLOAT_EQ(spTarget->FindMorphFrame(spSource, 0.25f), 0.5f);
+}
+
+TEST(NiControllerSequence, GrowsByItsStepWhenFull) {
+  NiPointer<Sequence> spSequence = new Sequence(NiFixedString("Run"), 2, 12);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(spSequence->AddInterpolator(new NiTransformInterpolator, Sequence::TargetTag()), i);
+  }
+  EXPECT_EQ(spSequence->AddInterpolator(new NiTransformInterpolator, Sequence::TargetTag()), 2);
+  EXPECT_EQ(spSequence->GetCapacity(), 14u);
+  NiPointer<Sequence> spFixed = new Sequence(NiFixedString("Fixed"), 1, 0);
+  spFixed->AddInterpolator(new NiTransformInterpolator, Sequence::TargetTag());
+  EXPECT_EQ(spFixed->AddInterpolator(new NiTransformInterpolator, Sequence::TargetTag()), -1);
+}
+
+TEST(NiControllerSequence, FindsTheNextTimeOfAKey) {
+  NiPointer<Sequence> spSequence = new Sequence;
+  spSequence->SetKeyRange(0.0f, 2.0f);
+  spSequence->SetTextKeys(MorphKeys({{0.5f, "hit"}, {1.5f, "end"}}));
+  spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  spSequence->Update(10.0f);
+  EXPECT_FLOAT_EQ(spSequence->GetNextKeyTime(NiFixedString("hit"), 10.0f), 10.5f);
+  EXPECT_FLOAT_EQ(spSequence->GetNextKeyTime(NiFixedString("hit"), 11.0f), 12.5f);
+  EXPECT_EQ(spSequence->GetNextKeyTime(NiFixedString("miss"), 11.0f), Sequence::INVALID_TIME);
+}
+
+TEST(NiControllerManager, GathersTransformSlotsBehindTheManager) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0", "Bone1", "Bone2"});
+  ASSERT_TRUE(kModel.spManager->AddSequence(spSequence));
+  NiTimeController* pkNext = kModel.spManager->GetNext();
+  auto* pkMulti = NiDynamicCast<NiMultiTargetTransformController>(pkNext);
+  ASSERT_TRUE(pkMulti);
+  EXPECT_EQ(pkMulti->GetTargetCount(), 3);
+  for (NiNode* pkBone : kModel.apkBones) EXPECT_EQ(pkBone->GetControllers(), nullptr);
+  for (uint32_t i = 0; i < 3; ++i) EXPECT_TRUE(spSequence->GetItem(i).m_pkBlendInterp);
+}
+
+TEST(NiControllerManager, AnAccumulatingRootKeepsItsOwnController) {
+  SequenceModel kModel(true);
+  NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0", "Bone1", "Bone2"});
+  spSequence->SetAccumRootName(NiFixedString("Bone1"));
+  ASSERT_TRUE(kModel.spManager->AddSequence(spSequence));
+  ASSERT_TRUE(kModel.apkBones[1]->GetControllers());
+  auto* pkOwn = NiDynamicCast<NiTransformController>(kModel.apkBones[1]->GetControllers());
+  ASSERT_TRUE(pkOwn);
+  EXPECT_TRUE(NiIsKindOf(&NiBlendAccumTransformInterpolator::ms_kTypeRecord, pkOwn->GetInterpolator()));
+  EXPECT_EQ(kModel.apkBones[0]->GetControllers(), nullptr);
+}
+
+TEST(NiControllerManager, ASequenceHasOneOwner) {
+  SequenceModel kFirst;
+  SequenceModel kSecond;
+  NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0"});
+  ASSERT_TRUE(kFirst.spManager->AddSequence(spSequence));
+  EXPECT_FALSE(kSecond.spManager->AddSequence(spSequence));
+  NiPointer<Sequence> spStranger = BoneSequence("Other", {"Bone0"});
+  EXPECT_EQ(kFirst.spManager->RemoveSequence(spStranger), nullptr);
+  EXPECT_EQ(kFirst.spManager->GetSequenceByName(NiFixedString("Walk")), spSequence);
+}
+
+TEST(NiControllerManager, TheNewestOfOneNameIsFoundByIt) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spOld = BoneSequence("Walk", {"Bone0"});
+  NiPointer<Sequence> spNew = BoneSequence("Walk", {"Bone1"});
+  kModel.spManager->AddSequence(spOld);
+  kModel.spManager->AddSequence(spNew);
+  EXPECT_EQ(kModel.spManager->GetSequenceByName(NiFixedString("Walk")), spNew);
+  EXPECT_EQ(kModel.spManager->RemoveSequence(spNew), spNew);
+  EXPECT_EQ(kModel.spManager->GetSequenceByName(NiFixedString("Walk")), nullptr);
+  EXPECT_EQ(kModel.spManager->GetSequenceCount(), 1u);
+}
+
+// Removing a playing sequence takes its entries out of the blends first.
+TEST(NiControllerManager, RemovingAPlayingSequenceStopsIt) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spSequence = BoneSequence("Walk", {"Bone0"});
+  kModel.spManager->AddSequence(spSequence);
+  const NiBlendInterpolator* pkBlend = BlendOf(spSequence);
+  spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  EXPECT_EQ(pkBlend->GetInterpCount(), 1);
+  kModel.spManager->RemoveSequence(spSequence);
+  EXPECT_EQ(spSequence->GetState(), Sequence::INACTIVE);
+  EXPECT_EQ(pkBlend->GetInterpCount(), 0);
+}
+
+TEST(NiControllerManager, CrossFadesOverTheDuration) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
+  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
+  kModel.spManager->AddSequence(spA);
+  kModel.spManager->AddSequence(spB);
+  EXPECT_FALSE(kModel.spManager->CrossFade(spA, spB, 0.5f));
+  spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  kModel.spManager->Update(9.0f);
+  ASSERT_TRUE(kModel.spManager->CrossFade(spA, spB, 0.5f));
+  const NiBlendInterpolator* pkBlend = BlendOf(spA);
+  kModel.spManager->Update(10.0f);
+  EXPECT_FLOAT_EQ(pkBlend->GetWeight(spA->GetItem(0).m_ucBlendIndex), 1.0f);
+  EXPECT_FLOAT_EQ(pkBlend->GetWeight(spB->GetItem(0).m_ucBlendIndex), 0.0f);
+  kModel.spManager->Update(10.25f);
+  EXPECT_FLOAT_EQ(pkBlend->GetWeight(spA->GetItem(0).m_ucBlendIndex), 0.5f);
+  EXPECT_FLOAT_EQ(pkBlend->GetWeight(spB->GetItem(0).m_ucBlendIndex), 0.5f);
+  kModel.spManager->Update(10.5f);
+  EXPECT_EQ(spA->GetState(), Sequence::INACTIVE);
+  EXPECT_EQ(spB->GetState(), Sequence::ANIMATING);
+  EXPECT_FLOAT_EQ(EntryTime(spB), 0.5f);
+}
+
+TEST(NiControllerManager, BlendsFromThePoseThroughReusedTemporarySequences) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spDest = BoneSequence("Dest", {"Bone0", "Bone1"});
+  kModel.spManager->AddSequence(spDest);
+  ASSERT_TRUE(kModel.spManager->BlendFromPose(spDest, 0.0f, 0.5f));
+  // The destination already plays: the call fails, yet the first temporary
+  // sequence is busy and a second one is made.
+  EXPECT_FALSE(kModel.spManager->BlendFromPose(spDest, 0.0f, 0.5f));
+  EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 2u);
+  kModel.spManager->Update(1.0f);
+  kModel.spManager->Update(2.0f);
+  spDest->Deactivate(0.0f, false);
+  ASSERT_TRUE(kModel.spManager->BlendFromPose(spDest, 0.0f, 0.5f));
+  EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 2u);
+}
+
+TEST(NiControllerManager, SetsPairWeightsWithoutGoingBelowZero) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
+  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
+  kModel.spManager->SetBlendWeight(spA, spB, 1.3f);
+  EXPECT_FLOAT_EQ(spA->GetWeight(), 1.3f);
+  EXPECT_FLOAT_EQ(spB->GetWeight(), 0.0f);
+}
+
+}  // namespace
