@@ -23,6 +23,7 @@
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
+#include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
@@ -176,8 +177,10 @@ NiDX9Renderer::NiDX9Renderer() {
 NiDX9Renderer::~NiDX9Renderer() {
   // Textures go while the renderer can still drop their data.
   m_spRamp = nullptr;
+  NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
+  m_spTextureBinder = nullptr;
   m_spLights.reset();
   m_spGroups.reset();
   m_spIndexBuffers.reset();
@@ -463,6 +466,7 @@ void NiDX9Renderer::CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent) {
   m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
   m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP);
   m_spLights = std::make_unique<NiDX9LightTracker>(m_pkDevice, *m_spStateCache);
+  m_spTextureBinder = new NiDX9TextureBinder(this);
 }
 
 void NiDX9Renderer::SetBackgroundColor(const NiColorA& kColor) {
@@ -1064,6 +1068,12 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 
 // ---- Texture defaults ----
 
+bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
+  if (!pkTexture) return false;
+  NiDX9SourceTextureData::Create(pkTexture, this);
+  return true;
+}
+
 const NiPixelFormatDesc* NiDX9Renderer::GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const {
   return uiRow < TEXTURE_FORMAT_ROWS && uiSlot < TEXTURE_FORMAT_SLOTS ? m_aaspTextureFormats[uiRow][uiSlot].get()
                                                                       : nullptr;
@@ -1112,6 +1122,7 @@ bool NiDX9Renderer::InitializeTextureDefaults() {
       break;
     }
   }
+  if (m_apkDefaultFormats[0]) NiTexture::SetErrorPixelFormat(*m_apkDefaultFormats[0]);
   // Black then white in row 0's format; the texture itself needs the device
   // texture code.
   m_spRamp = nullptr;

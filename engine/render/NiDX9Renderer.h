@@ -14,6 +14,7 @@
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/D3D9Types.h"
 
@@ -127,6 +128,7 @@ class NiDX9Renderer : public NiRenderer {
   NiDX9IndexBufferManager* GetIBManager() const { return m_spIndexBuffers.get(); }
   NiDX9GeometryGroupManager* GetGeometryGroupManager() const { return m_spGroups.get(); }
   NiDX9LightTracker* GetLightTracker() const { return m_spLights.get(); }
+  NiDX9TextureBinder* GetTextureBinder() const { return m_spTextureBinder; }
 
   // Clear values.
   void SetBackgroundColor(const NiColorA& kColor);
@@ -156,6 +158,8 @@ class NiDX9Renderer : public NiRenderer {
   NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
 
   // Renderer operations built so far.
+  // Source-texture data (an error image when the texture cannot be made).
+  bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
   NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spDefaultGroup; }
   NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override;
@@ -230,7 +234,6 @@ class NiDX9Renderer : public NiRenderer {
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
   // Operations not written yet for this renderer answer false (or nothing).
-  bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
   bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
     iPitch = 0;
@@ -349,6 +352,7 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9IndexBufferManager> m_spIndexBuffers;
   std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
   std::unique_ptr<NiDX9LightTracker> m_spLights;
+  NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

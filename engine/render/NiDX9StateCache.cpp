@@ -121,6 +121,7 @@ void NiDX9StateCache::ResetToDefaults() {
   m_pkVertexShader = m_pkSavedVertexShader = nullptr;
   m_pkPixelShader = m_pkSavedPixelShader = nullptr;
   m_bVertexShaderKnown = m_bPixelShaderKnown = m_bLayoutKnown = true;
+  for (IDirect3DBaseTexture9*& rpkTexture : m_apkTextures) rpkTexture = nullptr;
   ApplyStageDefaults();
 
   SetRenderState(D3DRS_CULLMODE, kCullCW);
@@ -268,6 +269,22 @@ void NiDX9StateCache::RestoreShaders() {
   if (m_pkSavedDeclaration) SetVertexDeclaration(m_pkSavedDeclaration);
   SetPixelShader(m_pkSavedPixelShader);
   SetVertexShader(m_pkSavedVertexShader);
+}
+
+void NiDX9StateCache::SetTexture(uint32_t uiUnit, IDirect3DBaseTexture9* pkTexture) {
+  if (uiUnit >= MAX_STAGES || m_apkTextures[uiUnit] == pkTexture) return;
+  m_pkDevice->SetTexture(uiUnit, pkTexture);
+  m_apkTextures[uiUnit] = pkTexture;
+}
+
+IDirect3DBaseTexture9* NiDX9StateCache::GetTexture(uint32_t uiUnit) const {
+  return uiUnit < MAX_STAGES ? m_apkTextures[uiUnit] : nullptr;
+}
+
+void NiDX9StateCache::UnbindTexture(IDirect3DBaseTexture9* pkTexture) {
+  for (uint32_t uiUnit = 0; uiUnit < MAX_STAGES; ++uiUnit) {
+    if (pkTexture && m_apkTextures[uiUnit] == pkTexture) SetTexture(uiUnit, nullptr);
+  }
 }
 
 void NiDX9StateCache::ForgetShaders() {

@@ -11,6 +11,7 @@
 #include "engine/render/NiDX9MaterialState.h"
 #include "platform/d3d9/D3D9Types.h"
 
+class IDirect3DBaseTexture9;
 class IDirect3DDevice9;
 class IDirect3DPixelShader9;
 class IDirect3DVertexDeclaration9;
@@ -79,6 +80,12 @@ class NiDX9StateCache {
   void RestoreTextureStageState(uint32_t uiStage, uint32_t uiType);
   void RestoreSamplerState(uint32_t uiSampler, uint32_t uiType);
   void RestoreStageStates();
+
+  // The texture of a unit (0-15), bound only when it changes; not referenced.
+  void SetTexture(uint32_t uiUnit, IDirect3DBaseTexture9* pkTexture);
+  IDirect3DBaseTexture9* GetTexture(uint32_t uiUnit) const;
+  // Every unit showing the texture gets none (the texture is going away).
+  void UnbindTexture(IDirect3DBaseTexture9* pkTexture);
 
   void SetVertexShader(IDirect3DVertexShader9* pkShader);
   void SetPixelShader(IDirect3DPixelShader9* pkShader);
@@ -153,6 +160,7 @@ class NiDX9StateCache {
   Pair m_akRenderStates[D3DRS_COUNT];
   Pair m_akStageStates[MAX_STAGES][STAGE_STATES];
   Pair m_akSamplerStates[MAX_STAGES][SAMPLER_STATES];
+  IDirect3DBaseTexture9* m_apkTextures[MAX_STAGES] = {};
   IDirect3DVertexShader9* m_pkVertexShader = nullptr;
   IDirect3DVertexShader9* m_pkSavedVertexShader = nullptr;
   IDirect3DPixelShader9* m_pkPixelShader = nullptr;
