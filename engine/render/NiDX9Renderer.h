@@ -19,6 +19,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
+class NiBound;
 class NiColor;
 class NiColorA;
 class IDirect3DDevice9;
@@ -32,6 +33,10 @@ class NiDX9LightTracker;
 class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
+class NiD3DShader;
+class NiD3DShaderDeclaration;
+class NiD3DShaderInterface;
+class NiGeometryBufferData;
 class NiGeometryGroup;
 class NiTransform;
 
@@ -158,6 +163,19 @@ class NiDX9Renderer : public NiRenderer {
   NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
 
   // Renderer operations built so far.
+  // Unskinned geometry through its shader (the default shader when it has
+  // none); false when nothing could be drawn.
+  bool DrawTriShape(NiTriShape* pkShape) override;
+  bool DrawTriStrips(NiTriStrips* pkStrips) override;
+  // Packs the data's vertices and indices into its buffer data (which its
+  // geometry group made); a packed static data again only when forced.
+  bool PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
+                    bool bForce);
+  // The shader's passes around the draw calls of the buffer data, with the
+  // current property and effect states.
+  void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                     const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
+  NiD3DShader* GetDefaultShader() const;
   // Source-texture data (an error image when the texture cannot be made).
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
@@ -242,8 +260,6 @@ class NiDX9Renderer : public NiRenderer {
   bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
-  bool DrawTriShape(NiTriShape*) override { return false; }
-  bool DrawTriStrips(NiTriStrips*) override { return false; }
   void Do_RenderPoints(NiParticles*) override {}
   void Do_RenderLines(NiLines*) override {}
   void RenderScreenTexture(NiScreenTexture*) override {}
@@ -331,6 +347,11 @@ class NiDX9Renderer : public NiRenderer {
   float m_fFarMinusNear = 100.0f;
 
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
+  bool RenderShape(NiGeometry* pkGeometry);
+  // The geometry's own Direct3D shader, else the default shader.
+  NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
+  // The draw calls of one buffer data (strips shorter than 3 are skipped).
+  void DrawBuffers(const NiGeometryBufferData& kBuffers);
   bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
   // Resets with the present parameters now held; status after a fall-back.
   RecreateStatus RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious);
@@ -353,6 +374,7 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
   std::unique_ptr<NiDX9LightTracker> m_spLights;
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
+  NiPointer<NiD3DShader> m_spDefaultShader;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

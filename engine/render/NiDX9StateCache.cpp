@@ -271,6 +271,10 @@ void NiDX9StateCache::RestoreShaders() {
   SetVertexShader(m_pkSavedVertexShader);
 }
 
+uint32_t NiDX9StateCache::BlendFactor(uint32_t uiFunction, uint32_t uiFallback) {
+  return FromTable(kBlendTable, 11, uiFunction, uiFallback);
+}
+
 void NiDX9StateCache::SetTexture(uint32_t uiUnit, IDirect3DBaseTexture9* pkTexture) {
   if (uiUnit >= MAX_STAGES || m_apkTextures[uiUnit] == pkTexture) return;
   m_pkDevice->SetTexture(uiUnit, pkTexture);
@@ -319,8 +323,8 @@ void NiDX9StateCache::ApplyProperties(const NiPropertyState& kState, const NiGeo
 void NiDX9StateCache::ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry* pkGeometry) {
   if (kAlpha.GetAlphaBlending()) {
     SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    SetRenderState(D3DRS_SRCBLEND, FromTable(kBlendTable, 11, kAlpha.GetSrcBlendMode(), kBlendSrcAlpha));
-    SetRenderState(D3DRS_DESTBLEND, FromTable(kBlendTable, 11, kAlpha.GetDestBlendMode(), kBlendInvSrcAlpha));
+    SetRenderState(D3DRS_SRCBLEND, BlendFactor(kAlpha.GetSrcBlendMode(), kBlendSrcAlpha));
+    SetRenderState(D3DRS_DESTBLEND, BlendFactor(kAlpha.GetDestBlendMode(), kBlendInvSrcAlpha));
   } else {
     SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
   }

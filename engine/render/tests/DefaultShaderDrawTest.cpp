@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/render/NiD3DDefaultShader.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiTriStripsData.h"
+#include "engine/system/NiColor.h"
+#include "engine/system/NiColorA.h"
+#include "platform/d3d9/D3D9Caps.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+class DefaultShaderDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CreateDrawRenderer(0x03FFFFFF); }
+  void TearDown() override {
+    m_spShape = nullptr;
+    m_spState = nullptr;
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  // A renderer (lockable back buffer) whose device has these texture operations.
+  void CreateDrawRenderer(uint32_t uiTextureOps) {
+    m_spShape = nullptr;
+    m_spRenderer = nullptr;
+    D3D9Machine::Get().Reset();
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().m_kAdapters[0].kHalCaps.TextureOpCaps = uiTextureOps;
+    NiDX9Renderer::CreationParameters kParams;
+    kParams.uiWidth = 32;
+    kParams.uiHeight = 16;
+    kParams.uiMultisample = 1;
+    m_spRenderer = NiDX9Renderer::Create(kParams);
+    ASSERT_NE(m_spRenderer, nullptr);
+    m_pkDevice = m_spRenderer->GetD3DDevice();
+  }
+  D3D9RecordingBackend& Log() { return static_cast<D3D9RecordingBackend&>(m_pkDevice->Backend()); }
+  NiD3DDefaultShader& Shader() { return static_cast<NiD3DDefaultShader&>(*m_spRenderer->GetDefaultShader()); }
+
+  static NiSourceTexture* SmallTexture() {
+    NiTexture::FormatPrefs kPrefs;
+    kPrefs.m_ePixelLayout = 2;
+    kPrefs.m_eMipMapped = 0;
+    return NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs);
+  }
+  // One coloured triangle with the texture sets given.
+  void MakeTriangle(uint16_t usSets) {
+    auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+    auto* pkColors = new NiColorA[3]{NiColorA(1, 0.5f, 0, 1), NiColorA(1, 1, 1, 1), NiColorA(1, 1, 1, 1)};
+    NiPoint2* pkUV = usSets ? new NiPoint2[3 * usSets] : nullptr;
+    m_spShape = new NiTriShape(
+        new NiTriShapeData(3, pkPositions, nullptr, pkColors, pkUV, usSets, 0, 1, new uint16_t[3]{0, 1, 2}));
+  }
+  NiTexturingProperty& Texturing() {
+    if (!m_spTexturing) {
+      m_spTexturing = new NiTexturingProperty;
+      m_spState->SetProperty(m_spTexturing);
+    }
+    return *m_spTexturing;
+  }
+  void SetMap(uint32_t uiIndex) {
+    Texturing().SetMapAt(uiIndex, new NiTexturingProperty::Map(SmallTexture(), 0));
+  }
+  uint32_t Build() { return Shader().BuildPasses(m_spShape, nullptr, m_spState); }
+  uint32_t StageState(uint32_t uiPass, uint32_t uiStage, uint32_t uiState) {
+    uint32_t uiValue = 0xDEAD;
+    bool bSave = false;
+    NiD3DTextureStage* pkStage = Shader().GetPass(uiPass)->GetStage(uiStage);
+    if (pkStage) pkStage->GetStageGroup().GetStageState(uiState, uiValue, bSave);
+    return uiValue;
+  }
+  // (source, destination) of a pass; (0, 0) when it sets none.
+  std::pair<uint32_t, uint32_t> Blend(uint32_t uiPass) {
+    std::pair<uint32_t, uint32_t> kPair(0, 0);
+    bool bSave = false;
+    if (NiD3DRenderStateGroup* pkGroup = Shader().GetPass(uiPass)->FindRenderStateGroup()) {
+      pkGroup->GetRenderState(D3DRS_SRCBLEND, kPair.first, bSave);
+      pkGroup->GetRenderState(D3DRS_DESTBLEND, kPair.second, bSave);
+    }
+    return kPair;
+  }
+  uint32_t StateCalls() {
+    return Log().Count("SetRenderState") + Log().Count("SetTextureStageState") + Log().Count("SetSamplerState") +
+           Log().Count("SetTexture") + Log().Count("SetFVF") + Log().Count("SetVertexDeclaration") +
+           Log().Count("SetMaterial") + Log().Count("SetLight") + Log().Count("LightEnable");
+  }
+
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  IDirect3DDevice9* m_pkDevice = nullptr;
+  NiPointer<NiTriShape> m_spShape;
+  NiPointer<NiPropertyState> m_spState = new NiPropertyState;
+  NiPointer<NiTexturingProperty> m_spTexturing;
+};
+
+TEST_F(DefaultShaderDrawTest, FirstFrameDrawsATexturedTriangleThroughTheDefaultShader) {
+  vtest::TempDir kDir;
+  D3D9Machine::Get().m_kFrameFolder = kDir.Path();
+  MakeTriangle(1);
+  SetMap(NiTexturingProperty::BASE_INDEX);
+  m_spShape->AttachProperty(m_spTexturing);
+  m_spShape->UpdateProperties();
+  m_spRenderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
+  NiRenderTargetGroup* pkDefault = m_spRenderer->GetDefaultRenderTargetGroup();
+
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(pkDefault, NiDX9Renderer::CLEAR_BACKBUFFER));
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(m_spShape));
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  const D3D9RecordingBackend::Draw& kDraw = Log().Draws()[0];
+  EXPECT_TRUE(kDraw.bIndexed);
+  EXPECT_EQ(kDraw.uiPrimitiveType, D3DPT_TRIANGLELIST);
+  EXPECT_EQ(kDraw.uiPrimitiveCount, 1u);
+  EXPECT_EQ(kDraw.uiNumVertices, 3u);
+  EXPECT_EQ(kDraw.uiFVF, D3DFVF_XYZ | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT));
+  EXPECT_EQ(kDraw.uiTextures, 1u);  // the base map on stage 0 only
+  EXPECT_EQ(kDraw.kIndices, (std::vector<uint32_t>{0, 1, 2}));
+  EXPECT_FALSE(kDraw.bVertexShader || kDraw.bPixelShader);
+  // The first vertex's colour as packed ARGB after its position.
+  uint32_t uiColour = 0;
+  std::memcpy(&uiColour, kDraw.kVertices.data() + 12, 4);
+  EXPECT_EQ(uiColour, 0xFFFF8000u);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetTextureStageState(0, D3DTSS_COLOROP), D3DTOP_MODULATE);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetTextureStageState(0, D3DTSS_COLORARG2), D3DTA_DIFFUSE);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetTextureStageState(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
+
+  // The same shape again sends no state call: every state is where it was.
+  const uint32_t uiStateCalls = StateCalls();
+  const uint32_t uiCreated = Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer");
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(m_spShape));
+  EXPECT_EQ(Log().Draws().size(), 2u);
+  EXPECT_EQ(StateCalls(), uiStateCalls);
+  EXPECT_EQ(Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer"), uiCreated);  // packed once
+
+  ASSERT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+  ASSERT_TRUE(m_spRenderer->EndFrame());
+  ASSERT_TRUE(m_spRenderer->DisplayFrame());
+  D3D9Machine::Get().m_kFrameFolder.clear();
+  EXPECT_EQ(Log().Presents(), 1u);
+  const IDirect3DSurface9* pkBack = m_pkDevice->BackBufferRaw();
+  uint32_t uiPixel = 0;
+  std::memcpy(&uiPixel, pkBack->Bits(), 4);
+  EXPECT_EQ(uiPixel, 0xFF0000FFu);
+  EXPECT_EQ(vtest::ReadFile(kDir / "frame-00000.png").substr(0, 4), "\x89PNG");
+}
+
+TEST_F(DefaultShaderDrawTest, StripsShorterThanThreeDrawNothing) {
+  auto* pkPositions = new NiPoint3[6];
+  for (int i = 0; i < 6; ++i) pkPositions[i] = NiPoint3(float(i), float(i % 2), 0);
+  auto* pusLengths = new uint16_t[3]{4, 2, 3};
+  auto* pusIndices = new uint16_t[9]{0, 1, 2, 3, 4, 5, 0, 1, 2};
+  NiPointer<NiTriStrips> spStrips =
+      new NiTriStrips(new NiTriStripsData(6, pkPositions, nullptr, nullptr, nullptr, 0, 0, 3, 3, pusLengths, pusIndices));
+  spStrips->UpdateProperties();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->RenderTriStrips(spStrips));
+  ASSERT_EQ(Log().Draws().size(), 2u);
+  EXPECT_EQ(Log().Draws()[0].uiPrimitiveType, D3DPT_TRIANGLESTRIP);
+  EXPECT_EQ(Log().Draws()[0].uiPrimitiveCount, 2u);
+  EXPECT_EQ(Log().Draws()[0].uiStartIndex, 0u);
+  EXPECT_EQ(Log().Draws()[1].uiPrimitiveCount, 1u);
+  EXPECT_EQ(Log().Draws()[1].uiStartIndex, 6u);  // past the short strip
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+TEST_F(DefaultShaderDrawTest, GeometryWithoutTextureCoordinatesDrawsDiffuseOnly) {
+  MakeTriangle(0);
+  SetMap(NiTexturingProperty::BASE_INDEX);
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 1u);
+  EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 1u);
+  EXPECT_EQ(Shader().GetPass(0)->GetStage(0)->GetTexture(), nullptr);
+  EXPECT_EQ(StageState(0, 0, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
+  EXPECT_EQ(StageState(0, 0, D3DTSS_COLORARG1), D3DTA_DIFFUSE);
+  EXPECT_EQ(Shader().BuildPasses(m_spShape, nullptr, nullptr), NiD3DDefaultShader::BUILD_FAILED);
+  EXPECT_EQ(Shader().BuildPasses(nullptr, nullptr, m_spState), NiD3DDefaultShader::BUILD_FAILED);
+}
+
+TEST_F(DefaultShaderDrawTest, MapsSpreadOverPassesWithinTheStageLimits) {
+  MakeTriangle(1);
+  for (uint32_t uiMap : {NiTexturingProperty::BASE_INDEX, NiTexturingProperty::DARK_INDEX,
+                         NiTexturingProperty::DETAIL_INDEX, NiTexturingProperty::GLOW_INDEX})
+    SetMap(uiMap);
+  // Plenty of stages: one pass, dark lights the diffuse colour, base and detail multiply, glow adds.
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 1u);
+  EXPECT_EQ(StageState(0, 0, D3DTSS_COLOROP), D3DTOP_MODULATE);
+  EXPECT_EQ(StageState(0, 0, D3DTSS_COLORARG2), D3DTA_DIFFUSE);
+  EXPECT_EQ(StageState(0, 1, D3DTSS_COLOROP), D3DTOP_MODULATE);
+  EXPECT_EQ(StageState(0, 2, D3DTSS_COLOROP), D3DTOP_MODULATE2X);
+  EXPECT_EQ(StageState(0, 3, D3DTSS_COLOROP), D3DTOP_ADD);
+  EXPECT_EQ(Blend(0), std::make_pair(0u, 0u));  // a single pass never blends
+
+  // Two stages: the later base pass multiplies, the glow pass adds.
+  NiD3DPass::SetTextureLimits(2, 2, 16);
+  ASSERT_EQ(Build(), 0u);
+  NiD3DPass::SetTextureLimits(m_spRenderer->GetTextureStageCount(), m_spRenderer->GetDeviceCaps().MaxSimultaneousTextures,
+                              m_spRenderer->GetSamplerCount());
+  ASSERT_EQ(Shader().GetPassCount(), 3u);
+  EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 2u);
+  EXPECT_EQ(Blend(1), std::make_pair(D3DBLEND_ZERO, D3DBLEND_SRCCOLOR));
+  EXPECT_EQ(StageState(1, 0, D3DTSS_COLOROP), D3DTOP_MODULATE2X);
+  EXPECT_EQ(Blend(2), std::make_pair(D3DBLEND_ONE, D3DBLEND_ONE));
+  EXPECT_EQ(StageState(2, 0, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
+}
+
+TEST_F(DefaultShaderDrawTest, DecalsFogAndAlphaShapeThePasses) {
+  MakeTriangle(1);
+  SetMap(NiTexturingProperty::BASE_INDEX);
+  Texturing().SetDecalAt(0, new NiTexturingProperty::Map(SmallTexture(), 0));
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 2u);
+  EXPECT_EQ(Blend(1), std::make_pair(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA));
+  EXPECT_EQ(StageState(1, 0, D3DTSS_COLOROP), D3DTOP_MODULATE);
+
+  // Replaced colours on a device that blends by texture alpha: the decal joins the pass.
+  Texturing().SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 1u);
+  EXPECT_EQ(StageState(0, 1, D3DTSS_COLOROP), D3DTOP_BLENDTEXTUREALPHA);
+  Texturing().SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
+
+  // Fog over two passes: both fogged towards black, then a pass adds the fog colour.
+  NiPointer<NiFogProperty> spFog = new NiFogProperty;
+  spFog->SetFog(true);
+  m_spState->SetProperty(spFog);
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 3u);
+  uint32_t uiValue = 0;
+  bool bSave = false;
+  ASSERT_TRUE(Shader().GetPass(1)->FindRenderStateGroup()->GetRenderState(D3DRS_FOGENABLE, uiValue, bSave));
+  EXPECT_EQ(uiValue, 1u);
+  EXPECT_EQ(StageState(2, 0, D3DTSS_COLORARG1), D3DTA_TFACTOR);
+  EXPECT_EQ(Blend(2).second, D3DBLEND_ONE);
+  m_spState->SetProperty(new NiFogProperty);
+
+  // Alpha blending holds the base map back to the end of each pass for its alpha.
+  NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
+  spAlpha->SetAlphaBlending(true);
+  m_spState->SetProperty(spAlpha);
+  Texturing().SetDecalAt(0, nullptr);
+  ASSERT_EQ(Build(), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 1u);
+  const uint32_t uiLast = Shader().GetPass(0)->GetStageCount() - 1;
+  EXPECT_EQ(uiLast, 1u);
+  EXPECT_EQ(StageState(0, uiLast, D3DTSS_COLOROP), D3DTOP_SELECTARG2);
+  EXPECT_EQ(StageState(0, uiLast, D3DTSS_ALPHAOP), D3DTOP_MODULATE);
+}
+
+TEST_F(DefaultShaderDrawTest, BlendOperationsComeFromTheTextureOperationCaps) {
+  EXPECT_TRUE(Shader().GetSinglePassDecalsAndFogAllowed());
+  EXPECT_EQ(Shader().GetBumpEnvironmentOperation(), D3DTOP_BUMPENVMAPLUMINANCE);
+  CreateDrawRenderer(D3DTEXOPCAPS_BUMPENVMAP | 0xFFF);  // no texture-alpha blending
+  EXPECT_FALSE(Shader().GetSinglePassDecalsAndFogAllowed());
+  EXPECT_EQ(Shader().GetBumpEnvironmentOperation(), D3DTOP_BUMPENVMAP);
+  CreateDrawRenderer(0);
+  EXPECT_EQ(Shader().GetBumpEnvironmentOperation(), D3DTOP_DISABLE);
+}
+
+TEST_F(DefaultShaderDrawTest, PassProtocolEdges) {
+  NiPointer<NiD3DShader> spEmpty = new NiD3DShader;
+  NiTransform kWorld;
+  NiBound kBound;
+  // Not initialised: nothing is touched.
+  EXPECT_EQ(spEmpty->PreProcessPipeline(nullptr, nullptr, nullptr, m_spState, nullptr, kWorld, kBound), 0xFFFFFFFFu);
+  ASSERT_TRUE(spEmpty->Initialize());
+  EXPECT_EQ(spEmpty->FirstPass(), 0u);
+  EXPECT_TRUE(spEmpty->AllPassesHaveVertexShaders() && spEmpty->AllPassesHavePixelShaders());
+  EXPECT_FALSE(spEmpty->AnyPassHasVertexShader() || spEmpty->AnyPassHasPixelShader());
+  spEmpty->AppendPass(new NiD3DPass);
+  spEmpty->AppendPass(new NiD3DPass);
+  EXPECT_EQ(spEmpty->FirstPass(), 2u);
+  EXPECT_EQ(spEmpty->NextPass(), 1u);
+  EXPECT_EQ(spEmpty->NextPass(), 0u);
+  EXPECT_EQ(spEmpty->GetCurrentPass(), spEmpty->GetPass(1));  // the last pass stays current
+  EXPECT_FALSE(spEmpty->AllPassesHaveVertexShaders());
+}
+
+}  // namespace
