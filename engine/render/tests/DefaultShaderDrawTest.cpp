@@ -6,6 +6,8 @@
 
 #include "engine/render/NiD3DDefaultShader.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9TextureData.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiFogProperty.h"
@@ -22,6 +24,7 @@
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -294,6 +297,76 @@ TEST_F(DefaultShaderDrawTest, PassProtocolEdges) {
   EXPECT_EQ(spEmpty->NextPass(), 0u);
   EXPECT_EQ(spEmpty->GetCurrentPass(), spEmpty->GetPass(1));  // the last pass stays current
   EXPECT_FALSE(spEmpty->AllPassesHaveVertexShaders());
+}
+
+TEST_F(DefaultShaderDrawTest, StagesFixUpWhatTheirTextureLacks) {
+  NiDX9StateCache& kCache = *m_spRenderer->GetRenderState();
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+  spStage->SetTexture(SmallTexture());  // one level
+  spStage->SetFilterMode(2);            // asks for a linear mip filter
+  spPass->SetStage(0, spStage);
+  spPass->SetupRenderingPass();
+  EXPECT_EQ(kCache.GetSamplerState(0, D3DSAMP_MIPFILTER), D3DTEXF_NONE);
+  EXPECT_EQ(kCache.GetTexture(0), static_cast<NiDX9TextureData*>(spStage->GetTexture()->GetRendererData())->GetD3DTexture());
+  EXPECT_EQ(kCache.GetTextureStageState(0, D3DTSS_TEXCOORDINDEX), 0u);
+  // The units after the last stage are switched off.
+  EXPECT_EQ(kCache.GetTextureStageState(1, D3DTSS_COLOROP), D3DTOP_DISABLE);
+  EXPECT_EQ(kCache.GetTexture(1), nullptr);
+
+  // A stage's own matrix, as it is or as the fixed projection of kind 4.
+  D3DMATRIX kScale{};
+  kScale.m[0][0] = 2.0f;
+  spStage->SetTextureTransform(kScale, NiD3DTextureStage::TRANSFORM_OWN_MATRIX | 4);
+  Log().Forget();
+  spPass->SetupRenderingPass();
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_TEXTURE0), 1u);
+  spStage->SetUsesTransform(false);
+  kCache.SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
+  spPass->SetupRenderingPass();
+  EXPECT_EQ(kCache.GetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS), D3DTTFF_DISABLE);
+}
+
+TEST_F(DefaultShaderDrawTest, NonPowerOfTwoTexturesClampOnConditionalDevices) {
+  m_spRenderer = nullptr;
+  D3D9Machine::Get().Reset();
+  NiDX9Renderer::ShutdownDirect3D();
+  D3D9Machine::Get().m_kAdapters[0].kHalCaps.TextureCaps |= D3DPTEXTURECAPS_POW2 | D3DPTEXTURECAPS_NONPOW2CONDITIONAL;
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 16;
+  m_spRenderer = NiDX9Renderer::Create(kParams);
+  ASSERT_NE(m_spRenderer, nullptr);
+  NiDX9StateCache& kCache = *m_spRenderer->GetRenderState();
+  kCache.SetRenderState(D3DRS_WRAP0 + 2, 3);
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_eMipMapped = 0;
+  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+  spStage->SetTexture(NiSourceTexture::Create(new NiPixelData(6, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs));
+  spStage->SetClampMode(3);  // wrap, wrap
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  spPass->SetStage(0, spStage);
+  spPass->SetupRenderingPass();
+  EXPECT_EQ(kCache.GetSamplerState(0, D3DSAMP_ADDRESSU), D3DTADDRESS_CLAMP);
+  EXPECT_EQ(kCache.GetSamplerState(0, D3DSAMP_ADDRESSV), D3DTADDRESS_CLAMP);
+  EXPECT_EQ(kCache.GetRenderState(D3DRS_WRAP0 + 2), 0u);
+}
+
+TEST_F(DefaultShaderDrawTest, APassWithoutAVertexFormatSetsTheDeclaration) {
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  NiGeometryBufferData kBuffers;
+  D3DVERTEXELEMENT9 akElements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, 0, 0}, D3DDECL_END};
+  IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexDeclaration(akElements, &pkDeclaration), D3D_OK);
+  kBuffers.UseDeclaration(pkDeclaration);
+  Log().Forget();
+  spPass->SetupShaderPrograms(nullptr, nullptr, &kBuffers);
+  EXPECT_EQ(Log().Count("SetVertexDeclaration"), 1u);
+  EXPECT_EQ(Log().Count("SetFVF"), 0u);
+  kBuffers.UseVertexFormat(D3DFVF_XYZ);
+  spPass->SetupShaderPrograms(nullptr, nullptr, &kBuffers);
+  EXPECT_EQ(Log().Count("SetFVF"), 1u);
+  pkDeclaration->Release();
 }
 
 }  // namespace
