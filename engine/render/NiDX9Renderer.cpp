@@ -8,13 +8,7 @@
 
 #include "engine/render/NiD3DDefaultShader.h"
 #include "engine/render/NiD3DPass.h"
-#include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
-#include "platform/d3d9/IDirect3DIndexBuffer9.h"
-#include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriShapeData.h"
-#include "engine/scene/NiTriStrips.h"
-#include "engine/scene/NiTriStripsData.h"
 #include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
@@ -568,10 +562,6 @@ void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* pkPartition) {
   if (pkPartition && m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
 }
 
-bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {
-  // Bone-matrix buffers belong to geometry submission, not built yet.
-  return true;
-}
 
 bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir,
                                         const NiPoint3& kWorldUp, const NiPoint3& kWorldRight,
@@ -677,14 +667,20 @@ bool NiDX9Renderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
   return true;
 }
 
-void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush) {
+D3DMATRIX NiDX9Renderer::WorldMatrix(const NiTransform& kTransform) {
   const NiMatrix3& kR = kTransform.m_Rotate;
   const float s = kTransform.m_fScale;
   const NiPoint3& t = kTransform.m_Translate;
-  m_kWorld = D3DMATRIX{{{kR.GetEntry(0, 0) * s, kR.GetEntry(1, 0) * s, kR.GetEntry(2, 0) * s, 0.0f},
-                        {kR.GetEntry(0, 1) * s, kR.GetEntry(1, 1) * s, kR.GetEntry(2, 1) * s, 0.0f},
-                        {kR.GetEntry(0, 2) * s, kR.GetEntry(1, 2) * s, kR.GetEntry(2, 2) * s, 0.0f},
-                        {t.x, t.y, t.z, 1.0f}}};
+  return D3DMATRIX{{{kR.GetEntry(0, 0) * s, kR.GetEntry(1, 0) * s, kR.GetEntry(2, 0) * s, 0.0f},
+                    {kR.GetEntry(0, 1) * s, kR.GetEntry(1, 1) * s, kR.GetEntry(2, 1) * s, 0.0f},
+                    {kR.GetEntry(0, 2) * s, kR.GetEntry(1, 2) * s, kR.GetEntry(2, 2) * s, 0.0f},
+                    {t.x, t.y, t.z, 1.0f}}};
+}
+
+void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush) {
+  const NiMatrix3& kR = kTransform.m_Rotate;
+  const float s = kTransform.m_fScale;
+  m_kWorld = WorldMatrix(kTransform);
   if (bPush && m_pkDevice) m_pkDevice->SetTransform(D3DTS_WORLD, &m_kWorld);
   // Row vectors times the scaled rotation: the world vectors in model space.
   for (uint32_t c = 0; c < 3; ++c) {
@@ -729,6 +725,7 @@ bool NiDX9Renderer::BeginFrame() {
 
 bool NiDX9Renderer::EndFrame() {
   if (m_bDeviceLost) return true;
+  m_spVertexBuffers->NextFrame();
   return SUCCEEDED(m_pkDevice->EndScene());
 }
 
@@ -1191,124 +1188,4 @@ void NiDX9Renderer::DestroyWindowedFramebuffer(HWND hWindow) {
 NiRenderTargetGroup* NiDX9Renderer::GetWindowedFramebuffer(HWND hWindow) const {
   auto kIt = m_kWindowGroups.find(hWindow);
   return kIt == m_kWindowGroups.end() ? nullptr : static_cast<NiRenderTargetGroup*>(kIt->second);
-}
-
-// ---- Geometry ----
-
-NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader; }
-
-NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
-  if (pkGeometry) {
-    if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(pkGeometry->GetActiveShader())) return pkShader;
-  }
-  return m_spDefaultShader;
-}
-
-bool NiDX9Renderer::DrawTriShape(NiTriShape* pkShape) { return RenderShape(pkShape); }
-
-bool NiDX9Renderer::DrawTriStrips(NiTriStrips* pkStrips) { return RenderShape(pkStrips); }
-
-bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
-  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
-  if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
-  // Skinned geometry needs the skinning paths.
-  if (pkGeometry->GetSkinInstance()) return false;
-  const auto eKind = pkData->GetConsistency() == NiGeometryData::VOLATILE ? NiGeometryGroupManager::RING_GROUP
-                                                                           : NiGeometryGroupManager::PRIVATE_GROUP;
-  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData);
-  DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
-                static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
-  return true;
-}
-
-void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSkinInstance* pkSkin,
-                                  const NiTransform& kWorld, const NiBound& kWorldBound,
-                                  NiGeometryBufferData* pkBuffers) {
-  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
-  if (!pkShader) return;
-  const NiPropertyState* pkState = GetPropertyState();
-  const NiEffectState* pkEffects = GetEffectState();
-  if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound) != 0)
-    return;
-  pkShader->UpdatePipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-  uint32_t uiPasses = pkShader->FirstPass();
-  while (uiPasses) {
-    pkShader->SetupPass(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-    pkShader->SetupTransformations(pkGeometry, pkSkin, nullptr, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-    NiGeometryBufferData* pkDrawn = pkShader->BindGeometryBuffers(pkGeometry, pkSkin, nullptr, pkBuffers);
-    pkShader->SetupShaderPrograms(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
-    if (pkDrawn) DrawBuffers(*pkDrawn);
-    pkShader->PostRender(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
-    uiPasses = pkShader->NextPass();
-  }
-  pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-}
-
-void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
-  const uint32_t uiType = kBuffers.GetPrimitiveType();
-  const int32_t iBase = static_cast<int32_t>(kBuffers.GetBaseVertexIndex());
-  const uint32_t uiVertices = kBuffers.GetVertexCount();
-  if (!kBuffers.GetIndexBuffer()) {
-    if (kBuffers.GetTriangleCount()) m_pkDevice->DrawPrimitive(uiType, iBase, kBuffers.GetTriangleCount());
-    return;
-  }
-  if (uiType != D3DPT_TRIANGLESTRIP) {
-    if (kBuffers.GetTriangleCount())
-      m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, 0, kBuffers.GetTriangleCount());
-    return;
-  }
-  uint32_t uiStart = 0;
-  for (uint16_t usLength : kBuffers.GetSections()) {
-    // A strip of fewer than three indices holds no triangle.
-    if (usLength >= 3) m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, uiStart, usLength - 2u);
-    uiStart += usLength;
-  }
-}
-
-bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
-  auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
-  if (!pkBuffers) return false;
-  const bool bPacked = pkBuffers->StreamsReady();
-  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
-  uint32_t uiRepack = pkData->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
-  if (bForce || !bPacked || pkData->GetConsistency() == NiGeometryData::VOLATILE)
-    uiRepack = NiDX9VertexBufferManager::REPACK_ALL;
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
-  if (!pkRegion) return false;
-  const uint32_t uiStride = pkBuffers->GetStride(0);
-  pkBuffers->SetBaseVertexIndex(uiStride && pkRegion->uiOffset % uiStride == 0 ? pkRegion->uiOffset / uiStride : 0);
-  pkBuffers->SetVertexCount(pkData->GetVertexCount());
-
-  std::vector<uint16_t> kIndices;
-  std::vector<uint16_t> kSections;
-  uint32_t uiTriangles = 0;
-  if (auto* pkShape = NiDynamicCast<NiTriShapeData>(pkData)) {
-    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
-    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
-    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
-  } else if (auto* pkStrips = NiDynamicCast<NiTriStripsData>(pkData)) {
-    if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
-      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
-      uint32_t uiTotal = 0;
-      for (uint16_t usLength : kSections) uiTotal += usLength;
-      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + uiTotal);
-    }
-    uiTriangles = pkStrips->GetTriangleCount();
-    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
-  }
-  pkBuffers->SetSections(std::move(kSections), uiTriangles);
-  constexpr uint32_t kIndexChanges = 0x10 | 0x20;
-  if (!kIndices.empty() && (!pkBuffers->GetIndexBuffer() || (uiRepack & kIndexChanges))) {
-    const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
-    const uint32_t uiUsage = pkBuffers->GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
-    uint32_t uiSize = 0;
-    IDirect3DIndexBuffer9* pkOld = pkBuffers->GetIndexBuffer();
-    IDirect3DIndexBuffer9* pkIndices =
-        m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
-    if (!pkIndices) return false;
-    pkBuffers->SetIndexBuffer(pkIndices, uiCount);
-    if (pkIndices != pkOld) pkIndices->Release();
-  }
-  pkData->ClearChanges();
-  return true;
 }

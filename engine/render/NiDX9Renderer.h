@@ -13,6 +13,7 @@
 
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -270,6 +271,18 @@ class NiDX9Renderer : public NiRenderer {
   // The world matrix of a model (sent to the device with bPush); the
   // model-space camera vectors follow.
   void SetModelTransform(const NiTransform& kTransform, bool bPush);
+  // Rows: the rotation's columns times the scale, then the translation.
+  static D3DMATRIX WorldMatrix(const NiTransform& kTransform);
+  // The instance's bone matrices (bone world x skin-to-bone) as that many
+  // 4-float registers per bone, once per frame; with the skin-to-world
+  // flag the world transform is kept with them.
+  void CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+                             uint32_t uiRegisters, bool bWithSkinToWorld);
+  // The world matrix (not sent) and, for a partition of at most four
+  // bones, its bones' matrices as world matrices 0-3. Bones whose matrix is
+  // not in the instance's buffer are not sent.
+  void SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
+                                 const NiTransform& kWorld);
   const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
   const float* GetModelCameraRight() const { return m_afModelRight; }
   const float* GetModelCameraUp() const { return m_afModelUp; }

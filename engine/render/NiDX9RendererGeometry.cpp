@@ -1,0 +1,227 @@
+#include "engine/render/NiDX9Renderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/NiD3DShader.h"
+#include "engine/render/NiDX9GeometryGroupManager.h"
+#include "engine/render/NiDX9IndexBufferManager.h"
+#include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9VertexRegion.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiTriStripsData.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+
+// Drawing geometry: shader choice, the pass protocol, packing and the bone
+// matrices of skinned geometry.
+
+// ---- Geometry ----
+
+NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader; }
+
+NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
+  if (pkGeometry) {
+    if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(pkGeometry->GetActiveShader())) return pkShader;
+  }
+  return m_spDefaultShader;
+}
+
+bool NiDX9Renderer::DrawTriShape(NiTriShape* pkShape) { return RenderShape(pkShape); }
+
+bool NiDX9Renderer::DrawTriStrips(NiTriStrips* pkStrips) { return RenderShape(pkStrips); }
+
+bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
+  // Skinned geometry needs the skinning paths.
+  if (pkGeometry->GetSkinInstance()) return false;
+  const auto eKind = pkData->GetConsistency() == NiGeometryData::VOLATILE ? NiGeometryGroupManager::RING_GROUP
+                                                                           : NiGeometryGroupManager::PRIVATE_GROUP;
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData);
+  DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
+                static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
+  return true;
+}
+
+void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSkinInstance* pkSkin,
+                                  const NiTransform& kWorld, const NiBound& kWorldBound,
+                                  NiGeometryBufferData* pkBuffers) {
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
+  if (!pkShader) return;
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound) != 0)
+    return;
+  pkShader->UpdatePipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+  uint32_t uiPasses = pkShader->FirstPass();
+  while (uiPasses) {
+    pkShader->SetupPass(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+    pkShader->SetupTransformations(pkGeometry, pkSkin, nullptr, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+    NiGeometryBufferData* pkDrawn = pkShader->BindGeometryBuffers(pkGeometry, pkSkin, nullptr, pkBuffers);
+    pkShader->SetupShaderPrograms(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+    if (pkDrawn) DrawBuffers(*pkDrawn);
+    pkShader->PostRender(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+    uiPasses = pkShader->NextPass();
+  }
+  pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+}
+
+void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
+  const uint32_t uiType = kBuffers.GetPrimitiveType();
+  const int32_t iBase = static_cast<int32_t>(kBuffers.GetBaseVertexIndex());
+  const uint32_t uiVertices = kBuffers.GetVertexCount();
+  if (!kBuffers.GetIndexBuffer()) {
+    if (kBuffers.GetTriangleCount()) m_pkDevice->DrawPrimitive(uiType, iBase, kBuffers.GetTriangleCount());
+    return;
+  }
+  if (uiType != D3DPT_TRIANGLESTRIP) {
+    if (kBuffers.GetTriangleCount())
+      m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, 0, kBuffers.GetTriangleCount());
+    return;
+  }
+  uint32_t uiStart = 0;
+  for (uint16_t usLength : kBuffers.GetSections()) {
+    // A strip of fewer than three indices holds no triangle.
+    if (usLength >= 3) m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, uiStart, usLength - 2u);
+    uiStart += usLength;
+  }
+}
+
+bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
+  auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
+  if (!pkBuffers) return false;
+  const bool bPacked = pkBuffers->StreamsReady();
+  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  uint32_t uiRepack = pkData->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+  if (bForce || !bPacked || pkData->GetConsistency() == NiGeometryData::VOLATILE)
+    uiRepack = NiDX9VertexBufferManager::REPACK_ALL;
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
+  if (!pkRegion) return false;
+  const uint32_t uiStride = pkBuffers->GetStride(0);
+  pkBuffers->SetBaseVertexIndex(uiStride && pkRegion->uiOffset % uiStride == 0 ? pkRegion->uiOffset / uiStride : 0);
+  pkBuffers->SetVertexCount(pkData->GetVertexCount());
+
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  uint32_t uiTriangles = 0;
+  if (auto* pkShape = NiDynamicCast<NiTriShapeData>(pkData)) {
+    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
+    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
+    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
+  } else if (auto* pkStrips = NiDynamicCast<NiTriStripsData>(pkData)) {
+    if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
+      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
+      uint32_t uiTotal = 0;
+      for (uint16_t usLength : kSections) uiTotal += usLength;
+      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + uiTotal);
+    }
+    uiTriangles = pkStrips->GetTriangleCount();
+    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
+  }
+  pkBuffers->SetSections(std::move(kSections), uiTriangles);
+  constexpr uint32_t kIndexChanges = 0x10 | 0x20;
+  if (!kIndices.empty() && (!pkBuffers->GetIndexBuffer() || (uiRepack & kIndexChanges))) {
+    const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
+    const uint32_t uiUsage = pkBuffers->GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
+    uint32_t uiSize = 0;
+    IDirect3DIndexBuffer9* pkOld = pkBuffers->GetIndexBuffer();
+    IDirect3DIndexBuffer9* pkIndices =
+        m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
+    if (!pkIndices) return false;
+    pkBuffers->SetIndexBuffer(pkIndices, uiCount);
+    if (pkIndices != pkOld) pkIndices->Release();
+  }
+  pkData->ClearChanges();
+  return true;
+}
+
+// ---- Bone matrices ----
+
+namespace {
+
+constexpr uint32_t kRegisterBytes = 16;
+constexpr uint32_t kMatrixBytes = 64;
+
+void FreeAligned(void* pvBlock) { std::free(pvBlock); }
+
+void* AllocateAligned(uint32_t uiBytes) {
+  void* pvBlock = nullptr;
+  return posix_memalign(&pvBlock, 16, uiBytes ? uiBytes : 16) == 0 ? pvBlock : nullptr;
+}
+
+}  // namespace
+
+void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+                                          uint32_t uiRegisters, bool bWithSkinToWorld) {
+  const uint32_t uiFrame = m_spVertexBuffers->GetFrameID();
+  if (kSkin.GetFrameID() == uiFrame && kSkin.GetBoneMatrixRegisters() == uiRegisters) return;
+  kSkin.SetFrameID(uiFrame);
+  const NiSkinData* pkData = kSkin.GetSkinData();
+  const uint32_t uiBones = kSkin.GetBoneCount();
+  uiRegisters = std::min(uiRegisters, 4u);
+  const uint32_t uiBytes = uiBones * uiRegisters * kRegisterBytes;
+  auto* pfMatrices = static_cast<float*>(kSkin.GetBoneMatrices());
+  if (!pfMatrices || kSkin.GetBoneMatrixAllocSize() != uiBytes) {
+    FreeAligned(pfMatrices);
+    pfMatrices = static_cast<float*>(AllocateAligned(uiBytes));
+    if (!pfMatrices) {
+      kSkin.SetBoneMatrices(nullptr, 0, 0);
+      return;
+    }
+  }
+  kSkin.SetBoneMatrices(pfMatrices, uiBytes, uiRegisters);
+  for (uint32_t uiBone = 0; uiBone < uiBones && pkData; ++uiBone) {
+    const NiAVObject* pkBone = kSkin.GetBones()[uiBone];
+    if (!pkBone) continue;
+    const D3DMATRIX kM = WorldMatrix(pkBone->GetWorldTransform() * pkData->GetBoneData()[uiBone].m_kSkinToBone);
+    float* pfOut = pfMatrices + uiBone * uiRegisters * 4;
+    for (uint32_t uiRegister = 0; uiRegister < uiRegisters; ++uiRegister) {
+      for (uint32_t c = 0; c < 4; ++c) pfOut[uiRegister * 4 + c] = bTranspose ? kM.m[c][uiRegister] : kM.m[uiRegister][c];
+    }
+  }
+  if (bWithSkinToWorld) {
+    void* pvRecord = kSkin.GetSkinToWorldWorldToSkin();
+    if (!pvRecord) {
+      pvRecord = AllocateAligned(kMatrixBytes);
+      kSkin.SetSkinToWorldWorldToSkin(pvRecord, pvRecord ? kMatrixBytes : 0);
+    }
+    const D3DMATRIX kSkinToWorld = WorldMatrix(kWorld);
+    if (pvRecord) std::memcpy(pvRecord, &kSkinToWorld, kMatrixBytes);
+  }
+}
+
+void NiDX9Renderer::SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
+                                              const NiTransform& kWorld) {
+  SetModelTransform(kWorld, false);
+  if (kPartition.m_usBones > 4 || !kPartition.m_pusBones) return;
+  const auto* pucMatrices = static_cast<const uint8_t*>(kSkin.GetBoneMatrices());
+  const uint32_t uiStride = kSkin.GetBoneMatrixRegisters() * kRegisterBytes;
+  for (uint32_t i = 0; i < kPartition.m_usBones && pucMatrices; ++i) {
+    const uint32_t uiOffset = kPartition.m_pusBones[i] * uiStride;
+    // A bone index read from a file may lie past the matrices made.
+    if (uiStride < kMatrixBytes || uiOffset + kMatrixBytes > kSkin.GetBoneMatrixAllocSize()) continue;
+    D3DMATRIX kMatrix;
+    std::memcpy(&kMatrix, pucMatrices + uiOffset, kMatrixBytes);
+    m_pkDevice->SetTransform(D3DTS_WORLD + i, &kMatrix);
+  }
+}
+
+bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance* pkSkin) {
+  if (!pkSkin) return false;
+  FreeAligned(pkSkin->GetBoneMatrices());
+  pkSkin->SetBoneMatrices(nullptr, 0, 0);
+  FreeAligned(pkSkin->GetSkinToWorldWorldToSkin());
+  pkSkin->SetSkinToWorldWorldToSkin(nullptr, 0);
+  // Made again at the next calculation.
+  pkSkin->SetFrameID(0xFFFFFFFF);
+  return true;
+}
