@@ -6,12 +6,17 @@
 const NiTypeRecord NiD3DShaderInterface::ms_kTypeRecord("NiD3DShaderInterface", &NiShader::ms_kTypeRecord);
 NiDX9Renderer* NiD3DShaderInterface::ms_pkRenderer = nullptr;
 
-NiD3DShaderInterface::~NiD3DShaderInterface() { SetD3DRenderer(nullptr); }
+NiD3DShaderInterface::~NiD3DShaderInterface() {
+  if (m_pkRenderer) m_pkRenderer->ReleaseD3DShader(this);
+  SetD3DRenderer(nullptr);
+}
 
 bool NiD3DShaderInterface::Initialize() {
   auto* pkRenderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetRenderer());
   if (!pkRenderer) return false;
   SetD3DRenderer(pkRenderer);
+  // Known to the renderer, so that loss, reset and its end reach the shader.
+  pkRenderer->RegisterD3DShader(this);
   m_bInitialized = true;
   return true;
 }

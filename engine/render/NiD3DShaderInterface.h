@@ -20,7 +20,7 @@ class NiD3DShaderInterface : public NiShader {
   NiD3DShaderInterface(const NiD3DShaderInterface&) = delete;
   NiD3DShaderInterface& operator=(const NiD3DShaderInterface&) = delete;
 
-  // False without a Direct3D renderer.
+  // False without a Direct3D renderer; registers the shader with it.
   bool Initialize() override;
   // Takes the renderer's device (one reference) and render-state cache;
   // null clears all three.

@@ -182,6 +182,7 @@ NiDX9Renderer::~NiDX9Renderer() {
   NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
+  PurgeAllD3DShaders();
   m_spDefaultShader = nullptr;
   if (NiD3DShaderInterface::GetSystemRenderer() == this) NiD3DShaderInterface::ShutdownShaderSystem();
   m_spTextureBinder = nullptr;
@@ -725,8 +726,9 @@ bool NiDX9Renderer::BeginFrame() {
 
 bool NiDX9Renderer::EndFrame() {
   if (m_bDeviceLost) return true;
+  if (FAILED(m_pkDevice->EndScene())) return false;
   m_spVertexBuffers->NextFrame();
-  return SUCCEEDED(m_pkDevice->EndScene());
+  return true;
 }
 
 bool NiDX9Renderer::DisplayFrame() {
@@ -1011,6 +1013,7 @@ bool NiDX9Renderer::Recreate() {
       pkDepth->Shutdown();
   }
   NiDX9AdditionalDepthStencilBufferData::ShutdownAllAdditional();
+  for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleLostDevice();
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
   for (const auto& kEntry : m_kResetNotifications) {
     if (kEntry.first && !kEntry.first(true, kEntry.second)) {
@@ -1034,6 +1037,7 @@ bool NiDX9Renderer::Recreate() {
     return false;
   }
   NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
+  for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleResetDevice();
   m_spStateCache->ResetToDefaults();
   m_spLights->Reset();
   for (const auto& kEntry : m_kResetNotifications) {

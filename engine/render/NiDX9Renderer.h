@@ -216,6 +216,14 @@ class NiDX9Renderer : public NiRenderer {
   RecreateStatus Recreate(uint32_t uiWidth, uint32_t uiHeight);
   RecreateStatus Recreate(const CreationParameters& kParams);
   uint32_t GetResetCount() const { return m_uiResetCount; }
+  // Direct3D shaders told of device loss and reset. Purging runs the
+  // shader's loss step, detaches it from the renderer and unlists it;
+  // releasing (from the shader's destructor) only detaches and unlists.
+  void RegisterD3DShader(NiD3DShaderInterface* pkShader);
+  void PurgeD3DShader(NiD3DShaderInterface* pkShader);
+  void PurgeAllD3DShaders();
+  void ReleaseD3DShader(NiD3DShaderInterface* pkShader);
+  bool IsD3DShaderRegistered(const NiD3DShaderInterface* pkShader) const;
   bool IsDeviceLost() const { return m_bDeviceLost; }
 
   // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
@@ -388,6 +396,8 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9LightTracker> m_spLights;
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   NiPointer<NiD3DShader> m_spDefaultShader;
+  // Newest first; not referenced.
+  std::vector<NiD3DShaderInterface*> m_kShaders;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

@@ -225,3 +225,30 @@ bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance* pkSkin) {
   pkSkin->SetFrameID(0xFFFFFFFF);
   return true;
 }
+
+// ---- Registered shaders ----
+
+void NiDX9Renderer::RegisterD3DShader(NiD3DShaderInterface* pkShader) {
+  if (pkShader && !IsD3DShaderRegistered(pkShader)) m_kShaders.insert(m_kShaders.begin(), pkShader);
+}
+
+bool NiDX9Renderer::IsD3DShaderRegistered(const NiD3DShaderInterface* pkShader) const {
+  return std::find(m_kShaders.begin(), m_kShaders.end(), pkShader) != m_kShaders.end();
+}
+
+void NiDX9Renderer::ReleaseD3DShader(NiD3DShaderInterface* pkShader) {
+  auto kIt = std::find(m_kShaders.begin(), m_kShaders.end(), pkShader);
+  if (kIt == m_kShaders.end()) return;
+  m_kShaders.erase(kIt);
+  pkShader->SetD3DRenderer(nullptr);
+}
+
+void NiDX9Renderer::PurgeD3DShader(NiD3DShaderInterface* pkShader) {
+  if (!IsD3DShaderRegistered(pkShader)) return;
+  pkShader->HandleLostDevice();
+  ReleaseD3DShader(pkShader);
+}
+
+void NiDX9Renderer::PurgeAllD3DShaders() {
+  while (!m_kShaders.empty()) PurgeD3DShader(m_kShaders.front());
+}

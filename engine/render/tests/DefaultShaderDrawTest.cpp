@@ -29,6 +29,20 @@
 
 namespace {
 
+// Counts what the renderer tells it.
+struct DrawTestCountingShader : NiD3DShader {
+  void HandleLostDevice() override {
+    ++m_uiLost;
+    NiD3DShader::HandleLostDevice();
+  }
+  void HandleResetDevice() override {
+    ++m_uiReset;
+    NiD3DShader::HandleResetDevice();
+  }
+  uint32_t m_uiLost = 0;
+  uint32_t m_uiReset = 0;
+};
+
 class DefaultShaderDrawTest : public ::testing::Test {
  protected:
   void SetUp() override { CreateDrawRenderer(0x03FFFFFF); }
@@ -367,6 +381,28 @@ TEST_F(DefaultShaderDrawTest, APassWithoutAVertexFormatSetsTheDeclaration) {
   spPass->SetupShaderPrograms(nullptr, nullptr, &kBuffers);
   EXPECT_EQ(Log().Count("SetFVF"), 1u);
   pkDeclaration->Release();
+}
+
+TEST_F(DefaultShaderDrawTest, InitialisedShadersHearOfLossAndResetAndOutliveTheRenderer) {
+  NiPointer<DrawTestCountingShader> spShader = new DrawTestCountingShader;
+  ASSERT_TRUE(spShader->Initialize());
+  EXPECT_TRUE(m_spRenderer->IsD3DShaderRegistered(spShader));
+  ASSERT_TRUE(m_spRenderer->Recreate());
+  EXPECT_EQ(spShader->m_uiLost, 1u);
+  EXPECT_EQ(spShader->m_uiReset, 1u);
+  EXPECT_TRUE(spShader->IsInitialized());
+  EXPECT_TRUE(Shader().IsInitialized());
+
+  // A shader that goes leaves the list; the renderer's end detaches the rest.
+  NiPointer<DrawTestCountingShader> spShort = new DrawTestCountingShader;
+  ASSERT_TRUE(spShort->Initialize());
+  const DrawTestCountingShader* pkShort = spShort;
+  spShort = nullptr;
+  EXPECT_FALSE(m_spRenderer->IsD3DShaderRegistered(pkShort));
+  m_spRenderer = nullptr;
+  EXPECT_EQ(spShader->GetD3DRenderer(), nullptr);
+  EXPECT_EQ(spShader->GetD3DDevice(), nullptr);
+  EXPECT_FALSE(spShader->IsInitialized());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -138,6 +139,33 @@ TEST_F(TextureDataTest, MissingFileShowsTheErrorImageAndNamesTheFile) {
   EXPECT_TRUE(pkData->IsErrorImage());
   EXPECT_EQ(pkData->GetErrorCode(), NiTexture::ERROR_FILE_NOT_FOUND);
   EXPECT_NE(g_kTextureMessages.find("Failed to find texture nowhere"), std::string::npos) << g_kTextureMessages;
+}
+
+TEST_F(TextureDataTest, PersistentDataIsCopiedAsItIs) {
+  CreateWithTextureCaps(0);
+  NiPointer<NiSourceTexture> spTexture = new NiSourceTexture;
+  auto* pkPersistent = new NiPersistentSrcTextureRendererData(spTexture, 8, 8, 1, 4, 4, NiPixelFormatDesc::FMT_A8R8G8B8,
+                                                              nullptr, NiPersistentSrcTextureRendererData::NI_DX9);
+  for (uint32_t uiLevel = 0; uiLevel < 4; ++uiLevel)
+    std::memset(pkPersistent->GetPixels(uiLevel, 0), 0x10 + static_cast<int>(uiLevel), pkPersistent->GetSizeInBytes(uiLevel));
+  spTexture->SetPersistentSourceRendererData(pkPersistent);
+  ASSERT_TRUE(spTexture->CreateRendererData());
+  NiDX9SourceTextureData* pkData = DataOf(spTexture);
+  ASSERT_FALSE(pkData->IsErrorImage());
+  EXPECT_EQ(pkData->GetLevels(), 4u);
+  EXPECT_EQ(pkData->GetD3DFormat(), D3DFMT_A8R8G8B8);
+  auto* pkTexture = static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture());
+  D3DLOCKED_RECT kLocked{};
+  ASSERT_EQ(pkTexture->LockRect(3, &kLocked, nullptr, 0), D3D_OK);
+  EXPECT_EQ(static_cast<const uint8_t*>(kLocked.pBits)[0], 0x13);
+  pkTexture->UnlockRect(3);
+
+  // A format the device table does not hold shows the error image.
+  NiPointer<NiSourceTexture> spOther = new NiSourceTexture;
+  spOther->SetPersistentSourceRendererData(new NiPersistentSrcTextureRendererData(
+      spOther, 8, 8, 1, 1, 3, NiPixelFormatDesc::FMT_B8G8R8, nullptr, NiPersistentSrcTextureRendererData::NI_DX9));
+  ASSERT_TRUE(spOther->CreateRendererData());
+  EXPECT_EQ(DataOf(spOther)->GetErrorCode(), NiTexture::ERROR_NO_CONVERTER);
 }
 
 TEST_F(TextureDataTest, TargetFormatChoices) {
