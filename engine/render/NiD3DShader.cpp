@@ -7,13 +7,13 @@
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 const NiTypeRecord NiD3DShader::ms_kTypeRecord("NiD3DShader", &NiD3DShaderInterface::ms_kTypeRecord);
 
 namespace {
 constexpr uint32_t kNotInitialized = 0xFFFFFFFF;
-constexpr uint32_t kVertexBlendDisable = 0;
 }  // namespace
 
 NiD3DShader::~NiD3DShader() {
@@ -39,21 +39,37 @@ uint32_t NiD3DShader::SetupPass(NiGeometry*, const NiSkinInstance*, NiGeometryBu
   return m_spCurrentPass ? m_spCurrentPass->SetupRenderingPass() : 0;
 }
 
-uint32_t NiD3DShader::SetupTransformations(NiGeometry*, const NiSkinInstance*, const NiSkinPartition*,
-                                           NiGeometryBufferData*, const NiPropertyState*, const NiEffectState*,
-                                           const NiTransform& kWorld, const NiBound&) {
-  if (m_uiCurrentPass != 0 || !m_pkRenderer) return 0;
-  m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, kVertexBlendDisable);
+uint32_t NiD3DShader::SetupTransformations(NiGeometry*, const NiSkinInstance* pkSkin, const NiSkinPartition*,
+                                           NiGeometryBufferData* pkBuffers, const NiPropertyState*,
+                                           const NiEffectState*, const NiTransform& kWorld, const NiBound&) {
+  if (!m_pkRenderer) return 0;
+  const NiSkinPartition::Partition* pkPartition = pkBuffers ? pkBuffers->GetPartition() : nullptr;
+  if (pkPartition && pkSkin) {
+    auto& kSkin = const_cast<NiSkinInstance&>(*pkSkin);
+    if (m_uiCurrentPass == 0) m_pkRenderer->CalculateBoneMatrices(kSkin, kWorld, false, 4, false);
+    m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(pkPartition->m_usBonesPerVertex));
+    m_pkRenderer->SetSkinnedModelTransforms(kSkin, *pkPartition, kWorld);
+    return 0;
+  }
+  if (m_uiCurrentPass != 0) return 0;
+  m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
   m_pkRenderer->SetModelTransform(kWorld, true);
   return 0;
 }
 
 NiGeometryBufferData* NiD3DShader::BindGeometryBuffers(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
                                                        const NiSkinPartition*, NiGeometryBufferData* pkBuffers) {
-  if (pkGeometry && m_uiCurrentPass == 0 && m_pkRenderer) {
-    NiGeometryData* pkData = pkGeometry->GetModelData();
-    m_pkRenderer->PackGeometry(pkData, const_cast<NiSkinInstance*>(pkSkin), m_spDeclaration, false);
-    pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
+  const NiSkinPartition::Partition* pkPartition = pkBuffers ? pkBuffers->GetPartition() : nullptr;
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  const bool bVolatile = pkData && pkData->GetConsistency() == NiGeometryData::VOLATILE;
+  if (pkData && m_pkRenderer && (m_uiCurrentPass == 0 || (bVolatile && pkPartition))) {
+    auto* pkSkinned = const_cast<NiSkinInstance*>(pkSkin);
+    if (pkPartition) {
+      m_pkRenderer->PackSkinPartition(*pkBuffers, pkData, pkSkinned, false);
+    } else {
+      m_pkRenderer->PackGeometry(pkData, pkSkinned, m_spDeclaration, false);
+      pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+    }
   }
   if (!pkBuffers) return nullptr;
   for (uint32_t uiStream = 0; uiStream < pkBuffers->GetStreamCount(); ++uiStream) {

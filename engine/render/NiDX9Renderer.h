@@ -39,6 +39,7 @@ class NiD3DShaderDeclaration;
 class NiD3DShaderInterface;
 class NiGeometryBufferData;
 class NiGeometryGroup;
+struct NiDX9VertexRegion;
 class NiTransform;
 
 class NiDX9Renderer : public NiRenderer {
@@ -177,6 +178,14 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // Whether the device skins the geometry: its partitions have buffers
+  // already, or the device blends enough matrices (bit 0x2 of the flags).
+  bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
+  // Packs one partition (the buffer data's) of the geometry data.
+  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin, bool bForce);
+  // Each pass draws every partition; a partition with more bones than the
+  // device blends is skipped (with a warning) by the default shader.
+  void DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin);
   // Source-texture data (an error image when the texture cannot be made).
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
@@ -371,6 +380,12 @@ class NiDX9Renderer : public NiRenderer {
   bool RenderShape(NiGeometry* pkGeometry);
   // The geometry's own Direct3D shader, else the default shader.
   NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
+  // Index buffer and sections of the buffer data (rebuilt when the indices
+  // changed or there is none yet).
+  bool FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
+                   std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType, uint32_t uiRepack);
+  static uint32_t RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce);
+  static void SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion, uint32_t uiVertices);
   // The draw calls of one buffer data (strips shorter than 3 are skipped).
   void DrawBuffers(const NiGeometryBufferData& kBuffers);
   bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);

@@ -42,10 +42,16 @@ bool NiDX9Renderer::DrawTriStrips(NiTriStrips* pkStrips) { return RenderShape(pk
 bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
-  // Skinned geometry needs the skinning paths.
-  if (pkGeometry->GetSkinInstance()) return false;
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
   const auto eKind = pkData->GetConsistency() == NiGeometryData::VOLATILE ? NiGeometryGroupManager::RING_GROUP
                                                                            : NiGeometryGroupManager::PRIVATE_GROUP;
+  if (pkSkin) {
+    // Skinning on the processor is not there: only the device skins.
+    if (!IsHardwareSkinned(pkGeometry)) return false;
+    m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData, pkSkin, true);
+    DrawSkinnedPrimitive(pkGeometry, pkData, pkSkin);
+    return true;
+  }
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData);
   DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
                 static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
@@ -96,50 +102,76 @@ void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
   }
 }
 
+namespace {
+
+uint32_t SectionTotal(const std::vector<uint16_t>& kSections) {
+  uint32_t uiTotal = 0;
+  for (uint16_t usLength : kSections) uiTotal += usLength;
+  return uiTotal;
+}
+
+}  // namespace
+
+bool NiDX9Renderer::FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
+                                std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType,
+                                uint32_t uiRepack) {
+  kBuffers.SetPrimitiveType(uiType);
+  kBuffers.SetSections(std::move(kSections), uiTriangles);
+  constexpr uint32_t kIndexChanges = 0x10 | 0x20;
+  if (kIndices.empty() || (kBuffers.GetIndexBuffer() && !(uiRepack & kIndexChanges))) return true;
+  const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
+  const uint32_t uiUsage = kBuffers.GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
+  uint32_t uiSize = 0;
+  IDirect3DIndexBuffer9* pkOld = kBuffers.GetIndexBuffer();
+  IDirect3DIndexBuffer9* pkIndices =
+      m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
+  if (!pkIndices) return false;
+  kBuffers.SetIndexBuffer(pkIndices, uiCount);
+  if (pkIndices != pkOld) pkIndices->Release();
+  return true;
+}
+
+// The repack bits for the data: its own changes, or everything when the
+// buffers are new, the data volatile or the call forced.
+uint32_t NiDX9Renderer::RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce) {
+  if (bForce || !bPacked || kData.GetConsistency() == NiGeometryData::VOLATILE)
+    return NiDX9VertexBufferManager::REPACK_ALL;
+  return kData.GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+}
+
+void NiDX9Renderer::SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion,
+                                  uint32_t uiVertices) {
+  const uint32_t uiStride = kBuffers.GetStride(0);
+  kBuffers.SetBaseVertexIndex(uiStride && kRegion.uiOffset % uiStride == 0 ? kRegion.uiOffset / uiStride : 0);
+  kBuffers.SetVertexCount(uiVertices);
+}
+
 bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
   auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
   if (!pkBuffers) return false;
   const bool bPacked = pkBuffers->StreamsReady();
   if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
-  uint32_t uiRepack = pkData->GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
-  if (bForce || !bPacked || pkData->GetConsistency() == NiGeometryData::VOLATILE)
-    uiRepack = NiDX9VertexBufferManager::REPACK_ALL;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
   NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
   if (!pkRegion) return false;
-  const uint32_t uiStride = pkBuffers->GetStride(0);
-  pkBuffers->SetBaseVertexIndex(uiStride && pkRegion->uiOffset % uiStride == 0 ? pkRegion->uiOffset / uiStride : 0);
-  pkBuffers->SetVertexCount(pkData->GetVertexCount());
+  SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
 
   std::vector<uint16_t> kIndices;
   std::vector<uint16_t> kSections;
   uint32_t uiTriangles = 0;
+  uint32_t uiType = D3DPT_TRIANGLELIST;
   if (auto* pkShape = NiDynamicCast<NiTriShapeData>(pkData)) {
     if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
     uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
-    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
   } else if (auto* pkStrips = NiDynamicCast<NiTriStripsData>(pkData)) {
     if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
       kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
-      uint32_t uiTotal = 0;
-      for (uint16_t usLength : kSections) uiTotal += usLength;
-      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + uiTotal);
+      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + SectionTotal(kSections));
     }
     uiTriangles = pkStrips->GetTriangleCount();
-    pkBuffers->SetPrimitiveType(D3DPT_TRIANGLESTRIP);
+    uiType = D3DPT_TRIANGLESTRIP;
   }
-  pkBuffers->SetSections(std::move(kSections), uiTriangles);
-  constexpr uint32_t kIndexChanges = 0x10 | 0x20;
-  if (!kIndices.empty() && (!pkBuffers->GetIndexBuffer() || (uiRepack & kIndexChanges))) {
-    const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
-    const uint32_t uiUsage = pkBuffers->GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
-    uint32_t uiSize = 0;
-    IDirect3DIndexBuffer9* pkOld = pkBuffers->GetIndexBuffer();
-    IDirect3DIndexBuffer9* pkIndices =
-        m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
-    if (!pkIndices) return false;
-    pkBuffers->SetIndexBuffer(pkIndices, uiCount);
-    if (pkIndices != pkOld) pkIndices->Release();
-  }
+  if (!FillIndices(*pkBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack)) return false;
   pkData->ClearChanges();
   return true;
 }
@@ -251,4 +283,72 @@ void NiDX9Renderer::PurgeD3DShader(NiD3DShaderInterface* pkShader) {
 
 void NiDX9Renderer::PurgeAllD3DShaders() {
   while (!m_kShaders.empty()) PurgeD3DShader(m_kShaders.front());
+}
+
+// ---- Skinned geometry ----
+
+bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry) const {
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  NiSkinInstance* pkSkin = pkGeometry ? pkGeometry->GetSkinInstance() : nullptr;
+  if (!pkData || pkData->GetRendererData() || !pkSkin) return false;
+  NiSkinPartition* pkPartitions = pkSkin->GetSkinPartition();
+  if (!pkPartitions || pkPartitions->GetPartitionCount() == 0) return false;
+  if (pkPartitions->GetPartitions()[0].m_pkBuffData) return true;
+  // Shaders that skin in their vertex programs come with the programs.
+  return (m_uiCapabilityFlags & CAPS_HARDWARESKINNING) != 0;
+}
+
+bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance*,
+                                      bool bForce) {
+  auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
+  if (!pkPartition || !pkData) return false;
+  const bool bPacked = kBuffers.StreamsReady();
+  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack);
+  if (!pkRegion) return false;
+  SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  const uint32_t uiCount = pkPartition->GetIndexCount();
+  if (pkPartition->m_pusTriList) kIndices.assign(pkPartition->m_pusTriList, pkPartition->m_pusTriList + uiCount);
+  if (pkPartition->m_usStrips && pkPartition->m_pusStripLengths)
+    kSections.assign(pkPartition->m_pusStripLengths, pkPartition->m_pusStripLengths + pkPartition->m_usStrips);
+  const uint32_t uiType = pkPartition->m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
+  return FillIndices(kBuffers, kIndices, std::move(kSections), pkPartition->m_usTriangles, uiType, uiRepack);
+}
+
+void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin) {
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
+  NiSkinPartition* pkPartitions = pkSkin ? pkSkin->GetSkinPartition() : nullptr;
+  if (!pkShader || !pkPartitions || pkPartitions->GetPartitionCount() == 0) return;
+  NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  const NiTransform& kWorld = pkGeometry->GetWorldTransform();
+  const NiBound& kBound = pkGeometry->GetWorldBound();
+  auto* pkFirst = static_cast<NiGeometryBufferData*>(pkParts[0].m_pkBuffData);
+  if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound) != 0) return;
+  pkShader->UpdatePipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+  uint32_t uiPasses = pkShader->FirstPass();
+  while (uiPasses) {
+    pkShader->SetupPass(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+    for (uint32_t i = 0; i < pkPartitions->GetPartitionCount(); ++i) {
+      if (pkShader == m_spDefaultShader && pkParts[i].m_usBones > m_uiMaxVertexBlendMatrices) {
+        ReportWarning("DrawSkinnedPrimitive> Cannot render partition with %d bones without a shader!\n",
+                      pkParts[i].m_usBones);
+        continue;
+      }
+      auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkParts[i].m_pkBuffData);
+      if (!pkBuffers) continue;
+      pkShader->SetupTransformations(pkGeometry, pkSkin, pkPartitions, pkBuffers, pkState, pkEffects, kWorld, kBound);
+      NiGeometryBufferData* pkDrawn = pkShader->BindGeometryBuffers(pkGeometry, pkSkin, pkPartitions, pkBuffers);
+      pkShader->SetupShaderPrograms(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kBound);
+      if (pkDrawn) DrawBuffers(*pkDrawn);
+      pkShader->PostRender(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kBound);
+    }
+    pkData->ClearChanges();
+    uiPasses = pkShader->NextPass();
+  }
+  pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
 }

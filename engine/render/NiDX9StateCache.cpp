@@ -271,6 +271,13 @@ void NiDX9StateCache::RestoreShaders() {
   SetVertexShader(m_pkSavedVertexShader);
 }
 
+uint32_t NiDX9StateCache::VertexBlendFor(uint32_t uiBonesPerVertex) {
+  // Disabled, no weights (one bone), then one weight fewer than bones.
+  constexpr uint32_t kNoWeights = 256;
+  if (uiBonesPerVertex == 0) return 0;
+  return uiBonesPerVertex == 1 ? kNoWeights : std::min(uiBonesPerVertex, 4u) - 1;
+}
+
 uint32_t NiDX9StateCache::BlendFactor(uint32_t uiFunction, uint32_t uiFallback) {
   return FromTable(kBlendTable, 11, uiFunction, uiFallback);
 }

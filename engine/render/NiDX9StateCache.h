@@ -133,6 +133,8 @@ class NiDX9StateCache {
   float GetMaxFogFactor() const { return m_fMaxFogFactor; }
   // Winding flips culling (a mirrored camera).
   void SetInvertedWinding(bool bInverted) { m_bInvertedWinding = bInverted; }
+  // D3DRS_VERTEXBLEND for vertices blended by that many bones.
+  static uint32_t VertexBlendFor(uint32_t uiBonesPerVertex);
   // The Direct3D blend factor of an alpha property's blend function.
   static uint32_t BlendFactor(uint32_t uiFunction, uint32_t uiFallback);
   // Sampler state of an index 0-12 (i + 1); 0xFFFFFFFF beyond.

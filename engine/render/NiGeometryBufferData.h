@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/NiGeometryData.h"
+#include "engine/scene/NiSkinPartition.h"
 
 class IDirect3DIndexBuffer9;
 class IDirect3DVertexDeclaration9;
@@ -65,6 +66,9 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
     m_kSections = std::move(kSections);
     m_uiTriangles = uiTriangles;
   }
+  // The skin partition the buffers hold (null for whole geometry).
+  const NiSkinPartition::Partition* GetPartition() const { return m_pkPartition; }
+  void SetPartition(const NiSkinPartition::Partition* pkPartition) { m_pkPartition = pkPartition; }
   bool GetSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
   void SetSoftwareVertexProcessing(bool bSoftware) { m_bSoftwareVertexProcessing = bSoftware; }
 
@@ -83,4 +87,5 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   bool m_bSoftwareVertexProcessing = false;
   std::vector<uint16_t> m_kSections;
   uint32_t m_uiTriangles = 0;
+  const NiSkinPartition::Partition* m_pkPartition = nullptr;
 };

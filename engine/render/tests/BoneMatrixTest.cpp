@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -35,6 +43,45 @@ struct BoneMatrixScene {
   const float* Register(uint32_t uiBone, uint32_t uiRegister) const {
     const auto* pfMatrices = static_cast<const float*>(m_spSkin->GetBoneMatrices());
     return pfMatrices + (uiBone * m_spSkin->GetBoneMatrixRegisters() + uiRegister) * 4;
+  }
+};
+
+std::string g_kBoneMatrixMessages;
+void CollectBoneMatrixMessage(const char* pcText) { g_kBoneMatrixMessages += pcText; }
+
+// The triangle 0, 1, 2 skinned to bones at (b, 0, 0); each bone lists its
+// (vertex, weight) pairs. Partitioned with all bones in one partition.
+struct SkinnedTriangleScene {
+  NiPointer<NiNode> m_spRoot = new NiNode;
+  std::vector<NiPointer<NiNode>> m_kBones;
+  NiPointer<NiTriShape> m_spShape;
+
+  explicit SkinnedTriangleScene(const std::vector<std::vector<NiSkinData::VertexWeight>>& kWeights) {
+    const uint32_t uiBones = static_cast<uint32_t>(kWeights.size());
+    auto* pkRecords = new NiSkinData::BoneRecord[uiBones];
+    std::vector<NiAVObject*> kBonePointers;
+    for (uint32_t b = 0; b < uiBones; ++b) {
+      pkRecords[b].m_kSkinToBone.MakeIdentity();
+      pkRecords[b].m_usVerts = static_cast<uint16_t>(kWeights[b].size());
+      pkRecords[b].m_pkBoneVertData = new NiSkinData::VertexWeight[kWeights[b].size()];
+      std::copy(kWeights[b].begin(), kWeights[b].end(), pkRecords[b].m_pkBoneVertData);
+      m_kBones.push_back(new NiNode);
+      m_kBones.back()->SetTranslate(NiPoint3(float(b), 0.0f, 0.0f));
+      m_kBones.back()->Update(0.0f);
+      kBonePointers.push_back(m_kBones.back());
+    }
+    auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+    auto* pkData = new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+    m_spShape = new NiTriShape(pkData);
+    NiTransform kIdentity;
+    kIdentity.MakeIdentity();
+    auto* pkSkinData = new NiSkinData(uiBones, pkRecords, kIdentity, pkPositions);
+    NiPointer<NiSkinPartition> spPartitions = new NiSkinPartition;
+    spPartitions->BuildPartitions(*pkData, *pkSkinData, static_cast<uint8_t>(uiBones), 2, false);
+    auto* pkSkin = new NiSkinInstance(pkSkinData, m_spRoot, kBonePointers.data());
+    pkSkin->SetSkinPartition(spPartitions);
+    m_spShape->SetSkinInstance(pkSkin);
+    m_spShape->UpdateProperties();
   }
 };
 
@@ -108,6 +155,32 @@ TEST_F(BoneMatrixTest, PartitionBonesOutsideTheMatricesAreNotSent) {
   m_spRenderer->SetSkinnedModelTransforms(*kScene.m_spSkin, kPartition, m_kWorld);
   EXPECT_EQ(Log().Count("SetTransform"), 0u);
   kPartition.m_pusBones = nullptr;
+}
+
+TEST_F(BoneMatrixTest, SkinnedPartitionsDrawWithTheirBonesAndTooManyBonesAreSkipped) {
+  SkinnedTriangleScene kTwo({{{0, 1.0f}, {2, 0.5f}}, {{1, 1.0f}, {2, 0.5f}}});
+  ASSERT_EQ(kTwo.m_spShape->GetSkinInstance()->GetSkinPartition()->GetPartitionCount(), 1u);
+  ASSERT_TRUE(m_spRenderer->IsHardwareSkinned(kTwo.m_spShape));
+  SkinnedTriangleScene kFive({{{0, 0.5f}}, {{0, 0.5f}}, {{1, 0.5f}}, {{1, 0.5f}}, {{2, 1.0f}}});
+
+  g_kBoneMatrixMessages.clear();
+  NiSetMessageCallback(&CollectBoneMatrixMessage);
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(kTwo.m_spShape));
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  EXPECT_EQ(Log().Draws()[0].uiFVF & D3DFVF_POSITION_MASK, D3DFVF_XYZB3);
+  EXPECT_EQ(Log().Draws()[0].auiRenderStates[D3DRS_VERTEXBLEND], 1u);  // two bones a vertex: one weight
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 1u);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 1), 1u);
+  // Five bones are more than the device blends: not drawn by the default shader.
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(kFive.m_spShape));
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(Log().Draws().size(), 1u);
+  EXPECT_NE(g_kBoneMatrixMessages.find("Cannot render partition with 5 bones without a shader!"), std::string::npos);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
 }
 
 }  // namespace
