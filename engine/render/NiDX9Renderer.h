@@ -178,6 +178,14 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // Batches: geometry added between the begin and the end is drawn by one
+  // shader (the first geometry's) with the batch's states, pass by pass.
+  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
+  void Do_BatchRenderShape(NiTriShape* pkShape);
+  void Do_BatchRenderStrips(NiTriStrips* pkStrips);
+  void Do_EndBatch();
+  void EmptyBatch() { m_kBatch.clear(); }
+  uint32_t GetBatchSize() const { return static_cast<uint32_t>(m_kBatch.size()); }
   // Whether the device skins the geometry: its partitions have buffers
   // already, or the device blends enough matrices (bit 0x2 of the flags).
   bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
@@ -378,6 +386,10 @@ class NiDX9Renderer : public NiRenderer {
 
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
+  void AddToBatch(NiGeometry* pkGeometry);
+  // The group a geometry data joins: the ring group for volatile data, the
+  // private group otherwise.
+  NiGeometryGroup* GroupFor(const NiGeometryData& kData) const;
   // The geometry's own Direct3D shader, else the default shader.
   NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
   // Index buffer and sections of the buffer data (rebuilt when the indices
@@ -386,6 +398,11 @@ class NiDX9Renderer : public NiRenderer {
                    std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType, uint32_t uiRepack);
   static uint32_t RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce);
   static void SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion, uint32_t uiVertices);
+  // The per-object steps of one pass: transforms, buffers, programs, the
+  // draw calls and the post-render step, with the current states.
+  void DrawObject(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                  const NiSkinPartition* pkPartitions, NiGeometryBufferData* pkBuffers, const NiTransform& kWorld,
+                  const NiBound& kWorldBound);
   // The draw calls of one buffer data (strips shorter than 3 are skipped).
   void DrawBuffers(const NiGeometryBufferData& kBuffers);
   bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
@@ -413,6 +430,15 @@ class NiDX9Renderer : public NiRenderer {
   NiPointer<NiD3DShader> m_spDefaultShader;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;
+  struct BatchNode {
+    NiGeometry* pkGeometry;
+    NiGeometryBufferData* pkBuffers;
+    bool bPartition;
+  };
+  std::vector<BatchNode> m_kBatch;
+  NiPropertyState* m_pkBatchState = nullptr;
+  NiEffectState* m_pkBatchEffects = nullptr;
+  NiD3DShaderInterface* m_pkBatchShader = nullptr;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

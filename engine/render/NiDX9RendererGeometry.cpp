@@ -43,19 +43,23 @@ bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  const auto eKind = pkData->GetConsistency() == NiGeometryData::VOLATILE ? NiGeometryGroupManager::RING_GROUP
-                                                                           : NiGeometryGroupManager::PRIVATE_GROUP;
   if (pkSkin) {
     // Skinning on the processor is not there: only the device skins.
     if (!IsHardwareSkinned(pkGeometry)) return false;
-    m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData, pkSkin, true);
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
     DrawSkinnedPrimitive(pkGeometry, pkData, pkSkin);
     return true;
   }
-  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(eKind), pkData);
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
   DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
                 static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
   return true;
+}
+
+NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData) const {
+  return m_spGroups->CreateGroup(kData.GetConsistency() == NiGeometryData::VOLATILE
+                                     ? NiGeometryGroupManager::RING_GROUP
+                                     : NiGeometryGroupManager::PRIVATE_GROUP);
 }
 
 void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSkinInstance* pkSkin,
@@ -71,14 +75,22 @@ void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSki
   uint32_t uiPasses = pkShader->FirstPass();
   while (uiPasses) {
     pkShader->SetupPass(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-    pkShader->SetupTransformations(pkGeometry, pkSkin, nullptr, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
-    NiGeometryBufferData* pkDrawn = pkShader->BindGeometryBuffers(pkGeometry, pkSkin, nullptr, pkBuffers);
-    pkShader->SetupShaderPrograms(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
-    if (pkDrawn) DrawBuffers(*pkDrawn);
-    pkShader->PostRender(pkGeometry, pkSkin, nullptr, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+    DrawObject(*pkShader, pkGeometry, pkSkin, nullptr, pkBuffers, kWorld, kWorldBound);
     uiPasses = pkShader->NextPass();
   }
   pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+}
+
+void NiDX9Renderer::DrawObject(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                               const NiSkinPartition* pkPartitions, NiGeometryBufferData* pkBuffers,
+                               const NiTransform& kWorld, const NiBound& kWorldBound) {
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  kShader.SetupTransformations(pkGeometry, pkSkin, pkPartitions, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+  NiGeometryBufferData* pkDrawn = kShader.BindGeometryBuffers(pkGeometry, pkSkin, pkPartitions, pkBuffers);
+  kShader.SetupShaderPrograms(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+  if (pkDrawn) DrawBuffers(*pkDrawn);
+  kShader.PostRender(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
 }
 
 void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
@@ -340,15 +352,90 @@ void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData*
         continue;
       }
       auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkParts[i].m_pkBuffData);
-      if (!pkBuffers) continue;
-      pkShader->SetupTransformations(pkGeometry, pkSkin, pkPartitions, pkBuffers, pkState, pkEffects, kWorld, kBound);
-      NiGeometryBufferData* pkDrawn = pkShader->BindGeometryBuffers(pkGeometry, pkSkin, pkPartitions, pkBuffers);
-      pkShader->SetupShaderPrograms(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kBound);
-      if (pkDrawn) DrawBuffers(*pkDrawn);
-      pkShader->PostRender(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kBound);
+      if (pkBuffers) DrawObject(*pkShader, pkGeometry, pkSkin, pkPartitions, pkBuffers, kWorld, kBound);
     }
     pkData->ClearChanges();
     uiPasses = pkShader->NextPass();
   }
   pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+}
+
+// ---- Batches ----
+
+void NiDX9Renderer::Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) {
+  m_pkBatchState = pkState;
+  m_pkBatchEffects = pkEffects;
+}
+
+void NiDX9Renderer::Do_BatchRenderShape(NiTriShape* pkShape) { AddToBatch(pkShape); }
+
+void NiDX9Renderer::Do_BatchRenderStrips(NiTriStrips* pkStrips) { AddToBatch(pkStrips); }
+
+void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
+  if (!pkGeometry) return;
+  if (!m_pkBatchShader) m_pkBatchShader = ChooseShader(pkGeometry);
+  if (!m_pkBatchShader) {
+    const NiFixedString& kName = pkGeometry->GetName();
+    ReportError("AddToBatch> No shader found for object %s!\n", kName.Exists() ? static_cast<const char*>(kName) : "");
+    return;
+  }
+  NiGeometryData* pkData = pkGeometry->GetModelData();
+  if (!pkData || pkData->GetVertexCount() == 0) return;
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+  if (pkSkin) {
+    if (!IsHardwareSkinned(pkGeometry)) return;
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+    const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
+    for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
+      auto* pkBuffers = static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData);
+      if (pkBuffers) m_kBatch.push_back({pkGeometry, pkBuffers, true});
+    }
+    return;
+  }
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
+  m_kBatch.push_back({pkGeometry, static_cast<NiGeometryBufferData*>(pkData->GetRendererData()), false});
+}
+
+void NiDX9Renderer::Do_EndBatch() {
+  NiD3DShaderInterface* pkShader = m_pkBatchShader;
+  if (!m_kBatch.empty() && !m_bDeviceLost && pkShader) {
+    NiPropertyState* pkOldState = GetPropertyState();
+    NiEffectState* pkOldEffects = GetEffectState();
+    SetPropertyState(m_pkBatchState);
+    SetEffectState(m_pkBatchEffects);
+    const BatchNode& kFirst = m_kBatch.front();
+    NiGeometry* pkFirst = kFirst.pkGeometry;
+    const NiTransform& kWorld = pkFirst->GetWorldTransform();
+    const NiBound& kBound = pkFirst->GetWorldBound();
+    if (pkShader->PreProcessPipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                                     m_pkBatchEffects, kWorld, kBound) == 0) {
+      pkShader->UpdatePipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                               m_pkBatchEffects, kWorld, kBound);
+      uint32_t uiPasses = pkShader->FirstPass();
+      while (uiPasses) {
+        pkShader->SetupPass(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState, m_pkBatchEffects,
+                            kWorld, kBound);
+        for (const BatchNode& kNode : m_kBatch) {
+          NiSkinInstance* pkSkin = kNode.pkGeometry->GetSkinInstance();
+          const NiSkinPartition::Partition* pkPart = kNode.bPartition ? kNode.pkBuffers->GetPartition() : nullptr;
+          if (pkShader == m_spDefaultShader && pkPart && pkPart->m_usBones > m_uiMaxVertexBlendMatrices) {
+            ReportWarning("EndBatch> Cannot render partition with %d bones without a shader!\n", pkPart->m_usBones);
+            continue;
+          }
+          DrawObject(*pkShader, kNode.pkGeometry, pkSkin, pkSkin ? pkSkin->GetSkinPartition() : nullptr,
+                     kNode.pkBuffers, kNode.pkGeometry->GetWorldTransform(), kNode.pkGeometry->GetWorldBound());
+        }
+        uiPasses = pkShader->NextPass();
+      }
+      for (const BatchNode& kNode : m_kBatch) kNode.pkGeometry->GetModelData()->ClearChanges();
+      pkShader->PostProcessPipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                                    m_pkBatchEffects, kWorld, kBound);
+    }
+    SetPropertyState(pkOldState);
+    SetEffectState(pkOldEffects);
+  }
+  EmptyBatch();
+  m_pkBatchState = nullptr;
+  m_pkBatchEffects = nullptr;
+  m_pkBatchShader = nullptr;
 }

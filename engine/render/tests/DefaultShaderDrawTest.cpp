@@ -405,4 +405,35 @@ TEST_F(DefaultShaderDrawTest, InitialisedShadersHearOfLossAndResetAndOutliveTheR
   EXPECT_FALSE(spShader->IsInitialized());
 }
 
+TEST_F(DefaultShaderDrawTest, ABatchDrawsEveryShapePassByPass) {
+  MakeTriangle(1);
+  NiPointer<NiTriShape> spFirst = m_spShape;
+  MakeTriangle(1);
+  SetMap(NiTexturingProperty::BASE_INDEX);
+  Texturing().SetDecalAt(0, new NiTexturingProperty::Map(SmallTexture(), 0));  // two passes
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  m_spRenderer->Do_BeginBatch(m_spState, nullptr);
+  m_spRenderer->Do_BatchRenderShape(spFirst);
+  m_spRenderer->Do_BatchRenderShape(m_spShape);
+  EXPECT_EQ(m_spRenderer->GetBatchSize(), 2u);
+  EXPECT_TRUE(Log().Draws().empty());
+  m_spRenderer->Do_EndBatch();
+  EXPECT_EQ(m_spRenderer->GetBatchSize(), 0u);
+  ASSERT_EQ(Log().Draws().size(), 4u);
+  // Pass 0 draws both shapes unblended, then pass 1 both with the decal's blending.
+  EXPECT_EQ(Log().Draws()[1].auiRenderStates[D3DRS_ALPHABLENDENABLE], 0u);
+  EXPECT_EQ(Log().Draws()[2].auiRenderStates[D3DRS_ALPHABLENDENABLE], 1u);
+  EXPECT_EQ(Log().Draws()[3].auiRenderStates[D3DRS_SRCBLEND], D3DBLEND_SRCALPHA);
+  EXPECT_EQ(Log().Count("SetRenderState", D3DRS_ALPHABLENDENABLE), 2u);  // on for pass 1, back off after it
+
+  // An empty batch draws nothing and forgets its states.
+  m_spRenderer->Do_BeginBatch(m_spState, nullptr);
+  m_spRenderer->Do_EndBatch();
+  EXPECT_EQ(Log().Draws().size(), 4u);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
 }  // namespace
