@@ -205,7 +205,9 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
   const NiAlphaProperty* pkAlpha = pkState->GetAlpha();
   m_uiApplyMode = pkTexturing ? pkTexturing->GetApplyMode() : NiTexturingProperty::APPLY_MODULATE;
   const NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
-  const uint32_t uiSets = pkData ? pkData->GetTextureSets() : 0;
+  // Without geometry (screen textures) the buffer data's flags count the sets.
+  const uint32_t uiSets = pkData ? pkData->GetTextureSets()
+                                 : pkBuffers->GetVertexFlags() >> NiGeometryBufferData::TEXTURE_SET_SHIFT;
   const uint32_t uiUsableSets = std::min(NiD3DPass::GetMaxStages(), uiSets);
   m_uiMaxTexCoord = uiUsableSets ? uiUsableSets - 1 : 0;
   auto MapAt = [&](uint32_t uiIndex) -> const Map* {

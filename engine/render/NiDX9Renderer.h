@@ -39,6 +39,7 @@ class NiD3DShaderDeclaration;
 class NiD3DShaderInterface;
 class NiGeometryBufferData;
 class NiGeometryGroup;
+class NiPropertyState;
 struct NiDX9VertexRegion;
 class NiTransform;
 
@@ -178,6 +179,12 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // Screen textures draw unlit, alpha-blended, without depth, through the
+  // default shader; their vertices are rebuilt for the change flags.
+  void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
+  // Four pre-transformed vertices per rectangle (positions wrapped into the
+  // current target), two triangles each.
+  void PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t uiChangeFlags);
   // Batches: geometry added between the begin and the end is drawn by one
   // shader (the first geometry's) with the batch's states, pass by pass.
   void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
@@ -288,7 +295,6 @@ class NiDX9Renderer : public NiRenderer {
   using NiRenderer::ConfigureMaterialSystem;
   void Do_RenderPoints(NiParticles*) override {}
   void Do_RenderLines(NiLines*) override {}
-  void RenderScreenTexture(NiScreenTexture*) override {}
 
   // The screen-space camera: coordinates 0..1 of the current group (the
   // whole of it without a viewport), with the half-pixel offset.
@@ -439,6 +445,8 @@ class NiDX9Renderer : public NiRenderer {
   NiPropertyState* m_pkBatchState = nullptr;
   NiEffectState* m_pkBatchEffects = nullptr;
   NiD3DShaderInterface* m_pkBatchShader = nullptr;
+  NiPointer<NiPropertyState> m_spScreenTextureState;
+  std::vector<uint16_t> m_kScreenIndices;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

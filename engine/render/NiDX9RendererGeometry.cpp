@@ -11,7 +11,16 @@
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiZBufferProperty.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiPoint2.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
@@ -438,4 +447,115 @@ void NiDX9Renderer::Do_EndBatch() {
   m_pkBatchState = nullptr;
   m_pkBatchEffects = nullptr;
   m_pkBatchShader = nullptr;
+}
+
+// ---- Screen textures ----
+
+void NiDX9Renderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
+  if (m_bDeviceLost || !pkScreenTexture || pkScreenTexture->GetNumScreenRects() == 0) return;
+  if (!m_spScreenTextureState) {
+    m_spScreenTextureState = new NiPropertyState;
+    auto* pkColours = new NiVertexColorProperty;
+    pkColours->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+    pkColours->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);
+    m_spScreenTextureState->SetProperty(pkColours);
+    auto* pkAlpha = new NiAlphaProperty;
+    pkAlpha->SetAlphaBlending(true);
+    pkAlpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+    pkAlpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+    pkAlpha->SetTestRef(0);
+    m_spScreenTextureState->SetProperty(pkAlpha);
+    auto* pkDepth = new NiZBufferProperty;
+    pkDepth->SetZBufferTest(false);
+    pkDepth->SetZBufferWrite(false);
+    pkDepth->SetTestFunction(NiAlphaProperty::TEST_LESSEQUAL);
+    m_spScreenTextureState->SetProperty(pkDepth);
+  }
+  m_spScreenTextureState->SetProperty(pkScreenTexture->GetTexturingProperty());
+  NiPropertyState* pkOldState = GetPropertyState();
+  NiEffectState* pkOldEffects = GetEffectState();
+  SetPropertyState(m_spScreenTextureState);
+  SetEffectState(nullptr);
+  const bool bNew = pkScreenTexture->GetRendererData() == nullptr;
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkScreenTexture);
+  PackScreenTexture(*pkScreenTexture, bNew ? NiScreenTexture::EVERYTHING_MASK : pkScreenTexture->GetChangeFlags());
+  pkScreenTexture->ClearChangeFlags();
+  NiTransform kIdentity;
+  kIdentity.MakeIdentity();
+  DrawPrimitive(nullptr, nullptr, nullptr, kIdentity, NiBound(),
+                static_cast<NiGeometryBufferData*>(pkScreenTexture->GetRendererData()));
+  SetPropertyState(pkOldState);
+  SetEffectState(pkOldEffects);
+  m_spScreenTextureState->SetProperty(NiProperty::GetDefault(NiProperty::TEXTURING));
+}
+
+namespace {
+
+// A pixel position brought into 0..size the way the target wraps it.
+float WrapPixel(int32_t iPosition, uint32_t uiSize) {
+  const auto iSize = static_cast<int32_t>(uiSize);
+  if (iPosition < 0) iPosition += iSize;
+  if (iPosition > iSize) iPosition -= iSize;
+  return static_cast<float>(iPosition);
+}
+
+}  // namespace
+
+void NiDX9Renderer::PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t uiChangeFlags) {
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(kScreenTexture.GetRendererData());
+  const uint32_t uiRects = kScreenTexture.GetNumScreenRects();
+  if (!pkBuffers || uiRects == 0) return;
+  NiRenderTargetGroup* pkGroup = m_pkCurrentGroup ? m_pkCurrentGroup : static_cast<NiRenderTargetGroup*>(m_spDefaultGroup);
+  const uint32_t uiTargetWidth = pkGroup ? pkGroup->GetWidth(0) : 0;
+  const uint32_t uiTargetHeight = pkGroup ? pkGroup->GetHeight(0) : 0;
+  NiTexturingProperty* pkTexturing = kScreenTexture.GetTexturingProperty();
+  const NiTexturingProperty::Map* pkBase = pkTexturing ? pkTexturing->GetBaseMap() : nullptr;
+  const NiTexture* pkTexture = pkBase ? pkBase->GetTexture() : nullptr;
+  const float fTextureWidth = pkTexture && pkTexture->GetWidth() ? float(pkTexture->GetWidth()) : 1.0f;
+  const float fTextureHeight = pkTexture && pkTexture->GetHeight() ? float(pkTexture->GetHeight()) : 1.0f;
+
+  const uint32_t uiVertices = uiRects * 4;
+  std::vector<NiPoint2> kPositions(uiVertices);
+  std::vector<NiColorA> kColours(uiVertices);
+  std::vector<NiPoint2> kTextures(uiVertices);
+  for (uint32_t i = 0; i < uiRects; ++i) {
+    const NiScreenTexture::ScreenRect& kRect = kScreenTexture.GetScreenRect(i);
+    const float fLeft = WrapPixel(kRect.m_sPixLeft, uiTargetWidth) - 0.5f;
+    const float fTop = WrapPixel(kRect.m_sPixTop, uiTargetHeight) - 0.5f;
+    const float fRight = fLeft + kRect.m_usPixWidth;
+    const float fBottom = fTop + kRect.m_usPixHeight;
+    const float fU0 = kRect.m_usTexLeft / fTextureWidth;
+    const float fV0 = kRect.m_usTexTop / fTextureHeight;
+    const float fU1 = (kRect.m_usTexLeft + kRect.m_usPixWidth) / fTextureWidth;
+    const float fV1 = (kRect.m_usTexTop + kRect.m_usPixHeight) / fTextureHeight;
+    NiPoint2* pkCorner = &kPositions[i * 4];
+    pkCorner[0] = NiPoint2(fLeft, fTop);
+    pkCorner[1] = NiPoint2(fLeft, fBottom);
+    pkCorner[2] = NiPoint2(fRight, fTop);
+    pkCorner[3] = NiPoint2(fRight, fBottom);
+    NiPoint2* pkUV = &kTextures[i * 4];
+    pkUV[0] = NiPoint2(fU0, fV0);
+    pkUV[1] = NiPoint2(fU0, fV1);
+    pkUV[2] = NiPoint2(fU1, fV0);
+    pkUV[3] = NiPoint2(fU1, fV1);
+    for (uint32_t c = 0; c < 4; ++c) kColours[i * 4 + c] = kRect.m_kColor;
+  }
+  uint32_t uiRepack = 0;
+  if (uiChangeFlags & NiScreenTexture::VERTEX_MASK) uiRepack |= NiDX9VertexBufferManager::REPACK_POSITIONS;
+  if (uiChangeFlags & NiScreenTexture::COLOR_MASK) uiRepack |= NiDX9VertexBufferManager::REPACK_COLORS;
+  if (uiChangeFlags & (NiScreenTexture::UV_MASK | NiScreenTexture::TEXTURE_MASK))
+    uiRepack |= NiDX9VertexBufferManager::REPACK_TEXTURES;
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackScreenVertices(*pkBuffers, uiVertices, kPositions.data(),
+                                                                      kColours.data(), kTextures.data(), uiRepack);
+  if (!pkRegion) return;
+  SetBaseVertex(*pkBuffers, *pkRegion, uiVertices);
+  // The index list grows to the largest count seen and is shared.
+  for (uint32_t i = static_cast<uint32_t>(m_kScreenIndices.size() / 6); i < uiRects; ++i) {
+    const auto usFirst = static_cast<uint16_t>(i * 4);
+    for (uint16_t usOffset : {0, 1, 2, 2, 1, 3}) m_kScreenIndices.push_back(static_cast<uint16_t>(usFirst + usOffset));
+  }
+  constexpr uint32_t kIndicesChanged = 0x10;
+  const bool bMoreIndices = pkBuffers->GetIndexCount() < uiRects * 6;
+  std::vector<uint16_t> kIndices(m_kScreenIndices.begin(), m_kScreenIndices.begin() + uiRects * 6);
+  FillIndices(*pkBuffers, kIndices, {}, uiRects * 2, D3DPT_TRIANGLELIST, bMoreIndices ? kIndicesChanged : 0);
 }

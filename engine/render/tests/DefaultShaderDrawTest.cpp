@@ -13,6 +13,7 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -432,6 +433,36 @@ TEST_F(DefaultShaderDrawTest, ABatchDrawsEveryShapePassByPass) {
   m_spRenderer->Do_BeginBatch(m_spState, nullptr);
   m_spRenderer->Do_EndBatch();
   EXPECT_EQ(Log().Draws().size(), 4u);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+TEST_F(DefaultShaderDrawTest, ScreenTexturesDrawPreTransformedQuadsBlendedWithoutDepth) {
+  NiPointer<NiScreenTexture> spScreen = new NiScreenTexture(SmallTexture());
+  spScreen->AddScreenRect(2, -4, 4, 2, 0, 0, NiColorA(1, 1, 1, 0.5f));  // left edge wraps to 32 - 4
+  spScreen->AddScreenRect(0, 0, 2, 2, 2, 2, NiColorA(0, 0, 0, 1));
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  m_spRenderer->RenderScreenTexture(spScreen);
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  const D3D9RecordingBackend::Draw& kDraw = Log().Draws()[0];
+  EXPECT_EQ(kDraw.uiFVF, D3DFVF_XYZRHW | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT));
+  EXPECT_EQ(kDraw.uiPrimitiveCount, 4u);
+  EXPECT_EQ(kDraw.kIndices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7}));
+  // Blending by source alpha holds the texture back on stage 1 for its alpha.
+  EXPECT_EQ(kDraw.uiTextures, 3u);
+  EXPECT_EQ(kDraw.auiRenderStates[D3DRS_ALPHABLENDENABLE], 1u);
+  EXPECT_EQ(kDraw.auiRenderStates[D3DRS_ZENABLE], 0u);
+  float afFirst[2];
+  std::memcpy(afFirst, kDraw.kVertices.data(), 8);
+  EXPECT_EQ(afFirst[0], 27.5f);
+  EXPECT_EQ(afFirst[1], 1.5f);
+  // The second rectangle's texture corner: (2 + 2) / 4.
+  float fU = 0.0f;
+  std::memcpy(&fU, kDraw.kVertices.data() + 7 * kDraw.uiStride + 20, 4);
+  EXPECT_EQ(fU, 1.0f);
+  EXPECT_EQ(spScreen->GetChangeFlags(), 0u);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
 }
