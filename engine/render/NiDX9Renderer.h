@@ -179,6 +179,9 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // Lines draw as a line list of their connected vertices (pairs without
+  // connection flags) with position, colour and the first texture set.
+  void Do_RenderLines(NiLines* pkLines) override;
   // Screen textures draw unlit, alpha-blended, without depth, through the
   // default shader; their vertices are rebuilt for the change flags.
   void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
@@ -294,7 +297,6 @@ class NiDX9Renderer : public NiRenderer {
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
   void Do_RenderPoints(NiParticles*) override {}
-  void Do_RenderLines(NiLines*) override {}
 
   // The screen-space camera: coordinates 0..1 of the current group (the
   // whole of it without a viewport), with the half-pixel offset.

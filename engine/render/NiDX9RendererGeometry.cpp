@@ -12,6 +12,8 @@
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiLines.h"
+#include "engine/scene/NiLinesData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -558,4 +560,70 @@ void NiDX9Renderer::PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t 
   const bool bMoreIndices = pkBuffers->GetIndexCount() < uiRects * 6;
   std::vector<uint16_t> kIndices(m_kScreenIndices.begin(), m_kScreenIndices.begin() + uiRects * 6);
   FillIndices(*pkBuffers, kIndices, {}, uiRects * 2, D3DPT_TRIANGLELIST, bMoreIndices ? kIndicesChanged : 0);
+}
+
+// ---- Lines ----
+
+void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
+  auto* pkData = pkLines ? static_cast<NiLinesData*>(pkLines->GetModelData()) : nullptr;
+  const uint32_t uiVertices = pkData ? pkData->GetVertexCount() : 0;
+  if (m_bDeviceLost || uiVertices == 0 || !pkData->GetVertices()) return;
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+  if (!pkBuffers) return;
+  // Without connection flags the vertices pair up.
+  std::vector<uint8_t> kPairs;
+  const uint8_t* pucConnect = pkData->GetFlags();
+  if (!pucConnect) {
+    kPairs.resize(uiVertices);
+    for (uint32_t i = 0; i < uiVertices; ++i) kPairs[i] = (i % 2 == 0 && i + 1 < uiVertices) ? 1 : 0;
+    pucConnect = kPairs.data();
+  }
+  uint32_t uiIndices = 0;
+  IDirect3DIndexBuffer9* pkIndices =
+      m_spIndexBuffers->ResizeTempLineConnectivity(uiVertices, pucConnect, uiIndices, 0, D3DPOOL_MANAGED);
+  if (!pkIndices || uiIndices == 0) return;
+
+  const NiColorA* pkColours = pkData->GetColors();
+  const NiPoint2* pkTextures = pkData->GetTextures();
+  uint32_t uiFVF = D3DFVF_XYZ, uiStride = 12;
+  uint32_t uiFlags = 0;
+  if (pkColours) {
+    uiFVF |= D3DFVF_DIFFUSE;
+    uiStride += 4;
+    uiFlags |= NiGeometryBufferData::HAS_COLORS;
+  }
+  if (pkTextures) {
+    uiFVF |= 1u << D3DFVF_TEXCOUNT_SHIFT;
+    uiStride += 8;
+    uiFlags |= 1u << NiGeometryBufferData::TEXTURE_SET_SHIFT;
+  }
+  pkBuffers->UseVertexFormat(uiFVF);
+  pkBuffers->ResizeStreams(1);
+  pkBuffers->SetStride(0, uiStride);
+  pkBuffers->SetVertexCount(uiVertices);
+  pkBuffers->SetVertexFlags(uiFlags);
+  if (!NiDX9VertexBufferManager::RenewStreamRegion(*pkBuffers, 0)) return;
+  NiDX9VertexRegion& kRegion = *pkBuffers->GetRegion(0);
+  uint8_t* pucOut = m_spVertexBuffers->BeginWrite(kRegion.pkBuffer, kRegion.uiOffset, uiVertices * uiStride,
+                                                  kRegion.uiLockFlags);
+  if (!pucOut) return;
+  for (uint32_t i = 0; i < uiVertices; ++i) {
+    uint8_t* pucVertex = pucOut + i * uiStride;
+    std::memcpy(pucVertex, &pkData->GetVertices()[i], 12);
+    uint32_t uiOffset = 12;
+    if (pkColours) {
+      const uint32_t uiColour = NiDX9VertexBufferManager::PackColor(pkColours[i]);
+      std::memcpy(pucVertex + uiOffset, &uiColour, 4);
+      uiOffset += 4;
+    }
+    if (pkTextures) std::memcpy(pucVertex + uiOffset, &pkTextures[i], 8);
+  }
+  m_spVertexBuffers->EndWrite(kRegion.pkBuffer);
+  SetBaseVertex(*pkBuffers, kRegion, uiVertices);
+  pkBuffers->SetIndexBuffer(pkIndices, uiIndices);
+  pkBuffers->SetPrimitiveType(D3DPT_LINELIST);
+  pkBuffers->SetSections({}, uiIndices / 2);
+  // Already packed: the shader only binds and draws it.
+  DrawPrimitive(nullptr, pkData, nullptr, pkLines->GetWorldTransform(), pkLines->GetWorldBound(), pkBuffers);
 }

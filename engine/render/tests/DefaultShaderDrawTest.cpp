@@ -12,6 +12,8 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiLines.h"
+#include "engine/scene/NiLinesData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -463,6 +465,39 @@ TEST_F(DefaultShaderDrawTest, ScreenTexturesDrawPreTransformedQuadsBlendedWithou
   std::memcpy(&fU, kDraw.kVertices.data() + 7 * kDraw.uiStride + 20, 4);
   EXPECT_EQ(fU, 1.0f);
   EXPECT_EQ(spScreen->GetChangeFlags(), 0u);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+TEST_F(DefaultShaderDrawTest, LinesDrawTheirConnectedVertices) {
+  auto* pkPositions = new NiPoint3[4]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0), NiPoint3(0, 1, 0)};
+  NiPointer<NiLines> spLoop = new NiLines(
+      new NiLinesData(4, pkPositions, nullptr, nullptr, 0, 0, new uint8_t[4]{1, 1, 1, 1}));
+  spLoop->UpdateProperties();
+  auto* pkPairPositions = new NiPoint3[4]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0), NiPoint3(0, 1, 0)};
+  auto* pkColours = new NiColorA[4]{NiColorA(1, 0.5f, 0, 1), NiColorA(1, 1, 1, 1), NiColorA(1, 1, 1, 1),
+                                    NiColorA(1, 1, 1, 1)};
+  NiPointer<NiLines> spPairs =
+      new NiLines(new NiLinesData(4, pkPairPositions, pkColours, nullptr, 0, 0, nullptr));
+  spPairs->UpdateProperties();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  spLoop->RenderImmediate(m_spRenderer);
+  spPairs->RenderImmediate(m_spRenderer);
+  ASSERT_EQ(Log().Draws().size(), 2u);
+  const D3D9RecordingBackend::Draw& kLoop = Log().Draws()[0];
+  EXPECT_EQ(kLoop.uiPrimitiveType, D3DPT_LINELIST);
+  EXPECT_EQ(kLoop.uiFVF, D3DFVF_XYZ);
+  EXPECT_EQ(kLoop.uiStride, 12u);
+  EXPECT_EQ(kLoop.uiPrimitiveCount, 4u);
+  EXPECT_EQ(kLoop.kIndices, (std::vector<uint32_t>{0, 1, 1, 2, 2, 3, 3, 0}));
+  const D3D9RecordingBackend::Draw& kPairs = Log().Draws()[1];
+  EXPECT_EQ(kPairs.uiFVF, D3DFVF_XYZ | D3DFVF_DIFFUSE);
+  EXPECT_EQ(kPairs.kIndices, (std::vector<uint32_t>{0, 1, 2, 3}));
+  uint32_t uiColour = 0;
+  std::memcpy(&uiColour, kPairs.kVertices.data() + 12, 4);
+  EXPECT_EQ(uiColour, 0xFFFF8000u);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
 }
