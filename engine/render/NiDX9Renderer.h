@@ -179,6 +179,9 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // Each active point draws as a quad facing the camera, its size from the
+  // radius times the size, turned by its rotation angle when it has one.
+  void Do_RenderPoints(NiParticles* pkPoints) override;
   // Lines draw as a line list of their connected vertices (pairs without
   // connection flags) with position, colour and the first texture set.
   void Do_RenderLines(NiLines* pkLines) override;
@@ -296,7 +299,6 @@ class NiDX9Renderer : public NiRenderer {
   bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
-  void Do_RenderPoints(NiParticles*) override {}
 
   // The screen-space camera: coordinates 0..1 of the current group (the
   // whole of it without a viewport), with the half-pixel offset.

@@ -1,6 +1,7 @@
 #include "engine/render/NiDX9Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -8,12 +9,15 @@
 #include "engine/render/NiD3DShader.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9IndexBufferManager.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiParticles.h"
+#include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenTexture.h"
@@ -626,4 +630,69 @@ void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
   pkBuffers->SetSections({}, uiIndices / 2);
   // Already packed: the shader only binds and draws it.
   DrawPrimitive(nullptr, pkData, nullptr, pkLines->GetWorldTransform(), pkLines->GetWorldBound(), pkBuffers);
+}
+
+// ---- Points ----
+
+void NiDX9Renderer::Do_RenderPoints(NiParticles* pkPoints) {
+  auto* pkData = pkPoints ? NiDynamicCast<NiParticlesData>(pkPoints->GetModelData()) : nullptr;
+  uint32_t uiPoints = pkData ? pkData->GetActiveVertexCount() : 0;
+  if (m_bDeviceLost || uiPoints == 0 || !pkData->GetVertices()) return;
+  uiPoints = std::min(uiPoints, NiDX9IndexBufferManager::MAX_POINTS);
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+  if (!pkBuffers) return;
+  constexpr uint32_t kFVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT);
+  constexpr uint32_t kStride = 36;
+  const uint32_t uiVertices = uiPoints * 4;
+  pkBuffers->UseVertexFormat(kFVF);
+  pkBuffers->ResizeStreams(1);
+  pkBuffers->SetStride(0, kStride);
+  pkBuffers->SetVertexFlags(NiGeometryBufferData::HAS_COLORS | NiGeometryBufferData::HAS_NORMALS |
+                            1u << NiGeometryBufferData::TEXTURE_SET_SHIFT);
+  IDirect3DIndexBuffer9* pkIndices = m_spIndexBuffers->ResizeTempPointConnectivity(uiPoints, false, 0, D3DPOOL_MANAGED);
+  if (!pkIndices || !NiDX9VertexBufferManager::RenewStreamRegion(*pkBuffers, 0)) return;
+  // The camera's right and up in the points' model space.
+  SetModelTransform(pkPoints->GetWorldTransform(), false);
+  const NiPoint3 kRight(m_afModelRight[0], m_afModelRight[1], m_afModelRight[2]);
+  const NiPoint3 kUp(m_afModelUp[0], m_afModelUp[1], m_afModelUp[2]);
+  const NiPoint3 kFacing = kRight.Cross(kUp);
+  NiDX9VertexRegion& kRegion = *pkBuffers->GetRegion(0);
+  uint8_t* pucOut =
+      m_spVertexBuffers->BeginWrite(kRegion.pkBuffer, kRegion.uiOffset, uiVertices * kStride, kRegion.uiLockFlags);
+  if (!pucOut) return;
+  static const NiPoint2 kCorners[4] = {NiPoint2(0, 1), NiPoint2(1, 1), NiPoint2(1, 0), NiPoint2(0, 0)};
+  const float* pfRadii = pkData->GetRadii();
+  const float* pfSizes = pkData->GetSizes();
+  const float* pfAngles = pkData->GetRotationAngles();
+  const NiColorA* pkColours = pkData->GetColors();
+  for (uint32_t p = 0; p < uiPoints; ++p) {
+    const float fSize = (pfRadii ? pfRadii[p] : 1.0f) * (pfSizes ? pfSizes[p] : 1.0f);
+    NiPoint3 kPointRight = kRight * fSize;
+    NiPoint3 kPointUp = kUp * fSize;
+    if (pfAngles) {
+      const float fCos = std::cos(pfAngles[p]), fSin = std::sin(pfAngles[p]);
+      const NiPoint3 kTurnedRight = kPointRight * fCos + kPointUp * fSin;
+      kPointUp = kPointUp * fCos - kPointRight * fSin;
+      kPointRight = kTurnedRight;
+    }
+    const NiPoint3& kCentre = pkData->GetVertices()[p];
+    const uint32_t uiColour = pkColours ? NiDX9VertexBufferManager::PackColor(pkColours[p]) : 0xFFFFFFFF;
+    for (uint32_t c = 0; c < 4; ++c) {
+      const NiPoint2& kUV = kCorners[c];
+      const NiPoint3 kCorner = kCentre + kPointRight * (kUV.x * 2.0f - 1.0f) + kPointUp * (1.0f - kUV.y * 2.0f);
+      uint8_t* pucVertex = pucOut + (p * 4 + c) * kStride;
+      std::memcpy(pucVertex, &kCorner, 12);
+      std::memcpy(pucVertex + 12, &kFacing, 12);
+      std::memcpy(pucVertex + 24, &uiColour, 4);
+      std::memcpy(pucVertex + 28, &kUV, 8);
+    }
+  }
+  m_spVertexBuffers->EndWrite(kRegion.pkBuffer);
+  SetBaseVertex(*pkBuffers, kRegion, uiVertices);
+  pkBuffers->SetIndexBuffer(pkIndices, uiPoints * 6);
+  pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
+  pkBuffers->SetSections({}, uiPoints * 2);
+  m_spStateCache->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
+  DrawPrimitive(nullptr, pkData, nullptr, pkPoints->GetWorldTransform(), pkPoints->GetWorldBound(), pkBuffers);
 }

@@ -14,6 +14,8 @@
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiParticles.h"
+#include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -498,6 +500,33 @@ TEST_F(DefaultShaderDrawTest, LinesDrawTheirConnectedVertices) {
   uint32_t uiColour = 0;
   std::memcpy(&uiColour, kPairs.kVertices.data() + 12, 4);
   EXPECT_EQ(uiColour, 0xFFFF8000u);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+TEST_F(DefaultShaderDrawTest, PointsDrawAsQuadsFacingTheCamera) {
+  auto* pkCentres = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(5, 0, 0), NiPoint3(9, 9, 9)};
+  NiPointer<NiParticlesData> spData = new NiParticlesData(3, pkCentres, nullptr, nullptr, nullptr, nullptr, nullptr);
+  spData->SetActiveVertexCount(2);
+  spData->GetSizes()[1] = 2.0f;
+  NiPointer<NiParticles> spPoints = new NiParticles(spData);
+  spPoints->UpdateProperties();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  spPoints->RenderImmediate(m_spRenderer);
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  const D3D9RecordingBackend::Draw& kDraw = Log().Draws()[0];
+  EXPECT_EQ(kDraw.uiFVF, 0x152u);
+  EXPECT_EQ(kDraw.uiStride, 36u);
+  EXPECT_EQ(kDraw.uiPrimitiveCount, 4u);  // two active points
+  // With the start-up camera (right = z, up = y) the second point's first
+  // corner (texture 0, 1) lies at its centre - 2 right - 2 up.
+  float afCorner[3];
+  std::memcpy(afCorner, kDraw.kVertices.data() + 4 * 36, 12);
+  EXPECT_FLOAT_EQ(afCorner[0], 5.0f);
+  EXPECT_FLOAT_EQ(afCorner[1], -2.0f);
+  EXPECT_FLOAT_EQ(afCorner[2], -2.0f);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
 }
