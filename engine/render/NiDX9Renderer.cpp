@@ -179,6 +179,7 @@ NiDX9Renderer::NiDX9Renderer() {
 NiDX9Renderer::~NiDX9Renderer() {
   // Textures go while the renderer can still drop their data.
   m_spRamp = nullptr;
+  m_kPrecache.clear();
   NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
@@ -542,7 +543,9 @@ bool NiDX9Renderer::SetTextureReloadSetting(uint32_t uiSetting) {
 }
 
 bool NiDX9Renderer::PurgeGeometryData(NiGeometryData* pkData) {
-  return pkData && m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
+  if (!pkData) return false;
+  ForgetPrecache([pkData](const PrecacheEntry& kEntry) { return kEntry.spData == pkData; });
+  return m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
 }
 
 void NiDX9Renderer::PurgeMaterial(NiProperty* pkMaterial) {
@@ -560,9 +563,15 @@ void NiDX9Renderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
 }
 
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* pkPartition) {
-  if (pkPartition && m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
+  if (!pkPartition) return;
+  ForgetPrecache([pkPartition](const PrecacheEntry& kEntry) {
+    for (uint32_t i = 0; i < pkPartition->GetPartitionCount(); ++i) {
+      if (kEntry.pkBuffers->GetPartition() == &pkPartition->GetPartitions()[i]) return true;
+    }
+    return false;
+  });
+  if (m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
 }
-
 
 bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir,
                                         const NiPoint3& kWorldUp, const NiPoint3& kWorldRight,
@@ -719,6 +728,7 @@ bool NiDX9Renderer::BeginFrame() {
     m_bDeviceLost = true;
     return true;
   }
+  PerformPrecache();
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   return true;

@@ -5,6 +5,7 @@
 // interval), reads the device capabilities and owns the companion objects
 // (state cache, buffer managers, geometry groups, light tracker) and the
 // default render-target group.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
+class IDirect3DVertexBuffer9;
 class NiBound;
 class NiColor;
 class NiColorA;
@@ -191,6 +193,15 @@ class NiDX9Renderer : public NiRenderer {
   // Four pre-transformed vertices per rectangle (positions wrapped into the
   // current target), two triangles each.
   void PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t uiChangeFlags);
+  // Precaching: geometry is queued now and packed at the start of the next
+  // frame, each vertex buffer locked once. Volatile data (and data skinned
+  // on the processor) answers true without being queued.
+  bool PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB) override;
+  void PerformPrecache();
+  uint32_t GetPrecacheQueueSize() const;
+  // The renderer lock, then the precache lock; released in reverse.
+  void LockPrecache();
+  void UnlockPrecache();
   // Batches: geometry added between the begin and the end is drawn by one
   // shader (the first geometry's) with the batch's states, pass by pass.
   void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
@@ -406,6 +417,9 @@ class NiDX9Renderer : public NiRenderer {
   // changed or there is none yet).
   bool FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
                    std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType, uint32_t uiRepack);
+  bool FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData, uint32_t uiRepack);
+  bool FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
+                            uint32_t uiRepack);
   static uint32_t RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce);
   static void SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion, uint32_t uiVertices);
   // The per-object steps of one pass: transforms, buffers, programs, the
@@ -450,6 +464,25 @@ class NiDX9Renderer : public NiRenderer {
   NiEffectState* m_pkBatchEffects = nullptr;
   NiD3DShaderInterface* m_pkBatchShader = nullptr;
   NiPointer<NiPropertyState> m_spScreenTextureState;
+  struct PrecacheEntry {
+    NiPointer<NiGeometryData> spData;
+    NiGeometryBufferData* pkBuffers;
+    uint32_t uiOptionA, uiOptionB;
+  };
+  // Keyed by the vertex buffer that holds the entry's stream.
+  std::map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;
+  // Drops the queued entries the test picks (their buffers are going).
+  template <typename Test>
+  void ForgetPrecache(Test kTest) {
+    LockPrecache();
+    for (auto& kKey : m_kPrecache) {
+      std::vector<PrecacheEntry>& kEntries = kKey.second;
+      kEntries.erase(std::remove_if(kEntries.begin(), kEntries.end(), kTest), kEntries.end());
+    }
+    UnlockPrecache();
+  }
+  // Gives the buffer data its vertex layout and region for the queue.
+  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData);
   std::vector<uint16_t> m_kScreenIndices;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];

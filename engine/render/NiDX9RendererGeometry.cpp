@@ -29,6 +29,7 @@
 #include "engine/system/NiPoint2.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
+#include "engine/scene/NiTriBasedGeom.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiTriStrips.h"
@@ -173,6 +174,26 @@ void NiDX9Renderer::SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9Ver
   kBuffers.SetVertexCount(uiVertices);
 }
 
+bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                                        uint32_t uiRepack) {
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  uint32_t uiTriangles = 0;
+  uint32_t uiType = D3DPT_TRIANGLELIST;
+  if (auto* pkShape = NiDynamicCast<const NiTriShapeData>(&kData)) {
+    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
+    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
+  } else if (auto* pkStrips = NiDynamicCast<const NiTriStripsData>(&kData)) {
+    if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
+      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
+      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + SectionTotal(kSections));
+    }
+    uiTriangles = pkStrips->GetTriangleCount();
+    uiType = D3DPT_TRIANGLESTRIP;
+  }
+  return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
+}
+
 bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
   auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
   if (!pkBuffers) return false;
@@ -183,22 +204,7 @@ bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DS
   if (!pkRegion) return false;
   SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
 
-  std::vector<uint16_t> kIndices;
-  std::vector<uint16_t> kSections;
-  uint32_t uiTriangles = 0;
-  uint32_t uiType = D3DPT_TRIANGLELIST;
-  if (auto* pkShape = NiDynamicCast<NiTriShapeData>(pkData)) {
-    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
-    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
-  } else if (auto* pkStrips = NiDynamicCast<NiTriStripsData>(pkData)) {
-    if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
-      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
-      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + SectionTotal(kSections));
-    }
-    uiTriangles = pkStrips->GetTriangleCount();
-    uiType = D3DPT_TRIANGLESTRIP;
-  }
-  if (!FillIndices(*pkBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack)) return false;
+  if (!FillGeometryIndices(*pkBuffers, *pkData, uiRepack)) return false;
   pkData->ClearChanges();
   return true;
 }
@@ -325,6 +331,18 @@ bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry) const {
   return (m_uiCapabilityFlags & CAPS_HARDWARESKINNING) != 0;
 }
 
+bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
+                                         uint32_t uiRepack) {
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  const uint32_t uiCount = kPartition.GetIndexCount();
+  if (kPartition.m_pusTriList) kIndices.assign(kPartition.m_pusTriList, kPartition.m_pusTriList + uiCount);
+  if (kPartition.m_usStrips && kPartition.m_pusStripLengths)
+    kSections.assign(kPartition.m_pusStripLengths, kPartition.m_pusStripLengths + kPartition.m_usStrips);
+  const uint32_t uiType = kPartition.m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
+  return FillIndices(kBuffers, kIndices, std::move(kSections), kPartition.m_usTriangles, uiType, uiRepack);
+}
+
 bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance*,
                                       bool bForce) {
   auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
@@ -335,14 +353,7 @@ bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometry
   NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack);
   if (!pkRegion) return false;
   SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
-  std::vector<uint16_t> kIndices;
-  std::vector<uint16_t> kSections;
-  const uint32_t uiCount = pkPartition->GetIndexCount();
-  if (pkPartition->m_pusTriList) kIndices.assign(pkPartition->m_pusTriList, pkPartition->m_pusTriList + uiCount);
-  if (pkPartition->m_usStrips && pkPartition->m_pusStripLengths)
-    kSections.assign(pkPartition->m_pusStripLengths, pkPartition->m_pusStripLengths + pkPartition->m_usStrips);
-  const uint32_t uiType = pkPartition->m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
-  return FillIndices(kBuffers, kIndices, std::move(kSections), pkPartition->m_usTriangles, uiType, uiRepack);
+  return FillPartitionIndices(kBuffers, *pkPartition, uiRepack);
 }
 
 void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin) {
@@ -695,4 +706,110 @@ void NiDX9Renderer::Do_RenderPoints(NiParticles* pkPoints) {
   pkBuffers->SetSections({}, uiPoints * 2);
   m_spStateCache->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
   DrawPrimitive(nullptr, pkData, nullptr, pkPoints->GetWorldTransform(), pkPoints->GetWorldBound(), pkBuffers);
+}
+
+// ---- Precache ----
+
+void NiDX9Renderer::LockPrecache() {
+  LockRenderer();
+  GetPrecacheLock().Lock();
+}
+
+void NiDX9Renderer::UnlockPrecache() {
+  GetPrecacheLock().Unlock();
+  UnlockRenderer();
+}
+
+uint32_t NiDX9Renderer::GetPrecacheQueueSize() const {
+  uint32_t uiEntries = 0;
+  for (const auto& kKey : m_kPrecache) uiEntries += static_cast<uint32_t>(kKey.second.size());
+  return uiEntries;
+}
+
+bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData) {
+  const NiSkinPartition::Partition* pkPartition = kBuffers.GetPartition();
+  // Four matrices at most blend a vertex without a vertex program.
+  if (pkPartition && pkPartition->m_usBones > 4) return false;
+  const NiDX9VertexBufferManager::Layout kLayout = m_spVertexBuffers->GetVertexLayout(kData, pkPartition);
+  kBuffers.UseVertexFormat(kLayout.uiFVF);
+  kBuffers.ResizeStreams(1);
+  kBuffers.SetStride(0, kLayout.uiStride);
+  kBuffers.SetVertexCount(pkPartition ? pkPartition->m_usVertices : kData.GetVertexCount());
+  return NiDX9VertexBufferManager::RenewStreamRegion(kBuffers, 0);
+}
+
+bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB) {
+  if (!NiIsKindOf(&NiTriBasedGeom::ms_kTypeRecord, pkGeometry)) return false;
+  NiGeometryData* pkData = pkGeometry->GetModelData();
+  if (!ChooseShader(pkGeometry) || !pkData) {
+    const NiFixedString& kName = pkGeometry->GetName();
+    ReportError("PrecacheGeometry> No shader found for object %s!\n",
+                kName.Exists() ? static_cast<const char*>(kName) : "");
+    return false;
+  }
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+  const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
+  if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
+  if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
+  LockPrecache();
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkData, pkSkin,
+                               bHardware);
+  std::vector<NiGeometryBufferData*> kBuffers;
+  if (bHardware) {
+    const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
+    for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i)
+      kBuffers.push_back(static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData));
+  } else {
+    kBuffers.push_back(static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
+  }
+  bool bQueued = true;
+  for (NiGeometryBufferData* pkBuffers : kBuffers) {
+    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData)) {
+      bQueued = false;
+      continue;
+    }
+    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB});
+  }
+  UnlockPrecache();
+  return bQueued;
+}
+
+void NiDX9Renderer::PerformPrecache() {
+  LockPrecache();
+  std::vector<NiGeometryData*> kPacked;
+  for (auto& kKey : m_kPrecache) {
+    std::vector<PrecacheEntry>& kEntries = kKey.second;
+    if (kEntries.empty()) continue;
+    uint32_t uiStart = UINT32_MAX, uiEnd = 0;
+    for (const PrecacheEntry& kEntry : kEntries) {
+      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(0);
+      uiStart = std::min(uiStart, kRegion.uiOffset);
+      uiEnd = std::max(uiEnd, kRegion.uiOffset + kRegion.uiLength);
+    }
+    uint8_t* pucLocked = m_spVertexBuffers->BeginWrite(kKey.first, uiStart, uiEnd - uiStart, 0);
+    if (!pucLocked) continue;
+    for (const PrecacheEntry& kEntry : kEntries) {
+      NiGeometryBufferData& kBuffers = *kEntry.pkBuffers;
+      const NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(0);
+      uint8_t* pucTarget = pucLocked + (kRegion.uiOffset - uiStart);
+      const auto* pkPartition = kBuffers.GetPartition();
+      constexpr uint32_t kAll = NiDX9VertexBufferManager::REPACK_ALL;
+      if (pkPartition) {
+        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, const_cast<NiSkinPartition::Partition&>(*pkPartition),
+                                                 kAll, pucTarget);
+        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      } else {
+        m_spVertexBuffers->PackGeometryVertices(*kEntry.spData, kBuffers, kAll, pucTarget);
+        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
+      }
+      SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
+      kPacked.push_back(kEntry.spData);
+    }
+    m_spVertexBuffers->EndWrite(kKey.first);
+  }
+  for (NiGeometryData* pkData : kPacked) {
+    if (pkData->GetConsistency() == NiGeometryData::STATIC) pkData->ClearChanges();
+  }
+  m_kPrecache.clear();
+  UnlockPrecache();
 }

@@ -531,4 +531,40 @@ TEST_F(DefaultShaderDrawTest, PointsDrawAsQuadsFacingTheCamera) {
   m_spRenderer->EndFrame();
 }
 
+TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
+  MakeTriangle(1);
+  m_spShape->UpdateProperties();
+  m_spShape->GetModelData()->SetConsistency(NiGeometryData::STATIC);
+  m_spShape->GetModelData()->MarkAsChanged(0x1);
+  ASSERT_TRUE(m_spRenderer->PrecacheGeometry(m_spShape, 0, 0));
+  EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 1u);
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 0u);
+  EXPECT_EQ(m_spShape->GetModelData()->GetDirtyFlags() & NiGeometryData::DIRTY_MASK, 0u);
+  const uint32_t uiCreated = Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer");
+  EXPECT_GE(uiCreated, 1u);
+  // Drawing finds everything packed.
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(m_spShape));
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  EXPECT_EQ(Log().Draws()[0].kIndices, (std::vector<uint32_t>{0, 1, 2}));
+  float fSecondX = 0.0f;
+  std::memcpy(&fSecondX, Log().Draws()[0].kVertices.data() + Log().Draws()[0].uiStride, 4);
+  EXPECT_EQ(fSecondX, 1.0f);
+  EXPECT_EQ(Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer"), uiCreated);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+
+  // Volatile data is not queued; a purged data leaves the queue.
+  MakeTriangle(1);
+  m_spShape->GetModelData()->SetConsistency(NiGeometryData::VOLATILE);
+  EXPECT_TRUE(m_spRenderer->PrecacheGeometry(m_spShape, 0, 0));
+  EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 0u);
+  MakeTriangle(1);
+  ASSERT_TRUE(m_spRenderer->PrecacheGeometry(m_spShape, 0, 0));
+  EXPECT_TRUE(m_spRenderer->PurgeGeometryData(m_spShape->GetModelData()));
+  EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 0u);
+}
+
 }  // namespace
