@@ -25,11 +25,13 @@
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
+#include "engine/render/NiDX9RenderedTextureData.h"
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiViewFrustum.h"
@@ -1022,6 +1024,10 @@ bool NiDX9Renderer::Recreate() {
     if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData()))
       pkDepth->Shutdown();
   }
+  // Rendered textures live in the default pool: dropped now, made again
+  // after the reset.
+  const std::vector<NiTexture*> kRendered(m_kRenderedTextures.begin(), m_kRenderedTextures.end());
+  for (NiTexture* pkTexture : kRendered) pkTexture->SetRendererData(nullptr);
   NiDX9AdditionalDepthStencilBufferData::ShutdownAllAdditional();
   for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleLostDevice();
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
@@ -1046,6 +1052,7 @@ bool NiDX9Renderer::Recreate() {
     ReportError("NiDX9Renderer::Recreate> Could not initialize texture defaults - FAILING\n");
     return false;
   }
+  for (NiTexture* pkTexture : kRendered) CreateRenderedTextureData(static_cast<NiRenderedTexture*>(pkTexture), 0);
   NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
   for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleResetDevice();
   m_spStateCache->ResetToDefaults();
@@ -1092,6 +1099,10 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 
 // ---- Texture defaults ----
 
+bool NiDX9Renderer::CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t) {
+  return NiDX9RenderedTextureData::Create(pkTexture, this) != nullptr;
+}
+
 bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
   if (!pkTexture) return false;
   NiDX9SourceTextureData::Create(pkTexture, this);
@@ -1121,7 +1132,9 @@ void NiDX9Renderer::BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceTyp
     auto spCopy = std::make_unique<NiPixelFormatDesc>(*kSlots[uiSlot]);
     spCopy->SetRendererExtra(uiSlot);
     spCopy->SetRendererFormat(NiDX92DBufferData::GetD3DFormat(*spCopy));
-    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, 0, uiResourceType,
+    // Rows 1 and 3 hold the formats the device can also render into.
+    const uint32_t uiUsage = uiRow % 2 ? D3DUSAGE_RENDERTARGET : 0;
+    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, uiUsage, uiResourceType,
                                    spCopy->GetRendererFormat()) == D3D_OK)
       rspFormat = std::move(spCopy);
   }

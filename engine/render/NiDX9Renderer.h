@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,12 @@ class NiDX9Renderer : public NiRenderer {
   // Each pass draws every partition; a partition with more bones than the
   // device blends is skipped (with a warning) by the default shader.
   void DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin);
+  // A render-target texture whose level 0 is the texture's colour buffer.
+  bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) override;
+  // Rendered textures are made again after a device reset. A texture is
+  // forgotten while it is destroyed, so the list holds plain textures.
+  void RememberRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.insert(pkTexture); }
+  void ForgetRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.erase(pkTexture); }
   // Source-texture data (an error image when the texture cannot be made).
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
@@ -302,7 +309,6 @@ class NiDX9Renderer : public NiRenderer {
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
   // Operations not written yet for this renderer answer false (or nothing).
-  bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
     iPitch = 0;
     return nullptr;
@@ -464,6 +470,7 @@ class NiDX9Renderer : public NiRenderer {
   NiEffectState* m_pkBatchEffects = nullptr;
   NiD3DShaderInterface* m_pkBatchShader = nullptr;
   NiPointer<NiPropertyState> m_spScreenTextureState;
+  std::set<NiTexture*> m_kRenderedTextures;
   struct PrecacheEntry {
     NiPointer<NiGeometryData> spData;
     NiGeometryBufferData* pkBuffers;

@@ -168,6 +168,27 @@ TEST_F(TextureDataTest, PersistentDataIsCopiedAsItIs) {
   EXPECT_EQ(DataOf(spOther)->GetErrorCode(), NiTexture::ERROR_NO_CONVERTER);
 }
 
+TEST_F(TextureDataTest, RenderedTexturesAreTargetsAndSurviveAReset) {
+  CreateWithTextureCaps(0);
+  NiPointer<NiRenderedTexture> spTarget = NiRenderedTexture::Create(16, 8, m_spRenderer);
+  ASSERT_NE(spTarget, nullptr);
+  auto* pkData = static_cast<NiDX9TextureData*>(spTarget->GetRendererData());
+  ASSERT_NE(pkData->GetD3DTexture(), nullptr);
+  EXPECT_EQ(pkData->GetKind(), NiDX9TextureData::KIND_RENDERED);
+  D3DSURFACE_DESC kDesc{};
+  static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture())->GetLevelDesc(0, &kDesc);
+  EXPECT_EQ(kDesc.Usage, D3DUSAGE_RENDERTARGET);
+  EXPECT_EQ(kDesc.Pool, D3DPOOL_DEFAULT);
+  EXPECT_EQ(kDesc.Width, 16u);
+  EXPECT_NE(spTarget->GetBuffer()->GetRendererData(), nullptr);
+  // The default-pool texture goes before the reset and comes back after it.
+  ASSERT_TRUE(m_spRenderer->Recreate());
+  auto* pkAgain = static_cast<NiDX9TextureData*>(spTarget->GetRendererData());
+  ASSERT_NE(pkAgain, nullptr);
+  EXPECT_NE(pkAgain->GetD3DTexture(), nullptr);
+  EXPECT_NE(spTarget->GetBuffer()->GetRendererData(), nullptr);
+}
+
 TEST_F(TextureDataTest, TargetFormatChoices) {
   const NiPixelFormatDesc kAny = NiPixelFormatDesc::FMT_A8R8G8B8;
   struct Case {
