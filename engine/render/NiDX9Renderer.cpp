@@ -1099,6 +1099,22 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 
 // ---- Texture defaults ----
 
+bool NiDX9Renderer::PurgeTextureRendererData(NiTexture* pkTexture) {
+  if (pkTexture) pkTexture->SetRendererData(nullptr);
+  return true;
+}
+
+bool NiDX9Renderer::PurgeAllTextures(bool) {
+  NiDX9TextureData::ReleaseAllTextureData();
+  return true;
+}
+
+bool NiDX9Renderer::PrecacheTexture(NiTexture* pkTexture) {
+  bool bCreated = false, bMipmapped = false, bNonPow2 = false;
+  m_spTextureBinder->PrepareTexture(pkTexture, bCreated, bMipmapped, bNonPow2);
+  return m_spTextureBinder->IsTextureReady(pkTexture);
+}
+
 bool NiDX9Renderer::CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t) {
   return NiDX9RenderedTextureData::Create(pkTexture, this) != nullptr;
 }

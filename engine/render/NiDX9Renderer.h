@@ -225,6 +225,14 @@ class NiDX9Renderer : public NiRenderer {
   // forgotten while it is destroyed, so the list holds plain textures.
   void RememberRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.insert(pkTexture); }
   void ForgetRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.erase(pkTexture); }
+  // The texture's renderer data goes (rendered data first leaves its
+  // buffer); true.
+  bool PurgeTextureRendererData(NiTexture* pkTexture);
+  // Every texture's renderer data goes; true.
+  bool PurgeAllTextures(bool bPurgeLocked);
+  // Makes the texture's renderer data now (source textures); whether it can
+  // be drawn.
+  bool PrecacheTexture(NiTexture* pkTexture);
   // Source-texture data (an error image when the texture cannot be made).
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }

@@ -187,6 +187,17 @@ TEST_F(TextureDataTest, RenderedTexturesAreTargetsAndSurviveAReset) {
   ASSERT_NE(pkAgain, nullptr);
   EXPECT_NE(pkAgain->GetD3DTexture(), nullptr);
   EXPECT_NE(spTarget->GetBuffer()->GetRendererData(), nullptr);
+
+  // Purged, the data leaves the colour buffer too; precaching makes source data again.
+  EXPECT_TRUE(m_spRenderer->PurgeTextureRendererData(spTarget));
+  EXPECT_EQ(spTarget->GetRendererData(), nullptr);
+  EXPECT_EQ(spTarget->GetBuffer()->GetRendererData(), nullptr);
+  NiPointer<NiSourceTexture> spSource = NiSourceTexture::Create(LevelNumberedPixels(4, 4, 1), TruePrefs(2, 0));
+  EXPECT_TRUE(m_spRenderer->PurgeAllTextures(false));
+  EXPECT_EQ(spSource->GetRendererData(), nullptr);
+  EXPECT_TRUE(m_spRenderer->PrecacheTexture(spSource));
+  EXPECT_NE(spSource->GetRendererData(), nullptr);
+  EXPECT_FALSE(m_spRenderer->PrecacheTexture(spTarget));  // rendered data is not made on demand
 }
 
 TEST_F(TextureDataTest, TargetFormatChoices) {
