@@ -11,6 +11,7 @@
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
@@ -34,62 +35,69 @@ void RowGeometry(const NiPixelFormatDesc& kFormat, uint32_t uiWidth, uint32_t ui
   }
 }
 
-// Copies source levels from the skipped one on into the texture's levels;
-// false (reported) at the first level that fails.
+// The surface of a level of a face (face 0 of a plain texture); referenced.
+HRESULT SurfaceOf(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, uint32_t uiLevel, IDirect3DSurface9** ppkSurface) {
+  if (kTexture.GetType() == D3DRTYPE_CUBETEXTURE)
+    return static_cast<IDirect3DCubeTexture9&>(kTexture).GetCubeMapSurface(uiFace, uiLevel, ppkSurface);
+  return static_cast<IDirect3DTexture9&>(kTexture).GetSurfaceLevel(uiLevel, ppkSurface);
+}
+
+// Copies one level's rows into a locked surface (block-compressed pixels a
+// quarter block row at a time), never reading past the source level.
+void CopyRows(const NiPixelFormatDesc& kFormat, const uint8_t* pucFrom, uint32_t uiWidth, uint32_t uiHeight,
+              uint32_t uiLevelBytes, const D3DLOCKED_RECT& kLocked) {
+  uint32_t uiRowBytes = 0, uiRows = 0;
+  RowGeometry(kFormat, uiWidth, uiHeight, uiRowBytes, uiRows);
+  uint32_t uiPitch = static_cast<uint32_t>(kLocked.Pitch);
+  if (kFormat.IsCompressed()) uiPitch /= 4;
+  if (uiRowBytes) uiRows = std::min(uiRows, uiLevelBytes / uiRowBytes);
+  auto* pucTo = static_cast<uint8_t*>(kLocked.pBits);
+  if (uiPitch == uiRowBytes) {
+    std::memcpy(pucTo, pucFrom, static_cast<size_t>(uiRows) * uiRowBytes);
+    return;
+  }
+  const uint32_t uiCopy = std::min(uiPitch, uiRowBytes);
+  for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow)
+    std::memcpy(pucTo + static_cast<size_t>(uiRow) * uiPitch, pucFrom + static_cast<size_t>(uiRow) * uiRowBytes,
+                uiCopy);
+}
+
+}  // namespace
+
 template <typename Source>
-bool CopyLevels(IDirect3DTexture9& kTexture, const Source& kSource, uint32_t uiSkipped, bool bPersistent) {
-  const char* pcCopy = bPersistent ? "CopyRendererDataToSurface" : "CopyDataToSurface";
-  const char* pcLevel = bPersistent ? "CopyRendererDataToSurfaceLevel" : "CopyDataToSurfaceLevel";
+bool NiDX9SourceTextureData::CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, const Source& kSource,
+                                        uint32_t uiSkipped, const char* pcCopy, const char* pcLevel) {
   const uint32_t uiTextureLevels = kTexture.GetLevelCount();
   for (uint32_t uiLevel = uiSkipped; uiLevel < kSource.GetNumMipmapLevels(); ++uiLevel) {
     const uint32_t uiTarget = uiLevel - uiSkipped;
     if (uiTarget >= uiTextureLevels) break;
     IDirect3DSurface9* pkSurface = nullptr;
-    HRESULT hr = kTexture.GetSurfaceLevel(uiTarget, &pkSurface);
+    HRESULT hr = SurfaceOf(kTexture, uiFace, uiTarget, &pkSurface);
     if (hr != D3D_OK) {
-      NiRenderer::ReportError("NiDX9SourceTextureData::%s> Failed GetSurfaceLevel (%d)- %s", pcCopy, uiTarget,
+      NiRenderer::ReportError("%s> Failed GetSurfaceLevel (%d)- %s", pcCopy, uiTarget,
                               NiD3DUtility::GetD3DErrorName(hr));
       return false;
+    }
+    D3DSURFACE_DESC kDesc{};
+    D3DLOCKED_RECT kLocked{};
+    hr = pkSurface->GetDesc(&kDesc);
+    if (hr != D3D_OK) {
+      NiRenderer::ReportError("%s> Failed GetDesc - %s", pcLevel, NiD3DUtility::GetD3DErrorName(hr));
+    } else if ((hr = pkSurface->LockRect(&kLocked, nullptr, 0)) != D3D_OK) {
+      NiRenderer::ReportError("%s> Failed GetSurfaceLevel - %s", pcLevel, NiD3DUtility::GetD3DErrorName(hr));
+    } else {
+      CopyRows(kSource.GetPixelFormat(), kSource.GetPixels(uiLevel, uiFace), kSource.GetWidth(uiLevel),
+               std::min(kDesc.Height, kSource.GetHeight(uiLevel)), kSource.GetSizeInBytes(uiLevel), kLocked);
+      pkSurface->UnlockRect();
     }
     pkSurface->Release();
-    D3DSURFACE_DESC kDesc{};
-    hr = kTexture.GetLevelDesc(uiTarget, &kDesc);
-    if (hr != D3D_OK) {
-      NiRenderer::ReportError("NiDX9SourceTextureData::%s> Failed GetDesc - %s", pcLevel,
-                              NiD3DUtility::GetD3DErrorName(hr));
-      return false;
-    }
-    D3DLOCKED_RECT kLocked{};
-    hr = kTexture.LockRect(uiTarget, &kLocked, nullptr, 0);
-    if (hr != D3D_OK) {
-      NiRenderer::ReportError("NiDX9SourceTextureData::%s> Failed GetSurfaceLevel - %s", pcLevel,
-                              NiD3DUtility::GetD3DErrorName(hr));
-      return false;
-    }
-    const NiPixelFormatDesc& kFormat = kSource.GetPixelFormat();
-    uint32_t uiRowBytes = 0, uiRows = 0;
-    RowGeometry(kFormat, kSource.GetWidth(uiLevel), std::min(kDesc.Height, kSource.GetHeight(uiLevel)), uiRowBytes,
-                uiRows);
-    uint32_t uiPitch = static_cast<uint32_t>(kLocked.Pitch);
-    if (kFormat.IsCompressed()) uiPitch /= 4;
-    // Never read past the level the source holds.
-    if (uiRowBytes) uiRows = std::min(uiRows, kSource.GetSizeInBytes(uiLevel) / uiRowBytes);
-    const uint8_t* pucFrom = kSource.GetPixels(uiLevel, 0);
-    auto* pucTo = static_cast<uint8_t*>(kLocked.pBits);
-    if (uiPitch == uiRowBytes) {
-      std::memcpy(pucTo, pucFrom, static_cast<size_t>(uiRows) * uiRowBytes);
-    } else {
-      const uint32_t uiCopy = std::min(uiPitch, uiRowBytes);
-      for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow)
-        std::memcpy(pucTo + static_cast<size_t>(uiRow) * uiPitch, pucFrom + static_cast<size_t>(uiRow) * uiRowBytes,
-                    uiCopy);
-    }
-    kTexture.UnlockRect(uiTarget);
+    if (hr != D3D_OK) return false;
   }
   return true;
 }
 
-}  // namespace
+template bool NiDX9SourceTextureData::CopyLevels<NiPixelData>(IDirect3DBaseTexture9&, uint32_t, const NiPixelData&,
+                                                              uint32_t, const char*, const char*);
 
 bool NiDX9SourceTextureData::ms_bMipmapByDefault = true;
 
@@ -144,7 +152,8 @@ uint32_t NiDX9SourceTextureData::FromPersistentData() {
   if (!CreateSurface(bSingle ? 1 : kData.GetNumMipmapLevels(), true)) return 0;
   m_uiWidth = kData.GetWidth(m_uiSkippedLevels);
   m_uiHeight = kData.GetHeight(m_uiSkippedLevels);
-  CopyLevels(static_cast<IDirect3DTexture9&>(*m_pkD3DTexture), kData, m_uiSkippedLevels, true);
+  CopyLevels(*m_pkD3DTexture, 0, kData, m_uiSkippedLevels, "NiDX9SourceTextureData::CopyRendererDataToSurface",
+             "NiDX9SourceTextureData::CopyRendererDataToSurfaceLevel");
   return 0;
 }
 
@@ -183,7 +192,8 @@ bool NiDX9SourceTextureData::CopyPixels(NiPixelData& kPixels, bool bMipmapped) {
   if (!m_pkD3DTexture && !CreateSurface(uiLevels, false)) return false;
   m_uiWidth = spConverted->GetWidth(m_uiSkippedLevels);
   m_uiHeight = spConverted->GetHeight(m_uiSkippedLevels);
-  return CopyLevels(static_cast<IDirect3DTexture9&>(*m_pkD3DTexture), *spConverted, m_uiSkippedLevels, false);
+  return CopyLevels(*m_pkD3DTexture, 0, *spConverted, m_uiSkippedLevels, "NiDX9SourceTextureData::CopyDataToSurface",
+                    "NiDX9SourceTextureData::CopyDataToSurfaceLevel");
 }
 
 bool NiDX9SourceTextureData::CreateSurface(uint32_t uiLevels, bool bPersistent) {

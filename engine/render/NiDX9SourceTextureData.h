@@ -7,6 +7,7 @@
 #include "engine/render/NiDX9TextureData.h"
 #include "engine/system/NiPointer.h"
 
+class IDirect3DBaseTexture9;
 class NiPalette;
 class NiPixelData;
 class NiSourceTexture;
@@ -30,8 +31,16 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // Converts the changed pixels again into the existing texture.
   void Update() override;
 
- private:
+ protected:
   NiDX9SourceTextureData(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer);
+  // Copies the source's levels of a face, from the skipped one on, into the
+  // texture's levels; false (reported with the two names) at the first
+  // level that fails.
+  template <typename Source>
+  static bool CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, const Source& kSource, uint32_t uiSkipped,
+                         const char* pcCopy, const char* pcLevel);
+
+ private:
 
   // 0 when the texture is made, else the error code.
   uint32_t FromPersistentData();
