@@ -26,6 +26,7 @@
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/render/NiDX9RenderedTextureData.h"
+#include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
@@ -1098,6 +1099,10 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 }
 
 // ---- Texture defaults ----
+
+bool NiDX9Renderer::CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) {
+  return NiDX9SourceCubeMapData::Create(pkCubeMap, this) != nullptr;
+}
 
 bool NiDX9Renderer::PurgeTextureRendererData(NiTexture* pkTexture) {
   if (pkTexture) pkTexture->SetRendererData(nullptr);

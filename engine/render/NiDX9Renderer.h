@@ -233,6 +233,9 @@ class NiDX9Renderer : public NiRenderer {
   // Makes the texture's renderer data now (source textures); whether it can
   // be drawn.
   bool PrecacheTexture(NiTexture* pkTexture);
+  // Cube texture data; false when the device has no cube-map format or the
+  // cube texture cannot be made.
+  bool CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) override;
   // Source-texture data (an error image when the texture cannot be made).
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }

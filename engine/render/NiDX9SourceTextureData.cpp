@@ -5,11 +5,13 @@
 
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX92DBufferData.h"
+#include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiPalette.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -105,6 +107,8 @@ NiDX9SourceTextureData::NiDX9SourceTextureData(NiSourceTexture* pkTexture, NiDX9
     : NiDX9TextureData(pkTexture, pkRenderer, KIND_SOURCE), m_pkSource(pkTexture) {}
 
 NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer) {
+  if (auto* pkCubeMap = NiDynamicCast<NiSourceCubeMap>(pkTexture))
+    return NiDX9SourceCubeMapData::Create(pkCubeMap, pkRenderer);
   auto* pkData = new NiDX9SourceTextureData(pkTexture, pkRenderer);
   pkTexture->SetRendererData(pkData);
   uint32_t uiError = 0;
@@ -182,9 +186,7 @@ bool NiDX9SourceTextureData::CopyPixels(NiPixelData& kPixels, bool bMipmapped) {
     spConverted = pkConverter ? pkConverter->ConvertPixelData(kPixels, m_kFormat, nullptr, bMipmapped) : nullptr;
     if (!spConverted) return false;
   }
-  m_uiPixelRevision = kPixels.GetRevisionID();
-  m_spPalette = kPixels.GetPalette();
-  m_uiPaletteRevision = m_spPalette ? m_spPalette->GetRevisionID() : 0;
+  NoteCopied(kPixels);
   m_uiByteSize = spConverted->GetTotalSizeInBytes();
   bool bSingle = false;
   SizeAllowed(spConverted->GetWidth(0), spConverted->GetHeight(0), bSingle);
@@ -194,6 +196,12 @@ bool NiDX9SourceTextureData::CopyPixels(NiPixelData& kPixels, bool bMipmapped) {
   m_uiHeight = spConverted->GetHeight(m_uiSkippedLevels);
   return CopyLevels(*m_pkD3DTexture, 0, *spConverted, m_uiSkippedLevels, "NiDX9SourceTextureData::CopyDataToSurface",
                     "NiDX9SourceTextureData::CopyDataToSurfaceLevel");
+}
+
+void NiDX9SourceTextureData::NoteCopied(const NiPixelData& kPixels) {
+  m_uiPixelRevision = kPixels.GetRevisionID();
+  m_spPalette = kPixels.GetPalette();
+  m_uiPaletteRevision = m_spPalette ? m_spPalette->GetRevisionID() : 0;
 }
 
 bool NiDX9SourceTextureData::CreateSurface(uint32_t uiLevels, bool bPersistent) {

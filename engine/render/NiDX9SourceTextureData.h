@@ -14,7 +14,8 @@ class NiSourceTexture;
 
 class NiDX9SourceTextureData : public NiDX9TextureData {
  public:
-  // Makes the data and gives it to the texture; never null.
+  // Makes the data and gives it to the texture; never null, except for a
+  // cube map the device cannot hold.
   static NiDX9SourceTextureData* Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer);
 
   // Whether the default mipmap preference makes mipmaps (on at start).
@@ -40,8 +41,20 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   static bool CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, const Source& kSource, uint32_t uiSkipped,
                          const char* pcCopy, const char* pcLevel);
 
- private:
+  // Records the pixels' revisions and palette as copied.
+  void NoteCopied(const NiPixelData& kPixels);
 
+  NiSourceTexture* m_pkSource;
+  bool m_bError = false;
+  uint32_t m_uiErrorCode = 0;
+  bool m_bMipmapped = false;
+  uint32_t m_uiByteSize = 0;
+  NiPointer<NiPalette> m_spPalette;
+  uint32_t m_uiSkippedLevels = 0;
+  uint32_t m_uiPixelRevision = 0;
+  uint32_t m_uiPaletteRevision = 0;
+
+ private:
   // 0 when the texture is made, else the error code.
   uint32_t FromPersistentData();
   uint32_t FromPixelData(NiPixelData& kPixels);
@@ -55,14 +68,4 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   bool SizeAllowed(uint32_t uiWidth, uint32_t uiHeight, bool& bSingleLevel) const;
 
   static bool ms_bMipmapByDefault;
-
-  NiSourceTexture* m_pkSource;
-  bool m_bError = false;
-  uint32_t m_uiErrorCode = 0;
-  bool m_bMipmapped = false;
-  uint32_t m_uiByteSize = 0;
-  NiPointer<NiPalette> m_spPalette;
-  uint32_t m_uiSkippedLevels = 0;
-  uint32_t m_uiPixelRevision = 0;
-  uint32_t m_uiPaletteRevision = 0;
 };

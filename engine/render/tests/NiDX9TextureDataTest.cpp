@@ -9,9 +9,12 @@
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiSourceCubeMap.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/d3d9/D3D9Caps.h"
+#include "platform/d3d9/IDirect3DCubeTexture9.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 #include "testing/TempDir.h"
 
@@ -198,6 +201,35 @@ TEST_F(TextureDataTest, RenderedTexturesAreTargetsAndSurviveAReset) {
   EXPECT_TRUE(m_spRenderer->PrecacheTexture(spSource));
   EXPECT_NE(spSource->GetRendererData(), nullptr);
   EXPECT_FALSE(m_spRenderer->PrecacheTexture(spTarget));  // rendered data is not made on demand
+}
+
+TEST_F(TextureDataTest, CubeMapsCopyEveryFaceOrShowTheErrorCube) {
+  CreateWithTextureCaps(0);
+  auto* pkFaces = new NiPixelData(8, 8, NiPixelFormatDesc::FMT_A8R8G8B8, 1, 6);
+  for (uint32_t uiFace = 0; uiFace < 6; ++uiFace)
+    std::memset(pkFaces->GetPixels(0, uiFace), 0x20 + static_cast<int>(uiFace), pkFaces->GetSizeInBytes(0));
+  NiPointer<NiSourceCubeMap> spCube = NiSourceCubeMap::Create(pkFaces, m_spRenderer, TruePrefs(2, 0));
+  ASSERT_NE(spCube, nullptr);
+  auto* pkData = static_cast<NiDX9SourceTextureData*>(spCube->GetRendererData());
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_FALSE(pkData->IsErrorImage());
+  auto* pkTexture = static_cast<IDirect3DCubeTexture9*>(pkData->GetD3DTexture());
+  ASSERT_EQ(pkTexture->GetType(), D3DRTYPE_CUBETEXTURE);
+  IDirect3DSurface9* pkFace = nullptr;
+  ASSERT_EQ(pkTexture->GetCubeMapSurface(3, 0, &pkFace), D3D_OK);
+  D3DLOCKED_RECT kLocked{};
+  ASSERT_EQ(pkFace->LockRect(&kLocked, nullptr, 0), D3D_OK);
+  EXPECT_EQ(static_cast<const uint8_t*>(kLocked.pBits)[0], 0x23);
+  pkFace->UnlockRect();
+  pkFace->Release();
+
+  // Faces that are not square show the error cube of bad dimensions.
+  NiPointer<NiSourceCubeMap> spBad =
+      NiSourceCubeMap::Create(new NiPixelData(8, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1, 6), m_spRenderer, TruePrefs(2, 0));
+  ASSERT_NE(spBad, nullptr);
+  auto* pkBadData = static_cast<NiDX9SourceTextureData*>(spBad->GetRendererData());
+  EXPECT_EQ(pkBadData->GetErrorCode(), NiTexture::ERROR_CUBEMAP_BAD_DIMENSIONS);
+  EXPECT_EQ(pkBadData->GetD3DTexture()->GetType(), D3DRTYPE_CUBETEXTURE);
 }
 
 TEST_F(TextureDataTest, TargetFormatChoices) {
