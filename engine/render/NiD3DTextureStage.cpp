@@ -3,6 +3,8 @@
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/system/NiMatrix3.h"
+#include "engine/system/NiPoint3.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
@@ -107,5 +109,43 @@ bool NiD3DTextureStage::TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRI
     }
     kOut.m[3][j] = fTranslate;
   }
+  return true;
+}
+
+bool NiD3DTextureStage::SetEffectTransform(uint32_t uiType, const NiMatrix3& kRotation, const NiPoint3& kTranslation,
+                                           const D3DMATRIX& kInverseView, uint32_t uiProjectedFlags, bool bSave) {
+  struct Generator {
+    uint32_t uiSource;
+    uint32_t uiFlags;
+    bool bViewTranslation;
+  };
+  static constexpr Generator kGenerators[] = {
+      {D3DTSS_TCI_CAMERASPACEPOSITION, D3DTTFF_COUNT2, true},
+      {D3DTSS_TCI_CAMERASPACEPOSITION, D3DTTFF_COUNT2, true},
+      {D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, D3DTTFF_COUNT2, false},
+      {D3DTSS_TCI_CAMERASPACEREFLECTIONVECTOR, D3DTTFF_COUNT3, false},
+      {D3DTSS_TCI_CAMERASPACENORMAL, D3DTTFF_COUNT3, false},
+  };
+  if (uiType >= sizeof(kGenerators) / sizeof(kGenerators[0])) return false;
+  const Generator& kGenerator = kGenerators[uiType];
+  const uint32_t uiFlags = uiType == 1 ? uiProjectedFlags : kGenerator.uiFlags;
+  m_kGroup.SetStageState(D3DTSS_TEXCOORDINDEX, kGenerator.uiSource, bSave);
+  m_kGroup.SetStageState(D3DTSS_TEXTURETRANSFORMFLAGS, uiFlags, bSave);
+  // Rows: the inverse view's rotation times the projection's rotation,
+  // taken as columns.
+  D3DMATRIX kMatrix{};
+  const float afEffect[3] = {kTranslation.x, kTranslation.y, kTranslation.z};
+  for (uint32_t j = 0; j < 3; ++j) {
+    for (uint32_t i = 0; i < 3; ++i) {
+      for (uint32_t k = 0; k < 3; ++k) kMatrix.m[i][j] += kInverseView.m[i][k] * kRotation.GetEntry(j, k);
+    }
+    float fTranslate = afEffect[j];
+    if (kGenerator.bViewTranslation) {
+      for (uint32_t k = 0; k < 3; ++k) fTranslate += kInverseView.m[3][k] * kRotation.GetEntry(j, k);
+    }
+    kMatrix.m[3][j] = fTranslate;
+  }
+  SetTextureTransform(kMatrix, 0);
+  if (uiType == 1 && (uiProjectedFlags == 0 || uiProjectedFlags == D3DTTFF_PROJECTED)) m_bUsesTransform = false;
   return true;
 }

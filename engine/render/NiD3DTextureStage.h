@@ -10,6 +10,8 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class NiDX9Renderer;
+class NiMatrix3;
+class NiPoint3;
 
 class NiD3DTextureStage : public NiRefObject {
  public:
@@ -39,6 +41,15 @@ class NiD3DTextureStage : public NiRefObject {
   uint32_t GetTransformWord() const { return m_uiTransformWord; }
   void SetUsesTransform(bool bUses) { m_bUsesTransform = bUses; }
   bool GetUsesTransform() const { return m_bUsesTransform; }
+
+  // Texture coordinates generated for a texture effect of the type (0 world
+  // parallel, 1 world perspective, 2 sphere map, 3 specular cube map, 4
+  // diffuse cube map): the coordinate source and transform flags (with the
+  // save choice) and the transform from the effect's model projection
+  // (rotation, translation) and the camera's inverse view. Perspective uses
+  // the renderer's projected setting. False for another type.
+  bool SetEffectTransform(uint32_t uiType, const NiMatrix3& kRotation, const NiPoint3& kTranslation,
+                          const D3DMATRIX& kInverseView, uint32_t uiProjectedFlags, bool bSave);
 
   // Sends the stage's states and binds its texture (prepared by the
   // renderer's texture binder), with the mip filter, address and wrap
