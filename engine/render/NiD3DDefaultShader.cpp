@@ -10,7 +10,11 @@
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTextureTransform.h"
+#include "engine/scene/NiEffectState.h"
+#include "engine/render/NiDX9TextureBinder.h"
+#include "engine/system/NiPlane.h"
 
 const NiTypeRecord NiD3DDefaultShader::ms_kTypeRecord("NiD3DDefaultShader", &NiD3DShader::ms_kTypeRecord);
 
@@ -69,9 +73,9 @@ uint32_t NiD3DDefaultShader::PreProcessPipeline(NiGeometry* pkGeometry, const Ni
 
 uint32_t NiD3DDefaultShader::UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance*,
                                             NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState,
-                                            const NiEffectState*, const NiTransform&, const NiBound&) {
+                                            const NiEffectState* pkEffects, const NiTransform&, const NiBound&) {
   ReleasePasses();
-  return BuildPasses(pkGeometry, pkBuffers, pkState);
+  return BuildPasses(pkGeometry, pkBuffers, pkState, pkEffects);
 }
 
 uint32_t NiD3DDefaultShader::PostProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
@@ -194,10 +198,11 @@ bool NiD3DDefaultShader::PassBlendIs(uint32_t uiSource, uint32_t uiDestination) 
 // ---- Building ----
 
 uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBufferData* pkBuffers,
-                                         const NiPropertyState* pkState) {
+                                         const NiPropertyState* pkState, const NiEffectState* pkEffects) {
   if (!pkGeometry && !(pkBuffers && pkBuffers->StreamsReady())) return BUILD_FAILED;
   if (!pkState) return BUILD_FAILED;
   ReleasePasses();
+  CollectEffects(pkEffects);
   m_spPass = nullptr;
   m_uiPassCount = 0;
 
@@ -232,7 +237,10 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
 
   BuildLightingGroup(pkBase, pkDark, pkDetail);
   BuildDecals(kDecals, pkBase);
+  BuildShadows(pkBase);
+  BuildEnvironment(pkBase);
   if (pkGlow) BuildGlow(*pkGlow, pkBase);
+  BuildFogMaps(pkBase);
   ClosePass(pkBase);
   const NiFogProperty* pkFog = pkState->GetFog();
   if (m_uiPassCount > 1 && pkFog && pkFog->GetFog()) FixUpFog(pkBase);
@@ -255,6 +263,24 @@ void NiD3DDefaultShader::BuildLightingGroup(const Map* pkBase, const Map* pkDark
       SetState(*pkStage, D3DTSS_COLORARG2, bFirst ? D3DTA_DIFFUSE : D3DTA_CURRENT);
       bStagePreceded = true;
     }
+  }
+  // Projected lights add their light; a clipped one needs its clip stage
+  // in the same pass.
+  for (const NiTextureEffect* pkLight : m_kLights) {
+    const bool bClipped = pkLight->GetClippingPlaneEnable();
+    const uint32_t uiStages = bClipped ? 2 : 1;
+    if (m_uiStagesLeft < uiStages || m_uiTexturesLeft < uiStages) {
+      ClosePass(pkBase);
+      OpenPass(m_bAlphaInUse ? m_uiAlphaSource : D3DBLEND_ONE, D3DBLEND_ONE);
+    }
+    const bool bFirst = m_bFirstStage;
+    NiD3DTextureStage* pkStage = AddEffectStage(*pkLight);
+    if (!pkStage) continue;
+    SetOps(*pkStage, bFirst ? D3DTOP_SELECTARG1 : D3DTOP_ADD, D3DTOP_SELECTARG2);
+    if (bClipped) {
+      if (NiD3DTextureStage* pkClip = AddClipStage(*pkLight, false)) SetState(*pkClip, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    }
+    bStagePreceded = true;
   }
   // Base and detail multiply what is there; a later pass multiplies the frame.
   for (const Map* pkMap : {pkBase, pkDetail}) {
@@ -376,4 +402,121 @@ void NiD3DDefaultShader::FixUpFog(const Map* pkBase) {
     }
   }
   ClosePass(nullptr);
+}
+
+// ---- Texture effects ----
+
+void NiD3DDefaultShader::CollectEffects(const NiEffectState* pkEffects) {
+  m_kLights.clear();
+  m_kShadows.clear();
+  m_pkEnvironment = m_pkFogMap = nullptr;
+  if (!pkEffects) return;
+  // An effect is used when on and its texture has a known format.
+  auto Usable = [this](const NiDynamicEffect* pkEffect) -> const NiTextureEffect* {
+    const auto* pkTexture = NiDynamicCast<const NiTextureEffect>(pkEffect);
+    if (!pkTexture || !pkTexture->GetSwitch() || !pkTexture->GetEffectTexture()) return nullptr;
+    NiDX9TextureBinder* pkBinder = m_pkRenderer->GetTextureBinder();
+    if (pkBinder->GetTextureFormat(pkTexture->GetEffectTexture()) == NiDX9TextureBinder::UNKNOWN_FORMAT)
+      return nullptr;
+    return pkTexture;
+  };
+  for (const NiEffectState::ListItem* pkItem = pkEffects->GetProjectedLights(); pkItem; pkItem = pkItem->m_pkNext) {
+    if (const NiTextureEffect* pkEffect = Usable(pkItem->m_pkEffect)) m_kLights.push_back(pkEffect);
+  }
+  for (const NiEffectState::ListItem* pkItem = pkEffects->GetProjectedShadows(); pkItem; pkItem = pkItem->m_pkNext) {
+    if (const NiTextureEffect* pkEffect = Usable(pkItem->m_pkEffect)) m_kShadows.push_back(pkEffect);
+  }
+  m_pkEnvironment = Usable(pkEffects->GetEnvironmentMap());
+  m_pkFogMap = Usable(pkEffects->GetFogMap());
+}
+
+NiD3DTextureStage* NiD3DDefaultShader::AddEffectStage(const NiTextureEffect& kEffect) {
+  NiD3DTextureStage* pkStage = AddStage(kEffect.GetEffectTexture());
+  if (!pkStage) return nullptr;
+  SetOps(*pkStage, D3DTOP_SELECTARG1, D3DTOP_SELECTARG2);
+  SetState(*pkStage, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  SetState(*pkStage, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  SetState(*pkStage, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+  SetState(*pkStage, D3DTSS_ALPHAARG2, NextAlphaArgument());
+  pkStage->SetEffectTransform(kEffect.GetTextureCoordGen(), kEffect.GetModelProjectionMatrix(),
+                              kEffect.GetModelProjectionTranslation(), m_pkRenderer->GetInverseViewMatrix(),
+                              m_pkRenderer->GetProjectedTextureFlags(), false);
+  pkStage->SetClampMode(kEffect.GetTextureClamp());
+  pkStage->SetFilterMode(kEffect.GetTextureFilter());
+  return pkStage;
+}
+
+NiD3DTextureStage* NiD3DDefaultShader::AddClipStage(const NiTextureEffect& kEffect, bool bShadow) {
+  NiD3DTextureStage* pkStage = AddStage(m_pkRenderer->GetBlackWhiteRamp());
+  if (!pkStage) return nullptr;
+  SetState(*pkStage, D3DTSS_TEXCOORDINDEX, D3DTSS_TCI_CAMERASPACEPOSITION);
+  SetState(*pkStage, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
+  SetOps(*pkStage, D3DTOP_MODULATE, D3DTOP_SELECTARG2);
+  SetState(*pkStage, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+  SetState(*pkStage, D3DTSS_COLORARG2, D3DTA_CURRENT);
+  SetState(*pkStage, D3DTSS_ALPHAARG2, NextAlphaArgument());
+  pkStage->SetClampMode(0);
+  pkStage->SetFilterMode(0);
+  // u = normal . world position - distance + 0.5, from camera space.
+  const NiPlane& kPlane = kEffect.GetWorldClippingPlane();
+  const NiPoint3 kNormal = bShadow ? -kPlane.m_kNormal : kPlane.m_kNormal;
+  const float fDistance = bShadow ? -kPlane.m_fConstant : kPlane.m_fConstant;
+  const float afNormal[3] = {kNormal.x, kNormal.y, kNormal.z};
+  const D3DMATRIX& kInverseView = m_pkRenderer->GetInverseViewMatrix();
+  D3DMATRIX kMatrix{};
+  for (uint32_t i = 0; i < 4; ++i) {
+    for (uint32_t j = 0; j < 3; ++j) kMatrix.m[i][0] += kInverseView.m[i][j] * afNormal[j];
+  }
+  kMatrix.m[3][0] += 0.5f - fDistance;
+  pkStage->SetTextureTransform(kMatrix, 0);
+  return pkStage;
+}
+
+void NiD3DDefaultShader::BuildShadows(const Map* pkBase) {
+  if (m_kShadows.empty()) return;
+  const bool bAnyClipped = std::any_of(m_kShadows.begin(), m_kShadows.end(),
+                                       [](const NiTextureEffect* pkShadow) { return pkShadow->GetClippingPlaneEnable(); });
+  if (bAnyClipped || !PassBlendIs(D3DBLEND_ZERO, D3DBLEND_SRCCOLOR)) ClosePass(pkBase);
+  bool bFirstInPass = true;
+  for (const NiTextureEffect* pkShadow : m_kShadows) {
+    const uint32_t uiStages = pkShadow->GetClippingPlaneEnable() ? 2 : 1;
+    if (!m_spPass || m_uiStagesLeft < uiStages || m_uiTexturesLeft < uiStages) {
+      ClosePass(pkBase);
+      OpenPass(D3DBLEND_ZERO, D3DBLEND_SRCCOLOR);
+      bFirstInPass = true;
+    }
+    NiD3DTextureStage* pkStage = AddEffectStage(*pkShadow);
+    if (!pkStage) continue;
+    if (pkShadow->GetClippingPlaneEnable()) {
+      if (NiD3DTextureStage* pkClip = AddClipStage(*pkShadow, true)) SetState(*pkClip, D3DTSS_COLOROP, D3DTOP_ADD);
+    } else if (!bFirstInPass) {
+      SetState(*pkStage, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    }
+    bFirstInPass = false;
+  }
+}
+
+void NiD3DDefaultShader::BuildEnvironment(const Map* pkBase) {
+  if (!m_pkEnvironment) return;
+  const bool bJoin = m_spPass && PassBlendIs(D3DBLEND_ONE, D3DBLEND_ONE) && HasRoom(true);
+  if (!bJoin) {
+    ClosePass(pkBase);
+    OpenPass(m_bAlphaInUse ? m_uiAlphaSource : D3DBLEND_ONE, D3DBLEND_ONE);
+  }
+  const bool bFirst = m_bFirstStage;
+  if (NiD3DTextureStage* pkStage = AddEffectStage(*m_pkEnvironment))
+    SetState(*pkStage, D3DTSS_COLOROP, bFirst ? D3DTOP_SELECTARG1 : D3DTOP_ADD);
+}
+
+void NiD3DDefaultShader::BuildFogMaps(const Map* pkBase) {
+  if (!m_pkFogMap) return;
+  if (m_bSinglePassDecalsAndFog && m_uiPassCount == 0 && HasRoom(true)) {
+    if (NiD3DTextureStage* pkStage = AddEffectStage(*m_pkFogMap))
+      SetState(*pkStage, D3DTSS_COLOROP, D3DTOP_BLENDTEXTUREALPHA);
+    return;
+  }
+  ClosePass(pkBase);
+  OpenPass(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+  if (NiD3DTextureStage* pkStage = AddEffectStage(*m_pkFogMap))
+    SetState(*pkStage, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
 }

@@ -9,6 +9,8 @@
 #include "engine/render/NiD3DShader.h"
 #include "engine/scene/NiTexturingProperty.h"
 
+class NiTextureEffect;
+
 class NiD3DDefaultShader : public NiD3DShader {
  public:
   static const NiTypeRecord ms_kTypeRecord;
@@ -34,7 +36,8 @@ class NiD3DDefaultShader : public NiD3DShader {
 
   // 0, or BUILD_FAILED without a property state or without geometry and
   // complete buffer data.
-  uint32_t BuildPasses(NiGeometry* pkGeometry, NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState);
+  uint32_t BuildPasses(NiGeometry* pkGeometry, NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState,
+                       const NiEffectState* pkEffects = nullptr);
 
   bool GetSinglePassDecalsAndFogAllowed() const { return m_bSinglePassDecalsAndFog; }
   uint32_t GetBumpEnvironmentOperation() const { return m_uiBumpEnvOp; }
@@ -59,10 +62,26 @@ class NiD3DDefaultShader : public NiD3DShader {
   bool PassBlendIs(uint32_t uiSource, uint32_t uiDestination) const;
   bool HasRoom(bool bTexture) const;
 
+  // The effect's texture projected by its coordinate generation.
+  NiD3DTextureStage* AddEffectStage(const NiTextureEffect& kEffect);
+  // The ramp texture cut at the effect's clipping plane (0.5 on the plane).
+  NiD3DTextureStage* AddClipStage(const NiTextureEffect& kEffect, bool bShadow);
+  // The effects of the state that are on and have a usable texture.
+  void CollectEffects(const NiEffectState* pkEffects);
+
   void BuildLightingGroup(const Map* pkBase, const Map* pkDark, const Map* pkDetail);
+  void BuildShadows(const Map* pkBase);
+  void BuildEnvironment(const Map* pkBase);
+  void BuildFogMaps(const Map* pkBase);
   void BuildDecals(const std::vector<const Map*>& kDecals, const Map* pkBase);
   void BuildGlow(const Map& kGlow, const Map* pkBase);
   void FixUpFog(const Map* pkBase);
+
+  // Effects of the state being drawn, by kind.
+  std::vector<const NiTextureEffect*> m_kLights;
+  std::vector<const NiTextureEffect*> m_kShadows;
+  const NiTextureEffect* m_pkEnvironment = nullptr;
+  const NiTextureEffect* m_pkFogMap = nullptr;
 
   // Build state.
   NiPointer<NiD3DPass> m_spPass;

@@ -17,6 +17,9 @@
 #include "engine/scene/NiParticles.h"
 #include "engine/scene/NiParticlesData.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -33,6 +36,9 @@
 #include "testing/TempDir.h"
 
 namespace {
+
+// A rendered texture without device data.
+struct DrawTestTarget : NiRenderedTexture {};
 
 // Counts what the renderer tells it.
 struct DrawTestCountingShader : NiD3DShader {
@@ -565,6 +571,55 @@ TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
   ASSERT_TRUE(m_spRenderer->PrecacheGeometry(m_spShape, 0, 0));
   EXPECT_TRUE(m_spRenderer->PurgeGeometryData(m_spShape->GetModelData()));
   EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 0u);
+}
+
+TEST_F(DefaultShaderDrawTest, TextureEffectsAddStagesAndPasses) {
+  MakeTriangle(1);
+  SetMap(NiTexturingProperty::BASE_INDEX);
+  auto MakeEffect = [](NiTextureEffect::TextureType eType, bool bClipped, NiTexture* pkTexture) {
+    NiPointer<NiTextureEffect> spEffect = new NiTextureEffect;
+    spEffect->SetTextureType(eType);
+    spEffect->SetClippingPlaneEnable(bClipped);
+    spEffect->SetEffectTexture(pkTexture);
+    return spEffect;
+  };
+  NiPointer<NiTextureEffect> spClipped = MakeEffect(NiTextureEffect::PROJECTED_SHADOW, true, SmallTexture());
+  NiPointer<NiTextureEffect> spPlain = MakeEffect(NiTextureEffect::PROJECTED_SHADOW, false, SmallTexture());
+  NiPointer<NiEffectState> spEffects = new NiEffectState;
+  spEffects->AddEffect(spClipped);
+  spEffects->AddEffect(spPlain);
+  // Two stages: the base pass, then one shadow pass each (the clipped one with its clip stage).
+  NiD3DPass::SetTextureLimits(2, 2, 16);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spEffects), 0u);
+  NiD3DPass::SetTextureLimits(m_spRenderer->GetTextureStageCount(), m_spRenderer->GetDeviceCaps().MaxSimultaneousTextures,
+                              m_spRenderer->GetSamplerCount());
+  ASSERT_EQ(Shader().GetPassCount(), 3u);
+  EXPECT_EQ(Blend(1), std::make_pair(D3DBLEND_ZERO, D3DBLEND_SRCCOLOR));
+  EXPECT_EQ(Blend(2), std::make_pair(D3DBLEND_ZERO, D3DBLEND_SRCCOLOR));
+  const uint32_t uiClippedPass = Shader().GetPass(1)->GetStageCount() == 2 ? 1 : 2;
+  EXPECT_EQ(Shader().GetPass(uiClippedPass)->GetStageCount(), 2u);
+  EXPECT_EQ(StageState(uiClippedPass, 1, D3DTSS_COLOROP), D3DTOP_ADD);
+  EXPECT_EQ(StageState(uiClippedPass, 1, D3DTSS_TEXCOORDINDEX), D3DTSS_TCI_CAMERASPACEPOSITION);
+  EXPECT_EQ(Shader().GetPass(uiClippedPass)->GetStage(1)->GetTexture(), m_spRenderer->GetBlackWhiteRamp());
+
+  // Plenty of stages: a fog map joins the first pass; an environment map adds a pass.
+  // (An effect state does not hold its effects.)
+  NiPointer<NiTextureEffect> spFog = MakeEffect(NiTextureEffect::FOG_MAP, false, SmallTexture());
+  NiPointer<NiTextureEffect> spEnvironment = MakeEffect(NiTextureEffect::ENVIRONMENT_MAP, false, SmallTexture());
+  NiPointer<NiEffectState> spOthers = new NiEffectState;
+  spOthers->AddEffect(spFog);
+  spOthers->AddEffect(spEnvironment);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spOthers), 0u);
+  ASSERT_EQ(Shader().GetPassCount(), 1u);  // the environment joins the unblended first pass with ADD
+  EXPECT_EQ(StageState(0, 1, D3DTSS_COLOROP), D3DTOP_ADD);
+  EXPECT_EQ(StageState(0, 2, D3DTSS_COLOROP), D3DTOP_BLENDTEXTUREALPHA);
+
+  // An effect whose texture has no known format is left out.
+  NiPointer<NiTextureEffect> spUnknownLight = MakeEffect(NiTextureEffect::PROJECTED_LIGHT, false, new DrawTestTarget);
+  NiPointer<NiEffectState> spUnknown = new NiEffectState;
+  spUnknown->AddEffect(spUnknownLight);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spUnknown), 0u);
+  EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 1u);
 }
 
 }  // namespace
