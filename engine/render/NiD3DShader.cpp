@@ -51,7 +51,7 @@ uint32_t NiD3DShader::SetupTransformations(NiGeometry*, const NiSkinInstance* pk
     m_pkRenderer->SetSkinnedModelTransforms(kSkin, *pkPartition, kWorld);
     return 0;
   }
-  if (m_uiCurrentPass != 0) return 0;
+  if (m_uiCurrentPass != 0 && !m_pkRenderer->GetWorldTransformEveryPass()) return 0;
   m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
   m_pkRenderer->SetModelTransform(kWorld, true);
   return 0;

@@ -347,6 +347,9 @@ class NiDX9Renderer : public NiRenderer {
   void SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
                                  const NiTransform& kWorld);
   const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
+  // Shaders set the world transform on every pass, not only the first.
+  void SetWorldTransformEveryPass(bool bEveryPass) { m_bWorldEveryPass = bEveryPass; }
+  bool GetWorldTransformEveryPass() const { return m_bWorldEveryPass; }
   const float* GetModelCameraRight() const { return m_afModelRight; }
   const float* GetModelCameraUp() const { return m_afModelUp; }
   // Made on request for a depth buffer of its own size.
@@ -419,6 +422,7 @@ class NiDX9Renderer : public NiRenderer {
   float m_afModelRight[3] = {1.0f, 0.0f, 0.0f};
   float m_afModelUp[3] = {0.0f, 1.0f, 0.0f};
   D3DMATRIX m_kWorld{};
+  bool m_bWorldEveryPass = false;
   float m_fNear = 0.1f;
   float m_fFarMinusNear = 100.0f;
 

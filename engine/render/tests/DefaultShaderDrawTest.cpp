@@ -438,11 +438,18 @@ TEST_F(DefaultShaderDrawTest, ABatchDrawsEveryShapePassByPass) {
   EXPECT_EQ(Log().Draws()[2].auiRenderStates[D3DRS_ALPHABLENDENABLE], 1u);
   EXPECT_EQ(Log().Draws()[3].auiRenderStates[D3DRS_SRCBLEND], D3DBLEND_SRCALPHA);
   EXPECT_EQ(Log().Count("SetRenderState", D3DRS_ALPHABLENDENABLE), 2u);  // on for pass 1, back off after it
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 2u);  // each shape on its first pass only
+  m_spRenderer->Do_BeginBatch(m_spState, nullptr);
+  m_spRenderer->Do_BatchRenderShape(spFirst);
+  m_spRenderer->SetWorldTransformEveryPass(true);
+  m_spRenderer->Do_EndBatch();
+  m_spRenderer->SetWorldTransformEveryPass(false);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 4u);  // and now on both passes
 
   // An empty batch draws nothing and forgets its states.
   m_spRenderer->Do_BeginBatch(m_spState, nullptr);
   m_spRenderer->Do_EndBatch();
-  EXPECT_EQ(Log().Draws().size(), 4u);
+  EXPECT_EQ(Log().Draws().size(), 6u);
   m_spRenderer->EndUsingRenderTargetGroup();
   m_spRenderer->EndFrame();
 }
