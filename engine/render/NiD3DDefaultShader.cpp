@@ -1,6 +1,7 @@
 #include "engine/render/NiD3DDefaultShader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/NiDX9LightTracker.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -222,6 +223,10 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
   const Map* pkDark = MapAt(NiTexturingProperty::DARK_INDEX);
   const Map* pkDetail = MapAt(NiTexturingProperty::DETAIL_INDEX);
   const Map* pkGlow = MapAt(NiTexturingProperty::GLOW_INDEX);
+  const Map* pkGloss = MapAt(NiTexturingProperty::GLOSS_INDEX);
+  // A bump map needs only its texture.
+  const Map* pkBump = uiUsableSets && pkTexturing ? pkTexturing->GetMapAt(NiTexturingProperty::BUMP_INDEX) : nullptr;
+  if (pkBump && !pkBump->GetTexture()) pkBump = nullptr;
   std::vector<const Map*> kDecals;
   for (uint32_t uiDecal = 0; pkTexturing && uiDecal < pkTexturing->GetDecalMapCount(); ++uiDecal) {
     if (const Map* pkDecal = MapAt(NiTexturingProperty::DECAL_BASE + uiDecal)) kDecals.push_back(pkDecal);
@@ -238,7 +243,7 @@ uint32_t NiD3DDefaultShader::BuildPasses(NiGeometry* pkGeometry, NiGeometryBuffe
   BuildLightingGroup(pkBase, pkDark, pkDetail);
   BuildDecals(kDecals, pkBase);
   BuildShadows(pkBase);
-  BuildEnvironment(pkBase);
+  BuildEnvironment(pkBase, pkBump, pkGloss);
   if (pkGlow) BuildGlow(*pkGlow, pkBase);
   BuildFogMaps(pkBase);
   ClosePass(pkBase);
@@ -496,16 +501,52 @@ void NiD3DDefaultShader::BuildShadows(const Map* pkBase) {
   }
 }
 
-void NiD3DDefaultShader::BuildEnvironment(const Map* pkBase) {
+void NiD3DDefaultShader::BuildEnvironment(const Map* pkBase, const Map* pkBump, const Map* pkGloss) {
   if (!m_pkEnvironment) return;
-  const bool bJoin = m_spPass && PassBlendIs(D3DBLEND_ONE, D3DBLEND_ONE) && HasRoom(true);
+  if (m_pkEnvironment->GetTextureCoordGen() != NiTextureEffect::SPHERE_MAP || m_uiBumpEnvOp == D3DTOP_DISABLE)
+    pkBump = nullptr;
+  const uint32_t uiHeld = m_bReserve ? 1 : 0;
+  auto Wanted = [&]() { return 1 + (pkBump ? 1u : 0u) + (pkGloss ? 1u : 0u) + uiHeld; };
+  while (Wanted() > NiD3DPass::GetMaxStages() || Wanted() > NiD3DPass::GetMaxTextures()) {
+    if (pkGloss) {
+      pkGloss = nullptr;
+    } else if (pkBump) {
+      pkBump = nullptr;
+    } else {
+      break;
+    }
+  }
+  const uint32_t uiNeeded = Wanted() - uiHeld;
+  const bool bJoin = !pkGloss && m_spPass && PassBlendIs(D3DBLEND_ONE, D3DBLEND_ONE) && m_uiStagesLeft >= uiNeeded &&
+                     m_uiTexturesLeft >= uiNeeded;
   if (!bJoin) {
     ClosePass(pkBase);
     OpenPass(m_bAlphaInUse ? m_uiAlphaSource : D3DBLEND_ONE, D3DBLEND_ONE);
   }
-  const bool bFirst = m_bFirstStage;
+  if (pkBump && m_uiStagesLeft >= 2 && m_uiTexturesLeft >= 2) {
+    if (NiD3DTextureStage* pkStage = AddMapStage(*pkBump)) {
+      SetState(*pkStage, D3DTSS_COLOROP, m_uiBumpEnvOp);
+      auto Bits = [](float fValue) {
+        uint32_t uiBits = 0;
+        std::memcpy(&uiBits, &fValue, 4);
+        return uiBits;
+      };
+      if (pkBump->GetMapKind() == NiTexturingProperty::MAP_CLASS_BUMP) {
+        const auto& kBump = static_cast<const NiTexturingProperty::BumpMap&>(*pkBump);
+        SetState(*pkStage, D3DTSS_BUMPENVMAT00, Bits(kBump.m_fBumpMat00));
+        SetState(*pkStage, D3DTSS_BUMPENVMAT01, Bits(kBump.m_fBumpMat01));
+        SetState(*pkStage, D3DTSS_BUMPENVMAT10, Bits(kBump.m_fBumpMat10));
+        SetState(*pkStage, D3DTSS_BUMPENVMAT11, Bits(kBump.m_fBumpMat11));
+        SetState(*pkStage, D3DTSS_BUMPENVLSCALE, Bits(kBump.m_fLumaScale));
+        SetState(*pkStage, D3DTSS_BUMPENVLOFFSET, Bits(kBump.m_fLumaOffset));
+      }
+    }
+  }
   if (NiD3DTextureStage* pkStage = AddEffectStage(*m_pkEnvironment))
-    SetState(*pkStage, D3DTSS_COLOROP, bFirst ? D3DTOP_SELECTARG1 : D3DTOP_ADD);
+    SetState(*pkStage, D3DTSS_COLOROP, bJoin ? D3DTOP_ADD : D3DTOP_SELECTARG1);
+  if (pkGloss) {
+    if (NiD3DTextureStage* pkStage = AddMapStage(*pkGloss)) SetState(*pkStage, D3DTSS_COLOROP, D3DTOP_MODULATE);
+  }
 }
 
 void NiD3DDefaultShader::BuildFogMaps(const Map* pkBase) {

@@ -71,7 +71,9 @@ class NiD3DDefaultShader : public NiD3DShader {
 
   void BuildLightingGroup(const Map* pkBase, const Map* pkDark, const Map* pkDetail);
   void BuildShadows(const Map* pkBase);
-  void BuildEnvironment(const Map* pkBase);
+  // The environment map with, when the stage limits allow, the bump map
+  // that perturbs it and the gloss map that scales it.
+  void BuildEnvironment(const Map* pkBase, const Map* pkBump, const Map* pkGloss);
   void BuildFogMaps(const Map* pkBase);
   void BuildDecals(const std::vector<const Map*>& kDecals, const Map* pkBase);
   void BuildGlow(const Map& kGlow, const Map* pkBase);

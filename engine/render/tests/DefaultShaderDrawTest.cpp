@@ -621,6 +621,28 @@ TEST_F(DefaultShaderDrawTest, TextureEffectsAddStagesAndPasses) {
   EXPECT_EQ(StageState(0, 1, D3DTSS_COLOROP), D3DTOP_ADD);
   EXPECT_EQ(StageState(0, 2, D3DTSS_COLOROP), D3DTOP_BLENDTEXTUREALPHA);
 
+  // Environment with bump and gloss on two stages: the bump map stays, gloss goes.
+  spEnvironment->SetTextureCoordGen(NiTextureEffect::SPHERE_MAP);
+  auto* pkBump = new NiTexturingProperty::BumpMap(SmallTexture(), 0);
+  pkBump->m_fBumpMat00 = 2.0f;
+  Texturing().SetMapAt(NiTexturingProperty::BUMP_INDEX, pkBump);
+  SetMap(NiTexturingProperty::GLOSS_INDEX);
+  NiPointer<NiEffectState> spShiny = new NiEffectState;
+  spShiny->AddEffect(spEnvironment);
+  NiD3DPass::SetTextureLimits(2, 2, 16);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spShiny), 0u);
+  NiD3DPass::SetTextureLimits(m_spRenderer->GetTextureStageCount(), m_spRenderer->GetDeviceCaps().MaxSimultaneousTextures,
+                              m_spRenderer->GetSamplerCount());
+  ASSERT_EQ(Shader().GetPassCount(), 2u);
+  EXPECT_EQ(Blend(1), std::make_pair(D3DBLEND_ONE, D3DBLEND_ONE));
+  ASSERT_EQ(Shader().GetPass(1)->GetStageCount(), 2u);
+  EXPECT_EQ(StageState(1, 0, D3DTSS_COLOROP), D3DTOP_BUMPENVMAPLUMINANCE);
+  const float fTwo = 2.0f;
+  uint32_t uiTwoBits = 0;
+  std::memcpy(&uiTwoBits, &fTwo, 4);
+  EXPECT_EQ(StageState(1, 0, D3DTSS_BUMPENVMAT00), uiTwoBits);
+  EXPECT_EQ(StageState(1, 1, D3DTSS_COLOROP), D3DTOP_SELECTARG1);
+
   // An effect whose texture has no known format is left out.
   NiPointer<NiTextureEffect> spUnknownLight = MakeEffect(NiTextureEffect::PROJECTED_LIGHT, false, new DrawTestTarget);
   NiPointer<NiEffectState> spUnknown = new NiEffectState;
