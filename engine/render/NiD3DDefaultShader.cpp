@@ -335,6 +335,24 @@ void NiD3DDefaultShader::BuildDecals(const std::vector<const Map*>& kDecals, con
       }
       continue;
     }
+    // With both flags, decals share their blended passes while room lasts.
+    if (m_bSinglePassDecals && m_bSinglePassDecalsAndFog) {
+      const bool bJoin = m_spPass && m_uiPassCount > 0 && PassBlendIs(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA) &&
+                         HasRoom(true);
+      if (!bJoin) {
+        ClosePass(pkBase);
+        OpenPass(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+      }
+      NiD3DTextureStage* pkShared = AddMapStage(*pkDecal);
+      if (pkShared && !bJoin) {
+        SetOps(*pkShared, D3DTOP_MODULATE, D3DTOP_SELECTARG1);
+        SetState(*pkShared, D3DTSS_COLORARG2, D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE);
+      } else if (pkShared) {
+        SetOps(*pkShared, D3DTOP_BLENDTEXTUREALPHA, D3DTOP_ADD);
+        SetState(*pkShared, D3DTSS_COLORARG2, D3DTA_CURRENT);
+      }
+      continue;
+    }
     ClosePass(pkBase);
     OpenPass(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
     NiD3DTextureStage* pkStage = AddMapStage(*pkDecal);

@@ -256,10 +256,21 @@ TEST_F(DefaultShaderDrawTest, DecalsFogAndAlphaShapeThePasses) {
   MakeTriangle(1);
   SetMap(NiTexturingProperty::BASE_INDEX);
   Texturing().SetDecalAt(0, new NiTexturingProperty::Map(SmallTexture(), 0));
+  Texturing().SetDecalAt(1, new NiTexturingProperty::Map(SmallTexture(), 0));
   ASSERT_EQ(Build(), 0u);
+  // Both decals share one blended pass: the first premultiplies, the second blends by its alpha.
   ASSERT_EQ(Shader().GetPassCount(), 2u);
   EXPECT_EQ(Blend(1), std::make_pair(D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA));
   EXPECT_EQ(StageState(1, 0, D3DTSS_COLOROP), D3DTOP_MODULATE);
+  EXPECT_EQ(StageState(1, 0, D3DTSS_COLORARG2), D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE);
+  EXPECT_EQ(StageState(1, 1, D3DTSS_COLOROP), D3DTOP_BLENDTEXTUREALPHA);
+  // Without single-pass decals each decal has its own pass.
+  Shader().SetSinglePassDecals(false);
+  ASSERT_EQ(Build(), 0u);
+  Shader().SetSinglePassDecals(true);
+  ASSERT_EQ(Shader().GetPassCount(), 3u);
+  EXPECT_EQ(StageState(2, 0, D3DTSS_COLORARG2), D3DTA_DIFFUSE);
+  Texturing().SetDecalAt(1, nullptr);
 
   // Replaced colours on a device that blends by texture alpha: the decal joins the pass.
   Texturing().SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
