@@ -1,5 +1,14 @@
 #include "engine/render/NiD3DPass.h"
 
+#include <algorithm>
+
+#include "engine/render/NiD3DShaderInterface.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiSkinPartition.h"
+
 uint32_t NiD3DPass::ms_uiMaxStages = 8;
 uint32_t NiD3DPass::ms_uiMaxTextures = 8;
 uint32_t NiD3DPass::ms_uiMaxUnits = 16;
@@ -39,4 +48,56 @@ void NiD3DPass::ReleaseStages() {
   m_uiStageCount = 0;
   m_uiStagesSet = 0;
   m_uiStagesWithTextures = 0;
+}
+
+NiD3DRenderStateGroup& NiD3DPass::GetRenderStateGroup() {
+  if (!m_spRenderStates) m_spRenderStates = std::make_unique<NiD3DRenderStateGroup>();
+  return *m_spRenderStates;
+}
+
+uint32_t NiD3DPass::SetupRenderingPass() {
+  NiDX9Renderer* pkRenderer = NiD3DShaderInterface::GetSystemRenderer();
+  if (!pkRenderer) return 0;
+  NiDX9StateCache& kCache = *pkRenderer->GetRenderState();
+  kCache.SelectSoftwareVertexProcessing(m_bSoftwareVertexProcessing);
+  if (m_spRenderStates) m_spRenderStates->SetRenderStates(kCache);
+  uint32_t uiResult = 0;
+  uint32_t uiStage = 0;
+  for (; uiStage < m_uiStageCount && uiStage < m_kStages.size() && m_kStages[uiStage]; ++uiStage)
+    uiResult = m_kStages[uiStage]->ConfigureStage(*pkRenderer);
+  if (uiStage < ms_uiMaxUnits) {
+    for (uint32_t uiOff = uiStage; uiOff < ms_uiMaxStages; ++uiOff) {
+      kCache.SetTexture(uiOff, nullptr);
+      kCache.SetTextureStageState(uiOff, D3DTSS_COLOROP, D3DTOP_DISABLE);
+      kCache.SetTextureStageState(uiOff, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+      kCache.SetTextureStageState(uiOff, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_DISABLE);
+    }
+    for (uint32_t uiUnit = std::max(uiStage, ms_uiMaxStages); uiUnit < ms_uiMaxUnits; ++uiUnit)
+      kCache.SetTexture(uiUnit, nullptr);
+  }
+  return uiResult;
+}
+
+uint32_t NiD3DPass::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinPartition* pkPartition,
+                                        NiGeometryBufferData* pkBuffers) {
+  NiDX9Renderer* pkRenderer = NiD3DShaderInterface::GetSystemRenderer();
+  if (!pkRenderer) return 0;
+  NiDX9StateCache& kCache = *pkRenderer->GetRenderState();
+  kCache.SetPixelShader(nullptr);
+  kCache.SetVertexShader(nullptr);
+  if (!pkBuffers && pkPartition && pkPartition->GetPartitionCount() > 0)
+    pkBuffers = static_cast<NiGeometryBufferData*>(pkPartition->GetPartitions()[0].m_pkBuffData);
+  if (!pkBuffers && pkGeometry && pkGeometry->GetModelData())
+    pkBuffers = static_cast<NiGeometryBufferData*>(pkGeometry->GetModelData()->GetRendererData());
+  if (!pkBuffers) return 0;
+  if (pkBuffers->GetVertexFormat() == 0)
+    kCache.SetVertexDeclaration(pkBuffers->GetDeclaration());
+  else
+    kCache.SetFVF(pkBuffers->GetVertexFormat());
+  return 0;
+}
+
+void NiD3DPass::PostProcessRenderingPass() {
+  NiDX9Renderer* pkRenderer = NiD3DShaderInterface::GetSystemRenderer();
+  if (m_spRenderStates && pkRenderer) m_spRenderStates->RestoreRenderStates(*pkRenderer->GetRenderState());
 }

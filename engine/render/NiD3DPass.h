@@ -1,18 +1,29 @@
 #pragma once
-// What one draw of a shader needs besides the geometry: so far its ordered
-// texture stages, within the device's texture limits.
+// What one draw of a shader needs besides the geometry: its ordered texture
+// stages within the device's texture limits, a render-state group and the
+// software-vertex-processing choice. Programs come with the shader-program
+// classes; until then a pass draws with the fixed-function pipeline.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/render/NiD3DRenderStateGroup.h"
 #include "engine/render/NiD3DTextureStage.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiPointer.h"
+
+class NiGeometry;
+class NiGeometryBufferData;
+class NiSkinPartition;
 
 class NiD3DPass : public NiRefObject {
  public:
   // Blend stages, simultaneous textures and texture units of the device,
   // given by the renderer when it reads the capabilities.
   static void SetTextureLimits(uint32_t uiStages, uint32_t uiTextures, uint32_t uiUnits);
+  static uint32_t GetMaxStages() { return ms_uiMaxStages; }
+  static uint32_t GetMaxTextures() { return ms_uiMaxTextures; }
+  static uint32_t GetMaxUnits() { return ms_uiMaxUnits; }
 
   // 1 (nothing stored) for an index past the texture units, else 0. A stage
   // takes the index; null at the top index shortens the pass.
@@ -25,11 +36,31 @@ class NiD3DPass : public NiRefObject {
   uint32_t GetStagesSet() const { return m_uiStagesSet; }
   uint32_t GetStagesWithTextures() const { return m_uiStagesWithTextures; }
 
+  // Made on first use.
+  NiD3DRenderStateGroup& GetRenderStateGroup();
+  NiD3DRenderStateGroup* FindRenderStateGroup() const { return m_spRenderStates.get(); }
+  void SetSoftwareVertexProcessing(bool bSoftware) { m_bSoftwareVertexProcessing = bSoftware; }
+  bool GetSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
+
+  // Through the shader environment's renderer: the pass's render states,
+  // then its stages in order up to the first empty slot; the units after
+  // them are switched off. The answer of the last stage.
+  uint32_t SetupRenderingPass();
+  // No programs: the fixed-function pipeline with the vertex format (or
+  // declaration) of the buffer data given, else the partition's, else the
+  // geometry's.
+  uint32_t SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinPartition* pkPartition,
+                               NiGeometryBufferData* pkBuffers);
+  // Puts back the saved states of the render-state group.
+  void PostProcessRenderingPass();
+
  private:
   std::vector<NiPointer<NiD3DTextureStage>> m_kStages;
   uint32_t m_uiStageCount = 0;
   uint32_t m_uiStagesSet = 0;
   uint32_t m_uiStagesWithTextures = 0;
+  std::unique_ptr<NiD3DRenderStateGroup> m_spRenderStates;
+  bool m_bSoftwareVertexProcessing = false;
 
   static uint32_t ms_uiMaxStages;
   static uint32_t ms_uiMaxTextures;

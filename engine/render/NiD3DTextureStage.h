@@ -7,6 +7,11 @@
 #include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiTexture.h"
 #include "engine/system/NiPointer.h"
+#include "platform/d3d9/D3D9Types.h"
+
+class NiDX9Renderer;
+class NiMatrix3;
+class NiPoint3;
 
 class NiD3DTextureStage : public NiRefObject {
  public:
@@ -27,8 +32,38 @@ class NiD3DTextureStage : public NiRefObject {
   void SetClampMode(uint32_t uiMode);
   void SetFilterMode(uint32_t uiMode);
 
+  // Transform word: source in bits 28-31 (2 = the stage's own matrix), kind
+  // in the low bits (0 = the matrix as it is; 1-6 derived from the camera).
+  static constexpr uint32_t TRANSFORM_SOURCE_SHIFT = 28;
+  static constexpr uint32_t TRANSFORM_OWN_MATRIX = 2u << TRANSFORM_SOURCE_SHIFT;
+  void SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t uiWord);
+  const D3DMATRIX& GetTextureTransform() const { return m_kTransform; }
+  uint32_t GetTransformWord() const { return m_uiTransformWord; }
+  void SetUsesTransform(bool bUses) { m_bUsesTransform = bUses; }
+  bool GetUsesTransform() const { return m_bUsesTransform; }
+
+  // Texture coordinates generated for a texture effect of the type (0 world
+  // parallel, 1 world perspective, 2 sphere map, 3 specular cube map, 4
+  // diffuse cube map): the coordinate source and transform flags (with the
+  // save choice) and the transform from the effect's model projection
+  // (rotation, translation) and the camera's inverse view. Perspective uses
+  // the renderer's projected setting. False for another type.
+  bool SetEffectTransform(uint32_t uiType, const NiMatrix3& kRotation, const NiPoint3& kTranslation,
+                          const D3DMATRIX& kInverseView, uint32_t uiProjectedFlags, bool bSave);
+
+  // Sends the stage's states and binds its texture (prepared by the
+  // renderer's texture binder), with the mip filter, address and wrap
+  // fix-ups the texture needs and the stage's texture transform.
+  uint32_t ConfigureStage(NiDX9Renderer& kRenderer);
+
  private:
   uint32_t m_uiStage = 0;
   NiPointer<NiTexture> m_spTexture;
   NiD3DTextureStageGroup m_kGroup;
+  uint32_t m_uiTransformWord = 0;
+  D3DMATRIX m_kTransform{};
+  bool m_bUsesTransform = false;
+
+  // The matrix the transform word asks for; false when it names none.
+  bool TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const;
 };

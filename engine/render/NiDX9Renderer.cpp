@@ -6,7 +6,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/render/NiD3DDefaultShader.h"
 #include "engine/render/NiD3DPass.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
@@ -23,10 +25,14 @@
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
+#include "engine/render/NiDX9RenderedTextureData.h"
+#include "engine/render/NiDX9SourceCubeMapData.h"
+#include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiViewFrustum.h"
@@ -176,8 +182,14 @@ NiDX9Renderer::NiDX9Renderer() {
 NiDX9Renderer::~NiDX9Renderer() {
   // Textures go while the renderer can still drop their data.
   m_spRamp = nullptr;
+  m_kPrecache.clear();
+  NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
+  PurgeAllD3DShaders();
+  m_spDefaultShader = nullptr;
+  if (NiD3DShaderInterface::GetSystemRenderer() == this) NiD3DShaderInterface::ShutdownShaderSystem();
+  m_spTextureBinder = nullptr;
   m_spLights.reset();
   m_spGroups.reset();
   m_spIndexBuffers.reset();
@@ -231,6 +243,9 @@ bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
     return false;
   }
   CreateCompanions(kPresent);
+  NiD3DShaderInterface::SetupShaderSystem(this);
+  m_spDefaultShader = new NiD3DDefaultShader;
+  m_spDefaultShader->Initialize();
   SetDeviceCameraData(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0, 1),
                       NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 0.1f, 1.0f, false), NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
   return true;
@@ -463,6 +478,7 @@ void NiDX9Renderer::CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent) {
   m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP);
   m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP);
   m_spLights = std::make_unique<NiDX9LightTracker>(m_pkDevice, *m_spStateCache);
+  m_spTextureBinder = new NiDX9TextureBinder(this);
 }
 
 void NiDX9Renderer::SetBackgroundColor(const NiColorA& kColor) {
@@ -530,7 +546,9 @@ bool NiDX9Renderer::SetTextureReloadSetting(uint32_t uiSetting) {
 }
 
 bool NiDX9Renderer::PurgeGeometryData(NiGeometryData* pkData) {
-  return pkData && m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
+  if (!pkData) return false;
+  ForgetPrecache([pkData](const PrecacheEntry& kEntry) { return kEntry.spData == pkData; });
+  return m_spGroups && m_spGroups->RemoveObjectFromGroup(pkData);
 }
 
 void NiDX9Renderer::PurgeMaterial(NiProperty* pkMaterial) {
@@ -548,12 +566,14 @@ void NiDX9Renderer::PurgeScreenTexture(NiScreenTexture* pkScreenTexture) {
 }
 
 void NiDX9Renderer::PurgeSkinPartition(NiSkinPartition* pkPartition) {
-  if (pkPartition && m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
-}
-
-bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance*) {
-  // Bone-matrix buffers belong to geometry submission, not built yet.
-  return true;
+  if (!pkPartition) return;
+  ForgetPrecache([pkPartition](const PrecacheEntry& kEntry) {
+    for (uint32_t i = 0; i < pkPartition->GetPartitionCount(); ++i) {
+      if (kEntry.pkBuffers->GetPartition() == &pkPartition->GetPartitions()[i]) return true;
+    }
+    return false;
+  });
+  if (m_spGroups) m_spGroups->RemovePartitions(*pkPartition);
 }
 
 bool NiDX9Renderer::SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir,
@@ -660,14 +680,20 @@ bool NiDX9Renderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
   return true;
 }
 
-void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush) {
+D3DMATRIX NiDX9Renderer::WorldMatrix(const NiTransform& kTransform) {
   const NiMatrix3& kR = kTransform.m_Rotate;
   const float s = kTransform.m_fScale;
   const NiPoint3& t = kTransform.m_Translate;
-  m_kWorld = D3DMATRIX{{{kR.GetEntry(0, 0) * s, kR.GetEntry(1, 0) * s, kR.GetEntry(2, 0) * s, 0.0f},
-                        {kR.GetEntry(0, 1) * s, kR.GetEntry(1, 1) * s, kR.GetEntry(2, 1) * s, 0.0f},
-                        {kR.GetEntry(0, 2) * s, kR.GetEntry(1, 2) * s, kR.GetEntry(2, 2) * s, 0.0f},
-                        {t.x, t.y, t.z, 1.0f}}};
+  return D3DMATRIX{{{kR.GetEntry(0, 0) * s, kR.GetEntry(1, 0) * s, kR.GetEntry(2, 0) * s, 0.0f},
+                    {kR.GetEntry(0, 1) * s, kR.GetEntry(1, 1) * s, kR.GetEntry(2, 1) * s, 0.0f},
+                    {kR.GetEntry(0, 2) * s, kR.GetEntry(1, 2) * s, kR.GetEntry(2, 2) * s, 0.0f},
+                    {t.x, t.y, t.z, 1.0f}}};
+}
+
+void NiDX9Renderer::SetModelTransform(const NiTransform& kTransform, bool bPush) {
+  const NiMatrix3& kR = kTransform.m_Rotate;
+  const float s = kTransform.m_fScale;
+  m_kWorld = WorldMatrix(kTransform);
   if (bPush && m_pkDevice) m_pkDevice->SetTransform(D3DTS_WORLD, &m_kWorld);
   // Row vectors times the scaled rotation: the world vectors in model space.
   for (uint32_t c = 0; c < 3; ++c) {
@@ -705,6 +731,7 @@ bool NiDX9Renderer::BeginFrame() {
     m_bDeviceLost = true;
     return true;
   }
+  PerformPrecache();
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   return true;
@@ -712,7 +739,9 @@ bool NiDX9Renderer::BeginFrame() {
 
 bool NiDX9Renderer::EndFrame() {
   if (m_bDeviceLost) return true;
-  return SUCCEEDED(m_pkDevice->EndScene());
+  if (FAILED(m_pkDevice->EndScene())) return false;
+  m_spVertexBuffers->NextFrame();
+  return true;
 }
 
 bool NiDX9Renderer::DisplayFrame() {
@@ -996,7 +1025,12 @@ bool NiDX9Renderer::Recreate() {
     if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData()))
       pkDepth->Shutdown();
   }
+  // Rendered textures live in the default pool: dropped now, made again
+  // after the reset.
+  const std::vector<NiTexture*> kRendered(m_kRenderedTextures.begin(), m_kRenderedTextures.end());
+  for (NiTexture* pkTexture : kRendered) pkTexture->SetRendererData(nullptr);
   NiDX9AdditionalDepthStencilBufferData::ShutdownAllAdditional();
+  for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleLostDevice();
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
   for (const auto& kEntry : m_kResetNotifications) {
     if (kEntry.first && !kEntry.first(true, kEntry.second)) {
@@ -1019,7 +1053,9 @@ bool NiDX9Renderer::Recreate() {
     ReportError("NiDX9Renderer::Recreate> Could not initialize texture defaults - FAILING\n");
     return false;
   }
+  for (NiTexture* pkTexture : kRendered) CreateRenderedTextureData(static_cast<NiRenderedTexture*>(pkTexture), 0);
   NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
+  for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleResetDevice();
   m_spStateCache->ResetToDefaults();
   m_spLights->Reset();
   for (const auto& kEntry : m_kResetNotifications) {
@@ -1064,6 +1100,36 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 
 // ---- Texture defaults ----
 
+bool NiDX9Renderer::CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) {
+  return NiDX9SourceCubeMapData::Create(pkCubeMap, this) != nullptr;
+}
+
+bool NiDX9Renderer::PurgeTextureRendererData(NiTexture* pkTexture) {
+  if (pkTexture) pkTexture->SetRendererData(nullptr);
+  return true;
+}
+
+bool NiDX9Renderer::PurgeAllTextures(bool) {
+  NiDX9TextureData::ReleaseAllTextureData();
+  return true;
+}
+
+bool NiDX9Renderer::PrecacheTexture(NiTexture* pkTexture) {
+  bool bCreated = false, bMipmapped = false, bNonPow2 = false;
+  m_spTextureBinder->PrepareTexture(pkTexture, bCreated, bMipmapped, bNonPow2);
+  return m_spTextureBinder->IsTextureReady(pkTexture);
+}
+
+bool NiDX9Renderer::CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t) {
+  return NiDX9RenderedTextureData::Create(pkTexture, this) != nullptr;
+}
+
+bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
+  if (!pkTexture) return false;
+  NiDX9SourceTextureData::Create(pkTexture, this);
+  return true;
+}
+
 const NiPixelFormatDesc* NiDX9Renderer::GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const {
   return uiRow < TEXTURE_FORMAT_ROWS && uiSlot < TEXTURE_FORMAT_SLOTS ? m_aaspTextureFormats[uiRow][uiSlot].get()
                                                                       : nullptr;
@@ -1087,7 +1153,9 @@ void NiDX9Renderer::BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceTyp
     auto spCopy = std::make_unique<NiPixelFormatDesc>(*kSlots[uiSlot]);
     spCopy->SetRendererExtra(uiSlot);
     spCopy->SetRendererFormat(NiDX92DBufferData::GetD3DFormat(*spCopy));
-    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, 0, uiResourceType,
+    // Rows 1 and 3 hold the formats the device can also render into.
+    const uint32_t uiUsage = uiRow % 2 ? D3DUSAGE_RENDERTARGET : 0;
+    if (g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, uiUsage, uiResourceType,
                                    spCopy->GetRendererFormat()) == D3D_OK)
       rspFormat = std::move(spCopy);
   }
@@ -1112,6 +1180,7 @@ bool NiDX9Renderer::InitializeTextureDefaults() {
       break;
     }
   }
+  if (m_apkDefaultFormats[0]) NiTexture::SetErrorPixelFormat(*m_apkDefaultFormats[0]);
   // Black then white in row 0's format; the texture itself needs the device
   // texture code.
   m_spRamp = nullptr;

@@ -5,19 +5,25 @@
 // interval), reads the device capabilities and owns the companion objects
 // (state cache, buffer managers, geometry groups, light tracker) and the
 // default render-target group.
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
+class IDirect3DVertexBuffer9;
+class NiBound;
 class NiColor;
 class NiColorA;
 class IDirect3DDevice9;
@@ -31,7 +37,13 @@ class NiDX9LightTracker;
 class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
+class NiD3DShader;
+class NiD3DShaderDeclaration;
+class NiD3DShaderInterface;
+class NiGeometryBufferData;
 class NiGeometryGroup;
+class NiPropertyState;
+struct NiDX9VertexRegion;
 class NiTransform;
 
 class NiDX9Renderer : public NiRenderer {
@@ -127,6 +139,7 @@ class NiDX9Renderer : public NiRenderer {
   NiDX9IndexBufferManager* GetIBManager() const { return m_spIndexBuffers.get(); }
   NiDX9GeometryGroupManager* GetGeometryGroupManager() const { return m_spGroups.get(); }
   NiDX9LightTracker* GetLightTracker() const { return m_spLights.get(); }
+  NiDX9TextureBinder* GetTextureBinder() const { return m_spTextureBinder; }
 
   // Clear values.
   void SetBackgroundColor(const NiColorA& kColor);
@@ -156,6 +169,75 @@ class NiDX9Renderer : public NiRenderer {
   NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
 
   // Renderer operations built so far.
+  // Unskinned geometry through its shader (the default shader when it has
+  // none); false when nothing could be drawn.
+  bool DrawTriShape(NiTriShape* pkShape) override;
+  bool DrawTriStrips(NiTriStrips* pkStrips) override;
+  // Packs the data's vertices and indices into its buffer data (which its
+  // geometry group made); a packed static data again only when forced.
+  bool PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
+                    bool bForce);
+  // The shader's passes around the draw calls of the buffer data, with the
+  // current property and effect states.
+  void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                     const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
+  NiD3DShader* GetDefaultShader() const;
+  // Each active point draws as a quad facing the camera, its size from the
+  // radius times the size, turned by its rotation angle when it has one.
+  void Do_RenderPoints(NiParticles* pkPoints) override;
+  // Lines draw as a line list of their connected vertices (pairs without
+  // connection flags) with position, colour and the first texture set.
+  void Do_RenderLines(NiLines* pkLines) override;
+  // Screen textures draw unlit, alpha-blended, without depth, through the
+  // default shader; their vertices are rebuilt for the change flags.
+  void RenderScreenTexture(NiScreenTexture* pkScreenTexture) override;
+  // Four pre-transformed vertices per rectangle (positions wrapped into the
+  // current target), two triangles each.
+  void PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t uiChangeFlags);
+  // Precaching: geometry is queued now and packed at the start of the next
+  // frame, each vertex buffer locked once. Volatile data (and data skinned
+  // on the processor) answers true without being queued.
+  bool PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB) override;
+  void PerformPrecache();
+  uint32_t GetPrecacheQueueSize() const;
+  // The renderer lock, then the precache lock; released in reverse.
+  void LockPrecache();
+  void UnlockPrecache();
+  // Batches: geometry added between the begin and the end is drawn by one
+  // shader (the first geometry's) with the batch's states, pass by pass.
+  void Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
+  void Do_BatchRenderShape(NiTriShape* pkShape);
+  void Do_BatchRenderStrips(NiTriStrips* pkStrips);
+  void Do_EndBatch();
+  void EmptyBatch() { m_kBatch.clear(); }
+  uint32_t GetBatchSize() const { return static_cast<uint32_t>(m_kBatch.size()); }
+  // Whether the device skins the geometry: its partitions have buffers
+  // already, or the device blends enough matrices (bit 0x2 of the flags).
+  bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
+  // Packs one partition (the buffer data's) of the geometry data.
+  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin, bool bForce);
+  // Each pass draws every partition; a partition with more bones than the
+  // device blends is skipped (with a warning) by the default shader.
+  void DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin);
+  // A render-target texture whose level 0 is the texture's colour buffer.
+  bool CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t uiFlags) override;
+  // Rendered textures are made again after a device reset. A texture is
+  // forgotten while it is destroyed, so the list holds plain textures.
+  void RememberRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.insert(pkTexture); }
+  void ForgetRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.erase(pkTexture); }
+  // The texture's renderer data goes (rendered data first leaves its
+  // buffer); true.
+  bool PurgeTextureRendererData(NiTexture* pkTexture);
+  // Every texture's renderer data goes; true.
+  bool PurgeAllTextures(bool bPurgeLocked);
+  // Makes the texture's renderer data now (source textures); whether it can
+  // be drawn.
+  bool PrecacheTexture(NiTexture* pkTexture);
+  // Cube texture data; false when the device has no cube-map format or the
+  // cube texture cannot be made.
+  bool CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) override;
+  // Source-texture data (an error image when the texture cannot be made).
+  bool CreateSourceTextureData(NiSourceTexture* pkTexture) override;
   uint32_t GetFlags() const override { return m_uiCapabilityFlags; }
   NiRenderTargetGroup* GetDefaultRenderTargetGroup() override { return m_spDefaultGroup; }
   NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() override;
@@ -193,6 +275,14 @@ class NiDX9Renderer : public NiRenderer {
   RecreateStatus Recreate(uint32_t uiWidth, uint32_t uiHeight);
   RecreateStatus Recreate(const CreationParameters& kParams);
   uint32_t GetResetCount() const { return m_uiResetCount; }
+  // Direct3D shaders told of device loss and reset. Purging runs the
+  // shader's loss step, detaches it from the renderer and unlists it;
+  // releasing (from the shader's destructor) only detaches and unlists.
+  void RegisterD3DShader(NiD3DShaderInterface* pkShader);
+  void PurgeD3DShader(NiD3DShaderInterface* pkShader);
+  void PurgeAllD3DShaders();
+  void ReleaseD3DShader(NiD3DShaderInterface* pkShader);
+  bool IsD3DShaderRegistered(const NiD3DShaderInterface* pkShader) const;
   bool IsDeviceLost() const { return m_bDeviceLost; }
 
   // Frames. Clear flags: 0x1 colour, 0x2 stencil, 0x4 depth. While the
@@ -230,8 +320,6 @@ class NiDX9Renderer : public NiRenderer {
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
   // Operations not written yet for this renderer answer false (or nothing).
-  bool CreateSourceTextureData(NiSourceTexture*) override { return false; }
-  bool CreateRenderedTextureData(NiRenderedTexture*, uint32_t) override { return false; }
   void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
     iPitch = 0;
     return nullptr;
@@ -239,11 +327,6 @@ class NiDX9Renderer : public NiRenderer {
   bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
-  bool DrawTriShape(NiTriShape*) override { return false; }
-  bool DrawTriStrips(NiTriStrips*) override { return false; }
-  void Do_RenderPoints(NiParticles*) override {}
-  void Do_RenderLines(NiLines*) override {}
-  void RenderScreenTexture(NiScreenTexture*) override {}
 
   // The screen-space camera: coordinates 0..1 of the current group (the
   // whole of it without a viewport), with the half-pixel offset.
@@ -251,7 +334,22 @@ class NiDX9Renderer : public NiRenderer {
   // The world matrix of a model (sent to the device with bPush); the
   // model-space camera vectors follow.
   void SetModelTransform(const NiTransform& kTransform, bool bPush);
+  // Rows: the rotation's columns times the scale, then the translation.
+  static D3DMATRIX WorldMatrix(const NiTransform& kTransform);
+  // The instance's bone matrices (bone world x skin-to-bone) as that many
+  // 4-float registers per bone, once per frame; with the skin-to-world
+  // flag the world transform is kept with them.
+  void CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+                             uint32_t uiRegisters, bool bWithSkinToWorld);
+  // The world matrix (not sent) and, for a partition of at most four
+  // bones, its bones' matrices as world matrices 0-3. Bones whose matrix is
+  // not in the instance's buffer are not sent.
+  void SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
+                                 const NiTransform& kWorld);
   const D3DMATRIX& GetWorldMatrix() const { return m_kWorld; }
+  // Shaders set the world transform on every pass, not only the first.
+  void SetWorldTransformEveryPass(bool bEveryPass) { m_bWorldEveryPass = bEveryPass; }
+  bool GetWorldTransformEveryPass() const { return m_bWorldEveryPass; }
   const float* GetModelCameraRight() const { return m_afModelRight; }
   const float* GetModelCameraUp() const { return m_afModelUp; }
   // Made on request for a depth buffer of its own size.
@@ -324,10 +422,34 @@ class NiDX9Renderer : public NiRenderer {
   float m_afModelRight[3] = {1.0f, 0.0f, 0.0f};
   float m_afModelUp[3] = {0.0f, 1.0f, 0.0f};
   D3DMATRIX m_kWorld{};
+  bool m_bWorldEveryPass = false;
   float m_fNear = 0.1f;
   float m_fFarMinusNear = 100.0f;
 
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
+  bool RenderShape(NiGeometry* pkGeometry);
+  void AddToBatch(NiGeometry* pkGeometry);
+  // The group a geometry data joins: the ring group for volatile data, the
+  // private group otherwise.
+  NiGeometryGroup* GroupFor(const NiGeometryData& kData) const;
+  // The geometry's own Direct3D shader, else the default shader.
+  NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
+  // Index buffer and sections of the buffer data (rebuilt when the indices
+  // changed or there is none yet).
+  bool FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
+                   std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType, uint32_t uiRepack);
+  bool FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData, uint32_t uiRepack);
+  bool FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
+                            uint32_t uiRepack);
+  static uint32_t RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce);
+  static void SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion, uint32_t uiVertices);
+  // The per-object steps of one pass: transforms, buffers, programs, the
+  // draw calls and the post-render step, with the current states.
+  void DrawObject(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                  const NiSkinPartition* pkPartitions, NiGeometryBufferData* pkBuffers, const NiTransform& kWorld,
+                  const NiBound& kWorldBound);
+  // The draw calls of one buffer data (strips shorter than 3 are skipped).
+  void DrawBuffers(const NiGeometryBufferData& kBuffers);
   bool FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode, const char* pcReason);
   // Resets with the present parameters now held; status after a fall-back.
   RecreateStatus RecreateFrom(const D3DPRESENT_PARAMETERS& kPrevious);
@@ -349,6 +471,41 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9IndexBufferManager> m_spIndexBuffers;
   std::unique_ptr<NiDX9GeometryGroupManager> m_spGroups;
   std::unique_ptr<NiDX9LightTracker> m_spLights;
+  NiPointer<NiDX9TextureBinder> m_spTextureBinder;
+  NiPointer<NiD3DShader> m_spDefaultShader;
+  // Newest first; not referenced.
+  std::vector<NiD3DShaderInterface*> m_kShaders;
+  struct BatchNode {
+    NiGeometry* pkGeometry;
+    NiGeometryBufferData* pkBuffers;
+    bool bPartition;
+  };
+  std::vector<BatchNode> m_kBatch;
+  NiPropertyState* m_pkBatchState = nullptr;
+  NiEffectState* m_pkBatchEffects = nullptr;
+  NiD3DShaderInterface* m_pkBatchShader = nullptr;
+  NiPointer<NiPropertyState> m_spScreenTextureState;
+  std::set<NiTexture*> m_kRenderedTextures;
+  struct PrecacheEntry {
+    NiPointer<NiGeometryData> spData;
+    NiGeometryBufferData* pkBuffers;
+    uint32_t uiOptionA, uiOptionB;
+  };
+  // Keyed by the vertex buffer that holds the entry's stream.
+  std::map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;
+  // Drops the queued entries the test picks (their buffers are going).
+  template <typename Test>
+  void ForgetPrecache(Test kTest) {
+    LockPrecache();
+    for (auto& kKey : m_kPrecache) {
+      std::vector<PrecacheEntry>& kEntries = kKey.second;
+      kEntries.erase(std::remove_if(kEntries.begin(), kEntries.end(), kTest), kEntries.end());
+    }
+    UnlockPrecache();
+  }
+  // Gives the buffer data its vertex layout and region for the queue.
+  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData);
+  std::vector<uint16_t> m_kScreenIndices;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];
   const NiPixelFormatDesc* m_apkDefaultFormats[TEXTURE_FORMAT_ROWS] = {};

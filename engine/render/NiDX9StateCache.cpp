@@ -121,6 +121,7 @@ void NiDX9StateCache::ResetToDefaults() {
   m_pkVertexShader = m_pkSavedVertexShader = nullptr;
   m_pkPixelShader = m_pkSavedPixelShader = nullptr;
   m_bVertexShaderKnown = m_bPixelShaderKnown = m_bLayoutKnown = true;
+  for (IDirect3DBaseTexture9*& rpkTexture : m_apkTextures) rpkTexture = nullptr;
   ApplyStageDefaults();
 
   SetRenderState(D3DRS_CULLMODE, kCullCW);
@@ -270,6 +271,33 @@ void NiDX9StateCache::RestoreShaders() {
   SetVertexShader(m_pkSavedVertexShader);
 }
 
+uint32_t NiDX9StateCache::VertexBlendFor(uint32_t uiBonesPerVertex) {
+  // Disabled, no weights (one bone), then one weight fewer than bones.
+  constexpr uint32_t kNoWeights = 256;
+  if (uiBonesPerVertex == 0) return 0;
+  return uiBonesPerVertex == 1 ? kNoWeights : std::min(uiBonesPerVertex, 4u) - 1;
+}
+
+uint32_t NiDX9StateCache::BlendFactor(uint32_t uiFunction, uint32_t uiFallback) {
+  return FromTable(kBlendTable, 11, uiFunction, uiFallback);
+}
+
+void NiDX9StateCache::SetTexture(uint32_t uiUnit, IDirect3DBaseTexture9* pkTexture) {
+  if (uiUnit >= MAX_STAGES || m_apkTextures[uiUnit] == pkTexture) return;
+  m_pkDevice->SetTexture(uiUnit, pkTexture);
+  m_apkTextures[uiUnit] = pkTexture;
+}
+
+IDirect3DBaseTexture9* NiDX9StateCache::GetTexture(uint32_t uiUnit) const {
+  return uiUnit < MAX_STAGES ? m_apkTextures[uiUnit] : nullptr;
+}
+
+void NiDX9StateCache::UnbindTexture(IDirect3DBaseTexture9* pkTexture) {
+  for (uint32_t uiUnit = 0; uiUnit < MAX_STAGES; ++uiUnit) {
+    if (pkTexture && m_apkTextures[uiUnit] == pkTexture) SetTexture(uiUnit, nullptr);
+  }
+}
+
 void NiDX9StateCache::ForgetShaders() {
   m_bDeclarationCurrent = false;
   m_uiFVF = m_uiSavedFVF = 0;
@@ -302,8 +330,8 @@ void NiDX9StateCache::ApplyProperties(const NiPropertyState& kState, const NiGeo
 void NiDX9StateCache::ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry* pkGeometry) {
   if (kAlpha.GetAlphaBlending()) {
     SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    SetRenderState(D3DRS_SRCBLEND, FromTable(kBlendTable, 11, kAlpha.GetSrcBlendMode(), kBlendSrcAlpha));
-    SetRenderState(D3DRS_DESTBLEND, FromTable(kBlendTable, 11, kAlpha.GetDestBlendMode(), kBlendInvSrcAlpha));
+    SetRenderState(D3DRS_SRCBLEND, BlendFactor(kAlpha.GetSrcBlendMode(), kBlendSrcAlpha));
+    SetRenderState(D3DRS_DESTBLEND, BlendFactor(kAlpha.GetDestBlendMode(), kBlendInvSrcAlpha));
   } else {
     SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
   }

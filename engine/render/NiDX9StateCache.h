@@ -11,6 +11,7 @@
 #include "engine/render/NiDX9MaterialState.h"
 #include "platform/d3d9/D3D9Types.h"
 
+class IDirect3DBaseTexture9;
 class IDirect3DDevice9;
 class IDirect3DPixelShader9;
 class IDirect3DVertexDeclaration9;
@@ -80,6 +81,12 @@ class NiDX9StateCache {
   void RestoreSamplerState(uint32_t uiSampler, uint32_t uiType);
   void RestoreStageStates();
 
+  // The texture of a unit (0-15), bound only when it changes; not referenced.
+  void SetTexture(uint32_t uiUnit, IDirect3DBaseTexture9* pkTexture);
+  IDirect3DBaseTexture9* GetTexture(uint32_t uiUnit) const;
+  // Every unit showing the texture gets none (the texture is going away).
+  void UnbindTexture(IDirect3DBaseTexture9* pkTexture);
+
   void SetVertexShader(IDirect3DVertexShader9* pkShader);
   void SetPixelShader(IDirect3DPixelShader9* pkShader);
   // A vertex format and a declaration replace each other on the device.
@@ -126,6 +133,10 @@ class NiDX9StateCache {
   float GetMaxFogFactor() const { return m_fMaxFogFactor; }
   // Winding flips culling (a mirrored camera).
   void SetInvertedWinding(bool bInverted) { m_bInvertedWinding = bInverted; }
+  // D3DRS_VERTEXBLEND for vertices blended by that many bones.
+  static uint32_t VertexBlendFor(uint32_t uiBonesPerVertex);
+  // The Direct3D blend factor of an alpha property's blend function.
+  static uint32_t BlendFactor(uint32_t uiFunction, uint32_t uiFallback);
   // Sampler state of an index 0-12 (i + 1); 0xFFFFFFFF beyond.
   static uint32_t SamplerStateFromIndex(uint32_t uiIndex);
 
@@ -153,6 +164,7 @@ class NiDX9StateCache {
   Pair m_akRenderStates[D3DRS_COUNT];
   Pair m_akStageStates[MAX_STAGES][STAGE_STATES];
   Pair m_akSamplerStates[MAX_STAGES][SAMPLER_STATES];
+  IDirect3DBaseTexture9* m_apkTextures[MAX_STAGES] = {};
   IDirect3DVertexShader9* m_pkVertexShader = nullptr;
   IDirect3DVertexShader9* m_pkSavedVertexShader = nullptr;
   IDirect3DPixelShader9* m_pkPixelShader = nullptr;

@@ -74,6 +74,9 @@ class NiDX9VertexBufferManager {
   static bool RenewStreamRegion(NiGeometryBufferData& kBuffer, uint32_t uiStream);
   // A colour as Direct3D's packed ARGB, each channel clamped to 0..255.
   static uint32_t PackColor(const NiColorA& kColor);
+  // Counts frames, so that per-frame work (bone matrices) is done once.
+  uint32_t GetFrameID() const { return m_uiFrameID; }
+  void NextFrame() { ++m_uiFrameID; }
 
  private:
   // The region of stream 0 when it holds the vertices in the format, else
@@ -91,4 +94,5 @@ class NiDX9VertexBufferManager {
   uint8_t* m_pucLocked = nullptr;
   uint32_t m_uiLockedLength = 0;
   std::recursive_mutex m_kLock;
+  uint32_t m_uiFrameID = 0;
 };

@@ -3,9 +3,11 @@
 // streams (regions handed out by a geometry group), the vertex format or
 // declaration, and the index buffer.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/NiGeometryData.h"
+#include "engine/scene/NiSkinPartition.h"
 
 class IDirect3DIndexBuffer9;
 class IDirect3DVertexDeclaration9;
@@ -57,6 +59,16 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   void SetBaseVertexIndex(uint32_t uiIndex) { m_uiBaseVertexIndex = uiIndex; }
   uint32_t GetPrimitiveType() const { return m_uiPrimitiveType; }
   void SetPrimitiveType(uint32_t uiType) { m_uiPrimitiveType = uiType; }
+  // Index sections: strip lengths, or one list of triangles (length 0).
+  const std::vector<uint16_t>& GetSections() const { return m_kSections; }
+  uint32_t GetTriangleCount() const { return m_uiTriangles; }
+  void SetSections(std::vector<uint16_t> kSections, uint32_t uiTriangles) {
+    m_kSections = std::move(kSections);
+    m_uiTriangles = uiTriangles;
+  }
+  // The skin partition the buffers hold (null for whole geometry).
+  const NiSkinPartition::Partition* GetPartition() const { return m_pkPartition; }
+  void SetPartition(const NiSkinPartition::Partition* pkPartition) { m_pkPartition = pkPartition; }
   bool GetSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
   void SetSoftwareVertexProcessing(bool bSoftware) { m_bSoftwareVertexProcessing = bSoftware; }
 
@@ -73,4 +85,7 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   uint32_t m_uiBaseVertexIndex = 0;
   uint32_t m_uiPrimitiveType = 0;
   bool m_bSoftwareVertexProcessing = false;
+  std::vector<uint16_t> m_kSections;
+  uint32_t m_uiTriangles = 0;
+  const NiSkinPartition::Partition* m_pkPartition = nullptr;
 };

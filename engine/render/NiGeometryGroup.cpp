@@ -51,6 +51,7 @@ void NiGeometryGroup::AddGeometry(NiGeometryData& kData, NiSkinInstance*, NiSkin
   auto* pkBufferData = new NiGeometryBufferData;
   if (pkPartition) {
     pkBufferData->SetPrimitiveType(pkPartition->m_usStrips > 0 ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST);
+    pkBufferData->SetPartition(pkPartition);
     pkPartition->m_pkBuffData = pkBufferData;
   } else {
     const bool bStrips = NiIsKindOf(&NiTriStripsData::ms_kTypeRecord, &kData);

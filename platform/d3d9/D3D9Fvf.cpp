@@ -17,7 +17,8 @@ uint32_t D3D9FvfSize(uint32_t uiFVF) {
     case D3DFVF_XYZB3:
     case D3DFVF_XYZB4:
     case D3DFVF_XYZB5:
-      uiSize = 12 + 4 * (((uiFVF & D3DFVF_POSITION_MASK) - D3DFVF_XYZ) / 2);
+      // One float per blend weight: B1 (0x6) has one, B5 (0xE) five.
+      uiSize = 12 + 4 * (((uiFVF & D3DFVF_POSITION_MASK) - D3DFVF_XYZRHW) / 2);
       break;
     default:
       return 0;

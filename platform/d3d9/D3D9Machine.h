@@ -66,8 +66,9 @@ class D3D9Machine {
   void WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const;
 
   // When not empty, every Present saves the back buffer there as
-  // "frame-NNNNN.png".
+  // "frame-NNNNN.png", numbered from 0 after each Reset.
   std::string m_kFrameFolder;
+  uint32_t m_uiNextFrame = 0;
 
  private:
   D3D9Machine() { Reset(); }

@@ -271,11 +271,11 @@ HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface) {
 }
 
 void IDirect3DDevice9::SaveFrame(const IDirect3DSurface9& kSurface) {
-  const std::string& kFolder = D3D9Machine::Get().m_kFrameFolder;
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  const std::string& kFolder = kMachine.m_kFrameFolder;
   if (kFolder.empty()) return;
-  static uint32_t s_uiFrame = 0;
   char acName[32];
-  std::snprintf(acName, sizeof(acName), "/frame-%05u.png", s_uiFrame++);
+  std::snprintf(acName, sizeof(acName), "/frame-%05u.png", kMachine.m_uiNextFrame++);
   if (!D3D9SavePng(kSurface, kFolder + acName))
     std::fprintf(stderr, "d3d9: could not save the frame to %s%s\n", kFolder.c_str(), acName);
 }

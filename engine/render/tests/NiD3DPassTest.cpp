@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/system/NiMatrix3.h"
+#include "engine/system/NiPoint3.h"
+
 namespace {
 
 class PassTest : public ::testing::Test {
@@ -51,6 +54,44 @@ TEST(TextureStageTest, ClampAndFilterModesAreSamplerStates) {
   EXPECT_EQ(uiValue, 1u);
   ASSERT_TRUE(spStage->GetStageGroup().GetSamplerState(6, uiValue, bSave));
   EXPECT_EQ(uiValue, 1u);  // mip filter point
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureStageTest, EffectCoordinatesFollowTheGenerationType) {
+  NiMatrix3 kRotation;
+  kRotation.MakeIdentity();
+  const NiPoint3 kTranslation(1.0f, 2.0f, 3.0f);
+  D3DMATRIX kInverseView{};
+  for (int i = 0; i < 4; ++i) kInverseView.m[i][i] = 1.0f;
+  kInverseView.m[3][0] = 10.0f;  // the camera sits at x = 10
+  NiD3DTextureStage kStage;
+  uint32_t uiValue = 0;
+  bool bSave = false;
+
+  ASSERT_TRUE(kStage.SetEffectTransform(0, kRotation, kTranslation, kInverseView, 0x103, true));
+  ASSERT_TRUE(kStage.GetStageGroup().GetStageState(D3DTSS_TEXCOORDINDEX, uiValue, bSave));
+  EXPECT_EQ(uiValue, D3DTSS_TCI_CAMERASPACEPOSITION);
+  EXPECT_TRUE(bSave);
+  EXPECT_EQ(kStage.GetTextureTransform().m[3][0], 11.0f);  // the view's translation is taken in
+  EXPECT_EQ(kStage.GetTextureTransform().m[0][0], 1.0f);
+  EXPECT_EQ(kStage.GetTextureTransform().m[3][3], 0.0f);
+
+  ASSERT_TRUE(kStage.SetEffectTransform(3, kRotation, kTranslation, kInverseView, 0x103, false));
+  EXPECT_EQ(kStage.GetTextureTransform().m[3][0], 1.0f);  // reflections keep the effect's own
+  kStage.GetStageGroup().GetStageState(D3DTSS_TEXTURETRANSFORMFLAGS, uiValue, bSave);
+  EXPECT_EQ(uiValue, D3DTTFF_COUNT3);
+
+  // Perspective projection takes the renderer's setting; without projection support no transform.
+  ASSERT_TRUE(kStage.SetEffectTransform(1, kRotation, kTranslation, kInverseView, 0x103, false));
+  kStage.GetStageGroup().GetStageState(D3DTSS_TEXTURETRANSFORMFLAGS, uiValue, bSave);
+  EXPECT_EQ(uiValue, 0x103u);
+  EXPECT_TRUE(kStage.GetUsesTransform());
+  ASSERT_TRUE(kStage.SetEffectTransform(1, kRotation, kTranslation, kInverseView, 0, false));
+  EXPECT_FALSE(kStage.GetUsesTransform());
+  EXPECT_FALSE(kStage.SetEffectTransform(5, kRotation, kTranslation, kInverseView, 0, false));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(RendererFrameTest, FirstFrameClearsAndPresentsTheBackBufferOnce) {
   EXPECT_EQ(Log().Presents(), 1u);
   EXPECT_EQ(Log().Count("SetRenderTarget"), 1u);  // the second use finds it bound
   EXPECT_EQ(BackPixel(63, 31), 0xFF007FFFu);
-  // The only frame this test program saves.
+  // The first frame since the machine was reset.
   EXPECT_EQ(vtest::ReadFile(kDir / "frame-00000.png").substr(0, 4), "\x89PNG");
 }
 

@@ -1,0 +1,136 @@
+#include "engine/render/NiD3DShader.h"
+
+#include "engine/render/NiDX9LightTracker.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9VertexRegion.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+
+const NiTypeRecord NiD3DShader::ms_kTypeRecord("NiD3DShader", &NiD3DShaderInterface::ms_kTypeRecord);
+
+namespace {
+constexpr uint32_t kNotInitialized = 0xFFFFFFFF;
+}  // namespace
+
+NiD3DShader::~NiD3DShader() {
+  m_bInitialized = false;
+  ReleasePasses();
+}
+
+uint32_t NiD3DShader::PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance*, NiGeometryBufferData*,
+                                         const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                                         const NiTransform&, const NiBound&) {
+  if (!m_bInitialized || !m_pkRenderState) return kNotInitialized;
+  if (m_bUsesRenderState && pkState) m_pkRenderState->ApplyProperties(*pkState, pkGeometry);
+  if (m_bUsesLightState && m_pkRenderer->GetLightTracker()) {
+    m_pkRenderer->GetLightTracker()->SetState(pkEffects, pkState ? pkState->GetTexturing() : nullptr,
+                                              pkState ? pkState->GetVertexColor() : nullptr);
+  }
+  if (m_spRenderStates) m_spRenderStates->SetRenderStates(*m_pkRenderState);
+  return 0;
+}
+
+uint32_t NiD3DShader::SetupPass(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*, const NiPropertyState*,
+                                const NiEffectState*, const NiTransform&, const NiBound&) {
+  return m_spCurrentPass ? m_spCurrentPass->SetupRenderingPass() : 0;
+}
+
+uint32_t NiD3DShader::SetupTransformations(NiGeometry*, const NiSkinInstance* pkSkin, const NiSkinPartition*,
+                                           NiGeometryBufferData* pkBuffers, const NiPropertyState*,
+                                           const NiEffectState*, const NiTransform& kWorld, const NiBound&) {
+  if (!m_pkRenderer) return 0;
+  const NiSkinPartition::Partition* pkPartition = pkBuffers ? pkBuffers->GetPartition() : nullptr;
+  if (pkPartition && pkSkin) {
+    auto& kSkin = const_cast<NiSkinInstance&>(*pkSkin);
+    if (m_uiCurrentPass == 0) m_pkRenderer->CalculateBoneMatrices(kSkin, kWorld, false, 4, false);
+    m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(pkPartition->m_usBonesPerVertex));
+    m_pkRenderer->SetSkinnedModelTransforms(kSkin, *pkPartition, kWorld);
+    return 0;
+  }
+  if (m_uiCurrentPass != 0 && !m_pkRenderer->GetWorldTransformEveryPass()) return 0;
+  m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
+  m_pkRenderer->SetModelTransform(kWorld, true);
+  return 0;
+}
+
+NiGeometryBufferData* NiD3DShader::BindGeometryBuffers(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                                                       const NiSkinPartition*, NiGeometryBufferData* pkBuffers) {
+  const NiSkinPartition::Partition* pkPartition = pkBuffers ? pkBuffers->GetPartition() : nullptr;
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  const bool bVolatile = pkData && pkData->GetConsistency() == NiGeometryData::VOLATILE;
+  if (pkData && m_pkRenderer && (m_uiCurrentPass == 0 || (bVolatile && pkPartition))) {
+    auto* pkSkinned = const_cast<NiSkinInstance*>(pkSkin);
+    if (pkPartition) {
+      m_pkRenderer->PackSkinPartition(*pkBuffers, pkData, pkSkinned, false);
+    } else {
+      m_pkRenderer->PackGeometry(pkData, pkSkinned, m_spDeclaration, false);
+      pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+    }
+  }
+  if (!pkBuffers) return nullptr;
+  for (uint32_t uiStream = 0; uiStream < pkBuffers->GetStreamCount(); ++uiStream) {
+    const NiDX9VertexRegion* pkRegion = pkBuffers->GetRegion(uiStream);
+    if (!pkRegion) continue;
+    const uint32_t uiStride = pkBuffers->GetStride(uiStream);
+    // Whole vertices before the region are reached through the base vertex.
+    const uint32_t uiOffset = pkRegion->uiOffset - pkBuffers->GetBaseVertexIndex() * uiStride;
+    m_pkDevice->SetStreamSource(uiStream, pkRegion->pkBuffer, uiOffset, uiStride);
+  }
+  m_pkDevice->SetIndices(pkBuffers->GetIndexBuffer());
+  return pkBuffers;
+}
+
+uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinInstance*,
+                                          const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
+                                          const NiPropertyState*, const NiEffectState*, const NiTransform&,
+                                          const NiBound&) {
+  uint32_t uiResult = 0;
+  if (m_spCurrentPass) uiResult = m_spCurrentPass->SetupShaderPrograms(pkGeometry, pkPartition, pkBuffers);
+  if (m_uiCurrentPass == 0 && m_spDeclaration) {
+    if (IDirect3DVertexDeclaration9* pkDeclaration = m_spDeclaration->VertexDeclaration())
+      m_pkRenderState->SetVertexDeclaration(pkDeclaration);
+  }
+  return uiResult;
+}
+
+uint32_t NiD3DShader::PostProcessPipeline(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*,
+                                          const NiPropertyState*, const NiEffectState*, const NiTransform&,
+                                          const NiBound&) {
+  if (m_spRenderStates && m_pkRenderState) m_spRenderStates->RestoreRenderStates(*m_pkRenderState);
+  return 0;
+}
+
+uint32_t NiD3DShader::FirstPass() {
+  m_uiCurrentPass = 0;
+  m_spCurrentPass = m_kPasses.empty() ? nullptr : static_cast<NiD3DPass*>(m_kPasses[0]);
+  return GetPassCount();
+}
+
+uint32_t NiD3DShader::NextPass() {
+  if (m_spCurrentPass) m_spCurrentPass->PostProcessRenderingPass();
+  ++m_uiCurrentPass;
+  if (m_uiCurrentPass >= GetPassCount()) return 0;
+  m_spCurrentPass = m_kPasses[m_uiCurrentPass];
+  return GetPassCount() - m_uiCurrentPass;
+}
+
+bool NiD3DShader::SetUsesRenderState(bool bUses) {
+  m_bUsesRenderState = bUses;
+  return true;
+}
+
+void NiD3DShader::HandleLostDevice() { m_bInitialized = false; }
+
+void NiD3DShader::HandleResetDevice() {
+  if (m_pkRenderer) m_bInitialized = true;
+}
+
+void NiD3DShader::ReleasePasses() {
+  m_kPasses.clear();
+  m_spCurrentPass = nullptr;
+  m_uiCurrentPass = 0;
+}

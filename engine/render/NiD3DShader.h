@@ -1,0 +1,86 @@
+#pragma once
+// A multi-pass Direct3D shader: an ordered list of passes, a vertex
+// declaration and a shader-wide render-state group, drawn through the pass
+// protocol (pre-process; per pass set-up, transforms, buffers, programs,
+// draw, post-render; post-process).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/NiD3DPass.h"
+#include "engine/render/NiD3DRenderStateGroup.h"
+#include "engine/render/NiD3DShaderDeclaration.h"
+#include "engine/render/NiD3DShaderInterface.h"
+#include "engine/system/NiPointer.h"
+
+class NiD3DShader : public NiD3DShaderInterface {
+ public:
+  static const NiTypeRecord ms_kTypeRecord;
+  const NiTypeRecord* GetTypeRecord() const override { return &ms_kTypeRecord; }
+
+  NiD3DShader() = default;
+  ~NiD3DShader() override;
+
+  // 0xFFFFFFFF (nothing touched) when not initialised.
+  uint32_t PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
+                              const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                              const NiTransform& kWorld, const NiBound& kWorldBound) override;
+  uint32_t SetupPass(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
+                     const NiPropertyState* pkState, const NiEffectState* pkEffects, const NiTransform& kWorld,
+                     const NiBound& kWorldBound) override;
+  // On the first pass, the world transform (no vertex blending).
+  uint32_t SetupTransformations(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                                const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
+                                const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                                const NiTransform& kWorld, const NiBound& kWorldBound) override;
+  // Packs the geometry on the first pass and binds its streams and indices;
+  // the buffer data to draw, null when there is none.
+  NiGeometryBufferData* BindGeometryBuffers(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                                            const NiSkinPartition* pkPartition,
+                                            NiGeometryBufferData* pkBuffers) override;
+  uint32_t SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                               const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
+                               const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                               const NiTransform& kWorld, const NiBound& kWorldBound) override;
+  uint32_t PostProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
+                               const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                               const NiTransform& kWorld, const NiBound& kWorldBound) override;
+  // The pass count; the first pass becomes current.
+  uint32_t FirstPass() override;
+  // Ends the current pass; the passes left (0 after the last, which stays current).
+  uint32_t NextPass() override;
+  bool SetUsesRenderState(bool bUses) override;
+  bool GetUsesRenderState() const { return m_bUsesRenderState; }
+  void SetUsesLightState(bool bUses) { m_bUsesLightState = bUses; }
+  void HandleLostDevice() override;
+  void HandleResetDevice() override;
+
+  NiD3DShaderDeclaration* GetDeclaration() const { return m_spDeclaration; }
+  void SetDeclaration(NiD3DShaderDeclaration* pkDeclaration) { m_spDeclaration = pkDeclaration; }
+  NiD3DRenderStateGroup* GetRenderStateGroup() const { return m_spRenderStates.get(); }
+  void SetRenderStateGroup(std::unique_ptr<NiD3DRenderStateGroup> spGroup) { m_spRenderStates = std::move(spGroup); }
+
+  // Passes have no programs yet: all passes "have" them only when there are none.
+  bool AllPassesHaveVertexShaders() const { return m_kPasses.empty(); }
+  bool AnyPassHasVertexShader() const { return false; }
+  bool AllPassesHavePixelShaders() const { return m_kPasses.empty(); }
+  bool AnyPassHasPixelShader() const { return false; }
+
+  uint32_t GetPassCount() const { return static_cast<uint32_t>(m_kPasses.size()); }
+  NiD3DPass* GetPass(uint32_t uiIndex) const { return uiIndex < m_kPasses.size() ? m_kPasses[uiIndex] : nullptr; }
+  void AppendPass(NiD3DPass* pkPass) { m_kPasses.emplace_back(pkPass); }
+  uint32_t GetCurrentPassIndex() const { return m_uiCurrentPass; }
+  NiD3DPass* GetCurrentPass() const { return m_spCurrentPass; }
+  void ReleasePasses();
+
+ protected:
+  bool m_bUsesRenderState = false;
+  bool m_bUsesLightState = false;
+
+ private:
+  NiPointer<NiD3DShaderDeclaration> m_spDeclaration;
+  std::unique_ptr<NiD3DRenderStateGroup> m_spRenderStates;
+  uint32_t m_uiCurrentPass = 0;
+  NiPointer<NiD3DPass> m_spCurrentPass;
+  std::vector<NiPointer<NiD3DPass>> m_kPasses;
+};

@@ -1,0 +1,815 @@
+#include "engine/render/NiDX9Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/NiD3DShader.h"
+#include "engine/render/NiDX9GeometryGroupManager.h"
+#include "engine/render/NiDX9IndexBufferManager.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9VertexRegion.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiLines.h"
+#include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiParticles.h"
+#include "engine/scene/NiParticlesData.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiZBufferProperty.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiPoint2.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
+#include "engine/scene/NiTriBasedGeom.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTriStrips.h"
+#include "engine/scene/NiTriStripsData.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+
+// Drawing geometry: shader choice, the pass protocol, packing and the bone
+// matrices of skinned geometry.
+
+// ---- Geometry ----
+
+NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader; }
+
+NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
+  if (pkGeometry) {
+    if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(pkGeometry->GetActiveShader())) return pkShader;
+  }
+  return m_spDefaultShader;
+}
+
+bool NiDX9Renderer::DrawTriShape(NiTriShape* pkShape) { return RenderShape(pkShape); }
+
+bool NiDX9Renderer::DrawTriStrips(NiTriStrips* pkStrips) { return RenderShape(pkStrips); }
+
+bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+  if (pkSkin) {
+    // Skinning on the processor is not there: only the device skins.
+    if (!IsHardwareSkinned(pkGeometry)) return false;
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+    DrawSkinnedPrimitive(pkGeometry, pkData, pkSkin);
+    return true;
+  }
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
+  DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
+                static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
+  return true;
+}
+
+NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData) const {
+  return m_spGroups->CreateGroup(kData.GetConsistency() == NiGeometryData::VOLATILE
+                                     ? NiGeometryGroupManager::RING_GROUP
+                                     : NiGeometryGroupManager::PRIVATE_GROUP);
+}
+
+void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSkinInstance* pkSkin,
+                                  const NiTransform& kWorld, const NiBound& kWorldBound,
+                                  NiGeometryBufferData* pkBuffers) {
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
+  if (!pkShader) return;
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound) != 0)
+    return;
+  pkShader->UpdatePipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+  uint32_t uiPasses = pkShader->FirstPass();
+  while (uiPasses) {
+    pkShader->SetupPass(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+    DrawObject(*pkShader, pkGeometry, pkSkin, nullptr, pkBuffers, kWorld, kWorldBound);
+    uiPasses = pkShader->NextPass();
+  }
+  pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+}
+
+void NiDX9Renderer::DrawObject(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                               const NiSkinPartition* pkPartitions, NiGeometryBufferData* pkBuffers,
+                               const NiTransform& kWorld, const NiBound& kWorldBound) {
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  kShader.SetupTransformations(pkGeometry, pkSkin, pkPartitions, pkBuffers, pkState, pkEffects, kWorld, kWorldBound);
+  NiGeometryBufferData* pkDrawn = kShader.BindGeometryBuffers(pkGeometry, pkSkin, pkPartitions, pkBuffers);
+  kShader.SetupShaderPrograms(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+  if (pkDrawn) DrawBuffers(*pkDrawn);
+  kShader.PostRender(pkGeometry, pkSkin, pkPartitions, pkDrawn, pkState, pkEffects, kWorld, kWorldBound);
+}
+
+void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
+  const uint32_t uiType = kBuffers.GetPrimitiveType();
+  const int32_t iBase = static_cast<int32_t>(kBuffers.GetBaseVertexIndex());
+  const uint32_t uiVertices = kBuffers.GetVertexCount();
+  if (!kBuffers.GetIndexBuffer()) {
+    if (kBuffers.GetTriangleCount()) m_pkDevice->DrawPrimitive(uiType, iBase, kBuffers.GetTriangleCount());
+    return;
+  }
+  if (uiType != D3DPT_TRIANGLESTRIP) {
+    if (kBuffers.GetTriangleCount())
+      m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, 0, kBuffers.GetTriangleCount());
+    return;
+  }
+  uint32_t uiStart = 0;
+  for (uint16_t usLength : kBuffers.GetSections()) {
+    // A strip of fewer than three indices holds no triangle.
+    if (usLength >= 3) m_pkDevice->DrawIndexedPrimitive(uiType, iBase, 0, uiVertices, uiStart, usLength - 2u);
+    uiStart += usLength;
+  }
+}
+
+namespace {
+
+uint32_t SectionTotal(const std::vector<uint16_t>& kSections) {
+  uint32_t uiTotal = 0;
+  for (uint16_t usLength : kSections) uiTotal += usLength;
+  return uiTotal;
+}
+
+}  // namespace
+
+bool NiDX9Renderer::FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
+                                std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType,
+                                uint32_t uiRepack) {
+  kBuffers.SetPrimitiveType(uiType);
+  kBuffers.SetSections(std::move(kSections), uiTriangles);
+  constexpr uint32_t kIndexChanges = 0x10 | 0x20;
+  if (kIndices.empty() || (kBuffers.GetIndexBuffer() && !(uiRepack & kIndexChanges))) return true;
+  const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
+  const uint32_t uiUsage = kBuffers.GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
+  uint32_t uiSize = 0;
+  IDirect3DIndexBuffer9* pkOld = kBuffers.GetIndexBuffer();
+  IDirect3DIndexBuffer9* pkIndices =
+      m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
+  if (!pkIndices) return false;
+  kBuffers.SetIndexBuffer(pkIndices, uiCount);
+  if (pkIndices != pkOld) pkIndices->Release();
+  return true;
+}
+
+// The repack bits for the data: its own changes, or everything when the
+// buffers are new, the data volatile or the call forced.
+uint32_t NiDX9Renderer::RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce) {
+  if (bForce || !bPacked || kData.GetConsistency() == NiGeometryData::VOLATILE)
+    return NiDX9VertexBufferManager::REPACK_ALL;
+  return kData.GetDirtyFlags() & NiGeometryData::DIRTY_MASK;
+}
+
+void NiDX9Renderer::SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion,
+                                  uint32_t uiVertices) {
+  const uint32_t uiStride = kBuffers.GetStride(0);
+  kBuffers.SetBaseVertexIndex(uiStride && kRegion.uiOffset % uiStride == 0 ? kRegion.uiOffset / uiStride : 0);
+  kBuffers.SetVertexCount(uiVertices);
+}
+
+bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                                        uint32_t uiRepack) {
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  uint32_t uiTriangles = 0;
+  uint32_t uiType = D3DPT_TRIANGLELIST;
+  if (auto* pkShape = NiDynamicCast<const NiTriShapeData>(&kData)) {
+    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
+    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
+  } else if (auto* pkStrips = NiDynamicCast<const NiTriStripsData>(&kData)) {
+    if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
+      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
+      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + SectionTotal(kSections));
+    }
+    uiTriangles = pkStrips->GetTriangleCount();
+    uiType = D3DPT_TRIANGLESTRIP;
+  }
+  return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
+}
+
+bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
+  auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
+  if (!pkBuffers) return false;
+  const bool bPacked = pkBuffers->StreamsReady();
+  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
+  if (!pkRegion) return false;
+  SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
+
+  if (!FillGeometryIndices(*pkBuffers, *pkData, uiRepack)) return false;
+  pkData->ClearChanges();
+  return true;
+}
+
+// ---- Bone matrices ----
+
+namespace {
+
+constexpr uint32_t kRegisterBytes = 16;
+constexpr uint32_t kMatrixBytes = 64;
+
+void FreeAligned(void* pvBlock) { std::free(pvBlock); }
+
+void* AllocateAligned(uint32_t uiBytes) {
+  void* pvBlock = nullptr;
+  return posix_memalign(&pvBlock, 16, uiBytes ? uiBytes : 16) == 0 ? pvBlock : nullptr;
+}
+
+}  // namespace
+
+void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransform& kWorld, bool bTranspose,
+                                          uint32_t uiRegisters, bool bWithSkinToWorld) {
+  const uint32_t uiFrame = m_spVertexBuffers->GetFrameID();
+  if (kSkin.GetFrameID() == uiFrame && kSkin.GetBoneMatrixRegisters() == uiRegisters) return;
+  kSkin.SetFrameID(uiFrame);
+  const NiSkinData* pkData = kSkin.GetSkinData();
+  const uint32_t uiBones = kSkin.GetBoneCount();
+  uiRegisters = std::min(uiRegisters, 4u);
+  const uint32_t uiBytes = uiBones * uiRegisters * kRegisterBytes;
+  auto* pfMatrices = static_cast<float*>(kSkin.GetBoneMatrices());
+  if (!pfMatrices || kSkin.GetBoneMatrixAllocSize() != uiBytes) {
+    FreeAligned(pfMatrices);
+    pfMatrices = static_cast<float*>(AllocateAligned(uiBytes));
+    if (!pfMatrices) {
+      kSkin.SetBoneMatrices(nullptr, 0, 0);
+      return;
+    }
+  }
+  kSkin.SetBoneMatrices(pfMatrices, uiBytes, uiRegisters);
+  for (uint32_t uiBone = 0; uiBone < uiBones && pkData; ++uiBone) {
+    const NiAVObject* pkBone = kSkin.GetBones()[uiBone];
+    if (!pkBone) continue;
+    const D3DMATRIX kM = WorldMatrix(pkBone->GetWorldTransform() * pkData->GetBoneData()[uiBone].m_kSkinToBone);
+    float* pfOut = pfMatrices + uiBone * uiRegisters * 4;
+    for (uint32_t uiRegister = 0; uiRegister < uiRegisters; ++uiRegister) {
+      for (uint32_t c = 0; c < 4; ++c) pfOut[uiRegister * 4 + c] = bTranspose ? kM.m[c][uiRegister] : kM.m[uiRegister][c];
+    }
+  }
+  if (bWithSkinToWorld) {
+    void* pvRecord = kSkin.GetSkinToWorldWorldToSkin();
+    if (!pvRecord) {
+      pvRecord = AllocateAligned(kMatrixBytes);
+      kSkin.SetSkinToWorldWorldToSkin(pvRecord, pvRecord ? kMatrixBytes : 0);
+    }
+    const D3DMATRIX kSkinToWorld = WorldMatrix(kWorld);
+    if (pvRecord) std::memcpy(pvRecord, &kSkinToWorld, kMatrixBytes);
+  }
+}
+
+void NiDX9Renderer::SetSkinnedModelTransforms(const NiSkinInstance& kSkin, const NiSkinPartition::Partition& kPartition,
+                                              const NiTransform& kWorld) {
+  SetModelTransform(kWorld, false);
+  if (kPartition.m_usBones > 4 || !kPartition.m_pusBones) return;
+  const auto* pucMatrices = static_cast<const uint8_t*>(kSkin.GetBoneMatrices());
+  const uint32_t uiStride = kSkin.GetBoneMatrixRegisters() * kRegisterBytes;
+  for (uint32_t i = 0; i < kPartition.m_usBones && pucMatrices; ++i) {
+    const uint32_t uiOffset = kPartition.m_pusBones[i] * uiStride;
+    // A bone index read from a file may lie past the matrices made.
+    if (uiStride < kMatrixBytes || uiOffset + kMatrixBytes > kSkin.GetBoneMatrixAllocSize()) continue;
+    D3DMATRIX kMatrix;
+    std::memcpy(&kMatrix, pucMatrices + uiOffset, kMatrixBytes);
+    m_pkDevice->SetTransform(D3DTS_WORLD + i, &kMatrix);
+  }
+}
+
+bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance* pkSkin) {
+  if (!pkSkin) return false;
+  FreeAligned(pkSkin->GetBoneMatrices());
+  pkSkin->SetBoneMatrices(nullptr, 0, 0);
+  FreeAligned(pkSkin->GetSkinToWorldWorldToSkin());
+  pkSkin->SetSkinToWorldWorldToSkin(nullptr, 0);
+  // Made again at the next calculation.
+  pkSkin->SetFrameID(0xFFFFFFFF);
+  return true;
+}
+
+// ---- Registered shaders ----
+
+void NiDX9Renderer::RegisterD3DShader(NiD3DShaderInterface* pkShader) {
+  if (pkShader && !IsD3DShaderRegistered(pkShader)) m_kShaders.insert(m_kShaders.begin(), pkShader);
+}
+
+bool NiDX9Renderer::IsD3DShaderRegistered(const NiD3DShaderInterface* pkShader) const {
+  return std::find(m_kShaders.begin(), m_kShaders.end(), pkShader) != m_kShaders.end();
+}
+
+void NiDX9Renderer::ReleaseD3DShader(NiD3DShaderInterface* pkShader) {
+  auto kIt = std::find(m_kShaders.begin(), m_kShaders.end(), pkShader);
+  if (kIt == m_kShaders.end()) return;
+  m_kShaders.erase(kIt);
+  pkShader->SetD3DRenderer(nullptr);
+}
+
+void NiDX9Renderer::PurgeD3DShader(NiD3DShaderInterface* pkShader) {
+  if (!IsD3DShaderRegistered(pkShader)) return;
+  pkShader->HandleLostDevice();
+  ReleaseD3DShader(pkShader);
+}
+
+void NiDX9Renderer::PurgeAllD3DShaders() {
+  while (!m_kShaders.empty()) PurgeD3DShader(m_kShaders.front());
+}
+
+// ---- Skinned geometry ----
+
+bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry) const {
+  NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
+  NiSkinInstance* pkSkin = pkGeometry ? pkGeometry->GetSkinInstance() : nullptr;
+  if (!pkData || pkData->GetRendererData() || !pkSkin) return false;
+  NiSkinPartition* pkPartitions = pkSkin->GetSkinPartition();
+  if (!pkPartitions || pkPartitions->GetPartitionCount() == 0) return false;
+  if (pkPartitions->GetPartitions()[0].m_pkBuffData) return true;
+  // Shaders that skin in their vertex programs come with the programs.
+  return (m_uiCapabilityFlags & CAPS_HARDWARESKINNING) != 0;
+}
+
+bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
+                                         uint32_t uiRepack) {
+  std::vector<uint16_t> kIndices;
+  std::vector<uint16_t> kSections;
+  const uint32_t uiCount = kPartition.GetIndexCount();
+  if (kPartition.m_pusTriList) kIndices.assign(kPartition.m_pusTriList, kPartition.m_pusTriList + uiCount);
+  if (kPartition.m_usStrips && kPartition.m_pusStripLengths)
+    kSections.assign(kPartition.m_pusStripLengths, kPartition.m_pusStripLengths + kPartition.m_usStrips);
+  const uint32_t uiType = kPartition.m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
+  return FillIndices(kBuffers, kIndices, std::move(kSections), kPartition.m_usTriangles, uiType, uiRepack);
+}
+
+bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance*,
+                                      bool bForce) {
+  auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
+  if (!pkPartition || !pkData) return false;
+  const bool bPacked = kBuffers.StreamsReady();
+  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack);
+  if (!pkRegion) return false;
+  SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
+  return FillPartitionIndices(kBuffers, *pkPartition, uiRepack);
+}
+
+void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin) {
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
+  NiSkinPartition* pkPartitions = pkSkin ? pkSkin->GetSkinPartition() : nullptr;
+  if (!pkShader || !pkPartitions || pkPartitions->GetPartitionCount() == 0) return;
+  NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
+  const NiPropertyState* pkState = GetPropertyState();
+  const NiEffectState* pkEffects = GetEffectState();
+  const NiTransform& kWorld = pkGeometry->GetWorldTransform();
+  const NiBound& kBound = pkGeometry->GetWorldBound();
+  auto* pkFirst = static_cast<NiGeometryBufferData*>(pkParts[0].m_pkBuffData);
+  if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound) != 0) return;
+  pkShader->UpdatePipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+  uint32_t uiPasses = pkShader->FirstPass();
+  while (uiPasses) {
+    pkShader->SetupPass(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+    for (uint32_t i = 0; i < pkPartitions->GetPartitionCount(); ++i) {
+      if (pkShader == m_spDefaultShader && pkParts[i].m_usBones > m_uiMaxVertexBlendMatrices) {
+        ReportWarning("DrawSkinnedPrimitive> Cannot render partition with %d bones without a shader!\n",
+                      pkParts[i].m_usBones);
+        continue;
+      }
+      auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkParts[i].m_pkBuffData);
+      if (pkBuffers) DrawObject(*pkShader, pkGeometry, pkSkin, pkPartitions, pkBuffers, kWorld, kBound);
+    }
+    pkData->ClearChanges();
+    uiPasses = pkShader->NextPass();
+  }
+  pkShader->PostProcessPipeline(pkGeometry, pkSkin, pkFirst, pkState, pkEffects, kWorld, kBound);
+}
+
+// ---- Batches ----
+
+void NiDX9Renderer::Do_BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects) {
+  m_pkBatchState = pkState;
+  m_pkBatchEffects = pkEffects;
+}
+
+void NiDX9Renderer::Do_BatchRenderShape(NiTriShape* pkShape) { AddToBatch(pkShape); }
+
+void NiDX9Renderer::Do_BatchRenderStrips(NiTriStrips* pkStrips) { AddToBatch(pkStrips); }
+
+void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
+  if (!pkGeometry) return;
+  if (!m_pkBatchShader) m_pkBatchShader = ChooseShader(pkGeometry);
+  if (!m_pkBatchShader) {
+    const NiFixedString& kName = pkGeometry->GetName();
+    ReportError("AddToBatch> No shader found for object %s!\n", kName.Exists() ? static_cast<const char*>(kName) : "");
+    return;
+  }
+  NiGeometryData* pkData = pkGeometry->GetModelData();
+  if (!pkData || pkData->GetVertexCount() == 0) return;
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+  if (pkSkin) {
+    if (!IsHardwareSkinned(pkGeometry)) return;
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+    const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
+    for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
+      auto* pkBuffers = static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData);
+      if (pkBuffers) m_kBatch.push_back({pkGeometry, pkBuffers, true});
+    }
+    return;
+  }
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
+  m_kBatch.push_back({pkGeometry, static_cast<NiGeometryBufferData*>(pkData->GetRendererData()), false});
+}
+
+void NiDX9Renderer::Do_EndBatch() {
+  NiD3DShaderInterface* pkShader = m_pkBatchShader;
+  if (!m_kBatch.empty() && !m_bDeviceLost && pkShader) {
+    NiPropertyState* pkOldState = GetPropertyState();
+    NiEffectState* pkOldEffects = GetEffectState();
+    SetPropertyState(m_pkBatchState);
+    SetEffectState(m_pkBatchEffects);
+    const BatchNode& kFirst = m_kBatch.front();
+    NiGeometry* pkFirst = kFirst.pkGeometry;
+    const NiTransform& kWorld = pkFirst->GetWorldTransform();
+    const NiBound& kBound = pkFirst->GetWorldBound();
+    if (pkShader->PreProcessPipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                                     m_pkBatchEffects, kWorld, kBound) == 0) {
+      pkShader->UpdatePipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                               m_pkBatchEffects, kWorld, kBound);
+      uint32_t uiPasses = pkShader->FirstPass();
+      while (uiPasses) {
+        pkShader->SetupPass(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState, m_pkBatchEffects,
+                            kWorld, kBound);
+        for (const BatchNode& kNode : m_kBatch) {
+          NiSkinInstance* pkSkin = kNode.pkGeometry->GetSkinInstance();
+          const NiSkinPartition::Partition* pkPart = kNode.bPartition ? kNode.pkBuffers->GetPartition() : nullptr;
+          if (pkShader == m_spDefaultShader && pkPart && pkPart->m_usBones > m_uiMaxVertexBlendMatrices) {
+            ReportWarning("EndBatch> Cannot render partition with %d bones without a shader!\n", pkPart->m_usBones);
+            continue;
+          }
+          DrawObject(*pkShader, kNode.pkGeometry, pkSkin, pkSkin ? pkSkin->GetSkinPartition() : nullptr,
+                     kNode.pkBuffers, kNode.pkGeometry->GetWorldTransform(), kNode.pkGeometry->GetWorldBound());
+        }
+        uiPasses = pkShader->NextPass();
+      }
+      for (const BatchNode& kNode : m_kBatch) kNode.pkGeometry->GetModelData()->ClearChanges();
+      pkShader->PostProcessPipeline(pkFirst, pkFirst->GetSkinInstance(), kFirst.pkBuffers, m_pkBatchState,
+                                    m_pkBatchEffects, kWorld, kBound);
+    }
+    SetPropertyState(pkOldState);
+    SetEffectState(pkOldEffects);
+  }
+  EmptyBatch();
+  m_pkBatchState = nullptr;
+  m_pkBatchEffects = nullptr;
+  m_pkBatchShader = nullptr;
+}
+
+// ---- Screen textures ----
+
+void NiDX9Renderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
+  if (m_bDeviceLost || !pkScreenTexture || pkScreenTexture->GetNumScreenRects() == 0) return;
+  if (!m_spScreenTextureState) {
+    m_spScreenTextureState = new NiPropertyState;
+    auto* pkColours = new NiVertexColorProperty;
+    pkColours->SetSourceMode(NiVertexColorProperty::SOURCE_EMISSIVE);
+    pkColours->SetLightingMode(NiVertexColorProperty::LIGHTING_E_A_D);
+    m_spScreenTextureState->SetProperty(pkColours);
+    auto* pkAlpha = new NiAlphaProperty;
+    pkAlpha->SetAlphaBlending(true);
+    pkAlpha->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
+    pkAlpha->SetDestBlendMode(NiAlphaProperty::ALPHA_INVSRCALPHA);
+    pkAlpha->SetTestRef(0);
+    m_spScreenTextureState->SetProperty(pkAlpha);
+    auto* pkDepth = new NiZBufferProperty;
+    pkDepth->SetZBufferTest(false);
+    pkDepth->SetZBufferWrite(false);
+    pkDepth->SetTestFunction(NiAlphaProperty::TEST_LESSEQUAL);
+    m_spScreenTextureState->SetProperty(pkDepth);
+  }
+  m_spScreenTextureState->SetProperty(pkScreenTexture->GetTexturingProperty());
+  NiPropertyState* pkOldState = GetPropertyState();
+  NiEffectState* pkOldEffects = GetEffectState();
+  SetPropertyState(m_spScreenTextureState);
+  SetEffectState(nullptr);
+  const bool bNew = pkScreenTexture->GetRendererData() == nullptr;
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkScreenTexture);
+  PackScreenTexture(*pkScreenTexture, bNew ? NiScreenTexture::EVERYTHING_MASK : pkScreenTexture->GetChangeFlags());
+  pkScreenTexture->ClearChangeFlags();
+  NiTransform kIdentity;
+  kIdentity.MakeIdentity();
+  DrawPrimitive(nullptr, nullptr, nullptr, kIdentity, NiBound(),
+                static_cast<NiGeometryBufferData*>(pkScreenTexture->GetRendererData()));
+  SetPropertyState(pkOldState);
+  SetEffectState(pkOldEffects);
+  m_spScreenTextureState->SetProperty(NiProperty::GetDefault(NiProperty::TEXTURING));
+}
+
+namespace {
+
+// A pixel position brought into 0..size the way the target wraps it.
+float WrapPixel(int32_t iPosition, uint32_t uiSize) {
+  const auto iSize = static_cast<int32_t>(uiSize);
+  if (iPosition < 0) iPosition += iSize;
+  if (iPosition > iSize) iPosition -= iSize;
+  return static_cast<float>(iPosition);
+}
+
+}  // namespace
+
+void NiDX9Renderer::PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t uiChangeFlags) {
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(kScreenTexture.GetRendererData());
+  const uint32_t uiRects = kScreenTexture.GetNumScreenRects();
+  if (!pkBuffers || uiRects == 0) return;
+  NiRenderTargetGroup* pkGroup = m_pkCurrentGroup ? m_pkCurrentGroup : static_cast<NiRenderTargetGroup*>(m_spDefaultGroup);
+  const uint32_t uiTargetWidth = pkGroup ? pkGroup->GetWidth(0) : 0;
+  const uint32_t uiTargetHeight = pkGroup ? pkGroup->GetHeight(0) : 0;
+  NiTexturingProperty* pkTexturing = kScreenTexture.GetTexturingProperty();
+  const NiTexturingProperty::Map* pkBase = pkTexturing ? pkTexturing->GetBaseMap() : nullptr;
+  const NiTexture* pkTexture = pkBase ? pkBase->GetTexture() : nullptr;
+  const float fTextureWidth = pkTexture && pkTexture->GetWidth() ? float(pkTexture->GetWidth()) : 1.0f;
+  const float fTextureHeight = pkTexture && pkTexture->GetHeight() ? float(pkTexture->GetHeight()) : 1.0f;
+
+  const uint32_t uiVertices = uiRects * 4;
+  std::vector<NiPoint2> kPositions(uiVertices);
+  std::vector<NiColorA> kColours(uiVertices);
+  std::vector<NiPoint2> kTextures(uiVertices);
+  for (uint32_t i = 0; i < uiRects; ++i) {
+    const NiScreenTexture::ScreenRect& kRect = kScreenTexture.GetScreenRect(i);
+    const float fLeft = WrapPixel(kRect.m_sPixLeft, uiTargetWidth) - 0.5f;
+    const float fTop = WrapPixel(kRect.m_sPixTop, uiTargetHeight) - 0.5f;
+    const float fRight = fLeft + kRect.m_usPixWidth;
+    const float fBottom = fTop + kRect.m_usPixHeight;
+    const float fU0 = kRect.m_usTexLeft / fTextureWidth;
+    const float fV0 = kRect.m_usTexTop / fTextureHeight;
+    const float fU1 = (kRect.m_usTexLeft + kRect.m_usPixWidth) / fTextureWidth;
+    const float fV1 = (kRect.m_usTexTop + kRect.m_usPixHeight) / fTextureHeight;
+    NiPoint2* pkCorner = &kPositions[i * 4];
+    pkCorner[0] = NiPoint2(fLeft, fTop);
+    pkCorner[1] = NiPoint2(fLeft, fBottom);
+    pkCorner[2] = NiPoint2(fRight, fTop);
+    pkCorner[3] = NiPoint2(fRight, fBottom);
+    NiPoint2* pkUV = &kTextures[i * 4];
+    pkUV[0] = NiPoint2(fU0, fV0);
+    pkUV[1] = NiPoint2(fU0, fV1);
+    pkUV[2] = NiPoint2(fU1, fV0);
+    pkUV[3] = NiPoint2(fU1, fV1);
+    for (uint32_t c = 0; c < 4; ++c) kColours[i * 4 + c] = kRect.m_kColor;
+  }
+  uint32_t uiRepack = 0;
+  if (uiChangeFlags & NiScreenTexture::VERTEX_MASK) uiRepack |= NiDX9VertexBufferManager::REPACK_POSITIONS;
+  if (uiChangeFlags & NiScreenTexture::COLOR_MASK) uiRepack |= NiDX9VertexBufferManager::REPACK_COLORS;
+  if (uiChangeFlags & (NiScreenTexture::UV_MASK | NiScreenTexture::TEXTURE_MASK))
+    uiRepack |= NiDX9VertexBufferManager::REPACK_TEXTURES;
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackScreenVertices(*pkBuffers, uiVertices, kPositions.data(),
+                                                                      kColours.data(), kTextures.data(), uiRepack);
+  if (!pkRegion) return;
+  SetBaseVertex(*pkBuffers, *pkRegion, uiVertices);
+  // The index list grows to the largest count seen and is shared.
+  for (uint32_t i = static_cast<uint32_t>(m_kScreenIndices.size() / 6); i < uiRects; ++i) {
+    const auto usFirst = static_cast<uint16_t>(i * 4);
+    for (uint16_t usOffset : {0, 1, 2, 2, 1, 3}) m_kScreenIndices.push_back(static_cast<uint16_t>(usFirst + usOffset));
+  }
+  constexpr uint32_t kIndicesChanged = 0x10;
+  const bool bMoreIndices = pkBuffers->GetIndexCount() < uiRects * 6;
+  std::vector<uint16_t> kIndices(m_kScreenIndices.begin(), m_kScreenIndices.begin() + uiRects * 6);
+  FillIndices(*pkBuffers, kIndices, {}, uiRects * 2, D3DPT_TRIANGLELIST, bMoreIndices ? kIndicesChanged : 0);
+}
+
+// ---- Lines ----
+
+void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
+  auto* pkData = pkLines ? static_cast<NiLinesData*>(pkLines->GetModelData()) : nullptr;
+  const uint32_t uiVertices = pkData ? pkData->GetVertexCount() : 0;
+  if (m_bDeviceLost || uiVertices == 0 || !pkData->GetVertices()) return;
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+  if (!pkBuffers) return;
+  // Without connection flags the vertices pair up.
+  std::vector<uint8_t> kPairs;
+  const uint8_t* pucConnect = pkData->GetFlags();
+  if (!pucConnect) {
+    kPairs.resize(uiVertices);
+    for (uint32_t i = 0; i < uiVertices; ++i) kPairs[i] = (i % 2 == 0 && i + 1 < uiVertices) ? 1 : 0;
+    pucConnect = kPairs.data();
+  }
+  uint32_t uiIndices = 0;
+  IDirect3DIndexBuffer9* pkIndices =
+      m_spIndexBuffers->ResizeTempLineConnectivity(uiVertices, pucConnect, uiIndices, 0, D3DPOOL_MANAGED);
+  if (!pkIndices || uiIndices == 0) return;
+
+  const NiColorA* pkColours = pkData->GetColors();
+  const NiPoint2* pkTextures = pkData->GetTextures();
+  uint32_t uiFVF = D3DFVF_XYZ, uiStride = 12;
+  uint32_t uiFlags = 0;
+  if (pkColours) {
+    uiFVF |= D3DFVF_DIFFUSE;
+    uiStride += 4;
+    uiFlags |= NiGeometryBufferData::HAS_COLORS;
+  }
+  if (pkTextures) {
+    uiFVF |= 1u << D3DFVF_TEXCOUNT_SHIFT;
+    uiStride += 8;
+    uiFlags |= 1u << NiGeometryBufferData::TEXTURE_SET_SHIFT;
+  }
+  pkBuffers->UseVertexFormat(uiFVF);
+  pkBuffers->ResizeStreams(1);
+  pkBuffers->SetStride(0, uiStride);
+  pkBuffers->SetVertexCount(uiVertices);
+  pkBuffers->SetVertexFlags(uiFlags);
+  if (!NiDX9VertexBufferManager::RenewStreamRegion(*pkBuffers, 0)) return;
+  NiDX9VertexRegion& kRegion = *pkBuffers->GetRegion(0);
+  uint8_t* pucOut = m_spVertexBuffers->BeginWrite(kRegion.pkBuffer, kRegion.uiOffset, uiVertices * uiStride,
+                                                  kRegion.uiLockFlags);
+  if (!pucOut) return;
+  for (uint32_t i = 0; i < uiVertices; ++i) {
+    uint8_t* pucVertex = pucOut + i * uiStride;
+    std::memcpy(pucVertex, &pkData->GetVertices()[i], 12);
+    uint32_t uiOffset = 12;
+    if (pkColours) {
+      const uint32_t uiColour = NiDX9VertexBufferManager::PackColor(pkColours[i]);
+      std::memcpy(pucVertex + uiOffset, &uiColour, 4);
+      uiOffset += 4;
+    }
+    if (pkTextures) std::memcpy(pucVertex + uiOffset, &pkTextures[i], 8);
+  }
+  m_spVertexBuffers->EndWrite(kRegion.pkBuffer);
+  SetBaseVertex(*pkBuffers, kRegion, uiVertices);
+  pkBuffers->SetIndexBuffer(pkIndices, uiIndices);
+  pkBuffers->SetPrimitiveType(D3DPT_LINELIST);
+  pkBuffers->SetSections({}, uiIndices / 2);
+  // Already packed: the shader only binds and draws it.
+  DrawPrimitive(nullptr, pkData, nullptr, pkLines->GetWorldTransform(), pkLines->GetWorldBound(), pkBuffers);
+}
+
+// ---- Points ----
+
+void NiDX9Renderer::Do_RenderPoints(NiParticles* pkPoints) {
+  auto* pkData = pkPoints ? NiDynamicCast<NiParticlesData>(pkPoints->GetModelData()) : nullptr;
+  uint32_t uiPoints = pkData ? pkData->GetActiveVertexCount() : 0;
+  if (m_bDeviceLost || uiPoints == 0 || !pkData->GetVertices()) return;
+  uiPoints = std::min(uiPoints, NiDX9IndexBufferManager::MAX_POINTS);
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
+  auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
+  if (!pkBuffers) return;
+  constexpr uint32_t kFVF = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | (1u << D3DFVF_TEXCOUNT_SHIFT);
+  constexpr uint32_t kStride = 36;
+  const uint32_t uiVertices = uiPoints * 4;
+  pkBuffers->UseVertexFormat(kFVF);
+  pkBuffers->ResizeStreams(1);
+  pkBuffers->SetStride(0, kStride);
+  pkBuffers->SetVertexFlags(NiGeometryBufferData::HAS_COLORS | NiGeometryBufferData::HAS_NORMALS |
+                            1u << NiGeometryBufferData::TEXTURE_SET_SHIFT);
+  IDirect3DIndexBuffer9* pkIndices = m_spIndexBuffers->ResizeTempPointConnectivity(uiPoints, false, 0, D3DPOOL_MANAGED);
+  if (!pkIndices || !NiDX9VertexBufferManager::RenewStreamRegion(*pkBuffers, 0)) return;
+  // The camera's right and up in the points' model space.
+  SetModelTransform(pkPoints->GetWorldTransform(), false);
+  const NiPoint3 kRight(m_afModelRight[0], m_afModelRight[1], m_afModelRight[2]);
+  const NiPoint3 kUp(m_afModelUp[0], m_afModelUp[1], m_afModelUp[2]);
+  const NiPoint3 kFacing = kRight.Cross(kUp);
+  NiDX9VertexRegion& kRegion = *pkBuffers->GetRegion(0);
+  uint8_t* pucOut =
+      m_spVertexBuffers->BeginWrite(kRegion.pkBuffer, kRegion.uiOffset, uiVertices * kStride, kRegion.uiLockFlags);
+  if (!pucOut) return;
+  static const NiPoint2 kCorners[4] = {NiPoint2(0, 1), NiPoint2(1, 1), NiPoint2(1, 0), NiPoint2(0, 0)};
+  const float* pfRadii = pkData->GetRadii();
+  const float* pfSizes = pkData->GetSizes();
+  const float* pfAngles = pkData->GetRotationAngles();
+  const NiColorA* pkColours = pkData->GetColors();
+  for (uint32_t p = 0; p < uiPoints; ++p) {
+    const float fSize = (pfRadii ? pfRadii[p] : 1.0f) * (pfSizes ? pfSizes[p] : 1.0f);
+    NiPoint3 kPointRight = kRight * fSize;
+    NiPoint3 kPointUp = kUp * fSize;
+    if (pfAngles) {
+      const float fCos = std::cos(pfAngles[p]), fSin = std::sin(pfAngles[p]);
+      const NiPoint3 kTurnedRight = kPointRight * fCos + kPointUp * fSin;
+      kPointUp = kPointUp * fCos - kPointRight * fSin;
+      kPointRight = kTurnedRight;
+    }
+    const NiPoint3& kCentre = pkData->GetVertices()[p];
+    const uint32_t uiColour = pkColours ? NiDX9VertexBufferManager::PackColor(pkColours[p]) : 0xFFFFFFFF;
+    for (uint32_t c = 0; c < 4; ++c) {
+      const NiPoint2& kUV = kCorners[c];
+      const NiPoint3 kCorner = kCentre + kPointRight * (kUV.x * 2.0f - 1.0f) + kPointUp * (1.0f - kUV.y * 2.0f);
+      uint8_t* pucVertex = pucOut + (p * 4 + c) * kStride;
+      std::memcpy(pucVertex, &kCorner, 12);
+      std::memcpy(pucVertex + 12, &kFacing, 12);
+      std::memcpy(pucVertex + 24, &uiColour, 4);
+      std::memcpy(pucVertex + 28, &kUV, 8);
+    }
+  }
+  m_spVertexBuffers->EndWrite(kRegion.pkBuffer);
+  SetBaseVertex(*pkBuffers, kRegion, uiVertices);
+  pkBuffers->SetIndexBuffer(pkIndices, uiPoints * 6);
+  pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
+  pkBuffers->SetSections({}, uiPoints * 2);
+  m_spStateCache->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
+  DrawPrimitive(nullptr, pkData, nullptr, pkPoints->GetWorldTransform(), pkPoints->GetWorldBound(), pkBuffers);
+}
+
+// ---- Precache ----
+
+void NiDX9Renderer::LockPrecache() {
+  LockRenderer();
+  GetPrecacheLock().Lock();
+}
+
+void NiDX9Renderer::UnlockPrecache() {
+  GetPrecacheLock().Unlock();
+  UnlockRenderer();
+}
+
+uint32_t NiDX9Renderer::GetPrecacheQueueSize() const {
+  uint32_t uiEntries = 0;
+  for (const auto& kKey : m_kPrecache) uiEntries += static_cast<uint32_t>(kKey.second.size());
+  return uiEntries;
+}
+
+bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData) {
+  const NiSkinPartition::Partition* pkPartition = kBuffers.GetPartition();
+  // Four matrices at most blend a vertex without a vertex program.
+  if (pkPartition && pkPartition->m_usBones > 4) return false;
+  const NiDX9VertexBufferManager::Layout kLayout = m_spVertexBuffers->GetVertexLayout(kData, pkPartition);
+  kBuffers.UseVertexFormat(kLayout.uiFVF);
+  kBuffers.ResizeStreams(1);
+  kBuffers.SetStride(0, kLayout.uiStride);
+  kBuffers.SetVertexCount(pkPartition ? pkPartition->m_usVertices : kData.GetVertexCount());
+  return NiDX9VertexBufferManager::RenewStreamRegion(kBuffers, 0);
+}
+
+bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB) {
+  if (!NiIsKindOf(&NiTriBasedGeom::ms_kTypeRecord, pkGeometry)) return false;
+  NiGeometryData* pkData = pkGeometry->GetModelData();
+  if (!ChooseShader(pkGeometry) || !pkData) {
+    const NiFixedString& kName = pkGeometry->GetName();
+    ReportError("PrecacheGeometry> No shader found for object %s!\n",
+                kName.Exists() ? static_cast<const char*>(kName) : "");
+    return false;
+  }
+  NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+  const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
+  if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
+  if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
+  LockPrecache();
+  m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkData, pkSkin,
+                               bHardware);
+  std::vector<NiGeometryBufferData*> kBuffers;
+  if (bHardware) {
+    const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
+    for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i)
+      kBuffers.push_back(static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData));
+  } else {
+    kBuffers.push_back(static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
+  }
+  bool bQueued = true;
+  for (NiGeometryBufferData* pkBuffers : kBuffers) {
+    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData)) {
+      bQueued = false;
+      continue;
+    }
+    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB});
+  }
+  UnlockPrecache();
+  return bQueued;
+}
+
+void NiDX9Renderer::PerformPrecache() {
+  LockPrecache();
+  std::vector<NiGeometryData*> kPacked;
+  for (auto& kKey : m_kPrecache) {
+    std::vector<PrecacheEntry>& kEntries = kKey.second;
+    if (kEntries.empty()) continue;
+    uint32_t uiStart = UINT32_MAX, uiEnd = 0;
+    for (const PrecacheEntry& kEntry : kEntries) {
+      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(0);
+      uiStart = std::min(uiStart, kRegion.uiOffset);
+      uiEnd = std::max(uiEnd, kRegion.uiOffset + kRegion.uiLength);
+    }
+    uint8_t* pucLocked = m_spVertexBuffers->BeginWrite(kKey.first, uiStart, uiEnd - uiStart, 0);
+    if (!pucLocked) continue;
+    for (const PrecacheEntry& kEntry : kEntries) {
+      NiGeometryBufferData& kBuffers = *kEntry.pkBuffers;
+      const NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(0);
+      uint8_t* pucTarget = pucLocked + (kRegion.uiOffset - uiStart);
+      const auto* pkPartition = kBuffers.GetPartition();
+      constexpr uint32_t kAll = NiDX9VertexBufferManager::REPACK_ALL;
+      if (pkPartition) {
+        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, const_cast<NiSkinPartition::Partition&>(*pkPartition),
+                                                 kAll, pucTarget);
+        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      } else {
+        m_spVertexBuffers->PackGeometryVertices(*kEntry.spData, kBuffers, kAll, pucTarget);
+        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
+      }
+      SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
+      kPacked.push_back(kEntry.spData);
+    }
+    m_spVertexBuffers->EndWrite(kKey.first);
+  }
+  for (NiGeometryData* pkData : kPacked) {
+    if (pkData->GetConsistency() == NiGeometryData::STATIC) pkData->ClearChanges();
+  }
+  m_kPrecache.clear();
+  UnlockPrecache();
+}

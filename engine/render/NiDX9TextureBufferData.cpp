@@ -1,0 +1,39 @@
+#include "engine/render/NiDX9TextureBufferData.h"
+
+#include "engine/render/NiD3DUtility.h"
+#include "engine/scene/NiRenderer.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/d3d9/IDirect3DTexture9.h"
+
+NiDX9TextureBufferData* NiDX9TextureBufferData::Create(IDirect3DTexture9* pkTexture, Ni2DBuffer*& rpkBuffer) {
+  if (!pkTexture) return nullptr;
+  IDirect3DSurface9* pkSurface = nullptr;
+  const HRESULT hr = pkTexture->GetSurfaceLevel(0, &pkSurface);
+  if (FAILED(hr)) {
+    NiRenderer::ReportWarning("NiDX9TextureBufferData::Create> FAILED- GetSurfaceLevel - %s",
+                              NiD3DUtility::GetD3DErrorName(hr));
+    return nullptr;
+  }
+  auto* pkData = new NiDX9TextureBufferData;
+  D3DSURFACE_DESC kDesc{};
+  if (!pkData->AdoptSurface(pkSurface, kDesc)) {
+    NiRenderer::ReportWarning("NiDX9TextureBufferData::Create> FAILED- m_pkSurface::GetDesc - %s",
+                              NiD3DUtility::GetD3DErrorName(D3DERR_INVALIDCALL));
+    delete pkData;
+    return nullptr;
+  }
+  pkTexture->AddRef();
+  pkData->m_pkTexture = pkTexture;
+  Attach(pkData, rpkBuffer, false, kDesc);
+  return pkData;
+}
+
+NiDX9TextureBufferData::~NiDX9TextureBufferData() {
+  if (m_pkTexture) m_pkTexture->Release();
+}
+
+void NiDX9TextureBufferData::ReleaseReferences() {
+  NiDX92DBufferData::ReleaseReferences();
+  if (m_pkTexture) m_pkTexture->Release();
+  m_pkTexture = nullptr;
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiDebugOutput.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+
+namespace {
+
+// Bone b sits at (b + 1, 0, 0); skin-to-bone is the identity.
+struct BoneMatrixScene {
+  NiPointer<NiNode> m_spRoot = new NiNode;
+  NiPointer<NiNode> m_aspBones[3] = {new NiNode, new NiNode, new NiNode};
+  NiPointer<NiSkinInstance> m_spSkin;
+
+  BoneMatrixScene() {
+    auto* pkRecords = new NiSkinData::BoneRecord[3];
+    NiAVObject* apkBones[3];
+    for (uint32_t b = 0; b < 3; ++b) {
+      pkRecords[b].m_kSkinToBone.MakeIdentity();
+      m_aspBones[b]->SetTranslate(NiPoint3(float(b + 1), 0.0f, 0.0f));
+      m_aspBones[b]->Update(0.0f);
+      apkBones[b] = m_aspBones[b];
+    }
+    NiTransform kIdentity;
+    kIdentity.MakeIdentity();
+    NiPoint3 akVertices[1];
+    m_spSkin = new NiSkinInstance(new NiSkinData(3, pkRecords, kIdentity, akVertices), m_spRoot, apkBones);
+  }
+  const float* Register(uint32_t uiBone, uint32_t uiRegister) const {
+    const auto* pfMatrices = static_cast<const float*>(m_spSkin->GetBoneMatrices());
+    return pfMatrices + (uiBone * m_spSkin->GetBoneMatrixRegisters() + uiRegister) * 4;
+  }
+};
+
+std::string g_kBoneMatrixMessages;
+void CollectBoneMatrixMessage(const char* pcText) { g_kBoneMatrixMessages += pcText; }
+
+// The triangle 0, 1, 2 skinned to bones at (b, 0, 0); each bone lists its
+// (vertex, weight) pairs. Partitioned with all bones in one partition.
+struct SkinnedTriangleScene {
+  NiPointer<NiNode> m_spRoot = new NiNode;
+  std::vector<NiPointer<NiNode>> m_kBones;
+  NiPointer<NiTriShape> m_spShape;
+
+  explicit SkinnedTriangleScene(const std::vector<std::vector<NiSkinData::VertexWeight>>& kWeights) {
+    const uint32_t uiBones = static_cast<uint32_t>(kWeights.size());
+    auto* pkRecords = new NiSkinData::BoneRecord[uiBones];
+    std::vector<NiAVObject*> kBonePointers;
+    for (uint32_t b = 0; b < uiBones; ++b) {
+      pkRecords[b].m_kSkinToBone.MakeIdentity();
+      pkRecords[b].m_usVerts = static_cast<uint16_t>(kWeights[b].size());
+      pkRecords[b].m_pkBoneVertData = new NiSkinData::VertexWeight[kWeights[b].size()];
+      std::copy(kWeights[b].begin(), kWeights[b].end(), pkRecords[b].m_pkBoneVertData);
+      m_kBones.push_back(new NiNode);
+      m_kBones.back()->SetTranslate(NiPoint3(float(b), 0.0f, 0.0f));
+      m_kBones.back()->Update(0.0f);
+      kBonePointers.push_back(m_kBones.back());
+    }
+    auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+    auto* pkData = new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+    m_spShape = new NiTriShape(pkData);
+    NiTransform kIdentity;
+    kIdentity.MakeIdentity();
+    auto* pkSkinData = new NiSkinData(uiBones, pkRecords, kIdentity, pkPositions);
+    NiPointer<NiSkinPartition> spPartitions = new NiSkinPartition;
+    spPartitions->BuildPartitions(*pkData, *pkSkinData, static_cast<uint8_t>(uiBones), 2, false);
+    auto* pkSkin = new NiSkinInstance(pkSkinData, m_spRoot, kBonePointers.data());
+    pkSkin->SetSkinPartition(spPartitions);
+    m_spShape->SetSkinInstance(pkSkin);
+    m_spShape->UpdateProperties();
+  }
+};
+
+class BoneMatrixTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_spRenderer = rendertest::CreateRenderer(32, 32);
+    ASSERT_NE(m_spRenderer, nullptr);
+    m_kWorld.MakeIdentity();
+  }
+  void TearDown() override {
+    m_spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  D3D9RecordingBackend& Log() {
+    return static_cast<D3D9RecordingBackend&>(m_spRenderer->GetD3DDevice()->Backend());
+  }
+
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  NiTransform m_kWorld;
+};
+
+TEST_F(BoneMatrixTest, MatricesAreLaidOutPerBoneOncePerFrame) {
+  BoneMatrixScene kScene;
+  m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, true);
+  ASSERT_NE(kScene.m_spSkin->GetBoneMatrices(), nullptr);
+  EXPECT_EQ(kScene.m_spSkin->GetBoneMatrixAllocSize(), 3u * 64u);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(kScene.m_spSkin->GetBoneMatrices()) % 16, 0u);
+  // Rows: the translation is the fourth register, (x, 0, 0, 1).
+  EXPECT_EQ(kScene.Register(2, 3)[0], 3.0f);
+  EXPECT_EQ(kScene.Register(2, 3)[3], 1.0f);
+  EXPECT_NE(kScene.m_spSkin->GetSkinToWorldWorldToSkin(), nullptr);
+
+  // Moved bones are not seen again within the frame.
+  kScene.m_aspBones[2]->SetTranslate(NiPoint3(9.0f, 0.0f, 0.0f));
+  kScene.m_aspBones[2]->Update(0.0f);
+  m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, false);
+  EXPECT_EQ(kScene.Register(2, 3)[0], 3.0f);
+  // Three transposed registers: the translation ends each register.
+  m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, true, 3, false);
+  EXPECT_EQ(kScene.m_spSkin->GetBoneMatrixAllocSize(), 3u * 48u);
+  EXPECT_EQ(kScene.Register(2, 0)[3], 9.0f);
+  EXPECT_EQ(kScene.Register(2, 0)[0], 1.0f);
+
+  EXPECT_TRUE(m_spRenderer->PurgeSkinInstance(kScene.m_spSkin));
+  EXPECT_EQ(kScene.m_spSkin->GetBoneMatrices(), nullptr);
+  EXPECT_EQ(kScene.m_spSkin->GetSkinToWorldWorldToSkin(), nullptr);
+}
+
+TEST_F(BoneMatrixTest, PartitionBonesOutsideTheMatricesAreNotSent) {
+  BoneMatrixScene kScene;
+  m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, false);
+  uint16_t ausBones[3] = {2, 7, 0};  // 7: no such bone
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usBones = 3;
+  kPartition.m_pusBones = ausBones;
+  Log().Forget();
+  m_spRenderer->SetSkinnedModelTransforms(*kScene.m_spSkin, kPartition, m_kWorld);
+  EXPECT_EQ(Log().Count("SetTransform"), 2u);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 1u);      // bone 2
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 2), 1u);  // bone 0
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 1), 0u);
+  kPartition.m_pusBones = nullptr;  // the partition does not own the test's array
+
+  // More than four bones: none are sent.
+  uint16_t ausMany[5] = {0, 1, 2, 0, 1};
+  kPartition.m_usBones = 5;
+  kPartition.m_pusBones = ausMany;
+  Log().Forget();
+  m_spRenderer->SetSkinnedModelTransforms(*kScene.m_spSkin, kPartition, m_kWorld);
+  EXPECT_EQ(Log().Count("SetTransform"), 0u);
+  kPartition.m_pusBones = nullptr;
+}
+
+TEST_F(BoneMatrixTest, SkinnedPartitionsDrawWithTheirBonesAndTooManyBonesAreSkipped) {
+  SkinnedTriangleScene kTwo({{{0, 1.0f}, {2, 0.5f}}, {{1, 1.0f}, {2, 0.5f}}});
+  ASSERT_EQ(kTwo.m_spShape->GetSkinInstance()->GetSkinPartition()->GetPartitionCount(), 1u);
+  ASSERT_TRUE(m_spRenderer->IsHardwareSkinned(kTwo.m_spShape));
+  SkinnedTriangleScene kFive({{{0, 0.5f}}, {{0, 0.5f}}, {{1, 0.5f}}, {{1, 0.5f}}, {{2, 1.0f}}});
+
+  g_kBoneMatrixMessages.clear();
+  NiSetMessageCallback(&CollectBoneMatrixMessage);
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(kTwo.m_spShape));
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  EXPECT_EQ(Log().Draws()[0].uiFVF & D3DFVF_POSITION_MASK, D3DFVF_XYZB3);
+  EXPECT_EQ(Log().Draws()[0].auiRenderStates[D3DRS_VERTEXBLEND], 1u);  // two bones a vertex: one weight
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 1u);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 1), 1u);
+  // Five bones are more than the device blends: not drawn by the default shader.
+  ASSERT_TRUE(m_spRenderer->RenderTriShape(kFive.m_spShape));
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(Log().Draws().size(), 1u);
+  EXPECT_NE(g_kBoneMatrixMessages.find("Cannot render partition with 5 bones without a shader!"), std::string::npos);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+}  // namespace
