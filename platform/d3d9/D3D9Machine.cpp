@@ -34,6 +34,7 @@ void D3D9Machine::Reset() {
   m_kFaults.Clear();
   m_kWindowSizes.clear();
   m_kFrameFolder.clear();
+  m_kBackendFactory = nullptr;
 }
 
 void D3D9Machine::WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const {
