@@ -65,6 +65,7 @@ std::unique_ptr<D3D9GLBackend> D3D9GLBackend::Create() {
 D3D9GLBackend::D3D9GLBackend(std::unique_ptr<D3D9GLContext> spContext) : m_spContext(std::move(spContext)) {
   m_spContext->MakeCurrent();
   m_spTargets = std::make_unique<D3D9GLTargets>();
+  m_spStages = std::make_unique<D3D9GLStages>();
   m_spTextures = std::make_unique<D3D9GLTextures>(m_spContext->HasS3tc());
   m_spVertices = std::make_unique<D3D9GLVertexInput>();
   // Rows from the top, as the surfaces hold them; depth from 0 to 1.
@@ -152,7 +153,7 @@ const char* D3D9GLBackend::Prepare(const D3D9DrawCall& kDraw) {
   const D3DVIEWPORT9& kPort = kState.kViewport;
   if (const char* pcReason = D3D9GLSetRenderStates(kState, kState.pkDepthStencil != nullptr)) return pcReason;
   uint32_t uiStages = 0;
-  if (const char* pcReason = D3D9GLSetStages(kState, uiStages)) return pcReason;
+  if (const char* pcReason = m_spStages->Set(kState, uiStages)) return pcReason;
   for (uint32_t uiStage = 0; uiStage < uiStages; ++uiStage) {
     if (const char* pcReason = m_spTextures->Bind(uiStage, kState, *m_spTargets)) return pcReason;
   }

@@ -13,6 +13,7 @@
 #include "platform/d3d9/D3D9Backend.h"
 
 class D3D9GLContext;
+class D3D9GLStages;
 class D3D9GLTargets;
 class D3D9GLTextures;
 class D3D9GLVertexInput;
@@ -42,6 +43,7 @@ class D3D9GLBackend : public D3D9Backend {
   void Refuse(const char* pcReason);
 
   std::unique_ptr<D3D9GLContext> m_spContext;
+  std::unique_ptr<D3D9GLStages> m_spStages;
   std::unique_ptr<D3D9GLTargets> m_spTargets;
   std::unique_ptr<D3D9GLTextures> m_spTextures;
   std::unique_ptr<D3D9GLVertexInput> m_spVertices;

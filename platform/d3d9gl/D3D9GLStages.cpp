@@ -1,5 +1,6 @@
 #include "platform/d3d9gl/D3D9GLStages.h"
 
+
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
 
@@ -45,7 +46,8 @@ constexpr Channel kAlphaChannel = {GL_COMBINE_ALPHA,
                                    {GL_SRC0_ALPHA, GL_SRC1_ALPHA, GL_SRC2_ALPHA},
                                    {GL_OPERAND0_ALPHA, GL_OPERAND1_ALPHA, GL_OPERAND2_ALPHA}};
 
-bool SetArgument(const Channel& kChannel, uint32_t uiSlot, uint32_t uiArgument, bool bAlpha) {
+bool SetArgument(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t uiSlot, uint32_t uiArgument,
+                 bool bAlpha) {
   GLenum eSource = 0;
   switch (uiArgument & kArgSelect) {
     case kArgDiffuse:
@@ -71,20 +73,20 @@ bool SetArgument(const Channel& kChannel, uint32_t uiSlot, uint32_t uiArgument, 
   } else {
     eOperand = bComplement ? GL_ONE_MINUS_SRC_COLOR : GL_SRC_COLOR;
   }
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.aeSource[uiSlot], eSource);
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.aeOperand[uiSlot], eOperand);
+  kSetup.push_back({kChannel.aeSource[uiSlot], static_cast<GLint>(eSource)});
+  kSetup.push_back({kChannel.aeOperand[uiSlot], static_cast<GLint>(eOperand)});
   return true;
 }
 
 // The third source of an interpolation: the alpha the operation names.
-void SetBlendSource(const Channel& kChannel, GLenum eSource) {
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.aeSource[2], eSource);
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.aeOperand[2], GL_SRC_ALPHA);
+void SetBlendSource(D3D9GLStages::Setup& kSetup, const Channel& kChannel, GLenum eSource) {
+  kSetup.push_back({kChannel.aeSource[2], static_cast<GLint>(eSource)});
+  kSetup.push_back({kChannel.aeOperand[2], GL_SRC_ALPHA});
 }
 
 // Without a texture, selecting the texture passes the current value on;
 // other operations read an opaque white texture.
-bool SetChannel(const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_t uiArg2, bool bAlpha,
+bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_t uiArg2, bool bAlpha,
                 bool bTexture) {
   GLenum eCombine = GL_MODULATE;
   GLint iScale = 1;
@@ -92,7 +94,7 @@ bool SetChannel(const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_
   switch (uiOp) {
     case kDisable:  // alpha only: the current alpha passes on
       eCombine = GL_REPLACE;
-      bOk = SetArgument(kChannel, 0, kArgCurrent, bAlpha);
+      bOk = SetArgument(kSetup, kChannel, 0, kArgCurrent, bAlpha);
       break;
     case kSelectArg1:
     case kSelectArg2:
@@ -100,7 +102,7 @@ bool SetChannel(const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_
       eCombine = GL_REPLACE;
       const uint32_t uiSelected = uiOp == kSelectArg1 ? uiArg1 : uiArg2;
       const bool bEmpty = !bTexture && (uiSelected & kArgSelect) == kArgTexture;
-      bOk = SetArgument(kChannel, 0, bEmpty ? kArgCurrent : uiSelected, bAlpha);
+      bOk = SetArgument(kSetup, kChannel, 0, bEmpty ? kArgCurrent : uiSelected, bAlpha);
       break;
     }
     case kModulate:
@@ -115,15 +117,15 @@ bool SetChannel(const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_
                  : uiOp >= kAddSigned    ? GL_ADD_SIGNED
                                          : GL_MODULATE;
       iScale = uiOp == kModulate4x ? 4 : (uiOp == kModulate2x || uiOp == kAddSigned2x) ? 2 : 1;
-      bOk = SetArgument(kChannel, 0, uiArg1, bAlpha) && SetArgument(kChannel, 1, uiArg2, bAlpha);
+      bOk = SetArgument(kSetup, kChannel, 0, uiArg1, bAlpha) && SetArgument(kSetup, kChannel, 1, uiArg2, bAlpha);
       break;
     case kBlendDiffuseAlpha:
     case kBlendTextureAlpha:
     case kBlendFactorAlpha:
     case kBlendCurrentAlpha:
       eCombine = GL_INTERPOLATE;
-      bOk = SetArgument(kChannel, 0, uiArg1, bAlpha) && SetArgument(kChannel, 1, uiArg2, bAlpha);
-      SetBlendSource(kChannel, uiOp == kBlendDiffuseAlpha   ? GL_PRIMARY_COLOR
+      bOk = SetArgument(kSetup, kChannel, 0, uiArg1, bAlpha) && SetArgument(kSetup, kChannel, 1, uiArg2, bAlpha);
+      SetBlendSource(kSetup, kChannel, uiOp == kBlendDiffuseAlpha   ? GL_PRIMARY_COLOR
                                : uiOp == kBlendTextureAlpha ? GL_TEXTURE
                                : uiOp == kBlendFactorAlpha  ? GL_CONSTANT
                                                             : GL_PREVIOUS);
@@ -131,35 +133,45 @@ bool SetChannel(const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_
     default:
       return false;
   }
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.eCombine, eCombine);
-  glTexEnvi(GL_TEXTURE_ENV, kChannel.eScale, iScale);
+  kSetup.push_back({kChannel.eCombine, static_cast<GLint>(eCombine)});
+  kSetup.push_back({kChannel.eScale, iScale});
   return bOk;
 }
 
 }  // namespace
 
-const char* D3D9GLSetStages(const D3D9DeviceState& kState, uint32_t& uiStages) {
+const char* D3D9GLStages::Set(const D3D9DeviceState& kState, uint32_t& uiStages) {
   uiStages = 0;
   const D3DCOLOR uiFactor = kState.auiRenderStates[kRsTextureFactor];
-  const GLfloat afFactor[4] = {((uiFactor >> 16) & 0xFF) / 255.0f, ((uiFactor >> 8) & 0xFF) / 255.0f,
-                               (uiFactor & 0xFF) / 255.0f, (uiFactor >> 24) / 255.0f};
   for (uint32_t uiStage = 0; uiStage < kMaxStages; ++uiStage) {
     const uint32_t* puiStage = kState.auiStageStates[uiStage];
     if (puiStage[kColourOp] == kDisable) break;
     if (puiStage[kResultArg] != kArgCurrent) return "texture stage result other than current";
-    glActiveTexture(GL_TEXTURE0 + uiStage);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, afFactor);
+    Setup kSetup = {{GL_TEXTURE_ENV_MODE, GL_COMBINE}};
     const bool bTexture = kState.apkTextures[uiStage] != nullptr;
-    if (!SetChannel(kColourChannel, puiStage[kColourOp], puiStage[kColourArg1], puiStage[kColourArg2], false,
+    if (!SetChannel(kSetup, kColourChannel, puiStage[kColourOp], puiStage[kColourArg1], puiStage[kColourArg2], false,
                     bTexture) ||
-        !SetChannel(kAlphaChannel, puiStage[kAlphaOp], puiStage[kAlphaArg1], puiStage[kAlphaArg2], true, bTexture))
+        !SetChannel(kSetup, kAlphaChannel, puiStage[kAlphaOp], puiStage[kAlphaArg1], puiStage[kAlphaArg2], true,
+                    bTexture))
       return "texture stage operation or argument not drawn by the GL backend";
+    Apply(uiStage, kSetup, uiFactor);
     ++uiStages;
   }
-  for (uint32_t uiUnit = uiStages; uiUnit < kMaxStages; ++uiUnit) {
+  for (uint32_t uiUnit = uiStages; uiUnit < m_uiEnabled; ++uiUnit) {
     glActiveTexture(GL_TEXTURE0 + uiUnit);
     glDisable(GL_TEXTURE_2D);
   }
+  m_uiEnabled = uiStages;
   return nullptr;
+}
+
+void D3D9GLStages::Apply(uint32_t uiUnit, const Setup& kSetup, D3DCOLOR uiFactor) {
+  Unit& kUnit = m_akUnits[uiUnit];
+  if (kUnit.bKnown && kUnit.kSetup == kSetup && kUnit.uiFactor == uiFactor) return;
+  glActiveTexture(GL_TEXTURE0 + uiUnit);
+  for (const auto& kParameter : kSetup) glTexEnvi(GL_TEXTURE_ENV, kParameter.first, kParameter.second);
+  const GLfloat afFactor[4] = {((uiFactor >> 16) & 0xFF) / 255.0f, ((uiFactor >> 8) & 0xFF) / 255.0f,
+                               (uiFactor & 0xFF) / 255.0f, (uiFactor >> 24) / 255.0f};
+  glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, afFactor);
+  kUnit = {true, kSetup, uiFactor};
 }

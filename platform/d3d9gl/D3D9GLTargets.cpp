@@ -66,6 +66,7 @@ const char* D3D9GLTargets::MakeLive(IDirect3DSurface9* pkSurface, Target*& rpkTa
     kTarget.uiWidth = kDesc.Width;
     kTarget.uiHeight = kDesc.Height;
     kTarget.eFormat = kDesc.Format;
+    Unbind();
   }
   kTarget.bUsed = true;
   if (!kTarget.bLive) {
@@ -104,6 +105,7 @@ void D3D9GLTargets::Upload(const IDirect3DSurface9& kSurface, const Target& kTar
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, GL_BGRA, GL_UNSIGNED_BYTE, kPixels.data());
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  Unbind();
 }
 
 void D3D9GLTargets::Download(IDirect3DSurface9& kSurface, const Target& kTarget) {
@@ -130,10 +132,23 @@ void D3D9GLTargets::Download(IDirect3DSurface9& kSurface, const Target& kTarget)
     }
   }
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  Unbind();
+}
+
+void D3D9GLTargets::Unbind() {
+  // A target left bound to a texture unit counts as read by every draw, and
+  // the driver would finish each draw before the next.
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void D3D9GLTargets::Attach(const Target* pkColour, const Target* pkDepth) {
   glBindFramebuffer(GL_FRAMEBUFFER, m_uiFramebuffer);
+  // Attaching again, even the same textures, makes the driver finish what
+  // it has queued.
+  const uint32_t uiColour = pkColour ? pkColour->uiTexture : 0, uiDepth = pkDepth ? pkDepth->uiTexture : 0;
+  if (uiColour == m_uiAttachedColour && uiDepth == m_uiAttachedDepth) return;
+  m_uiAttachedColour = uiColour;
+  m_uiAttachedDepth = uiDepth;
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pkColour ? pkColour->uiTexture : 0, 0);
   // Detach both depth points first: the two kinds of depth texture differ.
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
@@ -141,6 +156,7 @@ void D3D9GLTargets::Attach(const Target* pkColour, const Target* pkDepth) {
   if (pkDepth && DepthLayoutOf(pkDepth->eFormat, kDepth))
     glFramebufferTexture2D(GL_FRAMEBUFFER, kDepth.eAttachment, GL_TEXTURE_2D, pkDepth->uiTexture, 0);
   glDrawBuffer(pkColour ? GL_COLOR_ATTACHMENT0 : GL_NONE);
+  m_bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 const char* D3D9GLTargets::Bind(IDirect3DSurface9* pkColour, IDirect3DSurface9* pkDepth) {
@@ -149,8 +165,7 @@ const char* D3D9GLTargets::Bind(IDirect3DSurface9* pkColour, IDirect3DSurface9* 
   if (const char* pcReason = MakeLive(pkColour, pkColourTarget)) return pcReason;
   if (const char* pcReason = MakeLive(pkDepth, pkDepthTarget)) return pcReason;
   Attach(pkColourTarget, pkDepthTarget);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return "incomplete GL framebuffer";
-  return nullptr;
+  return m_bComplete ? nullptr : "incomplete GL framebuffer";
 }
 
 void D3D9GLTargets::Clear(IDirect3DSurface9* pkColour, IDirect3DSurface9* pkDepth, const RECT& kArea,
@@ -203,6 +218,7 @@ void D3D9GLTargets::EndScene() {
     }
     // Surfaces not drawn in a scene give their GL copy back.
     if (!kTarget.bUsed) {
+      Detach(kTarget.uiTexture);
       glDeleteTextures(1, &kTarget.uiTexture);
       kIt = m_kTargets.erase(kIt);
     } else {
@@ -210,6 +226,11 @@ void D3D9GLTargets::EndScene() {
       ++kIt;
     }
   }
+}
+
+void D3D9GLTargets::Detach(uint32_t uiTexture) {
+  // A deleted texture's name may come back for another surface.
+  if (uiTexture == m_uiAttachedColour || uiTexture == m_uiAttachedDepth) Attach(nullptr, nullptr);
 }
 
 void D3D9GLTargets::Forget() {

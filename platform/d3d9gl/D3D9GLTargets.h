@@ -46,8 +46,12 @@ class D3D9GLTargets {
   void Upload(const IDirect3DSurface9& kSurface, const Target& kTarget);
   void Download(IDirect3DSurface9& kSurface, const Target& kTarget);
   void Attach(const Target* pkColour, const Target* pkDepth);
+  void Detach(uint32_t uiTexture);
+  void Unbind();
   void Release(IDirect3DSurface9* pkSurface, Target& kTarget);
 
   std::map<IDirect3DSurface9*, Target> m_kTargets;
   uint32_t m_uiFramebuffer = 0;
+  uint32_t m_uiAttachedColour = 0, m_uiAttachedDepth = 0;
+  bool m_bComplete = false;
 };

@@ -1,6 +1,8 @@
 #include "platform/d3d9gl/D3D9GLTextures.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9/D3D9Format.h"
@@ -114,6 +116,17 @@ const char* ApplySampler(const uint32_t* puiSampler) {
   return nullptr;
 }
 
+// Whether the parts, one after the other, are the bytes of the copy.
+bool Matches(const std::vector<std::pair<const uint8_t*, size_t>>& kParts, const std::vector<uint8_t>& kCopy) {
+  size_t uiAt = 0;
+  for (const auto& kPart : kParts) {
+    if (kCopy.size() - uiAt < kPart.second || std::memcmp(kCopy.data() + uiAt, kPart.first, kPart.second) != 0)
+      return false;
+    uiAt += kPart.second;
+  }
+  return uiAt == kCopy.size();
+}
+
 }  // namespace
 
 D3D9GLTextures::D3D9GLTextures(bool bS3tc) : m_bS3tc(bS3tc) {
@@ -137,16 +150,17 @@ const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry&
   // The top description and the whole chain, level after level, are what is
   // compared.
   const D3DSURFACE_DESC& kTop = pkTop->Desc();
-  std::vector<uint8_t> kBytes(reinterpret_cast<const uint8_t*>(&kTop),
-                              reinterpret_cast<const uint8_t*>(&kTop) + sizeof(kTop));
+  std::vector<std::pair<const uint8_t*, size_t>> kParts = {{reinterpret_cast<const uint8_t*>(&kTop), sizeof(kTop)}};
   for (uint32_t uiLevel = 0; uiLevel < kTexture.GetLevelCount(); ++uiLevel) {
     const IDirect3DSurface9* pkLevel = kTexture.Surface(0, uiLevel);
     uint32_t uiPitch = 0, uiSize = 0;
     D3D9SurfaceLayout(pkLevel->Desc().Format, pkLevel->Desc().Width, pkLevel->Desc().Height, uiPitch, uiSize);
-    kBytes.insert(kBytes.end(), pkLevel->Bits(), pkLevel->Bits() + uiSize);
+    kParts.emplace_back(pkLevel->Bits(), uiSize);
   }
   glBindTexture(GL_TEXTURE_2D, kEntry.uiTexture);
-  if (kBytes == kEntry.kCopy) return nullptr;
+  if (Matches(kParts, kEntry.kCopy)) return nullptr;
+  kEntry.kCopy.clear();
+  for (const auto& kPart : kParts) kEntry.kCopy.insert(kEntry.kCopy.end(), kPart.first, kPart.first + kPart.second);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (uint32_t uiLevel = 0; uiLevel < kTexture.GetLevelCount(); ++uiLevel) {
     const IDirect3DSurface9* pkLevel = kTexture.Surface(0, uiLevel);
@@ -165,7 +179,6 @@ const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry&
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(kTexture.GetLevelCount() - 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, kLayout.bOpaque ? GL_ONE : GL_ALPHA);
-  kEntry.kCopy = std::move(kBytes);
   return nullptr;
 }
 
@@ -184,7 +197,13 @@ const char* D3D9GLTextures::Bind(uint32_t uiStage, const D3D9DeviceState& kState
   if (kEntry.uiTexture == 0) glGenTextures(1, &kEntry.uiTexture);
   kEntry.bUsed = true;
   if (const char* pcReason = Upload(*pkTexture, kEntry)) return pcReason;
-  return ApplySampler(kState.auiSamplerStates[uiStage]);
+  const uint32_t* puiSampler = kState.auiSamplerStates[uiStage];
+  if (kEntry.kSampler.size() == D3DSAMP_COUNT && std::equal(kEntry.kSampler.begin(), kEntry.kSampler.end(), puiSampler))
+    return nullptr;
+  kEntry.kSampler.clear();
+  const char* pcReason = ApplySampler(puiSampler);
+  if (!pcReason) kEntry.kSampler.assign(puiSampler, puiSampler + D3DSAMP_COUNT);
+  return pcReason;
 }
 
 void D3D9GLTextures::EndFrame() {

@@ -27,6 +27,9 @@ class D3D9GLTextures {
   struct Entry {
     uint32_t uiTexture = 0;
     std::vector<uint8_t> kCopy;
+    // Sampler states last given to the GL texture: setting them again, even
+    // unchanged, makes the driver finish its queued draws.
+    std::vector<uint32_t> kSampler;
     bool bUsed = false;
   };
 

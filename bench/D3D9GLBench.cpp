@@ -1,0 +1,142 @@
+// The Direct3D 9 stand-in drawing with OpenGL in software (llvmpipe on 2
+// threads) against the recording backend, in the same run: 1000 textured
+// tri-shapes a frame from buffers, each with its own world transform, and a
+// 1024x768 scene of full-screen textured, blended, depth-tested layers.
+// Frames per second are the items per second.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/d3d9/D3D9Machine.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9/IDirect3D9.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+#include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3d9gl/D3D9GLBackend.h"
+
+namespace {
+
+constexpr int kBenchShapes = 1000;
+constexpr int kBenchLayers = 8;
+
+struct BenchVertex {
+  float x, y, z, u, v;
+};
+
+struct GLBenchScene {
+  explicit GLBenchScene(bool bDraw) {
+    setenv("LP_NUM_THREADS", "2", 0);
+    D3D9Machine::Get().Reset();
+    if (bDraw) D3D9Machine::Get().m_kBackendFactory = [] { return std::unique_ptr<D3D9Backend>(D3D9GLBackend::Create()); };
+    pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+    D3DPRESENT_PARAMETERS kParams = {};
+    kParams.BackBufferWidth = 1024;
+    kParams.BackBufferHeight = 768;
+    kParams.BackBufferFormat = D3DFMT_X8R8G8B8;
+    kParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
+    kParams.Windowed = 1;
+    kParams.EnableAutoDepthStencil = 1;
+    kParams.AutoDepthStencilFormat = D3DFMT_D24S8;
+    pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice);
+    const BenchVertex akVertices[4] = {{-1, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, -1, 0, 1, 1}, {-1, -1, 0, 0, 1}};
+    const uint16_t ausIndices[6] = {0, 1, 2, 0, 2, 3};
+    pkDevice->CreateVertexBuffer(sizeof(akVertices), D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &pkVertices, nullptr);
+    pkDevice->CreateIndexBuffer(sizeof(ausIndices), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &pkIndices,
+                                nullptr);
+    void* pvData = nullptr;
+    pkVertices->Lock(0, 0, &pvData, 0);
+    std::memcpy(pvData, akVertices, sizeof(akVertices));
+    pkVertices->Unlock();
+    pkIndices->Lock(0, 0, &pvData, 0);
+    std::memcpy(pvData, ausIndices, sizeof(ausIndices));
+    pkIndices->Unlock();
+    pkDevice->CreateTexture(64, 64, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &pkTexture, nullptr);
+    D3DLOCKED_RECT kLocked;
+    pkTexture->LockRect(0, &kLocked, nullptr, 0);
+    for (uint32_t i = 0; i < 64 * 64; ++i) static_cast<uint32_t*>(kLocked.pBits)[i] = 0x80000000u | (i * 2654435761u >> 8);
+    pkTexture->UnlockRect(0);
+    pkDevice->SetFVF(D3DFVF_XYZ | (1u << D3DFVF_TEXCOUNT_SHIFT));
+    pkDevice->SetRenderState(D3DRS_LIGHTING, 0);
+    pkDevice->SetSamplerState(0, 5, D3DTEXF_LINEAR);
+    pkDevice->SetSamplerState(0, 6, D3DTEXF_LINEAR);
+  }
+  ~GLBenchScene() {
+    pkDevice->SetTexture(0, nullptr);
+    pkDevice->SetStreamSource(0, nullptr, 0, 0);
+    pkDevice->SetIndices(nullptr);
+    pkTexture->Release();
+    pkVertices->Release();
+    pkIndices->Release();
+    pkDevice->Release();
+    pkD3D->Release();
+    D3D9Machine::Get().Reset();
+  }
+  void Bind() {
+    pkDevice->SetStreamSource(0, pkVertices, 0, sizeof(BenchVertex));
+    pkDevice->SetIndices(pkIndices);
+    pkDevice->SetTexture(0, pkTexture);
+  }
+
+  IDirect3D9* pkD3D = nullptr;
+  IDirect3DDevice9* pkDevice = nullptr;
+  IDirect3DVertexBuffer9* pkVertices = nullptr;
+  IDirect3DIndexBuffer9* pkIndices = nullptr;
+  IDirect3DTexture9* pkTexture = nullptr;
+};
+
+void Shapes(benchmark::State& kState, bool bDraw) {
+  GLBenchScene kScene(bDraw);
+  IDirect3DDevice9& kDevice = *kScene.pkDevice;
+  D3DMATRIX kWorld = {{{0.02f, 0, 0, 0}, {0, 0.02f, 0, 0}, {0, 0, 1, 0}, {0, 0, 0.5f, 1}}};
+  for (auto _ : kState) {
+    kDevice.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    kDevice.BeginScene();
+    kScene.Bind();
+    for (int i = 0; i < kBenchShapes; ++i) {
+      kWorld.m[3][0] = -0.95f + 0.06f * static_cast<float>(i % 32);
+      kWorld.m[3][1] = -0.95f + 0.06f * static_cast<float>(i / 32);
+      kDevice.SetTransform(D3DTS_WORLD, &kWorld);
+      kDevice.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2);
+    }
+    kDevice.EndScene();
+    kDevice.Present(nullptr, nullptr, nullptr, nullptr);
+    if (!bDraw) static_cast<D3D9RecordingBackend&>(kDevice.Backend()).Forget();
+  }
+  kState.SetItemsProcessed(kState.iterations());
+}
+
+void ShapesRecorded(benchmark::State& kState) { Shapes(kState, false); }
+void ShapesDrawn(benchmark::State& kState) { Shapes(kState, true); }
+
+void SceneDrawn(benchmark::State& kState) {
+  GLBenchScene kScene(true);
+  IDirect3DDevice9& kDevice = *kScene.pkDevice;
+  kDevice.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+  kDevice.SetRenderState(D3DRS_SRCBLEND, 5);
+  kDevice.SetRenderState(D3DRS_DESTBLEND, 6);
+  D3DMATRIX kWorld = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+  for (auto _ : kState) {
+    kDevice.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    kDevice.BeginScene();
+    kScene.Bind();
+    for (int i = 0; i < kBenchLayers; ++i) {
+      kWorld.m[3][2] = 0.9f - 0.1f * static_cast<float>(i);
+      kDevice.SetTransform(D3DTS_WORLD, &kWorld);
+      kDevice.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2);
+    }
+    kDevice.EndScene();
+    kDevice.Present(nullptr, nullptr, nullptr, nullptr);
+  }
+  kState.SetItemsProcessed(kState.iterations());
+}
+
+BENCHMARK(ShapesRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShapesDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
