@@ -32,7 +32,8 @@ struct GLBenchScene {
   explicit GLBenchScene(bool bDraw) {
     setenv("LP_NUM_THREADS", "2", 0);
     D3D9Machine::Get().Reset();
-    if (bDraw) D3D9Machine::Get().m_kBackendFactory = [] { return std::unique_ptr<D3D9Backend>(D3D9GLBackend::Create()); };
+    if (bDraw)
+      D3D9Machine::Get().m_kBackendFactory = [] { return std::unique_ptr<D3D9Backend>(D3D9GLBackend::Create()); };
     pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
     D3DPRESENT_PARAMETERS kParams = {};
     kParams.BackBufferWidth = 1024;
@@ -58,7 +59,8 @@ struct GLBenchScene {
     pkDevice->CreateTexture(64, 64, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &pkTexture, nullptr);
     D3DLOCKED_RECT kLocked;
     pkTexture->LockRect(0, &kLocked, nullptr, 0);
-    for (uint32_t i = 0; i < 64 * 64; ++i) static_cast<uint32_t*>(kLocked.pBits)[i] = 0x80000000u | (i * 2654435761u >> 8);
+    for (uint32_t i = 0; i < 64 * 64; ++i)
+      static_cast<uint32_t*>(kLocked.pBits)[i] = 0x80000000u | (i * 2654435761u >> 8);
     pkTexture->UnlockRect(0);
     pkDevice->SetFVF(D3DFVF_XYZ | (1u << D3DFVF_TEXCOUNT_SHIFT));
     pkDevice->SetRenderState(D3DRS_LIGHTING, 0);
@@ -76,10 +78,21 @@ struct GLBenchScene {
     pkD3D->Release();
     D3D9Machine::Get().Reset();
   }
-  void Bind() {
+  void BeginFrame() {
+    pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
+    pkDevice->BeginScene();
     pkDevice->SetStreamSource(0, pkVertices, 0, sizeof(BenchVertex));
     pkDevice->SetIndices(pkIndices);
     pkDevice->SetTexture(0, pkTexture);
+  }
+  // One square, placed by the world transform.
+  void DrawSquare(const D3DMATRIX& kWorld) {
+    pkDevice->SetTransform(D3DTS_WORLD, &kWorld);
+    pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2);
+  }
+  void EndFrame() {
+    pkDevice->EndScene();
+    pkDevice->Present(nullptr, nullptr, nullptr, nullptr);
   }
 
   IDirect3D9* pkD3D = nullptr;
@@ -91,22 +104,19 @@ struct GLBenchScene {
 
 void Shapes(benchmark::State& kState, bool bDraw) {
   GLBenchScene kScene(bDraw);
-  IDirect3DDevice9& kDevice = *kScene.pkDevice;
   D3DMATRIX kWorld = {{{0.02f, 0, 0, 0}, {0, 0.02f, 0, 0}, {0, 0, 1, 0}, {0, 0, 0.5f, 1}}};
-  for (auto _ : kState) {
-    kDevice.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    kDevice.BeginScene();
-    kScene.Bind();
+  auto frame = [&] {
+    kScene.BeginFrame();
     for (int i = 0; i < kBenchShapes; ++i) {
       kWorld.m[3][0] = -0.95f + 0.06f * static_cast<float>(i % 32);
       kWorld.m[3][1] = -0.95f + 0.06f * static_cast<float>(i / 32);
-      kDevice.SetTransform(D3DTS_WORLD, &kWorld);
-      kDevice.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2);
+      kScene.DrawSquare(kWorld);
     }
-    kDevice.EndScene();
-    kDevice.Present(nullptr, nullptr, nullptr, nullptr);
-    if (!bDraw) static_cast<D3D9RecordingBackend&>(kDevice.Backend()).Forget();
-  }
+    kScene.EndFrame();
+    if (!bDraw) static_cast<D3D9RecordingBackend&>(kScene.pkDevice->Backend()).Forget();
+  };
+  frame();  // the driver compiles its shaders in the first frame
+  for (auto _ : kState) frame();
   kState.SetItemsProcessed(kState.iterations());
 }
 
@@ -120,18 +130,16 @@ void SceneDrawn(benchmark::State& kState) {
   kDevice.SetRenderState(D3DRS_SRCBLEND, 5);
   kDevice.SetRenderState(D3DRS_DESTBLEND, 6);
   D3DMATRIX kWorld = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
-  for (auto _ : kState) {
-    kDevice.Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f, 0);
-    kDevice.BeginScene();
-    kScene.Bind();
+  auto frame = [&] {
+    kScene.BeginFrame();
     for (int i = 0; i < kBenchLayers; ++i) {
       kWorld.m[3][2] = 0.9f - 0.1f * static_cast<float>(i);
-      kDevice.SetTransform(D3DTS_WORLD, &kWorld);
-      kDevice.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2);
+      kScene.DrawSquare(kWorld);
     }
-    kDevice.EndScene();
-    kDevice.Present(nullptr, nullptr, nullptr, nullptr);
-  }
+    kScene.EndFrame();
+  };
+  frame();
+  for (auto _ : kState) frame();
   kState.SetItemsProcessed(kState.iterations());
 }
 

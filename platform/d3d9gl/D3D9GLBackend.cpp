@@ -91,8 +91,8 @@ void D3D9GLBackend::OnCall(const char* pcMethod, std::initializer_list<uint32_t>
   }
 }
 
-void D3D9GLBackend::OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects,
-                            uint32_t uiFlags, D3DCOLOR uiColour, float fZ, uint32_t uiStencil) {
+void D3D9GLBackend::OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags,
+                            D3DCOLOR uiColour, float fZ, uint32_t uiStencil) {
   m_spContext->MakeCurrent();
   const D3DVIEWPORT9& kPort = kState.kViewport;
   const RECT kViewport = {static_cast<int32_t>(kPort.X), static_cast<int32_t>(kPort.Y),
@@ -122,8 +122,7 @@ void D3D9GLBackend::Refuse(const char* pcReason) {
 }
 
 void D3D9GLBackend::SetTransforms(const D3D9DeviceState& kState, bool bPretransformed) {
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
+  // Texture matrices stay the identity: texture transforms are refused.
   if (bPretransformed) {
     // Positions are clip coordinates already.
     glMatrixMode(GL_PROJECTION);
@@ -191,14 +190,12 @@ void D3D9GLBackend::OnDraw(const D3D9DrawCall& kDraw) {
     return;
   }
   const GLenum eMode = Mode(kDraw.uiPrimitiveType);
-  const GLsizei iCount =
-      static_cast<GLsizei>(D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount));
+  const GLsizei iCount = static_cast<GLsizei>(D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount));
   if (kDraw.bIndexed) {
     const IDirect3DIndexBuffer9* pkIndices = kState.pkIndices;
     const bool bWide = pkIndices->Format() == D3DFMT_INDEX32;
     const uint8_t* pucIndices = pkIndices->Data() + static_cast<size_t>(kDraw.uiStartIndex) * (bWide ? 4 : 2);
-    glDrawElementsBaseVertex(eMode, iCount, bWide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, pucIndices,
-                             kDraw.iBaseVertex);
+    glDrawElementsBaseVertex(eMode, iCount, bWide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, pucIndices, kDraw.iBaseVertex);
   } else {
     glDrawArrays(eMode, kDraw.pvUserVertices ? 0 : static_cast<GLint>(kDraw.uiStartVertex), iCount);
   }

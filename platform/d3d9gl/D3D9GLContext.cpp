@@ -8,8 +8,7 @@
 std::unique_ptr<D3D9GLContext> D3D9GLContext::Create() {
   // The default display needs an X server or a device; the surfaceless one
   // needs neither.
-  auto pfnGetDisplay =
-      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  auto pfnGetDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (!pfnGetDisplay) {
     std::fprintf(stderr, "d3d9gl: EGL lacks eglGetPlatformDisplayEXT\n");
     return nullptr;
@@ -45,8 +44,8 @@ std::unique_ptr<D3D9GLContext> D3D9GLContext::Create() {
   GLint iCount = 0;
   glGetIntegerv(GL_NUM_EXTENSIONS, &iCount);
   for (GLint i = 0; i < iCount; ++i) {
-    if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)),
-                    "GL_EXT_texture_compression_s3tc") == 0)
+    if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)), "GL_EXT_texture_compression_s3tc") ==
+        0)
       spContext->m_bS3tc = true;
   }
   return spContext;
@@ -61,6 +60,5 @@ D3D9GLContext::~D3D9GLContext() {
 }
 
 void D3D9GLContext::MakeCurrent() const {
-  if (eglGetCurrentContext() != m_pvContext)
-    eglMakeCurrent(m_pvDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, m_pvContext);
+  if (eglGetCurrentContext() != m_pvContext) eglMakeCurrent(m_pvDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, m_pvContext);
 }

@@ -168,7 +168,8 @@ const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth)
     return "vertex blending is not drawn by the GL backend";
   if (puiStates[kSrgbWriteEnable]) return "sRGB writes are not drawn by the GL backend";
   for (uint32_t uiState = kWrap0; uiState < kWrap0 + 8; ++uiState) {
-    if (puiStates[uiState] || puiStates[kWrap8 + uiState - kWrap0]) return "texture wrapping is not drawn by the GL backend";
+    if (puiStates[uiState] || puiStates[kWrap8 + uiState - kWrap0])
+      return "texture wrapping is not drawn by the GL backend";
   }
   if (puiStates[kAlphaTestEnable]) {
     const GLenum eFunc = Compare(puiStates[kAlphaFunc]);

@@ -1,6 +1,5 @@
 #include "platform/d3d9gl/D3D9GLStages.h"
 
-
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
 
@@ -86,8 +85,8 @@ void SetBlendSource(D3D9GLStages::Setup& kSetup, const Channel& kChannel, GLenum
 
 // Without a texture, selecting the texture passes the current value on;
 // other operations read an opaque white texture.
-bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_t uiArg2, bool bAlpha,
-                bool bTexture) {
+bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t uiOp, uint32_t uiArg1, uint32_t uiArg2,
+                bool bAlpha, bool bTexture) {
   GLenum eCombine = GL_MODULATE;
   GLint iScale = 1;
   bool bOk = true;
@@ -97,8 +96,7 @@ bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t u
       bOk = SetArgument(kSetup, kChannel, 0, kArgCurrent, bAlpha);
       break;
     case kSelectArg1:
-    case kSelectArg2:
-    {
+    case kSelectArg2: {
       eCombine = GL_REPLACE;
       const uint32_t uiSelected = uiOp == kSelectArg1 ? uiArg1 : uiArg2;
       const bool bEmpty = !bTexture && (uiSelected & kArgSelect) == kArgTexture;
@@ -112,10 +110,10 @@ bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t u
     case kAddSigned:
     case kAddSigned2x:
     case kSubtract:
-      eCombine = uiOp == kAdd            ? GL_ADD
-                 : uiOp == kSubtract     ? GL_SUBTRACT
-                 : uiOp >= kAddSigned    ? GL_ADD_SIGNED
-                                         : GL_MODULATE;
+      eCombine = uiOp == kAdd         ? GL_ADD
+                 : uiOp == kSubtract  ? GL_SUBTRACT
+                 : uiOp >= kAddSigned ? GL_ADD_SIGNED
+                                      : GL_MODULATE;
       iScale = uiOp == kModulate4x ? 4 : (uiOp == kModulate2x || uiOp == kAddSigned2x) ? 2 : 1;
       bOk = SetArgument(kSetup, kChannel, 0, uiArg1, bAlpha) && SetArgument(kSetup, kChannel, 1, uiArg2, bAlpha);
       break;
@@ -125,10 +123,11 @@ bool SetChannel(D3D9GLStages::Setup& kSetup, const Channel& kChannel, uint32_t u
     case kBlendCurrentAlpha:
       eCombine = GL_INTERPOLATE;
       bOk = SetArgument(kSetup, kChannel, 0, uiArg1, bAlpha) && SetArgument(kSetup, kChannel, 1, uiArg2, bAlpha);
-      SetBlendSource(kSetup, kChannel, uiOp == kBlendDiffuseAlpha   ? GL_PRIMARY_COLOR
-                               : uiOp == kBlendTextureAlpha ? GL_TEXTURE
-                               : uiOp == kBlendFactorAlpha  ? GL_CONSTANT
-                                                            : GL_PREVIOUS);
+      SetBlendSource(kSetup, kChannel,
+                     uiOp == kBlendDiffuseAlpha   ? GL_PRIMARY_COLOR
+                     : uiOp == kBlendTextureAlpha ? GL_TEXTURE
+                     : uiOp == kBlendFactorAlpha  ? GL_CONSTANT
+                                                  : GL_PREVIOUS);
       break;
     default:
       return false;

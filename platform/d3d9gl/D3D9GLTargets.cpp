@@ -87,13 +87,12 @@ void D3D9GLTargets::Upload(const IDirect3DSurface9& kSurface, const Target& kTar
   DepthLayout kDepth;
   if (DepthLayoutOf(kDesc.Format, kDepth)) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kDepth.uiBytes));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, kDepth.eFormat, kDepth.eType,
-                    kSurface.Bits());
-  } else if (kDesc.Format == D3DFMT_A8R8G8B8) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, kDepth.eFormat, kDepth.eType, kSurface.Bits());
+  } else if (kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / 4));
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kDesc.Width, kDesc.Height, GL_BGRA, GL_UNSIGNED_BYTE, kSurface.Bits());
   } else {
-    const uint32_t uiBytes = kDesc.Format == D3DFMT_X8R8G8B8 ? 4 : 2;
+    const uint32_t uiBytes = 2;
     std::vector<uint32_t> kPixels(static_cast<size_t>(kDesc.Width) * kDesc.Height);
     for (uint32_t y = 0; y < kDesc.Height; ++y) {
       for (uint32_t x = 0; x < kDesc.Width; ++x) {
@@ -116,11 +115,11 @@ void D3D9GLTargets::Download(IDirect3DSurface9& kSurface, const Target& kTarget)
   if (DepthLayoutOf(kDesc.Format, kDepth)) {
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / kDepth.uiBytes));
     glGetTexImage(GL_TEXTURE_2D, 0, kDepth.eFormat, kDepth.eType, kSurface.Bits());
-  } else if (kDesc.Format == D3DFMT_A8R8G8B8) {
+  } else if (kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8) {
     glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(kSurface.Pitch() / 4));
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, kSurface.Bits());
   } else {
-    const uint32_t uiBytes = kDesc.Format == D3DFMT_X8R8G8B8 ? 4 : 2;
+    const uint32_t uiBytes = 2;
     std::vector<uint32_t> kPixels(static_cast<size_t>(kDesc.Width) * kDesc.Height);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, kPixels.data());
@@ -168,8 +167,8 @@ const char* D3D9GLTargets::Bind(IDirect3DSurface9* pkColour, IDirect3DSurface9* 
   return m_bComplete ? nullptr : "incomplete GL framebuffer";
 }
 
-void D3D9GLTargets::Clear(IDirect3DSurface9* pkColour, IDirect3DSurface9* pkDepth, const RECT& kArea,
-                          uint32_t uiFlags, D3DCOLOR uiColour, float fZ, uint32_t uiStencil) {
+void D3D9GLTargets::Clear(IDirect3DSurface9* pkColour, IDirect3DSurface9* pkDepth, const RECT& kArea, uint32_t uiFlags,
+                          D3DCOLOR uiColour, float fZ, uint32_t uiStencil) {
   auto live = [&](IDirect3DSurface9* pkSurface) {
     auto kIt = m_kTargets.find(pkSurface);
     return pkSurface && kIt != m_kTargets.end() && kIt->second.bLive;

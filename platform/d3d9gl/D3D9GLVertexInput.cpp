@@ -98,8 +98,7 @@ void D3D9GLVertexInput::ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32
   }
 }
 
-const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth,
-                                   uint32_t uiHeight) {
+const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
   const D3D9DeviceState& kState = *kDraw.pkState;
   Collect(kState);
   m_kParts = D3D9GLVertexParts();
@@ -115,8 +114,8 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
   if (m_kParts.bPretransformed) {
     if (pkPosition->uiType != D3DDECLTYPE_FLOAT4) return "pre-transformed position not of four floats";
     const uint32_t uiFirst = kDraw.bIndexed ? kDraw.iBaseVertex + kDraw.uiMinIndex : kDraw.uiStartVertex;
-    const uint32_t uiCount = kDraw.bIndexed ? kDraw.uiNumVertices
-                                            : D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
+    const uint32_t uiCount =
+        kDraw.bIndexed ? kDraw.uiNumVertices : D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
     ToClip(pucBase + pkPosition->uiOffset, uiStride, uiFirst, uiFirst + uiCount - 1, uiWidth, uiHeight);
     glVertexPointer(4, GL_FLOAT, 0, m_kClip.data());
   } else {

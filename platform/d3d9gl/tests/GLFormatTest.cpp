@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/d3d9/D3D9RecordingBackend.h"
+#include "platform/d3d9gl/D3D9DrawingBackend.h"
 #include "platform/d3d9gl/tests/GLTestDevice.h"
 
 namespace gltest {
@@ -50,9 +52,9 @@ TEST_F(GLDeviceTest, TextureChangedByALockIsUploadedAgain) {
 
 TEST_F(GLDeviceTest, SixteenBitTargetKeepsItsPacking) {
   IDirect3DTexture9* pkTarget = nullptr;
-  ASSERT_EQ(m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &pkTarget,
-                                      nullptr),
-            D3D_OK);
+  ASSERT_EQ(
+      m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_R5G6B5, D3DPOOL_DEFAULT, &pkTarget, nullptr),
+      D3D_OK);
   IDirect3DSurface9* pkSurface = nullptr;
   pkTarget->GetSurfaceLevel(0, &pkSurface);
   m_pkDevice->SetRenderTarget(0, pkSurface);
@@ -69,6 +71,32 @@ TEST_F(GLDeviceTest, SixteenBitTargetKeepsItsPacking) {
   EXPECT_EQ(usRight, 0u);
   pkSurface->Release();
   pkTarget->Release();
+}
+
+}  // namespace
+}  // namespace gltest
+
+namespace gltest {
+namespace {
+
+TEST(GLDrawingBackendTest, ProgramsDrawWhereAContextCanBeMadeAndTestsRecordByDefault) {
+  const std::unique_ptr<D3D9Backend> spBackend = D3D9MakeDrawingBackend();
+  EXPECT_NE(dynamic_cast<D3D9GLBackend*>(spBackend.get()), nullptr);
+  // Without a factory, devices record.
+  D3D9Machine::Get().Reset();
+  IDirect3D9* pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  D3DPRESENT_PARAMETERS kParams = {};
+  kParams.BackBufferWidth = 8;
+  kParams.BackBufferHeight = 8;
+  kParams.BackBufferFormat = D3DFMT_X8R8G8B8;
+  kParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  kParams.Windowed = 1;
+  IDirect3DDevice9* pkDevice = nullptr;
+  ASSERT_EQ(pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice),
+            D3D_OK);
+  EXPECT_NE(dynamic_cast<D3D9RecordingBackend*>(&pkDevice->Backend()), nullptr);
+  pkDevice->Release();
+  pkD3D->Release();
 }
 
 }  // namespace

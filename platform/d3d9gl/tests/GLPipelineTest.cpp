@@ -137,7 +137,7 @@ TEST_F(GLPipelineTest, LinearFogHalfwayMixesEvenly) {
   m_pkDevice->SetRenderState(D3DRS_LIGHTING, 0);
   m_pkDevice->SetRenderState(D3DRS_FOGENABLE, 1);
   m_pkDevice->SetRenderState(34, 0xFF000000);  // fog colour
-  m_pkDevice->SetRenderState(140, 3);  // vertex fog, linear
+  m_pkDevice->SetRenderState(140, 3);          // vertex fog, linear
   const float fStart = 0.0f, fEnd = 10.0f;
   uint32_t uiStart, uiEnd;
   std::memcpy(&uiStart, &fStart, 4);
@@ -166,11 +166,11 @@ struct StageCase {
 const StageCase kStageCases[] = {
     {"selectarg1", 2, 2, 0, 0xFF400000, 0xFF800000, 0x40},
     {"selectarg2", 3, 2, 0, 0xFF400000, 0xFF800000, 0x80},
-    {"modulate", 4, 2, 0, 0xFF800000, 0xFF800000, 0x40},   // 128 x 128 / 255 = 64.25
-    {"modulate2x", 5, 2, 0, 0xFF400000, 0xFF800000, 0x40}, // 64 x 128 x 2 / 255 = 64.25
-    {"modulate4x", 6, 2, 0, 0xFF200000, 0xFF800000, 0x40}, // 32 x 128 x 4 / 255 = 64.25
+    {"modulate", 4, 2, 0, 0xFF800000, 0xFF800000, 0x40},    // 128 x 128 / 255 = 64.25
+    {"modulate2x", 5, 2, 0, 0xFF400000, 0xFF800000, 0x40},  // 64 x 128 x 2 / 255 = 64.25
+    {"modulate4x", 6, 2, 0, 0xFF200000, 0xFF800000, 0x40},  // 32 x 128 x 4 / 255 = 64.25
     {"add", 7, 2, 0, 0xFF400000, 0xFF800000, 0xC0},
-    {"addsigned", 8, 2, 0, 0xFFC00000, 0xFF800000, 0xC0},  // 192 + 128 - 128 (0.5 is 127.5)
+    {"addsigned", 8, 2, 0, 0xFFC00000, 0xFF800000, 0xC0},           // 192 + 128 - 128 (0.5 is 127.5)
     {"blenddiffusealpha", 12, 2, 0, 0xFF000000, 0x40FF0000, 0xBF},  // 0 x 0.25 + 255 x 0.75
     {"blendtexturealpha", 13, 2, 0, 0xC0FF0000, 0xFF000000, 0xC0},
     {"complement", 2, 0x12, 0, 0xFF400000, 0xFF800000, 0xBF},
@@ -242,8 +242,7 @@ TEST_F(GLPipelineTest, TexturedIndexedShapeFromBuffers) {
   struct ShapeVertex {
     float x, y, z, u, v;
   };
-  const ShapeVertex akVertices[4] = {
-      {-1, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, -1, 0, 1, 1}, {-1, -1, 0, 0, 1}};
+  const ShapeVertex akVertices[4] = {{-1, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, -1, 0, 1, 1}, {-1, -1, 0, 0, 1}};
   const uint16_t ausIndices[6] = {0, 1, 2, 0, 2, 3};
   IDirect3DVertexBuffer9* pkVertices = nullptr;
   IDirect3DIndexBuffer9* pkIndices = nullptr;
@@ -316,9 +315,9 @@ TEST_F(GLPipelineTest, DrawsAgainAfterAReset) {
 
 TEST_F(GLPipelineTest, RenderTargetTextureFeedsALaterDraw) {
   IDirect3DTexture9* pkTarget = nullptr;
-  ASSERT_EQ(m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &pkTarget,
-                                      nullptr),
-            D3D_OK);
+  ASSERT_EQ(
+      m_pkDevice->CreateTexture(16, 16, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &pkTarget, nullptr),
+      D3D_OK);
   IDirect3DSurface9* pkSurface = nullptr;
   IDirect3DSurface9* pkBack = nullptr;
   pkTarget->GetSurfaceLevel(0, &pkSurface);
@@ -343,8 +342,8 @@ TEST_F(GLPipelineTest, StencilMasksTheSecondDraw) {
   m_pkDevice->SetRenderState(52, 1);  // stencil on
   m_pkDevice->SetRenderState(56, 8);  // always
   m_pkDevice->SetRenderState(57, 1);
-  m_pkDevice->SetRenderState(55, 3);  // replace on pass
-  m_pkDevice->SetRenderState(168, 0); // no colour
+  m_pkDevice->SetRenderState(55, 3);   // replace on pass
+  m_pkDevice->SetRenderState(168, 0);  // no colour
   ScreenQuad(0, 0, 32, 64, kPipeWhite);
   m_pkDevice->SetRenderState(168, 0xF);
   m_pkDevice->SetRenderState(56, 3);  // equal

@@ -140,5 +140,16 @@ TEST_F(GLDeviceTest, ScissorCutsAScreenRectangle) {
   EXPECT_EQ(Pixel(10, 20), kBlue);
 }
 
+TEST_F(GLDeviceTest, WireframeDrawsOnlyTheEdges) {
+  Begin(kBlue);
+  m_pkDevice->SetRenderState(D3DRS_FILLMODE, 2);
+  ScreenQuad(8, 8, 56, 56, kRed);
+  End();
+  EXPECT_EQ(Pixel(32, 8), kRed);
+  EXPECT_EQ(Pixel(8, 32), kRed);
+  EXPECT_EQ(Pixel(20, 30), kBlue);
+  EXPECT_EQ(Pixel(4, 4), kBlue);
+}
+
 }  // namespace
 }  // namespace gltest

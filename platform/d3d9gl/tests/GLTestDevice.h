@@ -2,6 +2,8 @@
 // A device drawing with the GL backend, chosen through the machine's
 // backend factory: 64x64 A8R8G8B8 lockable back buffer with a D24S8 depth
 // surface. Pixels are read from the back buffer's memory.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +15,6 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 #include "platform/d3d9gl/D3D9GLBackend.h"
-
-#include <gtest/gtest.h>
 
 namespace gltest {
 
@@ -47,9 +47,9 @@ class GLDeviceTest : public ::testing::Test {
     kParams.EnableAutoDepthStencil = 1;
     kParams.AutoDepthStencilFormat = D3DFMT_D24S8;
     kParams.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-    ASSERT_EQ(m_pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams,
-                                    &m_pkDevice),
-              D3D_OK);
+    ASSERT_EQ(
+        m_pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &m_pkDevice),
+        D3D_OK);
     // No backend means no context could be made: the drawing tests need one.
     m_pkGL = dynamic_cast<D3D9GLBackend*>(&m_pkDevice->Backend());
     ASSERT_NE(m_pkGL, nullptr);
