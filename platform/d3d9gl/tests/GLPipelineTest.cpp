@@ -133,6 +133,33 @@ TEST_F(GLPipelineTest, DirectionalLightFollowsTheCosine) {
   EXPECT_EQ(Pixel(32, 32), 0xFF000000u);
 }
 
+TEST_F(GLPipelineTest, PointLightIsLitAtTheVerticesWithItsAttenuation) {
+  UnlitWhiteMaterial();
+  D3DLIGHT9 kLight = {};
+  kLight.Type = 1;
+  kLight.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+  kLight.Position = {0.0f, 0.0f, -0.5f};
+  kLight.Range = 100.0f;
+  kLight.Attenuation0 = 1.0f;
+  ASSERT_EQ(m_pkDevice->SetLight(0, &kLight), D3D_OK);
+  m_pkDevice->LightEnable(0, 1);
+  Begin(0);
+  DrawLitSquare(1.0f, 0.5f);
+  End();
+  // Each corner sees the light along (1, 1, 1)/sqrt(3) from its normal:
+  // 255/sqrt(3) = 147.2, the same at every vertex and so everywhere.
+  EXPECT_NEAR(Channel(Pixel(0, 0), 16), 147, 1);
+  EXPECT_NEAR(Channel(Pixel(32, 32), 8), 147, 1);
+  // Quadratic attenuation over the distance sqrt(3): a third of it.
+  kLight.Attenuation0 = 0.0f;
+  kLight.Attenuation2 = 1.0f;
+  m_pkDevice->SetLight(0, &kLight);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  DrawLitSquare(1.0f, 0.5f);
+  End();
+  EXPECT_NEAR(Channel(Pixel(32, 32), 0), 49, 1);
+}
+
 TEST_F(GLPipelineTest, LinearFogHalfwayMixesEvenly) {
   m_pkDevice->SetRenderState(D3DRS_LIGHTING, 0);
   m_pkDevice->SetRenderState(D3DRS_FOGENABLE, 1);
