@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchDevice.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 #include "platform/d3d9/IDirect3D9.h"
@@ -35,15 +36,7 @@ struct GLBenchScene {
     if (bDraw)
       D3D9Machine::Get().m_kBackendFactory = [] { return std::unique_ptr<D3D9Backend>(D3D9GLBackend::Create()); };
     pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
-    D3DPRESENT_PARAMETERS kParams = {};
-    kParams.BackBufferWidth = 1024;
-    kParams.BackBufferHeight = 768;
-    kParams.BackBufferFormat = D3DFMT_X8R8G8B8;
-    kParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    kParams.Windowed = 1;
-    kParams.EnableAutoDepthStencil = 1;
-    kParams.AutoDepthStencilFormat = D3DFMT_D24S8;
-    pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice);
+    pkDevice = bench::CreateDevice(*pkD3D, 1024, 768);
     const BenchVertex akVertices[4] = {{-1, 1, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, -1, 0, 1, 1}, {-1, -1, 0, 0, 1}};
     const uint16_t ausIndices[6] = {0, 1, 2, 0, 2, 3};
     pkDevice->CreateVertexBuffer(sizeof(akVertices), D3DUSAGE_WRITEONLY, 0, D3DPOOL_MANAGED, &pkVertices, nullptr);
