@@ -140,6 +140,18 @@ TEST_F(GLDeviceTest, ScissorCutsAScreenRectangle) {
   EXPECT_EQ(Pixel(10, 20), kBlue);
 }
 
+TEST_F(GLDeviceTest, DepthClearedBetweenScenesIsTakenUp) {
+  Begin(kBlue);
+  ScreenQuad(0, 0, 64, 64, kGreen, 0.2f);
+  End();
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  ScreenQuad(0, 0, 32, 64, kRed, 0.8f);
+  End();
+  EXPECT_EQ(Pixel(16, 32), kRed);    // the depth clear let the far quad through
+  EXPECT_EQ(Pixel(48, 32), kGreen);  // the colour of the first scene stayed
+}
+
 TEST_F(GLDeviceTest, WireframeDrawsOnlyTheEdges) {
   Begin(kBlue);
   m_pkDevice->SetRenderState(D3DRS_FILLMODE, 2);
