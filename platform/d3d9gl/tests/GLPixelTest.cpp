@@ -152,6 +152,12 @@ TEST_F(GLDeviceTest, DepthClearedBetweenScenesIsTakenUp) {
   EXPECT_EQ(Pixel(48, 32), kGreen);  // the colour of the first scene stayed
 }
 
+TEST_F(GLDeviceTest, DeviceReleasedWithinASceneLetsGoOfItsSurfaces) {
+  Begin(kBlue);
+  ScreenQuad(0, 0, 64, 64, kRed);
+  // No EndScene: the teardown releases the device with the surfaces live.
+}
+
 TEST_F(GLDeviceTest, WireframeDrawsOnlyTheEdges) {
   Begin(kBlue);
   m_pkDevice->SetRenderState(D3DRS_FILLMODE, 2);
