@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -31,15 +32,7 @@ struct Scene {
     bench::StartEngine();
     D3D9Machine::Get().Reset();
     pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
-    D3DPRESENT_PARAMETERS kParams = {};
-    kParams.BackBufferWidth = 64;
-    kParams.BackBufferHeight = 64;
-    kParams.BackBufferFormat = D3DFMT_X8R8G8B8;
-    kParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
-    kParams.Windowed = 1;
-    kParams.EnableAutoDepthStencil = 1;
-    kParams.AutoDepthStencilFormat = D3DFMT_D24S8;
-    pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice);
+    pkDevice = bench::CreateDevice(*pkD3D, 64, 64);
     pkDevice->CreateVertexBuffer(3 * 12, D3DUSAGE_WRITEONLY, D3DFVF_XYZ, D3DPOOL_MANAGED, &pkVertices, nullptr);
     pkDevice->CreateIndexBuffer(3 * 2, D3DUSAGE_WRITEONLY, D3DFMT_INDEX16, D3DPOOL_MANAGED, &pkIndices, nullptr);
     void* pvData = nullptr;

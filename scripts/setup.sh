@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
+  libegl-dev libopengl-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -20,8 +20,9 @@ class D3D9Backend {
   // Every call, with its whole-number arguments (floats as their bits).
   virtual void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) = 0;
   virtual void OnDraw(const D3D9DrawCall& kDraw) = 0;
-  // The device has written the cleared values into the target memory.
-  virtual void OnClear(const D3D9DeviceState& kState, uint32_t uiFlags, D3DCOLOR uiColour, float fZ,
-                       uint32_t uiStencil) = 0;
+  // The device has written the cleared values into the target memory:
+  // the viewport, or its parts the uiCount rectangles cover.
+  virtual void OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags,
+                       D3DCOLOR uiColour, float fZ, uint32_t uiStencil) = 0;
   virtual void OnPresent(const IDirect3DSurface9& kBackBuffer) = 0;
 };

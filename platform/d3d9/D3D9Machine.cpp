@@ -35,6 +35,7 @@ void D3D9Machine::Reset() {
   m_kWindowSizes.clear();
   m_kFrameFolder.clear();
   m_uiNextFrame = 0;
+  m_kBackendFactory = nullptr;
 }
 
 void D3D9Machine::WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const {

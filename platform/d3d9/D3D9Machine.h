@@ -4,7 +4,9 @@
 // work, window sizes, the failures tests arm and where presented frames are
 // saved. One per process; Direct3DCreate9 and every device read it.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +14,8 @@
 
 #include "platform/d3d9/D3D9Faults.h"
 #include "platform/d3d9/D3D9Types.h"
+
+class D3D9Backend;
 
 struct D3D9AdapterSetup {
   std::string kDescription = "Vaelorn headless adapter";
@@ -69,6 +73,10 @@ class D3D9Machine {
   // "frame-NNNNN.png", numbered from 0 after each Reset.
   std::string m_kFrameFolder;
   uint32_t m_uiNextFrame = 0;
+
+  // When set, CreateDevice gives each new device a backend from it instead
+  // of the recording one.
+  std::function<std::unique_ptr<D3D9Backend>()> m_kBackendFactory;
 
  private:
   D3D9Machine() { Reset(); }

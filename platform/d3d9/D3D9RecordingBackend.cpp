@@ -62,7 +62,8 @@ void D3D9RecordingBackend::OnDraw(const D3D9DrawCall& kDraw) {
   m_kDraws.push_back(std::move(kRecord));
 }
 
-void D3D9RecordingBackend::OnClear(const D3D9DeviceState&, uint32_t, D3DCOLOR, float, uint32_t) {}
+void D3D9RecordingBackend::OnClear(const D3D9DeviceState&, uint32_t, const D3DRECT*, uint32_t, D3DCOLOR, float,
+                                   uint32_t) {}
 
 void D3D9RecordingBackend::OnPresent(const IDirect3DSurface9&) { ++m_uiPresents; }
 

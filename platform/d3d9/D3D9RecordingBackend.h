@@ -36,8 +36,8 @@ class D3D9RecordingBackend : public D3D9Backend {
 
   void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
   void OnDraw(const D3D9DrawCall& kDraw) override;
-  void OnClear(const D3D9DeviceState& kState, uint32_t uiFlags, D3DCOLOR uiColour, float fZ,
-               uint32_t uiStencil) override;
+  void OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags,
+               D3DCOLOR uiColour, float fZ, uint32_t uiStencil) override;
   void OnPresent(const IDirect3DSurface9& kBackBuffer) override;
 
   const std::vector<Call>& Calls() const { return m_kCalls; }

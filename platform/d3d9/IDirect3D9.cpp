@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/d3d9/D3D9Backend.h"
 #include "platform/d3d9/D3D9Format.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -200,6 +201,7 @@ HRESULT IDirect3D9::CreateDevice(uint32_t uiAdapter, uint32_t uiDeviceType, HWND
   if (FAILED(hr)) return hr;
   *ppkDevice = IDirect3DDevice9::Create(*pkCaps, uiBehaviour, kParams);
   if (!*ppkDevice) return D3DERR_OUTOFVIDEOMEMORY;
+  if (Machine().m_kBackendFactory) (*ppkDevice)->SetBackend(Machine().m_kBackendFactory());
   *pkParams = (*ppkDevice)->PresentParameters();
   return D3D_OK;
 }

@@ -331,7 +331,7 @@ HRESULT IDirect3DDevice9::Clear(uint32_t uiCount, const D3DRECT* pkRects, uint32
     }
   }
   m_spBackend->OnCall("Clear", {uiCount, uiFlags, uiColour, Bits(fZ), uiStencil});
-  m_spBackend->OnClear(m_kState, uiFlags, uiColour, fZ, uiStencil);
+  m_spBackend->OnClear(m_kState, uiCount, pkRects, uiFlags, uiColour, fZ, uiStencil);
   return D3D_OK;
 }
 

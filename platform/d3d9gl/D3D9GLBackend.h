@@ -1,0 +1,54 @@
+#pragma once
+// A backend that draws: each validated call is carried out with OpenGL in
+// software into the stand-in's own surfaces, so LockRect, screenshots and
+// saved frames see the picture. A draw whose states ask for what this
+// backend does not draw is skipped, said once on standard error per reason
+// and counted; so are draws with shader programs.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/d3d9/D3D9Backend.h"
+
+class D3D9GLContext;
+class D3D9GLStages;
+class D3D9GLTargets;
+class D3D9GLTextures;
+class D3D9GLVertexInput;
+
+class D3D9GLBackend : public D3D9Backend {
+ public:
+  // Null, with the reason on standard error, where no context can be made.
+  static std::unique_ptr<D3D9GLBackend> Create();
+  ~D3D9GLBackend() override;
+
+  void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
+  void OnDraw(const D3D9DrawCall& kDraw) override;
+  void OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags,
+               D3DCOLOR uiColour, float fZ, uint32_t uiStencil) override;
+  void OnPresent(const IDirect3DSurface9& kBackBuffer) override;
+
+  uint32_t DrawsDone() const { return m_uiDrawn; }
+  uint32_t DrawsRefused() const { return m_uiRefused; }
+  uint32_t ShaderDrawsSkipped() const { return m_uiShaderDraws; }
+  // GL_VERSION and GL_RENDERER of the driver that drew.
+  const std::string& DriverVersion() const;
+
+ private:
+  explicit D3D9GLBackend(std::unique_ptr<D3D9GLContext> spContext);
+  const char* Prepare(const D3D9DrawCall& kDraw);
+  void SetTransforms(const D3D9DeviceState& kState, bool bPretransformed);
+  void Refuse(const char* pcReason);
+
+  std::unique_ptr<D3D9GLContext> m_spContext;
+  std::unique_ptr<D3D9GLStages> m_spStages;
+  std::unique_ptr<D3D9GLTargets> m_spTargets;
+  std::unique_ptr<D3D9GLTextures> m_spTextures;
+  std::unique_ptr<D3D9GLVertexInput> m_spVertices;
+  std::set<std::string> m_kSaid;
+  uint32_t m_uiDrawn = 0;
+  uint32_t m_uiRefused = 0;
+  uint32_t m_uiShaderDraws = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The render states of a draw as GL state: depth, stencil, alpha test,
+// blending, culling, fill and shade modes, colour writes and scissor.
+// Those that change what is drawn and that the backend cannot honour
+// (clip planes, vertex blending, two-sided stencil, sRGB writes, texture
+// wrapping) are refused.
+#include <cstdint>
+
+#include "platform/d3d9/D3D9Types.h"
+
+struct D3D9DeviceState;
+
+// The reason when a state is refused.
+const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth);

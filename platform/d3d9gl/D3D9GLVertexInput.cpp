@@ -1,0 +1,185 @@
+#include "platform/d3d9gl/D3D9GLVertexInput.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/d3d9/D3D9DeviceState.h"
+#include "platform/d3d9/D3D9Fvf.h"
+#include "platform/d3d9/IDirect3DIndexBuffer9.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3d9/IDirect3DVertexDeclaration9.h"
+#include "platform/d3d9gl/D3D9GLApi.h"
+
+namespace {
+
+enum Usage : uint32_t { kPosition = 0, kNormal = 3, kTexCoord = 5, kPositionT = 9, kColour = 10 };
+constexpr uint32_t kTexCoordIndex = 11, kTextureTransformFlags = 24;
+
+// Floats of a FLOAT1..FLOAT4 type; 0 for others.
+GLint FloatCount(uint32_t uiType) { return uiType <= D3DDECLTYPE_FLOAT4 ? static_cast<GLint>(uiType + 1) : 0; }
+
+}  // namespace
+
+void D3D9GLVertexInput::Collect(const D3D9DeviceState& kState) {
+  m_kElements.clear();
+  if (kState.pkDeclaration) {
+    for (const D3DVERTEXELEMENT9& kElement : kState.pkDeclaration->Elements()) {
+      if (kElement.Method != 0) {
+        // Tessellation methods make no vertex data the fixed pipeline reads.
+        m_kElements.push_back({0, 0, D3DDECLTYPE_UNUSED, 0xFF, 0});
+        continue;
+      }
+      m_kElements.push_back({kElement.Stream, kElement.Offset, kElement.Type, kElement.Usage, kElement.UsageIndex});
+    }
+    return;
+  }
+  const uint32_t uiFVF = kState.uiFVF;
+  const uint32_t uiPosition = uiFVF & D3DFVF_POSITION_MASK;
+  if (uiPosition == D3DFVF_XYZRHW) {
+    m_kElements.push_back({0, 0, D3DDECLTYPE_FLOAT4, kPositionT, 0});
+  } else {
+    m_kElements.push_back({0, 0, uiPosition == D3DFVF_XYZW ? D3DDECLTYPE_FLOAT4 : D3DDECLTYPE_FLOAT3, kPosition, 0});
+  }
+  // Blend weights follow the position and are not read here.
+  uint32_t uiOffset = D3D9FvfSize(uiPosition);
+  if (uiFVF & D3DFVF_NORMAL) {
+    m_kElements.push_back({0, uiOffset, D3DDECLTYPE_FLOAT3, kNormal, 0});
+    uiOffset += 12;
+  }
+  if (uiFVF & D3DFVF_PSIZE) uiOffset += 4;
+  if (uiFVF & D3DFVF_DIFFUSE) {
+    m_kElements.push_back({0, uiOffset, D3DDECLTYPE_D3DCOLOR, kColour, 0});
+    uiOffset += 4;
+  }
+  if (uiFVF & D3DFVF_SPECULAR) {
+    m_kElements.push_back({0, uiOffset, D3DDECLTYPE_D3DCOLOR, kColour, 1});
+    uiOffset += 4;
+  }
+  const uint32_t uiSets = std::min<uint32_t>((uiFVF & D3DFVF_TEXCOUNT_MASK) >> D3DFVF_TEXCOUNT_SHIFT, 8);
+  static constexpr uint32_t kSetTypes[] = {D3DDECLTYPE_FLOAT2, D3DDECLTYPE_FLOAT3, D3DDECLTYPE_FLOAT4,
+                                           D3DDECLTYPE_FLOAT1};
+  for (uint32_t i = 0; i < uiSets; ++i) {
+    const uint32_t uiType = kSetTypes[(uiFVF >> (16 + 2 * i)) & 3];
+    m_kElements.push_back({0, uiOffset, uiType, kTexCoord, i});
+    uiOffset += 4 * (uiType + 1);
+  }
+}
+
+const D3D9GLVertexInput::Element* D3D9GLVertexInput::Find(uint32_t uiUsage, uint32_t uiIndex) const {
+  for (const Element& kElement : m_kElements) {
+    if (kElement.uiUsage == uiUsage && kElement.uiIndex == uiIndex) return &kElement;
+  }
+  return nullptr;
+}
+
+const uint8_t* D3D9GLVertexInput::Source(const D3D9DrawCall& kDraw, uint32_t uiStream, uint32_t& uiStride) const {
+  if (kDraw.pvUserVertices) {
+    uiStride = kDraw.uiUserStride;
+    return uiStream == 0 ? static_cast<const uint8_t*>(kDraw.pvUserVertices) : nullptr;
+  }
+  const D3D9StreamSource& kSource = kDraw.pkState->akStreams[uiStream];
+  uiStride = kSource.uiStride;
+  return kSource.pkBuffer ? kSource.pkBuffer->Data() + kSource.uiOffset : nullptr;
+}
+
+void D3D9GLVertexInput::ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32_t uiFirst, uint32_t uiLast,
+                               uint32_t uiWidth, uint32_t uiHeight) {
+  m_kClip.assign((static_cast<size_t>(uiLast) + 1) * 4, 0.0f);
+  for (uint32_t i = uiFirst; i <= uiLast; ++i) {
+    float afVertex[4];
+    std::memcpy(afVertex, pucBase + static_cast<size_t>(i) * uiStride, sizeof(afVertex));
+    // Screen position with pixel centres on whole numbers; RHW is 1/w.
+    const float fW = afVertex[3] != 0.0f ? 1.0f / afVertex[3] : 1.0f;
+    float* pfClip = &m_kClip[static_cast<size_t>(i) * 4];
+    pfClip[0] = ((afVertex[0] + kD3D9GLPixelShift) * 2.0f / static_cast<float>(uiWidth) - 1.0f) * fW;
+    pfClip[1] = (1.0f - (afVertex[1] + kD3D9GLPixelShift) * 2.0f / static_cast<float>(uiHeight)) * fW;
+    pfClip[2] = afVertex[2] * fW;
+    pfClip[3] = fW;
+  }
+}
+
+const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
+  const D3D9DeviceState& kState = *kDraw.pkState;
+  Collect(kState);
+  m_kParts = D3D9GLVertexParts();
+  // Position.
+  const Element* pkPosition = Find(kPositionT, 0);
+  m_kParts.bPretransformed = pkPosition != nullptr;
+  if (!pkPosition) pkPosition = Find(kPosition, 0);
+  if (!pkPosition || FloatCount(pkPosition->uiType) < 3) return "vertex position not drawn by the GL backend";
+  uint32_t uiStride = 0;
+  const uint8_t* pucBase = Source(kDraw, pkPosition->uiStream, uiStride);
+  if (!pucBase) return "vertex stream without data";
+  glEnableClientState(GL_VERTEX_ARRAY);
+  if (m_kParts.bPretransformed) {
+    if (pkPosition->uiType != D3DDECLTYPE_FLOAT4) return "pre-transformed position not of four floats";
+    const uint32_t uiFirst = kDraw.bIndexed ? kDraw.iBaseVertex + kDraw.uiMinIndex : kDraw.uiStartVertex;
+    const uint32_t uiCount =
+        kDraw.bIndexed ? kDraw.uiNumVertices : D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
+    ToClip(pucBase + pkPosition->uiOffset, uiStride, uiFirst, uiFirst + uiCount - 1, uiWidth, uiHeight);
+    glVertexPointer(4, GL_FLOAT, 0, m_kClip.data());
+  } else {
+    glVertexPointer(FloatCount(pkPosition->uiType), GL_FLOAT, static_cast<GLsizei>(uiStride),
+                    pucBase + pkPosition->uiOffset);
+  }
+  // Normal.
+  if (const Element* pkNormal = Find(kNormal, 0)) {
+    if (pkNormal->uiType != D3DDECLTYPE_FLOAT3) return "vertex normal not of three floats";
+    const uint8_t* pucNormals = Source(kDraw, pkNormal->uiStream, uiStride);
+    if (!pucNormals) return "vertex stream without data";
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, static_cast<GLsizei>(uiStride), pucNormals + pkNormal->uiOffset);
+    m_kParts.bNormal = true;
+  } else {
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glNormal3f(0.0f, 0.0f, 0.0f);
+  }
+  // Diffuse and specular colour.
+  for (uint32_t uiIndex = 0; uiIndex < 2; ++uiIndex) {
+    const GLenum eArray = uiIndex == 0 ? GL_COLOR_ARRAY : GL_SECONDARY_COLOR_ARRAY;
+    const Element* pkColour = Find(kColour, uiIndex);
+    if (!pkColour) {
+      glDisableClientState(eArray);
+      if (uiIndex == 0) glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+      if (uiIndex == 1) glSecondaryColor3f(0.0f, 0.0f, 0.0f);
+      continue;
+    }
+    const uint8_t* pucColours = Source(kDraw, pkColour->uiStream, uiStride);
+    if (!pucColours) return "vertex stream without data";
+    GLint iSize = GL_BGRA;
+    GLenum eType = GL_UNSIGNED_BYTE;
+    if (pkColour->uiType == D3DDECLTYPE_FLOAT4 && uiIndex == 0) {
+      iSize = 4;
+      eType = GL_FLOAT;
+    } else if (pkColour->uiType != D3DDECLTYPE_D3DCOLOR) {
+      return "vertex colour type not drawn by the GL backend";
+    }
+    glEnableClientState(eArray);
+    if (uiIndex == 0) {
+      glColorPointer(iSize, eType, static_cast<GLsizei>(uiStride), pucColours + pkColour->uiOffset);
+    } else {
+      glSecondaryColorPointer(iSize, eType, static_cast<GLsizei>(uiStride), pucColours + pkColour->uiOffset);
+    }
+    (uiIndex == 0 ? m_kParts.bDiffuse : m_kParts.bSpecular) = true;
+  }
+  // Texture coordinates: each stage reads the set it names.
+  for (uint32_t uiStage = 0; uiStage < 8; ++uiStage) {
+    glClientActiveTexture(GL_TEXTURE0 + uiStage);
+    const uint32_t uiSet = kState.auiStageStates[uiStage][kTexCoordIndex];
+    const Element* pkSet = uiStage < uiStages ? Find(kTexCoord, uiSet) : nullptr;
+    if (uiStage < uiStages && (uiSet > 0xFFFF || kState.auiStageStates[uiStage][kTextureTransformFlags] != 0))
+      return "generated or transformed texture coordinates are not drawn by the GL backend";
+    if (!pkSet) {
+      glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+      glMultiTexCoord4f(GL_TEXTURE0 + uiStage, 0.0f, 0.0f, 0.0f, 1.0f);
+      continue;
+    }
+    const GLint iCount = FloatCount(pkSet->uiType);
+    const uint8_t* pucSets = Source(kDraw, pkSet->uiStream, uiStride);
+    if (iCount == 0) return "texture coordinate type not drawn by the GL backend";
+    if (!pucSets) return "vertex stream without data";
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(iCount, GL_FLOAT, static_cast<GLsizei>(uiStride), pucSets + pkSet->uiOffset);
+  }
+  return nullptr;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Points GL's vertex arrays at a draw's vertices, laid out by the vertex
+// format or the declaration: position (float 3 or 4, or pre-transformed
+// with RHW), normal (float 3), diffuse and specular colour (packed or
+// float 4) and texture coordinates (float 1 to 4) of each stage's set.
+// Pre-transformed positions are turned into clip coordinates here.
+#include <cstdint>
+#include <vector>
+
+#include "platform/d3d9gl/D3D9GLLighting.h"
+
+// Screen coordinates move by this much to reach GL's pixel centres: half a
+// pixel, less one step of the rasteriser's sub-pixel grid, so that edges on
+// whole coordinates take in their top and left pixels but not their bottom
+// and right ones.
+constexpr float kD3D9GLPixelShift = 0.5f - 1.0f / 256.0f;
+
+struct D3D9DeviceState;
+struct D3D9DrawCall;
+
+class D3D9GLVertexInput {
+ public:
+  // The reason when the layout asks for what is not drawn. uiStages texture
+  // units take coordinates; uiWidth and uiHeight are the target's size.
+  const char* Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight);
+  const D3D9GLVertexParts& Parts() const { return m_kParts; }
+
+ private:
+  struct Element {
+    uint32_t uiStream, uiOffset, uiType, uiUsage, uiIndex;
+  };
+
+  void Collect(const D3D9DeviceState& kState);
+  const uint8_t* Source(const D3D9DrawCall& kDraw, uint32_t uiStream, uint32_t& uiStride) const;
+  const Element* Find(uint32_t uiUsage, uint32_t uiIndex) const;
+  void ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32_t uiFirst, uint32_t uiLast, uint32_t uiWidth,
+              uint32_t uiHeight);
+
+  std::vector<Element> m_kElements;
+  std::vector<float> m_kClip;
+  D3D9GLVertexParts m_kParts;
+};
