@@ -20,7 +20,6 @@ StatePool& Pool() {
 }
 
 constexpr size_t kEndColumnOffsets[4] = {0, 130, 260, 520};
-constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 
 bool IsScenarioType(int32_t type) { return type == 2 || type == 12; }
 
@@ -45,7 +44,7 @@ void PushSet(Kt::Stream& stream, const std::set<int32_t>& values) {
 bool PopSet(Kt::Stream& stream, std::set<int32_t>& values) {
   values.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(int32_t), kMaxCount)) return false;
+  if (!stream.PopCount(count, sizeof(int32_t))) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t value = 0;
     stream.Pop(value);
@@ -54,10 +53,12 @@ bool PopSet(Kt::Stream& stream, std::set<int32_t>& values) {
   return true;
 }
 
-bool PopClearCounts(Kt::Stream& stream, QdMyQuest::CONT_CLEAR_COUNT& counts) {
+}  // namespace
+
+bool QdMyQuest::PopClearCounts(Kt::Stream& stream, CONT_CLEAR_COUNT& counts) {
   counts.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, 2 * sizeof(int32_t), kMaxCount)) return false;
+  if (!stream.PopCount(count, 2 * sizeof(int32_t))) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     int32_t value = 0;
@@ -67,8 +68,6 @@ bool PopClearCounts(Kt::Stream& stream, QdMyQuest::CONT_CLEAR_COUNT& counts) {
   }
   return true;
 }
-
-}  // namespace
 
 const tagUserQuestState* QdMyQuest::AddIngQuest(const tagUserQuestState* state, int32_t type) {
   if (state == nullptr || state->iQuestID == 0 || state->byQuestState == tagUserQuestState::kInvalidState) {
@@ -289,9 +288,9 @@ void QdMyQuest::WriteToPacket(Kt::Stream& stream) const {
 void QdMyQuest::ReadFromPacket(Kt::Stream& stream) {
   Clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(tagUserQuestState), kMaxCount)) return;
+  if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 2);
-  if (!stream.PopCount(count, sizeof(tagUserQuestState), kMaxCount)) return;
+  if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 1);
   const bool read = stream.Pop(m_byEndQuest) && PopSet(stream, m_kType6Quest) && PopSet(stream, m_kScenarioQuest);
   KeepIndexSetsInProgress();
