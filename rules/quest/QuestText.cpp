@@ -28,4 +28,6 @@ std::vector<int32_t> SlashNumbers(const std::wstring& text) {
   return numbers;
 }
 
+std::vector<int32_t> SlashNumbers(const char* text) { return SlashNumbers(Wide(text)); }
+
 }  // namespace questtext

@@ -17,5 +17,7 @@ std::wstring WideAttribute(const TiXmlElement* element, const char* name);
 std::vector<std::wstring> SlashPieces(const std::wstring& text);
 // Each piece as a decimal number (0 when it holds none).
 std::vector<int32_t> SlashNumbers(const std::wstring& text);
+// The same for a narrow text; empty when absent.
+std::vector<int32_t> SlashNumbers(const char* text);
 
 }  // namespace questtext
