@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "rules/content/QuestRevision.h"
+#include "rules/quest/StreamSet.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
 
@@ -34,23 +35,6 @@ void PushList(Kt::Stream& stream, const QdMyQuest::VEC_QUEST& list, size_t max) 
   const size_t count = std::min(list.size(), max);
   stream.Push(static_cast<uint32_t>(count));
   if (count != 0) stream.Push(list.data(), count * sizeof(int32_t));
-}
-
-void PushSet(Kt::Stream& stream, const std::set<int32_t>& values) {
-  stream.Push(static_cast<uint32_t>(values.size()));
-  for (int32_t value : values) stream.Push(value);
-}
-
-bool PopSet(Kt::Stream& stream, std::set<int32_t>& values) {
-  values.clear();
-  uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(int32_t))) return false;
-  for (uint32_t i = 0; i < count; ++i) {
-    int32_t value = 0;
-    stream.Pop(value);
-    values.insert(value);
-  }
-  return true;
 }
 
 }  // namespace
@@ -268,8 +252,8 @@ void QdMyQuest::WriteToPacket(Kt::Stream& stream) const {
   WriteStates(stream, true);
   WriteStates(stream, false);
   stream.Push(m_byEndQuest);
-  PushSet(stream, m_kType6Quest);
-  PushSet(stream, m_kScenarioQuest);
+  streamset::Push(stream, m_kType6Quest);
+  streamset::Push(stream, m_kScenarioQuest);
   stream.Push(m_kDailyTime);
   stream.Push(m_kRandomQuest);
   stream.Push(m_bRandomQuestBuilt);
@@ -292,7 +276,8 @@ void QdMyQuest::ReadFromPacket(Kt::Stream& stream) {
   ReadStates(stream, count, 2);
   if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 1);
-  const bool read = stream.Pop(m_byEndQuest) && PopSet(stream, m_kType6Quest) && PopSet(stream, m_kScenarioQuest);
+  const bool read = stream.Pop(m_byEndQuest) && streamset::Pop(stream, m_kType6Quest) &&
+                    streamset::Pop(stream, m_kScenarioQuest);
   KeepIndexSetsInProgress();
   if (!read) return;
   stream.Pop(m_kDailyTime) && stream.Pop(m_kRandomQuest) && stream.Pop(m_bRandomQuestBuilt) &&
