@@ -12,7 +12,7 @@
 
 namespace {
 
-bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
+using questtext::Named;
 
 int32_t TextNumber(const TiXmlElement* element) { return SafeAtoi(element->GetText()); }
 

@@ -2,11 +2,14 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
 #include <list>
 
 #include "rules/skills/TextFunctions.h"
 
 namespace questtext {
+
+bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
 
 std::wstring Wide(const char* text) {
   std::wstring out;

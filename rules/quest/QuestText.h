@@ -1,6 +1,6 @@
 #pragma once
 // How the quest and mission readers take texts and number lists from XML
-// attributes.
+// attributes, and match element names.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +8,9 @@
 class TiXmlElement;
 
 namespace questtext {
+
+// The element's name is exactly the given one.
+bool Named(const TiXmlElement* element, const char* name);
 
 // Narrow text as wide text; empty when absent.
 std::wstring Wide(const char* text);
