@@ -48,7 +48,7 @@ struct TBL_SERVERLIST {
   uint32_t dwSession = 0;
   uint32_t dwSession2 = 0;
 
-  // Identity, texts and the four addresses; 48 bytes with empty texts.
+  // Identity, texts and the four addresses; 40 bytes with empty texts.
   static constexpr uint32_t kMinWireSize = 8 + 4 + 4 + 4 * 6;
   void WriteToPacket(Kt::Stream& stream) const;
   // The second and fourth addresses take, field by field, what they lack

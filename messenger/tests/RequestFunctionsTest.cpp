@@ -118,6 +118,17 @@ TEST_F(RequestFunctionsTest, BannerPathsKeepTheAddressPartBehindTheLastSlash) {
   EXPECT_EQ(std::u16string(path), u"\\Banner\\b.jpg");
 }
 
+TEST_F(RequestFunctionsTest, BannerFileNamesCannotLeaveTheirFolder) {
+  Fake().SetScript(0x8005, ReplyScript(WireBuilder().Str(u"C:\\Data")));
+  char16_t path[kZRPathCapacity] = {};
+  EXPECT_EQ(GetBannerFilePath(path, u"http://host/..\\..\\evil.exe"), path);
+  EXPECT_EQ(std::u16string(path), u"C:\\Data\\Banner\\evil.exe");
+  for (const char16_t* address : {u"http://host/..", u"..", u"a\\.", u"x/y\\.."}) {
+    EXPECT_EQ(GetGameButtonFilePath(path, address), nullptr);
+    EXPECT_EQ(std::u16string(path), u"");
+  }
+}
+
 TEST_F(RequestFunctionsTest, PathsThatDoNotFitAreRefused) {
   const std::u16string folder(250, u'd');
   Fake().SetScript(0x8005, ReplyScript(WireBuilder().Str(folder)));

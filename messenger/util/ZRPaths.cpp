@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "messenger/caller/ZRCall.h"
 #include "messenger/requests/ZRInfoRequests.h"
@@ -29,18 +30,25 @@ char16_t* AppendPieces(char16_t* path, std::initializer_list<const char16_t*> pi
   return path;
 }
 
+// The address comes from the server: a back slash also ends a folder, so
+// the name cannot lead out of the folder.
 const char16_t* FileNameOf(const char16_t* address) {
   const char16_t* name = address;
   for (const char16_t* c = address; *c != u'\0'; ++c) {
-    if (*c == u'/') name = c + 1;
+    if (*c == u'/' || *c == u'\\') name = c + 1;
   }
   return name;
 }
 
 char16_t* FolderFile(char16_t* path, const char16_t* folder, const char16_t* address) {
   if (address == nullptr) return nullptr;
+  const std::u16string_view name = FileNameOf(address);
+  if (name == u"." || name == u"..") {
+    path[0] = u'\0';
+    return nullptr;
+  }
   FetchPath(2, path);
-  return AppendPieces(path, {folder, u"\\", FileNameOf(address)});
+  return AppendPieces(path, {folder, u"\\", name.data()});
 }
 
 }  // namespace

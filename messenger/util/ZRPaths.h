@@ -12,8 +12,9 @@ char16_t* GetPath2(char16_t* path);
 
 // Folder 2 followed by "\Banner" (or "\GameButton"); a failed request
 // leaves that ending alone. A file path adds "\" and the part of the address
-// behind its last "/". A result that does not fit in the array is refused:
-// the array is emptied and null returned.
+// behind its last "/" or "\"; a part "." or ".." is refused. A result that
+// does not fit in the array is refused: the array is emptied and null
+// returned.
 char16_t* GetBannerDirectory(char16_t* path);
 char16_t* GetBannerFilePath(char16_t* path, const char16_t* address);
 char16_t* GetGameButtonDirectory(char16_t* path);

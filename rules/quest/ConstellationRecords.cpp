@@ -14,8 +14,6 @@
 
 namespace {
 
-std::vector<int32_t> NumberPieces(const char* text) { return questtext::SlashNumbers(questtext::Wide(text)); }
-
 bool IsNamed(const TiXmlElement* element, const char* name) {
   return Kt::vstring(element->Value()).CompareNoCase(Kt::vstring(name)) == 0;
 }
@@ -28,7 +26,7 @@ bool IsKind(const char* text, const wchar_t* kind) {
 void ReadItemPair(const TiXmlElement* element, const IDefTable& items, int32_t& itemNo, int32_t& count) {
   const char* text = element->Attribute("ITEM");
   if (text == nullptr || *text == '\0') return;
-  const std::vector<int32_t> pair = NumberPieces(text);
+  const std::vector<int32_t> pair = questtext::SlashNumbers(text);
   if (pair.size() != 2 || pair[0] == 0 || !items.Has(pair[0])) return;
   itemNo = pair[0];
   count = pair[1];
@@ -39,8 +37,8 @@ void ReadItemPair(const TiXmlElement* element, const IDefTable& items, int32_t& 
 bool tagConstellationBonusCashItem::ParseXml(const TiXmlElement* element, const IDefTable* items) {
   if (element == nullptr || items == nullptr) return false;
   iMapNo = SafeAtoi(element->Attribute("MAPNO"));
-  const std::vector<int32_t> numbers = NumberPieces(element->Attribute("ITEM_NO"));
-  const std::vector<int32_t> counts = NumberPieces(element->Attribute("ITEM_COUNT"));
+  const std::vector<int32_t> numbers = questtext::SlashNumbers(element->Attribute("ITEM_NO"));
+  const std::vector<int32_t> counts = questtext::SlashNumbers(element->Attribute("ITEM_COUNT"));
   for (size_t i = 0; i < std::min(numbers.size(), counts.size()); ++i) {
     if (numbers[i] <= 0 || counts[i] <= 0) continue;
     kItemNo.push_back(numbers[i]);
@@ -53,7 +51,7 @@ bool tagConstellationEntranceCashItem::ParseXml(const TiXmlElement* element) {
   if (element == nullptr) return false;
   Clear();
   iMapNo = SafeAtoi(element->Attribute("MAPNO"));
-  for (int32_t number : NumberPieces(element->Attribute("ITEM_NO"))) {
+  for (int32_t number : questtext::SlashNumbers(element->Attribute("ITEM_NO"))) {
     if (number > 0) kItemNo.push_back(number);
   }
   return true;
@@ -97,7 +95,7 @@ bool tagConstellationCondition::ParseXml(const TiXmlElement* element, const IDef
   }
   const char* level = element->Attribute("LEVEL");
   if (level != nullptr && *level != '\0') {
-    const std::vector<int32_t> range = NumberPieces(level);
+    const std::vector<int32_t> range = questtext::SlashNumbers(level);
     if (range.size() == 2) {
       iMinLevel = range[0];
       iMaxLevel = range[1];
@@ -162,7 +160,7 @@ bool tagConstellationDungeon::ParseXml(const TiXmlElement* element, const IDefTa
   iDifficulty = SafeAtoi(element->Attribute("DIFFICULTY"));
   iName = SafeAtoi(element->Attribute("NAME"));
   iDescription = SafeAtoi(element->Attribute("DESCRIPTION"));
-  for (int32_t monster : NumberPieces(element->Attribute("MONSTER"))) {
+  for (int32_t monster : questtext::SlashNumbers(element->Attribute("MONSTER"))) {
     if (monsters->Has(monster)) kMonsters.push_back(monster);
   }
   bEnable = SafeAtoi(element->Attribute("ENABLE")) != 0;

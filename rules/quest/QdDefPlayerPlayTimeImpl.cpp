@@ -5,13 +5,13 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/FileTime.h"
+#include "rules/quest/StreamSet.h"
 #include "rules/time/QdGameClock.h"
 
 namespace {
 
 constexpr uint64_t kTicksPerSecond = 10000000;
 constexpr int64_t kSecondsPerDay = 86400;
-constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 
 int64_t NowSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kTicksPerSecond); }
 
@@ -42,24 +42,6 @@ int32_t ClampToInt32(int64_t value) {
   if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
-}
-
-template <class T>
-void PushSet(Kt::Stream& stream, const std::set<T>& values) {
-  stream.Push(static_cast<uint32_t>(values.size()));
-  for (const T& value : values) stream.Push(value);
-}
-
-template <class T>
-void PopSet(Kt::Stream& stream, std::set<T>& values) {
-  values.clear();
-  uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(T), kMaxCount)) return;
-  for (uint32_t i = 0; i < count; ++i) {
-    T value;
-    stream.Pop(value);
-    values.insert(value);
-  }
 }
 
 }  // namespace
@@ -186,16 +168,16 @@ void QdDefPlayerPlayTimeImpl::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(m_kHeader);
   stream.Push(m_kRow);
   stream.Push(m_kNextResetTime);
-  for (const std::set<SPlayTimeRange>& table : m_kRateTable) PushSet(stream, table);
-  PushSet(stream, m_kNotice);
+  for (const std::set<SPlayTimeRange>& table : m_kRateTable) streamset::Push(stream, table);
+  streamset::Push(stream, m_kNotice);
 }
 
 void QdDefPlayerPlayTimeImpl::ReadFromPacket(Kt::Stream& stream) {
   stream.Pop(m_kHeader);
   stream.Pop(m_kRow);
   stream.Pop(m_kNextResetTime);
-  for (std::set<SPlayTimeRange>& table : m_kRateTable) PopSet(stream, table);
-  PopSet(stream, m_kNotice);
+  for (std::set<SPlayTimeRange>& table : m_kRateTable) streamset::Pop(stream, table);
+  streamset::Pop(stream, m_kNotice);
   // What a server sends has been built.
   m_bBuilt = true;
 }

@@ -27,7 +27,7 @@ void ReadPair(const TiXmlElement* element, const char* name, int32_t& first, int
   second = AtoiWString(*std::next(pieces.begin()));
 }
 
-bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
+using questtext::Named;
 
 void LogSingle(const char* function, int line, const Kt::vstring& message) {
   tablelog::Post(tablelog::kInfoLog, 0, function, line, message);

@@ -33,7 +33,7 @@ void tagMissionMemberResult::ReadFromPacket(Kt::Stream& stream) {
   stream.Pop(i64Value);
   stream.Pop(byRankGrade);
   uint32_t count = 0;
-  if (stream.PopCount(count, QdBase_Item::kFixedRecordSize, QdMission_Result::kMaxCount)) {
+  if (stream.PopCount(count, QdBase_Item::kFixedRecordSize)) {
     for (uint32_t i = 0; i < count; ++i) {
       kItems.emplace_back();
       if (!kItems.back().ReadFromPacket(stream)) {

@@ -47,8 +47,6 @@ struct tagMissionMemberResult {
 
 class QdMission_Result {
  public:
-  static constexpr uint32_t kMaxCount = 0x7FFFFFFF;
-
   virtual ~QdMission_Result() = default;
   virtual void Clear() { m_kEntries.clear(); }
   virtual void WriteToPacket(Kt::Stream& stream) const;
@@ -63,7 +61,7 @@ class QdMission_Result {
   template <class T>
   static bool PopList(Kt::Stream& stream, std::list<T>& list, uint32_t minSize) {
     uint32_t count = 0;
-    if (!stream.PopCount(count, minSize, kMaxCount)) return false;
+    if (!stream.PopCount(count, minSize)) return false;
     list.clear();
     for (uint32_t i = 0; i < count; ++i) {
       T element;

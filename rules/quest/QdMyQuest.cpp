@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "rules/content/QuestRevision.h"
+#include "rules/quest/StreamSet.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
 
@@ -20,7 +21,6 @@ StatePool& Pool() {
 }
 
 constexpr size_t kEndColumnOffsets[4] = {0, 130, 260, 520};
-constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 
 bool IsScenarioType(int32_t type) { return type == 2 || type == 12; }
 
@@ -37,27 +37,12 @@ void PushList(Kt::Stream& stream, const QdMyQuest::VEC_QUEST& list, size_t max) 
   if (count != 0) stream.Push(list.data(), count * sizeof(int32_t));
 }
 
-void PushSet(Kt::Stream& stream, const std::set<int32_t>& values) {
-  stream.Push(static_cast<uint32_t>(values.size()));
-  for (int32_t value : values) stream.Push(value);
-}
+}  // namespace
 
-bool PopSet(Kt::Stream& stream, std::set<int32_t>& values) {
-  values.clear();
-  uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(int32_t), kMaxCount)) return false;
-  for (uint32_t i = 0; i < count; ++i) {
-    int32_t value = 0;
-    stream.Pop(value);
-    values.insert(value);
-  }
-  return true;
-}
-
-bool PopClearCounts(Kt::Stream& stream, QdMyQuest::CONT_CLEAR_COUNT& counts) {
+bool QdMyQuest::PopClearCounts(Kt::Stream& stream, CONT_CLEAR_COUNT& counts) {
   counts.clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, 2 * sizeof(int32_t), kMaxCount)) return false;
+  if (!stream.PopCount(count, 2 * sizeof(int32_t))) return false;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t key = 0;
     int32_t value = 0;
@@ -67,8 +52,6 @@ bool PopClearCounts(Kt::Stream& stream, QdMyQuest::CONT_CLEAR_COUNT& counts) {
   }
   return true;
 }
-
-}  // namespace
 
 const tagUserQuestState* QdMyQuest::AddIngQuest(const tagUserQuestState* state, int32_t type) {
   if (state == nullptr || state->iQuestID == 0 || state->byQuestState == tagUserQuestState::kInvalidState) {
@@ -269,8 +252,8 @@ void QdMyQuest::WriteToPacket(Kt::Stream& stream) const {
   WriteStates(stream, true);
   WriteStates(stream, false);
   stream.Push(m_byEndQuest);
-  PushSet(stream, m_kType6Quest);
-  PushSet(stream, m_kScenarioQuest);
+  streamset::Push(stream, m_kType6Quest);
+  streamset::Push(stream, m_kScenarioQuest);
   stream.Push(m_kDailyTime);
   stream.Push(m_kRandomQuest);
   stream.Push(m_bRandomQuestBuilt);
@@ -289,11 +272,12 @@ void QdMyQuest::WriteToPacket(Kt::Stream& stream) const {
 void QdMyQuest::ReadFromPacket(Kt::Stream& stream) {
   Clear();
   uint32_t count = 0;
-  if (!stream.PopCount(count, sizeof(tagUserQuestState), kMaxCount)) return;
+  if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 2);
-  if (!stream.PopCount(count, sizeof(tagUserQuestState), kMaxCount)) return;
+  if (!stream.PopCount(count, sizeof(tagUserQuestState))) return;
   ReadStates(stream, count, 1);
-  const bool read = stream.Pop(m_byEndQuest) && PopSet(stream, m_kType6Quest) && PopSet(stream, m_kScenarioQuest);
+  const bool read = stream.Pop(m_byEndQuest) && streamset::Pop(stream, m_kType6Quest) &&
+                    streamset::Pop(stream, m_kScenarioQuest);
   KeepIndexSetsInProgress();
   if (!read) return;
   stream.Pop(m_kDailyTime) && stream.Pop(m_kRandomQuest) && stream.Pop(m_bRandomQuestBuilt) &&

@@ -116,6 +116,9 @@ class QdMyQuest {
   void SetWantedQuestValue(int32_t value) { m_iWantedQuestValue = value; }
   const CONT_CLEAR_COUNT& GetClearCountMap() const { return m_kClearCount; }
   void SetClearCountMap(const CONT_CLEAR_COUNT& counts) { m_kClearCount = counts; }
+  // A clear-count map in its wire form; false, map partly read, for a bad
+  // count or a repeated key.
+  static bool PopClearCounts(Kt::Stream& stream, CONT_CLEAR_COUNT& counts);
   bool IsWantedQuestOpen() const { return m_bWantedQuestOpen != 0; }
   void SetWantedQuestOpen(bool open) { m_bWantedQuestOpen = open; }
   const std::set<int32_t>& GetType6Quests() const { return m_kType6Quest; }

@@ -87,7 +87,7 @@ void QdPlayer_MissionReport::ReadFromPacket_MissionReport(Kt::Stream& stream) {
     }
     uint32_t count = 0;
     const bool known = area == 0 || area == 1;
-    if (!stream.PopCount(count, QdPlayer_MissionData::kWireSize, 0x7FFFFFFF)) {
+    if (!stream.PopCount(count, QdPlayer_MissionData::kWireSize)) {
       if (known) m_kAreas[area].clear();
       continue;
     }

@@ -12,11 +12,9 @@
 
 namespace {
 
-bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
+using questtext::Named;
 
 int32_t TextNumber(const TiXmlElement* element) { return SafeAtoi(element->GetText()); }
-
-std::vector<int32_t> NumberList(const char* text) { return questtext::SlashNumbers(questtext::Wide(text)); }
 
 const LOCAL_MGR::CLocal& Locale() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance(); }
 
@@ -135,8 +133,10 @@ bool QdQuestInfo::ParseXml_Limit(const TiXmlElement* element, bool noElement) {
     return true;
   }
   if (Named(element, "PET_CLASS")) {
-    for (int32_t type : NumberList(element->Attribute("TYPE"))) m_kLimit.kPetType.push_back(static_cast<uint8_t>(type));
-    for (int32_t level : NumberList(element->Attribute("LEVEL"))) {
+    for (int32_t type : questtext::SlashNumbers(element->Attribute("TYPE"))) {
+      m_kLimit.kPetType.push_back(static_cast<uint8_t>(type));
+    }
+    for (int32_t level : questtext::SlashNumbers(element->Attribute("LEVEL"))) {
       m_kLimit.kPetClass.push_back(static_cast<uint8_t>(level));
     }
     if (const char* cash = element->Attribute("CASH_TYPE")) {
@@ -155,7 +155,7 @@ bool QdQuestInfo::ParseXml_Limit(const TiXmlElement* element, bool noElement) {
                                    : std::strcmp(first->Value(), "OR") == 0 ? &m_kLimit.kSkillOr
                                                                             : nullptr;
       if (list == nullptr) continue;
-      for (int32_t skill : NumberList(child->GetText())) list->push_back(skill);
+      for (int32_t skill : questtext::SlashNumbers(child->GetText())) list->push_back(skill);
     }
     return true;
   }
@@ -171,7 +171,7 @@ bool QdQuestInfo::ParseXml_DayOfWeek(const TiXmlElement* element) {
     Report(L"QdQuestInfo::ParseXml_Limit", __LINE__, Kt::vstring(L"Empty DayOfWeek[") << text << L"]");
     return true;
   }
-  for (int32_t day : NumberList(text)) {
+  for (int32_t day : questtext::SlashNumbers(text)) {
     if (day < 1 || day > 7) {
       Report(L"QdQuestInfo::ParseXml_Limit", __LINE__,
              Kt::vstring(L"Wrong DayOfWeek[") << day << L"] [1~7] In[" << text << L"]");
@@ -362,7 +362,7 @@ bool QdQuestInfo::ParseXml_Reward_Set(const TiXmlElement* element, tagQuestRewar
                                           seal != nullptr && *seal != '\0' && std::strcmp(seal, "0") != 0,
                                           SafeAtoi(element->Attribute("TIMETYPE")), SafeAtoi(element->Attribute("TIME"))));
   } else if (Named(element, "CLASS")) {
-    for (int32_t classNo : NumberList(element->GetText())) read = read && set.AddClass(classNo);
+    for (int32_t classNo : questtext::SlashNumbers(element->GetText())) read = read && set.AddClass(classNo);
   } else if (Named(element, "GENDER")) {
     const char* text = element->GetText() != nullptr ? element->GetText() : "";
     read = !hasGender && (std::strcmp(text, "MALE") == 0 || std::strcmp(text, "FEMALE") == 0);

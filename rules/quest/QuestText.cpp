@@ -2,11 +2,14 @@
 
 #include <tinyxml.h>
 
+#include <cstring>
 #include <list>
 
 #include "rules/skills/TextFunctions.h"
 
 namespace questtext {
+
+bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
 
 std::wstring Wide(const char* text) {
   std::wstring out;
@@ -27,5 +30,7 @@ std::vector<int32_t> SlashNumbers(const std::wstring& text) {
   for (const std::wstring& piece : SlashPieces(text)) numbers.push_back(AtoiWString(piece));
   return numbers;
 }
+
+std::vector<int32_t> SlashNumbers(const char* text) { return SlashNumbers(Wide(text)); }
 
 }  // namespace questtext

@@ -24,16 +24,7 @@ struct SDailyBlock {
     for (int i = 0; i < 3; ++i) {
       if (!stream.Pop(kLists[i]) || !stream.Pop(byBuilt[i]) || !stream.Pop(iValues[i])) return false;
     }
-    uint32_t count = 0;
-    if (!stream.PopCount(count, 2 * sizeof(int32_t))) return false;
-    for (uint32_t i = 0; i < count; ++i) {
-      int32_t key = 0;
-      int32_t value = 0;
-      stream.Pop(key);
-      stream.Pop(value);
-      if (!kClearCount.emplace(key, value).second) return false;
-    }
-    return stream.Pop(byWantedOpen);
+    return QdMyQuest::PopClearCounts(stream, kClearCount) && stream.Pop(byWantedOpen);
   }
 
   void ApplyTo(QdMyQuest& quests) const {

@@ -17,7 +17,7 @@ void PushStates(Kt::Stream& stream, const tagConstellationProgress::CONT_STATE& 
 
 void PopStates(Kt::Stream& stream, tagConstellationProgress::CONT_STATE& states) {
   uint32_t count = 0;
-  if (!stream.PopCount(count, tagConstellationMissionState::kWireSize, 0x7FFFFFFF)) return;
+  if (!stream.PopCount(count, tagConstellationMissionState::kWireSize)) return;
   for (uint32_t i = 0; i < count; ++i) {
     tagConstellationMissionState state;
     state.ReadFromPacket(stream);

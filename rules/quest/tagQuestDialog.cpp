@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include <cstring>
 #include <list>
 #include <vector>
 
@@ -15,9 +14,8 @@ namespace {
 
 using QdQuestInfoVerifyUtil::AddParseError;
 
+using questtext::Named;
 using questtext::Wide;
-
-bool Named(const TiXmlElement* element, const char* name) { return std::strcmp(element->Value(), name) == 0; }
 
 }  // namespace
 

@@ -148,10 +148,10 @@ bool tagQuestLocation::Build(const std::wstring& type, const std::wstring& value
 
 namespace {
 
-// Gold, silver and bronze in the smallest unit.
+// Gold, silver and bronze in the smallest unit; summed wide so that large
+// amounts do not overflow.
 int64_t JoinMoney(const std::vector<std::wstring>& items, size_t first) {
-  const int32_t sum = Number(items[first]) * 10000 + Number(items[first + 1]) * 100 + Number(items[first + 2]);
-  return sum;
+  return int64_t{Number(items[first])} * 10000 + int64_t{Number(items[first + 1])} * 100 + Number(items[first + 2]);
 }
 
 struct SNpcKeyword {

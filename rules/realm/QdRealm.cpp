@@ -8,13 +8,7 @@
 bool QdRealm::AddServer(const TBL_SERVERLIST& server) {
   const int16_t channelNo = server.kIdentity.nChannel;
   if (channelNo == 0) return true;
-  auto found = m_kChannels.find(channelNo);
-  if (found == m_kChannels.end()) {
-    const auto inserted = m_kChannels.emplace(channelNo, QdChannel());
-    if (!inserted.second) return false;
-    found = inserted.first;
-  }
-  return found->second.AddServer(server);
+  return m_kChannels[channelNo].AddServer(server);
 }
 
 void QdRealm::TakeChannelInfo() {

@@ -141,6 +141,7 @@ int16_t QdRealmManager::GetFirstOpenRealm() const {
 
 Kt::HRESULT QdRealmManager::SetChannelText(int16_t realmNo, int16_t channelNo, const std::wstring& level,
                                            const std::wstring& notice) {
+  Kt::CAutoLock lock(m_kLock);
   if (realmNo == 0) {
     for (auto& [number, realm] : m_kRealms) realm.SetChannelText(channelNo, level, notice);
     return 0;

@@ -48,8 +48,7 @@ class QdRealmManager {
   Kt::HRESULT SetRealmState(int16_t realmNo, int16_t state);
   int16_t GetRealmState(int16_t realmNo) const;
   int16_t GetFirstOpenRealm() const;
-  // Realm 0 and channel 0 reach every realm and channel. The caller holds
-  // the lock.
+  // Realm 0 and channel 0 reach every realm and channel.
   Kt::HRESULT SetChannelText(int16_t realmNo, int16_t channelNo, const std::wstring& level,
                              const std::wstring& notice);
 

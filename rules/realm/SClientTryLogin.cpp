@@ -44,16 +44,6 @@ void PopText(Kt::Stream& stream, std::wstring& field) {
 
 }  // namespace
 
-SClientTryLogin::SClientTryLogin(const SClientTryLogin& other)
-    : kArea(other.kArea),
-      nRealmNo(other.nRealmNo),
-      nChannelNo(other.nChannelNo),
-      i64PatchNo(other.i64PatchNo),
-      m_kID(other.m_kID),
-      m_kPassword(other.m_kPassword) {
-  SetVersion(other.GetVersion1().c_str(), other.GetVersion2().c_str());
-}
-
 SClientTryLogin& SClientTryLogin::operator=(const SClientTryLogin& other) {
   if (this == &other) return *this;
   WipePassword();
@@ -63,7 +53,8 @@ SClientTryLogin& SClientTryLogin::operator=(const SClientTryLogin& other) {
   i64PatchNo = other.i64PatchNo;
   m_kID = other.m_kID;
   m_kPassword = other.m_kPassword;
-  SetVersion(other.GetVersion1().c_str(), other.GetVersion2().c_str());
+  std::copy(std::begin(other.m_szVersion1), std::end(other.m_szVersion1), std::begin(m_szVersion1));
+  std::copy(std::begin(other.m_szVersion2), std::end(other.m_szVersion2), std::begin(m_szVersion2));
   return *this;
 }
 

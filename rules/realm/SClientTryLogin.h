@@ -13,7 +13,7 @@ class SClientTryLogin {
   static constexpr size_t kMinSize = 84;
 
   SClientTryLogin() { Clear(); }
-  SClientTryLogin(const SClientTryLogin& other);
+  SClientTryLogin(const SClientTryLogin& other) = default;
   SClientTryLogin& operator=(const SClientTryLogin& other);
   ~SClientTryLogin();
 

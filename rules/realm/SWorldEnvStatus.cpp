@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "base/text/Stream.h"

@@ -41,7 +41,8 @@ TEST(QuestEventsTest, NpcEvents) {
     int64_t money;
   };
   for (const Case& c : {Case{L"ADDGOLD", L"7/-/1/2/3", -10203}, Case{L"ADDGOLD", L"7/+/1/2/3", 10203},
-                        Case{L"CHECKGOLD", L"7/<=/0/1/0/8", 100}}) {
+                        Case{L"CHECKGOLD", L"7/<=/0/1/0/8", 100},
+                        Case{L"CHECKGOLD", L"7/>=/300000/0/0/8", 3000000000}}) {
     tagQuestDependNpc npc(3, -1);
     EXPECT_TRUE(npc.Build(c.type, c.value, error, "NPC")) << c.type;
     EXPECT_EQ(npc.iMoney, c.money) << c.value;
