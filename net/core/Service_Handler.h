@@ -5,18 +5,13 @@
 // callback, queues and writes outgoing frames one at a time, and finally
 // closes, tells its session manager and the application, and deletes itself.
 //
-// On Linux the proactor runs each socket operation as a blocking call on a
-// helper thread, and runs the operations of one descriptor one after
-// another: a write would wait behind the read that is always pending. The
-// handler therefore writes through a duplicate of the socket's descriptor.
-// A running read cannot be cancelled either, so shutting down shuts the
-// socket down both ways, which ends the read; the descriptors are closed
-// only once both completions are in, so none can be reused under them.
+// Shutting down cancels both streams' operations, which complete as
+// aborted, and shuts the socket down both ways; the descriptor is closed
+// only once both completions are in, so it cannot be reused under them.
 #include <ace/Asynch_IO.h>
 #include <ace/INET_Addr.h>
 #include <ace/Message_Queue.h>
 #include <ace/OS_NS_sys_socket.h>
-#include <ace/OS_NS_unistd.h>
 #include <ace/Signal.h>
 #include <ace/Synch_Traits.h>
 #include <netinet/in.h>
@@ -132,7 +127,6 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   bool m_bRecving = false;
   std::atomic<bool> m_bShutdown{false};
   ACE_HANDLE m_hSocket = ACE_INVALID_HANDLE;
-  ACE_HANDLE m_hWriteSocket = ACE_INVALID_HANDLE;
   Kt::Stream m_kRecvPacket;
   const bool m_bShortLog;
 };
@@ -154,7 +148,6 @@ template <class S>
 Service_Handler<S>::~Service_Handler() {
   m_kRecvChain.Release();
   m_kSendQueue.flush();
-  if (m_hWriteSocket != ACE_INVALID_HANDLE) ACE_OS::close(m_hWriteSocket);
   if (m_hSocket != ACE_INVALID_HANDLE) ACE_OS::closesocket(m_hSocket);
 }
 
@@ -213,9 +206,7 @@ void Service_Handler<S>::SetSocketOptions(ACE_HANDLE handle) {
 
 template <class S>
 int Service_Handler<S>::OpenStreams(ACE_HANDLE handle) {
-  m_hWriteSocket = ACE_OS::dup(handle);
-  if (m_hWriteSocket == ACE_INVALID_HANDLE) return OPEN_FAILED_WRITE_STREAM;
-  if (m_kWriteStream.open(*this, m_hWriteSocket, nullptr, this->proactor()) != 0) return OPEN_FAILED_WRITE_STREAM;
+  if (m_kWriteStream.open(*this, handle, nullptr, this->proactor()) != 0) return OPEN_FAILED_WRITE_STREAM;
   if (m_kReadStream.open(*this, handle, nullptr, this->proactor()) != 0) return OPEN_FAILED_READ_STREAM;
   return 0;
 }
