@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kMaxEvents = 64;
 
+// The engine whose completion this thread is delivering, if any.
+thread_local const CEpollProactor* t_pkDelivering = nullptr;
+
 int64_t MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (left <= std::chrono::steady_clock::duration::zero()) return 0;
@@ -56,8 +59,8 @@ int CEpollProactor::close() {
 
 void CEpollProactor::DeleteQueued() {
   for (auto& entry : m_kSockets) {
-    for (auto& queue : entry.second.Queue) {
-      for (Operation& op : queue) Discard(op.Result);
+    for (Direction& direction : entry.second.Dir) {
+      for (Operation& op : direction.Ops) Discard(op.Result);
     }
   }
   m_kSockets.clear();
@@ -65,8 +68,6 @@ void CEpollProactor::DeleteQueued() {
   m_kDone.clear();
 }
 
-// An accept's block and an accept's or a connect's socket have no other
-// owner until the completion is delivered.
 void CEpollProactor::Discard(ACE_POSIX_Asynch_Result* result) {
   ACE_HANDLE socket = ACE_INVALID_HANDLE;
   if (auto* accept = dynamic_cast<ACE_POSIX_Asynch_Accept_Result*>(result)) {
@@ -102,8 +103,12 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
       m_kDone.pop_front();
       // Someone else takes the rest, or the polling seat this thread leaves.
       if (!m_kDone.empty() || !m_bPolling) WakeOne();
+      ++m_iDelivering;
       lock.unlock();
+      t_pkDelivering = this;
       application_specific_code(result, result->bytes_transferred(), nullptr, result->error());
+      t_pkDelivering = nullptr;
+      --m_iDelivering;
       return 1;
     }
     if (!IsOpen()) {
@@ -140,7 +145,7 @@ bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   if (count < 0) return error == EINTR;
   for (int i = 0; i < count; ++i) {
     if (events[i].data.fd != m_hWake) {
-      Ready(events[i].data.fd, events[i].events);
+      Ready(lock, events[i].data.fd, events[i].events);
       continue;
     }
     uint64_t pokes = 0;
@@ -150,30 +155,42 @@ bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   return true;
 }
 
-// The set fired for the descriptor once and waits for it no more.
-void CEpollProactor::Ready(int fd, uint32_t events) {
+// The set fired for the descriptor once and waits for it no more. A
+// direction another thread is attempting is left to that thread.
+void CEpollProactor::Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t events) {
   auto found = m_kSockets.find(fd);
   if (found == m_kSockets.end()) return;
   Socket& socket = found->second;
   socket.Armed = 0;
-  if (events & (EPOLLIN | EPOLLERR | EPOLLHUP)) Drain(fd, socket, kIn);
-  if (events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) Drain(fd, socket, kOut);
-  Settle(found);
+  Direction& in = socket.Dir[kIn];
+  Direction& out = socket.Dir[kOut];
+  if ((events & (EPOLLIN | EPOLLERR | EPOLLHUP)) != 0 && !in.Busy) Run(lock, fd, in);
+  if ((events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) != 0 && !out.Busy) Run(lock, fd, out);
+  Settle(fd);
 }
 
 int CEpollProactor::post_completion(ACE_POSIX_Asynch_Result* result) {
   std::lock_guard<std::mutex> guard(m_kLock);
   m_kDone.push_back(result);
-  WakeOne();
+  WakeOneForNew();
   return 0;
 }
 
+// A completion queued by a handler this engine runs waits for that
+// handler's thread, which looks at the queue as soon as the handler
+// returns: waking another thread for it would only add a hand-off.
+void CEpollProactor::WakeOneForNew() {
+  if (t_pkDelivering != this) WakeOne();
+}
+
+// An idle thread, else the polling one; neither while some thread delivers
+// a completion: it looks at the queue again before it waits.
 void CEpollProactor::WakeOne() {
   if (m_iIdleThreads > 0) {
     m_kIdle.notify_one();
     return;
   }
-  if (!m_bPolling || m_bPoked) return;
+  if (!m_bPolling || m_bPoked || m_iDelivering > 0) return;
   const uint64_t poke = 1;
   m_bPoked = ::write(m_hWake, &poke, sizeof(poke)) == sizeof(poke);
 }
@@ -182,7 +199,7 @@ void CEpollProactor::Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int e
   result->set_bytes_transferred(bytes);
   result->set_error(static_cast<u_long>(error));
   m_kDone.push_back(result);
-  WakeOne();
+  WakeOneForNew();
 }
 
 int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
@@ -190,27 +207,45 @@ int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
 }
 
 int CEpollProactor::Start(int fd, ACE_POSIX_Asynch_Result* result, eOp op, const void* owner, bool tryNow) {
-  std::lock_guard<std::mutex> guard(m_kLock);
+  std::unique_lock<std::mutex> lock(m_kLock);
   if (!IsOpen()) {
     errno = ESHUTDOWN;
     return -1;
   }
-  const eDirection direction = op == eOp::Read || op == eOp::Accept ? kIn : kOut;
-  const auto entry = m_kSockets.try_emplace(fd).first;
-  std::deque<Operation>& queue = entry->second.Queue[direction];
-  queue.push_back(Operation{result, op, owner, 0});
-  if (tryNow && queue.size() == 1) Drain(fd, entry->second, direction);
-  Settle(entry);
+  Direction& direction = m_kSockets[fd].Dir[op == eOp::Read || op == eOp::Accept ? kIn : kOut];
+  direction.Ops.push_back(Operation{result, op, owner});
+  if (tryNow && direction.Ops.size() == 1 && !direction.Busy) Run(lock, fd, direction);
+  Settle(fd);
   return 0;
 }
 
-// Runs the direction's operations in order until one would block.
-void CEpollProactor::Drain(int fd, Socket& socket, eDirection direction) {
-  std::deque<Operation>& queue = socket.Queue[direction];
-  while (!queue.empty() && Attempt(fd, queue.front()) == eAttempt::Finished) queue.pop_front();
+// Attempts the direction's operations in order until one would block. The
+// socket's entry stays while the direction is busy, so the reference holds
+// across the unlocked system calls.
+void CEpollProactor::Run(std::unique_lock<std::mutex>& lock, int fd, Direction& direction) {
+  direction.Busy = true;
+  while (!direction.Ops.empty()) {
+    Operation attempt = direction.Ops.front();
+    lock.unlock();
+    const Outcome outcome = Attempt(fd, attempt);
+    lock.lock();
+    Operation& head = direction.Ops.front();
+    head.Done = attempt.Done;
+    if (!outcome.Finished && !head.Cancelled && !head.Dropped) break;
+    const Operation done = head;
+    direction.Ops.pop_front();
+    if (done.Dropped) {
+      Discard(done.Result);
+    } else if (outcome.Finished) {
+      Finish(done.Result, outcome.Bytes, outcome.Error);
+    } else {
+      Finish(done.Result, done.Done, ECANCELED);
+    }
+  }
+  direction.Busy = false;
 }
 
-CEpollProactor::eAttempt CEpollProactor::Attempt(int fd, Operation& op) {
+CEpollProactor::Outcome CEpollProactor::Attempt(int fd, Operation& op) {
   ACE_POSIX_Asynch_Result* result = op.Result;
   char* buffer = static_cast<char*>(const_cast<void*>(result->aio_buf));
   for (;;) {
@@ -220,10 +255,7 @@ CEpollProactor::eAttempt CEpollProactor::Attempt(int fd, Operation& op) {
         got = ::recv(fd, buffer, result->aio_nbytes, MSG_DONTWAIT);
         break;
       case eOp::Write:
-        if (op.Done == result->aio_nbytes) {
-          Finish(result, op.Done, 0);
-          return eAttempt::Finished;
-        }
+        if (op.Done == result->aio_nbytes) return Outcome{true, op.Done, 0};
         got = ::send(fd, buffer + op.Done, result->aio_nbytes - op.Done, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (got > 0) {
           op.Done += static_cast<size_t>(got);
@@ -238,28 +270,26 @@ CEpollProactor::eAttempt CEpollProactor::Attempt(int fd, Operation& op) {
         }
         break;
       case eOp::Connect: {
-        // Only asked once the socket reports writable: the connect is over.
+        // Only attempted once the socket reports writable: the connect is over.
         int error = 0;
         socklen_t size = sizeof(error);
         if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
-        Finish(result, 0, error);
-        return eAttempt::Finished;
+        return Outcome{true, 0, error};
       }
     }
-    if (got >= 0) {
-      Finish(result, static_cast<size_t>(got), 0);
-      return eAttempt::Finished;
-    }
+    if (got >= 0) return Outcome{true, static_cast<size_t>(got), 0};
     if (errno == EINTR || (op.Kind == eOp::Accept && errno == ECONNABORTED)) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) return eAttempt::WouldBlock;
-    Finish(result, op.Done, errno);
-    return eAttempt::Finished;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return Outcome{false, 0, 0};
+    return Outcome{true, op.Done, errno};
   }
 }
 
-void CEpollProactor::Settle(Sockets::iterator entry) {
-  Arm(entry->first, entry->second);
-  if (entry->second.Queue[kIn].empty() && entry->second.Queue[kOut].empty()) m_kSockets.erase(entry);
+void CEpollProactor::Settle(int fd) {
+  auto found = m_kSockets.find(fd);
+  if (found == m_kSockets.end()) return;
+  Socket& socket = found->second;
+  Arm(fd, socket);
+  if (IsIdle(socket)) m_kSockets.erase(found);
 }
 
 // Makes the set wait for what the queues still need. One-shot: a firing
@@ -268,9 +298,11 @@ void CEpollProactor::Settle(Sockets::iterator entry) {
 // disarmed, until it is closed; a firing left over from before finds no
 // operation, or tries one that then waits again.
 void CEpollProactor::Arm(int fd, Socket& socket) {
+  const Direction& in = socket.Dir[kIn];
+  const Direction& out = socket.Dir[kOut];
   uint32_t wanted = 0;
-  if (!socket.Queue[kIn].empty()) wanted |= EPOLLIN;
-  if (!socket.Queue[kOut].empty()) wanted |= EPOLLOUT;
+  if (!in.Busy && !in.Ops.empty()) wanted |= EPOLLIN;
+  if (!out.Busy && !out.Ops.empty()) wanted |= EPOLLOUT;
   if (wanted == 0 || wanted == socket.Armed) return;
   epoll_event event{};
   event.events = wanted | EPOLLONESHOT;
@@ -283,9 +315,10 @@ void CEpollProactor::Arm(int fd, Socket& socket) {
   }
   // A descriptor the set refuses can never become ready: fail what waits.
   const int error = errno;
-  for (auto& queue : socket.Queue) {
-    for (Operation& op : queue) Finish(op.Result, op.Done, error);
-    queue.clear();
+  for (Direction& direction : socket.Dir) {
+    if (direction.Busy) continue;
+    for (Operation& op : direction.Ops) Finish(op.Result, op.Done, error);
+    direction.Ops.clear();
   }
 }
 
@@ -293,14 +326,9 @@ int CEpollProactor::cancel_aio(ACE_HANDLE handle) {
   std::lock_guard<std::mutex> guard(m_kLock);
   auto found = m_kSockets.find(handle);
   if (found == m_kSockets.end()) return 1;
-  bool cancelled = false;
-  for (auto& queue : found->second.Queue) {
-    for (Operation& op : queue) Finish(op.Result, op.Done, ECANCELED);
-    cancelled = cancelled || !queue.empty();
-    queue.clear();
-  }
-  m_kSockets.erase(found);
-  return cancelled ? 0 : 1;
+  const bool removed = Remove(found->second, nullptr, true);
+  if (IsIdle(found->second)) m_kSockets.erase(found);
+  return removed ? 0 : 1;
 }
 
 int CEpollProactor::CancelOwned(const void* owner) {
@@ -316,25 +344,44 @@ void CEpollProactor::DropOwned(const void* owner) {
 bool CEpollProactor::RemoveOwned(const void* owner, bool report) {
   bool removed = false;
   for (auto entry = m_kSockets.begin(); entry != m_kSockets.end();) {
-    for (auto& queue : entry->second.Queue) {
-      for (auto it = queue.begin(); it != queue.end();) {
-        if (it->Owner != owner) {
-          ++it;
-          continue;
-        }
-        if (report) {
-          Finish(it->Result, it->Done, ECANCELED);
-        } else {
-          Discard(it->Result);
-        }
-        it = queue.erase(it);
-        removed = true;
-      }
-    }
-    const bool idle = entry->second.Queue[kIn].empty() && entry->second.Queue[kOut].empty();
-    entry = idle ? m_kSockets.erase(entry) : std::next(entry);
+    removed = Remove(entry->second, owner, report) || removed;
+    entry = IsIdle(entry->second) ? m_kSockets.erase(entry) : std::next(entry);
   }
   return removed;
+}
+
+// Takes the socket's operations, or only the owner's when one is given. An
+// operation being attempted is only marked: its thread finishes it.
+bool CEpollProactor::Remove(Socket& socket, const void* owner, bool report) {
+  bool removed = false;
+  for (Direction& direction : socket.Dir) {
+    for (auto it = direction.Ops.begin(); it != direction.Ops.end();) {
+      if (owner != nullptr && it->Owner != owner) {
+        ++it;
+        continue;
+      }
+      removed = true;
+      if (direction.Busy && it == direction.Ops.begin()) {
+        (report ? it->Cancelled : it->Dropped) = true;
+        ++it;
+        continue;
+      }
+      if (report) {
+        Finish(it->Result, it->Done, ECANCELED);
+      } else {
+        Discard(it->Result);
+      }
+      it = direction.Ops.erase(it);
+    }
+  }
+  return removed;
+}
+
+bool CEpollProactor::IsIdle(const Socket& socket) {
+  for (const Direction& direction : socket.Dir) {
+    if (direction.Busy || !direction.Ops.empty()) return false;
+  }
+  return true;
 }
 
 }  // namespace Tesk

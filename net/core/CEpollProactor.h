@@ -7,9 +7,12 @@
 // handle_events call, through ACE's own result classes, so handlers written
 // against ACE's stream, acceptor and connector interfaces see what they
 // would with any other proactor. One thread at a time waits in epoll; the
-// others wait for a completion or for the polling seat.
+// others wait for a completion or for the polling seat. A thread that is
+// running a handler looks at the queue again when the handler returns, so
+// a completion queued meanwhile wakes no other thread.
 #include <ace/POSIX_Proactor.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -58,29 +61,45 @@ class CEpollProactor : public ACE_POSIX_Proactor {
     ACE_POSIX_Asynch_Result* Result;
     eOp Kind;
     const void* Owner;
-    size_t Done;  // bytes written so far
+    size_t Done = 0;         // bytes written so far
+    bool Cancelled = false;  // while being attempted: abort it if it waits
+    bool Dropped = false;    // while being attempted: discard it afterwards
+  };
+  // The operations of one direction. The first is attempted by one thread
+  // at a time (Busy), with the lock released for the system call.
+  struct Direction {
+    std::deque<Operation> Ops;
+    bool Busy = false;
   };
   // Kept only while an operation waits: a descriptor number can come back
   // as a new socket, which must start from nothing.
   struct Socket {
-    std::deque<Operation> Queue[2];
+    Direction Dir[2];
     uint32_t Armed = 0;  // the events the set waits for
   };
   using Sockets = std::unordered_map<int, Socket>;
-  enum class eAttempt { Finished, WouldBlock };
+  struct Outcome {
+    bool Finished;
+    size_t Bytes;
+    int Error;
+  };
 
   int Dispatch(const ACE_Time_Value* waitTime);
   bool Poll(std::unique_lock<std::mutex>& lock, int timeoutMs);
-  void Ready(int fd, uint32_t events);
-  void Drain(int fd, Socket& socket, eDirection direction);
-  eAttempt Attempt(int fd, Operation& op);
-  void Settle(Sockets::iterator entry);
+  void Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t events);
+  void Run(std::unique_lock<std::mutex>& lock, int fd, Direction& direction);
+  static Outcome Attempt(int fd, Operation& op);
+  void Settle(int fd);
   void Arm(int fd, Socket& socket);
   void Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error);
   void WakeOne();
+  void WakeOneForNew();
   void DeleteQueued();
-  // True when the owner had operations queued.
+  // Takes the owner's operations (report: as aborted completions, else
+  // discarded); true when it had some.
   bool RemoveOwned(const void* owner, bool report);
+  bool Remove(Socket& socket, const void* owner, bool report);
+  static bool IsIdle(const Socket& socket);
   static void Discard(ACE_POSIX_Asynch_Result* result);
 
   std::mutex m_kLock;  // everything below
@@ -88,6 +107,7 @@ class CEpollProactor : public ACE_POSIX_Proactor {
   Sockets m_kSockets;
   std::deque<ACE_POSIX_Asynch_Result*> m_kDone;
   int m_iIdleThreads = 0;
+  std::atomic<int> m_iDelivering{0};  // threads running a handler
   bool m_bPolling = false;
   bool m_bPoked = false;  // the wake-up descriptor holds a count
   ACE_HANDLE m_hEpoll = ACE_INVALID_HANDLE;
