@@ -281,6 +281,30 @@ TEST_F(EpollProactorTest, AcceptAndConnectOnDescriptorsAbove1024) {
   close(listener);
 }
 
+// An acceptor that goes with an accept still waiting takes it along: its
+// block is released once (the sanitizers see a leak or a double release)
+// and nothing is delivered for it afterwards.
+TEST_F(EpollProactorTest, AWaitingAcceptGoesWithItsOperation) {
+  ACE_INET_Addr bound;
+  const int listener = EpollHighListener(bound);
+  ASSERT_GE(listener, 0);
+  int act = 0;
+  {
+    ACE_Asynch_Accept acceptor;
+    ASSERT_EQ(acceptor.open(m_kRecorder, listener, nullptr, m_pkProactor.get()), 0);
+    ASSERT_EQ(acceptor.accept(*new ACE_Message_Block(64), 0, ACE_INVALID_HANDLE, &act), 0);
+  }
+  // A read issued after it is delivered, the accept never.
+  ACE_Asynch_Read_Stream reader;
+  ASSERT_EQ(reader.open(m_kRecorder, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+  ACE_Message_Block block(8);
+  ASSERT_EQ(reader.read(block, 8, &block), 0);
+  ASSERT_TRUE(FarSend("after"));
+  ASSERT_TRUE(m_kRecorder.WaitFor(1));
+  EXPECT_EQ(m_kRecorder.ByAct(&act).Kind, '-');
+  close(listener);
+}
+
 TEST_F(EpollProactorTest, ARefusedConnectCompletesWithItsError) {
   ACE_Asynch_Connect connector;
   ASSERT_EQ(connector.open(m_kRecorder, ACE_INVALID_HANDLE, nullptr, m_pkProactor.get()), 0);
