@@ -105,7 +105,7 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   bool FrameBlock(const Kt::Stream& packet, Kt::Stream& body, ACE_Message_Block*& block);
   bool FailSend(ACE_Message_Block* block);
   bool TakeNext(ACE_Message_Block*& block);
-  bool PostSend(ACE_Message_Block* block);
+  bool PostSend(ACE_Message_Block* block, size_t written = 0);
   bool Write(ACE_Message_Block* block);
   void CountWrite(size_t asked, const ACE_Message_Block* next);
   std::wstring OperationName(const wchar_t* operation) const;
@@ -390,9 +390,12 @@ bool Service_Handler<S>::TakeNext(ACE_Message_Block*& block) {
 }
 
 // Writes the given frame, or the next queued one; with none, the connection
-// goes idle. False when the connection was shut down.
+// goes idle. False when the connection was shut down. written: the bytes of
+// the write that has just completed, counted once the write side has moved
+// on, so that a completed write in the counters means an idle or busy
+// write side, never one about to decide.
 template <class S>
-bool Service_Handler<S>::PostSend(ACE_Message_Block* block) {
+bool Service_Handler<S>::PostSend(ACE_Message_Block* block, size_t written) {
   if (block == nullptr && !TakeNext(block)) return false;
   if (block == nullptr) {
     Kt::CAutoLock guard(m_kStateLock);
@@ -405,9 +408,11 @@ bool Service_Handler<S>::PostSend(ACE_Message_Block* block) {
     if (!TakeNext(block)) return false;
     if (block == nullptr) {
       m_bSending = false;
+      if (written != 0) CountWrite(written, nullptr);
       return true;
     }
   }
+  if (written != 0) CountWrite(written, block);
   return Write(block);
 }
 
@@ -431,8 +436,7 @@ void Service_Handler<S>::handle_write_stream(const ACE_Asynch_Write_Stream::Resu
     if (partial || block->msg_type() != ACE_Message_Block::MB_STOP) {
       ACE_Message_Block* next = partial ? block : nullptr;
       if (!partial) block->release();
-      CountWrite(result.bytes_to_write(), next);
-      if (!PostSend(next)) TryClose(CLOSE_WRITE_ENDED);
+      if (!PostSend(next, result.bytes_to_write())) TryClose(CLOSE_WRITE_ENDED);
       return;
     }
   }
