@@ -1,6 +1,7 @@
 // One packet at a time to an echoing peer over 127.0.0.1 and back: through
 // an enciphered core session (framing, LZO above the threshold, cipher) and,
-// for comparison, the same bytes through a plain blocking ACE socket pair.
+// for comparison, the same bytes through a plain blocking ACE socket pair;
+// and the session's round trip again with 500 idle sessions open beside it.
 // Every wait is bounded, so a broken peer ends a run with an error, not a
 // hang. The payload is pseudo-random, as ciphered or packed game data is:
 // LZO gains nothing on it but still runs.
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -64,7 +67,8 @@ struct Events {
   std::condition_variable changed;
   std::map<Kt::GUID, tagRegistResult> regists;
   bool clientKeyed = false;
-  bool disconnected = false;
+  uint64_t serverConnects = 0;
+  uint64_t disconnects = 0;
   uint64_t echoes = 0;
   Bytes lastEcho;
 
@@ -91,11 +95,12 @@ void OnRegist(tagRegistResult* result) {
 }
 
 void OnDisconnect(Tesk::CSession_Base*) {
-  TheEvents().Update([] { TheEvents().disconnected = true; });
+  TheEvents().Update([] { ++TheEvents().disconnects; });
 }
 
 // The acceptor's side hands over its key block, then echoes every packet.
 void OnServerConnect(Tesk::CSession_Base* session) {
+  TheEvents().Update([] { ++TheEvents().serverConnects; });
   std::vector<uint8_t> block;
   if (session->GetEncodeKey(block) != 0) return;
   Kt::Stream packet(kKeyPacket);
@@ -133,7 +138,39 @@ class CoreEcho {
     desc.ThreadCount = 2;
     return m_kCenter.Init(desc) && m_kCenter.Run() && Pair();
   }
-  void Stop() { m_kCenter.Close(); }
+  void Stop() {
+    SetIdle(0);
+    m_kCenter.Close();
+  }
+
+  // Opens or closes plain connections to the echoing acceptor until count
+  // of them are open, each an idle session waiting for its first frame.
+  bool SetIdle(size_t count) {
+    Events& events = TheEvents();
+    uint64_t connects = 0;
+    uint64_t disconnects = 0;
+    {
+      std::lock_guard<std::mutex> guard(events.lock);
+      connects = events.serverConnects;
+      disconnects = events.disconnects;
+    }
+    const size_t opened = count > m_kIdle.size() ? count - m_kIdle.size() : 0;
+    const size_t closed = m_kIdle.size() > count ? m_kIdle.size() - count : 0;
+    const ACE_INET_Addr listen(m_kListen.Port, m_kListen.IPText().c_str());
+    ACE_SOCK_Connector connector;
+    ACE_Time_Value limit(kWaitSeconds);
+    while (m_kIdle.size() < count) {
+      m_kIdle.emplace_back(new ACE_SOCK_Stream);
+      if (connector.connect(*m_kIdle.back(), listen, &limit) != 0) return false;
+    }
+    while (m_kIdle.size() > count) {
+      m_kIdle.back()->close();
+      m_kIdle.pop_back();
+    }
+    return events.WaitFor([&] {
+      return events.serverConnects >= connects + opened && events.disconnects >= disconnects + closed;
+    });
+  }
 
   // One round trip: false when the echo does not come back in time.
   bool Echo(const Kt::Stream& packet) {
@@ -173,26 +210,31 @@ class CoreEcho {
     client.OnRecv = &OnClientRecv;
     Kt::GUID serverWorker;
     Kt::GUID clientWorker;
-    Tesk::tagAddress listen;
     if (!Regist(Tesk::REGIST_ACCEPTOR, server, serverWorker) || !Regist(Tesk::REGIST_CONNECTOR, client, clientWorker) ||
-        !m_kCenter.GetListenAddr(serverWorker, listen)) {
+        !m_kCenter.GetListenAddr(serverWorker, m_kListen)) {
       return false;
     }
     m_kClientKey.SetWorkerGuid(clientWorker);
     Kt::GUID request;
-    if (!m_kCenter.Connect(listen, m_kClientKey, request)) return false;
+    if (!m_kCenter.Connect(m_kListen, m_kClientKey, request)) return false;
     Events& events = TheEvents();
     return events.WaitFor([&] { return events.clientKeyed; });
   }
 
+  static constexpr time_t kWaitSeconds = 5;
+
   Tesk::CCoreCenter m_kCenter;
   Tesk::SESSION_KEY m_kClientKey;
+  Tesk::tagAddress m_kListen;
+  std::vector<std::unique_ptr<ACE_SOCK_Stream>> m_kIdle;
 };
 
 CoreEcho* g_pkCoreEcho = nullptr;
 
+// range(0): packet bytes; range(1): idle sessions open meanwhile.
 void BM_SessionEcho(benchmark::State& state) {
   if (g_pkCoreEcho == nullptr) return state.SkipWithError("core session not set up");
+  if (!g_pkCoreEcho->SetIdle(static_cast<size_t>(state.range(1)))) return state.SkipWithError("idle sessions not open");
   const Bytes payload = Payload(static_cast<size_t>(state.range(0)));
   Kt::Stream packet(kEchoPacket);
   packet.Push(payload.data(), payload.size());
@@ -204,7 +246,7 @@ void BM_SessionEcho(benchmark::State& state) {
   if (events.lastEcho != packet.Data()) return state.SkipWithError("echo differs from what was sent");
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SessionEcho)->Arg(1024)->Arg(16 * 1024)->UseRealTime();
+BENCHMARK(BM_SessionEcho)->Args({1024, 0})->Args({16 * 1024, 0})->Args({1024, 500})->UseRealTime();
 
 // ---- The plain socket pair -------------------------------------------------
 
@@ -280,12 +322,14 @@ void BM_PlainSocketEcho(benchmark::State& state) {
   if (back != payload) return state.SkipWithError("echo differs from what was sent");
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PlainSocketEcho)->Arg(1024)->Arg(16 * 1024)->UseRealTime();
+BENCHMARK(BM_PlainSocketEcho)->Args({1024, 0})->Args({16 * 1024, 0})->UseRealTime();
 
 // ---- Report ----------------------------------------------------------------
 
-// The console report, then the session's rate as a share of the plain
-// socket's for each size.
+// The console report, then per size the session's round trip against the
+// plain socket's, and with idle sessions against without: medians of the
+// repetitions when there are several (--benchmark_repetitions, best with
+// --benchmark_enable_random_interleaving on a busy machine).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -294,24 +338,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const auto rate = run.counters.find("bytes_per_second");
       if (rate == run.counters.end()) continue;
-      m_kRates[run.run_name.args][run.run_name.function_name] = rate->second.value;
+      m_kRates[run.run_name.args][run.run_name.function_name].push_back(rate->second.value);
     }
   }
 
+  // Round trips take time in inverse proportion to the rate.
   void Finalize() override {
-    constexpr double kMiB = 1024.0 * 1024.0;
     ConsoleReporter::Finalize();
-    for (auto& [size, rates] : m_kRates) {
-      const double session = rates["BM_SessionEcho"];
-      const double plain = rates["BM_PlainSocketEcho"];
-      if (session <= 0 || plain <= 0) continue;
-      std::printf("%s bytes: session %.1f MiB/s, plain socket %.1f MiB/s, session/plain %.3f\n", size.c_str(),
-                  session / kMiB, plain / kMiB, session / plain);
+    for (auto& [args, rates] : m_kRates) {
+      const double session = Median(rates["BM_SessionEcho"]);
+      const double plain = Median(rates["BM_PlainSocketEcho"]);
+      if (session > 0 && plain > 0) std::printf("%s: round trip session/plain %.2fx\n", args.c_str(), plain / session);
     }
+    const double alone = Median(m_kRates["1024/0"]["BM_SessionEcho"]);
+    const double beside = Median(m_kRates["1024/500"]["BM_SessionEcho"]);
+    if (alone > 0 && beside > 0) std::printf("1024: round trip with 500 idle/alone %.2fx\n", alone / beside);
   }
 
  private:
-  std::map<std::string, std::map<std::string, double>> m_kRates;
+  static double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  }
+
+  std::map<std::string, std::map<std::string, std::vector<double>>> m_kRates;
 };
 
 }  // namespace
@@ -319,7 +371,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The proactor blocks its signal in the threads made after it.
   Tesk::CCoreCenter::CreateProactor();
   CoreEcho core;
   if (core.Start()) {

@@ -6,7 +6,6 @@
 // the connect failed or could not be started. The one exception is an
 // established connection that cannot become a session; its socket is closed.
 #include <ace/Asynch_Connector.h>
-#include <ace/Flag_Manip.h>
 #include <ace/INET_Addr.h>
 #include <ace/OS_NS_sys_socket.h>
 #include <ace/Proactor.h>
@@ -104,13 +103,7 @@ class CConnector : public CSessionWorker<M>, public ACE_Asynch_Connector<typenam
 
   int validate_connection(const ACE_Asynch_Connect::Result& result, const ACE_INET_Addr& remote,
                           const ACE_INET_Addr& /*local*/) override {
-    const ACE_HANDLE handle = result.connect_handle();
-    // The library may have failed to make the socket blocking, which the
-    // proactor's reads need; that connection fails here, with its report.
-    if (result.success() && result.error() == 0 && handle != ACE_INVALID_HANDLE &&
-        !ACE_BIT_ENABLED(ACE::get_flags(handle), ACE_NONBLOCK)) {
-      return 1;
-    }
+    if (result.success() && result.error() == 0 && result.connect_handle() != ACE_INVALID_HANDLE) return 1;
     this->m_kSessionManager.OnConnectFailed(remote, t_pkConnecting);
     t_pkConnecting = nullptr;
     return -1;

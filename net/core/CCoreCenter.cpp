@@ -1,11 +1,12 @@
 #include "net/core/CCoreCenter.h"
 
-#include <ace/POSIX_Proactor.h>
+#include <ace/Log_Category.h>
 #include <ace/Proactor.h>
 #include <ace/Thread_Manager.h>
-#include <aio.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "base/memory/TSingleton.h"
 #include "net/core/CCoreConnector.h"
 #include "net/core/CCoreRegister.h"
+#include "net/core/CEpollProactor.h"
 #include "net/core/CTimer.h"
 #include "net/core/CoreLog.h"
 #include "net/core/RegistCodes.h"
@@ -40,17 +42,16 @@ constexpr auto kDrainStep = std::chrono::milliseconds(5);
 }  // namespace
 
 void CCoreCenter::CreateProactor() {
-  // The proactor runs each operation as a blocking call on one of the C
-  // library's helper threads, of which there are 20 unless told otherwise;
-  // a read that waits for an idle peer holds its thread for as long as the
-  // peer is silent, so 20 idle connections would stall every other one.
-  // Allow a thread for every operation the proactor can have outstanding.
-  aioinit threads{};
-  threads.aio_threads = ACE_AIO_DEFAULT_SIZE;
-  threads.aio_num = ACE_AIO_DEFAULT_SIZE;
-  threads.aio_idle_time = 1;
-  aio_init(&threads);
-  ACE_Proactor::instance();
+  // ACE's own Linux proactor hands every operation to the C library's AIO
+  // threads and reports it by signal; the epoll engine tries it at once and
+  // reports it from the proactor's own threads.
+  auto* engine = new CEpollProactor();
+  if (!engine->IsOpen()) std::cerr << "Tesk proactor: no epoll set (" << std::strerror(errno) << ")" << std::endl;
+  delete ACE_Proactor::instance(new ACE_Proactor(engine, true), true);
+  // ACE's library log makes its per-thread key on first use; made by one of
+  // the core's threads (an acceptor that cannot bind logs there), that
+  // thread's entry outlives it. Make the key here, on the main thread.
+  ACE_Log_Category::ace_lib().per_thr_obj();
 }
 
 // Windows starts Winsock and COM here and calls ACE::init; on Linux ACE is

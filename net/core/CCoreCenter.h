@@ -37,10 +37,8 @@ namespace Tesk {
 
 class CCoreCenter : public ACE_Task_Base {
  public:
-  // Sets up the process-wide proactor. It delivers completions as signals
-  // that every thread but its own must block, and threads inherit the
-  // signal mask of the thread that made them: call this on the main thread
-  // before any other thread starts.
+  // Sets up the process-wide proactor on the epoll engine, in place of any
+  // made before. Call it on the main thread before the core's threads start.
   static void CreateProactor();
 
   CCoreCenter();

@@ -5,18 +5,13 @@
 // callback, queues and writes outgoing frames one at a time, and finally
 // closes, tells its session manager and the application, and deletes itself.
 //
-// On Linux the proactor runs each socket operation as a blocking call on a
-// helper thread, and runs the operations of one descriptor one after
-// another: a write would wait behind the read that is always pending. The
-// handler therefore writes through a duplicate of the socket's descriptor.
-// A running read cannot be cancelled either, so shutting down shuts the
-// socket down both ways, which ends the read; the descriptors are closed
-// only once both completions are in, so none can be reused under them.
+// Shutting down cancels both streams' operations, which complete as
+// aborted, and shuts the socket down both ways; the descriptor is closed
+// only once both completions are in, so it cannot be reused under them.
 #include <ace/Asynch_IO.h>
 #include <ace/INET_Addr.h>
 #include <ace/Message_Queue.h>
 #include <ace/OS_NS_sys_socket.h>
-#include <ace/OS_NS_unistd.h>
 #include <ace/Signal.h>
 #include <ace/Synch_Traits.h>
 #include <netinet/in.h>
@@ -110,7 +105,7 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   bool FrameBlock(const Kt::Stream& packet, Kt::Stream& body, ACE_Message_Block*& block);
   bool FailSend(ACE_Message_Block* block);
   bool TakeNext(ACE_Message_Block*& block);
-  bool PostSend(ACE_Message_Block* block);
+  bool PostSend(ACE_Message_Block* block, size_t written = 0);
   bool Write(ACE_Message_Block* block);
   void CountWrite(size_t asked, const ACE_Message_Block* next);
   std::wstring OperationName(const wchar_t* operation) const;
@@ -132,7 +127,6 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   bool m_bRecving = false;
   std::atomic<bool> m_bShutdown{false};
   ACE_HANDLE m_hSocket = ACE_INVALID_HANDLE;
-  ACE_HANDLE m_hWriteSocket = ACE_INVALID_HANDLE;
   Kt::Stream m_kRecvPacket;
   const bool m_bShortLog;
 };
@@ -154,7 +148,6 @@ template <class S>
 Service_Handler<S>::~Service_Handler() {
   m_kRecvChain.Release();
   m_kSendQueue.flush();
-  if (m_hWriteSocket != ACE_INVALID_HANDLE) ACE_OS::close(m_hWriteSocket);
   if (m_hSocket != ACE_INVALID_HANDLE) ACE_OS::closesocket(m_hSocket);
 }
 
@@ -213,9 +206,7 @@ void Service_Handler<S>::SetSocketOptions(ACE_HANDLE handle) {
 
 template <class S>
 int Service_Handler<S>::OpenStreams(ACE_HANDLE handle) {
-  m_hWriteSocket = ACE_OS::dup(handle);
-  if (m_hWriteSocket == ACE_INVALID_HANDLE) return OPEN_FAILED_WRITE_STREAM;
-  if (m_kWriteStream.open(*this, m_hWriteSocket, nullptr, this->proactor()) != 0) return OPEN_FAILED_WRITE_STREAM;
+  if (m_kWriteStream.open(*this, handle, nullptr, this->proactor()) != 0) return OPEN_FAILED_WRITE_STREAM;
   if (m_kReadStream.open(*this, handle, nullptr, this->proactor()) != 0) return OPEN_FAILED_READ_STREAM;
   return 0;
 }
@@ -399,9 +390,12 @@ bool Service_Handler<S>::TakeNext(ACE_Message_Block*& block) {
 }
 
 // Writes the given frame, or the next queued one; with none, the connection
-// goes idle. False when the connection was shut down.
+// goes idle. False when the connection was shut down. written: the bytes of
+// the write that has just completed, counted once the write side has moved
+// on, so that a completed write in the counters means an idle or busy
+// write side, never one about to decide.
 template <class S>
-bool Service_Handler<S>::PostSend(ACE_Message_Block* block) {
+bool Service_Handler<S>::PostSend(ACE_Message_Block* block, size_t written) {
   if (block == nullptr && !TakeNext(block)) return false;
   if (block == nullptr) {
     Kt::CAutoLock guard(m_kStateLock);
@@ -414,9 +408,11 @@ bool Service_Handler<S>::PostSend(ACE_Message_Block* block) {
     if (!TakeNext(block)) return false;
     if (block == nullptr) {
       m_bSending = false;
+      if (written != 0) CountWrite(written, nullptr);
       return true;
     }
   }
+  if (written != 0) CountWrite(written, block);
   return Write(block);
 }
 
@@ -440,8 +436,7 @@ void Service_Handler<S>::handle_write_stream(const ACE_Asynch_Write_Stream::Resu
     if (partial || block->msg_type() != ACE_Message_Block::MB_STOP) {
       ACE_Message_Block* next = partial ? block : nullptr;
       if (!partial) block->release();
-      CountWrite(result.bytes_to_write(), next);
-      if (!PostSend(next)) TryClose(CLOSE_WRITE_ENDED);
+      if (!PostSend(next, result.bytes_to_write())) TryClose(CLOSE_WRITE_ENDED);
       return;
     }
   }

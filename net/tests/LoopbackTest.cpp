@@ -33,6 +33,20 @@ bool Pair(uint32_t sessionType, Peer& server, Peer& client, SESSION_KEY& key) {
          client.WaitFor([](const PeerState& s) { return s.Connects.size() == 1; });
 }
 
+// Waits until the session's last write has completed and its write side
+// has gone idle (nothing pending, nothing queued).
+bool LoopbackWritesDone(const SESSION_KEY& key) {
+  for (int i = 0; i < 2000; ++i) {
+    Tesk::tagSessionInfo info;
+    if (Center().GetSessionInfo(key, info) == 0 && info.ui64LastWriteBytes != 0 && info.ui64PendingWriteBytes == 0 &&
+        info.uiQueueCount == 0) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 Bytes Body(const Kt::Stream& packet) { return Bytes(packet.Data().begin(), packet.Data().end()); }
 
 TEST(LoopbackTest, EncipheredPacketsBothWaysAfterTheKeyExchange) {
@@ -94,7 +108,8 @@ TEST(LoopbackTest, EncipheredPacketsBothWaysAfterTheKeyExchange) {
   ASSERT_EQ(Center().GetSessionInfo(clientKey, info), 0);
   EXPECT_EQ(info.ui64SendCount, sent.size());
 
-  // Terminating one side closes both.
+  // Terminating one side closes both; the read side ends the idle client.
+  ASSERT_TRUE(LoopbackWritesDone(clientKey));
   EXPECT_TRUE(Center().Terminate(clientKey));
   EXPECT_FALSE(Center().Terminate(clientKey));
   ASSERT_TRUE(client.WaitFor([](const PeerState& s) { return s.Disconnects.size() == 1; }));

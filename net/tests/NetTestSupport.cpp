@@ -61,19 +61,13 @@ void OnRegist(tagRegistResult* result) {
 // The peers by worker GUID, for the callbacks.
 struct Peers {
   std::mutex lock;
+  std::condition_variable callbackEnded;
   std::map<Kt::GUID, Peer*> byWorker;
 };
 
 Peers& AllPeers() {
   static Peers peers;
   return peers;
-}
-
-Peer* FindPeer(const Tesk::CSession_Base* session) {
-  Peers& peers = AllPeers();
-  std::lock_guard<std::mutex> guard(peers.lock);
-  auto found = peers.byWorker.find(session->Key.WorkerGuid);
-  return found != peers.byWorker.end() ? found->second : nullptr;
 }
 
 // Acceptors whose peers have gone, by what they were made with. The centre
@@ -231,9 +225,11 @@ Peer::~Peer() {
   const bool quiet =
       m_bAcceptor && WaitFor([](const PeerState& s) { return s.Disconnects.size() >= s.Connects.size(); });
   {
+    // A callback that found this peer finishes before the peer goes.
     Peers& peers = AllPeers();
-    std::lock_guard<std::mutex> guard(peers.lock);
+    std::unique_lock<std::mutex> guard(peers.lock);
     peers.byWorker.erase(m_kWorkerGuid);
+    peers.callbackEnded.wait(guard, [this] { return m_iCallbacks == 0; });
   }
   if (quiet) PutIdleAcceptor(m_kAcceptorKind, m_kWorkerGuid);
 }
@@ -302,16 +298,41 @@ PeerState Peer::State() {
   return m_kState;
 }
 
+Peer* Peer::EnterCallback(const Tesk::CSession_Base* session) {
+  Peers& peers = AllPeers();
+  std::lock_guard<std::mutex> guard(peers.lock);
+  auto found = peers.byWorker.find(session->Key.WorkerGuid);
+  if (found == peers.byWorker.end()) return nullptr;
+  ++found->second->m_iCallbacks;
+  return found->second;
+}
+
+void Peer::LeaveCallback() {
+  Peers& peers = AllPeers();
+  std::lock_guard<std::mutex> guard(peers.lock);
+  --m_iCallbacks;
+  peers.callbackEnded.notify_all();
+}
+
 void Peer::OnConnect(Tesk::CSession_Base* session) {
-  if (Peer* peer = FindPeer(session)) peer->Connected(session);
+  if (Peer* peer = EnterCallback(session)) {
+    peer->Connected(session);
+    peer->LeaveCallback();
+  }
 }
 
 void Peer::OnRecv(Tesk::CSession_Base* session, Kt::Stream* packet) {
-  if (Peer* peer = FindPeer(session)) peer->Received(session, *packet);
+  if (Peer* peer = EnterCallback(session)) {
+    peer->Received(session, *packet);
+    peer->LeaveCallback();
+  }
 }
 
 void Peer::OnDisconnect(Tesk::CSession_Base* session) {
-  if (Peer* peer = FindPeer(session)) peer->Disconnected(session);
+  if (Peer* peer = EnterCallback(session)) {
+    peer->Disconnected(session);
+    peer->LeaveCallback();
+  }
 }
 
 void Peer::Connected(Tesk::CSession_Base* session) {

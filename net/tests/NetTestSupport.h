@@ -100,6 +100,10 @@ class Peer {
   static void OnDisconnect(Tesk::CSession_Base* session);
 
  private:
+  // The peer of the session's worker, held until LeaveCallback; null when
+  // none.
+  static Peer* EnterCallback(const Tesk::CSession_Base* session);
+  void LeaveCallback();
   bool Register(int kind, tagInitCoreDesc& desc);
   // Routes the worker's callbacks to this peer.
   void Listen(const Kt::GUID& worker);
@@ -114,6 +118,7 @@ class Peer {
   std::mutex m_kLock;
   std::condition_variable m_kChanged;
   PeerState m_kState;
+  int m_iCallbacks = 0;  // callbacks running on this peer, under the peers' lock
 };
 
 // While it lives, the core's clock stands still at the time it was made and

@@ -1,0 +1,387 @@
+#include "net/core/CEpollProactor.h"
+
+#include <ace/Message_Block.h>
+#include <ace/POSIX_Asynch_IO.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <iterator>
+#include <new>
+
+#include "net/core/CEpollAccept.h"
+#include "net/core/CEpollConnect.h"
+
+namespace Tesk {
+namespace {
+
+constexpr int kMaxEvents = 64;
+
+// The engine whose completion this thread is delivering, if any.
+thread_local const CEpollProactor* t_pkDelivering = nullptr;
+
+int64_t MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+  // Rounded up, so that a wait never ends before its deadline.
+  return std::chrono::duration_cast<std::chrono::milliseconds>(left + std::chrono::microseconds(999)).count();
+}
+
+}  // namespace
+
+CEpollProactor::CEpollProactor()
+    : m_hEpoll(epoll_create1(EPOLL_CLOEXEC)), m_hWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (!IsOpen()) return;
+  epoll_event wake{};
+  wake.events = EPOLLIN;
+  wake.data.fd = m_hWake;
+  if (epoll_ctl(m_hEpoll, EPOLL_CTL_ADD, m_hWake, &wake) == 0) return;
+  ::close(m_hWake);
+  m_hWake = ACE_INVALID_HANDLE;
+}
+
+CEpollProactor::~CEpollProactor() { close(); }
+
+int CEpollProactor::close() {
+  {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    DeleteQueued();
+    if (m_hWake != ACE_INVALID_HANDLE) ::close(m_hWake);
+    if (m_hEpoll != ACE_INVALID_HANDLE) ::close(m_hEpoll);
+    m_hWake = ACE_INVALID_HANDLE;
+    m_hEpoll = ACE_INVALID_HANDLE;
+  }
+  return ACE_POSIX_Proactor::close();
+}
+
+void CEpollProactor::DeleteQueued() {
+  for (auto& entry : m_kSockets) {
+    for (Direction& direction : entry.second.Dir) {
+      for (Operation& op : direction.Ops) Discard(op.Result);
+    }
+  }
+  m_kSockets.clear();
+  for (ACE_POSIX_Asynch_Result* result : m_kDone) Discard(result);
+  m_kDone.clear();
+}
+
+void CEpollProactor::Discard(ACE_POSIX_Asynch_Result* result) {
+  ACE_HANDLE socket = ACE_INVALID_HANDLE;
+  if (auto* accept = dynamic_cast<ACE_POSIX_Asynch_Accept_Result*>(result)) {
+    accept->message_block().release();
+    socket = accept->accept_handle();
+  } else if (auto* connect = dynamic_cast<ACE_POSIX_Asynch_Connect_Result*>(result)) {
+    socket = connect->connect_handle();
+  }
+  if (socket != ACE_INVALID_HANDLE) ::close(socket);
+  delete result;
+}
+
+ACE_Asynch_Accept_Impl* CEpollProactor::create_asynch_accept() { return new (std::nothrow) CEpollAccept(*this); }
+
+ACE_Asynch_Connect_Impl* CEpollProactor::create_asynch_connect() { return new (std::nothrow) CEpollConnect(*this); }
+
+int CEpollProactor::handle_events(ACE_Time_Value& waitTime) { return Dispatch(&waitTime); }
+
+int CEpollProactor::handle_events() { return Dispatch(nullptr); }
+
+// Delivers exactly one completion: a thread that ends its event loop after
+// a wake-up completion must not have taken another thread's as well.
+// 1 after a delivery, 0 when the wait ran out, -1 when the engine is closed.
+int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
+  const auto deadline =
+      waitTime != nullptr ? std::chrono::steady_clock::now() + std::chrono::microseconds(waitTime->usec() +
+                                                                                          waitTime->sec() * 1000000)
+                          : std::chrono::steady_clock::time_point::max();
+  std::unique_lock<std::mutex> lock(m_kLock);
+  for (;;) {
+    if (!m_kDone.empty()) {
+      ACE_POSIX_Asynch_Result* result = m_kDone.front();
+      m_kDone.pop_front();
+      // Someone else takes the rest, or the polling seat this thread leaves.
+      if (!m_kDone.empty() || !m_bPolling) WakeOne();
+      ++m_iDelivering;
+      lock.unlock();
+      t_pkDelivering = this;
+      application_specific_code(result, result->bytes_transferred(), nullptr, result->error());
+      t_pkDelivering = nullptr;
+      --m_iDelivering;
+      return 1;
+    }
+    if (!IsOpen()) {
+      errno = ESHUTDOWN;
+      return -1;
+    }
+    const int timeoutMs = waitTime != nullptr ? static_cast<int>(MillisecondsUntil(deadline)) : -1;
+    if (!m_bPolling) {
+      if (!Poll(lock, timeoutMs)) return -1;
+    } else {
+      ++m_iIdleThreads;
+      if (waitTime != nullptr) {
+        m_kIdle.wait_until(lock, deadline);
+      } else {
+        m_kIdle.wait(lock);
+      }
+      --m_iIdleThreads;
+    }
+    if (waitTime != nullptr && m_kDone.empty() && std::chrono::steady_clock::now() >= deadline) return 0;
+  }
+}
+
+// Waits in the epoll set with the lock released and hands what is ready to
+// its queues. False when the set failed.
+bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
+  epoll_event events[kMaxEvents];
+  m_bPolling = true;
+  const ACE_HANDLE epoll = m_hEpoll;
+  lock.unlock();
+  const int count = epoll_wait(epoll, events, kMaxEvents, timeoutMs);
+  const int error = errno;
+  lock.lock();
+  m_bPolling = false;
+  if (count < 0) return error == EINTR;
+  for (int i = 0; i < count; ++i) {
+    if (events[i].data.fd != m_hWake) {
+      Ready(lock, events[i].data.fd, events[i].events);
+      continue;
+    }
+    uint64_t pokes = 0;
+    if (::read(m_hWake, &pokes, sizeof(pokes)) < 0 && errno != EAGAIN) return false;
+    m_bPoked = false;
+  }
+  return true;
+}
+
+// The set fired for the descriptor once and waits for it no more. A
+// direction another thread is attempting is left to that thread.
+void CEpollProactor::Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t events) {
+  auto found = m_kSockets.find(fd);
+  if (found == m_kSockets.end()) return;
+  Socket& socket = found->second;
+  socket.Armed = 0;
+  Direction& in = socket.Dir[kIn];
+  Direction& out = socket.Dir[kOut];
+  if ((events & (EPOLLIN | EPOLLERR | EPOLLHUP)) != 0 && !in.Busy) Run(lock, fd, in);
+  if ((events & (EPOLLOUT | EPOLLERR | EPOLLHUP)) != 0 && !out.Busy) Run(lock, fd, out);
+  Settle(fd);
+}
+
+int CEpollProactor::post_completion(ACE_POSIX_Asynch_Result* result) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  m_kDone.push_back(result);
+  WakeOneForNew();
+  return 0;
+}
+
+// A completion queued by a handler this engine runs waits for that
+// handler's thread, which looks at the queue as soon as the handler
+// returns: waking another thread for it would only add a hand-off.
+void CEpollProactor::WakeOneForNew() {
+  if (t_pkDelivering != this) WakeOne();
+}
+
+// An idle thread, else the polling one; neither while some thread delivers
+// a completion: it looks at the queue again before it waits.
+void CEpollProactor::WakeOne() {
+  if (m_iIdleThreads > 0) {
+    m_kIdle.notify_one();
+    return;
+  }
+  if (!m_bPolling || m_bPoked || m_iDelivering > 0) return;
+  const uint64_t poke = 1;
+  m_bPoked = ::write(m_hWake, &poke, sizeof(poke)) == sizeof(poke);
+}
+
+void CEpollProactor::Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error) {
+  result->set_bytes_transferred(bytes);
+  result->set_error(static_cast<u_long>(error));
+  m_kDone.push_back(result);
+  WakeOneForNew();
+}
+
+int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
+  return Start(result->aio_fildes, result, op == ACE_OPCODE_READ ? eOp::Read : eOp::Write, nullptr, true);
+}
+
+int CEpollProactor::Start(int fd, ACE_POSIX_Asynch_Result* result, eOp op, const void* owner, bool tryNow) {
+  std::unique_lock<std::mutex> lock(m_kLock);
+  if (!IsOpen()) {
+    errno = ESHUTDOWN;
+    return -1;
+  }
+  Direction& direction = m_kSockets[fd].Dir[op == eOp::Read || op == eOp::Accept ? kIn : kOut];
+  direction.Ops.push_back(Operation{result, op, owner});
+  if (tryNow && direction.Ops.size() == 1 && !direction.Busy) Run(lock, fd, direction);
+  Settle(fd);
+  return 0;
+}
+
+// Attempts the direction's operations in order until one would block. The
+// socket's entry stays while the direction is busy, so the reference holds
+// across the unlocked system calls.
+void CEpollProactor::Run(std::unique_lock<std::mutex>& lock, int fd, Direction& direction) {
+  direction.Busy = true;
+  while (!direction.Ops.empty()) {
+    Operation attempt = direction.Ops.front();
+    lock.unlock();
+    const Outcome outcome = Attempt(fd, attempt);
+    lock.lock();
+    Operation& head = direction.Ops.front();
+    head.Done = attempt.Done;
+    if (!outcome.Finished && !head.Cancelled && !head.Dropped) break;
+    const Operation done = head;
+    direction.Ops.pop_front();
+    if (done.Dropped) {
+      Discard(done.Result);
+    } else if (outcome.Finished) {
+      Finish(done.Result, outcome.Bytes, outcome.Error);
+    } else {
+      Finish(done.Result, done.Done, ECANCELED);
+    }
+  }
+  direction.Busy = false;
+}
+
+CEpollProactor::Outcome CEpollProactor::Attempt(int fd, Operation& op) {
+  ACE_POSIX_Asynch_Result* result = op.Result;
+  char* buffer = static_cast<char*>(const_cast<void*>(result->aio_buf));
+  for (;;) {
+    ssize_t got = 0;
+    switch (op.Kind) {
+      case eOp::Read:
+        got = ::recv(fd, buffer, result->aio_nbytes, MSG_DONTWAIT);
+        break;
+      case eOp::Write:
+        if (op.Done == result->aio_nbytes) return Outcome{true, op.Done, 0};
+        got = ::send(fd, buffer + op.Done, result->aio_nbytes - op.Done, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (got > 0) {
+          op.Done += static_cast<size_t>(got);
+          continue;
+        }
+        break;
+      case eOp::Accept:
+        got = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (got >= 0) {
+          result->aio_fildes = static_cast<int>(got);
+          got = 0;
+        }
+        break;
+      case eOp::Connect: {
+        // Only attempted once the socket reports writable: the connect is over.
+        int error = 0;
+        socklen_t size = sizeof(error);
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) error = errno;
+        return Outcome{true, 0, error};
+      }
+    }
+    if (got >= 0) return Outcome{true, static_cast<size_t>(got), 0};
+    if (errno == EINTR || (op.Kind == eOp::Accept && errno == ECONNABORTED)) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return Outcome{false, 0, 0};
+    return Outcome{true, op.Done, errno};
+  }
+}
+
+void CEpollProactor::Settle(int fd) {
+  auto found = m_kSockets.find(fd);
+  if (found == m_kSockets.end()) return;
+  Socket& socket = found->second;
+  Arm(fd, socket);
+  if (IsIdle(socket)) m_kSockets.erase(found);
+}
+
+// Makes the set wait for what the queues still need. One-shot: a firing
+// disarms the descriptor until it is armed again here, so one thread alone
+// handles a descriptor's readiness. An idle descriptor stays in the set,
+// disarmed, until it is closed; a firing left over from before finds no
+// operation, or tries one that then waits again.
+void CEpollProactor::Arm(int fd, Socket& socket) {
+  const Direction& in = socket.Dir[kIn];
+  const Direction& out = socket.Dir[kOut];
+  uint32_t wanted = 0;
+  if (!in.Busy && !in.Ops.empty()) wanted |= EPOLLIN;
+  if (!out.Busy && !out.Ops.empty()) wanted |= EPOLLOUT;
+  if (wanted == 0 || wanted == socket.Armed) return;
+  epoll_event event{};
+  event.events = wanted | EPOLLONESHOT;
+  event.data.fd = fd;
+  int done = epoll_ctl(m_hEpoll, EPOLL_CTL_MOD, fd, &event);
+  if (done != 0 && errno == ENOENT) done = epoll_ctl(m_hEpoll, EPOLL_CTL_ADD, fd, &event);
+  if (done == 0) {
+    socket.Armed = wanted;
+    return;
+  }
+  // A descriptor the set refuses can never become ready: fail what waits.
+  const int error = errno;
+  for (Direction& direction : socket.Dir) {
+    if (direction.Busy) continue;
+    for (Operation& op : direction.Ops) Finish(op.Result, op.Done, error);
+    direction.Ops.clear();
+  }
+}
+
+int CEpollProactor::cancel_aio(ACE_HANDLE handle) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  auto found = m_kSockets.find(handle);
+  if (found == m_kSockets.end()) return 1;
+  const bool removed = Remove(found->second, nullptr, true);
+  if (IsIdle(found->second)) m_kSockets.erase(found);
+  return removed ? 0 : 1;
+}
+
+int CEpollProactor::CancelOwned(const void* owner) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  return RemoveOwned(owner, true) ? 0 : 1;
+}
+
+void CEpollProactor::DropOwned(const void* owner) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  RemoveOwned(owner, false);
+}
+
+bool CEpollProactor::RemoveOwned(const void* owner, bool report) {
+  bool removed = false;
+  for (auto entry = m_kSockets.begin(); entry != m_kSockets.end();) {
+    removed = Remove(entry->second, owner, report) || removed;
+    entry = IsIdle(entry->second) ? m_kSockets.erase(entry) : std::next(entry);
+  }
+  return removed;
+}
+
+// Takes the socket's operations, or only the owner's when one is given. An
+// operation being attempted is only marked: its thread finishes it.
+bool CEpollProactor::Remove(Socket& socket, const void* owner, bool report) {
+  bool removed = false;
+  for (Direction& direction : socket.Dir) {
+    for (auto it = direction.Ops.begin(); it != direction.Ops.end();) {
+      if (owner != nullptr && it->Owner != owner) {
+        ++it;
+        continue;
+      }
+      removed = true;
+      if (direction.Busy && it == direction.Ops.begin()) {
+        (report ? it->Cancelled : it->Dropped) = true;
+        ++it;
+        continue;
+      }
+      if (report) {
+        Finish(it->Result, it->Done, ECANCELED);
+      } else {
+        Discard(it->Result);
+      }
+      it = direction.Ops.erase(it);
+    }
+  }
+  return removed;
+}
+
+bool CEpollProactor::IsIdle(const Socket& socket) {
+  for (const Direction& direction : socket.Dir) {
+    if (direction.Busy || !direction.Ops.empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace Tesk

@@ -1,0 +1,117 @@
+#pragma once
+// The proactor's completion engine on epoll. Every read, write, accept and
+// connect is first tried at once without blocking; one that would block
+// waits in a queue of its socket and direction (kept in order) while the
+// socket waits in one epoll set. Completions, immediate ones included, go
+// to one completion queue that the proactor's threads drain one result per
+// handle_events call, through ACE's own result classes, so handlers written
+// against ACE's stream, acceptor and connector interfaces see what they
+// would with any other proactor. One thread at a time waits in epoll; the
+// others wait for a completion or for the polling seat. A thread that is
+// running a handler looks at the queue again when the handler returns, so
+// a completion queued meanwhile wakes no other thread.
+#include <ace/POSIX_Proactor.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+
+namespace Tesk {
+
+class CEpollProactor : public ACE_POSIX_Proactor {
+ public:
+  // What a queued operation does once its socket is ready.
+  enum class eOp { Read, Write, Accept, Connect };
+
+  CEpollProactor();
+  CEpollProactor(const CEpollProactor&) = delete;
+  CEpollProactor& operator=(const CEpollProactor&) = delete;
+  ~CEpollProactor() override;
+
+  // False when the epoll set or its wake-up descriptor could not be made.
+  bool IsOpen() const { return m_hEpoll != ACE_INVALID_HANDLE && m_hWake != ACE_INVALID_HANDLE; }
+
+  int close() override;
+  int handle_events(ACE_Time_Value& waitTime) override;
+  int handle_events() override;
+  int post_completion(ACE_POSIX_Asynch_Result* result) override;
+  int start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) override;
+  // Reports every queued operation of the descriptor as aborted (ECANCELED).
+  // 0 when some were, 1 when none was left.
+  int cancel_aio(ACE_HANDLE handle) override;
+  ACE_Asynch_Accept_Impl* create_asynch_accept() override;
+  ACE_Asynch_Connect_Impl* create_asynch_connect() override;
+
+  // Queues an operation of the owner on the descriptor (an accept's is the
+  // listening one); tryNow attempts it first when nothing is ahead of it.
+  int Start(int fd, ACE_POSIX_Asynch_Result* result, eOp op, const void* owner, bool tryNow);
+  // Reports every queued operation of the owner as aborted.
+  int CancelOwned(const void* owner);
+  // Deletes the owner's queued operations unreported, with the block of an
+  // accept and the socket of a connect: the owner is going.
+  void DropOwned(const void* owner);
+
+ private:
+  enum eDirection { kIn = 0, kOut = 1 };
+  struct Operation {
+    ACE_POSIX_Asynch_Result* Result;
+    eOp Kind;
+    const void* Owner;
+    size_t Done = 0;         // bytes written so far
+    bool Cancelled = false;  // while being attempted: abort it if it waits
+    bool Dropped = false;    // while being attempted: discard it afterwards
+  };
+  // The operations of one direction. The first is attempted by one thread
+  // at a time (Busy), with the lock released for the system call.
+  struct Direction {
+    std::deque<Operation> Ops;
+    bool Busy = false;
+  };
+  // Kept only while an operation waits: a descriptor number can come back
+  // as a new socket, which must start from nothing.
+  struct Socket {
+    Direction Dir[2];
+    uint32_t Armed = 0;  // the events the set waits for
+  };
+  using Sockets = std::unordered_map<int, Socket>;
+  struct Outcome {
+    bool Finished;
+    size_t Bytes;
+    int Error;
+  };
+
+  int Dispatch(const ACE_Time_Value* waitTime);
+  bool Poll(std::unique_lock<std::mutex>& lock, int timeoutMs);
+  void Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t events);
+  void Run(std::unique_lock<std::mutex>& lock, int fd, Direction& direction);
+  static Outcome Attempt(int fd, Operation& op);
+  void Settle(int fd);
+  void Arm(int fd, Socket& socket);
+  void Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error);
+  void WakeOne();
+  void WakeOneForNew();
+  void DeleteQueued();
+  // Takes the owner's operations (report: as aborted completions, else
+  // discarded); true when it had some.
+  bool RemoveOwned(const void* owner, bool report);
+  bool Remove(Socket& socket, const void* owner, bool report);
+  static bool IsIdle(const Socket& socket);
+  static void Discard(ACE_POSIX_Asynch_Result* result);
+
+  std::mutex m_kLock;  // everything below
+  std::condition_variable m_kIdle;
+  Sockets m_kSockets;
+  std::deque<ACE_POSIX_Asynch_Result*> m_kDone;
+  int m_iIdleThreads = 0;
+  std::atomic<int> m_iDelivering{0};  // threads running a handler
+  bool m_bPolling = false;
+  bool m_bPoked = false;  // the wake-up descriptor holds a count
+  ACE_HANDLE m_hEpoll = ACE_INVALID_HANDLE;
+  ACE_HANDLE m_hWake = ACE_INVALID_HANDLE;
+};
+
+}  // namespace Tesk
