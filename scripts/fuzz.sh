@@ -32,7 +32,7 @@ export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/crashes"
 found=0
-printf '%-14s %12s %10s %s\n' target executions "per second" result
+printf '%-16s %12s %10s %s\n' target executions "per second" result
 for t in "${targets[@]}"; do
   work="$build/work/$t"
   corpus="fuzz/corpus/$t"
@@ -45,8 +45,8 @@ for t in "${targets[@]}"; do
     found=1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rate=$(( ${runs:-0} / (seconds > 0 ? seconds : 1) ))
-  printf '%-14s %12s %10s %s\n' "$t" "${runs:-?}" "$rate" "$result"
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  printf '%-16s %12s %10s %s\n' "$t" "${runs:-?}" "${rate:-?}" "$result"
   if [[ "${FUZZ_KEEP:-0}" == 1 ]]; then
     "$build/fuzz/fuzz_$t" -merge=1 "$corpus" "$work" >/dev/null 2>&1
   fi
