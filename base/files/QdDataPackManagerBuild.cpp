@@ -189,7 +189,9 @@ bool QdDataPackManager::MergeFolders(PackFolderMap& map) {
     if (folder->merge != 0) merged.emplace(key, folder);
   }
   PackFolderMap unmerged;
-  for (const auto& [key, folder] : map) {
+  for (const auto& entry : map) {
+    const std::wstring& key = entry.first;
+    const auto& folder = entry.second;
     const auto target = std::find_if(merged.begin(), merged.end(), [&](const auto& candidate) {
       return candidate.second != folder && key.find(candidate.first) != std::wstring::npos;
     });

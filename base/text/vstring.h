@@ -50,9 +50,14 @@ class vstring {
   void Assign(const GUID& value);
   void Assign(const TimeStamp& value);
 
-  // Allows the value templates below only for the types of the table.
+  // Allows the value templates below only for the types of the table. The
+  // class is named through T so that the look-up waits until it is complete.
   template <class T>
-  using IfValue = decltype(std::declval<vstring&>().Assign(std::declval<const T&>()), void());
+  struct Self {
+    using type = vstring;
+  };
+  template <class T>
+  using IfValue = decltype(std::declval<typename Self<T>::type&>().Assign(std::declval<const T&>()), void());
 
  public:
   vstring() = default;

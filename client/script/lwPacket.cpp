@@ -159,8 +159,9 @@ lwWString lwPacket::PopWStringBuffer(uint32_t bytes) {
   if (packet_ == nullptr || bytes == 0 || bytes > MAX_WSTRING_BUFFER) return lwWString();
   std::vector<uint8_t> raw(bytes);
   if (!packet_->Pop(raw.data(), bytes)) return lwWString();
+  // An odd last byte is read but makes no unit; a single byte makes none.
   std::vector<uint16_t> units(bytes / 2);
-  std::memcpy(units.data(), raw.data(), units.size() * 2);
+  if (!units.empty()) std::memcpy(units.data(), raw.data(), units.size() * 2);
   return lwWString(TextUpToZero(units));
 }
 

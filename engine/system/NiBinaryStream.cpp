@@ -40,6 +40,8 @@ unsigned int NiBinaryStream::Transfer(const void* buffer, unsigned int bytes, un
 
 unsigned int NiBinaryStream::ReadPattern(void* buffer, unsigned int bytes, const unsigned int* sizes,
                                          unsigned int sizeCount) {
+  // Nothing to move: a reader may pass a null buffer for an empty array.
+  if (bytes == 0) return 0;
   unsigned int moved = m_pfnRead(this, buffer, bytes, sizes, sizeCount);
   m_uiAbsoluteCurrentPos += moved;
   return moved;
@@ -47,6 +49,7 @@ unsigned int NiBinaryStream::ReadPattern(void* buffer, unsigned int bytes, const
 
 unsigned int NiBinaryStream::WritePattern(const void* buffer, unsigned int bytes, const unsigned int* sizes,
                                           unsigned int sizeCount) {
+  if (bytes == 0) return 0;
   unsigned int moved = m_pfnWrite(this, buffer, bytes, sizes, sizeCount);
   m_uiAbsoluteCurrentPos += moved;
   return moved;

@@ -1,5 +1,7 @@
 #include "engine/system/NiStaticDataManager.h"
 
+#include <cstdlib>
+
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiEngineStartOptions.h"
 #include "engine/system/NiLogBehavior.h"
@@ -51,6 +53,11 @@ void StopEngineSystem() {
 
 void NiStaticDataManager::Init(const NiEngineStartOptions* options) {
   if (g_initialized) return;
+  // A program that leaves without Shutdown still shuts down before any
+  // static object goes: the libraries' static objects give their memory back
+  // to the allocator, whose own static pools may otherwise go first.
+  static const bool s_bShutdownAtExit = std::atexit(&NiStaticDataManager::Shutdown) == 0;
+  (void)s_bShutdownAtExit;
   g_createdOptions = options == nullptr;
   g_options = options ? options : new NiEngineStartOptions;
   StartEngineSystem();

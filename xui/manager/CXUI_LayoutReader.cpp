@@ -93,8 +93,13 @@ bool CXUI_LayoutReader::ParseDocument(const TiXmlDocument& document) {
 }
 
 bool CXUI_LayoutReader::ParseText(const std::string& xml) {
+  // The text ends at its first zero byte. TinyXML steps over a whole UTF-8
+  // sequence (up to 4 bytes) even when the text ends inside it: zero bytes
+  // after the end stop it there, before anything that follows.
+  std::string padded = xml.substr(0, xml.find('\0'));
+  padded.append(4, '\0');
   TiXmlDocument document;
-  document.Parse(xml.c_str());
+  document.Parse(padded.c_str());
   if (document.Error()) return false;
   return ParseDocument(document);
 }

@@ -79,6 +79,14 @@ TEST_F(XuiTest, StrayTextInsideAnAttributeBlockEndsItsTemplateSafely) {
   EXPECT_NE(manager->Reader().FindTemplate(L"G"), nullptr);
 }
 
+// A UTF-8 text that stops inside a character: whatever lies after its end
+// (here a closing quote behind the zero byte) is never read.
+TEST_F(XuiTest, ALayoutCutInsideACharacterIsReadNoFurtherThanItsEnd) {
+  const std::string kCut("\xEF\xBB\xBF<FORM ID=\"A\" TEXT=\"\xE3\0x\"/>", 28);
+  EXPECT_FALSE(Load(kCut));
+  EXPECT_EQ(manager->Reader().FindTemplate(L"A"), nullptr);
+}
+
 TEST_F(XuiTest, GlobalHotKeysBelongToTheManager) {
   ASSERT_TRUE(Load(R"(<XUI><FORM ID="F"><GLOBAL_HOTKEY ID="-4">clicked()</GLOBAL_HOTKEY></FORM></XUI>)"));
   ASSERT_NE(manager->Activate(L"F", false, L""), nullptr);

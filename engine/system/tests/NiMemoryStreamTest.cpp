@@ -65,6 +65,26 @@ TEST_F(NiMemoryStreamTest, ReadingStopsAtTheEnd) {
   EXPECT_EQ(bytes[0], 1);
 }
 
+// An empty array may come with a null buffer (a zero-length colour map, a
+// zero-byte image row): nothing is touched, in either byte order.
+TEST_F(NiMemoryStreamTest, AZeroByteTransferDoesNothing) {
+  const uint8_t bytes[] = {1, 2, 3};
+  for (bool swap : {false, true}) {
+    NiMemoryStream reader(bytes, 3);
+    reader.SetEndianSwap(swap);
+    EXPECT_EQ(reader.ReadArray(static_cast<uint16_t*>(nullptr), 0), 0u);
+    EXPECT_EQ(reader.GetPosition(), 0u);
+    NiMemoryStream writer;
+    writer.SetEndianSwap(swap);
+    EXPECT_EQ(writer.WriteArray(static_cast<const uint32_t*>(nullptr), 0), 0u);
+    EXPECT_EQ(writer.GetSize(), 0u);
+  }
+  NiMemoryStream past(bytes, 3);
+  uint8_t out[3];
+  ASSERT_EQ(past.ReadArray(out, 3), 3u);
+  EXPECT_EQ(past.ReadArray(static_cast<uint8_t*>(nullptr), 0), 0u);
+}
+
 unsigned int ShrinkingGrowth(unsigned int, unsigned int, unsigned int) { return 16; }
 
 TEST_F(NiMemoryStreamTest, AGrowthThatDoesNotFitFailsTheWrite) {
