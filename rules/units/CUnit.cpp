@@ -1,0 +1,263 @@
+#include "rules/units/CUnit.h"
+
+#include <algorithm>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/Random.h"
+#include "platform/win32/Clock.h"
+#include "rules/skills/CEffect.h"
+#include "rules/time/QdGameClock.h"
+
+namespace {
+
+CUnit::ServerSender& InstalledServerSender() {
+  static CUnit::ServerSender sender;
+  return sender;
+}
+
+const Kt::GUID& NullGuid() {
+  static const Kt::GUID guid;
+  return guid;
+}
+
+bool SamePos(const POINT3& a, const POINT3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+void SUnitStateRecord::Clear() {
+  iMode = 0;
+  kGuid = Kt::GUID();
+  iKind = 0;
+  iValue = 0;
+  byFlag = 0;
+  for (auto& entry : kEntries) entry.second = 0;
+}
+
+void CUnit::SetServerSender(ServerSender sender) { InstalledServerSender() = std::move(sender); }
+
+CUnit::CUnit() {
+  DetachAll();
+  CUnit::Init();
+}
+
+CUnit::~CUnit() { m_pkAggroMeter = nullptr; }
+
+void CUnit::Init() {
+  ClearAbil();
+  IDObject::Clear();
+  m_kName.clear();
+  m_kSkill.Clear();
+  m_iState = 0;
+  m_kTargetList.clear();
+  m_iMPRegenTime = 0;
+  m_iHPRegenTime = 0;
+  m_iGaugeRegenTime = 0;
+  m_iSequence = 1;
+  m_iSpareValue1 = 0;
+  m_iSpareValue2 = 0;
+  m_kEffect.Clear();
+  m_kInven.Clear();
+  m_kAttackInfo.Clear();
+  m_iDeadTime = 0;
+  m_sSpareValue1 = 0;
+  m_sSpareValue2 = 0;
+  m_iDelay = 0;
+  m_iReserved2 = 0;
+  m_kSummonUnits.clear();
+  m_kDeletedSummons.clear();
+  m_byFlags = 3;
+  m_kMoveDir = SPackedDir{-1, 0, 0};
+  m_kFrontDir = SPackedDir{0, 1, 0};
+  m_kCallerGuid = Kt::GUID();
+  m_kGuid2 = Kt::GUID();
+  m_pkAggroMeter = nullptr;
+  m_iLimitTime = 0;
+  m_iRandomCount = 0;
+  m_iSpareValue3 = 0;
+  m_kReserveTarget = Kt::GUID();
+  m_bUseOwnRandom = true;
+  SetRandomSeed(Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime());
+  m_kHomePos = POINT3();
+  m_bHitFlag = false;
+  m_iOpeningSkillNo = 0;
+}
+
+void CUnit::SetPos(const POINT3& pos) {
+  if (!SamePos(pos, GetPos())) m_kLastPos = GetPos();
+  IDObject::SetPos(pos);
+}
+
+bool CUnit::SetState(uint32_t state) {
+  m_iState = state;
+  return true;
+}
+
+bool CUnit::IsAlive() const { return m_iState != kUnitStateDead && GetAbil(101) > 0; }
+
+const Kt::GUID& CUnit::GetGuildGuid() const { return NullGuid(); }
+const Kt::GUID& CUnit::GetCoupleGuid() const { return NullGuid(); }
+const Kt::GUID& CUnit::GetPartyGuid() const { return NullGuid(); }
+const Kt::GUID& CUnit::GetExpeditionGuid() const { return NullGuid(); }
+const Kt::GUID& CUnit::GetExtraGuid() const { return NullGuid(); }
+
+const Kt::GUID& CUnit::GetCaller() const { return m_kCallerGuid.IsNull() ? m_kGuid : m_kCallerGuid; }
+
+bool CUnit::HasCaller() const { return m_kCallerGuid.IsNotNull() && m_kCallerGuid != m_kGuid; }
+
+void CUnit::NotifyStream(Kt::Stream& stream) { Notify(&stream); }
+
+void CUnit::Send(const Kt::Stream& stream, uint32_t flags) {
+  const uint32_t carried = flags & 0x28;
+  if (flags & 0x4) {
+    Kt::Stream message(UM_SELF_ONLY);
+    message.Push(carried);
+    message.Push(stream);
+    NotifyStream(message);
+    return;
+  }
+  if (flags & 0x2) {
+    Kt::Stream message(UM_BROADCAST);
+    message.Push(carried);
+    message.Push(GetCaller());
+    message.Push(stream);
+    NotifyStream(message);
+  }
+  if (!(flags & 0x1)) return;
+  if (HasCaller()) {
+    Kt::Stream message(UM_TO_CALLER);
+    message.Push(m_kCallerGuid);
+    message.Push(carried);
+    message.Push(stream);
+    NotifyStream(message);
+  }
+  SendToRemoteRecipients(stream);
+}
+
+// One packet per server: the recipients of each run of equal identities.
+void CUnit::SendToRemoteRecipients(const Kt::Stream& stream) const {
+  const ServerSender& sender = InstalledServerSender();
+  auto it = m_kRecipients.begin();
+  while (it != m_kRecipients.end()) {
+    const SERVER_IDENTITY server = it->first;
+    Kt::Stream packet(kPacketToRemoteRecipients);
+    const size_t countAt = packet.Size();
+    uint32_t count = 0;
+    packet.Push(count);
+    for (; it != m_kRecipients.end() && it->first == server; ++it, ++count) packet.Push(it->second);
+    packet.ModifyData(countAt, &count, sizeof(count));
+    packet.Push(stream);
+    if (sender) sender(server, packet);
+  }
+}
+
+void CUnit::OnDie() {
+  SetState(kUnitStateDead);
+  const uint32_t now = win32::GetTickCount();
+  m_iDeadTime = now != 0 ? now : 1;
+  Kt::Stream message(UM_DIED);
+  NotifyStream(message);
+}
+
+void CUnit::NotifyChange1() {
+  if (UnitType() != UT_PLAYER && UnitType() != UT_PET) return;
+  Kt::Stream message(UM_CHANGE, uint16_t{1});
+  NotifyStream(message);
+}
+
+void CUnit::NotifyChange2() {
+  if (UnitType() != UT_PLAYER && UnitType() != UT_PET) return;
+  Kt::Stream message(UM_CHANGE, uint16_t{2});
+  NotifyStream(message);
+}
+
+void CUnit::NotifyChange3() {
+  if (!IsUnitType(UT_PLAYER)) return;
+  Kt::Stream message(UM_CHANGE, uint16_t{568});
+  NotifyStream(message);
+}
+
+bool CUnit::CheckTargetState(uint32_t targetMask) const {
+  if (!(targetMask & 0x20) && IsDead()) return false;
+  if ((targetMask & 0x2) && (GetAbil(4204) != 0 || GetAbil(4201) > 0)) return false;
+  return true;
+}
+
+void CUnit::AddCurseEffect(CEffect* effect) {
+  if (effect && effect->GetAbil(3130) != 0) m_kCurseEffects.insert(effect->GetEffectNo());
+}
+
+uint32_t CUnit::NextSequence() {
+  const uint32_t sequence = m_iSequence;
+  m_iSequence = sequence > 1000000 ? 1 : sequence + 1;
+  return sequence;
+}
+
+void CUnit::SetActionTarget(const Kt::GUID& guid) {
+  if (guid.IsNotNull() && m_kAttackInfo.iKind != 6) {
+    m_kAttackInfo.kGuid = guid;
+    m_kAttackInfo.iKind = 3;
+    m_kAttackInfo.iValue = 0;
+  }
+  m_kActionTargetGuid = guid;
+}
+
+const CUnit::CONT_TARGET& CUnit::GetTargetList() {
+  m_kTargetList.erase(std::remove_if(m_kTargetList.begin(), m_kTargetList.end(),
+                                     [](const SUnitTarget& t) { return t.kGuid.IsNull(); }),
+                      m_kTargetList.end());
+  return m_kTargetList;
+}
+
+Kt::GUID CUnit::GetTarget() {
+  const CONT_TARGET& targets = GetTargetList();
+  return targets.empty() ? Kt::GUID() : targets.front().kGuid;
+}
+
+void CUnit::SetTarget(const Kt::GUID& guid) {
+  if (guid.IsNull()) {
+    m_kTargetList.clear();
+    return;
+  }
+  AddTarget(guid, true);
+}
+
+void CUnit::AddTarget(const Kt::GUID& guid, bool front) {
+  if (guid.IsNull()) return;
+  auto held = std::find_if(m_kTargetList.begin(), m_kTargetList.end(),
+                           [&guid](const SUnitTarget& t) { return t.kGuid == guid; });
+  SUnitTarget entry;
+  entry.kGuid = guid;
+  if (front) {
+    if (held != m_kTargetList.end()) m_kTargetList.erase(held);
+    m_kTargetList.push_front(entry);
+  } else if (held == m_kTargetList.end()) {
+    m_kTargetList.push_back(entry);
+  }
+}
+
+void CUnit::DeleteTarget(const Kt::GUID& guid) {
+  for (SUnitTarget& target : m_kTargetList) {
+    if (target.kGuid == guid) {
+      target.kGuid = Kt::GUID();
+      return;
+    }
+  }
+}
+
+POINT3 CUnit::PopWaypoint() {
+  if (m_kWaypoints.empty()) return POINT3();
+  const POINT3 front = m_kWaypoints.front();
+  m_kWaypoints.pop_front();
+  return front;
+}
+
+uint32_t CUnit::GetRandom() {
+  if (!m_bUseOwnRandom) return static_cast<uint32_t>(Kt::RandomBelow(100000));
+  ++m_iRandomCount;
+  return m_kRandom.Next();
+}
+
+void CUnit::SetRandomSeed(uint32_t seed) {
+  m_iRandomSeed = seed;
+  m_kRandom.Reseed(seed);
+}
