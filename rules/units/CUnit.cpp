@@ -1,6 +1,7 @@
 #include "rules/units/CUnit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
@@ -260,4 +261,132 @@ uint32_t CUnit::GetRandom() {
 void CUnit::SetRandomSeed(uint32_t seed) {
   m_iRandomSeed = seed;
   m_kRandom.Reseed(seed);
+}
+
+void CUnit::TouchTarget(const Kt::GUID& guid) {
+  const uint32_t now = win32::GetTickCount();
+  for (SUnitTarget& target : m_kTargetList) {
+    if (target.kGuid == guid) {
+      target.byState = 2;
+      target.iTime = now;
+      return;
+    }
+  }
+  m_kTargetList.push_back(SUnitTarget{2, now, guid});
+}
+
+void CUnit::UseReserveTarget(bool clear) {
+  AddTarget(m_kReserveTarget, true);
+  if (clear) m_kReserveTarget = Kt::GUID();
+}
+
+bool CUnit::AddSummonUnit(const Kt::GUID& guid, int32_t classNo, uint32_t flags, size_t maxCount) {
+  if (!(flags & 0x2) && m_kSummonUnits.size() >= maxCount) return false;
+  if (IsSummonUnit(guid, true)) return false;
+  if ((flags & 0x1) && HasSummonClass(classNo)) return false;
+  m_kSummonUnits.emplace_back(guid, classNo);
+  return true;
+}
+
+bool CUnit::DeleteSummonUnit(const Kt::GUID& guid) {
+  auto it = std::find_if(m_kSummonUnits.begin(), m_kSummonUnits.end(),
+                         [&guid](const auto& entry) { return entry.first == guid; });
+  if (it == m_kSummonUnits.end()) return false;
+  m_kSummonUnits.erase(it);
+  m_kDeletedSummons.emplace_back(guid, win32::GetTickCount());
+  return true;
+}
+
+Kt::GUID CUnit::GetSummonUnit(size_t index) const {
+  return index < m_kSummonUnits.size() ? m_kSummonUnits[index].first : Kt::GUID();
+}
+
+bool CUnit::IsSummonUnit(const Kt::GUID& guid, bool checkReleased) {
+  for (const auto& entry : m_kSummonUnits) {
+    if (entry.first == guid) return true;
+  }
+  if (!checkReleased) return false;
+  auto it = std::find_if(m_kDeletedSummons.begin(), m_kDeletedSummons.end(),
+                         [&guid](const auto& entry) { return entry.first == guid; });
+  if (it == m_kDeletedSummons.end()) return false;
+  if (ReleasedRecently(it->second, win32::GetTickCount())) return true;
+  m_kDeletedSummons.erase(it);
+  return false;
+}
+
+bool CUnit::HasSummonClass(int32_t classNo) const {
+  return std::any_of(m_kSummonUnits.begin(), m_kSummonUnits.end(),
+                     [classNo](const auto& entry) { return entry.second == classNo; });
+}
+
+POINT3 CUnit::GetDirection(uint32_t flags) const {
+  const float fx = m_kFrontDir.x, fy = m_kFrontDir.y;
+  float x = 0.0f, y = 0.0f;
+  if (flags & 0x1) {  // F x (-U)
+    x += -fy;
+    y += fx;
+  } else if (flags & 0x2) {  // F x U
+    x += fy;
+    y += -fx;
+  }
+  if (flags & 0x4) {
+    x += fx;
+    y += fy;
+  } else if (flags & 0x8) {
+    x -= fx;
+    y -= fy;
+  }
+  const float length = std::sqrt(x * x + y * y);
+  if (length == 0.0f) return POINT3();
+  return POINT3(x / length, y / length, 0.0f);
+}
+
+void CUnit::SetFlags(uint8_t flags, bool silent) {
+  const uint8_t old = m_byFlags;
+  m_byFlags = flags;
+  if (silent || old == flags) return;
+  Kt::Stream message(UM_FLAGS);
+  message.Push(static_cast<uint8_t>(flags & ~old));
+  message.Push(static_cast<uint8_t>(old & ~flags));
+  NotifyStream(message);
+}
+
+int32_t CUnit::UpdateLimitTime(int32_t elapsed) {
+  if (!IsAlive()) return 0;
+  if (m_iLimitTime > 0) {
+    m_iLimitTime -= elapsed;
+    if (m_iLimitTime <= 0) {
+      m_iLimitTime = 0;
+      SetAbil(3072, 0, false, false);
+    }
+  } else if (GetAbil(3072) != 0) {
+    SetAbil(3072, 0, false, false);
+  }
+  return 1;
+}
+
+bool CUnit::TakeDamage(int32_t& damage, int32_t& remaining) {
+  remaining = GetAbil(101);
+  if (remaining < 1) return false;
+  if (damage > 0) {
+    damage = std::min(damage, remaining);
+    remaining -= damage;
+  }
+  m_kEffect.SetDamaged(true);
+  return true;
+}
+
+int32_t CUnit::GetGroggyPhaseRate() const {
+  switch (GetAbil(6330)) {
+    case 2: return GetAbil(3383);
+    case 3: return GetAbil(3384);
+    default: return 0;
+  }
+}
+
+float CUnit::GetGroggyFactor(const CUnit* unit) const {
+  if (!unit) return 1.0f;
+  const int32_t factor = unit->GetAbil(7703);
+  if (factor != 0 && unit->GetAbil(6330) == 2) return static_cast<float>(factor) / 10000.0f;
+  return 1.0f;
 }

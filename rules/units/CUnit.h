@@ -62,6 +62,7 @@ enum EUnitMessage : uint16_t {
   UM_BROADCAST = 60002,
   UM_CHANGE = 60011,
   UM_SELF_ONLY = 60015,
+  UM_FLAGS = 60021,
   UM_TO_CALLER = 60025,
 };
 
@@ -198,6 +199,35 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void DeleteTarget(const Kt::GUID& guid);
   const CONT_TARGET& GetTargetList();
   void ClearTargetList() { m_kTargetList.clear(); }
+
+  // Records a hit on the target: touched now, appended when unknown.
+  void TouchTarget(const Kt::GUID& guid);
+  const Kt::GUID& GetReserveTarget() const { return m_kReserveTarget; }
+  void SetReserveTarget(const Kt::GUID& guid) { m_kReserveTarget = guid; }
+  void UseReserveTarget(bool clear);
+
+  // Summoned units, and those released less than 10001 ms ago.
+  bool AddSummonUnit(const Kt::GUID& guid, int32_t classNo, uint32_t flags, size_t maxCount);
+  bool DeleteSummonUnit(const Kt::GUID& guid);
+  size_t GetSummonUnitCount() const { return m_kSummonUnits.size(); }
+  Kt::GUID GetSummonUnit(size_t index) const;
+  void ClearSummonUnit() { m_kSummonUnits.clear(); }
+  bool IsSummonUnit(const Kt::GUID& guid, bool checkReleased);
+  bool HasSummonClass(int32_t classNo) const;
+  static bool ReleasedRecently(uint32_t releasedAt, uint32_t now) { return now - releasedAt < 10001; }
+
+  // A unit vector from the facing direction: flag 0x1 left, 0x2 right,
+  // 0x4 forward, 0x8 backward.
+  POINT3 GetDirection(uint32_t flags) const;
+  // Announces the bits switched on and off unless silent.
+  virtual void SetFlags(uint8_t flags, bool silent);
+  // Counts down ability 3072's time; 0 for a unit that is not alive.
+  virtual int32_t UpdateLimitTime(int32_t elapsed);
+  // Takes the damage from the hit points into remaining; false for a unit
+  // without hit points. The caller stores the hit points.
+  virtual bool TakeDamage(int32_t& damage, int32_t& remaining);
+  int32_t GetGroggyPhaseRate() const;
+  float GetGroggyFactor(const CUnit* unit) const;
 
   // Waypoints.
   void PushWaypoint(const POINT3& pos) { m_kWaypoints.push_back(pos); }

@@ -277,4 +277,113 @@ TEST(CUnit, UnitsSeededAlikeDrawAlike) {
   EXPECT_EQ(reader.GetRandomCount(), 3u);
 }
 
+TEST(CUnit, TouchedTargetsAreMarkedOrAppended) {
+  FakeUnit unit;
+  const Kt::GUID a = Kt::GUID::Create(), b = Kt::GUID::Create();
+  unit.AddTarget(a, false);
+  unit.TouchTarget(b);
+  ASSERT_EQ(unit.GetTargetList().size(), 2u);
+  EXPECT_EQ(unit.GetTargetList()[0].byState, 1);
+  EXPECT_EQ(unit.GetTargetList()[1].byState, 2);
+  EXPECT_EQ(unit.GetTargetList()[1].kGuid, b);
+  unit.SetReserveTarget(b);
+  unit.UseReserveTarget(true);
+  EXPECT_EQ(unit.GetTarget(), b);
+  EXPECT_TRUE(unit.GetReserveTarget().IsNull());
+}
+
+TEST(CUnit, SummonsAreRefusedByCountClassAndRecentRelease) {
+  FakeUnit unit;
+  const Kt::GUID a = Kt::GUID::Create(), b = Kt::GUID::Create(), c = Kt::GUID::Create();
+  EXPECT_TRUE(unit.AddSummonUnit(a, 7, 0, 2));
+  EXPECT_FALSE(unit.AddSummonUnit(a, 8, 0, 2));   // already summoned
+  EXPECT_FALSE(unit.AddSummonUnit(b, 7, 0x1, 2));  // class present
+  EXPECT_TRUE(unit.AddSummonUnit(b, 8, 0, 2));
+  EXPECT_FALSE(unit.AddSummonUnit(c, 9, 0, 2));    // full
+  EXPECT_TRUE(unit.AddSummonUnit(c, 9, 0x2, 2));   // the maximum ignored
+  EXPECT_TRUE(unit.HasSummonClass(8));
+  EXPECT_TRUE(unit.DeleteSummonUnit(a));
+  EXPECT_FALSE(unit.DeleteSummonUnit(a));
+  EXPECT_EQ(unit.GetSummonUnitCount(), 2u);
+  EXPECT_EQ(unit.GetSummonUnit(0), b);
+  EXPECT_TRUE(unit.GetSummonUnit(2).IsNull());
+  EXPECT_FALSE(unit.IsSummonUnit(a, false));
+  EXPECT_TRUE(unit.IsSummonUnit(a, true));  // released just now
+  EXPECT_FALSE(unit.AddSummonUnit(a, 7, 0x2, 2));
+  EXPECT_TRUE(CUnit::ReleasedRecently(5000, 15000));
+  EXPECT_FALSE(CUnit::ReleasedRecently(5000, 15001));
+  EXPECT_TRUE(CUnit::ReleasedRecently(0xFFFFFF00u, 100));  // across the tick wrap
+}
+
+TEST(CUnit, DirectionsFromTheFacing) {
+  FakeUnit unit;
+  struct DirectionCase {
+    uint32_t flags;
+    float x, y;
+  };
+  for (const DirectionCase& c : {DirectionCase{0x5, -0.70710677f, 0.70710677f}, DirectionCase{0x6, 0.70710677f, 0.70710677f},
+                                 DirectionCase{0x0, 0.0f, 0.0f}, DirectionCase{0x8, 0.0f, -1.0f}}) {
+    const POINT3 d = unit.GetDirection(c.flags);
+    EXPECT_FLOAT_EQ(d.x, c.x) << c.flags;
+    EXPECT_FLOAT_EQ(d.y, c.y) << c.flags;
+    EXPECT_EQ(d.z, 0.0f);
+  }
+}
+
+TEST(CUnit, FlagChangesAreAnnouncedUnlessSilentOrUnchanged) {
+  FakeUnit unit;
+  UnitMessageLog log;
+  unit.Attach(&log);
+  unit.SetFlags(3, false);
+  EXPECT_TRUE(log.messages.empty());
+  unit.SetFlags(1, false);
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_EQ(log.messages[0], vtest::HexBytes("75ea 00 02"));
+  unit.SetFlags(6, true);
+  EXPECT_EQ(log.messages.size(), 1u);
+  EXPECT_EQ(unit.GetFlags(), 6);
+}
+
+TEST(CUnit, LimitTimeCountsDownAbility3072) {
+  FakeUnit unit;
+  unit.CAbilObject::SetAbil(3072, 1);
+  EXPECT_EQ(unit.UpdateLimitTime(100), 0);  // not alive
+  unit.CAbilObject::SetAbil(101, 10);
+  unit.SetLimitTime(150);
+  EXPECT_EQ(unit.UpdateLimitTime(100), 1);
+  EXPECT_EQ(unit.GetLimitTime(), 50);
+  EXPECT_EQ(unit.GetAbil(3072), 1);
+  EXPECT_EQ(unit.UpdateLimitTime(100), 1);
+  EXPECT_EQ(unit.GetLimitTime(), 0);
+  EXPECT_EQ(unit.GetAbil(3072), 0);
+}
+
+TEST(CUnit, DamageIsTakenUpToTheHitPoints) {
+  FakeUnit unit;
+  int32_t damage = 30, remaining = -1;
+  EXPECT_FALSE(unit.TakeDamage(damage, remaining));
+  EXPECT_FALSE(unit.GetEffectMgr().IsDamaged());
+  unit.CAbilObject::SetAbil(101, 20);
+  EXPECT_TRUE(unit.TakeDamage(damage, remaining));
+  EXPECT_EQ(damage, 20);
+  EXPECT_EQ(remaining, 0);
+  EXPECT_TRUE(unit.GetEffectMgr().IsDamaged());
+  EXPECT_EQ(unit.GetAbil(101), 20);  // the caller stores it
+}
+
+TEST(CUnit, GroggyPhaseRateAndFactor) {
+  FakeUnit unit;
+  unit.CAbilObject::SetAbil(3383, 200);
+  unit.CAbilObject::SetAbil(3384, 300);
+  unit.CAbilObject::SetAbil(7703, 5000);
+  EXPECT_EQ(unit.GetGroggyPhaseRate(), 0);
+  EXPECT_EQ(unit.GetGroggyFactor(&unit), 1.0f);
+  unit.CAbilObject::SetAbil(6330, 2);
+  EXPECT_EQ(unit.GetGroggyPhaseRate(), 200);
+  EXPECT_EQ(unit.GetGroggyFactor(&unit), 0.5f);
+  EXPECT_EQ(unit.GetGroggyFactor(nullptr), 1.0f);
+  unit.CAbilObject::SetAbil(6330, 3);
+  EXPECT_EQ(unit.GetGroggyPhaseRate(), 300);
+}
+
 }  // namespace
