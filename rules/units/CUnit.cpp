@@ -21,6 +21,23 @@ const Kt::GUID& NullGuid() {
   return guid;
 }
 
+// The shared type of an element family; 0 outside the families.
+uint16_t SharedAttackType(uint16_t type) {
+  if (type >= 30011 && type <= 30015) return 30181;
+  if (type >= 30051 && type <= 30055) return 30221;
+  return 0;
+}
+
+uint16_t SharedRateType(uint16_t type) {
+  if (type >= 30021 && type <= 30025) return 30191;
+  if (type >= 30031 && type <= 30035) return 30201;
+  if (type >= 30041 && type <= 30045) return 30211;
+  if (type >= 30061 && type <= 30065) return 30231;
+  if (type >= 30071 && type <= 30075) return 30241;
+  if (type >= 30081 && type <= 30085) return 30251;
+  return 0;
+}
+
 bool SamePos(const POINT3& a, const POINT3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 }  // namespace
@@ -389,4 +406,32 @@ float CUnit::GetGroggyFactor(const CUnit* unit) const {
   const int32_t factor = unit->GetAbil(7703);
   if (factor != 0 && unit->GetAbil(6330) == 2) return static_cast<float>(factor) / 10000.0f;
   return 1.0f;
+}
+
+int32_t CUnit::SumOwnAndShared(uint16_t type, uint16_t shared, bool own, bool inven) {
+  // The fifth element of each family has no companion type.
+  const uint16_t companion = type % 10 == 5 ? 0 : static_cast<uint16_t>(shared - 1);
+  int32_t sum = 0;
+  for (const uint16_t t : {type, companion, shared}) {
+    if (t == 0) continue;
+    if (own) sum += GetAbil(t);
+    if (inven) sum += m_kInven.GetAbil(t);
+  }
+  return sum;
+}
+
+int32_t CUnit::CalcElementAttack(uint16_t type, int32_t base, uint32_t mode) {
+  const uint16_t shared = SharedAttackType(type);
+  if (shared == 0) return 0;
+  const int32_t sum = SumOwnAndShared(type, shared, mode & 0x1, mode & 0x4);
+  const uint16_t rateType = static_cast<uint16_t>(type + 10);
+  const int32_t rate = SumOwnAndShared(rateType, SharedRateType(rateType), true, true);
+  return static_cast<int32_t>(static_cast<float>(sum + base) * (static_cast<float>(rate) / 10000.0f + 1.0f));
+}
+
+int32_t CUnit::CalcElementRate(uint16_t type, int32_t base, uint32_t mode) {
+  const uint16_t shared = SharedRateType(type);
+  if (shared == 0 || SharedAttackType(static_cast<uint16_t>(type - 10)) != 0) return 0;
+  const int32_t sum = SumOwnAndShared(type, shared, mode & 0x1, mode & 0x4);
+  return static_cast<int32_t>(static_cast<float>(base) * static_cast<float>(sum) / 10000.0f);
 }

@@ -226,6 +226,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Takes the damage from the hit points into remaining; false for a unit
   // without hit points. The caller stores the hit points.
   virtual bool TakeDamage(int32_t& damage, int32_t& remaining);
+  // Element sums; mode bit 0x1 counts the unit's own abilities, 0x4 its
+  // inventory's. 0 for a type outside the element families.
+  int32_t CalcElementAttack(uint16_t type, int32_t base, uint32_t mode);
+  int32_t CalcElementRate(uint16_t type, int32_t base, uint32_t mode);
   int32_t GetGroggyPhaseRate() const;
   float GetGroggyFactor(const CUnit* unit) const;
 
@@ -260,6 +264,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
 
  private:
   void SendToRemoteRecipients(const Kt::Stream& stream) const;
+  // A type, its shared type and the shared type's companion, summed.
+  int32_t SumOwnAndShared(uint16_t type, uint16_t shared, bool own, bool inven);
 
   Kt::SFMT19937 m_kRandom;
   uint32_t m_iRandomSeed = 0;

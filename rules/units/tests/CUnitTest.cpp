@@ -386,4 +386,23 @@ TEST(CUnit, GroggyPhaseRateAndFactor) {
   EXPECT_EQ(unit.GetGroggyPhaseRate(), 300);
 }
 
+TEST(CUnit, ElementSumsUseTheSharedTypesAndTheirCompanions) {
+  FakeUnit unit;
+  for (const auto& [type, value] : {std::pair<uint16_t, int32_t>{30011, 100}, {30015, 100}, {30181, 10}, {30180, 5},
+                                    {30021, 1000}, {30191, 1000}, {30190, 5000}, {30025, 0},
+                                    {30031, 500}, {30035, 500}, {30201, 500}, {30200, 1000}}) {
+    unit.CAbilObject::SetAbil(type, value);
+  }
+  // (100 + 10 + 5) x (1 + (1000 + 5000 + 1000) / 10000)
+  EXPECT_EQ(unit.CalcElementAttack(30011, 0, 0x1), 195);
+  // no companion for the fifth element: (100 + 10) x (1 + 1000 / 10000)
+  EXPECT_EQ(unit.CalcElementAttack(30015, 0, 0x1), 121);
+  EXPECT_EQ(unit.CalcElementAttack(30011, 50, 0x4), 85);  // the inventory holds nothing
+  EXPECT_EQ(unit.CalcElementAttack(30031, 50, 0x1), 0);   // not an attack type
+  EXPECT_EQ(unit.CalcElementRate(30031, 300, 0x1), 60);   // 300 x 2000 / 10000
+  EXPECT_EQ(unit.CalcElementRate(30035, 300, 0x1), 30);   // 300 x 1000 / 10000
+  EXPECT_EQ(unit.CalcElementRate(30031, 300, 0x4), 0);
+  EXPECT_EQ(unit.CalcElementRate(30021, 300, 0x1), 0);    // an attack's own rate
+}
+
 }  // namespace
