@@ -14,7 +14,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
-#include "net/core/CObserver.h"
+#include "base/util/CObserver.h"
 #include "net/core/CoreLog.h"
 #include "net/core/CoreNow.h"
 #include "net/core/eNotifyCause.h"

@@ -27,7 +27,7 @@
 #include "base/memory/CCriticalSection.h"
 #include "net/core/CRecvChain.h"
 #include "net/core/CSessionCounters.h"
-#include "net/core/CSubject.h"
+#include "base/util/CSubject.h"
 #include "net/core/CloseCause.h"
 #include "net/core/CoreLog.h"
 #include "net/core/CoreNow.h"

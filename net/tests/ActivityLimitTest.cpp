@@ -7,7 +7,7 @@
 
 #include "net/core/CloseCause.h"
 #include "net/core/CSession_Manager.h"
-#include "net/core/CSubject.h"
+#include "base/util/CSubject.h"
 #include "net/core/SessionTypes.h"
 #include "net/tests/NetTestSupport.h"
 

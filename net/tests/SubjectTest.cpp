@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "net/core/CSubject.h"
+#include "base/util/CSubject.h"
 
 namespace Kt {
 namespace {

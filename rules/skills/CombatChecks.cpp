@@ -30,7 +30,7 @@ int32_t CS_GetFixedSkillDamage(const CSkillDef* skill) {
 
 bool CS_RollChance(uint16_t chanceAbil, CUnit* unit) {
   const int32_t chance = AbilOf(unit, chanceAbil);
-  return chance >= 1 && unit->Random() % 10000 <= chance;
+  return chance >= 1 && static_cast<int32_t>(unit->GetRandom() % 10000) <= chance;
 }
 
 int64_t CS_CalcAbilRate(int32_t /*unused*/, uint16_t abil, const CUnit* unit, int32_t base) {
@@ -81,10 +81,10 @@ bool CS_CheckTargetState(const CUnit* target) {
   if (target == nullptr) return false;
   if ((target->GetAbil(3039) & 0x200) == 0) return true;
   if (target->GetStateRecord().iMode == 0 &&
-      (target->GetAbil(3072) != 0 || (target->HasState(0x4) && target->GetLinkValue() != 0))) {
+      (target->GetAbil(3072) != 0 || (target->IsState(0x4) && target->GetLinkValue() != 0))) {
     return false;
   }
-  return !target->HasState(0x13) && !target->HasState(0x19) && !target->HasState(0x1C);
+  return !target->IsState(0x13) && !target->IsState(0x19) && !target->IsState(0x1C);
 }
 
 bool CS_GetTableRow(int32_t number, int32_t (&out)[4]) {

@@ -9,33 +9,25 @@
 #include "rules/skills/CombatHelperAliases.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
-// A unit whose random numbers are counted.
-class RollingUnit : public FakeUnit {
- public:
-  using FakeUnit::FakeUnit;
-  int32_t Random() override {
-    ++rolls;
-    return roll;
-  }
-  int32_t roll = 0;
-  int rolls = 0;
-};
-
 TEST(CombatChecks, ChanceRolls) {
-  RollingUnit unit;
-  EXPECT_FALSE(CS_RollChance(600, &unit));
-  EXPECT_EQ(unit.rolls, 0);
-  unit.CAbilObject::SetAbil(600, 10000);
-  unit.roll = 19999;  // 9999 after the modulo
-  EXPECT_TRUE(CS_RollChance(600, &unit));
-  unit.CAbilObject::SetAbil(601, 5000);
-  EXPECT_EQ(CS_RollAbilRate(600, &unit, 2000), 1000u);
-  EXPECT_EQ(CS_RollAbilValue(600, &unit, 2000), 5000u);
+  FakeUnit unit;
+  unit.SetUseOwnRandom(false);  // draws from the scripted program generator
+  {
+    ScriptedRandom chanceRolls{19999};  // 9999 after the modulo
+    EXPECT_FALSE(CS_RollChance(600, &unit));
+    EXPECT_EQ(chanceRolls.Draws(), 0);
+    unit.CAbilObject::SetAbil(600, 10000);
+    EXPECT_TRUE(CS_RollChance(600, &unit));
+    unit.CAbilObject::SetAbil(601, 5000);
+    EXPECT_EQ(CS_RollAbilRate(600, &unit, 2000), 1000u);
+    EXPECT_EQ(CS_RollAbilValue(600, &unit, 2000), 5000u);
+  }
   unit.CAbilObject::SetAbil(600, 100);
-  unit.roll = 101;
+  ScriptedRandom missRolls{101};
   EXPECT_EQ(CS_RollAbilRate(600, &unit, 2000), 0u);
   EXPECT_EQ(CS_GetAbilRateValue(601, &unit, 2000), 1000);
   EXPECT_EQ(CS_GetUnitAbil(0, 601, &unit, 0), 5000);
@@ -120,7 +112,7 @@ TEST(CombatChecks, TargetFlagsAndState) {
   for (const Case& c : cases) {
     target.GetStateRecord().iMode = c.mode;
     target.CAbilObject::SetAbil(3072, c.abil3072);
-    target.state = c.state;
+    target.SetState(c.state);
     target.SetLinkValue(c.link);
     EXPECT_EQ(CS_CheckTargetState(&target), c.allowed) << c.mode << " " << c.abil3072 << " " << c.state;
   }
@@ -185,7 +177,7 @@ TEST(CombatChecks, SetUnitDownPutsMonstersDown) {
 
 TEST(CombatChecks, OtherNamesReachTheSameHelpers) {
   EXPECT_FALSE(CS_IsBlockBreakingAction(100005432));
-  RollingUnit unit(UT_MONSTER);
+  FakeUnit unit(UT_MONSTER);
   unit.CAbilObject::SetAbil(10101, 10000);
   unit.CAbilObject::SetAbil(10102, 5000);
   EXPECT_EQ(CS_GetProcValue(10101, &unit, 2000), 1000u);

@@ -7,7 +7,7 @@
 #include <list>
 
 #include "base/memory/CAutoLock.h"
-#include "net/core/CObserver.h"
+#include "base/util/CObserver.h"
 
 namespace Kt {
 
@@ -36,6 +36,11 @@ class CSubject {
   virtual void Notify(const T& cause) {
     CAutoLock guard(m_kLock, false);
     for (CObserver<T>* observer : m_kObservers) observer->Update(this, cause);
+  }
+
+  void DetachAll() {
+    CAutoLock guard(m_kLock, true);
+    m_kObservers.clear();
   }
 
  private:
