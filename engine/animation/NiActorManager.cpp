@@ -95,17 +95,36 @@ NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const
 }
 
 bool NiActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
+  if (!LoadNIFFile(&kStream, true)) return false;
+  LoadAllSequences(kStream);
+  return true;
+}
+
+bool NiActorManager::LoadNIFFile(NiNIFStream* pkStream, bool bLoadFile) {
+  if (!pkStream && !bLoadFile) return false;
   if (!m_spKFMTool || !m_spKFMTool->GetModelPath().Exists()) return false;
-  if (!kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
+  NiNIFStream kOwnStream;
+  NiNIFStream& kStream = pkStream ? *pkStream : kOwnStream;
+  if (bLoadFile && !kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
   auto* pkRoot = kStream.GetObjectCount() ? NiDynamicCast<NiAVObject>(kStream.GetObjectAt(0)) : nullptr;
-  if (!ChangeNIFRoot(pkRoot)) return false;
+  return ChangeNIFRoot(pkRoot);
+}
+
+bool NiActorManager::LoadSequence(uint32_t uiSequenceID, bool bLoadFile, NiNIFStream* pkStream) {
+  if (!pkStream && !bLoadFile) return false;
+  NiNIFStream kOwnStream;
+  return AddSequence(uiSequenceID, pkStream ? *pkStream : kOwnStream, bLoadFile);
+}
+
+// Consecutive sequences of one KF file load it once.
+void NiActorManager::LoadAllSequences(NiNIFStream& kStream) {
+  if (!m_spKFMTool) return;
   NiFixedString kLoaded;
   for (uint32_t uiID : m_spKFMTool->GetSequenceIDs()) {
     const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiID);
     AddSequence(uiID, kStream, kFile != kLoaded);
     kLoaded = kFile;
   }
-  return true;
 }
 
 bool NiActorManager::AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile) {
@@ -162,6 +181,13 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
   UnloadSequence(uiSequenceID);
   if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
   m_kSequenceMap[uiSequenceID] = pkSequence;
+  RegisterEventSets(uiSequenceID, pkSequence);
+  return true;
+}
+
+void NiActorManager::RegisterAnimationEvents(uint32_t uiSequenceID) { RegisterEventSets(uiSequenceID, nullptr); }
+
+void NiActorManager::RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo) {
   for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
     NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
     for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
@@ -170,9 +196,31 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
         RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, pkEvent->GetKey()->GetText(), pkEvent);
       }
     }
-    if (pkSet) pkSet->AttachKeysToSequence(pkSequence);
+    if (pkSet && pkAttachKeysTo) pkSet->AttachKeysToSequence(pkAttachKeysTo);
   }
-  return true;
+}
+
+NiKFMTool::KFM_RC NiActorManager::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {
+  const NiKFMTool::KFM_RC eRC =
+      m_spKFMTool ? m_spKFMTool->ChangeSequenceID(uiOldID, uiNewID) : NiKFMTool::KFM_ERR_SEQUENCE;
+  if (eRC != NiKFMTool::KFM_SUCCESS) return eRC;
+  auto fnRekey = [uiOldID, uiNewID](uint32_t& uiID) {
+    if (uiID == uiOldID) uiID = uiNewID;
+  };
+  fnRekey(m_eTargetID);
+  fnRekey(m_eCurID);
+  fnRekey(m_eNextID);
+  for (uint32_t& uiID : m_kChainIDs) fnRekey(uiID);
+  for (uint32_t& uiID : m_kExtraSequences) fnRekey(uiID);
+  for (Registration& kRecord : m_kCallbacks) fnRekey(kRecord.m_uiSequenceID);
+  for (PendingEvent& kEvent : m_kEventQueue) fnRekey(kEvent.m_uiSequenceID);
+  auto kFound = m_kSequenceMap.find(uiOldID);
+  if (kFound != m_kSequenceMap.end()) {
+    NiPointer<NiControllerSequence> spSequence = kFound->second;
+    m_kSequenceMap.erase(kFound);
+    m_kSequenceMap[uiNewID] = spSequence;
+  }
+  return eRC;
 }
 
 NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) const {
@@ -229,6 +277,36 @@ bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, co
   return true;
 }
 
+bool NiActorManager::RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID,
+                                           void* pvValue) {
+  if (eType < SOUND_EVENT || eType > FADE_OUT_EFFECT_EVENT || !m_spKFMTool) return false;
+  return RegisterCallback(eType, uiSequenceID, kKey, pvValue);
+}
+
+void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) {
+  auto kFound = std::find_if(m_kCallbacks.begin(), m_kCallbacks.end(), [&](const Registration& kRecord) {
+    return kRecord.m_eType == eType && kRecord.m_uiSequenceID == uiSequenceID &&
+           (!kRecord.m_kKey.Exists() || kRecord.m_kKey == kKey);
+  });
+  if (kFound == m_kCallbacks.end()) return;
+  const Registration kGone = *kFound;
+  m_kCallbacks.erase(kFound);
+  m_kEventQueue.erase(std::remove_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                                     [&kGone](const PendingEvent& kEvent) {
+                                       return kEvent.m_eType == kGone.m_eType && kEvent.m_kKey == kGone.m_kKey &&
+                                              kEvent.m_pvValue == kGone.m_pvValue &&
+                                              (kGone.m_uiSequenceID == ANY_SEQUENCE_ID ||
+                                               kEvent.m_uiSequenceID == kGone.m_uiSequenceID);
+                                     }),
+                      m_kEventQueue.end());
+  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
+}
+
+float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) const {
+  if (eType > FADE_OUT_EFFECT_EVENT) return INVALID_TIME;
+  return PredictEvent(eType, kKey, uiSequenceID);
+}
+
 void NiActorManager::Deliver(const PendingEvent& kEvent) {
   if (m_pkCallbackAVObject && kEvent.m_eType != TEXT_KEY_EVENT) {
     m_pkCallbackAVObject->AnimationEvent(this, kEvent.m_eType, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime,
@@ -277,15 +355,13 @@ void NiActorManager::DeliverDueEvents() {
 
 // Only the sequence playing now is predicted: its keys until a waiting
 // transition starts, and its end of play at that start.
-float NiActorManager::PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const {
+float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch, uint32_t uiSequenceID) const {
   NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
   if (!pkSequence || uiSequenceID != m_eCurID) return INVALID_TIME;
   const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
-  if (kRegistration.m_eType == ANIM_DEACTIVATED) {
-    return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
-  }
-  if (kRegistration.m_eType == ANIM_ACTIVATED) return INVALID_TIME;
-  const NiFixedString& kKey = kRegistration.m_eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kRegistration.m_kKey;
+  if (eType == ANIM_DEACTIVATED) return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
+  if (eType == ANIM_ACTIVATED) return INVALID_TIME;
+  const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
   const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
   if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
   if (fTime == m_fTime && pkSequence->GetKeyTimeAt(kKey) == pkSequence->GetEndKeyTime()) return INVALID_TIME;
@@ -303,7 +379,7 @@ void NiActorManager::RebuildEvents() {
       kIDs.push_back(kRecord.m_uiSequenceID);
     }
     for (uint32_t uiID : kIDs) {
-      const float fTime = PredictEvent(kRecord, uiID);
+      const float fTime = PredictEvent(kRecord.m_eType, kRecord.m_kKey, uiID);
       if (fTime == INVALID_TIME) continue;
       auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
                                [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });

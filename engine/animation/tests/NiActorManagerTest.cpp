@@ -258,4 +258,108 @@ TEST(NiActorManager, CreatesItsModelAndSequencesFromTheFiles) {
   EXPECT_FALSE(Actor::Create((kFolder + "no_such.kfm").c_str(), false, true));
 }
 
+// Re-keying moves the playing sequence, its registrations and its queued
+// events to the new id; an id in use is refused and changes nothing.
+TEST(NiActorManager, ChangingASequenceIDFollowsThePlayingSequence) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  NiControllerSequence* pkA = kModel.spActor->GetSequence(0);
+  EXPECT_EQ(kModel.spActor->ChangeSequenceID(0, 1), NiKFMTool::KFM_ERR_SEQUENCE);
+  EXPECT_EQ(kModel.spActor->GetSequence(0), pkA);
+  ASSERT_EQ(kModel.spActor->ChangeSequenceID(0, 7), NiKFMTool::KFM_SUCCESS);
+  EXPECT_EQ(kModel.spActor->GetSequence(0), nullptr);
+  EXPECT_EQ(kModel.spActor->GetSequence(7), pkA);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 7u);
+  EXPECT_EQ(kModel.spActor->GetTargetAnimation(), 7u);
+  ASSERT_NE(kModel.spTool->GetSequence(7), nullptr);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(11.1f);  // staying in 7 must not count as a change of sequence
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 7u));
+}
+
+// Removing a registration also drops its queued event; an unregistered
+// key is not predicted while other keys still are.
+TEST(NiActorManager, UnregisteringDropsTheQueuedEventAndPredictionsAnswerByKind) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 0);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextKeyEventTime(0, NiFixedString("hit")), 11.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::END_OF_SEQUENCE, 0), 12.0f);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 0), Actor::INVALID_TIME);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(static_cast<Actor::EventType>(7), 0), Actor::INVALID_TIME);
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(1, NiFixedString("hit")), Actor::INVALID_TIME);  // not playing
+
+  kModel.spActor->UnregisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("miss"));
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  kModel.spActor->UnregisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 12.0f);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(11.1f);
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(3, 0u));
+}
+
+// Event registrations take only the event kinds; the description's events
+// are registered without adding their keys to the sequence again.
+TEST(NiActorManager, RegistersEventCallbacksAndTheDescriptionsEvents) {
+  ActorModel kModel;
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  int iValue = 0;
+  EXPECT_FALSE(kModel.spActor->RegisterEventCallback(Actor::TEXT_KEY_EVENT, NiFixedString("hit"), 0, &iValue));
+  EXPECT_FALSE(kModel.spActor->RegisterEventCallback(Actor::EFFECT_EVENT, NiFixedString(), 0, &iValue));
+  EXPECT_TRUE(kModel.spActor->RegisterEventCallback(Actor::EFFECT_EVENT, NiFixedString("hit"), 0, &iValue));
+
+  auto* pkSound = new NiAnimationEventSound;
+  pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
+  kModel.spTool->AddAnimationEvent(pkSound, 0);
+  const uint32_t uiKeysBefore = kModel.spActor->GetSequence(0)->GetTextKeys()->GetNumKeys();
+  kModel.spActor->RegisterAnimationEvents(0);
+  EXPECT_EQ(kModel.spActor->GetSequence(0)->GetTextKeys()->GetNumKeys(), uiKeysBefore);
+
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kTypes.size(), 3u);  // the activation, then both events at 11
+  EXPECT_EQ(kAV.kTypes[1], Actor::EFFECT_EVENT);
+  EXPECT_EQ(kAV.kValues[1], &iValue);
+  EXPECT_EQ(kAV.kTypes[2], Actor::SOUND_EVENT);
+  EXPECT_EQ(kAV.kValues[2], pkSound);
+}
+
+// The split loading forms: the model from a stream's loaded objects,
+// then one sequence from its KF file.
+TEST(NiActorManager, LoadsTheModelAndOneSequenceSeparately) {
+  const std::string kFolder = ::testing::TempDir();
+  const vtest::Bytes kKF = vtest::Fixture("engine/animation/tests/data/minimal_sequence.kf.hex");
+  std::ofstream(kFolder + "split_idle.kf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kKF.data()), static_cast<std::streamsize>(kKF.size()));
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetBaseKFMPath(NiFixedString(kFolder.c_str()));
+  spTool->SetModelPath(NiFixedString("split_model.nif"));
+  spTool->SetModelRoot(NiFixedString("Root"));
+  spTool->AddSequence(2, NiFixedString("split_idle.kf"), 0);
+  NiPointer<Actor> spActor = new Actor(spTool, false);
+  EXPECT_FALSE(spActor->LoadNIFFile(nullptr, false));
+  EXPECT_FALSE(spActor->LoadNIFFile(nullptr, true));  // no such model file
+
+  NiNIFStream kStream;
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->SetName("Root");
+  kStream.InsertObject(spModel);
+  ASSERT_TRUE(spActor->LoadNIFFile(&kStream, false));
+  EXPECT_EQ(spActor->GetNIFRoot(), spModel);
+  EXPECT_FALSE(spActor->LoadSequence(2, false, nullptr));
+  EXPECT_FALSE(spActor->LoadSequence(5, true, nullptr));
+  ASSERT_TRUE(spActor->LoadSequence(2, true, nullptr));
+  EXPECT_EQ(spActor->FindSequenceID("Idle"), 2u);
+}
+
 }  // namespace
