@@ -165,9 +165,8 @@ bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
 bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
   auto kFound = m_kSequenceMap.find(uiSequenceID);
   if (kFound == m_kSequenceMap.end()) return false;
-  const bool bInUse =
-      uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
-      std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
+  const bool bInUse = uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
+                      IsExtraSequence(uiSequenceID);
   if (bInUse) Reset();
   if (m_spControllerManager) m_spControllerManager->RemoveSequence(kFound->second);
   m_kSequenceMap.erase(kFound);
@@ -240,6 +239,7 @@ bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
   if (uiSequenceID == m_eTargetID) return true;
   if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
   m_eTargetID = uiSequenceID;
+  m_bRebuildEvents = true;
   return true;
 }
 
@@ -353,23 +353,64 @@ void NiActorManager::DeliverDueEvents() {
   if (bDelivered) m_bRebuildEvents = true;
 }
 
-// Only the sequence playing now is predicted: its keys until a waiting
-// transition starts, and its end of play at that start.
+// The sequence playing now, and layered sequences while they play.
 float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch, uint32_t uiSequenceID) const {
   NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
-  if (!pkSequence || uiSequenceID != m_eCurID) return INVALID_TIME;
+  if (!pkSequence) return INVALID_TIME;
+  const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
+  if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, kKey);
+  if (IsExtraSequence(uiSequenceID)) return PredictExtraEvent(eType, kKey, pkSequence);
+  return INVALID_TIME;
+}
+
+// Its keys until a waiting transition starts, and its end of play at that
+// start.
+float NiActorManager::PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const {
   const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
   if (eType == ANIM_DEACTIVATED) return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
   if (eType == ANIM_ACTIVATED) return INVALID_TIME;
-  const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
-  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  const float fTime = m_pkCurSequence->GetNextKeyTime(kKey, m_fTime);
   if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
-  if (fTime == m_fTime && pkSequence->GetKeyTimeAt(kKey) == pkSequence->GetEndKeyTime()) return INVALID_TIME;
+  if (fTime == m_fTime && m_pkCurSequence->GetKeyTimeAt(kKey) == m_pkCurSequence->GetEndKeyTime()) {
+    return INVALID_TIME;
+  }
   return fTime;
+}
+
+// Activation at the end of its ease-in, deactivation at the end of its
+// ease-out, and no keys after that.
+float NiActorManager::PredictExtraEvent(EventType eType, const NiFixedString& kKey,
+                                        NiControllerSequence* pkSequence) const {
+  const NiControllerSequence::AnimState eState = pkSequence->GetState();
+  if (eState == NiControllerSequence::INACTIVE) return INVALID_TIME;
+  const float fEaseEnd = pkSequence->GetEaseEndTime();
+  const bool bEasingOut = eState == NiControllerSequence::EASEOUT;
+  if (eType == ANIM_ACTIVATED) {
+    return eState == NiControllerSequence::EASEIN && fEaseEnd > m_fTime ? fEaseEnd : INVALID_TIME;
+  }
+  // Only ahead: the sequence's state changes with the controller manager's
+  // update, after this one delivered the event.
+  if (eType == ANIM_DEACTIVATED) return bEasingOut && fEaseEnd > m_fTime ? fEaseEnd : INVALID_TIME;
+  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  if (fTime == INVALID_TIME || fTime < m_fTime || (bEasingOut && fTime > fEaseEnd)) return INVALID_TIME;
+  return fTime;
+}
+
+bool NiActorManager::IsExtraSequence(uint32_t uiSequenceID) const {
+  return std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
 }
 
 void NiActorManager::RebuildEvents() {
   m_bRebuildEvents = false;
+  for (size_t i = 0; i < m_kExtraSequences.size();) {
+    NiControllerSequence* pkExtra = GetSequence(m_kExtraSequences[i]);
+    if (pkExtra && pkExtra->GetState() != NiControllerSequence::INACTIVE) {
+      ++i;
+      continue;
+    }
+    m_kExtraSequences[i] = m_kExtraSequences.back();
+    m_kExtraSequences.pop_back();
+  }
   m_kEventQueue.clear();
   for (const Registration& kRecord : m_kCallbacks) {
     std::vector<uint32_t> kIDs;
@@ -396,10 +437,9 @@ bool NiActorManager::ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, b
   if (!pkSequence || (uiSyncID != INVALID_SEQUENCE_ID && !pkSync)) return false;
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (!pkSequence->Activate(cPriority, bStartOver, fWeight, fEaseInTime, pkSync, false)) return false;
+  m_bRebuildEvents = true;
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
-  if (std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) == m_kExtraSequences.end()) {
-    m_kExtraSequences.push_back(uiSequenceID);
-  }
+  if (!IsExtraSequence(uiSequenceID)) m_kExtraSequences.push_back(uiSequenceID);
   if (fEaseInTime == 0.0f) FireCallbacks(ANIM_ACTIVATED, uiSequenceID);
   return true;
 }
@@ -412,6 +452,8 @@ bool NiActorManager::DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTim
   }
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (!pkSequence->Deactivate(fEaseOutTime, false)) return false;
+  m_bRebuildEvents = true;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (fEaseOutTime == 0.0f) {
     auto kFound = std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID);
     if (kFound != m_kExtraSequences.end()) {

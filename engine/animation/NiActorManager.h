@@ -160,6 +160,9 @@ class NiActorManager : public NiRefObject {
   // Predicts the registered callbacks of the sequence playing now.
   void RebuildEvents();
   float PredictEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
+  float PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const;
+  float PredictExtraEvent(EventType eType, const NiFixedString& kKey, NiControllerSequence* pkSequence) const;
+  bool IsExtraSequence(uint32_t uiSequenceID) const;
   // Registers the events of the description's sets of the sequence.
   void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
   void StartTransition(uint32_t uiWantedID, float fTime);

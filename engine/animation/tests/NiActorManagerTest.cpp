@@ -362,4 +362,36 @@ TEST(NiActorManager, LoadsTheModelAndOneSequenceSeparately) {
   EXPECT_EQ(spActor->FindSequenceID("Idle"), 2u);
 }
 
+// A layered sequence is heard when its ease-in ends, at its keys, and when
+// its ease-out ends, once each; keys after the ease-out are not.
+TEST(NiActorManager, PredictsTheEventsOfLayeredSequences) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 1, NiFixedString("hit"));
+  kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 1);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.kLog.kEvents.clear();
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 1.0f, 0.5f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(10.25f);
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(10.6f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(0, 1u));
+  kModel.Step(11.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
+  EXPECT_EQ(kModel.kLog.kEvents[1], std::make_pair(2, 1u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  ASSERT_TRUE(kModel.spActor->DeactivateSequence(1, 0.5f));
+  kModel.Step(11.5f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 2u);
+  kModel.Step(11.8f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 3u);
+  EXPECT_EQ(kModel.kLog.kEvents[2], std::make_pair(1, 1u));
+  kModel.Step(12.5f);
+  kModel.Step(13.0f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 3u);  // no second deactivation, no "end" after the ease-out
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+}
+
 }  // namespace
