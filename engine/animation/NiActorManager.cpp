@@ -1,6 +1,7 @@
 #include "engine/animation/NiActorManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -41,6 +42,15 @@ NiControllerManager* FindControllerManager(NiAVObject* pkObject) {
     }
   }
   return nullptr;
+}
+
+float DivideByFrequency(float fValue, const NiControllerSequence* pkSequence) {
+  const float fFrequency = pkSequence->GetFrequency();
+  return fFrequency != 0.0f ? fValue / fFrequency : fValue;
+}
+
+float KeySpan(const NiControllerSequence* pkSequence) {
+  return pkSequence->GetEndKeyTime() - pkSequence->GetBeginKeyTime();
 }
 
 }  // namespace
@@ -360,7 +370,143 @@ float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch,
   const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
   if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, kKey);
   if (IsExtraSequence(uiSequenceID)) return PredictExtraEvent(eType, kKey, pkSequence);
+  return PredictMemberEvent(eType, kKey, uiSequenceID);
+}
+
+float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const {
+  const NiKFMTool::Transition* pkIn = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, m_eNextID) : nullptr;
+  if (!pkIn || !m_pkCurSequence || !m_pkNextSequence) return INVALID_TIME;
+  std::vector<uint32_t> kMembers{m_eNextID};
+  std::vector<float> kDurations{-1.0f};
+  if (m_bChainActive && !m_kChainIDs.empty() && m_kChainIDs.front() == m_eNextID) {
+    kMembers.assign(m_kChainIDs.begin(), m_kChainIDs.end());
+    kDurations.assign(m_kChainDurations.begin(), m_kChainDurations.end());
+  }
+  const float fReference = m_fTransStartFrame == INVALID_TIME ? 0.0f : m_fTransStartFrame;
+  TransitionTiming kInTiming;
+  if (!GetTransitionTiming(m_pkCurSequence, m_pkNextSequence, *pkIn, fReference, fReference, kInTiming)) {
+    return INVALID_TIME;
+  }
+  float fActivation = m_fTransEndTime;
+  float fLeaveBase = m_fTransStartTime;
+  for (size_t i = 0; i < kMembers.size(); ++i) {
+    NiControllerSequence* pkMember = GetSequence(kMembers[i]);
+    if (!pkMember) return INVALID_TIME;
+    const bool bLast = i + 1 == kMembers.size();
+    const float fStart = kInTiming.m_fDestFrame;
+    const float fSpan = pkMember->GetEndKeyTime() - pkMember->GetBeginKeyTime();
+    float fLeave = 0.0f;
+    if (!m_kChainIDs.empty()) {
+      fLeave = kDurations[i] == -1.0f ? fSpan : fStart + kDurations[i] * pkMember->GetFrequency();
+    }
+    const NiKFMTool::Transition* pkOut = bLast ? nullptr : m_spKFMTool->GetTransition(kMembers[i], kMembers[i + 1]);
+    TransitionTiming kOutTiming;
+    const bool bTimedOut =
+        pkOut && GetTransitionTiming(pkMember, GetSequence(kMembers[i + 1]), *pkOut, fStart, fLeave, kOutTiming);
+    const float fDeactivation = fLeaveBase + pkIn->m_fDuration + (kOutTiming.m_fSourceEndTime - fStart);
+    if (kMembers[i] == uiSequenceID) {
+      if (eType == ANIM_ACTIVATED) return fActivation;
+      if (eType == ANIM_DEACTIVATED) return bTimedOut ? fDeactivation : INVALID_TIME;
+      const float fKey = pkMember->GetKeyTimeAt(kKey);
+      if (fKey == INVALID_TIME || (!bLast && fKey > fLeave)) return INVALID_TIME;
+      const float fAhead = fKey < fStart ? fKey - fStart + fSpan : fKey - fStart;
+      return fActivation + DivideByFrequency(fAhead, pkMember);
+    }
+    if (!bTimedOut) return INVALID_TIME;
+    fActivation += kOutTiming.m_fDuration;
+    fLeaveBase = fDeactivation;
+    pkIn = pkOut;
+    kInTiming = kOutTiming;
+  }
   return INVALID_TIME;
+}
+
+bool NiActorManager::GetTransitionTiming(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                         const NiKFMTool::Transition& kTransition, float fReference,
+                                         float fSourceTime, TransitionTiming& kTiming) {
+  kTiming = TransitionTiming();
+  if (!pkSource || !pkDest) return false;
+  kTiming.m_fSourceEndTime = fSourceTime;
+  kTiming.m_fDuration = DivideByFrequency(fSourceTime - fReference, pkSource) + kTransition.m_fDuration;
+  const float fDestSpan = KeySpan(pkDest);
+  switch (kTransition.m_eType) {
+    case NiKFMTool::TYPE_BLEND: {
+      const auto& kPairs = kTransition.m_kTextKeyPairs;
+      if (!kPairs.empty() && kPairs.front().m_kStartKey.Exists()) {
+        TimeBlendWithPairs(pkSource, pkDest, kTransition, fReference, fSourceTime, kTiming);
+        return true;
+      }
+      // A first pair without a start key starts at once at its target key.
+      const bool bTargetKey = !kPairs.empty() && kPairs.front().m_kTargetKey.Exists();
+      kTiming.m_fDestFrame =
+          pkDest->GetKeyTimeAt(bTargetKey ? kPairs.front().m_kTargetKey : NiAnimationStartKeyName());
+      return true;
+    }
+    case NiKFMTool::TYPE_MORPH: {
+      const float fFrame = pkDest->FindMorphFrame(pkSource, DivideByFrequency(fSourceTime, pkSource));
+      const float fAdvance = kTransition.m_fDuration == -1.0f ? fDestSpan - fReference
+                                                              : kTransition.m_fDuration * pkDest->GetFrequency();
+      float fDest = fFrame + fAdvance;
+      if (fDest > pkDest->GetEndKeyTime() && fDestSpan > 0.0f) {
+        fDest -= std::ceil((fDest - pkDest->GetEndKeyTime()) / fDestSpan) * fDestSpan;
+      }
+      kTiming.m_fDestFrame = fDest;
+      return true;
+    }
+    case NiKFMTool::TYPE_CROSSFADE: {
+      const float fAdvance = kTransition.m_fDuration * pkDest->GetFrequency();
+      if (fAdvance <= fDestSpan || fDestSpan <= 0.0f) {
+        kTiming.m_fDestFrame = fAdvance;
+      } else if (pkDest->GetCycleType() == NiControllerSequence::CLAMP) {
+        kTiming.m_fDestFrame = fDestSpan;
+      } else {
+        kTiming.m_fDestFrame = fAdvance - (std::ceil(fAdvance / fDestSpan) - 1.0f) * fDestSpan;
+      }
+      return true;
+    }
+    case NiKFMTool::TYPE_CHAIN:
+      kTiming = TransitionTiming();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pair whose start key the source reaches first wins (the earlier pair
+// on ties); a clamping source past its end reaches none.
+void NiActorManager::TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                        const NiKFMTool::Transition& kTransition, float fReference,
+                                        float fSourceTime, TransitionTiming& kTiming) {
+  const float fSpan = KeySpan(pkSource);
+  float fWrapped = fSourceTime;
+  bool bReachable = true;
+  if (fSourceTime > pkSource->GetEndKeyTime()) {
+    bReachable = pkSource->GetCycleType() != NiControllerSequence::CLAMP;
+    if (fSpan > 0.0f) fWrapped = fSourceTime - std::floor(fSourceTime / fSpan) * fSpan;
+  }
+  const NiKFMTool::TextKeyPair* pkChosen = nullptr;
+  float fBest = 0.0f;
+  for (const NiKFMTool::TextKeyPair& kPair : kTransition.m_kTextKeyPairs) {
+    const float fKey = pkSource->GetKeyTimeAt(kPair.m_kStartKey);
+    if (!bReachable || fKey == INVALID_TIME) continue;
+    float fDistance = fKey - fWrapped;
+    if (fDistance < 0.0f) fDistance += fSpan;
+    if (!pkChosen || fDistance < fBest) {
+      pkChosen = &kPair;
+      fBest = fDistance;
+    }
+  }
+  float fStart = fSourceTime;
+  if (pkChosen) {
+    fStart += fBest;
+    kTiming.m_fSourceEndTime = pkSource->GetKeyTimeAt(pkChosen->m_kStartKey);
+    kTiming.m_fDestFrame = pkDest->GetKeyTimeAt(pkChosen->m_kTargetKey.Exists() ? pkChosen->m_kTargetKey
+                                                                                : NiAnimationStartKeyName());
+  } else {
+    kTiming.m_fSourceEndTime = pkSource->GetEndKeyTime();
+    kTiming.m_fDestFrame = pkDest->GetBeginKeyTime();
+  }
+  kTiming.m_fDuration = DivideByFrequency(fStart - fReference, pkSource) + kTransition.m_fDuration;
 }
 
 // Its keys until a waiting transition starts, and its end of play at that

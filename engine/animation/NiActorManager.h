@@ -130,6 +130,17 @@ class NiActorManager : public NiRefObject {
   // The first registration of the kind and sequence whose key is empty or
   // the given one goes, with its queued events.
   void UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());
+  // How a transition of the description would run from the source's key
+  // time fSourceTime, measured from the key time fReference.
+  struct TransitionTiming {
+    float m_fDestFrame = 0.0f;      // key time at which the destination starts
+    float m_fDuration = 0.0f;       // from the reference time until the transition completes
+    float m_fSourceEndTime = 0.0f;  // key time at which the source leaves
+  };
+  // False for a kind that has no timing.
+  static bool GetTransitionTiming(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                  const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,
+                                  TransitionTiming& kTiming);
   // The time of the first predicted callback; MAX_TIME when none is queued.
   float GetNextEventTime() const { return m_fNextEventTime; }
   // The predicted time of one kind of event of the sequence; INVALID_TIME
@@ -163,6 +174,13 @@ class NiActorManager : public NiRefObject {
   float PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const;
   float PredictExtraEvent(EventType eType, const NiFixedString& kKey, NiControllerSequence* pkSequence) const;
   bool IsExtraSequence(uint32_t uiSequenceID) const;
+  // The sequence the running transition leads to and the chain members
+  // after it, each timed step by step from the running transition.
+  float PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
+
+  static void TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                 const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,
+                                 TransitionTiming& kTiming);
   // Registers the events of the description's sets of the sequence.
   void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
   void StartTransition(uint32_t uiWantedID, float fTime);

@@ -394,4 +394,67 @@ TEST(NiActorManager, PredictsTheEventsOfLayeredSequences) {
   EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
 }
 
+// While a transition runs, the sequence it leads to and the chain members
+// after it are timed step by step: A -> C through B (0.5 s), A -> B a
+// 0.25 s blend started at A's frame 0.4, B -> C a 0.5 s cross-fade.
+TEST(NiActorManager, PredictsTheNextSequenceAndTheChainMembers) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_BLEND, 0.25f);
+  kModel.spTool->SetTransition(1, 2, NiKFMTool::TYPE_CROSSFADE, 0.5f);
+  kModel.spTool->SetTransition(0, 2, NiKFMTool::TYPE_CHAIN, 0.0f);
+  kModel.spTool->AddIntermediateAnim(0, 2, 1, 0.5f);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(10.4f);
+  kModel.spActor->SetTargetAnimation(2);
+  kModel.Step(10.4f);
+  ASSERT_EQ(kModel.spActor->GetNextAnimation(), 1u);
+  const NiFixedString kHit("hit");
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 0), 10.4f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 1), 10.65f);
+  // B leaves at its frame 0.5, so its "hit" at 1 is never reached.
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(1, kHit), Actor::INVALID_TIME);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 1), 11.15f);
+  // C starts at its frame 0.5 once the cross-fade, 1 s after B's start, is over.
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 2), 11.65f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextKeyEventTime(2, kHit), 12.15f);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 2), Actor::INVALID_TIME);
+}
+
+// The timing of single steps by kind: a blend waiting for the nearer of
+// two start keys, a morph wrapping past the destination's end, a
+// cross-fade longer than a clamping destination.
+TEST(NiActorManager, TimesTransitionsByKind) {
+  NiPointer<NiControllerSequence> spSource = ActorClip("S");
+  NiPointer<NiControllerSequence> spDest = ActorClip("D");
+  NiKFMTool::Transition kBlend(NiKFMTool::TYPE_BLEND, 0.5f);
+  kBlend.m_kTextKeyPairs.push_back({NiFixedString("end"), NiFixedString("hit")});
+  kBlend.m_kTextKeyPairs.push_back({NiFixedString("hit"), NiFixedString()});
+  Actor::TransitionTiming kTiming;
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 0.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 1.0f);  // "hit" is nearer than "end"
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 0.0f);      // no target key: "start"
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 1.5f);
+  // Past the end of a looping source the keys are measured in its next cycle.
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 3.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 2.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.5f);
+  spSource->SetCycleType(NiControllerSequence::CLAMP);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 3.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 2.0f);  // no pair: the source's last key
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 0.0f);      // and the destination's first
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.0f);
+
+  NiKFMTool::Transition kCrossFade(NiKFMTool::TYPE_CROSSFADE, 5.0f);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kCrossFade, 0.0f, 0.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.0f);  // 5 over a looping span of 2
+  spDest->SetCycleType(NiControllerSequence::CLAMP);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kCrossFade, 0.0f, 0.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 2.0f);
+
+  NiKFMTool::Transition kOther(7, 1.0f);
+  EXPECT_FALSE(Actor::GetTransitionTiming(spSource, spDest, kOther, 0.0f, 0.0f, kTiming));
+}
+
 }  // namespace
