@@ -76,6 +76,18 @@ std::string Joined(const std::string& kFolder, const std::string& kPath) {
 
 const char* TextOf(const NiFixedString& kText) { return kText.Exists() ? static_cast<const char*>(kText) : ""; }
 
+// Moves the entry of the old id to the new one; false when the old id is
+// missing or the new one taken.
+template <class Map>
+bool MoveEntry(Map& kMap, uint32_t uiOldID, uint32_t uiNewID) {
+  auto kFound = kMap.find(uiOldID);
+  if (kFound == kMap.end() || kMap.count(uiNewID)) return false;
+  auto kMoved = std::move(kFound->second);
+  kMap.erase(kFound);
+  kMap[uiNewID] = std::move(kMoved);
+  return true;
+}
+
 }  // namespace
 
 NiKFMTool::NiKFMTool()
@@ -527,12 +539,8 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveSequence(uint32_t uiSequenceID) {
 }
 
 NiKFMTool::KFM_RC NiKFMTool::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {
-  auto kFound = m_kSequences.find(uiOldID);
-  if (kFound == m_kSequences.end() || m_kSequences.count(uiNewID)) return KFM_ERR_SEQUENCE;
-  SequenceEntry kMoved = std::move(kFound->second);
-  m_kSequences.erase(kFound);
-  kMoved.m_pkSequence->m_uiSequenceID = uiNewID;
-  m_kSequences[uiNewID] = std::move(kMoved);
+  if (!MoveEntry(m_kSequences, uiOldID, uiNewID)) return KFM_ERR_SEQUENCE;
+  m_kSequences[uiNewID].m_pkSequence->m_uiSequenceID = uiNewID;
   for (auto& kEntry : m_kSequences) {
     Sequence& kSequence = *kEntry.second.m_pkSequence;
     auto kTransition = kSequence.m_kTransitions.find(uiOldID);
@@ -755,12 +763,8 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveSequenceGroup(uint32_t uiGroupID) {
 }
 
 NiKFMTool::KFM_RC NiKFMTool::ChangeSequenceGroupID(uint32_t uiOldID, uint32_t uiNewID) {
-  auto kFound = m_kSequenceGroups.find(uiOldID);
-  if (kFound == m_kSequenceGroups.end() || m_kSequenceGroups.count(uiNewID)) return KFM_ERR_SEQUENCE_GROUP;
-  GroupEntry kMoved = std::move(kFound->second);
-  m_kSequenceGroups.erase(kFound);
-  kMoved.m_pkGroup->m_uiGroupID = uiNewID;
-  m_kSequenceGroups[uiNewID] = std::move(kMoved);
+  if (!MoveEntry(m_kSequenceGroups, uiOldID, uiNewID)) return KFM_ERR_SEQUENCE_GROUP;
+  m_kSequenceGroups[uiNewID].m_pkGroup->m_uiGroupID = uiNewID;
   return KFM_SUCCESS;
 }
 

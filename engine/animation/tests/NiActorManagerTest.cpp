@@ -453,6 +453,17 @@ TEST(NiActorManager, TimesTransitionsByKind) {
   ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kCrossFade, 0.0f, 0.0f, kTiming));
   EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 2.0f);
 
+  // Without morph keys the morph starts at the destination's first key and
+  // advances by the duration, wrapping past the destination's end.
+  NiKFMTool::Transition kMorph(NiKFMTool::TYPE_MORPH, 3.5f);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kMorph, 0.5f, 1.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.5f);
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 1.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.0f);
+  kMorph.m_fDuration = -1.0f;  // the destination's span less the reference
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kMorph, 0.25f, 1.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.75f);
+
   NiKFMTool::Transition kOther(7, 1.0f);
   EXPECT_FALSE(Actor::GetTransitionTiming(spSource, spDest, kOther, 0.0f, 0.0f, kTiming));
 }
