@@ -1,6 +1,7 @@
 #include "engine/animation/NiActorManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -41,6 +42,15 @@ NiControllerManager* FindControllerManager(NiAVObject* pkObject) {
     }
   }
   return nullptr;
+}
+
+float DivideByFrequency(float fValue, const NiControllerSequence* pkSequence) {
+  const float fFrequency = pkSequence->GetFrequency();
+  return fFrequency != 0.0f ? fValue / fFrequency : fValue;
+}
+
+float KeySpan(const NiControllerSequence* pkSequence) {
+  return pkSequence->GetEndKeyTime() - pkSequence->GetBeginKeyTime();
 }
 
 }  // namespace
@@ -95,17 +105,36 @@ NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const
 }
 
 bool NiActorManager::LoadModelAndSequences(NiNIFStream& kStream) {
+  if (!LoadNIFFile(&kStream, true)) return false;
+  LoadAllSequences(kStream);
+  return true;
+}
+
+bool NiActorManager::LoadNIFFile(NiNIFStream* pkStream, bool bLoadFile) {
+  if (!pkStream && !bLoadFile) return false;
   if (!m_spKFMTool || !m_spKFMTool->GetModelPath().Exists()) return false;
-  if (!kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
+  NiNIFStream kOwnStream;
+  NiNIFStream& kStream = pkStream ? *pkStream : kOwnStream;
+  if (bLoadFile && !kStream.Load(static_cast<const char*>(m_spKFMTool->GetFullModelPath()))) return false;
   auto* pkRoot = kStream.GetObjectCount() ? NiDynamicCast<NiAVObject>(kStream.GetObjectAt(0)) : nullptr;
-  if (!ChangeNIFRoot(pkRoot)) return false;
+  return ChangeNIFRoot(pkRoot);
+}
+
+bool NiActorManager::LoadSequence(uint32_t uiSequenceID, bool bLoadFile, NiNIFStream* pkStream) {
+  if (!pkStream && !bLoadFile) return false;
+  NiNIFStream kOwnStream;
+  return AddSequence(uiSequenceID, pkStream ? *pkStream : kOwnStream, bLoadFile);
+}
+
+// Consecutive sequences of one KF file load it once.
+void NiActorManager::LoadAllSequences(NiNIFStream& kStream) {
+  if (!m_spKFMTool) return;
   NiFixedString kLoaded;
   for (uint32_t uiID : m_spKFMTool->GetSequenceIDs()) {
     const NiFixedString kFile = m_spKFMTool->GetFullKFFilename(uiID);
     AddSequence(uiID, kStream, kFile != kLoaded);
     kLoaded = kFile;
   }
-  return true;
 }
 
 bool NiActorManager::AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile) {
@@ -146,9 +175,8 @@ bool NiActorManager::ChangeNIFRoot(NiAVObject* pkRoot) {
 bool NiActorManager::UnloadSequence(uint32_t uiSequenceID) {
   auto kFound = m_kSequenceMap.find(uiSequenceID);
   if (kFound == m_kSequenceMap.end()) return false;
-  const bool bInUse =
-      uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
-      std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
+  const bool bInUse = uiSequenceID == m_eCurID || uiSequenceID == m_eNextID || uiSequenceID == m_eTargetID ||
+                      IsExtraSequence(uiSequenceID);
   if (bInUse) Reset();
   if (m_spControllerManager) m_spControllerManager->RemoveSequence(kFound->second);
   m_kSequenceMap.erase(kFound);
@@ -162,6 +190,13 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
   UnloadSequence(uiSequenceID);
   if (!m_spControllerManager->AddSequence(pkSequence, NiFixedString(), true)) return false;
   m_kSequenceMap[uiSequenceID] = pkSequence;
+  RegisterEventSets(uiSequenceID, pkSequence);
+  return true;
+}
+
+void NiActorManager::RegisterAnimationEvents(uint32_t uiSequenceID) { RegisterEventSets(uiSequenceID, nullptr); }
+
+void NiActorManager::RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo) {
   for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
     NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
     for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
@@ -170,9 +205,31 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
         RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, pkEvent->GetKey()->GetText(), pkEvent);
       }
     }
-    if (pkSet) pkSet->AttachKeysToSequence(pkSequence);
+    if (pkSet && pkAttachKeysTo) pkSet->AttachKeysToSequence(pkAttachKeysTo);
   }
-  return true;
+}
+
+NiKFMTool::KFM_RC NiActorManager::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {
+  const NiKFMTool::KFM_RC eRC =
+      m_spKFMTool ? m_spKFMTool->ChangeSequenceID(uiOldID, uiNewID) : NiKFMTool::KFM_ERR_SEQUENCE;
+  if (eRC != NiKFMTool::KFM_SUCCESS) return eRC;
+  auto fnRekey = [uiOldID, uiNewID](uint32_t& uiID) {
+    if (uiID == uiOldID) uiID = uiNewID;
+  };
+  fnRekey(m_eTargetID);
+  fnRekey(m_eCurID);
+  fnRekey(m_eNextID);
+  for (uint32_t& uiID : m_kChainIDs) fnRekey(uiID);
+  for (uint32_t& uiID : m_kExtraSequences) fnRekey(uiID);
+  for (Registration& kRecord : m_kCallbacks) fnRekey(kRecord.m_uiSequenceID);
+  for (PendingEvent& kEvent : m_kEventQueue) fnRekey(kEvent.m_uiSequenceID);
+  auto kFound = m_kSequenceMap.find(uiOldID);
+  if (kFound != m_kSequenceMap.end()) {
+    NiPointer<NiControllerSequence> spSequence = kFound->second;
+    m_kSequenceMap.erase(kFound);
+    m_kSequenceMap[uiNewID] = spSequence;
+  }
+  return eRC;
 }
 
 NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) const {
@@ -192,6 +249,7 @@ bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
   if (uiSequenceID == m_eTargetID) return true;
   if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
   m_eTargetID = uiSequenceID;
+  m_bRebuildEvents = true;
   return true;
 }
 
@@ -227,6 +285,36 @@ bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, co
   m_kCallbacks.push_back({eType, uiSequenceID, kMatch, pvValue});
   m_bRebuildEvents = true;
   return true;
+}
+
+bool NiActorManager::RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID,
+                                           void* pvValue) {
+  if (eType < SOUND_EVENT || eType > FADE_OUT_EFFECT_EVENT || !m_spKFMTool) return false;
+  return RegisterCallback(eType, uiSequenceID, kKey, pvValue);
+}
+
+void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) {
+  auto kFound = std::find_if(m_kCallbacks.begin(), m_kCallbacks.end(), [&](const Registration& kRecord) {
+    return kRecord.m_eType == eType && kRecord.m_uiSequenceID == uiSequenceID &&
+           (!kRecord.m_kKey.Exists() || kRecord.m_kKey == kKey);
+  });
+  if (kFound == m_kCallbacks.end()) return;
+  const Registration kGone = *kFound;
+  m_kCallbacks.erase(kFound);
+  m_kEventQueue.erase(std::remove_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                                     [&kGone](const PendingEvent& kEvent) {
+                                       return kEvent.m_eType == kGone.m_eType && kEvent.m_kKey == kGone.m_kKey &&
+                                              kEvent.m_pvValue == kGone.m_pvValue &&
+                                              (kGone.m_uiSequenceID == ANY_SEQUENCE_ID ||
+                                               kEvent.m_uiSequenceID == kGone.m_uiSequenceID);
+                                     }),
+                      m_kEventQueue.end());
+  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
+}
+
+float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) const {
+  if (eType > FADE_OUT_EFFECT_EVENT) return INVALID_TIME;
+  return PredictEvent(eType, kKey, uiSequenceID);
 }
 
 void NiActorManager::Deliver(const PendingEvent& kEvent) {
@@ -275,25 +363,200 @@ void NiActorManager::DeliverDueEvents() {
   if (bDelivered) m_bRebuildEvents = true;
 }
 
-// Only the sequence playing now is predicted: its keys until a waiting
-// transition starts, and its end of play at that start.
-float NiActorManager::PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const {
+// The sequence playing now, and layered sequences while they play.
+float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch, uint32_t uiSequenceID) const {
   NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
-  if (!pkSequence || uiSequenceID != m_eCurID) return INVALID_TIME;
-  const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
-  if (kRegistration.m_eType == ANIM_DEACTIVATED) {
-    return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
+  if (!pkSequence) return INVALID_TIME;
+  const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
+  if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, kKey);
+  if (IsExtraSequence(uiSequenceID)) return PredictExtraEvent(eType, kKey, pkSequence);
+  return PredictMemberEvent(eType, kKey, uiSequenceID);
+}
+
+float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const {
+  const NiKFMTool::Transition* pkIn = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, m_eNextID) : nullptr;
+  if (!pkIn || !m_pkCurSequence || !m_pkNextSequence) return INVALID_TIME;
+  std::vector<uint32_t> kMembers{m_eNextID};
+  std::vector<float> kDurations{-1.0f};
+  if (m_bChainActive && !m_kChainIDs.empty() && m_kChainIDs.front() == m_eNextID) {
+    kMembers.assign(m_kChainIDs.begin(), m_kChainIDs.end());
+    kDurations.assign(m_kChainDurations.begin(), m_kChainDurations.end());
   }
-  if (kRegistration.m_eType == ANIM_ACTIVATED) return INVALID_TIME;
-  const NiFixedString& kKey = kRegistration.m_eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kRegistration.m_kKey;
-  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  const float fReference = m_fTransStartFrame == INVALID_TIME ? 0.0f : m_fTransStartFrame;
+  TransitionTiming kInTiming;
+  if (!GetTransitionTiming(m_pkCurSequence, m_pkNextSequence, *pkIn, fReference, fReference, kInTiming)) {
+    return INVALID_TIME;
+  }
+  float fActivation = m_fTransEndTime;
+  float fLeaveBase = m_fTransStartTime;
+  for (size_t i = 0; i < kMembers.size(); ++i) {
+    NiControllerSequence* pkMember = GetSequence(kMembers[i]);
+    if (!pkMember) return INVALID_TIME;
+    const bool bLast = i + 1 == kMembers.size();
+    const float fStart = kInTiming.m_fDestFrame;
+    const float fSpan = pkMember->GetEndKeyTime() - pkMember->GetBeginKeyTime();
+    float fLeave = 0.0f;
+    if (!m_kChainIDs.empty()) {
+      fLeave = kDurations[i] == -1.0f ? fSpan : fStart + kDurations[i] * pkMember->GetFrequency();
+    }
+    const NiKFMTool::Transition* pkOut = bLast ? nullptr : m_spKFMTool->GetTransition(kMembers[i], kMembers[i + 1]);
+    TransitionTiming kOutTiming;
+    const bool bTimedOut =
+        pkOut && GetTransitionTiming(pkMember, GetSequence(kMembers[i + 1]), *pkOut, fStart, fLeave, kOutTiming);
+    const float fDeactivation = fLeaveBase + pkIn->m_fDuration + (kOutTiming.m_fSourceEndTime - fStart);
+    if (kMembers[i] == uiSequenceID) {
+      if (eType == ANIM_ACTIVATED) return fActivation;
+      if (eType == ANIM_DEACTIVATED) return bTimedOut ? fDeactivation : INVALID_TIME;
+      const float fKey = pkMember->GetKeyTimeAt(kKey);
+      if (fKey == INVALID_TIME || (!bLast && fKey > fLeave)) return INVALID_TIME;
+      const float fAhead = fKey < fStart ? fKey - fStart + fSpan : fKey - fStart;
+      return fActivation + DivideByFrequency(fAhead, pkMember);
+    }
+    if (!bTimedOut) return INVALID_TIME;
+    fActivation += kOutTiming.m_fDuration;
+    fLeaveBase = fDeactivation;
+    pkIn = pkOut;
+    kInTiming = kOutTiming;
+  }
+  return INVALID_TIME;
+}
+
+bool NiActorManager::GetTransitionTiming(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                         const NiKFMTool::Transition& kTransition, float fReference,
+                                         float fSourceTime, TransitionTiming& kTiming) {
+  kTiming = TransitionTiming();
+  if (!pkSource || !pkDest) return false;
+  kTiming.m_fSourceEndTime = fSourceTime;
+  kTiming.m_fDuration = DivideByFrequency(fSourceTime - fReference, pkSource) + kTransition.m_fDuration;
+  const float fDestSpan = KeySpan(pkDest);
+  switch (kTransition.m_eType) {
+    case NiKFMTool::TYPE_BLEND: {
+      const auto& kPairs = kTransition.m_kTextKeyPairs;
+      if (!kPairs.empty() && kPairs.front().m_kStartKey.Exists()) {
+        TimeBlendWithPairs(pkSource, pkDest, kTransition, fReference, fSourceTime, kTiming);
+        return true;
+      }
+      // A first pair without a start key starts at once at its target key.
+      const bool bTargetKey = !kPairs.empty() && kPairs.front().m_kTargetKey.Exists();
+      kTiming.m_fDestFrame =
+          pkDest->GetKeyTimeAt(bTargetKey ? kPairs.front().m_kTargetKey : NiAnimationStartKeyName());
+      return true;
+    }
+    case NiKFMTool::TYPE_MORPH: {
+      const float fFrame = pkDest->FindMorphFrame(pkSource, DivideByFrequency(fSourceTime, pkSource));
+      const float fAdvance = kTransition.m_fDuration == -1.0f ? fDestSpan - fReference
+                                                              : kTransition.m_fDuration * pkDest->GetFrequency();
+      float fDest = fFrame + fAdvance;
+      if (fDest > pkDest->GetEndKeyTime() && fDestSpan > 0.0f) {
+        fDest -= std::ceil((fDest - pkDest->GetEndKeyTime()) / fDestSpan) * fDestSpan;
+      }
+      kTiming.m_fDestFrame = fDest;
+      return true;
+    }
+    case NiKFMTool::TYPE_CROSSFADE: {
+      const float fAdvance = kTransition.m_fDuration * pkDest->GetFrequency();
+      if (fAdvance <= fDestSpan || fDestSpan <= 0.0f) {
+        kTiming.m_fDestFrame = fAdvance;
+      } else if (pkDest->GetCycleType() == NiControllerSequence::CLAMP) {
+        kTiming.m_fDestFrame = fDestSpan;
+      } else {
+        kTiming.m_fDestFrame = fAdvance - (std::ceil(fAdvance / fDestSpan) - 1.0f) * fDestSpan;
+      }
+      return true;
+    }
+    case NiKFMTool::TYPE_CHAIN:
+      kTiming = TransitionTiming();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pair whose start key the source reaches first wins (the earlier pair
+// on ties); a clamping source past its end reaches none.
+void NiActorManager::TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                        const NiKFMTool::Transition& kTransition, float fReference,
+                                        float fSourceTime, TransitionTiming& kTiming) {
+  const float fSpan = KeySpan(pkSource);
+  float fWrapped = fSourceTime;
+  bool bReachable = true;
+  if (fSourceTime > pkSource->GetEndKeyTime()) {
+    bReachable = pkSource->GetCycleType() != NiControllerSequence::CLAMP;
+    if (fSpan > 0.0f) fWrapped = fSourceTime - std::floor(fSourceTime / fSpan) * fSpan;
+  }
+  const NiKFMTool::TextKeyPair* pkChosen = nullptr;
+  float fBest = 0.0f;
+  for (const NiKFMTool::TextKeyPair& kPair : kTransition.m_kTextKeyPairs) {
+    const float fKey = pkSource->GetKeyTimeAt(kPair.m_kStartKey);
+    if (!bReachable || fKey == INVALID_TIME) continue;
+    float fDistance = fKey - fWrapped;
+    if (fDistance < 0.0f) fDistance += fSpan;
+    if (!pkChosen || fDistance < fBest) {
+      pkChosen = &kPair;
+      fBest = fDistance;
+    }
+  }
+  float fStart = fSourceTime;
+  if (pkChosen) {
+    fStart += fBest;
+    kTiming.m_fSourceEndTime = pkSource->GetKeyTimeAt(pkChosen->m_kStartKey);
+    kTiming.m_fDestFrame = pkDest->GetKeyTimeAt(pkChosen->m_kTargetKey.Exists() ? pkChosen->m_kTargetKey
+                                                                                : NiAnimationStartKeyName());
+  } else {
+    kTiming.m_fSourceEndTime = pkSource->GetEndKeyTime();
+    kTiming.m_fDestFrame = pkDest->GetBeginKeyTime();
+  }
+  kTiming.m_fDuration = DivideByFrequency(fStart - fReference, pkSource) + kTransition.m_fDuration;
+}
+
+// Its keys until a waiting transition starts, and its end of play at that
+// start.
+float NiActorManager::PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const {
+  const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
+  if (eType == ANIM_DEACTIVATED) return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
+  if (eType == ANIM_ACTIVATED) return INVALID_TIME;
+  const float fTime = m_pkCurSequence->GetNextKeyTime(kKey, m_fTime);
   if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
-  if (fTime == m_fTime && pkSequence->GetKeyTimeAt(kKey) == pkSequence->GetEndKeyTime()) return INVALID_TIME;
+  if (fTime == m_fTime && m_pkCurSequence->GetKeyTimeAt(kKey) == m_pkCurSequence->GetEndKeyTime()) {
+    return INVALID_TIME;
+  }
   return fTime;
+}
+
+// Activation at the end of its ease-in, deactivation at the end of its
+// ease-out, and no keys after that.
+float NiActorManager::PredictExtraEvent(EventType eType, const NiFixedString& kKey,
+                                        NiControllerSequence* pkSequence) const {
+  const NiControllerSequence::AnimState eState = pkSequence->GetState();
+  if (eState == NiControllerSequence::INACTIVE) return INVALID_TIME;
+  const float fEaseEnd = pkSequence->GetEaseEndTime();
+  const bool bEasingOut = eState == NiControllerSequence::EASEOUT;
+  if (eType == ANIM_ACTIVATED) {
+    return eState == NiControllerSequence::EASEIN && fEaseEnd > m_fTime ? fEaseEnd : INVALID_TIME;
+  }
+  // Only ahead: the sequence's state changes with the controller manager's
+  // update, after this one delivered the event.
+  if (eType == ANIM_DEACTIVATED) return bEasingOut && fEaseEnd > m_fTime ? fEaseEnd : INVALID_TIME;
+  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  if (fTime == INVALID_TIME || fTime < m_fTime || (bEasingOut && fTime > fEaseEnd)) return INVALID_TIME;
+  return fTime;
+}
+
+bool NiActorManager::IsExtraSequence(uint32_t uiSequenceID) const {
+  return std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) != m_kExtraSequences.end();
 }
 
 void NiActorManager::RebuildEvents() {
   m_bRebuildEvents = false;
+  for (size_t i = 0; i < m_kExtraSequences.size();) {
+    NiControllerSequence* pkExtra = GetSequence(m_kExtraSequences[i]);
+    if (pkExtra && pkExtra->GetState() != NiControllerSequence::INACTIVE) {
+      ++i;
+      continue;
+    }
+    m_kExtraSequences[i] = m_kExtraSequences.back();
+    m_kExtraSequences.pop_back();
+  }
   m_kEventQueue.clear();
   for (const Registration& kRecord : m_kCallbacks) {
     std::vector<uint32_t> kIDs;
@@ -303,7 +566,7 @@ void NiActorManager::RebuildEvents() {
       kIDs.push_back(kRecord.m_uiSequenceID);
     }
     for (uint32_t uiID : kIDs) {
-      const float fTime = PredictEvent(kRecord, uiID);
+      const float fTime = PredictEvent(kRecord.m_eType, kRecord.m_kKey, uiID);
       if (fTime == INVALID_TIME) continue;
       auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
                                [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
@@ -320,10 +583,9 @@ bool NiActorManager::ActivateSequence(uint32_t uiSequenceID, int8_t cPriority, b
   if (!pkSequence || (uiSyncID != INVALID_SEQUENCE_ID && !pkSync)) return false;
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (!pkSequence->Activate(cPriority, bStartOver, fWeight, fEaseInTime, pkSync, false)) return false;
+  m_bRebuildEvents = true;
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
-  if (std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID) == m_kExtraSequences.end()) {
-    m_kExtraSequences.push_back(uiSequenceID);
-  }
+  if (!IsExtraSequence(uiSequenceID)) m_kExtraSequences.push_back(uiSequenceID);
   if (fEaseInTime == 0.0f) FireCallbacks(ANIM_ACTIVATED, uiSequenceID);
   return true;
 }
@@ -336,6 +598,8 @@ bool NiActorManager::DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTim
   }
   if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (!pkSequence->Deactivate(fEaseOutTime, false)) return false;
+  m_bRebuildEvents = true;
+  if (m_fTime != INVALID_TIME) pkSequence->Update(m_fTime, false);
   if (fEaseOutTime == 0.0f) {
     auto kFound = std::find(m_kExtraSequences.begin(), m_kExtraSequences.end(), uiSequenceID);
     if (kFound != m_kExtraSequences.end()) {

@@ -75,6 +75,12 @@ class NiActorManager : public NiRefObject {
   // The model, then every sequence of the description (each KF file loaded
   // once for consecutive sequences of it). True once the model is set.
   bool LoadModelAndSequences(NiNIFStream& kStream);
+  // The two halves of the above. Without a stream a stream of their own
+  // is used; without loading, the stream's objects are used as they are
+  // (so a stream is then needed).
+  bool LoadNIFFile(NiNIFStream* pkStream, bool bLoadFile);
+  bool LoadSequence(uint32_t uiSequenceID, bool bLoadFile, NiNIFStream* pkStream);
+  void LoadAllSequences(NiNIFStream& kStream);
   bool AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile);
   const NiFixedString& GetKFMFilename() const { return m_kKFMFilename; }
   // A manager over a clone of the model, sharing the description and the
@@ -95,6 +101,9 @@ class NiActorManager : public NiRefObject {
   bool UnloadSequence(uint32_t uiSequenceID);
   NiControllerSequence* GetSequence(uint32_t uiSequenceID) const;
   uint32_t FindSequenceID(const char* pcName) const;
+  // The description re-keys first; its result is returned, and only on
+  // success does every id of this manager that says old say new.
+  NiKFMTool::KFM_RC ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID);
 
   bool SetTargetAnimation(uint32_t uiSequenceID);
   uint32_t GetTargetAnimation() const { return m_eTargetID; }
@@ -113,8 +122,33 @@ class NiActorManager : public NiRefObject {
   // the same kind, sequence and key is replaced.
   bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString(),
                         void* pvValue = nullptr);
+  // Only the animation-event kinds, and only with a description present.
+  bool RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID, void* pvValue);
+  // The events the description gives the sequence, without touching its
+  // text keys.
+  void RegisterAnimationEvents(uint32_t uiSequenceID);
+  // The first registration of the kind and sequence whose key is empty or
+  // the given one goes, with its queued events.
+  void UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());
+  // How a transition of the description would run from the source's key
+  // time fSourceTime, measured from the key time fReference.
+  struct TransitionTiming {
+    float m_fDestFrame = 0.0f;      // key time at which the destination starts
+    float m_fDuration = 0.0f;       // from the reference time until the transition completes
+    float m_fSourceEndTime = 0.0f;  // key time at which the source leaves
+  };
+  // False for a kind that has no timing.
+  static bool GetTransitionTiming(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                  const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,
+                                  TransitionTiming& kTiming);
   // The time of the first predicted callback; MAX_TIME when none is queued.
   float GetNextEventTime() const { return m_fNextEventTime; }
+  // The predicted time of one kind of event of the sequence; INVALID_TIME
+  // when none is predicted.
+  float GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString()) const;
+  float GetNextKeyEventTime(uint32_t uiSequenceID, const NiFixedString& kKey) const {
+    return GetNextEventTime(TEXT_KEY_EVENT, uiSequenceID, kKey);
+  }
 
  private:
   struct Registration {
@@ -136,7 +170,19 @@ class NiActorManager : public NiRefObject {
   void DeliverDueEvents();
   // Predicts the registered callbacks of the sequence playing now.
   void RebuildEvents();
-  float PredictEvent(const Registration& kRegistration, uint32_t uiSequenceID) const;
+  float PredictEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
+  float PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const;
+  float PredictExtraEvent(EventType eType, const NiFixedString& kKey, NiControllerSequence* pkSequence) const;
+  bool IsExtraSequence(uint32_t uiSequenceID) const;
+  // The sequence the running transition leads to and the chain members
+  // after it, each timed step by step from the running transition.
+  float PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
+
+  static void TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
+                                 const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,
+                                 TransitionTiming& kTiming);
+  // Registers the events of the description's sets of the sequence.
+  void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
   void StartTransition(uint32_t uiWantedID, float fTime);
   // The id this update moves to; false when the update stops here (a
   // chain step still waits).

@@ -33,6 +33,16 @@ void NiAnimationEventSetMgr::RemoveSequence(uint32_t uiSequenceID) {
   for (auto& kType : m_kSets) kType.second.erase(uiSequenceID);
 }
 
+void NiAnimationEventSetMgr::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {
+  for (auto& kType : m_kSets) {
+    auto kFound = kType.second.find(uiOldID);
+    if (kFound == kType.second.end()) continue;
+    NiPointer<NiAnimationEventSet> spSet = kFound->second;
+    kType.second.erase(kFound);
+    kType.second[uiNewID] = spSet;
+  }
+}
+
 uint32_t NiAnimationEventSetMgr::CountEventKinds(uint32_t uiSequenceID) const {
   uint32_t uiCount = 0;
   for (uint32_t uiType = 0; uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {

@@ -21,6 +21,8 @@ class NiAnimationEventSetMgr : public NiObject {
   void AddEventSet(uint32_t uiEventType, uint32_t uiSequenceID, NiAnimationEventSet* pkSet);
   NiAnimationEventSet* FindEventSet(uint32_t uiEventType, uint32_t uiSequenceID) const;
   void RemoveSequence(uint32_t uiSequenceID);
+  // The sets of the old id move to the new one (the new id has none).
+  void ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID);
   // The kinds with a non-empty set for the sequence.
   uint32_t CountEventKinds(uint32_t uiSequenceID) const;
 

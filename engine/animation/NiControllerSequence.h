@@ -86,6 +86,9 @@ class NiControllerSequence : public NiObject {
     m_fLastKeyTime = fEnd;
   }
   AnimState GetState() const { return static_cast<AnimState>(m_eState); }
+  // When the running ease-in or ease-out ends (set by the first update
+  // after it starts).
+  float GetEaseEndTime() const { return m_fTransEnd; }
   float GetOffset() const { return m_fOffset; }
   void SetOffset(float fOffset) { m_fOffset = fOffset; }
   float GetLastTime() const { return m_fPrevTime; }

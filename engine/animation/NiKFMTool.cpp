@@ -76,6 +76,18 @@ std::string Joined(const std::string& kFolder, const std::string& kPath) {
 
 const char* TextOf(const NiFixedString& kText) { return kText.Exists() ? static_cast<const char*>(kText) : ""; }
 
+// Moves the entry of the old id to the new one; false when the old id is
+// missing or the new one taken.
+template <class Map>
+bool MoveEntry(Map& kMap, uint32_t uiOldID, uint32_t uiNewID) {
+  auto kFound = kMap.find(uiOldID);
+  if (kFound == kMap.end() || kMap.count(uiNewID)) return false;
+  auto kMoved = std::move(kFound->second);
+  kMap.erase(kFound);
+  kMap[uiNewID] = std::move(kMoved);
+  return true;
+}
+
 }  // namespace
 
 NiKFMTool::NiKFMTool()
@@ -526,6 +538,42 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveSequence(uint32_t uiSequenceID) {
   return KFM_SUCCESS;
 }
 
+NiKFMTool::KFM_RC NiKFMTool::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {
+  if (!MoveEntry(m_kSequences, uiOldID, uiNewID)) return KFM_ERR_SEQUENCE;
+  m_kSequences[uiNewID].m_pkSequence->m_uiSequenceID = uiNewID;
+  for (auto& kEntry : m_kSequences) {
+    Sequence& kSequence = *kEntry.second.m_pkSequence;
+    auto kTransition = kSequence.m_kTransitions.find(uiOldID);
+    if (kTransition != kSequence.m_kTransitions.end()) {
+      kSequence.m_kTransitions[uiNewID] = std::move(kTransition->second);
+      kSequence.m_kTransitions.erase(uiOldID);
+      kSequence.m_kTransitionStamps[uiNewID] = kSequence.m_kTransitionStamps[uiOldID];
+      kSequence.m_kTransitionStamps.erase(uiOldID);
+    }
+    for (auto& kPair : kSequence.m_kTransitions) {
+      for (IntermediateAnim& kStep : kPair.second->m_kIntermediateAnims) {
+        if (kStep.m_uiSequenceID == uiOldID) kStep.m_uiSequenceID = uiNewID;
+      }
+    }
+  }
+  for (auto& kEntry : m_kSequenceGroups) {
+    for (Layer& kLayer : kEntry.second.m_pkGroup->m_kLayers) {
+      if (kLayer.m_uiSequenceID == uiOldID) kLayer.m_uiSequenceID = uiNewID;
+      if (kLayer.m_uiSynchronizeSequenceID == uiOldID) kLayer.m_uiSynchronizeSequenceID = uiNewID;
+    }
+  }
+  m_spEventSetMgr->ChangeSequenceID(uiOldID, uiNewID);
+  return KFM_SUCCESS;
+}
+
+NiKFMTool::KFM_RC NiKFMTool::SetSequenceFile(uint32_t uiSequenceID, const char* pcFilename, int32_t iAnimIndex) {
+  Sequence* pkSequence = GetSequence(uiSequenceID);
+  if (!pkSequence) return KFM_ERR_SEQUENCE;
+  pkSequence->m_kFilename = NiFixedString(pcFilename);
+  pkSequence->m_iAnimIndex = iAnimIndex;
+  return KFM_SUCCESS;
+}
+
 NiKFMTool::Sequence* NiKFMTool::GetSequence(uint32_t uiSequenceID) const {
   auto kFound = m_kSequences.find(uiSequenceID);
   return kFound == m_kSequences.end() ? nullptr : kFound->second.m_pkSequence.get();
@@ -562,6 +610,32 @@ NiKFMTool::KFM_RC NiKFMTool::SetTransition(uint32_t uiSource, uint32_t uiDest, u
     StoreTransition(*pkSequence, uiDest, std::make_shared<Transition>(uiType, fDuration));
   }
   return KFM_SUCCESS;
+}
+
+NiKFMTool::KFM_RC NiKFMTool::ChangeTransitionType(uint32_t uiSource, uint32_t uiDest, uint32_t uiType,
+                                                  float fDuration) {
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC != KFM_SUCCESS) return eRC;
+  if (uiType == TYPE_DEFAULT_1 || uiType == TYPE_DEFAULT_2) {
+    StoreTransition(*GetSequence(uiSource), uiDest,
+                    uiType == TYPE_DEFAULT_1 ? m_spDefaultTransition1 : m_spDefaultTransition2);
+    return KFM_SUCCESS;
+  }
+  if (pkTransition->m_eTag != TAG_OWNED) {
+    auto spOwned = std::make_shared<Transition>(uiType, pkTransition->m_fDuration);
+    pkTransition = spOwned.get();
+    StoreTransition(*GetSequence(uiSource), uiDest, std::move(spOwned));
+  }
+  pkTransition->m_eType = uiType;
+  pkTransition->m_fDuration = fDuration;
+  return KFM_SUCCESS;
+}
+
+NiKFMTool::KFM_RC NiKFMTool::FindTransition(uint32_t uiSource, uint32_t uiDest, Transition*& pkTransition) const {
+  if (!GetSequence(uiSource)) return KFM_ERR_SEQUENCE;
+  pkTransition = GetTransition(uiSource, uiDest);
+  return pkTransition ? KFM_SUCCESS : KFM_ERR_TRANSITION;
 }
 
 NiKFMTool::KFM_RC NiKFMTool::RemoveTransition(uint32_t uiSource, uint32_t uiDest) {
@@ -606,6 +680,13 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveTextKeyPair(uint32_t uiSource, uint32_t uiDes
   return KFM_ERR_TEXT_KEY_PAIR;
 }
 
+NiKFMTool::KFM_RC NiKFMTool::RemoveAllTextKeyPairs(uint32_t uiSource, uint32_t uiDest) {
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC == KFM_SUCCESS) pkTransition->m_kTextKeyPairs.clear();
+  return eRC;
+}
+
 // A step that would make the chain endless is taken back.
 NiKFMTool::KFM_RC NiKFMTool::AddIntermediateAnim(uint32_t uiSource, uint32_t uiDest, uint32_t uiSequenceID,
                                                  float fDuration) {
@@ -630,6 +711,13 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveIntermediateAnim(uint32_t uiSource, uint32_t 
     return KFM_SUCCESS;
   }
   return KFM_ERR_INTERMEDIATE_ANIM;
+}
+
+NiKFMTool::KFM_RC NiKFMTool::RemoveAllIntermediateAnims(uint32_t uiSource, uint32_t uiDest) {
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC == KFM_SUCCESS) pkTransition->m_kIntermediateAnims.clear();
+  return eRC;
 }
 
 void NiKFMTool::BuildChainIDList(uint32_t uiSource, uint32_t uiDest, const Transition* pkTransition,
@@ -674,6 +762,18 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveSequenceGroup(uint32_t uiGroupID) {
   return m_kSequenceGroups.erase(uiGroupID) ? KFM_SUCCESS : KFM_ERR_SEQUENCE_GROUP;
 }
 
+NiKFMTool::KFM_RC NiKFMTool::ChangeSequenceGroupID(uint32_t uiOldID, uint32_t uiNewID) {
+  if (!MoveEntry(m_kSequenceGroups, uiOldID, uiNewID)) return KFM_ERR_SEQUENCE_GROUP;
+  m_kSequenceGroups[uiNewID].m_pkGroup->m_uiGroupID = uiNewID;
+  return KFM_SUCCESS;
+}
+
+std::vector<uint32_t> NiKFMTool::GetSequenceGroupIDs() const {
+  std::vector<uint32_t> kIDs;
+  for (const auto& kEntry : m_kSequenceGroups) kIDs.push_back(kEntry.first);
+  return kIDs;
+}
+
 NiKFMTool::SequenceGroup* NiKFMTool::GetSequenceGroup(uint32_t uiGroupID) const {
   auto kFound = m_kSequenceGroups.find(uiGroupID);
   return kFound == m_kSequenceGroups.end() ? nullptr : kFound->second.m_pkGroup.get();
@@ -704,6 +804,13 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveLayer(uint32_t uiGroupID, uint32_t uiSequence
     kLayers.pop_back();
     break;
   }
+  return KFM_SUCCESS;
+}
+
+NiKFMTool::KFM_RC NiKFMTool::RemoveAllLayers(uint32_t uiGroupID) {
+  SequenceGroup* pkGroup = GetSequenceGroup(uiGroupID);
+  if (!pkGroup) return KFM_ERR_SEQUENCE_GROUP;
+  pkGroup->m_kLayers.clear();
   return KFM_SUCCESS;
 }
 

@@ -111,6 +111,10 @@ class NiKFMTool : public NiRefObject {
 
   KFM_RC AddSequence(uint32_t uiSequenceID, const NiFixedString& kFilename, int32_t iAnimIndex);
   KFM_RC RemoveSequence(uint32_t uiSequenceID);
+  // Every transition, chain step, layer and event set naming the old id
+  // names the new one. An id already in use is refused.
+  KFM_RC ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID);
+  KFM_RC SetSequenceFile(uint32_t uiSequenceID, const char* pcFilename, int32_t iAnimIndex);
   Sequence* GetSequence(uint32_t uiSequenceID) const;
   uint32_t GetSequenceCount() const { return static_cast<uint32_t>(m_kSequences.size()); }
   std::vector<uint32_t> GetSequenceIDs() const;
@@ -118,13 +122,18 @@ class NiKFMTool : public NiRefObject {
 
   Transition* GetDefaultTransition(uint32_t uiWhich) const;
   KFM_RC SetTransition(uint32_t uiSource, uint32_t uiDest, uint32_t uiType, float fDuration);
+  // To a shared default the entry becomes that default; from one a
+  // transition of its own with the default's duration is made.
+  KFM_RC ChangeTransitionType(uint32_t uiSource, uint32_t uiDest, uint32_t uiType, float fDuration);
   KFM_RC RemoveTransition(uint32_t uiSource, uint32_t uiDest);
   Transition* GetTransition(uint32_t uiSource, uint32_t uiDest) const;
   KFM_RC AddTextKeyPair(uint32_t uiSource, uint32_t uiDest, const NiFixedString& kStart, const NiFixedString& kTarget);
   KFM_RC RemoveTextKeyPair(uint32_t uiSource, uint32_t uiDest, const NiFixedString& kStart,
                            const NiFixedString& kTarget);
+  KFM_RC RemoveAllTextKeyPairs(uint32_t uiSource, uint32_t uiDest);
   KFM_RC AddIntermediateAnim(uint32_t uiSource, uint32_t uiDest, uint32_t uiSequenceID, float fDuration);
   KFM_RC RemoveIntermediateAnim(uint32_t uiSource, uint32_t uiDest, uint32_t uiSequenceID);
+  KFM_RC RemoveAllIntermediateAnims(uint32_t uiSource, uint32_t uiDest);
   bool IsValidChain(uint32_t uiSource, uint32_t uiDest, const Transition* pkTransition) const;
   // Source, the expanded intermediate steps, destination.
   void BuildChainIDList(uint32_t uiSource, uint32_t uiDest, const Transition* pkTransition,
@@ -132,11 +141,15 @@ class NiKFMTool : public NiRefObject {
 
   KFM_RC AddSequenceGroup(uint32_t uiGroupID, const NiFixedString& kName);
   KFM_RC RemoveSequenceGroup(uint32_t uiGroupID);
+  // An id already in use is refused.
+  KFM_RC ChangeSequenceGroupID(uint32_t uiOldID, uint32_t uiNewID);
+  std::vector<uint32_t> GetSequenceGroupIDs() const;
   SequenceGroup* GetSequenceGroup(uint32_t uiGroupID) const;
   uint32_t FindFreeSequenceGroupID() const;
   KFM_RC AddLayer(uint32_t uiGroupID, uint32_t uiSequenceID, int32_t iPriority, float fWeight, float fEaseIn,
                   float fEaseOut, uint32_t uiSynchronizeSequenceID);
   KFM_RC RemoveLayer(uint32_t uiGroupID, uint32_t uiSequenceID);
+  KFM_RC RemoveAllLayers(uint32_t uiGroupID);
 
   KFM_RC AddAnimationEvent(NiAnimationEvent* pkEvent, uint32_t uiSequenceID);
   NiAnimationEventSet* FindAnimationEventSet(uint32_t uiEventType, uint32_t uiSequenceID) const;
@@ -158,6 +171,8 @@ class NiKFMTool : public NiRefObject {
   void ReadTransition(NiKFMStream& kStream, Sequence& kSequence, uint32_t uiVersion);
   void ResolveChainDurations();
   void StoreTransition(Sequence& kSequence, uint32_t uiDest, std::shared_ptr<Transition> spTransition);
+  // The transition of the pair or the code saying what is missing.
+  KFM_RC FindTransition(uint32_t uiSource, uint32_t uiDest, Transition*& pkTransition) const;
   void WriteBinary(NiKFMStream& kStream) const;
   // Ids in the stored order: by id modulo 37, the latest inserted first.
   template <class Map>

@@ -258,4 +258,214 @@ TEST(NiActorManager, CreatesItsModelAndSequencesFromTheFiles) {
   EXPECT_FALSE(Actor::Create((kFolder + "no_such.kfm").c_str(), false, true));
 }
 
+// Re-keying moves the playing sequence, its registrations and its queued
+// events to the new id; an id in use is refused and changes nothing.
+TEST(NiActorManager, ChangingASequenceIDFollowsThePlayingSequence) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  NiControllerSequence* pkA = kModel.spActor->GetSequence(0);
+  EXPECT_EQ(kModel.spActor->ChangeSequenceID(0, 1), NiKFMTool::KFM_ERR_SEQUENCE);
+  EXPECT_EQ(kModel.spActor->GetSequence(0), pkA);
+  ASSERT_EQ(kModel.spActor->ChangeSequenceID(0, 7), NiKFMTool::KFM_SUCCESS);
+  EXPECT_EQ(kModel.spActor->GetSequence(0), nullptr);
+  EXPECT_EQ(kModel.spActor->GetSequence(7), pkA);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 7u);
+  EXPECT_EQ(kModel.spActor->GetTargetAnimation(), 7u);
+  ASSERT_NE(kModel.spTool->GetSequence(7), nullptr);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(11.1f);  // staying in 7 must not count as a change of sequence
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 7u));
+}
+
+// Removing a registration also drops its queued event; an unregistered
+// key is not predicted while other keys still are.
+TEST(NiActorManager, UnregisteringDropsTheQueuedEventAndPredictionsAnswerByKind) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 0);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextKeyEventTime(0, NiFixedString("hit")), 11.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::END_OF_SEQUENCE, 0), 12.0f);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 0), Actor::INVALID_TIME);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(static_cast<Actor::EventType>(7), 0), Actor::INVALID_TIME);
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(1, NiFixedString("hit")), Actor::INVALID_TIME);  // not playing
+
+  kModel.spActor->UnregisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("miss"));
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  kModel.spActor->UnregisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 12.0f);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(11.1f);
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(3, 0u));
+}
+
+// Event registrations take only the event kinds; the description's events
+// are registered without adding their keys to the sequence again.
+TEST(NiActorManager, RegistersEventCallbacksAndTheDescriptionsEvents) {
+  ActorModel kModel;
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  int iValue = 0;
+  EXPECT_FALSE(kModel.spActor->RegisterEventCallback(Actor::TEXT_KEY_EVENT, NiFixedString("hit"), 0, &iValue));
+  EXPECT_FALSE(kModel.spActor->RegisterEventCallback(Actor::EFFECT_EVENT, NiFixedString(), 0, &iValue));
+  EXPECT_TRUE(kModel.spActor->RegisterEventCallback(Actor::EFFECT_EVENT, NiFixedString("hit"), 0, &iValue));
+
+  auto* pkSound = new NiAnimationEventSound;
+  pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
+  kModel.spTool->AddAnimationEvent(pkSound, 0);
+  const uint32_t uiKeysBefore = kModel.spActor->GetSequence(0)->GetTextKeys()->GetNumKeys();
+  kModel.spActor->RegisterAnimationEvents(0);
+  EXPECT_EQ(kModel.spActor->GetSequence(0)->GetTextKeys()->GetNumKeys(), uiKeysBefore);
+
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kTypes.size(), 3u);  // the activation, then both events at 11
+  EXPECT_EQ(kAV.kTypes[1], Actor::EFFECT_EVENT);
+  EXPECT_EQ(kAV.kValues[1], &iValue);
+  EXPECT_EQ(kAV.kTypes[2], Actor::SOUND_EVENT);
+  EXPECT_EQ(kAV.kValues[2], pkSound);
+}
+
+// The split loading forms: the model from a stream's loaded objects,
+// then one sequence from its KF file.
+TEST(NiActorManager, LoadsTheModelAndOneSequenceSeparately) {
+  const std::string kFolder = ::testing::TempDir();
+  const vtest::Bytes kKF = vtest::Fixture("engine/animation/tests/data/minimal_sequence.kf.hex");
+  std::ofstream(kFolder + "split_idle.kf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(kKF.data()), static_cast<std::streamsize>(kKF.size()));
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetBaseKFMPath(NiFixedString(kFolder.c_str()));
+  spTool->SetModelPath(NiFixedString("split_model.nif"));
+  spTool->SetModelRoot(NiFixedString("Root"));
+  spTool->AddSequence(2, NiFixedString("split_idle.kf"), 0);
+  NiPointer<Actor> spActor = new Actor(spTool, false);
+  EXPECT_FALSE(spActor->LoadNIFFile(nullptr, false));
+  EXPECT_FALSE(spActor->LoadNIFFile(nullptr, true));  // no such model file
+
+  NiNIFStream kStream;
+  NiPointer<NiNode> spModel = new NiNode;
+  spModel->SetName("Root");
+  kStream.InsertObject(spModel);
+  ASSERT_TRUE(spActor->LoadNIFFile(&kStream, false));
+  EXPECT_EQ(spActor->GetNIFRoot(), spModel);
+  EXPECT_FALSE(spActor->LoadSequence(2, false, nullptr));
+  EXPECT_FALSE(spActor->LoadSequence(5, true, nullptr));
+  ASSERT_TRUE(spActor->LoadSequence(2, true, nullptr));
+  EXPECT_EQ(spActor->FindSequenceID("Idle"), 2u);
+}
+
+// A layered sequence is heard when its ease-in ends, at its keys, and when
+// its ease-out ends, once each; keys after the ease-out are not.
+TEST(NiActorManager, PredictsTheEventsOfLayeredSequences) {
+  ActorModel kModel;
+  kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 1, NiFixedString("hit"));
+  kModel.spActor->RegisterCallback(Actor::END_OF_SEQUENCE, 1);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.kLog.kEvents.clear();
+  ASSERT_TRUE(kModel.spActor->ActivateSequence(1, 1, true, 1.0f, 0.5f, Actor::INVALID_SEQUENCE_ID));
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(10.25f);
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  kModel.Step(10.6f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(0, 1u));
+  kModel.Step(11.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
+  EXPECT_EQ(kModel.kLog.kEvents[1], std::make_pair(2, 1u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  ASSERT_TRUE(kModel.spActor->DeactivateSequence(1, 0.5f));
+  kModel.Step(11.5f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 2u);
+  kModel.Step(11.8f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 3u);
+  EXPECT_EQ(kModel.kLog.kEvents[2], std::make_pair(1, 1u));
+  kModel.Step(12.5f);
+  kModel.Step(13.0f);
+  EXPECT_EQ(kModel.kLog.kEvents.size(), 3u);  // no second deactivation, no "end" after the ease-out
+  EXPECT_EQ(kModel.spActor->GetSequence(1)->GetState(), NiControllerSequence::INACTIVE);
+}
+
+// While a transition runs, the sequence it leads to and the chain members
+// after it are timed step by step: A -> C through B (0.5 s), A -> B a
+// 0.25 s blend started at A's frame 0.4, B -> C a 0.5 s cross-fade.
+TEST(NiActorManager, PredictsTheNextSequenceAndTheChainMembers) {
+  ActorModel kModel;
+  kModel.spTool->SetTransition(0, 1, NiKFMTool::TYPE_BLEND, 0.25f);
+  kModel.spTool->SetTransition(1, 2, NiKFMTool::TYPE_CROSSFADE, 0.5f);
+  kModel.spTool->SetTransition(0, 2, NiKFMTool::TYPE_CHAIN, 0.0f);
+  kModel.spTool->AddIntermediateAnim(0, 2, 1, 0.5f);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(10.4f);
+  kModel.spActor->SetTargetAnimation(2);
+  kModel.Step(10.4f);
+  ASSERT_EQ(kModel.spActor->GetNextAnimation(), 1u);
+  const NiFixedString kHit("hit");
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 0), 10.4f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 1), 10.65f);
+  // B leaves at its frame 0.5, so its "hit" at 1 is never reached.
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(1, kHit), Actor::INVALID_TIME);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 1), 11.15f);
+  // C starts at its frame 0.5 once the cross-fade, 1 s after B's start, is over.
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_ACTIVATED, 2), 11.65f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextKeyEventTime(2, kHit), 12.15f);
+  EXPECT_EQ(kModel.spActor->GetNextEventTime(Actor::ANIM_DEACTIVATED, 2), Actor::INVALID_TIME);
+}
+
+// The timing of single steps by kind: a blend waiting for the nearer of
+// two start keys, a morph wrapping past the destination's end, a
+// cross-fade longer than a clamping destination.
+TEST(NiActorManager, TimesTransitionsByKind) {
+  NiPointer<NiControllerSequence> spSource = ActorClip("S");
+  NiPointer<NiControllerSequence> spDest = ActorClip("D");
+  NiKFMTool::Transition kBlend(NiKFMTool::TYPE_BLEND, 0.5f);
+  kBlend.m_kTextKeyPairs.push_back({NiFixedString("end"), NiFixedString("hit")});
+  kBlend.m_kTextKeyPairs.push_back({NiFixedString("hit"), NiFixedString()});
+  Actor::TransitionTiming kTiming;
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 0.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 1.0f);  // "hit" is nearer than "end"
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 0.0f);      // no target key: "start"
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 1.5f);
+  // Past the end of a looping source the keys are measured in its next cycle.
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 3.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 2.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.5f);
+  spSource->SetCycleType(NiControllerSequence::CLAMP);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kBlend, 0.0f, 3.5f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 2.0f);  // no pair: the source's last key
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 0.0f);      // and the destination's first
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.0f);
+
+  NiKFMTool::Transition kCrossFade(NiKFMTool::TYPE_CROSSFADE, 5.0f);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kCrossFade, 0.0f, 0.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.0f);  // 5 over a looping span of 2
+  spDest->SetCycleType(NiControllerSequence::CLAMP);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kCrossFade, 0.0f, 0.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 2.0f);
+
+  // Without morph keys the morph starts at the destination's first key and
+  // advances by the duration, wrapping past the destination's end.
+  NiKFMTool::Transition kMorph(NiKFMTool::TYPE_MORPH, 3.5f);
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kMorph, 0.5f, 1.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.5f);
+  EXPECT_FLOAT_EQ(kTiming.m_fSourceEndTime, 1.0f);
+  EXPECT_FLOAT_EQ(kTiming.m_fDuration, 4.0f);
+  kMorph.m_fDuration = -1.0f;  // the destination's span less the reference
+  ASSERT_TRUE(Actor::GetTransitionTiming(spSource, spDest, kMorph, 0.25f, 1.0f, kTiming));
+  EXPECT_FLOAT_EQ(kTiming.m_fDestFrame, 1.75f);
+
+  NiKFMTool::Transition kOther(7, 1.0f);
+  EXPECT_FALSE(Actor::GetTransitionTiming(spSource, spDest, kOther, 0.0f, 0.0f, kTiming));
+}
+
 }  // namespace

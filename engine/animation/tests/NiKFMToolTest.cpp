@@ -211,4 +211,106 @@ TEST(NiKFMTool, FindsAndRetimesEvents) {
   EXPECT_EQ(pkSet->GetEventAt(1)->GetKey()->GetTime(), 0.4f);
 }
 
+TEST(NiKFMTool, ChangingASequenceIDRewritesEveryReference) {
+  NiPointer<Tool> spTool = new Tool;
+  for (uint32_t uiID : {0u, 1u, 2u}) spTool->AddSequence(uiID, NiFixedString("a.kf"), 0);
+  spTool->SetTransition(0, 1, Tool::TYPE_CHAIN, 0.5f);
+  spTool->AddIntermediateAnim(0, 1, 2, -1.0f);
+  spTool->SetTransition(2, 0, Tool::TYPE_BLEND, 0.25f);
+  spTool->SetTransition(1, 2, Tool::TYPE_MORPH, 0.75f);
+  spTool->AddSequenceGroup(4, NiFixedString("upper"));
+  spTool->AddLayer(4, 2, 1, 1.0f, 0.1f, 0.2f, 2);
+  auto* pkEvent = new NiAnimationEventTextKey;
+  pkEvent->SetKey(NiTextKey(0.5f, NiFixedString("step")));
+  spTool->AddAnimationEvent(pkEvent, 2);
+
+  EXPECT_EQ(spTool->ChangeSequenceID(2, 0), Tool::KFM_ERR_SEQUENCE);  // 0 is taken
+  EXPECT_EQ(spTool->ChangeSequenceID(9, 7), Tool::KFM_ERR_SEQUENCE);
+  ASSERT_EQ(spTool->ChangeSequenceID(2, 7), Tool::KFM_SUCCESS);
+  EXPECT_EQ(spTool->GetSequence(2), nullptr);
+  ASSERT_NE(spTool->GetSequence(7), nullptr);
+  EXPECT_EQ(spTool->GetSequence(7)->m_uiSequenceID, 7u);
+  EXPECT_EQ(spTool->GetTransition(0, 1)->m_kIntermediateAnims[0].m_uiSequenceID, 7u);
+  ASSERT_NE(spTool->GetTransition(7, 0), nullptr);
+  EXPECT_EQ(spTool->GetTransition(7, 0)->m_fDuration, 0.25f);
+  EXPECT_EQ(spTool->GetTransition(1, 2), nullptr);
+  ASSERT_NE(spTool->GetTransition(1, 7), nullptr);
+  EXPECT_EQ(spTool->GetTransition(1, 7)->m_eType, Tool::TYPE_MORPH);
+  const Tool::Layer& kLayer = spTool->GetSequenceGroup(4)->m_kLayers[0];
+  EXPECT_EQ(kLayer.m_uiSequenceID, 7u);
+  EXPECT_EQ(kLayer.m_uiSynchronizeSequenceID, 7u);
+  EXPECT_EQ(spTool->FindAnimationEventSet(NiAnimationEvent::TEXT_KEY, 2), nullptr);
+  EXPECT_NE(spTool->FindAnimationEventSet(NiAnimationEvent::TEXT_KEY, 7), nullptr);
+
+  EXPECT_EQ(spTool->SetSequenceFile(7, "b.kf", 3), Tool::KFM_SUCCESS);
+  EXPECT_STREQ(static_cast<const char*>(spTool->GetSequence(7)->m_kFilename), "b.kf");
+  EXPECT_EQ(spTool->GetSequence(7)->m_iAnimIndex, 3);
+  EXPECT_EQ(spTool->SetSequenceFile(2, "b.kf", 0), Tool::KFM_ERR_SEQUENCE);
+}
+
+TEST(NiKFMTool, ChangesTransitionKindsBetweenOwnedAndSharedDefaults) {
+  NiPointer<Tool> spTool = new Tool;
+  spTool->AddSequence(0, NiFixedString("a.kf"), 0);
+  spTool->AddSequence(1, NiFixedString("a.kf"), 1);
+  spTool->SetTransition(0, 1, Tool::TYPE_BLEND, 0.5f);
+  spTool->AddTextKeyPair(0, 1, NiFixedString("end"), NiFixedString("start"));
+  EXPECT_EQ(spTool->ChangeTransitionType(0, 1, Tool::TYPE_MORPH, 0.8f), Tool::KFM_SUCCESS);
+  EXPECT_EQ(spTool->GetTransition(0, 1)->m_eType, Tool::TYPE_MORPH);
+  EXPECT_EQ(spTool->GetTransition(0, 1)->m_fDuration, 0.8f);
+  EXPECT_EQ(spTool->GetTransition(0, 1)->m_kTextKeyPairs.size(), 1u);
+
+  ASSERT_EQ(spTool->ChangeTransitionType(0, 1, Tool::TYPE_DEFAULT_2, 9.0f), Tool::KFM_SUCCESS);
+  Tool::Transition* pkShared = spTool->GetDefaultTransition(Tool::TYPE_DEFAULT_2);
+  EXPECT_EQ(spTool->GetTransition(0, 1), pkShared);
+  const float fSharedDuration = pkShared->m_fDuration;
+  EXPECT_NE(fSharedDuration, 9.0f);
+
+  // Leaving the shared default makes a transition of its own; the default
+  // itself keeps its kind and duration.
+  const uint32_t uiSharedType = pkShared->m_eType;
+  ASSERT_EQ(spTool->ChangeTransitionType(0, 1, Tool::TYPE_CROSSFADE, 0.3f), Tool::KFM_SUCCESS);
+  Tool::Transition* pkOwned = spTool->GetTransition(0, 1);
+  EXPECT_NE(pkOwned, pkShared);
+  EXPECT_EQ(pkOwned->m_eType, Tool::TYPE_CROSSFADE);
+  EXPECT_EQ(pkOwned->m_eTag, Tool::TAG_OWNED);
+  EXPECT_EQ(pkOwned->m_fDuration, 0.3f);
+  EXPECT_EQ(pkShared->m_eType, uiSharedType);
+  EXPECT_EQ(pkShared->m_fDuration, fSharedDuration);
+
+  EXPECT_EQ(spTool->ChangeTransitionType(1, 0, Tool::TYPE_MORPH, 1.0f), Tool::KFM_ERR_TRANSITION);
+  EXPECT_EQ(spTool->ChangeTransitionType(5, 0, Tool::TYPE_MORPH, 1.0f), Tool::KFM_ERR_SEQUENCE);
+}
+
+TEST(NiKFMTool, RemovesAllPairsStepsAndLayersAndReKeysGroups) {
+  NiPointer<Tool> spTool = new Tool;
+  for (uint32_t uiID : {0u, 1u, 2u}) spTool->AddSequence(uiID, NiFixedString("a.kf"), 0);
+  spTool->SetTransition(0, 1, Tool::TYPE_BLEND, 0.5f);
+  spTool->AddTextKeyPair(0, 1, NiFixedString("a"), NiFixedString("b"));
+  spTool->AddTextKeyPair(0, 1, NiFixedString("c"), NiFixedString("d"));
+  EXPECT_EQ(spTool->RemoveAllTextKeyPairs(0, 1), Tool::KFM_SUCCESS);
+  EXPECT_TRUE(spTool->GetTransition(0, 1)->m_kTextKeyPairs.empty());
+  EXPECT_EQ(spTool->RemoveAllTextKeyPairs(0, 2), Tool::KFM_ERR_TRANSITION);
+  EXPECT_EQ(spTool->RemoveAllTextKeyPairs(8, 1), Tool::KFM_ERR_SEQUENCE);
+
+  spTool->SetTransition(0, 2, Tool::TYPE_CHAIN, 0.5f);
+  spTool->AddIntermediateAnim(0, 2, 1, -1.0f);
+  EXPECT_EQ(spTool->RemoveAllIntermediateAnims(0, 2), Tool::KFM_SUCCESS);
+  EXPECT_TRUE(spTool->GetTransition(0, 2)->m_kIntermediateAnims.empty());
+  EXPECT_EQ(spTool->RemoveAllIntermediateAnims(1, 0), Tool::KFM_ERR_TRANSITION);
+
+  spTool->AddSequenceGroup(3, NiFixedString("legs"));
+  spTool->AddSequenceGroup(1, NiFixedString("arms"));
+  spTool->AddLayer(3, 0, 1, 1.0f, 0.0f, 0.0f, Tool::NO_SEQUENCE);
+  spTool->AddLayer(3, 1, 2, 1.0f, 0.0f, 0.0f, Tool::NO_SEQUENCE);
+  EXPECT_EQ(spTool->ChangeSequenceGroupID(3, 1), Tool::KFM_ERR_SEQUENCE_GROUP);  // 1 is taken
+  EXPECT_EQ(spTool->ChangeSequenceGroupID(6, 5), Tool::KFM_ERR_SEQUENCE_GROUP);
+  ASSERT_EQ(spTool->ChangeSequenceGroupID(3, 5), Tool::KFM_SUCCESS);
+  EXPECT_EQ(spTool->GetSequenceGroupIDs(), (std::vector<uint32_t>{1, 5}));
+  EXPECT_EQ(spTool->GetSequenceGroup(5)->m_uiGroupID, 5u);
+  EXPECT_EQ(spTool->GetSequenceGroup(5)->m_kLayers.size(), 2u);
+  EXPECT_EQ(spTool->RemoveAllLayers(5), Tool::KFM_SUCCESS);
+  EXPECT_TRUE(spTool->GetSequenceGroup(5)->m_kLayers.empty());
+  EXPECT_EQ(spTool->RemoveAllLayers(3), Tool::KFM_ERR_SEQUENCE_GROUP);
+}
+
 }  // namespace
