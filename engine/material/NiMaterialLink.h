@@ -1,0 +1,28 @@
+#pragma once
+// A binding of a material graph: the value of an output resource of one node
+// flows into an input resource of another. The emitter writes the expression
+// carrying the value into the variable.
+#include "engine/material/NiMaterialNode.h"
+
+class NiMaterialLink : public NiRefObject {
+ public:
+  NiMaterialLink(NiMaterialResource* pkOutput, NiMaterialResource* pkInput, NiMaterialNode* pkOutputNode,
+                 NiMaterialNode* pkInputNode)
+      : m_spOutput(pkOutput), m_spInput(pkInput), m_spOutputNode(pkOutputNode), m_spInputNode(pkInputNode) {}
+
+  NiMaterialResource* GetOutputResource() const { return m_spOutput; }
+  NiMaterialResource* GetInputResource() const { return m_spInput; }
+  NiMaterialNode* GetOutputNode() const { return m_spOutputNode; }
+  NiMaterialNode* GetInputNode() const { return m_spInputNode; }
+  const NiFixedString& GetVariable() const { return m_kVariable; }
+  void SetVariable(const NiFixedString& kVariable) { m_kVariable = kVariable; }
+
+ private:
+  NiPointer<NiMaterialResource> m_spOutput;
+  NiPointer<NiMaterialResource> m_spInput;
+  NiMaterialNodePtr m_spOutputNode;
+  NiMaterialNodePtr m_spInputNode;
+  NiFixedString m_kVariable;
+};
+
+using NiMaterialLinkPtr = NiPointer<NiMaterialLink>;
