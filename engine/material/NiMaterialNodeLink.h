@@ -4,10 +4,11 @@
 // carrying the value into the variable.
 #include "engine/material/NiMaterialNode.h"
 
-class NiMaterialLink : public NiRefObject {
+class NiMaterialNodeLink : public NiRefObject {
  public:
-  NiMaterialLink(NiMaterialResource* pkOutput, NiMaterialResource* pkInput, NiMaterialNode* pkOutputNode,
-                 NiMaterialNode* pkInputNode)
+  // Any of the four may be null; a reference is held on each given one.
+  NiMaterialNodeLink(NiMaterialResource* pkOutput, NiMaterialNode* pkOutputNode, NiMaterialResource* pkInput,
+                     NiMaterialNode* pkInputNode)
       : m_spOutput(pkOutput), m_spInput(pkInput), m_spOutputNode(pkOutputNode), m_spInputNode(pkInputNode) {}
 
   NiMaterialResource* GetOutputResource() const { return m_spOutput; }
@@ -18,6 +19,7 @@ class NiMaterialLink : public NiRefObject {
   void SetVariable(const NiFixedString& kVariable) { m_kVariable = kVariable; }
 
  private:
+  // Released in reverse order: the variable first, the output resource last.
   NiPointer<NiMaterialResource> m_spOutput;
   NiPointer<NiMaterialResource> m_spInput;
   NiMaterialNodePtr m_spOutputNode;
@@ -25,4 +27,4 @@ class NiMaterialLink : public NiRefObject {
   NiFixedString m_kVariable;
 };
 
-using NiMaterialLinkPtr = NiPointer<NiMaterialLink>;
+using NiMaterialNodeLinkPtr = NiPointer<NiMaterialNodeLink>;
