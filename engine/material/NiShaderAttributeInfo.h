@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/material/NiShaderInfoBase.h"
+#include "engine/scene/NiDescribedObject.h"
 
-class NiShaderAttributeInfo : public NiShaderInfoBase {
+class NiShaderAttributeInfo : public NiDescribedObject {
  public:
   enum Type : uint32_t {
     ATTRIB_UNDEFINED = 0,
