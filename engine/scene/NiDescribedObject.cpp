@@ -1,0 +1,11 @@
+#include "engine/scene/NiDescribedObject.h"
+
+#include <cstring>
+
+std::unique_ptr<char[]> NiDescribedObject::Copy(const char* pcText) {
+  if (!pcText || !pcText[0]) return nullptr;
+  size_t stSize = std::strlen(pcText) + 1;
+  std::unique_ptr<char[]> pcCopy(new char[stSize]);
+  std::memcpy(pcCopy.get(), pcText, stSize);
+  return pcCopy;
+}

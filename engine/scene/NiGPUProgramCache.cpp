@@ -1,0 +1,3 @@
+#include "engine/scene/NiGPUProgramCache.h"
+
+const NiTypeRecord NiGPUProgramCache::ms_kTypeRecord("NiGPUProgramCache", nullptr);
