@@ -53,7 +53,7 @@ class GameLoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FakeMessenger::Instance().Reset();
-    SetZRExecutablePath(Wide(m_dir / "Vaelorn"));
+    SetZRExecutablePath(vtest::Wide(m_dir / "Vaelorn"));
     SetDebugLogWindow(&m_log);
     State().AddAccount(u"abc", u"hunter2", 0);
     State().SetIssuedPassport(u"PASS-1");
@@ -65,7 +65,6 @@ class GameLoginTest : public ::testing::Test {
     FakeMessenger::Instance().Reset();
   }
 
-  static std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
   static FakeMessengerState& State() { return FakeMessenger::Instance().State(); }
   void Configure(const std::string& lines) { vtest::WriteFile(m_dir / "Vaelorn.ini", "[Settings]\n" + lines); }
 

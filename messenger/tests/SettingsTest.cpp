@@ -7,7 +7,7 @@
 
 namespace {
 
-std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+using vtest::Wide;
 
 class SettingsTest : public ::testing::Test {
  protected:

@@ -122,8 +122,6 @@ int CloseCauseOf(Tesk::CSession_Base* session) {
   return cause;
 }
 
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
 // The one centre of the program, closed at exit while the log still runs.
 struct SharedCenter {
   SharedCenter() {
@@ -132,7 +130,7 @@ struct SharedCenter {
     Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Start(1);
     tagInitCenterDesc desc;
     desc.LogFlags = 1;
-    desc.LogFolder = Wide(logDir.Path());
+    desc.LogFolder = vtest::Wide(logDir.Path());
     desc.OnRegist = &OnRegist;
     desc.ThreadCount = 2;
     initialised = center.Init(desc) && center.Run();
