@@ -433,7 +433,11 @@ class Reader {
         return;
       }
       if (Accept("[")) {
-        state.index = static_cast<uint32_t>(std::atoi(Take().text.c_str()));
+        if (Peek().kind != Token::NUMBER) {
+          Fail("state index expected");
+          return;
+        }
+        state.index = static_cast<uint32_t>(std::strtoul(Take().text.c_str(), nullptr, 10));
         if (!Expect("]")) return;
       }
       if (!Expect("=")) return;

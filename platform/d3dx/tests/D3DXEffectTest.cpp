@@ -172,6 +172,7 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
       {"float4 F(float4 p : POSITION) : COLOR { return p; }\n"
        "technique T { pass { PixelShader = compile qs_2_0 F(); } }",
        "invalid target 'qs_2_0'"},
+      {"technique T { pass { AddressU[X] = Wrap; } }", "state index expected"},
   };
   for (const FxErrorCase& c : cases) {
     SCOPED_TRACE(c.text);
