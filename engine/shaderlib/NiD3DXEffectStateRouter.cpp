@@ -69,7 +69,9 @@ HRESULT NiD3DXEffectStateRouter::SetRenderState(uint32_t state, uint32_t value) 
 }
 
 HRESULT NiD3DXEffectStateRouter::SetTexture(uint32_t stage, IDirect3DBaseTexture9* texture) {
-  if (stage < TEXTURE_STAGES && m_apkTextures[stage] != texture) {
+  // The stage comes from an effect file; one out of range sets nothing.
+  if (stage >= TEXTURE_STAGES) return D3DERR_INVALIDCALL;
+  if (m_apkTextures[stage] != texture) {
     m_apkTextures[stage] = texture;
     m_pkDevice->SetTexture(stage, texture);
   }

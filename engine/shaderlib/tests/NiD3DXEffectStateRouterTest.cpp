@@ -89,6 +89,9 @@ TEST_F(NiD3DXEffectStateRouterTest, TexturesMarkTheHighestStageAndFormatZeroIsIg
   m_pkRouter->SetTexture(0, nullptr);
   m_pkRouter->SetTexture(3, nullptr);
   EXPECT_EQ(m_pkRouter->GetHighestStage(), 3);
+  EXPECT_EQ(m_pkRouter->SetTexture(16, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkRouter->SetTexture(0xFFFFFFFFu, nullptr), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkRouter->GetHighestStage(), 3);
   m_pkRouter->ClearHighestStage();
   EXPECT_EQ(m_pkRouter->GetHighestStage(), -1);
   m_pkRouter->SetFVF(0);
