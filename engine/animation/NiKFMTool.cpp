@@ -655,9 +655,9 @@ NiKFMTool::Transition* NiKFMTool::GetTransition(uint32_t uiSource, uint32_t uiDe
 
 NiKFMTool::KFM_RC NiKFMTool::AddTextKeyPair(uint32_t uiSource, uint32_t uiDest, const NiFixedString& kStart,
                                             const NiFixedString& kTarget) {
-  if (!GetSequence(uiSource)) return KFM_ERR_SEQUENCE;
-  Transition* pkTransition = GetTransition(uiSource, uiDest);
-  if (!pkTransition) return KFM_ERR_TRANSITION;
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC != KFM_SUCCESS) return eRC;
   if (pkTransition->m_eType != TYPE_BLEND) return KFM_ERR_TRANSITION_TYPE;
   if (!kStart.Exists() && !kTarget.Exists()) return KFM_ERR_NULL_TEXT_KEYS;
   pkTransition->m_kTextKeyPairs.push_back({kStart, kTarget});
@@ -666,9 +666,9 @@ NiKFMTool::KFM_RC NiKFMTool::AddTextKeyPair(uint32_t uiSource, uint32_t uiDest, 
 
 NiKFMTool::KFM_RC NiKFMTool::RemoveTextKeyPair(uint32_t uiSource, uint32_t uiDest, const NiFixedString& kStart,
                                                const NiFixedString& kTarget) {
-  if (!GetSequence(uiSource)) return KFM_ERR_SEQUENCE;
-  Transition* pkTransition = GetTransition(uiSource, uiDest);
-  if (!pkTransition) return KFM_ERR_TRANSITION;
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC != KFM_SUCCESS) return eRC;
   if (!kStart.Exists() && !kTarget.Exists()) return KFM_ERR_NULL_TEXT_KEYS;
   std::vector<TextKeyPair>& kPairs = pkTransition->m_kTextKeyPairs;
   for (size_t i = 0; i < kPairs.size(); ++i) {
@@ -690,9 +690,9 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveAllTextKeyPairs(uint32_t uiSource, uint32_t u
 // A step that would make the chain endless is taken back.
 NiKFMTool::KFM_RC NiKFMTool::AddIntermediateAnim(uint32_t uiSource, uint32_t uiDest, uint32_t uiSequenceID,
                                                  float fDuration) {
-  if (!GetSequence(uiSource)) return KFM_ERR_SEQUENCE;
-  Transition* pkTransition = GetTransition(uiSource, uiDest);
-  if (!pkTransition) return KFM_ERR_TRANSITION;
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC != KFM_SUCCESS) return eRC;
   if (pkTransition->m_eType != TYPE_CHAIN) return KFM_ERR_TRANSITION_TYPE;
   pkTransition->m_kIntermediateAnims.push_back({uiSequenceID, fDuration});
   if (IsValidChain(uiSource, uiDest, pkTransition)) return KFM_SUCCESS;
@@ -701,9 +701,9 @@ NiKFMTool::KFM_RC NiKFMTool::AddIntermediateAnim(uint32_t uiSource, uint32_t uiD
 }
 
 NiKFMTool::KFM_RC NiKFMTool::RemoveIntermediateAnim(uint32_t uiSource, uint32_t uiDest, uint32_t uiSequenceID) {
-  if (!GetSequence(uiSource)) return KFM_ERR_SEQUENCE;
-  Transition* pkTransition = GetTransition(uiSource, uiDest);
-  if (!pkTransition) return KFM_ERR_TRANSITION;
+  Transition* pkTransition = nullptr;
+  const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
+  if (eRC != KFM_SUCCESS) return eRC;
   std::vector<IntermediateAnim>& kSteps = pkTransition->m_kIntermediateAnims;
   for (auto kPos = kSteps.begin(); kPos != kSteps.end(); ++kPos) {
     if (kPos->m_uiSequenceID != uiSequenceID) continue;

@@ -10,6 +10,11 @@ namespace {
 
 constexpr uint32_t VERSION_LINKED_SEQUENCES = 0x04010003;  // after 4.1.0.2
 
+// A file naming itself, or a ring of files naming each other, would load
+// without end; entries this deep are left out.
+constexpr uint32_t MAX_NESTED_FILES = 8;
+thread_local uint32_t t_uiNestedFiles = 0;
+
 }  // namespace
 
 NiKeyframeManager::NiKeyframeManager() = default;
@@ -65,7 +70,14 @@ void NiKeyframeManager::LoadFromStream(NiNIFStream& kStream) {
     kStream.LoadFixedString(kFile);
     uint32_t uiIndex = 0;
     kStream.ReadValue(uiIndex);
-    if (kFile.Exists()) InsertSequenceFromFile(kFile, kName, uiIndex);
+    if (!kFile.Exists()) continue;
+    if (t_uiNestedFiles >= MAX_NESTED_FILES) {
+      NiDebugOutput("Error adding sequence: KF files name each other too deep.\n");
+      continue;
+    }
+    ++t_uiNestedFiles;
+    InsertSequenceFromFile(kFile, kName, uiIndex);
+    --t_uiNestedFiles;
   }
 }
 

@@ -2,6 +2,11 @@
 // conversion, and the stream helper of the oldest files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "StepStream.h"
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -177,6 +182,55 @@ TEST(NiKeyframeManager, ReadsLinkedAndFileEntries) {
   // What it writes, it reads: the count and one flag byte and link each.
   vtest::Bytes kWritten = animtest::WrittenBytes([&](NiNIFStream& kStream) { spManager->SaveToStream(kStream); });
   EXPECT_EQ(vtest::Bytes(kWritten.end() - 4, kWritten.end()), (vtest::Bytes{0, 0, 0, 0}));
+}
+
+// A current file of one keyframe manager whose one entry names the KF file
+// at kPath: header, class table, block size, string table, the manager.
+vtest::Bytes KFTestManagerFile(const std::string& kPath) {
+  vtest::Bytes kBytes = vtest::TextBytes("Deduduru File Format, Version 20.2.0.8\n");
+  vtest::PutU32(kBytes, 0x14020008);
+  kBytes.push_back(1);  // little-endian
+  vtest::PutU32(kBytes, 0);  // user version
+  vtest::PutU32(kBytes, 1);  // objects
+  vtest::PutU16(kBytes, 1);  // classes
+  vtest::PutU32(kBytes, 17);
+  const vtest::Bytes kClass = vtest::TextBytes("NiKeyframeManager");
+  kBytes.insert(kBytes.end(), kClass.begin(), kClass.end());
+  vtest::PutU16(kBytes, 0);   // object 0 is of class 0
+  vtest::PutU32(kBytes, 43);  // block size
+  vtest::PutU32(kBytes, 2);   // strings
+  vtest::PutU32(kBytes, static_cast<uint32_t>(std::max<size_t>(3, kPath.size())));
+  vtest::PutU32(kBytes, 3);
+  kBytes.insert(kBytes.end(), {'R', 'u', 'n'});
+  vtest::PutU32(kBytes, static_cast<uint32_t>(kPath.size()));
+  kBytes.insert(kBytes.end(), kPath.begin(), kPath.end());
+  vtest::PutU32(kBytes, 0);           // groups
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // next controller
+  vtest::PutU16(kBytes, 0x0048);
+  animtest::PutF32s(kBytes, {1, 0, 0, 1});
+  vtest::PutU32(kBytes, 0xFFFFFFFF);  // target
+  vtest::PutU32(kBytes, 1);           // entries
+  kBytes.push_back(1);                // from a file
+  vtest::PutU32(kBytes, 0);           // name: string 0
+  vtest::PutU32(kBytes, 1);           // file: string 1
+  vtest::PutU32(kBytes, 0);           // index
+  vtest::PutU32(kBytes, 1);           // top-level objects
+  vtest::PutU32(kBytes, 0);
+  return kBytes;
+}
+
+// A file whose manager names the file itself must not load without end.
+TEST(NiKeyframeManager, AFileNamingItselfEndsLoading) {
+  const std::string kPath = ::testing::TempDir() + "kf_names_itself.kf";
+  const vtest::Bytes kBytes = KFTestManagerFile(kPath);
+  std::ofstream(kPath, std::ios::binary).write(reinterpret_cast<const char*>(kBytes.data()),
+                                               static_cast<std::streamsize>(kBytes.size()));
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kPath.c_str())) << kStream.GetLastErrorMessage();
+  auto* pkManager = NiDynamicCast<NiKeyframeManager>(kStream.GetObjectAt(0));
+  ASSERT_NE(pkManager, nullptr);
+  EXPECT_EQ(pkManager->GetSequenceCount(), 0u);
+  std::remove(kPath.c_str());
 }
 
 }  // namespace
