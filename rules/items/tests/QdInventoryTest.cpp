@@ -88,6 +88,8 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   EXPECT_FALSE(inventory.ReadContainerFromPacket(1, cutContainer));
   Kt::Stream unknownContainer = StreamOf(vtest::HexBytes("00000000 03 04"));
   EXPECT_FALSE(inventory.ReadContainerFromPacket(200, unknownContainer));
+  Kt::Stream cutPostBox = StreamOf(vtest::HexBytes("000000"));
+  EXPECT_FALSE(inventory.ReadContainerFromPacket(9, cutPostBox));
 }
 
 TEST(QdInventory, TheItemlessRecordLeavesItemsAndMoney) {
