@@ -235,9 +235,7 @@ bool QdInventory::WriteContainerToPacket(uint8_t type, Kt::Stream& stream) const
 
 bool QdInventory::ReadContainerFromPacket(uint8_t type, Kt::Stream& stream) {
   QdBaseItemContainer* container = nullptr;
-  if (GetContainer(type, container) != 0) return false;
-  container->ReadFromPacket(stream);
-  return true;
+  return GetContainer(type, container) == 0 && container->ReadFromPacket(stream) == 0;
 }
 
 Kt::HRESULT QdInventory::ModifyMoney(int64_t delta, bool checkOnly) {

@@ -43,8 +43,7 @@ Kt::HRESULT TPassThroughItemContainer<Type, Slots>::WriteToPacket(Kt::Stream& st
 template <uint8_t Type, int Slots>
 Kt::HRESULT TPassThroughItemContainer<Type, Slots>::ReadFromPacket(Kt::Stream& stream) {
   uint32_t ignored = 0;
-  stream.Pop(ignored);
-  return 0;
+  return stream.Pop(ignored) ? 0 : Kt::E_FAIL;
 }
 
 template <uint8_t Type, int Slots>

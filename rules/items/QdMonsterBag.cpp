@@ -1,20 +1,7 @@
 #include "rules/items/QdMonsterBag.h"
 
-#include <cstring>
-
+#include "rules/items/ItemBagRows.h"
 #include "rules/tables/SuccessRateControl.h"
-
-namespace {
-
-constexpr int kSlots = 10;
-
-int32_t ControlSlot(const tagTblDefTable048& control, int i) {
-  int32_t value;
-  std::memcpy(&value, control.bytes + 4 * i, sizeof(value));
-  return value;
-}
-
-}  // namespace
 
 bool QdMonsterBag::Build(const CONT_GROUND_BAG& groundBags, const CONT_BAG_CONTROL& controls,
                          const CONT_BAG_ELEMENT& elements, const CONT_MONSTER_BAG& monsterBags) {
@@ -41,8 +28,8 @@ bool QdMonsterBag::Build(const CONT_GROUND_BAG& groundBags, const CONT_BAG_CONTR
 void QdMonsterBag::AddControl(int32_t controlNo, GROUND_MONSTERS& sets) const {
   const auto control = m_kControls.find(tagTBL_KEY<int>(controlNo));
   if (control == m_kControls.end()) return;
-  for (int i = 0; i < kSlots; ++i) {
-    const auto element = m_kElements.find(tagTBL_KEY<int>(ControlSlot(control->second, i)));
+  for (int i = 0; i < itembag::kSlots; ++i) {
+    const auto element = m_kElements.find(tagTBL_KEY<int>(itembag::SlotAt(control->second, i)));
     if (element == m_kElements.end()) continue;
     const auto bag = m_kMonsterBags.find(tagTBL_KEY<int>(element->second.value[1]));
     if (bag == m_kMonsterBags.end()) continue;
@@ -65,7 +52,7 @@ bool QdMonsterBag::PickMonster(int32_t bagElementNo, int32_t& monsterNo) const {
   const auto bag = m_kMonsterBags.find(tagTBL_KEY<int>(element->second.value[1]));
   if (bag == m_kMonsterBags.end()) return false;
   unsigned index = 0;
-  if (!SuccessRateControl::Draw(element->second.value[2], &index, kSlots, 0)) return false;
+  if (!SuccessRateControl::Draw(element->second.value[2], &index, itembag::kSlots, 0)) return false;
   monsterNo = bag->second.value[index];
   return true;
 }

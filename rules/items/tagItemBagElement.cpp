@@ -11,12 +11,12 @@
 
 int32_t tagItemBagElement::GetItemNo(int32_t level) const {
   if (byByLevel != 1) return iItemNo;
-  const std::wstring id = L"Not Found CONT_DEF_ITEM_BY_LEVEL ID<" + std::to_wstring(iItemNo) + L">";
   const CONT_DEF_ITEM_BY_LEVEL* table = nullptr;
   Kt::TSingleton<CTableDataManager>::Instance().GetContDef(table);
   const auto found = table->find(iItemNo);
+  const auto notFound = [this] { return L"Not Found CONT_DEF_ITEM_BY_LEVEL ID<" + std::to_wstring(iItemNo) + L">"; };
   if (found == table->end()) {
-    rulelog::VerifyInfoBare(4, id);
+    rulelog::VerifyInfoBare(4, notFound());
     return 0;
   }
   const std::vector<int64_t>& entries = found->second.elems;
@@ -24,7 +24,7 @@ int32_t tagItemBagElement::GetItemNo(int32_t level) const {
   const auto above = std::upper_bound(entries.begin(), entries.end(), level,
                                       [](int32_t lvl, int64_t entry) { return lvl < itembag::ByLevelLevel(entry); });
   if (above == entries.begin()) {
-    rulelog::VerifyInfoBare(4, id + L"'s Level<" + std::to_wstring(level) + L">");
+    rulelog::VerifyInfoBare(4, notFound() + L"'s Level<" + std::to_wstring(level) + L">");
     return 0;
   }
   return itembag::ByLevelItemNo(*(above - 1));

@@ -75,11 +75,9 @@ void QdMySkill::AddSkillList(int32_t length, const void* buffer) {
 }
 
 Kt::HRESULT QdMySkill::LearnSkill(int32_t skillNo) {
-  const CSkillDef* def = SkillDefs().GetDef(skillNo);
-  if (def == nullptr) return Kt::E_FAIL;
+  if (!HasDef(skillNo)) return Kt::E_FAIL;
   RemoveSkill(GetLearnedSkillInFamily(skillNo, false));
-  const int32_t divideType = def->GetAbil(2092);
-  AddToGroup(def->GetAbil(2022), {skillNo, static_cast<uint8_t>(divideType == 0 ? 1 : divideType), 0});
+  AddSkill(skillNo, 0);
   return 0;
 }
 

@@ -131,13 +131,8 @@ int32_t QdUnitEffectMgr::LoadVersion2(Kt::Stream& stream, int& loaded, bool& sto
     }
     uint16_t elapsed = 0;
     Kt::PackedTime packed;
-    stream.Pop(type);
-    stream.Pop(effectNo);
-    if (kind == 1) {
-      stream.Pop(elapsed);
-    } else {
-      stream.Pop(packed);
-    }
+    if (!stream.Pop(type) || !stream.Pop(effectNo)) return kLoadError;
+    if (kind == 1 ? !stream.Pop(elapsed) : !stream.Pop(packed)) return kLoadError;
     int32_t itemNo = 0;
     const bool withItem = type == CItemEffect::kItemEffectType && stream.Pop(itemNo);
     if (!HasEffectDef(effectNo)) continue;

@@ -28,10 +28,11 @@ int32_t GetCountAbil(const CAbilObject* abils, uint16_t type, int32_t step) {
 bool AddCountAbil(CAbilObject* abils, uint16_t type, int32_t step, bool add) {
   if (abils == nullptr || !IsCountAbil(type)) return false;
   const int32_t mask = GetCountAbilMask(step);
-  const std::wstring typeText = std::to_wstring(type);
-  const std::wstring stepText = std::to_wstring(step);
+  // Texts for the log only, built when something is reported.
+  const auto typeText = [type] { return std::to_wstring(type); };
+  const auto stepText = [step] { return std::to_wstring(step); };
   if (mask == 0) {
-    rulelog::VerifyInfo(5, "AddCountAbil", __LINE__, L"Error Flag<" + stepText + L"> Type<" + typeText + L">");
+    rulelog::VerifyInfo(5, "AddCountAbil", __LINE__, L"Error Flag<" + stepText() + L"> Type<" + typeText() + L">");
     return false;
   }
   const int32_t value = abils->GetAbil(type);
@@ -40,7 +41,7 @@ bool AddCountAbil(CAbilObject* abils, uint16_t type, int32_t step, bool add) {
   if (add) {
     if (bits != 0 && bits == mask) {
       tablelog::Post(tablelog::kInfoLog, 5, "AddCountAbil", __LINE__,
-                     L"ADD Over Type<" + typeText + L"> Flag <" + stepText + L">");
+                     L"ADD Over Type<" + typeText() + L"> Flag <" + stepText() + L">");
     } else {
       abils->SetAbil(type, static_cast<int32_t>(raw + static_cast<uint32_t>(step)));
     }
@@ -48,8 +49,8 @@ bool AddCountAbil(CAbilObject* abils, uint16_t type, int32_t step, bool add) {
     abils->SetAbil(type, static_cast<int32_t>(raw - static_cast<uint32_t>(step)));
   } else {
     tablelog::Post(tablelog::kInfoLog, 5, "AddCountAbil", __LINE__,
-                   L"MINUS Over ClassNo<" + std::to_wstring(abils->GetAbil(2)) + L"> Type<" + typeText + L"> Flag <" +
-                       stepText + L">");
+                   L"MINUS Over ClassNo<" + std::to_wstring(abils->GetAbil(2)) + L"> Type<" + typeText() + L"> Flag <" +
+                       stepText() + L">");
   }
   return true;
 }

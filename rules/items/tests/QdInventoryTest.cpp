@@ -80,6 +80,16 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   Kt::Stream oversized = StreamOf(vtest::HexBytes("10000000 0101"));
   EXPECT_FALSE(inventory.ReadFromPacket(oversized, 0));
   EXPECT_EQ(inventory.GetMoney(), 99);
+
+  // One container alone: a record cut short or an unknown type is refused.
+  Kt::Stream oneContainer = StreamOf(vtest::HexBytes("00000000 03 04"));
+  EXPECT_TRUE(inventory.ReadContainerFromPacket(1, oneContainer));
+  Kt::Stream cutContainer = StreamOf(vtest::HexBytes("00000000 03"));
+  EXPECT_FALSE(inventory.ReadContainerFromPacket(1, cutContainer));
+  Kt::Stream unknownContainer = StreamOf(vtest::HexBytes("00000000 03 04"));
+  EXPECT_FALSE(inventory.ReadContainerFromPacket(200, unknownContainer));
+  Kt::Stream cutPostBox = StreamOf(vtest::HexBytes("000000"));
+  EXPECT_FALSE(inventory.ReadContainerFromPacket(9, cutPostBox));
 }
 
 TEST(QdInventory, TheItemlessRecordLeavesItemsAndMoney) {

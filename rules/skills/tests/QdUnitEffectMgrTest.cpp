@@ -242,6 +242,13 @@ TEST_F(QdUnitEffectMgrTest, OlderAndExpiredBlobRecords) {
   ASSERT_NE(dated.GetEffect(1503), nullptr);
   EXPECT_EQ(dated.GetEffect(1503)->GetExpireTime().year, 2030);
 
+  // A record cut short adds nothing and reports the failed load.
+  const vtest::Bytes cut = vtest::HexBytes("0200 01 01 15070000 02");
+  QdUnitEffectMgr truncated;
+  truncated.LoadFromDB(cut.data(), static_cast<int32_t>(cut.size()));
+  EXPECT_EQ(truncated.GetEffect(1813), nullptr);
+  EXPECT_TRUE(log.Saw(L"LoadEffect failed Error=0x800043F4, LoadedEffectCount=1"));
+
   const vtest::Bytes unknown = vtest::HexBytes("0200 07");
   dated.LoadFromDB(unknown.data(), 3);
   EXPECT_TRUE(log.Saw(L"Unknown Effect Save Type =7"));
