@@ -495,7 +495,7 @@ void NiDX9Renderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
   SetEffectState(nullptr);
   const bool bNew = pkScreenTexture->GetRendererData() == nullptr;
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkScreenTexture);
-  PackScreenTexture(*pkScreenTexture, bNew ? NiScreenTexture::EVERYTHING_MASK : pkScreenTexture->GetChangeFlags());
+  PackScreenTexture(*pkScreenTexture, bNew ? uint32_t{NiScreenTexture::EVERYTHING_MASK} : uint32_t{pkScreenTexture->GetChangeFlags()});
   pkScreenTexture->ClearChangeFlags();
   NiTransform kIdentity;
   kIdentity.MakeIdentity();
