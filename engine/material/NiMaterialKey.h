@@ -37,6 +37,10 @@ class NiMaterialKey {
   void SetWord(uint32_t uiIndex, uint32_t uiValue) {
     if (uiIndex < WORD_COUNT) m_auiWords[uiIndex] = uiValue;
   }
+  // The four words of another key; the identifier stays.
+  void CopyWords(const NiMaterialKey& kOther) {
+    for (uint32_t i = 0; i < WORD_COUNT; ++i) m_auiWords[i] = kOther.m_auiWords[i];
+  }
   uint32_t Get(const Field& kField) const { return (GetWord(kField.ucWord) >> kField.ucShift) & Mask(kField); }
   // Bits of the value beyond the field's width are dropped.
   void Set(const Field& kField, uint32_t uiValue);

@@ -4,6 +4,7 @@
 // descriptors from it and draws each program as a graph of standard
 // fragments.
 #include "engine/material/NiFragmentMaterial.h"
+#include "engine/material/NiMaterialGraph.h"
 #include "engine/material/NiStandardMaterialDescriptor.h"
 #include "engine/material/NiStandardPixelProgramDescriptor.h"
 #include "engine/material/NiStandardVertexProgramDescriptor.h"
@@ -42,6 +43,115 @@ class NiStandardMaterial : public NiFragmentMaterial {
   bool SetupShaderDeclaration(NiShader* pkShader, const NiMaterialKey& kDescriptor) override;
 
  protected:
+  // The graph of one program build and its four fixed nodes.
+  struct GraphContext {
+    NiPointer<NiMaterialGraph> spGraph;
+    NiMaterialNode* pkUniforms = nullptr;
+    NiMaterialNode* pkStatics = nullptr;
+    NiMaterialNode* pkInputs = nullptr;
+    NiMaterialNode* pkOutputs = nullptr;
+  };
+  // World-space values of a vertex or pixel program (null when absent).
+  struct SurfaceValues {
+    NiMaterialResource* pkWorldPos = nullptr;
+    NiMaterialResource* pkWorldMatrix = nullptr;
+    NiMaterialResource* pkWorldNormal = nullptr;
+    NiMaterialResource* pkWorldBinormal = nullptr;
+    NiMaterialResource* pkWorldTangent = nullptr;
+    NiMaterialResource* pkWorldView = nullptr;
+    NiMaterialResource* pkTangentView = nullptr;
+    NiMaterialResource* pkViewPos = nullptr;
+    NiMaterialResource* pkReflection = nullptr;
+  };
+  struct MaterialColors {
+    NiMaterialResource* pkEmissive = nullptr;
+    NiMaterialResource* pkDiffuse = nullptr;
+    NiMaterialResource* pkAmbient = nullptr;
+    NiMaterialResource* pkSpecular = nullptr;
+    NiMaterialResource* pkPower = nullptr;
+    NiMaterialResource* pkOpacity = nullptr;
+  };
+  // Running light sums.
+  struct LightSums {
+    NiMaterialResource* pkAmbient = nullptr;
+    NiMaterialResource* pkDiffuse = nullptr;
+    NiMaterialResource* pkSpecular = nullptr;
+  };
+  // Light types as the light fragment numbers them.
+  enum ShaderLightType : uint32_t { SHADER_LIGHT_DIRECTIONAL = 0, SHADER_LIGHT_POINT = 1, SHADER_LIGHT_SPOT = 2 };
+
+  // Vertex program steps.
+  virtual bool AddPositionTransform(GraphContext& kContext, uint32_t uiSkinning, SurfaceValues& kValues);
+  virtual bool AddNormalTransform(GraphContext& kContext, uint32_t uiNormalMode, SurfaceValues& kValues);
+  virtual bool AddTransformExtras(GraphContext&, SurfaceValues&) { return true; }
+  virtual bool AddProjection(GraphContext& kContext, bool bFog, SurfaceValues& kValues);
+  virtual bool AddViewVectors(GraphContext& kContext, bool bTangentView, SurfaceValues& kValues);
+  virtual bool AddReflection(GraphContext& kContext, bool bNormalize, SurfaceValues& kValues);
+  virtual bool AddVertexTransforms(GraphContext& kContext, const NiMaterialKey& kVertex, bool bNeedView,
+                                   SurfaceValues& kValues);
+  virtual bool AddMaterialColors(GraphContext& kContext, uint32_t uiSource, uint32_t uiLighting, bool bSpecular,
+                                 bool bEmissive, MaterialColors& kColors);
+  virtual bool AddFog(GraphContext& kContext, uint32_t uiFogMode, const SurfaceValues& kValues);
+  virtual bool AddTexCoordInputs(GraphContext& kContext, const NiMaterialKey& kVertex,
+                                 std::vector<NiMaterialResource*>& kCoords);
+  virtual bool AddEffectTexCoords(GraphContext& kContext, const NiMaterialKey& kVertex, const SurfaceValues& kValues,
+                                  std::vector<NiMaterialResource*>& kCoords);
+  virtual bool AddProjectedTexCoords(GraphContext& kContext, uint32_t uiObjectType, uint32_t uiMode, uint32_t uiIndex,
+                                     const SurfaceValues& kValues, NiMaterialResource*& pkCoord);
+  virtual bool AddShadingCoefficients(GraphContext& kContext, const MaterialColors& kColors, const LightSums& kSums,
+                                      NiMaterialResource*& pkDiffuse, NiMaterialResource*& pkSpecular);
+  virtual bool AddTexCoordTransform(GraphContext& kContext, NiMaterialResource* pkAttribute, uint32_t uiOutput,
+                                    NiMaterialResource*& pkCoord);
+  virtual bool AddLights(GraphContext& kContext, uint32_t uiPoint, uint32_t uiSpot, uint32_t uiDirectional,
+                         uint32_t uiShadowFlags, bool bSpecular, const SurfaceValues& kValues,
+                         NiMaterialResource* pkPower, LightSums& kSums);
+  virtual bool AddLightShadow(GraphContext&, uint32_t, uint32_t, NiMaterialResource*&) { return false; }
+  virtual bool AddLight(GraphContext& kContext, uint32_t uiShaderType, uint32_t uiIndex, bool bSpecular,
+                        NiMaterialResource* pkShadow, const SurfaceValues& kValues, NiMaterialResource* pkPower,
+                        LightSums& kSums);
+  virtual bool AddBloom(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom) {
+    return AddBloomFactor(kContext, kValues, pkBloom);
+  }
+  virtual bool AddBloomFactor(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom);
+
+  // Arithmetic: each adds one standard fragment chosen by the first operand's
+  // type and gives its output.
+  virtual bool Normalize(GraphContext& kContext, NiMaterialResource*& pkVector);
+  virtual bool Add(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                   NiMaterialResource*& pkResult);
+  virtual bool Multiply(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                        NiMaterialResource*& pkResult);
+  virtual bool MultiplyAdd(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                           NiMaterialResource* pkV3, NiMaterialResource*& pkResult);
+  virtual bool Lerp(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                    NiMaterialResource* pkAmount, NiMaterialResource*& pkResult);
+  virtual bool Scale(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkScale,
+                     NiMaterialResource*& pkResult);
+  virtual bool Saturate(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource*& pkResult);
+  virtual bool MultiplyScalarSaturateAdd(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                                         NiMaterialResource* pkScalar, NiMaterialResource*& pkResult);
+  virtual bool SplitColorAndOpacity(GraphContext& kContext, NiMaterialResource* pkColorAndOpacity,
+                                    NiMaterialResource*& pkColor, NiMaterialResource*& pkOpacity);
+  virtual bool SplitRGBA(GraphContext& kContext, NiMaterialResource* pkColorAndOpacity, NiMaterialResource* apkRGBA[4]);
+  virtual bool ConvertFloat(GraphContext& kContext, NiMaterialResource* pkInput, const char* pcType,
+                            NiMaterialResource*& pkResult);
+
+  // Graph helpers.
+  bool StartGraph(GraphContext& kContext, uint32_t uiProgramType, const char* pcInputs, const char* pcOutputs,
+                  const char* pcOutputKind);
+  NiMaterialNode* AddFragment(GraphContext& kContext, const char* pcName);
+  bool Bind(GraphContext& kContext, NiMaterialResource* pkOutput, const char* pcInput, NiMaterialNode* pkNode);
+  NiMaterialResource* Literal(GraphContext& kContext, const char* pcType, const char* pcValue);
+  NiMaterialResource* Predefined(GraphContext& kContext, const char* pcMapping, uint32_t uiRegisters,
+                                 uint32_t uiCount = 1);
+  NiMaterialResource* ObjectUniform(GraphContext& kContext, const char* pcMapping, uint32_t uiObjectType,
+                                    uint32_t uiIndex, const char* pcPrefix);
+  NiMaterialResource* Input(GraphContext& kContext, const char* pcType, const char* pcSemantic, const char* pcLabel,
+                            const char* pcVariable);
+  bool Output(GraphContext& kContext, NiMaterialResource* pkValue, const char* pcType, const char* pcSemantic,
+              const char* pcVariable);
+  static NiMaterialResource* Out(NiMaterialNode* pkNode, const char* pcVariable);
+
   NiShader* CreateShader(const NiMaterialKey& kDescriptor) override;
   NiMaterialProgram* BuildVertexProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) override;
   NiMaterialProgram* BuildPixelProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) override;
@@ -50,6 +160,14 @@ class NiStandardMaterial : public NiFragmentMaterial {
                                            uint32_t uiCount, uint32_t uiIndex) override;
 
  private:
+  using GraphBuilder = bool (NiStandardMaterial::*)(GraphContext&, const NiMaterialKey&);
+  // The cached program of the descriptor's key text, else a new graph drawn
+  // by the builder and evaluated; the key is recorded as failed when that fails.
+  NiMaterialProgram* BuildProgram(uint32_t uiProgramType, const NiMaterialKey& kDescriptor,
+                                  NiMaterialUniformArray& kUniforms, GraphBuilder pfnBuild);
+  bool BuildVertexGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
+  bool AddVertexLighting(GraphContext& kContext, const NiMaterialKey& kVertex, SurfaceValues& kValues);
+  bool AddVertexTexCoords(GraphContext& kContext, const NiMaterialKey& kVertex, const SurfaceValues& kValues);
   void ComputeTexturing(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,
                         const NiEffectState* pkEffects, NiStandardMaterialDescriptor& kDescriptor) const;
   static void ComputeEffects(const NiEffectState* pkEffects, NiStandardMaterialDescriptor& kDescriptor);

@@ -95,7 +95,7 @@ uint32_t NiStandardMaterial::GeneratePassDescriptions(const NiMaterialKey& kDesc
   }
   if (!pkPasses || uiMaxPasses == 0) return RC_BAD_DESCRIPTOR;
   PassMaterial kMaterial;
-  for (uint32_t i = 0; i < NiMaterialKey::WORD_COUNT; ++i) kMaterial.SetWord(i, kDescriptor.GetWord(i));
+  kMaterial.CopyWords(kDescriptor);
   PassVertex kVertex;
   PassPixel kPixel;
   CopyIntoPixel(kMaterial, kPixel);
@@ -170,7 +170,7 @@ bool NiStandardMaterial::SetupShaderDeclaration(NiShader* pkShader, const NiMate
   NiFragmentShaderServices* pkServices = NiFragmentShaderServices::GetCurrent();
   if (!pkServices || !pkServices->CreateDeclaration(pkShader, 15, 1)) return false;
   PassMaterial kMaterial;
-  for (uint32_t i = 0; i < NiMaterialKey::WORD_COUNT; ++i) kMaterial.SetWord(i, kDescriptor.GetWord(i));
+  kMaterial.CopyWords(kDescriptor);
   uint32_t uiRegister = 0;
   auto Entry = [&](uint32_t uiAttribute, uint32_t uiType) {
     pkServices->SetDeclarationEntry(pkShader, uiRegister++, 0, uiAttribute, uiType, 0);
