@@ -50,6 +50,7 @@ class NiStandardMaterial : public NiFragmentMaterial {
     NiMaterialNode* pkStatics = nullptr;
     NiMaterialNode* pkInputs = nullptr;
     NiMaterialNode* pkOutputs = nullptr;
+    bool bPixel = false;
   };
   // World-space values of a vertex or pixel program (null when absent).
   struct SurfaceValues {
@@ -114,6 +115,60 @@ class NiStandardMaterial : public NiFragmentMaterial {
   }
   virtual bool AddBloomFactor(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom);
 
+  // Pixel program steps. Colours accumulate in pkColor; texture coordinates
+  // are indexed by texture-coordinate output.
+  struct TextureValues {
+    std::vector<NiMaterialResource*> kCoords;
+    NiMaterialResource* pkColor = nullptr;
+    NiMaterialResource* pkOpacity = nullptr;
+    NiMaterialResource* pkGloss = nullptr;
+    NiMaterialResource* pkBumpOffset = nullptr;
+    NiMaterialResource* pkEnvironmentCoord = nullptr;
+    std::vector<NiMaterialResource*> kProjectedLightCoords;
+    std::vector<NiMaterialResource*> kProjectedShadowCoords;
+  };
+  enum Combine : uint32_t { COMBINE_MULTIPLY = 0, COMBINE_ADD = 1, COMBINE_LERP = 2 };
+  enum SampleKind : uint32_t { SAMPLE_RGBA = 0, SAMPLE_RGB = 1, SAMPLE_PROJECT = 2, SAMPLE_CUBE = 3, SAMPLE_ALPHA = 4 };
+
+  virtual bool AddTextureMaps(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
+                              TextureValues& kTextures);
+  virtual bool AddEffectMaps(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
+                             TextureValues& kTextures, NiMaterialResource*& pkSpecular, NiMaterialResource*& pkLit);
+  virtual bool AddParallaxOffset(GraphContext& kContext, const NiMaterialKey& kPixel, const SurfaceValues& kValues,
+                                 TextureValues& kTextures);
+  virtual bool ApplyBaseMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
+  virtual bool ApplyNormalMap(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
+                              TextureValues& kTextures);
+  virtual bool ApplyDarkMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
+  virtual bool ApplyDetailMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
+  virtual bool ApplyGlossMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
+  virtual bool AddBumpOffset(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
+  virtual bool ApplyGlowMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures,
+                            NiMaterialResource*& pkLit);
+  virtual bool ApplyShaderMaps(GraphContext&, const NiMaterialKey&, TextureValues&) { return true; }
+  virtual bool ApplyEnvironmentMap(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
+                                   TextureValues& kTextures, NiMaterialResource*& pkSpecular);
+  virtual bool ApplyDecalMap(GraphContext& kContext, const NiMaterialKey& kPixel, uint32_t uiDecal,
+                             TextureValues& kTextures);
+  virtual bool ApplyProjectedLight(GraphContext& kContext, const NiMaterialKey& kPixel, uint32_t uiIndex,
+                                   const SurfaceValues& kValues, TextureValues& kTextures);
+  virtual bool ApplyProjectedShadow(GraphContext& kContext, const NiMaterialKey& kPixel, uint32_t uiIndex,
+                                    const SurfaceValues& kValues, TextureValues& kTextures);
+  virtual bool ApplyFogToColor(GraphContext& kContext, const NiMaterialKey& kPixel, NiMaterialResource*& pkColor);
+  // Samples a texture, scales the sample when a scale is given and combines
+  // it with the accumulation; an RGBA sample also gives its opacity.
+  virtual bool SampleTexture(GraphContext& kContext, const char* pcSampler, uint32_t uiIndex, uint32_t uiSampleKind,
+                             NiMaterialResource* pkCoord, NiMaterialResource* pkScale, uint32_t uiCombine,
+                             NiMaterialResource* pkAccumulation, NiMaterialResource*& pkResult,
+                             NiMaterialResource*& pkOpacity);
+  virtual bool SampleAndApplyMap(GraphContext& kContext, uint32_t uiMapKind, uint32_t uiCombine,
+                                 uint32_t uiSampleKind, NiMaterialResource* pkCoord,
+                                 NiMaterialResource* pkAccumulation, NiMaterialResource* pkScale,
+                                 NiMaterialResource*& pkResult, NiMaterialResource*& pkOpacity);
+  // The coordinate input a map of the kind reads; null when the pass has none.
+  static NiMaterialResource* MapCoordinate(const NiMaterialKey& kPixel, const TextureValues& kTextures,
+                                           uint32_t uiMapKind);
+
   // Arithmetic: each adds one standard fragment chosen by the first operand's
   // type and gives its output.
   virtual bool Normalize(GraphContext& kContext, NiMaterialResource*& pkVector);
@@ -155,6 +210,12 @@ class NiStandardMaterial : public NiFragmentMaterial {
   NiShader* CreateShader(const NiMaterialKey& kDescriptor) override;
   NiMaterialProgram* BuildVertexProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) override;
   NiMaterialProgram* BuildPixelProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) override;
+  // Texture-transform uniforms bind to the transform of the map reading
+  // their output.
+  bool AddConstantMapEntry(NiShader* pkShader, NiMaterialConstantMap* pkMap, NiMaterialResource* pkUniform,
+                           const NiProgramKey& kVertexDescriptor, const NiProgramKey& kPixelDescriptor,
+                           const std::vector<ObjectOffsetEntry>& kOffsets, uint32_t uiPass,
+                           uint32_t uiProgramType) override;
   // Appends a non-zero index to the variable.
   NiMaterialResource* AddPredefinedUniform(NiMaterialNode* pkNode, uint32_t uiMappingId, uint32_t uiRegisterCount,
                                            uint32_t uiCount, uint32_t uiIndex) override;
@@ -166,6 +227,13 @@ class NiStandardMaterial : public NiFragmentMaterial {
   NiMaterialProgram* BuildProgram(uint32_t uiProgramType, const NiMaterialKey& kDescriptor,
                                   NiMaterialUniformArray& kUniforms, GraphBuilder pfnBuild);
   bool BuildVertexGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
+  bool BuildPixelGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
+  bool AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
+                      TextureValues& kTextures);
+  bool AddPixelShading(GraphContext& kContext, const NiMaterialKey& kPixel, const MaterialColors& kColors,
+                       const LightSums& kSums, NiMaterialResource* pkVertexDiffuse,
+                       NiMaterialResource* pkVertexSpecular, NiMaterialResource* pkTexture,
+                       NiMaterialResource*& pkLit, NiMaterialResource*& pkSpecular);
   bool AddVertexLighting(GraphContext& kContext, const NiMaterialKey& kVertex, SurfaceValues& kValues);
   bool AddVertexTexCoords(GraphContext& kContext, const NiMaterialKey& kVertex, const SurfaceValues& kValues);
   void ComputeTexturing(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,

@@ -26,10 +26,7 @@ NiMaterialKey::Field DescriptorBit(const NiMaterialKey::Field& kGroup, uint32_t 
 
 NiStandardMaterialDescriptor::NiStandardMaterialDescriptor() { SetIdentifier(GetIdentifierText()); }
 
-const NiFixedString& NiStandardMaterialDescriptor::GetIdentifierText() {
-  static const NiFixedString s_kIdentifier("NiStandardMaterialDescriptor");
-  return s_kIdentifier;
-}
+NiFixedString NiStandardMaterialDescriptor::GetIdentifierText() { return "NiStandardMaterialDescriptor"; }
 
 bool NiStandardMaterialDescriptor::AddLight(const NiDynamicEffect* pkLight) {
   if (!pkLight || GetLightCount() >= MAX_LIGHTS) return false;

@@ -79,5 +79,6 @@ class NiStandardMaterialDescriptor : public NiMaterialKey {
   void SetProjectedLight(uint32_t uiIndex, bool bClipped, bool bPerspective);
   void SetProjectedShadow(uint32_t uiIndex, bool bClipped, bool bPerspective);
 
-  static const NiFixedString& GetIdentifierText();
+  // Made on each call: the string table lives only while the engine runs.
+  static NiFixedString GetIdentifierText();
 };

@@ -25,6 +25,7 @@ bool NiStandardMaterial::StartGraph(GraphContext& kContext, uint32_t uiProgramTy
   NiMaterialProgramCache* pkCache = GetProgramCache(uiProgramType);
   if (!pkCache) return false;
   kContext.spGraph = new NiMaterialGraph(pkCache);
+  kContext.bPixel = uiProgramType == PROGRAM_PIXEL;
   kContext.pkUniforms = new NiMaterialResourceProducerNode("Uniforms", "Uniform");
   kContext.pkStatics = new NiMaterialResourceProducerNode("Statics", "Static");
   kContext.pkInputs = new NiMaterialResourceProducerNode(pcInputs, "Vertex");

@@ -16,10 +16,7 @@ NiMaterialKey::Field PixelMapBit(uint32_t uiKind) { return {0, static_cast<uint8
 
 NiStandardPixelProgramDescriptor::NiStandardPixelProgramDescriptor() { SetIdentifier(GetIdentifierText()); }
 
-const NiFixedString& NiStandardPixelProgramDescriptor::GetIdentifierText() {
-  static const NiFixedString s_kIdentifier("NiStandardPixelProgramDescriptor");
-  return s_kIdentifier;
-}
+NiFixedString NiStandardPixelProgramDescriptor::GetIdentifierText() { return "NiStandardPixelProgramDescriptor"; }
 
 void NiStandardPixelProgramDescriptor::SetMapOutput(uint32_t uiEntry, uint32_t uiOutput) {
   if (uiEntry < MAP_OUTPUT_COUNT) Set(PixelMapOutputField(uiEntry), uiOutput);

@@ -62,5 +62,6 @@ class NiStandardPixelProgramDescriptor : public NiMaterialKey {
   // The output the map of that kind reads.
   int32_t MapTexCoordSet(uint32_t uiKind) const;
 
-  static const NiFixedString& GetIdentifierText();
+  // Made on each call: the string table lives only while the engine runs.
+  static NiFixedString GetIdentifierText();
 };

@@ -253,7 +253,8 @@ bool NiStandardMaterial::AddMaterialColors(GraphContext& kContext, uint32_t uiSo
   }
   NiMaterialResource* pkVertexColors = nullptr;
   if (uiSource == 1 || (uiSource == 2 && uiLighting == 1)) {
-    pkVertexColors = Input(kContext, "float4", "Color", "", "VertexColors");
+    // Interpolated in the pixel program.
+    pkVertexColors = Input(kContext, "float4", kContext.bPixel ? "TexCoord" : "Color", "", "VertexColors");
   }
   if (bEmissive) kColors.pkEmissive = uiSource == 1 ? pkVertexColors : Predefined(kContext, "MaterialEmissive", 1);
   if (uiLighting == 1 && uiSource == 2) {

@@ -11,10 +11,7 @@ NiMaterialKey::Field VertexOutputSlotField(uint32_t uiSlot) {
 
 NiStandardVertexProgramDescriptor::NiStandardVertexProgramDescriptor() { SetIdentifier(GetIdentifierText()); }
 
-const NiFixedString& NiStandardVertexProgramDescriptor::GetIdentifierText() {
-  static const NiFixedString s_kIdentifier("NiStandardVertexProgramDescriptor");
-  return s_kIdentifier;
-}
+NiFixedString NiStandardVertexProgramDescriptor::GetIdentifierText() { return "NiStandardVertexProgramDescriptor"; }
 
 void NiStandardVertexProgramDescriptor::SetOutputSlot(uint32_t uiSlot, uint32_t uiSet, bool bTransform) {
   if (uiSlot < OUTPUT_SLOT_COUNT) Set(VertexOutputSlotField(uiSlot), (uiSet & 7u) | (bTransform ? 8u : 0u));

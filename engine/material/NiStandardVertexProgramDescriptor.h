@@ -38,5 +38,6 @@ class NiStandardVertexProgramDescriptor : public NiMaterialKey {
   void SetOutputSlot(uint32_t uiSlot, uint32_t uiSet, bool bTransform);
   bool GetOutputSlot(uint32_t uiSlot, uint32_t& uiSet, bool& bTransform) const;
 
-  static const NiFixedString& GetIdentifierText();
+  // Made on each call: the string table lives only while the engine runs.
+  static NiFixedString GetIdentifierText();
 };

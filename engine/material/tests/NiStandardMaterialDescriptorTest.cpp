@@ -180,7 +180,9 @@ TEST_F(StandardDescriptorTest, NormalMapForcesTangentsAndPerPixelLighting) {
   EXPECT_EQ(kBits.Get(MaterialBits::NORMAL_MODE), 2u);
   EXPECT_EQ(kBits.Get(MaterialBits::PER_VERTEX_LIGHTING), 0u);
   m_spMaterial->SetForcePerPixelLighting(true);
-  m_spTexturing->SetMapAt(NiTexturingProperty::NORMAL_INDEX, nullptr);
+  NiTexturingProperty::Map* pkNormal = m_spTexturing->GetMapAt(NiTexturingProperty::NORMAL_INDEX);
+  m_spTexturing->SetMapAt(NiTexturingProperty::NORMAL_INDEX, nullptr);  // hands the map back
+  delete pkNormal;
   EXPECT_EQ(Compute(DescriptorTestShape(true, 1)).Get(MaterialBits::PER_VERTEX_LIGHTING), 0u);
   EXPECT_EQ(Compute(DescriptorTestShape(true, 1, 1)).Get(MaterialBits::NORMAL_MODE), 2u);
 }

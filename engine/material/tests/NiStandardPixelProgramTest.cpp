@@ -1,0 +1,184 @@
+#include "engine/material/NiStandardMaterial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/material/NiConstantMap.h"
+#include "engine/material/NiStandardFragmentLibrary.h"
+#include "engine/material/tests/MaterialTestCache.h"
+#include "engine/material/tests/MaterialTestServices.h"
+
+namespace {
+
+using PixelKeyBits = NiStandardPixelProgramDescriptor;
+
+class PixelTestMaterial : public NiStandardMaterial {
+ public:
+  PixelTestMaterial() : NiStandardMaterial(CreateStandardFragmentLibrary(), false) {}
+  using NiStandardMaterial::AddConstantMapEntry;
+  using NiStandardMaterial::BuildPixelProgram;
+
+  // A dark map sampled at half strength.
+  bool m_bHalfDark = false;
+  bool ApplyDarkMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures) override {
+    if (!m_bHalfDark) return NiStandardMaterial::ApplyDarkMap(kContext, kPixel, kTextures);
+    NiMaterialResource* pkUnused = nullptr;
+    return SampleAndApplyMap(kContext, NiStandardMaterialDescriptor::MAP_DARK, COMBINE_ADD, SAMPLE_RGB,
+                             MapCoordinate(kPixel, kTextures, NiStandardMaterialDescriptor::MAP_DARK),
+                             kTextures.pkColor, Literal(kContext, "float", "(0.5)"), kTextures.pkColor, pkUnused);
+  }
+};
+
+class StandardPixelProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NiConstantMap::CreatePredefinedMappings();
+    m_spMaterial = new PixelTestMaterial;
+    m_spCache = new MaterialTestCache({"ps_2_0", "ps_1_4", "ps_1_3", "ps_1_2", "ps_1_1"});
+    m_spMaterial->SetProgramCache(m_spCache, NiFragmentMaterial::PROGRAM_PIXEL);
+  }
+  void TearDown() override {
+    m_spMaterial = nullptr;
+    NiConstantMap::DestroyPredefinedMappings();
+  }
+
+  std::string Build(const PixelKeyBits& kKey) {
+    size_t stBefore = m_spCache->m_kGenerated.size();
+    NiMaterialUniformArray kUniforms(0, 1);
+    m_spProgram = m_spMaterial->BuildPixelProgram(kKey, kUniforms);
+    return m_spCache->m_kGenerated.size() > stBefore ? m_spCache->m_kGenerated.back().kText : std::string();
+  }
+
+  static PixelKeyBits LitBaseMapKey() {
+    PixelKeyBits kKey;
+    kKey.SetWord(0, 0x00000101);
+    kKey.SetWord(1, 0x00000800);
+    return kKey;
+  }
+
+  static size_t At(const std::string& kText, const char* pcPart) { return kText.find(pcPart); }
+
+  // The last argument of the first call starting with the text: what it writes.
+  static std::string PixelCallOutput(const std::string& kText, const char* pcCallStart) {
+    size_t stStart = kText.find(pcCallStart);
+    size_t stEnd = stStart == std::string::npos ? stStart : kText.find(");", stStart);
+    if (stEnd == std::string::npos) return std::string();
+    size_t stComma = kText.find_last_of(", \n", stEnd - 1);
+    return kText.substr(stComma + 1, stEnd - stComma - 1);
+  }
+
+  NiPointer<PixelTestMaterial> m_spMaterial;
+  NiPointer<MaterialTestCache> m_spCache;
+  NiMaterialProgramPtr m_spProgram;
+};
+
+TEST_F(StandardPixelProgramTest, BaseMapModulatesTheInterpolatedColour) {
+  std::string kText = Build(LitBaseMapKey());
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_EQ(m_spCache->m_kGenerated.back().kName, "00000101-00000800-00000000-00000000");
+  EXPECT_NE(At(kText, "sampler2D Base;\n"), std::string::npos) << kText;
+  EXPECT_NE(At(kText, "    float4 DiffuseAccum : TEXCOORD"), std::string::npos);
+  EXPECT_NE(At(kText, "TextureRGBASample(In.UVSet0, Base, bool(true), "), std::string::npos);
+  EXPECT_NE(At(kText, "MultiplyFloat3("), std::string::npos);
+  // The base alpha multiplies the interpolated opacity.
+  EXPECT_NE(At(kText, "MultiplyFloat(Opacity_CallOut0, Opacity_CallOut2"), std::string::npos) << kText;
+  EXPECT_NE(At(kText, "    float4 Color0 : COLOR0;\n"), std::string::npos);
+  EXPECT_NE(At(kText, ", Out.Color0);"), std::string::npos);
+  EXPECT_EQ(At(kText, "ApplyFog("), std::string::npos);
+}
+
+TEST_F(StandardPixelProgramTest, ReplacedColoursNeedATexture) {
+  PixelKeyBits kReplace;
+  kReplace.Set(PixelKeyBits::PER_VERTEX_LIGHTING, 1);
+  EXPECT_TRUE(Build(kReplace).empty());
+  EXPECT_FALSE(m_spProgram);
+  EXPECT_EQ(m_spCache->m_kFailed.count("00000000-00000800-00000000-00000000"), 1u);
+}
+
+TEST_F(StandardPixelProgramTest, FogNeedsShaderModelThreeOnDirect3D) {
+  PixelKeyBits kFog = LitBaseMapKey();
+  kFog.Set(PixelKeyBits::FOG_ON, 1);
+  EXPECT_EQ(At(Build(kFog), "ApplyFog("), std::string::npos);
+  m_spCache->SetTargets({"ps_3_0", "ps_2_a", "ps_2_0"});
+  kFog.Set(PixelKeyBits::SPECULAR_ON, 0);
+  kFog.SetWord(3, 1u << 31);  // another key, so that it is built anew
+  std::string kText = Build(kFog);
+  EXPECT_NE(At(kText, "ApplyFog("), std::string::npos) << kText;
+  EXPECT_NE(At(kText, "    float FogDepth : FOG0;"), std::string::npos);
+  EXPECT_NE(At(kText, "float4 g_FogColor;"), std::string::npos);
+}
+
+TEST_F(StandardPixelProgramTest, DarkStartsTheColourAndDecalsBlendInOrder) {
+  PixelKeyBits kKey = LitBaseMapKey();
+  kKey.Set(PixelKeyBits::DARK_MAP, 1);
+  kKey.Set(PixelKeyBits::DECAL_MAP_COUNT, 2);
+  std::string kText = Build(kKey);
+  ASSERT_TRUE(m_spProgram) << kText;
+  // The dark sample starts the colour (no addition) and the base sample multiplies it.
+  std::string kDark = PixelCallOutput(kText, "TextureRGBSample(In.UVSet0, Dark, bool(true), ");
+  ASSERT_FALSE(kDark.empty()) << kText;
+  EXPECT_NE(At(kText, ("MultiplyFloat3(" + kDark + ", ").c_str()), std::string::npos) << kText;
+  EXPECT_EQ(At(kText, "AddFloat3("), std::string::npos);
+  // Decal 0 blends first; decal 1 blends over its result.
+  size_t stFirst = At(kText, "\n    LerpFloat3(");
+  ASSERT_NE(stFirst, std::string::npos);
+  std::string kFirstOut = PixelCallOutput(kText.substr(stFirst), "");
+  EXPECT_NE(At(kText, ("    LerpFloat3(" + kFirstOut + ", ").c_str()), std::string::npos) << kFirstOut;
+  EXPECT_LT(At(kText, "(In.UVSet0, Decal, "), At(kText, "(In.UVSet0, Decal1, "));
+
+  // A derived material changes how dark maps combine, nothing else.
+  m_spMaterial->m_bHalfDark = true;
+  kKey.SetWord(3, 1u << 31);
+  std::string kDerived = Build(kKey);
+  std::string kDerivedDark = PixelCallOutput(kDerived, "TextureRGBSample(In.UVSet0, Dark, bool(true), ");
+  EXPECT_NE(At(kDerived, ("ScaleFloat3(" + kDerivedDark + ", float(0.5), ").c_str()), std::string::npos) << kDerived;
+  EXPECT_EQ(At(kText, "ScaleFloat3("), std::string::npos);
+}
+
+TEST_F(StandardPixelProgramTest, EnvironmentCoordinatesPerPixelWithANormalMap) {
+  PixelKeyBits kInterpolated = LitBaseMapKey();
+  kInterpolated.Set(PixelKeyBits::ENVIRONMENT_MAP, 4);
+  std::string kText = Build(kInterpolated);
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_NE(At(kText, "samplerCUBE EnvironmentMap;"), std::string::npos);
+  EXPECT_NE(At(kText, "TextureRGBCubeSample(In.UVSet1, EnvironmentMap,"), std::string::npos) << kText;
+
+  PixelKeyBits kPerPixel = kInterpolated;
+  kPerPixel.Set(PixelKeyBits::NORMAL_MAP, 1);
+  kPerPixel.Set(PixelKeyBits::ENVIRONMENT_MAP, 5);
+  kPerPixel.Set(PixelKeyBits::INPUT_WORLD_NBT, 1);
+  kPerPixel.Set(PixelKeyBits::INPUT_WORLD_VIEW, 1);
+  kText = Build(kPerPixel);
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_NE(At(kText, "CalculateNormalFromColor("), std::string::npos);
+  EXPECT_NE(At(kText, "WorldReflect("), std::string::npos);
+  EXPECT_NE(At(kText, "g_EnvironmentMapWorldProjectionTransform0"), std::string::npos);
+  EXPECT_EQ(At(kText, "In.UVSet1"), std::string::npos);
+}
+
+TEST_F(StandardPixelProgramTest, TextureTransformsBindToTheirMapsTransform) {
+  MaterialTestConstantMap kMap;
+  PixelKeyBits kPixel;
+  kPixel.Set(PixelKeyBits::BASE_MAP, 1);
+  kPixel.Set(PixelKeyBits::SHADER_MAPS, 0x4);  // shader map 2
+  kPixel.SetMapOutput(0, 0);
+  kPixel.SetMapOutput(1, 1);
+  NiPointer<NiMaterialResource> spTransform = new NiMaterialResource;
+  spTransform->SetType("float4x4");
+  spTransform->SetSemantic("texTRANSFORM");
+  spTransform->SetVariable("UVSet1_TexTransform");
+  spTransform->SetSource(NiMaterialResource::SOURCE_PREDEFINED);
+  spTransform->SetExtraData(1);
+  NiStandardVertexProgramDescriptor kVertex;
+  std::vector<NiFragmentMaterial::ObjectOffsetEntry> kOffsets;
+  EXPECT_TRUE(m_spMaterial->AddConstantMapEntry(nullptr, &kMap, spTransform, kVertex, kPixel, kOffsets, 0, 0));
+  EXPECT_EQ(kMap.m_kEntries, std::vector<std::string>{"predefined TexTransformShader 2 UVSet1_TexTransform"});
+  spTransform->SetExtraData(5);
+  EXPECT_FALSE(m_spMaterial->AddConstantMapEntry(nullptr, &kMap, spTransform, kVertex, kPixel, kOffsets, 0, 0));
+  NiMaterialKey kOther;
+  spTransform->SetExtraData(0);
+  EXPECT_FALSE(m_spMaterial->AddConstantMapEntry(nullptr, &kMap, spTransform, kVertex, kOther, kOffsets, 0, 0));
+}
+
+}  // namespace
