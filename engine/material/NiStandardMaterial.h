@@ -36,6 +36,29 @@ class NiStandardMaterial : public NiFragmentMaterial {
   static void AssignTexCoordOutputs(const uint32_t* puiSets, const bool* pbTransforms, uint32_t uiCount,
                                     NiStandardVertexProgramDescriptor& kVertex, NiStandardPixelProgramDescriptor& kPixel);
 
+  // Registers the five fallbacks below, in this order.
+  void AddDefaultFallbacks() override;
+  // Fallbacks: each rewrites the passes after the failing one and answers
+  // whether it changed them.
+  static bool SplitPixelLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
+                               PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
+                               uint32_t& uiState);
+  static bool SplitVertexLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
+                                PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
+                                uint32_t& uiState);
+  static bool SplitTextures(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
+                            PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
+                            uint32_t& uiState);
+  static bool DropParallaxMap(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
+                              PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
+                              uint32_t& uiState);
+  static bool DropParallaxThenSplitPixelLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure,
+                                               uint32_t uiFailedPass, PassDescription* pkPasses,
+                                               uint32_t uiMaxPasses, uint32_t& uiPassCount, uint32_t& uiState);
+  // The texture-coordinate outputs of the maps a pass keeps, from the
+  // material descriptor's map usage.
+  static void ReassignTexCoordOutputs(const NiMaterialKey& kDescriptor, PassDescription& kPass);
+
   bool ComputeDescriptor(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,
                          const NiEffectState* pkEffects, NiMaterialKey& kDescriptor) override;
   uint32_t GeneratePassDescriptions(const NiMaterialKey& kDescriptor, PassDescription* pkPasses, uint32_t uiMaxPasses,
