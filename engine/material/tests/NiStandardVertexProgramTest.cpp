@@ -116,13 +116,22 @@ TEST_F(StandardVertexProgramTest, PerVertexLightsAndPerPixelPassThrough) {
   kLit.Set(VertexKeyBits::VERTEX_COLOR_LIGHTING, 1);
   kLit.Set(VertexKeyBits::POINT_LIGHT_COUNT, 1);
   kLit.Set(VertexKeyBits::SPOT_LIGHT_COUNT, 1);
+  kLit.Set(VertexKeyBits::DIRECTIONAL_LIGHT_COUNT, 1);
   kLit.Set(VertexKeyBits::VERTEX_SPECULAR, 1);
   std::string kText = Build(kLit);
   ASSERT_TRUE(m_spProgram) << kText;
-  // Point lights first, then spots; each numbered within its type.
-  size_t stPoint = kText.find("Light(WorldPos_CallOut0, VectorOut_CallOut");
+  // Point lights first, then directional, then spot lights, each numbered
+  // within its kind; the fragment's light types are 1, 0 and 2.
+  size_t stPoint = kText.find("    Light(WorldPos_CallOut0, VectorOut_CallOut");
   ASSERT_NE(stPoint, std::string::npos) << kText;
-  EXPECT_NE(kText.find("int(1)", stPoint), std::string::npos);
+  size_t stDirectional = kText.find("    Light(", stPoint + 1);
+  size_t stSpot = kText.find("    Light(", stDirectional + 1);
+  ASSERT_NE(stSpot, std::string::npos);
+  EXPECT_EQ(kText.find("int(1)", stPoint), kText.find("int(", stPoint));
+  EXPECT_EQ(kText.find("int(0)", stDirectional), kText.find("int(", stDirectional));
+  EXPECT_EQ(kText.find("int(2)", stSpot), kText.find("int(", stSpot));
+  EXPECT_NE(kText.find("g_DirWorldDirection0"), std::string::npos);
+  EXPECT_EQ(kText.find("g_DirAttenuation"), std::string::npos);
   EXPECT_NE(kText.find("g_PointDiffuse0"), std::string::npos);
   EXPECT_NE(kText.find("g_SpotSpotAttenuation0"), std::string::npos);
   EXPECT_EQ(kText.find("g_PointWorldDirection"), std::string::npos);
