@@ -55,6 +55,10 @@ class NiStandardMaterial : public NiFragmentMaterial {
   static bool DropParallaxThenSplitPixelLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure,
                                                uint32_t uiFailedPass, PassDescription* pkPasses,
                                                uint32_t uiMaxPasses, uint32_t& uiPassCount, uint32_t& uiState);
+  // Takes a map out of a pass; its texture-coordinate output goes too when no
+  // other map reads it (later outputs move down). False when the pass has no
+  // such map, or for a decal other than the last.
+  static bool RemoveMapFromPass(uint32_t uiMapKind, NiMaterialKey& kVertex, NiMaterialKey& kPixel);
   // The texture-coordinate outputs of the maps a pass keeps, from the
   // material descriptor's map usage.
   static void ReassignTexCoordOutputs(const NiMaterialKey& kDescriptor, PassDescription& kPass);

@@ -191,3 +191,43 @@ bool NiStandardMaterial::SetupShaderDeclaration(NiShader* pkShader, const NiMate
   }
   return true;
 }
+
+bool NiStandardMaterial::RemoveMapFromPass(uint32_t uiMapKind, NiMaterialKey& kVertexKey, NiMaterialKey& kPixelKey) {
+  PassPixel kPixel;
+  kPixel.CopyWords(kPixelKey);
+  PassVertex kVertex;
+  kVertex.CopyWords(kVertexKey);
+  if (!kPixel.HasMap(uiMapKind)) return false;
+  uint32_t uiDecals = kPixel.Get(PassPixel::DECAL_MAP_COUNT);
+  if (uiMapKind >= PassMaterial::MAP_DECAL0 && uiMapKind - PassMaterial::MAP_DECAL0 + 1 != uiDecals) return false;
+  uint32_t uiMaps = std::min(kPixel.CountPassMaps(), PassPixel::MAP_OUTPUT_COUNT);
+  uint32_t uiEntry = static_cast<uint32_t>(kPixel.MapIndex(uiMapKind));
+  int32_t iOutput = kPixel.GetMapOutput(uiEntry);
+  bool bShared = false;
+  for (uint32_t k = 0; k < uiMaps; ++k) bShared = bShared || (k != uiEntry && kPixel.GetMapOutput(k) == iOutput);
+  for (uint32_t k = uiEntry; k + 1 < uiMaps; ++k) kPixel.SetMapOutput(k, static_cast<uint32_t>(kPixel.GetMapOutput(k + 1)));
+  if (uiMaps > 0) kPixel.SetMapOutput(uiMaps - 1, 0);
+  if (uiMapKind >= PassMaterial::MAP_DECAL0) {
+    kPixel.Set(PassPixel::DECAL_MAP_COUNT, uiDecals - 1);
+  } else {
+    kPixel.SetMap(uiMapKind, false);
+  }
+  if (!bShared) {
+    for (uint32_t k = 0; k + 1 < uiMaps; ++k) {
+      int32_t iOther = kPixel.GetMapOutput(k);
+      if (iOther > iOutput) kPixel.SetMapOutput(k, static_cast<uint32_t>(iOther - 1));
+    }
+    uint32_t uiOutputs = kVertex.Get(PassVertex::TEXCOORD_OUTPUT_COUNT);
+    for (uint32_t j = static_cast<uint32_t>(iOutput); j + 1 < PassVertex::OUTPUT_SLOT_COUNT; ++j) {
+      uint32_t uiSet = 0;
+      bool bTransform = false;
+      kVertex.GetOutputSlot(j + 1, uiSet, bTransform);
+      kVertex.SetOutputSlot(j, uiSet, bTransform);
+    }
+    kVertex.SetOutputSlot(PassVertex::OUTPUT_SLOT_COUNT - 1, 0, false);
+    if (uiOutputs > 0) kVertex.Set(PassVertex::TEXCOORD_OUTPUT_COUNT, uiOutputs - 1);
+  }
+  kPixelKey.CopyWords(kPixel);
+  kVertexKey.CopyWords(kVertex);
+  return true;
+}

@@ -321,3 +321,39 @@ TEST_F(StandardDescriptorTest, PixelDescriptorCountsMapsAndOutputs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandardPassMapRemovalTest, OutputsGoWithTheLastMapReadingThem) {
+  // Base on output 1 (transformed), dark and detail share output 0.
+  NiStandardPixelProgramDescriptor kPixel;
+  kPixel.Set(NiStandardPixelProgramDescriptor::BASE_MAP, 1);
+  kPixel.Set(NiStandardPixelProgramDescriptor::DARK_MAP, 1);
+  kPixel.Set(NiStandardPixelProgramDescriptor::DETAIL_MAP, 1);
+  kPixel.SetMapOutput(0, 1);
+  kPixel.SetMapOutput(1, 0);
+  kPixel.SetMapOutput(2, 0);
+  NiStandardVertexProgramDescriptor kVertex;
+  kVertex.Set(NiStandardVertexProgramDescriptor::TEXCOORD_OUTPUT_COUNT, 2);
+  kVertex.SetOutputSlot(0, 2, false);
+  kVertex.SetOutputSlot(1, 3, true);
+
+  // The dark map shares its output: only the map goes.
+  ASSERT_TRUE(NiStandardMaterial::RemoveMapFromPass(NiStandardMaterialDescriptor::MAP_DARK, kVertex, kPixel));
+  EXPECT_FALSE(kPixel.HasMap(NiStandardMaterialDescriptor::MAP_DARK));
+  EXPECT_EQ(kPixel.GetMapOutput(1), 0);  // the detail map moved into the dark map's entry
+  EXPECT_EQ(kVertex.Get(NiStandardVertexProgramDescriptor::TEXCOORD_OUTPUT_COUNT), 2u);
+
+  // The detail map was the last reader of output 0: the base map's output moves down.
+  ASSERT_TRUE(NiStandardMaterial::RemoveMapFromPass(NiStandardMaterialDescriptor::MAP_DETAIL, kVertex, kPixel));
+  EXPECT_EQ(kPixel.GetMapOutput(0), 0);
+  EXPECT_EQ(kVertex.Get(NiStandardVertexProgramDescriptor::TEXCOORD_OUTPUT_COUNT), 1u);
+  uint32_t uiSet = 0;
+  bool bTransform = false;
+  ASSERT_TRUE(kVertex.GetOutputSlot(0, uiSet, bTransform));
+  EXPECT_EQ(uiSet, 3u);
+  EXPECT_TRUE(bTransform);
+  EXPECT_FALSE(NiStandardMaterial::RemoveMapFromPass(NiStandardMaterialDescriptor::MAP_GLOW, kVertex, kPixel));
+}
+
+}  // namespace
