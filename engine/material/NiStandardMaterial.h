@@ -255,8 +255,8 @@ class NiStandardMaterial : public NiFragmentMaterial {
                                   NiMaterialUniformArray& kUniforms, GraphBuilder pfnBuild);
   bool BuildVertexGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
   bool BuildPixelGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
-  bool AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
-                      TextureValues& kTextures);
+  bool AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues);
+  bool AddPixelTexCoordInputs(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
   bool AddPixelShading(GraphContext& kContext, const NiMaterialKey& kPixel, const MaterialColors& kColors,
                        const LightSums& kSums, NiMaterialResource* pkVertexDiffuse,
                        NiMaterialResource* pkVertexSpecular, NiMaterialResource* pkTexture,

@@ -54,9 +54,11 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
   kColor0.kVariable = "Color0";
   kContext.pkOutputs->AddInputResource(kColor0);
 
+  // Interpolated values are read in the order the vertex program writes
+  // them: vectors, colours, then texture coordinates.
   SurfaceValues kValues;
   TextureValues kTextures;
-  if (!AddPixelInputs(kContext, kPixel, kValues, kTextures)) return false;
+  if (!AddPixelInputs(kContext, kPixel, kValues)) return false;
   bool bModulate = kPixel.Get(PixelBits::APPLY_MODULATE) != 0;
   bool bPerVertex = kPixel.Get(PixelBits::PER_VERTEX_LIGHTING) != 0;
   bool bSpecular = kPixel.Get(PixelBits::SPECULAR_ON) != 0;
@@ -78,6 +80,7 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
       return false;
     }
   }
+  if (!AddPixelTexCoordInputs(kContext, kPixel, kTextures)) return false;
   // The base map's alpha multiplies the opacity of the colour sources.
   kTextures.pkOpacity = kColors.pkOpacity;
   if (!AddTextureMaps(kContext, kPixel, kValues, kTextures)) return false;
@@ -108,8 +111,7 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
   return Bind(kContext, Out(pkRGBA, "OutputColor"), "Color0", kContext.pkOutputs);
 }
 
-bool NiStandardMaterial::AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
-                                        TextureValues& kTextures) {
+bool NiStandardMaterial::AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues) {
   bool bNBT = kPixel.Get(PixelBits::INPUT_WORLD_NBT) != 0;
   if (kPixel.Get(PixelBits::INPUT_WORLD_POSITION)) kValues.pkWorldPos = Input(kContext, "float4", "TexCoord", "", "WorldPos");
   struct Interpolated {
@@ -129,6 +131,11 @@ bool NiStandardMaterial::AddPixelInputs(GraphContext& kContext, const NiMaterial
     *kVector.ppkValue = Input(kContext, "float3", "TexCoord", "", kVector.pcName);
     if (!Normalize(kContext, *kVector.ppkValue)) return false;
   }
+  return true;
+}
+
+bool NiStandardMaterial::AddPixelTexCoordInputs(GraphContext& kContext, const NiMaterialKey& kPixel,
+                                                TextureValues& kTextures) {
   PixelBits kBits = PixelBitsOf(kPixel);
   uint32_t uiOutput = 0;
   for (; uiOutput < kBits.CountTexCoordOutputsNeeded(); ++uiOutput) {

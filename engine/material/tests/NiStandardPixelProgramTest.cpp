@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/material/NiConstantMap.h"
 #include "engine/material/NiStandardFragmentLibrary.h"
@@ -179,6 +182,83 @@ TEST_F(StandardPixelProgramTest, TextureTransformsBindToTheirMapsTransform) {
   NiMaterialKey kOther;
   spTransform->SetExtraData(0);
   EXPECT_FALSE(m_spMaterial->AddConstantMapEntry(nullptr, &kMap, spTransform, kVertex, kOther, kOffsets, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// "semantic" -> "type name" of the members of one structure of a program text.
+std::map<std::string, std::string> InterpolatorMembers(const std::string& kText, const char* pcStruct) {
+  std::map<std::string, std::string> kMembers;
+  size_t stAt = kText.find(std::string("struct ") + pcStruct + "\n{\n");
+  size_t stEnd = kText.find("\n};", stAt);
+  if (stAt == std::string::npos || stEnd == std::string::npos) return kMembers;
+  std::istringstream kLines(kText.substr(stAt, stEnd - stAt));
+  std::string kLine;
+  while (std::getline(kLines, kLine)) {
+    size_t stColon = kLine.find(" : ");
+    if (stColon == std::string::npos) continue;
+    kMembers[kLine.substr(stColon + 3, kLine.size() - stColon - 4)] = kLine.substr(4, stColon - 4);
+  }
+  return kMembers;
+}
+
+class InterpolatorTestMaterial : public NiStandardMaterial {
+ public:
+  InterpolatorTestMaterial() : NiStandardMaterial(CreateStandardFragmentLibrary(), false) {}
+  using NiStandardMaterial::BuildPixelProgram;
+  using NiStandardMaterial::BuildVertexProgram;
+};
+
+TEST(StandardInterpolatorTest, PixelInputsAreTheVertexOutputsOfTheSameSemantic) {
+  NiConstantMap::CreatePredefinedMappings();
+  {
+    NiPointer<InterpolatorTestMaterial> spMaterial = new InterpolatorTestMaterial;
+    NiPointer<MaterialTestCache> spVertexCache = new MaterialTestCache;
+    NiPointer<MaterialTestCache> spPixelCache = new MaterialTestCache({"ps_3_0", "ps_2_0"});
+    spMaterial->SetProgramCache(spVertexCache, NiFragmentMaterial::PROGRAM_VERTEX);
+    spMaterial->SetProgramCache(spPixelCache, NiFragmentMaterial::PROGRAM_PIXEL);
+    using Bits = NiStandardMaterialDescriptor;
+    struct InterpolatorCase {
+      const char* pcName;
+      std::vector<std::pair<NiMaterialKey::Field, uint32_t>> kFields;
+    };
+    const std::vector<InterpolatorCase> kCases = {
+        {"per-vertex light, base map", {{Bits::NORMAL_MODE, 1}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 1},
+                                        {Bits::BASE_MAP, 1}, {Bits::PER_VERTEX_LIGHTING, 1}, {Bits::SPECULAR_ON, 1},
+                                        {Bits::DIRECTIONAL_LIGHT_COUNT, 1}, {Bits::FOG_MODE, 1}}},
+        {"per-pixel lights, normal and environment maps",
+         {{Bits::NORMAL_MODE, 2}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 1}, {Bits::BASE_MAP, 1},
+          {Bits::NORMAL_MAP, 1}, {Bits::SPECULAR_ON, 1}, {Bits::POINT_LIGHT_COUNT, 2}, {Bits::ENVIRONMENT_MAP, 5},
+          {Bits::FOG_MODE, 2}}},
+        {"vertex colours per pixel, parallax",
+         {{Bits::NORMAL_MODE, 2}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 2}, {Bits::PARALLAX_MAP, 1},
+          {Bits::BASE_MAP, 1}, {Bits::VERTEX_COLORS_PRESENT, 1}, {Bits::VERTEX_COLOR_SOURCE, 2},
+          {Bits::VERTEX_COLOR_LIGHTING, 1}, {Bits::SPOT_LIGHT_COUNT, 1}, {Bits::PROJECTED_LIGHT_COUNT, 1}}},
+    };
+    for (const InterpolatorCase& kCase : kCases) {
+      Bits kDescriptor;
+      for (const auto& kField : kCase.kFields) kDescriptor.Set(kField.first, kField.second);
+      kDescriptor.SetMapUsage(1, 1, true);
+      NiFragmentMaterial::PassDescription akPasses[1];
+      uint32_t uiCount = 0;
+      ASSERT_EQ(spMaterial->GeneratePassDescriptions(kDescriptor, akPasses, 1, uiCount), 0u);
+      NiMaterialUniformArray kUniforms(0, 1);
+      ASSERT_TRUE(spMaterial->BuildVertexProgram(akPasses[0].kVertexDescriptor, kUniforms)) << kCase.pcName;
+      ASSERT_TRUE(spMaterial->BuildPixelProgram(akPasses[0].kPixelDescriptor, kUniforms)) << kCase.pcName;
+      std::map<std::string, std::string> kWritten =
+          InterpolatorMembers(spVertexCache->m_kGenerated.back().kText, "Output");
+      std::map<std::string, std::string> kRead = InterpolatorMembers(spPixelCache->m_kGenerated.back().kText, "Input");
+      ASSERT_FALSE(kRead.empty());
+      for (const auto& kMember : kRead) {
+        // The fog value is named FogOut on one side and FogDepth on the other.
+        const std::string& kExpected = kMember.first == "FOG0" ? "float FogOut" : kMember.second;
+        EXPECT_EQ(kWritten[kMember.first], kExpected) << kCase.pcName << ": " << kMember.first;
+      }
+    }
+  }
+  NiConstantMap::DestroyPredefinedMappings();
 }
 
 }  // namespace
