@@ -25,11 +25,11 @@ struct FragmentMaterialTypeName {
 };
 
 const FragmentMaterialTypeName kFragmentMaterialTypeNames[] = {
-    {"float", NiShaderAttributeInfo::ATTRIB_FLOAT},        {"float2", NiShaderAttributeInfo::ATTRIB_POINT2},
-    {"float3", NiShaderAttributeInfo::ATTRIB_POINT3},      {"float4", NiShaderAttributeInfo::ATTRIB_POINT4},
-    {"float3x3", NiShaderAttributeInfo::ATTRIB_MATRIX3},   {"float4x4", NiShaderAttributeInfo::ATTRIB_MATRIX4},
-    {"sampler", NiShaderAttributeInfo::ATTRIB_TEXTURE},    {"int", NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT},
-    {"uint", NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT},   {"bool", NiShaderAttributeInfo::ATTRIB_BOOL},
+    {"float", NiShaderAttributeInfo::ATTRIB_FLOAT},      {"float2", NiShaderAttributeInfo::ATTRIB_POINT2},
+    {"float3", NiShaderAttributeInfo::ATTRIB_POINT3},    {"float4", NiShaderAttributeInfo::ATTRIB_POINT4},
+    {"float3x3", NiShaderAttributeInfo::ATTRIB_MATRIX3}, {"float4x4", NiShaderAttributeInfo::ATTRIB_MATRIX4},
+    {"sampler", NiShaderAttributeInfo::ATTRIB_TEXTURE},  {"int", NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT},
+    {"uint", NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT}, {"bool", NiShaderAttributeInfo::ATTRIB_BOOL},
 };
 
 bool FragmentMaterialIsSampler(const NiFixedString& kType) {
@@ -145,17 +145,27 @@ uint32_t NiFragmentMaterial::TypeNameToAttributeType(const char* pcName) const {
 
 const char* NiFragmentMaterial::AttributeTypeToTypeName(uint32_t uiType) const {
   switch (uiType) {
-    case NiShaderAttributeInfo::ATTRIB_BOOL: return "bool";
-    case NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT: return "int";
-    case NiShaderAttributeInfo::ATTRIB_FLOAT: return "float";
-    case NiShaderAttributeInfo::ATTRIB_POINT2: return "float2";
-    case NiShaderAttributeInfo::ATTRIB_POINT3: return "float3";
+    case NiShaderAttributeInfo::ATTRIB_BOOL:
+      return "bool";
+    case NiShaderAttributeInfo::ATTRIB_UNSIGNEDINT:
+      return "int";
+    case NiShaderAttributeInfo::ATTRIB_FLOAT:
+      return "float";
+    case NiShaderAttributeInfo::ATTRIB_POINT2:
+      return "float2";
+    case NiShaderAttributeInfo::ATTRIB_POINT3:
+      return "float3";
     case NiShaderAttributeInfo::ATTRIB_POINT4:
-    case NiShaderAttributeInfo::ATTRIB_COLOR: return "float4";
-    case NiShaderAttributeInfo::ATTRIB_MATRIX3: return "float4x3";
-    case NiShaderAttributeInfo::ATTRIB_MATRIX4: return "float4x4";
-    case NiShaderAttributeInfo::ATTRIB_TEXTURE: return "sampler";
-    default: return nullptr;
+    case NiShaderAttributeInfo::ATTRIB_COLOR:
+      return "float4";
+    case NiShaderAttributeInfo::ATTRIB_MATRIX3:
+      return "float4x3";
+    case NiShaderAttributeInfo::ATTRIB_MATRIX4:
+      return "float4x4";
+    case NiShaderAttributeInfo::ATTRIB_TEXTURE:
+      return "sampler";
+    default:
+      return nullptr;
   }
 }
 
@@ -276,17 +286,17 @@ NiPointer<NiShader> NiFragmentMaterial::BuildShader(const NiMaterialKey& kDescri
     }
     spShader = nullptr;
     bFailedOnce = true;
-    if (pfnCurrent && !pfnCurrent(kDescriptor, uiFailure, uiFailedPass, kPasses.data(), m_uiMaxPasses, uiPassCount,
-                                  uiState)) {
+    if (pfnCurrent &&
+        !pfnCurrent(kDescriptor, uiFailure, uiFailedPass, kPasses.data(), m_uiMaxPasses, uiPassCount, uiState)) {
       bRegenerate = true;
     }
   }
 }
 
 NiFragmentMaterial::PassesOutcome NiFragmentMaterial::BuildShaderPasses(NiShader* pkShader,
-                                                                      std::vector<PassDescription>& kPasses,
-                                                                      uint32_t uiPassCount, uint32_t& uiFailure,
-                                                                      uint32_t& uiFailedPass) {
+                                                                        std::vector<PassDescription>& kPasses,
+                                                                        uint32_t uiPassCount, uint32_t& uiFailure,
+                                                                        uint32_t& uiFailedPass) {
   NiFragmentShaderServices* pkServices = NiFragmentShaderServices::GetCurrent();
   if (!pkServices) return PassesOutcome::REFUSED;
   for (uint32_t i = 0; i < uiPassCount; ++i) {
@@ -299,8 +309,8 @@ NiFragmentMaterial::PassesOutcome NiFragmentMaterial::BuildShaderPasses(NiShader
                                      kPass.uiSourceFactor, kPass.bKeepDestinationFactor, kPass.uiDestinationFactor)) {
       return PassesOutcome::REFUSED;
     }
-    uiFailure =
-        BuildPassPrograms(kPass.kVertexDescriptor, kPass.kPixelDescriptor, kPass.kObjectOffsets, pkShader, uiShaderPass);
+    uiFailure = BuildPassPrograms(kPass.kVertexDescriptor, kPass.kPixelDescriptor, kPass.kObjectOffsets, pkShader,
+                                  uiShaderPass);
     if (uiFailure != RC_SUCCESS) {
       uiFailedPass = i;
       return PassesOutcome::PASS_FAILED;

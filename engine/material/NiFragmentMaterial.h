@@ -61,8 +61,7 @@ class NiFragmentMaterial : public NiMaterial {
   // Rewrites the passes after pass uiFailedPass failed with the code; true
   // when it changed them. The state starts at 0 for each fallback.
   using Fallback = bool (*)(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
-                            PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
-                            uint32_t& uiState);
+                            PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount, uint32_t& uiState);
 
   // With bCreateCaches, the renderer (when there is one) makes this
   // material's program caches.
@@ -73,9 +72,8 @@ class NiFragmentMaterial : public NiMaterial {
   bool IsShaderCurrent(NiShader* pkShader, const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
                        const NiPropertyState* pkState, const NiEffectState* pkEffects,
                        uint32_t uiMaterialExtraData) override;
-  NiShader* GetCurrentShader(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
-                             const NiPropertyState* pkState, const NiEffectState* pkEffects,
-                             uint32_t uiMaterialExtraData) override;
+  NiShader* GetCurrentShader(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,
+                             const NiEffectState* pkEffects, uint32_t uiMaterialExtraData) override;
   // Releases every built shader and clears both program caches.
   void UnloadShaders() override;
   void SetProgramDirectory(const char* pcPath);
@@ -128,8 +126,7 @@ class NiFragmentMaterial : public NiMaterial {
                                      const std::vector<ObjectOffsetEntry>& kOffsets, NiShader* pkShader,
                                      uint32_t uiPass);
   virtual NiMaterialProgram* BuildPixelProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) = 0;
-  virtual NiMaterialProgram* BuildVertexProgram(const NiProgramKey& kDescriptor,
-                                                NiMaterialUniformArray& kUniforms) = 0;
+  virtual NiMaterialProgram* BuildVertexProgram(const NiProgramKey& kDescriptor, NiMaterialUniformArray& kUniforms) = 0;
   virtual uint32_t GeneratePassDescriptions(const NiMaterialKey& kDescriptor, PassDescription* pkPasses,
                                             uint32_t uiMaxPasses, uint32_t& uiPassCount) = 0;
   virtual bool AddConstantMapEntry(NiShader* pkShader, NiMaterialConstantMap* pkMap, NiMaterialResource* pkUniform,
@@ -156,9 +153,8 @@ class NiFragmentMaterial : public NiMaterial {
   virtual NiMaterialFragmentNode* FindFragment(const NiFixedString& kName) const;
 
   // The uniform's variable: "g_" and the name, and the index when asked.
-  NiMaterialResource* AddPredefinedUniformNamed(NiMaterialNode* pkNode, uint32_t uiMappingId,
-                                                uint32_t uiRegisterCount, uint32_t uiCount, uint32_t uiIndex,
-                                                bool bAppendIndex);
+  NiMaterialResource* AddPredefinedUniformNamed(NiMaterialNode* pkNode, uint32_t uiMappingId, uint32_t uiRegisterCount,
+                                                uint32_t uiCount, uint32_t uiIndex, bool bAppendIndex);
 
  private:
   // Outcome of giving the passes to a new shader.

@@ -50,8 +50,8 @@ class NiFragmentShaderServices {
   // The new pass's index; negative when the shader refuses.
   virtual int32_t AppendPass(NiShader* pkShader) = 0;
   // Factors are the alpha property's blend codes.
-  virtual bool SetPassBlending(NiShader* pkShader, uint32_t uiPass, bool bEnable, bool bKeepSource,
-                               uint32_t uiSource, bool bKeepDestination, uint32_t uiDestination) = 0;
+  virtual bool SetPassBlending(NiShader* pkShader, uint32_t uiPass, bool bEnable, bool bKeepSource, uint32_t uiSource,
+                               bool bKeepDestination, uint32_t uiDestination) = 0;
   virtual bool SetPassProgram(NiShader* pkShader, uint32_t uiPass, NiMaterialProgram* pkProgram,
                               uint32_t uiProgramType) = 0;
   // Created on first request; null when the pass has none.

@@ -146,8 +146,9 @@ void NiHLSLEmitter::WriteMembers(std::vector<NiMaterialResource*>& kMembers, std
   auto Rank = [pkCache](const NiMaterialResource* pkMember) {
     return std::min(pkCache->GetSemanticOrder(pkMember->GetSemantic()), kEmitterMaxRank);
   };
-  std::stable_sort(kMembers.begin(), kMembers.end(),
-                   [&Rank](const NiMaterialResource* pkA, const NiMaterialResource* pkB) { return Rank(pkA) < Rank(pkB); });
+  std::stable_sort(
+      kMembers.begin(), kMembers.end(),
+      [&Rank](const NiMaterialResource* pkA, const NiMaterialResource* pkB) { return Rank(pkA) < Rank(pkB); });
   std::string kPrevious;
   uint32_t uiIndex = 0;
   for (const NiMaterialResource* pkMember : kMembers) {

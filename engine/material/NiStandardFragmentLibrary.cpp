@@ -20,7 +20,8 @@ void AddTransformFragments(NiFragmentBuilder& kBuilder) {
       .Code(kFragmentBothStages, "    WorldNrm = mul(Normal, (float3x3)World);")
       .End();
   kBuilder
-      .Begin("Vertex/Pixel", "TransformNBT", "Moves a local normal, binormal and tangent into world space, not normalised.")
+      .Begin("Vertex/Pixel", "TransformNBT",
+             "Moves a local normal, binormal and tangent into world space, not normalised.")
       .In({"float3", "Normal", "Normal", "Local"})
       .In({"float3", "Binormal", "Binormal", "Local"})
       .In({"float3", "Tangent", "Tangent", "Local"})
@@ -58,8 +59,9 @@ void AddProjectionFragments(NiFragmentBuilder& kBuilder) {
       .Out({"float4", "ProjPos", "Position", "Proj"})
       .Code(kFragmentBothStages, "    ProjPos = mul(WorldPosition, ViewProjection);")
       .End();
-  kBuilder.Begin("Vertex/Pixel", "ProjectPositionWorldToViewToProj",
-                 "Moves a world position into view space, then projects it.")
+  kBuilder
+      .Begin("Vertex/Pixel", "ProjectPositionWorldToViewToProj",
+             "Moves a world position into view space, then projects it.")
       .In({"float4", "WorldPosition", "Position", "World"})
       .In({"float4x4", "ViewTransform", "ViewMatrix"})
       .In({"float4x4", "ProjTransform", "ProjMatrix"})
@@ -95,8 +97,7 @@ void AddTexCoordFragments(NiFragmentBuilder& kBuilder) {
       .In({"float2", "TexCoord", "TexCoord"})
       .In({"float4x4", "TexTransform", "TexTransform"})
       .Out({"float2", "TexCoordOut", "TexCoord"})
-      .Code(kFragmentBothStages,
-            "    TexCoordOut = mul(float4(TexCoord.x, TexCoord.y, 0.0, 1.0), TexTransform).xy;")
+      .Code(kFragmentBothStages, "    TexCoordOut = mul(float4(TexCoord.x, TexCoord.y, 0.0, 1.0), TexTransform).xy;")
       .End();
   kBuilder.Begin("Vertex/Pixel", "ProjectTextureCoordinates", "Makes projected texture coordinates from a vector.")
       .In({"float3", "TexCoord", "TexCoord"})
@@ -230,12 +231,13 @@ void AddArithmeticFragments(NiFragmentBuilder& kBuilder) {
               kMember.In({pcType, "V1"}).In({pcType, "V2"}).Out({pcType, "Output"});
               kMember.Code(kFragmentBothStages, "    Output = V1 + V2;");
             });
-  AddFamily(kBuilder,
-            {"Multiply", "Pixel/Vertex", "Multiplies two values component-wise.", {"float4", "float3", "float2", "float"}},
-            [](NiFragmentBuilder& kMember, const char* pcType) {
-              kMember.In({pcType, "V1"}).In({pcType, "V2"}).Out({pcType, "Output"});
-              kMember.Code(kFragmentBothStages, "    Output = V1 * V2;");
-            });
+  AddFamily(
+      kBuilder,
+      {"Multiply", "Pixel/Vertex", "Multiplies two values component-wise.", {"float4", "float3", "float2", "float"}},
+      [](NiFragmentBuilder& kMember, const char* pcType) {
+        kMember.In({pcType, "V1"}).In({pcType, "V2"}).Out({pcType, "Output"});
+        kMember.Code(kFragmentBothStages, "    Output = V1 * V2;");
+      });
   AddFamily(kBuilder, {"Scale", "Pixel/Vertex", "Scales a vector.", {"float4", "float3", "float2", nullptr}},
             [](NiFragmentBuilder& kMember, const char* pcType) {
               kMember.In({pcType, "V1"}).In({"float", "Scale"}).Out({pcType, "Output"});

@@ -17,8 +17,8 @@ std::string SkinningCode(const char* const apcBones[4]) {
       "    float4x3 ShortSkinBoneTransform;\n";
   static const char* const s_apcWeights[4] = {"BlendWeights[0]", "BlendWeights[1]", "BlendWeights[2]", "fWeight3"};
   for (int i = 0; i < 4; ++i) {
-    kCode += std::string("    ShortSkinBoneTransform ") + (i ? "+= " : "= ") + apcBones[i] + " * " + s_apcWeights[i] +
-             ";\n";
+    kCode +=
+        std::string("    ShortSkinBoneTransform ") + (i ? "+= " : "= ") + apcBones[i] + " * " + s_apcWeights[i] + ";\n";
   }
   return kCode +
          "    SkinBoneTransform = float4x4(ShortSkinBoneTransform[0], 0.0,\n"
@@ -268,7 +268,8 @@ void AddStandardLightingFragments(NiFragmentBuilder& kBuilder) {
 }
 
 void AddStandardBloomCompositeFragment(NiFragmentBuilder& kBuilder) {
-  kBuilder.Begin("Pixel/Vertex", "CompositeFinalRGBAColorBloom", "Joins the final colour and opacity and its bloom factor.")
+  kBuilder
+      .Begin("Pixel/Vertex", "CompositeFinalRGBAColorBloom", "Joins the final colour and opacity and its bloom factor.")
       .In({"float3", "FinalColor", "Color", nullptr, "(0.0, 0.0, 0.0)"})
       .In({"float", "FinalOpacity", "Color", nullptr, "(1.0)"})
       .In({"float4", "BloomFactorIn", "Color", nullptr, "(0.0, 0.0, 0.0, 0.0)"})

@@ -78,12 +78,18 @@ void StandardDropMap(Descriptor& kDescriptor, uint32_t uiKind) {
 // The environment-map field of a texture effect's coordinate mode.
 uint32_t StandardEnvironmentMode(uint32_t uiCoordMode) {
   switch (uiCoordMode) {
-    case NiTextureEffect::WORLD_PARALLEL: return 1;
-    case NiTextureEffect::WORLD_PERSPECTIVE: return 2;
-    case NiTextureEffect::SPHERE_MAP: return 3;
-    case NiTextureEffect::SPECULAR_CUBE_MAP: return 5;
-    case NiTextureEffect::DIFFUSE_CUBE_MAP: return 4;
-    default: return 0;
+    case NiTextureEffect::WORLD_PARALLEL:
+      return 1;
+    case NiTextureEffect::WORLD_PERSPECTIVE:
+      return 2;
+    case NiTextureEffect::SPHERE_MAP:
+      return 3;
+    case NiTextureEffect::SPECULAR_CUBE_MAP:
+      return 5;
+    case NiTextureEffect::DIFFUSE_CUBE_MAP:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -226,7 +232,8 @@ void NiStandardMaterial::ComputeTexturing(const NiGeometry* pkGeometry, const Ni
       uiDecals = 3;
       break;
     }
-    const NiTexturingProperty::Map* pkMap = StandardUsableMap(pkTexturing->GetMapAt(NiTexturingProperty::DECAL_BASE + i));
+    const NiTexturingProperty::Map* pkMap =
+        StandardUsableMap(pkTexturing->GetMapAt(NiTexturingProperty::DECAL_BASE + i));
     if (pkMap) {
       kDecals.push_back({Descriptor::MAP_DECAL0 + i, pkMap});
     } else {
@@ -246,7 +253,8 @@ void NiStandardMaterial::ComputeTexturing(const NiGeometry* pkGeometry, const Ni
   }
   kTaken.insert(kTaken.end(), kDecals.begin(), kDecals.end());
   // Maps past the last usage entry would read set 0: they are left out.
-  for (size_t k = kTaken.size(); k > Descriptor::MAP_USAGE_COUNT; --k) StandardDropMap(kDescriptor, kTaken[k - 1].uiKind);
+  for (size_t k = kTaken.size(); k > Descriptor::MAP_USAGE_COUNT; --k)
+    StandardDropMap(kDescriptor, kTaken[k - 1].uiKind);
   for (uint32_t k = 0; k < kTaken.size() && k < Descriptor::MAP_USAGE_COUNT; ++k) {
     uint32_t uiSet = std::min<uint32_t>(kTaken[k].pkMap->GetTextureIndex(), uiSets);
     kDescriptor.SetMapUsage(k, uiSet, kTaken[k].pkMap->GetTextureTransform() != nullptr);

@@ -34,7 +34,8 @@ class NiStandardMaterial : public NiFragmentMaterial {
   // share one output per set (numbered by set), each transformed map gets
   // its own after them.
   static void AssignTexCoordOutputs(const uint32_t* puiSets, const bool* pbTransforms, uint32_t uiCount,
-                                    NiStandardVertexProgramDescriptor& kVertex, NiStandardPixelProgramDescriptor& kPixel);
+                                    NiStandardVertexProgramDescriptor& kVertex,
+                                    NiStandardPixelProgramDescriptor& kPixel);
 
   // Registers the five fallbacks below, in this order.
   void AddDefaultFallbacks() override;
@@ -47,14 +48,13 @@ class NiStandardMaterial : public NiFragmentMaterial {
                                 PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
                                 uint32_t& uiState);
   static bool SplitTextures(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
-                            PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
-                            uint32_t& uiState);
+                            PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount, uint32_t& uiState);
   static bool DropParallaxMap(const NiMaterialKey& kDescriptor, uint32_t uiFailure, uint32_t uiFailedPass,
                               PassDescription* pkPasses, uint32_t uiMaxPasses, uint32_t& uiPassCount,
                               uint32_t& uiState);
   static bool DropParallaxThenSplitPixelLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure,
-                                               uint32_t uiFailedPass, PassDescription* pkPasses,
-                                               uint32_t uiMaxPasses, uint32_t& uiPassCount, uint32_t& uiState);
+                                               uint32_t uiFailedPass, PassDescription* pkPasses, uint32_t uiMaxPasses,
+                                               uint32_t& uiPassCount, uint32_t& uiState);
   // Takes a map out of a pass; its texture-coordinate output goes too when no
   // other map reads it (later outputs move down). False when the pass has no
   // such map, or for a decal other than the last.
@@ -188,10 +188,10 @@ class NiStandardMaterial : public NiFragmentMaterial {
                              NiMaterialResource* pkCoord, NiMaterialResource* pkScale, uint32_t uiCombine,
                              NiMaterialResource* pkAccumulation, NiMaterialResource*& pkResult,
                              NiMaterialResource*& pkOpacity);
-  virtual bool SampleAndApplyMap(GraphContext& kContext, uint32_t uiMapKind, uint32_t uiCombine,
-                                 uint32_t uiSampleKind, NiMaterialResource* pkCoord,
-                                 NiMaterialResource* pkAccumulation, NiMaterialResource* pkScale,
-                                 NiMaterialResource*& pkResult, NiMaterialResource*& pkOpacity);
+  virtual bool SampleAndApplyMap(GraphContext& kContext, uint32_t uiMapKind, uint32_t uiCombine, uint32_t uiSampleKind,
+                                 NiMaterialResource* pkCoord, NiMaterialResource* pkAccumulation,
+                                 NiMaterialResource* pkScale, NiMaterialResource*& pkResult,
+                                 NiMaterialResource*& pkOpacity);
   // The coordinate input a map of the kind reads; null when the pass has none.
   static NiMaterialResource* MapCoordinate(const NiMaterialKey& kPixel, const TextureValues& kTextures,
                                            uint32_t uiMapKind);
@@ -259,8 +259,8 @@ class NiStandardMaterial : public NiFragmentMaterial {
   bool AddPixelTexCoordInputs(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
   bool AddPixelShading(GraphContext& kContext, const NiMaterialKey& kPixel, const MaterialColors& kColors,
                        const LightSums& kSums, NiMaterialResource* pkVertexDiffuse,
-                       NiMaterialResource* pkVertexSpecular, NiMaterialResource* pkTexture,
-                       NiMaterialResource*& pkLit, NiMaterialResource*& pkSpecular);
+                       NiMaterialResource* pkVertexSpecular, NiMaterialResource* pkTexture, NiMaterialResource*& pkLit,
+                       NiMaterialResource*& pkSpecular);
   bool AddVertexLighting(GraphContext& kContext, const NiMaterialKey& kVertex, SurfaceValues& kValues);
   bool AddVertexTexCoords(GraphContext& kContext, const NiMaterialKey& kVertex, const SurfaceValues& kValues);
   void ComputeTexturing(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, const NiPropertyState* pkState,

@@ -142,9 +142,9 @@ bool NiStandardMaterial::SplitPixelLights(const NiMaterialKey&, uint32_t uiFailu
   // One light in a pass of its own cannot be split further.
   if (uiLights == 0 || (uiLights == 1 && !kPixel.Get(FallbackPixel::APPLY_AMBIENT))) return false;
   NiDebugOutput("Trying to distribute per-pixel lights\n");
-  FallbackSplitLights(pkPasses, uiPassCount, uiFailedPass, true,
-                      {FallbackPixel::POINT_LIGHT_COUNT, FallbackPixel::SPOT_LIGHT_COUNT,
-                       FallbackPixel::DIRECTIONAL_LIGHT_COUNT});
+  FallbackSplitLights(
+      pkPasses, uiPassCount, uiFailedPass, true,
+      {FallbackPixel::POINT_LIGHT_COUNT, FallbackPixel::SPOT_LIGHT_COUNT, FallbackPixel::DIRECTIONAL_LIGHT_COUNT});
   NiMaterialKey& kNewPixel = pkPasses[uiFailedPass + 1].kPixelDescriptor;
   kNewPixel.Set(FallbackPixel::APPLY_AMBIENT, 0);
   kNewPixel.Set(FallbackPixel::APPLY_EMISSIVE, 0);
@@ -166,9 +166,9 @@ bool NiStandardMaterial::SplitVertexLights(const NiMaterialKey&, uint32_t uiFail
     return false;
   }
   NiDebugOutput("Trying to distribute per-vertex lights\n");
-  FallbackSplitLights(pkPasses, uiPassCount, uiFailedPass, false,
-                      {FallbackVertex::POINT_LIGHT_COUNT, FallbackVertex::SPOT_LIGHT_COUNT,
-                       FallbackVertex::DIRECTIONAL_LIGHT_COUNT});
+  FallbackSplitLights(
+      pkPasses, uiPassCount, uiFailedPass, false,
+      {FallbackVertex::POINT_LIGHT_COUNT, FallbackVertex::SPOT_LIGHT_COUNT, FallbackVertex::DIRECTIONAL_LIGHT_COUNT});
   return true;
 }
 
@@ -206,17 +206,24 @@ bool NiStandardMaterial::SplitTextures(const NiMaterialKey& kDescriptor, uint32_
   kNewPixel.Set(FallbackPixel::DETAIL_MAP, 0);
   kNewPixel.Set(FallbackPixel::DECAL_MAP_COUNT, 0);
   const NiMaterialKey::Field akCleared[] = {
-      FallbackPixel::POINT_LIGHT_COUNT,       FallbackPixel::SPOT_LIGHT_COUNT,
-      FallbackPixel::DIRECTIONAL_LIGHT_COUNT, FallbackPixel::LIGHT_SHADOW_FLAGS,
-      FallbackPixel::PROJECTED_LIGHT_COUNT,   FallbackPixel::PROJECTED_LIGHT_PERSPECTIVE,
-      FallbackPixel::PROJECTED_LIGHT_CLIPPED, FallbackPixel::PROJECTED_SHADOW_COUNT,
-      FallbackPixel::PROJECTED_SHADOW_PERSPECTIVE, FallbackPixel::PROJECTED_SHADOW_CLIPPED,
-      FallbackPixel::APPLY_AMBIENT,           FallbackPixel::APPLY_EMISSIVE,
+      FallbackPixel::POINT_LIGHT_COUNT,
+      FallbackPixel::SPOT_LIGHT_COUNT,
+      FallbackPixel::DIRECTIONAL_LIGHT_COUNT,
+      FallbackPixel::LIGHT_SHADOW_FLAGS,
+      FallbackPixel::PROJECTED_LIGHT_COUNT,
+      FallbackPixel::PROJECTED_LIGHT_PERSPECTIVE,
+      FallbackPixel::PROJECTED_LIGHT_CLIPPED,
+      FallbackPixel::PROJECTED_SHADOW_COUNT,
+      FallbackPixel::PROJECTED_SHADOW_PERSPECTIVE,
+      FallbackPixel::PROJECTED_SHADOW_CLIPPED,
+      FallbackPixel::APPLY_AMBIENT,
+      FallbackPixel::APPLY_EMISSIVE,
   };
   for (const NiMaterialKey::Field& kField : akCleared) kNewPixel.Set(kField, 0);
   const NiMaterialKey::Field akVertexCleared[] = {
-      FallbackVertex::POINT_LIGHT_COUNT, FallbackVertex::SPOT_LIGHT_COUNT, FallbackVertex::DIRECTIONAL_LIGHT_COUNT,
-      FallbackVertex::PROJECTED_LIGHT_COUNT, FallbackVertex::PROJECTED_SHADOW_COUNT,
+      FallbackVertex::POINT_LIGHT_COUNT,       FallbackVertex::SPOT_LIGHT_COUNT,
+      FallbackVertex::DIRECTIONAL_LIGHT_COUNT, FallbackVertex::PROJECTED_LIGHT_COUNT,
+      FallbackVertex::PROJECTED_SHADOW_COUNT,
   };
   for (const NiMaterialKey::Field& kField : akVertexCleared) kNewVertex.Set(kField, 0);
   FallbackClearWorldPosition(kNew);

@@ -56,8 +56,8 @@ NiMaterialResource* NiStandardMaterial::Literal(GraphContext& kContext, const ch
   return kContext.pkStatics->AddOutputConstant(pcType, pcValue);
 }
 
-NiMaterialResource* NiStandardMaterial::Predefined(GraphContext& kContext, const char* pcMapping,
-                                                   uint32_t uiRegisters, uint32_t uiCount) {
+NiMaterialResource* NiStandardMaterial::Predefined(GraphContext& kContext, const char* pcMapping, uint32_t uiRegisters,
+                                                   uint32_t uiCount) {
   uint32_t uiId = 0;
   if (!NiConstantMap::LookUpPredefinedMapping(pcMapping, uiId, uiRegisters)) return nullptr;
   return AddPredefinedUniform(kContext.pkUniforms, uiId, uiRegisters, uiCount, 0);
@@ -133,8 +133,7 @@ bool NiStandardMaterial::Add(GraphContext& kContext, NiMaterialResource* pkV1, N
 bool NiStandardMaterial::Multiply(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
                                   NiMaterialResource*& pkResult) {
   return NodesPairOrSingle(pkV1, pkV2, pkResult, [&]() {
-    static const char* const s_apcFragments[] = {"MultiplyFloat4", "MultiplyFloat3", "MultiplyFloat2",
-                                                 "MultiplyFloat"};
+    static const char* const s_apcFragments[] = {"MultiplyFloat4", "MultiplyFloat3", "MultiplyFloat2", "MultiplyFloat"};
     int iWidth = NodesTypeWidthIndex(pkV1);
     NiMaterialNode* pkNode = iWidth < 0 ? nullptr : AddFragment(kContext, s_apcFragments[iWidth]);
     if (!Bind(kContext, pkV1, "V1", pkNode) || !Bind(kContext, pkV2, "V2", pkNode)) return false;
@@ -184,8 +183,7 @@ bool NiStandardMaterial::Scale(GraphContext& kContext, NiMaterialResource* pkV1,
 }
 
 bool NiStandardMaterial::Saturate(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource*& pkResult) {
-  static const char* const s_apcFragments[] = {"SaturateFloat4", "SaturateFloat3", "SaturateFloat2",
-                                               "SaturateFloat"};
+  static const char* const s_apcFragments[] = {"SaturateFloat4", "SaturateFloat3", "SaturateFloat2", "SaturateFloat"};
   int iWidth = NodesTypeWidthIndex(pkV1);
   NiMaterialNode* pkNode = iWidth < 0 ? nullptr : AddFragment(kContext, s_apcFragments[iWidth]);
   if (!Bind(kContext, pkV1, "V1", pkNode)) return false;

@@ -32,7 +32,8 @@ void CopyField(const NiMaterialKey& kFrom, const NiMaterialKey::Field& kFromFiel
 void NiStandardMaterial::CopyIntoPixel(const PassMaterial& kMaterial, PassPixel& kPixel) {
   CopyField(kMaterial, PassMaterial::APPLY_MODULATE, kPixel, PassPixel::APPLY_MODULATE);
   CopyField(kMaterial, PassMaterial::NORMAL_MAP_KIND, kPixel, PassPixel::NORMAL_MAP_KIND);
-  for (uint32_t uiKind = 0; uiKind < PassMaterial::MAP_DECAL0; ++uiKind) kPixel.SetMap(uiKind, kMaterial.HasMap(uiKind));
+  for (uint32_t uiKind = 0; uiKind < PassMaterial::MAP_DECAL0; ++uiKind)
+    kPixel.SetMap(uiKind, kMaterial.HasMap(uiKind));
   CopyField(kMaterial, PassMaterial::DECAL_MAP_COUNT, kPixel, PassPixel::DECAL_MAP_COUNT);
   kPixel.Set(PassPixel::FOG_ON, kMaterial.Get(PassMaterial::FOG_MODE) != 0);
   CopyField(kMaterial, PassMaterial::ENVIRONMENT_MAP, kPixel, PassPixel::ENVIRONMENT_MAP);
@@ -205,7 +206,8 @@ bool NiStandardMaterial::RemoveMapFromPass(uint32_t uiMapKind, NiMaterialKey& kV
   int32_t iOutput = kPixel.GetMapOutput(uiEntry);
   bool bShared = false;
   for (uint32_t k = 0; k < uiMaps; ++k) bShared = bShared || (k != uiEntry && kPixel.GetMapOutput(k) == iOutput);
-  for (uint32_t k = uiEntry; k + 1 < uiMaps; ++k) kPixel.SetMapOutput(k, static_cast<uint32_t>(kPixel.GetMapOutput(k + 1)));
+  for (uint32_t k = uiEntry; k + 1 < uiMaps; ++k)
+    kPixel.SetMapOutput(k, static_cast<uint32_t>(kPixel.GetMapOutput(k + 1)));
   if (uiMaps > 0) kPixel.SetMapOutput(uiMaps - 1, 0);
   if (uiMapKind >= PassMaterial::MAP_DECAL0) {
     kPixel.Set(PassPixel::DECAL_MAP_COUNT, uiDecals - 1);

@@ -19,10 +19,10 @@ struct PixelMapNames {
 };
 
 PixelMapNames PixelNamesOfKind(uint32_t uiKind, uint32_t& uiIndex) {
-  static const PixelMapNames s_akNames[] = {
-      {"Parallax", "TexTransformParallax"}, {"Base", "TexTransformBase"},   {"Normal", "TexTransformNormal"},
-      {"Dark", "TexTransformDark"},         {"Detail", "TexTransformDetail"}, {"Bump", "TexTransformBump"},
-      {"Gloss", "TexTransformGloss"},       {"Glow", "TexTransformGlow"}};
+  static const PixelMapNames s_akNames[] = {{"Parallax", "TexTransformParallax"}, {"Base", "TexTransformBase"},
+                                            {"Normal", "TexTransformNormal"},     {"Dark", "TexTransformDark"},
+                                            {"Detail", "TexTransformDetail"},     {"Bump", "TexTransformBump"},
+                                            {"Gloss", "TexTransformGloss"},       {"Glow", "TexTransformGlow"}};
   uiIndex = 0;
   if (uiKind < PixelMapKind::MAP_SHADER0) return s_akNames[uiKind];
   if (uiKind < PixelMapKind::MAP_DECAL0) {
@@ -85,8 +85,8 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
   kTextures.pkOpacity = kColors.pkOpacity;
   if (!AddTextureMaps(kContext, kPixel, kValues, kTextures)) return false;
   if (!AddLights(kContext, kPixel.Get(PixelBits::POINT_LIGHT_COUNT), kPixel.Get(PixelBits::SPOT_LIGHT_COUNT),
-                 kPixel.Get(PixelBits::DIRECTIONAL_LIGHT_COUNT), kPixel.Get(PixelBits::LIGHT_SHADOW_FLAGS),
-                 bSpecular, kValues, kColors.pkPower, kSums)) {
+                 kPixel.Get(PixelBits::DIRECTIONAL_LIGHT_COUNT), kPixel.Get(PixelBits::LIGHT_SHADOW_FLAGS), bSpecular,
+                 kValues, kColors.pkPower, kSums)) {
     return false;
   }
   NiMaterialResource* pkLit = nullptr;
@@ -113,7 +113,8 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
 
 bool NiStandardMaterial::AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues) {
   bool bNBT = kPixel.Get(PixelBits::INPUT_WORLD_NBT) != 0;
-  if (kPixel.Get(PixelBits::INPUT_WORLD_POSITION)) kValues.pkWorldPos = Input(kContext, "float4", "TexCoord", "", "WorldPos");
+  if (kPixel.Get(PixelBits::INPUT_WORLD_POSITION))
+    kValues.pkWorldPos = Input(kContext, "float4", "TexCoord", "", "WorldPos");
   struct Interpolated {
     bool bWanted;
     const char* pcName;
@@ -180,7 +181,8 @@ bool NiStandardMaterial::AddPixelShading(GraphContext& kContext, const NiMateria
 bool NiStandardMaterial::AddTextureMaps(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
                                         TextureValues& kTextures) {
   PixelBits kBits = PixelBitsOf(kPixel);
-  if (kBits.HasMap(PixelMapKind::MAP_PARALLAX) && !AddParallaxOffset(kContext, kPixel, kValues, kTextures)) return false;
+  if (kBits.HasMap(PixelMapKind::MAP_PARALLAX) && !AddParallaxOffset(kContext, kPixel, kValues, kTextures))
+    return false;
   if (kBits.HasMap(PixelMapKind::MAP_NORMAL) && !ApplyNormalMap(kContext, kPixel, kValues, kTextures)) return false;
   if (kBits.HasMap(PixelMapKind::MAP_DARK) && !ApplyDarkMap(kContext, kPixel, kTextures)) return false;
   for (uint32_t i = 0; i < kPixel.Get(PixelBits::PROJECTED_LIGHT_COUNT); ++i) {
@@ -204,7 +206,7 @@ bool NiStandardMaterial::AddTextureMaps(GraphContext& kContext, const NiMaterial
 }
 
 NiMaterialResource* NiStandardMaterial::MapCoordinate(const NiMaterialKey& kPixel, const TextureValues& kTextures,
-                                                  uint32_t uiMapKind) {
+                                                      uint32_t uiMapKind) {
   int32_t iOutput = PixelBitsOf(kPixel).MapTexCoordSet(uiMapKind);
   return iOutput >= 0 && static_cast<size_t>(iOutput) < kTextures.kCoords.size() ? kTextures.kCoords[iOutput] : nullptr;
 }
@@ -220,10 +222,9 @@ bool NiStandardMaterial::SampleAndApplyMap(GraphContext& kContext, uint32_t uiMa
 }
 
 bool NiStandardMaterial::SampleTexture(GraphContext& kContext, const char* pcSampler, uint32_t uiIndex,
-                                       uint32_t uiSampleKind, NiMaterialResource* pkCoord,
-                                       NiMaterialResource* pkScale, uint32_t uiCombine,
-                                       NiMaterialResource* pkAccumulation, NiMaterialResource*& pkResult,
-                                       NiMaterialResource*& pkOpacity) {
+                                       uint32_t uiSampleKind, NiMaterialResource* pkCoord, NiMaterialResource* pkScale,
+                                       uint32_t uiCombine, NiMaterialResource* pkAccumulation,
+                                       NiMaterialResource*& pkResult, NiMaterialResource*& pkOpacity) {
   static const char* const s_apcFragments[] = {"TextureRGBASample", "TextureRGBSample", "TextureRGBProjectSample",
                                                "TextureRGBCubeSample", "TextureRGBASample"};
   if (!pkCoord || uiSampleKind > SAMPLE_ALPHA) return false;
@@ -319,8 +320,7 @@ bool NiStandardMaterial::ApplyBaseMap(GraphContext& kContext, const NiMaterialKe
   return Multiply(kContext, kTextures.pkOpacity, pkAlpha, kTextures.pkOpacity);
 }
 
-bool NiStandardMaterial::ApplyDetailMap(GraphContext& kContext, const NiMaterialKey& kPixel,
-                                        TextureValues& kTextures) {
+bool NiStandardMaterial::ApplyDetailMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures) {
   NiMaterialResource* pkUnused = nullptr;
   return SampleAndApplyMap(kContext, PixelMapKind::MAP_DETAIL, COMBINE_MULTIPLY, SAMPLE_RGB,
                            MapCoordinate(kPixel, kTextures, PixelMapKind::MAP_DETAIL), kTextures.pkColor,
@@ -407,8 +407,8 @@ bool NiStandardMaterial::ApplyProjectedShadow(GraphContext& kContext, const NiMa
   NiMaterialResource* pkScalar = nullptr;
   if (bClipped) {
     NiMaterialNode* pkClip = AddFragment(kContext, "ClippingPlaneTest");
-    NiMaterialResource* pkPlane = ObjectUniform(kContext, "WorldClippingPlane",
-                                                NiConstantMap::OT_PROJECTED_SHADOW_MAP, uiIndex, "ProjShadowMap");
+    NiMaterialResource* pkPlane =
+        ObjectUniform(kContext, "WorldClippingPlane", NiConstantMap::OT_PROJECTED_SHADOW_MAP, uiIndex, "ProjShadowMap");
     if (!Bind(kContext, kValues.pkWorldPos, "WorldPos", pkClip) || !Bind(kContext, pkPlane, "WorldClipPlane", pkClip) ||
         !Bind(kContext, Literal(kContext, "bool", "(true)"), "InvertClip", pkClip)) {
       return false;
@@ -419,8 +419,8 @@ bool NiStandardMaterial::ApplyProjectedShadow(GraphContext& kContext, const NiMa
       uiIndex < kTextures.kProjectedShadowCoords.size() ? kTextures.kProjectedShadowCoords[uiIndex] : nullptr;
   NiMaterialResource* pkSample = nullptr;
   NiMaterialResource* pkUnused = nullptr;
-  if (!SampleTexture(kContext, "ProjectedShadow", uiIndex, bPerspective ? SAMPLE_PROJECT : SAMPLE_RGB, pkCoord,
-                     nullptr, COMBINE_MULTIPLY, nullptr, pkSample, pkUnused)) {
+  if (!SampleTexture(kContext, "ProjectedShadow", uiIndex, bPerspective ? SAMPLE_PROJECT : SAMPLE_RGB, pkCoord, nullptr,
+                     COMBINE_MULTIPLY, nullptr, pkSample, pkUnused)) {
     return false;
   }
   return MultiplyScalarSaturateAdd(kContext, kTextures.pkColor, pkSample, pkScalar, kTextures.pkColor);
@@ -431,7 +431,8 @@ bool NiStandardMaterial::AddEffectMaps(GraphContext& kContext, const NiMaterialK
                                        NiMaterialResource*& pkLit) {
   PixelBits kBits = PixelBitsOf(kPixel);
   if (kBits.HasMap(PixelMapKind::MAP_BUMP) && !AddBumpOffset(kContext, kPixel, kTextures)) return false;
-  if (kPixel.Get(PixelBits::ENVIRONMENT_MAP) && !ApplyEnvironmentMap(kContext, kPixel, kValues, kTextures, pkSpecular)) {
+  if (kPixel.Get(PixelBits::ENVIRONMENT_MAP) &&
+      !ApplyEnvironmentMap(kContext, kPixel, kValues, kTextures, pkSpecular)) {
     return false;
   }
   return !kBits.HasMap(PixelMapKind::MAP_GLOW) || ApplyGlowMap(kContext, kPixel, kTextures, pkLit);
@@ -475,7 +476,8 @@ bool NiStandardMaterial::ApplyFogToColor(GraphContext& kContext, const NiMateria
   // Without fog, or where fixed-function fog serves, the colour passes unchanged.
   const NiFixedString& kPlatform = kContext.spGraph->GetPlatform();
   const NiTArray<NiFixedString>& kTargets = kContext.spGraph->GetProgramCache()->GetValidTargets();
-  bool bShaderModel3 = kTargets.GetSize() > 0 && kTargets.GetAt(0).Exists() && std::strcmp(kTargets.GetAt(0), "ps_3_0") == 0;
+  bool bShaderModel3 =
+      kTargets.GetSize() > 0 && kTargets.GetAt(0).Exists() && std::strcmp(kTargets.GetAt(0), "ps_3_0") == 0;
   bool bDX9 = kPlatform.Exists() && std::strcmp(kPlatform, "DX9") == 0;
   bool bPS3 = kPlatform.Exists() && std::strcmp(kPlatform, "PS3") == 0;
   if (!kPixel.Get(PixelBits::FOG_ON) || (bDX9 && !bShaderModel3) || bPS3) return true;

@@ -17,9 +17,12 @@ struct ShaderLightKind {
 
 ShaderLightKind VertexLightKind(uint32_t uiShaderType) {
   switch (uiShaderType) {
-    case 0: return {NiConstantMap::OT_DIRECTIONAL_LIGHT, "Dir"};
-    case 1: return {NiConstantMap::OT_POINT_LIGHT, "Point"};
-    default: return {NiConstantMap::OT_SPOT_LIGHT, "Spot"};
+    case 0:
+      return {NiConstantMap::OT_DIRECTIONAL_LIGHT, "Dir"};
+    case 1:
+      return {NiConstantMap::OT_POINT_LIGHT, "Point"};
+    default:
+      return {NiConstantMap::OT_SPOT_LIGHT, "Spot"};
   }
 }
 
@@ -84,8 +87,8 @@ bool NiStandardMaterial::AddVertexLighting(GraphContext& kContext, const NiMater
   uint32_t uiSource = kVertex.Get(VertexBits::VERTEX_COLOR_SOURCE);
   uint32_t uiLighting = kVertex.Get(VertexBits::VERTEX_COLOR_LIGHTING);
   if (uiPoint + uiSpot + uiDirectional == 0 && !bShade) {
-    bool bPassColors = kVertex.Get(VertexBits::VERTEX_COLORS_PRESENT) &&
-                       (uiSource == 1 || (uiSource == 2 && uiLighting == 1));
+    bool bPassColors =
+        kVertex.Get(VertexBits::VERTEX_COLORS_PRESENT) && (uiSource == 1 || (uiSource == 2 && uiLighting == 1));
     if (!bPassColors) return true;
     return Output(kContext, Input(kContext, "float4", "Color", "", "VertexColors"), "float4", "TexCoord",
                   "VertexColors");
@@ -351,7 +354,8 @@ bool NiStandardMaterial::AddLight(GraphContext& kContext, uint32_t uiShaderType,
   };
   for (const LightMapping& kMapping : akMappings) {
     if (!kMapping.bUsed) continue;
-    NiMaterialResource* pkUniform = ObjectUniform(kContext, kMapping.pcMapping, kKind.uiObjectType, uiIndex, kKind.pcPrefix);
+    NiMaterialResource* pkUniform =
+        ObjectUniform(kContext, kMapping.pcMapping, kKind.uiObjectType, uiIndex, kKind.pcPrefix);
     if (!Bind(kContext, pkUniform, kMapping.pcInput, pkNode)) return false;
   }
   kSums.pkAmbient = Out(pkNode, "AmbientAccumOut");
@@ -428,14 +432,21 @@ bool NiStandardMaterial::AddProjectedTexCoords(GraphContext& kContext, uint32_t 
   NiMaterialResource* pkVector = nullptr;
   switch (uiMode) {
     case 1:
-    case 2: pkVector = kValues.pkWorldPos; break;
+    case 2:
+      pkVector = kValues.pkWorldPos;
+      break;
     case 3:
       pkVector = kValues.pkReflection;
       if (pkVector && !Normalize(kContext, pkVector)) return false;
       break;
-    case 4: pkVector = kValues.pkWorldNormal; break;
-    case 5: pkVector = kValues.pkReflection; break;
-    default: return true;
+    case 4:
+      pkVector = kValues.pkWorldNormal;
+      break;
+    case 5:
+      pkVector = kValues.pkReflection;
+      break;
+    default:
+      return true;
   }
   const char* pcPrefix = NiConstantMap::GetObjectTypeName(uiObjectType);
   if (!pkVector || !pcPrefix) return true;

@@ -93,12 +93,20 @@ class MaterialTestCache : public NiMaterialProgramCache {
     std::vector<NiPointer<NiMaterialResource>> kUniforms;
   };
   static const SemanticWord* MaterialTestSemantics() {
-    static const SemanticWord s_akWords[] = {
-        {"Position", "POSITION"},   {"BlendWeight", "BLENDWEIGHT"}, {"BlendIndices", "BLENDINDICES"},
-        {"Normal", "NORMAL"},       {"PSize", "PSIZE"},             {"TexCoord", "TEXCOORD"},
-        {"Tangent", "TANGENT"},     {"Binormal", "BINORMAL"},       {"TessFactor", "TESSFACTOR"},
-        {"PositionT", "POSITIONT"}, {"Color", "COLOR"},             {"Fog", "FOG"},
-        {"Depth", "DEPTH"},         {"Sample", "SAMPLE"}};
+    static const SemanticWord s_akWords[] = {{"Position", "POSITION"},
+                                             {"BlendWeight", "BLENDWEIGHT"},
+                                             {"BlendIndices", "BLENDINDICES"},
+                                             {"Normal", "NORMAL"},
+                                             {"PSize", "PSIZE"},
+                                             {"TexCoord", "TEXCOORD"},
+                                             {"Tangent", "TANGENT"},
+                                             {"Binormal", "BINORMAL"},
+                                             {"TessFactor", "TESSFACTOR"},
+                                             {"PositionT", "POSITIONT"},
+                                             {"Color", "COLOR"},
+                                             {"Fog", "FOG"},
+                                             {"Depth", "DEPTH"},
+                                             {"Sample", "SAMPLE"}};
     return s_akWords;
   }
   static int SemanticIndex(const NiFixedString& kSemantic) {

@@ -23,8 +23,8 @@ class MaterialTestConstantMap : public NiMaterialConstantMap {
                   " " + std::to_string(uiSize));
   }
   uint32_t AddGlobalEntry(const char* pcName, uint32_t uiType, uint32_t uiExtra, uint32_t uiSize) override {
-    return Record("global " + std::string(pcName) + " " + std::to_string(uiType) + " " + std::to_string(uiExtra) +
-                  " " + std::to_string(uiSize));
+    return Record("global " + std::string(pcName) + " " + std::to_string(uiType) + " " + std::to_string(uiExtra) + " " +
+                  std::to_string(uiSize));
   }
 
   std::vector<std::string> m_kEntries;
@@ -81,8 +81,8 @@ class MaterialTestServices : public NiFragmentShaderServices {
   void SetDeclarationEntry(NiShader* pkShader, uint32_t uiRegister, uint32_t uiStream, uint32_t uiAttribute,
                            uint32_t uiParameterType, uint32_t uiUsageIndex) override {
     Test(pkShader)->m_kDeclaration.push_back(std::to_string(uiRegister) + ":" + std::to_string(uiStream) + ":" +
-                                             std::to_string(uiAttribute) + ":" + std::to_string(uiParameterType) +
-                                             ":" + std::to_string(uiUsageIndex));
+                                             std::to_string(uiAttribute) + ":" + std::to_string(uiParameterType) + ":" +
+                                             std::to_string(uiUsageIndex));
   }
   int32_t AppendPass(NiShader* pkShader) override {
     Test(pkShader)->m_kPasses.emplace_back();

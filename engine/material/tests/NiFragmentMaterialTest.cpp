@@ -1,8 +1,7 @@
-#include "engine/material/NiFragmentMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/material/NiConstantMap.h"
+#include "engine/material/NiFragmentMaterial.h"
 #include "engine/material/NiMaterialResourceProducerNode.h"
 #include "engine/material/tests/MaterialTestCache.h"
 #include "engine/material/tests/MaterialTestServices.h"
@@ -41,7 +40,8 @@ class FragmentTestMaterial : public NiFragmentMaterial {
     return m_spVertexProgram;
   }
   NiMaterialProgram* BuildPixelProgram(const NiProgramKey&, NiMaterialUniformArray&) override {
-    return m_uiPixelFailuresLeft > 0 && m_uiPixelFailuresLeft-- ? nullptr : static_cast<NiMaterialProgram*>(m_spPixelProgram);
+    return m_uiPixelFailuresLeft > 0 && m_uiPixelFailuresLeft-- ? nullptr
+                                                                : static_cast<NiMaterialProgram*>(m_spPixelProgram);
   }
   NiShader* CreateShader(const NiMaterialKey& kDescriptor) override {
     return NiFragmentShaderServices::GetCurrent()->CreateShader(kDescriptor);
@@ -239,9 +239,9 @@ TEST_F(FragmentMaterialTest, UniformNamesTypesAndTypeCodes) {
     const char* pcBack;
   };
   const TypeCodeCase akFragmentTypeCases[] = {
-      {"float", 4, "float"},     {"FLOAT2", 5, "float2"},    {"float3", 6, "float3"},      {"float4", 7, "float4"},
+      {"float", 4, "float"},       {"FLOAT2", 5, "float2"},     {"float3", 6, "float3"},    {"float4", 7, "float4"},
       {"float3x3", 8, "float4x3"}, {"float4x4", 9, "float4x4"}, {"sampler", 11, "sampler"}, {"uint", 3, "int"},
-      {"bool", 1, "bool"},       {"half", 0, nullptr},
+      {"bool", 1, "bool"},         {"half", 0, nullptr},
   };
   for (const TypeCodeCase& kCase : akFragmentTypeCases) {
     EXPECT_EQ(m_spMaterial->TypeNameToAttributeType(kCase.pcName), kCase.uiType) << kCase.pcName;

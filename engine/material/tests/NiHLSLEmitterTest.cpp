@@ -1,7 +1,6 @@
-#include "engine/material/NiHLSLEmitter.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/material/NiHLSLEmitter.h"
 #include "engine/material/NiMaterialFragmentNode.h"
 #include "engine/material/NiMaterialGraph.h"
 #include "engine/material/NiMaterialResourceConsumerNode.h"
@@ -87,7 +86,8 @@ TEST_F(HLSLEmitterTest, TransformedPositionProgramHasTheFixedLayout) {
   pkIn->AddOutputResource(EmitterTestResource("float3", "Position", "Position"));
   pkUniforms->AddOutputResource(EmitterTestResource("float4x4", "g_World", "WorldMatrix"));
   pkOut->AddInputResource(EmitterTestResource("float4", "PosProjected", "Position"));
-  NiMaterialFragmentNode* pkTransform = Fragment("TransformPosition", "    WorldPos = mul(float4(Position, 1.0), World);");
+  NiMaterialFragmentNode* pkTransform =
+      Fragment("TransformPosition", "    WorldPos = mul(float4(Position, 1.0), World);");
   pkTransform->SetDescription("Transforms a position.");
   pkTransform->AddInputResource(EmitterTestResource("float3", "Position", "Position"));
   pkTransform->AddInputResource(EmitterTestResource("float4x4", "World", "WorldMatrix"));
@@ -96,19 +96,18 @@ TEST_F(HLSLEmitterTest, TransformedPositionProgramHasTheFixedLayout) {
   ASSERT_TRUE(m_spGraph->AddBinding("g_World", pkUniforms, "World", pkTransform));
   ASSERT_TRUE(m_spGraph->AddBinding("WorldPos", pkTransform, "PosProjected", pkOut));
 
-  std::string kExpected = EmitterTestHeader("Constant variables") + "float4x4 g_World;\n" +
-                          EmitterTestHeader("Functions") +
-                          "/*\nTransforms a position.\n*/\n"
-                          "\nvoid TransformPosition(float3 Position,\n    float4x4 World,\n    out float4 WorldPos)\n"
-                          "{\n    WorldPos = mul(float4(Position, 1.0), World);\n}\n" +
-                          kEmitterTestDivider + EmitterTestHeader("Input") +
-                          "struct Input\n{\n    float3 Position : POSITION0;\n\n};\n\n" + EmitterTestHeader("Output") +
-                          "struct Output\n{\n    float4 PosProjected : POSITION0;\n\n};\n\n" +
-                          EmitterTestHeader("Main()") +
-                          "Output Main(Input In)\n{\n    Output Out;\n"
-                          "\t// Function call #0\n"
-                          "    TransformPosition(In.Position, g_World, Out.PosProjected);\n\n"
-                          "    return Out;\n}\n\n";
+  std::string kExpected =
+      EmitterTestHeader("Constant variables") + "float4x4 g_World;\n" + EmitterTestHeader("Functions") +
+      "/*\nTransforms a position.\n*/\n"
+      "\nvoid TransformPosition(float3 Position,\n    float4x4 World,\n    out float4 WorldPos)\n"
+      "{\n    WorldPos = mul(float4(Position, 1.0), World);\n}\n" +
+      kEmitterTestDivider + EmitterTestHeader("Input") + "struct Input\n{\n    float3 Position : POSITION0;\n\n};\n\n" +
+      EmitterTestHeader("Output") + "struct Output\n{\n    float4 PosProjected : POSITION0;\n\n};\n\n" +
+      EmitterTestHeader("Main()") +
+      "Output Main(Input In)\n{\n    Output Out;\n"
+      "\t// Function call #0\n"
+      "    TransformPosition(In.Position, g_World, Out.PosProjected);\n\n"
+      "    return Out;\n}\n\n";
   EXPECT_EQ(Evaluate(), kExpected);
   ASSERT_TRUE(m_spProgram);
   ASSERT_EQ(m_kUniforms.GetSize(), 1u);
@@ -229,7 +228,8 @@ TEST_F(HLSLEmitterTest, GraphsThatCannotBeWrittenFailTheirName) {
   NiPointer<NiMaterialFragmentNode> spOutside = new NiMaterialFragmentNode;
   NiMaterialResource* pkForeign = spOutside->AddOutputResource(EmitterTestResource("float", "Out"));
   NiMaterialFragmentNode* pkInside = PassFragment("Inside");
-  ASSERT_TRUE(m_spGraph->AddBinding(new NiMaterialNodeLink(pkForeign, spOutside, pkInside->GetInputResource(0), pkInside)));
+  ASSERT_TRUE(
+      m_spGraph->AddBinding(new NiMaterialNodeLink(pkForeign, spOutside, pkInside->GetInputResource(0), pkInside)));
   EXPECT_EQ(m_spGraph->Evaluate("Foreign", 0, m_kUniforms), nullptr);
   EXPECT_EQ(m_spCache->m_kFailed.count("Foreign"), 1u);
 

@@ -1,5 +1,3 @@
-#include "engine/material/NiStandardFragmentLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -8,22 +6,72 @@
 #include <string>
 
 #include "engine/material/NiFragmentLibrary.h"
+#include "engine/material/NiStandardFragmentLibrary.h"
 
 namespace {
 
-const char* const kStandardFragmentOrder[] = {
-    "TransformNormal", "TransformNBT", "TransformPosition", "WorldToTangent", "TransformSkinnedPosition",
-    "TransformSkinnedPositionNoIndices", "ProjectPositionWorldToProj", "ProjectPositionWorldToViewToProj",
-    "9thOrderSphericalHarmonicLighting", "CalculateNormalFromColor", "CalculateParallaxOffset", "CalculateBumpOffset",
-    "OffsetUVFloat2", "OffsetUVFloat3", "OffsetUVFloat4", "TexTransformApply", "ProjectTextureCoordinates",
-    "TextureRGBSample", "TextureRGBASample", "TextureRGBProjectSample", "TextureRGBCubeSample", "CalculateFog",
-    "WorldReflect", "CalculateViewVector", "ClippingPlaneTest", "GenerateBloomFactor", "Light", "ApplyFog",
-    "ComputeShadingCoefficients", "SplitColorAndOpacity", "SplitRGBA", "CompositeFinalRGBColor",
-    "CompositeFinalRGBAColor", "CompositeFinalRGBAColorBloom", "AddFloat4", "AddFloat3", "AddFloat2", "AddFloat",
-    "MultiplyFloat4", "MultiplyFloat3", "MultiplyFloat2", "MultiplyFloat", "ScaleFloat4", "ScaleFloat3", "ScaleFloat2",
-    "SaturateFloat4", "SaturateFloat3", "SaturateFloat2", "SaturateFloat", "LerpFloat4", "LerpFloat3", "LerpFloat2",
-    "LerpFloat", "NormalizeFloat4", "NormalizeFloat2", "NormalizeFloat3", "MultiplyScalarSatAddFloat3",
-    "MultiplyAddFloat3", "FloatToFloat3", "FloatToFloat4", "Float4ToFloat", "Float3ToFloat"};
+const char* const kStandardFragmentOrder[] = {"TransformNormal",
+                                              "TransformNBT",
+                                              "TransformPosition",
+                                              "WorldToTangent",
+                                              "TransformSkinnedPosition",
+                                              "TransformSkinnedPositionNoIndices",
+                                              "ProjectPositionWorldToProj",
+                                              "ProjectPositionWorldToViewToProj",
+                                              "9thOrderSphericalHarmonicLighting",
+                                              "CalculateNormalFromColor",
+                                              "CalculateParallaxOffset",
+                                              "CalculateBumpOffset",
+                                              "OffsetUVFloat2",
+                                              "OffsetUVFloat3",
+                                              "OffsetUVFloat4",
+                                              "TexTransformApply",
+                                              "ProjectTextureCoordinates",
+                                              "TextureRGBSample",
+                                              "TextureRGBASample",
+                                              "TextureRGBProjectSample",
+                                              "TextureRGBCubeSample",
+                                              "CalculateFog",
+                                              "WorldReflect",
+                                              "CalculateViewVector",
+                                              "ClippingPlaneTest",
+                                              "GenerateBloomFactor",
+                                              "Light",
+                                              "ApplyFog",
+                                              "ComputeShadingCoefficients",
+                                              "SplitColorAndOpacity",
+                                              "SplitRGBA",
+                                              "CompositeFinalRGBColor",
+                                              "CompositeFinalRGBAColor",
+                                              "CompositeFinalRGBAColorBloom",
+                                              "AddFloat4",
+                                              "AddFloat3",
+                                              "AddFloat2",
+                                              "AddFloat",
+                                              "MultiplyFloat4",
+                                              "MultiplyFloat3",
+                                              "MultiplyFloat2",
+                                              "MultiplyFloat",
+                                              "ScaleFloat4",
+                                              "ScaleFloat3",
+                                              "ScaleFloat2",
+                                              "SaturateFloat4",
+                                              "SaturateFloat3",
+                                              "SaturateFloat2",
+                                              "SaturateFloat",
+                                              "LerpFloat4",
+                                              "LerpFloat3",
+                                              "LerpFloat2",
+                                              "LerpFloat",
+                                              "NormalizeFloat4",
+                                              "NormalizeFloat2",
+                                              "NormalizeFloat3",
+                                              "MultiplyScalarSatAddFloat3",
+                                              "MultiplyAddFloat3",
+                                              "FloatToFloat3",
+                                              "FloatToFloat4",
+                                              "Float4ToFloat",
+                                              "Float3ToFloat"};
 
 // Whether the identifier stands in the text as a whole word.
 bool CodeUsesIdentifier(const char* pcText, const char* pcName) {
@@ -104,10 +152,10 @@ TEST_F(StandardFragmentLibraryTest, EveryCodeReadsItsInputsAndWritesItsOutputs) 
 
 TEST_F(StandardFragmentLibraryTest, ResourcesOfTheLightFragment) {
   NiMaterialFragmentNode* pkLight = Node("Light");
-  const char* const apcInputs[] = {"WorldPos", "WorldNrm", "LightType", "SpecularEnable", "Shadow",
-                                   "WorldViewVector", "LightPos", "LightAmbient", "LightDiffuse", "LightSpecular",
-                                   "LightAttenuation", "LightSpotAttenuation", "LightDirection", "SpecularPower",
-                                   "AmbientAccum", "DiffuseAccum", "SpecularAccum"};
+  const char* const apcInputs[] = {
+      "WorldPos",       "WorldNrm",      "LightType",    "SpecularEnable", "Shadow",           "WorldViewVector",
+      "LightPos",       "LightAmbient",  "LightDiffuse", "LightSpecular",  "LightAttenuation", "LightSpotAttenuation",
+      "LightDirection", "SpecularPower", "AmbientAccum", "DiffuseAccum",   "SpecularAccum"};
   ASSERT_EQ(pkLight->GetInputResourceCount(), 17u);
   for (uint32_t i = 0; i < 17; ++i) EXPECT_STREQ(pkLight->GetInputResource(i)->GetVariable(), apcInputs[i]);
   ASSERT_EQ(pkLight->GetOutputResourceCount(), 3u);

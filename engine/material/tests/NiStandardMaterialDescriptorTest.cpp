@@ -1,9 +1,8 @@
-#include "engine/material/NiStandardMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/material/NiStandardMaterial.h"
 #include "engine/material/tests/MaterialTestServices.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -11,11 +10,11 @@
 #include "engine/scene/NiHighlightProperty.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSpotLight.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiVertexColorProperty.h"
-#include "engine/scene/NiTexture.h"
 
 namespace {
 
@@ -213,8 +212,10 @@ TEST_F(StandardDescriptorTest, SetCountAndMapCountStayInTheirFields) {
   m_spState->SetProperty(new NiSpecularProperty);
   AddTextureEffect(NiTextureEffect::ENVIRONMENT_MAP, NiTextureEffect::WORLD_PARALLEL);
   for (uint32_t i = 0; i < NiTexturingProperty::DECAL_BASE; ++i) AddMap(i, 3);
-  for (uint32_t i = 0; i < 3; ++i) m_spTexturing->SetDecalAt(i, new NiTexturingProperty::Map(new DescriptorTestTexture, 3));
-  for (uint32_t i = 0; i < 5; ++i) m_spTexturing->SetShaderMapAt(i, new NiTexturingProperty::ShaderMap(new DescriptorTestTexture, 3, i));
+  for (uint32_t i = 0; i < 3; ++i)
+    m_spTexturing->SetDecalAt(i, new NiTexturingProperty::Map(new DescriptorTestTexture, 3));
+  for (uint32_t i = 0; i < 5; ++i)
+    m_spTexturing->SetShaderMapAt(i, new NiTexturingProperty::ShaderMap(new DescriptorTestTexture, 3, i));
   MaterialBits kFull = Compute(DescriptorTestShape(true, 4));
   EXPECT_EQ(kFull.CountMaps(), 12u);
   EXPECT_EQ(kFull.Get(MaterialBits::DECAL_MAP_COUNT), 0u);
@@ -299,7 +300,7 @@ TEST_F(StandardDescriptorTest, DeclarationListsThePresentAttributes) {
   ASSERT_TRUE(m_spMaterial->SetupShaderDeclaration(spShader, kBits));
   EXPECT_EQ(kServices.m_uiDeclarationEntries, 15u);
   EXPECT_EQ(kServices.m_uiDeclarationStreams, 1u);
-  std::vector<std::string> kExpected = {"0:0:0:2:0", "1:0:1:3:0", "2:0:2:5:0", "3:0:3:2:0", "4:0:4:4:0",
+  std::vector<std::string> kExpected = {"0:0:0:2:0", "1:0:1:3:0", "2:0:2:5:0",  "3:0:3:2:0", "4:0:4:4:0",
                                         "5:0:5:1:0", "6:0:6:1:0", "7:0:14:2:0", "8:0:13:2:0"};
   EXPECT_EQ(spShader->m_kDeclaration, kExpected);
 }

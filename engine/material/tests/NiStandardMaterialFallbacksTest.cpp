@@ -1,11 +1,10 @@
-#include "engine/material/NiStandardMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/material/NiConstantMap.h"
 #include "engine/material/NiStandardFragmentLibrary.h"
+#include "engine/material/NiStandardMaterial.h"
 #include "engine/material/tests/MaterialTestCache.h"
 #include "engine/material/tests/MaterialTestServices.h"
 
@@ -145,8 +144,8 @@ TEST_F(StandardFallbacksTest, ParallaxIsDroppedOnceThenLightsSplit) {
   kPixel.Set(FallbackTestPixel::BASE_MAP, 1);
   kPixel.Set(FallbackTestPixel::INPUT_WORLD_NBT, 1);
   m_akPasses[0].kVertexDescriptor.Set(FallbackTestVertex::OUTPUT_TANGENT_VIEW, 1);
-  ASSERT_TRUE(NiStandardMaterial::DropParallaxThenSplitPixelLights(m_kMaterial, 2, 0, m_akPasses, 10, m_uiCount,
-                                                                    m_uiState));
+  ASSERT_TRUE(
+      NiStandardMaterial::DropParallaxThenSplitPixelLights(m_kMaterial, 2, 0, m_akPasses, 10, m_uiCount, m_uiState));
   EXPECT_EQ(m_uiState, 1u);
   EXPECT_EQ(kPixel.Get(FallbackTestPixel::PARALLAX_MAP), 0u);
   EXPECT_EQ(kPixel.Get(FallbackTestPixel::INPUT_WORLD_NBT), 0u);
@@ -155,8 +154,8 @@ TEST_F(StandardFallbacksTest, ParallaxIsDroppedOnceThenLightsSplit) {
   EXPECT_FALSE(NiStandardMaterial::DropParallaxMap(m_kMaterial, 2, 0, m_akPasses, 10, m_uiCount, m_uiState));
   // From now on it splits pixel lights.
   kPixel.Set(FallbackTestPixel::POINT_LIGHT_COUNT, 2);
-  EXPECT_TRUE(NiStandardMaterial::DropParallaxThenSplitPixelLights(m_kMaterial, 1, 0, m_akPasses, 10, m_uiCount,
-                                                                   m_uiState));
+  EXPECT_TRUE(
+      NiStandardMaterial::DropParallaxThenSplitPixelLights(m_kMaterial, 1, 0, m_akPasses, 10, m_uiCount, m_uiState));
   EXPECT_EQ(m_uiCount, 2u);
 }
 
@@ -178,7 +177,8 @@ TEST(StandardFallbackBuildTest, LightsSpreadOverAdditivePasses) {
     NiPointer<MaterialTestCache> spPixelCache = new MaterialTestCache({"ps_2_0"});
     spPixelCache->m_kFails = [](const std::string&, const std::string& kText) {
       size_t stCalls = 0;
-      for (size_t stAt = kText.find("    Light("); stAt != std::string::npos; stAt = kText.find("    Light(", stAt + 1)) {
+      for (size_t stAt = kText.find("    Light("); stAt != std::string::npos;
+           stAt = kText.find("    Light(", stAt + 1)) {
         ++stCalls;
       }
       return stCalls > 2;

@@ -1,14 +1,14 @@
-#include "engine/material/NiStandardMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/material/NiConstantMap.h"
 #include "engine/material/NiStandardFragmentLibrary.h"
+#include "engine/material/NiStandardMaterial.h"
 #include "engine/material/tests/MaterialTestCache.h"
 #include "engine/material/tests/MaterialTestServices.h"
 
@@ -204,6 +204,20 @@ std::map<std::string, std::string> InterpolatorMembers(const std::string& kText,
   return kMembers;
 }
 
+// Whether no constant of the program text is declared twice.
+bool ConstantsDeclaredOnce(const std::string& kText) {
+  size_t stStart = kText.find("// Constant variables:");
+  size_t stEnd = kText.find("// Functions:");
+  std::istringstream kLines(kText.substr(stStart, stEnd - stStart));
+  std::set<std::string> kNames;
+  std::string kLine;
+  while (std::getline(kLines, kLine)) {
+    if (kLine.empty() || kLine[0] == '/') continue;
+    if (!kNames.insert(kLine.substr(kLine.find(' ') + 1)).second) return false;
+  }
+  return !kNames.empty();
+}
+
 class InterpolatorTestMaterial : public NiStandardMaterial {
  public:
   InterpolatorTestMaterial() : NiStandardMaterial(CreateStandardFragmentLibrary(), false) {}
@@ -225,17 +239,36 @@ TEST(StandardInterpolatorTest, PixelInputsAreTheVertexOutputsOfTheSameSemantic) 
       std::vector<std::pair<NiMaterialKey::Field, uint32_t>> kFields;
     };
     const std::vector<InterpolatorCase> kCases = {
-        {"per-vertex light, base map", {{Bits::NORMAL_MODE, 1}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 1},
-                                        {Bits::BASE_MAP, 1}, {Bits::PER_VERTEX_LIGHTING, 1}, {Bits::SPECULAR_ON, 1},
-                                        {Bits::DIRECTIONAL_LIGHT_COUNT, 1}, {Bits::FOG_MODE, 1}}},
+        {"per-vertex light, base map",
+         {{Bits::NORMAL_MODE, 1},
+          {Bits::APPLY_MODULATE, 1},
+          {Bits::TEXCOORD_SET_COUNT, 1},
+          {Bits::BASE_MAP, 1},
+          {Bits::PER_VERTEX_LIGHTING, 1},
+          {Bits::SPECULAR_ON, 1},
+          {Bits::DIRECTIONAL_LIGHT_COUNT, 1},
+          {Bits::FOG_MODE, 1}}},
         {"per-pixel lights, normal and environment maps",
-         {{Bits::NORMAL_MODE, 2}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 1}, {Bits::BASE_MAP, 1},
-          {Bits::NORMAL_MAP, 1}, {Bits::SPECULAR_ON, 1}, {Bits::POINT_LIGHT_COUNT, 2}, {Bits::ENVIRONMENT_MAP, 5},
+         {{Bits::NORMAL_MODE, 2},
+          {Bits::APPLY_MODULATE, 1},
+          {Bits::TEXCOORD_SET_COUNT, 1},
+          {Bits::BASE_MAP, 1},
+          {Bits::NORMAL_MAP, 1},
+          {Bits::SPECULAR_ON, 1},
+          {Bits::POINT_LIGHT_COUNT, 2},
+          {Bits::ENVIRONMENT_MAP, 5},
           {Bits::FOG_MODE, 2}}},
         {"vertex colours per pixel, parallax",
-         {{Bits::NORMAL_MODE, 2}, {Bits::APPLY_MODULATE, 1}, {Bits::TEXCOORD_SET_COUNT, 2}, {Bits::PARALLAX_MAP, 1},
-          {Bits::BASE_MAP, 1}, {Bits::VERTEX_COLORS_PRESENT, 1}, {Bits::VERTEX_COLOR_SOURCE, 2},
-          {Bits::VERTEX_COLOR_LIGHTING, 1}, {Bits::SPOT_LIGHT_COUNT, 1}, {Bits::PROJECTED_LIGHT_COUNT, 1}}},
+         {{Bits::NORMAL_MODE, 2},
+          {Bits::APPLY_MODULATE, 1},
+          {Bits::TEXCOORD_SET_COUNT, 2},
+          {Bits::PARALLAX_MAP, 1},
+          {Bits::BASE_MAP, 1},
+          {Bits::VERTEX_COLORS_PRESENT, 1},
+          {Bits::VERTEX_COLOR_SOURCE, 2},
+          {Bits::VERTEX_COLOR_LIGHTING, 1},
+          {Bits::SPOT_LIGHT_COUNT, 1},
+          {Bits::PROJECTED_LIGHT_COUNT, 1}}},
     };
     for (const InterpolatorCase& kCase : kCases) {
       Bits kDescriptor;
@@ -251,6 +284,10 @@ TEST(StandardInterpolatorTest, PixelInputsAreTheVertexOutputsOfTheSameSemantic) 
           InterpolatorMembers(spVertexCache->m_kGenerated.back().kText, "Output");
       std::map<std::string, std::string> kRead = InterpolatorMembers(spPixelCache->m_kGenerated.back().kText, "Input");
       ASSERT_FALSE(kRead.empty());
+      for (const MaterialTestCache* pkCache :
+           {static_cast<MaterialTestCache*>(spVertexCache), static_cast<MaterialTestCache*>(spPixelCache)}) {
+        EXPECT_TRUE(ConstantsDeclaredOnce(pkCache->m_kGenerated.back().kText)) << kCase.pcName;
+      }
       for (const auto& kMember : kRead) {
         // The fog value is named FogOut on one side and FogDepth on the other.
         const std::string& kExpected = kMember.first == "FOG0" ? "float FogOut" : kMember.second;

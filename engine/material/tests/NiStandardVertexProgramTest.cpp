@@ -1,11 +1,10 @@
-#include "engine/material/NiStandardMaterial.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/material/NiConstantMap.h"
 #include "engine/material/NiStandardFragmentLibrary.h"
+#include "engine/material/NiStandardMaterial.h"
 #include "engine/material/tests/MaterialTestCache.h"
 
 namespace {
