@@ -187,6 +187,22 @@ TEST_F(HLSLEmitterTest, MembersSortBySemanticRankAndNumberPerWord) {
   EXPECT_NE(kText.find("    Out.UVSet0 = In.UVSet1;\n    return Out;"), std::string::npos);
 }
 
+TEST_F(HLSLEmitterTest, StageOutputsFedByStaticsTakeTheirValue) {
+  NiMaterialNode* pkStatics = Producer("Statics", "Static");
+  NiMaterialNode* pkOut = Consumer("VertexOut");
+  NiMaterialResource* pkConstant = pkStatics->AddOutputConstant("float4", "(0.0, 0.0, 0.0, 1.0)");
+  NiMaterialResource* pkNamed = pkStatics->AddOutputResource(EmitterTestResource("float", "kHalf"));
+  pkOut->AddInputResource(EmitterTestResource("float4", "Tint", "Color"));
+  pkOut->AddInputResource(EmitterTestResource("float", "Half", "Fog"));
+  ASSERT_TRUE(m_spGraph->AddBinding(pkConstant, "Tint", pkOut));
+  ASSERT_TRUE(m_spGraph->AddBinding(pkNamed, "Half", pkOut));
+  std::string kText = Evaluate();
+  EXPECT_NE(kText.find("    Out.Tint = float4(0.0, 0.0, 0.0, 1.0);\n    Out.Half = kHalf;\n"), std::string::npos)
+      << kText;
+  // Statics declare nothing.
+  EXPECT_NE(kText.find(EmitterTestHeader("Constant variables") + EmitterTestHeader("Functions")), std::string::npos);
+}
+
 TEST_F(HLSLEmitterTest, OneFunctionPerFragmentAndOneAssignmentPerStageOutput) {
   NiMaterialFragmentNode* pkFirst = PassFragment("Twice");
   NiMaterialNode* pkSecond = pkFirst->Clone();  // shares the code block
