@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/material/NiFragmentShaderServices.h"
+#include "engine/material/NiStandardFragmentLibrary.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiHighlightProperty.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -120,6 +122,14 @@ NiStandardMaterial::NiStandardMaterial(const NiFixedString& kName, NiFragmentLib
 
 NiStandardMaterial::NiStandardMaterial(NiFragmentLibrary* pkLibrary, bool bCreateCaches)
     : NiStandardMaterial("NiStandardMaterial", pkLibrary, bCreateCaches) {}
+
+NiMaterial* NiStandardMaterial::CreateDefaultMaterial() {
+  NiStandardMaterial* pkMaterial = new NiStandardMaterial(CreateStandardFragmentLibrary(), false);
+  pkMaterial->AddDefaultFallbacks();
+  return pkMaterial;
+}
+
+void NiStandardMaterial::InstallAsDefaultMaterial() { NiRenderer::SetDefaultMaterialFactory(&CreateDefaultMaterial); }
 
 NiShader* NiStandardMaterial::CreateShader(const NiMaterialKey& kDescriptor) {
   NiFragmentShaderServices* pkServices = NiFragmentShaderServices::GetCurrent();

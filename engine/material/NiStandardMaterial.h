@@ -22,6 +22,13 @@ class NiStandardMaterial : public NiFragmentMaterial {
   NiStandardMaterial(const NiFixedString& kName, NiFragmentLibrary* pkLibrary, bool bCreateCaches);
   NiStandardMaterial(NiFragmentLibrary* pkLibrary, bool bCreateCaches);
 
+  // The renderer's initial default material: a standard material over a new
+  // standard fragment library, not asking for program caches, with the
+  // default fallbacks.
+  static NiMaterial* CreateDefaultMaterial();
+  // Makes new renderers start with that material.
+  static void InstallAsDefaultMaterial();
+
   // Options outside the descriptor: changing one keeps the built shaders.
   bool GetForcePerPixelLighting() const { return m_bForcePerPixelLighting; }
   void SetForcePerPixelLighting(bool bForce) { m_bForcePerPixelLighting = bForce; }

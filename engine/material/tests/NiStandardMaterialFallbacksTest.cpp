@@ -208,3 +208,18 @@ TEST(StandardFallbackBuildTest, LightsSpreadOverAdditivePasses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandardDefaultMaterialTest, RenderersStartWithAStandardMaterialAndItsFallbacks) {
+  NiPointer<NiMaterial> spDefault = NiStandardMaterial::CreateDefaultMaterial();
+  NiStandardMaterial* pkStandard = NiDynamicCast<NiStandardMaterial>(static_cast<NiMaterial*>(spDefault));
+  ASSERT_TRUE(pkStandard);
+  EXPECT_STREQ(pkStandard->GetName(), "NiStandardMaterial");
+  EXPECT_EQ(pkStandard->GetProgramVersion(NiFragmentMaterial::PROGRAM_PIXEL), (17u << 16) + 1);
+  EXPECT_EQ(pkStandard->GetFallbackCount(), 5u);
+  EXPECT_EQ(pkStandard->FindFallback(&NiStandardMaterial::SplitPixelLights), 0);
+  EXPECT_EQ(pkStandard->GetProgramCache(NiFragmentMaterial::PROGRAM_VERTEX), nullptr);
+}
+
+}  // namespace
