@@ -263,6 +263,9 @@ class NiStandardMaterial : public NiFragmentMaterial {
   bool BuildVertexGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
   bool BuildPixelGraph(GraphContext& kContext, const NiMaterialKey& kDescriptor);
   bool AddPixelInputs(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues);
+  // The 1/0 scalar of a projected map's clipping plane.
+  bool AddClipScalar(GraphContext& kContext, const SurfaceValues& kValues, uint32_t uiObjectType, uint32_t uiIndex,
+                     const char* pcPrefix, bool bInvert, NiMaterialResource*& pkScalar);
   bool AddPixelTexCoordInputs(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
   bool AddPixelShading(GraphContext& kContext, const NiMaterialKey& kPixel, const MaterialColors& kColors,
                        const LightSums& kSums, NiMaterialResource* pkVertexDiffuse,

@@ -366,32 +366,27 @@ bool NiStandardMaterial::AddBumpOffset(GraphContext& kContext, const NiMaterialK
   return true;
 }
 
-// A projected light or shadow: optionally clipped by its plane, sampled at
-// its projected coordinate.
-namespace {
-
-struct PixelProjection {
-  uint32_t uiObjectType;
-  const char* pcPrefix;
-  const char* pcSampler;
-  bool bInvertClip;
-};
-
-}  // namespace
+bool NiStandardMaterial::AddClipScalar(GraphContext& kContext, const SurfaceValues& kValues, uint32_t uiObjectType,
+                                       uint32_t uiIndex, const char* pcPrefix, bool bInvert,
+                                       NiMaterialResource*& pkScalar) {
+  NiMaterialNode* pkClip = AddFragment(kContext, "ClippingPlaneTest");
+  NiMaterialResource* pkPlane = ObjectUniform(kContext, "WorldClippingPlane", uiObjectType, uiIndex, pcPrefix);
+  if (!Bind(kContext, kValues.pkWorldPos, "WorldPos", pkClip) || !Bind(kContext, pkPlane, "WorldClipPlane", pkClip) ||
+      (bInvert && !Bind(kContext, Literal(kContext, "bool", "(true)"), "InvertClip", pkClip))) {
+    return false;
+  }
+  pkScalar = Out(pkClip, "Scalar");
+  return true;
+}
 
 bool NiStandardMaterial::ApplyProjectedLight(GraphContext& kContext, const NiMaterialKey& kPixel, uint32_t uiIndex,
                                              const SurfaceValues& kValues, TextureValues& kTextures) {
   bool bClipped = (kPixel.Get(PixelBits::PROJECTED_LIGHT_CLIPPED) >> uiIndex) & 1u;
   bool bPerspective = (kPixel.Get(PixelBits::PROJECTED_LIGHT_PERSPECTIVE) >> uiIndex) & 1u;
   NiMaterialResource* pkScalar = nullptr;
-  if (bClipped) {
-    NiMaterialNode* pkClip = AddFragment(kContext, "ClippingPlaneTest");
-    NiMaterialResource* pkPlane =
-        ObjectUniform(kContext, "WorldClippingPlane", NiConstantMap::OT_PROJECTED_LIGHT_MAP, uiIndex, "ProjLightMap");
-    if (!Bind(kContext, kValues.pkWorldPos, "WorldPos", pkClip) || !Bind(kContext, pkPlane, "WorldClipPlane", pkClip)) {
-      return false;
-    }
-    pkScalar = Out(pkClip, "Scalar");
+  if (bClipped && !AddClipScalar(kContext, kValues, NiConstantMap::OT_PROJECTED_LIGHT_MAP, uiIndex, "ProjLightMap",
+                                 false, pkScalar)) {
+    return false;
   }
   NiMaterialResource* pkUnused = nullptr;
   NiMaterialResource* pkCoord =
@@ -405,15 +400,9 @@ bool NiStandardMaterial::ApplyProjectedShadow(GraphContext& kContext, const NiMa
   bool bClipped = (kPixel.Get(PixelBits::PROJECTED_SHADOW_CLIPPED) >> uiIndex) & 1u;
   bool bPerspective = (kPixel.Get(PixelBits::PROJECTED_SHADOW_PERSPECTIVE) >> uiIndex) & 1u;
   NiMaterialResource* pkScalar = nullptr;
-  if (bClipped) {
-    NiMaterialNode* pkClip = AddFragment(kContext, "ClippingPlaneTest");
-    NiMaterialResource* pkPlane =
-        ObjectUniform(kContext, "WorldClippingPlane", NiConstantMap::OT_PROJECTED_SHADOW_MAP, uiIndex, "ProjShadowMap");
-    if (!Bind(kContext, kValues.pkWorldPos, "WorldPos", pkClip) || !Bind(kContext, pkPlane, "WorldClipPlane", pkClip) ||
-        !Bind(kContext, Literal(kContext, "bool", "(true)"), "InvertClip", pkClip)) {
-      return false;
-    }
-    pkScalar = Out(pkClip, "Scalar");
+  if (bClipped && !AddClipScalar(kContext, kValues, NiConstantMap::OT_PROJECTED_SHADOW_MAP, uiIndex, "ProjShadowMap",
+                                 true, pkScalar)) {
+    return false;
   }
   NiMaterialResource* pkCoord =
       uiIndex < kTextures.kProjectedShadowCoords.size() ? kTextures.kProjectedShadowCoords[uiIndex] : nullptr;

@@ -139,6 +139,29 @@ TEST_F(StandardPixelProgramTest, DarkStartsTheColourAndDecalsBlendInOrder) {
   EXPECT_EQ(At(kText, "ScaleFloat3("), std::string::npos);
 }
 
+TEST_F(StandardPixelProgramTest, ClippedProjectionsAddLightAndScaleShadow) {
+  PixelKeyBits kKey = LitBaseMapKey();
+  kKey.Set(PixelKeyBits::INPUT_WORLD_POSITION, 1);
+  kKey.Set(PixelKeyBits::PROJECTED_LIGHT_COUNT, 1);
+  kKey.Set(PixelKeyBits::PROJECTED_LIGHT_CLIPPED, 1);
+  kKey.Set(PixelKeyBits::PROJECTED_SHADOW_COUNT, 1);
+  kKey.Set(PixelKeyBits::PROJECTED_SHADOW_CLIPPED, 1);
+  kKey.Set(PixelKeyBits::PROJECTED_SHADOW_PERSPECTIVE, 1);
+  std::string kText = Build(kKey);
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_NE(At(kText, "float4 g_ProjLightMapWorldClippingPlane0;"), std::string::npos);
+  EXPECT_NE(At(kText, "float4 g_ProjShadowMapWorldClippingPlane0;"), std::string::npos);
+  // The flag would end at column 81: it starts the next line.
+  EXPECT_NE(At(kText, "ClippingPlaneTest(In.WorldPos, g_ProjLightMapWorldClippingPlane0, \n        bool(false), "),
+            std::string::npos)
+      << kText;
+  EXPECT_NE(At(kText, "ClippingPlaneTest(In.WorldPos, g_ProjShadowMapWorldClippingPlane0, \n        bool(true), "),
+            std::string::npos);
+  EXPECT_NE(At(kText, "TextureRGBSample(In.UVSet1, ProjectedLight, "), std::string::npos);
+  EXPECT_NE(At(kText, "TextureRGBProjectSample(In.UVSet2, ProjectedShadow, "), std::string::npos);
+  EXPECT_NE(At(kText, "    MultiplyScalarSatAddFloat3("), std::string::npos);
+}
+
 TEST_F(StandardPixelProgramTest, EnvironmentCoordinatesPerPixelWithANormalMap) {
   PixelKeyBits kInterpolated = LitBaseMapKey();
   kInterpolated.Set(PixelKeyBits::ENVIRONMENT_MAP, 4);
