@@ -22,6 +22,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
+class IDirect3DBaseTexture9;
 class IDirect3DVertexBuffer9;
 class NiBound;
 class NiColor;
@@ -158,7 +159,10 @@ class NiDX9Renderer : public NiRenderer {
   static constexpr uint32_t TEXTURE_FORMAT_ROWS = 4;
   static constexpr uint32_t TEXTURE_FORMAT_SLOTS = 22;
   static constexpr uint32_t NO_TEXTURE_FORMAT = TEXTURE_FORMAT_SLOTS;
+  static constexpr uint32_t TEXTURE_ROW = 0, TARGET_ROW = 1, CUBE_ROW = 2, TARGET_CUBE_ROW = 3;
   const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
+  // The row's TEXTURE_FORMAT_SLOTS entries.
+  void GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const;
   // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
   const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
   // A 4x4 image of 0xFF bytes in the row's default format.
@@ -225,6 +229,25 @@ class NiDX9Renderer : public NiRenderer {
   // forgotten while it is destroyed, so the list holds plain textures.
   void RememberRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.insert(pkTexture); }
   void ForgetRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.erase(pkTexture); }
+  // A render-target cube texture whose faces are the six face buffers;
+  // made again after a device reset like rendered textures.
+  bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap* pkCubeMap) override;
+  void RememberRenderedCubeMap(NiTexture* pkTexture) { m_kRenderedCubeMaps.insert(pkTexture); }
+  void ForgetRenderedCubeMap(NiTexture* pkTexture) { m_kRenderedCubeMaps.erase(pkTexture); }
+  // Dynamic texture data (true at once when the texture has it); made
+  // again, empty, after a device reset.
+  bool CreateDynamicTextureRendererData(NiDynamicTexture* pkTexture) override;
+  void RememberDynamicTexture(NiTexture* pkTexture) { m_kDynamicTextures.insert(pkTexture); }
+  void ForgetDynamicTexture(NiTexture* pkTexture) { m_kDynamicTextures.erase(pkTexture); }
+  void* LockDynamicTexture(NiTexture::RendererData* pkData, int32_t& iPitch) override;
+  bool UnLockDynamicTexture(NiTexture::RendererData* pkData) override;
+  // A texture around the Direct3D texture (a reference is added); null for
+  // null or a texture that cannot be described.
+  NiPointer<NiTexture> CreateNiTextureFromD3DTexture(IDirect3DBaseTexture9* pkD3DTexture);
+  // Gives a texture made around a Direct3D texture new data around
+  // another; false for null arguments, another kind of texture or a
+  // texture that cannot be described (the old data then stays).
+  bool RecreateDirect3DTexture(NiTexture* pkTexture, IDirect3DBaseTexture9* pkD3DTexture);
   // The texture's renderer data goes (rendered data first leaves its
   // buffer); true.
   bool PurgeTextureRendererData(NiTexture* pkTexture);
@@ -320,11 +343,6 @@ class NiDX9Renderer : public NiRenderer {
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
   // Operations not written yet for this renderer answer false (or nothing).
-  void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
-    iPitch = 0;
-    return nullptr;
-  }
-  bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
 
@@ -486,6 +504,8 @@ class NiDX9Renderer : public NiRenderer {
   NiD3DShaderInterface* m_pkBatchShader = nullptr;
   NiPointer<NiPropertyState> m_spScreenTextureState;
   std::set<NiTexture*> m_kRenderedTextures;
+  std::set<NiTexture*> m_kRenderedCubeMaps;
+  std::set<NiTexture*> m_kDynamicTextures;
   struct PrecacheEntry {
     NiPointer<NiGeometryData> spData;
     NiGeometryBufferData* pkBuffers;

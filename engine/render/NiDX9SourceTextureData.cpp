@@ -100,6 +100,8 @@ bool NiDX9SourceTextureData::CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_
 
 template bool NiDX9SourceTextureData::CopyLevels<NiPixelData>(IDirect3DBaseTexture9&, uint32_t, const NiPixelData&,
                                                               uint32_t, const char*, const char*);
+template bool NiDX9SourceTextureData::CopyLevels<NiPersistentSrcTextureRendererData>(
+    IDirect3DBaseTexture9&, uint32_t, const NiPersistentSrcTextureRendererData&, uint32_t, const char*, const char*);
 
 bool NiDX9SourceTextureData::ms_bMipmapByDefault = true;
 
@@ -145,7 +147,7 @@ uint32_t NiDX9SourceTextureData::FromPersistentData() {
   const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kData.GetPixelFormat());
   const NiPixelFormatDesc* pkFound = nullptr;
   for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat && !pkFound; ++uiSlot) {
-    const NiPixelFormatDesc* pkFormat = m_pkRenderer->GetTextureFormat(0, uiSlot);
+    const NiPixelFormatDesc* pkFormat = m_pkRenderer->GetTextureFormat(NiDX9Renderer::TEXTURE_ROW, uiSlot);
     if (pkFormat && pkFormat->GetRendererFormat() == eFormat) pkFound = pkFormat;
   }
   if (!pkFound) return NiTexture::ERROR_NO_CONVERTER;
@@ -168,7 +170,7 @@ uint32_t NiDX9SourceTextureData::FromPixelData(NiPixelData& kPixels) {
   // Conditional support cannot take compressed images.
   if (bSingle && kPrefs.m_ePixelLayout == 3) kPrefs.m_ePixelLayout = 2;
   const NiPixelFormatDesc* apkTable[SLOT_COUNT];
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT; ++uiSlot) apkTable[uiSlot] = m_pkRenderer->GetTextureFormat(0, uiSlot);
+  m_pkRenderer->GetTextureFormatRow(NiDX9Renderer::TEXTURE_ROW, apkTable);
   const uint32_t uiSlot = FindClosestTextureFormat(kPixels.GetPixelFormat(), kPrefs, apkTable);
   if (uiSlot == SLOT_COUNT) return NiTexture::ERROR_NO_CONVERTER;
   m_kFormat = *apkTable[uiSlot];

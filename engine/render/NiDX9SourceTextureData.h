@@ -26,7 +26,6 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   uint32_t GetErrorCode() const { return m_uiErrorCode; }
   bool IsMipmapped() const { return m_bMipmapped; }
   uint32_t GetSkippedLevels() const { return m_uiSkippedLevels; }
-  uint32_t GetByteSize() const { return m_uiByteSize; }
   // The pixels or their palette changed since they were copied.
   bool NeedsUpdate() const override;
   // Converts the changed pixels again into the existing texture.
@@ -48,7 +47,6 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   bool m_bError = false;
   uint32_t m_uiErrorCode = 0;
   bool m_bMipmapped = false;
-  uint32_t m_uiByteSize = 0;
   NiPointer<NiPalette> m_spPalette;
   uint32_t m_uiSkippedLevels = 0;
   uint32_t m_uiPixelRevision = 0;
