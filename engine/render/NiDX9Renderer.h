@@ -447,9 +447,9 @@ class NiDX9Renderer : public NiRenderer {
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);
-  // The group a geometry data joins: the ring group for volatile data, the
-  // private group otherwise.
-  NiGeometryGroup* GroupFor(const NiGeometryData& kData) const;
+  // The group a geometry data joins: the ring group for volatile data and
+  // data skinned on the processor, the private group otherwise.
+  NiGeometryGroup* GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const;
   // The geometry's own Direct3D shader, else the default shader.
   NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
   // Index buffer and sections of the buffer data (rebuilt when the indices

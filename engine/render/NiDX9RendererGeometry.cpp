@@ -59,21 +59,20 @@ bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  if (pkSkin) {
-    // Skinning on the processor is not there: only the device skins.
-    if (!IsHardwareSkinned(pkGeometry)) return false;
-    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+  if (pkSkin && IsHardwareSkinned(pkGeometry)) {
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData, false), pkData, pkSkin, true);
     DrawSkinnedPrimitive(pkGeometry, pkData, pkSkin);
     return true;
   }
-  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
-  DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData, pkSkin != nullptr), pkData);
+  DrawPrimitive(pkGeometry, pkData, pkSkin, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
                 static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
   return true;
 }
 
-NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData) const {
-  return m_spGroups->CreateGroup(kData.GetConsistency() == NiGeometryData::VOLATILE
+NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const {
+  // Data skinned on the processor is written again every frame.
+  return m_spGroups->CreateGroup(bSkinnedOnProcessor || kData.GetConsistency() == NiGeometryData::VOLATILE
                                      ? NiGeometryGroupManager::RING_GROUP
                                      : NiGeometryGroupManager::PRIVATE_GROUP);
 }
@@ -194,13 +193,21 @@ bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const Ni
   return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
 }
 
-bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
+bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration*,
+                                 bool bForce) {
   auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
   if (!pkBuffers) return false;
   const bool bPacked = pkBuffers->StreamsReady();
-  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
-  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
+  // A skin stamped with another frame is skinned again, whatever the
+  // data's consistency: its bones have moved.
+  uint32_t uiSkinned = 0;
+  if (pkSkin && pkSkin->GetFrameID() != m_spVertexBuffers->GetFrameID()) {
+    uiSkinned = NiDX9VertexBufferManager::REPACK_POSITIONS | NiDX9VertexBufferManager::REPACK_NORMALS;
+    pkSkin->SetFrameID(m_spVertexBuffers->GetFrameID());
+  }
+  if (!bForce && bPacked && !uiSkinned && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce) | uiSkinned;
+  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack, nullptr, pkSkin);
   if (!pkRegion) return false;
   SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
 
@@ -408,9 +415,8 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry->GetModelData();
   if (!pkData || pkData->GetVertexCount() == 0) return;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  if (pkSkin) {
-    if (!IsHardwareSkinned(pkGeometry)) return;
-    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+  if (pkSkin && IsHardwareSkinned(pkGeometry)) {
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData, false), pkData, pkSkin, true);
     const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
     for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
       auto* pkBuffers = static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData);
@@ -418,7 +424,7 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
     }
     return;
   }
-  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData, pkSkin != nullptr), pkData);
   m_kBatch.push_back({pkGeometry, static_cast<NiGeometryBufferData*>(pkData->GetRendererData()), false});
 }
 
