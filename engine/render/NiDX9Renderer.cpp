@@ -204,6 +204,7 @@ NiDX9Renderer::~NiDX9Renderer() {
   m_spStateCache.reset();
   m_spDefaultGroup = nullptr;
   NiDX92DBufferData::ForgetBindings();
+  if (NiD3DUtility::GetCurrentRenderer() == this) NiD3DUtility::SetCurrentRenderer(nullptr);
   if (m_pkDevice) m_pkDevice->Release();
   NiPersistentSrcTextureRendererData::ResetStreamingFunctions();
 }
