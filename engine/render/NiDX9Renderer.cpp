@@ -39,6 +39,7 @@
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiDynamicTexture.h"
 #include "engine/scene/NiRenderedCubeMap.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"

@@ -510,6 +510,7 @@ class NiDX9Renderer : public NiRenderer {
     NiPointer<NiGeometryData> spData;
     NiGeometryBufferData* pkBuffers;
     uint32_t uiOptionA, uiOptionB;
+    NiPointer<NiSkinInstance> spSkin;
   };
   // Keyed by the vertex buffer that holds the entry's stream.
   std::map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;

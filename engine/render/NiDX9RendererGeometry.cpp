@@ -774,7 +774,7 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
       bQueued = false;
       continue;
     }
-    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB});
+    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB, pkSkin});
   }
   UnlockPrecache();
   return bQueued;
@@ -782,7 +782,7 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
 
 void NiDX9Renderer::PerformPrecache() {
   LockPrecache();
-  std::vector<NiGeometryData*> kPacked;
+  std::vector<const PrecacheEntry*> kPacked;
   for (auto& kKey : m_kPrecache) {
     std::vector<PrecacheEntry>& kEntries = kKey.second;
     if (kEntries.empty()) continue;
@@ -809,12 +809,18 @@ void NiDX9Renderer::PerformPrecache() {
         FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
       }
       SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
-      kPacked.push_back(kEntry.spData);
+      kPacked.push_back(&kEntry);
     }
     m_spVertexBuffers->EndWrite(kKey.first);
   }
-  for (NiGeometryData* pkData : kPacked) {
-    if (pkData->GetConsistency() == NiGeometryData::STATIC) pkData->ClearChanges();
+  // Static data lives in its buffers now: what the keep flags do not keep goes.
+  for (const PrecacheEntry* pkEntry : kPacked) {
+    NiGeometryData& kData = *pkEntry->spData;
+    if (kData.GetConsistency() != NiGeometryData::STATIC) continue;
+    kData.ClearChanges();
+    kData.ReleaseUnkeptArrays();
+    NiSkinData* pkSkinData = pkEntry->spSkin ? pkEntry->spSkin->GetSkinData() : nullptr;
+    if (pkSkinData && !(kData.GetKeepFlags() & NiGeometryData::KEEP_BONE_DATA)) pkSkinData->FreeBoneVertexData();
   }
   m_kPrecache.clear();
   UnlockPrecache();
