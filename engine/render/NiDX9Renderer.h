@@ -178,7 +178,9 @@ class NiDX9Renderer : public NiRenderer {
   bool DrawTriShape(NiTriShape* pkShape) override;
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   // Packs the data's vertices and indices into its buffer data (which its
-  // geometry group made); a packed static data again only when forced.
+  // geometry group made), every stream through the declaration when it has
+  // streams, else in the fixed layout; a packed static data again only
+  // when forced (or when its skin is skinned on the processor).
   bool PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
                     bool bForce);
   // The shader's passes around the draw calls of the buffer data, with the
@@ -219,7 +221,8 @@ class NiDX9Renderer : public NiRenderer {
   // already, or the device blends enough matrices (bit 0x2 of the flags).
   bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
   // Packs one partition (the buffer data's) of the geometry data.
-  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin, bool bForce);
+  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                         NiD3DShaderDeclaration* pkDeclaration, bool bForce);
   // Each pass draws every partition; a partition with more bones than the
   // device blends is skipped (with a warning) by the default shader.
   void DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin);
@@ -450,6 +453,13 @@ class NiDX9Renderer : public NiRenderer {
   // The group a geometry data joins: the ring group for volatile data and
   // data skinned on the processor, the private group otherwise.
   NiGeometryGroup* GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const;
+  // Every stream of the declaration packed; kDefault() when it is not one
+  // of ours with streams. The region of stream 0, null on failure.
+  template <typename DefaultPacking>
+  NiDX9VertexRegion* PackDeclared(NiD3DShaderDeclaration* pkDeclaration, NiGeometryBufferData& kBuffers,
+                                  NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                  NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                  DefaultPacking kDefault);
   // The geometry's own Direct3D shader, else the default shader.
   NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
   // Index buffer and sections of the buffer data (rebuilt when the indices

@@ -11,6 +11,7 @@
 #include "engine/render/NiDX9IndexBufferManager.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -193,7 +194,27 @@ bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const Ni
   return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
 }
 
-bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration*,
+template <typename DefaultPacking>
+NiDX9VertexRegion* NiDX9Renderer::PackDeclared(NiD3DShaderDeclaration* pkDeclaration, NiGeometryBufferData& kBuffers,
+                                               NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                               NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                               DefaultPacking kDefault) {
+  auto* pkDeclared = dynamic_cast<NiDX9VertexDeclaration*>(pkDeclaration);
+  IDirect3DVertexDeclaration9* pkHandle = nullptr;
+  uint32_t uiStreams = 0;
+  if (!pkDeclared || !pkDeclared->VertexDeclarationAndStreams(pkHandle, uiStreams) || uiStreams == 0) return kDefault();
+  NiDX9VertexRegion* pkFirst = nullptr;
+  for (uint32_t uiStream = 0; uiStream < uiStreams; ++uiStream) {
+    NiDX9VertexRegion* pkCurrent = uiStream < kBuffers.GetStreamCount() ? kBuffers.GetRegion(uiStream) : nullptr;
+    NiDX9VertexRegion* pkRegion =
+        pkDeclared->PackVertices(kData, pkSkin, pkPartition, uiRepack, pkCurrent, uiStream, nullptr);
+    if (!pkRegion) return nullptr;
+    if (uiStream == 0) pkFirst = pkRegion;
+  }
+  return pkFirst;
+}
+
+bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
                                  bool bForce) {
   auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
   if (!pkBuffers) return false;
@@ -207,7 +228,9 @@ bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin,
   }
   if (!bForce && bPacked && !uiSkinned && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
   const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce) | uiSkinned;
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack, nullptr, pkSkin);
+  NiDX9VertexRegion* pkRegion =
+      PackDeclared(pkDeclaration, *pkBuffers, *pkData, pkSkin, nullptr, uiRepack,
+                   [&] { return m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack, nullptr, pkSkin); });
   if (!pkRegion) return false;
   SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
 
@@ -350,14 +373,16 @@ bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const N
   return FillIndices(kBuffers, kIndices, std::move(kSections), kPartition.m_usTriangles, uiType, uiRepack);
 }
 
-bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance*,
-                                      bool bForce) {
+bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                                      NiD3DShaderDeclaration* pkDeclaration, bool bForce) {
   auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
   if (!pkPartition || !pkData) return false;
   const bool bPacked = kBuffers.StreamsReady();
   if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
   const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack);
+  NiDX9VertexRegion* pkRegion =
+      PackDeclared(pkDeclaration, kBuffers, *pkData, pkSkin, pkPartition, uiRepack,
+                   [&] { return m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack); });
   if (!pkRegion) return false;
   SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
   return FillPartitionIndices(kBuffers, *pkPartition, uiRepack);
