@@ -9,6 +9,7 @@
 #include "engine/render/NiDX9DynamicTextureData.h"
 #include "engine/render/NiDX9PersistentSrcTextureRendererData.h"
 #include "engine/render/NiDX9RenderedCubeMapData.h"
+#include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9TextureBufferData.h"
 #include "engine/render/tests/RenderTestSupport.h"
@@ -17,10 +18,13 @@
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiRenderedCubeMap.h"
 #include "engine/scene/NiSourceCubeMap.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -343,6 +347,61 @@ TEST_F(TextureKindsTest, PersistentDataBlocksBecomeTheRenderersClassWhileItRuns)
   m_spRenderer = nullptr;
   spRead = NiNIFStream::CreateObjectByName("NiPersistentSrcTextureRendererData");
   EXPECT_EQ(spRead->GetTypeRecord(), &NiPersistentSrcTextureRendererData::ms_kTypeRecord);
+}
+
+// A DDS file of two levels: "DDS ", the 124-byte header (flags with the mip
+// count, height 2, width 2, pitch, depth, 2 levels, 11 reserved words, the
+// pixel format: 32, flags, four-character code, bits, red, green, blue,
+// alpha masks; caps 1-4, reserved), then 4 + 1 pixels of the format.
+vtest::Bytes DirectLoadDds(uint32_t uiPixelFlags, uint32_t uiBits, uint32_t uiRed, uint32_t uiAlpha) {
+  vtest::Bytes kOut = vtest::TextBytes("DDS ");
+  for (uint32_t uiWord : {124u, 0x21007u, 2u, 2u, 0u, 0u, 2u}) vtest::PutU32(kOut, uiWord);
+  for (int i = 0; i < 11; ++i) vtest::PutU32(kOut, 0);
+  for (uint32_t uiWord : {32u, uiPixelFlags, 0u, uiBits, uiRed, uiRed >> 8, uiRed >> 16, uiAlpha, 0x401008u, 0u, 0u,
+                          0u, 0u})
+    vtest::PutU32(kOut, uiWord);
+  const uint32_t uiBytes = uiBits / 8 * 5;
+  for (uint32_t i = 0; i < uiBytes; ++i) kOut.push_back(static_cast<uint8_t>(0x10 + i));
+  return kOut;
+}
+
+TEST_F(TextureKindsTest, TexturesAskingForItAreLoadedDirectlyFromTheirFiles) {
+  CreateRenderer(true);
+  vtest::TempDir kDir;
+  const vtest::Bytes kArgb = DirectLoadDds(0x41, 32, 0xFF0000, 0xFF000000);
+  vtest::WriteFile(kDir.Path() + "/direct.dds", std::string(kArgb.begin(), kArgb.end()));
+  NiTexture::FormatPrefs kPrefs = OpaqueTruePrefs();  // no mipmaps asked: only a direct load keeps two levels
+  NiPointer<NiSourceTexture> spTexture =
+      NiSourceTexture::Create(NiFixedString((kDir.Path() + "/direct.dds").c_str()), kPrefs, true);
+  ASSERT_NE(spTexture, nullptr);
+  ASSERT_TRUE(m_spRenderer->PrecacheTexture(spTexture));
+  auto* pkData = dynamic_cast<NiDX9SourceTextureData*>(spTexture->GetRendererData());
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_FALSE(pkData->IsErrorImage());
+  EXPECT_EQ(pkData->GetLevels(), 2u);
+  EXPECT_TRUE(pkData->IsMipmapped());
+  EXPECT_EQ(pkData->GetD3DFormat(), uint32_t(D3DFMT_A8R8G8B8));
+  EXPECT_EQ(pkData->GetByteSize(), 5u * 4);
+  auto* pkD3D = static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture());
+  EXPECT_EQ(pkD3D->Surface(0, 1)->Bits()[0], 0x10 + 16);  // level 1 follows the four pixels of level 0
+
+  // A bump-map preference takes only bump formats from a direct load.
+  const vtest::Bytes kBump = DirectLoadDds(0x80000, 16, 0, 0);
+  vtest::WriteFile(kDir.Path() + "/bump.dds", std::string(kBump.begin(), kBump.end()));
+  kPrefs.m_ePixelLayout = 4;
+  NiPointer<NiSourceTexture> spBump =
+      NiSourceTexture::Create(NiFixedString((kDir.Path() + "/bump.dds").c_str()), kPrefs, true);
+  ASSERT_TRUE(m_spRenderer->PrecacheTexture(spBump));
+  EXPECT_EQ(dynamic_cast<NiDX9SourceTextureData*>(spBump->GetRendererData())->GetD3DFormat(),
+            uint32_t(D3DFMT_V8U8));
+  // An 8888 file is left to the normal path (here the error image: the
+  // test's image converter reads no DDS), never loaded as it is.
+  NiPointer<NiSourceTexture> spNotBump =
+      NiSourceTexture::Create(NiFixedString((kDir.Path() + "/direct.dds").c_str()), kPrefs, true);
+  m_spRenderer->PrecacheTexture(spNotBump);
+  auto* pkNotBump = dynamic_cast<NiDX9SourceTextureData*>(spNotBump->GetRendererData());
+  ASSERT_NE(pkNotBump, nullptr);
+  EXPECT_NE(pkNotBump->GetD3DFormat(), uint32_t(D3DFMT_A8R8G8B8));
 }
 
 }  // namespace
