@@ -31,6 +31,7 @@
 #include "engine/render/NiDX9PersistentSrcTextureRendererData.h"
 #include "engine/render/NiDX9RenderedCubeMapData.h"
 #include "engine/render/NiDX9RenderedTextureData.h"
+#include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"

@@ -37,6 +37,7 @@ class NiDX9IndexBufferManager;
 class NiDX9LightTracker;
 class NiDX9StateCache;
 class NiDX9SystemDesc;
+class NiDX9VertexDeclaration;
 class NiDX9VertexBufferManager;
 class NiD3DShader;
 class NiD3DShaderDeclaration;
@@ -521,6 +522,8 @@ class NiDX9Renderer : public NiRenderer {
     NiGeometryBufferData* pkBuffers;
     uint32_t uiOptionA, uiOptionB;
     NiPointer<NiSkinInstance> spSkin;
+    uint32_t uiStream;
+    NiPointer<NiDX9VertexDeclaration> spDeclaration;
   };
   // Keyed by the vertex buffer that holds the entry's stream.
   std::map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;
@@ -535,7 +538,10 @@ class NiDX9Renderer : public NiRenderer {
     UnlockPrecache();
   }
   // Gives the buffer data its vertex layout and region for the queue.
-  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData);
+  // Streams, strides and regions of the buffer data: those of the
+  // declaration when it has streams, else one stream in the fixed layout.
+  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                          NiDX9VertexDeclaration* pkDeclaration);
   std::vector<uint16_t> m_kScreenIndices;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];

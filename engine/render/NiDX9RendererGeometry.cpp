@@ -757,8 +757,21 @@ uint32_t NiDX9Renderer::GetPrecacheQueueSize() const {
   return uiEntries;
 }
 
-bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData) {
+bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                                       NiDX9VertexDeclaration* pkDeclaration) {
   const NiSkinPartition::Partition* pkPartition = kBuffers.GetPartition();
+  IDirect3DVertexDeclaration9* pkHandle = nullptr;
+  uint32_t uiStreams = 0;
+  if (pkDeclaration && pkDeclaration->VertexDeclarationAndStreams(pkHandle, uiStreams) && uiStreams > 0) {
+    kBuffers.UseDeclaration(pkHandle);
+    kBuffers.ResizeStreams(uiStreams);
+    kBuffers.SetVertexCount(pkPartition ? pkPartition->m_usVertices : kData.GetVertexCount());
+    for (uint32_t uiStream = 0; uiStream < uiStreams; ++uiStream) {
+      kBuffers.SetStride(uiStream, pkDeclaration->StreamStride(uiStream));
+      if (!NiDX9VertexBufferManager::RenewStreamRegion(kBuffers, uiStream)) return false;
+    }
+    return true;
+  }
   // Four matrices at most blend a vertex without a vertex program.
   if (pkPartition && pkPartition->m_usBones > 4) return false;
   const NiDX9VertexBufferManager::Layout kLayout = m_spVertexBuffers->GetVertexLayout(kData, pkPartition);
@@ -782,6 +795,9 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
   const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
   if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
   if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
+  auto* pkShader = dynamic_cast<NiD3DShader*>(ChooseShader(pkGeometry));
+  NiDX9VertexDeclaration* pkDeclaration =
+      pkShader ? dynamic_cast<NiDX9VertexDeclaration*>(pkShader->GetDeclaration()) : nullptr;
   LockPrecache();
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkData, pkSkin,
                                bHardware);
@@ -795,11 +811,15 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
   }
   bool bQueued = true;
   for (NiGeometryBufferData* pkBuffers : kBuffers) {
-    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData)) {
+    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData, pkDeclaration)) {
       bQueued = false;
       continue;
     }
-    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB, pkSkin});
+    // One entry per stream, under the vertex buffer that holds it.
+    for (uint32_t uiStream = 0; uiStream < pkBuffers->GetStreamCount(); ++uiStream) {
+      m_kPrecache[pkBuffers->GetRegion(uiStream)->pkBuffer].push_back(
+          {pkData, pkBuffers, uiOptionA, uiOptionB, pkSkin, uiStream, pkDeclaration});
+    }
   }
   UnlockPrecache();
   return bQueued;
@@ -813,7 +833,7 @@ void NiDX9Renderer::PerformPrecache() {
     if (kEntries.empty()) continue;
     uint32_t uiStart = UINT32_MAX, uiEnd = 0;
     for (const PrecacheEntry& kEntry : kEntries) {
-      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(0);
+      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(kEntry.uiStream);
       uiStart = std::min(uiStart, kRegion.uiOffset);
       uiEnd = std::max(uiEnd, kRegion.uiOffset + kRegion.uiLength);
     }
@@ -821,20 +841,25 @@ void NiDX9Renderer::PerformPrecache() {
     if (!pucLocked) continue;
     for (const PrecacheEntry& kEntry : kEntries) {
       NiGeometryBufferData& kBuffers = *kEntry.pkBuffers;
-      const NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(0);
+      NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(kEntry.uiStream);
       uint8_t* pucTarget = pucLocked + (kRegion.uiOffset - uiStart);
-      const auto* pkPartition = kBuffers.GetPartition();
+      auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
       constexpr uint32_t kAll = NiDX9VertexBufferManager::REPACK_ALL;
-      if (pkPartition) {
-        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, const_cast<NiSkinPartition::Partition&>(*pkPartition),
-                                                 kAll, pucTarget);
-        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      if (kEntry.spDeclaration) {
+        kEntry.spDeclaration->PackVertices(*kEntry.spData, kEntry.spSkin, pkPartition, kAll, &kRegion, kEntry.uiStream,
+                                           pucTarget);
+      } else if (pkPartition) {
+        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, *pkPartition, kAll, pucTarget);
       } else {
         m_spVertexBuffers->PackGeometryVertices(*kEntry.spData, kBuffers, kAll, pucTarget);
-        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
       }
-      SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
       kPacked.push_back(&kEntry);
+      if (kEntry.uiStream != 0) continue;
+      if (pkPartition)
+        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      else
+        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
+      SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
     }
     m_spVertexBuffers->EndWrite(kKey.first);
   }
