@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/NiD3DUtility.h"
-#include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
@@ -57,12 +56,7 @@ NiDX9SourceCubeMapData* NiDX9SourceCubeMapData::Create(NiSourceCubeMap* pkCubeMa
 
 uint32_t NiDX9SourceCubeMapData::FromPersistentData(const NiPersistentSrcTextureRendererData& kData) {
   if (!IsSquareCube(kData)) return NiTexture::ERROR_CUBEMAP_BAD_DIMENSIONS;
-  const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kData.GetPixelFormat());
-  const NiPixelFormatDesc* pkFound = nullptr;
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat && !pkFound; ++uiSlot) {
-    const NiPixelFormatDesc* pkFormat = m_pkRenderer->GetTextureFormat(NiDX9Renderer::CUBE_ROW, uiSlot);
-    if (pkFormat && pkFormat->GetRendererFormat() == eFormat) pkFound = pkFormat;
-  }
+  const NiPixelFormatDesc* pkFound = FindRowFormat(*m_pkRenderer, NiDX9Renderer::CUBE_ROW, kData.GetPixelFormat());
   if (!pkFound) return NiTexture::ERROR_CUBEMAP_FAILED_CONVERT;
   m_kFormat = *pkFound;
   m_spPalette = kData.GetPalette();

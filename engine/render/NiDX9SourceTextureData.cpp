@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/render/NiD3DUtility.h"
-#include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9TextureBinder.h"
@@ -187,12 +186,7 @@ uint32_t NiDX9SourceTextureData::FromPersistentData() {
   NiPersistentSrcTextureRendererData& kData = *m_pkSource->GetPersistentSourceRendererData();
   bool bSingle = false;
   if (!SizeAllowed(kData.GetWidth(0), kData.GetHeight(0), bSingle)) return NiTexture::ERROR_BAD_DIMENSIONS;
-  const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kData.GetPixelFormat());
-  const NiPixelFormatDesc* pkFound = nullptr;
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat && !pkFound; ++uiSlot) {
-    const NiPixelFormatDesc* pkFormat = m_pkRenderer->GetTextureFormat(NiDX9Renderer::TEXTURE_ROW, uiSlot);
-    if (pkFormat && pkFormat->GetRendererFormat() == eFormat) pkFound = pkFormat;
-  }
+  const NiPixelFormatDesc* pkFound = FindRowFormat(*m_pkRenderer, NiDX9Renderer::TEXTURE_ROW, kData.GetPixelFormat());
   if (!pkFound) return NiTexture::ERROR_NO_CONVERTER;
   m_kFormat = *pkFound;
   m_spPalette = kData.GetPalette();

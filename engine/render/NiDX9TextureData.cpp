@@ -112,6 +112,16 @@ bool NiDX9TextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* pkTexture
   return true;
 }
 
+const NiPixelFormatDesc* NiDX9TextureData::FindRowFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                         const NiPixelFormatDesc& kFormat) {
+  const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kFormat);
+  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat; ++uiSlot) {
+    const NiPixelFormatDesc* pkEntry = kRenderer.GetTextureFormat(uiRow, uiSlot);
+    if (pkEntry && pkEntry->GetRendererFormat() == eFormat) return pkEntry;
+  }
+  return nullptr;
+}
+
 const NiPixelFormatDesc* NiDX9TextureData::FindTargetFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
                                                             const NiTexture::FormatPrefs& kPrefs) {
   const NiPixelFormatDesc* apkTable[SLOT_COUNT];

@@ -44,6 +44,10 @@ class NiDX9TextureData : public NiTexture::RendererData {
   // The slot for a target made from the preferences alone.
   static uint32_t FindClosestTargetFormat(const NiTexture::FormatPrefs& kPrefs,
                                           const NiPixelFormatDesc* const* ppkTable);
+  // The entry of a row of the renderer's tables that has the Direct3D format
+  // of kFormat; null when none.
+  static const NiPixelFormatDesc* FindRowFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                const NiPixelFormatDesc& kFormat);
   // That choice over a row of the renderer's tables; null when none.
   static const NiPixelFormatDesc* FindTargetFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
                                                    const NiTexture::FormatPrefs& kPrefs);
