@@ -13,15 +13,13 @@
 
 namespace {
 
-using vtest::Bytes;
-
 // "DDS " and the 124-byte header: flags, height, width, pitch, depth, mip
 // count, 11 reserved words, the 32-byte pixel format (size, flags,
 // four-character code, bits, red, green, blue and alpha masks), caps 1-4
 // and a reserved word.
-Bytes DdsHeader(uint32_t height, uint32_t width, uint32_t mips, uint32_t pfFlags, uint32_t fourCC, uint32_t bits,
-                uint32_t red, uint32_t alpha, uint32_t caps2) {
-  Bytes out = vtest::TextBytes("DDS ");
+vtest::Bytes DdsHeader(uint32_t height, uint32_t width, uint32_t mips, uint32_t pfFlags, uint32_t fourCC,
+                       uint32_t bits, uint32_t red, uint32_t alpha, uint32_t caps2) {
+  vtest::Bytes out = vtest::TextBytes("DDS ");
   vtest::PutU32(out, 124);
   vtest::PutU32(out, 0x1 | 0x2 | 0x4 | 0x1000 | (mips > 1 ? 0x20000 : 0));
   vtest::PutU32(out, height);
@@ -44,12 +42,14 @@ Bytes DdsHeader(uint32_t height, uint32_t width, uint32_t mips, uint32_t pfFlags
   return out;
 }
 
-void AppendImageBytes(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+void AppendImageBytes(vtest::Bytes& out, const vtest::Bytes& more) {
+  out.insert(out.end(), more.begin(), more.end());
+}
 
 class D3DXImageTest : public D3D9DeviceTest {};
 
 TEST_F(D3DXImageTest, DdsLevelsAreCopiedAsTheyAre) {
-  Bytes file = DdsHeader(2, 2, 2, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  vtest::Bytes file = DdsHeader(2, 2, 2, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
   ASSERT_EQ(file.size(), 128u);
   // Level 0: four B, G, R, A pixels; level 1: one.
   AppendImageBytes(file, vtest::HexBytes("01020380 04050681 07080982 0A0B0C83 11121390"));
@@ -79,18 +79,18 @@ TEST_F(D3DXImageTest, DdsLevelsAreCopiedAsTheyAre) {
 }
 
 TEST_F(D3DXImageTest, DdsBlocksAndCubes) {
-  Bytes dxt = DdsHeader(4, 4, 1, 0x4, D3DFMT_DXT1, 0, 0, 0, 0);
+  vtest::Bytes dxt = DdsHeader(4, 4, 1, 0x4, D3DFMT_DXT1, 0, 0, 0, 0);
   AppendImageBytes(dxt, vtest::HexBytes("00F8E007 AA55AA55"));  // one 8-byte block
   IDirect3DTexture9* texture = nullptr;
   ASSERT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, dxt.data(), uint32_t(dxt.size()), &texture), D3D_OK);
   EXPECT_EQ(std::memcmp(texture->Surface(0, 0)->Bits(), vtest::HexBytes("00F8E007 AA55AA55").data(), 8), 0);
   texture->Release();
-  Bytes unknown = DdsHeader(4, 4, 1, 0x4, 0x31545845 /* "EXT1" */, 0, 0, 0, 0);
-  AppendImageBytes(unknown, Bytes(8, 0));
+  vtest::Bytes unknown = DdsHeader(4, 4, 1, 0x4, 0x31545845 /* "EXT1" */, 0, 0, 0, 0);
+  AppendImageBytes(unknown, vtest::Bytes(8, 0));
   EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(unknown.data(), uint32_t(unknown.size()), nullptr), D3DXERR_INVALIDDATA);
 
   // A 1x1 X8R8G8B8 cube: six faces of one pixel each, +x first.
-  Bytes cubeFile = DdsHeader(1, 1, 1, 0x40, 0, 32, 0xFF0000, 0, 0x200 | 0xFC00);
+  vtest::Bytes cubeFile = DdsHeader(1, 1, 1, 0x40, 0, 32, 0xFF0000, 0, 0x200 | 0xFC00);
   for (uint8_t face = 0; face < 6; ++face) AppendImageBytes(cubeFile, {face, 0x10, 0x20, 0x00});
   D3DXIMAGE_INFO info{};
   ASSERT_EQ(D3DXGetImageInfoFromFileInMemory(cubeFile.data(), uint32_t(cubeFile.size()), &info), D3D_OK);
@@ -103,8 +103,8 @@ TEST_F(D3DXImageTest, DdsBlocksAndCubes) {
   EXPECT_EQ(cube->Surface(2, 0)->Bits()[1], 0x10);
   cube->Release();
   // A cube missing a face is refused.
-  Bytes partial = DdsHeader(1, 1, 1, 0x40, 0, 32, 0xFF0000, 0, 0x200 | 0x7C00);
-  AppendImageBytes(partial, Bytes(24, 0));
+  vtest::Bytes partial = DdsHeader(1, 1, 1, 0x40, 0, 32, 0xFF0000, 0, 0x200 | 0x7C00);
+  AppendImageBytes(partial, vtest::Bytes(24, 0));
   EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(partial.data(), uint32_t(partial.size()), nullptr), D3DXERR_INVALIDDATA);
 }
 
@@ -112,7 +112,7 @@ TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
   // File header (type, size, reserved, offset 54), info header (40, width 2,
   // height 2, planes 1, 24 bits, no compression, then zeros), rows of 6
   // bytes padded to 8, the bottom row first.
-  Bytes file = vtest::HexBytes(
+  vtest::Bytes file = vtest::HexBytes(
       "424D 46000000 00000000 36000000"
       "28000000 02000000 02000000 0100 1800 00000000 00000000 00000000 00000000 00000000 00000000"
       "010203 040506 0000"
@@ -137,7 +137,7 @@ TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
 TEST_F(D3DXImageTest, TgaTrueColourWithItsOrigin) {
   // No id, no colour map, type 2, colour map spec, origin, 2x1, 32 bits,
   // descriptor 0x28 (8 alpha bits, top-left origin).
-  Bytes file = vtest::HexBytes("00 00 02 0000 0000 00 0000 0000 0200 0100 20 28 01020304 05060708");
+  vtest::Bytes file = vtest::HexBytes("00 00 02 0000 0000 00 0000 0000 0200 0100 20 28 01020304 05060708");
   IDirect3DTexture9* texture = nullptr;
   ASSERT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, file.data(), uint32_t(file.size()), &texture), D3D_OK);
   EXPECT_EQ(std::memcmp(texture->Surface(0, 0)->Bits(), vtest::HexBytes("01020304 05060708").data(), 8), 0);
