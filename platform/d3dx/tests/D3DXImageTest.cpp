@@ -135,7 +135,7 @@ TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
 }
 
 TEST_F(D3DXImageTest, TgaTrueColourWithItsOrigin) {
-  // No id, no colour map, type 2, colour map spec, origin, 2x1, 32 bits,
+  // No id, no colour map, type 2, colour map fields, origin, 2x1, 32 bits,
   // descriptor 0x28 (8 alpha bits, top-left origin).
   vtest::Bytes file = vtest::HexBytes("00 00 02 0000 0000 00 0000 0000 0200 0100 20 28 01020304 05060708");
   IDirect3DTexture9* texture = nullptr;
