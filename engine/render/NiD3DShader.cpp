@@ -65,7 +65,7 @@ NiGeometryBufferData* NiD3DShader::BindGeometryBuffers(NiGeometry* pkGeometry, c
   if (pkData && m_pkRenderer && (m_uiCurrentPass == 0 || (bVolatile && pkPartition))) {
     auto* pkSkinned = const_cast<NiSkinInstance*>(pkSkin);
     if (pkPartition) {
-      m_pkRenderer->PackSkinPartition(*pkBuffers, pkData, pkSkinned, false);
+      m_pkRenderer->PackSkinPartition(*pkBuffers, pkData, pkSkinned, m_spDeclaration, false);
     } else {
       m_pkRenderer->PackGeometry(pkData, pkSkinned, m_spDeclaration, false);
       pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());

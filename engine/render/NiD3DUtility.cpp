@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/crt/MultiByte.h"
@@ -19,6 +20,7 @@ uint32_t NiD3DUtility::ms_uiValue = 0;
 bool NiD3DUtility::ms_bLogEnabled = false;
 NiD3DUtility::LogCallback NiD3DUtility::ms_pfnLogCallback = nullptr;
 IDirect3DDevice9* NiD3DUtility::ms_pkDevice = nullptr;
+NiDX9Renderer* NiD3DUtility::ms_pkRenderer = nullptr;
 
 namespace {
 
@@ -148,6 +150,11 @@ void NiD3DUtility::SetDevice(IDirect3DDevice9* pkDevice) {
   ms_pkDevice = pkDevice;
 }
 
+void NiD3DUtility::SetCurrentRenderer(NiDX9Renderer* pkRenderer) {
+  ms_pkRenderer = pkRenderer;
+  SetDevice(pkRenderer ? pkRenderer->GetD3DDevice() : nullptr);
+}
+
 const char* NiD3DUtility::GetD3DErrorName(HRESULT hr) {
   struct Name {
     uint32_t uiCode;
@@ -190,6 +197,22 @@ bool NiD3DUtility::CopyText(char* pcDestination, const char* pcSource, uint32_t 
   std::memcpy(pcDestination, pcSource, uiLength);
   pcDestination[uiLength] = '\0';
   return true;
+}
+
+uint32_t NiD3DUtility::ReplaceText(char*& rpcText, uint32_t uiCapacity, const char* pcSource) {
+  if (!pcSource || !*pcSource) {
+    delete[] rpcText;
+    rpcText = nullptr;
+    return 0;
+  }
+  const size_t uiLength = std::char_traits<char>::length(pcSource);
+  if (!rpcText || uiLength + 1 > uiCapacity) {
+    delete[] rpcText;
+    rpcText = new char[uiLength + 1];
+    uiCapacity = static_cast<uint32_t>(uiLength + 1);
+  }
+  std::memcpy(rpcText, pcSource, uiLength + 1);
+  return uiCapacity;
 }
 
 bool NiD3DUtility::ToWide(wchar_t* pwcDestination, const char* pcSource, uint32_t uiCapacity) {

@@ -11,6 +11,7 @@
 
 class IDirect3DDevice9;
 class NiBinaryStream;
+class NiDX9Renderer;
 
 class NiD3DUtility {
  public:
@@ -49,6 +50,11 @@ class NiD3DUtility {
   // At most uiCapacity - 1 characters and a terminator; false for null
   // arguments or no room.
   static bool CopyText(char* pcDestination, const char* pcSource, uint32_t uiCapacity);
+  // Copies the source into the caller's text (new[] memory) of that
+  // capacity, reallocating it at the source's length + 1 when it is too
+  // small or missing; a null or empty source frees the text. The capacity
+  // now held (0 when freed).
+  static uint32_t ReplaceText(char*& rpcText, uint32_t uiCapacity, const char* pcSource);
   // Conversions in the system code page into uiCapacity elements, the last
   // forced to 0; true when anything was written.
   static bool ToWide(wchar_t* pwcDestination, const char* pcSource, uint32_t uiCapacity);
@@ -74,6 +80,9 @@ class NiD3DUtility {
   // Holds one reference on the device.
   static void SetDevice(IDirect3DDevice9* pkDevice);
   static IDirect3DDevice9* GetDevice() { return ms_pkDevice; }
+  // Remembers the renderer and holds its device (null lets it go).
+  static void SetCurrentRenderer(NiDX9Renderer* pkRenderer);
+  static NiDX9Renderer* GetCurrentRenderer() { return ms_pkRenderer; }
 
   // "D3DERR_DEVICELOST" and the like; "UNKNOWN!" for other codes.
   static const char* GetD3DErrorName(HRESULT hr);
@@ -86,4 +95,5 @@ class NiD3DUtility {
   static bool ms_bLogEnabled;
   static LogCallback ms_pfnLogCallback;
   static IDirect3DDevice9* ms_pkDevice;
+  static NiDX9Renderer* ms_pkRenderer;
 };

@@ -163,6 +163,12 @@ bool NiDX92DBufferData::AdoptSurface(IDirect3DSurface9* pkSurface, D3DSURFACE_DE
   return true;
 }
 
+bool NiDX92DBufferData::ReplaceSurface(IDirect3DSurface9* pkSurface) {
+  ReleaseReferences();
+  D3DSURFACE_DESC kDesc{};
+  return AdoptSurface(pkSurface, kDesc);
+}
+
 void NiDX92DBufferData::Attach(NiDX92DBufferData* pkData, Ni2DBuffer*& rpkBuffer, bool bDepth,
                                const D3DSURFACE_DESC& kDesc) {
   if (!rpkBuffer) {

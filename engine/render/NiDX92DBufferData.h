@@ -52,6 +52,8 @@ class NiDX92DBufferData : public Ni2DBuffer::RendererData {
   // Takes the surface over and describes it; false (surface released) when
   // it cannot be described.
   bool AdoptSurface(IDirect3DSurface9* pkSurface, D3DSURFACE_DESC& kDesc);
+  // Releases what the record holds, then adopts the surface.
+  bool ReplaceSurface(IDirect3DSurface9* pkSurface);
   // Around a new buffer of the surface's size, or into the given one.
   static void Attach(NiDX92DBufferData* pkData, Ni2DBuffer*& rpkBuffer, bool bDepth, const D3DSURFACE_DESC& kDesc);
 

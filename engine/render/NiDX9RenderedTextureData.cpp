@@ -7,10 +7,6 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 
-namespace {
-constexpr uint32_t kRenderTargetRow = 1;
-}  // namespace
-
 NiDX9RenderedTextureData::NiDX9RenderedTextureData(NiRenderedTexture* pkTexture, NiDX9Renderer* pkRenderer)
     : NiDX9TextureData(pkTexture, pkRenderer, KIND_RENDERED) {}
 
@@ -23,14 +19,12 @@ NiDX9RenderedTextureData::~NiDX9RenderedTextureData() {
 NiDX9RenderedTextureData* NiDX9RenderedTextureData::Create(NiRenderedTexture* pkTexture, NiDX9Renderer* pkRenderer) {
   Ni2DBuffer* pkBuffer = pkTexture ? pkTexture->GetBuffer() : nullptr;
   if (!pkBuffer || !pkRenderer) return nullptr;
-  const NiPixelFormatDesc* apkTable[SLOT_COUNT];
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT; ++uiSlot)
-    apkTable[uiSlot] = pkRenderer->GetTextureFormat(kRenderTargetRow, uiSlot);
-  const uint32_t uiSlot = FindClosestTargetFormat(pkTexture->GetFormatPreferences(), apkTable);
-  if (uiSlot == SLOT_COUNT) return nullptr;
+  const NiPixelFormatDesc* pkFormat =
+      FindTargetFormat(*pkRenderer, NiDX9Renderer::TARGET_ROW, pkTexture->GetFormatPreferences());
+  if (!pkFormat) return nullptr;
   IDirect3DTexture9* pkD3DTexture = nullptr;
   const HRESULT hr = pkRenderer->GetD3DDevice()->CreateTexture(
-      pkBuffer->GetWidth(), pkBuffer->GetHeight(), 1, D3DUSAGE_RENDERTARGET, apkTable[uiSlot]->GetRendererFormat(),
+      pkBuffer->GetWidth(), pkBuffer->GetHeight(), 1, D3DUSAGE_RENDERTARGET, pkFormat->GetRendererFormat(),
       D3DPOOL_DEFAULT, &pkD3DTexture, nullptr);
   if (FAILED(hr)) {
     NiRenderer::ReportWarning("NiDX9RenderedTextureData::CreateSurf> Failed CreateImageSurface - %s",
@@ -38,7 +32,7 @@ NiDX9RenderedTextureData* NiDX9RenderedTextureData::Create(NiRenderedTexture* pk
     return nullptr;
   }
   auto* pkData = new NiDX9RenderedTextureData(pkTexture, pkRenderer);
-  pkData->m_kFormat = *apkTable[uiSlot];
+  pkData->m_kFormat = *pkFormat;
   pkData->m_usLevels = 1;
   pkData->m_uiWidth = pkBuffer->GetWidth();
   pkData->m_uiHeight = pkBuffer->GetHeight();

@@ -25,13 +25,22 @@
 #include "engine/render/NiDX9SystemDesc.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/NiDX9DepthStencilBufferData.h"
+#include "engine/render/NiDX9Direct3DTexture.h"
+#include "engine/render/NiDX9Direct3DTextureData.h"
+#include "engine/render/NiDX9DynamicTextureData.h"
+#include "engine/render/NiDX9PersistentSrcTextureRendererData.h"
+#include "engine/render/NiDX9RenderedCubeMapData.h"
 #include "engine/render/NiDX9RenderedTextureData.h"
+#include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9SourceTextureData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiLight.h"
 #include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiDynamicTexture.h"
+#include "engine/scene/NiRenderedCubeMap.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -197,7 +206,9 @@ NiDX9Renderer::~NiDX9Renderer() {
   m_spStateCache.reset();
   m_spDefaultGroup = nullptr;
   NiDX92DBufferData::ForgetBindings();
+  if (NiD3DUtility::GetCurrentRenderer() == this) NiD3DUtility::SetCurrentRenderer(nullptr);
   if (m_pkDevice) m_pkDevice->Release();
+  NiPersistentSrcTextureRendererData::ResetStreamingFunctions();
 }
 
 const NiDX9DeviceDesc* NiDX9Renderer::DeviceDescription() const {
@@ -243,6 +254,7 @@ bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
     return false;
   }
   CreateCompanions(kPresent);
+  NiDX9PersistentSrcTextureRendererData::RegisterStreamingFunctions();
   NiD3DShaderInterface::SetupShaderSystem(this);
   m_spDefaultShader = new NiD3DDefaultShader;
   m_spDefaultShader->Initialize();
@@ -1025,10 +1037,14 @@ bool NiDX9Renderer::Recreate() {
     if (auto* pkDepth = dynamic_cast<NiDX9DepthStencilBufferData*>(kGroup.GetDepthStencilRendererData()))
       pkDepth->Shutdown();
   }
-  // Rendered textures live in the default pool: dropped now, made again
-  // after the reset.
+  // Rendered and dynamic textures live in the default pool: dropped now,
+  // made again after the reset.
   const std::vector<NiTexture*> kRendered(m_kRenderedTextures.begin(), m_kRenderedTextures.end());
-  for (NiTexture* pkTexture : kRendered) pkTexture->SetRendererData(nullptr);
+  const std::vector<NiTexture*> kCubes(m_kRenderedCubeMaps.begin(), m_kRenderedCubeMaps.end());
+  const std::vector<NiTexture*> kDynamic(m_kDynamicTextures.begin(), m_kDynamicTextures.end());
+  for (const std::vector<NiTexture*>* pkList : {&kRendered, &kCubes, &kDynamic}) {
+    for (NiTexture* pkTexture : *pkList) PurgeTextureRendererData(pkTexture);
+  }
   NiDX9AdditionalDepthStencilBufferData::ShutdownAllAdditional();
   for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleLostDevice();
   if (NiGeometryGroup* pkRing = m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP)) pkRing->Purge();
@@ -1054,6 +1070,8 @@ bool NiDX9Renderer::Recreate() {
     return false;
   }
   for (NiTexture* pkTexture : kRendered) CreateRenderedTextureData(static_cast<NiRenderedTexture*>(pkTexture), 0);
+  for (NiTexture* pkTexture : kCubes) CreateRenderedCubeMapRendererData(static_cast<NiRenderedCubeMap*>(pkTexture));
+  for (NiTexture* pkTexture : kDynamic) CreateDynamicTextureRendererData(static_cast<NiDynamicTexture*>(pkTexture));
   NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
   for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleResetDevice();
   m_spStateCache->ResetToDefaults();
@@ -1121,13 +1139,53 @@ bool NiDX9Renderer::PrecacheTexture(NiTexture* pkTexture) {
 }
 
 bool NiDX9Renderer::CreateRenderedTextureData(NiRenderedTexture* pkTexture, uint32_t) {
+  if (pkTexture && pkTexture->GetRendererData()) return true;
   return NiDX9RenderedTextureData::Create(pkTexture, this) != nullptr;
+}
+
+bool NiDX9Renderer::CreateRenderedCubeMapRendererData(NiRenderedCubeMap* pkCubeMap) {
+  if (pkCubeMap && pkCubeMap->GetRendererData()) return true;
+  return NiDX9RenderedCubeMapData::Create(pkCubeMap, this) != nullptr;
+}
+
+bool NiDX9Renderer::CreateDynamicTextureRendererData(NiDynamicTexture* pkTexture) {
+  if (!pkTexture) return false;
+  auto* pkData = dynamic_cast<NiDX9TextureData*>(pkTexture->GetRendererData());
+  if (pkData && (pkData->GetKind() & NiDX9TextureData::KIND_DYNAMIC)) return true;
+  return NiDX9DynamicTextureData::Create(pkTexture, this) != nullptr;
+}
+
+void* NiDX9Renderer::LockDynamicTexture(NiTexture::RendererData* pkData, int32_t& iPitch) {
+  iPitch = 0;
+  auto* pkDynamic = dynamic_cast<NiDX9DynamicTextureData*>(pkData);
+  return pkDynamic ? pkDynamic->Lock(iPitch) : nullptr;
+}
+
+bool NiDX9Renderer::UnLockDynamicTexture(NiTexture::RendererData* pkData) {
+  auto* pkDynamic = dynamic_cast<NiDX9DynamicTextureData*>(pkData);
+  return pkDynamic && pkDynamic->UnLock();
+}
+
+NiPointer<NiTexture> NiDX9Renderer::CreateNiTextureFromD3DTexture(IDirect3DBaseTexture9* pkD3DTexture) {
+  if (!pkD3DTexture) return nullptr;
+  NiPointer<NiDX9Direct3DTexture> spTexture = NiDX9Direct3DTexture::Create(this);
+  if (!NiDX9Direct3DTextureData::Create(spTexture, this, pkD3DTexture)) return nullptr;
+  return NiPointer<NiTexture>(static_cast<NiDX9Direct3DTexture*>(spTexture));
+}
+
+bool NiDX9Renderer::RecreateDirect3DTexture(NiTexture* pkTexture, IDirect3DBaseTexture9* pkD3DTexture) {
+  auto* pkDirect = NiDynamicCast<NiDX9Direct3DTexture>(pkTexture);
+  return pkDirect && pkD3DTexture && NiDX9Direct3DTextureData::Create(pkDirect, this, pkD3DTexture);
 }
 
 bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
   if (!pkTexture) return false;
   NiDX9SourceTextureData::Create(pkTexture, this);
   return true;
+}
+
+void NiDX9Renderer::GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const {
+  for (uint32_t uiSlot = 0; uiSlot < TEXTURE_FORMAT_SLOTS; ++uiSlot) ppkTable[uiSlot] = GetTextureFormat(uiRow, uiSlot);
 }
 
 const NiPixelFormatDesc* NiDX9Renderer::GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const {

@@ -22,6 +22,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3D9;
+class IDirect3DBaseTexture9;
 class IDirect3DVertexBuffer9;
 class NiBound;
 class NiColor;
@@ -36,6 +37,7 @@ class NiDX9IndexBufferManager;
 class NiDX9LightTracker;
 class NiDX9StateCache;
 class NiDX9SystemDesc;
+class NiDX9VertexDeclaration;
 class NiDX9VertexBufferManager;
 class NiD3DShader;
 class NiD3DShaderDeclaration;
@@ -158,7 +160,10 @@ class NiDX9Renderer : public NiRenderer {
   static constexpr uint32_t TEXTURE_FORMAT_ROWS = 4;
   static constexpr uint32_t TEXTURE_FORMAT_SLOTS = 22;
   static constexpr uint32_t NO_TEXTURE_FORMAT = TEXTURE_FORMAT_SLOTS;
+  static constexpr uint32_t TEXTURE_ROW = 0, TARGET_ROW = 1, CUBE_ROW = 2, TARGET_CUBE_ROW = 3;
   const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
+  // The row's TEXTURE_FORMAT_SLOTS entries.
+  void GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const;
   // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
   const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
   // A 4x4 image of 0xFF bytes in the row's default format.
@@ -174,7 +179,9 @@ class NiDX9Renderer : public NiRenderer {
   bool DrawTriShape(NiTriShape* pkShape) override;
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   // Packs the data's vertices and indices into its buffer data (which its
-  // geometry group made); a packed static data again only when forced.
+  // geometry group made), every stream through the declaration when it has
+  // streams, else in the fixed layout; a packed static data again only
+  // when forced (or when its skin is skinned on the processor).
   bool PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
                     bool bForce);
   // The shader's passes around the draw calls of the buffer data, with the
@@ -215,7 +222,8 @@ class NiDX9Renderer : public NiRenderer {
   // already, or the device blends enough matrices (bit 0x2 of the flags).
   bool IsHardwareSkinned(NiGeometry* pkGeometry) const;
   // Packs one partition (the buffer data's) of the geometry data.
-  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin, bool bForce);
+  bool PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                         NiD3DShaderDeclaration* pkDeclaration, bool bForce);
   // Each pass draws every partition; a partition with more bones than the
   // device blends is skipped (with a warning) by the default shader.
   void DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin);
@@ -225,6 +233,25 @@ class NiDX9Renderer : public NiRenderer {
   // forgotten while it is destroyed, so the list holds plain textures.
   void RememberRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.insert(pkTexture); }
   void ForgetRenderedTexture(NiTexture* pkTexture) { m_kRenderedTextures.erase(pkTexture); }
+  // A render-target cube texture whose faces are the six face buffers;
+  // made again after a device reset like rendered textures.
+  bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap* pkCubeMap) override;
+  void RememberRenderedCubeMap(NiTexture* pkTexture) { m_kRenderedCubeMaps.insert(pkTexture); }
+  void ForgetRenderedCubeMap(NiTexture* pkTexture) { m_kRenderedCubeMaps.erase(pkTexture); }
+  // Dynamic texture data (true at once when the texture has it); made
+  // again, empty, after a device reset.
+  bool CreateDynamicTextureRendererData(NiDynamicTexture* pkTexture) override;
+  void RememberDynamicTexture(NiTexture* pkTexture) { m_kDynamicTextures.insert(pkTexture); }
+  void ForgetDynamicTexture(NiTexture* pkTexture) { m_kDynamicTextures.erase(pkTexture); }
+  void* LockDynamicTexture(NiTexture::RendererData* pkData, int32_t& iPitch) override;
+  bool UnLockDynamicTexture(NiTexture::RendererData* pkData) override;
+  // A texture around the Direct3D texture (a reference is added); null for
+  // null or a texture that cannot be described.
+  NiPointer<NiTexture> CreateNiTextureFromD3DTexture(IDirect3DBaseTexture9* pkD3DTexture);
+  // Gives a texture made around a Direct3D texture new data around
+  // another; false for null arguments, another kind of texture or a
+  // texture that cannot be described (the old data then stays).
+  bool RecreateDirect3DTexture(NiTexture* pkTexture, IDirect3DBaseTexture9* pkD3DTexture);
   // The texture's renderer data goes (rendered data first leaves its
   // buffer); true.
   bool PurgeTextureRendererData(NiTexture* pkTexture);
@@ -320,11 +347,6 @@ class NiDX9Renderer : public NiRenderer {
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
   // Operations not written yet for this renderer answer false (or nothing).
-  void* LockDynamicTexture(NiTexture::RendererData*, int32_t& iPitch) override {
-    iPitch = 0;
-    return nullptr;
-  }
-  bool UnLockDynamicTexture(NiTexture::RendererData*) override { return false; }
   bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
   using NiRenderer::ConfigureMaterialSystem;
 
@@ -429,9 +451,16 @@ class NiDX9Renderer : public NiRenderer {
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);
-  // The group a geometry data joins: the ring group for volatile data, the
-  // private group otherwise.
-  NiGeometryGroup* GroupFor(const NiGeometryData& kData) const;
+  // The group a geometry data joins: the ring group for volatile data and
+  // data skinned on the processor, the private group otherwise.
+  NiGeometryGroup* GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const;
+  // Every stream of the declaration packed; kDefault() when it is not one
+  // of ours with streams. The region of stream 0, null on failure.
+  template <typename DefaultPacking>
+  NiDX9VertexRegion* PackDeclared(NiD3DShaderDeclaration* pkDeclaration, NiGeometryBufferData& kBuffers,
+                                  NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                  NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                  DefaultPacking kDefault);
   // The geometry's own Direct3D shader, else the default shader.
   NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
   // Index buffer and sections of the buffer data (rebuilt when the indices
@@ -486,10 +515,15 @@ class NiDX9Renderer : public NiRenderer {
   NiD3DShaderInterface* m_pkBatchShader = nullptr;
   NiPointer<NiPropertyState> m_spScreenTextureState;
   std::set<NiTexture*> m_kRenderedTextures;
+  std::set<NiTexture*> m_kRenderedCubeMaps;
+  std::set<NiTexture*> m_kDynamicTextures;
   struct PrecacheEntry {
     NiPointer<NiGeometryData> spData;
     NiGeometryBufferData* pkBuffers;
     uint32_t uiOptionA, uiOptionB;
+    NiPointer<NiSkinInstance> spSkin;
+    uint32_t uiStream;
+    NiPointer<NiDX9VertexDeclaration> spDeclaration;
   };
   // Keyed by the vertex buffer that holds the entry's stream.
   std::map<IDirect3DVertexBuffer9*, std::vector<PrecacheEntry>> m_kPrecache;
@@ -504,7 +538,10 @@ class NiDX9Renderer : public NiRenderer {
     UnlockPrecache();
   }
   // Gives the buffer data its vertex layout and region for the queue.
-  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData);
+  // Streams, strides and regions of the buffer data: those of the
+  // declaration when it has streams, else one stream in the fixed layout.
+  bool PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                          NiDX9VertexDeclaration* pkDeclaration);
   std::vector<uint16_t> m_kScreenIndices;
   std::map<D3DFORMAT, std::unique_ptr<NiPixelFormatDesc>> m_kDepthFormats;
   std::unique_ptr<NiPixelFormatDesc> m_aaspTextureFormats[TEXTURE_FORMAT_ROWS][TEXTURE_FORMAT_SLOTS];

@@ -11,6 +11,7 @@
 #include "engine/render/NiDX9IndexBufferManager.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9VertexBufferManager.h"
+#include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -59,21 +60,20 @@ bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  if (pkSkin) {
-    // Skinning on the processor is not there: only the device skins.
-    if (!IsHardwareSkinned(pkGeometry)) return false;
-    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+  if (pkSkin && IsHardwareSkinned(pkGeometry)) {
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData, false), pkData, pkSkin, true);
     DrawSkinnedPrimitive(pkGeometry, pkData, pkSkin);
     return true;
   }
-  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
-  DrawPrimitive(pkGeometry, pkData, nullptr, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData, pkSkin != nullptr), pkData);
+  DrawPrimitive(pkGeometry, pkData, pkSkin, pkGeometry->GetWorldTransform(), pkGeometry->GetWorldBound(),
                 static_cast<NiGeometryBufferData*>(pkData->GetRendererData()));
   return true;
 }
 
-NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData) const {
-  return m_spGroups->CreateGroup(kData.GetConsistency() == NiGeometryData::VOLATILE
+NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const {
+  // Data skinned on the processor is written again every frame.
+  return m_spGroups->CreateGroup(bSkinnedOnProcessor || kData.GetConsistency() == NiGeometryData::VOLATILE
                                      ? NiGeometryGroupManager::RING_GROUP
                                      : NiGeometryGroupManager::PRIVATE_GROUP);
 }
@@ -194,13 +194,43 @@ bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const Ni
   return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
 }
 
-bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance*, NiD3DShaderDeclaration*, bool bForce) {
+template <typename DefaultPacking>
+NiDX9VertexRegion* NiDX9Renderer::PackDeclared(NiD3DShaderDeclaration* pkDeclaration, NiGeometryBufferData& kBuffers,
+                                               NiGeometryData& kData, NiSkinInstance* pkSkin,
+                                               NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
+                                               DefaultPacking kDefault) {
+  auto* pkDeclared = dynamic_cast<NiDX9VertexDeclaration*>(pkDeclaration);
+  IDirect3DVertexDeclaration9* pkHandle = nullptr;
+  uint32_t uiStreams = 0;
+  if (!pkDeclared || !pkDeclared->VertexDeclarationAndStreams(pkHandle, uiStreams) || uiStreams == 0) return kDefault();
+  NiDX9VertexRegion* pkFirst = nullptr;
+  for (uint32_t uiStream = 0; uiStream < uiStreams; ++uiStream) {
+    NiDX9VertexRegion* pkCurrent = uiStream < kBuffers.GetStreamCount() ? kBuffers.GetRegion(uiStream) : nullptr;
+    NiDX9VertexRegion* pkRegion =
+        pkDeclared->PackVertices(kData, pkSkin, pkPartition, uiRepack, pkCurrent, uiStream, nullptr);
+    if (!pkRegion) return nullptr;
+    if (uiStream == 0) pkFirst = pkRegion;
+  }
+  return pkFirst;
+}
+
+bool NiDX9Renderer::PackGeometry(NiGeometryData* pkData, NiSkinInstance* pkSkin, NiD3DShaderDeclaration* pkDeclaration,
+                                 bool bForce) {
   auto* pkBuffers = pkData ? static_cast<NiGeometryBufferData*>(pkData->GetRendererData()) : nullptr;
   if (!pkBuffers) return false;
   const bool bPacked = pkBuffers->StreamsReady();
-  if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
-  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack);
+  // A skin stamped with another frame is skinned again, whatever the
+  // data's consistency: its bones have moved.
+  uint32_t uiSkinned = 0;
+  if (pkSkin && pkSkin->GetFrameID() != m_spVertexBuffers->GetFrameID()) {
+    uiSkinned = NiDX9VertexBufferManager::REPACK_POSITIONS | NiDX9VertexBufferManager::REPACK_NORMALS;
+    pkSkin->SetFrameID(m_spVertexBuffers->GetFrameID());
+  }
+  if (!bForce && bPacked && !uiSkinned && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
+  const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce) | uiSkinned;
+  NiDX9VertexRegion* pkRegion =
+      PackDeclared(pkDeclaration, *pkBuffers, *pkData, pkSkin, nullptr, uiRepack,
+                   [&] { return m_spVertexBuffers->PackGeometryVertices(*pkData, *pkBuffers, uiRepack, nullptr, pkSkin); });
   if (!pkRegion) return false;
   SetBaseVertex(*pkBuffers, *pkRegion, pkData->GetVertexCount());
 
@@ -343,14 +373,16 @@ bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const N
   return FillIndices(kBuffers, kIndices, std::move(kSections), kPartition.m_usTriangles, uiType, uiRepack);
 }
 
-bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance*,
-                                      bool bForce) {
+bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
+                                      NiD3DShaderDeclaration* pkDeclaration, bool bForce) {
   auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
   if (!pkPartition || !pkData) return false;
   const bool bPacked = kBuffers.StreamsReady();
   if (!bForce && bPacked && pkData->GetConsistency() == NiGeometryData::STATIC) return true;
   const uint32_t uiRepack = RepackFlags(*pkData, bPacked, bForce);
-  NiDX9VertexRegion* pkRegion = m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack);
+  NiDX9VertexRegion* pkRegion =
+      PackDeclared(pkDeclaration, kBuffers, *pkData, pkSkin, pkPartition, uiRepack,
+                   [&] { return m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack); });
   if (!pkRegion) return false;
   SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
   return FillPartitionIndices(kBuffers, *pkPartition, uiRepack);
@@ -408,9 +440,8 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   NiGeometryData* pkData = pkGeometry->GetModelData();
   if (!pkData || pkData->GetVertexCount() == 0) return;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
-  if (pkSkin) {
-    if (!IsHardwareSkinned(pkGeometry)) return;
-    m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData, pkSkin, true);
+  if (pkSkin && IsHardwareSkinned(pkGeometry)) {
+    m_spGroups->AddObjectToGroup(GroupFor(*pkData, false), pkData, pkSkin, true);
     const NiSkinPartition& kPartitions = *pkSkin->GetSkinPartition();
     for (uint32_t i = 0; i < kPartitions.GetPartitionCount(); ++i) {
       auto* pkBuffers = static_cast<NiGeometryBufferData*>(kPartitions.GetPartitions()[i].m_pkBuffData);
@@ -418,7 +449,7 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
     }
     return;
   }
-  m_spGroups->AddObjectToGroup(GroupFor(*pkData), pkData);
+  m_spGroups->AddObjectToGroup(GroupFor(*pkData, pkSkin != nullptr), pkData);
   m_kBatch.push_back({pkGeometry, static_cast<NiGeometryBufferData*>(pkData->GetRendererData()), false});
 }
 
@@ -726,8 +757,21 @@ uint32_t NiDX9Renderer::GetPrecacheQueueSize() const {
   return uiEntries;
 }
 
-bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData) {
+bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
+                                       NiDX9VertexDeclaration* pkDeclaration) {
   const NiSkinPartition::Partition* pkPartition = kBuffers.GetPartition();
+  IDirect3DVertexDeclaration9* pkHandle = nullptr;
+  uint32_t uiStreams = 0;
+  if (pkDeclaration && pkDeclaration->VertexDeclarationAndStreams(pkHandle, uiStreams) && uiStreams > 0) {
+    kBuffers.UseDeclaration(pkHandle);
+    kBuffers.ResizeStreams(uiStreams);
+    kBuffers.SetVertexCount(pkPartition ? pkPartition->m_usVertices : kData.GetVertexCount());
+    for (uint32_t uiStream = 0; uiStream < uiStreams; ++uiStream) {
+      kBuffers.SetStride(uiStream, pkDeclaration->StreamStride(uiStream));
+      if (!NiDX9VertexBufferManager::RenewStreamRegion(kBuffers, uiStream)) return false;
+    }
+    return true;
+  }
   // Four matrices at most blend a vertex without a vertex program.
   if (pkPartition && pkPartition->m_usBones > 4) return false;
   const NiDX9VertexBufferManager::Layout kLayout = m_spVertexBuffers->GetVertexLayout(kData, pkPartition);
@@ -751,6 +795,9 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
   const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
   if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
   if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
+  auto* pkShader = dynamic_cast<NiD3DShader*>(ChooseShader(pkGeometry));
+  NiDX9VertexDeclaration* pkDeclaration =
+      pkShader ? dynamic_cast<NiDX9VertexDeclaration*>(pkShader->GetDeclaration()) : nullptr;
   LockPrecache();
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP), pkData, pkSkin,
                                bHardware);
@@ -764,11 +811,15 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
   }
   bool bQueued = true;
   for (NiGeometryBufferData* pkBuffers : kBuffers) {
-    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData)) {
+    if (!pkBuffers || !PrepareForPrecache(*pkBuffers, *pkData, pkDeclaration)) {
       bQueued = false;
       continue;
     }
-    m_kPrecache[pkBuffers->GetRegion(0)->pkBuffer].push_back({pkData, pkBuffers, uiOptionA, uiOptionB});
+    // One entry per stream, under the vertex buffer that holds it.
+    for (uint32_t uiStream = 0; uiStream < pkBuffers->GetStreamCount(); ++uiStream) {
+      m_kPrecache[pkBuffers->GetRegion(uiStream)->pkBuffer].push_back(
+          {pkData, pkBuffers, uiOptionA, uiOptionB, pkSkin, uiStream, pkDeclaration});
+    }
   }
   UnlockPrecache();
   return bQueued;
@@ -776,13 +827,13 @@ bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA,
 
 void NiDX9Renderer::PerformPrecache() {
   LockPrecache();
-  std::vector<NiGeometryData*> kPacked;
+  std::vector<const PrecacheEntry*> kPacked;
   for (auto& kKey : m_kPrecache) {
     std::vector<PrecacheEntry>& kEntries = kKey.second;
     if (kEntries.empty()) continue;
     uint32_t uiStart = UINT32_MAX, uiEnd = 0;
     for (const PrecacheEntry& kEntry : kEntries) {
-      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(0);
+      const NiDX9VertexRegion& kRegion = *kEntry.pkBuffers->GetRegion(kEntry.uiStream);
       uiStart = std::min(uiStart, kRegion.uiOffset);
       uiEnd = std::max(uiEnd, kRegion.uiOffset + kRegion.uiLength);
     }
@@ -790,25 +841,36 @@ void NiDX9Renderer::PerformPrecache() {
     if (!pucLocked) continue;
     for (const PrecacheEntry& kEntry : kEntries) {
       NiGeometryBufferData& kBuffers = *kEntry.pkBuffers;
-      const NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(0);
+      NiDX9VertexRegion& kRegion = *kBuffers.GetRegion(kEntry.uiStream);
       uint8_t* pucTarget = pucLocked + (kRegion.uiOffset - uiStart);
-      const auto* pkPartition = kBuffers.GetPartition();
+      auto* pkPartition = const_cast<NiSkinPartition::Partition*>(kBuffers.GetPartition());
       constexpr uint32_t kAll = NiDX9VertexBufferManager::REPACK_ALL;
-      if (pkPartition) {
-        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, const_cast<NiSkinPartition::Partition&>(*pkPartition),
-                                                 kAll, pucTarget);
-        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      if (kEntry.spDeclaration) {
+        kEntry.spDeclaration->PackVertices(*kEntry.spData, kEntry.spSkin, pkPartition, kAll, &kRegion, kEntry.uiStream,
+                                           pucTarget);
+      } else if (pkPartition) {
+        m_spVertexBuffers->PackPartitionVertices(*kEntry.spData, *pkPartition, kAll, pucTarget);
       } else {
         m_spVertexBuffers->PackGeometryVertices(*kEntry.spData, kBuffers, kAll, pucTarget);
-        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
       }
+      kPacked.push_back(&kEntry);
+      if (kEntry.uiStream != 0) continue;
+      if (pkPartition)
+        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+      else
+        FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
       SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());
-      kPacked.push_back(kEntry.spData);
     }
     m_spVertexBuffers->EndWrite(kKey.first);
   }
-  for (NiGeometryData* pkData : kPacked) {
-    if (pkData->GetConsistency() == NiGeometryData::STATIC) pkData->ClearChanges();
+  // Static data lives in its buffers now: what the keep flags do not keep goes.
+  for (const PrecacheEntry* pkEntry : kPacked) {
+    NiGeometryData& kData = *pkEntry->spData;
+    if (kData.GetConsistency() != NiGeometryData::STATIC) continue;
+    kData.ClearChanges();
+    kData.ReleaseUnkeptArrays();
+    NiSkinData* pkSkinData = pkEntry->spSkin ? pkEntry->spSkin->GetSkinData() : nullptr;
+    if (pkSkinData && !(kData.GetKeepFlags() & NiGeometryData::KEEP_BONE_DATA)) pkSkinData->FreeBoneVertexData();
   }
   m_kPrecache.clear();
   UnlockPrecache();

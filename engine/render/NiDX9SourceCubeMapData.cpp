@@ -5,14 +5,13 @@
 #include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiBaseImageConverter.h"
+#include "engine/scene/NiPersistentSrcTextureRendererData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSourceCubeMap.h"
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
-
-constexpr uint32_t kCubeRow = 2;
 
 bool IsPowerOfTwoEdge(uint32_t uiValue) { return uiValue != 0 && (uiValue & (uiValue - 1)) == 0; }
 
@@ -23,16 +22,20 @@ NiDX9SourceCubeMapData::NiDX9SourceCubeMapData(NiSourceCubeMap* pkCubeMap, NiDX9
 
 NiDX9SourceCubeMapData* NiDX9SourceCubeMapData::Create(NiSourceCubeMap* pkCubeMap, NiDX9Renderer* pkRenderer) {
   if (!pkCubeMap || !pkRenderer) return nullptr;
-  const NiPixelFormatDesc* pkDefault = pkRenderer->GetDefaultTextureFormat(kCubeRow);
+  const NiPixelFormatDesc* pkDefault = pkRenderer->GetDefaultTextureFormat(NiDX9Renderer::CUBE_ROW);
   if (!pkDefault) {
     NiRenderer::ReportWarning("NiDX9SourceCubeMapData::Create> No Cube Map texture formats supported\n");
     return nullptr;
   }
   auto* pkData = new NiDX9SourceCubeMapData(pkCubeMap, pkRenderer);
   pkCubeMap->SetRendererData(pkData);
-  pkCubeMap->LoadPixelData();
-  NiPixelData* pkPixels = pkCubeMap->GetSourcePixelData();
-  const uint32_t uiError = pkPixels ? pkData->FromPixelData(*pkPixels) : NiTexture::ERROR_CUBEMAP_FILE_NOT_FOUND;
+  uint32_t uiError = NiTexture::ERROR_CUBEMAP_FILE_NOT_FOUND;
+  if (NiPersistentSrcTextureRendererData* pkPersistent = pkCubeMap->GetPersistentSourceRendererData()) {
+    uiError = pkData->FromPersistentData(*pkPersistent);
+  } else {
+    pkCubeMap->LoadPixelData();
+    if (NiPixelData* pkPixels = pkCubeMap->GetSourcePixelData()) uiError = pkData->FromPixelData(*pkPixels);
+  }
   if (uiError) {
     NiTexture::ReportRendererDataError(uiError);
     pkData->m_bError = true;
@@ -42,7 +45,7 @@ NiDX9SourceCubeMapData* NiDX9SourceCubeMapData::Create(NiSourceCubeMap* pkCubeMa
     if (spImage && !(spImage->GetPixelFormat() == *pkDefault))
       spImage = pkConverter ? pkConverter->ConvertPixelData(*spImage, *pkDefault, nullptr, false) : nullptr;
     pkData->m_kFormat = *pkDefault;
-    if (spImage) pkData->Fill(*spImage);
+    if (spImage) pkData->Fill(*spImage, spImage->GetTotalSizeInBytes());
   }
   if (!pkData->GetD3DTexture()) {
     pkCubeMap->SetRendererData(nullptr);
@@ -51,17 +54,24 @@ NiDX9SourceCubeMapData* NiDX9SourceCubeMapData::Create(NiSourceCubeMap* pkCubeMa
   return pkData;
 }
 
+uint32_t NiDX9SourceCubeMapData::FromPersistentData(const NiPersistentSrcTextureRendererData& kData) {
+  if (!IsSquareCube(kData)) return NiTexture::ERROR_CUBEMAP_BAD_DIMENSIONS;
+  const NiPixelFormatDesc* pkFound = FindRowFormat(*m_pkRenderer, NiDX9Renderer::CUBE_ROW, kData.GetPixelFormat());
+  if (!pkFound) return NiTexture::ERROR_CUBEMAP_FAILED_CONVERT;
+  m_kFormat = *pkFound;
+  m_spPalette = kData.GetPalette();
+  m_bMipmapped = m_pkRenderer->SupportsMipmappedCubeMaps() && kData.GetNumMipmapLevels() > 1;
+  Fill(kData, kData.GetFaceSize() * NiSourceCubeMap::FACE_COUNT);
+  return 0;
+}
+
 uint32_t NiDX9SourceCubeMapData::FromPixelData(NiPixelData& kPixels) {
-  const uint32_t uiEdge = kPixels.GetWidth(0);
-  if (uiEdge != kPixels.GetHeight(0) || !IsPowerOfTwoEdge(uiEdge) ||
-      kPixels.GetNumFaces() != NiSourceCubeMap::FACE_COUNT)
-    return NiTexture::ERROR_CUBEMAP_BAD_DIMENSIONS;
+  if (!IsSquareCube(kPixels)) return NiTexture::ERROR_CUBEMAP_BAD_DIMENSIONS;
   const uint32_t uiKind = kPixels.GetPixelFormat().GetKind();
   if (uiKind == NiPixelFormatDesc::PF_PAL || uiKind == NiPixelFormatDesc::PF_PALA)
     return NiTexture::ERROR_CUBEMAP_FAILED_CONVERT;
   const NiPixelFormatDesc* apkTable[SLOT_COUNT];
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT; ++uiSlot)
-    apkTable[uiSlot] = m_pkRenderer->GetTextureFormat(kCubeRow, uiSlot);
+  m_pkRenderer->GetTextureFormatRow(NiDX9Renderer::CUBE_ROW, apkTable);
   const uint32_t uiSlot = FindClosestTextureFormat(kPixels.GetPixelFormat(), m_pkSource->GetFormatPreferences(),
                                                    apkTable);
   if (uiSlot == SLOT_COUNT) return NiTexture::ERROR_CUBEMAP_FAILED_CONVERT;
@@ -71,12 +81,20 @@ uint32_t NiDX9SourceCubeMapData::FromPixelData(NiPixelData& kPixels) {
   NiPointer<NiPixelData> spConverted =
       pkConverter ? pkConverter->ConvertPixelData(kPixels, m_kFormat, nullptr, m_bMipmapped) : nullptr;
   if (!spConverted) return NiTexture::ERROR_CUBEMAP_FAILED_CONVERT;
-  Fill(*spConverted);
+  Fill(*spConverted, spConverted->GetTotalSizeInBytes());
   NoteCopied(kPixels);
   return 0;
 }
 
-bool NiDX9SourceCubeMapData::Fill(NiPixelData& kPixels) {
+template <typename Source>
+bool NiDX9SourceCubeMapData::IsSquareCube(const Source& kSource) {
+  const uint32_t uiEdge = kSource.GetWidth(0);
+  return uiEdge == kSource.GetHeight(0) && IsPowerOfTwoEdge(uiEdge) &&
+         kSource.GetNumFaces() == NiSourceCubeMap::FACE_COUNT;
+}
+
+template <typename Source>
+bool NiDX9SourceCubeMapData::Fill(const Source& kPixels, uint32_t uiByteSize) {
   const uint32_t uiEdge = kPixels.GetWidth(0);
   if (!m_pkD3DTexture) {
     const uint32_t uiLevels = m_pkRenderer->SupportsMipmappedCubeMaps() ? kPixels.GetNumMipmapLevels() : 1;
@@ -92,7 +110,7 @@ bool NiDX9SourceCubeMapData::Fill(NiPixelData& kPixels) {
     m_usLevels = static_cast<uint16_t>(uiLevels);
     m_uiWidth = m_uiHeight = uiEdge;
   }
-  m_uiByteSize = kPixels.GetTotalSizeInBytes();
+  m_uiByteSize = uiByteSize;
   const uint32_t uiFaces = std::min(kPixels.GetNumFaces(), NiSourceCubeMap::FACE_COUNT);
   for (uint32_t uiFace = 0; uiFace < uiFaces; ++uiFace) {
     if (!CopyLevels(*m_pkD3DTexture, uiFace, kPixels, 0, "NiDX9SourceCubeMapData::CopyDataToSurface",
@@ -108,6 +126,6 @@ void NiDX9SourceCubeMapData::Update() {
   NiBaseImageConverter* pkConverter = NiBaseImageConverter::GetImageConverter();
   NiPointer<NiPixelData> spConverted =
       pkConverter ? pkConverter->ConvertPixelData(kPixels, m_kFormat, nullptr, m_bMipmapped) : nullptr;
-  if (spConverted) Fill(*spConverted);
+  if (spConverted) Fill(*spConverted, spConverted->GetTotalSizeInBytes());
   NoteCopied(kPixels);
 }

@@ -4,6 +4,7 @@
 // device mipmaps cube maps; an error cube stands in when the pixels do not fit.
 #include "engine/render/NiDX9SourceTextureData.h"
 
+class NiPersistentSrcTextureRendererData;
 class NiSourceCubeMap;
 
 class NiDX9SourceCubeMapData : public NiDX9SourceTextureData {
@@ -16,7 +17,12 @@ class NiDX9SourceCubeMapData : public NiDX9SourceTextureData {
  private:
   NiDX9SourceCubeMapData(NiSourceCubeMap* pkCubeMap, NiDX9Renderer* pkRenderer);
   // 0 when the cube is made, else the error code.
+  uint32_t FromPersistentData(const NiPersistentSrcTextureRendererData& kData);
   uint32_t FromPixelData(NiPixelData& kPixels);
+  // Six faces, square, of a power-of-two edge.
+  template <typename Source>
+  static bool IsSquareCube(const Source& kSource);
   // Makes the cube texture (when there is none) and copies every face.
-  bool Fill(NiPixelData& kPixels);
+  template <typename Source>
+  bool Fill(const Source& kPixels, uint32_t uiByteSize);
 };

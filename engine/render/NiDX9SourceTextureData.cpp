@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 #include "engine/render/NiD3DUtility.h"
-#include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9SourceCubeMapData.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiPalette.h"
 #include "engine/scene/NiPersistentSrcTextureRendererData.h"
@@ -17,10 +19,13 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3dx/D3DXImage.h"
 
 namespace {
 
 constexpr uint32_t kMipYes = 1, kMipDefault = 2;
+// The bump-map layout preference: a direct load must give a bump format.
+constexpr uint32_t kDirectBumpLayout = 4;
 
 bool IsPowerOfTwo(uint32_t uiValue) { return uiValue != 0 && (uiValue & (uiValue - 1)) == 0; }
 
@@ -100,13 +105,16 @@ bool NiDX9SourceTextureData::CopyLevels(IDirect3DBaseTexture9& kTexture, uint32_
 
 template bool NiDX9SourceTextureData::CopyLevels<NiPixelData>(IDirect3DBaseTexture9&, uint32_t, const NiPixelData&,
                                                               uint32_t, const char*, const char*);
+template bool NiDX9SourceTextureData::CopyLevels<NiPersistentSrcTextureRendererData>(
+    IDirect3DBaseTexture9&, uint32_t, const NiPersistentSrcTextureRendererData&, uint32_t, const char*, const char*);
 
 bool NiDX9SourceTextureData::ms_bMipmapByDefault = true;
 
 NiDX9SourceTextureData::NiDX9SourceTextureData(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer)
     : NiDX9TextureData(pkTexture, pkRenderer, KIND_SOURCE), m_pkSource(pkTexture) {}
 
-NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer) {
+NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer,
+                                                       const uint8_t* pucFile, uint32_t uiFileSize) {
   if (auto* pkCubeMap = NiDynamicCast<NiSourceCubeMap>(pkTexture))
     return NiDX9SourceCubeMapData::Create(pkCubeMap, pkRenderer);
   auto* pkData = new NiDX9SourceTextureData(pkTexture, pkRenderer);
@@ -114,6 +122,9 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* pkTextur
   uint32_t uiError = 0;
   if (pkTexture->GetPersistentSourceRendererData()) {
     uiError = pkData->FromPersistentData();
+  } else if (!pkTexture->GetSourcePixelData() && pkTexture->GetLoadDirectToRendererHint() &&
+             pkData->LoadDirectly(pucFile, uiFileSize)) {
+    // Made from the file's bytes.
   } else {
     pkTexture->LoadPixelDataFromFile();
     if (NiPixelData* pkPixels = pkTexture->GetSourcePixelData()) {
@@ -129,6 +140,39 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture* pkTextur
   return pkData;
 }
 
+bool NiDX9SourceTextureData::LoadDirectly(const uint8_t* pucFile, uint32_t uiFileSize) {
+  std::unique_ptr<uint8_t[]> spRead;
+  if (!pucFile) {
+    spRead = NiDX9TextureBinder::ReadTextureFile(*m_pkSource, uiFileSize);
+    pucFile = spRead.get();
+  }
+  D3DXIMAGE_INFO kInfo{};
+  if (!pucFile || FAILED(D3DXGetImageInfoFromFileInMemory(pucFile, uiFileSize, &kInfo))) return false;
+  static constexpr D3DFORMAT kBumpFormats[] = {D3DFMT_V8U8,    D3DFMT_L6V5U5,      D3DFMT_X8L8V8U8,
+                                               D3DFMT_Q8W8V8U8, D3DFMT_V16U16,      D3DFMT_A2W10V10U10,
+                                               D3DFMT_Q16W16V16U16, D3DFMT_CxV8U8};
+  if (m_pkSource->GetFormatPreferences().m_ePixelLayout == kDirectBumpLayout &&
+      std::find(std::begin(kBumpFormats), std::end(kBumpFormats), kInfo.Format) == std::end(kBumpFormats))
+    return false;
+  IDirect3DDevice9* pkDevice = m_pkRenderer->GetD3DDevice();
+  IDirect3DBaseTexture9* pkTexture = nullptr;
+  HRESULT hr = E_FAIL;
+  if (kInfo.ResourceType == D3DRTYPE_TEXTURE) {
+    IDirect3DTexture9* pkPlain = nullptr;
+    hr = D3DXCreateTextureFromFileInMemory(pkDevice, pucFile, uiFileSize, &pkPlain);
+    pkTexture = pkPlain;
+  } else if (kInfo.ResourceType == D3DRTYPE_CUBETEXTURE) {
+    IDirect3DCubeTexture9* pkCube = nullptr;
+    hr = D3DXCreateCubeTextureFromFileInMemory(pkDevice, pucFile, uiFileSize, &pkCube);
+    pkTexture = pkCube;
+  }
+  if (FAILED(hr) || !pkTexture) return false;
+  const bool bDescribed = InitializeFromD3DTexture(pkTexture);
+  pkTexture->Release();
+  m_bMipmapped = bDescribed && m_usLevels > 1;
+  return bDescribed;
+}
+
 bool NiDX9SourceTextureData::SizeAllowed(uint32_t uiWidth, uint32_t uiHeight, bool& bSingleLevel) const {
   bSingleLevel = false;
   if (IsPowerOfTwo(uiWidth) && IsPowerOfTwo(uiHeight)) return true;
@@ -142,12 +186,7 @@ uint32_t NiDX9SourceTextureData::FromPersistentData() {
   NiPersistentSrcTextureRendererData& kData = *m_pkSource->GetPersistentSourceRendererData();
   bool bSingle = false;
   if (!SizeAllowed(kData.GetWidth(0), kData.GetHeight(0), bSingle)) return NiTexture::ERROR_BAD_DIMENSIONS;
-  const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kData.GetPixelFormat());
-  const NiPixelFormatDesc* pkFound = nullptr;
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat && !pkFound; ++uiSlot) {
-    const NiPixelFormatDesc* pkFormat = m_pkRenderer->GetTextureFormat(0, uiSlot);
-    if (pkFormat && pkFormat->GetRendererFormat() == eFormat) pkFound = pkFormat;
-  }
+  const NiPixelFormatDesc* pkFound = FindRowFormat(*m_pkRenderer, NiDX9Renderer::TEXTURE_ROW, kData.GetPixelFormat());
   if (!pkFound) return NiTexture::ERROR_NO_CONVERTER;
   m_kFormat = *pkFound;
   m_spPalette = kData.GetPalette();
@@ -168,7 +207,7 @@ uint32_t NiDX9SourceTextureData::FromPixelData(NiPixelData& kPixels) {
   // Conditional support cannot take compressed images.
   if (bSingle && kPrefs.m_ePixelLayout == 3) kPrefs.m_ePixelLayout = 2;
   const NiPixelFormatDesc* apkTable[SLOT_COUNT];
-  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT; ++uiSlot) apkTable[uiSlot] = m_pkRenderer->GetTextureFormat(0, uiSlot);
+  m_pkRenderer->GetTextureFormatRow(NiDX9Renderer::TEXTURE_ROW, apkTable);
   const uint32_t uiSlot = FindClosestTextureFormat(kPixels.GetPixelFormat(), kPrefs, apkTable);
   if (uiSlot == SLOT_COUNT) return NiTexture::ERROR_NO_CONVERTER;
   m_kFormat = *apkTable[uiSlot];

@@ -16,7 +16,11 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
  public:
   // Makes the data and gives it to the texture; never null, except for a
   // cube map the device cannot hold.
-  static NiDX9SourceTextureData* Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer);
+  // A texture that asks to be loaded directly and has neither persistent
+  // nor pixel data is first made by the Direct3D extension library from
+  // its file's bytes (pucFile when given, else its .bmp, .tga or .dds file).
+  static NiDX9SourceTextureData* Create(NiSourceTexture* pkTexture, NiDX9Renderer* pkRenderer,
+                                        const uint8_t* pucFile = nullptr, uint32_t uiFileSize = 0);
 
   // Whether the default mipmap preference makes mipmaps (on at start).
   static void SetMipmapByDefault(bool bMipmap) { ms_bMipmapByDefault = bMipmap; }
@@ -26,7 +30,6 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   uint32_t GetErrorCode() const { return m_uiErrorCode; }
   bool IsMipmapped() const { return m_bMipmapped; }
   uint32_t GetSkippedLevels() const { return m_uiSkippedLevels; }
-  uint32_t GetByteSize() const { return m_uiByteSize; }
   // The pixels or their palette changed since they were copied.
   bool NeedsUpdate() const override;
   // Converts the changed pixels again into the existing texture.
@@ -48,7 +51,6 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   bool m_bError = false;
   uint32_t m_uiErrorCode = 0;
   bool m_bMipmapped = false;
-  uint32_t m_uiByteSize = 0;
   NiPointer<NiPalette> m_spPalette;
   uint32_t m_uiSkippedLevels = 0;
   uint32_t m_uiPixelRevision = 0;
@@ -58,6 +60,8 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // 0 when the texture is made, else the error code.
   uint32_t FromPersistentData();
   uint32_t FromPixelData(NiPixelData& kPixels);
+  // The direct load; false (nothing made) when it does not apply or fails.
+  bool LoadDirectly(const uint8_t* pucFile, uint32_t uiFileSize);
   void UseErrorImage(uint32_t uiCode);
   // The Direct3D texture for that many source levels of the size; false
   // (and no texture) when the device refuses it.

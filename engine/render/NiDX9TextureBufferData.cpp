@@ -2,6 +2,7 @@
 
 #include "engine/render/NiD3DUtility.h"
 #include "engine/scene/NiRenderer.h"
+#include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 
@@ -9,9 +10,22 @@ NiDX9TextureBufferData* NiDX9TextureBufferData::Create(IDirect3DTexture9* pkText
   if (!pkTexture) return nullptr;
   IDirect3DSurface9* pkSurface = nullptr;
   const HRESULT hr = pkTexture->GetSurfaceLevel(0, &pkSurface);
-  if (FAILED(hr)) {
+  return Wrap(pkTexture, hr, pkSurface, rpkBuffer);
+}
+
+NiDX9TextureBufferData* NiDX9TextureBufferData::CreateCubeFace(IDirect3DCubeTexture9* pkTexture, uint32_t uiFace,
+                                                               Ni2DBuffer*& rpkBuffer) {
+  if (!pkTexture) return nullptr;
+  IDirect3DSurface9* pkSurface = nullptr;
+  const HRESULT hr = pkTexture->GetCubeMapSurface(uiFace, 0, &pkSurface);
+  return Wrap(pkTexture, hr, pkSurface, rpkBuffer);
+}
+
+NiDX9TextureBufferData* NiDX9TextureBufferData::Wrap(IDirect3DBaseTexture9* pkTexture, HRESULT hrSurface,
+                                                     IDirect3DSurface9* pkSurface, Ni2DBuffer*& rpkBuffer) {
+  if (FAILED(hrSurface)) {
     NiRenderer::ReportWarning("NiDX9TextureBufferData::Create> FAILED- GetSurfaceLevel - %s",
-                              NiD3DUtility::GetD3DErrorName(hr));
+                              NiD3DUtility::GetD3DErrorName(hrSurface));
     return nullptr;
   }
   auto* pkData = new NiDX9TextureBufferData;

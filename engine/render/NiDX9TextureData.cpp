@@ -1,11 +1,14 @@
 #include "engine/render/NiDX9TextureData.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
+#include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiBaseImageConverter.h"
+#include "platform/d3d9/D3D9Format.h"
 #include "platform/d3d9/IDirect3DBaseTexture9.h"
 
 namespace {
@@ -82,6 +85,49 @@ void NiDX9TextureData::SetD3DTexture(IDirect3DBaseTexture9* pkTexture) {
     m_pkD3DTexture->Release();
   }
   m_pkD3DTexture = pkTexture;
+}
+
+bool NiDX9TextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* pkTexture) {
+  if (!pkTexture) return false;
+  const uint32_t uiType = pkTexture->GetType();
+  if (uiType != D3DRTYPE_TEXTURE && uiType != D3DRTYPE_CUBETEXTURE) return false;
+  const uint32_t uiFaces = uiType == D3DRTYPE_CUBETEXTURE ? 6 : 1;
+  const uint32_t uiLevels = pkTexture->GetLevelCount();
+  D3DSURFACE_DESC kTop{};
+  uint64_t ulBytes = 0;
+  for (uint32_t uiLevel = 0; uiLevel < uiLevels; ++uiLevel) {
+    D3DSURFACE_DESC kDesc{};
+    if (FAILED(pkTexture->GetLevelDesc(uiLevel, &kDesc))) return false;
+    if (uiLevel == 0) kTop = kDesc;
+    ulBytes += uint64_t(D3D9FormatBits(kDesc.Format)) * kDesc.Width * kDesc.Height / 8 * uiFaces;
+  }
+  if (uiLevels == 0 || kTop.Format == D3DFMT_P8 || kTop.Format == D3DFMT_A8P8) return false;
+  m_kFormat = *NiDX92DBufferData::CreatePixelFormat(kTop.Format);
+  m_uiWidth = kTop.Width;
+  m_uiHeight = kTop.Height;
+  m_usLevels = static_cast<uint16_t>(uiLevels);
+  m_uiByteSize = static_cast<uint32_t>(std::min<uint64_t>(ulBytes, UINT32_MAX));
+  pkTexture->AddRef();
+  SetD3DTexture(pkTexture);
+  return true;
+}
+
+const NiPixelFormatDesc* NiDX9TextureData::FindRowFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                         const NiPixelFormatDesc& kFormat) {
+  const D3DFORMAT eFormat = NiDX92DBufferData::GetD3DFormat(kFormat);
+  for (uint32_t uiSlot = 0; uiSlot < SLOT_COUNT && eFormat; ++uiSlot) {
+    const NiPixelFormatDesc* pkEntry = kRenderer.GetTextureFormat(uiRow, uiSlot);
+    if (pkEntry && pkEntry->GetRendererFormat() == eFormat) return pkEntry;
+  }
+  return nullptr;
+}
+
+const NiPixelFormatDesc* NiDX9TextureData::FindTargetFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                            const NiTexture::FormatPrefs& kPrefs) {
+  const NiPixelFormatDesc* apkTable[SLOT_COUNT];
+  kRenderer.GetTextureFormatRow(uiRow, apkTable);
+  const uint32_t uiSlot = FindClosestTargetFormat(kPrefs, apkTable);
+  return uiSlot == SLOT_COUNT ? nullptr : apkTable[uiSlot];
 }
 
 void NiDX9TextureData::ReleaseAllTextureData() {

@@ -27,6 +27,8 @@ class NiDX9TextureData : public NiTexture::RendererData {
   uint32_t GetD3DFormat() const { return m_kFormat.GetRendererFormat(); }
   uint16_t GetLevels() const { return m_usLevels; }
   uint8_t GetKind() const { return m_ucKind; }
+  // Bytes of all levels (and faces) of the pixels.
+  uint32_t GetByteSize() const { return m_uiByteSize; }
   NiDX9Renderer* GetRenderer() const { return m_pkRenderer; }
   // Whether the texture must be refreshed before it is drawn.
   virtual bool NeedsUpdate() const { return false; }
@@ -42,15 +44,28 @@ class NiDX9TextureData : public NiTexture::RendererData {
   // The slot for a target made from the preferences alone.
   static uint32_t FindClosestTargetFormat(const NiTexture::FormatPrefs& kPrefs,
                                           const NiPixelFormatDesc* const* ppkTable);
+  // The entry of a row of the renderer's tables that has the Direct3D format
+  // of kFormat; null when none.
+  static const NiPixelFormatDesc* FindRowFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                const NiPixelFormatDesc& kFormat);
+  // That choice over a row of the renderer's tables; null when none.
+  static const NiPixelFormatDesc* FindTargetFormat(const NiDX9Renderer& kRenderer, uint32_t uiRow,
+                                                   const NiTexture::FormatPrefs& kPrefs);
 
  protected:
   NiDX9TextureData(NiTexture* pkTexture, NiDX9Renderer* pkRenderer, uint8_t ucKind);
   // Takes over the caller's reference.
   void SetD3DTexture(IDirect3DBaseTexture9* pkTexture);
+  // Describes a plain or cube texture from its levels (size, format, level
+  // count, byte size) and holds it (a reference is added); false, holding
+  // nothing new, for a palettised format or a level that cannot be
+  // described.
+  virtual bool InitializeFromD3DTexture(IDirect3DBaseTexture9* pkTexture);
 
   NiPixelFormatDesc m_kFormat;
   NiDX9Renderer* m_pkRenderer;
   IDirect3DBaseTexture9* m_pkD3DTexture = nullptr;
   uint16_t m_usLevels = 0;
   uint8_t m_ucKind;
+  uint32_t m_uiByteSize = 0;
 };

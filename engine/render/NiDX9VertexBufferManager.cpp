@@ -11,6 +11,7 @@
 #include "engine/render/NiGeometryGroup.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
@@ -154,20 +155,21 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::RegionFor(NiGeometryBufferData& kBu
 
 NiDX9VertexRegion* NiDX9VertexBufferManager::PackGeometryVertices(const NiGeometryData& kData,
                                                                   NiGeometryBufferData& kBuffer, uint32_t uiRepack,
-                                                                  uint8_t* pucTarget) {
-  return Pack(kData, kBuffer, uiRepack, pucTarget, nullptr);
+                                                                  uint8_t* pucTarget, const NiSkinInstance* pkSkin) {
+  return Pack(kData, kBuffer, uiRepack, pucTarget, nullptr, pkSkin);
 }
 
 NiDX9VertexRegion* NiDX9VertexBufferManager::PackPartitionVertices(const NiGeometryData& kData,
                                                                    NiSkinPartition::Partition& kPartition,
                                                                    uint32_t uiRepack, uint8_t* pucTarget) {
   auto* pkBuffer = static_cast<NiGeometryBufferData*>(kPartition.m_pkBuffData);
-  return pkBuffer ? Pack(kData, *pkBuffer, uiRepack, pucTarget, &kPartition) : nullptr;
+  return pkBuffer ? Pack(kData, *pkBuffer, uiRepack, pucTarget, &kPartition, nullptr) : nullptr;
 }
 
 NiDX9VertexRegion* NiDX9VertexBufferManager::Pack(const NiGeometryData& kData, NiGeometryBufferData& kBuffer,
                                                   uint32_t uiRepack, uint8_t* pucTarget,
-                                                  const NiSkinPartition::Partition* pkPartition) {
+                                                  const NiSkinPartition::Partition* pkPartition,
+                                                  const NiSkinInstance* pkSkin) {
   const uint32_t uiDataCount = kData.GetVertexCount();
   const uint32_t uiCount = pkPartition ? pkPartition->m_usVertices : uiDataCount;
   if (uiCount == 0 || !kData.GetVertices()) return nullptr;
@@ -184,8 +186,9 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::Pack(const NiGeometryData& kData, N
   uint8_t* pucOut = pucTarget;
   if (!pucOut) {
     bool bRenewed = false;
+    // Skinned data takes a new (ring) region each time, like volatile data.
     pkRegion = RegionFor(kBuffer, kLayout.uiFVF, kLayout.uiStride, uiCount,
-                         kData.GetConsistency() != NiGeometryData::VOLATILE, bRenewed);
+                         !pkSkin && kData.GetConsistency() != NiGeometryData::VOLATILE, bRenewed);
     if (!pkRegion) return nullptr;
     if (bRenewed) uiRepack = REPACK_ALL;
     pucOut = BeginWrite(pkRegion->pkBuffer, pkRegion->uiOffset, uiCount * kLayout.uiStride, pkRegion->uiLockFlags);
@@ -196,14 +199,23 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::Pack(const NiGeometryData& kData, N
   const NiPoint2* pkTextures = kData.GetTextures();
   const uint32_t uiDataSets = kData.GetTextureSets();
   const uint32_t uiBones = pkPartition ? pkPartition->m_usBonesPerVertex : 0;
+  // Skinned on the processor: positions and normals come from the skin.
+  const bool bDeform = pkSkin && !pkPartition && (uiRepack & (REPACK_POSITIONS | REPACK_NORMALS));
+  if (bDeform) {
+    auto* pkNormalsOut = reinterpret_cast<NiPoint3*>(pucOut + kLayout.uiNormalOffset);
+    pkSkin->Deform(kData.GetVertices(), pkNormals, uiCount,
+                   reinterpret_cast<NiPoint3*>(pucOut + kLayout.uiPositionOffset),
+                   pkNormals ? pkNormalsOut : nullptr, nullptr, nullptr, kLayout.uiStride);
+  }
   for (uint32_t i = 0; i < uiCount; ++i) {
     uint8_t* pucVertex = pucOut + static_cast<size_t>(i) * kLayout.uiStride;
     const uint32_t v = pusMap ? pusMap[i] : i;
-    if (uiRepack & REPACK_POSITIONS) {
+    if ((uiRepack & REPACK_POSITIONS) && !bDeform) {
       Put(pucVertex, kLayout.uiPositionOffset, &kData.GetVertices()[v], 12);
       if (uiBones > 0 && pkPartition->m_pfWeights) PutWeights(pucVertex + kLayout.uiWeightOffset, i, *pkPartition);
     }
-    if ((uiRepack & REPACK_NORMALS) && pkNormals) Put(pucVertex, kLayout.uiNormalOffset, &pkNormals[v], 12);
+    if ((uiRepack & REPACK_NORMALS) && pkNormals && !bDeform)
+      Put(pucVertex, kLayout.uiNormalOffset, &pkNormals[v], 12);
     if ((uiRepack & REPACK_COLORS) && pkColors) {
       const uint32_t uiColor = PackColor(pkColors[v]);
       Put(pucVertex, kLayout.uiColorOffset, &uiColor, 4);

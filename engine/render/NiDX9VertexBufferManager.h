@@ -15,6 +15,7 @@ class NiColorA;
 class NiGeometryBufferData;
 class NiGeometryData;
 class NiPoint2;
+class NiSkinInstance;
 struct NiDX9VertexRegion;
 
 class NiDX9VertexBufferManager {
@@ -59,8 +60,10 @@ class NiDX9VertexBufferManager {
 
   // Packs the data's vertices into stream 0 of its buffer data (renewing
   // the region when it cannot be reused) or into pucTarget; null on failure.
+  // With a skin, positions and normals are skinned on the processor.
   NiDX9VertexRegion* PackGeometryVertices(const NiGeometryData& kData, NiGeometryBufferData& kBuffer,
-                                          uint32_t uiRepack, uint8_t* pucTarget = nullptr);
+                                          uint32_t uiRepack, uint8_t* pucTarget = nullptr,
+                                          const NiSkinInstance* pkSkin = nullptr);
   // The same for one skin partition (its buffer data, its vertex list and
   // blend weights); weights that do not sum to 1 are reported.
   NiDX9VertexRegion* PackPartitionVertices(const NiGeometryData& kData, NiSkinPartition::Partition& kPartition,
@@ -85,7 +88,8 @@ class NiDX9VertexBufferManager {
                                bool bReusable, bool& bRenewed);
 
   NiDX9VertexRegion* Pack(const NiGeometryData& kData, NiGeometryBufferData& kBuffer, uint32_t uiRepack,
-                          uint8_t* pucTarget, const NiSkinPartition::Partition* pkPartition);
+                          uint8_t* pucTarget, const NiSkinPartition::Partition* pkPartition,
+                          const NiSkinInstance* pkSkin);
 
   IDirect3DDevice9* m_pkDevice;
   uint32_t m_uiTextureStages;

@@ -6,6 +6,7 @@
 #include "engine/render/NiDX9VertexRegion.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiGeometryData.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
@@ -185,8 +186,6 @@ NiDX9VertexRegion* NiDX9VertexDeclaration::PackVertices(NiGeometryData& kData, N
                                                         uint8_t* pucLocked) {
   const uint16_t usCount = pkPartition ? pkPartition->m_usVertices : kData.GetActiveVertexCount();
   if (usCount == 0) return pkRegion;
-  // Deforming on the processor belongs to the skinning code, not built here.
-  if (pkSkin && pkPartition) return nullptr;
   IDirect3DVertexDeclaration9* pkDeclaration = nullptr;
   uint32_t uiStreams = 0;
   if (!VertexDeclarationAndStreams(pkDeclaration, uiStreams) || uiStream >= uiStreams) return nullptr;
@@ -221,6 +220,10 @@ NiDX9VertexRegion* NiDX9VertexDeclaration::PackVertices(NiGeometryData& kData, N
     pucOut = pkManager->BeginWrite(pkRegion->pkBuffer, pkRegion->uiOffset, pkRegion->uiLength, pkRegion->uiLockFlags);
     if (!pucOut) return nullptr;
   }
+  // Skinned on the processor (a skin without partitions): the skin writes
+  // the positions and normal-space vectors where their float3 entries are.
+  const bool bDeform = pkSkin && !pkPartition;
+  NiPoint3* apkDeformed[4] = {};  // position, normal, binormal, tangent
   for (const Entry& kEntry : m_kStreams[uiStream].kEntries) {
     if (!kEntry.IsFilled() || kEntry.uiOffset >= uiCapacity) continue;
     uint32_t uiBit = 0;
@@ -242,9 +245,41 @@ NiDX9VertexRegion* NiDX9VertexDeclaration::PackVertices(NiGeometryData& kData, N
         break;
     }
     if (uiBit != 0 && !(uiRepack & uiBit)) continue;
+    const int iDeformed = DeformedSlot(kEntry.iInput);
+    if (bDeform && iDeformed >= 0 && kEntry.uiType == D3DDECLTYPE_FLOAT3 &&
+        kEntry.uiOffset + (usCount - 1u) * uiStride + 12 <= uiCapacity) {
+      apkDeformed[iDeformed] = reinterpret_cast<NiPoint3*>(pucOut + kEntry.uiOffset);
+      continue;
+    }
     NiDX9VertexPacker::PackEntry(usCount, kData, pkPartition, kEntry.iInput, kEntry.uiType, uiStride,
                                  pucOut + kEntry.uiOffset, uiCapacity - kEntry.uiOffset);
   }
+  if (bDeform) Deform(*pkSkin, kData, usCount, apkDeformed, uiStride);
   if (!pucLocked && !pkManager->EndWrite(pkRegion->pkBuffer)) return nullptr;
   return pkRegion;
+}
+
+int NiDX9VertexDeclaration::DeformedSlot(int iInput) {
+  switch (iInput) {
+    case SHADERPARAM_NI_POSITION:
+      return 0;
+    case SHADERPARAM_NI_NORMAL:
+      return 1;
+    case SHADERPARAM_NI_BINORMAL:
+      return 2;
+    case SHADERPARAM_NI_TANGENT:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+void NiDX9VertexDeclaration::Deform(const NiSkinInstance& kSkin, const NiGeometryData& kData, uint32_t uiCount,
+                                    NiPoint3* const apkDeformed[4], uint32_t uiStride) {
+  if (!apkDeformed[0] || !kData.GetVertices() || uiCount > kData.GetVertexCount()) return;
+  const NiPoint3* pkNormals = kData.GetNormals();
+  // Binormals and tangents follow the normals only when the data has them.
+  const bool bTangents = pkNormals && kData.GetNormalBinormalTangentMethod() != 0;
+  kSkin.Deform(kData.GetVertices(), pkNormals, uiCount, apkDeformed[0], pkNormals ? apkDeformed[1] : nullptr,
+               bTangents ? apkDeformed[2] : nullptr, bTangents ? apkDeformed[3] : nullptr, uiStride);
 }

@@ -9,6 +9,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class NiGeometryData;
+class NiPoint3;
 class NiSkinInstance;
 struct NiDX9VertexRegion;
 
@@ -42,13 +43,20 @@ class NiDX9VertexDeclaration : public NiD3DShaderDeclaration {
   // Packs one stream of the geometry (or of one partition of its skin) in
   // this layout: into pucLocked when the caller locked memory already, else
   // into the given region when it can be reused, else into a new region of
-  // the buffer data's group with everything repacked. The region used, or
-  // null (no declaration, no region, skinning on the processor).
+  // the buffer data's group with everything repacked. A skin without a
+  // partition is skinned on the processor: its float3 position, normal,
+  // binormal and tangent entries are written by the skin. The region used,
+  // or null (no declaration, no region).
   NiDX9VertexRegion* PackVertices(NiGeometryData& kData, NiSkinInstance* pkSkin,
                                   NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
                                   NiDX9VertexRegion* pkRegion, uint32_t uiStream, uint8_t* pucLocked);
 
  private:
+  // 0-3 for the position, normal, binormal and tangent inputs, else -1.
+  static int DeformedSlot(int iInput);
+  // Skins the data into the destinations found (position first; none: nothing).
+  static void Deform(const NiSkinInstance& kSkin, const NiGeometryData& kData, uint32_t uiCount,
+                     NiPoint3* const apkDeformed[4], uint32_t uiStride);
   NiDX9VertexDeclaration() = default;
   void Changed();
 

@@ -98,6 +98,13 @@ void NiGeometryData::ReleaseVertexArrays() {
   ReleaseTextures();
 }
 
+void NiGeometryData::ReleaseUnkeptArrays() {
+  if (!(m_ucKeepFlags & KEEP_POSITIONS)) ReleaseVertices();
+  if (!(m_ucKeepFlags & KEEP_NORMALS)) ReleaseNormals();
+  if (!(m_ucKeepFlags & KEEP_COLORS)) ReleaseColors();
+  if (!(m_ucKeepFlags & KEEP_TEXTURES)) ReleaseTextures();
+}
+
 void NiGeometryData::SetFlagsFor(uint16_t usTextureSets, uint16_t usNBTMethod) {
   m_usDataFlags =
       static_cast<uint16_t>((m_usDataFlags & ~(TEXTURE_SET_MASK | NBT_METHOD_MASK)) |

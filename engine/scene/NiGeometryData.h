@@ -100,8 +100,18 @@ class NiGeometryData : public NiObject {
   Consistency GetConsistency() const { return static_cast<Consistency>(m_usDirtyFlags & CONSISTENCY_MASK); }
   void SetConsistency(Consistency eConsistency);
 
+  // Keep flags: the arrays kept once a renderer has its own copy.
+  static constexpr uint8_t KEEP_POSITIONS = 0x01;
+  static constexpr uint8_t KEEP_NORMALS = 0x02;
+  static constexpr uint8_t KEEP_COLORS = 0x04;
+  static constexpr uint8_t KEEP_TEXTURES = 0x08;
+  static constexpr uint8_t KEEP_INDICES = 0x10;
+  static constexpr uint8_t KEEP_BONE_DATA = 0x20;
   uint8_t GetKeepFlags() const { return m_ucKeepFlags; }
   void SetKeepFlags(uint8_t ucFlags) { m_ucKeepFlags = ucFlags; }
+  // Releases the vertex arrays the keep flags do not keep; kinds with
+  // indices release those too unless KEEP_INDICES.
+  virtual void ReleaseUnkeptArrays();
   uint8_t GetCompressFlags() const { return m_ucCompressFlags; }
   void SetCompressFlags(uint8_t ucFlags) { m_ucCompressFlags = ucFlags; }
 

@@ -18,6 +18,7 @@ class Ni2DBuffer;
 class NiCamera;
 class NiDepthStencilBuffer;
 class NiDynamicEffect;
+class NiDynamicTexture;
 class NiEffectState;
 class NiGeometry;
 class NiGeometryData;
@@ -128,6 +129,8 @@ class NiRenderer : public NiObject {
   // Device data for the six faces; a renderer without cube maps makes none.
   virtual bool CreateSourceCubeMapRendererData(NiSourceCubeMap*) { return false; }
   virtual bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap*) { return false; }
+  // Device data a dynamic texture is written through; none by default.
+  virtual bool CreateDynamicTextureRendererData(NiDynamicTexture*) { return false; }
   // Told of every palette made with entries or loaded; nothing by default.
   virtual void CreatePaletteRendererData(NiPalette*) {}
   // Device data of the format and multisample preference for the buffer.

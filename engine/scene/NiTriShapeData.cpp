@@ -32,6 +32,14 @@ void NiTriShapeData::ReplaceTriangles(uint16_t usTriangles, uint16_t* pusTriList
   SetTriangleData(usTriangles, pusTriList);
 }
 
+void NiTriShapeData::ReleaseUnkeptArrays() {
+  NiTriBasedGeomData::ReleaseUnkeptArrays();
+  if (GetKeepFlags() & KEEP_INDICES) return;
+  delete[] m_pusTriList;
+  m_pusTriList = nullptr;
+  m_uiTriListLength = 0;
+}
+
 void NiTriShapeData::SetTriangleData(uint16_t usTriangles, uint16_t* pusTriList) {
   SetTriangleCount(usTriangles);
   m_pusTriList = pusTriList;

@@ -45,6 +45,7 @@ class NiTriShapeData : public NiTriBasedGeomData {
   // Each active vertex takes the unitized sum of the unit normals of its
   // faces, including those of the vertices it shares its normal with.
   void CalculateNormals() override;
+  void ReleaseUnkeptArrays() override;
 
   void LoadFromStream(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) override;

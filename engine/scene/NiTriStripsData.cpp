@@ -35,6 +35,11 @@ void NiTriStripsData::ReplaceStrips(uint16_t usStrips, uint16_t* pusStripLengths
   m_pusStripLists = pusStripLists;
 }
 
+void NiTriStripsData::ReleaseUnkeptArrays() {
+  NiTriBasedGeomData::ReleaseUnkeptArrays();
+  if (!(GetKeepFlags() & KEEP_INDICES)) ReleaseShortArray(m_pusStripLists, GROUP_LISTS);
+}
+
 bool NiTriStripsData::GetTriangleIndices(uint16_t usTriangle, uint16_t& usI0, uint16_t& usI1, uint16_t& usI2) const {
   if (!m_pusStripLengths || !m_pusStripLists || usTriangle >= GetTriangleCount()) return false;
   uint32_t uiIndices = GetStripLengthSum();

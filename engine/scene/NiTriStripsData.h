@@ -34,6 +34,8 @@ class NiTriStripsData : public NiTriBasedGeomData {
   // Each vertex takes the unitized sum of the unit normals of its faces;
   // triangles with a repeated index (strip joins) count for nothing.
   void CalculateNormals() override;
+  // Strip lengths stay; the lists go unless KEEP_INDICES.
+  void ReleaseUnkeptArrays() override;
 
   uint32_t BlockSize() const override;
   void LoadFromStream(NiNIFStream& kStream) override;

@@ -22,6 +22,7 @@ enum class D3D9Call : uint32_t {
   BeginScene,
   EndScene,
   Present,
+  UpdateTexture,
 };
 
 class D3D9Faults {

@@ -477,6 +477,7 @@ HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* pkSource, IDirect
   if (!pkSource || !pkDest || pkSource->GetPool() != D3DPOOL_SYSTEMMEM || pkDest->GetPool() != D3DPOOL_DEFAULT ||
       pkSource->GetType() != pkDest->GetType())
     return D3DERR_INVALIDCALL;
+  if (const HRESULT hr = D3D9Machine::Get().m_kFaults.Check(D3D9Call::UpdateTexture); FAILED(hr)) return hr;
   const uint32_t uiFaces = pkSource->GetType() == D3DRTYPE_CUBETEXTURE ? 6 : 1;
   // The source's top level may be larger: its levels are matched by size.
   uint32_t uiSkip = 0;

@@ -566,6 +566,12 @@ TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
   ASSERT_TRUE(m_spRenderer->BeginFrame());
   EXPECT_EQ(m_spRenderer->GetPrecacheQueueSize(), 0u);
   EXPECT_EQ(m_spShape->GetModelData()->GetDirtyFlags() & NiGeometryData::DIRTY_MASK, 0u);
+  // Without keep flags the static data's arrays went once they were packed.
+  auto* pkPacked = static_cast<NiTriShapeData*>(m_spShape->GetModelData());
+  EXPECT_EQ(pkPacked->GetVertices(), nullptr);
+  EXPECT_EQ(pkPacked->GetColors(), nullptr);
+  EXPECT_EQ(pkPacked->GetTextures(), nullptr);
+  EXPECT_EQ(pkPacked->GetTriList(), nullptr);
   const uint32_t uiCreated = Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer");
   EXPECT_GE(uiCreated, 1u);
   // Drawing finds everything packed.
@@ -578,6 +584,19 @@ TEST_F(DefaultShaderDrawTest, PrecachedGeometryIsPackedAtTheNextFrameStart) {
   EXPECT_EQ(fSecondX, 1.0f);
   EXPECT_EQ(Log().Count("CreateVertexBuffer") + Log().Count("CreateIndexBuffer"), uiCreated);
   m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+
+  // Kept arrays stay.
+  MakeTriangle(1);
+  m_spShape->UpdateProperties();
+  m_spShape->GetModelData()->SetConsistency(NiGeometryData::STATIC);
+  m_spShape->GetModelData()->SetKeepFlags(NiGeometryData::KEEP_POSITIONS | NiGeometryData::KEEP_INDICES);
+  ASSERT_TRUE(m_spRenderer->PrecacheGeometry(m_spShape, 0, 0));
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  pkPacked = static_cast<NiTriShapeData*>(m_spShape->GetModelData());
+  EXPECT_NE(pkPacked->GetVertices(), nullptr);
+  EXPECT_NE(pkPacked->GetTriList(), nullptr);
+  EXPECT_EQ(pkPacked->GetColors(), nullptr);
   m_spRenderer->EndFrame();
 
   // Volatile data is not queued; a purged data leaves the queue.

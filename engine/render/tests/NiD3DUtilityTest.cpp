@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NiD3DLibrary.h"
+#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
 
@@ -169,6 +171,56 @@ TEST(NiD3DUtilityTest, PathsSplitIntoDriveFolderNameAndExtension) {
   EXPECT_STREQ(acOut, "C:a\\b\\");
   EXPECT_TRUE(NiD3DUtility::GetExtension("noext", acOut, 16));
   EXPECT_STREQ(acOut, "");
+}
+
+TEST(NiD3DUtilityTest, ReplaceTextKeepsOrGrowsTheCallersText) {
+  char* pcText = nullptr;
+  // Missing text: made at the source's length + 1.
+  EXPECT_EQ(NiD3DUtility::ReplaceText(pcText, 64, "abc"), 4u);
+  ASSERT_NE(pcText, nullptr);
+  EXPECT_STREQ(pcText, "abc");
+  // Fits (terminator included): the same memory and capacity.
+  char* pcBefore = pcText;
+  EXPECT_EQ(NiD3DUtility::ReplaceText(pcText, 4, "xyz"), 4u);
+  EXPECT_EQ(pcText, pcBefore);
+  EXPECT_STREQ(pcText, "xyz");
+  // Longer: grown.
+  EXPECT_EQ(NiD3DUtility::ReplaceText(pcText, 4, "longer"), 7u);
+  EXPECT_STREQ(pcText, "longer");
+  // Empty or null: freed.
+  EXPECT_EQ(NiD3DUtility::ReplaceText(pcText, 7, ""), 0u);
+  EXPECT_EQ(pcText, nullptr);
+  EXPECT_EQ(NiD3DUtility::ReplaceText(pcText, 0, nullptr), 0u);
+  EXPECT_EQ(pcText, nullptr);
+}
+
+TEST(NiD3DUtilityTest, CurrentRendererHoldsItsDeviceUntilCleared) {
+  NiPointer<NiDX9Renderer> spRenderer = rendertest::CreateRenderer(16, 16);
+  ASSERT_NE(spRenderer, nullptr);
+  NiD3DUtility::SetCurrentRenderer(spRenderer);
+  EXPECT_EQ(NiD3DUtility::GetCurrentRenderer(), spRenderer);
+  EXPECT_EQ(NiD3DUtility::GetDevice(), spRenderer->GetD3DDevice());
+  // A renderer going away stops being the current one.
+  spRenderer = nullptr;
+  EXPECT_EQ(NiD3DUtility::GetCurrentRenderer(), nullptr);
+  EXPECT_EQ(NiD3DUtility::GetDevice(), nullptr);
+  NiDX9Renderer::ShutdownDirect3D();
+  D3D9Machine::Get().Reset();
+}
+
+TEST(NiD3DUtilityTest, LibraryHoldsItsDescription) {
+  NiPointer<NiShaderLibraryDescription> spFirst = new NiShaderLibraryDescription;
+  NiPointer<NiShaderLibraryDescription> spSecond = new NiShaderLibraryDescription;
+  {
+    NiPointer<NiD3DLibrary> spLibrary = new NiD3DLibrary("Lib");
+    EXPECT_STREQ(spLibrary->GetName(), "Lib");
+    spLibrary->SetDescription(spFirst);
+    EXPECT_EQ(spFirst->GetRefCount(), 2u);
+    spLibrary->SetDescription(spSecond);
+    EXPECT_EQ(spFirst->GetRefCount(), 1u);
+    EXPECT_EQ(spLibrary->GetDescription(), spSecond);
+  }
+  EXPECT_EQ(spSecond->GetRefCount(), 1u);
 }
 
 }  // namespace

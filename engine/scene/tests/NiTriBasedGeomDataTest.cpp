@@ -539,4 +539,20 @@ TEST(NiTriStripsDataStream, LoadingAgainGivesGroupArraysBackToTheirGroup) {
   EXPECT_TRUE(spData->IsEqual(spSizer));
 }
 
+TEST(NiTriStripsData, UnkeptArraysAreReleasedLengthsStay) {
+  NiPointer<NiTriStripsData> spData = new NiTriStripsData(7, Copy(TriangleRow(7)), nullptr, nullptr, nullptr, 0, 0, 3, 2,
+                                                          Shorts({4, 3}), Shorts({0, 1, 2, 3, 4, 5, 6}));
+  spData->SetKeepFlags(NiGeometryData::KEEP_INDICES);
+  spData->ReleaseUnkeptArrays();
+  EXPECT_EQ(spData->GetVertices(), nullptr);
+  EXPECT_NE(spData->GetStripLists(), nullptr);
+  spData->SetKeepFlags(NiGeometryData::KEEP_POSITIONS);
+  spData->ReleaseUnkeptArrays();
+  EXPECT_EQ(spData->GetStripLists(), nullptr);
+  ASSERT_NE(spData->GetStripLengths(), nullptr);
+  EXPECT_EQ(spData->GetStripLengths()[1], 3u);
+  uint16_t usI0 = 0, usI1 = 0, usI2 = 0;
+  EXPECT_FALSE(spData->GetTriangleIndices(0, usI0, usI1, usI2));  // no list to read
+}
+
 }  // namespace
