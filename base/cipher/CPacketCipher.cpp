@@ -54,6 +54,9 @@ uint16_t SealCheck(const uint8_t* plain, uint16_t mask) {
   return check ^ plain[kMaskedEnd];
 }
 
+// A word in both halves of a pair.
+uint64_t Both(uint32_t word) { return static_cast<uint64_t>(word) << 32 | word; }
+
 void SwapWords(uint8_t* data, size_t a, size_t b) {
   if (a != b) std::swap_ranges(data + 4 * a, data + 4 * a + 4, data + 4 * b);
 }
@@ -210,40 +213,90 @@ uint32_t CPacketCipher::KeyForWord(size_t word) const {
   return i == j ? m_keys[i] : m_keys[i] ^ m_keys[j];
 }
 
+// The keys repeat every 64 words: they are laid out once as 32 word pairs
+// and XORed eight bytes at a time.
 void CPacketCipher::KeyXor(uint8_t* data, size_t len) const {
   const size_t words = len / 4;
-  for (size_t w = 0; w < words; ++w) StoreU32(data + 4 * w, LoadU32(data + 4 * w) ^ KeyForWord(w));
+  const size_t pairs = words / 2;
+  uint64_t keyPairs[kKeyPairs];
+  const size_t used = std::min(pairs, kKeyPairs);
+  for (size_t p = 0; p < used; ++p) {
+    keyPairs[p] = KeyForWord(2 * p) | static_cast<uint64_t>(KeyForWord(2 * p + 1)) << 32;
+  }
+  for (size_t done = 0; done < pairs; done += kKeyPairs) {
+    uint8_t* at = data + 8 * done;
+    const size_t count = std::min(pairs - done, kKeyPairs);
+    for (size_t p = 0; p < count; ++p) StoreU64(at + 8 * p, LoadU64(at + 8 * p) ^ keyPairs[p]);
+  }
+  if (words % 2 != 0) StoreU32(data + 4 * (words - 1), LoadU32(data + 4 * (words - 1)) ^ KeyForWord(words - 1));
   const uint32_t key = KeyForWord(words);
   for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(key, t);
 }
 
 // Each word is XORed with the enciphered word before it, the first with seed
-// A; the remaining bytes with the last enciphered word.
+// A; the remaining bytes with the last enciphered word. Eight bytes at a
+// time: the chain ends a pair as it began XOR both input words, so only one
+// XOR per pair waits for the pair before.
 void CPacketCipher::ForwardChain(uint8_t* data, size_t len, bool decode) const {
   const size_t words = len / 4;
+  const size_t pairs = words / 2;
   uint32_t chain = m_seedA;
-  for (size_t w = 0; w < words; ++w) {
-    const uint32_t in = LoadU32(data + 4 * w);
-    const uint32_t out = in ^ chain;
-    StoreU32(data + 4 * w, out);
-    chain = decode ? in : out;
+  if (decode) {
+    for (size_t p = 0; p < pairs; ++p) {
+      const uint64_t in = LoadU64(data + 8 * p);
+      StoreU64(data + 8 * p, in ^ (in << 32 | chain));
+      chain = static_cast<uint32_t>(in >> 32);
+    }
+  } else {
+    uint64_t chains = Both(chain);
+    for (size_t p = 0; p < pairs; ++p) {
+      const uint64_t in = LoadU64(data + 8 * p);
+      const uint64_t prefix = in ^ in << 32;  // a, a ^ b
+      StoreU64(data + 8 * p, prefix ^ chains);
+      chains ^= Both(static_cast<uint32_t>(prefix >> 32));
+    }
+    chain = static_cast<uint32_t>(chains);
+  }
+  if (words % 2 != 0) {
+    uint8_t* word = data + 4 * (words - 1);
+    const uint32_t in = LoadU32(word);
+    StoreU32(word, in ^ chain);
+    chain = decode ? in : in ^ chain;
   }
   for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(chain, t);
 }
 
 // The same from the end backwards, on words aligned to the end, starting with
 // seed B; the leading bytes are the high bytes of a word that would start
-// before the data.
+// before the data. A pair from the end holds the later word in its high half.
 void CPacketCipher::BackwardChain(uint8_t* data, size_t len, bool decode) const {
   const size_t words = len / 4;
+  const size_t pairs = words / 2;
   const size_t rest = len % 4;
   uint32_t chain = m_seedB;
-  for (size_t k = 0; k < words; ++k) {
-    uint8_t* word = data + len - 4 - 4 * k;
+  if (decode) {
+    for (size_t p = 0; p < pairs; ++p) {
+      uint8_t* pair = data + len - 8 - 8 * p;
+      const uint64_t in = LoadU64(pair);
+      StoreU64(pair, in ^ (in >> 32 | static_cast<uint64_t>(chain) << 32));
+      chain = static_cast<uint32_t>(in);
+    }
+  } else {
+    uint64_t chains = Both(chain);
+    for (size_t p = 0; p < pairs; ++p) {
+      uint8_t* pair = data + len - 8 - 8 * p;
+      const uint64_t in = LoadU64(pair);
+      const uint64_t prefix = in ^ in >> 32;  // a ^ b, b
+      StoreU64(pair, prefix ^ chains);
+      chains ^= Both(static_cast<uint32_t>(prefix));
+    }
+    chain = static_cast<uint32_t>(chains);
+  }
+  if (words % 2 != 0) {
+    uint8_t* word = data + rest;
     const uint32_t in = LoadU32(word);
-    const uint32_t out = in ^ chain;
-    StoreU32(word, out);
-    chain = decode ? in : out;
+    StoreU32(word, in ^ chain);
+    chain = decode ? in : in ^ chain;
   }
   for (size_t t = 0; t < rest; ++t) data[rest - 1 - t] ^= ByteOf(chain, 3 - t);
 }

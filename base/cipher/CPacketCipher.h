@@ -60,6 +60,8 @@ class CPacketCipher {
   bool IsReady() const;
 
  private:
+  static constexpr size_t kKeyPairs = 32;  // word pairs before the keys repeat
+
   static int CheckMode(uint32_t mode);
   void InstallStages(uint32_t mode);
   void GenerateKeys();
