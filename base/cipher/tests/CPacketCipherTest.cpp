@@ -155,6 +155,7 @@ uint64_t PinDigest(uint16_t mode, size_t len, size_t offset) {
     } else {
       receiver.Decode(body.data(), len, &check);
     }
+    EXPECT_TRUE(body.GuardIntact()) << "wrote before the body, seed " << seed;
     Bytes checkBytes;
     vtest::PutU32(checkBytes, check);
     digest = ciphertest::Fnv1a64(digest, body.data(), len);

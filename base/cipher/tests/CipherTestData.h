@@ -31,13 +31,20 @@ inline uint64_t Fnv1a64(uint64_t digest, const uint8_t* data, size_t len) {
 constexpr uint64_t kFnvStart = 14695981039346656037ull;
 
 // A copy of bytes placed offset bytes into a larger buffer, so that word
-// loads see every alignment.
+// loads see every alignment; the bytes before it must stay as they are.
 struct ShiftedBytes {
-  ShiftedBytes(const vtest::Bytes& bytes, size_t offset) : buffer(offset, 0xEE), at(offset) {
+  static constexpr uint8_t kGuard = 0xEE;
+
+  ShiftedBytes(const vtest::Bytes& bytes, size_t offset) : buffer(offset, kGuard), at(offset) {
     buffer.insert(buffer.end(), bytes.begin(), bytes.end());
   }
   uint8_t* data() { return buffer.data() + at; }
-  vtest::Bytes Contents() const { return vtest::Bytes(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end()); }
+  bool GuardIntact() const {
+    for (size_t i = 0; i < at; ++i) {
+      if (buffer[i] != kGuard) return false;
+    }
+    return true;
+  }
 
   vtest::Bytes buffer;
   size_t at;
