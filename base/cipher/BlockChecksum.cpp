@@ -8,8 +8,8 @@ namespace {
 // The checksum runs five XOR accumulators over the data; an 8-byte word or a
 // tail byte reaches an odd number of them only in some positions, and only
 // those positions leave a trace. Words count down from the number of whole
-// words, tail bytes from the number of tail bytes.
-bool WordCounts(size_t countdown) { return countdown % 2 == 0; }
+// words and count at an even countdown: every second word, the last one
+// excluded. Tail bytes count down from the number of tail bytes.
 
 // Bit k set: the tail byte with this countdown (1..7) leaves v << 8k.
 constexpr uint8_t kTailShifts[8] = {0, 0, 0x2, 0x6, 0xE, 0x6, 0x2, 0};
@@ -30,10 +30,16 @@ uint64_t TailTerm(uint8_t byte, size_t countdown) {
 uint32_t BlockChecksum(const uint8_t* data, size_t len) {
   const size_t words = len / 8;
   const size_t tail = len % 8;
+  // Two accumulators, so that one load need not wait for the XOR before.
   uint64_t x = 0;
-  for (size_t w = 0; w < words; ++w) {
-    if (WordCounts(words - w)) x ^= LoadU64(data + 8 * w);
+  uint64_t y = 0;
+  size_t w = words % 2;
+  for (; w + 2 < words; w += 4) {
+    x ^= LoadU64(data + 8 * w);
+    y ^= LoadU64(data + 8 * w + 16);
   }
+  if (w < words) x ^= LoadU64(data + 8 * w);
+  x ^= y;
   for (size_t t = 0; t < tail; ++t) x ^= TailTerm(data[8 * words + t], tail - t);
   return static_cast<uint32_t>(x) ^ static_cast<uint32_t>(x >> 32);
 }

@@ -54,6 +54,9 @@ uint16_t SealCheck(const uint8_t* plain, uint16_t mask) {
   return check ^ plain[kMaskedEnd];
 }
 
+// A word in both halves of a pair.
+uint64_t Both(uint32_t word) { return static_cast<uint64_t>(word) << 32 | word; }
+
 void SwapWords(uint8_t* data, size_t a, size_t b) {
   if (a != b) std::swap_ranges(data + 4 * a, data + 4 * a + 4, data + 4 * b);
 }
@@ -105,11 +108,8 @@ void CPacketCipher::GenerateKeys() {
 bool CPacketCipher::Encode(uint8_t* data, size_t len, uint32_t* check) {
   Lock lock(m_lock);
   const uint32_t before = m_checksum(data, len);
-  if (m_keyXor) KeyXor(data, len);
-  if (m_chains) {
-    ForwardChain(data, len, false);
-    BackwardChain(data, len, false);
-  }
+  if (m_keyXor) ForwardPass(data, len, false);
+  if (m_chains) BackwardChain(data, len, false);
   if (m_swap) Swap(data, len, false);
   *check = before ^ m_checksum(data, len);
   if (m_evolve) Evolve();
@@ -120,11 +120,8 @@ bool CPacketCipher::Decode(uint8_t* data, size_t len, uint32_t* check) {
   Lock lock(m_lock);
   const uint32_t before = m_checksum(data, len);
   if (m_swap) Swap(data, len, true);
-  if (m_chains) {
-    BackwardChain(data, len, true);
-    ForwardChain(data, len, true);
-  }
-  if (m_keyXor) KeyXor(data, len);
+  if (m_chains) BackwardChain(data, len, true);
+  if (m_keyXor) ForwardPass(data, len, true);
   *check = before ^ m_checksum(data, len);
   if (m_evolve) Evolve();
   return true;
@@ -210,40 +207,85 @@ uint32_t CPacketCipher::KeyForWord(size_t word) const {
   return i == j ? m_keys[i] : m_keys[i] ^ m_keys[j];
 }
 
-void CPacketCipher::KeyXor(uint8_t* data, size_t len) const {
-  const size_t words = len / 4;
-  for (size_t w = 0; w < words; ++w) StoreU32(data + 4 * w, LoadU32(data + 4 * w) ^ KeyForWord(w));
-  const uint32_t key = KeyForWord(words);
-  for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(key, t);
+// The keys repeat every 64 words: they are laid out once as 32 word pairs.
+void CPacketCipher::KeyPairs(uint64_t* pairs, size_t count) const {
+  for (size_t p = 0; p < count; ++p) {
+    pairs[p] = KeyForWord(2 * p) | static_cast<uint64_t>(KeyForWord(2 * p + 1)) << 32;
+  }
 }
 
-// Each word is XORed with the enciphered word before it, the first with seed
-// A; the remaining bytes with the last enciphered word.
-void CPacketCipher::ForwardChain(uint8_t* data, size_t len, bool decode) const {
+// The key XOR and, with the chains, the forward chain in one pass, eight
+// bytes at a time; the chain XORs each word with the enciphered word before
+// it, the first with seed A, and the remaining bytes with the last
+// enciphered word. Enciphering XORs the key before chaining, deciphering
+// after. Enciphered, a pair's chain ends as it began XOR both its words, so
+// only one XOR per pair waits for the pair before.
+void CPacketCipher::ForwardPass(uint8_t* data, size_t len, bool decode) const {
   const size_t words = len / 4;
-  uint32_t chain = m_seedA;
-  for (size_t w = 0; w < words; ++w) {
-    const uint32_t in = LoadU32(data + 4 * w);
-    const uint32_t out = in ^ chain;
-    StoreU32(data + 4 * w, out);
-    chain = decode ? in : out;
+  const size_t pairs = words / 2;
+  uint64_t keys[kKeyPairs];
+  KeyPairs(keys, std::min(pairs, kKeyPairs));
+  uint32_t chain = m_chains ? m_seedA : 0;
+  if (!m_chains) {
+    for (size_t p = 0; p < pairs; ++p) StoreU64(data + 8 * p, LoadU64(data + 8 * p) ^ keys[p % kKeyPairs]);
+  } else if (decode) {
+    for (size_t p = 0; p < pairs; ++p) {
+      const uint64_t in = LoadU64(data + 8 * p);
+      StoreU64(data + 8 * p, in ^ (in << 32 | chain) ^ keys[p % kKeyPairs]);
+      chain = static_cast<uint32_t>(in >> 32);
+    }
+  } else {
+    uint64_t chains = Both(chain);
+    for (size_t p = 0; p < pairs; ++p) {
+      const uint64_t in = LoadU64(data + 8 * p) ^ keys[p % kKeyPairs];
+      const uint64_t prefix = in ^ in << 32;  // low a, high a ^ b
+      StoreU64(data + 8 * p, prefix ^ chains);
+      chains ^= Both(static_cast<uint32_t>(prefix >> 32));
+    }
+    chain = static_cast<uint32_t>(chains);
   }
-  for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(chain, t);
+  if (words % 2 != 0) {
+    uint8_t* word = data + 4 * (words - 1);
+    const uint32_t in = LoadU32(word);
+    const uint32_t out = in ^ KeyForWord(words - 1) ^ chain;
+    StoreU32(word, out);
+    if (m_chains) chain = decode ? in : out;
+  }
+  const uint32_t tailKey = KeyForWord(words) ^ chain;
+  for (size_t t = 0; t < len % 4; ++t) data[4 * words + t] ^= ByteOf(tailKey, t);
 }
 
 // The same from the end backwards, on words aligned to the end, starting with
 // seed B; the leading bytes are the high bytes of a word that would start
-// before the data.
+// before the data. A pair from the end holds the later word in its high half.
 void CPacketCipher::BackwardChain(uint8_t* data, size_t len, bool decode) const {
   const size_t words = len / 4;
+  const size_t pairs = words / 2;
   const size_t rest = len % 4;
   uint32_t chain = m_seedB;
-  for (size_t k = 0; k < words; ++k) {
-    uint8_t* word = data + len - 4 - 4 * k;
+  if (decode) {
+    for (size_t p = 0; p < pairs; ++p) {
+      uint8_t* pair = data + len - 8 - 8 * p;
+      const uint64_t in = LoadU64(pair);
+      StoreU64(pair, in ^ (in >> 32 | static_cast<uint64_t>(chain) << 32));
+      chain = static_cast<uint32_t>(in);
+    }
+  } else {
+    uint64_t chains = Both(chain);
+    for (size_t p = 0; p < pairs; ++p) {
+      uint8_t* pair = data + len - 8 - 8 * p;
+      const uint64_t in = LoadU64(pair);
+      const uint64_t prefix = in ^ in >> 32;  // low a ^ b, high b
+      StoreU64(pair, prefix ^ chains);
+      chains ^= Both(static_cast<uint32_t>(prefix));
+    }
+    chain = static_cast<uint32_t>(chains);
+  }
+  if (words % 2 != 0) {
+    uint8_t* word = data + rest;
     const uint32_t in = LoadU32(word);
-    const uint32_t out = in ^ chain;
-    StoreU32(word, out);
-    chain = decode ? in : out;
+    StoreU32(word, in ^ chain);
+    chain = decode ? in : in ^ chain;
   }
   for (size_t t = 0; t < rest; ++t) data[rest - 1 - t] ^= ByteOf(chain, 3 - t);
 }

@@ -60,6 +60,8 @@ class CPacketCipher {
   bool IsReady() const;
 
  private:
+  static constexpr size_t kKeyPairs = 32;  // word pairs before the keys repeat
+
   static int CheckMode(uint32_t mode);
   void InstallStages(uint32_t mode);
   void GenerateKeys();
@@ -67,8 +69,8 @@ class CPacketCipher {
   void ReadKeys(const uint8_t* block);
 
   uint32_t KeyForWord(size_t word) const;
-  void KeyXor(uint8_t* data, size_t len) const;
-  void ForwardChain(uint8_t* data, size_t len, bool decode) const;
+  void KeyPairs(uint64_t* pairs, size_t count) const;
+  void ForwardPass(uint8_t* data, size_t len, bool decode) const;
   void BackwardChain(uint8_t* data, size_t len, bool decode) const;
   void Swap(uint8_t* data, size_t len, bool decode) const;
   void Evolve();

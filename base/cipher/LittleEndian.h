@@ -25,4 +25,9 @@ inline void StoreU32(uint8_t* p, uint32_t v) {
   StoreU16(p + 2, static_cast<uint16_t>(v >> 16));
 }
 
+inline void StoreU64(uint8_t* p, uint64_t v) {
+  StoreU32(p, static_cast<uint32_t>(v));
+  StoreU32(p + 4, static_cast<uint32_t>(v >> 32));
+}
+
 }  // namespace Tesk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/cipher/tests/CipherTestData.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -28,6 +29,32 @@ TEST(BlockChecksum, KnownVectors) {
   for (const ChecksumCase& c : cases) {
     const vtest::Bytes data = vtest::HexBytes(c.hex);
     EXPECT_EQ(Tesk::BlockChecksum(data.data(), data.size()), c.expected) << c.hex;
+  }
+}
+
+// Checksums of pseudo-random bytes (seed 7) over every tail length, word
+// parity and the sizes the sessions send, at every alignment of the data.
+struct ChecksumPin {
+  size_t len;
+  uint32_t expected;
+};
+
+TEST(BlockChecksum, PinnedOverLengthsAndAlignments) {
+  const ChecksumPin pins[] = {
+      {0, 0x00000000},     {1, 0x00000000},     {2, 0x00003D00},     {3, 0x003D3300},    {4, 0x3D335C00},
+      {5, 0x0E5C23FF},     {6, 0x6F1E82FF},     {7, 0x7FB1CBFF},     {8, 0x00000000},    {9, 0x00000000},
+      {11, 0x004F3700},    {12, 0x4F371AFF},    {13, 0x781AE3FF},    {15, 0x06F90800},   {16, 0x92A77A9C},
+      {17, 0x92A77A9C},    {23, 0xF510AE9C},    {31, 0xFCDFFA62},    {32, 0x0A44E6B7},   {33, 0x0A44E6B7},
+      {63, 0x1C58E4DB},    {64, 0xA6CAA24A},    {65, 0xA6CAA24A},    {255, 0x7563BCEC},  {256, 0xFE96CB13},
+      {257, 0xFE96CB13},   {1023, 0x75B518C7},  {1024, 0x0B7B430F},  {1031, 0x1FF14C0F}, {16384, 0x55F401FB},
+      {16387, 0x559E91FB},
+  };
+  for (const ChecksumPin& pin : pins) {
+    const vtest::Bytes data = ciphertest::PseudoRandomBytes(pin.len, 7);
+    for (size_t offset : {0, 1, 3, 5}) {
+      ciphertest::ShiftedBytes shifted(data, offset);
+      EXPECT_EQ(Tesk::BlockChecksum(shifted.data(), pin.len), pin.expected) << pin.len << " at +" << offset;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/cipher/CipherModes.h"
+#include "base/cipher/tests/CipherTestData.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -100,6 +101,117 @@ TEST(CPacketCipher, EnciphersKnownBodies) {
       EXPECT_EQ(check, c.checks[n]);
       EXPECT_EQ(Decoded(receiver, sent, &check), Counting(c.len));
       EXPECT_EQ(check, c.checks[n]);
+    }
+  }
+}
+
+// The first bytes of the seed-5 pseudo-random input, 36 15 DF 81 0C C6 77 F1
+// 50 80 FA A1 DD 44 AA D3 BB, enciphered as one first body: every tail
+// length, one and two whole words, and the shortest bodies the swap touches.
+struct PinnedBody {
+  uint16_t mode;
+  const char* cipher;
+  uint32_t check;
+};
+
+const PinnedBody kPinnedBodies[] = {
+    {0x2112, "D2", 0x00000000},
+    {0x2112, "D7 F1 78 23", 0x1EFAA200},
+    {0x2112, "42 89 3F 26 9C 72 4C", 0x58D700FF},
+    {0x2112, "41 88 38 B9 9F 73 4B 96", 0x00000000},
+    {0x2112, "18 82 6D 13 56 F3 5F A0 8E FB 2D 89 50 00 5E A6", 0xC39AA274},
+    {0x2112, "81 81 6C 14 CF F0 5E A7 17 F8 2C 8E C9 03 5F A1 90", 0xC39AA274},
+    // Without the swap the first and last words stay in place.
+    {0x2122, "50 00 5E A6 8E FB 2D 89 18 82 6D 13 56 F3 5F A0", 0x5FDB28E4},
+    {0x2122, "C9 03 5F A1 17 F8 2C 8E 81 81 6C 14 CF F0 5E A7 90", 0x5FDB28E4},
+};
+
+TEST(CPacketCipher, PinnedFirstBodies) {
+  for (const PinnedBody& pin : kPinnedBodies) {
+    const Bytes expected = vtest::HexBytes(pin.cipher);
+    SCOPED_TRACE(testing::Message() << std::hex << pin.mode << " " << std::dec << expected.size() << " bytes");
+    CPacketCipher cipher;
+    ImportOk(cipher, WithMode(pin.mode));
+    uint32_t check = 0;
+    EXPECT_EQ(Encoded(cipher, ciphertest::PseudoRandomBytes(expected.size(), 5), &check), expected);
+    EXPECT_EQ(check, pin.check);
+  }
+}
+
+// Digest of what one sender enciphers (bodies of seeds 1 and 2) and one
+// receiver deciphers (arbitrary bodies of seeds 3 and 4, so the decode chains
+// see input no encoder made): each body's bytes, then its check value.
+uint64_t PinDigest(uint16_t mode, size_t len, size_t offset) {
+  CPacketCipher sender;
+  CPacketCipher receiver;
+  ImportOk(sender, WithMode(mode));
+  ImportOk(receiver, WithMode(mode));
+  uint64_t digest = ciphertest::kFnvStart;
+  for (uint32_t seed = 1; seed <= 4; ++seed) {
+    ciphertest::ShiftedBytes body(ciphertest::PseudoRandomBytes(len, seed), offset);
+    uint32_t check = 0;
+    if (seed <= 2) {
+      sender.Encode(body.data(), len, &check);
+    } else {
+      receiver.Decode(body.data(), len, &check);
+    }
+    EXPECT_TRUE(body.GuardIntact()) << "wrote before the body, seed " << seed;
+    Bytes checkBytes;
+    vtest::PutU32(checkBytes, check);
+    digest = ciphertest::Fnv1a64(digest, body.data(), len);
+    digest = ciphertest::Fnv1a64(digest, checkBytes.data(), checkBytes.size());
+  }
+  return digest;
+}
+
+struct DigestPin {
+  size_t len;
+  uint64_t digests[4];  // modes 0x2221, 0x2122, 0x2112, 0x2111
+};
+
+// Below four words the swap leaves a body alone: 0x2122 and 0x2112 agree there.
+const DigestPin kDigestPins[] = {
+    {0, {0x88201FB960FF6465ull, 0x88201FB960FF6465ull, 0x88201FB960FF6465ull, 0x88201FB960FF6465ull}},
+    {1, {0x463D6E65E953FBE6ull, 0x40D5506D2F79C99Eull, 0x40D5506D2F79C99Eull, 0xD1474611E726AB6Eull}},
+    {2, {0x3FBDDC4CB08DDA20ull, 0x007766EFD1B20FDCull, 0x007766EFD1B20FDCull, 0x29A011D86937AAB8ull}},
+    {3, {0x71A94FBD2AF07CA9ull, 0x125FBF695D8006BDull, 0x125FBF695D8006BDull, 0x0907B8CBDFBB5D79ull}},
+    {4, {0x3A5E2B8B2149E78Full, 0x9A46393084BA2F5Full, 0x9A46393084BA2F5Full, 0x63552F6A9909008Bull}},
+    {5, {0x42870B644236694Cull, 0x16E336B6FEBF433Bull, 0x16E336B6FEBF433Bull, 0xBA175305A7C54628ull}},
+    {6, {0x0A1E6571FAF283A1ull, 0x0DF0BF0D7BD7B321ull, 0x0DF0BF0D7BD7B321ull, 0x7CC8120230140405ull}},
+    {7, {0x63BD029AB88A431Eull, 0x71B1DE072338D9D4ull, 0x71B1DE072338D9D4ull, 0xC79AF414955CD676ull}},
+    {8, {0xCFE6B0F750337E5Aull, 0x174A5EA56E3CE73Eull, 0x174A5EA56E3CE73Eull, 0xA41F653105069CD6ull}},
+    {9, {0x65A7960CE39C7906ull, 0x197BF3B30665CA4Full, 0x197BF3B30665CA4Full, 0xD857BBAB54D495A2ull}},
+    {11, {0x3514DCAD5E7B9D16ull, 0xD6FD1BA319ACC274ull, 0xD6FD1BA319ACC274ull, 0x8898E48D270716B6ull}},
+    {12, {0xE09B457BC7A555ECull, 0xAFFDB3595AC0DBB7ull, 0xAFFDB3595AC0DBB7ull, 0xBC936DDE031B3BF4ull}},
+    {13, {0x412AB37D0EC8C6DAull, 0x9368834BF9DDDE66ull, 0x9368834BF9DDDE66ull, 0xEFC48C599D1BCEF6ull}},
+    {15, {0xD81176DB25C6B331ull, 0x29B041D659C4D898ull, 0x29B041D659C4D898ull, 0x6162553B2F2B4C35ull}},
+    {16, {0x8EFA08CFF99ACE75ull, 0xC326BD024E2BB39Eull, 0x3672F1AA6CB986DEull, 0x34D40FFC057E83D9ull}},
+    {17, {0xCCF71D912DBF0275ull, 0x2C9CC7C157FC91C7ull, 0x62F9894BD902C64Eull, 0x834A2C14803731B1ull}},
+    {23, {0x3ADE9CFD6F57CB3Bull, 0xD29E913EECD9015Full, 0x92D0F955436CA755ull, 0xFE70F6752A60AC59ull}},
+    {31, {0x211AAC8486A54696ull, 0x9C9AD757E54F6B29ull, 0x4154732787A003D6ull, 0xE6D926D2F703DB07ull}},
+    {32, {0x20BDD52B0A752816ull, 0x712BFF89703FF380ull, 0x291E9A39427A451Dull, 0xFAFCF461E9871546ull}},
+    {33, {0x90BC4D27432EAD3Eull, 0xE6EC00542F17A31Full, 0x151294B2F57262EAull, 0xC9F7F78C27F4C362ull}},
+    {63, {0x69B4DBE25B258662ull, 0x8B8263FBAE9BE6C7ull, 0xC4312F53CB03B251ull, 0xD168F8E66F0C043Full}},
+    {64, {0xE0AF0C8825FB7FCDull, 0xC7E698BCB03FB49Full, 0xCEF1DCE546B81D9Eull, 0x3C15526E3BB62896ull}},
+    {65, {0x72E6D9117722A2A3ull, 0xB8074451E61E02DFull, 0xD34E827BE232AD5Bull, 0x4F330D9460A37054ull}},
+    {255, {0x8E0F842E4448A669ull, 0x5059EFD9D4C97AEFull, 0x61B688F564547BB8ull, 0xA5870FFACA297FFBull}},
+    {256, {0xE40D889DC434E77Bull, 0x9716E5FDDB85422Cull, 0x602F5F1533082569ull, 0x03FB4B4D1B533C69ull}},
+    {257, {0x47DCC5F830053D53ull, 0xCF3891B6563EF298ull, 0x524AD7F7F480A587ull, 0x1A456ACC28AF9841ull}},
+    {1023, {0xDE93214BBE9E6686ull, 0xF91D0064836257D5ull, 0xA5E64713DD3DA3C5ull, 0x13FEBE2A742A0E67ull}},
+    {1024, {0xD4AE71E8B51FF60Eull, 0xECFFF5EA3A059888ull, 0x72D6B17196CC082Full, 0x5E01DF36415D10DDull}},
+    {1031, {0x9F99A7B4D79C53A0ull, 0xB4A9C69DF83ADDBEull, 0x328DF584FDC6FD3Full, 0x81CFFAC3B55330D2ull}},
+    {16384, {0xEC6A7DBB821B1EADull, 0x81ACCE069232C95Cull, 0x9ECBE0B1556EAD4Full, 0xCC429B27FBD3C155ull}},
+    {16387, {0x52E7839EE19CADC7ull, 0xA52975C42CAF60DDull, 0x5AFF70C40330F944ull, 0xF74ECA68E9BC1237ull}},
+};
+
+TEST(CPacketCipher, PinnedOverLengthsModesAndAlignments) {
+  const uint16_t modes[] = {0x2221, 0x2122, 0x2112, 0x2111};
+  for (const DigestPin& pin : kDigestPins) {
+    for (size_t m = 0; m < 4; ++m) {
+      for (size_t offset : {0, 1, 3}) {
+        EXPECT_EQ(PinDigest(modes[m], pin.len, offset), pin.digests[m])
+            << std::hex << modes[m] << std::dec << ", " << pin.len << " bytes at +" << offset;
+      }
     }
   }
 }
