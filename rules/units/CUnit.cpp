@@ -70,6 +70,8 @@ void CUnit::Init() {
   m_iMPRegenTime = 0;
   m_iHPRegenTime = 0;
   m_iGaugeRegenTime = 0;
+  m_kBasic1 = SUnitBasic1();
+  m_kBasic2 = SUnitBasic2();
   m_iSequence = 1;
   m_iSpareValue1 = 0;
   m_iSpareValue2 = 0;
