@@ -8,6 +8,7 @@
 #include "platform/win32/Clock.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 
 namespace {
 
@@ -226,6 +227,13 @@ const CUnit::CONT_TARGET& CUnit::GetTargetList() {
                                      [](const SUnitTarget& t) { return t.kGuid.IsNull(); }),
                       m_kTargetList.end());
   return m_kTargetList;
+}
+
+void CUnit::SetTargetList(const UNIT_PTR_ARRAY& units) {
+  m_kTargetList.clear();
+  for (const tagUNIT_PTR_HELPER& element : units) {
+    if (element.m_pkUnit != nullptr) m_kTargetList.push_back(SUnitTarget{1, 0, element.m_pkUnit->GetID()});
+  }
 }
 
 Kt::GUID CUnit::GetTarget() {

@@ -26,6 +26,7 @@
 
 class CEffect;
 class QdAggroMeter;
+class UNIT_PTR_ARRAY;
 
 // The unit's attack record: a value, the target part (what holds the unit in
 // its state) and numbered entries of kinds.
@@ -277,6 +278,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void DeleteTarget(const Kt::GUID& guid);
   const CONT_TARGET& GetTargetList();
   void ClearTargetList() { m_kTargetList.clear(); }
+  // The list's units become the targets, in its order.
+  void SetTargetList(const UNIT_PTR_ARRAY& units);
 
   // Records a hit on the target: touched now, appended when unknown.
   void TouchTarget(const Kt::GUID& guid);
