@@ -186,8 +186,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t sendFlags);
   virtual void RemoveCountAbil(uint16_t type, int32_t flag, int32_t sendFlags);
   virtual void RefreshInvenAbil() {}
-  // Removes the unit's effects of the kinds the three options name.
-  virtual void ClearEffects(int32_t first, int32_t second, int32_t third) = 0;
+  // Effects of types 1 and 2 (and 5 with withType5) unless ability 592 keeps
+  // them; without all, those with ability 3121 stay too. Not now: only asks
+  // the effect list to clear.
+  virtual void ClearEffect(bool now, bool all, bool withType5);
 
   // The base unit record; kinds append their own fields. Write flags 0x1 and
   // 0x2 add the effect list (0x2: in its summary form) and two abilities.
@@ -232,6 +234,30 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   CSkill& GetSkill() { return m_kSkill; }
   QdUnitEffectMgr& GetEffectMgr() { return m_kEffect; }
   void AddCurseEffect(CEffect* effect);
+
+  // Effects: immunities, resistance (its substitute is tried once, without a
+  // substitute of its own), replacement of a weaker effect of the family,
+  // extra duration and the announcement of record flag 0x1.
+  CEffect* AddEffect(SEffectCreateInfo& info);
+  // On behalf of a caster (null: none); type 0 stands for 4.
+  CEffect* AddEffect(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType);
+  // Takes one caster off; the effect goes with its last caster.
+  bool DeleteEffect(int32_t key, bool sameFamily);
+  bool CancelEffect(int32_t key, bool sameFamily);
+  void DeleteMarkedEffects();
+  void ClearCurseEffect(bool now);
+  CEffect* GetEffect(int32_t key, bool sameFamily) const { return m_kEffect.FindEffect(key, sameFamily); }
+  CEffect* GetItemEffect(int32_t key, bool sameFamily) const { return m_kEffect.FindItemEffect(key, sameFamily); }
+  CEffect* FindEffect(int32_t key) const { return m_kEffect.GetEffect(key); }
+  bool IsEffect(int32_t key, bool sameFamily) const { return m_kEffect.IsItemEffect(key, sameFamily); }
+  // The effects of the worn equipment, announced as rebuilt.
+  void ResetItemEffects();
+  void AddEquipItemEffects();
+  void RefreshEffectAbils();
+  void SetEffectMgrValue(int32_t value) { m_kEffect.SetAcceptKey(value); }
+  // The effects the unit's skill filter under the key deletes (kind 4: only
+  // those of the caster).
+  void RemoveFilterEffects(CUnit* caster, int32_t key);
   const std::set<int32_t>& GetCurseEffects() const { return m_kCurseEffects; }
 
   // The summoner or owner, else the unit itself.
@@ -392,6 +418,12 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   POINT3 m_kPos2;
 
  private:
+  CEffect* AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute);
+  CEffect* AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType,
+                        bool allowSubstitute);
+  // Deletes the effect an added one replaces; false when it is the new one.
+  void DeleteSuperseded(int32_t key, int32_t newEffectNo);
+  void AnnounceAddedEffect(const CEffect& effect, const SEffectCreateInfo& info, uint8_t flags);
   // The field of an ability kept in the basic records; null for others.
   struct SBasicField {
     void* pField = nullptr;

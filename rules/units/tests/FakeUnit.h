@@ -29,7 +29,7 @@ class FakeUnit : public CUnit {
     return value + type;
   }
   int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t) override { return value * 2 + type; }
-  void ClearEffects(int32_t, int32_t, int32_t) override { ++clearedEffects; }
+  void ClearEffect(bool, bool, bool) override { ++clearedEffects; }
   // Counts the flag into the ability as a plain sum.
   void AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t) override {
     CAbilObject::AddAbil(type, add ? flag : -flag);

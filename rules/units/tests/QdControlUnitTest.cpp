@@ -13,7 +13,6 @@ namespace {
 class ControlledKind : public QdControlUnit {
  public:
   EUnitType UnitType() const override { return UT_PET; }
-  void ClearEffects(int32_t, int32_t, int32_t) override {}
   bool ChangeClassLevel(const tagTypeValue& key) override {
     keys.push_back(key);
     CUnit::SetAbil(2, key.iType, false, false);

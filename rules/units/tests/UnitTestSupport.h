@@ -18,7 +18,6 @@ class BaseUnit : public CUnit {
   Kt::HRESULT Create(const void*) override { return Kt::E_FAIL; }
   EUnitType UnitType() const override { return type_; }
   bool CheckUpdateTime(uint32_t) override { return true; }
-  void ClearEffects(int32_t, int32_t, int32_t) override {}
 
  private:
   EUnitType type_;
