@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Clock.h"
 #include "base/util/Random.h"
 #include "platform/win32/Clock.h"
 #include "rules/skills/CEffect.h"
@@ -291,7 +292,7 @@ void CUnit::SetRandomSeed(uint32_t seed) {
 }
 
 void CUnit::TouchTarget(const Kt::GUID& guid) {
-  const uint32_t now = win32::GetTickCount();
+  const uint32_t now = Kt::TimeGetTime();
   for (SUnitTarget& target : m_kTargetList) {
     if (target.kGuid == guid) {
       target.byState = 2;

@@ -162,6 +162,14 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void NotifyChange2();
   virtual void NotifyChange3();
   virtual bool CheckTargetState(uint32_t targetMask) const;
+  // May this unit take the target for an action of the target kinds (0x1
+  // self, 0x2 hostile, 0x20 dead accepted, 0x40 allied, 0x400 own summoner,
+  // 0x800 own summoned unit)? skillDef may be null; a negative re-hit
+  // interval stands for 500 ms.
+  virtual bool IsTarget(CUnit* target, bool checkState, int32_t targetKinds, const CAbilObject* skillDef,
+                        int32_t rehitInterval);
+  // The fixed relation between owner types (ability 813).
+  static bool IsTargetUnitType(int32_t casterOwnerType, int32_t targetOwnerType, int32_t targetKinds);
 
   // Abilities: computed reads, a filtered write that reports the change and
   // reacts to it. Abilities 512, 513, 567, 569, 2024 and 3033 are 64-bit.
@@ -418,6 +426,9 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   POINT3 m_kPos2;
 
  private:
+  bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,
+                      const CAbilObject* skillDef) const;
+  bool PassesRehitRule(const CUnit& target, const CAbilObject* skillDef, int32_t rehitInterval);
   CEffect* AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute);
   CEffect* AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType,
                         bool allowSubstitute);
