@@ -168,6 +168,13 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // interval stands for 500 ms.
   virtual bool IsTarget(CUnit* target, bool checkState, int32_t targetKinds, const CAbilObject* skillDef,
                         int32_t rehitInterval);
+  // May the unit use the skill now: the definition may waive every check or
+  // require effects, else the skill filters of its effects decide. result
+  // may be null; filter kind 0 asks all but kinds 3, 4 and 6.
+  bool CheckSkillFilter(int32_t skillNo, SSkillCheckResult* result, uint16_t filterKind);
+  // May a player (or pet) hold the passive skill; a player's skill that
+  // fails its class or level limit is taken from its learned skills.
+  bool CheckPassive(int32_t skillNo);
   // The fixed relation between owner types (ability 813).
   static bool IsTargetUnitType(int32_t casterOwnerType, int32_t targetOwnerType, int32_t targetKinds);
 
