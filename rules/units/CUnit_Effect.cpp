@@ -36,6 +36,18 @@ bool IsImmuneToPlayer(const CUnit& unit, const CEffectDef& def) {
   return (def.m_sType == 1 && (mask & 0x1)) || (def.m_sType == 2 && (mask & 0x2));
 }
 
+// The keys of the effects (ordinary, then item effects) the test picks.
+template <class Pick>
+std::vector<int32_t> PickEffectKeys(const QdUnitEffectMgr& effects, Pick pick) {
+  std::vector<int32_t> keys;
+  QdUnitEffectMgr::SIterator it;
+  effects.FirstEffect(it);
+  while (CEffect* effect = effects.NextEffect(it)) {
+    if (pick(*effect)) keys.push_back(effect->GetEffectKey());
+  }
+  return keys;
+}
+
 }  // namespace
 
 CEffect* CUnit::AddEffect(SEffectCreateInfo& info) { return AddEffectRecord(info, true); }
@@ -194,15 +206,11 @@ void CUnit::ClearEffect(bool now, bool all, bool withType5) {
     m_kEffect.SetClearEffectPending(true);
     return;
   }
-  std::vector<int32_t> keys;
-  QdUnitEffectMgr::SIterator it;
-  m_kEffect.FirstEffect(it);
-  while (CEffect* effect = m_kEffect.NextEffect(it)) {
-    const uint8_t type = effect->GetType();
-    if (type != 1 && type != 2 && !(type == 5 && withType5)) continue;
-    if (effect->GetAbil(592) > 0) continue;
-    if (all || effect->GetAbil(3121) == 0) keys.push_back(effect->GetEffectKey());
-  }
+  const std::vector<int32_t> keys = PickEffectKeys(m_kEffect, [all, withType5](CEffect& effect) {
+    const uint8_t type = effect.GetType();
+    if (type != 1 && type != 2 && !(type == 5 && withType5)) return false;
+    return effect.GetAbil(592) <= 0 && (all || effect.GetAbil(3121) == 0);
+  });
   for (const int32_t key : keys) DeleteEffect(key, false);
   m_kEffect.SetClearEffectPending(false);
   m_kEffect.SetClearCursePending(false);
@@ -214,12 +222,8 @@ void CUnit::ClearCurseEffect(bool now) {
     m_kEffect.SetClearCursePending(true);
     return;
   }
-  std::vector<int32_t> keys;
-  QdUnitEffectMgr::SIterator it;
-  m_kEffect.FirstEffect(it);
-  while (CEffect* effect = m_kEffect.NextEffect(it)) {
-    if (effect->GetType() == 2 && effect->GetAbil(3121) == 0) keys.push_back(effect->GetEffectKey());
-  }
+  const std::vector<int32_t> keys = PickEffectKeys(
+      m_kEffect, [](CEffect& effect) { return effect.GetType() == 2 && effect.GetAbil(3121) == 0; });
   for (const int32_t key : keys) {
     tablelog::Post(tablelog::kInfoLog, 9, "CUnit::ClearCurseEffect", 2997,
                    L" Effect deleted [" + std::to_wstring(key) + L"]");

@@ -7,6 +7,7 @@
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
@@ -232,6 +233,35 @@ TEST_F(CUnitEffects, OnlyCancellableBuffsAreCancelled) {
   EXPECT_FALSE(unit.CancelEffect(2201, false));
   EXPECT_FALSE(unit.CancelEffect(4444, false));
   EXPECT_TRUE(unit.CancelEffect(2101, false));
+}
+
+TEST_F(CUnitEffects, WornItemsGiveTheirEffectsUpToTheFirstGap) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW itemAbils;
+  for (int32_t itemNo : {97, 98}) {
+    tagTblDefItem row;
+    row.m0[0] = itemNo;
+    row.abilRows[0] = itemNo;
+    items[tagTBL_KEY<int>(itemNo)] = row;
+  }
+  itemAbils[tagTBL_KEY<int>(97)] =
+      AbilRowOf<tagTblDefItemAbil>(97, {{2051, 2101}, {2052, 2201}, {2053, 0}, {2054, 2601}});
+  itemAbils[tagTBL_KEY<int>(98)] = AbilRowOf<tagTblDefItemAbil>(98, {{2051, 2801}});
+  Hub().GetItemDefMgr().Build(items, itemAbils);
+  for (const auto& [itemNo, slot] : {std::pair<int32_t, uint8_t>{97, 6}, {98, 7}}) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    item.EnchantInfo().Set(SEnchantInfo::kBroken, itemNo == 98);
+    unit.GetInven()->SetItemDirect(item, SItemPos(7, slot));
+  }
+  unit.ResetItemEffects();
+  ASSERT_FALSE(log.messages.empty());
+  EXPECT_EQ(log.messages[0], JoinUnitBytes({UnitU16Bytes(60003), UnitU32Bytes(0xFFFFFFFF)}));
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+  EXPECT_NE(unit.FindEffect(2201), nullptr);
+  EXPECT_EQ(unit.FindEffect(2601), nullptr);
+  EXPECT_EQ(unit.FindEffect(2801), nullptr);  // a broken item gives nothing
 }
 
 TEST_F(CUnitEffects, AddedEffectsAbilitiesAreRecalculated) {
