@@ -23,7 +23,8 @@ namespace {
 //   2201 type 2 (curse), class 2; 2301 type 3; 2401 and 2501 resisted through
 //   unit ability 3003 and each other's substitute; 2601 type 1 kept by the
 //   clears (3121); 2701 type 2 kept by 592; 2801 type 1 marked (3130);
-//   2901 type 1, not cancellable (3123); 3001 type 5.
+//   2901 type 1, not cancellable (3123); 3001 type 5; 3201 whose skill
+//   filter deletes 2101; 3301 whose filter deletes 2201 of the same caster.
 class CUnitEffects : public ::testing::Test {
  protected:
   CUnitEffects() {
@@ -38,6 +39,8 @@ class CUnitEffects : public ::testing::Test {
     AddDef(2801, 1, {{3130, 1}});
     AddDef(2901, 1, {{3123, 1}});
     AddDef(3001, 5, {});
+    AddDef(3201, 1, {{210, 3}, {211, 2101}});
+    AddDef(3301, 1, {{210, 4}, {211, 2201}});
     EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects_, effectAbils_));
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 5, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
@@ -262,6 +265,22 @@ TEST_F(CUnitEffects, WornItemsGiveTheirEffectsUpToTheFirstGap) {
   EXPECT_NE(unit.FindEffect(2201), nullptr);
   EXPECT_EQ(unit.FindEffect(2601), nullptr);
   EXPECT_EQ(unit.FindEffect(2801), nullptr);  // a broken item gives nothing
+}
+
+TEST_F(CUnitEffects, FiltersOfAnAddedEffectDeleteTheEffectsTheyList) {
+  BaseUnit caster;
+  BaseUnit other;
+  unit.AddEffect(2101, 0, nullptr, &other, 0);
+  ASSERT_NE(unit.AddEffect(3201, 0, nullptr, &caster, 0), nullptr);
+  EXPECT_EQ(unit.FindEffect(2101), nullptr);
+  unit.AddEffect(2201, 0, nullptr, &other, 0);
+  unit.AddEffect(3301, 0, nullptr, &caster, 0);
+  EXPECT_NE(unit.FindEffect(2201), nullptr);  // another caster's
+  EXPECT_TRUE(unit.DeleteEffect(2201, false));
+  EXPECT_TRUE(unit.DeleteEffect(3301, false));
+  unit.AddEffect(2201, 0, nullptr, &caster, 0);
+  unit.AddEffect(3301, 0, nullptr, &caster, 0);
+  EXPECT_EQ(unit.FindEffect(2201), nullptr);
 }
 
 TEST_F(CUnitEffects, AddedEffectsAbilitiesAreRecalculated) {
