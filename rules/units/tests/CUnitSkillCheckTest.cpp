@@ -29,6 +29,7 @@ class PassiveHolder : public QdControlUnit {
 // needs effect 801; 700201 needs 801 and 901, with a gap hiding 1001;
 // 710101 passive for classes 3 and 5 from level 10; 710201 the same with
 // item kind 4 at the weapon position. Items 95 (kind 4) and 96 (kind 1).
+// Effect 1201 installs a filter that forbids 710101.
 class CUnitSkillChecks : public MySkillFixture {
  protected:
   CUnitSkillChecks() {
@@ -40,7 +41,7 @@ class CUnitSkillChecks : public MySkillFixture {
     EXPECT_TRUE(Hub().GetSkillDefMgr().Build(rows_, abils_));
     CEffectDefMgr::CONT_ROW effects;
     CEffectDefMgr::CONT_ABIL_ROW effectAbils;
-    for (int32_t effectNo : {801, 901, 1001}) {
+    for (int32_t effectNo : {801, 901, 1001, 1201}) {
       tagTBL_DEF_EFFECT row;
       row.f1[0] = effectNo;
       row.f4[0] = 1;
@@ -49,6 +50,8 @@ class CUnitSkillChecks : public MySkillFixture {
       effects[tagTBL_KEY<int>(effectNo)] = row;
       effectAbils[tagTBL_KEY<int>(effectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(effectNo, {{1, 1}});
     }
+    // 1201 forbids skill 710101.
+    effectAbils[tagTBL_KEY<int>(1201)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(1201, {{1, 1}, {210, 1}, {211, 710101}});
     EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects, effectAbils));
     CItemDefMgr::CONT_ROW items;
     CItemDefMgr::CONT_ABIL_ROW itemAbils;
@@ -91,6 +94,17 @@ TEST_F(CUnitSkillChecks, RequiredEffectsAreReadUpToTheFirstGap) {
   EXPECT_TRUE(player.CheckSkillFilter(700201, nullptr, 0));  // 1001 lies after the gap
   EXPECT_FALSE(player.CheckSkillFilter(999999, &result, 0));
   EXPECT_TRUE(log.Saw(L" Cannot get skilldef [999999]"));
+}
+
+TEST_F(CUnitSkillChecks, FiltersOfTheUnitsEffectsDecideLast) {
+  SSkillCheckResult result;
+  EXPECT_TRUE(player.CheckSkillFilter(710101, &result, 0));
+  ASSERT_NE(player.AddEffect(1201, 0, nullptr, nullptr, 1), nullptr);
+  EXPECT_FALSE(player.CheckSkillFilter(710101, &result, 0));
+  EXPECT_EQ(result.iReason, 2);
+  EXPECT_EQ(result.iNo, 1201);
+  player.DeleteEffect(1201, false);
+  EXPECT_TRUE(player.CheckSkillFilter(710101, &result, 0));
 }
 
 TEST_F(CUnitSkillChecks, PassiveSkillsFollowClassAndLevel) {
