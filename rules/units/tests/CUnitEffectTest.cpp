@@ -11,6 +11,7 @@
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/ScriptedRandom.h"
 #include "rules/units/tests/UnitTestSupport.h"
@@ -28,20 +29,20 @@ namespace {
 class CUnitEffects : public ::testing::Test {
  protected:
   CUnitEffects() {
-    AddDef(2101, 1, {{1, 1}});
-    AddDef(2103, 1, {{1, 3}});
-    AddDef(2201, 2, {});
-    AddDef(2301, 3, {});
-    AddDef(2401, 1, {{3890, 3000}, {3891, 2501}});
-    AddDef(2501, 1, {{3890, 3000}, {3891, 2401}});
-    AddDef(2601, 1, {{3121, 1}});
-    AddDef(2701, 2, {{592, 1}});
-    AddDef(2801, 1, {{3130, 1}});
-    AddDef(2901, 1, {{3123, 1}});
-    AddDef(3001, 5, {});
-    AddDef(3201, 1, {{210, 3}, {211, 2101}});
-    AddDef(3301, 1, {{210, 4}, {211, 2201}});
-    EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects_, effectAbils_));
+    defs_.Add(2101, 1, {{1, 1}});
+    defs_.Add(2103, 1, {{1, 3}});
+    defs_.Add(2201, 2, {});
+    defs_.Add(2301, 3, {});
+    defs_.Add(2401, 1, {{3890, 3000}, {3891, 2501}});
+    defs_.Add(2501, 1, {{3890, 3000}, {3891, 2401}});
+    defs_.Add(2601, 1, {{3121, 1}});
+    defs_.Add(2701, 2, {{592, 1}});
+    defs_.Add(2801, 1, {{3130, 1}});
+    defs_.Add(2901, 1, {{3123, 1}});
+    defs_.Add(3001, 5, {});
+    defs_.Add(3201, 1, {{210, 3}, {211, 2101}});
+    defs_.Add(3301, 1, {{210, 4}, {211, 2201}});
+    EXPECT_TRUE(Hub().GetEffectDefMgr().Build(defs_.rows, defs_.abilRows));
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 5, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
     unit.SetAbil(101, 100, false, false);
@@ -54,15 +55,6 @@ class CUnitEffects : public ::testing::Test {
   }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
-  void AddDef(int32_t effectNo, int16_t type, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
-    tagTBL_DEF_EFFECT row;
-    row.f1[0] = effectNo;
-    row.f4[0] = type;
-    row.f6 = 3000;
-    row.abilRows[0] = effectNo;
-    effects_[tagTBL_KEY<int>(effectNo)] = row;
-    effectAbils_[tagTBL_KEY<int>(effectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(effectNo, abils);
-  }
   CEffect* Add(int32_t effectNo, uint32_t flags) {
     SEffectCreateInfo info;
     info.iType = 4;
@@ -73,8 +65,7 @@ class CUnitEffects : public ::testing::Test {
   }
 
   Kt::ManualClock clock_;
-  CEffectDefMgr::CONT_ROW effects_;
-  CEffectDefMgr::CONT_ABIL_ROW effectAbils_;
+  UnitEffectDefRows defs_;
   BaseUnit unit{UT_MONSTER};
   UnitMessageLog log;
 };

@@ -5,6 +5,7 @@
 #include "rules/skills/SSkillCheckResult.h"
 #include "rules/skills/tests/MySkillFixture.h"
 #include "rules/units/QdControlUnit.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/UnitTestSupport.h"
 
@@ -39,20 +40,10 @@ class CUnitSkillChecks : public MySkillFixture {
     Add(710201, 1, 1, {}, 10, kLine1002Classes);
     rows_[tagTBL_KEY<int>(710201)].m96[0] = 4;
     EXPECT_TRUE(Hub().GetSkillDefMgr().Build(rows_, abils_));
-    CEffectDefMgr::CONT_ROW effects;
-    CEffectDefMgr::CONT_ABIL_ROW effectAbils;
-    for (int32_t effectNo : {801, 901, 1001, 1201}) {
-      tagTBL_DEF_EFFECT row;
-      row.f1[0] = effectNo;
-      row.f4[0] = 1;
-      row.f6 = 3000;
-      row.abilRows[0] = effectNo;
-      effects[tagTBL_KEY<int>(effectNo)] = row;
-      effectAbils[tagTBL_KEY<int>(effectNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(effectNo, {{1, 1}});
-    }
-    // 1201 forbids skill 710101.
-    effectAbils[tagTBL_KEY<int>(1201)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(1201, {{1, 1}, {210, 1}, {211, 710101}});
-    EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects, effectAbils));
+    UnitEffectDefRows effects;
+    for (int32_t effectNo : {801, 901, 1001}) effects.Add(effectNo, 1, {});
+    effects.Add(1201, 1, {{210, 1}, {211, 710101}});  // forbids 710101
+    EXPECT_TRUE(Hub().GetEffectDefMgr().Build(effects.rows, effects.abilRows));
     CItemDefMgr::CONT_ROW items;
     CItemDefMgr::CONT_ABIL_ROW itemAbils;
     for (const auto& [itemNo, kind] : {std::pair<int32_t, int32_t>{95, 4}, {96, 1}}) {
