@@ -6,7 +6,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "base/util/Random.h"
-#include "platform/win32/Clock.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
@@ -174,7 +173,7 @@ void CUnit::SendToRemoteRecipients(const Kt::Stream& stream) const {
 
 void CUnit::OnDie() {
   SetState(kUnitStateDead);
-  const uint32_t now = win32::GetTickCount();
+  const uint32_t now = Kt::TimeGetTime();
   m_iDeadTime = now != 0 ? now : 1;
   Kt::Stream message(UM_DIED);
   NotifyStream(message);
@@ -321,7 +320,7 @@ bool CUnit::DeleteSummonUnit(const Kt::GUID& guid) {
                          [&guid](const auto& entry) { return entry.first == guid; });
   if (it == m_kSummonUnits.end()) return false;
   m_kSummonUnits.erase(it);
-  m_kDeletedSummons.emplace_back(guid, win32::GetTickCount());
+  m_kDeletedSummons.emplace_back(guid, Kt::TimeGetTime());
   return true;
 }
 
@@ -337,7 +336,7 @@ bool CUnit::IsSummonUnit(const Kt::GUID& guid, bool checkReleased) {
   auto it = std::find_if(m_kDeletedSummons.begin(), m_kDeletedSummons.end(),
                          [&guid](const auto& entry) { return entry.first == guid; });
   if (it == m_kDeletedSummons.end()) return false;
-  if (ReleasedRecently(it->second, win32::GetTickCount())) return true;
+  if (ReleasedRecently(it->second, Kt::TimeGetTime())) return true;
   m_kDeletedSummons.erase(it);
   return false;
 }

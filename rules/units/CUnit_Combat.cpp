@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "platform/win32/Clock.h"
+#include "base/util/Clock.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
 
@@ -147,7 +147,7 @@ int32_t CUnit::GetLevelDiff(const CUnit& other) const {
 
 bool CUnit::SetGoalPos(const POINT3& point) {
   m_kPos2 = point;
-  return SetAbil(205, static_cast<int32_t>(win32::GetTickCount()), false, false);
+  return SetAbil(205, static_cast<int32_t>(Kt::TimeGetTime()), false, false);
 }
 
 uint8_t CUnit::TakeAttackFlag() {

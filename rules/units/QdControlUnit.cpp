@@ -1,12 +1,11 @@
 #include "rules/units/QdControlUnit.h"
 
-#include "platform/win32/Clock.h"
+#include "base/util/Clock.h"
 
 Kt::HRESULT QdControlUnit::Create(const void* /*info*/) { return Kt::E_FAIL; }
 
-bool QdControlUnit::CheckUpdateTime(uint32_t /*elapsed*/) { return CheckUpdateTimeAt(win32::timeGetTime()); }
-
-bool QdControlUnit::CheckUpdateTimeAt(uint32_t now) {
+bool QdControlUnit::CheckUpdateTime(uint32_t /*elapsed*/) {
+  const uint32_t now = Kt::TimeGetTime();
   if (now - m_iCheckTime <= 600) return false;
   m_iCheckTime = now;
   return true;

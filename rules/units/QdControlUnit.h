@@ -32,9 +32,6 @@ class QdControlUnit : public CUnit {
   QdMySkill& GetMySkill() { return m_kMySkill; }
   Kt::GUID GetInvenOwnerGuid() { return GetInven()->GetOwnerGuid(); }
 
- protected:
-  bool CheckUpdateTimeAt(uint32_t now);
-
  private:
   QdMySkill m_kMySkill;
   bool m_bControlFlag = false;

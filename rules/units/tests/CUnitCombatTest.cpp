@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/util/ClockService.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/tests/UnitTestSupport.h"
 
@@ -148,6 +149,34 @@ TEST_F(CUnitGroggy, NoGaugeNoChange) {
   unit.SetAbil(6330, 1, false, false);  // a phase that does not drain
   unit.UpdateGroggyGauge(1000, 1.0f);
   EXPECT_EQ(unit.GetAbil(6331), 50);
+}
+
+TEST(CUnitClock, DeathTimeIsNeverZero) {
+  Kt::ManualClock clock;
+  clock.SetTick(0);
+  BaseUnit unit;
+  unit.OnDie();
+  EXPECT_EQ(unit.GetDeadTime(), 1u);
+  clock.SetTick(77);
+  unit.OnDie();
+  EXPECT_EQ(unit.GetDeadTime(), 77u);
+}
+
+TEST(CUnitClock, ReleasedSummonsAreRememberedFor10000Milliseconds) {
+  Kt::ManualClock clock;
+  clock.SetTick(0xFFFFF000);  // across the wrap
+  BaseUnit unit;
+  const Kt::GUID summon = Kt::GUID::Create();
+  ASSERT_TRUE(unit.AddSummonUnit(summon, 5, 0, 1));
+  EXPECT_FALSE(unit.AddSummonUnit(Kt::GUID::Create(), 6, 0, 1));
+  EXPECT_TRUE(unit.AddSummonUnit(Kt::GUID::Create(), 6, 0x2, 1));  // past the maximum
+  ASSERT_TRUE(unit.DeleteSummonUnit(summon));
+  clock.Advance(10000);
+  EXPECT_TRUE(unit.IsSummonUnit(summon, true));
+  EXPECT_FALSE(unit.AddSummonUnit(summon, 5, 0x2, 9));
+  clock.Advance(1);
+  EXPECT_FALSE(unit.IsSummonUnit(summon, true));
+  EXPECT_TRUE(unit.AddSummonUnit(summon, 5, 0x2, 9));
 }
 
 TEST(CUnitSmallRules, RemainingAmountEndsAbility7701) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/util/ClockService.h"
 #include "rules/skills/tests/MySkillFixture.h"
 
 namespace {
@@ -23,7 +24,6 @@ class ControlledKind : public QdControlUnit {
     limits.push_back(level);
     return CUnit::SetAbil(8, level, false, false);
   }
-  bool CheckAt(uint32_t now) { return CheckUpdateTimeAt(now); }
 
   std::vector<tagTypeValue> keys;
   std::vector<int16_t> limits;
@@ -61,11 +61,16 @@ TEST(QdControlUnit, LevelLimitStandsInForTheLevel) {
 }
 
 TEST(QdControlUnit, UpdatesComeAtMostOncePer601Milliseconds) {
+  Kt::ManualClock clock;
+  clock.SetTick(10000);
   ControlledKind unit;
-  EXPECT_TRUE(unit.CheckAt(10000));
-  EXPECT_FALSE(unit.CheckAt(10100));
-  EXPECT_FALSE(unit.CheckAt(10600));
-  EXPECT_TRUE(unit.CheckAt(10601));
+  EXPECT_TRUE(unit.CheckUpdateTime(0));
+  clock.Advance(100);
+  EXPECT_FALSE(unit.CheckUpdateTime(0));
+  clock.SetTick(10600);
+  EXPECT_FALSE(unit.CheckUpdateTime(0));
+  clock.SetTick(10601);
+  EXPECT_TRUE(unit.CheckUpdateTime(0));
 }
 
 class QdControlUnitSkills : public MySkillFixture {};
