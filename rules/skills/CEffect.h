@@ -81,6 +81,7 @@ class CEffect {
   bool HasCaster(const Kt::GUID& caster) const;
   bool RemoveCaster(const Kt::GUID& caster);
   void PopCaster();
+  size_t GetCasterCount() const { return m_kCasterList.size(); }
   bool AddGuid(const Kt::GUID& guid);
   bool EraseGuid(const Kt::GUID& guid);
   bool HasGuid(const Kt::GUID& guid) const;

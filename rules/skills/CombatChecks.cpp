@@ -101,7 +101,7 @@ bool CS_SetUnitDown(CUnit* unit, int32_t value, bool flag) {
   if (unit == nullptr) return false;
   bool down = false;
   if (value > 0 && (unit->UnitType() & 0x162u) != 0) {
-    unit->ClearEffects(1, 0, 0);
+    unit->ClearEffect(true, false, false);
     unit->SetAbil(3090, value, false, false);
     unit->SetAbil(3039, 101, false, false);
     unit->AddCountAbil(4204, 1, true, 3);

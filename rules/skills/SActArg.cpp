@@ -19,7 +19,8 @@ SActArg& SActArg::operator=(const SActArg& other) {
   return *this;
 }
 
-Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const {
+template <class T>
+Kt::HRESULT SActArg::GetValue(int32_t number, T& value) const {
   Kt::CAutoLock lock(m_kLock);
   const auto found = m_kArgs.find(number);
   if (found == m_kArgs.end()) return Kt::E_FAIL;
@@ -29,13 +30,19 @@ Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const {
   return 0;
 }
 
-Kt::HRESULT SActArg::Set(int32_t number, int32_t value) {
+template <class T>
+Kt::HRESULT SActArg::SetValue(int32_t number, const T& value) {
   Kt::CAutoLock lock(m_kLock);
   Kt::Stream stream;
   stream.Push(value);
   m_kArgs[number] = stream;
   return 0;
 }
+
+Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const { return GetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, int32_t value) { return SetValue(number, value); }
+Kt::HRESULT SActArg::Get(int32_t number, Kt::GUID& value) const { return GetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, const Kt::GUID& value) { return SetValue(number, value); }
 
 Kt::HRESULT SActArg::Remove(int32_t number) {
   Kt::CAutoLock lock(m_kLock);
@@ -50,4 +57,14 @@ void SActArg::Clear() {
 bool SActArg::IsEmpty() const {
   Kt::CAutoLock lock(m_kLock);
   return m_kArgs.empty();
+}
+
+void SActArg::WriteToPacket(Kt::Stream& stream) const {
+  Kt::CAutoLock lock(m_kLock);
+  stream.Push(static_cast<uint32_t>(m_kArgs.size()));
+  for (const auto& [number, bytes] : m_kArgs) {
+    stream.Push(number);
+    stream.Push(static_cast<uint32_t>(bytes.WrPos()));
+    stream.Push(bytes.Data().data(), bytes.WrPos());
+  }
 }

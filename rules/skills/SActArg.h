@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/memory/CCriticalSection.h"
+#include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
 
@@ -20,11 +21,21 @@ class SActArg {
   // 0, or E_FAIL when the number is absent (the value is then untouched).
   Kt::HRESULT Get(int32_t number, int32_t& value) const;
   Kt::HRESULT Set(int32_t number, int32_t value);
+  Kt::HRESULT Get(int32_t number, Kt::GUID& value) const;
+  Kt::HRESULT Set(int32_t number, const Kt::GUID& value);
   Kt::HRESULT Remove(int32_t number);
   void Clear();
   bool IsEmpty() const;
+  // A 32-bit count, then per number in ascending order the number, a 32-bit
+  // byte count and the bytes.
+  void WriteToPacket(Kt::Stream& stream) const;
 
  private:
+  template <class T>
+  Kt::HRESULT GetValue(int32_t number, T& value) const;
+  template <class T>
+  Kt::HRESULT SetValue(int32_t number, const T& value);
+
   std::map<int32_t, Kt::Stream> m_kArgs;
   mutable Kt::CCriticalSection m_kLock;
 };

@@ -26,3 +26,10 @@ inline bool IsRange6110Abil(uint16_t n) { return n >= 6110 && n <= 6229; }
 inline bool IsRange30001Abil(uint16_t n) { return n >= 30001 && n <= 30499; }
 inline bool IsRange30011Abil(uint16_t n) { return (n >= 30011 && n <= 30015) || (n >= 30051 && n <= 30055); }
 inline bool IsRange30031Abil(uint16_t n) { return (n >= 30031 && n <= 30045) || (n >= 30071 && n <= 30085); }
+// Abilities that hold 64-bit values and are refused by the 32-bit writes.
+inline bool IsInt64Abil(uint16_t n) {
+  switch (n) {
+    case 512: case 513: case 567: case 569: case 570: case 600: case 2024: case 3033: return true;
+    default: return false;
+  }
+}

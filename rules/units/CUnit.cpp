@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Clock.h"
 #include "base/util/Random.h"
-#include "platform/win32/Clock.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void CUnit::Init() {
   m_iMPRegenTime = 0;
   m_iHPRegenTime = 0;
   m_iGaugeRegenTime = 0;
+  m_kBasic1 = SUnitBasic1();
+  m_kBasic2 = SUnitBasic2();
   m_iSequence = 1;
   m_iSpareValue1 = 0;
   m_iSpareValue2 = 0;
@@ -170,7 +173,7 @@ void CUnit::SendToRemoteRecipients(const Kt::Stream& stream) const {
 
 void CUnit::OnDie() {
   SetState(kUnitStateDead);
-  const uint32_t now = win32::GetTickCount();
+  const uint32_t now = Kt::TimeGetTime();
   m_iDeadTime = now != 0 ? now : 1;
   Kt::Stream message(UM_DIED);
   NotifyStream(message);
@@ -224,6 +227,13 @@ const CUnit::CONT_TARGET& CUnit::GetTargetList() {
                                      [](const SUnitTarget& t) { return t.kGuid.IsNull(); }),
                       m_kTargetList.end());
   return m_kTargetList;
+}
+
+void CUnit::SetTargetList(const UNIT_PTR_ARRAY& units) {
+  m_kTargetList.clear();
+  for (const tagUNIT_PTR_HELPER& element : units) {
+    if (element.m_pkUnit != nullptr) m_kTargetList.push_back(SUnitTarget{1, 0, element.m_pkUnit->GetID()});
+  }
 }
 
 Kt::GUID CUnit::GetTarget() {
@@ -281,7 +291,7 @@ void CUnit::SetRandomSeed(uint32_t seed) {
 }
 
 void CUnit::TouchTarget(const Kt::GUID& guid) {
-  const uint32_t now = win32::GetTickCount();
+  const uint32_t now = Kt::TimeGetTime();
   for (SUnitTarget& target : m_kTargetList) {
     if (target.kGuid == guid) {
       target.byState = 2;
@@ -310,7 +320,7 @@ bool CUnit::DeleteSummonUnit(const Kt::GUID& guid) {
                          [&guid](const auto& entry) { return entry.first == guid; });
   if (it == m_kSummonUnits.end()) return false;
   m_kSummonUnits.erase(it);
-  m_kDeletedSummons.emplace_back(guid, win32::GetTickCount());
+  m_kDeletedSummons.emplace_back(guid, Kt::TimeGetTime());
   return true;
 }
 
@@ -326,7 +336,7 @@ bool CUnit::IsSummonUnit(const Kt::GUID& guid, bool checkReleased) {
   auto it = std::find_if(m_kDeletedSummons.begin(), m_kDeletedSummons.end(),
                          [&guid](const auto& entry) { return entry.first == guid; });
   if (it == m_kDeletedSummons.end()) return false;
-  if (ReleasedRecently(it->second, win32::GetTickCount())) return true;
+  if (ReleasedRecently(it->second, Kt::TimeGetTime())) return true;
   m_kDeletedSummons.erase(it);
   return false;
 }

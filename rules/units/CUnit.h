@@ -26,6 +26,7 @@
 
 class CEffect;
 class QdAggroMeter;
+class UNIT_PTR_ARRAY;
 
 // The unit's attack record: a value, the target part (what holds the unit in
 // its state) and numbered entries of kinds.
@@ -64,9 +65,26 @@ enum EUnitMessage : uint16_t {
   UM_SELF_ONLY = 60015,
   UM_FLAGS = 60021,
   UM_TO_CALLER = 60025,
+  UM_EFFECT_ADDED = 60003,
+  UM_EFFECT_DELETED = 60004,
+  UM_INVEN_RECALCULATED = 60010,
+  UM_MESSAGE_60020 = 60020,
+  UM_HEALED = 60027,
+  UM_HP_KEPT = 60029,
 };
 
+// Ability messages to the other side.
+constexpr uint16_t PT_M_C_NFY_STATE_CHANGE2 = 12419;
+constexpr uint16_t PT_M_C_NFY_STATE_CHANGE64 = 12441;
+
 constexpr uint32_t kUnitStateDead = 0x30001;
+
+// Answers of CUnit::CheckShotHit.
+constexpr Kt::HRESULT E_SHOT_NOT_FOUND = static_cast<Kt::HRESULT>(0x8000406C);
+constexpr Kt::HRESULT E_SHOT_OTHER_ACTION = static_cast<Kt::HRESULT>(0x8000406D);
+constexpr Kt::HRESULT E_SHOT_BAD_SLOT = static_cast<Kt::HRESULT>(0x8000406E);
+constexpr Kt::HRESULT E_SHOT_SLOT_FULL = static_cast<Kt::HRESULT>(0x8000406F);
+constexpr Kt::HRESULT E_SHOT_OUT_OF_RANGE = static_cast<Kt::HRESULT>(0x8000406B);
 // Packet type of a unit message for players on other servers.
 constexpr uint16_t kPacketToRemoteRecipients = 72;
 
@@ -83,9 +101,29 @@ struct SUnitTarget {
   Kt::GUID kGuid;       // null: deleted, removed by the next clean-up
 };
 
+// Abilities 1 to 4 kept in fields of their own width.
+struct SUnitBasic1 {
+  int16_t sLevel = 0;   // 1
+  uint8_t byAbil3 = 0;  // 3
+  int32_t iClass = 0;   // 2
+  int32_t iAbil4 = 0;   // 4
+};
+
+// Base values kept in fields of their own width.
+struct SUnitBasic2 {
+  int32_t iMaxHP = 0;    // 7001
+  int32_t iMaxMP = 0;    // 7021
+  int32_t iHPRegen = 0;  // 7011
+  int32_t iMPRegen = 0;  // 7031
+  // 7191, 7201, 9, 12, 15, 18, 7081, 7091 ... 7151, 7311
+  uint16_t wValues[15] = {};
+  int32_t iAbil507 = 0;  // 507
+};
+
 class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
  public:
   using CAbilObject::SetAbil;
+  using CAbilObject::SetAbil64;
   using CONT_TARGET = std::deque<SUnitTarget>;
   using CONT_RECIPIENT = std::multimap<SERVER_IDENTITY, Kt::GUID>;
   // Hands a packet to a server; the servers install one, the client none.
@@ -124,19 +162,77 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void NotifyChange2();
   virtual void NotifyChange3();
   virtual bool CheckTargetState(uint32_t targetMask) const;
+  // May this unit take the target for an action of the target kinds (0x1
+  // self, 0x2 hostile, 0x20 dead accepted, 0x40 allied, 0x400 own summoner,
+  // 0x800 own summoned unit)? skillDef may be null; a negative re-hit
+  // interval stands for 500 ms.
+  virtual bool IsTarget(CUnit* target, bool checkState, int32_t targetKinds, const CAbilObject* skillDef,
+                        int32_t rehitInterval);
+  // May the unit use the skill now: the definition may waive every check or
+  // require effects, else the skill filters of its effects decide. result
+  // may be null; filter kind 0 asks all but kinds 3, 4 and 6.
+  bool CheckSkillFilter(int32_t skillNo, SSkillCheckResult* result, uint16_t filterKind);
+  // May a player (or pet) hold the passive skill; a player's skill that
+  // fails its class or level limit is taken from its learned skills.
+  bool CheckPassive(int32_t skillNo);
+  // The fixed relation between owner types (ability 813).
+  static bool IsTargetUnitType(int32_t casterOwnerType, int32_t targetOwnerType, int32_t targetKinds);
 
-  // Stores an ability with the unit's side effects and reports the change.
-  virtual bool SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) = 0;
-  // Tells the unit's player a numbered warning text; nothing for other units.
-  virtual void SendWarnMessage(int32_t textNo, uint8_t value) = 0;
-  // Rated forms of a calculated ability's family; flags bit 1 counts the
-  // unit's own abilities, bit 4 those of its inventory.
-  virtual int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) = 0;
-  virtual int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t flags) = 0;
-  // Removes the unit's effects of the kinds the three options name.
-  virtual void ClearEffects(int32_t first, int32_t second, int32_t third) = 0;
-  // Adds (or takes) the flag's count within a counted ability.
-  virtual bool AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t sendFlags) = 0;
+  // Abilities: computed reads, a filtered write that reports the change and
+  // reacts to it. Abilities 512, 513, 567, 569, 2024 and 3033 are 64-bit.
+  int32_t GetAbil(uint16_t type) const override;
+  int64_t GetAbil64(uint16_t type) const override;
+  virtual bool SetAbil(uint16_t type, int32_t value, bool send, bool broadcast);
+  virtual bool SetAbil64(uint16_t type, int64_t value, bool send, bool broadcast);
+  virtual float GetAbilFloat(uint16_t type) const;
+  virtual bool SetAbilFloat(uint16_t type, float value, bool send, bool broadcast);
+  // May the value be stored; it may change the value.
+  virtual bool CheckSetAbil(uint16_t type, int32_t& value);
+  virtual bool OnSetAbil(uint16_t type, int32_t value);
+  // Computes a calculated total (or an effect-driven value) and caches it.
+  int32_t CalculateAbil(uint16_t type);
+  virtual void RecalcAllAbil();
+  // Brings the abilities derived from the type up to date; sends the type
+  // with the flags unless they are 0.
+  void RecalcAbil(uint16_t type, int32_t sendFlags);
+  // Counted abilities: flag 1 counts in the effect list, others in the
+  // unit's own abilities.
+  virtual int32_t GetCountAbil(uint16_t type, int32_t flag);
+  virtual void AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t sendFlags);
+  virtual void RemoveCountAbil(uint16_t type, int32_t flag, int32_t sendFlags);
+  virtual void RefreshInvenAbil() {}
+  // Effects of types 1 and 2 (and 5 with withType5) unless ability 592 keeps
+  // them; without all, those with ability 3121 stay too. Not now: only asks
+  // the effect list to clear.
+  virtual void ClearEffect(bool now, bool all, bool withType5);
+
+  // The base unit record; kinds append their own fields. Write flags 0x1 and
+  // 0x2 add the effect list (0x2: in its summary form) and two abilities.
+  virtual void WriteToPacket(Kt::Stream& stream, uint16_t flags);
+  // Answers the write flags the record carried.
+  virtual uint16_t ReadFromPacket(Kt::Stream& stream);
+  // Ability messages; more than 255 types go out in several messages.
+  // Flags as Send's; 0x10 sends the effect list's values.
+  virtual void SendAbiles(const uint16_t* types, size_t count, uint32_t flags);
+  virtual void SendAbiles64(const uint16_t* types, size_t count, uint32_t flags);
+  virtual void SendAbil(uint16_t type, uint32_t flags) { SendAbiles(&type, 1, flags); }
+  virtual void SendAbil64(uint16_t type, uint32_t flags) { SendAbiles64(&type, 1, flags); }
+  virtual void SendBasicAbil();
+  // Regenerates hit points and ability 105 by their intervals; 1 when
+  // something was regenerated.
+  virtual int32_t AutoHeal(uint32_t elapsed, float rate);
+  uint32_t GetRecordValue() const { return m_iRecordValue; }
+  void SetRecordValue(uint32_t value) { m_iRecordValue = value; }
+
+  // Notices to the unit's player; nothing for other units.
+  virtual void SendNoticeMessage(int32_t /*textNo*/, int32_t /*value*/) {}
+  virtual void SendNoticeMessage2(int32_t /*textNo*/, int32_t /*value*/, int32_t /*level*/) {}
+  virtual void SendNoticeMessage3(int32_t /*textNo*/, int32_t /*value*/, int32_t /*level*/) {}
+  // The rated element sums under the names the item and damage rules use.
+  virtual int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) { return CalcElementRate(type, value, flags); }
+  virtual int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t flags) {
+    return CalcElementAttack(type, value, flags);
+  }
   virtual int32_t GetLevel() const { return GetAbil(1); }
   virtual int32_t GetClass() const { return GetAbil(2); }
   // The player a sub-player belongs to; null for every other unit.
@@ -153,6 +249,30 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   CSkill& GetSkill() { return m_kSkill; }
   QdUnitEffectMgr& GetEffectMgr() { return m_kEffect; }
   void AddCurseEffect(CEffect* effect);
+
+  // Effects: immunities, resistance (its substitute is tried once, without a
+  // substitute of its own), replacement of a weaker effect of the family,
+  // extra duration and the announcement of record flag 0x1.
+  CEffect* AddEffect(SEffectCreateInfo& info);
+  // On behalf of a caster (null: none); type 0 stands for 4.
+  CEffect* AddEffect(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType);
+  // Takes one caster off; the effect goes with its last caster.
+  bool DeleteEffect(int32_t key, bool sameFamily);
+  bool CancelEffect(int32_t key, bool sameFamily);
+  void DeleteMarkedEffects();
+  void ClearCurseEffect(bool now);
+  CEffect* GetEffect(int32_t key, bool sameFamily) const { return m_kEffect.FindEffect(key, sameFamily); }
+  CEffect* GetItemEffect(int32_t key, bool sameFamily) const { return m_kEffect.FindItemEffect(key, sameFamily); }
+  CEffect* FindEffect(int32_t key) const { return m_kEffect.GetEffect(key); }
+  bool IsEffect(int32_t key, bool sameFamily) const { return m_kEffect.IsItemEffect(key, sameFamily); }
+  // The effects of the worn equipment, announced as rebuilt.
+  void ResetItemEffects();
+  void AddEquipItemEffects();
+  void RefreshEffectAbils();
+  void SetEffectMgrValue(int32_t value) { m_kEffect.SetAcceptKey(value); }
+  // The effects the unit's skill filter under the key deletes (kind 4: only
+  // those of the caster).
+  void RemoveFilterEffects(CUnit* caster, int32_t key);
   const std::set<int32_t>& GetCurseEffects() const { return m_kCurseEffects; }
 
   // The summoner or owner, else the unit itself.
@@ -199,6 +319,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void DeleteTarget(const Kt::GUID& guid);
   const CONT_TARGET& GetTargetList();
   void ClearTargetList() { m_kTargetList.clear(); }
+  // The list's units become the targets, in its order.
+  void SetTargetList(const UNIT_PTR_ARRAY& units);
 
   // Records a hit on the target: touched now, appended when unknown.
   void TouchTarget(const Kt::GUID& guid);
@@ -215,6 +337,52 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   bool IsSummonUnit(const Kt::GUID& guid, bool checkReleased);
   bool HasSummonClass(int32_t classNo) const;
   static bool ReleasedRecently(uint32_t releasedAt, uint32_t now) { return now - releasedAt < 10001; }
+
+  // A shot the unit fired, kept to check the hits reported for it.
+  struct SShotRecord {
+    POINT3 kOrigin;
+    uint32_t iSecond = 0;
+    float fRange = 0.0f;
+    int32_t iActionNo = 0;
+    uint32_t iTime = 0;  // expiry key
+    std::vector<uint8_t> kHitCounts;
+    uint8_t byTargetSlots = 0;
+    uint8_t byHitsPerSlot = 0;
+  };
+  // False when the key is taken. Every target slot gets a hit count.
+  bool AddShotRecord(int32_t key, const SShotRecord& record);
+  // 0, or the code of the first test the hit fails.
+  Kt::HRESULT CheckShotHit(int32_t actionNo, int32_t key, uint8_t slot, const POINT3& point, int32_t radius,
+                           bool count);
+  // Drops the records, in key order, up to the first one later than the time.
+  void ExpireShotRecords(uint32_t time);
+  size_t GetShotRecordCount() const { return m_kShotRecords.size(); }
+
+  // The groggy gauge (6331) drains towards 0 by steps of ability 7713 ms.
+  int32_t UpdateGroggyGauge(uint32_t elapsed, float rate);
+  int32_t GetGroggyRecoveryValue(float rate) const;
+  bool ConsumeAbil6334(int32_t amount);
+  int32_t GetAbil3003Scaled() const;
+  int32_t GetLevelDiff(const CUnit& other) const;
+  bool HasAbil507Bits(int32_t mask) const { return (GetAbil(507) & mask) != 0; }
+  bool SetGoalPos(const POINT3& point);
+  const POINT3& GetGoalPos() const { return m_kPos2; }
+  const SPackedDir& GetMoveDir() const { return m_kMoveDir; }
+  void SetMoveDir(const SPackedDir& dir) { m_kMoveDir = dir; }
+  const Kt::GUID& GetGuid2() const { return m_kGuid2; }
+  void SetGuid2(const Kt::GUID& guid) { m_kGuid2 = guid; }
+  bool GetHitFlag() const { return m_bHitFlag; }
+  void SetHitFlag(bool flag) { m_bHitFlag = flag; }
+  CUnit& SetAttackValue(int32_t value) {
+    m_kAttackInfo.iMode = value;
+    return *this;
+  }
+  // The attack record's flag, cleared.
+  uint8_t TakeAttackFlag();
+  void AddEffectSetEntry(const std::pair<int32_t, int32_t>& entry);
+  void RemoveEffectSetEntry(const std::pair<int32_t, int32_t>& entry) { m_kEffectSet.erase(entry); }
+  const std::set<std::pair<int32_t, int32_t>>& GetEffectSet() const { return m_kEffectSet; }
+  void NotifyMessage60020();
 
   // A unit vector from the facing direction: flag 0x1 left, 0x2 right,
   // 0x4 forward, 0x8 backward.
@@ -258,11 +426,30 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   uint32_t m_iState = 0;
   uint32_t m_iDelay = 0;
   uint32_t m_iDeadTime = 0;
+  SUnitBasic1 m_kBasic1;
+  SUnitBasic2 m_kBasic2;
   SPackedDir m_kMoveDir;
   SPackedDir m_kFrontDir;
   POINT3 m_kPos2;
 
  private:
+  bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,
+                      const CAbilObject* skillDef) const;
+  bool PassesRehitRule(const CUnit& target, const CAbilObject* skillDef, int32_t rehitInterval);
+  CEffect* AddEffectRecord(SEffectCreateInfo& info, bool allowSubstitute);
+  CEffect* AddEffectFor(int32_t effectNo, int32_t value, const SActArg* args, CUnit* caster, uint8_t effectType,
+                        bool allowSubstitute);
+  // Deletes the effect an added one replaces; false when it is the new one.
+  void DeleteSuperseded(int32_t key, int32_t newEffectNo);
+  void AnnounceAddedEffect(const CEffect& effect, const SEffectCreateInfo& info, uint8_t flags);
+  // The field of an ability kept in the basic records; null for others.
+  struct SBasicField {
+    void* pField = nullptr;
+    int width = 0;  // -16 signed 16-bit, 8 and 16 unsigned, 32 signed
+  };
+  SBasicField BasicField(uint16_t type);
+  bool GetBasicField(uint16_t type, int32_t& value) const;
+  int32_t ComputedAbil(uint16_t type) const;
   void SendToRemoteRecipients(const Kt::Stream& stream) const;
   // A type, its shared type and the shared type's companion, summed.
   int32_t SumOwnAndShared(uint16_t type, uint16_t shared, bool own, bool inven);
@@ -277,6 +464,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   uint32_t m_iReserved2 = 0;
   std::wstring m_kName;
   uint32_t m_iSequence = 1;
+  uint32_t m_iRecordValue = 0;
   Kt::GUID m_kActionTargetGuid;
   bool m_bHitFlag = false;
   uint32_t m_iSpareValue1 = 0;
@@ -297,8 +485,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   Kt::GUID m_kGuid2;
   Kt::GUID m_kReserveTarget;
   QdUnitEffectMgr m_kEffect;
+  std::set<std::pair<int32_t, int32_t>> m_kEffectSet;
   std::set<int32_t> m_kCurseEffects;
   uint8_t m_byFlags = 3;
+  std::map<int32_t, SShotRecord> m_kShotRecords;
   CONT_RECIPIENT m_kRecipients;
   int32_t m_iLinkValue = 0;
   int32_t m_iLinkValue2 = 0;

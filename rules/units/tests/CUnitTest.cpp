@@ -7,31 +7,10 @@
 
 #include "rules/units/tests/FakeUnit.h"
 #include "rules/units/tests/ScriptedRandom.h"
+#include "rules/units/tests/UnitTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-// Keeps the bytes of every unit message.
-class UnitMessageLog : public Kt::CObserver<Kt::Stream*> {
- public:
-  void Update(Kt::CSubject<Kt::Stream*>*, Kt::Stream* message) override {
-    messages.emplace_back(message->Data().begin(), message->Data().begin() + message->WrPos());
-  }
-  std::vector<vtest::Bytes> messages;
-};
-
-vtest::Bytes UnitGuidBytes(const Kt::GUID& guid) {
-  static_assert(sizeof(Kt::GUID) == 16);
-  vtest::Bytes bytes(16);
-  std::memcpy(bytes.data(), &guid, 16);
-  return bytes;
-}
-
-vtest::Bytes JoinUnitBytes(std::initializer_list<vtest::Bytes> parts) {
-  vtest::Bytes all;
-  for (const vtest::Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 Kt::Stream UnitPayload() {
   Kt::Stream payload;

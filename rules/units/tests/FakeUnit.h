@@ -1,7 +1,8 @@
 #pragma once
-// A unit for the tests of the rules: its abilities and type are what a test
-// sets; its rated forms answer value + type (doubled for the add-and-rate form)
-// so that each step of a computation shows. Its caller unit, quests in
+// A unit for the tests of the rules: its abilities (stored as they are, none
+// computed) and type are what a test sets; its rated forms answer value +
+// type (doubled for the add-and-rate form) so that each step of a
+// computation shows. Its caller unit, quests in
 // progress and cleared-effect count are what a test sets or reads.
 #include <set>
 #include <string>
@@ -20,17 +21,18 @@ class FakeUnit : public CUnit {
   Kt::HRESULT Create(const void*) override { return Kt::E_FAIL; }
   EUnitType UnitType() const override { return type_; }
   bool CheckUpdateTime(uint32_t) override { return true; }
+  // Plain stored abilities: nothing computed, nothing reported.
+  int32_t GetAbil(uint16_t type) const override { return CAbilObject::GetAbil(type); }
   bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
-  void SendWarnMessage(int32_t, uint8_t) override {}
   int32_t ApplyRate(uint16_t type, int32_t value, uint32_t flags) override {
     lastFlags = flags;
     return value + type;
   }
   int32_t ApplyAddAndRate(uint16_t type, int32_t value, uint32_t) override { return value * 2 + type; }
-  void ClearEffects(int32_t, int32_t, int32_t) override { ++clearedEffects; }
+  void ClearEffect(bool, bool, bool) override { ++clearedEffects; }
   // Counts the flag into the ability as a plain sum.
-  bool AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t) override {
-    return CAbilObject::AddAbil(type, add ? flag : -flag);
+  void AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t) override {
+    CAbilObject::AddAbil(type, add ? flag : -flag);
   }
   CUnit* GetCallerUnit() const override { return callerUnit; }
   bool IsIngQuest(int32_t questNo) const override { return questsInProgress.count(questNo) != 0; }

@@ -1,0 +1,5 @@
+#include "rules/units/QdTotalObjectMgr.h"
+
+// Each unit kind adds its line here as it lands, e.g.
+// factory.SetKind(UT_MONSTER, TUnitPool<QdMonster>::Kind());
+void RegisterUnitKinds(QdTotalObjectMgr& /*factory*/) {}
