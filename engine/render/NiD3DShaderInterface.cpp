@@ -1,5 +1,6 @@
 #include "engine/render/NiD3DShaderInterface.h"
 
+#include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
@@ -30,6 +31,12 @@ void NiD3DShaderInterface::SetD3DRenderer(NiDX9Renderer* pkRenderer) {
   m_pkRenderState = pkRenderer ? pkRenderer->GetRenderState() : nullptr;
 }
 
-void NiD3DShaderInterface::SetupShaderSystem(NiDX9Renderer* pkRenderer) { ms_pkRenderer = pkRenderer; }
+void NiD3DShaderInterface::SetupShaderSystem(NiDX9Renderer* pkRenderer) {
+  ms_pkRenderer = pkRenderer;
+  NiD3DShaderProgramFactory::Create();
+}
 
-void NiD3DShaderInterface::ShutdownShaderSystem() { ms_pkRenderer = nullptr; }
+void NiD3DShaderInterface::ShutdownShaderSystem() {
+  NiD3DShaderProgramFactory::Destroy();
+  ms_pkRenderer = nullptr;
+}

@@ -37,9 +37,11 @@ class NiDX9LightTracker;
 class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexBufferManager;
+class NiD3DPixelShader;
 class NiD3DShader;
 class NiD3DShaderDeclaration;
 class NiD3DShaderInterface;
+class NiD3DVertexShader;
 class NiGeometryBufferData;
 class NiGeometryGroup;
 class NiPropertyState;
@@ -278,6 +280,10 @@ class NiDX9Renderer : public NiRenderer {
   // Direct3D shaders told of device loss and reset. Purging runs the
   // shader's loss step, detaches it from the renderer and unlists it;
   // releasing (from the shader's destructor) only detaches and unlists.
+  // A program dropping its device shader: unbound first when it is the
+  // current one.
+  void PurgeVertexShader(NiD3DVertexShader* pkProgram);
+  void PurgePixelShader(NiD3DPixelShader* pkProgram);
   void RegisterD3DShader(NiD3DShaderInterface* pkShader);
   void PurgeD3DShader(NiD3DShaderInterface* pkShader);
   void PurgeAllD3DShaders();

@@ -70,13 +70,13 @@ bool InjectedFailure(const D3DXCompileRecord& record) {
   return CompileFailure() && CompileFailure()(record);
 }
 
-HRESULT CompileText(const D3DXCompileRecord& record, const D3DXMACRO* defines, uint32_t flags, ID3DXBuffer** shader,
+HRESULT CompileText(const D3DXCompileRecord& record, const D3DXMACRO* defines, ID3DXBuffer** shader,
                     ID3DXBuffer** errors, ID3DXConstantTable** constants) {
   if (InjectedFailure(record)) return FailShaderCall(record.name + ": error: compile failure injected\n", errors);
   std::string preprocessed, messages;
   D3DXShaderInfo info;
   if (!D3DXPreprocessor().Run(record.text, record.name, defines, preprocessed, messages) ||
-      !D3DXCompileHlsl(preprocessed, record.entry, record.profile, flags, info, messages)) {
+      !D3DXCompileHlsl(preprocessed, record.entry, record.profile, record.flags, info, messages)) {
     return FailShaderCall(messages, errors);
   }
   std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
@@ -136,7 +136,7 @@ HRESULT D3DXCompileShader(const char* source, uint32_t length, const D3DXMACRO* 
                           ID3DXBuffer** errors, ID3DXConstantTable** constants) {
   if (HRESULT result = StartShaderCall(include, shader, errors, constants); result != D3D_OK) return result;
   if (!source || !function || !profile) return D3DERR_INVALIDCALL;
-  return CompileText({"memory", profile, function, std::string(source, strnlen(source, length))}, defines, flags,
+  return CompileText({"memory", profile, function, std::string(source, strnlen(source, length)), flags}, defines,
                      shader, errors, constants);
 }
 
@@ -145,26 +145,26 @@ HRESULT D3DXCompileShaderFromFileA(const char* file, const D3DXMACRO* defines, I
                                    ID3DXBuffer** errors, ID3DXConstantTable** constants) {
   if (HRESULT result = StartShaderCall(include, shader, errors, constants); result != D3D_OK) return result;
   if (!file || !function || !profile) return D3DERR_INVALIDCALL;
-  D3DXCompileRecord record{file, profile, function, {}};
+  D3DXCompileRecord record{file, profile, function, {}, flags};
   if (!ReadShaderFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;
   }
-  return CompileText(record, defines, flags, shader, errors, constants);
+  return CompileText(record, defines, shader, errors, constants);
 }
 
-HRESULT D3DXAssembleShader(const char* source, uint32_t length, const D3DXMACRO*, ID3DXInclude* include, uint32_t,
-                           ID3DXBuffer** shader, ID3DXBuffer** errors) {
+HRESULT D3DXAssembleShader(const char* source, uint32_t length, const D3DXMACRO*, ID3DXInclude* include,
+                           uint32_t flags, ID3DXBuffer** shader, ID3DXBuffer** errors) {
   if (HRESULT result = StartShaderCall(include, shader, errors, nullptr); result != D3D_OK) return result;
   if (!source) return D3DERR_INVALIDCALL;
-  return AssembleText({"memory", {}, {}, std::string(source, strnlen(source, length))}, shader, errors);
+  return AssembleText({"memory", {}, {}, std::string(source, strnlen(source, length)), flags}, shader, errors);
 }
 
-HRESULT D3DXAssembleShaderFromFileA(const char* file, const D3DXMACRO*, ID3DXInclude* include, uint32_t,
+HRESULT D3DXAssembleShaderFromFileA(const char* file, const D3DXMACRO*, ID3DXInclude* include, uint32_t flags,
                                     ID3DXBuffer** shader, ID3DXBuffer** errors) {
   if (HRESULT result = StartShaderCall(include, shader, errors, nullptr); result != D3D_OK) return result;
   if (!file) return D3DERR_INVALIDCALL;
-  D3DXCompileRecord record{file, {}, {}, {}};
+  D3DXCompileRecord record{file, {}, {}, {}, flags};
   if (!ReadShaderFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;

@@ -20,6 +20,7 @@ struct D3DXCompileRecord {
   std::string profile;  // empty for assembly
   std::string entry;    // empty for assembly
   std::string text;
+  uint32_t flags = 0;
 };
 
 class D3DXCompileLog {
