@@ -3,7 +3,9 @@
 #include "engine/render/NiD3DAssemblyProgramCreator.h"
 #include "engine/render/NiD3DCompiledProgramCreator.h"
 #include "engine/render/NiD3DHLSLProgramCreator.h"
+#include "engine/render/NiD3DShaderFactory.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/scene/NiRenderer.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ void NiDX9RendererLibraryInit() {
   NiD3DShaderProgramFactory::RegisterProgramCreator("vso", g_pkCompiledCreator);
   NiD3DShaderProgramFactory::RegisterProgramCreator("pso", g_pkCompiledCreator);
   NiD3DShaderProgramFactory::RegisterProgramCreator("hlsl", g_pkHLSLCreator);
+  if (!NiD3DShaderFactory::Create()) NiRenderer::ReportError("Failed to create shader factory!");
 }
 
 void NiDX9RendererLibraryShutdown() {
@@ -36,4 +39,5 @@ void NiDX9RendererLibraryShutdown() {
   g_pkCompiledCreator = nullptr;
   g_pkHLSLCreator = nullptr;
   NiD3DShaderProgramFactory::ShutdownCreatorTable();
+  NiD3DShaderFactory::Destroy();
 }
