@@ -11,6 +11,9 @@
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderLibrary.h"
+#include "engine/scene/NiShaderLibraryDescription.h"
+#include "engine/scene/NiSingleShaderMaterial.h"
+#include "engine/scene/NiSingleShaderMaterialLibrary.h"
 
 namespace {
 
@@ -49,11 +52,22 @@ class ListedShaderLibrary : public NiShaderLibrary {
     return false;
   }
   void SetRenderer(NiRenderer* pkRenderer) override { m_pkRenderer = pkRenderer; }
+  NiShaderLibraryDescription* GetShaderLibraryDesc() override { return m_spDescription; }
+  // Describes a shader of each listed name.
+  void Describe() {
+    m_spDescription = new NiShaderLibraryDescription;
+    for (const std::string& kName : m_kNames) {
+      auto* pkShader = new NiShaderDescription;
+      pkShader->SetName(kName.c_str());
+      m_spDescription->AddShaderDescription(pkShader);
+    }
+  }
 
   std::vector<std::string> m_kNames;
   std::vector<NiPointer<NiShader>> m_kBuilt;
   NiRenderer* m_pkRenderer = nullptr;
   int m_iRequests = 0;
+  NiPointer<NiShaderLibraryDescription> m_spDescription;
 };
 
 }  // namespace
@@ -175,4 +189,37 @@ TEST_F(NiD3DShaderFactoryTest, VersionWordsPlatformAndActivation) {
   m_pkFactory->AddProgramDirectory("shaders/generated");
   EXPECT_STREQ(m_pkFactory->GetFirstProgramDirectory(), "shaders\\generated");
   EXPECT_EQ(m_pkFactory->GetNextProgramDirectory(), nullptr);
+}
+
+TEST_F(NiD3DShaderFactoryTest, SingleShaderMaterialsNameEveryDescribedShader) {
+  m_pkFactory->RemoveAllLibraries();
+  NiPointer<ListedShaderLibrary> spThree = new ListedShaderLibrary("Three");
+  spThree->m_kNames = {"Rock", "Moss", "Sand"};
+  spThree->Describe();
+  NiPointer<ListedShaderLibrary> spNone = new ListedShaderLibrary("None");
+  spNone->Describe();
+  m_pkFactory->InsertLibrary(spThree);
+  m_pkFactory->InsertLibrary(spNone);
+
+  NiSingleShaderMaterialLibrary* pkLibrary = NiSingleShaderMaterialLibrary::GetInstance();
+  ASSERT_NE(pkLibrary, nullptr);
+  EXPECT_EQ(pkLibrary->GetMaterialCount(), 3u);
+  EXPECT_STREQ(pkLibrary->GetMaterialName(2), "Sand");
+  EXPECT_EQ(pkLibrary->GetMaterialName(3), NiFixedString());
+  std::vector<std::string> kSeen;
+  for (NiShaderDescription* pkDesc = pkLibrary->GetFirstDescription(); pkDesc;
+       pkDesc = pkLibrary->GetNextDescription()) {
+    kSeen.push_back(pkDesc->GetName());
+  }
+  EXPECT_EQ(kSeen, (std::vector<std::string>{"Rock", "Moss", "Sand"}));
+  EXPECT_EQ(pkLibrary->GetNextDescription(), nullptr);
+
+  // The material of a described shader comes with its shader.
+  NiPointer<NiMaterial> spMaterial = NiMaterialLibraryBase::FindMaterial("Moss");
+  auto* pkSingle = NiDynamicCast<NiSingleShaderMaterial>(static_cast<NiMaterial*>(spMaterial));
+  ASSERT_NE(pkSingle, nullptr);
+  ASSERT_NE(pkSingle->GetCachedShader(), nullptr);
+  EXPECT_STREQ(pkSingle->GetCachedShader()->GetName(), "Moss");
+  EXPECT_EQ(NiShaderRequirementDesc::CreateVertexShaderVersion(2, 0), 0xFFFE0200u);
+  EXPECT_EQ(NiShaderRequirementDesc::GetMinorPixelShaderVersion(0xFFFF0104u), 4u);
 }
