@@ -27,6 +27,8 @@ uint32_t RecordShaderFactoryError(const char* pcText, uint32_t, bool) {
   return 0;
 }
 
+}  // namespace
+
 // Builds a shader for every name it lists and counts the requests.
 class ListedShaderLibrary : public NiShaderLibrary {
  public:
@@ -69,8 +71,6 @@ class ListedShaderLibrary : public NiShaderLibrary {
   int m_iRequests = 0;
   NiPointer<NiShaderLibraryDescription> m_spDescription;
 };
-
-}  // namespace
 
 class NiD3DShaderFactoryTest : public ::testing::Test {
  protected:
