@@ -184,6 +184,8 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // What geometry without a usable shader is drawn with.
+  NiD3DShader* GetErrorShader() const;
   // Each active point draws as a quad facing the camera, its size from the
   // radius times the size, turned by its rotation angle when it has one.
   void Do_RenderPoints(NiParticles* pkPoints) override;
@@ -479,6 +481,7 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9LightTracker> m_spLights;
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   NiPointer<NiD3DShader> m_spDefaultShader;
+  NiPointer<NiD3DShader> m_spErrorShader;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;
   struct BatchNode {

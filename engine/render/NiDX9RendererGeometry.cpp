@@ -46,6 +46,8 @@
 
 NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader; }
 
+NiD3DShader* NiDX9Renderer::GetErrorShader() const { return m_spErrorShader; }
+
 NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
   if (pkGeometry) {
     if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(pkGeometry->GetActiveShader())) return pkShader;
