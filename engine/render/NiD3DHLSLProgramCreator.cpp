@@ -39,6 +39,16 @@ std::string CompilerText(ID3DXBuffer* pkErrors) {
   return kText;
 }
 
+// A fresh table from the program's own code; none when the code has none.
+template <class HLSLProgram>
+void RefreshConstantTable(const NiD3DShaderProgram& kProgram, HLSLProgram* pkHLSL) {
+  if (!pkHLSL) return;
+  ID3DXConstantTable* pkTable = nullptr;
+  D3DXGetShaderConstantTable(static_cast<const uint32_t*>(kProgram.GetCode()), &pkTable, kProgram.GetCodeSize() / 4);
+  pkHLSL->SetConstantTable(pkTable);
+  if (pkTable) pkTable->Release();
+}
+
 }  // namespace
 
 NiD3DHLSLProgramCreator::Compiled NiD3DHLSLProgramCreator::Compile(const char* pcFileName,
@@ -192,10 +202,7 @@ NiD3DPixelShader* NiD3DHLSLProgramCreator::CreatePixelShaderFromBuffer(const voi
   return FinishPixel(pkProgram, kCompiled, pcName, nullptr, pcEntry, pcProfile, bRecoverable);
 }
 
-NiD3DVertexShader* NiD3DHLSLProgramCreator::CreateVertexShaderFromCompiled(
-    ID3DXBuffer* pkCode, uint32_t uiSize, const char* pcName, const char* pcEntryPoint, const char* pcTarget,
-    IDirect3DVertexDeclaration9* pkDeclaration, uint32_t uiUsage, bool bSoftwareVP, bool bRecoverable) {
-  auto* pkProgram = new NiD3DHLSLVertexShader(NiD3DShaderInterface::GetSystemRenderer());
+NiD3DHLSLProgramCreator::Compiled NiD3DHLSLProgramCreator::FromCompiled(ID3DXBuffer* pkCode, uint32_t uiSize) {
   Compiled kCompiled;
   if (pkCode && uiSize <= pkCode->GetBufferSize() &&
       D3DXGetShaderConstantTable(static_cast<const uint32_t*>(pkCode->GetBufferPointer()), &kCompiled.pkTable,
@@ -203,6 +210,14 @@ NiD3DVertexShader* NiD3DHLSLProgramCreator::CreateVertexShaderFromCompiled(
     kCompiled.pkCode = pkCode;
     pkCode->AddRef();
   }
+  return kCompiled;
+}
+
+NiD3DVertexShader* NiD3DHLSLProgramCreator::CreateVertexShaderFromCompiled(
+    ID3DXBuffer* pkCode, uint32_t uiSize, const char* pcName, const char* pcEntryPoint, const char* pcTarget,
+    IDirect3DVertexDeclaration9* pkDeclaration, uint32_t uiUsage, bool bSoftwareVP, bool bRecoverable) {
+  auto* pkProgram = new NiD3DHLSLVertexShader(NiD3DShaderInterface::GetSystemRenderer());
+  Compiled kCompiled = FromCompiled(pkCode, uiSize);
   return FinishVertex(pkProgram, kCompiled, pcName, nullptr, pcEntryPoint, pcTarget, pkDeclaration, uiUsage,
                       bSoftwareVP, bRecoverable);
 }
@@ -211,13 +226,7 @@ NiD3DPixelShader* NiD3DHLSLProgramCreator::CreatePixelShaderFromCompiled(ID3DXBu
                                                                          const char* pcName, const char* pcEntryPoint,
                                                                          const char* pcTarget, bool bRecoverable) {
   auto* pkProgram = new NiD3DHLSLPixelShader(NiD3DShaderInterface::GetSystemRenderer());
-  Compiled kCompiled;
-  if (pkCode && uiSize <= pkCode->GetBufferSize() &&
-      D3DXGetShaderConstantTable(static_cast<const uint32_t*>(pkCode->GetBufferPointer()), &kCompiled.pkTable,
-                                 uiSize / 4) == D3D_OK) {
-    kCompiled.pkCode = pkCode;
-    pkCode->AddRef();
-  }
+  Compiled kCompiled = FromCompiled(pkCode, uiSize);
   return FinishPixel(pkProgram, kCompiled, pcName, nullptr, pcEntryPoint, pcTarget, bRecoverable);
 }
 
@@ -227,13 +236,7 @@ bool NiD3DHLSLProgramCreator::RebuildVertexShader(NiD3DVertexShader* pkProgram) 
   if (!pkShader) return false;
   pkProgram->SetVertexShader(pkShader);
   pkShader->Release();
-  if (auto* pkHLSL = NiDynamicCast<NiD3DHLSLVertexShader>(pkProgram)) {
-    ID3DXConstantTable* pkTable = nullptr;
-    D3DXGetShaderConstantTable(static_cast<const uint32_t*>(pkProgram->GetCode()), &pkTable,
-                               pkProgram->GetCodeSize() / 4);
-    pkHLSL->SetConstantTable(pkTable);
-    if (pkTable) pkTable->Release();
-  }
+  RefreshConstantTable(*pkProgram, NiDynamicCast<NiD3DHLSLVertexShader>(pkProgram));
   return true;
 }
 
@@ -243,12 +246,6 @@ bool NiD3DHLSLProgramCreator::RebuildPixelShader(NiD3DPixelShader* pkProgram) {
   if (!pkShader) return false;
   pkProgram->SetPixelShader(pkShader);
   pkShader->Release();
-  if (auto* pkHLSL = NiDynamicCast<NiD3DHLSLPixelShader>(pkProgram)) {
-    ID3DXConstantTable* pkTable = nullptr;
-    D3DXGetShaderConstantTable(static_cast<const uint32_t*>(pkProgram->GetCode()), &pkTable,
-                               pkProgram->GetCodeSize() / 4);
-    pkHLSL->SetConstantTable(pkTable);
-    if (pkTable) pkTable->Release();
-  }
+  RefreshConstantTable(*pkProgram, NiDynamicCast<NiD3DHLSLPixelShader>(pkProgram));
   return true;
 }

@@ -41,6 +41,8 @@ class NiD3DHLSLProgramCreator : public NiD3DShaderProgramCreator {
     ID3DXBuffer* pkCode = nullptr;
     ID3DXConstantTable* pkTable = nullptr;
   };
+  // The code and the table read from it; nothing when it has no table.
+  static Compiled FromCompiled(ID3DXBuffer* pkCode, uint32_t uiSize);
   Compiled Compile(const char* pcFileName, const void* pvBuffer, uint32_t uiSize, const char* pcEntry,
                    const char* pcTarget, bool bRecoverable);
   NiD3DVertexShader* FinishVertex(NiD3DHLSLVertexShader* pkProgram, Compiled kCompiled, const char* pcName,

@@ -33,25 +33,6 @@ constexpr uint32_t kOperatorTranspose = 1u << 25;
 bool IsMatrixType(uint32_t uiType) { return uiType == Entry::ATTRIB_MATRIX3 || uiType == Entry::ATTRIB_MATRIX4; }
 bool IsScalarType(uint32_t uiType) { return uiType == Entry::ATTRIB_UNSIGNEDINT || uiType == Entry::ATTRIB_FLOAT; }
 
-void ConstantMatrixProduct(const float* pfA, const float* pfB, float* pfOut) {
-  D3DXMATRIX kA, kB, kOut;
-  std::memcpy(&kA, pfA, sizeof(kA));
-  std::memcpy(&kB, pfB, sizeof(kB));
-  D3DXMatrixMultiply(&kOut, &kA, &kB);
-  std::memcpy(pfOut, &kOut, sizeof(kOut));
-}
-
-void ConstantMatrixInvertTranspose(float* pfMatrix, bool bInvert, bool bTranspose) {
-  D3DXMATRIX kMatrix, kOut;
-  std::memcpy(&kMatrix, pfMatrix, sizeof(kMatrix));
-  if (bInvert && D3DXMatrixInverse(&kOut, nullptr, &kMatrix)) kMatrix = kOut;
-  if (bTranspose) {
-    D3DXMatrixTranspose(&kOut, &kMatrix);
-    kMatrix = kOut;
-  }
-  std::memcpy(pfMatrix, &kMatrix, sizeof(kMatrix));
-}
-
 // The vector as a row times the matrix.
 void ConstantVectorTransform(const float* pfVector, const float* pfMatrix, float* pfOut) {
   for (int iColumn = 0; iColumn < 4; ++iColumn) {
@@ -69,6 +50,25 @@ float ConstantLane(const void* pvData, uint32_t uiIndex, uint32_t uiStride) {
 }
 
 }  // namespace
+
+void NiD3DShaderConstantMap::MatrixProduct(const float* pfA, const float* pfB, float* pfOut) {
+  D3DXMATRIX kA, kB, kOut;
+  std::memcpy(&kA, pfA, sizeof(kA));
+  std::memcpy(&kB, pfB, sizeof(kB));
+  D3DXMatrixMultiply(&kOut, &kA, &kB);
+  std::memcpy(pfOut, &kOut, sizeof(kOut));
+}
+
+void NiD3DShaderConstantMap::MatrixInvertTranspose(float* pfMatrix, bool bInvert, bool bTranspose) {
+  D3DXMATRIX kMatrix, kOut;
+  std::memcpy(&kMatrix, pfMatrix, sizeof(kMatrix));
+  if (bInvert && D3DXMatrixInverse(&kOut, nullptr, &kMatrix)) kMatrix = kOut;
+  if (bTranspose) {
+    D3DXMatrixTranspose(&kOut, &kMatrix);
+    kMatrix = kOut;
+  }
+  std::memcpy(pfMatrix, &kMatrix, sizeof(kMatrix));
+}
 
 NiD3DShaderConstantMap::NiD3DShaderConstantMap(NiDX9Renderer* pkRenderer, uint32_t uiProgramType)
     : NiConstantMap(uiProgramType), m_pkRenderer(pkRenderer) {
@@ -538,7 +538,7 @@ uint32_t NiD3DShaderConstantMap::OperatorConstant(NiD3DShaderProgram* pkProgram,
   switch (uiExtra >> 28) {
     case kOperatorMultiply:
       if (bMatrixA && bMatrixB) {
-        ConstantMatrixProduct(kA.afMatrix, kB.afMatrix, afResult);
+        MatrixProduct(kA.afMatrix, kB.afMatrix, afResult);
         bMatrixResult = true;
       } else if (bMatrixA && bScalarB) {
         for (int i = 0; i < 16; ++i) afResult[i] = kA.afMatrix[i] * kB.afVector[0];
@@ -575,7 +575,7 @@ uint32_t NiD3DShaderConstantMap::OperatorConstant(NiD3DShaderProgram* pkProgram,
       return RESULT_NOTHING;
   }
   if (bMatrixResult) {
-    ConstantMatrixInvertTranspose(afResult, (uiExtra & kOperatorInvert) != 0, (uiExtra & kOperatorTranspose) != 0);
+    MatrixInvertTranspose(afResult, (uiExtra & kOperatorInvert) != 0, (uiExtra & kOperatorTranspose) != 0);
   }
   return Send(pkProgram, pkEntry, afResult);
 }

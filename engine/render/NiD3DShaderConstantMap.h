@@ -128,6 +128,10 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   bool PredefinedValue(uint32_t uiId, const DrawContext& kContext, bool bOperand,
                        float afOut[16], uint32_t& uiResult);
   void ReportFailure(NiConstantMapEntry* pkEntry, uint32_t uiResult) const;
+  // 4x4 row-major matrices for row vectors: A then B; inverse, then
+  // transpose, as asked.
+  static void MatrixProduct(const float* pfA, const float* pfB, float* pfOut);
+  static void MatrixInvertTranspose(float* pfMatrix, bool bInvert, bool bTranspose);
 
   static bool ms_bReportMissingEffects;
 

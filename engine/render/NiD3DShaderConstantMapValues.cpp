@@ -19,7 +19,6 @@
 #include "engine/scene/NiSpotLight.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/system/NiTransform.h"
-#include "platform/d3dx/D3DXMath.h"
 
 const float NiD3DShaderConstantMap::TAYLOR_SIN[4] = {1.0f, -0.16161616f, 0.0083333002f, -0.00019840999f};
 const float NiD3DShaderConstantMap::TAYLOR_COS[4] = {-0.5f, -0.041666664f, -0.0013888889f, 2.4801588e-05f};
@@ -89,25 +88,6 @@ const float kValueIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1
 
 void ValueMatrix(const D3DMATRIX& kMatrix, float afOut[16]) { std::memcpy(afOut, &kMatrix, sizeof(float) * 16); }
 
-void ValueProduct(const float* pfA, const float* pfB, float* pfOut) {
-  D3DXMATRIX kA, kB, kOut;
-  std::memcpy(&kA, pfA, sizeof(kA));
-  std::memcpy(&kB, pfB, sizeof(kB));
-  D3DXMatrixMultiply(&kOut, &kA, &kB);
-  std::memcpy(pfOut, &kOut, sizeof(kOut));
-}
-
-void ValueInvertTranspose(float* pfMatrix, bool bInvert, bool bTranspose) {
-  D3DXMATRIX kMatrix, kOut;
-  std::memcpy(&kMatrix, pfMatrix, sizeof(kMatrix));
-  if (bInvert && D3DXMatrixInverse(&kOut, nullptr, &kMatrix)) kMatrix = kOut;
-  if (bTranspose) {
-    D3DXMatrixTranspose(&kOut, &kMatrix);
-    kMatrix = kOut;
-  }
-  std::memcpy(pfMatrix, &kMatrix, sizeof(kMatrix));
-}
-
 void ValueLanes(float afOut[16], float fX, float fY, float fZ, float fW) {
   afOut[0] = fX, afOut[1] = fY, afOut[2] = fZ, afOut[3] = fW;
 }
@@ -174,13 +154,13 @@ bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, const DrawContext& k
       case 0: std::copy(afProjection, afProjection + 16, afOut); break;
       case 1: std::copy(afView, afView + 16, afOut); break;
       case 2: std::copy(afWorld, afWorld + 16, afOut); break;
-      case 3: ValueProduct(afWorld, afView, afOut); break;
-      case 4: ValueProduct(afView, afProjection, afOut); break;
+      case 3: MatrixProduct(afWorld, afView, afOut); break;
+      case 4: MatrixProduct(afView, afProjection, afOut); break;
       default:
-        ValueProduct(afWorld, afView, afTemp);
-        ValueProduct(afTemp, afProjection, afOut);
+        MatrixProduct(afWorld, afView, afTemp);
+        MatrixProduct(afTemp, afProjection, afOut);
     }
-    ValueInvertTranspose(afOut, (uiId - 1) % 2 == 1, uiId >= 13);
+    MatrixInvertTranspose(afOut, (uiId - 1) % 2 == 1, uiId >= 13);
     return true;
   }
   if ((uiId >= ID_TEX_TRANSFORM_FIRST && uiId <= ID_TEX_TRANSFORM_LAST) ||
