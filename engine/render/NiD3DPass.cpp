@@ -78,13 +78,36 @@ uint32_t NiD3DPass::SetupRenderingPass() {
   return uiResult;
 }
 
-uint32_t NiD3DPass::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinPartition* pkPartition,
+uint32_t NiD3DPass::SetupShaderPrograms(const NiD3DShaderConstantMap::DrawContext& kContext,
                                         NiGeometryBufferData* pkBuffers) {
   NiDX9Renderer* pkRenderer = NiD3DShaderInterface::GetSystemRenderer();
   if (!pkRenderer) return 0;
   NiDX9StateCache& kCache = *pkRenderer->GetRenderState();
-  kCache.SetPixelShader(nullptr);
+  if (m_spPixelShader) {
+    kCache.SetPixelShader(m_spPixelShader->GetPixelShader());
+    if (m_spPixelConstantMap) m_spPixelConstantMap->SetShaderConstants(m_spPixelShader, kContext);
+  } else {
+    kCache.SetPixelShader(nullptr);
+  }
+  if (m_spVertexShader) {
+    kCache.SetVertexShader(m_spVertexShader->GetVertexShader());
+    if (m_spVertexConstantMap) m_spVertexConstantMap->SetShaderConstants(m_spVertexShader, kContext);
+    // Programs read coordinate set i on stage i; projection stays with the
+    // stages that ask for it.
+    for (uint32_t i = 0; i < ms_uiMaxStages; ++i) {
+      kCache.SetTextureStageState(i, D3DTSS_TEXCOORDINDEX, i);
+      uint32_t uiFlags = 0;
+      bool bSave = false;
+      NiD3DTextureStage* pkStage = GetStage(i);
+      const bool bProjected = pkStage && pkStage->GetStageGroup().GetStageState(D3DTSS_TEXTURETRANSFORMFLAGS, uiFlags, bSave) &&
+                              (uiFlags & D3DTTFF_PROJECTED) != 0;
+      kCache.SetTextureStageState(i, D3DTSS_TEXTURETRANSFORMFLAGS, bProjected ? D3DTTFF_PROJECTED : 0);
+    }
+    return 0;
+  }
   kCache.SetVertexShader(nullptr);
+  const NiSkinPartition* pkPartition = kContext.pkPartition;
+  NiGeometry* pkGeometry = kContext.pkGeometry;
   if (!pkBuffers && pkPartition && pkPartition->GetPartitionCount() > 0)
     pkBuffers = static_cast<NiGeometryBufferData*>(pkPartition->GetPartitions()[0].m_pkBuffData);
   if (!pkBuffers && pkGeometry && pkGeometry->GetModelData())

@@ -1,14 +1,18 @@
 #pragma once
 // What one draw of a shader needs besides the geometry: its ordered texture
 // stages within the device's texture limits, a render-state group and the
-// software-vertex-processing choice. Programs come with the shader-program
-// classes; until then a pass draws with the fixed-function pipeline.
+// software-vertex-processing choice, and a vertex and a pixel program with
+// their constant maps. Without programs a pass draws with the fixed-function
+// pipeline.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/render/NiD3DPixelShader.h"
 #include "engine/render/NiD3DRenderStateGroup.h"
+#include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/render/NiD3DTextureStage.h"
+#include "engine/render/NiD3DVertexShader.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiPointer.h"
 
@@ -46,11 +50,20 @@ class NiD3DPass : public NiRefObject {
   // then its stages in order up to the first empty slot; the units after
   // them are switched off. The answer of the last stage.
   uint32_t SetupRenderingPass();
-  // No programs: the fixed-function pipeline with the vertex format (or
-  // declaration) of the buffer data given, else the partition's, else the
-  // geometry's.
-  uint32_t SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinPartition* pkPartition,
+  // Programs and their constant maps; the pass's maps set their constants
+  // for the draw. Each program kind missing: that pipeline stage is fixed
+  // function (the vertex format or declaration of the buffer data given,
+  // else the partition's, else the geometry's).
+  uint32_t SetupShaderPrograms(const NiD3DShaderConstantMap::DrawContext& kContext,
                                NiGeometryBufferData* pkBuffers);
+  NiD3DVertexShader* GetVertexShader() const { return m_spVertexShader; }
+  void SetVertexShader(NiD3DVertexShader* pkProgram) { m_spVertexShader = pkProgram; }
+  NiD3DPixelShader* GetPixelShader() const { return m_spPixelShader; }
+  void SetPixelShader(NiD3DPixelShader* pkProgram) { m_spPixelShader = pkProgram; }
+  NiD3DShaderConstantMap* GetVertexConstantMap() const { return m_spVertexConstantMap; }
+  void SetVertexConstantMap(NiD3DShaderConstantMap* pkMap) { m_spVertexConstantMap = pkMap; }
+  NiD3DShaderConstantMap* GetPixelConstantMap() const { return m_spPixelConstantMap; }
+  void SetPixelConstantMap(NiD3DShaderConstantMap* pkMap) { m_spPixelConstantMap = pkMap; }
   // Puts back the saved states of the render-state group.
   void PostProcessRenderingPass();
 
@@ -61,6 +74,10 @@ class NiD3DPass : public NiRefObject {
   uint32_t m_uiStagesWithTextures = 0;
   std::unique_ptr<NiD3DRenderStateGroup> m_spRenderStates;
   bool m_bSoftwareVertexProcessing = false;
+  NiPointer<NiD3DShaderConstantMap> m_spPixelConstantMap;
+  NiPointer<NiD3DPixelShader> m_spPixelShader;
+  NiPointer<NiD3DShaderConstantMap> m_spVertexConstantMap;
+  NiPointer<NiD3DVertexShader> m_spVertexShader;
 
   static uint32_t ms_uiMaxStages;
   static uint32_t ms_uiMaxTextures;

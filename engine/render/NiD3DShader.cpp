@@ -1,5 +1,7 @@
 #include "engine/render/NiD3DShader.h"
 
+#include <algorithm>
+
 #include "engine/render/NiDX9LightTracker.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -84,12 +86,27 @@ NiGeometryBufferData* NiD3DShader::BindGeometryBuffers(NiGeometry* pkGeometry, c
   return pkBuffers;
 }
 
-uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinInstance*,
+uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
                                           const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
-                                          const NiPropertyState*, const NiEffectState*, const NiTransform&,
-                                          const NiBound&) {
+                                          const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                                          const NiTransform& kWorld, const NiBound& kWorldBound) {
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkGeometry = pkGeometry;
+  kContext.pkSkin = pkSkin;
+  kContext.pkPartition = pkPartition;
+  kContext.pkState = pkState;
+  kContext.pkEffects = pkEffects;
+  kContext.pkWorld = &kWorld;
+  kContext.pkWorldBound = &kWorldBound;
+  kContext.uiPass = m_uiCurrentPass;
   uint32_t uiResult = 0;
-  if (m_spCurrentPass) uiResult = m_spCurrentPass->SetupShaderPrograms(pkGeometry, pkPartition, pkBuffers);
+  if (m_spCurrentPass) {
+    uiResult = m_spCurrentPass->SetupShaderPrograms(kContext, pkBuffers);
+    if (m_spPixelConstantMap && m_spCurrentPass->GetPixelShader())
+      m_spPixelConstantMap->SetShaderConstants(m_spCurrentPass->GetPixelShader(), kContext);
+    if (m_spVertexConstantMap && m_spCurrentPass->GetVertexShader())
+      m_spVertexConstantMap->SetShaderConstants(m_spCurrentPass->GetVertexShader(), kContext);
+  }
   if (m_uiCurrentPass == 0 && m_spDeclaration) {
     if (IDirect3DVertexDeclaration9* pkDeclaration = m_spDeclaration->VertexDeclaration())
       m_pkRenderState->SetVertexDeclaration(pkDeclaration);
@@ -102,6 +119,30 @@ uint32_t NiD3DShader::PostProcessPipeline(NiGeometry*, const NiSkinInstance*, Ni
                                           const NiBound&) {
   if (m_spRenderStates && m_pkRenderState) m_spRenderStates->RestoreRenderStates(*m_pkRenderState);
   return 0;
+}
+
+bool NiD3DShader::AllPassesHaveVertexShaders() const {
+  return std::all_of(m_kPasses.begin(), m_kPasses.end(), [](const NiPointer<NiD3DPass>& spPass) {
+    return spPass->GetVertexShader() != nullptr;
+  });
+}
+
+bool NiD3DShader::AnyPassHasVertexShader() const {
+  return std::any_of(m_kPasses.begin(), m_kPasses.end(), [](const NiPointer<NiD3DPass>& spPass) {
+    return spPass->GetVertexShader() != nullptr;
+  });
+}
+
+bool NiD3DShader::AllPassesHavePixelShaders() const {
+  return std::all_of(m_kPasses.begin(), m_kPasses.end(), [](const NiPointer<NiD3DPass>& spPass) {
+    return spPass->GetPixelShader() != nullptr;
+  });
+}
+
+bool NiD3DShader::AnyPassHasPixelShader() const {
+  return std::any_of(m_kPasses.begin(), m_kPasses.end(), [](const NiPointer<NiD3DPass>& spPass) {
+    return spPass->GetPixelShader() != nullptr;
+  });
 }
 
 uint32_t NiD3DShader::FirstPass() {

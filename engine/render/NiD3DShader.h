@@ -60,11 +60,15 @@ class NiD3DShader : public NiD3DShaderInterface {
   NiD3DRenderStateGroup* GetRenderStateGroup() const { return m_spRenderStates.get(); }
   void SetRenderStateGroup(std::unique_ptr<NiD3DRenderStateGroup> spGroup) { m_spRenderStates = std::move(spGroup); }
 
-  // Passes have no programs yet: all passes "have" them only when there are none.
-  bool AllPassesHaveVertexShaders() const { return m_kPasses.empty(); }
-  bool AnyPassHasVertexShader() const { return false; }
-  bool AllPassesHavePixelShaders() const { return m_kPasses.empty(); }
-  bool AnyPassHasPixelShader() const { return false; }
+  bool AllPassesHaveVertexShaders() const;
+  bool AnyPassHasVertexShader() const;
+  bool AllPassesHavePixelShaders() const;
+  bool AnyPassHasPixelShader() const;
+  // Applied in every pass after the pass's own maps.
+  NiD3DShaderConstantMap* GetVertexConstantMap() const { return m_spVertexConstantMap; }
+  void SetVertexConstantMap(NiD3DShaderConstantMap* pkMap) { m_spVertexConstantMap = pkMap; }
+  NiD3DShaderConstantMap* GetPixelConstantMap() const { return m_spPixelConstantMap; }
+  void SetPixelConstantMap(NiD3DShaderConstantMap* pkMap) { m_spPixelConstantMap = pkMap; }
 
   uint32_t GetPassCount() const { return static_cast<uint32_t>(m_kPasses.size()); }
   NiD3DPass* GetPass(uint32_t uiIndex) const { return uiIndex < m_kPasses.size() ? m_kPasses[uiIndex] : nullptr; }
@@ -83,4 +87,6 @@ class NiD3DShader : public NiD3DShaderInterface {
   uint32_t m_uiCurrentPass = 0;
   NiPointer<NiD3DPass> m_spCurrentPass;
   std::vector<NiPointer<NiD3DPass>> m_kPasses;
+  NiPointer<NiD3DShaderConstantMap> m_spPixelConstantMap;
+  NiPointer<NiD3DShaderConstantMap> m_spVertexConstantMap;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/NiD3DShaderInterface.h"
 
+#include "engine/render/NiD3DShaderFactory.h"
+#include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
@@ -7,6 +9,7 @@ const NiTypeRecord NiD3DShaderInterface::ms_kTypeRecord("NiD3DShaderInterface", 
 NiDX9Renderer* NiD3DShaderInterface::ms_pkRenderer = nullptr;
 
 NiD3DShaderInterface::~NiD3DShaderInterface() {
+  if (NiD3DShaderFactory* pkFactory = NiD3DShaderFactory::GetD3DShaderFactory()) pkFactory->ForgetShader(this);
   if (m_pkRenderer) m_pkRenderer->ReleaseD3DShader(this);
   SetD3DRenderer(nullptr);
 }
@@ -30,6 +33,14 @@ void NiD3DShaderInterface::SetD3DRenderer(NiDX9Renderer* pkRenderer) {
   m_pkRenderState = pkRenderer ? pkRenderer->GetRenderState() : nullptr;
 }
 
-void NiD3DShaderInterface::SetupShaderSystem(NiDX9Renderer* pkRenderer) { ms_pkRenderer = pkRenderer; }
+void NiD3DShaderInterface::SetupShaderSystem(NiDX9Renderer* pkRenderer) {
+  ms_pkRenderer = pkRenderer;
+  NiD3DShaderProgramFactory::Create();
+  if (NiD3DShaderFactory* pkFactory = NiD3DShaderFactory::GetD3DShaderFactory()) pkFactory->SetRenderer(pkRenderer);
+}
 
-void NiD3DShaderInterface::ShutdownShaderSystem() { ms_pkRenderer = nullptr; }
+void NiD3DShaderInterface::ShutdownShaderSystem() {
+  if (NiD3DShaderFactory* pkFactory = NiD3DShaderFactory::GetD3DShaderFactory()) pkFactory->SetRenderer(nullptr);
+  NiD3DShaderProgramFactory::Destroy();
+  ms_pkRenderer = nullptr;
+}

@@ -28,6 +28,13 @@ class NiD3DTextureStage : public NiRefObject {
   NiTexture* GetTexture() const { return m_spTexture; }
   void SetTexture(NiTexture* pkTexture) { m_spTexture = pkTexture; }
   NiD3DTextureStageGroup& GetStageGroup() { return m_kGroup; }
+  // Which texture of the drawn object the stage takes (shaders that pick
+  // textures per draw read it), and the object-texture selector: kind in the
+  // high byte, index in the low byte.
+  uint32_t GetTextureSource() const { return m_uiTextureSource; }
+  void SetTextureSource(uint32_t uiSource) { m_uiTextureSource = uiSource; }
+  uint16_t GetObjectTextureFlags() const { return m_usObjectTextureFlags; }
+  void SetObjectTextureFlags(uint16_t usFlags) { m_usObjectTextureFlags = usFlags; }
   // Plain (not saved) address or filter states; unknown modes set nothing.
   void SetClampMode(uint32_t uiMode);
   void SetFilterMode(uint32_t uiMode);
@@ -60,6 +67,8 @@ class NiD3DTextureStage : public NiRefObject {
   uint32_t m_uiStage = 0;
   NiPointer<NiTexture> m_spTexture;
   NiD3DTextureStageGroup m_kGroup;
+  uint32_t m_uiTextureSource = 0;
+  uint16_t m_usObjectTextureFlags = 0;
   uint32_t m_uiTransformWord = 0;
   D3DMATRIX m_kTransform{};
   bool m_bUsesTransform = false;

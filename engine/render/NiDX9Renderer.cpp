@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/render/NiD3DDefaultShader.h"
+#include "engine/render/NiDX9ErrorShader.h"
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
@@ -197,6 +198,7 @@ NiDX9Renderer::~NiDX9Renderer() {
   m_kWindowGroups.clear();
   PurgeAllD3DShaders();
   m_spDefaultShader = nullptr;
+  m_spErrorShader = nullptr;
   if (NiD3DShaderInterface::GetSystemRenderer() == this) NiD3DShaderInterface::ShutdownShaderSystem();
   m_spTextureBinder = nullptr;
   m_spLights.reset();
@@ -258,6 +260,8 @@ bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
   NiD3DShaderInterface::SetupShaderSystem(this);
   m_spDefaultShader = new NiD3DDefaultShader;
   m_spDefaultShader->Initialize();
+  m_spErrorShader = new NiDX9ErrorShader;
+  m_spErrorShader->Initialize();
   SetDeviceCameraData(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0, 1),
                       NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 0.1f, 1.0f, false), NiViewport(0.0f, 1.0f, 1.0f, 0.0f));
   return true;

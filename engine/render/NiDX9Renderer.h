@@ -39,9 +39,11 @@ class NiDX9StateCache;
 class NiDX9SystemDesc;
 class NiDX9VertexDeclaration;
 class NiDX9VertexBufferManager;
+class NiD3DPixelShader;
 class NiD3DShader;
 class NiD3DShaderDeclaration;
 class NiD3DShaderInterface;
+class NiD3DVertexShader;
 class NiGeometryBufferData;
 class NiGeometryGroup;
 class NiPropertyState;
@@ -189,6 +191,8 @@ class NiDX9Renderer : public NiRenderer {
   void DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin,
                      const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   NiD3DShader* GetDefaultShader() const;
+  // What geometry without a usable shader is drawn with.
+  NiD3DShader* GetErrorShader() const;
   // Each active point draws as a quad facing the camera, its size from the
   // radius times the size, turned by its rotation angle when it has one.
   void Do_RenderPoints(NiParticles* pkPoints) override;
@@ -305,6 +309,10 @@ class NiDX9Renderer : public NiRenderer {
   // Direct3D shaders told of device loss and reset. Purging runs the
   // shader's loss step, detaches it from the renderer and unlists it;
   // releasing (from the shader's destructor) only detaches and unlists.
+  // A program dropping its device shader: unbound first when it is the
+  // current one.
+  void PurgeVertexShader(NiD3DVertexShader* pkProgram);
+  void PurgePixelShader(NiD3DPixelShader* pkProgram);
   void RegisterD3DShader(NiD3DShaderInterface* pkShader);
   void PurgeD3DShader(NiD3DShaderInterface* pkShader);
   void PurgeAllD3DShaders();
@@ -502,6 +510,7 @@ class NiDX9Renderer : public NiRenderer {
   std::unique_ptr<NiDX9LightTracker> m_spLights;
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   NiPointer<NiD3DShader> m_spDefaultShader;
+  NiPointer<NiD3DShader> m_spErrorShader;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;
   struct BatchNode {

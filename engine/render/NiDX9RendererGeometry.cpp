@@ -6,7 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/NiD3DPixelShader.h"
 #include "engine/render/NiD3DShader.h"
+#include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9IndexBufferManager.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -44,6 +46,8 @@
 // ---- Geometry ----
 
 NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader; }
+
+NiD3DShader* NiDX9Renderer::GetErrorShader() const { return m_spErrorShader; }
 
 NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
   if (pkGeometry) {
@@ -322,6 +326,18 @@ bool NiDX9Renderer::PurgeSkinInstance(NiSkinInstance* pkSkin) {
 }
 
 // ---- Registered shaders ----
+
+void NiDX9Renderer::PurgeVertexShader(NiD3DVertexShader* pkProgram) {
+  if (pkProgram && m_spStateCache && m_spStateCache->GetVertexShader() == pkProgram->GetVertexShader()) {
+    m_spStateCache->SetVertexShader(nullptr);
+  }
+}
+
+void NiDX9Renderer::PurgePixelShader(NiD3DPixelShader* pkProgram) {
+  if (pkProgram && m_spStateCache && m_spStateCache->GetPixelShader() == pkProgram->GetPixelShader()) {
+    m_spStateCache->SetPixelShader(nullptr);
+  }
+}
 
 void NiDX9Renderer::RegisterD3DShader(NiD3DShaderInterface* pkShader) {
   if (pkShader && !IsD3DShaderRegistered(pkShader)) m_kShaders.insert(m_kShaders.begin(), pkShader);

@@ -26,6 +26,7 @@
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLines.h"
 #include "engine/scene/NiLinesData.h"
+#include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -50,6 +51,7 @@
 #include "engine/scene/NiScreenSpaceCamera.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiShadeProperty.h"
+#include "engine/scene/NiSingleShaderMaterialLibrary.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSkinPartition.h"
@@ -205,6 +207,8 @@ void NiMainLibraryInit() {
   NiScreenGeometryData::CreateElementPool();
   NiTexture::SetErrorPixelFormat(NiPixelFormatDesc::FMT_A8B8G8R8);
   NiFastSqrtTable = NiMakeSqrtMantissaTable();
+  NiSingleShaderMaterialLibrary::Create();
+  NiMaterial::InitMaterialRegistry();
   NiSelectTransformRoutines();
 }
 
@@ -236,6 +240,8 @@ void NiMainLibraryShutdown() {
   NiTexture::ReleaseErrorTextures();
   NiMemFree(NiFastSqrtTable);
   NiFastSqrtTable = nullptr;
+  NiMaterial::ShutdownMaterialRegistry();
+  NiSingleShaderMaterialLibrary::Destroy();
   NiMaterialLibraryBase::ShutdownRegistry();
   NiFixedStringTable::Destroy();
 }

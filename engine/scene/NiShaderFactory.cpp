@@ -20,7 +20,7 @@ NiShaderFactory::~NiShaderFactory() {
   if (ms_pkShaderFactory == this) ms_pkShaderFactory = nullptr;
 }
 
-NiShader* NiShaderFactory::FindShader(const NiFixedString&, uint32_t, bool) { return nullptr; }
+NiShader* NiShaderFactory::RetrieveShader(const NiFixedString&, uint32_t, bool) { return nullptr; }
 
 void NiShaderFactory::Destroy() {
   delete ms_pkShaderFactory;
@@ -55,7 +55,7 @@ bool NiShaderFactory::LoadAndRegisterShaderLibrary(const char* pcArgument, int i
   NiShaderLibrary* pkLibrary = nullptr;
   bool bResult = ms_pkShaderFactory->m_pfnLibraryCreate(pcArgument, NiRenderer::GetRenderer(), iDirectoryCount,
                                                         apcDirectories, bRecurse, &pkLibrary);
-  if (bResult && pkLibrary) ms_pkShaderFactory->AddLibrary(pkLibrary);
+  if (bResult && pkLibrary) ms_pkShaderFactory->InsertLibrary(pkLibrary);
   return bResult;
 }
 
@@ -71,12 +71,12 @@ uint32_t NiShaderFactory::RunParserFunction(const char* pcArgument, const char* 
 void NiShaderFactory::ReplaceLibraryOfSameName(NiShaderLibrary* pkLibrary) {
   if (!ms_pkShaderFactory || !pkLibrary) return;
   // The old library lives until the new one has its place.
-  NiPointer<NiShaderLibrary> spOld = ms_pkShaderFactory->GetLibrary(pkLibrary->GetName());
-  ms_pkShaderFactory->AddLibrary(pkLibrary);
+  NiPointer<NiShaderLibrary> spOld = ms_pkShaderFactory->FindLibrary(pkLibrary->GetName());
+  ms_pkShaderFactory->InsertLibrary(pkLibrary);
 }
 
 void NiShaderFactory::DropLibraryOf(NiShaderLibrary* pkLibrary) {
-  if (ms_pkShaderFactory && pkLibrary) ms_pkShaderFactory->DropLibrary(pkLibrary->GetName());
+  if (ms_pkShaderFactory && pkLibrary) ms_pkShaderFactory->RemoveLibrary(pkLibrary->GetName());
 }
 
 uint32_t NiShaderFactory::ReportError(uint32_t uiCode, bool bRecoverable, const char* pcFormat, ...) {

@@ -34,22 +34,31 @@ class NiShaderFactory : public NiRefObject {
   // Empties the shader and library registries and the constant table.
   ~NiShaderFactory() override;
 
-  // The shader of that name and implementation, built when needed; null
-  // here.
-  virtual NiShader* FindShader(const NiFixedString& kName, uint32_t uiImplementation, bool bReportNotFound);
+  // The shader of that name and implementation, built by the libraries when
+  // it is not registered yet; null here.
+  virtual NiShader* RetrieveShader(const NiFixedString& kName, uint32_t uiImplementation, bool bReportNotFound);
+  // The registered shader, or null.
+  virtual NiShader* FindShader(const NiFixedString&, uint32_t) { return nullptr; }
   virtual bool ReleaseShader(NiShader*) { return false; }
   virtual bool ReleaseShader(const NiFixedString&, uint32_t) { return false; }
   virtual void InsertShader(NiShader*, uint32_t) {}
   virtual void RemoveShader(const NiFixedString&, uint32_t) {}
   virtual void RemoveAllShaders() {}
   // Whether the shader may serve when any implementation will do.
-  virtual bool IsShaderAcceptable(NiShader*) { return false; }
-  virtual void AddLibrary(NiShaderLibrary*) {}
-  virtual NiShaderLibrary* GetLibrary(const NiFixedString&) { return nullptr; }
-  virtual void DropLibrary(const NiFixedString&) {}
+  virtual bool IsDefaultImplementation(NiShader*) { return false; }
+  virtual void InsertLibrary(NiShaderLibrary*) {}
+  virtual NiShaderLibrary* FindLibrary(const NiFixedString&) { return nullptr; }
+  virtual bool RemoveLibrary(const NiFixedString&) { return false; }
   virtual void RemoveAllLibraries() {}
   virtual NiShaderLibrary* GetFirstLibrary() { return nullptr; }
   virtual NiShaderLibrary* GetNextLibrary() { return nullptr; }
+  // Shader version words: major in bits 8-15, minor in bits 0-7; 0 here.
+  virtual uint32_t GetMinorPixelShaderVersion(uint32_t) const { return 0; }
+  virtual uint32_t GetMajorPixelShaderVersion(uint32_t) const { return 0; }
+  virtual uint32_t CreatePixelShaderVersion(uint32_t, uint32_t) const { return 0; }
+  virtual uint32_t GetMinorVertexShaderVersion(uint32_t) const { return 0; }
+  virtual uint32_t GetMajorVertexShaderVersion(uint32_t) const { return 0; }
+  virtual uint32_t CreateVertexShaderVersion(uint32_t, uint32_t) const { return 0; }
 
   // The singleton, null until the device's factory makes itself one.
   static NiShaderFactory* GetInstance() { return ms_pkShaderFactory; }

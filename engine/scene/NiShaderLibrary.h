@@ -1,15 +1,17 @@
 #pragma once
-// A named source of shaders, registered with the shader factory under its
-// name.
-#include "engine/scene/NiRefObject.h"
+// A named source of shaders (the text, binary and effect-file libraries),
+// registered with the shader factory under its name.
+#include "engine/scene/NiShaderLibraryBase.h"
 #include "engine/system/NiFixedString.h"
 
-class NiShaderLibrary : public NiRefObject {
+class NiShaderLibraryDescription;
+
+class NiShaderLibrary : public NiShaderLibraryBase {
  public:
-  explicit NiShaderLibrary(const NiFixedString& kName) : m_kName(kName) {}
+  explicit NiShaderLibrary(const NiFixedString& kName) : NiShaderLibraryBase(kName) {}
 
-  const NiFixedString& GetName() const { return m_kName; }
-
- private:
-  NiFixedString m_kName;
+  // Rebinds the library's shaders; null at tear-down.
+  virtual void SetRenderer(NiRenderer*) {}
+  // The descriptions of the shaders the library offers; null for none.
+  virtual NiShaderLibraryDescription* GetShaderLibraryDesc() { return nullptr; }
 };

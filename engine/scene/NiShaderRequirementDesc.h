@@ -15,6 +15,14 @@ class NiShaderRequirementDesc : public NiDescribedObject {
     PLATFORM_PS3 = 16,
   };
 
+  // Version codes through the shader factory; 0 without one.
+  static uint32_t CreatePixelShaderVersion(uint32_t uiMajor, uint32_t uiMinor);
+  static uint32_t CreateVertexShaderVersion(uint32_t uiMajor, uint32_t uiMinor);
+  static uint32_t GetMajorPixelShaderVersion(uint32_t uiVersion);
+  static uint32_t GetMinorPixelShaderVersion(uint32_t uiVersion);
+  static uint32_t GetMajorVertexShaderVersion(uint32_t uiVersion);
+  static uint32_t GetMinorVertexShaderVersion(uint32_t uiVersion);
+
   virtual uint32_t GetMinVertexShaderVersion() const { return m_uiMinVS; }
   virtual uint32_t GetMaxVertexShaderVersion() const { return m_uiMaxVS; }
   virtual uint32_t GetMinPixelShaderVersion() const { return m_uiMinPS; }

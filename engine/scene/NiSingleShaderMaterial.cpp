@@ -19,7 +19,7 @@ NiSingleShaderMaterial::NiSingleShaderMaterial(const NiFixedString& kName, const
     : NiMaterial(kName), m_kShaderName(kShaderName), m_bKeepLoaded(bKeepLoaded) {
   NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
   if (bKeepLoaded && pkFactory) {
-    NiPointer<NiShader> spLoaded = pkFactory->FindShader(kShaderName, NiShaderFactory::DEFAULT_IMPLEMENTATION, false);
+    NiPointer<NiShader> spLoaded = pkFactory->RetrieveShader(kShaderName, NiShaderFactory::DEFAULT_IMPLEMENTATION, false);
   }
 }
 
@@ -45,12 +45,12 @@ NiShader* NiSingleShaderMaterial::GetCurrentShader(const NiGeometry*, const NiSk
   if (m_spCachedShader) {
     if (uiImplementation == m_spCachedShader->GetImplementation()) return m_spCachedShader;
     if (uiImplementation == NiShaderFactory::DEFAULT_IMPLEMENTATION && pkFactory &&
-        pkFactory->IsShaderAcceptable(m_spCachedShader)) {
+        pkFactory->IsDefaultImplementation(m_spCachedShader)) {
       return m_spCachedShader;
     }
   }
   if (!pkFactory) return nullptr;
-  NiShader* pkShader = pkFactory->FindShader(m_kShaderName, uiImplementation, true);
+  NiShader* pkShader = pkFactory->RetrieveShader(m_kShaderName, uiImplementation, true);
   if (pkShader && (pkShader->IsInitialized() || pkShader->Initialize())) return pkShader;
   return nullptr;
 }

@@ -215,6 +215,7 @@ constexpr uint32_t D3DRS_WRAP0 = 128;
 constexpr uint32_t D3DRS_WRAP8 = 198;
 constexpr uint32_t D3DRS_LIGHTING = 137;
 constexpr uint32_t D3DRS_AMBIENT = 139;
+constexpr uint32_t D3DRS_STENCILENABLE = 52;
 constexpr uint32_t D3DRS_VERTEXBLEND = 151;
 constexpr uint32_t D3DRS_SCISSORTESTENABLE = 174;
 constexpr uint32_t D3DRS_COUNT = 256;
@@ -273,6 +274,8 @@ constexpr uint32_t D3DTADDRESS_WRAP = 1;
 constexpr uint32_t D3DTADDRESS_CLAMP = 3;
 constexpr uint32_t D3DSAMP_ADDRESSU = 1;
 constexpr uint32_t D3DSAMP_ADDRESSV = 2;
+constexpr uint32_t D3DSAMP_MAGFILTER = 5;
+constexpr uint32_t D3DSAMP_MINFILTER = 6;
 constexpr uint32_t D3DSAMP_MIPFILTER = 7;
 constexpr uint32_t D3DSAMP_COUNT = 14;
 

@@ -396,11 +396,11 @@ TEST_F(DefaultShaderDrawTest, APassWithoutAVertexFormatSetsTheDeclaration) {
   ASSERT_EQ(m_pkDevice->CreateVertexDeclaration(akElements, &pkDeclaration), D3D_OK);
   kBuffers.UseDeclaration(pkDeclaration);
   Log().Forget();
-  spPass->SetupShaderPrograms(nullptr, nullptr, &kBuffers);
+  spPass->SetupShaderPrograms(NiD3DShaderConstantMap::DrawContext(), &kBuffers);
   EXPECT_EQ(Log().Count("SetVertexDeclaration"), 1u);
   EXPECT_EQ(Log().Count("SetFVF"), 0u);
   kBuffers.UseVertexFormat(D3DFVF_XYZ);
-  spPass->SetupShaderPrograms(nullptr, nullptr, &kBuffers);
+  spPass->SetupShaderPrograms(NiD3DShaderConstantMap::DrawContext(), &kBuffers);
   EXPECT_EQ(Log().Count("SetFVF"), 1u);
   pkDeclaration->Release();
 }

@@ -168,13 +168,13 @@ TEST(NiSingleShaderMaterial, CreateReusesTheMaterialOfTheName) {
   EXPECT_TRUE(IsKindOf(*spMaterial, &NiMaterial::ms_kTypeRecord));
 
   // A later material of the name takes the registry entry; the older one's
-  // end removes it.
+  // end leaves it.
   NiMaterial* pkFirst = spMaterial;
   NiPointer<NiMaterial> spSecond = new NiSingleShaderMaterial("Water");
   EXPECT_EQ(NiMaterial::GetMaterial("Water"), spSecond);
   EXPECT_NE(pkFirst, spSecond);
   spMaterial = nullptr;
-  EXPECT_EQ(NiMaterial::GetMaterial("Water"), nullptr);
+  EXPECT_EQ(NiMaterial::GetMaterial("Water"), spSecond);
   EXPECT_EQ(NiMaterial::GetMaterial(NiFixedString()), nullptr);
 }
 

@@ -224,15 +224,15 @@ class TestShaderFactory : public NiShaderFactory {
  public:
   TestShaderFactory() { ms_pkShaderFactory = this; }
 
-  NiShader* FindShader(const NiFixedString& kName, uint32_t uiImplementation, bool) override {
+  NiShader* RetrieveShader(const NiFixedString& kName, uint32_t uiImplementation, bool) override {
     ++m_iFinds;
     for (NiShader* pkShader : m_kShaders) {
       if (pkShader->GetName() == kName && pkShader->GetImplementation() == uiImplementation) return pkShader;
     }
     return nullptr;
   }
-  bool IsShaderAcceptable(NiShader* pkShader) override { return pkShader == m_pkAcceptable; }
-  void AddLibrary(NiShaderLibrary* pkLibrary) override { m_kLibraries.push_back(pkLibrary); }
+  bool IsDefaultImplementation(NiShader* pkShader) override { return pkShader == m_pkAcceptable; }
+  void InsertLibrary(NiShaderLibrary* pkLibrary) override { m_kLibraries.push_back(pkLibrary); }
 
   std::vector<NiPointer<NiShader>> m_kShaders;
   std::vector<NiPointer<NiShaderLibrary>> m_kLibraries;

@@ -31,7 +31,7 @@ TEST(NSBShaderLib, LoadsEveryBinaryFileOfItsFolders) {
 
   NSBShaderLibPtr library = NSBShaderLib::Create(3, folders, false);
   ASSERT_NE(library, nullptr);
-  EXPECT_EQ(library->GetName(), NiFixedString("NSBShaderLib"));
+  EXPECT_STREQ(library->GetName(), "NSBShaderLib");
   EXPECT_EQ(library->GetShaderCount(), 2u);
   EXPECT_NE(library->GetNSBShader("Glow"), nullptr);
   EXPECT_NE(library->GetNSBShader("Rock"), nullptr);

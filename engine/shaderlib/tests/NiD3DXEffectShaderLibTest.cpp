@@ -48,7 +48,7 @@ TEST_F(NiD3DXEffectShaderLibTest, LoadsTheEffectFilesOfItsFolders) {
   NiPointer<NiShaderLibrary> library = Load({m_kFolder.c_str()}, false, m_spRenderer);
   ASSERT_NE(library, nullptr);
   auto* effects = static_cast<NiD3DXEffectShaderLib*>(library.operator NiShaderLibrary*());
-  EXPECT_EQ(effects->GetName(), NiFixedString("NiD3DXEffectShaderLib"));
+  EXPECT_STREQ(effects->GetName(), "NiD3DXEffectShaderLib");
   EXPECT_EQ(effects->GetFileCount(), 2u);
   NiD3DXEffectFile* first = effects->FindFile(m_kFolder + "a.fx");
   ASSERT_NE(first, nullptr);

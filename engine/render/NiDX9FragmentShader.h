@@ -1,0 +1,52 @@
+#pragma once
+// The shader generated materials fill: passes, programs, constant maps,
+// samplers named by texture map, alpha blending and a vertex declaration
+// set through generic operations. Its stages take their textures from the
+// drawn geometry's texturing property or effect state before every draw.
+#include <cstdint>
+
+#include "engine/material/NiMaterialKey.h"
+#include "engine/render/NiD3DShader.h"
+
+class NiDX9FragmentShader : public NiD3DShader {
+ public:
+  NiDeclareTypeRecord;
+
+  // Keeps a copy of the descriptor of the material instance.
+  explicit NiDX9FragmentShader(const NiMaterialKey& kDescriptor);
+
+  // Resolves the texture of every stage of every pass; 0.
+  uint32_t UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
+                          const NiPropertyState* pkState, const NiEffectState* pkEffects, const NiTransform& kWorld,
+                          const NiBound& kWorldBound) override;
+  uint32_t PostRender(NiGeometry*, const NiSkinInstance*, const NiSkinPartition*, NiGeometryBufferData*,
+                      const NiPropertyState*, const NiEffectState*, const NiTransform&, const NiBound&) override {
+    return 0;
+  }
+
+  // A new declaration of the renderer, made the shader's own.
+  NiD3DShaderDeclaration* CreateShaderDeclaration(uint32_t uiMaxEntries, uint32_t uiStreamCount);
+  bool AppendRenderPass(uint32_t& uiPassIndex);
+  bool SetAlphaOverride(uint32_t uiPassIndex, bool bAlphaBlend, bool bKeepSourceBlend, uint32_t uiSourceBlend,
+                        bool bKeepDestinationBlend, uint32_t uiDestinationBlend);
+  bool SetGPUProgram(uint32_t uiPassIndex, NiGPUProgram* pkProgram, uint32_t& uiProgramType);
+  // The pass's map of that program type, made when absent; null for a bad
+  // pass or type.
+  NiD3DShaderConstantMap* CreateShaderConstantMap(uint32_t uiPassIndex, uint32_t uiProgramType);
+  // A stage that takes the named texturing map ("Base" ... "Parallax",
+  // "Decal" and "Shader" by instance) or effect texture ("ProjectedLight",
+  // "ProjectedShadow", "EnvironmentMap", "FogMap" by instance).
+  bool AppendTextureSampler(uint32_t uiPassIndex, uint32_t& uiSamplerIndex, const char* pcMapName,
+                            uint32_t uiInstance);
+  const NiMaterialKey& GetInstanceDescriptor() const { return m_kDescriptor; }
+
+  // Source word fields of the stages.
+  static constexpr uint32_t SOURCE_MAP_SHIFT = 20;
+  static constexpr uint32_t SOURCE_KIND_SHIFT = 24;
+  static constexpr uint32_t SOURCE_USE_MAP_COORDINATES = 1u << 28;
+
+ private:
+  void ResolveStage(NiD3DTextureStage& kStage, const NiPropertyState* pkState, const NiEffectState* pkEffects);
+
+  NiMaterialKey m_kDescriptor;
+};

@@ -1,0 +1,3 @@
+#include "engine/scene/NiGPUProgram.h"
+
+NiImplementRootTypeRecord(NiGPUProgram);
