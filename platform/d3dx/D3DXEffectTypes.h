@@ -5,6 +5,9 @@
 
 #include "platform/d3d9/D3D9Types.h"
 
+// Bytes that are not an image, or code that is not this compiler's.
+constexpr HRESULT D3DXERR_INVALIDDATA = static_cast<HRESULT>(0x88760B59);
+
 struct D3DXEffectItem;
 // Names a parameter, annotation, technique or pass of one effect; null for
 // none.

@@ -8,12 +8,12 @@
 #include <cstdint>
 
 #include "platform/d3d9/D3D9Types.h"
+#include "platform/d3dx/D3DXEffectTypes.h"
 
 class IDirect3DCubeTexture9;
 class IDirect3DDevice9;
 class IDirect3DTexture9;
 
-constexpr HRESULT D3DXERR_INVALIDDATA = static_cast<HRESULT>(0x88760B59);
 constexpr uint32_t D3DRTYPE_VOLUMETEXTURE = 4;
 
 enum D3DXIMAGE_FILEFORMAT : uint32_t { D3DXIFF_BMP = 0, D3DXIFF_TGA = 3, D3DXIFF_DDS = 4 };

@@ -62,5 +62,3 @@ constexpr uint32_t D3DXSHADER_SKIPVALIDATION = 0x2;
 constexpr uint32_t D3DXSHADER_PACKMATRIX_ROWMAJOR = 0x8;
 constexpr uint32_t D3DXSHADER_PACKMATRIX_COLUMNMAJOR = 0x10;
 
-// Compiled code that is not this compiler's.
-constexpr HRESULT D3DXERR_INVALIDDATA = static_cast<HRESULT>(0x88760B59);
