@@ -47,6 +47,9 @@ function(vaelorn_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    # Library files are compiled in batches too (see the tests below): names
+    # at file scope in a library's .cpp files are unique within the library.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   else()
     # A folder whose code has not landed yet: headers and dependencies only.
     add_library(${name} INTERFACE)
