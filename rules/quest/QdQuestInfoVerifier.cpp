@@ -439,3 +439,5 @@ void QdQuestInfoVerifier::VerifyDialogSelect(const tagQuestSelect& select, const
 }
 
 }  // namespace QdQuestInfoVerifyUtil
+
+#undef VERIFIER_FN
