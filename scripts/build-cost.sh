@@ -3,9 +3,14 @@
 # folder with the compiler cache off, builds with every core, and prints the
 # CPU seconds in all, the peak memory of one unit, the CPU seconds of each
 # library and the ten costliest units.
-# Usage: scripts/build-cost.sh [source folder]   (default: this checkout)
+# Usage: scripts/build-cost.sh [-j jobs] [source folder]
+#   (default: every core, this checkout)
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+if [ "${1:-}" = "-j" ]; then
+  jobs="$2"
+  shift 2
+fi
 src="$(cd "${1:-$root}" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -11,7 +11,7 @@ namespace Kt {
 namespace {
 
 constexpr const wchar_t* kConfigPath = L".\\DataPackConfig.ini";
-constexpr const wchar_t* kSection = L"PACK_OPTION";
+constexpr const wchar_t* kPackSection = L"PACK_OPTION";
 constexpr size_t kValueBuffer = 260;
 
 // Slashes to backslashes, no trailing backslash, lower case.
@@ -44,7 +44,7 @@ bool CPackInfo::ReadConfig() {
   };
   for (const auto& list : lists) {
     std::list<std::wstring> tokens;
-    SplitList(ReadProfileString(kConfigPath, kSection, list.key, list.defaultValue, kValueBuffer), tokens);
+    SplitList(ReadProfileString(kConfigPath, kPackSection, list.key, list.defaultValue, kValueBuffer), tokens);
     for (const std::wstring& token : tokens) {
       if (!list.names->insert(NameKey(token)).second) return false;
     }

@@ -7,22 +7,22 @@
 namespace Kt {
 namespace {
 
-constexpr const wchar_t* kBlanks = L" \t";
+constexpr const wchar_t* kIniBlanks = L" \t";
 
 // The value of the key when the upper-case line assigns it: the rest of the
 // line after "=", in the line's own case.
 bool ReadAssignment(const std::wstring& line, std::wstring_view upperLine, std::wstring_view upperKey,
                     std::wstring& value) {
-  const size_t start = upperLine.find_first_not_of(kBlanks);
+  const size_t start = upperLine.find_first_not_of(kIniBlanks);
   if (start == std::wstring_view::npos || upperLine.compare(start, upperKey.size(), upperKey) != 0) return false;
-  const size_t equals = upperLine.find_first_not_of(kBlanks, start + upperKey.size());
+  const size_t equals = upperLine.find_first_not_of(kIniBlanks, start + upperKey.size());
   if (equals == std::wstring_view::npos || upperLine[equals] != L'=') return false;
   value = line.substr(equals + 1);
   return true;
 }
 
 bool IsSectionHeader(std::wstring_view upperLine) {
-  const size_t start = upperLine.find_first_not_of(kBlanks);
+  const size_t start = upperLine.find_first_not_of(kIniBlanks);
   return start != std::wstring_view::npos && upperLine[start] == L'[';
 }
 

@@ -34,7 +34,7 @@ int WordIndex(int i) {
   }
 }
 
-void Transform(uint32_t state[4], const uint8_t block[64]) {
+void Md5Transform(uint32_t state[4], const uint8_t block[64]) {
   uint32_t x[16];
   for (int i = 0; i < 16; ++i) x[i] = Tesk::LoadU32(block + 4 * i);
 
@@ -82,7 +82,7 @@ void MD5Update(SMD5Context& context, const uint8_t* data, int32_t length) {
   context.bits[1] = static_cast<uint32_t>(bits >> 32);
 
   Kt::AddToBlocks(context.buffer, buffered, data, static_cast<size_t>(length),
-                  [&](const uint8_t* block) { Transform(context.state, block); });
+                  [&](const uint8_t* block) { Md5Transform(context.state, block); });
 }
 
 void MD5Final(SMD5Context& context, uint8_t digest[16]) {

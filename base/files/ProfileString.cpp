@@ -11,12 +11,12 @@
 namespace Kt {
 namespace {
 
-constexpr std::wstring_view kBlanks = L" \t\r";
+constexpr std::wstring_view kProfileBlanks = L" \t\r";
 
 std::wstring_view Trim(std::wstring_view text) {
-  const size_t start = text.find_first_not_of(kBlanks);
+  const size_t start = text.find_first_not_of(kProfileBlanks);
   if (start == std::wstring_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+  return text.substr(start, text.find_last_not_of(kProfileBlanks) - start + 1);
 }
 
 bool SameName(std::wstring_view a, std::wstring_view b) {

@@ -17,7 +17,7 @@ constexpr uint64_t kInitial384[8] = {0xcbbb9d5dc1059ed8, 0x629a292a367cd507, 0x9
                                      0x152fecd8f70e5939, 0x67332667ffc00b31, 0x8eb44a8768581511,
                                      0xdb0c2e0d64f98fa7, 0x47b5481dbefa4fa4};
 
-constexpr uint64_t kRound[80] = {
+constexpr uint64_t kSha512Round[80] = {
     0x428a2f98d728ae22, 0x7137449123ef65cd, 0xb5c0fbcfec4d3b2f, 0xe9b5dba58189dbbc, 0x3956c25bf348b538,
     0x59f111f1b605d019, 0x923f82a4af194f9b, 0xab1c5ed5da6d8118, 0xd807aa98a3030242, 0x12835b0145706fbe,
     0x243185be4ee4b28c, 0x550c7dc3d5ffb4e2, 0x72be5d74f27b896f, 0x80deb1fe3b1696b1, 0x9bdc06a725c71235,
@@ -35,14 +35,14 @@ constexpr uint64_t kRound[80] = {
     0x113f9804bef90dae, 0x1b710b35131c471b, 0x28db77f523047d84, 0x32caab7b40c72493, 0x3c9ebe0a15c9bebc,
     0x431d67c49c100d4c, 0x4cc5d4becb3e42b6, 0x597f299cfc657e2a, 0x5fcb6fab3ad6faec, 0x6c44198c4a475817};
 
-uint64_t RotateRight(uint64_t x, int n) { return (x >> n) | (x << (64 - n)); }
+uint64_t RotateRight64(uint64_t x, int n) { return (x >> n) | (x << (64 - n)); }
 
-void Transform(uint64_t state[8], const uint8_t block[128]) {
+void Sha512Transform(uint64_t state[8], const uint8_t block[128]) {
   uint64_t w[80];
   for (int i = 0; i < 16; ++i) w[i] = LoadBE64(block + 8 * i);
   for (int i = 16; i < 80; ++i) {
-    const uint64_t s0 = RotateRight(w[i - 15], 1) ^ RotateRight(w[i - 15], 8) ^ (w[i - 15] >> 7);
-    const uint64_t s1 = RotateRight(w[i - 2], 19) ^ RotateRight(w[i - 2], 61) ^ (w[i - 2] >> 6);
+    const uint64_t s0 = RotateRight64(w[i - 15], 1) ^ RotateRight64(w[i - 15], 8) ^ (w[i - 15] >> 7);
+    const uint64_t s1 = RotateRight64(w[i - 2], 19) ^ RotateRight64(w[i - 2], 61) ^ (w[i - 2] >> 6);
     w[i] = w[i - 16] + s0 + w[i - 7] + s1;
   }
 
@@ -53,9 +53,9 @@ void Transform(uint64_t state[8], const uint8_t block[128]) {
     const uint64_t e = v[4];
     const uint64_t choose = (e & v[5]) ^ (~e & v[6]);
     const uint64_t majority = (a & v[1]) ^ (a & v[2]) ^ (v[1] & v[2]);
-    const uint64_t t1 = v[7] + (RotateRight(e, 14) ^ RotateRight(e, 18) ^ RotateRight(e, 41)) + choose +
-                        kRound[i] + w[i];
-    const uint64_t t2 = (RotateRight(a, 28) ^ RotateRight(a, 34) ^ RotateRight(a, 39)) + majority;
+    const uint64_t t1 = v[7] + (RotateRight64(e, 14) ^ RotateRight64(e, 18) ^ RotateRight64(e, 41)) + choose +
+                        kSha512Round[i] + w[i];
+    const uint64_t t2 = (RotateRight64(a, 28) ^ RotateRight64(a, 34) ^ RotateRight64(a, 39)) + majority;
     std::memmove(v + 1, v, 7 * sizeof(uint64_t));
     v[4] += t1;
     v[0] = t1 + t2;
@@ -65,7 +65,7 @@ void Transform(uint64_t state[8], const uint8_t block[128]) {
 
 // Pads the last block and writes the first digestLength bytes of the state.
 void Finish(Sha512Context& context, uint8_t* digest, size_t digestLength) {
-  const auto transform = [&](const uint8_t* block) { Transform(context.state, block); };
+  const auto transform = [&](const uint8_t* block) { Sha512Transform(context.state, block); };
   PadToLengthField(context.buffer, (context.bitCount[0] >> 3) & 127, 16, transform);
   StoreBE64(context.buffer + 112, context.bitCount[1]);
   StoreBE64(context.buffer + 120, context.bitCount[0]);
@@ -107,7 +107,7 @@ void Sha512Update(Sha512Context& context, const uint8_t* data, size_t length) {
   context.bitCount[0] += bits;
   context.bitCount[1] += (uint64_t(length) >> 61) + (context.bitCount[0] < bits ? 1 : 0);
   AddToBlocks(context.buffer, buffered, data, length,
-              [&](const uint8_t* block) { Transform(context.state, block); });
+              [&](const uint8_t* block) { Sha512Transform(context.state, block); });
 }
 
 void Sha512Final(Sha512Context& context, uint8_t digest[kSha512DigestLength]) {

@@ -25,7 +25,7 @@ struct CLocal::Settings {
 
 namespace {
 
-constexpr const wchar_t* kSection = L"LOCAL_INFO";
+constexpr const wchar_t* kLocalSection = L"LOCAL_INFO";
 // Texts are read into buffers of 260 wide characters.
 constexpr size_t kMaxTextUnits = 259;
 
@@ -73,7 +73,7 @@ CLocal::Settings CLocal::ReadSettings(const std::wstring& text, const std::wstri
                                       bool trimTrailing) {
   const auto read = [&](const wchar_t* key, const std::wstring& defaultValue) {
     Kt::vstring value;
-    Kt::ReadIniText(kSection, key, value, Kt::vstring(defaultValue), text);
+    Kt::ReadIniText(kLocalSection, key, value, Kt::vstring(defaultValue), text);
     std::wstring result = value.str();
     if (trimTrailing) result.erase(result.find_last_not_of(L" \t") + 1);
     return CutText(result);
@@ -84,7 +84,7 @@ CLocal::Settings CLocal::ReadSettings(const std::wstring& text, const std::wstri
   settings.region = read(L"SERVICE_REGION", L"");
   settings.numeric = read(L"LC_NUMERIC", L"");
   Kt::vstring serviceType;
-  settings.serviceType = Kt::ReadIniText(kSection, L"SERVICE_TYPE", serviceType, Kt::vstring(L"0"), text);
+  settings.serviceType = Kt::ReadIniText(kLocalSection, L"SERVICE_TYPE", serviceType, Kt::vstring(L"0"), text);
   return settings;
 }
 

@@ -16,30 +16,30 @@ namespace Kt {
 namespace {
 
 // Element and attribute names of the word list are matched case-blind.
-bool SameName(const char* name, const char* expected) { return strcasecmp(name, expected) == 0; }
+bool SameXmlName(const char* name, const char* expected) { return strcasecmp(name, expected) == 0; }
 
 const TiXmlAttribute* FindAttribute(const TiXmlElement& element, const char* name) {
   for (const TiXmlAttribute* a = element.FirstAttribute(); a != nullptr; a = a->Next()) {
-    if (SameName(a->Name(), name)) return a;
+    if (SameXmlName(a->Name(), name)) return a;
   }
   return nullptr;
 }
 
 bool IsSection(const TiXmlElement& element) {
   const char* name = element.Value();
-  return SameName(name, "BAD_WORD") || SameName(name, "BLOCK_NICK_NAME") || SameName(name, "GOOD_WORD") ||
-         SameName(name, "IGNORE_WORD");
+  return SameXmlName(name, "BAD_WORD") || SameXmlName(name, "BLOCK_NICK_NAME") || SameXmlName(name, "GOOD_WORD") ||
+         SameXmlName(name, "IGNORE_WORD");
 }
 
 bool NamesUtf8(const TiXmlDeclaration& declaration) {
   const char* encoding = declaration.Encoding();
-  return SameName(encoding, "UTF-8") || SameName(encoding, "UTF8");
+  return SameXmlName(encoding, "UTF-8") || SameXmlName(encoding, "UTF8");
 }
 
 // A match type outside 1..2, or one not given as the first attribute, is 2.
 int32_t SectionType(const TiXmlElement& section) {
   const TiXmlAttribute* first = section.FirstAttribute();
-  if (first == nullptr || !SameName(first->Name(), "TYPE")) return QdFilterString::kSpread;
+  if (first == nullptr || !SameXmlName(first->Name(), "TYPE")) return QdFilterString::kSpread;
   const int type = first->IntValue();
   return (type == QdFilterString::kWholeWord || type == QdFilterString::kSpread) ? type
                                                                                   : QdFilterString::kSpread;
@@ -75,21 +75,21 @@ bool QdFilterString::ParseNodes(const TiXmlNode* node, bool utf8) {
     const TiXmlNode* next = node->NextSibling();
     if (const TiXmlElement* element = node->ToElement()) {
       const char* name = element->Value();
-      if (SameName(name, "BAD_WORD")) {
+      if (SameXmlName(name, "BAD_WORD")) {
         section = Section::BadWord;
         m_badWordType = SectionType(*element);
         next = element->FirstChild();
-      } else if (SameName(name, "BLOCK_NICK_NAME")) {
+      } else if (SameXmlName(name, "BLOCK_NICK_NAME")) {
         section = Section::BlockNickName;
         m_blockNickNameType = SectionType(*element);
         next = element->FirstChild();
-      } else if (SameName(name, "GOOD_WORD")) {
+      } else if (SameXmlName(name, "GOOD_WORD")) {
         section = Section::GoodWord;
         next = element->FirstChild();
-      } else if (SameName(name, "IGNORE_WORD")) {
+      } else if (SameXmlName(name, "IGNORE_WORD")) {
         section = Section::IgnoreWord;
         next = element->FirstChild();
-      } else if (SameName(name, "TEXT")) {
+      } else if (SameXmlName(name, "TEXT")) {
         ReadEntry(*element, section, utf8);
       }
     } else if (const TiXmlDeclaration* declaration = node->ToDeclaration()) {

@@ -10,12 +10,12 @@ bool SystemLocalTime(std::tm& now) {
   return seconds != static_cast<std::time_t>(-1) && localtime_r(&seconds, &now) != nullptr;
 }
 
-std::atomic<LogClock::Source> g_source{&SystemLocalTime};
+std::atomic<LogClock::Source> g_clockSource{&SystemLocalTime};
 
 }  // namespace
 
-bool LogClock::Now(std::tm& now) { return g_source.load()(now); }
+bool LogClock::Now(std::tm& now) { return g_clockSource.load()(now); }
 
-void LogClock::SetSource(Source source) { g_source = source != nullptr ? source : &SystemLocalTime; }
+void LogClock::SetSource(Source source) { g_clockSource = source != nullptr ? source : &SystemLocalTime; }
 
 }  // namespace Kt

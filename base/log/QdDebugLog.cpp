@@ -11,7 +11,7 @@ namespace {
 
 // The time of day as "%02d:%02d:%02d", 24-hour clock; empty when the clock
 // cannot be read.
-std::wstring TimeOfDay() {
+std::wstring LogTimeOfDay() {
   std::tm now{};
   if (!LogClock::Now(now)) return {};
   return crt::Format(L"%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
@@ -50,7 +50,7 @@ HRESULT QdDebugLog::MakeLine(std::wstring& line, int32_t level, const std::wstri
   if (m_byHeader == 1) {
     // The time goes at character 6 whatever the level's width, so a level of
     // three digits loses the comma after it.
-    line = crt::Format(L"LV-%02d,", level).substr(0, 6) + TimeOfDay() + L",";
+    line = crt::Format(L"LV-%02d,", level).substr(0, 6) + LogTimeOfDay() + L",";
   }
   line += text;
   return 0;

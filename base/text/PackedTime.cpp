@@ -9,7 +9,7 @@ namespace Kt {
 namespace {
 
 // The fields in order of significance.
-auto Key(const PackedTime& t) { return std::make_tuple(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()); }
+auto PackedTimeKey(const PackedTime& t) { return std::make_tuple(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second()); }
 
 }  // namespace
 
@@ -52,9 +52,9 @@ win32::SYSTEMTIME PackedTime::ToSystemTime() const {
           0};
 }
 
-bool PackedTime::operator==(const PackedTime& other) const { return Key(*this) == Key(other); }
+bool PackedTime::operator==(const PackedTime& other) const { return PackedTimeKey(*this) == PackedTimeKey(other); }
 
-bool PackedTime::operator<(const PackedTime& other) const { return Key(*this) < Key(other); }
+bool PackedTime::operator<(const PackedTime& other) const { return PackedTimeKey(*this) < PackedTimeKey(other); }
 
 PackedTime LocalPackedTime() {
   PackedTime time;

@@ -13,7 +13,7 @@ namespace {
 
 // The fields in order of significance, signed as they are held; copied, as
 // references to fields of a packed record may be misaligned.
-std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint32_t> Key(const TimeStamp& t) {
+std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, uint32_t> TimeStampKey(const TimeStamp& t) {
   return {int16_t{t.year}, int16_t{t.month}, int16_t{t.day}, int16_t{t.hour},
           int16_t{t.minute}, int16_t{t.second}, uint32_t{t.fraction}};
 }
@@ -77,9 +77,9 @@ bool TimeStamp::IsCorrect() const {
          minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
-bool TimeStamp::operator==(const TimeStamp& other) const { return Key(*this) == Key(other); }
+bool TimeStamp::operator==(const TimeStamp& other) const { return TimeStampKey(*this) == TimeStampKey(other); }
 
-bool TimeStamp::operator<(const TimeStamp& other) const { return Key(*this) < Key(other); }
+bool TimeStamp::operator<(const TimeStamp& other) const { return TimeStampKey(*this) < TimeStampKey(other); }
 
 std::wstring TimeStamp::str() const {
   if (IsNull()) return L"NULL";

@@ -21,16 +21,16 @@ std::mt19937& Generator() {
   return generator;
 }
 
-RandomSource* g_source = nullptr;
+RandomSource* g_randomSource = nullptr;
 
-uint32_t NextBits() { return g_source != nullptr ? g_source->Next() : Generator()(); }
+uint32_t NextBits() { return g_randomSource != nullptr ? g_randomSource->Next() : Generator()(); }
 
 // An installed source's draw is taken modulo the width of the range.
 int32_t Uniform(int32_t low, int32_t high) {
   std::lock_guard<std::mutex> guard(GeneratorLock());
-  if (g_source == nullptr) return std::uniform_int_distribution<int32_t>(low, high)(Generator());
+  if (g_randomSource == nullptr) return std::uniform_int_distribution<int32_t>(low, high)(Generator());
   const uint64_t width = static_cast<uint64_t>(int64_t{high} - low) + 1;
-  return static_cast<int32_t>(low + static_cast<int64_t>(g_source->Next() % width));
+  return static_cast<int32_t>(low + static_cast<int64_t>(g_randomSource->Next() % width));
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ float RandomFloat() {
 
 RandomSource* InstallRandomSource(RandomSource* source) {
   std::lock_guard<std::mutex> guard(GeneratorLock());
-  RandomSource* previous = g_source;
-  g_source = source;
+  RandomSource* previous = g_randomSource;
+  g_randomSource = source;
   return previous;
 }
 

@@ -11,8 +11,6 @@
 #include "client/script/ScriptPath.h"
 #include "engine/system/NiLogger.h"
 
-using namespace DebugRecord;
-
 namespace {
 
 constexpr size_t TEXT = 64;
@@ -125,7 +123,7 @@ void CQdLuaDebugger::Park(lua_State* L, lua_Debug* ar, int depth) {
     current_ = ar;
     state_ = STOPPED;
     parked_ = true;
-    Send(Make(DebugRecord::STOPPED));
+    Send(DebugRecord::Make(DebugRecord::STOPPED));
     SendLocals(L, ar);
     SendCallStack(L);
     std::lock_guard<std::mutex> table(breakpointsLock_);
@@ -149,16 +147,17 @@ void CQdLuaDebugger::Park(lua_State* L, lua_Debug* ar, int depth) {
 }
 
 void CQdLuaDebugger::SendLocals(lua_State* L, lua_Debug* ar) {
-  std::vector<uint8_t> record = Make(LOCALS);
-  PutText(record, NAME, NAME_SIZE, FromFile(ar->source) ? ar->source + 1 : ar->source);
+  std::vector<uint8_t> record = DebugRecord::Make(DebugRecord::LOCALS);
+  DebugRecord::PutText(record, DebugRecord::NAME, DebugRecord::NAME_SIZE,
+                       FromFile(ar->source) ? ar->source + 1 : ar->source);
   record[260] = 1;
-  PutU32(record, 264, static_cast<uint32_t>(ar->currentline));
+  DebugRecord::PutU32(record, 264, static_cast<uint32_t>(ar->currentline));
   int count = 0;
   for (const char* name; count < MAX_LOCALS && (name = lua_getlocal(L, ar, count + 1)) != nullptr; ++count) {
     const size_t entry = static_cast<size_t>(count) * TEXT;
-    PutText(record, 1289 + entry, TEXT, name);
-    PutText(record, 17673 + entry, TEXT, luaL_typename(L, -1));
-    PutText(record, 34057 + entry, TEXT, ValueText(L, -1));
+    DebugRecord::PutText(record, 1289 + entry, TEXT, name);
+    DebugRecord::PutText(record, 17673 + entry, TEXT, luaL_typename(L, -1));
+    DebugRecord::PutText(record, 34057 + entry, TEXT, ValueText(L, -1));
     lua_pop(L, 1);
   }
   record[1288] = static_cast<uint8_t>(count);
@@ -166,21 +165,21 @@ void CQdLuaDebugger::SendLocals(lua_State* L, lua_Debug* ar) {
 }
 
 void CQdLuaDebugger::SendCallStack(lua_State* L) {
-  std::vector<uint8_t> record = Make(CALL_STACK);
+  std::vector<uint8_t> record = DebugRecord::Make(DebugRecord::CALL_STACK);
   lua_Debug ar;
   int level = 0;
   for (; level < MAX_LEVELS && lua_getstack(L, level, &ar) != 0; ++level) {
     lua_getinfo(L, "lnuS", &ar);
     if (!FromFile(ar.source)) continue;
     const size_t entry = static_cast<size_t>(level) * STACK_TEXT;
-    PutText(record, 264 + entry, STACK_TEXT, ar.name != nullptr ? ar.name : "");
-    PutText(record, 16648 + entry, STACK_TEXT, ar.namewhat != nullptr ? ar.namewhat : "");
-    PutText(record, 33032 + entry, STACK_TEXT, ar.what != nullptr ? ar.what : "");
-    PutText(record, 49416 + entry, STACK_TEXT, ar.short_src);
-    PutText(record, 65800 + entry, STACK_TEXT, ar.source);
-    PutU32(record, 82184 + static_cast<size_t>(level) * 4, static_cast<uint32_t>(ar.currentline));
+    DebugRecord::PutText(record, 264 + entry, STACK_TEXT, ar.name != nullptr ? ar.name : "");
+    DebugRecord::PutText(record, 16648 + entry, STACK_TEXT, ar.namewhat != nullptr ? ar.namewhat : "");
+    DebugRecord::PutText(record, 33032 + entry, STACK_TEXT, ar.what != nullptr ? ar.what : "");
+    DebugRecord::PutText(record, 49416 + entry, STACK_TEXT, ar.short_src);
+    DebugRecord::PutText(record, 65800 + entry, STACK_TEXT, ar.source);
+    DebugRecord::PutU32(record, 82184 + static_cast<size_t>(level) * 4, static_cast<uint32_t>(ar.currentline));
   }
-  PutU32(record, 260, static_cast<uint32_t>(level));
+  DebugRecord::PutU32(record, 260, static_cast<uint32_t>(level));
   Send(record);
 }
 
@@ -204,14 +203,14 @@ bool CQdLuaDebugger::ReceiveOne() {
   uint8_t bytes[4];
   if (!connection_.ReadExact(bytes, sizeof bytes)) return false;
   uint32_t length = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-  if (length < MIN_LENGTH || length > MAX_LENGTH) {
+  if (length < DebugRecord::MIN_LENGTH || length > DebugRecord::MAX_LENGTH) {
     NiLogger(12, "[QdLuaDebugger] record length %u refused; connection closed\n", length);
     return false;
   }
   std::vector<uint8_t> record(length);
   if (!connection_.ReadExact(record.data(), length)) return false;
-  uint32_t type = GetU32(record, 0);
-  if (ExpectedSize(type, length) != length) {
+  uint32_t type = DebugRecord::GetU32(record, 0);
+  if (DebugRecord::ExpectedSize(type, length) != length) {
     NiLogger(12, "[QdLuaDebugger] record type %u of %u bytes ignored\n", type, length);
     return true;
   }
@@ -220,31 +219,31 @@ bool CQdLuaDebugger::ReceiveOne() {
 }
 
 void CQdLuaDebugger::Handle(std::vector<uint8_t>& record) {
-  switch (GetU32(record, 0)) {
-    case FILE_BREAKPOINTS:
-    case UPDATE_BREAKPOINTS:
+  switch (DebugRecord::GetU32(record, 0)) {
+    case DebugRecord::FILE_BREAKPOINTS:
+    case DebugRecord::UPDATE_BREAKPOINTS:
       AddBreakpoints(record);
       break;
-    case BEGIN_UPDATE: {
+    case DebugRecord::BEGIN_UPDATE: {
       std::lock_guard<std::mutex> guard(breakpointsLock_);
       breakpoints_.clear();
       update_ = true;
       break;
     }
-    case END_UPDATE:
+    case DebugRecord::END_UPDATE:
       AddBreakpoints(record);
       update_ = false;
       break;
-    case EVALUATE:
+    case DebugRecord::EVALUATE:
       Evaluate(record);
       break;
-    case GO_ON:
+    case DebugRecord::GO_ON:
       GoOn(record);
       break;
-    case VARIABLE:
+    case DebugRecord::VARIABLE:
       Variable(record);
       break;
-    case RUN_FILE:
+    case DebugRecord::RUN_FILE:
       QueueFile(record);
       break;
     default:
@@ -255,39 +254,41 @@ void CQdLuaDebugger::Handle(std::vector<uint8_t>& record) {
 void CQdLuaDebugger::AddBreakpoints(const std::vector<uint8_t>& record) {
   int count = record[260] < MAX_LINES ? record[260] : MAX_LINES;
   std::vector<int32_t> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(static_cast<int32_t>(GetU32(record, 264 + 4 * static_cast<size_t>(i))));
+  for (int i = 0; i < count; ++i) {
+    lines.push_back(static_cast<int32_t>(DebugRecord::GetU32(record, 264 + 4 * static_cast<size_t>(i))));
+  }
   std::lock_guard<std::mutex> guard(breakpointsLock_);
-  breakpoints_.emplace(GetText(record, NAME, NAME_SIZE), std::move(lines));
+  breakpoints_.emplace(DebugRecord::GetText(record, DebugRecord::NAME, DebugRecord::NAME_SIZE), std::move(lines));
 }
 
 void CQdLuaDebugger::Evaluate(std::vector<uint8_t>& record) {
   constexpr size_t EXPRESSION = 261, TYPE = 325, VALUE = 389;
-  std::string expression = GetText(record, EXPRESSION, TEXT);
-  PutText(record, TYPE, TEXT, "");
+  std::string expression = DebugRecord::GetText(record, EXPRESSION, TEXT);
+  DebugRecord::PutText(record, TYPE, TEXT, "");
   std::lock_guard<std::mutex> guard(parkLock_);
   if (!parked_) {
-    PutText(record, VALUE, TEXT, "execution is not stopped");
+    DebugRecord::PutText(record, VALUE, TEXT, "execution is not stopped");
     Send(record);
     return;
   }
   std::string chunk = "return " + expression.substr(0, TEXT - 8);
   int top = lua_gettop(L_);
   if (lua_tinker::LoadChunk(L_, chunk.data(), chunk.size(), chunk.c_str()) != 0) {
-    PutText(record, VALUE, TEXT, lua_tostring(L_, -1));
+    DebugRecord::PutText(record, VALUE, TEXT, lua_tostring(L_, -1));
   } else if (lua_pcall(L_, 0, LUA_MULTRET, 0) != 0) {
     std::string message = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : "";
     size_t colon = message.find(": ");
-    PutText(record, VALUE, TEXT, colon == std::string::npos ? message : message.substr(colon + 2));
+    DebugRecord::PutText(record, VALUE, TEXT, colon == std::string::npos ? message : message.substr(colon + 2));
   } else if (lua_gettop(L_) > top) {
-    PutText(record, TYPE, TEXT, luaL_typename(L_, -1));
-    PutText(record, VALUE, TEXT, ValueText(L_, -1));
+    DebugRecord::PutText(record, TYPE, TEXT, luaL_typename(L_, -1));
+    DebugRecord::PutText(record, VALUE, TEXT, ValueText(L_, -1));
   }
   lua_settop(L_, top);
   Send(record);
 }
 
 void CQdLuaDebugger::Variable(std::vector<uint8_t>& record) {
-  std::string name = GetText(record, 268, NAME_SIZE);
+  std::string name = DebugRecord::GetText(record, 268, DebugRecord::NAME_SIZE);
   record[260] = 0;
   std::lock_guard<std::mutex> guard(parkLock_);
   if (!parked_ || current_ == nullptr) {
@@ -312,23 +313,23 @@ void CQdLuaDebugger::Variable(std::vector<uint8_t>& record) {
   if (local || !lua_isnil(L_, -1)) {
     record[260] = 1;
     record[261] = local ? 1 : 0;
-    PutText(record, 524, TEXT, name);
-    PutText(record, 588, TEXT, luaL_typename(L_, -1));
-    PutText(record, 652, TEXT, ValueText(L_, -1));
+    DebugRecord::PutText(record, 524, TEXT, name);
+    DebugRecord::PutText(record, 588, TEXT, luaL_typename(L_, -1));
+    DebugRecord::PutText(record, 652, TEXT, ValueText(L_, -1));
   }
   lua_settop(L_, top);
   Send(record);
 }
 
 void CQdLuaDebugger::GoOn(const std::vector<uint8_t>& record) {
-  uint32_t command = GetU32(record, 260);
+  uint32_t command = DebugRecord::GetU32(record, 260);
   if (command == 1) state_ = RUNNING;
   if (command >= 2 && command <= 4) state_ = static_cast<int>(command);
 }
 
 void CQdLuaDebugger::QueueFile(const std::vector<uint8_t>& record) {
   if (runFile_ == nullptr) return;
-  std::string text = GetText(record, HEADER, NAME_SIZE);
+  std::string text = DebugRecord::GetText(record, DebugRecord::HEADER, DebugRecord::NAME_SIZE);
   std::string name = text.size() > 10 ? text.substr(10) : std::string();
   if (!ScriptPath::IsInsideRoot(name)) {
     NiLogger(12, "[QdLuaDebugger] run-file %s refused: outside the script root\n", name.c_str());

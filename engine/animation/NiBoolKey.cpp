@@ -12,11 +12,11 @@ void WriteDefault(float, const NiAnimationKey*, const NiAnimationKey*, void* pvR
   *static_cast<bool*>(pvResult) = g_bDefault;
 }
 
-void HoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+void BoolHoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
   *static_cast<bool*>(pvResult) = NiBoolKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
 }
 
-bool IsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool BoolIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   return kA.m_fTime == kB.m_fTime && NiBoolKey::ValueOf(&kA) == NiBoolKey::ValueOf(&kB);
 }
 
@@ -49,15 +49,15 @@ void NiBoolKey::Save(NiNIFStream& kStream) const {
 }
 
 void NiBoolKey::RegisterKinds() {
-  Kind kBase = NiBaseKind(NiTPlainKind<NiBoolKey, 5>(&IsEqual));
+  Kind kBase = NiBaseKind(NiTPlainKind<NiBoolKey, 5>(&BoolIsEqual));
   kBase.pfnCurvature = [](const NiAnimationKey*, uint32_t) { return 0.0f; };
   kBase.pfnInterpolate = &WriteDefault;
   kBase.pfnInterpolateD1 = &WriteDefault;
   kBase.pfnInterpolateD2 = &WriteDefault;
   NiKeyFamilyTables::RegisterKeyKind(BOOLKEY, BASEKEY, kBase);
 
-  Kind kHold = NiTPlainKind<NiHoldBoolKey, 5>(&IsEqual);
-  kHold.pfnInterpolate = &HoldInterpolate;
+  Kind kHold = NiTPlainKind<NiHoldBoolKey, 5>(&BoolIsEqual);
+  kHold.pfnInterpolate = &BoolHoldInterpolate;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldBoolKey>(BOOLKEY, HOLDKEY, fTime, rpkKeys, ruiCount, nullptr);
   };

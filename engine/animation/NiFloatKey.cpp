@@ -8,11 +8,11 @@ float g_fDefault = 0.0f;
 
 using Kind = NiKeyFamilyTables::Kind;
 
-void LinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+void FloatLinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
   *static_cast<float*>(pvResult) = NiAnimationKey::Lerp(fS, NiFloatKey::ValueOf(pkKey0), NiFloatKey::ValueOf(pkKey1));
 }
 
-void HoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+void FloatHoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
   *static_cast<float*>(pvResult) = NiFloatKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
 }
 
@@ -23,24 +23,24 @@ void HermiteInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimatio
   *static_cast<float*>(pvResult) = NiAnimationKey::Hermite(fS, kA.m_fValue, kA.m_OutTan, kB.m_fValue, kB.m_InTan);
 }
 
-bool BaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool FloatBaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   return kA.m_fTime == kB.m_fTime && NiFloatKey::ValueOf(&kA) == NiFloatKey::ValueOf(&kB);
 }
 
-bool BezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool FloatBezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   const auto& kL = static_cast<const NiBezFloatKey&>(kA);
   const auto& kR = static_cast<const NiBezFloatKey&>(kB);
-  return BaseIsEqual(kA, kB) && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan;
+  return FloatBaseIsEqual(kA, kB) && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan;
 }
 
-bool TCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool FloatTCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   const auto& kL = static_cast<const NiTCBFloatKey&>(kA);
   const auto& kR = static_cast<const NiTCBFloatKey&>(kB);
-  return BaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
+  return FloatBaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
          kL.m_fBias == kR.m_fBias && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan;
 }
 
-void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
+void FloatTCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
   if (uiCount < 2) return;
   NiAnimationKey::FillTCBTangents(static_cast<NiTCBFloatKey*>(pkKeys), uiCount,
                                   [](const NiTCBFloatKey& kKey) { return kKey.m_fValue; });
@@ -59,7 +59,7 @@ bool HoldInsert(float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
 
 // Splits the segment around the new key so that both halves keep the
 // curve's shape; a key added before or after the others gets flat tangents.
-void SplitBezierSegment(NiBezFloatKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount) {
+void FloatSplitBezierSegment(NiBezFloatKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount) {
   NiBezFloatKey& kKey = pkKeys[uiPos];
   kKey.m_InTan = kKey.m_OutTan = 0.0f;
   if (uiPos == 0 || uiPos + 1 == uiNewCount) return;
@@ -75,13 +75,13 @@ void SplitBezierSegment(NiBezFloatKey* pkKeys, uint32_t uiPos, uint32_t uiNewCou
 }
 
 bool BezInsert(float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
-  return NiTInsertKey<NiBezFloatKey>(NiAnimationKey::FLOATKEY, NiAnimationKey::BEZKEY, fTime, rpkKeys, ruiCount, &SplitBezierSegment);
+  return NiTInsertKey<NiBezFloatKey>(NiAnimationKey::FLOATKEY, NiAnimationKey::BEZKEY, fTime, rpkKeys, ruiCount, &FloatSplitBezierSegment);
 }
 
 bool TCBInsert(float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
   return NiTInsertKey<NiTCBFloatKey>(NiAnimationKey::FLOATKEY, NiAnimationKey::TCBKEY, fTime, rpkKeys, ruiCount,
                                   [](NiTCBFloatKey* pkNew, uint32_t, uint32_t uiNewCount) {
-                                    TCBFill(pkNew, uiNewCount, sizeof(NiTCBFloatKey));
+                                    FloatTCBFill(pkNew, uiNewCount, sizeof(NiTCBFloatKey));
                                   });
 }
 
@@ -137,30 +137,30 @@ void NiTCBFloatKey::Save(NiNIFStream& kStream) const {
 }
 
 void NiFloatKey::RegisterKinds() {
-  Kind kBase = NiBaseKind(NiTPlainKind<NiFloatKey, 8>(&BaseIsEqual));
+  Kind kBase = NiBaseKind(NiTPlainKind<NiFloatKey, 8>(&FloatBaseIsEqual));
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void*) {};
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, BASEKEY, kBase);
 
-  Kind kLin = NiTPlainKind<NiLinFloatKey, 8>(&BaseIsEqual);
-  kLin.pfnInterpolate = &LinInterpolate;
+  Kind kLin = NiTPlainKind<NiLinFloatKey, 8>(&FloatBaseIsEqual);
+  kLin.pfnInterpolate = &FloatLinInterpolate;
   kLin.pfnInsertKey = &LinInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, LINKEY, kLin);
 
-  Kind kBez = NiTPlainKind<NiBezFloatKey, 16>(&BaseIsEqual);
+  Kind kBez = NiTPlainKind<NiBezFloatKey, 16>(&FloatBaseIsEqual);
   kBez.pfnInterpolate = &HermiteInterpolate<NiBezFloatKey>;
-  kBez.pfnIsEqual = &BezIsEqual;
+  kBez.pfnIsEqual = &FloatBezIsEqual;
   kBez.pfnInsertKey = &BezInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, BEZKEY, kBez);
 
-  Kind kTCB = NiTPlainKind<NiTCBFloatKey, 20>(&BaseIsEqual);
+  Kind kTCB = NiTPlainKind<NiTCBFloatKey, 20>(&FloatBaseIsEqual);
   kTCB.pfnInterpolate = &HermiteInterpolate<NiTCBFloatKey>;
-  kTCB.pfnIsEqual = &TCBIsEqual;
+  kTCB.pfnIsEqual = &FloatTCBIsEqual;
   kTCB.pfnInsertKey = &TCBInsert;
-  kTCB.pfnFillDerivedValues = &TCBFill;
+  kTCB.pfnFillDerivedValues = &FloatTCBFill;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, TCBKEY, kTCB);
 
-  Kind kHold = NiTPlainKind<NiHoldFloatKey, 8>(&BaseIsEqual);
-  kHold.pfnInterpolate = &HoldInterpolate;
+  Kind kHold = NiTPlainKind<NiHoldFloatKey, 8>(&FloatBaseIsEqual);
+  kHold.pfnInterpolate = &FloatHoldInterpolate;
   kHold.pfnInsertKey = &HoldInsert;
   NiKeyFamilyTables::RegisterKeyKind(FLOATKEY, HOLDKEY, kHold);
 }

@@ -19,11 +19,11 @@ namespace {
 
 constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;        // 10.0.1.2
 constexpr uint32_t VERSION_ALWAYS_UPDATE = 0x04000002;    // 4.0.0.2
-constexpr uint32_t VERSION_INTERPOLATORS = 0x0A010068;    // 10.1.0.104
+constexpr uint32_t VERSION_MORPH_INTERPOLATORS = 0x0A010068;    // 10.1.0.104
 constexpr uint32_t VERSION_WEIGHTED_ITEMS = 0x14010003;   // 20.1.0.3
 constexpr uint32_t VERSION_LAST_OLD_SEQUENCE = 0x0401000C;  // 4.1.0.12
-constexpr float NO_BEGIN = 3.4028235e38f;
-constexpr float NO_END = -3.4028235e38f;
+constexpr float NO_LOW_KEY_TIME = 3.4028235e38f;
+constexpr float NO_HIGH_KEY_TIME = -3.4028235e38f;
 
 }  // namespace
 
@@ -188,8 +188,8 @@ void NiGeomMorpherController::SetInterpolator(NiInterpolator* pkInterpolator, ui
 
 void NiGeomMorpherController::RecomputeTimeRange() {
   if (GetManagerControlled()) return;
-  m_fLoKeyTime = NO_BEGIN;
-  m_fHiKeyTime = NO_END;
+  m_fLoKeyTime = NO_LOW_KEY_TIME;
+  m_fHiKeyTime = NO_HIGH_KEY_TIME;
   for (const InterpItem& kItem : m_kItems) {
     if (!kItem.m_spInterpolator) continue;
     float fBegin = 0.0f, fEnd = 0.0f;
@@ -257,7 +257,7 @@ void NiGeomMorpherController::LoadFromStream(NiNIFStream& kStream) {
   }
   kStream.ReadLinkID();
   if (uiVersion >= VERSION_ALWAYS_UPDATE) kStream.ReadBool(m_bAlwaysUpdate);
-  if (uiVersion < VERSION_INTERPOLATORS) return;
+  if (uiVersion < VERSION_MORPH_INTERPOLATORS) return;
   uint32_t uiCount = 0;
   kStream.ReadValue(uiCount);
   bool bWeighted = uiVersion >= VERSION_WEIGHTED_ITEMS;
@@ -300,7 +300,7 @@ void NiGeomMorpherController::LinkFromStream(NiNIFStream& kStream) {
       continue;
     }
     kItem.m_fWeight = kTarget.m_fLegacyWeight;
-    if (uiVersion < VERSION_INTERPOLATORS) {
+    if (uiVersion < VERSION_MORPH_INTERPOLATORS) {
       kItem.m_spInterpolator = kTarget.m_spInterpolator;
     } else if (i < kListed.size()) {
       kItem.m_spInterpolator = kListed[i].m_spInterpolator;

@@ -15,8 +15,8 @@ NiImplementTypeRecord(NiMultiTargetTransformController, NiInterpController);
 
 namespace {
 
-constexpr float NO_BEGIN = 3.4028235e38f;
-constexpr float NO_END = -3.4028235e38f;
+constexpr float NO_LOW_TIME = 3.4028235e38f;
+constexpr float NO_HIGH_TIME = -3.4028235e38f;
 
 }  // namespace
 
@@ -61,14 +61,14 @@ NiInterpolator* NiMultiTargetTransformController::GetInterpolator(uint16_t usInd
 
 void NiMultiTargetTransformController::RecomputeTimeRange() {
   if (GetManagerControlled()) return;
-  float fLow = NO_BEGIN, fHigh = NO_END;
+  float fLow = NO_LOW_TIME, fHigh = NO_HIGH_TIME;
   for (const auto& spBlend : m_kBlends) {
     float fBegin = 0.0f, fEnd = 0.0f;
     spBlend->GetKeyTimeRange(fBegin, fEnd);
     if (fBegin < fLow) fLow = fBegin;
     if (fEnd > fHigh) fHigh = fEnd;
   }
-  if (fLow == NO_BEGIN && fHigh == NO_END) {
+  if (fLow == NO_LOW_TIME && fHigh == NO_HIGH_TIME) {
     NiInterpController::RecomputeTimeRange();
     return;
   }

@@ -7,51 +7,51 @@
 
 namespace {
 
-NiPoint3 g_kDefault(0.0f, 0.0f, 0.0f);
+NiPoint3 g_kPosDefault(0.0f, 0.0f, 0.0f);
 const NiPoint3 ZERO(0.0f, 0.0f, 0.0f);
 constexpr uint32_t CURVATURE_SAMPLES = 20;
 
 using Kind = NiKeyFamilyTables::Kind;
 
-NiPoint3& Out(void* pvResult) { return *static_cast<NiPoint3*>(pvResult); }
+NiPoint3& PosOut(void* pvResult) { return *static_cast<NiPoint3*>(pvResult); }
 
-void LinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiAnimationKey::Lerp(fS, NiPosKey::ValueOf(pkKey0), NiPosKey::ValueOf(pkKey1));
+void PosLinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+  PosOut(pvResult) = NiAnimationKey::Lerp(fS, NiPosKey::ValueOf(pkKey0), NiPosKey::ValueOf(pkKey1));
 }
 
 void LinD1(float, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiPosKey::ValueOf(pkKey1) - NiPosKey::ValueOf(pkKey0);
+  PosOut(pvResult) = NiPosKey::ValueOf(pkKey1) - NiPosKey::ValueOf(pkKey0);
 }
 
-void HoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiPosKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
+void PosHoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+  PosOut(pvResult) = NiPosKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
 }
 
 // The opposite sign of the linear kind's, as content expects.
 void HoldD1(float, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiPosKey::ValueOf(pkKey0) - NiPosKey::ValueOf(pkKey1);
+  PosOut(pvResult) = NiPosKey::ValueOf(pkKey0) - NiPosKey::ValueOf(pkKey1);
 }
 
-void ZeroResult(float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) { Out(pvResult) = ZERO; }
+void ZeroResult(float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) { PosOut(pvResult) = ZERO; }
 
 float NoCurvature(const NiAnimationKey*, uint32_t) { return 0.0f; }
 
 template <class K>
 void CubicInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey*, void* pvResult) {
   const K& kKey = *static_cast<const K*>(pkKey0);
-  Out(pvResult) = kKey.m_Pos + (kKey.m_OutTan + (kKey.m_A + kKey.m_B * fS) * fS) * fS;
+  PosOut(pvResult) = kKey.m_Pos + (kKey.m_OutTan + (kKey.m_A + kKey.m_B * fS) * fS) * fS;
 }
 
 template <class K>
 void CubicD1(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey*, void* pvResult) {
   const K& kKey = *static_cast<const K*>(pkKey0);
-  Out(pvResult) = kKey.m_OutTan + (kKey.m_A * 2.0f + kKey.m_B * (3.0f * fS)) * fS;
+  PosOut(pvResult) = kKey.m_OutTan + (kKey.m_A * 2.0f + kKey.m_B * (3.0f * fS)) * fS;
 }
 
 template <class K>
 void CubicD2(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey*, void* pvResult) {
   const K& kKey = *static_cast<const K*>(pkKey0);
-  Out(pvResult) = kKey.m_A * 2.0f + kKey.m_B * (6.0f * fS);
+  PosOut(pvResult) = kKey.m_A * 2.0f + kKey.m_B * (6.0f * fS);
 }
 
 // |D1 x D2| / |D1|^2: the squared length, which path content is tuned to.
@@ -86,11 +86,11 @@ void FillCoefficients(K* pkKeys, uint32_t uiCount) {
   }
 }
 
-void BezFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
+void PosBezFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
   FillCoefficients(static_cast<NiBezPosKey*>(pkKeys), uiCount);
 }
 
-void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
+void PosTCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
   auto* pkTyped = static_cast<NiTCBPosKey*>(pkKeys);
   if (uiCount >= 2) {
     NiAnimationKey::FillTCBTangents(pkTyped, uiCount, [](const NiTCBPosKey& kKey) { return kKey.m_Pos; });
@@ -98,26 +98,26 @@ void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t) {
   FillCoefficients(pkTyped, uiCount);
 }
 
-bool BaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool PosBaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   return kA.m_fTime == kB.m_fTime && NiPosKey::ValueOf(&kA) == NiPosKey::ValueOf(&kB);
 }
 
-bool BezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool PosBezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   const auto& kL = static_cast<const NiBezPosKey&>(kA);
   const auto& kR = static_cast<const NiBezPosKey&>(kB);
-  return BaseIsEqual(kA, kB) && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan;
+  return PosBaseIsEqual(kA, kB) && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan;
 }
 
-bool TCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool PosTCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   const auto& kL = static_cast<const NiTCBPosKey&>(kA);
   const auto& kR = static_cast<const NiTCBPosKey&>(kB);
-  return BaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
+  return PosBaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
          kL.m_fBias == kR.m_fBias && kL.m_InTan == kR.m_InTan && kL.m_OutTan == kR.m_OutTan && kL.m_A == kR.m_A &&
          kL.m_B == kR.m_B;
 }
 
 
-void SplitBezierSegment(NiBezPosKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount) {
+void PosSplitBezierSegment(NiBezPosKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount) {
   NiBezPosKey& kKey = pkKeys[uiPos];
   kKey.m_InTan = kKey.m_OutTan = kKey.m_A = kKey.m_B = ZERO;
   if (uiPos > 0 && uiPos + 1 < uiNewCount) {
@@ -137,7 +137,7 @@ void SplitBezierSegment(NiBezPosKey* pkKeys, uint32_t uiPos, uint32_t uiNewCount
 
 template <class K, uint32_t STREAM_SIZE>
 Kind PosKind() {
-  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&BaseIsEqual);
+  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&PosBaseIsEqual);
   kKind.pfnCurvature = &NoCurvature;
   kKind.pfnInterpolateD2 = &ZeroResult;
   return kKind;
@@ -147,15 +147,15 @@ Kind PosKind() {
 
 NiPoint3 NiPosKey::InterpolateKeys(float fTime, const NiAnimationKey* pkKeys, uint32_t uiType, uint32_t uiCount,
                                    uint32_t& uiLastIndex, uint8_t ucSize) {
-  return NiTInterpolateKeys(POSKEY, fTime, pkKeys, uiType, uiCount, uiLastIndex, ucSize, &ValueOf, g_kDefault);
+  return NiTInterpolateKeys(POSKEY, fTime, pkKeys, uiType, uiCount, uiLastIndex, ucSize, &ValueOf, g_kPosDefault);
 }
 
 NiPoint3 NiPosKey::InterpolateKeysClamped(float fTime, const NiAnimationKey* pkKeys, uint32_t uiType,
                                           uint32_t uiCount, uint8_t ucSize) {
-  return NiTInterpolateKeysClamped(POSKEY, fTime, pkKeys, uiType, uiCount, ucSize, &ValueOf, g_kDefault);
+  return NiTInterpolateKeysClamped(POSKEY, fTime, pkKeys, uiType, uiCount, ucSize, &ValueOf, g_kPosDefault);
 }
 
-void NiPosKey::SetDefaultValue(const NiPoint3& kValue) { g_kDefault = kValue; }
+void NiPosKey::SetDefaultValue(const NiPoint3& kValue) { g_kPosDefault = kValue; }
 
 void NiPosKey::FrenetFrame(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, uint32_t uiType,
                            NiPoint3& kTangent, NiPoint3& kNormal, NiPoint3& kBinormal, float& fCurvature) {
@@ -225,7 +225,7 @@ void NiPosKey::RegisterKinds() {
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, BASEKEY, kBase);
 
   Kind kLin = PosKind<NiLinPosKey, 16>();
-  kLin.pfnInterpolate = &LinInterpolate;
+  kLin.pfnInterpolate = &PosLinInterpolate;
   kLin.pfnInterpolateD1 = &LinD1;
   kLin.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiLinPosKey>(POSKEY, LINKEY, fTime, rpkKeys, ruiCount, nullptr);
@@ -237,11 +237,11 @@ void NiPosKey::RegisterKinds() {
   kBez.pfnInterpolate = &CubicInterpolate<NiBezPosKey>;
   kBez.pfnInterpolateD1 = &CubicD1<NiBezPosKey>;
   kBez.pfnInterpolateD2 = &CubicD2<NiBezPosKey>;
-  kBez.pfnIsEqual = &BezIsEqual;
+  kBez.pfnIsEqual = &PosBezIsEqual;
   kBez.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
-    return NiTInsertKey<NiBezPosKey>(POSKEY, BEZKEY, fTime, rpkKeys, ruiCount, &SplitBezierSegment);
+    return NiTInsertKey<NiBezPosKey>(POSKEY, BEZKEY, fTime, rpkKeys, ruiCount, &PosSplitBezierSegment);
   };
-  kBez.pfnFillDerivedValues = &BezFill;
+  kBez.pfnFillDerivedValues = &PosBezFill;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, BEZKEY, kBez);
 
   Kind kTCB = PosKind<NiTCBPosKey, 28>();
@@ -249,17 +249,17 @@ void NiPosKey::RegisterKinds() {
   kTCB.pfnInterpolate = &CubicInterpolate<NiTCBPosKey>;
   kTCB.pfnInterpolateD1 = &CubicD1<NiTCBPosKey>;
   kTCB.pfnInterpolateD2 = &CubicD2<NiTCBPosKey>;
-  kTCB.pfnIsEqual = &TCBIsEqual;
+  kTCB.pfnIsEqual = &PosTCBIsEqual;
   kTCB.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiTCBPosKey>(POSKEY, TCBKEY, fTime, rpkKeys, ruiCount, [](NiTCBPosKey* pkNew, uint32_t, uint32_t uiNew) {
-      TCBFill(pkNew, uiNew, sizeof(NiTCBPosKey));
+      PosTCBFill(pkNew, uiNew, sizeof(NiTCBPosKey));
     });
   };
-  kTCB.pfnFillDerivedValues = &TCBFill;
+  kTCB.pfnFillDerivedValues = &PosTCBFill;
   NiKeyFamilyTables::RegisterKeyKind(POSKEY, TCBKEY, kTCB);
 
   Kind kHold = PosKind<NiHoldPosKey, 16>();
-  kHold.pfnInterpolate = &HoldInterpolate;
+  kHold.pfnInterpolate = &PosHoldInterpolate;
   kHold.pfnInterpolateD1 = &HoldD1;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldPosKey>(POSKEY, HOLDKEY, fTime, rpkKeys, ruiCount, nullptr);

@@ -5,45 +5,45 @@
 
 namespace {
 
-NiQuaternion g_kDefault = NiQuaternion::IDENTITY;
+NiQuaternion g_kRotDefault = NiQuaternion::IDENTITY;
 
 using Kind = NiKeyFamilyTables::Kind;
 
-NiQuaternion& Out(void* pvResult) { return *static_cast<NiQuaternion*>(pvResult); }
+NiQuaternion& RotOut(void* pvResult) { return *static_cast<NiQuaternion*>(pvResult); }
 
-void LinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiQuaternion::Slerp(fS, NiRotKey::ValueOf(pkKey0), NiRotKey::ValueOf(pkKey1));
+void RotLinInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+  RotOut(pvResult) = NiQuaternion::Slerp(fS, NiRotKey::ValueOf(pkKey0), NiRotKey::ValueOf(pkKey1));
 }
 
-void HoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
-  Out(pvResult) = NiRotKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
+void RotHoldInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
+  RotOut(pvResult) = NiRotKey::ValueOf(fS < 1.0f ? pkKey0 : pkKey1);
 }
 
 void BezInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
   const auto& kA = *static_cast<const NiBezRotKey*>(pkKey0);
   const auto& kB = *static_cast<const NiBezRotKey*>(pkKey1);
-  Out(pvResult) = NiQuaternion::SquadInterpolate(fS, kA.m_kQuat, kA.m_kIntQuat, kB.m_kIntQuat, kB.m_kQuat);
+  RotOut(pvResult) = NiQuaternion::SquadInterpolate(fS, kA.m_kQuat, kA.m_kIntQuat, kB.m_kIntQuat, kB.m_kQuat);
 }
 
 void TCBInterpolate(float fS, const NiAnimationKey* pkKey0, const NiAnimationKey* pkKey1, void* pvResult) {
   const auto& kA = *static_cast<const NiTCBRotKey*>(pkKey0);
   const auto& kB = *static_cast<const NiTCBRotKey*>(pkKey1);
-  Out(pvResult) = NiQuaternion::SquadInterpolate(fS, kA.m_kQuat, kA.m_kA, kB.m_kB, kB.m_kQuat);
+  RotOut(pvResult) = NiQuaternion::SquadInterpolate(fS, kA.m_kQuat, kA.m_kA, kB.m_kB, kB.m_kQuat);
 }
 
-bool BaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool RotBaseIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   return kA.m_fTime == kB.m_fTime && NiRotKey::ValueOf(&kA) == NiRotKey::ValueOf(&kB);
 }
 
-bool BezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
-  return BaseIsEqual(kA, kB) &&
+bool RotBezIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+  return RotBaseIsEqual(kA, kB) &&
          static_cast<const NiBezRotKey&>(kA).m_kIntQuat == static_cast<const NiBezRotKey&>(kB).m_kIntQuat;
 }
 
-bool TCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
+bool RotTCBIsEqual(const NiAnimationKey& kA, const NiAnimationKey& kB) {
   const auto& kL = static_cast<const NiTCBRotKey&>(kA);
   const auto& kR = static_cast<const NiTCBRotKey&>(kB);
-  return BaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
+  return RotBaseIsEqual(kA, kB) && kL.m_fTension == kR.m_fTension && kL.m_fContinuity == kR.m_fContinuity &&
          kL.m_fBias == kR.m_fBias && kL.m_kA == kR.m_kA && kL.m_kB == kR.m_kB;
 }
 
@@ -61,7 +61,7 @@ void FillHemispheres(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
   }
 }
 
-void BezFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
+void RotBezFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
   if (uiCount < 2) return;
   FillHemispheres(pkKeys, uiCount, ucSize);
   auto* pkTyped = static_cast<NiBezRotKey*>(pkKeys);
@@ -72,7 +72,7 @@ void BezFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
   }
 }
 
-void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
+void RotTCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
   if (uiCount < 2) return;
   FillHemispheres(pkKeys, uiCount, ucSize);
   auto* pkTyped = static_cast<NiTCBRotKey*>(pkKeys);
@@ -99,7 +99,7 @@ void TCBFill(NiAnimationKey* pkKeys, uint32_t uiCount, uint8_t ucSize) {
 
 template <class K, uint32_t STREAM_SIZE>
 Kind RotKind() {
-  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&BaseIsEqual);
+  Kind kKind = NiTPlainKind<K, STREAM_SIZE>(&RotBaseIsEqual);
   kKind.pfnFillDerivedValues = &FillHemispheres;
   return kKind;
 }
@@ -109,18 +109,18 @@ Kind RotKind() {
 NiQuaternion NiRotKey::InterpolateKeys(float fTime, const NiAnimationKey* pkKeys, uint32_t uiType, uint32_t uiCount,
                                        uint32_t& uiLastIndex, uint8_t ucSize) {
   if (uiType == EULERANGLEKEY) {
-    if (!pkKeys || uiCount == 0) return g_kDefault;
+    if (!pkKeys || uiCount == 0) return g_kRotDefault;
     return NiEulerRotKey::Interpolate(fTime, *static_cast<const NiEulerRotKey*>(pkKeys));
   }
-  return NiTInterpolateKeys(ROTKEY, fTime, pkKeys, uiType, uiCount, uiLastIndex, ucSize, &ValueOf, g_kDefault);
+  return NiTInterpolateKeys(ROTKEY, fTime, pkKeys, uiType, uiCount, uiLastIndex, ucSize, &ValueOf, g_kRotDefault);
 }
 
 NiQuaternion NiRotKey::InterpolateKeysClamped(float fTime, const NiAnimationKey* pkKeys, uint32_t uiType,
                                               uint32_t uiCount, uint8_t ucSize) {
-  return NiTInterpolateKeysClamped(ROTKEY, fTime, pkKeys, uiType, uiCount, ucSize, &ValueOf, g_kDefault);
+  return NiTInterpolateKeysClamped(ROTKEY, fTime, pkKeys, uiType, uiCount, ucSize, &ValueOf, g_kRotDefault);
 }
 
-void NiRotKey::SetDefaultValue(const NiQuaternion& kValue) { g_kDefault = kValue; }
+void NiRotKey::SetDefaultValue(const NiQuaternion& kValue) { g_kRotDefault = kValue; }
 
 void NiRotKey::SetValueFromCurve(const NiAnimationKey* pkKeys, uint32_t uiType, uint32_t uiCount, uint8_t ucSize) {
   m_kQuat = InterpolateKeysClamped(m_fTime, pkKeys, uiType, uiCount, ucSize);
@@ -149,12 +149,12 @@ void NiTCBRotKey::Save(NiNIFStream& kStream) const {
 void NiRotKey::RegisterKinds() {
   Kind kBase = NiBaseKind(RotKind<NiRotKey, 20>());
   kBase.pfnInterpolate = [](float, const NiAnimationKey*, const NiAnimationKey*, void* pvResult) {
-    Out(pvResult) = NiQuaternion::IDENTITY;
+    RotOut(pvResult) = NiQuaternion::IDENTITY;
   };
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, BASEKEY, kBase);
 
   Kind kLin = RotKind<NiLinRotKey, 20>();
-  kLin.pfnInterpolate = &LinInterpolate;
+  kLin.pfnInterpolate = &RotLinInterpolate;
   kLin.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiLinRotKey>(ROTKEY, LINKEY, fTime, rpkKeys, ruiCount, [](NiLinRotKey* pkNew, uint32_t, uint32_t uiNew) {
       FillHemispheres(pkNew, uiNew, sizeof(NiLinRotKey));
@@ -164,28 +164,28 @@ void NiRotKey::RegisterKinds() {
 
   Kind kBez = RotKind<NiBezRotKey, 20>();
   kBez.pfnInterpolate = &BezInterpolate;
-  kBez.pfnIsEqual = &BezIsEqual;
+  kBez.pfnIsEqual = &RotBezIsEqual;
   kBez.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiBezRotKey>(ROTKEY, BEZKEY, fTime, rpkKeys, ruiCount, [](NiBezRotKey* pkNew, uint32_t, uint32_t uiNew) {
-      BezFill(pkNew, uiNew, sizeof(NiBezRotKey));
+      RotBezFill(pkNew, uiNew, sizeof(NiBezRotKey));
     });
   };
-  kBez.pfnFillDerivedValues = &BezFill;
+  kBez.pfnFillDerivedValues = &RotBezFill;
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, BEZKEY, kBez);
 
   Kind kTCB = RotKind<NiTCBRotKey, 32>();
   kTCB.pfnInterpolate = &TCBInterpolate;
-  kTCB.pfnIsEqual = &TCBIsEqual;
+  kTCB.pfnIsEqual = &RotTCBIsEqual;
   kTCB.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiTCBRotKey>(ROTKEY, TCBKEY, fTime, rpkKeys, ruiCount, [](NiTCBRotKey* pkNew, uint32_t, uint32_t uiNew) {
-      TCBFill(pkNew, uiNew, sizeof(NiTCBRotKey));
+      RotTCBFill(pkNew, uiNew, sizeof(NiTCBRotKey));
     });
   };
-  kTCB.pfnFillDerivedValues = &TCBFill;
+  kTCB.pfnFillDerivedValues = &RotTCBFill;
   NiKeyFamilyTables::RegisterKeyKind(ROTKEY, TCBKEY, kTCB);
 
   Kind kHold = RotKind<NiHoldRotKey, 20>();
-  kHold.pfnInterpolate = &HoldInterpolate;
+  kHold.pfnInterpolate = &RotHoldInterpolate;
   kHold.pfnInsertKey = [](float fTime, NiAnimationKey*& rpkKeys, uint32_t& ruiCount) {
     return NiTInsertKey<NiHoldRotKey>(ROTKEY, HOLDKEY, fTime, rpkKeys, ruiCount, [](NiHoldRotKey* pkNew, uint32_t, uint32_t uiNew) {
       FillHemispheres(pkNew, uiNew, sizeof(NiHoldRotKey));

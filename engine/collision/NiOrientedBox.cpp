@@ -9,7 +9,7 @@
 
 namespace {
 
-float Sign(float f) { return f > 0.0f ? 1.0f : (f < 0.0f ? -1.0f : 0.0f); }
+float SignOf(float f) { return f > 0.0f ? 1.0f : (f < 0.0f ? -1.0f : 0.0f); }
 
 }  // namespace
 
@@ -42,18 +42,18 @@ bool NiOrientedBox::FindIntersect(const NiOrientedBox& kOther, float& fTime, NiP
     kPoint = (kA.m_kCenter + kB.m_kCenter) * 0.5f;
   } else if (iAxis < 3) {
     kPoint = kB.m_kCenter + kVB * fT;
-    for (int j = 0; j < 3; ++j) kPoint += kB.m_akAxis[j] * (-fSide * Sign(C(iAxis, j)) * std::fabs(kB.m_afExtent[j]));
+    for (int j = 0; j < 3; ++j) kPoint += kB.m_akAxis[j] * (-fSide * SignOf(C(iAxis, j)) * std::fabs(kB.m_afExtent[j]));
   } else if (iAxis < 6) {
     int j = iAxis - 3;
     kPoint = kA.m_kCenter + kVA * fT;
-    for (int i = 0; i < 3; ++i) kPoint += kA.m_akAxis[i] * (fSide * Sign(C(i, j)) * std::fabs(kA.m_afExtent[i]));
+    for (int i = 0; i < 3; ++i) kPoint += kA.m_akAxis[i] * (fSide * SignOf(C(i, j)) * std::fabs(kA.m_afExtent[i]));
   } else {
     int i = (iAxis - 6) / 3, j = (iAxis - 6) % 3;
     int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-    float fK1 = -fSide * Sign(C(i2, j)) * std::fabs(kA.m_afExtent[i1]);
-    float fK2 = fSide * Sign(C(i1, j)) * std::fabs(kA.m_afExtent[i2]);
-    float fM1 = -fSide * Sign(C(i, j2)) * std::fabs(kB.m_afExtent[j1]);
-    float fM2 = fSide * Sign(C(i, j1)) * std::fabs(kB.m_afExtent[j2]);
+    float fK1 = -fSide * SignOf(C(i2, j)) * std::fabs(kA.m_afExtent[i1]);
+    float fK2 = fSide * SignOf(C(i1, j)) * std::fabs(kA.m_afExtent[i2]);
+    float fM1 = -fSide * SignOf(C(i, j2)) * std::fabs(kB.m_afExtent[j1]);
+    float fM2 = fSide * SignOf(C(i, j1)) * std::fabs(kB.m_afExtent[j2]);
     NiPoint3 kD = kB.m_kCenter - kA.m_kCenter + (kVB - kVA) * fT;
     float fC = C(i, j), fDenom = 1.0f - fC * fC;
     float fU = 0.0f;

@@ -8,7 +8,7 @@
 
 namespace {
 
-NiCollisionData* DataOf(NiAVObject* pkObject) {
+NiCollisionData* CollisionDataOf(NiAVObject* pkObject) {
   return pkObject ? NiDynamicCast<NiCollisionData>(pkObject->GetCollisionObject()) : nullptr;
 }
 
@@ -39,8 +39,8 @@ struct VolumeAndTriangles {
 // Sorts out the two sides and brings both up to date; false when the volume
 // side has no volume.
 bool Prepare(NiAVObject* pkObject0, NiAVObject* pkObject1, VolumeAndTriangles& kSides) {
-  NiCollisionData* pkData0 = DataOf(pkObject0);
-  NiCollisionData* pkData1 = DataOf(pkObject1);
+  NiCollisionData* pkData0 = CollisionDataOf(pkObject0);
+  NiCollisionData* pkData1 = CollisionDataOf(pkObject1);
   if (!pkData0 || !pkData1) return false;
   NiCollisionData::CollisionMode eMode0 = pkData0->GetCollisionMode();
   bool bVolumeFirst = eMode0 != NiCollisionData::USE_TRI && eMode0 != NiCollisionData::USE_OBB;
@@ -58,8 +58,8 @@ bool Prepare(NiAVObject* pkObject0, NiAVObject* pkObject1, VolumeAndTriangles& k
 
 bool NiFindABVCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, float& fIntrTime,
                         NiPoint3& kIntrPt, bool bCalcNormals, NiPoint3& kNormal0, NiPoint3& kNormal1) {
-  NiCollisionData* pkData0 = DataOf(pkObject0);
-  NiCollisionData* pkData1 = DataOf(pkObject1);
+  NiCollisionData* pkData0 = CollisionDataOf(pkObject0);
+  NiCollisionData* pkData1 = CollisionDataOf(pkObject1);
   if (!pkData0 || !pkData1) return false;
   NiBoundingVolume *pkBV0 = nullptr, *pkBV1 = nullptr;
   if (!ChooseVolumes(*pkObject0, *pkData0, *pkObject1, *pkData1, pkBV0, pkBV1)) {
@@ -73,8 +73,8 @@ bool NiFindABVCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject
 }
 
 bool NiTestABVCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1) {
-  NiCollisionData* pkData0 = DataOf(pkObject0);
-  NiCollisionData* pkData1 = DataOf(pkObject1);
+  NiCollisionData* pkData0 = CollisionDataOf(pkObject0);
+  NiCollisionData* pkData1 = CollisionDataOf(pkObject1);
   if (!pkData0 || !pkData1) return false;
   NiBoundingVolume *pkBV0 = nullptr, *pkBV1 = nullptr;
   if (!ChooseVolumes(*pkObject0, *pkData0, *pkObject1, *pkData1, pkBV0, pkBV1)) {
@@ -153,8 +153,8 @@ void ForTrianglePairs(NiCollisionData& kData0, NiCollisionData& kData1, Visit fn
 
 int32_t NiFindTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool bCalcNormals,
                               NiCollisionIntersect& kIntersect, bool& bCollided) {
-  NiCollisionData* pkData0 = DataOf(pkObject0);
-  NiCollisionData* pkData1 = DataOf(pkObject1);
+  NiCollisionData* pkData0 = CollisionDataOf(pkObject0);
+  NiCollisionData* pkData1 = CollisionDataOf(pkObject1);
   if (!pkData0 || !pkData1) return 0;
   int32_t iResult = 0;
   ForTrianglePairs(*pkData0, *pkData1, [&](NiMovingTrianglePair& kPair, NiPoint3** ppkTri0, NiPoint3** ppkTri1) {
@@ -175,8 +175,8 @@ int32_t NiFindTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pk
 }
 
 int32_t NiTestTriTriCollision(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, bool& bCollided) {
-  NiCollisionData* pkData0 = DataOf(pkObject0);
-  NiCollisionData* pkData1 = DataOf(pkObject1);
+  NiCollisionData* pkData0 = CollisionDataOf(pkObject0);
+  NiCollisionData* pkData1 = CollisionDataOf(pkObject1);
   if (!pkData0 || !pkData1) return 0;
   ForTrianglePairs(*pkData0, *pkData1, [&](NiMovingTrianglePair& kPair, NiPoint3**, NiPoint3**) {
     if (!kPair.TestIntersect(fTime)) return false;

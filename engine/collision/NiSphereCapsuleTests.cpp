@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr float DERIVATIVE_STEP = NiContactFinder::DERIVATIVE_STEP;
-constexpr float TOLERANCE = NiContactFinder::TOLERANCE;
-constexpr int32_t ITERATIONS = NiContactFinder::ITERATIONS;
-
 // A shape about the centre, within the radius, that stays clear of the
 // triangle's plane over the step.
 bool PlaneRejects(float fTime, const NiTriangle& kTri, const NiPoint3& kCenter, float fRadius, const NiPoint3& kW) {
@@ -147,8 +143,8 @@ NI_TRI_FIND(SphereTriFind) {
   }
   if (kW.SqrLength() * fTime <= 1e-5f) return false;
   if (PlaneRejects(fTime, kTri, kSphere.m_kCenter, kSphere.m_fRadius, kW)) return false;
-  NiSphereTriangleContactFinder kFinder(kSphereBV, kVert0, kVert1, kVert2, fTime, DERIVATIVE_STEP, TOLERANCE,
-                                        ITERATIONS);
+  NiSphereTriangleContactFinder kFinder(kSphereBV, kVert0, kVert1, kVert2, fTime, NiContactFinder::DERIVATIVE_STEP,
+                                        NiContactFinder::TOLERANCE, NiContactFinder::ITERATIONS);
   kFinder.Find(kV, kTriV);
   return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
@@ -168,7 +164,8 @@ NI_PAIR_TEST(CapsuleSphereTest) {
 
 NI_PAIR_FIND(CapsuleSphereFind) {
   NiCapsuleSphereContactFinder kFinder(static_cast<NiCapsuleBV&>(kBV0), static_cast<NiSphereBV&>(kBV1), fTime,
-                                       DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
+                                       NiContactFinder::DERIVATIVE_STEP, NiContactFinder::TOLERANCE,
+                                       NiContactFinder::ITERATIONS);
   kFinder.Find(kV0, kV1);
   return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
@@ -190,7 +187,8 @@ NI_PAIR_TEST(CapsuleCapsuleTest) {
 
 NI_PAIR_FIND(CapsuleCapsuleFind) {
   NiCapsuleCapsuleContactFinder kFinder(static_cast<NiCapsuleBV&>(kBV0), static_cast<NiCapsuleBV&>(kBV1), fTime,
-                                        DERIVATIVE_STEP, TOLERANCE, ITERATIONS);
+                                        NiContactFinder::DERIVATIVE_STEP, NiContactFinder::TOLERANCE,
+                                       NiContactFinder::ITERATIONS);
   kFinder.Find(kV0, kV1);
   return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }
@@ -221,8 +219,8 @@ NI_TRI_FIND(CapsuleTriFind) {
   }
   if (kW.SqrLength() * fTime <= 1e-5f) return false;
   if (PlaneRejects(fTime, kTri, kCapsule.GetCenter(), EnclosingRadius(kCapsule), kW)) return false;
-  NiCapsuleTriangleContactFinder kFinder(kCapsule, kVert0, kVert1, kVert2, fTime, DERIVATIVE_STEP, TOLERANCE,
-                                         ITERATIONS);
+  NiCapsuleTriangleContactFinder kFinder(kCapsule, kVert0, kVert1, kVert2, fTime, NiContactFinder::DERIVATIVE_STEP,
+                                         NiContactFinder::TOLERANCE, NiContactFinder::ITERATIONS);
   kFinder.Find(kV, kTriV);
   return kFinder.ReadContact(fIntrTime, kIntrPt, bCalcNormals, kNormal0, kNormal1);
 }

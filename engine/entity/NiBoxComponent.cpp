@@ -14,7 +14,7 @@ const NiTemplateId NiBoxComponent::TEMPLATE_ID = {
 
 namespace {
 
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_boxProperties;
 
 NiPropertyInterface* CreateBox(uint32_t) { return new NiBoxComponent; }
 
@@ -42,17 +42,17 @@ void NiBoxComponent::RegisterBoxComponent() {
   CLASS_NAME = "NiBoxComponent";
   COMPONENT_NAME = "Box";
   BOX_SIZE = "BoxSize";
-  g_properties = {{BOX_SIZE, NiEntityNames::POINT3, "BoxSize(X,Y,Z)"}};
-  g_properties.back().inheritable = true;
+  g_boxProperties = {{BOX_SIZE, NiEntityNames::POINT3, "BoxSize(X,Y,Z)"}};
+  g_boxProperties.back().inheritable = true;
   NiComponentFactory::Get()->RegisterCreator("NiBoxComponent", CreateBox);
 }
 
 void NiBoxComponent::ReleaseBoxComponentNames() {
-  g_properties.clear();
+  g_boxProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &BOX_SIZE}) *name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& NiBoxComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiBoxComponent::Properties() const { return g_boxProperties; }
 
 bool NiBoxComponent::GetPoint3(const NiFixedString& name, NiPoint3& value, uint32_t index) {
   if (!FindSingle(name, NiEntityNames::POINT3, index)) return false;

@@ -16,7 +16,7 @@ const NiTemplateId NiCameraComponent::TEMPLATE_ID = {
     {0xFD, 0xAB, 0x42, 0xB6, 0x60, 0x4B, 0xEA, 0x4C, 0x8D, 0x06, 0x6C, 0x7E, 0xB0, 0x0F, 0x99, 0xFF}};
 
 namespace {
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_cameraProperties;
 }
 
 void NiCameraComponent::CreateNames() {
@@ -28,18 +28,18 @@ void NiCameraComponent::CreateNames() {
   NEAR_PLANE = "Near Clipping Plane";
   FAR_PLANE = "Far Clipping Plane";
   ORTHOGRAPHIC = "Orthographic";
-  g_properties = {{FIELD_OF_VIEW, NiEntityNames::FLOAT, FIELD_OF_VIEW},
+  g_cameraProperties = {{FIELD_OF_VIEW, NiEntityNames::FLOAT, FIELD_OF_VIEW},
                   {ASPECT_RATIO, NiEntityNames::FLOAT, ASPECT_RATIO},
                   {ORTHOGRAPHIC_WIDTH, NiEntityNames::FLOAT, ORTHOGRAPHIC_WIDTH},
                   {NEAR_PLANE, NiEntityNames::FLOAT, NEAR_PLANE},
                   {FAR_PLANE, NiEntityNames::FLOAT, FAR_PLANE},
                   {ORTHOGRAPHIC, NiEntityNames::BOOLEAN, ORTHOGRAPHIC},
                   {NiEntityNames::SCENE_ROOT_POINTER, NiEntityNames::NIOBJECT_POINTER, nullptr}};
-  g_properties.back().readOnly = true;
+  g_cameraProperties.back().readOnly = true;
 }
 
 void NiCameraComponent::ReleaseNames() {
-  g_properties.clear();
+  g_cameraProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &FIELD_OF_VIEW, &ASPECT_RATIO, &ORTHOGRAPHIC_WIDTH,
                               &NEAR_PLANE, &FAR_PLANE, &ORTHOGRAPHIC})
     *name = NiFixedString();
@@ -60,7 +60,7 @@ NiCameraComponent::NiCameraComponent(NiCamera* camera, float fieldOfView, float 
 
 NiCameraComponent::~NiCameraComponent() = default;
 
-const std::vector<NiPropertyInfo>& NiCameraComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiCameraComponent::Properties() const { return g_cameraProperties; }
 
 void NiCameraComponent::GetRequiredPropertyNames(PropertyNameList& names) { NiEntityTransform::AddNames(names); }
 

@@ -15,7 +15,7 @@ const NiTemplateId Component::TEMPLATE_ID = {
     {0x11, 0xDB, 0xC5, 0x17, 0x9B, 0xDC, 0x90, 0x44, 0xA3, 0xFA, 0x7D, 0xCD, 0x6A, 0x5D, 0x7D, 0xEE}};
 
 namespace {
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_inheritedTransformationProperties;
 }
 
 void Component::CreateNames() {
@@ -27,7 +27,7 @@ void Component::CreateNames() {
   SOURCE_ENTITY = "Source Entity";
   ATTACHMENT_POINT_NAME = "Attachment Point Name";
   using N = NiEntityNames;
-  g_properties = {
+  g_inheritedTransformationProperties = {
       {INHERIT_TRANSLATION, N::BOOLEAN, "Whether or not to inherit the translation of the source entity."},
       {INHERIT_ROTATION, N::BOOLEAN, "Whether or not to inherit the rotation of the source entity."},
       {INHERIT_SCALE, N::BOOLEAN, "Whether or not to inherit the scale of the source entity."},
@@ -41,13 +41,13 @@ void Component::CreateNames() {
 }
 
 void Component::ReleaseNames() {
-  g_properties.clear();
+  g_inheritedTransformationProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &INHERIT_TRANSLATION, &INHERIT_ROTATION, &INHERIT_SCALE,
                               &SOURCE_ENTITY, &ATTACHMENT_POINT_NAME})
     *name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& Component::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& Component::Properties() const { return g_inheritedTransformationProperties; }
 
 int Component::PartOf(const NiFixedString& name) {
   if (name == NiTransformationComponent::TRANSLATION || name == INHERIT_TRANSLATION) return TRANSLATION_PART;

@@ -22,7 +22,7 @@ const NiTemplateId NiLightComponent::TEMPLATE_ID = {
 
 namespace {
 
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_lightProperties;
 
 // Every name of the class, with its text.
 struct NamedText {
@@ -71,7 +71,7 @@ bool ForEachRootObject(NiEntityInterface* entity, Visit visit) {
 void NiLightComponent::CreateNames() {
   for (const NamedText& named : NAMES) *named.name = named.text;
   using N = NiEntityNames;
-  g_properties = {
+  g_lightProperties = {
       {LIGHT_TYPE, N::STRING, "The type of light.", LIGHT_TYPE},
       {DIMMER, N::FLOAT, "The relative intensity of the light."},
       {AMBIENT, N::COLOR, "The ambient color of the light."},
@@ -90,17 +90,17 @@ void NiLightComponent::CreateNames() {
       {AFFECTED_ENTITIES, N::ENTITY_POINTER, "Entities that the light will affect."},
       {DIRECTION, N::POINT3, "The wold-space direction of the light."},
       {N::SCENE_ROOT_POINTER, N::NIOBJECT_POINTER, nullptr}};
-  g_properties[11].collection = true;
-  g_properties[12].readOnly = true;
-  g_properties[13].readOnly = true;
+  g_lightProperties[11].collection = true;
+  g_lightProperties[12].readOnly = true;
+  g_lightProperties[13].readOnly = true;
 }
 
 void NiLightComponent::ReleaseNames() {
-  g_properties.clear();
+  g_lightProperties.clear();
   for (const NamedText& named : NAMES) *named.name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& NiLightComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiLightComponent::Properties() const { return g_lightProperties; }
 
 uint32_t NiLightComponent::ElementCount(const NiFixedString& name) const {
   return name == AFFECTED_ENTITIES ? static_cast<uint32_t>(m_entities.size()) : 1;

@@ -15,7 +15,7 @@ const NiTemplateId NiPlaneComponent::TEMPLATE_ID = {
 
 namespace {
 
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_planeProperties;
 
 NiPropertyInterface* CreatePlane(uint32_t) { return new NiPlaneComponent; }
 
@@ -31,17 +31,17 @@ void NiPlaneComponent::RegisterPlaneComponent() {
   CLASS_NAME = "NiPlaneComponent";
   COMPONENT_NAME = "Plane";
   PLANE_SIZE = "PlaneSize";
-  g_properties = {{PLANE_SIZE, NiEntityNames::POINT2, "PlaneSize(Width,Height)"}};
-  g_properties.back().inheritable = true;
+  g_planeProperties = {{PLANE_SIZE, NiEntityNames::POINT2, "PlaneSize(Width,Height)"}};
+  g_planeProperties.back().inheritable = true;
   NiComponentFactory::Get()->RegisterCreator("NiPlaneComponent", CreatePlane);
 }
 
 void NiPlaneComponent::ReleasePlaneComponentNames() {
-  g_properties.clear();
+  g_planeProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &PLANE_SIZE}) *name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& NiPlaneComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiPlaneComponent::Properties() const { return g_planeProperties; }
 
 bool NiPlaneComponent::GetPoint2(const NiFixedString& name, NiPoint2& value, uint32_t index) {
   if (!FindSingle(name, NiEntityNames::POINT2, index)) return false;

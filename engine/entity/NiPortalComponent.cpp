@@ -10,7 +10,7 @@ const NiTemplateId NiPortalComponent::TEMPLATE_ID = {
 
 namespace {
 
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_portalProperties;
 
 NiPropertyInterface* CreatePortal(uint32_t) { return new NiPortalComponent; }
 
@@ -21,16 +21,16 @@ void NiPortalComponent::RegisterPortalComponent() {
   COMPONENT_NAME = "PS_Portal";
   ROOM = "Room";
   PLANE_SIZE = "PlaneSize";
-  g_properties = {{ROOM, NiEntityNames::ENTITY_POINTER, "Target Room"}};
+  g_portalProperties = {{ROOM, NiEntityNames::ENTITY_POINTER, "Target Room"}};
   NiComponentFactory::Get()->RegisterCreator("NiPortalComponent", CreatePortal);
 }
 
 void NiPortalComponent::ReleasePortalComponentNames() {
-  g_properties.clear();
+  g_portalProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &ROOM, &PLANE_SIZE}) *name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& NiPortalComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiPortalComponent::Properties() const { return g_portalProperties; }
 
 bool NiPortalComponent::GetEntityPointer(const NiFixedString& name, NiEntityInterface*& value, uint32_t) {
   if (name != ROOM) return false;

@@ -12,7 +12,7 @@ const NiTemplateId NiRoomComponent::TEMPLATE_ID = {
 
 namespace {
 
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_roomProperties;
 
 NiPropertyInterface* CreateRoom(uint32_t) { return new NiRoomComponent; }
 
@@ -24,18 +24,18 @@ void NiRoomComponent::RegisterRoomComponent() {
   PORTALS = "Portals";
   OBJECTS = "Objects";
   BOX_SIZE = "BoxSize";
-  g_properties = {{PORTALS, NiEntityNames::ENTITY_POINTER, "Portal List"},
+  g_roomProperties = {{PORTALS, NiEntityNames::ENTITY_POINTER, "Portal List"},
                   {OBJECTS, NiEntityNames::ENTITY_POINTER, "Object List"}};
-  for (NiPropertyInfo& info : g_properties) info.collection = true;
+  for (NiPropertyInfo& info : g_roomProperties) info.collection = true;
   NiComponentFactory::Get()->RegisterCreator("NiRoomComponent", CreateRoom);
 }
 
 void NiRoomComponent::ReleaseRoomComponentNames() {
-  g_properties.clear();
+  g_roomProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &PORTALS, &OBJECTS, &BOX_SIZE}) *name = NiFixedString();
 }
 
-const std::vector<NiPropertyInfo>& NiRoomComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiRoomComponent::Properties() const { return g_roomProperties; }
 
 std::vector<NiEntityInterface*>* NiRoomComponent::List(const NiFixedString& name) {
   return name == PORTALS ? &m_portals : name == OBJECTS ? &m_objects : nullptr;

@@ -12,7 +12,7 @@ const NiTemplateId NiTransformationComponent::TEMPLATE_ID = {
     {0x70, 0x76, 0x3E, 0x14, 0x2B, 0x83, 0x02, 0x4D, 0xAE, 0xE1, 0x76, 0x99, 0x64, 0x93, 0x22, 0xF2}};
 
 namespace {
-std::vector<NiPropertyInfo> g_properties;
+std::vector<NiPropertyInfo> g_transformationProperties;
 }
 
 void NiTransformationComponent::CreateNames() {
@@ -21,7 +21,7 @@ void NiTransformationComponent::CreateNames() {
   TRANSLATION = "Translation";
   ROTATION = "Rotation";
   SCALE = "Scale";
-  g_properties = {
+  g_transformationProperties = {
       {TRANSLATION, NiEntityNames::POINT3, "The world-space position of the entity."},
       {ROTATION, NiEntityNames::MATRIX3, "The world-space orientation of the entity."},
       {SCALE, NiEntityNames::FLOAT, "The world-space scale of the entity."},
@@ -29,13 +29,13 @@ void NiTransformationComponent::CreateNames() {
 }
 
 void NiTransformationComponent::ReleaseNames() {
-  g_properties.clear();
+  g_transformationProperties.clear();
   for (NiFixedString* name : {&CLASS_NAME, &COMPONENT_NAME, &TRANSLATION, &ROTATION, &SCALE}) *name = NiFixedString();
 }
 
 NiTransformationComponent::NiTransformationComponent() { m_rotation.MakeIdentity(); }
 
-const std::vector<NiPropertyInfo>& NiTransformationComponent::Properties() const { return g_properties; }
+const std::vector<NiPropertyInfo>& NiTransformationComponent::Properties() const { return g_transformationProperties; }
 
 bool NiTransformationComponent::GetMatrix3(const NiFixedString& name, NiMatrix3& value, uint32_t index) {
   if (!FindSingle(name, NiEntityNames::MATRIX3, index)) return false;

@@ -18,7 +18,7 @@ bool BothOrNeitherEqual(const T* a, const T* b) {
 }
 
 template <typename T>
-T* CloneOf(T* object, NiCloneContext& kContext) {
+T* ExistingCloneOf(T* object, NiCloneContext& kContext) {
   NiObject* clone = object ? kContext.GetClone(object) : nullptr;
   return clone ? static_cast<T*>(clone) : object;
 }
@@ -48,9 +48,9 @@ void NiPhysXActorDesc::ProcessClone(NiCloneContext& kContext) {
   NiObject::ProcessClone(kContext);
   auto* clone = static_cast<NiPhysXActorDesc*>(kContext.GetClone(this));
   if (!clone) return;
-  clone->m_parent = CloneOf<NiPhysXActorDesc>(m_parent, kContext);
-  clone->m_source = CloneOf<NiPhysXRigidBodySrc>(m_source, kContext);
-  clone->m_dest = CloneOf<NiPhysXRigidBodyDest>(m_dest, kContext);
+  clone->m_parent = ExistingCloneOf<NiPhysXActorDesc>(m_parent, kContext);
+  clone->m_source = ExistingCloneOf<NiPhysXRigidBodySrc>(m_source, kContext);
+  clone->m_dest = ExistingCloneOf<NiPhysXRigidBodyDest>(m_dest, kContext);
 }
 
 void NiPhysXActorDesc::LoadFromStream(NiNIFStream& kStream) {

@@ -11,7 +11,7 @@ NiImplementTypeRecord(NiPhysXBodyDesc, NiObject);
 namespace {
 
 // Velocities of one state: linear then angular, three floats each.
-constexpr uint32_t STATE_BYTES = 24;
+constexpr uint32_t BODY_STATE_BYTES = 24;
 
 }  // namespace
 
@@ -29,7 +29,8 @@ void NiPhysXBodyDesc::LoadFromStream(NiNIFStream& kStream) {
   float f[5];
   uint32_t states = 0;
   if (!ReadPose(kStream, m_body.massLocalPose) || !ReadVec3(kStream, m_body.massSpaceInertia) ||
-      !kStream.ReadValue(m_body.mass) || !kStream.ReadValue(states) || !kStream.CheckArraySize(states, STATE_BYTES))
+      !kStream.ReadValue(m_body.mass) || !kStream.ReadValue(states) ||
+      !kStream.CheckArraySize(states, BODY_STATE_BYTES))
     return;
   m_linear.assign(states, NxVec3());
   m_angular.assign(states, NxVec3());

@@ -9,7 +9,7 @@ NiImplementTypeRecord(NiPhysXMaterialDesc, NiObject);
 namespace {
 
 // The smallest state in a file: eight floats, three words and the spring byte.
-constexpr uint32_t STATE_BYTES = 45;
+constexpr uint32_t MATERIAL_STATE_BYTES = 45;
 
 bool SameSettings(const NxMaterialDesc& a, const NxMaterialDesc& b) {
   return a.dynamicFriction == b.dynamicFriction && a.staticFriction == b.staticFriction &&
@@ -30,7 +30,8 @@ NiObject* NiPhysXMaterialDesc::CreateClone(NiCloneContext& kContext) {
 void NiPhysXMaterialDesc::LoadFromStream(NiNIFStream& kStream) {
   NiObject::LoadFromStream(kStream);
   uint32_t states = 0;
-  if (!kStream.ReadValue(m_index) || !kStream.ReadValue(states) || !kStream.CheckArraySize(states, STATE_BYTES))
+  if (!kStream.ReadValue(m_index) || !kStream.ReadValue(states) ||
+      !kStream.CheckArraySize(states, MATERIAL_STATE_BYTES))
     return;
   m_states.assign(states, State());
   for (State& state : m_states) {

@@ -13,7 +13,7 @@ NiImplementTypeRecord(NiPhysXScene, NiObjectNET);
 
 namespace {
 
-constexpr uint32_t VERSION_20_2_0_8 = 0x14020008;
+constexpr uint32_t VERSION_TIMESTEP = 0x14020008;
 
 template <typename T>
 int AddToFirstEmpty(std::vector<NiPointer<T>>& list, T* item) {
@@ -251,7 +251,7 @@ void NiPhysXScene::LoadFromStream(NiNIFStream& kStream) {
   kStream.ReadValue(m_scale);
   kStream.ReadMultipleLinkIDs();
   kStream.ReadMultipleLinkIDs();
-  if (kStream.GetFileVersion() >= VERSION_20_2_0_8) {
+  if (kStream.GetFileVersion() >= VERSION_TIMESTEP) {
     kStream.ReadValue(m_timestep);
     kStream.ReadBool(m_keepMeshData);
   }

@@ -51,7 +51,7 @@ uint32_t FloatBits(float fValue) {
   return uiBits;
 }
 
-uint32_t Channel(float fValue) { return static_cast<uint32_t>(std::clamp(fValue, 0.0f, 1.0f) * 255.0f); }
+uint32_t ClampedChannel(float fValue) { return static_cast<uint32_t>(std::clamp(fValue, 0.0f, 1.0f) * 255.0f); }
 
 }  // namespace
 
@@ -342,7 +342,7 @@ void NiDX9StateCache::ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry
   SetRenderState(D3DRS_ALPHATESTENABLE, 1);
   SetRenderState(D3DRS_ALPHAFUNC, FromTable(kTestTable, 8, kAlpha.GetTestMode(), kCmpAlways));
   // The tint's alpha scales the reference.
-  const uint32_t uiTint = pkGeometry ? Channel(pkGeometry->GetWorldTint().a) : 255;
+  const uint32_t uiTint = pkGeometry ? ClampedChannel(pkGeometry->GetWorldTint().a) : 255;
   SetRenderState(D3DRS_ALPHAREF, std::min<uint32_t>(kAlpha.GetTestRef(), uiTint));
 }
 
@@ -412,7 +412,8 @@ void NiDX9StateCache::ApplyFog(const NiFogProperty& kFog) {
     m_afFogColour[0] = kColour.r;
     m_afFogColour[1] = kColour.g;
     m_afFogColour[2] = kColour.b;
-    m_uiFogColour = 0xFF000000 | Channel(kColour.r) << 16 | Channel(kColour.g) << 8 | Channel(kColour.b);
+    m_uiFogColour =
+        0xFF000000 | ClampedChannel(kColour.r) << 16 | ClampedChannel(kColour.g) << 8 | ClampedChannel(kColour.b);
   }
   SetRenderState(kFogColor, m_uiFogColour);
 }

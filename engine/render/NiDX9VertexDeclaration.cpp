@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kFloat2 = 1, kFloat3 = 2, kColor = 4;
+constexpr uint32_t kFloat2 = 1, kFloat3 = 2, kColorType = 4;
 // Direct3D usages of the inputs 0-14 (texture sets share TEXCOORD).
 constexpr uint32_t kUsagePosition = 0, kUsageBlendWeight = 1, kUsageBlendIndices = 2, kUsageNormal = 3;
 constexpr uint32_t kUsageTexCoord = 5, kUsageTangent = 6, kUsageBinormal = 7, kUsageColor = 10;
@@ -51,7 +51,7 @@ bool NiDX9VertexDeclaration::UsageToInput(uint32_t uiUsage, uint32_t uiUsageInde
       break;
     case kUsageBlendIndices:
       iInput = SHADERPARAM_NI_BLENDINDICES;
-      uiType = kColor;
+      uiType = kColorType;
       break;
     case kUsageNormal:
       iInput = SHADERPARAM_NI_NORMAL;
@@ -72,7 +72,7 @@ bool NiDX9VertexDeclaration::UsageToInput(uint32_t uiUsage, uint32_t uiUsageInde
       break;
     case kUsageColor:
       iInput = SHADERPARAM_NI_COLOR;
-      uiType = kColor;
+      uiType = kColorType;
       break;
     default:
       return false;

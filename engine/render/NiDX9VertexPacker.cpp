@@ -99,16 +99,16 @@ uint32_t PackFloats(const Parameters& kParams) {
   return kParams.usVertexCount * kParams.uiDestinationElementSize;
 }
 
-uint32_t Channel(float fValue) { return static_cast<uint32_t>(std::clamp(std::nearbyint(fValue * 255.0f), 0.0f, 255.0f)); }
+uint32_t RoundedChannel(float fValue) { return static_cast<uint32_t>(std::clamp(std::nearbyint(fValue * 255.0f), 0.0f, 255.0f)); }
 
 // The packed colour of one source vertex; false when the source has none.
 bool ColorOf(Kind eKind, uint32_t uiCount, const uint8_t* pucVertex, uint32_t& uiColor) {
   switch (eKind) {
     case Kind::Float:
       if (uiCount < 3) return false;
-      uiColor = (uiCount == 4 ? Channel(Read<float>(pucVertex, 3)) : 255u) << 24 |
-                Channel(Read<float>(pucVertex, 0)) << 16 | Channel(Read<float>(pucVertex, 1)) << 8 |
-                Channel(Read<float>(pucVertex, 2));
+      uiColor = (uiCount == 4 ? RoundedChannel(Read<float>(pucVertex, 3)) : 255u) << 24 |
+                RoundedChannel(Read<float>(pucVertex, 0)) << 16 | RoundedChannel(Read<float>(pucVertex, 1)) << 8 |
+                RoundedChannel(Read<float>(pucVertex, 2));
       return true;
     case Kind::Long:
     case Kind::ULong:

@@ -6,6 +6,7 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiStreamMath.h"
 #include "engine/scene/NiNode.h"
@@ -24,7 +25,6 @@ constexpr uint32_t VERSION_FLAGS_4_1_0_11 = 0x0401000B;
 constexpr uint32_t VERSION_FLAGS_4_1_0_12 = 0x0401000C;
 constexpr uint32_t VERSION_FLAGS_5_0_0_1 = 0x05000001;
 constexpr uint32_t VERSION_COLLISION_LINK = 0x05000013;   // 5.0.0.19
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;        // 10.0.1.2
 constexpr uint32_t VERSION_COLLISION_MODES = 0x0A000106;  // 10.0.1.6
 constexpr uint32_t VERSION_BIT6_KEPT = 0x14000004;        // 20.0.0.4
 constexpr uint16_t OLD_FLAGS_KEPT = 0x003F;

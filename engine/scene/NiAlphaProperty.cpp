@@ -1,14 +1,13 @@
 #include "engine/scene/NiAlphaProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiAlphaProperty, NiProperty);
 
 namespace {
-
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;  // 10.0.1.2
 
 const char* const g_apcBlendNames[NiAlphaProperty::ALPHA_MAX_MODES] = {
     "ALPHA_ONE",       "ALPHA_ZERO",         "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",

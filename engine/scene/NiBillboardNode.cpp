@@ -5,6 +5,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -12,7 +13,6 @@ NiImplementTypeRecord(NiBillboardNode, NiNode);
 
 namespace {
 
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;        // 10.0.1.2
 constexpr uint32_t VERSION_MOVED_FLAG_BITS = 0x04020003;  // 4.2.0.3
 constexpr float PI = 3.14159265f;
 

@@ -14,21 +14,21 @@ namespace {
 
 using F = NiPixelFormatDesc;
 
-bool IsOneOf(const F& kFormat, std::initializer_list<const F*> kFormats) {
+bool IsFormatOneOf(const F& kFormat, std::initializer_list<const F*> kFormats) {
   return std::any_of(kFormats.begin(), kFormats.end(), [&](const F* pkFormat) { return kFormat == *pkFormat; });
 }
 
-bool IsKindOf(const F& kFormat, std::initializer_list<F::Kind> kKinds) {
+bool IsKindOneOf(const F& kFormat, std::initializer_list<F::Kind> kKinds) {
   return std::find(kKinds.begin(), kKinds.end(), kFormat.GetKind()) != kKinds.end();
 }
 
-bool HasBits(const F& kFormat, std::initializer_list<uint32_t> kBits) {
+bool HasBitsPerPixel(const F& kFormat, std::initializer_list<uint32_t> kBits) {
   return std::find(kBits.begin(), kBits.end(), kFormat.GetBitsPerPixel()) != kBits.end();
 }
 
 bool IsPowerOfTwo(uint32_t uiValue) { return uiValue != 0 && (uiValue & (uiValue - 1)) == 0; }
 
-bool IsPalettized(const F& kFormat) { return IsKindOf(kFormat, {F::PF_PAL, F::PF_PALA}); }
+bool IsPalettized(const F& kFormat) { return IsKindOneOf(kFormat, {F::PF_PAL, F::PF_PALA}); }
 
 // A palette with alpha, an alpha channel or a compressed block.
 bool HasSourceAlpha(const F& kFormat) {
@@ -131,11 +131,11 @@ bool NiDevImageConverter::CanMakeMipmaps(const NiPixelFormatDesc& kFormat) const
 }
 
 bool NiDevImageConverter::IsAlphaFormat(const NiPixelFormatDesc& kFormat) const {
-  return IsOneOf(kFormat, {&F::FMT_P4_ALPHA, &F::FMT_P8_ALPHA, &F::FMT_A8B8G8R8});
+  return IsFormatOneOf(kFormat, {&F::FMT_P4_ALPHA, &F::FMT_P8_ALPHA, &F::FMT_A8B8G8R8});
 }
 
 bool NiDevImageConverter::IsOpaqueFormat(const NiPixelFormatDesc& kFormat) const {
-  return IsOneOf(kFormat, {&F::FMT_P4, &F::FMT_P8, &F::FMT_B8G8R8});
+  return IsFormatOneOf(kFormat, {&F::FMT_P4, &F::FMT_P8, &F::FMT_B8G8R8});
 }
 
 bool NiDevImageConverter::CanConvertPixelData(const NiPixelFormatDesc& kSource,
@@ -144,19 +144,22 @@ bool NiDevImageConverter::CanConvertPixelData(const NiPixelFormatDesc& kSource,
   if (kDest.IsCompressed()) return false;
   if (kSource.IsLittleEndian() != kDest.IsLittleEndian()) return kSource.DiffersOnlyInByteOrder(kDest);
   if (kDest.GetBitsPerPixel() == 24 && !IsByteOrderedRgb(kDest)) return false;
-  const bool bColourDest = IsKindOf(kDest, {F::PF_RGB, F::PF_RGBA});
-  const bool bBumpDest = IsKindOf(kDest, {F::PF_BUMP, F::PF_BUMPLUMA});
-  if (IsOneOf(kSource, {&F::FMT_P4, &F::FMT_P4_ALPHA})) {
-    return (bColourDest && HasBits(kDest, {24, 32})) || IsOneOf(kDest, {&F::FMT_P4, &F::FMT_P4_ALPHA});
+  const bool bColourDest = IsKindOneOf(kDest, {F::PF_RGB, F::PF_RGBA});
+  const bool bBumpDest = IsKindOneOf(kDest, {F::PF_BUMP, F::PF_BUMPLUMA});
+  if (IsFormatOneOf(kSource, {&F::FMT_P4, &F::FMT_P4_ALPHA})) {
+    return (bColourDest && HasBitsPerPixel(kDest, {24, 32})) || IsFormatOneOf(kDest, {&F::FMT_P4, &F::FMT_P4_ALPHA});
   }
-  if (IsOneOf(kSource, {&F::FMT_P8, &F::FMT_P8_ALPHA})) {
-    return (bColourDest && HasBits(kDest, {16, 24, 32})) || IsOneOf(kDest, {&F::FMT_P8, &F::FMT_P8_ALPHA});
+  if (IsFormatOneOf(kSource, {&F::FMT_P8, &F::FMT_P8_ALPHA})) {
+    return (bColourDest && HasBitsPerPixel(kDest, {16, 24, 32})) ||
+           IsFormatOneOf(kDest, {&F::FMT_P8, &F::FMT_P8_ALPHA});
   }
-  if (IsOneOf(kSource, {&F::FMT_B8G8R8, &F::FMT_A8B8G8R8}) || kSource.IsCompressed()) {
-    return (bColourDest || bBumpDest) && HasBits(kDest, {16, 24, 32});
+  if (IsFormatOneOf(kSource, {&F::FMT_B8G8R8, &F::FMT_A8B8G8R8}) || kSource.IsCompressed()) {
+    return (bColourDest || bBumpDest) && HasBitsPerPixel(kDest, {16, 24, 32});
   }
-  if (IsOneOf(kSource, {&F::FMT_V8U8, &F::FMT_X8L8V8U8})) return bBumpDest && HasBits(kDest, {16, 24, 32});
-  if (IsOneOf(kSource, {&F::FMT_A1B5G5R5, &F::FMT_A1R5G5B5})) {
+  if (IsFormatOneOf(kSource, {&F::FMT_V8U8, &F::FMT_X8L8V8U8})) {
+    return bBumpDest && HasBitsPerPixel(kDest, {16, 24, 32});
+  }
+  if (IsFormatOneOf(kSource, {&F::FMT_A1B5G5R5, &F::FMT_A1R5G5B5})) {
     uint32_t uiRed = kDest.GetChannelMask(F::CHAN_RED);
     uint32_t uiBlue = kDest.GetChannelMask(F::CHAN_BLUE);
     return kDest.GetBitsPerPixel() == 16 && kDest.GetChannelMask(F::CHAN_ALPHA) == 0x8000 &&
@@ -164,7 +167,7 @@ bool NiDevImageConverter::CanConvertPixelData(const NiPixelFormatDesc& kSource,
            ((uiRed == 0x001F && uiBlue == 0x7C00) || (uiRed == 0x7C00 && uiBlue == 0x001F));
   }
   const std::initializer_list<const F*> kByteOrders = {&F::FMT_A8R8G8B8, &F::FMT_B8G8R8A8, &F::FMT_A8B8G8R8};
-  return IsOneOf(kSource, kByteOrders) && IsOneOf(kDest, kByteOrders);
+  return IsFormatOneOf(kSource, kByteOrders) && IsFormatOneOf(kDest, kByteOrders);
 }
 
 NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& kSource, const NiPixelFormatDesc& kDest,
@@ -189,7 +192,7 @@ NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& kSource, const N
     if (pkWork == nullptr) return nullptr;
   }
   if (bMipmaps && pkWork->GetNumMipmapLevels() <= 1 && IsPowerOfTwo(pkWork->GetWidth()) &&
-      IsPowerOfTwo(pkWork->GetHeight()) && IsKindOf(kDest, {F::PF_RGB, F::PF_RGBA, F::PF_BUMP, F::PF_BUMPLUMA})) {
+      IsPowerOfTwo(pkWork->GetHeight()) && IsKindOneOf(kDest, {F::PF_RGB, F::PF_RGBA, F::PF_BUMP, F::PF_BUMPLUMA})) {
     if (NiPixelData* pkChain = GenerateMipmaps(*pkWork, pkReuse)) {
       if (pkChain != pkReuse) spTemporary = pkChain;
       pkWork = pkChain;
@@ -198,7 +201,7 @@ NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& kSource, const N
   if (pkReuse && pkReuse->GetPixelFormat() == kDest && (!bMipmaps || pkReuse->GetNumMipmapLevels() > 1)) {
     if (pkReuse == pkWork || ConvertInto(*pkReuse, *pkWork, -1)) return pkReuse;
   }
-  if (IsKindOf(kDest, {F::PF_BUMP, F::PF_BUMPLUMA})) {
+  if (IsKindOneOf(kDest, {F::PF_BUMP, F::PF_BUMPLUMA})) {
     if (NiPixelData* pkBump = MakeBumpMap(*pkWork, kDest)) pkWork = spTemporary = pkBump;
   }
   auto* pkResult = new NiPixelData(pkWork->GetWidth(), pkWork->GetHeight(), kDest, pkWork->GetNumMipmapLevels(),
@@ -478,8 +481,8 @@ NiPixelFormatDesc NiDevImageConverter::ChooseFormatPS3(uint32_t uiPixelLayout, u
       if (kSuggested.IsCompressed()) return kSuggested;
       if (IsPalettized(kSuggested)) return CompressedFor(uiAlphaFormat);
       if (kSuggested.GetBitsPerPixel() == 16) return SixteenBitByAlphaCode(uiAlphaFormat, F::FMT_A4R4G4B4, kSuggested);
-      if (IsOneOf(kSuggested, {&F::FMT_A16B16G16R16F, &F::FMT_A16B16G16R16F_BE})) return F::FMT_A16B16G16R16F_BE;
-      if (IsOneOf(kSuggested, {&F::FMT_A32B32G32R32F, &F::FMT_A32B32G32R32F_BE})) return F::FMT_A32B32G32R32F_BE;
+      if (IsFormatOneOf(kSuggested, {&F::FMT_A16B16G16R16F, &F::FMT_A16B16G16R16F_BE})) return F::FMT_A16B16G16R16F_BE;
+      if (IsFormatOneOf(kSuggested, {&F::FMT_A32B32G32R32F, &F::FMT_A32B32G32R32F_BE})) return F::FMT_A32B32G32R32F_BE;
       return F::FMT_B8G8R8A8;
     case 12:
     case 13:

@@ -1,6 +1,7 @@
 #include "engine/scene/NiFogProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -8,7 +9,6 @@ NiImplementTypeRecord(NiFogProperty, NiProperty);
 
 namespace {
 
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;   // 10.0.1.2
 constexpr uint32_t VERSION_LOW_LAYOUT = 0x05000016;  // 5.0.0.22
 
 const char* FogFunctionName(uint32_t uiFunction) {

@@ -45,7 +45,7 @@ T* ReadArray(NiNIFStream& kStream, uint16_t usCount) {
 }
 
 // A presence value: four bytes in the oldest layouts, a byte after.
-bool ReadPresence(NiNIFStream& kStream, bool bWord) {
+bool ReadParticlePresence(NiNIFStream& kStream, bool bWord) {
   if (bWord) {
     uint32_t uiPresent = 0;
     kStream.ReadValue(uiPresent);
@@ -185,7 +185,7 @@ void NiParticlesData::LoadActiveCount(NiNIFStream& kStream) {
 }
 
 void NiParticlesData::LoadSizes(NiNIFStream& kStream) {
-  bool bPresent = ReadPresence(kStream, kStream.GetFileVersion() < VERSION_SIZE_FLAG_BYTE);
+  bool bPresent = ReadParticlePresence(kStream, kStream.GetFileVersion() < VERSION_SIZE_FLAG_BYTE);
   SetSizes(bPresent ? ReadArray<float>(kStream, GetVertexCount()) : NewFilled(GetVertexCount(), 1.0f));
 }
 
@@ -194,7 +194,7 @@ void NiParticlesData::LoadSizes(NiNIFStream& kStream) {
 void NiParticlesData::LoadRotations(NiNIFStream& kStream) {
   const uint32_t uiVersion = kStream.GetFileVersion();
   if (m_bRotatingData) {
-    bool bPresent = ReadPresence(kStream, uiVersion < VERSION_ROTATION_FLAG_BYTE);
+    bool bPresent = ReadParticlePresence(kStream, uiVersion < VERSION_ROTATION_FLAG_BYTE);
     SetRotations(bPresent ? ReadArray<NiQuaternion>(kStream, GetVertexCount())
                           : NewFilled(GetVertexCount(), NiQuaternion(1.0f, 0.0f, 0.0f, 0.0f)));
     return;

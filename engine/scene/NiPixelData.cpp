@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiPixelData, NiObject);
 
 namespace {
-
-constexpr uint32_t V10_3_0_6 = 0x0A030006;
 
 void SwapElements(uint8_t* pucBytes, uint32_t uiBytes, uint32_t uiElementBytes) {
   for (uint32_t i = 0; i + uiElementBytes <= uiBytes; i += uiElementBytes) {

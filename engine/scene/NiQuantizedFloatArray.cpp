@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float LARGEST_FLOAT = 3.4028235e38f;
+constexpr float LARGEST_QUANTIZED_FLOAT = 3.4028235e38f;
 constexpr float CODE_RANGE = 32767.0f;
 
 }  // namespace
@@ -15,8 +15,8 @@ constexpr float CODE_RANGE = 32767.0f;
 NiQuantizedFloatArray::~NiQuantizedFloatArray() { NiMemFree(m_psCodes); }
 
 void GetFloatRange(const float* pfValues, uint32_t uiCount, float& fMin, float& fMax) {
-  fMin = LARGEST_FLOAT;
-  fMax = -LARGEST_FLOAT;
+  fMin = LARGEST_QUANTIZED_FLOAT;
+  fMax = -LARGEST_QUANTIZED_FLOAT;
   for (uint32_t i = 0; i < uiCount; ++i) {
     fMin = std::min(fMin, pfValues[i]);
     fMax = std::max(fMax, pfValues[i]);

@@ -16,7 +16,7 @@ constexpr uint32_t VERSION_BYTE_PRESENCE = 0x04010000;  // 4.1.0.0
 
 // Whether an optional array follows: a byte from 4.1.0.0 on, four bytes
 // before.
-bool ReadPresence(NiNIFStream& kStream) {
+bool ReadArrayPresence(NiNIFStream& kStream) {
   uint32_t uiPresent = 0;
   if (kStream.GetFileVersion() >= VERSION_BYTE_PRESENCE) {
     uint8_t ucPresent = 0;
@@ -84,8 +84,8 @@ void NiScreenPolygon::LoadFromStream(NiNIFStream& kStream) {
   kStream.ReadValue(usVertices);
   m_pkVertex = NiLoadFloatArray<NiPoint3>(kStream, usVertices);
   m_usVertices = m_pkVertex ? usVertices : 0;
-  if (ReadPresence(kStream)) m_pkTexture = NiLoadFloatArray<NiPoint2>(kStream, m_usVertices);
-  if (ReadPresence(kStream)) m_pkColor = NiLoadFloatArray<NiColorA>(kStream, m_usVertices);
+  if (ReadArrayPresence(kStream)) m_pkTexture = NiLoadFloatArray<NiPoint2>(kStream, m_usVertices);
+  if (ReadArrayPresence(kStream)) m_pkColor = NiLoadFloatArray<NiColorA>(kStream, m_usVertices);
   kStream.ReadMultipleLinkIDs();
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr uint16_t SGI_MAGIC = 474;
-constexpr uint32_t HEADER_SIZE = 512;
+constexpr uint32_t SGI_HEADER_SIZE = 512;
 // A count byte repeats or copies at most 127 values.
 constexpr uint64_t MAX_VALUES_PER_BYTE = 127;
 
@@ -97,7 +97,7 @@ bool NiSgiFileReader::ReadRunLength(ImageFileStream& kStream, const FileHeader& 
   if (!kStream.ReadArray(kData.data(), static_cast<uint32_t>(uiDataBytes))) return false;
 
   // Row offsets count from the start of the file.
-  const uint64_t uiDataStart = HEADER_SIZE + uint64_t{uiRows} * 8;
+  const uint64_t uiDataStart = SGI_HEADER_SIZE + uint64_t{uiRows} * 8;
   const Placement kPlace = PlacementOf(kFile);
   for (uint32_t c = 0; c < kFile.m_uiChannels; ++c) {
     for (uint32_t uiFileRow = 0; uiFileRow < uiHeight; ++uiFileRow) {

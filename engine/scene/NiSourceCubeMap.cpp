@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/system/NiDebugOutput.h"
@@ -16,7 +17,6 @@ NiImplementTypeRecord(NiSourceCubeMap, NiSourceTexture);
 namespace {
 
 // From this version on the block is that of any source texture.
-constexpr uint32_t V10_3_0_6 = 0x0A030006;
 
 bool SameLayout(const NiPixelData& kFace, const NiPixelData& kFirst) {
   return kFace.GetPixelFormat() == kFirst.GetPixelFormat() && kFace.GetWidth() == kFirst.GetWidth() &&

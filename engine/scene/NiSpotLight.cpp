@@ -1,16 +1,11 @@
 #include "engine/scene/NiSpotLight.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiSpotLight, NiPointLight);
-
-namespace {
-
-constexpr uint32_t V20_2_0_5 = 0x14020005;
-
-}  // namespace
 
 void NiSpotLight::ComputeWorldTransform() {
   NiPointLight::ComputeWorldTransform();

@@ -15,7 +15,7 @@ NiImplementTypeRecord(NiTexture, NiObjectNET);
 
 namespace {
 
-win32::CriticalSection& ListLock() {
+win32::CriticalSection& TextureListLock() {
   static win32::CriticalSection s_kLock;
   return s_kLock;
 }
@@ -79,7 +79,7 @@ NiTexture* NiTexture::ms_pkHead = nullptr;
 NiTexture* NiTexture::ms_pkTail = nullptr;
 
 NiTexture::NiTexture() {
-  win32::CriticalSectionLock kLock(ListLock());
+  win32::CriticalSectionLock kLock(TextureListLock());
   m_pkPrev = ms_pkTail;
   if (ms_pkTail) {
     ms_pkTail->m_pkNext = this;
@@ -91,7 +91,7 @@ NiTexture::NiTexture() {
 
 NiTexture::~NiTexture() {
   delete m_pkRendererData;
-  win32::CriticalSectionLock kLock(ListLock());
+  win32::CriticalSectionLock kLock(TextureListLock());
   if (m_pkPrev) {
     m_pkPrev->m_pkNext = m_pkNext;
   } else {
@@ -115,9 +115,9 @@ void NiTexture::AddDebugStrings(NiDebugStringArray& kLines) const {
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
 }
 
-void NiTexture::LockTextureList() { ListLock().Enter(); }
+void NiTexture::LockTextureList() { TextureListLock().Enter(); }
 
-void NiTexture::UnlockTextureList() { ListLock().Leave(); }
+void NiTexture::UnlockTextureList() { TextureListLock().Leave(); }
 
 void NiTexture::ReportRendererDataError(uint32_t uiCode) {
   const ErrorTexture* pkError = FindErrorTexture(uiCode);

@@ -1,6 +1,7 @@
 #include "engine/scene/NiTextureEffect.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiStreamMath.h"
 #include "engine/system/NiMakeDebugString.h"
@@ -9,9 +10,6 @@
 NiImplementTypeRecord(NiTextureEffect, NiDynamicEffect);
 
 namespace {
-
-constexpr uint32_t V4_1_0_16 = 0x04010010;
-constexpr uint32_t V10_3_0_4 = 0x0A030004;
 
 const char* const g_apcTypeTexts[] = {"ProjectedLight", "ProjectedShadow", "EnvironmentMap", "FogMap"};
 const char* const g_apcTypeDebugNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW", "ENVIRONMENT_MAP", "FOG_MAP"};

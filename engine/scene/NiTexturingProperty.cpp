@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiSameParts.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -16,12 +17,9 @@ namespace {
 
 constexpr uint32_t V3_3_0_13 = 0x0303000D;
 constexpr uint32_t V4_1_0_0 = 0x04010000;
-constexpr uint32_t V4_1_0_16 = 0x04010010;
 constexpr uint32_t V5_0_0_17 = 0x05000011;
 constexpr uint32_t V10_0_1_10 = 0x0A00010A;
-constexpr uint32_t V10_3_0_4 = 0x0A030004;
 constexpr uint32_t V20_1_0_2 = 0x14010002;
-constexpr uint32_t V20_2_0_5 = 0x14020005;
 
 constexpr uint16_t DEFAULT_MAP_FLAGS = 0x3100;  // WRAP_S_WRAP_T, FILTER_BILERP, set 0
 

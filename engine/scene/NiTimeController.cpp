@@ -5,6 +5,7 @@
 
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiNIFStream.h"
@@ -17,7 +18,6 @@ NiImplementTypeRecord(NiTimeController, NiObject);
 namespace {
 
 constexpr uint32_t VERSION_BACKWARDS_BYTE = 0x0A000101;  // 10.0.1.1, the only one with the byte
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;       // 10.0.1.2
 constexpr uint32_t VERSION_DATA_MARKED = 0x0A000110;     // 10.0.1.16
 constexpr uint32_t VERSION_BIT5_KEPT = 0x0A01006D;       // 10.1.0.109
 constexpr uint16_t LOADED_CLEAR_MASK = 0x0080;

@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiTriShapeData, NiTriBasedGeomData);
-
-namespace {
-
-constexpr uint32_t VERSION_LIST_FLAG = 0x0A000111;  // 10.0.1.17
-
-}  // namespace
 
 NiTriShapeData::NiTriShapeData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
                                NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod, uint16_t usTriangles,

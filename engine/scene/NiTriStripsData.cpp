@@ -4,17 +4,12 @@
 #include <numeric>
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiSameParts.h"
 #include "engine/system/NiMakeDebugString.h"
 
 NiImplementTypeRecord(NiTriStripsData, NiTriBasedGeomData);
-
-namespace {
-
-constexpr uint32_t VERSION_LIST_FLAG = 0x0A000111;  // 10.0.1.17
-
-}  // namespace
 
 NiTriStripsData::NiTriStripsData(uint16_t usVertices, NiPoint3* pkVertex, NiPoint3* pkNormal, NiColorA* pkColor,
                                  NiPoint2* pkTexture, uint16_t usTextureSets, uint16_t usNBTMethod,

@@ -1,6 +1,7 @@
 #include "engine/scene/NiZBufferProperty.h"
 
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiFileVersions.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiMakeDebugString.h"
 
@@ -8,7 +9,6 @@ NiImplementTypeRecord(NiZBufferProperty, NiProperty);
 
 namespace {
 
-constexpr uint32_t VERSION_OWN_FLAGS = 0x0A000102;       // 10.0.1.2
 constexpr uint32_t VERSION_FUNCTION_FIRST = 0x04010005;  // 4.1.0.5
 constexpr uint32_t VERSION_FUNCTION_LAST = 0x14010001;   // 20.1.0.1
 

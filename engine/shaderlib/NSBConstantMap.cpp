@@ -5,7 +5,7 @@
 
 namespace {
 // Smallest file form of an entry: three lengths and six numbers.
-constexpr uint32_t MIN_ENTRY_BYTES = 32;
+constexpr uint32_t CONSTANT_MIN_ENTRY_BYTES = 32;
 
 int ListIndex(uint32_t platform) {
   switch (platform) {
@@ -127,7 +127,7 @@ bool NSBConstantMap::SaveEntries(NSBStream& stream) const {
 
 bool NSBConstantMap::LoadList(NSBStream& stream, EntryList* list) {
   uint32_t count = 0;
-  if (!stream.ReadCount(count, MIN_ENTRY_BYTES)) return false;
+  if (!stream.ReadCount(count, CONSTANT_MIN_ENTRY_BYTES)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     auto entry = std::make_unique<NSBConstantEntry>();
     if (!entry->LoadBinary(stream)) return false;

@@ -8,7 +8,7 @@
 
 namespace {
 // Three numbers and a name length.
-constexpr uint32_t MIN_ENTRY_BYTES = 16;
+constexpr uint32_t STATE_MIN_ENTRY_BYTES = 16;
 }  // namespace
 
 void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool useMapValue) {
@@ -93,7 +93,7 @@ bool NSBStateGroup::ApplyToSamplerStates(NiD3DTextureStageGroup& block) const {
 
 bool NSBStateGroup::LoadBinary(NSBStream& stream) {
   uint32_t count = 0;
-  if (!stream.ReadCount(count, MIN_ENTRY_BYTES)) return false;
+  if (!stream.ReadCount(count, STATE_MIN_ENTRY_BYTES)) return false;
   for (uint32_t i = 0; i < count; ++i) {
     Entry entry;
     if (!stream.ReadU32(entry.flags) || !stream.ReadU32(entry.state) || !stream.ReadU32(entry.value) ||

@@ -19,7 +19,7 @@ NiFile::CreateDirectoryFunc g_createDirectory = nullptr;
 NiFile::DirectoryExistsFunc g_directoryExists = nullptr;
 bool g_endianSwapRefused = false;
 
-constexpr size_t MAX_PATH_LENGTH = 260;
+constexpr size_t MAX_FILE_PATH_LENGTH = 260;
 
 const char* ModeText(NiFile::OpenMode mode) {
   switch (mode) {
@@ -183,8 +183,8 @@ bool NiFile::DirectoryExists(const char* path) {
 
 bool NiFile::CreateDirectoryRecursive(const char* path) {
   if (DirectoryExists(path)) return true;
-  if (std::strlen(path) > MAX_PATH_LENGTH) return false;
-  char unified[MAX_PATH_LENGTH + 1];
+  if (std::strlen(path) > MAX_FILE_PATH_LENGTH) return false;
+  char unified[MAX_FILE_PATH_LENGTH + 1];
   std::strcpy(unified, path);
   NiPath::UnifySeparators(unified);
   char* cursor = unified;

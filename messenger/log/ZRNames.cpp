@@ -13,7 +13,7 @@ struct SZRName {
 };
 
 template <size_t N>
-std::u16string Find(const SZRName (&table)[N], int32_t value, const char16_t* unknown) {
+std::u16string FindName(const SZRName (&table)[N], int32_t value, const char16_t* unknown) {
   for (const SZRName& row : table) {
     if (row.value == value) return row.text;
   }
@@ -97,26 +97,26 @@ std::u16string GetGenderName(int32_t value) {
   return WideToZRText(crt::Format(L"%d", value));
 }
 
-std::u16string GetConfirmName(int32_t value) { return Find(kConfirmNames, value, u"kConfirmUnknown"); }
+std::u16string GetConfirmName(int32_t value) { return FindName(kConfirmNames, value, u"kConfirmUnknown"); }
 
-std::u16string GetLocaleIDName(int32_t value) { return Find(kLocaleNames, value, kUnknownLocale); }
+std::u16string GetLocaleIDName(int32_t value) { return FindName(kLocaleNames, value, kUnknownLocale); }
 
-std::u16string GetRegionCodeName(int32_t value) { return Find(kRegionNames, value, kUnknownLocale); }
+std::u16string GetRegionCodeName(int32_t value) { return FindName(kRegionNames, value, kUnknownLocale); }
 
-std::u16string GetDataTypeName(int32_t value) { return Find(kDataTypeNames, value, u"kType_NULL"); }
+std::u16string GetDataTypeName(int32_t value) { return FindName(kDataTypeNames, value, u"kType_NULL"); }
 
 std::u16string GetGameCodeName(int32_t) { return kUnknownGame; }
 
 std::u16string GetLoginErrorText(int32_t value) {
-  return Find(kLoginErrorTexts, value, u"로그인에 실패했습니다.");
+  return FindName(kLoginErrorTexts, value, u"로그인에 실패했습니다.");
 }
 
 std::u16string GetConnectionErrorText(int32_t value) {
-  return Find(kConnectionErrorTexts, value, u"서비스가 중지되었습니다.");
+  return FindName(kConnectionErrorTexts, value, u"서비스가 중지되었습니다.");
 }
 
 std::u16string GetMessengerResultText(int32_t value) {
-  return Find(kMessengerResultTexts, value, u"메신저 서버에 접속할 수 없습니다.");
+  return FindName(kMessengerResultTexts, value, u"메신저 서버에 접속할 수 없습니다.");
 }
 
 std::u16string GetDisconnectText(int32_t) { return u"메신저서버와 연결이 끊어졌습니다."; }

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::unique_ptr<CZRFunc> Build(uint32_t code) {
+std::unique_ptr<CZRFunc> BuildFunc(uint32_t code) {
   switch (code) {
     case CZRInitFunc::kCode:
       return std::make_unique<CZRInitFunc>();
@@ -379,7 +379,7 @@ std::unique_ptr<CZRFunc> CreateFuncByCode(uint32_t code) {
   const SZRCodeEntry* entry = FindZRFuncCode(code);
   if (entry == nullptr || !entry->inFactory) return nullptr;
   try {
-    return Build(code);
+    return BuildFunc(code);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }

@@ -5,8 +5,8 @@
 namespace Tesk {
 namespace {
 
-constexpr uint8_t kPlainFlag = 0;
-constexpr uint8_t kCompressedFlag = 1;
+constexpr uint8_t kZipPlainFlag = 0;
+constexpr uint8_t kZipCompressedFlag = 1;
 constexpr uint32_t kMaxPackedCount = 0x7FFFFFFF;
 
 }  // namespace
@@ -23,10 +23,10 @@ bool QdSession_NoneEncWithZIP<tagCorePacketHeader_FileServer>::VImprovePacket(Kt
     body.Clear();
     body.Push(length);
     body.Push(packed);
-    body.Push(kCompressedFlag);
+    body.Push(kZipCompressedFlag);
     body.PosAdjust();
   } else {
-    body.Push(kPlainFlag);
+    body.Push(kZipPlainFlag);
   }
   header.SetBodySize(static_cast<uint32_t>(body.Size()));
   return true;
@@ -41,7 +41,7 @@ Kt::HRESULT QdSession_NoneEncWithZIP<tagCorePacketHeader_FileServer>::VDecodeRec
   const uint8_t flag = body.Data().back();
   body.Data().pop_back();
   body.PosAdjust();
-  if (flag == kPlainFlag) return 0;
+  if (flag == kZipPlainFlag) return 0;
 
   uint32_t length = 0;
   std::vector<uint8_t> packed;

@@ -303,7 +303,7 @@ bool KnownType(wchar_t type) {
 
 // One conversion, `p` just after its '%'; on return `p` is past it. Appends
 // nothing and returns false when the conversion cannot be made.
-bool Convert(const wchar_t*& p, ArgList& args, std::wstring& out) {
+bool ConvertSpec(const wchar_t*& p, ArgList& args, std::wstring& out) {
   Spec spec;
   ParseFlags(p, spec);
   bool fieldsValid = ParseWidth(p, spec, args);
@@ -332,7 +332,7 @@ bool FormatList(std::wstring& out, const wchar_t* format, const FormatArg* args,
       p += 2;
     } else {
       const wchar_t* start = p++;
-      if (!Convert(p, list, out)) {
+      if (!ConvertSpec(p, list, out)) {
         out.append(start, p);
         formatted = false;
       }

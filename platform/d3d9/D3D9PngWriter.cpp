@@ -11,7 +11,7 @@
 
 namespace {
 
-bool Write(FILE* pkFile, uint32_t uiWidth, uint32_t uiHeight, std::vector<png_bytep>& kRows) {
+bool WritePng(FILE* pkFile, uint32_t uiWidth, uint32_t uiHeight, std::vector<png_bytep>& kRows) {
   png_structp pkPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!pkPng) return false;
   png_infop pkInfo = png_create_info_struct(pkPng);
@@ -51,6 +51,6 @@ bool D3D9SavePng(const IDirect3DSurface9& kSurface, const std::string& kPath) {
   }
   FILE* pkFile = std::fopen(kPath.c_str(), "wb");
   if (!pkFile) return false;
-  const bool bWritten = Write(pkFile, kDesc.Width, kDesc.Height, kRows);
+  const bool bWritten = WritePng(pkFile, kDesc.Width, kDesc.Height, kRows);
   return std::fclose(pkFile) == 0 && bWritten;
 }

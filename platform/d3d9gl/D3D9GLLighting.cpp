@@ -8,7 +8,7 @@
 
 namespace {
 
-enum State : uint32_t {
+enum LightingState : uint32_t {
   kFogEnable = 28,
   kSpecularEnable = 29,
   kFogColour = 34,

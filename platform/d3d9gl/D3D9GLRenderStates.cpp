@@ -5,7 +5,7 @@
 
 namespace {
 
-enum State : uint32_t {
+enum RenderState : uint32_t {
   kZEnable = 7,
   kFillMode = 8,
   kShadeMode = 9,

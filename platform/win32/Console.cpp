@@ -10,7 +10,7 @@ namespace win32 {
 namespace {
 
 // Never destroyed: objects torn down at exit may still write to it.
-OutputTarget& Target() {
+OutputTarget& ConsoleTarget() {
   static OutputTarget* const target = new OutputTarget(STDOUT_FILENO);
   return *target;
 }
@@ -28,7 +28,7 @@ std::string AnsiSequence(uint16_t attribute) {
 
 }  // namespace
 
-bool Console::HasOutput() { return Target().IsOpen(); }
+bool Console::HasOutput() { return ConsoleTarget().IsOpen(); }
 
 bool Console::Allocate() {
   DebugOutput::WriteNarrow("Console::Allocate: this system cannot create a console\n");
@@ -36,13 +36,13 @@ bool Console::Allocate() {
 }
 
 void Console::SetTextAttribute(uint16_t attribute) {
-  if (Target().IsTerminal()) Target().Write(AnsiSequence(attribute));
+  if (ConsoleTarget().IsTerminal()) ConsoleTarget().Write(AnsiSequence(attribute));
 }
 
-bool Console::Write(std::wstring_view text) { return Target().Write(ToUtf8(text)); }
+bool Console::Write(std::wstring_view text) { return ConsoleTarget().Write(ToUtf8(text)); }
 
-bool Console::SendToFile(const std::string& path) { return Target().SendToFile(path); }
+bool Console::SendToFile(const std::string& path) { return ConsoleTarget().SendToFile(path); }
 
-void Console::SendToStandardOutput() { Target().SendToStandard(); }
+void Console::SendToStandardOutput() { ConsoleTarget().SendToStandard(); }
 
 }  // namespace win32

@@ -9,19 +9,19 @@ namespace win32 {
 namespace {
 
 // Never destroyed: objects torn down at exit may still report through it.
-OutputTarget& Target() {
+OutputTarget& DebugTarget() {
   static OutputTarget* const target = new OutputTarget(STDERR_FILENO);
   return *target;
 }
 
 }  // namespace
 
-void DebugOutput::WriteWide(std::wstring_view text) { Target().Write(ToUtf8(text)); }
+void DebugOutput::WriteWide(std::wstring_view text) { DebugTarget().Write(ToUtf8(text)); }
 
-void DebugOutput::WriteNarrow(std::string_view text) { Target().Write(text); }
+void DebugOutput::WriteNarrow(std::string_view text) { DebugTarget().Write(text); }
 
-bool DebugOutput::SendToFile(const std::string& path) { return Target().SendToFile(path); }
+bool DebugOutput::SendToFile(const std::string& path) { return DebugTarget().SendToFile(path); }
 
-void DebugOutput::SendToStandardError() { Target().SendToStandard(); }
+void DebugOutput::SendToStandardError() { DebugTarget().SendToStandard(); }
 
 }  // namespace win32

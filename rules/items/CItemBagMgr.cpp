@@ -10,7 +10,7 @@
 
 namespace {
 
-std::wstring Num(int32_t value) { return std::to_wstring(value); }
+std::wstring Num32(int32_t value) { return std::to_wstring(value); }
 
 template <class Table>
 const typename Table::mapped_type* FindRow(const Table& table, int32_t number) {
@@ -50,14 +50,14 @@ bool CItemBagMgr::BuildContainers() {
     const int32_t rateNo = row.value[1];
     if (FindRow(m_kRates, rateNo) == nullptr) {
       rulelog::VerifyInfo(1, "CItemBagMgr::Build", __LINE__,
-                          L"SuccessRateControlNo is Not Find. RaseRateNo[" + Num(rateNo) + L"]");
+                          L"SuccessRateControlNo is Not Find. RaseRateNo[" + Num32(rateNo) + L"]");
       return false;
     }
     for (int i = 0; i < itembag::kSlots; ++i) {
       const int32_t groupNo = itembag::SlotAt(row, i);
       if (groupNo != 0 && FindRow(m_kBagGroups, groupNo) == nullptr) {
         rulelog::VerifyInfo(1, "CItemBagMgr::Build", __LINE__,
-                            L"ItemBagGroupNo is Not Find. BagGroupNo[" + Num(groupNo) + L"]");
+                            L"ItemBagGroupNo is Not Find. BagGroupNo[" + Num32(groupNo) + L"]");
         return false;
       }
     }
@@ -74,8 +74,8 @@ bool CItemBagMgr::BuildBags(const CONT_MONEY_CONTROL& money) {
     const auto* moneyRow = FindRow(money, moneyNo);
     if (elements == nullptr || rates == nullptr || counts == nullptr || moneyRow == nullptr) {
       rulelog::VerifyInfo(1, "CItemBagMgr::Build", __LINE__,
-                          L"ItemBag Build Failed ElementsNo[" + Num(elementsNo) + L"], RaseRateNo[" + Num(rateNo) +
-                              L"], CountControlNo[" + Num(countNo) + L"] MoneyControlNo[" + Num(moneyNo) + L"]");
+                          L"ItemBag Build Failed ElementsNo[" + Num32(elementsNo) + L"], RaseRateNo[" + Num32(rateNo) +
+                              L"], CountControlNo[" + Num32(countNo) + L"] MoneyControlNo[" + Num32(moneyNo) + L"]");
       return false;
     }
     QdItemBag bag(itembag::LevelOfKey(key));
@@ -166,7 +166,7 @@ Kt::HRESULT CItemBagMgr::EnumerateItemBagGroup(int32_t bagGroupNo, CONT_ITEM_NO&
     const int32_t bagNo = itembag::SlotAt(*group, i);
     if (bagNo == 0 || EnumerateItemBag(bagNo, out) == 0) continue;
     rulelog::VerifyInfo(4, "CItemBagMgr::EnumerateItemBagGroup", __LINE__,
-                        L"Can't Find BagNo[" + Num(bagNo) + L"] from ItemBagGruop[" + Num(bagGroupNo) + L"]");
+                        L"Can't Find BagNo[" + Num32(bagNo) + L"] from ItemBagGruop[" + Num32(bagGroupNo) + L"]");
     result = Kt::E_FAIL;
   }
   return result;
@@ -180,8 +180,8 @@ Kt::HRESULT CItemBagMgr::EnumerateItemContainer(int32_t containerNo, CONT_ITEM_N
     const int32_t groupNo = itembag::SlotAt(*container, i);
     if (groupNo == 0 || EnumerateItemBagGroup(groupNo, out) == 0) continue;
     rulelog::VerifyInfo(4, "CItemBagMgr::EnumerateItemContainer", __LINE__,
-                        L"Can't EnumerateItemBagGroup BagGroupNo[" + Num(groupNo) + L"] from ItemContainer[" +
-                            Num(containerNo) + L"]");
+                        L"Can't EnumerateItemBagGroup BagGroupNo[" + Num32(groupNo) + L"] from ItemContainer[" +
+                            Num32(containerNo) + L"]");
     result = Kt::E_FAIL;
   }
   return result;

@@ -26,7 +26,7 @@ const CItemDef* ChangeDefOf(int32_t itemNo) {
 bool IsRentalSafeType(uint8_t type) { return (type >= 12 && type <= 14) || (type >= 16 && type <= 19); }
 
 // The game clock's date, when it has one.
-bool GameClockDate(Kt::PackedTime& out) {
+bool ReadGameClockDate(Kt::PackedTime& out) {
   win32::SYSTEMTIME now{};
   if (!Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&now)) return false;
   out = Kt::PackedTime(now);
@@ -114,7 +114,7 @@ void QdInventory::InsertItemList(const std::list<QdItemWrapper>& items) {
       continue;  // an item that did not enter has nothing to unbind
     }
     Kt::PackedTime today;
-    if (element.EnchantInfo().IsUnbinding() && !HasUnbindItem(element.Guid()) && GameClockDate(today)) {
+    if (element.EnchantInfo().IsUnbinding() && !HasUnbindItem(element.Guid()) && ReadGameClockDate(today)) {
       AddUnbindItem(element.Guid(), today);
     }
   }
@@ -205,7 +205,7 @@ Kt::HRESULT QdInventory::RemoveCountInType(uint8_t type, int32_t itemNo, int32_t
 
 void QdInventory::CheckUnbindItems(CONT_ITEM_MODIFY_ORDER& orders) {
   Kt::PackedTime now;
-  if (!GameClockDate(now)) return;
+  if (!ReadGameClockDate(now)) return;
   for (const auto& [guid, date] : m_kUnbind) {
     if (now < date) continue;
     QdBase_Item item;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint64_t kSecondsUnit = 10000000;
+constexpr uint64_t kClockTicksPerSecond = 10000000;
 // Rings stand at either ring slot.
 constexpr int kDoubleSlotEquipPos = 10;
 constexpr int kSecondSlotOfDouble = 30;
@@ -78,5 +78,5 @@ void QdRentalSafeItemContainer::Swap(QdRentalSafeItemContainer& other) {
 }
 
 bool QdRentalSafeItemContainer::IsRentalValid() const {
-  return m_iRentalExpiry >= Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kSecondsUnit);
+  return m_iRentalExpiry >= Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kClockTicksPerSecond);
 }

@@ -32,7 +32,7 @@ QdItemOptionMgr::SOptionRow Unpack(const tagTblDefItemOption& raw) {
   return row;
 }
 
-const CItemDef* FindDef(const QdBase_Item& item) {
+const CItemDef* FindItemDef(const QdBase_Item& item) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item.ItemNo());
 }
 
@@ -99,7 +99,7 @@ bool QdItemOptionMgr::ApplyOptionAbil(int32_t type, int32_t equipPos, int32_t le
 }
 
 bool QdItemOptionMgr::CanHaveOption(const QdBase_Item& item) const {
-  const CItemDef* def = FindDef(item);
+  const CItemDef* def = FindItemDef(item);
   return def != nullptr && def->CanEquip() && (def->GetAbil(5009) & 0x100) == 0;
 }
 
@@ -186,7 +186,7 @@ bool QdItemOptionMgr::GenerateOptions(QdBase_Item& item, int32_t rarityControlNo
 }
 
 bool QdItemOptionMgr::GenerateBasicOptions(QdBase_Item& item, int32_t itemLevel) const {
-  const CItemDef* def = FindDef(item);
+  const CItemDef* def = FindItemDef(item);
   if (def == nullptr) return false;
   const bool type32 = def->IsType(32);
   if (itemLevel == 0) itemLevel = def->GetAbil(2025);
@@ -202,7 +202,7 @@ bool QdItemOptionMgr::GenerateBasicOptions(QdBase_Item& item, int32_t itemLevel)
 }
 
 bool QdItemOptionMgr::GenerateExtraOptions(QdBase_Item& item) const {
-  const CItemDef* def = FindDef(item);
+  const CItemDef* def = FindItemDef(item);
   if (def == nullptr || !def->CanEquip()) return false;
   SEnchantInfo info = item.EnchantInfo();
   if (m_kTables.pkExtraCardRate == nullptr) return false;
@@ -230,7 +230,7 @@ bool QdItemOptionMgr::GenerateExtraOptions(QdBase_Item& item) const {
 }
 
 bool QdItemOptionMgr::FillBasicOptions(QdBase_Item& item) const {
-  const CItemDef* def = FindDef(item);
+  const CItemDef* def = FindItemDef(item);
   if (def == nullptr || !CanHaveOption(item)) return false;
   int32_t count = 0;
   if (!GetOptionCountOfGrade(GradeOf(item), count)) return false;
@@ -242,7 +242,7 @@ bool QdItemOptionMgr::FillBasicOptions(QdBase_Item& item) const {
 }
 
 bool QdItemOptionMgr::RerollBasicOption(int32_t slot, QdBase_Item& item) const {
-  const CItemDef* def = FindDef(item);
+  const CItemDef* def = FindItemDef(item);
   int32_t count = 0;
   if (def == nullptr || slot < 0 || slot > 3 || !GetOptionCountOfGrade(GradeOf(item), count) || slot >= count) {
     return false;
@@ -257,7 +257,7 @@ bool QdItemOptionMgr::RerollBasicOption(int32_t slot, QdBase_Item& item) const {
 }
 
 bool QdItemOptionMgr::RemoveBasicOption(int32_t slot, QdBase_Item& item) const {
-  if (FindDef(item) == nullptr || slot < 0 || slot > 3) return false;
+  if (FindItemDef(item) == nullptr || slot < 0 || slot > 3) return false;
   const int grade = GradeOf(item);
   SEnchantInfo info = item.EnchantInfo();
   if (info.GetOptionType(slot + 1) == 0 || info.GetOptionLevel(slot + 1) == 0) return false;

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr uint64_t kTicksPerSecond = 10000000;
+constexpr uint64_t kPlayTimeTicksPerSecond = 10000000;
 constexpr int32_t kRegionWithPlaceholderBirth = 2;
 
-int64_t NowSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kTicksPerSecond); }
+int64_t PlayTimeNowSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kPlayTimeTicksPerSecond); }
 
-int64_t SecondsSince(int64_t start) { return start == 0 ? 0 : NowSeconds() - start; }
+int64_t SecondsSince(int64_t start) { return start == 0 ? 0 : PlayTimeNowSeconds() - start; }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void QdPlayerPlayTime::Start(const Kt::TimeStamp& birth, bool exempt, int32_t& p
   }
   m_iPlayTime = playTime;
   m_iRestTime = restTime;
-  m_i64PlayStart = m_i64RestStart = NowSeconds();
+  m_i64PlayStart = m_i64RestStart = PlayTimeNowSeconds();
   Update();
 }
 

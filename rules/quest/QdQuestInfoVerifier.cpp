@@ -16,7 +16,7 @@ void ReportDataError(const std::string& source, int32_t questId, const wchar_t* 
   AddError(SQuestInfoError(ET_DataError, source, questId, function, line, message));
 }
 
-bool IsDropKind(int32_t type) {
+bool IsVerifiedDropKind(int32_t type) {
   return type == 3 || type == 4 || type == 7 || type == 8 || type == 11 || type == 12 || type == 15 || type == 16;
 }
 
@@ -379,7 +379,7 @@ void QdQuestInfoVerifier::VerifyMonsterEvent(const tagQuestMonster& event) {
   const int32_t type = event.iType;
   if (type == 5 || type == 6 || type == 7 || type == 8) CheckGround(event.iTargetGroundNo, prefix);
   if (type >= 9 && type <= 16) CheckMission(event.iMissionKey, prefix);
-  if (IsDropKind(type)) {
+  if (IsVerifiedDropKind(type)) {
     CheckItem(event.iValue5, prefix);
     if (event.iValue3 < event.iValue4) {
       Report(VERIFIER_FN("VerifyMonsterEvent"), __LINE__,
@@ -439,3 +439,5 @@ void QdQuestInfoVerifier::VerifyDialogSelect(const tagQuestSelect& select, const
 }
 
 }  // namespace QdQuestInfoVerifyUtil
+
+#undef VERIFIER_FN

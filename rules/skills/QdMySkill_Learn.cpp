@@ -11,7 +11,7 @@ namespace {
 
 const CSkillDefMgr& LearnDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr(); }
 
-constexpr uint16_t kFirstNeedSkill = 231;
+constexpr uint16_t kFirstLearnNeedSkill = 231;
 constexpr int kNeedSkillCount = 10;  // abilities 231 to 240
 constexpr int32_t kBaseLevelCap = 5;
 
@@ -51,7 +51,7 @@ int32_t QdMySkill::LearnSkillCheck(int32_t skillNo, int32_t level, int32_t class
   const uint64_t classBit = classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
   if ((static_cast<uint64_t>(def->GetAbil64(2024)) & classBit) == 0) return kLearnClass;
   for (int i = 0; i < kNeedSkillCount; ++i) {
-    const int32_t needNo = def->GetAbil(static_cast<uint16_t>(kFirstNeedSkill + i));
+    const int32_t needNo = def->GetAbil(static_cast<uint16_t>(kFirstLearnNeedSkill + i));
     if (needNo == 0) break;
     if (!NeedSkillLearned(needNo)) return kLearnNeedSkill;
   }

@@ -9,7 +9,7 @@ namespace {
 
 const wchar_t kAssertBanner[] = L"-=-=-=-=-=-  ASSERT_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=";
 
-std::wstring Line(const char* function, int line, const std::wstring& message) {
+std::wstring LogLine(const char* function, int line, const std::wstring& message) {
   return L"[" + UNI(function) + L"]-[" + std::to_wstring(line) + L"] " + message;
 }
 
@@ -26,13 +26,13 @@ void PostText(uint32_t logId, int32_t level, const std::wstring& text) {
 }  // namespace
 
 void Post(uint32_t logId, int32_t level, const char* function, int line, const std::wstring& message) {
-  PostText(logId, level, Line(function, line, message));
+  PostText(logId, level, LogLine(function, line, message));
 }
 
 void PostAssert(int32_t level, const char* function, int line, const std::wstring& message) {
   for (uint32_t logId : {kInfoLog, kCautionLog}) {
     PostText(logId, level, kAssertBanner);
-    PostText(logId, level, Line(function, line, message));
+    PostText(logId, level, LogLine(function, line, message));
     PostText(logId, level, ClosingLine());
   }
 }

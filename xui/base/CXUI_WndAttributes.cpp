@@ -7,16 +7,13 @@
 #include "base/text/vstring.h"
 #include "base/util/Clock.h"
 #include "platform/crt/Integer.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_TextTable_Base.h"
 
 namespace XUI {
 namespace {
-
-int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
-
-uint32_t Unsigned(const std::wstring& value) { return crt::wcstoul(value.c_str(), nullptr, 10); }
 
 bool Bool(const std::wstring& value) { return Int(value) != 0; }
 

@@ -20,11 +20,6 @@ namespace {
 // Layout text is UTF-8 whatever the program's locale is.
 std::wstring Wide(const char* text) { return text != nullptr ? UTF8ToUNI(text) : std::wstring(); }
 
-std::wstring Upper(std::wstring text) {
-  ToUpper(text);
-  return text;
-}
-
 std::vector<std::wstring> SplitTags(const std::wstring& tag) {
   std::vector<std::wstring> parts;
   size_t start = 0;

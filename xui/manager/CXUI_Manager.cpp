@@ -40,11 +40,6 @@
 namespace XUI {
 namespace {
 
-std::wstring Upper(std::wstring text) {
-  ToUpper(text);
-  return text;
-}
-
 bool IsCursor(const CXUI_Wnd* window) { return window != nullptr && window->VType() == TYPE_CURSOR; }
 
 }  // namespace

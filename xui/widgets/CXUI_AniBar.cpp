@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/crt/Integer.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/SDrawRecord.h"
 #include "xui/base/WndType.h"
 #include "xui/manager/CXUI_Renderer_Base.h"
 
 namespace XUI {
-namespace {
-
-int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
-
-}  // namespace
 
 CXUI_AniBar::~CXUI_AniBar() {
   if (barImage_ != 0 && Globals().resourceManager != nullptr) Globals().resourceManager->ReleaseResource(barImage_);

@@ -1,6 +1,6 @@
 #include "xui/widgets/CXUI_Button.h"
 
-#include "platform/crt/Integer.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/SDrawRecord.h"
 #include "xui/base/WndType.h"
@@ -9,10 +9,6 @@
 
 namespace XUI {
 namespace {
-
-int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
-
-uint32_t Unsigned(const std::wstring& value) { return crt::wcstoul(value.c_str(), nullptr, 10); }
 
 POINT2 CellOf(POINT2 image, const SUVInfo& uv) {
   if (uv.U == 0 || uv.V == 0) return image;

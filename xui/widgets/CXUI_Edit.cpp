@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/util/Clock.h"
-#include "platform/crt/Integer.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/SDrawRecord.h"
 #include "xui/base/WndType.h"
@@ -32,12 +32,10 @@ struct EditShared {
   std::list<EditGroup> groups;
 };
 
-EditShared& Shared() {
+EditShared& SharedEdit() {
   static EditShared shared;
   return shared;
 }
-
-int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
 
 void ReloadImage(ResourceHandle& image, int32_t& drawIndex, int32_t initialIndex, const std::wstring& path) {
   CXUI_Resource_Manager_Base* resources = Globals().resourceManager;
@@ -56,7 +54,7 @@ std::wstring GroupName(const CXUI_Wnd* edit) {
 }
 
 EditGroup* FindGroup(const std::wstring& name) {
-  for (EditGroup& group : Shared().groups) {
+  for (EditGroup& group : SharedEdit().groups) {
     if (group.name == name) return &group;
   }
   return nullptr;
@@ -70,7 +68,7 @@ int32_t CXUI_Edit::VType() const { return TYPE_EDIT; }
 
 void CXUI_Edit::VRegistAttr(const std::wstring& name, const std::wstring& value) {
   CXUI_Control::VRegistAttr(name, value);
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   if (name == L"EDIT_T_X") {
     textOffset_.x = Int(value);
     SetTextPos(textOffset_);
@@ -118,7 +116,7 @@ bool CXUI_Edit::VIsEditFocus() const { return Globals().editingEdit == this; }
 bool CXUI_Edit::VCanFocus() const { return VIsVisibleAll(); }
 
 void CXUI_Edit::ReleaseEditImages() {
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   CXUI_Resource_Manager_Base* resources = Globals().resourceManager;
   if (resources != nullptr) {
     if (shared.blockImage != 0) resources->ReleaseResource(shared.blockImage);
@@ -131,7 +129,7 @@ CS::CCSIME& CXUI_Edit::InputWrapper() const { return CS::CCSIME::SingleLine(); }
 
 bool CXUI_Edit::TakeInput(bool keepText) {
   if (editingDisabled_) return false;
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   if (!blockImagePath_.empty()) ReloadImage(shared.blockImage, shared.blockDrawIndex, -2, blockImagePath_);
   if (!caretImagePath_.empty()) ReloadImage(shared.caretImage, shared.caretDrawIndex, -1, caretImagePath_);
   VFocus(this);
@@ -141,7 +139,7 @@ bool CXUI_Edit::TakeInput(bool keepText) {
 }
 
 void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   CXUI_Renderer_Base* renderer = Globals().renderer;
   ResourceHandle& image = block ? shared.blockImage : shared.caretImage;
   if (renderer == nullptr || image == 0) return;
@@ -149,9 +147,9 @@ void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
   if (block) shared.blockDrawIndex = -1;
 }
 
-uint32_t& CXUI_Edit::LastPressTime() const { return Shared().lastPress; }
+uint32_t& CXUI_Edit::LastPressTime() const { return SharedEdit().lastPress; }
 
-void CXUI_Edit::RestartBlockImage() { Shared().blockDrawIndex = -2; }
+void CXUI_Edit::RestartBlockImage() { SharedEdit().blockDrawIndex = -2; }
 
 bool CXUI_Edit::VSetEditFocus(bool keepText) {
   if (!TakeInput(keepText)) return false;
@@ -209,14 +207,14 @@ void CXUI_Edit::VOnClose() {
   visibleStart_ = visibleEnd_ = 0;
 }
 
-void CXUI_Edit::ClearTabGroups() { Shared().groups.clear(); }
+void CXUI_Edit::ClearTabGroups() { SharedEdit().groups.clear(); }
 
 void CXUI_Edit::JoinTabGroup(CXUI_Edit* edit, int32_t rank) {
   const std::wstring name = GroupName(edit);
   EditGroup* group = FindGroup(name);
   if (group == nullptr) {
-    Shared().groups.push_back(EditGroup{name, {}});
-    group = &Shared().groups.back();
+    SharedEdit().groups.push_back(EditGroup{name, {}});
+    group = &SharedEdit().groups.back();
   }
   if (rank == 0) rank = static_cast<int32_t>(group->edits.size());
   group->edits.remove_if([edit](const std::pair<int32_t, CXUI_Edit*>& e) { return e.second == edit; });
@@ -228,7 +226,7 @@ void CXUI_Edit::JoinTabGroup(CXUI_Edit* edit, int32_t rank) {
 
 void CXUI_Edit::LeaveTabGroup(CXUI_Edit* edit) {
   const std::wstring name = GroupName(edit);
-  auto& groups = Shared().groups;
+  auto& groups = SharedEdit().groups;
   for (auto group = groups.begin(); group != groups.end(); ++group) {
     if (group->name != name) continue;
     for (auto it = group->edits.begin(); it != group->edits.end(); ++it) {
@@ -374,7 +372,7 @@ void CXUI_Edit::VSetSelection(int32_t first, int32_t second) {
 // --- Drawing -----------------------------------------------------------------------
 
 void CXUI_Edit::VDrawSelection(const std::wstring& visibleText) {
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   CXUI_Font* font = Font();
   CXUI_Renderer_Base* renderer = Globals().renderer;
   if (shared.blockImage == 0 || text_.empty() || font == nullptr || renderer == nullptr) return;
@@ -397,7 +395,7 @@ void CXUI_Edit::VDrawSelection(const std::wstring& visibleText) {
 }
 
 void CXUI_Edit::VDrawCaret(POINT2 pos) {
-  EditShared& shared = Shared();
+  EditShared& shared = SharedEdit();
   CXUI_Font* font = Font();
   CXUI_Renderer_Base* renderer = Globals().renderer;
   if (shared.blockImage == 0 || shared.caretImage == 0 || font == nullptr || renderer == nullptr) return;

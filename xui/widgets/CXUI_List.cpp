@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/crt/Integer.h"
+#include "xui/AttributeNumbers.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace XUI {
 namespace {
-
-int32_t Int(const std::wstring& value) { return crt::_wtoi(value.c_str()); }
 
 void Show(CXUI_Wnd* window, bool show, bool onlyOnChange) {
   if (window == nullptr || (onlyOnChange && window->VIsVisible() == show)) return;

@@ -2,6 +2,8 @@
 // File versions the scene tests write and read, named as the version they are.
 #include <cstdint>
 
+#include "engine/scene/NiFileVersions.h"
+
 constexpr uint32_t V4_0_0_2 = 0x04000002;
 constexpr uint32_t V4_1_0_9 = 0x04010009;
 constexpr uint32_t V4_1_0_12 = 0x0401000C;
@@ -26,5 +28,4 @@ constexpr uint32_t V10_3_0_5 = 0x0A030005;
 constexpr uint32_t V20_0_0_3 = 0x14000003;
 constexpr uint32_t V20_0_0_4 = 0x14000004;
 constexpr uint32_t V20_2_0_4 = 0x14020004;
-constexpr uint32_t V20_2_0_5 = 0x14020005;
 constexpr uint32_t V20_2_0_8 = 0x14020008;
