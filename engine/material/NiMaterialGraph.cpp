@@ -2,8 +2,11 @@
 
 #include <cassert>
 #include <cstring>
+#include <string>
 
-NiMaterialGraph::NiMaterialGraph(NiGPUProgramCache* pkCache) : m_spCache(pkCache) {
+#include "engine/material/NiHLSLEmitter.h"
+
+NiMaterialGraph::NiMaterialGraph(NiMaterialProgramCache* pkCache) : m_spCache(pkCache) {
   assert(pkCache);
   m_kPlatform = pkCache->GetPlatform();
 }
@@ -29,6 +32,17 @@ bool NiMaterialGraph::CanBindTypes(const NiFixedString& kOutputType, const NiFix
 bool NiMaterialGraph::CanBind(const NiMaterialNodeLink* pkBinding) const {
   if (!pkBinding || !pkBinding->GetOutputResource() || !pkBinding->GetInputResource()) return false;
   return CanBindTypes(pkBinding->GetOutputResource()->GetType(), pkBinding->GetInputResource()->GetType());
+}
+
+NiMaterialProgram* NiMaterialGraph::Evaluate(const char* pcName, uint32_t /*uiProgramType*/,
+                                             NiMaterialUniformArray& kUniforms) {
+  if (m_kBindings.GetSize() == 0) return nullptr;
+  std::string kText;
+  if (!NiHLSLEmitter(*this, kUniforms).Write(kText)) {
+    m_spCache->AddFailedProgram(pcName);
+    return nullptr;
+  }
+  return m_spCache->GenerateProgram(pcName, kText.c_str(), kUniforms);
 }
 
 bool NiMaterialGraph::AddBinding(NiMaterialNodeLink* pkBinding) {

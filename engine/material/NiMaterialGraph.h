@@ -4,18 +4,23 @@
 #include <cstdint>
 
 #include "engine/material/NiMaterialNodeLink.h"
-#include "engine/scene/NiGPUProgramCache.h"
+#include "engine/material/NiMaterialProgramCache.h"
 
 class NiMaterialGraph : public NiRefObject {
  public:
   // The cache must not be null; its platform text is kept.
-  explicit NiMaterialGraph(NiGPUProgramCache* pkCache);
+  explicit NiMaterialGraph(NiMaterialProgramCache* pkCache);
 
   virtual void Reset();
   // Whether a value of the output type may feed an input of the input type:
   // the same text, or a float vector into a narrower float vector or float.
   virtual bool CanBindTypes(const NiFixedString& kOutputType, const NiFixedString& kInputType) const;
   virtual bool CanBind(const NiMaterialNodeLink* pkBinding) const;
+  // Writes the graph out as program text and has the cache make the program
+  // under the name; the uniforms it declares fill the list. Null without
+  // bindings (list untouched), and null with the name recorded as failed when
+  // the graph cannot be ordered or a fragment has no code for the cache.
+  virtual NiMaterialProgram* Evaluate(const char* pcName, uint32_t uiProgramType, NiMaterialUniformArray& kUniforms);
 
   // Appends without any test.
   void AddNode(NiMaterialNode* pkNode) { m_kNodes.SetAtGrow(m_kNodes.GetSize(), pkNode); }
@@ -34,7 +39,7 @@ class NiMaterialGraph : public NiRefObject {
   NiMaterialNode* GetNodeAt(uint32_t uiIndex) const;
   uint32_t GetBindingCount() const { return m_kBindings.GetSize(); }
   NiMaterialNodeLink* GetBindingAt(uint32_t uiIndex) const;
-  NiGPUProgramCache* GetProgramCache() const { return m_spCache; }
+  NiMaterialProgramCache* GetProgramCache() const { return m_spCache; }
   const NiFixedString& GetPlatform() const { return m_kPlatform; }
 
   // The n-th match (from 0), in order; null when there are fewer.
@@ -55,5 +60,5 @@ class NiMaterialGraph : public NiRefObject {
   NiTObjectArray<NiMaterialNodePtr> m_kNodes{10, 10};
   NiTObjectArray<NiMaterialNodeLinkPtr> m_kBindings{10, 10};
   NiFixedString m_kPlatform;
-  NiGPUProgramCachePtr m_spCache;
+  NiMaterialProgramCachePtr m_spCache;
 };

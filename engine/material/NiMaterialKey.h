@@ -13,6 +13,13 @@ class NiMaterialKey {
   // Room the materials give a key text (35 characters and the terminator fit).
   static constexpr size_t KEY_TEXT_SIZE = 48;
 
+  // A bit field of one word: its word, lowest bit and width.
+  struct Field {
+    uint8_t ucWord;
+    uint8_t ucShift;
+    uint8_t ucBits;
+  };
+
   NiMaterialKey() = default;
 
   void Clear();
@@ -30,8 +37,17 @@ class NiMaterialKey {
   void SetWord(uint32_t uiIndex, uint32_t uiValue) {
     if (uiIndex < WORD_COUNT) m_auiWords[uiIndex] = uiValue;
   }
+  // The four words of another key; the identifier stays.
+  void CopyWords(const NiMaterialKey& kOther) {
+    for (uint32_t i = 0; i < WORD_COUNT; ++i) m_auiWords[i] = kOther.m_auiWords[i];
+  }
+  uint32_t Get(const Field& kField) const { return (GetWord(kField.ucWord) >> kField.ucShift) & Mask(kField); }
+  // Bits of the value beyond the field's width are dropped.
+  void Set(const Field& kField, uint32_t uiValue);
 
  private:
+  static uint32_t Mask(const Field& kField) { return kField.ucBits >= 32 ? 0xFFFFFFFFu : (1u << kField.ucBits) - 1u; }
+
   NiFixedString m_kIdentifier;
   uint32_t m_auiWords[WORD_COUNT] = {0, 0, 0, 0};
 };

@@ -5,13 +5,9 @@
 #include "engine/material/NiFragmentLibrary.h"
 #include "engine/material/NiMaterialResourceConsumerNode.h"
 #include "engine/material/NiMaterialResourceProducerNode.h"
+#include "engine/material/tests/MaterialTestCache.h"
 
 namespace {
-
-class GraphTestCache : public NiGPUProgramCache {
- public:
-  NiFixedString GetPlatform() const override { return "DX9"; }
-};
 
 NiMaterialNode::ResourceDescription GraphTestDescription(const char* pcType, const char* pcVariable) {
   NiMaterialNode::ResourceDescription kDescription;
@@ -24,7 +20,7 @@ NiMaterialNode::ResourceDescription GraphTestDescription(const char* pcType, con
 class MaterialGraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_spGraph = new NiMaterialGraph(new GraphTestCache);
+    m_spGraph = new NiMaterialGraph(new MaterialTestCache);
     m_spIn = new NiMaterialResourceProducerNode("VertexIn", "Vertex");
     m_spOut = new NiMaterialResourceConsumerNode("VertexOut", "Vertex");
     m_spGraph->AddNode(m_spIn);

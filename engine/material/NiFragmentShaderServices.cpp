@@ -1,0 +1,3 @@
+#include "engine/material/NiFragmentShaderServices.h"
+
+NiFragmentShaderServices* NiFragmentShaderServices::ms_pkCurrent = nullptr;
