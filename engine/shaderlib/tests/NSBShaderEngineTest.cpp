@@ -1,0 +1,141 @@
+// Binary shader descriptions build ready binary shaders for the stand-in
+// device: the implementation asked for or the best one, declarations from
+// packing definitions, and global stage transforms registered meanwhile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/NiDX9RendererLibrary.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBCapabilities.h"
+#include "engine/shaderlib/NSBShader.h"
+#include "engine/shaderlib/NiBinaryShader.h"
+
+namespace {
+
+std::vector<std::string>& EngineTestErrors() {
+  static std::vector<std::string> s_kErrors;
+  return s_kErrors;
+}
+
+uint32_t RecordEngineTestError(const char* pcText, uint32_t, bool) {
+  EngineTestErrors().push_back(pcText);
+  return 0;
+}
+
+}  // namespace
+
+class NSBShaderEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NiDX9RendererLibraryInit();
+    m_spRenderer = rendertest::CreateRenderer(32, 32);
+    ASSERT_NE(m_spRenderer, nullptr);
+    NiShaderFactory::SetErrorFunction(&RecordEngineTestError);
+    EngineTestErrors().clear();
+    m_kCaps = NSBCapabilities::FromRenderer(*m_spRenderer);
+    m_spShader = new NSBShader;
+    m_spShader->SetName("Glow");
+  }
+  void TearDown() override {
+    m_spShader = nullptr;
+    m_spRenderer = nullptr;
+    NiDX9RendererLibraryShutdown();
+    NiDX9Renderer::ShutdownDirect3D();
+    D3D9Machine::Get().Reset();
+  }
+  NSBImplementation* AddImplementation(const char* pcName, uint32_t uiIndex, uint32_t uiPixel) {
+    NSBImplementation* pkImpl = m_spShader->FindImplementation(pcName, true, uiIndex);
+    pkImpl->ObtainRequirements()->m_uiPSVersion = uiPixel;
+    pkImpl->GetPass(0, true);
+    return pkImpl;
+  }
+
+  NiPointer<NiDX9Renderer> m_spRenderer;
+  NSBCapabilities m_kCaps;
+  NiPointer<NSBShader> m_spShader;
+};
+
+TEST_F(NSBShaderEngineTest, CapabilitiesComeFromTheRenderer) {
+  const uint32_t* puiVersions = m_spRenderer->GetShaderVersionBlock();
+  EXPECT_EQ(m_kCaps.pixel.highest, puiVersions[0]);
+  EXPECT_EQ(m_kCaps.pixel.lowest, 0xFFFF0000u);
+  EXPECT_EQ(m_kCaps.vertex.highest, puiVersions[3]);
+  EXPECT_EQ(m_kCaps.vertex.lowest, 0xFFFE0000u);
+  EXPECT_EQ(m_kCaps.user.current, 0xFFFE0000u);
+  EXPECT_EQ(m_kCaps.platforms, 2u);
+  EXPECT_LE(m_kCaps.pixel.current, m_kCaps.pixel.highest);
+}
+
+TEST_F(NSBShaderEngineTest, NothingTheDeviceRunsGivesNoShader) {
+  AddImplementation("TooNew", 0, m_kCaps.pixel.highest + 1);
+  EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+  ASSERT_EQ(EngineTestErrors().size(), 1u);
+  EXPECT_EQ(EngineTestErrors()[0], "* ERROR: Unable to find usable implementation for Glow\n");
+}
+
+TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
+  AddImplementation("First", 0, m_kCaps.pixel.current);
+  NSBImplementation* pkSecond = AddImplementation("Second", 1, m_kCaps.pixel.current);
+  NSBImplementation* pkTooNew = AddImplementation("TooNew", 2, m_kCaps.pixel.highest + 1);
+
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, 1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(pkSecond->GetLastShader(), spBinary);
+  EXPECT_TRUE(spBinary->IsInitialized());
+  EXPECT_STREQ(spBinary->GetName(), "Glow");
+  EXPECT_EQ(spBinary->GetImplementation(), 1u);
+  EXPECT_EQ(spBinary->GetPassCount(), 1u);
+  EXPECT_EQ(spBinary->GetDeclaration(), nullptr);
+
+  // Past the implementations: the best choice, the number kept as asked.
+  spBinary = m_spShader->GetD3DShader(m_spRenderer, 5);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(m_spShader->GetImplementation(0)->GetLastShader(), spBinary);
+  EXPECT_EQ(spBinary->GetImplementation(), 5u);
+
+  // One the device cannot run: the best choice too.
+  spBinary = m_spShader->GetD3DShader(m_spRenderer, 2);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
+  EXPECT_EQ(spBinary->GetImplementation(), 2u);
+  EXPECT_TRUE(EngineTestErrors().empty());
+}
+
+TEST_F(NSBShaderEngineTest, PackingDefinitionsGiveTheDeclaration) {
+  NSBImplementation* pkImpl = AddImplementation("Packed", 0, m_kCaps.pixel.current);
+  pkImpl->SetPackingDef("Missing");
+  EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+
+  NSBPackingDef* pkPacking = m_spShader->FindPackingDef("Missing", true);
+  NSBPackingDef::Entry kPosition;
+  kPosition.input = 0;
+  kPosition.type = 2;
+  ASSERT_TRUE(pkPacking->AddPackingEntry(kPosition));
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_NE(spBinary->GetDeclaration(), nullptr);
+}
+
+TEST_F(NSBShaderEngineTest, GlobalStageTransformsAreRegisteredOnlyWhileBuilding) {
+  NSBImplementation* pkImpl = AddImplementation("Projected", 0, m_kCaps.pixel.current);
+  NSBStageDesc* pkStage = pkImpl->GetPass(0, false)->GetStage(0, true);
+  pkStage->SetTextureTransformFlags(0x10000000);
+  pkStage->SetGlobalName("LightProjection");
+  const float afMatrix[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+  ASSERT_TRUE(m_spShader->GetGlobalAttributeList().AddAttribute_Matrix4("LightProjection", false, afMatrix));
+  NiPointer<NSBUserDefinedDataSet> spShaderData = new NSBUserDefinedDataSet;
+  m_spShader->SetUserDefinedDataSet(spShaderData);
+
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(NiShaderFactory::FindGlobalValue(NiFixedString("LightProjection")), nullptr);
+  EXPECT_EQ(spBinary->GetShaderUserDefinedDataSet(), spShaderData);
+  EXPECT_EQ(spBinary->GetPassUserDefinedDataSet(0), nullptr);
+
+  // A name the global attributes lack still gives a shader.
+  pkStage->SetGlobalName("Unknown");
+  EXPECT_NE(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+}
