@@ -60,6 +60,10 @@ class NSBShader : public NiRefObject {
   static void SetCreateShaderFunction(CreateShaderFunction function);
   static NiBinaryShader* DefaultCreateNiBinaryShader(const char* className);
 
+  // The engine's description of the shader, its attributes and its
+  // implementations; built on the first call and kept.
+  NiShaderDescription* BuildShaderDesc();
+
   // Lowest and highest versions over all implementations' requirements.
   uint32_t GetMinPixelShaderVersion() const { return m_uiMinPS; }
   uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPS; }

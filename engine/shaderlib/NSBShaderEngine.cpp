@@ -1,6 +1,7 @@
 // Binary shaders built from a shader description for the current device.
 #include <cstdint>
 
+#include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderDescription.h"
@@ -138,4 +139,50 @@ NiPointer<NiBinaryShader> NSBShader::GetD3DShader(NiDX9Renderer* renderer, int32
     return nullptr;
   }
   return shader;
+}
+
+NiShaderDescription* NSBShader::BuildShaderDesc() {
+  if (m_spShaderDesc) return m_spShaderDesc;
+  m_spShaderDesc = new NiShaderDescription;
+  NiShaderDescription& desc = *m_spShaderDesc;
+  desc.SetName(m_kName.c_str());
+  desc.SetDescription(m_kDescription.empty() ? nullptr : m_kDescription.c_str());
+  desc.AddPixelShaderVersion(m_uiMinPS);
+  desc.AddPixelShaderVersion(m_uiMaxPS);
+  desc.AddVertexShaderVersion(m_uiMinVS);
+  desc.AddVertexShaderVersion(m_uiMaxVS);
+  desc.AddUserVersion(m_uiMinUser);
+  desc.AddUserVersion(m_uiMaxUser);
+  desc.AddPlatformFlags(m_uiPlatforms);
+  for (uint32_t i = 0; i < m_kAttributes.GetEntryCount(); ++i) {
+    const NSBAttributeEntry* entry = m_kAttributes.GetEntry(i);
+    NiPointer<NiShaderAttributeInfo> attribute = entry ? entry->CreateShaderAttributeDesc() : nullptr;
+    desc.AddAttribute(attribute);
+  }
+  desc.SetImplementationCount(GetImplementationCount());
+  for (uint32_t i = 0; i < m_kImplementations.size(); ++i) {
+    NSBImplementation* implementation = m_kImplementations[i].get();
+    if (!implementation) continue;
+    const NSBRequirementSet& requirements = *implementation->ObtainRequirements();
+    if (i == 0) {
+      desc.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
+      desc.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+      desc.SetBinormalTangentUVSource(static_cast<uint16_t>(requirements.m_uiBinormalTangentUVSource));
+    }
+    auto* record = new NiShaderRequirementDesc;
+    record->SetName(implementation->GetName().c_str());
+    record->SetDescription(implementation->GetDescription().empty() ? nullptr
+                                                                    : implementation->GetDescription().c_str());
+    record->AddPixelShaderVersion(requirements.m_uiPSVersion);
+    record->AddVertexShaderVersion(requirements.m_uiVSVersion);
+    record->AddUserVersion(requirements.m_uiUserVersion);
+    record->AddPlatformFlags(requirements.m_uiPlatformFlags);
+    record->SetBonesPerPartition(requirements.m_uiBonesPerPartition);
+    record->SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+    record->SetBinormalTangentUVSource(static_cast<uint16_t>(requirements.m_uiBinormalTangentUVSource));
+    record->SetSoftwareVertexProcessingFallback(requirements.m_bSoftwareVPAcceptable);
+    record->SetSoftwareVertexProcessingRequired(requirements.m_bSoftwareVPRequired);
+    desc.SetImplementation(i, record);
+  }
+  return m_spShaderDesc;
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/material/NiShaderAttributeInfo.h"
+#include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/render/NiDX9RendererLibrary.h"
+#include "engine/scene/NiShaderDescription.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBCapabilities.h"
@@ -138,4 +141,82 @@ TEST_F(NSBShaderEngineTest, GlobalStageTransformsAreRegisteredOnlyWhileBuilding)
   // A name the global attributes lack still gives a shader.
   pkStage->SetGlobalName("Unknown");
   EXPECT_NE(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+}
+
+TEST_F(NSBShaderEngineTest, DescriptionListsAttributesAndImplementationsOnce) {
+  NSBAttributeList& kAttributes = m_spShader->GetAttributeList();
+  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f, "shine"));
+  const float afColour[4] = {1, 0.5f, 0.25f, 1}, afLow[4] = {0, 0, 0, 0}, afHigh[4] = {1, 1, 1, 1};
+  ASSERT_TRUE(kAttributes.AddAttribute_Color("Tint", true, 4, afColour, afLow, afHigh));
+  ASSERT_TRUE(kAttributes.AddAttribute_Texture("Detail", false, 3, "detail.dds"));
+  ASSERT_TRUE(m_spShader->GetGlobalAttributeList().AddAttribute_Float("Wind", false, 1, 0, 0));
+  NSBImplementation* pkFirst = AddImplementation("First", 0, 0xFFFF0200);
+  pkFirst->ObtainRequirements()->m_uiBonesPerPartition = 30;
+  pkFirst->ObtainRequirements()->m_bSoftwareVPAcceptable = true;
+  pkFirst->SetDescription("two passes");
+  m_spShader->WidenSummary(*pkFirst->GetRequirements());
+  NSBImplementation* pkThird = m_spShader->FindImplementation("Third", true, 2);
+  pkThird->ObtainRequirements()->m_uiPlatformFlags = 0x8;
+  m_spShader->WidenSummary(*pkThird->GetRequirements());
+
+  NiShaderDescription* pkDesc = m_spShader->BuildShaderDesc();
+  ASSERT_NE(pkDesc, nullptr);
+  EXPECT_EQ(m_spShader->BuildShaderDesc(), pkDesc);
+  EXPECT_STREQ(pkDesc->GetName(), "Glow");
+  EXPECT_EQ(pkDesc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+  EXPECT_EQ(pkDesc->GetBonesPerPartition(), 30u);
+  EXPECT_EQ(pkDesc->GetImplementationCount(), 2u);
+  ASSERT_NE(pkDesc->GetImplementation(2), nullptr);
+  EXPECT_STREQ(pkDesc->GetImplementation(2)->GetName(), "Third");
+  EXPECT_EQ(pkDesc->GetImplementation(2)->GetPlatformFlags(), 0x8u);
+  EXPECT_EQ(pkDesc->GetImplementation(1), nullptr);
+  EXPECT_STREQ(pkDesc->GetImplementation(0)->GetDescription(), "two passes");
+
+  // Only the shader's own attributes, with values and ranges.
+  ASSERT_EQ(pkDesc->GetAttributeCount(), 3u);
+  EXPECT_EQ(pkDesc->FindAttribute("Wind"), nullptr);
+  auto* pkGloss = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Gloss"));
+  ASSERT_NE(pkGloss, nullptr);
+  float fValue = 0, fLow = 0, fHigh = 0;
+  ASSERT_TRUE(pkGloss->GetValue_Float(fValue));
+  EXPECT_EQ(fValue, 0.5f);
+  ASSERT_TRUE(pkGloss->GetRange_Float(fLow, fHigh));
+  EXPECT_EQ(fHigh, 2.0f);
+  EXPECT_STREQ(pkGloss->GetDescription(), "shine");
+  auto* pkTint = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Tint"));
+  ASSERT_NE(pkTint, nullptr);
+  EXPECT_TRUE(pkTint->IsHidden());
+  EXPECT_TRUE(pkTint->IsRanged());
+  float afRead[4] = {};
+  ASSERT_TRUE(pkTint->GetValue_ColorA(afRead));
+  EXPECT_EQ(afRead[2], 0.25f);
+  auto* pkDetail = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Detail"));
+  ASSERT_NE(pkDetail, nullptr);
+  uint32_t uiSlot = 0;
+  const char* pcTexture = nullptr;
+  ASSERT_TRUE(pkDetail->GetValue_Texture(uiSlot, pcTexture));
+  EXPECT_EQ(uiSlot, 3u);
+  EXPECT_STREQ(pcTexture, "detail.dds");
+
+  // An attribute bound constant takes its value from the description.
+  pkFirst->ObtainVertexConstantMap()->AddEntry("Gloss", 0x30000000 | 4, 0, 0, 1, "", 0, 0, nullptr);
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, 0);
+  ASSERT_NE(spBinary, nullptr);
+  ASSERT_NE(spBinary->GetVertexConstantMap(), nullptr);
+  NiConstantMapEntry* pkEntry = spBinary->GetVertexConstantMap()->FindEntry(NiFixedString("Gloss"));
+  ASSERT_NE(pkEntry, nullptr);
+  EXPECT_EQ(*static_cast<const float*>(pkEntry->GetDataSource()), 0.5f);
+}
+
+TEST(NSBAttributeDesc, ValuelessTypesGiveNoDescription) {
+  NSBAttributeEntry kEntry;
+  kEntry.SetName("Nothing");
+  EXPECT_EQ(kEntry.CreateShaderAttributeDesc(), nullptr);
+  const float afMatrix[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  kEntry.SetValue_Matrix3(afMatrix);
+  NiPointer<NiShaderAttributeInfo> spInfo = kEntry.CreateShaderAttributeDesc();
+  ASSERT_NE(spInfo, nullptr);
+  float afRead[9] = {};
+  ASSERT_TRUE(spInfo->GetValue_Matrix3(afRead));
+  EXPECT_EQ(afRead[8], 9.0f);
 }
