@@ -158,3 +158,9 @@ bool NSBImplementation::SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDesc
   m_spLastShader = &shader;
   return true;
 }
+
+bool NSBImplementation::ReleaseLastShader() {
+  if (!m_spLastShader) return false;
+  m_spLastShader = nullptr;
+  return true;
+}

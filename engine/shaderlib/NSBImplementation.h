@@ -56,6 +56,8 @@ class NSBImplementation {
   // pass with a vertex program has no packing definition to build from.
   bool SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDescription* desc);
   NiBinaryShader* GetLastShader() const { return m_spLastShader; }
+  // Drops the last shader set up; false when there is none.
+  bool ReleaseLastShader();
 
   bool LoadBinary(NSBStream& stream);
   bool SaveBinary(NSBStream& stream) const;

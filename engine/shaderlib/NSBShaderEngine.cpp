@@ -109,7 +109,9 @@ NiPointer<NiBinaryShader> NSBShader::GetD3DShader(NiDX9Renderer* renderer, int32
   if (!shader) shader = new NiBinaryShader;
   shader->SetD3DRenderer(renderer);
   shader->SetName(NiFixedString(m_kName.c_str()));
-  shader->SetImplementation(static_cast<uint32_t>(requested));
+  // The implementation that builds it, so that releasing the shader reaches
+  // that implementation.
+  shader->SetImplementation(implementation->GetIndex());
   shader->SetShaderUserDefinedDataSet(m_spUserDefinedDataSet);
   shader->SetImplementationUserDefinedDataSet(implementation->GetUserDefinedDataSet());
   for (uint32_t p = 0; p < implementation->GetPassCount(); ++p) {

@@ -93,17 +93,18 @@ TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
   EXPECT_EQ(spBinary->GetPassCount(), 1u);
   EXPECT_EQ(spBinary->GetDeclaration(), nullptr);
 
-  // Past the implementations: the best choice, the number kept as asked.
+  // Past the implementations: the best choice, whose number the shader
+  // keeps so that releasing it reaches the implementation that built it.
   spBinary = m_spShader->GetD3DShader(m_spRenderer, 5);
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(m_spShader->GetImplementation(0)->GetLastShader(), spBinary);
-  EXPECT_EQ(spBinary->GetImplementation(), 5u);
+  EXPECT_EQ(spBinary->GetImplementation(), 0u);
 
   // One the device cannot run: the best choice too.
   spBinary = m_spShader->GetD3DShader(m_spRenderer, 2);
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
-  EXPECT_EQ(spBinary->GetImplementation(), 2u);
+  EXPECT_EQ(spBinary->GetImplementation(), 0u);
   EXPECT_TRUE(EngineTestErrors().empty());
 }
 
