@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "engine/render/NiDX9RendererLibrary.h"
-#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NSBShaderLib.h"
 #include "engine/shaderlib/NSFFileCollector.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -33,26 +32,16 @@ bool StartupCreateLibrary(const char*, NiRenderer* pkRenderer, int iCount, const
 
 }  // namespace
 
-class NSBLibraryStartupTest : public ::testing::Test {
+class NSBLibraryStartupTest : public ShaderLibRendererTest {
  protected:
   void SetUp() override {
-    NiDX9RendererLibraryInit();
-    m_spRenderer = rendertest::CreateRenderer(32, 32);
-    ASSERT_NE(m_spRenderer, nullptr);
+    ShaderLibRendererTest::SetUp();
     vtest::Bytes kText = vtest::Fixture("engine/shaderlib/tests/data/glow.nsf");
     vtest::WriteFile(m_kDir / "glow.nsf", std::string(kText.begin(), kText.end()));
     ASSERT_TRUE(NiShaderFactory::SetParserFunction(&StartupRunParser));
     ASSERT_TRUE(NiShaderFactory::SetLibraryCreateFunction(&StartupCreateLibrary));
   }
-  void TearDown() override {
-    m_spRenderer = nullptr;
-    NiDX9RendererLibraryShutdown();
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().Reset();
-  }
-
   vtest::TempDir m_kDir;
-  NiPointer<NiDX9Renderer> m_spRenderer;
 };
 
 TEST_F(NSBLibraryStartupTest, CompiledShadersAreFoundByNameAndReleased) {

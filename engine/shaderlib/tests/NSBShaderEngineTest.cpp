@@ -15,39 +15,19 @@
 #include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBShader.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 
-namespace {
-
-std::vector<std::string>& EngineTestErrors() {
-  static std::vector<std::string> s_kErrors;
-  return s_kErrors;
-}
-
-uint32_t RecordEngineTestError(const char* pcText, uint32_t, bool) {
-  EngineTestErrors().push_back(pcText);
-  return 0;
-}
-
-}  // namespace
-
-class NSBShaderEngineTest : public ::testing::Test {
+class NSBShaderEngineTest : public ShaderLibRendererTest {
  protected:
   void SetUp() override {
-    NiDX9RendererLibraryInit();
-    m_spRenderer = rendertest::CreateRenderer(32, 32);
-    ASSERT_NE(m_spRenderer, nullptr);
-    NiShaderFactory::SetErrorFunction(&RecordEngineTestError);
-    EngineTestErrors().clear();
+    ShaderLibRendererTest::SetUp();
     m_kCaps = NSBCapabilities::FromRenderer(*m_spRenderer);
     m_spShader = new NSBShader;
     m_spShader->SetName("Glow");
   }
   void TearDown() override {
     m_spShader = nullptr;
-    m_spRenderer = nullptr;
-    NiDX9RendererLibraryShutdown();
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().Reset();
+    ShaderLibRendererTest::TearDown();
   }
   NSBImplementation* AddImplementation(const char* pcName, uint32_t uiIndex, uint32_t uiPixel) {
     NSBImplementation* pkImpl = m_spShader->FindImplementation(pcName, true, uiIndex);
@@ -56,7 +36,6 @@ class NSBShaderEngineTest : public ::testing::Test {
     return pkImpl;
   }
 
-  NiPointer<NiDX9Renderer> m_spRenderer;
   NSBCapabilities m_kCaps;
   NiPointer<NSBShader> m_spShader;
 };
@@ -75,8 +54,8 @@ TEST_F(NSBShaderEngineTest, CapabilitiesComeFromTheRenderer) {
 TEST_F(NSBShaderEngineTest, NothingTheDeviceRunsGivesNoShader) {
   AddImplementation("TooNew", 0, m_kCaps.pixel.highest + 1);
   EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
-  ASSERT_EQ(EngineTestErrors().size(), 1u);
-  EXPECT_EQ(EngineTestErrors()[0], "* ERROR: Unable to find usable implementation for Glow\n");
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "* ERROR: Unable to find usable implementation for Glow\n");
 }
 
 TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
@@ -105,7 +84,7 @@ TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
   EXPECT_EQ(spBinary->GetImplementation(), 0u);
-  EXPECT_TRUE(EngineTestErrors().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(NSBShaderEngineTest, PackingDefinitionsGiveTheDeclaration) {

@@ -7,25 +7,14 @@
 
 #include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/render/NiD3DShaderConstantMap.h"
-#include "engine/render/NiDX9RendererLibrary.h"
-#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderDescription.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBStateNames.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 
 namespace {
-
-std::vector<std::string>& SetupTestErrors() {
-  static std::vector<std::string> s_kErrors;
-  return s_kErrors;
-}
-
-uint32_t RecordSetupTestError(const char* pcText, uint32_t, bool) {
-  SetupTestErrors().push_back(pcText);
-  return 0;
-}
 
 const float kSetupTestValue[4] = {1, 2, 3, 4};
 
@@ -33,26 +22,18 @@ uint32_t SetupTestRenderState(const char* pcName) { return NSBStateNames::FindRe
 
 }  // namespace
 
-class NSBShaderSetupTest : public ::testing::Test {
+class NSBShaderSetupTest : public ShaderLibRendererTest {
  protected:
   void SetUp() override {
-    NiDX9RendererLibraryInit();
-    m_spRenderer = rendertest::CreateRenderer(32, 32);
-    ASSERT_NE(m_spRenderer, nullptr);
-    NiShaderFactory::SetErrorFunction(&RecordSetupTestError);
-    SetupTestErrors().clear();
+    ShaderLibRendererTest::SetUp();
     m_spShader = new NiBinaryShader;
     m_spShader->SetD3DRenderer(m_spRenderer);
   }
   void TearDown() override {
     m_spShader = nullptr;
-    m_spRenderer = nullptr;
-    NiDX9RendererLibraryShutdown();
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().Reset();
+    ShaderLibRendererTest::TearDown();
   }
 
-  NiPointer<NiDX9Renderer> m_spRenderer;
   NiPointer<NiBinaryShader> m_spShader;
 };
 
@@ -164,7 +145,7 @@ TEST_F(NSBShaderSetupTest, ImplementationFillsTheShaderAndClosesPassGaps) {
   EXPECT_FALSE(spBare->GetUsesRenderState());
   EXPECT_EQ(spBare->GetBinormalTangentUVSource(), 0xFFFFu);
   EXPECT_EQ(spBare->GetPassCount(), 0u);
-  EXPECT_TRUE(SetupTestErrors().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(NSBShaderSetupTest, VertexProgramWithoutPackingDefinitionFails) {
@@ -175,9 +156,9 @@ TEST_F(NSBShaderSetupTest, VertexProgramWithoutPackingDefinitionFails) {
   EXPECT_FALSE(kImpl.SetupNiBinaryShader(*m_spShader, nullptr));
   // The pass made before the failing one stays.
   EXPECT_EQ(m_spShader->GetPassCount(), 1u);
-  ASSERT_EQ(SetupTestErrors().size(), 1u);
-  EXPECT_NE(SetupTestErrors()[0].find("Failed to find packing definition"), std::string::npos);
-  EXPECT_NE(SetupTestErrors()[0].find("implementation NoPacking"), std::string::npos);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("Failed to find packing definition"), std::string::npos);
+  EXPECT_NE(Errors()[0].find("implementation NoPacking"), std::string::npos);
 
   kImpl.SetPackingDef("Skinned");
   NiPointer<NiBinaryShader> spNext = new NiBinaryShader;
@@ -215,8 +196,8 @@ TEST_F(NSBShaderSetupTest, ConstantMapsConvertForTheirProgramType) {
   ASSERT_NE(spMap, nullptr);
   EXPECT_NE(spMap->FindEntry(NiFixedString("Tint")), nullptr);
   EXPECT_EQ(spMap->FindEntry(NiFixedString("Missing")), nullptr);
-  ASSERT_EQ(SetupTestErrors().size(), 1u);
-  EXPECT_NE(SetupTestErrors()[0].find("GetVertexConstantMap\n    Failed processing of entry Missing"),
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("GetVertexConstantMap\n    Failed processing of entry Missing"),
             std::string::npos);
   // A global keeps its whole key, and its value outlives the registration
   // made for the conversion.

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/render/NiD3DShaderProgramFactory.h"
-#include "engine/render/NiDX9RendererLibrary.h"
-#include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNode.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/NiTimeSyncController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 
 namespace {
 
@@ -44,21 +43,16 @@ struct BinaryProgramNameCase {
 
 }  // namespace
 
-class NiBinaryShaderTest : public ::testing::Test {
+class NiBinaryShaderTest : public ShaderLibRendererTest {
  protected:
   void SetUp() override {
-    NiDX9RendererLibraryInit();
-    m_spRenderer = rendertest::CreateRenderer(32, 32);
-    ASSERT_NE(m_spRenderer, nullptr);
+    ShaderLibRendererTest::SetUp();
     m_spShader = new NiBinaryShader;
     m_spShader->SetD3DRenderer(m_spRenderer);
   }
   void TearDown() override {
     m_spShader = nullptr;
-    m_spRenderer = nullptr;
-    NiDX9RendererLibraryShutdown();
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().Reset();
+    ShaderLibRendererTest::TearDown();
   }
   NiD3DPass* AddPass() {
     auto* pkPass = new NiD3DPass;
@@ -74,7 +68,6 @@ class NiBinaryShaderTest : public ::testing::Test {
     return pkStage;
   }
 
-  NiPointer<NiDX9Renderer> m_spRenderer;
   NiPointer<NiBinaryShader> m_spShader;
 };
 
