@@ -9,6 +9,7 @@
 #include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBShader.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/system/NiDebugOutput.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr uint32_t kGlobalMatrixBytes = 64;
 
 NSBShader::NSBShader() = default;
 
-NSBShader::~NSBShader() = default;
+NSBShader::~NSBShader() { NiDebugOutput(("Killing NSBShader " + m_kName + "\n").c_str()); }
 
 NSBShader::CreateShaderFunction NSBShader::ms_pfnCreateShader = &NSBShader::DefaultCreateNiBinaryShader;
 
