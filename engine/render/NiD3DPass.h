@@ -6,6 +6,7 @@
 // pipeline.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/NiD3DPixelShader.h"
@@ -64,6 +65,17 @@ class NiD3DPass : public NiRefObject {
   void SetVertexConstantMap(NiD3DShaderConstantMap* pkMap) { m_spVertexConstantMap = pkMap; }
   NiD3DShaderConstantMap* GetPixelConstantMap() const { return m_spPixelConstantMap; }
   void SetPixelConstantMap(NiD3DShaderConstantMap* pkMap) { m_spPixelConstantMap = pkMap; }
+  // The program files the pass names, loaded by shaders that load programs
+  // by name; empty texts mean none.
+  struct ProgramFile {
+    std::string kFileName;
+    std::string kEntryPoint;
+    std::string kTarget;
+  };
+  ProgramFile& GetVertexProgramFile() { return m_kVertexProgramFile; }
+  const ProgramFile& GetVertexProgramFile() const { return m_kVertexProgramFile; }
+  ProgramFile& GetPixelProgramFile() { return m_kPixelProgramFile; }
+  const ProgramFile& GetPixelProgramFile() const { return m_kPixelProgramFile; }
   // Puts back the saved states of the render-state group.
   void PostProcessRenderingPass();
 
@@ -78,6 +90,8 @@ class NiD3DPass : public NiRefObject {
   NiPointer<NiD3DPixelShader> m_spPixelShader;
   NiPointer<NiD3DShaderConstantMap> m_spVertexConstantMap;
   NiPointer<NiD3DVertexShader> m_spVertexShader;
+  ProgramFile m_kVertexProgramFile;
+  ProgramFile m_kPixelProgramFile;
 
   static uint32_t ms_uiMaxStages;
   static uint32_t ms_uiMaxTextures;

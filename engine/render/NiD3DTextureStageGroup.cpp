@@ -30,6 +30,10 @@ bool NiD3DTextureStageGroup::GetSamplerState(uint32_t uiSlot, uint32_t& uiValue,
   return true;
 }
 
+bool NiD3DTextureStageGroup::GetSamplerFlag(uint32_t uiSlot) const {
+  return uiSlot < SAMPLER_SLOTS && m_akSamplerStates[uiSlot].bSet && m_akSamplerStates[uiSlot].bFlag;
+}
+
 void NiD3DTextureStageGroup::RemoveSamplerState(uint32_t uiSlot) {
   if (uiSlot < SAMPLER_SLOTS) m_akSamplerStates[uiSlot] = Entry();
 }

@@ -20,6 +20,8 @@ class NiD3DTextureStageGroup {
   // Ignored for a slot above 12; the flag is kept with the value.
   void SetSamplerState(uint32_t uiSlot, uint32_t uiValue, bool bSave, bool bFlag = false);
   bool GetSamplerState(uint32_t uiSlot, uint32_t& uiValue, bool& bSave) const;
+  // The flag kept with a set sampler state; false when the slot is not set.
+  bool GetSamplerFlag(uint32_t uiSlot) const;
   void RemoveSamplerState(uint32_t uiSlot);
   void RemoveAllSamplerStates();
   uint32_t GetStageStateCount(bool bSaved) const;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/NiPointer.h"
+
 class NSBStream;
+class NiShaderAttributeInfo;
 
 class NSBAttributeEntry {
  public:
@@ -70,6 +73,10 @@ class NSBAttributeEntry {
   bool SetRange_ColorRGB(const float* low, const float* high);
   bool SetRange_ColorRGBA(const float* low, const float* high);
   bool GetRange_Float(float& low, float& high) const;
+
+  // The engine's description of the attribute (name, description, flags,
+  // value and range); null for a type without a value.
+  NiPointer<NiShaderAttributeInfo> CreateShaderAttributeDesc() const;
 
   bool LoadBinary(NSBStream& stream);
   bool SaveBinary(NSBStream& stream) const;

@@ -5,6 +5,8 @@
 // vertex processing is available.
 #include <cstdint>
 
+class NiDX9Renderer;
+
 struct NSBCapabilities {
   struct Range {
     uint32_t highest = 0;
@@ -18,6 +20,9 @@ struct NSBCapabilities {
   uint32_t platforms = 0;
   bool softwareVertexProcessing = false;
 
+  // The renderer's shader versions, platform and software vertex
+  // processing, normalised.
+  static NSBCapabilities FromRenderer(const NiDX9Renderer& renderer);
   // A current value above the highest is lowered to it.
   void Normalize();
 };

@@ -11,6 +11,9 @@
 #include "engine/system/NiPointer.h"
 
 class NSBStream;
+class NiD3DShaderConstantMap;
+class NiDX9Renderer;
+class NiShaderDescription;
 
 class NSBConstantMap : public NiRefObject {
  public:
@@ -42,6 +45,12 @@ class NSBConstantMap : public NiRefObject {
   NSBConstantEntry* GetEntry(uint32_t index, uint32_t platform = 0) const;
   uint32_t GetTotalEntryCount() const;
 
+  // The renderer's constant map of the all-platform and DX9 entries (a
+  // failed entry is reported and skipped); null without a renderer, for the
+  // other program type or when the map has no entries at all. Attribute
+  // values come from the description.
+  virtual NiD3DShaderConstantMap* GetVertexConstantMap(NiDX9Renderer* renderer, NiShaderDescription* desc) const;
+  virtual NiD3DShaderConstantMap* GetPixelConstantMap(NiDX9Renderer* renderer, NiShaderDescription* desc) const;
   virtual bool LoadBinary(NSBStream& stream);
   virtual bool SaveBinary(NSBStream& stream) const;
 
@@ -55,6 +64,8 @@ class NSBConstantMap : public NiRefObject {
   EntryList& GetAllPlatformList() { return m_kLists[0]; }
 
  private:
+  NiD3DShaderConstantMap* ToEngineMap(NiDX9Renderer* renderer, NiShaderDescription* desc, uint32_t programType,
+                                      const char* caller) const;
   static bool LoadList(NSBStream& stream, EntryList* list);
   static bool SaveList(NSBStream& stream, const EntryList& list);
 

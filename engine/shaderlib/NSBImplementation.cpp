@@ -1,5 +1,8 @@
 #include "engine/shaderlib/NSBImplementation.h"
 
+#include "engine/render/NiD3DPass.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/NSBStream.h"
 
 namespace {
@@ -10,6 +13,8 @@ constexpr uint32_t FRESH_PASS_SLOTS = 4;
 }  // namespace
 
 NSBImplementation::NSBImplementation() : m_kPasses(FRESH_PASS_SLOTS) {}
+
+NSBImplementation::~NSBImplementation() = default;
 
 NSBRequirementSet* NSBImplementation::ObtainRequirements() {
   if (!m_pkRequirements) m_pkRequirements = std::make_unique<NSBRequirementSet>();
@@ -101,5 +106,61 @@ bool NSBImplementation::SavePasses(NSBStream& stream) const {
   for (const auto& pass : m_kPasses) {
     if (pass && !pass->SaveBinary(stream)) return false;
   }
+  return true;
+}
+
+bool NSBImplementation::SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDescription* desc) {
+  const NSBRequirementSet defaults;
+  const NSBRequirementSet& requirements = m_pkRequirements ? *m_pkRequirements : defaults;
+  shader.SetUsesRenderState(requirements.m_bUsesNiRenderState);
+  shader.SetUsesLightState(requirements.m_bUsesNiLightState);
+  shader.SetBonesPerPartition(requirements.m_uiBonesPerPartition);
+  shader.SetBinormalTangentMethod(requirements.m_uiBinormalTangentMethod);
+  shader.SetBinormalTangentUVSource(requirements.m_uiBinormalTangentUVSource);
+  shader.SetBoneMatrixRegisters(requirements.m_uiBoneMatrixRegisters);
+  shader.SetBoneCalcMethod(requirements.m_uiBoneCalcMethod);
+
+  NiDX9Renderer* renderer = shader.GetD3DRenderer();
+  NiPointer<NiD3DShaderConstantMap> pixelMap =
+      m_spPixelConstantMap ? m_spPixelConstantMap->GetPixelConstantMap(renderer, desc) : nullptr;
+  NiPointer<NiD3DShaderConstantMap> vertexMap =
+      m_spVertexConstantMap ? m_spVertexConstantMap->GetVertexConstantMap(renderer, desc) : nullptr;
+  shader.SetPixelConstantMap(pixelMap);
+  shader.SetVertexConstantMap(vertexMap);
+
+  std::unique_ptr<NiD3DRenderStateGroup> states;
+  if (m_pkRenderStateGroup && m_pkRenderStateGroup->GetStateCount() != 0) {
+    states = std::make_unique<NiD3DRenderStateGroup>();
+    if (!m_pkRenderStateGroup->ApplyToRenderStates(*states)) return false;
+  }
+  shader.SetRenderStateGroup(std::move(states));
+
+  const bool softwareRequired = m_pkRequirements && m_pkRequirements->m_bSoftwareVPRequired;
+  for (const std::unique_ptr<NSBPassDesc>& passDesc : m_kPasses) {
+    if (!passDesc) continue;
+    const NSBPassDesc::Program& vertex = passDesc->GetVertexProgram();
+    if ((!vertex.files[NSBPassDesc::PLATFORM_DX9].empty() || !vertex.files[NSBPassDesc::PLATFORM_XENON].empty()) &&
+        m_kPackingDef.empty()) {
+      const char* shaderName = shader.GetName();
+      NiShaderFactory::ReportError(1, false,
+                                   "* ERROR: NSBImplementation::SetupNiBinaryShader\n"
+                                   "    Failed to find packing definition for implementation that uses vertex "
+                                   "shaders.\n    Shader %s, implementation %s\n",
+                                   shaderName ? shaderName : "", m_kName.c_str());
+      return false;
+    }
+    if (softwareRequired || m_bSoftwareVP) passDesc->SetSoftwareVertexProcessing(true);
+    NiPointer<NiD3DPass> pass = new NiD3DPass;
+    if (!passDesc->SetupShaderPass(*pass, renderer, desc)) return false;
+    shader.AppendPass(pass);
+    shader.GrowPassUserDefinedDataSets(shader.GetPassCount());
+  }
+  m_spLastShader = &shader;
+  return true;
+}
+
+bool NSBImplementation::ReleaseLastShader() {
+  if (!m_spLastShader) return false;
+  m_spLastShader = nullptr;
   return true;
 }

@@ -13,10 +13,13 @@
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 
 class NSBStream;
+class NiBinaryShader;
+class NiShaderDescription;
 
 class NSBImplementation {
  public:
   NSBImplementation();
+  ~NSBImplementation();
 
   const std::string& GetName() const { return m_kName; }
   void SetName(const std::string& name) { m_kName = name; }
@@ -48,6 +51,14 @@ class NSBImplementation {
   uint32_t GetPassCount() const;
   uint32_t GetPassSlotCount() const { return static_cast<uint32_t>(m_kPasses.size()); }
 
+  // Requirements, constant maps, states and one renderer pass per pass into
+  // the shader; false (passes already made stay) when a pass fails or a
+  // pass with a vertex program has no packing definition to build from.
+  bool SetupNiBinaryShader(NiBinaryShader& shader, NiShaderDescription* desc);
+  NiBinaryShader* GetLastShader() const { return m_spLastShader; }
+  // Drops the last shader set up; false when there is none.
+  bool ReleaseLastShader();
+
   bool LoadBinary(NSBStream& stream);
   bool SaveBinary(NSBStream& stream) const;
 
@@ -67,4 +78,5 @@ class NSBImplementation {
   NSBConstantMapPtr m_spVertexConstantMap;
   std::vector<std::unique_ptr<NSBPassDesc>> m_kPasses;
   bool m_bSoftwareVP = false;
+  NiPointer<NiBinaryShader> m_spLastShader;
 };

@@ -1,5 +1,6 @@
 #include "engine/shaderlib/NSBPassDesc.h"
 
+#include "engine/render/NiD3DPass.h"
 #include "engine/shaderlib/NSBStream.h"
 
 namespace {
@@ -102,6 +103,29 @@ bool NSBPassDesc::SaveStages(NSBStream& stream) const {
   if (!stream.WriteU32(count)) return false;
   for (const auto& stage : m_kStages) {
     if (stage && !stage->SaveBinary(stream)) return false;
+  }
+  return true;
+}
+
+bool NSBPassDesc::SetupShaderPass(NiD3DPass& pass, NiDX9Renderer* renderer, NiShaderDescription* desc) const {
+  if (m_pkRenderStateGroup && m_pkRenderStateGroup->GetStateCount() != 0 &&
+      !m_pkRenderStateGroup->ApplyToRenderStates(pass.GetRenderStateGroup()))
+    return false;
+  NiPointer<NiD3DShaderConstantMap> pixelMap =
+      m_kPixel.constants ? m_kPixel.constants->GetPixelConstantMap(renderer, desc) : nullptr;
+  NiPointer<NiD3DShaderConstantMap> vertexMap =
+      m_kVertex.constants ? m_kVertex.constants->GetVertexConstantMap(renderer, desc) : nullptr;
+  pass.SetPixelConstantMap(pixelMap);
+  pass.SetVertexConstantMap(vertexMap);
+  pass.GetVertexProgramFile() = {m_kVertex.files[PLATFORM_DX9], m_kVertex.entryPoint, m_kVertex.target};
+  pass.GetPixelProgramFile() = {m_kPixel.files[PLATFORM_DX9], m_kPixel.entryPoint, m_kPixel.target};
+  pass.SetSoftwareVertexProcessing(m_bSoftwareVP);
+  if (GetStageCount() > NiD3DPass::GetMaxUnits()) return false;
+  for (uint32_t index = 0; index < GetStageCount(); ++index) {
+    if (!m_kStages[index]) continue;
+    NiPointer<NiD3DTextureStage> stage = pass.GetStage(index);
+    if (!stage) stage = new NiD3DTextureStage;
+    if (!m_kStages[index]->SetupTextureStage(*stage) || pass.SetStage(index, stage) != 0) return false;
   }
   return true;
 }

@@ -12,6 +12,9 @@
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 
 class NSBStream;
+class NiD3DPass;
+class NiDX9Renderer;
+class NiShaderDescription;
 
 class NSBPassDesc {
  public:
@@ -45,6 +48,11 @@ class NSBPassDesc {
   NSBStageDesc* GetStage(uint32_t index, bool create);
   // Used slots, empty ones included.
   uint32_t GetStageCount() const { return static_cast<uint32_t>(m_kStages.size()); }
+
+  // States, constant maps, DX9 program names and stages into the
+  // renderer's pass; false when a stage cannot be set up or there are more
+  // stages than the device has units.
+  bool SetupShaderPass(NiD3DPass& pass, NiDX9Renderer* renderer, NiShaderDescription* desc) const;
 
   bool LoadBinary(NSBStream& stream);
   bool SaveBinary(NSBStream& stream) const;

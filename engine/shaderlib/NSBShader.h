@@ -14,12 +14,17 @@
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 #include "engine/system/NiPointer.h"
 
+class NiBinaryShader;
 class NiBinaryStream;
+class NiDX9Renderer;
+class NiShaderDescription;
 class NSBStream;
 struct NSBCapabilities;
 
 class NSBShader : public NiRefObject {
  public:
+  NSBShader();
+  ~NSBShader() override;
   const std::string& GetName() const { return m_kName; }
   void SetName(const std::string& name) { m_kName = name; }
   const std::string& GetDescription() const { return m_kDescription; }
@@ -45,6 +50,20 @@ class NSBShader : public NiRefObject {
   // current versions; null (with a report) when none.
   NSBImplementation* PickImplementation(const NSBCapabilities& caps);
 
+  // A binary shader of the implementation asked for (-1: none) when the
+  // device can run it, else of the best choice; null when none fits or the
+  // shader cannot be set up, given its declaration or initialised.
+  NiPointer<NiBinaryShader> GetD3DShader(NiDX9Renderer* renderer, int32_t requested);
+  // Makes the shader of an implementation's class name; null lets a plain
+  // binary shader be made.
+  using CreateShaderFunction = NiBinaryShader* (*)(const char* className);
+  static void SetCreateShaderFunction(CreateShaderFunction function);
+  static NiBinaryShader* DefaultCreateNiBinaryShader(const char* className);
+
+  // The engine's description of the shader, its attributes and its
+  // implementations; built on the first call and kept.
+  NiShaderDescription* BuildShaderDesc();
+
   // Lowest and highest versions over all implementations' requirements.
   uint32_t GetMinPixelShaderVersion() const { return m_uiMinPS; }
   uint32_t GetMaxPixelShaderVersion() const { return m_uiMaxPS; }
@@ -68,6 +87,11 @@ class NSBShader : public NiRefObject {
   bool SaveBody(NSBStream& stream) const;
   bool LoadPackingDefs(NSBStream& stream);
   bool LoadImplementations(NSBStream& stream);
+  // Registers (or releases) the global matrices the implementation's stage
+  // transforms name; false when one is not a global attribute.
+  bool RegisterGlobalTransforms(const NSBImplementation& implementation, bool release);
+  bool CreateDeclaration(NiBinaryShader& shader, const NSBImplementation& implementation, NiDX9Renderer* renderer);
+  static CreateShaderFunction ms_pfnCreateShader;
 
   std::string m_kName;
   std::string m_kDescription;
@@ -85,6 +109,7 @@ class NSBShader : public NiRefObject {
   // In the order first entered; a later one of the same name takes its place.
   std::vector<std::unique_ptr<NSBPackingDef>> m_kPackingDefs;
   std::vector<std::unique_ptr<NSBImplementation>> m_kImplementations;
+  NiPointer<NiShaderDescription> m_spShaderDesc;
 };
 
 using NSBShaderPtr = NiPointer<NSBShader>;

@@ -1,5 +1,8 @@
 #include "engine/shaderlib/NSBShaderLib.h"
 
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiShaderLibraryDescription.h"
+#include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/PathParts.h"
@@ -38,7 +41,35 @@ bool NSBShaderLib::InsertNSBShader(NSBShader* shader) {
     return false;
   }
   m_kShaders.push_back(shader);
+  if (!m_spDescription) m_spDescription = new NiShaderLibraryDescription;
+  m_spDescription->AddShaderDescription(shader->BuildShaderDesc());
+  m_spDescription->AddVertexShaderVersion(shader->GetMinVertexShaderVersion());
+  m_spDescription->AddVertexShaderVersion(shader->GetMaxVertexShaderVersion());
+  m_spDescription->AddPixelShaderVersion(shader->GetMinPixelShaderVersion());
+  m_spDescription->AddPixelShaderVersion(shader->GetMaxPixelShaderVersion());
+  m_spDescription->AddUserVersion(shader->GetMinUserVersion());
+  m_spDescription->AddUserVersion(shader->GetMaxUserVersion());
+  m_spDescription->AddPlatformFlags(shader->GetPlatformFlags());
   return true;
+}
+
+NiShader* NSBShaderLib::GetShader(NiRenderer* renderer, const char* name, uint32_t implementation) {
+  NSBShader* shader = name ? GetNSBShader(name) : nullptr;
+  auto* d3dRenderer = NiDynamicCast<NiDX9Renderer>(renderer);
+  if (!shader || !d3dRenderer) return nullptr;
+  // The implementation that built it keeps it alive until released.
+  NiPointer<NiBinaryShader> binary = shader->GetD3DShader(d3dRenderer, static_cast<int32_t>(implementation));
+  return binary;
+}
+
+bool NSBShaderLib::ReleaseShader(const char* name, uint32_t implementation) {
+  NSBShader* shader = name ? GetNSBShader(name) : nullptr;
+  NSBImplementation* built = shader ? shader->GetImplementation(implementation) : nullptr;
+  return built && built->ReleaseLastShader();
+}
+
+bool NSBShaderLib::ReleaseShader(NiShader* shader) {
+  return shader && ReleaseShader(shader->GetName(), shader->GetImplementation());
 }
 
 NSBShader* NSBShaderLib::GetNSBShader(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "engine/shaderlib/NSBShader.h"
 
 class NiRenderer;
+class NiShaderLibraryDescription;
 
 class NSBShaderLib : public NiShaderLibrary {
  public:
@@ -24,7 +25,16 @@ class NSBShaderLib : public NiShaderLibrary {
   NSBShader* GetNSBShader(const std::string& name) const;
   uint32_t GetShaderCount() const { return static_cast<uint32_t>(m_kShaders.size()); }
 
-  void SetRenderer(NiRenderer* renderer) { m_pkRenderer = renderer; }
+  void SetRenderer(NiRenderer* renderer) override { m_pkRenderer = renderer; }
+  // The named shader's binary shader for the renderer and implementation;
+  // null for an unknown name or another renderer than Direct3D 9.
+  NiShader* GetShader(NiRenderer* renderer, const char* name, uint32_t implementation) override;
+  // Drops the binary shader the implementation built; false when it has
+  // none.
+  bool ReleaseShader(const char* name, uint32_t implementation) override;
+  bool ReleaseShader(NiShader* shader) override;
+  // Every shader's description, with the versions and platforms of all.
+  NiShaderLibraryDescription* GetShaderLibraryDesc() override { return m_spDescription; }
   NiRenderer* GetRenderer() const { return m_pkRenderer; }
 
  private:
@@ -32,6 +42,7 @@ class NSBShaderLib : public NiShaderLibrary {
 
   NiRenderer* m_pkRenderer = nullptr;
   std::vector<NSBShaderPtr> m_kShaders;
+  NiPointer<NiShaderLibraryDescription> m_spDescription;
 };
 
 using NSBShaderLibPtr = NiPointer<NSBShaderLib>;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/render/NiD3DTextureStage.h"
 #include "engine/shaderlib/NSBStream.h"
 
 namespace {
@@ -49,4 +50,20 @@ bool NSBStageDesc::SaveBinary(NSBStream& stream) const {
          stream.WriteBool(m_bTextureTransform) && stream.WriteF32s(m_afTextureTransform, 16) &&
          stream.WriteU32(m_uiTextureTransformFlags) && stream.WriteString(m_kGlobalName) &&
          stream.WriteU32(m_usObjTextureFlags);
+}
+
+bool NSBStageDesc::SetupTextureStage(NiD3DTextureStage& stage) const {
+  stage.SetStage(m_uiStage);
+  stage.SetTextureSource(m_uiTextureFlags);
+  stage.SetObjectTextureFlags(m_usObjTextureFlags);
+  NiD3DTextureStageGroup& block = stage.GetStageGroup();
+  if (m_pkStageGroup && m_pkStageGroup->GetStateCount() != 0 && !m_pkStageGroup->ApplyToStageStates(block))
+    return false;
+  if (m_pkSamplerGroup && m_pkSamplerGroup->GetStateCount() != 0 && !m_pkSamplerGroup->ApplyToSamplerStates(block))
+    return false;
+  D3DMATRIX matrix;
+  std::memcpy(&matrix, m_afTextureTransform, sizeof(matrix));
+  stage.SetTextureTransform(matrix, m_uiTextureTransformFlags);
+  stage.SetUsesTransform(m_uiTextureTransformFlags != 0);
+  return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/shaderlib/NSBStateGroup.h"
 
 class NSBStream;
+class NiD3DTextureStage;
 
 class NSBStageDesc {
  public:
@@ -29,6 +30,10 @@ class NSBStageDesc {
   void SetTextureTransformFlags(uint32_t flags) { m_uiTextureTransformFlags = flags; }
   const std::string& GetGlobalName() const { return m_kGlobalName; }
   void SetGlobalName(const std::string& name) { m_kGlobalName = name; }
+
+  // Number, texture source, object texture, states and transform into the
+  // renderer's stage; false when a state group cannot be applied.
+  bool SetupTextureStage(NiD3DTextureStage& stage) const;
 
   NSBStateGroup* GetStageStateGroup() const { return m_pkStageGroup.get(); }
   NSBStateGroup* GetSamplerStateGroup() const { return m_pkSamplerGroup.get(); }

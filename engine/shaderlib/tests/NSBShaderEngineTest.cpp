@@ -1,0 +1,202 @@
+// Binary shader descriptions build ready binary shaders for the stand-in
+// device: the implementation asked for or the best one, declarations from
+// packing definitions, and global stage transforms registered meanwhile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/material/NiShaderAttributeInfo.h"
+#include "engine/render/NiD3DShaderConstantMap.h"
+#include "engine/render/NiDX9RendererLibrary.h"
+#include "engine/scene/NiShaderDescription.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBCapabilities.h"
+#include "engine/shaderlib/NSBShader.h"
+#include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/tests/ShaderLibRendererTest.h"
+
+class NSBShaderEngineTest : public ShaderLibRendererTest {
+ protected:
+  void SetUp() override {
+    ShaderLibRendererTest::SetUp();
+    m_kCaps = NSBCapabilities::FromRenderer(*m_spRenderer);
+    m_spShader = new NSBShader;
+    m_spShader->SetName("Glow");
+  }
+  void TearDown() override {
+    m_spShader = nullptr;
+    ShaderLibRendererTest::TearDown();
+  }
+  NSBImplementation* AddImplementation(const char* pcName, uint32_t uiIndex, uint32_t uiPixel) {
+    NSBImplementation* pkImpl = m_spShader->FindImplementation(pcName, true, uiIndex);
+    pkImpl->ObtainRequirements()->m_uiPSVersion = uiPixel;
+    pkImpl->GetPass(0, true);
+    return pkImpl;
+  }
+
+  NSBCapabilities m_kCaps;
+  NiPointer<NSBShader> m_spShader;
+};
+
+TEST_F(NSBShaderEngineTest, CapabilitiesComeFromTheRenderer) {
+  const uint32_t* puiVersions = m_spRenderer->GetShaderVersionBlock();
+  EXPECT_EQ(m_kCaps.pixel.highest, puiVersions[0]);
+  EXPECT_EQ(m_kCaps.pixel.lowest, 0xFFFF0000u);
+  EXPECT_EQ(m_kCaps.vertex.highest, puiVersions[3]);
+  EXPECT_EQ(m_kCaps.vertex.lowest, 0xFFFE0000u);
+  EXPECT_EQ(m_kCaps.user.current, 0xFFFE0000u);
+  EXPECT_EQ(m_kCaps.platforms, 2u);
+  EXPECT_LE(m_kCaps.pixel.current, m_kCaps.pixel.highest);
+}
+
+TEST_F(NSBShaderEngineTest, NothingTheDeviceRunsGivesNoShader) {
+  AddImplementation("TooNew", 0, m_kCaps.pixel.highest + 1);
+  EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "* ERROR: Unable to find usable implementation for Glow\n");
+}
+
+TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
+  AddImplementation("First", 0, m_kCaps.pixel.current);
+  NSBImplementation* pkSecond = AddImplementation("Second", 1, m_kCaps.pixel.current);
+  NSBImplementation* pkTooNew = AddImplementation("TooNew", 2, m_kCaps.pixel.highest + 1);
+
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, 1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(pkSecond->GetLastShader(), spBinary);
+  EXPECT_TRUE(spBinary->IsInitialized());
+  EXPECT_STREQ(spBinary->GetName(), "Glow");
+  EXPECT_EQ(spBinary->GetImplementation(), 1u);
+  EXPECT_EQ(spBinary->GetPassCount(), 1u);
+  EXPECT_EQ(spBinary->GetDeclaration(), nullptr);
+
+  // Past the implementations: the best choice, whose number the shader
+  // keeps so that releasing it reaches the implementation that built it.
+  spBinary = m_spShader->GetD3DShader(m_spRenderer, 5);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(m_spShader->GetImplementation(0)->GetLastShader(), spBinary);
+  EXPECT_EQ(spBinary->GetImplementation(), 0u);
+
+  // One the device cannot run: the best choice too.
+  spBinary = m_spShader->GetD3DShader(m_spRenderer, 2);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
+  EXPECT_EQ(spBinary->GetImplementation(), 0u);
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(NSBShaderEngineTest, PackingDefinitionsGiveTheDeclaration) {
+  NSBImplementation* pkImpl = AddImplementation("Packed", 0, m_kCaps.pixel.current);
+  pkImpl->SetPackingDef("Missing");
+  EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+
+  NSBPackingDef* pkPacking = m_spShader->FindPackingDef("Missing", true);
+  NSBPackingDef::Entry kPosition;
+  kPosition.input = 0;
+  kPosition.type = 2;
+  ASSERT_TRUE(pkPacking->AddPackingEntry(kPosition));
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_NE(spBinary->GetDeclaration(), nullptr);
+}
+
+TEST_F(NSBShaderEngineTest, GlobalStageTransformsAreRegisteredOnlyWhileBuilding) {
+  NSBImplementation* pkImpl = AddImplementation("Projected", 0, m_kCaps.pixel.current);
+  NSBStageDesc* pkStage = pkImpl->GetPass(0, false)->GetStage(0, true);
+  pkStage->SetTextureTransformFlags(0x10000000);
+  pkStage->SetGlobalName("LightProjection");
+  const float afMatrix[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+  ASSERT_TRUE(m_spShader->GetGlobalAttributeList().AddAttribute_Matrix4("LightProjection", false, afMatrix));
+  NiPointer<NSBUserDefinedDataSet> spShaderData = new NSBUserDefinedDataSet;
+  m_spShader->SetUserDefinedDataSet(spShaderData);
+
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
+  ASSERT_NE(spBinary, nullptr);
+  EXPECT_EQ(NiShaderFactory::FindGlobalValue(NiFixedString("LightProjection")), nullptr);
+  EXPECT_EQ(spBinary->GetShaderUserDefinedDataSet(), spShaderData);
+  EXPECT_EQ(spBinary->GetPassUserDefinedDataSet(0), nullptr);
+
+  // A name the global attributes lack still gives a shader.
+  pkStage->SetGlobalName("Unknown");
+  EXPECT_NE(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
+}
+
+TEST_F(NSBShaderEngineTest, DescriptionListsAttributesAndImplementationsOnce) {
+  NSBAttributeList& kAttributes = m_spShader->GetAttributeList();
+  ASSERT_TRUE(kAttributes.AddAttribute_Float("Gloss", false, 0.5f, 0.0f, 2.0f, "shine"));
+  const float afColour[4] = {1, 0.5f, 0.25f, 1}, afLow[4] = {0, 0, 0, 0}, afHigh[4] = {1, 1, 1, 1};
+  ASSERT_TRUE(kAttributes.AddAttribute_Color("Tint", true, 4, afColour, afLow, afHigh));
+  ASSERT_TRUE(kAttributes.AddAttribute_Texture("Detail", false, 3, "detail.dds"));
+  ASSERT_TRUE(m_spShader->GetGlobalAttributeList().AddAttribute_Float("Wind", false, 1, 0, 0));
+  NSBImplementation* pkFirst = AddImplementation("First", 0, 0xFFFF0200);
+  pkFirst->ObtainRequirements()->m_uiBonesPerPartition = 30;
+  pkFirst->ObtainRequirements()->m_bSoftwareVPAcceptable = true;
+  pkFirst->SetDescription("two passes");
+  m_spShader->WidenSummary(*pkFirst->GetRequirements());
+  NSBImplementation* pkThird = m_spShader->FindImplementation("Third", true, 2);
+  pkThird->ObtainRequirements()->m_uiPlatformFlags = 0x8;
+  m_spShader->WidenSummary(*pkThird->GetRequirements());
+
+  NiShaderDescription* pkDesc = m_spShader->BuildShaderDesc();
+  ASSERT_NE(pkDesc, nullptr);
+  EXPECT_EQ(m_spShader->BuildShaderDesc(), pkDesc);
+  EXPECT_STREQ(pkDesc->GetName(), "Glow");
+  EXPECT_EQ(pkDesc->GetMaxPixelShaderVersion(), 0xFFFF0200u);
+  EXPECT_EQ(pkDesc->GetBonesPerPartition(), 30u);
+  EXPECT_EQ(pkDesc->GetImplementationCount(), 2u);
+  ASSERT_NE(pkDesc->GetImplementation(2), nullptr);
+  EXPECT_STREQ(pkDesc->GetImplementation(2)->GetName(), "Third");
+  EXPECT_EQ(pkDesc->GetImplementation(2)->GetPlatformFlags(), 0x8u);
+  EXPECT_EQ(pkDesc->GetImplementation(1), nullptr);
+  EXPECT_STREQ(pkDesc->GetImplementation(0)->GetDescription(), "two passes");
+
+  // Only the shader's own attributes, with values and ranges.
+  ASSERT_EQ(pkDesc->GetAttributeCount(), 3u);
+  EXPECT_EQ(pkDesc->FindAttribute("Wind"), nullptr);
+  auto* pkGloss = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Gloss"));
+  ASSERT_NE(pkGloss, nullptr);
+  float fValue = 0, fLow = 0, fHigh = 0;
+  ASSERT_TRUE(pkGloss->GetValue_Float(fValue));
+  EXPECT_EQ(fValue, 0.5f);
+  ASSERT_TRUE(pkGloss->GetRange_Float(fLow, fHigh));
+  EXPECT_EQ(fHigh, 2.0f);
+  EXPECT_STREQ(pkGloss->GetDescription(), "shine");
+  auto* pkTint = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Tint"));
+  ASSERT_NE(pkTint, nullptr);
+  EXPECT_TRUE(pkTint->IsHidden());
+  EXPECT_TRUE(pkTint->IsRanged());
+  float afRead[4] = {};
+  ASSERT_TRUE(pkTint->GetValue_ColorA(afRead));
+  EXPECT_EQ(afRead[2], 0.25f);
+  auto* pkDetail = dynamic_cast<NiShaderAttributeInfo*>(pkDesc->FindAttribute("Detail"));
+  ASSERT_NE(pkDetail, nullptr);
+  uint32_t uiSlot = 0;
+  const char* pcTexture = nullptr;
+  ASSERT_TRUE(pkDetail->GetValue_Texture(uiSlot, pcTexture));
+  EXPECT_EQ(uiSlot, 3u);
+  EXPECT_STREQ(pcTexture, "detail.dds");
+
+  // An attribute bound constant takes its value from the description.
+  pkFirst->ObtainVertexConstantMap()->AddEntry("Gloss", 0x30000000 | 4, 0, 0, 1, "", 0, 0, nullptr);
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, 0);
+  ASSERT_NE(spBinary, nullptr);
+  ASSERT_NE(spBinary->GetVertexConstantMap(), nullptr);
+  NiConstantMapEntry* pkEntry = spBinary->GetVertexConstantMap()->FindEntry(NiFixedString("Gloss"));
+  ASSERT_NE(pkEntry, nullptr);
+  EXPECT_EQ(*static_cast<const float*>(pkEntry->GetDataSource()), 0.5f);
+}
+
+TEST(NSBAttributeDesc, ValuelessTypesGiveNoDescription) {
+  NSBAttributeEntry kEntry;
+  kEntry.SetName("Nothing");
+  EXPECT_EQ(kEntry.CreateShaderAttributeDesc(), nullptr);
+  const float afMatrix[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  kEntry.SetValue_Matrix3(afMatrix);
+  NiPointer<NiShaderAttributeInfo> spInfo = kEntry.CreateShaderAttributeDesc();
+  ASSERT_NE(spInfo, nullptr);
+  float afRead[9] = {};
+  ASSERT_TRUE(spInfo->GetValue_Matrix3(afRead));
+  EXPECT_EQ(afRead[8], 9.0f);
+}
