@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/files/WholeFile.h"
 #include "base/text/TextConvert.h"
 #include "platform/crt/Integer.h"
-#include "platform/win32/Paths.h"
 #include "xui/ToUpper.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -16,6 +16,21 @@
 
 namespace XUI {
 namespace {
+
+// Line ends of a layout file become LF (CR-LF and a lone CR alike), as the
+// XML library's own file loading makes them.
+std::string LayoutFileText(const std::vector<uint8_t>& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      text += static_cast<char>(bytes[i]);
+    } else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
+      text += '\n';
+    }
+  }
+  return text;
+}
 
 // Layout text is UTF-8 whatever the program's locale is.
 std::wstring Wide(const char* text) { return text != nullptr ? UTF8ToUNI(text) : std::wstring(); }
@@ -104,12 +119,12 @@ bool CXUI_LayoutReader::ParseText(const std::string& xml) {
   return ParseDocument(document);
 }
 
+// The file is read here and parsed as text, so it gets the same guard as a
+// text: the XML library's own file loading has not.
 bool CXUI_LayoutReader::LoadXml(const std::wstring& path) {
-  const auto onDisk = win32::ResolveExistingPath(path);
-  if (!onDisk) return false;
-  TiXmlDocument document;
-  if (!document.LoadFile(onDisk->c_str())) return false;
-  return ParseDocument(document);
+  std::vector<uint8_t> bytes;
+  if (!Kt::ReadWholeFile(path, bytes)) return false;
+  return ParseText(LayoutFileText(bytes));
 }
 
 bool CXUI_LayoutReader::ParseNode(const TiXmlNode* node, tagWndTemplate& into) {
