@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "base/files/WholeFile.h"
+#include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
 #include "platform/crt/Integer.h"
 #include "xui/ToUpper.h"
@@ -16,21 +16,6 @@
 
 namespace XUI {
 namespace {
-
-// Line ends of a layout file become LF (CR-LF and a lone CR alike), as the
-// XML library's own file loading makes them.
-std::string LayoutFileText(const std::vector<uint8_t>& bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      text += static_cast<char>(bytes[i]);
-    } else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
-      text += '\n';
-    }
-  }
-  return text;
-}
 
 // Layout text is UTF-8 whatever the program's locale is.
 std::wstring Wide(const char* text) { return text != nullptr ? UTF8ToUNI(text) : std::wstring(); }
@@ -108,23 +93,13 @@ bool CXUI_LayoutReader::ParseDocument(const TiXmlDocument& document) {
 }
 
 bool CXUI_LayoutReader::ParseText(const std::string& xml) {
-  // The text ends at its first zero byte. TinyXML steps over a whole UTF-8
-  // sequence (up to 4 bytes) even when the text ends inside it: zero bytes
-  // after the end stop it there, before anything that follows.
-  std::string padded = xml.substr(0, xml.find('\0'));
-  padded.append(4, '\0');
   TiXmlDocument document;
-  document.Parse(padded.c_str());
-  if (document.Error()) return false;
-  return ParseDocument(document);
+  return Kt::ParseXmlText(xml, document) && ParseDocument(document);
 }
 
-// The file is read here and parsed as text, so it gets the same guard as a
-// text: the XML library's own file loading has not.
 bool CXUI_LayoutReader::LoadXml(const std::wstring& path) {
-  std::vector<uint8_t> bytes;
-  if (!Kt::ReadWholeFile(path, bytes)) return false;
-  return ParseText(LayoutFileText(bytes));
+  TiXmlDocument document;
+  return Kt::LoadXmlFile(path, document) && ParseDocument(document);
 }
 
 bool CXUI_LayoutReader::ParseNode(const TiXmlNode* node, tagWndTemplate& into) {
