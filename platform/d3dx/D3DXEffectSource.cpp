@@ -3,6 +3,8 @@
 #include "platform/d3dx/D3DXEffectStates.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -168,6 +170,15 @@ bool LookUpType(const std::string& name, bool rowMajor, TypeInfo& info) {
 }
 
 // Version token of "vs_2_0", "ps_3_0", "vs_2_a" ...; 0 when not a target.
+// An integer initializer beyond 32 bits becomes the nearest end of the
+// range rather than an undefined conversion.
+int32_t IntegerInitializer(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
 uint32_t TargetVersion(const std::string& target) {
   if (target.size() < 6 || target[2] != '_' || target[4] != '_') return 0;
   uint32_t kind;
@@ -351,7 +362,7 @@ class Reader {
     if (negative) value = -value;
     if (item.type == D3DXPT_FLOAT) item.words.push_back(D3DXFloatWord(static_cast<float>(value)));
     else if (item.type == D3DXPT_BOOL) item.words.push_back(value != 0.0 ? 1 : 0);
-    else item.words.push_back(static_cast<uint32_t>(static_cast<int32_t>(value)));
+    else item.words.push_back(static_cast<uint32_t>(IntegerInitializer(value)));
   }
 
   // Numbers, booleans, a string, braces or a constructor such as
