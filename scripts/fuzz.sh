@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) in build/fuzz and runs each for the given
 # seconds (default 60), all targets when none is named. New inputs go to a
 # scratch folder in the build; with FUZZ_KEEP=1 those that add coverage are
-# merged into fuzz/corpus/<target>/. Crashing inputs land in build/fuzz/crashes/.
+# merged into fuzz/corpus/<target>/. Crashing inputs land in build/fuzz/crashes/;
+# the targets' own output to stdout is dropped (libFuzzer reports on stderr).
 #   scripts/fuzz.sh [seconds] [target...]
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
@@ -40,7 +41,7 @@ for t in "${targets[@]}"; do
   log="$build/work/$t.log"
   result=clean
   if ! "$build/fuzz/fuzz_$t" "$work" "$build/fuzz/seeds/$t" "$corpus" -max_total_time="$seconds" \
-       -rss_limit_mb=4096 -timeout=10 -artifact_prefix="$build/crashes/$t-" -print_final_stats=1 >"$log" 2>&1; then
+       -rss_limit_mb=4096 -timeout=10 -close_fd_mask=1 -artifact_prefix="$build/crashes/$t-" -print_final_stats=1 >"$log" 2>&1; then
     result="FINDING (see $log and $build/crashes/)"
     found=1
   fi

@@ -4,13 +4,12 @@
 #include <tinyxml.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/filter/SFilterSpan.h"
 #include "base/text/TextConvert.h"
 #include "base/util/Random.h"
-#include "platform/win32/Paths.h"
 
 namespace Kt {
 namespace {
@@ -50,9 +49,8 @@ std::wstring WordText(const std::string& text, bool utf8) { return utf8 ? UTF8To
 }  // namespace
 
 bool QdFilterString::LoadFile(const std::wstring& path) {
-  const std::optional<std::string> resolved = win32::ResolveExistingPath(path);
   TiXmlDocument document;
-  if (!resolved || !document.LoadFile(*resolved)) return false;
+  if (!LoadXmlFile(path, document)) return false;
 
   bool utf8 = false;
   const TiXmlNode* node = document.FirstChild();

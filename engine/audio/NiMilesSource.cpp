@@ -84,7 +84,14 @@ bool NiMilesSource::LoadFromMemory(const void* buffer, uint32_t size) {
     return false;
   }
   if (m_iType > TYPE_AMBIENT) return true;
-  return Decode(buffer, size);
+  // Decoded from a copy in device memory, as a file is: the device reads an
+  // image it gets without a size as far as the image's own header says,
+  // which only its own blocks bound.
+  void* pvImage = AIL_mem_alloc_lock(size);
+  std::memcpy(pvImage, buffer, size);
+  const bool bResult = Decode(pvImage, size);
+  AIL_mem_free_lock(pvImage);
+  return bResult;
 }
 
 // Data used as it is gets a copy in device memory, so the source never

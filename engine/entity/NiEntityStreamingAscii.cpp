@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "engine/entity/GsaText.h"
 #include "engine/entity/NiBase64.h"
 #include "engine/entity/NiComponentFactory.h"
@@ -103,9 +104,7 @@ bool NiEntityStreamingAscii::OpenAndParse(const char* fileName) {
   std::string text;
   delete m_document;
   m_document = new TiXmlDocument(fileName);
-  if (!ReadFileText(fileName, text)) return false;
-  m_document->Parse(text.c_str());
-  return !m_document->Error();
+  return ReadFileText(fileName, text) && Kt::ParseXmlText(text, *m_document);
 }
 
 bool NiEntityStreamingAscii::Load(const char* fileName) {

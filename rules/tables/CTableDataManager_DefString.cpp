@@ -4,9 +4,9 @@
 #include <cwctype>
 #include <string>
 
+#include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
 #include "platform/win32/FileFinder.h"
-#include "platform/win32/Paths.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableLog.h"
 
@@ -73,9 +73,8 @@ bool CTableDataManager::LoadAllDefStringXMLInFolder(const std::wstring& folder) 
   do {
     const win32::FindData& found = finder.Current();
     if (found.directory || Extension(found.name) != L"xml") continue;
-    const auto path = win32::ResolveExistingPath(folder + found.name);
     TiXmlDocument document;
-    if (!path || !document.LoadFile(path->c_str())) {
+    if (!Kt::LoadXmlFile(folder + found.name, document)) {
       LogFolderLoad(__LINE__, found.name + L" XML Load Error : " + UNI(document.ErrorDesc()) + L" Row : " +
                                   std::to_wstring(document.ErrorRow()) + L" Col : " +
                                   std::to_wstring(document.ErrorCol()));

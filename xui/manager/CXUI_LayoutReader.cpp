@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
 #include "platform/crt/Integer.h"
-#include "platform/win32/Paths.h"
 #include "xui/ToUpper.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -88,23 +88,13 @@ bool CXUI_LayoutReader::ParseDocument(const TiXmlDocument& document) {
 }
 
 bool CXUI_LayoutReader::ParseText(const std::string& xml) {
-  // The text ends at its first zero byte. TinyXML steps over a whole UTF-8
-  // sequence (up to 4 bytes) even when the text ends inside it: zero bytes
-  // after the end stop it there, before anything that follows.
-  std::string padded = xml.substr(0, xml.find('\0'));
-  padded.append(4, '\0');
   TiXmlDocument document;
-  document.Parse(padded.c_str());
-  if (document.Error()) return false;
-  return ParseDocument(document);
+  return Kt::ParseXmlText(xml, document) && ParseDocument(document);
 }
 
 bool CXUI_LayoutReader::LoadXml(const std::wstring& path) {
-  const auto onDisk = win32::ResolveExistingPath(path);
-  if (!onDisk) return false;
   TiXmlDocument document;
-  if (!document.LoadFile(onDisk->c_str())) return false;
-  return ParseDocument(document);
+  return Kt::LoadXmlFile(path, document) && ParseDocument(document);
 }
 
 bool CXUI_LayoutReader::ParseNode(const TiXmlNode* node, tagWndTemplate& into) {

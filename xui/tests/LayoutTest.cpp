@@ -2,6 +2,7 @@
 #include <string>
 
 #include "XuiFixture.h"
+#include "testing/TempDir.h"
 #include "xui/base/WndType.h"
 #include "xui/widgets/CXUI_Form.h"
 
@@ -85,6 +86,21 @@ TEST_F(XuiTest, ALayoutCutInsideACharacterIsReadNoFurtherThanItsEnd) {
   const std::string kCut("\xEF\xBB\xBF<FORM ID=\"A\" TEXT=\"\xE3\0x\"/>", 28);
   EXPECT_FALSE(Load(kCut));
   EXPECT_EQ(manager->Reader().FindTemplate(L"A"), nullptr);
+}
+
+// A layout file gets the same guard as a layout text: the XML library's own
+// file loading stepped over the zero byte after the cut character and read
+// on. Its line ends still become LF.
+TEST_F(XuiTest, LayoutFilesAreReadNoFurtherThanTheirEnd) {
+  vtest::TempDir layoutFolder;
+  vtest::WriteFile(layoutFolder / "cut.xml", std::string("\xEF\xBB\xBF<FORM ID=\"A\" TEXT=\"\xE3\0x\"/>", 28));
+  EXPECT_FALSE(manager->LoadXml(vtest::Wide(layoutFolder / "cut.xml")));
+  EXPECT_EQ(manager->Reader().FindTemplate(L"A"), nullptr);
+  vtest::WriteFile(layoutFolder / "Form.xml", "<XUI>\r\n<FORM ID=\"F\" TOOL_TIP_TEXT=\"a\r\nb\rc\"/>\r\n</XUI>\r\n");
+  ASSERT_TRUE(manager->LoadXml(vtest::Wide(layoutFolder.Path()) + L"\\form.XML"));
+  std::unique_ptr<CXUI_Wnd> w(manager->Create(L"F", true, L""));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ToolTipText(), L"a\nb\nc");
 }
 
 TEST_F(XuiTest, GlobalHotKeysBelongToTheManager) {

@@ -65,6 +65,29 @@ TEST_F(NiMilesSourceTest, CallerBufferIsCopiedNotAdopted) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
+// The device reads an ADPCM image as far as its RIFF header says. Bytes
+// from the caller are read as a file's are, within their own size, even
+// when the header claims more: both load, and nothing is read past them.
+TEST_F(NiMilesSourceTest, AdpcmImagesAreReadNoFurtherThanTheBytesGiven) {
+  const vtest::Bytes kAdpcm = vtest::Fixture("engine/audio/tests/data/adpcm_mono.hex");
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);
+  ASSERT_TRUE(source->LoadFromMemory(kAdpcm.data(), static_cast<uint32_t>(kAdpcm.size())));
+  EXPECT_TRUE(source->Unload());
+  // Held in a block of exactly its size, so a read past it is seen.
+  const vtest::Bytes kFixture = vtest::Fixture("engine/audio/tests/data/adpcm_riff_overstated.hex");
+  const vtest::Bytes kOverstated(kFixture.begin(), kFixture.end());
+  ASSERT_EQ(kOverstated.size(), kAdpcm.size());
+  EXPECT_TRUE(source->LoadFromMemory(kOverstated.data(), static_cast<uint32_t>(kOverstated.size())));
+  EXPECT_TRUE(source->Unload());
+  vtest::TempDir adpcmFolder;
+  const std::string kPath = adpcmFolder / "overstated.wav";
+  vtest::WriteFile(kPath, std::string(kOverstated.begin(), kOverstated.end()));
+  source->SetFilename(kPath.c_str());
+  EXPECT_TRUE(source->Load());
+  EXPECT_TRUE(source->Unload());
+  EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+}
+
 TEST_F(NiMilesSourceTest, OneShotPlaysToItsEnd) {
   vtest::Bytes wave = vtest::PcmWave(500);
   NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_AMBIENT);

@@ -1,6 +1,7 @@
 // Effect text compiled into parameters, annotations and techniques.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -194,6 +195,25 @@ TEST(D3DXEffect, CompileErrorsAreTextWithFileAndLine) {
   EXPECT_EQ(desc.Parameters, 2u);
   effect->Release();
   EXPECT_EQ(D3DXCreateEffectFromFile(nullptr, "no/such.fx", nullptr, &effect, &errors), D3DERR_NOTFOUND);
+}
+
+// Integer initializers beyond 32 bits were converted with undefined
+// behaviour; they now take the nearest end of the range.
+TEST(D3DXEffect, IntegerInitializersBeyondTheRangeTakeItsEnds) {
+  ID3DXEffect* effect = nullptr;
+  std::string errors;
+  ASSERT_EQ(D3DXCreateEffect(nullptr, "int Big = 44444444444444444444; int Low = -44444444444444444444; int Mid = 7;",
+                             "fx\\big.fx", nullptr, nullptr, &effect, &errors),
+            D3D_OK)
+      << errors;
+  int32_t value = 0;
+  ASSERT_EQ(effect->GetInt(effect->GetParameterByName(nullptr, "Big"), &value), D3D_OK);
+  EXPECT_EQ(value, INT32_MAX);
+  ASSERT_EQ(effect->GetInt(effect->GetParameterByName(nullptr, "Low"), &value), D3D_OK);
+  EXPECT_EQ(value, INT32_MIN);
+  ASSERT_EQ(effect->GetInt(effect->GetParameterByName(nullptr, "Mid"), &value), D3D_OK);
+  EXPECT_EQ(value, 7);
+  effect->Release();
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+sampler Base=k(4444444444de
