@@ -1,5 +1,7 @@
 #include "rules/units/QdCustomUnit.h"
 
+#include "rules/units/UnitCheckTime.h"
+
 Kt::HRESULT QdCustomUnit::Create(const void* info) {
   Init();
   if (!SetInfo(static_cast<const SCustomUnitInfo*>(info))) return Kt::E_FAIL;
@@ -30,8 +32,4 @@ uint16_t QdCustomUnit::ReadFromPacket(Kt::Stream& stream) {
   return flags;
 }
 
-bool QdCustomUnit::CheckUpdateTime(uint32_t time) {
-  if (m_iCheckTime >= time) return false;
-  m_iCheckTime += 1500;
-  return true;
-}
+bool QdCustomUnit::CheckUpdateTime(uint32_t time) { return StepCheckTime(m_iCheckTime, time); }
