@@ -5,6 +5,8 @@
 namespace Kt {
 
 using HRESULT = int32_t;
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT S_FALSE = 1;
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 
 }  // namespace Kt

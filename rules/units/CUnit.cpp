@@ -49,6 +49,8 @@ void SUnitStateRecord::Clear() {
   iKind = 0;
   iValue = 0;
   byFlag = 0;
+  wEntryCount = 0;
+  wCurrentEntry = 0;
   for (auto& entry : kEntries) entry.second = 0;
 }
 

@@ -36,6 +36,8 @@ struct SUnitStateRecord {
   int32_t iKind = 0;  // 6: the unit is down; the target part then stays
   int32_t iValue = 0;
   uint8_t byFlag = 0;
+  uint16_t wEntryCount = 0;    // attacks the unit has (ability 507, at least 1)
+  uint16_t wCurrentEntry = 0;  // the entry the unit uses next
   std::map<int32_t, int32_t> kEntries;
 
   void Clear();
@@ -288,6 +290,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   uint32_t GetDeadTime() const { return m_iDeadTime; }
   void SetDeadTime(uint32_t time) { m_iDeadTime = time; }
   void SetDelay(uint32_t delay) { m_iDelay = delay; }
+  uint32_t GetDelay() const { return m_iDelay; }
   // 1 to 1000001, then 1 again.
   uint32_t NextSequence();
   void SetSequence(uint32_t sequence) { m_iSequence = sequence; }
@@ -431,6 +434,11 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   SPackedDir m_kMoveDir;
   SPackedDir m_kFrontDir;
   POINT3 m_kPos2;
+  int32_t m_iPlayerValue = 0;
+
+  // Stores a base value in its basic field (7041 to 7071 in the fields their
+  // totals add up); false for a type without one.
+  bool SetBaseValue(uint16_t type, int32_t value);
 
  private:
   bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,

@@ -87,6 +87,18 @@ CUnit::SBasicField CUnit::BasicField(uint16_t type) {
   return {};
 }
 
+bool CUnit::SetBaseValue(uint16_t type, int32_t value) {
+  if (type == 7041 || type == 7051 || type == 7061 || type == 7071) type = static_cast<uint16_t>((type - 7041) / 10 * 3 + 9);
+  const SBasicField field = BasicField(type);
+  switch (field.width) {
+    case -16: *static_cast<int16_t*>(field.pField) = static_cast<int16_t>(value); return true;
+    case 8: *static_cast<uint8_t*>(field.pField) = static_cast<uint8_t>(value); return true;
+    case 16: *static_cast<uint16_t*>(field.pField) = static_cast<uint16_t>(value); return true;
+    case 32: *static_cast<int32_t*>(field.pField) = value; return true;
+    default: return false;
+  }
+}
+
 bool CUnit::GetBasicField(uint16_t type, int32_t& value) const {
   const SBasicField field = const_cast<CUnit*>(this)->BasicField(type);
   switch (field.width) {
@@ -167,12 +179,7 @@ bool CUnit::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
   uint32_t flags = send ? 0x1 : 0;
   const SBasicField field = type == 7311 ? SBasicField{} : BasicField(type);
   if (field.width != 0) {
-    switch (field.width) {
-      case -16: *static_cast<int16_t*>(field.pField) = static_cast<int16_t>(value); break;
-      case 8: *static_cast<uint8_t*>(field.pField) = static_cast<uint8_t>(value); break;
-      case 16: *static_cast<uint16_t*>(field.pField) = static_cast<uint16_t>(value); break;
-      default: *static_cast<int32_t*>(field.pField) = value; break;
-    }
+    SetBaseValue(type, value);
   } else if (type == 7041 || type == 7051 || type == 7061 || type == 7071) {
     rulelog::VerifyInfo(5, "CUnit::SetAbil", 771, L"Donot call SetAbil Abil=" + std::to_wstring(type));
     return false;

@@ -1,5 +1,13 @@
+#include "rules/units/QdBoss.h"
+#include "rules/units/QdCustomUnit.h"
+#include "rules/units/QdEntity.h"
+#include "rules/units/QdMonster.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
-// Each unit kind adds its line here as it lands, e.g.
-// factory.SetKind(UT_MONSTER, TUnitPool<QdMonster>::Kind());
-void RegisterUnitKinds(QdTotalObjectMgr& /*factory*/) {}
+// Each unit kind adds its line here as it lands.
+void RegisterUnitKinds(QdTotalObjectMgr& factory) {
+  factory.SetKind(UT_MONSTER, TUnitPool<QdMonster>::Kind());
+  factory.SetKind(UT_BOSSMONSTER, TUnitPool<QdBoss>::Kind());
+  factory.SetKind(UT_ENTITY, TUnitPool<QdEntity>::Kind());
+  factory.SetKind(UT_CUSTOM_UNIT, TUnitPool<QdCustomUnit>::Kind());
+}

@@ -1,0 +1,18 @@
+#include "rules/units/CMonsterDef.h"
+
+#include <string>
+
+#include "rules/units/RuleLog.h"
+
+int32_t DefinitionAbil(const CAbilObject& def, int32_t no, uint16_t type, const char* function, int line) {
+  if (type == 2030) return no;
+  if (type == 512 || type == 513 || type == 2024 || type == 3033) {
+    rulelog::VerifyInfo(0, function, line, L" Use GetAbil64(), AbilType[" + std::to_wstring(type) + L"]");
+    return 0;
+  }
+  return def.CAbilObject::GetAbil(type);
+}
+
+int32_t CMonsterDef::GetAbil(uint16_t type) const {
+  return DefinitionAbil(*this, m_iNo, type, "CMonsterDef::GetAbil", 16);
+}

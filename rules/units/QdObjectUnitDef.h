@@ -1,0 +1,25 @@
+#pragma once
+// An object-unit definition: the abilities of the object table's row and its
+// ability rows, its number (ability 2030), its name text number and its height.
+#include <cstdint>
+
+#include "rules/units/CAbilObject.h"
+
+class QdObjectUnitDef : public CAbilObject {
+ public:
+  // The 64-bit types are refused (logged, 0).
+  int32_t GetAbil(uint16_t type) const override;
+
+  // The definition's own number; ability 2030 answers it.
+  int32_t GetNo() const { return m_iNo; }
+  void SetNo(int32_t no) { m_iNo = no; }
+  int32_t GetNameNo() const { return m_iNameNo; }
+  void SetNameNo(int32_t nameNo) { m_iNameNo = nameNo; }
+  const float& GetHeight() const { return m_fHeight; }
+  void SetHeight(float height) { m_fHeight = height; }
+
+ private:
+  int32_t m_iNo = 0;
+  int32_t m_iNameNo = 0;
+  float m_fHeight = 0.0f;
+};

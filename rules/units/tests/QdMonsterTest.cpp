@@ -1,0 +1,322 @@
+#include "rules/units/QdMonster.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
+#include "rules/units/tests/FakeUnitDefinitions.h"
+#include "rules/units/tests/RuleLogCapture.h"
+#include "rules/units/tests/StreamOf.h"
+#include "rules/units/tests/UnitTestSupport.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+Kt::GUID MonsterGuid(uint8_t first) {
+  Kt::GUID guid;
+  uint8_t bytes[16];
+  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
+  std::memcpy(static_cast<void*>(&guid), bytes, 16);
+  return guid;
+}
+
+vtest::Bytes MonsterRecordBytes(CUnit& unit) {
+  Kt::Stream stream;
+  unit.WriteToPacket(stream, 0);
+  return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
+}
+
+tagTblDefMonsterAbil MonsterAbilRow(int32_t rowNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+  tagTblDefMonsterAbil row;
+  row.rowNo = rowNo;
+  int i = 0;
+  for (const auto& [type, value] : pairs) {
+    row.abilType[i] = type;
+    row.abilValue[i++] = value;
+  }
+  return row;
+}
+
+void AddMonsterBag(DefTables& tables, int32_t k1, int32_t k2, int32_t k3, std::initializer_list<int32_t> rows) {
+  tagTblDefTable022Key key(k1);
+  key.bag[1] = k2;
+  key.bag[2] = k3;
+  tagTblDefTable022 bag(k1);
+  bag.bag[1] = k2;
+  bag.bag[2] = k3;
+  int i = 0;
+  for (int32_t row : rows) bag.abilRows[i++] = row;
+  tabletest::At<22>(tables)[key] = bag;
+}
+
+CTableDataManager& MonsterTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
+
+class MonsterUnit : public ::testing::Test {
+ protected:
+  MonsterUnit() {
+    CMonsterDef& def = defs.monsters[7];
+    def.SetAbil(1, 5);
+    def.SetAbil(7001, 1000);
+    def.SetAbil(7021, 300);
+    def.SetAbil(4012, 0);
+  }
+  ~MonsterUnit() override {
+    MonsterTables().Clear();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
+  void FillTables() { ASSERT_TRUE(tabletest::Fill(MonsterTables(), tables)); }
+  SMonsterUnitInfo Info(int32_t k3) const {
+    SMonsterUnitInfo info;
+    info.kGuid = MonsterGuid(0x30);
+    info.iMonsterNo = 7;
+    info.iTypeIndex = 2;
+    info.iBagKey3 = k3;
+    info.kName = L"Wolf";
+    info.kRegenInfo.m50 = 11;
+    return info;
+  }
+
+  RuleLogCapture log;
+  FakeUnitDefinitions defs;
+  DefTables tables;
+};
+
+TEST_F(MonsterUnit, WritesItsTailAfterTheBaseRecord) {
+  QdMonster monster;
+  monster.SetID(MonsterGuid(0x30));
+  monster.SetAbil(2, 7, false, false);
+  monster.SetRandomSeed(0x01020304);
+  monster.SetPos(POINT3(1.0f, 2.0f, -4.0f));
+  monster.SetAbil(1, 5, false, false);
+  for (auto [type, value] : {std::pair<uint16_t, int32_t>{7003, 1000}, {101, 900}, {7023, 300}, {105, 250},
+                             {3180, 9}, {65001, 11}, {65002, 12}, {65003, 13}, {505, 3}, {3039, 0x11223344}}) {
+    monster.SetAbil(type, value, false, false);
+  }
+  monster.SetState(0x70010);
+  monster.SetOpeningSkillNo(77);
+  monster.SetGoalPos(POINT3(0.5f, 0.0f, 0.0f));
+  const vtest::Bytes written = MonsterRecordBytes(monster);
+  const vtest::Bytes expected = vtest::Fixture("rules/units/tests/data/monster_record_short.hex");
+  ASSERT_EQ(written.size(), expected.size());
+  for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(written[i], expected[i]) << "byte " << i;
+}
+
+TEST_F(MonsterUnit, ReadsTheRecordThroughTheFactoryAndDerivesAgain) {
+  defs.monsters[7].SetAbil(7011, 33);
+  Kt::Stream stream = StreamOf(vtest::Fixture("rules/units/tests/data/monster_record_short.hex"));
+  CUnit* unit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, Kt::GUID());
+  auto* monster = dynamic_cast<QdMonster*>(unit);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->ReadFromPacket(stream), 0);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  EXPECT_EQ(monster->GetID(), MonsterGuid(0x30));
+  EXPECT_EQ(monster->GetState(), 0x70010u);
+  EXPECT_EQ(monster->GetPos().z, -4.0f);
+  EXPECT_EQ(monster->GetAbil(1), 5);
+  EXPECT_EQ(monster->GetAbil(101), 900);
+  EXPECT_EQ(monster->GetAbil(105), 250);
+  EXPECT_EQ(monster->GetAbil(7003), 1000);
+  EXPECT_EQ(monster->GetAbil(3180), 9);
+  EXPECT_EQ(monster->GetAbil(65002), 12);
+  EXPECT_EQ(monster->GetAbil(505), 3);
+  EXPECT_EQ(monster->GetAbil(3039), 0x11223344);
+  EXPECT_EQ(monster->GetOpeningSkillNo(), 77u);
+  EXPECT_EQ(monster->GetGoalPos().x, 0.5f);
+  EXPECT_EQ(monster->GetAbil(7011), 33);  // base value derived from the definition
+  EXPECT_TRUE(log.Saw(L" Monster Name is NULL MonsterID[7]"));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseUnit(unit);
+}
+
+TEST_F(MonsterUnit, TheReaderTakesItsNameFromTheDefinition) {
+  TiXmlDocument document;
+  document.Parse(u8"<TEXT ID=\"888001\" Text=\"Cave Wolf\"/>");
+  ASSERT_TRUE(MonsterTables().ParseDefStringNode(document.FirstChild()));
+  defs.monsters[7].SetNameNo(888001);
+  Kt::Stream stream = StreamOf(vtest::Fixture("rules/units/tests/data/monster_record_short.hex"));
+  QdMonster monster;
+  monster.ReadFromPacket(stream);
+  EXPECT_EQ(monster.GetName(), L"Cave Wolf");
+  EXPECT_FALSE(log.Saw(L" Monster Name is NULL MonsterID[7]"));
+}
+
+TEST_F(MonsterUnit, TrailingValuesFollowTheWritersAbility3381) {
+  defs.monsters[7].SetAbil(3382, 5000);
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(40)] = MonsterAbilRow(40, {{3381, 50}});
+  AddMonsterBag(tables, 11, 0, 5, {40});
+  FillTables();
+  QdMonster writer;
+  const SMonsterUnitInfo info = Info(5);
+  ASSERT_EQ(writer.Create(&info), Kt::S_OK);
+  EXPECT_EQ(writer.GetAbil(3381), 50);
+  EXPECT_EQ(writer.GetAbil(6330), 100);
+  Kt::Stream stream;
+  writer.WriteToPacket(stream, 0);
+  EXPECT_EQ(stream.WrPos(), vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size() + 8);
+
+  // The reader asks its own 3381 before it derives it: the definition holds
+  // none, so the two values stay unread.
+  QdMonster reader;
+  reader.ReadFromPacket(stream);
+  EXPECT_EQ(stream.RemainSize(), 8u);
+  EXPECT_EQ(reader.GetAbil(3381), 30);  // the bag row's 50 scaled as type index 0
+
+  defs.monsters[7].SetAbil(3381, 1);
+  Kt::Stream agreed;
+  writer.WriteToPacket(agreed, 0);
+  QdMonster second;
+  second.ReadFromPacket(agreed);
+  EXPECT_EQ(agreed.RemainSize(), 0u);
+  EXPECT_EQ(second.GetAbil(6330), 100);
+}
+
+TEST_F(MonsterUnit, BagRowIsTheGreatestThirdKeyNotAbove) {
+  for (int32_t k3 : {10, 5, 1}) {
+    tabletest::At<21>(tables)[tagTBL_KEY<int>(100 + k3)] = MonsterAbilRow(100 + k3, {{6010, k3}});
+    AddMonsterBag(tables, 11, 0, k3, {100 + k3});
+  }
+  FillTables();
+  const std::pair<int32_t, int32_t> cases[] = {{7, 5}, {12, 10}, {1, 1}, {0, 0}, {-3, 0}};
+  for (auto [k3, expected] : cases) {
+    const tagTblDefTable022* row = QdMonster::FindAbilBagRow(11, 0, k3);
+    EXPECT_EQ(row != nullptr ? row->bag[2] : 0, expected) << k3;
+  }
+  EXPECT_EQ(QdMonster::FindAbilBagRow(0, 0, 5), nullptr);
+  QdMonster monster;
+  const SMonsterUnitInfo info = Info(7);
+  ASSERT_EQ(monster.Create(&info), Kt::S_OK);
+  EXPECT_EQ(monster.GetAbil(6010), 5);
+  EXPECT_EQ(monster.GetAbil(65003), 7);
+}
+
+TEST_F(MonsterUnit, CreateDerivesFromTheDefinitionAndStartsInTheOpening) {
+  QdMonster monster;
+  EXPECT_EQ(monster.Create(nullptr), Kt::E_FAIL);
+  SMonsterUnitInfo info = Info(0);
+  info.kRegenInfo.m33[0] = 8.0f;
+  info.kRegenInfo.m45 = 6;
+  ASSERT_EQ(monster.Create(&info), Kt::S_OK);
+  EXPECT_EQ(monster.GetName(), L"Wolf");
+  EXPECT_EQ(monster.GetSpawnPos().x, 8.0f);
+  EXPECT_EQ(monster.GetAbil(3009), 6);
+  EXPECT_FALSE(monster.HasAbil(3009));
+  EXPECT_EQ(monster.GetAbil(101), 1000);  // full hit points
+  EXPECT_EQ(monster.GetState(), 0x70010u);
+  EXPECT_EQ(monster.GetDelay(), 3000u);
+  EXPECT_EQ(monster.GetStateRecord().wEntryCount, 1);
+  // A missing opening skill still reports that one was named.
+  defs.monsters[7].SetAbil(3055, 999);
+  EXPECT_EQ(monster.Create(&info), Kt::S_FALSE);
+  EXPECT_EQ(monster.GetOpeningSkillNo(), 999u);
+}
+
+TEST_F(MonsterUnit, AbilitiesReadThroughToTheDefinition) {
+  defs.monsters[7].SetAbil64(2024, 1234567890123);
+  defs.monsters[7].SetAbil(4012, 44);
+  QdMonster monster;
+  monster.SetAbil(2, 7, false, false);
+  monster.SetAbil(4012, 45, false, false);
+  EXPECT_EQ(monster.GetAbil(503), 2);
+  EXPECT_EQ(monster.GetAbil(813), 2);
+  EXPECT_EQ(monster.GetAbil(124), 45);
+  EXPECT_EQ(monster.GetAbil(7003), 1000);  // the definition's 7001
+  EXPECT_EQ(monster.GetAbil64(2024), 1234567890123);
+  EXPECT_EQ(monster.GetAbil(2024), 0);
+  EXPECT_TRUE(log.Saw(L" Plz Use GetAbil64"));
+  monster.CAbilObject::SetAbil(7011, 0);
+  EXPECT_EQ(monster.GetAbil(6010), 0);
+
+  UnitMessageLog sent;
+  monster.Attach(&sent);
+  monster.SetCaller(MonsterGuid(0x70));
+  EXPECT_TRUE(monster.SetAbil(2024, 5, true, false));
+  EXPECT_EQ(monster.CAbilObject::GetAbil64(2024), 0);
+  EXPECT_EQ(sent.OfType(UM_TO_CALLER).size(), 1u);
+  EXPECT_TRUE(log.Saw(L" int64 can't put on SetAbil(use SetAbil64)"));
+  monster.SetAbil(3009, 7, false, false);
+  EXPECT_FALSE(monster.HasAbil(3009));
+  EXPECT_EQ(monster.GetAbil(3009), 7);
+  monster.Detach(&sent);
+}
+
+TEST_F(MonsterUnit, TypeScaleSetsTheGaugeFromMaximumHitPoints) {
+  QdMonster monster;
+  monster.SetAbil(2, 7, false, false);
+  monster.SetAbil(3381, 10, false, false);
+  monster.SetAbil(3382, 5000, false, false);
+  monster.SetAbil(7003, 1001, false, false);
+  monster.ApplyTypeScale(2);
+  EXPECT_EQ(monster.GetAbil(6333), 500);
+  EXPECT_EQ(monster.GetAbil(7711), 300);
+  monster.ApplyTypeScale(0);
+  EXPECT_EQ(monster.GetAbil(3382), 10000);
+  EXPECT_EQ(monster.GetAbil(3381), 6);
+  QdMonster unscaled;
+  unscaled.SetAbil(2, 7, false, false);
+  unscaled.ApplyTypeScale(0);
+  EXPECT_FALSE(unscaled.HasAbil(7711));
+}
+
+TEST_F(MonsterUnit, UpdatesAtMostOncePerThousandMilliseconds) {
+  QdMonster monster;
+  const SMonsterUnitInfo info = Info(0);
+  ASSERT_EQ(monster.Create(&info), Kt::S_OK);
+  const bool expected[] = {false, false, false, true};
+  for (bool answer : expected) EXPECT_EQ(monster.CheckUpdateTime(400), answer);
+}
+
+TEST_F(MonsterUnit, StateRules) {
+  QdMonster monster;
+  monster.SetAbil(2, 7, false, false);
+  ASSERT_TRUE(monster.SetState(kUnitStateDead));
+  for (uint32_t state : {0u, 4u, kUnitStateDead, 0x70010u}) EXPECT_FALSE(monster.SetState(state)) << state;
+  monster.SetAbil(3090, 1, false, false);
+  EXPECT_TRUE(monster.SetState(0x11000e));
+  EXPECT_FALSE(monster.SetState(4));
+  EXPECT_TRUE(monster.SetState(0));
+}
+
+TEST_F(MonsterUnit, IgnoredTargetsStayUntilFarAndLate) {
+  QdMonster monster;
+  BaseUnit target;
+  target.SetPos(POINT3(0.0f, 0.0f, 0.0f));
+  monster.AddIgnoreTarget(&target, 1000);
+  monster.AddIgnoreTarget(nullptr, 1000);
+  EXPECT_TRUE(log.Saw(L"QdMonster::AddIgnoreTargetpkUnit Is Null. Monster Name Is : "));
+  target.SetPos(POINT3(10.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(monster.CheckIgnoreTarget(&target, 5000));  // exactly 10.0 away
+  target.SetPos(POINT3(6.0f, 8.5f, 0.0f));
+  EXPECT_FALSE(monster.CheckIgnoreTarget(&target, 4000));  // exactly 3000 later
+  EXPECT_TRUE(monster.IsIgnoreTarget(target.GetID()));
+  EXPECT_TRUE(monster.CheckIgnoreTarget(&target, 4001));
+  EXPECT_FALSE(monster.IsIgnoreTarget(target.GetID()));
+}
+
+TEST_F(MonsterUnit, AListOfMonstersReadsBackInOrder) {
+  UNIT_PTR_ARRAY written;
+  QdMonster first, second;
+  const SMonsterUnitInfo info = Info(0);
+  for (QdMonster* m : {&first, &second}) ASSERT_EQ(m->Create(&info), Kt::S_OK);
+  first.SetID(MonsterGuid(0x50));
+  second.SetID(MonsterGuid(0x60));
+  second.SetAbil(101, 7, false, false);
+  written.Add(&first, false, false, false);
+  written.Add(&second, false, false, false);
+  Kt::Stream stream;
+  written.WriteToPacket(stream, 0);
+  UNIT_PTR_ARRAY read;
+  read.ReadFromPacket(stream, false);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read.front().m_pkUnit->GetID(), MonsterGuid(0x50));
+  EXPECT_EQ(read.back().m_pkUnit->GetAbil(101), 7);
+  EXPECT_NE(dynamic_cast<QdMonster*>(read.back().m_pkUnit), nullptr);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+}
+
+}  // namespace
