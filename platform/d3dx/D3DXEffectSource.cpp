@@ -4,12 +4,23 @@
 #include "platform/d3dx/D3DXHlslTokens.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 constexpr long kMaxArrayElements = 65536;
+
+// An integer initializer beyond 32 bits becomes the nearest end of the
+// range rather than an undefined conversion.
+int32_t IntegerInitializer(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  if (value >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
 
 class Reader {
  public:
@@ -182,7 +193,7 @@ class Reader {
     if (negative) value = -value;
     if (item.type == D3DXPT_FLOAT) item.words.push_back(D3DXFloatWord(static_cast<float>(value)));
     else if (item.type == D3DXPT_BOOL) item.words.push_back(value != 0.0 ? 1 : 0);
-    else item.words.push_back(static_cast<uint32_t>(static_cast<int32_t>(value)));
+    else item.words.push_back(static_cast<uint32_t>(IntegerInitializer(value)));
   }
 
   // Numbers, booleans, a string, braces or a constructor such as
