@@ -1,5 +1,6 @@
 #include "platform/sound/Mss.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -169,7 +170,11 @@ int32_t AIL_WAV_info(const void* data, AILSOUNDINFO* info) {
 int32_t AIL_decompress_ADPCM(const AILSOUNDINFO* info, void** output, uint32_t* outputSize) {
   if (info == nullptr || info->channels <= 0) return 0;
   uint32_t channels = static_cast<uint32_t>(info->channels);
-  return SilentWave(info->samples / channels, channels, info->rate, output, outputSize);
+  // Four bits a sample: the data holds at most two samples a byte, whatever
+  // the "fact" count claims.
+  uint64_t held = static_cast<uint64_t>(info->data_len) * 2;
+  uint32_t samples = static_cast<uint32_t>(std::min<uint64_t>(info->samples, held));
+  return SilentWave(samples / channels, channels, info->rate, output, outputSize);
 }
 
 // Compressed data is taken as one second of stereo per 16 KiB.

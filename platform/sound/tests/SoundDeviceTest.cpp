@@ -90,7 +90,7 @@ TEST_F(SoundDeviceTest, ForeignFreesAreFlaggedAndNothingIsFreed) {
 
 TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   vtest::TempDir dir;
-  vtest::Bytes adpcm = vtest::PcmWave(0);
+  vtest::Bytes adpcm = vtest::PcmWave(1000);  // 2000 data bytes: room for 4000 samples
   adpcm[20] = 2;  // ADPCM format
   // An ADPCM image tells its frame count in a "fact" chunk.
   vtest::Bytes fact = {'f', 'a', 'c', 't'};
@@ -112,6 +112,11 @@ TEST_F(SoundDeviceTest, FilesAreTypedAndDecodedToSilenceOfTheirLength) {
   ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
   EXPECT_EQ(size, 44u + 4000u);
   EXPECT_EQ(AIL_file_type(pcm, size), AILFILETYPE_PCM_WAV);
+  AIL_mem_free_lock(pcm);
+  // A count beyond what the data can hold decodes only what it holds.
+  info.samples = 3000000000u;
+  ASSERT_EQ(AIL_decompress_ADPCM(&info, &pcm, &size), 1);
+  EXPECT_EQ(size, 44u + 8000u);
   AIL_mem_free_lock(pcm);
   AIL_mem_free_lock(data);
   EXPECT_EQ(SoundDevice::Get().GetForeignFreeCount(), 0u);
