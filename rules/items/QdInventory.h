@@ -21,6 +21,8 @@
 #include "rules/items/SItemModifyOrder.h"
 #include "rules/units/CAbilObject.h"
 
+class CUnit;
+
 namespace Kt {
 class Stream;
 class TimeStamp;
@@ -62,6 +64,9 @@ class QdInventory : public CAbilObject {
   int32_t GetAbil(uint16_t type) const override;
   int32_t GetAbilWithoutUpgrade(uint16_t type) const;
   virtual void SetSlotTables(const uint8_t* reduced, const uint8_t* extended);
+  // Sums the worn equipment and the worn cash equipment afresh; E_FAIL,
+  // with nothing changed, without a unit.
+  virtual Kt::HRESULT RefreshAbil(const CUnit* unit);
 
   // With exchangeOwner the owner GUID and name move too.
   void Swap(QdInventory& other, bool exchangeOwner);
@@ -104,6 +109,8 @@ class QdInventory : public CAbilObject {
   bool GetExtendedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
 
   void GetGroupTally(std::map<int32_t, int32_t>& out) const { out = m_kGroupTally; }
+  const std::set<int32_t>& GetCompleteSets() const { return m_kCompleteSets; }
+  const std::map<int32_t, std::set<TRIPLE>>& GetTripleGroups() const { return m_kTripleGroups; }
   void AddToGroupTally(int32_t group, int32_t amount);
   int GetPetItemCount() const;
 
