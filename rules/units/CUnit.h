@@ -70,6 +70,12 @@ constexpr uint32_t kUnitStateDead = 0x30001;
 // Packet type of a unit message for players on other servers.
 constexpr uint16_t kPacketToRemoteRecipients = 72;
 
+// A house's address: a 16-bit and a 32-bit part.
+struct SHomeAddress {
+  uint16_t wFirst = 0;
+  int32_t iSecond = 0;
+};
+
 // Three signed bytes.
 struct SPackedDir {
   int8_t x = 0;
@@ -144,6 +150,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Whether the unit's quest record has the quest in progress; units without
   // quests have none.
   virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
+  // The house's address; units that are no house have a zero one.
+  virtual SHomeAddress GetHomeAddress() const { return {}; }
 
   const Kt::GUID& GetID() const { return m_kGuid; }
   void SetID(const Kt::GUID& guid) { m_kGuid = guid; }

@@ -232,3 +232,70 @@ TEST_F(QdInventoryUtilTest, RateAbilitiesScaleTheItemBaseValue) {
 }
 
 }  // namespace
+
+namespace {
+
+class HouseUnitForExpiry : public FakeUnit {
+ public:
+  SHomeAddress GetHomeAddress() const override { return {7, 99}; }
+};
+
+TEST_F(QdInventoryUtilTest, ExpiredWornAndHouseItemsAreOrderedAndRefreshed) {
+  HouseUnitForExpiry house;
+  QdInventory& houseInven = *house.GetInven();
+  QdBase_Item limited = ItemOf(402);
+  ASSERT_TRUE(limited.SetUseTime(0, 1));  // one minute from 2024-03-01 00:00
+  ASSERT_EQ(houseInven.AddItemDirect(limited, SItemPos(7, 1)), 0);
+  ASSERT_EQ(houseInven.AddItemDirect(limited, SItemPos(8, 0)), 0);
+  ASSERT_EQ(houseInven.AddItemDirect(ItemOf(404), SItemPos(8, 1)), 0);
+  ASSERT_EQ(houseInven.RefreshAbil(&house), 0);
+  EXPECT_EQ(houseInven.GetAbil(10108), 20000);
+
+  CONT_ITEM_MODIFY_ORDER orders;
+  EXPECT_EQ(houseInven.CheckExpiredItems(orders, &house), 0);
+  EXPECT_TRUE(orders.empty());
+
+  const win32::SYSTEMTIME later{2024, 3, 0, 2, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&later, &later);
+  EXPECT_EQ(houseInven.CheckExpiredItems(orders, &house), 0);
+  ASSERT_EQ(orders.size(), 3u);
+  auto order = orders.begin();
+  EXPECT_EQ(order->type, 1);
+  EXPECT_EQ((++order)->type, 1);
+  ++order;
+  EXPECT_EQ(order->type, 0);
+  EXPECT_EQ(order->subValue, 0x840000);
+  SItemTenBytePayload payload;
+  ASSERT_TRUE(payload.ReadFromPacket(order->payload));
+  EXPECT_EQ(payload.first, 7);
+  EXPECT_EQ(payload.second, 99);
+  EXPECT_EQ(payload.third, 1);  // the expired kind no longer counts
+  EXPECT_EQ(houseInven.GetAbil(10108), 0);  // refreshed: the worn item is out of time
+
+  // Without a unit the house order is left out.
+  orders.clear();
+  EXPECT_EQ(houseInven.CheckExpiredItems(orders, nullptr), 0);
+  EXPECT_EQ(orders.size(), 2u);
+}
+
+TEST_F(QdInventoryUtilTest, ExpiredCardsOfWornItemsAreOrderedOnce) {
+  QdBase_Item carded = ItemOf(404);
+  carded.EnchantInfo().SetSocketCard(1, 77);
+  SCardExpireInfo expiry;
+  expiry.expire = Kt::PackedTime(win32::SYSTEMTIME{2024, 2, 0, 1, 0, 0, 0, 0});
+  carded.SetExtendData(expiry);
+  Wear(carded, 7, 1);
+  Wear(carded, 11, 1);
+  CONT_ITEM_MODIFY_ORDER orders;
+  EXPECT_EQ(inven().CheckExpiredWornItems(orders, &unit_), 0);
+  EXPECT_EQ(orders.size(), 1u);  // the cash container is not swept after an expiry
+  EXPECT_EQ(inven().CheckExpiredWornItems(orders, nullptr), Kt::E_FAIL);
+
+  // The arrange goes to the container of the type; a type without one fails.
+  orders.clear();
+  EXPECT_EQ(inven().SortItems(20, unit_, CONT_QUEST_ITEM(), orders), Kt::E_FAIL);
+  EXPECT_EQ(inven().SortItems(7, unit_, CONT_QUEST_ITEM(), orders), 0);
+  EXPECT_TRUE(orders.empty());
+}
+
+}  // namespace
