@@ -19,7 +19,8 @@ SActArg& SActArg::operator=(const SActArg& other) {
   return *this;
 }
 
-Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const {
+template <class T>
+Kt::HRESULT SActArg::GetValue(int32_t number, T& value) const {
   Kt::CAutoLock lock(m_kLock);
   const auto found = m_kArgs.find(number);
   if (found == m_kArgs.end()) return Kt::E_FAIL;
@@ -29,13 +30,21 @@ Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const {
   return 0;
 }
 
-Kt::HRESULT SActArg::Set(int32_t number, int32_t value) {
+template <class T>
+Kt::HRESULT SActArg::SetValue(int32_t number, T value) {
   Kt::CAutoLock lock(m_kLock);
   Kt::Stream stream;
   stream.Push(value);
   m_kArgs[number] = stream;
   return 0;
 }
+
+template Kt::HRESULT SActArg::GetValue(int32_t, int32_t&) const;
+template Kt::HRESULT SActArg::GetValue(int32_t, int64_t&) const;
+template Kt::HRESULT SActArg::SetValue(int32_t, int32_t);
+template Kt::HRESULT SActArg::SetValue(int32_t, uint32_t);
+template Kt::HRESULT SActArg::SetValue(int32_t, int64_t);
+template Kt::HRESULT SActArg::SetValue(int32_t, uint8_t);
 
 Kt::HRESULT SActArg::Remove(int32_t number) {
   Kt::CAutoLock lock(m_kLock);
