@@ -39,11 +39,14 @@ class DamageTestUnit : public FakeUnit {
 class DamageSkillDefs {
  public:
   ~DamageSkillDefs() { Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear(); }
-  void Add(int32_t skillNo, std::initializer_list<std::pair<int32_t, int32_t>> abils, int32_t parent = 0) {
+  // Ability 7181 (the heal amount) is the row's range field.
+  void Add(int32_t skillNo, std::initializer_list<std::pair<int32_t, int32_t>> abils, int32_t parent = 0,
+           int16_t heal = 0) {
     tagTblDefSkill row;
     row.m0 = skillNo;
     row.m4 = static_cast<uint8_t>(skillNo % 100);
     row.m96[2] = parent;
+    row.m112 = heal;
     int place = 0;
     for (const auto& [type, value] : abils) {
       const int32_t rowNo = skillNo * 10 + place / 10;
