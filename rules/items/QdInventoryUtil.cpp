@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
-#include "base/text/SYSTEMTIME.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/ItemCost.h"
@@ -12,7 +11,6 @@
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/tables/ClassRecords.h"
 #include "rules/tables/TableLog.h"
-#include "rules/time/QdGameClock.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/CUnit.h"
 
@@ -196,9 +194,7 @@ bool IsDisabledEquip(const QdBase_Item& item, const CUnit* unit) {
 
 bool IsCardExpired(const QdBase_Item& item) {
   SCardExpireInfo card;
-  win32::SYSTEMTIME now{};
-  if (!item.GetExtendData(card) || !Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&now)) return false;
-  return !(Kt::PackedTime(now) < card.expire);
+  return item.GetExtendData(card) && card.IsExpired();
 }
 
 bool IsItemRateAbil(uint16_t type) {

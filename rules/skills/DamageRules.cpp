@@ -234,9 +234,14 @@ int64_t ApplyOneShotBonus(CUnit& caster, int64_t damage) {
 bool CS_GetDmgResult(int32_t skillNo, CUnit* caster, CUnit* target, int32_t rate, int32_t add,
                      QdActionResult& result) {
   const CSkillDef* skill = DamageSkillDefOf(skillNo);
-  if (skill == nullptr || caster == nullptr) {
+  if (skill == nullptr) {
     rulelog::VerifyInfo(0, "CS_GetDmgResult", __LINE__, L"Cannot Get SkillDef, SkillNo[" + std::to_wstring(skillNo) + L"]");
     return false;
+  }
+  if (caster == nullptr) {
+    result.SetValue(0);
+    result.SetInvalid(true);
+    return true;
   }
   SAttackPower power = ReadAttackPower(*skill, *caster);
   if (caster->UnitType() == UT_PLAYER) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/skills/DamageRules.h"
 #include "rules/skills/QdActionResult.h"
 #include "rules/skills/QdActionResultVector.h"
 #include "rules/skills/tests/DamageTestUnit.h"
@@ -59,6 +60,21 @@ TEST_F(SkillResultsTest, DefaultRoutineBlocksHitsAndSkips) {
   EXPECT_EQ(ResultOf(first_).GetValue(), 0);
   EXPECT_EQ(ResultOf(second_).GetValue(), 100);
   EXPECT_EQ(results_.GetResult(third_.GetID(), false), nullptr);
+}
+
+TEST_F(SkillResultsTest, SecondStrikeReplacesTheValue) {
+  caster_.Set({{532, 10000}, {579, 10000}});  // always, at twice the rate
+  second_.Set({{1, 50}});                      // never hit: no second strike
+  ScriptedRandom draws({0});
+  EXPECT_EQ(CS_GetSkillResult103201201(910101, &caster_, targets_, results_), 1);
+  EXPECT_EQ(ResultOf(first_).GetValue(), 200);
+  EXPECT_EQ(ResultOf(first_).GetAbil(108), 2);
+  EXPECT_TRUE(ResultOf(second_).GetMissed());
+  EXPECT_EQ(ResultOf(second_).GetAbil(108), 0);
+
+  QdActionResult alone;
+  EXPECT_TRUE(CS_GetDmgResult(910101, nullptr, &first_, 10000, 0, alone));
+  EXPECT_TRUE(alone.GetInvalid());
 }
 
 TEST_F(SkillResultsTest, SureCriticalsAreSpentOnePerTarget) {
