@@ -62,20 +62,10 @@ class QdInventoryUtilTest : public ::testing::Test {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().Clear();
   }
 
-  // Ten abilities to an ability row.
   void AddItem(int32_t itemNo, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
     tagTblDefItem row;
     row.m0[0] = itemNo;
-    int place = 0;
-    for (const auto& [type, value] : abils) {
-      const int32_t rowNo = itemNo * 10 + place / 10;
-      row.abilRows[place / 10] = rowNo;
-      tagTblDefItemAbil& abilRow = abils_[tagTBL_KEY<int>(rowNo)];
-      abilRow.rowNo = rowNo;
-      abilRow.abilType[place % 10] = type;
-      abilRow.abilValue[place % 10] = value;
-      ++place;
-    }
+    SpreadAbilRows(itemNo, abils, row, abils_);
     items_[tagTBL_KEY<int>(itemNo)] = row;
   }
   static QdBase_Item ItemOf(int32_t itemNo) {

@@ -12,6 +12,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/units/tests/FakeUnit.h"
 
 class DamageTestUnit : public FakeUnit {
@@ -47,16 +48,7 @@ class DamageSkillDefs {
     row.m4 = static_cast<uint8_t>(skillNo % 100);
     row.m96[2] = parent;
     row.m112 = heal;
-    int place = 0;
-    for (const auto& [type, value] : abils) {
-      const int32_t rowNo = skillNo * 10 + place / 10;
-      row.abilRows[place / 10] = rowNo;
-      tagTblDefSkillAbil& abil = abils_[tagTBL_KEY<int>(rowNo)];
-      abil.rowNo = rowNo;
-      abil.abilType[place % 10] = type;
-      abil.abilValue[place % 10] = value;
-      ++place;
-    }
+    SpreadAbilRows(skillNo, abils, row, abils_);
     rows_[tagTBL_KEY<int>(skillNo)] = row;
   }
   void Build() { EXPECT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows_, abils_)); }
