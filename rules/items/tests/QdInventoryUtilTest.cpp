@@ -10,6 +10,8 @@
 #include "base/text/SYSTEMTIME.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/ItemCost.h"
+#include "rules/items/ItemCreation.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -164,6 +166,40 @@ TEST_F(QdInventoryUtilTest, ExpiredCardsKeepTheirGroupAndTheExtraCard) {
   EXPECT_EQ(inven().GetAbil(3151), 11);  // the extra card's only
   inven().GetGroupTally(tally);
   EXPECT_EQ(tally, (std::map<int32_t, int32_t>{{3, 2}, {4, 2}}));
+}
+
+tagTblDefItemOption EquipOptionRowOf(int32_t type, int32_t abilType, int32_t firstLevelValue) {
+  tagTblDefItemOption row;
+  row.m0[0] = type;
+  row.m0[1] = 1;
+  row.m0[2] = 0x8;  // equip position 3
+  row.m0[5] = abilType;
+  std::memcpy(row.m24, &firstLevelValue, sizeof(firstLevelValue));
+  return row;
+}
+
+TEST_F(QdInventoryUtilTest, AmplifiedOptionsFeedTheUpgradeAbilities) {
+  QdItemOptionMgr& options = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
+  ASSERT_TRUE(options.Build({EquipOptionRowOf(5, 3150, 100), EquipOptionRowOf(6, 3151, 7)}));
+  const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(404);
+  ASSERT_NE(def, nullptr);
+  const CONT_AMPLIFY_RATE amplify = {{SAmplifyKey(GetEquipCategory(def), 0, 2), 5000}};
+  SItemCostTables costTables;
+  costTables.pkAmplify = &amplify;
+  SetItemCostTables(costTables);
+  QdBase_Item item = ItemOf(404);
+  item.EnchantInfo().SetOption(1, 5, 1);
+  item.EnchantInfo().SetExtraOption(1, 6, 1);
+  item.EnchantInfo().SetAmplifyLevel(2);
+  Wear(item, 7, 3);
+  ASSERT_EQ(inven().RefreshAbil(&unit_), 0);
+  SetItemCostTables(SItemCostTables());
+  options.Clear();
+  EXPECT_EQ(inven().GetAbil(3150), 150);  // amplified by half
+  EXPECT_EQ(inven().GetAbil(3151), 7);    // extra options are not amplified
+  EXPECT_EQ(inven().GetUpgradeAbil().GetAbil(3150), 50);
+  EXPECT_EQ(inven().GetUpgradeAbil().GetAbil(3151), 0);
+  EXPECT_EQ(inven().GetAbilWithoutUpgrade(3150), 100);
 }
 
 TEST_F(QdInventoryUtilTest, RefreshWithoutAUnitChangesNothing) {
