@@ -181,6 +181,12 @@ TEST_F(SkillResultsTest, LinkedDamageGoesToTheGuardian) {
   EXPECT_EQ(restored->GetValue(), 0);
   EXPECT_EQ(restored->GetRemainHP(), 1000);
   EXPECT_TRUE(restored->GetSetHPOnly());
+  first_.SetAttackerGuid(guardian.GetID());
+  first_.SetInDamageAction(true);
+  first_.Init();  // a unit made anew keeps no link
+  EXPECT_EQ(first_.GetGuardianGuid(), Kt::GUID());
+  EXPECT_EQ(first_.GetAttackerGuid(), Kt::GUID());
+  EXPECT_FALSE(first_.IsInDamageAction());
 }
 
 }  // namespace
