@@ -46,6 +46,7 @@ class DamageSkillDefs {
     tagTblDefSkill row;
     row.m0 = skillNo;
     row.m4 = static_cast<uint8_t>(skillNo % 100);
+    row.m77 = 1;  // kept in the first group of learned skills
     row.m96[2] = parent;
     row.m112 = heal;
     SpreadAbilRows(skillNo, abils, row, abils_);

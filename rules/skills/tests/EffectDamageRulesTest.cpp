@@ -7,6 +7,7 @@
 
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/skills/QdActionResult.h"
+#include "rules/skills/QdMySkill.h"
 #include "rules/skills/tests/DamageTestUnit.h"
 #include "rules/units/tests/ScriptedRandom.h"
 
@@ -140,6 +141,26 @@ TEST_F(EffectDamageRulesTest, CriticalAndReducedDamage) {
   EXPECT_EQ(CS_ReduceByRate(1000, 20000), 10);
   EXPECT_EQ(CS_ReduceByRate(1, 5000), 1);
   EXPECT_EQ(CS_ReduceByRate(1000, 0), 1000);
+}
+
+TEST_F(EffectDamageRulesTest, LinkedSkillsAddTheLearnedLevelsBonus) {
+  skills_.Add(920101, {{7291, 40}, {2080, 500}, {255, 30}});
+  skills_.Add(920102, {{7291, 80}, {2080, 600}, {255, 60}, {7281, 9}});
+  skills_.Add(920001, {{580, 920101}, {581, 930101}, {583, 920101}});
+  skills_.Build();
+  QdMySkill learned;
+  learned.AddSkill(920102, 0);
+  caster_.mySkill = &learned;
+  int32_t power = 1, rate = 2, randomRate = 3;
+  CS_AddLinkedSkillBonus(true, &caster_, Skill(920001), power, rate, randomRate);
+  EXPECT_EQ(power, 81);  // the learned level of the line, once: the list ends at 582
+  EXPECT_EQ(rate, 602);
+  EXPECT_EQ(randomRate, 63);
+  CS_AddLinkedSkillBonus(false, &caster_, Skill(920001), power, rate, randomRate);
+  EXPECT_EQ(power, 90);
+  caster_.mySkill = nullptr;
+  CS_AddLinkedSkillBonus(true, &caster_, Skill(920001), power, rate, randomRate);
+  EXPECT_EQ(power, 90);
 }
 
 TEST_F(EffectDamageRulesTest, HealValueAndBlocking) {
