@@ -6,6 +6,7 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/CItemMakingDefMgr.h"
+#include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/CRareDefMgr.h"
 #include "rules/items/QdMonsterBag.h"
 #include "rules/items/QdEquipListIndex.h"
@@ -35,6 +36,8 @@ class QdControlDefMgr {
   const CItemBagMgr& GetItemBagMgr() const { return m_kItemBagMgr; }
   QdMonsterBag& GetMonsterBag() { return m_kMonsterBag; }
   const QdMonsterBag& GetMonsterBag() const { return m_kMonsterBag; }
+  CItemSetDefMgr& GetItemSetDefMgr() { return m_kItemSetDefMgr; }
+  const CItemSetDefMgr& GetItemSetDefMgr() const { return m_kItemSetDefMgr; }
   CItemMakingDefMgr& GetItemMakingDefMgr() { return m_kItemMakingDefMgr; }
   const CItemMakingDefMgr& GetItemMakingDefMgr() const { return m_kItemMakingDefMgr; }
 
@@ -50,4 +53,5 @@ class QdControlDefMgr {
   CItemBagMgr m_kItemBagMgr;
   QdMonsterBag m_kMonsterBag;
   CItemMakingDefMgr m_kItemMakingDefMgr;
+  CItemSetDefMgr m_kItemSetDefMgr;
 };

@@ -120,6 +120,7 @@ int32_t CItemDef::GetEquipPos() const {
 void CItemDef::SetResOffsetFunc59000(ResOffsetFunc func) { g_resOffset59000 = func; }
 void CItemDef::SetResOffsetFunc59001(ResOffsetFunc func) { g_resOffset59001 = func; }
 void CItemDef::SetAddedAbilTable(const CONT_ADDED_ABIL* table) { g_addedAbil = table; }
+const CItemDef::CONT_ADDED_ABIL* CItemDef::GetAddedAbilTable() { return g_addedAbil; }
 void CItemDef::SetPlusLevelRateTable(const CONT_PLUS_LEVEL_RATE* table) { g_plusLevelRate = table; }
 
 int32_t EquipLimitToPos(int32_t bits) {

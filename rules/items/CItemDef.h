@@ -70,6 +70,7 @@ class CItemDef : public CAbilObject {
   static void SetResOffsetFunc59000(ResOffsetFunc func);
   static void SetResOffsetFunc59001(ResOffsetFunc func);
   static void SetAddedAbilTable(const CONT_ADDED_ABIL* table);
+  static const CONT_ADDED_ABIL* GetAddedAbilTable();
   static void SetPlusLevelRateTable(const CONT_PLUS_LEVEL_RATE* table);
 
  private:

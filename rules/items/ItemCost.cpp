@@ -36,6 +36,7 @@ const std::map<uint16_t, int32_t>* FindAbilRates(int32_t category) {
 }  // namespace
 
 void SetItemCostTables(const SItemCostTables& tables) { g_tables = tables; }
+const SItemCostTables& GetItemCostTables() { return g_tables; }
 
 double GetEquipPosRate(int32_t equipPos) {
   if (g_tables.pkEquipPosRate == nullptr) return 1.0;

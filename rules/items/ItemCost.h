@@ -32,6 +32,7 @@ struct SItemCostTables {
   const CONT_ENCHANT_TRANSFER* pkEnchantTransfer = nullptr;
 };
 void SetItemCostTables(const SItemCostTables& tables);
+const SItemCostTables& GetItemCostTables();
 
 // The player's store-sell premium, when the player's premium services hold one.
 class IStoreSellPremium {

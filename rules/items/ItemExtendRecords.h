@@ -35,6 +35,9 @@ struct SCardExpireInfo {
   static constexpr uint16_t kKind = 4;
   uint16_t kind = kKind;
   Kt::PackedTime expire;
+
+  // The date has come on the game clock (false when the clock has no date).
+  bool IsExpired() const;
 };
 static_assert(sizeof(SCardExpireInfo) == 6);
 #pragma pack(pop)

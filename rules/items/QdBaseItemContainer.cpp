@@ -64,9 +64,20 @@ Kt::HRESULT QdBaseItemContainer::ReadFromPacket(Kt::Stream& stream) {
   }
   uint8_t reduced = 0, extended = 0;
   if (!stream.Pop(reduced) || !stream.Pop(extended)) return Kt::E_FAIL;
-  for (auto& [pos, wrapper] : read) emplace(pos, std::move(wrapper));
+  const uint8_t oldReduced = m_byReduced, oldExtended = m_byExtended;
   m_byReduced = reduced;
   m_byExtended = extended;
+  // A slot the container can have: its absolute maximum or its count with
+  // the record's own reduced and extended counts.
+  const int slots = std::max(GetLimitIDX(), GetMaxIDX());
+  for (const auto& entry : read) {
+    if (entry.first.x != InvType() || entry.first.y >= slots) {
+      m_byReduced = oldReduced;
+      m_byExtended = oldExtended;
+      return Kt::E_FAIL;
+    }
+  }
+  static_cast<std::map<T_PT2, QdItemWrapper>&>(*this).swap(read);
   return 0;
 }
 

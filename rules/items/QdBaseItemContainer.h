@@ -62,8 +62,9 @@ class QdBaseItemContainer : public std::map<T_PT2, QdItemWrapper> {
   virtual int GetMaxIDX() const = 0;
   virtual int GetLimitIDX() const = 0;
   virtual Kt::HRESULT WriteToPacket(Kt::Stream& stream) const;
-  // Positions already held keep their first item. E_FAIL, with nothing
-  // changed, when the record cannot be read whole.
+  // The record's items replace the held ones; a position named twice keeps
+  // its first item. E_FAIL, with nothing changed, when the record cannot be
+  // read whole or names a position outside the container.
   virtual Kt::HRESULT ReadFromPacket(Kt::Stream& stream);
   virtual Kt::HRESULT SetItem(uint64_t cause, QdItemWrapper& wrapper, CONT_ITEM_CHANGE_EVENT& events,
                               CONT_LOG_CONT& logs);

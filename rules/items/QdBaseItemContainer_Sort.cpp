@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
-#include "base/text/SYSTEMTIME.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ItemNameText.h"
-#include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -93,13 +91,6 @@ SSortKey KeyOf(const std::vector<SortPart>& parts, const CItemDef& def, const Qd
   return key;
 }
 
-bool IsCardExpiryReached(const QdBase_Item& item) {
-  SCardExpireInfo card;
-  win32::SYSTEMTIME now{};
-  if (!item.GetExtendData(card) || !Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&now)) return false;
-  return !(Kt::PackedTime(now) < card.expire);
-}
-
 }  // namespace
 
 Kt::HRESULT QdBaseItemContainer::SortItems(const CUnit& unit, const CONT_QUEST_ITEM& questItems,
@@ -154,7 +145,7 @@ bool QdBaseItemContainer::MarkExpiredCards(CONT_ITEM_MODIFY_ORDER& orders) const
   for (const auto& [pos, wrapper] : *this) {
     const SEnchantInfo& current = wrapper.EnchantInfo();
     if (current.IsExpired() || current.GetSocketCard(1) == 0 || current.IsCardExpired() ||
-        !IsCardExpiryReached(wrapper)) {
+        !QdInventoryUtil::IsCardExpired(wrapper)) {
       continue;
     }
     SEnchantInfo enchant = current;

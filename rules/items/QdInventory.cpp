@@ -5,7 +5,10 @@
 #include <string>
 
 #include "base/text/Stream.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/tables/TableLog.h"
+#include "rules/units/AbilityNumbers.h"
+#include "rules/units/RuleLog.h"
 
 namespace {
 
@@ -317,9 +320,25 @@ void QdInventory::SetSlotTables(const uint8_t* reduced, const uint8_t* extended)
 }
 
 void QdInventory::AddToGroupTally(int32_t group, int32_t amount) {
-  if (group <= 0 || amount == 0) return;
-  const int32_t sum = m_kGroupTally[group] += amount;
-  if (sum <= 0) m_kGroupTally.erase(group);
+  QdInventoryUtil::AddGroupCount(m_kGroupTally, group, amount);
+}
+
+Kt::HRESULT QdInventory::RefreshAbil(const CUnit* unit) {
+  if (unit == nullptr) {
+    rulelog::VerifyInfo(0, "QdInventory::RefreshAbil", 772, L"Unit is NULL!!");
+    return Kt::E_FAIL;
+  }
+  ClearAbil();
+  m_kCompleteSets.clear();
+  m_kGroupTally.clear();
+  m_kTripleGroups.clear();
+  m_kUpgradeAbil.ClearAbil();
+  for (const QdBaseItemContainer* worn : {static_cast<const QdBaseItemContainer*>(&m_kFit),
+                                          static_cast<const QdBaseItemContainer*>(&m_kFitCash)}) {
+    QdInventoryUtil::ApplyEquipAbil(this, worn, m_kCompleteSets, m_kGroupTally, m_kTripleGroups, unit,
+                                    &m_kUpgradeAbil);
+  }
+  return 0;
 }
 
 int QdInventory::GetPetItemCount() const {
@@ -350,13 +369,10 @@ int32_t QdInventory::GetAbil(uint16_t type) const {
 
 int32_t QdInventory::GetAbilWithoutUpgrade(uint16_t type) const {
   switch (type) {
-    case 252: case 253: case 7092: case 7102: case 7222: case 7232: case 7332: case 7342: {
-      const uint16_t rate = type == 7092 ? 252 : type == 7102 ? 253 : type;
-      const uint16_t output = rate < 7000 || rate > 10000 ? static_cast<uint16_t>(rate + 12)
-                                                          : static_cast<uint16_t>(rate / 10 * 10 + 4);
-      return GetAbil(output);
-    }
+    case 7092: return GetAbil(GetFourthAbilType(252));
+    case 7102: return GetAbil(GetFourthAbilType(253));
     default:
+      if (QdInventoryUtil::IsItemRateAbil(type)) return GetAbil(GetFourthAbilType(type));
       return GetAbil(type) - m_kUpgradeAbil.GetAbil(type);
   }
 }

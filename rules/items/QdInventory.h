@@ -21,6 +21,8 @@
 #include "rules/items/SItemModifyOrder.h"
 #include "rules/units/CAbilObject.h"
 
+class CUnit;
+
 namespace Kt {
 class Stream;
 class TimeStamp;
@@ -62,6 +64,9 @@ class QdInventory : public CAbilObject {
   int32_t GetAbil(uint16_t type) const override;
   int32_t GetAbilWithoutUpgrade(uint16_t type) const;
   virtual void SetSlotTables(const uint8_t* reduced, const uint8_t* extended);
+  // Sums the worn equipment and the worn cash equipment afresh; E_FAIL,
+  // with nothing changed, without a unit.
+  virtual Kt::HRESULT RefreshAbil(const CUnit* unit);
 
   // With exchangeOwner the owner GUID and name move too.
   void Swap(QdInventory& other, bool exchangeOwner);
@@ -104,6 +109,8 @@ class QdInventory : public CAbilObject {
   bool GetExtendedSlotTable(uint8_t (&out)[kSlotTableSize]) const;
 
   void GetGroupTally(std::map<int32_t, int32_t>& out) const { out = m_kGroupTally; }
+  const std::set<int32_t>& GetCompleteSets() const { return m_kCompleteSets; }
+  const std::map<int32_t, std::set<TRIPLE>>& GetTripleGroups() const { return m_kTripleGroups; }
   void AddToGroupTally(int32_t group, int32_t amount);
   int GetPetItemCount() const;
 
@@ -169,6 +176,9 @@ class QdInventory : public CAbilObject {
   Kt::HRESULT PopItem(uint64_t cause, const SItemPos& pos, QdItemWrapper& out, bool remove,
                       CONT_ITEM_CHANGE_EVENT& events, CONT_LOG_CONT& logs);
   Kt::HRESULT SwapItem(const SItemPos& pos, QdBase_Item& item, bool checkGuid);
+  // The quest-item map goes to the container's arrange.
+  Kt::HRESULT SortItems(uint8_t type, const CUnit& unit, const CONT_QUEST_ITEM& questItems,
+                        CONT_ITEM_MODIFY_ORDER& orders) const;
   // Mirrors a received item; false without a container or when it cannot be
   // placed.
   bool ApplyItem(const SItemPos& pos, const QdBase_Item* item);
@@ -191,6 +201,13 @@ class QdInventory : public CAbilObject {
   bool RemoveUnbindItem(const Kt::GUID& guid) { return m_kUnbind.erase(guid) != 0; }
   // Orders that finish the unbinds whose date has come.
   void CheckUnbindItems(CONT_ITEM_MODIFY_ORDER& orders);
+  // Orders that mark the worn and house items whose use time is over (the
+  // worn abilities refreshed when there were any), and the house's order
+  // with its item kinds when a house item expired.
+  Kt::HRESULT CheckExpiredItems(CONT_ITEM_MODIFY_ORDER& orders, const CUnit* unit);
+  // Orders that mark the worn items whose cards expired; the refresh's
+  // result when there were any.
+  Kt::HRESULT CheckExpiredWornItems(CONT_ITEM_MODIFY_ORDER& orders, const CUnit* unit);
   QdRentalSafeItemContainer* GetRentalSafe(uint8_t type);
   Kt::HRESULT SetRentalExpire(uint8_t type, int64_t seconds);
   // The expiry as a date; a date that does not convert changes nothing.

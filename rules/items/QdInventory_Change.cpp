@@ -11,11 +11,13 @@
 #include "rules/items/QdInventory.h"
 #include "rules/tables/TableLog.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr uint64_t kInsertListCause = 0x1008;
 constexpr uint64_t kSecondsUnit = 10000000;
+constexpr int32_t kHouseOrderSubValue = 0x840000;
 // The containers an amount is taken from, in this order.
 const uint8_t kRemoveOrder[] = {1, 2, 3, 4, 5, 6, 7, 11, 25, 12, 13, 14};
 
@@ -80,6 +82,12 @@ Kt::HRESULT QdInventory::PopItem(uint64_t cause, const SItemPos& pos, QdItemWrap
 Kt::HRESULT QdInventory::SwapItem(const SItemPos& pos, QdBase_Item& item, bool checkGuid) {
   QdBaseItemContainer* container = nullptr;
   return GetContainer(pos.x, container) == 0 ? container->SwapItem(pos, item, checkGuid) : Kt::E_FAIL;
+}
+
+Kt::HRESULT QdInventory::SortItems(uint8_t type, const CUnit& unit, const CONT_QUEST_ITEM& questItems,
+                                   CONT_ITEM_MODIFY_ORDER& orders) const {
+  const QdBaseItemContainer* container = nullptr;
+  return GetContainer(type, container) == 0 ? container->SortItems(unit, questItems, orders) : Kt::E_FAIL;
 }
 
 bool QdInventory::ApplyItem(const SItemPos& pos, const QdBase_Item* item) {
@@ -249,6 +257,20 @@ int64_t QdInventory::GetRentalTimeLeft(uint8_t type) {
   const QdRentalSafeItemContainer* safe = GetRentalSafe(type);
   if (safe == nullptr) return 0;
   return safe->GetRentalExpiry() - Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kSecondsUnit);
+}
+
+Kt::HRESULT QdInventory::CheckExpiredItems(CONT_ITEM_MODIFY_ORDER& orders, const CUnit* unit) {
+  if (m_kFit.MarkExpiredItems(orders) || m_kFitCash.MarkExpiredItems(orders)) RefreshAbil(unit);
+  if (!m_kHome.MarkExpiredItems(orders) || unit == nullptr) return 0;
+  const SHomeAddress address = unit->GetHomeAddress();
+  orders.emplace_back(0, kHouseOrderSubValue, m_kOwnerGuid,
+                      SItemTenBytePayload{address.wFirst, address.iSecond, GetHomeItemKindCount()});
+  return 0;
+}
+
+Kt::HRESULT QdInventory::CheckExpiredWornItems(CONT_ITEM_MODIFY_ORDER& orders, const CUnit* unit) {
+  if (m_kFit.MarkExpiredCards(orders) || m_kFitCash.MarkExpiredCards(orders)) return RefreshAbil(unit);
+  return 0;
 }
 
 int32_t QdInventory::GetHomeItemKindCount() const {

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
+#include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemBagRows.h"
 #include "rules/units/RuleLog.h"
@@ -85,8 +86,7 @@ Kt::HRESULT QdItemBag::PopMoney(int32_t& amount, int32_t percent) const {
   int64_t paid = m_iMoneyMin;
   if (m_iMoneyRange != 0) paid += Kt::RandomInRange(0, m_iMoneyRange);
   if (paid == 0) return Kt::E_FAIL;
-  amount = static_cast<int32_t>(std::clamp<int64_t>(paid, std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+  amount = Kt::SaturateToInt32(paid);
   return 0;
 }
 

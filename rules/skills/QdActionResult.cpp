@@ -10,7 +10,8 @@ void QdActionResult::Init() {
   m_bMissed = m_bComic = m_bDead = m_bInvalid = m_bDodged = m_bCritical = m_bHasRemainHP = false;
   m_bEffectFailed = m_bSetHPOnly = m_bEffectApplied = m_bRollFlag = false;
   m_byBlocked = m_byExtraCode = 0;
-  m_iValue = m_iRemainHP = m_iExtraValue = 0;
+  m_iValue = m_iRemainHP = m_iExtraValue = m_iAbsorbedDamage = 0;
+  m_bIgnoreDefence = m_bNoDamageAction = m_bDamageAction = m_bGuardianDamage = false;
   m_kEffects.clear();
   m_kAttachedEffects.clear();
   ClearAbil();

@@ -47,6 +47,20 @@ class QdActionResult : public CAbilObject {
   void SetExtraCode(uint8_t code) { m_byExtraCode = code; }
   uint8_t GetExtraCode() const { return m_byExtraCode; }
 
+  // The restore entry of a skill: the result only carries the hit points.
+  void SetRestoreHP(bool restore) { m_bSetHPOnly = restore; }
+  // Kept for the server's processing of a hit; not part of the record.
+  void SetAbsorbedDamage(int32_t damage) { m_iAbsorbedDamage = damage; }
+  int32_t GetAbsorbedDamage() const { return m_iAbsorbedDamage; }
+  void SetIgnoreDefence(bool ignore) { m_bIgnoreDefence = ignore; }
+  bool GetIgnoreDefence() const { return m_bIgnoreDefence; }
+  void SetNoDamageAction(bool none) { m_bNoDamageAction = none; }
+  bool GetNoDamageAction() const { return m_bNoDamageAction; }
+  void SetDamageAction(bool action) { m_bDamageAction = action; }
+  bool GetDamageAction() const { return m_bDamageAction; }
+  void SetGuardianDamage(bool guardian) { m_bGuardianDamage = guardian; }
+  bool GetGuardianDamage() const { return m_bGuardianDamage; }
+
   void SetRemainHP(int32_t hp) {
     m_iRemainHP = hp;
     m_bHasRemainHP = true;
@@ -102,4 +116,9 @@ class QdActionResult : public CAbilObject {
   std::vector<int32_t> m_kEffects;
   std::vector<std::pair<int32_t, int32_t>> m_kAttachedEffects;
   bool m_bElementMark[kElementKinds] = {};
+  int32_t m_iAbsorbedDamage = 0;
+  bool m_bIgnoreDefence = false;
+  bool m_bNoDamageAction = false;
+  bool m_bDamageAction = false;
+  bool m_bGuardianDamage = false;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/TableLog.h"
 
@@ -17,11 +17,6 @@ bool HasDef(int32_t skillNo) { return SkillDefs().GetDef(skillNo) != nullptr; }
 
 // Groups searched for the learned level of a line.
 constexpr int kLineGroups = 4;
-
-int32_t ClampToInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 int32_t FindLineInGroup(const QdMySkill::CONT_LEARNED& group, int32_t lineKey) {
   for (const SLearnedSkill& record : group) {
@@ -111,7 +106,7 @@ bool QdMySkill::EraseSkill(int32_t divideType, int32_t* skillPoints) {
     if (skillPoints != nullptr) *skillPoints = 0;
     return false;
   }
-  if (skillPoints != nullptr) *skillPoints = ClampToInt32(refund);
+  if (skillPoints != nullptr) *skillPoints = Kt::SaturateToInt32(refund);
   return true;
 }
 

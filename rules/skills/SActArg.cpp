@@ -40,8 +40,14 @@ Kt::HRESULT SActArg::SetValue(int32_t number, const T& value) {
 }
 
 Kt::HRESULT SActArg::Get(int32_t number, int32_t& value) const { return GetValue(number, value); }
-Kt::HRESULT SActArg::Set(int32_t number, int32_t value) { return SetValue(number, value); }
+Kt::HRESULT SActArg::Get(int32_t number, int64_t& value) const { return GetValue(number, value); }
 Kt::HRESULT SActArg::Get(int32_t number, Kt::GUID& value) const { return GetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, int32_t value) { return SetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, uint32_t value) { return SetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, int64_t value) { return SetValue(number, value); }
+Kt::HRESULT SActArg::Set(int32_t number, bool value) {
+  return SetValue(number, static_cast<uint8_t>(value));
+}
 Kt::HRESULT SActArg::Set(int32_t number, const Kt::GUID& value) { return SetValue(number, value); }
 
 Kt::HRESULT SActArg::Remove(int32_t number) {

@@ -20,8 +20,13 @@ class SActArg {
 
   // 0, or E_FAIL when the number is absent (the value is then untouched).
   Kt::HRESULT Get(int32_t number, int32_t& value) const;
-  Kt::HRESULT Set(int32_t number, int32_t value);
+  Kt::HRESULT Get(int32_t number, int64_t& value) const;
   Kt::HRESULT Get(int32_t number, Kt::GUID& value) const;
+  // Each form stores the value in its own width (a bool as one byte).
+  Kt::HRESULT Set(int32_t number, int32_t value);
+  Kt::HRESULT Set(int32_t number, uint32_t value);
+  Kt::HRESULT Set(int32_t number, int64_t value);
+  Kt::HRESULT Set(int32_t number, bool value);
   Kt::HRESULT Set(int32_t number, const Kt::GUID& value);
   Kt::HRESULT Remove(int32_t number);
   void Clear();

@@ -103,6 +103,9 @@ void CUnit::Init() {
   m_kHomePos = POINT3();
   m_bHitFlag = false;
   m_iOpeningSkillNo = 0;
+  m_bInDamageAction = false;
+  m_kAttackerGuid = Kt::GUID();
+  m_kGuardianGuid = Kt::GUID();
 }
 
 void CUnit::SetPos(const POINT3& pos) {

@@ -90,6 +90,12 @@ constexpr Kt::HRESULT E_SHOT_OUT_OF_RANGE = static_cast<Kt::HRESULT>(0x8000406B)
 // Packet type of a unit message for players on other servers.
 constexpr uint16_t kPacketToRemoteRecipients = 72;
 
+// A house's address: a 16-bit and a 32-bit part.
+struct SHomeAddress {
+  uint16_t wFirst = 0;
+  int32_t iSecond = 0;
+};
+
 // Three signed bytes.
 struct SPackedDir {
   int8_t x = 0;
@@ -242,6 +248,11 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Whether the unit's quest record has the quest in progress; units without
   // quests have none.
   virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
+  // The house's address; units that are no house have a zero one.
+  virtual SHomeAddress GetHomeAddress() const { return {}; }
+  // Re-derives an ability after the effect list changed and reports it with
+  // the flags; the base reports nothing.
+  virtual void NftChangedAbil(uint16_t /*type*/, uint32_t /*sendFlags*/) {}
 
   const Kt::GUID& GetID() const { return m_kGuid; }
   void SetID(const Kt::GUID& guid) { m_kGuid = guid; }
@@ -291,6 +302,14 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetDeadTime(uint32_t time) { m_iDeadTime = time; }
   void SetDelay(uint32_t delay) { m_iDelay = delay; }
   uint32_t GetDelay() const { return m_iDelay; }
+  // What the skill results keep: whether a damage action runs, the attacker
+  // remembered for the reaction, and the guardian that takes the damage.
+  bool IsInDamageAction() const { return m_bInDamageAction; }
+  void SetInDamageAction(bool in) { m_bInDamageAction = in; }
+  const Kt::GUID& GetAttackerGuid() const { return m_kAttackerGuid; }
+  void SetAttackerGuid(const Kt::GUID& guid) { m_kAttackerGuid = guid; }
+  const Kt::GUID& GetGuardianGuid() const { return m_kGuardianGuid; }
+  void SetGuardianGuid(const Kt::GUID& guid) { m_kGuardianGuid = guid; }
   // 1 to 1000001, then 1 again.
   uint32_t NextSequence();
   void SetSequence(uint32_t sequence) { m_iSequence = sequence; }
@@ -414,6 +433,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetRandomSeed(uint32_t seed);
   uint32_t GetRandomSeed() const { return m_iRandomSeed; }
   void SetUseOwnRandom(bool use) { m_bUseOwnRandom = use; }
+  bool IsUseOwnRandom() const { return m_bUseOwnRandom; }
   void SetRandomCount(uint32_t count) { m_iRandomCount = count; }
   uint32_t GetRandomCount() const { return m_iRandomCount; }
 
@@ -500,4 +520,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   CONT_RECIPIENT m_kRecipients;
   int32_t m_iLinkValue = 0;
   int32_t m_iLinkValue2 = 0;
+  bool m_bInDamageAction = false;
+  Kt::GUID m_kAttackerGuid;
+  Kt::GUID m_kGuardianGuid;
 };

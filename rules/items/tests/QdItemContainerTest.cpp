@@ -290,6 +290,35 @@ TEST_F(QdItemContainerTest, RecordsKeepTheFirstItemOfAPosition) {
   EXPECT_EQ(fresh.ReadFromPacket(huge), Kt::E_FAIL);
 }
 
+TEST_F(QdItemContainerTest, RecordsReplaceTheItemsAndRefuseForeignPositions) {
+  Put(Stack(22, 1, 3, 7));
+  Kt::Stream stream = StreamOf(vtest::HexBytes(kEtcBagRecord));
+  ASSERT_EQ(bag_.ReadFromPacket(stream), 0);
+  ASSERT_EQ(bag_.size(), 1u);
+  EXPECT_EQ(CountAt(7), 0);
+
+  // A position of another type, or a slot the bag can never have (its
+  // absolute maximum is 72), refuses the whole record.
+  const char* const foreign[] = {
+      "01000000 0201 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 00",
+      "01000000 0348 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 00",
+  };
+  for (const char* hex : foreign) {
+    Kt::Stream bad = StreamOf(vtest::HexBytes(hex));
+    EXPECT_EQ(bag_.ReadFromPacket(bad), Kt::E_FAIL) << hex;
+    EXPECT_EQ(bag_.size(), 1u);
+    EXPECT_EQ(CountAt(1), 5);
+    EXPECT_EQ(bag_.GetReducedCount(), 2);
+    EXPECT_EQ(bag_.GetExtendedCount(), 5);
+  }
+  // The last slot below the maximum is the bag's.
+  Kt::Stream last = StreamOf(vtest::HexBytes(
+      "01000000 0347 000102030405060708090a0b0c0d0e0f 41420f00 0500 00 d83c4579 00 00 24"));
+  ASSERT_EQ(bag_.ReadFromPacket(last), 0);
+  EXPECT_EQ(bag_.size(), 1u);
+  EXPECT_EQ(bag_.GetMaxIDX(), 72);
+}
+
 TEST_F(QdItemContainerTest, PassThroughKindsOnlyDescribe) {
   QdItemWrapper item = Stack(22, 1, 9, 3);
   ASSERT_EQ(post_.SetItem(0, item, events_, logs_), 0);

@@ -1,0 +1,20 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+namespace Kt {
+
+// The value held to the 32-bit range instead of wrapping.
+inline int32_t SaturateToInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// The value truncated toward zero, held to the 32-bit range (NaN gives the
+// minimum) instead of an undefined conversion.
+inline int32_t SaturateToInt32(float value) {
+  if (!(value > static_cast<float>(INT32_MIN))) return INT32_MIN;
+  if (value >= 2147483648.0f) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace Kt
