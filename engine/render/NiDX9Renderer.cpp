@@ -197,6 +197,10 @@ NiDX9Renderer::~NiDX9Renderer() {
   NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
+  // The default materials outlive this part of the renderer; their shaders
+  // and programs go while device objects can still be released.
+  if (GetDefaultMaterial()) GetDefaultMaterial()->UnloadShaders();
+  if (GetInitialDefaultMaterial()) GetInitialDefaultMaterial()->UnloadShaders();
   PurgeAllD3DShaders();
   if (NiFragmentShaderServices::GetCurrent() == m_spFragmentServices.get()) NiFragmentShaderServices::SetCurrent(nullptr);
   m_spDefaultShader = nullptr;

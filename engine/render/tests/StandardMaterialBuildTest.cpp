@@ -109,3 +109,15 @@ TEST_F(StandardMaterialBuildTest, LitTexturedGeometryCompilesOnceIntoOnePass) {
   EXPECT_EQ(spMaterial->GetCurrentShader(m_spShape, nullptr, m_spState, &m_kEffects, 0), pkShader);
   EXPECT_EQ(D3DXCompileLog::Records().size(), 2u);
 }
+
+TEST_F(StandardMaterialBuildTest, RendererStartsWithTheStandardMaterialAsDefault) {
+  auto* pkDefault = dynamic_cast<NiStandardMaterial*>(m_spRenderer->GetDefaultMaterial());
+  ASSERT_NE(pkDefault, nullptr);
+  EXPECT_EQ(m_spRenderer->GetInitialDefaultMaterial(), pkDefault);
+  // The device runs shader model 2.0, so the renderer gave it its caches.
+  EXPECT_NE(dynamic_cast<NiD3DMaterialProgramCache*>(pkDefault->GetProgramCache(0)), nullptr);
+  EXPECT_NE(dynamic_cast<NiD3DMaterialProgramCache*>(pkDefault->GetProgramCache(1)), nullptr);
+  EXPECT_NE(dynamic_cast<NiDX9FragmentShader*>(
+                pkDefault->GetCurrentShader(m_spShape, nullptr, m_spState, &m_kEffects, 0)),
+            nullptr);
+}
