@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "engine/material/NiMaterialResource.h"
+#include "engine/scene/NiGPUProgram.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiTArray.h"
 
 // Compiled programs are only handed on to shaders here.
-using NiMaterialProgram = NiRefObject;
+using NiMaterialProgram = NiGPUProgram;
 using NiMaterialProgramPtr = NiPointer<NiMaterialProgram>;
 using NiMaterialUniformArray = NiTObjectArray<NiPointer<NiMaterialResource>>;
 
@@ -29,10 +30,10 @@ class NiMaterialProgramCache : public NiRefObject {
   // as failed apart from an unknown one.
   virtual NiMaterialProgram* FindCachedProgram(const char* pcName, NiMaterialUniformArray& kUniforms,
                                                bool& bFailed) = 0;
-  // Compiles the text and keeps the program with its uniforms; null when it
-  // cannot be made.
+  // Compiles the text and keeps the program with the uniforms it uses (the
+  // others are dropped from kUniforms); null when it cannot be made.
   virtual NiMaterialProgram* GenerateProgram(const char* pcName, const char* pcText,
-                                             const NiMaterialUniformArray& kUniforms) = 0;
+                                             NiMaterialUniformArray& kUniforms) = 0;
   virtual void AddFailedProgram(const char* pcName) = 0;
   virtual bool Load() = 0;
   virtual bool Clear() = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/render/NiD3DDefaultShader.h"
 #include "engine/render/NiDX9ErrorShader.h"
+#include "engine/render/NiDX9FragmentShaderServices.h"
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
@@ -196,7 +197,12 @@ NiDX9Renderer::~NiDX9Renderer() {
   NiDX9TextureData::ReleaseAllTextureData();
   m_kPendingPresents.clear();
   m_kWindowGroups.clear();
+  // The default materials outlive this part of the renderer; their shaders
+  // and programs go while device objects can still be released.
+  if (GetDefaultMaterial()) GetDefaultMaterial()->UnloadShaders();
+  if (GetInitialDefaultMaterial()) GetInitialDefaultMaterial()->UnloadShaders();
   PurgeAllD3DShaders();
+  if (NiFragmentShaderServices::GetCurrent() == m_spFragmentServices.get()) NiFragmentShaderServices::SetCurrent(nullptr);
   m_spDefaultShader = nullptr;
   m_spErrorShader = nullptr;
   if (NiD3DShaderInterface::GetSystemRenderer() == this) NiD3DShaderInterface::ShutdownShaderSystem();
@@ -260,6 +266,7 @@ bool NiDX9Renderer::Initialize(const CreationParameters& kParams) {
   NiD3DShaderInterface::SetupShaderSystem(this);
   m_spDefaultShader = new NiD3DDefaultShader;
   m_spDefaultShader->Initialize();
+  InitializeMaterials();
   m_spErrorShader = new NiDX9ErrorShader;
   m_spErrorShader->Initialize();
   SetDeviceCameraData(NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0, 1),

@@ -31,6 +31,7 @@ class IDirect3DDevice9;
 class NiDX92DBufferData;
 class NiDX9AdapterDesc;
 class NiDX9DeviceDesc;
+class NiDX9FragmentShaderServices;
 class NiDX9GeometryGroupManager;
 class NiDX9ImplicitBufferData;
 class NiDX9IndexBufferManager;
@@ -354,8 +355,10 @@ class NiDX9Renderer : public NiRenderer {
   void DestroyWindowedFramebuffer(HWND hWindow);
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
-  // Operations not written yet for this renderer answer false (or nothing).
-  bool ConfigureMaterialSystem(NiMaterial*, bool, bool, bool, bool, const char*) override { return false; }
+  // Makes a vertex and a pixel program cache for a shader-generating
+  // material; false for any other material.
+  bool ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2, bool bOption3,
+                               const char* pcDirectory) override;
   using NiRenderer::ConfigureMaterialSystem;
 
   // The screen-space camera: coordinates 0..1 of the current group (the
@@ -404,6 +407,9 @@ class NiDX9Renderer : public NiRenderer {
   bool CreateDevice(D3DPRESENT_PARAMETERS& kPresent);
   bool ProcessDeviceCaps();
   bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
+  // Serves generated materials and gives a shader-generating default
+  // material its program caches when the device runs shader model 2.0.
+  void InitializeMaterials();
   void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
   bool InitializeTextureDefaults();
   void BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType);
@@ -511,6 +517,7 @@ class NiDX9Renderer : public NiRenderer {
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   NiPointer<NiD3DShader> m_spDefaultShader;
   NiPointer<NiD3DShader> m_spErrorShader;
+  std::unique_ptr<NiDX9FragmentShaderServices> m_spFragmentServices;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;
   struct BatchNode {

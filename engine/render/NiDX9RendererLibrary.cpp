@@ -1,5 +1,6 @@
 #include "engine/render/NiDX9RendererLibrary.h"
 
+#include "engine/material/NiStandardMaterial.h"
 #include "engine/render/NiD3DAssemblyProgramCreator.h"
 #include "engine/render/NiD3DCompiledProgramCreator.h"
 #include "engine/render/NiD3DHLSLProgramCreator.h"
@@ -26,9 +27,11 @@ void NiDX9RendererLibraryInit() {
   NiD3DShaderProgramFactory::RegisterProgramCreator("pso", g_pkCompiledCreator);
   NiD3DShaderProgramFactory::RegisterProgramCreator("hlsl", g_pkHLSLCreator);
   if (!NiD3DShaderFactory::Create()) NiRenderer::ReportError("Failed to create shader factory!");
+  NiStandardMaterial::InstallAsDefaultMaterial();
 }
 
 void NiDX9RendererLibraryShutdown() {
+  NiRenderer::SetDefaultMaterialFactory(nullptr);
   NiD3DShaderProgramFactory::UnregisterProgramCreator(g_pkAssemblyCreator);
   NiD3DShaderProgramFactory::UnregisterProgramCreator(g_pkCompiledCreator);
   NiD3DShaderProgramFactory::UnregisterProgramCreator(g_pkHLSLCreator);

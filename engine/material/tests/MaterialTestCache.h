@@ -12,9 +12,9 @@
 
 #include "engine/material/NiMaterialProgramCache.h"
 
-class MaterialTestProgram : public NiRefObject {
+class MaterialTestProgram : public NiGPUProgram {
  public:
-  explicit MaterialTestProgram(std::string kName) : m_kName(std::move(kName)) {}
+  explicit MaterialTestProgram(std::string kName) : NiGPUProgram(PROGRAM_VERTEX), m_kName(std::move(kName)) {}
   std::string m_kName;
 };
 
@@ -54,7 +54,7 @@ class MaterialTestCache : public NiMaterialProgramCache {
     return kFound->second.spProgram;
   }
   NiMaterialProgram* GenerateProgram(const char* pcName, const char* pcText,
-                                     const NiMaterialUniformArray& kUniforms) override {
+                                     NiMaterialUniformArray& kUniforms) override {
     m_kGenerated.push_back({pcName, pcText});
     if (m_bLocked || (m_kFails && m_kFails(pcName, pcText))) return nullptr;
     Kept& kKept = m_kPrograms[pcName];

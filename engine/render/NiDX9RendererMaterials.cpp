@@ -1,0 +1,37 @@
+// The renderer's part in generated materials: their program caches and the
+// services their shaders are built through.
+#include "engine/material/NiFragmentMaterial.h"
+#include "engine/material/NiStandardMaterial.h"
+#include "engine/render/NiD3DMaterialProgramCache.h"
+#include "engine/render/NiDX9FragmentShaderServices.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "platform/d3dx/D3DXShader.h"
+
+void NiDX9Renderer::InitializeMaterials() {
+  m_spFragmentServices = std::make_unique<NiDX9FragmentShaderServices>(this);
+  NiFragmentShaderServices::SetCurrent(m_spFragmentServices.get());
+  const bool bModel2 = (m_uiPixelShaderVersion & 0xFFFF) >= (D3DPS_VERSION(2, 0) & 0xFFFF) &&
+                       (m_uiVertexShaderVersion & 0xFFFF) >= (D3DVS_VERSION(2, 0) & 0xFFFF);
+  NiMaterial* pkDefault = GetInitialDefaultMaterial();
+  if (bModel2 && dynamic_cast<NiStandardMaterial*>(pkDefault)) ConfigureMaterialSystem(pkDefault);
+  SetDefaultMaterial(pkDefault);
+}
+
+bool NiDX9Renderer::ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,
+                                            bool bOption3, const char* pcDirectory) {
+  auto* pkFragment = dynamic_cast<NiFragmentMaterial*>(pkMaterial);
+  if (!pkFragment || !m_pkDevice) return false;
+  const bool bVertex3 = (m_uiVertexShaderVersion & 0xFFFF) >= (D3DVS_VERSION(3, 0) & 0xFFFF);
+  const bool bPixel3 = (m_uiPixelShaderVersion & 0xFFFF) >= (D3DPS_VERSION(3, 0) & 0xFFFF);
+  // Both programs of a pass must come from the same shader model.
+  const char* apcProfiles[2] = {D3DXGetVertexShaderProfile(m_pkDevice), D3DXGetPixelShaderProfile(m_pkDevice)};
+  if (!bVertex3 && bPixel3) apcProfiles[NiGPUProgram::PROGRAM_PIXEL] = "ps_2_0";
+  if (bVertex3 && !bPixel3) apcProfiles[NiGPUProgram::PROGRAM_VERTEX] = "vs_2_0";
+  for (uint32_t uiType = NiGPUProgram::PROGRAM_VERTEX; uiType <= NiGPUProgram::PROGRAM_PIXEL; ++uiType) {
+    NiD3DGPUProgramCache* pkCache =
+        new NiD3DGPUProgramCache(pkFragment->GetProgramVersion(uiType), pcDirectory, uiType, apcProfiles[uiType],
+                                 pkFragment->GetName(), bOption0, bOption1, bOption3, bOption2);
+    pkFragment->SetProgramCache(new NiD3DMaterialProgramCache(pkCache), uiType);
+  }
+  return true;
+}
