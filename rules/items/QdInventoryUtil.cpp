@@ -153,10 +153,9 @@ void AddCards(const QdBase_Item& item, CAbilObject& itemAbil, CONT_GROUP_TALLY& 
   for (int socket = 1; socket <= 3; ++socket) {
     const int32_t card = static_cast<int32_t>(info.GetSocketCard(socket));
     if (card > 0 && !expired) AddOptionAbilByTable(itemAbil, socket, card);
-    if (g_equipAbilTables.pkCard == nullptr) continue;
-    const auto row = g_equipAbilTables.pkCard->find({socket, card});
-    if (row == g_equipAbilTables.pkCard->end() || row->second <= 0) continue;
-    if (const CItemDef* cardDef = EquipItemDef(row->second)) {
+    const int32_t cardItemNo = FindSocketCardItem(socket, card);
+    if (cardItemNo == 0) continue;
+    if (const CItemDef* cardDef = EquipItemDef(cardItemNo)) {
       AddGroupCount(tally, cardDef->GetAbil(2059), cardDef->GetAbil(2060));
     }
   }
@@ -176,6 +175,13 @@ void AddSoul(const QdBase_Item& item, CONT_GROUP_TALLY& tally) {
 }  // namespace
 
 void SetEquipAbilTables(const SEquipAbilTables& tables) { g_equipAbilTables = tables; }
+
+int32_t FindSocketCardItem(int32_t socketKind, int32_t cardValue) {
+  if (g_equipAbilTables.pkCard == nullptr) return 0;
+  const auto card = g_equipAbilTables.pkCard->find({socketKind, cardValue});
+  if (card == g_equipAbilTables.pkCard->end() || card->second < 1) return 0;
+  return card->second;
+}
 
 bool IsDisabledEquip(const QdBase_Item& item, const CUnit* unit) {
   const CItemDef* def = EquipItemDef(item.ItemNo());
@@ -319,12 +325,11 @@ void ApplyRateAbil(QdInventory& inven, const QdBase_Item& item, const CItemDef& 
 }
 
 void AddOptionAbilByTable(CAbilObject& abil, int32_t socketKind, int32_t cardValue) {
-  if (g_equipAbilTables.pkCard == nullptr) return;
-  const auto card = g_equipAbilTables.pkCard->find({socketKind, cardValue});
-  if (card == g_equipAbilTables.pkCard->end() || card->second < 1) return;
+  const int32_t cardItemNo = FindSocketCardItem(socketKind, cardValue);
+  if (cardItemNo == 0) return;
   const CItemDef::CONT_ADDED_ABIL* addedTable = CItemDef::GetAddedAbilTable();
   if (addedTable == nullptr) return;
-  const int32_t addedNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(card->second, 2051);
+  const int32_t addedNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(cardItemNo, 2051);
   const auto row = addedTable->find(addedNo);
   if (row == addedTable->end()) return;
   for (size_t i = 0; i < std::size(row->second.abilType); ++i) {

@@ -31,6 +31,9 @@ struct SEquipAbilTables {
   const std::map<int32_t, int32_t>* pkSoul = nullptr;
 };
 void SetEquipAbilTables(const SEquipAbilTables& tables);
+// The card item of (socket kind, card value); 0 when the table, the pair or
+// a positive item number is missing.
+int32_t FindSocketCardItem(int32_t socketKind, int32_t cardValue);
 
 // The item adds nothing: no definition, sealed, beyond the unit's level,
 // out of use time or broken.

@@ -281,6 +281,15 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // The effects of the worn equipment, announced as rebuilt.
   void ResetItemEffects();
   void AddEquipItemEffects();
+  // Adds the effects of the set steps reached by the worn and the
+  // second-set items and deletes those of steps no longer reached.
+  void RefreshSetItemEffects();
+  // Effects of the items' sets: those of the step the unit has reached go to
+  // kept, the set's other effects to dropped.
+  void CollectSetItemEffects(const std::list<QdItemWrapper>& items, std::set<int32_t>& kept,
+                             std::set<int32_t>& dropped) const;
+  // The effect of the card item the socket-card table names for the pair.
+  void SetSocketCardEffect(bool add, int32_t key1, int32_t key2);
   void RefreshEffectAbils();
   void SetEffectMgrValue(int32_t value) { m_kEffect.SetAcceptKey(value); }
   // The effects the unit's skill filter under the key deletes (kind 4: only

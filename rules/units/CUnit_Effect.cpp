@@ -1,12 +1,16 @@
 // Effects on a unit: adding with immunities, resistance and replacement,
 // deleting by caster, the bulk clears and the equipment's effects.
 #include <list>
+#include <set>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/items/CItemSetDef.h"
+#include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/QdItemWrapper.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CEffectDef.h"
@@ -241,7 +245,7 @@ void CUnit::ResetItemEffects() {
 
 void CUnit::AddEquipItemEffects() {
   std::list<QdItemWrapper> items;
-  if (m_kInven.GetItemList(7, items, false) != 0) return;
+  m_kInven.GetItemList(7, items, false);  // without a worn container the sets still refresh
   const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   for (const QdItemWrapper& item : items) {
     if (item.EnchantInfo().IsBroken()) continue;
@@ -254,6 +258,65 @@ void CUnit::AddEquipItemEffects() {
       AddEffect(info);
     }
   }
+  RefreshSetItemEffects();
+}
+
+void CUnit::RefreshSetItemEffects() {
+  std::set<int32_t> kept;
+  std::set<int32_t> dropped;
+  for (const int32_t kind : {7, 11}) {
+    std::list<QdItemWrapper> items;
+    m_kInven.GetItemList(kind, items, false);
+    CollectSetItemEffects(items, kept, dropped);
+  }
+  for (const int32_t effectNo : dropped) DeleteEffect(effectNo, false);
+  for (const int32_t effectNo : kept) {
+    SEffectCreateInfo info;
+    info.iType = 4;
+    info.iEffectNo = effectNo;
+    info.dwFlags = 0x1;
+    AddEffect(info);
+  }
+}
+
+void CUnit::CollectSetItemEffects(const std::list<QdItemWrapper>& items, std::set<int32_t>& kept,
+                                  std::set<int32_t>& dropped) const {
+  const CItemSetDefMgr& sets = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr();
+  std::set<int32_t> setNos;
+  CONT_EQUIP_ITEM equipped;
+  for (const QdItemWrapper& item : items) {
+    equipped.emplace(item.ItemNo(), item);
+    const int32_t setNo = sets.GetItemSetNo(item.ItemNo());
+    if (setNo != 0) setNos.insert(setNo);
+  }
+  for (const int32_t setNo : setNos) {
+    const CItemSetDef* def = sets.GetDef(setNo);
+    if (def == nullptr) continue;
+    bool complete = false;
+    const int32_t count = def->CountEquipped(equipped, this, complete);
+    const CItemSetDef* step = count > 0 ? sets.GetEquipAbil(setNo, count) : nullptr;
+    if (step == nullptr) continue;
+    for (uint16_t abil = 2051; abil <= 2060; ++abil) {
+      const int32_t effectNo = def->GetAbil(abil);
+      if (effectNo == 0) break;
+      (effectNo == step->GetAbil(abil) ? kept : dropped).insert(effectNo);
+    }
+  }
+}
+
+void CUnit::SetSocketCardEffect(bool add, int32_t key1, int32_t key2) {
+  const int32_t cardItemNo = QdInventoryUtil::FindSocketCardItem(key1, key2);
+  if (cardItemNo == 0) return;
+  const int32_t effectNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(cardItemNo, 2051);
+  if (effectNo <= 0) return;
+  if (!add) {
+    DeleteEffect(effectNo, false);
+    return;
+  }
+  SEffectCreateInfo info;
+  info.iType = 4;
+  info.iEffectNo = effectNo;
+  AddEffect(info);
 }
 
 void CUnit::RefreshEffectAbils() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
@@ -8,6 +10,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/skills/CEffect.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
@@ -256,6 +259,99 @@ TEST_F(CUnitEffects, WornItemsGiveTheirEffectsUpToTheFirstGap) {
   EXPECT_NE(unit.FindEffect(2201), nullptr);
   EXPECT_EQ(unit.FindEffect(2601), nullptr);
   EXPECT_EQ(unit.FindEffect(2801), nullptr);  // a broken item gives nothing
+}
+
+// Set 5 of items 601, 602 and 603: two worn give effect 2101, three add 2201.
+class CUnitSetEffects : public CUnitEffects {
+ protected:
+  CUnitSetEffects() {
+    CItemDefMgr::CONT_ROW items;
+    CItemDefMgr::CONT_ABIL_ROW noAbils;
+    for (int32_t itemNo : {601, 602, 603}) {
+      tagTblDefItem row;
+      row.m0[0] = itemNo;
+      items[tagTBL_KEY<int>(itemNo)] = row;
+    }
+    Hub().GetItemDefMgr().Build(items, noAbils);
+    CItemSetDefMgr::CONT_ABIL_ROW options;
+    AddSetStep(options, 2, 2051, 2101);
+    AddSetStep(options, 3, 2052, 2201);
+    tagTblDefItemSet set;
+    set.m0[0] = 5;
+    const int32_t optionAbilNo = 80;
+    const int32_t members[] = {601, 602, 603};
+    std::memcpy(set.m8, &optionAbilNo, sizeof(optionAbilNo));
+    std::memcpy(set.m16, members, sizeof(members));
+    CItemSetDefMgr::CONT_ROW sets;
+    sets[tagTBL_KEY<int>(5)] = set;
+    EXPECT_TRUE(Hub().GetItemSetDefMgr().Build(sets, options, Hub().GetItemDefMgr()));
+  }
+  ~CUnitSetEffects() override { Hub().GetItemSetDefMgr().Clear(); }
+
+  static void AddSetStep(CItemSetDefMgr::CONT_ABIL_ROW& options, int32_t count, int32_t type, int32_t value) {
+    tagTBL_DEF_ITEM_OPTION_ABILElem step;
+    step.m0[0] = count;
+    std::memcpy(step.m8, &type, sizeof(type));
+    std::memcpy(step.m48, &value, sizeof(value));
+    options[tagTBL_KEY<int>(80)].f2.push_back(step);
+  }
+  void Wear(uint8_t kind, std::initializer_list<int32_t> itemNos) {
+    unit.GetInven()->ClearContainer(kind);
+    uint8_t slot = 1;
+    for (int32_t itemNo : itemNos) {
+      QdBase_Item item;
+      item.SetItemNo(itemNo);
+      item.SetCount(1);
+      unit.GetInven()->SetItemDirect(item, SItemPos(kind, slot++));
+    }
+    unit.ResetItemEffects();
+  }
+};
+
+TEST_F(CUnitSetEffects, StepsReachedGiveTheirEffectsAndLeavingAStepTakesThemOff) {
+  Wear(7, {601});
+  EXPECT_EQ(unit.FindEffect(2101), nullptr);  // below the first step
+  Wear(7, {601, 602});
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+  EXPECT_EQ(unit.FindEffect(2201), nullptr);
+  Wear(7, {601, 602, 603});
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+  EXPECT_NE(unit.FindEffect(2201), nullptr);
+  Wear(7, {601, 603});
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+  EXPECT_EQ(unit.FindEffect(2201), nullptr);
+}
+
+TEST_F(CUnitSetEffects, SecondSetCountsOnItsOwnAndRefreshesWithNothingWorn) {
+  Wear(7, {601});
+  Wear(11, {602});
+  EXPECT_EQ(unit.FindEffect(2101), nullptr);  // pieces of the two kinds do not add up
+  Wear(7, {});
+  Wear(11, {601, 602});
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+}
+
+TEST_F(CUnitEffects, SocketCardsGiveTheEffectOfTheirCardItem) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW itemAbils;
+  tagTblDefItem row;
+  row.m0[0] = 701;
+  row.abilRows[0] = 701;
+  items[tagTBL_KEY<int>(701)] = row;
+  itemAbils[tagTBL_KEY<int>(701)] = AbilRowOf<tagTblDefItemAbil>(701, {{2051, 2101}});
+  Hub().GetItemDefMgr().Build(items, itemAbils);
+  unit.SetSocketCardEffect(true, 1, 7);  // no table loaded
+  EXPECT_EQ(unit.FindEffect(2101), nullptr);
+  const std::map<std::pair<int32_t, int32_t>, int32_t> socketCards{{{1, 7}, 701}, {{2, 7}, 702}};
+  QdInventoryUtil::SetEquipAbilTables({&socketCards, nullptr});
+  unit.SetSocketCardEffect(true, 2, 7);  // a card item without an effect
+  unit.SetSocketCardEffect(true, 7, 1);
+  EXPECT_EQ(unit.GetEffectMgr().EffectCount(), 0);
+  unit.SetSocketCardEffect(true, 1, 7);
+  EXPECT_NE(unit.FindEffect(2101), nullptr);
+  unit.SetSocketCardEffect(false, 1, 7);
+  EXPECT_EQ(unit.FindEffect(2101), nullptr);
+  QdInventoryUtil::SetEquipAbilTables({});
 }
 
 TEST_F(CUnitEffects, FiltersOfAnAddedEffectDeleteTheEffectsTheyList) {
