@@ -3,6 +3,7 @@
 #include "FontFixture.h"
 #include "XuiFixture.h"
 #include "base/util/Clock.h"
+#include "base/util/ClockService.h"
 #include "platform/ime/EditControl.h"
 #include "platform/ime/InputSystem.h"
 #include "xui/manager/CCSIME.h"
@@ -376,6 +377,9 @@ using namespace XUI;
 using CS::CCSIME;
 
 TEST_F(EditTest, ComposingAndSelectingThroughTheInputMethod) {
+  // The clock stands still, so the caret cannot blink away between layout and drawing.
+  Kt::ManualClock clock;
+  clock.SetTick(100000);
   edit.VRegistAttr(L"EDIT_BLOCK_IMG", L"block.dds");
   edit.VRegistAttr(L"EDIT_CAROT_IMG", L"caret.dds");
   edit.SetEditText(L"hello", false);
