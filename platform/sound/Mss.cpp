@@ -161,8 +161,9 @@ static uint32_t ImageSize(const void* data) {
 int32_t AIL_WAV_info(const void* data, AILSOUNDINFO* info) {
   WavInfo wav;
   if (data == nullptr || info == nullptr || !WavInfo::Parse(data, ImageSize(data), wav)) return 0;
-  // Samples of all channels together.
-  uint32_t samples = wav.samples * static_cast<uint32_t>(wav.channels > 0 ? wav.channels : 1);
+  // Samples of all channels together; a "fact" count from the file may not fit.
+  uint64_t all = static_cast<uint64_t>(wav.samples) * static_cast<uint32_t>(wav.channels > 0 ? wav.channels : 1);
+  uint32_t samples = static_cast<uint32_t>(std::min<uint64_t>(all, UINT32_MAX));
   *info = AILSOUNDINFO{wav.format, wav.data, wav.dataLength, wav.rate, wav.bits, wav.channels, samples, 0, data};
   return 1;
 }
