@@ -1,10 +1,6 @@
 #include "rules/content/SMercenaryLimit.h"
 
-namespace {
-
-uint64_t ClassBit(int32_t classNo) { return classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0; }
-
-}  // namespace
+#include "rules/ClassBit.h"
 
 SMercenaryLimit::SMercenaryLimit(int32_t classNo, int16_t level) : i64ClassMask(ClassBit(classNo)), sLevel(level) {}
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/QdMySkill.h"
 #include "rules/tables/TableLog.h"
@@ -48,8 +49,7 @@ int32_t QdMySkill::LearnSkillCheck(int32_t skillNo, int32_t level, int32_t class
   }
   if (level < def->GetAbil(2025)) return kLearnLevel;
   if (GetExtendLevel(skillNo) + kBaseLevelCap < def->GetAbil(1)) return kLearnOverCap;
-  const uint64_t classBit = classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
-  if ((static_cast<uint64_t>(def->GetAbil64(2024)) & classBit) == 0) return kLearnClass;
+  if ((static_cast<uint64_t>(def->GetAbil64(2024)) & ClassBit(classNo)) == 0) return kLearnClass;
   for (int i = 0; i < kNeedSkillCount; ++i) {
     const int32_t needNo = def->GetAbil(static_cast<uint16_t>(kFirstLearnNeedSkill + i));
     if (needNo == 0) break;

@@ -301,6 +301,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   const Kt::GUID& GetCaller() const;
   bool HasCaller() const;
   void SetCaller(const Kt::GUID& guid) { m_kCallerGuid = guid; }
+  // The summoner or owner as stored (null: none).
+  const Kt::GUID& GetCallerGuid() const { return m_kCallerGuid; }
 
   // Every bit of the mask is in the unit's type: a boss is also a monster.
   bool IsUnitType(uint32_t mask) const { return (UnitType() & mask) == mask; }

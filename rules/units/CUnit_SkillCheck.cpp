@@ -1,5 +1,6 @@
 // The checks a unit makes before a skill is used or kept.
 #include "base/memory/TSingleton.h"
+#include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -57,8 +58,7 @@ bool CUnit::CheckPassive(int32_t skillNo) {
   }
   if (!player) return true;
   const int32_t classNo = GetAbil(2);
-  const uint64_t classBit = classNo > 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
-  if ((static_cast<uint64_t>(def->GetAbil64(2024)) & classBit) == 0) {
+  if ((static_cast<uint64_t>(def->GetAbil64(2024)) & ClassBit(classNo)) == 0) {
     LogPassive(3259, 2, L" Player has unauthorized Passive Skill Cause[ClassLimit], SkillNo[" +
                             std::to_wstring(skillNo) + L"]");
     ErasePassive(*this, skillNo);

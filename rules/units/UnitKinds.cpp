@@ -1,7 +1,9 @@
 #include "rules/units/QdBoss.h"
 #include "rules/units/QdCustomUnit.h"
 #include "rules/units/QdEntity.h"
+#include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdMonster.h"
+#include "rules/units/QdNpc.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 // Each unit kind adds its line here as it lands.
@@ -10,4 +12,6 @@ void RegisterUnitKinds(QdTotalObjectMgr& factory) {
   factory.SetKind(UT_BOSSMONSTER, TUnitPool<QdBoss>::Kind());
   factory.SetKind(UT_ENTITY, TUnitPool<QdEntity>::Kind());
   factory.SetKind(UT_CUSTOM_UNIT, TUnitPool<QdCustomUnit>::Kind());
+  factory.SetKind(UT_NPC, TUnitPool<QdNpc>::Kind());
+  factory.SetKind(UT_GROUNDBOX, TUnitPool<QdGroundItemBox>::Kind());
 }

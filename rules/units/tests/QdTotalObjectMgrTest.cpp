@@ -103,7 +103,7 @@ TEST_F(UnitFactory, ANewUnitHasNoObserversAndIsReset) {
 TEST(UnitFactoryKinds, AUnitOfAnUnknownKindIsNotDestroyed) {
   RuleLogCapture log;
   QdTotalObjectMgr factory;
-  BaseUnit* stray = new BaseUnit(UT_NPC);
+  BaseUnit* stray = new BaseUnit(UT_MYHOME);  // a kind not registered yet
   factory.ReleaseUnit(stray);
   EXPECT_TRUE(factory.ReleaseFlush());
   EXPECT_TRUE(log.Saw(L" Unknown Unit Type"));

@@ -57,7 +57,7 @@ TEST_F(UnitList, ReadingStopsAtTheFirstRecordWithoutAUnit) {
 
 TEST_F(UnitList, ATypeWithoutAClassStopsTheRead) {
   BaseUnit monster(UT_MONSTER);
-  BaseUnit npc(UT_NPC);
+  BaseUnit npc(UT_MYHOME);  // a kind not registered yet
   UNIT_PTR_ARRAY source;
   source.Add(&monster, false, false, false);
   source.Add(&npc, false, false, false);
