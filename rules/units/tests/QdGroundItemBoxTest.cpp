@@ -9,17 +9,10 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
+#include "rules/units/tests/UnitTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::GUID BoxGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
 
 QdBase_Item BoxItem(int32_t itemNo) {
   QdBase_Item item;
@@ -103,17 +96,17 @@ TEST_F(GroundItemBox, PopItemTakesTheFirstItem) {
 }
 
 TEST_F(GroundItemBox, OwnersDecideWhoMayPickItUp) {
-  EXPECT_TRUE(box.IsOwner(BoxGuid(1)));
-  EXPECT_TRUE(box.SetOwners({BoxGuid(1)}));
-  EXPECT_TRUE(box.IsOwner(BoxGuid(1)));
-  EXPECT_FALSE(box.IsOwner(BoxGuid(2)));
+  EXPECT_TRUE(box.IsOwner(CountingUnitGuid(1)));
+  EXPECT_TRUE(box.SetOwners({CountingUnitGuid(1)}));
+  EXPECT_TRUE(box.IsOwner(CountingUnitGuid(1)));
+  EXPECT_FALSE(box.IsOwner(CountingUnitGuid(2)));
   EXPECT_FALSE(box.SetOwners({}));
-  EXPECT_FALSE(box.IsOwner(BoxGuid(2)));
+  EXPECT_FALSE(box.IsOwner(CountingUnitGuid(2)));
 }
 
 TEST_F(GroundItemBox, ResetGivesANewIdentity) {
   box.AddMoney(60);
-  box.SetOwners({BoxGuid(1)});
+  box.SetOwners({CountingUnitGuid(1)});
   const Kt::GUID before = box.GetID();
   box.Init();
   EXPECT_NE(box.GetID(), before);
@@ -138,21 +131,21 @@ TEST_F(GroundItemBox, RecordReadsAndWritesByteForByte) {
   Kt::Stream stream = StreamOf(fixture);
   EXPECT_EQ(read->ReadFromPacket(stream), 0);
   EXPECT_EQ(stream.RemainSize(), 0u);
-  EXPECT_EQ(read->GetID(), BoxGuid(0x50));
+  EXPECT_EQ(read->GetID(), CountingUnitGuid(0x50));
   ASSERT_EQ(read->GetOwners().size(), 2u);
-  EXPECT_TRUE(read->IsOwner(BoxGuid(0xB0)));
-  EXPECT_FALSE(read->IsOwner(BoxGuid(0x50)));
+  EXPECT_TRUE(read->IsOwner(CountingUnitGuid(0xB0)));
+  EXPECT_FALSE(read->IsOwner(CountingUnitGuid(0x50)));
   EXPECT_EQ(read->GetPos().z, -5.0f);
   EXPECT_EQ(read->GetCreateTime(), 123456u);
   ASSERT_EQ(read->GetItems().size(), 1u);
   EXPECT_EQ(read->GetItems().front().Count(), 5);
-  EXPECT_EQ(read->GetCallerGuid(), BoxGuid(0xC0));
+  EXPECT_EQ(read->GetCallerGuid(), CountingUnitGuid(0xC0));
   EXPECT_EQ(read->GetBoxValue(), -2);
   EXPECT_EQ(read->GetMoney(), 7);
   EXPECT_EQ(read->GetAbil(2), 400009);
   Kt::Stream written;
   read->WriteToPacket(written, 0);
-  EXPECT_EQ(vtest::Bytes(written.Data().begin(), written.Data().begin() + written.WrPos()), fixture);
+  EXPECT_EQ(WrittenBytes(written), fixture);
   factory.ReleaseUnit(read);
   factory.ReleaseFlush();
 }

@@ -11,24 +11,17 @@
 #include "rules/units/UNIT_PTR_ARRAY.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
+#include "rules/units/tests/UnitTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::GUID NpcGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
 
 CTableDataManager& NpcTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
 class NpcUnit : public ::testing::Test {
  protected:
   NpcUnit() {
-    info.kGuid = NpcGuid(0x20);
+    info.kGuid = CountingUnitGuid(0x20);
     info.kPos = POINT3(1.0f, 2.0f, 3.0f);
     info.iNpcNo = 12345;
     info.byNpcType = 1;
@@ -69,14 +62,14 @@ TEST_F(NpcUnit, UnknownScriptFailsAndLeavesTheMenu) {
   QdNpc npc;
   ASSERT_EQ(npc.Create(&info), Kt::S_OK);
   SNpcUnitInfo unknown = info;
-  unknown.kGuid = NpcGuid(0x70);
+  unknown.kGuid = CountingUnitGuid(0x70);
   unknown.kScript = L"npc_nobody";
   unknown.iNpcNo = 9;
   EXPECT_EQ(npc.Create(&unknown), Kt::E_FAIL);
   EXPECT_TRUE(log.Saw(L"[QdNpc::Create]-[0] NPC Script\"NPC_NOBODY\" is unknown script type"));
   EXPECT_EQ(npc.GetMenu().size(), 2u);  // what the first creation gave
   EXPECT_EQ(npc.GetScript(), L"NPC_NOBODY");
-  EXPECT_EQ(npc.GetID(), NpcGuid(0x70));
+  EXPECT_EQ(npc.GetID(), CountingUnitGuid(0x70));
   EXPECT_EQ(npc.GetAbil(2), 12345);  // set only for a known menu
   EXPECT_EQ(npc.Create(nullptr), Kt::E_FAIL);
   EXPECT_TRUE(log.Saw(L"[QdNpc::Create]-[0]  pkInfo is NULL"));
@@ -127,7 +120,7 @@ TEST_F(NpcUnit, RecordReadsAndWritesByteForByte) {
   written.SetRandomSeed(0);
   Kt::Stream out;
   written.WriteToPacket(out, 0);
-  EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().begin() + out.WrPos()), fixture);
+  EXPECT_EQ(WrittenBytes(out), fixture);
 
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* read = dynamic_cast<QdNpc*>(factory.CreateUnit(UT_NPC, Kt::GUID()));
@@ -136,7 +129,7 @@ TEST_F(NpcUnit, RecordReadsAndWritesByteForByte) {
   EXPECT_EQ(read->ReadFromPacket(stream), 0);
   EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(read->GetName(), L"Mira");
-  EXPECT_EQ(read->GetID(), NpcGuid(0x20));
+  EXPECT_EQ(read->GetID(), CountingUnitGuid(0x20));
   EXPECT_EQ(read->GetPos().y, 2.0f);
   EXPECT_EQ(read->GetScript(), L"QUEST/TALK");
   EXPECT_EQ(read->GetNpcType(), 2);
@@ -147,7 +140,7 @@ TEST_F(NpcUnit, RecordReadsAndWritesByteForByte) {
   EXPECT_TRUE(read->GetMenu().empty());  // menus are not looked up again
   Kt::Stream again;
   read->WriteToPacket(again, 0);
-  EXPECT_EQ(vtest::Bytes(again.Data().begin(), again.Data().begin() + again.WrPos()), fixture);
+  EXPECT_EQ(WrittenBytes(again), fixture);
   factory.ReleaseUnit(read);
   factory.ReleaseFlush();
 }

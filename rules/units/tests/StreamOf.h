@@ -8,3 +8,8 @@ inline Kt::Stream StreamOf(const vtest::Bytes& bytes) {
   stream.Push(bytes.data(), bytes.size());
   return stream;
 }
+
+// The bytes written into a stream so far.
+inline vtest::Bytes WrittenBytes(const Kt::Stream& stream) {
+  return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
+}

@@ -64,3 +64,12 @@ inline vtest::Bytes UnitU16Bytes(uint16_t value) {
   vtest::PutU16(bytes, value);
   return bytes;
 }
+
+// A GUID whose bytes count up from the first: first, first + 1, ...
+inline Kt::GUID CountingUnitGuid(uint8_t first) {
+  Kt::GUID guid;
+  uint8_t bytes[16];
+  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
+  std::memcpy(static_cast<void*>(&guid), bytes, 16);
+  return guid;
+}
