@@ -468,6 +468,9 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Stores a base value in its basic field (7041 to 7071 in the fields their
   // totals add up); false for a type without one.
   bool SetBaseValue(uint16_t type, int32_t value);
+  // Sends a value a kind keeps outside the base's store (flags 1 send, 2
+  // broadcast) and reacts to it; true.
+  bool ReportAbil(uint16_t type, int32_t value, bool send, bool broadcast);
 
  private:
   bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,

@@ -86,21 +86,14 @@ int64_t QdMonster::GetAbil64(uint16_t type) const {
   return def->GetAbil64(type);
 }
 
-bool QdMonster::Report(uint16_t type, int32_t value, bool send, bool broadcast) {
-  const uint32_t flags = (send ? 1u : 0u) | (broadcast ? 2u : 0u);
-  if (flags != 0) SendAbiles(&type, 1, flags);
-  OnSetAbil(type, value);
-  return true;
-}
-
 bool QdMonster::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
   if (type == 3009) {
     m_kRegenInfo.m45 = value;
-    return Report(type, value, send, broadcast);
+    return ReportAbil(type, value, send, broadcast);
   }
   if (IsWideOnlyMonsterAbil(type) || type == 3033) {
     rulelog::VerifyInfo(0, "QdMonster::SetAbil", 0, L" int64 can't put on SetAbil(use SetAbil64)");
-    return Report(type, value, send, broadcast);
+    return ReportAbil(type, value, send, broadcast);
   }
   if (type == 7003 && value > 0) SetAbil(4202, 0, false, false);
   CUnit::SetAbil(type, value, send, broadcast);

@@ -2,6 +2,7 @@
 #include "rules/units/QdCustomUnit.h"
 #include "rules/units/QdEntity.h"
 #include "rules/units/QdMonster.h"
+#include "rules/units/QdObjectUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 // Each unit kind adds its line here as it lands.
@@ -10,4 +11,5 @@ void RegisterUnitKinds(QdTotalObjectMgr& factory) {
   factory.SetKind(UT_BOSSMONSTER, TUnitPool<QdBoss>::Kind());
   factory.SetKind(UT_ENTITY, TUnitPool<QdEntity>::Kind());
   factory.SetKind(UT_CUSTOM_UNIT, TUnitPool<QdCustomUnit>::Kind());
+  factory.SetKind(UT_OBJECT, TUnitPool<QdObjectUnit>::Kind());
 }
