@@ -3,6 +3,7 @@
 #include "rules/units/QdEntity.h"
 #include "rules/units/QdMonster.h"
 #include "rules/units/QdObjectUnit.h"
+#include "rules/units/QdSummoned.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 // Each unit kind adds its line here as it lands.
@@ -12,4 +13,5 @@ void RegisterUnitKinds(QdTotalObjectMgr& factory) {
   factory.SetKind(UT_ENTITY, TUnitPool<QdEntity>::Kind());
   factory.SetKind(UT_CUSTOM_UNIT, TUnitPool<QdCustomUnit>::Kind());
   factory.SetKind(UT_OBJECT, TUnitPool<QdObjectUnit>::Kind());
+  factory.SetKind(UT_SUMMONED, TUnitPool<QdSummoned>::Kind());
 }
