@@ -1,6 +1,5 @@
 #include "rules/units/QdMonster.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +14,7 @@
 #include "rules/units/QdMonsterAbilCalc.h"
 #include "rules/units/RuleLog.h"
 #include "rules/units/UnitDefinitions.h"
+#include "rules/units/UnitSetupSteps.h"
 
 namespace {
 
@@ -178,19 +178,11 @@ Kt::HRESULT QdMonster::Create(const void* info) {
   SetDelay(static_cast<uint32_t>(delay));
   SetOpeningSkillNo(static_cast<uint32_t>(skillNo));
   SetName(create.kName);
-  SetAttackEntries();
+  FillAttackEntries(*this);
+  GetStateRecord().wCurrentEntry = 1;
   return result;
 }
 
-void QdMonster::SetAttackEntries() {
-  SUnitStateRecord& attack = GetStateRecord();
-  attack.wEntryCount = static_cast<uint16_t>(std::max(GetAbil(507), 1));
-  attack.wCurrentEntry = 1;
-  for (int i = 1; i <= 17; ++i) {
-    const int32_t skillNo = GetAbil(static_cast<uint16_t>(10001 + i));
-    if (skillNo != 0) attack.kEntries[i] = skillNo;
-  }
-}
 
 void QdMonster::SetCommonAbil() {
   const CMonsterDef* def = Definition();

@@ -87,7 +87,6 @@ class QdMonster : public CUnit {
  private:
   void ClearRegenInfo();
   void ResetAggro();
-  void SetAttackEntries();
   void SetWideOrNarrow(uint16_t type, int32_t value, bool send, bool broadcast);
 
   tagTblDefTable019 m_kRegenInfo;

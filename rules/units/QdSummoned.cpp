@@ -1,13 +1,12 @@
 #include "rules/units/QdSummoned.h"
 
-#include <algorithm>
 #include <string>
 
 #include "rules/units/AbilityNumbers.h"
-#include "rules/units/CAbilObject.h"
 #include "rules/units/RuleLog.h"
 #include "rules/units/SSummonedStatus.h"
 #include "rules/units/UnitDefinitions.h"
+#include "rules/units/UnitSetupSteps.h"
 
 namespace {
 
@@ -64,25 +63,14 @@ bool QdSummoned::SetInfo(const SSummonedUnitInfo* info) {
   for (const uint16_t type : {7233, 7223, 7343, 7333}) SetCalcAbilBase(type, statRate);
   for (const uint16_t type : {7093, 7353, 7103, 7363}) SetCalcAbilBase(type, 0);
   SetAbil(101, GetAbil(7003), false, false);
-  SUnitStateRecord& slots = GetStateRecord();
-  slots.wEntryCount = static_cast<uint16_t>(std::max(GetAbil(507), 1));
-  slots.wCurrentEntry = 1;
-  for (int i = 1; i <= 17; ++i) {
-    const int32_t skillNo = GetAbil(static_cast<uint16_t>(10001 + i));
-    if (skillNo != 0) slots.kEntries[i] = skillNo;
-  }
+  FillAttackEntries(*this);
+  GetStateRecord().wCurrentEntry = 1;
   return true;
 }
 
 void QdSummoned::ApplyClassDef(const SClassDefView* def) {
   if (def == nullptr) return;
-  if (def->pkAbil != nullptr) {
-    SAbilIterator it;
-    def->pkAbil->FirstAbil(&it);
-    while (def->pkAbil->NextAbil(&it)) SetAbil(it.wType, it.iValue, false, false);
-  }
-  if (GetAbil(7001) == 0) SetAbil(7001, def->wMaxHP, false, false);
-  if (GetAbil(101) == 0) SetAbil(101, GetAbil(7001), false, false);
+  ApplyClassDefAbils(*this, *def);
   if (GetAbil(507) == 0) SetBaseValue(507, 1);
   SetAbil(7081, def->wAbil7081 != 0 ? def->wAbil7081 : 50, false, false);
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "base/memory/TSingleton.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
@@ -13,14 +11,6 @@
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::GUID ObjectTestGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
 
 vtest::Bytes ObjectRecordFixture() { return vtest::Fixture("rules/units/tests/data/object_unit_record.hex"); }
 
@@ -38,9 +28,9 @@ class ObjectUnit : public ::testing::Test {
     def.SetAbil(6010, 44);
     def.SetAbil(3601, 66);  // held by the definition only
     info.iDefNo = 7;
-    info.kLink = {ObjectTestGuid(0xA0), 5};
+    info.kLink = {UnitGuidFrom(0xA0), 5};
     info.kPos = POINT3(1.0f, 2.0f, 3.0f);
-    info.kGuid = ObjectTestGuid(0x30);
+    info.kGuid = UnitGuidFrom(0x30);
     info.iObjectFlag = QdObjectUnit::kBreakable | QdObjectUnit::kRidable;
   }
 
@@ -52,7 +42,7 @@ class ObjectUnit : public ::testing::Test {
 TEST_F(ObjectUnit, CreateCopiesTheDefinitionAndStandsWithFullHitPoints) {
   QdObjectUnit unit;
   ASSERT_EQ(unit.Create(&info), Kt::S_OK);
-  EXPECT_EQ(unit.GetID(), ObjectTestGuid(0x30));
+  EXPECT_EQ(unit.GetID(), UnitGuidFrom(0x30));
   EXPECT_EQ(unit.GetAbil(1), 12);
   EXPECT_EQ(unit.GetAbil(7001), 800);
   EXPECT_EQ(unit.GetAbil(7041), 30);  // kept in the field its total adds up
@@ -81,7 +71,7 @@ TEST_F(ObjectUnit, CreateFailsWithoutRecordOrDefinition) {
   info.iDefNo = 8;
   EXPECT_EQ(unit.Create(&info), Kt::E_FAIL);
   // The steps before the definition stay done.
-  EXPECT_EQ(unit.GetID(), ObjectTestGuid(0x30));
+  EXPECT_EQ(unit.GetID(), UnitGuidFrom(0x30));
   EXPECT_EQ(unit.GetAbil(5009), 3);
   EXPECT_EQ(unit.GetPos().z, 3.0f);
 }
@@ -111,7 +101,7 @@ TEST_F(ObjectUnit, OwnTypesAreStoredAndReportedByTheObject) {
   ASSERT_EQ(unit.Create(&info), Kt::S_OK);
   UnitMessageLog sent;
   unit.Attach(&sent);
-  unit.SetCaller(ObjectTestGuid(0x60));
+  unit.SetCaller(UnitGuidFrom(0x60));
   EXPECT_TRUE(unit.SetAbil(3009, 5, false, false));
   EXPECT_EQ(unit.GetAbil(3009), 0);
   EXPECT_FALSE(unit.HasAbil(3009));
@@ -153,7 +143,7 @@ TEST_F(ObjectUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(object->GetPos().y, 2.0f);
   EXPECT_EQ(object->GetAbil(7003), 500);
   EXPECT_EQ(object->GetAbil(101), 300);
-  EXPECT_EQ(object->GetLink().kGuid, ObjectTestGuid(0xA0));
+  EXPECT_EQ(object->GetLink().kGuid, UnitGuidFrom(0xA0));
   EXPECT_EQ(object->GetLink().iOrder, 5);
   EXPECT_EQ(object->GetObjectFlag(), 3);
   EXPECT_EQ(object->GetAbil(505), 2);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "base/memory/TSingleton.h"
 #include "rules/skills/tests/MySkillFixture.h"
 #include "rules/units/QdObjectUnit.h"
@@ -17,14 +15,6 @@
 
 namespace {
 
-Kt::GUID SummonedTestGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
-
 vtest::Bytes SummonedWrittenBytes(const Kt::Stream& stream) {
   return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
 }
@@ -37,8 +27,8 @@ class SummonedUnit : public MySkillFixture {
     view.pkAbil = &classAbil;
     view.wMaxHP = 300;
     defs.classes[{21, 5}] = view;
-    info.kGuid = SummonedTestGuid(0x30);
-    info.kCallerGuid = SummonedTestGuid(0x60);
+    info.kGuid = UnitGuidFrom(0x30);
+    info.kCallerGuid = UnitGuidFrom(0x60);
     info.kClassKey = {21, 5};
   }
 
@@ -52,8 +42,8 @@ TEST_F(SummonedUnit, CreateBuildsFromClassAndRecord) {
   info.kAbil = {{6400, 15000}, {6401, 5000}, {7231, 80}, {7091, 9}};
   QdSummoned unit;
   ASSERT_EQ(unit.Create(&info), Kt::S_OK);
-  EXPECT_EQ(unit.GetID(), SummonedTestGuid(0x30));
-  EXPECT_EQ(unit.GetCaller(), SummonedTestGuid(0x60));
+  EXPECT_EQ(unit.GetID(), UnitGuidFrom(0x30));
+  EXPECT_EQ(unit.GetCaller(), UnitGuidFrom(0x60));
   EXPECT_EQ(unit.GetAbil(2), 21);
   EXPECT_EQ(unit.GetAbil(1), 5);
   EXPECT_EQ(unit.GetAbil(7003), 1500);  // scaled by 6400
@@ -181,7 +171,7 @@ TEST_F(SummonedUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(summoned->GetAbil(2), 21);
   EXPECT_EQ(summoned->GetAbil(1), 5);
-  EXPECT_EQ(summoned->GetCaller(), SummonedTestGuid(0x60));
+  EXPECT_EQ(summoned->GetCaller(), UnitGuidFrom(0x60));
   EXPECT_EQ(summoned->GetLifeTime(), 10000u);
   EXPECT_EQ(summoned->GetPos().z, 3.0f);
   EXPECT_EQ(summoned->GetAbil(101), 200);
@@ -213,7 +203,7 @@ TEST_F(SummonedUnit, AListOfObjectAndSummonedUnitsReadsBackInOrder) {
   SObjectUnitInfo objectInfo;
   objectInfo.iDefNo = 7;
   objectInfo.iObjectFlag = QdObjectUnit::kRidable;
-  objectInfo.kGuid = SummonedTestGuid(0x80);
+  objectInfo.kGuid = UnitGuidFrom(0x80);
   ASSERT_EQ(object.Create(&objectInfo), Kt::S_OK);
   QdSummoned summoned;
   ASSERT_EQ(summoned.Create(&info), Kt::S_OK);

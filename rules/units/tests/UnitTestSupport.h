@@ -64,3 +64,12 @@ inline vtest::Bytes UnitU16Bytes(uint16_t value) {
   vtest::PutU16(bytes, value);
   return bytes;
 }
+
+// A GUID whose 16 bytes count up from the first.
+inline Kt::GUID UnitGuidFrom(uint8_t first) {
+  vtest::Bytes bytes(16);
+  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
+  Kt::GUID guid;
+  std::memcpy(static_cast<void*>(&guid), bytes.data(), 16);
+  return guid;
+}
