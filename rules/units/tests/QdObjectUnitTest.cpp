@@ -89,6 +89,8 @@ TEST_F(ObjectUnit, AbilitiesReadThroughToTheDefinition) {
   EXPECT_EQ(unit.GetAbil(3009), 0);
   EXPECT_EQ(unit.GetAbil(2024), 0);
   EXPECT_TRUE(log.Saw(L"[QdObjectUnit::GetAbil]-[115]  Plz Use GetAbil64"));
+  EXPECT_EQ(unit.GetAbil(3033), 0);  // refused by the base, with the base's log
+  EXPECT_TRUE(log.Saw(L"[[CUnit::GetAbil]-[496] ] __int64"));
   unit.SetAbil(2, 9, false, false);
   EXPECT_EQ(unit.GetAbil(3602), 0);
   EXPECT_TRUE(log.Saw(L"[QdObjectUnit::GetAbil]-[140]  pDef Is Null"));
