@@ -132,3 +132,9 @@ const CItemSetDef* CItemSetDefMgr::GetEquipAbil(int32_t setNo, int32_t count) co
   }
   return nullptr;
 }
+
+const CItemSetDef* CItemSetDefMgr::GetWornStep(const CItemSetDef& def, const CONT_EQUIP_ITEM& equipped,
+                                               const CUnit* unit, bool& complete) const {
+  const int32_t count = def.CountEquipped(equipped, unit, complete);
+  return count > 0 ? GetEquipAbil(def.GetSetNo(), count) : nullptr;
+}

@@ -31,6 +31,10 @@ class CItemSetDefMgr : public TDefMgr<tagTblDefItemSet, tagTBL_DEF_ITEM_OPTION_A
   // The snapshot of the largest step not above the count; null below the
   // first step or for an unknown set.
   const CItemSetDef* GetEquipAbil(int32_t setNo, int32_t count) const;
+  // The step the set's worn members that the unit can use reach (see
+  // CItemSetDef::CountEquipped); null below the first step.
+  const CItemSetDef* GetWornStep(const CItemSetDef& def, const CONT_EQUIP_ITEM& equipped, const CUnit* unit,
+                                 bool& complete) const;
 
  private:
   bool ApplyOptionAbils(CItemSetDef& def, int32_t optionAbilNo, const CONT_ABIL_ROW& optionAbils);

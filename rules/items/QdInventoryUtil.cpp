@@ -96,8 +96,7 @@ void CollectSetAbils(const QdBaseItemContainer& container, const CUnit* unit, CO
     const CItemSetDef* def = sets.GetDef(setNo);
     if (def == nullptr) continue;
     bool complete = false;
-    const int32_t count = def->CountEquipped(equipped, unit, complete);
-    const CItemSetDef* step = count > 0 ? sets.GetEquipAbil(setNo, count) : nullptr;
+    const CItemSetDef* step = sets.GetWornStep(*def, equipped, unit, complete);
     if (step == nullptr) continue;
     setAbil.AddAllAbil(*step);
     if (complete) completeSets.insert(setNo);

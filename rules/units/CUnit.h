@@ -26,6 +26,7 @@
 
 class CEffect;
 class QdAggroMeter;
+class QdMyQuest;
 class UNIT_PTR_ARRAY;
 
 // The unit's attack record: a value, the target part (what holds the unit in
@@ -248,6 +249,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Whether the unit's quest record has the quest in progress; units without
   // quests have none.
   virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
+  // The player's quest record; null for every unit that is no player.
+  virtual const QdMyQuest* GetMyQuest() const { return nullptr; }
   // The house's address; units that are no house have a zero one.
   virtual SHomeAddress GetHomeAddress() const { return {}; }
   // Re-derives an ability after the effect list changed and reports it with
@@ -470,6 +473,9 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Stores a base value in its basic field (7041 to 7071 in the fields their
   // totals add up); false for a type without one.
   bool SetBaseValue(uint16_t type, int32_t value);
+  // Sends a value a kind keeps outside the base's store (flags 1 send, 2
+  // broadcast) and reacts to it; true.
+  bool ReportAbil(uint16_t type, int32_t value, bool send, bool broadcast);
 
  private:
   bool PassesTeamRule(const CUnit& target, int32_t casterOwner, int32_t targetOwner, int32_t kinds,

@@ -252,6 +252,13 @@ bool CUnit::CheckSetAbil(uint16_t type, int32_t& value) {
   }
 }
 
+bool CUnit::ReportAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
+  const uint32_t flags = (send ? 1u : 0u) | (broadcast ? 2u : 0u);
+  if (flags != 0) SendAbil(type, flags);
+  OnSetAbil(type, value);
+  return true;
+}
+
 bool CUnit::OnSetAbil(uint16_t type, int32_t value) {
   if (type == 101 && value < 1) {
     OnDie();

@@ -293,8 +293,7 @@ void CUnit::CollectSetItemEffects(const std::list<QdItemWrapper>& items, std::se
     const CItemSetDef* def = sets.GetDef(setNo);
     if (def == nullptr) continue;
     bool complete = false;
-    const int32_t count = def->CountEquipped(equipped, this, complete);
-    const CItemSetDef* step = count > 0 ? sets.GetEquipAbil(setNo, count) : nullptr;
+    const CItemSetDef* step = sets.GetWornStep(*def, equipped, this, complete);
     if (step == nullptr) continue;
     for (uint16_t abil = 2051; abil <= 2060; ++abil) {
       const int32_t effectNo = def->GetAbil(abil);

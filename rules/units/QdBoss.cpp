@@ -45,7 +45,7 @@ bool QdBoss::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
     QdMonster::SetAbil(type, value, send, broadcast);
     return true;
   }
-  return Report(type, value, send, broadcast);
+  return ReportAbil(type, value, send, broadcast);
 }
 
 void QdBoss::Init() {

@@ -1,6 +1,5 @@
 #include "rules/units/QdEntity.h"
 
-#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -10,22 +9,18 @@
 #include "rules/units/RuleLog.h"
 #include "rules/units/UnitCheckTime.h"
 #include "rules/units/UnitDefinitions.h"
+#include "rules/units/UnitSetupSteps.h"
 
 Kt::HRESULT QdEntity::Create(const void* info) {
   Init();
   if (!SetInfo(static_cast<const SEntityUnitInfo*>(info))) return Kt::E_FAIL;
   SetAbil(4202, 0, false, false);
-  SUnitStateRecord& attack = GetStateRecord();
-  attack.wEntryCount = static_cast<uint16_t>(std::max(GetAbil(507), 1));
+  FillAttackEntries(*this);
   if (GetAbil(3030) == 2) {
-    attack.wCurrentEntry = 1;
+    GetStateRecord().wCurrentEntry = 1;
   } else if (GetAbil(3324) != 0) {
     GetSkill().PushSkillStack(GetAbil(3324));
-    attack.wCurrentEntry = 2;
-  }
-  for (int i = 1; i <= 17; ++i) {
-    const int32_t skillNo = GetAbil(static_cast<uint16_t>(10001 + i));
-    if (skillNo != 0) attack.kEntries[i] = skillNo;
+    GetStateRecord().wCurrentEntry = 2;
   }
   if (GetAbil(3182) > 0) SetDelay(static_cast<uint32_t>(GetAbil(3182)));
   return Kt::S_OK;
@@ -62,13 +57,7 @@ bool QdEntity::SetInfo(const SEntityUnitInfo* info) {
 
 void QdEntity::ApplyClassDef(const SClassDefView* def) {
   if (def == nullptr) return;
-  if (def->pkAbil != nullptr) {
-    SAbilIterator it;
-    def->pkAbil->FirstAbil(&it);
-    while (def->pkAbil->NextAbil(&it)) SetAbil(it.wType, it.iValue, false, false);
-  }
-  if (GetAbil(7001) == 0) SetAbil(7001, def->wMaxHP, false, false);
-  if (GetAbil(101) == 0) SetAbil(101, GetAbil(7001), false, false);
+  ApplyClassDefAbils(*this, *def);
   SetAbil(7011, def->wHPRegen, false, false);
   SetAbil(7191, def->wAbil7191, false, false);
   SetAbil(7021, def->wMaxMP, false, false);

@@ -1,6 +1,5 @@
 #include "rules/units/QdMonster.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +14,7 @@
 #include "rules/units/QdMonsterAbilCalc.h"
 #include "rules/units/RuleLog.h"
 #include "rules/units/UnitDefinitions.h"
+#include "rules/units/UnitSetupSteps.h"
 
 namespace {
 
@@ -86,21 +86,14 @@ int64_t QdMonster::GetAbil64(uint16_t type) const {
   return def->GetAbil64(type);
 }
 
-bool QdMonster::Report(uint16_t type, int32_t value, bool send, bool broadcast) {
-  const uint32_t flags = (send ? 1u : 0u) | (broadcast ? 2u : 0u);
-  if (flags != 0) SendAbiles(&type, 1, flags);
-  OnSetAbil(type, value);
-  return true;
-}
-
 bool QdMonster::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
   if (type == 3009) {
     m_kRegenInfo.m45 = value;
-    return Report(type, value, send, broadcast);
+    return ReportAbil(type, value, send, broadcast);
   }
   if (IsWideOnlyMonsterAbil(type) || type == 3033) {
     rulelog::VerifyInfo(0, "QdMonster::SetAbil", 0, L" int64 can't put on SetAbil(use SetAbil64)");
-    return Report(type, value, send, broadcast);
+    return ReportAbil(type, value, send, broadcast);
   }
   if (type == 7003 && value > 0) SetAbil(4202, 0, false, false);
   CUnit::SetAbil(type, value, send, broadcast);
@@ -185,19 +178,11 @@ Kt::HRESULT QdMonster::Create(const void* info) {
   SetDelay(static_cast<uint32_t>(delay));
   SetOpeningSkillNo(static_cast<uint32_t>(skillNo));
   SetName(create.kName);
-  SetAttackEntries();
+  FillAttackEntries(*this);
+  GetStateRecord().wCurrentEntry = 1;
   return result;
 }
 
-void QdMonster::SetAttackEntries() {
-  SUnitStateRecord& attack = GetStateRecord();
-  attack.wEntryCount = static_cast<uint16_t>(std::max(GetAbil(507), 1));
-  attack.wCurrentEntry = 1;
-  for (int i = 1; i <= 17; ++i) {
-    const int32_t skillNo = GetAbil(static_cast<uint16_t>(10001 + i));
-    if (skillNo != 0) attack.kEntries[i] = skillNo;
-  }
-}
 
 void QdMonster::SetCommonAbil() {
   const CMonsterDef* def = Definition();

@@ -83,14 +83,10 @@ class QdMonster : public CUnit {
   const CMonsterDef* Definition() const;
   // The monster's name text from its definition, when there is one.
   void TakeDefinitionName();
-  // Sends a value the monster kept outside the base's store (flags 1 send,
-  // 2 broadcast) and reacts to it; true.
-  bool Report(uint16_t type, int32_t value, bool send, bool broadcast);
 
  private:
   void ClearRegenInfo();
   void ResetAggro();
-  void SetAttackEntries();
   void SetWideOrNarrow(uint16_t type, int32_t value, bool send, bool broadcast);
 
   tagTblDefTable019 m_kRegenInfo;

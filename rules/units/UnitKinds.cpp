@@ -4,6 +4,8 @@
 #include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdMonster.h"
 #include "rules/units/QdNpc.h"
+#include "rules/units/QdObjectUnit.h"
+#include "rules/units/QdSummoned.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 // Each unit kind adds its line here as it lands.
@@ -14,4 +16,6 @@ void RegisterUnitKinds(QdTotalObjectMgr& factory) {
   factory.SetKind(UT_CUSTOM_UNIT, TUnitPool<QdCustomUnit>::Kind());
   factory.SetKind(UT_NPC, TUnitPool<QdNpc>::Kind());
   factory.SetKind(UT_GROUNDBOX, TUnitPool<QdGroundItemBox>::Kind());
+  factory.SetKind(UT_OBJECT, TUnitPool<QdObjectUnit>::Kind());
+  factory.SetKind(UT_SUMMONED, TUnitPool<QdSummoned>::Kind());
 }
