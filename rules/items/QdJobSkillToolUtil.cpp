@@ -7,7 +7,6 @@
 #include "base/util/Random.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/IJobSkillRecord.h"
 #include "rules/units/JobSkillRules.h"
@@ -22,12 +21,6 @@ constexpr int32_t kNoMainToolText = 25017;
 // A unit with this ability always succeeds with its sub tool.
 constexpr uint16_t kAbilSureSubTool = 51100;
 constexpr uint16_t kItemAbilTool = 12000;
-
-const tagTblDefTable190* ToolRowOf(int32_t itemNo) {
-  const CONT_DEF_JOBSKILL_4& table = Kt::TSingleton<CTableDataManager>::Instance().Table<190>();
-  const auto found = table.find(tagTBL_KEY<int>(itemNo));
-  return found == table.end() ? nullptr : &found->second;
-}
 
 // A worn tool: its item number (0 when the slot is empty) and its row.
 struct SWornTool {
@@ -45,7 +38,7 @@ SWornTool WornToolAt(CUnit& unit, const SItemPos& pos) {
   QdBase_Item item;
   if (unit.GetInven()->GetItem(pos, item) != Kt::S_OK || item.ItemNo() == 0) return tool;
   tool.iItemNo = item.ItemNo();
-  tool.pkRow = ToolRowOf(tool.iItemNo);
+  tool.pkRow = JobSkill_FindTool(tool.iItemNo);
   return tool;
 }
 
@@ -63,24 +56,24 @@ bool SubSkillComesUp(CUnit& unit, int32_t mainSkillNo, int32_t subSkillNo) {
 namespace QdJobSkillToolUtil {
 
 bool GetToolDef(int32_t itemNo, tagTblDefTable190& out) {
-  const tagTblDefTable190* row = ToolRowOf(itemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (row == nullptr) return false;
   out = *row;
   return true;
 }
 
 int32_t GetToolJobSkillNo(int32_t itemNo) {
-  const tagTblDefTable190* row = ToolRowOf(itemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   return row != nullptr ? row->jobSkillNo : 0;
 }
 
 int32_t GetGatherCount(int32_t itemNo) {
-  const tagTblDefTable190* row = ToolRowOf(itemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   return row != nullptr ? Kt::RandomInRange(row->gatherCountMin, row->gatherCountMax) : 0;
 }
 
 int32_t ApplyReduceRate(int32_t itemNo, int32_t amount) {
-  const tagTblDefTable190* row = ToolRowOf(itemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (row == nullptr) return 0;
   // The servers take the whole part of the rate first; a rate above 10000
   // would take more than the amount, so the result stops at 0.
@@ -89,7 +82,7 @@ int32_t ApplyReduceRate(int32_t itemNo, int32_t amount) {
 }
 
 bool CheckToolNeedSkill(CUnit* unit, int32_t toolItemNo, int32_t& code) {
-  const tagTblDefTable190* row = ToolRowOf(toolItemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(toolItemNo);
   if (row == nullptr) {
     code = kNoToolCode;
     return false;

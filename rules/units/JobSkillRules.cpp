@@ -31,7 +31,6 @@ const typename TableType<Pos>::mapped_type* JsRow(Key key) {
 }
 
 const tagTblDefTable188* JsSkillRow(int32_t skillNo) { return JsRow<188>(tagTBL_KEY<int>(skillNo)); }
-const tagTblDefTable190* JsToolRow(int32_t itemNo) { return JsRow<190>(tagTBL_KEY<int>(itemNo)); }
 const tagTblDefTable185* JsMaterialRow(int32_t itemNo) { return JsRow<185>(itemNo); }
 const tagTblDefTable193* JsRecipeRow(int32_t recipeNo) { return JsRow<193>(recipeNo); }
 const tagTblDefTable184* JsResultRow(int32_t recipeNo) { return JsRow<184>(JobSkill_GetResultGroup(recipeNo)); }
@@ -148,10 +147,12 @@ bool CheckJobSkillLevel(CUnit* player, int32_t skillNo, int32_t level) {
   return false;
 }
 
-bool JobSkill_IsTool(int32_t itemNo) { return JsToolRow(itemNo) != nullptr; }
+const tagTblDefTable190* JobSkill_FindTool(int32_t itemNo) { return JsRow<190>(tagTBL_KEY<int>(itemNo)); }
+
+bool JobSkill_IsTool(int32_t itemNo) { return JobSkill_FindTool(itemNo) != nullptr; }
 
 bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo) {
-  const tagTblDefTable190* row = JsToolRow(itemNo);
+  const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (player == nullptr || row == nullptr) return false;
   // The skill the tool asks for first decides; main and sub tools serve anyone.
   if (JobSkill_CanUse(player, row->need[0].jobSkillNo)) return true;

@@ -44,6 +44,7 @@ int32_t JobSkill_CountLearnedOfKind(QdControlUnit* unit, int32_t skillNo);
 bool CheckJobSkillLevel(CUnit* player, int32_t skillNo, int32_t level);
 
 // Tools.
+const tagTblDefTable190* JobSkill_FindTool(int32_t itemNo);
 bool JobSkill_IsTool(int32_t itemNo);
 bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo);
 

@@ -323,6 +323,29 @@ TEST_F(JobSkillRulesTest, FatigueAndResultRoom) {
   EXPECT_EQ(JobSkill_GetResults(nullptr, 3, {}, results, cut), Kt::E_FAIL);
 }
 
+TEST_F(JobSkillRulesTest, LearnedSkillsCountByGroupAndKind) {
+  CSkillDefMgr::CONT_ROW skillRows;
+  for (int32_t skillNo : {100, 101, 103, 200}) {
+    tagTblDefSkill row;
+    row.m0 = skillNo;
+    row.m4 = 1;
+    row.m77 = 1;
+    row.m96[2] = skillNo;
+    skillRows[tagTBL_KEY<int>(skillNo)] = row;
+  }
+  CSkillDefMgr& skillDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  skillDefs.Build(skillRows, {});
+  for (int32_t skillNo : {100, 101, 200}) player_.GetMySkill().AddSkill(skillNo, 0);
+
+  EXPECT_EQ(JobSkill_CountLearnedInGroup(&player_, 11), 1);
+  EXPECT_EQ(JobSkill_CountLearnedInGroup(&player_, 2), 2);
+  EXPECT_EQ(JobSkill_CountLearnedInGroupOf(&player_, 103), 2);
+  EXPECT_EQ(JobSkill_CountLearnedOfKind(&player_, 103), 1);
+  EXPECT_EQ(JobSkill_CountLearnedInGroupOf(&player_, 999), 0);
+  EXPECT_EQ(JobSkill_CountLearnedInGroup(nullptr, 1), 0);
+  skillDefs.Clear();
+}
+
 TEST_F(JobSkillRulesTest, ALevelCheckThatFailsTellsThePlayer) {
   player_.record.expertness[100] = 4;
   EXPECT_TRUE(CheckJobSkillLevel(&player_, 0, 9));
