@@ -15,7 +15,7 @@ class IDBResult;
 
 struct SCharacterCard {
   // Longest texts a card takes from a packet, in UTF-16 units: a character
-  // name, and a comment well beyond what the card window lets a player type.
+  // name, and a comment of a few lines.
   static constexpr uint32_t kMaxNameLength = 20;
   static constexpr uint32_t kMaxCommentLength = 256;
 
