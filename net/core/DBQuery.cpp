@@ -1,5 +1,6 @@
 #include "net/core/DBQuery.h"
 
+#include "base/text/SqlText.h"
 #include "base/util/Clock.h"
 #include "platform/crt/CaseMapping.h"
 
@@ -61,10 +62,7 @@ void DBQuery::PushParam(const void* bytes, size_t length) {
 }
 
 void DBQuery::EscapeQuotes(const std::wstring& source, std::wstring& destination) {
-  for (wchar_t c : source) {
-    destination += c;
-    if (c == L'\'') destination += c;
-  }
+  Kt::AppendQuotesDoubled(source, destination);
 }
 
 void DBQuery::AppendQuery(const DBQuery& other) {

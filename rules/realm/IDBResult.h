@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Kt {
+class GUID;
+}
+
 // The values of one result, row after row.
 class IDBResult {
  public:
@@ -30,4 +34,8 @@ class IDBQuery {
   virtual ~IDBQuery() = default;
   // One parameter made of raw bytes (the query shows them in hexadecimal).
   virtual void PushParam(const void* bytes, size_t size) = 0;
+  // One parameter given as query text (Kt::SqlNumber and the like).
+  virtual void PushParam(const std::wstring& text) = 0;
+  // A GUID the query concerns.
+  virtual void AddGuid(const Kt::GUID& guid) = 0;
 };

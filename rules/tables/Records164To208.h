@@ -12,6 +12,7 @@
 #include "base/text/TimeStamp.h"
 #include "rules/tables/FieldRecord.h"
 #include "rules/tables/RawRecord.h"
+#include "rules/tables/WorldRecords.h"
 
 #pragma pack(push, 1)
 
@@ -89,10 +90,13 @@ struct tagTblDefTable189 : RawRecord<tagTblDefTable189> {
 
 // Tools, keyed by the tool's item number.
 struct tagTblDefTable190 : RawRecord<tagTblDefTable190> {
-  int32_t toolKind = 0;  // 10 and 20: usable by every character
-  int32_t m4 = 0;
+  int32_t toolType = 0;  // 10 a main tool, 20 a sub tool; both usable by every character
   int32_t jobSkillNo = 0;
-  int32_t m12[12] = {};
+  JobSkillNeed need[3];  // job-skill levels the tool needs
+  int32_t gatherCountMin = 0;
+  int32_t gatherCountMax = 0;
+  int32_t reduceRate = 0;  // parts of 10000
+  int32_t m44[4] = {};
 };
 
 struct tagTblDefTable192 : Int32Row<tagTblDefTable192, 7> {};

@@ -25,6 +25,7 @@
 #include "rules/units/IDObject.h"
 
 class CEffect;
+class IJobSkillRecord;
 class QdAggroMeter;
 class QdMyQuest;
 class UNIT_PTR_ARRAY;
@@ -256,6 +257,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Re-derives an ability after the effect list changed and reports it with
   // the flags; the base reports nothing.
   virtual void NftChangedAbil(uint16_t /*type*/, uint32_t /*sendFlags*/) {}
+  // The player's job skills; units without job skills have none.
+  virtual const IJobSkillRecord* GetJobSkillRecord() const { return nullptr; }
+  // A warning text for the unit's player; nothing for other units.
+  virtual void SendWarnMessage(int32_t /*textNo*/, uint8_t /*value*/) {}
 
   const Kt::GUID& GetID() const { return m_kGuid; }
   void SetID(const Kt::GUID& guid) { m_kGuid = guid; }

@@ -17,6 +17,8 @@ class RecordingMissionQuery : public IDBQuery {
     const auto* begin = static_cast<const uint8_t*>(bytes);
     params.emplace_back(begin, begin + size);
   }
+  void PushParam(const std::wstring&) override { ADD_FAILURE() << "the mission report pushes bytes only"; }
+  void AddGuid(const Kt::GUID&) override {}
   std::vector<std::vector<uint8_t>> params;
 };
 
