@@ -201,7 +201,9 @@ uint32_t NiD3DXEffectShader::SetupTransformations(NiGeometry* pkGeometry, const 
   uint32_t result = 0;
   if (vertexShader) {
     if (m_uiPass == 0 && partition && pkSkin) {
-      m_pkRenderer->CalculateBoneMatrices(const_cast<NiSkinInstance&>(*pkSkin), kWorld, false, m_uiBoneRegisters,
+      // Registers hold the matrices' columns: the palette parameters are set
+      // transposed, so each bone arrives with its translation.
+      m_pkRenderer->CalculateBoneMatrices(const_cast<NiSkinInstance&>(*pkSkin), kWorld, true, m_uiBoneRegisters,
                                           m_bWorldSpaceBones);
     }
     m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND,

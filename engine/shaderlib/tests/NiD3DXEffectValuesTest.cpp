@@ -9,6 +9,8 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTextureTransform.h"
@@ -18,6 +20,7 @@
 #include "engine/shaderlib/tests/EffectRendererTest.h"
 #include "platform/d3dx/D3DXMath.h"
 #include "platform/d3dx/ID3DXEffect.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -198,4 +201,74 @@ TEST_F(NiD3DXEffectValuesTest, MissingLightsAndDecalsAreReported) {
                          "object. Default values used."));
   // The default position of a missing light.
   EXPECT_EQ(Vector("Lamp").w, 1.0f);
+}
+
+namespace {
+
+const char* const kPaletteEffect =
+    "float4x3 Bones[2] : BoneMatrix3;\n"
+    "texture Pattern <string name = \"PATTERN_FILE\";>;\n"
+    "float4 VS(float4 p : POSITION) : POSITION { return p * Bones[0][0].x * Pattern; }\n"
+    "technique Skinned <int bonesperpartition = 2;> { pass { VertexShader = compile vs_2_0 VS(); } }\n";
+
+}  // namespace
+
+TEST_F(NiD3DXEffectValuesTest, BonePalettesFollowThePartitionAndFileTexturesLoadOnce) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "pattern.dds", "DDS ");
+  std::string text = kPaletteEffect;
+  text.replace(text.find("PATTERN_FILE"), 12, folder / "pattern.dds");
+  NiD3DXEffectFile* file = Compile(text);
+  ASSERT_NE(file, nullptr);
+
+  // Bone b sits at (b + 1, 0, 0); the partition draws bones 2 and 0.
+  NiPointer<NiNode> bones[3] = {new NiNode, new NiNode, new NiNode};
+  auto* records = new NiSkinData::BoneRecord[3];
+  NiAVObject* bonePointers[3];
+  for (uint32_t b = 0; b < 3; ++b) {
+    records[b].m_kSkinToBone.MakeIdentity();
+    bones[b]->SetTranslate(NiPoint3(static_cast<float>(b + 1), 0.0f, 0.0f));
+    bones[b]->Update(0.0f);
+    bonePointers[b] = bones[b];
+  }
+  NiTransform identity;
+  identity.MakeIdentity();
+  NiPoint3 vertices[1];
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiSkinInstance> skin =
+      new NiSkinInstance(new NiSkinData(3, records, identity, vertices), root, bonePointers);
+  m_spRenderer->CalculateBoneMatrices(*skin, identity, true, 3, true);
+  uint16_t partitionBones[2] = {2, 0};
+  NiSkinPartition::Partition partition;
+  partition.m_usBones = 2;
+  partition.m_pusBones = partitionBones;
+
+  NiD3DXEffectParameter::DrawArgs args;
+  args.context.pkGeometry = m_spBox;
+  args.context.pkSkin = skin;
+  args.context.pkWorld = &identity;
+  args.renderer = m_spRenderer;
+  args.partition = &partition;
+  args.passHasVertexShader = true;
+  ID3DXEffect* effect = file->GetEffect();
+  EXPECT_EQ(FindParameter(*file, "Bones")->SetParameter(effect, args), 0u);
+  float words[24] = {};
+  ASSERT_EQ(effect->GetFloatArray(FindParameter(*file, "Bones")->GetHandle(), words, 24), D3D_OK);
+  // Row 3 of each element is the bone's translation.
+  EXPECT_EQ(words[9], 3.0f);
+  EXPECT_EQ(words[12 + 9], 1.0f);
+  EXPECT_EQ(words[0], 1.0f);
+  partition.m_pusBones = nullptr;
+  partition.m_usBones = 0;
+
+  NiD3DXEffectParameter* pattern = FindParameter(*file, "Pattern");
+  ASSERT_NE(pattern, nullptr);
+  EXPECT_EQ(pattern->SetParameter(effect, args), 0u);
+  IDirect3DBaseTexture9* loaded = pattern->GetLoadedTexture();
+  ASSERT_NE(loaded, nullptr);
+  void* held = nullptr;
+  ASSERT_EQ(effect->GetTexture(pattern->GetHandle(), &held), D3D_OK);
+  EXPECT_EQ(held, loaded);
+  EXPECT_EQ(pattern->SetParameter(effect, args), 0u);
+  EXPECT_EQ(pattern->GetLoadedTexture(), loaded);
 }
