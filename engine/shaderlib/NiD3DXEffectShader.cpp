@@ -7,14 +7,13 @@
 #include "engine/render/NiDX9VertexDeclaration.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiGeometry.h"
-#include "engine/scene/NiNode.h"
-#include "engine/scene/NiTimeSyncController.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectParameter.h"
 #include "engine/shaderlib/NiD3DXEffectStateRouter.h"
 #include "engine/shaderlib/NiD3DXEffectTechnique.h"
 #include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
+#include "engine/shaderlib/ShaderTimeSync.h"
 #include "platform/d3dx/D3DXShader.h"
 #include "platform/d3dx/ID3DXEffect.h"
 
@@ -24,13 +23,6 @@ namespace {
 
 constexpr uint32_t kEffectShaderBeginFlags = 7;
 constexpr uint32_t kEffectShaderMaxInputs = 64;
-
-bool EffectShaderHasTimeController(const NiGeometry& geometry) {
-  for (NiTimeController* controller = geometry.GetControllers(); controller; controller = controller->GetNext()) {
-    if (NiDynamicCast<NiTimeSyncController>(controller)) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -142,15 +134,7 @@ void NiD3DXEffectShader::DestroyRendererData() {
 
 bool NiD3DXEffectShader::SetupGeometry(NiGeometry* pkGeometry) {
   if (!pkGeometry) return false;
-  if (m_pkTechnique && m_pkTechnique->UsesTime()) {
-    // One controller per geometry, however often the geometry is set up.
-    if (!EffectShaderHasTimeController(*pkGeometry)) {
-      NiPointer<NiTimeSyncController> controller = new NiTimeSyncController;
-      controller->SetTarget(pkGeometry);
-    }
-    for (NiAVObject* object = pkGeometry; object; object = object->GetParent())
-      object->SetFlags(object->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK);
-  }
+  if (m_pkTechnique && m_pkTechnique->UsesTime()) ShaderTimeSync::Attach(*pkGeometry);
   BuildDeclaration();
   return NiD3DShader::SetupGeometry(pkGeometry);
 }
