@@ -155,8 +155,12 @@ TEST_F(NiD3DXEffectShaderTest, DeviceEventsAndANewDeviceRemakeTheEffect) {
   ASSERT_NE(layered, nullptr);
   ASSERT_NE(fixedLast, nullptr);
   layered->HandleLostDevice();
-  fixedLast->HandleLostDevice();
   EXPECT_TRUE(file->GetEffect()->IsLost());
+  // The second shader forwards the same event: it does not reach the effect again.
+  file->GetEffect()->OnResetDevice();
+  fixedLast->HandleLostDevice();
+  EXPECT_FALSE(file->GetEffect()->IsLost());
+  file->GetEffect()->OnLostDevice();
   layered->HandleResetDevice();
   EXPECT_FALSE(file->GetEffect()->IsLost());
 
