@@ -97,6 +97,15 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   static const float TAYLOR_SIN[4];
   static const float TAYLOR_COS[4];
 
+  // Predefined values: the direct form fills afOut (false for no value);
+  // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing.
+  bool PredefinedValue(uint32_t uiId, const DrawContext& kContext, bool bOperand,
+                       float afOut[16], uint32_t& uiResult);
+  // The value of an object mapping for the index-th effect of the object
+  // type; false (the mapping's defaults in afOut) when that effect is missing.
+  bool ObjectValue(uint32_t uiMapping, uint32_t uiObjectType, uint32_t uiIndex, const DrawContext& kContext,
+                   float afOut[16]) const;
+
  private:
   // A value built for one entry: up to a 4x4 matrix of 32-bit lanes.
   struct Operand {
@@ -123,10 +132,6 @@ class NiD3DShaderConstantMap : public NiConstantMap {
                      uint32_t uiSize, uint32_t uiStride);
   uint32_t Send(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const float* pfValue);
   bool EvaluateOperand(NiConstantMapEntry* pkEntry, const DrawContext& kContext, Operand& kOperand);
-  // Predefined values: the direct form fills afOut (false for no value);
-  // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing.
-  bool PredefinedValue(uint32_t uiId, const DrawContext& kContext, bool bOperand,
-                       float afOut[16], uint32_t& uiResult);
   void ReportFailure(NiConstantMapEntry* pkEntry, uint32_t uiResult) const;
   // 4x4 row-major matrices for row vectors: A then B; inverse, then
   // transpose, as asked.

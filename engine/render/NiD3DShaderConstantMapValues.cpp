@@ -273,8 +273,16 @@ uint32_t NiD3DShaderConstantMap::SetPredefinedValue(NiD3DShaderProgram* pkProgra
 
 uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
                                                 const DrawContext& kContext) {
-  const uint32_t uiIndex = pkEntry->GetInternal();
-  NiDynamicEffect* pkEffect = GetDynamicEffectForObject(kContext.pkEffects, pkEntry->GetObjectType(), pkEntry->GetExtra());
+  float afValue[16];
+  const bool bFound =
+      ObjectValue(pkEntry->GetInternal(), pkEntry->GetObjectType(), pkEntry->GetExtra(), kContext, afValue);
+  const uint32_t uiSent = Send(pkProgram, pkEntry, afValue);
+  return bFound || uiSent != RESULT_OK ? uiSent : RESULT_NO_EFFECT;
+}
+
+bool NiD3DShaderConstantMap::ObjectValue(uint32_t uiIndex, uint32_t uiObjectType, uint32_t uiObjectIndex,
+                                         const DrawContext& kContext, float afValue[16]) const {
+  NiDynamicEffect* pkEffect = GetDynamicEffectForObject(kContext.pkEffects, uiObjectType, uiObjectIndex);
   auto* pkLight = NiDynamicCast<NiLight>(pkEffect);
   auto* pkTextureEffect = NiDynamicCast<NiTextureEffect>(pkEffect);
   NiTransform kIdentity;
@@ -282,7 +290,7 @@ uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, N
   const NiTransform& kWorld = ValueWorldOf(kContext, kIdentity);
   NiTransform kInverse;
   kWorld.Invert(kInverse);
-  float afValue[16] = {};
+  std::fill(afValue, afValue + 16, 0.0f);
   // Defaults first: they stand when the effect is missing or of another kind.
   switch (uiIndex) {
     case OBJ_WORLD_DIRECTION: case OBJ_MODEL_DIRECTION: ValueLanes(afValue, 1, 0, 0, 1); break;
@@ -298,10 +306,7 @@ uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, N
     default:
       if (uiIndex >= 2 && uiIndex <= OBJ_MODEL_PROJECTION_TRANSLATION) afValue[3] = 1.0f;
   }
-  if (!pkEffect) {
-    uint32_t uiSent = Send(pkProgram, pkEntry, afValue);
-    return uiSent == RESULT_OK ? RESULT_NO_EFFECT : uiSent;
-  }
+  if (!pkEffect) return false;
   NiPoint3 kPosition = pkEffect->GetWorldTranslate();
   NiPoint3 kDirection(1, 0, 0);
   auto* pkDirectional = NiDynamicCast<NiDirectionalLight>(pkEffect);
@@ -384,5 +389,5 @@ uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, N
         break;
     }
   }
-  return Send(pkProgram, pkEntry, afValue);
+  return true;
 }

@@ -1,8 +1,11 @@
 #include "engine/render/NiD3DTextureStage.h"
 
+#include <cstring>
+
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiPoint3.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -74,13 +77,34 @@ uint32_t NiD3DTextureStage::ConfigureStage(NiDX9Renderer& kRenderer) {
   return 0;
 }
 
+void NiD3DTextureStage::SetGlobalTransformName(const NiFixedString& kName) {
+  m_kGlobalName = kName;
+  m_bHasGlobalAtSetup = ReadGlobal(m_kGlobalAtSetup);
+}
+
+bool NiD3DTextureStage::ReadGlobal(D3DMATRIX& kOut) const {
+  uint32_t uiSize = 0;
+  const void* pvData = nullptr;
+  if (!m_kGlobalName.Exists() || !NiShaderFactory::GetGlobalValue(m_kGlobalName, uiSize, pvData) || !pvData ||
+      uiSize != sizeof(kOut)) {
+    return false;
+  }
+  std::memcpy(&kOut, pvData, sizeof(kOut));
+  return true;
+}
+
 bool NiD3DTextureStage::TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const {
-  // The stage's own matrix (source 0 or 2); global constants are not a
-  // source yet.
+  // The stage's own matrix (source 0 or 2), or the global constant of the
+  // stage's name as it is now (source 1).
   const uint32_t uiSource = m_uiTransformWord >> TRANSFORM_SOURCE_SHIFT;
-  if (uiSource != 0 && uiSource != (TRANSFORM_OWN_MATRIX >> TRANSFORM_SOURCE_SHIFT)) return false;
+  D3DMATRIX kGlobal = m_kGlobalAtSetup;
+  if (uiSource == (TRANSFORM_GLOBAL_MATRIX >> TRANSFORM_SOURCE_SHIFT)) {
+    if (!ReadGlobal(kGlobal) && !m_bHasGlobalAtSetup) return false;
+  } else if (uiSource != 0 && uiSource != (TRANSFORM_OWN_MATRIX >> TRANSFORM_SOURCE_SHIFT)) {
+    return false;
+  }
   const uint32_t uiKind = m_uiTransformWord & ((1u << TRANSFORM_SOURCE_SHIFT) - 1);
-  const D3DMATRIX& kS = m_kTransform;
+  const D3DMATRIX& kS = uiSource == (TRANSFORM_GLOBAL_MATRIX >> TRANSFORM_SOURCE_SHIFT) ? kGlobal : m_kTransform;
   if (uiKind == 0) {
     kOut = kS;
     return true;

@@ -6,6 +6,7 @@
 #include "engine/render/NiD3DTextureStageGroup.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiTexture.h"
+#include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9Types.h"
 
@@ -39,11 +40,17 @@ class NiD3DTextureStage : public NiRefObject {
   void SetClampMode(uint32_t uiMode);
   void SetFilterMode(uint32_t uiMode);
 
-  // Transform word: source in bits 28-31 (2 = the stage's own matrix), kind
-  // in the low bits (0 = the matrix as it is; 1-6 derived from the camera).
+  // Transform word: source in bits 28-31 (1 = the global shader constant of
+  // the stage's global name as it is when the stage is configured, else its
+  // value when the name was given; 2 = the stage's own matrix), kind in the
+  // low bits (0 = the matrix as it is; 1-6 derived from the camera).
   static constexpr uint32_t TRANSFORM_SOURCE_SHIFT = 28;
+  static constexpr uint32_t TRANSFORM_GLOBAL_MATRIX = 1u << TRANSFORM_SOURCE_SHIFT;
   static constexpr uint32_t TRANSFORM_OWN_MATRIX = 2u << TRANSFORM_SOURCE_SHIFT;
   void SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t uiWord);
+  const NiFixedString& GetGlobalTransformName() const { return m_kGlobalName; }
+  // Keeps a copy of the global's value now, for when it is not registered.
+  void SetGlobalTransformName(const NiFixedString& kName);
   const D3DMATRIX& GetTextureTransform() const { return m_kTransform; }
   uint32_t GetTransformWord() const { return m_uiTransformWord; }
   void SetUsesTransform(bool bUses) { m_bUsesTransform = bUses; }
@@ -71,8 +78,13 @@ class NiD3DTextureStage : public NiRefObject {
   uint16_t m_usObjectTextureFlags = 0;
   uint32_t m_uiTransformWord = 0;
   D3DMATRIX m_kTransform{};
+  NiFixedString m_kGlobalName;
+  D3DMATRIX m_kGlobalAtSetup{};
+  bool m_bHasGlobalAtSetup = false;
   bool m_bUsesTransform = false;
 
   // The matrix the transform word asks for; false when it names none.
   bool TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const;
+  // The registered 4x4 global of the stage's name; false when there is none.
+  bool ReadGlobal(D3DMATRIX& kOut) const;
 };

@@ -46,6 +46,17 @@ class NiShaderRequirementDesc : public NiDescribedObject {
   virtual void SetSoftwareVertexProcessingFallback(bool bOn) { m_bSoftwareVPFallback = bOn; }
   virtual void SetSoftwareVertexProcessingRequired(bool bOn) { m_bSoftwareVPRequired = bOn; }
 
+  // Widens every version range by the other's (an empty range adds
+  // nothing) and adds its platforms.
+  void AddRequirements(const NiShaderRequirementDesc& kOther) {
+    AddRange(kOther.GetMinPixelShaderVersion(), kOther.GetMaxPixelShaderVersion(),
+             &NiShaderRequirementDesc::AddPixelShaderVersion);
+    AddRange(kOther.GetMinVertexShaderVersion(), kOther.GetMaxVertexShaderVersion(),
+             &NiShaderRequirementDesc::AddVertexShaderVersion);
+    AddRange(kOther.GetMinUserVersion(), kOther.GetMaxUserVersion(), &NiShaderRequirementDesc::AddUserVersion);
+    AddPlatformFlags(kOther.GetPlatformFlags());
+  }
+
   uint32_t GetBonesPerPartition() const { return m_uiBonesPerPartition; }
   uint32_t GetBinormalTangentMethod() const { return m_uiBinormalTangentMethod; }
   uint16_t GetBinormalTangentUVSource() const { return m_usBinormalTangentUVSource; }
@@ -57,6 +68,11 @@ class NiShaderRequirementDesc : public NiDescribedObject {
   static void Widen(uint32_t& uiMin, uint32_t& uiMax, uint32_t uiVersion) {
     if (uiVersion < uiMin) uiMin = uiVersion;
     if (uiVersion > uiMax) uiMax = uiVersion;
+  }
+  void AddRange(uint32_t uiMin, uint32_t uiMax, void (NiShaderRequirementDesc::*pfnAdd)(uint32_t)) {
+    if (uiMin > uiMax) return;
+    (this->*pfnAdd)(uiMin);
+    (this->*pfnAdd)(uiMax);
   }
   void SetPlatform(uint32_t uiFlag, bool bOn) {
     m_uiPlatformFlags = bOn ? (m_uiPlatformFlags | uiFlag) : (m_uiPlatformFlags & ~uiFlag);

@@ -65,5 +65,6 @@ bool NSBStageDesc::SetupTextureStage(NiD3DTextureStage& stage) const {
   std::memcpy(&matrix, m_afTextureTransform, sizeof(matrix));
   stage.SetTextureTransform(matrix, m_uiTextureTransformFlags);
   stage.SetUsesTransform(m_uiTextureTransformFlags != 0);
+  stage.SetGlobalTransformName(NiFixedString(m_kGlobalName.c_str()));
   return true;
 }

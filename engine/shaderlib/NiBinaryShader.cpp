@@ -15,7 +15,7 @@
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTextureEffect.h"
 #include "engine/scene/NiTexturingProperty.h"
-#include "engine/scene/NiTimeSyncController.h"
+#include "engine/shaderlib/ShaderTimeSync.h"
 #include "engine/system/PathParts.h"
 
 NiImplementTypeRecord(NiBinaryShader, NiD3DShader);
@@ -58,13 +58,6 @@ bool BinaryGroupEnables(const NiD3DRenderStateGroup* pkGroup, uint32_t uiState) 
   uint32_t uiValue = 0;
   bool bSave = false;
   return pkGroup && pkGroup->GetRenderState(uiState, uiValue, bSave) && uiValue == 1;
-}
-
-bool BinaryHasTimeController(const NiGeometry& kGeometry) {
-  for (NiTimeController* pkController = kGeometry.GetControllers(); pkController; pkController = pkController->GetNext()) {
-    if (NiDynamicCast<NiTimeSyncController>(pkController)) return true;
-  }
-  return false;
 }
 
 // The map the texture flags name: fixed maps by number, decals and shader
@@ -175,16 +168,6 @@ bool NiBinaryShader::UsesTimeConstants() const {
   return false;
 }
 
-void NiBinaryShader::AttachTimeController(NiGeometry& kGeometry) const {
-  // One controller per geometry, however often the geometry is set up.
-  if (!BinaryHasTimeController(kGeometry)) {
-    NiPointer<NiTimeSyncController> spController = new NiTimeSyncController;
-    spController->SetTarget(&kGeometry);
-  }
-  for (NiAVObject* pkObject = &kGeometry; pkObject; pkObject = pkObject->GetParent())
-    pkObject->SetFlags(pkObject->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK);
-}
-
 bool NiBinaryShader::SetupGeometry(NiGeometry* pkGeometry) {
   if (!pkGeometry) return false;
   const bool bBlend = UsesAlphaState(kBinaryAlphaBlendState);
@@ -199,7 +182,7 @@ bool NiBinaryShader::SetupGeometry(NiGeometry* pkGeometry) {
       pkGeometry->AttachProperty(spAlpha);
     }
   }
-  if (UsesTimeConstants()) AttachTimeController(*pkGeometry);
+  if (UsesTimeConstants()) ShaderTimeSync::Attach(*pkGeometry);
   if (NiD3DShaderDeclaration* pkDeclaration = GetDeclaration()) {
     bool bSoftware = false;
     for (uint32_t uiPass = 0; uiPass < GetPassCount(); ++uiPass) {

@@ -63,7 +63,6 @@ class NiBinaryShader : public NiD3DShader {
  private:
   bool UsesAlphaState(uint32_t uiState) const;
   bool UsesTimeConstants() const;
-  void AttachTimeController(NiGeometry& kGeometry) const;
   void LoadPrograms(NiD3DPass& kPass);
 
   uint32_t m_uiBonesPerPartition = 0;

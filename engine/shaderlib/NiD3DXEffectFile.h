@@ -1,13 +1,25 @@
 #pragma once
-// One compiled effect file: its name and the effect the runtime made of it,
-// linked when it was made on a device.
+// One compiled effect file: its name, the effect the runtime made of it
+// (linked when it was made on a device), and what was read from it once:
+// its parameters, the attributes they offer and its techniques grouped into
+// one set per shader name.
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/shaderlib/NiD3DXEffectAttributeList.h"
+#include "engine/shaderlib/NiD3DXEffectParameter.h"
+#include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
 
 class ID3DXEffect;
 class IDirect3DDevice9;
+class NiRenderer;
 
 class NiD3DXEffectFile {
  public:
+  using TechniqueSets = std::map<std::string, NiD3DXEffectTechniqueSetPtr>;
+
   explicit NiD3DXEffectFile(const std::string& name) : m_kName(name) {}
   // Leaves the cache and releases the effect.
   ~NiD3DXEffectFile();
@@ -23,15 +35,34 @@ class NiD3DXEffectFile {
   // Takes the effect (its reference); false for the effect already held.
   // Without a device the file is parsed but not linked.
   bool SetEffect(ID3DXEffect* effect, IDirect3DDevice9* device);
+  // Reads the parameters and techniques once in the file's life; the
+  // parameters no technique uses are dropped.
   bool Parse(IDirect3DDevice9* device);
+  // Looks up every parameter's and technique's handle in a linked effect.
   bool LinkHandles();
+  // The effect goes; techniques lose their handles and shaders their device
+  // data, parameters their textures.
   void ReleaseEffect();
+  // Compiles the file again on the renderer's device when it has no linked
+  // effect.
+  bool Recreate(NiRenderer* renderer);
   void OnLostDevice();
   void OnResetDevice();
 
+  // By shader name (exact); null when absent.
+  NiD3DXEffectTechniqueSet* GetTechniqueSet(const std::string& name) const;
+  const TechniqueSets& GetTechniqueSets() const { return m_kTechniqueSets; }
+  const std::vector<std::unique_ptr<NiD3DXEffectParameter>>& GetParameters() const { return m_kParameters; }
+  const NiD3DXEffectAttributeList& GetAttributes() const { return m_kAttributes; }
+
  private:
+  void AddTechnique(NiD3DXEffectTechnique* technique);
+
   std::string m_kName;
   ID3DXEffect* m_pkEffect = nullptr;
   bool m_bLinked = false;
   bool m_bParsed = false;
+  TechniqueSets m_kTechniqueSets;
+  std::vector<std::unique_ptr<NiD3DXEffectParameter>> m_kParameters;
+  NiD3DXEffectAttributeList m_kAttributes;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/system/NiFile.h"
@@ -20,6 +21,7 @@ bool NiD3DXEffectFileCache::ms_bUseFallbacks = true;
 uint32_t NiD3DXEffectFileCache::ms_uiCompileFlags = 0;
 std::string NiD3DXEffectFileCache::ms_kEffectFolder;
 IDirect3DDevice9* NiD3DXEffectFileCache::ms_pkDevice = nullptr;
+NiRenderer* NiD3DXEffectFileCache::ms_pkRenderer = nullptr;
 
 NiD3DXEffectFileCache* NiD3DXEffectFileCache::GetInstance(bool create) {
   if (!ms_pkInstance && create) ms_pkInstance = new NiD3DXEffectFileCache();
@@ -31,7 +33,15 @@ void NiD3DXEffectFileCache::ShutdownEffects() {
   ms_pkInstance = nullptr;
   if (ms_pkDevice) ms_pkDevice->Release();
   ms_pkDevice = nullptr;
+  ms_pkRenderer = nullptr;
   ms_kEffectFolder.clear();
+}
+
+void NiD3DXEffectFileCache::SetEffectRenderer(NiRenderer* renderer) {
+  if (renderer == ms_pkRenderer) return;
+  auto* direct3D = NiDynamicCast<NiDX9Renderer>(renderer);
+  SetTemporaryDevice(direct3D ? direct3D->GetD3DDevice() : nullptr);
+  ms_pkRenderer = renderer;
 }
 
 NiD3DXEffectFileCache::NiD3DXEffectFileCache() : m_kBuckets(BUCKETS) { UpdateMacros(); }

@@ -13,6 +13,7 @@
 class ID3DXEffect;
 class IDirect3DDevice9;
 class NiD3DXEffectFile;
+class NiRenderer;
 
 class NiD3DXEffectFileCache {
  public:
@@ -31,6 +32,10 @@ class NiD3DXEffectFileCache {
   static const std::string& GetEffectFolder() { return ms_kEffectFolder; }
   // A new device releases every cached effect.
   static void SetTemporaryDevice(IDirect3DDevice9* device);
+  // Effects are made on the renderer's device from now on; the same
+  // renderer again changes nothing.
+  static void SetEffectRenderer(NiRenderer* renderer);
+  static NiRenderer* GetEffectRenderer() { return ms_pkRenderer; }
   static IDirect3DDevice9* GetTemporaryDevice() { return ms_pkDevice; }
 
   // The file of a path, compiled when not cached (or cached without a
@@ -74,6 +79,7 @@ class NiD3DXEffectFileCache {
   static uint32_t ms_uiCompileFlags;
   static std::string ms_kEffectFolder;
   static IDirect3DDevice9* ms_pkDevice;
+  static NiRenderer* ms_pkRenderer;
 
   std::vector<Bucket> m_kBuckets;
   D3DXMACRO m_akMacros[3];

@@ -1,6 +1,8 @@
 #include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 
+#include "engine/shaderlib/NiD3DXEffectParameter.h"
 #include "engine/shaderlib/NiD3DXEffectParser.h"
+#include "engine/shaderlib/ShaderConstantMappings.h"
 #include "engine/system/NiStaticDataManager.h"
 
 namespace {
@@ -11,12 +13,15 @@ void NiD3DXEffectLibraryInit() {
   if (g_bStarted) return;
   g_bStarted = true;
   NiD3DXEffectParser::CreateObjectMappingTable();
+  ShaderConstantMappings::Install(ShaderConstantMappings::EngineMappings());
 }
 
 void NiD3DXEffectLibraryShutdown() {
   if (!g_bStarted) return;
   g_bStarted = false;
   NiD3DXEffectParser::DestroyObjectMappingTable();
+  NiD3DXEffectParameter::ReleaseBoneMatrixScratch();
+  ShaderConstantMappings::Install({});
 }
 
 bool NiD3DXEffectLibraryIsStarted() { return g_bStarted; }

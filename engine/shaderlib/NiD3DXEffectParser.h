@@ -53,4 +53,9 @@ class NiD3DXEffectParser {
   // one itself: inverse and transpose spelled as suffixes or an "inv"
   // prefix ("WorldViewProjIT" -> "InvWorldViewProjTranspose").
   static std::string NormalizePredefinedSemantic(const std::string& semantic);
+
+ private:
+  // The description of one parameter, before it is given its name.
+  static NiD3DXEffectParameterDesc* DescribeParameter(ID3DXEffect* effect, D3DXHANDLE handle,
+                                                      const D3DXPARAMETER_DESC& parameter);
 };

@@ -331,6 +331,13 @@ NiD3DXEffectParameterDesc* NiD3DXEffectParser::ParseParameter(ID3DXEffect* effec
   D3DXHANDLE handle = effect->GetParameter(nullptr, index);
   D3DXPARAMETER_DESC parameter;
   if (effect->GetParameterDesc(handle, &parameter) != D3D_OK) return nullptr;
+  NiD3DXEffectParameterDesc* desc = DescribeParameter(effect, handle, parameter);
+  if (desc && desc->name.empty()) desc->name = parameter.Name ? parameter.Name : "";
+  return desc;
+}
+
+NiD3DXEffectParameterDesc* NiD3DXEffectParser::DescribeParameter(ID3DXEffect* effect, D3DXHANDLE handle,
+                                                                 const D3DXPARAMETER_DESC& parameter) {
   if (IsTextureType(parameter.Type)) return TextureDescription(effect, handle, parameter);
   if (parameter.Type != D3DXPT_BOOL && parameter.Type != D3DXPT_INT && parameter.Type != D3DXPT_FLOAT) return nullptr;
   std::string semantic = parameter.Semantic ? parameter.Semantic : "";
@@ -381,9 +388,7 @@ NiD3DXEffectParameterDesc* NiD3DXEffectParser::ParseParameter(ID3DXEffect* effec
   } else if (parameterClass == D3DXPC_SCALAR) {
     desc = ScalarDescription(effect, handle, parameter);
   }
-  if (!desc) return nullptr;
-  desc->global = global;
-  if (desc->name.empty()) desc->name = parameter.Name;
+  if (desc) desc->global = global;
   return desc;
 }
 

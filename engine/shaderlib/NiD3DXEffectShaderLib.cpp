@@ -1,8 +1,11 @@
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/NiD3DXEffectShader.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "platform/win32/DebugOutput.h"
 
@@ -11,7 +14,17 @@ NiD3DXEffectFileCollector* NiD3DXEffectFileCollector::ms_pkInstance = nullptr;
 
 NiD3DXEffectShaderLib::NiD3DXEffectShaderLib() : NiShaderLibrary(NiFixedString("NiD3DXEffectShaderLib")) {}
 
-NiD3DXEffectShaderLib::~NiD3DXEffectShaderLib() { win32::DebugOutput::WriteNarrow("Releasing D3DXEffect Shaders!\n"); }
+NiD3DXEffectShaderLib::~NiD3DXEffectShaderLib() {
+  win32::DebugOutput::WriteNarrow("Releasing D3DXEffect Shaders!\n");
+  m_kShaders.clear();
+  m_kFiles.clear();
+}
+
+void NiD3DXEffectShaderLib::SetRenderer(NiRenderer* renderer) {
+  if (renderer == m_pkRenderer) return;
+  m_pkRenderer = renderer;
+  NiD3DXEffectFileCache::SetEffectRenderer(renderer);
+}
 
 bool NiD3DXEffectShaderLib::LoadShaderLibrary(NiRenderer* renderer, int directoryCount,
                                               const char* const* directories, bool recurse,
@@ -45,7 +58,48 @@ bool NiD3DXEffectShaderLib::AddEffectFile(NiD3DXEffectFile* file) {
     }
   }
   m_kFiles.emplace_back(file);
+  if (!m_spDescription) m_spDescription = new NiShaderLibraryDescription;
+  for (const auto& entry : file->GetTechniqueSets()) {
+    NiShaderDescription* description = entry.second->GetShaderDesc(file->GetAttributes());
+    m_spDescription->AddShaderDescription(description);
+    m_spDescription->AddRequirements(*description);
+  }
+  for (const auto& entry : file->GetTechniqueSets()) {
+    NiD3DXEffectTechniqueSet& set = *entry.second;
+    for (uint32_t i = 0; i < set.GetSize(); ++i) {
+      NiD3DXEffectTechnique* technique = set.GetTechnique(i);
+      const char* name = technique ? technique->GetRequirementDesc()->GetName() : nullptr;
+      if (name) m_kShaders[name] = file->GetTechniqueSet(name);
+    }
+  }
   return true;
+}
+
+NiShaderLibraryDescription* NiD3DXEffectShaderLib::GetShaderLibraryDesc() { return m_spDescription; }
+
+NiD3DXEffectTechniqueSet* NiD3DXEffectShaderLib::FindShader(const std::string& name) const {
+  auto found = m_kShaders.find(name);
+  return found == m_kShaders.end() ? nullptr : found->second.operator NiD3DXEffectTechniqueSet*();
+}
+
+NiShader* NiD3DXEffectShaderLib::GetShader(NiRenderer* renderer, const char* name, uint32_t implementation) {
+  SetRenderer(renderer);
+  NiD3DXEffectTechniqueSet* set = name ? FindShader(name) : nullptr;
+  auto* direct3D = NiDynamicCast<NiDX9Renderer>(renderer);
+  return set && direct3D ? set->GetD3DShader(direct3D, implementation) : nullptr;
+}
+
+bool NiD3DXEffectShaderLib::ReleaseShader(const char* name, uint32_t implementation) {
+  NiD3DXEffectTechniqueSet* set = name ? FindShader(name) : nullptr;
+  NiD3DXEffectTechnique* technique = set ? set->GetTechnique(implementation) : nullptr;
+  return technique && technique->ReleaseShader();
+}
+
+bool NiD3DXEffectShaderLib::ReleaseShader(NiShader* shader) {
+  if (!shader) return false;
+  // A shader chosen as the default reports no implementation of its own.
+  auto* effect = NiDynamicCast<NiD3DXEffectShader>(shader);
+  return ReleaseShader(shader->GetName(), effect ? effect->GetTechniqueIndex() : shader->GetImplementation());
 }
 
 NiD3DXEffectFile* NiD3DXEffectShaderLib::FindFile(const std::string& name) const {

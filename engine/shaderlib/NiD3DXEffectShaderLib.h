@@ -2,14 +2,17 @@
 // The effect shader library: every effect file found below its folders,
 // compiled once through the effect file cache and kept in the order added.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/NiShaderLibrary.h"
+#include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
 
 class NiD3DXEffectFile;
 class NiRenderer;
+class NiShaderLibraryDescription;
 
 class NiD3DXEffectShaderLib : public NiShaderLibrary {
  public:
@@ -24,18 +27,32 @@ class NiD3DXEffectShaderLib : public NiShaderLibrary {
   // Deletes its files.
   ~NiD3DXEffectShaderLib() override;
 
-  // Refused for null and for a file the library holds already.
+  // Refused for null and for a file the library holds already. The file's
+  // shaders join the library's description and its shader table.
   bool AddEffectFile(NiD3DXEffectFile* file);
   NiD3DXEffectFile* FindFile(const std::string& name) const;
   uint32_t GetFileCount() const { return static_cast<uint32_t>(m_kFiles.size()); }
-  void SetRenderer(NiRenderer* renderer) { m_pkRenderer = renderer; }
+  // Effects are made on the renderer's device from now on.
+  void SetRenderer(NiRenderer* renderer) override;
   NiRenderer* GetRenderer() const { return m_pkRenderer; }
+
+  // The named shader's implementation (or the first the device takes);
+  // null for an unknown name or another renderer than Direct3D 9.
+  NiShader* GetShader(NiRenderer* renderer, const char* name, uint32_t implementation) override;
+  // False when the implementation had no shader.
+  bool ReleaseShader(const char* name, uint32_t implementation) override;
+  // An effect shader is found by the technique that made it.
+  bool ReleaseShader(NiShader* shader) override;
+  NiShaderLibraryDescription* GetShaderLibraryDesc() override;
+  NiD3DXEffectTechniqueSet* FindShader(const std::string& name) const;
 
  private:
   static NiRenderer* ms_pkDefaultRenderer;
 
   NiRenderer* m_pkRenderer = nullptr;
   std::vector<std::unique_ptr<NiD3DXEffectFile>> m_kFiles;
+  std::map<std::string, NiD3DXEffectTechniqueSetPtr> m_kShaders;
+  NiPointer<NiShaderLibraryDescription> m_spDescription;
 };
 
 // The effect files of one folder scan ("*.fx", and "*.fxl" while fallbacks

@@ -1,10 +1,26 @@
 #include "engine/shaderlib/ShaderConstantMappings.h"
 
+#include "engine/material/NiConstantMap.h"
+
 namespace {
 ShaderConstantMappings g_kInstalled;
 }  // namespace
 
 void ShaderConstantMappings::Install(const ShaderConstantMappings& mappings) { g_kInstalled = mappings; }
+
+ShaderConstantMappings ShaderConstantMappings::EngineMappings() {
+  ShaderConstantMappings mappings;
+  mappings.lookUpObjectMapping = &NiConstantMap::LookUpObjectMapping;
+  mappings.isObjectTypeValidForMapping = [](uint32_t objectType, uint32_t mapping) {
+    return NiConstantMap::IsObjectTypeValidForMapping(mapping, objectType);
+  };
+  mappings.getPredefinedMappingType = &NiConstantMap::GetPredefinedMappingTypeByName;
+  mappings.lookUpPredefinedMapping = [](const char* name, uint32_t& mapping) {
+    uint32_t registers = 0;
+    return NiConstantMap::LookUpPredefinedMapping(name, mapping, registers);
+  };
+  return mappings;
+}
 
 bool ShaderConstantMappings::LookUpObjectMapping(const char* name, uint32_t& mapping) {
   return g_kInstalled.lookUpObjectMapping && name && g_kInstalled.lookUpObjectMapping(name, mapping);

@@ -1,8 +1,8 @@
 #pragma once
 // The renderer's shader constant-mapping names: which object mappings exist
 // and suit which object types, and the predefined mappings with their data
-// types. The renderer's shader module installs them; until then no name is
-// known and every type is 0.
+// types. The effect library's start-up installs the engine's names; until
+// something is installed no name is known and every type is 0.
 #include <cstdint>
 
 struct ShaderConstantMappings {
@@ -12,6 +12,8 @@ struct ShaderConstantMappings {
   bool (*lookUpPredefinedMapping)(const char* name, uint32_t& mapping) = nullptr;
 
   static void Install(const ShaderConstantMappings& mappings);
+  // The engine's own constant-mapping names and numbers.
+  static ShaderConstantMappings EngineMappings();
 
   static bool LookUpObjectMapping(const char* name, uint32_t& mapping);
   static bool IsObjectTypeValidForMapping(uint32_t objectType, uint32_t mapping);

@@ -1,6 +1,7 @@
 #include "platform/d3dx/D3DXEffectSource.h"
 
 #include "platform/d3dx/D3DXEffectStates.h"
+#include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXHlslTokens.h"
 
 #include <cctype>
@@ -154,13 +155,13 @@ class Reader {
   }
 
   void Function(const std::string& name) {
-    SkipBlock("(", ")");
+    std::string parameters = SkipBlock("(", ")");
     if (Accept(":")) ExpectName();
     if (!Is("{")) {
       Fail("function body expected");
       return;
     }
-    m_kSource.functions.push_back({name, SkipBlock("{", "}")});
+    m_kSource.functions.push_back({name, parameters, SkipBlock("{", "}")});
   }
 
   void Annotations(D3DXEffectItem& owner) {
@@ -298,7 +299,8 @@ class Reader {
         }
         if (Is("(")) SkipBlock("(", ")");
         bool vertex = (version & 0xFFFF0000) == 0xFFFE0000;
-        (vertex ? pass->vertexShader : pass->pixelShader) = {version, 0x0000FFFF};
+        (vertex ? pass->vertexShader : pass->pixelShader) =
+            vertex ? VertexCode(version, *m_kSource.FindFunction(function)) : std::vector<uint32_t>{version, 0x0000FFFF};
         (vertex ? pass->vertexFunction : pass->pixelFunction) = function;
         state.value = "compile " + target + " " + function;
       } else {
@@ -311,6 +313,32 @@ class Reader {
   }
 
   bool FindFunction(const std::string& name) const { return m_kSource.FindFunction(name) != nullptr; }
+
+  // Vertex code carries the inputs its parameters name ("float4 p :
+  // POSITION"); parameters marked "out" are not inputs.
+  static std::vector<uint32_t> VertexCode(uint32_t version, const D3DXEffectSource::Function& function) {
+    D3DXShaderInfo info;
+    info.version = version;
+    std::string list = function.parameters;
+    if (list.size() >= 2) list = list.substr(1, list.rfind(')') - 1);
+    size_t start = 0;
+    while (start <= list.size()) {
+      size_t end = list.find(',', start);
+      if (end == std::string::npos) end = list.size();
+      std::string piece = list.substr(start, end - start);
+      size_t colon = piece.rfind(':');
+      D3DXSEMANTIC semantic{};
+      bool output = piece.find(" out ") != std::string::npos || piece.rfind("out ", 0) == 0;
+      if (colon != std::string::npos && !output) {
+        std::string name = piece.substr(colon + 1);
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        if (D3DXParseSemantic(name, semantic)) info.inputs.push_back(semantic);
+      }
+      start = end + 1;
+    }
+    return D3DXEncodeShaderCode(info);
+  }
 
   std::vector<D3DXToken> m_kTokens;
   size_t m_uiPos = 0;

@@ -50,6 +50,8 @@ bool D3DXNamesWord(const std::string& text, const std::string& name);
 struct D3DXEffectSource {
   struct Function {
     std::string name;
+    // The parameter list as tokens separated by spaces.
+    std::string parameters;
     std::string body;
   };
 

@@ -10,6 +10,31 @@
 
 #include "platform/d3dx/D3DXHlslTokens.h"
 
+bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out) {
+  static const std::pair<const char*, uint32_t> usages[] = {
+      {"POSITIONT", D3DDECLUSAGE_POSITIONT},  {"POSITION", D3DDECLUSAGE_POSITION},
+      {"BLENDWEIGHT", D3DDECLUSAGE_BLENDWEIGHT}, {"BLENDINDICES", D3DDECLUSAGE_BLENDINDICES},
+      {"NORMAL", D3DDECLUSAGE_NORMAL},         {"PSIZE", D3DDECLUSAGE_PSIZE},
+      {"TEXCOORD", D3DDECLUSAGE_TEXCOORD},     {"TANGENT", D3DDECLUSAGE_TANGENT},
+      {"BINORMAL", D3DDECLUSAGE_BINORMAL},     {"TESSFACTOR", D3DDECLUSAGE_TESSFACTOR},
+      {"COLOR", D3DDECLUSAGE_COLOR},           {"FOG", D3DDECLUSAGE_FOG},
+      {"DEPTH", D3DDECLUSAGE_DEPTH},           {"SAMPLE", D3DDECLUSAGE_SAMPLE}};
+  std::string upper = semantic;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const auto& usage : usages) {
+    size_t length = std::strlen(usage.first);
+    if (upper.compare(0, length, usage.first) != 0) continue;
+    std::string digits = upper.substr(length);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+      continue;
+    out.Usage = usage.second;
+    out.UsageIndex = digits.empty() ? 0 : static_cast<uint32_t>(std::atoi(digits.c_str()));
+    return true;
+  }
+  return false;
+}
+
+
 namespace {
 
 struct HlslField {
@@ -68,31 +93,6 @@ bool IsHlslSwizzle(const std::string& name) {
     return std::all_of(name.begin(), name.end(), [&](char c) { return std::strchr(set, c) != nullptr; });
   };
   return within("xyzw") || within("rgba");
-}
-
-// "TEXCOORD3" -> (TEXCOORD, 3); false for an unknown usage.
-bool ParseHlslSemantic(const std::string& semantic, D3DXSEMANTIC& out) {
-  static const std::pair<const char*, uint32_t> usages[] = {
-      {"POSITIONT", D3DDECLUSAGE_POSITIONT},  {"POSITION", D3DDECLUSAGE_POSITION},
-      {"BLENDWEIGHT", D3DDECLUSAGE_BLENDWEIGHT}, {"BLENDINDICES", D3DDECLUSAGE_BLENDINDICES},
-      {"NORMAL", D3DDECLUSAGE_NORMAL},         {"PSIZE", D3DDECLUSAGE_PSIZE},
-      {"TEXCOORD", D3DDECLUSAGE_TEXCOORD},     {"TANGENT", D3DDECLUSAGE_TANGENT},
-      {"BINORMAL", D3DDECLUSAGE_BINORMAL},     {"TESSFACTOR", D3DDECLUSAGE_TESSFACTOR},
-      {"COLOR", D3DDECLUSAGE_COLOR},           {"FOG", D3DDECLUSAGE_FOG},
-      {"DEPTH", D3DDECLUSAGE_DEPTH},           {"SAMPLE", D3DDECLUSAGE_SAMPLE}};
-  std::string upper = semantic;
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (const auto& usage : usages) {
-    size_t length = std::strlen(usage.first);
-    if (upper.compare(0, length, usage.first) != 0) continue;
-    std::string digits = upper.substr(length);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-      continue;
-    out.Usage = usage.second;
-    out.UsageIndex = digits.empty() ? 0 : static_cast<uint32_t>(std::atoi(digits.c_str()));
-    return true;
-  }
-  return false;
 }
 
 uint32_t FloatRegisterLimit(uint32_t version) {
@@ -500,7 +500,7 @@ class HlslReader {
     }
     for (const std::string& semantic : passed) {
       D3DXSEMANTIC parsed{};
-      if (ParseHlslSemantic(semantic, parsed) && parsed.Usage == D3DDECLUSAGE_TEXCOORD &&
+      if (D3DXParseSemantic(semantic, parsed) && parsed.Usage == D3DDECLUSAGE_TEXCOORD &&
           parsed.UsageIndex >= limit) {
         Fail(m_kTokens[main.bodyOpen], "too many interpolators: " + semantic + ", the profile has " +
                                            std::to_string(limit));
@@ -515,7 +515,7 @@ class HlslReader {
     }
     for (const std::string& semantic : inputs) {
       D3DXSEMANTIC parsed{};
-      if (ParseHlslSemantic(semantic, parsed)) info.inputs.push_back(parsed);
+      if (D3DXParseSemantic(semantic, parsed)) info.inputs.push_back(parsed);
     }
   }
 

@@ -14,3 +14,6 @@
 // "file(line): error: message"; false when there was any.
 bool D3DXCompileHlsl(const std::string& text, const std::string& entry, const std::string& profile, uint32_t flags,
                      D3DXShaderInfo& info, std::string& errors);
+
+// "TEXCOORD3" -> (TEXCOORD, 3), any letter case; false for an unknown usage.
+bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out);

@@ -6,13 +6,45 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 
-HRESULT D3DXCreateTextureFromFile(IDirect3DDevice9* device, const char* path, IDirect3DTexture9** texture) {
-  if (!device || !path || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
+namespace {
+
+bool D3DXTextureFileExists(const char* path) {
   std::string diskPath = path;
   for (char& c : diskPath) {
     if (c == '\\') c = '/';
   }
-  if (!std::ifstream(diskPath, std::ios::binary)) return D3DERR_NOTFOUND;
-  return device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, texture, nullptr);
+  return static_cast<bool>(std::ifstream(diskPath, std::ios::binary));
+}
+
+}  // namespace
+
+HRESULT D3DXCreateTextureFromFile(IDirect3DDevice9* device, const char* path, IDirect3DTexture9** texture) {
+  return D3DXCreateTextureFromFileExA(device, path, D3DX_DEFAULT, D3DX_DEFAULT, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                      D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, texture);
+}
+
+HRESULT D3DXCreateTextureFromFileExA(IDirect3DDevice9* device, const char* path, uint32_t, uint32_t, uint32_t,
+                                     uint32_t, D3DFORMAT, uint32_t pool, uint32_t, uint32_t, uint32_t, void* info,
+                                     void* palette, IDirect3DTexture9** texture) {
+  if (!device || !path || !texture || info || palette) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  if (!D3DXTextureFileExists(path)) return D3DERR_NOTFOUND;
+  return device->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, pool, texture, nullptr);
+}
+
+HRESULT D3DXCreateCubeTextureFromFileExA(IDirect3DDevice9* device, const char* path, uint32_t, uint32_t, uint32_t,
+                                         D3DFORMAT, uint32_t pool, uint32_t, uint32_t, uint32_t, void* info,
+                                         void* palette, IDirect3DCubeTexture9** texture) {
+  if (!device || !path || !texture || info || palette) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  if (!D3DXTextureFileExists(path)) return D3DERR_NOTFOUND;
+  return device->CreateCubeTexture(1, 1, 0, D3DFMT_A8R8G8B8, pool, texture, nullptr);
+}
+
+HRESULT D3DXCreateVolumeTextureFromFileExA(IDirect3DDevice9* device, const char* path, uint32_t, uint32_t, uint32_t,
+                                           uint32_t, uint32_t, D3DFORMAT, uint32_t, uint32_t, uint32_t, uint32_t,
+                                           void* info, void* palette, void** texture) {
+  if (!device || !path || !texture || info || palette) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  return D3DXTextureFileExists(path) ? D3DERR_NOTAVAILABLE : D3DERR_NOTFOUND;
 }

@@ -309,12 +309,44 @@ HRESULT ID3DXEffect::SetVector(D3DXHANDLE parameter, const D3DXVECTOR4* value) {
 }
 
 HRESULT ID3DXEffect::SetMatrix(D3DXHANDLE parameter, const D3DXMATRIX* value) {
+  return SetRows(parameter, value, 1, false);
+}
+
+HRESULT ID3DXEffect::SetMatrixTranspose(D3DXHANDLE parameter, const D3DXMATRIX* value) {
+  return SetRows(parameter, value, 1, true);
+}
+
+HRESULT ID3DXEffect::SetMatrixTransposeArray(D3DXHANDLE parameter, const D3DXMATRIX* values, uint32_t count) {
+  return SetRows(parameter, values, count, true);
+}
+
+HRESULT ID3DXEffect::SetRows(D3DXHANDLE parameter, const D3DXMATRIX* values, uint32_t count, bool transpose) {
   D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
-  if (!item || !value || item->words.size() < item->ElementWords()) return D3DERR_INVALIDCALL;
-  for (uint32_t row = 0; row < item->rows && row < 4; ++row) {
-    for (uint32_t column = 0; column < item->columns && column < 4; ++column) {
-      item->words[row * item->columns + column] = D3DXFloatWord(value->m[row][column]);
+  const uint32_t words = item ? item->ElementWords() : 0;
+  if (!item || !values || count == 0 || item->words.size() < static_cast<size_t>(words) * count) {
+    return D3DERR_INVALIDCALL;
+  }
+  for (uint32_t element = 0; element < count; ++element) {
+    const D3DXMATRIX& value = values[element];
+    for (uint32_t row = 0; row < item->rows && row < 4; ++row) {
+      for (uint32_t column = 0; column < item->columns && column < 4; ++column) {
+        const float number = transpose ? value.m[column][row] : value.m[row][column];
+        item->words[element * words + row * item->columns + column] = D3DXFloatWord(number);
+      }
     }
+  }
+  return D3D_OK;
+}
+
+HRESULT ID3DXEffect::SetVectorArray(D3DXHANDLE parameter, const D3DXVECTOR4* values, uint32_t count) {
+  D3DXEffectItem* item = FindNumeric(parameter, D3DXPT_FLOAT);
+  const uint32_t words = item ? std::min<uint32_t>(4, item->ElementWords()) : 0;
+  if (!item || (!values && count) || item->words.size() < static_cast<size_t>(item->ElementWords()) * count) {
+    return D3DERR_INVALIDCALL;
+  }
+  for (uint32_t element = 0; element < count; ++element) {
+    const float vector[4] = {values[element].x, values[element].y, values[element].z, values[element].w};
+    for (uint32_t i = 0; i < words; ++i) item->words[element * item->ElementWords() + i] = D3DXFloatWord(vector[i]);
   }
   return D3D_OK;
 }

@@ -62,6 +62,12 @@ class ID3DXEffect {
   HRESULT SetFloat(D3DXHANDLE parameter, float value);
   HRESULT SetVector(D3DXHANDLE parameter, const D3DXVECTOR4* value);
   HRESULT SetMatrix(D3DXHANDLE parameter, const D3DXMATRIX* value);
+  HRESULT SetMatrixTranspose(D3DXHANDLE parameter, const D3DXMATRIX* value);
+  // Element i of an array parameter takes matrix i, transposed; more
+  // matrices than elements fail.
+  HRESULT SetMatrixTransposeArray(D3DXHANDLE parameter, const D3DXMATRIX* values, uint32_t count);
+  // Element i takes as many components of vector i as it has.
+  HRESULT SetVectorArray(D3DXHANDLE parameter, const D3DXVECTOR4* values, uint32_t count);
   HRESULT SetFloatArray(D3DXHANDLE parameter, const float* values, uint32_t count);
   HRESULT SetTexture(D3DXHANDLE parameter, void* texture);
 
@@ -96,6 +102,7 @@ class ID3DXEffect {
   D3DXEffectItem* FindPass(D3DXHANDLE handle) const;
   D3DXEffectItem* FindNumeric(D3DXHANDLE handle, D3DXPARAMETER_TYPE type) const;
   HRESULT GetRows(D3DXHANDLE parameter, D3DXMATRIX* value, bool transpose) const;
+  HRESULT SetRows(D3DXHANDLE parameter, const D3DXMATRIX* values, uint32_t count, bool transpose);
   HRESULT ApplyState(const D3DXEffectItem& pass, const D3DXEffectItem::State& state);
   HRESULT StateValue(const D3DXEffectItem::State& state, uint32_t& value) const;
   HRESULT SendConstants(const std::string& function, bool vertex);

@@ -12,6 +12,7 @@
 #include "engine/scene/NiShaderDescription.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBShader.h"
 #include "engine/shaderlib/NiBinaryShader.h"
@@ -115,6 +116,16 @@ TEST_F(NSBShaderEngineTest, GlobalStageTransformsAreRegisteredOnlyWhileBuilding)
   NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, -1);
   ASSERT_NE(spBinary, nullptr);
   EXPECT_EQ(NiShaderFactory::FindGlobalValue(NiFixedString("LightProjection")), nullptr);
+  // The stage kept the attribute's matrix for when nothing registers the name.
+  NiD3DTextureStage* pkEngineStage = spBinary->GetPass(0)->GetStage(0);
+  ASSERT_NE(pkEngineStage, nullptr);
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 2;
+  pkEngineStage->SetTexture(NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs));
+  pkEngineStage->ConfigureStage(*m_spRenderer);
+  D3DMATRIX kSent{};
+  ASSERT_EQ(m_spRenderer->GetD3DDevice()->GetTransform(D3DTS_TEXTURE0, &kSent), D3D_OK);
+  EXPECT_EQ(kSent.m[1][1], 2.0f);
   EXPECT_EQ(spBinary->GetShaderUserDefinedDataSet(), spShaderData);
   EXPECT_EQ(spBinary->GetPassUserDefinedDataSet(0), nullptr);
 

@@ -9,16 +9,25 @@
 #include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/scene/NiShaderDescription.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBStateNames.h"
 #include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/tests/ShaderLibRendererTest.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
 const float kSetupTestValue[4] = {1, 2, 3, 4};
 
 uint32_t SetupTestRenderState(const char* pcName) { return NSBStateNames::FindRenderState(pcName); }
+
+NiSourceTexture* SetupTestTexture() {
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 2;
+  kPrefs.m_eMipMapped = 0;
+  return NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs);
+}
 
 }  // namespace
 
@@ -64,6 +73,47 @@ TEST_F(NSBShaderSetupTest, StageTakesNumberSourcesStatesAndTransform) {
   EXPECT_EQ(spStage->GetTextureTransform().m[0][0], 2.0f);
   EXPECT_EQ(spStage->GetTransformWord(), NiD3DTextureStage::TRANSFORM_OWN_MATRIX);
   EXPECT_TRUE(spStage->GetUsesTransform());
+}
+
+TEST_F(NSBShaderSetupTest, AGlobalStageTransformIsReadByNameEachTimeTheStageIsConfigured) {
+  // The global is registered while the stage is set up, as the shader
+  // library does for the description's global attributes.
+  const NiFixedString kWind("Wind");
+  float afFirst[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.25f, 0, 0, 1};
+  ASSERT_TRUE(NiShaderFactory::RegisterGlobalValue(kWind, NiShaderAttributeInfo::ATTRIB_MATRIX4, 64, afFirst));
+  NSBStageDesc desc;
+  desc.SetStage(0);
+  desc.SetTextureTransformFlags(NiD3DTextureStage::TRANSFORM_GLOBAL_MATRIX);
+  desc.SetGlobalName("Wind");
+  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+  ASSERT_TRUE(desc.SetupTextureStage(*spStage));
+  EXPECT_STREQ(spStage->GetGlobalTransformName(), "Wind");
+  spStage->SetTexture(SetupTestTexture());
+
+  IDirect3DDevice9* pkDevice = m_spRenderer->GetD3DDevice();
+  D3DMATRIX kSent{};
+  // A new value of the global reaches the next draw.
+  float afSecond[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.75f, 0, 0, 1};
+  ASSERT_TRUE(NiShaderFactory::SetGlobalValue(kWind, 64, afSecond));
+  spStage->ConfigureStage(*m_spRenderer);
+  ASSERT_EQ(pkDevice->GetTransform(D3DTS_TEXTURE0, &kSent), D3D_OK);
+  EXPECT_EQ(kSent.m[3][0], 0.75f);
+  // Once the registration is gone the value it had at set-up stands.
+  NiShaderFactory::UnregisterGlobalValue(kWind);
+  spStage->ConfigureStage(*m_spRenderer);
+  ASSERT_EQ(pkDevice->GetTransform(D3DTS_TEXTURE0, &kSent), D3D_OK);
+  EXPECT_EQ(kSent.m[3][0], 0.25f);
+
+  // A global never registered gives no transform at all.
+  desc.SetGlobalName("Calm");
+  NiPointer<NiD3DTextureStage> spCalm = new NiD3DTextureStage;
+  ASSERT_TRUE(desc.SetupTextureStage(*spCalm));
+  spCalm->SetTexture(SetupTestTexture());
+  kSent.m[3][0] = 9.0f;
+  pkDevice->SetTransform(D3DTS_TEXTURE0, &kSent);
+  spCalm->ConfigureStage(*m_spRenderer);
+  ASSERT_EQ(pkDevice->GetTransform(D3DTS_TEXTURE0, &kSent), D3D_OK);
+  EXPECT_EQ(kSent.m[3][0], 9.0f);
 }
 
 TEST_F(NSBShaderSetupTest, PassTakesDX9ProgramsMapsAndStagesWithGaps) {

@@ -85,6 +85,9 @@ TEST_F(NiD3DXEffectFileCacheTest, FindsFilesInTheEffectFolderAndReportsFailures)
   EXPECT_TRUE(file->IsParsed());
   EXPECT_FALSE(file->IsLinked());
   EXPECT_EQ(file->GetEffect(), nullptr);
+  // What was read from it stays: its technique, without a handle.
+  ASSERT_NE(file->GetTechniqueSet("T"), nullptr);
+  EXPECT_EQ(file->GetTechniqueSet("T")->GetTechnique(0)->GetTechniqueHandle(), nullptr);
 
   NsfReportRecorder::Reports().clear();
   EXPECT_EQ(Cache().GetEffectFile(m_kDir / "broken.fx"), nullptr);

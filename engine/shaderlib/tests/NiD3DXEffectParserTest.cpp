@@ -91,6 +91,7 @@ TEST_F(NiD3DXEffectParserTest, SemanticsNamePredefinedValuesUnlessMarkedAsAttrib
   EXPECT_EQ(matrix->name, "D");
   EXPECT_EQ(matrix->value[1], 2.0f);
   auto* bones = static_cast<NiD3DXEffectParameterPredefinedDesc*>(Parameter(4));
+  EXPECT_EQ(bones->name, "E");
   EXPECT_EQ(bones->registerCount, 20u);
   EXPECT_EQ(bones->mapIndex, 2);
   EXPECT_EQ(Parameter(5), nullptr);
@@ -169,6 +170,8 @@ TEST_F(NiD3DXEffectParserTest, ObjectParametersAreNumberedPerFile) {
     EXPECT_EQ(desc->mapping, c.mapping) << c.index;
     EXPECT_EQ(desc->objectIndex, c.objectIndex) << c.index;
   }
+  // Every kind of description carries the parameter's name.
+  EXPECT_EQ(Parameter(1)->name, "LampB");
   // Neither an object nor a predefined value: an attribute.
   EXPECT_EQ(Parameter(3)->kind, NiD3DXEffectParameterDesc::KIND_VECTOR);
   EXPECT_TRUE(NsfReportRecorder::Saw("incompatible object type on \"Fog\" parameter"));
@@ -193,6 +196,7 @@ TEST_F(NiD3DXEffectParserTest, TexturesWithoutFilesBecomeShaderMaps) {
   auto* second = static_cast<NiD3DXEffectParameterTextureDesc*>(Parameter(1));
   EXPECT_EQ(second->mapIndex, 1);
   auto* sky = static_cast<NiD3DXEffectParameterTextureDesc*>(Parameter(2));
+  EXPECT_EQ(sky->name, "Sky");
   EXPECT_EQ(sky->shape, NiD3DXEffectParameterTextureDesc::SHAPE_CUBE);
   EXPECT_EQ(sky->map, "base");
   EXPECT_EQ(sky->mapIndex, 1);

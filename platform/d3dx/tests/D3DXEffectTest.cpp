@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/d3dx/D3DXShader.h"
 #include "platform/d3dx/ID3DXEffect.h"
 #include "testing/Fixture.h"
 
@@ -152,6 +153,66 @@ TEST(D3DXEffect, SettersKeepValuesWithinTheParameter) {
   EXPECT_TRUE(effect->IsLost());
   effect->OnResetDevice();
   EXPECT_FALSE(effect->IsLost());
+  effect->Release();
+}
+
+TEST(D3DXEffect, ArraySettersFillEachElement) {
+  const char* text =
+      "float4x3 Bones[2];\n"
+      "float3 Points[3];\n"
+      "float4x4 One;\n";
+  ID3DXEffect* effect = nullptr;
+  std::string errors;
+  ASSERT_EQ(D3DXCreateEffect(nullptr, text, "arrays.fx", nullptr, nullptr, &effect, &errors), D3D_OK) << errors;
+  D3DXMATRIX matrices[2] = {};
+  for (int e = 0; e < 2; ++e) {
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 4; ++c) matrices[e].m[r][c] = static_cast<float>(e * 100 + r * 10 + c);
+    }
+  }
+  D3DXHANDLE bones = effect->GetParameterByName(nullptr, "Bones");
+  ASSERT_EQ(effect->SetMatrixTransposeArray(bones, matrices, 2), D3D_OK);
+  EXPECT_EQ(effect->SetMatrixTransposeArray(bones, matrices, 3), D3DERR_INVALIDCALL);
+  // Element 1, row 2, column 1 holds matrix 1's row 1, column 2.
+  float words[24] = {};
+  ASSERT_EQ(effect->GetFloatArray(bones, words, 24), D3D_OK);
+  EXPECT_EQ(words[12 + 2 * 3 + 1], 112.0f);
+  EXPECT_EQ(words[3], 1.0f);
+  D3DXHANDLE one = effect->GetParameterByName(nullptr, "One");
+  ASSERT_EQ(effect->SetMatrixTranspose(one, &matrices[0]), D3D_OK);
+  D3DXMATRIX back{};
+  ASSERT_EQ(effect->GetMatrix(one, &back), D3D_OK);
+  EXPECT_EQ(back.m[0][3], 30.0f);
+
+  const D3DXVECTOR4 vectors[3] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  D3DXHANDLE points = effect->GetParameterByName(nullptr, "Points");
+  ASSERT_EQ(effect->SetVectorArray(points, vectors, 3), D3D_OK);
+  float point[9] = {};
+  ASSERT_EQ(effect->GetFloatArray(points, point, 9), D3D_OK);
+  EXPECT_EQ(point[3], 5.0f);
+  EXPECT_EQ(point[8], 11.0f);
+  EXPECT_EQ(effect->SetVectorArray(points, vectors, 4), D3DERR_INVALIDCALL);
+  effect->Release();
+}
+
+TEST(D3DXEffect, VertexCodeCarriesTheFunctionsInputs) {
+  const char* text =
+      "float4 VS(float4 p : POSITION, float2 uv : TEXCOORD1, out float4 o : COLOR0, uniform float k) : POSITION"
+      " { o = p; return p; }\n"
+      "technique T { pass { VertexShader = compile vs_2_0 VS(); } }\n";
+  ID3DXEffect* effect = nullptr;
+  std::string errors;
+  ASSERT_EQ(D3DXCreateEffect(nullptr, text, "inputs.fx", nullptr, nullptr, &effect, &errors), D3D_OK) << errors;
+  D3DXPASS_DESC pass{};
+  ASSERT_EQ(effect->GetPassDesc(effect->GetPass(effect->GetTechnique(0), 0), &pass), D3D_OK);
+  EXPECT_EQ(D3DXGetShaderVersion(pass.pVertexShaderFunction), 0xFFFE0200u);
+  D3DXSEMANTIC inputs[4] = {};
+  uint32_t count = 0;
+  ASSERT_EQ(D3DXGetShaderInputSemantics(pass.pVertexShaderFunction, inputs, &count), D3D_OK);
+  ASSERT_EQ(count, 2u);
+  EXPECT_EQ(inputs[0].Usage, static_cast<uint32_t>(D3DDECLUSAGE_POSITION));
+  EXPECT_EQ(inputs[1].Usage, static_cast<uint32_t>(D3DDECLUSAGE_TEXCOORD));
+  EXPECT_EQ(inputs[1].UsageIndex, 1u);
   effect->Release();
 }
 

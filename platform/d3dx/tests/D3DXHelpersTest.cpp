@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 #include "platform/d3dx/D3DXMath.h"
@@ -59,6 +60,33 @@ TEST_F(D3DXDeviceHelpersTest, TexturesComeOnlyFromFilesThatExist) {
   texture->Release();
   EXPECT_EQ(D3DXCreateTextureFromFile(m_pkDevice, (dir / "gone.dds").c_str(), &texture), D3DERR_NOTFOUND);
   EXPECT_EQ(texture, nullptr);
+}
+
+TEST_F(D3DXDeviceHelpersTest, ExtendedTextureLoadsTakeTheirPoolAndRefuseVolumes) {
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "sky.dds", "DDS ");
+  const std::string sky = dir / "sky.dds";
+  IDirect3DCubeTexture9* cube = nullptr;
+  EXPECT_EQ(D3DXCreateCubeTextureFromFileExA(m_pkDevice, sky.c_str(), 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                             D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, &cube),
+            D3D_OK);
+  ASSERT_NE(cube, nullptr);
+  cube->Release();
+  IDirect3DTexture9* plain = nullptr;
+  int info = 0;
+  EXPECT_EQ(D3DXCreateTextureFromFileExA(m_pkDevice, sky.c_str(), 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                         D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, &info, nullptr, &plain),
+            D3DERR_INVALIDCALL);
+  void* volume = nullptr;
+  EXPECT_EQ(D3DXCreateVolumeTextureFromFileExA(m_pkDevice, sky.c_str(), 0, 0, 0, 1, 0, D3DFMT_UNKNOWN,
+                                               D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
+                                               &volume),
+            D3DERR_NOTAVAILABLE);
+  EXPECT_EQ(D3DXCreateVolumeTextureFromFileExA(m_pkDevice, (dir / "gone.dds").c_str(), 0, 0, 0, 1, 0,
+                                               D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
+                                               nullptr, nullptr, &volume),
+            D3DERR_NOTFOUND);
+  EXPECT_EQ(volume, nullptr);
 }
 
 TEST_F(D3DXDeviceHelpersTest, TechniquesValidateAgainstTheDevicesShaderVersions) {
