@@ -756,6 +756,7 @@ bool NiDX9Renderer::BeginFrame() {
     return true;
   }
   PerformPrecache();
+  m_spLights->BeginFrame();
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   return true;
