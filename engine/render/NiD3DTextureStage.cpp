@@ -1,8 +1,12 @@
 #include "engine/render/NiD3DTextureStage.h"
 
+#include <cstring>
+
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiGlobalConstantEntry.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiPoint3.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -36,6 +40,14 @@ void NiD3DTextureStage::SetFilterMode(uint32_t uiMode) {
 void NiD3DTextureStage::SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t uiWord) {
   m_kTransform = kMatrix;
   m_uiTransformWord = uiWord;
+  m_bUsesTransform = true;
+  if ((uiWord >> TRANSFORM_SOURCE_SHIFT) != (TRANSFORM_GLOBAL_CONSTANT >> TRANSFORM_SOURCE_SHIFT))
+    m_kGlobalTransform = NiFixedString();
+}
+
+void NiD3DTextureStage::SetGlobalTextureTransform(const NiFixedString& kName, uint32_t uiKind) {
+  m_kGlobalTransform = kName;
+  m_uiTransformWord = TRANSFORM_GLOBAL_CONSTANT | (uiKind & ((1u << TRANSFORM_SOURCE_SHIFT) - 1));
   m_bUsesTransform = true;
 }
 
@@ -75,13 +87,18 @@ uint32_t NiD3DTextureStage::ConfigureStage(NiDX9Renderer& kRenderer) {
 }
 
 bool NiD3DTextureStage::TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const {
-  // The stage's own matrix (source 0 or 2); global constants are not a
-  // source yet.
   const uint32_t uiSource = m_uiTransformWord >> TRANSFORM_SOURCE_SHIFT;
-  if (uiSource != 0 && uiSource != (TRANSFORM_OWN_MATRIX >> TRANSFORM_SOURCE_SHIFT)) return false;
+  D3DMATRIX kS = m_kTransform;
+  if (uiSource == (TRANSFORM_GLOBAL_CONSTANT >> TRANSFORM_SOURCE_SHIFT)) {
+    // A constant too small for a matrix (or not registered) sets nothing.
+    const NiGlobalConstantEntry* pkEntry = NiShaderFactory::FindGlobalValue(m_kGlobalTransform);
+    if (!pkEntry || !pkEntry->GetData() || pkEntry->GetDataSize() < sizeof(D3DMATRIX)) return false;
+    std::memcpy(&kS, pkEntry->GetData(), sizeof(D3DMATRIX));
+  } else if (uiSource != 0 && uiSource != (TRANSFORM_OWN_MATRIX >> TRANSFORM_SOURCE_SHIFT)) {
+    return false;
+  }
   const uint32_t uiKind = m_uiTransformWord & ((1u << TRANSFORM_SOURCE_SHIFT) - 1);
-  const D3DMATRIX& kS = m_kTransform;
-  if (uiKind == 0) {
+  if (uiKind == 0 || uiSource == 0) {
     kOut = kS;
     return true;
   }

@@ -6,6 +6,7 @@
 #include "engine/render/NiD3DTextureStageGroup.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/scene/NiTexture.h"
+#include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9Types.h"
 
@@ -39,11 +40,20 @@ class NiD3DTextureStage : public NiRefObject {
   void SetClampMode(uint32_t uiMode);
   void SetFilterMode(uint32_t uiMode);
 
-  // Transform word: source in bits 28-31 (2 = the stage's own matrix), kind
-  // in the low bits (0 = the matrix as it is; 1-6 derived from the camera).
+  // Transform word: source in bits 28-31 (1 = a global shader constant, 2 =
+  // the stage's own matrix), kind in the low bits (0 = the matrix as it is;
+  // 1-6 derived from the camera). Without a source the own matrix is used
+  // as it is.
   static constexpr uint32_t TRANSFORM_SOURCE_SHIFT = 28;
+  static constexpr uint32_t TRANSFORM_GLOBAL_CONSTANT = 1u << TRANSFORM_SOURCE_SHIFT;
   static constexpr uint32_t TRANSFORM_OWN_MATRIX = 2u << TRANSFORM_SOURCE_SHIFT;
   void SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t uiWord);
+  // The transform is the shader factory's global constant of the name (a
+  // 4x4 matrix, looked up when the stage is configured), of the kind. The
+  // name is kept, not the constant: a reference would keep the constant
+  // registered after its last unregistration.
+  void SetGlobalTextureTransform(const NiFixedString& kName, uint32_t uiKind);
+  const NiFixedString& GetGlobalTransformName() const { return m_kGlobalTransform; }
   const D3DMATRIX& GetTextureTransform() const { return m_kTransform; }
   uint32_t GetTransformWord() const { return m_uiTransformWord; }
   void SetUsesTransform(bool bUses) { m_bUsesTransform = bUses; }
@@ -71,6 +81,7 @@ class NiD3DTextureStage : public NiRefObject {
   uint16_t m_usObjectTextureFlags = 0;
   uint32_t m_uiTransformWord = 0;
   D3DMATRIX m_kTransform{};
+  NiFixedString m_kGlobalTransform;
   bool m_bUsesTransform = false;
 
   // The matrix the transform word asks for; false when it names none.
