@@ -1197,6 +1197,10 @@ bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
   return true;
 }
 
+const NiPixelFormatDesc* NiDX9Renderer::FindClosestPixelFormat(const NiTexture::FormatPrefs& kPrefs) const {
+  return NiDX9TextureData::FindTargetFormat(*this, TEXTURE_ROW, kPrefs);
+}
+
 void NiDX9Renderer::GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const {
   for (uint32_t uiSlot = 0; uiSlot < TEXTURE_FORMAT_SLOTS; ++uiSlot) ppkTable[uiSlot] = GetTextureFormat(uiRow, uiSlot);
 }

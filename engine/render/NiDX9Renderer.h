@@ -168,6 +168,8 @@ class NiDX9Renderer : public NiRenderer {
   const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
   // The row's TEXTURE_FORMAT_SLOTS entries.
   void GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const;
+  // The plain-texture format the preferences choose; null when none fits.
+  const NiPixelFormatDesc* FindClosestPixelFormat(const NiTexture::FormatPrefs& kPrefs) const;
   // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
   const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
   // A 4x4 image of 0xFF bytes in the row's default format.
