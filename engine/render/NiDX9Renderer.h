@@ -476,6 +476,8 @@ class NiDX9Renderer : public NiRenderer {
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);
+  // FindShader with the batch's states in the geometry for the choice.
+  NiD3DShaderInterface* FindBatchShader(NiGeometry& kGeometry);
   // The group a geometry data joins: the ring group for volatile data and
   // data skinned on the processor, the private group otherwise.
   NiGeometryGroup* GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const;

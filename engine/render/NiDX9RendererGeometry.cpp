@@ -470,9 +470,21 @@ void NiDX9Renderer::Do_BatchRenderShape(NiTriShape* pkShape) { AddToBatch(pkShap
 
 void NiDX9Renderer::Do_BatchRenderStrips(NiTriStrips* pkStrips) { AddToBatch(pkStrips); }
 
+NiD3DShaderInterface* NiDX9Renderer::FindBatchShader(NiGeometry& kGeometry) {
+  if (kGeometry.GetStoredPropertyState() == m_pkBatchState && kGeometry.GetEffectState() == m_pkBatchEffects)
+    return FindShader(kGeometry, GetDefaultMaterial());
+  // The materials choose with the batch's states; the geometry's own come back.
+  NiPointer<NiPropertyState> spState = m_pkBatchState;
+  NiPointer<NiEffectState> spEffects = m_pkBatchEffects;
+  kGeometry.SwapStoredStates(spState, spEffects);
+  NiD3DShaderInterface* pkShader = FindShader(kGeometry, GetDefaultMaterial());
+  kGeometry.SwapStoredStates(spState, spEffects);
+  return pkShader;
+}
+
 void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   if (!pkGeometry) return;
-  if (!m_pkBatchShader) m_pkBatchShader = FindShader(*pkGeometry, GetDefaultMaterial());
+  if (!m_pkBatchShader) m_pkBatchShader = FindBatchShader(*pkGeometry);
   if (!m_pkBatchShader) {
     ReportError("AddToBatch> No shader found for object %s!\n", NameOf(*pkGeometry));
     return;

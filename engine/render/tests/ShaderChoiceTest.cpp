@@ -43,6 +43,25 @@ struct ShaderChoiceEmptyMaterial : NiMaterial {
   void UnloadShaders() override {}
 };
 
+// A material that gives the renderer's default shader and remembers the
+// property state it was asked with.
+struct ShaderChoiceRecordingMaterial : NiMaterial {
+  explicit ShaderChoiceRecordingMaterial(NiShader* pkShader)
+      : NiMaterial("ShaderChoiceRecording"), m_pkShader(pkShader) {}
+  bool IsShaderCurrent(NiShader*, const NiGeometry*, const NiSkinInstance*, const NiPropertyState*,
+                       const NiEffectState*, uint32_t) override {
+    return false;
+  }
+  NiShader* GetCurrentShader(const NiGeometry*, const NiSkinInstance*, const NiPropertyState* pkState,
+                             const NiEffectState*, uint32_t) override {
+    m_pkAskedWith = pkState;
+    return m_pkShader;
+  }
+  void UnloadShaders() override {}
+  NiShader* m_pkShader;
+  const NiPropertyState* m_pkAskedWith = nullptr;
+};
+
 class ShaderChoiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -176,6 +195,24 @@ TEST_F(ShaderChoiceTest, LinesAndPointsAreDrawnThroughTheDefaultShaderMaterial) 
   EXPECT_NE(m_spRenderer->GetRenderState()->GetTextureStageState(0, D3DTSS_COLORARG1), D3DTA_TFACTOR);
   ASSERT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
   ASSERT_TRUE(m_spRenderer->EndFrame());
+}
+
+TEST_F(ShaderChoiceTest, ABatchChoosesItsShaderWithTheBatchStates) {
+  CreateChoiceRenderer(D3DVS_VERSION(2, 0), D3DPS_VERSION(2, 0));
+  NiPointer<ShaderChoiceRecordingMaterial> spMaterial =
+      new ShaderChoiceRecordingMaterial(m_spRenderer->GetDefaultShader());
+  m_spRenderer->SetDefaultMaterial(spMaterial);
+  NiPointer<NiPropertyState> spBatchState = new NiPropertyState;
+  NiPointer<NiEffectState> spBatchEffects = new NiEffectState;
+  const NiPointer<NiPropertyState> spOwn = m_spShape->GetStoredPropertyState();
+  m_spRenderer->Do_BeginBatch(spBatchState, spBatchEffects);
+  m_spRenderer->Do_BatchRenderShape(m_spShape);
+  EXPECT_EQ(m_spRenderer->GetBatchSize(), 1u);
+  EXPECT_EQ(spMaterial->m_pkAskedWith, spBatchState);
+  // The geometry has its own states back.
+  EXPECT_EQ(m_spShape->GetStoredPropertyState(), spOwn);
+  EXPECT_EQ(m_spShape->GetEffectState(), nullptr);
+  m_spRenderer->EmptyBatch();
 }
 
 }  // namespace
