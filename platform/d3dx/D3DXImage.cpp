@@ -224,6 +224,28 @@ HRESULT FillVolume(const ImageLayout& layout, IDirect3DVolumeTexture9& texture) 
   return D3D_OK;
 }
 
+// The image's texture of the resource type: make(layout) creates it into
+// *texture, fill(layout) copies the pixels; a texture that cannot be filled
+// goes again.
+template <typename Texture, typename Make, typename Fill>
+HRESULT CreateImageTexture(IDirect3DDevice9* device, const void* data, uint32_t size, uint32_t resourceType,
+                           Texture** texture, Make make, Fill fill) {
+  if (!device || !texture) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  ImageLayout layout;
+  HRESULT hr = ParseImage(data, size, layout);
+  if (FAILED(hr)) return hr;
+  if (layout.info.ResourceType != resourceType) return D3DXERR_INVALIDDATA;
+  hr = make(layout);
+  if (FAILED(hr)) return hr;
+  hr = fill(layout);
+  if (FAILED(hr)) {
+    (*texture)->Release();
+    *texture = nullptr;
+  }
+  return hr;
+}
+
 }  // namespace
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIMAGE_INFO* info) {
@@ -235,61 +257,42 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIM
 
 HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                           IDirect3DTexture9** texture) {
-  if (!device || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
-  ImageLayout layout;
-  HRESULT hr = ParseImage(data, size, layout);
-  if (FAILED(hr)) return hr;
-  if (layout.info.ResourceType != D3DRTYPE_TEXTURE) return D3DXERR_INVALIDDATA;
-  hr = device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0, layout.textureFormat,
-                             D3DPOOL_MANAGED, texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
-    return (*texture)->GetSurfaceLevel(level, surface);
-  });
-  if (FAILED(hr)) {
-    (*texture)->Release();
-    *texture = nullptr;
-  }
-  return hr;
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_TEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0,
+                                     layout.textureFormat, D3DPOOL_MANAGED, texture, nullptr);
+      },
+      [&](const ImageLayout& layout) {
+        return FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
+          return (*texture)->GetSurfaceLevel(level, surface);
+        });
+      });
 }
 
 HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                               IDirect3DCubeTexture9** texture) {
-  if (!device || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
-  ImageLayout layout;
-  HRESULT hr = ParseImage(data, size, layout);
-  if (FAILED(hr)) return hr;
-  if (layout.info.ResourceType != D3DRTYPE_CUBETEXTURE) return D3DXERR_INVALIDDATA;
-  hr = device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat, D3DPOOL_MANAGED,
-                                 texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
-    return (*texture)->GetCubeMapSurface(face, level, surface);
-  });
-  if (FAILED(hr)) {
-    (*texture)->Release();
-    *texture = nullptr;
-  }
-  return hr;
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_CUBETEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat,
+                                         D3DPOOL_MANAGED, texture, nullptr);
+      },
+      [&](const ImageLayout& layout) {
+        return FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
+          return (*texture)->GetCubeMapSurface(face, level, surface);
+        });
+      });
 }
 
 HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                                 IDirect3DVolumeTexture9** texture) {
-  if (!device || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
-  ImageLayout layout;
-  HRESULT hr = ParseImage(data, size, layout);
-  if (FAILED(hr)) return hr;
-  if (layout.info.ResourceType != D3DRTYPE_VOLUMETEXTURE) return D3DXERR_INVALIDDATA;
-  hr = device->CreateVolumeTexture(layout.info.Width, layout.info.Height, layout.info.Depth, layout.info.MipLevels, 0,
-                                   layout.textureFormat, D3DPOOL_MANAGED, texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = FillVolume(layout, **texture);
-  if (FAILED(hr)) {
-    (*texture)->Release();
-    *texture = nullptr;
-  }
-  return hr;
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_VOLUMETEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateVolumeTexture(layout.info.Width, layout.info.Height, layout.info.Depth,
+                                           layout.info.MipLevels, 0, layout.textureFormat, D3DPOOL_MANAGED, texture,
+                                           nullptr);
+      },
+      [&](const ImageLayout& layout) { return FillVolume(layout, **texture); });
 }
