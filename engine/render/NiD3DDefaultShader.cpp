@@ -43,6 +43,8 @@ void SetState(NiD3DTextureStage& kStage, uint32_t uiState, uint32_t uiValue) {
 
 }  // namespace
 
+NiD3DDefaultShader::NiD3DDefaultShader() { SetName("NiD3DDefaultShader"); }
+
 bool NiD3DDefaultShader::Initialize() {
   if (m_bInitialized) return true;
   if (!NiD3DShader::Initialize()) return false;

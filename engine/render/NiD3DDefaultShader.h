@@ -20,6 +20,8 @@ class NiD3DDefaultShader : public NiD3DShader {
 
   // Reads which blend operations the device has (single-pass decals and fog
   // maps; the bump-environment operation).
+  // Named after its class, as the material that gives it is.
+  NiD3DDefaultShader();
   bool Initialize() override;
   // Property states and lights, then the base steps; the lighting state is
   // saved for the post-process.

@@ -5,6 +5,7 @@
 #include "engine/render/NiD3DPass.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiGlobalConstantEntry.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/system/NiMatrix3.h"
 #include "engine/system/NiPoint3.h"
@@ -40,6 +41,23 @@ void NiD3DTextureStage::SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t u
   m_kTransform = kMatrix;
   m_uiTransformWord = uiWord;
   m_bUsesTransform = true;
+  if ((uiWord >> TRANSFORM_SOURCE_SHIFT) != (TRANSFORM_GLOBAL_CONSTANT >> TRANSFORM_SOURCE_SHIFT))
+    m_kGlobalTransform = NiFixedString();
+}
+
+void NiD3DTextureStage::SetGlobalTextureTransform(const NiFixedString& kName, uint32_t uiKind) {
+  m_kGlobalTransform = kName;
+  m_uiTransformWord = TRANSFORM_GLOBAL_CONSTANT | (uiKind & ((1u << TRANSFORM_SOURCE_SHIFT) - 1));
+  m_bUsesTransform = true;
+  m_bHasGlobalAtSetup = ReadGlobalTransform(m_kGlobalAtSetup);
+}
+
+bool NiD3DTextureStage::ReadGlobalTransform(D3DMATRIX& kOut) const {
+  // A constant too small for a matrix (or not registered) gives nothing.
+  const NiGlobalConstantEntry* pkEntry = NiShaderFactory::FindGlobalValue(m_kGlobalTransform);
+  if (!pkEntry || !pkEntry->GetData() || pkEntry->GetDataSize() < sizeof(D3DMATRIX)) return false;
+  std::memcpy(&kOut, pkEntry->GetData(), sizeof(D3DMATRIX));
+  return true;
 }
 
 uint32_t NiD3DTextureStage::ConfigureStage(NiDX9Renderer& kRenderer) {
@@ -77,35 +95,19 @@ uint32_t NiD3DTextureStage::ConfigureStage(NiDX9Renderer& kRenderer) {
   return 0;
 }
 
-void NiD3DTextureStage::SetGlobalTransformName(const NiFixedString& kName) {
-  m_kGlobalName = kName;
-  m_bHasGlobalAtSetup = ReadGlobal(m_kGlobalAtSetup);
-}
-
-bool NiD3DTextureStage::ReadGlobal(D3DMATRIX& kOut) const {
-  uint32_t uiSize = 0;
-  const void* pvData = nullptr;
-  if (!m_kGlobalName.Exists() || !NiShaderFactory::GetGlobalValue(m_kGlobalName, uiSize, pvData) || !pvData ||
-      uiSize != sizeof(kOut)) {
-    return false;
-  }
-  std::memcpy(&kOut, pvData, sizeof(kOut));
-  return true;
-}
-
 bool NiD3DTextureStage::TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const {
-  // The stage's own matrix (source 0 or 2), or the global constant of the
-  // stage's name as it is now (source 1).
   const uint32_t uiSource = m_uiTransformWord >> TRANSFORM_SOURCE_SHIFT;
-  D3DMATRIX kGlobal = m_kGlobalAtSetup;
-  if (uiSource == (TRANSFORM_GLOBAL_MATRIX >> TRANSFORM_SOURCE_SHIFT)) {
-    if (!ReadGlobal(kGlobal) && !m_bHasGlobalAtSetup) return false;
+  D3DMATRIX kS = m_kTransform;
+  if (uiSource == (TRANSFORM_GLOBAL_CONSTANT >> TRANSFORM_SOURCE_SHIFT)) {
+    // Shader libraries may register the global only while building the
+    // shader: its value then stays the one seen when the name was given.
+    kS = m_kGlobalAtSetup;
+    if (!ReadGlobalTransform(kS) && !m_bHasGlobalAtSetup) return false;
   } else if (uiSource != 0 && uiSource != (TRANSFORM_OWN_MATRIX >> TRANSFORM_SOURCE_SHIFT)) {
     return false;
   }
   const uint32_t uiKind = m_uiTransformWord & ((1u << TRANSFORM_SOURCE_SHIFT) - 1);
-  const D3DMATRIX& kS = uiSource == (TRANSFORM_GLOBAL_MATRIX >> TRANSFORM_SOURCE_SHIFT) ? kGlobal : m_kTransform;
-  if (uiKind == 0) {
+  if (uiKind == 0 || uiSource == 0) {
     kOut = kS;
     return true;
   }

@@ -40,17 +40,21 @@ class NiD3DTextureStage : public NiRefObject {
   void SetClampMode(uint32_t uiMode);
   void SetFilterMode(uint32_t uiMode);
 
-  // Transform word: source in bits 28-31 (1 = the global shader constant of
-  // the stage's global name as it is when the stage is configured, else its
-  // value when the name was given; 2 = the stage's own matrix), kind in the
-  // low bits (0 = the matrix as it is; 1-6 derived from the camera).
+  // Transform word: source in bits 28-31 (1 = a global shader constant, 2 =
+  // the stage's own matrix), kind in the low bits (0 = the matrix as it is;
+  // 1-6 derived from the camera). Without a source the own matrix is used
+  // as it is.
   static constexpr uint32_t TRANSFORM_SOURCE_SHIFT = 28;
-  static constexpr uint32_t TRANSFORM_GLOBAL_MATRIX = 1u << TRANSFORM_SOURCE_SHIFT;
+  static constexpr uint32_t TRANSFORM_GLOBAL_CONSTANT = 1u << TRANSFORM_SOURCE_SHIFT;
   static constexpr uint32_t TRANSFORM_OWN_MATRIX = 2u << TRANSFORM_SOURCE_SHIFT;
   void SetTextureTransform(const D3DMATRIX& kMatrix, uint32_t uiWord);
-  const NiFixedString& GetGlobalTransformName() const { return m_kGlobalName; }
-  // Keeps a copy of the global's value now, for when it is not registered.
-  void SetGlobalTransformName(const NiFixedString& kName);
+  // The transform is the shader factory's global constant of the name (a
+  // 4x4 matrix, looked up when the stage is configured; its value now is
+  // kept for when it is no longer registered), of the kind. The name is
+  // kept, not the constant: a reference would keep the constant registered
+  // after its last unregistration.
+  void SetGlobalTextureTransform(const NiFixedString& kName, uint32_t uiKind);
+  const NiFixedString& GetGlobalTransformName() const { return m_kGlobalTransform; }
   const D3DMATRIX& GetTextureTransform() const { return m_kTransform; }
   uint32_t GetTransformWord() const { return m_uiTransformWord; }
   void SetUsesTransform(bool bUses) { m_bUsesTransform = bUses; }
@@ -78,13 +82,12 @@ class NiD3DTextureStage : public NiRefObject {
   uint16_t m_usObjectTextureFlags = 0;
   uint32_t m_uiTransformWord = 0;
   D3DMATRIX m_kTransform{};
-  NiFixedString m_kGlobalName;
+  NiFixedString m_kGlobalTransform;
   D3DMATRIX m_kGlobalAtSetup{};
   bool m_bHasGlobalAtSetup = false;
   bool m_bUsesTransform = false;
 
+  bool ReadGlobalTransform(D3DMATRIX& kOut) const;
   // The matrix the transform word asks for; false when it names none.
   bool TransformMatrix(const NiDX9Renderer& kRenderer, D3DMATRIX& kOut) const;
-  // The registered 4x4 global of the stage's name; false when there is none.
-  bool ReadGlobal(D3DMATRIX& kOut) const;
 };

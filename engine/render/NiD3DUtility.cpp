@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/crt/MultiByte.h"
@@ -21,6 +22,8 @@ bool NiD3DUtility::ms_bLogEnabled = false;
 NiD3DUtility::LogCallback NiD3DUtility::ms_pfnLogCallback = nullptr;
 IDirect3DDevice9* NiD3DUtility::ms_pkDevice = nullptr;
 NiDX9Renderer* NiD3DUtility::ms_pkRenderer = nullptr;
+bool NiD3DUtility::ms_bShaderSystemStarted = false;
+NiFixedString NiD3DUtility::ms_kConstantCacheName;
 
 namespace {
 
@@ -153,6 +156,22 @@ void NiD3DUtility::SetDevice(IDirect3DDevice9* pkDevice) {
 void NiD3DUtility::SetCurrentRenderer(NiDX9Renderer* pkRenderer) {
   ms_pkRenderer = pkRenderer;
   SetDevice(pkRenderer ? pkRenderer->GetD3DDevice() : nullptr);
+}
+
+void NiD3DUtility::StartShaderSystem() {
+  if (ms_bShaderSystemStarted) return;
+  ms_bShaderSystemStarted = true;
+  NiDX9RendererLibraryInit();
+  ms_kConstantCacheName = "__RUR_SCMData";
+}
+
+void NiD3DUtility::StopShaderSystem() {
+  if (!ms_bShaderSystemStarted) return;
+  ms_bShaderSystemStarted = false;
+  ms_kConstantCacheName = NiFixedString();
+  NiDX9RendererLibraryShutdown();
+  SetCurrentRenderer(nullptr);
+  NiDX9Renderer::ShutdownDirect3D();
 }
 
 const char* NiD3DUtility::GetD3DErrorName(HRESULT hr) {

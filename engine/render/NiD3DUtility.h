@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/NiFixedString.h"
 #include "platform/d3d9/D3D9Types.h"
 
 class IDirect3DDevice9;
@@ -87,6 +88,16 @@ class NiD3DUtility {
   // "D3DERR_DEVICELOST" and the like; "UNKNOWN!" for other codes.
   static const char* GetD3DErrorName(HRESULT hr);
 
+  // The Direct3D shader system: the renderer library's creators and
+  // factories, and the name of the per-geometry constant cache. Starting
+  // twice, or stopping what is not started, does nothing. Stopping also
+  // forgets the current renderer and releases the Direct3D object.
+  static void StartShaderSystem();
+  static void StopShaderSystem();
+  static bool IsShaderSystemStarted() { return ms_bShaderSystemStarted; }
+  // "__RUR_SCMData" while the shader system runs, else empty.
+  static const NiFixedString& GetConstantCacheName() { return ms_kConstantCacheName; }
+
  private:
   static uint32_t ms_auiVersions[3];
   static std::string ms_kText;
@@ -96,4 +107,6 @@ class NiD3DUtility {
   static LogCallback ms_pfnLogCallback;
   static IDirect3DDevice9* ms_pkDevice;
   static NiDX9Renderer* ms_pkRenderer;
+  static bool ms_bShaderSystemStarted;
+  static NiFixedString ms_kConstantCacheName;
 };

@@ -36,6 +36,10 @@ class NiDX9LightTracker {
                 const NiVertexColorProperty* pkVertexColour);
   // Lighting off, no ambient, material colours from the material.
   void Reset();
+  // A new frame: the first lit draw applies its lights again even for the
+  // effect state drawn last, so lights switched off, dimmed or changed since
+  // the last frame leave the device or are sent again. No device call.
+  void BeginFrame() { m_bNoState = true; }
   // Disables every active light.
   void DisableAll();
   // Forgets every light and its slot.

@@ -201,6 +201,7 @@ NiDX9Renderer::~NiDX9Renderer() {
   // and programs go while device objects can still be released.
   if (GetDefaultMaterial()) GetDefaultMaterial()->UnloadShaders();
   if (GetInitialDefaultMaterial()) GetInitialDefaultMaterial()->UnloadShaders();
+  ReleaseDefaultShaderMaterial();
   PurgeAllD3DShaders();
   if (NiFragmentShaderServices::GetCurrent() == m_spFragmentServices.get()) NiFragmentShaderServices::SetCurrent(nullptr);
   m_spDefaultShader = nullptr;
@@ -755,6 +756,7 @@ bool NiDX9Renderer::BeginFrame() {
     return true;
   }
   PerformPrecache();
+  m_spLights->BeginFrame();
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   return true;
@@ -1193,6 +1195,10 @@ bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
   if (!pkTexture) return false;
   NiDX9SourceTextureData::Create(pkTexture, this);
   return true;
+}
+
+const NiPixelFormatDesc* NiDX9Renderer::FindClosestPixelFormat(const NiTexture::FormatPrefs& kPrefs) const {
+  return NiDX9TextureData::FindTargetFormat(*this, TEXTURE_ROW, kPrefs);
 }
 
 void NiDX9Renderer::GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const {

@@ -47,6 +47,7 @@ class NiD3DShaderInterface;
 class NiD3DVertexShader;
 class NiGeometryBufferData;
 class NiGeometryGroup;
+class NiObjectNET;
 class NiPropertyState;
 struct NiDX9VertexRegion;
 class NiTransform;
@@ -167,6 +168,8 @@ class NiDX9Renderer : public NiRenderer {
   const NiPixelFormatDesc* GetTextureFormat(uint32_t uiRow, uint32_t uiSlot) const;
   // The row's TEXTURE_FORMAT_SLOTS entries.
   void GetTextureFormatRow(uint32_t uiRow, const NiPixelFormatDesc** ppkTable) const;
+  // The plain-texture format the preferences choose; null when none fits.
+  const NiPixelFormatDesc* FindClosestPixelFormat(const NiTexture::FormatPrefs& kPrefs) const;
   // The first of slots 1, 0, 2, 4, 3, 5 a row has; null when none.
   const NiPixelFormatDesc* GetDefaultTextureFormat(uint32_t uiRow) const { return m_apkDefaultFormats[uiRow]; }
   // A 4x4 image of 0xFF bytes in the row's default format.
@@ -177,8 +180,8 @@ class NiDX9Renderer : public NiRenderer {
   NiSourceTexture* GetBlackWhiteRamp() const { return m_spRamp; }
 
   // Renderer operations built so far.
-  // Unskinned geometry through its shader (the default shader when it has
-  // none); false when nothing could be drawn.
+  // Geometry through its own shader, else the current default material's,
+  // else the error shader; false when nothing could be drawn.
   bool DrawTriShape(NiTriShape* pkShape) override;
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   // Packs the data's vertices and indices into its buffer data (which its
@@ -194,6 +197,11 @@ class NiDX9Renderer : public NiRenderer {
   NiD3DShader* GetDefaultShader() const;
   // What geometry without a usable shader is drawn with.
   NiD3DShader* GetErrorShader() const;
+  // The material that always gives the default shader; lines and points
+  // are drawn through it, and it is the default material of devices
+  // without shader model 2.0.
+  NiMaterial* GetDefaultShaderMaterial() const { return m_spDefaultShaderMaterial; }
+  void UseDefaultShaderMaterial() { SetDefaultMaterial(m_spDefaultShaderMaterial); }
   // Each active point draws as a quad facing the camera, its size from the
   // radius times the size, turned by its rotation angle when it has one.
   void Do_RenderPoints(NiParticles* pkPoints) override;
@@ -410,6 +418,9 @@ class NiDX9Renderer : public NiRenderer {
   // Serves generated materials and gives a shader-generating default
   // material its program caches when the device runs shader model 2.0.
   void InitializeMaterials();
+  // Detaches the default shader from its material (the material may outlive
+  // the renderer in the registry's users).
+  void ReleaseDefaultShaderMaterial();
   void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
   bool InitializeTextureDefaults();
   void BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType);
@@ -465,6 +476,8 @@ class NiDX9Renderer : public NiRenderer {
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);
+  // FindShader with the batch's states in the geometry for the choice.
+  NiD3DShaderInterface* FindBatchShader(NiGeometry& kGeometry);
   // The group a geometry data joins: the ring group for volatile data and
   // data skinned on the processor, the private group otherwise.
   NiGeometryGroup* GroupFor(const NiGeometryData& kData, bool bSkinnedOnProcessor) const;
@@ -475,8 +488,16 @@ class NiDX9Renderer : public NiRenderer {
                                   NiGeometryData& kData, NiSkinInstance* pkSkin,
                                   NiSkinPartition::Partition* pkPartition, uint32_t uiRepack,
                                   DefaultPacking kDefault);
-  // The geometry's own Direct3D shader, else the default shader.
-  NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry) const;
+  // The geometry's own Direct3D shader, else the one the material gives it;
+  // null when neither gives one.
+  static NiD3DShaderInterface* FindShader(NiGeometry& kGeometry, NiMaterial* pkMaterial);
+  // FindShader, else (with an error naming the caller) the error shader;
+  // the default shader without a geometry.
+  NiD3DShaderInterface* ChooseShader(NiGeometry* pkGeometry, NiMaterial* pkMaterial, const char* pcCaller);
+  static const char* NameOf(const NiObjectNET& kObject);
+  // The pass protocol of DrawPrimitive with a chosen shader.
+  void RunPasses(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                 const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   // Index buffer and sections of the buffer data (rebuilt when the indices
   // changed or there is none yet).
   bool FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
@@ -517,6 +538,7 @@ class NiDX9Renderer : public NiRenderer {
   NiPointer<NiDX9TextureBinder> m_spTextureBinder;
   NiPointer<NiD3DShader> m_spDefaultShader;
   NiPointer<NiD3DShader> m_spErrorShader;
+  NiPointer<NiMaterial> m_spDefaultShaderMaterial;
   std::unique_ptr<NiDX9FragmentShaderServices> m_spFragmentServices;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;

@@ -49,11 +49,30 @@ NiD3DShader* NiDX9Renderer::GetDefaultShader() const { return m_spDefaultShader;
 
 NiD3DShader* NiDX9Renderer::GetErrorShader() const { return m_spErrorShader; }
 
-NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry) const {
-  if (pkGeometry) {
-    if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(pkGeometry->GetActiveShader())) return pkShader;
-  }
-  return m_spDefaultShader;
+NiD3DShaderInterface* NiDX9Renderer::FindShader(NiGeometry& kGeometry, NiMaterial* pkMaterial) {
+  if (auto* pkShader = NiDynamicCast<NiD3DShaderInterface>(kGeometry.GetActiveShader())) return pkShader;
+  if (!pkMaterial) return nullptr;
+  // The material is tried on the geometry; its own choice stays active.
+  const int32_t iActive = kGeometry.GetActiveMaterialIndex();
+  NiMaterial* pkActive = iActive >= 0 ? kGeometry.GetMaterialSlot(iActive).GetMaterial() : nullptr;
+  const uint32_t uiExtra = iActive >= 0 ? kGeometry.GetMaterialSlot(iActive).GetMaterialExtraData() : 0;
+  kGeometry.SetActiveMaterial(pkMaterial);
+  NiShader* pkShader = kGeometry.GetActiveShader();
+  kGeometry.SetActiveMaterial(pkActive, uiExtra);
+  return NiDynamicCast<NiD3DShaderInterface>(pkShader);
+}
+
+NiD3DShaderInterface* NiDX9Renderer::ChooseShader(NiGeometry* pkGeometry, NiMaterial* pkMaterial,
+                                                  const char* pcCaller) {
+  if (!pkGeometry) return m_spDefaultShader;
+  if (NiD3DShaderInterface* pkShader = FindShader(*pkGeometry, pkMaterial)) return pkShader;
+  ReportError("%s> No shader found for object %s!\nUsing Error Shader!\n", pcCaller, NameOf(*pkGeometry));
+  return m_spErrorShader;
+}
+
+const char* NiDX9Renderer::NameOf(const NiObjectNET& kObject) {
+  const NiFixedString& kName = kObject.GetName();
+  return kName.Exists() ? static_cast<const char*>(kName) : "";
 }
 
 bool NiDX9Renderer::DrawTriShape(NiTriShape* pkShape) { return RenderShape(pkShape); }
@@ -85,8 +104,14 @@ NiGeometryGroup* NiDX9Renderer::GroupFor(const NiGeometryData& kData, bool bSkin
 void NiDX9Renderer::DrawPrimitive(NiGeometry* pkGeometry, NiGeometryData*, NiSkinInstance* pkSkin,
                                   const NiTransform& kWorld, const NiBound& kWorldBound,
                                   NiGeometryBufferData* pkBuffers) {
-  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
-  if (!pkShader) return;
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry, GetDefaultMaterial(), "DrawPrimitive");
+  if (pkShader) RunPasses(*pkShader, pkGeometry, pkSkin, kWorld, kWorldBound, pkBuffers);
+}
+
+void NiDX9Renderer::RunPasses(NiD3DShaderInterface& kShader, NiGeometry* pkGeometry, NiSkinInstance* pkSkin,
+                              const NiTransform& kWorld, const NiBound& kWorldBound,
+                              NiGeometryBufferData* pkBuffers) {
+  NiD3DShaderInterface* pkShader = &kShader;
   const NiPropertyState* pkState = GetPropertyState();
   const NiEffectState* pkEffects = GetEffectState();
   if (pkShader->PreProcessPipeline(pkGeometry, pkSkin, pkBuffers, pkState, pkEffects, kWorld, kWorldBound) != 0)
@@ -405,7 +430,7 @@ bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometry
 }
 
 void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin) {
-  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry);
+  NiD3DShaderInterface* pkShader = ChooseShader(pkGeometry, GetDefaultMaterial(), "DrawSkinnedPrimitive");
   NiSkinPartition* pkPartitions = pkSkin ? pkSkin->GetSkinPartition() : nullptr;
   if (!pkShader || !pkPartitions || pkPartitions->GetPartitionCount() == 0) return;
   NiSkinPartition::Partition* pkParts = pkPartitions->GetPartitions();
@@ -445,12 +470,23 @@ void NiDX9Renderer::Do_BatchRenderShape(NiTriShape* pkShape) { AddToBatch(pkShap
 
 void NiDX9Renderer::Do_BatchRenderStrips(NiTriStrips* pkStrips) { AddToBatch(pkStrips); }
 
+NiD3DShaderInterface* NiDX9Renderer::FindBatchShader(NiGeometry& kGeometry) {
+  if (kGeometry.GetStoredPropertyState() == m_pkBatchState && kGeometry.GetEffectState() == m_pkBatchEffects)
+    return FindShader(kGeometry, GetDefaultMaterial());
+  // The materials choose with the batch's states; the geometry's own come back.
+  NiPointer<NiPropertyState> spState = m_pkBatchState;
+  NiPointer<NiEffectState> spEffects = m_pkBatchEffects;
+  kGeometry.SwapStoredStates(spState, spEffects);
+  NiD3DShaderInterface* pkShader = FindShader(kGeometry, GetDefaultMaterial());
+  kGeometry.SwapStoredStates(spState, spEffects);
+  return pkShader;
+}
+
 void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   if (!pkGeometry) return;
-  if (!m_pkBatchShader) m_pkBatchShader = ChooseShader(pkGeometry);
+  if (!m_pkBatchShader) m_pkBatchShader = FindBatchShader(*pkGeometry);
   if (!m_pkBatchShader) {
-    const NiFixedString& kName = pkGeometry->GetName();
-    ReportError("AddToBatch> No shader found for object %s!\n", kName.Exists() ? static_cast<const char*>(kName) : "");
+    ReportError("AddToBatch> No shader found for object %s!\n", NameOf(*pkGeometry));
     return;
   }
   NiGeometryData* pkData = pkGeometry->GetModelData();
@@ -686,8 +722,9 @@ void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
   pkBuffers->SetIndexBuffer(pkIndices, uiIndices);
   pkBuffers->SetPrimitiveType(D3DPT_LINELIST);
   pkBuffers->SetSections({}, uiIndices / 2);
+  NiD3DShaderInterface* pkShader = ChooseShader(pkLines, m_spDefaultShaderMaterial, "Do_RenderLines");
   // Already packed: the shader only binds and draws it.
-  DrawPrimitive(nullptr, pkData, nullptr, pkLines->GetWorldTransform(), pkLines->GetWorldBound(), pkBuffers);
+  if (pkShader) RunPasses(*pkShader, nullptr, nullptr, pkLines->GetWorldTransform(), pkLines->GetWorldBound(), pkBuffers);
 }
 
 // ---- Points ----
@@ -752,7 +789,9 @@ void NiDX9Renderer::Do_RenderPoints(NiParticles* pkPoints) {
   pkBuffers->SetPrimitiveType(D3DPT_TRIANGLELIST);
   pkBuffers->SetSections({}, uiPoints * 2);
   m_spStateCache->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(0));
-  DrawPrimitive(nullptr, pkData, nullptr, pkPoints->GetWorldTransform(), pkPoints->GetWorldBound(), pkBuffers);
+  NiD3DShaderInterface* pkShader = ChooseShader(pkPoints, m_spDefaultShaderMaterial, "Do_RenderPoints");
+  if (pkShader)
+    RunPasses(*pkShader, nullptr, nullptr, pkPoints->GetWorldTransform(), pkPoints->GetWorldBound(), pkBuffers);
 }
 
 // ---- Precache ----
@@ -801,17 +840,16 @@ bool NiDX9Renderer::PrepareForPrecache(NiGeometryBufferData& kBuffers, const NiG
 bool NiDX9Renderer::PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB) {
   if (!NiIsKindOf(&NiTriBasedGeom::ms_kTypeRecord, pkGeometry)) return false;
   NiGeometryData* pkData = pkGeometry->GetModelData();
-  if (!ChooseShader(pkGeometry) || !pkData) {
-    const NiFixedString& kName = pkGeometry->GetName();
-    ReportError("PrecacheGeometry> No shader found for object %s!\n",
-                kName.Exists() ? static_cast<const char*>(kName) : "");
+  NiD3DShaderInterface* pkChosen = FindShader(*pkGeometry, GetDefaultMaterial());
+  if (!pkChosen || !pkData) {
+    ReportError("PrecacheGeometry> No shader found for object %s!\n", NameOf(*pkGeometry));
     return false;
   }
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
   const bool bHardware = pkSkin && IsHardwareSkinned(pkGeometry);
   if (pkSkin && !bHardware) pkData->SetConsistency(NiGeometryData::VOLATILE);
   if (pkData->GetConsistency() == NiGeometryData::VOLATILE) return true;
-  auto* pkShader = dynamic_cast<NiD3DShader*>(ChooseShader(pkGeometry));
+  auto* pkShader = dynamic_cast<NiD3DShader*>(pkChosen);
   NiDX9VertexDeclaration* pkDeclaration =
       pkShader ? dynamic_cast<NiDX9VertexDeclaration*>(pkShader->GetDeclaration()) : nullptr;
   LockPrecache();

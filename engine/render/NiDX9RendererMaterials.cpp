@@ -5,6 +5,8 @@
 #include "engine/render/NiD3DMaterialProgramCache.h"
 #include "engine/render/NiDX9FragmentShaderServices.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiD3DShader.h"
+#include "engine/scene/NiSingleShaderMaterial.h"
 #include "platform/d3dx/D3DXShader.h"
 
 void NiDX9Renderer::InitializeMaterials() {
@@ -12,9 +14,22 @@ void NiDX9Renderer::InitializeMaterials() {
   NiFragmentShaderServices::SetCurrent(m_spFragmentServices.get());
   const bool bModel2 = (m_uiPixelShaderVersion & 0xFFFF) >= (D3DPS_VERSION(2, 0) & 0xFFFF) &&
                        (m_uiVertexShaderVersion & 0xFFFF) >= (D3DVS_VERSION(2, 0) & 0xFFFF);
+  // The default shader stays with its material whatever unloads shaders.
+  m_spDefaultShaderMaterial = NiSingleShaderMaterial::Create(m_spDefaultShader, true);
+  if (auto* pkSingle = dynamic_cast<NiSingleShaderMaterial*>(static_cast<NiMaterial*>(m_spDefaultShaderMaterial)))
+    pkSingle->SetCachedShader(m_spDefaultShader);
   NiMaterial* pkDefault = GetInitialDefaultMaterial();
-  if (bModel2 && dynamic_cast<NiStandardMaterial*>(pkDefault)) ConfigureMaterialSystem(pkDefault);
-  SetDefaultMaterial(pkDefault);
+  if (bModel2 && dynamic_cast<NiStandardMaterial*>(pkDefault))
+    ConfigureMaterialSystem(pkDefault);
+  else
+    SetInitialDefaultMaterial(m_spDefaultShaderMaterial);
+  SetDefaultMaterial(GetInitialDefaultMaterial());
+}
+
+void NiDX9Renderer::ReleaseDefaultShaderMaterial() {
+  if (auto* pkSingle = dynamic_cast<NiSingleShaderMaterial*>(static_cast<NiMaterial*>(m_spDefaultShaderMaterial)))
+    pkSingle->SetCachedShader(nullptr);
+  m_spDefaultShaderMaterial = nullptr;
 }
 
 bool NiDX9Renderer::ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,

@@ -19,6 +19,7 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 #include "platform/d3dx/D3DXImage.h"
 
 namespace {
@@ -43,9 +44,11 @@ void RowGeometry(const NiPixelFormatDesc& kFormat, uint32_t uiWidth, uint32_t ui
 }
 
 // The surface of a level of a face (face 0 of a plain texture); referenced.
+// Volume levels are no surfaces.
 HRESULT SurfaceOf(IDirect3DBaseTexture9& kTexture, uint32_t uiFace, uint32_t uiLevel, IDirect3DSurface9** ppkSurface) {
   if (kTexture.GetType() == D3DRTYPE_CUBETEXTURE)
     return static_cast<IDirect3DCubeTexture9&>(kTexture).GetCubeMapSurface(uiFace, uiLevel, ppkSurface);
+  if (kTexture.GetType() != D3DRTYPE_TEXTURE) return D3DERR_INVALIDCALL;
   return static_cast<IDirect3DTexture9&>(kTexture).GetSurfaceLevel(uiLevel, ppkSurface);
 }
 
@@ -165,6 +168,10 @@ bool NiDX9SourceTextureData::LoadDirectly(const uint8_t* pucFile, uint32_t uiFil
     IDirect3DCubeTexture9* pkCube = nullptr;
     hr = D3DXCreateCubeTextureFromFileInMemory(pkDevice, pucFile, uiFileSize, &pkCube);
     pkTexture = pkCube;
+  } else if (kInfo.ResourceType == D3DRTYPE_VOLUMETEXTURE) {
+    IDirect3DVolumeTexture9* pkVolume = nullptr;
+    hr = D3DXCreateVolumeTextureFromFileInMemory(pkDevice, pucFile, uiFileSize, &pkVolume);
+    pkTexture = pkVolume;
   }
   if (FAILED(hr) || !pkTexture) return false;
   const bool bDescribed = InitializeFromD3DTexture(pkTexture);

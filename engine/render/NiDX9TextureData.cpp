@@ -10,6 +10,7 @@
 #include "engine/scene/NiBaseImageConverter.h"
 #include "platform/d3d9/D3D9Format.h"
 #include "platform/d3d9/IDirect3DBaseTexture9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 
 namespace {
 
@@ -87,19 +88,38 @@ void NiDX9TextureData::SetD3DTexture(IDirect3DBaseTexture9* pkTexture) {
   m_pkD3DTexture = pkTexture;
 }
 
+namespace {
+
+// Width, height and format of a level, and the copies of it (faces of a
+// cube, slices of a volume); false when it cannot be described.
+bool DescribeTextureLevel(IDirect3DBaseTexture9& kTexture, uint32_t uiLevel, D3DSURFACE_DESC& kOut,
+                          uint32_t& uiCopies) {
+  if (kTexture.GetType() == D3DRTYPE_VOLUMETEXTURE) {
+    D3DVOLUME_DESC kVolume{};
+    if (FAILED(static_cast<IDirect3DVolumeTexture9&>(kTexture).GetLevelDesc(uiLevel, &kVolume))) return false;
+    kOut = {kVolume.Format, kVolume.Type, kVolume.Usage, kVolume.Pool, 0, 0, kVolume.Width, kVolume.Height};
+    uiCopies = kVolume.Depth;
+    return true;
+  }
+  uiCopies = kTexture.GetType() == D3DRTYPE_CUBETEXTURE ? 6 : 1;
+  return SUCCEEDED(kTexture.GetLevelDesc(uiLevel, &kOut));
+}
+
+}  // namespace
+
 bool NiDX9TextureData::InitializeFromD3DTexture(IDirect3DBaseTexture9* pkTexture) {
   if (!pkTexture) return false;
   const uint32_t uiType = pkTexture->GetType();
-  if (uiType != D3DRTYPE_TEXTURE && uiType != D3DRTYPE_CUBETEXTURE) return false;
-  const uint32_t uiFaces = uiType == D3DRTYPE_CUBETEXTURE ? 6 : 1;
+  if (uiType != D3DRTYPE_TEXTURE && uiType != D3DRTYPE_CUBETEXTURE && uiType != D3DRTYPE_VOLUMETEXTURE) return false;
   const uint32_t uiLevels = pkTexture->GetLevelCount();
   D3DSURFACE_DESC kTop{};
   uint64_t ulBytes = 0;
   for (uint32_t uiLevel = 0; uiLevel < uiLevels; ++uiLevel) {
     D3DSURFACE_DESC kDesc{};
-    if (FAILED(pkTexture->GetLevelDesc(uiLevel, &kDesc))) return false;
+    uint32_t uiCopies = 1;
+    if (!DescribeTextureLevel(*pkTexture, uiLevel, kDesc, uiCopies)) return false;
     if (uiLevel == 0) kTop = kDesc;
-    ulBytes += uint64_t(D3D9FormatBits(kDesc.Format)) * kDesc.Width * kDesc.Height / 8 * uiFaces;
+    ulBytes += uint64_t(D3D9FormatBits(kDesc.Format)) * kDesc.Width * kDesc.Height / 8 * uiCopies;
   }
   if (uiLevels == 0 || kTop.Format == D3DFMT_P8 || kTop.Format == D3DFMT_A8P8) return false;
   m_kFormat = *NiDX92DBufferData::CreatePixelFormat(kTop.Format);

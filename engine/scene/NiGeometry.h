@@ -4,6 +4,7 @@
 // and the materials from which the renderer obtains the shader that draws it.
 // The concrete kinds add how their vertices form primitives.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/NiAVObject.h"
@@ -52,6 +53,13 @@ class NiGeometry : public NiAVObject {
   void ClearCachedShaderAt(uint32_t uiIndex);
   // Makes the single-shader material of the shader active.
   void SetShader(NiShader* pkShader);
+  // Exchanges the stored states with the given ones, so that a renderer can
+  // have the materials choose with other states (a batch's) and put the
+  // geometry's own back.
+  void SwapStoredStates(NiPointer<NiPropertyState>& rspState, NiPointer<NiEffectState>& rspEffects) {
+    std::swap(m_spPropertyState, rspState);
+    std::swap(m_spEffectState, rspEffects);
+  }
   // While set, evaluated slots are evaluated again.
   bool GetDefaultMaterialFlag() const { return m_bDefaultMaterialFlag; }
   bool GetResetPending() const { return m_bResetPending; }

@@ -219,6 +219,10 @@ class NiRenderer : public NiObject {
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  protected:
+  // A device renderer that cannot serve the initial default material puts
+  // its own in its place.
+  void SetInitialDefaultMaterial(NiMaterial* pkMaterial) { m_spInitialDefaultMaterial = pkMaterial; }
+
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   // Set by the device renderer while camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;

@@ -64,7 +64,9 @@ bool NSBStageDesc::SetupTextureStage(NiD3DTextureStage& stage) const {
   D3DMATRIX matrix;
   std::memcpy(&matrix, m_afTextureTransform, sizeof(matrix));
   stage.SetTextureTransform(matrix, m_uiTextureTransformFlags);
+  if ((m_uiTextureTransformFlags >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT) ==
+      (NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT))
+    stage.SetGlobalTextureTransform(NiFixedString(m_kGlobalName.c_str()), m_uiTextureTransformFlags);
   stage.SetUsesTransform(m_uiTextureTransformFlags != 0);
-  stage.SetGlobalTransformName(NiFixedString(m_kGlobalName.c_str()));
   return true;
 }

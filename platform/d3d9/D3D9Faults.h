@@ -11,6 +11,7 @@ enum class D3D9Call : uint32_t {
   GetDeviceCaps,
   CreateTexture,
   CreateCubeTexture,
+  CreateVolumeTexture,
   CreateVertexBuffer,
   CreateIndexBuffer,
   CreateDepthStencilSurface,

@@ -20,6 +20,7 @@ void D3D9Machine::Reset() {
   m_kAdapters.assign(1, kAdapter);
   m_kRefusedTextureFormats.clear();
   m_kRefusedCubeFormats.clear();
+  m_kRefusedVolumeFormats.clear();
   m_kRefusedRenderTargetFormats.clear();
   m_kRefusedDepthFormats.clear();
   m_kRefusedDepthMatches.clear();

@@ -45,6 +45,7 @@ class D3D9Machine {
   // Formats refused by CheckDeviceFormat, by usage kind.
   std::set<D3DFORMAT> m_kRefusedTextureFormats;
   std::set<D3DFORMAT> m_kRefusedCubeFormats;
+  std::set<D3DFORMAT> m_kRefusedVolumeFormats;
   std::set<D3DFORMAT> m_kRefusedRenderTargetFormats;
   std::set<D3DFORMAT> m_kRefusedDepthFormats;
   // (render-target format, depth format) pairs that do not match.

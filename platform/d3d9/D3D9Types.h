@@ -99,7 +99,9 @@ constexpr uint32_t D3DCREATE_SOFTWARE_VERTEXPROCESSING = 0x20;
 constexpr uint32_t D3DCREATE_HARDWARE_VERTEXPROCESSING = 0x40;
 constexpr uint32_t D3DCREATE_MIXED_VERTEXPROCESSING = 0x80;
 constexpr uint32_t D3DRTYPE_SURFACE = 1;
+constexpr uint32_t D3DRTYPE_VOLUME = 2;
 constexpr uint32_t D3DRTYPE_TEXTURE = 3;
+constexpr uint32_t D3DRTYPE_VOLUMETEXTURE = 4;
 constexpr uint32_t D3DRTYPE_CUBETEXTURE = 5;
 constexpr uint32_t D3DRTYPE_VERTEXBUFFER = 6;
 constexpr uint32_t D3DRTYPE_INDEXBUFFER = 7;
@@ -141,6 +143,9 @@ constexpr uint32_t D3DTEXF_LINEAR = 2;
 constexpr uint32_t D3DPTEXTURECAPS_POW2 = 0x2;
 constexpr uint32_t D3DPTEXTURECAPS_NONPOW2CONDITIONAL = 0x100;
 constexpr uint32_t D3DPTEXTURECAPS_PROJECTED = 0x400;
+constexpr uint32_t D3DPTEXTURECAPS_VOLUMEMAP = 0x2000;
+constexpr uint32_t D3DPTEXTURECAPS_MIPVOLUMEMAP = 0x4000;
+constexpr uint32_t D3DPTEXTURECAPS_VOLUMEMAP_POW2 = 0x8000;
 constexpr uint32_t D3DPTEXTURECAPS_MIPCUBEMAP = 0x10000;
 constexpr uint32_t D3DCAPS2_DYNAMICTEXTURES = 0x20000000;
 constexpr uint32_t D3DPMISCCAPS_INDEPENDENTWRITEMASKS = 0x40000;
@@ -366,6 +371,22 @@ struct D3DINDEXBUFFER_DESC {
 
 struct D3DLOCKED_RECT {
   int32_t Pitch;
+  void* pBits;
+};
+
+struct D3DVOLUME_DESC {
+  D3DFORMAT Format;
+  uint32_t Type, Usage, Pool, Width, Height, Depth;
+};
+
+// Right, Bottom and Back lie one past the box.
+struct D3DBOX {
+  uint32_t Left, Top, Right, Bottom, Front, Back;
+};
+
+struct D3DLOCKED_BOX {
+  int32_t RowPitch;
+  int32_t SlicePitch;
   void* pBits;
 };
 

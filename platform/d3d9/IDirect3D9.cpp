@@ -117,6 +117,8 @@ HRESULT IDirect3D9::CheckDeviceFormat(uint32_t uiAdapter, uint32_t uiDeviceType,
     return D3DERR_NOTAVAILABLE;
   if (uiResourceType == D3DRTYPE_TEXTURE && kMachine.m_kRefusedTextureFormats.count(eFormat))
     return D3DERR_NOTAVAILABLE;
+  if (uiResourceType == D3DRTYPE_VOLUMETEXTURE && kMachine.m_kRefusedVolumeFormats.count(eFormat))
+    return D3DERR_NOTAVAILABLE;
   return D3D_OK;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/d3d9/D3D9PngWriter.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
+#include "platform/d3d9/IDirect3DVolume9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 #include "platform/d3d9/IDirect3DIndexBuffer9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -478,6 +480,11 @@ HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* pkSource, IDirect
       pkSource->GetType() != pkDest->GetType())
     return D3DERR_INVALIDCALL;
   if (const HRESULT hr = D3D9Machine::Get().m_kFaults.Check(D3D9Call::UpdateTexture); FAILED(hr)) return hr;
+  if (pkSource->GetType() == D3DRTYPE_VOLUMETEXTURE) {
+    const HRESULT hr = UpdateVolumeTexture(*pkSource, *pkDest);
+    if (SUCCEEDED(hr)) m_spBackend->OnCall("UpdateTexture", {});
+    return hr;
+  }
   const uint32_t uiFaces = pkSource->GetType() == D3DRTYPE_CUBETEXTURE ? 6 : 1;
   // The source's top level may be larger: its levels are matched by size.
   uint32_t uiSkip = 0;
@@ -496,6 +503,24 @@ HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* pkSource, IDirect
     }
   }
   m_spBackend->OnCall("UpdateTexture", {});
+  return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::UpdateVolumeTexture(const IDirect3DBaseTexture9& kSource, IDirect3DBaseTexture9& kDest) {
+  const auto& kFrom = static_cast<const IDirect3DVolumeTexture9&>(kSource);
+  auto& kTo = static_cast<IDirect3DVolumeTexture9&>(kDest);
+  // The source's top level may be larger: its levels are matched by size.
+  uint32_t uiSkip = 0;
+  while (kFrom.Volume(uiSkip) && kFrom.Volume(uiSkip)->Desc().Width > kTo.Volume(0)->Desc().Width) ++uiSkip;
+  for (uint32_t uiLevel = 0; uiLevel < kTo.GetLevelCount(); ++uiLevel) {
+    const IDirect3DVolume9* pkFrom = kFrom.Volume(uiLevel + uiSkip);
+    IDirect3DVolume9* pkTo = kTo.Volume(uiLevel);
+    if (!pkFrom || pkFrom->Desc().Format != pkTo->Desc().Format || pkFrom->Desc().Width != pkTo->Desc().Width ||
+        pkFrom->Desc().Height != pkTo->Desc().Height || pkFrom->Desc().Depth != pkTo->Desc().Depth)
+      return D3DERR_INVALIDCALL;
+  }
+  for (uint32_t uiLevel = 0; uiLevel < kTo.GetLevelCount(); ++uiLevel)
+    std::memcpy(kTo.Volume(uiLevel)->Bits(), kFrom.Volume(uiLevel + uiSkip)->Bits(), kTo.Volume(uiLevel)->ByteSize());
   return D3D_OK;
 }
 
@@ -543,6 +568,39 @@ HRESULT IDirect3DDevice9::CreateCubeTexture(uint32_t uiEdge, uint32_t uiLevels, 
   *ppkTexture = IDirect3DCubeTexture9::Create(this, kTop, uiLevels);
   if (!*ppkTexture) return D3DERR_INVALIDCALL;
   m_spBackend->OnCall("CreateCubeTexture", {uiEdge, uiLevels, uiUsage, eFormat, uiPool});
+  return D3D_OK;
+}
+
+bool IDirect3DDevice9::CheckVolumeRequest(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth, uint32_t uiLevels,
+                                          uint32_t uiUsage, uint32_t uiPool, D3DFORMAT eFormat) const {
+  const uint32_t uiCaps = m_kCaps.TextureCaps;
+  if (!(uiCaps & D3DPTEXTURECAPS_VOLUMEMAP) || uiPool > D3DPOOL_SYSTEMMEM) return false;
+  if (uiUsage & (D3DUSAGE_RENDERTARGET | D3DUSAGE_DEPTHSTENCIL)) return false;
+  if ((uiUsage & D3DUSAGE_DYNAMIC) && (uiPool == D3DPOOL_MANAGED || !(m_kCaps.Caps2 & D3DCAPS2_DYNAMICTEXTURES)))
+    return false;
+  if (D3D9Machine::Get().m_kRefusedVolumeFormats.count(eFormat) || D3D9IsDepthFormat(eFormat)) return false;
+  const uint32_t uiExtent = m_kCaps.MaxVolumeExtent;
+  if (uiWidth > uiExtent || uiHeight > uiExtent || uiDepth > uiExtent) return false;
+  if ((uiCaps & D3DPTEXTURECAPS_VOLUMEMAP_POW2) &&
+      (!IsPowerOfTwo(uiWidth) || !IsPowerOfTwo(uiHeight) || !IsPowerOfTwo(uiDepth)))
+    return false;
+  const bool bOneLevel =
+      uiLevels == 1 || (uiLevels == 0 && IDirect3DVolumeTexture9::FullVolumeChain(uiWidth, uiHeight, uiDepth) == 1);
+  return bOneLevel || (uiCaps & D3DPTEXTURECAPS_MIPVOLUMEMAP);
+}
+
+HRESULT IDirect3DDevice9::CreateVolumeTexture(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth, uint32_t uiLevels,
+                                              uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
+                                              IDirect3DVolumeTexture9** ppkTexture, void*) {
+  if (!ppkTexture) return D3DERR_INVALIDCALL;
+  *ppkTexture = nullptr;
+  if (!CheckVolumeRequest(uiWidth, uiHeight, uiDepth, uiLevels, uiUsage, uiPool, eFormat)) return D3DERR_INVALIDCALL;
+  const HRESULT hr = Faults().Check(D3D9Call::CreateVolumeTexture);
+  if (FAILED(hr)) return hr;
+  const D3DVOLUME_DESC kTop = {eFormat, D3DRTYPE_VOLUMETEXTURE, uiUsage, uiPool, uiWidth, uiHeight, uiDepth};
+  *ppkTexture = IDirect3DVolumeTexture9::Create(this, kTop, uiLevels);
+  if (!*ppkTexture) return D3DERR_INVALIDCALL;
+  m_spBackend->OnCall("CreateVolumeTexture", {uiWidth, uiHeight, uiDepth, uiLevels, uiUsage, eFormat, uiPool});
   return D3D_OK;
 }
 

@@ -17,6 +17,7 @@
 class D3D9Backend;
 class IDirect3DBaseTexture9;
 class IDirect3DCubeTexture9;
+class IDirect3DVolumeTexture9;
 class IDirect3DIndexBuffer9;
 class IDirect3DPixelShader9;
 class IDirect3DResource9;
@@ -62,6 +63,11 @@ class IDirect3DDevice9 : public D3D9Object {
                         uint32_t uiPool, IDirect3DTexture9** ppkTexture, void* pvShared);
   HRESULT CreateCubeTexture(uint32_t uiEdge, uint32_t uiLevels, uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
                             IDirect3DCubeTexture9** ppkTexture, void* pvShared);
+  // Needs the volume-map caps (more than one level: the mip-volume caps);
+  // never a render target or depth volume.
+  HRESULT CreateVolumeTexture(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth, uint32_t uiLevels,
+                              uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
+                              IDirect3DVolumeTexture9** ppkTexture, void* pvShared);
   HRESULT CreateVertexBuffer(uint32_t uiLength, uint32_t uiUsage, uint32_t uiFVF, uint32_t uiPool,
                              IDirect3DVertexBuffer9** ppkBuffer, void* pvShared);
   HRESULT CreateIndexBuffer(uint32_t uiLength, uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
@@ -144,6 +150,9 @@ class IDirect3DDevice9 : public D3D9Object {
   void SaveFrame(const IDirect3DSurface9& kSurface);
   bool CheckTextureRequest(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiUsage, uint32_t uiPool,
                            D3DFORMAT eFormat, bool bCube) const;
+  bool CheckVolumeRequest(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth, uint32_t uiLevels, uint32_t uiUsage,
+                          uint32_t uiPool, D3DFORMAT eFormat) const;
+  static HRESULT UpdateVolumeTexture(const IDirect3DBaseTexture9& kSource, IDirect3DBaseTexture9& kDest);
   template <typename T>
   void Rebind(T*& rpkSlot, T* pkObject);
 

@@ -190,7 +190,7 @@ const char* D3D9GLTextures::Bind(uint32_t uiStage, const D3D9DeviceState& kState
     glBindTexture(GL_TEXTURE_2D, m_uiWhite);
     return nullptr;
   }
-  if (pkTexture->GetType() != D3DRTYPE_TEXTURE) return "cube textures are not drawn by the GL backend";
+  if (pkTexture->GetType() != D3DRTYPE_TEXTURE) return "cube and volume textures are not drawn by the GL backend";
   // A render-target texture drawn in this scene is read from its picture.
   kTargets.WriteBack(pkTexture->Surface(0, 0));
   Entry& kEntry = m_kEntries[pkTexture];

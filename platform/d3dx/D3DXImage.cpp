@@ -8,6 +8,7 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 
 namespace {
 
@@ -47,12 +48,18 @@ uint32_t ImageRows(D3DFORMAT format, uint32_t height) {
 
 uint32_t LevelSide(uint32_t side, uint32_t level) { return std::max(1u, side >> level); }
 
+// Bytes of one slice of a level.
+uint64_t ImageSliceBytes(const D3DXIMAGE_INFO& info, uint32_t level) {
+  return uint64_t(ImageRowBytes(info.Format, LevelSide(info.Width, level))) *
+         ImageRows(info.Format, LevelSide(info.Height, level));
+}
+
+// A volume's levels halve its depth too.
 uint64_t ImageBytes(const D3DXIMAGE_INFO& info, uint32_t faces) {
   uint64_t bytes = 0;
   for (uint32_t level = 0; level < info.MipLevels; ++level)
-    bytes += uint64_t(ImageRowBytes(info.Format, LevelSide(info.Width, level))) *
-             ImageRows(info.Format, LevelSide(info.Height, level));
-  return bytes * faces * std::max(1u, info.Depth);
+    bytes += ImageSliceBytes(info, level) * LevelSide(std::max(1u, info.Depth), level);
+  return bytes * faces;
 }
 
 // The Direct3D format of a DDS pixel format (32 bytes at pf); unknown: 0.
@@ -191,12 +198,52 @@ HRESULT FillImage(const ImageLayout& layout, SurfaceOf faceSurface) {
       }
       surface->Release();
       if (FAILED(hr)) return hr;
-      const D3DFORMAT format = layout.info.Format;
-      source += size_t(ImageRowBytes(format, LevelSide(layout.info.Width, level))) *
-                ImageRows(format, LevelSide(layout.info.Height, level));
+      source += ImageSliceBytes(layout.info, level);
     }
   }
   return D3D_OK;
+}
+
+// Fills every level of a volume, slice by slice (DDS only: copied as stored).
+HRESULT FillVolume(const ImageLayout& layout, IDirect3DVolumeTexture9& texture) {
+  const uint8_t* source = layout.pixels;
+  const D3DFORMAT format = layout.info.Format;
+  for (uint32_t level = 0; level < layout.info.MipLevels; ++level) {
+    D3DLOCKED_BOX locked{};
+    const HRESULT hr = texture.LockBox(level, &locked, nullptr, 0);
+    if (FAILED(hr)) return hr;
+    const uint32_t rowBytes = ImageRowBytes(format, LevelSide(layout.info.Width, level));
+    const uint32_t rows = ImageRows(format, LevelSide(layout.info.Height, level));
+    auto* out = static_cast<uint8_t*>(locked.pBits);
+    for (uint32_t slice = 0; slice < LevelSide(layout.info.Depth, level); ++slice) {
+      for (uint32_t row = 0; row < rows; ++row, source += rowBytes)
+        std::memcpy(out + size_t(slice) * locked.SlicePitch + size_t(row) * locked.RowPitch, source, rowBytes);
+    }
+    texture.UnlockBox(level);
+  }
+  return D3D_OK;
+}
+
+// The image's texture of the resource type: make(layout) creates it into
+// *texture, fill(layout) copies the pixels; a texture that cannot be filled
+// goes again.
+template <typename Texture, typename Make, typename Fill>
+HRESULT CreateImageTexture(IDirect3DDevice9* device, const void* data, uint32_t size, uint32_t resourceType,
+                           Texture** texture, Make make, Fill fill) {
+  if (!device || !texture) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  ImageLayout layout;
+  HRESULT hr = ParseImage(data, size, layout);
+  if (FAILED(hr)) return hr;
+  if (layout.info.ResourceType != resourceType) return D3DXERR_INVALIDDATA;
+  hr = make(layout);
+  if (FAILED(hr)) return hr;
+  hr = fill(layout);
+  if (FAILED(hr)) {
+    (*texture)->Release();
+    *texture = nullptr;
+  }
+  return hr;
 }
 
 }  // namespace
@@ -210,42 +257,42 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIM
 
 HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                           IDirect3DTexture9** texture) {
-  if (!device || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
-  ImageLayout layout;
-  HRESULT hr = ParseImage(data, size, layout);
-  if (FAILED(hr)) return hr;
-  if (layout.info.ResourceType != D3DRTYPE_TEXTURE) return D3DXERR_INVALIDDATA;
-  hr = device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0, layout.textureFormat,
-                             D3DPOOL_MANAGED, texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
-    return (*texture)->GetSurfaceLevel(level, surface);
-  });
-  if (FAILED(hr)) {
-    (*texture)->Release();
-    *texture = nullptr;
-  }
-  return hr;
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_TEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0,
+                                     layout.textureFormat, D3DPOOL_MANAGED, texture, nullptr);
+      },
+      [&](const ImageLayout& layout) {
+        return FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
+          return (*texture)->GetSurfaceLevel(level, surface);
+        });
+      });
 }
 
 HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                               IDirect3DCubeTexture9** texture) {
-  if (!device || !texture) return D3DERR_INVALIDCALL;
-  *texture = nullptr;
-  ImageLayout layout;
-  HRESULT hr = ParseImage(data, size, layout);
-  if (FAILED(hr)) return hr;
-  if (layout.info.ResourceType != D3DRTYPE_CUBETEXTURE) return D3DXERR_INVALIDDATA;
-  hr = device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat, D3DPOOL_MANAGED,
-                                 texture, nullptr);
-  if (FAILED(hr)) return hr;
-  hr = FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
-    return (*texture)->GetCubeMapSurface(face, level, surface);
-  });
-  if (FAILED(hr)) {
-    (*texture)->Release();
-    *texture = nullptr;
-  }
-  return hr;
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_CUBETEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat,
+                                         D3DPOOL_MANAGED, texture, nullptr);
+      },
+      [&](const ImageLayout& layout) {
+        return FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
+          return (*texture)->GetCubeMapSurface(face, level, surface);
+        });
+      });
+}
+
+HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                IDirect3DVolumeTexture9** texture) {
+  return CreateImageTexture(
+      device, data, size, D3DRTYPE_VOLUMETEXTURE, texture,
+      [&](const ImageLayout& layout) {
+        return device->CreateVolumeTexture(layout.info.Width, layout.info.Height, layout.info.Depth,
+                                           layout.info.MipLevels, 0, layout.textureFormat, D3DPOOL_MANAGED, texture,
+                                           nullptr);
+      },
+      [&](const ImageLayout& layout) { return FillVolume(layout, **texture); });
 }

@@ -3,8 +3,8 @@
 // the extension library's in-memory loaders do. Covered: DDS plain and cube
 // textures with their mipmap levels in the DXT1/3/5, 8888, 888, 565, 555,
 // 1555, 4444, L8, A8L8, A8 and V8U8 layouts; uncompressed 24- and 32-bit
-// BMP and TGA (one level). Anything else fails with D3DXERR_INVALIDDATA;
-// volume images are described but not loaded.
+// BMP and TGA (one level); DDS volume textures with their levels (each level
+// halving the depth too). Anything else fails with D3DXERR_INVALIDDATA.
 #include <cstdint>
 
 #include "platform/d3d9/D3D9Types.h"
@@ -13,8 +13,7 @@
 class IDirect3DCubeTexture9;
 class IDirect3DDevice9;
 class IDirect3DTexture9;
-
-constexpr uint32_t D3DRTYPE_VOLUMETEXTURE = 4;
+class IDirect3DVolumeTexture9;
 
 enum D3DXIMAGE_FILEFORMAT : uint32_t { D3DXIFF_BMP = 0, D3DXIFF_TGA = 3, D3DXIFF_DDS = 4 };
 
@@ -34,3 +33,5 @@ HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* 
                                           IDirect3DTexture9** texture);
 HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                               IDirect3DCubeTexture9** texture);
+HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                IDirect3DVolumeTexture9** texture);

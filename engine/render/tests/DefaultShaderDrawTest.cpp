@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/render/NiD3DDefaultShader.h"
+#include "engine/render/NiD3DShaderFactory.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9TextureData.h"
 #include "engine/render/NiGeometryBufferData.h"
@@ -361,6 +364,47 @@ TEST_F(DefaultShaderDrawTest, StagesFixUpWhatTheirTextureLacks) {
   kCache.SetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
   spPass->SetupRenderingPass();
   EXPECT_EQ(kCache.GetTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS), D3DTTFF_DISABLE);
+}
+
+TEST_F(DefaultShaderDrawTest, StageTransformsCanComeFromGlobalConstants) {
+  NiD3DShaderFactory::Create();
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
+  spStage->SetTexture(SmallTexture());
+  spPass->SetStage(0, spStage);
+  D3DMATRIX kShift{};
+  kShift.m[0][0] = kShift.m[1][1] = kShift.m[2][2] = kShift.m[3][3] = 1.0f;
+  kShift.m[3][0] = 0.25f;
+  ASSERT_TRUE(NiShaderFactory::RegisterGlobalValue("StageShift", 7, sizeof(kShift), &kShift));
+  ASSERT_TRUE(NiShaderFactory::RegisterGlobalValue("StageTiny", 7, 4, &kShift));
+  // Kind 0: the constant's matrix as it is, read at every configuration.
+  spStage->SetGlobalTextureTransform("StageShift", 0);
+  spPass->SetupRenderingPass();
+  const std::map<uint32_t, D3DMATRIX>& kTransforms = m_pkDevice->State().kTransforms;
+  ASSERT_EQ(kTransforms.count(D3DTS_TEXTURE0), 1u);
+  EXPECT_FLOAT_EQ(kTransforms.at(D3DTS_TEXTURE0).m[3][0], 0.25f);
+  kShift.m[3][0] = 0.75f;
+  ASSERT_TRUE(NiShaderFactory::SetGlobalValue("StageShift", sizeof(kShift), &kShift));
+  spPass->SetupRenderingPass();
+  EXPECT_FLOAT_EQ(kTransforms.at(D3DTS_TEXTURE0).m[3][0], 0.75f);
+
+  // Too small for a matrix, or unregistered: no transform is sent.
+  Log().Forget();
+  spStage->SetGlobalTextureTransform("StageTiny", 0);
+  spPass->SetupRenderingPass();
+  EXPECT_TRUE(NiShaderFactory::UnregisterGlobalValue("StageShift"));
+  EXPECT_EQ(NiShaderFactory::FindGlobalValue("StageShift"), nullptr);  // the stage keeps no registration
+  spStage->SetGlobalTextureTransform("StageShift", 1);
+  spPass->SetupRenderingPass();
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_TEXTURE0), 0u);
+  // Without a source the own matrix goes as it is, whatever the kind.
+  spStage->SetTextureTransform(kShift, 4);
+  EXPECT_FALSE(spStage->GetGlobalTransformName().Exists());
+  spPass->SetupRenderingPass();
+  EXPECT_FLOAT_EQ(kTransforms.at(D3DTS_TEXTURE0).m[3][0], 0.75f);
+  spPass = nullptr;
+  spStage = nullptr;
+  NiD3DShaderFactory::Destroy();
 }
 
 TEST_F(DefaultShaderDrawTest, NonPowerOfTwoTexturesClampOnConditionalDevices) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/render/NiD3DLibrary.h"
+#include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/system/NiMemoryStream.h"
 #include "testing/Fixture.h"
@@ -205,6 +207,32 @@ TEST(NiD3DUtilityTest, CurrentRendererHoldsItsDeviceUntilCleared) {
   EXPECT_EQ(NiD3DUtility::GetCurrentRenderer(), nullptr);
   EXPECT_EQ(NiD3DUtility::GetDevice(), nullptr);
   NiDX9Renderer::ShutdownDirect3D();
+  D3D9Machine::Get().Reset();
+}
+
+TEST(NiD3DUtilityTest, ShaderSystemStartsAndStopsOnce) {
+  NiD3DUtility::StartShaderSystem();
+  NiD3DShaderProgramCreator* pkHLSL = NiD3DShaderProgramFactory::GetProgramCreator("hlsl");
+  ASSERT_NE(pkHLSL, nullptr);
+  EXPECT_NE(NiD3DShaderProgramFactory::GetProgramCreator("vso"), nullptr);
+  EXPECT_NE(NiD3DShaderProgramFactory::GetProgramCreator("psh"), nullptr);
+  NiD3DUtility::StartShaderSystem();
+  EXPECT_EQ(NiD3DShaderProgramFactory::GetProgramCreator("hlsl"), pkHLSL);
+  EXPECT_NE(NiShaderFactory::GetInstance(), nullptr);
+  EXPECT_STREQ(NiD3DUtility::GetConstantCacheName(), "__RUR_SCMData");
+
+  NiPointer<NiDX9Renderer> spRenderer = rendertest::CreateRenderer(16, 16);
+  ASSERT_NE(spRenderer, nullptr);
+  NiD3DUtility::SetCurrentRenderer(spRenderer);
+  NiD3DUtility::StopShaderSystem();
+  EXPECT_FALSE(NiD3DUtility::IsShaderSystemStarted());
+  EXPECT_EQ(NiD3DUtility::GetCurrentRenderer(), nullptr);
+  EXPECT_EQ(NiD3DUtility::GetDevice(), nullptr);
+  EXPECT_EQ(NiD3DShaderProgramFactory::GetProgramCreator("hlsl"), nullptr);
+  EXPECT_EQ(NiShaderFactory::GetInstance(), nullptr);
+  EXPECT_FALSE(NiD3DUtility::GetConstantCacheName().Exists());
+  NiD3DUtility::StopShaderSystem();
+  spRenderer = nullptr;
   D3D9Machine::Get().Reset();
 }
 

@@ -78,6 +78,34 @@ TEST_F(LightTrackerTest, OnlyChangedLightsAreResentAndLeaversDisabled) {
   EXPECT_EQ(m_pkDevice->State().kEnabledLights.size(), 1u);
 }
 
+TEST_F(LightTrackerTest, ANewFrameAppliesTheSameEffectStateAgain) {
+  NiPointLight* pkChanging = AddPoint(1.0f);
+  NiPointLight* pkSwitched = AddPoint(1.0f);
+  Apply();
+  // Between frames one light changes colour and the other is switched off.
+  pkChanging->SetDiffuseColor(NiColor(1.0f, 0.0f, 0.0f));
+  pkChanging->IncRevisionID();
+  pkSwitched->SetSwitch(false);
+  Log().Forget();
+  Apply();
+  EXPECT_TRUE(Log().Calls().empty());  // within the frame the state counts as applied
+
+  m_pkTracker->BeginFrame();
+  EXPECT_TRUE(Log().Calls().empty());
+  Apply();
+  EXPECT_EQ(Log().Count("SetLight"), 1u);
+  EXPECT_EQ(Log().Count("LightEnable"), 1u);
+  ASSERT_EQ(m_pkDevice->State().kEnabledLights.size(), 1u);
+  const uint32_t uiSlot = *m_pkDevice->State().kEnabledLights.begin();
+  EXPECT_FLOAT_EQ(m_pkDevice->State().kLights.at(uiSlot).Diffuse.g, 0.0f);
+
+  // Nothing changed: the next frame sends nothing.
+  m_pkTracker->BeginFrame();
+  Log().Forget();
+  Apply();
+  EXPECT_TRUE(Log().Calls().empty());
+}
+
 TEST_F(LightTrackerTest, AmbientLightsSumIntoTheAmbientState) {
   for (float fDimmer : {0.25f, 0.5f}) {
     NiPointer<NiAmbientLight> spAmbient = new NiAmbientLight;

@@ -261,6 +261,20 @@ TEST_F(TextureDataTest, TargetFormatChoices) {
   }
 }
 
+TEST_F(TextureDataTest, TheRendererChoosesPlainTextureFormatsFromItsTable) {
+  CreateWithTextureCaps(0);
+  // True colour without alpha: slot 2; smooth alpha: slot 5; nothing for
+  // an unknown alpha choice.
+  NiTexture::FormatPrefs kPrefs = TruePrefs(2, 0);
+  for (const auto& kCase : {std::pair<uint32_t, uint32_t>(0, 2), {2, 5}}) {
+    kPrefs.m_eAlphaFmt = kCase.first;
+    ASSERT_NE(m_spRenderer->GetTextureFormat(0, kCase.second), nullptr);
+    EXPECT_EQ(m_spRenderer->FindClosestPixelFormat(kPrefs), m_spRenderer->GetTextureFormat(0, kCase.second));
+  }
+  kPrefs.m_eAlphaFmt = 4;
+  EXPECT_EQ(m_spRenderer->FindClosestPixelFormat(kPrefs), nullptr);
+}
+
 TEST_F(TextureDataTest, SourceFormatChoicesFollowTheSourceKind) {
   CreateWithTextureCaps(0);  // for the process-wide image converter's formats
   const NiPixelFormatDesc* apkTable[NiDX9TextureData::SLOT_COUNT] = {};

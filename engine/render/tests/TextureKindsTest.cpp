@@ -23,6 +23,8 @@
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVolume9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -402,6 +404,46 @@ TEST_F(TextureKindsTest, TexturesAskingForItAreLoadedDirectlyFromTheirFiles) {
   auto* pkNotBump = dynamic_cast<NiDX9SourceTextureData*>(spNotBump->GetRendererData());
   ASSERT_NE(pkNotBump, nullptr);
   EXPECT_NE(pkNotBump->GetD3DFormat(), uint32_t(D3DFMT_A8R8G8B8));
+}
+
+TEST_F(TextureKindsTest, VolumeImagesAreLoadedDirectlyAndDescribedWithTheirDepth) {
+  CreateRenderer(true);
+  // A 2x2x2 A8R8G8B8 volume of two levels: the header as above with the
+  // depth flag (0x800000), depth 2 and the volume caps (0x200000), then
+  // 8 + 1 pixels.
+  vtest::Bytes kVolume = vtest::TextBytes("DDS ");
+  for (uint32_t uiWord : {124u, 0x821007u, 2u, 2u, 0u, 2u, 2u}) vtest::PutU32(kVolume, uiWord);
+  for (int i = 0; i < 11; ++i) vtest::PutU32(kVolume, 0);
+  for (uint32_t uiWord : {32u, 0x41u, 0u, 32u, 0xFF0000u, 0xFF00u, 0xFFu, 0xFF000000u, 0x401008u, 0x200000u, 0u, 0u,
+                          0u})
+    vtest::PutU32(kVolume, uiWord);
+  for (uint32_t i = 0; i < 9 * 4; ++i) kVolume.push_back(static_cast<uint8_t>(0x40 + i));
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir.Path() + "/volume.dds", std::string(kVolume.begin(), kVolume.end()));
+  NiPointer<NiSourceTexture> spTexture =
+      NiSourceTexture::Create(NiFixedString((kDir.Path() + "/volume.dds").c_str()), OpaqueTruePrefs(), true);
+  ASSERT_TRUE(m_spRenderer->PrecacheTexture(spTexture));
+  auto* pkData = dynamic_cast<NiDX9SourceTextureData*>(spTexture->GetRendererData());
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_FALSE(pkData->IsErrorImage());
+  ASSERT_EQ(pkData->GetD3DTexture()->GetType(), D3DRTYPE_VOLUMETEXTURE);
+  EXPECT_EQ(pkData->GetLevels(), 2u);
+  EXPECT_EQ(pkData->GetD3DFormat(), uint32_t(D3DFMT_A8R8G8B8));
+  EXPECT_EQ(pkData->GetByteSize(), (2u * 2 * 2 + 1) * 4);  // each level times its depth
+  auto* pkD3D = static_cast<IDirect3DVolumeTexture9*>(pkData->GetD3DTexture());
+  EXPECT_EQ(pkD3D->Volume(0)->Bits()[pkD3D->Volume(0)->SlicePitch()], 0x40 + 16);  // slice 1 follows four pixels
+  EXPECT_EQ(pkD3D->Volume(1)->Bits()[0], 0x40 + 32);
+
+  // A texture around a Direct3D volume texture is described the same way.
+  IDirect3DVolumeTexture9* pkOwn = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVolumeTexture(8, 4, 4, 2, 0, D3DFMT_R5G6B5, D3DPOOL_MANAGED, &pkOwn, nullptr), D3D_OK);
+  NiPointer<NiTexture> spAround = m_spRenderer->CreateNiTextureFromD3DTexture(pkOwn);
+  ASSERT_NE(spAround, nullptr);
+  EXPECT_EQ(spAround->GetWidth(), 8u);
+  EXPECT_EQ(spAround->GetHeight(), 4u);
+  EXPECT_EQ(dynamic_cast<NiDX9TextureData*>(spAround->GetRendererData())->GetByteSize(), (8u * 4 * 4 + 4 * 2 * 2) * 2);
+  spAround = nullptr;
+  EXPECT_EQ(pkOwn->Release(), 0u);
 }
 
 }  // namespace

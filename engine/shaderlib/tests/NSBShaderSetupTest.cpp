@@ -83,7 +83,7 @@ TEST_F(NSBShaderSetupTest, AGlobalStageTransformIsReadByNameEachTimeTheStageIsCo
   ASSERT_TRUE(NiShaderFactory::RegisterGlobalValue(kWind, NiShaderAttributeInfo::ATTRIB_MATRIX4, 64, afFirst));
   NSBStageDesc desc;
   desc.SetStage(0);
-  desc.SetTextureTransformFlags(NiD3DTextureStage::TRANSFORM_GLOBAL_MATRIX);
+  desc.SetTextureTransformFlags(NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT);
   desc.SetGlobalName("Wind");
   NiPointer<NiD3DTextureStage> spStage = new NiD3DTextureStage;
   ASSERT_TRUE(desc.SetupTextureStage(*spStage));

@@ -7,6 +7,8 @@
 #include "platform/d3d9/IDirect3DCubeTexture9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
+#include "platform/d3d9/IDirect3DVolume9.h"
+#include "platform/d3d9/IDirect3DVolumeTexture9.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 #include "platform/d3dx/D3DXImage.h"
 #include "testing/Fixture.h"
@@ -44,6 +46,14 @@ vtest::Bytes DdsHeader(uint32_t height, uint32_t width, uint32_t mips, uint32_t 
 
 void AppendImageBytes(vtest::Bytes& out, const vtest::Bytes& more) {
   out.insert(out.end(), more.begin(), more.end());
+}
+
+// A volume header: the depth flag (0x800000) and the depth word at byte 24.
+vtest::Bytes DdsVolumeHeader(uint32_t height, uint32_t width, uint32_t depth, uint32_t mips) {
+  vtest::Bytes out = DdsHeader(height, width, mips, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0x200000);
+  out[10] |= 0x80;
+  for (int i = 0; i < 4; ++i) out[24 + i] = static_cast<uint8_t>(depth >> (8 * i));
+  return out;
 }
 
 class D3DXImageTest : public D3D9DeviceTest {};
@@ -145,6 +155,42 @@ TEST_F(D3DXImageTest, TgaTrueColourWithItsOrigin) {
   // Run-length images are not read.
   file[2] = 10;
   EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), uint32_t(file.size()), nullptr), D3DXERR_INVALIDDATA);
+}
+
+TEST_F(D3DXImageTest, DdsVolumesHalveTheirDepthPerLevel) {
+  vtest::Bytes file = DdsVolumeHeader(2, 2, 2, 2);
+  // Level 0: slice 0 then slice 1, two rows of two pixels each; level 1: one
+  // pixel of one slice.
+  AppendImageBytes(file, vtest::HexBytes("00000001 00000002 00000003 00000004"));
+  AppendImageBytes(file, vtest::HexBytes("00000011 00000012 00000013 00000014"));
+  AppendImageBytes(file, vtest::HexBytes("00000021"));
+  ASSERT_EQ(file.size(), 128u + 36u);
+  D3DXIMAGE_INFO info{};
+  ASSERT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), uint32_t(file.size()), &info), D3D_OK);
+  EXPECT_EQ(info.ResourceType, uint32_t(D3DRTYPE_VOLUMETEXTURE));
+  EXPECT_EQ(info.Depth, 2u);
+  EXPECT_EQ(info.MipLevels, 2u);
+
+  IDirect3DVolumeTexture9* volume = nullptr;
+  ASSERT_EQ(D3DXCreateVolumeTextureFromFileInMemory(m_pkDevice, file.data(), uint32_t(file.size()), &volume), D3D_OK);
+  ASSERT_EQ(volume->GetLevelCount(), 2u);
+  const IDirect3DVolume9* level0 = volume->Volume(0);
+  EXPECT_EQ(level0->Desc().Pool, D3DPOOL_MANAGED);
+  EXPECT_EQ(level0->Bits()[level0->SlicePitch() + level0->RowPitch() + 3], 0x13);  // slice 1, row 1, pixel 0
+  EXPECT_EQ(volume->Volume(1)->Bits()[3], 0x21);
+  volume->Release();
+
+  // One byte short of the last level; the plain and cube loaders refuse a volume.
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), uint32_t(file.size() - 1), &info), D3DXERR_INVALIDDATA);
+  IDirect3DTexture9* texture = nullptr;
+  EXPECT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, file.data(), uint32_t(file.size()), &texture),
+            D3DXERR_INVALIDDATA);
+  // A plain image is no volume.
+  vtest::Bytes plain = DdsHeader(1, 1, 1, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  AppendImageBytes(plain, vtest::HexBytes("01020304"));
+  EXPECT_EQ(D3DXCreateVolumeTextureFromFileInMemory(m_pkDevice, plain.data(), uint32_t(plain.size()), &volume),
+            D3DXERR_INVALIDDATA);
+  EXPECT_EQ(volume, nullptr);
 }
 
 }  // namespace
