@@ -1,7 +1,7 @@
 #include "engine/shaderlib/NSBShaderLib.h"
-
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
+#include "engine/shaderlib/NSBShaderLibStartup.h"
 #include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "engine/system/NiLogger.h"

@@ -1,10 +1,10 @@
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
-
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
 #include "platform/win32/DebugOutput.h"

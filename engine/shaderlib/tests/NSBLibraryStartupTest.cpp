@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "engine/render/ShaderSharedText.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NSBShaderLib.h"
+#include "engine/shaderlib/NSBShaderLibStartup.h"
 #include "engine/shaderlib/NSFFileCollector.h"
 #include "engine/shaderlib/NiBinaryShader.h"
+#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 #include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
@@ -74,4 +77,26 @@ TEST_F(NSBLibraryStartupTest, CompiledShadersAreFoundByNameAndReleased) {
   EXPECT_FALSE(pkLibrary->ReleaseShader("Glow", 0));
   EXPECT_FALSE(pkLibrary->ReleaseShader("Glow", 7));
   EXPECT_FALSE(pkLibrary->ReleaseShader(nullptr));
+}
+
+TEST(NSBShaderLibStartup, ShutDownClearsTheSharedTextOncePerStart) {
+  NSBShaderLibInit();
+  EXPECT_TRUE(NSBShaderLibIsStarted());
+  ShaderSharedText::Set("shared");
+  NSBShaderLibShutdown();
+  EXPECT_FALSE(NSBShaderLibIsStarted());
+  EXPECT_EQ(ShaderSharedText::Get(), nullptr);
+  // Not started: shutting down again leaves the setting alone.
+  ShaderSharedText::Set("kept");
+  NSBShaderLibShutdown();
+  EXPECT_STREQ(ShaderSharedText::Get(), "kept");
+  ShaderSharedText::Set(nullptr);
+}
+
+TEST(NSBShaderLibStartup, TheEffectLibraryShutDownClearsTheSharedTextToo) {
+  NiD3DXEffectLibraryInit();
+  ShaderSharedText::Set("shared");
+  NiD3DXEffectLibraryShutdown();
+  EXPECT_EQ(ShaderSharedText::Get(), nullptr);
+  NiD3DXEffectLibraryInit();
 }
