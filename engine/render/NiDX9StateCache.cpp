@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiFogProperty.h"
@@ -77,6 +78,10 @@ void NiDX9StateCache::AttachDevice(IDirect3DDevice9* pkDevice) {
   if (pkDevice) pkDevice->AddRef();
   if (m_pkDevice) m_pkDevice->Release();
   m_pkDevice = pkDevice;
+}
+
+void NiDX9StateCache::AttachRenderer(const NiDX9Renderer* pkRenderer) {
+  AttachDevice(pkRenderer ? pkRenderer->GetD3DDevice() : nullptr);
 }
 
 void NiDX9StateCache::SendDefault(Pair& kPair, uint32_t uiValue) {

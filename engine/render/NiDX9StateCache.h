@@ -18,6 +18,7 @@ class IDirect3DVertexDeclaration9;
 class IDirect3DVertexShader9;
 class NiAlphaProperty;
 class NiDitherProperty;
+class NiDX9Renderer;
 class NiFogProperty;
 class NiGeometry;
 class NiMaterialProperty;
@@ -141,6 +142,8 @@ class NiDX9StateCache {
   static uint32_t SamplerStateFromIndex(uint32_t uiIndex);
 
   void AttachDevice(IDirect3DDevice9* pkDevice);
+  // Holds the renderer's device instead (none for a null renderer).
+  void AttachRenderer(const NiDX9Renderer* pkRenderer);
 
  private:
   static constexpr uint32_t FLAG_TABLE_FOG = 0x1;

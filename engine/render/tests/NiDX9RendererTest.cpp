@@ -253,4 +253,20 @@ TEST_F(RendererTest, ClosestDepthStencilFormatIsCached) {
   EXPECT_EQ(m_spRenderer->FindClosestDepthStencilFormat(&NiPixelFormatDesc::FMT_X8R8G8B8, 24, 8), pkFormat);
 }
 
+
+TEST_F(RendererTest, StateCacheHoldsOneReferenceOnTheDeviceItIsAttachedTo) {
+  ASSERT_TRUE(Create());
+  IDirect3DDevice9* pkDevice = m_spRenderer->GetD3DDevice();
+  NiDX9StateCache& kCache = *m_spRenderer->GetRenderState();
+  pkDevice->AddRef();
+  const auto uiHeld = pkDevice->Release();
+  kCache.AttachRenderer(m_spRenderer);  // the same device again: one reference still
+  pkDevice->AddRef();
+  EXPECT_EQ(pkDevice->Release(), uiHeld);
+  kCache.AttachRenderer(nullptr);
+  pkDevice->AddRef();
+  EXPECT_EQ(pkDevice->Release(), uiHeld - 1);
+  kCache.AttachRenderer(m_spRenderer);
+}
+
 }  // namespace
