@@ -98,10 +98,12 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
   kContext.pkEffects = pkEffects;
   kContext.pkWorld = &kWorld;
   kContext.pkWorldBound = &kWorldBound;
+  kContext.pkBuffers = pkBuffers;
   kContext.uiPass = m_uiCurrentPass;
   uint32_t uiResult = 0;
   if (m_spCurrentPass) {
     uiResult = m_spCurrentPass->SetupShaderPrograms(kContext, pkBuffers);
+    kContext.bShaderWide = true;
     if (m_spPixelConstantMap && m_spCurrentPass->GetPixelShader())
       m_spPixelConstantMap->SetShaderConstants(m_spCurrentPass->GetPixelShader(), kContext);
     if (m_spVertexConstantMap && m_spCurrentPass->GetVertexShader())

@@ -475,7 +475,7 @@ bool NiD3DShaderConstantMap::EvaluateOperand(NiConstantMapEntry* pkEntry, const 
     case Entry::PREDEFINED: {
       kOperand.uiType = GetPredefinedMappingType(pkEntry->GetInternal(), pkEntry->GetRegisterCount());
       uint32_t uiResult = RESULT_OK;
-      if (!PredefinedValue(pkEntry->GetInternal(), kContext, true, afValue, uiResult)) return true;
+      if (!PredefinedValue(pkEntry, kContext, true, afValue, uiResult)) return true;
       break;
     }
     case Entry::ATTRIBUTE: {

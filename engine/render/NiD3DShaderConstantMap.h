@@ -17,6 +17,7 @@ class NiDX9Renderer;
 class NiDX9StateCache;
 class NiEffectState;
 class NiGeometry;
+class NiGeometryBufferData;
 class NiPropertyState;
 class NiSkinInstance;
 class NiSkinPartition;
@@ -46,7 +47,12 @@ class NiD3DShaderConstantMap : public NiConstantMap {
     const NiEffectState* pkEffects = nullptr;
     const NiTransform* pkWorld = nullptr;
     const NiBound* pkWorldBound = nullptr;
+    // The drawn buffers; their skin partition chooses the bone palette.
+    const NiGeometryBufferData* pkBuffers = nullptr;
     uint32_t uiPass = 0;
+    // Set for the shader-wide maps: their cached lookups are tagged apart
+    // from every pass.
+    bool bShaderWide = false;
   };
 
   NiD3DShaderConstantMap(NiDX9Renderer* pkRenderer, uint32_t uiProgramType);
@@ -125,8 +131,10 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   bool EvaluateOperand(NiConstantMapEntry* pkEntry, const DrawContext& kContext, Operand& kOperand);
   // Predefined values: the direct form fills afOut (false for no value);
   // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing.
-  bool PredefinedValue(uint32_t uiId, const DrawContext& kContext, bool bOperand,
+  bool PredefinedValue(const NiConstantMapEntry* pkEntry, const DrawContext& kContext, bool bOperand,
                        float afOut[16], uint32_t& uiResult);
+  // The skin's bone matrices of the drawn partition, as an array.
+  uint32_t SetBonePalette(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
   void ReportFailure(NiConstantMapEntry* pkEntry, uint32_t uiResult) const;
   // 4x4 row-major matrices for row vectors: A then B; inverse, then
   // transpose, as asked.

@@ -14,7 +14,16 @@
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTextureEffect.h"
+#include "engine/scene/NiTextureTransform.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/d3d9/D3D9Caps.h"
 
@@ -35,6 +44,13 @@ bool ConstantMapMessageSeen(const std::string& kPart) {
 }
 
 using MapEntry = NiConstantMapEntry;
+
+NiSourceTexture* ConstantMapTestTexture(uint32_t uiWidth, uint32_t uiHeight) {
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 2;
+  kPrefs.m_eMipMapped = 0;
+  return NiSourceTexture::Create(new NiPixelData(uiWidth, uiHeight, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs);
+}
 
 }  // namespace
 
@@ -72,6 +88,19 @@ class NiD3DShaderConstantMapTest : public ::testing::Test {
   const float* Register(uint32_t uiRegister) {
     return m_spRenderer->GetRenderState()->GetConstantCache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT) +
            uiRegister * 4;
+  }
+  uint32_t Predefined(const char* pcKey, uint32_t uiRegister, uint32_t uiExtra = 0) {
+    return m_spMap->RegisterEntry(pcKey, MapEntry::PREDEFINED, uiExtra, uiRegister, 0, NiFixedString(), 0, 0, nullptr,
+                                  false);
+  }
+  // Registers that a value of (0, 0, 0, 0) must overwrite.
+  void FillRegisters(uint32_t uiFirst, uint32_t uiCount) {
+    std::vector<float> kMarks(uiCount * 4, 7.0f);
+    m_spRenderer->GetRenderState()->GetConstantCache().SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, uiFirst,
+                                                                 kMarks.data(), uiCount);
+  }
+  void ExpectRegister(uint32_t uiRegister, std::vector<float> kValues) {
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(Register(uiRegister)[i], kValues[i]) << uiRegister << "." << i;
   }
   uint32_t Literal(const char* pcKey, uint32_t uiRegister, const std::vector<float>& kValues, uint32_t uiStride = 4) {
     return m_spMap->RegisterEntry(pcKey, MapEntry::LITERAL | MapEntry::ATTRIB_FLOAT, 0, uiRegister, 0, NiFixedString(),
@@ -250,4 +279,182 @@ TEST_F(NiD3DShaderConstantMapTest, ObjectConstantsFollowTheShaderLightNumbering)
   // The second point light is missing: the defaults stand, with a warning.
   EXPECT_EQ(Register(4)[0], 1.0f);
   EXPECT_TRUE(ConstantMapMessageSeen("Constant Attenuation references a nonexistent NiDynamicEffect"));
+}
+
+TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTheMaps) {
+  NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
+  auto* pkTransform = new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.0f, NiPoint2(2.0f, 3.0f), NiPoint2(0, 0),
+                                             NiTextureTransform::MAX_TRANSFORM);
+  spTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                        new NiTexturingProperty::Map(ConstantMapTestTexture(8, 4), 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                                     NiTexturingProperty::FILTER_BILERP, pkTransform));
+  auto* pkGlow = new NiTexturingProperty::Map(ConstantMapTestTexture(16, 16), 0, NiTexturingProperty::WRAP_S_WRAP_T,
+                                              NiTexturingProperty::FILTER_BILERP,
+                                              new NiTextureTransform(NiPoint2(1, 1), 0.0f, NiPoint2(1, 1),
+                                                                     NiPoint2(0, 0), NiTextureTransform::MAX_TRANSFORM));
+  pkGlow->SetEnabled(false);
+  spTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, pkGlow);
+  spTexturing->SetDecalAt(0, new NiTexturingProperty::Map(ConstantMapTestTexture(4, 4), 0));
+  spTexturing->SetDecalAt(1, new NiTexturingProperty::Map(ConstantMapTestTexture(2, 32), 0));
+  spTexturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(ConstantMapTestTexture(4, 4), 0, 0));
+  auto* pkBump = new NiTexturingProperty::BumpMap(ConstantMapTestTexture(4, 4), 0);
+  pkBump->m_fBumpMat00 = 0.1f, pkBump->m_fBumpMat01 = 0.2f, pkBump->m_fBumpMat10 = 0.3f, pkBump->m_fBumpMat11 = 0.4f;
+  pkBump->m_fLumaScale = 3.0f, pkBump->m_fLumaOffset = 0.75f;
+  spTexturing->SetMapAt(NiTexturingProperty::BUMP_INDEX, pkBump);
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  spState->SetProperty(spTexturing);
+  const NiMatrix3& kM = pkTransform->GetMatrix();
+
+  ASSERT_EQ(Predefined("TexTransformBase", 0), 0u);
+  ASSERT_EQ(Predefined("TexTransformBaseTranspose", 4), 0u);
+  ASSERT_EQ(Predefined("TexTransformDecal", 8, 2), 0u);  // the third decal: there are two
+  ASSERT_EQ(Predefined("TexTransformGlow", 12), 0u);     // switched off
+  ASSERT_EQ(Predefined("TexSizeBase", 16), 0u);
+  ASSERT_EQ(Predefined("TexSizeDecal", 17, 1), 0u);
+  ASSERT_EQ(Predefined("TexSizeGlow", 18), 0u);
+  ASSERT_EQ(Predefined("TexSizeShader", 19, 1), 0u);  // one shader map only
+  ASSERT_EQ(Predefined("BumpMatrix", 20), 0u);
+  ASSERT_EQ(Predefined("BumpLumaAndScale", 21), 0u);
+  ASSERT_EQ(Predefined("ParallaxOffset", 22), 0u);
+  FillRegisters(0, 23);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkState = spState;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+
+  // The 3x3 map transform's rows become columns; its translation the fourth
+  // row; the third row and column and the corner stay empty.
+  ExpectRegister(0, {kM.GetEntry(0, 0), kM.GetEntry(1, 0), 0, 0});
+  ExpectRegister(1, {kM.GetEntry(0, 1), kM.GetEntry(1, 1), 0, 0});
+  ExpectRegister(2, {0, 0, 0, 0});
+  ExpectRegister(3, {kM.GetEntry(0, 2), kM.GetEntry(1, 2), 0, 0});
+  EXPECT_FLOAT_EQ(kM.GetEntry(0, 0), 2.0f);  // the scale reached the map's matrix
+  ExpectRegister(4, {kM.GetEntry(0, 0), kM.GetEntry(0, 1), 0, kM.GetEntry(0, 2)});
+  ExpectRegister(7, {0, 0, 0, 0});
+  for (uint32_t uiFirst : {8u, 12u}) {
+    for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+      std::vector<float> kRow(4, 0.0f);
+      kRow[uiRow] = 1.0f;
+      ExpectRegister(uiFirst + uiRow, kRow);
+    }
+  }
+  ExpectRegister(16, {8, 4, 0, 0});
+  ExpectRegister(17, {2, 32, 0, 0});
+  ExpectRegister(18, {0, 0, 0, 0});
+  ExpectRegister(19, {0, 0, 0, 0});
+  ExpectRegister(20, {0.1f, 0.2f, 0.3f, 0.4f});
+  ExpectRegister(21, {0.75f, 3.0f, 0, 0});
+  ExpectRegister(22, {0, 0, 0, 0});
+
+  // Without the maps the bump values take their defaults.
+  FillRegisters(20, 2);
+  spTexturing->SetMapAt(NiTexturingProperty::BUMP_INDEX, nullptr);
+  delete pkBump;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(20, {1, 1, 1, 1});
+  ExpectRegister(21, {0, 1, 0, 0});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, SkinTransformsAndTheBonePaletteComeFromTheSkin) {
+  // Bone b sits at (b + 1, 0, 0); the skin's world moves by 5 along x.
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> aspBones[3] = {new NiNode, new NiNode, new NiNode};
+  auto* pkRecords = new NiSkinData::BoneRecord[3];
+  NiAVObject* apkBones[3];
+  for (uint32_t b = 0; b < 3; ++b) {
+    pkRecords[b].m_kSkinToBone.MakeIdentity();
+    aspBones[b]->SetTranslate(NiPoint3(float(b + 1), 0.0f, 0.0f));
+    aspBones[b]->Update(0.0f);
+    apkBones[b] = aspBones[b];
+  }
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  NiPoint3 akVertices[1];
+  NiPointer<NiSkinInstance> spSkin =
+      new NiSkinInstance(new NiSkinData(3, pkRecords, kWorld, akVertices), spRoot, apkBones);
+  kWorld.m_Translate = NiPoint3(5, 0, 0);
+  m_spRenderer->CalculateBoneMatrices(*spSkin, kWorld, true, 3, true);
+  // The partition lists bone 2, bone 0 and a bone number past the skin's.
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usBones = 3;
+  kPartition.m_pusBones = new uint16_t[3]{2, 0, 9};
+  NiGeometryBufferData kBuffers;
+  kBuffers.SetPartition(&kPartition);
+
+  ASSERT_EQ(Predefined("SkinBoneMatrix3", 0, 3u << 16), 0u);
+  ASSERT_EQ(Predefined("SkinWorld", 10), 0u);
+  ASSERT_EQ(Predefined("SkinWorldTranspose", 14), 0u);
+  ASSERT_EQ(Predefined("InvSkinWorld", 18), 0u);
+  FillRegisters(0, 22);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkSkin = spSkin;
+  kContext.pkBuffers = &kBuffers;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  // Three transposed registers per bone: the translation ends the first.
+  ExpectRegister(0, {1, 0, 0, 3});
+  ExpectRegister(3, {1, 0, 0, 1});
+  ExpectRegister(6, {0, 0, 0, 0});
+  ExpectRegister(5, {0, 0, 1, 0});
+  ExpectRegister(8, {0, 0, 0, 0});
+  ExpectRegister(13, {5, 0, 0, 1});
+  ExpectRegister(14, {1, 0, 0, 5});
+  ExpectRegister(21, {-5, 0, 0, 1});
+
+  // Without a skin these constants are left as they were.
+  FillRegisters(0, 22);
+  NiD3DShaderConstantMap::DrawContext kUnskinned;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kUnskinned));
+  ExpectRegister(0, {7, 7, 7, 7});
+  ExpectRegister(13, {7, 7, 7, 7});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, TextureEffectValuesAreTakenIntoModelSpace) {
+  NiPointer<NiTextureEffect> spShadow = new NiTextureEffect;
+  spShadow->SetTextureType(NiTextureEffect::PROJECTED_SHADOW);
+  NiMatrix3 kProjection;
+  kProjection.MakeIdentity();
+  kProjection.SetEntry(0, 0, 2), kProjection.SetEntry(1, 1, 3), kProjection.SetEntry(2, 2, 4);
+  spShadow->SetModelProjectionMatrix(kProjection);
+  spShadow->SetModelProjectionTranslation(NiPoint3(1, 2, 3));
+  spShadow->SetModelClippingPlane(NiPlane(NiPoint3(0, 0, 1), 5.0f));
+  spShadow->SetClippingPlaneEnable(true);
+  spShadow->Update(0.0f);
+  NiPointer<NiEffectState> spEffects = new NiEffectState;
+  spEffects->AddEffect(spShadow);
+  // The geometry is turned a quarter about z (x goes to y) and raised by 10.
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_Rotate.SetEntry(0, 0, 0), kWorld.m_Rotate.SetEntry(0, 1, -1);
+  kWorld.m_Rotate.SetEntry(1, 0, 1), kWorld.m_Rotate.SetEntry(1, 1, 0);
+  kWorld.m_Translate = NiPoint3(0, 0, 10);
+  const uint32_t uiShadow = MapEntry::OBJECT | (uint32_t(NiConstantMap::OT_PROJECTED_SHADOW_MAP) << 8);
+  struct Registered {
+    const char* pcKey;
+    uint32_t uiRegister;
+  } aEntries[] = {{"ModelProjectionMatrix", 0}, {"ModelProjectionTranslation", 3}, {"WorldClippingPlane", 4},
+                  {"ModelClippingPlane", 5},    {"ModelProjectionTransform", 6}};
+  for (const Registered& kEntry : aEntries) {
+    ASSERT_EQ(m_spMap->RegisterEntry(kEntry.pcKey, uiShadow, 0, kEntry.uiRegister, 0, NiFixedString(), 0, 0, nullptr,
+                                     false),
+              0u)
+        << kEntry.pcKey;
+  }
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkEffects = spEffects;
+  kContext.pkWorld = &kWorld;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  // The turned-back rotation times the projection, for row vectors.
+  ExpectRegister(0, {0, -2, 0, 0});
+  ExpectRegister(1, {3, 0, 0, 0});
+  ExpectRegister(2, {0, 0, 4, 0});
+  ExpectRegister(3, {2, -1, -7, 1});
+  ExpectRegister(4, {0, 0, 1, 5});
+  ExpectRegister(5, {0, 0, 1, -5});
+  ExpectRegister(6, {0, -2, 0, 0});
+  ExpectRegister(9, {2, -1, -7, 1});
+
+  spShadow->SetClippingPlaneEnable(false);
+  FillRegisters(4, 2);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 0, 0, 0});
+  ExpectRegister(5, {0, 0, 0, 0});
 }

@@ -10,7 +10,12 @@
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTextureEffect.h"
@@ -155,4 +160,40 @@ TEST_F(NiDX9FragmentShaderTest, PassesTakeProgramsMapsAndBlending) {
   EXPECT_EQ(pfRegister[2], 0.75f);
   ASSERT_NE(m_spShader->CreateShaderDeclaration(4, 1), nullptr);
   EXPECT_EQ(m_spShader->GetDeclaration()->GetStreamCount(), 1u);
+}
+
+TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spBone = new NiNode;
+  spBone->SetTranslate(NiPoint3(2, 0, 0));
+  spBone->Update(0.0f);
+  auto* pkRecords = new NiSkinData::BoneRecord[1];
+  pkRecords[0].m_kSkinToBone.MakeIdentity();
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  NiPoint3 akVertices[1];
+  NiAVObject* apkBones[1] = {spBone};
+  NiPointer<NiSkinInstance> spSkin = new NiSkinInstance(new NiSkinData(1, pkRecords, kWorld, akVertices), spRoot, apkBones);
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usBones = 1;
+  kPartition.m_usBonesPerVertex = 2;
+  kPartition.m_pusBones = new uint16_t[1]{0};
+  NiGeometryBufferData kBuffers;
+  kBuffers.SetPartition(&kPartition);
+  kWorld.m_Translate = NiPoint3(0, 4, 0);
+  NiBound kBound;
+  uint32_t uiPass = 0;
+  ASSERT_TRUE(m_spShader->AppendRenderPass(uiPass));
+  ASSERT_EQ(m_spShader->FirstPass(), 1u);
+  EXPECT_EQ(m_spShader->SetupTransformations(nullptr, spSkin, nullptr, &kBuffers, nullptr, nullptr, kWorld, kBound),
+            0u);
+  // Three registers per bone, transposed: the bone's translation ends the
+  // first; the skin-to-world matrix is kept with them.
+  ASSERT_EQ(spSkin->GetBoneMatrixRegisters(), 3u);
+  const auto* pfBone = static_cast<const float*>(spSkin->GetBoneMatrices());
+  EXPECT_EQ(pfBone[3], 2.0f);
+  ASSERT_NE(spSkin->GetSkinToWorldWorldToSkin(), nullptr);
+  EXPECT_EQ(static_cast<const float*>(spSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(D3DRS_VERTEXBLEND), NiDX9StateCache::VertexBlendFor(2));
+  EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 4.0f);
 }
