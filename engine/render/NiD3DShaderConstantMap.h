@@ -19,6 +19,8 @@ class NiEffectState;
 class NiGeometry;
 class NiGeometryBufferData;
 class NiPropertyState;
+class NiExtraData;
+class NiSCMExtraData;
 class NiSkinInstance;
 class NiSkinPartition;
 class NiBound;
@@ -94,6 +96,14 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   // Sets every entry for one draw; false when any failed (each reported).
   bool SetShaderConstants(NiD3DShaderProgram* pkProgram, const DrawContext& kContext);
 
+  // The geometry's cache of the extra data its attribute entries read:
+  // one list for pixel maps, one for vertex maps; entries are tagged by pass
+  // (255 for the shader-wide maps) and register.
+  static const char* const LOOKUP_CACHE_NAME;
+  uint32_t CountAttributeEntries() const;
+  // Looks up every attribute entry once, appending to the geometry's cache.
+  void FillLookupCache(NiGeometry* pkGeometry, NiSCMExtraData* pkCache, uint32_t uiPass, bool bShaderWide);
+
   // The switch the effect libraries share: report constants whose effect is
   // missing.
   static void SetReportMissingEffects(bool bReport) { ms_bReportMissingEffects = bReport; }
@@ -113,6 +123,9 @@ class NiD3DShaderConstantMap : public NiConstantMap {
 
   uint32_t PreparePredefined(NiConstantMapEntry* pkEntry);
   uint32_t PrepareObject(NiConstantMapEntry* pkEntry);
+  // What a geometry that reuses its saved constants still sets each draw:
+  // the transforms, a few dark-map values and the texture-effect projections.
+  static bool ChangesBetweenDraws(const NiConstantMapEntry& kEntry);
   uint32_t SetEntry(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
   uint32_t SetLiteralValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry);
   uint32_t SetAttributeValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
@@ -128,6 +141,10 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   uint32_t SendArray(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const void* pvData,
                      uint32_t uiSize, uint32_t uiStride);
   uint32_t Send(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const float* pfValue);
+  // The extra data of the entry's key, through the lookup cache when there
+  // is one; its cursor advances past a hit or a newly written entry.
+  NiExtraData* LookUpAttribute(const NiConstantMapEntry& kEntry, NiGeometry* pkGeometry, NiSCMExtraData* pkCache,
+                               uint32_t uiPass, bool bShaderWide) const;
   bool EvaluateOperand(NiConstantMapEntry* pkEntry, const DrawContext& kContext, Operand& kOperand);
   // Predefined values: the direct form fills afOut (false for no value);
   // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing.
@@ -145,6 +162,8 @@ class NiD3DShaderConstantMap : public NiConstantMap {
 
   std::vector<NiPointer<NiConstantMapEntry>> m_kEntries;
   NiD3DShaderProgram* m_pkCurrentProgram = nullptr;
+  // The drawn geometry's lookup cache while its constants are set.
+  NiSCMExtraData* m_pkLookupCache = nullptr;
   uint32_t m_uiLastResult = RESULT_OK;
   IDirect3DDevice9* m_pkDevice = nullptr;
   NiDX9Renderer* m_pkRenderer = nullptr;

@@ -16,7 +16,13 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiNode.h"
+#include "engine/render/NiDX9FragmentShader.h"
+#include "engine/scene/NiFloatExtraData.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiSCMExtraData.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiPropertyState.h"
@@ -44,6 +50,11 @@ bool ConstantMapMessageSeen(const std::string& kPart) {
 }
 
 using MapEntry = NiConstantMapEntry;
+
+NiTriShape* ConstantMapTestShape() {
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+  return new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+}
 
 NiSourceTexture* ConstantMapTestTexture(uint32_t uiWidth, uint32_t uiHeight) {
   NiTexture::FormatPrefs kPrefs;
@@ -457,4 +468,92 @@ TEST_F(NiD3DShaderConstantMapTest, TextureEffectValuesAreTakenIntoModelSpace) {
   ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
   ExpectRegister(4, {0, 0, 0, 0});
   ExpectRegister(5, {0, 0, 0, 0});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, CachedGeometryReusesItsSavedConstantsAndRecomputesTransforms) {
+  NiPointer<NiTriShape> spShape = ConstantMapTestShape();
+  spShape->SetShaderCacheEnabled(true);
+  NiPointer<NiMaterialProperty> spMaterial = new NiMaterialProperty;
+  spMaterial->SetDiffuseColor(NiColor(1, 0, 0));
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  spState->SetProperty(spMaterial);
+  ASSERT_EQ(Predefined("World", 0), 0u);
+  ASSERT_EQ(Predefined("MaterialDiffuse", 4), 0u);
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_Translate = NiPoint3(1, 0, 0);
+  m_spRenderer->SetModelTransform(kWorld, false);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkGeometry = spShape;
+  kContext.pkState = spState;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  EXPECT_FALSE(spShape->GetShaderCacheStale());
+  ASSERT_NE(spShape->GetShaderCacheBlock(), nullptr);
+  EXPECT_EQ(spShape->GetShaderCacheSize(), 5u);
+
+  // Another geometry drew in between; this one moved and changed colour.
+  FillRegisters(0, 5);
+  spMaterial->SetDiffuseColor(NiColor(0, 1, 0));
+  kWorld.m_Translate = NiPoint3(2, 0, 0);
+  m_spRenderer->SetModelTransform(kWorld, false);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(3, {2, 0, 0, 1});
+  ExpectRegister(4, {1, 0, 0, 1});
+
+  // A later pass of the same draw sets all of its constants.
+  kContext.uiPass = 1;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 1, 0, 1});
+  // A stale cache is filled again.
+  kContext.uiPass = 0;
+  FillRegisters(4, 1);
+  spShape->SetShaderCacheStale(true);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 1, 0, 1});
+  EXPECT_FALSE(spShape->GetShaderCacheStale());
+}
+
+TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
+  NiPointer<NiTriShape> spShape = ConstantMapTestShape();
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.5f));
+  ASSERT_EQ(m_spMap->RegisterEntry("Gloss", MapEntry::ATTRIBUTE | MapEntry::ATTRIB_FLOAT, 0, 2, 1, NiFixedString(), 0,
+                                   0, nullptr, false),
+            0u);
+  // The shader made the cache when the geometry took it.
+  NiMaterialKey kKey;
+  NiPointer<NiDX9FragmentShader> spShader = new NiDX9FragmentShader(kKey);
+  spShader->SetD3DRenderer(m_spRenderer);
+  uint32_t uiPass = 0;
+  ASSERT_TRUE(spShader->AppendRenderPass(uiPass));
+  ASSERT_TRUE(spShader->AppendRenderPass(uiPass));
+  spShader->SetVertexConstantMap(m_spMap);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  auto* pkCache = NiDynamicCast<NiSCMExtraData>(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME));
+  ASSERT_NE(pkCache, nullptr);
+  EXPECT_EQ(pkCache->GetCapacity(0), 0u);
+  ASSERT_EQ(pkCache->GetCapacity(1), 2u);  // the shader-wide vertex map once per pass
+  EXPECT_EQ(pkCache->GetEntries(1)[1].m_uiTag, 0xFF0002u);
+
+  // Drawn: the cursor starts again and passes the entry it finds.
+  pkCache->SetFillCount(1, 0);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkGeometry = spShape;
+  kContext.uiPass = 1;
+  kContext.bShaderWide = true;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(2, {0.5f, 0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(pkCache->GetFillCount(1), 1u);
+
+  // The cached extra data was replaced: the new one is found and cached.
+  spShape->RemoveExtraData("Gloss");
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.25f));
+  pkCache->SetFillCount(1, 0);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  EXPECT_EQ(pkCache->GetEntries(1)[0].m_pkExtraData, spShape->GetExtraData("Gloss"));
+
+  // Set up again, the old cache goes; a shader without such entries adds none.
+  spShader->SetVertexConstantMap(nullptr);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  EXPECT_EQ(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME), nullptr);
 }
