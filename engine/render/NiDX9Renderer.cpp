@@ -201,6 +201,7 @@ NiDX9Renderer::~NiDX9Renderer() {
   // and programs go while device objects can still be released.
   if (GetDefaultMaterial()) GetDefaultMaterial()->UnloadShaders();
   if (GetInitialDefaultMaterial()) GetInitialDefaultMaterial()->UnloadShaders();
+  ReleaseDefaultShaderMaterial();
   PurgeAllD3DShaders();
   if (NiFragmentShaderServices::GetCurrent() == m_spFragmentServices.get()) NiFragmentShaderServices::SetCurrent(nullptr);
   m_spDefaultShader = nullptr;

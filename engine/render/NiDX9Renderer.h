@@ -46,6 +46,7 @@ class NiD3DShaderDeclaration;
 class NiD3DShaderInterface;
 class NiD3DVertexShader;
 class NiGeometryBufferData;
+class NiSingleShaderMaterial;
 class NiGeometryGroup;
 class NiPropertyState;
 struct NiDX9VertexRegion;
@@ -355,6 +356,11 @@ class NiDX9Renderer : public NiRenderer {
   void DestroyWindowedFramebuffer(HWND hWindow);
   NiRenderTargetGroup* GetWindowedFramebuffer(HWND hWindow) const;
 
+  // The default shader as a material: the default material of devices
+  // below shader model 2.0.
+  NiMaterial* GetDefaultShaderMaterial() const;
+  // It becomes the current default material.
+  void UseDefaultShaderMaterial();
   // Makes a vertex and a pixel program cache for a shader-generating
   // material; false for any other material.
   bool ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2, bool bOption3,
@@ -408,8 +414,11 @@ class NiDX9Renderer : public NiRenderer {
   bool ProcessDeviceCaps();
   bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
   // Serves generated materials and gives a shader-generating default
-  // material its program caches when the device runs shader model 2.0.
+  // material its program caches when the device runs shader model 2.0;
+  // below that the default shader material replaces it.
   void InitializeMaterials();
+  // The default shader goes with the renderer even while its material lives on.
+  void ReleaseDefaultShaderMaterial();
   void CreateCompanions(const D3DPRESENT_PARAMETERS& kPresent);
   bool InitializeTextureDefaults();
   void BuildTextureFormatRow(uint32_t uiRow, uint32_t uiResourceType);
@@ -518,6 +527,7 @@ class NiDX9Renderer : public NiRenderer {
   NiPointer<NiD3DShader> m_spDefaultShader;
   NiPointer<NiD3DShader> m_spErrorShader;
   std::unique_ptr<NiDX9FragmentShaderServices> m_spFragmentServices;
+  NiPointer<NiSingleShaderMaterial> m_spDefaultShaderMaterial;
   // Newest first; not referenced.
   std::vector<NiD3DShaderInterface*> m_kShaders;
   struct BatchNode {

@@ -4,7 +4,9 @@
 #include "engine/material/NiStandardMaterial.h"
 #include "engine/render/NiD3DMaterialProgramCache.h"
 #include "engine/render/NiDX9FragmentShaderServices.h"
+#include "engine/render/NiD3DShader.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiSingleShaderMaterial.h"
 #include "platform/d3dx/D3DXShader.h"
 
 void NiDX9Renderer::InitializeMaterials() {
@@ -12,9 +14,27 @@ void NiDX9Renderer::InitializeMaterials() {
   NiFragmentShaderServices::SetCurrent(m_spFragmentServices.get());
   const bool bModel2 = (m_uiPixelShaderVersion & 0xFFFF) >= (D3DPS_VERSION(2, 0) & 0xFFFF) &&
                        (m_uiVertexShaderVersion & 0xFFFF) >= (D3DVS_VERSION(2, 0) & 0xFFFF);
+  // The material keeps the shader and hands it out for the default
+  // implementation, as geometry asks the default material.
+  const NiFixedString kDefaultShaderName("NiD3DDefaultShader");
+  m_spDefaultShader->SetName(kDefaultShaderName);
+  m_spDefaultShader->SetIsDefaultImplementation(true);
+  m_spDefaultShaderMaterial = new NiSingleShaderMaterial(kDefaultShaderName, m_spDefaultShader, true);
   NiMaterial* pkDefault = GetInitialDefaultMaterial();
-  if (bModel2 && dynamic_cast<NiStandardMaterial*>(pkDefault)) ConfigureMaterialSystem(pkDefault);
-  SetDefaultMaterial(pkDefault);
+  if (bModel2 && dynamic_cast<NiStandardMaterial*>(pkDefault)) {
+    ConfigureMaterialSystem(pkDefault);
+  } else {
+    SetInitialDefaultMaterial(m_spDefaultShaderMaterial);
+  }
+  SetDefaultMaterial(nullptr);
+}
+
+NiMaterial* NiDX9Renderer::GetDefaultShaderMaterial() const { return m_spDefaultShaderMaterial; }
+
+void NiDX9Renderer::UseDefaultShaderMaterial() { SetDefaultMaterial(m_spDefaultShaderMaterial); }
+
+void NiDX9Renderer::ReleaseDefaultShaderMaterial() {
+  if (m_spDefaultShaderMaterial) m_spDefaultShaderMaterial->SetCachedShader(nullptr);
 }
 
 bool NiDX9Renderer::ConfigureMaterialSystem(NiMaterial* pkMaterial, bool bOption0, bool bOption1, bool bOption2,

@@ -219,6 +219,9 @@ class NiRenderer : public NiObject {
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  protected:
+  // A renderer that cannot use the material it was given replaces it.
+  void SetInitialDefaultMaterial(NiMaterial* pkMaterial) { m_spInitialDefaultMaterial = pkMaterial; }
+
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   // Set by the device renderer while camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;
