@@ -12,10 +12,10 @@
 #include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/tests/SkinTestScene.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/render/NiGeometryBufferData.h"
-#include "engine/scene/NiNode.h"
 #include "engine/render/NiDX9FragmentShader.h"
 #include "engine/scene/NiFloatExtraData.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -23,8 +23,6 @@
 #include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
-#include "engine/scene/NiSkinData.h"
-#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTextureEffect.h"
@@ -367,23 +365,12 @@ TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTh
 
 TEST_F(NiD3DShaderConstantMapTest, SkinTransformsAndTheBonePaletteComeFromTheSkin) {
   // Bone b sits at (b + 1, 0, 0); the skin's world moves by 5 along x.
-  NiPointer<NiNode> spRoot = new NiNode;
-  NiPointer<NiNode> aspBones[3] = {new NiNode, new NiNode, new NiNode};
-  auto* pkRecords = new NiSkinData::BoneRecord[3];
-  NiAVObject* apkBones[3];
-  for (uint32_t b = 0; b < 3; ++b) {
-    pkRecords[b].m_kSkinToBone.MakeIdentity();
-    aspBones[b]->SetTranslate(NiPoint3(float(b + 1), 0.0f, 0.0f));
-    aspBones[b]->Update(0.0f);
-    apkBones[b] = aspBones[b];
-  }
+  rendertest::BoneMatrixScene kScene;
+  NiSkinInstance* pkSkin = kScene.m_spSkin;
   NiTransform kWorld;
   kWorld.MakeIdentity();
-  NiPoint3 akVertices[1];
-  NiPointer<NiSkinInstance> spSkin =
-      new NiSkinInstance(new NiSkinData(3, pkRecords, kWorld, akVertices), spRoot, apkBones);
   kWorld.m_Translate = NiPoint3(5, 0, 0);
-  m_spRenderer->CalculateBoneMatrices(*spSkin, kWorld, true, 3, true);
+  m_spRenderer->CalculateBoneMatrices(*pkSkin, kWorld, true, 3, true);
   // The partition lists bone 2, bone 0 and a bone number past the skin's.
   NiSkinPartition::Partition kPartition;
   kPartition.m_usBones = 3;
@@ -397,7 +384,7 @@ TEST_F(NiD3DShaderConstantMapTest, SkinTransformsAndTheBonePaletteComeFromTheSki
   ASSERT_EQ(Predefined("InvSkinWorld", 18), 0u);
   FillRegisters(0, 22);
   NiD3DShaderConstantMap::DrawContext kContext;
-  kContext.pkSkin = spSkin;
+  kContext.pkSkin = pkSkin;
   kContext.pkBuffers = &kBuffers;
   ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
   // Three transposed registers per bone: the translation ends the first.

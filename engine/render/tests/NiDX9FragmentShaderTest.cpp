@@ -10,12 +10,10 @@
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/tests/SkinTestScene.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiEffectState.h"
-#include "engine/scene/NiNode.h"
-#include "engine/scene/NiSkinData.h"
-#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTextureEffect.h"
@@ -163,17 +161,10 @@ TEST_F(NiDX9FragmentShaderTest, PassesTakeProgramsMapsAndBlending) {
 }
 
 TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
-  NiPointer<NiNode> spRoot = new NiNode;
-  NiPointer<NiNode> spBone = new NiNode;
-  spBone->SetTranslate(NiPoint3(2, 0, 0));
-  spBone->Update(0.0f);
-  auto* pkRecords = new NiSkinData::BoneRecord[1];
-  pkRecords[0].m_kSkinToBone.MakeIdentity();
+  rendertest::BoneMatrixScene kScene;
+  NiSkinInstance* pkSkin = kScene.m_spSkin;
   NiTransform kWorld;
   kWorld.MakeIdentity();
-  NiPoint3 akVertices[1];
-  NiAVObject* apkBones[1] = {spBone};
-  NiPointer<NiSkinInstance> spSkin = new NiSkinInstance(new NiSkinData(1, pkRecords, kWorld, akVertices), spRoot, apkBones);
   NiSkinPartition::Partition kPartition;
   kPartition.m_usBones = 1;
   kPartition.m_usBonesPerVertex = 2;
@@ -185,15 +176,14 @@ TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
   uint32_t uiPass = 0;
   ASSERT_TRUE(m_spShader->AppendRenderPass(uiPass));
   ASSERT_EQ(m_spShader->FirstPass(), 1u);
-  EXPECT_EQ(m_spShader->SetupTransformations(nullptr, spSkin, nullptr, &kBuffers, nullptr, nullptr, kWorld, kBound),
+  EXPECT_EQ(m_spShader->SetupTransformations(nullptr, pkSkin, nullptr, &kBuffers, nullptr, nullptr, kWorld, kBound),
             0u);
   // Three registers per bone, transposed: the bone's translation ends the
   // first; the skin-to-world matrix is kept with them.
-  ASSERT_EQ(spSkin->GetBoneMatrixRegisters(), 3u);
-  const auto* pfBone = static_cast<const float*>(spSkin->GetBoneMatrices());
-  EXPECT_EQ(pfBone[3], 2.0f);
-  ASSERT_NE(spSkin->GetSkinToWorldWorldToSkin(), nullptr);
-  EXPECT_EQ(static_cast<const float*>(spSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
+  ASSERT_EQ(pkSkin->GetBoneMatrixRegisters(), 3u);
+  EXPECT_EQ(kScene.Register(1, 0)[3], 2.0f);
+  ASSERT_NE(pkSkin->GetSkinToWorldWorldToSkin(), nullptr);
+  EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
   EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(D3DRS_VERTEXBLEND), NiDX9StateCache::VertexBlendFor(2));
   EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 4.0f);
 }
