@@ -18,8 +18,8 @@ bool NiD3DHLSLVertexShader::SetShaderConstant(NiConstantMapEntry* pkEntry, const
 
 bool NiD3DHLSLVertexShader::SetShaderConstantArray(NiConstantMapEntry* pkEntry, const void* pvData, uint32_t uiCount,
                                                   uint32_t uiRegistersPerElement, const uint16_t* puiIndices) {
-  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLVertexShader", pkEntry, pvData, uiCount, uiRegistersPerElement,
-                               puiIndices);
+  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLVertexShader", pkEntry, pvData, uiCount,
+                               uiRegistersPerElement, puiIndices);
 }
 
 void NiD3DHLSLVertexShader::ReleaseDeviceShader() {

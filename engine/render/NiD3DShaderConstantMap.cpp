@@ -266,14 +266,14 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
   const bool bCaching = pkGeometry && pkGeometry->GetShaderCacheEnabled() && pkProgram &&
                         pkProgram->GetProgramType() == NiGPUProgram::PROGRAM_VERTEX && kContext.uiPass == 0 &&
                         !kContext.bShaderWide && m_pkRenderState;
+  NiDX9ConstantCache::VertexBlock kBlock;
   bool bReuse = false;
   if (bCaching) {
+    kBlock = {static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
+              static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
     bReuse = !pkGeometry->GetShaderCacheStale();
     pkGeometry->SetShaderCacheStale(false);
-    if (bReuse) {
-      m_pkRenderState->GetConstantCache().RestoreVertexBlock(
-          {static_cast<float*>(pkGeometry->GetShaderCacheBlock()), static_cast<int32_t>(pkGeometry->GetShaderCacheSize())});
-    }
+    if (bReuse) m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
   }
   bool bAllSet = true;
   for (uint32_t i = 0; i < m_kEntries.size(); ++i) {
@@ -287,20 +287,16 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
     bAllSet = false;
   }
   m_pkLookupCache = nullptr;
-  if (bCaching && !bReuse) {
-    NiDX9ConstantCache::VertexBlock kBlock{static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
-                                           static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
-    if (m_pkRenderState->GetConstantCache().SaveVertexBlock(kBlock, m_pkRenderer && m_pkRenderer->IsSoftwareVertexProcessing())) {
-      pkGeometry->SetShaderCacheBlock(kBlock.pfData, static_cast<uint32_t>(kBlock.iCount));
-    }
+  const bool bSoftware = m_pkRenderer && m_pkRenderer->IsSoftwareVertexProcessing();
+  if (bCaching && !bReuse && m_pkRenderState->GetConstantCache().SaveVertexBlock(kBlock, bSoftware)) {
+    pkGeometry->SetShaderCacheBlock(kBlock.pfData, static_cast<uint32_t>(kBlock.iCount));
   }
   return bAllSet;
 }
 
 uint32_t NiD3DShaderConstantMap::CountAttributeEntries() const {
-  return static_cast<uint32_t>(std::count_if(m_kEntries.begin(), m_kEntries.end(), [](const NiPointer<Entry>& spEntry) {
-    return spEntry && spEntry->GetKind() == Entry::ATTRIBUTE;
-  }));
+  auto IsAttribute = [](const NiPointer<Entry>& spEntry) { return spEntry && spEntry->GetKind() == Entry::ATTRIBUTE; };
+  return static_cast<uint32_t>(std::count_if(m_kEntries.begin(), m_kEntries.end(), IsAttribute));
 }
 
 void NiD3DShaderConstantMap::FillLookupCache(NiGeometry* pkGeometry, NiSCMExtraData* pkCache, uint32_t uiPass,

@@ -176,8 +176,9 @@ bool ValueTextureTransform(const ValueMap* pkMap, float afOut[16]) {
 // parallax map's offset; defaults without those maps.
 void ValueBumpAndParallax(const NiTexturingProperty* pkTexturing, uint32_t uiId, float afOut[16]) {
   const ValueMap* pkBump = ValueMapAt(pkTexturing, NiTexturingProperty::BUMP_INDEX, 0);
-  const auto* pkBumpMap =
-      pkBump && pkBump->GetMapKind() == NiTexturingProperty::MAP_CLASS_BUMP ? static_cast<const NiTexturingProperty::BumpMap*>(pkBump) : nullptr;
+  const auto* pkBumpMap = pkBump && pkBump->GetMapKind() == NiTexturingProperty::MAP_CLASS_BUMP
+                              ? static_cast<const NiTexturingProperty::BumpMap*>(pkBump)
+                              : nullptr;
   const ValueMap* pkParallax = ValueMapAt(pkTexturing, NiTexturingProperty::PARALLAX_INDEX, 0);
   const auto* pkParallaxMap = pkParallax && pkParallax->GetMapKind() == NiTexturingProperty::MAP_CLASS_PARALLAX
                                   ? static_cast<const NiTexturingProperty::ParallaxMap*>(pkParallax)
@@ -281,7 +282,8 @@ bool NiD3DShaderConstantMap::PredefinedValue(const NiConstantMapEntry* pkEntry, 
       (!bOperand && uiId >= ID_TEX_TRANSFORM_NORMAL && uiId <= ID_TEX_TRANSFORM_PARALLAX_LAST)) {
     // Without a transform the identity stands, neither inverted nor transposed.
     if (ValueTextureTransform(ValueTransformMap(pkTexturing, uiId, pkEntry->GetExtra()), afOut)) {
-      const uint32_t uiForm = (uiId - (uiId >= ID_TEX_TRANSFORM_NORMAL ? ID_TEX_TRANSFORM_NORMAL : ID_TEX_TRANSFORM_FIRST)) % 4;
+      const uint32_t uiFirst = uiId >= ID_TEX_TRANSFORM_NORMAL ? ID_TEX_TRANSFORM_NORMAL : ID_TEX_TRANSFORM_FIRST;
+      const uint32_t uiForm = (uiId - uiFirst) % 4;
       MatrixInvertTranspose(afOut, uiForm % 2 == 1, uiForm >= 2);
     }
     return true;
@@ -503,8 +505,11 @@ uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, N
         ValueLanes(afValue, kModelTranslation.x, kModelTranslation.y, kModelTranslation.z, 1);
         break;
       case OBJ_WORLD_CLIPPING_PLANE:
-        if (bClipping) ValueLanes(afValue, kPlane.m_kNormal.x, kPlane.m_kNormal.y, kPlane.m_kNormal.z, kPlane.m_fConstant);
-        else ValueLanes(afValue, 0, 0, 0, 0);
+        if (bClipping) {
+          ValueLanes(afValue, kPlane.m_kNormal.x, kPlane.m_kNormal.y, kPlane.m_kNormal.z, kPlane.m_fConstant);
+        } else {
+          ValueLanes(afValue, 0, 0, 0, 0);
+        }
         break;
       case OBJ_MODEL_CLIPPING_PLANE:
         if (bClipping) {
@@ -519,7 +524,9 @@ uint32_t NiD3DShaderConstantMap::SetObjectValue(NiD3DShaderProgram* pkProgram, N
       case OBJ_WORLD_PROJECTION_TRANSFORM:
         ValueRotationTranslation(pkTextureEffect->GetWorldProjectionMatrix(), kTranslation, afValue);
         break;
-      case OBJ_MODEL_PROJECTION_TRANSFORM: ValueRotationTranslation(kModelProjection, kModelTranslation, afValue); break;
+      case OBJ_MODEL_PROJECTION_TRANSFORM:
+        ValueRotationTranslation(kModelProjection, kModelTranslation, afValue);
+        break;
       case OBJ_TEX_COORD_GEN: {
         const uint32_t uiMode = pkTextureEffect->GetTextureCoordGen();
         afValue[0] = uiMode == 2 || uiMode == 3 ? 3.0f : uiMode == 4 ? 1.0f : uiMode <= 1 ? 2.0f : 0.0f;

@@ -51,7 +51,8 @@ using MapEntry = NiConstantMapEntry;
 
 NiTriShape* ConstantMapTestShape() {
   auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
-  return new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  auto* pkTriangle = new uint16_t[3]{0, 1, 2};
+  return new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, pkTriangle));
 }
 
 NiSourceTexture* ConstantMapTestTexture(uint32_t uiWidth, uint32_t uiHeight) {
@@ -294,13 +295,13 @@ TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTh
   NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
   auto* pkTransform = new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.0f, NiPoint2(2.0f, 3.0f), NiPoint2(0, 0),
                                              NiTextureTransform::MAX_TRANSFORM);
+  const auto eWrap = NiTexturingProperty::WRAP_S_WRAP_T;
+  const auto eBilerp = NiTexturingProperty::FILTER_BILERP;
   spTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                        new NiTexturingProperty::Map(ConstantMapTestTexture(8, 4), 0, NiTexturingProperty::WRAP_S_WRAP_T,
-                                                     NiTexturingProperty::FILTER_BILERP, pkTransform));
-  auto* pkGlow = new NiTexturingProperty::Map(ConstantMapTestTexture(16, 16), 0, NiTexturingProperty::WRAP_S_WRAP_T,
-                                              NiTexturingProperty::FILTER_BILERP,
-                                              new NiTextureTransform(NiPoint2(1, 1), 0.0f, NiPoint2(1, 1),
-                                                                     NiPoint2(0, 0), NiTextureTransform::MAX_TRANSFORM));
+                        new NiTexturingProperty::Map(ConstantMapTestTexture(8, 4), 0, eWrap, eBilerp, pkTransform));
+  auto* pkGlowTransform =
+      new NiTextureTransform(NiPoint2(1, 1), 0.0f, NiPoint2(1, 1), NiPoint2(0, 0), NiTextureTransform::MAX_TRANSFORM);
+  auto* pkGlow = new NiTexturingProperty::Map(ConstantMapTestTexture(16, 16), 0, eWrap, eBilerp, pkGlowTransform);
   pkGlow->SetEnabled(false);
   spTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, pkGlow);
   spTexturing->SetDecalAt(0, new NiTexturingProperty::Map(ConstantMapTestTexture(4, 4), 0));
