@@ -4,6 +4,7 @@
 
 #include "engine/scene/NiDynamicEffect.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiMainLibrary.h"
 #include "engine/system/NiStricmp.h"
 
 namespace {
@@ -150,6 +151,15 @@ void NiConstantMap::CreatePredefinedMappings() {
   for (uint32_t i = 0; i < PREDEFINED_COUNT; ++i) g_pkPredefinedNames[i] = kPredefinedNames[i].pcName;
   g_pkObjectNames = new NiFixedString[OBJECT_MAPPING_COUNT];
   for (uint32_t i = 0; i < OBJECT_MAPPING_COUNT; ++i) g_pkObjectNames[i] = kObjectMappings[i].pcName;
+}
+
+int NiConstantMapRegistration::ms_iConstructions = 0;
+
+NiConstantMapRegistration::NiConstantMapRegistration() {
+  if (ms_iConstructions++ == 0) {
+    NiMainLibrarySetShaderConstantTables(&NiConstantMap::CreatePredefinedMappings,
+                                         &NiConstantMap::DestroyPredefinedMappings);
+  }
 }
 
 void NiConstantMap::DestroyPredefinedMappings() {

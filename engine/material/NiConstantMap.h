@@ -70,3 +70,16 @@ class NiConstantMap : public NiRefObject {
  private:
   uint32_t m_uiProgramType;
 };
+
+// Hands the name tables to the core library's start-up and shut-down while
+// the program starts. Every source file that includes this header makes
+// one; the first does it.
+class NiConstantMapRegistration {
+ public:
+  NiConstantMapRegistration();
+
+ private:
+  static int ms_iConstructions;
+};
+
+static NiConstantMapRegistration s_kNiConstantMapRegistration;

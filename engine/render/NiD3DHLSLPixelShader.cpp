@@ -16,10 +16,10 @@ bool NiD3DHLSLPixelShader::SetShaderConstant(NiConstantMapEntry* pkEntry, const 
   return SetTableConstant(m_pkConstantTable, "NiD3DHLSLPixelShader", pkEntry, pvData);
 }
 
-bool NiD3DHLSLPixelShader::SetShaderConstantArray(NiConstantMapEntry* pkEntry, const void* pvData, uint32_t,
+bool NiD3DHLSLPixelShader::SetShaderConstantArray(NiConstantMapEntry* pkEntry, const void* pvData, uint32_t uiCount,
                                                   uint32_t uiRegistersPerElement, const uint16_t* puiIndices) {
-  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLPixelShader", pkEntry, pvData, uiRegistersPerElement,
-                               puiIndices);
+  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLPixelShader", pkEntry, pvData, uiCount,
+                               uiRegistersPerElement, puiIndices);
 }
 
 void NiD3DHLSLPixelShader::ReleaseDeviceShader() {

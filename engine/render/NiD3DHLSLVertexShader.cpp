@@ -16,10 +16,10 @@ bool NiD3DHLSLVertexShader::SetShaderConstant(NiConstantMapEntry* pkEntry, const
   return SetTableConstant(m_pkConstantTable, "NiD3DHLSLVertexShader", pkEntry, pvData);
 }
 
-bool NiD3DHLSLVertexShader::SetShaderConstantArray(NiConstantMapEntry* pkEntry, const void* pvData, uint32_t,
+bool NiD3DHLSLVertexShader::SetShaderConstantArray(NiConstantMapEntry* pkEntry, const void* pvData, uint32_t uiCount,
                                                   uint32_t uiRegistersPerElement, const uint16_t* puiIndices) {
-  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLVertexShader", pkEntry, pvData, uiRegistersPerElement,
-                               puiIndices);
+  return SetTableConstantArray(m_pkConstantTable, "NiD3DHLSLVertexShader", pkEntry, pvData, uiCount,
+                               uiRegistersPerElement, puiIndices);
 }
 
 void NiD3DHLSLVertexShader::ReleaseDeviceShader() {

@@ -9,6 +9,7 @@
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
@@ -34,6 +35,32 @@ uint32_t NiD3DShader::PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinIns
   }
   if (m_spRenderStates) m_spRenderStates->SetRenderStates(*m_pkRenderState);
   return 0;
+}
+
+bool NiD3DShader::SetupGeometry(NiGeometry* pkGeometry) {
+  if (!pkGeometry) return true;
+  pkGeometry->RemoveExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME);
+  const uint32_t uiPasses = GetPassCount();
+  auto Count = [](const NiD3DShaderConstantMap* pkMap) { return pkMap ? pkMap->CountAttributeEntries() : 0; };
+  uint32_t uiPixel = Count(m_spPixelConstantMap) * uiPasses;
+  uint32_t uiVertex = Count(m_spVertexConstantMap) * uiPasses;
+  for (const NiPointer<NiD3DPass>& spPass : m_kPasses) {
+    uiPixel += Count(spPass ? spPass->GetPixelConstantMap() : nullptr);
+    uiVertex += Count(spPass ? spPass->GetVertexConstantMap() : nullptr);
+  }
+  if (uiPixel == 0 && uiVertex == 0) return true;
+  auto* pkCache = new NiSCMExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME, uiPixel, uiVertex);
+  for (uint32_t uiPass = 0; uiPass < uiPasses; ++uiPass) {
+    NiD3DPass* pkPass = m_kPasses[uiPass];
+    NiD3DShaderConstantMap* apkMaps[] = {m_spPixelConstantMap, m_spVertexConstantMap,
+                                         pkPass ? pkPass->GetPixelConstantMap() : nullptr,
+                                         pkPass ? pkPass->GetVertexConstantMap() : nullptr};
+    for (uint32_t i = 0; i < 4; ++i) {
+      if (apkMaps[i]) apkMaps[i]->FillLookupCache(pkGeometry, pkCache, uiPass, i < 2);
+    }
+  }
+  pkGeometry->AddExtraData(pkCache);
+  return true;
 }
 
 uint32_t NiD3DShader::SetupPass(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*, const NiPropertyState*,
@@ -90,6 +117,11 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
                                           const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
                                           const NiPropertyState* pkState, const NiEffectState* pkEffects,
                                           const NiTransform& kWorld, const NiBound& kWorldBound) {
+  if (auto* pkCache = pkGeometry ? NiDynamicCast<NiSCMExtraData>(
+                                       pkGeometry->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME))
+                                 : nullptr) {
+    for (uint32_t uiList = 0; uiList < NiSCMExtraData::CACHE_COUNT; ++uiList) pkCache->SetFillCount(uiList, 0);
+  }
   NiD3DShaderConstantMap::DrawContext kContext;
   kContext.pkGeometry = pkGeometry;
   kContext.pkSkin = pkSkin;
@@ -98,10 +130,12 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
   kContext.pkEffects = pkEffects;
   kContext.pkWorld = &kWorld;
   kContext.pkWorldBound = &kWorldBound;
+  kContext.pkBuffers = pkBuffers;
   kContext.uiPass = m_uiCurrentPass;
   uint32_t uiResult = 0;
   if (m_spCurrentPass) {
     uiResult = m_spCurrentPass->SetupShaderPrograms(kContext, pkBuffers);
+    kContext.bShaderWide = true;
     if (m_spPixelConstantMap && m_spCurrentPass->GetPixelShader())
       m_spPixelConstantMap->SetShaderConstants(m_spCurrentPass->GetPixelShader(), kContext);
     if (m_spVertexConstantMap && m_spCurrentPass->GetVertexShader())

@@ -21,6 +21,9 @@ class NiD3DShader : public NiD3DShaderInterface {
   NiD3DShader() = default;
   ~NiD3DShader() override;
 
+  // Gives the geometry a fresh cache of the extra data its attribute
+  // constants read (none when no map has such constants).
+  bool SetupGeometry(NiGeometry* pkGeometry) override;
   // 0xFFFFFFFF (nothing touched) when not initialised.
   uint32_t PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
                               const NiPropertyState* pkState, const NiEffectState* pkEffects,

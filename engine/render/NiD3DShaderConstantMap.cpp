@@ -13,6 +13,7 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGlobalConstantEntry.h"
 #include "engine/scene/NiIntegerExtraData.h"
+#include "engine/scene/NiSCMExtraData.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3dx/D3DXMath.h"
@@ -253,19 +254,100 @@ uint32_t NiD3DShaderConstantMap::StoreEntry(NiConstantMapEntry* pkEntry) {
   return RESULT_OK;
 }
 
+const char* const NiD3DShaderConstantMap::LOOKUP_CACHE_NAME = "__RUR_SCMData";
+
 bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, const DrawContext& kContext) {
   m_pkCurrentProgram = pkProgram;
+  NiGeometry* pkGeometry = kContext.pkGeometry;
+  m_pkLookupCache = pkGeometry ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(LOOKUP_CACHE_NAME)) : nullptr;
+  // Only the first pass's own vertex map keeps the geometry's saved block:
+  // a later map of the same draw would find the dirty flag already cleared
+  // and skip constants the block does not hold.
+  const bool bCaching = pkGeometry && pkGeometry->GetShaderCacheEnabled() && pkProgram &&
+                        pkProgram->GetProgramType() == NiGPUProgram::PROGRAM_VERTEX && kContext.uiPass == 0 &&
+                        !kContext.bShaderWide && m_pkRenderState;
+  NiDX9ConstantCache::VertexBlock kBlock;
+  bool bReuse = false;
+  if (bCaching) {
+    kBlock = {static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
+              static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
+    bReuse = !pkGeometry->GetShaderCacheStale();
+    pkGeometry->SetShaderCacheStale(false);
+    if (bReuse) m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
+  }
   bool bAllSet = true;
   for (uint32_t i = 0; i < m_kEntries.size(); ++i) {
     NiPointer<Entry> spEntry = m_kEntries[i];
     if (!spEntry) continue;
+    if (bReuse && !ChangesBetweenDraws(*spEntry)) continue;
     if (spEntry->GetShaderRegister() == Entry::NO_REGISTER && !spEntry->GetVariableName().Exists()) continue;
     uint32_t uiResult = SetEntry(pkProgram, spEntry, kContext);
     if (uiResult == RESULT_OK) continue;
     ReportFailure(spEntry, uiResult);
     bAllSet = false;
   }
+  m_pkLookupCache = nullptr;
+  const bool bSoftware = m_pkRenderer && m_pkRenderer->IsSoftwareVertexProcessing();
+  if (bCaching && !bReuse && m_pkRenderState->GetConstantCache().SaveVertexBlock(kBlock, bSoftware)) {
+    pkGeometry->SetShaderCacheBlock(kBlock.pfData, static_cast<uint32_t>(kBlock.iCount));
+  }
   return bAllSet;
+}
+
+uint32_t NiD3DShaderConstantMap::CountAttributeEntries() const {
+  auto IsAttribute = [](const NiPointer<Entry>& spEntry) { return spEntry && spEntry->GetKind() == Entry::ATTRIBUTE; };
+  return static_cast<uint32_t>(std::count_if(m_kEntries.begin(), m_kEntries.end(), IsAttribute));
+}
+
+void NiD3DShaderConstantMap::FillLookupCache(NiGeometry* pkGeometry, NiSCMExtraData* pkCache, uint32_t uiPass,
+                                             bool bShaderWide) {
+  for (const NiPointer<Entry>& spEntry : m_kEntries) {
+    if (!spEntry || spEntry->GetKind() != Entry::ATTRIBUTE) continue;
+    if (spEntry->GetShaderRegister() == Entry::NO_REGISTER && !spEntry->GetVariableName().Exists()) continue;
+    LookUpAttribute(*spEntry, pkGeometry, pkCache, uiPass, bShaderWide);
+  }
+}
+
+namespace {
+
+// The cached extra data may have left the geometry since it was cached.
+bool ConstantMapStillAttached(const NiGeometry& kGeometry, const NiExtraData* pkExtra) {
+  for (uint16_t i = 0; i < kGeometry.GetExtraDataSize(); ++i) {
+    if (kGeometry.GetExtraDataAt(i) == pkExtra) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+NiExtraData* NiD3DShaderConstantMap::LookUpAttribute(const NiConstantMapEntry& kEntry, NiGeometry* pkGeometry,
+                                                      NiSCMExtraData* pkCache, uint32_t uiPass,
+                                                      bool bShaderWide) const {
+  if (!pkCache) return pkGeometry->GetExtraData(kEntry.GetKey());
+  const uint32_t uiList = GetProgramType() == NiGPUProgram::PROGRAM_PIXEL ? 0 : 1;
+  const uint32_t uiTag = ((bShaderWide ? 255u : uiPass) << 16) | (kEntry.GetShaderRegister() & 0xFFFF);
+  const uint32_t uiCursor = pkCache->GetFillCount(uiList);
+  if (uiCursor >= pkCache->GetCapacity(uiList)) return pkGeometry->GetExtraData(kEntry.GetKey());
+  NiSCMExtraData::Entry& kSlot = pkCache->GetEntries(uiList)[uiCursor];
+  if (kSlot.m_uiTag == uiTag && kSlot.m_pkExtraData && ConstantMapStillAttached(*pkGeometry, kSlot.m_pkExtraData) &&
+      kSlot.m_pkExtraData->GetName() == kEntry.GetKey()) {
+    pkCache->SetFillCount(uiList, uiCursor + 1);
+    return kSlot.m_pkExtraData;
+  }
+  NiExtraData* pkExtra = pkGeometry->GetExtraData(kEntry.GetKey());
+  if (pkExtra) {
+    kSlot = {uiTag, pkExtra};
+    pkCache->SetFillCount(uiList, uiCursor + 1);
+  }
+  return pkExtra;
+}
+
+bool NiD3DShaderConstantMap::ChangesBetweenDraws(const NiConstantMapEntry& kEntry) {
+  const uint32_t uiId = kEntry.GetInternal();
+  if (kEntry.GetKind() == Entry::PREDEFINED) {
+    return uiId <= 24 || uiId == 43 || uiId == 44 || uiId == 108;
+  }
+  return kEntry.GetKind() == Entry::OBJECT && uiId >= 16;
 }
 
 uint32_t NiD3DShaderConstantMap::SetEntry(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
@@ -424,7 +506,8 @@ uint32_t NiD3DShaderConstantMap::SetGlobalValue(NiD3DShaderProgram* pkProgram, N
 uint32_t NiD3DShaderConstantMap::SetAttributeValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
                                                    const DrawContext& kContext) {
   if (!kContext.pkGeometry) return RESULT_NOTHING;
-  NiExtraData* pkExtra = kContext.pkGeometry->GetExtraData(pkEntry->GetKey());
+  NiExtraData* pkExtra =
+      LookUpAttribute(*pkEntry, kContext.pkGeometry, m_pkLookupCache, kContext.uiPass, kContext.bShaderWide);
   const uint32_t uiType = pkEntry->GetAttributeType();
   auto* pkFloats = NiDynamicCast<NiFloatsExtraData>(pkExtra);
   if (uiType == Entry::ATTRIB_ARRAY) {
@@ -475,7 +558,7 @@ bool NiD3DShaderConstantMap::EvaluateOperand(NiConstantMapEntry* pkEntry, const 
     case Entry::PREDEFINED: {
       kOperand.uiType = GetPredefinedMappingType(pkEntry->GetInternal(), pkEntry->GetRegisterCount());
       uint32_t uiResult = RESULT_OK;
-      if (!PredefinedValue(pkEntry->GetInternal(), kContext, true, afValue, uiResult)) return true;
+      if (!PredefinedValue(pkEntry->GetInternal(), pkEntry->GetExtra(), kContext, true, afValue, uiResult)) return true;
       break;
     }
     case Entry::ATTRIBUTE: {

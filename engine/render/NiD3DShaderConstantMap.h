@@ -17,7 +17,10 @@ class NiDX9Renderer;
 class NiDX9StateCache;
 class NiEffectState;
 class NiGeometry;
+class NiGeometryBufferData;
 class NiPropertyState;
+class NiExtraData;
+class NiSCMExtraData;
 class NiSkinInstance;
 class NiSkinPartition;
 class NiBound;
@@ -46,7 +49,12 @@ class NiD3DShaderConstantMap : public NiConstantMap {
     const NiEffectState* pkEffects = nullptr;
     const NiTransform* pkWorld = nullptr;
     const NiBound* pkWorldBound = nullptr;
+    // The drawn buffers; their skin partition chooses the bone palette.
+    const NiGeometryBufferData* pkBuffers = nullptr;
     uint32_t uiPass = 0;
+    // Set for the shader-wide maps: their cached lookups are tagged apart
+    // from every pass.
+    bool bShaderWide = false;
   };
 
   NiD3DShaderConstantMap(NiDX9Renderer* pkRenderer, uint32_t uiProgramType);
@@ -88,6 +96,14 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   // Sets every entry for one draw; false when any failed (each reported).
   bool SetShaderConstants(NiD3DShaderProgram* pkProgram, const DrawContext& kContext);
 
+  // The geometry's cache of the extra data its attribute entries read:
+  // one list for pixel maps, one for vertex maps; entries are tagged by pass
+  // (255 for the shader-wide maps) and register.
+  static const char* const LOOKUP_CACHE_NAME;
+  uint32_t CountAttributeEntries() const;
+  // Looks up every attribute entry once, appending to the geometry's cache.
+  void FillLookupCache(NiGeometry* pkGeometry, NiSCMExtraData* pkCache, uint32_t uiPass, bool bShaderWide);
+
   // The switch the effect libraries share: report constants whose effect is
   // missing.
   static void SetReportMissingEffects(bool bReport) { ms_bReportMissingEffects = bReport; }
@@ -98,8 +114,9 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   static const float TAYLOR_COS[4];
 
   // Predefined values: the direct form fills afOut (false for no value);
-  // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing.
-  bool PredefinedValue(uint32_t uiId, const DrawContext& kContext, bool bOperand,
+  // uiResult carries RESULT_UNKNOWN_ENTRY when the value is missing. uiExtra
+  // is the entry's map index (shader and decal maps).
+  bool PredefinedValue(uint32_t uiId, uint32_t uiExtra, const DrawContext& kContext, bool bOperand,
                        float afOut[16], uint32_t& uiResult);
   // The value of an object mapping for the index-th effect of the object
   // type; false (the mapping's defaults in afOut) when that effect is missing.
@@ -116,6 +133,9 @@ class NiD3DShaderConstantMap : public NiConstantMap {
 
   uint32_t PreparePredefined(NiConstantMapEntry* pkEntry);
   uint32_t PrepareObject(NiConstantMapEntry* pkEntry);
+  // What a geometry that reuses its saved constants still sets each draw:
+  // the transforms, a few dark-map values and the texture-effect projections.
+  static bool ChangesBetweenDraws(const NiConstantMapEntry& kEntry);
   uint32_t SetEntry(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
   uint32_t SetLiteralValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry);
   uint32_t SetAttributeValue(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
@@ -131,7 +151,13 @@ class NiD3DShaderConstantMap : public NiConstantMap {
   uint32_t SendArray(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const void* pvData,
                      uint32_t uiSize, uint32_t uiStride);
   uint32_t Send(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const float* pfValue);
+  // The extra data of the entry's key, through the lookup cache when there
+  // is one; its cursor advances past a hit or a newly written entry.
+  NiExtraData* LookUpAttribute(const NiConstantMapEntry& kEntry, NiGeometry* pkGeometry, NiSCMExtraData* pkCache,
+                               uint32_t uiPass, bool bShaderWide) const;
   bool EvaluateOperand(NiConstantMapEntry* pkEntry, const DrawContext& kContext, Operand& kOperand);
+  // The skin's bone matrices of the drawn partition, as an array.
+  uint32_t SetBonePalette(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry, const DrawContext& kContext);
   void ReportFailure(NiConstantMapEntry* pkEntry, uint32_t uiResult) const;
   // 4x4 row-major matrices for row vectors: A then B; inverse, then
   // transpose, as asked.
@@ -142,6 +168,8 @@ class NiD3DShaderConstantMap : public NiConstantMap {
 
   std::vector<NiPointer<NiConstantMapEntry>> m_kEntries;
   NiD3DShaderProgram* m_pkCurrentProgram = nullptr;
+  // The drawn geometry's lookup cache while its constants are set.
+  NiSCMExtraData* m_pkLookupCache = nullptr;
   uint32_t m_uiLastResult = RESULT_OK;
   IDirect3DDevice9* m_pkDevice = nullptr;
   NiDX9Renderer* m_pkRenderer = nullptr;

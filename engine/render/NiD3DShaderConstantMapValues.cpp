@@ -8,6 +8,7 @@
 #include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/render/NiD3DShaderProgram.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiEffectState.h"
@@ -16,8 +17,12 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiSpotLight.h"
+#include "engine/scene/NiTexture.h"
 #include "engine/scene/NiTextureEffect.h"
+#include "engine/scene/NiTextureTransform.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiTransform.h"
 
 const float NiD3DShaderConstantMap::TAYLOR_SIN[4] = {1.0f, -0.16161616f, 0.0083333002f, -0.00019840999f};
@@ -29,6 +34,7 @@ using ValueEntry = NiConstantMapEntry;
 
 enum PredefinedId : uint32_t {
   ID_SKIN_WORLD_VIEW = 25,
+  ID_SKIN_WORLD_VIEW_PROJ = 29,
   ID_BONE_MATRIX3 = 33,
   ID_SKIN_BONE_MATRIX4 = 36,
   ID_TEX_TRANSFORM_FIRST = 37,
@@ -47,7 +53,10 @@ enum PredefinedId : uint32_t {
   ID_TIME_SIN_COS_TAN = 86,
   ID_AMBIENT_LIGHT = 87,
   ID_TEX_TRANSFORM_NORMAL = 88,
+  ID_TEX_TRANSFORM_PARALLAX = 92,
   ID_TEX_TRANSFORM_PARALLAX_LAST = 95,
+  ID_SKIN_WORLD = 96,
+  ID_SKIN_WORLD_LAST = 99,
   ID_FOG_DENSITY = 100,
   ID_FOG_NEAR_FAR = 101,
   ID_FOG_COLOR = 102,
@@ -107,6 +116,87 @@ const NiTransform& ValueWorldOf(const NiD3DShaderConstantMap::DrawContext& kCont
   return kFallback;
 }
 
+
+using ValueMap = NiTexturingProperty::Map;
+
+// A map of the texturing property: a standard slot, decal n or shader map n.
+const ValueMap* ValueMapAt(const NiTexturingProperty* pkTexturing, uint32_t uiSlot, uint32_t uiInstance) {
+  if (!pkTexturing) return nullptr;
+  if (uiSlot == NiTexturingProperty::DECAL_BASE) {
+    return uiInstance < pkTexturing->GetDecalMapCount() ? pkTexturing->GetMapAt(uiSlot + uiInstance) : nullptr;
+  }
+  if (uiSlot == NiTexturingProperty::SHADER_BASE) return pkTexturing->GetShaderMapAt(uiInstance);
+  return pkTexturing->GetMapAt(uiSlot);
+}
+
+// Transform families in id order: base, dark, detail, gloss, glow, bump,
+// decal n, shader map n; then normal and parallax. A glow map that is
+// switched off has no transform.
+const ValueMap* ValueTransformMap(const NiTexturingProperty* pkTexturing, uint32_t uiId, uint32_t uiInstance) {
+  static const uint32_t s_auiFamilySlots[] = {
+      NiTexturingProperty::BASE_INDEX, NiTexturingProperty::DARK_INDEX,  NiTexturingProperty::DETAIL_INDEX,
+      NiTexturingProperty::GLOSS_INDEX, NiTexturingProperty::GLOW_INDEX, NiTexturingProperty::BUMP_INDEX,
+      NiTexturingProperty::DECAL_BASE, NiTexturingProperty::SHADER_BASE};
+  uint32_t uiSlot = NiTexturingProperty::PARALLAX_INDEX;
+  if (uiId <= ID_TEX_TRANSFORM_LAST) uiSlot = s_auiFamilySlots[(uiId - ID_TEX_TRANSFORM_FIRST) / 4];
+  else if (uiId < ID_TEX_TRANSFORM_PARALLAX) uiSlot = NiTexturingProperty::NORMAL_INDEX;
+  const ValueMap* pkMap = ValueMapAt(pkTexturing, uiSlot, uiInstance);
+  if (pkMap && uiSlot == NiTexturingProperty::GLOW_INDEX && !pkMap->GetEnabled()) return nullptr;
+  return pkMap;
+}
+
+// Size families in id order: base ... bump, normal, parallax, decal n,
+// shader map n.
+const ValueMap* ValueSizeMap(const NiTexturingProperty* pkTexturing, uint32_t uiId, uint32_t uiInstance) {
+  const uint32_t uiFamily = uiId - ID_TEX_SIZE_FIRST;
+  return ValueMapAt(pkTexturing, uiFamily, uiInstance);
+}
+
+// The map's 3x3 texture transform as a 4x4 for row vectors, its third row
+// and column empty; false (identity) without a map or transform.
+bool ValueTextureTransform(const ValueMap* pkMap, float afOut[16]) {
+  NiTextureTransform* pkTransform = pkMap ? pkMap->GetTextureTransform() : nullptr;
+  if (!pkTransform) {
+    std::copy(kValueIdentity, kValueIdentity + 16, afOut);
+    return false;
+  }
+  // Refreshed first when it has changed.
+  const NiMatrix3& kM = pkTransform->GetMatrix();
+  std::fill(afOut, afOut + 16, 0.0f);
+  afOut[0] = kM.GetEntry(0, 0);
+  afOut[4] = kM.GetEntry(0, 1);
+  afOut[1] = kM.GetEntry(1, 0);
+  afOut[5] = kM.GetEntry(1, 1);
+  afOut[12] = kM.GetEntry(0, 2);
+  afOut[13] = kM.GetEntry(1, 2);
+  return true;
+}
+
+// The bump map's 2x2 matrix, its luminance offset and scale, and the
+// parallax map's offset; defaults without those maps.
+void ValueBumpAndParallax(const NiTexturingProperty* pkTexturing, uint32_t uiId, float afOut[16]) {
+  const ValueMap* pkBump = ValueMapAt(pkTexturing, NiTexturingProperty::BUMP_INDEX, 0);
+  const auto* pkBumpMap = pkBump && pkBump->GetMapKind() == NiTexturingProperty::MAP_CLASS_BUMP
+                              ? static_cast<const NiTexturingProperty::BumpMap*>(pkBump)
+                              : nullptr;
+  const ValueMap* pkParallax = ValueMapAt(pkTexturing, NiTexturingProperty::PARALLAX_INDEX, 0);
+  const auto* pkParallaxMap = pkParallax && pkParallax->GetMapKind() == NiTexturingProperty::MAP_CLASS_PARALLAX
+                                  ? static_cast<const NiTexturingProperty::ParallaxMap*>(pkParallax)
+                                  : nullptr;
+  if (uiId == ID_BUMP_MATRIX) {
+    if (pkBumpMap) {
+      ValueLanes(afOut, pkBumpMap->m_fBumpMat00, pkBumpMap->m_fBumpMat01, pkBumpMap->m_fBumpMat10,
+                 pkBumpMap->m_fBumpMat11);
+    } else {
+      ValueLanes(afOut, 1, 1, 1, 1);
+    }
+  } else if (uiId == ID_BUMP_LUMA) {
+    ValueLanes(afOut, pkBumpMap ? pkBumpMap->m_fLumaOffset : 0.0f, pkBumpMap ? pkBumpMap->m_fLumaScale : 1.0f, 0, 0);
+  } else {
+    afOut[0] = pkParallaxMap ? pkParallaxMap->m_fParallaxOffset : 0.0f;
+  }
+}
+
 }  // namespace
 
 uint32_t NiD3DShaderConstantMap::PreparePredefined(NiConstantMapEntry* pkEntry) {
@@ -141,7 +231,7 @@ uint32_t NiD3DShaderConstantMap::PrepareObject(NiConstantMapEntry* pkEntry) {
   return RESULT_OK;
 }
 
-bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, const DrawContext& kContext,
+bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, uint32_t uiExtra, const DrawContext& kContext,
                                              bool bOperand, float afOut[16], uint32_t& uiResult) {
   std::fill(afOut, afOut + 16, 0.0f);
   if (uiId >= 1 && uiId <= 24) {
@@ -163,9 +253,50 @@ bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, const DrawContext& k
     MatrixInvertTranspose(afOut, (uiId - 1) % 2 == 1, uiId >= 13);
     return true;
   }
+  if ((uiId >= ID_SKIN_WORLD_VIEW && uiId < ID_BONE_MATRIX3) || (uiId >= ID_SKIN_WORLD && uiId <= ID_SKIN_WORLD_LAST)) {
+    const float* pfSkinToWorld =
+        kContext.pkSkin ? static_cast<const float*>(kContext.pkSkin->GetSkinToWorldWorldToSkin()) : nullptr;
+    if (!pfSkinToWorld || kContext.pkSkin->GetSkinToWorldAllocSize() < sizeof(float) * 16) return false;
+    std::copy(pfSkinToWorld, pfSkinToWorld + 16, afOut);
+    uint32_t uiForm = uiId - ID_SKIN_WORLD;
+    if (uiId < ID_BONE_MATRIX3) {
+      if (!m_pkRenderer) return false;
+      float afView[16], afTemp[16];
+      ValueMatrix(m_pkRenderer->GetViewMatrix(), afView);
+      MatrixProduct(afOut, afView, afTemp);
+      if (uiId >= ID_SKIN_WORLD_VIEW_PROJ) {
+        float afProjection[16];
+        ValueMatrix(m_pkRenderer->GetProjectionMatrix(), afProjection);
+        MatrixProduct(afTemp, afProjection, afOut);
+      } else {
+        std::copy(afTemp, afTemp + 16, afOut);
+      }
+      uiForm = (uiId - ID_SKIN_WORLD_VIEW) % 4;
+    }
+    MatrixInvertTranspose(afOut, uiForm % 2 == 1, uiForm >= 2);
+    return true;
+  }
+  const NiTexturingProperty* pkTexturing = kContext.pkState ? kContext.pkState->GetTexturing() : nullptr;
   if ((uiId >= ID_TEX_TRANSFORM_FIRST && uiId <= ID_TEX_TRANSFORM_LAST) ||
       (!bOperand && uiId >= ID_TEX_TRANSFORM_NORMAL && uiId <= ID_TEX_TRANSFORM_PARALLAX_LAST)) {
-    std::copy(kValueIdentity, kValueIdentity + 16, afOut);
+    // Without a transform the identity stands, neither inverted nor transposed.
+    if (ValueTextureTransform(ValueTransformMap(pkTexturing, uiId, uiExtra), afOut)) {
+      const uint32_t uiFirst = uiId >= ID_TEX_TRANSFORM_NORMAL ? ID_TEX_TRANSFORM_NORMAL : ID_TEX_TRANSFORM_FIRST;
+      const uint32_t uiForm = (uiId - uiFirst) % 4;
+      MatrixInvertTranspose(afOut, uiForm % 2 == 1, uiForm >= 2);
+    }
+    return true;
+  }
+  if (!bOperand && uiId >= ID_TEX_SIZE_FIRST && uiId <= ID_TEX_SIZE_LAST) {
+    const NiTexturingProperty::Map* pkMap = ValueSizeMap(pkTexturing, uiId, uiExtra);
+    const NiTexture* pkTexture = pkMap && pkMap->GetEnabled() ? pkMap->GetTexture() : nullptr;
+    if (pkTexture) {
+      ValueLanes(afOut, static_cast<float>(pkTexture->GetWidth()), static_cast<float>(pkTexture->GetHeight()), 0, 0);
+    }
+    return true;
+  }
+  if (!bOperand && uiId >= ID_BUMP_MATRIX && uiId <= ID_PARALLAX_OFFSET) {
+    ValueBumpAndParallax(pkTexturing, uiId, afOut);
     return true;
   }
   const NiMaterialProperty* pkMaterial = kContext.pkState ? kContext.pkState->GetMaterial() : nullptr;
@@ -232,16 +363,6 @@ bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, const DrawContext& k
       if (!pkFog) return false;
       ValueLanes(afOut, pkFog->GetFogColor().r, pkFog->GetFogColor().g, pkFog->GetFogColor().b, 1.0f);
       return true;
-    case ID_BUMP_MATRIX:
-      if (bOperand) return false;
-      ValueLanes(afOut, 1.0f, 1.0f, 1.0f, 1.0f);
-      return true;
-    case ID_BUMP_LUMA:
-      if (bOperand) return false;
-      ValueLanes(afOut, 0.0f, 1.0f, 0.0f, 0.0f);
-      return true;
-    case ID_PARALLAX_OFFSET:
-      return !bOperand;
     default:
       break;
   }
@@ -259,7 +380,6 @@ bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, const DrawContext& k
     else std::fill(afOut, afOut + 4, afTime[uiId - ID_TIME]);
     return true;
   }
-  if (!bOperand && uiId >= ID_TEX_SIZE_FIRST && uiId <= ID_TEX_SIZE_LAST) return true;
   return false;
 }
 
@@ -267,7 +387,10 @@ uint32_t NiD3DShaderConstantMap::SetPredefinedValue(NiD3DShaderProgram* pkProgra
                                                     const DrawContext& kContext) {
   float afValue[16];
   uint32_t uiResult = RESULT_OK;
-  if (!PredefinedValue(pkEntry->GetInternal(), kContext, false, afValue, uiResult)) return uiResult;
+  if (pkEntry->GetInternal() >= ID_BONE_MATRIX3 && pkEntry->GetInternal() <= ID_SKIN_BONE_MATRIX4) {
+    return SetBonePalette(pkProgram, pkEntry, kContext);
+  }
+  if (!PredefinedValue(pkEntry->GetInternal(), pkEntry->GetExtra(), kContext, false, afValue, uiResult)) return uiResult;
   return Send(pkProgram, pkEntry, afValue);
 }
 
@@ -372,13 +495,41 @@ bool NiD3DShaderConstantMap::ObjectValue(uint32_t uiIndex, uint32_t uiObjectType
     }
   } else if (pkTextureEffect) {
     const NiPoint3& kTranslation = pkTextureEffect->GetWorldProjectionTranslation();
+    const NiPoint3 kModelTranslation = kInverse * kTranslation;
+    const NiMatrix3 kModelProjection = kWorld.m_Rotate.TransposedProduct(pkTextureEffect->GetWorldProjectionMatrix());
+    const bool bClipping = pkTextureEffect->GetClippingPlaneEnable();
+    const NiPlane& kPlane = pkTextureEffect->GetWorldClippingPlane();
     switch (uiIndex) {
       case OBJ_WORLD_PROJECTION_MATRIX:
         ValueRotationTranslation(pkTextureEffect->GetWorldProjectionMatrix(), NiPoint3(0, 0, 0), afValue);
         break;
+      case OBJ_MODEL_PROJECTION_MATRIX: ValueRotationTranslation(kModelProjection, NiPoint3(0, 0, 0), afValue); break;
       case OBJ_WORLD_PROJECTION_TRANSLATION: ValueLanes(afValue, kTranslation.x, kTranslation.y, kTranslation.z, 1); break;
+      case OBJ_MODEL_PROJECTION_TRANSLATION:
+        ValueLanes(afValue, kModelTranslation.x, kModelTranslation.y, kModelTranslation.z, 1);
+        break;
+      case OBJ_WORLD_CLIPPING_PLANE:
+        if (bClipping) {
+          ValueLanes(afValue, kPlane.m_kNormal.x, kPlane.m_kNormal.y, kPlane.m_kNormal.z, kPlane.m_fConstant);
+        } else {
+          ValueLanes(afValue, 0, 0, 0, 0);
+        }
+        break;
+      case OBJ_MODEL_CLIPPING_PLANE:
+        if (bClipping) {
+          // A point of the plane and its normal taken into model space.
+          const NiPoint3 kNormal = kInverse.m_Rotate * kPlane.m_kNormal;
+          const float fConstant = kNormal.Dot(kInverse * (kPlane.m_kNormal * kPlane.m_fConstant));
+          ValueLanes(afValue, kNormal.x, kNormal.y, kNormal.z, fConstant);
+        } else {
+          ValueLanes(afValue, 0, 0, 0, 0);
+        }
+        break;
       case OBJ_WORLD_PROJECTION_TRANSFORM:
         ValueRotationTranslation(pkTextureEffect->GetWorldProjectionMatrix(), kTranslation, afValue);
+        break;
+      case OBJ_MODEL_PROJECTION_TRANSFORM:
+        ValueRotationTranslation(kModelProjection, kModelTranslation, afValue);
         break;
       case OBJ_TEX_COORD_GEN: {
         const uint32_t uiMode = pkTextureEffect->GetTextureCoordGen();
@@ -390,4 +541,28 @@ bool NiD3DShaderConstantMap::ObjectValue(uint32_t uiIndex, uint32_t uiObjectType
     }
   }
   return true;
+}
+
+uint32_t NiD3DShaderConstantMap::SetBonePalette(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
+                                                const DrawContext& kContext) {
+  const NiSkinPartition::Partition* pkPartition = kContext.pkBuffers ? kContext.pkBuffers->GetPartition() : nullptr;
+  const NiSkinInstance* pkSkin = kContext.pkSkin;
+  const auto* pfMatrices = pkSkin ? static_cast<const float*>(pkSkin->GetBoneMatrices()) : nullptr;
+  if (!pfMatrices || !pkPartition || !pkPartition->m_pusBones) return RESULT_OK;
+  const uint32_t uiRegisters = pkSkin->GetBoneMatrixRegisters();
+  const uint32_t uiBones = pkPartition->m_usBones;
+  const size_t stBoneFloats = static_cast<size_t>(uiRegisters) * 4;
+  const size_t stMatrices = stBoneFloats ? pkSkin->GetBoneMatrixAllocSize() / (stBoneFloats * sizeof(float)) : 0;
+  // The partition's bone numbers come from a file: a bone past the
+  // instance's matrices gets a zero matrix instead of a read past them.
+  m_kPacked.assign(uiBones * stBoneFloats, 0.0f);
+  for (uint32_t i = 0; i < uiBones; ++i) {
+    const uint16_t usBone = pkPartition->m_pusBones[i];
+    if (usBone >= stMatrices) continue;
+    std::copy(pfMatrices + usBone * stBoneFloats, pfMatrices + (usBone + 1) * stBoneFloats,
+              m_kPacked.begin() + i * stBoneFloats);
+  }
+  return pkProgram && pkProgram->SetShaderConstantArray(pkEntry, m_kPacked.data(), uiBones, uiRegisters)
+             ? RESULT_OK
+             : RESULT_REFUSED;
 }

@@ -152,14 +152,14 @@ bool NiD3DShaderProgram::SetTableConstant(ID3DXConstantTable* pkTable, const cha
 }
 
 bool NiD3DShaderProgram::SetTableConstantArray(ID3DXConstantTable* pkTable, const char* pcClass,
-                                               NiConstantMapEntry* pkEntry, const void* pvData,
+                                               NiConstantMapEntry* pkEntry, const void* pvData, uint32_t uiCount,
                                                uint32_t uiRegistersPerElement, const uint16_t* puiIndices) {
   if (!pkTable || !m_pkDevice || !pkEntry || uiRegistersPerElement == 0 || uiRegistersPerElement > 4) return false;
   if (!pvData) pvData = pkEntry->GetDataSource();
   if (!pvData) return false;
   bool bColumnMajor = false;
   if (!Resolve(pkTable, pcClass, "SetShaderConstantArray", pkEntry, bColumnMajor)) return false;
-  const uint32_t uiElements = pkEntry->GetRegisterCount() / uiRegistersPerElement;
+  const uint32_t uiElements = std::min(pkEntry->GetRegisterCount() / uiRegistersPerElement, uiCount);
   const auto* pfData = static_cast<const float*>(pvData);
   const uint32_t uiElementFloats = uiRegistersPerElement * 4;
   for (uint32_t i = 0; i < uiElements; ++i) {

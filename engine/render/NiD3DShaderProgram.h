@@ -62,8 +62,10 @@ class NiD3DShaderProgram : public NiGPUProgram {
   // in warnings.
   bool SetTableConstant(ID3DXConstantTable* pkTable, const char* pcClass, NiConstantMapEntry* pkEntry,
                         const void* pvData);
+  // At most uiCount elements: the registers may hold more than were given.
   bool SetTableConstantArray(ID3DXConstantTable* pkTable, const char* pcClass, NiConstantMapEntry* pkEntry,
-                             const void* pvData, uint32_t uiRegistersPerElement, const uint16_t* puiIndices);
+                             const void* pvData, uint32_t uiCount, uint32_t uiRegistersPerElement,
+                             const uint16_t* puiIndices);
   static uint32_t CountTableConstants(ID3DXConstantTable* pkTable);
   static const char* TableConstantName(ID3DXConstantTable* pkTable, uint32_t uiIndex);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/system/NiMemory.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
@@ -118,18 +119,21 @@ void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
 
 void NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
   RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
-  if (kBlock.kData.empty() || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount ||
-      kBlock.kData.size() < static_cast<size_t>(kBlock.iCount) * 4)
-    return;
-  std::memcpy(kFile.kFloats.data(), kBlock.kData.data(), sizeof(float) * 4 * kBlock.iCount);
+  if (!kBlock.pfData || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount) return;
+  std::memcpy(kFile.kFloats.data(), kBlock.pfData, sizeof(float) * 4 * kBlock.iCount);
   kFile.Widen(0, static_cast<uint32_t>(kBlock.iCount));
   kFile.uiFirst = 0;
 }
 
-void NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const {
+bool NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const {
   const RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
-  if ((m_bSoftwareConstants && !bSoftwareVertexProcessing) || kFile.uiFirst >= kFile.uiEnd) return;
-  if (kBlock.kData.size() < static_cast<size_t>(kFile.uiCount) * 4) kBlock.kData.assign(static_cast<size_t>(kFile.uiCount) * 4, 0.0f);
-  std::memcpy(kBlock.kData.data(), kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
+  if ((m_bSoftwareConstants && !bSoftwareVertexProcessing) || kFile.uiFirst >= kFile.uiEnd) return false;
+  // The block's own size is not kept: it holds at least its count.
+  if (!kBlock.pfData || kBlock.iCount < 0 || kFile.uiEnd > static_cast<uint32_t>(kBlock.iCount)) {
+    kBlock.pfData = static_cast<float*>(NiMemAlignedAlloc(sizeof(float) * 4 * kFile.uiCount, 16));
+    if (!kBlock.pfData) return false;
+  }
+  std::memcpy(kBlock.pfData, kFile.kFloats.data(), sizeof(float) * 4 * kFile.uiEnd);
   kBlock.iCount = static_cast<int32_t>(kFile.uiEnd);
+  return true;
 }

@@ -13,9 +13,10 @@ class NiDX9ConstantCache {
  public:
   enum File : uint32_t { VERTEX_FLOAT, PIXEL_FLOAT, VERTEX_BOOL, PIXEL_BOOL, VERTEX_INT, PIXEL_INT, FILE_COUNT };
 
-  // A geometry's saved vertex float registers 0 to count-1.
+  // A geometry's saved vertex float registers 0 to count-1 (engine aligned
+  // memory owned by the geometry).
   struct VertexBlock {
-    std::vector<float> kData;
+    float* pfData = nullptr;
     int32_t iCount = 0;
   };
 
@@ -40,7 +41,10 @@ class NiDX9ConstantCache {
   // when software constants meet hardware vertex processing.
   void Flush(bool bSoftwareVertexProcessing);
   void RestoreVertexBlock(const VertexBlock& kBlock);
-  void SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const;
+  // Registers 0 to the end of the dirty range go into the block; false when
+  // nothing was saved. A block holding fewer registers is replaced by a new
+  // one of the full vertex float size: the old one is the caller's to free.
+  bool SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const;
   bool IsClean(File eFile) const { return m_akFiles[eFile].uiFirst >= m_akFiles[eFile].uiEnd; }
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9VertexDeclaration.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTextureEffect.h"
@@ -111,6 +112,24 @@ bool NiDX9FragmentShader::AppendTextureSampler(uint32_t uiPassIndex, uint32_t& u
     return true;
   }
   return true;
+}
+
+uint32_t NiDX9FragmentShader::SetupTransformations(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                                                   const NiSkinPartition* pkPartition,
+                                                   NiGeometryBufferData* pkBuffers, const NiPropertyState* pkState,
+                                                   const NiEffectState* pkEffects, const NiTransform& kWorld,
+                                                   const NiBound& kWorldBound) {
+  const NiSkinPartition::Partition* pkPart = pkBuffers ? pkBuffers->GetPartition() : nullptr;
+  if (!pkPart || !pkSkin || !m_pkRenderer) {
+    return NiD3DShader::SetupTransformations(pkGeometry, pkSkin, pkPartition, pkBuffers, pkState, pkEffects, kWorld,
+                                             kWorldBound);
+  }
+  if (GetCurrentPassIndex() == 0) {
+    m_pkRenderer->CalculateBoneMatrices(const_cast<NiSkinInstance&>(*pkSkin), kWorld, true, 3, true);
+  }
+  m_pkRenderState->SetRenderState(D3DRS_VERTEXBLEND, NiDX9StateCache::VertexBlendFor(pkPart->m_usBonesPerVertex));
+  m_pkRenderer->SetModelTransform(kWorld, false);
+  return 0;
 }
 
 uint32_t NiDX9FragmentShader::UpdatePipeline(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*,

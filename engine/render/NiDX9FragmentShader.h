@@ -19,6 +19,12 @@ class NiDX9FragmentShader : public NiD3DShader {
   uint32_t UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
                           const NiPropertyState* pkState, const NiEffectState* pkEffects, const NiTransform& kWorld,
                           const NiBound& kWorldBound) override;
+  // A skin partition is skinned by the vertex program: its bones go out as
+  // three transposed registers each, with the skin-to-world matrix.
+  uint32_t SetupTransformations(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
+                                const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
+                                const NiPropertyState* pkState, const NiEffectState* pkEffects,
+                                const NiTransform& kWorld, const NiBound& kWorldBound) override;
   uint32_t PostRender(NiGeometry*, const NiSkinInstance*, const NiSkinPartition*, NiGeometryBufferData*,
                       const NiPropertyState*, const NiEffectState*, const NiTransform&, const NiBound&) override {
     return 0;

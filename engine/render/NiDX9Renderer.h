@@ -416,7 +416,8 @@ class NiDX9Renderer : public NiRenderer {
   bool ProcessDeviceCaps();
   bool CreateDefaultGroup(const D3DPRESENT_PARAMETERS& kPresent);
   // Serves generated materials and gives a shader-generating default
-  // material its program caches when the device runs shader model 2.0.
+  // material its program caches when the device runs shader model 2.0;
+  // below that the default shader material replaces it.
   void InitializeMaterials();
   // Detaches the default shader from its material (the material may outlive
   // the renderer in the registry's users).

@@ -4,8 +4,8 @@
 #include "engine/material/NiStandardMaterial.h"
 #include "engine/render/NiD3DMaterialProgramCache.h"
 #include "engine/render/NiDX9FragmentShaderServices.h"
-#include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiD3DShader.h"
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
 #include "platform/d3dx/D3DXShader.h"
 
@@ -14,7 +14,11 @@ void NiDX9Renderer::InitializeMaterials() {
   NiFragmentShaderServices::SetCurrent(m_spFragmentServices.get());
   const bool bModel2 = (m_uiPixelShaderVersion & 0xFFFF) >= (D3DPS_VERSION(2, 0) & 0xFFFF) &&
                        (m_uiVertexShaderVersion & 0xFFFF) >= (D3DVS_VERSION(2, 0) & 0xFFFF);
-  // The default shader stays with its material whatever unloads shaders.
+  // The default shader stays with its material whatever unloads shaders;
+  // the material hands it out for the default implementation, as geometry
+  // asks the default material.
+  m_spDefaultShader->SetName(NiFixedString("NiD3DDefaultShader"));
+  m_spDefaultShader->SetIsDefaultImplementation(true);
   m_spDefaultShaderMaterial = NiSingleShaderMaterial::Create(m_spDefaultShader, true);
   if (auto* pkSingle = dynamic_cast<NiSingleShaderMaterial*>(static_cast<NiMaterial*>(m_spDefaultShaderMaterial)))
     pkSingle->SetCachedShader(m_spDefaultShader);

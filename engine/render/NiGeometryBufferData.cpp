@@ -19,8 +19,8 @@ bool NiGeometryBufferData::ContainsVertexData(uint32_t uiCode) const {
       return (m_uiVertexFlags & HAS_NORMALS) != 0;
     case NiGeometryData::SEMANTIC_COLOR:
       return (m_uiVertexFlags & HAS_COLORS) != 0;
-    case NiGeometryData::SEMANTIC_BINORMAL:
     case NiGeometryData::SEMANTIC_TANGENT:
+    case NiGeometryData::SEMANTIC_BINORMAL:
       return (m_uiVertexFlags & HAS_TANGENTS) != 0;
     default:
       break;

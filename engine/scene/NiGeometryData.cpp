@@ -233,8 +233,8 @@ bool NiGeometryData::ContainsVertexData(uint32_t uiSemantic) const {
       return m_pkNormal != nullptr;
     case SEMANTIC_COLOR:
       return m_pkColor != nullptr;
-    case SEMANTIC_BINORMAL:
     case SEMANTIC_TANGENT:
+    case SEMANTIC_BINORMAL:
       return m_pkNormal != nullptr && GetNormalBinormalTangentMethod() != 0;
     default:
       if (uiSemantic < SEMANTIC_TEXCOORD0 || uiSemantic > SEMANTIC_TEXCOORD7) return false;

@@ -54,8 +54,8 @@ class NiGeometryData : public NiObject {
     SEMANTIC_COLOR = 4,
     SEMANTIC_TEXCOORD0 = 5,
     SEMANTIC_TEXCOORD7 = 12,
-    SEMANTIC_BINORMAL = 13,
-    SEMANTIC_TANGENT = 14
+    SEMANTIC_TANGENT = 13,
+    SEMANTIC_BINORMAL = 14
   };
 
   // The renderer's data for the object, owned by the renderer.

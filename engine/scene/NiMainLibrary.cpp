@@ -85,6 +85,8 @@
 namespace {
 
 bool g_bInitialized = false;
+void (*g_pfnCreateConstantTables)() = nullptr;
+void (*g_pfnDestroyConstantTables)() = nullptr;
 
 template <class T>
 NiObject* Create() {
@@ -198,6 +200,7 @@ void NiMainLibraryInit() {
   if (g_bInitialized) return;
   g_bInitialized = true;
   NiFixedStringTable::Create();
+  if (g_pfnCreateConstantTables) g_pfnCreateConstantTables();
   NiTextureEffect::InitTypeNames();
   NiTexturingProperty::InitMapSlotNames();
   CreateDefaultProperties();
@@ -218,6 +221,12 @@ NiMainLibraryRegistration::NiMainLibraryRegistration() {
   if (ms_iConstructions++ == 0) NiStaticDataManager::SetMainLibrary(&NiMainLibraryInit, &NiMainLibraryShutdown);
 }
 
+void NiMainLibrarySetShaderConstantTables(void (*pfnCreate)(), void (*pfnDestroy)()) {
+  g_pfnCreateConstantTables = pfnCreate;
+  g_pfnDestroyConstantTables = pfnDestroy;
+  if (g_bInitialized && pfnCreate) pfnCreate();
+}
+
 std::vector<const char*> NiMainLibraryLoaderNames() {
   std::vector<const char*> kNames;
   for (const Loader& kLoader : g_akLoaders) kNames.push_back(kLoader.pcName);
@@ -230,6 +239,7 @@ void NiMainLibraryShutdown() {
   if (!g_bInitialized) return;
   g_bInitialized = false;
   for (const Loader& kLoader : g_akLoaders) NiNIFStream::UnregisterLoader(kLoader.pcName);
+  if (g_pfnDestroyConstantTables) g_pfnDestroyConstantTables();
   NiTextureEffect::ReleaseTypeNames();
   for (uint32_t uiType = 0; uiType < NiProperty::MAX_TYPES; ++uiType) NiProperty::ReleaseDefault(uiType);
   NiTexturingProperty::ReleaseMapSlotNames();

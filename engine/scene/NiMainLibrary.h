@@ -10,6 +10,12 @@ void NiMainLibraryInit();
 void NiMainLibraryShutdown();
 // The scene-file class names the library registers, in registration order.
 std::vector<const char*> NiMainLibraryLoaderNames();
+// The shader-constant name and type tables belong to the material library,
+// which hands over how to build and free them while the program starts:
+// the start-up builds them right after the string table, the shut-down
+// frees them with the texture-effect names. Handed over while the library
+// runs, they are built at once.
+void NiMainLibrarySetShaderConstantTables(void (*pfnCreate)(), void (*pfnDestroy)());
 
 // Hands the library to the static data manager while the program starts.
 // Every source file that includes this header makes one; the first does it,

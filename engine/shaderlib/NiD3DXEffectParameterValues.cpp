@@ -234,7 +234,7 @@ bool NiD3DXEffectParameter::SetPredefinedValue(ID3DXEffect* effect, const DrawAr
   // The rest is the renderer's own per-draw value.
   float value[16];
   uint32_t result = 0;
-  if (!args.values || !args.values->PredefinedValue(id, args.context, false, value, result)) return false;
+  if (!args.values || !args.values->PredefinedValue(id, 0, args.context, false, value, result)) return false;
   if (id <= kEffectLastCamera) {
     const D3DXMATRIX matrix = EffectMatrixFrom(value);
     return SUCCEEDED(effect->SetMatrix(m_hParameter, &matrix));

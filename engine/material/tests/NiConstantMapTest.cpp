@@ -8,6 +8,7 @@
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/scene/NiMainLibrary.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiSpotLight.h"
 #include "engine/system/NiPointer.h"
@@ -121,6 +122,18 @@ TEST(ConstantMapTablesTest, NothingIsFoundOutsideTheEngineLifetime) {
   EXPECT_FALSE(NiConstantMap::LookUpPredefinedMapping("World", uiId, uiRegisters));
   EXPECT_FALSE(NiConstantMap::LookUpObjectMapping("Dimmer", uiId));
   EXPECT_EQ(uiId, 5u);
+}
+
+TEST(ConstantMapTablesTest, TheCoreLibraryBuildsAndFreesTheTables) {
+  NiMainLibraryShutdown();
+  uint32_t uiId = 0;
+  uint32_t uiRegisters = 0;
+  EXPECT_FALSE(NiConstantMap::LookUpObjectMapping("Dimmer", uiId));
+  NiMainLibraryInit();
+  ASSERT_TRUE(NiConstantMap::LookUpPredefinedMapping("WorldViewProj_3", uiId, uiRegisters));
+  EXPECT_EQ(uiId, 11u);
+  ASSERT_TRUE(NiConstantMap::LookUpObjectMapping("Dimmer", uiId));
+  EXPECT_EQ(uiId, 1u);
 }
 
 TEST(ConstantMapEffectsTest, ObjectTypesPickEnabledEffectsOfTheirKind) {

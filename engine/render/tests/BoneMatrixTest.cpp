@@ -8,6 +8,7 @@
 
 #include "engine/render/NiDX9VertexBufferManager.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/tests/SkinTestScene.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTriShape.h"
@@ -19,32 +20,6 @@
 #include "platform/d3d9/D3D9RecordingBackend.h"
 
 namespace {
-
-// Bone b sits at (b + 1, 0, 0); skin-to-bone is the identity.
-struct BoneMatrixScene {
-  NiPointer<NiNode> m_spRoot = new NiNode;
-  NiPointer<NiNode> m_aspBones[3] = {new NiNode, new NiNode, new NiNode};
-  NiPointer<NiSkinInstance> m_spSkin;
-
-  BoneMatrixScene() {
-    auto* pkRecords = new NiSkinData::BoneRecord[3];
-    NiAVObject* apkBones[3];
-    for (uint32_t b = 0; b < 3; ++b) {
-      pkRecords[b].m_kSkinToBone.MakeIdentity();
-      m_aspBones[b]->SetTranslate(NiPoint3(float(b + 1), 0.0f, 0.0f));
-      m_aspBones[b]->Update(0.0f);
-      apkBones[b] = m_aspBones[b];
-    }
-    NiTransform kIdentity;
-    kIdentity.MakeIdentity();
-    NiPoint3 akVertices[1];
-    m_spSkin = new NiSkinInstance(new NiSkinData(3, pkRecords, kIdentity, akVertices), m_spRoot, apkBones);
-  }
-  const float* Register(uint32_t uiBone, uint32_t uiRegister) const {
-    const auto* pfMatrices = static_cast<const float*>(m_spSkin->GetBoneMatrices());
-    return pfMatrices + (uiBone * m_spSkin->GetBoneMatrixRegisters() + uiRegister) * 4;
-  }
-};
 
 std::string g_kBoneMatrixMessages;
 void CollectBoneMatrixMessage(const char* pcText) { g_kBoneMatrixMessages += pcText; }
@@ -106,7 +81,7 @@ class BoneMatrixTest : public ::testing::Test {
 };
 
 TEST_F(BoneMatrixTest, MatricesAreLaidOutPerBoneOncePerFrame) {
-  BoneMatrixScene kScene;
+  rendertest::BoneMatrixScene kScene;
   m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, true);
   ASSERT_NE(kScene.m_spSkin->GetBoneMatrices(), nullptr);
   EXPECT_EQ(kScene.m_spSkin->GetBoneMatrixAllocSize(), 3u * 64u);
@@ -133,7 +108,7 @@ TEST_F(BoneMatrixTest, MatricesAreLaidOutPerBoneOncePerFrame) {
 }
 
 TEST_F(BoneMatrixTest, PartitionBonesOutsideTheMatricesAreNotSent) {
-  BoneMatrixScene kScene;
+  rendertest::BoneMatrixScene kScene;
   m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, false);
   uint16_t ausBones[3] = {2, 7, 0};  // 7: no such bone
   NiSkinPartition::Partition kPartition;

@@ -12,9 +12,22 @@
 #include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/tests/SkinTestScene.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiEffectState.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/render/NiDX9FragmentShader.h"
+#include "engine/scene/NiFloatExtraData.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiSCMExtraData.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTextureEffect.h"
+#include "engine/scene/NiTextureTransform.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/d3d9/D3D9Caps.h"
 
@@ -35,6 +48,19 @@ bool ConstantMapMessageSeen(const std::string& kPart) {
 }
 
 using MapEntry = NiConstantMapEntry;
+
+NiTriShape* ConstantMapTestShape() {
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+  auto* pkTriangle = new uint16_t[3]{0, 1, 2};
+  return new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, pkTriangle));
+}
+
+NiSourceTexture* ConstantMapTestTexture(uint32_t uiWidth, uint32_t uiHeight) {
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 2;
+  kPrefs.m_eMipMapped = 0;
+  return NiSourceTexture::Create(new NiPixelData(uiWidth, uiHeight, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs);
+}
 
 }  // namespace
 
@@ -72,6 +98,19 @@ class NiD3DShaderConstantMapTest : public ::testing::Test {
   const float* Register(uint32_t uiRegister) {
     return m_spRenderer->GetRenderState()->GetConstantCache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT) +
            uiRegister * 4;
+  }
+  uint32_t Predefined(const char* pcKey, uint32_t uiRegister, uint32_t uiExtra = 0) {
+    return m_spMap->RegisterEntry(pcKey, MapEntry::PREDEFINED, uiExtra, uiRegister, 0, NiFixedString(), 0, 0, nullptr,
+                                  false);
+  }
+  // Registers that a value of (0, 0, 0, 0) must overwrite.
+  void FillRegisters(uint32_t uiFirst, uint32_t uiCount) {
+    std::vector<float> kMarks(uiCount * 4, 7.0f);
+    m_spRenderer->GetRenderState()->GetConstantCache().SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, uiFirst,
+                                                                 kMarks.data(), uiCount);
+  }
+  void ExpectRegister(uint32_t uiRegister, std::vector<float> kValues) {
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(Register(uiRegister)[i], kValues[i]) << uiRegister << "." << i;
   }
   uint32_t Literal(const char* pcKey, uint32_t uiRegister, const std::vector<float>& kValues, uint32_t uiStride = 4) {
     return m_spMap->RegisterEntry(pcKey, MapEntry::LITERAL | MapEntry::ATTRIB_FLOAT, 0, uiRegister, 0, NiFixedString(),
@@ -250,4 +289,259 @@ TEST_F(NiD3DShaderConstantMapTest, ObjectConstantsFollowTheShaderLightNumbering)
   // The second point light is missing: the defaults stand, with a warning.
   EXPECT_EQ(Register(4)[0], 1.0f);
   EXPECT_TRUE(ConstantMapMessageSeen("Constant Attenuation references a nonexistent NiDynamicEffect"));
+}
+
+TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTheMaps) {
+  NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
+  auto* pkTransform = new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.0f, NiPoint2(2.0f, 3.0f), NiPoint2(0, 0),
+                                             NiTextureTransform::MAX_TRANSFORM);
+  const auto eWrap = NiTexturingProperty::WRAP_S_WRAP_T;
+  const auto eBilerp = NiTexturingProperty::FILTER_BILERP;
+  spTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
+                        new NiTexturingProperty::Map(ConstantMapTestTexture(8, 4), 0, eWrap, eBilerp, pkTransform));
+  auto* pkGlowTransform =
+      new NiTextureTransform(NiPoint2(1, 1), 0.0f, NiPoint2(1, 1), NiPoint2(0, 0), NiTextureTransform::MAX_TRANSFORM);
+  auto* pkGlow = new NiTexturingProperty::Map(ConstantMapTestTexture(16, 16), 0, eWrap, eBilerp, pkGlowTransform);
+  pkGlow->SetEnabled(false);
+  spTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, pkGlow);
+  spTexturing->SetDecalAt(0, new NiTexturingProperty::Map(ConstantMapTestTexture(4, 4), 0));
+  spTexturing->SetDecalAt(1, new NiTexturingProperty::Map(ConstantMapTestTexture(2, 32), 0));
+  spTexturing->SetShaderMapAt(0, new NiTexturingProperty::ShaderMap(ConstantMapTestTexture(4, 4), 0, 0));
+  auto* pkBump = new NiTexturingProperty::BumpMap(ConstantMapTestTexture(4, 4), 0);
+  pkBump->m_fBumpMat00 = 0.1f, pkBump->m_fBumpMat01 = 0.2f, pkBump->m_fBumpMat10 = 0.3f, pkBump->m_fBumpMat11 = 0.4f;
+  pkBump->m_fLumaScale = 3.0f, pkBump->m_fLumaOffset = 0.75f;
+  spTexturing->SetMapAt(NiTexturingProperty::BUMP_INDEX, pkBump);
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  spState->SetProperty(spTexturing);
+  const NiMatrix3& kM = pkTransform->GetMatrix();
+
+  ASSERT_EQ(Predefined("TexTransformBase", 0), 0u);
+  ASSERT_EQ(Predefined("TexTransformBaseTranspose", 4), 0u);
+  ASSERT_EQ(Predefined("TexTransformDecal", 8, 2), 0u);  // the third decal: there are two
+  ASSERT_EQ(Predefined("TexTransformGlow", 12), 0u);     // switched off
+  ASSERT_EQ(Predefined("TexSizeBase", 16), 0u);
+  ASSERT_EQ(Predefined("TexSizeDecal", 17, 1), 0u);
+  ASSERT_EQ(Predefined("TexSizeGlow", 18), 0u);
+  ASSERT_EQ(Predefined("TexSizeShader", 19, 1), 0u);  // one shader map only
+  ASSERT_EQ(Predefined("BumpMatrix", 20), 0u);
+  ASSERT_EQ(Predefined("BumpLumaAndScale", 21), 0u);
+  ASSERT_EQ(Predefined("ParallaxOffset", 22), 0u);
+  FillRegisters(0, 23);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkState = spState;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+
+  // The 3x3 map transform's rows become columns; its translation the fourth
+  // row; the third row and column and the corner stay empty.
+  ExpectRegister(0, {kM.GetEntry(0, 0), kM.GetEntry(1, 0), 0, 0});
+  ExpectRegister(1, {kM.GetEntry(0, 1), kM.GetEntry(1, 1), 0, 0});
+  ExpectRegister(2, {0, 0, 0, 0});
+  ExpectRegister(3, {kM.GetEntry(0, 2), kM.GetEntry(1, 2), 0, 0});
+  EXPECT_FLOAT_EQ(kM.GetEntry(0, 0), 2.0f);  // the scale reached the map's matrix
+  ExpectRegister(4, {kM.GetEntry(0, 0), kM.GetEntry(0, 1), 0, kM.GetEntry(0, 2)});
+  ExpectRegister(7, {0, 0, 0, 0});
+  for (uint32_t uiFirst : {8u, 12u}) {
+    for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+      std::vector<float> kRow(4, 0.0f);
+      kRow[uiRow] = 1.0f;
+      ExpectRegister(uiFirst + uiRow, kRow);
+    }
+  }
+  ExpectRegister(16, {8, 4, 0, 0});
+  ExpectRegister(17, {2, 32, 0, 0});
+  ExpectRegister(18, {0, 0, 0, 0});
+  ExpectRegister(19, {0, 0, 0, 0});
+  ExpectRegister(20, {0.1f, 0.2f, 0.3f, 0.4f});
+  ExpectRegister(21, {0.75f, 3.0f, 0, 0});
+  ExpectRegister(22, {0, 0, 0, 0});
+
+  // Without the maps the bump values take their defaults.
+  FillRegisters(20, 2);
+  spTexturing->SetMapAt(NiTexturingProperty::BUMP_INDEX, nullptr);
+  delete pkBump;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(20, {1, 1, 1, 1});
+  ExpectRegister(21, {0, 1, 0, 0});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, SkinTransformsAndTheBonePaletteComeFromTheSkin) {
+  // Bone b sits at (b + 1, 0, 0); the skin's world moves by 5 along x.
+  rendertest::BoneMatrixScene kScene;
+  NiSkinInstance* pkSkin = kScene.m_spSkin;
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_Translate = NiPoint3(5, 0, 0);
+  m_spRenderer->CalculateBoneMatrices(*pkSkin, kWorld, true, 3, true);
+  // The partition lists bone 2, bone 0 and a bone number past the skin's.
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usBones = 3;
+  kPartition.m_pusBones = new uint16_t[3]{2, 0, 9};
+  NiGeometryBufferData kBuffers;
+  kBuffers.SetPartition(&kPartition);
+
+  ASSERT_EQ(Predefined("SkinBoneMatrix3", 0, 3u << 16), 0u);
+  ASSERT_EQ(Predefined("SkinWorld", 10), 0u);
+  ASSERT_EQ(Predefined("SkinWorldTranspose", 14), 0u);
+  ASSERT_EQ(Predefined("InvSkinWorld", 18), 0u);
+  FillRegisters(0, 22);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkSkin = pkSkin;
+  kContext.pkBuffers = &kBuffers;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  // Three transposed registers per bone: the translation ends the first.
+  ExpectRegister(0, {1, 0, 0, 3});
+  ExpectRegister(3, {1, 0, 0, 1});
+  ExpectRegister(6, {0, 0, 0, 0});
+  ExpectRegister(5, {0, 0, 1, 0});
+  ExpectRegister(8, {0, 0, 0, 0});
+  ExpectRegister(13, {5, 0, 0, 1});
+  ExpectRegister(14, {1, 0, 0, 5});
+  ExpectRegister(21, {-5, 0, 0, 1});
+
+  // Without a skin these constants are left as they were.
+  FillRegisters(0, 22);
+  NiD3DShaderConstantMap::DrawContext kUnskinned;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kUnskinned));
+  ExpectRegister(0, {7, 7, 7, 7});
+  ExpectRegister(13, {7, 7, 7, 7});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, TextureEffectValuesAreTakenIntoModelSpace) {
+  NiPointer<NiTextureEffect> spShadow = new NiTextureEffect;
+  spShadow->SetTextureType(NiTextureEffect::PROJECTED_SHADOW);
+  NiMatrix3 kProjection;
+  kProjection.MakeIdentity();
+  kProjection.SetEntry(0, 0, 2), kProjection.SetEntry(1, 1, 3), kProjection.SetEntry(2, 2, 4);
+  spShadow->SetModelProjectionMatrix(kProjection);
+  spShadow->SetModelProjectionTranslation(NiPoint3(1, 2, 3));
+  spShadow->SetModelClippingPlane(NiPlane(NiPoint3(0, 0, 1), 5.0f));
+  spShadow->SetClippingPlaneEnable(true);
+  spShadow->Update(0.0f);
+  NiPointer<NiEffectState> spEffects = new NiEffectState;
+  spEffects->AddEffect(spShadow);
+  // The geometry is turned a quarter about z (x goes to y) and raised by 10.
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_Rotate.SetEntry(0, 0, 0), kWorld.m_Rotate.SetEntry(0, 1, -1);
+  kWorld.m_Rotate.SetEntry(1, 0, 1), kWorld.m_Rotate.SetEntry(1, 1, 0);
+  kWorld.m_Translate = NiPoint3(0, 0, 10);
+  const uint32_t uiShadow = MapEntry::OBJECT | (uint32_t(NiConstantMap::OT_PROJECTED_SHADOW_MAP) << 8);
+  struct Registered {
+    const char* pcKey;
+    uint32_t uiRegister;
+  } aEntries[] = {{"ModelProjectionMatrix", 0}, {"ModelProjectionTranslation", 3}, {"WorldClippingPlane", 4},
+                  {"ModelClippingPlane", 5},    {"ModelProjectionTransform", 6}};
+  for (const Registered& kEntry : aEntries) {
+    ASSERT_EQ(m_spMap->RegisterEntry(kEntry.pcKey, uiShadow, 0, kEntry.uiRegister, 0, NiFixedString(), 0, 0, nullptr,
+                                     false),
+              0u)
+        << kEntry.pcKey;
+  }
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkEffects = spEffects;
+  kContext.pkWorld = &kWorld;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  // The turned-back rotation times the projection, for row vectors.
+  ExpectRegister(0, {0, -2, 0, 0});
+  ExpectRegister(1, {3, 0, 0, 0});
+  ExpectRegister(2, {0, 0, 4, 0});
+  ExpectRegister(3, {2, -1, -7, 1});
+  ExpectRegister(4, {0, 0, 1, 5});
+  ExpectRegister(5, {0, 0, 1, -5});
+  ExpectRegister(6, {0, -2, 0, 0});
+  ExpectRegister(9, {2, -1, -7, 1});
+
+  spShadow->SetClippingPlaneEnable(false);
+  FillRegisters(4, 2);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 0, 0, 0});
+  ExpectRegister(5, {0, 0, 0, 0});
+}
+
+TEST_F(NiD3DShaderConstantMapTest, CachedGeometryReusesItsSavedConstantsAndRecomputesTransforms) {
+  NiPointer<NiTriShape> spShape = ConstantMapTestShape();
+  spShape->SetShaderCacheEnabled(true);
+  NiPointer<NiMaterialProperty> spMaterial = new NiMaterialProperty;
+  spMaterial->SetDiffuseColor(NiColor(1, 0, 0));
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  spState->SetProperty(spMaterial);
+  ASSERT_EQ(Predefined("World", 0), 0u);
+  ASSERT_EQ(Predefined("MaterialDiffuse", 4), 0u);
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_Translate = NiPoint3(1, 0, 0);
+  m_spRenderer->SetModelTransform(kWorld, false);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkGeometry = spShape;
+  kContext.pkState = spState;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  EXPECT_FALSE(spShape->GetShaderCacheStale());
+  ASSERT_NE(spShape->GetShaderCacheBlock(), nullptr);
+  EXPECT_EQ(spShape->GetShaderCacheSize(), 5u);
+
+  // Another geometry drew in between; this one moved and changed colour.
+  FillRegisters(0, 5);
+  spMaterial->SetDiffuseColor(NiColor(0, 1, 0));
+  kWorld.m_Translate = NiPoint3(2, 0, 0);
+  m_spRenderer->SetModelTransform(kWorld, false);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(3, {2, 0, 0, 1});
+  ExpectRegister(4, {1, 0, 0, 1});
+
+  // A later pass of the same draw sets all of its constants.
+  kContext.uiPass = 1;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 1, 0, 1});
+  // A stale cache is filled again.
+  kContext.uiPass = 0;
+  FillRegisters(4, 1);
+  spShape->SetShaderCacheStale(true);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(4, {0, 1, 0, 1});
+  EXPECT_FALSE(spShape->GetShaderCacheStale());
+}
+
+TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
+  NiPointer<NiTriShape> spShape = ConstantMapTestShape();
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.5f));
+  ASSERT_EQ(m_spMap->RegisterEntry("Gloss", MapEntry::ATTRIBUTE | MapEntry::ATTRIB_FLOAT, 0, 2, 1, NiFixedString(), 0,
+                                   0, nullptr, false),
+            0u);
+  // The shader made the cache when the geometry took it.
+  NiMaterialKey kKey;
+  NiPointer<NiDX9FragmentShader> spShader = new NiDX9FragmentShader(kKey);
+  spShader->SetD3DRenderer(m_spRenderer);
+  uint32_t uiPass = 0;
+  ASSERT_TRUE(spShader->AppendRenderPass(uiPass));
+  ASSERT_TRUE(spShader->AppendRenderPass(uiPass));
+  spShader->SetVertexConstantMap(m_spMap);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  auto* pkCache = NiDynamicCast<NiSCMExtraData>(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME));
+  ASSERT_NE(pkCache, nullptr);
+  EXPECT_EQ(pkCache->GetCapacity(0), 0u);
+  ASSERT_EQ(pkCache->GetCapacity(1), 2u);  // the shader-wide vertex map once per pass
+  EXPECT_EQ(pkCache->GetEntries(1)[1].m_uiTag, 0xFF0002u);
+
+  // Drawn: the cursor starts again and passes the entry it finds.
+  pkCache->SetFillCount(1, 0);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkGeometry = spShape;
+  kContext.uiPass = 1;
+  kContext.bShaderWide = true;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(2, {0.5f, 0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(pkCache->GetFillCount(1), 1u);
+
+  // The cached extra data was replaced: the new one is found and cached.
+  spShape->RemoveExtraData("Gloss");
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.25f));
+  pkCache->SetFillCount(1, 0);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  EXPECT_EQ(pkCache->GetEntries(1)[0].m_pkExtraData, spShape->GetExtraData("Gloss"));
+
+  // Set up again, the old cache goes; a shader without such entries adds none.
+  spShader->SetVertexConstantMap(nullptr);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  EXPECT_EQ(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME), nullptr);
 }

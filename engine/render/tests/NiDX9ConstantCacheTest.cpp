@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/system/NiMemory.h"
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 
@@ -74,20 +75,34 @@ TEST_F(ConstantCacheTest, VertexBlocksSaveFromZeroAndRestoreDirty) {
   const std::vector<float> kValues(16, 2.0f);
   ASSERT_TRUE(kCache.SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, 2, kValues.data(), 4));
   NiDX9ConstantCache::VertexBlock kBlock;
-  kCache.SaveVertexBlock(kBlock, false);
+  ASSERT_TRUE(kCache.SaveVertexBlock(kBlock, false));
+  ASSERT_NE(kBlock.pfData, nullptr);
   EXPECT_EQ(kBlock.iCount, 6);
-  EXPECT_EQ(kBlock.kData[2 * 4], 2.0f);
+  EXPECT_EQ(kBlock.pfData[2 * 4], 2.0f);
   kCache.Flush(false);
+  EXPECT_FALSE(kCache.SaveVertexBlock(kBlock, false));  // nothing dirty
   kCache.RestoreVertexBlock(kBlock);
   Log().Forget();
   kCache.Flush(false);
   EXPECT_EQ(LastArgs(), (std::vector<uint32_t>{0, 6}));
 
-  NiDX9ConstantCache::VertexBlock kTooLarge;
-  kTooLarge.kData.assign(4 * 300, 0.0f);
-  kTooLarge.iCount = 300;
+  // A smaller range is written in place; a larger one needs a new block.
+  float* pfFirst = kBlock.pfData;
+  ASSERT_TRUE(kCache.SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, 0, kValues.data(), 1));
+  ASSERT_TRUE(kCache.SaveVertexBlock(kBlock, false));
+  EXPECT_EQ(kBlock.pfData, pfFirst);
+  EXPECT_EQ(kBlock.iCount, 1);
+  ASSERT_TRUE(kCache.SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, 8, kValues.data(), 1));
+  ASSERT_TRUE(kCache.SaveVertexBlock(kBlock, false));
+  EXPECT_NE(kBlock.pfData, pfFirst);
+  EXPECT_EQ(kBlock.iCount, 9);
+  NiMemAlignedFree(pfFirst);
+  kCache.Flush(false);
+
+  NiDX9ConstantCache::VertexBlock kTooLarge{kBlock.pfData, 300};
   kCache.RestoreVertexBlock(kTooLarge);
   EXPECT_TRUE(kCache.IsClean(NiDX9ConstantCache::VERTEX_FLOAT));
+  NiMemAlignedFree(kBlock.pfData);
 }
 
 }  // namespace

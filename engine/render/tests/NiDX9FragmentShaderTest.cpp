@@ -10,6 +10,9 @@
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/render/tests/SkinTestScene.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiGeometryBufferData.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -155,4 +158,32 @@ TEST_F(NiDX9FragmentShaderTest, PassesTakeProgramsMapsAndBlending) {
   EXPECT_EQ(pfRegister[2], 0.75f);
   ASSERT_NE(m_spShader->CreateShaderDeclaration(4, 1), nullptr);
   EXPECT_EQ(m_spShader->GetDeclaration()->GetStreamCount(), 1u);
+}
+
+TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
+  rendertest::BoneMatrixScene kScene;
+  NiSkinInstance* pkSkin = kScene.m_spSkin;
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usBones = 1;
+  kPartition.m_usBonesPerVertex = 2;
+  kPartition.m_pusBones = new uint16_t[1]{0};
+  NiGeometryBufferData kBuffers;
+  kBuffers.SetPartition(&kPartition);
+  kWorld.m_Translate = NiPoint3(0, 4, 0);
+  NiBound kBound;
+  uint32_t uiPass = 0;
+  ASSERT_TRUE(m_spShader->AppendRenderPass(uiPass));
+  ASSERT_EQ(m_spShader->FirstPass(), 1u);
+  EXPECT_EQ(m_spShader->SetupTransformations(nullptr, pkSkin, nullptr, &kBuffers, nullptr, nullptr, kWorld, kBound),
+            0u);
+  // Three registers per bone, transposed: the bone's translation ends the
+  // first; the skin-to-world matrix is kept with them.
+  ASSERT_EQ(pkSkin->GetBoneMatrixRegisters(), 3u);
+  EXPECT_EQ(kScene.Register(1, 0)[3], 2.0f);
+  ASSERT_NE(pkSkin->GetSkinToWorldWorldToSkin(), nullptr);
+  EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
+  EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(D3DRS_VERTEXBLEND), NiDX9StateCache::VertexBlendFor(2));
+  EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 4.0f);
 }

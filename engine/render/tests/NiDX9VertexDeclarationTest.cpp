@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/NiD3DShaderDeclaration.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiGeometryData.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 
 namespace {
@@ -95,6 +97,18 @@ TEST(VertexDeclarationUsageTest, SemanticsMapToInputs) {
     EXPECT_EQ(uiUsage, kCase.uiUsage);
     EXPECT_EQ(uiMethod, 0u);
   }
+}
+
+// The geometry answers for the same numbers the declarations ask for:
+// tangents 13, binormals 14 (both present with normals and a tangent method).
+TEST(VertexDeclarationUsageTest, GeometryAndDeclarationsNumberTangentsAlike) {
+  EXPECT_EQ(uint32_t(NiGeometryData::SEMANTIC_TANGENT), uint32_t(NiD3DShaderDeclaration::SHADERPARAM_NI_TANGENT));
+  EXPECT_EQ(uint32_t(NiGeometryData::SEMANTIC_BINORMAL), uint32_t(NiD3DShaderDeclaration::SHADERPARAM_NI_BINORMAL));
+  EXPECT_EQ(uint32_t(NiGeometryData::SEMANTIC_TANGENT), 13u);
+  int32_t iInput = -1;
+  uint32_t uiType = 0, uiUsage = 0, uiMethod = 0;
+  ASSERT_TRUE(NiDX9VertexDeclaration::UsageToInput(6, 0, iInput, uiType, uiUsage, uiMethod));  // TANGENT
+  EXPECT_EQ(iInput, int32_t(NiGeometryData::SEMANTIC_TANGENT));
 }
 
 }  // namespace

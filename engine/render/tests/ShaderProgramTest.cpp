@@ -174,6 +174,26 @@ TEST_F(ShaderProgramTest, HLSLConstantsResolveByVariableName) {
   EXPECT_FALSE(spProgram->SetShaderConstant(spString, afTint));
 }
 
+TEST_F(ShaderProgramTest, HLSLArraysSendNoMoreElementsThanGiven) {
+  const char acPalette[] =
+      "float4x3 Bones[4];\n"
+      "float4 main(float4 p : POSITION) : POSITION { return float4(mul(p, Bones[0]), 1); }\n";
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Palette", acPalette);
+  ASSERT_NE(spProgram, nullptr);
+  NiPointer<NiConstantMapEntry> spEntry = new NiConstantMapEntry("Bones");
+  spEntry->SetFlags(NiConstantMapEntry::PREDEFINED | NiConstantMapEntry::ATTRIB_MATRIX3);
+  // Two elements of three registers for a variable of four: the registers
+  // of the other two are not read from past the data.
+  std::vector<float> kTwo(2 * 12, 1.0f);
+  std::vector<float> kMarks(12 * 4, 7.0f);
+  Cache().SetFloats(NiDX9ConstantCache::VERTEX_FLOAT, 0, kMarks.data(), 12);
+  ASSERT_TRUE(spProgram->SetShaderConstantArray(spEntry, kTwo.data(), 2, 3));
+  EXPECT_EQ(spEntry->GetRegisterCount(), 12u);
+  const float* pfRegisters = Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT) + spEntry->GetShaderRegister() * 4;
+  EXPECT_EQ(pfRegisters[5 * 4], 1.0f);
+  EXPECT_EQ(pfRegisters[6 * 4], 7.0f);
+}
+
 TEST_F(ShaderProgramTest, CreatorsHandFlagsAndCodeOn) {
   NiD3DShaderProgramCreator* pkAssembly = NiD3DShaderProgramFactory::GetProgramCreator("vsh");
   ASSERT_NE(pkAssembly, nullptr);

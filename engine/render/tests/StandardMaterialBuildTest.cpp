@@ -10,11 +10,14 @@
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
+#include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3dx/D3DXShader.h"
 
 class StandardMaterialBuildTest : public ::testing::Test {
@@ -120,4 +123,34 @@ TEST_F(StandardMaterialBuildTest, RendererStartsWithTheStandardMaterialAsDefault
   EXPECT_NE(dynamic_cast<NiDX9FragmentShader*>(
                 pkDefault->GetCurrentShader(m_spShape, nullptr, m_spState, &m_kEffects, 0)),
             nullptr);
+}
+
+TEST_F(StandardMaterialBuildTest, DevicesBelowShaderModelTwoDrawWithTheDefaultShaderMaterial) {
+  // On this shader model 2.0 device the shader material waits to be chosen.
+  auto* pkShaderMaterial = dynamic_cast<NiSingleShaderMaterial*>(m_spRenderer->GetDefaultShaderMaterial());
+  ASSERT_NE(pkShaderMaterial, nullptr);
+  EXPECT_EQ(pkShaderMaterial->GetCachedShader(), m_spRenderer->GetDefaultShader());
+  m_spRenderer->UseDefaultShaderMaterial();
+  EXPECT_EQ(m_spRenderer->GetDefaultMaterial(), pkShaderMaterial);
+  m_spRenderer->SetDefaultMaterial(nullptr);
+  EXPECT_NE(dynamic_cast<NiStandardMaterial*>(m_spRenderer->GetDefaultMaterial()), nullptr);
+
+  m_spRenderer = nullptr;
+  D3D9Machine::Get().Reset();
+  NiDX9Renderer::ShutdownDirect3D();
+  D3D9Machine::Get().m_kAdapters[0].kHalCaps = D3D9MakeCaps(D3DDEVTYPE_HAL, D3DVS_VERSION(1, 1), D3DPS_VERSION(1, 4));
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 32;
+  m_spRenderer = NiDX9Renderer::Create(kParams);
+  ASSERT_NE(m_spRenderer, nullptr);
+  // Both the initial and the current default material are now the shader
+  // material, and it hands out the fixed-function default shader.
+  NiMaterial* pkDefault = m_spRenderer->GetDefaultMaterial();
+  EXPECT_EQ(pkDefault, m_spRenderer->GetDefaultShaderMaterial());
+  EXPECT_EQ(m_spRenderer->GetInitialDefaultMaterial(), pkDefault);
+  EXPECT_EQ(pkDefault->GetCurrentShader(m_spShape, nullptr, m_spState, &m_kEffects,
+                                        NiShaderFactory::DEFAULT_IMPLEMENTATION),
+            m_spRenderer->GetDefaultShader());
+  EXPECT_TRUE(D3DXCompileLog::Records().empty());
 }
