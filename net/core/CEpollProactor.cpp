@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <iterator>
 #include <new>
 
 #include "net/core/CEpollAccept.h"
@@ -18,10 +17,9 @@
 namespace Tesk {
 namespace {
 
-constexpr int kMaxEvents = 64;
-
-// The engine whose completion this thread is delivering, if any.
-thread_local const CEpollProactor* t_pkDelivering = nullptr;
+// One ready socket per wait: the other threads waiting in the set take the
+// rest, instead of this one attempting them all before it delivers.
+constexpr int kMaxEvents = 1;
 
 int64_t MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
@@ -35,8 +33,9 @@ int64_t MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
 CEpollProactor::CEpollProactor()
     : m_hEpoll(epoll_create1(EPOLL_CLOEXEC)), m_hWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   if (!IsOpen()) return;
+  // Edge-triggered: each poke wakes one waiting thread, not every one.
   epoll_event wake{};
-  wake.events = EPOLLIN;
+  wake.events = EPOLLIN | EPOLLET;
   wake.data.fd = m_hWake;
   if (epoll_ctl(m_hEpoll, EPOLL_CTL_ADD, m_hWake, &wake) == 0) return;
   ::close(m_hWake);
@@ -97,51 +96,48 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
                                                                                           waitTime->sec() * 1000000)
                           : std::chrono::steady_clock::time_point::max();
   std::unique_lock<std::mutex> lock(m_kLock);
+  ++m_iActive;
   for (;;) {
     if (!m_kDone.empty()) {
       ACE_POSIX_Asynch_Result* result = m_kDone.front();
       m_kDone.pop_front();
-      // Someone else takes the rest, or the polling seat this thread leaves.
-      if (!m_kDone.empty() || !m_bPolling) WakeOne();
-      ++m_iDelivering;
+      // A waiting thread takes the rest.
+      if (!m_kDone.empty() && m_iWaiting > 0) Poke();
       lock.unlock();
-      t_pkDelivering = this;
       application_specific_code(result, result->bytes_transferred(), nullptr, result->error());
-      t_pkDelivering = nullptr;
-      --m_iDelivering;
+      --m_iActive;
       return 1;
     }
     if (!IsOpen()) {
+      --m_iActive;
       errno = ESHUTDOWN;
       return -1;
     }
     const int timeoutMs = waitTime != nullptr ? static_cast<int>(MillisecondsUntil(deadline)) : -1;
-    if (!m_bPolling) {
-      if (!Poll(lock, timeoutMs)) return -1;
-    } else {
-      ++m_iIdleThreads;
-      if (waitTime != nullptr) {
-        m_kIdle.wait_until(lock, deadline);
-      } else {
-        m_kIdle.wait(lock);
-      }
-      --m_iIdleThreads;
+    if (!Poll(lock, timeoutMs)) {
+      --m_iActive;
+      return -1;
     }
-    if (waitTime != nullptr && m_kDone.empty() && std::chrono::steady_clock::now() >= deadline) return 0;
+    if (waitTime != nullptr && m_kDone.empty() && std::chrono::steady_clock::now() >= deadline) {
+      --m_iActive;
+      return 0;
+    }
   }
 }
 
-// Waits in the epoll set with the lock released and hands what is ready to
-// its queues. False when the set failed.
+// Waits in the epoll set with the lock released, beside every other idle
+// thread, and hands what is ready to its queues. False when the set failed.
 bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   epoll_event events[kMaxEvents];
-  m_bPolling = true;
+  --m_iActive;
+  ++m_iWaiting;
   const ACE_HANDLE epoll = m_hEpoll;
   lock.unlock();
   const int count = epoll_wait(epoll, events, kMaxEvents, timeoutMs);
   const int error = errno;
   lock.lock();
-  m_bPolling = false;
+  --m_iWaiting;
+  ++m_iActive;
   if (count < 0) return error == EINTR;
   for (int i = 0; i < count; ++i) {
     if (events[i].data.fd != m_hWake) {
@@ -171,26 +167,20 @@ void CEpollProactor::Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t 
 
 int CEpollProactor::post_completion(ACE_POSIX_Asynch_Result* result) {
   std::lock_guard<std::mutex> guard(m_kLock);
-  m_kDone.push_back(result);
-  WakeOneForNew();
+  Queue(result);
   return 0;
 }
 
-// A completion queued by a handler this engine runs waits for that
-// handler's thread, which looks at the queue as soon as the handler
-// returns: waking another thread for it would only add a hand-off.
-void CEpollProactor::WakeOneForNew() {
-  if (t_pkDelivering != this) WakeOne();
+// A thread that is active in the engine (attempting operations, or running
+// a handler) looks at the queue before it waits again: a completion needs
+// a waiting thread woken only when none is.
+void CEpollProactor::Queue(ACE_POSIX_Asynch_Result* result) {
+  m_kDone.push_back(result);
+  if (m_iActive == 0 && m_iWaiting > 0) Poke();
 }
 
-// An idle thread, else the polling one; neither while some thread delivers
-// a completion: it looks at the queue again before it waits.
-void CEpollProactor::WakeOne() {
-  if (m_iIdleThreads > 0) {
-    m_kIdle.notify_one();
-    return;
-  }
-  if (!m_bPolling || m_bPoked || m_iDelivering > 0) return;
+void CEpollProactor::Poke() {
+  if (m_bPoked) return;
   const uint64_t poke = 1;
   m_bPoked = ::write(m_hWake, &poke, sizeof(poke)) == sizeof(poke);
 }
@@ -198,8 +188,7 @@ void CEpollProactor::WakeOne() {
 void CEpollProactor::Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error) {
   result->set_bytes_transferred(bytes);
   result->set_error(static_cast<u_long>(error));
-  m_kDone.push_back(result);
-  WakeOneForNew();
+  Queue(result);
 }
 
 int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
@@ -287,9 +276,8 @@ CEpollProactor::Outcome CEpollProactor::Attempt(int fd, Operation& op) {
 void CEpollProactor::Settle(int fd) {
   auto found = m_kSockets.find(fd);
   if (found == m_kSockets.end()) return;
-  Socket& socket = found->second;
-  Arm(fd, socket);
-  if (IsIdle(socket)) m_kSockets.erase(found);
+  Arm(fd, found->second);
+  ForgetIfIdle(found->second);
 }
 
 // Makes the set wait for what the queues still need. One-shot: a firing
@@ -327,7 +315,7 @@ int CEpollProactor::cancel_aio(ACE_HANDLE handle) {
   auto found = m_kSockets.find(handle);
   if (found == m_kSockets.end()) return 1;
   const bool removed = Remove(found->second, nullptr, true);
-  if (IsIdle(found->second)) m_kSockets.erase(found);
+  ForgetIfIdle(found->second);
   return removed ? 0 : 1;
 }
 
@@ -343,9 +331,9 @@ void CEpollProactor::DropOwned(const void* owner) {
 
 bool CEpollProactor::RemoveOwned(const void* owner, bool report) {
   bool removed = false;
-  for (auto entry = m_kSockets.begin(); entry != m_kSockets.end();) {
-    removed = Remove(entry->second, owner, report) || removed;
-    entry = IsIdle(entry->second) ? m_kSockets.erase(entry) : std::next(entry);
+  for (auto& entry : m_kSockets) {
+    removed = Remove(entry.second, owner, report) || removed;
+    ForgetIfIdle(entry.second);
   }
   return removed;
 }
@@ -375,6 +363,13 @@ bool CEpollProactor::Remove(Socket& socket, const void* owner, bool report) {
     }
   }
   return removed;
+}
+
+// An idle socket keeps its entry, and with it its queues' memory, but
+// forgets how the set is armed for it: its descriptor number may come back
+// as a new socket, which is then armed from nothing.
+void CEpollProactor::ForgetIfIdle(Socket& socket) {
+  if (IsIdle(socket)) socket.Armed = 0;
 }
 
 bool CEpollProactor::IsIdle(const Socket& socket) {

@@ -6,14 +6,15 @@
 // to one completion queue that the proactor's threads drain one result per
 // handle_events call, through ACE's own result classes, so handlers written
 // against ACE's stream, acceptor and connector interfaces see what they
-// would with any other proactor. One thread at a time waits in epoll; the
-// others wait for a completion or for the polling seat. A thread that is
-// running a handler looks at the queue again when the handler returns, so
-// a completion queued meanwhile wakes no other thread.
+// would with any other proactor. Every idle thread waits in the epoll set
+// itself, so a ready socket wakes one of them directly, with no hand-off
+// between threads. A thread that is active in the engine (attempting
+// operations or running a handler) looks at the queue again before it
+// waits, so a completion queued meanwhile wakes no other thread; otherwise
+// a poke of the wake-up descriptor wakes one.
 #include <ace/POSIX_Proactor.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -71,8 +72,8 @@ class CEpollProactor : public ACE_POSIX_Proactor {
     std::deque<Operation> Ops;
     bool Busy = false;
   };
-  // Kept only while an operation waits: a descriptor number can come back
-  // as a new socket, which must start from nothing.
+  // One per descriptor number; what it knows of the set is forgotten each
+  // time it goes idle.
   struct Socket {
     Direction Dir[2];
     uint32_t Armed = 0;  // the events the set waits for
@@ -92,24 +93,23 @@ class CEpollProactor : public ACE_POSIX_Proactor {
   void Settle(int fd);
   void Arm(int fd, Socket& socket);
   void Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error);
-  void WakeOne();
-  void WakeOneForNew();
+  void Queue(ACE_POSIX_Asynch_Result* result);
+  void Poke();
   void DeleteQueued();
   // Takes the owner's operations (report: as aborted completions, else
   // discarded); true when it had some.
   bool RemoveOwned(const void* owner, bool report);
   bool Remove(Socket& socket, const void* owner, bool report);
+  static void ForgetIfIdle(Socket& socket);
   static bool IsIdle(const Socket& socket);
   static void Discard(ACE_POSIX_Asynch_Result* result);
 
-  std::mutex m_kLock;  // everything below
-  std::condition_variable m_kIdle;
+  std::mutex m_kLock;  // everything below (m_iActive: changes elsewhere too)
   Sockets m_kSockets;
   std::deque<ACE_POSIX_Asynch_Result*> m_kDone;
-  int m_iIdleThreads = 0;
-  std::atomic<int> m_iDelivering{0};  // threads running a handler
-  bool m_bPolling = false;
-  bool m_bPoked = false;  // the wake-up descriptor holds a count
+  std::atomic<int> m_iActive{0};  // threads in the engine that will look at m_kDone
+  int m_iWaiting = 0;             // threads in (or entering) epoll_wait
+  bool m_bPoked = false;          // a poke is on its way to a waiting thread
   ACE_HANDLE m_hEpoll = ACE_INVALID_HANDLE;
   ACE_HANDLE m_hWake = ACE_INVALID_HANDLE;
 };

@@ -21,14 +21,27 @@ ACE_Message_Block* CRecvChain::ReadBlock() {
 }
 
 bool CRecvChain::ReadRecvBytes(void* destination, size_t count, bool consume) {
-  if (BufferedBytes() < count) return false;
   auto* out = static_cast<uint8_t*>(destination);
+  return TakeRecvBytes(count, consume, [&out](const char* bytes, size_t length) {
+    std::memcpy(out, bytes, length);
+    out += length;
+  });
+}
+
+bool CRecvChain::AppendRecvBytes(std::vector<uint8_t>& out, size_t count) {
+  return TakeRecvBytes(count, true, [&out](const char* bytes, size_t length) {
+    out.insert(out.end(), reinterpret_cast<const uint8_t*>(bytes), reinterpret_cast<const uint8_t*>(bytes) + length);
+  });
+}
+
+template <class Take>
+bool CRecvChain::TakeRecvBytes(size_t count, bool consume, Take take) {
+  if (BufferedBytes() < count) return false;
   for (ACE_Message_Block* block = m_pkRecvBlock; count != 0 && block != nullptr; block = block->cont()) {
-    const size_t take = std::min(count, block->length());
-    std::memcpy(out, block->rd_ptr(), take);
-    if (consume) block->rd_ptr(take);
-    out += take;
-    count -= take;
+    const size_t length = std::min(count, block->length());
+    take(block->rd_ptr(), length);
+    if (consume) block->rd_ptr(length);
+    count -= length;
   }
   DropReadBlocks();
   return true;

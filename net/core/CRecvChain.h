@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Tesk {
 
@@ -29,12 +30,19 @@ class CRecvChain {
   // Copies the first count bytes into the destination; false, copying
   // nothing, when fewer are buffered. With consume they leave the chain.
   bool ReadRecvBytes(void* destination, size_t count, bool consume);
+  // Appends the first count bytes to out, without filling its new room
+  // first, and consumes them; false, taking nothing, when fewer are
+  // buffered.
+  bool AppendRecvBytes(std::vector<uint8_t>& out, size_t count);
   uint64_t BufferedBytes() const;
   void Release();
 
   const ACE_Message_Block* Head() const { return m_pkRecvBlock; }
 
  private:
+  // Hands the first count bytes, block by block, to take(bytes, length).
+  template <class Take>
+  bool TakeRecvBytes(size_t count, bool consume, Take take);
   void DropReadBlocks();
 
   ACE_Message_Block* m_pkRecvBlock = nullptr;

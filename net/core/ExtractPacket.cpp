@@ -16,8 +16,8 @@ eExtract ExtractPacket(CRecvChain& chain, Kt::Stream& packet, tagCorePacketHeade
   packet.Reset();
   const uint64_t buffered = chain.BufferedBytes();
   if (buffered == 0) return eExtract::NeedMore;
-  packet.Resize(buffered);
-  chain.ReadRecvBytes(packet.Data().data(), buffered, true);
+  packet.Reserve(buffered);
+  chain.AppendRecvBytes(packet.Data(), buffered);
   packet.PosAdjust();
   return eExtract::Packet;
 }

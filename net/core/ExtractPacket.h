@@ -28,10 +28,11 @@ eExtract ExtractFrame(CRecvChain& chain, Kt::Stream& packet, H& header, uint32_t
   if (!header.RecvBodySize(bodyLimit, body)) return eExtract::BadFrame;
   if (chain.BufferedBytes() < uint64_t{H::kSize} + body) return eExtract::NeedMore;
   packet.Reset();
-  packet.Resize(lead + body);
   chain.ReadRecvBytes(&header, H::kSize, true);
   if (lead + body > 0) {
-    chain.ReadRecvBytes(packet.Data().data() + lead, body, true);
+    packet.Reserve(lead + body);
+    packet.Resize(lead);
+    chain.AppendRecvBytes(packet.Data(), body);
     packet.PosAdjust();
   }
   return eExtract::Packet;

@@ -1,7 +1,6 @@
 #include "net/core/QdSession.h"
 
 #include <array>
-#include <mutex>
 #include <string>
 
 #include "base/files/LzoCompression.h"
@@ -22,18 +21,11 @@ constexpr uint32_t kPadOffsets = 8;
 constexpr int32_t kMinPad = 4;
 constexpr int32_t kMaxPad = 15;
 
-// Sessions send from many threads at once, and the shared generator has no
-// lock of its own.
-std::mutex& RandomLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-// Filled once with random bytes; slices of it pad the bodies.
+// Filled once with random bytes; slices of it pad the bodies. The shared
+// generator takes its own lock, so sessions may draw from any thread.
 const std::array<uint8_t, 40>& PadTable() {
   static const std::array<uint8_t, 40> table = [] {
     std::array<uint8_t, 40> bytes{};
-    std::lock_guard<std::mutex> guard(RandomLock());
     for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(Kt::RandomBelow(256));
     return bytes;
   }();
@@ -41,7 +33,6 @@ const std::array<uint8_t, 40>& PadTable() {
 }
 
 void DrawPad(uint8_t& offset, uint8_t& length) {
-  std::lock_guard<std::mutex> guard(RandomLock());
   offset = static_cast<uint8_t>(Kt::RandomBelow(kPadOffsets));
   length = static_cast<uint8_t>(Kt::RandomInRange(kMaxPad, kMinPad));
 }

@@ -84,6 +84,7 @@ class Service_Handler : public ACE_Service_Handler, public Kt::CSubject<eNotifyC
   static constexpr int kLingerSeconds = 10;
   static constexpr time_t kRateWindowSeconds = 10;
   static constexpr suseconds_t kQueueWaitMicroseconds = 100;
+  static constexpr size_t kBodyRoom = 32;
 
   static const tagInitCoreDesc& NoCallbacks() {
     static const tagInitCoreDesc desc;
@@ -324,7 +325,11 @@ bool Service_Handler<S>::DeliverPackets() {
 template <class S>
 bool Service_Handler<S>::VSend(const Kt::Stream& packet, bool /*flag*/) {
   if (m_bShutdown) return false;
-  Kt::Stream body(packet);
+  // Room for what the session adds behind the body (padding, flag byte), so
+  // that the copy is not moved again while it is framed.
+  Kt::Stream body;
+  body.Reserve(packet.Data().size() + kBodyRoom);
+  body = packet;
   Kt::CAutoLock sendGuard(m_kSendLock);
   ACE_Message_Block* block = nullptr;
   if (!FrameBlock(packet, body, block)) return FailSend(block);

@@ -223,6 +223,29 @@ TEST_F(EpollProactorTest, AnEndOfStreamCompletesAReadWithNoBytes) {
   EXPECT_EQ(seen.Bytes, 0u);
 }
 
+// A socket whose reads were cancelled keeps no registration once it is
+// closed: a new socket under the same number must be waited for afresh.
+TEST_F(EpollProactorTest, ADescriptorNumberUsedAgainIsWaitedForAfresh) {
+  ACE_Asynch_Read_Stream reader;
+  ASSERT_EQ(reader.open(m_kRecorder, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+  ACE_Message_Block cancelled(8);
+  ASSERT_EQ(reader.read(cancelled, 8, &cancelled), 0);
+  EXPECT_EQ(reader.cancel(), 0);
+  ASSERT_TRUE(m_kRecorder.WaitFor(1));
+
+  int fresh[2] = {-1, -1};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fresh), 0);
+  ASSERT_EQ(dup2(fresh[0], m_hPair[0]), m_hPair[0]);  // closes the old socket
+  close(fresh[0]);
+  close(m_hPair[1]);
+  m_hPair[1] = fresh[1];
+  ACE_Message_Block later(8);
+  ASSERT_EQ(reader.read(later, 8, &later), 0);
+  ASSERT_TRUE(FarSend("fresh"));
+  ASSERT_TRUE(m_kRecorder.WaitFor(2));
+  EXPECT_EQ(m_kRecorder.ByAct(&later).Data, "fresh");
+}
+
 // A listening socket on 127.0.0.1 moved to a descriptor above 1024, which a
 // select-based registration could not take.
 int EpollHighListener(ACE_INET_Addr& bound) {
