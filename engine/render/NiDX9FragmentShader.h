@@ -7,6 +7,8 @@
 
 #include "engine/material/NiMaterialKey.h"
 #include "engine/render/NiD3DShader.h"
+#include "engine/render/NiD3DShaderConstantMap.h"
+#include "engine/render/NiD3DShaderDeclaration.h"
 
 class NiDX9FragmentShader : public NiD3DShader {
  public:
@@ -30,21 +32,22 @@ class NiDX9FragmentShader : public NiD3DShader {
     return 0;
   }
 
+  bool HasConfigurationOperations() const override { return true; }
   // A new declaration of the renderer, made the shader's own.
-  NiD3DShaderDeclaration* CreateShaderDeclaration(uint32_t uiMaxEntries, uint32_t uiStreamCount);
-  bool AppendRenderPass(uint32_t& uiPassIndex);
+  NiD3DShaderDeclaration* CreateShaderDeclaration(uint32_t uiMaxEntries, uint32_t uiStreamCount) override;
+  bool AppendRenderPass(uint32_t& uiPassIndex) override;
   bool SetAlphaOverride(uint32_t uiPassIndex, bool bAlphaBlend, bool bKeepSourceBlend, uint32_t uiSourceBlend,
-                        bool bKeepDestinationBlend, uint32_t uiDestinationBlend);
-  bool SetGPUProgram(uint32_t uiPassIndex, NiGPUProgram* pkProgram, uint32_t& uiProgramType);
+                        bool bKeepDestinationBlend, uint32_t uiDestinationBlend) override;
+  bool SetGPUProgram(uint32_t uiPassIndex, NiGPUProgram* pkProgram, uint32_t& uiProgramType) override;
   // The pass's map of that program type, made when absent; null for a bad
   // pass or type.
-  NiD3DShaderConstantMap* CreateShaderConstantMap(uint32_t uiPassIndex, uint32_t uiProgramType);
+  NiD3DShaderConstantMap* CreateShaderConstantMap(uint32_t uiPassIndex, uint32_t uiProgramType) override;
   // A stage that takes the named texturing map ("Base" ... "Parallax",
   // "Decal" and "Shader" by instance) or effect texture ("ProjectedLight",
   // "ProjectedShadow", "EnvironmentMap", "FogMap" by instance).
   bool AppendTextureSampler(uint32_t uiPassIndex, uint32_t& uiSamplerIndex, const char* pcMapName,
-                            uint32_t uiInstance);
-  const NiMaterialKey& GetInstanceDescriptor() const { return m_kDescriptor; }
+                            uint32_t uiInstance) override;
+  const NiMaterialKey* GetInstanceDescriptor() const override { return &m_kDescriptor; }
 
   // Source word fields of the stages.
   static constexpr uint32_t SOURCE_MAP_SHIFT = 20;

@@ -19,8 +19,7 @@ NiShader* NiDX9FragmentShaderServices::CreateShader(const NiMaterialKey& kDescri
 }
 
 const NiMaterialKey* NiDX9FragmentShaderServices::GetShaderDescriptor(const NiShader* pkShader) const {
-  const auto* pkFragment = dynamic_cast<const NiDX9FragmentShader*>(pkShader);
-  return pkFragment ? &pkFragment->GetInstanceDescriptor() : nullptr;
+  return pkShader ? pkShader->GetInstanceDescriptor() : nullptr;
 }
 
 bool NiDX9FragmentShaderServices::CreateDeclaration(NiShader* pkShader, uint32_t uiMaxEntries, uint32_t uiStreams) {

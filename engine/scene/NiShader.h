@@ -11,8 +11,12 @@
 class NiBound;
 class NiEffectState;
 class NiGeometry;
+class NiConstantMap;
 class NiGeometryBufferData;
+class NiGPUProgram;
+class NiMaterialKey;
 class NiPropertyState;
+class NiShaderDeclaration;
 class NiSkinInstance;
 class NiSkinPartition;
 class NiTransform;
@@ -57,8 +61,31 @@ class NiShader : public NiRefObject {
   // The pass loop: each answers the number of passes left.
   virtual uint32_t FirstPass() { return 0; }
   virtual uint32_t NextPass() { return 0; }
+  // The generic configuration operations a material system fills a shader
+  // through; a shader that takes them answers true to the first.
+  virtual bool HasConfigurationOperations() const { return false; }
+  virtual NiShaderDeclaration* CreateShaderDeclaration(uint32_t /*uiMaxEntries*/, uint32_t /*uiStreamCount*/) {
+    return nullptr;
+  }
+  virtual bool AppendRenderPass(uint32_t& /*uiPassIndex*/) { return false; }
+  virtual bool SetAlphaOverride(uint32_t /*uiPassIndex*/, bool /*bAlphaBlend*/, bool /*bKeepSourceBlend*/,
+                                uint32_t /*uiSourceBlend*/, bool /*bKeepDestinationBlend*/,
+                                uint32_t /*uiDestinationBlend*/) {
+    return false;
+  }
   // False here; the Direct3D shader keeps the flag and answers true.
   virtual bool SetUsesRenderState(bool) { return false; }
+  virtual bool SetGPUProgram(uint32_t /*uiPassIndex*/, NiGPUProgram* /*pkProgram*/, uint32_t& /*uiProgramType*/) {
+    return false;
+  }
+  virtual NiConstantMap* CreateShaderConstantMap(uint32_t /*uiPassIndex*/, uint32_t /*uiProgramType*/) {
+    return nullptr;
+  }
+  virtual bool AppendTextureSampler(uint32_t /*uiPassIndex*/, uint32_t& /*uiSamplerIndex*/,
+                                    const char* /*pcMapName*/, uint32_t /*uiInstance*/) {
+    return false;
+  }
+  virtual const NiMaterialKey* GetInstanceDescriptor() const { return nullptr; }
 
   const NiFixedString& GetName() const { return m_kName; }
   void SetName(const NiFixedString& kName) { m_kName = kName; }

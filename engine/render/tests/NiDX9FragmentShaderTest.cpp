@@ -67,7 +67,7 @@ TEST_F(NiDX9FragmentShaderTest, SamplersTakeTheirMapsOnEveryDraw) {
   uint32_t uiPass = 99;
   ASSERT_TRUE(m_spShader->AppendRenderPass(uiPass));
   EXPECT_EQ(uiPass, 0u);
-  EXPECT_EQ(m_spShader->GetInstanceDescriptor().GetWord(0), 0x11204u);
+  EXPECT_EQ(m_spShader->GetInstanceDescriptor()->GetWord(0), 0x11204u);
   uint32_t auiSamplers[5] = {};
   ASSERT_TRUE(m_spShader->AppendTextureSampler(0, auiSamplers[0], "base", 0));
   ASSERT_TRUE(m_spShader->AppendTextureSampler(0, auiSamplers[1], "Decal", 1));
@@ -186,4 +186,28 @@ TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
   EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
   EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(D3DRS_VERTEXBLEND), NiDX9StateCache::VertexBlendFor(2));
   EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 4.0f);
+}
+
+TEST_F(NiDX9FragmentShaderTest, ConfigurationOperationsAreReachedThroughTheShaderBase) {
+  // A shader without them keeps the base answers.
+  NiPointer<NiShader> spPlain = new NiShader;
+  uint32_t uiIndex = 7;
+  EXPECT_FALSE(spPlain->HasConfigurationOperations());
+  EXPECT_EQ(spPlain->CreateShaderDeclaration(4, 1), nullptr);
+  EXPECT_FALSE(spPlain->AppendRenderPass(uiIndex));
+  EXPECT_FALSE(spPlain->SetAlphaOverride(0, true, false, 1, false, 1));
+  EXPECT_FALSE(spPlain->SetGPUProgram(0, nullptr, uiIndex));
+  EXPECT_EQ(spPlain->CreateShaderConstantMap(0, 0), nullptr);
+  EXPECT_FALSE(spPlain->AppendTextureSampler(0, uiIndex, "Base", 0));
+  EXPECT_EQ(spPlain->GetInstanceDescriptor(), nullptr);
+  EXPECT_EQ(uiIndex, 7u);
+
+  NiShader& kShader = *m_spShader;
+  EXPECT_TRUE(kShader.HasConfigurationOperations());
+  ASSERT_TRUE(kShader.AppendRenderPass(uiIndex));
+  EXPECT_EQ(uiIndex, 0u);
+  EXPECT_NE(kShader.CreateShaderConstantMap(0, 1), nullptr);
+  EXPECT_NE(kShader.CreateShaderDeclaration(4, 1), nullptr);
+  ASSERT_NE(kShader.GetInstanceDescriptor(), nullptr);
+  EXPECT_EQ(kShader.GetInstanceDescriptor()->GetWord(0), 0x11204u);
 }
