@@ -28,7 +28,7 @@ class NiD3DXEffectShaderLib : public NiShaderLibrary {
   bool AddEffectFile(NiD3DXEffectFile* file);
   NiD3DXEffectFile* FindFile(const std::string& name) const;
   uint32_t GetFileCount() const { return static_cast<uint32_t>(m_kFiles.size()); }
-  void SetRenderer(NiRenderer* renderer) override { m_pkRenderer = renderer; }
+  void SetRenderer(NiRenderer* renderer) { m_pkRenderer = renderer; }
   NiRenderer* GetRenderer() const { return m_pkRenderer; }
 
  private:
