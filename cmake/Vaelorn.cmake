@@ -49,7 +49,7 @@ function(vaelorn_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     # Library files are compiled in batches too (see the tests below): names
     # at file scope in a library's .cpp files are unique within the library.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
   else()
     # A folder whose code has not landed yet: headers and dependencies only.
     add_library(${name} INTERFACE)
@@ -68,7 +68,7 @@ function(vaelorn_library name)
     # Test files are compiled in batches: most of a test unit's cost is the
     # headers it shares with its neighbours. Names at file scope in test
     # files must therefore be unique within the library's tests.
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
     # One CTest entry per test program: starting a sanitized process for each
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1

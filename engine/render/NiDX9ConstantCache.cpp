@@ -89,8 +89,10 @@ void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
     RegisterFile& kFile = m_akFiles[i];
     if (kFile.uiFirst >= kFile.uiEnd) continue;
     const uint32_t uiFirst = kFile.uiFirst, uiCount = kFile.uiEnd - kFile.uiFirst;
-    const float* pfFloats = kFile.kFloats.data() + static_cast<size_t>(uiFirst) * 4;
-    const int32_t* piInts = kFile.kInts.data() + static_cast<size_t>(uiFirst) * kFile.uiWidth;
+    // A file keeps either floats or integers: no offset into the empty one.
+    const float* pfFloats = kFile.kFloats.empty() ? nullptr : kFile.kFloats.data() + static_cast<size_t>(uiFirst) * 4;
+    const int32_t* piInts =
+        kFile.kInts.empty() ? nullptr : kFile.kInts.data() + static_cast<size_t>(uiFirst) * kFile.uiWidth;
     switch (static_cast<File>(i)) {
       case VERTEX_FLOAT:
         m_pkDevice->SetVertexShaderConstantF(uiFirst, pfFloats, uiCount);

@@ -11,7 +11,8 @@ class NiLogger {
   // The channel of the file-index form.
   static constexpr int FILE_CHANNEL = 7;
 
-  enum OpenMode { OPEN_APPEND = 0, OPEN_OVERWRITE = 1 };
+  // Fixed underlying type: a caller's unknown mode reaches the mode check.
+  enum OpenMode : int { OPEN_APPEND = 0, OPEN_OVERWRITE = 1 };
 
   // Names a log file slot for the file-index form.
   struct LogFile {

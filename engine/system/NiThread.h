@@ -12,7 +12,8 @@ class NiThreadProcedure;
 
 class NiThread : public NiMemObject {
  public:
-  enum Priority { IDLE, LOWEST, BELOW_NORMAL, NORMAL, ABOVE_NORMAL, HIGHEST, TIME_CRITICAL, NUM_PRIORITIES };
+  // Fixed underlying type: a caller's out-of-range number reaches the range check.
+  enum Priority : int { IDLE, LOWEST, BELOW_NORMAL, NORMAL, ABOVE_NORMAL, HIGHEST, TIME_CRITICAL, NUM_PRIORITIES };
   enum Status { RUNNING, SUSPENDED, COMPLETE };
 
   struct Affinity {

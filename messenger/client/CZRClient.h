@@ -19,15 +19,15 @@ class CZRConnConfig;
 class CZRCustomNotifyData;
 class CZRFilePath;
 class CZRFriendInfo;
-class CZRFriendKey;
+struct CZRFriendKey;
 class CZRGameListData;
 class CZRGuildListExInfo;
-class CZRKeyPair;
+struct CZRKeyPair;
 class CZRNoteInfo;
 class CZRNoteInfo2;
 class CZRRejectedUser;
 class CZRServerEntry;
-class CZRShortUserKey;
+struct CZRShortUserKey;
 class CZRVirtualUserInfo;
 struct CZRUserRef;
 

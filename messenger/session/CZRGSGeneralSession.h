@@ -10,9 +10,9 @@
 #include "messenger/records/CZRSessionInfo.h"
 
 class CZRFriendInfo;
-class CZRFriendKey;
+struct CZRFriendKey;
 class CZRSessionMemberInfo;
-class CZRShortUserKey;
+struct CZRShortUserKey;
 
 class CZRGSGeneralSession {
  public:

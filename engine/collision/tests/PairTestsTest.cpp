@@ -107,7 +107,7 @@ MovingPair CapsuleAgainst(Random& kR, bool bCapsule) {
   kPair.kV1 = kR.Point(4.0f);
   kPair.fTime = kR.Value(0.5f, 2.0f);
   const MovingPair* pkPair = &kPair;
-  auto Axis = [pkPair](const NiCapsuleBV* pkC, const NiPoint3& kV, float fT) {
+  auto Axis = [](const NiCapsuleBV* pkC, const NiPoint3& kV, float fT) {
     NiSegment kSeg = pkC->GetCapsule().m_kSegment;
     kSeg.m_kOrigin += kV * fT;
     return kSeg;
