@@ -486,27 +486,33 @@ bool NiD3DGPUProgramCache::AppendEntry(ProgramEntry* pkEntry, const char* pcName
   return SaveEntry(*spFile, pkEntry, pcName);
 }
 
-const char* NiD3DGPUProgramCache::GetSemanticName(const NiFixedString& kSemantic) {
-  static const char* const apcNames[][2] = {
-      {"Position", "POSITION"},     {"BlendWeight", "BLENDWEIGHT"}, {"BlendIndices", "BLENDINDICES"},
-      {"Normal", "NORMAL"},         {"PSize", "PSIZE"},             {"TexCoord", "TEXCOORD"},
-      {"Tangent", "TANGENT"},       {"Binormal", "BINORMAL"},       {"TessFactor", "TESSFACTOR"},
-      {"PositionT", "POSITIONT"},   {"Color", "COLOR"},             {"Fog", "FOG"},
-      {"Depth", "DEPTH"},           {"Sample", "SAMPLE"}};
+namespace {
+
+// The material semantics in index order, each with its shader spelling.
+constexpr const char* kCacheSemantics[][2] = {
+    {"Position", "POSITION"},   {"BlendWeight", "BLENDWEIGHT"}, {"BlendIndices", "BLENDINDICES"},
+    {"Normal", "NORMAL"},       {"PSize", "PSIZE"},             {"TexCoord", "TEXCOORD"},
+    {"Tangent", "TANGENT"},     {"Binormal", "BINORMAL"},       {"TessFactor", "TESSFACTOR"},
+    {"PositionT", "POSITIONT"}, {"Color", "COLOR"},             {"Fog", "FOG"},
+    {"Depth", "DEPTH"},         {"Sample", "SAMPLE"}};
+constexpr int kCacheSemanticCount = static_cast<int>(sizeof(kCacheSemantics) / sizeof(kCacheSemantics[0]));
+
+int FindCacheSemantic(const NiFixedString& kSemantic) {
   const char* pcSemantic = kSemantic;
-  for (const auto& kRow : apcNames) {
-    if (pcSemantic && std::strcmp(pcSemantic, kRow[0]) == 0) return kRow[1];
+  for (int i = 0; pcSemantic && i < kCacheSemanticCount; ++i) {
+    if (std::strcmp(pcSemantic, kCacheSemantics[i][0]) == 0) return i;
   }
-  return "TEXCOORD";
+  return -1;
+}
+
+}  // namespace
+
+const char* NiD3DGPUProgramCache::GetSemanticName(const NiFixedString& kSemantic) {
+  const int iFound = FindCacheSemantic(kSemantic);
+  return iFound < 0 ? "TEXCOORD" : kCacheSemantics[iFound][1];
 }
 
 uint32_t NiD3DGPUProgramCache::GetSemanticIndex(const NiFixedString& kSemantic) {
-  static const char* const apcNames[] = {"Position", "BlendWeight", "BlendIndices", "Normal", "PSize",
-                                         "TexCoord", "Tangent",     "Binormal",     "TessFactor", "PositionT",
-                                         "Color",    "Fog",         "Depth",        "Sample"};
-  const char* pcSemantic = kSemantic;
-  for (uint32_t i = 0; i < 14; ++i) {
-    if (pcSemantic && std::strcmp(pcSemantic, apcNames[i]) == 0) return i;
-  }
-  return 6;
+  const int iFound = FindCacheSemantic(kSemantic);
+  return iFound < 0 ? 6 : static_cast<uint32_t>(iFound);
 }
