@@ -16,7 +16,6 @@
 
 uint32_t NiD3DUtility::ms_auiVersions[3] = {0, 0, 0};
 std::string NiD3DUtility::ms_kText;
-bool NiD3DUtility::ms_bHasText = false;
 uint32_t NiD3DUtility::ms_uiValue = 0;
 bool NiD3DUtility::ms_bLogEnabled = false;
 NiD3DUtility::LogCallback NiD3DUtility::ms_pfnLogCallback = nullptr;
@@ -68,12 +67,9 @@ void NiD3DUtility::SetVersion(const char* pcName, uint32_t uiValue) {
   if (iIndex >= 0) ms_auiVersions[iIndex] = uiValue;
 }
 
-void NiD3DUtility::SetText(const char* pcText) {
-  ms_bHasText = pcText && pcText[0] != '\0';
-  ms_kText = ms_bHasText ? pcText : "";
-}
+void NiD3DUtility::SetText(const char* pcText) { ms_kText = pcText ? pcText : ""; }
 
-const char* NiD3DUtility::GetText() { return ms_bHasText ? ms_kText.c_str() : nullptr; }
+const char* NiD3DUtility::GetText() { return ms_kText.empty() ? nullptr : ms_kText.c_str(); }
 
 bool NiD3DUtility::WriteBytes(NiBinaryStream& kStream, const void* pvBuffer, uint32_t uiSize) {
   return kStream.WriteArray(static_cast<const uint8_t*>(pvBuffer), uiSize) == uiSize;

@@ -101,7 +101,6 @@ class NiD3DUtility {
  private:
   static uint32_t ms_auiVersions[3];
   static std::string ms_kText;
-  static bool ms_bHasText;
   static uint32_t ms_uiValue;
   static bool ms_bLogEnabled;
   static LogCallback ms_pfnLogCallback;
