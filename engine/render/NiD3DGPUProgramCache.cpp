@@ -78,6 +78,12 @@ bool ReadCacheVariable(NiBinaryStream& kStream, NiMaterialResource& kVariable) {
   return true;
 }
 
+void ReportNoCacheDirectory() {
+  NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
+  NiNIFStream::ReportWarning("ValidateDirectory() failed.");
+  NiNIFStream::ReportWarning("\n");
+}
+
 bool IsAbsoluteCachePath(const char* pcPath) {
   return pcPath[0] == '\\' || pcPath[0] == '/' || (pcPath[0] && pcPath[1] == ':');
 }
@@ -280,9 +286,7 @@ bool NiD3DGPUProgramCache::WriteSourceFile(const char* pcPath, const std::string
 
 bool NiD3DGPUProgramCache::Load() {
   if (!ValidateDirectory()) {
-    NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
-    NiNIFStream::ReportWarning("ValidateDirectory() failed.");
-    NiNIFStream::ReportWarning("\n");
+    ReportNoCacheDirectory();
     return false;
   }
   if (m_bLoaded) return true;
@@ -422,9 +426,7 @@ bool NiD3DGPUProgramCache::LoadProgram(NiBinaryStream& kStream, uint32_t uiFileS
 
 bool NiD3DGPUProgramCache::Save() {
   if (!ValidateDirectory()) {
-    NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
-    NiNIFStream::ReportWarning("ValidateDirectory() failed.");
-    NiNIFStream::ReportWarning("\n");
+    ReportNoCacheDirectory();
     return false;
   }
   std::unique_ptr<NiFile> spFile(NiFile::GetFile(m_kFilePath, NiFile::WRITE_ONLY, kCacheFileBuffer));
