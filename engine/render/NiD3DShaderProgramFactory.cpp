@@ -241,7 +241,11 @@ const char* NiD3DShaderProgramFactory::GetNextProgramDirectory() {
 
 bool NiD3DShaderProgramFactory::ResolveProgramFileName(const char* pcFileName, char* pcOut, size_t stOutSize) {
   if (!pcFileName || !pcOut || stOutSize == 0) return false;
-  if (NiFile::FileExists(pcFileName)) return NiD3DUtility::CopyText(pcOut, pcFileName, static_cast<uint32_t>(stOutSize));
+  // A path cut to fit the room would name another file: it is refused.
+  if (NiFile::FileExists(pcFileName)) {
+    return std::strlen(pcFileName) < stOutSize &&
+           NiD3DUtility::CopyText(pcOut, pcFileName, static_cast<uint32_t>(stOutSize));
+  }
   if (!ms_pkFactory) {
     NiShaderFactory::ReportError(NiShaderFactory::ERROR_UNKNOWN, false, "No valid shader program factory\n");
     return false;
@@ -255,8 +259,10 @@ bool NiD3DShaderProgramFactory::ResolveProgramFileName(const char* pcFileName, c
     }
     const char cLast = kListed.back();
     const char* pcFormat = cLast == '/' || cLast == '\\' ? "%s%s%s" : "%s\\%s%s";
-    NiSprintf(pcOut, stOutSize, pcFormat, kListed.c_str(), kName.c_str(), kExtension.c_str());
-    if (NiFile::FileExists(pcOut)) return true;
+    if (NiSprintf(pcOut, stOutSize, pcFormat, kListed.c_str(), kName.c_str(), kExtension.c_str()) >= 0 &&
+        NiFile::FileExists(pcOut)) {
+      return true;
+    }
     NiShaderFactory::ReportError(NiShaderFactory::ERROR_UNKNOWN, true,
                                  "Shader program file not found %s in directory %s\n", pcFileName, kListed.c_str());
   }

@@ -263,6 +263,19 @@ TEST_F(ShaderProgramTest, ProgramDirectoriesAreSearchedNewestFirst) {
   EXPECT_FALSE(NiD3DShaderProgramFactory::ResolveProgramFileName("none.hlsl", acOut, sizeof(acOut)));
 }
 
+TEST_F(ShaderProgramTest, ProgramFileNamesThatDoNotFitAreRefused) {
+  vtest::TempDir kRoot;
+  vtest::WriteFile(kRoot / "skin.hlsl", "x");
+  const std::string kExisting = kRoot.Path() + "/skin.hlsl";
+  char acShort[16];
+  ASSERT_GT(kExisting.size(), sizeof(acShort));
+  EXPECT_FALSE(NiD3DShaderProgramFactory::ResolveProgramFileName(kExisting.c_str(), acShort, sizeof(acShort)));
+  Factory().AddProgramDirectory(kRoot.Path().c_str());
+  EXPECT_FALSE(NiD3DShaderProgramFactory::ResolveProgramFileName("skin.hlsl", acShort, sizeof(acShort)));
+  char acRoom[260];
+  EXPECT_TRUE(NiD3DShaderProgramFactory::ResolveProgramFileName("skin.hlsl", acRoom, sizeof(acRoom)));
+}
+
 TEST_F(ShaderProgramTest, HLSLFilesCompileThroughTheDirectories) {
   vtest::TempDir kRoot;
   vtest::WriteFile(kRoot / "Tint.hlsl", kProgramTestVertexText);
