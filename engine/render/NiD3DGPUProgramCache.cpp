@@ -78,6 +78,8 @@ bool ReadCacheVariable(NiBinaryStream& kStream, NiMaterialResource& kVariable) {
   return true;
 }
 
+const char* CacheText(const NiFixedString& kText) { return kText.Exists() ? static_cast<const char*>(kText) : ""; }
+
 void ReportNoCacheDirectory() {
   NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
   NiNIFStream::ReportWarning("ValidateDirectory() failed.");
@@ -101,8 +103,8 @@ NiD3DGPUProgramCache::NiD3DGPUProgramCache(uint32_t uiEntryVersion, const char* 
       m_bWriteSource(bWriteSource),
       m_kCacheName(pcCacheName) {
   char acFileName[kCachePathCapacity];
-  NiSprintf(acFileName, sizeof(acFileName), "%s_%s_%s.cache", pcCacheName ? pcCacheName : "",
-            kProfile.Exists() ? static_cast<const char*>(kProfile) : "", "DX9");
+  NiSprintf(acFileName, sizeof(acFileName), "%s_%s_%s.cache", pcCacheName ? pcCacheName : "", CacheText(kProfile),
+            "DX9");
   m_kFileName = acFileName;
   SetWorkingDirectory(NiFixedString(pcWorkingDirectory ? pcWorkingDirectory : ""));
   m_kProfile = kProfile;
@@ -173,7 +175,7 @@ void NiD3DGPUProgramCache::Report(const char* pcMessage) const {
   NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
   NiNIFStream::ReportWarning(pcMessage);
   NiNIFStream::ReportWarning("\"");
-  NiNIFStream::ReportWarning(m_kFilePath.Exists() ? static_cast<const char*>(m_kFilePath) : "");
+  NiNIFStream::ReportWarning(CacheText(m_kFilePath));
   NiNIFStream::ReportWarning("\"\n");
 }
 
@@ -181,7 +183,7 @@ void NiD3DGPUProgramCache::WriteFailureWarning(const char* pcName) const {
   NiNIFStream::ReportWarning("Failed to write cache entry, \"");
   NiNIFStream::ReportWarning(pcName);
   NiNIFStream::ReportWarning("\", to cache file: \"");
-  NiNIFStream::ReportWarning(m_kFilePath.Exists() ? static_cast<const char*>(m_kFilePath) : "");
+  NiNIFStream::ReportWarning(CacheText(m_kFilePath));
   NiNIFStream::ReportWarning("\"\n");
 }
 
@@ -241,9 +243,8 @@ NiGPUProgram* NiD3DGPUProgramCache::GenerateProgram(const char* pcName, const ch
   NiGPUProgramPtr spProgram;
   if (pcSuffix) {
     char acPath[kCachePathCapacity];
-    NiSprintf(acPath, sizeof(acPath), "%s\\%s\\%s-%s.%s",
-              m_kWorkingDirectory.Exists() ? static_cast<const char*>(m_kWorkingDirectory) : "",
-              m_kCacheName.Exists() ? static_cast<const char*>(m_kCacheName) : "", pcName, pcSuffix, GetCodeId());
+    NiSprintf(acPath, sizeof(acPath), "%s\\%s\\%s-%s.%s", CacheText(m_kWorkingDirectory),
+              CacheText(m_kCacheName), pcName, pcSuffix, GetCodeId());
     std::string kText = std::string("#line 2 \"") + acPath + "\"\n" + pcSource;
     const uint32_t uiLength = static_cast<uint32_t>(kText.size());
     const char* pcProfile = m_kProfile;
@@ -311,7 +312,7 @@ bool NiD3DGPUProgramCache::Load() {
     }
     return false;
   }
-  const char* apcExpected[3] = {"DX9", GetCodeId(), m_kProfile.Exists() ? static_cast<const char*>(m_kProfile) : ""};
+  const char* apcExpected[3] = {"DX9", GetCodeId(), CacheText(m_kProfile)};
   const char* apcRefusals[3] = {"Cache is not the correct platform and will not be loaded: ",
                                 "Cache is not the correct code id and will not be loaded: ",
                                 "Cache is not the correct shader profile and will not be loaded: "};
@@ -352,7 +353,7 @@ bool NiD3DGPUProgramCache::LoadEntry(NiBinaryStream& kStream, uint32_t uiFileSiz
   if (uiEntryVersion != m_uiEntryVersion) {
     NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
     NiNIFStream::ReportWarning(("Deprecated entry found: \"" + kNameText + "\" in file \"").c_str());
-    NiNIFStream::ReportWarning(m_kFilePath.Exists() ? static_cast<const char*>(m_kFilePath) : "");
+    NiNIFStream::ReportWarning(CacheText(m_kFilePath));
     NiNIFStream::ReportWarning("\". It will not be loaded.\n");
     bSkip = true;
     bDeprecated = true;
@@ -360,7 +361,7 @@ bool NiD3DGPUProgramCache::LoadEntry(NiBinaryStream& kStream, uint32_t uiFileSiz
   if (m_kPrograms.count(kNameText)) {
     NiNIFStream::ReportWarning("NiGPUProgramCache Warning >");
     NiNIFStream::ReportWarning(("Attempting to load duplicate entry: \"" + kNameText + "\" in file \"").c_str());
-    NiNIFStream::ReportWarning(m_kFilePath.Exists() ? static_cast<const char*>(m_kFilePath) : "");
+    NiNIFStream::ReportWarning(CacheText(m_kFilePath));
     NiNIFStream::ReportWarning("\". Version already in memory will be used instead.\n");
     bSkip = true;
   }
