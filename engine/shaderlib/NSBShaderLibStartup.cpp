@@ -1,6 +1,6 @@
 #include "engine/shaderlib/NSBShaderLibStartup.h"
 
-#include "engine/render/ShaderSharedText.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/system/NiStaticDataManager.h"
 
 namespace {
@@ -12,7 +12,7 @@ void NSBShaderLibInit() { g_bNSBShaderLibStarted = true; }
 void NSBShaderLibShutdown() {
   if (!g_bNSBShaderLibStarted) return;
   g_bNSBShaderLibStarted = false;
-  ShaderSharedText::Set(nullptr);
+  NiD3DUtility::SetText(nullptr);
 }
 
 bool NSBShaderLibIsStarted() { return g_bNSBShaderLibStarted; }

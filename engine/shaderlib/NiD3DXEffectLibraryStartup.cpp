@@ -1,6 +1,6 @@
 #include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 
-#include "engine/render/ShaderSharedText.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/shaderlib/NiD3DXEffectParameter.h"
 #include "engine/shaderlib/NiD3DXEffectParser.h"
 #include "engine/shaderlib/ShaderConstantMappings.h"
@@ -21,7 +21,7 @@ void NiD3DXEffectLibraryShutdown() {
   if (!g_bStarted) return;
   g_bStarted = false;
   NiD3DXEffectParser::DestroyObjectMappingTable();
-  ShaderSharedText::Set(nullptr);
+  NiD3DUtility::SetText(nullptr);
   NiD3DXEffectParameter::ReleaseBoneMatrixScratch();
   ShaderConstantMappings::Install({});
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/render/ShaderSharedText.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NSBShaderLib.h"
@@ -82,21 +82,21 @@ TEST_F(NSBLibraryStartupTest, CompiledShadersAreFoundByNameAndReleased) {
 TEST(NSBShaderLibStartup, ShutDownClearsTheSharedTextOncePerStart) {
   NSBShaderLibInit();
   EXPECT_TRUE(NSBShaderLibIsStarted());
-  ShaderSharedText::Set("shared");
+  NiD3DUtility::SetText("shared");
   NSBShaderLibShutdown();
   EXPECT_FALSE(NSBShaderLibIsStarted());
-  EXPECT_EQ(ShaderSharedText::Get(), nullptr);
+  EXPECT_EQ(NiD3DUtility::GetText(), nullptr);
   // Not started: shutting down again leaves the setting alone.
-  ShaderSharedText::Set("kept");
+  NiD3DUtility::SetText("kept");
   NSBShaderLibShutdown();
-  EXPECT_STREQ(ShaderSharedText::Get(), "kept");
-  ShaderSharedText::Set(nullptr);
+  EXPECT_STREQ(NiD3DUtility::GetText(), "kept");
+  NiD3DUtility::SetText(nullptr);
 }
 
 TEST(NSBShaderLibStartup, TheEffectLibraryShutDownClearsTheSharedTextToo) {
   NiD3DXEffectLibraryInit();
-  ShaderSharedText::Set("shared");
+  NiD3DUtility::SetText("shared");
   NiD3DXEffectLibraryShutdown();
-  EXPECT_EQ(ShaderSharedText::Get(), nullptr);
+  EXPECT_EQ(NiD3DUtility::GetText(), nullptr);
   NiD3DXEffectLibraryInit();
 }
