@@ -239,7 +239,8 @@ bool NSBAttributeEntry::LoadArray(NSBStream& stream) {
   if (!stream.ReadU32(m_uiArrayCount) || !stream.ReadU32(m_uiArrayType) || !stream.ReadU32(m_uiArraySize)) {
     return false;
   }
-  if (!IsArrayElementType(m_uiArrayType)) return false;
+  // Elements are whole words: the values are copied out by element size.
+  if (!IsArrayElementType(m_uiArrayType) || m_uiArraySize % 4 != 0) return false;
   uint64_t words = static_cast<uint64_t>(m_uiArrayCount) * m_uiArraySize / 4;
   uint64_t blocks = IsRanged() ? 3 : 1;
   if (words * blocks > stream.BytesLeft() / 4) return false;

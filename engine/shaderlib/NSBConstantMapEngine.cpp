@@ -57,7 +57,7 @@ void EngineMapAttributeValue(const NiShaderAttributeInfo& attribute, std::vector
     case NiShaderAttributeInfo::ATTRIB_POINT3: attribute.GetValue_Point3(values); put(values, 12); return;
     case NiShaderAttributeInfo::ATTRIB_POINT4: attribute.GetValue_Point4(values); put(values, 16); return;
     case NiShaderAttributeInfo::ATTRIB_MATRIX3: attribute.GetValue_Matrix3(values); put(values, 36); return;
-    case NiShaderAttributeInfo::ATTRIB_MATRIX4: attribute.GetValue_Matrix4(values, 16); put(values, 64); return;
+    case NiShaderAttributeInfo::ATTRIB_MATRIX4: attribute.GetValue_Matrix4(values, sizeof(values)); put(values, 64); return;
     case NiShaderAttributeInfo::ATTRIB_COLOR: attribute.GetValue_ColorA(values); put(values, 16); return;
     case NiShaderAttributeInfo::ATTRIB_ARRAY: {
       uint32_t type = 0, size = 0, count = 0;

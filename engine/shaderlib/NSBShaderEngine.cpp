@@ -3,6 +3,7 @@
 
 #include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
+#include "engine/render/NiD3DTextureStage.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderDescription.h"
 #include "engine/scene/NiShaderFactory.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kGlobalTransformSource = 0x10000000;
-constexpr uint32_t kTransformSourceMask = 0xF0000000;
 constexpr uint32_t kGlobalMatrixBytes = 64;
 
 }  // namespace
@@ -46,7 +45,9 @@ bool NSBShader::RegisterGlobalTransforms(const NSBImplementation& implementation
     if (!pass) continue;
     for (uint32_t s = 0; s < pass->GetStageCount(); ++s) {
       const NSBStageDesc* stage = const_cast<NSBPassDesc*>(pass)->GetStage(s, false);
-      if (!stage || (stage->GetTextureTransformFlags() & kTransformSourceMask) != kGlobalTransformSource) continue;
+      if (!stage || (stage->GetTextureTransformFlags() >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT) !=
+                        (NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT))
+        continue;
       const NSBAttributeEntry* attribute = m_kGlobalAttributes.FindEntry(stage->GetGlobalName());
       if (!attribute) {
         ok = false;

@@ -42,14 +42,9 @@ bool NSBShaderLib::InsertNSBShader(NSBShader* shader) {
   }
   m_kShaders.push_back(shader);
   if (!m_spDescription) m_spDescription = new NiShaderLibraryDescription;
-  m_spDescription->AddShaderDescription(shader->BuildShaderDesc());
-  m_spDescription->AddVertexShaderVersion(shader->GetMinVertexShaderVersion());
-  m_spDescription->AddVertexShaderVersion(shader->GetMaxVertexShaderVersion());
-  m_spDescription->AddPixelShaderVersion(shader->GetMinPixelShaderVersion());
-  m_spDescription->AddPixelShaderVersion(shader->GetMaxPixelShaderVersion());
-  m_spDescription->AddUserVersion(shader->GetMinUserVersion());
-  m_spDescription->AddUserVersion(shader->GetMaxUserVersion());
-  m_spDescription->AddPlatformFlags(shader->GetPlatformFlags());
+  NiShaderDescription* description = shader->BuildShaderDesc();
+  m_spDescription->AddShaderDescription(description);
+  m_spDescription->AddRequirements(*description);
   return true;
 }
 

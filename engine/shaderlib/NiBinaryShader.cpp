@@ -70,11 +70,8 @@ NiTexturingProperty::Map* BinaryFindMap(const NiTexturingProperty& kTexturing, u
     if (uiMap < kBinaryFirstFixedMap || uiMap >= kBinaryFirstFixedMap + kBinaryDecalFirstSlot) return nullptr;
     return kTexturing.GetMapAt(uiMap - kBinaryFirstFixedMap);
   }
-  if (uiSource == 1) {
-    // Signed, so that a property with fewer than eight maps has no decals.
-    const int64_t iDecals = static_cast<int64_t>(kTexturing.GetMaps().GetSize()) - kBinaryDecalFirstSlot;
-    return static_cast<int64_t>(uiIndex) < iDecals ? kTexturing.GetMapAt(kBinaryDecalFirstSlot + uiIndex) : nullptr;
-  }
+  // Slots past the property's maps give no map.
+  if (uiSource == 1) return kTexturing.GetMapAt(kBinaryDecalFirstSlot + uiIndex);
   if (uiSource == 2) return kTexturing.GetShaderMapAt(uiIndex);
   return nullptr;
 }

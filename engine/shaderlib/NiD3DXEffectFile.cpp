@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectParameterDesc.h"
 #include "engine/shaderlib/NiD3DXEffectParser.h"
@@ -54,6 +55,21 @@ bool NiD3DXEffectFile::Parse(IDirect3DDevice9*) {
 }
 
 void NiD3DXEffectFile::AddTechnique(NiD3DXEffectTechnique* technique) {
+  const char* shaderName = technique->GetRequirementDesc()->GetName();
+  const std::string setName = shaderName ? shaderName : "";
+  NiD3DXEffectTechniqueSetPtr& set = m_kTechniqueSets[setName];
+  if (!set) {
+    set = new NiD3DXEffectTechniqueSet;
+    set->SetName(setName);
+  }
+  if (!set->PlaceTechnique(technique)) {
+    NiShaderFactory::ReportError(1, true, "NiD3DXEffectFile: technique \"%s\" of %s has implementation %u, "
+                                          "beyond the last allowed; it is left out\n",
+                                 technique->GetTechniqueName().c_str(), m_kName.c_str(),
+                                 technique->GetImplementation());
+    if (set->GetUsedCount() == 0) m_kTechniqueSets.erase(setName);
+    return;
+  }
   for (const auto& parameter : m_kParameters) {
     if (!NiD3DXEffectParser::IsParameterUsedByTechnique(m_pkEffect, parameter->GetName(),
                                                         technique->GetTechniqueName().c_str())) {
@@ -62,13 +78,6 @@ void NiD3DXEffectFile::AddTechnique(NiD3DXEffectTechnique* technique) {
     parameter->SetUsed(true);
     technique->AddParameter(parameter.get());
   }
-  const char* shaderName = technique->GetRequirementDesc()->GetName();
-  NiD3DXEffectTechniqueSetPtr& set = m_kTechniqueSets[shaderName ? shaderName : ""];
-  if (!set) {
-    set = new NiD3DXEffectTechniqueSet;
-    set->SetName(shaderName ? shaderName : "");
-  }
-  set->PlaceTechnique(technique);
 }
 
 bool NiD3DXEffectFile::LinkHandles() {

@@ -63,14 +63,7 @@ bool NiD3DXEffectShaderLib::AddEffectFile(NiD3DXEffectFile* file) {
     NiShaderDescription* description = entry.second->GetShaderDesc(file->GetAttributes());
     m_spDescription->AddShaderDescription(description);
     m_spDescription->AddRequirements(*description);
-  }
-  for (const auto& entry : file->GetTechniqueSets()) {
-    NiD3DXEffectTechniqueSet& set = *entry.second;
-    for (uint32_t i = 0; i < set.GetSize(); ++i) {
-      NiD3DXEffectTechnique* technique = set.GetTechnique(i);
-      const char* name = technique ? technique->GetRequirementDesc()->GetName() : nullptr;
-      if (name) m_kShaders[name] = file->GetTechniqueSet(name);
-    }
+    m_kShaders[entry.first] = entry.second;
   }
   return true;
 }

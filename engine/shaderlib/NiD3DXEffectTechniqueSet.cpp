@@ -26,13 +26,14 @@ NiD3DXEffectTechniqueSet::~NiD3DXEffectTechniqueSet() {
   NiDebugOutput(("Killing NiD3DXEffectTechniqueSet " + m_kName + "\n").c_str());
 }
 
-void NiD3DXEffectTechniqueSet::PlaceTechnique(NiD3DXEffectTechnique* technique) {
-  if (!technique) return;
+bool NiD3DXEffectTechniqueSet::PlaceTechnique(NiD3DXEffectTechnique* technique) {
+  if (!technique || technique->GetImplementation() >= MAX_IMPLEMENTATIONS) return false;
   const uint32_t index = technique->GetImplementation();
   if (index >= m_kTechniques.size()) m_kTechniques.resize(static_cast<size_t>(index) + 1);
   if (!m_kTechniques[index]) ++m_uiUsed;
   if (m_pkChosen == m_kTechniques[index]) m_pkChosen = nullptr;
   m_kTechniques[index] = technique;
+  return true;
 }
 
 NiD3DXEffectTechnique* NiD3DXEffectTechniqueSet::GetTechnique(uint32_t implementation) const {

@@ -19,13 +19,16 @@ class NiD3DXEffectTechniqueSet : public NiRefObject {
  public:
   // The implementation number of a shader made by the fallback choice.
   static constexpr uint32_t DEFAULT_IMPLEMENTATION = 0xFFFFFFFF;
+  // Implementation indexes a shader description holds.
+  static constexpr uint32_t MAX_IMPLEMENTATIONS = 0xFFFF;
 
   ~NiD3DXEffectTechniqueSet() override;
 
   const std::string& GetName() const { return m_kName; }
   void SetName(const std::string& name) { m_kName = name; }
   // At its implementation index; a technique there before is released.
-  void PlaceTechnique(NiD3DXEffectTechnique* technique);
+  // False for an index of MAX_IMPLEMENTATIONS or more.
+  bool PlaceTechnique(NiD3DXEffectTechnique* technique);
   uint32_t GetSize() const { return static_cast<uint32_t>(m_kTechniques.size()); }
   uint32_t GetUsedCount() const { return m_uiUsed; }
   NiD3DXEffectTechnique* GetTechnique(uint32_t implementation) const;

@@ -68,6 +68,21 @@ TEST(NSBAttributeEntry, ArrayRangeKeepsHighBeforeLow) {
   EXPECT_FALSE(LoadFrom(matrices, RangedArray(8)));
 }
 
+TEST(NSBAttributeEntry, ArrayElementSizeOfWholeWordsOnly) {
+  // Six-byte elements: the description would read more than the words held.
+  vtest::Bytes bytes;
+  PutStr(bytes, "Odd");
+  PutStr(bytes, "");
+  vtest::PutU32(bytes, 0);  // not ranged
+  vtest::PutU32(bytes, 14);
+  vtest::PutU32(bytes, 1);
+  vtest::PutU32(bytes, 4);
+  vtest::PutU32(bytes, 6);
+  for (float value : {0.5f, 0.25f}) PutF32(bytes, value);
+  NSBAttributeEntry entry;
+  EXPECT_FALSE(LoadFrom(entry, bytes));
+}
+
 TEST(NSBAttributeEntry, ValuesFollowTheirType) {
   NSBAttributeEntry entry;
   entry.SetValue_String("text");

@@ -199,6 +199,24 @@ TEST_F(NSBShaderEngineTest, DescriptionListsAttributesAndImplementationsOnce) {
   EXPECT_EQ(*static_cast<const float*>(pkEntry->GetDataSource()), 0.5f);
 }
 
+TEST_F(NSBShaderEngineTest, MatrixAttributeConstantTakesTheWholeMatrix) {
+  const float afWarp[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  ASSERT_TRUE(m_spShader->GetAttributeList().AddAttribute_Matrix4("Warp", false, afWarp));
+  NSBImplementation* pkImpl = AddImplementation("Warped", 0, m_kCaps.pixel.current);
+  pkImpl->ObtainVertexConstantMap()->AddEntry("Warp", 0x30000000 | NiShaderAttributeInfo::ATTRIB_MATRIX4, 0, 0, 4,
+                                              "", 0, 0, nullptr);
+  ASSERT_NE(m_spShader->BuildShaderDesc(), nullptr);
+  NiPointer<NiBinaryShader> spBinary = m_spShader->GetD3DShader(m_spRenderer, 0);
+  ASSERT_NE(spBinary, nullptr);
+  ASSERT_NE(spBinary->GetVertexConstantMap(), nullptr);
+  NiConstantMapEntry* pkEntry = spBinary->GetVertexConstantMap()->FindEntry(NiFixedString("Warp"));
+  ASSERT_NE(pkEntry, nullptr);
+  ASSERT_NE(pkEntry->GetDataSource(), nullptr);
+  const auto* pfSent = static_cast<const float*>(pkEntry->GetDataSource());
+  EXPECT_EQ(pfSent[0], 1.0f);
+  EXPECT_EQ(pfSent[15], 16.0f);
+}
+
 TEST(NSBAttributeDesc, ValuelessTypesGiveNoDescription) {
   NSBAttributeEntry kEntry;
   kEntry.SetName("Nothing");

@@ -31,6 +31,18 @@ const char* const kTechniqueBonesEffect =
     "technique BigEnough <int bonesperpartition = 30;> { pass { VertexShader = compile vs_2_0 VS2(); } }\n"
     "technique Software <bool softwarevprequired = true;> { pass { VertexShader = compile vs_2_0 VS(); } }\n";
 
+// Implementation numbers a shader description cannot hold.
+const char* const kTechniqueFarIndexEffect =
+    "float4 VS(float4 p : POSITION) : POSITION { return p; }\n"
+    "technique Negative <string shadername = \"Far\"; int implementation = -1;>\n"
+    "  { pass { VertexShader = compile vs_1_1 VS(); } }\n"
+    "technique Huge <string shadername = \"Far\"; int implementation = 2000000000;>\n"
+    "  { pass { VertexShader = compile vs_1_1 VS(); } }\n"
+    "technique Alone <string shadername = \"Lost\"; int implementation = 65535;>\n"
+    "  { pass { VertexShader = compile vs_1_1 VS(); } }\n"
+    "technique Near <string shadername = \"Far\"; int implementation = 1;>\n"
+    "  { pass { VertexShader = compile vs_1_1 VS(); } }\n";
+
 }  // namespace
 
 class NiD3DXEffectTechniqueTest : public EffectRendererTest {};
@@ -128,4 +140,18 @@ TEST_F(NiD3DXEffectTechniqueTest, AMixedDeviceSwitchesToSoftwareForTheCheckAndBa
   ASSERT_NE(software, nullptr);
   EXPECT_TRUE(software->GetSoftwareVertexProcessing());
   EXPECT_FALSE(m_spRenderer->GetRenderState()->IsSoftwareVertexProcessing());
+}
+
+TEST_F(NiD3DXEffectTechniqueTest, ImplementationNumbersBeyondTheLimitAreLeftOut) {
+  NiD3DXEffectFile* file = Compile(kTechniqueFarIndexEffect);
+  ASSERT_NE(file, nullptr);
+  NiD3DXEffectTechniqueSet* set = file->GetTechniqueSet("Far");
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetSize(), 2u);
+  EXPECT_EQ(set->GetUsedCount(), 1u);
+  ASSERT_NE(set->GetTechnique(1), nullptr);
+  EXPECT_EQ(set->GetTechnique(1)->GetTechniqueName(), "Near");
+  // A set whose only technique was left out does not exist.
+  EXPECT_EQ(file->GetTechniqueSet("Lost"), nullptr);
+  EXPECT_NE(set->GetD3DShader(m_spRenderer, 1), nullptr);
 }
