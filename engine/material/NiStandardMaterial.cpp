@@ -143,9 +143,7 @@ bool NiStandardMaterial::ComputeDescriptor(const NiGeometry* pkGeometry, const N
   Descriptor kDescriptor;
   kDescriptor.Set(Descriptor::SKINNING_MODE, StandardSkinningMode(pkSkin));
   bool bNormals = StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_NORMAL);
-  const NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
-  if (pkData && pkData->GetNormalBinormalTangentMethod() != 0 && bNormals &&
-      StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_TANGENT) &&
+  if (bNormals && StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_TANGENT) &&
       StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_BINORMAL)) {
     kDescriptor.Set(Descriptor::NORMAL_MODE, 2);
   } else {
