@@ -57,14 +57,8 @@ NiFragmentMaterial::NiFragmentMaterial(NiFragmentLibrary* pkLibrary, const NiFix
   if (bCreateCaches && pkServices) pkServices->CreateProgramCaches(this);
 }
 
-NiFragmentMaterial::~NiFragmentMaterial() {
-  m_kFallbacks.clear();
-  for (auto& kBucket : m_akFailures) kBucket.clear();
-  ReleaseBuiltShaders();
-  m_aspCaches[PROGRAM_VERTEX] = nullptr;
-  m_aspCaches[PROGRAM_PIXEL] = nullptr;
-  m_kLibraries.clear();
-}
+// Members go in reverse order: fallbacks, failures, shaders, caches, libraries.
+NiFragmentMaterial::~NiFragmentMaterial() = default;
 
 bool NiFragmentMaterial::IsShaderCurrent(NiShader* pkShader, const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin,
                                          const NiPropertyState* pkState, const NiEffectState* pkEffects, uint32_t) {

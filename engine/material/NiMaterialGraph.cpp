@@ -38,11 +38,12 @@ NiMaterialProgram* NiMaterialGraph::Evaluate(const char* pcName, uint32_t /*uiPr
                                              NiMaterialUniformArray& kUniforms) {
   if (m_kBindings.GetSize() == 0) return nullptr;
   std::string kText;
-  if (!NiHLSLEmitter(*this, kUniforms).Write(kText)) {
-    m_spCache->AddFailedProgram(pcName);
-    return nullptr;
+  NiMaterialProgram* pkProgram = nullptr;
+  if (NiHLSLEmitter(*this, kUniforms).Write(kText)) {
+    pkProgram = m_spCache->GenerateProgram(pcName, kText.c_str(), kUniforms);
   }
-  return m_spCache->GenerateProgram(pcName, kText.c_str(), kUniforms);
+  if (!pkProgram) m_spCache->AddFailedProgram(pcName);
+  return pkProgram;
 }
 
 bool NiMaterialGraph::AddBinding(NiMaterialNodeLink* pkBinding) {

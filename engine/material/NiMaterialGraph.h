@@ -19,7 +19,8 @@ class NiMaterialGraph : public NiRefObject {
   // Writes the graph out as program text and has the cache make the program
   // under the name; the uniforms it declares fill the list. Null without
   // bindings (list untouched), and null with the name recorded as failed when
-  // the graph cannot be ordered or a fragment has no code for the cache.
+  // the graph cannot be ordered, a fragment has no code for the cache or the
+  // cache cannot make the program.
   virtual NiMaterialProgram* Evaluate(const char* pcName, uint32_t uiProgramType, NiMaterialUniformArray& kUniforms);
 
   // Appends without any test.

@@ -20,6 +20,11 @@ class NiMaterialKey {
     uint8_t ucBits;
   };
 
+  // The field of the given width starting at a bit counted across all words.
+  static Field FieldAt(uint32_t uiFirstBit, uint8_t ucBits) {
+    return {static_cast<uint8_t>(uiFirstBit / 32), static_cast<uint8_t>(uiFirstBit % 32), ucBits};
+  }
+
   NiMaterialKey() = default;
 
   void Clear();

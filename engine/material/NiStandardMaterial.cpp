@@ -22,15 +22,6 @@ namespace {
 
 using Descriptor = NiStandardMaterialDescriptor;
 
-// Vertex attributes asked of geometry data.
-enum StandardAttribute : uint32_t {
-  ATTRIBUTE_NORMAL = 3,
-  ATTRIBUTE_COLOR = 4,
-  ATTRIBUTE_TEXCOORD0 = 5,
-  ATTRIBUTE_TANGENT = 13,
-  ATTRIBUTE_BINORMAL = 14,
-};
-
 const NiSkinPartition::Partition* StandardFirstPartition(const NiSkinInstance* pkSkin) {
   NiSkinPartition* pkPartition = pkSkin ? pkSkin->GetSkinPartition() : nullptr;
   if (!pkPartition || pkPartition->GetPartitionCount() == 0) return nullptr;
@@ -42,7 +33,7 @@ const NiSkinPartition::Partition* StandardFirstPartition(const NiSkinInstance* p
 bool StandardHasAttribute(const NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, uint32_t uiAttribute) {
   const NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (!pkData) return false;
-  if (uiAttribute == ATTRIBUTE_TANGENT || uiAttribute == ATTRIBUTE_BINORMAL) {
+  if (uiAttribute == NiGeometryData::SEMANTIC_TANGENT || uiAttribute == NiGeometryData::SEMANTIC_BINORMAL) {
     if (!pkData->GetNormals() || pkData->GetNormalBinormalTangentMethod() == 0) return false;
   }
   if (pkData->ContainsVertexData(uiAttribute)) return true;
@@ -142,16 +133,14 @@ bool NiStandardMaterial::ComputeDescriptor(const NiGeometry* pkGeometry, const N
   if (!pkState) return false;
   Descriptor kDescriptor;
   kDescriptor.Set(Descriptor::SKINNING_MODE, StandardSkinningMode(pkSkin));
-  bool bNormals = StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_NORMAL);
-  const NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
-  if (pkData && pkData->GetNormalBinormalTangentMethod() != 0 && bNormals &&
-      StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_TANGENT) &&
-      StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_BINORMAL)) {
+  bool bNormals = StandardHasAttribute(pkGeometry, pkSkin, NiGeometryData::SEMANTIC_NORMAL);
+  if (bNormals && StandardHasAttribute(pkGeometry, pkSkin, NiGeometryData::SEMANTIC_TANGENT) &&
+      StandardHasAttribute(pkGeometry, pkSkin, NiGeometryData::SEMANTIC_BINORMAL)) {
     kDescriptor.Set(Descriptor::NORMAL_MODE, 2);
   } else {
     kDescriptor.Set(Descriptor::NORMAL_MODE, bNormals ? 1 : 0);
   }
-  bool bColors = StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_COLOR);
+  bool bColors = StandardHasAttribute(pkGeometry, pkSkin, NiGeometryData::SEMANTIC_COLOR);
   kDescriptor.Set(Descriptor::VERTEX_COLORS_PRESENT, bColors);
 
   if (const NiVertexColorProperty* pkColors = pkState->GetVertexColor()) {
@@ -198,7 +187,7 @@ void NiStandardMaterial::ComputeTexturing(const NiGeometry* pkGeometry, const Ni
   if (!pkTexturing) return;
   uint32_t uiSets = 0;
   for (uint32_t uiSet = 0; uiSet < 8; ++uiSet) {
-    uiSets += StandardHasAttribute(pkGeometry, pkSkin, ATTRIBUTE_TEXCOORD0 + uiSet) ? 1 : 0;
+    uiSets += StandardHasAttribute(pkGeometry, pkSkin, NiGeometryData::SEMANTIC_TEXCOORD0 + uiSet) ? 1 : 0;
   }
   // The count field holds 0 to 7.
   uiSets = std::min(uiSets, Descriptor::MAX_TEXCOORD_SETS);

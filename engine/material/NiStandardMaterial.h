@@ -229,6 +229,10 @@ class NiStandardMaterial : public NiFragmentMaterial {
   bool StartGraph(GraphContext& kContext, uint32_t uiProgramType, const char* pcInputs, const char* pcOutputs,
                   const char* pcOutputKind);
   NiMaterialNode* AddFragment(GraphContext& kContext, const char* pcName);
+  // The fragment of the first operand's width (four, three, two floats, float)
+  // applied to both operands.
+  bool PairFragment(GraphContext& kContext, const char* const* ppcFragments, NiMaterialResource* pkV1,
+                    NiMaterialResource* pkV2, NiMaterialResource*& pkResult);
   bool Bind(GraphContext& kContext, NiMaterialResource* pkOutput, const char* pcInput, NiMaterialNode* pkNode);
   NiMaterialResource* Literal(GraphContext& kContext, const char* pcType, const char* pcValue);
   NiMaterialResource* Predefined(GraphContext& kContext, const char* pcMapping, uint32_t uiRegisters,

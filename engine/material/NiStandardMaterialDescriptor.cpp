@@ -13,10 +13,7 @@ const NiMaterialKey::Field kDescriptorMapBits[] = {
     NiStandardMaterialDescriptor::GLOSS_MAP,    NiStandardMaterialDescriptor::GLOW_MAP,
 };
 
-NiMaterialKey::Field DescriptorUsageField(uint32_t uiEntry) {
-  uint32_t uiBit = 8 + uiEntry * 4;
-  return {static_cast<uint8_t>(2 + uiBit / 32), static_cast<uint8_t>(uiBit % 32), 4};
-}
+NiMaterialKey::Field DescriptorUsageField(uint32_t uiEntry) { return NiMaterialKey::FieldAt(72 + uiEntry * 4, 4); }
 
 NiMaterialKey::Field DescriptorBit(const NiMaterialKey::Field& kGroup, uint32_t uiIndex) {
   return {kGroup.ucWord, static_cast<uint8_t>(kGroup.ucShift + uiIndex), 1};

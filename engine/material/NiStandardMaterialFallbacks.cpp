@@ -105,9 +105,13 @@ void FallbackSplitLights(FallbackPass* pkPasses, uint32_t& uiPassCount, uint32_t
   }
 }
 
-uint32_t FallbackPixelLights(const NiMaterialKey& kPixel) {
-  return kPixel.Get(FallbackPixel::POINT_LIGHT_COUNT) + kPixel.Get(FallbackPixel::SPOT_LIGHT_COUNT) +
-         kPixel.Get(FallbackPixel::DIRECTIONAL_LIGHT_COUNT);
+const FallbackLightFields kFallbackPixelLightFields = {
+    FallbackPixel::POINT_LIGHT_COUNT, FallbackPixel::SPOT_LIGHT_COUNT, FallbackPixel::DIRECTIONAL_LIGHT_COUNT};
+const FallbackLightFields kFallbackVertexLightFields = {
+    FallbackVertex::POINT_LIGHT_COUNT, FallbackVertex::SPOT_LIGHT_COUNT, FallbackVertex::DIRECTIONAL_LIGHT_COUNT};
+
+uint32_t FallbackLightCount(const NiMaterialKey& kKey, const FallbackLightFields& kFields) {
+  return kKey.Get(kFields.kPoint) + kKey.Get(kFields.kSpot) + kKey.Get(kFields.kDirectional);
 }
 
 void FallbackClearWorldView(FallbackPass& kPass) {
@@ -138,13 +142,11 @@ bool NiStandardMaterial::SplitPixelLights(const NiMaterialKey&, uint32_t uiFailu
   }
   const NiMaterialKey& kPixel = pkPasses[uiFailedPass].kPixelDescriptor;
   if (kPixel.Get(FallbackPixel::PER_VERTEX_LIGHTING)) return false;
-  uint32_t uiLights = FallbackPixelLights(kPixel);
+  uint32_t uiLights = FallbackLightCount(kPixel, kFallbackPixelLightFields);
   // One light in a pass of its own cannot be split further.
   if (uiLights == 0 || (uiLights == 1 && !kPixel.Get(FallbackPixel::APPLY_AMBIENT))) return false;
   NiDebugOutput("Trying to distribute per-pixel lights\n");
-  FallbackSplitLights(
-      pkPasses, uiPassCount, uiFailedPass, true,
-      {FallbackPixel::POINT_LIGHT_COUNT, FallbackPixel::SPOT_LIGHT_COUNT, FallbackPixel::DIRECTIONAL_LIGHT_COUNT});
+  FallbackSplitLights(pkPasses, uiPassCount, uiFailedPass, true, kFallbackPixelLightFields);
   NiMaterialKey& kNewPixel = pkPasses[uiFailedPass + 1].kPixelDescriptor;
   kNewPixel.Set(FallbackPixel::APPLY_AMBIENT, 0);
   kNewPixel.Set(FallbackPixel::APPLY_EMISSIVE, 0);
@@ -159,16 +161,9 @@ bool NiStandardMaterial::SplitVertexLights(const NiMaterialKey&, uint32_t uiFail
   }
   const PassDescription& kPass = pkPasses[uiFailedPass];
   if (!kPass.kPixelDescriptor.Get(FallbackPixel::PER_VERTEX_LIGHTING)) return false;
-  const NiMaterialKey& kVertex = kPass.kVertexDescriptor;
-  if (kVertex.Get(FallbackVertex::POINT_LIGHT_COUNT) + kVertex.Get(FallbackVertex::SPOT_LIGHT_COUNT) +
-          kVertex.Get(FallbackVertex::DIRECTIONAL_LIGHT_COUNT) ==
-      0) {
-    return false;
-  }
+  if (FallbackLightCount(kPass.kVertexDescriptor, kFallbackVertexLightFields) == 0) return false;
   NiDebugOutput("Trying to distribute per-vertex lights\n");
-  FallbackSplitLights(
-      pkPasses, uiPassCount, uiFailedPass, false,
-      {FallbackVertex::POINT_LIGHT_COUNT, FallbackVertex::SPOT_LIGHT_COUNT, FallbackVertex::DIRECTIONAL_LIGHT_COUNT});
+  FallbackSplitLights(pkPasses, uiPassCount, uiFailedPass, false, kFallbackVertexLightFields);
   return true;
 }
 
@@ -241,7 +236,7 @@ bool NiStandardMaterial::DropParallaxMap(const NiMaterialKey& kDescriptor, uint3
   NiDebugOutput("Trying to remove parallax map\n");
   kPixel.Set(FallbackPixel::PARALLAX_MAP, 0);
   kPass.kVertexDescriptor.Set(FallbackVertex::OUTPUT_TANGENT_VIEW, 0);
-  bool bPixelLights = !kPixel.Get(FallbackPixel::PER_VERTEX_LIGHTING) && FallbackPixelLights(kPixel) > 0;
+  bool bPixelLights = !kPixel.Get(FallbackPixel::PER_VERTEX_LIGHTING) && FallbackLightCount(kPixel, kFallbackPixelLightFields) > 0;
   if (!bPixelLights && !kPixel.Get(FallbackPixel::NORMAL_MAP)) {
     kPass.kVertexDescriptor.Set(FallbackVertex::OUTPUT_WORLD_NORMAL, 0);
     kPixel.Set(FallbackPixel::INPUT_WORLD_NORMAL, 0);

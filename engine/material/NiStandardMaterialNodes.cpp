@@ -103,43 +103,31 @@ bool NiStandardMaterial::Normalize(GraphContext& kContext, NiMaterialResource*& 
   return true;
 }
 
-namespace {
-
-// Two operands of the add and multiply families: a missing one gives the other.
-template <class MakeFn>
-bool NodesPairOrSingle(NiMaterialResource* pkV1, NiMaterialResource* pkV2, NiMaterialResource*& pkResult,
-                       MakeFn fnMake) {
+bool NiStandardMaterial::PairFragment(GraphContext& kContext, const char* const* ppcFragments,
+                                      NiMaterialResource* pkV1, NiMaterialResource* pkV2,
+                                      NiMaterialResource*& pkResult) {
+  // A missing operand gives the other.
   if (!pkV1 || !pkV2) {
     pkResult = pkV1 ? pkV1 : pkV2;
     return pkResult != nullptr;
   }
-  return fnMake();
+  int iWidth = NodesTypeWidthIndex(pkV1);
+  NiMaterialNode* pkNode = iWidth < 0 ? nullptr : AddFragment(kContext, ppcFragments[iWidth]);
+  if (!Bind(kContext, pkV1, "V1", pkNode) || !Bind(kContext, pkV2, "V2", pkNode)) return false;
+  pkResult = Out(pkNode, "Output");
+  return true;
 }
-
-}  // namespace
 
 bool NiStandardMaterial::Add(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
                              NiMaterialResource*& pkResult) {
-  return NodesPairOrSingle(pkV1, pkV2, pkResult, [&]() {
-    static const char* const s_apcFragments[] = {"AddFloat4", "AddFloat3", "AddFloat2", "AddFloat"};
-    int iWidth = NodesTypeWidthIndex(pkV1);
-    NiMaterialNode* pkNode = iWidth < 0 ? nullptr : AddFragment(kContext, s_apcFragments[iWidth]);
-    if (!Bind(kContext, pkV1, "V1", pkNode) || !Bind(kContext, pkV2, "V2", pkNode)) return false;
-    pkResult = Out(pkNode, "Output");
-    return true;
-  });
+  static const char* const s_apcFragments[] = {"AddFloat4", "AddFloat3", "AddFloat2", "AddFloat"};
+  return PairFragment(kContext, s_apcFragments, pkV1, pkV2, pkResult);
 }
 
 bool NiStandardMaterial::Multiply(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
                                   NiMaterialResource*& pkResult) {
-  return NodesPairOrSingle(pkV1, pkV2, pkResult, [&]() {
-    static const char* const s_apcFragments[] = {"MultiplyFloat4", "MultiplyFloat3", "MultiplyFloat2", "MultiplyFloat"};
-    int iWidth = NodesTypeWidthIndex(pkV1);
-    NiMaterialNode* pkNode = iWidth < 0 ? nullptr : AddFragment(kContext, s_apcFragments[iWidth]);
-    if (!Bind(kContext, pkV1, "V1", pkNode) || !Bind(kContext, pkV2, "V2", pkNode)) return false;
-    pkResult = Out(pkNode, "Output");
-    return true;
-  });
+  static const char* const s_apcFragments[] = {"MultiplyFloat4", "MultiplyFloat3", "MultiplyFloat2", "MultiplyFloat"};
+  return PairFragment(kContext, s_apcFragments, pkV1, pkV2, pkResult);
 }
 
 bool NiStandardMaterial::MultiplyAdd(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,

@@ -6,6 +6,7 @@
 
 #include "engine/material/NiFragmentShaderServices.h"
 #include "engine/material/NiStandardMaterial.h"
+#include "engine/scene/NiGeometryData.h"
 
 namespace {
 
@@ -176,19 +177,19 @@ bool NiStandardMaterial::SetupShaderDeclaration(NiShader* pkShader, const NiMate
   auto Entry = [&](uint32_t uiAttribute, uint32_t uiType) {
     pkServices->SetDeclarationEntry(pkShader, uiRegister++, 0, uiAttribute, uiType, 0);
   };
-  Entry(0, PARAMETER_FLOAT3);
+  Entry(NiGeometryData::SEMANTIC_POSITION, PARAMETER_FLOAT3);
   uint32_t uiSkinning = kMaterial.Get(PassMaterial::SKINNING_MODE);
   if (uiSkinning == 1 || uiSkinning == 2) Entry(1, PARAMETER_FLOAT4);
   if (uiSkinning == 1) Entry(2, PARAMETER_UBYTE4);
   uint32_t uiNormals = kMaterial.Get(PassMaterial::NORMAL_MODE);
-  if (uiNormals != 0) Entry(3, PARAMETER_FLOAT3);
-  if (kMaterial.Get(PassMaterial::VERTEX_COLORS_PRESENT)) Entry(4, PARAMETER_COLOR);
+  if (uiNormals != 0) Entry(NiGeometryData::SEMANTIC_NORMAL, PARAMETER_FLOAT3);
+  if (kMaterial.Get(PassMaterial::VERTEX_COLORS_PRESENT)) Entry(NiGeometryData::SEMANTIC_COLOR, PARAMETER_COLOR);
   for (uint32_t uiSet = 0; uiSet < kMaterial.Get(PassMaterial::TEXCOORD_SET_COUNT) && uiSet < 8; ++uiSet) {
-    Entry(5 + uiSet, PARAMETER_FLOAT2);
+    Entry(NiGeometryData::SEMANTIC_TEXCOORD0 + uiSet, PARAMETER_FLOAT2);
   }
   if (uiNormals == 2) {
-    Entry(14, PARAMETER_FLOAT3);  // binormal
-    Entry(13, PARAMETER_FLOAT3);  // tangent
+    Entry(NiGeometryData::SEMANTIC_BINORMAL, PARAMETER_FLOAT3);
+    Entry(NiGeometryData::SEMANTIC_TANGENT, PARAMETER_FLOAT3);
   }
   return true;
 }

@@ -4,10 +4,7 @@
 
 namespace {
 
-NiMaterialKey::Field PixelMapOutputField(uint32_t uiEntry) {
-  uint32_t uiBit = 44 + uiEntry * 4;
-  return {static_cast<uint8_t>(uiBit / 32), static_cast<uint8_t>(uiBit % 32), 4};
-}
+NiMaterialKey::Field PixelMapOutputField(uint32_t uiEntry) { return NiMaterialKey::FieldAt(44 + uiEntry * 4, 4); }
 
 // One bit per map kind from parallax to the fifth shader map.
 NiMaterialKey::Field PixelMapBit(uint32_t uiKind) { return {0, static_cast<uint8_t>(7 + uiKind), 1}; }

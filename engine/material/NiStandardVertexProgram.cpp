@@ -41,14 +41,14 @@ NiMaterialProgram* NiStandardMaterial::BuildProgram(uint32_t uiProgramType, cons
   if (bFailed) return nullptr;
   GraphContext kContext;
   bool bVertex = uiProgramType == PROGRAM_VERTEX;
-  NiMaterialProgram* pkProgram = nullptr;
-  if (StartGraph(kContext, uiProgramType, bVertex ? "VertexIn" : "VertexOut", bVertex ? "VertexOut" : "PixelOut",
-                 bVertex ? "Vertex" : "Pixel") &&
-      (this->*pfnBuild)(kContext, kDescriptor)) {
-    pkProgram = kContext.spGraph->Evaluate(acKey, uiProgramType, kUniforms);
+  if (!StartGraph(kContext, uiProgramType, bVertex ? "VertexIn" : "VertexOut", bVertex ? "VertexOut" : "PixelOut",
+                  bVertex ? "Vertex" : "Pixel") ||
+      !(this->*pfnBuild)(kContext, kDescriptor)) {
+    pkCache->AddFailedProgram(acKey);
+    return nullptr;
   }
-  if (!pkProgram) pkCache->AddFailedProgram(acKey);
-  return pkProgram;
+  // A built graph always binds the stage outputs; the graph records its own failures.
+  return kContext.spGraph->Evaluate(acKey, uiProgramType, kUniforms);
 }
 
 NiMaterialProgram* NiStandardMaterial::BuildVertexProgram(const NiProgramKey& kDescriptor,

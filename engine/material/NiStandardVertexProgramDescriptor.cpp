@@ -2,10 +2,7 @@
 
 namespace {
 
-NiMaterialKey::Field VertexOutputSlotField(uint32_t uiSlot) {
-  uint32_t uiBit = 28 + uiSlot * 4;
-  return {static_cast<uint8_t>(uiBit / 32), static_cast<uint8_t>(uiBit % 32), 4};
-}
+NiMaterialKey::Field VertexOutputSlotField(uint32_t uiSlot) { return NiMaterialKey::FieldAt(28 + uiSlot * 4, 4); }
 
 }  // namespace
 

@@ -79,7 +79,7 @@ class MaterialTestCache : public NiMaterialProgramCache {
   bool m_bLocked = false;
   std::function<bool(const std::string&, const std::string&)> m_kFails;
   std::vector<Generated> m_kGenerated;
-  std::set<std::string> m_kFailed;
+  std::multiset<std::string> m_kFailed;  // every record, to catch a name failed twice
   std::string m_kFolder;
   uint32_t m_uiLoads = 0;
 

@@ -181,6 +181,17 @@ TEST_F(StandardVertexProgramTest, FailuresAreRecordedUnderTheKey) {
   kNoTangents.Set(VertexKeyBits::OUTPUT_TANGENT_VIEW, 1);
   EXPECT_TRUE(Build(kNoTangents).empty());
   EXPECT_EQ(m_spCache->m_kFailed.size(), 2u);
+
+  // No fragment is written for the cache's only target: the text cannot be
+  // written, and the key is recorded once.
+  m_spCache->SetTargets({"vs_9_9"});
+  VertexKeyBits kNoTarget;
+  kNoTarget.Set(VertexKeyBits::NORMAL_MODE, 1);
+  char acNoTargetKey[NiMaterialKey::KEY_TEXT_SIZE];
+  kNoTarget.GenerateKey(acNoTargetKey, sizeof(acNoTargetKey));
+  EXPECT_TRUE(Build(kNoTarget).empty());
+  EXPECT_FALSE(m_spProgram);
+  EXPECT_EQ(m_spCache->m_kFailed.count(acNoTargetKey), 1u);
 }
 
 }  // namespace
