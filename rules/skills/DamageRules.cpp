@@ -19,9 +19,6 @@ namespace {
 
 constexpr uint32_t kAbsorbSendFlags = 16;
 
-
-int32_t DamageRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
-
 // (int)(d x r / 10000) with a 64-bit product.
 int64_t RatePart(int64_t damage, int32_t rate) { return Kt::SaturateToInt32(damage * rate / 10000); }
 
@@ -325,3 +322,5 @@ int32_t CS_CalcItemReflectDamage(CUnit* caster, CUnit* target, int64_t /*damage*
   }
   return sum > 0 ? Kt::SaturateToInt32(CS_ApplyDamageRate(target, sum, physical)) : 0;
 }
+
+int32_t DamageRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }

@@ -21,8 +21,6 @@ const CSkillDef* SkillDefOf(int32_t skillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
 }
 
-int32_t RollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
-
 // trunc(v x rate / 10000) in single precision.
 int64_t ScaleByRate(int64_t value, int32_t rate) {
   return static_cast<int64_t>(static_cast<float>(value) * static_cast<float>(rate) / 10000.0f);
@@ -104,11 +102,11 @@ int32_t CS_GetReflectDamage(CUnit* attacker, CUnit* target, int64_t damage, QdAc
   if (!withoutSkill && (skill == nullptr || skill->GetAbil(3128) != 0)) return 0;
   SuspendOwnRandom suspended(*attacker, suspendOwnRandom);
   const int32_t whole = target->GetAbil(physical ? 3914 : 3915);
-  const int32_t roll1 = RollOf(*attacker);
+  const int32_t roll1 = DamageRollOf(*attacker);
   const int32_t part = target->GetAbil(physical ? 7583 : 7603);
-  const int32_t roll2 = RollOf(*attacker);
+  const int32_t roll2 = DamageRollOf(*attacker);
   const int32_t item = target->GetAbil(7563);
-  const int32_t roll3 = RollOf(*attacker);
+  const int32_t roll3 = DamageRollOf(*attacker);
   const bool recorded = result != nullptr && skill != nullptr;
   const bool flagged = skill != nullptr && skill->IsSkillAtt(2);
   int64_t reflected = 0;
