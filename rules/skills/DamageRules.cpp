@@ -73,10 +73,6 @@ int64_t Absorb(CUnit& target, int64_t damage, bool physical, QdActionResult* res
   return std::max<int64_t>(damage - converted, 1);
 }
 
-const CSkillDef* DamageSkillDefOf(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
-}
-
 }  // namespace
 
 float GetTotalElementalResistRate(const CUnit* caster, const CUnit* target, int32_t element) {
@@ -324,3 +320,7 @@ int32_t CS_CalcItemReflectDamage(CUnit* caster, CUnit* target, int64_t /*damage*
 }
 
 int32_t DamageRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
+
+const CSkillDef* DamageSkillDefOf(int32_t skillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+}

@@ -38,6 +38,8 @@ int32_t CS_CalcItemReflectDamage(CUnit* caster, CUnit* target, int64_t damage, b
 
 // A draw of 0..9999 from the unit's random sequence.
 int32_t DamageRollOf(CUnit& unit);
+// The skill's definition; null for an unknown skill.
+const CSkillDef* DamageSkillDefOf(int32_t skillNo);
 
 // The caster's and the skill's attack numbers of one skill use.
 struct SAttackPower {

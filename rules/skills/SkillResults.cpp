@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CombatHelperAliases.h"
@@ -22,10 +21,6 @@ constexpr uint32_t kDamageActionState = 0x11000D;
 constexpr int32_t kHeavyBlockEffect = 100005457;
 constexpr int32_t kCauseKindHit = 2;
 constexpr int32_t kCauseKindDown = 6;
-
-const CSkillDef* ResultSkillDefOf(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
-}
 
 void LogNoSkillDef(const char* function, int32_t skillNo) {
   rulelog::VerifyInfo(0, function, __LINE__, L"Cannot Get SkillDef, SkillNo[" + std::to_wstring(skillNo) + L"]");
@@ -62,7 +57,7 @@ void AddCasterBonuses(SAttackPower& power, CUnit& caster, const CSkillDef& skill
     for (int i = 0; i < 10; ++i) {
       const int32_t skillNo = caster.GetAbil(static_cast<uint16_t>(580 + i));
       if (skillNo <= 0) break;
-      const CSkillDef* linked = ResultSkillDefOf(skillNo);
+      const CSkillDef* linked = DamageSkillDefOf(skillNo);
       if (linked == nullptr) continue;
       power.iPower += linked->GetAbil(power.bPhysical ? 7291 : 7281);
       power.iRate += linked->GetAbil(power.bPhysical ? 2080 : 2081);
@@ -142,7 +137,7 @@ void DefaultHit(int32_t skillNo, const CSkillDef& skill, const SAttackPower& pow
 int32_t CS_GetSkillResultDefault(int32_t skillNo, CUnit* caster, const UNIT_PTR_ARRAY& targets,
                                  QdActionResultVector& results, CUnit* owner) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr || caster == nullptr) {
     LogNoSkillDef("CS_GetSkillResultDefault", skillNo);
     return 0;
@@ -204,7 +199,7 @@ int32_t CS_GetSkillResult106000101(int32_t /*skillNo*/, CUnit* caster, const UNI
 int32_t CS_GetSkillResult105300501(int32_t skillNo, CUnit* caster, const UNIT_PTR_ARRAY& targets,
                                    QdActionResultVector& results) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr || caster == nullptr) {
     LogNoSkillDef("CS_GetSkillResult105300501", skillNo);
     return 0;
@@ -228,7 +223,7 @@ int32_t CS_GetSkillResult105300501(int32_t skillNo, CUnit* caster, const UNIT_PT
 int32_t CS_GetSkillResult1100028011(int32_t skillNo, CUnit* /*caster*/, const UNIT_PTR_ARRAY& targets,
                                     QdActionResultVector& results) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr) {
     LogNoSkillDef("CS_GetSkillResult1100028011", skillNo);
     return 0;
