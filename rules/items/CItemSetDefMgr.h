@@ -23,6 +23,8 @@ class CItemSetDefMgr : public TDefMgr<tagTblDefItemSet, tagTBL_DEF_ITEM_OPTION_A
   // False when any row was faulty; the good rows are loaded all the same.
   bool Build(const CONT_ROW& sets, const CONT_ABIL_ROW& optionAbils, const CItemDefMgr& items);
   void Clear() override;
+  using TDefMgr::Swap;
+  // Exchanges the steps and the member index as well.
   void Swap(CItemSetDefMgr& other);
 
   const CItemSetDef* GetDef(int32_t setNo) const { return TDefMgr::GetDef(tagTBL_KEY<int>(setNo)); }

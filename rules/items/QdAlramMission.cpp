@@ -14,7 +14,6 @@ uint32_t AlramMissionClockNow() { return Kt::TSingleton<QdGameClock>::Instance()
 
 Kt::HRESULT QdAlramMission::Begin(const SAlramMissionDef* def, uint32_t startTime) {
   if (def == nullptr) return Kt::E_FAIL;
-  m_kCounts.clear();
   m_byState = kRunning;
   m_pkDef = def;
   m_dwStartTime = startTime;

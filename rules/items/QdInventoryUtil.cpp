@@ -277,10 +277,11 @@ void ApplyAbil_AddedAbil(QdInventory& inven, const CAbilObject& added) {
 void ApplyItemDefAbil(const CItemDef& def, QdInventory& inven, CAbilObject& added, CONT_TRIPLE_GROUP& triples,
                       const QdBase_Item& item) {
   bool triplesFilled = false;
+  const CAbilObject noRates;
   ForEachAbil(def, [&](uint16_t type, int32_t value) {
     switch (ClassOf(type)) {
       case EAbilClass::BasicAndRate:
-        ApplyRateAbil(inven, item, def, type, def.GetItemAbil(int32_t{type}, item), CAbilObject());
+        ApplyRateAbil(inven, item, def, type, def.GetItemAbil(int32_t{type}, item), noRates);
         break;
       case EAbilClass::Added: added.AddAbil(type, value); break;
       case EAbilClass::SummedA:
@@ -299,7 +300,7 @@ void ApplyItemDefAbil(const CItemDef& def, QdInventory& inven, CAbilObject& adde
 }
 
 void ApplyItemOptionAbil(const CAbilObject& itemAbil, QdInventory& inven, CAbilObject& added,
-                         const QdBase_Item& item, const CItemDef& def, CAbilObject rateSource) {
+                         const QdBase_Item& item, const CItemDef& def, const CAbilObject& rateSource) {
   ForEachAbil(itemAbil, [&](uint16_t type, int32_t value) {
     switch (ClassOf(type)) {
       case EAbilClass::BasicAndRate: ApplyRateAbil(inven, item, def, type, value, rateSource); break;
@@ -312,7 +313,7 @@ void ApplyItemOptionAbil(const CAbilObject& itemAbil, QdInventory& inven, CAbilO
 }
 
 void ApplyRateAbil(QdInventory& inven, const QdBase_Item& item, const CItemDef& def, uint16_t type, int32_t value,
-                   CAbilObject rateSource) {
+                   const CAbilObject& rateSource) {
   if (!IsItemRateAbil(type)) {
     inven.AddAbil(type, value);
     return;

@@ -54,11 +54,11 @@ void ApplyAbil_AddedAbil(QdInventory& inven, const CAbilObject& added);
 void ApplyItemDefAbil(const CItemDef& def, QdInventory& inven, CAbilObject& added, CONT_TRIPLE_GROUP& triples,
                       const QdBase_Item& item);
 void ApplyItemOptionAbil(const CAbilObject& itemAbil, QdInventory& inven, CAbilObject& added,
-                         const QdBase_Item& item, const CItemDef& def, CAbilObject rateSource);
+                         const QdBase_Item& item, const CItemDef& def, const CAbilObject& rateSource);
 // A rate type multiplies the item's base value of its group; any other type
 // is added as it stands.
 void ApplyRateAbil(QdInventory& inven, const QdBase_Item& item, const CItemDef& def, uint16_t type, int32_t value,
-                   CAbilObject rateSource);
+                   const CAbilObject& rateSource);
 void AddOptionAbilByTable(CAbilObject& abil, int32_t socketKind, int32_t cardValue);
 // Nothing for a group below 1 or an amount of 0; an entry that falls to 0
 // or below leaves.

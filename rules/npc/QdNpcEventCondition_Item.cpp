@@ -17,11 +17,15 @@ int32_t ItemConditionKind(const char* text) {
   return QdNpcEventCondition_Item::KIND_ANY;
 }
 
-std::vector<uint8_t> ItemConditionTypes(int32_t kind) {
+// Built once rather than on every check.
+const std::vector<uint8_t>& ItemConditionTypes(int32_t kind) {
+  static const std::vector<uint8_t> kEquip = {7, 11};
+  static const std::vector<uint8_t> kSafe = {5, 12, 13, 14};
+  static const std::vector<uint8_t> kShareSafe = {16, 17, 18, 19};
   switch (kind) {
-    case QdNpcEventCondition_Item::KIND_EQUIP: return {7, 11};
-    case QdNpcEventCondition_Item::KIND_SAFE: return {5, 12, 13, 14};
-    default: return {16, 17, 18, 19};
+    case QdNpcEventCondition_Item::KIND_EQUIP: return kEquip;
+    case QdNpcEventCondition_Item::KIND_SAFE: return kSafe;
+    default: return kShareSafe;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -67,8 +68,11 @@ bool ParseNpcEventChildren(const TiXmlElement* element, SNpcEvent& event) {
 
 bool QdNpcEventMgr::ParseNpcEvent(const TiXmlElement* element, int32_t mapNo) {
   if (element == nullptr || !IsElementNamed(element, "NPC_EVENT")) return true;
+  // An id beyond 16 bits would wrap onto another event's.
+  const int id = SafeAtoi(element->Attribute("ID"));
+  if (id < 0 || id > UINT16_MAX) return true;
   SNpcEvent event;
-  event.wID = static_cast<uint16_t>(SafeAtoi(element->Attribute("ID")));
+  event.wID = static_cast<uint16_t>(id);
   if (ParseNpcEventChildren(element, event) && !event.kGroups.empty()) {
     m_kEvents[mapNo].emplace(event.wID, std::move(event));
   }

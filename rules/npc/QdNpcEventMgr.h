@@ -16,7 +16,7 @@ class QdNpcEventMgr {
   using CONT_RESULT = std::map<uint16_t, SNpcEvent::CONT_ACTION>;
 
   // Stores one NPC_EVENT element of the map when it parses: only known
-  // children, at least one CONDITION, an id the map does not have yet.
+  // children, at least one CONDITION, a 16-bit id the map does not have yet.
   // Always true.
   bool ParseNpcEvent(const TiXmlElement* element, int32_t mapNo);
   // By event id: the activate list of each event that holds, the deactivate

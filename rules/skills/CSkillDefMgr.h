@@ -19,6 +19,7 @@ class CSkillDefMgr
 
   bool Build(const CONT_ROW& skills, const CONT_ABIL_ROW& skillAbils) override;
   void Clear() override;
+  using TDefMgr::Swap;
   void Swap(CSkillDefMgr& other);
 
   const CSkillDef* GetDef(int32_t skillNo) const { return TDefMgr::GetDef(tagTBL_KEY<int>(skillNo)); }

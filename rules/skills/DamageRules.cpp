@@ -19,9 +19,6 @@ namespace {
 
 constexpr uint32_t kAbsorbSendFlags = 16;
 
-
-int32_t DamageRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
-
 // (int)(d x r / 10000) with a 64-bit product.
 int64_t RatePart(int64_t damage, int32_t rate) { return Kt::SaturateToInt32(damage * rate / 10000); }
 
@@ -74,10 +71,6 @@ int64_t Absorb(CUnit& target, int64_t damage, bool physical, QdActionResult* res
     }
   }
   return std::max<int64_t>(damage - converted, 1);
-}
-
-const CSkillDef* DamageSkillDefOf(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
 }
 
 }  // namespace
@@ -324,4 +317,10 @@ int32_t CS_CalcItemReflectDamage(CUnit* caster, CUnit* target, int64_t /*damage*
     if (chance > 0 && DamageRollOf(*caster) < chance) sum += inven.GetAbil(static_cast<uint16_t>(abil + 10));
   }
   return sum > 0 ? Kt::SaturateToInt32(CS_ApplyDamageRate(target, sum, physical)) : 0;
+}
+
+int32_t DamageRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
+
+const CSkillDef* DamageSkillDefOf(int32_t skillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
 }

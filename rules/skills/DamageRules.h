@@ -36,6 +36,11 @@ int32_t CS_CalcReflectDamage(CUnit* caster, CUnit* target, int32_t damage, bool 
 // amounts) that win their rolls.
 int32_t CS_CalcItemReflectDamage(CUnit* caster, CUnit* target, int64_t damage, bool physical);
 
+// A draw of 0..9999 from the unit's random sequence.
+int32_t DamageRollOf(CUnit& unit);
+// The skill's definition; null for an unknown skill.
+const CSkillDef* DamageSkillDefOf(int32_t skillNo);
+
 // The caster's and the skill's attack numbers of one skill use.
 struct SAttackPower {
   bool bPhysical = false;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int64_t kInt32Max = 2147483647;
 
-const CSkillDef* SkillDefOf(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
-}
-
-int32_t RollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
-
 // trunc(v x rate / 10000) in single precision.
 int64_t ScaleByRate(int64_t value, int32_t rate) {
   return static_cast<int64_t>(static_cast<float>(value) * static_cast<float>(rate) / 10000.0f);
@@ -104,11 +98,11 @@ int32_t CS_GetReflectDamage(CUnit* attacker, CUnit* target, int64_t damage, QdAc
   if (!withoutSkill && (skill == nullptr || skill->GetAbil(3128) != 0)) return 0;
   SuspendOwnRandom suspended(*attacker, suspendOwnRandom);
   const int32_t whole = target->GetAbil(physical ? 3914 : 3915);
-  const int32_t roll1 = RollOf(*attacker);
+  const int32_t roll1 = DamageRollOf(*attacker);
   const int32_t part = target->GetAbil(physical ? 7583 : 7603);
-  const int32_t roll2 = RollOf(*attacker);
+  const int32_t roll2 = DamageRollOf(*attacker);
   const int32_t item = target->GetAbil(7563);
-  const int32_t roll3 = RollOf(*attacker);
+  const int32_t roll3 = DamageRollOf(*attacker);
   const bool recorded = result != nullptr && skill != nullptr;
   const bool flagged = skill != nullptr && skill->IsSkillAtt(2);
   int64_t reflected = 0;
@@ -174,10 +168,10 @@ int64_t CS_GetEffectModValue(const CUnit* /*unit*/, uint16_t abil, CEffect* effe
 }
 
 bool CS_IsEffectForSkill(int32_t skillNo, CEffect* effect) {
-  const CSkillDef* def = SkillDefOf(skillNo);
+  const CSkillDef* def = DamageSkillDefOf(skillNo);
   if (effect == nullptr || def == nullptr) return false;
   const int32_t family = def->ParentSkill != 0 ? def->ParentSkill : skillNo;
-  const CSkillDef* familyDef = SkillDefOf(family);
+  const CSkillDef* familyDef = DamageSkillDefOf(family);
   const int32_t listed = familyDef != nullptr && familyDef->GetAbil(251) != 0 ? familyDef->GetAbil(251) : family;
   switch (effect->GetAbil(41000)) {
     case 1: return true;
@@ -235,7 +229,7 @@ void CS_AddLinkedSkillBonus(bool physical, CUnit* unit, const CSkillDef* skill, 
     const int32_t family = skill->GetAbil(static_cast<uint16_t>(580 + i));
     if (family <= 0) break;
     const int32_t skillNo = learned != nullptr ? learned->GetLearnedSkillInFamily(family, false) : 0;
-    const CSkillDef* def = skillNo > 0 ? SkillDefOf(skillNo) : nullptr;
+    const CSkillDef* def = skillNo > 0 ? DamageSkillDefOf(skillNo) : nullptr;
     if (def == nullptr) continue;
     power += def->GetAbil(physical ? 7291 : 7281);
     rate += def->GetAbil(physical ? 2080 : 2081);

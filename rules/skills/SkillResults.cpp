@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CombatHelperAliases.h"
@@ -23,15 +22,9 @@ constexpr int32_t kHeavyBlockEffect = 100005457;
 constexpr int32_t kCauseKindHit = 2;
 constexpr int32_t kCauseKindDown = 6;
 
-const CSkillDef* ResultSkillDefOf(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
-}
-
 void LogNoSkillDef(const char* function, int32_t skillNo) {
   rulelog::VerifyInfo(0, function, __LINE__, L"Cannot Get SkillDef, SkillNo[" + std::to_wstring(skillNo) + L"]");
 }
-
-int32_t ResultRollOf(CUnit& unit) { return static_cast<int32_t>(unit.GetRandom() % 10000); }
 
 // The target's result, created when absent; logged when it cannot be had.
 QdActionResult* ResultFor(QdActionResultVector& results, const CUnit& target, const char* function) {
@@ -64,7 +57,7 @@ void AddCasterBonuses(SAttackPower& power, CUnit& caster, const CSkillDef& skill
     for (int i = 0; i < 10; ++i) {
       const int32_t skillNo = caster.GetAbil(static_cast<uint16_t>(580 + i));
       if (skillNo <= 0) break;
-      const CSkillDef* linked = ResultSkillDefOf(skillNo);
+      const CSkillDef* linked = DamageSkillDefOf(skillNo);
       if (linked == nullptr) continue;
       power.iPower += linked->GetAbil(power.bPhysical ? 7291 : 7281);
       power.iRate += linked->GetAbil(power.bPhysical ? 2080 : 2081);
@@ -88,11 +81,11 @@ int64_t ApplyEffectLimits(int32_t skillNo, CUnit& caster, int64_t damage) {
 // Steps of one target of the default routine after its result was had.
 void DefaultHit(int32_t skillNo, const CSkillDef& skill, const SAttackPower& power, CUnit& caster, CUnit& target,
                 QdActionResult& result, int32_t hitBonus1, int32_t hitBonus2) {
-  if (ResultRollOf(caster) < target.GetAbil(3912)) {
+  if (DamageRollOf(caster) < target.GetAbil(3912)) {
     result.SetBlocked(1);
     return;
   }
-  const int32_t hitRoll = ResultRollOf(caster);
+  const int32_t hitRoll = DamageRollOf(caster);
   if (CS_GetHitSuccessRate(&caster, &target, &skill, hitBonus1, hitBonus2) <= hitRoll) {
     result.SetMissed(true);
     return;
@@ -113,7 +106,7 @@ void DefaultHit(int32_t skillNo, const CSkillDef& skill, const SAttackPower& pow
   damage = ApplyOneShotBonus(caster, damage);
   damage = CS_CheckDamage(&caster, &target, static_cast<uint64_t>(std::max<int64_t>(damage, 0)), power.bPhysical,
                           &result, power.iRate, skill.IsSkillAtt(2), &skill);
-  const bool critical = ResultRollOf(caster) < criticalChance;
+  const bool critical = DamageRollOf(caster) < criticalChance;
   if (critical) {
     damage = CS_GetCriticalDamage(damage, &caster, &target);
     result.SetCritical(true);
@@ -134,7 +127,7 @@ void DefaultHit(int32_t skillNo, const CSkillDef& skill, const SAttackPower& pow
     damage = damage > cut ? damage - cut : 1;
   }
   if (target.GetAbil(4204) != 0) return;
-  int32_t value = target.GetAbil(4200) != 0 ? caster.GetAbil(4198) + 1 : Kt::SaturateToInt32(std::min<int64_t>(damage, INT32_MAX));
+  int32_t value = target.GetAbil(4200) != 0 ? caster.GetAbil(4198) + 1 : Kt::SaturateToInt32(damage);
   if (result.GetBlocked() == 2) value = Kt::SaturateToInt32(CS_GetBlockedDamage(value, target.GetAbil(7823)));
   result.SetValue(value);
 }
@@ -144,7 +137,7 @@ void DefaultHit(int32_t skillNo, const CSkillDef& skill, const SAttackPower& pow
 int32_t CS_GetSkillResultDefault(int32_t skillNo, CUnit* caster, const UNIT_PTR_ARRAY& targets,
                                  QdActionResultVector& results, CUnit* owner) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr || caster == nullptr) {
     LogNoSkillDef("CS_GetSkillResultDefault", skillNo);
     return 0;
@@ -182,7 +175,7 @@ int32_t CS_GetSkillResult103201201(int32_t skillNo, CUnit* caster, const UNIT_PT
     if (entry.m_bFlag || entry.m_pkUnit == nullptr) continue;
     QdActionResult* result = ResultFor(results, *entry.m_pkUnit, "CS_GetSkillResult103201201");
     if (result == nullptr || result->GetInvalid() || result->GetMissed()) continue;
-    if (ResultRollOf(*caster) >= chance) continue;
+    if (DamageRollOf(*caster) >= chance) continue;
     result->SetAbil(108, 2);
     answer = CS_GetDmgResult(skillNo, caster, entry.m_pkUnit, rate, 0, *result) ? 1 : 0;
   }
@@ -206,7 +199,7 @@ int32_t CS_GetSkillResult106000101(int32_t /*skillNo*/, CUnit* caster, const UNI
 int32_t CS_GetSkillResult105300501(int32_t skillNo, CUnit* caster, const UNIT_PTR_ARRAY& targets,
                                    QdActionResultVector& results) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr || caster == nullptr) {
     LogNoSkillDef("CS_GetSkillResult105300501", skillNo);
     return 0;
@@ -216,7 +209,7 @@ int32_t CS_GetSkillResult105300501(int32_t skillNo, CUnit* caster, const UNIT_PT
     if (entry.m_bFlag || entry.m_pkUnit == nullptr) continue;
     QdActionResult* result = ResultFor(results, *entry.m_pkUnit, "CS_GetSkillResult105300501");
     if (result == nullptr) continue;
-    const int32_t roll = ResultRollOf(*caster);
+    const int32_t roll = DamageRollOf(*caster);
     if (roll < CS_GetHitSuccessRate(caster, entry.m_pkUnit, skill, caster->GetAbil(122), caster->GetAbil(123))) {
       CS_SetDamageAction(caster, entry.m_pkUnit, skill, result);
     } else {
@@ -230,7 +223,7 @@ int32_t CS_GetSkillResult105300501(int32_t skillNo, CUnit* caster, const UNIT_PT
 int32_t CS_GetSkillResult1100028011(int32_t skillNo, CUnit* /*caster*/, const UNIT_PTR_ARRAY& targets,
                                     QdActionResultVector& results) {
   if (targets.empty()) return 1;
-  const CSkillDef* skill = ResultSkillDefOf(skillNo);
+  const CSkillDef* skill = DamageSkillDefOf(skillNo);
   if (skill == nullptr) {
     LogNoSkillDef("CS_GetSkillResult1100028011", skillNo);
     return 0;

@@ -191,4 +191,15 @@ TEST_F(NpcEvents, FaultyOrRepeatedEventsAreNotStored) {
   EXPECT_FALSE(events.IsHiddenNpc(10, Kt::GUID(std::string(kEventNpcA)), &player));
 }
 
+TEST_F(NpcEvents, AnIdBeyondSixteenBitsIsNotStored) {
+  // 65543 and -65529 would wrap onto id 7.
+  Parse("<NPC_EVENT ID=\"65543\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");
+  Parse("<NPC_EVENT ID=\"-65529\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");
+  QdNpcEventMgr::CONT_RESULT result;
+  EXPECT_FALSE(events.Evaluate(10, &player, result));
+  Parse("<NPC_EVENT ID=\"65535\"><CONDITION/>" + Actions("TRUE", "TRUE") + "</NPC_EVENT>");
+  ASSERT_TRUE(events.Evaluate(10, &player, result));
+  EXPECT_EQ(result.count(65535), 1u);
+}
+
 }  // namespace
