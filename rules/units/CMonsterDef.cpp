@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/memory/TSingleton.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/RuleLog.h"
 
 int32_t DefinitionAbil(const CAbilObject& def, int32_t no, uint16_t type, const char* function, int line) {
@@ -15,4 +17,8 @@ int32_t DefinitionAbil(const CAbilObject& def, int32_t no, uint16_t type, const 
 
 int32_t CMonsterDef::GetAbil(uint16_t type) const {
   return DefinitionAbil(*this, m_iNo, type, "CMonsterDef::GetAbil", 16);
+}
+
+bool MonsterDefName(const CMonsterDef* def, std::wstring& name) {
+  return def != nullptr && Kt::TSingleton<CTableDataManager>::Instance().GetDefString(def->GetNameNo(), name);
 }

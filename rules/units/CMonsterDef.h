@@ -2,6 +2,7 @@
 // A monster definition: the abilities of the monster table's row and its
 // ability rows, its number (answered as ability 2030) and its name text number.
 #include <cstdint>
+#include <string>
 
 #include "rules/units/CAbilObject.h"
 
@@ -25,3 +26,6 @@ class CMonsterDef : public CAbilObject {
 // The read both definition kinds share: ability 2030 is the number, the
 // 64-bit types are logged under the caller's name and answer 0.
 int32_t DefinitionAbil(const CAbilObject& def, int32_t no, uint16_t type, const char* function, int line);
+
+// The name text of a monster definition; false without a definition or text.
+bool MonsterDefName(const CMonsterDef* def, std::wstring& name);

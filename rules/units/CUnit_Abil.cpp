@@ -13,6 +13,10 @@ namespace {
 
 constexpr uint16_t kBasic2Words[15] = {7191, 7201, 9, 12, 15, 18, 7081, 7091, 7101, 7111, 7121, 7131, 7141, 7151, 7311};
 
+// The four stat bases 7041 to 7071 live in the basic words 9, 12, 15 and 18.
+bool IsStatBaseAbil(uint16_t type) { return type == 7041 || type == 7051 || type == 7061 || type == 7071; }
+uint16_t StatWordOf(uint16_t type) { return static_cast<uint16_t>((type - 7041) / 10 * 3 + 9); }
+
 bool IsWideReadByIntCall(uint16_t type) { return IsInt64Abil(type) && type != 570 && type != 600; }
 
 bool IsStoredWithInven(uint16_t type) {
@@ -88,7 +92,7 @@ CUnit::SBasicField CUnit::BasicField(uint16_t type) {
 }
 
 bool CUnit::SetBaseValue(uint16_t type, int32_t value) {
-  if (type == 7041 || type == 7051 || type == 7061 || type == 7071) type = static_cast<uint16_t>((type - 7041) / 10 * 3 + 9);
+  if (IsStatBaseAbil(type)) type = StatWordOf(type);
   const SBasicField field = BasicField(type);
   switch (field.width) {
     case -16: *static_cast<int16_t*>(field.pField) = static_cast<int16_t>(value); return true;
@@ -132,7 +136,7 @@ int32_t CUnit::ComputedAbil(uint16_t type) const {
   if (IsInvenAndEffectAbil(type)) return m_kInven.GetAbil(type) + m_kEffect.GetAbil(type);
   switch (type) {
     case 7041: case 7051: case 7061: case 7071: {
-      const uint16_t stored = static_cast<uint16_t>((type - 7041) / 10 * 3 + 9);
+      const uint16_t stored = StatWordOf(type);
       GetBasicField(stored, value);
       return value + GetAbil(static_cast<uint16_t>(stored + 1));
     }
@@ -180,7 +184,7 @@ bool CUnit::SetAbil(uint16_t type, int32_t value, bool send, bool broadcast) {
   const SBasicField field = type == 7311 ? SBasicField{} : BasicField(type);
   if (field.width != 0) {
     SetBaseValue(type, value);
-  } else if (type == 7041 || type == 7051 || type == 7061 || type == 7071) {
+  } else if (IsStatBaseAbil(type)) {
     rulelog::VerifyInfo(5, "CUnit::SetAbil", 771, L"Donot call SetAbil Abil=" + std::to_wstring(type));
     return false;
   } else if (IsInt64Abil(type)) {

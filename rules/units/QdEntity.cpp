@@ -160,11 +160,8 @@ uint16_t QdEntity::ReadFromPacket(Kt::Stream& stream) {
   SetPos(pos);
   CAbilObject::ReadFromPacket(stream);
   if (GetAbil(3030) == 2) {
-    const CMonsterDef* def = UnitDefinitions().FindMonsterDef(GetAbil(2));
     std::wstring name;
-    if (def != nullptr && Kt::TSingleton<CTableDataManager>::Instance().GetDefString(def->GetNameNo(), name)) {
-      SetName(name);
-    }
+    if (MonsterDefName(UnitDefinitions().FindMonsterDef(GetAbil(2)), name)) SetName(name);
   }
   return flags;
 }

@@ -1,7 +1,5 @@
 #include <string>
 
-#include "base/memory/TSingleton.h"
-#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CMonsterDef.h"
 #include "rules/units/QdMonster.h"
 #include "rules/units/RuleLog.h"
@@ -112,9 +110,6 @@ uint16_t QdMonster::ReadFromPacket(Kt::Stream& stream) {
 }
 
 void QdMonster::TakeDefinitionName() {
-  const CMonsterDef* def = Definition();
   std::wstring name;
-  if (def != nullptr && Kt::TSingleton<CTableDataManager>::Instance().GetDefString(def->GetNameNo(), name)) {
-    SetName(name);
-  }
+  if (MonsterDefName(Definition(), name)) SetName(name);
 }

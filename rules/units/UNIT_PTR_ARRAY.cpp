@@ -94,15 +94,8 @@ bool UNIT_PTR_ARRAY::TakeFrom(UNIT_PTR_ARRAY& other, iterator& pos) {
 }
 
 void UNIT_PTR_ARRAY::WriteToPacket(Kt::Stream& stream, uint16_t flags) const {
-  const size_t countAt = stream.WrPos();
-  const uint32_t count = static_cast<uint32_t>(size());
-  stream.Push(count);
-  uint32_t written = 0;
-  for (const tagUNIT_PTR_HELPER& element : *this) {
-    element.m_pkUnit->WriteToPacket(stream, flags);
-    ++written;
-  }
-  if (written != count) stream.ModifyData(countAt, &written, sizeof(written));
+  stream.Push(static_cast<uint32_t>(size()));
+  for (const tagUNIT_PTR_HELPER& element : *this) element.m_pkUnit->WriteToPacket(stream, flags);
 }
 
 uint16_t UNIT_PTR_ARRAY::ReadFromPacket(Kt::Stream& stream, bool checkExisting) {

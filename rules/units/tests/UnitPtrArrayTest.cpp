@@ -69,6 +69,20 @@ TEST_F(UnitList, ATypeWithoutAClassStopsTheRead) {
   EXPECT_EQ(list.front().m_pkUnit->GetID(), monster.GetID());
 }
 
+TEST_F(UnitList, AHugeCountReadsOnlyTheRecordsPresent) {
+  BaseUnit monster(UT_MONSTER);
+  UNIT_PTR_ARRAY source(&monster, false, false, false);
+  Kt::Stream stream;
+  const uint32_t countAt = stream.WrPos();
+  source.WriteToPacket(stream, 0);
+  const uint32_t hugeCount = 0xFFFFFFFFu;
+  stream.ModifyData(countAt, &hugeCount, sizeof(hugeCount));
+  UNIT_PTR_ARRAY list;
+  list.ReadFromPacket(stream, false);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.front().m_pkUnit->GetID(), monster.GetID());
+}
+
 TEST_F(UnitList, RegisteredUnitsAreReadInPlaceAndNotOwned) {
   BaseUnit sender(UT_MONSTER);
   sender.SetAbil(2, 31, false, false);
