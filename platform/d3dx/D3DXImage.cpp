@@ -37,9 +37,10 @@ bool IsBlockFormat(D3DFORMAT format) {
 }
 
 // Bytes of one row (a row of 4x4 blocks for DXT) and the number of rows.
-uint32_t ImageRowBytes(D3DFORMAT format, uint32_t width) {
-  if (IsBlockFormat(format)) return std::max(1u, (width + 3) / 4) * (format == D3DFMT_DXT1 ? 8 : 16);
-  return width * D3D9FormatBits(format) / 8;
+// 64-bit, so that a width from a file cannot wrap it past the size check.
+uint64_t ImageRowBytes(D3DFORMAT format, uint32_t width) {
+  if (IsBlockFormat(format)) return std::max(uint64_t(1), (uint64_t(width) + 3) / 4) * (format == D3DFMT_DXT1 ? 8 : 16);
+  return uint64_t(width) * D3D9FormatBits(format) / 8;
 }
 
 uint32_t ImageRows(D3DFORMAT format, uint32_t height) {
@@ -50,7 +51,7 @@ uint32_t LevelSide(uint32_t side, uint32_t level) { return std::max(1u, side >> 
 
 // Bytes of one slice of a level.
 uint64_t ImageSliceBytes(const D3DXIMAGE_INFO& info, uint32_t level) {
-  return uint64_t(ImageRowBytes(info.Format, LevelSide(info.Width, level))) *
+  return ImageRowBytes(info.Format, LevelSide(info.Width, level)) *
          ImageRows(info.Format, LevelSide(info.Height, level));
 }
 
@@ -166,9 +167,9 @@ void CopyImageLevel(const ImageLayout& layout, const uint8_t* source, uint32_t l
   const uint32_t width = LevelSide(layout.info.Width, level), height = LevelSide(layout.info.Height, level);
   auto* out = static_cast<uint8_t*>(locked.pBits);
   if (layout.sourcePixelBytes == 0) {
-    const uint32_t rowBytes = ImageRowBytes(format, width);
+    const size_t rowBytes = ImageRowBytes(format, width);
     for (uint32_t row = 0; row < ImageRows(format, height); ++row)
-      std::memcpy(out + size_t(row) * locked.Pitch, source + size_t(row) * rowBytes, rowBytes);
+      std::memcpy(out + size_t(row) * locked.Pitch, source + row * rowBytes, rowBytes);
     return;
   }
   for (uint32_t row = 0; row < height; ++row) {
@@ -212,7 +213,7 @@ HRESULT FillVolume(const ImageLayout& layout, IDirect3DVolumeTexture9& texture) 
     D3DLOCKED_BOX locked{};
     const HRESULT hr = texture.LockBox(level, &locked, nullptr, 0);
     if (FAILED(hr)) return hr;
-    const uint32_t rowBytes = ImageRowBytes(format, LevelSide(layout.info.Width, level));
+    const size_t rowBytes = ImageRowBytes(format, LevelSide(layout.info.Width, level));
     const uint32_t rows = ImageRows(format, LevelSide(layout.info.Height, level));
     auto* out = static_cast<uint8_t*>(locked.pBits);
     for (uint32_t slice = 0; slice < LevelSide(layout.info.Depth, level); ++slice) {

@@ -118,6 +118,17 @@ TEST_F(D3DXImageTest, DdsBlocksAndCubes) {
   EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(partial.data(), uint32_t(partial.size()), nullptr), D3DXERR_INVALIDDATA);
 }
 
+// A width whose row bytes pass 32 bits still needs its pixels in the file.
+TEST_F(D3DXImageTest, DdsWidthBeyondThirtyTwoBitRowsIsRefused) {
+  vtest::Bytes wide = DdsHeader(1, 0x08000000, 1, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  AppendImageBytes(wide, vtest::Bytes(16, 0));
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(wide.data(), uint32_t(wide.size()), nullptr), D3DXERR_INVALIDDATA);
+  IDirect3DTexture9* texture = nullptr;
+  EXPECT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, wide.data(), uint32_t(wide.size()), &texture),
+            D3DXERR_INVALIDDATA);
+  EXPECT_EQ(texture, nullptr);
+}
+
 TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
   // File header (type, size, reserved, offset 54), info header (40, width 2,
   // height 2, planes 1, 24 bits, no compression, then zeros), rows of 6
