@@ -132,9 +132,10 @@ HRESULT ParseBmp(const uint8_t* bytes, uint32_t size, ImageLayout& layout) {
   if (width <= 0 || height == 0 || height == INT32_MIN || (bits != 24 && bits != 32) || ImageU32(bytes + 30) != 0)
     return D3DXERR_INVALIDDATA;
   SetUncompressed(layout, uint32_t(width), uint32_t(height < 0 ? -height : height), bits, D3DXIFF_BMP);
-  layout.sourcePitch = (uint32_t(width) * (bits / 8) + 3) & ~3u;
+  const uint64_t pitch = (uint64_t(width) * (bits / 8) + 3) & ~uint64_t(3);  // no wrap for a huge width
+  if (offset > size || pitch * layout.info.Height > size - offset) return D3DXERR_INVALIDDATA;
+  layout.sourcePitch = uint32_t(pitch);
   layout.bottomUp = height > 0;
-  if (offset > size || uint64_t(layout.sourcePitch) * layout.info.Height > size - offset) return D3DXERR_INVALIDDATA;
   layout.pixels = bytes + offset;
   return D3D_OK;
 }

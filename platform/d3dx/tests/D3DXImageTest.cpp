@@ -129,6 +129,15 @@ TEST_F(D3DXImageTest, DdsWidthBeyondThirtyTwoBitRowsIsRefused) {
   EXPECT_EQ(texture, nullptr);
 }
 
+// A 32-bit BMP 0x40000000 pixels wide, one row, no pixels: its row pitch
+// passes 32 bits.
+TEST_F(D3DXImageTest, BmpWidthBeyondThirtyTwoBitPitchIsRefused) {
+  vtest::Bytes file = vtest::HexBytes(
+      "424D 36000000 00000000 36000000"
+      "28000000 00000040 01000000 0100 2000 00000000 00000000 00000000 00000000 00000000 00000000");
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), uint32_t(file.size()), nullptr), D3DXERR_INVALIDDATA);
+}
+
 TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
   // File header (type, size, reserved, offset 54), info header (40, width 2,
   // height 2, planes 1, 24 bits, no compression, then zeros), rows of 6
