@@ -55,12 +55,20 @@ uint64_t ImageSliceBytes(const D3DXIMAGE_INFO& info, uint32_t level) {
          ImageRows(info.Format, LevelSide(info.Height, level));
 }
 
-// A volume's levels halve its depth too.
-uint64_t ImageBytes(const D3DXIMAGE_INFO& info, uint32_t faces) {
+// Whether every level of every face fits in the bytes available (below
+// 2^32). Each factor is bounded before it is multiplied, so that sides from
+// a file cannot wrap the products. A volume's levels halve its depth too.
+bool ImageFits(const D3DXIMAGE_INFO& info, uint32_t faces, uint64_t available) {
   uint64_t bytes = 0;
-  for (uint32_t level = 0; level < info.MipLevels; ++level)
-    bytes += ImageSliceBytes(info, level) * LevelSide(std::max(1u, info.Depth), level);
-  return bytes * faces;
+  for (uint32_t level = 0; level < info.MipLevels; ++level) {
+    const uint64_t rowBytes = ImageRowBytes(info.Format, LevelSide(info.Width, level));
+    const uint64_t rows = ImageRows(info.Format, LevelSide(info.Height, level));
+    const uint64_t depth = LevelSide(std::max(1u, info.Depth), level);
+    if (rowBytes > available || rows > available || rowBytes * rows > available) return false;
+    bytes += rowBytes * rows * depth;
+    if (bytes > available) return false;
+  }
+  return bytes * faces <= available;
 }
 
 // The Direct3D format of a DDS pixel format (32 bytes at pf); unknown: 0.
@@ -104,7 +112,7 @@ HRESULT ParseDds(const uint8_t* bytes, uint32_t size, ImageLayout& layout) {
   if (info.ResourceType == D3DRTYPE_CUBETEXTURE && (info.Width != info.Height || (caps2 & 0xFC00) != 0xFC00))
     return D3DXERR_INVALIDDATA;  // a cube needs all six faces
   layout.faces = info.ResourceType == D3DRTYPE_CUBETEXTURE ? 6 : 1;
-  if (ImageBytes(info, layout.faces) > size - kHeader) return D3DXERR_INVALIDDATA;
+  if (!ImageFits(info, layout.faces, size - kHeader)) return D3DXERR_INVALIDDATA;
   layout.textureFormat = info.Format;
   layout.pixels = bytes + kHeader;
   return D3D_OK;

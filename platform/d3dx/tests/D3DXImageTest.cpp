@@ -127,6 +127,10 @@ TEST_F(D3DXImageTest, DdsWidthBeyondThirtyTwoBitRowsIsRefused) {
   EXPECT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, wide.data(), uint32_t(wide.size()), &texture),
             D3DXERR_INVALIDDATA);
   EXPECT_EQ(texture, nullptr);
+  // 2^31 rows of 2^33 bytes: 2^64 bytes, which a 64-bit product wraps to 0.
+  vtest::Bytes huge = DdsHeader(0x80000000, 0x80000000, 1, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  AppendImageBytes(huge, vtest::Bytes(16, 0));
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(huge.data(), uint32_t(huge.size()), nullptr), D3DXERR_INVALIDDATA);
 }
 
 // A 32-bit BMP 0x40000000 pixels wide, one row, no pixels: its row pitch
