@@ -21,6 +21,22 @@ namespace {
 // rest, instead of this one attempting them all before it delivers.
 constexpr int kMaxEvents = 1;
 
+// The engine this thread is in (attempting operations or running a
+// handler), if any: it looks at the queue before it leaves or waits.
+thread_local const CEpollProactor* t_pkInEngine = nullptr;
+
+// Marks the thread as in the engine for the scope's life.
+class CEpollThreadInEngine {
+ public:
+  explicit CEpollThreadInEngine(const CEpollProactor* engine) : m_pkOuter(t_pkInEngine) { t_pkInEngine = engine; }
+  ~CEpollThreadInEngine() { t_pkInEngine = m_pkOuter; }
+  CEpollThreadInEngine(const CEpollThreadInEngine&) = delete;
+  CEpollThreadInEngine& operator=(const CEpollThreadInEngine&) = delete;
+
+ private:
+  const CEpollProactor* m_pkOuter;
+};
+
 int64_t MillisecondsUntil(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (left <= std::chrono::steady_clock::duration::zero()) return 0;
@@ -95,8 +111,8 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
       waitTime != nullptr ? std::chrono::steady_clock::now() + std::chrono::microseconds(waitTime->usec() +
                                                                                           waitTime->sec() * 1000000)
                           : std::chrono::steady_clock::time_point::max();
+  const CEpollThreadInEngine inEngine(this);
   std::unique_lock<std::mutex> lock(m_kLock);
-  ++m_iActive;
   for (;;) {
     if (!m_kDone.empty()) {
       ACE_POSIX_Asynch_Result* result = m_kDone.front();
@@ -105,23 +121,15 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
       if (!m_kDone.empty() && m_iWaiting > 0) Poke();
       lock.unlock();
       application_specific_code(result, result->bytes_transferred(), nullptr, result->error());
-      --m_iActive;
       return 1;
     }
     if (!IsOpen()) {
-      --m_iActive;
       errno = ESHUTDOWN;
       return -1;
     }
     const int timeoutMs = waitTime != nullptr ? static_cast<int>(MillisecondsUntil(deadline)) : -1;
-    if (!Poll(lock, timeoutMs)) {
-      --m_iActive;
-      return -1;
-    }
-    if (waitTime != nullptr && m_kDone.empty() && std::chrono::steady_clock::now() >= deadline) {
-      --m_iActive;
-      return 0;
-    }
+    if (!Poll(lock, timeoutMs)) return -1;
+    if (waitTime != nullptr && m_kDone.empty() && std::chrono::steady_clock::now() >= deadline) return 0;
   }
 }
 
@@ -129,7 +137,6 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
 // thread, and hands what is ready to its queues. False when the set failed.
 bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   epoll_event events[kMaxEvents];
-  --m_iActive;
   ++m_iWaiting;
   const ACE_HANDLE epoll = m_hEpoll;
   lock.unlock();
@@ -137,7 +144,6 @@ bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   const int error = errno;
   lock.lock();
   --m_iWaiting;
-  ++m_iActive;
   if (count < 0) return error == EINTR;
   for (int i = 0; i < count; ++i) {
     if (events[i].data.fd != m_hWake) {
@@ -171,12 +177,13 @@ int CEpollProactor::post_completion(ACE_POSIX_Asynch_Result* result) {
   return 0;
 }
 
-// A thread that is active in the engine (attempting operations, or running
-// a handler) looks at the queue before it waits again: a completion needs
-// a waiting thread woken only when none is.
+// A completion this thread queued while in the engine waits for it: it
+// looks at the queue before it waits again. One queued from elsewhere wakes
+// a waiting thread, as any thread in the engine may be held by a long
+// handler or be leaving its loop.
 void CEpollProactor::Queue(ACE_POSIX_Asynch_Result* result) {
   m_kDone.push_back(result);
-  if (m_iActive == 0 && m_iWaiting > 0) Poke();
+  if (t_pkInEngine != this && m_iWaiting > 0) Poke();
 }
 
 void CEpollProactor::Poke() {

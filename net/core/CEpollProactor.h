@@ -8,13 +8,12 @@
 // against ACE's stream, acceptor and connector interfaces see what they
 // would with any other proactor. Every idle thread waits in the epoll set
 // itself, so a ready socket wakes one of them directly, with no hand-off
-// between threads. A thread that is active in the engine (attempting
-// operations or running a handler) looks at the queue again before it
-// waits, so a completion queued meanwhile wakes no other thread; otherwise
-// a poke of the wake-up descriptor wakes one.
+// between threads. A thread in the engine (attempting operations or
+// running a handler) looks at the queue again before it waits, so a
+// completion it queues itself wakes no other thread; one queued from
+// elsewhere pokes the wake-up descriptor, which wakes one.
 #include <ace/POSIX_Proactor.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -104,10 +103,9 @@ class CEpollProactor : public ACE_POSIX_Proactor {
   static bool IsIdle(const Socket& socket);
   static void Discard(ACE_POSIX_Asynch_Result* result);
 
-  std::mutex m_kLock;  // everything below (m_iActive: changes elsewhere too)
+  std::mutex m_kLock;  // everything below
   Sockets m_kSockets;
   std::deque<ACE_POSIX_Asynch_Result*> m_kDone;
-  std::atomic<int> m_iActive{0};  // threads in the engine that will look at m_kDone
   int m_iWaiting = 0;             // threads in (or entering) epoll_wait
   bool m_bPoked = false;          // a poke is on its way to a waiting thread
   ACE_HANDLE m_hEpoll = ACE_INVALID_HANDLE;

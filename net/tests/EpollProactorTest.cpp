@@ -357,5 +357,77 @@ TEST_F(EpollProactorTest, EndingTheLoopReachesEveryThread) {
   }
 }
 
+// A read whose handler holds its thread until a second read is delivered.
+class EpollHoldingReader : public ACE_Handler {
+ public:
+  void handle_read_stream(const ACE_Asynch_Read_Stream::Result&) override {
+    std::unique_lock<std::mutex> guard(m_kLock);
+    m_bHolding = true;
+    m_kChanged.notify_all();
+    m_bOtherSeenWhileHeld = m_kChanged.wait_for(guard, kWait, [&] { return m_bOtherSeen; });
+    m_bHeld = true;
+    m_kChanged.notify_all();
+  }
+  void OtherSeen() {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    m_bOtherSeen = true;
+    m_kChanged.notify_all();
+  }
+  bool WaitUntilHolding() {
+    std::unique_lock<std::mutex> guard(m_kLock);
+    return m_kChanged.wait_for(guard, kWait, [&] { return m_bHolding; });
+  }
+  bool WaitUntilHeld() {
+    std::unique_lock<std::mutex> guard(m_kLock);
+    return m_kChanged.wait_for(guard, 2 * kWait, [&] { return m_bHeld; });
+  }
+  bool OtherSeenWhileHeld() {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    return m_bOtherSeenWhileHeld;
+  }
+
+ private:
+  std::mutex m_kLock;
+  std::condition_variable m_kChanged;
+  bool m_bHolding = false;
+  bool m_bOtherSeen = false;
+  bool m_bOtherSeenWhileHeld = false;
+  bool m_bHeld = false;
+};
+
+// Tells the holding reader when its own read is delivered.
+class EpollReleasingReader : public ACE_Handler {
+ public:
+  explicit EpollReleasingReader(EpollHoldingReader& holder) : m_kHolder(holder) {}
+  void handle_read_stream(const ACE_Asynch_Read_Stream::Result&) override { m_kHolder.OtherSeen(); }
+
+ private:
+  EpollHoldingReader& m_kHolder;
+};
+
+// A completion queued from outside the loop while one thread runs a long
+// handler goes to a thread that waits, not to the busy one.
+TEST_F(EpollProactorTest, ACompletionQueuedFromOutsideWakesAWaitingThread) {
+  EpollHoldingReader holder;
+  EpollReleasingReader releaser(holder);
+  int other[2] = {-1, -1};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, other), 0);
+  ACE_Asynch_Read_Stream held, released;
+  ASSERT_EQ(held.open(holder, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+  ASSERT_EQ(released.open(releaser, other[0], nullptr, m_pkProactor.get()), 0);
+  ACE_Message_Block heldBlock(1), releasedBlock(1);
+  ASSERT_EQ(held.read(heldBlock, 1), 0);
+  ASSERT_TRUE(FarSend("x"));
+  ASSERT_TRUE(holder.WaitUntilHolding());
+  // The bytes are there already: the read completes on this thread.
+  ASSERT_EQ(send(other[1], "y", 1, 0), 1);
+  ASSERT_EQ(released.read(releasedBlock, 1), 0);
+  // Ending the loop now would send threads still starting away.
+  ASSERT_TRUE(holder.WaitUntilHeld());
+  EXPECT_TRUE(holder.OtherSeenWhileHeld());
+  close(other[0]);
+  close(other[1]);
+}
+
 }  // namespace
 }  // namespace nettest

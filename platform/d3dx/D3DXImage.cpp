@@ -37,9 +37,10 @@ bool IsBlockFormat(D3DFORMAT format) {
 }
 
 // Bytes of one row (a row of 4x4 blocks for DXT) and the number of rows.
-uint32_t ImageRowBytes(D3DFORMAT format, uint32_t width) {
-  if (IsBlockFormat(format)) return std::max(1u, (width + 3) / 4) * (format == D3DFMT_DXT1 ? 8 : 16);
-  return width * D3D9FormatBits(format) / 8;
+// 64-bit, so that a width from a file cannot wrap it past the size check.
+uint64_t ImageRowBytes(D3DFORMAT format, uint32_t width) {
+  if (IsBlockFormat(format)) return std::max(uint64_t(1), (uint64_t(width) + 3) / 4) * (format == D3DFMT_DXT1 ? 8 : 16);
+  return uint64_t(width) * D3D9FormatBits(format) / 8;
 }
 
 uint32_t ImageRows(D3DFORMAT format, uint32_t height) {
@@ -50,16 +51,24 @@ uint32_t LevelSide(uint32_t side, uint32_t level) { return std::max(1u, side >> 
 
 // Bytes of one slice of a level.
 uint64_t ImageSliceBytes(const D3DXIMAGE_INFO& info, uint32_t level) {
-  return uint64_t(ImageRowBytes(info.Format, LevelSide(info.Width, level))) *
+  return ImageRowBytes(info.Format, LevelSide(info.Width, level)) *
          ImageRows(info.Format, LevelSide(info.Height, level));
 }
 
-// A volume's levels halve its depth too.
-uint64_t ImageBytes(const D3DXIMAGE_INFO& info, uint32_t faces) {
+// Whether every level of every face fits in the bytes available (below
+// 2^32). Each factor is bounded before it is multiplied, so that sides from
+// a file cannot wrap the products. A volume's levels halve its depth too.
+bool ImageFits(const D3DXIMAGE_INFO& info, uint32_t faces, uint64_t available) {
   uint64_t bytes = 0;
-  for (uint32_t level = 0; level < info.MipLevels; ++level)
-    bytes += ImageSliceBytes(info, level) * LevelSide(std::max(1u, info.Depth), level);
-  return bytes * faces;
+  for (uint32_t level = 0; level < info.MipLevels; ++level) {
+    const uint64_t rowBytes = ImageRowBytes(info.Format, LevelSide(info.Width, level));
+    const uint64_t rows = ImageRows(info.Format, LevelSide(info.Height, level));
+    const uint64_t depth = LevelSide(std::max(1u, info.Depth), level);
+    if (rowBytes > available || rows > available || rowBytes * rows > available) return false;
+    bytes += rowBytes * rows * depth;
+    if (bytes > available) return false;
+  }
+  return bytes * faces <= available;
 }
 
 // The Direct3D format of a DDS pixel format (32 bytes at pf); unknown: 0.
@@ -103,7 +112,7 @@ HRESULT ParseDds(const uint8_t* bytes, uint32_t size, ImageLayout& layout) {
   if (info.ResourceType == D3DRTYPE_CUBETEXTURE && (info.Width != info.Height || (caps2 & 0xFC00) != 0xFC00))
     return D3DXERR_INVALIDDATA;  // a cube needs all six faces
   layout.faces = info.ResourceType == D3DRTYPE_CUBETEXTURE ? 6 : 1;
-  if (ImageBytes(info, layout.faces) > size - kHeader) return D3DXERR_INVALIDDATA;
+  if (!ImageFits(info, layout.faces, size - kHeader)) return D3DXERR_INVALIDDATA;
   layout.textureFormat = info.Format;
   layout.pixels = bytes + kHeader;
   return D3D_OK;
@@ -131,9 +140,10 @@ HRESULT ParseBmp(const uint8_t* bytes, uint32_t size, ImageLayout& layout) {
   if (width <= 0 || height == 0 || height == INT32_MIN || (bits != 24 && bits != 32) || ImageU32(bytes + 30) != 0)
     return D3DXERR_INVALIDDATA;
   SetUncompressed(layout, uint32_t(width), uint32_t(height < 0 ? -height : height), bits, D3DXIFF_BMP);
-  layout.sourcePitch = (uint32_t(width) * (bits / 8) + 3) & ~3u;
+  const uint64_t pitch = (uint64_t(width) * (bits / 8) + 3) & ~uint64_t(3);  // no wrap for a huge width
+  if (offset > size || pitch * layout.info.Height > size - offset) return D3DXERR_INVALIDDATA;
+  layout.sourcePitch = uint32_t(pitch);
   layout.bottomUp = height > 0;
-  if (offset > size || uint64_t(layout.sourcePitch) * layout.info.Height > size - offset) return D3DXERR_INVALIDDATA;
   layout.pixels = bytes + offset;
   return D3D_OK;
 }
@@ -166,9 +176,9 @@ void CopyImageLevel(const ImageLayout& layout, const uint8_t* source, uint32_t l
   const uint32_t width = LevelSide(layout.info.Width, level), height = LevelSide(layout.info.Height, level);
   auto* out = static_cast<uint8_t*>(locked.pBits);
   if (layout.sourcePixelBytes == 0) {
-    const uint32_t rowBytes = ImageRowBytes(format, width);
+    const size_t rowBytes = ImageRowBytes(format, width);
     for (uint32_t row = 0; row < ImageRows(format, height); ++row)
-      std::memcpy(out + size_t(row) * locked.Pitch, source + size_t(row) * rowBytes, rowBytes);
+      std::memcpy(out + size_t(row) * locked.Pitch, source + row * rowBytes, rowBytes);
     return;
   }
   for (uint32_t row = 0; row < height; ++row) {
@@ -212,7 +222,7 @@ HRESULT FillVolume(const ImageLayout& layout, IDirect3DVolumeTexture9& texture) 
     D3DLOCKED_BOX locked{};
     const HRESULT hr = texture.LockBox(level, &locked, nullptr, 0);
     if (FAILED(hr)) return hr;
-    const uint32_t rowBytes = ImageRowBytes(format, LevelSide(layout.info.Width, level));
+    const size_t rowBytes = ImageRowBytes(format, LevelSide(layout.info.Width, level));
     const uint32_t rows = ImageRows(format, LevelSide(layout.info.Height, level));
     auto* out = static_cast<uint8_t*>(locked.pBits);
     for (uint32_t slice = 0; slice < LevelSide(layout.info.Depth, level); ++slice) {

@@ -118,6 +118,30 @@ TEST_F(D3DXImageTest, DdsBlocksAndCubes) {
   EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(partial.data(), uint32_t(partial.size()), nullptr), D3DXERR_INVALIDDATA);
 }
 
+// A width whose row bytes pass 32 bits still needs its pixels in the file.
+TEST_F(D3DXImageTest, DdsWidthBeyondThirtyTwoBitRowsIsRefused) {
+  vtest::Bytes wide = DdsHeader(1, 0x08000000, 1, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  AppendImageBytes(wide, vtest::Bytes(16, 0));
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(wide.data(), uint32_t(wide.size()), nullptr), D3DXERR_INVALIDDATA);
+  IDirect3DTexture9* texture = nullptr;
+  EXPECT_EQ(D3DXCreateTextureFromFileInMemory(m_pkDevice, wide.data(), uint32_t(wide.size()), &texture),
+            D3DXERR_INVALIDDATA);
+  EXPECT_EQ(texture, nullptr);
+  // 2^31 rows of 2^33 bytes: 2^64 bytes, which a 64-bit product wraps to 0.
+  vtest::Bytes huge = DdsHeader(0x80000000, 0x80000000, 1, 0x41, 0, 32, 0xFF0000, 0xFF000000, 0);
+  AppendImageBytes(huge, vtest::Bytes(16, 0));
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(huge.data(), uint32_t(huge.size()), nullptr), D3DXERR_INVALIDDATA);
+}
+
+// A 32-bit BMP 0x40000000 pixels wide, one row, no pixels: its row pitch
+// passes 32 bits.
+TEST_F(D3DXImageTest, BmpWidthBeyondThirtyTwoBitPitchIsRefused) {
+  vtest::Bytes file = vtest::HexBytes(
+      "424D 36000000 00000000 36000000"
+      "28000000 00000040 01000000 0100 2000 00000000 00000000 00000000 00000000 00000000 00000000");
+  EXPECT_EQ(D3DXGetImageInfoFromFileInMemory(file.data(), uint32_t(file.size()), nullptr), D3DXERR_INVALIDDATA);
+}
+
 TEST_F(D3DXImageTest, BmpRowsRunBottomUpAndGainOpaqueAlpha) {
   // File header (type, size, reserved, offset 54), info header (40, width 2,
   // height 2, planes 1, 24 bits, no compression, then zeros), rows of 6
