@@ -77,10 +77,13 @@ struct Events {
     std::unique_lock<std::mutex> guard(lock);
     return changed.wait_for(guard, kWait, done);
   }
+  // Notifies after unlocking, so the woken thread does not wait for the lock.
   template <class Change>
   void Update(Change change) {
-    std::lock_guard<std::mutex> guard(lock);
-    change();
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      change();
+    }
     changed.notify_all();
   }
 };

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <new>
@@ -20,6 +21,33 @@ namespace {
 // One ready socket per wait: the other threads waiting in the set take the
 // rest, instead of this one attempting them all before it delivers.
 constexpr int kMaxEvents = 1;
+
+// How long a thread that has just delivered a completion polls the set
+// before it sleeps: the answer to what its handler sent, or the next
+// request, usually comes within it, and waking a sleeping thread costs more
+// than a round trip's own work. Bounded, so an idle engine sleeps.
+constexpr auto kSpin = std::chrono::microseconds(50);
+
+// How far into the completion queue a thread looks for its own completion:
+// behind a longer queue the oldest goes first.
+constexpr size_t kOwnReach = 8;
+
+// Whether this thread's last call delivered a completion.
+thread_local bool t_bDelivered = false;
+
+// The engine whose wake-up descriptor this thread is to poke once it has
+// released the engine's lock: waking a thread is a costly system call, and
+// under the lock it would hold up every other thread.
+thread_local const CEpollProactor* t_pkPokeDue = nullptr;
+
+// The first completion this thread queued in an engine since it last took
+// one or looked at the set: it is delivered first, while its bytes are
+// fresh in this thread's cache and its session waits on it.
+struct CEpollOwnCompletion {
+  const CEpollProactor* Engine = nullptr;
+  uint64_t Number = 0;
+};
+thread_local CEpollOwnCompletion t_kOwn;
 
 // The engine this thread is in (attempting operations or running a
 // handler), if any: it looks at the queue before it leaves or waits.
@@ -58,16 +86,18 @@ CEpollProactor::CEpollProactor()
   m_hWake = ACE_INVALID_HANDLE;
 }
 
-CEpollProactor::~CEpollProactor() { close(); }
+CEpollProactor::~CEpollProactor() {
+  close();
+  // Kept to the end: a poke may still be on its way after the lock.
+  if (m_hWake != ACE_INVALID_HANDLE) ::close(m_hWake);
+  if (m_hEpoll != ACE_INVALID_HANDLE) ::close(m_hEpoll);
+}
 
 int CEpollProactor::close() {
   {
     std::lock_guard<std::mutex> guard(m_kLock);
     DeleteQueued();
-    if (m_hWake != ACE_INVALID_HANDLE) ::close(m_hWake);
-    if (m_hEpoll != ACE_INVALID_HANDLE) ::close(m_hEpoll);
-    m_hWake = ACE_INVALID_HANDLE;
-    m_hEpoll = ACE_INVALID_HANDLE;
+    m_bClosed = true;
   }
   return ACE_POSIX_Proactor::close();
 }
@@ -79,8 +109,9 @@ void CEpollProactor::DeleteQueued() {
     }
   }
   m_kSockets.clear();
-  for (ACE_POSIX_Asynch_Result* result : m_kDone) Discard(result);
+  for (const Done& done : m_kDone) Discard(done.Result);
   m_kDone.clear();
+  m_bQueued.store(false, std::memory_order_relaxed);
 }
 
 void CEpollProactor::Discard(ACE_POSIX_Asynch_Result* result) {
@@ -115,15 +146,17 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
   std::unique_lock<std::mutex> lock(m_kLock);
   for (;;) {
     if (!m_kDone.empty()) {
-      ACE_POSIX_Asynch_Result* result = m_kDone.front();
-      m_kDone.pop_front();
-      // A waiting thread takes the rest.
-      if (!m_kDone.empty() && m_iWaiting > 0) Poke();
-      lock.unlock();
+      ACE_POSIX_Asynch_Result* result = TakeNext();
+      // A spinning or waiting thread takes the rest.
+      const bool rest = !m_kDone.empty();
+      m_bQueued.store(rest, std::memory_order_relaxed);
+      if (rest) WakeOne();
+      Unlock(lock);
       application_specific_code(result, result->bytes_transferred(), nullptr, result->error());
+      t_bDelivered = true;
       return 1;
     }
-    if (!IsOpen()) {
+    if (IsClosed()) {
       errno = ESHUTDOWN;
       return -1;
     }
@@ -134,27 +167,51 @@ int CEpollProactor::Dispatch(const ACE_Time_Value* waitTime) {
 }
 
 // Waits in the epoll set with the lock released, beside every other idle
-// thread, and hands what is ready to its queues. False when the set failed.
+// thread, and hands what is ready to its queues: after a delivery it first
+// polls for a moment without sleeping. False when the set failed.
 bool CEpollProactor::Poll(std::unique_lock<std::mutex>& lock, int timeoutMs) {
   epoll_event events[kMaxEvents];
-  ++m_iWaiting;
+  const bool spin = timeoutMs != 0 && t_bDelivered;
+  t_bDelivered = false;
+  int& counted = spin ? m_iSpinning : m_iWaiting;
+  ++counted;
   const ACE_HANDLE epoll = m_hEpoll;
   lock.unlock();
-  const int count = epoll_wait(epoll, events, kMaxEvents, timeoutMs);
+  const int count = spin ? SpinWait(epoll, events) : epoll_wait(epoll, events, kMaxEvents, timeoutMs);
   const int error = errno;
-  lock.lock();
-  --m_iWaiting;
-  if (count < 0) return error == EINTR;
+  // The poke is taken before the lock, which its system call would hold.
+  bool poked = false;
+  bool failed = false;
   for (int i = 0; i < count; ++i) {
-    if (events[i].data.fd != m_hWake) {
-      Ready(lock, events[i].data.fd, events[i].events);
-      continue;
-    }
+    if (events[i].data.fd != m_hWake) continue;
     uint64_t pokes = 0;
-    if (::read(m_hWake, &pokes, sizeof(pokes)) < 0 && errno != EAGAIN) return false;
-    m_bPoked = false;
+    poked = true;
+    failed = ::read(m_hWake, &pokes, sizeof(pokes)) < 0 && errno != EAGAIN;
+  }
+  lock.lock();
+  --counted;
+  if (count < 0) return error == EINTR;
+  if (poked) m_bPoked = false;
+  if (failed) return false;
+  // What this pass queues comes first; an earlier own completion that
+  // another thread took is forgotten.
+  t_kOwn = CEpollOwnCompletion{};
+  for (int i = 0; i < count; ++i) {
+    if (events[i].data.fd != m_hWake) Ready(lock, events[i].data.fd, events[i].events);
   }
   return true;
+}
+
+// Polls the set without blocking until something is ready or queued, or
+// the spin is over (0).
+int CEpollProactor::SpinWait(ACE_HANDLE epoll, epoll_event* events) const {
+  const auto until = std::chrono::steady_clock::now() + kSpin;
+  for (;;) {
+    const int count = epoll_wait(epoll, events, kMaxEvents, 0);
+    if (count != 0 || m_bQueued.load(std::memory_order_relaxed) || std::chrono::steady_clock::now() >= until) {
+      return count;
+    }
+  }
 }
 
 // The set fired for the descriptor once and waits for it no more. A
@@ -171,31 +228,76 @@ void CEpollProactor::Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t 
   Settle(fd);
 }
 
+// This thread's own completion, unless an older one of its direction waits
+// (their order holds); else the oldest.
+ACE_POSIX_Asynch_Result* CEpollProactor::TakeNext() {
+  auto next = m_kDone.begin();
+  if (t_kOwn.Engine == this) {
+    const auto reach = m_kDone.begin() + static_cast<std::ptrdiff_t>(std::min(m_kDone.size(), kOwnReach));
+    const auto own =
+        std::find_if(m_kDone.begin(), reach, [](const Done& done) { return done.Number == t_kOwn.Number; });
+    const auto sameDirection = [own](const Done& done) { return done.From == own->From; };
+    if (own != reach && std::none_of(m_kDone.begin(), own, sameDirection)) next = own;
+  }
+  t_kOwn = CEpollOwnCompletion{};
+  ACE_POSIX_Asynch_Result* result = next->Result;
+  m_kDone.erase(next);
+  return result;
+}
+
 int CEpollProactor::post_completion(ACE_POSIX_Asynch_Result* result) {
-  std::lock_guard<std::mutex> guard(m_kLock);
-  Queue(result);
+  std::unique_lock<std::mutex> lock(m_kLock);
+  Queue(result, nullptr);
+  Unlock(lock);
   return 0;
 }
 
 // A completion this thread queued while in the engine waits for it: it
-// looks at the queue before it waits again. One queued from elsewhere wakes
-// a waiting thread, as any thread in the engine may be held by a long
-// handler or be leaving its loop.
-void CEpollProactor::Queue(ACE_POSIX_Asynch_Result* result) {
-  m_kDone.push_back(result);
-  if (t_pkInEngine != this && m_iWaiting > 0) Poke();
+// looks at the queue before it waits again, and takes its own first. One
+// queued from elsewhere goes to a spinning thread, else wakes a waiting
+// one, as any thread in the engine may be held by a long handler or be
+// leaving its loop.
+void CEpollProactor::Queue(ACE_POSIX_Asynch_Result* result, const Direction* from) {
+  const uint64_t number = ++m_ui64Queued;
+  m_kDone.push_back(Done{result, from, number});
+  if (t_pkInEngine != this) {
+    m_bQueued.store(true, std::memory_order_relaxed);
+    WakeOne();
+  } else if (t_kOwn.Engine != this) {
+    t_kOwn = CEpollOwnCompletion{this, number};
+  }
+}
+
+// A spinning thread looks at the queue before it sleeps: only without one
+// is a sleeping thread woken.
+void CEpollProactor::WakeOne() {
+  if (m_iSpinning == 0 && m_iWaiting > 0) Poke();
 }
 
 void CEpollProactor::Poke() {
   if (m_bPoked) return;
-  const uint64_t poke = 1;
-  m_bPoked = ::write(m_hWake, &poke, sizeof(poke)) == sizeof(poke);
+  m_bPoked = true;
+  t_pkPokeDue = this;
 }
 
-void CEpollProactor::Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error) {
+// Releases the lock, then sends the poke this thread was due to send.
+void CEpollProactor::Unlock(std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  if (t_pkPokeDue != this) return;
+  t_pkPokeDue = nullptr;
+  const uint64_t poke = 1;
+  if (::write(m_hWake, &poke, sizeof(poke)) == sizeof(poke)) return;
+  // Not sent (the counter cannot overflow while threads drain it): the next
+  // queuing thread tries again.
+  lock.lock();
+  m_bPoked = false;
+  lock.unlock();
+}
+
+void CEpollProactor::Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error, const Direction& from) {
   result->set_bytes_transferred(bytes);
   result->set_error(static_cast<u_long>(error));
-  Queue(result);
+  Queue(result, &from);
 }
 
 int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
@@ -204,7 +306,7 @@ int CEpollProactor::start_aio(ACE_POSIX_Asynch_Result* result, Opcode op) {
 
 int CEpollProactor::Start(int fd, ACE_POSIX_Asynch_Result* result, eOp op, const void* owner, bool tryNow) {
   std::unique_lock<std::mutex> lock(m_kLock);
-  if (!IsOpen()) {
+  if (IsClosed()) {
     errno = ESHUTDOWN;
     return -1;
   }
@@ -212,6 +314,7 @@ int CEpollProactor::Start(int fd, ACE_POSIX_Asynch_Result* result, eOp op, const
   direction.Ops.push_back(Operation{result, op, owner});
   if (tryNow && direction.Ops.size() == 1 && !direction.Busy) Run(lock, fd, direction);
   Settle(fd);
+  Unlock(lock);
   return 0;
 }
 
@@ -233,9 +336,9 @@ void CEpollProactor::Run(std::unique_lock<std::mutex>& lock, int fd, Direction& 
     if (done.Dropped) {
       Discard(done.Result);
     } else if (outcome.Finished) {
-      Finish(done.Result, outcome.Bytes, outcome.Error);
+      Finish(done.Result, outcome.Bytes, outcome.Error, direction);
     } else {
-      Finish(done.Result, done.Done, ECANCELED);
+      Finish(done.Result, done.Done, ECANCELED, direction);
     }
   }
   direction.Busy = false;
@@ -312,23 +415,26 @@ void CEpollProactor::Arm(int fd, Socket& socket) {
   const int error = errno;
   for (Direction& direction : socket.Dir) {
     if (direction.Busy) continue;
-    for (Operation& op : direction.Ops) Finish(op.Result, op.Done, error);
+    for (Operation& op : direction.Ops) Finish(op.Result, op.Done, error, direction);
     direction.Ops.clear();
   }
 }
 
 int CEpollProactor::cancel_aio(ACE_HANDLE handle) {
-  std::lock_guard<std::mutex> guard(m_kLock);
+  std::unique_lock<std::mutex> lock(m_kLock);
   auto found = m_kSockets.find(handle);
   if (found == m_kSockets.end()) return 1;
   const bool removed = Remove(found->second, nullptr, true);
   ForgetIfIdle(found->second);
+  Unlock(lock);
   return removed ? 0 : 1;
 }
 
 int CEpollProactor::CancelOwned(const void* owner) {
-  std::lock_guard<std::mutex> guard(m_kLock);
-  return RemoveOwned(owner, true) ? 0 : 1;
+  std::unique_lock<std::mutex> lock(m_kLock);
+  const bool removed = RemoveOwned(owner, true);
+  Unlock(lock);
+  return removed ? 0 : 1;
 }
 
 void CEpollProactor::DropOwned(const void* owner) {
@@ -362,7 +468,7 @@ bool CEpollProactor::Remove(Socket& socket, const void* owner, bool report) {
         continue;
       }
       if (report) {
-        Finish(it->Result, it->Done, ECANCELED);
+        Finish(it->Result, it->Done, ECANCELED, direction);
       } else {
         Discard(it->Result);
       }

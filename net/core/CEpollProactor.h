@@ -10,15 +10,21 @@
 // itself, so a ready socket wakes one of them directly, with no hand-off
 // between threads. A thread in the engine (attempting operations or
 // running a handler) looks at the queue again before it waits, so a
-// completion it queues itself wakes no other thread; one queued from
-// elsewhere pokes the wake-up descriptor, which wakes one.
+// completion it queues itself wakes no other thread, and it delivers that
+// one first; one queued from elsewhere pokes the wake-up descriptor, which
+// wakes one. A thread that has delivered a completion polls the set for a
+// moment before it sleeps: the next packet of a conversation usually comes
+// within it, and waking a sleeping thread costs more than handling it.
 #include <ace/POSIX_Proactor.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+
+struct epoll_event;
 
 namespace Tesk {
 
@@ -84,16 +90,21 @@ class CEpollProactor : public ACE_POSIX_Proactor {
     int Error;
   };
 
+  bool IsClosed() const { return m_bClosed || !IsOpen(); }
   int Dispatch(const ACE_Time_Value* waitTime);
   bool Poll(std::unique_lock<std::mutex>& lock, int timeoutMs);
+  int SpinWait(ACE_HANDLE epoll, epoll_event* events) const;
   void Ready(std::unique_lock<std::mutex>& lock, int fd, uint32_t events);
   void Run(std::unique_lock<std::mutex>& lock, int fd, Direction& direction);
   static Outcome Attempt(int fd, Operation& op);
   void Settle(int fd);
   void Arm(int fd, Socket& socket);
-  void Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error);
-  void Queue(ACE_POSIX_Asynch_Result* result);
+  void Finish(ACE_POSIX_Asynch_Result* result, size_t bytes, int error, const Direction& from);
+  void Queue(ACE_POSIX_Asynch_Result* result, const Direction* from);
+  ACE_POSIX_Asynch_Result* TakeNext();
+  void WakeOne();
   void Poke();
+  void Unlock(std::unique_lock<std::mutex>& lock);
   void DeleteQueued();
   // Takes the owner's operations (report: as aborted completions, else
   // discarded); true when it had some.
@@ -105,9 +116,22 @@ class CEpollProactor : public ACE_POSIX_Proactor {
 
   std::mutex m_kLock;  // everything below
   Sockets m_kSockets;
-  std::deque<ACE_POSIX_Asynch_Result*> m_kDone;
+  // A completion, the direction it came from (none for a posted one) and its
+  // number in the order of queuing.
+  struct Done {
+    ACE_POSIX_Asynch_Result* Result;
+    const Direction* From;
+    uint64_t Number;
+  };
+  std::deque<Done> m_kDone;
+  uint64_t m_ui64Queued = 0;
   int m_iWaiting = 0;             // threads in (or entering) epoll_wait
+  int m_iSpinning = 0;            // threads polling the set without sleeping
+  // Completions wait that no thread in the engine is sure to come back for;
+  // read unlocked by spinning threads.
+  std::atomic<bool> m_bQueued{false};
   bool m_bPoked = false;          // a poke is on its way to a waiting thread
+  bool m_bClosed = false;
   ACE_HANDLE m_hEpoll = ACE_INVALID_HANDLE;
   ACE_HANDLE m_hWake = ACE_INVALID_HANDLE;
 };

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -87,7 +88,7 @@ class EpollRecorder : public ACE_Handler {
 // A proactor of its own on the engine, its loop run by three threads.
 class EpollProactorTest : public testing::Test {
  protected:
-  static constexpr int kLoopThreads = 3;
+  int m_iLoopThreads = 3;
 
   void SetUp() override {
     m_pkEngine = new Tesk::CEpollProactor();
@@ -106,7 +107,7 @@ class EpollProactorTest : public testing::Test {
   }
 
   void StartLoop() {
-    for (int i = 0; i < kLoopThreads; ++i) m_kLoop.emplace_back([this] { m_pkProactor->proactor_run_event_loop(); });
+    for (int i = 0; i < m_iLoopThreads; ++i) m_kLoop.emplace_back([this] { m_pkProactor->proactor_run_event_loop(); });
   }
   void StopLoop() {
     if (m_pkProactor != nullptr) m_pkProactor->proactor_end_event_loop();
@@ -427,6 +428,116 @@ TEST_F(EpollProactorTest, ACompletionQueuedFromOutsideWakesAWaitingThread) {
   EXPECT_TRUE(holder.OtherSeenWhileHeld());
   close(other[0]);
   close(other[1]);
+}
+
+// After a delivery its thread polls for a moment before it sleeps: a
+// completion queued from outside at any point of that moment, or after it,
+// reaches a thread.
+TEST_F(EpollProactorTest, ACompletionQueuedFromOutsideAfterADeliveryIsNeverLost) {
+  ACE_Asynch_Read_Stream reader;
+  ASSERT_EQ(reader.open(m_kRecorder, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+  ACE_Message_Block block(1);
+  size_t seen = 0;
+  for (int round = 0; round < 400; ++round) {
+    block.reset();
+    ASSERT_EQ(reader.read(block, 1), 0);
+    ASSERT_TRUE(FarSend("x"));
+    ASSERT_TRUE(m_kRecorder.WaitFor(++seen)) << round;
+    // 0 to 150 us after the delivery; the bytes are there, so the read
+    // completes on this thread.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(round % 16 * 10);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    block.reset();
+    ASSERT_TRUE(FarSend("y"));
+    ASSERT_EQ(reader.read(block, 1), 0);
+    ASSERT_TRUE(m_kRecorder.WaitFor(++seen)) << round;
+  }
+}
+
+// Records the order of its reads' completions; the trigger's handler holds
+// its thread until released, then issues a follow-up read whose byte is
+// there already, so that it completes on the loop thread.
+class EpollFollowUpReader : public ACE_Handler {
+ public:
+  void handle_read_stream(const ACE_Asynch_Read_Stream::Result& result) override {
+    std::unique_lock<std::mutex> guard(m_kLock);
+    m_kOrder.push_back(result.act());
+    m_kChanged.notify_all();
+    if (result.act() != &Trigger) return;
+    m_kChanged.wait_for(guard, kWait, [&] { return m_bReleased; });
+    FollowUp->read(FollowUpBlock, 1, &FollowUpBlock);
+  }
+  void Release() {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    m_bReleased = true;
+    m_kChanged.notify_all();
+  }
+  bool WaitFor(size_t count) {
+    std::unique_lock<std::mutex> guard(m_kLock);
+    return m_kChanged.wait_for(guard, kWait, [&] { return m_kOrder.size() >= count; });
+  }
+  std::vector<const void*> Order() {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    return m_kOrder;
+  }
+
+  ACE_Message_Block Trigger{1};
+  ACE_Message_Block FollowUpBlock{1};
+  ACE_Asynch_Read_Stream* FollowUp = nullptr;
+
+ private:
+  std::mutex m_kLock;
+  std::condition_variable m_kChanged;
+  bool m_bReleased = false;
+  std::vector<const void*> m_kOrder;
+};
+
+class EpollOneThreadTest : public EpollProactorTest {
+ protected:
+  EpollOneThreadTest() { m_iLoopThreads = 1; }
+};
+
+// A thread delivers the completion it queued itself before older ones of
+// other sockets, never before an older one of the same socket and
+// direction.
+TEST_F(EpollOneThreadTest, AThreadsOwnCompletionGoesFirstUnlessItsDirectionHasAnOlderOne) {
+  struct Case {
+    const char* Name;
+    bool OlderOnSameSocket;
+  };
+  for (const Case& c : {Case{"older on another socket", false}, Case{"older on the same socket", true}}) {
+    SCOPED_TRACE(c.Name);
+    int trigger[2] = {-1, -1};
+    int other[2] = {-1, -1};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, trigger), 0);
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, other), 0);
+    const int older = c.OlderOnSameSocket ? m_hPair[0] : other[0];
+    EpollFollowUpReader reader;
+    ACE_Asynch_Read_Stream triggerStream, ownStream, olderStream;
+    ASSERT_EQ(triggerStream.open(reader, trigger[0], nullptr, m_pkProactor.get()), 0);
+    ASSERT_EQ(ownStream.open(reader, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+    ASSERT_EQ(olderStream.open(reader, older, nullptr, m_pkProactor.get()), 0);
+    reader.FollowUp = &ownStream;
+    ASSERT_EQ(triggerStream.read(reader.Trigger, 1, &reader.Trigger), 0);
+    ASSERT_EQ(send(trigger[1], "t", 1, 0), 1);
+    ASSERT_TRUE(reader.WaitFor(1));
+    // The loop's one thread is held: this completion waits in the queue.
+    if (c.OlderOnSameSocket) {
+      ASSERT_TRUE(FarSend("xy"));
+    } else {
+      ASSERT_TRUE(FarSend("y"));
+      ASSERT_EQ(send(other[1], "x", 1, 0), 1);
+    }
+    ACE_Message_Block olderBlock(1);
+    ASSERT_EQ(olderStream.read(olderBlock, 1, &olderBlock), 0);
+    reader.Release();
+    ASSERT_TRUE(reader.WaitFor(3));
+    const std::vector<const void*> own{&reader.Trigger, &reader.FollowUpBlock, &olderBlock};
+    const std::vector<const void*> inOrder{&reader.Trigger, &olderBlock, &reader.FollowUpBlock};
+    EXPECT_EQ(reader.Order(), c.OlderOnSameSocket ? inOrder : own);
+    for (int fd : {trigger[0], trigger[1], other[0], other[1]}) close(fd);
+  }
 }
 
 }  // namespace
