@@ -44,6 +44,17 @@ int32_t JsExpertness(const IJobSkillRecord& record, int32_t skillNo) {
   return skillNo == 0 ? 0 : record.GetExpertness(skillNo);
 }
 
+// The job skills in the unit's skill list whose kind passes the test.
+template <typename KindTest>
+int32_t JsCountLearned(QdControlUnit* unit, KindTest passes) {
+  if (unit == nullptr) return 0;
+  int32_t count = 0;
+  for (const auto& [key, row] : JsTables().Table<188>()) {
+    if (passes(row.kind) && unit->GetMySkill().IsExist(key.key, false)) ++count;
+  }
+  return count;
+}
+
 // A direct slot names the item; a class slot a material kind and lowest grade.
 bool JsSlotFits(const RecipeMaterial& slot, int32_t itemNo, const tagTblDefTable185* material) {
   if (slot.valueB == 0) return slot.valueA == itemNo;
@@ -109,13 +120,8 @@ bool JobSkill_CanUse(const CUnit* player, int32_t skillNo) {
 }
 
 int32_t JobSkill_CountLearnedInGroup(QdControlUnit* unit, int32_t kind) {
-  if (unit == nullptr) return 0;
   const bool mainGroup = JobSkill_IsMainKind(kind);
-  int32_t count = 0;
-  for (const auto& [key, row] : JsTables().Table<188>()) {
-    if (JobSkill_IsMainKind(row.kind) == mainGroup && unit->GetMySkill().IsExist(key.key, false)) ++count;
-  }
-  return count;
+  return JsCountLearned(unit, [mainGroup](int32_t rowKind) { return JobSkill_IsMainKind(rowKind) == mainGroup; });
 }
 
 int32_t JobSkill_CountLearnedInGroupOf(QdControlUnit* unit, int32_t skillNo) {
@@ -125,12 +131,9 @@ int32_t JobSkill_CountLearnedInGroupOf(QdControlUnit* unit, int32_t skillNo) {
 
 int32_t JobSkill_CountLearnedOfKind(QdControlUnit* unit, int32_t skillNo) {
   const tagTblDefTable188* of = JsSkillRow(skillNo);
-  if (unit == nullptr || of == nullptr) return 0;
-  int32_t count = 0;
-  for (const auto& [key, row] : JsTables().Table<188>()) {
-    if (row.kind == of->kind && unit->GetMySkill().IsExist(key.key, false)) ++count;
-  }
-  return count;
+  if (of == nullptr) return 0;
+  const int32_t kind = of->kind;
+  return JsCountLearned(unit, [kind](int32_t rowKind) { return rowKind == kind; });
 }
 
 bool CheckJobSkillLevel(CUnit* player, int32_t skillNo, int32_t level) {
