@@ -223,12 +223,14 @@ bool JobSkill_ListMaterials(int32_t materialKind, int32_t lowestGrade, std::vect
 
 int32_t JobSkill_SumMaterialPoints(const QdInventory* inven, const CONT_JS_MATERIAL& materials) {
   if (inven == nullptr) return 0;
-  int64_t points = 0;
+  // Saturated at each step: a few huge counts times huge points would pass
+  // even the 64-bit range.
+  int32_t points = 0;
   for (const auto& [itemNo, count] : materials) {
     const tagTblDefTable185* row = JsMaterialRow(itemNo);
-    if (row != nullptr) points += static_cast<int64_t>(row->pointsPerPiece) * count;
+    if (row != nullptr) points = JsSaturated(points + static_cast<int64_t>(row->pointsPerPiece) * count);
   }
-  return JsSaturated(points);
+  return points;
 }
 
 bool JobSkill_GetRecipe(int32_t recipeNo, tagTblDefTable193& out) {

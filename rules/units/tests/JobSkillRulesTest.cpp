@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -119,6 +120,7 @@ class JobSkillRulesTest : public ::testing::Test {
     materials[100] = MaterialRowOf(5, 3, 10);
     materials[101] = MaterialRowOf(5, 1, 7);
     materials[102] = MaterialRowOf(5, 4, 1, 1);
+    for (int32_t itemNo = 110; itemNo <= 112; ++itemNo) materials[itemNo] = MaterialRowOf(9, 1, INT32_MAX);
 
     auto& recipes = tabletest::At<193>(tables);
     recipes[1] = RecipeRowOf({{100, 0, 3}});
@@ -255,6 +257,9 @@ TEST_F(JobSkillRulesTest, MaterialListsTakeTheKindFromTheGradeUpAndOnlyListedRow
   EXPECT_FALSE(JobSkill_ListMaterials(6, 0, list));
   EXPECT_EQ(JobSkill_SumMaterialPoints(&inventory_, {{100, 3}, {101, 2}, {104, 9}}), 44);
   EXPECT_EQ(JobSkill_SumMaterialPoints(nullptr, {{100, 3}}), 0);
+  // Three offers of the most pieces at the most points stop at the top.
+  EXPECT_EQ(JobSkill_SumMaterialPoints(&inventory_, {{110, INT32_MAX}, {111, INT32_MAX}, {112, INT32_MAX}}),
+            INT32_MAX);
 }
 
 TEST_F(JobSkillRulesTest, ADirectSlotIsFilledByExactlyItsCount) {
