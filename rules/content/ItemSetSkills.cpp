@@ -25,31 +25,33 @@ bool WornSkillItems(CUnit* unit, uint8_t invenType, std::list<QdItemWrapper>& it
   return true;
 }
 
+// The set of an item with a definition; null otherwise.
+const CItemSetDef* SetOfItem(int32_t itemNo) {
+  if (Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo) == nullptr) return nullptr;
+  const int32_t setNo = SkillItemSets().GetItemSetNo(itemNo);
+  return setNo != 0 ? SkillItemSets().GetDef(setNo) : nullptr;
+}
+
+int32_t SetSkillOf(const CItemSetDef* def) { return def != nullptr ? def->GetAbil(kItemSetSkillAbil) : 0; }
+
 // The skill of the step the set reaches with the worn items; 0 below the
 // first step.
 int32_t ReachedSetSkill(const CItemSetDef& def, const CONT_EQUIP_ITEM& equipped, const CUnit* unit) {
   bool complete = false;
-  const CItemSetDef* step = SkillItemSets().GetWornStep(def, equipped, unit, complete);
-  return step != nullptr ? step->GetAbil(kItemSetSkillAbil) : 0;
+  return SetSkillOf(SkillItemSets().GetWornStep(def, equipped, unit, complete));
 }
 
 }  // namespace
 
-int32_t ItemSet_GetSkill(int32_t itemNo) {
-  if (Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo) == nullptr) return 0;
-  const int32_t setNo = SkillItemSets().GetItemSetNo(itemNo);
-  if (setNo == 0) return 0;
-  const CItemSetDef* def = SkillItemSets().GetDef(setNo);
-  return def != nullptr ? def->GetAbil(kItemSetSkillAbil) : 0;
-}
+int32_t ItemSet_GetSkill(int32_t itemNo) { return SetSkillOf(SetOfItem(itemNo)); }
 
 bool ItemSet_IsSkillActive(CUnit* unit, int32_t skillNo, uint8_t invenType) {
   std::list<QdItemWrapper> items;
   CONT_EQUIP_ITEM equipped;
   if (!WornSkillItems(unit, invenType, items, equipped)) return false;
   for (const QdItemWrapper& item : items) {
-    if (ItemSet_GetSkill(item.ItemNo()) != skillNo) continue;
-    const CItemSetDef* def = SkillItemSets().GetDef(SkillItemSets().GetItemSetNo(item.ItemNo()));
+    const CItemSetDef* def = SetOfItem(item.ItemNo());
+    if (SetSkillOf(def) != skillNo) continue;
     return def != nullptr && ReachedSetSkill(*def, equipped, unit) == skillNo;
   }
   return false;
@@ -64,9 +66,8 @@ bool ItemSet_CollectSkills(CUnit* unit, std::set<int32_t>& skills, uint8_t inven
   CONT_EQUIP_ITEM equipped;
   if (!WornSkillItems(unit, invenType, items, equipped)) return false;
   for (const QdItemWrapper& item : items) {
-    if (ItemSet_GetSkill(item.ItemNo()) == 0) continue;
-    const CItemSetDef* def = SkillItemSets().GetDef(SkillItemSets().GetItemSetNo(item.ItemNo()));
-    if (def == nullptr) return false;
+    const CItemSetDef* def = SetOfItem(item.ItemNo());
+    if (SetSkillOf(def) == 0) continue;
     const int32_t skillNo = ReachedSetSkill(*def, equipped, unit);
     if (skillNo != 0) skills.insert(skillNo);
   }

@@ -13,6 +13,6 @@ int32_t ItemSet_GetSkill(int32_t itemNo);
 // that grants it.
 bool ItemSet_IsSkillActive(CUnit* unit, int32_t skillNo, uint8_t invenType);
 bool ItemSet_IsSkillActiveAnywhere(CUnit* unit, int32_t skillNo);
-// Adds the skills of the steps the worn sets reach; false when a worn
-// item's set has no definition.
+// Adds the skills of the steps the worn sets reach; false without a unit
+// inventory or for a container other than the two.
 bool ItemSet_CollectSkills(CUnit* unit, std::set<int32_t>& skills, uint8_t invenType);
