@@ -224,8 +224,8 @@ bool CItemDefMgr::BuildMissionItemDropPos(const CONT_DEF_MISSION_ROOT& roots, co
           built = false;
         } else if (bags.EnumerateItemContainer(containerNo, items) != Kt::S_OK) {
           rulelog::VerifyInfo(1, kFunction, __LINE__,
-                              L"Can't EnumerateItemContainer[" + DropNum(containerNo) + L"] from MissionNo[" +
-                                  DropNum(MissionNoOf(root)) + L"] Rank" + DropNum(rank) + L"]");
+                              L"Can't EnumerateItemContainer[" + DropNum(containerNo) + mission + L" Rank" +
+                                  DropNum(rank) + L"]");
           built = false;
         }
       }
