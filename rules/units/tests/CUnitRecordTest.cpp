@@ -9,23 +9,15 @@
 
 namespace {
 
-Kt::GUID RecordGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(&guid, bytes, 16);
-  return guid;
-}
-
 vtest::Bytes WrittenRecord(CUnit& unit, uint16_t flags) {
   Kt::Stream stream;
   unit.WriteToPacket(stream, flags);
-  return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
+  return WrittenBytes(stream);
 }
 
 TEST(CUnitRecord, WritesTheBaseRecordWithoutEffects) {
   BaseUnit boss(UT_BOSSMONSTER);
-  boss.SetID(RecordGuid(1));
+  boss.SetID(CountingUnitGuid(1));
   boss.SetAbil(2, 42, false, false);
   boss.SetRandomSeed(12345);
   boss.SetRecordValue(7);
@@ -34,7 +26,7 @@ TEST(CUnitRecord, WritesTheBaseRecordWithoutEffects) {
 
 TEST(CUnitRecord, WritesTheEffectListAndTwoAbilitiesWhenFlagged) {
   BaseUnit monster(UT_MONSTER);
-  monster.SetID(RecordGuid(0xA0));
+  monster.SetID(CountingUnitGuid(0xA0));
   monster.SetAbil(2, 5, false, false);
   monster.SetAbil(7083, 2000, false, false);
   monster.SetAbil(7213, 3, false, false);
@@ -49,7 +41,7 @@ TEST(CUnitRecord, ReadsTheRecordIntoAFreshUnit) {
   BaseUnit unit;
   Kt::Stream stream = StreamOf(vtest::Fixture("rules/units/tests/data/unit_record_flags1.hex"));
   EXPECT_EQ(unit.ReadFromPacket(stream), 1);
-  EXPECT_EQ(unit.GetID(), RecordGuid(0xA0));
+  EXPECT_EQ(unit.GetID(), CountingUnitGuid(0xA0));
   EXPECT_EQ(unit.GetAbil(2), 5);
   EXPECT_EQ(unit.GetAbil(7083), 2000);
   EXPECT_EQ(unit.GetAbil(7213), 3);

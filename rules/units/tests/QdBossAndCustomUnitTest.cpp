@@ -84,7 +84,7 @@ TEST(CustomUnit, RecordAfterTheBaseRecord) {
   unit.SetRandomSeed(0);
   Kt::Stream written;
   unit.WriteToPacket(written, 0);
-  EXPECT_EQ(vtest::Bytes(written.Data().begin(), written.Data().begin() + written.WrPos()),
+  EXPECT_EQ(WrittenBytes(written),
             vtest::Fixture("rules/units/tests/data/custom_unit_record.hex"));
 
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();

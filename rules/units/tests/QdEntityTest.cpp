@@ -7,17 +7,10 @@
 #include "rules/units/tests/FakeUnitDefinitions.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/StreamOf.h"
+#include "rules/units/tests/UnitTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
-
-Kt::GUID EntityGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
 
 class EntityUnit : public ::testing::Test {
  protected:
@@ -29,8 +22,8 @@ class EntityUnit : public ::testing::Test {
     view.wMaxMP = 50;
     view.wHPRegen = 7;
     defs.classes[{33, 3}] = view;
-    info.kGuid = EntityGuid(0x50);
-    info.kCallerGuid = EntityGuid(0x60);
+    info.kGuid = CountingUnitGuid(0x50);
+    info.kCallerGuid = CountingUnitGuid(0x60);
     info.kClassKey = {33, 3};
     info.byUnitFlag = 1;
   }
@@ -51,8 +44,8 @@ TEST_F(EntityUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(entity->ReadFromPacket(stream), 0);
   EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(entity->GetAbil(1), 3);
-  EXPECT_EQ(entity->GetCaller(), EntityGuid(0x60));
-  EXPECT_EQ(entity->GetEntityGuid(), EntityGuid(0x70));
+  EXPECT_EQ(entity->GetCaller(), CountingUnitGuid(0x60));
+  EXPECT_EQ(entity->GetEntityGuid(), CountingUnitGuid(0x70));
   EXPECT_EQ(entity->GetLifeTime(), 1000);
   EXPECT_EQ(entity->GetOpeningSkillNo(), 42u);
   EXPECT_EQ(entity->GetPos().z, 1.0f);
@@ -60,7 +53,7 @@ TEST_F(EntityUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(entity->GetAbil64(2024), 0x100000002);
   Kt::Stream written;
   entity->WriteToPacket(written, 0);
-  EXPECT_EQ(vtest::Bytes(written.Data().begin(), written.Data().begin() + written.WrPos()), fixture);
+  EXPECT_EQ(WrittenBytes(written), fixture);
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
 }

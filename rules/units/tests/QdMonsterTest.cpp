@@ -19,18 +19,10 @@
 
 namespace {
 
-Kt::GUID MonsterGuid(uint8_t first) {
-  Kt::GUID guid;
-  uint8_t bytes[16];
-  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
-  std::memcpy(static_cast<void*>(&guid), bytes, 16);
-  return guid;
-}
-
 vtest::Bytes MonsterRecordBytes(CUnit& unit) {
   Kt::Stream stream;
   unit.WriteToPacket(stream, 0);
-  return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
+  return WrittenBytes(stream);
 }
 
 tagTblDefMonsterAbil MonsterAbilRow(int32_t rowNo, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
@@ -74,7 +66,7 @@ class MonsterUnit : public ::testing::Test {
   void FillTables() { ASSERT_TRUE(tabletest::Fill(MonsterTables(), tables)); }
   SMonsterUnitInfo Info(int32_t k3) const {
     SMonsterUnitInfo info;
-    info.kGuid = MonsterGuid(0x30);
+    info.kGuid = CountingUnitGuid(0x30);
     info.iMonsterNo = 7;
     info.iTypeIndex = 2;
     info.iBagKey3 = k3;
@@ -90,7 +82,7 @@ class MonsterUnit : public ::testing::Test {
 
 TEST_F(MonsterUnit, WritesItsTailAfterTheBaseRecord) {
   QdMonster monster;
-  monster.SetID(MonsterGuid(0x30));
+  monster.SetID(CountingUnitGuid(0x30));
   monster.SetAbil(2, 7, false, false);
   monster.SetRandomSeed(0x01020304);
   monster.SetPos(POINT3(1.0f, 2.0f, -4.0f));
@@ -116,7 +108,7 @@ TEST_F(MonsterUnit, ReadsTheRecordThroughTheFactoryAndDerivesAgain) {
   ASSERT_NE(monster, nullptr);
   EXPECT_EQ(monster->ReadFromPacket(stream), 0);
   EXPECT_EQ(stream.RemainSize(), 0u);
-  EXPECT_EQ(monster->GetID(), MonsterGuid(0x30));
+  EXPECT_EQ(monster->GetID(), CountingUnitGuid(0x30));
   EXPECT_EQ(monster->GetState(), 0x70010u);
   EXPECT_EQ(monster->GetPos().z, -4.0f);
   EXPECT_EQ(monster->GetAbil(1), 5);
@@ -234,7 +226,7 @@ TEST_F(MonsterUnit, AbilitiesReadThroughToTheDefinition) {
 
   UnitMessageLog sent;
   monster.Attach(&sent);
-  monster.SetCaller(MonsterGuid(0x70));
+  monster.SetCaller(CountingUnitGuid(0x70));
   EXPECT_TRUE(monster.SetAbil(2024, 5, true, false));
   EXPECT_EQ(monster.CAbilObject::GetAbil64(2024), 0);
   EXPECT_EQ(sent.OfType(UM_TO_CALLER).size(), 1u);
@@ -303,8 +295,8 @@ TEST_F(MonsterUnit, AListOfMonstersReadsBackInOrder) {
   QdMonster first, second;
   const SMonsterUnitInfo info = Info(0);
   for (QdMonster* m : {&first, &second}) ASSERT_EQ(m->Create(&info), Kt::S_OK);
-  first.SetID(MonsterGuid(0x50));
-  second.SetID(MonsterGuid(0x60));
+  first.SetID(CountingUnitGuid(0x50));
+  second.SetID(CountingUnitGuid(0x60));
   second.SetAbil(101, 7, false, false);
   written.Add(&first, false, false, false);
   written.Add(&second, false, false, false);
@@ -313,7 +305,7 @@ TEST_F(MonsterUnit, AListOfMonstersReadsBackInOrder) {
   UNIT_PTR_ARRAY read;
   read.ReadFromPacket(stream, false);
   ASSERT_EQ(read.size(), 2u);
-  EXPECT_EQ(read.front().m_pkUnit->GetID(), MonsterGuid(0x50));
+  EXPECT_EQ(read.front().m_pkUnit->GetID(), CountingUnitGuid(0x50));
   EXPECT_EQ(read.back().m_pkUnit->GetAbil(101), 7);
   EXPECT_NE(dynamic_cast<QdMonster*>(read.back().m_pkUnit), nullptr);
   EXPECT_EQ(stream.RemainSize(), 0u);

@@ -155,7 +155,7 @@ TEST_F(ObjectUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(object->GetHeight(), 2.5f);
   Kt::Stream written;
   object->WriteToPacket(written, 0);
-  EXPECT_EQ(vtest::Bytes(written.Data().begin(), written.Data().begin() + written.WrPos()), fixture);
+  EXPECT_EQ(WrittenBytes(written), fixture);
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
 }

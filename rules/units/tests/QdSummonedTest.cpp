@@ -15,10 +15,6 @@
 
 namespace {
 
-vtest::Bytes SummonedWrittenBytes(const Kt::Stream& stream) {
-  return vtest::Bytes(stream.Data().begin(), stream.Data().begin() + stream.WrPos());
-}
-
 class SummonedUnit : public MySkillFixture {
  protected:
   SummonedUnit() {
@@ -181,7 +177,7 @@ TEST_F(SummonedUnit, ReadsAndWritesItsTailByteForByte) {
   EXPECT_EQ(summoned->GetAbil(1103), 11);
   Kt::Stream written;
   summoned->WriteToPacket(written, 0);
-  EXPECT_EQ(SummonedWrittenBytes(written), fixture);
+  EXPECT_EQ(WrittenBytes(written), fixture);
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
 }
@@ -194,7 +190,7 @@ TEST_F(SummonedUnit, WritesItsSaveRecord) {
   unit.GetSkill().SetCoolTimeMap({{100261, 0x70000000}});  // still to come
   Kt::Stream written;
   unit.WriteSaveData(written);
-  EXPECT_EQ(SummonedWrittenBytes(written), vtest::Fixture("rules/units/tests/data/summoned_save_record.hex"));
+  EXPECT_EQ(WrittenBytes(written), vtest::Fixture("rules/units/tests/data/summoned_save_record.hex"));
 }
 
 TEST_F(SummonedUnit, AListOfObjectAndSummonedUnitsReadsBackInOrder) {
