@@ -124,14 +124,9 @@ TEST(CustomUnit, AMixedListReadsBackInOrder) {
   boss.SetAbil(2, 4, false, false);
   boss.SetAbil(101, 55, false, false);
   QdMonster monster;
-  UNIT_PTR_ARRAY written;
-  written.Add(&boss, false, false, false);
-  written.Add(&flag, false, false, false);
-  written.Add(&monster, false, false, false);
   Kt::Stream stream;
-  written.WriteToPacket(stream, 0);
   UNIT_PTR_ARRAY read;
-  read.ReadFromPacket(stream, false);
+  WriteAndReadUnitList({&boss, &flag, &monster}, stream, read);
   ASSERT_EQ(read.size(), 3u);
   auto at = read.begin();
   EXPECT_NE(dynamic_cast<QdBoss*>(at->m_pkUnit), nullptr);

@@ -291,19 +291,15 @@ TEST_F(MonsterUnit, IgnoredTargetsStayUntilFarAndLate) {
 }
 
 TEST_F(MonsterUnit, AListOfMonstersReadsBackInOrder) {
-  UNIT_PTR_ARRAY written;
   QdMonster first, second;
   const SMonsterUnitInfo info = Info(0);
   for (QdMonster* m : {&first, &second}) ASSERT_EQ(m->Create(&info), Kt::S_OK);
   first.SetID(CountingUnitGuid(0x50));
   second.SetID(CountingUnitGuid(0x60));
   second.SetAbil(101, 7, false, false);
-  written.Add(&first, false, false, false);
-  written.Add(&second, false, false, false);
   Kt::Stream stream;
-  written.WriteToPacket(stream, 0);
   UNIT_PTR_ARRAY read;
-  read.ReadFromPacket(stream, false);
+  WriteAndReadUnitList({&first, &second}, stream, read);
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read.front().m_pkUnit->GetID(), CountingUnitGuid(0x50));
   EXPECT_EQ(read.back().m_pkUnit->GetAbil(101), 7);

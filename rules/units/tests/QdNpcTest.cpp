@@ -175,14 +175,9 @@ TEST_F(NpcUnit, AListOfNpcBoxAndMonsterReadsBackInOrder) {
   box.Init();
   box.AddMoney(20);
   QdMonster monster;
-  UNIT_PTR_ARRAY written;
-  written.Add(&npc, false, false, false);
-  written.Add(&box, false, false, false);
-  written.Add(&monster, false, false, false);
   Kt::Stream stream;
-  written.WriteToPacket(stream, 0);
   UNIT_PTR_ARRAY read;
-  read.ReadFromPacket(stream, false);
+  WriteAndReadUnitList({&npc, &box, &monster}, stream, read);
   ASSERT_EQ(read.size(), 3u);
   auto at = read.begin();
   const auto* readNpc = dynamic_cast<const QdNpc*>(at->m_pkUnit);

@@ -204,13 +204,9 @@ TEST_F(SummonedUnit, AListOfObjectAndSummonedUnitsReadsBackInOrder) {
   QdSummoned summoned;
   ASSERT_EQ(summoned.Create(&info), Kt::S_OK);
   summoned.SetLifeTime(4000);
-  UNIT_PTR_ARRAY written;
-  written.Add(&summoned, false, false, false);
-  written.Add(&object, false, false, false);
   Kt::Stream stream;
-  written.WriteToPacket(stream, 0);
   UNIT_PTR_ARRAY read;
-  read.ReadFromPacket(stream, false);
+  WriteAndReadUnitList({&summoned, &object}, stream, read);
   ASSERT_EQ(read.size(), 2u);
   auto* readSummoned = dynamic_cast<QdSummoned*>(read.begin()->m_pkUnit);
   ASSERT_NE(readSummoned, nullptr);

@@ -9,6 +9,7 @@
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 #include "testing/Fixture.h"
 
 // A unit of any type that keeps every base operation.
@@ -72,4 +73,13 @@ inline Kt::GUID CountingUnitGuid(uint8_t first) {
   for (int i = 0; i < 16; ++i) bytes[i] = static_cast<uint8_t>(first + i);
   std::memcpy(static_cast<void*>(&guid), bytes, 16);
   return guid;
+}
+
+// Writes the units as one unit list into the stream and reads the list back
+// into read (the stream is left at the end of what was read).
+inline void WriteAndReadUnitList(std::initializer_list<CUnit*> units, Kt::Stream& stream, UNIT_PTR_ARRAY& read) {
+  UNIT_PTR_ARRAY written;
+  for (CUnit* unit : units) written.Add(unit, false, false, false);
+  written.WriteToPacket(stream, 0);
+  read.ReadFromPacket(stream, false);
 }
