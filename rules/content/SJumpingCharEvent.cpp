@@ -1,7 +1,5 @@
 #include "rules/content/SJumpingCharEvent.h"
 
-#include <cstring>
-
 void SJumpingCharEvent::Set(const tagTblDefTableB139& row, const CONT_CLASS_TABLE* classTable) {
   iEventNo = row.m0;
   kStartTime = row.m4;
@@ -25,7 +23,5 @@ bool SJumpingCharEvent::IsInPeriod(const Kt::PackedTime& now) const {
 }
 
 int32_t SJumpingCharEvent::RowValue(const tagTblDefTableB140Elem& row, size_t offset) {
-  int32_t value = 0;
-  std::memcpy(&value, row.bytes + offset, sizeof(value));
-  return value;
+  return RawInt32At(row.bytes, offset);
 }

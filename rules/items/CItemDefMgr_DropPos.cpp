@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -29,20 +28,14 @@ constexpr uint16_t kAbilSecondaryBagGroup = 3042;
 
 std::wstring DropNum(int64_t value) { return std::to_wstring(value); }
 
-int32_t DropInt32At(const void* row, size_t offset) {
-  int32_t value;
-  std::memcpy(&value, static_cast<const uint8_t*>(row) + offset, sizeof(value));
-  return value;
-}
-
 // The mission rows' columns the drop builders read: the root's level
 // numbers, its result numbers (one per level) and its mission number; the
 // ground of a level; the item container of each result rank.
-int32_t MissionLevelNoOf(const tagTblDefTable057& row, int i) { return DropInt32At(&row, 0 + 4 * i); }
-int32_t MissionResultNoOf(const tagTblDefTable057& row, int i) { return DropInt32At(&row, 48 + 4 * i); }
-int32_t MissionNoOf(const tagTblDefTable057& row) { return DropInt32At(&row, 96); }
-int32_t MissionGroundNoOf(const tagTblDefTable058& row) { return DropInt32At(&row, 4); }
-int32_t MissionContainerNoOf(const tagTblDefTable056& row, int rank) { return DropInt32At(&row, 8 + 4 * rank); }
+int32_t MissionLevelNoOf(const tagTblDefTable057& row, int i) { return RawInt32At(&row, 0 + 4 * i); }
+int32_t MissionResultNoOf(const tagTblDefTable057& row, int i) { return RawInt32At(&row, 48 + 4 * i); }
+int32_t MissionNoOf(const tagTblDefTable057& row) { return RawInt32At(&row, 96); }
+int32_t MissionGroundNoOf(const tagTblDefTable058& row) { return RawInt32At(&row, 4); }
+int32_t MissionContainerNoOf(const tagTblDefTable056& row, int rank) { return RawInt32At(&row, 8 + 4 * rank); }
 
 template <class Table>
 const typename Table::mapped_type* DropRowOf(const Table& table, int32_t number) {

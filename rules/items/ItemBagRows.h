@@ -34,9 +34,7 @@ inline int16_t CountAt(const tagTblDefTable045& row, int i) { return Int16At(&ro
 // Slot i of a bag group or an item container (after the row's two numbers).
 template <class Row>
 int32_t SlotAt(const Row& row, int i) {
-  int32_t value;
-  std::memcpy(&value, row.bytes + 4 * i, sizeof(value));
-  return value;
+  return RawInt32At(row.bytes, 4 * static_cast<size_t>(i));
 }
 
 // The money control's columns after its leading field.

@@ -4,7 +4,9 @@
 // #pragma pack(push, 1) and followed by a static_assert of its byte size.
 // Points in such rows are float[3]: a POINT3 member would be constructed at
 // an unaligned address.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "base/text/Stream.h"
@@ -23,6 +25,13 @@ struct RawRecord {
   T& Self() { return static_cast<T&>(*this); }
   const T& Self() const { return static_cast<const T&>(*this); }
 };
+
+// The 32-bit value at a byte offset of a raw row.
+inline int32_t RawInt32At(const void* row, size_t offset) {
+  int32_t value;
+  std::memcpy(&value, static_cast<const uint8_t*>(row) + offset, sizeof(value));
+  return value;
+}
 
 #pragma pack(push, 1)
 
