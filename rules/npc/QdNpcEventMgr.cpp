@@ -46,6 +46,18 @@ void ParseNpcEventActions(const TiXmlElement* element, SNpcEvent::CONT_ACTION& a
   }
 }
 
+// The actions the event selects for the unit.
+const SNpcEvent::CONT_ACTION& SelectedNpcEventActions(const SNpcEvent& event, CUnit* unit) {
+  return event.Holds(unit) ? event.kActivate : event.kDeactivate;
+}
+
+const SNpcEventAction* FindNpcEventAction(const SNpcEvent::CONT_ACTION& actions, const Kt::GUID& npcGuid) {
+  for (const SNpcEventAction& action : actions) {
+    if (action.kNpcGuid == npcGuid) return &action;
+  }
+  return nullptr;
+}
+
 bool ParseNpcEventChildren(const TiXmlElement* element, SNpcEvent& event) {
   for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
        child = child->NextSiblingElement()) {
@@ -83,19 +95,23 @@ bool QdNpcEventMgr::Evaluate(int32_t mapNo, CUnit* unit, CONT_RESULT& result) co
   const auto map = m_kEvents.find(mapNo);
   if (map == m_kEvents.end()) return false;
   for (const auto& [id, event] : map->second) {
-    const SNpcEvent::CONT_ACTION& actions = event.Holds(unit) ? event.kActivate : event.kDeactivate;
+    const SNpcEvent::CONT_ACTION& actions = SelectedNpcEventActions(event, unit);
     if (!actions.empty()) result[id] = actions;
   }
   return true;
 }
 
 bool QdNpcEventMgr::IsHiddenNpc(int32_t mapNo, const Kt::GUID& npcGuid, CUnit* unit) const {
-  CONT_RESULT result;
-  Evaluate(mapNo, unit, result);
-  for (const auto& [id, actions] : result) {
-    for (const SNpcEventAction& action : actions) {
-      if (action.kNpcGuid == npcGuid) return action.bHidden != 0;
+  const auto map = m_kEvents.find(mapNo);
+  if (map == m_kEvents.end()) return false;
+  for (const auto& [id, event] : map->second) {
+    // Only the events that name the NPC have their conditions checked.
+    if (FindNpcEventAction(event.kActivate, npcGuid) == nullptr &&
+        FindNpcEventAction(event.kDeactivate, npcGuid) == nullptr) {
+      continue;
     }
+    const SNpcEventAction* action = FindNpcEventAction(SelectedNpcEventActions(event, unit), npcGuid);
+    if (action != nullptr) return action->bHidden != 0;
   }
   return false;
 }
