@@ -259,7 +259,6 @@ const char* const NiD3DShaderConstantMap::LOOKUP_CACHE_NAME = "__RUR_SCMData";
 bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, const DrawContext& kContext) {
   m_pkCurrentProgram = pkProgram;
   NiGeometry* pkGeometry = kContext.pkGeometry;
-  m_pkLookupCache = pkGeometry ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(LOOKUP_CACHE_NAME)) : nullptr;
   // Only the first pass's own vertex map keeps the geometry's saved block:
   // a later map of the same draw would find the dirty flag already cleared
   // and skip constants the block does not hold.
@@ -286,7 +285,6 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
     ReportFailure(spEntry, uiResult);
     bAllSet = false;
   }
-  m_pkLookupCache = nullptr;
   const bool bSoftware = m_pkRenderer && m_pkRenderer->IsSoftwareVertexProcessing();
   if (bCaching && !bReuse && m_pkRenderState->GetConstantCache().SaveVertexBlock(kBlock, bSoftware)) {
     pkGeometry->SetShaderCacheBlock(kBlock.pfData, static_cast<uint32_t>(kBlock.iCount));
@@ -507,7 +505,7 @@ uint32_t NiD3DShaderConstantMap::SetAttributeValue(NiD3DShaderProgram* pkProgram
                                                    const DrawContext& kContext) {
   if (!kContext.pkGeometry) return RESULT_NOTHING;
   NiExtraData* pkExtra =
-      LookUpAttribute(*pkEntry, kContext.pkGeometry, m_pkLookupCache, kContext.uiPass, kContext.bShaderWide);
+      LookUpAttribute(*pkEntry, kContext.pkGeometry, kContext.pkLookupCache, kContext.uiPass, kContext.bShaderWide);
   const uint32_t uiType = pkEntry->GetAttributeType();
   auto* pkFloats = NiDynamicCast<NiFloatsExtraData>(pkExtra);
   if (uiType == Entry::ATTRIB_ARRAY) {

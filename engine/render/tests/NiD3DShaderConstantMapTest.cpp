@@ -528,6 +528,7 @@ TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
   kContext.pkGeometry = spShape;
   kContext.uiPass = 1;
   kContext.bShaderWide = true;
+  kContext.pkLookupCache = pkCache;
   ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
   ExpectRegister(2, {0.5f, 0.5f, 0.5f, 0.5f});
   EXPECT_EQ(pkCache->GetFillCount(1), 1u);
