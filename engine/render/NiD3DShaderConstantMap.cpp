@@ -270,7 +270,8 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
   if (bCaching) {
     kBlock = {static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
               static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
-    bReuse = !pkGeometry->GetShaderCacheStale();
+    // Nothing saved (no constant was set last time) leaves nothing to reuse.
+    bReuse = !pkGeometry->GetShaderCacheStale() && kBlock.pfData && kBlock.iCount > 0;
     pkGeometry->SetShaderCacheStale(false);
     if (bReuse) m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
   }
