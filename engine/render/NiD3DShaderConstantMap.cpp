@@ -270,10 +270,10 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
   if (bCaching) {
     kBlock = {static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
               static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
-    // Nothing saved (no constant was set last time) leaves nothing to reuse.
-    bReuse = !pkGeometry->GetShaderCacheStale() && kBlock.pfData && kBlock.iCount > 0;
+    // Only a restored block is reused: none was saved when no constant was
+    // set last time.
+    bReuse = !pkGeometry->GetShaderCacheStale() && m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
     pkGeometry->SetShaderCacheStale(false);
-    if (bReuse) m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
   }
   bool bAllSet = true;
   for (uint32_t i = 0; i < m_kEntries.size(); ++i) {
