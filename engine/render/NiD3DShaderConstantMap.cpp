@@ -341,14 +341,6 @@ NiExtraData* NiD3DShaderConstantMap::LookUpAttribute(const NiConstantMapEntry& k
   return pkExtra;
 }
 
-bool NiD3DShaderConstantMap::ChangesBetweenDraws(const NiConstantMapEntry& kEntry) {
-  const uint32_t uiId = kEntry.GetInternal();
-  if (kEntry.GetKind() == Entry::PREDEFINED) {
-    return uiId <= 24 || uiId == 43 || uiId == 44 || uiId == 108;
-  }
-  return kEntry.GetKind() == Entry::OBJECT && uiId >= 16;
-}
-
 uint32_t NiD3DShaderConstantMap::SetEntry(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
                                           const DrawContext& kContext) {
   switch (pkEntry->GetKind()) {
