@@ -117,12 +117,14 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
                                           const NiSkinPartition* pkPartition, NiGeometryBufferData* pkBuffers,
                                           const NiPropertyState* pkState, const NiEffectState* pkEffects,
                                           const NiTransform& kWorld, const NiBound& kWorldBound) {
-  if (auto* pkCache = pkGeometry ? NiDynamicCast<NiSCMExtraData>(
-                                       pkGeometry->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME))
-                                 : nullptr) {
-    for (uint32_t uiList = 0; uiList < NiSCMExtraData::CACHE_COUNT; ++uiList) pkCache->SetFillCount(uiList, 0);
-  }
   NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkLookupCache =
+      pkGeometry ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME))
+                 : nullptr;
+  if (kContext.pkLookupCache) {
+    for (uint32_t uiList = 0; uiList < NiSCMExtraData::CACHE_COUNT; ++uiList)
+      kContext.pkLookupCache->SetFillCount(uiList, 0);
+  }
   kContext.pkGeometry = pkGeometry;
   kContext.pkSkin = pkSkin;
   kContext.pkPartition = pkPartition;

@@ -259,7 +259,6 @@ const char* const NiD3DShaderConstantMap::LOOKUP_CACHE_NAME = "__RUR_SCMData";
 bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, const DrawContext& kContext) {
   m_pkCurrentProgram = pkProgram;
   NiGeometry* pkGeometry = kContext.pkGeometry;
-  m_pkLookupCache = pkGeometry ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(LOOKUP_CACHE_NAME)) : nullptr;
   // Only the first pass's own vertex map keeps the geometry's saved block:
   // a later map of the same draw would find the dirty flag already cleared
   // and skip constants the block does not hold.
@@ -271,9 +270,10 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
   if (bCaching) {
     kBlock = {static_cast<float*>(pkGeometry->GetShaderCacheBlock()),
               static_cast<int32_t>(pkGeometry->GetShaderCacheSize())};
-    bReuse = !pkGeometry->GetShaderCacheStale();
+    // Only a restored block is reused: none was saved when no constant was
+    // set last time.
+    bReuse = !pkGeometry->GetShaderCacheStale() && m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
     pkGeometry->SetShaderCacheStale(false);
-    if (bReuse) m_pkRenderState->GetConstantCache().RestoreVertexBlock(kBlock);
   }
   bool bAllSet = true;
   for (uint32_t i = 0; i < m_kEntries.size(); ++i) {
@@ -286,7 +286,6 @@ bool NiD3DShaderConstantMap::SetShaderConstants(NiD3DShaderProgram* pkProgram, c
     ReportFailure(spEntry, uiResult);
     bAllSet = false;
   }
-  m_pkLookupCache = nullptr;
   const bool bSoftware = m_pkRenderer && m_pkRenderer->IsSoftwareVertexProcessing();
   if (bCaching && !bReuse && m_pkRenderState->GetConstantCache().SaveVertexBlock(kBlock, bSoftware)) {
     pkGeometry->SetShaderCacheBlock(kBlock.pfData, static_cast<uint32_t>(kBlock.iCount));
@@ -340,14 +339,6 @@ NiExtraData* NiD3DShaderConstantMap::LookUpAttribute(const NiConstantMapEntry& k
     pkCache->SetFillCount(uiList, uiCursor + 1);
   }
   return pkExtra;
-}
-
-bool NiD3DShaderConstantMap::ChangesBetweenDraws(const NiConstantMapEntry& kEntry) {
-  const uint32_t uiId = kEntry.GetInternal();
-  if (kEntry.GetKind() == Entry::PREDEFINED) {
-    return uiId <= 24 || uiId == 43 || uiId == 44 || uiId == 108;
-  }
-  return kEntry.GetKind() == Entry::OBJECT && uiId >= 16;
 }
 
 uint32_t NiD3DShaderConstantMap::SetEntry(NiD3DShaderProgram* pkProgram, NiConstantMapEntry* pkEntry,
@@ -507,7 +498,7 @@ uint32_t NiD3DShaderConstantMap::SetAttributeValue(NiD3DShaderProgram* pkProgram
                                                    const DrawContext& kContext) {
   if (!kContext.pkGeometry) return RESULT_NOTHING;
   NiExtraData* pkExtra =
-      LookUpAttribute(*pkEntry, kContext.pkGeometry, m_pkLookupCache, kContext.uiPass, kContext.bShaderWide);
+      LookUpAttribute(*pkEntry, kContext.pkGeometry, kContext.pkLookupCache, kContext.uiPass, kContext.bShaderWide);
   const uint32_t uiType = pkEntry->GetAttributeType();
   auto* pkFloats = NiDynamicCast<NiFloatsExtraData>(pkExtra);
   if (uiType == Entry::ATTRIB_ARRAY) {

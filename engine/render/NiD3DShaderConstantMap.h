@@ -55,6 +55,8 @@ class NiD3DShaderConstantMap : public NiConstantMap {
     // Set for the shader-wide maps: their cached lookups are tagged apart
     // from every pass.
     bool bShaderWide = false;
+    // The geometry's cache of attribute lookups, found once per draw.
+    NiSCMExtraData* pkLookupCache = nullptr;
   };
 
   NiD3DShaderConstantMap(NiDX9Renderer* pkRenderer, uint32_t uiProgramType);
@@ -168,8 +170,6 @@ class NiD3DShaderConstantMap : public NiConstantMap {
 
   std::vector<NiPointer<NiConstantMapEntry>> m_kEntries;
   NiD3DShaderProgram* m_pkCurrentProgram = nullptr;
-  // The drawn geometry's lookup cache while its constants are set.
-  NiSCMExtraData* m_pkLookupCache = nullptr;
   uint32_t m_uiLastResult = RESULT_OK;
   IDirect3DDevice9* m_pkDevice = nullptr;
   NiDX9Renderer* m_pkRenderer = nullptr;

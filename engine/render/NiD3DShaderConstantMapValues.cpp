@@ -33,11 +33,14 @@ namespace {
 using ValueEntry = NiConstantMapEntry;
 
 enum PredefinedId : uint32_t {
+  ID_TRANSFORM_LAST = 24,
   ID_SKIN_WORLD_VIEW = 25,
   ID_SKIN_WORLD_VIEW_PROJ = 29,
   ID_BONE_MATRIX3 = 33,
   ID_SKIN_BONE_MATRIX4 = 36,
   ID_TEX_TRANSFORM_FIRST = 37,
+  ID_TEX_TRANSFORM_DARK_TRANSPOSE = 43,
+  ID_TEX_TRANSFORM_DARK_INVERSE_TRANSPOSE = 44,
   ID_TEX_TRANSFORM_LAST = 68,
   ID_LIGHT_FIRST = 69,
   ID_MATERIAL_DIFFUSE = 73,
@@ -65,6 +68,7 @@ enum PredefinedId : uint32_t {
   ID_BUMP_LUMA = 105,
   ID_PARALLAX_OFFSET = 106,
   ID_TEX_SIZE_FIRST = 107,
+  ID_TEX_SIZE_DARK = 108,
   ID_TEX_SIZE_LAST = 116,
 };
 
@@ -199,6 +203,15 @@ void ValueBumpAndParallax(const NiTexturingProperty* pkTexturing, uint32_t uiId,
 
 }  // namespace
 
+bool NiD3DShaderConstantMap::ChangesBetweenDraws(const NiConstantMapEntry& kEntry) {
+  const uint32_t uiId = kEntry.GetInternal();
+  if (kEntry.GetKind() == ValueEntry::PREDEFINED) {
+    return uiId <= ID_TRANSFORM_LAST || uiId == ID_TEX_TRANSFORM_DARK_TRANSPOSE ||
+           uiId == ID_TEX_TRANSFORM_DARK_INVERSE_TRANSPOSE || uiId == ID_TEX_SIZE_DARK;
+  }
+  return kEntry.GetKind() == ValueEntry::OBJECT && uiId >= OBJ_WORLD_PROJECTION_MATRIX;
+}
+
 uint32_t NiD3DShaderConstantMap::PreparePredefined(NiConstantMapEntry* pkEntry) {
   uint32_t uiId = 0;
   uint32_t uiCount = 4;
@@ -234,7 +247,7 @@ uint32_t NiD3DShaderConstantMap::PrepareObject(NiConstantMapEntry* pkEntry) {
 bool NiD3DShaderConstantMap::PredefinedValue(uint32_t uiId, uint32_t uiExtra, const DrawContext& kContext,
                                              bool bOperand, float afOut[16], uint32_t& uiResult) {
   std::fill(afOut, afOut + 16, 0.0f);
-  if (uiId >= 1 && uiId <= 24) {
+  if (uiId >= 1 && uiId <= ID_TRANSFORM_LAST) {
     if (!m_pkRenderer) return false;
     float afWorld[16], afView[16], afProjection[16], afTemp[16];
     ValueMatrix(m_pkRenderer->GetWorldMatrix(), afWorld);

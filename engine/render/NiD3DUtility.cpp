@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/system/NiBinaryStream.h"
@@ -158,7 +159,7 @@ void NiD3DUtility::StartShaderSystem() {
   if (ms_bShaderSystemStarted) return;
   ms_bShaderSystemStarted = true;
   NiDX9RendererLibraryInit();
-  ms_kConstantCacheName = "__RUR_SCMData";
+  ms_kConstantCacheName = NiD3DShaderConstantMap::LOOKUP_CACHE_NAME;
 }
 
 void NiD3DUtility::StopShaderSystem() {

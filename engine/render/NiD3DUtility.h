@@ -95,7 +95,8 @@ class NiD3DUtility {
   static void StartShaderSystem();
   static void StopShaderSystem();
   static bool IsShaderSystemStarted() { return ms_bShaderSystemStarted; }
-  // "__RUR_SCMData" while the shader system runs, else empty.
+  // The constant maps' lookup cache name while the shader system runs, else
+  // empty.
   static const NiFixedString& GetConstantCacheName() { return ms_kConstantCacheName; }
 
  private:

@@ -119,12 +119,13 @@ void NiDX9ConstantCache::Flush(bool bSoftwareVertexProcessing) {
   }
 }
 
-void NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
+bool NiDX9ConstantCache::RestoreVertexBlock(const VertexBlock& kBlock) {
   RegisterFile& kFile = m_akFiles[VERTEX_FLOAT];
-  if (!kBlock.pfData || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount) return;
+  if (!kBlock.pfData || kBlock.iCount <= 0 || static_cast<uint32_t>(kBlock.iCount) > kFile.uiCount) return false;
   std::memcpy(kFile.kFloats.data(), kBlock.pfData, sizeof(float) * 4 * kBlock.iCount);
   kFile.Widen(0, static_cast<uint32_t>(kBlock.iCount));
   kFile.uiFirst = 0;
+  return true;
 }
 
 bool NiDX9ConstantCache::SaveVertexBlock(VertexBlock& kBlock, bool bSoftwareVertexProcessing) const {

@@ -40,7 +40,8 @@ class NiDX9ConstantCache {
   // Uploads each dirty range with one call; the vertex floats are dropped
   // when software constants meet hardware vertex processing.
   void Flush(bool bSoftwareVertexProcessing);
-  void RestoreVertexBlock(const VertexBlock& kBlock);
+  // False (nothing restored) for an empty block or one larger than the file.
+  bool RestoreVertexBlock(const VertexBlock& kBlock);
   // Registers 0 to the end of the dirty range go into the block; false when
   // nothing was saved. A block holding fewer registers is replaced by a new
   // one of the full vertex float size: the old one is the caller's to free.

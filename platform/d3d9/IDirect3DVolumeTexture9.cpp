@@ -1,5 +1,7 @@
 #include "platform/d3d9/IDirect3DVolumeTexture9.h"
 
+#include <algorithm>
+
 #include "platform/d3d9/IDirect3DVolume9.h"
 
 namespace {
@@ -25,14 +27,8 @@ IDirect3DVolumeTexture9* IDirect3DVolumeTexture9::Create(IDirect3DDevice9* pkDev
 }
 
 uint32_t IDirect3DVolumeTexture9::FullVolumeChain(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth) {
-  uint32_t uiLevels = 1;
-  while (uiWidth > 1 || uiHeight > 1 || uiDepth > 1) {
-    uiWidth = HalfSide(uiWidth);
-    uiHeight = HalfSide(uiHeight);
-    uiDepth = HalfSide(uiDepth);
-    ++uiLevels;
-  }
-  return uiLevels;
+  // The longest side sets the chain, as for a plain texture.
+  return std::max(FullChain(uiWidth, uiHeight), FullChain(uiDepth, 1));
 }
 
 // No surfaces: the levels are volumes.

@@ -499,6 +499,21 @@ TEST_F(NiD3DShaderConstantMapTest, CachedGeometryReusesItsSavedConstantsAndRecom
   ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
   ExpectRegister(4, {0, 1, 0, 1});
   EXPECT_FALSE(spShape->GetShaderCacheStale());
+
+  // A draw that set nothing saved nothing: the next one sets every constant.
+  NiPointer<NiTriShape> spBare = ConstantMapTestShape();
+  spBare->SetShaderCacheEnabled(true);
+  m_spMap->DropEntry("World");
+  NiD3DShaderConstantMap::DrawContext kBareContext;
+  kBareContext.pkGeometry = spBare;
+  m_spRenderer->GetRenderState()->GetConstantCache().Flush(false);
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kBareContext));
+  EXPECT_EQ(spBare->GetShaderCacheBlock(), nullptr);
+  FillRegisters(4, 1);
+  kBareContext.pkState = spState;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kBareContext));
+  ExpectRegister(4, {0, 1, 0, 1});
+  EXPECT_NE(spBare->GetShaderCacheBlock(), nullptr);
 }
 
 TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
@@ -528,6 +543,7 @@ TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
   kContext.pkGeometry = spShape;
   kContext.uiPass = 1;
   kContext.bShaderWide = true;
+  kContext.pkLookupCache = pkCache;
   ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
   ExpectRegister(2, {0.5f, 0.5f, 0.5f, 0.5f});
   EXPECT_EQ(pkCache->GetFillCount(1), 1u);

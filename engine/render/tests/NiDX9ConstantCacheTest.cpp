@@ -81,7 +81,7 @@ TEST_F(ConstantCacheTest, VertexBlocksSaveFromZeroAndRestoreDirty) {
   EXPECT_EQ(kBlock.pfData[2 * 4], 2.0f);
   kCache.Flush(false);
   EXPECT_FALSE(kCache.SaveVertexBlock(kBlock, false));  // nothing dirty
-  kCache.RestoreVertexBlock(kBlock);
+  EXPECT_TRUE(kCache.RestoreVertexBlock(kBlock));
   Log().Forget();
   kCache.Flush(false);
   EXPECT_EQ(LastArgs(), (std::vector<uint32_t>{0, 6}));
@@ -100,7 +100,7 @@ TEST_F(ConstantCacheTest, VertexBlocksSaveFromZeroAndRestoreDirty) {
   kCache.Flush(false);
 
   NiDX9ConstantCache::VertexBlock kTooLarge{kBlock.pfData, 300};
-  kCache.RestoreVertexBlock(kTooLarge);
+  EXPECT_FALSE(kCache.RestoreVertexBlock(kTooLarge));
   EXPECT_TRUE(kCache.IsClean(NiDX9ConstantCache::VERTEX_FLOAT));
   NiMemAlignedFree(kBlock.pfData);
 }

@@ -30,6 +30,8 @@ const VolumeRequestCase kVolumeRequests[] = {
     {"one level without mip volumes", 8, 8, 8, 1, 0, D3DPOOL_MANAGED, D3DFMT_A8R8G8B8, D3DPTEXTURECAPS_MIPVOLUMEMAP,
      0, D3D_OK},
     {"more levels than the chain", 4, 4, 4, 4, 0, D3DPOOL_MANAGED, D3DFMT_A8R8G8B8, 0, 0, D3DERR_INVALIDCALL},
+    {"the depth sets the chain", 2, 2, 8, 4, 0, D3DPOOL_MANAGED, D3DFMT_A8R8G8B8, 0, 0, D3D_OK},
+    {"more levels than the depth's chain", 2, 2, 8, 5, 0, D3DPOOL_MANAGED, D3DFMT_A8R8G8B8, 0, 0, D3DERR_INVALIDCALL},
     {"depth format", 8, 8, 8, 1, 0, D3DPOOL_MANAGED, D3DFMT_D24S8, 0, 0, D3DERR_INVALIDCALL},
     {"refused format", 8, 8, 8, 1, 0, D3DPOOL_MANAGED, D3DFMT_R5G6B5, 0, 0, D3DERR_INVALIDCALL},
     {"zero depth", 8, 8, 0, 1, 0, D3DPOOL_MANAGED, D3DFMT_A8R8G8B8, 0, 0, D3DERR_INVALIDCALL},
