@@ -27,8 +27,12 @@ bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out) {
     std::string digits = upper.substr(length);
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
       continue;
+    // The index comes from a file: a long one saturates rather than wraps
+    // onto a small index.
+    uint64_t index = 0;
+    for (char c : digits) index = std::min<uint64_t>(index * 10 + static_cast<uint64_t>(c - '0'), UINT32_MAX);
     out.Usage = usage.second;
-    out.UsageIndex = digits.empty() ? 0 : static_cast<uint32_t>(std::atoi(digits.c_str()));
+    out.UsageIndex = static_cast<uint32_t>(index);
     return true;
   }
   return false;
