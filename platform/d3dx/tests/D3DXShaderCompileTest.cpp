@@ -171,6 +171,11 @@ TEST(D3DXShaderCompile, RefusesEachKindOfError) {
       {"float4 C[97];\nfloat4 main() : POSITION { return C[0]; }\n", "vs_1_1", "97 float registers, the profile has 96"},
       {"float4 C[257];\nfloat4 main() : POSITION { return C[0]; }\n", "vs_2_0", "257 float registers"},
       {"float4 C[33];\nfloat4 main() : COLOR { return C[0]; }\n", "ps_2_0", "33 float registers, the profile has 32"},
+      // Register numbers past 32 bits, and ones whose end would wrap to a small one.
+      {"float4 A : register(c4294967296);\nfloat4 main() : POSITION { return A; }\n", "vs_2_0",
+       "4294967295 float registers"},
+      {"float4x4 M : register(c4294967295);\nfloat4 main() : POSITION { return M[0]; }\n", "vs_2_0",
+       "4294967295 float registers"},
       {"float4 C[225];\nfloat4 main() : COLOR { return C[0]; }\n", "ps_3_0", "225 float registers"},
       {"sampler2D S[17];\nfloat4 main() : COLOR { return 0; }\n", "ps_3_0", "too many samplers: 17"},
       {"struct O { float4 p : POSITION; float4 t : TEXCOORD8; };\nO main() { O o; o.p = 0; o.t = 0; return o; }\n",
