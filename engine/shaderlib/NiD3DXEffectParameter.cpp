@@ -98,7 +98,7 @@ bool NiD3DXEffectParameter::Initialize(const NiD3DXEffectParameterDesc& desc, Ni
         float rows[9];
         for (uint32_t i = 0; i < 9; ++i) rows[i] = matrix.value[(i / 3) * 4 + i % 3];
         if (m_bGlobal) RegisterGlobal(Attr::ATTRIB_MATRIX3, sizeof(rows), rows);
-        else attributes.AddMatrix3(name, matrix.hidden, matrix.value);
+        else attributes.AddMatrix3(name, matrix.hidden, rows);
       } else if (m_bGlobal) {
         RegisterGlobal(Attr::ATTRIB_MATRIX4, sizeof(matrix.value), matrix.value);
       } else {
