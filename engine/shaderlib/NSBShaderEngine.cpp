@@ -3,7 +3,6 @@
 
 #include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
-#include "engine/render/NiD3DTextureStage.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderDescription.h"
 #include "engine/scene/NiShaderFactory.h"
@@ -45,9 +44,7 @@ bool NSBShader::RegisterGlobalTransforms(const NSBImplementation& implementation
     if (!pass) continue;
     for (uint32_t s = 0; s < pass->GetStageCount(); ++s) {
       const NSBStageDesc* stage = const_cast<NSBPassDesc*>(pass)->GetStage(s, false);
-      if (!stage || (stage->GetTextureTransformFlags() >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT) !=
-                        (NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT))
-        continue;
+      if (!stage || !stage->UsesGlobalTransform()) continue;
       const NSBAttributeEntry* attribute = m_kGlobalAttributes.FindEntry(stage->GetGlobalName());
       if (!attribute) {
         ok = false;

@@ -52,6 +52,11 @@ bool NSBStageDesc::SaveBinary(NSBStream& stream) const {
          stream.WriteU32(m_usObjTextureFlags);
 }
 
+bool NSBStageDesc::UsesGlobalTransform() const {
+  return (m_uiTextureTransformFlags >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT) ==
+         (NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT);
+}
+
 bool NSBStageDesc::SetupTextureStage(NiD3DTextureStage& stage) const {
   stage.SetStage(m_uiStage);
   stage.SetTextureSource(m_uiTextureFlags);
@@ -64,8 +69,7 @@ bool NSBStageDesc::SetupTextureStage(NiD3DTextureStage& stage) const {
   D3DMATRIX matrix;
   std::memcpy(&matrix, m_afTextureTransform, sizeof(matrix));
   stage.SetTextureTransform(matrix, m_uiTextureTransformFlags);
-  if ((m_uiTextureTransformFlags >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT) ==
-      (NiD3DTextureStage::TRANSFORM_GLOBAL_CONSTANT >> NiD3DTextureStage::TRANSFORM_SOURCE_SHIFT))
+  if (UsesGlobalTransform())
     stage.SetGlobalTextureTransform(NiFixedString(m_kGlobalName.c_str()), m_uiTextureTransformFlags);
   stage.SetUsesTransform(m_uiTextureTransformFlags != 0);
   return true;

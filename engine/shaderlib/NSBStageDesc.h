@@ -28,6 +28,8 @@ class NSBStageDesc {
   void SetTextureTransformation(const float* matrix);
   uint32_t GetTextureTransformFlags() const { return m_uiTextureTransformFlags; }
   void SetTextureTransformFlags(uint32_t flags) { m_uiTextureTransformFlags = flags; }
+  // The transform is the global constant named by GetGlobalName().
+  bool UsesGlobalTransform() const;
   const std::string& GetGlobalName() const { return m_kGlobalName; }
   void SetGlobalName(const std::string& name) { m_kGlobalName = name; }
 

@@ -79,15 +79,10 @@ bool NiD3DXEffectAttributeList::AddColor(const std::string& name, bool hidden, u
   return true;
 }
 
-bool NiD3DXEffectAttributeList::AddMatrix3(const std::string& name, bool hidden, const float* value4x4) {
+bool NiD3DXEffectAttributeList::AddMatrix3(const std::string& name, bool hidden, const float* value) {
   NiShaderAttributeInfo* attribute = Add(name, hidden);
-  if (!attribute) return false;
-  float rows[9];
-  for (uint32_t row = 0; row < 3; ++row) {
-    for (uint32_t column = 0; column < 3; ++column) rows[row * 3 + column] = value4x4[row * 4 + column];
-  }
-  attribute->SetValue_Matrix3(rows);
-  return true;
+  if (attribute) attribute->SetValue_Matrix3(value);
+  return attribute != nullptr;
 }
 
 bool NiD3DXEffectAttributeList::AddMatrix4(const std::string& name, bool hidden, const float* value) {

@@ -23,8 +23,8 @@ class NiD3DXEffectAttributeList {
   // Three components take alpha 1.
   bool AddColor(const std::string& name, bool hidden, uint32_t components, const float* value, const float* low,
                 const float* high);
-  // The upper-left 3x3 of a 4x4 held in rows of four.
-  bool AddMatrix3(const std::string& name, bool hidden, const float* value4x4);
+  // Nine floats in rows of three.
+  bool AddMatrix3(const std::string& name, bool hidden, const float* value);
   bool AddMatrix4(const std::string& name, bool hidden, const float* value);
   bool AddTexture(const std::string& name, bool hidden, uint32_t mapIndex, const std::string& file);
   bool AddArray(const std::string& name, bool hidden, const float* values, uint32_t count, uint32_t elementSize,

@@ -13,10 +13,8 @@
 #include "engine/scene/NiFloatsExtraData.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiIntegerExtraData.h"
-#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTextureEffect.h"
-#include "engine/scene/NiTexturingProperty.h"
 #include "engine/shaderlib/NiD3DXEffectAttributeList.h"
 #include "engine/shaderlib/NiD3DXEffectParameterDesc.h"
 #include "platform/d3d9/IDirect3DBaseTexture9.h"
@@ -66,13 +64,13 @@ struct EffectStoredValue {
   uint32_t size = 0;
 };
 
-D3DXMATRIX EffectMatrixOf(const float* values) {
+}  // namespace
+
+D3DXMATRIX NiD3DXEffectParameter::MatrixFrom(const float* values) {
   D3DXMATRIX matrix;
   std::memcpy(&matrix, values, sizeof(matrix));
   return matrix;
 }
-
-}  // namespace
 
 NiD3DXEffectParameter::~NiD3DXEffectParameter() { Shutdown(); }
 
@@ -100,7 +98,7 @@ bool NiD3DXEffectParameter::Initialize(const NiD3DXEffectParameterDesc& desc, Ni
         float rows[9];
         for (uint32_t i = 0; i < 9; ++i) rows[i] = matrix.value[(i / 3) * 4 + i % 3];
         if (m_bGlobal) RegisterGlobal(Attr::ATTRIB_MATRIX3, sizeof(rows), rows);
-        else attributes.AddMatrix3(name, matrix.hidden, matrix.value);
+        else attributes.AddMatrix3(name, matrix.hidden, rows);
       } else if (m_bGlobal) {
         RegisterGlobal(Attr::ATTRIB_MATRIX4, sizeof(matrix.value), matrix.value);
       } else {
@@ -262,7 +260,7 @@ uint32_t NiD3DXEffectParameter::SetObjectValue(ID3DXEffect* effect, const DrawAr
     const D3DXVECTOR4 vector{value[0], value[1], value[2], value[3]};
     written = effect->SetVector(m_hParameter, &vector);
   } else if (floats == 12 || floats == 16) {
-    const D3DXMATRIX matrix = EffectMatrixOf(value);
+    const D3DXMATRIX matrix = MatrixFrom(value);
     written = effect->SetMatrix(m_hParameter, &matrix);
   } else {
     return RESULT_REFUSED;
@@ -278,22 +276,7 @@ uint32_t NiD3DXEffectParameter::SetGeometryTexture(ID3DXEffect* effect, const Dr
         NiConstantMap::GetDynamicEffectForObject(args.context.pkEffects, m_uiObjectType, m_uiIndex));
     if (map) texture = map->GetEffectTexture();
   }
-  if (!texture && m_uiTextureSlot != 0) {
-    NiTexturingProperty* texturing = args.context.pkState ? args.context.pkState->GetTexturing() : nullptr;
-    const NiTexturingProperty::Map* map = nullptr;
-    const uint32_t index = m_uiTextureSlot & 0xFFFF;
-    if (!texturing) {
-      map = nullptr;
-    } else if (m_uiTextureSlot >= SLOT_SHADER) {
-      map = texturing->GetShaderMapAt(index);
-    } else if (m_uiTextureSlot >= SLOT_DECAL) {
-      map = index < texturing->GetDecalMapCount() ? texturing->GetMapAt(NiTexturingProperty::DECAL_BASE + index)
-                                                   : nullptr;
-    } else {
-      map = texturing->GetMapAt((m_uiTextureSlot >> 20) - 2);
-    }
-    if (map) texture = map->GetTexture();
-  }
+  if (!texture && m_uiTextureSlot != 0) texture = SlotTexture(args.context.pkState);
   if (!texture || !args.renderer) return RESULT_NOT_SET;
   bool created = false, mipmapped = false, nonPow2 = false;
   IDirect3DBaseTexture9* prepared =
@@ -388,7 +371,7 @@ uint32_t NiD3DXEffectParameter::SetStoredValue(ID3DXEffect* effect, const DrawAr
       } else {
         return RESULT_NOT_SET;
       }
-      const D3DXMATRIX matrix = EffectMatrixOf(rows);
+      const D3DXMATRIX matrix = MatrixFrom(rows);
       written = effect->SetMatrix(m_hParameter, &matrix);
       break;
     }

@@ -17,6 +17,8 @@ class ID3DXEffect;
 class IDirect3DBaseTexture9;
 class NiD3DXEffectAttributeList;
 class NiDX9Renderer;
+class NiPropertyState;
+class NiTexture;
 struct NiD3DXEffectParameterDesc;
 
 class NiD3DXEffectParameter {
@@ -89,6 +91,10 @@ class NiD3DXEffectParameter {
   bool SetSkinValue(ID3DXEffect* effect, const DrawArgs& args) const;
   bool SetBonePalette(ID3DXEffect* effect, const DrawArgs& args) const;
   bool SetMapValue(ID3DXEffect* effect, const DrawArgs& args) const;
+  // The geometry's map of the texture slot code.
+  NiTexture* SlotTexture(const NiPropertyState* state) const;
+  // Sixteen floats in rows of four.
+  static D3DXMATRIX MatrixFrom(const float* values);
 
   D3DXHANDLE m_hParameter = nullptr;
   NiFixedString m_kName;

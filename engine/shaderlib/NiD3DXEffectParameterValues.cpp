@@ -56,12 +56,6 @@ std::vector<D3DXMATRIX>& EffectBonePalette() {
   return s_kPalette;
 }
 
-D3DXMATRIX EffectMatrixFrom(const float* values) {
-  D3DXMATRIX matrix;
-  std::memcpy(&matrix, values, sizeof(matrix));
-  return matrix;
-}
-
 D3DXMATRIX EffectIdentity() {
   D3DXMATRIX matrix{};
   for (int i = 0; i < 4; ++i) matrix.m[i][i] = 1.0f;
@@ -114,6 +108,14 @@ D3DXMATRIX EffectTextureTransform(const NiTexturingProperty::Map* map, bool prog
 
 }  // namespace
 
+NiTexture* NiD3DXEffectParameter::SlotTexture(const NiPropertyState* state) const {
+  const bool shader = m_uiTextureSlot >= SLOT_SHADER;
+  const bool decal = !shader && m_uiTextureSlot >= SLOT_DECAL;
+  const NiTexturingProperty::Map* map =
+      EffectFamilyMap(state, (m_uiTextureSlot >> 20) - 2, decal, shader, m_uiTextureSlot & 0xFFFF);
+  return map ? map->GetTexture() : nullptr;
+}
+
 void NiD3DXEffectParameter::ReleaseBoneMatrixScratch() {
   std::vector<D3DXMATRIX>().swap(EffectBonePalette());
 }
@@ -136,10 +138,10 @@ bool NiD3DXEffectParameter::SetSkinValue(ID3DXEffect* effect, const DrawArgs& ar
     variant = m_uiPredefined - kEffectSkinWorld;
   } else {
     variant = (m_uiPredefined - kEffectSkinWorldView) % 4;
-    const D3DXMATRIX view = EffectMatrixFrom(&args.renderer->GetViewMatrix().m[0][0]);
+    const D3DXMATRIX view = MatrixFrom(&args.renderer->GetViewMatrix().m[0][0]);
     D3DXMatrixMultiply(&value, &skinToWorld, &view);
     if (m_uiPredefined >= kEffectSkinWorldViewProj) {
-      const D3DXMATRIX projection = EffectMatrixFrom(&args.renderer->GetProjectionMatrix().m[0][0]);
+      const D3DXMATRIX projection = MatrixFrom(&args.renderer->GetProjectionMatrix().m[0][0]);
       D3DXMatrixMultiply(&value, &value, &projection);
     }
   }
@@ -236,7 +238,7 @@ bool NiD3DXEffectParameter::SetPredefinedValue(ID3DXEffect* effect, const DrawAr
   uint32_t result = 0;
   if (!args.values || !args.values->PredefinedValue(id, 0, args.context, false, value, result)) return false;
   if (id <= kEffectLastCamera) {
-    const D3DXMATRIX matrix = EffectMatrixFrom(value);
+    const D3DXMATRIX matrix = MatrixFrom(value);
     return SUCCEEDED(effect->SetMatrix(m_hParameter, &matrix));
   }
   if (id == kEffectMaterialPower || (id >= kEffectTime && id <= kEffectTanTime)) {

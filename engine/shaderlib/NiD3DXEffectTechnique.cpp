@@ -60,8 +60,6 @@ void NiD3DXEffectTechnique::Initialize(const NiD3DXEffectTechniqueDesc& desc) {
   m_uiImplementation = desc.implementation;
   m_bUsesNiRenderState = desc.usesNiRenderState;
   m_bUsesNiLightState = desc.usesNiLightState;
-  m_bSoftwareVPRequired = desc.softwareVPRequired;
-  m_bSoftwareVPFallback = desc.softwareVPFallback;
 }
 
 void NiD3DXEffectTechnique::AddParameter(NiD3DXEffectParameter* parameter) {
@@ -117,17 +115,19 @@ bool NiD3DXEffectTechnique::Validate(ID3DXEffect* effect, NiDX9Renderer& rendere
   const bool canSoftware = renderer.IsSoftwareVertexProcessing() || renderer.IsMixedVertexProcessing();
   const bool maySwitch = renderer.IsMixedVertexProcessing();
   software = was;
-  if (m_bSoftwareVPRequired) {
+  const bool required = GetSoftwareVPRequired();
+  const bool fallback = GetSoftwareVPFallback();
+  if (required) {
     if (!canSoftware || (!was && !maySwitch)) return false;
     software = true;
-  } else if (m_bSoftwareVPFallback && was) {
+  } else if (fallback && was) {
     if (!maySwitch) return false;
     software = false;
   }
   if (software != was) cache.SelectSoftwareVertexProcessing(software);
   NiD3DXEffectShader::ResetTextureStages(renderer);
   bool valid = SUCCEEDED(effect->ValidateTechnique(m_hTechnique));
-  if (!valid && m_bSoftwareVPFallback && maySwitch && !software) {
+  if (!valid && fallback && maySwitch && !software) {
     software = true;
     cache.SelectSoftwareVertexProcessing(true);
     valid = SUCCEEDED(effect->ValidateTechnique(m_hTechnique));

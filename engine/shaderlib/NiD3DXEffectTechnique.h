@@ -45,8 +45,12 @@ class NiD3DXEffectTechnique : public NiRefObject {
   const std::vector<NiD3DXEffectParameter*>& GetParameters() const { return m_kParameters; }
   NiShaderRequirementDesc* GetRequirementDesc() const { return m_spRequirements.get(); }
   bool UsesTime() const { return m_bUsesTime; }
-  bool GetSoftwareVPRequired() const { return m_bSoftwareVPRequired; }
-  bool GetSoftwareVPFallback() const { return m_bSoftwareVPFallback; }
+  bool GetSoftwareVPRequired() const {
+    return m_spRequirements && m_spRequirements->GetSoftwareVertexProcessingRequired();
+  }
+  bool GetSoftwareVPFallback() const {
+    return m_spRequirements && m_spRequirements->GetSoftwareVertexProcessingFallback();
+  }
 
   uint32_t GetPassCount() const { return m_uiPassCount; }
   // Without passes every-pass queries answer true, any-pass ones false.
@@ -77,8 +81,6 @@ class NiD3DXEffectTechnique : public NiRefObject {
   bool m_bUsesTime = false;
   bool m_bUsesNiRenderState = false;
   bool m_bUsesNiLightState = false;
-  bool m_bSoftwareVPRequired = false;
-  bool m_bSoftwareVPFallback = false;
   std::unique_ptr<NiShaderRequirementDesc> m_spRequirements;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
 
+#include <algorithm>
+
 #include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/shaderlib/NiD3DXEffectAttributeList.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
@@ -30,10 +32,14 @@ bool NiD3DXEffectTechniqueSet::PlaceTechnique(NiD3DXEffectTechnique* technique) 
   if (!technique || technique->GetImplementation() >= MAX_IMPLEMENTATIONS) return false;
   const uint32_t index = technique->GetImplementation();
   if (index >= m_kTechniques.size()) m_kTechniques.resize(static_cast<size_t>(index) + 1);
-  if (!m_kTechniques[index]) ++m_uiUsed;
   if (m_pkChosen == m_kTechniques[index]) m_pkChosen = nullptr;
   m_kTechniques[index] = technique;
   return true;
+}
+
+uint32_t NiD3DXEffectTechniqueSet::GetUsedCount() const {
+  auto placed = [](const NiD3DXEffectTechniquePtr& technique) { return technique != nullptr; };
+  return static_cast<uint32_t>(std::count_if(m_kTechniques.begin(), m_kTechniques.end(), placed));
 }
 
 NiD3DXEffectTechnique* NiD3DXEffectTechniqueSet::GetTechnique(uint32_t implementation) const {
@@ -65,7 +71,7 @@ NiShaderDescription* NiD3DXEffectTechniqueSet::GetShaderDesc(const NiD3DXEffectA
   if (NiD3DXEffectTechnique* first = GetTechnique(0)) {
     m_spDescription->SetDescription(first->GetRequirementDesc()->GetDescription());
   }
-  m_spDescription->SetImplementationCount(m_uiUsed);
+  m_spDescription->SetImplementationCount(GetUsedCount());
   for (const auto& attribute : attributes.GetAttributes()) {
     NiPointer<NiShaderAttributeInfo> copy = new NiShaderAttributeInfo;
     copy->CopyFrom(*attribute);

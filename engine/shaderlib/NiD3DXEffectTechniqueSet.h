@@ -30,7 +30,7 @@ class NiD3DXEffectTechniqueSet : public NiRefObject {
   // False for an index of MAX_IMPLEMENTATIONS or more.
   bool PlaceTechnique(NiD3DXEffectTechnique* technique);
   uint32_t GetSize() const { return static_cast<uint32_t>(m_kTechniques.size()); }
-  uint32_t GetUsedCount() const { return m_uiUsed; }
+  uint32_t GetUsedCount() const;
   NiD3DXEffectTechnique* GetTechnique(uint32_t implementation) const;
 
   NiD3DXEffectShader* GetD3DShader(NiDX9Renderer* renderer, uint32_t implementation);
@@ -43,7 +43,6 @@ class NiD3DXEffectTechniqueSet : public NiRefObject {
  private:
   std::string m_kName;
   std::vector<NiD3DXEffectTechniquePtr> m_kTechniques;
-  uint32_t m_uiUsed = 0;
   NiD3DXEffectTechnique* m_pkChosen = nullptr;
   NiPointer<NiShaderDescription> m_spDescription;
 };

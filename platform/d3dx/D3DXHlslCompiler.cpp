@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -9,6 +10,20 @@
 #include <vector>
 
 #include "platform/d3dx/D3DXHlslTokens.h"
+
+namespace {
+
+// The leading decimal digits of text from a file; past 2^32 - 1 the number
+// stays there, so that a long one cannot wrap onto a small one.
+uint32_t HlslDecimal(const char* text) {
+  uint64_t number = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*text)); ++text) {
+    number = std::min<uint64_t>(number * 10 + static_cast<uint64_t>(*text - '0'), UINT32_MAX);
+  }
+  return static_cast<uint32_t>(number);
+}
+
+}  // namespace
 
 bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out) {
   static const std::pair<const char*, uint32_t> usages[] = {
@@ -28,7 +43,7 @@ bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out) {
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
       continue;
     out.Usage = usage.second;
-    out.UsageIndex = digits.empty() ? 0 : static_cast<uint32_t>(std::atoi(digits.c_str()));
+    out.UsageIndex = HlslDecimal(digits.c_str());
     return true;
   }
   return false;
@@ -283,7 +298,7 @@ class HlslReader {
           Fail(Peek(), "bad register '" + slot + "'");
         } else if (!m_bFailed) {
           variable.registerKind = static_cast<char>(std::tolower(static_cast<unsigned char>(slot[0])));
-          variable.registerIndex = static_cast<uint32_t>(std::atoi(slot.c_str() + 1));
+          variable.registerIndex = HlslDecimal(slot.c_str() + 1);
         }
         Expect(")");
       } else {
@@ -463,7 +478,9 @@ class HlslReader {
       } else {
         constant.index = next[constant.set];
       }
-      next[constant.set] = std::max(next[constant.set], constant.index + constant.count);
+      // Saturated: an index from the file near 2^32 must not wrap past the limits below.
+      const uint64_t end = std::min<uint64_t>(uint64_t(constant.index) + uint64_t(perElement) * elements, UINT32_MAX);
+      next[constant.set] = std::max(next[constant.set], static_cast<uint32_t>(end));
       info.constants.push_back(constant);
     }
     const D3DXToken& end = m_kTokens.back();

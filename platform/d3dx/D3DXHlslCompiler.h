@@ -16,4 +16,5 @@ bool D3DXCompileHlsl(const std::string& text, const std::string& entry, const st
                      D3DXShaderInfo& info, std::string& errors);
 
 // "TEXCOORD3" -> (TEXCOORD, 3), any letter case; false for an unknown usage.
+// An index past 2^32 - 1 is read as 2^32 - 1.
 bool D3DXParseSemantic(const std::string& semantic, D3DXSEMANTIC& out);

@@ -90,6 +90,20 @@ TEST_F(NiD3DXEffectParameterTest, ParametersOfferAttributesAndGlobalConstants) {
   EXPECT_FALSE(NiShaderFactory::GetGlobalValue(NiFixedString("Turn"), size, data));
 }
 
+TEST_F(NiD3DXEffectParameterTest, AThreeByThreeAttributeKeepsItsRowsOfThree) {
+  NiD3DXEffectFile* file = Compile(
+      "float3x3 Bend = {1, 2, 3, 4, 5, 6, 7, 8, 9};\n"
+      "float4 VS(float4 p : POSITION) : POSITION { return p * Bend[0].x; }\n"
+      "technique Plain { pass { VertexShader = compile vs_2_0 VS(); } }\n");
+  ASSERT_NE(file, nullptr);
+  NiShaderAttributeInfo* bend = file->GetAttributes().Find("Bend");
+  ASSERT_NE(bend, nullptr);
+  EXPECT_EQ(bend->GetType(), NiShaderAttributeInfo::ATTRIB_MATRIX3);
+  float rows[9] = {};
+  ASSERT_TRUE(bend->GetValue_Matrix3(rows));
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(rows[i], static_cast<float>(i + 1)) << i;
+}
+
 TEST_F(NiD3DXEffectParameterTest, StoredValuesComeFromExtraDataAndGlobals) {
   NiD3DXEffectFile* file = Compile(kParameterEffect);
   ASSERT_NE(file, nullptr);

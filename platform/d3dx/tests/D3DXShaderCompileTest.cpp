@@ -8,6 +8,7 @@
 
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
+#include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXShader.h"
 #include "platform/d3dx/ID3DXBuffer.h"
 #include "platform/d3dx/ID3DXConstantTable.h"
@@ -170,10 +171,19 @@ TEST(D3DXShaderCompile, RefusesEachKindOfError) {
       {"float4 C[97];\nfloat4 main() : POSITION { return C[0]; }\n", "vs_1_1", "97 float registers, the profile has 96"},
       {"float4 C[257];\nfloat4 main() : POSITION { return C[0]; }\n", "vs_2_0", "257 float registers"},
       {"float4 C[33];\nfloat4 main() : COLOR { return C[0]; }\n", "ps_2_0", "33 float registers, the profile has 32"},
+      // Register numbers past 32 bits, and ones whose end would wrap to a small one.
+      {"float4 A : register(c4294967296);\nfloat4 main() : POSITION { return A; }\n", "vs_2_0",
+       "4294967295 float registers"},
+      {"float4x4 M : register(c4294967295);\nfloat4 main() : POSITION { return M[0]; }\n", "vs_2_0",
+       "4294967295 float registers"},
       {"float4 C[225];\nfloat4 main() : COLOR { return C[0]; }\n", "ps_3_0", "225 float registers"},
       {"sampler2D S[17];\nfloat4 main() : COLOR { return 0; }\n", "ps_3_0", "too many samplers: 17"},
       {"struct O { float4 p : POSITION; float4 t : TEXCOORD8; };\nO main() { O o; o.p = 0; o.t = 0; return o; }\n",
        "vs_2_0", "too many interpolators: TEXCOORD8"},
+      // 2^32 + 0: a wrapped index would be TEXCOORD0 and pass.
+      {"struct O { float4 p : POSITION; float4 t : TEXCOORD4294967296; };\n"
+       "O main() { O o; o.p = 0; o.t = 0; return o; }\n",
+       "vs_2_0", "too many interpolators: TEXCOORD4294967296"},
       {"float4 main() : COLOR { Unknown x; return 0; }\nUnknown y;\n", "ps_2_0", "unknown type 'Unknown'"},
   };
   for (const Case& c : cases) {
@@ -183,6 +193,34 @@ TEST(D3DXShaderCompile, RefusesEachKindOfError) {
     EXPECT_NE(compiled.errors.find(c.message), std::string::npos) << c.text << " gave: " << compiled.errors;
     EXPECT_TRUE(compiled.code.empty());
     EXPECT_EQ(compiled.table, nullptr);
+  }
+}
+
+TEST(D3DXShaderCompile, SemanticsNameAUsageAndAnIndex) {
+  struct SemanticCase {
+    const char* text;
+    bool known;
+    uint32_t usage;
+    uint32_t index;
+  };
+  const SemanticCase cases[] = {
+      {"POSITION", true, D3DDECLUSAGE_POSITION, 0},
+      {"positiont", true, D3DDECLUSAGE_POSITIONT, 0},
+      {"TexCoord3", true, D3DDECLUSAGE_TEXCOORD, 3},
+      {"COLOR1", true, D3DDECLUSAGE_COLOR, 1},
+      {"TEXCOORD4294967295", true, D3DDECLUSAGE_TEXCOORD, 4294967295u},
+      // Past 2^32 - 1 the index stays there instead of wrapping.
+      {"TEXCOORD4294967297", true, D3DDECLUSAGE_TEXCOORD, 4294967295u},
+      {"TEXCOORD99999999999999999999999", true, D3DDECLUSAGE_TEXCOORD, 4294967295u},
+      {"TEXCOORD1x", false, 0, 0},
+      {"VPOS", false, 0, 0},
+  };
+  for (const SemanticCase& c : cases) {
+    D3DXSEMANTIC parsed{};
+    ASSERT_EQ(D3DXParseSemantic(c.text, parsed), c.known) << c.text;
+    if (!c.known) continue;
+    EXPECT_EQ(parsed.Usage, c.usage) << c.text;
+    EXPECT_EQ(parsed.UsageIndex, c.index) << c.text;
   }
 }
 
