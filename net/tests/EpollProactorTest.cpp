@@ -107,12 +107,25 @@ class EpollProactorTest : public testing::Test {
   }
 
   void StartLoop() {
-    for (int i = 0; i < m_iLoopThreads; ++i) m_kLoop.emplace_back([this] { m_pkProactor->proactor_run_event_loop(); });
+    for (int i = 0; i < m_iLoopThreads; ++i) {
+      m_kLoop.emplace_back([this] {
+        m_pkProactor->proactor_run_event_loop();
+        std::lock_guard<std::mutex> guard(m_kLeftLock);
+        ++m_iLeft;
+        m_kLeftChanged.notify_all();
+      });
+    }
+  }
+  // Whether every thread of the loop has left it.
+  bool WaitUntilLoopLeft() {
+    std::unique_lock<std::mutex> guard(m_kLeftLock);
+    return m_kLeftChanged.wait_for(guard, kWait, [&] { return m_iLeft == static_cast<int>(m_kLoop.size()); });
   }
   void StopLoop() {
     if (m_pkProactor != nullptr) m_pkProactor->proactor_end_event_loop();
     for (std::thread& thread : m_kLoop) thread.join();
     m_kLoop.clear();
+    m_iLeft = 0;
     if (m_pkProactor != nullptr) m_pkProactor->proactor_reset_event_loop();
   }
 
@@ -124,6 +137,9 @@ class EpollProactorTest : public testing::Test {
   std::vector<std::thread> m_kLoop;
   int m_hPair[2] = {-1, -1};
   EpollRecorder m_kRecorder;
+  std::mutex m_kLeftLock;
+  std::condition_variable m_kLeftChanged;
+  int m_iLeft = 0;  // loop threads that have left
 };
 
 std::string EpollPattern(size_t size, char first) {
@@ -355,6 +371,34 @@ TEST_F(EpollProactorTest, EndingTheLoopReachesEveryThread) {
     ASSERT_EQ(reader.read(block, 1, &block), 0);
     ASSERT_TRUE(FarSend("x"));
     ASSERT_TRUE(m_kRecorder.WaitFor(static_cast<size_t>(round) + 1)) << round;
+  }
+}
+
+// Ends the loop from its handler, on a loop thread.
+class EpollLoopEnder : public ACE_Handler {
+ public:
+  explicit EpollLoopEnder(ACE_Proactor& proactor) : m_rkProactor(proactor) {}
+  void handle_read_stream(const ACE_Asynch_Read_Stream::Result&) override { m_rkProactor.proactor_end_event_loop(); }
+
+ private:
+  ACE_Proactor& m_rkProactor;
+};
+
+// The thread whose handler ends the loop leaves it at once, without coming
+// back for the wake-ups it queued: they still reach every other thread.
+TEST_F(EpollProactorTest, ALoopEndedByAHandlerReachesEveryThread) {
+  EpollLoopEnder ender(*m_pkProactor);
+  ACE_Asynch_Read_Stream reader;
+  ASSERT_EQ(reader.open(ender, m_hPair[0], nullptr, m_pkProactor.get()), 0);
+  ACE_Message_Block block(1);
+  // Rounds, so that the other threads are waiting in most of them.
+  for (int round = 0; round < 20; ++round) {
+    block.reset();
+    ASSERT_EQ(reader.read(block, 1), 0);
+    ASSERT_TRUE(FarSend("x"));
+    ASSERT_TRUE(WaitUntilLoopLeft()) << round;
+    StopLoop();
+    StartLoop();
   }
 }
 
