@@ -50,7 +50,7 @@ struct CEpollOwnCompletion {
 thread_local CEpollOwnCompletion t_kOwn;
 
 // The engine this thread is in (attempting operations or running a
-// handler), if any: it looks at the queue before it leaves or waits.
+// handler), if any: it looks at the queue before it waits.
 thread_local const CEpollProactor* t_pkInEngine = nullptr;
 
 // Marks the thread as in the engine for the scope's life.
