@@ -86,7 +86,7 @@ int GuardedXpcall(lua_State* L) {
 }
 
 // Replaces table[name] by the closure `guard` over the original function.
-void Guard(lua_State* L, const char* table, const char* name, lua_CFunction guard) {
+void ReplaceWithGuard(lua_State* L, const char* table, const char* name, lua_CFunction guard) {
   lua_getglobal(L, table);
   lua_getfield(L, -1, name);
   lua_pushcclosure(L, guard, 1);
@@ -122,9 +122,9 @@ void Open(lua_State* L) {
   lua_pushnil(L);
   lua_setglobal(L, "newproxy");
 
-  Guard(L, "_G", "pcall", CallPassingTheEndOfARun);
-  Guard(L, "_G", "xpcall", GuardedXpcall);
-  Guard(L, LUA_COLIBNAME, "resume", CallPassingTheEndOfARun);
+  ReplaceWithGuard(L, "_G", "pcall", CallPassingTheEndOfARun);
+  ReplaceWithGuard(L, "_G", "xpcall", GuardedXpcall);
+  ReplaceWithGuard(L, LUA_COLIBNAME, "resume", CallPassingTheEndOfARun);
   ScriptStringGuards::Install(L);
 }
 
