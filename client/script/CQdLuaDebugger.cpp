@@ -8,6 +8,7 @@
 
 #include "client/script/DebugRecord.h"
 #include "client/script/LuaRun.h"
+#include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPath.h"
 #include "engine/system/NiLogger.h"
 
@@ -17,7 +18,6 @@ constexpr size_t TEXT = 64;
 constexpr size_t STACK_TEXT = 128;
 constexpr int MAX_LEVELS = 64;
 constexpr int MAX_LOCALS = 256;
-constexpr int MAX_LINES = 256;
 
 std::atomic<CQdLuaDebugger*> g_active{nullptr};
 
@@ -61,7 +61,7 @@ bool CQdLuaDebugger::Start(lua_State* L, int port, const std::string& host, RunF
   state_ = RUNNING;
   receiver_ = std::thread(&CQdLuaDebugger::ReceiveLoop, this);
   g_active = this;
-  lua_sethook(L, Hook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKLINE, 0);
+  ScriptLimits::SetHook(L, Hook, LUA_MASKCALL | LUA_MASKRET | LUA_MASKLINE);
   hooked_ = true;
   return true;
 }
@@ -72,7 +72,7 @@ void CQdLuaDebugger::Stop() {
   state_ = RUNNING;
   connection_.Shutdown();
   if (receiver_.joinable()) receiver_.join();
-  if (hooked_.exchange(false)) lua_sethook(L_, nullptr, 0, 0);
+  if (hooked_.exchange(false)) ScriptLimits::SetHook(L_, nullptr, 0);
   CQdLuaDebugger* self = this;
   g_active.compare_exchange_strong(self, nullptr);
   connection_.Close();
@@ -252,7 +252,8 @@ void CQdLuaDebugger::Handle(std::vector<uint8_t>& record) {
 }
 
 void CQdLuaDebugger::AddBreakpoints(const std::vector<uint8_t>& record) {
-  int count = record[260] < MAX_LINES ? record[260] : MAX_LINES;
+  // A one-byte count: at most 255 lines.
+  const int count = record[260];
   std::vector<int32_t> lines;
   for (int i = 0; i < count; ++i) {
     lines.push_back(static_cast<int32_t>(DebugRecord::GetU32(record, 264 + 4 * static_cast<size_t>(i))));
@@ -344,5 +345,5 @@ void CQdLuaDebugger::ConnectionEnded() {
   connection_.Shutdown();
   update_ = false;
   state_ = RUNNING;
-  if (hooked_.exchange(false)) lua_sethook(L_, nullptr, 0, 0);
+  if (hooked_.exchange(false)) ScriptLimits::SetHook(L_, nullptr, 0);
 }

@@ -15,9 +15,19 @@ namespace lua_tinker {
 int ClassIndex(lua_State* L);
 // Refuses keys starting with "__": scripts may not add metamethods to a class.
 int ClassNewIndex(lua_State* L);
-// Creates the class metatable with its name, lookups and "__gc", as the global.
-// Unpublished classes (handles only native code makes) live in the registry only.
+// Creates the class metatable with its name, lookups and "__gc", kept in the
+// registry under the name. A published class is seen by scripts through its
+// public table, the global of that name; unpublished classes (handles only
+// native code makes) have none.
 void MakeClassTable(lua_State* L, const char* name, bool publish);
+// Replaces the table at the top by the table scripts see in its place: an
+// empty table whose metatable reads through to it and refuses keys starting
+// with "__". rawset on it changes nothing that matters, and getmetatable of a
+// value gives it, so the real metatable stays out of scripts' reach.
+void MakePublicTable(lua_State* L);
+// Pushes the metatable of a published class's public table (where "__call"
+// goes); false, and nothing pushed, for an unknown or unpublished class.
+bool PushPublicMetatable(lua_State* L, const char* name);
 
 template <typename R, typename F, typename Args, size_t... I>
 int Invoke(lua_State* L, F call, int first, std::index_sequence<I...>) {
@@ -71,34 +81,46 @@ int Construct(lua_State* L) {
   return 1;
 }
 
+// Registers the class: its name store, its id and its class metatable.
+template <typename T>
+void AddClass(lua_State* L, const char* name, bool publish = true) {
+  std::snprintf(ClassName<T>::name, sizeof ClassName<T>::name, "%s", name);
+  if (ClassName<T>::id == 0) ClassName<T>::id = NewClassId();
+  MakeClassTable(L, name, publish);
+}
+
+// Calling the class table makes a value from the arguments A.
+template <typename T, typename... A>
+void SetConstructor(lua_State* L) {
+  if (!PushPublicMetatable(L, ClassName<T>::name)) return;
+  lua_pushcfunction(L, (Construct<T, A...>));
+  lua_setfield(L, -2, "__call");
+  lua_pop(L, 1);
+}
+
+template <typename T, typename R, typename... A>
+void AddMethod(lua_State* L, const char* name, R (T::*method)(A...)) {
+  StoreMethod<T>(L, name, method, MethodCall<T, decltype(method), R, A...>);
+}
+
+template <typename T, typename R, typename... A>
+void AddMethod(lua_State* L, const char* name, R (T::*method)(A...) const) {
+  StoreMethod<T>(L, name, method, MethodCall<T, decltype(method), R, A...>);
+}
+
+// One expression registers a class, its constructor and its methods in order.
 template <typename T>
 class ClassChain {
  public:
-  ClassChain(lua_State* L, const char* name, bool publish = true) : L_(L) {
-    std::snprintf(ClassName<T>::name, sizeof ClassName<T>::name, "%s", name);
-    if (ClassName<T>::id == 0) ClassName<T>::id = NewClassId();
-    MakeClassTable(L, name, publish);
-  }
+  ClassChain(lua_State* L, const char* name, bool publish = true) : L_(L) { AddClass<T>(L, name, publish); }
   template <typename... A>
   ClassChain& SetConstructor() {
-    lua_getfield(L_, LUA_REGISTRYINDEX, ClassName<T>::name);
-    if (lua_istable(L_, -1)) {
-      lua_newtable(L_);
-      lua_pushcfunction(L_, (Construct<T, A...>));
-      lua_setfield(L_, -2, "__call");
-      lua_setmetatable(L_, -2);
-    }
-    lua_pop(L_, 1);
+    lua_tinker::SetConstructor<T, A...>(L_);
     return *this;
   }
-  template <typename R, typename... A>
-  ClassChain& AddMethod(const char* name, R (T::*method)(A...)) {
-    StoreMethod<T>(L_, name, method, MethodCall<T, decltype(method), R, A...>);
-    return *this;
-  }
-  template <typename R, typename... A>
-  ClassChain& AddMethod(const char* name, R (T::*method)(A...) const) {
-    StoreMethod<T>(L_, name, method, MethodCall<T, decltype(method), R, A...>);
+  template <typename M>
+  ClassChain& AddMethod(const char* name, M method) {
+    lua_tinker::AddMethod<T>(L_, name, method);
     return *this;
   }
 

@@ -8,20 +8,23 @@
 #include <cstring>
 #include <limits>
 
+#include "client/script/LuaClass.h"
+
 namespace lua_tinker {
 namespace {
 
 constexpr const char* S64 = "__s64";
 constexpr const char* U64 = "__u64";
 
-// The 8 bytes of a raw 64-bit value at the index, or false.
+// The 8 bytes of a raw 64-bit value at the index, or false. The metatables
+// are compared with the registry's: scripts cannot reach or replace those.
 bool Read64Bytes(lua_State* L, int index, uint64_t& bits) {
   if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(uint64_t)) return false;
   if (!lua_getmetatable(L, index)) return false;
-  lua_getglobal(L, S64);
+  lua_getfield(L, LUA_REGISTRYINDEX, S64);
   bool known = lua_rawequal(L, -1, -2) != 0;
   lua_pop(L, 1);
-  lua_getglobal(L, U64);
+  lua_getfield(L, LUA_REGISTRYINDEX, U64);
   known = known || lua_rawequal(L, -1, -2) != 0;
   lua_pop(L, 2);
   if (known) std::memcpy(&bits, lua_touserdata(L, index), sizeof bits);
@@ -30,13 +33,14 @@ bool Read64Bytes(lua_State* L, int index, uint64_t& bits) {
 
 void Push64Bytes(lua_State* L, uint64_t bits, const char* metatable) {
   std::memcpy(lua_newuserdata(L, sizeof bits), &bits, sizeof bits);
-  lua_getglobal(L, metatable);
+  lua_getfield(L, LUA_REGISTRYINDEX, metatable);
   lua_setmetatable(L, -2);
 }
 
+// An operand of the metamethods; scripts can call them with anything.
 uint64_t Bits(lua_State* L, int index) {
   uint64_t bits = 0;
-  std::memcpy(&bits, lua_touserdata(L, index), sizeof bits);
+  if (!Read64Bytes(L, index, bits)) luaL_error(L, "no class at first argument. (forgot ':' expression ?)");
   return bits;
 }
 
@@ -80,6 +84,9 @@ void MakeMetatable(lua_State* L, const char* name) {
   lua_setfield(L, -2, "__lt");
   lua_pushcfunction(L, (Compare<Signed, true>));
   lua_setfield(L, -2, "__le");
+  lua_pushvalue(L, -1);
+  lua_setfield(L, LUA_REGISTRYINDEX, name);
+  MakePublicTable(L);
   lua_setglobal(L, name);
 }
 

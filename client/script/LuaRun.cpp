@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "base/files/WholeFile.h"
 #include "base/text/TextConvert.h"
+#include "client/script/ScriptLimits.h"
 
 namespace lua_tinker {
 
@@ -22,6 +24,25 @@ int LoadChunk(lua_State* L, const char* bytes, size_t length, const char* chunkN
   return luaL_loadbuffer(L, bytes, length, chunkName);
 }
 
+int ProtectedCall(lua_State* L, int args, int results, int handler, const char* runName) {
+  ScriptLimits* limits = ScriptLimits::Find(L);
+  if (limits == nullptr) return lua_pcall(L, args, results, handler);
+  int status = 0;
+  {
+    ScriptLimits::Run run(*limits, runName);
+    status = lua_pcall(L, args, results, handler);
+  }
+  ScriptLimits::NativeSection native(L);
+  for (const std::string& line : limits->TakeDeferred()) print_error(L, "%s", line.c_str());
+  if (status == LUA_ERRMEM) lua_gc(L, LUA_GCCOLLECT, 0);
+  // A run without a handler is a report itself; its caller tells of it.
+  if (status == LUA_ERRMEM && handler != 0) {
+    print_error(L, "script \"%s\" ran out of memory: scripts may hold %zu bytes", runName != nullptr ? runName : "",
+                limits->MemoryCap());
+  }
+  return status;
+}
+
 void print_error(lua_State* L, const char* format, ...) {
   char text[4096];
   va_list args;
@@ -29,20 +50,30 @@ void print_error(lua_State* L, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
 
-  lua_getglobal(L, "_ALERT");
+  ScriptLimits* limits = ScriptLimits::Find(L);
+  if (limits != nullptr && limits->Deferring()) {
+    limits->Defer(text);
+    return;
+  }
+  ScriptLimits::NativeSection native(L);
+  // Looked up raw: a metatable on the globals must not run script code here.
+  lua_pushliteral(L, "_ALERT");
+  lua_rawget(L, LUA_GLOBALSINDEX);
   if (!lua_isfunction(L, -1)) {
     lua_pop(L, 1);
     std::printf("%s\n", text);
     return;
   }
   lua_pushstring(L, text);
-  if (lua_pcall(L, 1, 0, 0) != 0) {
+  ScriptLimits::Reporting reporting(L);
+  if (ProtectedCall(L, 1, 0, 0, "_ALERT") != 0) {
     std::fprintf(stderr, "%s\n_ALERT failed: %s\n", text, lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
     lua_pop(L, 1);
   }
 }
 
 int ErrorHandler(lua_State* L) {
+  ScriptLimits::NativeSection native(L);
   const char* message = lua_tostring(L, -1);
   print_error(L, "%s", message != nullptr ? message : luaL_typename(L, -1));
   PrintCallStack(L, 0);
@@ -52,6 +83,11 @@ int ErrorHandler(lua_State* L) {
 void PrintCallStack(lua_State* L, int level) {
   lua_Debug frame;
   for (; lua_getstack(L, level, &frame) != 0; ++level) {
+    // Each tail call counts as a level: a tail-calling loop has millions.
+    if (level >= MAX_STACK_LINES) {
+      print_error(L, "\t...");
+      return;
+    }
     lua_getinfo(L, "nSlu", &frame);
     if (level == 0) print_error(L, "\t<call stack>");
     const char* prefix = level == 0 ? "->\t" : "\t";
@@ -97,27 +133,33 @@ void PrintStack(lua_State* L) {
   }
 }
 
-void dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName) {
+std::string TextRunName(const char* text, size_t length) {
+  return std::string(text, std::min(length, ScriptLimits::NAME_LENGTH));
+}
+
+void dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName, const char* runName) {
   int top = lua_gettop(L);
   lua_pushcfunction(L, ErrorHandler);
   if (LoadChunk(L, bytes, length, chunkName) != 0) {
     print_error(L, "%s", lua_tostring(L, -1));
   } else {
-    lua_pcall(L, 0, 0, top + 1);
+    const std::string name = runName != nullptr ? std::string(runName) : TextRunName(bytes, length);
+    ProtectedCall(L, 0, 0, top + 1, name.c_str());
   }
   lua_settop(L, top);
 }
 
 void RunScriptString(lua_State* L, const char* text) { dobuffer(L, text, std::strlen(text)); }
 
-void RunScriptFile(lua_State* L, const char* path) {
+void RunScriptFile(lua_State* L, const char* path, const char* runName) {
   std::vector<uint8_t> bytes;
   if (!Kt::ReadWholeFile(UNI(path), bytes)) {
     print_error(L, "cannot open %s", path);
     return;
   }
   std::string chunkName = std::string("@") + path;
-  dobuffer(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str());
+  dobuffer(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str(),
+           runName != nullptr ? runName : path);
 }
 
 }  // namespace lua_tinker

@@ -17,12 +17,19 @@ user* ToUser(lua_State* L, int index) {
   return holder->mark == user::MARK ? holder : nullptr;
 }
 
-user* CheckUser(lua_State* L, int index, uint32_t classId) {
+user* FindUser(lua_State* L, int index, uint32_t classId) {
   user* holder = ToUser(L, index);
-  if (holder == nullptr || holder->classId != classId || classId == 0) {
-    luaL_error(L, "no class at first argument. (forgot ':' expression ?)");
-  }
+  if (holder == nullptr || holder->classId != classId || classId == 0 || holder->object == nullptr) return nullptr;
   return holder;
+}
+
+void RaiseNoClass(lua_State* L, int index, uint32_t classId) {
+  const user* holder = ToUser(L, index);
+  if (holder != nullptr && classId != 0 && holder->classId == classId && holder->object == nullptr) {
+    luaL_error(L, "the object at argument %d was destroyed", index);
+  }
+  luaL_error(L, "no class at first argument. (forgot ':' expression ?)");
+  __builtin_unreachable();
 }
 
 int Destroy(lua_State* L) {

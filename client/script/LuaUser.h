@@ -12,7 +12,10 @@ namespace lua_tinker {
 struct user {
   static constexpr uint32_t MARK = 0x4C775472;
   uint32_t mark = MARK;
+  // 0 for a handle, which has no class.
   uint32_t classId = 0;
+  // A handle's native type (an id like a class id); 0 for class values.
+  uint32_t handleType = 0;
   uint32_t generation = 0;
   void* object = nullptr;
   void (*destroy)(void* object) = nullptr;
@@ -24,12 +27,18 @@ uint32_t NewClassId();
 // The holder at the index when it is a full userdata of this layer, else null.
 user* ToUser(lua_State* L, int index);
 
-// The holder of the expected class at the index; raises the "no class" error
-// for anything else. Must be called before any native object with a
-// destructor is alive in the caller (Lua errors unwind with longjmp).
-user* CheckUser(lua_State* L, int index, uint32_t classId);
+// The holder of the expected class at the index when its object is still
+// there, else null.
+user* FindUser(lua_State* L, int index, uint32_t classId);
 
-// "__gc" of every class: runs the holder's destroy once.
+// Raises the error for an argument that is not a live value of its class:
+// "no class", or that the value was destroyed. Must be called before any
+// native object with a destructor is alive in the caller (Lua errors unwind
+// with longjmp).
+[[noreturn]] void RaiseNoClass(lua_State* L, int index, uint32_t classId);
+
+// "__gc" of every class: runs the holder's destroy once; the value's methods
+// then raise the destroyed error.
 int Destroy(lua_State* L);
 
 }  // namespace lua_tinker

@@ -39,10 +39,11 @@ uint32_t GenerationOf(const T& value) {
   }
 }
 
-// The wrapper held at the index; raises "no class" for anything else.
+// The wrapper held at the index, or null for anything else.
 template <typename T>
-T* Self(lua_State* L, int index) {
-  user* holder = CheckUser(L, index, ClassName<T>::id);
+T* FindSelf(lua_State* L, int index) {
+  user* holder = FindUser(L, index, ClassName<T>::id);
+  if (holder == nullptr) return nullptr;
   T* object = static_cast<T*>(holder->object);
   if constexpr (Borrows<T>::value) {
     if (object->Borrowed() != nullptr &&
@@ -50,6 +51,14 @@ T* Self(lua_State* L, int index) {
       object->Forget();
     }
   }
+  return object;
+}
+
+// The wrapper held at the index; raises "no class" for anything else.
+template <typename T>
+T* Self(lua_State* L, int index) {
+  T* object = FindSelf<T>(L, index);
+  if (object == nullptr) RaiseNoClass(L, index, ClassName<T>::id);
   return object;
 }
 
@@ -73,6 +82,11 @@ template <typename T, typename = void>
 struct Value {
   static_assert(!std::is_pointer_v<T>, "no script conversion for this pointer type");
   static T Read(lua_State* L, int index) { return *Self<T>(L, index); }
+  // A script's answer to native code never raises: another value reads empty.
+  static T Result(lua_State* L, int index) {
+    const T* found = FindSelf<T>(L, index);
+    return found != nullptr ? *found : T();
+  }
   static void Push(lua_State* L, const T& value) { PushValue(L, value); }
 };
 
@@ -148,6 +162,10 @@ struct Value<XUI::CXUI_Wnd*> {
   static XUI::CXUI_Wnd* Read(lua_State* L, int index) {
     return lua_isnil(L, index) ? nullptr : Self<lwUIWnd>(L, index)->GetWnd();
   }
+  static XUI::CXUI_Wnd* Result(lua_State* L, int index) {
+    const lwUIWnd* found = FindSelf<lwUIWnd>(L, index);
+    return found != nullptr ? found->GetWnd() : nullptr;
+  }
   static void Push(lua_State* L, XUI::CXUI_Wnd* window) {
     if (window == nullptr) {
       lua_pushnil(L);
@@ -157,10 +175,74 @@ struct Value<XUI::CXUI_Wnd*> {
   }
 };
 
+// An untyped handle: a borrowed native pointer handed to scripts as a bare
+// userdata without class (what "GetObject" gives), which a class table can
+// be called with to wrap the pointer again. It remembers its native type and
+// its object's generation: a handle of another type, of an object gone since,
+// or any other value reads as null.
+template <typename T>
+struct Handle {
+  T* pointer = nullptr;
+};
+
+template <typename T>
+struct Value<Handle<T>> {
+  static uint32_t Type() {
+    static const uint32_t id = NewClassId();
+    return id;
+  }
+  static Handle<T> Read(lua_State* L, int index) {
+    const user* holder = ToUser(L, index);
+    if (holder == nullptr || holder->classId != 0 || holder->handleType != Type()) return {};
+    if (ScriptBorrowRegistry::Generation(holder->object) != holder->generation) return {};
+    return {static_cast<T*>(holder->object)};
+  }
+  static void Push(lua_State* L, const Handle<T>& handle) {
+    if (handle.pointer == nullptr) {
+      lua_pushnil(L);
+      return;
+    }
+    user* holder = new (lua_newuserdata(L, sizeof(user))) user;
+    holder->handleType = Type();
+    holder->object = handle.pointer;
+    holder->generation = ScriptBorrowRegistry::Enter(handle.pointer);
+  }
+};
+
 template <typename T>
 T read(lua_State* L, int index) {
   return Value<std::decay_t<T>>::Read(L, index);
 }
+
+template <typename T, typename = void>
+struct HasResultRead : std::false_type {};
+template <typename T>
+struct HasResultRead<T, std::void_t<decltype(Value<T>::Result(nullptr, 0))>> : std::true_type {};
+
+// A value a script hands back to native code: as read, but never raising.
+template <typename T>
+T read_result(lua_State* L, int index) {
+  if constexpr (HasResultRead<std::decay_t<T>>::value) {
+    return Value<std::decay_t<T>>::Result(L, index);
+  } else {
+    return read<T>(L, index);
+  }
+}
+
+// read at the top, then one value popped; for void only the pop.
+template <typename T>
+T pop(lua_State* L) {
+  if constexpr (std::is_void_v<T>) {
+    lua_pop(L, 1);
+  } else {
+    T value = read<T>(L, -1);
+    lua_pop(L, 1);
+    return value;
+  }
+}
+
+// Pushes the global of that name.
+inline void get_global(lua_State* L, const char* name) { lua_getglobal(L, name); }
 
 // Pointers to any kind of window are pushed as windows.
 template <typename T>

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "client/script/ScriptLimits.h"
+
 struct lua_State;
 
 class QdScriptState {
@@ -23,12 +25,16 @@ class QdScriptState {
 
   static QdScriptState& Instance();
 
-  // Creates the state with the safe libraries, "bit" and the 64-bit
-  // metatables. 0, or E_FAIL when no state can be made.
+  // Creates the state with the safe libraries, "bit", the 64-bit metatables
+  // and the limits of every run. 0, or E_FAIL when no state can be made.
   int32_t Open();
   void Close();
+
+  // Set before Open; used under the lock.
+  ScriptLimits& Limits() { return limits_; }
 
  private:
   std::recursive_mutex lock_;
   lua_State* state_ = nullptr;
+  ScriptLimits limits_;
 };

@@ -20,6 +20,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPath.h"
 #include "client/script/lwBase.h"
 #include "client/script/lwBaseItemSet.h"
@@ -94,7 +95,8 @@ bool RunBuffer(lua_State* L, const char* text, size_t length) {
     lua_settop(L, 0);
     return false;
   }
-  bool result = lua_pcall(L, 0, 1, 1) == 0 && Truth(L, -1);
+  const std::string name = lua_tinker::TextRunName(text, length);
+  bool result = lua_tinker::ProtectedCall(L, 0, 1, 1, name.c_str()) == 0 && Truth(L, -1);
   lua_settop(L, 0);
   return result;
 }
@@ -121,7 +123,12 @@ void ClearQueue() {
 
 }  // namespace
 
-void Configure(const QdScriptSettings& settings) { M().settings = settings; }
+void Configure(const QdScriptSettings& settings) {
+  M().settings = settings;
+  QdScriptState& holder = QdScriptState::Instance();
+  QdScriptState::Lock guard(holder);
+  holder.Limits().Configure({settings.instructionBudget, settings.startUpInstructionBudget, settings.memoryCap});
+}
 
 bool Init() {
   QdScriptState& holder = QdScriptState::Instance();
@@ -234,12 +241,13 @@ void RunFile(const char* name) {
     }
     start = NiSystemSeconds();
     if (guard.GetState() != nullptr) {
-      lua_tinker::dobuffer(guard.GetState(), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      lua_tinker::dobuffer(guard.GetState(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+                           "lua_tinker::dobuffer()", name);
     }
   } else {
     std::string path = settings.folder + name;
     start = NiSystemSeconds();
-    if (guard.GetState() != nullptr) lua_tinker::RunScriptFile(guard.GetState(), path.c_str());
+    if (guard.GetState() != nullptr) lua_tinker::RunScriptFile(guard.GetState(), path.c_str(), name);
   }
   M().fileStatistics[name].Add(NiSystemSeconds() - start);
 }
@@ -279,6 +287,9 @@ bool Terminate() {
 bool RunStartScript(bool singleMode, const char* initScriptOption) {
   std::string script = singleMode ? "init_single.lua" : "init_basic.lua";
   if (initScriptOption != nullptr && initScriptOption[0] != '\0') script.assign(initScriptOption, strnlen(initScriptOption, 127));
+  QdScriptState& holder = QdScriptState::Instance();
+  QdScriptState::Lock guard(holder);
+  ScriptLimits::StartUp startUp(holder.Limits());
   NiLogger(12, "Start InitScript\n");
   DoFile(script.c_str());
   NiLogger(12, "End InitScript\n");
@@ -305,11 +316,12 @@ bool CallOutsideText(const std::string& line) {
   if (L == nullptr) return false;
   int top = lua_gettop(L);
   lua_pushcfunction(L, lua_tinker::ErrorHandler);
-  lua_getglobal(L, name.c_str());
+  lua_pushlstring(L, name.data(), name.size());
+  lua_rawget(L, LUA_GLOBALSINDEX);
   bool called = lua_isfunction(L, -1);
   if (called) {
     for (const std::string& word : arguments) lua_pushlstring(L, word.data(), word.size());
-    called = lua_pcall(L, static_cast<int>(arguments.size()), 0, top + 1) == 0;
+    called = lua_tinker::ProtectedCall(L, static_cast<int>(arguments.size()), 0, top + 1, name.c_str()) == 0;
   }
   lua_settop(L, top);
   return called;

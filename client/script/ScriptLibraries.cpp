@@ -4,6 +4,8 @@
 
 #include "client/script/BitLibrary.h"
 #include "client/script/LuaRun.h"
+#include "client/script/ScriptLimits.h"
+#include "client/script/ScriptStringGuards.h"
 
 namespace ScriptLibraries {
 namespace {
@@ -24,7 +26,8 @@ int LoadString(lua_State* L) {
 }
 
 // load(reader [, name]): the pieces are gathered first so the whole chunk
-// passes the same check as every other load.
+// passes the same check as every other load. An empty piece ends the chunk,
+// as it does for Lua's own load.
 int Load(lua_State* L) {
   luaL_checktype(L, 1, LUA_TFUNCTION);
   const char* name = luaL_optstring(L, 2, "=(load)");
@@ -34,7 +37,7 @@ int Load(lua_State* L) {
   while (true) {
     lua_pushvalue(L, 1);
     lua_call(L, 0, 1);
-    if (lua_isnil(L, -1)) {
+    if (lua_isnil(L, -1) || (lua_isstring(L, -1) && lua_objlen(L, -1) == 0)) {
       lua_pop(L, 1);
       break;
     }
@@ -45,6 +48,50 @@ int Load(lua_State* L) {
   size_t length = 0;
   const char* text = lua_tolstring(L, -1, &length);
   return LoadResult(L, lua_tinker::LoadChunk(L, text, length, name));
+}
+
+// Calls the function of upvalue 1 with the arguments; when the run is past
+// its budget and the call reports a failure (pcall, xpcall and
+// coroutine.resume give false and the error), the error goes on, so a
+// script cannot catch the end of its own run.
+int CallPassingTheEndOfARun(lua_State* L) {
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  const ScriptLimits* limits = ScriptLimits::Find(L);
+  if (limits != nullptr && limits->Exhausted() && lua_gettop(L) >= 1 && !lua_toboolean(L, 1)) {
+    lua_settop(L, 2);
+    lua_error(L);
+  }
+  return lua_gettop(L);
+}
+
+// The message handler a script gives xpcall, skipped once the run is past its
+// budget: Lua calls handlers of errors raised by the budget's hook with hooks
+// off, where a handler that never returns could not be stopped.
+int GuardedMessageHandler(lua_State* L) {
+  const ScriptLimits* limits = ScriptLimits::Find(L);
+  if (limits != nullptr && limits->Exhausted()) return 1;
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+  return 1;
+}
+
+int GuardedXpcall(lua_State* L) {
+  luaL_checkany(L, 2);
+  lua_settop(L, 2);
+  lua_pushcclosure(L, GuardedMessageHandler, 1);
+  return CallPassingTheEndOfARun(L);
+}
+
+// Replaces table[name] by the closure `guard` over the original function.
+void ReplaceWithGuard(lua_State* L, const char* table, const char* name, lua_CFunction guard) {
+  lua_getglobal(L, table);
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, guard, 1);
+  lua_setfield(L, -2, name);
+  lua_pop(L, 1);
 }
 
 void OpenOne(lua_State* L, lua_CFunction opener, const char* name) {
@@ -70,6 +117,15 @@ void Open(lua_State* L) {
   lua_setglobal(L, "loadstring");
   lua_pushcfunction(L, Load);
   lua_setglobal(L, "load");
+  // Its userdata take script-made metatables, whose "__gc" would run script
+  // code inside the collector, where no hook can stop it.
+  lua_pushnil(L);
+  lua_setglobal(L, "newproxy");
+
+  ReplaceWithGuard(L, "_G", "pcall", CallPassingTheEndOfARun);
+  ReplaceWithGuard(L, "_G", "xpcall", GuardedXpcall);
+  ReplaceWithGuard(L, LUA_COLIBNAME, "resume", CallPassingTheEndOfARun);
+  ScriptStringGuards::Install(L);
 }
 
 }  // namespace ScriptLibraries

@@ -52,4 +52,10 @@ struct Value<TableRef> {
   }
 };
 
+// The table stays on the stack: the handle removes it when its last copy goes.
+template <>
+inline TableRef pop<TableRef>(lua_State* L) {
+  return TableRef(L, -1);
+}
+
 }  // namespace lua_tinker

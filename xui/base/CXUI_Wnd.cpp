@@ -317,7 +317,13 @@ CXUI_Wnd* CXUI_Wnd::FindChildAtPoint(POINT2 point) const {
 }
 
 void CXUI_Wnd::SortChildren() {
+  if (childSortDeferred_) return;
   children_.sort([](const CXUI_Wnd* a, const CXUI_Wnd* b) { return a->location_.z > b->location_.z; });
+}
+
+void CXUI_Wnd::DeferChildSort(bool defer) {
+  childSortDeferred_ = defer;
+  SortChildren();
 }
 
 void CXUI_Wnd::DeleteTemporaryChildren() {

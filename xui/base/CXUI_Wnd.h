@@ -46,6 +46,9 @@ enum MouseButton : int32_t { BUTTON_LEFT = 4, BUTTON_RIGHT = 5, BUTTON_MIDDLE = 
 class CXUI_Wnd {
  public:
   using ChildList = std::list<CXUI_Wnd*>;
+  // The most windows one window tree may hold, itself included; builders
+  // refuse to pass it.
+  static constexpr size_t MAX_CONTROLS = 4096;
 
   CXUI_Wnd();
   CXUI_Wnd(const CXUI_Wnd&) = delete;
@@ -132,6 +135,8 @@ class CXUI_Wnd {
   bool CollectChildrenOfType(int32_t type, std::list<CXUI_Wnd*>& out) const;
   CXUI_Wnd* FindChildAtPoint(POINT2 point) const;
   void SortChildren();
+  // While deferred, added children are not sorted; ending it sorts them once.
+  void DeferChildSort(bool defer);
   void DeleteTemporaryChildren();
   const ChildList& Children() const { return children_; }
 
@@ -390,6 +395,7 @@ class CXUI_Wnd {
   std::array<std::wstring, EVENT_COUNT> eventScripts_;
   win32::RECT hitRect_;
   ChildList children_;
+  bool childSortDeferred_ = false;
   uint32_t lastTickTime_ = 0;
   CXUI_2DString* textObject_ = nullptr;
   bool recreateTextObject_ = false;

@@ -1,11 +1,15 @@
 // Location, size, alignment, scale and the window's rectangles.
 #include <algorithm>
 
+#include "base/util/Saturate.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace XUI {
 namespace {
+
+// Sums of positions and sizes, held to 32 bits: scripts may set any value.
+int32_t SaturatedSum(int64_t a, int64_t b) { return Kt::SaturateToInt32(a + b); }
 
 POINT2 ClampToScreen(int32_t x, int32_t y) {
   const POINT2 extent = Globals().ScreenExtent();
@@ -32,8 +36,8 @@ void CXUI_Wnd::VSetLocation3(int32_t x, int32_t y, int32_t z, bool notify) {
     location_ = target;
   } else {
     const POINT2 topLeft = ClampToScreen(x, y);
-    const POINT2 bottomRight = ClampToScreen(topLeft.x + size_.x, topLeft.y + size_.y);
-    location_ = POINT3INT(bottomRight.x - size_.x, bottomRight.y - size_.y, z);
+    const POINT2 bottomRight = ClampToScreen(SaturatedSum(topLeft.x, size_.x), SaturatedSum(topLeft.y, size_.y));
+    location_ = POINT3INT(SaturatedSum(bottomRight.x, -int64_t{size_.x}), SaturatedSum(bottomRight.y, -int64_t{size_.y}), z);
   }
   if (!notify) return;
   VRefreshRect();
@@ -72,28 +76,31 @@ void CXUI_Wnd::VAlign() {
   const POINT2 extent = Globals().screenSize;
   const POINT2 own = VGetSize();
   if (alignX_ >= 0) {
-    const int32_t free = (parent_ != nullptr ? parent_->Width() : extent.x) - own.x;
-    VSetLocation(alignX_ * free / 100, location_.y, true);
+    const int64_t free = int64_t{parent_ != nullptr ? parent_->Width() : extent.x} - own.x;
+    VSetLocation(Kt::SaturateToInt32(alignX_ * free / 100), location_.y, true);
   }
   if (alignY_ >= 0) {
-    const int32_t free = (parent_ != nullptr ? parent_->Height() : extent.y) - own.y;
-    VSetLocation(location_.x, alignY_ * free / 100, true);
+    const int64_t free = int64_t{parent_ != nullptr ? parent_->Height() : extent.y} - own.y;
+    VSetLocation(location_.x, Kt::SaturateToInt32(alignY_ * free / 100), true);
   }
 }
 
 void CXUI_Wnd::VScale(float factor) {
   scale_ = factor;
   const POINT2 own = VGetSize();
-  VSetLocation(static_cast<int32_t>(static_cast<float>(location_.x) * factor),
-               static_cast<int32_t>(static_cast<float>(location_.y) * factor), true);
-  SetSize(static_cast<int32_t>(static_cast<float>(own.x) * factor),
-          static_cast<int32_t>(static_cast<float>(own.y) * factor), true);
+  VSetLocation(Kt::SaturateToInt32(static_cast<float>(location_.x) * factor),
+               Kt::SaturateToInt32(static_cast<float>(location_.y) * factor), true);
+  SetSize(Kt::SaturateToInt32(static_cast<float>(own.x) * factor), Kt::SaturateToInt32(static_cast<float>(own.y) * factor),
+          true);
   for (CXUI_Wnd* child : children_) child->VScale(factor);
 }
 
 void CXUI_Wnd::RefreshOwnRect() {
   totalLocation_ = location_;
-  for (const CXUI_Wnd* w = parent_; w != nullptr; w = w->parent_) totalLocation_ = totalLocation_ + w->location_;
+  for (const CXUI_Wnd* w = parent_; w != nullptr; w = w->parent_) {
+    totalLocation_ = POINT3INT(SaturatedSum(totalLocation_.x, w->location_.x), SaturatedSum(totalLocation_.y, w->location_.y),
+                               SaturatedSum(totalLocation_.z, w->location_.z));
+  }
 
   win32::RECT rect = Globals().ScreenRect();
   bool clip = canClip_;
@@ -102,8 +109,8 @@ void CXUI_Wnd::RefreshOwnRect() {
     const POINT2 s = w->VGetSize();
     rect.left = std::max(rect.left, p.x);
     rect.top = std::max(rect.top, p.y);
-    rect.right = std::min(rect.right, p.x + s.x);
-    rect.bottom = std::min(rect.bottom, p.y + s.y);
+    rect.right = std::min(rect.right, SaturatedSum(p.x, s.x));
+    rect.bottom = std::min(rect.bottom, SaturatedSum(p.y, s.y));
     clip = clip || w->canClip_ || (w->useDrawRect_ && !ignoreParentRect_);
   }
   rect.left = std::min(rect.left, rect.right);
@@ -123,21 +130,21 @@ void CXUI_Wnd::VRefreshHitRect(POINT2, POINT2 size) {
   }
   const POINT3INT p = totalLocation_;
   if (ignoreParentRect_) {
-    hitRect_ = win32::RECT{p.x, p.y, p.x + size.x, p.y + size.y};
+    hitRect_ = win32::RECT{p.x, p.y, SaturatedSum(p.x, size.x), SaturatedSum(p.y, size.y)};
     return;
   }
   hitRect_.left = std::max(p.x, drawRect_.left);
   hitRect_.top = std::max(p.y, drawRect_.top);
-  hitRect_.right = std::min(p.x + size.x, drawRect_.right);
-  hitRect_.bottom = std::min(p.y + size.y, drawRect_.bottom);
+  hitRect_.right = std::min(SaturatedSum(p.x, size.x), drawRect_.right);
+  hitRect_.bottom = std::min(SaturatedSum(p.y, size.y), drawRect_.bottom);
 }
 
 bool CXUI_Wnd::GetClipMargins(win32::RECT& out) const {
   const POINT3INT p = totalLocation_;
-  out.left = std::max(0, clipRect_.left - p.x);
-  out.top = std::max(0, clipRect_.top - p.y);
-  out.right = std::max(0, p.x + size_.x - clipRect_.right);
-  out.bottom = std::max(0, p.y + size_.y - clipRect_.bottom);
+  out.left = std::max(0, SaturatedSum(clipRect_.left, -int64_t{p.x}));
+  out.top = std::max(0, SaturatedSum(clipRect_.top, -int64_t{p.y}));
+  out.right = std::max(0, SaturatedSum(SaturatedSum(p.x, size_.x), -int64_t{clipRect_.right}));
+  out.bottom = std::max(0, SaturatedSum(SaturatedSum(p.y, size_.y), -int64_t{clipRect_.bottom}));
   return true;
 }
 

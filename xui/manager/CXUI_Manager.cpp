@@ -186,12 +186,12 @@ CXUI_Wnd* CXUI_Manager::Create(const std::wstring& id, bool unbuffered, const st
   return window;
 }
 
-void CXUI_Manager::AddActive(CXUI_Wnd* window) {
-  if (window == nullptr) return;
+bool CXUI_Manager::AddActive(CXUI_Wnd* window) {
+  if (window == nullptr) return false;
   window->SetOffscreenFormEnabled(window->UseOffscreen());
   if (!window->IsModal()) {
     for (const CXUI_Wnd* active : activeList_) {
-      if (active->ID() == window->ID()) return;
+      if (active->ID() == window->ID()) return false;
     }
   }
   if (!hideMode_ || window->NotHide()) {
@@ -201,6 +201,7 @@ void CXUI_Manager::AddActive(CXUI_Wnd* window) {
     AddToTopLevel(window);
   }
   window->FireEvent(ON_ACTIVATE);
+  return true;
 }
 
 CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::wstring& newId) {
@@ -212,7 +213,13 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
     window->SetModal(true);
     window->SetPriority(97);
   }
-  AddActive(window);
+  if (!AddActive(window) && !IsBuffered(window)) {
+    // A named copy whose name is already active would be neither listed nor
+    // buffered: it goes, and the active window of that name stands for it.
+    CXUI_Wnd* active = FindActive(window->ID());
+    DestroyWindow(window);
+    window = active;
+  }
   window->SetTimeStamp(Kt::TimeGetTime());
   VFocus(window);
   return window;

@@ -70,7 +70,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   tagUniqueErrInfo GetUniqueErrInfo(const std::wstring& type) const;
   void RemoveStaleControls();
   void DumpLists() const;
-  void AddActive(CXUI_Wnd* window);
+  // False when a non-modal window of the same ID is already active.
+  bool AddActive(CXUI_Wnd* window);
 
   // The hide stack.
   int32_t HideOthers(bool keepHidden);

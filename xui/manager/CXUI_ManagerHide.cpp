@@ -1,4 +1,6 @@
 // The manager's hiding and restoring of windows over its hide stack.
+#include <algorithm>
+
 #include "xui/ToUpper.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -34,9 +36,18 @@ int32_t CXUI_Manager::RestoreHidden() {
   PopLevel(level);
   if (level.empty()) return 0;
   for (CXUI_Wnd* window : level) {
-    if (window == nullptr || window->ID() == kCursorId || window->IsClosed()) continue;
+    if (window == nullptr || window->ID() == kCursorId) continue;
+    const bool buffered = IsBuffered(window);
+    if (window->IsClosed()) {
+      // Closed while hidden: only the buffer keeps it.
+      if (!buffered) DestroyWindow(window);
+      continue;
+    }
     window->VVisible(true);
-    if (FindActive(window->ID()) == nullptr) AddActive(window);
+    if (std::find(activeList_.begin(), activeList_.end(), window) != activeList_.end()) continue;
+    // A window whose ID another active window took meanwhile cannot be
+    // listed; unless buffered it would be lost.
+    if (!AddActive(window) && !buffered) DestroyWindow(window);
   }
   if (!deferredCloseIds_.empty()) {
     std::list<std::wstring> remaining = deferredCloseIds_;

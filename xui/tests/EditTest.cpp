@@ -248,6 +248,33 @@ TEST_F(EditTest, BlockMarkupShowsTheVisiblePartOfEachBlock) {
   EXPECT_EQ(styled.CharAt(2)->iIndex, 0);
 }
 
+TEST_F(EditTest, TypedBracesStayTextAndForgeNoLinks) {
+  const std::wstring typed = L"hi{IT=forged/}there}{";
+  ASSERT_TRUE(edit.VSetEditFocus(false));
+  edit.SetEditText(typed + L"[item]", false);
+  const uint8_t payload[1] = {7};
+  edit.AddTextBlock(static_cast<uint32_t>(typed.size()), L"[item]", 1, payload, 0xFF00FF00);
+  edit.VTick(edit.LastTickTime() + 1);
+  const tagTextStyle style{0, 0xFFFFFFFF, CXUI_FontManager::Instance().GetFont(L"base")};
+  CXUI_Style_String shown(style, edit.Text());
+  ASSERT_TRUE(shown.RebuildPlainText());
+  EXPECT_EQ(shown.PlainText(), typed + L"[item]");
+  EXPECT_TRUE(shown.PropertyLists().empty());
+  EXPECT_EQ(shown.CharAt(typed.size())->iIndex, 0);
+
+  CXUI_Style_String styled;
+  ASSERT_TRUE(edit.BuildStyledText(styled));
+  ASSERT_EQ(styled.PropertyLists().size(), 1u);
+  EXPECT_EQ(styled.PropertyLists()[0].front().kData, std::vector<uint8_t>{7});
+  EXPECT_EQ(styled.CharAt(2)->iIndex, -1);
+  EXPECT_EQ(styled.CharAt(typed.size())->iIndex, 0);
+
+  CXUI_Edit::SetEditingEdit(nullptr);
+  edit.SetEditText(L"{O=U/}", false);
+  edit.VTick(edit.LastTickTime() + 1);
+  EXPECT_EQ(edit.Text(), L"{{O=U/}");
+}
+
 TEST_F(EditTest, TabGroupsRankInCallOrder) {
   auto form = MakeWnd({{L"ID", L"FORM"}, {L"W", L"400"}, {L"H", L"100"}});
   auto* first = new CXUI_Edit;
@@ -325,6 +352,13 @@ TEST_F(MultiLineTest, TextNeedingTooManyLinesIsUndoneAtTheNextLayout) {
   multi.VTick(multi.LastTickTime() + 1);
   EXPECT_EQ(multi.EditText(), L"one\r\ntwo");
   EXPECT_EQ(ime.Control()->Text(), L"one\r\ntwo");
+}
+
+TEST_F(MultiLineTest, TypedBracesStayText) {
+  ASSERT_TRUE(multi.VSetEditFocus(false));
+  Type(L"a{C=0xFFFF0000/}b");
+  multi.VTick(multi.LastTickTime() + 1);
+  EXPECT_EQ(multi.Text(), L"a{{C=0xFFFF0000/}b");
 }
 
 TEST_F(MultiLineTest, EveryFocusRestoresTheLineCapacity) {

@@ -41,6 +41,24 @@ TEST_F(FontTest, DejaVuGlyphsMeasureThroughFreeType) {
   EXPECT_GE(base->TextHeight(L"ab"), base->LineHeight());
 }
 
+// A font of another kind, as the game's emoticon font is.
+class AnimatedFont : public CXUI_Font {
+ public:
+  AnimatedFont() : CXUI_Font(L"emoticon") {}
+  bool IsAnimatedGlyph(wchar_t ch) override { return ch == 0xE001; }
+  int32_t GetFontKind() override { return 1; }
+};
+
+TEST_F(FontTest, PlainFontsHaveNoAnimatedGlyphsAndKindZero) {
+  for (const wchar_t ch : {L'a', L' ', wchar_t(0xE001), wchar_t(0xAC00)}) EXPECT_FALSE(base->IsAnimatedGlyph(ch));
+  EXPECT_EQ(base->GetFontKind(), 0);
+  AnimatedFont animated;
+  CXUI_Font& asFont = animated;
+  EXPECT_TRUE(asFont.IsAnimatedGlyph(0xE001));
+  EXPECT_FALSE(asFont.IsAnimatedGlyph(L'a'));
+  EXPECT_EQ(asFont.GetFontKind(), 1);
+}
+
 TEST_F(FontTest, BoldAddsOnePixelAndUnderlineFixesTheHeight) {
   const int32_t plain = base->CharWidth(L'W');
   {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "XuiFixture.h"
+#include "testing/Fixture.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_Full_Form.h"
 #include "xui/widgets/CXUI_HScroll.h"
@@ -43,6 +44,54 @@ TEST_F(XuiTest, BuilderMakesANumberedGridAndDropsTheTemplate) {
   EXPECT_EQ(second->ID(), L"BTN1");
   EXPECT_EQ(second->Location(), POINT3INT(0, 50, 0)) << "column-major: the second copy runs down";
   EXPECT_NE(bar->GetControl(L"Btn5"), nullptr);
+}
+
+std::string LayoutFixture(const std::string& name) {
+  const vtest::Bytes bytes = vtest::Fixture("xui/tests/data/" + name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(XuiTest, BuildersNeverCopyABuilder) {
+  for (const char* name :
+       {"builder_without_target.xml", "builder_targets_itself.xml", "builders_target_each_other.xml"}) {
+    manager = std::make_unique<CXUI_Manager>();
+    ASSERT_TRUE(Load(LayoutFixture(name))) << name;
+    testing::internal::CaptureStderr();
+    CXUI_Wnd* form = manager->Activate(L"F", false, L"");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_NE(form, nullptr) << name;
+    EXPECT_LE(form->GetChildCount(), 2u) << name;
+    EXPECT_NE(printed.find("would copy a builder"), std::string::npos) << name << ": " << printed;
+  }
+}
+
+TEST_F(XuiTest, BuilderCountsStopAtWhatAWindowHolds) {
+  ASSERT_TRUE(Load(LayoutFixture("builder_counts_unbounded.xml")));
+  testing::internal::CaptureStderr();
+  CXUI_Wnd* form = manager->Activate(L"F", false, L"");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("more windows than"), std::string::npos);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->GetChildCount(), 2u);
+
+  // The form, a sibling and the builder, with copies filling the tree up to
+  // its limit.
+  const auto grid = [](size_t copies) {
+    return "<XUI><FORM ID=\"G\"><FORM ID=\"S\" Z=\"1\"/><FORM ID=\"TOP\" Z=\"5\"/>"
+           "<BUILD ID=\"B\" TARGET_ID=\"S\" X_COUNT=\"" + std::to_string(copies) + "\" Y_COUNT=\"1\"/></FORM></XUI>";
+  };
+  const size_t fits = CXUI_Wnd::MAX_CONTROLS - 3;
+  manager = std::make_unique<CXUI_Manager>();
+  ASSERT_TRUE(Load(grid(fits + 1)));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(manager->Activate(L"G", false, L"")->GetChildCount(), 3u);
+  testing::internal::GetCapturedStderr();
+  manager = std::make_unique<CXUI_Manager>();
+  ASSERT_TRUE(Load(grid(fits)));
+  CXUI_Wnd* full = manager->Activate(L"G", false, L"");
+  ASSERT_EQ(full->GetChildCount(), fits + 2);
+  EXPECT_EQ(full->Children().front()->ID(), L"TOP");
+  EXPECT_EQ(full->GetChildAt(1)->ID(), L"S0");
+  EXPECT_EQ(full->GetChildAt(fits)->ID(), L"S" + std::to_wstring(fits - 1));
 }
 
 TEST_F(XuiTest, FullFormCoversTheScreen) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,41 @@ TEST_F(ManagerTest, NamedCopiesAreFoundWhateverTheirCase) {
   EXPECT_EQ(manager->FindActive(L"bag2"), copy);
   EXPECT_EQ(manager->BufferedHash().count(L"BAG"), 1u);
   EXPECT_EQ(manager->BufferedHash().count(L"BAG2"), 0u);
+}
+
+std::vector<std::wstring>& DestroyedWindowIds() {
+  static std::vector<std::wstring> ids;
+  return ids;
+}
+
+void RecordDestroyed(CXUI_Wnd* window) { DestroyedWindowIds().push_back(window->ID()); }
+
+TEST_F(ManagerTest, ASecondCopyUnderAnActiveNameGivesTheActiveOne) {
+  DestroyedWindowIds().clear();
+  XUI::Globals().windowDestroyedHook = &RecordDestroyed;
+  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"copy");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(manager->Activate(L"bag", false, L"COPY"), copy);
+  EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"COPY"});
+  EXPECT_EQ(Ids(manager->ActiveList()), std::vector<std::wstring>{L"COPY"});
+  EXPECT_EQ(XUI::Globals().focused, copy);
+}
+
+TEST_F(ManagerTest, RestoringFreesWhatItCannotListAgain) {
+  CXUI_Wnd* copy = manager->Activate(L"bag", false, L"copy");
+  CXUI_Wnd* first = manager->Activate(L"bag", true, L"");
+  CXUI_Wnd* second = manager->Activate(L"bag", true, L"");
+  manager->HideOthers(false);
+  manager->VDisplay();
+  EXPECT_TRUE(manager->ActiveList().empty());
+  DestroyedWindowIds().clear();
+  XUI::Globals().windowDestroyedHook = &RecordDestroyed;
+  copy->VClose();
+  EXPECT_EQ(manager->RestoreHidden(), 3);
+  EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"COPY"});
+  EXPECT_EQ(manager->ActiveList().size(), 2u);
+  EXPECT_NE(std::find(manager->ActiveList().begin(), manager->ActiveList().end(), first), manager->ActiveList().end());
+  EXPECT_NE(std::find(manager->ActiveList().begin(), manager->ActiveList().end(), second), manager->ActiveList().end());
 }
 
 TEST_F(ManagerTest, UnknownTemplatesFail) {

@@ -1,4 +1,8 @@
+#include <string>
+
 #include "XuiFixture.h"
+#include "testing/Fixture.h"
+#include "xui/AttributeNumbers.h"
 
 namespace {
 
@@ -37,6 +41,36 @@ TEST_F(XuiTest, AlignmentScaleAndRectangles) {
   scaled->VScale(2.0f);
   EXPECT_EQ(scaled->Width(), 40);
   EXPECT_EQ(scaled->Height(), 20);
+}
+
+TEST_F(XuiTest, LayoutGeometryIsHeldToItsRange) {
+  const vtest::Bytes layout = vtest::Fixture("xui/tests/data/window_geometry_at_int_limits.xml");
+  ASSERT_TRUE(Load(std::string(layout.begin(), layout.end())));
+  XUI::CXUI_Wnd* form = manager->Activate(L"F", false, L"");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Width(), XUI::COORDINATE_LIMIT);
+  EXPECT_EQ(form->Height(), XUI::COORDINATE_LIMIT);
+  const XUI::CXUI_Wnd* child = form->GetControl(L"C");
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->Location(), POINT3INT(-XUI::COORDINATE_LIMIT, XUI::COORDINATE_LIMIT, 0));
+  EXPECT_EQ(child->HitRect().right, form->TotalLocation().x) << "ends where the form starts";
+  form->VScale(1.5f);
+  Click(100, 100);
+}
+
+TEST_F(XuiTest, RectanglesOfHugeWindowsSaturate) {
+  auto parent = MakeWnd({{L"W", L"100"}, {L"H", L"100"}, {L"CAN_CLIP", L"1"}});
+  parent->VSetLocation(2147483000, 2147483000, true);
+  auto* child = new xuitest::TestWnd;
+  child->VRegistAttr(L"IGNORE_PARENT_RECT", L"1");
+  ASSERT_TRUE(parent->AddChild(child));
+  child->VSetLocation(2000, -2147483000, true);
+  child->SetSize(2147483647, 2147483647, true);
+  EXPECT_EQ(child->TotalLocation(), POINT3INT(INT32_MAX, 0, 0));
+  EXPECT_EQ(child->HitRect(), (win32::RECT{INT32_MAX, 0, INT32_MAX, INT32_MAX}));
+  parent->SetSize(2147483647, 2147483647, true);
+  child->VScale(3.0f);
+  EXPECT_EQ(child->Width(), INT32_MAX);
 }
 
 TEST_F(XuiTest, DragKeepsTheWindowInsideItsParent) {

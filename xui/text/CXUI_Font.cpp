@@ -152,9 +152,9 @@ int32_t CXUI_Font::TextHeight(const std::wstring& text) {
   return height;
 }
 
-bool CXUI_Font::IsAnimated(wchar_t) { return false; }
+bool CXUI_Font::IsAnimatedGlyph(wchar_t) { return false; }
 
-int32_t CXUI_Font::FontKind() { return 0; }
+int32_t CXUI_Font::GetFontKind() { return 0; }
 
 bool CXUI_Font::DrawText(uint16_t* buffer, size_t bufferLen, int32_t x, int32_t y, int32_t pitch,
                          const wchar_t* text, uint16_t color) {

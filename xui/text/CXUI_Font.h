@@ -46,8 +46,12 @@ class CXUI_Font {
   virtual int32_t LineHeight();
   virtual int32_t CharHeight(wchar_t ch);
   virtual int32_t TextHeight(const std::wstring& text);
-  virtual bool IsAnimated(wchar_t ch);
-  virtual int32_t FontKind();
+  // Whether the character is drawn as an animation (an emoticon of more
+  // than one frame): never for a plain font. Text drawing asks it for each
+  // character to draw animated ones apart.
+  virtual bool IsAnimatedGlyph(wchar_t ch);
+  // 0 for a plain font, 1 for the emoticon font; asked before a run is drawn.
+  virtual int32_t GetFontKind();
   // Draws into 16-bit A4R4G4B4 pixels; pitch and bufferLen count pixels.
   virtual bool DrawText(uint16_t* buffer, size_t bufferLen, int32_t x, int32_t y, int32_t pitch,
                         const wchar_t* text, uint16_t color);

@@ -1,11 +1,24 @@
 #include "xui/widgets/CXUI_Builder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "platform/crt/Format.h"
 #include "platform/crt/Integer.h"
 #include "platform/win32/DebugOutput.h"
 #include "xui/ToUpper.h"
 
 namespace XUI {
+namespace {
+
+uint64_t CountWindows(const CXUI_Wnd& window) {
+  uint64_t count = 1;
+  for (const CXUI_Wnd* child : window.Children()) count += CountWindows(*child);
+  return count;
+}
+
+}  // namespace
 
 void CXUI_Builder::VRegistAttr(const std::wstring& name, const std::wstring& value) {
   CXUI_Wnd::VRegistAttr(name, value);
@@ -20,6 +33,25 @@ void CXUI_Builder::VRegistAttr(const std::wstring& name, const std::wstring& val
   if (name == L"IS_RESERVE") columnMajor_ = number != 0;
 }
 
+bool CXUI_Builder::MayBuild(const CXUI_Wnd& source) const {
+  // A copy of a builder builds again into the same parent, without end.
+  if (dynamic_cast<const CXUI_Builder*>(&source) != nullptr) {
+    win32::DebugOutput::WriteWide(L"Builder " + ID() + L" refused: it would copy a builder\n");
+    return false;
+  }
+  const CXUI_Wnd* root = this;
+  while (root->Parent() != nullptr) root = root->Parent();
+  const uint64_t copies = static_cast<uint64_t>(std::max(countX_, 0)) * static_cast<uint64_t>(std::max(countY_, 0));
+  const uint64_t each = CountWindows(source);
+  // The template itself leaves once the copies are made.
+  if (copies > CXUI_Wnd::MAX_CONTROLS || CountWindows(*root) - each + copies * each > CXUI_Wnd::MAX_CONTROLS) {
+    win32::DebugOutput::WriteWide(L"Builder " + ID() + L" refused: its copies would give a window more windows than " +
+                                  std::to_wstring(CXUI_Wnd::MAX_CONTROLS) + L"\n");
+    return false;
+  }
+  return true;
+}
+
 void CXUI_Builder::VRefresh() {
   CXUI_Wnd* parent = Parent();
   if (parent == nullptr) return;
@@ -28,10 +60,13 @@ void CXUI_Builder::VRefresh() {
     win32::DebugOutput::WriteWide(L"Original Window is NULL\n");
     return;
   }
+  if (!MayBuild(*source)) return;
   int32_t n = startIndex_;
   const int32_t rows = columnMajor_ ? countX_ : countY_;
   const int32_t columns = columnMajor_ ? countY_ : countX_;
   const POINT3INT at = Location();
+  // Sorted once at the end, not once per copy.
+  parent->DeferChildSort(true);
   for (int32_t i = 0; i < rows; ++i) {
     for (int32_t j = 0; j < columns; ++j, ++n) {
       CXUI_Wnd* copy = source->VClone();
@@ -53,6 +88,7 @@ void CXUI_Builder::VRefresh() {
       copy->FireEvent(ON_BUILD);
     }
   }
+  parent->DeferChildSort(false);
   ToUpper(targetId_);
   parent->RemoveChild(targetId_);
 }

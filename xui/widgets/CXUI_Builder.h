@@ -1,6 +1,9 @@
 #pragma once
 // Multiplies a sibling template window into a numbered grid of copies when
 // the window tree is refreshed after creation, then removes the template.
+// Layouts are outside input: a builder never copies a builder (itself or
+// another), and its copies never give a window tree more than
+// CXUI_Wnd::MAX_CONTROLS windows.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +23,11 @@ class CXUI_Builder : public CXUI_Wnd {
   int32_t& CountY() { return countY_; }
 
  private:
+  // False, with a layout error on the debugger output, when copying the
+  // source would copy a builder or give the window tree more windows than
+  // it may hold.
+  bool MayBuild(const CXUI_Wnd& source) const;
+
   std::wstring targetId_;
   int32_t countX_ = 0;
   int32_t countY_ = 0;

@@ -13,6 +13,7 @@
 #include "xui/manager/CXUI_Renderer_Base.h"
 #include "xui/manager/CXUI_TextTable_Base.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/text/StyleMarkup.h"
 
 namespace XUI {
 namespace {
@@ -447,8 +448,9 @@ bool CXUI_Edit::VTick(uint32_t now) {
     VBuildVisibleText(visible, caret);
     std::wstring shown;
     for (size_t i = 0; i < lines_.size(); ++i) shown += (i > 0 ? L"\n" : L"") + lines_[i].text;
-    if (lines_.size() == 1) shown = BlockMarkup(shown, visibleStart_, static_cast<int32_t>(shown.size()));
-    VSetText(shown);
+    // Typed text is shown as typed: its braces never become markup.
+    VSetText(lines_.size() == 1 ? BlockMarkup(shown, visibleStart_, static_cast<int32_t>(shown.size()))
+                                : EscapeMarkup(shown));
     if (now - caretBlinkTime_ > 400) {
       caretVisible_ = !caretVisible_;
       caretBlinkTime_ = now;
@@ -458,7 +460,7 @@ bool CXUI_Edit::VTick(uint32_t now) {
   }
   if (!text_.empty()) {
     VBuildVisibleText(visible, caret);
-    VSetText(visible);
+    SetPlainText(visible);
   } else {
     VSetText(preview_);
   }

@@ -76,6 +76,8 @@ class CXUI_Edit : public CXUI_Control {
   // Text blocks.
   void AddTextBlock(uint32_t pos, const std::wstring& text, int32_t dataLen, const void* data, uint32_t color);
   const std::list<stTextBlock>& TextBlocks() const { return blocks_; }
+  // The visible text as markup: the blocks in the window coloured and
+  // underlined, every text escaped so that typed braces stay text.
   std::wstring BlockMarkup(const std::wstring& visibleText, int32_t windowStart, int32_t count) const;
   bool BuildStyledText(CXUI_Style_String& styledText) const;
 

@@ -9,6 +9,7 @@
 #include "xui/manager/CCSIME.h"
 #include "xui/text/CXUI_FontManager.h"
 #include "xui/text/CXUI_Style_String.h"
+#include "xui/text/StyleMarkup.h"
 #include "xui/widgets/CXUI_Edit.h"
 
 namespace XUI {
@@ -55,7 +56,7 @@ void CXUI_Edit::AddTextBlock(uint32_t pos, const std::wstring& text, int32_t dat
 }
 
 std::wstring CXUI_Edit::BlockMarkup(const std::wstring& visibleText, int32_t windowStart, int32_t count) const {
-  if (blocks_.empty()) return visibleText;
+  if (blocks_.empty()) return EscapeMarkup(visibleText);
   std::wstring out;
   int32_t cursor = windowStart;
   int32_t n = 0;
@@ -82,14 +83,14 @@ std::wstring CXUI_Edit::BlockMarkup(const std::wstring& visibleText, int32_t win
       const size_t from = static_cast<size_t>(std::max(0, cursor - windowStart));
       std::wstring plain;
       if (m > cursor && from < visibleText.size()) plain = visibleText.substr(from, static_cast<size_t>(m - cursor));
-      out += crt::Format(L"%s{C=%s/C=0x%08x/EP=%d/O=U/}%s{C=%s/O=0/}", plain, L"__sc", block.dwColor, n, part,
-                         L"__rc");
+      out += crt::Format(L"%s{C=%s/C=0x%08x/EP=%d/O=U/}%s{C=%s/O=0/}", EscapeMarkup(plain), L"__sc", block.dwColor,
+                         n, EscapeMarkup(part), L"__rc");
       cursor = m + static_cast<int32_t>(part.size());
     }
     ++n;
   }
   const size_t rest = static_cast<size_t>(std::max(0, cursor - windowStart));
-  if (rest < visibleText.size()) out += visibleText.substr(rest);
+  if (rest < visibleText.size()) out += EscapeMarkup(visibleText.substr(rest));
   return out;
 }
 

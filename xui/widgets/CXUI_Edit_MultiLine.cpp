@@ -130,7 +130,7 @@ bool CXUI_Edit_MultiLine::VTick(uint32_t now) {
   unchanged_ = false;
   std::wstring display;
   VBuildVisibleText(display, caret);
-  if (!unchanged_) VSetText(displayed_);
+  if (!unchanged_) SetPlainText(displayed_);
   if (IsEditing()) {
     if (now - caretBlinkTime_ > 400) {
       caretVisible_ = !caretVisible_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "client/script/LuaCall.h"
 #include "client/script/LuaClass.h"
 #include "client/script/LuaRun.h"
 #include "client/script/ScriptBorrowRegistry.h"
@@ -32,6 +33,8 @@ struct Other {
 // Borrows a native object, as window wrappers do.
 struct Borrower {
   explicit Borrower(int* target = nullptr) : target_(target) {}
+  explicit Borrower(lua_tinker::Handle<int> handle) : target_(handle.pointer) {}
+  lua_tinker::Handle<int> GetObject() const { return {target_}; }
   const void* Borrowed() const { return target_; }
   void Forget() { target_ = nullptr; }
   bool IsNil() const { return target_ == nullptr; }
@@ -41,6 +44,8 @@ struct Borrower {
 
 int g_target = 42;
 Borrower MakeBorrower() { return Borrower(&g_target); }
+double g_other = 1.5;
+lua_tinker::Handle<double> OtherHandle() { return {&g_other}; }
 
 class BindingTest : public ScriptFixture {
  protected:
@@ -59,11 +64,16 @@ class BindingTest : public ScriptFixture {
     lua_tinker::ClassChain<Counter>(L, "Counter").SetConstructor<>().AddMethod("Add", &Counter::Add).AddMethod(
         "Get", &Counter::Get);
     lua_tinker::ClassChain<Other>(L, "Other").SetConstructor<>().AddMethod("Get", &Other::Get);
-    lua_tinker::ClassChain<Borrower>(L, "Borrower").AddMethod("IsNil", &Borrower::IsNil).AddMethod(
-        "Read", &Borrower::Read);
+    lua_tinker::def(L, "OtherHandle", OtherHandle);
+    lua_tinker::ClassChain<Borrower>(L, "Borrower")
+        .SetConstructor<lua_tinker::Handle<int>>()
+        .AddMethod("IsNil", &Borrower::IsNil)
+        .AddMethod("Read", &Borrower::Read)
+        .AddMethod("GetObject", &Borrower::GetObject);
   }
   void TearDown() override {
     ScriptBorrowRegistry::Leave(&g_target);
+    ScriptBorrowRegistry::Leave(&g_other);
     ScriptFixture::TearDown();
   }
   // The message of the error the chunk raises.
@@ -133,6 +143,80 @@ TEST_F(BindingTest, NewFieldsAreSharedButMetamethodsAreRefused) {
   EXPECT_TRUE(Is("type(c2.Get) == 'function'"));
 }
 
+TEST_F(BindingTest, SixtyFourBitMetamethodsCheckTheirOperands) {
+  const char* calls[] = {
+      "__s64.__tostring({})",
+      "__u64.__tostring(Counter())",
+      "__s64.__eq(MinusOne64(), {})",
+      "__u64.__lt(nil, Max64())",
+      "__s64.__le(Echo64(1), 'x')",
+      "getmetatable(Max64()).__tostring(5)",
+  };
+  for (const char* call : calls) EXPECT_TRUE(Raises(call, "no class at first argument")) << call;
+  EXPECT_TRUE(Is("newproxy == nil"));
+  EXPECT_TRUE(Is("getmetatable(MinusOne64()) == __s64 and getmetatable(Max64()) == __u64"));
+  EXPECT_TRUE(Raises("__s64.__gc = print", "cannot be set"));
+  // A finalizer on the public table is never the values' own.
+  Run("rawset(__s64, '__gc', function() collected = true end) rawset(__s64, '__tostring', nil) "
+      "local v = MinusOne64() v = nil collectgarbage()");
+  EXPECT_TRUE(Is("collected == nil and tostring(MinusOne64()) == '-1'"));
+  Run("__s64 = nil __u64 = {}");
+  EXPECT_TRUE(Is("Echo64(MinusOne64()) == MinusOne64() and tostring(Max64()) == '18446744073709551615'"));
+}
+
+TEST_F(BindingTest, ClassTablesAreGuarded) {
+  const struct {
+    const char* chunk;
+    const char* error;
+  } refused[] = {
+      {"Counter.__index = function() return 1 end", "cannot be set"},
+      {"Counter.__gc = nil", "cannot be set"},
+      {"setmetatable(Counter, nil)", "protected metatable"},
+      {"getmetatable(Counter).__call = nil", "attempt to index"},
+  };
+  for (const auto& c : refused) EXPECT_TRUE(Raises(c.chunk, c.error)) << c.chunk;
+  EXPECT_TRUE(Is("getmetatable(Counter()) == Counter"));
+  // rawset reaches only the public table; values keep their methods and
+  // their finalizer (the leak check at exit would see a lost one).
+  Run("rawset(getmetatable(Counter()), '__gc', false) rawset(Counter, 'Get', nil) kept = Counter() kept:Add(3)");
+  EXPECT_TRUE(Is("kept:Get() == 3"));
+  Run("function Counter:Twice() return self:Get() * 2 end");
+  EXPECT_TRUE(Is("kept:Twice() == 6 and Counter():Twice() == 0"));
+}
+
+TEST_F(BindingTest, DestroyedValuesRefuseTheirMethods) {
+  Run("c = Counter() c:Add(1) Counter.__index(c, '__gc')(c) c.__gc(c)");
+  EXPECT_TRUE(Raises("c:Get()", "was destroyed"));
+  EXPECT_TRUE(Raises("c:Add(2)", "was destroyed"));
+  EXPECT_TRUE(Raises("Counter().Get(Other())", "no class at first argument"));
+  Run("collectgarbage()");
+}
+
+TEST_F(BindingTest, AnswersOfTheWrongClassReadEmpty) {
+  Run("function GiveOther() return Other() end function GiveCounter() local c = Counter() c:Add(4) return c end "
+      "function GiveDead() local c = Counter() c.__gc(c) return c end");
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  EXPECT_EQ(lua_tinker::call<Counter>(L, "GiveCounter").Get(), 4);
+  EXPECT_EQ(lua_tinker::call<Counter>(L, "GiveOther").Get(), 0);
+  EXPECT_EQ(lua_tinker::call<Counter>(L, "GiveDead").Get(), 0);
+  EXPECT_EQ(lua_tinker::call<XUI::CXUI_Wnd*>(L, "GiveOther"), nullptr);
+  EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(BindingTest, PopAndGetGlobal) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  Run("answer = 4294967295");
+  lua_tinker::get_global(L, "answer");
+  lua_pushinteger(L, 7);
+  EXPECT_EQ(lua_tinker::pop<int32_t>(L), 7);
+  EXPECT_EQ(lua_tinker::pop<uint32_t>(L), 4294967295u);
+  lua_pushnil(L);
+  lua_tinker::pop<void>(L);
+  EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(BindingTest, BorrowedPointersGoStaleWhenTheirObjectLeaves) {
   Run("w = MakeBorrower()");
   EXPECT_TRUE(Is("w:Read() == 42 and not w:IsNil()"));
@@ -140,6 +224,19 @@ TEST_F(BindingTest, BorrowedPointersGoStaleWhenTheirObjectLeaves) {
   EXPECT_TRUE(Is("w:IsNil() and w:Read() == 0"));
   Run("w2 = MakeBorrower()");
   EXPECT_TRUE(Is("w2:Read() == 42 and w:IsNil()"));
+}
+
+TEST_F(BindingTest, HandlesWrapTheirPointerAgainOnlyAsTheirOwnType) {
+  Run("w = MakeBorrower() h = w:GetObject()");
+  EXPECT_TRUE(Is("type(h) == 'userdata' and getmetatable(h) == nil"));
+  EXPECT_TRUE(Is("Borrower(h):Read() == 42 and Borrower(h) ~= w"));
+  const char* empty[] = {"Borrower(OtherHandle())", "Borrower(w)", "Borrower(Counter())", "Borrower(nil)",
+                         "Borrower(MinusOne64())", "Borrower(Borrower(nil):GetObject())"};
+  for (const char* made : empty) EXPECT_TRUE(Is(std::string(made) + ":IsNil()")) << made;
+  EXPECT_TRUE(Raises("h:Read()", "attempt to index"));
+  EXPECT_TRUE(Raises("w.Read(h)", "no class at first argument"));
+  ScriptBorrowRegistry::Leave(&g_target);
+  EXPECT_TRUE(Is("Borrower(h):IsNil()"));
 }
 
 TEST_F(BindingTest, BitLibrary) {
@@ -213,6 +310,25 @@ TEST_F(TableRefTest, NamedTablesArePublishedAndTheStackIsRestored) {
     lua_settop(L, top);
   }
   EXPECT_TRUE(Is("Modes.First == 1 and Modes.Name == 'two'"));
+}
+
+TEST_F(TableRefTest, APoppedTableLeavesWithItsLastHandle) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  int top = lua_gettop(L);
+  lua_newtable(L);
+  lua_pushvalue(L, -1);
+  lua_setglobal(L, "popped");
+  {
+    lua_tinker::TableRef table = lua_tinker::pop<lua_tinker::TableRef>(L);
+    table.set("n", 5);
+    EXPECT_EQ(lua_gettop(L), top + 1);
+  }
+  EXPECT_EQ(lua_gettop(L), top);
+  lua_getglobal(L, "popped");
+  lua_getfield(L, -1, "n");
+  EXPECT_EQ(lua_tointeger(L, -1), 5);
+  lua_settop(L, top);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void ScriptFixture::SetUp() {
   std::filesystem::create_directories(folder_);
   QdScriptSettings settings;
   settings.folder = folder_.string() + "/";
+  Adjust(settings);
   QdScripting::Configure(settings);
   ASSERT_TRUE(QdScripting::Init());
   Run("alerts = {} function _ALERT(text) alerts[#alerts + 1] = text end");

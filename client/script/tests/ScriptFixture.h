@@ -15,6 +15,8 @@ class ScriptFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Changes the settings the runtime is configured with before it starts.
+  virtual void Adjust(QdScriptSettings&) {}
 
   // Runs "return <expression>" and gives its truth.
   bool Is(const std::string& expression);

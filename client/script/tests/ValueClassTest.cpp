@@ -93,8 +93,8 @@ TEST_F(ValueClassTest, PacketsReadTheirWireForm) {
       "(function() local q = Received('61 00 62 00 00 00 63 00') q:PopWStringBuffer(8) return q:PopByte() == 0 end)()",
       "(function() local q = Received('61 07') q:PopWStringBuffer(1) return q:PopByte() == 7 end)()",
       "IsWideAb(Received('02 00 00 00 61 00 62 00'):PopWString())",
-      "Received('01 00 00 00 02 00 03 00 04 05 06 07 08 09 0a 0b'):PopGuid():GetString() == "
-      "'00000001-0002-0003-0405-060708090A0B'",
+      ("Received('01 00 00 00 02 00 03 00 04 05 06 07 08 09 0a 0b'):PopGuid():GetString() == "
+       "'00000001-0002-0003-0405-060708090A0B'"),
       "Received('00 00 80 3f 00 00 00 40 00 00 40 40'):PopPoint3():GetY() == 2",
       "not Received('01'):IsNil() and NewPacket(0):Empty()",
   };

@@ -1,0 +1,126 @@
+#include "client/script/ScriptLimits.h"
+
+#include <lua.hpp>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+ScriptLimits* ScriptLimits::Find(lua_State* L) {
+  void* ud = nullptr;
+  return lua_getallocf(L, &ud) == &ScriptLimits::Allocate ? static_cast<ScriptLimits*>(ud) : nullptr;
+}
+
+void* ScriptLimits::Allocate(void* ud, void* block, size_t oldSize, size_t newSize) {
+  auto* self = static_cast<ScriptLimits*>(ud);
+  if (newSize == 0) {
+    std::free(block);
+    self->bytes_ -= oldSize;
+    return nullptr;
+  }
+  // Lua expects a block that shrinks never to fail.
+  if (newSize > oldSize && self->WouldRefuse(newSize - oldSize)) return nullptr;
+  void* moved = std::realloc(block, newSize);
+  if (moved == nullptr) return nullptr;
+  self->bytes_ = self->bytes_ - oldSize + newSize;
+  return moved;
+}
+
+void ScriptLimits::Reset() {
+  debugHook_ = nullptr;
+  depth_ = 0;
+  reporting_ = 0;
+  native_ = false;
+  exhausted_ = false;
+  deferring_ = false;
+  deferred_.clear();
+}
+
+void ScriptLimits::SetHook(lua_State* L, DebugHook debugHook, int debugMask) {
+  ScriptLimits* self = Find(L);
+  if (self == nullptr) {
+    lua_sethook(L, debugHook, debugHook != nullptr ? debugMask : 0, 0);
+    return;
+  }
+  self->debugHook_ = debugHook;
+  lua_sethook(L, &ScriptLimits::Hook, LUA_MASKCOUNT | (debugHook != nullptr ? debugMask : 0), HOOK_STEP);
+}
+
+bool ScriptLimits::WouldRefuse(size_t bytes) const {
+  if (!Armed() || budgets_.memoryBytes == 0) return false;
+  const size_t cap = budgets_.memoryBytes + (exhausted_ || reporting_ > 0 ? REPORT_BYTES : 0);
+  return bytes > cap || bytes_ > cap - bytes;
+}
+
+std::vector<std::string> ScriptLimits::TakeDeferred() {
+  deferring_ = false;
+  std::vector<std::string> lines;
+  lines.swap(deferred_);
+  return lines;
+}
+
+void ScriptLimits::Hook(lua_State* L, lua_Debug* ar) {
+  ScriptLimits* self = Find(L);
+  if (self == nullptr) return;
+  if (ar->event == LUA_HOOKCOUNT) {
+    self->Count(L);
+  } else if (DebugHook debugHook = self->debugHook_; debugHook != nullptr) {
+    debugHook(L, ar);
+  }
+}
+
+void ScriptLimits::Count(lua_State* L) {
+  if (depth_ == 0) return;
+  used_ += HOOK_STEP;
+  if (!exhausted_ && used_ <= limit_) return;
+  exhausted_ = true;
+  deferring_ = true;
+  char budget[32];
+  std::snprintf(budget, sizeof budget, "%" PRIu64, limit_);
+  luaL_where(L, 0);
+  lua_pushfstring(L, "script \"%s\" ran past its budget of %s instructions", name_.c_str(), budget);
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+ScriptLimits::Run::Run(ScriptLimits& limits, const char* name) : limits_(limits), native_(limits.native_) {
+  if (limits_.depth_++ == 0) {
+    limits_.used_ = 0;
+    limits_.limit_ = limits_.startUp_ > 0 ? limits_.budgets_.startUpInstructions : limits_.budgets_.instructions;
+    limits_.exhausted_ = false;
+    limits_.deferring_ = false;
+    limits_.name_ = name != nullptr ? name : "";
+  }
+  limits_.native_ = false;
+}
+
+ScriptLimits::Run::~Run() {
+  limits_.native_ = native_;
+  if (--limits_.depth_ == 0) limits_.exhausted_ = false;
+}
+
+ScriptLimits::NativeSection::NativeSection(lua_State* L) : limits_(Find(L)) {
+  if (limits_ == nullptr) return;
+  native_ = limits_->native_;
+  limits_->native_ = true;
+}
+
+ScriptLimits::NativeSection::~NativeSection() {
+  if (limits_ != nullptr) limits_->native_ = native_;
+}
+
+ScriptLimits::Reporting::Reporting(lua_State* L) : limits_(Find(L)) {
+  if (limits_ == nullptr) return;
+  exhausted_ = limits_->exhausted_;
+  limit_ = limits_->limit_;
+  limits_->exhausted_ = false;
+  limits_->limit_ = limits_->used_ + REPORT_INSTRUCTIONS;
+  ++limits_->reporting_;
+}
+
+ScriptLimits::Reporting::~Reporting() {
+  if (limits_ == nullptr) return;
+  --limits_->reporting_;
+  limits_->exhausted_ = exhausted_;
+  limits_->limit_ = limit_;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// What one script run may take: an instruction budget, counted by a hook,
+// and a cap on the state's memory. A run is script code entered from native
+// code (a chunk, a call by name, a report to "_ALERT"); the outermost run
+// starts a fresh budget. A run past its budget raises an error naming it and
+// stays exhausted until it ends, so that a script's own pcall cannot keep it
+// going. Native code between runs, or inside a NativeSection, is never
+// refused memory, so it never meets a memory error it would not expect.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct lua_State;
+struct lua_Debug;
+
+class ScriptLimits {
+ public:
+  // Instructions between two looks at the budget.
+  static constexpr int HOOK_STEP = 1000;
+  // What a report to "_ALERT" may take on top of an exhausted run.
+  static constexpr uint64_t REPORT_INSTRUCTIONS = 1'000'000;
+  static constexpr size_t REPORT_BYTES = 1u << 20;
+  // How much of a chunk's text names its run.
+  static constexpr size_t NAME_LENGTH = 120;
+
+  using DebugHook = void (*)(lua_State*, lua_Debug*);
+
+  struct Budgets {
+    uint64_t instructions = 0;
+    uint64_t startUpInstructions = 0;
+    size_t memoryBytes = 0;
+  };
+
+  // The limits of a state made with Allocate; null for any other state.
+  static ScriptLimits* Find(lua_State* L);
+  // The allocator of the state; `ud` is the limits.
+  static void* Allocate(void* ud, void* block, size_t oldSize, size_t newSize);
+
+  void Configure(const Budgets& budgets) { budgets_ = budgets; }
+  // Forgets every run; for a new state.
+  void Reset();
+  // The debugger's hook (null for none): on a state with limits it rides
+  // along with the counting hook, which stays.
+  static void SetHook(lua_State* L, DebugHook debugHook, int debugMask);
+
+  bool Exhausted() const { return exhausted_; }
+  // True when an allocation of that many more bytes would be refused now.
+  bool WouldRefuse(size_t bytes) const;
+  size_t MemoryCap() const { return budgets_.memoryBytes; }
+  const std::string& RunName() const { return name_; }
+
+  // Report lines of an error raised by the hook: Lua calls message handlers
+  // there with hooks off, so the lines wait for the run's end.
+  bool Deferring() const { return deferring_; }
+  void Defer(const char* line) { deferred_.emplace_back(line); }
+  std::vector<std::string> TakeDeferred();
+
+  // One run: the outermost starts a fresh budget under its name.
+  class Run {
+   public:
+    Run(ScriptLimits& limits, const char* name);
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+   private:
+    ScriptLimits& limits_;
+    bool native_;
+  };
+
+  // Native code inside a run that must not meet a memory error (it holds a
+  // lock or owns objects a Lua error would skip).
+  class NativeSection {
+   public:
+    explicit NativeSection(lua_State* L);
+    ~NativeSection();
+    NativeSection(const NativeSection&) = delete;
+    NativeSection& operator=(const NativeSection&) = delete;
+
+   private:
+    ScriptLimits* limits_;
+    bool native_ = false;
+  };
+
+  // A report of the run's error: a fresh allowance, even when exhausted.
+  class Reporting {
+   public:
+    explicit Reporting(lua_State* L);
+    ~Reporting();
+    Reporting(const Reporting&) = delete;
+    Reporting& operator=(const Reporting&) = delete;
+
+   private:
+    ScriptLimits* limits_;
+    bool exhausted_ = false;
+    uint64_t limit_ = 0;
+  };
+
+  // Runs started inside take the start-up budget.
+  class StartUp {
+   public:
+    explicit StartUp(ScriptLimits& limits) : limits_(limits) { ++limits_.startUp_; }
+    ~StartUp() { --limits_.startUp_; }
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+
+   private:
+    ScriptLimits& limits_;
+  };
+
+ private:
+  static void Hook(lua_State* L, lua_Debug* ar);
+  void Count(lua_State* L);
+  bool Armed() const { return depth_ > 0 && !native_; }
+
+  Budgets budgets_;
+  // Changed by the debugger's receive thread when its connection ends.
+  std::atomic<DebugHook> debugHook_{nullptr};
+  size_t bytes_ = 0;
+  int depth_ = 0;
+  int startUp_ = 0;
+  int reporting_ = 0;
+  bool native_ = false;
+  bool exhausted_ = false;
+  bool deferring_ = false;
+  uint64_t used_ = 0;
+  uint64_t limit_ = 0;
+  std::string name_;
+  std::vector<std::string> deferred_;
+};
