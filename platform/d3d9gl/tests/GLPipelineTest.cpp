@@ -10,7 +10,9 @@
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 #include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3d9/tests/D3D9PngCheck.h"
 #include "platform/d3d9gl/tests/GLTestDevice.h"
+#include "testing/TempDir.h"
 
 namespace gltest {
 namespace {
@@ -381,11 +383,12 @@ TEST_F(GLPipelineTest, StencilMasksTheSecondDraw) {
   EXPECT_EQ(Pixel(48, 32), kPipeBlue);
 }
 
-// VAELORN_FRAME_DIR=<folder> keeps this frame as a PNG for a person to look at.
-TEST_F(GLPipelineTest, SavesTheFrameWhenAsked) {
+// The frame is saved as a PNG that shows what was drawn; with
+// VAELORN_FRAME_DIR=<folder> it is kept there for a person to look at.
+TEST_F(GLPipelineTest, SavesTheFrameAsDrawn) {
+  vtest::TempDir kDir;
   const char* pcFolder = std::getenv("VAELORN_FRAME_DIR");
-  if (!pcFolder) GTEST_SKIP() << "set VAELORN_FRAME_DIR to keep the frame";
-  D3D9Machine::Get().m_kFrameFolder = pcFolder;
+  D3D9Machine::Get().m_kFrameFolder = pcFolder ? std::string(pcFolder) : kDir.Path();
   const uint32_t auiTexels[4] = {kPipeRed, kPipeGreen, kPipeBlue, kPipeWhite};
   IDirect3DTexture9* pkTexture = MakeTexture(2, 2, auiTexels);
   Begin(0xFF202020);
@@ -394,8 +397,11 @@ TEST_F(GLPipelineTest, SavesTheFrameWhenAsked) {
   End();
   m_pkDevice->SetTexture(0, nullptr);
   pkTexture->Release();
-  std::printf("frame drawn by %s\n", m_pkGL->DriverVersion().c_str());
+  if (pcFolder) std::printf("frame drawn by %s\n", m_pkGL->DriverVersion().c_str());
   EXPECT_EQ(Pixel(16, 16), kPipeRed);
+  EXPECT_TRUE(D3D9PngShowsSurface(D3D9Machine::Get().m_kFrameFolder + "/frame-00000.png",
+                                  *m_pkDevice->BackBufferRaw()));
+  D3D9Machine::Get().m_kFrameFolder.clear();
 }
 
 }  // namespace

@@ -155,7 +155,16 @@ TEST_F(GLDeviceTest, DepthClearedBetweenScenesIsTakenUp) {
 TEST_F(GLDeviceTest, DeviceReleasedWithinASceneLetsGoOfItsSurfaces) {
   Begin(kBlue);
   ScreenQuad(0, 0, 64, 64, kRed);
-  // No EndScene: the teardown releases the device with the surfaces live.
+  IDirect3DSurface9* pkBack = nullptr;
+  IDirect3DSurface9* pkDepth = nullptr;
+  ASSERT_EQ(m_pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkBack), D3D_OK);
+  ASSERT_EQ(m_pkDevice->GetDepthStencilSurface(&pkDepth), D3D_OK);
+  // No EndScene: the device goes with both surfaces live in the backend.
+  EXPECT_EQ(m_pkDevice->Release(), 0u);
+  m_pkDevice = nullptr;
+  // Only the test's own references are left.
+  EXPECT_EQ(pkBack->Release(), 0u);
+  EXPECT_EQ(pkDepth->Release(), 0u);
 }
 
 TEST_F(GLDeviceTest, WireframeDrawsOnlyTheEdges) {
