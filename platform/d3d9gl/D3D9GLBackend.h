@@ -13,6 +13,7 @@
 #include "platform/d3d9/D3D9Backend.h"
 
 class D3D9GLContext;
+class D3D9GLLighting;
 class D3D9GLStages;
 class D3D9GLTargets;
 class D3D9GLTextures;
@@ -47,6 +48,7 @@ class D3D9GLBackend : public D3D9Backend {
   std::unique_ptr<D3D9GLTargets> m_spTargets;
   std::unique_ptr<D3D9GLTextures> m_spTextures;
   std::unique_ptr<D3D9GLVertexInput> m_spVertices;
+  std::unique_ptr<D3D9GLLighting> m_spLighting;
   std::set<std::string> m_kSaid;
   uint32_t m_uiDrawn = 0;
   uint32_t m_uiRefused = 0;

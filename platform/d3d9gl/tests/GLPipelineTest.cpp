@@ -43,16 +43,10 @@ class GLPipelineTest : public GLDeviceTest {
     ASSERT_EQ(m_pkDevice->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL), D3D_OK);
     ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, akSquare, sizeof(LitVertex)), D3D_OK);
   }
-  void UnlitWhiteMaterial() {
-    m_pkDevice->SetRenderState(D3DRS_LIGHTING, 1);
-    D3DMATERIAL9 kMaterial = {};
-    kMaterial.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    m_pkDevice->SetMaterial(&kMaterial);
-  }
 };
 
 TEST_F(GLPipelineTest, WorldScaleAndViewportPlaceTheSquare) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   m_pkDevice->SetRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
   // Lit alpha is the diffuse material's.
   D3DMATERIAL9 kMaterial = {};
@@ -88,7 +82,7 @@ TEST_F(GLPipelineTest, WorldScaleAndViewportPlaceTheSquare) {
 }
 
 TEST_F(GLPipelineTest, CullingDropsCounterClockwiseFaces) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   m_pkDevice->SetRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
   D3DMATERIAL9 kMaterial = {};
   kMaterial.Diffuse = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -110,7 +104,7 @@ TEST_F(GLPipelineTest, CullingDropsCounterClockwiseFaces) {
 }
 
 TEST_F(GLPipelineTest, DirectionalLightFollowsTheCosine) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   D3DLIGHT9 kLight = {};
   kLight.Type = 3;
   kLight.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -136,7 +130,7 @@ TEST_F(GLPipelineTest, DirectionalLightFollowsTheCosine) {
 }
 
 TEST_F(GLPipelineTest, PointLightIsLitAtTheVerticesWithItsAttenuation) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   D3DLIGHT9 kLight = {};
   kLight.Type = 1;
   kLight.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};

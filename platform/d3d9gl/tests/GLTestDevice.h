@@ -86,6 +86,14 @@ class GLDeviceTest : public ::testing::Test {
     ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
   }
 
+  // Lighting on with a white diffuse material and nothing else.
+  void WhiteMaterial() {
+    m_pkDevice->SetRenderState(D3DRS_LIGHTING, 1);
+    D3DMATERIAL9 kMaterial = {};
+    kMaterial.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    m_pkDevice->SetMaterial(&kMaterial);
+  }
+
   // A managed A8R8G8B8 texture of one level holding the texels row by row.
   IDirect3DTexture9* MakeTexture(uint32_t uiWidth, uint32_t uiHeight, const uint32_t* puiTexels) {
     IDirect3DTexture9* pkTexture = nullptr;
