@@ -39,6 +39,8 @@ GLenum Mode(uint32_t uiType) {
 
 }  // namespace
 
+D3D9GLBlockTextures D3D9GLBackend::ms_kBlockTextures;
+
 std::unique_ptr<D3D9GLBackend> D3D9GLBackend::Create() {
   std::unique_ptr<D3D9GLContext> spContext = D3D9GLContext::Create();
   if (!spContext) return nullptr;
@@ -49,7 +51,7 @@ D3D9GLBackend::D3D9GLBackend(std::unique_ptr<D3D9GLContext> spContext) : m_spCon
   m_spContext->MakeCurrent();
   m_spTargets = std::make_unique<D3D9GLTargets>();
   m_spStages = std::make_unique<D3D9GLStages>();
-  m_spTextures = std::make_unique<D3D9GLTextures>(m_spContext->HasS3tc());
+  m_spTextures = std::make_unique<D3D9GLTextures>(m_spContext->HasS3tc(), ms_kBlockTextures);
   m_spVertices = std::make_unique<D3D9GLVertexInput>();
   m_spLighting = std::make_unique<D3D9GLLighting>();
   // Rows from the top, as the surfaces hold them; depth from 0 to 1.

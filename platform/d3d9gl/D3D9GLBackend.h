@@ -11,18 +11,22 @@
 #include <string>
 
 #include "platform/d3d9/D3D9Backend.h"
+#include "platform/d3d9gl/D3D9GLTextures.h"
 
 class D3D9GLContext;
 class D3D9GLLighting;
 class D3D9GLStages;
 class D3D9GLTargets;
-class D3D9GLTextures;
 class D3D9GLVertexInput;
 
 class D3D9GLBackend : public D3D9Backend {
  public:
   // Null, with the reason on standard error, where no context can be made.
   static std::unique_ptr<D3D9GLBackend> Create();
+  // How the backends made from now on draw block-compressed textures: a
+  // program gives the engine's block decoder, for drivers without S3TC.
+  static void SetBlockTextures(const D3D9GLBlockTextures& kBlocks) { ms_kBlockTextures = kBlocks; }
+  static const D3D9GLBlockTextures& GetBlockTextures() { return ms_kBlockTextures; }
   ~D3D9GLBackend() override;
 
   void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
@@ -42,6 +46,8 @@ class D3D9GLBackend : public D3D9Backend {
   const char* Prepare(const D3D9DrawCall& kDraw);
   void SetTransforms(const D3D9DeviceState& kState, bool bPretransformed);
   void Refuse(const char* pcReason);
+
+  static D3D9GLBlockTextures ms_kBlockTextures;
 
   std::unique_ptr<D3D9GLContext> m_spContext;
   std::unique_ptr<D3D9GLStages> m_spStages;

@@ -108,6 +108,28 @@ class GLDeviceTest : public ::testing::Test {
     return pkTexture;
   }
 
+  // A managed 4x4 texture of one block-compressed level holding the block.
+  IDirect3DTexture9* MakeBlockTexture(D3DFORMAT eFormat, const uint8_t* pucBlock, size_t stBytes) {
+    IDirect3DTexture9* pkTexture = nullptr;
+    if (m_pkDevice->CreateTexture(4, 4, 1, 0, eFormat, D3DPOOL_MANAGED, &pkTexture, nullptr) != D3D_OK) return nullptr;
+    D3DLOCKED_RECT kLocked;
+    if (pkTexture->LockRect(0, &kLocked, nullptr, 0) != D3D_OK) return pkTexture;
+    std::memcpy(kLocked.pBits, pucBlock, stBytes);
+    pkTexture->UnlockRect(0);
+    return pkTexture;
+  }
+
+  // A frame of the texture over the whole target on the clear colour; the
+  // texture is released.
+  void DrawTexturedFrame(IDirect3DTexture9* pkTexture, uint32_t uiClear) {
+    Begin(uiClear);
+    m_pkDevice->SetTexture(0, pkTexture);
+    ScreenQuad(0, 0, kSize, kSize, 0xFFFFFFFF);
+    End();
+    m_pkDevice->SetTexture(0, nullptr);
+    pkTexture->Release();
+  }
+
   IDirect3D9* m_pkD3D = nullptr;
   IDirect3DDevice9* m_pkDevice = nullptr;
   D3D9GLBackend* m_pkGL = nullptr;
