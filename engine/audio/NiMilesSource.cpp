@@ -88,6 +88,7 @@ bool NiMilesSource::LoadFromMemory(const void* buffer, uint32_t size) {
   // image it gets without a size as far as the image's own header says,
   // which only its own blocks bound.
   void* pvImage = AIL_mem_alloc_lock(size);
+  if (pvImage == nullptr) return false;
   std::memcpy(pvImage, buffer, size);
   const bool bResult = Decode(pvImage, size);
   AIL_mem_free_lock(pvImage);
@@ -101,6 +102,7 @@ bool NiMilesSource::Decode(const void* buffer, uint32_t size) {
   switch (AIL_file_type(buffer, size)) {
     case AILFILETYPE_PCM_WAV:
       m_pvSoundData = AIL_mem_alloc_lock(size);
+      if (m_pvSoundData == nullptr) return false;
       std::memcpy(m_pvSoundData, buffer, size);
       break;
     case AILFILETYPE_ADPCM_WAV: {

@@ -179,7 +179,9 @@ void NiD3DGPUProgramCache::Report(const char* pcMessage) const {
   NiNIFStream::ReportWarning("\"\n");
 }
 
-void NiD3DGPUProgramCache::WriteFailureWarning(const char* pcName) const {
+void NiD3DGPUProgramCache::AutoWriteEntry(ProgramEntry* pkEntry, const char* pcName) {
+  // Without a cache file (no program folder) there is nothing to write to.
+  if (!m_bAutoWrite || m_kFilePath.GetLength() == 0 || AppendEntry(pkEntry, pcName)) return;
   NiNIFStream::ReportWarning("Failed to write cache entry, \"");
   NiNIFStream::ReportWarning(pcName);
   NiNIFStream::ReportWarning("\", to cache file: \"");
@@ -211,7 +213,7 @@ NiGPUProgram* NiD3DGPUProgramCache::FindCachedProgram(const char* pcName, Variab
 void NiD3DGPUProgramCache::AddFailedProgram(const char* pcName) {
   if (!pcName) return;
   m_kFailedNames[pcName] = true;
-  if (m_bAutoWrite && !AppendEntry(nullptr, pcName)) WriteFailureWarning(pcName);
+  AutoWriteEntry(nullptr, pcName);
 }
 
 bool NiD3DGPUProgramCache::PruneVariables(NiGPUProgram* pkProgram, VariableArray& kVariables) {
@@ -264,7 +266,7 @@ NiGPUProgram* NiD3DGPUProgramCache::GenerateProgram(const char* pcName, const ch
   NiPointer<ProgramEntry> spEntry = new ProgramEntry;
   spEntry->m_spProgram = spProgram;
   for (uint32_t i = 0; i < kVariables.GetSize(); ++i) spEntry->m_kVariables.Add(kVariables.GetAt(i));
-  if (m_bAutoWrite && !AppendEntry(spEntry, pcName)) WriteFailureWarning(pcName);
+  AutoWriteEntry(spEntry, pcName);
   m_kPrograms[pcName] = spEntry;
   return spEntry->m_spProgram;
 }

@@ -82,7 +82,9 @@ class NiD3DGPUProgramCache : public NiGPUProgramCache {
   bool LoadProgram(NiBinaryStream& kStream, uint32_t uiFileSize, const NiFixedString& kName,
                    NiGPUProgramPtr& spProgram, bool bSkip);
   bool WriteSourceFile(const char* pcPath, const std::string& kText);
-  void WriteFailureWarning(const char* pcName) const;
+  // With automatic writing, the entry goes to the cache file; a failure is
+  // said, unless there is no cache file at all.
+  void AutoWriteEntry(ProgramEntry* pkEntry, const char* pcName);
   void FillValidProfiles();
 
   static bool ms_bOverwriteDeprecated;

@@ -12,6 +12,7 @@
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/system/NiBinaryStream.h"
 #include "engine/system/NiDebugOutput.h"
+#include "engine/system/NiStreamEnd.h"
 #include "platform/crt/MultiByte.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
@@ -29,8 +30,9 @@ namespace {
 
 constexpr const char* kVersionNames[3] = {"PSVERSION", "VSVERSION", "USERVERSION"};
 constexpr uint32_t kNoVersion = 0x7FFFFFFF;
-// Stored sizes are read in steps of this, so a size larger than the stream
-// fails when the bytes run out instead of reserving it all first.
+// Where the stream cannot tell how much it holds, stored sizes are read in
+// steps of this, so a size larger than the stream fails when the bytes run
+// out instead of reserving it all first.
 constexpr uint32_t kReadStep = 64 * 1024;
 
 int VersionIndex(const char* pcName) {
@@ -41,6 +43,11 @@ int VersionIndex(const char* pcName) {
 }
 
 bool ReadSize(NiBinaryStream& kStream, uint32_t& uiSize) { return kStream.ReadArray(&uiSize, 1) == 4; }
+
+// A stored size of more bytes than the stream holds fails before reading.
+bool ReadSizeWithin(NiBinaryStream& kStream, uint32_t& uiSize) {
+  return ReadSize(kStream, uiSize) && uiSize <= NiStreamBytesLeft(kStream);
+}
 
 bool ReadGrowing(NiBinaryStream& kStream, uint32_t uiSize, std::vector<uint8_t>& kBytes) {
   kBytes.clear();
@@ -89,7 +96,7 @@ bool NiD3DUtility::WriteString(NiBinaryStream& kStream, const char* pcText) {
 bool NiD3DUtility::ReadBlock(NiBinaryStream& kStream, std::vector<uint8_t>& kBlock) {
   kBlock.clear();
   uint32_t uiSize = 0;
-  return ReadSize(kStream, uiSize) && ReadGrowing(kStream, uiSize, kBlock);
+  return ReadSizeWithin(kStream, uiSize) && ReadGrowing(kStream, uiSize, kBlock);
 }
 
 bool NiD3DUtility::ReadBlockInto(NiBinaryStream& kStream, void* pvBuffer, uint32_t& uiCapacity) {
@@ -106,7 +113,7 @@ bool NiD3DUtility::ReadString(NiBinaryStream& kStream, std::string& kText, uint3
   kText.clear();
   uiLength = 0;
   uint32_t uiStored = 0;
-  if (!ReadSize(kStream, uiStored)) return false;
+  if (!ReadSizeWithin(kStream, uiStored)) return false;
   if (uiStored == 0) return true;
   // The length with its terminator must still fit the count.
   if (uiStored == UINT32_MAX) return false;

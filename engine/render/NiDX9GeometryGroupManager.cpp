@@ -64,7 +64,7 @@ NiGeometryGroup* NiDX9GeometryGroupManager::CreateGroup(GroupKind eKind) {
 }
 
 bool NiDX9GeometryGroupManager::DestroyGroup(NiGeometryGroup* pkGroup) {
-  if (!pkGroup || !pkGroup->IsEmpty() || !IsListed(pkGroup)) return false;
+  if (!pkGroup || !pkGroup->IsEmpty() || !IsListed(pkGroup) || IsProcessWide(pkGroup)) return false;
   auto kIt = std::find(m_kGroups.begin(), m_kGroups.end(), pkGroup);
   *kIt = m_kGroups.back();
   m_kGroups.pop_back();
@@ -73,7 +73,7 @@ bool NiDX9GeometryGroupManager::DestroyGroup(NiGeometryGroup* pkGroup) {
 }
 
 void NiDX9GeometryGroupManager::DestroyIfEmpty(NiGeometryGroup* pkGroup) {
-  if (pkGroup && pkGroup->IsEmpty() && !IsProcessWide(pkGroup)) DestroyGroup(pkGroup);
+  if (pkGroup && pkGroup->IsEmpty()) DestroyGroup(pkGroup);
 }
 
 bool NiDX9GeometryGroupManager::IsGroupEmpty(NiGeometryGroup* pkGroup) const { return pkGroup && pkGroup->IsEmpty(); }

@@ -19,8 +19,8 @@ class NiDX9GeometryGroupManager : public NiGeometryGroupManager {
   ~NiDX9GeometryGroupManager() override;
 
   NiGeometryGroup* CreateGroup(GroupKind eKind) override;
-  // Only an empty group. The process-wide groups stay until the manager goes,
-  // because the renderer keeps them.
+  // Only an empty block group: the process-wide groups stay until the
+  // manager goes, because the renderer keeps them.
   bool DestroyGroup(NiGeometryGroup* pkGroup) override;
   bool IsGroupEmpty(NiGeometryGroup* pkGroup) const override;
   bool AddObjectToGroup(NiGeometryGroup* pkGroup, NiGeometryData* pkData) override;

@@ -15,6 +15,7 @@
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPath.h"
+#include "engine/system/NiStreamEnd.h"
 #include "engine/system/NiThread.h"
 #include "platform/win32/CriticalSection.h"
 #include "platform/win32/CriticalSectionLock.h"
@@ -50,13 +51,6 @@ void CopyPath(char* pcTo, const char* pcFrom) {
   pcTo[0] = 0;
   if (pcFrom) std::strncat(pcTo, pcFrom, NiNIFStream::MAX_PATH_LENGTH - 1);
   NiPath::UnifySeparators(pcTo);
-}
-
-// The absolute position past which the stream holds nothing, when known.
-uint32_t InputEnd(NiBinaryStream* pkIstr) {
-  if (auto* pkMemory = dynamic_cast<NiMemoryStream*>(pkIstr)) return pkMemory->GetSize();
-  if (auto* pkFile = dynamic_cast<NiFile*>(pkIstr)) return pkFile->GetFileSize();
-  return UINT32_MAX;
 }
 
 }  // namespace
@@ -121,7 +115,7 @@ bool NiNIFStream::Load(const char* pcFileName) {
 
 void NiNIFStream::SetInputStream(NiBinaryStream* pkIstr) {
   m_pkIstr = pkIstr;
-  m_uiInputEnd = pkIstr ? InputEnd(pkIstr) : UINT32_MAX;
+  m_uiInputEnd = pkIstr ? NiStreamInputEnd(*pkIstr) : UINT32_MAX;
 }
 
 bool NiNIFStream::LoadObjects() {

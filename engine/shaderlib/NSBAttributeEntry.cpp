@@ -121,7 +121,23 @@ bool NSBAttributeEntry::GetValue_Matrix4(void* buffer, uint32_t bufferSize) cons
   return GetWords(ATTRIB_TYPE_MATRIX4, buffer, 16);
 }
 
+bool NSBAttributeEntry::GetValue_ColorRGB(float* rgb) const { return GetWords(ATTRIB_TYPE_COLOR, rgb, 3); }
+
 bool NSBAttributeEntry::GetValue_ColorRGBA(float* rgba) const { return GetWords(ATTRIB_TYPE_COLOR, rgba, 4); }
+
+bool NSBAttributeEntry::GetValue_Array(void* buffer, uint32_t bufferSize) const {
+  if (m_uiType != ATTRIB_TYPE_ARRAY || bufferSize < ArrayBytes()) return false;
+  if (!m_kArray.empty()) std::memcpy(buffer, m_kArray.data(), ArrayBytes());
+  return true;
+}
+
+bool NSBAttributeEntry::GetArrayInfo(uint32_t& elementType, uint32_t& elementSize, uint32_t& count) const {
+  if (m_uiType != ATTRIB_TYPE_ARRAY) return false;
+  elementType = m_uiArrayType;
+  elementSize = m_uiArraySize;
+  count = m_uiArrayCount;
+  return true;
+}
 
 bool NSBAttributeEntry::GetValue_String(std::string& text) const {
   if (m_uiType != ATTRIB_TYPE_STRING) return false;
@@ -171,10 +187,53 @@ bool NSBAttributeEntry::SetRange_ColorRGBA(const float* low, const float* high) 
   return SetRangeWords(ATTRIB_TYPE_COLOR, low, high, 4);
 }
 
+bool NSBAttributeEntry::SetRange_Array(uint32_t elementSize, uint32_t count, const void* low, const void* high) {
+  if (m_uiType != ATTRIB_TYPE_ARRAY || elementSize != m_uiArraySize || count != m_uiArrayCount) return false;
+  m_kArrayLow.clear();
+  m_kArrayHigh.clear();
+  if (!low || !high || m_kArray.empty()) return true;
+  m_kArrayLow.resize(m_kArray.size());
+  m_kArrayHigh.resize(m_kArray.size());
+  std::memcpy(m_kArrayLow.data(), low, ArrayBytes());
+  std::memcpy(m_kArrayHigh.data(), high, ArrayBytes());
+  return true;
+}
+
+bool NSBAttributeEntry::GetRangeWords(uint32_t type, void* low, void* high, uint32_t count) const {
+  if (m_uiType != type) return false;
+  std::memcpy(low, m_auiLow, count * 4);
+  std::memcpy(high, m_auiHigh, count * 4);
+  return true;
+}
+
+bool NSBAttributeEntry::GetRange_UnsignedInt(uint32_t& low, uint32_t& high) const {
+  if (!IsRanged()) return false;
+  const uint32_t type = m_uiType == ATTRIB_TYPE_STRING ? ATTRIB_TYPE_STRING : ATTRIB_TYPE_UNSIGNEDINT;
+  return GetRangeWords(type, &low, &high, 1);
+}
+
 bool NSBAttributeEntry::GetRange_Float(float& low, float& high) const {
-  if (m_uiType != ATTRIB_TYPE_FLOAT) return false;
-  std::memcpy(&low, m_auiLow, 4);
-  std::memcpy(&high, m_auiHigh, 4);
+  return GetRangeWords(ATTRIB_TYPE_FLOAT, &low, &high, 1);
+}
+
+bool NSBAttributeEntry::GetRange_Point(float* low, float* high, uint32_t count) const {
+  if (count < 2 || count > 4) return false;
+  return GetRangeWords(ATTRIB_TYPE_POINT2 + count - 2, low, high, count);
+}
+
+bool NSBAttributeEntry::GetRange_ColorRGB(float* low, float* high) const {
+  return GetRangeWords(ATTRIB_TYPE_COLOR, low, high, 3);
+}
+
+bool NSBAttributeEntry::GetRange_ColorRGBA(float* low, float* high) const {
+  return GetRangeWords(ATTRIB_TYPE_COLOR, low, high, 4);
+}
+
+bool NSBAttributeEntry::GetRange_Array(void* low, void* high, uint32_t bufferSize) const {
+  if (m_uiType != ATTRIB_TYPE_ARRAY || m_kArrayLow.empty() || m_kArrayHigh.empty() || bufferSize < ArrayBytes())
+    return false;
+  std::memcpy(low, m_kArrayLow.data(), ArrayBytes());
+  std::memcpy(high, m_kArrayHigh.data(), ArrayBytes());
   return true;
 }
 

@@ -58,9 +58,13 @@ class NSBAttributeEntry {
   bool GetValue_Matrix3(float* values) const;
   // Copies 64 bytes; false when the buffer is smaller.
   bool GetValue_Matrix4(void* buffer, uint32_t bufferSize) const;
+  bool GetValue_ColorRGB(float* rgb) const;
   bool GetValue_ColorRGBA(float* rgba) const;
   bool GetValue_String(std::string& text) const;
   bool GetValue_Texture(uint32_t& slot, std::string& name) const;
+  // False when the buffer is smaller than the element size times the count.
+  bool GetValue_Array(void* buffer, uint32_t bufferSize) const;
+  bool GetArrayInfo(uint32_t& elementType, uint32_t& elementSize, uint32_t& count) const;
   const std::vector<uint32_t>& GetArrayWords() const { return m_kArray; }
   uint32_t GetArrayElementType() const { return m_uiArrayType; }
   uint32_t GetArrayElementSize() const { return m_uiArraySize; }
@@ -72,7 +76,19 @@ class NSBAttributeEntry {
   bool SetRange_Point(const float* low, const float* high, uint32_t count);
   bool SetRange_ColorRGB(const float* low, const float* high);
   bool SetRange_ColorRGBA(const float* low, const float* high);
+  // Only for an array of that element size and count; the bounds are
+  // copied, and a missing one leaves the entry without bounds.
+  bool SetRange_Array(uint32_t elementSize, uint32_t count, const void* low, const void* high);
+
+  // Range getters fail, writing nothing, unless the entry has the type.
+  // The unsigned range also needs the ranged flag, and is a string's too.
+  bool GetRange_UnsignedInt(uint32_t& low, uint32_t& high) const;
   bool GetRange_Float(float& low, float& high) const;
+  bool GetRange_Point(float* low, float* high, uint32_t count) const;
+  bool GetRange_ColorRGB(float* low, float* high) const;
+  bool GetRange_ColorRGBA(float* low, float* high) const;
+  // False without both bounds or when the buffers are smaller than a block.
+  bool GetRange_Array(void* low, void* high, uint32_t bufferSize) const;
 
   // The engine's description of the attribute (name, description, flags,
   // value and range); null for a type without a value.
@@ -90,6 +106,8 @@ class NSBAttributeEntry {
   void SetWords(uint32_t type, const void* values, uint32_t count);
   bool GetWords(uint32_t type, void* values, uint32_t count) const;
   bool SetRangeWords(uint32_t type, const void* low, const void* high, uint32_t count);
+  bool GetRangeWords(uint32_t type, void* low, void* high, uint32_t count) const;
+  uint32_t ArrayBytes() const { return static_cast<uint32_t>(m_kArray.size() * 4); }
   bool LoadArray(NSBStream& stream);
   bool SaveArray(NSBStream& stream) const;
 

@@ -110,7 +110,7 @@ NiPointer<NiBinaryShader> NSBShader::GetD3DShader(NiDX9Renderer* renderer, int32
   shader->SetName(NiFixedString(m_kName.c_str()));
   // The implementation that builds it, so that releasing the shader reaches
   // that implementation.
-  shader->SetImplementation(implementation->GetIndex());
+  shader->SetImplementation(GetImplementationSlot(implementation));
   shader->SetShaderUserDefinedDataSet(m_spUserDefinedDataSet);
   shader->SetImplementationUserDefinedDataSet(implementation->GetUserDefinedDataSet());
   for (uint32_t p = 0; p < implementation->GetPassCount(); ++p) {

@@ -11,7 +11,6 @@
 
 NiD3DXEffectFile::~NiD3DXEffectFile() {
   NiDebugOutput(("Killing NiD3DXEffectFile " + m_kName + "\n").c_str());
-  if (NiD3DXEffectFileCache* cache = NiD3DXEffectFileCache::GetInstance(false)) cache->RemoveFile(this);
   ReleaseEffect();
   m_kTechniqueSets.clear();
   m_kParameters.clear();

@@ -2,27 +2,30 @@
 // One compiled effect file: its name, the effect the runtime made of it
 // (linked when it was made on a device), and what was read from it once:
 // its parameters, the attributes they offer and its techniques grouped into
-// one set per shader name.
+// one set per shader name. Counted: the cache holds every file it made, and
+// each library holds the files it offers.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/scene/NiRefObject.h"
 #include "engine/shaderlib/NiD3DXEffectAttributeList.h"
 #include "engine/shaderlib/NiD3DXEffectParameter.h"
 #include "engine/shaderlib/NiD3DXEffectTechniqueSet.h"
+#include "engine/system/NiPointer.h"
 
 class ID3DXEffect;
 class IDirect3DDevice9;
 class NiRenderer;
 
-class NiD3DXEffectFile {
+class NiD3DXEffectFile : public NiRefObject {
  public:
   using TechniqueSets = std::map<std::string, NiD3DXEffectTechniqueSetPtr>;
 
   explicit NiD3DXEffectFile(const std::string& name) : m_kName(name) {}
-  // Leaves the cache and releases the effect.
-  ~NiD3DXEffectFile();
+  // Releases the effect.
+  ~NiD3DXEffectFile() override;
   NiD3DXEffectFile(const NiD3DXEffectFile&) = delete;
   NiD3DXEffectFile& operator=(const NiD3DXEffectFile&) = delete;
 
@@ -66,3 +69,5 @@ class NiD3DXEffectFile {
   std::vector<std::unique_ptr<NiD3DXEffectParameter>> m_kParameters;
   NiD3DXEffectAttributeList m_kAttributes;
 };
+
+using NiD3DXEffectFilePtr = NiPointer<NiD3DXEffectFile>;

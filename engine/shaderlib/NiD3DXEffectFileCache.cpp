@@ -46,7 +46,7 @@ void NiD3DXEffectFileCache::SetEffectRenderer(NiRenderer* renderer) {
 
 NiD3DXEffectFileCache::NiD3DXEffectFileCache() : m_kBuckets(BUCKETS) { UpdateMacros(); }
 
-// The files stay with their libraries; only their effects go.
+// The files libraries hold stay with them, without their effects.
 NiD3DXEffectFileCache::~NiD3DXEffectFileCache() { ReleaseAllEffects(); }
 
 void NiD3DXEffectFileCache::SetUseD3DXFallbacks(bool use) {
@@ -98,10 +98,6 @@ void NiD3DXEffectFileCache::Insert(NiD3DXEffectFile* file) {
 
 void NiD3DXEffectFileCache::Remove(const std::string& name) {
   m_kBuckets[Hash(name)].remove_if([&](const auto& entry) { return entry.first == name; });
-}
-
-void NiD3DXEffectFileCache::RemoveFile(const NiD3DXEffectFile* file) {
-  for (Bucket& bucket : m_kBuckets) bucket.remove_if([&](const auto& entry) { return entry.second == file; });
 }
 
 template <class Visit>

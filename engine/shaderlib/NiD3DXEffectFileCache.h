@@ -1,13 +1,15 @@
 #pragma once
 // The process-wide cache of compiled effect files by name, with the compile
 // settings (macros, flags, effect folder) and the device effects are made
-// on. The cache does not own the files; a file leaves it when destroyed.
+// on. The cache holds a reference on every file it keeps, so a file handed
+// to several libraries lives while any of them or the cache holds it.
 #include <cstdint>
 #include <list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/system/NiPointer.h"
 #include "platform/d3dx/D3DXEffectTypes.h"
 
 class ID3DXEffect;
@@ -19,7 +21,8 @@ class NiD3DXEffectFileCache {
  public:
   // With `create`, made on first use.
   static NiD3DXEffectFileCache* GetInstance(bool create = true);
-  // Releases the cache, the device and the effect folder.
+  // Releases the cache (and with it the files no library holds), the device
+  // and the effect folder.
   static void ShutdownEffects();
 
   // Settings.
@@ -56,15 +59,13 @@ class NiD3DXEffectFileCache {
   // Keyed by a copy of the file's name; a file without a name is not kept.
   void Insert(NiD3DXEffectFile* file);
   void Remove(const std::string& name);
-  // Every entry of the file, whatever name it has now.
-  void RemoveFile(const NiD3DXEffectFile* file);
 
   // The macros handed to every compile, ending with an empty entry.
   const D3DXMACRO* GetMacros() const { return m_akMacros; }
 
  private:
   static constexpr uint32_t BUCKETS = 59;
-  using Bucket = std::list<std::pair<std::string, NiD3DXEffectFile*>>;
+  using Bucket = std::list<std::pair<std::string, NiPointer<NiD3DXEffectFile>>>;
 
   NiD3DXEffectFileCache();
   ~NiD3DXEffectFileCache();

@@ -1,8 +1,10 @@
 #include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 
 #include "engine/render/NiD3DUtility.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectParameter.h"
 #include "engine/shaderlib/NiD3DXEffectParser.h"
+#include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 #include "engine/shaderlib/ShaderConstantMappings.h"
 #include "engine/system/NiStaticDataManager.h"
 
@@ -21,8 +23,11 @@ void NiD3DXEffectLibraryShutdown() {
   if (!g_bStarted) return;
   g_bStarted = false;
   NiD3DXEffectParser::DestroyObjectMappingTable();
-  NiD3DUtility::SetText(nullptr);
   NiD3DXEffectParameter::ReleaseBoneMatrixScratch();
+  NiD3DUtility::SetText(nullptr);
+  // The cache holds the device and the renderer: it must not outlive them.
+  NiD3DXEffectFileCollector::DestroyInstance();
+  NiD3DXEffectFileCache::ShutdownEffects();
   ShaderConstantMappings::Install({});
 }
 

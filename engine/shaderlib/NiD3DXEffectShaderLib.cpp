@@ -52,7 +52,7 @@ bool NiD3DXEffectShaderLib::LoadShaderLibrary(NiRenderer* renderer, int director
 bool NiD3DXEffectShaderLib::AddEffectFile(NiD3DXEffectFile* file) {
   if (!file) return false;
   for (const auto& held : m_kFiles) {
-    if (held.get() == file) {
+    if (held == file) {
       win32::DebugOutput::WriteNarrow("File " + file->GetName() + " already in list??\n");
       return false;
     }
@@ -97,7 +97,7 @@ bool NiD3DXEffectShaderLib::ReleaseShader(NiShader* shader) {
 
 NiD3DXEffectFile* NiD3DXEffectShaderLib::FindFile(const std::string& name) const {
   for (const auto& file : m_kFiles) {
-    if (file->GetName() == name) return file.get();
+    if (file->GetName() == name) return file;
   }
   return nullptr;
 }

@@ -3,7 +3,6 @@
 // compiled once through the effect file cache and kept in the order added.
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ class NiD3DXEffectShaderLib : public NiShaderLibrary {
   static NiRenderer* GetDefaultRenderer() { return ms_pkDefaultRenderer; }
 
   NiD3DXEffectShaderLib();
-  // Deletes its files.
+  // Lets go of its files.
   ~NiD3DXEffectShaderLib() override;
 
   // Refused for null and for a file the library holds already. The file's
@@ -50,7 +49,7 @@ class NiD3DXEffectShaderLib : public NiShaderLibrary {
   static NiRenderer* ms_pkDefaultRenderer;
 
   NiRenderer* m_pkRenderer = nullptr;
-  std::vector<std::unique_ptr<NiD3DXEffectFile>> m_kFiles;
+  std::vector<NiPointer<NiD3DXEffectFile>> m_kFiles;
   std::map<std::string, NiD3DXEffectTechniqueSetPtr> m_kShaders;
   NiPointer<NiShaderLibraryDescription> m_spDescription;
 };

@@ -10,6 +10,8 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
 #include "platform/d3d9gl/D3D9GLContext.h"
+#include "platform/d3d9gl/D3D9GLLighting.h"
+#include "platform/d3d9gl/D3D9GLMatrix.h"
 #include "platform/d3d9gl/D3D9GLRenderStates.h"
 #include "platform/d3d9gl/D3D9GLStages.h"
 #include "platform/d3d9gl/D3D9GLTargets.h"
@@ -17,25 +19,6 @@
 #include "platform/d3d9gl/D3D9GLVertexInput.h"
 
 namespace {
-
-D3DMATRIX Multiply(const D3DMATRIX& kA, const D3DMATRIX& kB) {
-  D3DMATRIX kOut = {};
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      float fSum = 0.0f;
-      for (int k = 0; k < 4; ++k) fSum += kA.m[r][k] * kB.m[k][c];
-      kOut.m[r][c] = fSum;
-    }
-  }
-  return kOut;
-}
-
-constexpr D3DMATRIX kIdentity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
-
-D3DMATRIX Transform(const D3D9DeviceState& kState, uint32_t uiType) {
-  auto kIt = kState.kTransforms.find(uiType);
-  return kIt != kState.kTransforms.end() ? kIt->second : kIdentity;
-}
 
 GLenum Mode(uint32_t uiType) {
   switch (uiType) {
@@ -56,6 +39,8 @@ GLenum Mode(uint32_t uiType) {
 
 }  // namespace
 
+D3D9GLBlockTextures D3D9GLBackend::ms_kBlockTextures;
+
 std::unique_ptr<D3D9GLBackend> D3D9GLBackend::Create() {
   std::unique_ptr<D3D9GLContext> spContext = D3D9GLContext::Create();
   if (!spContext) return nullptr;
@@ -66,8 +51,9 @@ D3D9GLBackend::D3D9GLBackend(std::unique_ptr<D3D9GLContext> spContext) : m_spCon
   m_spContext->MakeCurrent();
   m_spTargets = std::make_unique<D3D9GLTargets>();
   m_spStages = std::make_unique<D3D9GLStages>();
-  m_spTextures = std::make_unique<D3D9GLTextures>(m_spContext->HasS3tc());
+  m_spTextures = std::make_unique<D3D9GLTextures>(m_spContext->HasS3tc(), ms_kBlockTextures);
   m_spVertices = std::make_unique<D3D9GLVertexInput>();
+  m_spLighting = std::make_unique<D3D9GLLighting>();
   // Rows from the top, as the surfaces hold them; depth from 0 to 1.
   glClipControl(GL_UPPER_LEFT, GL_ZERO_TO_ONE);
 }
@@ -134,15 +120,16 @@ void D3D9GLBackend::SetTransforms(const D3D9DeviceState& kState, bool bPretransf
   const D3DVIEWPORT9& kPort = kState.kViewport;
   // Row vectors: GL reads the same memory as the transposed matrix. Clip
   // x and y move so that pixel centres lie on whole screen coordinates.
-  D3DMATRIX kHalfPixel = kIdentity;
+  D3DMATRIX kHalfPixel = kD3D9GLIdentity;
   kHalfPixel.m[3][0] = 2.0f * kD3D9GLPixelShift / static_cast<float>(kPort.Width);
   kHalfPixel.m[3][1] = -2.0f * kD3D9GLPixelShift / static_cast<float>(kPort.Height);
-  const D3DMATRIX kProjection = Multiply(Transform(kState, D3DTS_PROJECTION), kHalfPixel);
+  const D3DMATRIX kProjection = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_PROJECTION), kHalfPixel);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixf(&kProjection.m[0][0]);
   glMatrixMode(GL_MODELVIEW);
-  const D3DMATRIX kView = Transform(kState, D3DTS_VIEW);
-  glLoadMatrixf(&kView.m[0][0]);
+  const D3DMATRIX kWorldView =
+      D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), D3D9GLTransform(kState, D3DTS_VIEW));
+  glLoadMatrixf(&kWorldView.m[0][0]);
 }
 
 const char* D3D9GLBackend::Prepare(const D3D9DrawCall& kDraw) {
@@ -168,14 +155,7 @@ const char* D3D9GLBackend::Prepare(const D3D9DrawCall& kDraw) {
     glDepthRange(kPort.MinZ, kPort.MaxZ);
   }
   SetTransforms(kState, kParts.bPretransformed);
-  // Lights are placed in world space under the view alone.
-  if (const char* pcReason = D3D9GLSetLighting(kState, kParts)) return pcReason;
-  if (const char* pcReason = D3D9GLSetFog(kState, kParts)) return pcReason;
-  if (!kParts.bPretransformed) {
-    const D3DMATRIX kWorldView = Multiply(Transform(kState, D3DTS_WORLD), Transform(kState, D3DTS_VIEW));
-    glLoadMatrixf(&kWorldView.m[0][0]);
-  }
-  return nullptr;
+  return m_spLighting->Set(kState, *m_spVertices);
 }
 
 void D3D9GLBackend::OnDraw(const D3D9DrawCall& kDraw) {

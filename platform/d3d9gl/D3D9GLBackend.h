@@ -11,17 +11,22 @@
 #include <string>
 
 #include "platform/d3d9/D3D9Backend.h"
+#include "platform/d3d9gl/D3D9GLTextures.h"
 
 class D3D9GLContext;
+class D3D9GLLighting;
 class D3D9GLStages;
 class D3D9GLTargets;
-class D3D9GLTextures;
 class D3D9GLVertexInput;
 
 class D3D9GLBackend : public D3D9Backend {
  public:
   // Null, with the reason on standard error, where no context can be made.
   static std::unique_ptr<D3D9GLBackend> Create();
+  // How the backends made from now on draw block-compressed textures: a
+  // program gives the engine's block decoder, for drivers without S3TC.
+  static void SetBlockTextures(const D3D9GLBlockTextures& kBlocks) { ms_kBlockTextures = kBlocks; }
+  static const D3D9GLBlockTextures& GetBlockTextures() { return ms_kBlockTextures; }
   ~D3D9GLBackend() override;
 
   void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
@@ -42,11 +47,14 @@ class D3D9GLBackend : public D3D9Backend {
   void SetTransforms(const D3D9DeviceState& kState, bool bPretransformed);
   void Refuse(const char* pcReason);
 
+  static D3D9GLBlockTextures ms_kBlockTextures;
+
   std::unique_ptr<D3D9GLContext> m_spContext;
   std::unique_ptr<D3D9GLStages> m_spStages;
   std::unique_ptr<D3D9GLTargets> m_spTargets;
   std::unique_ptr<D3D9GLTextures> m_spTextures;
   std::unique_ptr<D3D9GLVertexInput> m_spVertices;
+  std::unique_ptr<D3D9GLLighting> m_spLighting;
   std::set<std::string> m_kSaid;
   uint32_t m_uiDrawn = 0;
   uint32_t m_uiRefused = 0;

@@ -1,192 +1,287 @@
 #include "platform/d3d9gl/D3D9GLLighting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
+#include "platform/d3d9gl/D3D9GLMatrix.h"
+#include "platform/d3d9gl/D3D9GLVertexInput.h"
 
 namespace {
 
 enum LightingState : uint32_t {
-  kFogEnable = 28,
-  kSpecularEnable = 29,
-  kFogColour = 34,
-  kFogTableMode = 35,
-  kFogStart = 36,
-  kFogEnd = 37,
-  kFogDensity = 38,
-  kLighting = 137,
-  kAmbient = 139,
-  kFogVertexMode = 140,
-  kColourVertex = 141,
-  kLocalViewer = 142,
-  kNormalizeNormals = 143,
-  kDiffuseSource = 145,
-  kSpecularSource = 146,
-  kAmbientSource = 147,
-  kEmissiveSource = 148,
+  kLightFogEnable = 28,
+  kLightSpecularEnable = 29,
+  kLightFogColour = 34,
+  kLightFogTableMode = 35,
+  kLightFogStart = 36,
+  kLightFogEnd = 37,
+  kLightFogDensity = 38,
+  kLightLighting = 137,
+  kLightAmbient = 139,
+  kLightFogVertexMode = 140,
+  kLightColourVertex = 141,
+  kLightLocalViewer = 142,
+  kLightNormalizeNormals = 143,
+  kLightDiffuseSource = 145,
+  kLightSpecularSource = 146,
+  kLightAmbientSource = 147,
+  kLightEmissiveSource = 148,
 };
-constexpr uint32_t kPoint = 1, kSpot = 2;
-constexpr uint32_t kMaxLights = 8;
-constexpr uint32_t kSourceMaterial = 0, kSourceColour1 = 1, kSourceColour2 = 2;
+constexpr uint32_t kLightPoint = 1, kLightSpot = 2;
+constexpr uint32_t kFogExp = 1, kFogExp2 = 2, kFogLinear = 3;
+constexpr uint32_t kSourceColour1 = 1, kSourceColour2 = 2;
 
-float FloatState(const uint32_t* puiStates, uint32_t uiState) {
+float StateFloat(const uint32_t* puiStates, uint32_t uiState) {
   float fValue;
   std::memcpy(&fValue, &puiStates[uiState], 4);
   return fValue;
 }
 
-void Colour(const D3DCOLORVALUE& kColour, GLfloat* pfOut) {
-  pfOut[0] = kColour.r;
-  pfOut[1] = kColour.g;
-  pfOut[2] = kColour.b;
-  pfOut[3] = kColour.a;
-}
-
-void PackedColour(D3DCOLOR uiColour, GLfloat* pfOut) {
+void PackedToFloats(uint32_t uiColour, float* pfOut) {
   pfOut[0] = ((uiColour >> 16) & 0xFF) / 255.0f;
   pfOut[1] = ((uiColour >> 8) & 0xFF) / 255.0f;
   pfOut[2] = (uiColour & 0xFF) / 255.0f;
   pfOut[3] = (uiColour >> 24) / 255.0f;
 }
 
-void SetLight(GLenum eLight, const D3DLIGHT9& kLight) {
-  GLfloat afColour[4];
-  Colour(kLight.Diffuse, afColour);
-  glLightfv(eLight, GL_DIFFUSE, afColour);
-  Colour(kLight.Specular, afColour);
-  glLightfv(eLight, GL_SPECULAR, afColour);
-  Colour(kLight.Ambient, afColour);
-  glLightfv(eLight, GL_AMBIENT, afColour);
-  if (kLight.Type == kPoint || kLight.Type == kSpot) {
-    const GLfloat afPosition[4] = {kLight.Position.x, kLight.Position.y, kLight.Position.z, 1.0f};
-    glLightfv(eLight, GL_POSITION, afPosition);
-    glLightf(eLight, GL_CONSTANT_ATTENUATION, kLight.Attenuation0);
-    glLightf(eLight, GL_LINEAR_ATTENUATION, kLight.Attenuation1);
-    glLightf(eLight, GL_QUADRATIC_ATTENUATION, kLight.Attenuation2);
-  } else {
-    // A directional light shines along its direction: GL names where it
-    // comes from.
-    const GLfloat afTowards[4] = {-kLight.Direction.x, -kLight.Direction.y, -kLight.Direction.z, 0.0f};
-    glLightfv(eLight, GL_POSITION, afTowards);
-    glLightf(eLight, GL_CONSTANT_ATTENUATION, 1.0f);
-    glLightf(eLight, GL_LINEAR_ATTENUATION, 0.0f);
-    glLightf(eLight, GL_QUADRATIC_ATTENUATION, 0.0f);
-  }
-  if (kLight.Type == kSpot) {
-    const GLfloat afDirection[3] = {kLight.Direction.x, kLight.Direction.y, kLight.Direction.z};
-    glLightfv(eLight, GL_SPOT_DIRECTION, afDirection);
-    // The outer cone bounds the light; the soft edge between the cones
-    // becomes a falloff exponent.
-    glLightf(eLight, GL_SPOT_CUTOFF, std::min(90.0f, kLight.Phi * 0.5f * 57.2957795f));
-    glLightf(eLight, GL_SPOT_EXPONENT, std::clamp(kLight.Falloff, 0.0f, 128.0f));
-  } else {
-    glLightf(eLight, GL_SPOT_CUTOFF, 180.0f);
-  }
+void ValueToFloats(const D3DCOLORVALUE& kColour, float* pfOut) {
+  pfOut[0] = kColour.r;
+  pfOut[1] = kColour.g;
+  pfOut[2] = kColour.b;
+  pfOut[3] = kColour.a;
 }
 
-// Which material colour the vertex colour stands for; the reason when the
-// sources ask for more than GL can track at once.
-const char* SetColourSources(const uint32_t* puiStates, const D3D9GLVertexParts& kParts) {
-  auto from = [&](uint32_t uiState) {
-    const uint32_t uiSource = puiStates[uiState];
-    if (!puiStates[kColourVertex]) return kSourceMaterial;
-    if (uiSource == kSourceColour1 && kParts.bDiffuse) return kSourceColour1;
-    if (uiSource == kSourceColour2 && kParts.bSpecular) return kSourceColour2;
-    return kSourceMaterial;
-  };
-  const uint32_t uiDiffuse = from(kDiffuseSource), uiAmbient = from(kAmbientSource);
-  const uint32_t uiEmissive = from(kEmissiveSource);
-  const uint32_t uiSpecular = puiStates[kSpecularEnable] ? from(kSpecularSource) : kSourceMaterial;
-  if (uiDiffuse == kSourceColour2 || uiAmbient == kSourceColour2 || uiEmissive == kSourceColour2 ||
-      uiSpecular != kSourceMaterial)
-    return "vertex colour sources not drawn by the GL backend";
-  GLenum eTracked = 0;
-  if (uiDiffuse && uiAmbient) {
-    eTracked = GL_AMBIENT_AND_DIFFUSE;
-  } else if (uiDiffuse + uiAmbient + uiEmissive > 1) {
-    return "vertex colour sources not drawn by the GL backend";
-  } else {
-    eTracked = uiDiffuse ? GL_DIFFUSE : uiAmbient ? GL_AMBIENT : uiEmissive ? GL_EMISSION : 0;
+float Dot(const float* pfA, const float* pfB) { return pfA[0] * pfB[0] + pfA[1] * pfB[1] + pfA[2] * pfB[2]; }
+
+// Scales to unit length; a zero vector stays zero.
+void Normalize(float* pfVector) {
+  const float fLength = std::sqrt(Dot(pfVector, pfVector));
+  if (fLength == 0.0f) return;
+  for (int i = 0; i < 3; ++i) pfVector[i] /= fLength;
+}
+
+// The factor that keeps of a colour what the fog leaves at a distance.
+float FogFactor(uint32_t uiMode, float fDistance, float fStart, float fEnd, float fDensity) {
+  float fFactor = 1.0f;
+  if (uiMode == kFogLinear) {
+    fFactor = fEnd != fStart ? (fEnd - fDistance) / (fEnd - fStart) : (fDistance < fEnd ? 1.0f : 0.0f);
+  } else if (uiMode == kFogExp) {
+    fFactor = std::exp(-fDistance * fDensity);
+  } else if (uiMode == kFogExp2) {
+    fFactor = std::exp(-(fDistance * fDensity) * (fDistance * fDensity));
   }
-  if (eTracked) {
-    glColorMaterial(GL_FRONT_AND_BACK, eTracked);
-    glEnable(GL_COLOR_MATERIAL);
+  return std::clamp(fFactor, 0.0f, 1.0f);
+}
+
+// The colour a material source gives at a vertex: the material's, or one of
+// the vertex's colours when vertex colours are on and the vertex has it.
+void SourceColour(uint32_t uiSource, const D3DCOLORVALUE& kMaterial, bool bColourVertex, const float* const* ppfVertex,
+                  float* pfOut) {
+  const float* pfVertex = nullptr;
+  if (bColourVertex && uiSource == kSourceColour1) pfVertex = ppfVertex[0];
+  if (bColourVertex && uiSource == kSourceColour2) pfVertex = ppfVertex[1];
+  if (pfVertex) {
+    std::memcpy(pfOut, pfVertex, 16);
   } else {
-    glDisable(GL_COLOR_MATERIAL);
+    ValueToFloats(kMaterial, pfOut);
   }
-  return nullptr;
 }
 
 }  // namespace
 
-const char* D3D9GLSetLighting(const D3D9DeviceState& kState, const D3D9GLVertexParts& kParts) {
+const char* D3D9GLLighting::Set(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices) {
   const uint32_t* puiStates = kState.auiRenderStates;
+  glDisable(GL_LIGHTING);
   // Specular colour is added after texturing.
-  glEnable(GL_COLOR_SUM);
-  glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
-  if (!puiStates[kLighting] || kParts.bPretransformed) {
-    glDisable(GL_LIGHTING);
-    if (!puiStates[kSpecularEnable]) glDisable(GL_COLOR_SUM);
-    return nullptr;
-  }
-  glDisable(GL_COLOR_MATERIAL);
-  if (kState.kEnabledLights.size() > kMaxLights) return "more than eight lights";
-  const D3DMATERIAL9& kMaterial = kState.kMaterial;
-  GLfloat afColour[4];
-  Colour(kMaterial.Diffuse, afColour);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, afColour);
-  Colour(kMaterial.Ambient, afColour);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, afColour);
-  Colour(kMaterial.Emissive, afColour);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, afColour);
-  const GLfloat afNone[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  Colour(kMaterial.Specular, afColour);
-  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, puiStates[kSpecularEnable] ? afColour : afNone);
-  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(kMaterial.Power, 0.0f, 128.0f));
-  if (const char* pcReason = SetColourSources(puiStates, kParts)) return pcReason;
-  PackedColour(puiStates[kAmbient], afColour);
-  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, afColour);
-  glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, puiStates[kLocalViewer] ? GL_TRUE : GL_FALSE);
-  if (puiStates[kNormalizeNormals]) {
-    glEnable(GL_NORMALIZE);
+  if (puiStates[kLightSpecularEnable]) {
+    glEnable(GL_COLOR_SUM);
   } else {
-    glDisable(GL_NORMALIZE);
+    glDisable(GL_COLOR_SUM);
   }
-  uint32_t uiLight = 0;
-  for (uint32_t uiIndex : kState.kEnabledLights) {
-    SetLight(GL_LIGHT0 + uiLight, kState.kLights.at(uiIndex));
-    glEnable(GL_LIGHT0 + uiLight++);
-  }
-  for (; uiLight < kMaxLights; ++uiLight) glDisable(GL_LIGHT0 + uiLight);
-  glEnable(GL_LIGHTING);
-  return nullptr;
+  if (puiStates[kLightLighting] && !kVertices.Parts().bPretransformed) Light(kState, kVertices);
+  return Fog(kState, kVertices);
 }
 
-const char* D3D9GLSetFog(const D3D9DeviceState& kState, const D3D9GLVertexParts& kParts) {
+void D3D9GLLighting::AddLight(const ViewLight& kLight, const float* pfPosition, const float* pfNormal,
+                              const float* pfViewer, float fPower, bool bSpecular, LightSums& kSums) const {
+  float afToLight[3];
+  float fShare = 1.0f;
+  if (kLight.uiType == kLightPoint || kLight.uiType == kLightSpot) {
+    for (int i = 0; i < 3; ++i) afToLight[i] = kLight.afPosition[i] - pfPosition[i];
+    const float fDistance = std::sqrt(Dot(afToLight, afToLight));
+    if (fDistance > kLight.fRange) return;
+    Normalize(afToLight);
+    const float fDenominator =
+        kLight.afAttenuation[0] + kLight.afAttenuation[1] * fDistance + kLight.afAttenuation[2] * fDistance * fDistance;
+    if (fDenominator > 0.0f) fShare = 1.0f / fDenominator;
+  } else {
+    for (int i = 0; i < 3; ++i) afToLight[i] = -kLight.afDirection[i];
+  }
+  if (kLight.uiType == kLightSpot) {
+    // Full inside the inner cone, none outside the outer one, and between
+    // them the falloff power of where the vertex lies.
+    const float afFromLight[3] = {-afToLight[0], -afToLight[1], -afToLight[2]};
+    const float fRho = Dot(afFromLight, kLight.afDirection);
+    if (fRho <= kLight.fCosHalfPhi) return;
+    if (fRho <= kLight.fCosHalfTheta) {
+      fShare *= std::pow((fRho - kLight.fCosHalfPhi) / (kLight.fCosHalfTheta - kLight.fCosHalfPhi), kLight.fFalloff);
+    }
+  }
+  for (int i = 0; i < 3; ++i) kSums.afAmbient[i] += kLight.afAmbient[i] * fShare;
+  const float fNormalDotLight = Dot(pfNormal, afToLight);
+  if (fNormalDotLight <= 0.0f) return;
+  for (int i = 0; i < 3; ++i) kSums.afDiffuse[i] += kLight.afDiffuse[i] * fNormalDotLight * fShare;
+  if (!bSpecular) return;
+  float afHalf[3] = {afToLight[0] + pfViewer[0], afToLight[1] + pfViewer[1], afToLight[2] + pfViewer[2]};
+  Normalize(afHalf);
+  const float fHighlight = std::pow(std::max(Dot(pfNormal, afHalf), 0.0f), fPower) * fShare;
+  for (int i = 0; i < 3; ++i) kSums.afSpecular[i] += kLight.afSpecular[i] * fHighlight;
+}
+
+void D3D9GLLighting::Light(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices) {
   const uint32_t* puiStates = kState.auiRenderStates;
-  if (!puiStates[kFogEnable]) {
+  const D3DMATRIX kView = D3D9GLTransform(kState, D3DTS_VIEW);
+  const D3DMATRIX kWorldView = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), kView);
+  const D3DMATRIX kNormals = D3D9GLNormalMatrix(kWorldView);
+  m_kLights.clear();
+  for (uint32_t uiIndex : kState.kEnabledLights) {
+    const D3DLIGHT9& kLight = kState.kLights.at(uiIndex);
+    ViewLight kViewLight = {};
+    kViewLight.uiType = kLight.Type;
+    float afColour[4];
+    ValueToFloats(kLight.Diffuse, afColour);
+    std::memcpy(kViewLight.afDiffuse, afColour, 12);
+    ValueToFloats(kLight.Specular, afColour);
+    std::memcpy(kViewLight.afSpecular, afColour, 12);
+    ValueToFloats(kLight.Ambient, afColour);
+    std::memcpy(kViewLight.afAmbient, afColour, 12);
+    const float afPosition[3] = {kLight.Position.x, kLight.Position.y, kLight.Position.z};
+    const float afDirection[3] = {kLight.Direction.x, kLight.Direction.y, kLight.Direction.z};
+    float afPlaced[4];
+    D3D9GLTransformPoint(kView, afPosition, afPlaced);
+    std::memcpy(kViewLight.afPosition, afPlaced, 12);
+    D3D9GLTransformDirection(kView, afDirection, kViewLight.afDirection);
+    Normalize(kViewLight.afDirection);
+    kViewLight.fRange = kLight.Range;
+    kViewLight.afAttenuation[0] = kLight.Attenuation0;
+    kViewLight.afAttenuation[1] = kLight.Attenuation1;
+    kViewLight.afAttenuation[2] = kLight.Attenuation2;
+    kViewLight.fCosHalfTheta = std::cos(kLight.Theta * 0.5f);
+    kViewLight.fCosHalfPhi = std::cos(kLight.Phi * 0.5f);
+    kViewLight.fFalloff = kLight.Falloff;
+    m_kLights.push_back(kViewLight);
+  }
+  const D3DMATERIAL9& kMaterial = kState.kMaterial;
+  const bool bColourVertex = puiStates[kLightColourVertex] != 0;
+  const bool bSpecular = puiStates[kLightSpecularEnable] != 0;
+  const bool bLocalViewer = puiStates[kLightLocalViewer] != 0;
+  float afGlobalAmbient[4];
+  PackedToFloats(puiStates[kLightAmbient], afGlobalAmbient);
+
+  const uint32_t uiFirst = kVertices.FirstVertex(), uiLast = kVertices.LastVertex();
+  m_kDiffuse.assign((static_cast<size_t>(uiLast) + 1) * 4, 0.0f);
+  m_kSpecular.assign((static_cast<size_t>(uiLast) + 1) * 4, 0.0f);
+  for (uint32_t v = uiFirst; v <= uiLast; ++v) {
+    float afModel[3] = {}, afPosition[4], afNormal[3] = {}, afViewNormal[3];
+    kVertices.ReadPosition(v, afModel);
+    D3D9GLTransformPoint(kWorldView, afModel, afPosition);
+    if (kVertices.ReadNormal(v, afNormal)) {
+      D3D9GLTransformDirection(kNormals, afNormal, afViewNormal);
+      if (puiStates[kLightNormalizeNormals]) Normalize(afViewNormal);
+    } else {
+      std::memset(afViewNormal, 0, sizeof(afViewNormal));
+    }
+    // Towards the eye, or along the view axis for a viewer far away.
+    float afViewer[3] = {0.0f, 0.0f, -1.0f};
+    if (bLocalViewer) {
+      for (int i = 0; i < 3; ++i) afViewer[i] = -afPosition[i];
+      Normalize(afViewer);
+    }
+    LightSums kSums;
+    for (const ViewLight& kLight : m_kLights)
+      AddLight(kLight, afPosition, afViewNormal, afViewer, kMaterial.Power, bSpecular, kSums);
+
+    float afVertexDiffuse[4], afVertexSpecular[4];
+    const float* apfVertex[2] = {kVertices.ReadColour(0, v, afVertexDiffuse) ? afVertexDiffuse : nullptr,
+                                 kVertices.ReadColour(1, v, afVertexSpecular) ? afVertexSpecular : nullptr};
+    float afDiffuse[4], afAmbient[4], afEmissive[4], afSpecular[4];
+    SourceColour(puiStates[kLightDiffuseSource], kMaterial.Diffuse, bColourVertex, apfVertex, afDiffuse);
+    SourceColour(puiStates[kLightAmbientSource], kMaterial.Ambient, bColourVertex, apfVertex, afAmbient);
+    SourceColour(puiStates[kLightEmissiveSource], kMaterial.Emissive, bColourVertex, apfVertex, afEmissive);
+    SourceColour(puiStates[kLightSpecularSource], kMaterial.Specular, bColourVertex, apfVertex, afSpecular);
+    float* pfLitDiffuse = &m_kDiffuse[static_cast<size_t>(v) * 4];
+    float* pfLitSpecular = &m_kSpecular[static_cast<size_t>(v) * 4];
+    for (int i = 0; i < 3; ++i) {
+      const float fLit = afEmissive[i] + afAmbient[i] * (afGlobalAmbient[i] + kSums.afAmbient[i]) +
+                         afDiffuse[i] * kSums.afDiffuse[i];
+      pfLitDiffuse[i] = std::clamp(fLit, 0.0f, 1.0f);
+      pfLitSpecular[i] = std::clamp(afSpecular[i] * kSums.afSpecular[i], 0.0f, 1.0f);
+    }
+    // Lit alpha is the diffuse source's.
+    pfLitDiffuse[3] = std::clamp(afDiffuse[3], 0.0f, 1.0f);
+    pfLitSpecular[3] = 1.0f;
+  }
+  glEnableClientState(GL_COLOR_ARRAY);
+  glColorPointer(4, GL_FLOAT, 0, m_kDiffuse.data());
+  glEnableClientState(GL_SECONDARY_COLOR_ARRAY);
+  glSecondaryColorPointer(3, GL_FLOAT, 16, m_kSpecular.data());
+}
+
+const char* D3D9GLLighting::Fog(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices) {
+  const uint32_t* puiStates = kState.auiRenderStates;
+  glDisableClientState(GL_FOG_COORD_ARRAY);
+  const uint32_t uiTableMode = puiStates[kLightFogTableMode], uiVertexMode = puiStates[kLightFogVertexMode];
+  if (!puiStates[kLightFogEnable] || (uiTableMode == 0 && uiVertexMode == 0)) {
     glDisable(GL_FOG);
     return nullptr;
   }
-  // Pixel fog when a table mode is set, else vertex fog; both by the
-  // distance from the eye.
-  const uint32_t uiMode = puiStates[kFogTableMode] ? puiStates[kFogTableMode] : puiStates[kFogVertexMode];
-  if (uiMode == 0) {
-    glDisable(GL_FOG);
-    return nullptr;
+  if (kVertices.Parts().bPretransformed) return "fog on pre-transformed vertices is not drawn by the GL backend";
+  const uint32_t uiMode = uiTableMode ? uiTableMode : uiVertexMode;
+  if (uiMode > kFogLinear) return "fog mode not drawn by the GL backend";
+  const float fStart = StateFloat(puiStates, kLightFogStart), fEnd = StateFloat(puiStates, kLightFogEnd);
+  const float fDensity = StateFloat(puiStates, kLightFogDensity);
+  const D3DMATRIX kWorldView = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), D3D9GLTransform(kState, D3DTS_VIEW));
+  const D3DMATRIX kProjection = D3D9GLTransform(kState, D3DTS_PROJECTION);
+  const auto& p = kProjection.m;
+  // Pixel fog goes by the eye depth (w) under a projection whose w is the
+  // eye depth, else by the depth in the depth buffer's range where w is the
+  // same everywhere.
+  const bool bWFriendly = p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 1.0f && p[3][3] == 0.0f;
+  const bool bAffine = p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 0.0f && p[3][3] != 0.0f;
+  if (uiTableMode && !bWFriendly && !bAffine)
+    return "pixel fog under a projection that is neither W-friendly nor affine is not drawn by the GL backend";
+
+  const uint32_t uiFirst = kVertices.FirstVertex(), uiLast = kVertices.LastVertex();
+  m_kFog.assign(static_cast<size_t>(uiLast) + 1, 0.0f);
+  for (uint32_t v = uiFirst; v <= uiLast; ++v) {
+    float afModel[3] = {}, afEye[4];
+    kVertices.ReadPosition(v, afModel);
+    D3D9GLTransformPoint(kWorldView, afModel, afEye);
+    if (!uiTableMode) {
+      // Vertex fog: the factor of the eye depth at each vertex, carried
+      // across the primitive as 1 - factor under GL's linear fog of 0..1.
+      m_kFog[v] = 1.0f - FogFactor(uiVertexMode, afEye[2], fStart, fEnd, fDensity);
+    } else if (bWFriendly) {
+      m_kFog[v] = afEye[2];
+    } else {
+      float afClip[4];
+      D3D9GLTransformPoint(kProjection, afEye, afClip);
+      m_kFog[v] = afClip[2] / afClip[3];
+    }
   }
-  if (kParts.bPretransformed) return "fog on pre-transformed vertices is not drawn by the GL backend";
-  static const GLint kModes[] = {GL_EXP, GL_EXP2, GL_LINEAR};
-  if (uiMode > 3) return "fog mode not drawn by the GL backend";
-  glFogi(GL_FOG_MODE, kModes[uiMode - 1]);
-  glFogi(GL_FOG_COORD_SRC, GL_FRAGMENT_DEPTH);
-  glFogf(GL_FOG_START, FloatState(puiStates, kFogStart));
-  glFogf(GL_FOG_END, FloatState(puiStates, kFogEnd));
-  glFogf(GL_FOG_DENSITY, FloatState(puiStates, kFogDensity));
-  GLfloat afColour[4];
-  PackedColour(puiStates[kFogColour], afColour);
+  static const GLint kModes[] = {0, GL_EXP, GL_EXP2, GL_LINEAR};
+  glFogi(GL_FOG_MODE, uiTableMode ? kModes[uiTableMode] : GL_LINEAR);
+  glFogf(GL_FOG_START, uiTableMode ? fStart : 0.0f);
+  glFogf(GL_FOG_END, uiTableMode ? fEnd : 1.0f);
+  glFogf(GL_FOG_DENSITY, fDensity);
+  glFogi(GL_FOG_COORD_SRC, GL_FOG_COORD);
+  glEnableClientState(GL_FOG_COORD_ARRAY);
+  glFogCoordPointer(GL_FLOAT, 0, m_kFog.data());
+  float afColour[4];
+  PackedToFloats(puiStates[kLightFogColour], afColour);
   glFogfv(GL_FOG_COLOR, afColour);
   glEnable(GL_FOG);
   return nullptr;

@@ -1,10 +1,13 @@
 #pragma once
-// Lights, material, vertex colour sources and fog of the fixed-function
-// pipeline as GL state. Lights are given in world space: the modelview
-// matrix must hold the view transform when the lights are set.
+// Lighting and fog of the fixed pipeline, worked out per vertex as
+// Direct3D 9 defines them and handed to GL as vertex colours and fog
+// coordinates; GL's own lighting stays off. Lights are the device's
+// (world space), placed in view space here.
 #include <cstdint>
+#include <vector>
 
 struct D3D9DeviceState;
+class D3D9GLVertexInput;
 
 // What the draw's vertices carry.
 struct D3D9GLVertexParts {
@@ -14,6 +17,35 @@ struct D3D9GLVertexParts {
   bool bSpecular = false;
 };
 
-// The reason when a lighting or fog state is refused.
-const char* D3D9GLSetLighting(const D3D9DeviceState& kState, const D3D9GLVertexParts& kParts);
-const char* D3D9GLSetFog(const D3D9DeviceState& kState, const D3D9GLVertexParts& kParts);
+class D3D9GLLighting {
+ public:
+  // Sets the colours and fog of the draw whose vertices are given (their
+  // arrays set already); the reason when a state is refused.
+  const char* Set(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices);
+
+ private:
+  // A light in view space, with what every vertex needs of it.
+  struct ViewLight {
+    uint32_t uiType;
+    float afDiffuse[3], afSpecular[3], afAmbient[3];
+    float afPosition[3], afDirection[3];
+    float fRange, afAttenuation[3];
+    float fCosHalfTheta, fCosHalfPhi, fFalloff;
+  };
+  // A vertex's share of the lights, before the material.
+  struct LightSums {
+    float afAmbient[3] = {}, afDiffuse[3] = {}, afSpecular[3] = {};
+  };
+
+  void Light(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices);
+  void AddLight(const ViewLight& kLight, const float* pfPosition, const float* pfNormal, const float* pfViewer,
+                float fPower, bool bSpecular, LightSums& kSums) const;
+  const char* Fog(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices);
+
+  std::vector<ViewLight> m_kLights;
+  // Four floats a vertex, by vertex number.
+  std::vector<float> m_kDiffuse;
+  std::vector<float> m_kSpecular;
+  // One float a vertex.
+  std::vector<float> m_kFog;
+};

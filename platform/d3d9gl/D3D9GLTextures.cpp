@@ -19,9 +19,26 @@ struct TextureLayout {
   GLenum eInternal, eFormat, eType;
   bool bOpaque;  // the format has no alpha: alpha reads 1
   bool bCompressed;
+  bool bDecoded = false;  // blocks decoded to red, green, blue, alpha bytes
 };
 
-bool TextureLayoutOf(D3DFORMAT eFormat, bool bS3tc, TextureLayout& kLayout) {
+// Block formats go compressed where the driver takes them, else decoded
+// where there is a decoder; the premultiplied ones are always decoded, GL
+// having no form of them.
+bool BlockLayoutOf(D3DFORMAT eFormat, bool bS3tc, bool bDecoder, TextureLayout& kLayout) {
+  const bool bPremultiplied = eFormat == D3DFMT_DXT2 || eFormat == D3DFMT_DXT4;
+  if (bS3tc && !bPremultiplied) {
+    const GLenum eCompressed = eFormat == D3DFMT_DXT1   ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                               : eFormat == D3DFMT_DXT3 ? GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
+                                                        : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    kLayout = {eCompressed, 0, 0, false, true};
+    return true;
+  }
+  kLayout = {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, false, false, true};
+  return bDecoder;
+}
+
+bool TextureLayoutOf(D3DFORMAT eFormat, bool bS3tc, bool bDecoder, TextureLayout& kLayout) {
   switch (eFormat) {
     case D3DFMT_A8R8G8B8:
       kLayout = {GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE, false, false};
@@ -50,16 +67,11 @@ bool TextureLayoutOf(D3DFORMAT eFormat, bool bS3tc, TextureLayout& kLayout) {
       kLayout = {GL_LUMINANCE8_ALPHA8, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, false, false};
       return true;
     case D3DFMT_DXT1:
-      kLayout = {GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0, false, true};
-      return bS3tc;
     case D3DFMT_DXT2:
     case D3DFMT_DXT3:
-      kLayout = {GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0, false, true};
-      return bS3tc;
     case D3DFMT_DXT4:
     case D3DFMT_DXT5:
-      kLayout = {GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0, false, true};
-      return bS3tc;
+      return BlockLayoutOf(eFormat, bS3tc, bDecoder, kLayout);
     default:
       return false;
   }
@@ -127,9 +139,20 @@ bool Matches(const std::vector<std::pair<const uint8_t*, size_t>>& kParts, const
   return uiAt == kCopy.size();
 }
 
+// Colour over alpha, for texels whose colour was stored multiplied by it.
+void Unpremultiply(std::vector<uint8_t>& kPixels) {
+  for (size_t i = 0; i + 3 < kPixels.size(); i += 4) {
+    const uint32_t uiAlpha = kPixels[i + 3];
+    if (uiAlpha == 0) continue;
+    for (size_t c = 0; c < 3; ++c)
+      kPixels[i + c] = static_cast<uint8_t>(std::min(255u, (kPixels[i + c] * 255u + uiAlpha / 2) / uiAlpha));
+  }
+}
+
 }  // namespace
 
-D3D9GLTextures::D3D9GLTextures(bool bS3tc) : m_bS3tc(bS3tc) {
+D3D9GLTextures::D3D9GLTextures(bool bS3tc, const D3D9GLBlockTextures& kBlocks)
+    : m_bS3tc(bS3tc && !kBlocks.bIgnoreDriverS3tc), m_pfnDecoder(kBlocks.pfnDecoder) {
   glGenTextures(1, &m_uiWhite);
   glBindTexture(GL_TEXTURE_2D, m_uiWhite);
   const uint32_t uiWhite = 0xFFFFFFFF;
@@ -146,7 +169,8 @@ D3D9GLTextures::~D3D9GLTextures() {
 const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry& kEntry) {
   const IDirect3DSurface9* pkTop = kTexture.Surface(0, 0);
   TextureLayout kLayout;
-  if (!TextureLayoutOf(pkTop->Desc().Format, m_bS3tc, kLayout)) return "texture format not drawn by the GL backend";
+  if (!TextureLayoutOf(pkTop->Desc().Format, m_bS3tc, m_pfnDecoder != nullptr, kLayout))
+    return "texture format not drawn by the GL backend";
   // The top description and the whole chain, level after level, are what is
   // compared.
   const D3DSURFACE_DESC& kTop = pkTop->Desc();
@@ -167,7 +191,12 @@ const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry&
     const D3DSURFACE_DESC& kDesc = pkLevel->Desc();
     uint32_t uiPitch = 0, uiSize = 0;
     D3D9SurfaceLayout(kDesc.Format, kDesc.Width, kDesc.Height, uiPitch, uiSize);
-    if (kLayout.bCompressed) {
+    if (kLayout.bDecoded) {
+      if (!UploadDecoded(uiLevel, kDesc, pkLevel->Bits(), uiSize)) {
+        kEntry.kCopy.clear();
+        return "block texture the decoder refused";
+      }
+    } else if (kLayout.bCompressed) {
       glCompressedTexImage2D(GL_TEXTURE_2D, uiLevel, kLayout.eInternal, kDesc.Width, kDesc.Height, 0, uiSize,
                              pkLevel->Bits());
     } else {
@@ -180,6 +209,21 @@ const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry&
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(kTexture.GetLevelCount() - 1));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, kLayout.bOpaque ? GL_ONE : GL_ALPHA);
   return nullptr;
+}
+
+bool D3D9GLTextures::UploadDecoded(uint32_t uiLevel, const D3DSURFACE_DESC& kDesc, const uint8_t* pucBlocks,
+                                   uint32_t uiBytes) {
+  // DXT2 and DXT4 hold DXT3 and DXT5 blocks of premultiplied colour.
+  D3DFORMAT eBlocks = kDesc.Format;
+  if (eBlocks == D3DFMT_DXT2) eBlocks = D3DFMT_DXT3;
+  if (eBlocks == D3DFMT_DXT4) eBlocks = D3DFMT_DXT5;
+  std::vector<uint8_t> kPixels(static_cast<size_t>(kDesc.Width) * kDesc.Height * 4);
+  if (!m_pfnDecoder(eBlocks, pucBlocks, uiBytes, kDesc.Width, kDesc.Height, kPixels.data())) return false;
+  if (eBlocks != kDesc.Format) Unpremultiply(kPixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(uiLevel), GL_RGBA8, static_cast<GLsizei>(kDesc.Width),
+               static_cast<GLsizei>(kDesc.Height), 0, GL_RGBA, GL_UNSIGNED_BYTE, kPixels.data());
+  return true;
 }
 
 const char* D3D9GLTextures::Bind(uint32_t uiStage, const D3D9DeviceState& kState, D3D9GLTargets& kTargets) {

@@ -72,22 +72,58 @@ const D3D9GLVertexInput::Element* D3D9GLVertexInput::Find(uint32_t uiUsage, uint
   return nullptr;
 }
 
-const uint8_t* D3D9GLVertexInput::Source(const D3D9DrawCall& kDraw, uint32_t uiStream, uint32_t& uiStride) const {
-  if (kDraw.pvUserVertices) {
-    uiStride = kDraw.uiUserStride;
-    return uiStream == 0 ? static_cast<const uint8_t*>(kDraw.pvUserVertices) : nullptr;
+void D3D9GLVertexInput::Locate(const D3D9DrawCall& kDraw) {
+  for (Element& kElement : m_kElements) {
+    const uint8_t* pucBase = nullptr;
+    if (kDraw.pvUserVertices) {
+      kElement.uiStride = kDraw.uiUserStride;
+      if (kElement.uiStream == 0) pucBase = static_cast<const uint8_t*>(kDraw.pvUserVertices);
+    } else {
+      const D3D9StreamSource& kSource = kDraw.pkState->akStreams[kElement.uiStream];
+      kElement.uiStride = kSource.uiStride;
+      if (kSource.pkBuffer) pucBase = kSource.pkBuffer->Data() + kSource.uiOffset;
+    }
+    kElement.pucData = pucBase ? pucBase + kElement.uiOffset : nullptr;
   }
-  const D3D9StreamSource& kSource = kDraw.pkState->akStreams[uiStream];
-  uiStride = kSource.uiStride;
-  return kSource.pkBuffer ? kSource.pkBuffer->Data() + kSource.uiOffset : nullptr;
+  m_uiFirst = kDraw.bIndexed ? kDraw.iBaseVertex + kDraw.uiMinIndex : (kDraw.pvUserVertices ? 0 : kDraw.uiStartVertex);
+  const uint32_t uiCount =
+      kDraw.bIndexed ? kDraw.uiNumVertices : D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
+  m_uiLast = m_uiFirst + (uiCount > 0 ? uiCount - 1 : 0);
 }
 
-void D3D9GLVertexInput::ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32_t uiFirst, uint32_t uiLast,
-                               uint32_t uiWidth, uint32_t uiHeight) {
-  m_kClip.assign((static_cast<size_t>(uiLast) + 1) * 4, 0.0f);
-  for (uint32_t i = uiFirst; i <= uiLast; ++i) {
+bool D3D9GLVertexInput::ReadPosition(uint32_t uiVertex, float* pfOut) const {
+  const Element* pkPosition = Find(kPosition, 0);
+  if (!pkPosition || !pkPosition->pucData) return false;
+  std::memcpy(pfOut, At(*pkPosition, uiVertex), 12);
+  return true;
+}
+
+bool D3D9GLVertexInput::ReadNormal(uint32_t uiVertex, float* pfOut) const {
+  const Element* pkNormal = Find(kNormal, 0);
+  if (!pkNormal || !pkNormal->pucData) return false;
+  std::memcpy(pfOut, At(*pkNormal, uiVertex), 12);
+  return true;
+}
+
+bool D3D9GLVertexInput::ReadColour(uint32_t uiIndex, uint32_t uiVertex, float* pfOut) const {
+  const Element* pkColour = Find(kColour, uiIndex);
+  if (!pkColour || !pkColour->pucData) return false;
+  const uint8_t* pucColour = At(*pkColour, uiVertex);
+  if (pkColour->uiType == D3DDECLTYPE_FLOAT4) {
+    std::memcpy(pfOut, pucColour, 16);
+    return true;
+  }
+  // Bytes blue, green, red, alpha.
+  for (int i = 0; i < 3; ++i) pfOut[i] = pucColour[2 - i] / 255.0f;
+  pfOut[3] = pucColour[3] / 255.0f;
+  return true;
+}
+
+void D3D9GLVertexInput::ToClip(const Element& kPosition, uint32_t uiWidth, uint32_t uiHeight) {
+  m_kClip.assign((static_cast<size_t>(m_uiLast) + 1) * 4, 0.0f);
+  for (uint32_t i = m_uiFirst; i <= m_uiLast; ++i) {
     float afVertex[4];
-    std::memcpy(afVertex, pucBase + static_cast<size_t>(i) * uiStride, sizeof(afVertex));
+    std::memcpy(afVertex, At(kPosition, i), sizeof(afVertex));
     // Screen position with pixel centres on whole numbers; RHW is 1/w.
     const float fW = afVertex[3] != 0.0f ? 1.0f / afVertex[3] : 1.0f;
     float* pfClip = &m_kClip[static_cast<size_t>(i) * 4];
@@ -101,38 +137,28 @@ void D3D9GLVertexInput::ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32
 const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
   const D3D9DeviceState& kState = *kDraw.pkState;
   Collect(kState);
+  Locate(kDraw);
   m_kParts = D3D9GLVertexParts();
   // Position.
   const Element* pkPosition = Find(kPositionT, 0);
   m_kParts.bPretransformed = pkPosition != nullptr;
   if (!pkPosition) pkPosition = Find(kPosition, 0);
   if (!pkPosition || FloatCount(pkPosition->uiType) < 3) return "vertex position not drawn by the GL backend";
-  uint32_t uiStride = 0;
-  const uint8_t* pucBase = Source(kDraw, pkPosition->uiStream, uiStride);
-  if (!pucBase) return "vertex stream without data";
+  if (!pkPosition->pucData) return "vertex stream without data";
   glEnableClientState(GL_VERTEX_ARRAY);
   if (m_kParts.bPretransformed) {
     if (pkPosition->uiType != D3DDECLTYPE_FLOAT4) return "pre-transformed position not of four floats";
-    const uint32_t uiFirst = kDraw.bIndexed ? kDraw.iBaseVertex + kDraw.uiMinIndex : kDraw.uiStartVertex;
-    const uint32_t uiCount =
-        kDraw.bIndexed ? kDraw.uiNumVertices : D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
-    ToClip(pucBase + pkPosition->uiOffset, uiStride, uiFirst, uiFirst + uiCount - 1, uiWidth, uiHeight);
+    ToClip(*pkPosition, uiWidth, uiHeight);
     glVertexPointer(4, GL_FLOAT, 0, m_kClip.data());
   } else {
-    glVertexPointer(FloatCount(pkPosition->uiType), GL_FLOAT, static_cast<GLsizei>(uiStride),
-                    pucBase + pkPosition->uiOffset);
+    glVertexPointer(FloatCount(pkPosition->uiType), GL_FLOAT, static_cast<GLsizei>(pkPosition->uiStride),
+                    pkPosition->pucData);
   }
   // Normal.
   if (const Element* pkNormal = Find(kNormal, 0)) {
     if (pkNormal->uiType != D3DDECLTYPE_FLOAT3) return "vertex normal not of three floats";
-    const uint8_t* pucNormals = Source(kDraw, pkNormal->uiStream, uiStride);
-    if (!pucNormals) return "vertex stream without data";
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, static_cast<GLsizei>(uiStride), pucNormals + pkNormal->uiOffset);
+    if (!pkNormal->pucData) return "vertex stream without data";
     m_kParts.bNormal = true;
-  } else {
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glNormal3f(0.0f, 0.0f, 0.0f);
   }
   // Diffuse and specular colour.
   for (uint32_t uiIndex = 0; uiIndex < 2; ++uiIndex) {
@@ -144,8 +170,7 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
       if (uiIndex == 1) glSecondaryColor3f(0.0f, 0.0f, 0.0f);
       continue;
     }
-    const uint8_t* pucColours = Source(kDraw, pkColour->uiStream, uiStride);
-    if (!pucColours) return "vertex stream without data";
+    if (!pkColour->pucData) return "vertex stream without data";
     GLint iSize = GL_BGRA;
     GLenum eType = GL_UNSIGNED_BYTE;
     if (pkColour->uiType == D3DDECLTYPE_FLOAT4 && uiIndex == 0) {
@@ -155,10 +180,11 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
       return "vertex colour type not drawn by the GL backend";
     }
     glEnableClientState(eArray);
+    const GLsizei iStride = static_cast<GLsizei>(pkColour->uiStride);
     if (uiIndex == 0) {
-      glColorPointer(iSize, eType, static_cast<GLsizei>(uiStride), pucColours + pkColour->uiOffset);
+      glColorPointer(iSize, eType, iStride, pkColour->pucData);
     } else {
-      glSecondaryColorPointer(iSize, eType, static_cast<GLsizei>(uiStride), pucColours + pkColour->uiOffset);
+      glSecondaryColorPointer(iSize, eType, iStride, pkColour->pucData);
     }
     (uiIndex == 0 ? m_kParts.bDiffuse : m_kParts.bSpecular) = true;
   }
@@ -175,11 +201,10 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
       continue;
     }
     const GLint iCount = FloatCount(pkSet->uiType);
-    const uint8_t* pucSets = Source(kDraw, pkSet->uiStream, uiStride);
     if (iCount == 0) return "texture coordinate type not drawn by the GL backend";
-    if (!pucSets) return "vertex stream without data";
+    if (!pkSet->pucData) return "vertex stream without data";
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(iCount, GL_FLOAT, static_cast<GLsizei>(uiStride), pucSets + pkSet->uiOffset);
+    glTexCoordPointer(iCount, GL_FLOAT, static_cast<GLsizei>(pkSet->uiStride), pkSet->pucData);
   }
   return nullptr;
 }

@@ -3,7 +3,8 @@
 // format or the declaration: position (float 3 or 4, or pre-transformed
 // with RHW), normal (float 3), diffuse and specular colour (packed or
 // float 4) and texture coordinates (float 1 to 4) of each stage's set.
-// Pre-transformed positions are turned into clip coordinates here.
+// Pre-transformed positions are turned into clip coordinates here. The
+// lighting and fog steps read the same vertices through it.
 #include <cstdint>
 #include <vector>
 
@@ -25,18 +26,35 @@ class D3D9GLVertexInput {
   const char* Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight);
   const D3D9GLVertexParts& Parts() const { return m_kParts; }
 
+  // The vertices the draw reads, by their number in the stream.
+  uint32_t FirstVertex() const { return m_uiFirst; }
+  uint32_t LastVertex() const { return m_uiLast; }
+  // A vertex's position (x, y, z), normal (x, y, z) or colour (red, green,
+  // blue, alpha from 0 to 1; index 0 diffuse, 1 specular); false where the
+  // vertices have none.
+  bool ReadPosition(uint32_t uiVertex, float* pfOut) const;
+  bool ReadNormal(uint32_t uiVertex, float* pfOut) const;
+  bool ReadColour(uint32_t uiIndex, uint32_t uiVertex, float* pfOut) const;
+
  private:
   struct Element {
     uint32_t uiStream, uiOffset, uiType, uiUsage, uiIndex;
+    // Where the element of vertex 0 is, once the draw's streams are known.
+    const uint8_t* pucData = nullptr;
+    uint32_t uiStride = 0;
   };
 
   void Collect(const D3D9DeviceState& kState);
-  const uint8_t* Source(const D3D9DrawCall& kDraw, uint32_t uiStream, uint32_t& uiStride) const;
+  void Locate(const D3D9DrawCall& kDraw);
   const Element* Find(uint32_t uiUsage, uint32_t uiIndex) const;
-  void ToClip(const uint8_t* pucBase, uint32_t uiStride, uint32_t uiFirst, uint32_t uiLast, uint32_t uiWidth,
-              uint32_t uiHeight);
+  const uint8_t* At(const Element& kElement, uint32_t uiVertex) const {
+    return kElement.pucData + static_cast<size_t>(uiVertex) * kElement.uiStride;
+  }
+  void ToClip(const Element& kPosition, uint32_t uiWidth, uint32_t uiHeight);
 
   std::vector<Element> m_kElements;
   std::vector<float> m_kClip;
   D3D9GLVertexParts m_kParts;
+  uint32_t m_uiFirst = 0;
+  uint32_t m_uiLast = 0;
 };

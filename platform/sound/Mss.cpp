@@ -56,6 +56,7 @@ int32_t SilentWave(uint32_t samples, uint32_t channels, uint32_t rate, void** ou
   if (output == nullptr || channels == 0 || channels > 8 || samples > (0x7FFFFFFFu - 44) / (channels * 2)) return 0;
   uint32_t dataBytes = samples * channels * 2;
   uint8_t* image = static_cast<uint8_t*>(Device().Allocate(44 + dataBytes));
+  if (image == nullptr) return 0;
   std::memset(image, 0, 44 + dataBytes);
   std::memcpy(image, "RIFF", 4);
   PutLE(image + 4, 36 + dataBytes, 4);
@@ -129,6 +130,7 @@ void* AIL_file_read(const char* path, void* destination) {
     return nullptr;
   }
   void* out = destination != nullptr ? destination : Device().Allocate(static_cast<uint32_t>(file->size()));
+  if (out == nullptr) return nullptr;
   if (!file->empty()) std::memcpy(out, file->data(), file->size());
   return out;
 }

@@ -16,6 +16,7 @@ void SoundDevice::Reset() {
   m_uiForeignFrees = 0;
   m_uiNowMs = 0;
   m_bFailStartup = false;
+  m_iAllocationsBeforeFailure = -1;
   m_kLastError.clear();
 }
 
@@ -37,6 +38,10 @@ void SoundDevice::Shutdown() {
 }
 
 void* SoundDevice::Allocate(uint32_t size) {
+  if (m_iAllocationsBeforeFailure >= 0 && m_iAllocationsBeforeFailure-- == 0) {
+    m_kLastError = "Out of memory";
+    return nullptr;
+  }
   auto block = std::make_unique<uint8_t[]>(size == 0 ? 1 : size);
   void* address = block.get();
   m_kAllocations[address] = Block{std::move(block), size};

@@ -65,7 +65,10 @@ class SoundDevice {
   SoundDriver* GetDriver() const { return m_pkDriver.get(); }
   bool IsDriver(const void* driver) const { return driver != nullptr && driver == m_pkDriver.get(); }
 
+  // Null, with the last error set, for an allocation made to fail.
   void* Allocate(uint32_t size);
+  // After that many further allocations succeed, the next one fails.
+  void FailAllocationAfter(uint32_t successes) { m_iAllocationsBeforeFailure = static_cast<int64_t>(successes); }
   // A block the device did not hand out is not freed; it is counted.
   void Free(void* block);
   uint32_t GetForeignFreeCount() const { return m_uiForeignFrees; }
@@ -105,6 +108,7 @@ class SoundDevice {
   SoundBackend* m_pkBackend = nullptr;
   uint32_t m_uiNowMs = 0;
   bool m_bFailStartup = false;
+  int64_t m_iAllocationsBeforeFailure = -1;
   std::unique_ptr<SoundDriver> m_pkDriver;
   struct Block {
     std::unique_ptr<uint8_t[]> bytes;

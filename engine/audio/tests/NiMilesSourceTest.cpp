@@ -65,6 +65,21 @@ TEST_F(NiMilesSourceTest, CallerBufferIsCopiedNotAdopted) {
   EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
 }
 
+// Device memory can run out for the copy of the caller's bytes or for the
+// decoded data: the load fails and leaves the source empty.
+TEST_F(NiMilesSourceTest, DeviceMemoryRunningOutFailsTheLoad) {
+  vtest::Bytes wave = vtest::PcmWave(100);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  for (uint32_t uiSuccesses : {0u, 1u}) {
+    SoundDevice::Get().FailAllocationAfter(uiSuccesses);
+    EXPECT_FALSE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size()))) << uiSuccesses;
+    EXPECT_FALSE(source->IsLoaded());
+    EXPECT_EQ(source->GetSoundData(), nullptr);
+    EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u);
+  }
+  EXPECT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+}
+
 // The device reads an ADPCM image as far as its RIFF header says. Bytes
 // from the caller are read as a file's are, within their own size, even
 // when the header claims more: both load, and nothing is read past them.

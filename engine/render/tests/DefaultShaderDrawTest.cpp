@@ -12,6 +12,7 @@
 #include "engine/render/NiDX9TextureData.h"
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "platform/d3d9/tests/D3D9PngCheck.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiPixelData.h"
@@ -189,7 +190,7 @@ TEST_F(DefaultShaderDrawTest, FirstFrameDrawsATexturedTriangleThroughTheDefaultS
   uint32_t uiPixel = 0;
   std::memcpy(&uiPixel, pkBack->Bits(), 4);
   EXPECT_EQ(uiPixel, 0xFF0000FFu);
-  EXPECT_EQ(vtest::ReadFile(kDir / "frame-00000.png").substr(0, 4), "\x89PNG");
+  EXPECT_TRUE(D3D9PngShowsSurface(kDir / "frame-00000.png", *pkBack));
 }
 
 TEST_F(DefaultShaderDrawTest, StripsShorterThanThreeDrawNothing) {

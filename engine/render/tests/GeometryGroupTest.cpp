@@ -222,6 +222,25 @@ TEST_F(GeometryGroupTest, ManagerKeepsProcessWideGroupsAndDestroysEmptyBlockGrou
   EXPECT_EQ(m_pkManager->GetGroupCount(), 1u);
 }
 
+// The renderer keeps the process-wide groups; asking to destroy one, even
+// empty, leaves it listed and alive.
+TEST_F(GeometryGroupTest, EmptyProcessWideGroupsAreNeverDestroyed) {
+  for (auto eKind : {NiGeometryGroupManager::PRIVATE_GROUP, NiGeometryGroupManager::RING_GROUP}) {
+    NiGeometryGroup* pkGroup = m_pkManager->CreateGroup(eKind);
+    ASSERT_NE(pkGroup, nullptr);
+    ASSERT_TRUE(m_pkManager->IsGroupEmpty(pkGroup));
+    EXPECT_FALSE(m_pkManager->DestroyGroup(pkGroup)) << eKind;
+    EXPECT_EQ(m_pkManager->CreateGroup(eKind), pkGroup);
+    NiTriShapeData* pkData = Shape(3);
+    EXPECT_TRUE(m_pkManager->AddObjectToGroup(pkGroup, pkData));
+    EXPECT_TRUE(m_pkManager->RemoveObjectFromGroup(pkData));
+  }
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
+  NiGeometryGroup* pkBlocks = m_pkManager->CreateGroup(NiGeometryGroupManager::BLOCK_GROUP);
+  EXPECT_TRUE(m_pkManager->DestroyGroup(pkBlocks));
+  EXPECT_EQ(m_pkManager->GetGroupCount(), 2u);
+}
+
 TEST_F(GeometryGroupTest, RingMembersBecomeVolatile) {
   NiGeometryGroup* pkRing = m_pkManager->CreateGroup(NiGeometryGroupManager::RING_GROUP);
   NiTriShapeData* pkData = Shape(3);

@@ -3,6 +3,7 @@
 // the profile fallback list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "engine/system/NiDebugOutput.h"
 #include "platform/d3dx/D3DXShader.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
@@ -22,6 +24,11 @@ std::string ProgramCacheFileBytes(const std::string& kPath) {
   std::ostringstream kBytes;
   kBytes << kIn.rdbuf();
   return kBytes.str();
+}
+
+std::string& ProgramCacheMessages() {
+  static std::string s_kMessages;
+  return s_kMessages;
 }
 
 const char kProgramCacheSource[] =
@@ -146,6 +153,34 @@ TEST_F(NiD3DGPUProgramCacheTest, GeneratedProgramsAreKeptWrittenAndReloaded) {
   NiPointer<NiD3DGPUProgramCache> spLocked = MakeCache(3, false, true);
   EXPECT_EQ(spLocked->GenerateProgram("Other", kProgramCacheSource, kVariables), nullptr);
   EXPECT_EQ(D3DXCompileLog::Records().size(), 2u);
+}
+
+// A material started without a program folder has no cache file: its
+// programs are compiled and kept, and nothing is written or said.
+TEST_F(NiD3DGPUProgramCacheTest, AFailedWriteIsSaidOnlyWhereThereIsACacheFile) {
+  ProgramCacheMessages().clear();
+  NiSetMessageCallback([](const char* pcText) { ProgramCacheMessages() += pcText; });
+  NiPointer<NiD3DGPUProgramCache> spCache = new NiD3DGPUProgramCache(
+      3, nullptr, NiGPUProgram::PROGRAM_VERTEX, "vs_2_0", "Test", true, false, false, false);
+  NiD3DGPUProgramCache::VariableArray kVariables(0, 1);
+  EXPECT_NE(spCache->GenerateProgram("Tinted", kProgramCacheSource, kVariables), nullptr);
+  spCache->AddFailedProgram("Broken");
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(ProgramCacheMessages().find("Failed to write cache entry"), std::string::npos) << ProgramCacheMessages();
+  bool bFailed = false;
+  EXPECT_NE(spCache->FindCachedProgram("Tinted", kVariables, bFailed), nullptr);
+  EXPECT_EQ(spCache->FindCachedProgram("Broken", kVariables, bFailed), nullptr);
+  EXPECT_TRUE(bFailed);
+
+  // A cache file that cannot be written is still said.
+  std::filesystem::create_directories(CachePath());
+  NiPointer<NiD3DGPUProgramCache> spBlocked = MakeCache(3, true);
+  ProgramCacheMessages().clear();
+  NiSetMessageCallback([](const char* pcText) { ProgramCacheMessages() += pcText; });
+  spBlocked->AddFailedProgram("Broken");
+  NiSetMessageCallback(nullptr);
+  EXPECT_NE(ProgramCacheMessages().find("Failed to write cache entry, \"Broken\", to cache file: \""),
+            std::string::npos);
 }
 
 TEST_F(NiD3DGPUProgramCacheTest, ProfilesAndSemantics) {

@@ -99,6 +99,21 @@ TEST(NiD3DUtilityTest, StoredSizesBeyondTheStreamFail) {
   }
 }
 
+// A stored size beyond the bytes the stream still holds fails before any
+// of them is read; the stream stays right after the size.
+TEST(NiD3DUtilityTest, StoredSizesAreCheckedAgainstTheBytesLeftFirst) {
+  const Bytes kBytes = HexBytes("00001000 616263");
+  for (bool bString : {true, false}) {
+    NiMemoryStream kStream(kBytes.data(), static_cast<unsigned int>(kBytes.size()));
+    std::string kText;
+    std::vector<uint8_t> kBlock;
+    uint32_t uiLength = 9;
+    EXPECT_FALSE(bString ? NiD3DUtility::ReadString(kStream, kText, uiLength)
+                         : NiD3DUtility::ReadBlock(kStream, kBlock));
+    EXPECT_EQ(kStream.GetPosition(), 4u) << bString;
+  }
+}
+
 TEST(NiD3DUtilityTest, ReadsIntoCallerBuffersWithinTheirCapacity) {
   const Bytes kBytes = HexBytes("05000000 6162636465 05000000 6162636465 FFFFFFFF");
   NiMemoryStream kStream(kBytes.data(), static_cast<unsigned int>(kBytes.size()));

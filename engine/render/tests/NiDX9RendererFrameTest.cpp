@@ -13,6 +13,7 @@
 #include "engine/render/NiGeometryBufferData.h"
 #include "engine/render/NiGeometryGroup.h"
 #include "engine/render/tests/RenderTestSupport.h"
+#include "platform/d3d9/tests/D3D9PngCheck.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/system/NiColor.h"
@@ -69,7 +70,7 @@ TEST_F(RendererFrameTest, FirstFrameClearsAndPresentsTheBackBufferOnce) {
   EXPECT_EQ(Log().Count("SetRenderTarget"), 1u);  // the second use finds it bound
   EXPECT_EQ(BackPixel(63, 31), 0xFF007FFFu);
   // The first frame since the machine was reset.
-  EXPECT_EQ(vtest::ReadFile(kDir / "frame-00000.png").substr(0, 4), "\x89PNG");
+  EXPECT_TRUE(D3D9PngShowsSurface(kDir / "frame-00000.png", *m_pkDevice->BackBufferRaw()));
 }
 
 TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {

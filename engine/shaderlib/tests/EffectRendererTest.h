@@ -4,7 +4,6 @@
 // device, and the engine's messages kept.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,7 @@ class EffectRendererTest : public ShaderLibRendererTest {
     ShaderLibRendererTest::TearDown();
   }
 
-  // A linked effect file of the text, owned by the fixture.
+  // A linked effect file of the text, held by the fixture.
   NiD3DXEffectFile* Compile(const std::string& text) {
     const std::string name = "effect" + std::to_string(m_kFiles.size()) + ".fx";
     NiD3DXEffectFile* file = NiD3DXEffectFileCache::GetInstance()->CreateEffectFromMemory(name, text);
@@ -89,7 +88,7 @@ class EffectRendererTest : public ShaderLibRendererTest {
     return false;
   }
 
-  std::vector<std::unique_ptr<NiD3DXEffectFile>> m_kFiles;
+  std::vector<NiD3DXEffectFilePtr> m_kFiles;
 
  private:
   static void RecordMessage(const char* text) { Messages().push_back(text); }

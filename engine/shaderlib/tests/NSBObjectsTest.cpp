@@ -111,6 +111,99 @@ TEST(NSBAttributeEntry, ValuesFollowTheirType) {
   EXPECT_EQ(rgba[3], 1.0f);
 }
 
+TEST(NSBAttributeEntry, ColourAndPointRangesReadBackByType) {
+  NSBAttributeEntry entry;
+  entry.SetValue_Float(2.0f);
+  float rgb[3] = {7, 7, 7};
+  EXPECT_FALSE(entry.GetValue_ColorRGB(rgb));
+  EXPECT_EQ(rgb[0], 7.0f);
+
+  const float colour[3] = {0.5f, 0.25f, 1.0f}, low[3] = {0, 0.1f, 0.2f}, high[3] = {1, 0.9f, 0.8f};
+  entry.SetValue_ColorRGB(colour);
+  ASSERT_TRUE(entry.GetValue_ColorRGB(rgb));
+  EXPECT_EQ(std::memcmp(rgb, colour, sizeof(rgb)), 0);
+  ASSERT_TRUE(entry.SetRange_ColorRGB(low, high));
+  float lowRgba[4] = {}, highRgba[4] = {}, lowRgb[3] = {}, highRgb[3] = {};
+  ASSERT_TRUE(entry.GetRange_ColorRGBA(lowRgba, highRgba));
+  EXPECT_EQ(lowRgba[1], 0.1f);
+  EXPECT_EQ(lowRgba[3], 1.0f);
+  EXPECT_EQ(highRgba[3], 1.0f);
+  ASSERT_TRUE(entry.GetRange_ColorRGB(lowRgb, highRgb));
+  EXPECT_EQ(highRgb[2], 0.8f);
+
+  const float point[3] = {1, 2, 3}, pointLow[3] = {-1, -2, -3}, pointHigh[3] = {4, 5, 6};
+  entry.SetValue_Point(point, 3);
+  float readLow[4] = {}, readHigh[4] = {};
+  EXPECT_FALSE(entry.GetRange_ColorRGBA(readLow, readHigh));
+  ASSERT_TRUE(entry.SetRange_Point(pointLow, pointHigh, 3));
+  EXPECT_FALSE(entry.GetRange_Point(readLow, readHigh, 2));
+  EXPECT_FALSE(entry.GetRange_Point(readLow, readHigh, 4));
+  ASSERT_TRUE(entry.GetRange_Point(readLow, readHigh, 3));
+  EXPECT_EQ(readLow[2], -3.0f);
+  EXPECT_EQ(readHigh[0], 4.0f);
+}
+
+// The unsigned range is read only while the entry is ranged, and from a
+// string entry too, which keeps only its high bound.
+TEST(NSBAttributeEntry, UnsignedRangeNeedsTheRangedFlag) {
+  NSBAttributeEntry entry;
+  entry.SetValue_UnsignedInt(5);
+  ASSERT_TRUE(entry.SetRange_UnsignedInt(1, 9));
+  uint32_t low = 77, high = 77;
+  EXPECT_FALSE(entry.GetRange_UnsignedInt(low, high));
+  EXPECT_EQ(low, 77u);
+  entry.SetRanged(true);
+  ASSERT_TRUE(entry.GetRange_UnsignedInt(low, high));
+  EXPECT_EQ(low, 1u);
+  EXPECT_EQ(high, 9u);
+
+  entry.SetValue_String("label");
+  ASSERT_TRUE(entry.SetRange_UnsignedInt(3, 40));
+  ASSERT_TRUE(entry.GetRange_UnsignedInt(low, high));
+  EXPECT_EQ(high, 40u);
+  entry.SetValue_Float(1.0f);
+  EXPECT_FALSE(entry.GetRange_UnsignedInt(low, high));
+}
+
+TEST(NSBAttributeEntry, ArrayValuesAndBoundsCopyWholeBlocks) {
+  NSBAttributeEntry entry;
+  uint32_t type = 0, size = 0, count = 0;
+  EXPECT_FALSE(entry.GetArrayInfo(type, size, count));
+  const float values[6] = {1, 2, 3, 4, 5, 6};
+  entry.SetValue_Array(values, NSBAttributeEntry::ATTRIB_TYPE_POINT2, 8, 3);
+  ASSERT_TRUE(entry.GetArrayInfo(type, size, count));
+  EXPECT_EQ(type, 5u);
+  EXPECT_EQ(size, 8u);
+  EXPECT_EQ(count, 3u);
+  float read[6] = {};
+  EXPECT_FALSE(entry.GetValue_Array(read, sizeof(read) - 1));
+  ASSERT_TRUE(entry.GetValue_Array(read, sizeof(read)));
+  EXPECT_EQ(std::memcmp(read, values, sizeof(read)), 0);
+
+  const float low[6] = {0, 0, 0, 0, 0, 0}, high[6] = {9, 9, 9, 9, 9, 8};
+  EXPECT_FALSE(entry.SetRange_Array(4, 3, low, high));
+  EXPECT_FALSE(entry.SetRange_Array(8, 2, low, high));
+  ASSERT_TRUE(entry.SetRange_Array(8, 3, low, high));
+  float readLow[6] = {}, readHigh[6] = {};
+  EXPECT_FALSE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow) - 4));
+  ASSERT_TRUE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
+  EXPECT_EQ(readHigh[5], 8.0f);
+  // A missing bound leaves the entry without bounds.
+  ASSERT_TRUE(entry.SetRange_Array(8, 3, low, nullptr));
+  EXPECT_FALSE(entry.GetRange_Array(readLow, readHigh, sizeof(readLow)));
+
+  entry.SetValue_Float(1.0f);
+  EXPECT_FALSE(entry.GetValue_Array(read, sizeof(read)));
+  EXPECT_FALSE(entry.SetRange_Array(8, 3, low, high));
+
+  // A loaded ranged array: the file holds the high block first.
+  NSBAttributeEntry loaded;
+  ASSERT_TRUE(LoadFrom(loaded, RangedArray(4)));
+  ASSERT_TRUE(loaded.GetRange_Array(readLow, readHigh, 8));
+  EXPECT_EQ(readHigh[0], 9.0f);
+  EXPECT_EQ(readLow[1], 2.0f);
+}
+
 // A ranged string stores only its high value; matrix3 is nine floats.
 TEST(NSBAttributeEntry, StringRangeAndMatrix3Layout) {
   vtest::Bytes bytes;

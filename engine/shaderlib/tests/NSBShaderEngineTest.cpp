@@ -15,8 +15,11 @@
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/shaderlib/NSBCapabilities.h"
 #include "engine/shaderlib/NSBShader.h"
+#include "engine/shaderlib/NSBShaderLib.h"
 #include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/tests/ShaderLibRendererTest.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
 
 class NSBShaderEngineTest : public ShaderLibRendererTest {
  protected:
@@ -86,6 +89,33 @@ TEST_F(NSBShaderEngineTest, RequestedImplementationOrBestChoice) {
   EXPECT_EQ(pkTooNew->GetLastShader(), nullptr);
   EXPECT_EQ(spBinary->GetImplementation(), 0u);
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(NSBShaderEngineTest, ReleasingAShaderReachesTheImplementationThatBuiltIt) {
+  // The file stores the numbers 1 and 0 for the implementations it holds at
+  // places 0 and 1.
+  vtest::TempDir kDir;
+  const vtest::Bytes kBytes = vtest::Fixture("engine/shaderlib/tests/data/swapped-indexes.hex");
+  vtest::WriteFile(kDir / "Swap.nsb", std::string(kBytes.begin(), kBytes.end()));
+  const char* apcFolders[] = {kDir.Path().c_str()};
+  NSBShaderLibPtr spLibrary = NSBShaderLib::Create(1, apcFolders, false);
+  ASSERT_NE(spLibrary, nullptr);
+  NSBShader* pkShader = spLibrary->GetNSBShader("Swap");
+  ASSERT_NE(pkShader, nullptr);
+  ASSERT_EQ(pkShader->GetImplementation(0)->GetName(), "Late");
+  ASSERT_EQ(pkShader->GetImplementation(0)->GetIndex(), 1u);
+
+  NiShader* pkFirst = spLibrary->GetShader(m_spRenderer, "Swap", 0);
+  NiShader* pkSecond = spLibrary->GetShader(m_spRenderer, "Swap", 1);
+  ASSERT_NE(pkFirst, nullptr);
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_EQ(pkFirst->GetImplementation(), 0u);
+  EXPECT_EQ(pkSecond->GetImplementation(), 1u);
+  EXPECT_TRUE(spLibrary->ReleaseShader(pkFirst));
+  EXPECT_EQ(pkShader->GetImplementation(0)->GetLastShader(), nullptr);
+  EXPECT_EQ(pkShader->GetImplementation(1)->GetLastShader(), pkSecond);
+  EXPECT_TRUE(spLibrary->ReleaseShader(pkSecond));
+  EXPECT_EQ(pkShader->GetImplementation(1)->GetLastShader(), nullptr);
 }
 
 TEST_F(NSBShaderEngineTest, PackingDefinitionsGiveTheDeclaration) {

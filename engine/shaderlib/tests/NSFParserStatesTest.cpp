@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/material/NiConstantMap.h"
 #include "engine/shaderlib/NSBConstantEntry.h"
 #include "engine/shaderlib/NSBConstantMap.h"
 #include "engine/shaderlib/NSBImplementation.h"
@@ -269,6 +270,10 @@ struct NsfFailingEntryCase {
 };
 
 TEST_F(NsfPassTest, FailingConstantEntriesFailTheFile) {
+  // The engine's mapping tables, as a program has them: a defined mapping
+  // such as World has a type.
+  NiConstantMap::CreatePredefinedMappings();
+  ShaderConstantMappings::Install(ShaderConstantMappings::EngineMappings());
   const char* before =
       "Attributes { Attrib_Float A Artist 2.0 Attrib_Point2 P Artist 1.0, 2.0 "
       "Attrib_Matrix3 M Artist 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0 Attrib_Texture T Artist }\n"
@@ -280,7 +285,7 @@ TEST_F(NsfPassTest, FailingConstantEntriesFailTheFile) {
       {"CM_Attribute P 0 1 0 CM_Attribute M 1 3 0 CM_Operator X 4 1 P * M", "Result was invalid", 2},
       {"CM_Attribute A 0 1 0 CM_Operator X 1 1 A * Missing", "CM_Operator operand not found", 2},
       {"CM_Attribute A 0 1 0 CM_Operator X 1 1 A * X", "CM_Operator operand not found", 2},
-      {"CM_Defined World 0 0 CM_Attribute A 1 1 0 CM_Operator X 2 1 World * A", "Invalid Operator Type", 2},
+      {"CM_Defined World 0 0 CM_Attribute P 1 1 0 CM_Operator X 4 1 World * P", "Result was invalid", 2},
       {"{ Platform = DX9 { Platform = PS3 CM_Attribute A 0 1 0 } }", "Embedded ConstantMap Platform-block", 1},
   };
   for (const NsfFailingEntryCase& c : cases) {
@@ -289,6 +294,11 @@ TEST_F(NsfPassTest, FailingConstantEntriesFailTheFile) {
     EXPECT_EQ(Parse(NsfPassShader(std::string("VS_ConstantMap { ") + c.entries + " }", before)), c.errors);
     EXPECT_TRUE(NsfReportRecorder::Saw(c.report));
   }
+  // A 4x4 matrix scaled by a float is a 4x4 matrix.
+  EXPECT_EQ(Parse(NsfPassShader("VS_ConstantMap { CM_Defined World 0 0 CM_Attribute A 4 1 0 "
+                                "CM_Operator X 5 4 World * A }",
+                                before)),
+            0);
 }
 
 TEST(NSFParserOperators, ResultTypesFollowTheOperatorTables) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiGeometryBufferData.h"
+#include "engine/render/tests/SkinTestScene.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNode.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/tests/ShaderLibRendererTest.h"
+#include "platform/d3d9/D3D9RecordingBackend.h"
 
 namespace {
 
@@ -275,4 +278,138 @@ TEST_F(NiBinaryShaderTest, SamplersMarkedToFollowTheMapTakeItsClampAndFilter) {
     EXPECT_EQ(uiValue, kCase.uiMip) << kCase.uiFilter;
     EXPECT_FALSE(kGroup.GetSamplerState(5, uiValue, bSave));
   }
+}
+
+// Direct3D's vertex blend with two weights (three bones per vertex).
+constexpr uint32_t kSkinTestTwoWeights = 2;
+
+// A skin of three bones at (1, 0, 0), (2, 0, 0) and (3, 0, 0), the last
+// one scaled by 3, drawn placed at (10, 20, 0) with scale 2 from a
+// partition of three bones per vertex.
+class NiBinaryShaderSkinTest : public NiBinaryShaderTest {
+ protected:
+  void SetUp() override {
+    NiBinaryShaderTest::SetUp();
+    m_kScene.m_aspBones[2]->SetScale(3.0f);
+    m_kScene.m_aspBones[2]->Update(0.0f);
+    m_kPartition.m_usBones = 3;
+    m_kPartition.m_usBonesPerVertex = 3;
+    m_kBuffers.SetPartition(&m_kPartition);
+    m_kWorld.MakeIdentity();
+    m_kWorld.m_Translate = NiPoint3(10.0f, 20.0f, 0.0f);
+    m_kWorld.m_fScale = 2.0f;
+    m_spShader->SetBoneMatrixRegisters(4);
+    m_spShader->SetBoneCalcMethod(1);
+  }
+  void TearDown() override {
+    // The renderer frees the skin's matrices; it must still be there.
+    m_kScene.m_spSkin = nullptr;
+    NiBinaryShaderTest::TearDown();
+  }
+  void SetUpTransforms() {
+    m_spShader->SetupTransformations(nullptr, m_kScene.m_spSkin, nullptr, &m_kBuffers, nullptr, nullptr, m_kWorld,
+                                     NiBound());
+  }
+  D3D9RecordingBackend& Log() {
+    return static_cast<D3D9RecordingBackend&>(m_spRenderer->GetD3DDevice()->Backend());
+  }
+  uint32_t VertexBlend() {
+    uint32_t uiValue = 0;
+    m_spRenderer->GetD3DDevice()->GetRenderState(D3DRS_VERTEXBLEND, &uiValue);
+    return uiValue;
+  }
+  static void ExpectRow(const float* pfRow, float fX, float fY, float fZ, float fW) {
+    EXPECT_EQ(pfRow[0], fX);
+    EXPECT_EQ(pfRow[1], fY);
+    EXPECT_EQ(pfRow[2], fZ);
+    EXPECT_EQ(pfRow[3], fW);
+  }
+
+  rendertest::BoneMatrixScene m_kScene;
+  NiSkinPartition::Partition m_kPartition;
+  NiGeometryBufferData m_kBuffers;
+  NiTransform m_kWorld;
+};
+
+TEST_F(NiBinaryShaderSkinTest, ManyBonesGiveTheProgramItsMatricesAndTheModelTransform) {
+  m_spShader->SetBonesPerPartition(20);
+  AddPass();
+  AddPass();
+  m_spShader->FirstPass();
+  Log().Forget();
+  SetUpTransforms();
+
+  ASSERT_NE(m_kScene.m_spSkin->GetBoneMatrices(), nullptr);
+  ASSERT_EQ(m_kScene.m_spSkin->GetBoneMatrixRegisters(), 4u);
+  // Each bone's world matrix by rows: the scaled axes, then the place.
+  ExpectRow(m_kScene.Register(0, 0), 1, 0, 0, 0);
+  ExpectRow(m_kScene.Register(0, 3), 1, 0, 0, 1);
+  ExpectRow(m_kScene.Register(1, 3), 2, 0, 0, 1);
+  ExpectRow(m_kScene.Register(2, 1), 0, 3, 0, 0);
+  ExpectRow(m_kScene.Register(2, 3), 3, 0, 0, 1);
+  // The skin's world matrix is kept beside them for the world form.
+  const auto* pfSkinToWorld = static_cast<const float*>(m_kScene.m_spSkin->GetSkinToWorldWorldToSkin());
+  ASSERT_NE(pfSkinToWorld, nullptr);
+  ExpectRow(pfSkinToWorld, 2, 0, 0, 0);
+  ExpectRow(pfSkinToWorld + 12, 10, 20, 0, 1);
+  // Three bones per vertex blend with two weights.
+  EXPECT_EQ(VertexBlend(), kSkinTestTwoWeights);
+  // The model transform is the renderer's, not the device's.
+  const D3DMATRIX& kWorld = m_spRenderer->GetWorldMatrix();
+  EXPECT_EQ(kWorld.m[0][0], 2.0f);
+  EXPECT_EQ(kWorld.m[3][0], 10.0f);
+  EXPECT_EQ(kWorld.m[3][1], 20.0f);
+  EXPECT_EQ(Log().Count("SetTransform"), 0u);
+
+  // Later passes reuse the first pass's matrices.
+  rendertest::BoneMatrixScene kOther;
+  m_spShader->NextPass();
+  m_spShader->SetupTransformations(nullptr, kOther.m_spSkin, nullptr, &m_kBuffers, nullptr, nullptr, m_kWorld,
+                                   NiBound());
+  EXPECT_EQ(kOther.m_spSkin->GetBoneMatrices(), nullptr);
+}
+
+TEST_F(NiBinaryShaderSkinTest, FewBonesWithoutAProgramAreSkinnedByTheDevice) {
+  m_spShader->SetBonesPerPartition(4);
+  uint16_t ausBones[3] = {0, 1, 2};
+  m_kPartition.m_pusBones = ausBones;
+  AddPass();
+  m_spShader->FirstPass();
+  Log().Forget();
+  SetUpTransforms();
+  m_kPartition.m_pusBones = nullptr;  // the test's array, not the partition's
+
+  // The bones go to the device as world matrices 0 to 2, by the engine's
+  // four rows whatever the shader asked for.
+  EXPECT_EQ(m_kScene.m_spSkin->GetBoneMatrixRegisters(), 4u);
+  EXPECT_EQ(m_kScene.m_spSkin->GetSkinToWorldWorldToSkin(), nullptr);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD), 1u);
+  EXPECT_EQ(Log().Count("SetTransform", D3DTS_WORLD + 2), 1u);
+  D3DMATRIX kBone{};
+  ASSERT_EQ(m_spRenderer->GetD3DDevice()->GetTransform(D3DTS_WORLD + 2, &kBone), D3D_OK);
+  EXPECT_EQ(kBone.m[0][0], 3.0f);
+  EXPECT_EQ(kBone.m[3][0], 3.0f);
+  EXPECT_EQ(VertexBlend(), kSkinTestTwoWeights);
+}
+
+TEST_F(NiBinaryShaderSkinTest, FewBonesWithAProgramStillTakeTheirMatrices) {
+  m_spShader->SetBonesPerPartition(4);
+  NiPointer<NiD3DVertexShader> spVertex = new NiD3DVertexShader(m_spRenderer);
+  AddPass()->SetVertexShader(spVertex);
+  m_spShader->FirstPass();
+  Log().Forget();
+  SetUpTransforms();
+
+  ASSERT_NE(m_kScene.m_spSkin->GetBoneMatrices(), nullptr);
+  ExpectRow(m_kScene.Register(1, 3), 2, 0, 0, 1);
+  EXPECT_NE(m_kScene.m_spSkin->GetSkinToWorldWorldToSkin(), nullptr);
+  EXPECT_EQ(VertexBlend(), kSkinTestTwoWeights);
+  EXPECT_EQ(Log().Count("SetTransform"), 0u);
+
+  // Without a partition: no blending, the model transform alone.
+  m_kBuffers.SetPartition(nullptr);
+  SetUpTransforms();
+  EXPECT_EQ(VertexBlend(), 0u);
+  EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 20.0f);
+  EXPECT_EQ(Log().Count("SetTransform"), 0u);
 }

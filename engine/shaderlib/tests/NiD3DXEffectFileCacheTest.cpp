@@ -1,7 +1,6 @@
 // Effect files compiled with the library's settings and kept by name.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/shaderlib/NiD3DXEffectFile.h"
@@ -46,24 +45,27 @@ class NiD3DXEffectFileCacheTest : public D3D9DeviceTest {
 TEST_F(NiD3DXEffectFileCacheTest, CompilesWithTheMacrosAndKeepsFilesByName) {
   NiD3DXEffectFileCache::SetTemporaryDevice(m_pkDevice);
   std::string path = m_kDir / "glow.fx";
-  std::unique_ptr<NiD3DXEffectFile> file(Cache().GetEffectFile(path));
+  NiD3DXEffectFilePtr file = Cache().GetEffectFile(path);
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(file->IsLinked());
   EXPECT_TRUE(file->IsParsed());
-  EXPECT_TRUE(HasParameter(file.get(), "Dx9"));
-  EXPECT_TRUE(HasParameter(file.get(), "Fallback"));
-  EXPECT_EQ(Cache().GetEffectFile(path), file.get());
+  EXPECT_TRUE(HasParameter(file, "Dx9"));
+  EXPECT_TRUE(HasParameter(file, "Fallback"));
+  EXPECT_EQ(Cache().GetEffectFile(path), file);
   // The key is the cache's own copy of the name.
   file->SetName("renamed");
-  EXPECT_EQ(Cache().Find(path), file.get());
-  file.reset();
+  EXPECT_EQ(Cache().Find(path), file);
+  // Taken out of the cache, the file lives on while held.
+  Cache().Remove(path);
   EXPECT_EQ(Cache().Find(path), nullptr);
+  EXPECT_TRUE(file->IsLinked());
 
   NiD3DXEffectFileCache::SetUseD3DXFallbacks(false);
   EXPECT_EQ(Cache().GetMacros()[1].Name, nullptr);
-  std::unique_ptr<NiD3DXEffectFile> plain(Cache().GetEffectFile(path));
+  NiD3DXEffectFile* plain = Cache().GetEffectFile(path);
   ASSERT_NE(plain, nullptr);
-  EXPECT_FALSE(HasParameter(plain.get(), "Fallback"));
+  EXPECT_NE(plain, file);
+  EXPECT_FALSE(HasParameter(plain, "Fallback"));
   EXPECT_EQ(Cache().GetEffectFile(m_kDir / "old.fxl"), nullptr);
   EXPECT_TRUE(NsfReportRecorder::Saw("Invalid D3D Effect file " + (m_kDir / "old.fxl")));
 }
@@ -80,7 +82,7 @@ TEST_F(NiD3DXEffectFileCacheTest, FindsFilesInTheEffectFolderAndReportsFailures)
     EXPECT_EQ(resolved.find("//"), std::string::npos);
   }
   // Compiled without a device: parsed, not linked, the effect let go.
-  std::unique_ptr<NiD3DXEffectFile> file(Cache().GetEffectFile("shaders\\glow.fx"));
+  NiD3DXEffectFile* file = Cache().GetEffectFile("shaders\\glow.fx");
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(file->IsParsed());
   EXPECT_FALSE(file->IsLinked());
@@ -100,9 +102,9 @@ TEST_F(NiD3DXEffectFileCacheTest, FindsFilesInTheEffectFolderAndReportsFailures)
 
 TEST_F(NiD3DXEffectFileCacheTest, EachDeviceEventReachesEveryEffectOnce) {
   NiD3DXEffectFileCache::SetTemporaryDevice(m_pkDevice);
-  std::unique_ptr<NiD3DXEffectFile> file(Cache().CreateEffectFromMemory("memory.fx", kCacheEffectText));
+  NiD3DXEffectFile* file = Cache().CreateEffectFromMemory("memory.fx", kCacheEffectText);
   ASSERT_NE(file, nullptr);
-  EXPECT_EQ(Cache().CreateEffectFromMemory("memory.fx", "not even read"), file.get());
+  EXPECT_EQ(Cache().CreateEffectFromMemory("memory.fx", "not even read"), file);
   Cache().HandleLostDevice(7);
   EXPECT_TRUE(file->GetEffect()->IsLost());
   Cache().HandleResetDevice(8);

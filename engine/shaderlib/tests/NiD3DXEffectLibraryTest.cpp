@@ -5,6 +5,7 @@
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 #include "engine/shaderlib/tests/EffectRendererTest.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -78,4 +79,20 @@ TEST_F(NiD3DXEffectLibraryTest, TheDescriptionListsEveryShaderOfItsFiles) {
   EXPECT_EQ(desc->GetMinVertexShaderVersion(), 0xFFFE0101u);
   EXPECT_EQ(desc->GetMaxVertexShaderVersion(), 0xFFFE0200u);
   EXPECT_TRUE(desc->SupportsDX9());
+}
+
+TEST_F(NiD3DXEffectLibraryTest, ShutDownLetsGoOfTheDeviceAndTheRenderer) {
+  IDirect3DDevice9* device = m_spRenderer->GetD3DDevice();
+  device->AddRef();
+  const uint32_t withCache = device->Release();
+  ASSERT_NE(Load(), nullptr);
+  m_spLibrary = nullptr;
+
+  NiD3DXEffectLibraryShutdown();
+  EXPECT_EQ(NiD3DXEffectFileCache::GetInstance(false), nullptr);
+  EXPECT_EQ(NiD3DXEffectFileCache::GetEffectRenderer(), nullptr);
+  EXPECT_EQ(NiD3DXEffectFileCache::GetTemporaryDevice(), nullptr);
+  device->AddRef();
+  EXPECT_EQ(device->Release(), withCache - 1);
+  NiD3DXEffectLibraryInit();
 }

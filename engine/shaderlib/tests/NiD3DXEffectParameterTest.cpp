@@ -86,6 +86,7 @@ TEST_F(NiD3DXEffectParameterTest, ParametersOfferAttributesAndGlobalConstants) {
   const float* turn = static_cast<const float*>(data);
   for (uint32_t i = 0; i < 9; ++i) EXPECT_EQ(turn[i], static_cast<float>(i + 1)) << i;
   // The file's end gives the global back.
+  NiD3DXEffectFileCache::GetInstance()->Remove(file->GetName());
   m_kFiles.clear();
   EXPECT_FALSE(NiShaderFactory::GetGlobalValue(NiFixedString("Turn"), size, data));
 }

@@ -71,6 +71,25 @@ TEST_F(NiD3DXEffectShaderLibTest, FallbacksAndRecursionDecideWhatIsFound) {
   EXPECT_EQ(effects->FindFile(m_kFolder + "b.FXL"), nullptr);
 }
 
+TEST_F(NiD3DXEffectShaderLibTest, TwoLibrariesOnOneFolderShareItsFiles) {
+  NiPointer<NiShaderLibrary> first = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  NiPointer<NiShaderLibrary> second = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  NiD3DXEffectFile* shared =
+      static_cast<NiD3DXEffectShaderLib*>(second.operator NiShaderLibrary*())->FindFile(m_kFolder + "a.fx");
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(static_cast<NiD3DXEffectShaderLib*>(first.operator NiShaderLibrary*())->FindFile(m_kFolder + "a.fx"),
+            shared);
+  // The file outlives the first library for the second, and the cache's
+  // shut-down lets go of it once no library holds it.
+  first = nullptr;
+  EXPECT_TRUE(shared->IsParsed());
+  EXPECT_EQ(NiD3DXEffectFileCache::GetInstance()->Find(m_kFolder + "a.fx"), shared);
+  second = nullptr;
+  NiD3DXEffectFileCache::ShutdownEffects();
+}
+
 TEST_F(NiD3DXEffectShaderLibTest, NoRendererOrNoEffectsGiveNoLibrary) {
   EXPECT_EQ(Load({m_kFolder.c_str()}, false, nullptr), nullptr);
   NiD3DXEffectShaderLib::SetDefaultRenderer(m_spRenderer);

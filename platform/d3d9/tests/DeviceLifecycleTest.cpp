@@ -7,7 +7,9 @@
 #include "platform/d3d9/IDirect3DSwapChain9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3d9/tests/D3D9PngCheck.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
+#include "testing/PngImage.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -152,21 +154,21 @@ TEST_F(FrameTest, SceneBracketsAndPresentOutsideTheScene) {
 TEST_F(FrameTest, PresentSavesTheBackBufferAsPng) {
   vtest::TempDir kDir;
   D3D9Machine::Get().m_kFrameFolder = kDir.Path();
+  // A corner in another colour, with every channel different, shows a
+  // channel swap or a flip.
+  const D3DRECT kCorner = {0, 0, 8, 4};
   ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(1, &kCorner, D3DCLEAR_TARGET, 0xFFF08020, 1.0f, 0), D3D_OK);
   ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
   D3D9Machine::Get().m_kFrameFolder.clear();
-  // Any frame number: the counter is process-wide.
-  std::string kBytes;
-  for (uint32_t i = 0; i < 100000 && kBytes.empty(); ++i) {
-    char acName[32];
-    std::snprintf(acName, sizeof(acName), "frame-%05u.png", i);
-    FILE* pkFile = std::fopen((kDir / acName).c_str(), "rb");
-    if (!pkFile) continue;
-    std::fclose(pkFile);
-    kBytes = vtest::ReadFile(kDir / acName);
-  }
-  ASSERT_GT(kBytes.size(), 8u);
-  EXPECT_EQ(kBytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  // The first frame since the machine was reset.
+  const IDirect3DSurface9* pkBack = m_pkDevice->BackBufferRaw();
+  EXPECT_TRUE(D3D9PngShowsSurface(kDir / "frame-00000.png", *pkBack));
+  vtest::PngImage kImage;
+  std::string kError;
+  ASSERT_TRUE(vtest::ReadPng(kDir / "frame-00000.png", kImage, kError)) << kError;
+  EXPECT_EQ(kImage.At(7, 3), 0xFFF08020u);
+  EXPECT_EQ(kImage.At(8, 3), 0xFF0000FFu);
 }
 
 TEST_F(FrameTest, BackBufferLocksOnlyWhenLockable) {

@@ -15,20 +15,45 @@ TEST_F(GLDeviceTest, Dxt1BlockDecodesToItsTwoColours) {
   // top two rows index 0 and the bottom two index 1 (2 bits a pixel, the
   // leftmost lowest).
   const uint8_t aucBlock[8] = {0x00, 0xF8, 0x1F, 0x00, 0x00, 0x00, 0x55, 0x55};
-  IDirect3DTexture9* pkTexture = nullptr;
-  ASSERT_EQ(m_pkDevice->CreateTexture(4, 4, 1, 0, D3DFMT_DXT1, D3DPOOL_MANAGED, &pkTexture, nullptr), D3D_OK);
-  D3DLOCKED_RECT kLocked;
-  ASSERT_EQ(pkTexture->LockRect(0, &kLocked, nullptr, 0), D3D_OK);
-  std::memcpy(kLocked.pBits, aucBlock, sizeof(aucBlock));
-  pkTexture->UnlockRect(0);
-  Begin(0);
-  m_pkDevice->SetTexture(0, pkTexture);
-  ScreenQuad(0, 0, 64, 64, 0xFFFFFFFF);
-  End();
-  m_pkDevice->SetTexture(0, nullptr);
-  pkTexture->Release();
+  IDirect3DTexture9* pkTexture = MakeBlockTexture(D3DFMT_DXT1, aucBlock, sizeof(aucBlock));
+  ASSERT_NE(pkTexture, nullptr);
+  DrawTexturedFrame(pkTexture, 0);
   EXPECT_EQ(Pixel(32, 8), 0xFFFF0000u);
   EXPECT_EQ(Pixel(32, 56), 0xFF0000FFu);
+}
+
+// Without a block decoder, a block texture the driver cannot take is
+// refused, not drawn another way: any block format where the driver lacks
+// S3TC, and DXT2 and DXT4 always.
+class GLWithoutBlockDecoderTest : public GLDeviceTest {
+ protected:
+  void TearDown() override {
+    GLDeviceTest::TearDown();
+    D3D9GLBackend::SetBlockTextures({});
+  }
+  void Restart(bool bIgnoreDriverS3tc) {
+    GLDeviceTest::TearDown();
+    D3D9GLBackend::SetBlockTextures({nullptr, bIgnoreDriverS3tc});
+    GLDeviceTest::SetUp();
+  }
+  void DrawZeroBlock(D3DFORMAT eFormat) {
+    const uint8_t aucZeros[16] = {};
+    IDirect3DTexture9* pkTexture = MakeBlockTexture(eFormat, aucZeros, eFormat == D3DFMT_DXT1 ? 8 : 16);
+    ASSERT_NE(pkTexture, nullptr);
+    DrawTexturedFrame(pkTexture, 0xFF0000FF);
+  }
+};
+
+TEST_F(GLWithoutBlockDecoderTest, BlockTexturesTheDriverCannotTakeAreRefused) {
+  Restart(true);
+  DrawZeroBlock(D3DFMT_DXT1);
+  EXPECT_EQ(m_pkGL->DrawsRefused(), 1u);
+  EXPECT_EQ(Pixel(32, 32), 0xFF0000FFu);
+  Restart(false);
+  DrawZeroBlock(D3DFMT_DXT2);
+  DrawZeroBlock(D3DFMT_DXT4);
+  EXPECT_EQ(m_pkGL->DrawsRefused(), 2u);
+  EXPECT_EQ(Pixel(32, 32), 0xFF0000FFu);
 }
 
 TEST_F(GLDeviceTest, TextureChangedByALockIsUploadedAgain) {

@@ -10,7 +10,9 @@
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 #include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3d9/tests/D3D9PngCheck.h"
 #include "platform/d3d9gl/tests/GLTestDevice.h"
+#include "testing/TempDir.h"
 
 namespace gltest {
 namespace {
@@ -41,16 +43,10 @@ class GLPipelineTest : public GLDeviceTest {
     ASSERT_EQ(m_pkDevice->SetFVF(D3DFVF_XYZ | D3DFVF_NORMAL), D3D_OK);
     ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 2, akSquare, sizeof(LitVertex)), D3D_OK);
   }
-  void UnlitWhiteMaterial() {
-    m_pkDevice->SetRenderState(D3DRS_LIGHTING, 1);
-    D3DMATERIAL9 kMaterial = {};
-    kMaterial.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-    m_pkDevice->SetMaterial(&kMaterial);
-  }
 };
 
 TEST_F(GLPipelineTest, WorldScaleAndViewportPlaceTheSquare) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   m_pkDevice->SetRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
   // Lit alpha is the diffuse material's.
   D3DMATERIAL9 kMaterial = {};
@@ -86,7 +82,7 @@ TEST_F(GLPipelineTest, WorldScaleAndViewportPlaceTheSquare) {
 }
 
 TEST_F(GLPipelineTest, CullingDropsCounterClockwiseFaces) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   m_pkDevice->SetRenderState(D3DRS_AMBIENT, 0xFFFFFFFF);
   D3DMATERIAL9 kMaterial = {};
   kMaterial.Diffuse = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -108,7 +104,7 @@ TEST_F(GLPipelineTest, CullingDropsCounterClockwiseFaces) {
 }
 
 TEST_F(GLPipelineTest, DirectionalLightFollowsTheCosine) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   D3DLIGHT9 kLight = {};
   kLight.Type = 3;
   kLight.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -134,7 +130,7 @@ TEST_F(GLPipelineTest, DirectionalLightFollowsTheCosine) {
 }
 
 TEST_F(GLPipelineTest, PointLightIsLitAtTheVerticesWithItsAttenuation) {
-  UnlitWhiteMaterial();
+  WhiteMaterial();
   D3DLIGHT9 kLight = {};
   kLight.Type = 1;
   kLight.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -381,11 +377,12 @@ TEST_F(GLPipelineTest, StencilMasksTheSecondDraw) {
   EXPECT_EQ(Pixel(48, 32), kPipeBlue);
 }
 
-// VAELORN_FRAME_DIR=<folder> keeps this frame as a PNG for a person to look at.
-TEST_F(GLPipelineTest, SavesTheFrameWhenAsked) {
+// The frame is saved as a PNG that shows what was drawn; with
+// VAELORN_FRAME_DIR=<folder> it is kept there for a person to look at.
+TEST_F(GLPipelineTest, SavesTheFrameAsDrawn) {
+  vtest::TempDir kDir;
   const char* pcFolder = std::getenv("VAELORN_FRAME_DIR");
-  if (!pcFolder) GTEST_SKIP() << "set VAELORN_FRAME_DIR to keep the frame";
-  D3D9Machine::Get().m_kFrameFolder = pcFolder;
+  D3D9Machine::Get().m_kFrameFolder = pcFolder ? std::string(pcFolder) : kDir.Path();
   const uint32_t auiTexels[4] = {kPipeRed, kPipeGreen, kPipeBlue, kPipeWhite};
   IDirect3DTexture9* pkTexture = MakeTexture(2, 2, auiTexels);
   Begin(0xFF202020);
@@ -394,8 +391,11 @@ TEST_F(GLPipelineTest, SavesTheFrameWhenAsked) {
   End();
   m_pkDevice->SetTexture(0, nullptr);
   pkTexture->Release();
-  std::printf("frame drawn by %s\n", m_pkGL->DriverVersion().c_str());
+  if (pcFolder) std::printf("frame drawn by %s\n", m_pkGL->DriverVersion().c_str());
   EXPECT_EQ(Pixel(16, 16), kPipeRed);
+  EXPECT_TRUE(D3D9PngShowsSurface(D3D9Machine::Get().m_kFrameFolder + "/frame-00000.png",
+                                  *m_pkDevice->BackBufferRaw()));
+  D3D9Machine::Get().m_kFrameFolder.clear();
 }
 
 }  // namespace

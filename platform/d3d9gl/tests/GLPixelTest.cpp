@@ -1,6 +1,8 @@
 // Pixels of simple frames, against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/d3d9gl/tests/GLTestDevice.h"
 
 namespace gltest {
@@ -155,7 +157,43 @@ TEST_F(GLDeviceTest, DepthClearedBetweenScenesIsTakenUp) {
 TEST_F(GLDeviceTest, DeviceReleasedWithinASceneLetsGoOfItsSurfaces) {
   Begin(kBlue);
   ScreenQuad(0, 0, 64, 64, kRed);
-  // No EndScene: the teardown releases the device with the surfaces live.
+  IDirect3DSurface9* pkBack = nullptr;
+  IDirect3DSurface9* pkDepth = nullptr;
+  ASSERT_EQ(m_pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkBack), D3D_OK);
+  ASSERT_EQ(m_pkDevice->GetDepthStencilSurface(&pkDepth), D3D_OK);
+  // No EndScene: the device goes with both surfaces live in the backend.
+  EXPECT_EQ(m_pkDevice->Release(), 0u);
+  m_pkDevice = nullptr;
+  // Only the test's own references are left.
+  EXPECT_EQ(pkBack->Release(), 0u);
+  EXPECT_EQ(pkDepth->Release(), 0u);
+}
+
+// Lines take in their first pixel and leave out their last; a point fills
+// the one pixel whose centre it lies on.
+TEST_F(GLDeviceTest, LinesAndPointsCoverTheirPixels) {
+  const ScreenVertex akLines[4] = {{8, 10, 0.5f, 1, kRed, 0, 0},
+                                   {20, 10, 0.5f, 1, kRed, 0, 0},
+                                   {40, 12, 0.5f, 1, kGreen, 0, 0},
+                                   {40, 30, 0.5f, 1, kGreen, 0, 0}};
+  const ScreenVertex akPoints[2] = {{5, 50, 0.5f, 1, kWhite, 0, 0}, {60, 2, 0.5f, 1, kWhite, 0, 0}};
+  Begin(kBlue);
+  ASSERT_EQ(m_pkDevice->SetFVF(kScreenFvf), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_LINELIST, 2, akLines, sizeof(ScreenVertex)), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_POINTLIST, 2, akPoints, sizeof(ScreenVertex)), D3D_OK);
+  End();
+  for (uint32_t x = 8; x < 20; ++x) EXPECT_EQ(Pixel(x, 10), kRed) << x;
+  EXPECT_EQ(Pixel(7, 10), kBlue);
+  EXPECT_EQ(Pixel(20, 10), kBlue);
+  EXPECT_EQ(Pixel(14, 9), kBlue);
+  EXPECT_EQ(Pixel(14, 11), kBlue);
+  for (uint32_t y = 12; y < 30; ++y) EXPECT_EQ(Pixel(40, y), kGreen) << y;
+  EXPECT_EQ(Pixel(40, 30), kBlue);
+  EXPECT_EQ(Pixel(41, 20), kBlue);
+  EXPECT_EQ(Pixel(5, 50), kWhite);
+  EXPECT_EQ(Pixel(60, 2), kWhite);
+  for (auto [x, y] : {std::pair{4u, 50u}, {6u, 50u}, {5u, 49u}, {5u, 51u}, {59u, 2u}, {60u, 3u}})
+    EXPECT_EQ(Pixel(x, y), kBlue) << x << "," << y;
 }
 
 TEST_F(GLDeviceTest, WireframeDrawsOnlyTheEdges) {

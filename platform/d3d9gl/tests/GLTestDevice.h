@@ -86,6 +86,14 @@ class GLDeviceTest : public ::testing::Test {
     ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
   }
 
+  // Lighting on with a white diffuse material and nothing else.
+  void WhiteMaterial() {
+    m_pkDevice->SetRenderState(D3DRS_LIGHTING, 1);
+    D3DMATERIAL9 kMaterial = {};
+    kMaterial.Diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
+    m_pkDevice->SetMaterial(&kMaterial);
+  }
+
   // A managed A8R8G8B8 texture of one level holding the texels row by row.
   IDirect3DTexture9* MakeTexture(uint32_t uiWidth, uint32_t uiHeight, const uint32_t* puiTexels) {
     IDirect3DTexture9* pkTexture = nullptr;
@@ -98,6 +106,28 @@ class GLDeviceTest : public ::testing::Test {
       std::memcpy(static_cast<uint8_t*>(kLocked.pBits) + y * kLocked.Pitch, puiTexels + y * uiWidth, uiWidth * 4);
     pkTexture->UnlockRect(0);
     return pkTexture;
+  }
+
+  // A managed 4x4 texture of one block-compressed level holding the block.
+  IDirect3DTexture9* MakeBlockTexture(D3DFORMAT eFormat, const uint8_t* pucBlock, size_t stBytes) {
+    IDirect3DTexture9* pkTexture = nullptr;
+    if (m_pkDevice->CreateTexture(4, 4, 1, 0, eFormat, D3DPOOL_MANAGED, &pkTexture, nullptr) != D3D_OK) return nullptr;
+    D3DLOCKED_RECT kLocked;
+    if (pkTexture->LockRect(0, &kLocked, nullptr, 0) != D3D_OK) return pkTexture;
+    std::memcpy(kLocked.pBits, pucBlock, stBytes);
+    pkTexture->UnlockRect(0);
+    return pkTexture;
+  }
+
+  // A frame of the texture over the whole target on the clear colour; the
+  // texture is released.
+  void DrawTexturedFrame(IDirect3DTexture9* pkTexture, uint32_t uiClear) {
+    Begin(uiClear);
+    m_pkDevice->SetTexture(0, pkTexture);
+    ScreenQuad(0, 0, kSize, kSize, 0xFFFFFFFF);
+    End();
+    m_pkDevice->SetTexture(0, nullptr);
+    pkTexture->Release();
   }
 
   IDirect3D9* m_pkD3D = nullptr;
