@@ -1,5 +1,6 @@
 #include "engine/entity/GsaText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -97,13 +98,14 @@ bool ParseTemplateId(const char* text, uint8_t bytes[16]) {
     p = SkipBlanks(p);
     if (i > 0 && *p++ != ',') return false;
     p = SkipBlanks(p);
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && std::isxdigit(static_cast<unsigned char>(p[2]))) p += 2;
     unsigned value = 0;
     auto result = std::from_chars(p, p + std::strlen(p), value, 16);
     if (result.ec != std::errc() || value > 0xFF) return false;
     bytes[i] = static_cast<uint8_t>(value);
     p = result.ptr;
   }
-  return *SkipBlanks(p) == 0;
+  return true;
 }
 
 bool SameNoCase(const char* a, const char* b) { return a && b && NiStricmp(a, b) == 0; }

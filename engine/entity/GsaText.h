@@ -15,7 +15,8 @@ bool ParseShort(const char* text, int16_t& value);
 bool ParseUnsignedShort(const char* text, uint16_t& value);
 // count floats separated by commas; blanks around them are allowed.
 bool ParseFloats(const char* text, float* values, int count);
-// Sixteen hexadecimal byte values separated by commas.
+// Sixteen hexadecimal byte values separated by commas, each with or without
+// "0x"; what follows the sixteenth is not read.
 bool ParseTemplateId(const char* text, uint8_t bytes[16]);
 // "TRUE" in any case.
 bool IsTrue(const char* text);

@@ -104,7 +104,7 @@ bool NiEntityStreamingAscii::OpenAndParse(const char* fileName) {
   std::string text;
   delete m_document;
   m_document = new TiXmlDocument(fileName);
-  return ReadFileText(fileName, text) && Kt::ParseXmlText(text, *m_document);
+  return ReadFileText(fileName, text) && Kt::ParseXmlFileBytes(text, *m_document);
 }
 
 bool NiEntityStreamingAscii::Load(const char* fileName) {
@@ -250,16 +250,17 @@ bool NiEntityStreamingAscii::ReadDetails(NiPropertyInterface* object, TiXmlEleme
   return true;
 }
 
+// "NULL", NO_LINK and an id without an object keep an empty slot, as the
+// writer writes one.
 bool NiEntityStreamingAscii::ReadComponentReference(NiEntityInterface* entity, TiXmlElement* element) {
   const char* ref = element->Attribute("RefLinkID");
   if (!ref) return false;
-  if (GsaText::SameNoCase(ref, "NULL")) return true;  // an empty slot: nothing to add
+  if (GsaText::SameNoCase(ref, "NULL")) return entity->AddComponent(nullptr, false);
   uint32_t id;
   if (!GsaText::ParseUnsigned(ref, id)) return false;
   NiPropertyInterface* object = id == NO_LINK ? nullptr : m_links.Find(id);
-  if (!object) return true;
   NiComponentInterface* component = AsComponent(object);
-  return component && entity->AddComponent(component, false);
+  return (!object || component) && entity->AddComponent(component, false);
 }
 
 bool NiEntityStreamingAscii::ReadProperty(NiPropertyInterface* object, TiXmlElement* element) {
@@ -343,7 +344,9 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
     return ParseFloats(text, f, 3) && object->SetColor(name, NiColor(f[0], f[1], f[2]), index);
   if (SameNoCase(type, NiEntityNames::COLORA))
     return ParseFloats(text, f, 4) && object->SetColorA(name, NiColorA(f[0], f[1], f[2], f[3]), index);
-  if (!text) return false;
+  // An element with nothing in it is a value never set, as the writer
+  // writes one.
+  if (!text) return !element->FirstChild();
   std::vector<uint8_t> bytes(std::strlen(text) + 1);
   size_t count = 0;
   return Base64Decode(bytes.data(), text, count) && count > 0 && object->SetRawData(name, bytes.data(), count, index);
@@ -407,9 +410,8 @@ NiFixedString NiEntityStreamingAscii::ReadObjectType(const char* fileName, const
   }
   TiXmlElement* root;
   if (!CheckRoot(root)) return NiFixedString();
-  for (TiXmlElement* section = root->FirstChildElement("OBJECTS"); section;
-       section = section->NextSiblingElement("OBJECTS"))
-    if (!CreateObjects(section) || !ReadObjectDetails(section)) return NiFixedString();
+  for (TiXmlElement* section = root->FirstChildElement(); section; section = section->NextSiblingElement())
+    if (Named(section, "OBJECTS") && (!CreateObjects(section) || !ReadObjectDetails(section))) return NiFixedString();
   for (uint32_t id = 0; id < m_links.GetCount(); ++id) {
     NiEntityInterface* entity = AsEntity(m_links.Find(id));
     if (entity && entity->GetName() == entityName) return entity->GetObjectType();

@@ -180,7 +180,7 @@ NiPointer<NiScene> EveryValueForm() {
   general->SetName("Values");
   const char* types[] = {"Float", "Boolean", "Integer", "Unsigned Integer", "Short", "Unsigned Short", "String",
                          "Point2", "Point3", "Quaternion", "Matrix3", "Color (RGB)", "Color (RGBA)",
-                         "NiObject Pointer", "Entity Pointer", "Blob", "Empty"};
+                         "NiObject Pointer", "Entity Pointer", "Blob", "Empty", "Unset"};
   for (const char* type : types) general->AddProperty(type, type, type, "semantic", "described");
   general->SetFloat("Float", 0.5f, 0);
   general->SetBool("Boolean", true, 0);
@@ -201,6 +201,7 @@ NiPointer<NiScene> EveryValueForm() {
   const uint8_t raw[5] = {0, 1, 2, 0xFE, 0xFF};
   general->SetRawData("Blob", raw, sizeof raw, 0);
   general->SetCollectionFlag("Empty", true);  // a raw-data list with no elements
+  // "Unset" stays a raw-data value never set: written as an empty element.
   entity->AddComponent(general, false);
   NiPointer<NiScene> scene = new NiScene("Main");
   NiSceneSelectionSet* set = new NiSceneSelectionSet("Picked");
@@ -218,6 +219,9 @@ TEST_F(GsaTest, SaveLoadSaveGivesTheSameFile) {
   EXPECT_NE(first.find(">-1<"), std::string::npos);
   EXPECT_NE(first.find(">65535<"), std::string::npos);
   EXPECT_NE(first.find("<ITEM />"), std::string::npos);
+  EXPECT_NE(first.find("<PROPERTY Class=\"Unset\" Name=\"Unset\" SemanticType=\"semantic\" DisplayName=\"Unset\" "
+                       "Description=\"described\" />"),
+            std::string::npos);
   EXPECT_NE(first.find("MasterLinkID=\"NULL\""), std::string::npos);
   EXPECT_EQ(first.find("UsePhysX"), std::string::npos);  // no master: no maker's attributes
   ASSERT_TRUE(streaming.Load((dir / "a.gsa").c_str())) << errors->GetErrorCount();
@@ -227,6 +231,11 @@ TEST_F(GsaTest, SaveLoadSaveGivesTheSameFile) {
   uint32_t count = 99;
   EXPECT_TRUE(entity->GetElementCount("Empty", count));
   EXPECT_EQ(count, 0u);
+  void* data = nullptr;
+  size_t size = 0;
+  EXPECT_FALSE(entity->GetRawData("Unset", data, size, 0));
+  NiFixedString type;
+  EXPECT_TRUE(entity->GetPropertyType("Unset", type));
   NiEntityInterface* other = nullptr;
   EXPECT_TRUE(entity->GetEntityPointer("Entity Pointer", other, 0));
   ASSERT_NE(other, nullptr);
@@ -260,12 +269,56 @@ TEST_F(GsaTest, ReadObjectTypeFindsTheNamedEntity) {
   EXPECT_FALSE(streaming.ReadObjectType((dir / "t.gsa").c_str(), "e").Exists());
 }
 
+// Forms other writers use: a lower-case section name, template ids with
+// "0x" and more than sixteen numbers, empty and unknown component slots.
+// The slots stay, so the file saves, loads and saves alike.
+TEST_F(GsaTest, OutsideFormsLoadAndKeepEmptyComponentSlots) {
+  const vtest::Bytes bytes = vtest::Fixture("engine/entity/tests/data/outside_forms.gsa");
+  ASSERT_TRUE(LoadText(std::string(bytes.begin(), bytes.end()))) << errors->GetErrorCount();
+  NiEntityInterface* gate = FirstEntity();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_STREQ(gate->GetObjectType(), "Door");
+  EXPECT_EQ(std::memcmp(gate->GetTemplateId().bytes, NiTransformationComponent::TEMPLATE_ID.bytes, 16), 0);
+  ASSERT_EQ(gate->GetComponentCount(), 4u);
+  EXPECT_EQ(gate->GetComponentAt(0), nullptr);
+  ASSERT_NE(gate->GetComponentAt(1), nullptr);
+  EXPECT_STREQ(gate->GetComponentAt(1)->GetName(), "Transformation");
+  EXPECT_EQ(gate->GetComponentAt(2), nullptr);
+  EXPECT_EQ(gate->GetComponentAt(3), nullptr);
+  NiPoint3 translation(1, 1, 1);
+  EXPECT_TRUE(gate->GetPoint3("Translation", translation, 0));  // empty slots are passed over
+  EXPECT_EQ(translation, NiPoint3(0, 0, 0));
+
+  EXPECT_STREQ(streaming.ReadObjectType((dir / "t.gsa").c_str(), "Gate"), "Door");
+
+  ASSERT_TRUE(streaming.Save((dir / "a.gsa").c_str()));
+  const std::string first = vtest::ReadFile(dir / "a.gsa");
+  size_t empty = 0;
+  for (size_t at = first.find("<COMPONENT RefLinkID=\"NULL\" />"); at != std::string::npos;
+       at = first.find("<COMPONENT RefLinkID=\"NULL\" />", at + 1)) {
+    ++empty;
+  }
+  EXPECT_EQ(empty, 3u);
+  ASSERT_TRUE(streaming.Load((dir / "a.gsa").c_str())) << errors->GetErrorCount();
+  ASSERT_TRUE(streaming.Save((dir / "b.gsa").c_str()));
+  EXPECT_EQ(vtest::ReadFile(dir / "b.gsa"), first);
+}
+
+// Line ends inside attribute values read as the XML library's file loading
+// makes them: CR LF and a lone CR become LF.
+TEST_F(GsaTest, LineEndsInsideAttributeValuesBecomeLineFeeds) {
+  ASSERT_TRUE(LoadText(OneEntity("Type=\"one\r\ntwo\rthree\"", "")));
+  EXPECT_STREQ(FirstEntity()->GetObjectType(), "one\ntwo\nthree");
+}
+
 TEST(GsaText, TemplateIdsAndNumbers) {
   EXPECT_EQ(GsaText::FormatTemplateId(NiTransformationComponent::TEMPLATE_ID.bytes),
             "70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2");
   uint8_t bytes[16];
   EXPECT_TRUE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
   EXPECT_FALSE(GsaText::ParseTemplateId("100,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
+  EXPECT_TRUE(GsaText::ParseTemplateId("0x70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2 and more", bytes));
+  EXPECT_FALSE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22", bytes));
   int32_t i;
   EXPECT_TRUE(GsaText::ParseInteger("010", i));
   EXPECT_EQ(i, 8);
