@@ -140,11 +140,8 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
       {"entity master cycle",
        OneEntity("MasterLinkID=\"2\"", "", "<ENTITY LinkID=\"2\" Class=\"NiGeneralEntity\" Name=\"F\" MasterLinkID=\"0\" />")},
       {"duplicate link id", OneEntity("", "", "<COMPONENT LinkID=\"1\" Class=\"NiGeneralComponent\" Name=\"D\" />")},
-      {"unscannable link id", OneEntity("MasterLinkID=\"x1\"", "")},
-      {"empty float", OneEntity("", Property("Float", "F", "", "SemanticType=\"Float\" DisplayName=\"F\" Description=\"\""))},
-      {"float with trailing text", OneEntity("", Property("Float", "F", "5 apples", "SemanticType=\"Float\" DisplayName=\"F\" Description=\"\""))},
-      {"short out of range", OneEntity("", Property("Short", "S", "40000", "SemanticType=\"Short\" DisplayName=\"S\" Description=\"\""))},
-      {"matrix missing a row", OneEntity("", Property("Matrix3", "M", "<ROW>1,0,0</ROW><ROW>0,1,0</ROW>", "SemanticType=\"Matrix3\" DisplayName=\"M\" Description=\"\""))},
+      {"unscannable link id", OneEntity("", "", "<COMPONENT LinkID=\"x3\" Class=\"NiGeneralComponent\" Name=\"X\" />")},
+      {"unscannable entity reference", OneEntity("", "", "", "x0")},
       {"bad base64", OneEntity("", Property("Blob", "B", "QQ==", "SemanticType=\"Blob\" DisplayName=\"B\" Description=\"\""))},
       {"70000 items", OneEntity("", Property("Integer", "I", many, "SemanticType=\"Integer\" DisplayName=\"I\" Description=\"\""))},
       {"template id with 15 bytes", OneEntity("TemplateID=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"", "")},
@@ -158,6 +155,54 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
     ASSERT_GE(errors->GetErrorCount(), 1u) << c.what;
     EXPECT_STREQ(errors->GetErrorMessage(errors->GetErrorCount() - 1), "Parsing GSA file failed") << c.what;
   }
+}
+
+// Values are read as the C library's scan reads them: blanks before a
+// number skipped, the number taken from the start, what follows not read,
+// 0 where nothing scans; the setter is called in every case.
+TEST_F(GsaTest, ValuesLoadAsFarAsTheyScan) {
+  auto Declared = [](const char* type, const char* name, const std::string& body) {
+    return Property(type, name, body,
+                    std::string("SemanticType=\"") + type + "\" DisplayName=\"" + name + "\" Description=\"\"");
+  };
+  const std::string body =
+      Declared("Float", "Empty", "") + Declared("Float", "Trailing", " 5 apples") +
+      Declared("Short", "Wide", "40000") + Declared("Unsigned Integer", "Negative", "-1") +
+      Declared("Integer", "Hex", "0x1F and more") + Declared("Point3", "Cut", "1.5, 2.5 3") +
+      Declared("Boolean", "NoText", "") +
+      Declared("Matrix3", "TwoRows", "<ROW>1, 2, 3</ROW><ROW>4, 5</ROW><ROW>7, 8, 9</ROW>") +
+      Declared("String", "Path", "") + "\n";
+  ASSERT_TRUE(LoadText(OneEntity("MasterLinkID=\"x1\"", body))) << errors->GetErrorCount();
+  NiEntityInterface* entity = FirstEntity();
+  EXPECT_EQ(entity->GetMaster(), nullptr);  // an id that does not scan names no master
+  float f = 9;
+  EXPECT_TRUE(entity->GetFloat("Empty", f, 0));
+  EXPECT_EQ(f, 0.0f);
+  EXPECT_TRUE(entity->GetFloat("Trailing", f, 0));
+  EXPECT_EQ(f, 5.0f);
+  int16_t s = 0;
+  EXPECT_TRUE(entity->GetShort("Wide", s, 0));
+  EXPECT_EQ(s, -25536);  // 40000 cut to 16 bits
+  uint32_t u = 0;
+  EXPECT_TRUE(entity->GetUnsignedInt("Negative", u, 0));
+  EXPECT_EQ(u, 4294967295u);
+  int32_t i = 0;
+  EXPECT_TRUE(entity->GetInt("Hex", i, 0));
+  EXPECT_EQ(i, 31);
+  NiPoint3 p;
+  EXPECT_TRUE(entity->GetPoint3("Cut", p, 0));
+  EXPECT_EQ(p, NiPoint3(1.5f, 2.5f, 0));  // no comma after 2.5: the scan stops there
+  bool b = true;
+  EXPECT_TRUE(entity->GetBool("NoText", b, 0));
+  EXPECT_FALSE(b);
+  NiMatrix3 m;
+  EXPECT_TRUE(entity->GetMatrix3("TwoRows", m, 0));
+  const float afExpected[3][3] = {{1, 2, 3}, {4, 5, 0}, {0, 0, 0}};  // rows stop at the short one
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(m.GetEntry(r, c), afExpected[r][c]) << r << c;
+  NiFixedString path;
+  EXPECT_TRUE(entity->GetString("Path", path, 0));
+  EXPECT_EQ(path.GetLength(), 0u);
 }
 
 TEST_F(GsaTest, MissingAndMalformedFilesReportTheirOwnMessages) {
@@ -316,9 +361,11 @@ TEST(GsaText, TemplateIdsAndNumbers) {
             "70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2");
   uint8_t bytes[16];
   EXPECT_TRUE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
-  EXPECT_FALSE(GsaText::ParseTemplateId("100,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
-  EXPECT_TRUE(GsaText::ParseTemplateId("0x70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2 and more", bytes));
+  // Byte i from the i-th number; more than sixteen numbers are not read.
+  EXPECT_TRUE(GsaText::ParseTemplateId("0x170, 76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2 and more", bytes));
+  EXPECT_EQ(bytes[0], 0x70);
   EXPECT_FALSE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22", bytes));
+  EXPECT_FALSE(GsaText::ParseTemplateId("70 ,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
   int32_t i;
   EXPECT_TRUE(GsaText::ParseInteger("010", i));
   EXPECT_EQ(i, 8);
