@@ -10,13 +10,13 @@
 namespace Kt {
 namespace {
 
-std::string XmlFileText(const std::vector<uint8_t>& bytes) {
+std::string XmlFileText(const char* bytes, size_t size) {
   std::string text;
-  text.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
+  text.reserve(size);
+  for (size_t i = 0; i < size; ++i) {
     if (bytes[i] != '\r') {
-      text += static_cast<char>(bytes[i]);
-    } else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') {
+      text += bytes[i];
+    } else if (i + 1 == size || bytes[i + 1] != '\n') {
       text += '\n';
     }
   }
@@ -34,9 +34,14 @@ bool ParseXmlText(const std::string& text, TiXmlDocument& document) {
   return !document.Error();
 }
 
+bool ParseXmlFileBytes(const std::string& bytes, TiXmlDocument& document) {
+  return ParseXmlText(XmlFileText(bytes.data(), bytes.size()), document);
+}
+
 bool LoadXmlFile(const std::wstring& path, TiXmlDocument& document) {
   std::vector<uint8_t> bytes;
-  return ReadWholeFile(path, bytes) && ParseXmlText(XmlFileText(bytes), document);
+  return ReadWholeFile(path, bytes) &&
+         ParseXmlText(XmlFileText(reinterpret_cast<const char*>(bytes.data()), bytes.size()), document);
 }
 
 }  // namespace Kt

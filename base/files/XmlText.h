@@ -12,9 +12,11 @@ namespace Kt {
 // The text ends at its first zero byte. False when the document reports an
 // error.
 bool ParseXmlText(const std::string& text, TiXmlDocument& document);
-// Reads the whole file and parses it as text, its line ends made LF (CR-LF
-// and a lone CR alike) as the library's own file loading makes them. False
-// when the file cannot be read or does not parse.
+// The bytes of a whole file parsed as text, its line ends made LF (CR-LF
+// and a lone CR alike) as the library's own file loading makes them.
+bool ParseXmlFileBytes(const std::string& bytes, TiXmlDocument& document);
+// Reads the whole file and parses it as ParseXmlFileBytes does. False when
+// the file cannot be read or does not parse.
 bool LoadXmlFile(const std::wstring& path, TiXmlDocument& document);
 
 }  // namespace Kt

@@ -16,29 +16,18 @@
 
 namespace {
 
-NiBoneLODController* FindBoneLOD(NiAVObject* pkObject) {
+// The first controller of the class, depth first: the object's own
+// controllers, then its children in order.
+template <class T>
+T* FindFirstController(NiAVObject* pkObject) {
   if (!pkObject) return nullptr;
   for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
        pkController = pkController->GetNext()) {
-    if (auto* pkLOD = NiDynamicCast<NiBoneLODController>(pkController)) return pkLOD;
+    if (auto* pkFound = NiDynamicCast<T>(pkController)) return pkFound;
   }
   if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
     for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-      if (NiBoneLODController* pkLOD = FindBoneLOD(pkNode->GetAt(i))) return pkLOD;
-    }
-  }
-  return nullptr;
-}
-
-NiControllerManager* FindControllerManager(NiAVObject* pkObject) {
-  if (!pkObject) return nullptr;
-  for (NiTimeController* pkController = pkObject->GetControllers(); pkController;
-       pkController = pkController->GetNext()) {
-    if (auto* pkManager = NiDynamicCast<NiControllerManager>(pkController)) return pkManager;
-  }
-  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-      if (NiControllerManager* pkManager = FindControllerManager(pkNode->GetAt(i))) return pkManager;
+      if (T* pkFound = FindFirstController<T>(pkNode->GetAt(i))) return pkFound;
     }
   }
   return nullptr;
@@ -49,14 +38,22 @@ float DivideByFrequency(float fValue, const NiControllerSequence* pkSequence) {
   return fFrequency != 0.0f ? fValue / fFrequency : fValue;
 }
 
+// Registrations start with room for this many and grow by as many.
+constexpr size_t CALLBACK_GROWTH = 3;
+
 float KeySpan(const NiControllerSequence* pkSequence) {
   return pkSequence->GetEndKeyTime() - pkSequence->GetBeginKeyTime();
 }
 
 }  // namespace
 
+NiBoneLODController* NiActorManager::FindBoneLOD(NiAVObject* pkObject) {
+  return FindFirstController<NiBoneLODController>(pkObject);
+}
+
 NiActorManager::NiActorManager(NiKFMTool* pkTool, bool bCumulative)
     : m_spKFMTool(pkTool), m_bCumulativeAnimations(bCumulative) {
+  m_kCallbacks.reserve(CALLBACK_GROWTH);
   Reset();
 }
 
@@ -90,11 +87,12 @@ NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const
   NiCloneContext& kContext = pkContext ? *pkContext : kOwn;
   NiPointer<NiActorManager> spClone = new NiActorManager(m_spKFMTool, m_bCumulativeAnimations);
   spClone->m_spNIFRoot = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
-  spClone->m_spControllerManager = FindControllerManager(spClone->m_spNIFRoot);
+  spClone->m_spControllerManager = FindFirstController<NiControllerManager>(spClone->m_spNIFRoot);
   spClone->m_spBoneLOD = FindBoneLOD(spClone->m_spNIFRoot);
   spClone->m_kKFMFilename = m_kKFMFilename;
-  spClone->m_pkCallbackObject = m_pkCallbackObject;
-  spClone->m_kCallbacks = m_kCallbacks;
+  for (const NiPointer<CallbackRecord>& spRecord : m_kCallbacks) {
+    if (spRecord) spClone->AddCallbackRecord(spRecord);
+  }
   for (const auto& kEntry : m_kSequenceMap) {
     NiControllerSequence* pkCopy = spClone->m_spControllerManager
                                        ? spClone->m_spControllerManager->GetSequenceByName(kEntry.second->GetName())
@@ -196,14 +194,25 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
 
 void NiActorManager::RegisterAnimationEvents(uint32_t uiSequenceID) { RegisterEventSets(uiSequenceID, nullptr); }
 
+// An event registered before keeps its matcher, so that registering the
+// sets again (a sequence loaded anew) replaces it rather than adding a
+// second delivery.
 void NiActorManager::RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo) {
   for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
     NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
     for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
       NiAnimationEvent* pkEvent = pkSet->GetEventAt(i);
-      if (pkEvent->GetKey() && pkEvent->GetKey()->GetText().Exists()) {
-        RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, pkEvent->GetKey()->GetText(), pkEvent);
+      if (!pkEvent->GetKey() || !pkEvent->GetKey()->GetText().Exists()) continue;
+      const NiFixedString& kKey = pkEvent->GetKey()->GetText();
+      NiPointer<NiTextKeyMatch> spMatch;
+      for (const CallbackRecord* pkRecord : m_kCallbacks) {
+        if (pkRecord && pkRecord->m_eEventType == uiType && pkRecord->m_eSequenceID == uiSequenceID &&
+            pkRecord->m_pvValue == pkEvent && pkRecord->m_spMatch && pkRecord->m_spMatch->GetMatchKey() == kKey) {
+          spMatch = pkRecord->m_spMatch;
+        }
       }
+      if (!spMatch) spMatch = new NiTextKeyMatch(kKey);
+      RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, spMatch, pkEvent);
     }
     if (pkSet && pkAttachKeysTo) pkSet->AttachKeysToSequence(pkAttachKeysTo);
   }
@@ -221,7 +230,9 @@ NiKFMTool::KFM_RC NiActorManager::ChangeSequenceID(uint32_t uiOldID, uint32_t ui
   fnRekey(m_eNextID);
   for (uint32_t& uiID : m_kChainIDs) fnRekey(uiID);
   for (uint32_t& uiID : m_kExtraSequences) fnRekey(uiID);
-  for (Registration& kRecord : m_kCallbacks) fnRekey(kRecord.m_uiSequenceID);
+  for (CallbackRecord* pkRecord : m_kCallbacks) {
+    if (pkRecord) fnRekey(pkRecord->m_eSequenceID);
+  }
   for (PendingEvent& kEvent : m_kEventQueue) fnRekey(kEvent.m_uiSequenceID);
   auto kFound = m_kSequenceMap.find(uiOldID);
   if (kFound != m_kSequenceMap.end()) {
@@ -232,7 +243,9 @@ NiKFMTool::KFM_RC NiActorManager::ChangeSequenceID(uint32_t uiOldID, uint32_t ui
   return eRC;
 }
 
-NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) const {
+NiControllerSequence* NiActorManager::GetSequence(uint32_t uiSequenceID) { return FindSequence(uiSequenceID); }
+
+NiControllerSequence* NiActorManager::FindSequence(uint32_t uiSequenceID) const {
   auto kFound = m_kSequenceMap.find(uiSequenceID);
   return kFound == m_kSequenceMap.end() ? nullptr : static_cast<NiControllerSequence*>(kFound->second);
 }
@@ -247,7 +260,7 @@ uint32_t NiActorManager::FindSequenceID(const char* pcName) const {
 
 bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
   if (uiSequenceID == m_eTargetID) return true;
-  if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
+  if (uiSequenceID != INVALID_SEQUENCE_ID && !FindSequence(uiSequenceID)) return false;
   m_eTargetID = uiSequenceID;
   m_bRebuildEvents = true;
   return true;
@@ -275,16 +288,43 @@ bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, co
                                       void* pvValue) {
   const bool bKeyed = eType == TEXT_KEY_EVENT || eType >= SOUND_EVENT;
   if (eType > FADE_OUT_EFFECT_EVENT || (bKeyed && !kKey.Exists())) return false;
-  const NiFixedString kMatch = bKeyed ? kKey : NiFixedString();
-  m_kCallbacks.erase(std::remove_if(m_kCallbacks.begin(), m_kCallbacks.end(),
-                                    [&](const Registration& kOld) {
-                                      return kOld.m_eType == eType && kOld.m_uiSequenceID == uiSequenceID &&
-                                             kOld.m_kKey == kMatch && kOld.m_pvValue == pvValue;
-                                    }),
-                     m_kCallbacks.end());
-  m_kCallbacks.push_back({eType, uiSequenceID, kMatch, pvValue});
+  NiPointer<NiTextKeyMatch> spMatch = bKeyed ? new NiTextKeyMatch(kKey) : nullptr;
+  return RegisterCallback(eType, uiSequenceID, spMatch, pvValue);
+}
+
+bool NiActorManager::RegisterCallback(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch,
+                                      void* pvValue) {
+  if (eType > FADE_OUT_EFFECT_EVENT) return false;
+  for (size_t i = 0; i < m_kCallbacks.size(); ++i) {
+    const CallbackRecord* pkOld = m_kCallbacks[i];
+    if (pkOld && pkOld->m_eEventType == eType && pkOld->m_eSequenceID == uiSequenceID && pkOld->m_spMatch == pkMatch) {
+      RemoveCallbackRecord(i);
+      break;
+    }
+  }
+  AddCallbackRecord(new CallbackRecord(eType, uiSequenceID, pkMatch, pvValue));
   m_bRebuildEvents = true;
   return true;
+}
+
+void NiActorManager::AddCallbackRecord(CallbackRecord* pkRecord) {
+  auto kFree = std::find(m_kCallbacks.begin(), m_kCallbacks.end(), nullptr);
+  if (kFree != m_kCallbacks.end()) {
+    *kFree = pkRecord;
+    return;
+  }
+  if (m_kCallbacks.size() == m_kCallbacks.capacity()) m_kCallbacks.reserve(m_kCallbacks.size() + CALLBACK_GROWTH);
+  m_kCallbacks.push_back(pkRecord);
+}
+
+// The slot stays, empty, for a later registration.
+void NiActorManager::RemoveCallbackRecord(size_t stSlot) {
+  const CallbackRecord* pkGone = m_kCallbacks[stSlot];
+  m_kEventQueue.erase(std::remove_if(m_kEventQueue.begin(), m_kEventQueue.end(),
+                                     [pkGone](const PendingEvent& kEvent) { return kEvent.m_spRecord == pkGone; }),
+                      m_kEventQueue.end());
+  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
+  m_kCallbacks[stSlot] = nullptr;
 }
 
 bool NiActorManager::RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID,
@@ -294,22 +334,25 @@ bool NiActorManager::RegisterEventCallback(EventType eType, const NiFixedString&
 }
 
 void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) {
-  auto kFound = std::find_if(m_kCallbacks.begin(), m_kCallbacks.end(), [&](const Registration& kRecord) {
-    return kRecord.m_eType == eType && kRecord.m_uiSequenceID == uiSequenceID &&
-           (!kRecord.m_kKey.Exists() || kRecord.m_kKey == kKey);
-  });
-  if (kFound == m_kCallbacks.end()) return;
-  const Registration kGone = *kFound;
-  m_kCallbacks.erase(kFound);
-  m_kEventQueue.erase(std::remove_if(m_kEventQueue.begin(), m_kEventQueue.end(),
-                                     [&kGone](const PendingEvent& kEvent) {
-                                       return kEvent.m_eType == kGone.m_eType && kEvent.m_kKey == kGone.m_kKey &&
-                                              kEvent.m_pvValue == kGone.m_pvValue &&
-                                              (kGone.m_uiSequenceID == ANY_SEQUENCE_ID ||
-                                               kEvent.m_uiSequenceID == kGone.m_uiSequenceID);
-                                     }),
-                      m_kEventQueue.end());
-  m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
+  for (size_t i = 0; i < m_kCallbacks.size(); ++i) {
+    const CallbackRecord* pkRecord = m_kCallbacks[i];
+    if (pkRecord && pkRecord->m_eEventType == eType && pkRecord->m_eSequenceID == uiSequenceID &&
+        (!pkRecord->m_spMatch || pkRecord->m_spMatch->GetMatchKey() == kKey)) {
+      RemoveCallbackRecord(i);
+      return;
+    }
+  }
+}
+
+void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch) {
+  for (size_t i = 0; i < m_kCallbacks.size(); ++i) {
+    const CallbackRecord* pkRecord = m_kCallbacks[i];
+    if (pkRecord && pkRecord->m_eEventType == eType && pkRecord->m_eSequenceID == uiSequenceID &&
+        pkRecord->m_spMatch == pkMatch) {
+      RemoveCallbackRecord(i);
+      return;
+    }
+  }
 }
 
 float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) const {
@@ -317,24 +360,24 @@ float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, c
   return PredictEvent(eType, kKey, uiSequenceID);
 }
 
-void NiActorManager::Deliver(const PendingEvent& kEvent) {
-  if (m_pkCallbackAVObject && kEvent.m_eType != TEXT_KEY_EVENT) {
-    m_pkCallbackAVObject->AnimationEvent(this, kEvent.m_eType, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime,
-                                         kEvent.m_pvValue);
+void NiActorManager::Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey, float fEventTime,
+                             void* pvValue) {
+  if (m_pkCallbackAVObject && eType != TEXT_KEY_EVENT) {
+    m_pkCallbackAVObject->AnimationEvent(this, eType, uiSequenceID, m_fTime, fEventTime, pvValue);
   }
   if (!m_pkCallbackObject) return;
-  switch (kEvent.m_eType) {
+  switch (eType) {
     case ANIM_ACTIVATED:
-      m_pkCallbackObject->AnimActivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      m_pkCallbackObject->AnimActivated(this, uiSequenceID, m_fTime, fEventTime);
       break;
     case ANIM_DEACTIVATED:
-      m_pkCallbackObject->AnimDeactivated(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      m_pkCallbackObject->AnimDeactivated(this, uiSequenceID, m_fTime, fEventTime);
       break;
     case TEXT_KEY_EVENT:
-      m_pkCallbackObject->TextKeyEvent(this, kEvent.m_uiSequenceID, kEvent.m_kKey, m_fTime, kEvent.m_fTime);
+      m_pkCallbackObject->TextKeyEvent(this, uiSequenceID, kKey, m_fTime, fEventTime);
       break;
     case END_OF_SEQUENCE:
-      m_pkCallbackObject->EndOfSequence(this, kEvent.m_uiSequenceID, m_fTime, kEvent.m_fTime);
+      m_pkCallbackObject->EndOfSequence(this, uiSequenceID, m_fTime, fEventTime);
       break;
     default:
       break;
@@ -342,12 +385,14 @@ void NiActorManager::Deliver(const PendingEvent& kEvent) {
 }
 
 void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
-  for (const Registration& kRecord : m_kCallbacks) {
-    if (kRecord.m_eType != eType ||
-        (kRecord.m_uiSequenceID != uiSequenceID && kRecord.m_uiSequenceID != ANY_SEQUENCE_ID)) {
+  // A callback may register or unregister: walk a copy of the records.
+  const std::vector<NiPointer<CallbackRecord>> kRecords = m_kCallbacks;
+  for (const CallbackRecord* pkRecord : kRecords) {
+    if (!pkRecord || pkRecord->m_eEventType != eType ||
+        (pkRecord->m_eSequenceID != uiSequenceID && pkRecord->m_eSequenceID != ANY_SEQUENCE_ID)) {
       continue;
     }
-    Deliver({m_fTime, eType, uiSequenceID, NiFixedString(), kRecord.m_pvValue});
+    Deliver(eType, uiSequenceID, NiFixedString(), m_fTime, pkRecord->m_pvValue);
   }
 }
 
@@ -357,7 +402,9 @@ void NiActorManager::DeliverDueEvents() {
          m_kEventQueue.front().m_fTime <= m_fTime) {
     const PendingEvent kEvent = m_kEventQueue.front();
     m_kEventQueue.erase(m_kEventQueue.begin());
-    Deliver(kEvent);
+    const CallbackRecord& kRecord = *kEvent.m_spRecord;
+    const NiFixedString kKey = kRecord.m_spMatch ? kRecord.m_spMatch->GetMatchKey() : NiFixedString();
+    Deliver(kRecord.m_eEventType, kEvent.m_uiSequenceID, kKey, kEvent.m_fTime, kRecord.m_pvValue);
     bDelivered = true;
   }
   if (bDelivered) m_bRebuildEvents = true;
@@ -365,7 +412,7 @@ void NiActorManager::DeliverDueEvents() {
 
 // The sequence playing now, and layered sequences while they play.
 float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch, uint32_t uiSequenceID) const {
-  NiControllerSequence* pkSequence = GetSequence(uiSequenceID);
+  NiControllerSequence* pkSequence = FindSequence(uiSequenceID);
   if (!pkSequence) return INVALID_TIME;
   const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
   if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, kKey);
@@ -390,7 +437,7 @@ float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& k
   float fActivation = m_fTransEndTime;
   float fLeaveBase = m_fTransStartTime;
   for (size_t i = 0; i < kMembers.size(); ++i) {
-    NiControllerSequence* pkMember = GetSequence(kMembers[i]);
+    NiControllerSequence* pkMember = FindSequence(kMembers[i]);
     if (!pkMember) return INVALID_TIME;
     const bool bLast = i + 1 == kMembers.size();
     const float fStart = kInTiming.m_fDestFrame;
@@ -402,7 +449,7 @@ float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& k
     const NiKFMTool::Transition* pkOut = bLast ? nullptr : m_spKFMTool->GetTransition(kMembers[i], kMembers[i + 1]);
     TransitionTiming kOutTiming;
     const bool bTimedOut =
-        pkOut && GetTransitionTiming(pkMember, GetSequence(kMembers[i + 1]), *pkOut, fStart, fLeave, kOutTiming);
+        pkOut && GetTransitionTiming(pkMember, FindSequence(kMembers[i + 1]), *pkOut, fStart, fLeave, kOutTiming);
     const float fDeactivation = fLeaveBase + pkIn->m_fDuration + (kOutTiming.m_fSourceEndTime - fStart);
     if (kMembers[i] == uiSequenceID) {
       if (eType == ANIM_ACTIVATED) return fActivation;
@@ -549,7 +596,7 @@ bool NiActorManager::IsExtraSequence(uint32_t uiSequenceID) const {
 void NiActorManager::RebuildEvents() {
   m_bRebuildEvents = false;
   for (size_t i = 0; i < m_kExtraSequences.size();) {
-    NiControllerSequence* pkExtra = GetSequence(m_kExtraSequences[i]);
+    NiControllerSequence* pkExtra = FindSequence(m_kExtraSequences[i]);
     if (pkExtra && pkExtra->GetState() != NiControllerSequence::INACTIVE) {
       ++i;
       continue;
@@ -558,19 +605,21 @@ void NiActorManager::RebuildEvents() {
     m_kExtraSequences.pop_back();
   }
   m_kEventQueue.clear();
-  for (const Registration& kRecord : m_kCallbacks) {
+  for (CallbackRecord* pkRecord : m_kCallbacks) {
+    if (!pkRecord) continue;
     std::vector<uint32_t> kIDs;
-    if (kRecord.m_uiSequenceID == ANY_SEQUENCE_ID) {
+    if (pkRecord->m_eSequenceID == ANY_SEQUENCE_ID) {
       for (const auto& kEntry : m_kSequenceMap) kIDs.push_back(kEntry.first);
     } else {
-      kIDs.push_back(kRecord.m_uiSequenceID);
+      kIDs.push_back(pkRecord->m_eSequenceID);
     }
+    const NiFixedString kKey = pkRecord->m_spMatch ? pkRecord->m_spMatch->GetMatchKey() : NiFixedString();
     for (uint32_t uiID : kIDs) {
-      const float fTime = PredictEvent(kRecord.m_eType, kRecord.m_kKey, uiID);
+      const float fTime = PredictEvent(pkRecord->m_eEventType, kKey, uiID);
       if (fTime == INVALID_TIME) continue;
       auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
                                [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
-      m_kEventQueue.insert(kPos, {fTime, kRecord.m_eType, uiID, kRecord.m_kKey, kRecord.m_pvValue});
+      m_kEventQueue.insert(kPos, {fTime, uiID, pkRecord});
     }
   }
   m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;
@@ -625,7 +674,7 @@ bool NiActorManager::ChooseWantedID(float fTime, uint32_t& uiWantedID) {
       return true;
     }
     if (fDuration == -1.0f) {
-      NiControllerSequence* pkTaken = GetSequence(uiTaken);
+      NiControllerSequence* pkTaken = FindSequence(uiTaken);
       const float fEnd = pkTaken ? pkTaken->GetNextKeyTime(NiAnimationEndKeyName(), fTime) : fTime;
       m_fNextChainTime = fTime + std::max(0.0f, fEnd - fTime - CHAIN_END_LEAD);
     } else {
@@ -689,14 +738,15 @@ void NiActorManager::Update(float fTime) {
     DeliverDueEvents();
     return;
   }
-  StartTransition(uiWantedID, fTime);
+  // The queue follows new registrations also while no transition leads on.
+  if (!StartTransition(uiWantedID, fTime) && m_bRebuildEvents) RebuildEvents();
 }
 
 // A transition of the description from the current sequence to the wanted
-// one; without one the model stays and tries again next update.
-void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
+// one; without one the model stays and tries again next update (false).
+bool NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
   const NiKFMTool::Transition* pkTransition = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, uiWantedID) : nullptr;
-  if (!pkTransition) return;
+  if (!pkTransition) return false;
   NiControllerSequence* pkDest = GetSequence(uiWantedID);
   if (pkTransition->m_eType == NiKFMTool::TYPE_CHAIN) {
     m_kChainIDs.clear();
@@ -717,10 +767,10 @@ void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
       m_bChainActive = false;
       m_kChainIDs.clear();
       m_kChainDurations.clear();
-      return;
+      return false;
     }
   }
-  if (!pkDest) return;
+  if (!pkDest) return false;
   m_fTransStartTime = fTime;
   m_kTargetKey = NiFixedString();
   if (pkTransition->m_eType == NiKFMTool::TYPE_BLEND && !pkTransition->m_kTextKeyPairs.empty()) {
@@ -767,4 +817,5 @@ void NiActorManager::StartTransition(uint32_t uiWantedID, float fTime) {
   m_eNextID = uiWantedID;
   m_pkNextSequence = pkDest;
   RebuildEvents();
+  return true;
 }

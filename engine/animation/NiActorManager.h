@@ -5,7 +5,9 @@
 // its owner names, along the transition the description gives (blend at a
 // text key, morph, cross-fade, or a chain through other sequences).
 // Further sequences can be layered on top. Owners hear when sequences
-// become active or inactive through a callback object.
+// become active or inactive through a callback object. Derived managers
+// (sequences loaded on demand, cheaper clones) override the virtual
+// operations and reach the state they need.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,6 +15,7 @@
 
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiKFMTool.h"
+#include "engine/animation/NiTextKeyMatch.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiPointer.h"
 
@@ -62,6 +65,17 @@ class NiActorManager : public NiRefObject {
                                 float fEventTime, void* pvValue) = 0;
   };
 
+  // A registration; shared by reference with clones.
+  struct CallbackRecord : public NiRefObject {
+    CallbackRecord(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch, void* pvValue)
+        : m_eEventType(eType), m_eSequenceID(uiSequenceID), m_pvValue(pvValue), m_spMatch(pkMatch) {}
+    EventType m_eEventType;
+    uint32_t m_eSequenceID;
+    void* m_pvValue;
+    // Null for the kinds without a key.
+    NiPointer<NiTextKeyMatch> m_spMatch;
+  };
+
   NiActorManager(NiKFMTool* pkTool, bool bCumulative);
   ~NiActorManager() override;
 
@@ -72,9 +86,19 @@ class NiActorManager : public NiRefObject {
                                           NiNIFStream* pkStream = nullptr);
   static NiPointer<NiActorManager> Create(NiKFMTool* pkTool, const char* pcKFMPath, bool bCumulative, bool bLoadFiles,
                                           NiNIFStream* pkStream = nullptr);
+  // A manager over a clone of the model, sharing the description and the
+  // registrations, in the reset state and with no callback objects.
+  virtual NiPointer<NiActorManager> Clone(NiCloneContext* pkContext = nullptr) const;
+  // A new controller manager on the tool's model root inside the root; the
+  // sequences of the old manager move over.
+  virtual bool ChangeNIFRoot(NiAVObject* pkRoot);
+  virtual bool ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence);
+  virtual bool SetTargetAnimation(uint32_t uiSequenceID);
+  virtual NiControllerSequence* GetSequence(uint32_t uiSequenceID);
   // The model, then every sequence of the description (each KF file loaded
   // once for consecutive sequences of it). True once the model is set.
-  bool LoadModelAndSequences(NiNIFStream& kStream);
+  virtual bool LoadModelAndSequences(NiNIFStream& kStream);
+
   // The two halves of the above. Without a stream a stream of their own
   // is used; without loading, the stream's objects are used as they are
   // (so a stream is then needed).
@@ -83,29 +107,22 @@ class NiActorManager : public NiRefObject {
   void LoadAllSequences(NiNIFStream& kStream);
   bool AddSequence(uint32_t uiSequenceID, NiNIFStream& kStream, bool bLoadFile);
   const NiFixedString& GetKFMFilename() const { return m_kKFMFilename; }
-  // A manager over a clone of the model, sharing the description and the
-  // registrations, in the reset state.
-  NiPointer<NiActorManager> Clone(NiCloneContext* pkContext = nullptr) const;
 
   NiKFMTool* GetKFMTool() const { return m_spKFMTool; }
   NiAVObject* GetNIFRoot() const { return m_spNIFRoot; }
   NiControllerManager* GetControllerManager() const { return m_spControllerManager; }
   NiBoneLODController* GetBoneLODController() const { return m_spBoneLOD; }
+  CallbackObject* GetCallbackObject() const { return m_pkCallbackObject; }
   void SetCallbackObject(CallbackObject* pkCallback) { m_pkCallbackObject = pkCallback; }
+  CallbackAVObject* GetCallbackAVObject() const { return m_pkCallbackAVObject; }
   void SetCallbackAVObject(CallbackAVObject* pkCallback) { m_pkCallbackAVObject = pkCallback; }
 
-  // A new controller manager on the tool's model root inside the root; the
-  // sequences of the old manager move over.
-  bool ChangeNIFRoot(NiAVObject* pkRoot);
-  bool ChangeSequence(uint32_t uiSequenceID, NiControllerSequence* pkSequence);
   bool UnloadSequence(uint32_t uiSequenceID);
-  NiControllerSequence* GetSequence(uint32_t uiSequenceID) const;
   uint32_t FindSequenceID(const char* pcName) const;
   // The description re-keys first; its result is returned, and only on
   // success does every id of this manager that says old say new.
   NiKFMTool::KFM_RC ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID);
 
-  bool SetTargetAnimation(uint32_t uiSequenceID);
   uint32_t GetTargetAnimation() const { return m_eTargetID; }
   uint32_t GetCurAnimation() const { return m_eCurID; }
   uint32_t GetNextAnimation() const { return m_eNextID; }
@@ -118,10 +135,13 @@ class NiActorManager : public NiRefObject {
   bool DeactivateSequence(uint32_t uiSequenceID, float fEaseOutTime);
 
   // A callback of the kind for a sequence, or for every sequence with
-  // ANY_SEQUENCE_ID; text-key callbacks need their key. A registration of
-  // the same kind, sequence and key is replaced.
+  // ANY_SEQUENCE_ID. Text-key and event kinds need their key and get a
+  // matcher of their own, so they add a registration each time.
   bool RegisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString(),
                         void* pvValue = nullptr);
+  // A registration of the same kind, sequence and matcher (none for the
+  // kinds without a key) is replaced, its queued events with it.
+  bool RegisterCallback(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch, void* pvValue);
   // Only the animation-event kinds, and only with a description present.
   bool RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID, void* pvValue);
   // The events the description gives the sequence, without touching its
@@ -130,6 +150,8 @@ class NiActorManager : public NiRefObject {
   // The first registration of the kind and sequence whose key is empty or
   // the given one goes, with its queued events.
   void UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());
+  // The same by matcher.
+  void UnregisterCallback(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch);
   // How a transition of the description would run from the source's key
   // time fSourceTime, measured from the key time fReference.
   struct TransitionTiming {
@@ -150,23 +172,43 @@ class NiActorManager : public NiRefObject {
     return GetNextEventTime(TEXT_KEY_EVENT, uiSequenceID, kKey);
   }
 
+ protected:
+  // The first bone level-of-detail controller, depth first: an object's own
+  // controllers, then its children in order.
+  static NiBoneLODController* FindBoneLOD(NiAVObject* pkObject);
+  // Registers the events of the description's sets of the sequence; with
+  // a sequence given, their keys join its text keys.
+  void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
+
+  NiPointer<NiKFMTool> m_spKFMTool;
+  NiPointer<NiAVObject> m_spNIFRoot;
+  NiPointer<NiControllerManager> m_spControllerManager;
+  NiPointer<NiBoneLODController> m_spBoneLOD;
+  CallbackObject* m_pkCallbackObject = nullptr;
+  CallbackAVObject* m_pkCallbackAVObject = nullptr;
+  uint32_t m_eTargetID = INVALID_SEQUENCE_ID;
+  bool m_bRebuildEvents = false;
+  uint32_t m_eCurID = INVALID_SEQUENCE_ID;
+  uint32_t m_eNextID = INVALID_SEQUENCE_ID;
+  bool m_bCumulativeAnimations;
+  std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
+  // Emptied slots are taken again by later registrations.
+  std::vector<NiPointer<CallbackRecord>> m_kCallbacks;
+  std::vector<uint32_t> m_kExtraSequences;
+  NiFixedString m_kKFMFilename;
+
  private:
-  struct Registration {
-    EventType m_eType;
-    uint32_t m_uiSequenceID;
-    NiFixedString m_kKey;
-    void* m_pvValue;
-  };
   struct PendingEvent {
     float m_fTime;
-    EventType m_eType;
     uint32_t m_uiSequenceID;
-    NiFixedString m_kKey;
-    void* m_pvValue;
+    NiPointer<CallbackRecord> m_spRecord;
   };
 
+  NiControllerSequence* FindSequence(uint32_t uiSequenceID) const;
+  void AddCallbackRecord(CallbackRecord* pkRecord);
+  void RemoveCallbackRecord(size_t stSlot);
   void FireCallbacks(EventType eType, uint32_t uiSequenceID);
-  void Deliver(const PendingEvent& kEvent);
+  void Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey, float fEventTime, void* pvValue);
   void DeliverDueEvents();
   // Predicts the registered callbacks of the sequence playing now.
   void RebuildEvents();
@@ -181,20 +223,12 @@ class NiActorManager : public NiRefObject {
   static void TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
                                  const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,
                                  TransitionTiming& kTiming);
-  // Registers the events of the description's sets of the sequence.
-  void RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo);
-  void StartTransition(uint32_t uiWantedID, float fTime);
+  // False when the description gives no way there now.
+  bool StartTransition(uint32_t uiWantedID, float fTime);
   // The id this update moves to; false when the update stops here (a
   // chain step still waits).
   bool ChooseWantedID(float fTime, uint32_t& uiWantedID);
 
-  NiPointer<NiKFMTool> m_spKFMTool;
-  NiPointer<NiAVObject> m_spNIFRoot;
-  NiPointer<NiControllerManager> m_spControllerManager;
-  NiPointer<NiBoneLODController> m_spBoneLOD;
-  CallbackObject* m_pkCallbackObject = nullptr;
-  CallbackAVObject* m_pkCallbackAVObject = nullptr;
-  uint32_t m_eTargetID = INVALID_SEQUENCE_ID;
   float m_fTime = INVALID_TIME;
   bool m_bDeferredBlend = false;
   uint32_t m_eTransitionState = NO_TRANSITION;
@@ -202,20 +236,12 @@ class NiActorManager : public NiRefObject {
   float m_fTransEndTime = INVALID_TIME;
   float m_fTransStartFrame = INVALID_TIME;
   NiFixedString m_kTargetKey;
-  uint32_t m_eCurID = INVALID_SEQUENCE_ID;
   NiControllerSequence* m_pkCurSequence = nullptr;
-  uint32_t m_eNextID = INVALID_SEQUENCE_ID;
   NiControllerSequence* m_pkNextSequence = nullptr;
   float m_fNextChainTime = INVALID_TIME;
   std::deque<uint32_t> m_kChainIDs;
   std::deque<float> m_kChainDurations;
   bool m_bChainActive = false;
-  bool m_bCumulativeAnimations;
-  std::map<uint32_t, NiPointer<NiControllerSequence>> m_kSequenceMap;
-  std::vector<Registration> m_kCallbacks;
   std::vector<PendingEvent> m_kEventQueue;
   float m_fNextEventTime = MAX_TIME;
-  bool m_bRebuildEvents = false;
-  std::vector<uint32_t> m_kExtraSequences;
-  NiFixedString m_kKFMFilename;
 };

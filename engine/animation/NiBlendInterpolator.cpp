@@ -343,6 +343,11 @@ void NiBlendInterpolator::EnsureKeysAt(float fStart, float fEnd) {
 
 void NiBlendInterpolator::LoadEntry(NiNIFStream& kStream, InterpEntry& kEntry, bool bWidePriority) {
   kEntry.m_spInterpolator = kStream.ReadLinkIDNowAs<NiInterpolator>();
+  // A blend cannot take itself as a source; holding itself it would never go.
+  if (kEntry.m_spInterpolator == this) {
+    kEntry.m_spInterpolator = nullptr;
+    kStream.SetDamaged("Blend interpolator whose entry is the blend itself.");
+  }
   kStream.ReadValue(kEntry.m_fWeight);
   kStream.ReadValue(kEntry.m_fNormalizedWeight);
   kEntry.m_cPriority = ReadPriority(kStream, bWidePriority);
@@ -403,7 +408,9 @@ void NiBlendInterpolator::CheckLoadedIndices(NiNIFStream& kStream) {
   for (const InterpEntry& kEntry : m_kEntries) uiOccupied += kEntry.m_spInterpolator ? 1 : 0;
   bool bSingleFits = m_ucSingleIdx == INVALID_INDEX || m_ucSingleIdx < m_kEntries.size();
   bool bCountFits = m_ucInterpCount == uiOccupied;
-  if (!bSingleFits || !bCountFits || (m_ucInterpCount == 1 && !IsOccupied(m_ucSingleIdx))) {
+  // One source in use must be the entry the single index names.
+  bool bSingleNamed = m_ucInterpCount != 1 || (m_ucSingleIdx < m_kEntries.size() && IsOccupied(m_ucSingleIdx));
+  if (!bSingleFits || !bCountFits || !bSingleNamed) {
     kStream.SetDamaged("Blend interpolator whose entry count or single index does not fit its entries.");
     m_kEntries.clear();
     m_ucInterpCount = 0;

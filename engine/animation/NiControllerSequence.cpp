@@ -712,24 +712,34 @@ void NiControllerSequence::LinkFromStream(NiNIFStream& kStream) {
     return;
   }
   m_pkManager = kStream.ResolveLinkIDAs<NiControllerManager>();
-  if (!m_kPaletteOffsets.empty()) m_spStringPalette = kStream.ResolveLinkIDAs<NiStringPalette>();
+  // The palette's link is there in these versions also without slots.
+  const uint32_t uiVersion = kStream.GetFileVersion();
+  if (uiVersion >= VERSION_PALETTE_TAGS && uiVersion < VERSION_TABLE_STRINGS) {
+    m_spStringPalette = kStream.ResolveLinkIDAs<NiStringPalette>();
+  }
 }
 
-// An offset names a text only when it lies inside the used part of the
-// buffer and a terminator follows it there; any other gives no text.
-void NiControllerSequence::ResolvePaletteOffsets(NiNIFStream&) {
+// An offset names the text that starts there inside the used part of the
+// palette's buffer and ends with a terminator before that part ends; an
+// offset that does not fails the load.
+void NiControllerSequence::ResolvePaletteOffsets(NiNIFStream& kStream) {
   const NiStringPalette* pkPalette = m_spStringPalette;
-  for (uint32_t i = 0; i < m_kTags.size(); ++i) {
+  for (uint32_t i = 0; i < m_kTags.size() && !kStream.LoadFailed(); ++i) {
     NiFixedString* apkTexts[5] = {&m_kTags[i].m_kObjectName, &m_kTags[i].m_kPropertyType, &m_kTags[i].m_kControllerType,
                                   &m_kTags[i].m_kControllerID, &m_kTags[i].m_kInterpolatorID};
     for (uint32_t j = 0; j < 5; ++j) {
       const uint32_t uiOffset = m_kPaletteOffsets[i * 5 + j];
       *apkTexts[j] = NiFixedString();
-      if (!pkPalette || uiOffset == NO_PALETTE_OFFSET) continue;
-      const uint32_t uiUsed = pkPalette->GetUsedLength();
-      if (uiOffset >= uiUsed || uiUsed > pkPalette->GetBufferSize()) continue;
-      const char* pcText = pkPalette->GetBuffer() + uiOffset;
-      if (std::memchr(pcText, '\0', uiUsed - uiOffset)) *apkTexts[j] = NiFixedString(pcText);
+      if (uiOffset == NO_PALETTE_OFFSET) continue;
+      const uint32_t uiUsed = pkPalette ? pkPalette->GetUsedLength() : 0;
+      const char* pcText = pkPalette && uiOffset < uiUsed && uiUsed <= pkPalette->GetBufferSize()
+                               ? pkPalette->GetBuffer() + uiOffset
+                               : nullptr;
+      if (!pcText || !std::memchr(pcText, '\0', uiUsed - uiOffset)) {
+        kStream.SetDamaged("Controller sequence names a text outside its string palette.");
+        break;
+      }
+      *apkTexts[j] = NiFixedString(pcText);
     }
   }
   m_kPaletteOffsets.clear();
@@ -774,7 +784,7 @@ void NiControllerSequence::ConvertOldLayout() {
 
 void NiControllerSequence::PostLink(NiNIFStream& kStream) {
   NiObject::PostLink(kStream);
-  if (!m_kPaletteOffsets.empty()) ResolvePaletteOffsets(kStream);
+  if (!m_kPaletteOffsets.empty() || m_spStringPalette) ResolvePaletteOffsets(kStream);
   if (m_bOldLayout) ConvertOldLayout();
 }
 

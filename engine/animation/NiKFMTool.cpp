@@ -330,7 +330,7 @@ NiKFMTool::KFM_RC NiKFMTool::ReadText(NiBinaryStream& kStream, uint32_t uiVersio
           IntermediateAnim kStep;
           kStep.m_uiSequenceID = static_cast<uint32_t>(std::atoi(kFields[stField++].c_str()));
           spTransition->m_kIntermediateAnims.push_back(kStep);
-          if (pkCurrent && !IsValidChain(pkCurrent->m_uiSequenceID, uiDest, spTransition.get())) {
+          if (pkCurrent && !IsValidChainOnceStored(*pkCurrent, uiDest, spTransition)) {
             spTransition->m_kIntermediateAnims.pop_back();
           }
         }
@@ -718,6 +718,23 @@ NiKFMTool::KFM_RC NiKFMTool::RemoveAllIntermediateAnims(uint32_t uiSource, uint3
   const KFM_RC eRC = FindTransition(uiSource, uiDest, pkTransition);
   if (eRC == KFM_SUCCESS) pkTransition->m_kIntermediateAnims.clear();
   return eRC;
+}
+
+// The chain is expanded with the transition standing in the map, so that a
+// step leading back through the transition itself is seen; the map is left
+// as it was.
+bool NiKFMTool::IsValidChainOnceStored(Sequence& kSource, uint32_t uiDest,
+                                       const std::shared_ptr<Transition>& spTransition) const {
+  auto kFound = kSource.m_kTransitions.find(uiDest);
+  const std::shared_ptr<Transition> spStanding = kFound == kSource.m_kTransitions.end() ? nullptr : kFound->second;
+  kSource.m_kTransitions[uiDest] = spTransition;
+  const bool bValid = IsValidChain(kSource.m_uiSequenceID, uiDest, spTransition.get());
+  if (spStanding) {
+    kSource.m_kTransitions[uiDest] = spStanding;
+  } else {
+    kSource.m_kTransitions.erase(uiDest);
+  }
+  return bValid;
 }
 
 void NiKFMTool::BuildChainIDList(uint32_t uiSource, uint32_t uiDest, const Transition* pkTransition,

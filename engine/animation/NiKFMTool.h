@@ -170,6 +170,7 @@ class NiKFMTool : public NiRefObject {
   KFM_RC ReadText(NiBinaryStream& kStream, uint32_t uiVersion, bool bAnImmerse);
   void ReadTransition(NiKFMStream& kStream, Sequence& kSequence, uint32_t uiVersion);
   void ResolveChainDurations();
+  bool IsValidChainOnceStored(Sequence& kSource, uint32_t uiDest, const std::shared_ptr<Transition>& spTransition) const;
   void StoreTransition(Sequence& kSequence, uint32_t uiDest, std::shared_ptr<Transition> spTransition);
   // The transition of the pair or the code saying what is missing.
   KFM_RC FindTransition(uint32_t uiSource, uint32_t uiDest, Transition*& pkTransition) const;

@@ -23,8 +23,13 @@ NiKeyframeManager::~NiKeyframeManager() = default;
 
 bool NiKeyframeManager::InsertSequence(NiSequence* pkSequence) {
   if (!pkSequence) return false;
-  const char* pcName = pkSequence->GetName();
-  m_kSequences[pcName ? pcName : ""] = pkSequence;
+  for (NiPointer<NiSequence>& spFiled : m_kSequences) {
+    if (spFiled->GetName() == pkSequence->GetName()) {
+      spFiled = pkSequence;
+      return true;
+    }
+  }
+  m_kSequences.emplace_back(pkSequence);
   return true;
 }
 
@@ -39,8 +44,11 @@ bool NiKeyframeManager::InsertSequenceFromFile(const char* pcFileName, const cha
 }
 
 NiSequence* NiKeyframeManager::GetSequence(const char* pcName) const {
-  auto kFound = m_kSequences.find(pcName ? pcName : "");
-  return kFound == m_kSequences.end() ? nullptr : static_cast<NiSequence*>(kFound->second);
+  const NiFixedString kName(pcName);
+  for (const NiPointer<NiSequence>& spFiled : m_kSequences) {
+    if (spFiled->GetName() == kName) return spFiled;
+  }
+  return nullptr;
 }
 
 bool NiKeyframeManager::TargetIsRequiredType() const { return NiIsKindOf(&NiAVObject::ms_kTypeRecord, m_pkTarget); }
@@ -89,15 +97,15 @@ void NiKeyframeManager::LinkFromStream(NiNIFStream& kStream) {
 
 bool NiKeyframeManager::RegisterForSave(NiNIFStream& kStream) {
   if (!NiTimeController::RegisterForSave(kStream)) return false;
-  for (const auto& kEntry : m_kSequences) kEntry.second->RegisterForSave(kStream);
+  for (const NiPointer<NiSequence>& spSequence : m_kSequences) spSequence->RegisterForSave(kStream);
   return true;
 }
 
 void NiKeyframeManager::SaveToStream(NiNIFStream& kStream) {
   NiTimeController::SaveToStream(kStream);
   kStream.WriteValue(static_cast<uint32_t>(m_kSequences.size()));
-  for (const auto& kEntry : m_kSequences) {
+  for (const NiPointer<NiSequence>& spSequence : m_kSequences) {
     kStream.WriteBool(false);
-    kStream.SaveLinkID(kEntry.second);
+    kStream.SaveLinkID(spSequence);
   }
 }

@@ -3,8 +3,7 @@
 // sequences by name: stored in the same file or loaded from KF files while
 // the scene loads. Its update does nothing.
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/animation/NiSequence.h"
 #include "engine/scene/NiTimeController.h"
@@ -17,7 +16,8 @@ class NiKeyframeManager : public NiTimeController {
   NiKeyframeManager();
   ~NiKeyframeManager() override;
 
-  // Files the sequence under its name, replacing one of the same name.
+  // Files the sequence under its name; one of the same name is replaced
+  // in its place.
   bool InsertSequence(NiSequence* pkSequence);
   // Sequence number uiIndex of the KF file, renamed when a name is given.
   bool InsertSequenceFromFile(const char* pcFileName, const char* pcName, uint32_t uiIndex);
@@ -32,10 +32,11 @@ class NiKeyframeManager : public NiTimeController {
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
   bool RegisterForSave(NiNIFStream& kStream) override;
-  // The form the load reads: every sequence as a link.
+  // The form the load reads: every sequence as a link, in the order they
+  // were filed, so that a loaded file is written back as it was.
   void SaveToStream(NiNIFStream& kStream) override;
 
  private:
-  std::unordered_map<std::string, NiPointer<NiSequence>> m_kSequences;
+  std::vector<NiPointer<NiSequence>> m_kSequences;
   uint32_t m_uiLinkedSequences = 0;
 };

@@ -185,7 +185,14 @@ void NiLookAtInterpolator::LoadFromStream(NiNIFStream& kStream) {
   m_pkLookAt = kStream.ReadLinkIDNowAs<NiAVObject>();
   kStream.LoadFixedString(m_kLookAtName);
   m_kValue.LoadBinary(kStream);
-  for (auto& spPart : m_aspParts) spPart = kStream.ReadLinkIDNowAs<NiInterpolator>();
+  for (auto& spPart : m_aspParts) {
+    spPart = kStream.ReadLinkIDNowAs<NiInterpolator>();
+    // A part is another interpolator; holding itself, this one would never go.
+    if (spPart == this) {
+      spPart = nullptr;
+      kStream.SetDamaged("Look-at interpolator whose part is the interpolator itself.");
+    }
+  }
 }
 
 bool NiLookAtInterpolator::RegisterForSave(NiNIFStream& kStream) {

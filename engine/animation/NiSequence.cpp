@@ -119,3 +119,26 @@ void NiSequence::LinkFromStream(NiNIFStream& kStream) {
     m_kControllers.emplace_back(kStream.ResolveLinkIDAs<NiTimeController>());
   }
 }
+
+bool NiSequence::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiObject::RegisterForSave(kStream)) return false;
+  kStream.RegisterFixedString(m_kName);
+  for (const std::string& kTarget : m_kTargetNames) kStream.RegisterFixedString(NiFixedString(kTarget.c_str()));
+  if (m_spTextKeys) m_spTextKeys->RegisterForSave(kStream);
+  for (const NiPointer<NiTimeController>& spController : m_kControllers) {
+    if (spController) spController->RegisterForSave(kStream);
+  }
+  return true;
+}
+
+void NiSequence::SaveToStream(NiNIFStream& kStream) {
+  NiObject::SaveToStream(kStream);
+  kStream.SaveFixedString(m_kName);
+  kStream.WriteValue(m_uiSequenceValue);
+  kStream.SaveLinkID(m_spTextKeys);
+  kStream.WriteValue(static_cast<uint32_t>(m_kTargetNames.size()));
+  for (size_t i = 0; i < m_kTargetNames.size(); ++i) {
+    kStream.SaveFixedString(NiFixedString(m_kTargetNames[i].c_str()));
+    kStream.SaveLinkID(i < m_kControllers.size() ? static_cast<NiTimeController*>(m_kControllers[i]) : nullptr);
+  }
+}

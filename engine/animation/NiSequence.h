@@ -42,8 +42,9 @@ class NiSequence : public NiObject {
 
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
-  // Old sequences are never written.
-  void SaveToStream(NiNIFStream&) override {}
+  // The form the load reads, so that a keyframe manager's file reads back.
+  bool RegisterForSave(NiNIFStream& kStream) override;
+  void SaveToStream(NiNIFStream& kStream) override;
 
  private:
   NiFixedString m_kName;

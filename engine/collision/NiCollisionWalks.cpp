@@ -47,42 +47,64 @@ bool PassesLevel(NiAVObject* pkObject, bool bCollided) {
   return NiCollisionWalk::ShouldPropagate(pkData->GetPropagationMode(), bCollided);
 }
 
-// The two sides of a walk: the find walk and the test walk differ only in
-// the pair step.
-struct Walk {
-  float fTime;
-  std::function<int32_t(NiCollisionWalkRecord&, NiCollisionWalkRecord&)> fnPairs;
+// The find walk and the test walk share their descent and propagation; they
+// differ in the pair step.
+using PairStep = std::function<int32_t(NiCollisionWalkRecord&, NiCollisionWalkRecord&)>;
 
-  int32_t Descend(NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) const {
-    if (!DataOf(kRecord0.pkObject) && NiDynamicCast<NiNode>(kRecord0.pkObject)) return Side0(kRecord0, kRecord1, true);
-    if (!DataOf(kRecord1.pkObject) && NiDynamicCast<NiNode>(kRecord1.pkObject)) return Side1(kRecord0, kRecord1, true);
-    return 0;
-  }
-  int32_t Side0(NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool bActiveOnly) const {
-    return ForChildren(kRecord0.pkObject, bActiveOnly, [&](NiAVObject* pkChild) {
+// The children of side 0 (bSide0) or side 1 against the other side.
+int32_t CompareChildren(const PairStep& fnPairs, NiAVObject* pkParent, bool bSide0, bool bActiveOnly,
+                        NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
+  return ForChildren(pkParent, bActiveOnly, [&](NiAVObject* pkChild) {
+    if (bSide0) {
       NiCollisionWalkRecord kChild = kRecord0.Child(pkChild);
       return fnPairs(kChild, kRecord1);
-    });
-  }
-  int32_t Side1(NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool bActiveOnly) const {
-    return ForChildren(kRecord1.pkObject, bActiveOnly, [&](NiAVObject* pkChild) {
-      NiCollisionWalkRecord kChild = kRecord1.Child(pkChild);
-      return fnPairs(kRecord0, kChild);
-    });
-  }
-  int32_t Propagate(NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool bCollided) const {
-    if (kRecord0.bDescending) return PassesLevel(kRecord1.pkObject, bCollided) ? Side1(kRecord0, kRecord1, false) : 0;
-    CD::PropagationMode eMode = DataOf(kRecord0.pkObject)->GetPropagationMode();
-    if ((eMode == CD::PROPAGATE_ON_SUCCESS && bCollided) || (eMode == CD::PROPAGATE_ON_FAILURE && !bCollided)) {
-      return Side0(kRecord0, kRecord1, false);
     }
-    kRecord0.bDescending = true;
-    int32_t iResult = Propagate(kRecord0, kRecord1, bCollided);
-    kRecord0.bDescending = false;
-    if (iResult == CD::COLLIDE_STOP_ALL) return iResult;
-    return PassesLevel(kRecord0.pkObject, bCollided) ? Side0(kRecord0, kRecord1, false) : 0;
+    NiCollisionWalkRecord kChild = kRecord1.Child(pkChild);
+    return fnPairs(kRecord0, kChild);
+  });
+}
+
+int32_t DescendBy(const PairStep& fnPairs, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
+  if (!DataOf(kRecord0.pkObject) && NiDynamicCast<NiNode>(kRecord0.pkObject)) {
+    return CompareChildren(fnPairs, kRecord0.pkObject, true, true, kRecord0, kRecord1);
   }
-};
+  if (!DataOf(kRecord1.pkObject) && NiDynamicCast<NiNode>(kRecord1.pkObject)) {
+    return CompareChildren(fnPairs, kRecord1.pkObject, false, true, kRecord0, kRecord1);
+  }
+  return 0;
+}
+
+int32_t PropagateBy(const PairStep& fnPairs, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                    const bool& bCollided) {
+  if (kRecord0.bDescending) {
+    return PassesLevel(kRecord1.pkObject, bCollided)
+               ? CompareChildren(fnPairs, kRecord1.pkObject, false, false, kRecord0, kRecord1)
+               : 0;
+  }
+  CD::PropagationMode eMode = DataOf(kRecord0.pkObject)->GetPropagationMode();
+  if ((eMode == CD::PROPAGATE_ON_SUCCESS && bCollided) || (eMode == CD::PROPAGATE_ON_FAILURE && !bCollided)) {
+    return CompareChildren(fnPairs, kRecord0.pkObject, true, false, kRecord0, kRecord1);
+  }
+  kRecord0.bDescending = true;
+  int32_t iResult = PropagateBy(fnPairs, kRecord0, kRecord1, bCollided);
+  kRecord0.bDescending = false;
+  if (iResult == CD::COLLIDE_STOP_ALL) return iResult;
+  return PassesLevel(kRecord0.pkObject, bCollided)
+             ? CompareChildren(fnPairs, kRecord0.pkObject, true, false, kRecord0, kRecord1)
+             : 0;
+}
+
+PairStep FindStep(float fTime) {
+  return [fTime](NiCollisionWalkRecord& kR0, NiCollisionWalkRecord& kR1) {
+    return NiCollisionWalk::FindPairs(fTime, kR0, kR1);
+  };
+}
+
+PairStep TestStep(float fTime, bool& bCollided) {
+  return [fTime, &bCollided](NiCollisionWalkRecord& kR0, NiCollisionWalkRecord& kR1) {
+    return NiCollisionWalk::TestPairs(fTime, kR0, kR1, bCollided);
+  };
+}
 
 void PrepareVertices(CD& kData0, CD& kData1, bool bCreate = true) {
   for (CD* pkData : {&kData0, &kData1}) {
@@ -99,85 +121,42 @@ void PrepareTrees(const NiCollisionWalkRecord& kRecord0, CD& kData0, const NiCol
   kData1.CreateOBBTree(static_cast<uint32_t>(kRecord1.iBinSize));
 }
 
-int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
-                   NiCollisionIntersect& kIntersect, bool& bCollided) {
-  bCollided = false;
-  NiAVObject* pkObject0 = kRecord0.pkObject;
-  NiAVObject* pkObject1 = kRecord1.pkObject;
-  kIntersect.pkRoot0 = kRecord0.pkRoot;
-  kIntersect.pkObject0 = pkObject0;
-  kIntersect.pkRoot1 = kRecord1.pkRoot;
-  kIntersect.pkObject1 = pkObject1;
-  CD& kData0 = *DataOf(pkObject0);
-  CD& kData1 = *DataOf(pkObject1);
-  int32_t iKind = CD::GetPairKind(kData0, kData1);
-  if (iKind == CD::PAIR_NOTEST || !NiCollisionWalk::PreTestBounds(fTime, pkObject0, pkObject1, iKind)) return 0;
-  bool bBothVertices = kData0.GetWorldVertices() && kData1.GetWorldVertices();
-  switch (iKind) {
-    case 0:
-    case 1:
-    case 2:
-      if (iKind == 2 && !bBothVertices) return NiFindABVTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
-      PrepareTrees(kRecord0, kData0, kRecord1, kData1, iKind != 2);
-      return kData0.FindOBBCollisions(fTime, kData1, kRecord0.pkRoot, kRecord1.pkRoot, pkObject0, pkObject1,
-                                      kRecord0.iMaxDepth, kRecord1.iMaxDepth, bCollided);
-    case 5:
-    case 6:
-      return NiFindABVTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
-    case 3:
-    case 7:
-    case 8:
-    case 9:
-      if (!NiFindABVCollision(fTime, pkObject0, pkObject1, kIntersect.fTime, kIntersect.kPoint, true, kIntersect.kNormal0,
-                              kIntersect.kNormal1)) {
-        return 0;
-      }
-      bCollided = true;
-      return kData0.HandleCollision(kIntersect, kData0.GetPropagationMode(), kData1.GetPropagationMode());
-    case 4:
-      PrepareVertices(kData0, kData1);
-      return NiFindTriTriCollision(fTime, pkObject0, pkObject1, true, kIntersect, bCollided);
-    default:
-      return 0;
-  }
+bool BothHaveWorldVertices(const NiCollisionWalkRecord& kRecord0, const NiCollisionWalkRecord& kRecord1) {
+  return DataOf(kRecord0.pkObject)->GetWorldVertices() && DataOf(kRecord1.pkObject)->GetWorldVertices();
 }
 
-int32_t TestByKind(float fTime, const NiCollisionWalkRecord& kRecord0, const NiCollisionWalkRecord& kRecord1,
-                   bool& bCollided) {
-  NiAVObject* pkObject0 = kRecord0.pkObject;
-  NiAVObject* pkObject1 = kRecord1.pkObject;
-  CD& kData0 = *DataOf(pkObject0);
-  CD& kData1 = *DataOf(pkObject1);
-  int32_t iKind = CD::GetPairKind(kData0, kData1);
-  if (iKind == CD::PAIR_NOTEST || !NiCollisionWalk::PreTestBounds(fTime, pkObject0, pkObject1, iKind)) return 0;
-  bool bBothVertices = kData0.GetWorldVertices() && kData1.GetWorldVertices();
-  switch (iKind) {
-    case 0:
-    case 1:
-    case 2:
-      if (iKind == 2 && !bBothVertices) return NiTestABVTriCollision(fTime, pkObject0, pkObject1, bCollided);
-      PrepareTrees(kRecord0, kData0, kRecord1, kData1, iKind != 2);
-      if (!kData0.TestOBBCollisions(fTime, kData1, pkObject0, pkObject1, kRecord0.iMaxDepth, kRecord1.iMaxDepth)) {
-        return 0;
-      }
-      bCollided = true;
-      return 1;
-    case 5:
-    case 6:
-      return NiTestABVTriCollision(fTime, pkObject0, pkObject1, bCollided);
-    case 3:
-    case 7:
-    case 8:
-    case 9:
-      if (!NiTestABVCollision(fTime, pkObject0, pkObject1)) return 0;
-      bCollided = true;
-      return kData0.NeedsCallbacks(kData0.GetPropagationMode(), kData1.GetPropagationMode()) ? 1 : 0;
-    case 4:
-      PrepareVertices(kData0, kData1);
-      return NiTestTriTriCollision(fTime, pkObject0, pkObject1, bCollided);
-    default:
-      return 0;
+// The trees of both sides against each other, world vertices made first
+// when asked.
+int32_t FindTrees(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided,
+                  bool bCreateVertices) {
+  CD& kData0 = *DataOf(kRecord0.pkObject);
+  CD& kData1 = *DataOf(kRecord1.pkObject);
+  PrepareTrees(kRecord0, kData0, kRecord1, kData1, bCreateVertices);
+  return kData0.FindOBBCollisions(fTime, kData1, kRecord0.pkRoot, kRecord1.pkRoot, kRecord0.pkObject, kRecord1.pkObject,
+                                  kRecord0.iMaxDepth, kRecord1.iMaxDepth, bCollided);
+}
+
+int32_t TestTrees(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided,
+                  bool bCreateVertices) {
+  CD& kData0 = *DataOf(kRecord0.pkObject);
+  CD& kData1 = *DataOf(kRecord1.pkObject);
+  PrepareTrees(kRecord0, kData0, kRecord1, kData1, bCreateVertices);
+  if (!kData0.TestOBBCollisions(fTime, kData1, kRecord0.pkObject, kRecord1.pkObject, kRecord0.iMaxDepth,
+                                kRecord1.iMaxDepth)) {
+    return 0;
   }
+  bCollided = true;
+  return 1;
+}
+
+// The pair kind, or PAIR_NOTEST when the bounds pre-test says the pair
+// cannot touch.
+int32_t PreTestedKind(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1) {
+  int32_t iKind = CD::GetPairKind(*DataOf(pkObject0), *DataOf(pkObject1));
+  if (iKind == CD::PAIR_NOTEST || !NiCollisionWalk::PreTestBounds(fTime, pkObject0, pkObject1, iKind)) {
+    return CD::PAIR_NOTEST;
+  }
+  return iKind;
 }
 
 bool IsTestedMode(CD::CollisionMode eMode, CD::CollisionMode eA, CD::CollisionMode eB) {
@@ -216,28 +195,6 @@ void VisitData(NiAVObject* pkObject, Visit fnVisit) {
   });
 }
 
-int32_t InnerTestPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided);
-
-Walk TestWalk(float fTime, bool& bCollided) {
-  return Walk{fTime, [fTime, &bCollided](NiCollisionWalkRecord& kR0, NiCollisionWalkRecord& kR1) {
-                return InnerTestPairs(fTime, kR0, kR1, bCollided);
-              }};
-}
-
-int32_t InnerTestPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
-  Walk kWalk = TestWalk(fTime, bCollided);
-  CD* pkData0 = DataOf(kRecord0.pkObject);
-  CD* pkData1 = DataOf(kRecord1.pkObject);
-  if (!pkData0 || !pkData1) return kWalk.Descend(kRecord0, kRecord1);
-  bCollided = false;
-  if (pkData0->GetCollisionMode() == CD::NOTEST || pkData1->GetCollisionMode() == CD::NOTEST) {
-    bCollided = true;
-  } else if (TestByKind(fTime, kRecord0, kRecord1, bCollided) == 1) {
-    return 1;
-  }
-  return kWalk.Propagate(kRecord0, kRecord1, bCollided);
-}
-
 }  // namespace
 
 namespace NiCollisionWalk {
@@ -256,18 +213,14 @@ bool ShouldPropagate(uint32_t uiMode, bool bCollided) {
 }
 
 int32_t FindPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
-  Walk kWalk{fTime, [fTime](NiCollisionWalkRecord& kR0, NiCollisionWalkRecord& kR1) { return FindPairs(fTime, kR0, kR1); }};
   CD* pkData0 = DataOf(kRecord0.pkObject);
   CD* pkData1 = DataOf(kRecord1.pkObject);
-  if (!pkData0 || !pkData1) return kWalk.Descend(kRecord0, kRecord1);
+  if (!pkData0 || !pkData1) return FindDescend(fTime, kRecord0, kRecord1);
   auto Skips = [](const CD& kData) {
     return kData.GetPropagationMode() == CD::PROPAGATE_ALWAYS && kData.GetCollisionMode() == CD::NOTEST;
   };
   bool bSkip0 = Skips(*pkData0), bSkip1 = Skips(*pkData1);
-  if (bSkip0 && NiDynamicCast<NiNode>(kRecord0.pkObject)) return kWalk.Side0(kRecord0, kRecord1, true);
-  if (bSkip0 || bSkip1) {
-    return bSkip1 && NiDynamicCast<NiNode>(kRecord1.pkObject) ? kWalk.Side1(kRecord0, kRecord1, true) : 0;
-  }
+  if (bSkip0 || bSkip1) return FindSkipLevel(fTime, kRecord0, kRecord1, bSkip0, bSkip1);
   if (pkData0->GetPropagationMode() != CD::PROPAGATE_ON_FAILURE &&
       pkData1->GetPropagationMode() == CD::PROPAGATE_ON_FAILURE) {
     return FindPairs(fTime, kRecord1, kRecord0);
@@ -279,13 +232,181 @@ int32_t FindPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkR
     NiCollisionIntersect kIntersect;
     if (FindByKind(fTime, kRecord0, kRecord1, kIntersect, bCollided) == CD::COLLIDE_STOP_ALL) return CD::COLLIDE_STOP_ALL;
   }
-  return kWalk.Propagate(kRecord0, kRecord1, bCollided);
+  return FindPropagate(fTime, kRecord0, kRecord1, bCollided);
+}
+
+int32_t FindByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                   NiCollisionIntersect& kIntersect, bool& bCollided) {
+  bCollided = false;
+  kIntersect.pkRoot0 = kRecord0.pkRoot;
+  kIntersect.pkObject0 = kRecord0.pkObject;
+  kIntersect.pkRoot1 = kRecord1.pkRoot;
+  kIntersect.pkObject1 = kRecord1.pkObject;
+  switch (PreTestedKind(fTime, kRecord0.pkObject, kRecord1.pkObject)) {
+    case 0:
+    case 1:
+      return FindOBBOBB(fTime, kRecord0, kRecord1, kIntersect, bCollided);
+    case 2:
+      return FindOBBOrABVTri(fTime, kRecord0, kRecord1, kIntersect, bCollided);
+    case 5:
+    case 6:
+      return FindABVTri(fTime, kRecord0, kRecord1, kIntersect, bCollided);
+    case 4:
+      return FindTriTri(fTime, kRecord0, kRecord1, kIntersect, bCollided);
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+      return FindABVABV(fTime, kRecord0, kRecord1, kIntersect, true, bCollided);
+    default:
+      return 0;
+  }
+}
+
+int32_t FindABVABV(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                   NiCollisionIntersect& kIntersect, bool bCalcNormals, bool& bCollided) {
+  if (!NiFindABVCollision(fTime, kRecord0.pkObject, kRecord1.pkObject, kIntersect.fTime, kIntersect.kPoint,
+                          bCalcNormals, kIntersect.kNormal0, kIntersect.kNormal1)) {
+    return 0;
+  }
+  bCollided = true;
+  CD& kData0 = *DataOf(kRecord0.pkObject);
+  return kData0.HandleCollision(kIntersect, kData0.GetPropagationMode(),
+                                DataOf(kRecord1.pkObject)->GetPropagationMode());
+}
+
+int32_t FindOBBOrABVTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                        NiCollisionIntersect& kIntersect, bool& bCollided) {
+  if (!BothHaveWorldVertices(kRecord0, kRecord1)) return FindABVTri(fTime, kRecord0, kRecord1, kIntersect, bCollided);
+  return FindTrees(fTime, kRecord0, kRecord1, bCollided, false);
+}
+
+int32_t FindOBBOBB(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                   NiCollisionIntersect&, bool& bCollided) {
+  return FindTrees(fTime, kRecord0, kRecord1, bCollided, true);
+}
+
+int32_t FindABVTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                   NiCollisionIntersect& kIntersect, bool& bCollided) {
+  return NiFindABVTriCollision(fTime, kRecord0.pkObject, kRecord1.pkObject, true, kIntersect, bCollided);
+}
+
+int32_t FindTriTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                   NiCollisionIntersect& kIntersect, bool& bCollided) {
+  PrepareVertices(*DataOf(kRecord0.pkObject), *DataOf(kRecord1.pkObject));
+  return NiFindTriTriCollision(fTime, kRecord0.pkObject, kRecord1.pkObject, true, kIntersect, bCollided);
+}
+
+int32_t FindPropagate(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool bCollided) {
+  return PropagateBy(FindStep(fTime), kRecord0, kRecord1, bCollided);
+}
+
+int32_t FindDescend(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
+  return DescendBy(FindStep(fTime), kRecord0, kRecord1);
+}
+
+int32_t FindSkipLevel(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool bSkip0,
+                      bool bSkip1) {
+  if (bSkip0 && NiDynamicCast<NiNode>(kRecord0.pkObject)) {
+    return CompareChildren(FindStep(fTime), kRecord0.pkObject, true, true, kRecord0, kRecord1);
+  }
+  if (bSkip1 && NiDynamicCast<NiNode>(kRecord1.pkObject)) {
+    return CompareChildren(FindStep(fTime), kRecord1.pkObject, false, true, kRecord0, kRecord1);
+  }
+  return 0;
+}
+
+int32_t FindChildren0(NiNode* pkNode, float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
+  return CompareChildren(FindStep(fTime), pkNode, true, false, kRecord0, kRecord1);
+}
+
+int32_t FindChildren1(NiNode* pkNode, float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
+  return CompareChildren(FindStep(fTime), pkNode, false, false, kRecord0, kRecord1);
 }
 
 bool TestPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1) {
   bool bCollided = false;
-  InnerTestPairs(fTime, kRecord0, kRecord1, bCollided);
+  TestPairs(fTime, kRecord0, kRecord1, bCollided);
   return bCollided;
+}
+
+int32_t TestPairs(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  CD* pkData0 = DataOf(kRecord0.pkObject);
+  CD* pkData1 = DataOf(kRecord1.pkObject);
+  if (!pkData0 || !pkData1) return TestDescend(fTime, kRecord0, kRecord1, bCollided);
+  bCollided = false;
+  if (pkData0->GetCollisionMode() == CD::NOTEST || pkData1->GetCollisionMode() == CD::NOTEST) {
+    bCollided = true;
+  } else if (TestByKind(fTime, kRecord0, kRecord1, bCollided) == 1) {
+    return 1;
+  }
+  return TestPropagate(fTime, kRecord0, kRecord1, bCollided);
+}
+
+int32_t TestByKind(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  switch (PreTestedKind(fTime, kRecord0.pkObject, kRecord1.pkObject)) {
+    case 0:
+    case 1:
+      return TestOBBOBB(fTime, kRecord0, kRecord1, bCollided);
+    case 2:
+      return TestOBBOrABVTri(fTime, kRecord0, kRecord1, bCollided);
+    case 5:
+    case 6:
+      return TestABVTri(fTime, kRecord0, kRecord1, bCollided);
+    case 4:
+      return TestTriTri(fTime, kRecord0, kRecord1, bCollided);
+    case 3:
+    case 7:
+    case 8:
+    case 9:
+      return TestABVABV(fTime, kRecord0, kRecord1, bCollided);
+    default:
+      return 0;
+  }
+}
+
+int32_t TestABVABV(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  if (!NiTestABVCollision(fTime, kRecord0.pkObject, kRecord1.pkObject)) return 0;
+  bCollided = true;
+  CD& kData0 = *DataOf(kRecord0.pkObject);
+  return kData0.NeedsCallbacks(kData0.GetPropagationMode(), DataOf(kRecord1.pkObject)->GetPropagationMode()) ? 1 : 0;
+}
+
+int32_t TestOBBOrABVTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                        bool& bCollided) {
+  if (!BothHaveWorldVertices(kRecord0, kRecord1)) return TestABVTri(fTime, kRecord0, kRecord1, bCollided);
+  return TestTrees(fTime, kRecord0, kRecord1, bCollided, false);
+}
+
+int32_t TestOBBOBB(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  return TestTrees(fTime, kRecord0, kRecord1, bCollided, true);
+}
+
+int32_t TestABVTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  return NiTestABVTriCollision(fTime, kRecord0.pkObject, kRecord1.pkObject, bCollided);
+}
+
+int32_t TestTriTri(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  PrepareVertices(*DataOf(kRecord0.pkObject), *DataOf(kRecord1.pkObject));
+  return NiTestTriTriCollision(fTime, kRecord0.pkObject, kRecord1.pkObject, bCollided);
+}
+
+int32_t TestPropagate(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  return PropagateBy(TestStep(fTime, bCollided), kRecord0, kRecord1, bCollided);
+}
+
+int32_t TestDescend(float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1, bool& bCollided) {
+  return DescendBy(TestStep(fTime, bCollided), kRecord0, kRecord1);
+}
+
+int32_t TestChildren0(NiNode* pkNode, float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                      bool& bCollided) {
+  return CompareChildren(TestStep(fTime, bCollided), pkNode, true, false, kRecord0, kRecord1);
+}
+
+int32_t TestChildren1(NiNode* pkNode, float fTime, NiCollisionWalkRecord& kRecord0, NiCollisionWalkRecord& kRecord1,
+                      bool& bCollided) {
+  return CompareChildren(TestStep(fTime, bCollided), pkNode, false, false, kRecord0, kRecord1);
 }
 
 bool PreTestBounds(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, int32_t iKind) {
@@ -377,7 +498,12 @@ void CreateOBBTrees(NiAVObject* pkObject, uint32_t uiBinSize) {
   });
 }
 
-void DestroyOBBTrees(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyOBBTree(); }); }
+void DestroyOBBTrees(NiAVObject* pkObject) {
+  VisitSubtree(pkObject, [](NiAVObject& kObject) {
+    CD* pkData = NiDynamicCast<NiTriBasedGeom>(&kObject) ? DataOf(&kObject) : nullptr;
+    if (pkData) pkData->DestroyOBBTree();
+  });
+}
 
 void DestroyWorldNormals(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyWorldNormals(); }); }
 void DestroyWorldVertices(NiAVObject* pkObject) { VisitData(pkObject, [](CD& kData) { kData.DestroyWorldVertices(); }); }

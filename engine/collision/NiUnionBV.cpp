@@ -22,7 +22,8 @@ void NiUnionBV::AddBoundingVolume(NiBoundingVolume* pkBV) {
   for (uint32_t i = 0; i < m_kBoundingVolumes.GetSize(); ++i) {
     if (m_kBoundingVolumes.GetAt(i) == pkBV) return;
   }
-  m_kBoundingVolumes.Add(pkBV);
+  // The union owns what it is given; a volume past the last slot goes.
+  if (m_kBoundingVolumes.Add(pkBV) < 0) delete pkBV;
 }
 
 void NiUnionBV::RemoveBoundingVolume(NiBoundingVolume* pkBV) {
@@ -43,6 +44,10 @@ void NiUnionBV::LoadFromStream(NiNIFStream& kStream) {
   uint32_t uiCount = 0;
   // Every child record holds at least its kind id.
   if (!kStream.ReadValue(uiCount) || !kStream.CheckArraySize(uiCount, sizeof(uint32_t))) return;
+  if (uiCount > NiTPrimitiveArray<NiBoundingVolume*>::MAX_CAPACITY) {
+    kStream.SetDamaged("Union bounding volume with more children than it holds.");
+    return;
+  }
   if (t_uiNesting >= MAX_NESTING) {
     kStream.SetDamaged("Union bounding volumes nested too deep.");
     return;

@@ -1,5 +1,6 @@
 #include "engine/entity/GsaText.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,26 +13,62 @@ namespace GsaText {
 
 namespace {
 
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 const char* SkipBlanks(const char* p) {
-  while (*p && Blank(*p)) ++p;
+  while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
   return p;
 }
 
-// A signed integer in the "%i" forms, the whole text.
-bool ParseWide(const char* text, long long& value) {
-  if (!text) return false;
-  const char* start = SkipBlanks(text);
-  if (!*start) return false;
+bool IsDigitOf(char c, int base) {
+  const auto u = static_cast<unsigned char>(c);
+  return base == 16 ? std::isxdigit(u) != 0 : (std::isdigit(u) != 0 && (base != 8 || c < '8'));
+}
+
+// The sign and magnitude of a number at the start of the text in the base
+// (0: decimal, "0x" hexadecimal or leading-0 octal); p moves past it.
+// Magnitudes past 64 bits saturate.
+bool ScanMagnitude(const char*& p, int base, bool& negative, uint64_t& magnitude) {
+  p = SkipBlanks(p);
+  negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  if (!IsDigitOf(*p, base == 0 ? 10 : base)) return false;
   char* end = nullptr;
   errno = 0;
-  value = std::strtoll(start, &end, 0);
-  return errno == 0 && end != start && *SkipBlanks(end) == 0;
+  magnitude = std::strtoull(p, &end, base);
+  if (errno == ERANGE) magnitude = UINT64_MAX;
+  p = end;
+  return true;
+}
+
+// As the 32-bit conversions store them: "%u" wraps a negative number and
+// saturates a large one, "%i" saturates.
+bool ScanUnsignedWord(const char*& p, int base, uint32_t& value) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  value = 0;
+  if (!ScanMagnitude(p, base, negative, magnitude)) return false;
+  if (magnitude > UINT32_MAX) {
+    value = UINT32_MAX;
+  } else {
+    value = static_cast<uint32_t>(negative ? 0 - magnitude : magnitude);
+  }
+  return true;
+}
+
+bool ScanSignedWord(const char* text, int base, int32_t& value) {
+  bool negative = false;
+  uint64_t magnitude = 0;
+  value = 0;
+  if (!ScanMagnitude(text, base, negative, magnitude)) return false;
+  if (negative) {
+    value = magnitude > uint64_t{1} << 31 ? INT32_MIN : static_cast<int32_t>(0 - static_cast<int64_t>(magnitude));
+  } else {
+    value = magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
+  }
+  return true;
 }
 
 // One float at p; p moves past it.
-bool ParseFloat(const char*& p, float& value) {
+bool ScanFloat(const char*& p, float& value) {
   p = SkipBlanks(p);
   if (*p == '+') ++p;
   auto result = std::from_chars(p, p + std::strlen(p), value);
@@ -43,67 +80,50 @@ bool ParseFloat(const char*& p, float& value) {
 }  // namespace
 
 bool ParseUnsigned(const char* text, uint32_t& value) {
-  if (!text) return false;
-  const char* p = SkipBlanks(text);
-  if (*p < '0' || *p > '9') return false;
-  unsigned long long wide = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    wide = wide * 10 + static_cast<unsigned>(*p - '0');
-    if (wide > UINT32_MAX) return false;
-  }
-  if (*SkipBlanks(p)) return false;
-  value = static_cast<uint32_t>(wide);
-  return true;
+  value = 0;
+  return text && ScanUnsignedWord(text, 10, value);
 }
 
 bool ParseInteger(const char* text, int32_t& value) {
-  long long wide;
-  if (!ParseWide(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
-  value = static_cast<int32_t>(wide);
-  return true;
+  value = 0;
+  return text && ScanSignedWord(text, 0, value);
 }
 
 bool ParseShort(const char* text, int16_t& value) {
-  long long wide;
-  if (!ParseWide(text, wide) || wide < INT16_MIN || wide > INT16_MAX) return false;
+  int32_t wide = 0;
+  const bool scanned = text && ScanSignedWord(text, 10, wide);
   value = static_cast<int16_t>(wide);
-  return true;
+  return scanned;
 }
 
 bool ParseUnsignedShort(const char* text, uint16_t& value) {
-  uint32_t wide;
-  if (!ParseUnsigned(text, wide) || wide > UINT16_MAX) return false;
+  uint32_t wide = 0;
+  const bool scanned = ParseUnsigned(text, wide);
   value = static_cast<uint16_t>(wide);
-  return true;
+  return scanned;
 }
 
-bool ParseFloats(const char* text, float* values, int count) {
-  if (!text) return false;
+int ScanFloats(const char* text, float* values, int count) {
+  for (int i = 0; i < count; ++i) values[i] = 0.0f;
   const char* p = text;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) {
-      p = SkipBlanks(p);
-      if (*p++ != ',') return false;
-    }
-    if (!ParseFloat(p, values[i])) return false;
+  int scanned = 0;
+  while (p && scanned < count) {
+    if (scanned > 0 && *p++ != ',') break;
+    if (!ScanFloat(p, values[scanned])) break;
+    ++scanned;
   }
-  return *SkipBlanks(p) == 0;
+  return scanned;
 }
 
 bool ParseTemplateId(const char* text, uint8_t bytes[16]) {
-  if (!text) return false;
   const char* p = text;
   for (int i = 0; i < 16; ++i) {
-    p = SkipBlanks(p);
-    if (i > 0 && *p++ != ',') return false;
-    p = SkipBlanks(p);
-    unsigned value = 0;
-    auto result = std::from_chars(p, p + std::strlen(p), value, 16);
-    if (result.ec != std::errc() || value > 0xFF) return false;
+    if (!p || (i > 0 && *p++ != ',')) return false;
+    uint32_t value = 0;
+    if (!ScanUnsignedWord(p, 16, value)) return false;
     bytes[i] = static_cast<uint8_t>(value);
-    p = result.ptr;
   }
-  return *SkipBlanks(p) == 0;
+  return true;
 }
 
 bool SameNoCase(const char* a, const char* b) { return a && b && NiStricmp(a, b) == 0; }

@@ -25,7 +25,7 @@ bool NiComponentInterface::CanLeaveEntity(NiEntityInterface* entity) {
   GetPropertyNames(own);
   for (uint32_t i = 0; i < entity->GetComponentCount(); ++i) {
     PropertyNameList required;
-    entity->GetComponentAt(i)->GetRequiredPropertyNames(required);
+    if (NiComponentInterface* component = entity->GetComponentAt(i)) component->GetRequiredPropertyNames(required);
     for (const NiFixedString& name : required)
       if (ContainsName(own, name)) return false;
   }

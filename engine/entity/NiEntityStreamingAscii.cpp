@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -104,7 +105,7 @@ bool NiEntityStreamingAscii::OpenAndParse(const char* fileName) {
   std::string text;
   delete m_document;
   m_document = new TiXmlDocument(fileName);
-  return ReadFileText(fileName, text) && Kt::ParseXmlText(text, *m_document);
+  return ReadFileText(fileName, text) && Kt::ParseXmlFileBytes(text, *m_document);
 }
 
 bool NiEntityStreamingAscii::Load(const char* fileName) {
@@ -198,10 +199,10 @@ bool NiEntityStreamingAscii::ReadObjectDetails(TiXmlElement* objects) {
   return true;
 }
 
+// An id that does not scan, or names no object, gives no master.
 bool NiEntityStreamingAscii::ReadMaster(NiPropertyInterface* object, const char* masterId) {
   uint32_t id;
-  if (!GsaText::ParseUnsigned(masterId, id)) return false;
-  NiPropertyInterface* master = m_links.Find(id);
+  NiPropertyInterface* master = GsaText::ParseUnsigned(masterId, id) ? m_links.Find(id) : nullptr;
   if (NiEntityInterface* entity = AsEntity(object)) {
     NiEntityInterface* masterEntity = AsEntity(master);
     if (master && !masterEntity) return false;
@@ -250,16 +251,17 @@ bool NiEntityStreamingAscii::ReadDetails(NiPropertyInterface* object, TiXmlEleme
   return true;
 }
 
+// "NULL", NO_LINK and an id without an object keep an empty slot, as the
+// writer writes one.
 bool NiEntityStreamingAscii::ReadComponentReference(NiEntityInterface* entity, TiXmlElement* element) {
   const char* ref = element->Attribute("RefLinkID");
   if (!ref) return false;
-  if (GsaText::SameNoCase(ref, "NULL")) return true;  // an empty slot: nothing to add
+  if (GsaText::SameNoCase(ref, "NULL")) return entity->AddComponent(nullptr, false);
   uint32_t id;
   if (!GsaText::ParseUnsigned(ref, id)) return false;
   NiPropertyInterface* object = id == NO_LINK ? nullptr : m_links.Find(id);
-  if (!object) return true;
   NiComponentInterface* component = AsComponent(object);
-  return component && entity->AddComponent(component, false);
+  return (!object || component) && entity->AddComponent(component, false);
 }
 
 bool NiEntityStreamingAscii::ReadProperty(NiPropertyInterface* object, TiXmlElement* element) {
@@ -288,6 +290,9 @@ bool NiEntityStreamingAscii::ReadPropertyValue(NiPropertyInterface* object, TiXm
   return true;
 }
 
+// Numbers are read as far as they scan; a value whose text is missing or
+// does not scan wholly still reaches its setter, with 0 where nothing was
+// read.
 bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement* element, const char* type,
                                        const NiFixedString& name, uint32_t index) {
   using namespace GsaText;
@@ -298,52 +303,72 @@ bool NiEntityStreamingAscii::ReadValue(NiPropertyInterface* object, TiXmlElement
     return ResolveEntity(element->Attribute("RefLinkID"), entity) && object->SetEntityPointer(name, entity, index);
   }
   if (SameNoCase(type, NiEntityNames::NIOBJECT_POINTER)) return object->SetObjectPointer(name, nullptr, index);
-  if (SameNoCase(type, NiEntityNames::FLOAT))
-    return ParseFloats(text, f, 1) && object->SetFloat(name, f[0], index);
-  if (SameNoCase(type, NiEntityNames::BOOLEAN)) return text && object->SetBool(name, IsTrue(text), index);
+  if (SameNoCase(type, NiEntityNames::FLOAT)) {
+    ScanFloats(text, f, 1);
+    return object->SetFloat(name, f[0], index);
+  }
+  if (SameNoCase(type, NiEntityNames::BOOLEAN)) return object->SetBool(name, IsTrue(text), index);
   if (SameNoCase(type, NiEntityNames::INTEGER)) {
     int32_t value;
-    return ParseInteger(text, value) && object->SetInt(name, value, index);
+    ParseInteger(text, value);
+    return object->SetInt(name, value, index);
   }
   if (SameNoCase(type, NiEntityNames::UNSIGNED_INTEGER)) {
     uint32_t value;
-    return ParseUnsigned(text, value) && object->SetUnsignedInt(name, value, index);
+    ParseUnsigned(text, value);
+    return object->SetUnsignedInt(name, value, index);
   }
   if (SameNoCase(type, NiEntityNames::SHORT)) {
     int16_t value;
-    return ParseShort(text, value) && object->SetShort(name, value, index);
+    ParseShort(text, value);
+    return object->SetShort(name, value, index);
   }
   if (SameNoCase(type, NiEntityNames::UNSIGNED_SHORT)) {
     uint16_t value;
-    return ParseUnsignedShort(text, value) && object->SetUnsignedShort(name, value, index);
+    ParseUnsignedShort(text, value);
+    return object->SetUnsignedShort(name, value, index);
   }
   if (SameNoCase(type, NiEntityNames::STRING)) {
     if (IsTrue(element->Attribute("Asset"))) {
-      std::string path = AbsoluteAssetPath(text ? text : "");
-      return !path.empty() && object->SetString(name, path.c_str(), index);
+      return object->SetString(name, AbsoluteAssetPath(Text(element)).c_str(), index);
     }
     return object->SetString(name, Text(element), index);
   }
-  if (SameNoCase(type, NiEntityNames::POINT2))
-    return ParseFloats(text, f, 2) && object->SetPoint2(name, NiPoint2(f[0], f[1]), index);
-  if (SameNoCase(type, NiEntityNames::POINT3))
-    return ParseFloats(text, f, 3) && object->SetPoint3(name, NiPoint3(f[0], f[1], f[2]), index);
-  if (SameNoCase(type, NiEntityNames::QUATERNION))
-    return ParseFloats(text, f, 4) && object->SetQuaternion(name, NiQuaternion(f[0], f[1], f[2], f[3]), index);
+  if (SameNoCase(type, NiEntityNames::POINT2)) {
+    ScanFloats(text, f, 2);
+    return object->SetPoint2(name, NiPoint2(f[0], f[1]), index);
+  }
+  if (SameNoCase(type, NiEntityNames::POINT3)) {
+    ScanFloats(text, f, 3);
+    return object->SetPoint3(name, NiPoint3(f[0], f[1], f[2]), index);
+  }
+  if (SameNoCase(type, NiEntityNames::QUATERNION)) {
+    ScanFloats(text, f, 4);
+    return object->SetQuaternion(name, NiQuaternion(f[0], f[1], f[2], f[3]), index);
+  }
   if (SameNoCase(type, NiEntityNames::MATRIX3)) {
+    // The first child element and the two after it, whatever their names,
+    // until one is missing or holds fewer than three numbers.
     NiMatrix3 matrix;
     TiXmlElement* row = element->FirstChildElement();
-    for (int r = 0; r < 3; ++r, row = row->NextSiblingElement()) {
-      if (!row || !ParseFloats(row->GetText(), f, 3)) return false;
+    for (int r = 0; r < 3 && row; ++r, row = row->NextSiblingElement()) {
+      const int scanned = ScanFloats(row->GetText(), f, 3);
       for (int c = 0; c < 3; ++c) matrix.SetEntry(r, c, f[c]);
+      if (scanned < 3) break;
     }
     return object->SetMatrix3(name, matrix, index);
   }
-  if (SameNoCase(type, NiEntityNames::COLOR))
-    return ParseFloats(text, f, 3) && object->SetColor(name, NiColor(f[0], f[1], f[2]), index);
-  if (SameNoCase(type, NiEntityNames::COLORA))
-    return ParseFloats(text, f, 4) && object->SetColorA(name, NiColorA(f[0], f[1], f[2], f[3]), index);
-  if (!text) return false;
+  if (SameNoCase(type, NiEntityNames::COLOR)) {
+    ScanFloats(text, f, 3);
+    return object->SetColor(name, NiColor(f[0], f[1], f[2]), index);
+  }
+  if (SameNoCase(type, NiEntityNames::COLORA)) {
+    ScanFloats(text, f, 4);
+    return object->SetColorA(name, NiColorA(f[0], f[1], f[2], f[3]), index);
+  }
+  // An element with nothing in it is a value never set, as the writer
+  // writes one.
+  if (!text) return !element->FirstChild();
   std::vector<uint8_t> bytes(std::strlen(text) + 1);
   size_t count = 0;
   return Base64Decode(bytes.data(), text, count) && count > 0 && object->SetRawData(name, bytes.data(), count, index);
@@ -359,13 +384,13 @@ bool NiEntityStreamingAscii::ResolveEntity(const char* refLinkId, NiEntityInterf
   return !object || entity;
 }
 
+// At most 259 characters of the text, separators unified; a relative path
+// is made absolute against the file's folder where the result fits.
 std::string NiEntityStreamingAscii::AbsoluteAssetPath(const char* text) const {
   char path[PATH_LIMIT];
-  if (!*text || std::strlen(text) >= PATH_LIMIT) return std::string();
-  std::strcpy(path, text);
+  std::snprintf(path, sizeof path, "%s", text);
   NiPath::UnifySeparators(path);
-  if (NiPath::IsRelative(path) && NiPath::ConvertToAbsolute(path, sizeof path, m_folder.c_str()) == 0)
-    return std::string();
+  if (*path && NiPath::IsRelative(path)) NiPath::ConvertToAbsolute(path, sizeof path, m_folder.c_str());
   return path;
 }
 
@@ -407,9 +432,8 @@ NiFixedString NiEntityStreamingAscii::ReadObjectType(const char* fileName, const
   }
   TiXmlElement* root;
   if (!CheckRoot(root)) return NiFixedString();
-  for (TiXmlElement* section = root->FirstChildElement("OBJECTS"); section;
-       section = section->NextSiblingElement("OBJECTS"))
-    if (!CreateObjects(section) || !ReadObjectDetails(section)) return NiFixedString();
+  for (TiXmlElement* section = root->FirstChildElement(); section; section = section->NextSiblingElement())
+    if (Named(section, "OBJECTS") && (!CreateObjects(section) || !ReadObjectDetails(section))) return NiFixedString();
   for (uint32_t id = 0; id < m_links.GetCount(); ++id) {
     NiEntityInterface* entity = AsEntity(m_links.Find(id));
     if (entity && entity->GetName() == entityName) return entity->GetObjectType();

@@ -39,21 +39,24 @@ bool NiGeneralEntity::SetName(const NiFixedString& name) {
 
 bool NiGeneralEntity::HasAnimation() {
   return std::any_of(m_components.begin(), m_components.end(),
-                     [](NiComponentInterface* component) { return component->HasAnimation(); });
+                     [](NiComponentInterface* component) { return component && component->HasAnimation(); });
 }
 
 void NiGeneralEntity::UpdateFrame(NiPropertyInterface*, float time, NiEntityErrorInterface* errors,
                                   NiAssetStore* store) {
-  for (NiComponentInterface* component : m_components) component->UpdateFrame(this, time, errors, store);
+  for (NiComponentInterface* component : m_components)
+    if (component) component->UpdateFrame(this, time, errors, store);
 }
 
 void NiGeneralEntity::AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) {
   if (m_hidden) return;
-  for (NiComponentInterface* component : m_components) component->AddToVisibleSet(context, errors);
+  for (NiComponentInterface* component : m_components)
+    if (component) component->AddToVisibleSet(context, errors);
 }
 
 void NiGeneralEntity::GetPropertyNames(PropertyNameList& names) {
-  for (NiComponentInterface* component : m_components) component->GetPropertyNames(names);
+  for (NiComponentInterface* component : m_components)
+    if (component) component->GetPropertyNames(names);
 }
 
 bool NiGeneralEntity::CanRevertProperty(const NiFixedString& name, bool& canRevert) {
@@ -150,7 +153,8 @@ bool NiGeneralEntity::SetRawData(const NiFixedString& name, const void* data, si
 NiEntityInterface* NiGeneralEntity::Clone(const NiFixedString& newName, bool inherit) {
   auto* clone = new NiGeneralEntity(newName, m_templateId, GetComponentCount());
   clone->StoreMaster(inherit ? this : static_cast<NiEntityInterface*>(m_master));
-  for (NiComponentInterface* component : m_components) clone->AddComponent(component->Clone(inherit), false);
+  for (NiComponentInterface* component : m_components)
+    clone->AddComponent(component ? component->Clone(inherit) : nullptr, false);
   return clone;
 }
 
@@ -158,16 +162,18 @@ void NiGeneralEntity::SetMaster(NiEntityInterface* master) {
   // Keep a reference on the master while components move.
   NiPointer<NiEntityInterface> hold(master);
   if (!master) {
-    for (NiComponentInterface* component : m_components) component->SetMaster(nullptr);
+    for (NiComponentInterface* component : m_components)
+      if (component) component->SetMaster(nullptr);
     StoreMaster(nullptr);
     return;
   }
   std::vector<NiPointer<NiComponentInterface>> unmatched;
   for (NiComponentInterface* component : m_components)
-    if (!master->FindComponentByTemplateId(component->GetTemplateId())) unmatched.push_back(component);
+    if (component && !master->FindComponentByTemplateId(component->GetTemplateId())) unmatched.push_back(component);
   for (NiComponentInterface* component : unmatched) RemoveComponent(component, false);
   for (uint32_t i = 0; i < master->GetComponentCount(); ++i) {
     NiComponentInterface* masterComponent = master->GetComponentAt(i);
+    if (!masterComponent) continue;
     NiComponentInterface* own = FindComponentByTemplateId(masterComponent->GetTemplateId());
     if (own)
       own->SetMaster(masterComponent);
@@ -177,8 +183,10 @@ void NiGeneralEntity::SetMaster(NiEntityInterface* master) {
   StoreMaster(master);
 }
 
+// Without the check a null component takes a slot of its own: files keep
+// empty slots, and a file read back writes them again.
 bool NiGeneralEntity::AddComponent(NiComponentInterface* component, bool check) {
-  if (!component || (check && !component->CanJoinEntity(this))) return false;
+  if (check && (!component || !component->CanJoinEntity(this))) return false;
   m_components.emplace_back(component);
   return true;
 }
@@ -189,7 +197,7 @@ NiComponentInterface* NiGeneralEntity::GetComponentAt(uint32_t index) {
 
 NiComponentInterface* NiGeneralEntity::FindComponentByTemplateId(const NiTemplateId& id) {
   for (NiComponentInterface* component : m_components)
-    if (component->GetTemplateId() == id) return component;
+    if (component && component->GetTemplateId() == id) return component;
   return nullptr;
 }
 
@@ -201,7 +209,7 @@ bool NiGeneralEntity::RemoveComponent(NiComponentInterface* component, bool chec
 
 bool NiGeneralEntity::RemoveComponentAt(uint32_t index, bool check) {
   if (index >= m_components.size()) return false;
-  if (check && !m_components[index]->CanLeaveEntity(this)) return false;
+  if (check && m_components[index] && !m_components[index]->CanLeaveEntity(this)) return false;
   RemovePosition(index);
   return true;
 }

@@ -123,7 +123,7 @@ class NiGeneralEntity : public NiRefObject, public NiEntityInterface {
   template <typename... Params, typename... Args>
   bool Forward(bool (NiPropertyInterface::*operation)(Params...), Args&&... args) {
     for (NiComponentInterface* component : m_components)
-      if ((component->*operation)(args...)) return true;
+      if (component && (component->*operation)(args...)) return true;
     return false;
   }
   void RemovePosition(uint32_t index);

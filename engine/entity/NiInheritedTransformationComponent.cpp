@@ -138,6 +138,7 @@ bool Component::GetBool(const NiFixedString& name, bool& value, uint32_t index) 
 
 bool Component::SetEntityPointer(const NiFixedString& name, NiEntityInterface* value, uint32_t index) {
   if (!FindSingle(name, NiEntityNames::ENTITY_POINTER, index)) return false;
+  Rewatch(m_source, value);
   m_source = value;
   Unresolve();
   return true;

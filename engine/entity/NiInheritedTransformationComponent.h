@@ -23,7 +23,10 @@ class NiInheritedTransformationComponent : public NiFixedPropertyComponent, publ
 
   NiInheritedTransformationComponent() = default;
   NiInheritedTransformationComponent(NiEntityInterface* source, const NiFixedString& attachmentPoint)
-      : m_source(source), m_attachmentName(attachmentPoint) {}
+      : m_source(source), m_attachmentName(attachmentPoint) {
+    Watch(source);
+  }
+  ~NiInheritedTransformationComponent() override { StopListening(); }
 
   NiFixedString GetTypeName() override { return CLASS_NAME; }
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }

@@ -211,6 +211,7 @@ bool NiLightComponent::SetEntityPointer(const NiFixedString& name, NiEntityInter
   }
   if (index >= m_entities.capacity()) m_entities.reserve(index + GROWTH);
   if (index >= m_entities.size()) m_entities.resize(index + 1, nullptr);
+  Rewatch(m_entities[index], value);
   m_entities[index] = value;
   TrimEntities();
   if (value) m_entitiesChanged = true;
@@ -241,6 +242,7 @@ NiComponentInterface* NiLightComponent::Clone(bool) {
   clone->m_innerAngle = m_innerAngle;
   clone->m_exponent = m_exponent;
   clone->m_entities = m_entities;
+  for (NiEntityInterface* entity : m_entities) clone->Watch(entity);
   return clone;
 }
 

@@ -27,6 +27,7 @@ class NiLightComponent : public NiFixedPropertyComponent, public NiEntityListene
   static void ReleaseNames();
 
   NiLightComponent() : m_type(SPOT_TYPE) {}
+  ~NiLightComponent() override { StopListening(); }
 
   NiFixedString GetTypeName() override { return CLASS_NAME; }
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }

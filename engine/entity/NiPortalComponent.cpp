@@ -40,6 +40,7 @@ bool NiPortalComponent::GetEntityPointer(const NiFixedString& name, NiEntityInte
 
 bool NiPortalComponent::SetEntityPointer(const NiFixedString& name, NiEntityInterface* value, uint32_t) {
   if (name != ROOM) return false;
+  Rewatch(m_room, value);
   m_room = value;
   return true;
 }
@@ -47,6 +48,7 @@ bool NiPortalComponent::SetEntityPointer(const NiFixedString& name, NiEntityInte
 NiComponentInterface* NiPortalComponent::Clone(bool) {
   auto* clone = new NiPortalComponent;
   clone->m_flags = m_flags;
+  clone->Watch(m_room);
   clone->m_room = m_room;
   return clone;
 }

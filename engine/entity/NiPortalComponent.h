@@ -12,6 +12,8 @@ class NiPortalComponent : public NiFixedPropertyComponent, public NiEntityListen
   static void RegisterPortalComponent();
   static void ReleasePortalComponentNames();
 
+  ~NiPortalComponent() override { StopListening(); }
+
   NiFixedString GetTypeName() override { return CLASS_NAME; }
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }
   NiFixedString GetName() override { return COMPONENT_NAME; }

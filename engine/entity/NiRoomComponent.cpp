@@ -56,6 +56,7 @@ bool NiRoomComponent::SetEntityPointer(const NiFixedString& name, NiEntityInterf
   std::vector<NiEntityInterface*>* list = List(name);
   if (!list || index >= MAX_ELEMENTS) return false;
   if (index >= list->size()) list->resize(index + 1, nullptr);
+  Rewatch((*list)[index], value);
   (*list)[index] = value;
   while (!list->empty() && !list->back()) list->pop_back();
   return true;

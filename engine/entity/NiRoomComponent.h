@@ -16,6 +16,8 @@ class NiRoomComponent : public NiFixedPropertyComponent, public NiEntityListener
   static void RegisterRoomComponent();
   static void ReleaseRoomComponentNames();
 
+  ~NiRoomComponent() override { StopListening(); }
+
   NiFixedString GetTypeName() override { return CLASS_NAME; }
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }
   NiFixedString GetName() override { return COMPONENT_NAME; }

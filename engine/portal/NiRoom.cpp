@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t VERSION_WALL_PLANES = 0x05000007;  // 5.0.0.7
 constexpr uint32_t MAX_WALLS = 0xFFFF;
+constexpr uint32_t MAX_IN_PORTALS = 0xFFFF;
 
 }  // namespace
 
@@ -27,7 +28,9 @@ void NiRoom::RebuildChildren() {
   NiPortalLists::AppendChildren(*this, m_kFixtures);
 }
 
+// The list stays within what the visibility step can keep states for.
 void NiRoom::AttachInPortal(NiPortal* pkPortal) {
+  if (m_kInPortals.GetSize() >= MAX_IN_PORTALS) return;
   if (NiPortalLists::Attach(m_kInPortals, pkPortal)) RebuildChildren();
 }
 
@@ -81,9 +84,10 @@ void NiRoom::CollectVisible(NiCullingProcess& kProcess) {
   for (NiTListIterator kPos = m_kFixtures.GetHeadPos(); kPos; kPos = m_kFixtures.GetNextPos(kPos)) {
     if (m_kFixtures.Get(kPos)) m_kFixtures.Get(kPos)->Cull(kProcess);
   }
-  uiIndex = 0;
-  for (NiTListIterator kPos = m_kInPortals.GetHeadPos(); kPos; kPos = m_kInPortals.GetNextPos(kPos)) {
-    if (NiPortal* pkPortal = m_kInPortals.Get(kPos)) pkPortal->SetActive(m_kSavedInPortalActive.GetAt(uiIndex++));
+  // Last saved first: a portal listed twice gets the state saved at its
+  // first entry, the one it had before this step closed it.
+  for (NiTListIterator kPos = m_kInPortals.GetTailPos(); kPos; kPos = m_kInPortals.GetPrevPos(kPos)) {
+    if (NiPortal* pkPortal = m_kInPortals.Get(kPos)) pkPortal->SetActive(m_kSavedInPortalActive.GetAt(--uiIndex));
   }
   m_bInCollectVisible = false;
 }
@@ -136,7 +140,9 @@ void NiRoom::LoadFromStream(NiNIFStream& kStream) {
       }
     }
   }
-  for (int i = 0; i < 3; ++i) kStream.ReadMultipleLinkIDs();
+  // The visibility step keeps each in-portal's state in a 16-bit array.
+  if (kStream.ReadMultipleLinkIDs() > MAX_IN_PORTALS) kStream.SetDamaged("NiRoom: more in-portals than a room holds.");
+  for (int i = 0; i < 2; ++i) kStream.ReadMultipleLinkIDs();
 }
 
 void NiRoom::LinkFromStream(NiNIFStream& kStream) {

@@ -79,6 +79,12 @@ void NiRoomGroup::LoadFromStream(NiNIFStream& kStream) {
 void NiRoomGroup::LinkFromStream(NiNIFStream& kStream) {
   NiNode::LinkFromStream(kStream);
   m_spShell = kStream.ResolveLinkIDAs<NiAVObject>();
+  // The shell is drawn in the group's place: the group itself would hold
+  // itself and draw itself without end.
+  if (m_spShell == this) {
+    m_spShell = nullptr;
+    kStream.SetDamaged("Room group whose shell is the group itself.");
+  }
   NiPortalLists::Link(kStream, m_kRooms, kStream.GetFileVersion() >= VERSION_ROOMS_FROM_TAIL);
 }
 

@@ -62,7 +62,19 @@ NiAVObject::NiAVObject() {
   m_kWorld.MakeIdentity();
 }
 
-NiAVObject::~NiAVObject() { m_kPropertyList.RemoveAll(); }
+NiAVObject::~NiAVObject() {
+  m_kPropertyList.RemoveAll();
+  if (m_spCollisionObject && m_spCollisionObject->m_pkSceneObject == this) m_spCollisionObject->m_pkSceneObject = nullptr;
+}
+
+void NiAVObject::SetCollisionObject(NiCollisionObject* pkCollisionObject) {
+  if (m_spCollisionObject && m_spCollisionObject != pkCollisionObject &&
+      m_spCollisionObject->m_pkSceneObject == this) {
+    m_spCollisionObject->m_pkSceneObject = nullptr;
+  }
+  m_spCollisionObject = pkCollisionObject;
+  if (pkCollisionObject) pkCollisionObject->m_pkSceneObject = this;
+}
 
 void NiAVObject::Update(float fTime, bool bUpdateControllers) {
   UpdateDown(fTime, bUpdateControllers);

@@ -96,7 +96,9 @@ class NiAVObject : public NiObjectNET {
   void SetAppCulled(bool bCulled) { SetFlag(APP_CULLED_MASK, bCulled); }
 
   NiCollisionObject* GetCollisionObject() const { return m_spCollisionObject; }
-  void SetCollisionObject(NiCollisionObject* pkCollisionObject) { m_spCollisionObject = pkCollisionObject; }
+  // The object owns its collision object and sets its back-pointer; a
+  // collision object it lets go (or outlives) points at it no longer.
+  void SetCollisionObject(NiCollisionObject* pkCollisionObject);
 
   // Property controllers, then the object's own controllers.
   virtual void RunControllers(float fTime);

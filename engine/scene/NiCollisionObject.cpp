@@ -8,11 +8,11 @@
 NiImplementTypeRecord(NiCollisionObject, NiObject);
 
 void NiCollisionObject::SetSceneObject(NiAVObject* pkSceneObject) {
-  m_pkSceneObject = pkSceneObject;
-  if (!pkSceneObject) return;
-  pkSceneObject->SetCollisionObject(this);
-  NiCollisionObject* pkAttached = pkSceneObject->GetCollisionObject();
-  if (pkAttached && pkAttached->GetSceneObject() != pkSceneObject) pkAttached->SetSceneObject(pkSceneObject);
+  if (pkSceneObject) {
+    pkSceneObject->SetCollisionObject(this);
+  } else {
+    m_pkSceneObject = nullptr;
+  }
 }
 
 void NiCollisionObject::LoadFromStream(NiNIFStream& kStream) {
@@ -23,6 +23,16 @@ void NiCollisionObject::LoadFromStream(NiNIFStream& kStream) {
 void NiCollisionObject::LinkFromStream(NiNIFStream& kStream) {
   NiObject::LinkFromStream(kStream);
   m_pkSceneObject = kStream.ResolveLinkIDAs<NiAVObject>();
+}
+
+// Every object of the file has linked by now; one that is not the owner
+// would leave this pointing at an object nothing may hold.
+void NiCollisionObject::PostLink(NiNIFStream& kStream) {
+  NiObject::PostLink(kStream);
+  if (m_pkSceneObject && m_pkSceneObject->GetCollisionObject() != this) {
+    m_pkSceneObject = nullptr;
+    kStream.SetDamaged("Collision object linked to an object that does not own it.");
+  }
 }
 
 bool NiCollisionObject::RegisterForSave(NiNIFStream& kStream) {

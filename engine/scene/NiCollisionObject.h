@@ -1,7 +1,8 @@
 #pragma once
-// Base of the collision data attached to a spatial object. The object holds
-// it by reference; it points back at its object without one. Its block links
-// the object.
+// Base of the collision data attached to a spatial object. The object owns
+// it by reference and sets its back-pointer, which holds no reference and is
+// cleared when the object lets it go or is destroyed. Its block links the
+// object, which must own it.
 #include <cstdint>
 
 #include "engine/scene/NiObject.h"
@@ -16,7 +17,7 @@ class NiCollisionObject : public NiObject {
   explicit NiCollisionObject(NiAVObject* pkSceneObject) { SetSceneObject(pkSceneObject); }
 
   NiAVObject* GetSceneObject() const { return m_pkSceneObject; }
-  // Stores the object and makes this its collision object.
+  // Makes this the object's collision object (null: no object).
   virtual void SetSceneObject(NiAVObject* pkSceneObject);
 
   // Follows the owner's new world transform.
@@ -40,13 +41,16 @@ class NiCollisionObject : public NiObject {
   virtual void ConvertOldVersion(uint32_t /*uiVersion*/, uint32_t /*uiFlag*/) {}
 
   void LoadFromStream(NiNIFStream& kStream) override;
-  // Takes the linked object as its scene object without attaching to it.
+  // Takes the linked object as its scene object without attaching to it;
+  // after linking, a linked object that does not own this fails the load.
   void LinkFromStream(NiNIFStream& kStream) override;
+  void PostLink(NiNIFStream& kStream) override;
   bool RegisterForSave(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) override;
   bool IsEqual(const NiObject* pkOther) const override;
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 
  private:
+  friend class NiAVObject;
   NiAVObject* m_pkSceneObject = nullptr;
 };

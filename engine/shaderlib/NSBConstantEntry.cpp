@@ -13,8 +13,9 @@ NSBConstantEntry::NSBConstantEntry(const std::string& key, uint32_t flags, uint3
   }
 }
 
-// The first version has no variable name; the data size stored before the
-// blob is the blob's own length again.
+// The first version has no variable name. The data size stored before the
+// blob is the blob's own length again; an entry whose two disagree is
+// damaged and refused, so that a loaded entry saves as it was read.
 bool NSBConstantEntry::LoadBinary(NSBStream& stream) {
   uint32_t size = 0;
   if (!stream.ReadString(m_kKey) || !stream.ReadU32(m_uiFlags) || !stream.ReadU32(m_uiExtra) ||
@@ -22,7 +23,8 @@ bool NSBConstantEntry::LoadBinary(NSBStream& stream) {
     return false;
   }
   if (stream.GetVersion() != 0x00010001 && !stream.ReadString(m_kVariableName)) return false;
-  return stream.ReadU32(size) && stream.ReadU32(m_uiDataStride) && stream.ReadBlob(m_kData);
+  return stream.ReadU32(size) && stream.ReadU32(m_uiDataStride) && stream.ReadBlob(m_kData) &&
+         size == m_kData.size();
 }
 
 bool NSBConstantEntry::SaveBinary(NSBStream& stream) const {

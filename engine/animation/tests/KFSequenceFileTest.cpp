@@ -17,6 +17,7 @@
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 
@@ -182,6 +183,30 @@ TEST(NiKeyframeManager, ReadsLinkedAndFileEntries) {
   // What it writes, it reads: the count and one flag byte and link each.
   vtest::Bytes kWritten = animtest::WrittenBytes([&](NiNIFStream& kStream) { spManager->SaveToStream(kStream); });
   EXPECT_EQ(vtest::Bytes(kWritten.end() - 4, kWritten.end()), (vtest::Bytes{0, 0, 0, 0}));
+}
+
+// Sequences stored beside their manager load in link order and are written
+// back in it: the file saves byte for byte as it was.
+TEST(NiKeyframeManager, AFileOfStoredSequencesSavesAsItWas) {
+  const vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/keyframe_manager_20.2.0.8.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size()))) << kStream.GetLastErrorMessage();
+  auto* pkManager = NiDynamicCast<NiKeyframeManager>(kStream.GetObjectAt(0));
+  ASSERT_NE(pkManager, nullptr);
+  ASSERT_EQ(pkManager->GetSequenceCount(), 2u);
+  NiSequence* pkWalk = pkManager->GetSequence("Walk");
+  ASSERT_NE(pkWalk, nullptr);
+  ASSERT_EQ(pkWalk->GetPairCount(), 1u);
+  EXPECT_STREQ(pkWalk->GetTargetName(0), "Bip01");
+  ASSERT_NE(pkManager->GetSequence("Run"), nullptr);
+  EXPECT_EQ(pkManager->GetSequence("Run")->GetSequenceValue(), 7u);
+
+  char* pcSaved = nullptr;
+  uint32_t uiSaved = 0;
+  ASSERT_TRUE(kStream.Save(pcSaved, uiSaved));
+  const vtest::Bytes kSaved(pcSaved, pcSaved + uiSaved);
+  NiMemFree(pcSaved);
+  EXPECT_EQ(kSaved, kBytes);
 }
 
 // A current file of one keyframe manager whose one entry names the KF file

@@ -2,7 +2,9 @@
 // sequence, blends waiting for their key, chains, and layered sequences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiAnimationEventSound.h"
@@ -209,13 +211,178 @@ struct ActorAVLog : public Actor::CallbackAVObject {
   std::vector<void*> kValues;
 };
 
+// A clone answers to no callback object until its owner gives it one: the
+// original's owner does not hear the clone's sequences.
+TEST(NiActorManager, ACloneStartsWithoutCallbackObjects) {
+  ActorModel kModel;
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  NiPointer<Actor> spClone = kModel.spActor->Clone();
+  ASSERT_TRUE(spClone);
+  EXPECT_EQ(spClone->GetCallbackObject(), nullptr);
+  EXPECT_EQ(spClone->GetCallbackAVObject(), nullptr);
+  ASSERT_TRUE(spClone->SetTargetAnimation(1));
+  spClone->Update(1.0f);
+  spClone->SetTargetAnimation(Actor::INVALID_SEQUENCE_ID);
+  spClone->Update(2.0f);
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+  EXPECT_TRUE(kAV.kTypes.empty());
+
+  // The registrations are shared: given a callback object, the clone
+  // delivers them.
+  ActorCallbackLog kCloneLog;
+  spClone->SetCallbackObject(&kCloneLog);
+  spClone->SetTargetAnimation(2);
+  spClone->Update(3.0f);
+  ASSERT_EQ(kCloneLog.kEvents.size(), 1u);
+  EXPECT_EQ(kCloneLog.kEvents[0], std::make_pair(0, 2u));
+  EXPECT_TRUE(kModel.kLog.kEvents.empty());
+}
+
+// While the target cannot be reached (no transition leads there), the
+// playing sequence goes on, and a key registered meanwhile is still heard.
+TEST(NiActorManager, KeysRegisteredWhileTheTargetIsUnreachableAreDelivered) {
+  ActorModel kModel;
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  ASSERT_TRUE(kModel.spActor->SetTargetAnimation(1));
+  kModel.Step(10.2f);
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), 0u);
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit")));
+  kModel.kLog.kEvents.clear();
+  kModel.Step(10.5f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(), 11.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 0u));
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+}
+
+// A registration replaces an earlier one of the same kind, sequence and
+// matcher, whatever its value; a key registered by its text gets a matcher
+// of its own each time.
+TEST(NiActorManager, RegistrationsAreReplacedByKindSequenceAndMatcher) {
+  int iFirst = 0, iSecond = 0;
+  NiPointer<NiTextKeyMatch> spHit = new NiTextKeyMatch(NiFixedString("hit"));
+  struct Case {
+    const char* pcName;
+    std::function<void(Actor&)> fnRegister;
+    std::vector<void*> kValues;  // what the AV callback hears, in order
+  } akCases[] = {
+      {"activation twice",
+       [&](Actor& kActor) {
+         kActor.RegisterCallback(Actor::ANIM_ACTIVATED, 0, NiFixedString(), &iFirst);
+         kActor.RegisterCallback(Actor::ANIM_ACTIVATED, 0, NiFixedString(), &iSecond);
+       },
+       {&iSecond}},
+      // The model's own registration for every sequence is replaced; the
+      // new one takes its slot, ahead of the one for sequence 0.
+      {"activation for another sequence kept",
+       [&](Actor& kActor) {
+         kActor.RegisterCallback(Actor::ANIM_ACTIVATED, 0, NiFixedString(), &iFirst);
+         kActor.RegisterCallback(Actor::ANIM_ACTIVATED, Actor::ANY_SEQUENCE_ID, NiFixedString(), &iSecond);
+       },
+       {&iSecond, &iFirst}},
+      {"one matcher twice",
+       [&](Actor& kActor) {
+         kActor.RegisterCallback(Actor::SOUND_EVENT, 0, spHit, &iFirst);
+         kActor.RegisterCallback(Actor::SOUND_EVENT, 0, spHit, &iSecond);
+       },
+       {&iSecond}},
+      {"one key text twice",
+       [&](Actor& kActor) {
+         kActor.RegisterCallback(Actor::SOUND_EVENT, 0, NiFixedString("hit"), &iFirst);
+         kActor.RegisterCallback(Actor::SOUND_EVENT, 0, NiFixedString("hit"), &iSecond);
+       },
+       {&iFirst, &iSecond}},
+  };
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    ActorModel kModel;
+    ActorAVLog kAV;
+    kModel.spActor->SetCallbackAVObject(&kAV);
+    kCase.fnRegister(*kModel.spActor);
+    kModel.spActor->SetTargetAnimation(0);
+    kModel.Step(10.0f);
+    kModel.Step(11.1f);
+    std::vector<void*> kHeard;
+    for (size_t i = 0; i < kAV.kValues.size(); ++i) {
+      if (kAV.kValues[i]) kHeard.push_back(kAV.kValues[i]);
+    }
+    EXPECT_EQ(kHeard, kCase.kValues);
+  }
+  // By matcher, only that registration goes.
+  ActorModel kModel;
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  NiPointer<NiTextKeyMatch> spOther = new NiTextKeyMatch(NiFixedString("hit"));
+  kModel.spActor->RegisterCallback(Actor::SOUND_EVENT, 0, spHit, &iFirst);
+  kModel.spActor->RegisterCallback(Actor::SOUND_EVENT, 0, spOther, &iSecond);
+  kModel.spActor->UnregisterCallback(Actor::SOUND_EVENT, 0, spHit);
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kValues.size(), 2u);  // the activation, then the remaining sound
+  EXPECT_EQ(kAV.kValues[1], &iSecond);
+}
+
+// A derived manager that builds sequences only when they are first asked
+// for: the state machine reaches them through the virtual operations, and
+// the derived class keeps the map and the target itself.
+class OnDemandActor : public Actor {
+ public:
+  using Actor::Actor;
+  NiControllerSequence* GetSequence(uint32_t uiSequenceID) override {
+    if (!m_kSequenceMap.count(uiSequenceID) && m_spKFMTool->GetSequence(uiSequenceID)) {
+      ++m_uiBuilt;
+      ChangeSequence(uiSequenceID, ActorClip("Lazy"));
+    }
+    return Actor::GetSequence(uiSequenceID);
+  }
+  bool SetTargetAnimation(uint32_t uiSequenceID) override {
+    if (uiSequenceID == m_eTargetID) return true;
+    if (uiSequenceID != INVALID_SEQUENCE_ID && !GetSequence(uiSequenceID)) return false;
+    m_eTargetID = uiSequenceID;
+    m_bRebuildEvents = true;
+    return true;
+  }
+  uint32_t m_uiBuilt = 0;
+};
+
+TEST(NiActorManager, DerivedManagersSupplySequencesThroughTheVirtualOperations) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetName("Root");
+  auto* pkBone = new NiNode;
+  pkBone->SetName("Bone0");
+  spRoot->AttachChild(pkBone);
+  NiPointer<NiKFMTool> spTool = new NiKFMTool;
+  spTool->SetModelRoot(NiFixedString("Root"));
+  spTool->AddSequence(0, NiFixedString("x.kf"), 0);
+  spTool->AddSequence(1, NiFixedString("x.kf"), 0);
+  spTool->SetTransition(0, 1, NiKFMTool::TYPE_CROSSFADE, 0.5f);
+  NiPointer<OnDemandActor> spActor = new OnDemandActor(spTool, false);
+  Actor& kBase = *spActor;
+  ASSERT_TRUE(kBase.ChangeNIFRoot(spRoot));
+  EXPECT_FALSE(kBase.SetTargetAnimation(5));
+  ASSERT_TRUE(kBase.SetTargetAnimation(0));
+  kBase.Update(1.0f);
+  EXPECT_EQ(kBase.GetCurAnimation(), 0u);
+  ASSERT_TRUE(kBase.SetTargetAnimation(1));
+  kBase.Update(2.0f);
+  EXPECT_EQ(kBase.GetNextAnimation(), 1u);
+  EXPECT_EQ(kBase.GetTransitionState(), Actor::CROSSFADING);
+  EXPECT_EQ(spActor->m_uiBuilt, 2u);
+}
+
 // A sound event of the description on the key "hit" reaches the AV
-// callback with the event itself; text-key callbacks do not.
+// callback with the event itself, once also after the sequence was loaded
+// again; text-key callbacks do not.
 TEST(NiActorManager, DeliversTheAnimationEventsOfTheDescription) {
   ActorModel kModel;
   auto* pkSound = new NiAnimationEventSound;
   pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
   kModel.spTool->AddAnimationEvent(pkSound, 0);
+  ASSERT_TRUE(kModel.spActor->ChangeSequence(0, ActorClip("A")));
   ASSERT_TRUE(kModel.spActor->ChangeSequence(0, ActorClip("A")));
   ActorAVLog kAV;
   kModel.spActor->SetCallbackAVObject(&kAV);

@@ -15,6 +15,7 @@
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"
 
 namespace {
@@ -177,6 +178,19 @@ TEST(NiBlendInterpolator, RefusesASingleIndexOutsideItsEntries) {
   spBlend->LoadFromStream(kReader.Stream());
   EXPECT_TRUE(kReader.Stream().LoadFailed());
   EXPECT_EQ(spBlend->GetSingleIdx(), NiBlendInterpolator::INVALID_INDEX);
+}
+
+// One entry in use whose single index names none, and an entry linking
+// the blend itself: both files are refused.
+TEST(NiBlendInterpolator, RefusesFilesWhoseEntriesCannotBeTheSingleSource) {
+  for (const char* pcFixture : {"engine/animation/tests/data/blend_single_index_none.nif.hex",
+                                "engine/animation/tests/data/blend_entry_self.nif.hex"}) {
+    SCOPED_TRACE(pcFixture);
+    const vtest::Bytes kBytes = vtest::Fixture(pcFixture);
+    NiNIFStream kStream;
+    EXPECT_FALSE(kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size())));
+    EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+  }
 }
 
 }  // namespace

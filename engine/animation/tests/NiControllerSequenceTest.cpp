@@ -190,6 +190,35 @@ TEST(NiControllerSequence, FindsTheCorrespondingMorphFrame) {
   EXPECT_FLOAT_EQ(spTarget->FindMorphFrame(spSource, 0.25f), 0.5f);
 }
 
+// A source whose range is one instant holds its one morph key at both
+// ends: the share between two keys at the same time is 0, not 0 / 0, and
+// the frame is the target's key of that name.
+TEST(NiControllerSequence, FindsTheMorphFrameOfASourceWithOneMorphTime) {
+  NiPointer<Sequence> spSource = new Sequence;
+  NiPointer<Sequence> spTarget = new Sequence;
+  spSource->SetKeyRange(0.0f, 0.0f);
+  spTarget->SetKeyRange(0.0f, 2.0f);
+  spSource->SetTextKeys(MorphKeys({{0.0f, "morph:a"}}));
+  spTarget->SetTextKeys(MorphKeys({{0.5f, "morph:a"}}));
+  EXPECT_FLOAT_EQ(spTarget->FindMorphFrame(spSource, 0.0f), 0.5f);
+}
+
+// A frequency of 0 stands the clip still at its first frame; key times and
+// the clock taken on at deactivation are not divided by it.
+TEST(NiControllerSequence, AZeroFrequencyIsNeverDividedBy) {
+  NiPointer<Sequence> spSequence = new Sequence;
+  spSequence->SetKeyRange(0.0f, 2.0f);
+  spSequence->SetFrequency(0.0f);
+  spSequence->SetTextKeys(MorphKeys({{0.5f, "hit"}}));
+  ASSERT_TRUE(spSequence->Activate(0, true, 1.0f, 0.0f, nullptr, false));
+  spSequence->Update(10.0f);
+  EXPECT_EQ(spSequence->GetLastScaledTime(), 0.0f);
+  EXPECT_FLOAT_EQ(spSequence->GetNextKeyTime(NiFixedString("hit"), 10.0f), 10.5f);
+  EXPECT_FLOAT_EQ(spSequence->GetTimeOfKey(NiFixedString("hit")), 0.5f);
+  ASSERT_TRUE(spSequence->Deactivate(0.0f, false));
+  EXPECT_FLOAT_EQ(spSequence->GetOffset(), -10.0f);
+}
+
 TEST(NiControllerSequence, GrowsByItsStepWhenFull) {
   NiPointer<Sequence> spSequence = new Sequence(NiFixedString("Run"), 2, 12);
   for (int i = 0; i < 2; ++i) {

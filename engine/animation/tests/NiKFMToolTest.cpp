@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/animation/NiAnimationEventSound.h"
 #include "engine/animation/NiAnimationEventTextKey.h"
 #include "engine/animation/NiKFMTool.h"
+#include "engine/system/NiFile.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
 
@@ -168,6 +170,87 @@ TEST(NiKFMTool, ReadsTheTextForm) {
   NiPointer<Tool> spBad = new Tool;
   EXPECT_EQ(spBad->LoadFile(WriteKFMText("bad.kfm", kBad).c_str()), Tool::KFM_ERR_FILE_FORMAT);
   EXPECT_TRUE(spBad->GetSequence(0));
+}
+
+// An intermediate step whose own expansion runs through the transition
+// being read would loop: the text reader takes the step back, as adding it
+// by hand does. 1 -> 1 through 1 keeps no step; 51 -> 38 through 38 and 51
+// keeps 51 only. The steps kept are what the binary form then holds.
+TEST(NiKFMTool, TheTextFormTakesBackStepsThatLoopThroughTheirOwnTransition) {
+  struct Case {
+    const char* pcLines;
+    uint32_t uiSource, uiDest;
+    std::vector<uint32_t> kSteps;
+  } akCases[] = {
+      {"ANIMATION#EVENTCODE 1#x#a.kf#INDEX 0\n"
+       "\tTRANSITION#EVENTCODE 1#TYPE BLEND#DURATION 0.5#INTERMEDIATEANIMS 1#1#TEXTKEYPAIRS 0\n",
+       1, 1, {}},
+      {"ANIMATION#EVENTCODE 51#x#a.kf#INDEX 0\n"
+       "\tTRANSITION#EVENTCODE 38#TYPE BLEND#DURATION 0.5#INTERMEDIATEANIMS 2#38#51#TEXTKEYPAIRS 0\n",
+       51, 38, {51}},
+  };
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcLines);
+    NiPointer<Tool> spTool = new Tool;
+    const std::string kText = std::string(KFM_HEADER_TEXT) + "1.1.0.0a\n" + kCase.pcLines + "END_KFM_FILE\n";
+    ASSERT_EQ(spTool->LoadFile(WriteKFMText("looping.kfm", kText).c_str()), Tool::KFM_SUCCESS);
+    const auto StepIDs = [&kCase](const Tool& kTool) {
+      std::vector<uint32_t> kIDs;
+      const Tool::Transition* pkChain = kTool.GetTransition(kCase.uiSource, kCase.uiDest);
+      EXPECT_TRUE(pkChain && pkChain->m_eType == Tool::TYPE_CHAIN);
+      for (size_t i = 0; pkChain && i < pkChain->m_kIntermediateAnims.size(); ++i) {
+        kIDs.push_back(pkChain->m_kIntermediateAnims[i].m_uiSequenceID);
+      }
+      return kIDs;
+    };
+    EXPECT_EQ(StepIDs(*spTool), kCase.kSteps);
+    EXPECT_TRUE(spTool->IsValidChain(kCase.uiSource, kCase.uiDest, spTool->GetTransition(kCase.uiSource, kCase.uiDest)));
+    const std::string kBinary = KFMTestPath("looping_out.kfm");
+    ASSERT_EQ(spTool->SaveFile(kBinary.c_str()), Tool::KFM_SUCCESS);
+    NiPointer<Tool> spReloaded = new Tool;
+    ASSERT_EQ(spReloaded->LoadFile(kBinary.c_str()), Tool::KFM_SUCCESS);
+    EXPECT_EQ(StepIDs(*spReloaded), kCase.kSteps);
+  }
+}
+
+// The binary form holds what was written: a looping chain loads as stored,
+// and the chain check reports it.
+TEST(NiKFMTool, TheBinaryFormKeepsAStoredLoopingChain) {
+  NiPointer<Tool> spTool = new Tool;
+  ASSERT_EQ(spTool->LoadFile(WriteKFMFile("looping_chain.kfm",
+                                          vtest::Fixture("engine/animation/tests/data/looping_chain.kfm.hex"))
+                                 .c_str()),
+            Tool::KFM_SUCCESS);
+  const Tool::Transition* pkChain = spTool->GetTransition(1, 1);
+  ASSERT_TRUE(pkChain);
+  ASSERT_EQ(pkChain->m_kIntermediateAnims.size(), 1u);
+  EXPECT_EQ(pkChain->m_kIntermediateAnims[0].m_fDuration, -1.0f);
+  EXPECT_FALSE(spTool->IsValidChain(1, 1, pkChain));
+}
+
+// A file written the other way round loads with every number swapped,
+// unless the engine refuses to swap.
+TEST(NiKFMTool, ReadsAFileOfTheOtherByteOrder) {
+  const std::string kPath =
+      WriteKFMFile("big_endian.kfm", vtest::Fixture("engine/animation/tests/data/big_endian.kfm.hex"));
+  NiPointer<Tool> spTool = new Tool;
+  ASSERT_EQ(spTool->LoadFile(kPath.c_str()), Tool::KFM_SUCCESS);
+  EXPECT_STREQ(spTool->GetModelPath(), "a.nif");
+  EXPECT_STREQ(spTool->GetModelRoot(), "R");
+  EXPECT_EQ(spTool->GetDefaultTransition(Tool::TYPE_DEFAULT_2)->m_fDuration, 0.5f);
+  ASSERT_TRUE(spTool->GetSequence(3));
+  EXPECT_EQ(spTool->GetSequence(3)->m_iAnimIndex, 2);
+  const Tool::Transition* pkBlend = spTool->GetTransition(3, 4);
+  ASSERT_TRUE(pkBlend);
+  EXPECT_EQ(pkBlend->m_eType, Tool::TYPE_BLEND);
+  EXPECT_EQ(pkBlend->m_fDuration, 0.5f);
+
+  NiFile::SetEndianSwapRefused(true);
+  NiPointer<Tool> spRefusing = new Tool;
+  const Tool::KFM_RC eRefused = spRefusing->LoadFile(kPath.c_str());
+  NiFile::SetEndianSwapRefused(false);
+  EXPECT_EQ(eRefused, Tool::KFM_ERR_ENDIAN_MISMATCH);
+  EXPECT_EQ(spRefusing->GetSequenceCount(), 0u);
 }
 
 TEST(NiKFMTool, RefusesToWriteTheTextForm) {

@@ -10,8 +10,10 @@
 #include "engine/animation/NiLookAtController.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -109,6 +111,13 @@ TEST(NiLookAtInterpolator, ReadsFlagsNameValueAndParts) {
   EXPECT_EQ(spLookAt->GetFlags(), 0x0005);
   EXPECT_STREQ(spLookAt->GetLookAtName(), "Head");
   EXPECT_EQ(spLookAt->GetValue(), NiQuatTransform(NiPoint3(1, 2, 3), NiQuaternion::IDENTITY, 2.0f));
+}
+
+TEST(NiLookAtInterpolator, RefusesAPartThatIsTheInterpolatorItself) {
+  const vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/lookat_part_self.nif.hex");
+  NiNIFStream kStream;
+  EXPECT_FALSE(kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size())));
+  EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
 }
 
 TEST(NiLookAtController, TurnsItsTargetWhileActive) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,14 +130,51 @@ TEST(NiBoundingVolumeStream, BadRecordsFailTheLoad) {
   vtest::PutU32(kHugeCount, 0xFFFFFFFF);
   vtest::PutU32(kHugeCount, 0);
   vtest::PutU32(kBadKind, 9);
+  // One sphere more than the union's array holds.
+  vtest::Bytes kTooMany;
+  vtest::PutU32(kTooMany, 4);
+  vtest::PutU32(kTooMany, 65536);
+  for (int i = 0; i < 65536; ++i) {
+    vtest::PutU32(kTooMany, 0);
+    for (int j = 0; j < 4; ++j) PutF32(kTooMany, 1.0f);
+  }
   const Case akCases[] = {{"union child of kind 6", kBadChild},
                           {"union count beyond the file", kHugeCount},
-                          {"unknown kind", kBadKind}};
+                          {"unknown kind", kBadKind},
+                          {"union of 65536 children", kTooMany}};
   for (const Case& kCase : akCases) {
     Loaded kLoaded = LoadVolume(kCase.kBytes);
     EXPECT_TRUE(kLoaded.kResult.bFailed) << kCase.pcName;
   }
   EXPECT_EQ(LoadVolume(kBadKind).spVolume, nullptr);
+}
+
+// The corners of a 4 x 2 x 1 box turned 30 degrees about z and centred on
+// (1, 2, 3): the fitted box has the box's own axes (either sign, in any
+// order) with half extents 2, 1 and 0.5 along them, and its centre.
+TEST(NiBoundingVolume, FitsARotatedBoxToItsCorners) {
+  const float fCos = 0.8660254f, fSin = 0.5f;
+  const NiPoint3 akAxes[3] = {NiPoint3(fCos, fSin, 0), NiPoint3(-fSin, fCos, 0), NiPoint3(0, 0, 1)};
+  const float afHalf[3] = {2.0f, 1.0f, 0.5f};
+  const NiPoint3 kCenter(1, 2, 3);
+  std::vector<NiPoint3> kCorners;
+  for (int i = 0; i < 8; ++i) {
+    NiPoint3 kCorner = kCenter;
+    for (int a = 0; a < 3; ++a) kCorner += akAxes[a] * ((i >> a) & 1 ? afHalf[a] : -afHalf[a]);
+    kCorners.push_back(kCorner);
+  }
+  NiBox kFit;
+  kFit.CreateFromPoints(static_cast<uint16_t>(kCorners.size()), kCorners.data());
+  EXPECT_NEAR((kFit.m_kCenter - kCenter).Length(), 0.0f, 1e-4f);
+  for (int a = 0; a < 3; ++a) {
+    SCOPED_TRACE(a);
+    int iMatch = -1;
+    for (int f = 0; f < 3; ++f) {
+      if (std::fabs(std::fabs(kFit.m_akAxis[f].Dot(akAxes[a])) - 1.0f) < 1e-4f) iMatch = f;
+    }
+    ASSERT_GE(iMatch, 0);
+    EXPECT_NEAR(kFit.m_afExtent[iMatch], afHalf[a], 1e-4f);
+  }
 }
 
 TEST(NiBoundingVolume, WorldUpdateCarriesEachKind) {

@@ -13,6 +13,7 @@
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/tests/StreamSteps.h"
 #include "engine/system/NiMemory.h"
+#include "testing/Fixture.h"
 
 using scenetest::PutF32;
 using collisiontest::RunLoad;
@@ -96,6 +97,31 @@ TEST(NiCollisionDataStream, FileRoundTripIsByteIdentical) {
   EXPECT_EQ(pkLoadedData->GetSceneObject(), pkLoaded);
   EXPECT_EQ(pkLoadedData->GetCollisionMode(), CD::USE_NIBOUND);
   EXPECT_EQ(Save(pkLoaded), kFirst);
+}
+
+// Collision data saved as the top-level object bring their owner into the
+// file; nothing holds the owner after the load, so the data point at no
+// object and stay usable. Data linking an object that does not own them
+// are refused.
+TEST(NiCollisionDataStream, ThePointerToTheOwnerNeverOutlivesIt) {
+  const vtest::Bytes kTopLevel = vtest::Fixture("engine/collision/tests/data/collision_data_top_level.nif.hex");
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kTopLevel.data(), static_cast<uint32_t>(kTopLevel.size()))) << kStream.GetLastErrorMessage();
+  auto* pkData = NiDynamicCast<CD>(kStream.GetObjectAt(0));
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_EQ(pkData->GetSceneObject(), nullptr);
+  pkData->CreateOBBTree(1);  // without an owner there is no geometry to build from
+  EXPECT_EQ(pkData->GetOBBTree(), nullptr);
+  pkData->UpdateWorldData();
+  char* pcBuffer = nullptr;
+  uint32_t uiSize = 0;
+  ASSERT_TRUE(kStream.Save(pcBuffer, uiSize));
+  NiMemFree(pcBuffer);
+
+  const vtest::Bytes kNotOwned = vtest::Fixture("engine/collision/tests/data/collision_data_not_owned.nif.hex");
+  NiNIFStream kRefusing;
+  EXPECT_FALSE(kRefusing.Load(kNotOwned.data(), static_cast<uint32_t>(kNotOwned.size())));
+  EXPECT_EQ(kRefusing.GetLastError(), NiNIFStream::LOAD_DAMAGED);
 }
 
 TEST(NiCollisionDataStream, OldCombinedCodes) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCollisionData.h"
+#include "engine/collision/NiCollisionIntersect.h"
 #include "engine/collision/NiCollisionWalk.h"
 #include "engine/collision/NiPairRoutines.h"
 #include "engine/collision/NiSphereBV.h"
@@ -61,6 +63,20 @@ NiPointer<NiTriShape> Floor(const char* pcName) {
   pkData->SetCollisionMode(CD::USE_TRI);
   pkData->SetCollideCallback(&Record);
   return spFloor;
+}
+
+// One upright triangle in the plane x = 0, from z = -1 to 1: it crosses a
+// floor at z = 0.
+NiPointer<NiTriShape> Fin(const char* pcName, CD::CollisionMode eMode) {
+  auto* pkVertices = new NiPoint3[3]{NiPoint3(0, -1, -1), NiPoint3(0, 1, -1), NiPoint3(0, 0, 1)};
+  NiPointer<NiTriShape> spFin =
+      new NiTriShape(new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  spFin->SetName(pcName);
+  CD* pkData = new CD(spFin);
+  pkData->SetPropagationMode(CD::PROPAGATE_NEVER);
+  pkData->SetCollisionMode(eMode);
+  pkData->SetCollideCallback(&Record);
+  return spFin;
 }
 
 }  // namespace
@@ -210,3 +226,107 @@ TEST(NiCollisionWalk, SubtreeOperations) {
   NiCollisionWalk::DestroyWorldVertices(spRoot);
   EXPECT_EQ(pkData->GetWorldVertices(), nullptr);
 }
+
+// The inner steps of the find walk, called one by one: a side without
+// collision data is descended into its active children only; the children
+// steps take every child; a level that is not tested hands over to its
+// children.
+TEST(NiCollisionWalk, InnerStepsDescendAsTheirNamesSay) {
+  NiPointer<NiSwitchNode> spSwitch = new NiSwitchNode;
+  spSwitch->AttachChild(Ball("hidden", NiPoint3(2, 0, 0), CD::PROPAGATE_NEVER));
+  spSwitch->AttachChild(Ball("shown", NiPoint3(50, 0, 0), CD::PROPAGATE_NEVER));
+  spSwitch->SetIndex(1);
+  NiPointer<NiNode> spB = Ball("b", NiPoint3(2, 0, 0), CD::PROPAGATE_NEVER);
+  spSwitch->Update(0.0f);
+  spB->Update(0.0f);
+  NiCollisionWalkRecord kSwitch = Side(spSwitch), kB = Side(spB);
+  g_kPairs.clear();
+  EXPECT_EQ(NiCollisionWalk::FindDescend(1.0f, kSwitch, kB), 0);
+  EXPECT_TRUE(g_kPairs.empty());
+  EXPECT_EQ(NiCollisionWalk::FindChildren0(spSwitch, 1.0f, kSwitch, kB), 0);
+  EXPECT_EQ(g_kPairs, (std::vector<std::string>{"hidden/b", "b/hidden"}));
+  g_kPairs.clear();
+  EXPECT_EQ(NiCollisionWalk::FindChildren1(spSwitch, 1.0f, kB, kSwitch), 0);
+  EXPECT_EQ(g_kPairs, (std::vector<std::string>{"b/hidden", "hidden/b"}));
+  g_kPairs.clear();
+  EXPECT_EQ(NiCollisionWalk::FindSkipLevel(1.0f, kB, kSwitch, false, true), 0);
+  EXPECT_TRUE(g_kPairs.empty());  // the shown child is far away
+  EXPECT_EQ(NiCollisionWalk::FindSkipLevel(1.0f, kB, kSwitch, true, false), 0);  // b is no node
+
+  // The test walk's steps share one flag.
+  bool bCollided = false;
+  EXPECT_EQ(NiCollisionWalk::TestChildren0(spSwitch, 1.0f, kSwitch, kB, bCollided), 1);
+  EXPECT_TRUE(bCollided);
+  bCollided = true;
+  EXPECT_EQ(NiCollisionWalk::TestDescend(1.0f, kSwitch, kB, bCollided), 0);
+  EXPECT_FALSE(bCollided);  // the far child's pair cleared it
+}
+
+// Each pair kind's own operation, called directly, does what the walk does
+// for that kind.
+TEST(NiCollisionWalk, PerKindOperationsMeetTheirPairs) {
+  NiPointer<NiNode> spA = Ball("a", NiPoint3(0, 0, 0), CD::PROPAGATE_NEVER);
+  NiPointer<NiNode> spB = Ball("b", NiPoint3(1.5f, 0, 0), CD::PROPAGATE_NEVER);
+  NiPointer<NiNode> spBall = Ball("ball", NiPoint3(0, 0, 0.5f), CD::PROPAGATE_NEVER);
+  NiPointer<NiTriShape> spFloor = Floor("floor");
+  NiPointer<NiTriShape> spFin = Fin("fin", CD::USE_TRI);
+  NiPointer<NiTriShape> spObbFloor = Floor("obb floor");
+  NiPointer<NiTriShape> spObbFin = Fin("obb fin", CD::USE_OBB);
+  static_cast<CD*>(spObbFloor->GetCollisionObject())->SetCollisionMode(CD::USE_OBB);
+  for (NiAVObject* pkObject : std::initializer_list<NiAVObject*>{spA, spB, spBall, spFloor, spFin, spObbFloor, spObbFin}) {
+    pkObject->Update(0.0f);
+  }
+  using FindOperation = int32_t (*)(float, NiCollisionWalkRecord&, NiCollisionWalkRecord&, NiCollisionIntersect&,
+                                    bool&);
+  using TestOperation = int32_t (*)(float, NiCollisionWalkRecord&, NiCollisionWalkRecord&, bool&);
+  struct Case {
+    const char* pcName;
+    NiAVObject* pkFirst;
+    NiAVObject* pkSecond;
+    FindOperation pfnFind;
+    TestOperation pfnTest;
+  } akCases[] = {
+      {"volume against triangles", spBall, spFloor, &NiCollisionWalk::FindABVTri, &NiCollisionWalk::TestABVTri},
+      {"no world vertices: volume against triangles", spBall, spFloor, &NiCollisionWalk::FindOBBOrABVTri,
+       &NiCollisionWalk::TestOBBOrABVTri},
+      {"triangles against triangles", spFin, spFloor, &NiCollisionWalk::FindTriTri, &NiCollisionWalk::TestTriTri},
+      {"trees", spObbFin, spObbFloor, &NiCollisionWalk::FindOBBOBB, &NiCollisionWalk::TestOBBOBB},
+  };
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    NiCollisionWalkRecord kFirst = Side(kCase.pkFirst), kSecond = Side(kCase.pkSecond);
+    NiCollisionIntersect kIntersect;
+    kIntersect.pkRoot0 = kIntersect.pkObject0 = kCase.pkFirst;
+    kIntersect.pkRoot1 = kIntersect.pkObject1 = kCase.pkSecond;
+    bool bCollided = false;
+    g_kPairs.clear();
+    kCase.pfnFind(1.0f, kFirst, kSecond, kIntersect, bCollided);
+    EXPECT_TRUE(bCollided);
+    EXPECT_FALSE(g_kPairs.empty());
+    bCollided = false;
+    kCase.pfnTest(1.0f, kFirst, kSecond, bCollided);
+    EXPECT_TRUE(bCollided);
+  }
+  // Volumes on both sides: a collision reaches both callbacks, with normals.
+  NiCollisionWalkRecord kA = Side(spA), kB = Side(spB);
+  NiCollisionIntersect kIntersect;
+  kIntersect.pkRoot0 = kIntersect.pkObject0 = spA;
+  kIntersect.pkRoot1 = kIntersect.pkObject1 = spB;
+  bool bCollided = false;
+  g_kPairs.clear();
+  EXPECT_EQ(NiCollisionWalk::FindABVABV(1.0f, kA, kB, kIntersect, true, bCollided), 0);
+  EXPECT_TRUE(bCollided);
+  EXPECT_EQ(g_kPairs, (std::vector<std::string>{"a/b", "b/a"}));
+  EXPECT_NEAR(kIntersect.kNormal0.Length(), 1.0f, 1e-5f);
+  bCollided = false;
+  NiCollisionWalk::TestABVABV(1.0f, kA, kB, bCollided);
+  EXPECT_TRUE(bCollided);
+  // Far apart: nothing.
+  NiPointer<NiNode> spFar = Ball("far", NiPoint3(50, 0, 0), CD::PROPAGATE_NEVER);
+  spFar->Update(0.0f);
+  NiCollisionWalkRecord kFar = Side(spFar);
+  bCollided = false;
+  EXPECT_EQ(NiCollisionWalk::TestABVABV(1.0f, kA, kFar, bCollided), 0);
+  EXPECT_FALSE(bCollided);
+}
+

@@ -140,11 +140,8 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
       {"entity master cycle",
        OneEntity("MasterLinkID=\"2\"", "", "<ENTITY LinkID=\"2\" Class=\"NiGeneralEntity\" Name=\"F\" MasterLinkID=\"0\" />")},
       {"duplicate link id", OneEntity("", "", "<COMPONENT LinkID=\"1\" Class=\"NiGeneralComponent\" Name=\"D\" />")},
-      {"unscannable link id", OneEntity("MasterLinkID=\"x1\"", "")},
-      {"empty float", OneEntity("", Property("Float", "F", "", "SemanticType=\"Float\" DisplayName=\"F\" Description=\"\""))},
-      {"float with trailing text", OneEntity("", Property("Float", "F", "5 apples", "SemanticType=\"Float\" DisplayName=\"F\" Description=\"\""))},
-      {"short out of range", OneEntity("", Property("Short", "S", "40000", "SemanticType=\"Short\" DisplayName=\"S\" Description=\"\""))},
-      {"matrix missing a row", OneEntity("", Property("Matrix3", "M", "<ROW>1,0,0</ROW><ROW>0,1,0</ROW>", "SemanticType=\"Matrix3\" DisplayName=\"M\" Description=\"\""))},
+      {"unscannable link id", OneEntity("", "", "<COMPONENT LinkID=\"x3\" Class=\"NiGeneralComponent\" Name=\"X\" />")},
+      {"unscannable entity reference", OneEntity("", "", "", "x0")},
       {"bad base64", OneEntity("", Property("Blob", "B", "QQ==", "SemanticType=\"Blob\" DisplayName=\"B\" Description=\"\""))},
       {"70000 items", OneEntity("", Property("Integer", "I", many, "SemanticType=\"Integer\" DisplayName=\"I\" Description=\"\""))},
       {"template id with 15 bytes", OneEntity("TemplateID=\"0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\"", "")},
@@ -158,6 +155,54 @@ TEST_F(GsaTest, FaultyFilesAreRefused) {
     ASSERT_GE(errors->GetErrorCount(), 1u) << c.what;
     EXPECT_STREQ(errors->GetErrorMessage(errors->GetErrorCount() - 1), "Parsing GSA file failed") << c.what;
   }
+}
+
+// Values are read as the C library's scan reads them: blanks before a
+// number skipped, the number taken from the start, what follows not read,
+// 0 where nothing scans; the setter is called in every case.
+TEST_F(GsaTest, ValuesLoadAsFarAsTheyScan) {
+  auto Declared = [](const char* type, const char* name, const std::string& body) {
+    return Property(type, name, body,
+                    std::string("SemanticType=\"") + type + "\" DisplayName=\"" + name + "\" Description=\"\"");
+  };
+  const std::string body =
+      Declared("Float", "Empty", "") + Declared("Float", "Trailing", " 5 apples") +
+      Declared("Short", "Wide", "40000") + Declared("Unsigned Integer", "Negative", "-1") +
+      Declared("Integer", "Hex", "0x1F and more") + Declared("Point3", "Cut", "1.5, 2.5 3") +
+      Declared("Boolean", "NoText", "") +
+      Declared("Matrix3", "TwoRows", "<ROW>1, 2, 3</ROW><ROW>4, 5</ROW><ROW>7, 8, 9</ROW>") +
+      Declared("String", "Path", "") + "\n";
+  ASSERT_TRUE(LoadText(OneEntity("MasterLinkID=\"x1\"", body))) << errors->GetErrorCount();
+  NiEntityInterface* entity = FirstEntity();
+  EXPECT_EQ(entity->GetMaster(), nullptr);  // an id that does not scan names no master
+  float f = 9;
+  EXPECT_TRUE(entity->GetFloat("Empty", f, 0));
+  EXPECT_EQ(f, 0.0f);
+  EXPECT_TRUE(entity->GetFloat("Trailing", f, 0));
+  EXPECT_EQ(f, 5.0f);
+  int16_t s = 0;
+  EXPECT_TRUE(entity->GetShort("Wide", s, 0));
+  EXPECT_EQ(s, -25536);  // 40000 cut to 16 bits
+  uint32_t u = 0;
+  EXPECT_TRUE(entity->GetUnsignedInt("Negative", u, 0));
+  EXPECT_EQ(u, 4294967295u);
+  int32_t i = 0;
+  EXPECT_TRUE(entity->GetInt("Hex", i, 0));
+  EXPECT_EQ(i, 31);
+  NiPoint3 p;
+  EXPECT_TRUE(entity->GetPoint3("Cut", p, 0));
+  EXPECT_EQ(p, NiPoint3(1.5f, 2.5f, 0));  // no comma after 2.5: the scan stops there
+  bool b = true;
+  EXPECT_TRUE(entity->GetBool("NoText", b, 0));
+  EXPECT_FALSE(b);
+  NiMatrix3 m;
+  EXPECT_TRUE(entity->GetMatrix3("TwoRows", m, 0));
+  const float afExpected[3][3] = {{1, 2, 3}, {4, 5, 0}, {0, 0, 0}};  // rows stop at the short one
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(m.GetEntry(r, c), afExpected[r][c]) << r << c;
+  NiFixedString path;
+  EXPECT_TRUE(entity->GetString("Path", path, 0));
+  EXPECT_EQ(path.GetLength(), 0u);
 }
 
 TEST_F(GsaTest, MissingAndMalformedFilesReportTheirOwnMessages) {
@@ -180,7 +225,7 @@ NiPointer<NiScene> EveryValueForm() {
   general->SetName("Values");
   const char* types[] = {"Float", "Boolean", "Integer", "Unsigned Integer", "Short", "Unsigned Short", "String",
                          "Point2", "Point3", "Quaternion", "Matrix3", "Color (RGB)", "Color (RGBA)",
-                         "NiObject Pointer", "Entity Pointer", "Blob", "Empty"};
+                         "NiObject Pointer", "Entity Pointer", "Blob", "Empty", "Unset"};
   for (const char* type : types) general->AddProperty(type, type, type, "semantic", "described");
   general->SetFloat("Float", 0.5f, 0);
   general->SetBool("Boolean", true, 0);
@@ -201,6 +246,7 @@ NiPointer<NiScene> EveryValueForm() {
   const uint8_t raw[5] = {0, 1, 2, 0xFE, 0xFF};
   general->SetRawData("Blob", raw, sizeof raw, 0);
   general->SetCollectionFlag("Empty", true);  // a raw-data list with no elements
+  // "Unset" stays a raw-data value never set: written as an empty element.
   entity->AddComponent(general, false);
   NiPointer<NiScene> scene = new NiScene("Main");
   NiSceneSelectionSet* set = new NiSceneSelectionSet("Picked");
@@ -218,6 +264,9 @@ TEST_F(GsaTest, SaveLoadSaveGivesTheSameFile) {
   EXPECT_NE(first.find(">-1<"), std::string::npos);
   EXPECT_NE(first.find(">65535<"), std::string::npos);
   EXPECT_NE(first.find("<ITEM />"), std::string::npos);
+  EXPECT_NE(first.find("<PROPERTY Class=\"Unset\" Name=\"Unset\" SemanticType=\"semantic\" DisplayName=\"Unset\" "
+                       "Description=\"described\" />"),
+            std::string::npos);
   EXPECT_NE(first.find("MasterLinkID=\"NULL\""), std::string::npos);
   EXPECT_EQ(first.find("UsePhysX"), std::string::npos);  // no master: no maker's attributes
   ASSERT_TRUE(streaming.Load((dir / "a.gsa").c_str())) << errors->GetErrorCount();
@@ -227,6 +276,11 @@ TEST_F(GsaTest, SaveLoadSaveGivesTheSameFile) {
   uint32_t count = 99;
   EXPECT_TRUE(entity->GetElementCount("Empty", count));
   EXPECT_EQ(count, 0u);
+  void* data = nullptr;
+  size_t size = 0;
+  EXPECT_FALSE(entity->GetRawData("Unset", data, size, 0));
+  NiFixedString type;
+  EXPECT_TRUE(entity->GetPropertyType("Unset", type));
   NiEntityInterface* other = nullptr;
   EXPECT_TRUE(entity->GetEntityPointer("Entity Pointer", other, 0));
   ASSERT_NE(other, nullptr);
@@ -260,12 +314,58 @@ TEST_F(GsaTest, ReadObjectTypeFindsTheNamedEntity) {
   EXPECT_FALSE(streaming.ReadObjectType((dir / "t.gsa").c_str(), "e").Exists());
 }
 
+// Forms other writers use: a lower-case section name, template ids with
+// "0x" and more than sixteen numbers, empty and unknown component slots.
+// The slots stay, so the file saves, loads and saves alike.
+TEST_F(GsaTest, OutsideFormsLoadAndKeepEmptyComponentSlots) {
+  const vtest::Bytes bytes = vtest::Fixture("engine/entity/tests/data/outside_forms.gsa");
+  ASSERT_TRUE(LoadText(std::string(bytes.begin(), bytes.end()))) << errors->GetErrorCount();
+  NiEntityInterface* gate = FirstEntity();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_STREQ(gate->GetObjectType(), "Door");
+  EXPECT_EQ(std::memcmp(gate->GetTemplateId().bytes, NiTransformationComponent::TEMPLATE_ID.bytes, 16), 0);
+  ASSERT_EQ(gate->GetComponentCount(), 4u);
+  EXPECT_EQ(gate->GetComponentAt(0), nullptr);
+  ASSERT_NE(gate->GetComponentAt(1), nullptr);
+  EXPECT_STREQ(gate->GetComponentAt(1)->GetName(), "Transformation");
+  EXPECT_EQ(gate->GetComponentAt(2), nullptr);
+  EXPECT_EQ(gate->GetComponentAt(3), nullptr);
+  NiPoint3 translation(1, 1, 1);
+  EXPECT_TRUE(gate->GetPoint3("Translation", translation, 0));  // empty slots are passed over
+  EXPECT_EQ(translation, NiPoint3(0, 0, 0));
+
+  EXPECT_STREQ(streaming.ReadObjectType((dir / "t.gsa").c_str(), "Gate"), "Door");
+
+  ASSERT_TRUE(streaming.Save((dir / "a.gsa").c_str()));
+  const std::string first = vtest::ReadFile(dir / "a.gsa");
+  size_t empty = 0;
+  for (size_t at = first.find("<COMPONENT RefLinkID=\"NULL\" />"); at != std::string::npos;
+       at = first.find("<COMPONENT RefLinkID=\"NULL\" />", at + 1)) {
+    ++empty;
+  }
+  EXPECT_EQ(empty, 3u);
+  ASSERT_TRUE(streaming.Load((dir / "a.gsa").c_str())) << errors->GetErrorCount();
+  ASSERT_TRUE(streaming.Save((dir / "b.gsa").c_str()));
+  EXPECT_EQ(vtest::ReadFile(dir / "b.gsa"), first);
+}
+
+// Line ends inside attribute values read as the XML library's file loading
+// makes them: CR LF and a lone CR become LF.
+TEST_F(GsaTest, LineEndsInsideAttributeValuesBecomeLineFeeds) {
+  ASSERT_TRUE(LoadText(OneEntity("Type=\"one\r\ntwo\rthree\"", "")));
+  EXPECT_STREQ(FirstEntity()->GetObjectType(), "one\ntwo\nthree");
+}
+
 TEST(GsaText, TemplateIdsAndNumbers) {
   EXPECT_EQ(GsaText::FormatTemplateId(NiTransformationComponent::TEMPLATE_ID.bytes),
             "70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2");
   uint8_t bytes[16];
   EXPECT_TRUE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
-  EXPECT_FALSE(GsaText::ParseTemplateId("100,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
+  // Byte i from the i-th number; more than sixteen numbers are not read.
+  EXPECT_TRUE(GsaText::ParseTemplateId("0x170, 76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2 and more", bytes));
+  EXPECT_EQ(bytes[0], 0x70);
+  EXPECT_FALSE(GsaText::ParseTemplateId("70,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22", bytes));
+  EXPECT_FALSE(GsaText::ParseTemplateId("70 ,76,3e,14,2b,83,2,4d,ae,e1,76,99,64,93,22,f2", bytes));
   int32_t i;
   EXPECT_TRUE(GsaText::ParseInteger("010", i));
   EXPECT_EQ(i, 8);

@@ -5,6 +5,8 @@
 #include "engine/portal/NiRoom.h"
 #include "engine/portal/NiRoomGroup.h"
 #include "engine/portal/NiRoomWall.h"
+#include "engine/scene/NiCullingProcess.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/tests/StreamSteps.h"
 
 using portaltest::Concat;
@@ -69,6 +71,46 @@ TEST(NiRoomStream, WallCountBeyondTheArrayIsRefused) {
   NiPointer<NiRoom> spRoom = new NiRoom;
   EXPECT_TRUE(LoadSteps(*spRoom, NiNIFStream::CURRENT_VERSION, Concat(NodeRecord(), kTail)).bFailed);
   EXPECT_EQ(spRoom->GetWalls().GetSize(), 0u);
+}
+
+// The visibility step keeps each in-portal's state in a 16-bit array.
+TEST(NiRoomStream, InPortalsBeyondWhatTheStateArrayHoldsAreRefused) {
+  vtest::Bytes kTail;
+  vtest::PutU32(kTail, 0);      // walls
+  vtest::PutU32(kTail, 65536);  // in-portals
+  for (uint32_t i = 0; i < 65536; ++i) vtest::PutU32(kTail, 0xFFFFFFFF);
+  vtest::PutU32(kTail, 0);  // out-portals
+  vtest::PutU32(kTail, 0);  // fixtures
+  NiPointer<NiRoom> spRoom = new NiRoom;
+  EXPECT_TRUE(LoadSteps(*spRoom, NiNIFStream::CURRENT_VERSION, Concat(NodeRecord(), kTail)).bFailed);
+}
+
+// A portal listed twice as an in-portal (files may list it so) is closed
+// while the room is culled and open again afterwards.
+TEST(NiRoom, APortalListedTwiceReopensAfterTheCull) {
+  NiPointer<NiPortal> spPortal = new NiPortal;
+  portaltest::LinkTable kTable{{12, spPortal}};
+  vtest::Bytes kTail;
+  vtest::PutU32(kTail, 0);
+  kTail = Concat(Concat(Concat(kTail, Links({12, 12})), Links({})), Links({}));
+  NiPointer<NiRoom> spRoom = new NiRoom;
+  ASSERT_FALSE(LoadSteps(*spRoom, NiNIFStream::CURRENT_VERSION, Concat(NodeRecord(), kTail), kTable).bFailed);
+  ASSERT_EQ(spRoom->GetInPortals().GetSize(), 2u);
+  NiVisibleArray kVisible;
+  NiCullingProcess kProcess(&kVisible);
+  for (bool bActive : {true, false}) {
+    spPortal->SetActive(bActive);
+    spRoom->CollectVisible(kProcess);
+    EXPECT_EQ(spPortal->GetActive(), bActive);
+  }
+}
+
+// A group's shell that is the group itself is refused.
+TEST(NiRoomGroupStream, AShellThatIsTheGroupItselfIsRefused) {
+  const vtest::Bytes kBytes = vtest::Fixture("engine/portal/tests/data/room_group_shell_self.nif.hex");
+  NiNIFStream kStream;
+  EXPECT_FALSE(kStream.Load(kBytes.data(), static_cast<uint32_t>(kBytes.size())));
+  EXPECT_EQ(kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
 }
 
 TEST(NiRoomStream, OldWallNodesBecomeWalls) {

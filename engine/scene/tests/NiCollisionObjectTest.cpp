@@ -11,9 +11,9 @@ namespace {
 using scenetest::Collider;
 using scenetest::Leaf;
 
-// The scene object does not hold its collision object until the scene
-// object's own block links it, so these files keep both as top-level
-// objects: the collision object first, its scene object second.
+// A collision object's block links the scene object that owns it, whose
+// own block links the collision object back. These files keep the
+// collision object first.
 class CollisionStreaming : public ::testing::Test {
  protected:
   Collider* Load(const vtest::Bytes& kFile) {
@@ -25,23 +25,66 @@ class CollisionStreaming : public ::testing::Test {
   static vtest::Bytes Save(Collider* pkCollider) {
     return pixeltest::SaveObjects({pkCollider, pkCollider->GetSceneObject()});
   }
+  // A leaf of the current version whose collision link names the object.
+  static vtest::Bytes LeafLinkingCollision(uint32_t uiLink) {
+    vtest::Bytes kBytes = scenetest::AVObjectFields(V20_2_0_8);
+    kBytes.resize(kBytes.size() - 4);  // the collision link ends the fields
+    vtest::PutU32(kBytes, uiLink);
+    return kBytes;
+  }
 
   pixeltest::ScopedLoader m_kCollider{"Collider", []() -> NiObject* { return new Collider; }};
   pixeltest::ScopedLoader m_kLeaf{"Leaf", []() -> NiObject* { return new Leaf; }};
   NiNIFStream m_kStream;
 };
 
-TEST_F(CollisionStreaming, ReadsTheSceneObjectLinkWithoutAttaching) {
+TEST_F(CollisionStreaming, ReadsTheLinkOfTheObjectThatOwnsIt) {
   vtest::Bytes kLink;
   vtest::PutU32(kLink, 1);
-  vtest::Bytes kFile = pixeltest::NifFile(V20_2_0_8,
-                                          {{"Collider", kLink}, {"Leaf", scenetest::AVObjectFields(V20_2_0_8)}}, {0, 1});
+  vtest::Bytes kFile =
+      pixeltest::NifFile(V20_2_0_8, {{"Collider", kLink}, {"Leaf", LeafLinkingCollision(0)}}, {0, 1});
   Collider* pkCollider = Load(kFile);
   ASSERT_NE(pkCollider, nullptr);
   ASSERT_NE(pkCollider->GetSceneObject(), nullptr);
   EXPECT_EQ(pkCollider->GetSceneObject(), m_kStream.GetObjectAt(1));
-  EXPECT_EQ(pkCollider->GetSceneObject()->GetCollisionObject(), nullptr);
+  EXPECT_EQ(pkCollider->GetSceneObject()->GetCollisionObject(), pkCollider);
   EXPECT_EQ(Save(pkCollider), kFile);
+}
+
+// A link to an object that does not own the collision object would leave
+// it pointing at an object that nothing need hold.
+TEST_F(CollisionStreaming, RefusesALinkToAnObjectThatDoesNotOwnIt) {
+  vtest::Bytes kLink;
+  vtest::PutU32(kLink, 1);
+  EXPECT_EQ(Load(pixeltest::NifFile(V20_2_0_8, {{"Collider", kLink}, {"Leaf", LeafLinkingCollision(NiNIFStream::NULL_LINKID)}},
+                                    {0, 1})),
+            nullptr);
+  EXPECT_EQ(m_kStream.GetLastError(), NiNIFStream::LOAD_DAMAGED);
+}
+
+// Saved on its own, a collision object takes its owner into the file; when
+// only the collision object is kept after loading, the owner goes and the
+// collision object points at nothing, and saves and loads again.
+TEST_F(CollisionStreaming, AnOwnerThatNothingHoldsIsForgotten) {
+  NiPointer<Leaf> spLeaf = new Leaf;
+  NiPointer<Collider> spCollider = new Collider;
+  spCollider->SetSceneObject(spLeaf);
+  const vtest::Bytes kFile = pixeltest::SaveObjects({spCollider});
+  Collider* pkLoaded = Load(kFile);
+  ASSERT_NE(pkLoaded, nullptr);
+  EXPECT_EQ(pkLoaded->GetSceneObject(), nullptr);
+  const vtest::Bytes kAgain = pixeltest::SaveObjects({pkLoaded});
+  NiNIFStream kStream;
+  ASSERT_TRUE(kStream.Load(kAgain.data(), static_cast<uint32_t>(kAgain.size()))) << kStream.GetLastErrorMessage();
+
+  // An owner that lets its collision object go, or is destroyed, clears
+  // the back-pointer.
+  NiPointer<Collider> spOther = new Collider;
+  spLeaf->SetCollisionObject(spOther);
+  EXPECT_EQ(spCollider->GetSceneObject(), nullptr);
+  EXPECT_EQ(spOther->GetSceneObject(), spLeaf);
+  spLeaf = nullptr;
+  EXPECT_EQ(spOther->GetSceneObject(), nullptr);
 }
 
 TEST_F(CollisionStreaming, RoundTripsWithAndWithoutASceneObject) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/shaderlib/NSBAttributeList.h"
+#include "engine/shaderlib/NSBConstantEntry.h"
 #include "engine/shaderlib/NSBConstantMap.h"
 #include "engine/shaderlib/NSBPackingDef.h"
 #include "engine/shaderlib/NSBShader.h"
@@ -331,6 +332,28 @@ TEST(NSBConstantMap, RetiredPlatformListsAreDropped) {
   ASSERT_NE(map->GetEntryByKey("dx9", NSBConstantMap::NSB_DX9), nullptr);
   EXPECT_EQ(map->GetEntryByKey("dx9", NSBConstantMap::NSB_DX9)->GetData()[3], 4);
   EXPECT_EQ(map->GetEntryByKey("all")->GetVariableName(), "vall");
+}
+
+// The data size stored before the data is the data's own length: an entry
+// whose two agree saves byte for byte; one whose size says more than its
+// data holds is refused.
+TEST(NSBConstantEntry, TheStoredDataSizeMustBeTheDataLength) {
+  vtest::Bytes agreeing;
+  PutConstantEntry(agreeing, "k");
+  NSBConstantEntry entry;
+  ASSERT_TRUE(LoadFrom(entry, agreeing));
+  EXPECT_EQ(SaveOf(entry), agreeing);
+
+  vtest::Bytes longer;
+  PutStr(longer, "k");
+  for (uint32_t word : {0x10000003u, 0u, 4u, 1u}) vtest::PutU32(longer, word);
+  PutStr(longer, "vk");
+  vtest::PutU32(longer, 8);  // data size
+  vtest::PutU32(longer, 4);  // stride
+  vtest::PutU32(longer, 4);  // the data: 4 bytes
+  for (uint8_t byte : {1, 2, 3, 4}) longer.push_back(byte);
+  NSBConstantEntry damaged;
+  EXPECT_FALSE(LoadFrom(damaged, longer));
 }
 
 TEST(NSBConstantMap, AddsRefuseDuplicates) {
