@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/cases/CaseSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/IPlayerRecordPort.h"
@@ -32,7 +33,7 @@ QdAlramMission* PlayerAlramMission() {
   return player->GetAlramMission();
 }
 
-XUI::CXUI_Wnd* OpenAlramWindow() { return XUI::CXUI_Manager::Instance().FindActive(kAlramWindow); }
+XUI::CXUI_Wnd* OpenAlramWindow() { return FindOpenWindow(kAlramWindow); }
 
 // The definition string of the number, else "UnknownDefStr#" and the number.
 std::wstring DefTextOrUnknown(int32_t number) {

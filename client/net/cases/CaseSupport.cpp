@@ -7,7 +7,10 @@ void CloseWindowIfOpen(const std::wstring& id) {
   if (XUI::CXUI_Wnd* window = FindOpenWindow(id)) window->VClose();
 }
 
-XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id) { return XUI::CXUI_Manager::Instance().FindActive(id); }
+XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
+  return window != nullptr && !window->IsClosed() ? window : nullptr;
+}
 
 bool SendToServer(const Kt::Stream& packet) {
   IDispatchSession* session = Ports().session;

@@ -24,7 +24,8 @@ bool ForwardCase(uint16_t type, Kt::Stream& packet) {
 
 // "Close W": nothing when W is not open.
 void CloseWindowIfOpen(const std::wstring& id);
-// The open window of the id, or null.
+// The open window of the id, or null (also for a window closed and not yet
+// taken off the active list).
 XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id);
 // Sends on the current session; false (nothing sent) without one.
 bool SendToServer(const Kt::Stream& packet);

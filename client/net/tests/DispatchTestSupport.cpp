@@ -1,11 +1,14 @@
 #include "client/net/tests/DispatchTestSupport.h"
 
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/net/HandlePacket.h"
+#include "client/net/cases/CaseSupport.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/net/ports/SEventParam.h"
 #include "client/net/records/SChatSender.h"
@@ -14,6 +17,8 @@
 #include "client/net/records/SPeopleSearchInfo.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/SJobSkillLevelInfo.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
@@ -99,6 +104,20 @@ const char kDispatchLayout[] = R"(<XUI>
     <FORM ID="FRM_POINT" W="5" H="5"/><FORM ID="FRM_EXP" W="5" H="5"/>
   </FORM>
 </XUI>)";
+
+void LoadDefStrings() {
+  static const bool loaded = [] {
+    TiXmlDocument document;
+    document.Parse(R"(<?xml version="1.0" encoding="utf-8"?><STRING_TABLE_LOCAL>
+      <TEXT ID="12" Text="Iron"/><TEXT ID="13" Text="Gold"/><TEXT ID="100" Text="Fire"/>
+      <TEXT ID="200" Text="Sword"/><TEXT ID="201" Text="Shield"/><TEXT ID="300" Text="Herbs"/>
+      <TEXT ID="400" Text="Rescue"/><TEXT ID="401" Text="Saved #COUNT#/#TOTAL#"/></STRING_TABLE_LOCAL>)");
+    return Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
+  }();
+  ASSERT_TRUE(loaded);
+}
+
+QdControlDefMgr& DefHub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
 void InitWindows() {
   static NullResources resources;
@@ -384,6 +403,11 @@ void PortRecorder::ResetPlayTimeTimer(int32_t value) { log.push_back("playtimeti
 
 void PortRecorder::SetEnableExtendSlot(int32_t value) { log.push_back("extendslot(" + std::to_string(value) + ")"); }
 
+std::string Received(EPacketReceiver receiver, uint16_t type, int64_t value) {
+  std::string entry = "recv" + std::to_string(static_cast<int>(receiver)) + "(" + std::to_string(type) + ")";
+  return value < 0 ? entry : entry + "=" + std::to_string(value);
+}
+
 Kt::Stream ReceivedPacket(uint16_t type, const vtest::Bytes& body) {
   Kt::Stream packet(type);
   if (!body.empty()) packet.Push(body.data(), body.size());
@@ -425,9 +449,12 @@ void DispatchTest::SetUp() {
   CurrentRecorder() = &ports;
   ports.InstallAll();
   InitWindows();
+  LoadDefStrings();
 }
 
 void DispatchTest::TearDown() {
+  DefHub().GetItemDefMgr().Clear();
+  DefHub().GetSkillDefMgr().Clear();
   delete g_pkContents;
   XUI::CXUI_Manager::Instance().CloseAll();
   Ports() = DispatchPorts();
@@ -465,6 +492,30 @@ std::string DispatchTest::ScriptCalls() {
   return text;
 }
 
-XUI::CXUI_Wnd* DispatchTest::OpenWindow(const std::wstring& id) { return XUI::CXUI_Manager::Instance().FindActive(id); }
+void DispatchTest::ItemDefs(std::initializer_list<std::pair<int32_t, int32_t>> items) {
+  CItemDefMgr::CONT_ROW rows;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  for (const auto& [itemNo, nameNo] : items) {
+    tagTblDefItem row;
+    row.m0[0] = itemNo;
+    row.m0[1] = nameNo;
+    rows[tagTBL_KEY<int>(itemNo)] = row;
+  }
+  DefHub().GetItemDefMgr().Build(rows, abils);
+}
+
+void DispatchTest::SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills) {
+  CSkillDefMgr::CONT_ROW rows;
+  CSkillDefMgr::CONT_ABIL_ROW abils;
+  for (const auto& [skillNo, nameNo] : skills) {
+    tagTblDefSkill row;
+    row.m0 = skillNo;
+    row.m5[0] = nameNo;
+    rows[tagTBL_KEY<int>(skillNo)] = row;
+  }
+  DefHub().GetSkillDefMgr().Build(rows, abils);
+}
+
+XUI::CXUI_Wnd* DispatchTest::OpenWindow(const std::wstring& id) { return FindOpenWindow(id); }
 
 }  // namespace nettest

@@ -191,6 +191,10 @@ class PortRecorder : public IDispatchReport,
 // The recorder that the packet receivers log into.
 PortRecorder*& CurrentRecorder();
 
+// How a recording receiver logs a packet: "recv<id>(type)", then "=<u32>"
+// when it could read one.
+std::string Received(EPacketReceiver receiver, uint16_t type, int64_t value = -1);
+
 // Builds a received packet: the type, then the body; the read position
 // stands behind the type, as the remote manager leaves it.
 Kt::Stream ReceivedPacket(uint16_t type, const vtest::Bytes& body);
@@ -200,6 +204,9 @@ void PutGuid(vtest::Bytes& out, const Kt::GUID& guid);
 // A GUID whose every byte is the given value.
 Kt::GUID FilledGuid(uint8_t value);
 
+// Definition strings every case test can use: 12 "Iron", 13 "Gold", 100
+// "Fire", 200 "Sword", 201 "Shield", 300 "Herbs", 400 "Rescue", 401
+// "Saved #COUNT#/#TOTAL#".
 class DispatchTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -218,6 +225,10 @@ class DispatchTest : public ::testing::Test {
   void RunScript(const std::string& text);
   // The logged script calls, separated by " | ".
   std::string ScriptCalls();
+  // Item and skill definitions of (number, name number) pairs, in place of
+  // those before.
+  void ItemDefs(std::initializer_list<std::pair<int32_t, int32_t>> items);
+  void SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills);
   // The window manager's open window of the id, or null.
   XUI::CXUI_Wnd* OpenWindow(const std::wstring& id);
 
