@@ -48,7 +48,8 @@ TEST(HandlerRecords, EffectNotifyReadsValueABeforeTheEffectNumber) {
   notify.ReadFromPacket(stream);
   EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(notify.kKey.kTargetGuid, nettest::FilledGuid(0x11));
-  EXPECT_EQ(notify.kKey.iEffectNo, 101);
+  const int32_t effectNo = notify.kKey.iEffectNo;  // packed: read through a copy
+  EXPECT_EQ(effectNo, 101);
   EXPECT_EQ(notify.kCasterGuid, nettest::FilledGuid(0x22));
   const int32_t values[] = {notify.iValueA, notify.iValueB, notify.iValueC, static_cast<int32_t>(notify.dwValueD),
                             static_cast<int32_t>(notify.dwValueE)};
@@ -120,10 +121,12 @@ TEST(HandlerRecords, PartyListEntryReadsExactlyItsOwn75Bytes) {
 
 TEST(HandlerRecords, ResultWithFlagUnreadIsTheFailureResult) {
   SResultWithFlag result;
-  EXPECT_EQ(result.iResult, Kt::E_FAIL);
+  const int32_t unread = result.iResult;  // packed: read through a copy
+  EXPECT_EQ(unread, Kt::E_FAIL);
   Kt::Stream cut = RecordStream(vtest::HexBytes("00 00"));
   result.ReadFromPacket(cut);
-  EXPECT_EQ(result.iResult, Kt::E_FAIL) << "a packet too short keeps the failure";
+  const int32_t shortRead = result.iResult;
+  EXPECT_EQ(shortRead, Kt::E_FAIL) << "a packet too short keeps the failure";
   EXPECT_EQ(SClientTryLoginEx().byFlag, 1);
 }
 
