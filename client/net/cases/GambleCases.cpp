@@ -6,6 +6,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
 #include "client/net/PacketCaseGroups.h"
+#include "client/net/ResultCodeTable.h"
 #include "client/net/cases/CaseGroups.h"
 #include "client/net/cases/CaseSupport.h"
 #include "client/net/ports/IItemWindowPort.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr uint32_t kGambleRefused = 0x80004429;
 constexpr uint32_t kGambleSilent = 0x8000442D;
 constexpr int32_t kAnnouncementParam = 5000;
+constexpr ResultCodeText kChestResultTexts[] = {
+    {0x80004CC1, 699951}, {0x80004CC2, 699950}, {0x80004CC3, 699952}, {0x80004CC4, 699952}};
 
 bool OnGambleResult(uint16_t type, Kt::Stream& packet) {
   int32_t result = 0;
@@ -117,12 +120,8 @@ bool OnChestOpenResult(uint16_t type, Kt::Stream& packet) {
     ForwardPacket(EPacketReceiver::ChestOpenResult, type, packet);
     return true;
   }
-  switch (static_cast<uint32_t>(result)) {
-    case 0x80004CC1: AddWarnData(TTW(699951), 1, true); break;
-    case 0x80004CC2: AddWarnData(TTW(699950), 1, true); break;
-    case 0x80004CC3: case 0x80004CC4: AddWarnData(TTW(699952), 1, true); break;
-    default: break;
-  }
+  const int32_t textNo = TextOfResultCode(kChestResultTexts, result, 0);
+  if (textNo != 0) AddWarnData(TTW(textNo), 1, true);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
 #include "client/net/PacketCaseGroups.h"
+#include "client/net/ResultCodeTable.h"
 #include "client/net/ScriptPacketLoan.h"
 #include "client/net/cases/CaseGroups.h"
 #include "client/net/cases/CaseSupport.h"
@@ -32,6 +33,14 @@ constexpr uint8_t kPartyLineMode = 12;
 constexpr uint8_t kQuestLineMode = 11;
 constexpr uint16_t kSummonAnswerType = 16348;
 constexpr ChatLineFlags kPartyLineFlags{true, 2, true, false, false};
+constexpr ResultCodeText kPartyReasonTexts[] = {
+    {0, 401419},   {1, 401414},   {2, 401414},   {3, 401415},   {15, 401415},  {4, 401412},  {5, 401413},
+    {13, 401410},  {14, 401411},  {17, 401420},  {23, 401425},  {102, 401408}, {103, 401409}, {104, 401416},
+    {105, 401418}, {106, 401423},
+};
+constexpr int32_t kPartyReasonOtherText = 401417;
+constexpr ResultCodeText kPartyMessageTexts[] = {{2, 401404}, {7, 401421}, {8, 401403}};
+constexpr int32_t kPartyMessageOtherText = 401405;
 
 bool OnPartyDissolved(uint16_t, Kt::Stream&) {
   if (IPartyPort* party = Ports().party) party->ClearParty(true);
@@ -111,33 +120,8 @@ bool OnQuestObjectText(uint16_t, Kt::Stream& packet) {
 bool OnPartyMessage(uint16_t, Kt::Stream& packet) {
   uint8_t kind = 0;
   packet.Pop(kind);
-  switch (kind) {
-    case 2: ShowMsgBoxLogTT(401404); break;
-    case 7: ShowMsgBoxLogTT(401421); break;
-    case 8: ShowMsgBoxLogTT(401403); break;
-    default: ShowMsgBoxLogTT(401405); break;
-  }
+  ShowMsgBoxLogTT(TextOfResultCode(kPartyMessageTexts, kind, kPartyMessageOtherText));
   return true;
-}
-
-int32_t PartyReasonText(uint8_t reason) {
-  switch (reason) {
-    case 0: return 401419;
-    case 1: case 2: return 401414;
-    case 3: case 15: return 401415;
-    case 4: return 401412;
-    case 5: return 401413;
-    case 13: return 401410;
-    case 14: return 401411;
-    case 17: return 401420;
-    case 23: return 401425;
-    case 102: return 401408;
-    case 103: return 401409;
-    case 104: return 401416;
-    case 105: return 401418;
-    case 106: return 401423;
-    default: return 401417;
-  }
 }
 
 // A chat line of the text formatted with a member's name; members not in
@@ -157,7 +141,7 @@ void ShowPartyNotices(IPartyPort& party, Kt::Stream& packet) {
     ShowMsgBoxLogTT(401422);
     return;
   }
-  for (const SGuidFlag& notice : notices) AddMemberLine(party, notice.kGuid, PartyReasonText(notice.byFlag));
+  for (const SGuidFlag& notice : notices) AddMemberLine(party, notice.kGuid, TextOfResultCode(kPartyReasonTexts, notice.byFlag, kPartyReasonOtherText));
 }
 
 bool OnPartyNotice(uint16_t, Kt::Stream& packet) {

@@ -93,6 +93,15 @@ TEST_F(PartyCasesTest, SummonsBoxGetsOwnedAnswersAndAnEmptyNameAnswersNo) {
   EXPECT_EQ(SentBody(ports.sent[0]), expected);
 }
 
+TEST_F(PartyCasesTest, SummonsTextThatDoesNotFitItsNameAnswersNo) {
+  Text(401311, L"%d calls (%s)");
+  RecordScripts({"CommonNetSummonPartyMemberBox"});
+  Dispatch(16344, Summons(1));
+  EXPECT_EQ(ScriptCalls(), "");
+  ASSERT_EQ(ports.sent.size(), 1u);
+  EXPECT_EQ(SentBody(ports.sent[0])[2], 0) << "answer no";
+}
+
 TEST_F(PartyCasesTest, QuestObjectTextRefusesAnUnknownQuestOrIndex) {
   QdQuestInfo& quest = ports.quests[50];
   quest.m_aiObjectText[1] = 61;

@@ -90,6 +90,14 @@ TEST_F(PvPCasesTest, DuelPacketsGoToTheirScriptsAndTheBoardToItsManager) {
   EXPECT_EQ(ports.Log(), Received(EPacketReceiver::EmporiaState, 30808, 5));
 }
 
+TEST_F(PvPCasesTest, DuelScriptThatKeepsThePacketFindsItEmptyAfterTheCase) {
+  RunScript("function Net_PT_M_C_REQ_DUEL_PVP(p) keptDuel = p duelValue = p:PopInt() end");
+  Dispatch(30602, {6, 0, 0, 0});
+  RecordScripts({"Check"});
+  RunScript("Check(duelValue, keptDuel:IsNil())");
+  EXPECT_EQ(ScriptCalls(), "Check(6,true)");
+}
+
 TEST_F(PvPCasesTest, WithoutThePvPFeatureTheCasesStopAndAnswerTrue) {
   Ports().pvp = nullptr;
   EXPECT_TRUE(Dispatch(30000, GuidBody(0x01)));
