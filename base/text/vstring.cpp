@@ -139,10 +139,20 @@ void vstring::Assign(const TimeStamp& value) { text_ = value.str(); }
 }  // namespace Kt
 
 void ReplaceAll(std::wstring& text, const std::wstring& placeholder, const Kt::vstring& value) {
-  if (placeholder.empty()) return;
-  const std::wstring& replacement = value.str();
-  for (size_t at = text.find(placeholder); at != std::wstring::npos;
-       at = text.find(placeholder, at + replacement.size())) {
-    text.replace(at, placeholder.size(), replacement);
+  std::wstring out;
+  ReplaceAll(text, placeholder, value.str(), out);
+  text.swap(out);
+}
+
+size_t ReplaceAll(const std::wstring& text, const std::wstring& search, const std::wstring& replacement,
+                  std::wstring& out) {
+  out = text;
+  if (text.empty() || search.empty()) return 0;
+  size_t pos = 0;
+  for (;;) {
+    const size_t found = out.find(search, pos);
+    if (found == std::wstring::npos) return pos;
+    pos = found + replacement.size();
+    out.replace(found, search.size(), replacement);
   }
 }

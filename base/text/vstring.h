@@ -140,3 +140,8 @@ class vstring {
 // on after each inserted text, so a value holding the placeholder is not
 // replaced again. An empty placeholder changes nothing.
 void ReplaceAll(std::wstring& text, const std::wstring& placeholder, const Kt::vstring& value);
+
+// The same into out, from a copy of text: returns the position behind the
+// last replacement, 0 when there was none or text or search is empty.
+size_t ReplaceAll(const std::wstring& text, const std::wstring& search, const std::wstring& replacement,
+                  std::wstring& out);

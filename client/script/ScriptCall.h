@@ -1,5 +1,9 @@
 #pragma once
-// Native code calls script functions by global name under the state lock.
+// Native code calls script functions by global name under the state lock:
+// from before the name is looked up until the result is popped, so no two
+// native calls interleave on the script stack. A wrapper passed by value is
+// copied into the script's value (an owned packet moves there); when the
+// name holds no function nothing is pushed and the caller's copy keeps it.
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 
@@ -9,7 +13,13 @@ void CallScript(const char* name, const A&... args) {
   if (guard.GetState() != nullptr) lua_tinker::call<void>(guard.GetState(), name, args...);
 }
 
-inline bool CallLuaFuncBool(const char* name) {
+// The function's result read as a boolean (a script boolean, else a number
+// compared with 0; nil is false); false after a script error. A name that
+// holds no function gives the reading of the value it holds.
+template <typename... A>
+bool CallScriptBool(const char* name, const A&... args) {
   QdScriptState::Lock guard(QdScriptState::Instance());
-  return guard.GetState() != nullptr && lua_tinker::call<bool>(guard.GetState(), name);
+  return guard.GetState() != nullptr && lua_tinker::call<bool>(guard.GetState(), name, args...);
 }
+
+inline bool CallLuaFuncBool(const char* name) { return CallScriptBool(name); }

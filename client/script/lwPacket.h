@@ -1,7 +1,9 @@
 #pragma once
 // Script class "Packet": scripts build requests and read received packets.
 // A copy takes over the stream it owned and leaves the source empty, so a
-// script value whose packet was sent or deleted reads as a nil packet.
+// script value whose packet was sent or deleted reads as a nil packet. A
+// packet lent without ownership is a borrowed pointer: once its lender
+// leaves it (ScriptBorrowRegistry), a script value that kept it reads nil.
 #include <cstdint>
 #include <string>
 
@@ -39,6 +41,11 @@ class lwPacket {
 
   Kt::Stream* GetPacket() const { return packet_; }
   void Release();
+  const void* Borrowed() const { return owned_ ? nullptr : packet_; }
+  void Forget() {
+    packet_ = nullptr;
+    owned_ = false;
+  }
 
   bool IsNil() const { return packet_ == nullptr; }
   bool Empty() const;

@@ -52,6 +52,17 @@ size_t Utf16Length(std::wstring_view text) {
   return units;
 }
 
+void TruncateUtf16(std::wstring& text, size_t maxUnits) {
+  size_t units = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    units += static_cast<char32_t>(text[i]) >= 0x10000 ? 2 : 1;
+    if (units > maxUnits) {
+      text.resize(i);
+      return;
+    }
+  }
+}
+
 int Utf16Compare(std::wstring_view left, std::wstring_view right) {
   Utf16Units a(left), b(right);
   while (!a.AtEnd() && !b.AtEnd()) {

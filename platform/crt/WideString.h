@@ -4,12 +4,17 @@
 // two UTF-16 code units, and lengths, limits and orderings follow those units.
 #include <climits>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace crt {
 
 // Number of UTF-16 code units of the text.
 size_t Utf16Length(std::wstring_view text);
+
+// Cuts the text to at most maxUnits UTF-16 code units, never between the two
+// units of a character above U+FFFF (a bounded buffer's truncation).
+void TruncateUtf16(std::wstring& text, size_t maxUnits);
 
 // Ordinal comparison by UTF-16 code units (characters above U+FFFF sort
 // between U+D7FF and U+E000, as their surrogates do): negative, 0, positive.

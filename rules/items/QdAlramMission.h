@@ -31,6 +31,10 @@ class QdAlramMission {
   bool ReadFromPacketAt(Kt::Stream& stream, uint32_t now);
   Kt::HRESULT WriteRunning(Kt::Stream& stream) const;
 
+  // Back to no mission: no definition, no counts.
+  void Reset() { *this = QdAlramMission(); }
+
+  const SAlramMissionDef* GetDef() const { return m_pkDef; }
   uint8_t GetState() const { return m_byState; }
   int32_t GetMissionNo() const { return m_iMissionNo; }
   uint32_t GetStartTime() const { return m_dwStartTime; }

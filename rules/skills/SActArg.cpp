@@ -1,5 +1,8 @@
 #include "rules/skills/SActArg.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/memory/CAutoLock.h"
 
 SActArg::SActArg(const SActArg& other) {
@@ -73,4 +76,21 @@ void SActArg::WriteToPacket(Kt::Stream& stream) const {
     stream.Push(static_cast<uint32_t>(bytes.WrPos()));
     stream.Push(bytes.Data().data(), bytes.WrPos());
   }
+}
+
+bool SActArg::ReadFromPacket(Kt::Stream& stream) {
+  constexpr uint64_t kEntryMinSize = 2 * sizeof(uint32_t);
+  Kt::CAutoLock lock(m_kLock);
+  m_kArgs.clear();
+  uint32_t count = 0;
+  if (!stream.PopCount(count, kEntryMinSize)) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    int32_t number = 0;
+    std::vector<uint8_t> bytes;
+    if (!stream.Pop(number) || !stream.Pop(bytes)) return false;
+    Kt::Stream value;
+    if (!bytes.empty()) value.Push(bytes.data(), bytes.size());
+    m_kArgs.emplace(number, std::move(value));
+  }
+  return true;
 }

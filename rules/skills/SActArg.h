@@ -34,6 +34,11 @@ class SActArg {
   // A 32-bit count, then per number in ascending order the number, a 32-bit
   // byte count and the bytes.
   void WriteToPacket(Kt::Stream& stream) const;
+  // Replaces the map with the form above, under the lock for the whole read.
+  // A repeated number keeps its first value. An entry count the remaining
+  // bytes cannot hold (8 bytes an entry) is refused, and so is a value
+  // whose bytes are missing: false, with the entries before it kept.
+  bool ReadFromPacket(Kt::Stream& stream);
 
  private:
   template <class T>

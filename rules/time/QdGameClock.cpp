@@ -9,6 +9,7 @@
 #include "base/text/PackedTime.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
+#include "base/util/TimeUnits.h"
 #include "rules/time/IClockPlayer.h"
 #include "rules/time/IGameEventHandler.h"
 #include "rules/units/CUnit.h"
@@ -106,6 +107,10 @@ Kt::TimeStamp QdGameClock::GetCurrentTimeStamp() {
 }
 
 uint64_t QdGameClock::GetLocalTime64(uint64_t unit) { return m_kGameTime.GetLocalTimeUnits(unit); }
+
+int64_t QdGameClock::GetTimeOfDay(uint64_t unit) {
+  return static_cast<int64_t>(TimeOfDay(GetLocalTime64(unit), unit));
+}
 
 int32_t QdGameClock::GetAbil(uint16_t type) const {
   Kt::CAutoLock lock(m_kLock);

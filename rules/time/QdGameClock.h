@@ -52,6 +52,9 @@ class QdGameClock : public CAbilObject {
   // The local time in units of file-time ticks.
   uint64_t GetLocalTime64(uint64_t unit);
   int64_t GetLocalTimeIn(uint64_t unit) { return static_cast<int64_t>(GetLocalTime64(unit)); }
+  // The game time's time of day in units of that many file-time ticks (1:
+  // 100-nanosecond ticks).
+  int64_t GetTimeOfDay(uint64_t unit);
 
   int32_t GetAbil(uint16_t type) const override;
   int64_t GetAbil64(uint16_t type) const override;

@@ -297,6 +297,7 @@ class CXUI_Wnd {
   // Custom data: bytes the game attaches to a window.
   void SetCustomData(const void* src, size_t len);
   void SetCustomDataVector(const std::vector<uint8_t>& data) { customData_ = data; }
+  void ClearCustomData() { customData_.clear(); }
   bool GetCustomDataVector(std::vector<uint8_t>& out) const;
   bool CopyCustomDataTo(void* dst, size_t len) const;
   size_t GetCustomDataSize() const { return customData_.size(); }
@@ -304,6 +305,10 @@ class CXUI_Wnd {
   void GetCustomDataAsStr(std::wstring& out) const;
   void SetCustomDataAsPacket(const Kt::Stream& stream);
   void GetCustomDataAsPacket(Kt::Stream& stream) const;
+  // A value the game leaves with a window for its own scripts (an
+  // announcement's display time).
+  void SetEventParam(int32_t value) { eventParam_ = value; }
+  int32_t EventParam() const { return eventParam_; }
 
  protected:
   // Takes the copyable state of the source (VClone of every class).
@@ -423,6 +428,7 @@ class CXUI_Wnd {
   uint32_t twinkleStart_ = 0;
   uint32_t twinkleTime_ = 10000;
   uint32_t twinkleInterval_ = 1000;
+  int32_t eventParam_ = 0;
   bool clickedWhileTwinkling_ = false;
   bool ignoreTwinkle_ = false;
   int32_t wheel_ = 0;

@@ -125,6 +125,28 @@ TEST(vstring, ReplacesPlaceholders) {
   EXPECT_EQ(plain, L"12+12");
 }
 
+TEST(vstring, ReplaceAllResumesBehindEachReplacement) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* search;
+    const wchar_t* replacement;
+    const wchar_t* out;
+    size_t end;
+  };
+  const Case cases[] = {
+      {L"aaa", L"a", L"aa", L"aaaaaa", 6},
+      {L"x-y-z", L"-", L"", L"xyz", 2},
+      {L"abc", L"", L"z", L"abc", 0},
+      {L"", L"a", L"b", L"", 0},
+      {L"abc", L"q", L"z", L"abc", 0},
+  };
+  for (const Case& c : cases) {
+    std::wstring out = L"old";
+    EXPECT_EQ(ReplaceAll(c.text, c.search, c.replacement, out), c.end) << c.text;
+    EXPECT_EQ(out, c.out) << c.text;
+  }
+}
+
 TEST(vstring, IsAFormatArgument) {
   EXPECT_EQ(crt::Format(L"[%s]", vstring(L"v")), L"[v]");
 }

@@ -10,6 +10,26 @@ TEST(WideString, CountsUtf16Units) {
   EXPECT_EQ(crt::Utf16Length(L"a\U0001F600"), 3u);
 }
 
+TEST(WideString, TruncatesToUtf16UnitsWithoutSplittingACharacter) {
+  struct Case {
+    std::wstring text;
+    size_t units;
+    std::wstring cut;
+  };
+  const Case cases[] = {
+      {L"abcdef", 4, L"abcd"},
+      {L"ab", 4, L"ab"},
+      {L"a\U0001F600b", 2, L"a"},
+      {L"a\U0001F600b", 3, L"a\U0001F600"},
+      {L"abc", 0, L""},
+  };
+  for (const Case& c : cases) {
+    std::wstring text = c.text;
+    crt::TruncateUtf16(text, c.units);
+    EXPECT_EQ(text, c.cut) << c.units;
+  }
+}
+
 TEST(WideString, OrdersByUtf16Units) {
   EXPECT_LT(crt::Utf16Compare(L"ab", L"abc"), 0);
   EXPECT_GT(crt::Utf16Compare(L"b", L"abc"), 0);

@@ -7,6 +7,7 @@
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdItemWrapper.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/items/SHourStamp.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
@@ -189,6 +190,11 @@ TEST(QdBase_Item, UseTimeCountsFromItsSetting) {
   // An unknown unit expires at the creation date.
   item.EnchantInfo().SetUseTimeUnit(3);
   EXPECT_EQ(item.GetUseExpireTime(), Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000) - 7 * 86400);
+}
+
+TEST(SHourStamp, HoursAreTheLow25Bits) {
+  EXPECT_EQ(SHourStamp{0xFFFFFFFFu}.GetHours(), 0x01FFFFFFu);
+  EXPECT_EQ(SHourStamp{0x82000005u}.GetHours(), 5u);
 }
 
 TEST(QdItemWrapper, MarksFollowAssignment) {

@@ -84,6 +84,16 @@ TEST_F(QdGameClockTest, ElapsedTimeAcrossTheWrap) {
   EXPECT_EQ(game_.GetServerElapsedTime(), 271u);
 }
 
+TEST_F(QdGameClockTest, TimeOfDayInTicksAndOtherUnits) {
+  const win32::SYSTEMTIME start{2024, 6, 0, 15, 13, 30, 15, 0};
+  ASSERT_TRUE(game_.Begin(&start, &start));
+  const int64_t ticks = (13 * 3600 + 30 * 60 + 15) * 10000000LL;
+  EXPECT_EQ(game_.GetTimeOfDay(1), ticks);
+  EXPECT_EQ(game_.GetTimeOfDay(10000000), 13 * 3600 + 30 * 60 + 15);
+  clock_.Advance(11 * 3600 * 1000);
+  EXPECT_EQ(game_.GetTimeOfDay(10000000), 30 * 60 + 15) << "past midnight";
+}
+
 TEST_F(QdGameClockTest, TestTimeFromAnIniFile) {
   vtest::TempDir dir;
   const std::string path = dir.Path() + "/time.ini";

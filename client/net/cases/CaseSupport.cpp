@@ -1,0 +1,18 @@
+#include "client/net/cases/CaseSupport.h"
+
+#include "client/net/ports/IDispatchSession.h"
+#include "xui/manager/CXUI_Manager.h"
+
+void CloseWindowIfOpen(const std::wstring& id) {
+  if (XUI::CXUI_Wnd* window = FindOpenWindow(id)) window->VClose();
+}
+
+XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
+  return window != nullptr && !window->IsClosed() ? window : nullptr;
+}
+
+bool SendToServer(const Kt::Stream& packet) {
+  IDispatchSession* session = Ports().session;
+  return session != nullptr && session->SendPacket(packet);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the case groups share: the forwarding case of a packet receiver, the
+// window steps of their conventions and sending through the session port.
+#include <cstdint>
+#include <string>
+
+#include "client/net/ports/DispatchPorts.h"
+
+namespace Kt {
+class Stream;
+}
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+// The case of a type that a feature handler reads whole: without the
+// handler installed nothing is read. Always true.
+template <EPacketReceiver R>
+bool ForwardCase(uint16_t type, Kt::Stream& packet) {
+  ForwardPacket(R, type, packet);
+  return true;
+}
+
+// "Close W": nothing when W is not open.
+void CloseWindowIfOpen(const std::wstring& id);
+// The open window of the id, or null (also for a window closed and not yet
+// taken off the active list).
+XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id);
+// Sends on the current session; false (nothing sent) without one.
+bool SendToServer(const Kt::Stream& packet);

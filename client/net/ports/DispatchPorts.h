@@ -1,0 +1,54 @@
+#pragma once
+// The ports through which the packet cases reach the rest of the client.
+// Each part installs its port when it lands (a field set once at start-up);
+// a case whose port is missing stops there and answers true, as when a
+// window or a unit it needs is absent.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "client/net/ports/EPacketReceiver.h"
+
+class IChatPort;
+class IClientStatePort;
+class ICommunityPort;
+class IDispatchRegistry;
+class IDispatchReport;
+class IDispatchSession;
+class IItemWindowPort;
+class IMissionPort;
+class IPartyPort;
+class IPlayerRecordPort;
+class IPvPPort;
+class IQuestPort;
+
+namespace Kt {
+class Stream;
+}
+
+using PacketReceiver = void (*)(uint16_t type, Kt::Stream& packet);
+
+struct DispatchPorts {
+  IDispatchReport* report = nullptr;
+  IDispatchSession* session = nullptr;
+  IDispatchRegistry* registry = nullptr;
+  IPlayerRecordPort* player = nullptr;
+  IPvPPort* pvp = nullptr;
+  IPartyPort* party = nullptr;
+  IChatPort* chat = nullptr;
+  ICommunityPort* community = nullptr;
+  IQuestPort* quest = nullptr;
+  IItemWindowPort* itemWindow = nullptr;
+  IMissionPort* mission = nullptr;
+  IClientStatePort* clientState = nullptr;
+  std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
+
+  void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }
+  PacketReceiver Receiver(EPacketReceiver id) const { return receivers[static_cast<size_t>(id)]; }
+};
+
+// The program's ports.
+DispatchPorts& Ports();
+
+// Hands the packet to the receiver; false when it is not installed.
+bool ForwardPacket(EPacketReceiver id, uint16_t type, Kt::Stream& packet);

@@ -1,0 +1,22 @@
+#pragma once
+// Parties, expeditions and dungeon windows: member look-up, dissolution,
+// the hard-core dungeon windows and the minimap's letter icons.
+#include <cstdint>
+#include <string>
+
+namespace Kt {
+class GUID;
+}
+
+class IPartyPort {
+ public:
+  virtual ~IPartyPort() = default;
+
+  // The member's name; false when the GUID is not in the party.
+  virtual bool FindMemberName(const Kt::GUID& member, std::wstring& name) = 0;
+  virtual void ClearParty(bool notify) = 0;
+  virtual void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) = 0;
+  virtual void HardCoreTime(uint64_t value) = 0;
+  virtual void RefreshLetterIcon() = 0;
+  virtual void RefreshLetterAlarm() = 0;
+};

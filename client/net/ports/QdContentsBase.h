@@ -1,0 +1,33 @@
+#pragma once
+// The current content mode (a PvP game or an emporia battle): at most one
+// lives, reached through g_pkContents, which its constructor sets and its
+// destructor clears. The PvP feature derives its contents from it.
+#include <cstdint>
+
+namespace Kt {
+class Stream;
+}
+
+class QdContentsBase {
+ public:
+  QdContentsBase();
+  virtual ~QdContentsBase();
+  QdContentsBase(const QdContentsBase&) = delete;
+  QdContentsBase& operator=(const QdContentsBase&) = delete;
+
+  // The kind mask the content answers for (0 for the base).
+  virtual uint16_t GetKind() const { return 0; }
+  // Reads the rest of a packet of one of its types.
+  virtual void ProcessPacket(uint16_t type, Kt::Stream& packet) = 0;
+
+  // The state word; 0 while idle.
+  uint32_t GetStatus() const { return status_; }
+
+ protected:
+  void SetStatus(uint32_t status) { status_ = status; }
+
+ private:
+  uint32_t status_ = 0;
+};
+
+extern QdContentsBase* g_pkContents;

@@ -1,0 +1,242 @@
+#pragma once
+// The packet cases against recording ports: every port of the dispatcher
+// logs what it is asked, in order, into one list; script functions are real
+// Lua functions that log their calls; windows come from a small layout on
+// the program's window manager; interface texts are set per test.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IChatPort.h"
+#include "client/net/ports/IClientStatePort.h"
+#include "client/net/ports/ICommunityPort.h"
+#include "client/net/ports/IDispatchRegistry.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/IDispatchSession.h"
+#include "client/net/ports/IItemWindowPort.h"
+#include "client/net/ports/IMissionPort.h"
+#include "client/net/ports/IPartyPort.h"
+#include "client/net/ports/IPlayerRecordPort.h"
+#include "client/net/ports/IPvPPort.h"
+#include "client/net/ports/IQuestPort.h"
+#include "client/net/ports/QdContentsBase.h"
+#include "client/script/QdTextTable.h"
+#include "rules/items/QdAlramMission.h"
+#include "rules/items/QdInventory.h"
+#include "rules/quest/QdPlayerPlayTime.h"
+#include "rules/quest/QdQuestInfo.h"
+#include "rules/units/QdCustomUnit.h"
+#include "testing/Fixture.h"
+
+namespace nettest {
+
+// A content mode that logs the packets it is given and reads one u32.
+class RecordingContent : public QdContentsBase {
+ public:
+  RecordingContent(uint16_t kind, std::vector<std::string>& log) : kind_(kind), log_(log) {}
+  uint16_t GetKind() const override { return kind_; }
+  void ProcessPacket(uint16_t type, Kt::Stream& packet) override;
+  void SetRunning(uint32_t status) { SetStatus(status); }
+
+ private:
+  uint16_t kind_;
+  std::vector<std::string>& log_;
+};
+
+// Every port at once. Answers are set by the test through the public fields.
+class PortRecorder : public IDispatchReport,
+                     public IDispatchSession,
+                     public IDispatchRegistry,
+                     public IPlayerRecordPort,
+                     public IPvPPort,
+                     public IPartyPort,
+                     public IChatPort,
+                     public ICommunityPort,
+                     public IQuestPort,
+                     public IItemWindowPort,
+                     public IMissionPort,
+                     public IClientStatePort {
+ public:
+  // Installs every port and every packet receiver.
+  void InstallAll();
+  // The log as one text, entries separated by " | ".
+  std::string Log() const;
+
+  // IDispatchReport
+  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool show, int32_t kind, bool flag1, bool flag2,
+                     bool flag3) override;
+  void AddModeLogMessage(const std::wstring& text, uint8_t mode, bool flag1, bool flag2) override;
+  void AddLogMessageTT(int32_t textNo, const SChatLog& log) override;
+  void AddNoticeLine(const std::wstring& text, uint8_t mode) override;
+  void ShowMsgBoxLogTT(int32_t textNo) override;
+  void AddWarnData(const std::wstring& text, int32_t level, bool flag) override;
+  void PlayUISound(const std::wstring& id) override;
+  void PlayPlayerSound(const std::wstring& id) override;
+  // IDispatchSession
+  bool SendPacket(const Kt::Stream& packet) override;
+  bool UseWebLinkage() const override { return webLinkage; }
+  bool IsAutoLogin() const override { return autoLogin; }
+  std::wstring ErrorCodeText(int32_t number) const override;
+  // IDispatchRegistry
+  CUnit* GetPlayerUnit() override { return hasPlayer ? &playerUnit : nullptr; }
+  bool GetPlayerPilotGuid(Kt::GUID& out) override;
+  bool FindPilotName(const Kt::GUID& guid, std::wstring& name) override;
+  void LockPlayerInput(const SEventParam& event) override;
+  void UnlockPlayerInput(const SEventParam& event) override;
+  bool GetJobSkillGuideName(int32_t guideNo, std::wstring& name) override;
+  bool HasWorld() override { return hasWorld; }
+  bool IsGroundAttr(uint32_t mask) override { return hasWorld && (groundAttr & mask) != 0; }
+  // IPlayerRecordPort
+  QdPlayerPlayTime* GetPlayTime() override { return &playTime; }
+  QdAlramMission* GetAlramMission() override { return &alramMission; }
+  uint8_t* FindKeyedRecord(uint32_t key) override;
+  int32_t GetJobSkillExpertness(int32_t jobSkillNo) override;
+  int32_t GetJobSkillExpertnessLevel(int32_t jobSkillNo, int32_t expertness) override;
+  bool CheckJobSkillLevelUp(int32_t jobSkillNo, int32_t value, SJobSkillLevelInfo& out) override;
+  // IPvPPort
+  QdContentsBase* CreateContent(EContentKind kind) override;
+  void ObserverWatch(const Kt::GUID& player) override;
+  void ObserverEnd() override;
+  void ObserverTargetLeft(const Kt::GUID& player) override;
+  void ObserverRemoveTarget(const Kt::GUID& player) override;
+  void BattleSquareEnterObserver() override;
+  bool IsBattleSquareOpen() override { return battleSquareOpen; }
+  void BuildLeagueNoticeText(uint32_t value, std::wstring& out) override;
+  // IPartyPort
+  bool FindMemberName(const Kt::GUID& member, std::wstring& name) override;
+  void ClearParty(bool notify) override;
+  void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
+  void HardCoreTime(uint64_t value) override;
+  void RefreshLetterIcon() override;
+  void RefreshLetterAlarm() override;
+  // IChatPort
+  bool IsBlockedName(const std::wstring& name, int32_t chatKind) override;
+  void AddBlockUser(const std::wstring& name, uint8_t flags) override;
+  void RemoveBlockUser(const std::wstring& name) override;
+  void RefreshBlockList(XUI::CXUI_Wnd* control) override;
+  void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) override;
+  void RecvGuildWarEnd(uint8_t value) override;
+  void ClearGuildWarInfo() override;
+  void RecvGuildWarState(const Kt::GUID& guild, uint8_t state, uint64_t time) override;
+  void RecvJoinResult(const SGuildJoinInfo& info) override;
+  void RecvApplicantRemoved(const Kt::GUID& applicant) override;
+  QdInventory* GetGuildInventory() override { return guildInventory.get(); }
+  // ICommunityPort
+  void RefreshApplicantList() override;
+  void RefreshGuildInventory(uint8_t inventoryType) override;
+  void FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) override;
+  void OnPetitionResult(int32_t value) override;
+  void OnPetitionCount(int32_t used) override;
+  void OnPetitionError() override;
+  // IQuestPort
+  const QdQuestInfo* GetQuest(int32_t questNo) override;
+  bool GetQuestTitleNo(int32_t questNo, int32_t& titleNo) override;
+  void AskSharedQuest(const Kt::GUID& member, int32_t questNo) override;
+  void RefreshMedalBook(int32_t achievementNo, bool flag) override;
+  void ShowAchievementNotice(int32_t value, const std::wstring& name) override;
+  void ShowReplacedNotice(const std::wstring& text,
+                          const std::vector<std::pair<std::wstring, std::wstring>>& pairs) override;
+  // IItemWindowPort
+  int32_t GetShopMode() override { return shopMode; }
+  bool IsEnchantOpen() override { return enchantOpen; }
+  void EnchantOnSuccess() override;
+  void EnchantOnFail() override;
+  void EnchantApplyResult(uint32_t kind, uint32_t value) override;
+  void ShowSystemInventory() override;
+  // IMissionPort
+  void SetMissionResultFlag(uint8_t flag) override;
+  void BeginResult() override;
+  void AddMemberGuid(const Kt::GUID& member) override;
+  void ShowRetry() override;
+  void SetResultScreenDelay(int32_t delay) override;
+  void ShowResultMsgByCode(uint8_t code) override;
+  // IClientStatePort
+  void SetSkillSetSaveEnable(bool enable) override;
+  void ShowJobSkillResult(uint32_t code) override;
+  void ResetPlayTimeTimer(int32_t value) override;
+  void SetEnableExtendSlot(int32_t value) override;
+
+  std::vector<std::string> log;
+  std::vector<Kt::Stream> sent;
+
+  bool webLinkage = false;
+  bool autoLogin = false;
+  bool hasPlayer = true;
+  QdCustomUnit playerUnit;
+  Kt::GUID playerGuid;
+  std::map<Kt::GUID, std::wstring> pilots;
+  std::map<Kt::GUID, std::wstring> members;
+  std::map<int32_t, std::wstring> guideNames;
+  bool hasWorld = true;
+  uint32_t groundAttr = 0;
+  QdPlayerPlayTime playTime;
+  QdAlramMission alramMission;
+  std::map<uint32_t, std::vector<uint8_t>> keyedRecords;
+  bool jobSkillLevelUp = false;
+  bool battleSquareOpen = false;
+  std::map<std::wstring, bool> blockedNames;
+  std::unique_ptr<QdInventory> guildInventory;
+  std::map<int32_t, QdQuestInfo> quests;
+  std::map<int32_t, int32_t> questTitles;
+  int32_t shopMode = 0;
+  bool enchantOpen = false;
+};
+
+// The recorder that the packet receivers log into.
+PortRecorder*& CurrentRecorder();
+
+// How a recording receiver logs a packet: "recv<id>(type)", then "=<u32>"
+// when it could read one.
+std::string Received(EPacketReceiver receiver, uint16_t type, int64_t value = -1);
+
+// Builds a received packet: the type, then the body; the read position
+// stands behind the type, as the remote manager leaves it.
+Kt::Stream ReceivedPacket(uint16_t type, const vtest::Bytes& body);
+// The bytes of a wide text on the wire: count, then UTF-16 units.
+void PutText(vtest::Bytes& out, const std::u16string& text);
+void PutGuid(vtest::Bytes& out, const Kt::GUID& guid);
+// A GUID whose every byte is the given value.
+Kt::GUID FilledGuid(uint8_t value);
+
+// Definition strings every case test can use: 12 "Iron", 13 "Gold", 100
+// "Fire", 200 "Sword", 201 "Shield", 300 "Herbs", 400 "Rescue", 401
+// "Saved #COUNT#/#TOTAL#".
+class DispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // HandlePacket on a packet built from the body; the packet stays for the
+  // test to look at.
+  bool Dispatch(uint16_t type, const vtest::Bytes& body = {});
+  uint32_t ReadPosition() const { return packet_.RdPos(); }
+  // Interface texts "T<number>" for the numbers, or a given text.
+  void Texts(std::initializer_list<int32_t> numbers);
+  void Text(int32_t number, const std::wstring& text) { texts_.SetText(number, text); }
+  // Global script functions that log their calls ("name(arg,arg)") and answer
+  // the script global scriptAnswer.
+  void RecordScripts(std::initializer_list<const char*> names);
+  void RunScript(const std::string& text);
+  // The logged script calls, separated by " | ".
+  std::string ScriptCalls();
+  // Item and skill definitions of (number, name number) pairs, in place of
+  // those before.
+  void ItemDefs(std::initializer_list<std::pair<int32_t, int32_t>> items);
+  void SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills);
+  // The window manager's open window of the id, or null.
+  XUI::CXUI_Wnd* OpenWindow(const std::wstring& id);
+
+  PortRecorder ports;
+  Kt::Stream packet_;
+
+ private:
+  QdTextTable texts_;
+};
+
+}  // namespace nettest

@@ -1,0 +1,202 @@
+// The dispatcher's frame: routing, the fallback chain and its stop rule,
+// the return contract and the read position after a refusal.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/net/HandledPacketTypes.h"
+#include "client/net/IPacketFallback.h"
+#include "client/net/QdPacketDispatcher.h"
+#include "client/net/tests/DispatchTestSupport.h"
+#include "engine/system/NiLogger.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using nettest::ReceivedPacket;
+
+std::vector<std::string>& FrameLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A fallback manager that logs every offer, reads one u32 and takes the
+// types it is told to.
+class LoggingFallback : public IPacketFallback {
+ public:
+  LoggingFallback(std::string name, std::set<uint16_t> takes) : name_(std::move(name)), takes_(std::move(takes)) {}
+  bool ProcessPacket(uint16_t type, Kt::Stream& packet) override {
+    FrameLog().push_back(name_ + "(" + std::to_string(type) + ")");
+    uint32_t value = 0;
+    packet.Pop(value);
+    return takes_.count(type) != 0;
+  }
+
+ private:
+  std::string name_;
+  std::set<uint16_t> takes_;
+};
+
+bool ReadsAndAccepts(uint16_t, Kt::Stream& packet) {
+  uint32_t value = 0;
+  packet.Pop(value);
+  FrameLog().push_back("accepts");
+  return true;
+}
+
+bool ReadsAndRefuses(uint16_t, Kt::Stream& packet) {
+  uint32_t value = 0;
+  packet.Pop(value);
+  FrameLog().push_back("refuses");
+  return false;
+}
+
+bool ReadsNothing(uint16_t, Kt::Stream&) { return true; }
+
+class DispatcherFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FrameLog().clear();
+    for (size_t i = 0; i < fallbacks_.size(); ++i) {
+      fallbacks_[i] = std::make_unique<LoggingFallback>("slot" + std::to_string(i), std::set<uint16_t>{});
+      dispatcher_.Fallbacks().Install(static_cast<EFallbackSlot>(i), fallbacks_[i].get());
+    }
+  }
+
+  bool Dispatch(uint16_t type) {
+    packet_ = ReceivedPacket(type, {1, 0, 0, 0, 2, 0, 0, 0});
+    return dispatcher_.Handle(type, packet_);
+  }
+
+  std::string Log() const {
+    std::string text;
+    for (const std::string& entry : FrameLog()) text += (text.empty() ? "" : " ") + entry;
+    return text;
+  }
+
+  QdPacketDispatcher dispatcher_;
+  std::array<std::unique_ptr<LoggingFallback>, static_cast<size_t>(EFallbackSlot::Count)> fallbacks_;
+  Kt::Stream packet_;
+};
+
+TEST_F(DispatcherFrameTest, RoutingTableRefusesDuplicatesAndLateRegistrations) {
+  PacketRouter& router = dispatcher_.Router();
+  EXPECT_TRUE(router.Register(500, ReadsNothing));
+  EXPECT_FALSE(router.Register(500, ReadsAndAccepts)) << "a type registered twice is a start-up error";
+  EXPECT_EQ(router.Find(500), &ReadsNothing) << "the first registration stays";
+  router.Freeze();
+  EXPECT_FALSE(router.Register(501, ReadsNothing));
+  EXPECT_EQ(router.Find(501), nullptr);
+}
+
+TEST_F(DispatcherFrameTest, HandledTypeNeverReachesTheChainEvenWhenItReadsNothing) {
+  dispatcher_.Router().Register(500, ReadsNothing);
+  dispatcher_.Router().Register(501, ReadsAndAccepts);
+  EXPECT_TRUE(Dispatch(500));
+  EXPECT_EQ(packet_.RdPos(), 2u);
+  EXPECT_TRUE(Dispatch(501));
+  EXPECT_EQ(packet_.RdPos(), 6u);
+  EXPECT_EQ(Log(), "accepts");
+}
+
+TEST_F(DispatcherFrameTest, RefusingCaseGivesTheScriptFallbackTheWholePacket) {
+  dispatcher_.Router().Register(502, ReadsAndRefuses);
+  EXPECT_FALSE(Dispatch(502));
+  EXPECT_EQ(packet_.RdPos(), 2u) << "read position back behind the type";
+  EXPECT_EQ(Log(), "refuses") << "a refusing case is not offered to the chain";
+}
+
+TEST_F(DispatcherFrameTest, ChainStopsAtTheFirstManagerThatTakesTheType) {
+  fallbacks_[0] = std::make_unique<LoggingFallback>("party", std::set<uint16_t>{700});
+  fallbacks_[2] = std::make_unique<LoggingFallback>("result", std::set<uint16_t>{700, 701});
+  dispatcher_.Fallbacks().Install(EFallbackSlot::Party, fallbacks_[0].get());
+  dispatcher_.Fallbacks().Install(EFallbackSlot::ExpeditionComplete, fallbacks_[2].get());
+  EXPECT_TRUE(Dispatch(700));
+  EXPECT_EQ(Log(), "party(700)") << "the party manager ends the chain";
+  FrameLog().clear();
+  EXPECT_TRUE(Dispatch(701));
+  EXPECT_EQ(Log(), "party(701) slot1(701) result(701)");
+}
+
+TEST_F(DispatcherFrameTest, TenRefusalsAnswerFalseWithThePacketWhole) {
+  EXPECT_FALSE(Dispatch(702));
+  EXPECT_EQ(Log(), "slot0(702) slot1(702) slot2(702) slot3(702) slot4(702) slot5(702) slot6(702) slot7(702) "
+                   "slot8(702) slot9(702)");
+  EXPECT_EQ(packet_.RdPos(), 2u);
+}
+
+TEST_F(DispatcherFrameTest, EmptySlotsAnswerFalse) {
+  for (size_t i = 0; i < fallbacks_.size(); ++i) {
+    dispatcher_.Fallbacks().Install(static_cast<EFallbackSlot>(i), nullptr);
+  }
+  EXPECT_FALSE(Dispatch(703));
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(DispatcherFrameTest, ListedTypeWithoutItsCaseIsLoggedOnce) {
+  vtest::TempDir dir;
+  const int file = NiLogger::OpenLogFile((dir / "dispatch.log").c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  ASSERT_GE(file, 0);
+  NiLogger::SetOutputToLogFile(0, file);
+  EXPECT_FALSE(Dispatch(10));
+  EXPECT_FALSE(Dispatch(10));
+  EXPECT_FALSE(Dispatch(11)) << "a type nobody lists";
+  NiLogger::SetOutputToLogFile(0, -1);
+  NiLogger::CloseLogFile(file);
+  const std::string log = vtest::ReadFile(dir / "dispatch.log");
+  EXPECT_NE(log.find("no case registered for type 10"), std::string::npos) << log;
+  EXPECT_EQ(log.find("type 10", log.find("type 10") + 1), std::string::npos) << "logged once: " << log;
+  EXPECT_EQ(log.find("type 11"), std::string::npos) << log;
+}
+
+// The types whose cases belong to the state handlers and the log-in road.
+const std::set<uint16_t>& TypesOfOtherGroups() {
+  static const std::set<uint16_t> types{
+      16978, 18003, 18004, 19002, 19004, 19005, 19012, 19013, 19104, 19105, 19107, 19110, 19112, 19700, 19800,
+      20302, 20304, 21101, 21231, 33024, 17208, 17401, 17409, 18101, 18102, 18103, 18502, 18503, 18504, 18505,
+      19503, 19506, 19507, 19508, 21252, 21267, 30100, 30833, 10,    12,    23,    116,   4002,  4116,  4120,
+      4123,  4126,  4131,  12519, 13901, 13902, 13906, 13907, 15132, 15708, 63,    65,    105,   12335, 12336,
+      12360, 12361, 12369, 12419, 12425, 12441, 12563, 12990, 13202, 14301, 4135,  12430, 13100, 13101, 13104,
+      13106, 13109, 119,   150,   154,   160,   12348, 12357, 12358, 12372, 12453, 12802, 13008, 13009, 13221,
+      13313, 13534, 14202, 16240};
+  return types;
+}
+
+class ProgramDispatchTest : public nettest::DispatchTest {};
+
+TEST_F(ProgramDispatchTest, EveryTypeOfTheseGroupsReachesExactlyOneCase) {
+  EXPECT_EQ(TypesOfOtherGroups().size(), 94u);
+  const PacketRouter& router = QdPacketDispatcher::Instance().Router();
+  EXPECT_TRUE(router.IsFrozen());
+  size_t routed = 0;
+  for (uint16_t type : HandledPacketTypes()) {
+    const bool other = TypesOfOtherGroups().count(type) != 0;
+    EXPECT_EQ(router.Find(type) != nullptr, !other) << type;
+    routed += other ? 0 : 1;
+  }
+  EXPECT_EQ(routed, 322u);
+  EXPECT_TRUE(std::is_sorted(HandledPacketTypes().begin(), HandledPacketTypes().end()));
+  EXPECT_EQ(router.Find(13534), nullptr) << "the record map's type, not the mission cases'";
+}
+
+TEST_F(ProgramDispatchTest, CasesNeverOfferTheirTypesToTheChainWithoutAnyPort) {
+  Ports() = DispatchPorts();
+  LoggingFallback watcher("chain", {});
+  PacketFallbackChain& chain = QdPacketDispatcher::Instance().Fallbacks();
+  for (size_t i = 0; i < static_cast<size_t>(EFallbackSlot::Count); ++i) {
+    chain.Install(static_cast<EFallbackSlot>(i), &watcher);
+  }
+  FrameLog().clear();
+  for (uint16_t type : HandledPacketTypes()) {
+    if (TypesOfOtherGroups().count(type) == 0) Dispatch(type);
+  }
+  for (size_t i = 0; i < static_cast<size_t>(EFallbackSlot::Count); ++i) {
+    chain.Install(static_cast<EFallbackSlot>(i), nullptr);
+  }
+  EXPECT_TRUE(FrameLog().empty()) << FrameLog().front();
+}
+
+}  // namespace
