@@ -138,34 +138,56 @@ TEST_F(MonsterUnit, TheReaderTakesItsNameFromTheDefinition) {
   EXPECT_FALSE(log.Saw(L" Monster Name is NULL MonsterID[7]"));
 }
 
-TEST_F(MonsterUnit, TrailingValuesFollowTheWritersAbility3381) {
+TEST_F(MonsterUnit, TrailingValuesFollowTheGaugeTheRecordDerives) {
+  // The definition has no gauge (3381). The first monster takes one of 50
+  // from its bag row, the second one of 20 from its grade's added row; a
+  // third, with neither, sends no trailing values.
   defs.monsters[7].SetAbil(3382, 5000);
   tabletest::At<21>(tables)[tagTBL_KEY<int>(40)] = MonsterAbilRow(40, {{3381, 50}});
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(41)] = MonsterAbilRow(41, {{3381, 20}});
   AddMonsterBag(tables, 11, 0, 5, {40});
+  tagTblDefTable169 grade;
+  grade.grade = 2;
+  grade.abilRows[0] = 41;
+  tabletest::At<169>(tables)[tagTBL_KEY<int>(3)] = grade;
   FillTables();
-  QdMonster writer;
-  const SMonsterUnitInfo info = Info(5);
-  ASSERT_EQ(writer.Create(&info), Kt::S_OK);
-  EXPECT_EQ(writer.GetAbil(3381), 50);
-  EXPECT_EQ(writer.GetAbil(6330), 100);
+  QdMonster bagged, graded, plain;
+  SMonsterUnitInfo info = Info(5);
+  ASSERT_EQ(bagged.Create(&info), Kt::S_OK);
+  info = Info(0);
+  info.iGradeNo = 3;
+  ASSERT_EQ(graded.Create(&info), Kt::S_OK);
+  info = Info(0);
+  ASSERT_EQ(plain.Create(&info), Kt::S_OK);
+  bagged.SetID(CountingUnitGuid(0x50));
+  graded.SetID(CountingUnitGuid(0x60));
+  plain.SetID(CountingUnitGuid(0x70));
+  EXPECT_EQ(bagged.GetAbil(3381), 50);
+  EXPECT_EQ(graded.GetAbil(3381), 20);
+  EXPECT_EQ(plain.GetAbil(3381), 0);
+  const size_t shortSize = vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size();
+  EXPECT_EQ(MonsterRecordBytes(bagged).size(), shortSize + 8);
+  EXPECT_EQ(MonsterRecordBytes(graded).size(), shortSize + 8);
+  EXPECT_EQ(MonsterRecordBytes(plain).size(), shortSize);
+
+  // Fresh readers, one after the other in one list.
   Kt::Stream stream;
-  writer.WriteToPacket(stream, 0);
-  EXPECT_EQ(stream.WrPos(), vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size() + 8);
-
-  // The reader asks its own 3381 before it derives it: the definition holds
-  // none, so the two values stay unread.
-  QdMonster reader;
-  reader.ReadFromPacket(stream);
-  EXPECT_EQ(stream.RemainSize(), 8u);
-  EXPECT_EQ(reader.GetAbil(3381), 30);  // the bag row's 50 scaled as type index 0
-
-  defs.monsters[7].SetAbil(3381, 1);
-  Kt::Stream agreed;
-  writer.WriteToPacket(agreed, 0);
-  QdMonster second;
-  second.ReadFromPacket(agreed);
-  EXPECT_EQ(agreed.RemainSize(), 0u);
-  EXPECT_EQ(second.GetAbil(6330), 100);
+  UNIT_PTR_ARRAY read;
+  WriteAndReadUnitList({&bagged, &graded, &plain}, stream, read);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  ASSERT_EQ(read.size(), 3u);
+  auto it = read.begin();
+  CUnit* first = (it++)->m_pkUnit;
+  CUnit* second = (it++)->m_pkUnit;
+  CUnit* third = it->m_pkUnit;
+  EXPECT_EQ(first->GetID(), CountingUnitGuid(0x50));
+  EXPECT_EQ(first->GetAbil(3381), 50);  // type index 2 scales by one
+  EXPECT_EQ(first->GetAbil(6330), 100);
+  EXPECT_EQ(second->GetID(), CountingUnitGuid(0x60));
+  EXPECT_EQ(second->GetAbil(3381), 20);
+  EXPECT_EQ(second->GetAbil(4012), 2);
+  EXPECT_EQ(third->GetID(), CountingUnitGuid(0x70));
+  EXPECT_EQ(third->GetAbil(3381), 0);
 }
 
 TEST_F(MonsterUnit, BagRowIsTheGreatestThirdKeyNotAbove) {
