@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Saturate.h"
 #include "base/util/Clock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -310,7 +311,7 @@ void QdMonster::ApplyTypeScale(int32_t typeIndex) {
   if (GetAbil(3381) == 0) return;
   const SMonsterScale scale = MonsterScaleOf(typeIndex);
   const auto scaled = [this](uint16_t type, float factor) {
-    SetAbil(type, static_cast<int32_t>(static_cast<float>(GetAbil(type)) * factor), false, false);
+    SetAbil(type, Kt::SaturateToInt32(static_cast<float>(GetAbil(type)) * factor), false, false);
   };
   scaled(3382, scale.f3382);
   scaled(3383, scale.f3383);
@@ -319,7 +320,7 @@ void QdMonster::ApplyTypeScale(int32_t typeIndex) {
   const float maxHP = static_cast<float>(GetAbil(7003));
   const float part = static_cast<float>(GetAbil(3382)) / 10000.0f;
   if (GetAbil(7711) == 0) SetAbil(7711, 300, false, false);
-  SetAbil(6333, static_cast<int32_t>(maxHP * part), false, false);
+  SetAbil(6333, Kt::SaturateToInt32(maxHP * part), false, false);
 }
 
 void QdMonster::ResetAbil6330() {

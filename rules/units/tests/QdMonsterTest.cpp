@@ -9,6 +9,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdMonsterAbilCalc.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
@@ -275,6 +276,54 @@ TEST_F(MonsterUnit, TypeScaleSetsTheGaugeFromMaximumHitPoints) {
   unscaled.SetAbil(2, 7, false, false);
   unscaled.ApplyTypeScale(0);
   EXPECT_FALSE(unscaled.HasAbil(7711));
+}
+
+TEST_F(MonsterUnit, LargeScalesAndRatesSaturate) {
+  struct Scale {
+    int32_t abil3382;
+    int32_t scaled3382;
+    int32_t abil6333;
+  };
+  // Type index 0 doubles 3382; 6333 is the maximum hit points times 3382 / 10000.
+  const Scale scales[] = {{5000, 10000, 1000}, {2000000000, INT32_MAX, INT32_MAX}, {-2000000000, INT32_MIN, INT32_MIN}};
+  for (const Scale& c : scales) {
+    QdMonster monster;
+    monster.SetAbil(2, 7, false, false);
+    monster.SetAbil(3381, 10, false, false);
+    monster.SetAbil(3382, c.abil3382, false, false);
+    monster.SetAbil(7003, c.abil3382 == 5000 ? 1000 : 2000000000, false, false);
+    monster.ApplyTypeScale(0);
+    EXPECT_EQ(monster.GetAbil(3382), c.scaled3382) << c.abil3382;
+    EXPECT_EQ(monster.GetAbil(6333), c.abil6333) << c.abil3382;
+  }
+
+  struct Rate {
+    int32_t value;
+    int32_t rateTens;
+    int32_t rateAtIndex;
+    int32_t multiplier;
+    int32_t rate;
+    int32_t total;
+  };
+  // The rate definition's 7000 and 7001 (rate index 1), times the multiplier.
+  const Rate rates[] = {
+      {1000, 1000, 1000, 2, 4000, 1400},
+      {100000, INT32_MAX, 10, 1, INT32_MAX, INT32_MAX},
+      {-100000, 1000000000, 0, 3, INT32_MAX, INT32_MIN},
+      {100000, -1000000000, 0, 3, INT32_MIN, INT32_MIN + 100000},
+  };
+  for (const Rate& c : rates) {
+    QdMonster monster;
+    CMonsterDef def;
+    def.SetAbil(7001, c.value);
+    CAbilObject rateDef;
+    rateDef.SetAbil(7000, c.rateTens);
+    rateDef.SetAbil(7001, c.rateAtIndex);
+    QdMonsterAbilCalc calc(monster, &def, nullptr, c.multiplier, 1, &rateDef);
+    EXPECT_EQ(calc.GetAbil(7001), c.value);
+    EXPECT_EQ(monster.GetAbil(7002), c.rate) << c.value << " " << c.rateTens;
+    EXPECT_EQ(monster.GetAbil(7003), c.total) << c.value << " " << c.rateTens;
+  }
 }
 
 TEST_F(MonsterUnit, UpdatesAtMostOncePerThousandMilliseconds) {
