@@ -119,6 +119,8 @@ TEST_F(EventHandlerTest, UnknownCodesAndDamagedBlocksAreFreedOnly) {
   Deliver(handler, 0x1001, WireBuilder().Frame(0x666F, 1, WireBuilder().U32(0)).Get());
   // A length word far past any block the library hands out is not followed.
   Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastArea);
+  // Nor one past the end of the block the library allocated.
+  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastBlock);
   Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kTrailerOffByOne);
   EXPECT_TRUE(handler.dispatched.empty());
   EXPECT_EQ(MyInfoReads(), 0u);
