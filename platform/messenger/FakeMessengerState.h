@@ -42,7 +42,6 @@ class FakeMessengerState {
   const ConnSettings& GetConnSettings() const { return m_conn; }
   const std::vector<std::pair<uint32_t, uint32_t>>& GetRegistrations() const { return m_registrations; }
   bool IsLoggedIn() const { return m_loggedIn; }
-  const std::map<std::u16string, std::u16string>& GetSessionValues() const { return m_sessionValues; }
 
  private:
   uint32_t LogIn(const Bytes& request, Bytes& reply);
