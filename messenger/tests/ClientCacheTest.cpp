@@ -9,6 +9,7 @@
 #include "messenger/records/CZRGuildOnlineInfoEx.h"
 #include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/session/CZRUserRef.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "platform/messenger/FakeMessenger.h"
 
@@ -34,7 +35,7 @@ TEST_F(ClientCacheTest, MyInfoIsCachedAndKeptWhenTheLibraryIsDown) {
   FakeMessenger::Script reply;
   const WireBuilder::Bytes frame = WireBuilder()
                                        .Frame(0x666F, 1,
-                                              WireBuilder().U32(1).Raw(RecordFrame(named).Get()).U64(0).U64(0).U32(0).U32(
+                                              WireBuilder().U32(1).Raw(RealUserInfoFrame(0x1122334455ull, u"nick").Get()).U64(0).U64(0).U32(0).U32(
                                                   0).Str(u""))
                                        .Get();
   reply.reply = [frame](const FakeMessenger::Bytes&) { return frame; };
