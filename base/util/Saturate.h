@@ -17,4 +17,18 @@ inline int32_t SaturateToInt32(float value) {
   return static_cast<int32_t>(value);
 }
 
+// Sums and differences of 64-bit values held to the range instead of
+// overflowing.
+inline int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return sum;
+}
+
+inline int64_t SaturatingSub(int64_t a, int64_t b) {
+  int64_t difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
+  return difference;
+}
+
 }  // namespace Kt

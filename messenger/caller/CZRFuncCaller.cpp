@@ -64,6 +64,8 @@ uint32_t CZRFuncCaller::TakeReply(CZRFunc& request, uint8_t* reply, uint32_t rep
 
 uint32_t CZRFuncCaller::MemoryFree(void* block) { return ZRCO_MemoryFree(block); }
 
+size_t CZRFuncCaller::BlockSize(const void* block) { return ZRCO_MemorySize(block); }
+
 uint32_t CZRFuncCaller::SetLocale(uint32_t localeId) { return ZRCO_SetLocale(localeId); }
 
 uint32_t CZRFuncCaller::SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode) {

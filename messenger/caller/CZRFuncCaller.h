@@ -3,6 +3,7 @@
 // request into a sealed block, call the library with the request's code,
 // decode the reply into the same object and return its result. One call at
 // a time across all threads.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,9 @@ class CZRFuncCaller {
   // defaults when there is no readable reply.
   uint32_t Call(CZRFunc* request, EZRCallStatus* status = nullptr);
   uint32_t MemoryFree(void* block);
+  // The size the library allocated for a block it handed out; 0 for any
+  // other pointer.
+  size_t BlockSize(const void* block);
   uint32_t SetLocale(uint32_t localeId);
   uint32_t SetLocaleAndRegion(uint32_t localeId, uint32_t regionCode);
   uint32_t SetPatchOption(uint32_t value);

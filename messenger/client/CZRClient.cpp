@@ -9,6 +9,7 @@
 #include "messenger/requests/ZRLoginRequests.h"
 #include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/requests/ZRStartupRequests.h"
+#include "messenger/session/CZRUserRef.h"
 #include "messenger/util/ZRClientUtil.h"
 
 
@@ -233,10 +234,9 @@ const CZRGuildOnlineInfoEx* CZRClient::FindGuild(Match match) const {
 
 uint32_t CZRClient::FindGuildOnlineInfo(uint32_t value, uint32_t keyHigh, uint32_t keyLow,
                                         CZRGuildOnlineInfoEx& info) {
-  const uint64_t key = MakeKey64(keyHigh, keyLow);
+  const CZRUserRef key(value, MakeKey64(keyHigh, keyLow));
   std::lock_guard<std::mutex> guard(m_lock);
-  const CZRGuildOnlineInfoEx* found =
-      FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return guild.m_value7 == value && guild.m_guildKey == key; });
+  const CZRGuildOnlineInfoEx* found = FindGuild([&](const CZRGuildOnlineInfoEx& guild) { return key == guild; });
   if (found == nullptr) return 0;
   info = *found;
   return 1;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/cipher/LittleEndian.h"
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/client/CZRClient.h"
 #include "messenger/events/ZRConnectionEvents.h"
@@ -15,15 +14,6 @@
 
 namespace {
 
-// The library hands no size with an event block: its own length word is
-// all there is. Events, like replies, fit in the reply area, so a longer
-// claim marks a damaged block (size 0, which nothing attaches to).
-size_t SealedBlockSize(const void* block) {
-  const size_t size =
-      static_cast<size_t>(Tesk::LoadU32(static_cast<const uint8_t*>(block) + 4)) + CZRStreamBuffer::kOverhead;
-  return size <= CZRFuncCaller::kReplyAreaSize ? size : 0;
-}
-
 void RereadMyInfo() {
   CZRRealUserInfo info;
   CZRClient::GetInstance().GetMyInfo(info);
@@ -33,8 +23,10 @@ void RereadMyInfo() {
 
 uint32_t CZREventHandler::ProcessEventMessage(uint32_t code, void* block) {
   if (block != nullptr) {
+    // The block's own length word is checked against what the library
+    // allocated, never followed past it.
     std::unique_ptr<CZREvent> event =
-        DecodeEventByCode(code, static_cast<const uint8_t*>(block), SealedBlockSize(block));
+        DecodeEventByCode(code, static_cast<const uint8_t*>(block), CZRFuncCaller::GetInstance().BlockSize(block));
     if (event != nullptr) {
       UpdateClient(*event);
       DispatchEvent(event.get());

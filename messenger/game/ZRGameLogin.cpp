@@ -27,6 +27,8 @@ constexpr uint32_t kTextLoginFailed = 18002;
 constexpr size_t kPassportUnits = 4096;
 
 std::atomic<bool> g_loginAttempted{false};
+// Every start-up step succeeded and no shut-down has ended it yet.
+std::atomic<bool> g_startedUp{false};
 
 std::wstring Name(const std::u16string& name) { return ZRTextToWide(name.c_str()); }
 
@@ -62,17 +64,18 @@ bool SendServerSettings(const ServerSettings& s) {
 }
 
 // Steps after the locale: game, servers, event window; each only while the
-// previous ones succeeded.
-void StartClient(uint32_t window) {
+// previous ones succeeded. True when all did.
+bool StartClient(uint32_t window) {
   CZRClient& client = CZRClient::GetInstance();
   const std::wstring gameName = Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode)));
   uint32_t ok = client.Initialize(kZRGameCode);
   DebugLogStamped(L"_zrco.Initialize( %s ): %s!", gameName, ResultWord(ok));
   const ServerSettings servers;
   if (ok != 0 && servers.IsConfigured()) ok = SendServerSettings(servers) ? 1 : 0;
-  if (ok == 0) return;
+  if (ok == 0) return false;
   ok = client.RegisterCallbackMessage(window, WM_ZREVENT);
   DebugLogStamped(L"_zrco.RegisterCallbackMessage( 0x%08x, WM_ZREVENT ): %s!", window, ResultWord(ok));
+  return ok != 0;
 }
 
 // After a log-in result of 0: the passport, or the failure text.
@@ -98,6 +101,7 @@ void InitZRClient(MessengerHost& host) {
   if (host.GetServiceRegion() != kZRServiceRegion) return;
   CZRAuthState::SetReady(false);
   g_loginAttempted = false;
+  g_startedUp = false;
   SetZRCodePage(kCodePage);
   const uint32_t window = host.GetMainWindowId();
   const std::wstring localeName = Name(GetLocaleIDName(kLocaleId));
@@ -109,18 +113,20 @@ void InitZRClient(MessengerHost& host) {
 
   const uint32_t ok = CZRClient::GetInstance().SetLocaleAndRegion(kLocaleId, kRegionCode);
   DebugLogStamped(L"_zrco.SetLocaleAndRegion( %s, %s ): %s!", localeName, regionName, ResultWord(ok));
-  if (ok != 0) StartClient(window);
+  g_startedUp = ok != 0 && StartClient(window);
   // Published last, so that no log-in starts while the start-up runs.
   CZRAuthState::SetReady(ok != 0);
 }
 
 bool ZRLoginAuth(MessengerHost& host, const char16_t* account, const char16_t* password, std::u16string& passport) {
   passport.clear();
-  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
+  // Without an accepted locale nothing goes to the library, not even the
+  // log-out of an earlier attempt.
   if (!CZRAuthState::IsReady()) {
     ShowText(host, kTextNotReady);
     return false;
   }
+  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
   return Finish(host, CZRClient::GetInstance().LoginAuth(account, password, 0, nullptr), passport);
 }
 
@@ -162,5 +168,5 @@ void ShowZRLoginError(MessengerHost& host, uint32_t code) {
 }
 
 void ShutdownZRClient() {
-  if (CZRAuthState::IsReady()) CZRClient::GetInstance().LogoutAuth();
+  if (g_startedUp.exchange(false)) CZRClient::GetInstance().LogoutAuth();
 }

@@ -19,10 +19,12 @@ constexpr uint32_t WM_ZREVENT = 1041;
 // outside the messenger's service region.
 void InitZRClient(MessengerHost& host);
 // Logs in by account and password; true hands the passport over. Every
-// call after the first logs out first.
+// call after the first logs out first; before an accepted locale nothing is
+// sent.
 bool ZRLoginAuth(MessengerHost& host, const char16_t* account, const char16_t* password, std::u16string& passport);
 bool ZRLoginAuthByPassport(MessengerHost& host, const char16_t* passportIn, std::u16string& passport);
 // Shows the game's text for a log-in result.
 void ShowZRLoginError(MessengerHost& host, uint32_t code);
-// Ends the log-in at exit; only after a start-up that got its locale.
+// Ends the log-in at exit with one log-out, only after a start-up whose
+// steps all succeeded; later calls send nothing.
 void ShutdownZRClient();

@@ -7,6 +7,7 @@
 #include "base/util/ClockService.h"
 #include "messenger/log/ZRDebugLogWindow.h"
 #include "platform/crt/WideString.h"
+#include "platform/win32/MessageBox.h"
 
 namespace {
 
@@ -79,4 +80,9 @@ void AddDebugLogLine(const std::wstring& message, bool formatted, bool stamped) 
   }
   Emit(state, L"", false);
   Emit(state, line, true);
+}
+
+int ShowFormattedMessageBox(const std::wstring& caption, uint32_t type, const std::wstring& text, bool formatted) {
+  if (!formatted || !Fits(text)) return -1;
+  return win32::MessageBoxW(nullptr, text, caption, type);
 }

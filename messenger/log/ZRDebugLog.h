@@ -1,8 +1,8 @@
 #pragma once
-// The messenger library's debug log. Lines go to an attached log window and,
-// when one is set, to the program's log; with neither attached a line is not
-// even formatted. A message that does
-// not format, or needs more than 1023 units, is dropped whole.
+// The messenger library's debug log and its message box. Lines go to an
+// attached log window and, when one is set, to the program's log; with
+// neither attached a line is not even formatted. A message that does not
+// format, or needs more than 1023 units, is dropped whole.
 #include <cstdint>
 #include <string>
 
@@ -36,4 +36,15 @@ void DebugLogStamped(const wchar_t* format, const Args&... args) {
   std::wstring message;
   const bool formatted = crt::TryFormat(message, format, args...);
   AddDebugLogLine(message, formatted, true);
+}
+
+// Shows a message box without an owner window: the answer of the box, or -1
+// (and no box) when the text does not format or needs more than 1023 units.
+int ShowFormattedMessageBox(const std::wstring& caption, uint32_t type, const std::wstring& text, bool formatted);
+
+template <class... Args>
+int ShowMessageBox(const std::wstring& caption, uint32_t type, const wchar_t* format, const Args&... args) {
+  std::wstring text;
+  const bool formatted = crt::TryFormat(text, format, args...);
+  return ShowFormattedMessageBox(caption, type, text, formatted);
 }

@@ -21,9 +21,30 @@ std::u16string FindName(const SZRName (&table)[N], int32_t value, const char16_t
 }
 
 constexpr const char16_t* kUnknownLocale = u"kLocaleID_Unknown";
-// The library's game-code table lists other products only; this game has
-// no row of its own.
+// The game-code tables list the publisher's other products only; this game
+// (0x01008006) has no row of its own, so each names it with its unknown
+// text. The short table is the first five rows of the whole one.
 constexpr const char16_t* kUnknownGame = u"kGameCode_Unknown";
+constexpr const char16_t* kUnknownGameAll = u"kGameCodeAll_Unknown";
+constexpr size_t kShortGameTableRows = 5;
+
+const SZRName kGameCodeNames[] = {
+    {0x01008001, u"kGameCode_G01"}, {0x01008002, u"kGameCode_G02"}, {0x01008003, u"kGameCode_G03"},
+    {0x01008004, u"kGameCode_G04"}, {0x01008005, u"kGameCode_G05"}, {0x01008007, u"kGameCode_G06"},
+    {0x01008008, u"kGameCode_G07"}, {0x01008009, u"kGameCode_G08"}, {0x0100800A, u"kGameCode_G09"},
+    {0x0100800B, u"kGameCode_G10"}, {0x0100800C, u"kGameCode_G11"}, {0x0100800D, u"kGameCode_G12"},
+    {0x0100800E, u"kGameCode_G13"}, {0x0100800F, u"kGameCode_G14"}, {0x01008010, u"kGameCode_G15"},
+    {0x01008011, u"kGameCode_G16"}, {0x01008012, u"kGameCode_G17"}, {0x01008013, u"kGameCode_G18"},
+    {0x01008014, u"kGameCode_G19"}, {0x01008015, u"kGameCode_G20"}, {0x01008016, u"kGameCode_G21"},
+    {0x01008017, u"kGameCode_G22"}, {0x01008018, u"kGameCode_G23"}, {0x01008019, u"kGameCode_G24"},
+    {0x0100801A, u"kGameCode_G25"}, {0x0100801B, u"kGameCode_G26"}, {0x0100801C, u"kGameCode_G27"},
+    {0x0100801D, u"kGameCode_G28"}, {0x0100801E, u"kGameCode_G29"}, {0x0100801F, u"kGameCode_G30"},
+    {0x01008020, u"kGameCode_G31"}, {0x01008021, u"kGameCode_G32"}, {0x01008022, u"kGameCode_G33"},
+    {0x01008023, u"kGameCode_G34"}, {0x01008024, u"kGameCode_G35"}, {0x01008025, u"kGameCode_G36"},
+    {0x01008026, u"kGameCode_G37"}, {0x01008027, u"kGameCode_G38"}, {0x01008028, u"kGameCode_G39"},
+    {0x01008029, u"kGameCode_G40"}, {0x0100802A, u"kGameCode_G41"}, {0x0100802B, u"kGameCode_G42"},
+    {0x0100802C, u"kGameCode_G43"}, {0x0100802D, u"kGameCode_G44"}, {0x0100802E, u"kGameCode_G45"},
+};
 
 const SZRName kConfirmNames[] = {{1, u"kConfirmOK"}, {2, u"kConfirmDenied"}, {3, u"kConfirmLater"}};
 
@@ -105,7 +126,14 @@ std::u16string GetRegionCodeName(int32_t value) { return FindName(kRegionNames, 
 
 std::u16string GetDataTypeName(int32_t value) { return FindName(kDataTypeNames, value, u"kType_NULL"); }
 
-std::u16string GetGameCodeName(int32_t) { return kUnknownGame; }
+std::u16string GetGameCodeName(int32_t value) {
+  for (size_t row = 0; row < kShortGameTableRows; ++row) {
+    if (kGameCodeNames[row].value == value) return kGameCodeNames[row].text;
+  }
+  return kUnknownGame;
+}
+
+std::u16string GetGameCodeNameAll(int32_t value) { return FindName(kGameCodeNames, value, kUnknownGameAll); }
 
 std::u16string GetLoginErrorText(int32_t value) {
   return FindName(kLoginErrorTexts, value, u"로그인에 실패했습니다.");

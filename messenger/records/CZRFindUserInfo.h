@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "messenger/object/CZRSerializable.h"
+#include "messenger/session/CZRUserRef.h"
 #include "messenger/records/CZRAvatarItemInfo.h"
 
 class CZRFindUserInfo : public CZRSerializable {
@@ -10,6 +11,9 @@ class CZRFindUserInfo : public CZRSerializable {
   static constexpr uint16_t kClassTag = 0x6675;
 
   CZRFindUserInfo();
+
+  // The user found, with its last value.
+  CZRUserRef GetUserRef() const { return CZRUserRef(m_value10, m_userCode); }
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

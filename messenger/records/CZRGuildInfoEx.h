@@ -3,12 +3,17 @@
 #include <cstdint>
 
 #include "messenger/object/CZRSerializable.h"
+#include "messenger/session/CZRUserRef.h"
 
 class CZRGuildInfoEx : public CZRSerializable {
  public:
   static constexpr uint16_t kClassTag = 0x6765;
 
   CZRGuildInfoEx();
+
+  // The key of the guild's online record: the guild value (the last value)
+  // and the guild key (the first).
+  CZRUserRef GetOnlineKey() const { return CZRUserRef(m_value7, m_value1); }
 
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

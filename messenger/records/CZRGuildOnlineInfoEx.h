@@ -6,6 +6,7 @@
 
 #include "messenger/object/CZRSerializable.h"
 #include "messenger/records/CZRGuildMemberInfo.h"
+#include "messenger/session/CZRUserRef.h"
 
 class CZRChannelInfo;
 class CZRChannelMemberInfoList;
@@ -21,6 +22,9 @@ class CZRGuildOnlineInfoEx : public CZRSerializable {
   // values, one member per channel member.
   CZRGuildOnlineInfoEx(const CZRChannelInfo& channel, const CZRChannelMemberInfoList& members);
 
+  // The guild online key: the last value and the guild key.
+  CZRUserRef GetOnlineKey() const { return CZRUserRef(m_value7, m_guildKey); }
+
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
 
@@ -32,3 +36,8 @@ class CZRGuildOnlineInfoEx : public CZRSerializable {
   std::vector<CZRGuildMemberInfo> m_members;
   uint32_t m_value7 = 0;
 };
+
+// A ref names an online record when it equals the record's online key.
+inline bool operator==(const CZRUserRef& ref, const CZRGuildOnlineInfoEx& record) {
+  return ref == record.GetOnlineKey();
+}

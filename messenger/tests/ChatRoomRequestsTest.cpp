@@ -5,17 +5,14 @@
 
 #include "messenger/object/ZRText.h"
 #include "messenger/requests/ZRChatRoomRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "testing/Fixture.h"
 
 namespace {
 
-WireBuilder RoomFields(const CZRSerializable& room) {
-  return WireBuilder()
-      .Raw(RecordFrame(room).Get())
-      .Raw(RecordFrame(CZRChatRoomMemberInfo()).Get())
-      .Str(u"host")
-      .U16(0x1F90);
+WireBuilder RoomFields(const WireBuilder& room) {
+  return WireBuilder().Raw(room.Get()).Raw(ChatRoomMemberFrame().Get()).Str(u"host").U16(0x1F90);
 }
 
 std::vector<RequestCase> ChatRoomRequestsCases() {
@@ -25,30 +22,30 @@ std::vector<RequestCase> ChatRoomRequestsCases() {
   WireBuilder tenZeros;
   for (int i = 0; i < 10; ++i) tenZeros.U64(0);
   return {
-      MakeRequestCase<CZRCreateChatRoomFunc>("create", kOut, RoomFields(room), room, member, u"host", uint16_t{0x1F90}),
-      MakeRequestCase<CZRJoinToChatRoomFunc>("join", kOut, RoomFields(room), room, member, u"host", uint16_t{0x1F90}),
+      MakeRequestCase<CZRCreateChatRoomFunc>("create", kOut, RoomFields(ChatRoomInfoFrame()), room, member, u"host", uint16_t{0x1F90}),
+      MakeRequestCase<CZRJoinToChatRoomFunc>("join", kOut, RoomFields(ChatRoomInfoFrame()), room, member, u"host", uint16_t{0x1F90}),
       MakeRequestCase<CZRJoinToChatRoomFunc>("join back", kBack, WireBuilder().U32(0).U32(0)),
-      MakeRequestCase<CZRCreateChatRoomExFunc>("create ex", kOut, WireBuilder().Raw(RoomFields(roomEx).Get()).U32(5),
+      MakeRequestCase<CZRCreateChatRoomExFunc>("create ex", kOut, WireBuilder().Raw(RoomFields(ChatRoomInfoExFrame()).Get()).U32(5),
                                                roomEx, member, u"host", uint16_t{0x1F90}, 5u),
       MakeRequestCase<CZRJoinToChatRoomExFunc>(
           "join ex empty", kOut,
-          WireBuilder().Raw(RecordFrame(roomEx).Get()).Raw(RecordFrame(member).Get()).Str(u"").U16(0).U32(1)),
+          WireBuilder().Raw(ChatRoomInfoExFrame().Get()).Raw(ChatRoomMemberFrame().Get()).Str(u"").U16(0).U32(1)),
       MakeRequestCase<CZRCRRegisterCallbackFunc>("register", kOut, WireBuilder().U32(5).U32(1041), 0u, 5u, 1041u),
       MakeRequestCase<CZRCRCloseFunc>("close out", kOut, WireBuilder()),
       MakeRequestCase<CZRCRCloseFunc>("close back", kBack, WireBuilder()),
-      MakeRequestCase<CZRCRGetRoomInfoFunc>("room back", kBack, RecordFrame(room)),
+      MakeRequestCase<CZRCRGetRoomInfoFunc>("room back", kBack, ChatRoomInfoFrame()),
       MakeRequestCase<CZRCRChangeRoomInfoFunc>("change nothing", kOut, WireBuilder().U32(0)),
-      MakeRequestCase<CZRCRChangeMyInfoFunc>("my info", kOut, RecordFrame(member), 0u, member),
+      MakeRequestCase<CZRCRChangeMyInfoFunc>("my info", kOut, ChatRoomMemberFrame(), 0u, member),
       MakeRequestCase<CZRCRGetMemberListFunc>("members back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRCRInviteUserFunc>("invite", kOut, WireBuilder().Str(u"a").Str(u""), 0u, u"a",
                                            static_cast<const char16_t*>(nullptr)),
       MakeRequestCase<CZRCRBanUserFunc>("ban", kOut, WireBuilder().U64(0x0000000200000001), 0u, 1u, 2u),
       MakeRequestCase<CZRCRSendChatMessageFunc>("chat, null table", kOut,
-                                                WireBuilder().Raw(tenZeros.Get()).Raw(RecordFrame(CZRChatMessage()).Get()),
+                                                WireBuilder().Raw(tenZeros.Get()).Raw(ChatMessageFrame().Get()),
                                                 0u, static_cast<const uint64_t*>(nullptr), CZRChatMessage()),
       MakeRequestCase<CZRCRGetMemberInfoFunc>("member out", kOut, WireBuilder().U32(2), 0u, 2u),
-      MakeRequestCase<CZRCRGetMemberInfoFunc>("member back", kBack, RecordFrame(member)),
-      MakeRequestCase<CZRCRGetRoomInfoExFunc>("room ex back", kBack, RecordFrame(roomEx)),
+      MakeRequestCase<CZRCRGetMemberInfoFunc>("member back", kBack, ChatRoomMemberFrame()),
+      MakeRequestCase<CZRCRGetRoomInfoExFunc>("room ex back", kBack, ChatRoomInfoExFrame()),
   };
 }
 
@@ -79,8 +76,8 @@ TEST(ChatRoomRequestsTest, LongAddressKeepsItsStartAndThePortAfterIt) {
   CZRCreateChatRoomFunc request;
   ASSERT_TRUE(DecodeRequestFrame(request, kOut,
                                  WireBuilder()
-                                     .Raw(RecordFrame(CZRChatRoomInfo()).Get())
-                                     .Raw(RecordFrame(CZRChatRoomMemberInfo()).Get())
+                                     .Raw(ChatRoomInfoFrame().Get())
+                                     .Raw(ChatRoomMemberFrame().Get())
                                      .Str(std::u16string(40, u'h'))
                                      .U16(0x1234)));
   EXPECT_EQ(std::u16string(request.m_address), std::u16string(31, u'h'));

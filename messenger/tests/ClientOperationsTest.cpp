@@ -15,6 +15,7 @@
 #include "messenger/records/CZRRequestNewFriendData.h"
 #include "messenger/requests/ZRNoteRequests.h"
 #include "messenger/session/CZRUserRef.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -112,24 +113,41 @@ TEST_F(ClientOperationsTest, FriendListsAreReplacedTogetherOrNotAtAll) {
 
 TEST_F(ClientOperationsTest, NewFriendRequestPlacesItsNumbersInTheNestedRecord) {
   Client().RequestNewFriend(u"id", u"hello", 0xA, 0xB, 0xC, 0xD);
-  CZRRequestNewFriendData expected;
-  CopyZRText(expected.m_firstText, u"id");
-  expected.m_value3 = 0xB;
-  expected.m_value4 = 0xA;
-  expected.m_value5 = 0xD;
-  expected.m_value6 = 0xA;
-  expected.m_value7 = 0xC;
-  CopyZRText(expected.m_message, u"hello");
-  EXPECT_EQ(LastSentRequest(), RequestFrame(RecordFrame(expected)).Sealed());
+  // Values 3 to 7: B, A, D, A again, C.
+  EXPECT_EQ(LastSentRequest(), RequestFrame(RequestNewFriendDataFrame(u"id", {0xB, 0xA, 0xD, 0xA, 0xC}, u"hello")).Sealed());
 }
 
 TEST_F(ClientOperationsTest, NoteFormCarriesTheKeysOnlyWhenTheFirstIsSet) {
+  // The option byte, then the note: values 0, 1, 2, the two keys, flag 0, a
+  // zero date, receivers, two empty character texts, the text, two extra
+  // texts and an empty avatar.
+  const auto sentNote = [](uint32_t firstKey, uint32_t secondKey) {
+    const WireBuilder note = WireBuilder()
+                                 .U32(0)
+                                 .U32(1)
+                                 .U32(2)
+                                 .U32(firstKey)
+                                 .U32(secondKey)
+                                 .U8(0)
+                                 .U16(0)
+                                 .U8(0)
+                                 .U8(0)
+                                 .U8(0)
+                                 .U8(0)
+                                 .U8(0)
+                                 .Str(u"r")
+                                 .Str(u"")
+                                 .Str(u"")
+                                 .Str(u"n")
+                                 .Str(u"x")
+                                 .Str(u"y")
+                                 .Raw(AvatarFullFrame().Get());
+    return RequestFrame(WireBuilder().U8(1).Frame(0x6E69, 1, note)).Sealed();
+  };
   Client().SendNoteMsg(1, 2, 0, 9, u"r", u"n", u"x", u"y", 1);
-  CZRSendNoteMsgFunc plain(1, 2, u"r", u"n", u"x", u"y", 1);
-  EXPECT_EQ(LastSentRequest(), WireBuilder().Raw(EncodedFrame(plain, Direction::kRequest)).Sealed());
+  EXPECT_EQ(LastSentRequest(), sentNote(0, 0));
   Client().SendNoteMsg(1, 2, 8, 9, u"r", u"n", u"x", u"y", 1);
-  CZRSendNoteMsgFunc keyed(1, 2, 8, 9, u"r", u"n", u"x", u"y", 1);
-  EXPECT_EQ(LastSentRequest(), WireBuilder().Raw(EncodedFrame(keyed, Direction::kRequest)).Sealed());
+  EXPECT_EQ(LastSentRequest(), sentNote(8, 9));
 }
 
 TEST_F(ClientOperationsTest, PeerSendsReturnTheFirstReplyValueAndHandBackTheSecond) {
@@ -152,7 +170,7 @@ TEST_F(ClientOperationsTest, GuildChatCarriesKeyAndByteBeforeAnEmptyKeyTable) {
   WireBuilder fields;
   fields.U64(0x0000000100000002ull);
   for (int i = 0; i < 10; ++i) fields.U64(0);
-  fields.U8(3).Raw(RecordFrame(message).Get());
+  fields.U8(3).Raw(ChatMessageFrame().Get());
   EXPECT_EQ(LastSentRequest(), RequestFrame(fields).Sealed());
 }
 

@@ -10,6 +10,7 @@
 #include "messenger/events/ZRRoomEvents.h"
 #include "messenger/requests/ZRProfileRequests.h"
 #include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "platform/messenger/FakeMessenger.h"
 
@@ -68,10 +69,7 @@ class EventHandlerTest : public ::testing::Test {
   }
   static WireBuilder::Bytes Frame(const WireBuilder& fields) { return EventFrame(fields).Get(); }
   static WireBuilder::Bytes GuildFrame(uint64_t key, uint32_t last) {
-    CZRGuildOnlineInfoEx guild;
-    guild.m_guildKey = key;
-    guild.m_value7 = last;
-    return Frame(RecordFrame(guild));
+    return Frame(GuildOnlineInfoExFrame(key, last));
   }
 
   static size_t calls;
@@ -96,7 +94,7 @@ TEST_F(EventHandlerTest, UpdatesDispatchesAndFreesOnce) {
       {"refresh 1", 0x1003, WireBuilder().U32(1), 1, {"refresh"}, true},
       {"refresh 3", 0x1003, WireBuilder().U32(3), 0, {"refresh"}, true},
       {"room info has no handler", 0x9005,
-       WireBuilder().U32(1).Raw(RecordFrame(CZRChatRoomInfo()).Get()).Raw(RecordFrame(CZRChatRoomMemberInfo()).Get()), 0,
+       WireBuilder().U32(1).Raw(ChatRoomInfoFrame().Get()).Raw(ChatRoomMemberFrame().Get()), 0,
        {}, false},
   };
   for (const EntryCase& c : cases) {
@@ -119,6 +117,8 @@ TEST_F(EventHandlerTest, UnknownCodesAndDamagedBlocksAreFreedOnly) {
   Deliver(handler, 0x1001, WireBuilder().Frame(0x666F, 1, WireBuilder().U32(0)).Get());
   // A length word far past any block the library hands out is not followed.
   Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastArea);
+  // Nor one past the end of the block the library allocated.
+  Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kLengthPastBlock);
   Deliver(handler, 0x1001, Frame(WireBuilder().U32(0)), FakeMessenger::Damage::kTrailerOffByOne);
   EXPECT_TRUE(handler.dispatched.empty());
   EXPECT_EQ(MyInfoReads(), 0u);

@@ -8,6 +8,7 @@
 #include "messenger/events/ZRSessionEvents.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(EventValueFormsTest, InviteVirtualUserJoinsItsKeyHalvesAndCutsItsTexts) {
 TEST(EventValueFormsTest, GuildChatTakesItsKeysAndValueTogether) {
   const CZRGuildChatMessageEvent event({0x0000000100000002ull, 3, 4}, ValueFormMessage());
   EXPECT_EQ(EncodedEventFields(event),
-            WireBuilder().U64(0x0000000100000002ull).U64(3).U8(4).Raw(RecordFrame(ValueFormMessage()).Get()).Get());
+            WireBuilder().U64(0x0000000100000002ull).U64(3).U8(4).Raw(ChatMessageFrame(4, u"s").Get()).Get());
 }
 
 TEST(EventValueFormsTest, InstantNoteFromTheSecondNoteForm) {
@@ -50,7 +51,7 @@ TEST(EventValueFormsTest, InstantNoteFromTheSecondNoteForm) {
   note.m_value1 = 7;
   note.m_value3 = 9;
   const CZRNoteInstantMsgEvent event(note);
-  EXPECT_EQ(EncodedEventFields(event), RecordFrame(CZRNoteInfo(note)).Get());
+  EXPECT_EQ(EncodedEventFields(event), NoteInfoFrame(7, 9).Get());
   EXPECT_EQ(event.m_record.m_value1, 7u);
 }
 
@@ -58,10 +59,10 @@ TEST(EventValueFormsTest, SessionEventsCarryKeySessionMembersAndFlags) {
   const std::vector<CZRSessionMemberInfo> members(2);
   const WireBuilder start = WireBuilder()
                                 .U32(0x2A)
-                                .Raw(RecordFrame(ValueFormSession()).Get())
+                                .Raw(SessionInfoFrame(2, 0x01008206).Get())
                                 .U32(2)
-                                .Raw(RecordFrame(members[0]).Get())
-                                .Raw(RecordFrame(members[1]).Get());
+                                .Raw(SessionMemberInfoFrame().Get())
+                                .Raw(SessionMemberInfoFrame().Get());
   const CZRGSSessionCreatedEvent created(0x2A, ValueFormSession(), members, 1);
   EXPECT_EQ(EncodedEventFields(created), WireBuilder(start).U8(1).U8(0).Get());
   EXPECT_EQ(created.GetSerialKey(), 0x2Au);
@@ -74,7 +75,7 @@ TEST(EventValueFormsTest, SessionEventsCarryKeySessionMembersAndFlags) {
   const CZRGSInviteRejectedEvent rejected(0x2A, ValueFormSession(), std::u16string(40, u'r').c_str(), nullptr, 5);
   EXPECT_EQ(EncodedEventFields(rejected), WireBuilder()
                                               .U32(0x2A)
-                                              .Raw(RecordFrame(ValueFormSession()).Get())
+                                              .Raw(SessionInfoFrame(2, 0x01008206).Get())
                                               .Str(std::u16string(31, u'r'))
                                               .Str(u"")
                                               .U32(5)
@@ -82,7 +83,7 @@ TEST(EventValueFormsTest, SessionEventsCarryKeySessionMembersAndFlags) {
 
   const CZRCSChatMessageReceivedEvent chat(0x2A, ValueFormMessage(), 1);
   EXPECT_EQ(EncodedEventFields(chat),
-            WireBuilder().U32(0x2A).Raw(RecordFrame(ValueFormMessage()).Get()).U8(1).Get());
+            WireBuilder().U32(0x2A).Raw(ChatMessageFrame(4, u"s").Get()).U8(1).Get());
   EXPECT_EQ(chat.GetEventValue(), 1u);
 }
 
@@ -94,8 +95,8 @@ TEST(EventValueFormsTest, RoomInfoFromAnExtendedRoomIsItsFlatForm) {
   const CZRCRChatRoomInfoEvent event(0x2A, room, member);
   EXPECT_EQ(EncodedEventFields(event), WireBuilder()
                                            .U32(0x2A)
-                                           .Raw(RecordFrame(CZRChatRoomInfo(room)).Get())
-                                           .Raw(RecordFrame(member).Get())
+                                           .Raw(ChatRoomInfoFrame(11, u"room").Get())
+                                           .Raw(ChatRoomMemberFrame().Get())
                                            .Get());
   EXPECT_EQ(event.m_first.m_value1, 11u);
 }
@@ -105,16 +106,16 @@ TEST(EventValueFormsTest, FriendChangeCarriesAnAvatarOnlyUnderItsFlag) {
   CopyZRText(friendInfo.m_nickname, u"f");
   CZRAvatarFullInfo avatar;
   const CZRFriendInfoChangedEvent without(friendInfo, 0, &avatar);
-  EXPECT_EQ(EncodedEventFields(without), WireBuilder().Raw(RecordFrame(friendInfo).Get()).U8(0).Get());
+  EXPECT_EQ(EncodedEventFields(without), WireBuilder().Raw(FriendInfoFrame(u"f").Get()).U8(0).Get());
   const CZRFriendInfoChangedEvent withDefault(friendInfo, 1, nullptr);
   EXPECT_EQ(EncodedEventFields(withDefault),
-            WireBuilder().Raw(RecordFrame(friendInfo).Get()).U8(1).Raw(RecordFrame(CZRAvatarFullInfo()).Get()).Get());
+            WireBuilder().Raw(FriendInfoFrame(u"f").Get()).U8(1).Raw(AvatarFullFrame().Get()).Get());
 }
 
 TEST(EventValueFormsTest, RoomMessageFlagTravelsAsItsLowByte) {
   CZRCRChatRoomMessageReceivedEvent event(3, ValueFormMessage(), 2, 0);
   event.SetEventValue(0x101);
-  const WireBuilder fields = WireBuilder().U32(3).Raw(RecordFrame(ValueFormMessage()).Get()).U8(2).U8(1);
+  const WireBuilder fields = WireBuilder().U32(3).Raw(ChatMessageFrame(4, u"s").Get()).U8(2).U8(1);
   EXPECT_EQ(EncodedEventFields(event), fields.Get());
   CZRCRChatRoomMessageReceivedEvent decoded;
   ASSERT_TRUE(DecodeEventFrame(decoded, fields));

@@ -10,32 +10,32 @@
 
 namespace {
 
-template <class Event, class Record>
-EventCase RecordEventCase(const char* name) {
-  return MakeEventCase<Event>(name, RecordFrame(Record()));
+template <class Event>
+EventCase RecordEventCase(const char* name, const WireBuilder& record) {
+  return MakeEventCase<Event>(name, record);
 }
 
 std::vector<EventCase> FriendEventsCases() {
   return {
-      RecordEventCase<CZRRequestNewFriendEvent, CZRRequestNewFriendData>("new friend"),
-      RecordEventCase<CZRNoteInstantMsgEvent, CZRNoteInfo>("instant note"),
+      RecordEventCase<CZRRequestNewFriendEvent>("new friend", RequestNewFriendDataFrame()),
+      RecordEventCase<CZRNoteInstantMsgEvent>("instant note", NoteInfoFrame()),
       MakeEventCase<CZRFindUserReplyEvent>("find user", WireBuilder().U32(6), 6u),
       MakeEventCase<CZRInviteVirtualUserEvent>(
           "invite", WireBuilder().U64(0).U32(0).U32(2).U32(0).U32(0).U32(0).U32(0).Str(u"").Str(u"").Str(u"")),
-      RecordEventCase<CZRUserInfoEvent, CZRRealUserInfo>("user info"),
-      RecordEventCase<CZRGuildOnlineInfoEvent, CZRGuildOnlineInfo>("guild online"),
+      RecordEventCase<CZRUserInfoEvent>("user info", RealUserInfoFrame()),
+      RecordEventCase<CZRGuildOnlineInfoEvent>("guild online", GuildOnlineInfoFrame()),
       MakeEventCase<CZRRealFriendInfoChangedEvent>(
-          "real friend", WireBuilder().U32(4).Raw(RecordFrame(CZRRealFriendInfo()).Get()).U8(0), 4u, nullptr),
+          "real friend", WireBuilder().U32(4).Raw(RealFriendInfoFrame().Get()).U8(0), 4u, nullptr),
       MakeEventCase<CZRVirtualFriendInfoChangedEvent>(
-          "virtual friend", WireBuilder().U32(4).Raw(RecordFrame(CZRVirtualFriendInfo()).Get()), 4u, nullptr),
+          "virtual friend", WireBuilder().U32(4).Raw(VirtualFriendInfoFrame().Get()), 4u, nullptr),
       MakeEventCase<CZRFriendInfoChangedEvent>(
-          "friend with avatar", WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get()),
+          "friend with avatar", WireBuilder().Raw(FriendInfoFrame().Get()).U8(2).Raw(AvatarFullFrame().Get()),
           CZRFriendInfo(), 2u, nullptr),
-      RecordEventCase<CZRGuildOnlineInfoExEvent, CZRGuildOnlineInfoEx>("guild online ex"),
+      RecordEventCase<CZRGuildOnlineInfoExEvent>("guild online ex", GuildOnlineInfoExFrame()),
       MakeEventCase<CZRGuildChatMessageEvent>(
-          "guild chat", WireBuilder().U64(0).U64(0).U8(0).Raw(RecordFrame(CZRChatMessage()).Get())),
+          "guild chat", WireBuilder().U64(0).U64(0).U8(0).Raw(ChatMessageFrame().Get())),
       MakeEventCase<CZRRejectedUserListChangedEvent>("rejected", WireBuilder()),
-      RecordEventCase<CZRNoteInfoEvent, CZRNoteInfo2>("note info"),
+      RecordEventCase<CZRNoteInfoEvent>("note info", NoteInfo2Frame()),
   };
 }
 
@@ -46,15 +46,15 @@ TEST(FriendEventsTest, EachEventMatchesItsWireForm) {
 TEST(FriendEventsTest, AvatarTravelsOnlyWithItsFlag) {
   // The avatar keeps nothing it reads, so what shows is where each frame ends.
   CZRFriendInfoChangedEvent event;
-  ASSERT_TRUE(DecodeEventFrame(event, WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(0)));
+  ASSERT_TRUE(DecodeEventFrame(event, WireBuilder().Raw(FriendInfoFrame().Get()).U8(0)));
   EXPECT_EQ(event.m_avatarFlag, 0u);
-  EXPECT_EQ(EncodedEventFields(event), WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(0).Get());
+  EXPECT_EQ(EncodedEventFields(event), WireBuilder().Raw(FriendInfoFrame().Get()).U8(0).Get());
 
   ASSERT_TRUE(
-      DecodeEventFrame(event, WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get())));
+      DecodeEventFrame(event, WireBuilder().Raw(FriendInfoFrame().Get()).U8(2).Raw(AvatarFullFrame().Get())));
   EXPECT_EQ(event.m_avatarFlag, 2u);
   EXPECT_EQ(EncodedEventFields(event),
-            WireBuilder().Raw(RecordFrame(CZRFriendInfo()).Get()).U8(2).Raw(AvatarFullFrame().Get()).Get());
+            WireBuilder().Raw(FriendInfoFrame().Get()).U8(2).Raw(AvatarFullFrame().Get()).Get());
 }
 
 TEST(FriendEventsTest, InviteValueNeverTravels) {

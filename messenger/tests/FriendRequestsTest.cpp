@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messenger/requests/ZRFriendRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -30,10 +31,10 @@ std::vector<RequestCase> FriendRequestsCases() {
       MakeRequestCase<CZRGetFriendListFunc>("list out", kOut, WireBuilder().U32(0xFFFFFFFF).U32(0), 0xFFFFFFFFu, 0u),
       MakeRequestCase<CZRGetFriendListFunc>("list back", kBack, WireBuilder().U32(0).U32(0)),
       MakeRequestCase<CZRGetFriendInfoFunc>("info out", kOut, KeyBytes(), key),
-      MakeRequestCase<CZRGetFriendInfoFunc>("info back", kBack, RecordFrame(CZRFriendInfo())),
+      MakeRequestCase<CZRGetFriendInfoFunc>("info back", kBack, FriendInfoFrame()),
       MakeRequestCase<CZRGetGameFriendTitleFunc>("title out", kOut, WireBuilder().U32(2), 2u),
       MakeRequestCase<CZRGetGameFriendTitleFunc>("title back", kBack, WireBuilder().Str(u"")),
-      MakeRequestCase<CZRRequestNewFriendFunc>("request", kOut, RecordFrame(CZRRequestNewFriendData())),
+      MakeRequestCase<CZRRequestNewFriendFunc>("request", kOut, RequestNewFriendDataFrame()),
       MakeRequestCase<CZRConfirmNewFriendFunc>("confirm empty", kOut, WireBuilder().U32(0).U8(3).U32(0)),
       MakeRequestCase<CZRConfirmNewFriendFunc>("confirm", kOut, WireBuilder().U32(7).U8(1).U32(0), 7u, 1u, 0u),
       MakeRequestCase<CZRBlockFriendFunc>("block", kOut, With(KeyBytes(), WireBuilder().U8(0xFF)), key, 0x1FFu),
@@ -55,9 +56,9 @@ std::vector<RequestCase> FriendRequestsCases() {
       MakeRequestCase<CZRChangeCategoryAllowTypeFunc>("allow type empty", kOut, WireBuilder().U32(0).U32(1).U8(0)),
       MakeRequestCase<CZRGetRejectedUserListFunc>("rejected out", kOut, WireBuilder()),
       MakeRequestCase<CZRGetRejectedUserListFunc>("rejected back", kBack, WireBuilder().U32(0)),
-      MakeRequestCase<CZRAppendRejectedUserFunc>("append rejected", kOut, RecordFrame(CZRRejectedUser())),
+      MakeRequestCase<CZRAppendRejectedUserFunc>("append rejected", kOut, RejectedUserFrame()),
       MakeRequestCase<CZRAppendRejectedUserFunc>("append rejected back", kBack, WireBuilder()),
-      MakeRequestCase<CZRRemoveRejectedUserFunc>("remove rejected", kOut, RecordFrame(CZRRejectedUser())),
+      MakeRequestCase<CZRRemoveRejectedUserFunc>("remove rejected", kOut, RejectedUserFrame()),
       MakeRequestCase<CZRGetMyVirtualUserListFunc>("virtual out", kOut, WireBuilder().U32(0)),
       MakeRequestCase<CZRGetMyVirtualUserListFunc>("virtual back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRRemoveMyVirtualUserFunc>("remove virtual", kOut, WireBuilder().U32(1).U32(2), 1u, 2u),

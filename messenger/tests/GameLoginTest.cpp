@@ -124,6 +124,8 @@ TEST_F(GameLoginTest, RegionSevenStartsTheMessengerAndLogsInByAccount) {
 
   ShutdownZRClient();
   ExpectSent({kLogout});
+  ShutdownZRClient();  // once only
+  ExpectSent({});
 }
 
 TEST_F(GameLoginTest, StartUpLogsItsStepsWithoutSecrets) {
@@ -172,8 +174,9 @@ TEST_F(GameLoginTest, RefusedLocaleStopsStartUpAndEveryLogIn) {
   std::u16string passport;
   EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));
   EXPECT_FALSE(ZRLoginAuthByPassport(m_host, u"PASS-1", passport));
+  EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // no log-out first either
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
-  EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061"}));
+  EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061", L"text 18061"}));
   ShutdownZRClient();
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
 }
@@ -186,6 +189,9 @@ TEST_F(GameLoginTest, FailedStepStopsTheLaterOnes) {
   ExpectSent({{0x2104, WireBuilder().U32(256).U32(504)}, {0x1111, WireBuilder().U32(16810502).U32(0x80000000)}});
   std::u16string passport;
   EXPECT_TRUE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // the locale was accepted
+  ExpectSent({AccountLogin(u"abc", u"hunter2"), kPassport});
+  ShutdownZRClient();  // the start-up did not finish: nothing to end
+  ExpectSent({});
 }
 
 TEST_F(GameLoginTest, OtherRegionsDoNothing) {

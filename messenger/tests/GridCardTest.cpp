@@ -51,6 +51,18 @@ TEST_F(GridCardTest, OnlyTheFirst4096BytesCount) {
   EXPECT_EQ(CZRGridCard(Write(text)).GetCodes(u"A1"), u"");
 }
 
+TEST_F(GridCardTest, TheCutAt4096BytesKeepsWholeCharacters) {
+  const std::string previous = ZRCodePage();
+  SetZRCodePage("CP932");
+  // The 4,096th byte is the first of a double-byte character (HIRAGANA
+  // LETTER A): the cut drops it, and the card before it stays.
+  std::string text = CardText(81);
+  text.resize(4095, ' ');
+  text += "\x82\xa0 more";
+  EXPECT_EQ(CZRGridCard(Write(text)).GetCodes(u"A1,I9"), u"c1,c81");
+  SetZRCodePage(previous);
+}
+
 TEST_F(GridCardTest, CodesAreReadInTheLibrarysCodePage) {
   const std::string previous = ZRCodePage();
   SetZRCodePage("CP932");

@@ -8,6 +8,7 @@
 #include "messenger/log/ZRDebugLog.h"
 #include "messenger/log/ZRDebugLogWindow.h"
 #include "messenger/log/ZRNames.h"
+#include "platform/win32/MessageBox.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ TEST(NamesTest, TablesGiveTheirTextsAndDefaults) {
       {GetDataTypeName, 0, u"kType_NULL"},
       {GetDataTypeName, 7, u"kType_NULL"},
       {GetGameCodeName, 16810502, u"kGameCode_Unknown"},
+      {GetGameCodeName, 0x01008001, u"kGameCode_G01"},
+      {GetGameCodeName, 0x01008005, u"kGameCode_G05"},
+      {GetGameCodeName, 0x01008007, u"kGameCode_Unknown"},
+      {GetGameCodeNameAll, 16810502, u"kGameCodeAll_Unknown"},
+      {GetGameCodeNameAll, 0x01008001, u"kGameCode_G01"},
+      {GetGameCodeNameAll, 0x01008007, u"kGameCode_G06"},
+      {GetGameCodeNameAll, 0x0100802E, u"kGameCode_G45"},
+      {GetGameCodeNameAll, 0x0100802F, u"kGameCodeAll_Unknown"},
       {GetLoginErrorText, 30003, u"\uBA54\uC2E0\uC800 \uBAA8\uB4C8 \uCD08\uAE30\uD654\uC5D0 "
                                  u"\uC2E4\uD328\uD588\uC2B5\uB2C8\uB2E4."},
       {GetLoginErrorText, 1, u"\uB85C\uADF8\uC778\uC5D0 \uC2E4\uD328\uD588\uC2B5\uB2C8\uB2E4."},
@@ -49,6 +58,18 @@ TEST(NamesTest, TablesGiveTheirTextsAndDefaults) {
                               u"\uB04A\uC5B4\uC84C\uC2B5\uB2C8\uB2E4."},
   };
   for (const Case& c : cases) EXPECT_EQ(c.table(c.value), c.text) << c.value;
+}
+
+TEST(NamesTest, GameCodeTablesNameFiveAndFortyFiveProducts) {
+  int shortRows = 0;
+  int allRows = 0;
+  for (int32_t code = 0x01000000; code < 0x01010000; ++code) {
+    shortRows += GetGameCodeName(code) != u"kGameCode_Unknown";
+    allRows += GetGameCodeNameAll(code) != u"kGameCodeAll_Unknown";
+    if (GetGameCodeName(code) != u"kGameCode_Unknown") EXPECT_EQ(GetGameCodeName(code), GetGameCodeNameAll(code));
+  }
+  EXPECT_EQ(shortRows, 5);
+  EXPECT_EQ(allRows, 45);
 }
 
 TEST(NamesTest, MessengerResultTextsShareTheUnreachableTextAndDifferInOneSyllable) {
@@ -66,6 +87,22 @@ TEST(NamesTest, MessengerResultTextsShareTheUnreachableTextAndDifferInOneSyllabl
   ASSERT_EQ(differing.size(), 1u);
   EXPECT_EQ(four[differing[0]], u'\uB9DE');
   EXPECT_EQ(five[differing[0]], u'\uB9CD');
+}
+
+TEST(NamesTest, MessageBoxShowsTheFormattedTextOrNothing) {
+  win32::MessageBox::ClearShown();
+  EXPECT_EQ(ShowMessageBox(L"Messenger", 0x30, L"code %d: %s", 20026, std::wstring(L"refused")), win32::IDOK);
+  const std::vector<win32::ShownMessageBox> shown = win32::MessageBox::Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, L"code 20026: refused");
+  EXPECT_EQ(shown[0].caption, L"Messenger");
+  EXPECT_EQ(shown[0].style, 0x30u);
+  // A text that does not format, or does not fit 1023 units, shows nothing.
+  EXPECT_EQ(ShowMessageBox(L"Messenger", 0, L"%d", L"not a number"), -1);
+  EXPECT_EQ(ShowMessageBox(L"Messenger", 0, L"%s", std::wstring(1024, L'a')), -1);
+  EXPECT_EQ(ShowMessageBox(L"Messenger", 0, L"%s", std::wstring(1023, L'a')), win32::IDOK);
+  EXPECT_EQ(win32::MessageBox::Shown().size(), 2u);
+  win32::MessageBox::ClearShown();
 }
 
 class NamesWindow : public ZRDebugLogWindow {

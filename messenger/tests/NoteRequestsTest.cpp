@@ -5,6 +5,7 @@
 
 #include "messenger/requests/ZRNoteRequests.h"
 #include "messenger/stream/CZRStreamBuffer.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -20,29 +21,29 @@ std::vector<RequestCase> NoteRequestsCases() {
       MakeRequestCase<CZRGetNoteBoxFunc>("note box two values", kOut, WireBuilder().U8(1).U32(5).U32(0), 1u, 5u),
       MakeRequestCase<CZRGetNoteBoxFunc>("note box back", kBack, WireBuilder().U32(0).U8(0)),
       MakeRequestCase<CZRGetNoteBox2Func>("note box 2", kOut, WireBuilder().U8(3).U32(4).U32(5), 3u, 4u, 5u),
-      MakeRequestCase<CZRSendNoteMsgFunc>("send note empty", kOut, Then(WireBuilder().U8(0), RecordFrame(CZRNoteInfo()))),
-      MakeRequestCase<CZRSendNoteInfoFunc>("send note info empty", kOut, Then(WireBuilder().U8(0), RecordFrame(sentNote))),
-      MakeRequestCase<CZRSendNoteExMsgFunc>("send note ex empty", kOut, RecordFrame(CZRNoteInfoEx())),
+      MakeRequestCase<CZRSendNoteMsgFunc>("send note empty", kOut, Then(WireBuilder().U8(0), NoteInfoFrame())),
+      MakeRequestCase<CZRSendNoteInfoFunc>("send note info empty", kOut, Then(WireBuilder().U8(0), NoteInfo2Frame(1))),
+      MakeRequestCase<CZRSendNoteExMsgFunc>("send note ex empty", kOut, NoteInfoExFrame()),
       MakeRequestCase<CZRProcessNoteFunc>("process", kOut, WireBuilder().U8(2).U32(9), 2u, 9u),
       MakeRequestCase<CZRCheckNewsFunc>("check news", kOut, WireBuilder().U32(1).U32(2).U32(3), 1u, 2u, 3u),
       MakeRequestCase<CZRRequestNewsFunc>("news out", kOut, WireBuilder()),
       MakeRequestCase<CZRRequestNewsFunc>("news back", kBack, WireBuilder()),
       MakeRequestCase<CZRSendRefreshMessageFunc>("refresh", kOut, WireBuilder().U32(4), 4u),
-      MakeRequestCase<CZRSendReportMsgFunc>("report empty", kOut, RecordFrame(CZRReportInfo())),
-      MakeRequestCase<CZRCustomNotifyFunc>("notice empty", kOut, RecordFrame(CZRCustomNotifyData())),
+      MakeRequestCase<CZRSendReportMsgFunc>("report empty", kOut, ReportInfoFrame()),
+      MakeRequestCase<CZRCustomNotifyFunc>("notice empty", kOut, CustomNotifyDataFrame()),
       MakeRequestCase<CZRRestrictedWordsFunc>("words empty", kOut, WireBuilder().U32(1).U32(0).Str(u"")),
       MakeRequestCase<CZRRestrictedWordsFunc>("words", kOut, WireBuilder().U32(2).U32(0).Str(u"w"), 2u, 0u, u"w"),
       MakeRequestCase<CZRRestrictedWordsFunc>("words mode 1 back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRLogReportSyncFunc>("log report", kOut, WireBuilder().U16(0xABCD), uint16_t{0xABCD}),
       MakeRequestCase<CZRGetMyGuildListExFunc>("guilds out", kOut, WireBuilder()),
-      MakeRequestCase<CZRGetMyGuildListExFunc>("guilds back", kBack, RecordFrame(CZRGuildListExInfo())),
+      MakeRequestCase<CZRGetMyGuildListExFunc>("guilds back", kBack, GuildListExInfoFrame()),
       MakeRequestCase<CZRMonitorGuildOnlineInfoFunc>("monitor", kOut, WireBuilder().U32(1).U8(2).U32(3), 1u, 2u, 3u),
       MakeRequestCase<CZRMonitorGuildOnlineInfoExFunc>("monitor ex", kOut,
                                                        WireBuilder().U64(7).U8(2).U32(3).U32(4).U32(5), uint64_t{7}, 2u,
                                                        3u, 4u, 5u),
       MakeRequestCase<CZRSendGuildChatMessageFunc>(
           "guild chat empty", kOut,
-          Then(WireBuilder().U64(0).Raw(tenKeys.Get()).U8(0), RecordFrame(CZRChatMessage()))),
+          Then(WireBuilder().U64(0).Raw(tenKeys.Get()).U8(0), ChatMessageFrame())),
       MakeRequestCase<CZRDownloadGuildMarkFileFunc>("mark file", kOut,
                                                     WireBuilder().U32(1).U64(0x0000000300000002).Str(u"p"), 1u, 2u, 3u,
                                                     u"p"),
@@ -85,7 +86,7 @@ TEST(NoteRequestsTest, GuildChatTableIsCopiedWhole) {
   WireBuilder fields;
   fields.U64(0x99);
   for (uint64_t key : keys) fields.U64(key);
-  fields.U8(0xFF).Raw(RecordFrame(CZRChatMessage()).Get());
+  fields.U8(0xFF).Raw(ChatMessageFrame().Get());
   EXPECT_EQ(EncodedFrame(request, kOut), RequestFrame(fields).Get());
   EXPECT_EQ(CZRSendGuildChatMessageFunc(0, 0, nullptr, CZRChatMessage()).m_keys[9], 0u);
 }

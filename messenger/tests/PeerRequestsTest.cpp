@@ -6,6 +6,7 @@
 #include "messenger/caller/CZRFuncCaller.h"
 #include "messenger/requests/ZRChannelRequests.h"
 #include "messenger/requests/ZRPeerRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "platform/messenger/FakeMessenger.h"
 #include "testing/Fixture.h"
@@ -25,18 +26,18 @@ std::vector<RequestCase> PeerRequestsCases() {
                                               .Str(u"")
                                               .Str(u"")
                                               .U16(0)
-                                              .Raw(RecordFrame(channel).Get())
-                                              .Raw(RecordFrame(member).Get())
+                                              .Raw(ClientChannelInfoFrame().Get())
+                                              .Raw(ChannelMemberInfoFrame().Get())
                                               .U8(1)),
       MakeRequestCase<CZRJoinChannelFunc>("join back", kBack, WireBuilder().U32(0).U32(0)),
       MakeRequestCase<CZRCHCloseFunc>("close", kOut, WireBuilder(), 0u),
-      MakeRequestCase<CZRCHGetChannelInfoFunc>("info back", kBack, RecordFrame(channel)),
-      MakeRequestCase<CZRCHChangeChannelInfoFunc>("change info", kOut, RecordFrame(channel), 0u, channel),
+      MakeRequestCase<CZRCHGetChannelInfoFunc>("info back", kBack, ClientChannelInfoFrame()),
+      MakeRequestCase<CZRCHChangeChannelInfoFunc>("change info", kOut, ClientChannelInfoFrame(), 0u, channel),
       MakeRequestCase<CZRCHGetMemberInfoListFunc>("members back", kBack, WireBuilder().U32(0)),
-      MakeRequestCase<CZRCHChangeMyInfoFunc>("my info", kOut, RecordFrame(member), 0u, member),
+      MakeRequestCase<CZRCHChangeMyInfoFunc>("my info", kOut, ChannelMemberInfoFrame(), 0u, member),
       MakeRequestCase<CZRCHInviteUserFunc>("invite", kOut, WireBuilder().Str(u"a").Str(u"b"), 0u, u"a", u"b"),
       MakeRequestCase<CZRCHBanUserFunc>("ban", kOut, WireBuilder().U32(6), 0u, 6u),
-      MakeRequestCase<CZRCHSendChannelMessageFunc>("message", kOut, RecordFrame(CZRChannelMessage()), 0u),
+      MakeRequestCase<CZRCHSendChannelMessageFunc>("message", kOut, ChannelMessageFrame(), 0u),
       MakeRequestCase<CZRUploadFileFunc>("upload", kOut, WireBuilder().Str(u"a").Str(u"b").Str(u"c").U8(1), u"a",
                                          u"b", u"c", 1u),
       MakeRequestCase<CZRUploadFileFunc>("upload back", kBack, WireBuilder().Str(u"")),
@@ -45,7 +46,7 @@ std::vector<RequestCase> PeerRequestsCases() {
       MakeRequestCase<CZRP2PLoginFunc>("peer log-in back", kBack, WireBuilder().U32(0xFFFFFFFF)),
       MakeRequestCase<CZRP2PLogoutFunc>("peer log-out back", kBack, WireBuilder().U32(0xFFFFFFFF)),
       MakeRequestCase<CZRP2PSendDataFunc>("send", kOut,
-                                          WireBuilder().Raw(RecordFrame(CZRP2PMessage()).Get()).U32(0).U32(9),
+                                          WireBuilder().Raw(P2PMessageFrame().Get()).U32(0).U32(9),
                                           CZRP2PMessage(), 9u),
       MakeRequestCase<CZRP2PSendDataFunc>("send back", kBack, WireBuilder().U32(0xFFFFFFFF).U32(0)),
       MakeRequestCase<CZRP2PMultiSendDataFunc>("multi back", kBack, WireBuilder().U32(0xFFFFFFFF).U32(0)),

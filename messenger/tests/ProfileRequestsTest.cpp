@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messenger/requests/ZRProfileRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::vector<RequestCase> ProfileRequestsCases() {
       MakeRequestCase<CZRGetMyInfoFunc>("my info out", kOut, WireBuilder()),
       MakeRequestCase<CZRGetMyInfoFunc>(
           "my info back", kBack,
-          WireBuilder().Raw(RecordFrame(CZRRealUserInfo()).Get()).U64(0).U64(0).U32(0).U32(0).Str(u"")),
+          WireBuilder().Raw(RealUserInfoFrame().Get()).U64(0).U64(0).U32(0).U32(0).Str(u"")),
       MakeRequestCase<CZRChangeMyInfoFunc>("my info second number", kOut, WireBuilder().U32(0x10).U32(7).U32(0), 0u,
                                            kNoText, kNoText, 7u, 0u),
       MakeRequestCase<CZRChangeMyInfoFunc>("my info nothing", kOut, WireBuilder().U32(0).U32(0), 0u, kNoText, kNoText,
@@ -37,7 +38,7 @@ std::vector<RequestCase> ProfileRequestsCases() {
                                               1u, 2u, u"n", 3u),
       MakeRequestCase<CZRCharacterChangeNameFunc>("character rename empty", kOut,
                                                   WireBuilder().U32(0).U32(0).Str(u"").U32(1)),
-      MakeRequestCase<CZRFindUserFunc>("find out", kOut, RecordFrame(CZRFindUserRequestInfo())),
+      MakeRequestCase<CZRFindUserFunc>("find out", kOut, FindUserRequestInfoFrame()),
       MakeRequestCase<CZRFindUserFunc>("find back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRGetFindUserResultFunc>("found out", kOut, WireBuilder().U32(9), 9u),
       MakeRequestCase<CZRGetFindUserResultFunc>("found back", kBack, WireBuilder().U32(0)),

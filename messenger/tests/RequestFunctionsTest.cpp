@@ -63,6 +63,21 @@ TEST_F(RequestFunctionsTest, TextRepliesAreCutOrLeaveTheArrayAsTheFunctionSays) 
   EXPECT_EQ(IsTVLInstalled(), 0u);
 }
 
+TEST_F(RequestFunctionsTest, SessionValuesAreKeptByTheLibraryByName) {
+  EXPECT_EQ(SetSessionValue(u"zone", u"north", 1), 1u);
+  EXPECT_EQ(SetSessionValue(u"team", u"red", 0), 1u);
+  char16_t value[256] = u"untouched";
+  EXPECT_EQ(GetSessionValue(u"zone", value), 1u);
+  EXPECT_EQ(std::u16string(value), u"north");
+  EXPECT_EQ(SetSessionValue(u"zone", u"south", 1), 1u);  // a name holds one value
+  EXPECT_EQ(GetSessionValue(u"zone", value), 1u);
+  EXPECT_EQ(std::u16string(value), u"south");
+  EXPECT_EQ(GetSessionValue(u"team", value), 1u);
+  EXPECT_EQ(std::u16string(value), u"red");
+  EXPECT_EQ(GetSessionValue(u"none", value), 0u);
+  EXPECT_EQ(std::u16string(value), u"red");
+}
+
 TEST_F(RequestFunctionsTest, SupportGameListAsksWithOptionZeroAndKeepsTheListOnFailure) {
   Fake().SetScript(0x800C, ReplyScript(WireBuilder().U32(1).Frame(0x6763, 1, WireBuilder().U32(0x01008206))));
   std::vector<CZRGameCode> games;

@@ -23,13 +23,6 @@ WireBuilder RequestFrame(const WireBuilder& fields, uint32_t serialKey) {
   return WireBuilder().Frame(CZRFunc::kClassTag, 1, WireBuilder().U32(serialKey).Raw(fields.Get()));
 }
 
-WireBuilder RecordFrame(const CZRSerializable& record) {
-  CZRStreamBuffer buffer;
-  EXPECT_TRUE(record.Encode(buffer));
-  return WireBuilder().Raw(
-      WireBuilder::Bytes(buffer.GetBlock() + CZRStreamBuffer::kHeadSize, buffer.GetBlock() + buffer.GetDataEnd()));
-}
-
 WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction) {
   SetDirection(request, direction);
   CZRStreamBuffer buffer;

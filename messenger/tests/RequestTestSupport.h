@@ -39,9 +39,6 @@ WireBuilder::Bytes EncodedFrame(CZRFunc& request, Direction direction);
 // Decodes a frame with the given fields after a zero serial key or result.
 bool DecodeRequestFrame(CZRFunc& request, Direction direction, const WireBuilder& fields);
 WireBuilder RequestFrame(const WireBuilder& fields, uint32_t serialKey = 0);
-// A nested record's frame as our encoder writes it; the records' own tests
-// check those bytes against hand-written ones.
-WireBuilder RecordFrame(const CZRSerializable& record);
 
 // The library answers a call with the given value and no reply.
 FakeMessenger::Script ReturningScript(uint32_t value);

@@ -4,15 +4,16 @@
 
 #include "messenger/events/ZRRoomEvents.h"
 #include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
 
-WireBuilder Room() { return RecordFrame(CZRChatRoomInfo()); }
-WireBuilder RoomEx() { return RecordFrame(CZRChatRoomInfoEx()); }
-WireBuilder RoomMember() { return RecordFrame(CZRChatRoomMemberInfo()); }
-WireBuilder Channel() { return RecordFrame(CZRClientChannelInfo()); }
-WireBuilder ChannelMember() { return RecordFrame(CZRChannelMemberInfo()); }
+WireBuilder Room() { return ChatRoomInfoFrame(); }
+WireBuilder RoomEx() { return ChatRoomInfoExFrame(); }
+WireBuilder RoomMember() { return ChatRoomMemberFrame(); }
+WireBuilder Channel() { return ClientChannelInfoFrame(); }
+WireBuilder ChannelMember() { return ChannelMemberInfoFrame(); }
 
 WireBuilder RoomKey(const WireBuilder& rest) { return WireBuilder().U32(0x2A).Raw(rest.Get()); }
 
@@ -27,7 +28,7 @@ std::vector<EventCase> RoomEventsCases() {
       {"message",
        [] { return std::make_unique<CZRCRChatRoomMessageReceivedEvent>(0x2A, CZRChatMessage(), 1u, 0u); },
        [] { return std::make_unique<CZRCRChatRoomMessageReceivedEvent>(); },
-       RoomKey(WireBuilder(RecordFrame(CZRChatMessage())).U8(1).U8(0))},
+       RoomKey(WireBuilder(ChatMessageFrame()).U8(1).U8(0))},
       MakeEventCase<CZRCRChatRoomCreatedExEvent>("created ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
       MakeEventCase<CZRCRChatRoomEstablishedExEvent>("established ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
       MakeEventCase<CZRCRChatRoomInfoExEvent>("info ex", RoomKey(Then(RoomEx(), RoomMember())), 0x2Au),
@@ -39,7 +40,7 @@ std::vector<EventCase> RoomEventsCases() {
                                                0x2Au, 3u, nullptr),
       MakeEventCase<CZRChannelMemberInfoListEvent>("channel members", RoomKey(WireBuilder().U32(0)), 0x2Au,
                                                    std::vector<CZRChannelMemberInfo>()),
-      MakeEventCase<CZRChannelMessageEvent>("channel message", RoomKey(RecordFrame(CZRChannelMessage())), 0x2Au,
+      MakeEventCase<CZRChannelMessageEvent>("channel message", RoomKey(ChannelMessageFrame()), 0x2Au,
                                             nullptr),
   };
 }

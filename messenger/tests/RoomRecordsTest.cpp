@@ -40,15 +40,6 @@ WireBuilder ChannelMemberFrame(uint32_t serial) {
   return WireBuilder().Frame(0x686D, 1, WireBuilder().U32(serial).U32(2).Str(u"nick").Str(u"long").U32(5));
 }
 
-WireBuilder ChatRoomMemberFrame(uint32_t value) {
-  WireBuilder rows;
-  rows.Str(u"").U64(0).U32(0).Str(u"").U32(0).U32(0).U32(0).U16(0);  // default user rows
-  rows.Str(u"").Str(u"").U32(0).U8(0).U32(0).U32(0).Str(u"").U32(0).Str(u"").U32(0).U8(0).U8(0);
-  rows.Raw(AvatarFullFrame().Get()).U8(0).U8(0).U8(0).U8(0);
-  rows.Str(u"").U32(value).U32(0).U32(0).Str(u"").U32(0).U32(0);
-  return WireBuilder().Frame(0x7569, 3, rows);
-}
-
 TEST(RoomRecordsTest, WireFormsMatchHandWrittenFields) {
   const RecordCase cases[] = {
       {"ConnConfig", Make<CZRConnConfig>, 0x6363, 1,

@@ -5,14 +5,15 @@
 
 #include "messenger/events/ZRSessionEvents.h"
 #include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
 
 const WireBuilder kKey = WireBuilder().U32(0x2A);
 
-WireBuilder Session() { return RecordFrame(CZRSessionInfo()); }
-WireBuilder SessionMember() { return RecordFrame(CZRSessionMemberInfo()); }
+WireBuilder Session() { return SessionInfoFrame(); }
+WireBuilder SessionMember() { return SessionMemberInfoFrame(); }
 
 template <class Event>
 EventCase KeyedCase(const char* name, const WireBuilder& rest) {
@@ -38,7 +39,7 @@ std::vector<EventCase> SessionEventsCases() {
       KeyedCase<CZRGSMemberInfoChangedEvent>("member changed", WireBuilder(SessionMember()).Raw(SessionMember().Get())),
       KeyedCase<CZRGSSessionInfoEvent>("info", WireBuilder(Session()).Raw(noMembers.Get()).U8(0)),
       KeyedCase<CZRGSInviteRejectedEvent>("rejected", WireBuilder(Session()).Str(u"").Str(u"").U32(0)),
-      KeyedCase<CZRCSChatMessageReceivedEvent>("chat", WireBuilder(RecordFrame(CZRChatMessage())).U8(0)),
+      KeyedCase<CZRCSChatMessageReceivedEvent>("chat", WireBuilder(ChatMessageFrame()).U8(0)),
       KeyedCase<CZRCSMultiChatCreatedEvent>("multi chat", WireBuilder().U32(0)),
   };
 }

@@ -13,6 +13,7 @@
 #include "messenger/session/CZRFDSFileDownloadSession.h"
 #include "messenger/session/CZRFUSFileUploadSession.h"
 #include "messenger/session/CZRWSWBSession.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -34,34 +35,26 @@ class SessionObjectsTest : public ::testing::Test {
 
   // Caches the user's own record as a successful own-information call would.
   static void CacheMyInfo(uint64_t userKey, const char16_t* nickname) {
-    CZRRealUserInfo info;
-    info.m_userCode = userKey;
-    CopyZRText(info.m_nickname, nickname);
-    Fake().SetScript(0x2001, ReplyScript(WireBuilder().Raw(RecordFrame(info).Get()).U64(0).U64(0).U32(0).U32(0).Str(
-                                 u"")));
+    Fake().SetScript(0x2001, ReplyScript(WireBuilder().Raw(RealUserInfoFrame(userKey, nickname).Get()).U64(0).U64(0).U32(
+                                 0).U32(0).Str(u"")));
     CZRRealUserInfo copy;
     CZRClient::GetInstance().GetMyInfo(copy);
     Fake().Reset();
   }
 };
 
-CZRSessionMemberInfo SessionTestMember(uint64_t userKey, const char16_t* nickname) {
-  CZRSessionMemberInfo member;
-  member.m_userCode = userKey;
-  CopyZRText(member.m_nickname, nickname);
-  return member;
+WireBuilder SessionTestMember(uint64_t userKey, const char16_t* nickname) {
+  return SessionMemberInfoFrame(userKey, nickname);
 }
 
-FakeMessenger::Script SessionMembersReply(const std::vector<CZRSessionMemberInfo>& members) {
+FakeMessenger::Script SessionMembersReply(const std::vector<WireBuilder>& members) {
   WireBuilder fields;
   fields.U32(static_cast<uint32_t>(members.size()));
-  for (const CZRSessionMemberInfo& member : members) fields.Raw(RecordFrame(member).Get());
+  for (const WireBuilder& member : members) fields.Raw(member.Get());
   return ReplyScript(fields);
 }
 
-FakeMessenger::Script SessionInfoReply(const CZRSessionInfo& info) {
-  return ReplyScript(WireBuilder().Raw(RecordFrame(info).Get()).U32(0));
-}
+FakeMessenger::Script SessionInfoReply(const WireBuilder& info) { return ReplyScript(WireBuilder(info).U32(0)); }
 
 TEST_F(SessionObjectsTest, RequestsCarryTheObjectsKey) {
   CheckSentRequests({
@@ -126,12 +119,9 @@ TEST_F(SessionObjectsTest, PeerTitleWithoutASinglePeerHasNoGameName) {
 }
 
 TEST_F(SessionObjectsTest, PeerTitleJoinsTheGameNameAndKeepsTheLastTitleWhenItFails) {
-  CZRSessionInfo info;
-  info.m_sessionType = 1;
-  info.m_firstKey = kSessionTestGame;
   CZRCSChatSession session;
   session.SetKey(4);
-  Fake().SetScript(0xC003, SessionInfoReply(info));
+  Fake().SetScript(0xC003, SessionInfoReply(SessionInfoFrame(1, kSessionTestGame)));
   ASSERT_EQ(session.UpdateSessionInfo(), 1u);
   Fake().SetScript(0xC005, SessionMembersReply({SessionTestMember(7, u"peer"), SessionTestMember(8, u"x")}));
   Fake().SetScript(0x800F, ReplyScript(WireBuilder().Str(u"Vaelorn")));
@@ -152,14 +142,12 @@ TEST_F(SessionObjectsTest, KeyZeroClearsTheSessionRecordWithoutARequest) {
 }
 
 TEST_F(SessionObjectsTest, FailedRefreshKeepsTheCachedValues) {
-  CZRSessionInfo info;
-  info.m_firstKey = 11;
-  info.m_secondKey = 12;
-  info.m_flag4 = 1;
-  info.m_value8 = 0x0000000300000004ull;
-  info.m_value9 = 9;
-  info.m_value10 = 10;
-  info.m_value12 = 13;
+  // Keys 11 and 12, flag 1, the 64-bit value 0x0000000300000004, values 9,
+  // 10 and 13.
+  const WireBuilder info = WireBuilder().Frame(
+      0x7369, 1,
+      WireBuilder().U32(0).U32(11).U32(12).U8(1).U32(0).U32(0).U64(0).U64(0x0000000300000004ull).U32(9).U32(10).U32(0).U32(
+          13));
   CZRFDSFileDownloadSession session;
   session.SetKey(5);
   Fake().SetScript(0xC003, SessionInfoReply(info));
@@ -176,26 +164,15 @@ TEST_F(SessionObjectsTest, FailedRefreshKeepsTheCachedValues) {
 
 TEST_F(SessionObjectsTest, MyTitleUsesTheMatchingVirtualUserOnlyInVirtualSessions) {
   CacheMyInfo(kSessionTestUserKey, u"me");
-  CZRSessionInfo info;
-  info.m_firstKey = 21;
-  info.m_secondKey = 22;
-  info.m_kind = 3;
-  CZRVirtualUserInfo other;
-  other.m_firstKey = 21;
-  other.m_secondKey = 99;
-  CopyZRText(other.m_nickname, u"wrong");
-  CZRVirtualUserInfo mine;
-  mine.m_firstKey = 21;
-  mine.m_secondKey = 22;
-  CopyZRText(mine.m_nickname, u"virtual");
+  const WireBuilder info = SessionInfoFrame(0, 21, 22, 3);
   Fake().SetScript(0x1105, ReplyScript(WireBuilder()
                                            .U32(2)
-                                           .Raw(RecordFrame(other).Get())
-                                           .Raw(RecordFrame(mine).Get())));
+                                           .Raw(VirtualUserInfoFrame(21, 99, u"wrong").Get())
+                                           .Raw(VirtualUserInfoFrame(21, 22, u"virtual").Get())));
 
   CZRCSChatSession plain;
   plain.SetKey(6);
-  Fake().SetScript(0xC003, SessionInfoReply(CZRSessionInfo()));
+  Fake().SetScript(0xC003, SessionInfoReply(SessionInfoFrame()));
   plain.UpdateSessionInfo();
   EXPECT_EQ(std::u16string(plain.GetMyDisplayName(false)), u"me");
 
@@ -225,8 +202,6 @@ TEST_F(SessionObjectsTest, WhiteboardAndDownloadRepliesOnlyOnSuccess) {
 TEST_F(SessionObjectsTest, FailedRoomInfoLeavesBothRecords) {
   CZRCRChatRoom room;
   room.SetSerialKey(9);
-  CZRChatRoomInfoEx reply;
-  reply.m_value1 = 77;
   Fake().SetScript(0xB00B, ReturningScript(0));
   CZRChatRoomInfoEx mine;
   mine.m_value1 = 5;
@@ -234,7 +209,7 @@ TEST_F(SessionObjectsTest, FailedRoomInfoLeavesBothRecords) {
   EXPECT_EQ(mine.m_value1, 5u);
   EXPECT_EQ(room.GetRoomInfo().m_value1, 0u);
 
-  Fake().SetScript(0xB00B, ReplyScript(RecordFrame(reply)));
+  Fake().SetScript(0xB00B, ReplyScript(ChatRoomInfoExFrame(77)));
   EXPECT_EQ(room.GetRoomInfoEx(mine), 1u);
   EXPECT_EQ(mine.m_value1, 77u);
   EXPECT_EQ(room.GetRoomInfo().m_value1, 77u);

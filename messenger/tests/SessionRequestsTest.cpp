@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messenger/requests/ZRSessionRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -16,14 +17,14 @@ std::vector<RequestCase> SessionRequestsCases() {
       MakeRequestCase<CZRGSWantCloseFunc>("want close back", kBack, WireBuilder().U8(1), 0u, 1u),
       MakeRequestCase<CZRGSGetSessionInfoFunc>("info out", kOut, WireBuilder()),
       MakeRequestCase<CZRGSGetSessionInfoFunc>("info back", kBack,
-                                               WireBuilder().Raw(RecordFrame(CZRSessionInfo()).Get()).U32(0)),
+                                               WireBuilder().Raw(SessionInfoFrame().Get()).U32(0)),
       MakeRequestCase<CZRGSSetServingProcessIDFunc>("serving process", kOut, WireBuilder().U32(77), 0u, 77u),
       MakeRequestCase<CZRGSGetMemberListFunc>("members back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRGSInviteUserFunc>("invite empty", kOut, WireBuilder().U64(0).U32(0).U32(0)),
       MakeRequestCase<CZRGSGetInviteCandidateListFunc>("candidates back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRGSInviteUserExFunc>("invite ex empty", kOut,
                                              WireBuilder().U64(0).U32(0).U32(0).U32(0).U32(0)),
-      MakeRequestCase<CZRCSSendChatMessageFunc>("chat", kOut, RecordFrame(CZRChatMessage())),
+      MakeRequestCase<CZRCSSendChatMessageFunc>("chat", kOut, ChatMessageFrame()),
       MakeRequestCase<CZRFUDSGetFileEventFunc>("file events back", kBack, WireBuilder().U32(0)),
       MakeRequestCase<CZRFUSSendFileFunc>("send file", kOut, WireBuilder().Str(u"f"), 0u, u"f"),
       MakeRequestCase<CZRFUSSendFileFunc>("send file back", kBack, WireBuilder()),

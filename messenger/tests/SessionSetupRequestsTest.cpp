@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messenger/requests/ZRSessionSetupRequests.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -39,7 +40,7 @@ std::vector<RequestCase> SessionSetupRequestsCases() {
                                                             0).U32(0).U32(0),
                                                         1u, 2u, std::vector<CZRFriendKey>(1), 0u),
       MakeRequestCase<CZRRequestFileUploadSessionFunc>(
-          "upload", kOut, WireBuilder().U64(5).U32(1).U32(2).U32(0).U32(1).Raw(RecordFrame(CZRFilePath()).Get()),
+          "upload", kOut, WireBuilder().U64(5).U32(1).U32(2).U32(0).U32(1).Raw(FilePathFrame().Get()),
           ShortKey(5, 1, 2), 0u, std::vector<CZRFilePath>(1)),
       MakeRequestCase<CZRRequestFileUploadSessionExFunc>("upload ex back", kBack, WireBuilder().U32(0).U32(0)),
       MakeRequestCase<CZRRequestWBSessionFunc>("whiteboard", kOut, WireBuilder().U64(5).U32(1).U32(2).U32(3).U32(4),
@@ -56,7 +57,7 @@ std::vector<RequestCase> SessionSetupRequestsCases() {
       MakeRequestCase<CZRRequestSessionToOtherFunc>(
           "to other upload", kOut,
           WireBuilder().U32(2).U32(1).U32(0).U32(3).U32(4).Str(u"who").U32(0).U32(1).Raw(
-              RecordFrame(CZRFilePath()).Get()).U32(0),
+              FilePathFrame().Get()).U32(0),
           2u, 1u, 3u, 4u, u"who", 0u, std::vector<CZRFilePath>(1)),
       MakeRequestCase<CZRReplySessionRequestFunc>("reply", kOut, WireBuilder().U64(0x0000000200000001).U32(0).U8(3),
                                                   1u, 2u, 3u),

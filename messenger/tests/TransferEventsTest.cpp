@@ -4,6 +4,7 @@
 
 #include "messenger/events/ZRTransferEvents.h"
 #include "messenger/tests/EventTestSupport.h"
+#include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 std::vector<EventCase> TransferEventsCases() {
   return {
       MakeEventCase<CZRFUSFileUploadEventReceivedEvent>(
-          "upload", WireBuilder().U32(0x2A).U32(1).Raw(RecordFrame(CZRFileEvent()).Get()), 0x2Au,
+          "upload", WireBuilder().U32(0x2A).U32(1).Raw(FileEventFrame().Get()), 0x2Au,
           std::vector<CZRFileEvent>(1)),
       MakeEventCase<CZRFDSFileDownloadEventReceivedEvent>("download", WireBuilder().U32(0x2A).U32(0), 0x2Au,
                                                           std::vector<CZRFileEvent>()),
@@ -21,7 +22,7 @@ std::vector<EventCase> TransferEventsCases() {
       MakeEventCase<CZRWSAssocSerialKeyEvent>("assoc", WireBuilder().U32(0x2A).U32(0x2B), 0x2Au, 0x2Bu),
       MakeEventCase<CZRP2PLoginReplyEvent>("p2p login", WireBuilder().U32(1).U32(2).U32(3), 1u, CZRKeyPair(2, 3)),
       MakeEventCase<CZRP2PSendDataReplyEvent>("p2p send", WireBuilder().U32(1).U32(2), 1u, 2u),
-      MakeEventCase<CZRP2PMessageEvent>("p2p message", RecordFrame(CZRP2PMessage()), nullptr),
+      MakeEventCase<CZRP2PMessageEvent>("p2p message", P2PMessageFrame(), nullptr),
       MakeEventCase<CZRP2PConnectionClosedEvent>("p2p closed", WireBuilder().U32(4), 4u),
   };
 }

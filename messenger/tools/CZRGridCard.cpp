@@ -3,6 +3,8 @@
 #include <cwctype>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/text/CodePageText.h"
@@ -48,13 +50,26 @@ std::optional<std::string> ReadHead(const std::wstring& path) {
   return bytes;
 }
 
+// The bytes in the library's code page. Where the read stopped at the
+// limit, it may have split a character of up to four bytes: those bytes of
+// it are left out.
+bool ReadCodes(const std::string& bytes, std::u16string& text) {
+  const size_t cuttable = bytes.size() == kMaxFileBytes ? 3 : 0;
+  for (size_t dropped = 0; dropped <= cuttable; ++dropped) {
+    if (CodePageToUtf16(std::string_view(bytes).substr(0, bytes.size() - dropped), ZRCodePage().c_str(), text)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 CZRGridCard::CZRGridCard(const std::wstring& path) {
   const std::optional<std::string> bytes = ReadHead(path);
   if (!bytes) return;
   std::u16string text;
-  if (!CodePageToUtf16(*bytes, ZRCodePage().c_str(), text)) return;
+  if (!ReadCodes(*bytes, text)) return;
   Fill(text);
 }
 

@@ -34,7 +34,7 @@ FakeMessenger& FakeMessenger::Instance() {
 
 void FakeMessenger::Reset() {
   std::lock_guard<std::mutex> guard(m_lock);
-  for (uint8_t* block : m_blocks) delete[] block;
+  for (const auto& [block, size] : m_blocks) delete[] block;
   m_blocks.clear();
   m_posted.clear();
   m_scripts.clear();
@@ -119,6 +119,9 @@ FakeMessenger::Bytes FakeMessenger::BuildReply(Bytes data, Damage damage) {
     case Damage::kLengthPastArea:
       SetU32(block, 4, 0xFFFFFFF0);
       break;
+    case Damage::kLengthPastBlock:
+      SetU32(block, 4, GetU32(block.data() + 4) + 64);
+      break;
     default:
       break;
   }
@@ -172,7 +175,7 @@ uint8_t* FakeMessenger::KeepBlock(const Bytes& bytes) {
   uint8_t* block = new uint8_t[bytes.size()];
   std::memcpy(block, bytes.data(), bytes.size());
   std::lock_guard<std::mutex> guard(m_lock);
-  m_blocks.insert(block);
+  m_blocks.emplace(block, bytes.size());
   return block;
 }
 
@@ -200,9 +203,15 @@ uint32_t FakeMessenger::MemoryFree(void* block) {
     ++m_badFrees;
     return 0;
   }
-  delete[] *found;
+  delete[] found->first;
   m_blocks.erase(found);
   return 1;
+}
+
+size_t FakeMessenger::MemorySize(const void* block) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  const auto found = m_blocks.find(static_cast<uint8_t*>(const_cast<void*>(block)));
+  return found == m_blocks.end() ? 0 : found->second;
 }
 
 uint32_t FakeMessenger::SetLocale(uint32_t locale, uint32_t region) {
@@ -220,6 +229,8 @@ uint32_t ZRCO_CallZRFunc(uint32_t code, const uint8_t* request, uint8_t** reply,
 }
 
 uint32_t ZRCO_MemoryFree(void* block) { return FakeMessenger::Instance().MemoryFree(block); }
+
+size_t ZRCO_MemorySize(const void* block) { return FakeMessenger::Instance().MemorySize(block); }
 
 uint32_t ZRCO_SetLocale(uint32_t localeId) { return FakeMessenger::Instance().SetLocale(localeId, 0); }
 

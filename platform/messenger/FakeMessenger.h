@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <set>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +24,17 @@ class FakeMessenger {
   using ReplyBuilder = std::function<Bytes(const Bytes& request)>;
 
   enum class Placement { kCallerArea, kOwnMemory };
-  enum class Damage { kNone, kBadHeadMarker, kTrailerOffByOne, kLengthPastArea, kEventTag, kExtraFields };
+  // kLengthPastBlock: the length word claims 64 bytes more than the block
+  // holds, still within the caller's reply area.
+  enum class Damage {
+    kNone,
+    kBadHeadMarker,
+    kTrailerOffByOne,
+    kLengthPastArea,
+    kLengthPastBlock,
+    kEventTag,
+    kExtraFields
+  };
 
   struct Script {
     uint32_t returnValue = 1;
@@ -60,10 +70,15 @@ class FakeMessenger {
 
   uint32_t CallZRFunc(uint32_t code, const uint8_t* request, uint8_t** reply, uint32_t* replyLength);
   uint32_t MemoryFree(void* block);
+  // The size of a block it handed out and still holds; 0 otherwise.
+  size_t MemorySize(const void* block) const;
   uint32_t SetLocale(uint32_t locale, uint32_t region);
 
   // A sealed block holding the given data.
   static Bytes Seal(const Bytes& data);
+  // A block of the fake's own memory holding exactly these bytes, as the
+  // library hands out a block; to be given back with MemoryFree.
+  uint8_t* HandOut(const Bytes& bytes) { return KeepBlock(bytes); }
 
   struct PostedEvent {
     uint32_t window;
@@ -86,7 +101,8 @@ class FakeMessenger {
   mutable std::mutex m_lock;
   std::unordered_map<uint32_t, Script> m_scripts;
   std::vector<Call> m_calls;
-  std::set<uint8_t*> m_blocks;
+  // The blocks handed out and not yet freed, with their sizes.
+  std::map<uint8_t*, size_t> m_blocks;
   std::vector<PostedEvent> m_posted;
   uint32_t m_badFrees = 0;
   uint32_t m_overlaps = 0;

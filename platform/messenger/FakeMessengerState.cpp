@@ -12,6 +12,8 @@ constexpr uint32_t kInitialize = 0x1111;
 constexpr uint32_t kSetLocale = 0x2104;
 constexpr uint32_t kGetMirevoPassport = 0x2105;
 constexpr uint32_t kSetConnConfig = 0x8013;
+constexpr uint32_t kSetSessionValue = 0x8006;
+constexpr uint32_t kGetSessionValue = 0x8007;
 
 constexpr uint32_t kByPassport = 1;
 constexpr uint32_t kPassportRefused = 20015;
@@ -52,6 +54,17 @@ uint32_t FakeMessengerState::Answer(uint32_t code, const Bytes& request, Bytes& 
     case kLogoutAuth:
       m_loggedIn = false;
       break;
+    case kSetSessionValue: {
+      const std::u16string name = in.Text();
+      m_sessionValues[name] = in.Text();
+      break;
+    }
+    case kGetSessionValue: {
+      const auto found = m_sessionValues.find(in.Text());
+      const bool known = found != m_sessionValues.end();
+      reply = FakeWireWriter().Text(known ? found->second : u"").ReplyFrame(known ? 1 : 0);
+      return 1;
+    }
     case kGetMirevoPassport:
       if (!m_loggedIn) return 0;
       reply = FakeWireWriter().Text(m_issuedPassport).ReplyFrame(1);

@@ -2,7 +2,8 @@
 // What the fake messenger library remembers between calls for the requests
 // of start-up and log-in: the game, the server settings, the windows that
 // asked for events, the accounts it knows, who is logged in and the passport
-// it issued. Requests it does not model get the one default answer.
+// it issued; and the named session values the program keeps in it.
+// Requests it does not model get the one default answer.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -55,4 +56,5 @@ class FakeMessengerState {
   std::map<std::u16string, uint32_t> m_passports;
   std::u16string m_issuedPassport = u"FAKE-PASSPORT";
   bool m_loggedIn = false;
+  std::map<std::u16string, std::u16string> m_sessionValues;
 };

@@ -2,6 +2,7 @@
 // The exports of the messenger library that the program imports. On Linux
 // the stand-in FakeMessenger provides them; arguments that were 32 bits on
 // Windows and carry pointers are pointer-sized here.
+#include <cstddef>
 #include <cstdint>
 
 extern "C" {
@@ -17,4 +18,8 @@ uint32_t ZRCO_SetPatchOption(uint32_t value);
 uint32_t ZRCO_SetUseFriendModuleOption(uint32_t value);
 uint32_t ZRCO_SetUseTVLOption(uint32_t value);
 uint32_t ZRCO_SetVersionFileUrlW(const char16_t* url);
+// Not an export: what the heap knows of a block the library handed out (its
+// size query on Windows), so that a block's own length word can be checked;
+// 0 for a pointer the library did not hand out.
+size_t ZRCO_MemorySize(const void* block);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
@@ -25,7 +26,10 @@ int32_t AbilRate(const std::map<uint16_t, int32_t>& rates, uint16_t type) {
   return found == rates.end() ? 0 : found->second;
 }
 
-int32_t ScaledRate(int32_t rate, int32_t per) { return per != 0 ? rate * per / 10000 : rate; }
+// Rates come from the tables: products and conversions saturate.
+int32_t ScaledRate(int32_t rate, int32_t per) {
+  return per != 0 ? Kt::SaturateToInt32(int64_t{rate} * per / 10000) : rate;
+}
 
 const std::map<uint16_t, int32_t>* FindAbilRates(int32_t category) {
   if (g_tables.pkAmplifyAbilRate == nullptr) return nullptr;
@@ -184,7 +188,7 @@ void ApplyAmplification(int32_t category, int32_t level, int32_t amplifyLevel, C
   while (abils.NextAbil(&it)) {
     const int32_t r = ScaledRate(rate, AbilRate(*rates, it.wType));
     const float factor = (10000.0f + static_cast<float>(r)) / 10000.0f;
-    scaled.SetAbil(it.wType, static_cast<int32_t>(static_cast<float>(it.iValue) * factor));
+    scaled.SetAbil(it.wType, Kt::SaturateToInt32(static_cast<float>(it.iValue) * factor));
   }
   abils = scaled;
 }
@@ -193,11 +197,11 @@ int32_t GetAmplifyRate(uint16_t type, int32_t category, int32_t level, int32_t a
   if (g_tables.pkAmplify == nullptr) return 0;
   const auto row = g_tables.pkAmplify->find(SAmplifyKey(category, level, amplifyLevel));
   if (row == g_tables.pkAmplify->end()) return 0;
-  const int32_t value = row->second + 10000;
+  const int32_t value = Kt::SaturateToInt32(int64_t{row->second} + 10000);
   const auto* rates = FindAbilRates(category);
   if (value <= 0 || rates == nullptr) return value;
   const int32_t r = ScaledRate(row->second, AbilRate(*rates, type));
-  return static_cast<int32_t>(10000.0f + static_cast<float>(r));
+  return Kt::SaturateToInt32(10000.0f + static_cast<float>(r));
 }
 
 const std::vector<int32_t>* FindTransferRow(int32_t itemNo, int32_t a, int32_t b) {

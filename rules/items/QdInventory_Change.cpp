@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
@@ -152,14 +153,20 @@ Kt::HRESULT QdInventory::AddItemByItemNo(uint64_t cause, int32_t itemNo, int32_t
   std::list<SItemPos> free;
   // The free positions are checked before any stack changes.
   if (needed > 0 && !container->CollectEmptyPos(free, needed)) return E_ITEM_NO_EMPTY_SLOT;
-  for (const SItemCountModify& modify : plan) container->ModifyCount(cause, modify, events, logs);
+  // The new items are made before any stack changes: one that cannot be
+  // made fails the whole change instead of losing its pieces.
+  std::vector<QdItemWrapper> made;
   for (const SItemPos& pos : free) {
     if (rest <= 0) break;
     const int32_t pieces = amounts ? std::min(rest, max) : def->GetAbil(558);
     rest -= amounts ? pieces : 1;
-    QdBase_Item made;
-    if (CreateSItem(itemNo, pieces, 0, made, false) != 0) continue;
-    QdItemWrapper wrapper(made, pos);
+    QdBase_Item item;
+    const Kt::HRESULT created = CreateSItem(itemNo, pieces, 0, item, false);
+    if (created != 0) return created;
+    made.emplace_back(item, pos);
+  }
+  for (const SItemCountModify& modify : plan) container->ModifyCount(cause, modify, events, logs);
+  for (QdItemWrapper& wrapper : made) {
     if (container->InsertItem(cause, wrapper, false, events, logs) != 0) return E_ITEM_CANNOT_MERGE;
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "rules/items/UnitAttackTotals.h"
 
+#include "base/util/Saturate.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -33,10 +34,10 @@ int32_t GetRatedAttack(CUnit* unit, uint16_t type) {
   for (const RatedType& rated : kRated) {
     if (rated.type != type) continue;
     const int32_t base = unit->GetAbil(rated.rate);
-    const int32_t rate = (base == 0 ? 10000 : base) + unit->GetAbil(rated.bonusRate);
+    const int32_t rate = Kt::SaturateToInt32(int64_t{base == 0 ? 10000 : base} + unit->GetAbil(rated.bonusRate));
     float factor = static_cast<float>(rate) / 10000.0f;
     if (factor <= 0.0f) factor = 1.0f;
-    return static_cast<int32_t>(static_cast<float>(unit->GetAbil(type)) * factor);
+    return Kt::SaturateToInt32(static_cast<float>(unit->GetAbil(type)) * factor);
   }
   return unit->GetAbil(type);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/Stream.h"
+#include "base/util/Saturate.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -46,9 +47,10 @@ bool tagBSTeam::GetMember(const Kt::GUID& guid, tagBSMember& out) const {
 void tagBSTeam::AddScore(const Kt::GUID& guid, int32_t point, uint16_t countA, uint16_t countB) {
   const auto found = kMembers.find(guid);
   if (found == kMembers.end()) return;
-  found->second.iPoint += point;
-  found->second.wCountA = static_cast<uint16_t>(found->second.wCountA + countA);
-  found->second.wCountB = static_cast<uint16_t>(found->second.wCountB + countB);
+  // Points and counts come from packets: they stop at their limits.
+  found->second.iPoint = Kt::SaturateToInt32(int64_t{found->second.iPoint} + point);
+  found->second.wCountA = static_cast<uint16_t>(std::min(found->second.wCountA + countA, 0xFFFF));
+  found->second.wCountB = static_cast<uint16_t>(std::min(found->second.wCountB + countB, 0xFFFF));
 }
 
 int32_t tagBSTeam::AddMedal(const Kt::GUID& guid) {

@@ -3,6 +3,7 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/Saturate.h"
 #include "rules/quest/QdDefPlayerPlayTime.h"
 #include "rules/time/QdGameClock.h"
 
@@ -13,7 +14,8 @@ constexpr int32_t kRegionWithPlaceholderBirth = 2;
 
 int64_t PlayTimeNowSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kPlayTimeTicksPerSecond); }
 
-int64_t SecondsSince(int64_t start) { return start == 0 ? 0 : PlayTimeNowSeconds() - start; }
+// Start times come from packets: differences and sums saturate.
+int64_t SecondsSince(int64_t start) { return start == 0 ? 0 : Kt::SaturatingSub(PlayTimeNowSeconds(), start); }
 
 }  // namespace
 
@@ -104,9 +106,11 @@ void QdPlayerPlayTime::Update() {
 
 int64_t QdPlayerPlayTime::GetConnectTime() const { return SecondsSince(m_i64PlayStart); }
 
-int32_t QdPlayerPlayTime::GetPlayTime() const { return static_cast<int32_t>(GetConnectTime()) + m_iPlayTime; }
+int32_t QdPlayerPlayTime::GetPlayTime() const {
+  return Kt::SaturateToInt32(Kt::SaturatingAdd(GetConnectTime(), m_iPlayTime));
+}
 
-int64_t QdPlayerPlayTime::GetTotalPlayTime() const { return GetConnectTime() + m_i64TotalPlayTime; }
+int64_t QdPlayerPlayTime::GetTotalPlayTime() const { return Kt::SaturatingAdd(GetConnectTime(), m_i64TotalPlayTime); }
 
 int64_t QdPlayerPlayTime::GetRestTime() const { return SecondsSince(m_i64RestStart); }
 

@@ -10,7 +10,6 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/tables/TableNames.h"
-#include "rules/tables/TableDataSeams.h"
 
 namespace QdQuestInfoUtil {
 namespace {
@@ -24,35 +23,44 @@ std::vector<std::wstring> Pieces(const std::wstring& text, const wchar_t* separa
 
 void RemoveAll(std::wstring& text, wchar_t c) { text.erase(std::remove(text.begin(), text.end(), c), text.end()); }
 
-}  // namespace
-
-void QdTextReplacer::OnError(const std::wstring&, const std::wstring&) {}
-
-void QdTextReplacer::GetText(int32_t, std::wstring&) {}
-
-bool QdTextReplacer::FindNameNo(const std::wstring& kind, int32_t number, int32_t& nameNo) const {
-  if (kind == L"MON") {
-    const CONT_DEFMONSTER* monsters = nullptr;
-    Kt::TSingleton<CTableDataManager>::Instance().GetContDef(monsters);
-    const auto found = monsters->find(tagTBL_KEY<int>(number));
-    if (found == monsters->end()) return false;
+// The definition-string number of the name of the definition a kind and
+// number name; false when there is none.
+bool ReplacerNameNo(const std::wstring& kind, int32_t number, int32_t& nameNo) {
+  const CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+  const tagTBL_KEY<int> key(number);
+  if (kind == L"ITEM") {
+    const auto found = tables.Table<11>().find(key);
+    if (found == tables.Table<11>().end()) return false;
+    nameNo = found->second.m0[1];
+  } else if (kind == L"MON") {
+    const auto found = tables.Table<20>().find(key);
+    if (found == tables.Table<20>().end()) return false;
     nameNo = found->second.nameNo;
-    return true;
+  } else if (kind == L"MAP") {
+    const auto found = tables.Table<16>().find(key);
+    if (found == tables.Table<16>().end()) return false;
+    nameNo = found->second.f2[2];
+  } else if (kind == L"MISSION") {
+    // Keyed otherwise: the last row carrying the mission number names it.
+    for (const auto& [rowKey, row] : tables.Table<57>()) {
+      if (row.m96[0] == number) nameNo = row.m96[1];
+    }
   }
-  if (kind != L"ITEM") return false;
-  const auto& lookup = Kt::TSingleton<TableDataSeams>::Instance().itemNameNo;
-  int found = 0;
-  if (!lookup || !lookup(number, found)) return false;
-  nameNo = found;
-  return true;
+  return nameNo != 0;
 }
 
-bool QdTextReplacer::FindDefString(int32_t number, std::wstring& out) const {
+bool ReplacerDefString(int32_t number, std::wstring& out) {
   const std::wstring* text = nullptr;
   if (!GetDefString(number, text)) return false;
   out = *text;
   return true;
 }
+
+}  // namespace
+
+void QdTextReplacer::OnError(const std::wstring&, const std::wstring&) {}
+
+void QdTextReplacer::GetText(int32_t, std::wstring&) {}
 
 void QdTextReplacer::Replace() {
   std::wstring text = m_kText;
@@ -98,14 +106,14 @@ bool QdTextReplacer::ReplaceOne(const std::wstring& piece, std::wstring& out) {
   int32_t stringNo = 0;
   std::wstring text;
   if (kind == L"ITEM" || kind == L"MON" || kind == L"MAP" || kind == L"MISSION") {
-    FindNameNo(kind, number, stringNo);
+    ReplacerNameNo(kind, number, stringNo);
   } else if (kind == L"NPC" || kind == L"DEFSTR") {
-    if (FindDefString(number, text)) stringNo = number;
+    if (ReplacerDefString(number, text)) stringNo = number;
   } else {
     return fail(L"wrong Replacer Type[" + kind + L"]");
   }
   if (stringNo == 0) return fail(L"Can't Find Def[" + piece + L"]");
-  if (!FindDefString(stringNo, text)) return fail(L"Can't Find DefStr[" + piece + L"]");
+  if (!ReplacerDefString(stringNo, text)) return fail(L"Can't Find DefStr[" + piece + L"]");
   if (kind == L"NPC") {
     RemoveAll(text, L'\n');
     RemoveAll(text, L'\r');

@@ -1,6 +1,7 @@
 #pragma once
 // Expands the "{KIND=NUMBER/...}" placeholders of quest and dialog texts
-// into definition names, definition strings, text-table texts and the
+// into the names of item, monster, map and mission definitions and the
+// definition strings (all from the table manager), text-table texts and the
 // window layer's rich-text tags. Variants decide how errors are reported and
 // where text-table texts come from.
 #include <cstdint>
@@ -22,11 +23,6 @@ class QdTextReplacer {
  protected:
   virtual void OnError(const std::wstring& text, const std::wstring& message);
   virtual void GetText(int32_t textNo, std::wstring& out);
-  // The definition-string number of the name of an item (through the item
-  // definitions' seam) or a monster (the monster table); maps and missions
-  // are named by the variants that hold their definitions.
-  virtual bool FindNameNo(const std::wstring& kind, int32_t number, int32_t& nameNo) const;
-  virtual bool FindDefString(int32_t number, std::wstring& out) const;
 
   std::wstring m_kText;
 };

@@ -35,7 +35,9 @@ bool SWorldEnvStatus::ParseXml(const TiXmlElement* element) {
 }
 
 bool SWorldEnvStatus::IsActive(int64_t time) const {
-  return i64Start <= time && time - i64Start <= i64Duration;
+  if (i64Start > time || i64Duration < 0) return false;
+  // Both ends come from the wire: their distance is exact in unsigned form.
+  return static_cast<uint64_t>(time) - static_cast<uint64_t>(i64Start) <= static_cast<uint64_t>(i64Duration);
 }
 
 // The fields lie unaligned: they travel as one block in their own order.

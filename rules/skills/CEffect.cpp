@@ -37,28 +37,6 @@ Kt::TimeStamp Later(const Kt::TimeStamp& from, int64_t count, uint64_t unit) {
 
 }  // namespace
 
-CEffect::CEffect(const CEffect& other) { *this = other; }
-
-CEffect& CEffect::operator=(const CEffect& other) {
-  m_kExpireTime = other.m_kExpireTime;
-  m_byType = other.m_byType;
-  m_iEffectNo = other.m_iEffectNo;
-  m_iValue = other.m_iValue;
-  m_iElapsedTime = other.m_iElapsedTime;
-  m_iTickTime = other.m_iTickTime;
-  m_iEndTime = other.m_iEndTime;
-  m_pkDef = nullptr;
-  m_kActArg = other.m_kActArg;
-  m_kCaster = other.m_kCaster;
-  m_iClientValue = other.m_iClientValue;
-  m_iStartTime = other.m_iStartTime;
-  m_kGuidList = other.m_kGuidList;
-  m_kCasterList = other.m_kCasterList;
-  m_kLinkedEffects = other.m_kLinkedEffects;
-  m_iAddedDuration = other.m_iAddedDuration;
-  return *this;
-}
-
 void CEffect::ClearBase() {
   m_byType = 0;
   m_iEffectNo = m_iValue = m_iElapsedTime = m_iTickTime = 0;
@@ -66,18 +44,14 @@ void CEffect::ClearBase() {
   m_kActArg.Clear();
   m_iClientValue = 0;
   m_iStartTime = 0;
-  m_pkDef = nullptr;
   m_kExpireTime.Clear();
 }
 
 void CEffect::Clear() { ClearBase(); }
 
-const CEffectDef* CEffect::GetDef() {
-  if (m_pkDef == nullptr || m_pkDef->m_iEffectNo != m_iEffectNo) {
-    m_pkDef = EffectHub().GetEffectDefMgr().GetDef(m_iEffectNo);
-  }
-  return m_pkDef;
-}
+// Looked up on every use: a rebuild of the definitions frees the old ones
+// while effects are still on units.
+const CEffectDef* CEffect::GetDef() const { return EffectHub().GetEffectDefMgr().GetDef(m_iEffectNo); }
 
 int32_t CEffect::GetLevel(int32_t effectNo) {
   const int32_t level = EffectHub().GetEffectDefMgr().GetAbil(effectNo, 1);
@@ -257,18 +231,6 @@ void CEffect::AddLinkedEffect(int32_t effectNo) {
 void CEffect::RemoveLinkedEffect(int32_t effectNo) {
   const auto found = std::find(m_kLinkedEffects.begin(), m_kLinkedEffects.end(), effectNo);
   if (found != m_kLinkedEffects.end()) m_kLinkedEffects.erase(found);
-}
-
-CItemEffect::CItemEffect(const CItemEffect& other) : CEffect(other) {
-  m_iItemNo = other.m_iItemNo;
-  m_iItemGroup = other.m_iItemGroup;
-}
-
-CItemEffect& CItemEffect::operator=(const CItemEffect& other) {
-  CEffect::operator=(other);
-  m_iItemNo = other.m_iItemNo;
-  m_iItemGroup = other.m_iItemGroup;
-  return *this;
 }
 
 void CItemEffect::Clear() {

@@ -34,9 +34,8 @@ class CEffect {
   static constexpr int32_t kTickReset = 16;
 
   CEffect() = default;
-  // Copies drop the definition caches.
-  CEffect(const CEffect& other);
-  CEffect& operator=(const CEffect& other);
+  CEffect(const CEffect& other) = default;
+  CEffect& operator=(const CEffect& other) = default;
   virtual ~CEffect() = default;
 
   virtual void Clear();
@@ -52,7 +51,7 @@ class CEffect {
   virtual int32_t GetAbil(uint16_t type);
 
   static int32_t GetLevel(int32_t effectNo);
-  const CEffectDef* GetDef();
+  const CEffectDef* GetDef() const;
   int32_t GetDurationTime();
   int32_t Update(int32_t dt, int32_t flag);
   bool IsSendType() const { return m_byType != 3 && m_byType != 7 && m_byType != 8; }
@@ -103,7 +102,6 @@ class CEffect {
   int32_t m_iElapsedTime = 0;
   int32_t m_iTickTime = 0;
   int32_t m_iEndTime = 0;
-  const CEffectDef* m_pkDef = nullptr;
   SActArg m_kActArg;
   Kt::GUID m_kCaster;
   int32_t m_iClientValue = 0;
@@ -119,8 +117,6 @@ class CItemEffect : public CEffect {
   static constexpr uint8_t kItemEffectType = 6;
 
   CItemEffect() = default;
-  CItemEffect(const CItemEffect& other);
-  CItemEffect& operator=(const CItemEffect& other);
 
   void Clear() override;
   int32_t GetLevel() override;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/defs/TDefMgr.h"
@@ -43,7 +44,17 @@ class CSkillDefMgr
 
  private:
   void FillDef(CSkillDef& def, const tagTblDefSkill& row) const;
-  int32_t NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level, std::vector<int32_t>& chain) const;
+  // One depth query: the skills on the current chain, and what each skill
+  // gave at each level it was met.
+  struct SNeedSkillWalk {
+    struct SResult {
+      int32_t longest;
+      int32_t deepest;
+    };
+    std::vector<int32_t> chain;
+    std::map<std::pair<int32_t, int32_t>, SResult> done;
+  };
+  int32_t NeedSkillDepth(int32_t skillNo, int32_t& deepest, int32_t level, SNeedSkillWalk& walk) const;
 
   CONT_ACTION_NAME m_kActionName;
   bool m_bComboDelayFault = false;

@@ -60,6 +60,17 @@ void QdUnitEffectMgr::ReturnToPool(CEffect* effect) {
   }
 }
 
+void QdUnitEffectMgr::Discard(CEffect* effect) {
+  for (CONT_EFFECT* list : {&m_kEffect, &m_kItemEffect}) {
+    for (auto it = list->begin(); it != list->end(); ++it) {
+      if (it->second != effect) continue;
+      list->erase(it);
+      ReturnToPool(effect);
+      return;
+    }
+  }
+}
+
 void QdUnitEffectMgr::Clear() {
   for (auto& [key, effect] : m_kEffect) ReturnToPool(effect);
   for (auto& [key, effect] : m_kItemEffect) ReturnToPool(effect);
@@ -94,7 +105,11 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
         result |= kKept;
         return existing;
       }
-      existing->Begin(info, true);
+      if (!existing->Begin(info, true)) {
+        // The restart cleared it: a cleared effect never ends and must not stay.
+        Discard(existing);
+        return nullptr;
+      }
       result |= kRestarted;
       return existing;
     }
@@ -118,7 +133,13 @@ CEffect* QdUnitEffectMgr::AddEffect(SEffectCreateInfo& info, uint8_t& result) {
   SEffectCreateInfo begin = info;
   begin.iType = type;
   begin.kActArg.Remove(kSupersededKey);
-  effect->Begin(begin, false);
+  if (!effect->Begin(begin, false)) {
+    // A cleared effect (number 0) would never end and would be sent on.
+    Discard(effect);
+    info.kActArg.Remove(kSupersededKey);
+    result = 0;
+    return nullptr;
+  }
   result |= kCreated;
   return effect;
 }

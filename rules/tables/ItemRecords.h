@@ -72,7 +72,7 @@ struct tagTblDefTable057 : RawRecord<tagTblDefTable057> {
   uint8_t m24[24];  // every byte 100
   uint8_t m48[24] = {};
   uint8_t m72[24] = {};
-  int32_t m96[2] = {};
+  int32_t m96[2] = {};  // the mission number, and the definition string of its name
   uint8_t m104[24] = {};
   uint8_t m128[24] = {};
   uint8_t m152[24] = {};

@@ -132,7 +132,7 @@ static_assert(sizeof(tagTblDefJobSkillLocationItem) == 112);
 struct tagTblDefMap : FieldRecord<tagTblDefMap> {
   using Self = tagTblDefMap;
   int32_t mapNo = 0;
-  int32_t f2[3] = {};
+  int32_t f2[3] = {};  // the last: the definition string of the name
   int16_t cellSize[3] = {};  // small-area cells along x, y and z
   int16_t f8[3] = {};
   std::wstring f11;

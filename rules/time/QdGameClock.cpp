@@ -212,8 +212,12 @@ void QdGameClock::ReplaceEvents(Kt::Stream& stream) {
 
 void QdGameClock::WriteEvents(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
+  // The form ReplaceEvents reads: the count, then each record after its key.
   stream.Push(static_cast<uint32_t>(m_kEvents.size()));
-  for (const auto& [number, entry] : m_kEvents) entry.kRecord.WriteToPacket(stream);
+  for (const auto& [number, entry] : m_kEvents) {
+    stream.Push(number);
+    entry.kRecord.WriteToPacket(stream);
+  }
 }
 
 bool QdGameClock::ApplyEvents(int32_t kind, CUnit* unit) {

@@ -67,7 +67,8 @@ class QdGameClock : public CAbilObject {
 
   // Rebuilds the event abilities and links from the events active now.
   bool UpdateEvents();
-  // Takes over the server's event map; a map that does not read whole
+  // The event map on the wire: a 32-bit count, then per event its 32-bit
+  // number and its record. Taking over a map that does not read whole
   // changes nothing.
   void ReplaceEvents(Kt::Stream& stream);
   void WriteEvents(Kt::Stream& stream);

@@ -210,7 +210,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual int32_t GetCountAbil(uint16_t type, int32_t flag);
   virtual void AddCountAbil(uint16_t type, int32_t flag, bool add, int32_t sendFlags);
   virtual void RemoveCountAbil(uint16_t type, int32_t flag, int32_t sendFlags);
-  virtual void RefreshInvenAbil() {}
+  // Rebuilds the inventory's sums of what the unit wears.
+  virtual void RefreshInvenAbil();
   // Effects of types 1 and 2 (and 5 with withType5) unless ability 592 keeps
   // them; without all, those with ability 3121 stay too. Not now: only asks
   // the effect list to clear.

@@ -263,6 +263,8 @@ bool CUnit::ReportAbil(uint16_t type, int32_t value, bool send, bool broadcast) 
   return true;
 }
 
+void CUnit::RefreshInvenAbil() { m_kInven.RefreshAbil(this); }
+
 bool CUnit::OnSetAbil(uint16_t type, int32_t value) {
   if (type == 101 && value < 1) {
     OnDie();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Saturate.h"
 #include "base/util/Clock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -33,6 +34,22 @@ SMonsterScale MonsterScaleOf(int32_t typeIndex) {
     case 2: return {1.0f, 1.0f, 1.0f, 1.0f};
     default: return typeIndex > 2 ? SMonsterScale{0.8f, 1.5f, 1.3f, 1.2f} : SMonsterScale{1.0f, 1.0f, 1.0f, 1.0f};
   }
+}
+
+// The groggy gauge's maximum: a monster without one has 0.
+constexpr uint16_t kGroggyGaugeAbil = 3381;
+
+const tagTblDefTable169* GradeRow(int32_t gradeNo) {
+  if (gradeNo == 0) return nullptr;
+  const auto& grades = Kt::TSingleton<CTableDataManager>::Instance().Table<169>();
+  const auto found = grades.find(tagTBL_KEY<int>(gradeNo));
+  return found == grades.end() ? nullptr : &found->second;
+}
+
+const tagTblDefMonsterAbil* MonsterAbilRow(int32_t rowNo) {
+  const auto& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<21>();
+  const auto found = rows.find(tagTBL_KEY<int>(rowNo));
+  return found == rows.end() ? nullptr : &found->second;
 }
 
 }  // namespace
@@ -233,34 +250,28 @@ void QdMonster::SetWideOrNarrow(uint16_t type, int32_t value, bool send, bool br
 void QdMonster::ApplyBagAbil(int32_t bagKey1, int32_t bagKey2, int32_t bagKey3) {
   const tagTblDefTable022* bag = FindAbilBagRow(bagKey1, bagKey2, bagKey3);
   if (bag == nullptr) return;
-  const auto& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<21>();
   for (int32_t rowNo : bag->abilRows) {
-    const auto found = rows.find(tagTBL_KEY<int>(rowNo));
-    if (found == rows.end()) continue;
-    for (int i = 0; i < 10; ++i) {
-      SetWideOrNarrow(static_cast<uint16_t>(found->second.abilType[i]), found->second.abilValue[i], false, false);
-    }
+    const tagTblDefMonsterAbil* row = MonsterAbilRow(rowNo);
+    if (row == nullptr) continue;
+    for (int i = 0; i < 10; ++i) SetWideOrNarrow(static_cast<uint16_t>(row->abilType[i]), row->abilValue[i], false, false);
   }
 }
 
 void QdMonster::ApplyGradeAbil(int32_t gradeNo) {
-  if (gradeNo == 0) return;
-  const auto& grades = Kt::TSingleton<CTableDataManager>::Instance().Table<169>();
-  const auto found = grades.find(tagTBL_KEY<int>(gradeNo));
-  if (found == grades.end()) return;
+  const tagTblDefTable169* grade = GradeRow(gradeNo);
+  if (grade == nullptr) return;
   SetAbil(4011, gradeNo, false, false);
-  SetAbil(4012, found->second.grade, false, false);
-  for (int i = 0; i < 10; ++i) ApplyAbilRow(found->second.abilRows[i], i >= 7);
+  SetAbil(4012, grade->grade, false, false);
+  for (int i = 0; i < 10; ++i) ApplyAbilRow(grade->abilRows[i], i >= 7);
 }
 
 void QdMonster::ApplyAbilRow(int32_t rowNo, bool fixed) {
   const CMonsterDef* def = Definition();
-  const auto& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<21>();
-  const auto found = rows.find(tagTBL_KEY<int>(rowNo));
-  if (def == nullptr || found == rows.end()) return;
+  const tagTblDefMonsterAbil* row = MonsterAbilRow(rowNo);
+  if (def == nullptr || row == nullptr) return;
   for (int i = 0; i < 10; ++i) {
-    const uint16_t type = static_cast<uint16_t>(found->second.abilType[i]);
-    const int32_t value = found->second.abilValue[i];
+    const uint16_t type = static_cast<uint16_t>(row->abilType[i]);
+    const int32_t value = row->abilValue[i];
     if (type == 0 || value == 0) continue;
     if (fixed) {
       SetAbil(type, value, false, false);
@@ -271,11 +282,36 @@ void QdMonster::ApplyAbilRow(int32_t rowNo, bool fixed) {
   }
 }
 
+int32_t QdMonster::GaugeAfterGrade(int32_t gradeNo) const {
+  const CMonsterDef* def = Definition();
+  const tagTblDefTable169* grade = GradeRow(gradeNo);
+  if (def == nullptr || grade == nullptr) return GetAbil(kGroggyGaugeAbil);
+  // The grade's rows as ApplyAbilRow applies them, for the gauge alone.
+  bool held = HasAbil(kGroggyGaugeAbil);
+  int32_t stored = CAbilObject::GetAbil(kGroggyGaugeAbil);
+  for (int i = 0; i < 10; ++i) {
+    const tagTblDefMonsterAbil* row = MonsterAbilRow(grade->abilRows[i]);
+    if (row == nullptr) continue;
+    for (int pair = 0; pair < 10; ++pair) {
+      const int32_t value = row->abilValue[pair];
+      if (row->abilType[pair] != kGroggyGaugeAbil || value == 0) continue;
+      if (i >= 7) {
+        stored = value;
+      } else {
+        if (!held && def->GetAbil(kGroggyGaugeAbil) != 0) stored = def->GetAbil(kGroggyGaugeAbil);
+        stored += value;
+      }
+      held = true;
+    }
+  }
+  return held ? stored : GetAbil(kGroggyGaugeAbil);
+}
+
 void QdMonster::ApplyTypeScale(int32_t typeIndex) {
   if (GetAbil(3381) == 0) return;
   const SMonsterScale scale = MonsterScaleOf(typeIndex);
   const auto scaled = [this](uint16_t type, float factor) {
-    SetAbil(type, static_cast<int32_t>(static_cast<float>(GetAbil(type)) * factor), false, false);
+    SetAbil(type, Kt::SaturateToInt32(static_cast<float>(GetAbil(type)) * factor), false, false);
   };
   scaled(3382, scale.f3382);
   scaled(3383, scale.f3383);
@@ -284,7 +320,7 @@ void QdMonster::ApplyTypeScale(int32_t typeIndex) {
   const float maxHP = static_cast<float>(GetAbil(7003));
   const float part = static_cast<float>(GetAbil(3382)) / 10000.0f;
   if (GetAbil(7711) == 0) SetAbil(7711, 300, false, false);
-  SetAbil(6333, static_cast<int32_t>(maxHP * part), false, false);
+  SetAbil(6333, Kt::SaturateToInt32(maxHP * part), false, false);
 }
 
 void QdMonster::ResetAbil6330() {

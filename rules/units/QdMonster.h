@@ -64,6 +64,8 @@ class QdMonster : public CUnit {
   void ApplyBagAbil(int32_t bagKey1, int32_t bagKey2, int32_t bagKey3);
   void ApplyGradeAbil(int32_t gradeNo);
   void ApplyAbilRow(int32_t rowNo, bool fixed);
+  // The groggy gauge (3381) as it would be once the grade's rows are applied.
+  int32_t GaugeAfterGrade(int32_t gradeNo) const;
   void ApplyTypeScale(int32_t typeIndex);
   void ResetAbil6330();
 

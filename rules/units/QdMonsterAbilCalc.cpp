@@ -1,5 +1,6 @@
 #include "rules/units/QdMonsterAbilCalc.h"
 
+#include "base/util/Saturate.h"
 #include "rules/units/CMonsterDef.h"
 #include "rules/units/CUnit.h"
 
@@ -17,12 +18,14 @@ int32_t QdMonsterAbilCalc::GetAbil(uint16_t type) {
   if (!m_kRows.Find(type, value)) value = m_pkDef != nullptr ? m_pkDef->GetAbil(type) : m_kMonster.GetAbil(type);
   if (m_iMultiplier == 0 || m_pkRateDef == nullptr || type < 7000 || type > 9999) return value;
   const uint16_t tens = static_cast<uint16_t>(type / 10 * 10);
-  int32_t rate = m_pkRateDef->CAbilObject::GetAbil(tens) +
-                 m_pkRateDef->CAbilObject::GetAbil(static_cast<uint16_t>(tens + m_iRateIndex));
-  if (rate == 0) return value;
-  rate *= m_iMultiplier;
+  // Rates and values from the tables: sums, products and conversions saturate.
+  const int64_t sum = int64_t{m_pkRateDef->CAbilObject::GetAbil(tens)} +
+                      m_pkRateDef->CAbilObject::GetAbil(static_cast<uint16_t>(tens + m_iRateIndex));
+  if (sum == 0) return value;
+  const int32_t rate = Kt::SaturateToInt32(Kt::SaturateToInt32(sum) * int64_t{m_iMultiplier});
   m_kMonster.SetAbil(static_cast<uint16_t>(tens + 2), rate, false, false);
   const float rated = static_cast<float>(value) * (static_cast<float>(rate) / 10000.0f);
-  m_kMonster.SetAbil(static_cast<uint16_t>(tens + 3), value + static_cast<int32_t>(rated), false, false);
+  m_kMonster.SetAbil(static_cast<uint16_t>(tens + 3), Kt::SaturateToInt32(value + int64_t{Kt::SaturateToInt32(rated)}),
+                     false, false);
   return value;
 }

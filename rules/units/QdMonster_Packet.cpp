@@ -69,14 +69,6 @@ uint16_t QdMonster::ReadFromPacket(Kt::Stream& stream) {
   stream.Pop(abil505);
   int32_t abil3039 = 0;
   stream.Pop(abil3039);
-  // The two trailing values travel when the reader, not yet derived, holds
-  // ability 3381; the writer decided on its own (derived) value.
-  int32_t abil6330 = 0;
-  int32_t typeIndex = 0;
-  if (GetAbil(3381) != 0) {
-    stream.Pop(abil6330);
-    stream.Pop(typeIndex);
-  }
 
   SetAbil(2, block.iMonsterNo, false, false);
   SetID(block.kGuid);
@@ -96,6 +88,16 @@ uint16_t QdMonster::ReadFromPacket(Kt::Stream& stream) {
   SetAbil(65002, block.aiBagKey[1], false, false);
   SetAbil(65003, block.aiBagKey[2], false, false);
   ApplyBagAbil(block.aiBagKey[0], block.aiBagKey[1], block.aiBagKey[2]);
+  // The writer sends the two trailing values when it has a groggy gauge;
+  // the reader derives that gauge from the record (definition, bag and
+  // grade), not from what it held before, or a list of units falls out of
+  // step after this one.
+  int32_t abil6330 = 0;
+  int32_t typeIndex = 0;
+  if (GaugeAfterGrade(block.iGradeNo) != 0) {
+    stream.Pop(abil6330);
+    stream.Pop(typeIndex);
+  }
   ApplyTypeScale(typeIndex);
   ApplyGradeAbil(block.iGradeNo);
   SetAbil(505, abil505, false, false);

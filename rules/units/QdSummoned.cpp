@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/util/Saturate.h"
 #include "rules/units/AbilityNumbers.h"
 #include "rules/units/RuleLog.h"
 #include "rules/units/SSummonedStatus.h"
@@ -86,7 +87,7 @@ void QdSummoned::ApplyStatus(const SSummonedStatus& status) {
 
 void QdSummoned::SetCalcAbilBase(uint16_t type, int32_t rate) {
   int32_t value = GetAbil(type);
-  if (rate != 0) value = static_cast<int32_t>(static_cast<float>(value) * (static_cast<float>(rate) / 10000.0f));
+  if (rate != 0) value = Kt::SaturateToInt32(static_cast<float>(value) * (static_cast<float>(rate) / 10000.0f));
   SetAbil(GetBasicAbilType(type), value, false, false);
   CalculateAbil(type);
 }

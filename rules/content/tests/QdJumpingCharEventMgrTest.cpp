@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "rules/content/SJumpingCharCreateInfo.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/DumpFixture.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -157,6 +165,40 @@ TEST_F(JumpingEvents, RebuildWithoutTablesEmpties) {
   mgr.Build(&events, nullptr);
   EXPECT_TRUE(mgr.GetClassList(5, 1, list));
   EXPECT_TRUE(list.empty());
+}
+
+TEST(JumpingEventsOfTheDump, BuildReadsTheTablesTheDumpLoaded) {
+  // The two tables only the main dump file holds, through a dump in a folder.
+  DefTables tables;
+  auto& events = *static_cast<QdJumpingCharEventMgr::CONT_EVENT_TABLE*>(
+      tables.Slot(kSlotOfType<QdJumpingCharEventMgr::CONT_EVENT_TABLE>));
+  auto& classes =
+      *static_cast<SJumpingCharEvent::CONT_CLASS_TABLE*>(tables.Slot(kSlotOfType<SJumpingCharEvent::CONT_CLASS_TABLE>));
+  events[1] = JumpEventRow(5, 1, 10, 9);
+  events[2] = JumpEventRow(7, 1, 10, 4);
+  classes[9] = {JumpClassRow(13, 60), JumpClassRow(1, 50), JumpClassRow(2, 51)};
+  classes[4] = {JumpClassRow(3, 40)};
+  vtest::TempDir dir;
+  for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
+                                      std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {
+    const vtest::Bytes file = dumptest::EncodedFile(payload);
+    vtest::WriteFile(dir / name, std::string(file.begin(), file.end()));
+  }
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
+
+  QdJumpingCharEventMgr mgr;
+  mgr.Build();
+  std::vector<int32_t> list;
+  ASSERT_TRUE(mgr.GetClassList(5, 1, list));
+  EXPECT_EQ(list, (std::vector<int32_t>{1, 13}));
+  std::vector<int32_t> other;
+  ASSERT_TRUE(mgr.GetClassList(7, 3, other));
+  EXPECT_EQ(other, (std::vector<int32_t>{3}));
+  EXPECT_EQ(mgr.GetNthLevel(5, 1, 2), 60);
+  EXPECT_EQ(mgr.GetEventValue1(7), 70);
+  EXPECT_FALSE(mgr.GetClassList(6, 1, list));
+  manager.Clear();
 }
 
 }  // namespace

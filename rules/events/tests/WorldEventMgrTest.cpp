@@ -71,6 +71,39 @@ TEST(WorldEventMgrTest, IndunStateActivatesAndRunsActions) {
   EXPECT_EQ(states.Data(), vtest::HexBytes("02 00 00 00  01 00 01 01  02 00 01 01"));
 }
 
+TEST(WorldEventMgrTest, AndConditionsAllHoldAndOneOrConditionDoes) {
+  RecordingWorldEventMgr mgr;
+  ASSERT_TRUE(mgr.Load("<W>" +
+                       WorldEventXml(1, "<CONDITION BINDING='AND' TARGET_TYPE='TRIGGER' TARGET_ID='a' EVENT='ENTER'/>"
+                                        "<CONDITION BINDING='OR' TARGET_TYPE='TRIGGER' TARGET_ID='b' EVENT='ENTER'/>"
+                                        "<CONDITION BINDING='AND' TARGET_TYPE='TRIGGER' TARGET_ID='c' EVENT='ENTER'/>"
+                                        "<CONDITION BINDING='OR' TARGET_TYPE='TRIGGER' TARGET_ID='d' EVENT='ENTER'/>") +
+                       "</W>"));
+  QdWorldEvent* event = nullptr;
+  ASSERT_TRUE(mgr.FindWorldEvent(1, event));
+  ASSERT_EQ(event->AndConditions.size(), 2u);
+  ASSERT_EQ(event->OrConditions.size(), 2u);
+  const SWorldEventCondition a = event->AndConditions.front();
+  const SWorldEventCondition c = event->AndConditions.back();
+  const SWorldEventCondition b = event->OrConditions.front();
+  const SWorldEventCondition d = event->OrConditions.back();
+  struct Case {
+    bool a, c, b, d;
+    bool met;
+  };
+  const Case cases[] = {
+      {true, true, false, false, false}, {true, true, true, false, true},  {true, true, false, true, true},
+      {true, true, true, true, true},    {true, false, true, true, false}, {false, true, true, false, false},
+  };
+  for (const Case& k : cases) {
+    event->UpdateCondition(a, k.a);
+    event->UpdateCondition(c, k.c);
+    event->UpdateCondition(b, k.b);
+    event->UpdateCondition(d, k.d);
+    EXPECT_EQ(event->IsConditionMet(), k.met) << k.a << k.c << " " << k.b << k.d;
+  }
+}
+
 TEST(WorldEventMgrTest, ActAfterTimeCountsStrictly) {
   RecordingWorldEventMgr mgr;
   ASSERT_TRUE(mgr.Load(

@@ -93,6 +93,30 @@ TEST(tagBSTeam, MembersScoresAndMedals) {
   EXPECT_FALSE(team.HasListMember(a.GetID()));
 }
 
+TEST(tagBSTeam, ScoresFromPacketsSaturate) {
+  struct Case {
+    int32_t first, second, point;
+    uint16_t countFirst, countSecond, count;
+  };
+  const Case cases[] = {
+      {30, 12, 42, 1, 2, 3},
+      {INT32_MAX - 5, 10, INT32_MAX, 65530, 10, 65535},
+      {INT32_MIN + 5, -10, INT32_MIN, 65535, 65535, 65535},
+  };
+  for (const Case& c : cases) {
+    FakeUnit a;
+    tagBSTeam team(1);
+    ASSERT_TRUE(team.AddMember(&a));
+    team.AddScore(a.GetID(), c.first, c.countFirst, c.countFirst);
+    team.AddScore(a.GetID(), c.second, c.countSecond, c.countSecond);
+    tagBSMember member;
+    ASSERT_TRUE(team.GetMember(a.GetID(), member));
+    EXPECT_EQ(member.iPoint, c.point) << c.first;
+    EXPECT_EQ(member.wCountA, c.count) << c.first;
+    EXPECT_EQ(member.wCountB, c.count) << c.first;
+  }
+}
+
 TEST(tagBSTeam, ScoresWithAnEmptyFilterAreTwelveBytes) {
   FakeUnit a;
   tagBSTeam team(2);

@@ -152,6 +152,33 @@ TEST_F(ItemCostTest, Amplification) {
   EXPECT_EQ(GetAmplifyRate(7, 2, 10, 2), 0);
 }
 
+TEST_F(ItemCostTest, AmplificationOfLargeRatesSaturates) {
+  struct Case {
+    int32_t row;
+    int32_t per;
+    int32_t value;
+    int32_t amplified;
+    int32_t rate;
+  };
+  const Case cases[] = {
+      {5000, 5000, 100, 125, 12500},
+      {2000000000, 20000, 1000000, INT32_MAX, INT32_MAX},  // the rates' product leaves 32 bits
+      {20000, 10000, 1000000000, INT32_MAX, 30000},        // three times the value
+      {5000, -50000, 2000000000, INT32_MIN, -15000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const CONT_AMPLIFY_RATE table{{{1, 10, 2}, c.row}};
+    const std::map<int32_t, std::map<uint16_t, int32_t>> abilRates{{1, {{7, c.per}}}};
+    SetItemCostTables({nullptr, nullptr, &table, &abilRates});
+    CAbilObject abils;
+    abils.SetAbil(7, c.value);
+    ApplyAmplification(1, 10, 2, abils, table);
+    EXPECT_EQ(abils.GetAbil(7), c.amplified);
+    EXPECT_EQ(GetAmplifyRate(7, 1, 10, 2), c.rate);
+  }
+}
+
 TEST_F(ItemCostTest, TransferRowsAndFixedRateTables) {
   EXPECT_EQ(FindTransferRow(900, 1, 2), nullptr);  // no table
   const int32_t weaponCategory = GetEquipCategoryOf(900);

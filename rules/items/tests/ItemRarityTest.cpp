@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "rules/items/QdBase_Item.h"
+#include "rules/units/tests/ScriptedRandom.h"
 
 namespace {
 
@@ -33,17 +32,24 @@ TEST(ItemRarity, GradeFromSealMarksThenRanges) {
 
 TEST(ItemRarity, RollStaysBelowTheMaximum) {
   const CONT_DEF_ITEM_RARITY_GRADE table = Grades();
-  int16_t rarity = 0;
-  ASSERT_EQ(RollRarity(table, 1, rarity, false), 0);
-  EXPECT_EQ(rarity, 10);
-  std::set<int16_t> seen;
-  for (int i = 0; i < 200; ++i) {
-    ASSERT_EQ(RollRarity(table, 2, rarity, false), 0);
-    seen.insert(rarity);
+  struct Case {
+    int32_t grade;
+    bool cap;
+    uint32_t draw;
+    int16_t rarity;
+  };
+  // The minimum plus a draw below maximum - minimum; the cap holds at 90.
+  const Case cases[] = {
+      {1, false, 7, 10}, {2, false, 0, 10}, {2, false, 1, 11}, {2, false, 3, 11},
+      {3, false, 5, 105}, {3, true, 5, 90},  {3, true, 0, 90},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom random{c.draw};
+    int16_t rarity = 0;
+    ASSERT_EQ(RollRarity(table, c.grade, rarity, c.cap), 0);
+    EXPECT_EQ(rarity, c.rarity) << c.grade << " " << c.draw;
   }
-  EXPECT_EQ(seen, (std::set<int16_t>{10, 11}));
-  ASSERT_EQ(RollRarity(table, 3, rarity, true), 0);
-  EXPECT_EQ(rarity, 90);
+  int16_t rarity = 0;
   EXPECT_EQ(RollRarity(table, 4, rarity, false), Kt::E_FAIL);
   int16_t min = 0;
   int16_t max = 0;

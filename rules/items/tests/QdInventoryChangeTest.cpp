@@ -17,13 +17,17 @@ namespace {
 
 // Items: 60 counted in amounts (max 100, primary bag 3), 61 one per item
 // (durability 40 to start, max 50, primary bag 1), 62 counted in amounts (max
-// 100, primary type 20: no container).
+// 100, primary type 20: no container), 63 a pet counted in amounts (max 100,
+// primary bag 3) that cannot be made (no pet class), 64 one per item that
+// cannot be made (no amount).
 class QdInventoryChangeTest : public ::testing::Test {
  protected:
   QdInventoryChangeTest() {
     Add(60, {{5014, 100000000}, {5010, 100}, {5015, 3}});
     Add(61, {{5014, 50}, {558, 40}, {5015, 1}});
     Add(62, {{5014, 100000000}, {5010, 100}, {5015, 20}});
+    Add(63, {{5014, 100000000}, {5010, 100}, {5015, 3}, {5019, 53}});
+    Add(64, {{5015, 1}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items_, abils_);
     const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
     Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
@@ -105,6 +109,19 @@ TEST_F(QdInventoryChangeTest, AddingAnAmountFillsStacksThenNewOnes) {
   for (uint8_t slot = 0; slot < 3; ++slot) EXPECT_EQ(CountAt(1, slot), 40);
   EXPECT_EQ(inventory_.AddItemByItemNo(0, 62, 1, events_, logs_), E_ITEM_NO_PRIMARY_CONTAINER);
   EXPECT_EQ(inventory_.AddItemByItemNo(0, 999, 1, events_, logs_), E_ITEM_CANNOT_MERGE);
+}
+
+TEST_F(QdInventoryChangeTest, ItemsThatCannotBeMadeChangeNothing) {
+  RuleLogCapture log;
+  Put(63, 90, 3, 0);
+  // Ten would top up the stack, forty need a new one that cannot be made.
+  EXPECT_NE(inventory_.AddItemByItemNo(0, 63, 50, events_, logs_), 0);
+  EXPECT_EQ(CountAt(3, 0), 90);
+  EXPECT_EQ(CountAt(3, 1), 0);
+  EXPECT_NE(inventory_.AddItemByItemNo(0, 64, 2, events_, logs_), 0);
+  EXPECT_EQ(CountAt(1, 0), 0);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_TRUE(logs_.empty());
 }
 
 TEST_F(QdInventoryChangeTest, MergeStackMovesWhatFits) {

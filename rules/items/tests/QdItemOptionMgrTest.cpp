@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/tests/RuleLogCapture.h"
 #include "rules/units/tests/ScriptedRandom.h"
@@ -166,6 +170,149 @@ TEST_F(QdItemOptionMgrTest, RemovingAnOptionRollsTheRarityOfTheGradeBelow) {
   ScriptedRandom fill{0, 2, 0, 2};
   ASSERT_TRUE(mgr_.FillBasicOptions(item));
   EXPECT_EQ(item.EnchantInfo().GetOptionCount(), 3);
+}
+
+// Success-rate controls in the table manager: 11 chooses rarity grade 0,
+// 1 or 2 (weights 50, 30, 20 of 100); 21 and 22 one of ten outcomes, 23 one
+// of five, 31 and 32 one of ten (each weight 1).
+class QdItemOptionDrawTest : public QdItemOptionMgrTest {
+ protected:
+  QdItemOptionDrawTest() {
+    DefTables slots;
+    auto& controls = tabletest::At<tablepos::kDefSuccessRateControl>(slots);
+    controls.emplace(tagTBL_KEY<int>(11), tabletest::SuccessRateRow(100, {50, 30, 20}));
+    controls.emplace(tagTBL_KEY<int>(21), tabletest::SuccessRateRow(10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    controls.emplace(tagTBL_KEY<int>(22), tabletest::SuccessRateRow(10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    controls.emplace(tagTBL_KEY<int>(23), tabletest::SuccessRateRow(5, {1, 1, 1, 1, 1}));
+    controls.emplace(tagTBL_KEY<int>(31), tabletest::SuccessRateRow(10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    controls.emplace(tagTBL_KEY<int>(32), tabletest::SuccessRateRow(10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), slots));
+    grades_[2] = {2, 80, 120, 4};
+    tables_.pkRarityControl = &rarityControl_;
+    mgr_.SetTables(tables_);
+  }
+  ~QdItemOptionDrawTest() override { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+
+  const std::map<int32_t, int32_t> rarityControl_{{5, 11}};
+};
+
+TEST_F(QdItemOptionDrawTest, RarityIsDrawnByGradeThenWithinIt) {
+  struct Case {
+    uint32_t gradeDraw;
+    uint32_t rarityDraw;
+    int32_t rarity;
+  };
+  // Grade 0 is 0 to 9, grade 1 10 to 20, grade 2 80 to 120 capped at 90.
+  const Case cases[] = {{10, 7, 7}, {49, 0, 0}, {60, 4, 14}, {90, 20, 90}, {99, 0, 80}};
+  for (const Case& c : cases) {
+    ScriptedRandom random{c.gradeDraw, c.rarityDraw};
+    EXPECT_EQ(mgr_.RollRarityByControl(5), c.rarity) << c.gradeDraw << " " << c.rarityDraw;
+  }
+  EXPECT_EQ(mgr_.RollRarityByControl(6), 0);
+  QdItemOptionMgr bare;
+  EXPECT_EQ(bare.RollRarityByControl(5), 0);
+}
+
+TEST_F(QdItemOptionDrawTest, NewItemsOfGradeZeroDrawTheirOptionsAtOnce) {
+  QdBase_Item item = Item7000();
+  // Grade 0, rarity 7; no seal mark; types 3 then 5 (of weights 1, 1, 2 and
+  // then 1, 2), levels 30 / 5 + 0 and + 2.
+  ScriptedRandom random{10, 7, 50, 0, 2, 0, 4};
+  ASSERT_TRUE(mgr_.GenerateOptions(item, 5));
+  const SEnchantInfo& drawn = item.EnchantInfo();
+  EXPECT_EQ(drawn.GetRarity(), 7u);
+  EXPECT_EQ(drawn.GetOptionCount(), 2);
+  EXPECT_EQ(drawn.GetOptionType(1), 3u);
+  EXPECT_EQ(drawn.GetOptionLevel(1), 6u);
+  EXPECT_EQ(drawn.GetOptionType(2), 5u);
+  EXPECT_EQ(drawn.GetOptionLevel(2), 8u);
+  EXPECT_FALSE(drawn.IsSealMarkA());
+  EXPECT_FALSE(drawn.IsSealMarkB());
+}
+
+TEST_F(QdItemOptionDrawTest, NewItemsOfAHigherGradeOnlyTakeTheSeal) {
+  QdBase_Item item = Item7000();
+  ScriptedRandom random{60, 4};
+  ASSERT_TRUE(mgr_.GenerateOptions(item, 5));
+  EXPECT_EQ(item.EnchantInfo().GetRarity(), 14u);
+  EXPECT_TRUE(item.EnchantInfo().IsSealMarkB());
+  EXPECT_EQ(item.EnchantInfo().GetOptionCount(), 0);
+  EXPECT_EQ(random.Draws(), 2);
+
+  QdBase_Item untouched = Item7000();
+  EXPECT_FALSE(mgr_.GenerateOptions(untouched, 0));
+  EXPECT_EQ(untouched.EnchantInfo().GetRarity(), 0u);
+  EXPECT_EQ(untouched.EnchantInfo().GetOptionCount(), 0);
+}
+
+TEST_F(QdItemOptionDrawTest, ExtraOptionsCardAndSoul) {
+  // Item 7001: equip position 2, level 30, card key 1, soul key 2, extra
+  // option group 8 with types 11 (weight 1) and 12 (weight 3).
+  tagTblDefItem row;
+  row.m0[0] = 7001;
+  row.m12 = 2;
+  row.m43 = 30;
+  row.abilRows[0] = 1;
+  tagTblDefItemAbil abil = AbilRowOf<tagTblDefItemAbil>(1, {{5002, 0x4}, {5622, 1}, {5623, 2}, {1100, 8}});
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({{tagTBL_KEY<int>(1), row}},
+                                                                    {{tagTBL_KEY<int>(1), abil}});
+  ASSERT_TRUE(mgr_.Build({OptionRow(11, 1, 0x4, 8, 110), OptionRow(12, 3, 0x4, 8, 111)}));
+  QdBase_Item item;
+  item.SetItemNo(7001);
+  item.SetCount(1);
+  item.EnchantInfo().SetExtraOption(3, 11, 1);  // cleared before the drawing
+  // Without the card table nothing is drawn and nothing changes.
+  EXPECT_FALSE(mgr_.GenerateExtraOptions(item));
+  EXPECT_EQ(item.EnchantInfo().GetExtraOptionType(3), 11u);
+
+  const std::map<int32_t, tagExtraCardRate> cards{{1, {21, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110}}}};
+  const std::map<int32_t, tagSoulRate> souls{{2, {22, {201, 202, 203, 204, 205, 206, 207, 208, 209, 210}, 23}}};
+  SItemOptionTables tables = tables_;
+  tables.pkExtraCardRate = &cards;
+  tables.pkSoulRate = &souls;
+  mgr_.SetTables(tables);
+  // Card outcome 3, soul type outcome 5, soul level outcome 2; two extra
+  // options: type 12 (draw 1 of weights 1, 3) at level 6 - 2, then type 11,
+  // the only one left (no draw), at level 6 + 2.
+  ScriptedRandom random{3, 5, 2, 1, 1, 0, 4};
+  ASSERT_TRUE(mgr_.GenerateExtraOptions(item));
+  const SEnchantInfo& drawn = item.EnchantInfo();
+  EXPECT_EQ(drawn.GetExtraCard(), 104u);
+  EXPECT_EQ(drawn.GetSoulType(), 206u);
+  EXPECT_EQ(drawn.GetSoulLevel(), 3u);
+  EXPECT_EQ(drawn.GetExtraOptionType(1), 12u);
+  EXPECT_EQ(drawn.GetExtraOptionLevel(1), 4u);
+  EXPECT_EQ(drawn.GetExtraOptionType(2), 11u);
+  EXPECT_EQ(drawn.GetExtraOptionLevel(2), 8u);
+  EXPECT_EQ(drawn.GetExtraOptionType(3), 0u);
+  EXPECT_EQ(random.Draws(), 7);
+}
+
+TEST_F(QdItemOptionDrawTest, BonusLevelThroughOneOrTwoControls) {
+  // Key 1 names controls 31 and 32, key 2 only the second, key 3 only the first.
+  const std::map<int32_t, std::pair<int32_t, int32_t>> rates{{1, {31, 32}}, {2, {0, 32}}, {3, {31, 0}}};
+  SItemOptionTables tables = tables_;
+  tables.pkTwoControlRate = &rates;
+  mgr_.SetTables(tables);
+  struct Case {
+    int32_t key;
+    int32_t level;
+    uint32_t draw;
+    int32_t bonus;
+  };
+  const Case cases[] = {
+      {1, 5, 3, 3},     // one control: outcome 3
+      {1, 5, 7, 0},     // outcome 7 lies past the level
+      {1, 12, 11, 11},  // both controls: outcomes 10 to 19 are the second's
+      {1, 12, 15, 0},
+      {2, 12, 1, 11},   // the second alone counts from 10
+      {3, 12, 0, 0},    // a level past 9 without the second control
+      {9, 5, 0, 0},     // no row
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom random{c.draw};
+    EXPECT_EQ(mgr_.RollBonusLevel(c.key, c.level), c.bonus) << c.key << " " << c.level << " " << c.draw;
+  }
 }
 
 }  // namespace

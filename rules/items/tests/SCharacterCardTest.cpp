@@ -58,7 +58,7 @@ TEST(SCharacterCardTest, PacketFormMatchesTheFixtureBothWays) {
   EXPECT_EQ(written.Data(), bytes);
 }
 
-TEST(SCharacterCardTest, ACutOrOverlongRecordIsRefusedAndTheCardKept) {
+TEST(SCharacterCardTest, ACutRecordIsRefusedAndTheCardKept) {
   const vtest::Bytes bytes = vtest::Fixture(kCardFixture);
   // Cut inside the comment (it starts at byte 32 and takes 12 bytes).
   Kt::Stream cut = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + 38));
@@ -75,18 +75,35 @@ TEST(SCharacterCardTest, ACutOrOverlongRecordIsRefusedAndTheCardKept) {
   Kt::Stream hugeStream = StreamOf(huge);
   EXPECT_FALSE(card.ReadFromPacket(hugeStream));
   EXPECT_EQ(card, before);
+}
 
-  // A name longer than a character name can be.
-  SCharacterCard longName = FixtureCard();
-  longName.Name = std::wstring(SCharacterCard::kMaxNameLength + 1, L'a');
-  Kt::Stream longStream;
-  longName.WriteToPacket(longStream);
-  EXPECT_FALSE(card.ReadFromPacket(longStream));
-  longName.Name.pop_back();
-  Kt::Stream fitStream;
-  longName.WriteToPacket(fitStream);
-  EXPECT_TRUE(card.ReadFromPacket(fitStream));
-  EXPECT_EQ(card, longName);
+TEST(SCharacterCardTest, OverlongTextsAreCutAndTheStreamStaysInStep) {
+  struct Case {
+    size_t nameLength;
+    size_t commentLength;
+  };
+  const Case cases[] = {
+      {SCharacterCard::kMaxNameLength, SCharacterCard::kMaxCommentLength},
+      {SCharacterCard::kMaxNameLength + 1, SCharacterCard::kMaxCommentLength + 1},
+      {300, 1000},
+  };
+  for (const Case& c : cases) {
+    SCharacterCard sent = FixtureCard();
+    sent.Name = std::wstring(c.nameLength, L'n');
+    sent.Comment = std::wstring(c.commentLength, L'c');
+    Kt::Stream stream;
+    sent.WriteToPacket(stream);
+    stream.Push(uint32_t{0xA5A5A5A5});  // the next field of the packet
+    SCharacterCard card;
+    ASSERT_TRUE(card.ReadFromPacket(stream)) << c.commentLength;
+    SCharacterCard expected = sent;
+    expected.Name.resize(SCharacterCard::kMaxNameLength);
+    expected.Comment.resize(SCharacterCard::kMaxCommentLength);
+    EXPECT_EQ(card, expected) << c.commentLength;
+    uint32_t next = 0;
+    ASSERT_TRUE(stream.Pop(next));
+    EXPECT_EQ(next, 0xA5A5A5A5u);
+  }
 }
 
 TEST(SCharacterCardTest, TheDatabaseRowKeepsTheNameAndZeroesMisfitValues) {

@@ -8,15 +8,20 @@ namespace {
 
 TEST(UnitAttackTotals, RatedAttack) {
   struct Case {
+    int32_t attack;
     int32_t rate;
     int32_t bonus;
     int32_t expected;
   };
-  // Attack 500: rate 0 counts as 10000.
-  const Case cases[] = {{0, 2000, 600}, {-10000, 0, 500}, {15000, 0, 750}, {5000, -6000, 500}};
+  // Rate 0 counts as 10000; sums and products past 32 bits saturate.
+  const Case cases[] = {
+      {500, 0, 2000, 600},     {500, -10000, 0, 500},           {500, 15000, 0, 750},
+      {500, 5000, -6000, 500}, {100000, INT32_MAX, 10, INT32_MAX}, {2000000000, 30000, 0, INT32_MAX},
+      {-2000000000, 30000, 0, INT32_MIN},
+  };
   for (const Case& c : cases) {
     FakeUnit unit;
-    unit.CAbilObject::SetAbil(7223, 500);
+    unit.CAbilObject::SetAbil(7223, c.attack);
     unit.CAbilObject::SetAbil(2080, c.rate);
     unit.CAbilObject::SetAbil(2480, c.bonus);
     EXPECT_EQ(GetRatedAttack(&unit, 7223), c.expected) << c.rate << " " << c.bonus;

@@ -105,7 +105,18 @@ TEST(MissionProgressTest, ReportOfItsByteForm) {
 
   EXPECT_TRUE(report.Update(100, 2, 0));
   EXPECT_EQ(report.Get(100)->GetLevelClearCount(2), 1);
-  EXPECT_FALSE(report.Update(100, 2, 0x01) && report.Update(100, 2, 0x01));
+  // A stage flag is set once; a set holding one already set changes nothing.
+  QdPlayer_MissionData& entry = *report.Get(100);
+  ASSERT_FALSE(entry.IsClearStage(2, 0));
+  EXPECT_TRUE(report.Update(100, 2, 0x01));
+  EXPECT_TRUE(entry.IsClearStage(2, 0));
+  EXPECT_FALSE(report.Update(100, 2, 0x01));
+  EXPECT_FALSE(report.Update(100, 2, 0x03));
+  EXPECT_FALSE(entry.IsClearStage(2, 1));
+  EXPECT_TRUE(report.Update(100, 2, 0x02));
+  EXPECT_TRUE(entry.IsClearStage(2, 1));
+  RuleLogCapture log;
+  EXPECT_FALSE(report.Update(100, 6, 0x01));
   EXPECT_FALSE(report.Update(5, 0, 0));
 }
 

@@ -151,6 +151,41 @@ TEST_F(PlayTimeTest, OverLimitBitFollowsTheCountedTime) {
   EXPECT_EQ(player.GetPlayFlag() & QdPlayerPlayTime::kOverLimit, 0);
 }
 
+TEST_F(PlayTimeTest, TimesFromThePacketSaturate) {
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000);
+  struct Case {
+    int32_t play;
+    int64_t start;
+    int64_t total;
+    int64_t connect;
+    int32_t playTime;
+    int64_t totalTime;
+  };
+  const Case cases[] = {
+      {5, 0, 7, 0, 5, 7},
+      {5, now - 10, 7, 10, 15, 17},
+      {INT32_MAX, now - 10, 0, 10, INT32_MAX, 10},
+      {0, INT64_MIN, 0, INT64_MAX, INT32_MAX, INT64_MAX},
+      {0, INT64_MAX, INT64_MIN, now - INT64_MAX, INT32_MIN, INT64_MIN},
+      {0, now - 10, INT64_MAX, 10, 10, INT64_MAX},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    Kt::Stream stream;
+    stream.Push(c.play);
+    stream.Push(int32_t{0});
+    stream.Push(c.start);
+    stream.Push(int64_t{0});
+    stream.Push(c.total);
+    stream.Push(vtest::Bytes(QdPlayerPlayTime::kRateWireSize, 0).data(), QdPlayerPlayTime::kRateWireSize);
+    QdPlayerPlayTime player;
+    ASSERT_TRUE(player.ReadFromPacket(stream));
+    EXPECT_EQ(player.GetConnectTime(), c.connect);
+    EXPECT_EQ(player.GetPlayTime(), c.playTime);
+    EXPECT_EQ(player.GetTotalPlayTime(), c.totalTime);
+  }
+}
+
 TEST_F(PlayTimeTest, PlayerBlocksOfTheirByteForm) {
   const vtest::Bytes bytes = vtest::Fixture("rules/quest/tests/data/player_play_time.hex");
   ASSERT_EQ(bytes.size(), QdPlayerPlayTime::kWireSize);

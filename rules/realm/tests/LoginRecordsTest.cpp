@@ -156,6 +156,26 @@ TEST(LoginRecordsTest, WorldEnvStatusActiveFromStartToEnd) {
   EXPECT_TRUE(status.IsActive(1000));
   EXPECT_TRUE(status.IsActive(1500));
   EXPECT_FALSE(status.IsActive(1501));
+  // Starts and times from the wire far apart: the span is exact.
+  struct Case {
+    int64_t start;
+    int64_t duration;
+    int64_t time;
+    bool active;
+  };
+  const Case far[] = {
+      {INT64_MIN, 500, INT64_MAX, false},
+      {INT64_MIN, INT64_MAX, INT64_MAX, false},
+      {INT64_MIN, INT64_MAX, -1, true},
+      {-10, INT64_MAX, INT64_MAX, false},
+      {-10, INT64_MAX, INT64_MAX - 10, true},
+      {0, -1, 0, false},
+  };
+  for (const Case& c : far) {
+    SWorldEnvStatus wide;
+    wide.Set(1, c.start, c.duration);
+    EXPECT_EQ(wide.IsActive(c.time), c.active) << c.start << " " << c.time;
+  }
 
   Kt::Stream stream;
   status.WriteToPacket(stream);

@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "base/log/QdLogWorker.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/log/QdXLogStream.h"
 #include "base/memory/TSingleton.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
@@ -35,12 +43,82 @@ TEST(ProcessLogTest, ElevenLogsWithTheirFilesAndFolders) {
   }
 }
 
-TEST(ProcessLogTest, SharedSettingsLeaveTheLiveCheckLog) {
-  const auto& ids = processlog::kSharedSettingLogs;
-  EXPECT_EQ(std::count(ids.begin(), ids.end(), 8u), 0);
-  for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 9u, 10u, 11u}) {
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+// The lines that the eleven process logs write through an output attached
+// as their file output (which no log of the test program has otherwise).
+class ProcessLogLines : public Kt::QdXLogStream {
+ public:
+  bool Write(const std::wstring& line, int32_t) override {
+    if (!IsEnabled()) return true;
+    std::lock_guard<std::mutex> lock(Mutex());
+    Lines().push_back(line);
+    return true;
   }
+  static int Count(const std::wstring& text) {
+    std::lock_guard<std::mutex> lock(Mutex());
+    return static_cast<int>(std::count_if(Lines().begin(), Lines().end(), [&](const std::wstring& line) {
+      return line.find(text) != std::wstring::npos;
+    }));
+  }
+  // Waits for the log thread to write a line holding the text.
+  static bool Saw(const std::wstring& text) {
+    for (int i = 0; i < 2000 && Count(text) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Count(text) > 0;
+  }
+
+ private:
+  // Never destroyed: the log thread may still write while the program exits.
+  static std::mutex& Mutex() {
+    static std::mutex& mutex = *new std::mutex;
+    return mutex;
+  }
+  static std::vector<std::wstring>& Lines() {
+    static std::vector<std::wstring>& lines = *new std::vector<std::wstring>;
+    return lines;
+  }
+};
+
+void AttachProcessLogLines() {
+  static const bool attached = [] {
+    auto& task = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
+    for (uint32_t id = 1; id <= 11; ++id) {
+      tagInitLogDesc desc;
+      desc.m_dwLogID = id;
+      desc.m_dwOutputFlags = tagInitLogDesc::kNoHeader;
+      desc.m_iMaxLevel = 9;
+      task.Init(desc);  // kept when the log is registered already
+      EXPECT_EQ(task.AddStream(id, QdLogWorker::kFileStream, std::make_unique<ProcessLogLines>()), 0) << id;
+    }
+    return true;
+  }();
+  (void)attached;
+}
+
+TEST(ProcessLogTest, SharedSettingsLeaveTheLiveCheckLog) {
+  RuleLogCapture capture;  // starts the log task
+  AttachProcessLogLines();
+  auto& task = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
+  const auto postToAll = [&task](const std::wstring& tag) {
+    for (uint32_t id = 1; id <= 11; ++id) task.Post(tagDebugLogMessage(id, 0, tag + std::to_wstring(id) + L"."));
+  };
+
+  // Everything off but the live-check log, which the shared setting leaves on.
+  task.SetOutputs(8, tagInitLogDesc::kFile);
+  SetAllLogOutputs(0);
+  postToAll(L"outputs off, log ");
+  ASSERT_TRUE(ProcessLogLines::Saw(L"outputs off, log 8."));
+  for (uint32_t id = 1; id <= 11; ++id) {
+    EXPECT_EQ(ProcessLogLines::Count(L"outputs off, log " + std::to_wstring(id) + L"."), id == 8 ? 1 : 0) << id;
+  }
+
+  // Everything on but the live-check log, which the shared setting leaves off.
+  task.SetOutputs(8, 0);
+  SetAllLogOutputs(tagInitLogDesc::kFile);
+  postToAll(L"outputs on, log ");
+  ASSERT_TRUE(ProcessLogLines::Saw(L"outputs on, log 11."));
+  for (uint32_t id = 1; id <= 11; ++id) {
+    EXPECT_EQ(ProcessLogLines::Count(L"outputs on, log " + std::to_wstring(id) + L"."), id == 8 ? 0 : 1) << id;
+  }
+  SetAllLogOutputs(tagInitLogDesc::kConsole);
 }
 
 TEST(ProcessLogTest, LevelsApplyToTheRegisteredLogs) {
@@ -55,7 +133,15 @@ TEST(ProcessLogTest, LevelsApplyToTheRegisteredLogs) {
   EXPECT_TRUE(log.Saw(L"process log level one, kept"));
 }
 
-TEST(ProcessLogTest, DebugBreakWithoutDebuggerGoesOn) { DebugBreakHere(); }
+TEST(ProcessLogTest, DebugBreakWithoutDebuggerGoesOn) {
+  // The guarded path of a caller: its report, the break, and what follows.
+  RuleLogCapture log;
+  WriteCautionLog(0, L"report before the break");
+  DebugBreakHere();
+  WriteCautionLog(0, L"went on after the break");
+  EXPECT_TRUE(log.Saw(L"went on after the break"));
+  EXPECT_EQ(log.Count(L"report before the break"), 1);
+}
 
 }  // namespace
 

@@ -142,4 +142,30 @@ TEST_F(CSkillDefMgrTest, NeedSkillDepth) {
   EXPECT_EQ(depth, 21);
 }
 
+TEST_F(CSkillDefMgrTest, NeedSkillDepthOfALatticeVisitsEachSkillOncePerLevel) {
+  // Skill 900 needs the three skills of layer 0; each skill of a layer needs
+  // all three of the next, 25 layers deep: 3^25 chains, cut at depth 20.
+  constexpr int32_t kLayers = 25;
+  rows_[Key(900)] = SkillRow(900, 1, u"", 0, 90);
+  abils_[Key(90)] = AbilRow({{231, 1000}, {232, 1001}, {233, 1002}});
+  for (int32_t layer = 0; layer < kLayers; ++layer) {
+    const int32_t next = 1000 + 10 * (layer + 1);
+    for (int32_t j = 0; j < 3; ++j) {
+      const int32_t skill = 1000 + 10 * layer + j;
+      const bool last = layer + 1 == kLayers;
+      rows_[Key(skill)] = SkillRow(skill, 1, u"", 0, last ? 0 : 91 + layer);
+    }
+    abils_[Key(91 + layer)] = AbilRow({{231, next}, {232, next + 1}, {233, next + 2}});
+  }
+  RuleLogCapture log;
+  mgr_.Build(rows_, abils_);
+  int32_t depth = -1;
+  EXPECT_EQ(mgr_.GetNeedSkillDepth(900, depth), 21);
+  EXPECT_EQ(depth, 21);
+  tablelog::Post(tablelog::kCautionLog, 0, "NeedSkillDepthTest", 0, L"lattice done");
+  ASSERT_TRUE(log.Saw(L"lattice done"));
+  // The three skills at the cut, each reported once (to two logs).
+  EXPECT_EQ(log.Count(L"function CallDepth is too big"), 6);
+}
+
 }  // namespace

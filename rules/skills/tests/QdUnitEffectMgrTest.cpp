@@ -102,6 +102,54 @@ TEST_F(QdUnitEffectMgrTest, FamiliesDecideHowANewEffectMeetsAnOldOne) {
   EXPECT_EQ(effects_mgr_.GetEffect(1703)->GetType(), 3);
 }
 
+TEST_F(QdUnitEffectMgrTest, AnEffectThatCannotBeginIsNotKept) {
+  uint8_t result = 0;
+  RuleLogCapture log;
+  EXPECT_EQ(Add(1503, 0, result), nullptr);  // no type
+  EXPECT_EQ(Add(1999, 1, result), nullptr);  // no definition
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(effects_mgr_.EffectCount(), 0);
+  EXPECT_EQ(effects_mgr_.GetEffect(0), nullptr);
+
+  // Restarting an effect whose definition has gone takes it off the list.
+  ASSERT_NE(Add(1503, 1, result), nullptr);
+  Hub().GetEffectDefMgr().Clear();
+  EXPECT_EQ(Add(1503, 1, result), nullptr);
+  EXPECT_EQ(effects_mgr_.EffectCount(), 0);
+  EXPECT_EQ(effects_mgr_.GetEffect(1503), nullptr);
+  EXPECT_EQ(effects_mgr_.GetEffect(0), nullptr);
+}
+
+TEST_F(QdUnitEffectMgrTest, EffectsReadTheRebuiltDefinitions) {
+  uint8_t result = 0;
+  CEffect* effect = Add(1503, 1, result);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetDurationTime(), 5000);
+  effects_[tagTBL_KEY<int>(1503)].f6 = 8000;
+  Hub().GetEffectDefMgr().Clear();
+  ASSERT_TRUE(Hub().GetEffectDefMgr().Build(effects_, effectAbils_));
+  EXPECT_EQ(effect->GetDurationTime(), 8000);
+  EXPECT_EQ(effect->GetLevel(), 3);
+}
+
+TEST_F(QdUnitEffectMgrTest, APacketEffectWithoutTypeIsLeftOut) {
+  QdUnitEffectMgr read;
+  RuleLogCapture log;
+  Kt::Stream in = StreamOf(vtest::HexBytes(
+      "00000000 02000000"
+      "00 df050000 07000000 00000000 00000000"
+      "01 e1050000 07000000 00000000 00000000"
+      "01000000 6500 05000000 00000000"));
+  ASSERT_TRUE(read.ReadFromPacket(in, true));
+  EXPECT_EQ(read.EffectCount(), 1);
+  EXPECT_EQ(read.GetEffect(1503), nullptr);
+  EXPECT_EQ(read.GetEffect(0), nullptr);
+  ASSERT_NE(read.GetEffect(1505), nullptr);
+  Kt::Stream out;
+  read.WriteToPacket(out, true);
+  EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().begin() + 8), vtest::HexBytes("00000000 01000000"));
+}
+
 TEST_F(QdUnitEffectMgrTest, ItemEffectsLiveUnderTheirItemNumber) {
   uint8_t result = 0;
   CEffect* item = Add(5000, 6, result, 0, 90);

@@ -18,15 +18,6 @@ namespace {
 
 using tabletest::At;
 
-tagTblDefTable042 Control(int32_t total, std::initializer_list<int16_t> weights) {
-  tagTblDefTable042 row;
-  row.m0 = total;
-  int16_t all[SuccessRateControl::kOutcomes] = {};
-  std::copy(weights.begin(), weights.end(), all);
-  std::memcpy(row.m4, all, sizeof(all));
-  return row;
-}
-
 tagTblDefUpgradeClass Upgrade(int32_t classNo, int32_t parent, uint8_t step) {
   tagTblDefUpgradeClass row;
   row.m0[0] = classNo;
@@ -40,11 +31,11 @@ class SuccessRateControlTest : public testing::Test {
   void SetUp() override {
     DefTables slots;
     auto& controls = At<tablepos::kDefSuccessRateControl>(slots);
-    controls.emplace(tagTBL_KEY<int>(1), Control(100, {10, 20, 70}));
-    controls.emplace(tagTBL_KEY<int>(2), Control(100, {60, 40}));
-    controls.emplace(tagTBL_KEY<int>(3), Control(0, {5}));
-    controls.emplace(tagTBL_KEY<int>(4), Control(0, {}));
-    controls.emplace(tagTBL_KEY<int>(5), Control(50, {0, 50}));
+    controls.emplace(tagTBL_KEY<int>(1), tabletest::SuccessRateRow(100, {10, 20, 70}));
+    controls.emplace(tagTBL_KEY<int>(2), tabletest::SuccessRateRow(100, {60, 40}));
+    controls.emplace(tagTBL_KEY<int>(3), tabletest::SuccessRateRow(0, {5}));
+    controls.emplace(tagTBL_KEY<int>(4), tabletest::SuccessRateRow(0, {}));
+    controls.emplace(tagTBL_KEY<int>(5), tabletest::SuccessRateRow(50, {0, 50}));
     auto& upgrades = At<tablepos::kDefUpgradeClass>(slots);
     upgrades.emplace(tagTBL_KEY<int>(1), Upgrade(10, 0, 0));
     upgrades.emplace(tagTBL_KEY<int>(2), Upgrade(20, 10, 1));

@@ -1,8 +1,10 @@
 #pragma once
 // Building table contents for the manager tests: tables held outside a
 // manager, handed to one through a packet or a dump file.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "base/text/Stream.h"
 #include "rules/tables/CTableDataManager.h"
@@ -92,6 +94,18 @@ void ForEachPacketTable(F&& f, TableList<Entries...>) {
 template <typename F>
 void ForEachPacketTable(F&& f) {
   ForEachPacketTable(f, PacketTables{});
+}
+
+// A success-rate control row: its draw range and the weights of outcomes 0
+// onwards (the rest 0).
+inline tagTblDefTable042 SuccessRateRow(int32_t total, std::initializer_list<int16_t> weights) {
+  tagTblDefTable042 row;
+  row.m0 = total;
+  int16_t all[10] = {};
+  static_assert(sizeof(all) == sizeof(row.m4));
+  std::copy(weights.begin(), weights.end(), all);
+  std::memcpy(row.m4, all, sizeof(all));
+  return row;
 }
 
 }  // namespace tabletest

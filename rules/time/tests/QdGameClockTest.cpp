@@ -227,11 +227,15 @@ TEST_F(QdGameClockTest, EventRecordFromTheDescription) {
   game_.ReplaceEvents(in);
   game_.UpdateEvents();
   EXPECT_EQ(game_.GetAbil(1004), 25);
+  // The written map takes the same form: each record after its key.
   Kt::Stream out;
   game_.WriteEvents(out);
-  vtest::Bytes expected(bytes);
-  expected.erase(expected.begin() + 4, expected.begin() + 8);  // no key in the written form
-  EXPECT_EQ(out.Data(), expected);
+  EXPECT_EQ(out.Data(), bytes);
+  QdGameClock other;
+  other.ReplaceEvents(out);
+  other.UpdateEvents();
+  EXPECT_EQ(other.GetAbil(1004), 25);
+  EXPECT_EQ(out.RemainSize(), 0u);
 }
 
 TEST_F(QdGameClockTest, ApplyEventsByLink) {

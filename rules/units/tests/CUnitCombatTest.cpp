@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/tests/UnitTestSupport.h"
 
@@ -60,17 +66,69 @@ TEST(CUnitRecalc, ExtraMaximumRateDropsBothTotals) {
   EXPECT_EQ(unit.CAbilObject::GetAbil(7003), 0);
 }
 
-TEST(CUnitRecalc, InventoryChangeRefreshesAndAnnounces) {
+// Worn items: 601 gives 7001 = 50; 602 gives 7001 = 30 and 7091 = 40
+// raised by its own rate 7092 = 5000 (40 + 20); it needs level 20 and sits
+// at equip position 3, so unit ability 4408 lowers what it needs.
+class CUnitWornItems : public ::testing::Test {
+ protected:
+  CUnitWornItems() {
+    AddItem(601, {{7001, 50}});
+    AddItem(602, {{5002, 0x8}, {7001, 30}, {7091, 40}, {7092, 5000}});
+    items_[tagTBL_KEY<int>(602)].m43 = 20;
+    Hub().GetItemDefMgr().Build(items_, abils_);
+    unit.SetAbil(1, 15, false, false);
+    unit.SetAbil(7001, 100, false, false);
+    unit.SetAbil(7002, 2000, false, false);
+    Wear(601, 1);
+    Wear(602, 2);
+    unit.Attach(&log);
+  }
+  ~CUnitWornItems() override {
+    unit.Detach(&log);
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+  void AddItem(int32_t itemNo, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
+    tagTblDefItem row;
+    row.m0[0] = itemNo;
+    SpreadAbilRows(itemNo, abils, row, abils_);
+    items_[tagTBL_KEY<int>(itemNo)] = row;
+  }
+  void Wear(int32_t itemNo, uint8_t slot) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    ASSERT_EQ(unit.GetInven()->AddItemDirect(item, SItemPos(7, slot)), 0);
+  }
+
+  CItemDefMgr::CONT_ROW items_;
+  CItemDefMgr::CONT_ABIL_ROW abils_;
   BaseUnit unit;
   UnitMessageLog log;
-  unit.Attach(&log);
-  unit.SetAbil(7001, 100, false, false);
-  EXPECT_EQ(unit.GetAbil(7003), 100);
-  unit.GetInven()->SetAbil(7001, 50);
+};
+
+TEST_F(CUnitWornItems, InventoryChangeRebuildsTheWornSumsAndAnnounces) {
+  unit.GetInven()->SetAbil(7001, 999);  // a stale sum the refresh drops
   unit.RecalcAbil(106, 0);
-  EXPECT_EQ(unit.GetAbil(7003), 150);
+  // 602 needs level 20: only 601 counts. 100 + 50, and 100 x 20 % = 20.
+  EXPECT_EQ(unit.GetInven()->GetAbil(7001), 50);
+  EXPECT_EQ(unit.GetAbil(7003), 170);
   EXPECT_EQ(log.OfType(UM_INVEN_RECALCULATED).size(), 1u);
-  unit.Detach(&log);
+
+  // Lowering the level its position needs refreshes the sums at once.
+  unit.SetAbil(4408, 5, false, false);
+  EXPECT_EQ(unit.GetInven()->GetAbil(7001), 80);
+  EXPECT_EQ(unit.GetInven()->GetAbil(7091), 60);
+  unit.RecalcAbil(106, 0);
+  EXPECT_EQ(unit.GetAbil(7003), 200);  // 100 + 80 + 20
+
+  ASSERT_EQ(unit.GetInven()->SetItemDirect(QdBase_Item(), SItemPos(7, 2)), 0);
+  unit.RecalcAbil(106, 0);
+  EXPECT_EQ(unit.GetInven()->GetAbil(7001), 50);
+  EXPECT_EQ(unit.GetInven()->GetAbil(7091), 0);
+  EXPECT_EQ(unit.GetAbil(7003), 170);
+  EXPECT_EQ(log.OfType(UM_INVEN_RECALCULATED).size(), 3u);
 }
 
 class CUnitShots : public ::testing::Test {

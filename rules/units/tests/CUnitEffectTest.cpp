@@ -82,6 +82,17 @@ TEST_F(CUnitEffects, RefusedForSubPlayersNumbersBelowOneAndUnknownEffects) {
   EXPECT_TRUE(capture.Saw(L"[CUnit::AddEffect]-[1264]  EffectDef Cannot find EffectNo[9999]"));
 }
 
+TEST_F(CUnitEffects, AnEffectWithoutTypeIsNeitherKeptNorAnnounced) {
+  RuleLogCapture capture;
+  SEffectCreateInfo info;
+  info.iEffectNo = 2101;
+  info.dwFlags = 0x1;
+  EXPECT_EQ(unit.AddEffect(info), nullptr);
+  EXPECT_EQ(unit.GetEffect(2101, false), nullptr);
+  EXPECT_EQ(unit.GetEffect(0, false), nullptr);
+  EXPECT_TRUE(log.messages.empty());
+}
+
 TEST_F(CUnitEffects, AnnouncesTheAddedEffectWithItsArguments) {
   SEffectCreateInfo info;
   info.iType = 4;

@@ -9,6 +9,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdMonsterAbilCalc.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
@@ -138,34 +139,56 @@ TEST_F(MonsterUnit, TheReaderTakesItsNameFromTheDefinition) {
   EXPECT_FALSE(log.Saw(L" Monster Name is NULL MonsterID[7]"));
 }
 
-TEST_F(MonsterUnit, TrailingValuesFollowTheWritersAbility3381) {
+TEST_F(MonsterUnit, TrailingValuesFollowTheGaugeTheRecordDerives) {
+  // The definition has no gauge (3381). The first monster takes one of 50
+  // from its bag row, the second one of 20 from its grade's added row; a
+  // third, with neither, sends no trailing values.
   defs.monsters[7].SetAbil(3382, 5000);
   tabletest::At<21>(tables)[tagTBL_KEY<int>(40)] = MonsterAbilRow(40, {{3381, 50}});
+  tabletest::At<21>(tables)[tagTBL_KEY<int>(41)] = MonsterAbilRow(41, {{3381, 20}});
   AddMonsterBag(tables, 11, 0, 5, {40});
+  tagTblDefTable169 grade;
+  grade.grade = 2;
+  grade.abilRows[0] = 41;
+  tabletest::At<169>(tables)[tagTBL_KEY<int>(3)] = grade;
   FillTables();
-  QdMonster writer;
-  const SMonsterUnitInfo info = Info(5);
-  ASSERT_EQ(writer.Create(&info), Kt::S_OK);
-  EXPECT_EQ(writer.GetAbil(3381), 50);
-  EXPECT_EQ(writer.GetAbil(6330), 100);
+  QdMonster bagged, graded, plain;
+  SMonsterUnitInfo info = Info(5);
+  ASSERT_EQ(bagged.Create(&info), Kt::S_OK);
+  info = Info(0);
+  info.iGradeNo = 3;
+  ASSERT_EQ(graded.Create(&info), Kt::S_OK);
+  info = Info(0);
+  ASSERT_EQ(plain.Create(&info), Kt::S_OK);
+  bagged.SetID(CountingUnitGuid(0x50));
+  graded.SetID(CountingUnitGuid(0x60));
+  plain.SetID(CountingUnitGuid(0x70));
+  EXPECT_EQ(bagged.GetAbil(3381), 50);
+  EXPECT_EQ(graded.GetAbil(3381), 20);
+  EXPECT_EQ(plain.GetAbil(3381), 0);
+  const size_t shortSize = vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size();
+  EXPECT_EQ(MonsterRecordBytes(bagged).size(), shortSize + 8);
+  EXPECT_EQ(MonsterRecordBytes(graded).size(), shortSize + 8);
+  EXPECT_EQ(MonsterRecordBytes(plain).size(), shortSize);
+
+  // Fresh readers, one after the other in one list.
   Kt::Stream stream;
-  writer.WriteToPacket(stream, 0);
-  EXPECT_EQ(stream.WrPos(), vtest::Fixture("rules/units/tests/data/monster_record_short.hex").size() + 8);
-
-  // The reader asks its own 3381 before it derives it: the definition holds
-  // none, so the two values stay unread.
-  QdMonster reader;
-  reader.ReadFromPacket(stream);
-  EXPECT_EQ(stream.RemainSize(), 8u);
-  EXPECT_EQ(reader.GetAbil(3381), 30);  // the bag row's 50 scaled as type index 0
-
-  defs.monsters[7].SetAbil(3381, 1);
-  Kt::Stream agreed;
-  writer.WriteToPacket(agreed, 0);
-  QdMonster second;
-  second.ReadFromPacket(agreed);
-  EXPECT_EQ(agreed.RemainSize(), 0u);
-  EXPECT_EQ(second.GetAbil(6330), 100);
+  UNIT_PTR_ARRAY read;
+  WriteAndReadUnitList({&bagged, &graded, &plain}, stream, read);
+  EXPECT_EQ(stream.RemainSize(), 0u);
+  ASSERT_EQ(read.size(), 3u);
+  auto it = read.begin();
+  CUnit* first = (it++)->m_pkUnit;
+  CUnit* second = (it++)->m_pkUnit;
+  CUnit* third = it->m_pkUnit;
+  EXPECT_EQ(first->GetID(), CountingUnitGuid(0x50));
+  EXPECT_EQ(first->GetAbil(3381), 50);  // type index 2 scales by one
+  EXPECT_EQ(first->GetAbil(6330), 100);
+  EXPECT_EQ(second->GetID(), CountingUnitGuid(0x60));
+  EXPECT_EQ(second->GetAbil(3381), 20);
+  EXPECT_EQ(second->GetAbil(4012), 2);
+  EXPECT_EQ(third->GetID(), CountingUnitGuid(0x70));
+  EXPECT_EQ(third->GetAbil(3381), 0);
 }
 
 TEST_F(MonsterUnit, BagRowIsTheGreatestThirdKeyNotAbove) {
@@ -253,6 +276,54 @@ TEST_F(MonsterUnit, TypeScaleSetsTheGaugeFromMaximumHitPoints) {
   unscaled.SetAbil(2, 7, false, false);
   unscaled.ApplyTypeScale(0);
   EXPECT_FALSE(unscaled.HasAbil(7711));
+}
+
+TEST_F(MonsterUnit, LargeScalesAndRatesSaturate) {
+  struct Scale {
+    int32_t abil3382;
+    int32_t scaled3382;
+    int32_t abil6333;
+  };
+  // Type index 0 doubles 3382; 6333 is the maximum hit points times 3382 / 10000.
+  const Scale scales[] = {{5000, 10000, 1000}, {2000000000, INT32_MAX, INT32_MAX}, {-2000000000, INT32_MIN, INT32_MIN}};
+  for (const Scale& c : scales) {
+    QdMonster monster;
+    monster.SetAbil(2, 7, false, false);
+    monster.SetAbil(3381, 10, false, false);
+    monster.SetAbil(3382, c.abil3382, false, false);
+    monster.SetAbil(7003, c.abil3382 == 5000 ? 1000 : 2000000000, false, false);
+    monster.ApplyTypeScale(0);
+    EXPECT_EQ(monster.GetAbil(3382), c.scaled3382) << c.abil3382;
+    EXPECT_EQ(monster.GetAbil(6333), c.abil6333) << c.abil3382;
+  }
+
+  struct Rate {
+    int32_t value;
+    int32_t rateTens;
+    int32_t rateAtIndex;
+    int32_t multiplier;
+    int32_t rate;
+    int32_t total;
+  };
+  // The rate definition's 7000 and 7001 (rate index 1), times the multiplier.
+  const Rate rates[] = {
+      {1000, 1000, 1000, 2, 4000, 1400},
+      {100000, INT32_MAX, 10, 1, INT32_MAX, INT32_MAX},
+      {-100000, 1000000000, 0, 3, INT32_MAX, INT32_MIN},
+      {100000, -1000000000, 0, 3, INT32_MIN, INT32_MIN + 100000},
+  };
+  for (const Rate& c : rates) {
+    QdMonster monster;
+    CMonsterDef def;
+    def.SetAbil(7001, c.value);
+    CAbilObject rateDef;
+    rateDef.SetAbil(7000, c.rateTens);
+    rateDef.SetAbil(7001, c.rateAtIndex);
+    QdMonsterAbilCalc calc(monster, &def, nullptr, c.multiplier, 1, &rateDef);
+    EXPECT_EQ(calc.GetAbil(7001), c.value);
+    EXPECT_EQ(monster.GetAbil(7002), c.rate) << c.value << " " << c.rateTens;
+    EXPECT_EQ(monster.GetAbil(7003), c.total) << c.value << " " << c.rateTens;
+  }
 }
 
 TEST_F(MonsterUnit, UpdatesAtMostOncePerThousandMilliseconds) {

@@ -156,6 +156,22 @@ TEST_F(SummonedUnit, UnscaledCalculatedValueBecomesTheBase) {
   EXPECT_EQ(unit.GetAbil(7091), calculated);
 }
 
+TEST_F(SummonedUnit, RatedBaseValuesSaturate) {
+  struct Case {
+    int32_t base;
+    int32_t rate;
+    int32_t rated;
+  };
+  const Case cases[] = {
+      {1000, 15000, 1500}, {1000, 0, 1000}, {1000000000, 30000, INT32_MAX}, {1000000000, -30000, INT32_MIN}};
+  for (const Case& c : cases) {
+    QdSummoned unit;
+    unit.SetAbil(7001, c.base, false, false);
+    unit.SetCalcAbilBase(7003, c.rate);
+    EXPECT_EQ(unit.GetAbil(7001), c.rated) << c.base << " " << c.rate;
+  }
+}
+
 TEST_F(SummonedUnit, ReadsAndWritesItsTailByteForByte) {
   const vtest::Bytes fixture = vtest::Fixture("rules/units/tests/data/summoned_record.hex");
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
