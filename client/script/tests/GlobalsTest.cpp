@@ -10,7 +10,9 @@
 #include "client/script/lwStyleString.h"
 #include "client/script/lwWString.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -110,7 +112,8 @@ TEST_F(GlobalsTest, NumbersAndTexts) {
   EXPECT_STREQ(Switches().escapeFunction, "OnEscape");
   Run("ClearESCScript()");
   EXPECT_STREQ(Switches().escapeFunction, "");
-  Run("Sleep(-5)");
+  // A negative wait is no wait: the script goes on to its next line.
+  EXPECT_TRUE(Is("(function() Sleep(-5) return true end)()"));
 }
 
 TEST_F(GlobalsTest, DeveloperSwitches) {
@@ -131,7 +134,19 @@ TEST_F(GlobalsTest, DeveloperSwitches) {
   Run("UseDebugConsole(false)");
   EXPECT_EQ(Switches().consoleState, 0);
   EXPECT_TRUE(Is("CheckNil(false) == false and CheckNil(true) == true"));
+}
+
+TEST_F(GlobalsTest, SetBreakWritesItsReportWithoutADebugger) {
+  vtest::TempDir dir;
+  std::string path = dir / "assert.log";
+  int file = NiLogger::OpenLogFile(path.c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  ASSERT_GE(file, 0);
+  int before = NiLogger::GetOutputToLogFile(16);
+  NiLogger::SetOutputToLogFile(16, file);
   Run("SetBreak()");
+  NiLogger::SetOutputToLogFile(16, before);
+  NiLogger::CloseLogFile(file);
+  EXPECT_NE(vtest::ReadFile(path).find("[ASSERT](lwSetBreak-"), std::string::npos);
 }
 
 TEST_F(GlobalsTest, MessageBoxAsksOnlyWhenConfigured) {
