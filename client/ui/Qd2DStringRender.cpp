@@ -1,0 +1,189 @@
+// Drawing of screen textures through the device, shared by every UI draw.
+#include <cstring>
+#include <vector>
+
+#include "client/ui/Qd2DString.h"
+#include "client/ui/QdScreenTextureRendererData.h"
+#include "client/ui/UIColor.h"
+#include "client/ui/UIVertex.h"
+#include "client/world/QdRenderer.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "engine/render/NiDX9TextureBinder.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DVertexBuffer9.h"
+#include "platform/d3dx/D3DXTransform.h"
+
+namespace {
+
+// One pixel around the text, in this order.
+constexpr float kOutlineOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+void AppendScreenQuad(std::vector<QdUIVertex>& kOut, float ox, float oy, float w, float h, const float afUV[4],
+                      uint32_t uiDiffuse, uint32_t uiSpecular) {
+  const float afX[4] = {ox - 0.5f, ox + w - 0.5f, ox - 0.5f, ox + w - 0.5f};
+  const float afY[4] = {oy - 0.5f, oy - 0.5f, oy + h - 0.5f, oy + h - 0.5f};
+  const float afU[4] = {afUV[0], afUV[0] + afUV[2], afUV[0], afUV[0] + afUV[2]};
+  const float afV[4] = {afUV[1], afUV[1], afUV[1] + afUV[3], afUV[1] + afUV[3]};
+  for (int i = 0; i < 4; ++i) {
+    QdUIVertex kVertex;
+    kVertex.x = afX[i];
+    kVertex.y = afY[i];
+    kVertex.rhw = 1.0f;
+    kVertex.diffuse = uiDiffuse;
+    kVertex.specular = uiSpecular;
+    kVertex.u = afU[i];
+    kVertex.v = afV[i];
+    kOut.push_back(kVertex);
+  }
+}
+
+void JoinScreenStrips(std::vector<QdUIVertex>& kOut, const QdUIVertex& kNextFirst) {
+  const QdUIVertex kLast = kOut.back();
+  kOut.push_back(kLast);
+  kOut.push_back(kNextFirst);
+}
+
+// The rectangle's strip in its own pixels: outline quads first, then the
+// main quad.
+std::vector<QdUIVertex> ScreenRectStrip(const NiScreenTexture::ScreenRect& kRect, float fTexWidth, float fTexHeight,
+                                        const Qd2DString::DrawInfo& kInfo) {
+  const float w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
+  const float afUV[4] = {kRect.m_usTexLeft / fTexWidth, kRect.m_usTexTop / fTexHeight, w / fTexWidth,
+                         h / fTexHeight};
+  std::vector<QdUIVertex> kStrip;
+  if (kInfo.outline) {
+    const uint32_t uiOutline = D3DColorFrom(kInfo.outlineColor);
+    for (int i = 0; i < 4; ++i) {
+      std::vector<QdUIVertex> kQuad;
+      AppendScreenQuad(kQuad, kOutlineOffsets[i][0], kOutlineOffsets[i][1], w, h, afUV, uiOutline, 0);
+      if (!kStrip.empty()) JoinScreenStrips(kStrip, kQuad.front());
+      kStrip.insert(kStrip.end(), kQuad.begin(), kQuad.end());
+    }
+  }
+  std::vector<QdUIVertex> kMain;
+  AppendScreenQuad(kMain, 0, 0, w, h, afUV, D3DColorFrom(kRect.m_kColor), D3DColorFrom(kInfo.addColor));
+  if (!kStrip.empty()) JoinScreenStrips(kStrip, kMain.front());
+  kStrip.insert(kStrip.end(), kMain.begin(), kMain.end());
+  return kStrip;
+}
+
+void TransformScreenStrip(std::vector<QdUIVertex>& kStrip, const NiScreenTexture::ScreenRect& kRect,
+                          const Qd2DString::DrawInfo& kInfo) {
+  const float w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
+  const D3DXVECTOR3 kScaleCentre{w * kInfo.scaleCenterX, h * kInfo.scaleCenterY, 0.0f};
+  const D3DXVECTOR3 kScaling{kInfo.scale, kInfo.scale, 0.0f};
+  const D3DXVECTOR3 kRotationCentre{w * kInfo.rotationCenterX, h * kInfo.rotationCenterY, 0.0f};
+  const D3DXVECTOR3 kMove{static_cast<float>(kRect.m_sPixLeft), static_cast<float>(kRect.m_sPixTop), 0.0f};
+  D3DXQUATERNION kRotation{0, 0, 0, 1};
+  if (kInfo.rotation != 0.0f) {
+    const D3DXVECTOR3 kAxis{0, 0, 1};
+    D3DXQuaternionRotationAxis(&kRotation, &kAxis, kInfo.rotation * 0.017453292f);
+  }
+  D3DXMATRIX kMatrix;
+  D3DXMatrixTransformation(&kMatrix, &kScaleCentre, nullptr, &kScaling, &kRotationCentre, &kRotation, &kMove);
+  for (QdUIVertex& kVertex : kStrip) {
+    const D3DXVECTOR3 kIn{kVertex.x, kVertex.y, 0.0f};
+    D3DXVECTOR3 kOut;
+    D3DXVec3TransformCoord(&kOut, &kIn, &kMatrix);
+    kVertex.x = kOut.x;
+    kVertex.y = kOut.y;
+    kVertex.z = 0.0f;
+    kVertex.rhw = 1.0f;
+  }
+}
+
+IDirect3DBaseTexture9* DeviceTextureOf(NiDX9Renderer* pkRenderer, NiTexture* pkTexture) {
+  if (!pkTexture || !pkRenderer->GetTextureBinder()) return nullptr;
+  bool bCreated = false, bMipmapped = false, bNonPow2 = false;
+  return pkRenderer->GetTextureBinder()->PrepareTexture(pkTexture, bCreated, bMipmapped, bNonPow2);
+}
+
+}  // namespace
+
+bool Qd2DString::DrawInfo::operator==(const DrawInfo& o) const {
+  return outlineColor == o.outlineColor && outline == o.outline && scale == o.scale &&
+         scaleCenterX == o.scaleCenterX && scaleCenterY == o.scaleCenterY && rotation == o.rotation &&
+         rotationCenterX == o.rotationCenterX && rotationCenterY == o.rotationCenterY && addColor == o.addColor;
+}
+
+void Qd2DString::DrawToRenderer(QdRenderer* pkContext, NiObject* pkObject, uint32_t uiFlags, const DrawInfo& kInfo) {
+  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
+  if (!pkObject || !pkRenderer || !pkRenderer->GetD3DDevice()) return;
+  float afConstants[8] = {};
+  if (uiFlags & 1) afConstants[0] = afConstants[1] = afConstants[2] = afConstants[3] = 1.0f;
+  if (uiFlags & 2) afConstants[4] = afConstants[5] = afConstants[6] = 0.2f;
+  pkRenderer->GetD3DDevice()->SetPixelShaderConstantF(1, afConstants, 2);
+  pkRenderer->GetRenderState()->SetPixelShader(uiFlags ? pkContext->GetGreyScaleShader() : nullptr);
+  if (auto* pkScreen = NiDynamicCast<NiScreenTexture>(pkObject)) DrawScreenTexture(pkContext, pkScreen, kInfo);
+}
+
+void Qd2DString::DrawScreenTexture(QdRenderer* pkContext, NiScreenTexture* pkScreen, const DrawInfo& kInfo) {
+  auto* pkData = static_cast<QdScreenTextureRendererData*>(pkScreen->GetRendererData());
+  if (!pkData || pkScreen->GetChangeFlags() != 0 || pkData->GetInfo() != kInfo) {
+    BuildScreenTextureGeometry(pkContext, pkScreen, kInfo);
+    pkData = static_cast<QdScreenTextureRendererData*>(pkScreen->GetRendererData());
+  }
+  pkScreen->ClearChangeFlags();
+  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
+  if (!pkData || !pkData->GetBuffer() || pkScreen->GetNumScreenRects() == 0 || !pkRenderer) return;
+  IDirect3DDevice9* pkDevice = pkRenderer->GetD3DDevice();
+  NiDX9StateCache* pkState = pkRenderer->GetRenderState();
+  if (!pkDevice || !pkState) return;
+  const bool bAdd = !(kInfo.addColor == NiColorA(0, 0, 0, 1));
+  pkState->SetRenderState(D3DRS_SPECULARENABLE, bAdd ? 1 : 0);
+  NiTexturingProperty* pkTexturing = pkScreen->GetTexturingProperty();
+  const bool bModulate = pkTexturing && pkTexturing->GetApplyMode() == NiTexturingProperty::APPLY_MODULATE;
+  pkState->SetTextureStageState(0, D3DTSS_COLOROP, bModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1);
+  pkState->SetTextureStageState(0, D3DTSS_ALPHAOP, bModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1);
+  IDirect3DBaseTexture9* pkTexture = DeviceTextureOf(pkRenderer, pkScreen->GetTexture());
+  if (!pkTexture) return;
+  pkState->SetTexture(0, pkTexture);
+  pkDevice->SetStreamSource(0, pkData->GetBuffer(), 0, sizeof(QdUIVertex));
+  pkDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, pkData->GetCount() - 2);
+}
+
+void Qd2DString::BuildScreenTextureGeometry(QdRenderer* pkContext, NiScreenTexture* pkScreen, const DrawInfo& kInfo) {
+  auto* pkData = static_cast<QdScreenTextureRendererData*>(pkScreen->GetRendererData());
+  if (!pkData) {
+    pkData = new QdScreenTextureRendererData;
+    pkScreen->SetRendererData(pkData);
+  }
+  pkData->SetInfo(kInfo);
+  const uint32_t uiRects = pkScreen->GetNumScreenRects();
+  if (uiRects == 0) {
+    pkData->SetBuffer(nullptr, 0);
+    return;
+  }
+  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
+  NiTexture* pkTexture = pkScreen->GetTexture();
+  if (!pkRenderer || !pkRenderer->GetD3DDevice() || !pkTexture) return;
+  const float fTexWidth = static_cast<float>(pkTexture->GetWidth());
+  const float fTexHeight = static_cast<float>(pkTexture->GetHeight());
+  if (fTexWidth <= 0.0f || fTexHeight <= 0.0f) return;
+
+  std::vector<QdUIVertex> kVertices;
+  for (uint32_t i = 0; i < uiRects; ++i) {
+    const NiScreenTexture::ScreenRect& kRect = pkScreen->GetScreenRect(i);
+    std::vector<QdUIVertex> kStrip = ScreenRectStrip(kRect, fTexWidth, fTexHeight, kInfo);
+    TransformScreenStrip(kStrip, kRect, kInfo);
+    if (!kVertices.empty()) JoinScreenStrips(kVertices, kStrip.front());
+    kVertices.insert(kVertices.end(), kStrip.begin(), kStrip.end());
+  }
+  const uint32_t uiCount = static_cast<uint32_t>(kVertices.size());
+  IDirect3DVertexBuffer9* pkBuffer = pkData->GetBuffer();
+  if (!pkBuffer || pkData->GetCount() != uiCount) {
+    pkBuffer = nullptr;
+    if (pkRenderer->GetD3DDevice()->CreateVertexBuffer(uiCount * sizeof(QdUIVertex), 0, QdUIVertex::FVF,
+                                                       D3DPOOL_MANAGED, &pkBuffer, nullptr) != D3D_OK)
+      return;
+  }
+  void* pvBytes = nullptr;
+  if (pkBuffer->Lock(0, 0, &pvBytes, 0) != D3D_OK || !pvBytes) {
+    if (pkBuffer != pkData->GetBuffer()) pkBuffer->Release();
+    return;
+  }
+  std::memcpy(pvBytes, kVertices.data(), uiCount * sizeof(QdUIVertex));
+  pkBuffer->Unlock();
+  pkData->SetBuffer(pkBuffer, uiCount);
+}
