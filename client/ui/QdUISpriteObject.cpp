@@ -39,7 +39,6 @@ void QdUISpriteObject::HideStaleRects() {
     kRect.m_usPixHeight = 0;
     m_pkScreen->AddChangeFlags(3);
   }
-  m_kUpdated.clear();
 }
 
 void QdUISpriteObject::DrawScreen(QdRenderer* pkContext, const Qd2DString::DrawInfo& kInfo) {

@@ -15,6 +15,8 @@ class QdUISpriteObject : public QdUIDrawObject {
   void Draw(QdRenderer* pkContext) override;
   NiScreenTexture* GetScreenTexture() const override { return m_pkScreen; }
   int32_t GetType() const override { return TYPE_SPRITE; }
+  // The frame is over: no window has written its rectangle for the next.
+  void OnDropped() override { m_kUpdated.clear(); }
 
   const std::wstring& GetImagePath() const { return m_kImagePath; }
   void SetImagePath(const std::wstring& kPath) { m_kImagePath = kPath; }
@@ -27,7 +29,7 @@ class QdUISpriteObject : public QdUIDrawObject {
   float GetRotationCenterX() const { return m_fRotationCenterX; }
   float GetRotationCenterY() const { return m_fRotationCenterY; }
 
-  // A window wrote its rectangle this frame; all marks go after a draw.
+  // A window wrote its rectangle this frame.
   void MarkRectUpdated(uint32_t uiIndex);
   void ForgetRects() { m_kUpdated.clear(); }
 
