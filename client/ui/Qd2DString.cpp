@@ -20,7 +20,7 @@ constexpr int32_t kPageTexels = Qd2DString::PAGE_WIDTH * Qd2DString::PAGE_HEIGHT
 
 NiTexture::FormatPrefs TextPagePrefs() {
   NiTexture::FormatPrefs kPrefs;
-  kPrefs.m_ePixelLayout = 4;  // 16-bit high colour
+  kPrefs.m_ePixelLayout = 1;  // 16-bit high colour
   kPrefs.m_eAlphaFmt = 2;     // smooth
   return kPrefs;
 }
@@ -51,7 +51,7 @@ int32_t DrawClippedGlyph(XUI::tagStyleChar& kChar, int32_t x, int32_t y, uint16_
                          uint16_t usColor) {
   XUI::CXUI_Font* pkFont = kChar.pFont;
   if (!pkFont) return 0;
-  const int32_t iMargin = std::max(pkFont->PixelHeight(), 1);
+  const int32_t iMargin = std::max(pkFont->LineHeight(), 1);
   const int32_t iWidth = std::max(kChar.Width(), 0) + 3 * iMargin;
   const int32_t iHeight = 3 * iMargin + 8;
   std::vector<uint16_t> kScratch(static_cast<size_t>(iWidth) * static_cast<size_t>(iHeight), 0);
