@@ -143,7 +143,7 @@ TEST_F(TextLayoutTest, SegmentsAreClippedToTheWholeViewport) {
   };
   // Ending below the bottom: rows up to H - 1 drawn (5 of them); ending
   // past the right: columns up to W - 1.
-  for (const Case& c : {Case{10, height - 5, 29.5f, 95.5f}, Case{width - 5, 10, 127.5f, 27.5f}}) {
+  for (const Case& c : {Case{10, height - 5, 29.5f, 95.5f}, Case{width - 5, 10, 127.5f, 23.5f}}) {
     BeginFrame();
     renderer_.Log().Forget();
     text->Draw(&renderer_.Wrapper(), c.x, c.y, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);
