@@ -16,7 +16,7 @@ namespace uitest {
 void UISceneTest::SetUp() {
   ASSERT_TRUE(renderer_.IsReady());
   XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
-  manager.DestroyAll();
+  manager.SaveActiveAndReset();
   manager.ClearTemplates();
   XUI::Globals() = XUI::CXUI_Globals();
   XUI::Globals().manager = &manager;
@@ -39,7 +39,7 @@ void UISceneTest::SetUp() {
 }
 
 void UISceneTest::TearDown() {
-  XUI::CXUI_Manager::Instance().DestroyAll();
+  XUI::CXUI_Manager::Instance().SaveActiveAndReset();
   XUI::CXUI_Manager::Instance().ClearTemplates();
   scene_.reset();
   XUI::CXUI_FontManager::Instance().Clear();
