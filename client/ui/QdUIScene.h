@@ -155,6 +155,7 @@ class QdUIScene : public QdIScene,
   bool DeleteDrawObject(QdUIDrawObject*& pkHandle);
   void ReleaseOffscreenTextures();
   size_t OffscreenCount() const { return m_kOffscreenMap.size(); }
+  stUIOffscreen* FindOffscreen(const std::wstring& kWindow) const;
 
   // Drawing back-end of the window library.
   bool VDrawText(const XUI::STextDrawRecord& kRecord) override;

@@ -143,6 +143,11 @@ void QdUIScene::SetUseOffscreen(bool bUse) {
     if (pkWindow->VIsVisible() && pkWindow->OffscreenFormEnabled()) pkWindow->SetOffscreenForm(nullptr);
 }
 
+stUIOffscreen* QdUIScene::FindOffscreen(const std::wstring& kWindow) const {
+  const auto kFound = m_kOffscreenMap.find(kWindow);
+  return kFound == m_kOffscreenMap.end() ? nullptr : kFound->second;
+}
+
 void QdUIScene::ReleaseOffscreenTextures() {
   // The windows drop their pointers first: the records go with their
   // textures, and a window keeping one would draw a freed record.

@@ -96,6 +96,7 @@ class UISceneTest : public ::testing::Test {
   void BeginFrame();
   void EndFrame();
 
+  std::string previousFolder_;
   vtest::ClientRenderer renderer_;
   vtest::TempDir dir_;
   RecordingServices services_;
