@@ -17,6 +17,7 @@
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
+#include "xui/base/SDrawRecord.h"
 
 namespace {
 
