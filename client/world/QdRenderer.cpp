@@ -2,6 +2,8 @@
 
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiCullingProcess.h"
+#include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
@@ -28,7 +30,10 @@ constexpr char kGreyScaleShaderText[] =
 
 }  // namespace
 
-QdRenderer::QdRenderer(NiDX9Renderer* pkRenderer) : m_pkRenderer(pkRenderer) { ms_pkInstance = this; }
+QdRenderer::QdRenderer(NiDX9Renderer* pkRenderer)
+    : m_pkRenderer(pkRenderer), m_spCuller(std::make_unique<NiCullingProcess>(nullptr)) {
+  ms_pkInstance = this;
+}
 
 QdRenderer::~QdRenderer() {
   if (m_pkGreyScaleShader) m_pkGreyScaleShader->Release();
@@ -80,4 +85,9 @@ bool QdRenderer::EndUsingRenderTarget() { return m_pkRenderer && m_pkRenderer->E
 
 void QdRenderer::SetBackgroundColor(const NiColorA& kColor) {
   if (m_pkRenderer) m_pkRenderer->SetBackgroundColor(kColor);
+}
+
+uint32_t QdRenderer::CullScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray& kVisible,
+                               bool bClearFirst) {
+  return NiCullIntoVisibleSet(pkCamera, pkScene, *m_spCuller, kVisible, bClearFirst);
 }

@@ -4,6 +4,7 @@
 // and the grey-scale pixel shader of the UI, and begins and ends drawing
 // into the default target or a render-target group.
 #include <cstdint>
+#include <memory>
 
 #include "engine/system/NiPointer.h"
 
@@ -11,7 +12,10 @@ class IDirect3DPixelShader9;
 class NiCamera;
 class NiColorA;
 class NiDX9Renderer;
+class NiAVObject;
+class NiCullingProcess;
 class NiRenderTargetGroup;
+class NiVisibleArray;
 
 class QdRenderer {
  public:
@@ -46,6 +50,9 @@ class QdRenderer {
   bool BeginUsingRenderTarget(NiRenderTargetGroup* pkGroup, uint32_t uiClearFlags);
   bool EndUsingRenderTarget();
   void SetBackgroundColor(const NiColorA& kColor);
+  // The visible objects of the scene for the camera, added to the array
+  // (emptied first when asked); their count.
+  uint32_t CullScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray& kVisible, bool bClearFirst);
 
  private:
   static QdRenderer* ms_pkInstance;
@@ -53,4 +60,5 @@ class QdRenderer {
   NiDX9Renderer* m_pkRenderer;
   NiPointer<NiCamera> m_spCamera;
   IDirect3DPixelShader9* m_pkGreyScaleShader = nullptr;
+  std::unique_ptr<NiCullingProcess> m_spCuller;
 };
