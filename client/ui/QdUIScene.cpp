@@ -11,6 +11,10 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/ui/Qd2DString.h"
+#include "client/ui/QdBalloon.h"
+#include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/QdUIReport.h"
@@ -104,6 +108,10 @@ QdUIScene::QdUIScene()
       }),
       m_pfnKeyHook(&DefaultKeyHook) {
   s_pkCurrentUIScene = this;
+  AddScriptRegistration(&QdUISound::RegisterScript);
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
+    g_kBalloonMan2D.Draw(pkRenderer, pkCamera, fTime);
+  });
 }
 
 QdUIScene::~QdUIScene() {
@@ -325,6 +333,8 @@ void QdUIScene::ReadMouseSettings() {
 }
 
 void QdUIScene::Terminate() {
+  for (std::unique_ptr<QdBalloon>& spBalloon : m_aspImeToolTip) spBalloon.reset();
+  m_spDebugText.reset();
   ReleaseOffscreenTextures();
   ClearDrawList();
   m_spFillTexture = nullptr;

@@ -31,6 +31,7 @@
 #include "xui/text/tagStyleProperty.h"
 
 class NiColorA;
+class Qd2DString;
 class NiSourceTexture;
 class NiTexture;
 class QdBalloon;
@@ -197,7 +198,13 @@ class QdUIScene : public QdIScene,
   size_t IconPoolSize(int32_t iResourceNo) const;
   size_t CreatedScreenTextureCount() const { return m_kScreenTextureList.size(); }
 
-  // Input-method overlay.
+  // Input-method overlay: its four balloons (name, candidates, reading,
+  // composition) come from the factory given.
+  using ImeBalloonFactory = std::function<QdBalloon*()>;
+  void SetImeBalloons(const ImeBalloonFactory& kFactory);
+  void DrawImeOverlay(QdRenderer* pkContext, float fFrameTime);
+  void DrawCandidateLine(QdRenderer* pkContext, int32_t x, int32_t y);
+  void DrawCandidateList(QdRenderer* pkContext, int32_t x, int32_t y, const std::wstring& kComposition);
   void FillRect(QdRenderer* pkContext, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight,
                 const NiColorA& kColor);
   NiScreenTexture* FillTexture() const { return m_spFillTexture; }
@@ -216,6 +223,7 @@ class QdUIScene : public QdIScene,
   void ParseInputSlots(const TiXmlElement& kElement);
   bool LoadXmlDocument(TiXmlDocument& kDocument, const std::string& kFile);
   void RunOffscreenPass(QdRenderer* pkRenderer);
+  void DrawDebugText(QdRenderer* pkRenderer);
   stUIOffscreen* DrawOffscreen(QdRenderer* pkRenderer, XUI::CXUI_Wnd* pkWindow);
   bool DrawIntoTarget(QdRenderer* pkRenderer, QdUIDrawObject* pkTarget, const XUI::CXUI_Renderer_Base::DrawList& kList, bool bClear);
   NiSourceTexture* LoadUITexture(const std::wstring& kPath, const char* pcFunction);
@@ -225,6 +233,9 @@ class QdUIScene : public QdIScene,
   QdUISpritePoolObject* TakeIconCell(int32_t iResourceNo, QdUIUVSpriteObject*& pkIcon);
   bool ReleaseListed(QdUIDrawObject* pkObject);
   void DeleteCreatedObjects();
+  void DrawImeBlock(QdRenderer* pkContext, int32_t iBalloon, const std::wstring& kText, int32_t x, int32_t y,
+                    int32_t iPy, int32_t& iOffset);
+  void DrawImeCursor(QdRenderer* pkContext, const std::wstring& kComposition, int32_t iCursor, int32_t iLanguage);
   bool HandleDeveloperKey(const QdUIInputEvent& kEvent);
   bool HandleGlobalKey(int32_t iKeyIndex, bool bPressed);
   bool GiveToWindows(int32_t iMessage, const POINT3INT& kPoint, int32_t iKeyCode, int32_t iKeyIndex,
@@ -251,6 +262,8 @@ class QdUIScene : public QdIScene,
   NiPointer<NiRenderTargetGroup> m_spOffscreenTarget;
   std::map<int32_t, MissionImage> m_kMissionImageMap;
   std::array<bool, 145> m_abKeyState{};
+  std::array<std::unique_ptr<QdBalloon>, 4> m_aspImeToolTip;
+  std::unique_ptr<Qd2DString> m_spDebugText;
   bool m_bCaret = true;
   uint32_t m_uiCaretTime = 0;
   NiPointer<NiScreenTexture> m_spFillTexture;

@@ -1,5 +1,6 @@
 // Every frame: the update of the UI side and the drawing of the window
 // layer over the world, offscreen windows first.
+#include "client/ui/Qd2DString.h"
 #include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIScript.h"
@@ -11,6 +12,7 @@
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -58,12 +60,27 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
     pkRenderer->SetBackgroundColor(NiColorA(0.5f, 0.5f, 0.5f, 0.0f));
     pkEngine->SetScreenSpaceCameraData(nullptr);
     m_kOverlays.Draw(pkRenderer, pkRenderer->GetCamera(), fFrameTime);
+    DrawDebugText(pkRenderer);
     XUI::CXUI_Manager::Instance().VDisplay();
     if (DrawLevel() > 2 && QdUIScript::CallBool("DrawUI")) m_kDrawList.Draw(pkRenderer);
     if (pkEngine->GetRenderState()) pkEngine->GetRenderState()->SetRenderState(136, 1);
+    DrawImeOverlay(pkRenderer, fFrameTime);
     pkRenderer->EndUsingRenderTarget();
   }
+  pkRenderer->BeginUsingDefaultRenderTarget(0);
+  pkEngine->SetScreenSpaceCameraData(nullptr);
+  m_pkServices->DrawFrameRate(pkRenderer);
+  pkRenderer->EndUsingRenderTarget();
   ClearDrawList();
+}
+
+void QdUIScene::DrawDebugText(QdRenderer* pkRenderer) {
+  const std::wstring kText = m_pkServices->DebugText();
+  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text");
+  if (GetID().empty() || kText.empty() || !pkFont) return;
+  if (!m_spDebugText) m_spDebugText = std::make_unique<Qd2DString>();
+  m_spDebugText->SetText(XUI::tagTextStyle{0, 0xFF00FF00, pkFont}, kText, -1, false);
+  m_spDebugText->Draw(pkRenderer, 10, 50, NiColorA(0, 1, 0, 1), NiColorA(0, 0, 0, 1), false, 0);
 }
 
 void QdUIScene::RunOffscreenPass(QdRenderer* pkRenderer) {

@@ -9,6 +9,7 @@
 
 #include "engine/system/NiPoint3.h"
 
+class QdRenderer;
 struct QdUIInputEvent;
 
 class QdUIServices {
@@ -35,6 +36,11 @@ class QdUIServices {
   virtual int32_t BossResultState() { return 0; }
   // Opens the chat input when the chat allows it.
   virtual bool OpenChatInput() { return false; }
+
+  // Debug display: the lines of the debug text (empty for none) and the
+  // frame-rate display.
+  virtual std::wstring DebugText() { return std::wstring(); }
+  virtual void DrawFrameRate(QdRenderer* /*renderer*/) {}
 
   // The player.
   virtual bool GetPlayerPosition(NiPoint3& /*out*/) { return false; }
