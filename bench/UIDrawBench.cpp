@@ -37,13 +37,15 @@ std::atomic<uint64_t> g_uiBenchAllocations{0};
 
 }  // namespace
 
-void* operator new(size_t uiSize) {
+// Out of line, so that the pairing of these with malloc and free stays
+// inside them.
+__attribute__((noinline)) void* operator new(size_t uiSize) {
   g_uiBenchAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* pvBlock = std::malloc(uiSize ? uiSize : 1)) return pvBlock;
   throw std::bad_alloc();
 }
-void operator delete(void* pvBlock) noexcept { std::free(pvBlock); }
-void operator delete(void* pvBlock, size_t) noexcept { std::free(pvBlock); }
+__attribute__((noinline)) void operator delete(void* pvBlock) noexcept { std::free(pvBlock); }
+__attribute__((noinline)) void operator delete(void* pvBlock, size_t) noexcept { std::free(pvBlock); }
 
 namespace {
 
