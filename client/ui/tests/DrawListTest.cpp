@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "client/ui/QdUIDrawObject.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "xui/base/STextDrawRecord.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "client/ui/Qd2DString.h"
 
 namespace {
 
@@ -99,6 +103,52 @@ TEST_F(TextPoolTest, TextsThatAreNeverDrawnGoBackToTheirPool) {
   DrawFrame();
   QdUIScene::DrawLevel() = 3;
   EXPECT_EQ(scene_->TextPoolFree(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+class TextObjectTest : public uitest::UISceneTest {
+ protected:
+  // The left edge of the first quad of a text drawn at x = 64 with the flags.
+  float DrawnLeft(const std::wstring& text, uint32_t flags, int32_t& width) {
+    XUI::STextDrawRecord record;
+    record.text = text;
+    record.fontName = L"Font_Text";
+    record.position = POINT3INT(64, 10, 0);
+    record.fontFlags = flags;
+    BeginFrame();
+    renderer_.Log().Forget();
+    scene_->VDrawText(record);
+    const_cast<QdUIDrawList&>(scene_->GetDrawList()).Draw(&renderer_.Wrapper());
+    scene_->ClearDrawList();
+    EndFrame();
+    Qd2DString measured(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
+                        text);
+    width = measured.GetSize().x;
+    const D3D9RecordingBackend::Draw& draw = renderer_.Log().Draws().at(0);
+    float x = 0;
+    std::memcpy(&x, draw.kVertices.data(), sizeof(x));
+    return x;
+  }
+};
+
+TEST_F(TextObjectTest, CentredTextsMoveByHalfTheirWidthAndRightAlignedByAllOfIt) {
+  int32_t width = 0;
+  EXPECT_EQ(DrawnLeft(L"Hello", 0, width), 63.5f);
+  EXPECT_EQ(DrawnLeft(L"Hello", 0x10, width), 64 - width / 2 - 0.5f);
+  EXPECT_EQ(DrawnLeft(L"Hello", 0x30, width), 64 - width - 0.5f) << "right wins over centre";
+  // An odd width is halved toward zero.
+  bool odd = false;
+  for (const wchar_t* text : {L"i", L"l", L"H", L"Hi", L"W", L"ii"}) {
+    const float left = DrawnLeft(text, 0x10, width);
+    if (width % 2 == 0) continue;
+    odd = true;
+    EXPECT_EQ(left, 64 - (width - 1) / 2 - 0.5f) << width;
+    break;
+  }
+  EXPECT_TRUE(odd);
 }
 
 }  // namespace
