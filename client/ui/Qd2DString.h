@@ -20,6 +20,7 @@
 #include "xui/text/CXUI_2DString.h"
 
 class NiObject;
+class NiScreenElements;
 class QdDynamicTexture;
 class QdRenderer;
 
@@ -108,6 +109,7 @@ class Qd2DString : public XUI::CXUI_2DString {
   static void DrawToRenderer(QdRenderer* pkContext, NiObject* pkObject, uint32_t uiFlags, const DrawInfo& kInfo);
   static void DrawScreenTexture(QdRenderer* pkContext, NiScreenTexture* pkScreen, const DrawInfo& kInfo);
   static void BuildScreenTextureGeometry(QdRenderer* pkContext, NiScreenTexture* pkScreen, const DrawInfo& kInfo);
+  static void DrawScreenElements(QdRenderer* pkContext, NiScreenElements* pkElements);
   static void BlitToDC(win32::MemoryDC& kDC, const QdDynamicTexture* pkPage, const NiScreenTexture::ScreenRect& kRect,
                        const NiColorA& kColor);
 

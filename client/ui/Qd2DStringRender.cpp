@@ -10,6 +10,8 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9TextureBinder.h"
+#include "engine/scene/NiScreenElements.h"
+#include "engine/scene/NiScreenElementsData.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3dx/D3DXTransform.h"
@@ -116,6 +118,70 @@ void Qd2DString::DrawToRenderer(QdRenderer* pkContext, NiObject* pkObject, uint3
   pkRenderer->GetD3DDevice()->SetPixelShaderConstantF(1, afConstants, 2);
   pkRenderer->GetRenderState()->SetPixelShader(uiFlags ? pkContext->GetGreyScaleShader() : nullptr);
   if (auto* pkScreen = NiDynamicCast<NiScreenTexture>(pkObject)) DrawScreenTexture(pkContext, pkScreen, kInfo);
+  if (auto* pkElements = NiDynamicCast<NiScreenElements>(pkObject)) DrawScreenElements(pkContext, pkElements);
+}
+
+void Qd2DString::DrawScreenElements(QdRenderer* pkContext, NiScreenElements* pkElements) {
+  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
+  IDirect3DDevice9* pkDevice = pkRenderer ? pkRenderer->GetD3DDevice() : nullptr;
+  auto* pkData = NiDynamicCast<NiScreenElementsData>(pkElements->GetModelData());
+  if (!pkDevice || !pkRenderer->GetRenderState() || !pkData) return;
+  NiTexturingProperty* pkTexturing = nullptr;
+  const NiAVObject::PropertyList& kProperties = pkElements->GetPropertyList();
+  for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos))
+    if (auto* pkFound = NiDynamicCast<NiTexturingProperty>(static_cast<NiProperty*>(kProperties.Get(kPos))))
+      pkTexturing = pkFound;
+  IDirect3DBaseTexture9* pkTexture = pkTexturing ? DeviceTextureOf(pkRenderer, pkTexturing->GetBaseTexture()) : nullptr;
+  if (!pkTexture) return;
+  NiDX9StateCache& kState = *pkRenderer->GetRenderState();
+  const bool bModulate = pkTexturing->GetApplyMode() == NiTexturingProperty::APPLY_MODULATE;
+  const NiTexturingProperty::Map* pkBase = pkTexturing->GetBaseMap();
+  const uint32_t uiAddress =
+      pkBase && pkBase->GetClampMode() == NiTexturingProperty::CLAMP_S_CLAMP_T ? D3DTADDRESS_CLAMP : D3DTADDRESS_WRAP;
+  kState.SetSamplerState(0, D3DSAMP_ADDRESSU, uiAddress);
+  kState.SetSamplerState(0, D3DSAMP_ADDRESSV, uiAddress);
+  const float fWidth = static_cast<float>(pkContext->GetTargetWidth());
+  const float fHeight = static_cast<float>(pkContext->GetTargetHeight());
+  const NiMatrix3& kRotate = pkElements->GetRotate();
+  const NiPoint3& kMove = pkElements->GetTranslate();
+  const float fScale = pkElements->GetScale();
+  const bool bTurned = !(kRotate == NiMatrix3::IDENTITY);
+  for (int32_t iPolygon = 0; iPolygon < pkData->GetNumPolygons(); ++iPolygon) {
+    float fLeft = 0, fTop = 0, fW = 0, fH = 0;
+    if (!pkData->IsValid(iPolygon) || !pkData->GetRectangle(iPolygon, fLeft, fTop, fW, fH) || fW <= 0.0f || fH <= 0.0f)
+      continue;
+    // Corners in strip order: top-left, top-right, bottom-left, bottom-right.
+    const float afX[4] = {fLeft, fLeft + fW, fLeft, fLeft + fW};
+    const float afY[4] = {fTop, fTop, fTop + fH, fTop + fH};
+    const float fSpanX = bTurned ? fWidth - 0.5f : fWidth, fSpanY = bTurned ? fHeight - 0.5f : fHeight;
+    const NiPoint3 kCentre(fW * fSpanX * 0.5f + fLeft * fSpanX, fH * fSpanY * 0.5f + fTop * fSpanY, 0.0f);
+    NiPoint2 akUV[4];
+    pkData->GetTextures(iPolygon, 0, akUV[0], akUV[2], akUV[3], akUV[1]);
+    NiColorA kColour;
+    const bool bColoured = pkData->GetColor(iPolygon, 0, kColour);
+    const uint32_t uiDiffuse = bColoured ? D3DColorFrom(kColour) : 0;
+    const uint32_t uiOp = bColoured && bModulate ? D3DTOP_MODULATE : D3DTOP_SELECTARG1;
+    kState.SetTextureStageState(0, D3DTSS_COLOROP, uiOp);
+    kState.SetTextureStageState(0, D3DTSS_ALPHAOP, uiOp);
+    QdUIVertex akVertices[4];
+    for (int i = 0; i < 4; ++i) {
+      NiPoint3 kCorner((afX[i] * fScale + kMove.x) * fSpanX, (afY[i] * fScale + kMove.y) * fSpanY, 0.0f);
+      if (bTurned) {
+        kCorner = kRotate * (kCorner - kCentre) + kCentre;
+      } else {
+        kCorner.x -= 0.5f;
+        kCorner.y -= 0.5f;
+      }
+      akVertices[i].x = kCorner.x;
+      akVertices[i].y = kCorner.y;
+      akVertices[i].rhw = 1.0f;
+      akVertices[i].diffuse = uiDiffuse;
+      akVertices[i].u = akUV[i].x;
+      akVertices[i].v = akUV[i].y;
+    }
+    kState.SetTexture(0, pkTexture);
+    pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, akVertices, sizeof(QdUIVertex));
+  }
 }
 
 void Qd2DString::DrawScreenTexture(QdRenderer* pkContext, NiScreenTexture* pkScreen, const DrawInfo& kInfo) {

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
@@ -55,8 +58,12 @@ void XuiLogSink(const std::wstring& kText) {
 }
 
 void OpenUICalled(XUI::CXUI_Wnd* pkWindow, int32_t iKind) {
-  if (!pkWindow || iKind != 1) return;
-  NiLogger(12, "[QdUIScene] OpenUI %s\n", MB(pkWindow->ID()).c_str());
+  if (pkWindow && iKind == 1) TheUIScene().Services().HelpEvent("OpenUI", MB(pkWindow->ID()));
+}
+
+std::vector<std::pair<std::wstring, std::unique_ptr<XUI::CXUI_Wnd>>>& GameWindowClasses() {
+  static std::vector<std::pair<std::wstring, std::unique_ptr<XUI::CXUI_Wnd>>> s_kClasses;
+  return s_kClasses;
 }
 
 int32_t DecimalOf(const std::wstring& kText) { return static_cast<int32_t>(std::wcstol(kText.c_str(), nullptr, 10)); }
@@ -120,6 +127,10 @@ QdUIScene::~QdUIScene() {
 }
 
 void QdUIScene::SetServices(QdUIServices* pkServices) { m_pkServices = pkServices ? pkServices : &DefaultUIServices(); }
+
+void QdUIScene::AddWindowClass(const std::wstring& kElement, std::unique_ptr<XUI::CXUI_Wnd> spPrototype) {
+  if (spPrototype) GameWindowClasses().emplace_back(kElement, std::move(spPrototype));
+}
 
 void QdUIScene::SetKeyHook(KeyHook pfnHook) { m_pfnKeyHook = pfnHook ? pfnHook : &DefaultKeyHook; }
 
@@ -310,6 +321,7 @@ bool QdUIScene::SetUpWindowLibrary() {
   if (!kManager.Init(kDesc, false)) return false;
   kManager.SetCallHook(&OpenUICalled);
   ReadMouseSettings();
+  for (auto& kClass : GameWindowClasses()) kManager.RegistCustomType(kClass.first, *kClass.second);
   if (!LoadUIPath("UIPath.xml")) return false;
   NiLogger(12, "[QdUIScene] Start XUIMgr.BuildXUI\n");
   if (!kManager.CreateConfig()) return false;

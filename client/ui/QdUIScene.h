@@ -98,6 +98,9 @@ class QdUIScene : public QdIScene,
   bool Initialize();
   bool ParseXml(const TiXmlNode* pkNode, void* pvArg, bool bFlag) override;
   void Terminate();
+  // A game window class for the layout element of the name; the window
+  // library takes it when the first UI document sets it up.
+  static void AddWindowClass(const std::wstring& kElement, std::unique_ptr<XUI::CXUI_Wnd> spPrototype);
   using KeyHook = bool (*)(int32_t iKeyIndex, int32_t iMessage);
   void SetKeyHook(KeyHook pfnHook);
   const std::map<int32_t, std::string>& SlotScripts() const { return m_kSlotScriptMap; }

@@ -37,6 +37,9 @@ class QdUIServices {
   // Opens the chat input when the chat allows it.
   virtual bool OpenChatInput() { return false; }
 
+  // An event for the help system ("OpenUI" with the window's ID).
+  virtual void HelpEvent(const std::string& /*event*/, const std::string& /*detail*/) {}
+
   // Debug display: the lines of the debug text (empty for none) and the
   // frame-rate display.
   virtual std::wstring DebugText() { return std::wstring(); }

@@ -6,6 +6,9 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIVertex.h"
+#include "engine/scene/NiScreenElements.h"
+#include "engine/scene/NiScreenElementsData.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "client/ui/tests/UISceneFixture.h"
 
@@ -140,6 +143,40 @@ TEST_F(ScreenDrawingTest, ColoursClampBeforeTheyBecomeBytes) {
   renderer_.Log().Forget();
   Draw(screen, 0);
   EXPECT_EQ(DrawnVertices(renderer_.Log().Draws()[0])[0].diffuse, 0xFFFF007Fu);
+}
+
+TEST_F(ScreenDrawingTest, ScreenElementsAreQuadsInScreenFractionsDrawnFromMemory) {
+  // A 128 x 96 screen: (0.25, 0.5) of 0.5 x 0.25 is (32, 48) to (96, 72).
+  auto* data = new NiScreenElementsData(false, true, 1, 1, 1, 4, 1, 2, 1);
+  const int32_t polygon = data->Insert(4);
+  ASSERT_GE(polygon, 0);
+  data->SetRectangle(polygon, 0.25f, 0.5f, 0.5f, 0.25f);
+  data->SetTextures(polygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+  data->SetColors(polygon, NiColorA(1, 0, 0, 1));
+  NiPointer<NiScreenElements> elements = new NiScreenElements(data);
+  auto* texturing = new NiTexturingProperty;
+  texturing->SetBaseTexture(SolidTexture(8, 8, 0xFFFFFFFF));
+  texturing->SetApplyMode(NiTexturingProperty::APPLY_MODULATE);
+  texturing->SetBaseClampMode(NiTexturingProperty::CLAMP_S_CLAMP_T);
+  elements->AttachProperty(texturing);
+  renderer_.Log().Forget();
+  Qd2DString::DrawToRenderer(&renderer_.Wrapper(), elements, 0, Qd2DString::DrawInfo());
+  ASSERT_EQ(renderer_.Log().Draws().size(), 1u);
+  const D3D9RecordingBackend::Draw& draw = renderer_.Log().Draws()[0];
+  EXPECT_EQ(renderer_.Log().Count("DrawPrimitiveUP"), 1u);
+  EXPECT_EQ(draw.uiPrimitiveCount, 2u);
+  const std::vector<QdUIVertex> v = DrawnVertices(draw);
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_EQ(v[0].x, 31.5f);
+  EXPECT_EQ(v[0].y, 47.5f);
+  EXPECT_EQ(v[3].x, 95.5f);
+  EXPECT_EQ(v[3].y, 71.5f);
+  EXPECT_EQ(v[1].u, 1.0f) << "top-right takes the upper-right coordinates";
+  EXPECT_EQ(v[2].v, 1.0f);
+  EXPECT_EQ(v[0].diffuse, 0xFFFF0000u);
+  const NiDX9StateCache& state = *renderer_.Renderer()->GetRenderState();
+  EXPECT_EQ(state.GetSamplerState(0, D3DSAMP_ADDRESSU), D3DTADDRESS_CLAMP);
+  EXPECT_EQ(state.GetTextureStageState(0, D3DTSS_COLOROP), D3DTOP_MODULATE);
 }
 
 }  // namespace

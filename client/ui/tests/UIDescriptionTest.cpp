@@ -199,3 +199,39 @@ TEST_F(UIDescriptionTest, ResetUIReopensTheOpenWindowsFromFreshLayouts) {
 }
 
 }  // namespace
+
+namespace {
+
+class TypistWnd : public XUI::CXUI_Wnd {
+ public:
+  XUI::CXUI_Wnd* VCreate() override { return new TypistWnd; }
+  XUI::CXUI_Wnd* VClone() override {
+    auto* copy = new TypistWnd;
+    copy->CopyFrom(*this);
+    return copy;
+  }
+};
+
+class HelpServices : public uitest::RecordingServices {
+ public:
+  void HelpEvent(const std::string& event, const std::string& detail) override { events.push_back(event + ":" + detail); }
+  std::vector<std::string> events;
+};
+
+TEST_F(UIDescriptionTest, GameWindowClassesMakeTheirElementsAndCalledWindowsReachTheHelp) {
+  QdUIScene::AddWindowClass(L"FORM_TEXT_TYPIST_WND", std::make_unique<TypistWnd>());
+  HelpServices help;
+  scene_->SetServices(&help);
+  WriteXml("UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
+  WriteXml("Windows.xml", R"(<XUI><FORM_TEXT_TYPIST_WND ID="FRM_TYPIST" W="10" H="10"/></XUI>)");
+  ASSERT_TRUE(ParseUI(R"(<UI><INTERFACE NAME="FRM_TYPIST"/></UI>)"));
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_TYPIST");
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(dynamic_cast<TypistWnd*>(window), nullptr);
+  XUI::CXUI_Manager::Instance().Call(L"FRM_TYPIST", false, L"");
+  EXPECT_FALSE(help.events.empty());
+  if (!help.events.empty()) EXPECT_EQ(help.events.back(), "OpenUI:FRM_TYPIST");
+  scene_->SetServices(&services_);
+}
+
+}  // namespace
