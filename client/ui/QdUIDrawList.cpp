@@ -5,6 +5,7 @@
 #include "client/ui/QdUIDrawObject.h"
 #include "client/world/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 QdUIDrawList::~QdUIDrawList() { Clear(); }

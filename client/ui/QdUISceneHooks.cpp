@@ -14,6 +14,7 @@
 #include "client/ui/QdUISound.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 

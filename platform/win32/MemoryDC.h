@@ -2,6 +2,7 @@
 // A memory device context with a bitmap selected into it: SetPixel writes
 // the bitmap's 0x00BBGGRR pixels, which tests read back. Pixels outside the
 // bitmap are refused, as GDI refuses them.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "client/script/QdScripting.h"
+#include "client/ui/Qd2DString.h"
 #include "engine/scene/NiPixelData.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
