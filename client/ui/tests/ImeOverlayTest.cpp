@@ -108,6 +108,37 @@ TEST_F(ImeOverlayTest, KoreanCandidatesSitBelowAnEditNearTheTopAndAboveOtherwise
   }
 }
 
+TEST_F(ImeOverlayTest, ChineseBlocksStackUpwardsFromTheEdit) {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Activate(L"FRM_CHAT", false, L"");
+  ASSERT_NE(window, nullptr);
+  window->VSetLocation3(20, 90, 0, true);
+  window->VTick(0);
+  XUI::Globals().editingEdit = dynamic_cast<XUI::CXUI_Edit*>(window->GetControl(L"EDT"));
+  ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
+  Route(ime::WM_IME_SETCONTEXT, 1, 1);
+  Route(ime::WM_INPUTLANGCHANGE, 0);
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime().Control());
+  ASSERT_NE(context, nullptr);
+  context->composition = L"\u4E2D\u6587";
+  context->reading = L"zhong";
+  Route(ime::WM_IME_STARTCOMPOSITION, 0);
+  Route(ime::WM_IME_COMPOSITION, 0, ime::GCS_COMPSTR | ime::GCS_COMPREADSTR);
+  ASSERT_FALSE(ime().ImeName().empty());
+  Placements().clear();
+  BeginFrame();
+  scene_->DrawImeOverlay(&renderer_.Wrapper(), 0);
+  EndFrame();
+  // Name, composition and reading at y - 30, y - 50 and y - 70.
+  ASSERT_EQ(Placements().size(), 3u);
+  EXPECT_EQ(Placements()[0].balloon, 0);
+  EXPECT_EQ(Placements()[0].y, 60);
+  EXPECT_EQ(Placements()[1].balloon, 3);
+  EXPECT_EQ(Placements()[1].y, 40);
+  EXPECT_EQ(Placements()[1].text, L"\u4E2D\u6587");
+  EXPECT_EQ(Placements()[2].balloon, 2);
+  EXPECT_EQ(Placements()[2].y, 20);
+}
+
 TEST_F(ImeOverlayTest, TheCandidateLineStaysInsideTheScreen) {
   FocusEditWithCandidates(90);
   Placements().clear();
