@@ -1,5 +1,6 @@
 // Drawing of screen textures through the device, shared by every UI draw.
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "client/ui/Qd2DString.h"
@@ -21,14 +22,20 @@ namespace {
 // One pixel around the text, in this order.
 constexpr float kOutlineOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-void AppendScreenQuad(std::vector<QdUIVertex>& kOut, float ox, float oy, float w, float h, const float afUV[4],
-                      uint32_t uiDiffuse, uint32_t uiSpecular) {
+struct ScreenQuad {
+  QdUIVertex corners[4];
+};
+
+// Corners in strip order: top-left, top-right, bottom-left, bottom-right.
+ScreenQuad MakeScreenQuad(float ox, float oy, float w, float h, const float afUV[4], uint32_t uiDiffuse,
+                          uint32_t uiSpecular) {
   const float afX[4] = {ox - 0.5f, ox + w - 0.5f, ox - 0.5f, ox + w - 0.5f};
   const float afY[4] = {oy - 0.5f, oy - 0.5f, oy + h - 0.5f, oy + h - 0.5f};
   const float afU[4] = {afUV[0], afUV[0] + afUV[2], afUV[0], afUV[0] + afUV[2]};
   const float afV[4] = {afUV[1], afUV[1], afUV[1] + afUV[3], afUV[1] + afUV[3]};
+  ScreenQuad kQuad;
   for (int i = 0; i < 4; ++i) {
-    QdUIVertex kVertex;
+    QdUIVertex& kVertex = kQuad.corners[i];
     kVertex.x = afX[i];
     kVertex.y = afY[i];
     kVertex.rhw = 1.0f;
@@ -36,41 +43,39 @@ void AppendScreenQuad(std::vector<QdUIVertex>& kOut, float ox, float oy, float w
     kVertex.specular = uiSpecular;
     kVertex.u = afU[i];
     kVertex.v = afV[i];
-    kOut.push_back(kVertex);
   }
+  return kQuad;
 }
 
-void JoinScreenStrips(std::vector<QdUIVertex>& kOut, const QdUIVertex& kNextFirst) {
-  const QdUIVertex kLast = kOut.back();
-  kOut.push_back(kLast);
-  kOut.push_back(kNextFirst);
+// A quad continuing the strip: joined by repeating the strip's last vertex
+// and the quad's first.
+void AppendScreenQuad(std::vector<QdUIVertex>& kOut, size_t uiStripStart, const ScreenQuad& kQuad) {
+  if (kOut.size() > uiStripStart) {
+    const QdUIVertex kLast = kOut.back();
+    kOut.push_back(kLast);
+    kOut.push_back(kQuad.corners[0]);
+  }
+  kOut.insert(kOut.end(), std::begin(kQuad.corners), std::end(kQuad.corners));
 }
 
-// The rectangle's strip in its own pixels: outline quads first, then the
-// main quad.
-std::vector<QdUIVertex> ScreenRectStrip(const NiScreenTexture::ScreenRect& kRect, float fTexWidth, float fTexHeight,
-                                        const Qd2DString::DrawInfo& kInfo) {
+// The rectangle's strip in its own pixels, appended: outline quads first,
+// then the main quad.
+void AppendScreenRectStrip(std::vector<QdUIVertex>& kOut, const NiScreenTexture::ScreenRect& kRect, float fTexWidth,
+                           float fTexHeight, const Qd2DString::DrawInfo& kInfo) {
   const float w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
   const float afUV[4] = {kRect.m_usTexLeft / fTexWidth, kRect.m_usTexTop / fTexHeight, w / fTexWidth,
                          h / fTexHeight};
-  std::vector<QdUIVertex> kStrip;
+  const size_t uiStart = kOut.size();
   if (kInfo.outline) {
     const uint32_t uiOutline = D3DColorFrom(kInfo.outlineColor);
-    for (int i = 0; i < 4; ++i) {
-      std::vector<QdUIVertex> kQuad;
-      AppendScreenQuad(kQuad, kOutlineOffsets[i][0], kOutlineOffsets[i][1], w, h, afUV, uiOutline, 0);
-      if (!kStrip.empty()) JoinScreenStrips(kStrip, kQuad.front());
-      kStrip.insert(kStrip.end(), kQuad.begin(), kQuad.end());
-    }
+    for (const auto& afOffset : kOutlineOffsets)
+      AppendScreenQuad(kOut, uiStart, MakeScreenQuad(afOffset[0], afOffset[1], w, h, afUV, uiOutline, 0));
   }
-  std::vector<QdUIVertex> kMain;
-  AppendScreenQuad(kMain, 0, 0, w, h, afUV, D3DColorFrom(kRect.m_kColor), D3DColorFrom(kInfo.addColor));
-  if (!kStrip.empty()) JoinScreenStrips(kStrip, kMain.front());
-  kStrip.insert(kStrip.end(), kMain.begin(), kMain.end());
-  return kStrip;
+  AppendScreenQuad(kOut, uiStart,
+                   MakeScreenQuad(0, 0, w, h, afUV, D3DColorFrom(kRect.m_kColor), D3DColorFrom(kInfo.addColor)));
 }
 
-void TransformScreenStrip(std::vector<QdUIVertex>& kStrip, const NiScreenTexture::ScreenRect& kRect,
+void TransformScreenStrip(QdUIVertex* pkBegin, QdUIVertex* pkEnd, const NiScreenTexture::ScreenRect& kRect,
                           const Qd2DString::DrawInfo& kInfo) {
   const float w = kRect.m_usPixWidth, h = kRect.m_usPixHeight;
   const D3DXVECTOR3 kScaleCentre{w * kInfo.scaleCenterX, h * kInfo.scaleCenterY, 0.0f};
@@ -84,7 +89,8 @@ void TransformScreenStrip(std::vector<QdUIVertex>& kStrip, const NiScreenTexture
   }
   D3DXMATRIX kMatrix;
   D3DXMatrixTransformation(&kMatrix, &kScaleCentre, nullptr, &kScaling, &kRotationCentre, &kRotation, &kMove);
-  for (QdUIVertex& kVertex : kStrip) {
+  for (QdUIVertex* pkVertex = pkBegin; pkVertex != pkEnd; ++pkVertex) {
+    QdUIVertex& kVertex = *pkVertex;
     const D3DXVECTOR3 kIn{kVertex.x, kVertex.y, 0.0f};
     D3DXVECTOR3 kOut;
     D3DXVec3TransformCoord(&kOut, &kIn, &kMatrix);
@@ -228,13 +234,25 @@ void Qd2DString::BuildScreenTextureGeometry(QdRenderer* pkContext, NiScreenTextu
   const float fTexHeight = static_cast<float>(pkTexture->GetHeight());
   if (fTexWidth <= 0.0f || fTexHeight <= 0.0f) return;
 
-  std::vector<QdUIVertex> kVertices;
+  // Reused from build to build: text segments are built every frame.
+  static thread_local std::vector<QdUIVertex> s_kVertices;
+  std::vector<QdUIVertex>& kVertices = s_kVertices;
+  kVertices.clear();
   for (uint32_t i = 0; i < uiRects; ++i) {
     const NiScreenTexture::ScreenRect& kRect = pkScreen->GetScreenRect(i);
-    std::vector<QdUIVertex> kStrip = ScreenRectStrip(kRect, fTexWidth, fTexHeight, kInfo);
-    TransformScreenStrip(kStrip, kRect, kInfo);
-    if (!kVertices.empty()) JoinScreenStrips(kVertices, kStrip.front());
-    kVertices.insert(kVertices.end(), kStrip.begin(), kStrip.end());
+    // After the first rectangle, a join: the last vertex again, then this
+    // rectangle's first (known once its strip is built and placed).
+    size_t uiJoin = 0;
+    if (!kVertices.empty()) {
+      const QdUIVertex kLast = kVertices.back();
+      kVertices.push_back(kLast);
+      uiJoin = kVertices.size();
+      kVertices.push_back(kLast);
+    }
+    const size_t uiStart = kVertices.size();
+    AppendScreenRectStrip(kVertices, kRect, fTexWidth, fTexHeight, kInfo);
+    TransformScreenStrip(kVertices.data() + uiStart, kVertices.data() + kVertices.size(), kRect, kInfo);
+    if (uiJoin != 0) kVertices[uiJoin] = kVertices[uiStart];
   }
   const uint32_t uiCount = static_cast<uint32_t>(kVertices.size());
   IDirect3DVertexBuffer9* pkBuffer = pkData->GetBuffer();

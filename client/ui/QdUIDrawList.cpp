@@ -1,6 +1,7 @@
 #include "client/ui/QdUIDrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "client/ui/QdUIDrawObject.h"
 #include "client/world/QdRenderer.h"
@@ -14,29 +15,30 @@ void QdUIDrawList::Add(QdUIDrawObject* pkObject, bool bAtFront) {
   if (!pkObject) return;
   pkObject->SetQueuedIn(this);
   if (bAtFront)
-    m_kObjects.push_front(pkObject);
-  else
     m_kObjects.push_back(pkObject);
+  else
+    m_kObjects.insert(m_kObjects.begin(), pkObject);
 }
 
 void QdUIDrawList::Remove(QdUIDrawObject* pkObject) {
-  const auto kFound = std::find(m_kObjects.begin(), m_kObjects.end(), pkObject);
-  if (kFound == m_kObjects.end()) return;
-  m_kObjects.erase(kFound);
+  const auto kFound = std::find(m_kObjects.rbegin(), m_kObjects.rend(), pkObject);
+  if (kFound == m_kObjects.rend()) return;
+  m_kObjects.erase(std::next(kFound).base());
   if (std::find(m_kObjects.begin(), m_kObjects.end(), pkObject) == m_kObjects.end()) pkObject->SetQueuedIn(nullptr);
 }
 
 void QdUIDrawList::Clear() {
-  std::list<QdUIDrawObject*> kObjects;
-  kObjects.swap(m_kObjects);
-  for (QdUIDrawObject* pkObject : kObjects) pkObject->SetQueuedIn(nullptr);
-  for (QdUIDrawObject* pkObject : kObjects) pkObject->OnDropped();
+  m_kDropping.swap(m_kObjects);
+  for (QdUIDrawObject* pkObject : m_kDropping) pkObject->SetQueuedIn(nullptr);
+  for (QdUIDrawObject* pkObject : m_kDropping) pkObject->OnDropped();
+  m_kDropping.clear();
 }
 
 void QdUIDrawList::Draw(QdRenderer* pkContext) {
   NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
   IDirect3DDevice9* pkDevice = pkRenderer ? pkRenderer->GetD3DDevice() : nullptr;
-  for (QdUIDrawObject* pkObject : m_kObjects) {
+  for (auto kIt = m_kObjects.rbegin(); kIt != m_kObjects.rend(); ++kIt) {
+    QdUIDrawObject* pkObject = *kIt;
     if (!pkObject) continue;
     const win32::RECT& kClip = pkObject->GetClipRect();
     if (QdUIDrawObject::IsEmptyRect(kClip) || !pkDevice) {

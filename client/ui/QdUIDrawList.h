@@ -2,7 +2,9 @@
 // The frame's draw objects, each put at the front when queued (so the
 // object queued first is drawn last, on top). Emptying the list hands every
 // object its OnDropped, so pooled objects that were never drawn go back.
-#include <list>
+// Its storage stays from frame to frame.
+#include <cstddef>
+#include <vector>
 
 class QdRenderer;
 class QdUIDrawObject;
@@ -22,8 +24,14 @@ class QdUIDrawList {
   // OnDrawn.
   void Draw(QdRenderer* pkContext);
 
-  const std::list<QdUIDrawObject*>& Objects() const { return m_kObjects; }
+  size_t Size() const { return m_kObjects.size(); }
+  bool Empty() const { return m_kObjects.empty(); }
+  // The object drawn first (queued last) and the one drawn last.
+  QdUIDrawObject* Front() const { return m_kObjects.back(); }
+  QdUIDrawObject* Back() const { return m_kObjects.front(); }
 
  private:
-  std::list<QdUIDrawObject*> m_kObjects;
+  // Back to front: the front of the list is the end of the vector.
+  std::vector<QdUIDrawObject*> m_kObjects;
+  std::vector<QdUIDrawObject*> m_kDropping;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Per-frame draw objects of one kind: the pool owns every object it made,
 // hands out the free one at its front (or makes a new one) and takes each
-// back at its end, once, however often it is given back.
+// back at its end, once, however often it is given back. A steady frame
+// allocates nothing: the free list keeps its storage.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
-#include <list>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,12 @@ class QdUIPool {
 
   // Null when the factory made nothing.
   T* Take() {
-    if (!m_kFree.empty()) {
-      T* pkObject = m_kFree.front();
-      m_kFree.pop_front();
+    if (m_uiHead < m_kFree.size()) {
+      T* pkObject = m_kFree[m_uiHead++];
+      if (m_uiHead == m_kFree.size()) {
+        m_kFree.clear();
+        m_uiHead = 0;
+      }
       return pkObject;
     }
     std::unique_ptr<T> spObject = m_kFactory(*this);
@@ -29,17 +34,18 @@ class QdUIPool {
     return m_kAll.back().get();
   }
   void Return(T* pkObject) {
-    for (T* pkFree : m_kFree)
-      if (pkFree == pkObject) return;
+    if (std::find(m_kFree.begin() + static_cast<std::ptrdiff_t>(m_uiHead), m_kFree.end(), pkObject) != m_kFree.end())
+      return;
     m_kFree.push_back(pkObject);
   }
 
   size_t Size() const { return m_kAll.size(); }
-  size_t FreeCount() const { return m_kFree.size(); }
-  const std::list<T*>& Free() const { return m_kFree; }
+  size_t FreeCount() const { return m_kFree.size() - m_uiHead; }
 
  private:
   Factory m_kFactory;
   std::vector<std::unique_ptr<T>> m_kAll;
-  std::list<T*> m_kFree;
+  // Free objects from m_uiHead on, the front first.
+  std::vector<T*> m_kFree;
+  size_t m_uiHead = 0;
 };

@@ -39,10 +39,10 @@ TEST(DrawListTest, TheObjectQueuedFirstIsDrawnLastAndDeletingOneUnqueuesIt) {
     NamedDrawObject gone("D", drawn);
     list.Add(&gone, true);
   }
-  EXPECT_EQ(list.Objects().size(), 3u);
+  EXPECT_EQ(list.Size(), 3u);
   list.Clear();
   EXPECT_FALSE(a.IsQueued());
-  EXPECT_TRUE(list.Objects().empty());
+  EXPECT_TRUE(list.Empty());
 }
 
 TEST(DrawListTest, EmptyClipRectanglesMeanNoScissor) {
@@ -95,7 +95,7 @@ TEST_F(TextPoolTest, TextsThatAreNeverDrawnGoBackToTheirPool) {
   QdMovieMgr::Instance().Start();
   for (int frame = 0; frame < 10; ++frame) Texts(3);
   QdMovieMgr::Instance().Stop();
-  EXPECT_TRUE(scene_->GetDrawList().Objects().empty()) << "nothing is queued while a movie plays";
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "nothing is queued while a movie plays";
   EXPECT_EQ(scene_->TextPoolSize(), 3u);
 
   QdUIScene::DrawLevel() = 2;

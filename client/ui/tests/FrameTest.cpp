@@ -73,7 +73,7 @@ TEST_F(FrameTest, DrawLevelsHideTheWindowsButNotTheFrame) {
     renderer_.Log().Forget();
     DrawFrame();
     EXPECT_EQ(Draws() > 0, c.drawn);
-    EXPECT_TRUE(scene_->GetDrawList().Objects().empty());
+    EXPECT_TRUE(scene_->GetDrawList().Empty());
   }
   QdUIScene::DrawLevel() = 3;
   RunScript("function DrawUI() return false end");

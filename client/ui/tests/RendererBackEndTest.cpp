@@ -27,7 +27,7 @@ class RendererBackEndTest : public uitest::UISceneTest {
   static NiScreenTexture& Screen(XUI::ResourceHandle handle) {
     return *reinterpret_cast<QdUISpriteObject*>(handle)->GetScreenTexture();
   }
-  size_t Queued() const { return scene_->GetDrawList().Objects().size(); }
+  size_t Queued() const { return scene_->GetDrawList().Size(); }
 };
 
 TEST_F(RendererBackEndTest, WindowsSharingAnImageOwnARectangleEachAndQueueItOnce) {
@@ -141,7 +141,7 @@ TEST_F(RendererBackEndTest, AnImageIsDrawnByWhicheverWindowShowsItAndHidesTheOth
   // first window's rectangle is not drawn.
   scene_->VDrawSprite(image, second, Record(20, 0, 8, 8, 64, 64), true);
   EXPECT_EQ(Queued(), 1u);
-  scene_->GetDrawList().Objects().front()->Draw(&renderer_.Wrapper());
+  scene_->GetDrawList().Front()->Draw(&renderer_.Wrapper());
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_usPixWidth, 0u);
   EXPECT_EQ(Screen(image).GetScreenRect(1).m_usPixWidth, 8u);
   scene_->ClearDrawList();

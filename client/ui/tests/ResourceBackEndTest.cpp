@@ -40,7 +40,7 @@ class ResourceBackEndTest : public uitest::UISceneTest {
     return reinterpret_cast<QdUIDrawObject*>(handle)->GetScreenTexture()->GetScreenRect(0);
   }
   const NiScreenTexture::ScreenRect& QueuedRect() const {
-    return scene_->GetDrawList().Objects().front()->GetScreenTexture()->GetScreenRect(0);
+    return scene_->GetDrawList().Front()->GetScreenTexture()->GetScreenRect(0);
   }
 };
 
@@ -101,7 +101,7 @@ TEST_F(ResourceBackEndTest, IconCellsAreAsLargeAsTheRectangleTheyFill) {
   EXPECT_EQ(rect.m_usPixWidth, 40u);
   EXPECT_EQ(rect.m_usTexLeft, 40u);
   EXPECT_EQ(rect.m_usTexTop, 40u);
-  EXPECT_TRUE(scene_->GetDrawList().Objects().empty()) << "not queued by the back-end";
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "not queued by the back-end";
 }
 
 TEST_F(ResourceBackEndTest, RenderIconQueuesOnePoolObjectPerCall) {
@@ -112,7 +112,7 @@ TEST_F(ResourceBackEndTest, RenderIconQueuesOnePoolObjectPerCall) {
   };
   for (const Case& c : {Case{false, 40, 40}, Case{true, 48, 48}}) {
     scene_->RenderIcon(9, POINT2(3, 4), c.large, 40, 40, false);
-    ASSERT_EQ(scene_->GetDrawList().Objects().size(), 1u);
+    ASSERT_EQ(scene_->GetDrawList().Size(), 1u);
     EXPECT_EQ(QueuedRect().m_usPixWidth, c.size);
     EXPECT_EQ(QueuedRect().m_usTexLeft, c.tex);
     EXPECT_EQ(QueuedRect().m_usTexTop, c.tex);
@@ -122,10 +122,10 @@ TEST_F(ResourceBackEndTest, RenderIconQueuesOnePoolObjectPerCall) {
   scene_->RenderIcon(9, POINT2(50, 0), false, 40, 40, false);
   scene_->RenderIcon(9, POINT2(100, 0), false, 40, 40, false);
   EXPECT_EQ(scene_->IconPoolSize(9), 3u);
-  EXPECT_TRUE(scene_->GetDrawList().Objects().back()->GetGrayScale());
+  EXPECT_TRUE(scene_->GetDrawList().Back()->GetGrayScale());
   scene_->ClearDrawList();
   scene_->RenderIcon(99, POINT2(0, 0), false, 40, 40, false);
-  EXPECT_TRUE(scene_->GetDrawList().Objects().empty());
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
 }
 
 TEST_F(ResourceBackEndTest, IconRecordsCropAndTintTheCell) {
@@ -137,7 +137,7 @@ TEST_F(ResourceBackEndTest, IconRecordsCropAndTintTheCell) {
   record.color = static_cast<int32_t>(0x80FFFFFF);
   record.alpha = 1.0f;
   scene_->RenderIcon(9, record);
-  ASSERT_EQ(scene_->GetDrawList().Objects().size(), 1u);
+  ASSERT_EQ(scene_->GetDrawList().Size(), 1u);
   EXPECT_EQ(QueuedRect().m_sPixLeft, 110);
   EXPECT_EQ(QueuedRect().m_usPixWidth, 30u);
   EXPECT_EQ(QueuedRect().m_usTexLeft, 50u);
@@ -145,7 +145,7 @@ TEST_F(ResourceBackEndTest, IconRecordsCropAndTintTheCell) {
   scene_->ClearDrawList();
   record.cut.left = 40;
   scene_->RenderIcon(9, record);
-  EXPECT_TRUE(scene_->GetDrawList().Objects().empty());
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
 }
 
 TEST_F(ResourceBackEndTest, IconTexturesAndCoordinatesOfItems) {
