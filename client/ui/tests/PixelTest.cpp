@@ -144,6 +144,21 @@ TEST_F(PixelTest, DejaVuTextShowsItsGlyphCoverageInFourBits) {
   FT_Done_FreeType(library);
 }
 
+TEST_F(PixelTest, AWindowsTextLineReachesTheScreen) {
+  WriteXml("UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
+  WriteXml("Windows.xml", R"(<XUI><FORM ID="FRM_LINE" X="20" Y="10" W="40" H="16" FONT="Font_Text"
+                                 FONT_COLOR="-1" USE_ALPHA_ANI="0"/></XUI>)");
+  ASSERT_TRUE(ParseUI(R"(<UI><INTERFACE NAME="FRM_LINE"/></UI>)"));
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_LINE");
+  ASSERT_NE(window, nullptr);
+  window->VSetText(L"\x2588\x2588");
+  DrawFrame();
+  // White text tinted 255/256 over the blue clear.
+  ExpectPixel(24, 16, {253, 253, 254});
+  ExpectPixel(30, 16, {253, 253, 254});
+  ExpectPixel(45, 16, {0, 0, 255});
+}
+
 TEST_F(PixelTest, AListClippedThroughItsThirdRowShowsOnlyWhatLiesAboveTheEdge) {
   vtest::WriteFile(dir_ / "row.tga", vtest::TgaBytes(16, 4, std::string(16 * 4 * 4, '\xFF')));
   XUI::ResourceHandle row = scene_->VCreateResource(vtest::Wide(dir_ / "row.tga"));
