@@ -122,7 +122,8 @@ QdUIScene::QdUIScene()
 }
 
 QdUIScene::~QdUIScene() {
-  Terminate();
+  // The window library may be gone already: only what the scene owns goes.
+  ReleaseOwned();
   if (s_pkCurrentUIScene == this) s_pkCurrentUIScene = nullptr;
 }
 
@@ -345,9 +346,15 @@ void QdUIScene::ReadMouseSettings() {
 }
 
 void QdUIScene::Terminate() {
+  ReleaseOffscreenTextures();
+  ReleaseOwned();
+}
+
+void QdUIScene::ReleaseOwned() {
   for (std::unique_ptr<QdBalloon>& spBalloon : m_aspImeToolTip) spBalloon.reset();
   m_spDebugText.reset();
-  ReleaseOffscreenTextures();
+  for (auto& kEntry : m_kOffscreenMap) delete kEntry.second;
+  m_kOffscreenMap.clear();
   ClearDrawList();
   m_spFillTexture = nullptr;
   DeleteCreatedObjects();

@@ -220,6 +220,7 @@ class QdUIScene : public QdIScene,
   };
 
   bool ParseElement(const TiXmlElement& kElement);
+  void ReleaseOwned();
   bool SetUpWindowLibrary();
   void ReadMouseSettings();
   bool ParseFont(const TiXmlElement& kElement);
