@@ -8,6 +8,12 @@ QdBaseItem* QdBaseItemSet::GetItem(int32_t index) const {
   return index >= 0 && index < GetItemCount() ? items_[static_cast<size_t>(index)].get() : nullptr;
 }
 
+QdBaseItem* QdBaseItemSet::FindEntry(int32_t setNumber, int32_t groupKey) const {
+  for (const std::unique_ptr<QdBaseItem>& entry : items_)
+    if (entry && entry->first == setNumber && entry->second == groupKey) return entry.get();
+  return nullptr;
+}
+
 QdBaseItem* QdBaseItemSet::GetExposedItem(int32_t slot) const {
   int32_t count = GetItemCount();
   if (slot < 0 || slot >= exposedSlots_ || count == 0) return nullptr;

@@ -17,6 +17,9 @@ struct QdBaseItem {
   int32_t GetInfo(int32_t position) const;
 };
 
+// The name the character-creation tables give an entry.
+using SBaseItemEntry = QdBaseItem;
+
 class QdBaseItemSet {
  public:
   QdBaseItemSet(int32_t type, int32_t secondKey, int32_t thirdKey)
@@ -26,6 +29,9 @@ class QdBaseItemSet {
   int32_t GetItemCount() const { return static_cast<int32_t>(items_.size()); }
   // Null when the index is not below the number of choices.
   QdBaseItem* GetItem(int32_t index) const;
+  // The first entry, in the order added, with both keys equal; null entries
+  // are passed over; null when none matches.
+  QdBaseItem* FindEntry(int32_t setNumber, int32_t groupKey) const;
   // The choice shown in the slot; null for slots beyond the exposed count.
   QdBaseItem* GetExposedItem(int32_t slot) const;
   void NextSlot();

@@ -22,6 +22,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPath.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/script/lwBase.h"
 #include "client/script/lwBaseItemSet.h"
 #include "client/script/lwDateTime.h"
@@ -174,6 +175,7 @@ void RegisterAll(lua_State* L) {
   lwDateTime::RegisterWrapper(L);
   lwStyleString::RegisterWrapper(L);
   lwSoundMan::RegisterWrapper(L);
+  RunScriptRegistrations(L);
 }
 
 bool DoBuffer(const char* text, size_t length, EScriptSource source) {

@@ -79,6 +79,14 @@ NiMatrix3 LevelTurn(const Axes& kAxes) {
 
 NiBillboardNode::NiBillboardNode() = default;
 
+void NiBillboardNode::SetFlag(bool bOn, uint16_t usMask) {
+  m_usBillboardFlags = static_cast<uint16_t>(bOn ? (m_usBillboardFlags | usMask) : (m_usBillboardFlags & ~usMask));
+}
+
+void NiBillboardNode::SetFlagField(uint16_t usValue, uint16_t usMask, uint16_t usShift) {
+  m_usBillboardFlags = static_cast<uint16_t>((m_usBillboardFlags & ~usMask) | (usValue << usShift));
+}
+
 void NiBillboardNode::SetMode(FaceMode eMode) {
   m_usBillboardFlags = static_cast<uint16_t>((m_usBillboardFlags & ~FACE_MODE_MASK) | (eMode & FACE_MODE_MASK));
 }

@@ -36,6 +36,12 @@ class NiBillboardNode : public NiNode {
   FaceMode GetMode() const { return static_cast<FaceMode>(m_usBillboardFlags & FACE_MODE_MASK); }
   void SetMode(FaceMode eMode);
   uint16_t GetBillboardFlags() const { return m_usBillboardFlags; }
+  // Sets (on) or clears the bits of the mask.
+  void SetFlag(bool bOn, uint16_t usMask);
+  // The bits of the mask take the value shifted left; the shifted value is
+  // not clipped to the mask.
+  void SetFlagField(uint16_t usValue, uint16_t usMask, uint16_t usShift);
+  void SetUpdateControllers() { SetFlag(true, UPDATE_CONTROLLERS_MASK); }
   // The time of the last downward update.
   float GetUpdateTime() const { return m_fUpdateTime; }
 

@@ -37,6 +37,9 @@ class NiPixelData : public NiObject {
   uint32_t GetNumFaces() const { return m_kBlock.GetFaces(); }
   uint32_t GetPixelStride() const { return m_uiPixelStride; }
   uint32_t GetRevisionID() const { return m_uiRevisionID; }
+  // A new revision: the renderer copies the pixels again before the next
+  // draw of a texture that is not static.
+  void MarkAsChanged() { ++m_uiRevisionID; }
   // Level queries answer 0 for a level that does not exist.
   uint32_t GetWidth(uint32_t uiLevel = 0) const { return m_kBlock.GetWidth(uiLevel); }
   uint32_t GetHeight(uint32_t uiLevel = 0) const { return m_kBlock.GetHeight(uiLevel); }

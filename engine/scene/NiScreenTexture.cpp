@@ -21,6 +21,14 @@ NiScreenTexture::NiScreenTexture(NiTexture* pkTexture) : m_spTexProp(new NiTextu
 
 NiScreenTexture::~NiScreenTexture() { NiRenderer::ReleaseScreenTexture(this); }
 
+NiTexture* NiScreenTexture::GetTexture() const {
+  return m_spTexProp ? m_spTexProp->GetBaseTexture() : nullptr;
+}
+
+void NiScreenTexture::SetApplyMode(NiTexturingProperty::ApplyMode eMode) {
+  if (m_spTexProp) m_spTexProp->SetApplyMode(eMode);
+}
+
 void NiScreenTexture::Draw(NiRenderer* pkRenderer) {
   if (pkRenderer) pkRenderer->RenderScreenTexture(this);
 }

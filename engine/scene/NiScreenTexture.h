@@ -61,6 +61,10 @@ class NiScreenTexture : public NiObject {
   const ScreenRect& GetScreenRect(uint32_t uiIndex) const { return m_kScreenRects.at(uiIndex); }
 
   NiTexturingProperty* GetTexturingProperty() const { return m_spTexProp; }
+  // The base map's texture; null without a texturing property or base map.
+  NiTexture* GetTexture() const;
+  // Ignored without a texturing property.
+  void SetApplyMode(NiTexturingProperty::ApplyMode eMode);
 
   uint16_t GetChangeFlags() const { return m_usChangeFlags; }
   void AddChangeFlags(uint16_t usFlags) { m_usChangeFlags = static_cast<uint16_t>(m_usChangeFlags | usFlags); }

@@ -184,6 +184,11 @@ class NiTexturingProperty : public NiProperty {
 
   // These make a default base map first when there is none.
   void SetBaseTexture(NiTexture* pkTexture);
+  // Null without a base map.
+  NiTexture* GetBaseTexture() const {
+    Map* pkBase = GetBaseMap();
+    return pkBase ? pkBase->GetTexture() : nullptr;
+  }
   void SetBaseClampMode(ClampMode eMode);
   void SetBaseFilterMode(FilterMode eMode);
 

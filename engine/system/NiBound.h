@@ -15,6 +15,10 @@ class NiBound {
   // Centred in the points' box, through the farthest point; the zero sphere
   // for no points.
   void ComputeFromData(uint32_t uiCount, const NiPoint3* pkPoints);
+  void SetCenterAndRadius(const NiPoint3& kCenter, float fRadius) {
+    m_kCenter = kCenter;
+    m_fRadius = fRadius;
+  }
   // Grows this sphere to enclose the other.
   void Merge(const NiBound& kOther);
   // The first sphere merged with each further one in order; nothing changes

@@ -55,6 +55,10 @@ struct CXUI_Globals {
   // Settings kept for the manager.
   uint32_t doubleClickTime = 500;
   POINT3INT doubleClickDistance{2, 2, 0};
+  // The Windows mouse speed (1 to 20), read back by the game's input.
+  int32_t mouseSensitivity = 10;
+  // The client's region name, matched by the fonts of the UI description.
+  std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
   WindowDestroyedHook windowDestroyedHook = nullptr;
   std::map<int32_t, uint32_t> uiColors;

@@ -1,7 +1,9 @@
 #pragma once
 // The drawing back-end: window texts, image cells and windows prepared as
-// offscreen forms.
+// offscreen forms, and drawing lists of draw objects into render targets.
 #include <cstdint>
+#include <list>
+#include <utility>
 
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
 
@@ -12,12 +14,24 @@ struct STextDrawRecord;
 
 class CXUI_Renderer_Base {
  public:
+  // Draw objects for a target, each with whether it replaces the target's
+  // texels (true) or is tinted by its rectangle colour.
+  using DrawList = std::list<std::pair<ResourceHandle, bool>>;
+
   virtual ~CXUI_Renderer_Base() = default;
   virtual bool VDrawText(const STextDrawRecord& record) = 0;
-  // drawIndex is the window's slot for the renderer's reusable draw object:
-  // -1 create one, -2 reset it and create a new one.
+  // drawIndex is the window's rectangle in the image: -1 adds one, -2 drops
+  // the image's rectangles and adds one, 0 or more updates that one.
   virtual bool VDrawSprite(ResourceHandle& image, int32_t& drawIndex, const SDrawRecord& record, bool queue) = 0;
   virtual bool VDrawOffscreenForm(void*& form) = 0;
+  // The back-ends below answer false unless the game draws them.
+  // VDrawSprite without queueing, when both handles are set.
+  virtual bool VUpdateSprite(ResourceHandle& owner, ResourceHandle& image, int32_t& drawIndex,
+                             const SDrawRecord& record);
+  virtual bool VInvalidateTarget(ResourceHandle& target, int32_t unused);
+  virtual bool VInvalidateTarget(ResourceHandle& target);
+  virtual bool VRenderListToTarget(ResourceHandle& target, const DrawList& list, bool clear);
+  virtual bool VRenderArrayToTarget(ResourceHandle& target, const ResourceHandle* objects, int32_t count, bool clear);
 };
 
 }  // namespace XUI

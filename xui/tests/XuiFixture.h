@@ -23,15 +23,26 @@ namespace xuitest {
 
 class FakeResources : public XUI::CXUI_Resource_Manager_Base {
  public:
-  void VPrepareResource(const std::wstring& path) override { prepared.push_back(path); }
+  bool VPrepareResource(const std::wstring& path) override {
+    prepared.push_back(path);
+    return true;
+  }
   XUI::ResourceHandle VCreateResource(const std::wstring& path) override {
     if (path.empty() || path == L"missing.dds") return 0;
     created.push_back(path);
     return next++;
   }
-  XUI::ResourceHandle VCreateIconResource(int32_t) override { return next++; }
-  void VReleaseResource(XUI::ResourceHandle handle) override { released.push_back(handle); }
-  XUI::ResourceHandle VCreateOffscreen(POINT2) override { return next++; }
+  XUI::ResourceHandle VCreateIconResource(const XUI::SIconRect&) override { return next++; }
+  bool VReleaseResource(XUI::ResourceHandle& handle) override {
+    released.push_back(handle);
+    handle = 0;
+    return true;
+  }
+  XUI::ResourceHandle VCreateOffscreen(POINT2, int32_t, uint32_t, float) override { return next++; }
+  bool VReleaseIconResource(XUI::ResourceHandle& handle) override {
+    handle = 0;
+    return true;
+  }
 
   std::vector<std::wstring> prepared;
   std::vector<std::wstring> created;

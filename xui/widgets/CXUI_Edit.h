@@ -34,6 +34,10 @@ class CXUI_Edit : public CXUI_Control {
 
   CXUI_Edit();
 
+  // Read by the game's input-method overlay.
+  const std::wstring& EditFontName() const { return fontName_; }
+  POINT2 EditTextOffset() const { return textOffset_; }
+
   CXUI_Wnd* VCreate() override { return new CXUI_Edit; }
   int32_t VType() const override;
   bool VDisplay() override;

@@ -50,11 +50,12 @@ void InstallReceivers(std::index_sequence<I...>) {
 
 class NullResources : public XUI::CXUI_Resource_Manager_Base {
  public:
-  void VPrepareResource(const std::wstring&) override {}
+  bool VPrepareResource(const std::wstring&) override { return true; }
   XUI::ResourceHandle VCreateResource(const std::wstring&) override { return 1; }
-  XUI::ResourceHandle VCreateIconResource(int32_t) override { return 1; }
-  void VReleaseResource(XUI::ResourceHandle) override {}
-  XUI::ResourceHandle VCreateOffscreen(POINT2) override { return 1; }
+  XUI::ResourceHandle VCreateIconResource(const XUI::SIconRect&) override { return 1; }
+  bool VReleaseResource(XUI::ResourceHandle&) override { return true; }
+  XUI::ResourceHandle VCreateOffscreen(POINT2, int32_t, uint32_t, float) override { return 1; }
+  bool VReleaseIconResource(XUI::ResourceHandle&) override { return true; }
 };
 
 class NullRenderer : public XUI::CXUI_Renderer_Base {

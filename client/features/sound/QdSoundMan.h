@@ -1,0 +1,49 @@
+#pragma once
+// The client's sound manager as the UI uses it: play a file or an ID of
+// the sound table, stop the sounds of an ID. Requests are kept in order for
+// whoever plays them (and for tests); they are refused before Init and for
+// IDs the table does not have, each refusal logged.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QdSoundMan {
+ public:
+  struct Request {
+    enum Kind { PLAY_FILE, PLAY_ID, STOP_ID } kind = PLAY_FILE;
+    int32_t type = 0;
+    std::string name;
+    float volume = 0.0f;
+    float minDistance = 0.0f;
+    float maxDistance = 0.0f;
+    int32_t last = 0;
+  };
+  struct TableEntry {
+    float volume = 1.0f;
+    float minDistance = 0.0f;
+    float maxDistance = 0.0f;
+  };
+
+  static QdSoundMan& Instance();
+
+  void Init(const std::map<std::string, TableEntry>& kTable);
+  void Shutdown();
+  bool IsInitialized() const { return m_bInitialized; }
+
+  bool PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,
+                       float fMaxDistance, int32_t iLast);
+  // Volume and distances of 0 take the table's.
+  bool PlayAudioSourceByID(int32_t iType, const std::string& kID, float fVolume, float fMinDistance,
+                           float fMaxDistance, int32_t iLast);
+  void StopAudioSourceByID(const std::string& kID);
+
+  std::vector<Request> TakeRequests();
+
+ private:
+  std::mutex m_kLock;
+  bool m_bInitialized = false;
+  std::map<std::string, TableEntry> m_kTable;
+  std::vector<Request> m_kRequests;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// What the UI scene needs of the rest of the client, one interface so that
+// the scene stands before those parts do: the key set and input settings,
+// the player, inventory and packets of the icon drop, the world's camera,
+// the developer reloads, the movie player and the clock. The defaults
+// answer "nothing there"; the client and the tests put in their own.
+#include <cstdint>
+#include <string>
+
+#include "engine/system/NiPoint3.h"
+
+class QdRenderer;
+struct QdUIInputEvent;
+
+class QdUIServices {
+ public:
+  virtual ~QdUIServices() = default;
+
+  // The millisecond tick.
+  virtual uint32_t NowMs();
+
+  // Input.
+  // The key set's binding of a device or key code; 0 when unbound.
+  virtual int32_t KeyBinding(int32_t /*code*/) { return 0; }
+  virtual bool UseDirectInput() { return false; }
+  // A developer build with its debug switch on.
+  virtual bool DeveloperKeysEnabled() { return false; }
+  virtual void UpdateDirectionSlot(int32_t /*uKey*/, bool /*pressed*/) {}
+  virtual void ToggleWorldDrawing() {}
+  virtual void ReloadTexts() {}
+  virtual void ToggleFrameRateDisplay() {}
+  virtual void TabChanged(bool /*down*/) {}
+  virtual void GiveToCamera(const QdUIInputEvent& /*event*/) {}
+  // States of the mission and boss result screens; 0 and 1 mean not shown.
+  virtual int32_t MissionResultState() { return 0; }
+  virtual int32_t BossResultState() { return 0; }
+  // Opens the chat input when the chat allows it.
+  virtual bool OpenChatInput() { return false; }
+
+  // An event for the help system ("OpenUI" with the window's ID).
+  virtual void HelpEvent(const std::string& /*event*/, const std::string& /*detail*/) {}
+
+  // Debug display: the lines of the debug text (empty for none) and the
+  // frame-rate display.
+  virtual std::wstring DebugText() { return std::wstring(); }
+  virtual void DrawFrameRate(QdRenderer* /*renderer*/) {}
+
+  // The player.
+  virtual bool GetPlayerPosition(NiPoint3& /*out*/) { return false; }
+  virtual bool HasInventory() { return false; }
+  virtual bool IsTrading() { return false; }
+  // The item number at an inventory place (0: none) and whether it is bound.
+  virtual int32_t InventoryItem(int32_t /*kind*/, int32_t /*slot*/, bool& /*bound*/) { return 0; }
+  virtual void ShowWarning(int32_t /*textNumber*/) {}
+  // The quick-slot bar's page; false without a bar.
+  virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
+  virtual void SendQuickSlotClear(int32_t /*position*/) {}
+  // The tooltip text of an item given in its packet form; empty when none.
+  virtual std::wstring ItemTooltip(int32_t /*itemNo*/, int32_t /*count*/) { return std::wstring(); }
+  virtual void ShowTooltipText(const std::wstring& /*text*/, int32_t /*x*/, int32_t /*y*/) {}
+};

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "base/text/Stream.h"
+
+#include "client/script/QdScripting.h"
+#include "client/script/ScriptSwitches.h"
+#include "client/ui/QdUIInputEvent.h"
+#include "client/ui/tests/UISceneFixture.h"
+#include "platform/win32/Clipboard.h"
+#include "xui/base/CXUI_Globals.h"
+
+namespace {
+
+std::vector<int32_t>& HookedMessages() {
+  static std::vector<int32_t> messages;
+  return messages;
+}
+
+bool RecordKeyMessage(int32_t index, int32_t message) {
+  if (index == 30) HookedMessages().push_back(message);
+  return false;
+}
+
+class InputRoutingTest : public uitest::UISceneTest {
+ protected:
+  void SetUp() override {
+    UISceneTest::SetUp();
+    ASSERT_TRUE(ParseUI("<UI/>"));
+    HookedMessages().clear();
+    // Key 30 ('A') and left Control are bound in the key set.
+    services_.bindings[1030] = 3030;
+    services_.bindings[1029] = 3029;
+  }
+  bool Send(uint32_t code, int32_t value, int32_t uKey = 0, bool pressed = true) {
+    QdUIInputEvent event;
+    event.deviceCode = code;
+    event.value = value;
+    event.uKey = uKey;
+    event.pressed = pressed;
+    return scene_->ProcessInput(event);
+  }
+  bool Is(const std::string& expression) {
+    const std::string text = "return " + expression;
+    return QdScripting::DoBuffer(text.c_str(), text.size(), EScriptSource::Literal);
+  }
+};
+
+TEST_F(InputRoutingTest, DirectInputMovesTheMouseBySensitivity) {
+  services_.directInput = true;
+  struct Case {
+    int32_t sensitivity, moved;
+  };
+  // Speed factors 0.8, 1.4 and 2.0 on a movement of 5.
+  for (const Case& c : {Case{0, 4}, Case{10, 7}, Case{20, 10}}) {
+    XUI::Globals().mouseSensitivity = c.sensitivity;
+    const int32_t before = XUI::Globals().mousePos.x;
+    Send(QdUIInputEvent::MOUSE_X, 5);
+    EXPECT_EQ(XUI::Globals().mousePos.x - before, c.moved) << c.sensitivity;
+  }
+  services_.directInput = false;
+  Send(QdUIInputEvent::MOUSE_Y, 40);
+  EXPECT_EQ(XUI::Globals().mousePos.y, 40) << "without DirectInput the value is the position";
+}
+
+TEST_F(InputRoutingTest, WheelStepsAreTwentiethsTowardZero) {
+  for (const auto& c : {std::make_pair(120, 6), std::make_pair(-119, -5)}) {
+    const int32_t before = XUI::Globals().mousePos.z;
+    Send(QdUIInputEvent::MOUSE_WHEEL, c.first);
+    EXPECT_EQ(XUI::Globals().mousePos.z - before, c.second) << c.first;
+  }
+}
+
+TEST_F(InputRoutingTest, AHeldKeyIsPressedThenRepeatedThenReleased) {
+  scene_->SetKeyHook(&RecordKeyMessage);
+  Send(1030, 1);
+  Send(1030, 1);
+  Send(1030, 1);
+  Send(1030, 0);
+  EXPECT_EQ(HookedMessages(), (std::vector<int32_t>{6, 5, 5, 4}));
+  EXPECT_FALSE(scene_->IsKeyDown(30));
+  scene_->SetKeyHook(nullptr);
+  Send(1030, 1);
+  EXPECT_EQ(HookedMessages().size(), 4u);
+}
+
+TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeys) {
+  win32::Clipboard::SetText(L"clipboard_ran = true");
+  Send(1029, 1);  // left Control down
+  Send(0, 0, 1085, false);
+  EXPECT_FALSE(Is("clipboard_ran == true"));
+  services_.developer = true;
+  EXPECT_TRUE(Send(0, 0, 1085, false)) << "a developer key is used up";
+  EXPECT_TRUE(Is("clipboard_ran == true"));
+  Send(1029, 0);
+  RunScript("clipboard_ran = nil");
+  Send(0, 0, 1085, false);
+  EXPECT_FALSE(Is("clipboard_ran == true")) << "not without Control";
+  services_.developer = false;
+  Send(1029, 1);
+  Send(0, 0, 1064, false);
+  EXPECT_EQ(services_.reloads, 0);
+  win32::Clipboard::SetText(L"");
+}
+
+TEST_F(InputRoutingTest, EscapeRunsItsScriptOnceAndSlotsRunTheirFunctions) {
+  RunScript("escaped = 0 function OnEsc() escaped = escaped + 1 end");
+  std::snprintf(Switches().escapeFunction, sizeof(Switches().escapeFunction), "%s", "OnEsc");
+  services_.bindings[1001] = 1001;
+  Send(1001, 1);
+  EXPECT_TRUE(Send(1001, 0));
+  EXPECT_FALSE(Send(1001, 0));
+  EXPECT_TRUE(Is("escaped == 1"));
+
+  ASSERT_TRUE(ParseUI(R"(<UI><INPUT><SLOT KEY="100007" SCRIPT="OnSlot"/></INPUT></UI>)"));
+  RunScript("slots = 0 function OnSlot(packet) slots = slots + 1 end");
+  Kt::Stream context;
+  QdUIInputEvent slot;
+  slot.uKey = 100007;
+  slot.context = &context;
+  EXPECT_FALSE(scene_->ProcessInput(slot));
+  slot.uKey = 100008;
+  EXPECT_FALSE(scene_->ProcessInput(slot));
+  EXPECT_TRUE(Is("slots == 1"));
+}
+
+TEST_F(InputRoutingTest, UntakenEventsGoToTheCameraAndTheUnhideKeyShowsTheUI) {
+  services_.bindings[1041] = 1041;
+  QdUIScene::DrawLevel() = 0;
+  Send(1041, 1);
+  EXPECT_EQ(QdUIScene::DrawLevel(), 0);
+  Send(1041, 0);
+  EXPECT_EQ(QdUIScene::DrawLevel(), 3);
+  EXPECT_EQ(services_.cameraEvents, 2);
+}
+
+}  // namespace

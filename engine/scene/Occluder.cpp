@@ -1,0 +1,5 @@
+#include "engine/scene/Occluder.h"
+
+NiImplementTypeRecord(Occluder, NiObject);
+
+bool Occluder::Merge(NiNode*) { return true; }
