@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
@@ -21,7 +22,6 @@
 #include "net/core/CTimer_Base.h"
 #include "net/core/CWorker_Base.h"
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagConnectInfo.h"
 #include "net/core/tagInitCenterDesc.h"
 #include "net/core/tagRegistInfo.h"
