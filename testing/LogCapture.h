@@ -87,7 +87,8 @@ class LogCapture {
     }
   };
 
-  static constexpr uint16_t kCaptureStream = 4;
+  // Beside a log's own file, trace and console streams (1, 2 and 4).
+  static constexpr uint16_t kCaptureStream = 8;
 
   // Never destroyed: the log thread may still write while the program exits.
   static Shared& Instance() {
