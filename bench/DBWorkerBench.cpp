@@ -30,6 +30,7 @@
 #include "net/core/tagInitDBDesc.h"
 #include "net/core/tagRegistResult.h"
 #include "net/framework/db/SqliteDBProvider.h"
+#include "net/framework/db/SqliteSqlText.h"
 
 namespace {
 
@@ -168,11 +169,9 @@ void BM_OneConnection(benchmark::State& state) {
     return state.SkipWithError("database not opened");
   }
   sqlite3_busy_timeout(db, Tesk::SqliteDBProvider::kBusyTimeoutMs);
+  // The texts as the provider hands them to SQLite.
   std::vector<std::string> statements;
-  for (int i = 0; i < kTransactions; ++i) {
-    const std::wstring text = InsertText(i);
-    statements.emplace_back(text.begin(), text.end());
-  }
+  for (int i = 0; i < kTransactions; ++i) statements.push_back(Tesk::SqliteSqlText(InsertText(i)));
   for (auto _ : state) {
     for (const std::string& sql : statements) {
       if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {

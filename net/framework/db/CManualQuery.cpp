@@ -68,7 +68,9 @@ Kt::HRESULT CManualQuery::MoveNext() {
     const size_t copied = std::min(length, binding.size);
     if (copied != 0) std::memcpy(binding.data, data, copied);
     const uint32_t lengthWord = static_cast<uint32_t>(std::min<size_t>(length, UINT32_MAX));
-    const uint32_t statusWord = isNull ? DBSTATUS_S_ISNULL : (length > binding.size ? DBSTATUS_S_TRUNCATED : 0);
+    const uint32_t statusWord = isNull                  ? uint32_t{DBSTATUS_S_ISNULL}
+                                : length > binding.size ? uint32_t{DBSTATUS_S_TRUNCATED}
+                                                        : uint32_t{DBSTATUS_S_OK};
     std::memcpy(binding.length, &lengthWord, sizeof(lengthWord));
     std::memcpy(binding.status, &statusWord, sizeof(statusWord));
   }

@@ -8,6 +8,7 @@
 #include "base/text/GUID.h"
 #include "net/framework/db/DBTypes.h"
 #include "net/framework/db/SqliteConnection.h"
+#include "net/framework/db/SqliteSqlText.h"
 #include "platform/win32/Utf8.h"
 
 namespace Tesk {
@@ -82,7 +83,7 @@ void PutBytes(std::vector<uint8_t>& out, const void* bytes, int length) {
 }  // namespace
 
 SqliteDBRowset::SqliteDBRowset(std::shared_ptr<SqliteConnection> connection, const std::wstring& text)
-    : m_pkConnection(std::move(connection)), m_kSql(win32::ToUtf8(text)) {}
+    : m_pkConnection(std::move(connection)), m_kSql(SqliteSqlText(text)) {}
 
 SqliteDBRowset::~SqliteDBRowset() { Finish(); }
 

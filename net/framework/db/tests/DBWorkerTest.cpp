@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "net/framework/db/CDBWorker.h"
 #include "net/framework/db/DBConnectionString.h"
 #include "net/framework/db/DBTypes.h"
+#include "net/framework/db/IDBProvider.h"
 #include "net/framework/db/tests/DBTestSupport.h"
 #include "testing/LogCapture.h"
 
@@ -40,6 +42,52 @@ T ValueAs(const Tesk::DBValue& value) {
   if (value.Data.size() == sizeof(T)) std::memcpy(&number, value.Data.data(), sizeof(T));
   return number;
 }
+
+// A provider whose one row holds one NULL column that still reports bytes,
+// as an OLE DB provider may.
+class NullWithBytesProvider : public Tesk::IDBProvider {
+ public:
+  std::wstring Name() const override { return L"NullWithBytes"; }
+  Kt::HRESULT OpenFromInitializationString(const std::wstring&,
+                                           std::unique_ptr<Tesk::IDBDataSource>& dataSource) override {
+    dataSource.reset(new Source());
+    return Kt::S_OK;
+  }
+
+ private:
+  struct Rows : Tesk::IDBRowset {
+    Kt::HRESULT GetColumnInfo(std::vector<Tesk::DBColumnInfo>& columns) override {
+      columns.assign(1, Tesk::DBColumnInfo{L"n", Tesk::DBTYPE_I4});
+      return Kt::S_OK;
+    }
+    Kt::HRESULT MoveNext() override { return moved++ == 0 ? Kt::S_OK : Tesk::DB_S_ENDOFROWSET; }
+    Kt::HRESULT GetValue(size_t, const uint8_t*& data, size_t& length, bool& isNull) override {
+      data = stale;
+      length = sizeof(stale);
+      isNull = true;
+      return Kt::S_OK;
+    }
+    Kt::HRESULT NextResult() override { return Tesk::DB_S_NORESULT; }
+    int moved = 0;
+    uint8_t stale[4] = {1, 2, 3, 4};
+  };
+  struct Session : Tesk::IDBProviderSession {
+    Kt::HRESULT Execute(const std::wstring&, std::unique_ptr<Tesk::IDBRowset>& rowset) override {
+      rowset.reset(new Rows());
+      return Kt::S_OK;
+    }
+    Kt::HRESULT StartTransaction() override { return Kt::S_OK; }
+    Kt::HRESULT Commit() override { return Kt::S_OK; }
+    Kt::HRESULT Abort() override { return Kt::S_OK; }
+    std::wstring TakeErrorText() override { return std::wstring(); }
+  };
+  struct Source : Tesk::IDBDataSource {
+    Kt::HRESULT OpenSession(std::unique_ptr<Tesk::IDBProviderSession>& session) override {
+      session.reset(new Session());
+      return Kt::S_OK;
+    }
+  };
+};
 
 class DBWorkerTest : public ::testing::Test {
  protected:
@@ -103,6 +151,21 @@ TEST_F(DBWorkerTest, NullIsAnEmptyValueAndLongColumnsStopAtTheirSlot) {
   EXPECT_EQ(big.Values.front().Data.size(), 20480u);
 }
 
+TEST_F(DBWorkerTest, NullIsEmptyWhateverLengthTheProviderGives) {
+  NullWithBytesProvider provider;
+  Tesk::SetDBProvider(&provider);
+  Tesk::CDBWorker worker(database_.Desc(1), Tesk::BuildConnectionString(provider.Name(), L"x", L"", L"", L""),
+                         nullptr, kWorkerLogId, 0);
+  tagDB_QUERY_TRAN tran = MakeTran(1, {L"SELECT n"});
+  const Kt::HRESULT processed = worker.VProcessQuery(&tran);
+  Tesk::SetDBProvider(nullptr);
+  ASSERT_EQ(processed, Kt::S_OK);
+  ASSERT_EQ(Results().single.size(), 1u);
+  ASSERT_EQ(Results().single[0].Values.size(), 1u);
+  EXPECT_TRUE(Results().single[0].Values.front().Data.empty());
+  EXPECT_EQ(Results().single[0].Result, 1u);
+}
+
 TEST_F(DBWorkerTest, ResultSetsRowsAndCounts) {
   struct Case {
     const wchar_t* text;
@@ -123,6 +186,9 @@ TEST_F(DBWorkerTest, ResultSetsRowsAndCounts) {
     EXPECT_EQ(result.Counts, c.counts) << c.text;
     EXPECT_EQ(result.Values.size(), c.values) << c.text;
   }
+  // Texts written for the servers' dialect, wide literals and all.
+  const tagDBResult wide = RunSingle(L"SELECT name FROM item WHERE name = N'\u00C6nne' AND code = 'ab'");
+  EXPECT_EQ(wide.Counts, std::vector<uint32_t>{1});
   // Row by row, column by column.
   const tagDBResult rows = RunSingle(L"SELECT id, tiny FROM item ORDER BY id");
   std::vector<Tesk::DBValue> values(rows.Values.begin(), rows.Values.end());
