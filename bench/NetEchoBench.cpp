@@ -31,6 +31,7 @@
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "bench/BenchMedian.h"
 #include "net/core/CCoreCenter.h"
 #include "net/core/CSession_Base.h"
 #include "net/core/RegistCodes.h"
@@ -349,23 +350,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (auto& [args, rates] : m_kRates) {
-      const double session = Median(rates["BM_SessionEcho"]);
-      const double plain = Median(rates["BM_PlainSocketEcho"]);
+      const double session = BenchMedian(rates["BM_SessionEcho"]);
+      const double plain = BenchMedian(rates["BM_PlainSocketEcho"]);
       if (session > 0 && plain > 0) std::printf("%s: round trip session/plain %.2fx\n", args.c_str(), plain / session);
     }
-    const double alone = Median(m_kRates["1024/0"]["BM_SessionEcho"]);
-    const double beside = Median(m_kRates["1024/500"]["BM_SessionEcho"]);
+    const double alone = BenchMedian(m_kRates["1024/0"]["BM_SessionEcho"]);
+    const double beside = BenchMedian(m_kRates["1024/500"]["BM_SessionEcho"]);
     if (alone > 0 && beside > 0) std::printf("1024: round trip with 500 idle/alone %.2fx\n", alone / beside);
   }
 
  private:
-  static double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-  }
-
   std::map<std::string, std::map<std::string, std::vector<double>>> m_kRates;
 };
 

@@ -8,7 +8,7 @@ packages=(
   clang lld llvm libclang-rt-dev
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
-  libegl-dev libopengl-dev libgl1-mesa-dri
+  libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -28,6 +28,8 @@
 #include "net/core/tagInitDBDesc.h"
 #include "net/core/tagInitFinalSignal.h"
 #include "net/core/tagRegistTimerDesc.h"
+#include "net/framework/db/CDBWorker_Dispatcher.h"
+#include "net/framework/db/CDBWorker_Eraser.h"
 
 namespace Tesk {
 namespace {
@@ -65,6 +67,7 @@ CCoreCenter::~CCoreCenter() {
   m_pkRegister.reset();
   m_pkConnector.reset();
   m_kWorkers.clear();
+  m_kDBWorkers.clear();
 }
 
 bool CCoreCenter::Init(const tagInitCenterDesc& desc) {
@@ -92,10 +95,23 @@ bool CCoreCenter::Init(const tagInitCenterDesc& desc) {
   }
   m_pkRegister->Activate();
   m_pkConnector->Activate();
-  if (desc.UseDB == 0) return true;
-  // The database workers are not part of this build: no eraser can be made.
-  CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"DBWorker Eraser Init Failed");
-  return false;
+  return desc.UseDB == 0 || InitEraser();
+}
+
+// Result values are freed on the eraser's thread, filed under index 0.
+bool CCoreCenter::InitEraser() {
+  std::unique_ptr<CDBWorker_Base> eraser(new (std::nothrow) CDBWorker_Eraser());
+  if (eraser == nullptr || !eraser->VInit()) {
+    CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"DBWorker Eraser Init Failed");
+    return false;
+  }
+  eraser->VActivate(1);
+  Kt::CAutoLock guard(m_kDBLock, true);
+  if (!m_kDBWorkers.emplace(0, std::move(eraser)).second) {
+    CoreLog(0, CoreLogPrefix(kInitName, __LINE__) << L"DBWorker Null Worker Init Failed");
+    return false;
+  }
+  return true;
 }
 
 Kt::GUID CCoreCenter::Regist(int kind, const tagRegist_Base* desc) {
@@ -201,14 +217,40 @@ uint32_t CCoreCenter::RegistTimer(const tagRegistTimerDesc& desc) {
   return REGIST_RESULT_SUCCESS;
 }
 
-// The checks of a database registration. The database workers are not part
-// of this build, so a registration that passes them fails at creation.
+// The first failing check gives the code. The dispatcher opens the database
+// before it is filed; one registered after Run starts at once.
 uint32_t CCoreCenter::RegistDB(const tagInitDBDesc& desc) {
   if (desc.Info.DBId < 1) return REGIST_RESULT_BAD_DB_ID;
   if (desc.ConnectionCount == 0) return REGIST_RESULT_NO_CONNECTIONS;
   if (desc.OnQueryResult == nullptr) return REGIST_RESULT_NO_QUERY_CALLBACK;
   if (desc.OnTranResult == nullptr) return REGIST_RESULT_NO_TRAN_CALLBACK;
-  return REGIST_RESULT_DB_FAILED;
+  std::unique_ptr<CDBWorker_Base> dispatcher(new (std::nothrow) CDBWorker_Dispatcher(desc));
+  if (dispatcher == nullptr || !dispatcher->VInit()) return REGIST_RESULT_DB_FAILED;
+  if (desc.StartNow != 0 || m_bRan) dispatcher->VActivate(0);
+  Kt::CAutoLock guard(m_kDBLock, true);
+  if (!m_kDBWorkers.emplace(desc.Info.DBId, std::move(dispatcher)).second) return REGIST_RESULT_DUPLICATE_DB;
+  return REGIST_RESULT_SUCCESS;
+}
+
+Kt::HRESULT CCoreCenter::PushTran(tagDB_QUERY_TRAN& tran, bool direct) {
+  tran.CollectGuids();
+  Kt::CAutoLock guard(m_kDBLock, false);
+  const auto found = m_kDBWorkers.find(static_cast<int32_t>(tran.DBId));
+  if (found == m_kDBWorkers.end()) return Kt::E_FAIL;
+  if (direct) {
+    auto* dispatcher = dynamic_cast<CDBWorker_Dispatcher*>(found->second.get());
+    return dispatcher != nullptr ? dispatcher->DirectProcessQuery(&tran) : Kt::E_FAIL;
+  }
+  const Kt::HRESULT pushed = found->second->VPutQuery(&tran);
+  if (pushed != Kt::S_OK) found->second->ReportNotQueued(tran);
+  return pushed;
+}
+
+Kt::HRESULT CCoreCenter::EraseDBResult(tagDBResult& result) {
+  Kt::CAutoLock guard(m_kDBLock, false);
+  const auto found = m_kDBWorkers.find(0);
+  auto* eraser = found != m_kDBWorkers.end() ? dynamic_cast<CDBWorker_Eraser*>(found->second.get()) : nullptr;
+  return eraser != nullptr ? eraser->EraseResult(result) : Kt::E_FAIL;
 }
 
 bool CCoreCenter::Run() {
@@ -216,6 +258,8 @@ bool CCoreCenter::Run() {
   {
     Kt::CAutoLock guard(m_kWorkerLock, true);
     for (auto& entry : m_kTimers) entry.second->VStart();
+    Kt::CAutoLock databases(m_kDBLock, false);
+    for (auto& entry : m_kDBWorkers) entry.second->VActivate(0);
   }
   if (!m_bThreadsStarted.exchange(true)) {
     // Windows runs these threads at its "highest" priority; raising a
@@ -290,7 +334,17 @@ void CCoreCenter::DisplayState(QdLogWorker_Base& sink, uint32_t logId) {
   sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total Worker[") << m_kWorkers.size() << L"]"));
   for (const auto& entry : m_kTimers) entry.second->VDisplayState(sink, logId);
   sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total Timer[") << m_kTimers.size() << L"]"));
-  sink.Post(tagDebugLogMessage(logId, 0, L"Total DBWoker[0]"));
+  Kt::CAutoLock databases(m_kDBLock, false);
+  for (const auto& entry : m_kDBWorkers) entry.second->VDisplayState(sink, logId);
+  sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total DBWoker[") << m_kDBWorkers.size() << L"]"));
+  sink.Post(tagDebugLogMessage(logId, 0, L"\n===== CoreCenter State End =====\n"));
+}
+
+void CCoreCenter::DisplayDBState(QdLogWorker_Base& sink, uint32_t logId) {
+  Kt::CAutoLock guard(m_kDBLock, false);
+  sink.Post(tagDebugLogMessage(logId, 0, L"\n===== CoreCenter State Start=====\n"));
+  for (const auto& entry : m_kDBWorkers) entry.second->VDisplayQueryRecord(sink, logId);
+  sink.Post(tagDebugLogMessage(logId, 0, Kt::vstring(L"Total DBWoker[") << m_kDBWorkers.size() << L"]"));
   sink.Post(tagDebugLogMessage(logId, 0, L"\n===== CoreCenter State End =====\n"));
 }
 
@@ -301,6 +355,7 @@ void CCoreCenter::Close() {
   if (m_pkConnector != nullptr) m_pkConnector->Deactivate();
   for (auto& entry : m_kTimers) entry.second->VStop();
   for (auto& entry : m_kWorkers) entry.second->VClose();
+  for (auto& entry : m_kDBWorkers) entry.second->VDeactivate();
   if (!m_bThreadsStarted) return;
   DrainSessions();
   ACE_Proactor* proactor = ACE_Proactor::instance();

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
@@ -21,7 +22,6 @@
 #include "net/core/CTimer_Base.h"
 #include "net/core/CWorker_Base.h"
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagConnectInfo.h"
 #include "net/core/tagInitCenterDesc.h"
 #include "net/core/tagRegistInfo.h"
@@ -29,11 +29,15 @@
 #include "net/core/tagSessionInfo.h"
 
 class QdLogWorker_Base;
+struct tagDBResult;
+struct tagDB_QUERY_TRAN;
 struct tagInitCoreDesc;
 struct tagInitDBDesc;
 struct tagRegistTimerDesc;
 
 namespace Tesk {
+
+class CDBWorker_Base;
 
 class CCoreCenter : public ACE_Task_Base {
  public:
@@ -65,6 +69,15 @@ class CCoreCenter : public ACE_Task_Base {
   // The address an acceptor listens on (the system's port for port 0).
   bool GetListenAddr(const Kt::GUID& workerGuid, tagAddress& addr);
   void DisplayState(QdLogWorker_Base& sink, uint32_t logId);
+
+  // Hands the transaction to the dispatcher of its database (the caller
+  // keeps it); direct runs it at once on this thread. A transaction the
+  // dispatcher refuses is answered with result code 101.
+  Kt::HRESULT PushTran(tagDB_QUERY_TRAN& tran, bool direct);
+  // Frees the result's values on the eraser's thread (UseDB only).
+  Kt::HRESULT EraseDBResult(tagDBResult& result);
+  // Each database worker's query record.
+  void DisplayDBState(QdLogWorker_Base& sink, uint32_t logId);
   // Stops everything in order; later calls do nothing.
   void Close();
 
@@ -84,15 +97,19 @@ class CCoreCenter : public ACE_Task_Base {
                         const tagAddress& bindAddr, const tagAddress& natAddr, uint8_t flag);
   uint32_t RegistTimer(const tagRegistTimerDesc& desc);
   uint32_t RegistDB(const tagInitDBDesc& desc);
+  bool InitEraser();
   CWorker_Base* FindWorker(const Kt::GUID& workerGuid) const;
   size_t SessionCount() const;
   void DrainSessions();
 
   ACE_RW_Thread_Mutex m_kWorkerLock;  // the worker and timer registries
+  ACE_RW_Thread_Mutex m_kDBLock;      // the database registry; taken after the worker lock
   std::unique_ptr<CCoreRegister_Base> m_pkRegister;
   std::unique_ptr<CCoreConnector_Base> m_pkConnector;
   std::map<Kt::GUID, std::unique_ptr<CWorker_Base>> m_kWorkers;
   std::map<Kt::GUID, std::unique_ptr<CTimer_Base>> m_kTimers;
+  // Dispatchers by database index; index 0 is the eraser.
+  std::map<int32_t, std::unique_ptr<CDBWorker_Base>> m_kDBWorkers;
   tagInitCenterDesc m_kDesc;
   std::atomic<bool> m_bClosed{false};
   std::atomic<bool> m_bRan{false};

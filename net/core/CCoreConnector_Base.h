@@ -1,8 +1,8 @@
 #pragma once
 // The connect task as the core centre sees it.
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
 
 namespace Tesk {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagSessionInfo.h"
 
 namespace Tesk {

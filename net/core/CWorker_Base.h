@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagConnectInfo.h"
 #include "net/core/tagInitCoreDesc.h"
 #include "net/core/tagSessionInfo.h"

@@ -21,6 +21,16 @@ void CopyField(const std::wstring& text, char16_t (&field)[DB_INFO::kFieldUnits]
 
 constexpr uint32_t kUnusedWord = 0;
 
+std::wstring FieldText(const char16_t (&field)[DB_INFO::kFieldUnits]) {
+  const size_t units = std::find(std::begin(field), std::end(field), u'\0') - std::begin(field);
+  Kt::Stream text;
+  text.Push(static_cast<uint32_t>(units));
+  text.Push(field, units * sizeof(char16_t));
+  std::wstring wide;
+  text.Pop(wide);
+  return wide;
+}
+
 }  // namespace
 
 void DB_INFO::Set(int32_t id, const std::wstring& catalog, const std::wstring& dataSource, const std::wstring& userId,
@@ -30,6 +40,18 @@ void DB_INFO::Set(int32_t id, const std::wstring& catalog, const std::wstring& d
   CopyField(dataSource, DataSource);
   CopyField(userId, UserId);
   CopyField(password, Password);
+}
+
+std::wstring DB_INFO::GetDataSource() const { return FieldText(DataSource); }
+
+std::wstring DB_INFO::GetCatalog() const { return FieldText(Catalog); }
+
+std::wstring DB_INFO::GetUserId() const { return FieldText(UserId); }
+
+std::wstring DB_INFO::GetPassword() const { return FieldText(Password); }
+
+std::wstring DB_INFO::Text() const {
+  return L"[Source = " + GetDataSource() + L" Catalog = " + GetCatalog() + L" ID = " + GetUserId() + L"]";
 }
 
 void DB_INFO::WriteToPacket(Kt::Stream& stream) const {

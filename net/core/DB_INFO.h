@@ -27,6 +27,13 @@ class DB_INFO {
   void Set(int32_t id, const std::wstring& catalog, const std::wstring& dataSource, const std::wstring& userId,
            const std::wstring& password);
 
+  std::wstring GetDataSource() const;
+  std::wstring GetCatalog() const;
+  std::wstring GetUserId() const;
+  std::wstring GetPassword() const;
+  // "[Source = ... Catalog = ... ID = ...]": never the password.
+  std::wstring Text() const;
+
   // 4 bytes of no meaning, the id as u32, then the four fields of 30 units.
   void WriteToPacket(Kt::Stream& stream) const;
   bool ReadFromPacket(Kt::Stream& stream);

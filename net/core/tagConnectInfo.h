@@ -1,8 +1,8 @@
 #pragma once
 // One connect request waiting in the connect task's queue; a copy of it
 // travels with the asynchronous connect as its completion token.
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
-#include "net/core/tagAddress.h"
 
 struct tagConnectInfo {
   Kt::GUID RequestGuid;  // handed back to the requester

@@ -2,8 +2,8 @@
 // Registration of an acceptor (kind 1) or a connector (kind 2).
 #include <cstdint>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagRegist_Base.h"
 
 namespace Kt {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "base/util/HResult.h"
 #include "net/core/DB_INFO.h"
 #include "net/core/tagRegist_Base.h"
 
@@ -17,8 +18,10 @@ class DBTranResult;
 struct tagDBResult;
 
 struct tagInitDBDesc : tagRegist_Base {
-  using OnQueryResultFunc = void (*)(tagDBResult* result);
-  using OnTranResultFunc = void (*)(Tesk::DBTranResult* result);
+  // Called on the worker's thread; a failure from the transaction callback
+  // rolls the transaction back.
+  using OnQueryResultFunc = Kt::HRESULT (*)(tagDBResult* result);
+  using OnTranResultFunc = Kt::HRESULT (*)(Tesk::DBTranResult* result);
 
   tagInitDBDesc();
 

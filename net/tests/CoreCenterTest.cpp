@@ -2,6 +2,7 @@
 // centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -119,15 +120,16 @@ TEST(CoreCenterTest, DatabaseRegistrationsAreChecked) {
       {1, 0, true, true, REGIST_RESULT_NO_CONNECTIONS},
       {1, 3, false, true, REGIST_RESULT_NO_QUERY_CALLBACK},
       {1, 3, true, false, REGIST_RESULT_NO_TRAN_CALLBACK},
-      // The checks pass; no database worker is part of this build.
+      // The checks pass; the database names no file, so it cannot be opened.
       {2, 3, true, true, REGIST_RESULT_DB_FAILED},
   };
   for (const Case& c : cases) {
     tagInitDBDesc desc;
+    desc.LogErrors = 0;  // no database log files in the working folder
     desc.Info.DBId = c.id;
     desc.ConnectionCount = c.connections;
-    if (c.queryCallback) desc.OnQueryResult = [](tagDBResult*) {};
-    if (c.tranCallback) desc.OnTranResult = [](DBTranResult*) {};
+    if (c.queryCallback) desc.OnQueryResult = [](tagDBResult*) { return Kt::S_OK; };
+    if (c.tranCallback) desc.OnTranResult = [](DBTranResult*) { return Kt::S_OK; };
     const tagRegistResult result = RegistAndWait(REGIST_DB, desc);
     EXPECT_EQ(result.Result, c.result) << c.id;
     EXPECT_EQ(result.Extra, static_cast<uint32_t>(c.id));
@@ -181,7 +183,11 @@ TEST(CoreCenterTest, DisplayStateFrame) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines.front().Text, L"\n===== CoreCenter State Start=====\n");
   EXPECT_EQ(lines.back().Text, L"\n===== CoreCenter State End =====\n");
-  EXPECT_EQ(lines[lines.size() - 2].Text, L"Total DBWoker[0]");
+  // No eraser (UseDB is 0): only the databases other tests registered.
+  const auto databases = std::count_if(lines.begin(), lines.end(), [](const LogLine& line) {
+    return line.Text.rfind(L"===== CDBWorker_Dispatcher State Display", 0) == 0;
+  });
+  EXPECT_EQ(lines[lines.size() - 2].Text, L"Total DBWoker[" + std::to_wstring(databases) + L"]");
   EXPECT_EQ(lines.front().Level, 0);
 }
 

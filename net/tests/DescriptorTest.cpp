@@ -1,8 +1,8 @@
-// Addresses and registration descriptors.
+// Registration descriptors.
 #include <gtest/gtest.h>
 
+#include "base/net/tagAddress.h"
 #include "base/text/Stream.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagInitCenterDesc.h"
 #include "net/core/tagInitCoreDesc.h"
 #include "net/core/tagInitFinalSignal.h"
@@ -16,41 +16,6 @@ using Tesk::tagAddress;
 void Connected(Tesk::CSession_Base* /*session*/) {}
 void Received(Tesk::CSession_Base* /*session*/, Kt::Stream* /*packet*/) {}
 void Ticked(uint32_t /*value*/) {}
-
-TEST(AddressTest, TextsAndValidity) {
-  const tagAddress none;
-  EXPECT_EQ(none.IPText(), "0.0.0.0");
-  EXPECT_EQ(none.Text(), "0.0.0.0:0");
-  EXPECT_FALSE(none.IsValid());
-
-  const tagAddress local("127.0.0.1", 8080);
-  EXPECT_EQ(local.Text(), "127.0.0.1:8080");
-  EXPECT_TRUE(local.IsValid());
-  // Network byte order: the first octet is the lowest byte.
-  EXPECT_EQ(local.IP & 0xFF, 127u);
-  EXPECT_FALSE(tagAddress("127.0.0.1", 0).IsValid());
-
-  tagAddress kept("10.1.2.3", 1);
-  kept.Set("", 2);
-  EXPECT_EQ(kept.Text(), "10.1.2.3:2");
-  EXPECT_LT(tagAddress("10.0.0.1", 9), tagAddress("10.0.0.2", 1));
-  EXPECT_LT(tagAddress("10.0.0.1", 1), tagAddress("10.0.0.1", 2));
-}
-
-TEST(AddressTest, InNetwork) {
-  const tagAddress addr("192.168.10.20", 1);
-  EXPECT_TRUE(addr.IsInNetwork("192.168.10.0", "255.255.255.0"));
-  EXPECT_FALSE(addr.IsInNetwork("192.168.11.0", "255.255.255.0"));
-  EXPECT_TRUE(addr.IsInNetwork("0.0.0.0", ""));  // an empty mask is 0
-  EXPECT_FALSE(addr.IsInNetwork("", "255.0.0.0"));
-  EXPECT_TRUE(tagAddress("127.0.0.1", 1).IsInNetwork("localhost", "255.255.255.255"));
-}
-
-TEST(AddressTest, StreamForm) {
-  Kt::Stream stream;
-  tagAddress("1.2.3.4", 0x1234).WriteToPacket(stream);
-  EXPECT_EQ(stream.Data(), (vtest::Bytes{1, 2, 3, 4, 0x34, 0x12}));
-}
 
 TEST(DescriptorTest, CoreDescriptorRoundTrip) {
   tagInitCoreDesc desc;

@@ -14,11 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include "base/net/tagAddress.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "net/core/CCoreCenter.h"
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
 #include "net/core/tagInitCoreDesc.h"
 #include "net/core/tagRegistResult.h"
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <mutex>
+
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/OutputTarget.h"
 #include "platform/win32/Utf8.h"
@@ -13,6 +15,16 @@ namespace {
 OutputTarget& ConsoleTarget() {
   static OutputTarget* const target = new OutputTarget(STDOUT_FILENO);
   return *target;
+}
+
+struct ConsoleTitleState {
+  std::mutex lock;
+  std::wstring title;
+};
+
+ConsoleTitleState& ConsoleTitle() {
+  static ConsoleTitleState* const state = new ConsoleTitleState();
+  return *state;
 }
 
 // ANSI numbers colours red 1, green 2, blue 4; the console blue 1, red 4.
@@ -37,6 +49,19 @@ bool Console::Allocate() {
 
 void Console::SetTextAttribute(uint16_t attribute) {
   if (ConsoleTarget().IsTerminal()) ConsoleTarget().Write(AnsiSequence(attribute));
+}
+
+void Console::SetTitle(std::wstring_view title) {
+  {
+    std::lock_guard<std::mutex> guard(ConsoleTitle().lock);
+    ConsoleTitle().title = title;
+  }
+  if (ConsoleTarget().IsTerminal()) ConsoleTarget().Write("\x1b]0;" + ToUtf8(title) + "\x07");
+}
+
+std::wstring Console::Title() {
+  std::lock_guard<std::mutex> guard(ConsoleTitle().lock);
+  return ConsoleTitle().title;
 }
 
 bool Console::Write(std::wstring_view text) { return ConsoleTarget().Write(ToUtf8(text)); }

@@ -19,6 +19,10 @@ class Console {
   static bool Allocate();
 
   static void SetTextAttribute(uint16_t attribute);
+  // The console window's title (SetConsoleTitleW): kept for whoever asks,
+  // and shown in the terminal's title bar when the output is a terminal.
+  static void SetTitle(std::wstring_view title);
+  static std::wstring Title();
   // Writes the wide text as UTF-8 (WriteConsoleW); no line end is added.
   static bool Write(std::wstring_view text);
 

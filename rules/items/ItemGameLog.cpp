@@ -14,12 +14,7 @@ void PutItem(QdLog& record, int base, const QdItemWrapper& item) {
   record.Set(base + 1, item.Count());
   record.Set(base + 2, item.Pos().x);
   record.Set(base + 3, item.Pos().y);
-  record.SetText(base, item.Guid().str());
-}
-
-void AddTo(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdLog& record) {
-  const auto found = logs.find(owner);
-  if (found != logs.end()) found->second.Add(record);
+  record.Set(base, item.Guid().str());
 }
 
 }  // namespace
@@ -27,7 +22,7 @@ void AddTo(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdLog& record) {
 void AddItemInsertLog(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdItemWrapper& after) {
   QdLog record(kItemLogType, 4);
   PutItem(record, 0, after);
-  AddTo(owner, logs, record);
+  logs.AddLog(owner, record);
 }
 
 void AddItemModifyLog(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdItemWrapper& after,
@@ -36,17 +31,17 @@ void AddItemModifyLog(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdItemWr
   PutItem(record, 0, after);
   PutItem(record, 4, before);
   const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(after.ItemNo());
-  record.SetText(1, def != nullptr && def->IsHugeMaxAmount() ? L"COUNTABLE" : L"DURATION");
+  record.Set(1, def != nullptr && def->IsHugeMaxAmount() ? L"COUNTABLE" : L"DURATION");
   const SEnchantInfo& enchant = after.EnchantInfo();
-  record.Set64(0, static_cast<int64_t>(enchant.Word1()));
-  record.Set64(1, static_cast<int64_t>(enchant.Word2()));
-  record.Set64(2, static_cast<int64_t>(enchant.Word3()));
-  record.Set64(3, static_cast<int64_t>(enchant.Word4()));
-  AddTo(owner, logs, record);
+  record.Set(0, static_cast<int64_t>(enchant.Word1()));
+  record.Set(1, static_cast<int64_t>(enchant.Word2()));
+  record.Set(2, static_cast<int64_t>(enchant.Word3()));
+  record.Set(3, static_cast<int64_t>(enchant.Word4()));
+  logs.AddLog(owner, record);
 }
 
 void AddItemRemoveLog(const Kt::GUID& owner, CONT_LOG_CONT& logs, const QdItemWrapper& before) {
   QdLog record(kItemLogType, 5);
   PutItem(record, 0, before);
-  AddTo(owner, logs, record);
+  logs.AddLog(owner, record);
 }

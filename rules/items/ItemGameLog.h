@@ -2,7 +2,7 @@
 // The game-log records of item changes (main type 1300): sub type 4 an item
 // entered, 6 an item changed, 5 an item left. An owner without a container in
 // the map gets none.
-#include "rules/units/QdLogCont.h"
+#include "rules/units/QdLogContMap.h"
 
 class QdItemWrapper;
 

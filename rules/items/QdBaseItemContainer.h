@@ -13,7 +13,7 @@
 #include "rules/items/QdItemWrapper.h"
 #include "rules/items/SItemModifyOrder.h"
 #include "rules/items/SItemPos.h"
-#include "rules/units/QdLogCont.h"
+#include "rules/units/QdLogContMap.h"
 
 namespace Kt {
 class Stream;

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
+#include "base/net/TBL_SERVERLIST.h"
 #include "base/util/HResult.h"
-#include "rules/RealmRecords.h"
 #include "rules/realm/QdRestrict.h"
 
 class QdChannel : public QdRestrict {

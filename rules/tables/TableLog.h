@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/log/InfoLogGroups.h"
+
 namespace tablelog {
 
-constexpr uint32_t kInfoLog = 4;
-constexpr uint32_t kCautionLog = 3;
+constexpr uint32_t kInfoLog = Kt::kInfoLogId;
+constexpr uint32_t kCautionLog = Kt::kCautionLogId;
 
 // "[function]-[line] message" to one log.
 void Post(uint32_t logId, int32_t level, const char* function, int line, const std::wstring& message);

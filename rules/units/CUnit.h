@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "base/net/SERVER_IDENTITY.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/CSubject.h"
 #include "base/util/HResult.h"
 #include "base/util/POINT3.h"
 #include "base/util/SFMT19937.h"
-#include "rules/RealmRecords.h"
 #include "rules/items/QdInventory.h"
 #include "rules/skills/CSkill.h"
 #include "rules/skills/QdUnitEffectMgr.h"

@@ -29,7 +29,7 @@ class QdItemContainerTest : public ::testing::Test {
     Add(21, 2, {{5014, 50}, {5002, 0x8}});
     Add(22, 0, {{5014, 50}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items_, abils_);
-    logs_.emplace(owner_, QdLogCont(owner_));
+    logs_.Insert(QdLogCont(0, 0, Kt::GUID(), owner_));
   }
 
   void Add(int32_t itemNo, int16_t type, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
@@ -84,9 +84,11 @@ TEST_F(QdItemContainerTest, MergingInsertFillsStacksThenTheFirstFreeSlot) {
   EXPECT_EQ(events_.front().iCause, 0x1u | QdBaseItemContainer::kCauseMerged);
   EXPECT_EQ(events_.back().iCause, 0x1u);
   EXPECT_EQ(events_.front().kOwnerGuid, owner_);
-  EXPECT_EQ(logs_.at(owner_).Records().size(), 3u);
-  EXPECT_EQ(logs_.at(owner_).Records()[0].SubType(), 6);
-  EXPECT_EQ(logs_.at(owner_).Records()[2].SubType(), 4);
+  const QdLogCont* logs = logs_.Find(owner_);
+  ASSERT_NE(logs, nullptr);
+  EXPECT_EQ(logs->GetLogCount(), 3u);
+  EXPECT_EQ(logs->GetLog(0)->SubType(), 6);
+  EXPECT_EQ(logs->GetLog(2)->SubType(), 4);
 }
 
 TEST_F(QdItemContainerTest, MergesStayWhenNoSlotIsLeft) {

@@ -120,10 +120,10 @@ TEST(QdRealmManagerTest, ServersAndTheirAddressDefaults) {
   ASSERT_EQ(channel.GetServers().size(), 1u);
   const TBL_SERVERLIST& entry = channel.GetServers().begin()->second;
   EXPECT_EQ(entry.kChannelName, L"C2");
-  EXPECT_EQ(entry.kAddr2.ip, 0x0100000au);
-  EXPECT_EQ(entry.kAddr2.wPort, 10001);
-  EXPECT_EQ(entry.kAddr4.ip, 0x0100000bu);
-  EXPECT_EQ(entry.kAddr4.wPort, 10002);
+  EXPECT_EQ(entry.kAddr2.IP, 0x0100000au);
+  EXPECT_EQ(entry.kAddr2.Port, 10001);
+  EXPECT_EQ(entry.kAddr4.IP, 0x0100000bu);
+  EXPECT_EQ(entry.kAddr4.Port, 10002);
 
   // Without the server flag the stored servers stay.
   Kt::Stream again;

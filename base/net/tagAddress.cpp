@@ -1,4 +1,4 @@
-#include "net/core/tagAddress.h"
+#include "base/net/tagAddress.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -56,9 +56,10 @@ void tagAddress::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(Port);
 }
 
-void tagAddress::ReadFromPacket(Kt::Stream& stream) {
-  stream.Pop(IP);
-  stream.Pop(Port);
+bool tagAddress::ReadFromPacket(Kt::Stream& stream) {
+  const bool ip = stream.Pop(IP);
+  const bool port = stream.Pop(Port);
+  return ip && port;
 }
 
 std::string tagAddress::Text() const { return IPText() + ":" + std::to_string(Port); }

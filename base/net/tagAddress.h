@@ -31,9 +31,10 @@ struct tagAddress {
   // IPText, ":" and the port: the form of the log lines.
   std::string Text() const;
 
-  // IP (4 bytes), then Port (2 bytes). A missing value keeps its old one.
+  // IP (4 bytes), then Port (2 bytes). A missing value keeps its old one;
+  // the read is true when both were there.
   void WriteToPacket(Kt::Stream& stream) const;
-  void ReadFromPacket(Kt::Stream& stream);
+  bool ReadFromPacket(Kt::Stream& stream);
 
   bool operator==(const tagAddress& other) const { return IP == other.IP && Port == other.Port; }
   bool operator!=(const tagAddress& other) const { return !(*this == other); }
