@@ -26,6 +26,7 @@ class QdLogContMap {
   QdLogCont* Find(const Kt::GUID& guid);
   const QdLogCont* Find(const Kt::GUID& guid) const;
   void CollectKeys(std::vector<Kt::GUID>& keys) const;
+  bool Empty() const { return m_kConts.empty(); }
   // Every record of the other map, added to the container of its GUID here;
   // records of GUIDs without a container here are dropped.
   void AddLogsFrom(const QdLogContMap& other);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "net/core/SESSION_KEY.h"
-#include "net/core/tagAddress.h"
+#include "base/net/tagAddress.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "rules/units/SBlock8.h"
 

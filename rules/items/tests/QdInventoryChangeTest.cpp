@@ -121,7 +121,7 @@ TEST_F(QdInventoryChangeTest, ItemsThatCannotBeMadeChangeNothing) {
   EXPECT_NE(inventory_.AddItemByItemNo(0, 64, 2, events_, logs_), 0);
   EXPECT_EQ(CountAt(1, 0), 0);
   EXPECT_TRUE(events_.empty());
-  EXPECT_TRUE(logs_.empty());
+  EXPECT_TRUE(logs_.Empty());
 }
 
 TEST_F(QdInventoryChangeTest, MergeStackMovesWhatFits) {
