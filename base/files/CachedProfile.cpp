@@ -1,9 +1,12 @@
 #include "base/files/CachedProfile.h"
 
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include "base/files/ProfileString.h"
 #include "platform/win32/Paths.h"
+#include "platform/win32/Utf8.h"
 
 namespace Kt {
 
@@ -21,8 +24,13 @@ std::wstring CachedProfile::Text(const std::wstring& path) {
     now.modified = static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     now.size = static_cast<int64_t>(status.st_size);
   }
+  // Kept by the file's place on the disk: the same relative name in
+  // another working folder is another file.
+  char absolute[PATH_MAX];
+  const bool placed = onDisk && ::realpath(onDisk->c_str(), absolute) != nullptr;
+  const std::wstring key = placed ? win32::FromUtf8(absolute) : path;
   std::lock_guard<std::mutex> guard(m_lock);
-  auto it = m_files.find(path);
+  auto it = m_files.find(key);
   if (it != m_files.end() && it->second.exists == now.exists && it->second.modified == now.modified &&
       it->second.size == now.size)
     return it->second.text;
@@ -30,7 +38,7 @@ std::wstring CachedProfile::Text(const std::wstring& path) {
     ReadProfileText(path, now.text);
     ++m_uiLoads;
   }
-  m_files[path] = now;
+  m_files[key] = now;
   return now.text;
 }
 

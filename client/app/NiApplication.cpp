@@ -73,7 +73,7 @@ NiApplication::NiApplication(const char* pcCaption, uint32_t uiWidth, uint32_t u
 }
 
 NiApplication::~NiApplication() {
-  NiBaseImageConverter::SetImageConverter(nullptr);
+  NiBaseImageConverter::SetImageConverter(new NiBaseImageConverter);
   NiAppCommandLine::DestroyCommand();
   m_pkAppWindow.reset();
   ms_pkApplication = nullptr;

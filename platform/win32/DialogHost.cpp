@@ -15,6 +15,11 @@ struct DialogRecord {
   std::mutex lock;
   DialogHost::Choices choices;
   std::vector<DialogTemplate> shown;
+  // The title of the dialog last answered with OK: shown again, the caller
+  // is repeating because OK did not work, and nobody is there to try
+  // something else.
+  std::u16string lastAccepted;
+  bool accepted = false;
 };
 
 DialogRecord& Dialogs() {
@@ -108,6 +113,7 @@ HWND MakeDialog(const DialogTemplate& layout, HINSTANCE instance, DLGPROC proced
 void DialogHost::SetChoices(Choices choices) {
   std::lock_guard<std::mutex> guard(Dialogs().lock);
   Dialogs().choices = std::move(choices);
+  Dialogs().accepted = false;
 }
 
 std::vector<DialogTemplate> DialogHost::Shown() {
@@ -143,19 +149,30 @@ intptr_t DialogBoxIndirectParamW(HINSTANCE instance, const void* dialogTemplate,
   DialogTemplate layout;
   if (!ParseDialogTemplate(static_cast<const uint8_t*>(dialogTemplate), templateSize, layout)) return -1;
   DialogHost::Choices choices;
+  bool repeated = false;
   {
     std::lock_guard<std::mutex> guard(Dialogs().lock);
     Dialogs().shown.push_back(layout);
     choices = Dialogs().choices;
+    repeated = Dialogs().accepted && Dialogs().lastAccepted == layout.title;
   }
   RegisterDialogClasses();
   HWND dialog = MakeDialog(layout, instance, procedure);
   if (!dialog) return -1;
   SendMessageW(dialog, WM_INITDIALOG, 0, param);
-  if (!DialogEnded(dialog) && choices) choices(dialog);
-  if (!DialogEnded(dialog)) DialogHost::Click(dialog, IDOK_BUTTON);
+  if (repeated) {
+    DialogHost::Click(dialog, IDCANCEL_BUTTON);
+  } else {
+    if (!DialogEnded(dialog) && choices) choices(dialog);
+    if (!DialogEnded(dialog)) DialogHost::Click(dialog, IDOK_BUTTON);
+  }
   WindowState* state = WindowManager::Get().Find(dialog);
   const intptr_t result = state && state->dialogEnded ? state->dialogResult : -1;
+  {
+    std::lock_guard<std::mutex> guard(Dialogs().lock);
+    Dialogs().accepted = !repeated;
+    Dialogs().lastAccepted = layout.title;
+  }
   DestroyWindow(dialog);
   return result;
 }

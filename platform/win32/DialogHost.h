@@ -6,7 +6,9 @@
 // a function that picks items, checks boxes and presses buttons through the
 // helpers below, as the user's clicks would (each sends the WM_COMMAND the
 // control would send). A dialog still open after the choices is answered
-// with its OK button. Every template shown is kept for tests.
+// with its OK button. The same dialog shown again right after (its caller
+// repeating because the answer did not work) is answered with CANCEL:
+// nobody is there to choose otherwise. Every template shown is kept.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

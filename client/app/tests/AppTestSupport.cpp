@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 
 namespace apptest {
@@ -40,6 +42,12 @@ std::string ChannelCapture::Text() {
   std::stringstream kText;
   kText << kFile.rdbuf();
   return kText.str();
+}
+
+void SetServiceRegion(const std::string& kRegion) {
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "region.ini", "[LOCAL_INFO]\nLANGUAGE=C.UTF-8\nSERVICE_REGION=" + kRegion + "\n");
+  Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(vtest::Wide(kDir / "region.ini"), L"C.UTF-8");
 }
 
 NiActionMap* KeyActionMap(const std::vector<std::pair<uint32_t, uint32_t>>& kKeys) {

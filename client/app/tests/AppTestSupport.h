@@ -33,6 +33,9 @@ class WorkingFolder {
   std::string m_kPrevious;
 };
 
+// Sets the running client's service region by its name ("" for none).
+void SetServiceRegion(const std::string& kRegion);
+
 // The lines an engine log channel gets while the capture lives.
 class ChannelCapture {
  public:

@@ -74,6 +74,13 @@ TEST_F(DialogHostTest, WithoutChoicesTheDialogIsAnsweredWithOk) {
   EXPECT_EQ(DialogHost::Shown()[0].title, u"Hi");
 }
 
+TEST_F(DialogHostTest, TheSameDialogShownAgainRightAfterIsCancelled) {
+  const vtest::Bytes bytes = SmallDialog();
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes.data(), bytes.size(), nullptr, ListDialogProc, 0), 10);
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes.data(), bytes.size(), nullptr, ListDialogProc, 0), -1);
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes.data(), bytes.size(), nullptr, ListDialogProc, 0), 10);
+}
+
 TEST_F(DialogHostTest, PresetChoicesPickAnItemAsAUserWould) {
   const vtest::Bytes bytes = SmallDialog();
   HWND shown = nullptr;
