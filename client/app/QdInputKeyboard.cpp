@@ -35,16 +35,19 @@ NiAction* QdInputKeyboard::FirstActionOn(uint32_t uiCode) const {
 }
 
 bool QdInputKeyboard::KeyDownByCode(NiInputSystem* pkSystem, uint32_t uiCode) {
-  NiAction* pkAction = uiCode != 0 ? FirstActionOn(uiCode) : nullptr;
-  if (!pkAction || KeyIsDown(uiCode)) return false;
+  // The key's state first: the search of the actions is the dearer test.
+  if (uiCode == 0 || KeyIsDown(uiCode)) return false;
+  NiAction* pkAction = FirstActionOn(uiCode);
+  if (!pkAction) return false;
   KeyDown(uiCode);
   pkSystem->ReportAction(this, pkAction->m_uiAppData, 0, 1, pkAction->m_uiContext);
   return true;
 }
 
 bool QdInputKeyboard::KeyUpByCode(NiInputSystem* pkSystem, uint32_t uiCode) {
-  NiAction* pkAction = uiCode != 0 ? FirstActionOn(uiCode) : nullptr;
-  if (!pkAction || !KeyIsDown(uiCode)) return false;
+  if (uiCode == 0 || !KeyIsDown(uiCode)) return false;
+  NiAction* pkAction = FirstActionOn(uiCode);
+  if (!pkAction) return false;
   KeyUp(uiCode);
   pkSystem->ReportAction(this, pkAction->m_uiAppData, 0, 0, pkAction->m_uiContext);
   return true;
