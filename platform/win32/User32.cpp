@@ -390,6 +390,19 @@ int16_t GetAsyncKeyState(int32_t key) {
 
 void SetAsyncKeyState(int32_t key, bool down) { Windows().SetKeyDown(static_cast<uint32_t>(key), down); }
 
+bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_t /*winIni*/) {
+  auto* record = static_cast<STICKYKEYS*>(value);
+  if ((action != SPI_GETSTICKYKEYS && action != SPI_SETSTICKYKEYS) || !record || param != sizeof(STICKYKEYS) ||
+      record->cbSize != sizeof(STICKYKEYS))
+    return false;
+  if (action == SPI_GETSTICKYKEYS) {
+    record->dwFlags = Windows().StickyKeyFlags();
+  } else {
+    Windows().SetStickyKeyFlags(record->dwFlags);
+  }
+  return true;
+}
+
 uintptr_t SetCursor(uintptr_t cursor) { return Windows().SetCursor(cursor); }
 
 int ShowCursor(bool show) { return Windows().ShowCursor(show); }

@@ -73,6 +73,11 @@ int16_t GetAsyncKeyState(int32_t key);
 // What the keyboard (or a test) reports to the asynchronous key table.
 void SetAsyncKeyState(int32_t key, bool down);
 
+// The sticky-keys record of SPI_GETSTICKYKEYS and SPI_SETSTICKYKEYS (8
+// bytes; the size must be given in the record and as the parameter). Other
+// actions are refused.
+bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_t winIni);
+
 // Cursor handles are numbers; 0 hides the cursor.
 uintptr_t SetCursor(uintptr_t cursor);
 int ShowCursor(bool show);

@@ -48,6 +48,8 @@ void WindowManager::Reset() {
     m_iCursorCount = 0;
     m_uiCursor = 0;
     m_uiSystemMenus = 0;
+    m_uiStickyKeys = SKF_DEFAULT;
+    m_kStickyKeyChanges.clear();
   }
   for (auto& key : m_kKeys) key.store(false);
   m_kQueue.Clear();
@@ -148,6 +150,17 @@ uintptr_t WindowManager::SetCursor(uintptr_t cursor) {
   m_uiCursor = cursor;
   if (m_spBackend) m_spBackend->OnCursorShown(cursor != 0 && m_iCursorCount >= 0);
   return previous;
+}
+
+void WindowManager::SetStickyKeyFlags(uint32_t flags) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  m_uiStickyKeys = flags;
+  m_kStickyKeyChanges.push_back(flags);
+}
+
+std::vector<uint32_t> WindowManager::StickyKeyChanges() const {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  return m_kStickyKeyChanges;
 }
 
 }  // namespace win32

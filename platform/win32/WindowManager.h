@@ -100,6 +100,12 @@ class WindowManager {
   uint32_t SystemMenuOpenings() const { return m_uiSystemMenus; }
   void CountSystemMenu() { ++m_uiSystemMenus; }
 
+  // The sticky-keys flags the system reports, and every change asked for
+  // (in order). Only recorded: Linux has no such setting to change.
+  uint32_t StickyKeyFlags() const { return m_uiStickyKeys; }
+  void SetStickyKeyFlags(uint32_t flags);
+  std::vector<uint32_t> StickyKeyChanges() const;
+
  private:
   WindowManager();
   std::unique_ptr<WindowState> MakeDesktop();
@@ -119,6 +125,8 @@ class WindowManager {
   int m_iCursorCount = 0;
   uintptr_t m_uiCursor = 0;
   uint32_t m_uiSystemMenus = 0;
+  uint32_t m_uiStickyKeys = SKF_DEFAULT;
+  std::vector<uint32_t> m_kStickyKeyChanges;
 };
 
 }  // namespace win32

@@ -179,4 +179,18 @@ constexpr uint32_t VK_RMENU = 0xA5;
 constexpr uint32_t PM_NOREMOVE = 0;
 constexpr uint32_t PM_REMOVE = 1;
 
+// SystemParametersInfoW: the sticky-keys record and its flags.
+struct STICKYKEYS {
+  uint32_t cbSize = sizeof(uint32_t) * 2;
+  uint32_t dwFlags = 0;
+};
+constexpr uint32_t SPI_GETSTICKYKEYS = 0x003A;
+constexpr uint32_t SPI_SETSTICKYKEYS = 0x003B;
+constexpr uint32_t SKF_STICKYKEYSON = 0x0001;
+constexpr uint32_t SKF_AVAILABLE = 0x0002;
+constexpr uint32_t SKF_HOTKEYACTIVE = 0x0004;
+// What a fresh system reports: available, hot key on with its confirmation,
+// sound, indicator and feedback, not switched on.
+constexpr uint32_t SKF_DEFAULT = 0x01FE;
+
 }  // namespace win32

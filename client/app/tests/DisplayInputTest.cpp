@@ -114,4 +114,26 @@ TEST_F(DisplayInputTest, AControllersDPadPressesTheGamepadsDirectionButtons) {
   EXPECT_FALSE(pkPad->GetButton(0).IsDown());
 }
 
+TEST_F(DisplayInputTest, AJoysticksHatPressesTheGamepadsDirectionButtons) {
+  m_iVirtual = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4, 1);
+  ASSERT_GE(m_iVirtual, 0) << SDL_GetError();
+  m_pkJoystick = SDL_JoystickOpen(m_iVirtual);
+  ASSERT_NE(m_pkJoystick, nullptr);
+  vtest::PumpWindowMessages(2000, [] { return DInputMachine::Get().Attached().size() > 2; });
+  MakeSystem();
+  ASSERT_NE(m_spSystem->OpenGamePad(0, 0), nullptr);
+  auto* pkPad = NiDynamicCast<NiInputDI8GamePad>(m_spSystem->GetGamePad(0));
+  ASSERT_NE(pkPad, nullptr);
+  // Up and left together: the D-pad's up and left buttons.
+  SDL_JoystickSetVirtualHat(m_pkJoystick, 0, SDL_HAT_LEFTUP);
+  SDL_JoystickUpdate();
+  vtest::PumpWindowMessages(2000, [pkPad] {
+    pkPad->UpdateDevice();
+    return pkPad->GetButton(0).IsDown();
+  });
+  EXPECT_TRUE(pkPad->GetButton(0).IsDown());
+  EXPECT_TRUE(pkPad->GetButton(2).IsDown());
+  EXPECT_FALSE(pkPad->GetButton(3).IsDown());
+}
+
 }  // namespace

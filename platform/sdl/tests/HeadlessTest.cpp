@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3D9.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
@@ -11,6 +12,7 @@
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/DisplayFixture.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -70,11 +72,16 @@ uint32_t PresentCleared(uint32_t uiColour) {
   return uiPixel;
 }
 
-TEST_F(HeadlessTest, HeadlessRunsDrawWithoutAWindowOnScreen) {
+TEST_F(HeadlessTest, HeadlessRunsDrawWithoutAWindowOnScreenAndSaveFramesOnRequest) {
   EXPECT_FALSE(SdlDisplay::Install(true));
   EXPECT_FALSE(SdlDisplay::IsInstalled());
   EXPECT_EQ(SdlDisplay::Windows(), nullptr);
+  vtest::TempDir kFrames;
+  D3D9Machine::Get().m_kFrameFolder = kFrames.Path();
   EXPECT_EQ(PresentCleared(0xFF102030) & 0xFFFFFF, 0x102030u);
+  const std::string kPng = vtest::ReadFile(kFrames / "frame-00000.png");
+  ASSERT_GT(kPng.size(), 8u);
+  EXPECT_EQ(kPng.substr(1, 3), "PNG");
 }
 
 TEST_F(HeadlessTest, WithNoDisplayTheRunStaysHeadless) {

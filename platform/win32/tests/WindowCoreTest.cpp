@@ -191,5 +191,21 @@ TEST_F(WindowCoreTest, DestroyingAParentDestroysItsChildrenAndFocusMoves) {
   EXPECT_FALSE(PostMessageW(window_, WM_USER, 0, 0));
 }
 
+TEST_F(WindowCoreTest, StickyKeysAreReadAndTheirChangesRecorded) {
+  STICKYKEYS keys;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETSTICKYKEYS, sizeof keys, &keys, 0));
+  EXPECT_EQ(keys.dwFlags, SKF_DEFAULT);
+  keys.dwFlags &= ~(SKF_AVAILABLE | SKF_HOTKEYACTIVE);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_SETSTICKYKEYS, sizeof keys, &keys, 0));
+  EXPECT_EQ(WindowManager::Get().StickyKeyChanges(), std::vector<uint32_t>{0x01F8u});
+  STICKYKEYS read;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETSTICKYKEYS, sizeof read, &read, 0));
+  EXPECT_EQ(read.dwFlags, 0x01F8u);
+  // A record of another size, or another action, is refused.
+  read.cbSize = 4;
+  EXPECT_FALSE(SystemParametersInfoW(SPI_GETSTICKYKEYS, sizeof read, &read, 0));
+  EXPECT_FALSE(SystemParametersInfoW(0x0001, sizeof keys, &keys, 0));
+}
+
 }  // namespace
 }  // namespace win32
