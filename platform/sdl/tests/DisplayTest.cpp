@@ -17,6 +17,7 @@
 // Last: the X11 headers' macros (None, Above, ...) would break the others.
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -155,6 +156,57 @@ TEST_F(DisplayTest, AltF4ClosesTheWindow) {
   EXPECT_NE(static_cast<uint32_t>(pkF4->lParam) & win32::KF_ALTDOWN_BIT, 0u);
   EXPECT_NE(Find(win32::WM_CLOSE), nullptr);
   EXPECT_NE(Find(win32::WM_DESTROY), nullptr);
+}
+
+TEST_F(DisplayTest, MovingFocusMinimisingAndClosingArriveAsWindowMessages) {
+  XMoveWindow(m_pkX, m_ulXWindow, 300, 200);
+  XSync(m_pkX, False);
+  ASSERT_TRUE(PumpFor(2000, [] { return Find(win32::WM_MOVE) != nullptr; }));
+  EXPECT_EQ(win32::GET_X_LPARAM(Find(win32::WM_MOVE)->lParam), 300);
+  EXPECT_EQ(win32::GET_Y_LPARAM(Find(win32::WM_MOVE)->lParam), 200);
+  win32::POINT kOrigin{0, 0};
+  win32::ClientToScreen(m_hWindow, &kOrigin);
+  EXPECT_EQ(kOrigin.x, 300);
+  EXPECT_EQ(kOrigin.y, 200);
+
+  // A window manager marks a minimised window hidden.
+  const Atom ulState = XInternAtom(m_pkX, "_NET_WM_STATE", False);
+  Atom ulHidden = XInternAtom(m_pkX, "_NET_WM_STATE_HIDDEN", False);
+  XChangeProperty(m_pkX, m_ulXWindow, ulState, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&ulHidden), 1);
+  XSync(m_pkX, False);
+  ASSERT_TRUE(PumpFor(2000, [] { return Find(win32::WM_SIZE) != nullptr; }));
+  EXPECT_EQ(Find(win32::WM_SIZE)->wParam, win32::SIZE_MINIMIZED);
+  EXPECT_TRUE(win32::IsIconic(m_hWindow));
+
+  // The close button: the window manager's delete request.
+  XEvent kClose{};
+  kClose.xclient.type = ClientMessage;
+  kClose.xclient.window = m_ulXWindow;
+  kClose.xclient.message_type = XInternAtom(m_pkX, "WM_PROTOCOLS", False);
+  kClose.xclient.format = 32;
+  kClose.xclient.data.l[0] = static_cast<long>(XInternAtom(m_pkX, "WM_DELETE_WINDOW", False));
+  kClose.xclient.data.l[1] = CurrentTime;
+  XSendEvent(m_pkX, m_ulXWindow, False, NoEventMask, &kClose);
+  XSync(m_pkX, False);
+  EXPECT_TRUE(PumpFor(2000, [this] { return !win32::IsWindow(m_hWindow); }));
+  EXPECT_NE(Find(win32::WM_CLOSE), nullptr);
+}
+
+TEST_F(DisplayTest, GainingAndLosingTheFocusActivatesTheWindow) {
+  // Set-up gave the window the focus; take it away and give it back.
+  XSetInputFocus(m_pkX, PointerRoot, RevertToPointerRoot, CurrentTime);
+  XSync(m_pkX, False);
+  ASSERT_TRUE(PumpFor(2000, [] { return Find(win32::WM_ACTIVATE) != nullptr; }));
+  EXPECT_EQ(Find(win32::WM_ACTIVATE)->wParam, win32::WA_INACTIVE);
+  EXPECT_EQ(Find(win32::WM_NCACTIVATE)->wParam, 0u);
+  DisplaySeen().clear();
+  XSetInputFocus(m_pkX, m_ulXWindow, RevertToParent, CurrentTime);
+  XSync(m_pkX, False);
+  ASSERT_TRUE(PumpFor(2000, [] { return Find(win32::WM_ACTIVATE) != nullptr; }));
+  EXPECT_EQ(Find(win32::WM_ACTIVATE)->wParam, win32::WA_ACTIVE);
+  EXPECT_EQ(Find(win32::WM_NCACTIVATE)->wParam, 1u);
+  EXPECT_EQ(win32::GetForegroundWindow(), m_hWindow);
 }
 
 // Waits for a game device of the type to be attached.
