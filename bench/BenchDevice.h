@@ -14,8 +14,10 @@
 namespace bench {
 
 // X8R8G8B8 back buffer of the given size with a D24S8 depth surface,
-// hardware vertex processing. Null when it cannot be made.
-inline IDirect3DDevice9* CreateDevice(IDirect3D9& kD3D, uint32_t uiWidth, uint32_t uiHeight) {
+// hardware vertex processing, presenting into the window if one is given.
+// Null when it cannot be made.
+inline IDirect3DDevice9* CreateDevice(IDirect3D9& kD3D, uint32_t uiWidth, uint32_t uiHeight,
+                                      HWND hWindow = nullptr) {
   D3DPRESENT_PARAMETERS kParams = {};
   kParams.BackBufferWidth = uiWidth;
   kParams.BackBufferHeight = uiHeight;
@@ -24,8 +26,9 @@ inline IDirect3DDevice9* CreateDevice(IDirect3D9& kD3D, uint32_t uiWidth, uint32
   kParams.Windowed = 1;
   kParams.EnableAutoDepthStencil = 1;
   kParams.AutoDepthStencilFormat = D3DFMT_D24S8;
+  kParams.hDeviceWindow = hWindow;
   IDirect3DDevice9* pkDevice = nullptr;
-  kD3D.CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice);
+  kD3D.CreateDevice(0, D3DDEVTYPE_HAL, hWindow, D3DCREATE_HARDWARE_VERTEXPROCESSING, &kParams, &pkDevice);
   return pkDevice;
 }
 

@@ -13,6 +13,9 @@ pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET lzo2)
 
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The display tests drive an X server of their own.
+pkg_check_modules(X11TEST REQUIRED IMPORTED_TARGET x11 xtst)
 
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)

@@ -9,6 +9,7 @@ packages=(
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
+  libsdl2-dev xvfb libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -67,23 +67,42 @@ std::wstring CutToUnits(const std::wstring& text, size_t limit) {
 
 }  // namespace
 
+bool ReadProfileText(const std::wstring& path, std::wstring& text) {
+  std::vector<uint8_t> bytes;
+  text.clear();
+  if (!ReadWholeFile(path, bytes)) return false;
+  std::string narrow(bytes.begin(), bytes.end());
+  if (narrow.compare(0, 3, "\xEF\xBB\xBF") == 0) narrow.erase(0, 3);
+  text = UTF8ToUNI(narrow);
+  return true;
+}
+
+std::wstring ProfileStringFromText(const std::wstring& text, const std::wstring& section, const std::wstring& key,
+                                   const std::wstring& defaultValue, size_t maxUnits) {
+  std::wstring value = defaultValue;
+  FindValue(text, section, key, value);
+  return maxUnits == 0 ? std::wstring() : CutToUnits(value, maxUnits - 1);
+}
+
+int32_t ProfileIntFromText(const std::wstring& text, const std::wstring& section, const std::wstring& key,
+                           int32_t defaultValue) {
+  constexpr size_t kNumberUnits = 64;
+  const std::wstring value = ProfileStringFromText(text, section, key, std::wstring(), kNumberUnits);
+  return value.empty() ? defaultValue : crt::_wtoi(value.c_str());
+}
+
 std::wstring ReadProfileString(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                                const std::wstring& defaultValue, size_t maxUnits) {
-  std::vector<uint8_t> bytes;
-  std::wstring value = defaultValue;
-  if (ReadWholeFile(path, bytes)) {
-    std::string narrow(bytes.begin(), bytes.end());
-    if (narrow.compare(0, 3, "\xEF\xBB\xBF") == 0) narrow.erase(0, 3);
-    FindValue(UTF8ToUNI(narrow), section, key, value);
-  }
-  return maxUnits == 0 ? std::wstring() : CutToUnits(value, maxUnits - 1);
+  std::wstring text;
+  ReadProfileText(path, text);
+  return ProfileStringFromText(text, section, key, defaultValue, maxUnits);
 }
 
 int32_t ReadProfileInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                        int32_t defaultValue) {
-  constexpr size_t kNumberUnits = 64;
-  const std::wstring value = ReadProfileString(path, section, key, std::wstring(), kNumberUnits);
-  return value.empty() ? defaultValue : crt::_wtoi(value.c_str());
+  std::wstring text;
+  ReadProfileText(path, text);
+  return ProfileIntFromText(text, section, key, defaultValue);
 }
 
 }  // namespace Kt

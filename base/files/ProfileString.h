@@ -23,4 +23,14 @@ std::wstring ReadProfileString(const std::wstring& path, const std::wstring& sec
 int32_t ReadProfileInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                        int32_t defaultValue);
 
+// The text of a settings file as the readers above see it: UTF-8 decoded,
+// without a byte-order mark. False, with the text empty, when the file
+// cannot be read.
+bool ReadProfileText(const std::wstring& path, std::wstring& text);
+// The readers above over text already read.
+std::wstring ProfileStringFromText(const std::wstring& text, const std::wstring& section, const std::wstring& key,
+                                   const std::wstring& defaultValue, size_t maxUnits);
+int32_t ProfileIntFromText(const std::wstring& text, const std::wstring& section, const std::wstring& key,
+                           int32_t defaultValue);
+
 }  // namespace Kt

@@ -25,4 +25,7 @@ class D3D9Backend {
   virtual void OnClear(const D3D9DeviceState& kState, uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags,
                        D3DCOLOR uiColour, float fZ, uint32_t uiStencil) = 0;
   virtual void OnPresent(const IDirect3DSurface9& kBackBuffer) = 0;
+  // The device presents into a window; a backend that shows frames takes
+  // this one.
+  virtual void OnPresentTo(HWND, const IDirect3DSurface9& kBackBuffer) { OnPresent(kBackBuffer); }
 };

@@ -1,6 +1,7 @@
 #include "platform/d3d9/D3D9Machine.h"
 
 #include "platform/d3d9/D3D9Caps.h"
+#include "platform/win32/User32.h"
 
 D3D9Machine& D3D9Machine::Get() {
   static D3D9Machine kMachine;
@@ -41,6 +42,13 @@ void D3D9Machine::Reset() {
 
 void D3D9Machine::WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const {
   auto kIt = m_kWindowSizes.find(hWnd);
-  uiWidth = kIt == m_kWindowSizes.end() ? 640 : kIt->second.first;
-  uiHeight = kIt == m_kWindowSizes.end() ? 480 : kIt->second.second;
+  if (kIt != m_kWindowSizes.end()) {
+    uiWidth = kIt->second.first;
+    uiHeight = kIt->second.second;
+    return;
+  }
+  win32::RECT kClient;
+  const bool bWindow = win32::GetClientRect(hWnd, &kClient);
+  uiWidth = bWindow ? static_cast<uint32_t>(kClient.right) : 640;
+  uiHeight = bWindow ? static_cast<uint32_t>(kClient.bottom) : 480;
 }

@@ -66,7 +66,8 @@ class D3D9Machine {
   std::set<std::pair<uint32_t, uint32_t>> m_kRefusedResetSizes;
   D3D9Faults m_kFaults;
 
-  // Client sizes of windows; a window not listed is 640x480.
+  // Client sizes of windows; a window not listed has its client size when it
+  // is a window of the window core, else 640x480.
   std::map<HWND, std::pair<uint32_t, uint32_t>> m_kWindowSizes;
   void WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const;
 

@@ -3,10 +3,11 @@
 // with the numbers its callers rely on.
 #include <cstdint>
 
+#include "platform/win32/WindowHandle.h"
+
 using HRESULT = int32_t;
 using D3DFORMAT = uint32_t;
 using D3DCOLOR = uint32_t;
-using HWND = struct HWND__*;
 
 constexpr bool FAILED(HRESULT hr) { return hr < 0; }
 constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }

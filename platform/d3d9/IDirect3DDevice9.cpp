@@ -252,18 +252,18 @@ HRESULT IDirect3DDevice9::EndScene() {
   return D3D_OK;
 }
 
-HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const void*) {
+HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND hOverride, const void*) {
   if (!m_pkBackBuffer) return D3DERR_INVALIDCALL;
-  return PresentSurface(*m_pkBackBuffer);
+  return PresentSurface(*m_pkBackBuffer, hOverride ? hOverride : m_kParams.hDeviceWindow);
 }
 
-HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface) {
+HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface, HWND hWindow) {
   if (m_bInScene) return D3DERR_INVALIDCALL;
   if (!IsOperational()) return D3DERR_DEVICELOST;
   const HRESULT hr = Faults().Check(D3D9Call::Present);
   if (FAILED(hr)) return hr;
   m_spBackend->OnCall("Present", {});
-  m_spBackend->OnPresent(kSurface);
+  m_spBackend->OnPresentTo(hWindow, kSurface);
   SaveFrame(kSurface);
   // A new frame: what was drawn may be overwritten without a discard.
   for (IDirect3DResource9* pkResource : m_kResources) {

@@ -127,7 +127,8 @@ class IDirect3DDevice9 : public D3D9Object {
   // For the device's own objects.
   void Track(IDirect3DResource9* pkResource);
   void Untrack(IDirect3DResource9* pkResource);
-  HRESULT PresentSurface(const IDirect3DSurface9& kSurface);
+  // Shows the surface in the window.
+  HRESULT PresentSurface(const IDirect3DSurface9& kSurface, HWND hWindow);
 
  private:
   enum class Condition { Operational, Lost, NotReset };

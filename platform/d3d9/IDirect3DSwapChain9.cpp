@@ -23,10 +23,10 @@ IDirect3DSwapChain9::IDirect3DSwapChain9(IDirect3DDevice9* pkDevice, const D3DPR
 
 IDirect3DSwapChain9::~IDirect3DSwapChain9() { delete m_pkBackBuffer; }
 
-HRESULT IDirect3DSwapChain9::Present(const RECT*, const RECT*, HWND, const void*, uint32_t) {
+HRESULT IDirect3DSwapChain9::Present(const RECT*, const RECT*, HWND hOverride, const void*, uint32_t) {
   IDirect3DDevice9* pkDevice = GetDeviceRaw();
   if (!pkDevice) return D3DERR_INVALIDCALL;
-  return pkDevice->PresentSurface(*m_pkBackBuffer);
+  return pkDevice->PresentSurface(*m_pkBackBuffer, hOverride ? hOverride : m_kParams.hDeviceWindow);
 }
 
 HRESULT IDirect3DSwapChain9::GetBackBuffer(uint32_t uiIndex, uint32_t, IDirect3DSurface9** ppkSurface) {

@@ -85,7 +85,7 @@ void EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
       Insert(std::wstring(1, c));
     }
   } else if (message == WM_IME_COMPOSITION && (lparam & GCS_RESULTSTR)) {
-    InputContext* context = InputSystem::Instance().ContextOf(this);
+    InputContext* context = InputSystem::Instance().ContextOf(Handle());
     if (context != nullptr) Insert(context->result);
   }
 }

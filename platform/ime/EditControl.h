@@ -5,11 +5,16 @@
 #include <deque>
 #include <string>
 
+#include "platform/win32/WindowHandle.h"
+
 namespace ime {
 
 class EditControl {
  public:
   explicit EditControl(uint32_t style) : style_(style) {}
+
+  // The control's window handle, for the input-method calls.
+  HWND Handle() { return reinterpret_cast<HWND>(this); }
 
   // SendMessage of the messages the control knows: key-down (Home, End,
   // Left, Right, Backspace, Delete, Enter), characters, and the IME result.

@@ -3,9 +3,11 @@
 // method calls, with the values the calling code expects.
 #include <cstdint>
 
+#include "platform/win32/WindowHandle.h"
+
 namespace ime {
 
-using HWND = void*;
+using HWND = ::HWND;
 
 constexpr uint32_t WM_INPUTLANGCHANGEREQUEST = 0x0050;
 constexpr uint32_t WM_INPUTLANGCHANGE = 0x0051;

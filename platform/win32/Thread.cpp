@@ -9,49 +9,9 @@
 #include <utility>
 
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/ThreadControl.h"
 
 namespace win32 {
-namespace {
-
-struct PriorityLevel {
-  int priority;
-  int nice;
-};
-
-constexpr PriorityLevel kLevels[] = {
-    {Thread::PriorityIdle, 19},      {Thread::PriorityLowest, 10},  {Thread::PriorityBelowNormal, 5},
-    {Thread::PriorityNormal, 0},     {Thread::PriorityAboveNormal, -5}, {Thread::PriorityHighest, -10},
-    {Thread::PriorityTimeCritical, -20},
-};
-
-constexpr int kMaskBits = 64;
-
-uint64_t ToMask(const cpu_set_t& set) {
-  uint64_t mask = 0;
-  for (int cpu = 0; cpu < kMaskBits && cpu < CPU_SETSIZE; ++cpu) {
-    if (CPU_ISSET(cpu, &set)) mask |= uint64_t{1} << cpu;
-  }
-  return mask;
-}
-
-cpu_set_t ToSet(uint64_t mask) {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  for (int cpu = 0; cpu < kMaskBits && cpu < CPU_SETSIZE; ++cpu) {
-    if (mask & (uint64_t{1} << cpu)) CPU_SET(cpu, &set);
-  }
-  return set;
-}
-
-// Cuts a UTF-8 name to the 15 bytes Linux keeps, at a character boundary.
-std::string ShortName(std::string_view name) {
-  constexpr size_t kLimit = 15;
-  size_t cut = std::min(name.size(), kLimit);
-  while (cut < name.size() && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(name.substr(0, cut));
-}
-
-}  // namespace
 
 Thread::~Thread() {
   if (!m_created) return;
@@ -123,12 +83,11 @@ int Thread::Suspend() {
 }
 
 bool Thread::SetPriority(int priority) {
-  const auto level = std::find_if(std::begin(kLevels), std::end(kLevels),
-                                  [priority](const PriorityLevel& l) { return l.priority == priority; });
+  int nice = 0;
   // Held while the OS is asked: the thread cannot end and give up its id.
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (level == std::end(kLevels) || !IsAlive()) return false;
-  if (::setpriority(PRIO_PROCESS, static_cast<id_t>(m_id), level->nice) != 0) return false;
+  if (!NiceOfPriority(priority, nice) || !IsAlive()) return false;
+  if (::setpriority(PRIO_PROCESS, static_cast<id_t>(m_id), nice) != 0) return false;
   m_priority = priority;
   return true;
 }
@@ -139,19 +98,13 @@ int Thread::Priority() const {
 }
 
 uint64_t Thread::SetAffinityMask(uint64_t mask) {
-  const uint64_t allowed = ProcessAffinityMask();
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (mask == 0 || (mask & ~allowed) != 0 || !IsAlive()) return 0;
-  cpu_set_t previous;
-  if (::pthread_getaffinity_np(m_handle, sizeof previous, &previous) != 0) return 0;
-  const cpu_set_t wanted = ToSet(mask);
-  if (::pthread_setaffinity_np(m_handle, sizeof wanted, &wanted) != 0) return 0;
-  return ToMask(previous);
+  return IsAlive() ? SetThreadAffinityOf(m_id, mask) : 0;
 }
 
 bool Thread::SetName(std::string_view name) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return IsAlive() && ::pthread_setname_np(m_handle, ShortName(name).c_str()) == 0;
+  return IsAlive() && ::pthread_setname_np(m_handle, ShortThreadName(name).c_str()) == 0;
 }
 
 WaitResult Thread::Wait(uint32_t timeoutMs) {
@@ -175,12 +128,8 @@ uint32_t Thread::Id() const {
   return m_id;
 }
 
-uint32_t Thread::CurrentId() { return static_cast<uint32_t>(::gettid()); }
+uint32_t Thread::CurrentId() { return CurrentThreadId(); }
 
-uint64_t Thread::ProcessAffinityMask() {
-  cpu_set_t set;
-  if (::sched_getaffinity(::getpid(), sizeof set, &set) != 0) return 0;
-  return ToMask(set);
-}
+uint64_t Thread::ProcessAffinityMask() { return win32::ProcessAffinityMask(); }
 
 }  // namespace win32

@@ -140,7 +140,7 @@ bool CCSIME::HandleMessage(HWND window, uint32_t message, uintptr_t wparam, intp
     case WM_INPUTLANGCHANGE:
       if (!Imm().ImmIsIME()) {
         imeName_.clear();
-      } else if (Imm().ImmGetContext(control_.get()) != nullptr) {
+      } else if (Imm().ImmGetContext(control_->Handle()) != nullptr) {
         RefreshImeName();
         ChangeConversion(true, 0, 0);
         DetectLanguage();
@@ -229,7 +229,7 @@ std::wstring CCSIME::ReadCompositionString(void* context, uint32_t index) {
 }
 
 bool CCSIME::Composition(intptr_t flags) {
-  HIMC context = Imm().ImmGetContext(control_.get());
+  HIMC context = Imm().ImmGetContext(control_->Handle());
   if (context == nullptr) return false;
   if (flags == 0 || (flags & GCS_RESULTSTR)) {
     composition_.clear();
@@ -254,7 +254,7 @@ bool CCSIME::Composition(intptr_t flags) {
 }
 
 bool CCSIME::ReadCandidates() {
-  HIMC context = Imm().ImmGetContext(control_.get());
+  HIMC context = Imm().ImmGetContext(control_->Handle());
   candidates_.clear();
   candidateBuffer_.clear();
   if (context == nullptr) return false;
@@ -412,7 +412,7 @@ void CCSIME::SetNativeMode() {
 }
 
 void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t sentenceBits) {
-  HIMC context = Imm().ImmGetContext(control_.get());
+  HIMC context = Imm().ImmGetContext(control_->Handle());
   if (context == nullptr) return;
   uint32_t conversion = 0;
   uint32_t sentence = 0;
@@ -429,7 +429,7 @@ void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t senten
 }
 
 int32_t CCSIME::GetConversionMode() {
-  HIMC context = Imm().ImmGetContext(control_.get());
+  HIMC context = Imm().ImmGetContext(control_->Handle());
   uint32_t conversion = 0;
   uint32_t sentence = 0;
   if (context == nullptr || !Imm().ImmGetConversionStatus(context, conversion, sentence)) return -1;

@@ -159,14 +159,14 @@ bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
   CS::CCSIME& single = CS::CCSIME::SingleLine();
   CS::CCSIME& multi = CS::CCSIME::MultiLine();
   const LogSink log = Globals().logSink;
-  const bool singleMade = single.Create(window, instance, 512, 0, log);
+  const bool singleMade = single.Create(static_cast<ime::HWND>(window), instance, 512, 0, log);
   if (singleMade) {
     for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN}) {
       single.RegisterKeyHandler(key, &ImeKeyCallback);
     }
     single.SetEnabled(false);
   }
-  const bool multiMade = multi.Create(window, instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
+  const bool multiMade = multi.Create(static_cast<ime::HWND>(window), instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
   if (multiMade) {
     multi.RegisterKeyHandler(ime::VK_TAB, &ImeKeyCallback);
     multi.SetEnabled(false);
@@ -190,7 +190,7 @@ bool CXUI_Manager::VProcessWindowMessage(void* window, uint32_t& message, uintpt
   if (edit->VType() == TYPE_EDIT) target = &CS::CCSIME::SingleLine();
   if (edit->VType() == TYPE_EDIT_MULTI) target = &CS::CCSIME::MultiLine();
   if (target == nullptr) return false;
-  if (!target->FilterMessage(window, message, wparam, lparam, false, handled)) return false;
+  if (!target->FilterMessage(static_cast<ime::HWND>(window), message, wparam, lparam, false, handled)) return false;
   if (g.editingEdit != nullptr && g.editingEdit != edit) {
     g.editingEdit->VSyncText();
     return true;

@@ -22,7 +22,7 @@ class ImeTest : public xuitest::XuiTest {
     XuiTest::SetUp();
     ime::InputSystem::Instance().Reset();
     static int mainWindow;
-    ASSERT_TRUE(ime_.Create(&mainWindow, &mainWindow, 512, 0, nullptr));
+    ASSERT_TRUE(ime_.Create(reinterpret_cast<HWND>(&mainWindow), &mainWindow, 512, 0, nullptr));
   }
   void TearDown() override {
     // The library's two wrappers must not keep contexts of the system reset here.
@@ -95,7 +95,7 @@ TEST_F(ImeTest, LongCompositionIsReadWhole) {
   ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
   Route(ime::WM_IME_SETCONTEXT, 1, 1);
   EXPECT_EQ(ime_.GetLanguage(), CCSIME::LANG_SIMPLIFIED_CHINESE);
-  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime_.Control());
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime_.Control()->Handle());
   context->composition = std::wstring(3000, L'\u4E2D');
   context->cursorPos = 7;
   Route(ime::WM_IME_STARTCOMPOSITION, 0);
@@ -122,7 +122,7 @@ TEST_F(ImeTest, KoreanCompositionGoesToTheControl) {
   Route(ime::WM_INPUTLANGCHANGE, 0);
   EXPECT_EQ(ime_.GetLanguage(), CCSIME::LANG_KOREAN);
   EXPECT_EQ(ime_.ImeName(), L"Korean");
-  ime::InputSystem::Instance().ContextOf(ime_.Control())->composition = L"\uD55C";
+  ime::InputSystem::Instance().ContextOf(ime_.Control()->Handle())->composition = L"\uD55C";
   Route(ime::WM_IME_COMPOSITION, 0, ime::GCS_COMPSTR);
   EXPECT_TRUE(ime_.CompositionString().empty());
   EXPECT_EQ(ime_.Control()->Pending(), 1u);
@@ -424,7 +424,7 @@ TEST_F(EditTest, ComposingAndSelectingThroughTheInputMethod) {
     manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
   };
   route(ime::WM_IME_SETCONTEXT, 1, 1);
-  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(CCSIME::SingleLine().Control());
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(CCSIME::SingleLine().Control()->Handle());
   context->composition = L"ni";
   route(ime::WM_IME_STARTCOMPOSITION, 0, 0);
   route(ime::WM_IME_COMPOSITION, 0, ime::GCS_COMPSTR);

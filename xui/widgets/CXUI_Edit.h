@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ime/ImeApi.h"
 #include "xui/text/CXUI_Font.h"
 #include "xui/widgets/CXUI_Control.h"
 
@@ -86,8 +87,8 @@ class CXUI_Edit : public CXUI_Control {
   bool BuildStyledText(CXUI_Style_String& styledText) const;
 
   // Filters installed on the single-line input wrapper: true swallows.
-  static bool EditKeyFilter(void* window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam);
-  static bool EditCommandFilter(void* window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam);
+  static bool EditKeyFilter(ime::HWND window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam);
+  static bool EditCommandFilter(ime::HWND window, uint32_t& message, uintptr_t& wparam, intptr_t& lparam);
   static uint32_t RemapScanCode(uint32_t scan, uint32_t vk);
 
  protected:

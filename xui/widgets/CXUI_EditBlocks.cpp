@@ -197,14 +197,14 @@ bool CXUI_Edit::KeyDown(uint32_t key, uint32_t repeat) {
   return false;
 }
 
-bool CXUI_Edit::EditKeyFilter(void*, uint32_t&, uintptr_t& wparam, intptr_t& lparam) {
+bool CXUI_Edit::EditKeyFilter(ime::HWND, uint32_t&, uintptr_t& wparam, intptr_t& lparam) {
   CXUI_Edit* edit = EditWithBlocks();
   if (edit == nullptr) return false;
   const uint32_t key = RemapScanCode(static_cast<uint32_t>((lparam >> 16) & 0xFF), static_cast<uint32_t>(wparam & 0xFFFF));
   return edit->KeyDown(key, static_cast<uint32_t>(lparam & 0xFF));
 }
 
-bool CXUI_Edit::EditCommandFilter(void*, uint32_t&, uintptr_t& wparam, intptr_t&) {
+bool CXUI_Edit::EditCommandFilter(ime::HWND, uint32_t&, uintptr_t& wparam, intptr_t&) {
   if (((wparam >> 16) & 0xFFFF) != kLimitNotification) return true;
   CXUI_Edit* edit = EditWithBlocks();
   if (edit == nullptr) return true;

@@ -5,6 +5,7 @@
 
 #include "client/ui/QdBalloon.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "platform/ime/EditControl.h"
 #include "platform/ime/InputContext.h"
 #include "platform/ime/InputSystem.h"
 #include "xui/base/CXUI_Globals.h"
@@ -59,7 +60,7 @@ class ImeOverlayTest : public uitest::UISceneTest {
     scene_->SetImeBalloons([&number]() -> QdBalloon* { return new PlacedBalloon(number++); });
     Placements().clear();
     static int window;
-    ASSERT_TRUE(ime().Create(&window, &window, 512, 0, nullptr));
+    ASSERT_TRUE(ime().Create(reinterpret_cast<ime::HWND>(&window), &window, 512, 0, nullptr));
   }
   void TearDown() override {
     ime().Destroy();
@@ -81,7 +82,7 @@ class ImeOverlayTest : public uitest::UISceneTest {
     window->VTick(0);
     ime::InputSystem::Instance().SetKeyboardLanguage(1042, true, L"Korean");
     Route(ime::WM_IME_SETCONTEXT, 1, 1);
-    ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime().Control());
+    ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime().Control()->Handle());
     ASSERT_NE(context, nullptr);
     context->candidates = {L"a", L"b", L"c"};
     context->candidateSelection = 1;
@@ -117,7 +118,7 @@ TEST_F(ImeOverlayTest, ChineseBlocksStackUpwardsFromTheEdit) {
   ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
   Route(ime::WM_IME_SETCONTEXT, 1, 1);
   Route(ime::WM_INPUTLANGCHANGE, 0);
-  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime().Control());
+  ime::InputContext* context = ime::InputSystem::Instance().ContextOf(ime().Control()->Handle());
   ASSERT_NE(context, nullptr);
   context->composition = L"\u4E2D\u6587";
   context->reading = L"zhong";

@@ -48,7 +48,7 @@ TEST(InputSystemTest, ResultStringsAndCandidateListLayout) {
   InputSystem& system = InputSystem::Instance();
   system.Reset();
   EditControl edit(WS_CHILD);
-  InputContext* context = system.ImmGetContext(&edit);
+  InputContext* context = system.ImmGetContext(edit.Handle());
   ASSERT_NE(context, nullptr);
   context->result = L"\u4E2D\u6587";
   edit.Post(WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
@@ -66,7 +66,7 @@ TEST(InputSystemTest, ResultStringsAndCandidateListLayout) {
   EXPECT_EQ(system.ImmGetCandidateListW(context, 0, nullptr, 0), 42u);
 
   system.SetNoContext(true);
-  EXPECT_EQ(system.ImmGetContext(&edit), nullptr);
+  EXPECT_EQ(system.ImmGetContext(edit.Handle()), nullptr);
   system.Reset();
 }
 

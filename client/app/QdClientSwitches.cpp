@@ -1,0 +1,6 @@
+#include "client/app/QdClientSwitches.h"
+
+QdClientSwitches& ClientSwitches() {
+  static QdClientSwitches kSwitches;
+  return kSwitches;
+}

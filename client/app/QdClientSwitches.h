@@ -1,0 +1,48 @@
+#pragma once
+// The program-wide switches the client configuration fills (read from every
+// thread; scripts and the device dialog change some while the client runs).
+// Values before the configuration is read are the keys' defaults.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+struct QdClientSwitches {
+  std::atomic<bool> bUsePack{false};
+  std::atomic<bool> bUseExtraPack{false};
+  std::atomic<bool> bUseFindFirstLocal{false};
+  std::atomic<bool> bUseVariableActorUpdate{false};
+  std::atomic<bool> bSound{true};
+  std::atomic<int32_t> iUseAddUnitThread{1};
+  std::atomic<bool> bUseDirectInput{false};
+  std::atomic<bool> bUseNewClone{true};
+  // The copy the actor-manager pool reads, and whether the pool is used.
+  std::atomic<bool> bUseNewCloneForPool{true};
+  std::atomic<bool> bUseAMPool{true};
+  std::atomic<bool> bSendSmallArea{true};
+  std::atomic<bool> bDrawCircleShadow{true};
+  std::atomic<bool> bUseBatchRender{true};
+  std::atomic<bool> bUseMTSGU{false};
+  std::atomic<bool> bColorShadow{true};
+  std::atomic<bool> bUseActorControllerUpdateOptimize{true};
+  std::atomic<bool> bUseProjectionShadow{false};
+  std::atomic<bool> bUseUIOffscreenRendering{true};
+  std::atomic<bool> bUseCoupleUI{true};
+  std::atomic<int32_t> iSideJobBoardMoveCost{50};
+  std::atomic<bool> bUseLoginFailExit{true};
+  std::atomic<int32_t> iHiddenDamageStage{20};
+  std::atomic<bool> bUseImportActionData{false};
+  std::atomic<int32_t> iUseBugTrap{0};
+  std::atomic<float> fWeaponSize{10000.0f};
+  std::atomic<int32_t> iOutPutDebugLevel{0};
+  std::atomic<bool> bPhysXDebug{false};
+  std::atomic<bool> bShowCharacterPosition{false};
+  std::atomic<bool> bShowChannel{false};
+  std::atomic<int32_t> iUseDebugConsole{0};
+  // Texts are written once, by the application's construction.
+  std::wstring kFinishLinkURL;
+  std::wstring kRankingURL;
+  std::wstring kPromotionURL;
+  std::wstring kPassportURL;
+};
+
+QdClientSwitches& ClientSwitches();

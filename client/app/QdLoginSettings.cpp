@@ -1,0 +1,88 @@
+#include "client/app/QdLoginSettings.h"
+
+#include <cstdlib>
+#include <list>
+
+#include "base/text/SplitByString.h"
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/app/QdOskavel.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/Integer.h"
+#include "platform/crt/WideString.h"
+#include "rules/realm/SClientTryLogin.h"
+
+namespace {
+
+constexpr int kLoginLogChannel = 12;
+constexpr uint16_t kLoginRequestType = 18;
+constexpr wchar_t kPacketVersion1[] = L"10.02.28.2";
+constexpr wchar_t kPacketVersion2[] = L"10.04.06.1";
+
+int32_t LoginInteger(const std::wstring& kValue) { return crt::_wtoi(kValue.c_str()); }
+
+}  // namespace
+
+bool LoginPieceValue(const std::wstring& kText, std::wstring& kOut) {
+  std::list<std::wstring> kPieces;
+  SplitByString(kText, L"\"", kPieces);
+  if (kPieces.empty()) return false;
+  kOut = kPieces.front();
+  return true;
+}
+
+QdLoginSettings& QdLoginSettings::Instance() {
+  static QdLoginSettings kSettings;
+  return kSettings;
+}
+
+void QdLoginSettings::Reset() { *this = QdLoginSettings(); }
+
+bool QdLoginSettings::ReadCommandLine(const std::wstring& kLine) {
+  std::list<std::wstring> kPieces;
+  SplitByString(kLine, L"/", kPieces);
+  for (const std::wstring& kPiece : kPieces) {
+    std::list<std::wstring> kParts;
+    SplitByString(kPiece, L":", kParts);
+    if (kParts.size() == 2) ReadPiece(kParts.front(), kParts.back());
+  }
+  return true;
+}
+
+void QdLoginSettings::ReadPiece(const std::wstring& kName, const std::wstring& kText) {
+  std::wstring kValue;
+  if (!LoginPieceValue(kText, kValue)) return;
+  if (crt::_wcsicmp(kName.c_str(), L"ID") == 0) {
+    m_kID = kValue;
+    NiLogger(kLoginLogChannel, "ID %s\n", MB(m_kID).c_str());
+  } else if (crt::_wcsicmp(kName.c_str(), L"PW") == 0) {
+    if (m_kID.empty()) return;
+    m_bInUse = true;
+    m_kPassword = kValue;
+  } else if (crt::_wcsicmp(kName.c_str(), L"ServerAddr") == 0) {
+    m_kServerAddress = kValue;
+    NiLogger(kLoginLogChannel, "Local Server IP %s\n", MB(m_kServerAddress).c_str());
+  } else if (crt::_wcsicmp(kName.c_str(), L"ServerPort") == 0) {
+    m_iServerPort = std::atoi(MB(kValue).c_str());
+    NiLogger(kLoginLogChannel, "Local Server PORT %d\n", m_iServerPort);
+  } else if (crt::_wcsicmp(kName.c_str(), L"FullScreen") == 0) {
+    m_iFullScreen = LoginInteger(kValue);
+  } else if (crt::_wcsicmp(kName.c_str(), L"GraphicOption") == 0) {
+    m_iGraphicOption = LoginInteger(kValue);
+  } else if (crt::_wcsicmp(kName.c_str(), L"SiteName") == 0) {
+    m_kSiteName = kValue;
+  } else if (crt::_wcsicmp(kName.c_str(), L"SiteIndex") == 0) {
+    m_iSiteIndex = LoginInteger(kValue);
+  }
+}
+
+bool QdLoginSettings::WriteLoginRequest(Kt::Stream& kPacket) const {
+  kPacket.Push(kLoginRequestType);
+  SClientTryLogin kLogin;
+  kLogin.SetID(m_kID);
+  kLogin.SetPassword(m_kPassword);
+  kLogin.SetVersion(kPacketVersion1, kPacketVersion2);
+  kLogin.i64PatchNo = g_pkApp ? static_cast<int64_t>(g_pkApp->GetPatchID()) : 0;
+  kLogin.WriteToPacket(kPacket);
+  return true;
+}

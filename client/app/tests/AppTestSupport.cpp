@@ -1,0 +1,71 @@
+#include "client/app/tests/AppTestSupport.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
+#include "engine/system/NiLogger.h"
+
+namespace apptest {
+
+WorkingFolder::WorkingFolder() : m_kWork(m_kDir / "bin") {
+  std::filesystem::create_directories(m_kWork);
+  char acPrevious[PATH_MAX] = {};
+  if (::getcwd(acPrevious, sizeof acPrevious)) m_kPrevious = acPrevious;
+  if (::chdir(m_kWork.c_str()) != 0) std::perror("chdir");
+}
+
+WorkingFolder::~WorkingFolder() {
+  if (!m_kPrevious.empty() && ::chdir(m_kPrevious.c_str()) != 0) std::perror("chdir");
+}
+
+ChannelCapture::ChannelCapture(int iChannel) : m_iChannel(iChannel) {
+  m_iPreviousFile = NiLogger::GetOutputToLogFile(iChannel);
+  m_iFile = NiLogger::OpenLogFile((m_kDir / "channel.txt").c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  NiLogger::SetOutputToLogFile(iChannel, m_iFile);
+}
+
+ChannelCapture::~ChannelCapture() {
+  NiLogger::SetOutputToLogFile(m_iChannel, m_iPreviousFile);
+  NiLogger::CloseLogFile(m_iFile);
+}
+
+std::string ChannelCapture::Text() {
+  NiLogger::FlushAllLogFiles();
+  std::ifstream kFile(m_kDir / "channel.txt");
+  std::stringstream kText;
+  kText << kFile.rdbuf();
+  return kText.str();
+}
+
+void SetServiceRegion(const std::string& kRegion) {
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "region.ini", "[LOCAL_INFO]\nLANGUAGE=C.UTF-8\nSERVICE_REGION=" + kRegion + "\n");
+  Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().Init(vtest::Wide(kDir / "region.ini"), L"C.UTF-8");
+}
+
+NiActionMap* KeyActionMap(const std::vector<std::pair<uint32_t, uint32_t>>& kKeys) {
+  auto* pkMap = new NiActionMap("QdLocalManager", nullptr);
+  for (const auto& kKey : kKeys) {
+    pkMap->AddAction(std::to_string(kKey.first).c_str(), kKey.second, NiAction::KEY | kKey.first,
+                     NiAction::RETURN_BOOLEAN, 0, 0, 0, 0, 0, 0, 0);
+  }
+  return pkMap;
+}
+
+std::vector<Reported> DrainReports(NiInputSystem& kSystem) {
+  std::vector<Reported> kOut;
+  while (NiActionData* pkData = kSystem.PopActionData()) {
+    kOut.push_back({pkData->GetAppData(), pkData->GetDataValue()});
+    kSystem.ReleaseActionData(pkData);
+  }
+  return kOut;
+}
+
+}  // namespace apptest

@@ -1,0 +1,69 @@
+#pragma once
+// What the application tests share: a fresh working folder the test runs in,
+// the lines an engine log channel received, and an input system with an
+// action map of keyboard keys as the local input manager makes it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/app/NiActionMap.h"
+#include "client/app/QdInputSystem.h"
+#include "testing/TempDir.h"
+
+namespace apptest {
+
+// Runs the test in a fresh folder (with a "bin" folder inside, so that
+// "../" names stay in the test's folder) and goes back afterwards.
+class WorkingFolder {
+ public:
+  WorkingFolder();
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  // The folder the test runs in.
+  const std::string& Path() const { return m_kWork; }
+  // A file of the folder above the working folder ("../name").
+  std::string Above(const std::string& kName) const { return m_kDir.Path() + "/" + kName; }
+  std::string Here(const std::string& kName) const { return m_kWork + "/" + kName; }
+
+ private:
+  vtest::TempDir m_kDir;
+  std::string m_kWork;
+  std::string m_kPrevious;
+};
+
+// Sets the running client's service region by its name ("" for none).
+void SetServiceRegion(const std::string& kRegion);
+
+// The lines an engine log channel gets while the capture lives.
+class ChannelCapture {
+ public:
+  explicit ChannelCapture(int iChannel);
+  ~ChannelCapture();
+  ChannelCapture(const ChannelCapture&) = delete;
+  ChannelCapture& operator=(const ChannelCapture&) = delete;
+
+  std::string Text();
+  bool Contains(const std::string& kText) { return Text().find(kText) != std::string::npos; }
+
+ private:
+  vtest::TempDir m_kDir;
+  int m_iChannel;
+  int m_iFile;
+  int m_iPreviousFile;
+};
+
+// An action map with one keyboard action per pair (key code, unique key),
+// named by the key code, flags RETURN_BOOLEAN.
+NiActionMap* KeyActionMap(const std::vector<std::pair<uint32_t, uint32_t>>& kKeys);
+
+// The application data and values of the queued records, drained.
+struct Reported {
+  uint32_t uiAppData;
+  int32_t iValue;
+  bool operator==(const Reported& kOther) const { return uiAppData == kOther.uiAppData && iValue == kOther.iValue; }
+};
+std::vector<Reported> DrainReports(NiInputSystem& kSystem);
+
+}  // namespace apptest

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "client/app/NiAppCommandLine.h"
+#include "client/app/NiApplication.h"
+#include "engine/scene/NiCamera.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
+
+namespace {
+
+int64_t g_llApplicationNow = 0;
+int64_t ApplicationTestClock() { return g_llApplicationNow; }
+
+// An application that counts its frames instead of drawing.
+class CountingApplication : public NiApplication {
+ public:
+  CountingApplication() : NiApplication("test", 800, 600) {}
+  void OnIdle() override {
+    if (MeasureTime()) ++m_iFrames;
+  }
+  int m_iFrames = 0;
+  int m_iActivations = 0;
+  void OnActivate(bool bActive) override { m_iActivations += bActive ? 1 : -1; }
+};
+
+class FrameClockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_llApplicationNow = 5000000;
+    NiApplication::SetClock(&ApplicationTestClock);
+  }
+  void TearDown() override { NiApplication::SetClock(nullptr); }
+  bool At(int64_t llMicroseconds) {
+    g_llApplicationNow = llMicroseconds;
+    return m_kApp.MeasureTime();
+  }
+
+  CountingApplication m_kApp;
+};
+
+TEST_F(FrameClockTest, AFrameIsDueOnceTheMinimumPeriodHasPassed) {
+  EXPECT_FALSE(At(5000000));  // the clock starts
+  EXPECT_EQ(m_kApp.GetAccumTime(), 0.0f);
+  EXPECT_FALSE(At(5009999));
+  EXPECT_TRUE(At(5010000));
+  EXPECT_FLOAT_EQ(m_kApp.GetFrameTime(), 0.01f);
+  EXPECT_FALSE(At(5000000));  // the clock went back: nothing is added
+  EXPECT_FLOAT_EQ(m_kApp.GetAccumTime(), 0.01f);
+  EXPECT_TRUE(At(5010000 + 10000));
+}
+
+TEST_F(FrameClockTest, AMinimizedWindowGetsOneFrameASecond) {
+  At(5000000);
+  m_kApp.OnResize(0, 0, win32::SIZE_MINIMIZED, nullptr);
+  EXPECT_FALSE(At(5500000));
+  EXPECT_TRUE(At(6000000));
+  m_kApp.OnResize(800, 600, win32::SIZE_RESTORED, nullptr);
+  EXPECT_TRUE(At(6010000));
+}
+
+TEST_F(FrameClockTest, TheFrameRateSetsThePeriod) {
+  m_kApp.SetMaxFrameRate(60.0f);
+  EXPECT_FLOAT_EQ(m_kApp.GetMinFramePeriod(), 1.0f / 60.0f);
+  m_kApp.SetMaxFrameRate(0.0f);
+  EXPECT_FLOAT_EQ(m_kApp.GetMinFramePeriod(), 0.00001f);
+}
+
+TEST_F(FrameClockTest, ThePerformanceHudRunsAFrameOnAnUnchangedClock) {
+  m_kApp.SetNVPerfHUD(true);
+  At(5000000);
+  EXPECT_TRUE(At(5000000));
+}
+
+TEST_F(FrameClockTest, FrameTimesStayExactAfterThirtySixHours) {
+  const int64_t llStart = 5000000;
+  At(llStart);
+  m_kApp.SetMaxFrameRate(60.0f);
+  const int64_t llLater = llStart + int64_t{36} * 3600 * 1000000;
+  EXPECT_TRUE(At(llLater));
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(At(llLater + i * 16667));
+    EXPECT_NEAR(m_kApp.GetFrameTime(), 0.016667f, 1e-6f);
+  }
+}
+
+class PumpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win32::WindowManager::Get().Reset();
+    win32::WNDCLASSEXW kClass;
+    kClass.lpszClassName = L"Deduduru Application";
+    kClass.lpfnWndProc = &NiAppWindow::MainWindowProc;
+    win32::RegisterClassExW(kClass);
+    NiAppWindow::ResetProcedureState();
+    m_spApp = std::make_unique<CountingApplication>();
+    m_hWindow = m_spApp->GetAppWindow()->CreateMainWindow(0, nullptr);
+  }
+  void TearDown() override {
+    NiAppWindow::SetCloseQuestion(nullptr);
+    m_spApp.reset();
+    win32::WindowManager::Get().Reset();
+  }
+
+  std::unique_ptr<CountingApplication> m_spApp;
+  HWND m_hWindow = nullptr;
+};
+
+TEST_F(PumpTest, QuitEndsTheLoopEvenWithMessagesBehindIt) {
+  win32::PostMessageW(nullptr, win32::WM_QUIT, 0, 0);
+  win32::PostMessageW(m_hWindow, win32::WM_USER, 0, 0);
+  EXPECT_FALSE(m_spApp->Process());
+  EXPECT_TRUE(m_spApp->Process());  // the queue still holds the other message
+}
+
+TEST_F(PumpTest, AltF4AsksAndTheYesAnswerClosesTheProgram) {
+  static int s_iAsked = 0;
+  s_iAsked = 0;
+  NiAppWindow::SetCloseQuestion([] { ++s_iAsked; });
+  win32::PostMessageW(m_hWindow, win32::WM_SYSKEYDOWN, win32::VK_F4, static_cast<win32::LPARAM>(win32::KF_ALTDOWN_BIT));
+  for (int i = 0; i < 4; ++i) m_spApp->Process();
+  EXPECT_EQ(s_iAsked, 1);
+  EXPECT_TRUE(win32::IsWindow(m_hWindow));
+  NiAppWindow::ConfirmClose();
+  m_spApp->MainLoop();
+  EXPECT_FALSE(win32::IsWindow(m_hWindow));
+  EXPECT_TRUE(m_spApp->GetQuitting());
+}
+
+TEST_F(PumpTest, QuitApplicationSkipsTheQuestion) {
+  NiAppWindow::SetCloseQuestion([] { FAIL() << "no question"; });
+  m_spApp->QuitApplication();
+  m_spApp->MainLoop();
+  EXPECT_TRUE(m_spApp->GetQuitting());
+}
+
+TEST_F(PumpTest, AltSpaceDoesNotOpenTheSystemMenuAndCandidatesAreAnswered) {
+  win32::SendMessageW(m_hWindow, win32::WM_SYSKEYDOWN, win32::VK_SPACE, static_cast<win32::LPARAM>(win32::KF_ALTDOWN_BIT));
+  EXPECT_TRUE(NiAppWindow::IsAltSpaceHeld());
+  EXPECT_EQ(win32::WindowManager::Get().SystemMenuOpenings(), 0u);
+  win32::SendMessageW(m_hWindow, win32::WM_SYSKEYUP, win32::VK_SPACE, 0);
+  EXPECT_FALSE(NiAppWindow::IsAltSpaceHeld());
+  EXPECT_EQ(win32::SendMessageW(m_hWindow, win32::WM_IME_NOTIFY, 3, 0), 1);
+  EXPECT_EQ(win32::SendMessageW(m_hWindow, win32::WM_IME_NOTIFY, 5, 0), 1);
+  win32::SendMessageW(m_hWindow, win32::WM_NCACTIVATE, 1, 0);
+  EXPECT_EQ(m_spApp->m_iActivations, 1);
+  win32::SendMessageW(m_hWindow, win32::WM_SIZE, win32::SIZE_MINIMIZED, 0);
+  EXPECT_TRUE(m_spApp->GetMinimized());
+  win32::SendMessageW(m_hWindow, win32::WM_KEYDOWN, win32::VK_PAUSE, 0);
+  EXPECT_TRUE(NiAppWindow::IsPausePending());
+}
+
+TEST_F(PumpTest, CommandLineSwitchesSetTheRendererChoices) {
+  NiAppCommandLine::CreateFromText("-full -refrast -swvertex");
+  m_spApp->SetShowAllDevices(true);
+  m_spApp->ApplyCommandLineSwitches();
+  EXPECT_TRUE(m_spApp->GetFullscreen());
+  EXPECT_FALSE(m_spApp->GetShowAllDevices());
+  EXPECT_TRUE(m_spApp->GetRefRast());
+  EXPECT_FALSE(m_spApp->GetSWVertex());
+  NiAppCommandLine::DestroyCommand();
+}
+
+TEST_F(PumpTest, TheCameraLooksThroughTwentyDegrees) {
+  ASSERT_TRUE(m_spApp->CreateCamera());
+  const NiViewFrustum& kFrustum = m_spApp->GetCamera()->GetViewFrustum();
+  EXPECT_FLOAT_EQ(kFrustum.m_fTop, std::tan(20.0f * 3.14159265f / 360.0f));
+  EXPECT_FLOAT_EQ(kFrustum.m_fRight, kFrustum.m_fTop * 4.0f / 3.0f);
+  EXPECT_EQ(kFrustum.m_fFar, 5000.0f);
+  EXPECT_EQ(NiApplication::ms_kDefaultFrustum.m_fFar, 5000.0f);
+  EXPECT_STREQ(NiApplication::ConvertMediaFilename("Shader/Generated"), ".\\..\\..\\Data\\Shader\\Generated");
+}
+
+struct FitCase {
+  const char* pcName;
+  int32_t iScreenW, iScreenH;
+  win32::RECT kWork;
+  bool bCentre;
+  win32::RECT kRect;
+  uint32_t uiStyle;
+  bool bTooBig;
+};
+
+TEST_F(PumpTest, TheWindowIsFittedToTheWorkArea) {
+  win32::WindowManager::Get().SetFrames(win32::FrameMetrics{20, 3, 1, 4});
+  const FitCase akCases[] = {
+      {"framed fits", 1920, 1080, {0, 0, 1920, 1040}, false, {-3, -23, 1027, 771}, NiAppWindow::STYLE_FRAMED, false},
+      {"too big", 1024, 768, {0, 0, 1024, 728}, false, {-3, -23, 1027, 771}, NiAppWindow::STYLE_FRAMED, true},
+      {"centred", 1920, 1080, {0, 0, 1920, 1040}, true, {445, 123, 1475, 917}, NiAppWindow::STYLE_FRAMED, false},
+      {"exact", 1024, 768, {0, 0, 1024, 768}, true, {0, 0, 1024, 768}, NiAppWindow::STYLE_BORDER, false},
+      {"width limited", 1000, 2000, {0, 0, 1000, 2000}, true, {0, 614, 1000, 1385}, NiAppWindow::STYLE_FRAMED, true},
+      {"height limited", 1000, 600, {0, 0, 1000, 600}, true, {114, 0, 885, 600}, NiAppWindow::STYLE_FRAMED, true},
+  };
+  for (const FitCase& kCase : akCases) {
+    win32::WindowManager::Get().SetScreen(win32::ScreenSetup{kCase.iScreenW, kCase.iScreenH, kCase.kWork});
+    NiAppWindow kWindow("fit", 1024, 768, 0, 0);
+    win32::RECT kRect{0, 0, 1024, 768};
+    win32::RECT kClient;
+    uint32_t uiStyle = NiAppWindow::STYLE_FRAMED;
+    bool bTooBig = false;
+    kWindow.AdjustWindowRect(kRect, kClient, uiStyle, bTooBig, kCase.bCentre, false);
+    EXPECT_EQ(kRect, kCase.kRect) << kCase.pcName;
+    EXPECT_EQ(uiStyle, kCase.uiStyle) << kCase.pcName;
+    EXPECT_EQ(bTooBig, kCase.bTooBig) << kCase.pcName;
+  }
+}
+
+}  // namespace

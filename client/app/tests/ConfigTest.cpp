@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/app/NiAppCommandLine.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdOskavel.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "platform/win32/WindowManager.h"
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win32::WindowManager::Get().Reset();
+    ClientSwitches().iHiddenDamageStage = 20;
+  }
+  void TearDown() override {
+    m_spApp.reset();
+    NiAppCommandLine::DestroyCommand();
+    ClientSwitches().iHiddenDamageStage = 20;
+    win32::WindowManager::Get().Reset();
+  }
+  QdOskavel& Make(const std::string& kConfig) {
+    if (!kConfig.empty()) vtest::WriteFile(m_kFolder.Above("Config.ini"), kConfig);
+    m_spApp = std::make_unique<QdOskavel>();
+    return *m_spApp;
+  }
+
+  apptest::WorkingFolder m_kFolder;
+  std::unique_ptr<QdOskavel> m_spApp;
+};
+
+TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
+  QdOskavel& kApp = Make("");
+  EXPECT_EQ(kApp.GetConfigPath(), L"../Config.ini");
+  EXPECT_EQ(kApp.GetFullScreenRequest(), -1);
+  EXPECT_EQ(kApp.GetMaxFrameRate(), 60u);
+  EXPECT_TRUE(ClientSwitches().bSound);
+  EXPECT_FALSE(ClientSwitches().bUsePack);
+  EXPECT_EQ(ClientSwitches().iUseAddUnitThread, 1);
+  EXPECT_EQ(kApp.GetAddUnitThreadCount(), 1u);
+  EXPECT_EQ(kApp.GetMemoryThreadCount(), 1u);
+  EXPECT_TRUE(kApp.GetMultiThread());
+  EXPECT_TRUE(kApp.GetStencil());
+  EXPECT_FALSE(kApp.GetShowAllDevices());
+  EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 20);
+  EXPECT_EQ(ClientSwitches().fWeaponSize, 10000.0f);
+}
+
+TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
+  QdOskavel& kApp = Make(
+      "[game]\nUseAddUnitThread=2\nColorShadowOff=1\nF7DamageHideStage=1\nMaxFrameRate=30x\n"
+      "CashChargeURL_7=http://seven\nCashChargeURL_3=\n"
+      "[server]\nIP=" + std::string(45, '1') + "\nPORT=70000\nSITE_RANK_URL_2=rank2\n"
+      "[local_info]\nSERVICE_REGION=korea\n[debug]\nWorkerThreadCount=4\nSingleMode=1\n");
+  EXPECT_EQ(ClientSwitches().iUseAddUnitThread, 2);
+  EXPECT_FALSE(ClientSwitches().bColorShadow);
+  EXPECT_EQ(ClientSwitches().iHiddenDamageStage, 0);
+  EXPECT_EQ(kApp.GetMaxFrameRate(), 30u);
+  ASSERT_EQ(kApp.GetSiteCashChargeAddresses().size(), 1u);
+  EXPECT_EQ(kApp.GetSiteCashChargeAddresses().at(7), L"http://seven");
+  EXPECT_EQ(kApp.GetSiteRankAddresses().at(2), L"rank2");
+  EXPECT_EQ(kApp.GetServerAddress(), std::wstring(39, L'1'));
+  EXPECT_EQ(kApp.GetServerPort(), static_cast<uint16_t>(70000));
+  EXPECT_EQ(kApp.GetServiceRegionText(), L"KOREA");
+  EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
+  EXPECT_TRUE(kApp.IsSingleMode());
+}
+
+TEST_F(ConfigTest, TheConfigOptionNamesAnotherFile) {
+  vtest::WriteFile(m_kFolder.Here("other.ini"), "[GAME]\nMaxFrameRate=45\n");
+  NiAppCommandLine::CreateFromText("-config other.ini");
+  QdOskavel& kApp = Make("[GAME]\nMaxFrameRate=20\n");
+  EXPECT_EQ(kApp.GetConfigPath(), L"other.ini");
+  EXPECT_EQ(kApp.GetMaxFrameRate(), 45u);
+}
+
+}  // namespace

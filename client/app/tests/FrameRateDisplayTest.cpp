@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "client/app/NiFrameRateDisplay.h"
+#include "engine/scene/NiScreenElements.h"
+
+namespace {
+
+TEST(FrameRateDisplayTest, TheRateComesOnceTwentySamplesFollowTheFirst) {
+  NiFrameRateDisplay kDisplay;
+  kDisplay.Init(true, 0, nullptr);
+  float fTime = 1.0f;
+  for (int i = 0; i < 20; ++i) {
+    kDisplay.TakeSampleAt(fTime);
+    fTime += 0.03125f;
+    kDisplay.Update();
+    EXPECT_EQ(kDisplay.GetFrameRate(), 0u) << i;
+  }
+  EXPECT_EQ(kDisplay.GetGlyph(0), NiFrameRateDisplay::GLYPH_BLANK);
+  kDisplay.TakeSampleAt(fTime);
+  kDisplay.Update();
+  // 19 frames in 19 x 1/32 s.
+  EXPECT_EQ(kDisplay.GetFrameRate(), 32u);
+  EXPECT_EQ(kDisplay.GetGlyph(0), NiFrameRateDisplay::GLYPH_BLANK);
+  EXPECT_EQ(kDisplay.GetGlyph(1), 3u);
+  EXPECT_EQ(kDisplay.GetGlyph(2), 2u);
+  EXPECT_EQ(kDisplay.GetShortestFrame(), 0.03125f);
+}
+
+TEST(FrameRateDisplayTest, ARateAboveNineHundredNinetyNineShowsItsLastThreeDigits) {
+  NiFrameRateDisplay kDisplay;
+  kDisplay.Init(true, 0, nullptr);
+  float fTime = 0.0f;
+  for (int i = 0; i < 21; ++i) {
+    kDisplay.TakeSampleAt(fTime);
+    fTime += 0.0008f;  // 1250 frames a second
+  }
+  kDisplay.Update();
+  EXPECT_EQ(kDisplay.GetFrameRate(), 1250u);
+  EXPECT_EQ(kDisplay.GetGlyph(0), 2u);
+  EXPECT_EQ(kDisplay.GetGlyph(1), 5u);
+  EXPECT_EQ(kDisplay.GetGlyph(2), 0u);
+}
+
+TEST(FrameRateDisplayTest, FramesTooShortToMeasureCountInTheLastSlotAndKeepTheRate) {
+  NiFrameRateDisplay kDisplay;
+  kDisplay.Init(false, 10, nullptr);
+  float fTime = 0.0f;
+  for (int i = 0; i < 21; ++i) {
+    kDisplay.TakeSampleAt(fTime);
+    fTime += 0.25f;
+  }
+  EXPECT_EQ(kDisplay.GetFrameRate(), 4u);
+  EXPECT_EQ(kDisplay.GetHistogram()[4], 20u);
+  kDisplay.TakeSampleAt(fTime - 0.25f);  // the clock did not move
+  EXPECT_EQ(kDisplay.GetHistogram()[9], 1u);
+  EXPECT_EQ(kDisplay.GetFrameRate(), 4u);
+  // Twenty samples at one time: no span to divide by, the rate stays.
+  NiFrameRateDisplay kStill;
+  kStill.Init(false, 10, nullptr);
+  for (int i = 0; i < 22; ++i) kStill.TakeSampleAt(2.0f);
+  EXPECT_EQ(kStill.GetFrameRate(), 0u);
+  EXPECT_EQ(kStill.GetHistogram()[9], 21u);
+}
+
+TEST(FrameRateDisplayTest, TheFontTextureHoldsTheGlyphsAndTheDigitsPointIntoIt) {
+  NiFrameRateDisplay kDisplay;
+  kDisplay.Init(true, 0, nullptr);
+  ASSERT_NE(kDisplay.GetElements(), nullptr);
+  const uint8_t* pucRows = NiFrameRateDisplay::FontRows();
+  EXPECT_EQ(pucRows[0], 60);
+  EXPECT_EQ(pucRows[15], 60);
+  for (int i = 160; i < 176; ++i) EXPECT_EQ(pucRows[i], 0) << i;
+  // Re-initialising while shown makes new geometry.
+  NiScreenElements* pkFirst = kDisplay.GetElements();
+  NiPointer<NiScreenElements> spKeep = pkFirst;
+  kDisplay.Init(true, 0, nullptr);
+  EXPECT_NE(kDisplay.GetElements(), pkFirst);
+  kDisplay.Init(false, 0, nullptr);
+}
+
+}  // namespace

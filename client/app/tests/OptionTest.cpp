@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <string>
+
+#include "client/app/QdOption.h"
+#include "client/app/tests/AppTestSupport.h"
+
+namespace {
+
+constexpr char kKeySetTable[] =
+    "<KEYSET_TABLE><VERSION><ITEM NAME=\"CONF_VER\" VALUE=\"2\"/></VERSION>"
+    "<ETC><ITEM NAME=\"LEVEL_RANK\" VALUE=\"1\"/><ITEM NAME=\"NEW_ONE\" VALUE=\"5\">hello</ITEM></ETC>"
+    "<GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/><ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME>"
+    "</KEYSET_TABLE>";
+
+class OptionTest : public ::testing::Test {
+ protected:
+  void ParseDefaults(QdOption& kOptions, const char* pcText = kKeySetTable) {
+    TiXmlDocument kDocument;
+    kDocument.Parse(pcText);
+    ASSERT_TRUE(kOptions.ParseXml(kDocument.RootElement()));
+  }
+  std::string FileText() const { return vtest::ReadFile(m_kFolder.Here("Config.xml")); }
+
+  apptest::WorkingFolder m_kFolder;
+};
+
+TEST_F(OptionTest, WithoutAFileTheScreenSizeIsWrittenAndTheFileCountsAsMissing) {
+  QdOption kOptions;
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_TRUE(kOptions.IsFileMissing());
+  EXPECT_EQ(kOptions.GetValue("GAME", "RESOLUTION_WIDTH"), 1024);
+  EXPECT_EQ(kOptions.GetValue("GAME", "FLY_TO_CAMERA"), 1);
+  EXPECT_EQ(FileText(),
+            "<CONFIG>\n    <GAME>\n        <ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\" />\n"
+            "        <ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\" />\n    </GAME>\n</CONFIG>\n");
+}
+
+TEST_F(OptionTest, ANewVersionBringsNewDefaultsDropsOldOptionsAndKeepsThePlayers) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><VERSION><ITEM NAME=\"CONF_VER\" VALUE=\"1\"/></VERSION>"
+                   "<ETC><ITEM NAME=\"LEVEL_RANK\" VALUE=\"0\"/><ITEM NAME=\"GONE\" VALUE=\"3\"/></ETC></CONFIG>");
+  QdOption kOptions;
+  ParseDefaults(kOptions);
+  EXPECT_TRUE(kOptions.Load());
+  EXPECT_EQ(kOptions.GetValue("VERSION", "CONF_VER"), 2);
+  EXPECT_FALSE(kOptions.IsLevelRank());
+  EXPECT_EQ(kOptions.GetText("ETC", "NEW_ONE"), "hello");
+  EXPECT_EQ(kOptions.GetValue("ETC", "GONE"), 0);
+  EXPECT_NE(FileText().find("<ITEM NAME=\"NEW_ONE\" VALUE=\"5\">hello</ITEM>"), std::string::npos);
+  EXPECT_EQ(FileText().find("GONE"), std::string::npos);
+}
+
+TEST_F(OptionTest, DefaultsArrivingAfterTheFileUpdateItThen) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><ETC><ITEM NAME=\"LEVEL_RANK\" VALUE=\"0\"/></ETC></CONFIG>");
+  QdOption kOptions;
+  EXPECT_TRUE(kOptions.Load());
+  EXPECT_EQ(kOptions.GetValue("ETC", "NEW_ONE"), 0);
+  ParseDefaults(kOptions);
+  EXPECT_EQ(kOptions.GetValue("ETC", "NEW_ONE"), 5);
+  EXPECT_EQ(kOptions.GetValue("ETC", "LEVEL_RANK"), 0);
+  EXPECT_NE(FileText().find("CONF_VER\" VALUE=\"2\""), std::string::npos);
+}
+
+TEST_F(OptionTest, ADeclarationOrCommentBeforeTheRootKeepsThePlayersFile) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<?xml version=\"1.0\" ?>\n<!-- mine -->\n<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/>"
+                   "</GAME></CONFIG>");
+  QdOption kOptions;
+  EXPECT_TRUE(kOptions.Load());
+  EXPECT_EQ(kOptions.GetValue("GAME", "FULL_SCREEN"), 2);
+  EXPECT_FALSE(kOptions.IsFileMissing());
+}
+
+TEST_F(OptionTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME>broken");
+  QdOption kOptions;
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_EQ(vtest::ReadFile(m_kFolder.Here("Config.xml.bad")), "<CONFIG><GAME>broken");
+  EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
+}
+
+TEST_F(OptionTest, AnInterruptedSaveLeavesTheOldFile) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME><ITEM NAME=\"A\" VALUE=\"1\"/></GAME></CONFIG>");
+  QdOption kOptions;
+  ASSERT_TRUE(kOptions.Load());
+  kOptions.SetSysValue("GAME", "A", 9, nullptr);
+  std::filesystem::create_directory(m_kFolder.Here("Config.xml.tmp"));  // the temporary file cannot be made
+  EXPECT_FALSE(kOptions.Save(false));
+  EXPECT_EQ(FileText(), "<CONFIG><GAME><ITEM NAME=\"A\" VALUE=\"1\"/></GAME></CONFIG>");
+}
+
+TEST_F(OptionTest, MapsHoldThreeHundredOptionsAndKeysOfTwoParts) {
+  apptest::ChannelCapture kLimit(12);
+  apptest::ChannelCapture kErrors(8);
+  QdOption kOptions;
+  for (int i = 0; i < 300; ++i) ASSERT_TRUE(kOptions.SetValue("ETC", "O" + std::to_string(i), i, nullptr));
+  EXPECT_FALSE(kOptions.SetValue("ETC", "O300", 1, nullptr));
+  EXPECT_TRUE(kOptions.SetValue("ETC", "O7", 70, nullptr));
+  EXPECT_TRUE(kLimit.Contains("over 300 config count"));
+  QdOption kSmall;
+  kSmall.SetSysValue("A", "B/C", 1, nullptr);
+  kSmall.SetSysValue("GAME", "W", 2, nullptr);
+  EXPECT_TRUE(kSmall.Save(false));
+  EXPECT_TRUE(kErrors.Contains("don't support multi tree option"));
+  EXPECT_EQ(FileText().find("B/C"), std::string::npos);
+}
+
+TEST_F(OptionTest, GraphicsSetsTextOnlyItemsAndConfigurationGroups) {
+  QdOption kOptions;
+  ParseDefaults(kOptions,
+                "<KEYSET_TABLE><GRAPHIC2><ITEM NAME=\"REFRESH_RATE_SYNC\" VALUE=\"1\"/></GRAPHIC2>"
+                "<OPTION><ITEM NAME=\"GRAPHIC_SET\" VALUE=\"2\"/></OPTION><SOUND><ITEM NAME=\"BGM\">loud</ITEM></SOUND>"
+                "</KEYSET_TABLE>");
+  kOptions.DefaultConfig();
+  EXPECT_EQ(kOptions.GetText("SOUND", "BGM"), "loud");
+  EXPECT_EQ(kOptions.GetValue("SOUND", "BGM"), 0);
+  EXPECT_EQ(kOptions.GetValue("GRAPHIC2", "REFRESH_RATE_SYNC"), 0);  // not a configuration group
+  kOptions.SetValue("GRAPHIC2", "REFRESH_RATE_SYNC", 1, nullptr);
+  EXPECT_EQ(kOptions.GetGraphicValue("REFRESH_RATE_SYNC"), 1);
+  kOptions.SetValue("OPTION", "GRAPHIC_SET", 4, nullptr);
+  EXPECT_EQ(kOptions.GetGraphicValue("REFRESH_RATE_SYNC"), 0);
+  kOptions.ApplyConfig();
+  kOptions.SetValue("OPTION", "GRAPHIC_SET", 1, nullptr);
+  kOptions.CancelConfig();
+  EXPECT_EQ(kOptions.GetValue("OPTION", "GRAPHIC_SET"), 4);
+}
+
+TEST_F(OptionTest, HitPointBarsAreHiddenAndRestored) {
+  QdOption kOptions;
+  kOptions.SetValue("ETC", "BATTLEOP_DISPLAY_HPBAR", 1, nullptr);
+  kOptions.HideHPBar();
+  EXPECT_EQ(kOptions.GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 0);
+  EXPECT_FALSE(QdOption::IsHPBarDisplayed());
+  kOptions.RestoreHPBar();
+  EXPECT_EQ(kOptions.GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR"), 1);
+  EXPECT_TRUE(QdOption::IsHPBarDisplayed());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The Win32 window functions the program calls, over the window core
+// (WindowManager.h). Headless unless a backend is set: windows are then
+// state, and tests post the messages a user would cause. Behaviour callers
+// rely on is Windows': WM_CLOSE reaching the default processing destroys
+// the window (WM_DESTROY follows), Alt+F4 asks to close, Alt+Space opens the
+// system menu only while the first parameter still names the space key,
+// moving or sizing sends WM_MOVE and WM_SIZE, and a quit request comes out
+// of the queue after every posted message. Characters are not made from key
+// messages: the display's text input posts WM_CHAR itself.
+#include <cstdint>
+#include <string>
+
+#include "platform/win32/WindowTypes.h"
+
+namespace win32 {
+
+uint16_t RegisterClassExW(const WNDCLASSEXW& windowClass);
+// Sends WM_CREATE. Null for an unknown class.
+HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std::wstring& text, uint32_t style,
+                     int32_t x, int32_t y, int32_t width, int32_t height, HWND parent, uintptr_t menuOrId,
+                     HINSTANCE instance, void* param);
+// Sends WM_DESTROY to the window, then to its children.
+bool DestroyWindow(HWND window);
+bool IsWindow(HWND window);
+bool ShowWindow(HWND window, int command);
+bool UpdateWindow(HWND window);
+bool SetWindowTextW(HWND window, const std::wstring& text);
+std::wstring GetWindowTextW(HWND window);
+int32_t GetWindowLongW(HWND window, int index);
+int32_t SetWindowLongW(HWND window, int index, int32_t value);
+bool SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t width, int32_t height, uint32_t flags);
+bool MoveWindow(HWND window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint);
+bool GetWindowRect(HWND window, RECT* rect);
+bool GetClientRect(HWND window, RECT* rect);
+bool ClientToScreen(HWND window, POINT* point);
+bool ScreenToClient(HWND window, POINT* point);
+// Grows a client rectangle by the frame of the style (caption, frame or
+// border, from the system metrics).
+bool AdjustWindowRect(RECT* rect, uint32_t style, bool menu);
+int32_t GetSystemMetrics(int index);
+HWND GetDesktopWindow();
+HMONITOR MonitorFromWindow(HWND window, uint32_t flags);
+bool GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
+HWND SetFocus(HWND window);
+HWND GetFocus();
+HWND GetForegroundWindow();
+bool SetForegroundWindow(HWND window);
+HWND GetParent(HWND window);
+bool IsChild(HWND parent, HWND window);
+bool IsIconic(HWND window);
+
+LRESULT DefWindowProcW(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+// Calls the window's procedure at once; 0 for a window that does not exist.
+LRESULT SendMessageW(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+// Queues the message; any thread. False for a window that does not exist.
+bool PostMessageW(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+// Only the whole queue is served: the filter arguments must be 0.
+bool PeekMessageW(MSG* message, HWND filter, uint32_t first, uint32_t last, uint32_t remove);
+// Waits for a message; false for WM_QUIT.
+bool GetMessageW(MSG* message, HWND filter, uint32_t first, uint32_t last);
+// Waits, without handles, up to the time for a message: 0 (WAIT_OBJECT_0)
+// when one waits, 258 (WAIT_TIMEOUT) otherwise.
+uint32_t MsgWaitForMultipleObjects(uint32_t count, const void* handles, bool waitAll, uint32_t timeoutMs,
+                                   uint32_t wakeMask);
+// True for key messages; characters come as messages of their own.
+bool TranslateMessage(const MSG* message);
+LRESULT DispatchMessageW(const MSG* message);
+
+// High bit set while the key is down.
+int16_t GetAsyncKeyState(int32_t key);
+// What the keyboard (or a test) reports to the asynchronous key table.
+void SetAsyncKeyState(int32_t key, bool down);
+
+// The sticky-keys record of SPI_GETSTICKYKEYS and SPI_SETSTICKYKEYS (8
+// bytes; the size must be given in the record and as the parameter). Other
+// actions are refused.
+bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_t winIni);
+
+// Cursor handles are numbers; 0 hides the cursor.
+uintptr_t SetCursor(uintptr_t cursor);
+int ShowCursor(bool show);
+
+}  // namespace win32
