@@ -21,8 +21,8 @@ bool CMonsterDefMgr::Build(const CONT_ROW& monsters, const CONT_ABIL_ROW& abils,
     def->SetNameNo(row.nameNo);
     if (strings.count(tagTBL_KEY<int>(row.nameNo)) == 0) {
       rulelog::VerifyInfo(4, "CMonsterDefMgr::Build", 61,
-                          L" Monster[" + std::to_wstring(row.monsterNo) + L"] DefString[" + std::to_wstring(row.nameNo) +
-                              L"] Not Found");
+                          L" Monster[" + std::to_wstring(row.monsterNo) + L"] DefString[" +
+                              std::to_wstring(row.nameNo) + L"] Not Found");
       DeleteDef(&def);
       result = false;
       continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "rules/defs/Def64BitAbil.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
 
@@ -14,10 +15,6 @@ int16_t g_sMaxLevel = 0;
 
 std::wstring ClassKeyText(int32_t classNo, int level) {
   return L"Class[" + std::to_wstring(classNo) + L"], Level[" + std::to_wstring(level) + L"]";
-}
-
-bool IsClass64BitAbil(uint16_t type) {
-  return type == 512 || type == 513 || type == 567 || type == 2024 || type == 3033;
 }
 
 }  // namespace
@@ -39,7 +36,8 @@ bool QdClassDefMgr::Build(const CONT_DEFCLASS* classes, const CONT_DEFCLASS_ABIL
     def->kRow = row;
     const tagTypeValue defKey{row.classNo, row.level};
     if (!m_kDef.emplace(defKey, def).second) {
-      rulelog::VerifyInfo(4, "QdClassDefMgr::Build", __LINE__, L" Cannot Insert " + ClassKeyText(row.classNo, row.level));
+      rulelog::VerifyInfo(4, "QdClassDefMgr::Build", __LINE__,
+                          L" Cannot Insert " + ClassKeyText(row.classNo, row.level));
       m_kPool.Delete(def);
       result = false;
       continue;
@@ -87,7 +85,8 @@ const CLASS_DEF_BUILT* QdClassDefMgr::Find(const tagTypeValue& key) const {
 
 const CLASS_DEF_BUILT* QdClassDefMgr::GetDef(const tagTypeValue& key) const {
   const CLASS_DEF_BUILT* def = Find(key);
-  if (def == nullptr) rulelog::PostText(tablelog::kInfoLog, 4, L" Cannot find ClassDef " + ClassKeyText(key.iType, key.sValue));
+  if (def == nullptr)
+    rulelog::PostText(tablelog::kInfoLog, 4, L" Cannot find ClassDef " + ClassKeyText(key.iType, key.sValue));
   return def;
 }
 
@@ -116,7 +115,7 @@ int32_t QdClassDefMgr::GetAbil(const tagTypeValue& key, uint16_t type) const {
     }
     default: break;
   }
-  if (IsClass64BitAbil(type)) {
+  if (IsDef64BitAbil(type)) {
     rulelog::VerifyInfo(1, "QdClassDefMgr::GetAbil", __LINE__, L" Error !!");
     return 0;
   }
@@ -143,7 +142,8 @@ Kt::HRESULT QdClassDefMgr::GetAbil(const tagTypeValue& key, tagClassBaseAbil& ou
   out.wAbil7191 = def->BaseValue(2);
   out.wAbil7201 = def->BaseValue(5);
   for (int i = 0; i < 5; ++i) out.wBase[i] = def->BaseValue(6 + i);
-  for (int i = 0; i < 7; ++i) out.wMapped[i] = static_cast<uint16_t>(def->kAbil.GetAbil(static_cast<uint16_t>(7091 + 10 * i)));
+  for (int i = 0; i < 7; ++i)
+    out.wMapped[i] = static_cast<uint16_t>(def->kAbil.GetAbil(static_cast<uint16_t>(7091 + 10 * i)));
   out.wAbil7311 = static_cast<uint16_t>(def->kAbil.GetAbil(7311));
   out.iAbil507 = def->kAbil.GetAbil(507);
   return 0;

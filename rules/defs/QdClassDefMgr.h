@@ -28,13 +28,13 @@ struct CLASS_DEF_BUILT {
 #pragma pack(push, 1)
 // The base abilities a unit copies from its class at one level.
 struct tagClassBaseAbil {
-  int32_t iMaxHP = 0;      // 7001
-  int32_t iMaxMP = 0;      // 7021
+  int32_t iMaxHP = 0;       // 7001
+  int32_t iMaxMP = 0;       // 7021
   int32_t iHPRecovery = 0;  // 7011
   int32_t iMPRecovery = 0;  // 7031
   uint16_t wAbil7191 = 0;
   uint16_t wAbil7201 = 0;
-  uint16_t wBase[5] = {};  // 7041, 7051, 7061, 7071, 7081
+  uint16_t wBase[5] = {};    // 7041, 7051, 7061, 7071, 7081
   uint16_t wMapped[7] = {};  // 7091, 7101, ..., 7151
   uint16_t wAbil7311 = 0;
   int32_t iAbil507 = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "rules/defs/Def64BitAbil.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/RuleLog.h"
@@ -30,14 +31,11 @@ int32_t QdClassPetDef::GetAbil(uint16_t type) const {
     case 7021: return m_pkDefAbil->sValue[0];
     case 7031: return m_pkDefAbil->sValue[1];
     case 7201: return m_pkDefAbil->sValue[2];
-    case 512:
-    case 513:
-    case 567:
-    case 2024:
-    case 3033:
-      rulelog::VerifyInfo(1, "QdClassPetDef::GetAbil", 131, L" Error !!");
-      return 0;
     default: break;
+  }
+  if (IsDef64BitAbil(type)) {
+    rulelog::VerifyInfo(1, "QdClassPetDef::GetAbil", 131, L" Error !!");
+    return 0;
   }
   const auto found = m_pkDefAbil->kAbil.find(type);
   return found == m_pkDefAbil->kAbil.end() ? 0 : found->second;

@@ -120,7 +120,8 @@ bool QdControlDefMgr::Update(const SDefTableSet& tables, uint32_t mask) {
 
   const auto* rateBags = tables.Get<81>();
   const auto* rateAbils = tables.Get<80>();
-  steps.Run(bit::kDynamic, AllPresent(rateBags, rateAbils), [&] { return m_kDynamicDefMgr.Build(rateBags, rateAbils); });
+  steps.Run(bit::kDynamic, AllPresent(rateBags, rateAbils),
+            [&] { return m_kDynamicDefMgr.Build(rateBags, rateAbils); });
 
   const auto* effects = tables.Get<31>();
   const auto* effectAbils = tables.Get<32>();

@@ -15,9 +15,9 @@ bool QdDefMapMgr::Build(const CONT_ROW& maps, const CONT_ABIL_ROW& abils) {
       const auto found = abils.find(tagTBL_KEY<int>(abilNo));
       if (found == abils.end()) {
         result = false;
-        rulelog::VerifyInfo(3, "QdDefMapMgr::Build", 25,
-                            L"Cannto find MapAbil MapNo=" + std::to_wstring(row.mapNo) + L", AbilNo=" +
-                                std::to_wstring(abilNo));
+        rulelog::VerifyInfo(
+            3, "QdDefMapMgr::Build", 25,
+            L"Cannto find MapAbil MapNo=" + std::to_wstring(row.mapNo) + L", AbilNo=" + std::to_wstring(abilNo));
         continue;
       }
       for (int i = 0; i < 10; ++i) {

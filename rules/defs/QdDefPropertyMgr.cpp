@@ -24,8 +24,9 @@ bool QdDefPropertyMgr::Build(const CONT_DEF_PROPERTY& table) {
       const tagTblDefPropertyKey key = PropertyKeyOf(kind, level);
       const auto found = table.find(key);
       if (found == table.end()) {
-        rulelog::VerifyInfo(1, "QdDefPropertyMgr::Build", 30,
-                            L"Can't Find Base Property[" + std::to_wstring(kind) + L"," + std::to_wstring(level) + L"]");
+        rulelog::VerifyInfo(
+            1, "QdDefPropertyMgr::Build", 30,
+            L"Can't Find Base Property[" + std::to_wstring(kind) + L"," + std::to_wstring(level) + L"]");
         return false;
       }
       m_kProperty.emplace(key, found->second);
@@ -34,7 +35,8 @@ bool QdDefPropertyMgr::Build(const CONT_DEF_PROPERTY& table) {
   return true;
 }
 
-int32_t QdDefPropertyMgr::GetProperty(int32_t rowKind, int32_t rowLevel, int32_t columnKind, int32_t columnLevel) const {
+int32_t QdDefPropertyMgr::GetProperty(int32_t rowKind, int32_t rowLevel, int32_t columnKind,
+                                      int32_t columnLevel) const {
   Kt::CAutoLock lock(m_kLock);
   if (rowKind == 0) rowLevel = 1;
   if (columnKind == 0) columnLevel = 1;

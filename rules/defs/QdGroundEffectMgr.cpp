@@ -54,7 +54,8 @@ bool QdGroundEffectMgr::Build(const CONT_DEF_MAP_EFFECT& effects, const CONT_DEF
     }
     // The abilities are 32-bit: the further value keeps its low half.
     if (row.i64ExtraValue != 0) {
-      effect->SetAbil(static_cast<uint16_t>(row.iExtraType), static_cast<int32_t>(static_cast<uint64_t>(row.i64ExtraValue)));
+      effect->SetAbil(static_cast<uint16_t>(row.iExtraType),
+                      static_cast<int32_t>(static_cast<uint64_t>(row.i64ExtraValue)));
     }
     m_kEffects[row.iGroundNo].push_back(effect);
   }
@@ -63,7 +64,8 @@ bool QdGroundEffectMgr::Build(const CONT_DEF_MAP_EFFECT& effects, const CONT_DEF
 
 const QdGroundEffect* QdGroundEffectMgr::GetEffect(int32_t position, int32_t groundNo) const {
   const auto found = m_kEffects.find(groundNo);
-  if (found == m_kEffects.end() || position < 0 || static_cast<size_t>(position) >= found->second.size()) return nullptr;
+  if (found == m_kEffects.end() || position < 0 || static_cast<size_t>(position) >= found->second.size())
+    return nullptr;
   return found->second[static_cast<size_t>(position)];
 }
 

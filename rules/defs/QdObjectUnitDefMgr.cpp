@@ -12,7 +12,8 @@ bool QdObjectUnitDefMgr::Build(const CONT_ROW& objects, const CONT_ABIL_ROW& abi
   return Build(objects, abils, Kt::TSingleton<CTableDataManager>::Instance().Table<tablepos::kDefStrings>());
 }
 
-bool QdObjectUnitDefMgr::Build(const CONT_ROW& objects, const CONT_ABIL_ROW& abils, const CONT_DEFSTRINGS& /*strings*/) {
+bool QdObjectUnitDefMgr::Build(const CONT_ROW& objects, const CONT_ABIL_ROW& abils,
+                               const CONT_DEFSTRINGS& /*strings*/) {
   Clear();
   bool result = true;
   for (const auto& [key, row] : objects) {

@@ -25,7 +25,8 @@ bool QdPetHatchMgr::Build(const QdClassPetDefMgr& pets, const CONT_DEF_PET_HATCH
     const SPetHatchRow row = UnpackPetHatchRow(raw);
     QdPetHatchAction action;
     if (!action.Init(pets, row, bonusStatus)) {
-      rulelog::VerifyInfo(4, "QdPetHatchMgr::Build", __LINE__, L"PetHatch<" + std::to_wstring(row.iHatchNo) + L"> Init Failed");
+      rulelog::VerifyInfo(4, "QdPetHatchMgr::Build", __LINE__,
+                          L"PetHatch<" + std::to_wstring(row.iHatchNo) + L"> Init Failed");
       result = false;
       continue;
     }
@@ -51,8 +52,9 @@ bool QdPetHatchMgr::RedicePetOption(const QdBase_Item& item, SEnchantInfo& out) 
   const tagTypeValue key{pet->GetClassKey().iClass, pet->GetClassKey().nLv};
   QdClassPetDef def;
   if (!Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().GetDef(key, &def)) {
-    rulelog::VerifyInfo(4, "QdPetHatchMgr::RedicePetOption", __LINE__,
-                        L"Not Found PetClass<" + std::to_wstring(key.iType) + L"> Level<" + std::to_wstring(key.sValue) + L">");
+    rulelog::VerifyInfo(
+        4, "QdPetHatchMgr::RedicePetOption", __LINE__,
+        L"Not Found PetClass<" + std::to_wstring(key.iType) + L"> Level<" + std::to_wstring(key.sValue) + L">");
     return false;
   }
   const tagTypeValue bonusKey = def.GetPetType() == kPetTypeByClass ? tagTypeValue{key.iType, 1} : key;

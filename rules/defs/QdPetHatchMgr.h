@@ -19,7 +19,8 @@ class QdPetHatchMgr {
   // Rebuilds from scratch. A row whose action cannot be made is logged,
   // left out and makes the result false; a pet offered by two rows keeps
   // the bonus statuses of the lower hatch number.
-  bool Build(const QdClassPetDefMgr& pets, const CONT_DEF_PET_HATCH& hatches, const CONT_DEF_PET_BONUSSTATUS& bonusStatus);
+  bool Build(const QdClassPetDefMgr& pets, const CONT_DEF_PET_HATCH& hatches,
+             const CONT_DEF_PET_BONUSSTATUS& bonusStatus);
   void Clear();
   // False when no action has the number.
   bool PopPet(int32_t hatchNo, QdBase_Item& item) const;

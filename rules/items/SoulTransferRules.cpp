@@ -39,9 +39,7 @@ bool HasAnyOption(const SEnchantInfo& info) {
   return false;
 }
 
-bool IsCashItemInJapan(const QdBase_Item& item) {
-  return SoulServiceRegion() == kRegionJapan && HasTypeFlag32(item);
-}
+bool IsCashItemInJapan(const QdBase_Item& item) { return SoulServiceRegion() == kRegionJapan && HasTypeFlag32(item); }
 
 // The soul fields of from written over those of to; the rest of to stays.
 void CopySoul(const SEnchantInfo& from, SEnchantInfo& to) {
@@ -76,7 +74,8 @@ bool CanTransferSoul(const QdBase_Item& source, const QdBase_Item& target) {
 
 bool IsSoulItem(int32_t itemNo) {
   const CONT_DEF_SOUL_EXTRACT& rows = Kt::TSingleton<CTableDataManager>::Instance().Table<195>();
-  return std::any_of(rows.begin(), rows.end(), [itemNo](const tagTblDefTable195& row) { return row.value[4] == itemNo; });
+  return std::any_of(rows.begin(), rows.end(),
+                     [itemNo](const tagTblDefTable195& row) { return row.value[4] == itemNo; });
 }
 
 bool FindSoulExtractRow(int32_t equipSlot, int32_t itemLevel, tagTblDefTable195& out) {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "rules/premium/SPremiumServiceType.h"
 #include "rules/premium/S_PST_ApplyEffect.h"
 #include "rules/premium/S_PST_QuestOnceMore.h"
 #include "rules/premium/S_PST_ShareRentalSafeExpand.h"
-#include "rules/premium/SPremiumServiceType.h"
 
 // A kind storing a rate in ten-thousandths from value type 1.
 template <int32_t Id>

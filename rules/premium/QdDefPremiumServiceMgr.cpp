@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
-#include "base/util/FileTime.h"
 #include "base/text/SYSTEMTIME.h"
 #include "base/text/TimeStamp.h"
+#include "base/util/FileTime.h"
 #include "rules/premium/PremiumServiceKinds.h"
 #include "rules/time/GameTimeFunctions.h"
 #include "rules/time/QdGameClock.h"
@@ -74,8 +74,8 @@ const SPremiumServiceDef* QdDefPremiumServiceMgr::GetDef(int32_t serviceNo) cons
 }
 
 bool QdDefPremiumServiceMgr::GetPremiumService(int32_t serviceNo, Kt::TimeStamp& start, Kt::TimeStamp& end,
-                                              CONT_PREMIUM_SERVICE_TYPE& shared,
-                                              CONT_PREMIUM_SERVICE_TYPE& custom) const {
+                                               CONT_PREMIUM_SERVICE_TYPE& shared,
+                                               CONT_PREMIUM_SERVICE_TYPE& custom) const {
   const SPremiumServiceDef* def = GetDef(serviceNo);
   if (def == nullptr) return false;
   win32::SYSTEMTIME now{};

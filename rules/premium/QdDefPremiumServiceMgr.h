@@ -24,8 +24,8 @@ class QdDefPremiumServiceMgr {
   // A grant from now on the game clock for the service's days, and its kinds
   // added to the maps (shared kinds shared, kinds with player data cloned);
   // entries already there stay. False, nothing written, for an unknown number.
-  bool GetPremiumService(int32_t serviceNo, Kt::TimeStamp& start, Kt::TimeStamp& end,
-                         CONT_PREMIUM_SERVICE_TYPE& shared, CONT_PREMIUM_SERVICE_TYPE& custom) const;
+  bool GetPremiumService(int32_t serviceNo, Kt::TimeStamp& start, Kt::TimeStamp& end, CONT_PREMIUM_SERVICE_TYPE& shared,
+                         CONT_PREMIUM_SERVICE_TYPE& custom) const;
 
   const CONT_DEF& GetContDef() const { return m_kDef; }
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
-#include "base/util/FileTime.h"
 #include "base/text/Stream.h"
 #include "base/text/TimeStamp.h"
+#include "base/util/FileTime.h"
 #include "base/util/HResult.h"
 #include "rules/time/GameTimeFunctions.h"
 #include "rules/time/QdGameClock.h"

@@ -76,8 +76,8 @@ Kt::HRESULT QdStore::GetGoodsAt(size_t index, tagTblDefStore& out) const {
 }
 
 int32_t QdStore::CountGoodsOfTab(int32_t tab) const {
-  return static_cast<int32_t>(
-      std::count_if(m_kGoods.begin(), m_kGoods.end(), [tab](const tagTblDefStore& goods) { return GoodsTab(goods) == tab; }));
+  return static_cast<int32_t>(std::count_if(m_kGoods.begin(), m_kGoods.end(),
+                                            [tab](const tagTblDefStore& goods) { return GoodsTab(goods) == tab; }));
 }
 
 bool QdStore::HasCPGoods() const {
@@ -85,7 +85,8 @@ bool QdStore::HasCPGoods() const {
 }
 
 bool QdStore::HasCoinGoods() const {
-  return std::any_of(m_kGoods.begin(), m_kGoods.end(), [](const tagTblDefStore& goods) { return GoodsCoin(goods) > 0; });
+  return std::any_of(m_kGoods.begin(), m_kGoods.end(),
+                     [](const tagTblDefStore& goods) { return GoodsCoin(goods) > 0; });
 }
 
 template <class Accept>

@@ -1,11 +1,10 @@
-#include "rules/defs/QdClassDefMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <utility>
 
+#include "rules/defs/QdClassDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
@@ -56,9 +55,9 @@ TEST_F(QdClassDefMgrTest, BaseValuesAndAbilities) {
   AddClassOne();
   ASSERT_TRUE(mgr_.Build(&classes_, &abils_));
   const tagTypeValue one{1, 1};
-  const int expected[][2] = {{21, 21},     {11, 11},     {14, 14},     {17, 17},     {20, 20},     {7011, 5},
-                             {7191, 6},    {7021, 80},   {7031, 7},    {7201, 8},    {7041, 9},    {7081, 13},
-                             {7001, 120},  {1001, 10},   {507, 3},     {9999, 0}};
+  const int expected[][2] = {{21, 21},    {11, 11},   {14, 14},  {17, 17},  {20, 20},  {7011, 5},
+                             {7191, 6},   {7021, 80}, {7031, 7}, {7201, 8}, {7041, 9}, {7081, 13},
+                             {7001, 120}, {1001, 10}, {507, 3},  {9999, 0}};
   for (const auto& [type, value] : expected) EXPECT_EQ(mgr_.GetAbil(one, static_cast<uint16_t>(type)), value) << type;
   // Row 2 names 7001 900 before row 1's 0: the earlier row wins, and a
   // non-zero map value replaces the base value.
@@ -89,7 +88,7 @@ TEST_F(QdClassDefMgrTest, BaseValuesAndAbilities) {
 
 TEST_F(QdClassDefMgrTest, FaultyRowsAreLoggedAndTheOthersStillBuilt) {
   AddClassOne();
-  Add(ClassRowOf(1, 2, 555, {1}, {3}));  // the same class and level again
+  Add(ClassRowOf(1, 2, 555, {1}, {3}));     // the same class and level again
   Add(ClassRowOf(2, 1, 10, {1}, {1, 44}));  // row 44 is missing
   Add(ClassRowOf(3, 1, 10, {1}, {3}));
   RuleLogCapture log;
@@ -97,8 +96,8 @@ TEST_F(QdClassDefMgrTest, FaultyRowsAreLoggedAndTheOthersStillBuilt) {
   EXPECT_TRUE(log.Saw(L" Cannot Insert Class[1], Level[2]"));
   EXPECT_TRUE(log.Saw(L"Cannot Get ClassDef Ability Class[2], Level[1], Abil[44]"));
   EXPECT_EQ(mgr_.GetAbil64(tagTypeValue{1, 2}, 512), 100);  // the first row stays
-  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{2, 1}, 1001), 10);     // without row 44's abilities
-  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{3, 1}, 1001), 12);     // built after the faults
+  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{2, 1}, 1001), 10);    // without row 44's abilities
+  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{3, 1}, 1001), 12);    // built after the faults
   EXPECT_TRUE(mgr_.GetLastLevels().empty());
   EXPECT_EQ(mgr_.GetContDef().size(), static_cast<size_t>(mgr_.GetPool().GetUseCount()));
 

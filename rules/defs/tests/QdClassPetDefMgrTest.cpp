@@ -1,8 +1,7 @@
-#include "rules/defs/QdClassPetDefMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
+#include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/defs/tests/PetRowsOf.h"
@@ -61,9 +60,8 @@ TEST_F(QdClassPetDefMgrTest, DefinitionsPerClassAndLevelOfItsIndex) {
   EXPECT_TRUE(log.Saw(L" Cannot find ClassPetDef Class[31], Level[2]"));
 
   ASSERT_TRUE(mgr.GetDef(tagTypeValue{31, 39}, &def));
-  const int expected[][2] = {{1, 39},    {2, 31}, {2030, 9031}, {4091, -7}, {7001, 100}, {7011, 0},
-                             {7191, 0},  {7021, 1}, {7031, 2},   {7201, 3},  {207, 5001}, {600, 0},
-                             {601, 6},   {42, 0}};
+  const int expected[][2] = {{1, 39},   {2, 31},   {2030, 9031}, {4091, -7},  {7001, 100}, {7011, 0}, {7191, 0},
+                             {7021, 1}, {7031, 2}, {7201, 3},    {207, 5001}, {600, 0},    {601, 6},  {42, 0}};
   for (const auto& [type, value] : expected) EXPECT_EQ(def.GetAbil(static_cast<uint16_t>(type)), value) << type;
   EXPECT_EQ(def.GetAbil64(512), 9000);
   EXPECT_EQ(def.GetAbil64(4091), -7);

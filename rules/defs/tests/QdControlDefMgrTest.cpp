@@ -1,10 +1,9 @@
-#include "rules/defs/QdControlDefMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/SDefTableSet.h"

@@ -1,5 +1,3 @@
-#include "rules/defs/QdPetHatchMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/QdPetHatchMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
@@ -114,7 +113,8 @@ class QdPetHatchMgrTest : public ::testing::Test {
     row.m0[0] = itemNo;
     row.abilRows[0] = itemNo;
     items_[tagTBL_KEY<int>(itemNo)] = row;
-    itemAbils_[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5014, 1}, {5019, 53}, {2, classNo}, {1, 1}});
+    itemAbils_[tagTBL_KEY<int>(itemNo)] =
+        AbilRowOf<tagTblDefItemAbil>(itemNo, {{5014, 1}, {5019, 53}, {2, classNo}, {1, 1}});
   }
   bool Build(QdPetHatchMgr& mgr) { return mgr.Build(Hub().GetSubDefMgr(), hatches_, bonus_); }
 

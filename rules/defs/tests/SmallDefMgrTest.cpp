@@ -98,8 +98,7 @@ TEST(QdGroundEffectMgr, EffectsOfAGroundInTableOrder) {
   maps[tagTBL_KEY<int>(10)];
   maps[tagTBL_KEY<int>(20)];
   CONT_DEF_MAP_EFFECT effects{MapEffectRowOf(5, 10, {{40, 1}, {41, 0}, {40, 3}}), MapEffectRowOf(3, 10, {}),
-                              MapEffectRowOf(7, 99, {{40, 1}}),
-                              MapEffectRowOf(9, 10, {}, 60, (int64_t{1} << 32) + 1)};
+                              MapEffectRowOf(7, 99, {{40, 1}}), MapEffectRowOf(9, 10, {}, 60, (int64_t{1} << 32) + 1)};
   QdGroundEffectMgr mgr;
   RuleLogCapture log;
   EXPECT_FALSE(mgr.Build(effects, &maps));

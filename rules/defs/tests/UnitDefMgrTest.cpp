@@ -52,7 +52,7 @@ TEST(CMonsterDefMgr, BuildsNamedMonstersWithTheirAbilities) {
   EXPECT_EQ(def->GetNameNo(), 9100);
   EXPECT_EQ(def->GetAbil(2030), 100);
   EXPECT_EQ(def->GetAbil(7001), 500);
-  EXPECT_EQ(def->GetAbil(40), 2);  // the later row wins
+  EXPECT_EQ(def->GetAbil(40), 2);       // the later row wins
   EXPECT_EQ(def->GetAbil64(2024), -1);  // not 4294967295
   EXPECT_EQ(def->GetAbil64(512), 70);
   EXPECT_FALSE(def->HasAbil(0));
@@ -113,8 +113,8 @@ TEST(QdObjectUnitDefMgr, NamesAreNotCheckedAndDuplicatesGoBack) {
 
 TEST(QdObjectUnitDef, TheDefinitionTravelsWithItsThirtyTwoBitAbilities) {
   // Number 7, name 9000, abilities {3: 7, 10: -2}.
-  const vtest::Bytes bytes{0x07, 0x00, 0x00, 0x00, 0x28, 0x23, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00,
-                           0x07, 0x00, 0x00, 0x00, 0x0a, 0x00, 0xfe, 0xff, 0xff, 0xff};
+  const vtest::Bytes bytes{0x07, 0x00, 0x00, 0x00, 0x28, 0x23, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
+                           0x03, 0x00, 0x07, 0x00, 0x00, 0x00, 0x0a, 0x00, 0xfe, 0xff, 0xff, 0xff};
   QdObjectUnitDef written;
   written.SetNo(7);
   written.SetNameNo(9000);

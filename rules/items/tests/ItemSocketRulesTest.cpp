@@ -1,5 +1,3 @@
-#include "rules/items/ItemSocketRules.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/ItemSocketRules.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/CTableDataManager.h"
@@ -43,7 +42,8 @@ class ItemSocketRulesTest : public ::testing::Test {
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
-  void AddItem(int32_t itemNo, int16_t typeMask, int16_t level, std::initializer_list<std::pair<int32_t, int32_t>> abils) {
+  void AddItem(int32_t itemNo, int16_t typeMask, int16_t level,
+               std::initializer_list<std::pair<int32_t, int32_t>> abils) {
     tagTblDefItem& row = items_[tagTBL_KEY<int>(itemNo)];
     row.m0[0] = itemNo;
     row.m12 = typeMask;

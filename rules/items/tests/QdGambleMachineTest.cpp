@@ -1,5 +1,3 @@
-#include "rules/items/QdGambleMachine.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdGambleMachine.h"
 #include "rules/units/tests/ScriptedRandom.h"
 #include "testing/Fixture.h"
 
@@ -65,7 +64,9 @@ class QdGambleMachineTest : public ::testing::Test {
 
   // Empty costs, bundles, mix rules and grade points, preceded by no
   // family-2 groups.
-  static vtest::Bytes NoMore() { return vtest::HexBytes("00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"); }
+  static vtest::Bytes NoMore() {
+    return vtest::HexBytes("00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00");
+  }
 
   void Read(const vtest::Bytes& bytes) {
     Kt::Stream stream = GambleStreamOf(bytes);
@@ -103,10 +104,11 @@ TEST_F(QdGambleMachineTest, AnEntryTravelsInTheNaturalLayout) {
 }
 
 TEST_F(QdGambleMachineTest, DrawsSkipWeightsOfZeroAndBelow) {
-  Read(GambleRecordOf({{1, {GambleEntryOf(10, 10, 1, 0, 1), GambleEntryOf(11, 0), GambleEntryOf(12, -5),
-                              GambleEntryOf(30, 30, 3, 7, 3)}},
-                       {2, {GambleEntryOf(10, 0), GambleEntryOf(11, -1)}}},
-                      NoMore()));
+  Read(GambleRecordOf(
+      {{1,
+        {GambleEntryOf(10, 10, 1, 0, 1), GambleEntryOf(11, 0), GambleEntryOf(12, -5), GambleEntryOf(30, 30, 3, 7, 3)}},
+       {2, {GambleEntryOf(10, 0), GambleEntryOf(11, -1)}}},
+      NoMore()));
   const struct {
     uint32_t draw;
     int32_t itemNo;
@@ -135,7 +137,9 @@ TEST_F(QdGambleMachineTest, DrawsSkipWeightsOfZeroAndBelow) {
 }
 
 TEST_F(QdGambleMachineTest, ResultItemsByAmountKind) {
-  Read(GambleRecordOf({{1, {GambleEntryOf(20, 1, 500)}}, {2, {GambleEntryOf(10, 1, 3)}}, {3, {GambleEntryOf(99, 1)}},
+  Read(GambleRecordOf({{1, {GambleEntryOf(20, 1, 500)}},
+                       {2, {GambleEntryOf(10, 1, 3)}},
+                       {3, {GambleEntryOf(99, 1)}},
                        {4, {GambleEntryOf(10, 1, 0)}}},
                       NoMore()));
   QdGambleMachine::CONT_ITEM items;
@@ -154,7 +158,8 @@ TEST_F(QdGambleMachineTest, ResultItemsByAmountKind) {
 }
 
 TEST_F(QdGambleMachineTest, RouletteShowsTheDrawnEntryFirstAndNoOtherOfItsItem) {
-  std::vector<tagGambleItem> four{GambleEntryOf(10, 1), GambleEntryOf(11, 1), GambleEntryOf(12, 1), GambleEntryOf(13, 1)};
+  std::vector<tagGambleItem> four{GambleEntryOf(10, 1), GambleEntryOf(11, 1), GambleEntryOf(12, 1),
+                                  GambleEntryOf(13, 1)};
   std::vector<tagGambleItem> twenty;
   for (int32_t i = 0; i < 20; ++i) twenty.push_back(GambleEntryOf(i < 2 ? 10 : 100 + i, 1));
   Read(GambleRecordOf({{1, four}, {2, twenty}}, NoMore()));

@@ -1,5 +1,3 @@
-#include "rules/items/SoulTransferRules.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -14,6 +12,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/SoulTransferRules.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/TempDir.h"
@@ -64,8 +63,8 @@ class SoulTransferRulesTest : public ::testing::Test {
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
-  void AddItem(int32_t itemNo, int16_t typeMask, int16_t level, std::initializer_list<std::pair<int32_t, int32_t>> abils,
-               int32_t abil5009 = 0) {
+  void AddItem(int32_t itemNo, int16_t typeMask, int16_t level,
+               std::initializer_list<std::pair<int32_t, int32_t>> abils, int32_t abil5009 = 0) {
     tagTblDefItem& row = items_[tagTBL_KEY<int>(itemNo)];
     row.m0[0] = itemNo;
     row.m12 = typeMask;
@@ -94,9 +93,9 @@ class SoulTransferRulesTest : public ::testing::Test {
 
 TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
   EXPECT_TRUE(CanExtractSoul(SoulItemOf(40, 5, {0, 8})));
-  EXPECT_FALSE(CanExtractSoul(SoulItemOf(40, 5, {})));   // no bonus option
-  EXPECT_FALSE(CanExtractSoul(SoulItemOf(40, 0, {8})));  // no rarity
-  EXPECT_FALSE(CanExtractSoul(SoulItemOf(60, 5, {8})));  // locked
+  EXPECT_FALSE(CanExtractSoul(SoulItemOf(40, 5, {})));    // no bonus option
+  EXPECT_FALSE(CanExtractSoul(SoulItemOf(40, 0, {8})));   // no rarity
+  EXPECT_FALSE(CanExtractSoul(SoulItemOf(60, 5, {8})));   // locked
   EXPECT_FALSE(CanExtractSoul(SoulItemOf(900, 5, {8})));  // not equippable
   QdBase_Item sealed = SoulItemOf(40, 5, {8});
   sealed.EnchantInfo().SetSealMarkA(true);
@@ -115,8 +114,8 @@ TEST_F(SoulTransferRulesTest, WhoMayGiveAndTakeASoul) {
     int32_t target;
     bool allowed;
     bool allowedInTaiwanAndJapan;
-  } cases[] = {{50, true, true}, {51, false, false}, {39, false, true}, {40, true, true}, {52, false, false},
-               {60, false, false}};
+  } cases[] = {{50, true, true}, {51, false, false}, {39, false, true},
+               {40, true, true}, {52, false, false}, {60, false, false}};
   for (const auto& c : cases) EXPECT_EQ(CanTransferSoul(source, SoulItemOf(c.target, 0, {})), c.allowed) << c.target;
   for (const char* region : {"TAIWAN", "JAPAN"}) {
     SoulRegion in(region);

@@ -55,7 +55,9 @@ Kt::Stream PremiumStreamOf(const vtest::Bytes& bytes) {
   return stream;
 }
 
-vtest::Bytes PremiumBytesOf(const Kt::Stream& stream) { return vtest::Bytes(stream.Data().begin(), stream.Data().end()); }
+vtest::Bytes PremiumBytesOf(const Kt::Stream& stream) {
+  return vtest::Bytes(stream.Data().begin(), stream.Data().end());
+}
 
 // Service 3 (30 days): rental safes for 2 and quests once more; service 4
 // (0 days): an experience rate twice (the first stays) and the sell rate.
@@ -97,7 +99,8 @@ TEST_F(PremiumServiceTest, KindsByTypeIdAndTheirValues) {
     if (auto* safes = dynamic_cast<S_PST_ShareRentalSafeExpand*>(kind.get())) EXPECT_EQ(safes->MaxCount, 0);
   }
   S_PST_ApplyEffect effects;
-  for (const auto& [valueType, value] : {std::pair{10, 501}, {11, 0}, {19, 777}, {20, 9}}) effects.SetValue(valueType, value);
+  for (const auto& [valueType, value] : {std::pair{10, 501}, {11, 0}, {19, 777}, {20, 9}})
+    effects.SetValue(valueType, value);
   EXPECT_EQ(effects.Effects, (std::vector<int32_t>{501, 777}));
   S_PST_ShareRentalSafeExpand safes;
   safes.SetValue(4, 260);

@@ -1,10 +1,9 @@
-#include "rules/premium/QdAchievements.h"
-
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
+#include "rules/premium/QdAchievements.h"
 #include "rules/realm/tests/FakeDBResult.h"
 #include "rules/time/QdGameClock.h"
 #include "testing/Fixture.h"
@@ -22,7 +21,7 @@ TEST(QdAchievements, FlagPositionsAndUpdates) {
     bool valid;
     size_t byte;
     uint8_t mask;
-  } cases[] = {{0, false, true, 0, 0x01}, {0, true, true, 0, 0x02},   {5, true, true, 1, 0x08},
+  } cases[] = {{0, false, true, 0, 0x01},    {0, true, true, 0, 0x02},   {5, true, true, 1, 0x08},
                {999, true, true, 249, 0x80}, {1000, false, false, 0, 0}, {-1, true, false, 0, 0}};
   for (const auto& c : cases) {
     size_t byte = 0;

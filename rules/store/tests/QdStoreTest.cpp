@@ -1,5 +1,3 @@
-#include "rules/store/QdStore.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/store/QdStore.h"
 #include "rules/store/QdStoreMgr.h"
 #include "testing/Fixture.h"
 
@@ -102,7 +101,8 @@ TEST(QdStore, GoodsQueriesAndItemLists) {
 
   const auto itemsOf = [&store] {
     std::vector<std::pair<int32_t, int32_t>> out;
-    for (size_t i = 0; i < store.GetItemCount(); ++i) out.emplace_back(store.GetItem(i)->ItemNo(), store.GetItem(i)->Count());
+    for (size_t i = 0; i < store.GetItemCount(); ++i)
+      out.emplace_back(store.GetItem(i)->ItemNo(), store.GetItem(i)->Count());
     return out;
   };
   // Tab 2, any type: item 99 has no definition and is left out.
