@@ -77,12 +77,14 @@ TEST(QdStore, GoodsQueriesAndItemLists) {
   QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
   CItemDefMgr::CONT_ROW items;
   CItemDefMgr::CONT_ABIL_ROW abils;
-  for (const auto& [itemNo, maxAmount, mask] : {std::tuple{1, 20, 0}, std::tuple{2, 1, 0x4}, std::tuple{3, 5, 0x2}}) {
+  // Item 4 counts in huge amounts: its maximum (5010) is beyond a 16-bit count.
+  for (const auto& [itemNo, maxAmount, mask] :
+       {std::tuple{1, 20, 0}, std::tuple{2, 1, 0x4}, std::tuple{3, 5, 0x2}, std::tuple{4, 100000000, 0}}) {
     tagTblDefItem& row = items[tagTBL_KEY<int>(itemNo)];
     row.m0[0] = itemNo;
     row.m45[0] = mask;
     row.abilRows[0] = itemNo;
-    abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5014, maxAmount}});
+    abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5014, maxAmount}, {5010, 70000}});
   }
   hub.GetItemDefMgr().Build(items, abils);
 
@@ -115,10 +117,14 @@ TEST(QdStore, GoodsQueriesAndItemLists) {
   store.BuildAllItems();
   EXPECT_EQ(store.GetItemCount(), 4u);
   EXPECT_EQ(store.GetItem(4), nullptr);
+  store.AddGoods(GoodsOf(9, 4, 4));
+  store.BuildItemsByType(4, 0);
+  ASSERT_EQ(store.GetItemCount(), 1u);
+  EXPECT_EQ(store.GetItem(0)->Count(), 65535);  // held at the count's width, not cut
 
   QdStore other(3);
   other.Swap(store);
-  EXPECT_EQ(other.GetItemCount(), 4u);
+  EXPECT_EQ(other.GetItemCount(), 1u);
   EXPECT_EQ(other.GetType(), 3);
   EXPECT_TRUE(store.GetGoodsList().empty());
   hub.GetItemDefMgr().Clear();
