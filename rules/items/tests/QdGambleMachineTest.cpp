@@ -195,11 +195,12 @@ TEST_F(QdGambleMachineTest, MixRulesAndTheirLookups) {
       "  08 00 00 00 00 00 00 00  02 00 00 00  0b 00 00 00 01 00 00 00  0e 00 00 00 01 00 00 00"
       "  0a 00 00 00 00 00 00 00  01 00 00 00  63 00 00 00 01 00 00 00"
       "01 00 00 00  01 00 00 00 28 00 00 00");
-  Read(GambleRecordOf({{11, {GambleEntryOf(10, 1, 1, 0, 1)}},
-                       {12, {GambleEntryOf(11, 9, 1, 0, 2), GambleEntryOf(12, 9, 1, 0, 2)}},
-                       {13, {GambleEntryOf(13, 1)}},
-                       {14, {}}},
-                      rest));
+  vtest::Bytes whole = GambleRecordOf({{11, {GambleEntryOf(10, 1, 1, 0, 1)}},
+                                       {12, {GambleEntryOf(11, 9, 1, 0, 2), GambleEntryOf(12, 9, 1, 0, 2)}},
+                                       {13, {GambleEntryOf(13, 1)}},
+                                       {14, {}}},
+                                      rest);
+  Read(whole);
   int32_t cost = 0;
   ASSERT_TRUE(machine_.GetGroupCost(0x101, cost));  // the key's low 8 bits
   EXPECT_EQ(cost, 500);
@@ -241,11 +242,6 @@ TEST_F(QdGambleMachineTest, MixRulesAndTheirLookups) {
 
   // A record cut short changes nothing; what was read whole writes back
   // the same, padding zeroed.
-  vtest::Bytes whole = GambleRecordOf({{11, {GambleEntryOf(10, 1, 1, 0, 1)}},
-                                       {12, {GambleEntryOf(11, 9, 1, 0, 2), GambleEntryOf(12, 9, 1, 0, 2)}},
-                                       {13, {GambleEntryOf(13, 1)}},
-                                       {14, {}}},
-                                      rest);
   Kt::Stream cut = GambleStreamOf(vtest::Bytes(whole.begin(), whole.end() - 1));
   EXPECT_FALSE(machine_.ReadFromPacket(cut));
   EXPECT_EQ(machine_.GetMaxMixCount(), 10);
