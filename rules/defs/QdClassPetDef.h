@@ -1,37 +1,45 @@
 #pragma once
-// The definition of one pet class at one level: its abilities (2030 name
-// text, 512 experience, 7021 the value for ability 105, 1 level), its pet type
-// and the extra options it gives a pet's enchant block.
+// A pet class at one level: the row of the pet class table and the values of
+// its level (level, experience, three stats and the level's abilities). A
+// copy holds the level values itself, so it outlives a rebuild.
 #include <cstdint>
+#include <map>
+#include <memory>
 
-#include "rules/items/SEnchantInfo.h"
-#include "rules/units/CAbilObject.h"
+#include "rules/tables/ClassRecords.h"
 
-class QdClassPetDef : public CAbilObject {
+class SEnchantInfo;
+
+// One row of the pet level table with the abilities of its ability rows.
+struct SClassPetLevelDef {
+  int16_t sLevel = 0;
+  int64_t i64Exp = 0;
+  int32_t iValue = 0;     // 4091
+  int16_t sValue[3] = {};  // 7021, 7031, 7201
+  std::map<uint16_t, int32_t> kAbil;
+};
+
+class QdClassPetDef {
  public:
-  static constexpr uint8_t kPetTypeWithOptions = 1;
+  QdClassPetDef() = default;
+  QdClassPetDef(const tagTblDefClassPet& row, std::shared_ptr<const SClassPetLevelDef> level)
+      : m_kRow(row), m_pkDefAbil(std::move(level)) {}
 
-  uint8_t GetPetType() const { return m_byPetType; }
-  void SetPetType(uint8_t type) { m_byPetType = type; }
-  // Option type and level of extra slot 1..4.
-  void SetPetOption(int slot, uint32_t type, uint32_t level) {
-    if (SEnchantInfo::IsValidSlotNo(slot)) m_kPetOption[slot - 1] = {type, level};
-  }
+  // Without level values every query logs and reads 0.
+  int32_t GetAbil(uint16_t type) const;
+  int64_t GetAbil64(uint16_t type) const;
+  uint8_t GetPetType() const { return m_kRow.m8; }
+  int32_t GetClassNo() const { return m_kRow.m0[0]; }
+  int32_t GetLevelIndex() const { return m_kRow.m9[0]; }
+  // The group of the pet value table's rows.
+  int32_t GetValueGroup() const { return m_kRow.m9[2]; }
 
-  // Only a pet of type 1 carries options: they go to the extra option slots.
-  bool FillPetEnchant(SEnchantInfo& info) const {
-    if (m_byPetType != kPetTypeWithOptions) return false;
-    for (int slot = 1; slot <= 4; ++slot) {
-      info.SetExtraOption(slot, m_kPetOption[slot - 1].type, m_kPetOption[slot - 1].level);
-    }
-    return true;
-  }
+  // Pets of type 1 only: the eight values of the pet value table at (group,
+  // level) go to the four extra option slots of the block, types from the
+  // first four and levels from the last four. False without a row.
+  bool FillPetInfo(SEnchantInfo& info) const;
 
  private:
-  struct SPetOption {
-    uint32_t type = 0;
-    uint32_t level = 0;
-  };
-  uint8_t m_byPetType = 0;
-  SPetOption m_kPetOption[4];
+  tagTblDefClassPet m_kRow;
+  std::shared_ptr<const SClassPetLevelDef> m_pkDefAbil;
 };

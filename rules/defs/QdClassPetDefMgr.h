@@ -1,33 +1,72 @@
 #pragma once
-// Pet class definitions by class and level. Filled by the hub's build from
-// the pet class tables.
+// The pet classes by class and level, built from the pet class, pet level and
+// pet ability tables. A class number's tens are its species and its last
+// digit its grade; a grade's levels end at grade x 20 + 20.
 #include <cstdint>
 #include <map>
-#include <string>
-#include <utility>
+#include <memory>
 
+#include "base/util/HResult.h"
 #include "rules/defs/QdClassPetDef.h"
-#include "rules/units/RuleLog.h"
+#include "rules/tables/TableNames.h"
+#include "rules/units/tagTypeValue.h"
+
+class QdItem_PetInfo;
 
 class QdClassPetDefMgr {
  public:
-  using Key = std::pair<int32_t, int16_t>;  // class, level
+  using CONT_LEVEL = std::map<tagTypeValue, std::shared_ptr<const SClassPetLevelDef>>;  // (level index, level)
+  using CONT_DEF = std::map<tagTypeValue, QdClassPetDef>;                              // (class, level)
+  using CONT_LAST_LEVEL = std::map<int32_t, QdClassPetDef>;                            // class
 
-  void Clear() { m_kDef.clear(); }
-  void Insert(int32_t petClass, int16_t level, const QdClassPetDef& def) { m_kDef[Key(petClass, level)] = def; }
+  virtual ~QdClassPetDefMgr() = default;
 
-  // Copies the definition; false, logged, for a key without one.
-  bool GetDef(int32_t petClass, int16_t level, QdClassPetDef& out) const {
-    const auto found = m_kDef.find(Key(petClass, level));
-    if (found == m_kDef.end()) {
-      rulelog::VerifyInfo(4, "QdClassPetDefMgr::GetDef", __LINE__,
-                          L"Not Found Class<" + std::to_wstring(petClass) + L"> Level<" + std::to_wstring(level) + L">");
-      return false;
-    }
-    out = found->second;
-    return true;
-  }
+  // The levels of each level index with the abilities of their rows, then one
+  // definition per class row and level of its index, then each class's last
+  // level under its cap. A missing ability row or a class without levels is
+  // logged and makes the result false; the later steps then do not run.
+  bool Build(const CONT_DEFCLASS_PET& classes, const CONT_DEFCLASS_PET_LEVEL& levels,
+             const CONT_DEFCLASS_PET_SKILL& skills, const CONT_DEFCLASS_PET_ABIL& abils, int16_t unused = 80);
+  void Clear();
+  void Swap(QdClassPetDefMgr& other);
+
+  // Copies the definition when out is given; a missing key is logged.
+  bool GetDef(const tagTypeValue& key, QdClassPetDef* out = nullptr) const;
+  bool GetDef(int32_t classNo, int16_t level, QdClassPetDef& out) const { return GetDef(tagTypeValue{classNo, level}, &out); }
+
+  int32_t GetMaxLevel(int32_t classNo) const;
+  int64_t GetMaxExp(int32_t classNo) const;
+  // Holds the key and the experience to the class's last level.
+  Kt::HRESULT RevisionClassKey(tagTypeValue& key, int64_t& exp) const;
+  // True when the experience reaches the next level; out is the highest
+  // level it reaches.
+  bool CalcLevelUp(const tagTypeValue& key, int64_t exp, tagTypeValue& out) const;
+  // At the grade's cap, and the next grade has the cap level.
+  bool CanEvolve(const tagTypeValue& key) const;
+  // Every pet a hatch row offers has a definition; each one missing is logged.
+  bool CheckData(const CONT_DEF_PET_HATCH& hatches) const;
+
+  const CONT_DEF& GetContDef() const { return m_kDef; }
+  const CONT_LAST_LEVEL& GetLastLevels() const { return m_kLastLevel; }
+  const CONT_LEVEL& GetLevels() const { return m_kLevel; }
+
+  static int32_t GradeOf(int32_t classNo) { return classNo % 10; }
+  static int32_t SpeciesOf(int32_t classNo) { return classNo / 10 * 10; }
+  static int32_t LevelCapOf(int32_t classNo) { return GradeOf(classNo) * 20 + 20; }
 
  private:
-  std::map<Key, QdClassPetDef> m_kDef;
+  bool BuildLevels(const CONT_DEFCLASS_PET_LEVEL& levels, const CONT_DEFCLASS_PET_ABIL& abils);
+  bool BuildDefs(const CONT_DEFCLASS_PET& classes);
+  void BuildLastLevels();
+
+  CONT_LEVEL m_kLevel;
+  CONT_DEF m_kDef;
+  CONT_LAST_LEVEL m_kLastLevel;
 };
+
+// 0 without a pet, a definition or when the definition's ability 819 is set;
+// else by pet type and grade: type 1 10000 / 100000, type 2 30000 / 200000.
+int64_t GetPetUpgradeCost(const QdItem_PetInfo* pet);
+// Above 9 the required class's species must match (else E_FAIL); a grade
+// below the required one is E_ACCESSDENIED.
+Kt::HRESULT CheckPetClassLimit(int64_t required, int32_t classNo);

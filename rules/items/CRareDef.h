@@ -6,6 +6,8 @@
 
 class CRareDef : public CAbilObject {
  public:
+  // The 32-bit ability, as GetAbil.
+  virtual int32_t GetAbilValue(uint16_t type) const { return GetAbil(type); }
   virtual void SetRareNo(int32_t rareNo) { m_iRareNo = rareNo; }
   virtual int32_t GetRareNo() const { return m_iRareNo; }
   virtual void SetValue(int32_t value) { m_iValue = value; }

@@ -72,7 +72,7 @@ Kt::HRESULT CreatePetInfo(const SClassKey& key, QdItem_PetInfo* pet, SEnchantInf
   pet->SetExp(def.GetAbil64(512));
   if (def.GetPetType() == 1 || def.GetPetType() == 2) pet->SetAbil(105, def.GetAbil(7021));
   pet->SetMarkByte(QdItem_PetInfo::kNewMark);
-  if (enchant != nullptr) def.FillPetEnchant(*enchant);
+  if (enchant != nullptr) def.FillPetInfo(*enchant);
   return 0;
 }
 

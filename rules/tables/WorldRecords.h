@@ -70,11 +70,12 @@ struct tagTblDefStore : RawRecord<tagTblDefStore> {
 
 struct tagTblDefDynamicAbilRateBag : Int32BytesRow<tagTblDefDynamicAbilRateBag, 1, 40> {};
 
-// Money values are keyed by the type (offsets 4 and 8) and a level.
+// The money an action type costs over a range of levels.
 struct tagTblDefSpendMoney : RawRecord<tagTblDefSpendMoney> {
-  int32_t m0 = 0;
-  int32_t type[2] = {};
-  int32_t levelLimit = 0;
+  int32_t no = 0;
+  int32_t type = 0;
+  int32_t levelMin = 0;
+  int32_t levelMax = 0;
   int32_t money = 0;
 };
 

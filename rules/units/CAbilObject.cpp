@@ -123,6 +123,13 @@ bool CAbilObject::ReadFromPacket(Kt::Stream& stream) {
   return Read(stream, m_kAbil) && Read(stream, m_kAbil64);
 }
 
+void CAbilObject::WriteAbil32ToPacket(Kt::Stream& stream) const { Write(stream, m_kAbil); }
+
+bool CAbilObject::ReadAbil32FromPacket(Kt::Stream& stream) {
+  m_kAbil.clear();
+  return Read(stream, m_kAbil);
+}
+
 void CAbilObject::MultiplyAll(int64_t factor) {
   for (auto& [type, value] : m_kAbil) {
     value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value) * static_cast<uint64_t>(factor)));

@@ -55,6 +55,9 @@ class CAbilObject {
   // Empties both maps first. False on a short stream, a count beyond the
   // bytes left or a repeated type; entries read before stay.
   bool ReadFromPacket(Kt::Stream& stream);
+  // The 32-bit map alone, in the same form; reading empties only that map.
+  void WriteAbil32ToPacket(Kt::Stream& stream) const;
+  bool ReadAbil32FromPacket(Kt::Stream& stream);
 
  private:
   CONT_ABIL m_kAbil;

@@ -18,6 +18,9 @@ class CMonsterDef : public CAbilObject {
   int32_t GetNameNo() const { return m_iNameNo; }
   void SetNameNo(int32_t nameNo) { m_iNameNo = nameNo; }
 
+  // The 32-bit abilities only: the numbers and the 64-bit abilities stay.
+  virtual void WriteToPacket(Kt::Stream& stream) const { WriteAbil32ToPacket(stream); }
+
  private:
   int32_t m_iNo = 0;
   int32_t m_iNameNo = 0;

@@ -28,6 +28,7 @@ class CEffect;
 class IJobSkillRecord;
 class QdAggroMeter;
 class QdMyQuest;
+class QdPremiumService;
 class UNIT_PTR_ARRAY;
 
 // The unit's attack record: a value, the target part (what holds the unit in
@@ -339,6 +340,11 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetLimitTime(int32_t time) { m_iLimitTime = time; }
   QdAggroMeter* GetAggroMeter() const { return m_pkAggroMeter; }
   void SetAggroMeter(QdAggroMeter* meter) { m_pkAggroMeter = meter; }
+  // The first target of the aggro meter's aggro order; false without a
+  // meter or a target.
+  bool GetAggroTarget(Kt::GUID& out) const;
+  // The unit's premium service; only players hold one.
+  virtual const QdPremiumService* GetPremiumService() const { return nullptr; }
   void SetHomePos(const POINT3& pos) { m_kHomePos = pos; }
   const POINT3& GetHomePos() const { return m_kHomePos; }
   const POINT3& GetLastPos() const { return m_kLastPos; }

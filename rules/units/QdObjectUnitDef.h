@@ -1,6 +1,7 @@
 #pragma once
 // An object-unit definition: the abilities of the object table's row and its
-// ability rows, its number (ability 2030), its name text number and its height.
+// ability rows, its number (ability 2030), its name text number and its
+// height, which no table row carries (0 unless set).
 #include <cstdint>
 
 #include "rules/units/CAbilObject.h"
@@ -15,6 +16,12 @@ class QdObjectUnitDef : public CAbilObject {
   void SetNo(int32_t no) { m_iNo = no; }
   int32_t GetNameNo() const { return m_iNameNo; }
   void SetNameNo(int32_t nameNo) { m_iNameNo = nameNo; }
+  // Number, name text number and the 32-bit abilities; the 64-bit ones do
+  // not travel. The reader replaces the 32-bit abilities and answers whether
+  // they were read whole.
+  virtual void WriteToPacket(Kt::Stream& stream) const;
+  virtual bool ReadFromPacket(Kt::Stream& stream);
+
   const float& GetHeight() const { return m_fHeight; }
   void SetHeight(float height) { m_fHeight = height; }
 

@@ -69,6 +69,11 @@ TEST(CRareDefMgr, KeysByRarityNumber) {
   ASSERT_NE(mgr.GetDef(tagTBL_KEY<int>(5)), nullptr);
   EXPECT_EQ(mgr.GetDef(tagTBL_KEY<int>(5))->GetValue(), 50);
   EXPECT_EQ(mgr.GetPool().GetUseCount(), 1);
+
+  CRareDef def;
+  def.SetAbil(40, 7);
+  def.SetAbil64(512, 9);
+  for (uint16_t type : {40, 41, 512}) EXPECT_EQ(def.GetAbilValue(type), def.GetAbil(type)) << type;
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
@@ -35,17 +37,27 @@ class ItemCreationTest : public ::testing::Test {
     Add(700, 0, {{5014, 1}, {5019, 59}, {5020, 250}, {5023, -5}});
     Add(800, 1024, {{5014, 1}, {5002, 0x840}, {5009, 0x2000}});
     Hub().GetItemDefMgr().Build(items_, abils_);
-    QdClassPetDef pet;
-    pet.SetAbil(2030, 999999);
-    pet.SetAbil64(512, 77);
-    pet.SetAbil(7021, 5);
-    pet.SetPetType(1);
-    pet.SetPetOption(2, 9, 3);
-    Hub().GetSubDefMgr().Insert(3, 1, pet);
+    // Pet class 3 (level index 3, value group 1): name 999999, type 1; its
+    // value row gives extra option 2 type 9 level 3.
+    AddPetClass(3, 999999, 1, 3, 1);
+    pets_.levels[PetLevelKeyOf(3, 1)] = PetLevelRowOf(1, 77, 0, {5});
+    pets_.Build();
+    DefTables tables;
+    tabletest::At<6>(tables)[PetLevelKeyOf(1, 1)] = PetValueRowOf({0, 9, 0, 0, 0, 3, 0, 0});
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
   }
   ~ItemCreationTest() override { Hub().GetSubDefMgr().Clear(); }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  struct PetTables {
+    CONT_DEFCLASS_PET classes;
+    CONT_DEFCLASS_PET_LEVEL levels;
+    void Build() const { Hub().GetSubDefMgr().Build(classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()); }
+  };
+  void AddPetClass(int32_t classNo, int32_t nameNo, uint8_t type, int32_t levelIndex, int32_t group = 0) {
+    pets_.classes[tagTBL_KEY<int>(classNo)] = PetClassRowOf(classNo, nameNo, type, levelIndex, group);
+  }
 
   void Add(int32_t itemNo, int16_t typeMask, Abils abils) {
     tagTblDefItem row;
@@ -58,6 +70,7 @@ class ItemCreationTest : public ::testing::Test {
 
   CItemDefMgr::CONT_ROW items_;
   CItemDefMgr::CONT_ABIL_ROW abils_;
+  PetTables pets_;
 };
 
 TEST_F(ItemCreationTest, StartingCount) {
@@ -124,16 +137,15 @@ TEST_F(ItemCreationTest, PetNamesAreCutTo16Characters) {
   TiXmlDocument document;
   document.Parse(u8"<TEXT ID=\"999998\" Text=\"Abcdefghijklmnopqrst\"/><TEXT ID=\"999997\" Text=\"Rex\"/>");
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild()));
-  QdClassPetDef named;
-  named.SetAbil(2030, 999998);
-  Hub().GetSubDefMgr().Insert(4, 1, named);
-  named.SetAbil(2030, 999997);
-  Hub().GetSubDefMgr().Insert(4, 2, named);
+  AddPetClass(4, 999998, 0, 4);
+  AddPetClass(5, 999997, 0, 4);
+  pets_.levels[PetLevelKeyOf(4, 1)] = PetLevelRowOf(1, 0);
+  pets_.Build();
 
   QdItem_PetInfo pet;
   ASSERT_EQ(CreatePetInfo(SClassKey{4, 1}, &pet, nullptr), 0);
   EXPECT_EQ(pet.GetName(), L"Abcdefghijklmnop");
-  ASSERT_EQ(CreatePetInfo(SClassKey{4, 2}, &pet, nullptr), 0);
+  ASSERT_EQ(CreatePetInfo(SClassKey{5, 1}, &pet, nullptr), 0);
   EXPECT_EQ(pet.GetName(), L"Rex");
   EXPECT_EQ(CreatePetInfo(SClassKey{4, 3}, &pet, nullptr), Kt::E_FAIL);
   EXPECT_EQ(CreatePetInfo(SClassKey{4, 1}, nullptr, nullptr), Kt::E_FAIL);

@@ -11,6 +11,13 @@
 
 using RuleLogCapture = tabletest::TableLogCapture;
 
+// Waits until every record posted before it is in the capture (records are
+// written in the order posted), so that counts are final.
+inline bool AwaitRuleLog(const RuleLogCapture& log) {
+  tablelog::Post(tablelog::kCautionLog, 0, "AwaitRuleLog", 0, L"all records before are written");
+  return log.Saw(L"all records before are written");
+}
+
 class RuleLogDrain : public ::testing::Environment {
  public:
   void TearDown() override {

@@ -1,0 +1,38 @@
+#pragma once
+// The socket rules of equipment: which of an item's three sockets is created,
+// holds a card or waits for a reset, and what a socket operation costs from
+// the socket table (by equip category, item level and socket number).
+// Socket states: 0 not created, 1 created, 2 waiting for a reset.
+#include <cstdint>
+
+class CItemDef;
+class CUnit;
+class QdBase_Item;
+class SEnchantInfo;
+
+// False for an empty item or a socket number outside 1 to 3 (state and card
+// stay 0).
+bool GetSocketInfo(const QdBase_Item& item, int32_t socketNo, uint32_t& state, uint32_t& card);
+// The number when the socket is created and holds no card, else 0.
+int32_t IsSocketEmptyOpen(SEnchantInfo info, int32_t socketNo);
+// The next socket to create; 0 when all are made or one waits for a reset.
+int32_t GetCreateSocketNo(const QdBase_Item& item);
+// The given socket (0: the first) that is created and holds a card, else 0.
+int32_t GetCardSocketNo(const QdBase_Item& item, int32_t socketNo);
+// The last socket waiting for a reset, else 0.
+int32_t GetResetSocketNo(const QdBase_Item& item);
+// 1, 2, 3 or 0 by the equip positions; 0 without a definition.
+int32_t GetItemEquipCategory(int32_t itemNo);
+
+// Fields of the item's socket row; 0 without an equippable definition (the
+// soul count needs only a definition) or a row. Money is never negative;
+// the 32-bit form is its low 32 bits.
+int32_t GetSocketValue1(const QdBase_Item& item, int32_t socketNo);
+int64_t GetSocketNeedMoney(const QdBase_Item& item, int32_t socketNo);
+int64_t GetSocketNeedMoney32(const QdBase_Item& item, int32_t socketNo);
+int32_t GetSocketNeedSoulCount(const QdBase_Item& item, int32_t socketNo);
+
+// The share of ability 631 (the rate) not yet covered by value, out of
+// ability 629 (the limit): (limit - value) x rate / limit, in 64 bits and
+// never below 0. Value is held to 0 .. limit. False without a definition.
+bool GetProportionalCost(const CUnit* unit, const CItemDef* def, int32_t& value, int64_t& cost);
