@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {
@@ -78,6 +79,18 @@ void MessageBox(const std::string& caption, const char* format, ...) {
   }
   NiLogger(8, "[_QdMessageBox] [%s][%s]\n", caption.c_str(), text.c_str());
   win32::MessageBox::Show(UNI(text), UNI(caption), win32::MB_OK);
+}
+
+void OutputDebug(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string text = FormatList(std::string::npos, format, args);
+  va_end(args);
+  if (Services().outputDebug) {
+    Services().outputDebug(text);
+  } else {
+    win32::DebugOutput::WriteNarrow(text);
+  }
 }
 
 void AssertLine(const char* function, int line, const char* expression) {

@@ -31,6 +31,8 @@ struct ClientServices {
   std::function<bool(Kt::Stream& packet)> sendPacket;
   // Queues a copy of a received packet for the next dispatch.
   std::function<void(const Kt::Stream& packet)> addPacket;
+  // A line for the debugger only.
+  std::function<void(const std::string& text)> outputDebug;
   // The product title, the caption of data-error boxes.
   std::function<std::string()> gameTitle;
 };
@@ -44,6 +46,9 @@ void XmlError(const char* function, const TiXmlNode* node, const char* format, .
     __attribute__((format(printf, 3, 4)));
 // At most 1024 characters of text.
 void MessageBox(const std::string& caption, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A line for the debugger only (the debugger output until the application
+// takes it).
+void OutputDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A failed check in the engine's assertion lines: "[ASSERT](function-line)
 // expression".
 void AssertLine(const char* function, int line, const char* expression);

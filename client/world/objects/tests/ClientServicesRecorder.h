@@ -42,6 +42,7 @@ class ClientServicesRecorder {
       return sendResult;
     };
     services.addPacket = [this](const Kt::Stream& packet) { queued.push_back(packet.Data()); };
+    services.outputDebug = [this](const std::string& text) { debugLines.push_back(text); };
     services.gameTitle = [] { return std::string("Vaelorn"); };
   }
   ~ClientServicesRecorder() { Services() = m_kSaved; }
@@ -66,6 +67,7 @@ class ClientServicesRecorder {
   std::vector<std::string> errors;
   std::vector<std::string> xmlErrors;
   std::vector<std::string> boxes;
+  std::vector<std::string> debugLines;
   std::vector<std::vector<uint8_t>> sent;
   std::vector<std::vector<uint8_t>> queued;
   bool sendResult = true;
