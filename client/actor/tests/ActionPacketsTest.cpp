@@ -4,6 +4,7 @@
 
 #include "client/actor/MovePackets.h"
 #include "client/actor/TriggerPackets.h"
+#include "rules/units/tests/StreamOf.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -12,14 +13,6 @@ const char* const kUnitGuidText = "00112233-4455-6677-8899-AABBCCDDEEFF";
 const char* const kUnitGuidHex = "33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF";
 
 Kt::GUID UnitGuid() { return Kt::GUID(std::string(kUnitGuidText)); }
-
-vtest::Bytes BytesOf(const Kt::Stream& packet) { return packet.Data(); }
-
-Kt::Stream BodyOf(const vtest::Bytes& bytes) {
-  Kt::Stream packet;
-  packet.Push(bytes.data(), bytes.size());
-  return packet;
-}
 
 // The request for action 100001001 of the unit, one target, no extra data.
 SActionRequest ExampleRequest() {
@@ -56,14 +49,14 @@ TEST(ActionRequestPacket, TheActionRequestByteForByte) {
       00                                                # no extra data
   )");
   ASSERT_EQ(expected.size(), 85u);
-  EXPECT_EQ(BytesOf(MakeActionRequest(ExampleRequest())), expected);
+  EXPECT_EQ(WrittenBytes(MakeActionRequest(ExampleRequest())), expected);
 }
 
 TEST(ActionRequestPacket, HiddenTargetsExtraDataAndLongTargetLists) {
   SActionRequest request = ExampleRequest();
   request.bTargetsHidden = true;
   request.writeExtra = [](Kt::Stream& packet) { packet.Push(uint16_t{0xBEEF}); };
-  vtest::Bytes bytes = BytesOf(MakeActionRequest(request));
+  vtest::Bytes bytes = WrittenBytes(MakeActionRequest(request));
   ASSERT_EQ(bytes.size(), 2u + 56 + 8 + 1 + 1 + 2);
   EXPECT_EQ(bytes[66], 0);  // no targets travel
   EXPECT_EQ(bytes[67], 1);
@@ -71,7 +64,7 @@ TEST(ActionRequestPacket, HiddenTargetsExtraDataAndLongTargetLists) {
 
   request = ExampleRequest();
   request.kTargets.resize(300);
-  bytes = BytesOf(MakeActionRequest(request));
+  bytes = WrittenBytes(MakeActionRequest(request));
   EXPECT_EQ(bytes[66], 255);
   EXPECT_EQ(bytes.size(), 2u + 56 + 8 + 1 + 255 * 17 + 1);
 }
@@ -95,7 +88,7 @@ TEST(ActionNotifyPacket, ANotificationWithoutResultsAndWithAnActionPacket) {
       00                                                # no results
       01  AA BB CC                                      # the action packet
   )");
-  Kt::Stream packet = BodyOf(body);
+  Kt::Stream packet = StreamOf(body);
   SActionNotify notify;
   ASSERT_TRUE(ReadActionNotify(packet, notify));
   EXPECT_EQ(Kt::GUID{notify.kHeader.kGuid}, UnitGuid());
@@ -115,7 +108,7 @@ TEST(ActionNotifyPacket, ANotificationWithoutResultsAndWithAnActionPacket) {
 
   // Every field is needed: a body cut anywhere is refused.
   for (size_t cut : {size_t{10}, size_t{50}, size_t{60}, size_t{67}, size_t{68}}) {
-    Kt::Stream shortPacket = BodyOf(vtest::Bytes(body.begin(), body.begin() + static_cast<long>(cut)));
+    Kt::Stream shortPacket = StreamOf(vtest::Bytes(body.begin(), body.begin() + static_cast<long>(cut)));
     SActionNotify refused;
     EXPECT_FALSE(ReadActionNotify(shortPacket, refused)) << cut;
   }
@@ -127,12 +120,12 @@ TEST(MovePackets, DirectionUpdatesWallStuckAndPositionChanges) {
   update.kMovingDir[1] = 120;
   update.dwTerm = 250;
   update.kPos = NiPoint3(10, 20, 30);
-  EXPECT_EQ(BytesOf(MakeDirectionUpdate(update)),
+  EXPECT_EQ(WrittenBytes(MakeDirectionUpdate(update)),
             vtest::HexBytes("3C 33 84 00 78 00 00 00 FA 00 00 00 00 00 20 41 00 00 A0 41 00 00 F0 41"));
-  EXPECT_EQ(BytesOf(MakeWallStuckReport(false, NiPoint3(10, 20, 55))),
+  EXPECT_EQ(WrittenBytes(MakeWallStuckReport(false, NiPoint3(10, 20, 55))),
             vtest::HexBytes("F4 33 00 00 00 20 41 00 00 A0 41 00 00 F0 41"));
 
-  Kt::Stream direction = BodyOf(vtest::HexBytes(std::string(kUnitGuidHex) +
+  Kt::Stream direction = StreamOf(vtest::HexBytes(std::string(kUnitGuidHex) +
                                                 " 21  E8 03 00 00  00 00 20 41 00 00 A0 41 00 00 F0 41"));
   SDirectionNotify notify;
   ASSERT_TRUE(ReadDirectionNotify(direction, notify));
@@ -141,7 +134,7 @@ TEST(MovePackets, DirectionUpdatesWallStuckAndPositionChanges) {
   EXPECT_EQ(notify.dwTerm, 1000u);
   EXPECT_EQ(notify.kPos, NiPoint3(10, 20, 30));
 
-  Kt::Stream moved = BodyOf(vtest::HexBytes(std::string("03 ") + kUnitGuidHex + " 00 00 C8 42 00 00 4A C2 00 00 C8 42"));
+  Kt::Stream moved = StreamOf(vtest::HexBytes(std::string("03 ") + kUnitGuidHex + " 00 00 C8 42 00 00 4A C2 00 00 C8 42"));
   SUnitPosChange change;
   ASSERT_TRUE(ReadUnitPosChange(moved, change));
   EXPECT_EQ(change.byKind, 3);
@@ -149,21 +142,21 @@ TEST(MovePackets, DirectionUpdatesWallStuckAndPositionChanges) {
   EXPECT_EQ(change.kPos, NiPoint3(100.0f, -50.5f, 100.0f));
   EXPECT_EQ(change.ActorPos(), NiPoint3(100.0f, -50.5f, 125.0f));
 
-  Kt::Stream shortDirection = BodyOf(vtest::Bytes(32, 0));
+  Kt::Stream shortDirection = StreamOf(vtest::Bytes(32, 0));
   EXPECT_FALSE(ReadDirectionNotify(shortDirection, notify));
-  Kt::Stream shortMove = BodyOf(vtest::Bytes(28, 0));
+  Kt::Stream shortMove = StreamOf(vtest::Bytes(28, 0));
   EXPECT_FALSE(ReadUnitPosChange(shortMove, change));
 }
 
 TEST(TriggerPackets, TouchRequestAndShineStoneNotice) {
-  EXPECT_EQ(BytesOf(MakeTriggerRequest(kTriggerShineStone, UnitGuid(), 0)),
+  EXPECT_EQ(WrittenBytes(MakeTriggerRequest(kTriggerShineStone, UnitGuid(), 0)),
             vtest::HexBytes(std::string("8F 30 06 00 00 00 ") + kUnitGuidHex + " 00 00 00 00"));
-  Kt::Stream notice = BodyOf(vtest::HexBytes(std::string(kUnitGuidHex) + " 15 CD 5B 07"));
+  Kt::Stream notice = StreamOf(vtest::HexBytes(std::string(kUnitGuidHex) + " 15 CD 5B 07"));
   SShineStoneNotify stone;
   ASSERT_TRUE(ReadShineStoneNotify(notice, stone));
   EXPECT_EQ(stone.kGuid, UnitGuid());
   EXPECT_EQ(stone.iItemNo, 123456789);
-  Kt::Stream shortNotice = BodyOf(vtest::Bytes(19, 0));
+  Kt::Stream shortNotice = StreamOf(vtest::Bytes(19, 0));
   EXPECT_FALSE(ReadShineStoneNotify(shortNotice, stone));
 }
 
