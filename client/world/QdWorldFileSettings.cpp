@@ -132,7 +132,7 @@ void QdWorldFileSettings::ParseFreeDirection(const TiXmlElement& element) {
   for (const TiXmlAttribute* attr = element.FirstAttribute(); attr != nullptr; attr = attr->Next()) {
     const bool on = IsSettingName(attr->Value(), "TRUE");
     if (IsSettingName(attr->Name(), "ALL")) {
-      m_iFreeDirectionMask = on ? FREE_ALL : 0;
+      m_iFreeDirectionMask = on ? static_cast<uint32_t>(FREE_ALL) : 0u;
       continue;
     }
     const uint32_t bits = FreeDirectionBits(attr->Name());
