@@ -27,9 +27,12 @@ class WorldEventObjectsTest : public ::testing::Test {
     QdWEObjectState** state = nullptr;
     return manager.FindObject(id, state) ? *state : nullptr;
   }
-  // The state of 18502 as the dispatcher hands it over.
-  void Receive(const vtest::Bytes& body) {
-    Kt::Stream packet = StreamOf(body);
+  // A whole 18502 packet as the dispatcher hands its state over.
+  void Receive(const vtest::Bytes& bytes) {
+    Kt::Stream packet = StreamOf(bytes);
+    uint16_t type = 0;
+    ASSERT_TRUE(packet.Pop(type));
+    ASSERT_EQ(type, 18502);
     QdWEClientObjectState state;
     ASSERT_TRUE(state.ReadFromPacket(packet));
     manager.ApplyReceivedState(state);
@@ -86,7 +89,7 @@ TEST_F(WorldEventObjectsTest, FailedRecordsAreDroppedAndTheOthersKept) {
 TEST_F(WorldEventObjectsTest, ReceivedStatesReachTheirObjects) {
   world.puppets["door"] = IWorld::EStateTarget::Applied;
   ASSERT_TRUE(Load("<WORLDEVENT_OBJECT ID='7' TYPE='PUPPET' NAME='door'/>"));
-  Receive(vtest::HexBytes("07 00  02 00 00 00  E8 03 00 00 00 00 00 00  01"));
+  Receive(vtest::HexBytes("46 48 07 00 02 00 00 00 E8 03 00 00 00 00 00 00 01"));
   ASSERT_EQ(world.stateCalls.size(), 1u);
   EXPECT_EQ(world.stateCalls[0].kTarget, "door");
   EXPECT_EQ(world.stateCalls[0].iState, 2);
@@ -125,9 +128,9 @@ TEST_F(WorldEventObjectsTest, ShowingAndHidingNodesAndNpcs) {
   world.sceneRoot->AttachChild(group);
   ASSERT_TRUE(Load(std::string("<WORLDEVENT_OBJECT ID='1' TYPE='MAPOBJECT' NAME='lamp'/>") +
                    "<WORLDEVENT_OBJECT ID='2' TYPE='NPC' GUID='" + kRidableGuid + "'/>"));
-  Receive(vtest::HexBytes("01 00  00 00 00 00  00 00 00 00 00 00 00 00  00"));
+  Receive(vtest::HexBytes("46 48  01 00  00 00 00 00  00 00 00 00 00 00 00 00  00"));
   EXPECT_TRUE(lamp->GetAppCulled());
-  Receive(vtest::HexBytes("01 00  00 00 00 00  00 00 00 00 00 00 00 00  01"));
+  Receive(vtest::HexBytes("46 48  01 00  00 00 00 00  00 00 00 00 00 00 00 00  01"));
   EXPECT_FALSE(lamp->GetAppCulled());
   Find(2)->SetShow(0);
   EXPECT_TRUE(world.actors[npc]);
@@ -137,7 +140,7 @@ TEST_F(WorldEventObjectsTest, ShowingAndHidingNodesAndNpcs) {
 TEST_F(WorldEventObjectsTest, UnknownIdsFromTheServerAreLoggedNotShown) {
   EngineLogCapture warnings(9);
   ASSERT_TRUE(Load(""));
-  Receive(vtest::HexBytes("2A 00  02 00 00 00  00 00 00 00 00 00 00 00  01"));
+  Receive(vtest::HexBytes("46 48  2A 00  02 00 00 00  00 00 00 00 00 00 00 00  01"));
   EXPECT_TRUE(warnings.Saw("[QdWEClientObjectClientMgr] unknown WEClientObject ID[42]\n"));
   EXPECT_TRUE(recorder.boxes.empty());
 }

@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/objects/tests/EngineLogCapture.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {
@@ -38,6 +39,13 @@ TEST(ClientServices, WithoutTheApplicationNothingLeavesAndBoxesNeverBlock) {
   EXPECT_EQ(client::XmlDocumentById("w_demo_01"), nullptr);
   client::MessageBox("Title", "Can't Find WEClientOBject [%d]", 7);
   const auto shown = win32::MessageBox::Shown();
+  TiXmlDocument document("weapon_sound.xml");
+  Kt::ParseXmlText("<W>\n  <HIT/></W>", document);
+  {
+    EngineLogCapture failures(8);
+    client::XmlError("Caller", document.RootElement()->FirstChildElement(), "XmlParse: Incoreect Tag '%s'", "HIT");
+    EXPECT_TRUE(failures.Saw("[QdError] Caller - [weapon_sound.xml]  Line[2] row[3] :\n[XmlParse: Incoreect Tag 'HIT']"));
+  }
   services = saved;
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, L"Can't Find WEClientOBject [7]");
