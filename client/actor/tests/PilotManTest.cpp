@@ -224,19 +224,19 @@ TEST_F(ClassTableTest, GendersDerivedFromManyThreadsAtOnce) {
     items += "<ITEM NO='" + std::to_string(classNo) + "' ID='c" + std::to_string(classNo) + "' PILOT_PATH='p'/>";
   }
   Read(items);
+  // Every call derives an entry of its own while the others insert theirs.
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([this, t] {
-      for (int round = 0; round < 50; ++round) {
-        for (int classNo = 1; classNo <= 64; ++classNo) {
-          QdPilotMan::CLASS_PATH path;
-          pilots->GetClassPath(classNo, 1 + (classNo + t + round) % 3, path);
-        }
+      for (int i = 0; i < 20000; ++i) {
+        QdPilotMan::CLASS_PATH path;
+        pilots->GetClassPath(1 + i % 64, 3 + t * 100000 + i, path);
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(PathOf(64, 2), QdPilotMan::CLASS_PATH("c64_female", "p_female.xml"));
+  EXPECT_EQ(PathOf(5, 300007), QdPilotMan::CLASS_PATH("c5", "p.xml"));
 }
 
 }  // namespace
