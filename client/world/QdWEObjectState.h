@@ -9,6 +9,8 @@
 #include "base/text/GUID.h"
 #include "rules/events/QdWEClientObjectState.h"
 
+class TiXmlElement;
+
 class QdWEObjectState : public QdWEClientObjectState {
  public:
   enum EObjectType : int32_t { TYPE_NONE = 0, PUPPET = 1, RIDABLE_OBJECT = 2, CAMERA = 3, MAPOBJECT = 4, NPC = 5 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text/Stream.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdActorSyncClock.h"
 #include "client/actor/QdActorSyncMove.h"
