@@ -7,8 +7,8 @@
 
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
-#include "client/world/QdDynamicTexture.h"
-#include "client/world/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiSystemClock.h"
 #include "xui/text/CXUI_Font.h"

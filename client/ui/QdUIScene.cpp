@@ -29,7 +29,7 @@
 #include "client/ui/QdUIUVSpriteObject.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/stUIOffscreen.h"
-#include "client/world/QdNifMan.h"
+#include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Registry.h"

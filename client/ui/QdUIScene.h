@@ -18,7 +18,7 @@
 #include "client/ui/QdUIDrawList.h"
 #include "client/ui/QdUIOverlays.h"
 #include "client/ui/QdUIPool.h"
-#include "client/world/QdIScene.h"
+#include "client/world/render/QdIScene.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiPointer.h"

@@ -7,7 +7,7 @@
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUISound.h"
 #include "client/ui/stUIOffscreen.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiRenderedTexture.h"

@@ -7,8 +7,8 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/UIVertex.h"
 #include "client/ui/tests/UISceneFixture.h"
-#include "client/world/QdDynamicTexture.h"
-#include "client/world/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
 #include "platform/win32/MemoryDC.h"
 #include "xui/text/CXUI_Font.h"
 

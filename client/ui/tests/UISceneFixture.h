@@ -11,7 +11,7 @@
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/tests/RendererFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "testing/TempDir.h"
 

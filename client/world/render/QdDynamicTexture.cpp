@@ -1,4 +1,4 @@
-#include "client/world/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTexture.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "client/world/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
 
 #include <algorithm>
 
-#include "client/world/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 
 QdDynamicTextureMgr& QdDynamicTextureMgr::Instance() {

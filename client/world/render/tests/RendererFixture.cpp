@@ -1,9 +1,9 @@
-#include "client/world/tests/RendererFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
 
 #include <cstring>
 
-#include "client/world/QdDynamicTextureMgr.h"
-#include "client/world/QdNifMan.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
+#include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"

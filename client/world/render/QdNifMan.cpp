@@ -1,4 +1,4 @@
-#include "client/world/QdNifMan.h"
+#include "client/world/render/QdNifMan.h"
 
 #include "engine/scene/NiBaseImageConverter.h"
 #include "engine/scene/NiSourceTexture.h"

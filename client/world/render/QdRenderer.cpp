@@ -1,4 +1,4 @@
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiCamera.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
