@@ -13,6 +13,11 @@ pkg_check_modules(LZO2 REQUIRED IMPORTED_TARGET lzo2)
 
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 
+# Shader translation: glslang's HLSL front end to SPIR-V, SPIRV-Cross to GLSL
+# (glslang's package files name its command-line tool: glslang-tools).
+find_package(glslang CONFIG REQUIRED)
+pkg_check_modules(SPIRV_CROSS REQUIRED IMPORTED_TARGET spirv-cross-c-shared)
+
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)
 add_library(vaelorn_loki INTERFACE)

@@ -9,6 +9,7 @@ packages=(
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri
+  glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

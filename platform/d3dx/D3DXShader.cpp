@@ -8,6 +8,7 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXPreprocessor.h"
+#include "platform/d3dx/D3DXShaderTranslator.h"
 #include "platform/d3dx/ID3DXBuffer.h"
 #include "platform/d3dx/ID3DXConstantTable.h"
 
@@ -80,6 +81,7 @@ HRESULT CompileText(const D3DXCompileRecord& record, const D3DXMACRO* defines, I
     return FailShaderCall(messages, errors);
   }
   std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
+  D3D9AddShaderTranslation(code, D3DXTranslateHlsl(preprocessed, record.entry, info.version, info.constants));
   if (shader) *shader = BufferOf(code.data(), code.size() * sizeof(uint32_t));
   if (constants) *constants = new ID3DXConstantTable(info, std::move(code));
   return D3D_OK;
@@ -111,6 +113,9 @@ HRESULT AssembleText(const D3DXCompileRecord& record, ID3DXBuffer** shader, ID3D
   if (info.version == 0) return FailShaderCall(record.name + "(1): error: missing shader version\n", errors);
   info.sourceHash = D3DXHashText(record.text);
   std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
+  D3D9ShaderTranslation untranslated;
+  untranslated.kFailure = "assembled shaders are not translated";
+  D3D9AddShaderTranslation(code, untranslated);
   if (shader) *shader = BufferOf(code.data(), code.size() * sizeof(uint32_t));
   return D3D_OK;
 }
