@@ -66,10 +66,6 @@ bool AttributeLayoutOf(uint32_t uiType, AttributeLayout& kLayout) {
 
 }  // namespace
 
-D3D9GLVertexInput::~D3D9GLVertexInput() {
-  if (m_uiProgramArrays) glDeleteVertexArrays(1, &m_uiProgramArrays);
-}
-
 void D3D9GLVertexInput::Collect(const D3D9DeviceState& kState) {
   m_kElements.clear();
   if (kState.pkDeclaration) {
@@ -185,7 +181,8 @@ void D3D9GLVertexInput::ToClip(const Element& kPosition, uint32_t uiWidth, uint3
 }
 
 const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
-  glBindVertexArray(0);
+  for (uint32_t uiLocation = 0; uiLocation < m_uiProgramInputs; ++uiLocation) glDisableVertexAttribArray(uiLocation);
+  m_uiProgramInputs = 0;
   const D3D9DeviceState& kState = *kDraw.pkState;
   Collect(kState);
   Locate(kDraw);
@@ -265,8 +262,15 @@ const char* D3D9GLVertexInput::SetProgramInputs(const D3D9DrawCall& kDraw,
   Collect(*kDraw.pkState);
   Locate(kDraw);
   if (Find(kPositionT, 0)) return "pre-transformed vertices with a vertex shader are not drawn by the GL backend";
-  if (!m_uiProgramArrays) glGenVertexArrays(1, &m_uiProgramArrays);
-  glBindVertexArray(m_uiProgramArrays);
+  // Client memory is read through the default vertex array object only;
+  // its fixed-function arrays are off, the programs reading none of them.
+  static constexpr GLenum kFixedArrays[] = {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY,
+                                            GL_SECONDARY_COLOR_ARRAY, GL_FOG_COORD_ARRAY};
+  for (GLenum eArray : kFixedArrays) glDisableClientState(eArray);
+  for (uint32_t uiUnit = 0; uiUnit < 8; ++uiUnit) {
+    glClientActiveTexture(GL_TEXTURE0 + uiUnit);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  }
   for (uint32_t uiLocation = 0; uiLocation < kInputs.size(); ++uiLocation) {
     const D3D9ShaderTranslation::Varying& kInput = kInputs[uiLocation];
     const Element* pkElement = Find(kInput.uiUsage, kInput.uiIndex);

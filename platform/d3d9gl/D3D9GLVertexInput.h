@@ -25,11 +25,6 @@ struct D3D9DrawCall;
 
 class D3D9GLVertexInput {
  public:
-  D3D9GLVertexInput() = default;
-  ~D3D9GLVertexInput();
-  D3D9GLVertexInput(const D3D9GLVertexInput&) = delete;
-  D3D9GLVertexInput& operator=(const D3D9GLVertexInput&) = delete;
-
   // The reason when the layout asks for what is not drawn. uiStages texture
   // units take coordinates; uiWidth and uiHeight are the target's size.
   const char* Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight);
@@ -66,8 +61,8 @@ class D3D9GLVertexInput {
   }
   void ToClip(const Element& kPosition, uint32_t uiWidth, uint32_t uiHeight);
 
-  // The vertex arrays of programs, apart from those of the fixed path.
-  uint32_t m_uiProgramArrays = 0;
+  // Generic arrays enabled for a program's inputs (0 up to this), which
+  // the fixed path turns off again: the first would stand for its position.
   uint32_t m_uiProgramInputs = 0;
   std::vector<Element> m_kElements;
   std::vector<float> m_kClip;

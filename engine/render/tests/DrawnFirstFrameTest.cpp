@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/material/NiConstantMap.h"
+#include "engine/material/NiStandardMaterial.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -34,12 +37,19 @@ struct DrawnFrameExpectation {
 };
 
 // The renderer's first frame on a device that draws: a textured, vertex-
-// coloured triangle through the default shader, read back as pixels.
-class DrawnFirstFrameTest : public ::testing::Test {
+// coloured triangle, read back as pixels. Drawn by the fixed-function
+// default shader, and (the parameter) with the renderer set up as the
+// program sets it up: the shader system started, so that the standard
+// material draws with its generated programs.
+class DrawnFirstFrameTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     D3D9Machine::Get().Reset();
     NiDX9Renderer::ShutdownDirect3D();
+    if (GetParam()) {
+      NiD3DUtility::StartShaderSystem();
+      NiConstantMap::CreatePredefinedMappings();
+    }
     D3D9Machine::Get().m_kBackendFactory = D3D9MakeDrawingBackend;
     NiDX9Renderer::CreationParameters kParams;
     kParams.uiWidth = kDrawnFrameSize;
@@ -49,10 +59,20 @@ class DrawnFirstFrameTest : public ::testing::Test {
     ASSERT_NE(m_spRenderer, nullptr);
     ASSERT_NE(dynamic_cast<D3D9GLBackend*>(&m_spRenderer->GetD3DDevice()->Backend()), nullptr)
         << "no OpenGL context could be made";
+    ASSERT_EQ(dynamic_cast<NiStandardMaterial*>(m_spRenderer->GetDefaultMaterial()) != nullptr, GetParam());
   }
   void TearDown() override {
+    if (m_spRenderer) {
+      const auto& kBackend = static_cast<const D3D9GLBackend&>(m_spRenderer->GetD3DDevice()->Backend());
+      EXPECT_EQ(kBackend.ShaderDrawsSkipped() + kBackend.DrawsRefused(), 0u);
+      EXPECT_EQ(kBackend.ProgramsBuilt() > 0, GetParam());
+    }
     m_spShape = nullptr;
     m_spRenderer = nullptr;
+    if (GetParam()) {
+      NiConstantMap::DestroyPredefinedMappings();
+      NiD3DUtility::StopShaderSystem();
+    }
     NiDX9Renderer::ShutdownDirect3D();
     D3D9Machine::Get().Reset();
   }
@@ -114,7 +134,7 @@ class DrawnFirstFrameTest : public ::testing::Test {
   NiPointer<NiTriShape> m_spShape;
 };
 
-TEST_F(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
+TEST_P(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
   // The vertex colours as the emissive colour, nothing else lit: the lit
   // colour is the vertex colour itself.
   auto* pkVertexColour = new NiVertexColorProperty;
@@ -156,7 +176,7 @@ TEST_F(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
   EXPECT_EQ(Pixel(16, 16) & 0xFFFFFFu, 0x0000FFu);
 }
 
-TEST_F(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
+TEST_P(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
   // Vertex colours ignored, lighting on, no light and a black ambient: the
   // default material's emissive colour, black, times any texel.
   DrawFrame(nullptr);
@@ -164,5 +184,7 @@ TEST_F(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
   EXPECT_EQ(Pixel(26, 13) & 0xFFFFFFu, 0u);
   EXPECT_EQ(Pixel(11, 8) & 0xFFFFFFu, 0x0000FFu);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedFunctionAndShaderSystem, DrawnFirstFrameTest, ::testing::Bool());
 
 }  // namespace
