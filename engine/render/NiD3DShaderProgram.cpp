@@ -166,7 +166,11 @@ bool NiD3DShaderProgram::SetTableConstantArray(ID3DXConstantTable* pkTable, cons
     const float* pfElement = pfData + static_cast<size_t>(puiIndices ? puiIndices[i] : i) * uiElementFloats;
     float afSource[16] = {}, afTransposed[16];
     std::copy(pfElement, pfElement + uiElementFloats, afSource);
-    if (bColumnMajor) {
+    // A column-major 4x4 element is sent transposed. An element of fewer
+    // registers can only be a palette the renderer laid out for vertex
+    // programs already (a 4x3 bone matrix by its columns): transposed, it
+    // would lose its translation.
+    if (bColumnMajor && uiRegistersPerElement == 4) {
       TransposeProgramMatrix(afSource, afTransposed);
       pfElement = afTransposed;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace {
@@ -93,6 +94,88 @@ void RewriteBlank(std::string& text, size_t begin, size_t end) {
   }
 }
 
+// Components of a numeric type: 1 for scalars, 2 to 4 for vectors, 0 for
+// anything else (matrices, structures, objects).
+int RewriteComponents(const std::string& type) {
+  static const char* const bases[] = {"float", "half", "int", "uint", "bool", "double"};
+  for (const char* base : bases) {
+    const size_t length = std::strlen(base);
+    if (type.compare(0, length, base) != 0) continue;
+    if (type.size() == length) return 1;
+    if (type.size() == length + 1 && type[length] >= '1' && type[length] <= '4') return type[length] - '0';
+  }
+  return 0;
+}
+
+bool RewriteIsName(const RewriteToken& token) {
+  return std::isalpha(static_cast<unsigned char>(token.text[0])) || token.text[0] == '_';
+}
+
+// The places of the commas that split the brackets' contents at their own
+// level, with the closing bracket last.
+std::vector<size_t> RewriteArgumentEnds(const std::vector<RewriteToken>& tokens, size_t open) {
+  std::vector<size_t> ends;
+  int depth = 0;
+  for (size_t i = open; i < tokens.size(); ++i) {
+    const std::string& text = tokens[i].text;
+    if (text == "(" || text == "[" || text == "{") ++depth;
+    if (text == ")" || text == "]" || text == "}") --depth;
+    if ((depth == 1 && text == ",") || depth == 0) ends.push_back(i);
+    if (depth == 0) break;
+  }
+  return ends;
+}
+
+// HLSL passes a vector to a scalar parameter by its first component (with
+// a warning); the translator refuses the call. Such arguments that are one
+// variable ("g_FogDensity", "In.Depth") get ".x" appended.
+std::string TruncateScalarArguments(const std::string& text) {
+  const std::vector<RewriteToken> tokens = RewriteTokens(text);
+  std::map<std::string, int> variables;
+  std::map<std::string, std::vector<int>> functions;
+  static const char* const modifiers[] = {"in", "out", "inout", "uniform", "const", nullptr};
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (!RewriteIsName(tokens[i]) || !RewriteIsName(tokens[i + 1])) continue;
+    const std::string& after = tokens[i + 2].text;
+    if (RewriteComponents(tokens[i].text) > 0 && after != "(") variables[tokens[i + 1].text] = RewriteComponents(tokens[i].text);
+    static const char* const statements[] = {"if", "for", "while", "switch", nullptr};
+    if (after != "(" || RewriteWordIs(tokens[i + 1].text, statements)) continue;
+    // A definition: a type, a name, the parameters, then the body (or the
+    // return value's semantic).
+    const std::vector<size_t> ends = RewriteArgumentEnds(tokens, i + 2);
+    const size_t body = ends.back() + 1;
+    if (body >= tokens.size() || (tokens[body].text != "{" && tokens[body].text != ":")) continue;
+    std::vector<int> parameters;
+    size_t start = i + 3;
+    for (size_t end : ends) {
+      size_t type = start;
+      while (type < end && RewriteWordIs(tokens[type].text, modifiers)) ++type;
+      if (type < end) parameters.push_back(RewriteComponents(tokens[type].text));
+      start = end + 1;
+    }
+    functions.emplace(tokens[i + 1].text, parameters);
+  }
+  std::vector<size_t> insertions;
+  for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+    auto function = functions.find(tokens[i].text);
+    if (function == functions.end() || tokens[i + 1].text != "(" || RewriteIsName(tokens[i - 1])) continue;
+    const std::vector<size_t> ends = RewriteArgumentEnds(tokens, i + 1);
+    if (ends.size() != function->second.size()) continue;
+    size_t start = i + 2;
+    for (size_t argument = 0; argument < ends.size(); ++argument) {
+      const size_t count = ends[argument] - start;
+      const bool single = count == 1 || (count == 3 && tokens[start + 1].text == ".");
+      const auto variable = single ? variables.find(tokens[ends[argument] - 1].text) : variables.end();
+      if (function->second[argument] == 1 && variable != variables.end() && variable->second > 1)
+        insertions.push_back(tokens[ends[argument] - 1].end);
+      start = ends[argument] + 1;
+    }
+  }
+  std::string result = text;
+  for (auto at = insertions.rbegin(); at != insertions.rend(); ++at) result.insert(*at, ".x");
+  return result;
+}
+
 }  // namespace
 
 std::string D3DXHlslForTranslation(const std::string& text) {
@@ -128,5 +211,5 @@ std::string D3DXHlslForTranslation(const std::string& text) {
     if (token == "}" && depth > 0) --depth;
     statementStart = depth == 0 && (token == ";" || token == "}");
   }
-  return result;
+  return TruncateScalarArguments(result);
 }

@@ -92,6 +92,9 @@ class SpirvToGlsl {
     spvc_compiler_options_set_uint(options, SPVC_COMPILER_OPTION_GLSL_VERSION, 450);
     spvc_compiler_options_set_bool(options, SPVC_COMPILER_OPTION_GLSL_ES, SPVC_FALSE);
     spvc_compiler_options_set_bool(options, SPVC_COMPILER_OPTION_GLSL_VULKAN_SEMANTICS, SPVC_FALSE);
+    // The workaround wraps row-major loads in a function that takes no
+    // arrays (arrays of bone matrices); Mesa loads row-major matrices right.
+    spvc_compiler_options_set_bool(options, SPVC_COMPILER_OPTION_GLSL_ENABLE_ROW_MAJOR_LOAD_WORKAROUND, SPVC_FALSE);
     spvc_compiler_install_compiler_options(m_pkCompiler, options);
     spvc_resources resources = nullptr;
     if (spvc_compiler_create_shader_resources(m_pkCompiler, &resources) != SPVC_SUCCESS)

@@ -125,6 +125,28 @@ TEST(D3DXTranslation, EffectFormsAreBlankedOutLineForLine) {
   EXPECT_EQ(D3DXHlslForTranslation(text), expected);
 }
 
+TEST(D3DXTranslation, VectorsPassedToScalarParametersGiveTheirFirstComponent) {
+  const std::string text =
+      "float4 g_Density;\n"
+      "struct In { float3 Depth : TEXCOORD0; };\n"
+      "void Fog(float Density, float3 Colour, out float Result) { Result = Density * Colour.x; }\n"
+      "float4 main(In i) : COLOR {\n"
+      "  float Result;\n"
+      "  Fog(g_Density, i.Depth, Result);\n"
+      "  Fog(i.Depth, g_Density, Result);\n"
+      "  Fog(max(g_Density, 0.0), g_Density.xyz, Result);\n"
+      "  return Result;\n"
+      "}\n";
+  const std::string rewritten = D3DXHlslForTranslation(text);
+  EXPECT_NE(rewritten.find("  Fog(g_Density.x, i.Depth, Result);\n"), std::string::npos) << rewritten;
+  EXPECT_NE(rewritten.find("  Fog(i.Depth.x, g_Density, Result);\n"), std::string::npos);
+  // Only whole variables: an expression keeps its form.
+  EXPECT_NE(rewritten.find("  Fog(max(g_Density, 0.0), g_Density.xyz, Result);\n"), std::string::npos);
+  const std::string calls = text.substr(0, text.find("  Fog(max")) + "  return Result;\n}\n";
+  D3D9ShaderTranslation translation = TranslatedHlsl(calls, "main", "ps_2_0");
+  EXPECT_FALSE(translation.kGlsl.empty()) << translation.kFailure;
+}
+
 TEST(D3DXTranslation, AFailureIsCarriedWithItsFileAndLine) {
   // The checker takes any call to a known intrinsic; the translator knows
   // that tex2D wants a sampler.
