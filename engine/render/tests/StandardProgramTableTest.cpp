@@ -94,7 +94,7 @@ class StandardProgramTableTest : public ::testing::Test {
   D3D9GLPrograms m_kPrograms;
 };
 
-TEST_F(StandardProgramTableTest, EveryCombinationTranslatesLinksAndDraws) {
+TEST_F(StandardProgramTableTest, EveryCombinationTranslatesAndLinks) {
   static const TableLights s_akLights[] = {{"none", 0, 0, 0},      {"point", 1, 0, 0},
                                            {"spot", 0, 1, 0},      {"directional", 0, 0, 1},
                                            {"point+directional", 1, 0, 1}, {"spot+directional", 0, 1, 1}};
