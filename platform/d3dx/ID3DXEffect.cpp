@@ -183,8 +183,7 @@ bool ID3DXEffect::IsParameterUsed(D3DXHANDLE parameter, D3DXHANDLE technique) co
       if (D3DXNamesWord(state.value, item->name)) return true;
     }
     for (const std::string* name : {&pass->vertexFunction, &pass->pixelFunction}) {
-      const D3DXEffectSource::Function* function = m_pkSource->FindFunction(*name);
-      if (function && D3DXNamesWord(function->body, item->name)) return true;
+      if (D3DXNamesWord(m_pkSource->BodyWithCalls(*name), item->name)) return true;
     }
   }
   return false;
