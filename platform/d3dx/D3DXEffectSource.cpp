@@ -458,17 +458,8 @@ std::vector<D3DXShaderConstant> D3DXEffectSource::Constants(const std::string& f
     constant.rows = item.rows;
     constant.columns = item.columns;
     constant.elements = item.elements;
-    uint32_t perElement = 1;
-    if (item.parameterClass == D3DXPC_OBJECT) {
-      if (item.type < D3DXPT_SAMPLER || item.type > D3DXPT_SAMPLERCUBE) continue;
-      constant.set = D3DXRS_SAMPLER;
-    } else if (item.type == D3DXPT_BOOL) {
-      constant.set = D3DXRS_BOOL;
-    } else {
-      constant.set = item.type == D3DXPT_INT ? D3DXRS_INT4 : D3DXRS_FLOAT4;
-      if (item.parameterClass == D3DXPC_MATRIX_ROWS) perElement = item.rows;
-      if (item.parameterClass == D3DXPC_MATRIX_COLUMNS) perElement = item.columns;
-    }
+    const uint32_t perElement = D3DXPlaceConstant(constant);
+    if (perElement == 0) continue;
     constant.index = next[constant.set];
     constant.count = perElement * (item.elements ? item.elements : 1);
     next[constant.set] += constant.count;

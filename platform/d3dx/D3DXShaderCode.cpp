@@ -46,6 +46,21 @@ class ShaderCodeReader {
 
 }  // namespace
 
+uint32_t D3DXPlaceConstant(D3DXShaderConstant& constant) {
+  if (constant.parameterClass == D3DXPC_OBJECT) {
+    constant.set = D3DXRS_SAMPLER;
+    return constant.type >= D3DXPT_SAMPLER && constant.type <= D3DXPT_SAMPLERCUBE ? 1 : 0;
+  }
+  if (constant.type == D3DXPT_BOOL) {
+    constant.set = D3DXRS_BOOL;
+    return 1;
+  }
+  constant.set = constant.type == D3DXPT_INT ? D3DXRS_INT4 : D3DXRS_FLOAT4;
+  if (constant.parameterClass == D3DXPC_MATRIX_COLUMNS) return constant.columns;
+  if (constant.parameterClass == D3DXPC_MATRIX_ROWS) return constant.rows;
+  return 1;
+}
+
 std::vector<uint32_t> D3DXEncodeShaderCode(const D3DXShaderInfo& info) {
   std::vector<uint32_t> body{kShaderCodeMagic, info.hasTable ? 1u : 0u, info.sourceHash,
                              static_cast<uint32_t>(info.constants.size())};
