@@ -100,7 +100,10 @@ const char* NiD3DShaderProgram::TableConstantName(ID3DXConstantTable* pkTable, u
 
 bool NiD3DShaderProgram::Resolve(ID3DXConstantTable* pkTable, const char* pcClass, const char* pcOperation,
                                  NiConstantMapEntry* pkEntry, bool& bColumnMajor) {
-  if (!pkEntry->GetVariableName().Exists()) pkEntry->SetVariableName(pkEntry->GetKey());
+  // An entry without a variable name (none, or an empty one as binary
+  // shader files store it) takes its key.
+  if (!pkEntry->GetVariableName().Exists() || pkEntry->GetVariableName().GetLength() == 0)
+    pkEntry->SetVariableName(pkEntry->GetKey());
   const char* pcVariable = pkEntry->GetVariableName();
   D3DXHANDLE hConstant = pkTable->GetConstantByName(nullptr, pcVariable);
   D3DXCONSTANT_DESC kDesc{};

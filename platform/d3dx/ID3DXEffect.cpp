@@ -184,6 +184,13 @@ bool ID3DXEffect::IsParameterUsed(D3DXHANDLE parameter, D3DXHANDLE technique) co
     }
     for (const std::string* name : {&pass->vertexFunction, &pass->pixelFunction}) {
       if (D3DXNamesWord(m_pkSource->BodyWithCalls(*name), item->name)) return true;
+      // A texture named by the sampler_state of a sampler the function reads.
+      for (const D3DXShaderConstant& constant : m_pkSource->Constants(*name)) {
+        if (constant.set != D3DXRS_SAMPLER) continue;
+        for (const D3DXEffectItem::State& state : ReferencedParameter(constant.name)->states) {
+          if (D3DXNamesWord(state.value, item->name)) return true;
+        }
+      }
     }
   }
   return false;
