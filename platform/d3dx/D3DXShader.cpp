@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3dx/D3DXFile.h"
 #include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXPreprocessor.h"
 #include "platform/d3dx/D3DXShaderTranslator.h"
@@ -51,19 +51,6 @@ HRESULT StartShaderCall(ID3DXInclude* include, ID3DXBuffer** shader, ID3DXBuffer
 HRESULT FailShaderCall(const std::string& text, ID3DXBuffer** errors) {
   Hand(BufferOf(text.c_str(), text.size() + 1), errors);
   return E_FAIL;
-}
-
-bool ReadShaderFile(const char* file, std::string& text) {
-  std::string path = file;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  text = bytes.str();
-  return true;
 }
 
 bool InjectedFailure(const D3DXCompileRecord& record) {
@@ -151,7 +138,7 @@ HRESULT D3DXCompileShaderFromFileA(const char* file, const D3DXMACRO* defines, I
   if (HRESULT result = StartShaderCall(include, shader, errors, constants); result != D3D_OK) return result;
   if (!file || !function || !profile) return D3DERR_INVALIDCALL;
   D3DXCompileRecord record{file, profile, function, {}, flags};
-  if (!ReadShaderFile(file, record.text)) {
+  if (!D3DXReadFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;
   }
@@ -170,7 +157,7 @@ HRESULT D3DXAssembleShaderFromFileA(const char* file, const D3DXMACRO*, ID3DXInc
   if (HRESULT result = StartShaderCall(include, shader, errors, nullptr); result != D3D_OK) return result;
   if (!file) return D3DERR_INVALIDCALL;
   D3DXCompileRecord record{file, {}, {}, {}, flags};
-  if (!ReadShaderFile(file, record.text)) {
+  if (!D3DXReadFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;
   }
