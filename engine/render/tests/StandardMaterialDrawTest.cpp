@@ -259,6 +259,24 @@ TEST_P(StandardMaterialProgramDrawTest, APointLightLitPerPixelGoesByEachPixelsOw
   m_kDrawing.ExpectColour(22, 9, 221, 221, 221);
 }
 
+TEST_P(StandardMaterialProgramDrawTest, AfterALostDeviceTheProgramsAreMadeAgainAndDrawTheSame) {
+  MakeLitTriangle(NiTexturingProperty::APPLY_MODULATE);
+  AddLight(OverheadLight());
+  Draw();
+  const uint32_t uiBuilt = m_kDrawing.Backend().ProgramsBuilt();
+  EXPECT_GT(uiBuilt, 0u);
+  NiDX9Renderer* pkRenderer = m_kDrawing.Renderer();
+  pkRenderer->GetD3DDevice()->LoseDevice(1);
+  EXPECT_FALSE(pkRenderer->LostDeviceRestore());
+  ASSERT_TRUE(pkRenderer->LostDeviceRestore());
+  EXPECT_EQ(pkRenderer->GetResetCount(), 1u);
+  Draw();
+  // The same programs made again after the reset, with the same pixels.
+  EXPECT_EQ(m_kDrawing.Backend().ProgramsBuilt(), 2 * uiBuilt);
+  m_kDrawing.ExpectColour(18, 13, 232, 232, 232);
+  m_kDrawing.ExpectColour(22, 9, 194, 194, 194);
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedFunctionAndShaderSystem, StandardMaterialDrawTest, ::testing::Bool());
 INSTANTIATE_TEST_SUITE_P(ShaderSystem, StandardMaterialProgramDrawTest, ::testing::Values(true));
 
