@@ -10,6 +10,7 @@ packages=(
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libsdl2-dev xvfb libxtst-dev
+  glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
