@@ -50,6 +50,7 @@ void UIScriptTest::SetUp() {
   ASSERT_TRUE(win32::DebugOutput::SendToFile(logPath_));
   for (int channel : kCapturedChannels) NiLogger::SetOutputToDebugger(channel, true);
   uitest::UISceneTest::SetUp();
+  ASSERT_TRUE(ParseUI("<UI/>"));
   RunScript("alerts = {} function _ALERT(text) alerts[#alerts + 1] = text end");
   {
     QdScriptState::Lock guard(QdScriptState::Instance());
