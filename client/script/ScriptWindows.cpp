@@ -1,6 +1,6 @@
 #include "client/script/ScriptWindows.h"
 
-#include <lua.hpp>
+#include "client/script/LuaValue.h"
 
 namespace ScriptWindows {
 namespace {
@@ -24,13 +24,14 @@ void Push(lua_State* L, XUI::CXUI_Wnd* window) {
   if (fns.push != nullptr) {
     fns.push(L, window);
   } else {
-    lua_pushnil(L);
+    lua_tinker::Value<lua_tinker::Handle<XUI::CXUI_Wnd>>::Push(L, {window});
   }
 }
 
 XUI::CXUI_Wnd* Read(lua_State* L, int index, bool raise) {
   const WindowValueFns& fns = InstalledWindowFns();
-  return fns.read != nullptr ? fns.read(L, index, raise) : nullptr;
+  if (fns.read != nullptr) return fns.read(L, index, raise);
+  return lua_tinker::Value<lua_tinker::Handle<XUI::CXUI_Wnd>>::Read(L, index).pointer;
 }
 
 }  // namespace ScriptWindows

@@ -1,7 +1,8 @@
 #pragma once
 // How windows of the window library travel between native code and
 // scripts. The library of the window script class installs the two
-// functions; until then a window is pushed as nil and read as null.
+// functions; until then a window travels as a bare handle (a userdata
+// without methods, nil for null).
 struct lua_State;
 
 namespace XUI {

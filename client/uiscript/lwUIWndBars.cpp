@@ -121,16 +121,19 @@ void lwUIWnd::DisplayPerBarMsg(const char* format, int32_t step, bool asFloat) {
   if (!RunBarTimer(elapsed)) return;
   std::wstring text;
   if (format != nullptr) {
-    // A step of 0 or less counts as 1: the percentage is never divided by 0.
+    // A step of 0 or less counts as 1: the percentage is never divided by
+    // 0. The value is cut to a multiple of the step before the percentage
+    // is taken; products come before the division by the maximum, so whole
+    // percentages come out whole in single precision.
     const int64_t unit = std::max(step, 1);
     const int64_t value = bar->BarType() == 1 ? static_cast<int64_t>(bar->Max()) - elapsed : elapsed;
     const float max = static_cast<float>(bar->Max());
     if (asFloat) {
-      const float percent = static_cast<float>(value) / static_cast<float>(unit) / max * static_cast<float>(unit) * 100.0f;
+      const float percent = static_cast<float>(value) / static_cast<float>(unit) * static_cast<float>(unit) * 100.0f / max;
       text = FormatBarText(format, 50, static_cast<double>(percent));
     } else {
-      const float steps = static_cast<float>(value / unit);
-      text = FormatBarText(format, 50, static_cast<int32_t>(steps / max * static_cast<float>(unit) * 100.0f));
+      const float cut = static_cast<float>(value / unit * unit);
+      text = FormatBarText(format, 50, static_cast<int32_t>(cut * 100.0f / max));
     }
   }
   bar->VSetText(text);
