@@ -33,7 +33,7 @@ void QdSkillGauge::SkillOnTick(float frameTime) {
     return;
   }
   XUI::CXUI_Wnd* window = manager.FindActive(L"DelayBar");
-  if (window == nullptr) window = manager.Activate(L"DelayBar", false, L"");
+  if (window == nullptr || window->IsClosed()) window = manager.Call(L"DelayBar", false, L"");
   if (end_ != 0.0f && start_ + elapsed_ <= end_) {
     const float length = end_ - start_;
     elapsed_ = std::min(elapsed_ + frameTime, length);

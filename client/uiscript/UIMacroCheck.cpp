@@ -90,7 +90,7 @@ void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
 void UIMacroCheck::CallPassCodeUI(char16_t key, int32_t count, uint16_t failures) {
   XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* window = manager.FindActive(L"FRM_CALL_ORDER");
-  if (window == nullptr) window = manager.Activate(L"FRM_CALL_ORDER", false, L"");
+  if (window == nullptr || window->IsClosed()) window = manager.Call(L"FRM_CALL_ORDER", false, L"");
   if (window == nullptr) return;
   const int32_t x = Kt::RandomInRange(0, 100), y = Kt::RandomInRange(0, 25);
   window->VSetLocation(x, y, true);
