@@ -39,12 +39,12 @@ lwPoint3 MovePoint(XUI::CXUI_Wnd* window, NiPoint3 UIMoveState::*point) {
 }
 
 // The channel line: text 710037 for channel 100, else text 460001 with the
-// channel number (at most 259 characters, else nothing).
+// channel number, at most 259 characters.
 std::wstring ChannelText(uint16_t channel) {
   if (channel == 100) return TTW(710037);
-  wchar_t buffer[260];
-  return crt::swprintf_s(buffer, TTW(460001).c_str(), static_cast<int32_t>(channel)) < 0 ? std::wstring()
-                                                                                          : std::wstring(buffer);
+  std::wstring text = crt::Format(TTW(460001).c_str(), static_cast<int32_t>(channel));
+  if (text.size() > 259) text.resize(259);
+  return text;
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ TEST_F(BarsTest, APlainGaugeFiresFullOnceAndStaysOpen) {
   EXPECT_EQ(TextOfBar(gauge), L"100");
 }
 
+TEST_F(BarsTest, ABarItsOwnEventDestroysIsLeftAlone) {
+  Give("form", gauge);
+  RunScript("gauge:RegistScript('ON_BAR_FULL', 'form:RemoveAllControls()') gauge:SetStartTime(1000)");
+  script_.appTime = 12.0f;
+  RunScript("gauge:DisplayPerBarMsg('%d', 1, false)");
+  EXPECT_EQ(gauge->GetChildCount(), 0u);
+  EXPECT_TRUE(Is("gauge:IsNil()"));
+}
+
 TEST_F(BarsTest, PercentagesAreCutToTheirStep) {
   RunScript("gauge:SetStartTime(10000)");
   script_.appTime = 12.345f;

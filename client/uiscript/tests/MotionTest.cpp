@@ -126,10 +126,18 @@ TEST_F(MotionTest, TheConnectionLineAlternatesEveryInterval) {
   script_.appTime = 123.0f;
   RunScript("form:ConnectedInfo(2, 5)");
   EXPECT_EQ(form->Text(), L"T710037");
+  // A text of the table is checked against the channel number it gets.
+  texts_.SetText(460001, L"Channel %s");
+  script_.channel = 8;
+  script_.appTime = 129.0f;
+  RunScript("form:ConnectedInfo(2, 5)");
+  script_.appTime = 135.0f;
+  RunScript("form:ConnectedInfo(2, 5)");
+  EXPECT_EQ(form->Text(), L"Channel %s");
   script_.hasApplication = false;
   script_.appTime = 200.0f;
   RunScript("form:ConnectedInfo(2, 5)");
-  EXPECT_EQ(form->Text(), L"T710037");
+  EXPECT_EQ(form->Text(), L"Channel %s");
 }
 
 }  // namespace
