@@ -2,9 +2,9 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
-#include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UITextBuilders.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Integer.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -30,8 +30,7 @@ void ExitApp() { UIScriptServices().PostQuit(); }
 lwWString GetUKeynoToKeyStr(int32_t uKey) {
   std::wstring setting;
   if (!UIScriptServices().KeySetting(uKey, setting) || setting.empty()) return lwWString();
-  const int32_t key = crt::_wtoi(setting.c_str());
-  return key == 0 ? lwWString() : lwWString(UNI(MB(TTW(420000 + key))));
+  return lwWString(UNI(GetKeyDisplayName(crt::_wtoi(setting.c_str()))));
 }
 
 void ItemTreeClear() { UIScriptServices().ItemTreeClear(); }

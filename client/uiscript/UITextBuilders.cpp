@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/DefinitionTexts.h"
@@ -112,6 +113,8 @@ void FitNameToWnd(XUI::CXUI_Wnd* window, std::wstring& text, int32_t number, int
   if (number != 0 && UIScriptServices().VisibleClassNo()) text += L"(" + std::to_wstring(number) + L")";
   window->VSetText(text);
 }
+
+std::string GetKeyDisplayName(int32_t key) { return key == 0 ? std::string() : MB(TTW(420000 + key)); }
 
 void MakeTimeText(int32_t seconds, std::wstring& text) {
   const int32_t parts[4] = {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};

@@ -26,5 +26,8 @@ void RefreshInvSafeUI();
 // the margin, then "...", and "(number)" when class numbers are shown;
 // written into the window. Nothing when it cannot be measured.
 void FitNameToWnd(XUI::CXUI_Wnd* window, std::wstring& text, int32_t number, int32_t margin);
+// The display name of a key number: interface text 420000 + the number, as
+// narrow text; empty for 0.
+std::string GetKeyDisplayName(int32_t key);
 // "1<day> 2<hour> 3<minute> 4<second> " with the parts above 0.
 void MakeTimeText(int32_t seconds, std::wstring& text);

@@ -11,6 +11,18 @@ void ShiftByResolution(POINT2& point, bool keepX, bool keepY) {
   if (!keepY) point.y += screen.y - 768;
 }
 
+bool IsWideScreenRatio(uint32_t width, uint32_t height) {
+  if (width == 0 || height == 0) return false;
+  uint32_t a = width > height ? width : height;
+  uint32_t b = width > height ? height : width;
+  while (b != 0) {
+    const uint32_t rest = a % b;
+    a = b;
+    b = rest;
+  }
+  return static_cast<float>(width / a) / static_cast<float>(height / a) >= 1.6f;
+}
+
 POINT2& CenterRelativePoint(POINT2& out, const POINT2& point) {
   const POINT2 screen = XUI::Globals().screenSize;
   out = POINT2(screen.x / 2 + point.x - 512, screen.y / 2 + point.y - 384);

@@ -15,6 +15,9 @@ class CXUI_Wnd;
 }
 
 void ShiftByResolution(POINT2& point, bool keepX, bool keepY);
+// width : height reduced by their greatest common divisor is at least 1.6
+// (16:10 and wider); false when either is 0.
+bool IsWideScreenRatio(uint32_t width, uint32_t height);
 POINT2& CenterRelativePoint(POINT2& out, const POINT2& point);
 int32_t PointDistance(const POINT3INT& a, const POINT3INT& b);
 bool GetPilotNameByGuid(const Kt::GUID& guid, std::wstring& name);

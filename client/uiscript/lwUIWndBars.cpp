@@ -3,6 +3,8 @@
 // and it prints its time or percentage with a format the script gives. The
 // format is checked against the one value it gets, so a format asking for
 // anything else prints as written.
+#include "client/uiscript/lwUIWnd.h"
+
 #include <algorithm>
 #include <string>
 
@@ -11,7 +13,6 @@
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
 #include "rules/units/CUnit.h"

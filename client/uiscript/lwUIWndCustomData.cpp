@@ -1,11 +1,12 @@
 // Custom data: the bytes a window carries for later events. Values are
 // stored as their little-endian bytes, a text as UTF-16 code units and a
 // packet as all its bytes; a typed read needs exactly its type's size.
+#include "client/uiscript/lwUIWnd.h"
+
 #include <cstring>
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdBase_Item.h"
 #include "xui/base/CXUI_Wnd.h"
 

@@ -1,6 +1,7 @@
 // Images, image cells, icon slots and the cursor window.
-#include "base/text/TextConvert.h"
 #include "client/uiscript/lwUIWnd.h"
+
+#include "base/text/TextConvert.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"

@@ -1,10 +1,10 @@
 // Layout and state of a window: where it is, how large, aligned, faded,
 // scaled and turned, its input flags, the owner-bound forms, and the screen
 // resolution and display modes.
-#include <cmath>
+#include "client/uiscript/lwUIWnd.h"
 
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/lwUIWnd.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -158,16 +158,4 @@ lwPoint2 lwUIWnd::GetResolutionSize(int32_t index) const {
   return lwPoint2(static_cast<int32_t>(mode.width), static_cast<int32_t>(mode.height));
 }
 
-bool lwUIWnd::IsWideResolution(uint32_t width, uint32_t height) const {
-  if (width == 0 || height == 0) return false;
-  uint32_t a = width > height ? width : height;
-  uint32_t b = width > height ? height : width;
-  while (b != 0) {
-    const uint32_t rest = a % b;
-    a = b;
-    b = rest;
-  }
-  const float w = static_cast<float>(width / a);
-  const float h = static_cast<float>(height / a);
-  return w / h >= 1.6f;
-}
+bool lwUIWnd::IsWideResolution(uint32_t width, uint32_t height) const { return IsWideScreenRatio(width, height); }

@@ -1,8 +1,9 @@
 // Lists, game-row lists, trees and builders. These methods log nothing for
 // a window of another kind, except the tree count.
+#include "client/uiscript/lwUIWnd.h"
+
 #include "base/text/TextConvert.h"
 #include "client/uiscript/lwUIListItem.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Builder.h"

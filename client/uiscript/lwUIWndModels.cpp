@@ -1,11 +1,12 @@
 // The UI model views of forms, found by name: zooms and frusta, cameras
 // taken from a model, and the turning and placing of one model's root. The
 // window a method is called on is not used.
+#include "client/uiscript/lwUIWnd.h"
+
 #include <algorithm>
 
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIModelView.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTypeRecord.h"

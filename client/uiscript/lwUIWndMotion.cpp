@@ -1,10 +1,11 @@
 // Move-animated windows, blinking, slide effects, roulettes, snapped forms
 // and the line that alternates between the map's name and the channel.
+#include "client/uiscript/lwUIWnd.h"
+
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "platform/crt/Format.h"
 #include "xui/base/CXUI_Wnd.h"
 

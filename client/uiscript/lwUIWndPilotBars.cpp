@@ -1,12 +1,13 @@
 // The HUD bars of the player and the pet: values from the units and the
 // class definitions, the regeneration tick beside health and mana, the
 // blink when health drops, and the captions kept by bar kind.
+#include "client/uiscript/lwUIWnd.h"
+
 #include <algorithm>
 
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "platform/crt/Format.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/units/CUnit.h"

@@ -1,12 +1,13 @@
 // Setters of a window's place, size, look and flags, its icon record and
 // scripts, and the windows pinned to points of the scene.
+#include "client/uiscript/lwUIWnd.h"
+
 #include <cmath>
 
 #include "base/text/TextConvert.h"
 #include "client/script/LuaConvert.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ScriptOwnerLinks.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"

@@ -1,9 +1,10 @@
 // Texts, fonts, edit fields and the chat typing history of the focused
 // edit.
+#include "client/uiscript/lwUIWnd.h"
+
 #include "base/text/TextConvert.h"
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
