@@ -6,7 +6,6 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/script/QdScripting.h"
-#include "client/script/lwUIWnd.h"
 #include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIScript.h"
@@ -69,7 +68,7 @@ bool QdUIScene::ScriptCallback(const std::string& kScript, XUI::CXUI_Wnd* pkWind
     }
     return false;
   }
-  QdUIScript::Call("UI_SetEnv", lwUIWnd(pkWindow));
+  QdUIScript::Call("UI_SetEnv", pkWindow);
   return QdScripting::DoBuffer(kScript.c_str(), kScript.size(), EScriptSource::Layout);
 }
 

@@ -222,6 +222,7 @@ class CXUI_Wnd {
   float ScaleCenterX() const { return scaleCenterX_; }
   float ScaleCenterY() const { return scaleCenterY_; }
   void SetRotationDeg(float degrees) { rotation_ = degrees; }
+  float RotationDeg() const { return rotation_; }
   void SetRotationCenter(float x, float y);
   float RotationCenterX() const { return rotationCenterX_; }
   float RotationCenterY() const { return rotationCenterY_; }

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace XUI {
@@ -49,14 +50,20 @@ tagListItem* ListItemStore::Delete(tagListItem* item) {
   tagListItem* following = next != items_.end() ? next->second : nullptr;
   delete item->pWnd;
   items_.erase(found);
-  pool_.Delete(item);
+  Release(item);
   return following;
+}
+
+void ListItemStore::Release(tagListItem* item) {
+  const ListItemReleasedHook hook = Globals().listItemReleasedHook;
+  if (hook != nullptr) hook(item);
+  pool_.Delete(item);
 }
 
 void ListItemStore::Clear() {
   for (auto& entry : items_) {
     delete entry.second->pWnd;
-    pool_.Delete(entry.second);
+    Release(entry.second);
   }
   items_.clear();
 }

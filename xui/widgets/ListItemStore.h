@@ -41,6 +41,8 @@ class ListItemStore {
 
  private:
   Map::const_iterator Locate(const tagListItem* item) const;
+  // Back to the pool, telling the library's hook first.
+  void Release(tagListItem* item);
 
   Map items_;
   Kt::TObjectPool<tagListItem> pool_;
