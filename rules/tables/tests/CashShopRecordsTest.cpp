@@ -8,14 +8,7 @@
 
 namespace {
 
-// One record per map, written out by hand from the layout.
-const char kCashShopBlockHex[] =
-    "01 00 00 00  07 00 00 00  01 02 03 00 00 00 04 00 00 00 05 02 00 00 00 41 00 42 00 "
-    "01 00 00 00  09 00 00 00  0A 00 00 00 0B 00 00 00 01 02 03 01 00 00 00 58 00 00 00 00 00 "
-    "01 00 00 00 59 00 04 05 06 00 00 00 07 00 00 00 08 00 00 00 09 0A 00 "
-    "01 00 00 00 2A 00 00 00 00 00 00 00 "
-    "01 00 00 00 01 02 03 04 05 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 "
-    "01 00 00 00  03 00 00 00  01 00 00 00 02 00 00 00 03 00 00 00";
+const char kCashShopBlock[] = "rules/tables/tests/data/cashshop_block.hex";
 
 Kt::Stream CashShopStream(const vtest::Bytes& bytes) {
   Kt::Stream stream;
@@ -24,7 +17,7 @@ Kt::Stream CashShopStream(const vtest::Bytes& bytes) {
 }
 
 TEST(CashShopRecordsTest, HandMadeBlockReadsEveryFieldAndWritesTheSameBytes) {
-  const vtest::Bytes bytes = vtest::HexBytes(kCashShopBlockHex);
+  const vtest::Bytes bytes = vtest::Fixture(kCashShopBlock);
   Kt::Stream in = CashShopStream(bytes);
   SCashShopTables tables;
   ASSERT_TRUE(tables.ReadFromPacket(in));

@@ -1,0 +1,20 @@
+#include "client/net/state/LocalPlayer.h"
+
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchPilot.h"
+#include "client/net/ports/IDispatchRegistry.h"
+
+IDispatchPilot* LocalPlayerPilot() {
+  IDispatchRegistry* registry = Ports().registry;
+  return registry != nullptr ? registry->GetPlayerPilot() : nullptr;
+}
+
+IDispatchPlayer* LocalPlayerRecord() {
+  IDispatchPilot* pilot = LocalPlayerPilot();
+  return pilot != nullptr && pilot->GetUnit() != nullptr ? pilot->GetPlayer() : nullptr;
+}
+
+IDispatchWorld* CurrentWorld() {
+  IDispatchRegistry* registry = Ports().registry;
+  return registry != nullptr ? registry->GetWorld() : nullptr;
+}
