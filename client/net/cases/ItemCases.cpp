@@ -18,6 +18,7 @@
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/CoupleAndPetNotices.h"
+#include "client/net/state/ItemChangeHandler.h"
 #include "client/net/state/MissionNotices.h"
 #include "client/net/state/MoneyNotices.h"
 #include "client/net/state/OtherInventory.h"
@@ -201,7 +202,8 @@ bool OnGiftReceived(uint16_t, Kt::Stream& packet) {
 }  // namespace
 
 bool RegisterItemCases(PacketRouter& router) {
-  bool ok = RegisterPacketCases(router, {12357}, HandlerCase<Recv_QuickSlotChange>);
+  bool ok = RegisterPacketCases(router, {12348}, HandlerCase<Recv_PT_M_C_NFY_ITEM_CHANGE>);
+  ok = RegisterPacketCases(router, {12357}, HandlerCase<Recv_QuickSlotChange>) && ok;
   ok = RegisterPacketCases(router, {12358}, HandlerCase<Recv_MoneyChange>) && ok;
   ok = RegisterPacketCases(router, {12372}, HandlerCase<Recv_PointChange>) && ok;
   ok = RegisterPacketCases(router, {13534}, HandlerCase<Recv_PlayerRecordMap>) && ok;

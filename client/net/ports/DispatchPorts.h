@@ -19,6 +19,7 @@ class IItemWindowPort;
 class ILoginRoadPort;
 class IMissionPort;
 class IPartyPort;
+class IPetDefPort;
 class IPlayerRecordPort;
 class IPvPPort;
 class IQuestPort;
@@ -51,6 +52,7 @@ struct DispatchPorts {
   ISkillTreePort* skillTree = nullptr;
   IStatusEffectPort* statusEffects = nullptr;
   IWorldEventPort* worldEvents = nullptr;
+  IPetDefPort* petDefs = nullptr;
   std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }
