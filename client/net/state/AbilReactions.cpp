@@ -17,6 +17,7 @@
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/AbilChange.h"
+#include "client/net/state/LocalPlayer.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -107,8 +108,8 @@ void ReactToFollowSpeed(const AbilChange& change) {
 
 bool IsLocalActivePet(const AbilChange& change) {
   IDispatchRegistry* registry = Ports().registry;
-  auto* player = dynamic_cast<QdControlUnit*>(registry != nullptr ? registry->GetPlayerUnit() : nullptr);
-  return player != nullptr && player->GetInvenOwnerGuid() == change.unit.GetID();
+  CUnit* player = registry != nullptr ? registry->GetPlayerUnit() : nullptr;
+  return player != nullptr && ActivePetGuid(*player) == change.unit.GetID();
 }
 
 void ReactToPetColor(const AbilChange& change) {

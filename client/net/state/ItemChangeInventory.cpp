@@ -22,6 +22,7 @@
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/ItemChangeContext.h"
+#include "client/net/state/LocalPlayer.h"
 #include "client/net/state/ModifyItem.h"
 #include "client/net/state/ServerTime.h"
 #include "client/script/ScriptCall.h"
@@ -104,8 +105,8 @@ void ShowEquippedPet(ItemChangeContext& context, const QdItemWrapper& pet, const
   if (context.isMine) windows->RefreshPetInfoWnd(pet);
   windows->RefreshPetState(info.GetClassKey().iClass, info.GetClassKey().nLv);
   IDispatchRegistry* registry = Ports().registry;
-  auto* player = dynamic_cast<QdControlUnit*>(registry != nullptr ? registry->GetPlayerUnit() : nullptr);
-  if (player != nullptr && player->GetInvenOwnerGuid() == pet.Guid()) {
+  CUnit* player = registry != nullptr ? registry->GetPlayerUnit() : nullptr;
+  if (player != nullptr && ActivePetGuid(*player) == pet.Guid()) {
     windows->SetPetName(pet.Guid(), info.GetName());
     XUI::CXUI_Wnd* charInfo = FindOpenWindow(L"CharInfo");
     if (XUI::CXUI_Wnd* control = charInfo != nullptr ? charInfo->GetControl(L"FRM_PET_INFO") : nullptr) {

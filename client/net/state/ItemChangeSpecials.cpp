@@ -19,6 +19,7 @@
 #include "client/net/ports/IPetDefPort.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/ItemChangeContext.h"
+#include "client/net/state/LocalPlayer.h"
 #include "client/net/state/ProcessStateChange.h"
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -216,8 +217,8 @@ void ApplyPetAbilEvent(ItemChangeContext& context, const QdItemChangeEvent& even
   if (registry == nullptr) return;
   IDispatchPilot* pet = registry->FindPilot(after.Guid());
   if (pet == nullptr) return BufferPetAbils(after.Guid(), abils);
-  auto* player = dynamic_cast<QdControlUnit*>(registry->GetPlayerUnit());
-  if (player != nullptr && player->GetInvenOwnerGuid() == after.Guid()) ApplyPetAbils(*pet, abils);
+  CUnit* player = registry->GetPlayerUnit();
+  if (player != nullptr && ActivePetGuid(*player) == after.Guid()) ApplyPetAbils(*pet, abils);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchPilot.h"
 #include "client/net/ports/IDispatchRegistry.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
 
 IDispatchPilot* LocalPlayerPilot() {
   IDispatchRegistry* registry = Ports().registry;
@@ -17,4 +19,10 @@ IDispatchPlayer* LocalPlayerRecord() {
 IDispatchWorld* CurrentWorld() {
   IDispatchRegistry* registry = Ports().registry;
   return registry != nullptr ? registry->GetWorld() : nullptr;
+}
+
+Kt::GUID ActivePetGuid(CUnit& unit) {
+  Kt::GUID pet;
+  unit.GetInven()->GetPetSlotGuid(pet);
+  return pet;
 }

@@ -14,6 +14,7 @@
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/IStateWindowPort.h"
+#include "client/net/state/LocalPlayer.h"
 #include "client/net/state/PetInventory.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/QdControlUnit.h"
@@ -29,8 +30,8 @@ void LogRemoval(const Kt::GUID& guid, uint32_t remaining, int32_t kind) {
 }
 
 bool IsLocalActivePet(IDispatchRegistry& registry, CUnit& unit) {
-  auto* player = dynamic_cast<QdControlUnit*>(registry.GetPlayerUnit());
-  return unit.IsUnitType(UT_PET) && player != nullptr && player->GetInvenOwnerGuid() == unit.GetID();
+  CUnit* player = registry.GetPlayerUnit();
+  return unit.IsUnitType(UT_PET) && player != nullptr && ActivePetGuid(*player) == unit.GetID();
 }
 
 // The pet windows keep reading the pet's inventory after it left.

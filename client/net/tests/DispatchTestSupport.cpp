@@ -119,6 +119,12 @@ const char kDispatchLayout[] = R"(<XUI>
     <CHECK_BUTTON ID="CBTN_TAB3" W="5" H="5"/><CHECK_BUTTON ID="CBTN_TAB4" W="5" H="5"/>
   </FORM>
   <FORM ID="SFRM_EMPORIA_STORE" W="10" H="10"/>
+  <FORM ID="CharInfo" W="50" H="50">
+    <FORM ID="FRM_PET_INFO" W="10" H="10"><FORM ID="SFRM_NAME_SHADOW" W="5" H="5"/></FORM>
+    <FORM ID="FRM_CHAR_INFO" W="10" H="10"/>
+    <FORM ID="FRM_CHAR_CARD" W="10" H="10"><BUTTON ID="BTN_ACTION" W="5" H="5"/></FORM>
+  </FORM>
+  <FORM ID="SFRM_SKILLSET" W="10" H="10"/>
 </XUI>)";
 
 void LoadDefStrings() {
@@ -691,6 +697,20 @@ void DispatchTest::SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> 
     row.m0 = skillNo;
     row.m5[0] = nameNo;
     rows[tagTBL_KEY<int>(skillNo)] = row;
+  }
+  DefHub().GetSkillDefMgr().Build(rows, abils);
+}
+
+void DispatchTest::SkillDefRows(std::initializer_list<SkillDefRow> skills) {
+  CSkillDefMgr::CONT_ROW rows;
+  CSkillDefMgr::CONT_ABIL_ROW abils;
+  for (const SkillDefRow& skill : skills) {
+    tagTblDefSkill row;
+    row.m0 = skill.skillNo;
+    row.m5[0] = skill.nameNo;
+    row.m77 = skill.type;
+    for (size_t i = 0; i < skill.actionName.size(); ++i) row.m17[2 * i] = static_cast<uint8_t>(skill.actionName[i]);
+    rows[tagTBL_KEY<int>(skill.skillNo)] = row;
   }
   DefHub().GetSkillDefMgr().Build(rows, abils);
 }

@@ -306,6 +306,14 @@ class DispatchTest : public ::testing::Test {
   };
   void ItemDefRows(std::initializer_list<ItemDefRow> items);
   void SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills);
+  // Skill definitions with their action name and type byte.
+  struct SkillDefRow {
+    int32_t skillNo = 0;
+    int32_t nameNo = 0;
+    std::string actionName;
+    uint8_t type = 0;
+  };
+  void SkillDefRows(std::initializer_list<SkillDefRow> skills);
   // The window manager's open window of the id, or null.
   XUI::CXUI_Wnd* OpenWindow(const std::wstring& id);
 

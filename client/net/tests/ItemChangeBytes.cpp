@@ -10,7 +10,12 @@ void PutItemWrapper(vtest::Bytes& out, const ItemBytes& item) {
   vtest::PutU16(out, item.count);
   out.push_back(item.state);
   vtest::PutU32(out, 0);
-  out.push_back(0);
+  out.push_back(item.timeLimited ? 0x01 : 0x00);
+  if (item.timeLimited) {
+    vtest::Bytes enchant(32, 0);
+    enchant[12] = 0x01;
+    out.insert(out.end(), enchant.begin(), enchant.end());
+  }
   out.push_back(item.kind);
   out.push_back(item.slot);
   out.insert(out.end(), 3, 0);

@@ -18,6 +18,8 @@ struct ItemBytes {
   uint8_t kind = 0;
   uint8_t slot = 0;
   uint8_t state = 0;
+  // Adds an enchant block whose only bit is the time limit.
+  bool timeLimited = false;
 };
 
 struct EventBytes {
