@@ -12,7 +12,7 @@ constexpr PacketCaseGroup kPacketCaseGroups[] = {
     RegisterGambleCases,      RegisterItemResultCases, RegisterJobSkillCases, RegisterClientStateCases,
     RegisterTradeCases,       RegisterNoticeCases,    RegisterMissionCases, RegisterPartyCases,
     RegisterShopCases,        RegisterAlramMissionCases, RegisterLoginCases, RegisterItemCases,
-    RegisterUnitCases,        RegisterActorCases,
+    RegisterUnitCases,        RegisterActorCases,     RegisterEffectCases, RegisterWorldCases,
 };
 
 }  // namespace

@@ -22,3 +22,5 @@ bool RegisterLoginCases(PacketRouter& router);
 bool RegisterItemCases(PacketRouter& router);
 bool RegisterUnitCases(PacketRouter& router);
 bool RegisterActorCases(PacketRouter& router);
+bool RegisterEffectCases(PacketRouter& router);
+bool RegisterWorldCases(PacketRouter& router);

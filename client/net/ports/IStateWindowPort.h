@@ -8,12 +8,12 @@
 #include <string>
 
 #include "base/util/POINT3.h"
+#include "client/net/records/SPartyListInfo.h"
 
 class CUnit;
 class QdBase_Item;
 class QdInventory;
 class SEnchantInfo;
-class SPartyListInfo;
 
 namespace Kt {
 class GUID;
@@ -72,9 +72,8 @@ class IStateWindowPort {
   // The chain-attack counter (a count of 0 resets it).
   virtual void SetChainAttack(uint32_t count, int32_t value) = 0;
   virtual void ShowEffectRemainTime() = 0;
-  virtual void SetDungeonPartyList(const Kt::GUID& dungeon, const std::map<Kt::GUID, SPartyListInfo>& parties) = 0;
-  virtual void SetConstellationPartyList(const Kt::GUID& dungeon,
-                                         const std::map<Kt::GUID, SPartyListInfo>& parties) = 0;
+  virtual void SetDungeonPartyList(const Kt::GUID& dungeon, const CONT_PARTY_LIST_MAP& parties) = 0;
+  virtual void SetConstellationPartyList(const Kt::GUID& dungeon, const CONT_PARTY_LIST_MAP& parties) = 0;
   virtual void RefreshConstellationEnter() = 0;
 
   // Help, achievement notices and new-quest notices.

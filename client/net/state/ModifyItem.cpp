@@ -18,6 +18,7 @@
 #include "client/net/state/ServerTime.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 

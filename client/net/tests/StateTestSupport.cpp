@@ -589,12 +589,12 @@ void StateRecorder::SetChainAttack(uint32_t count, int32_t value) {
 
 void StateRecorder::ShowEffectRemainTime() { Note("effectremaintime"); }
 
-void StateRecorder::SetDungeonPartyList(const Kt::GUID& dungeon, const std::map<Kt::GUID, SPartyListInfo>& parties) {
+void StateRecorder::SetDungeonPartyList(const Kt::GUID& dungeon, const CONT_PARTY_LIST_MAP& parties) {
   Note("dungeonparties(" + GuidTag(dungeon) + "," + Num(static_cast<int64_t>(parties.size())) + ")");
 }
 
 void StateRecorder::SetConstellationPartyList(const Kt::GUID& dungeon,
-                                              const std::map<Kt::GUID, SPartyListInfo>& parties) {
+                                              const CONT_PARTY_LIST_MAP& parties) {
   Note("constellationparties(" + GuidTag(dungeon) + "," + Num(static_cast<int64_t>(parties.size())) + ")");
 }
 

@@ -454,8 +454,8 @@ class StateRecorder : public ILoginRoadPort,
   void UpdateKillCounter(int32_t count) override;
   void SetChainAttack(uint32_t count, int32_t value) override;
   void ShowEffectRemainTime() override;
-  void SetDungeonPartyList(const Kt::GUID& dungeon, const std::map<Kt::GUID, SPartyListInfo>& parties) override;
-  void SetConstellationPartyList(const Kt::GUID& dungeon, const std::map<Kt::GUID, SPartyListInfo>& parties) override;
+  void SetDungeonPartyList(const Kt::GUID& dungeon, const CONT_PARTY_LIST_MAP& parties) override;
+  void SetConstellationPartyList(const Kt::GUID& dungeon, const CONT_PARTY_LIST_MAP& parties) override;
   void RefreshConstellationEnter() override;
   void ActivateHelp(const std::wstring& key, int32_t value) override;
   void NotifyAchievement(uint32_t number) override;
