@@ -52,7 +52,7 @@ TEST_F(AbilChangeTest, EffectSumChangesOnlyTheEffectManager) {
 }
 
 TEST_F(AbilChangeTest, AMonsterWhoseDeathSkillActsAsZeroKeepsOneHitPoint) {
-  SkillDefRows({{90, 0, "0"}, {91, 0, "a_die"}});
+  SkillDefRows({{90, 0, "0", 0}, {91, 0, "a_die", 0}});
   nettest::TestUnit monster(UT_MONSTER);
   nettest::FakePilot pilot(ports.log, FilledGuid(2), &monster);
   nettest::FakeActor actor(ports.log, "mob", FilledGuid(2));

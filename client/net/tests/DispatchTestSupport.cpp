@@ -125,6 +125,8 @@ const char kDispatchLayout[] = R"(<XUI>
     <FORM ID="FRM_CHAR_CARD" W="10" H="10"><BUTTON ID="BTN_ACTION" W="5" H="5"/></FORM>
   </FORM>
   <FORM ID="SFRM_SKILLSET" W="10" H="10"/>
+  <FORM ID="FRM_STATUS_UP" W="10" H="10"/>
+  <FORM ID="DeadDlg" W="10" H="10"/>
 </XUI>)";
 
 void LoadDefStrings() {
