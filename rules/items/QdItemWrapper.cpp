@@ -3,7 +3,7 @@
 #include "base/text/Stream.h"
 #include "rules/items/QdItem_ExtInfo.h"
 
-QdItemWrapper::QdItemWrapper() { QdBase_Item::Clear(); }
+QdItemWrapper::QdItemWrapper() : QdBase_Item(Cleared{}) {}
 
 QdItemWrapper::QdItemWrapper(const QdBase_Item& item, const SItemPos& pos) : QdItemWrapper() {
   QdBase_Item::operator=(item);
