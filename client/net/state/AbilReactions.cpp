@@ -106,7 +106,7 @@ void ReactToFollowSpeed(const AbilChange& change) {
   }
 }
 
-bool IsLocalActivePet(const AbilChange& change) {
+bool IsChangeOfActivePet(const AbilChange& change) {
   IDispatchRegistry* registry = Ports().registry;
   CUnit* player = registry != nullptr ? registry->GetPlayerUnit() : nullptr;
   return player != nullptr && ActivePetGuid(*player) == change.unit.GetID();
@@ -120,7 +120,7 @@ void ReactToPetColor(const AbilChange& change) {
   if (!actor.AttachParticle(particle, 1199, "p_ef_color", 1.0f)) actor.AttachParticle(particle, 1199, "char_root", 1.0f);
   actor.AttachToSound("Pet_Dyeing", 0.0f, 80.0f, 180.0f);
   IStateWindowPort* windows = StateWindows();
-  if (windows != nullptr && IsLocalActivePet(change) && FindOpenWindow(L"CharInfo") != nullptr) {
+  if (windows != nullptr && IsChangeOfActivePet(change) && FindOpenWindow(L"CharInfo") != nullptr) {
     windows->RefreshActorView(L"PetActor", actor.GetGuid());
   }
 }

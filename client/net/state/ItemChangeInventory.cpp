@@ -48,12 +48,13 @@ const CItemDef* ItemDefOf(int32_t itemNo) {
 
 uint32_t LowFlags(const QdItemChangeEvent& event) { return static_cast<uint32_t>(event.GetFlags()); }
 
-void Modify(const ItemChangeContext& context, int32_t cause, int32_t kind, const QdBase_Item& item, int32_t difference) {
+void TellItemAs(const ItemChangeContext& context, int32_t cause, int32_t kind, const QdBase_Item& item,
+                int32_t difference) {
   ModifyItem(cause, context.actorGuid, kind, item, difference, context.isMine);
 }
 
-void Modify(const ItemChangeContext& context, int32_t kind, const QdBase_Item& item, int32_t difference) {
-  Modify(context, static_cast<int32_t>(context.cause), kind, item, difference);
+void TellItem(const ItemChangeContext& context, int32_t kind, const QdBase_Item& item, int32_t difference) {
+  TellItemAs(context, static_cast<int32_t>(context.cause), kind, item, difference);
 }
 
 void CallSafeAdditionIfNeeded(const QdBase_Item& item) {
@@ -135,9 +136,9 @@ bool ApplyEquipment(ItemChangeContext& context, const QdItemChangeEvent& event, 
         after.GetExtInfo(petInfo);
       }
       changed = true;
-      Modify(context, 26, after, 1);
+      TellItem(context, 26, after, 1);
     } else if ((flags & 0x40000) != 0) {
-      Modify(context, 81, 24, after, 1);
+      TellItemAs(context, 81, 24, after, 1);
       context.repaired = true;
     }
     CallSafeAdditionIfNeeded(after);
@@ -149,8 +150,8 @@ bool ApplyEquipment(ItemChangeContext& context, const QdItemChangeEvent& event, 
     actor.UnequipItem(before.Pos().x, before.Pos().y, before.ItemNo(), 2, false, true);
     changed = true;
     if (own) NoteOwnEquipment(context, "Com_Item_TakeOff");
-    Modify(context, before.IsUseTimeOver() ? 0 : 27, before, 1);
-    if (takenOut) Modify(context, 21, before, -1);
+    TellItem(context, before.IsUseTimeOver() ? 0 : 27, before, 1);
+    if (takenOut) TellItem(context, 21, before, -1);
   }
   CallSafeAdditionIfNeeded(before);
   return changed;
@@ -202,7 +203,7 @@ void ApplyBagMove(ItemChangeContext& context, const QdItemWrapper& after) {
 }
 
 void ApplyItemUse(ItemChangeContext& context, const QdBase_Item& item, const CItemDef& def, int32_t difference) {
-  Modify(context, 22, item, difference);
+  TellItem(context, 22, item, difference);
   context.quickAndMail = true;
   if (!context.isMine) return;
   const int32_t useValue = def.GetAbil(5020);
@@ -244,7 +245,7 @@ void ApplyDurability(ItemChangeContext& context, const QdItemChangeEvent& event,
   const bool named = windows != nullptr && windows->MakeItemName(after.ItemNo(), after.EnchantInfo(), name);
   if (event.GetKind() == 3) {
     if (context.isMine) context.equipmentChanged = true;
-    Modify(context, 25, item, difference);
+    TellItem(context, 25, item, difference);
     if (!after.IsEmpty() && context.isMine && before.Pos().x == 7 && after.Count() <= 5 && named) {
       AddWarnData(TTW(1280) + name, 1, false);
     }
@@ -252,10 +253,10 @@ void ApplyDurability(ItemChangeContext& context, const QdItemChangeEvent& event,
     return;
   }
   if ((LowFlags(event) & 0x40000) != 0) {
-    Modify(context, 81, 24, item, difference);
+    TellItemAs(context, 81, 24, item, difference);
     context.repaired = true;
   } else {
-    Modify(context, 22, item, difference);
+    TellItem(context, 22, item, difference);
   }
   if (before.Pos().x != 7) return;
   if (context.isMine) context.equipmentChanged = true;
@@ -274,7 +275,7 @@ void LogItemLoss(ItemChangeContext& context, const QdBase_Item& item, int32_t di
 void ApplyCountChange(ItemChangeContext& context, const QdBase_Item& item, int32_t difference, uint8_t kind) {
   if (!context.isMine) return;
   if (difference < 0) return LogItemLoss(context, item, difference);
-  Modify(context, 21, item, difference);
+  TellItem(context, 21, item, difference);
   if (context.cause == 143) SelectInventoryTab(context, kind);
 }
 
@@ -289,7 +290,7 @@ void ShowCardCounter(const ItemChangeContext& context, const QdItemChangeEvent& 
     FormatTextTT(text, 50767, kTextBuffer260, after.value - before.value);
     AddChatLine(31, text);
   }
-  Modify(context, 0, item, difference);
+  TellItem(context, 0, item, difference);
 }
 
 void ApplyFlagRow(ItemChangeContext& context, const QdItemChangeEvent& event, const QdBase_Item& item,
@@ -303,7 +304,7 @@ void ApplyFlagRow(ItemChangeContext& context, const QdItemChangeEvent& event, co
   if ((flags & (0x8 | 0x10 | 0x200 | 0x80000)) != 0) return ApplyCountChange(context, item, difference, after.Pos().x);
   if ((flags & 0x80) != 0) {
     if ((context.cause == 95 || context.cause == 100) && difference > 0 && context.isMine && event.GetKind() != 3) {
-      Modify(context, 21, item, difference);
+      TellItem(context, 21, item, difference);
     }
     return;
   }

@@ -29,7 +29,7 @@ void LogRemoval(const Kt::GUID& guid, uint32_t remaining, int32_t kind) {
   Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Post(tagDebugLogMessage(kRemovalLog, 1, text));
 }
 
-bool IsLocalActivePet(IDispatchRegistry& registry, CUnit& unit) {
+bool IsRemovedActivePet(IDispatchRegistry& registry, CUnit& unit) {
   CUnit* player = registry.GetPlayerUnit();
   return unit.IsUnitType(UT_PET) && player != nullptr && ActivePetGuid(*player) == unit.GetID();
 }
@@ -60,7 +60,7 @@ void RemoveUnit(IDispatchRegistry& registry, const Kt::GUID& guid) {
     DispatchDebugLine("[ASSERT](%s-%d) g_pkWorld\n", "Recv_PT_M_C_NFY_REMOVE_CHARACTER", __LINE__);
   }
   CUnit* unit = pilot->GetUnit();
-  if (unit != nullptr && IsLocalActivePet(registry, *unit)) KeepPetInventory(*unit);
+  if (unit != nullptr && IsRemovedActivePet(registry, *unit)) KeepPetInventory(*unit);
 }
 
 }  // namespace

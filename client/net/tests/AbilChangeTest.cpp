@@ -141,6 +141,10 @@ TEST_F(AbilChangeTest, ExperienceOfTheLocalPlayerIsToldInSixtyFourBits) {
   Process_State_Change64(&pilot_, SAbilValue64(512, 5000000000ll));
   EXPECT_EQ(ports.Log(), "pilot.setabil64(512,5000000000) | chat31(exp +5000000000|0,0,1,0,0) | me.exp(705032704) | "
                          "charinfoview");
+  ports.log.clear();
+  Text(700139, L"spent %I64d");
+  Process_State_Change64(&pilot_, SAbilValue64(567, -6000000000ll));
+  EXPECT_EQ(ports.Log(), "pilot.setabil64(567,-6000000000) | chat30(spent 6000000000|0,0,1,0,0) | charinfoview");
 }
 
 }  // namespace

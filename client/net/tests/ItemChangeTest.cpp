@@ -172,6 +172,9 @@ TEST_F(ItemChangeTest, SlotExtensionsShowTheirBoxOnlyWhenTheSlotsChanged) {
 }
 
 TEST_F(ItemChangeTest, GuildLossDropsTheGuildSkillsAndRebuildsTheTreeAfterTheLoop) {
+  SkillDefRows({{300101, 0, "", 3}, {100101, 0, "", 1}});
+  unit_.GetMySkill().AddSkill(300101, 0);
+  unit_.GetMySkill().AddSkill(100101, 0);
   vtest::Bytes payload = PayloadOf({0});
   payload.insert(payload.end(), 16, 0);
   Change(7, {RecordEvent(13, payload)});
@@ -179,7 +182,24 @@ TEST_F(ItemChangeTest, GuildLossDropsTheGuildSkillsAndRebuildsTheTreeAfterTheLoo
   nettest::PutGuid(partner, FilledGuid(0x33));
   Change(7, {RecordEvent(13, partner)});
   EXPECT_EQ(ports.Log(), "player.guild(00) | me.name() | skilltree.reanalyse | player.partner(33) | me.name()");
+  EXPECT_TRUE(unit_.GetMySkill().GetGroup(3)->empty());
+  EXPECT_EQ(unit_.GetMySkill().GetGroup(1)->size(), 1u) << "other groups stay";
   EXPECT_EQ(ScriptCalls(), "UI_SKILLWND_Refresh_All_New()");
+}
+
+TEST_F(ItemChangeTest, ExperienceGainsAreToldInSixtyFourBitsAndSilentWithoutGain) {
+  Text(799022, L"exp %I64d bonus %I64d");
+  vtest::Bytes gain = PayloadOf({512});
+  vtest::PutU64(gain, 9000000000ull);
+  vtest::PutU64(gain, 5000000000ull);
+  vtest::PutU64(gain, 7);
+  vtest::Bytes silent = PayloadOf({512});
+  vtest::PutU64(silent, 9000000001ull);
+  vtest::PutU64(silent, 0);
+  vtest::PutU64(silent, 0);
+  Change(7, {RecordEvent(74, gain), RecordEvent(74, silent)});
+  EXPECT_EQ(unit_.GetAbil64(512), 9000000001ll);
+  EXPECT_EQ(ports.Log(), "chat31(exp 5000000000 bonus 7|0,0,1,0,0) | me.exp(705032711)");
 }
 
 TEST_F(ItemChangeTest, EmotionNumbersUpTo159SetTheirBit) {
