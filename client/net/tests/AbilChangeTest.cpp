@@ -14,11 +14,8 @@ class AbilChangeTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    unit_.SetID(FilledGuid(1));
+    AddPilot(unit_, pilot_, actor_, FilledGuid(1));
     ports.playerGuid = FilledGuid(1);
-    pilot_.actor = &actor_;
-    actor_.pilot = &pilot_;
-    ports.pilotObjects[FilledGuid(1)] = &pilot_;
     RecordScripts({"UI_SKILLWND_Refresh_All_New", "SkillSetInit", "CallComboAlramUI", "SetReqInvWearableUpdate",
                    "UpdateLevelUI", "DieElitePattenMonster"});
   }

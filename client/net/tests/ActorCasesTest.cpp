@@ -20,13 +20,10 @@ class ActorCasesTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    unit_.SetID(FilledGuid(1));
+    AddPilot(unit_, pilot_, actor_, FilledGuid(1));
     ports.playerGuid = FilledGuid(1);
-    pilot_.actor = &actor_;
     pilot_.player = &player_;
-    actor_.pilot = &pilot_;
     actor_.action = &action_;
-    ports.pilotObjects[FilledGuid(1)] = &pilot_;
   }
 
   void MakePlayer() { ports.playerPilot = &pilot_; }

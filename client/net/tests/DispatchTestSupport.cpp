@@ -717,6 +717,13 @@ void DispatchTest::SkillDefRows(std::initializer_list<SkillDefRow> skills) {
   DefHub().GetSkillDefMgr().Build(rows, abils);
 }
 
+void DispatchTest::AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid) {
+  unit.SetID(guid);
+  pilot.actor = &actor;
+  actor.pilot = &pilot;
+  ports.pilotObjects[guid] = &pilot;
+}
+
 XUI::CXUI_Wnd* DispatchTest::OpenWindow(const std::wstring& id) { return FindOpenWindow(id); }
 
 }  // namespace nettest

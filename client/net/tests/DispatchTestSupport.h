@@ -314,6 +314,8 @@ class DispatchTest : public ::testing::Test {
     uint8_t type = 0;
   };
   void SkillDefRows(std::initializer_list<SkillDefRow> skills);
+  // Registers the pilot of a unit, with its actor, under the GUID.
+  void AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid);
   // The window manager's open window of the id, or null.
   XUI::CXUI_Wnd* OpenWindow(const std::wstring& id);
 

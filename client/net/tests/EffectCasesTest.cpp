@@ -19,10 +19,7 @@ class EffectCasesTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    unit_.SetID(FilledGuid(2));
-    pilot_.actor = &actor_;
-    actor_.pilot = &pilot_;
-    ports.pilotObjects[FilledGuid(2)] = &pilot_;
+    AddPilot(unit_, pilot_, actor_, FilledGuid(2));
   }
 
   nettest::TestUnit unit_{UT_PLAYER};

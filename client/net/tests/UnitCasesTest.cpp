@@ -26,10 +26,7 @@ class UnitCasesTest : public nettest::DispatchTest {
  protected:
   void SetUp() override {
     DispatchTest::SetUp();
-    unit_.SetID(FilledGuid(2));
-    pilot_.actor = &actor_;
-    actor_.pilot = &pilot_;
-    ports.pilotObjects[FilledGuid(2)] = &pilot_;
+    AddPilot(unit_, pilot_, actor_, FilledGuid(2));
     ports.playerGuid = FilledGuid(1);
   }
 
