@@ -10,7 +10,7 @@
 #include "client/net/records/SEffectNotify.h"
 #include "client/net/records/SOptionalGuid.h"
 #include "client/net/records/SPartyListInfo.h"
-#include "net/core/tagAddress.h"
+#include "base/net/tagAddress.h"
 #include "rules/events/QdWEClientObjectState.h"
 #include "rules/events/WorldEventRecords.h"
 #include "rules/items/QdBase_Item.h"
