@@ -41,7 +41,12 @@ void NiPSysModifierCtlr::LoadFromStream(NiNIFStream& kStream) {
   kStream.LoadFixedString(m_kModifierName);
 }
 
-// The driven modifier puts the name in the file's string table.
+bool NiPSysModifierCtlr::RegisterForSave(NiNIFStream& kStream) {
+  if (!NiSingleInterpController::RegisterForSave(kStream)) return false;
+  kStream.RegisterFixedString(m_kModifierName);
+  return true;
+}
+
 void NiPSysModifierCtlr::SaveToStream(NiNIFStream& kStream) {
   NiSingleInterpController::SaveToStream(kStream);
   kStream.SaveFixedString(m_kModifierName);

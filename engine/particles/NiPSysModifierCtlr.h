@@ -30,6 +30,9 @@ class NiPSysModifierCtlr : public NiSingleInterpController {
 
   // The base fields, then the modifier's name.
   void LoadFromStream(NiNIFStream& kStream) override;
+  // The name goes into the file's strings even when no modifier of it is
+  // saved along.
+  bool RegisterForSave(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) override;
   void PostLink(NiNIFStream& kStream) override;
   // The clone drives the clone of the modifier when that was cloned too.

@@ -92,7 +92,8 @@ TEST(NiMeshParticleSystem, GenerationsGrowAndShrinkThePools) {
   EXPECT_EQ(kRig.Data().GetPoolCapacity(3), 2u);
   kRig.Data().SetNumGenerations(1);
   EXPECT_EQ(kRig.Data().GetPoolCount(), 1u);
-  NiPointer<NiMeshPSysData> spDefault = new NiMeshPSysData(6, false, true, NiMeshPSysData::MAX_COUNT_POOL_SIZE, 1, false);
+  NiPointer<NiMeshPSysData> spDefault =
+      new NiMeshPSysData(6, false, true, NiMeshPSysData::MAX_COUNT_POOL_SIZE, 1, false);
   EXPECT_EQ(spDefault->GetPoolCapacity(0), 6u);
   EXPECT_NE(spDefault->GetRotationAxes(), nullptr);
 }

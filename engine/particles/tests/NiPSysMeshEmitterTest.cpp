@@ -35,7 +35,8 @@ NiTriShape* TriangleMesh(std::initializer_list<uint16_t> kIndices, bool bNormals
 }
 
 NiPSysMeshEmitter* MeshEmitter(NiGeometry* pkMesh, NiPSysMeshEmitter::EmissionType eEmission,
-                               NiPSysMeshEmitter::InitVelocityType eVelocity, const NiPoint3& kAxis = NiPoint3(1, 0, 0)) {
+                               NiPSysMeshEmitter::InitVelocityType eVelocity,
+                               const NiPoint3& kAxis = NiPoint3(1, 0, 0)) {
   return new NiPSysMeshEmitter("mesh", pkMesh, eEmission, eVelocity, kAxis, 4.0f, 0.0f, 0, 0, 0, 0,
                                NiColorA(1, 1, 1, 1), 1.0f, 10.0f, 0.0f, 0.0f);
 }
@@ -89,8 +90,7 @@ TEST(NiPSysMeshEmitter, FaceCentresFlyAlongTheMeanNormalAtTheDrawnSpeed) {
 
 TEST(NiPSysMeshEmitter, SixDegenerateTrianglesLeaveTheSixth) {
   // Triangles 0-5 collapse onto vertex 1, 2, 0, 1, 2 and 1; triangle 6 is good.
-  NiPointer<NiTriShape> spMesh =
-      TriangleMesh({1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 2, 0, 1, 2});
+  NiPointer<NiTriShape> spMesh = TriangleMesh({1, 1, 1, 2, 2, 2, 0, 0, 0, 1, 1, 1, 2, 2, 2, 1, 1, 2, 0, 1, 2});
   NiPointer<NiPSysMeshEmitter> spEmitter =
       MeshEmitter(spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_FACE_CENTER, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
   psystest::ScriptedRand kRand({0, 0});
@@ -146,15 +146,16 @@ TEST(NiPSysMeshEmitter, DirectionVelocityTurnsTheAxisWithTheMesh) {
 
 TEST(NiPSysMeshEmitter, UnknownEmissionTypesEmitFromVertices) {
   NiPointer<NiTriShape> spMesh = TriangleMesh({0, 1, 2});
-  NiPointer<NiPSysMeshEmitter> spEmitter = MeshEmitter(spMesh, static_cast<NiPSysMeshEmitter::EmissionType>(7),
-                                                       NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
+  NiPointer<NiPSysMeshEmitter> spEmitter =
+      MeshEmitter(spMesh, static_cast<NiPSysMeshEmitter::EmissionType>(7), NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
   psystest::ScriptedRand kRand({0, 16384});
   NiPoint3 kVelocity;
   EXPECT_EQ(StartState(*spEmitter, kVelocity), NiPoint3(1, 0, 0));
   NiDebugStringArray kLines;
   spEmitter->AddDebugStrings(kLines);
   bool bFound = false;
-  for (uint32_t i = 0; i < kLines.GetSize(); ++i) bFound |= std::string(kLines.GetAt(i)) == "m_eEmissionType = UNKNOWN!!!";
+  for (uint32_t i = 0; i < kLines.GetSize(); ++i)
+    bFound |= std::string(kLines.GetAt(i)) == "m_eEmissionType = UNKNOWN!!!";
   EXPECT_TRUE(bFound);
 }
 
@@ -192,8 +193,8 @@ struct SkinnedTriangle {
 
 TEST(NiPSysMeshEmitter, SkinnedMeshesAreSampledInTheirPose) {
   SkinnedTriangle kSkin;
-  NiPointer<NiPSysMeshEmitter> spEmitter = MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES,
-                                                       NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
+  NiPointer<NiPSysMeshEmitter> spEmitter =
+      MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
   EXPECT_EQ(spEmitter->GetPartitionRecord(0), nullptr);
   NiPoint3 kVelocity;
   const NiPoint3 kPoint = StartState(*spEmitter, kVelocity);
@@ -211,8 +212,8 @@ TEST(NiPSysMeshEmitter, SkinnedMeshesAreSampledInTheirPose) {
 
 TEST(NiPSysMeshEmitter, APartitionNamingAVertexPastTheMeshGivesNoPoint) {
   SkinnedTriangle kSkin;
-  NiPointer<NiPSysMeshEmitter> spEmitter = MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES,
-                                                       NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
+  NiPointer<NiPSysMeshEmitter> spEmitter =
+      MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
   NiPoint3 kVelocity;
   StartState(*spEmitter, kVelocity);
   NiSkinPartition* pkPartition = spEmitter->GetPartitionRecord(0);
@@ -232,8 +233,8 @@ TEST(NiPSysMeshEmitter, ACloneSamplesTheClonedMeshWithItsOwnPartition) {
   spScene->AttachChild(kSkin.spMesh);
   NiPointer<NiParticleSystem> spSystem = new NiParticleSystem(4, false, false, false);
   spScene->AttachChild(spSystem);
-  NiPSysMeshEmitter* pkEmitter = MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES,
-                                             NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
+  NiPSysMeshEmitter* pkEmitter =
+      MeshEmitter(kSkin.spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
   spSystem->AddModifier(pkEmitter);
   NiPoint3 kVelocity;
   StartState(*pkEmitter, kVelocity);
