@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/particles/NiPSysModifierCtlr.h"
+// Every program that uses particle systems reads them from scene files.
+#include "engine/particles/NiParticleLibrary.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiNIFStream.h"

@@ -337,3 +337,108 @@ TEST(ParticleStream, EveryClassComesBackEqualOnItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Little-endian fields of the older record forms, written out from their
+// layouts.
+struct OldRecord {
+  vtest::Bytes kBytes;
+  OldRecord& U8(uint8_t ucValue) {
+    kBytes.push_back(ucValue);
+    return *this;
+  }
+  OldRecord& U16(uint16_t usValue) {
+    vtest::PutU16(kBytes, usValue);
+    return *this;
+  }
+  OldRecord& U32(uint32_t uiValue) {
+    vtest::PutU32(kBytes, uiValue);
+    return *this;
+  }
+  OldRecord& F32(std::initializer_list<float> kValues) {
+    for (float fValue : kValues) scenetest::PutF32(kBytes, fValue);
+    return *this;
+  }
+  // A modifier's head before names went into the string table: the name
+  // inline, the order, the system's link and the active flag.
+  OldRecord& ModifierHead(const char* pcName, uint32_t uiOrder) {
+    U32(static_cast<uint32_t>(std::strlen(pcName)));
+    kBytes.insert(kBytes.end(), pcName, pcName + std::strlen(pcName));
+    return U32(uiOrder).U32(0xFFFFFFFF).U8(1);
+  }
+};
+
+TEST(ParticleStream, OlderRecordFormsKeepTheirDefaults) {
+  {
+    // 10.3.0.1: no radius spread in the emitter.
+    NiPointer<NiPSysBoxEmitter> spBox = new NiPSysBoxEmitter;
+    OldRecord kRecord;
+    kRecord.ModifierHead("box", 1000).F32({1, 2, 3, 4, 5, 6}).F32({1, 0.5f, 0.25f, 1}).F32({0.75f});
+    kRecord.F32({8, 9}).U32(0xFFFFFFFF).F32({10, 11, 12});
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spBox, 0x0A030001, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
+    EXPECT_FALSE(bFailed);
+    EXPECT_EQ(spBox->GetRadiusVar(), 0.0f);
+    EXPECT_EQ(spBox->GetInitialRadius(), 0.75f);
+    EXPECT_EQ(spBox->GetLifeSpan(), 8.0f);
+    EXPECT_EQ(spBox->GetDepth(), 12.0f);
+  }
+  {
+    // 10.0.1.18: a spherical collider without a radius (and objects still
+    // name their group).
+    NiPointer<NiPSysSphericalCollider> spSphere = new NiPSysSphericalCollider;
+    OldRecord kRecord;
+    kRecord.U32(0).F32({0.5f}).U8(1).U8(0).U32(0xFFFFFFFF).U32(0xFFFFFFFF).U32(0xFFFFFFFF).U32(0xFFFFFFFF);
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spSphere, 0x0A000112, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
+    EXPECT_FALSE(bFailed);
+    EXPECT_EQ(spSphere->GetRadius(), 1.0f);
+    EXPECT_EQ(spSphere->GetBounce(), 0.5f);
+    EXPECT_TRUE(spSphere->GetSpawnOnCollide());
+  }
+  {
+    // 20.0.0.1: one rotation speed for every particle, given to the live
+    // ones after the link.
+    NiPointer<NiParticleSystem> spSystem = new NiParticleSystem(3, false, true, false);
+    NiPSysData* pkData = spSystem->GetPSysData();
+    pkData->AddParticle();
+    pkData->AddParticle();
+    pkData->CommitAddedParticles();
+    NiPointer<NiPSysRotationModifier> spSpin = new NiPSysRotationModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("spin", 3000).F32({2}).U8(0).F32({0, 0, 1});
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spSpin, 0x14000001, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
+    EXPECT_FALSE(bFailed);
+    spSystem->AddModifier(spSpin);
+    NiNIFStream kStream;
+    kStream.SetFileVersion(0x14000001);
+    spSpin->PostLink(kStream);
+    EXPECT_EQ(pkData->GetRotationSpeeds()[0], 2.0f);
+    EXPECT_EQ(pkData->GetRotationSpeeds()[1], 2.0f);
+    EXPECT_EQ(pkData->GetRotationSpeeds()[2], 0.0f) << "not live";
+    EXPECT_EQ(spSpin->GetInitialRotSpeedVar(), 0.0f);
+    EXPECT_FALSE(spSpin->GetRandomInitialAxis());
+  }
+  {
+    // 10.1.0.0: mesh particle data of one slot keeps one pool of the max
+    // count.
+    NiPointer<NiMeshPSysData> spData = new NiMeshPSysData;
+    OldRecord kRecord;
+    kRecord.U32(0).U16(1).U8(0).U8(0).U8(0).U16(0).U8(0).F32({0, 0, 0, 0}).U8(0).U16(0x8000);
+    kRecord.U8(0).U16(1).U8(0).U8(0);
+    kRecord.F32({1, 2, 3}).F32({0, 0, 0}).F32({0.5f, 1, 0}).U16(0).U16(0);
+    kRecord.U16(0).U16(1).U32(0xFFFFFFFF);
+    bool bFailed = true;
+    EXPECT_EQ(scenetest::LoadSteps(*spData, 0x0A010000, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
+    EXPECT_FALSE(bFailed);
+    EXPECT_EQ(spData->GetActiveVertexCount(), 1u);
+    EXPECT_EQ(spData->GetParticleInfo()[0].m_kVelocity, NiPoint3(1, 2, 3));
+    EXPECT_EQ(spData->GetPoolCount(), 1u);
+    EXPECT_EQ(spData->GetPoolCapacity(0), 1u);
+    EXPECT_EQ(spData->GetDefaultPoolSize(), 1u);
+  }
+}
+
+}  // namespace
