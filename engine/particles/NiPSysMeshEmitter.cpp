@@ -98,7 +98,11 @@ void NiPSysMeshEmitter::AddEmitterMesh(NiGeometry* pkMesh) {
   m_kMeshes.emplace_back(pkMesh);
   NiSkinInstance* pkSkin = pkMesh->GetSkinInstance();
   m_kPartitions.emplace_back(new NiPSysMeshEmitterPartition(pkSkin ? pkSkin->GetSkinPartition() : nullptr));
-  if (NiGeometryData* pkData = pkMesh->GetModelData()) {
+  KeepArraysOf(*pkMesh);
+}
+
+void NiPSysMeshEmitter::KeepArraysOf(NiGeometry& kMesh) {
+  if (NiGeometryData* pkData = kMesh.GetModelData()) {
     pkData->SetKeepFlags(static_cast<uint8_t>(pkData->GetKeepFlags() | MESH_EMITTER_KEEP_FLAGS));
   }
 }
@@ -412,6 +416,11 @@ void NiPSysMeshEmitter::LinkFromStream(NiNIFStream& kStream) {
   NiPSysEmitter::LinkFromStream(kStream);
   const uint32_t uiCount = kStream.GetNumberOfLinkIDs();
   for (uint32_t i = 0; i < uiCount; ++i) AddEmitterMesh(kStream.ResolveLinkIDAs<NiGeometry>());
+}
+
+void NiPSysMeshEmitter::PostLink(NiNIFStream& kStream) {
+  NiPSysEmitter::PostLink(kStream);
+  for (const NiPointer<NiGeometry>& spMesh : m_kMeshes) KeepArraysOf(*spMesh);
 }
 
 void NiPSysMeshEmitter::SaveToStream(NiNIFStream& kStream) {

@@ -66,6 +66,9 @@ class NiPSysMeshEmitter : public NiPSysEmitter {
   NiObject* CreateClone(NiCloneContext& kContext) override;
   void LoadFromStream(NiNIFStream& kStream) override;
   void LinkFromStream(NiNIFStream& kStream) override;
+  // Meshes linked before their data get the keep flags once everything is
+  // linked.
+  void PostLink(NiNIFStream& kStream) override;
   void SaveToStream(NiNIFStream& kStream) override;
   // The clone samples the clones of the meshes cloned with it.
   void ProcessClone(NiCloneContext& kContext) override;
@@ -80,6 +83,7 @@ class NiPSysMeshEmitter : public NiPSysEmitter {
     bool bHasNormal = false;
   };
 
+  static void KeepArraysOf(NiGeometry& kMesh);
   void PrepareSkinPartition(NiGeometry& kMesh, NiPSysMeshEmitterPartition& kRecord);
   bool EmitFromVertex(const NiGeometry& kMesh, Sample& kSample) const;
   bool EmitFromEdge(const NiGeometry& kMesh, Sample& kSample) const;

@@ -8,6 +8,7 @@
 #include "ParticleTestSupport.h"
 #include "engine/particles/NiPSysMeshEmitter.h"
 #include "engine/scene/NiDebugStringArray.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
@@ -157,6 +158,20 @@ TEST(NiPSysMeshEmitter, UnknownEmissionTypesEmitFromVertices) {
   for (uint32_t i = 0; i < kLines.GetSize(); ++i)
     bFound |= std::string(kLines.GetAt(i)) == "m_eEmissionType = UNKNOWN!!!";
   EXPECT_TRUE(bFound);
+}
+
+// A file may link the emitter before the mesh has its data: the arrays it
+// samples are kept once everything is linked.
+TEST(NiPSysMeshEmitter, MeshArraysAreKeptForSampling) {
+  NiPointer<NiTriShape> spMesh = new NiTriShape;
+  NiPointer<NiPSysMeshEmitter> spEmitter =
+      MeshEmitter(spMesh, NiPSysMeshEmitter::NI_EMIT_FROM_VERTICES, NiPSysMeshEmitter::NI_VELOCITY_USE_NORMALS);
+  NiPointer<NiTriShape> spLoaded = TriangleMesh({0, 1, 2});
+  spMesh->SetModelData(spLoaded->GetModelData());
+  EXPECT_EQ(spMesh->GetModelData()->GetKeepFlags(), 0u);
+  NiNIFStream kStream;
+  spEmitter->PostLink(kStream);
+  EXPECT_EQ(spMesh->GetModelData()->GetKeepFlags(), 0x33u);
 }
 
 TEST(NiPSysMeshEmitter, FastRootsAreCloseToTheExactOnes) {
