@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "base/text/GUID.h"
 #include "testing/Fixture.h"
+#include "testing/TempDir.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -404,8 +406,17 @@ TEST(LoginRoadTest, ThePasswordAppearsInNoLogLine) {
   const Bytes fixed = Slice(RoadFixture("try_login_ab_x.hex"), 2 + 8 + 6, 76);
   login = Join(login, fixed);
   RunRoad(client, state, {{"log in", Side::Login, [login](const RoadState&) { return login; }, 13901, nullptr}});
-  for (const std::string& line : server.LogLines()) EXPECT_EQ(line.find("Zq9pa55word"), std::string::npos) << line;
   EXPECT_TRUE(server.Logged("account Leak logged in"));
+  for (const std::string& line : server.LogLines()) EXPECT_EQ(line.find("Zq9pa55word"), std::string::npos) << line;
+  // Nor does the network core's log, in either text form.
+  Bytes wide;
+  vtest::PutUtf16(wide, password);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CoreLogFolder())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = vtest::ReadFile(entry.path().string());
+    EXPECT_EQ(bytes.find("Zq9pa55word"), std::string::npos) << entry.path();
+    EXPECT_EQ(bytes.find(std::string(wide.begin(), wide.end())), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ RoadClient* ClientOf(const Tesk::CSession_Base* session) {
 
 Tesk::CCoreCenter& Centre() { return Shared().centre; }
 
+const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
+
 uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
 
 RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml) {

@@ -27,6 +27,8 @@ using Bytes = std::vector<uint8_t>;
 constexpr auto kRoadWait = std::chrono::seconds(10);
 
 Tesk::CCoreCenter& Centre();
+// The folder of the centre's log files.
+const std::string& CoreLogFolder();
 
 // The accounts and realms most tests use: account "ab" with password "x" and
 // the character "Aldric" (class 1) in slot 2, account "Other" with password
