@@ -29,6 +29,17 @@ DemoTableSchema ClassAbilityTable() {
   return table;
 }
 
+// A default equipment item of character creation: its item number (also the
+// row's key), the category used when the item has no definition, its
+// sequence in a sub-set (0: a sub-set of its own), its set and its icon.
+DemoTableSchema BaseItemTable() {
+  return {"BASE_ITEM",
+          35,
+          {"item"},
+          {Named("item", ColumnType::I32), Named("category", ColumnType::I32), Named("sequence", ColumnType::I32),
+           Named("set", ColumnType::I32), Named("icon", ColumnType::Text)}};
+}
+
 // A range of character codes of the text filter: the filter types it is
 // for, the first and last code, and the list it joins (0 allowed, 1 blocked).
 DemoTableSchema UnicodeRangeTable() {
@@ -49,7 +60,8 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 }
 
 const std::vector<DemoTableSchema>& DemoTables() {
-  static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), UnicodeRangeTable()};
+  static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), BaseItemTable(),
+                                                       UnicodeRangeTable()};
   return tables;
 }
 

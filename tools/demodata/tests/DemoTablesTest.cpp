@@ -47,6 +47,9 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table CLASS\ncolumns abil10 class abil1 level\n0x7fffffff 3 103 5\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/class_table.hex"));
   EXPECT_EQ(packetPos, 1);
+  EXPECT_EQ(TableBytes("table BASE_ITEM\ncolumns item icon\n7 \"a b\"\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/base_item_table.hex"));
+  EXPECT_EQ(packetPos, 35);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -115,6 +118,8 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
       {"a text for a number", "table CLASS\ncolumns class\n\"1\"\n",
        "t.txt:3: column class needs a 32-bit number, not 1"},
       {"a quote that does not end", "table CLASS\ncolumns class\n\"1\n", "t.txt:3: a quote does not end"},
+      {"a number for a text", "table BASE_ITEM\ncolumns item icon\n1 2\n",
+       "t.txt:3: column icon needs a text in double quotes, not 2"},
   };
   for (const BrokenTable& broken : cases) {
     SCOPED_TRACE(broken.what);

@@ -51,6 +51,9 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   EXPECT_EQ(abilityRow, 103);
   EXPECT_EQ(manager.Table<2>().size(), 4u);
   EXPECT_EQ(manager.Table<86>().size(), 6u);
+  const auto& baseItems = manager.Table<35>();
+  ASSERT_EQ(baseItems.size(), 9u);
+  EXPECT_EQ(baseItems.at(tagTBL_KEY<int>(10011)).f5, L"../Data/6_UI/Character/Hair1.dds");
 }
 
 TEST_F(RunFolderTest, ThePatchIdentifierReadsFromTheProgramsFolder) {
