@@ -98,7 +98,11 @@ Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) 
   }
   Step step{session, type, out};
   const Handler handler = HandlerOf(session, type);
-  if (handler == nullptr) {
+  if (session.failures >= kMaxFailures) {
+    // Closed at the next packet, so that the last refusal is not cut off.
+    Log(step, "closed after " + std::to_string(kMaxFailures) + " refusals");
+    step.Close(key);
+  } else if (handler == nullptr) {
     Log(step, "closed: not expected at this step");
     step.Close(key);
   } else if (!(this->*handler)(step, packet)) {
@@ -152,12 +156,8 @@ void LoginRoad::Log(const Step& step, const std::string& what) {
 
 void LoginRoad::Refuse(Step& step, Kt::Stream&& answer, const std::string& why) {
   step.Send(std::move(answer));
-  if (++step.session.failures < kMaxFailures) {
-    Log(step, why);
-    return;
-  }
-  Log(step, why + "; closed after " + std::to_string(kMaxFailures) + " refusals");
-  step.Close(step.session.key);
+  ++step.session.failures;
+  Log(step, why);
 }
 
 bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {

@@ -44,7 +44,7 @@ constexpr uint8_t kDeleted = 1;     // 4116
 constexpr uint8_t kNotDeleted = 2;
 constexpr int32_t kNameFree = 1;  // 4123
 constexpr int32_t kNameRefused = 3;
-// Refusals a session may collect before it is closed.
+// Refusals a session may collect; it is closed at the packet after them.
 constexpr int kMaxFailures = 3;
 
 class LoginRoad {

@@ -251,13 +251,15 @@ TEST(LoginRoadTest, AWrongPasswordGivesARefusalAndNoRealmList) {
   // A realm request before a log-in is not expected: that session closes.
   EXPECT_TRUE(client.WaitClosed(state.login));
 
-  // Three refusals close a session; each answered with 23 and no realm list.
+  // Each refusal is answered with 23 and no realm list; after three, the
+  // next packet closes the session unanswered.
   RoadState again{server, {}, {}, {}, {}};
   Open(client, server.LoginAddress(), again.login);
   const RoadStep refused{"wrong password with a token", Side::Login,
                          [withToken](const RoadState&) { return withToken; }, 23,
                          EqualsFixture("refusal_wrong_login.hex")};
   RunRoad(client, again, {refused, refused, refused});
+  ASSERT_TRUE(client.Send(again.login, RoadFixture("try_login_ab_x.hex")));
   EXPECT_TRUE(client.WaitClosed(again.login));
   EXPECT_TRUE(server.Logged("closed after 3 refusals"));
 }
