@@ -161,14 +161,14 @@ void CheckKeyBlock(RoadClient& client, const Tesk::SESSION_KEY& key) {
 }
 
 // Opens a session and takes its key block.
-void Open(RoadClient& client, const Tesk::tagAddress& address, Tesk::SESSION_KEY& key) {
+void OpenRoadSession(RoadClient& client, const Tesk::tagAddress& address, Tesk::SESSION_KEY& key) {
   ASSERT_TRUE(client.Connect(address, key));
   CheckKeyBlock(client, key);
 }
 
 // Logs account "ab" in and takes the hand-over to realm 1, channel 2.
 void ReachHandOver(RoadClient& client, RoadState& state) {
-  Open(client, state.server.LoginAddress(), state.login);
+  OpenRoadSession(client, state.server.LoginAddress(), state.login);
   RunRoad(client, state,
           {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")},
            {"connect", Side::Login, Sends("connect_realm1_channel2.hex"), 10, CheckHandOver}});
@@ -191,7 +191,7 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheRefusedStart) {
             13901, EqualsFixture("realm_list.hex")},
            {"connect again", Side::Login, Sends("connect_realm1_channel2.hex"), 10, CheckHandOver}});
 
-  Open(client, server.SwitchAddress(), state.switchSession);
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
   const auto withFirst = [](const std::string& fixture) {
     return [fixture](const RoadState& state) {
       return Join(Join(RoadFixture(fixture), GuidBytes(state.characters.at(0).guid)), {0x01});
@@ -239,7 +239,7 @@ TEST(LoginRoadTest, AWrongPasswordGivesARefusalAndNoRealmList) {
   ASSERT_TRUE(server.Started());
   RoadClient client;
   RoadState state{server, {}, {}, {}, {}};
-  Open(client, server.LoginAddress(), state.login);
+  OpenRoadSession(client, server.LoginAddress(), state.login);
   Bytes wrong = RoadFixture("try_login_ab_x.hex");
   wrong[14] = 'y';  // password "y"
   Bytes withToken = Join(RoadFixture("try_login_ab_x.hex"), {0x01, 0, 0, 0, 't', 0});
@@ -254,7 +254,7 @@ TEST(LoginRoadTest, AWrongPasswordGivesARefusalAndNoRealmList) {
   // Each refusal is answered with 23 and no realm list; after three, the
   // next packet closes the session unanswered.
   RoadState again{server, {}, {}, {}, {}};
-  Open(client, server.LoginAddress(), again.login);
+  OpenRoadSession(client, server.LoginAddress(), again.login);
   const RoadStep refused{"wrong password with a token", Side::Login,
                          [withToken](const RoadState&) { return withToken; }, 23,
                          EqualsFixture("refusal_wrong_login.hex")};
@@ -277,16 +277,16 @@ TEST(LoginRoadTest, ASwitchKeyWorksOnceAndForItsAccountOnly) {
   otherAccount.erase(otherAccount.begin() + 2, otherAccount.begin() + 2 + 8);
   otherAccount.insert(otherAccount.begin() + 2, other.begin(), other.end());
   RoadState wrongAccount = state;
-  Open(client, server.SwitchAddress(), wrongAccount.switchSession);
+  OpenRoadSession(client, server.SwitchAddress(), wrongAccount.switchSession);
   RunRoad(client, wrongAccount,
           {{"someone else's key", Side::Switch, [otherAccount](const RoadState&) { return otherAccount; }, 12,
             EqualsFixture("switch_refused.hex")}});
 
-  Open(client, server.SwitchAddress(), state.switchSession);
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
   RunRoad(client, state, {{"first use", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")}});
 
   RoadState second = state;
-  Open(client, server.SwitchAddress(), second.switchSession);
+  OpenRoadSession(client, server.SwitchAddress(), second.switchSession);
   RunRoad(client, second, {{"second use", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_refused.hex")}});
 }
 
@@ -296,12 +296,12 @@ TEST(LoginRoadTest, AMalformedOrUnexpectedPacketClosesOnlyItsSession) {
   RoadClient client;
   RoadState state{server, {}, {}, {}, {}};
   ReachHandOver(client, state);
-  Open(client, server.SwitchAddress(), state.switchSession);
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
   RunRoad(client, state, {{"switch log-in", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")}});
 
   // A second client on the road, untouched by the first one's faults.
   RoadState bystander{server, {}, {}, {}, {}};
-  Open(client, server.LoginAddress(), bystander.login);
+  OpenRoadSession(client, server.LoginAddress(), bystander.login);
   RunRoad(client, bystander,
           {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")}});
 
@@ -359,7 +359,7 @@ TEST(LoginRoadTest, EveryBadBodyClosesItsSessionWithALogLine) {
   for (const BadBodyCase& bad : cases) {
     SCOPED_TRACE(bad.what);
     RoadState state{server, {}, {}, {}, {}};
-    Open(client, server.LoginAddress(), state.login);
+    OpenRoadSession(client, server.LoginAddress(), state.login);
     if (bad.logIn) {
       RunRoad(client, state,
               {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")}});
@@ -381,8 +381,8 @@ TEST(LoginRoadTest, TwoClientsAtOnceEachGetTheirOwnAnswers) {
   ReachHandOver(second, two);
   // The second hand-over replaced the first key of the account.
   EXPECT_NE(one.switchKey, two.switchKey);
-  Open(second, server.SwitchAddress(), two.switchSession);
-  Open(first, server.SwitchAddress(), one.switchSession);
+  OpenRoadSession(second, server.SwitchAddress(), two.switchSession);
+  OpenRoadSession(first, server.SwitchAddress(), one.switchSession);
   RunRoad(first, one, {{"the replaced key", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_refused.hex")}});
   RunRoad(second, two,
           {{"the newest key", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")},
@@ -399,7 +399,7 @@ TEST(LoginRoadTest, ThePasswordAppearsInNoLogLine) {
   ASSERT_TRUE(server.Started());
   RoadClient client;
   RoadState state{server, {}, {}, {}, {}};
-  Open(client, server.LoginAddress(), state.login);
+  OpenRoadSession(client, server.LoginAddress(), state.login);
   // Account "Leak" logs in with its password, then with a wrong one.
   const std::u16string password = u"Zq9pa55word";
   Bytes login = {0x12, 0x00, 0x04, 0, 0, 0, 'L', 0, 'e', 0, 'a', 0, 'k', 0};
