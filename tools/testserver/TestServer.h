@@ -10,6 +10,9 @@
 #include "base/text/GUID.h"
 #include "net/core/CCoreCenter.h"
 
+struct tagRegistResult;
+struct tagRegist_Base;
+
 namespace testserver {
 
 class LoginRoad;
@@ -20,11 +23,11 @@ bool StartServerCentre(Tesk::CCoreCenter& centre, const std::wstring& logFolder)
 
 // The registration result callback StartServerCentre installs; a test that
 // sets up its own centre installs it too.
-void OnServerRegist(struct tagRegistResult* result);
+void OnServerRegist(tagRegistResult* result);
 
 // Waits for the result of a registration queued on the centre; false when
 // it failed or did not come.
-bool RegistAndWait(Tesk::CCoreCenter& centre, int kind, const struct tagRegist_Base& desc, Kt::GUID& worker);
+bool RegistAndWait(Tesk::CCoreCenter& centre, int kind, const tagRegist_Base& desc, Kt::GUID& worker);
 
 class TestServer {
  public:
