@@ -66,13 +66,16 @@ void QdActionTargetTransferInfoMan::ForwardResults(QdActionTargetList& list) {
   IActionWorld* world = IActionWorld::GetCurrentActionWorld();
   if (world == nullptr) return;
   DropExpired();
+  // Every record of the action is served, even after an earlier receiver
+  // took over some of the entries.
+  const bool hasTargets = !list.empty();
   for (auto it = m_kCont.begin(); it != m_kCont.end();) {
     if (it->iInstanceID != list.GetActionInstanceID() || it->kCaster != list.GetCasterGUID() ||
         it->iActionNo != list.GetActionNo()) {
       ++it;
       continue;
     }
-    if (!list.empty()) {
+    if (hasTargets) {
       if (it->iProjectileID < 0) {
         const IActionActor* receiver = world->FindActor(it->kReceiver);
         QdAction* action = nullptr;

@@ -236,6 +236,7 @@ class ActionSkillTable {
     std::vector<std::pair<int32_t, int32_t>> kAbils;
     int32_t iCastTime = 0;
     int32_t iCoolTime = 0;
+    int16_t iRange = 0;
   };
 
   ~ActionSkillTable() {
@@ -254,6 +255,7 @@ class ActionSkillTable {
     row.m130[0] = skill.iEffectNo;
     row.m114[0] = skill.iCastTime;
     row.m114[1] = skill.iCoolTime;
+    row.m112 = skill.iRange;
     for (size_t i = 0; i < skill.kActionName.size() && i < 30; ++i) {
       row.m17[2 * i] = static_cast<uint8_t>(skill.kActionName[i] & 0xFF);
       row.m17[2 * i + 1] = static_cast<uint8_t>(skill.kActionName[i] >> 8);
