@@ -164,7 +164,7 @@ class QdAction : public QdIXmlObject {
 
   // Callbacks.
   bool CheckCanEnter(IActionActor* actor, QdAction* action);
-  bool CheckCanEnterByName(IActionActor* actor, const std::string& name, bool flag);
+  static bool CheckCanEnterByName(IActionActor* actor, const std::string& name, bool flag);
   bool Enter(IActionActor* actor, QdAction* action);
   bool Update(IActionActor* actor, float accumTime, float frameTime);
   void UpdateTimer(IActionActor* actor, float now);

@@ -192,7 +192,11 @@ class FakeActionActor : public IActionActor {
   }
 
   void PlayCurrentSlot(bool firstOnly) override { Record(std::string("PlayCurrentSlot ") + (firstOnly ? "1" : "0")); }
-  void PlayNext() override { Record("PlayNext"); }
+  // The actor plays the next slot of its current action.
+  void PlayNext() override {
+    Record("PlayNext");
+    if (current != nullptr) current->NextSlot();
+  }
   void ResetAnimation() override { Record("ResetAnimation"); }
   void SetAnimSpeed(float ratio) override { animSpeed = ratio; }
   void SetComboCount(int32_t count) override { Record("SetComboCount " + std::to_string(count)); }
