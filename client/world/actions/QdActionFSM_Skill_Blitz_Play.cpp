@@ -21,13 +21,7 @@ constexpr float kBlitzFlightTime = 0.4f;
 bool QdActionFSM_Skill_Blitz_Play::OnEnter(IActionActor* actor, QdAction* action) {
   if (!HasBoth(actor, action, __LINE__) || IWorld::GetCurrent() == nullptr) return false;
   using namespace rushingskill;
-  const float now = nativestate::WorldTime();
-  action->SetParamFloat(FLIGHT_TIME, now);
-  action->SetParamInt(HIT_PHASE, PHASE_FLYING);
-  action->SetParamInt(HITS_DEALT, 0);
-  action->SetParamFloat(HIT_TIME, 0.0f);
-  action->SetParamFloat(EXPLOSION_TIME, now + 0.3f);
-  action->SetParamInt(EXPLOSIONS, 0);
+  BeginRush(action, nativestate::WorldTime(), 0.3f);
   StopForSkill(actor);
   const NiPoint3 raised = actor->GetPos() + NiPoint3(0.0f, 0.0f, kBlitzRise);
   actor->AttachParticleToPoint(1, raised, "ef_bang");

@@ -19,14 +19,8 @@ constexpr float kFalconFlightTime = 0.8f;
 bool QdActionFSM_Skill_Falcon_Beat_Play::OnEnter(IActionActor* actor, QdAction* action) {
   if (!HasBoth(actor, action, __LINE__) || IWorld::GetCurrent() == nullptr) return false;
   using namespace rushingskill;
-  const float now = nativestate::WorldTime();
-  action->SetParamFloat(FLIGHT_TIME, now);
-  action->SetParamInt(HIT_PHASE, PHASE_FLYING);
-  action->SetParamInt(HITS_DEALT, 0);
+  BeginRush(action, nativestate::WorldTime(), 0.48f);
   nativestate::SkillHelpFunc_SetDividedHitCount(action, 3);
-  action->SetParamFloat(HIT_TIME, 0.0f);
-  action->SetParamFloat(EXPLOSION_TIME, now + 0.48f);
-  action->SetParamInt(EXPLOSIONS, 0);
   const NiPoint3 position = actor->GetPos();
   actor->AttachParticleToPoint(1, position + NiPoint3(0.0f, 0.0f, kFalconRise), "ef_bang");
   StopForSkill(actor);

@@ -16,10 +16,7 @@ constexpr float kWolfWait = 0.3f;
 bool QdActionFSM_Skill_Wolf_Rush_Play::OnEnter(IActionActor* actor, QdAction* action) {
   if (!HasBoth(actor, action, __LINE__) || IWorld::GetCurrent() == nullptr) return false;
   using namespace rushingskill;
-  action->SetParamFloat(FLIGHT_TIME, nativestate::WorldTime());
-  action->SetParamInt(HIT_PHASE, PHASE_FLYING);
-  action->SetParamInt(HITS_DEALT, 0);
-  action->SetParamFloat(HIT_TIME, 0.0f);
+  BeginRush(action, nativestate::WorldTime(), 0.0f);
   actor->AttachParticleToPoint(1, actor->GetPos() - NiPoint3(0.0f, 0.0f, 30.0f), "ef_bang");
   StopForSkill(actor);
   actor->SetTargetScale(1.3f, 180.0f);

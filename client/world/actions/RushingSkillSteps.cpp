@@ -85,6 +85,15 @@ void UpdateGroundExplosions(IActionActor* actor, QdAction* action, float accumTi
   world->PlaySoundAt("Missile", position, 0.0f, 1000.0f, 30000.0f);
 }
 
+void BeginRush(QdAction* action, float now, float explosionDelay) {
+  action->SetParamFloat(FLIGHT_TIME, now);
+  action->SetParamInt(HIT_PHASE, PHASE_FLYING);
+  action->SetParamInt(HITS_DEALT, 0);
+  action->SetParamFloat(HIT_TIME, 0.0f);
+  action->SetParamFloat(EXPLOSION_TIME, now + explosionDelay);
+  action->SetParamInt(EXPLOSIONS, 0);
+}
+
 void StopForSkill(IActionActor* actor) {
   actor->SetMovingDelta(NiPoint3(0.0f, 0.0f, 0.0f));
   actor->StopJump();

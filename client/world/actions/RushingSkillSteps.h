@@ -43,6 +43,9 @@ void FSM_ShowHitEffect(IActionActor* actor, IActionActor* target, const QdAction
 bool UpdateHitPhases(IActionActor* actor, QdAction* action, float accumTime, float fadeDuration);
 // Up to count explosions, 0.05 s apart, on ground within 100 units below.
 void UpdateGroundExplosions(IActionActor* actor, QdAction* action, float accumTime, int32_t count);
+// The counters of a rush as it begins; the first explosion may come after
+// the delay.
+void BeginRush(QdAction* action, float now, float explosionDelay);
 // The actor stops where it is and moves freely.
 void StopForSkill(IActionActor* actor);
 void SetFlightStart(QdAction* action, const NiPoint3& position);
