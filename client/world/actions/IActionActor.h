@@ -78,6 +78,10 @@ class IActionActor {
   virtual void DetachEquipSkillEffect() = 0;
   // Sets the shown value of the energy gauge when the actor has one.
   virtual void SetEnergyGaugeValue(int32_t value) = 0;
+  // Cancels the current action (its number and instance) towards the next.
+  virtual void CancelAction(int32_t actionNo, int32_t instanceID, const std::string& next, bool flag) = 0;
+  // Another animation-state file; with reload the actor manager follows.
+  virtual void ChangeKFM(const std::string& kfmPath, bool reload) = 0;
 
   // Where it is.
   // The controller's position, else the node's.
@@ -94,6 +98,11 @@ class IActionActor {
   virtual NiAVObject* GetNIFRoot() const = 0;
   virtual NiAVObject* GetHeadNode() const = 0;
   virtual float GetEffectScale() const = 0;
+  virtual float GetWorldScale() const = 0;
+  // The root of the item model equipped at the position bits, or null.
+  virtual NiAVObject* GetItemModelRoot(uint32_t equipPosition) const = 0;
+  // The trigger the actor stands in (its type and ID); false when none.
+  virtual bool GetCurrentTrigger(int32_t& type, std::string& id) const = 0;
   // Hidden (SetHide) and the half-transparent hiding.
   virtual bool IsHide() const = 0;
   virtual bool IsHalfHidden() const = 0;
@@ -165,6 +174,9 @@ class IActionActor {
   virtual void AttachParticleToPointS(int32_t slot, const NiPoint3& point, const std::string& particle,
                                       float scale) = 0;
   virtual void DetachFrom(int32_t slot, bool flag) = 0;
+  // Hangs the object under the named node in a keyed slot; false when it
+  // cannot.
+  virtual bool AttachTo(int32_t slot, const std::string& node, NiAVObject* object) = 0;
   virtual void AttachSound(int32_t ignored, const std::string& soundID, float a, float b, float c) = 0;
   virtual void StartBodyTrail(const std::string& texture, int32_t a, int32_t b) = 0;
   virtual void EndBodyTrail() = 0;

@@ -114,6 +114,12 @@ class FakeActionActor : public IActionActor {
   }
   void DetachEquipSkillEffect() override { Record("DetachEquipSkillEffect"); }
   void SetEnergyGaugeValue(int32_t value) override { Record("SetEnergyGaugeValue " + std::to_string(value)); }
+  void CancelAction(int32_t actionNo, int32_t, const std::string& next, bool) override {
+    Record("CancelAction " + std::to_string(actionNo) + " " + next);
+  }
+  void ChangeKFM(const std::string& kfmPath, bool reload) override {
+    Record("ChangeKFM " + kfmPath + " " + (reload ? "1" : "0"));
+  }
 
   NiPoint3 GetPos() const override { return position; }
   NiPoint3 GetTranslate() const override { return position; }
@@ -129,6 +135,17 @@ class FakeActionActor : public IActionActor {
   NiAVObject* GetNIFRoot() const override { return nifRoot; }
   NiAVObject* GetHeadNode() const override { return headNode; }
   float GetEffectScale() const override { return effectScale; }
+  float GetWorldScale() const override { return worldScale; }
+  NiAVObject* GetItemModelRoot(uint32_t equipPosition) const override {
+    const auto found = itemModels.find(equipPosition);
+    return found != itemModels.end() ? found->second : nullptr;
+  }
+  bool GetCurrentTrigger(int32_t& type, std::string& id) const override {
+    if (triggerID.empty()) return false;
+    type = triggerType;
+    id = triggerID;
+    return true;
+  }
   bool IsHide() const override { return hidden; }
   bool IsHalfHidden() const override { return halfHidden; }
 
@@ -213,6 +230,11 @@ class FakeActionActor : public IActionActor {
     particlePoints.push_back(point);
   }
   void DetachFrom(int32_t slot, bool) override { Record("DetachFrom " + std::to_string(slot)); }
+  bool AttachTo(int32_t slot, const std::string& node, NiAVObject* object) override {
+    const char* name = object != nullptr ? static_cast<const char*>(object->GetName()) : nullptr;
+    Record("AttachTo " + std::to_string(slot) + " " + node + " " + (name != nullptr ? name : ""));
+    return attachResult;
+  }
   void AttachSound(int32_t, const std::string& soundID, float, float, float) override {
     Record("AttachSound " + soundID);
   }
@@ -292,6 +314,11 @@ class FakeActionActor : public IActionActor {
   NiAVObject* nifRoot = nullptr;
   NiAVObject* headNode = nullptr;
   float effectScale = 1.0f;
+  float worldScale = 1.0f;
+  std::map<uint32_t, NiAVObject*> itemModels;
+  int32_t triggerType = 0;
+  std::string triggerID;
+  bool attachResult = true;
   bool hidden = false;
   bool halfHidden = false;
   bool ridingPet = false;
