@@ -304,6 +304,18 @@ TEST_F(NativeStateTest, DividedDamageHitsAddUpToTheTotal) {
   EXPECT_EQ(numbers, (std::vector<int32_t>{33, 33, 34}));
   EXPECT_EQ(skill->GetParamInt(4), 2);
   EXPECT_EQ(target.actor.Count("AttachParticleToPoint 12 e_dmg"), 3);
+  // A hit count below one deals the whole damage at once.
+  QdAction* whole = Make("a_skill");
+  whole->AddTarget(target.Guid(), 0, &result);
+  whole->GetTargetList().SetCasterGUID(caster.Guid());
+  whole->GetTargetList().SetActionNo(7001);
+  whole->SetParamInt(10008, 0);
+  caster.actor.current = whole;
+  target.actor.damageNumbers.clear();
+  EXPECT_TRUE(State("Skill_Wolf_Rush_Play")->OnEvent(&caster.actor, "end", 0));
+  ASSERT_EQ(target.actor.damageNumbers.size(), 1u);
+  EXPECT_EQ(target.actor.damageNumbers[0].iValue, 100);
+  EXPECT_EQ(whole->GetParamInt(4), 2);
   caster.actor.current = nullptr;
 }
 
