@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/world/actions/SInputSlotInfo.h"
 #include "client/world/objects/QdIXmlObject.h"
 
 class CUnit;
@@ -17,18 +18,7 @@ class TiXmlElement;
 class QdPilot : public QdIXmlObject {
  public:
   // One SLOT of INPUT.
-  struct SInputSlotInfo {
-    std::string kActionID;
-    int32_t iUKey = 0;
-    // 1 left, 2 right, 4 up, 8 down, 0 none.
-    int32_t iDirection = 0;
-    bool bRecord = false;
-    bool bEnable = true;
-    // 1: the action is the sub-player's.
-    int32_t iTargetType = 0;
-    // 0: any weapon.
-    int32_t iWeaponType = 0;
-  };
+  using SInputSlotInfo = ::SInputSlotInfo;
   // One key held or released, for at least a time, of a combo transition.
   struct SKeyCondition {
     int32_t iUKey = 0;

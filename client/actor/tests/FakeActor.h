@@ -1,21 +1,20 @@
 #pragma once
-// An actor for the tests of pilots and moves: what it is asked is recorded,
-// and actions are plain records with text parameters.
+// An actor for the tests of pilots and moves: what it is asked is recorded;
+// its point parameter is the float parameters 0 to 2 of the action.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/actor/IActor.h"
+#include "client/world/actions/QdAction.h"
 
-// Stands for the action class in these tests.
-class QdAction {
- public:
-  explicit QdAction(std::string id) : kID(std::move(id)) {}
-  std::string kID;
-  std::map<int, std::string> kParams;
-  NiPoint3 kParamPoint;
-};
+// Sets the point the actor reads from an action.
+inline void SetActionPoint(QdAction& action, const NiPoint3& point) {
+  action.SetParamFloat(0, point.x);
+  action.SetParamFloat(1, point.y);
+  action.SetParamFloat(2, point.z);
+}
 
 class FakeActor : public IActor {
  public:
@@ -40,7 +39,8 @@ class FakeActor : public IActor {
 
   QdAction* CreateAction(const std::string& id) override {
     if (!hasNativeActions) return nullptr;
-    actions.push_back(std::make_unique<QdAction>(id));
+    actions.push_back(std::make_unique<QdAction>());
+    actions.back()->SetID(id);
     return actions.back().get();
   }
   bool ProcessAction(QdAction* action, bool asMine) override {
@@ -51,9 +51,11 @@ class FakeActor : public IActor {
   void ClearReservedActions() override { reservedAction = nullptr; }
   void SetReservedAction(QdAction* action) override { reservedAction = action; }
   void SetActionParam(QdAction* action, int index, const std::string& value) override {
-    action->kParams[index] = value;
+    action->SetParam(index, value.c_str());
   }
-  NiPoint3 GetActionParamPoint(const QdAction* action) const override { return action->kParamPoint; }
+  NiPoint3 GetActionParamPoint(const QdAction* action) const override {
+    return NiPoint3(action->GetParamFloat(0), action->GetParamFloat(1), action->GetParamFloat(2));
+  }
   void ReleaseAction(QdAction* action) override { released.push_back(action); }
 
   std::vector<std::string> reserved;

@@ -57,12 +57,13 @@ class SyncMoveTest : public ::testing::Test {
  protected:
   SyncMoveTest() {
     actor.position = NiPoint3(0, 0, 5);
-    prepared.kParamPoint = NiPoint3(30, 40, 5);
+    prepared.SetID("a_next");
+    SetActionPoint(prepared, NiPoint3(30, 40, 5));
   }
 
   FakeWorld world;
   FakeActor actor;
-  QdAction prepared{"a_next"};
+  QdAction prepared;
   QdActorSyncMove move;
 };
 
@@ -70,9 +71,9 @@ TEST_F(SyncMoveTest, MovesAtTheSpeedAndGoesOnWithThePreparedAction) {
   world.accumTime = 10.0f;
   ASSERT_TRUE(move.Start(actor, &prepared));
   ASSERT_EQ(actor.processed.size(), 1u);
-  EXPECT_EQ(actor.processed[0]->kID, "a_sync_move");
-  EXPECT_EQ(actor.processed[0]->kParams[0], "30.000000");
-  EXPECT_EQ(actor.processed[0]->kParams[1], "40.000000");
+  EXPECT_EQ(actor.processed[0]->GetID(), "a_sync_move");
+  EXPECT_EQ(actor.processed[0]->GetParam(0), "30.000000");
+  EXPECT_EQ(actor.processed[0]->GetParam(1), "40.000000");
   EXPECT_TRUE(actor.processedAsMine);
 
   world.accumTime = 11.0f;
@@ -93,8 +94,9 @@ TEST_F(SyncMoveTest, SpeedZeroNeverArrivesATargetAtTheStartArrivesAtOnce) {
   EXPECT_TRUE(move.Update(actor, 0.0f));
   EXPECT_EQ(actor.position, NiPoint3(0, 0, 5));
 
-  QdAction here("a_here");
-  here.kParamPoint = NiPoint3(0, 0, 5);
+  QdAction here;
+  here.SetID("a_here");
+  SetActionPoint(here, NiPoint3(0, 0, 5));
   ASSERT_TRUE(move.Start(actor, &here));
   EXPECT_EQ(actor.released, std::vector<QdAction*>{&prepared});  // the running move gives its action back
   EXPECT_FALSE(move.Update(actor, 0.0f));
@@ -103,7 +105,7 @@ TEST_F(SyncMoveTest, SpeedZeroNeverArrivesATargetAtTheStartArrivesAtOnce) {
 
 TEST_F(SyncMoveTest, KeepingTheHeight) {
   actor.abils[3053] = 1;
-  prepared.kParamPoint = NiPoint3(3, 4, 500);
+  SetActionPoint(prepared, NiPoint3(3, 4, 500));
   ASSERT_TRUE(move.Start(actor, &prepared));
   world.accumTime = 1.0f;
   EXPECT_FALSE(move.Update(actor, 100.0f));
@@ -122,7 +124,8 @@ TEST_F(SyncMoveTest, NothingStartsWithoutWorldActionOrNativeMove) {
 
 TEST(SyncMoveWithoutWorld, DoesNothing) {
   FakeActor actor;
-  QdAction prepared("a_next");
+  QdAction prepared;
+  prepared.SetID("a_next");
   QdActorSyncMove move;
   EXPECT_FALSE(move.Start(actor, &prepared));
   EXPECT_TRUE(actor.processed.empty());
