@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/util/POINT2.h"
 #include "engine/system/NiPoint3.h"
 
 class QdRenderer;
@@ -44,6 +45,12 @@ class QdUIServices {
   // frame-rate display.
   virtual std::wstring DebugText() { return std::wstring(); }
   virtual void DrawFrameRate(QdRenderer* /*renderer*/) {}
+
+  // The world hands the named minimap, or every always-on one, its map
+  // data (through the scene's SetMapData and SetMapDataToAll); nothing
+  // without a world.
+  virtual void HandMiniMapData(const std::string& /*name*/, const POINT2& /*size*/) {}
+  virtual void HandMiniMapDataToAll() {}
 
   // The player.
   virtual bool GetPlayerPosition(NiPoint3& /*out*/) { return false; }
