@@ -85,6 +85,8 @@ class QdUIScene : public QdIScene,
  public:
   // Process-wide: 3 draws everything, 0 hides the UI.
   static int32_t& DrawLevel();
+  // Process-wide: the Tab key's toggle, true at start.
+  static bool& TabSwitch();
 
   QdUIScene();
   ~QdUIScene() override;

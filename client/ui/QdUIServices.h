@@ -38,6 +38,10 @@ class QdUIServices {
   // Opens the chat input when the chat allows it.
   virtual bool OpenChatInput() { return false; }
 
+  // The table of NPC faces of the full-screen quest dialog, named by the UI
+  // description.
+  virtual void ReadNpcFaces(const std::string& /*file*/) {}
+
   // An event for the help system ("OpenUI" with the window's ID).
   virtual void HelpEvent(const std::string& /*event*/, const std::string& /*detail*/) {}
 

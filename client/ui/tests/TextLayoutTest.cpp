@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -13,6 +17,7 @@
 #include "engine/system/NiSystemClock.h"
 #include "platform/win32/MemoryDC.h"
 #include "xui/text/CXUI_Font.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -300,6 +305,40 @@ TEST_F(TextLayoutTest, AnimatedGlyphsShowTheirCurrentFrameAtEachDraw) {
     EXPECT_EQ(texel(2, 8), 0xFFFF) << "the plain glyph beside it stays";
   }
   EXPECT_EQ(font.plainDraws, plainDraws) << "only animated glyphs are drawn again";
+}
+
+TEST_F(TextLayoutTest, FontFilesAreReadWholeIntoTheBlockTheFaceReadsFrom) {
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  const std::string dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  FT_Face face = nullptr;
+  std::vector<uint8_t> block;
+  EXPECT_EQ(Qd2DString::LoadFontFile(vtest::Wide(dejaVu), library, &face, block), std::filesystem::file_size(dejaVu));
+  ASSERT_NE(face, nullptr);
+  EXPECT_STREQ(face->family_name, "DejaVu Sans");
+  EXPECT_EQ(block.size(), std::filesystem::file_size(dejaVu));
+  FT_Done_Face(face);
+
+  vtest::WriteFile(dir_ / "broken.ttf", "not a font");
+  vtest::WriteFile(dir_ / "empty.ttf", "");
+  const struct {
+    std::string path;
+    size_t size;
+  } refused[] = {{dir_ / "broken.ttf", 10}, {dir_ / "empty.ttf", 0}, {dir_ / "missing.ttf", 0}};
+  for (const auto& file : refused) {
+    SCOPED_TRACE(file.path);
+    EXPECT_EQ(Qd2DString::LoadFontFile(vtest::Wide(file.path), library, &face, block), file.size);
+    EXPECT_EQ(face, nullptr);
+    EXPECT_TRUE(block.empty()) << "the block goes with a refused face";
+  }
+  FT_Done_FreeType(library);
+
+  EXPECT_EQ(Qd2DString::FontFileLoaderFor(1), &Qd2DString::LoadFontFile);
+  EXPECT_EQ(Qd2DString::FontFileLoaderFor(3), nullptr) << "read from disk in that region";
+  std::unique_ptr<XUI::CXUI_2DString> made(
+      Qd2DString::CreateForFonts(Text(*XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text"), L"ab")->StyledText()));
+  ASSERT_NE(dynamic_cast<Qd2DString*>(made.get()), nullptr);
+  EXPECT_EQ(static_cast<Qd2DString*>(made.get())->Segments().size(), 1u) << "laid out at once";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ class RecordingServices : public QdUIServices {
     miniMapDataAsked.push_back(name + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
   }
   void HandMiniMapDataToAll() override { ++miniMapDataToAllAsked; }
+  void ReadNpcFaces(const std::string& file) override { npcFaceFiles.push_back(file); }
 
   uint32_t now = 1000;
   std::map<int32_t, int32_t> bindings;
@@ -78,6 +79,7 @@ class RecordingServices : public QdUIServices {
   std::vector<std::wstring> tooltips;
   std::vector<std::string> miniMapDataAsked;
   int miniMapDataToAllAsked = 0;
+  std::vector<std::string> npcFaceFiles;
 };
 
 class UISceneTest : public ::testing::Test {
