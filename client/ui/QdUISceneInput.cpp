@@ -162,6 +162,7 @@ bool QdUIScene::HandleGlobalKey(int32_t iKeyIndex, bool bPressed) {
       if (!bPressed) return false;
       XUI::CXUI_Manager::Instance().ReleaseEditFocus();
       m_bTabToggle = !m_bTabToggle;
+      TabSwitch() = m_bTabToggle;
       if (m_bTabToggle) {
         QdUIScript::Call("CallMinimapObjectList", XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP"));
       } else {

@@ -4,6 +4,7 @@
 
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/WndDisposal.h"
 
 namespace XUI {
 
@@ -44,11 +45,13 @@ tagListItem* ListItemStore::Find(const std::wstring& key) const {
 }
 
 tagListItem* ListItemStore::Delete(tagListItem* item) {
+  if (Locate(item) == items_.end()) return nullptr;
+  WndDisposal::Dispose(item->pWnd);
+  // The window's closing may have run scripts that changed the list.
   const auto found = Locate(item);
   if (found == items_.end()) return nullptr;
   const auto next = std::next(found);
   tagListItem* following = next != items_.end() ? next->second : nullptr;
-  delete item->pWnd;
   items_.erase(found);
   Release(item);
   return following;
@@ -61,11 +64,13 @@ void ListItemStore::Release(tagListItem* item) {
 }
 
 void ListItemStore::Clear() {
-  for (auto& entry : items_) {
-    delete entry.second->pWnd;
+  // Out of the list first: the windows' closing may run scripts.
+  Map doomed;
+  doomed.swap(items_);
+  for (auto& entry : doomed) {
+    WndDisposal::Dispose(entry.second->pWnd);
     Release(entry.second);
   }
-  items_.clear();
 }
 
 }  // namespace XUI

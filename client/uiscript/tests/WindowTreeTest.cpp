@@ -91,6 +91,20 @@ TEST_F(WindowTreeTest, ValuesOfDestroyedWindowsReadNil) {
   EXPECT_TRUE(Is("got:IsNil()"));
 }
 
+TEST_F(WindowTreeTest, AControlsClickScriptRemovingEveryControlOfItsForm) {
+  XUI::CXUI_Wnd* button = form->GetControl(L"BTN");
+  ASSERT_NE(button, nullptr);
+  RunScript("clicked = form:GetControl('BTN')");
+  button->RegistScript(L"ON_L_BTN_UP", L"form:RemoveAllControls() left = form:GetContCount() gone = clicked:IsNil()");
+  XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
+  const POINT3INT at = button->TotalLocation() + POINT3INT(5, 5, 0);
+  manager.VProcessInput(XUI::MSG_MOUSE_MOVE, at - XUI::Globals().mousePos, 0, nullptr);
+  manager.VProcessInput(XUI::MSG_BUTTON_DOWN, POINT3INT(), XUI::BUTTON_LEFT, nullptr);
+  manager.VProcessInput(XUI::MSG_BUTTON_UP, POINT3INT(), XUI::BUTTON_LEFT, nullptr);
+  EXPECT_TRUE(Is("left == 0 and gone"));
+  EXPECT_EQ(form->GetChildCount(), 0u);
+}
+
 TEST_F(WindowTreeTest, ANilWindowAnswersNeutrally) {
   Give("none", nullptr);
   EXPECT_TRUE(Is("none:IsNil() and TextOf(none:GetID()) == '' and none:GetContCount() == 0 and not none:Close()"));

@@ -14,19 +14,20 @@ QdRenderer* QdRenderer::ms_pkInstance = nullptr;
 
 namespace {
 
-// c0: luminance weights; c1: how much grey replaces the colour (0 or 1);
-// c2: added brightness.
+// The texel modulated by the vertex colour, brightened by c2, then moved
+// towards its luminance (weights c0) by c1: 0 keeps the colour, 1 is grey.
 constexpr char kGreyScaleShaderText[] =
-    "ps_2_0\n"
-    "dcl t0.xy\n"
-    "dcl v0\n"
-    "dcl_2d s0\n"
-    "texld r0, t0, s0\n"
-    "mul r0, r0, v0\n"
-    "add r0.rgb, r0, c2\n"
-    "dp3 r1, r0, c0\n"
-    "lrp r0.rgb, c1, r1, r0\n"
-    "mov oC0, r0\n";
+    "float4 kLuminance : register(c0);\n"
+    "float4 kGreyAmount : register(c1);\n"
+    "float4 kBrightness : register(c2);\n"
+    "sampler2D kImage : register(s0);\n"
+    "float4 main(float2 uv : TEXCOORD0, float4 diffuse : COLOR0) : COLOR0 {\n"
+    "  float4 texel = tex2D(kImage, uv) * diffuse;\n"
+    "  texel.rgb = texel.rgb + kBrightness.rgb;\n"
+    "  float grey = dot(texel.rgb, kLuminance.rgb);\n"
+    "  texel.rgb = lerp(texel.rgb, float3(grey, grey, grey), kGreyAmount.rgb);\n"
+    "  return texel;\n"
+    "}\n";
 
 }  // namespace
 
@@ -63,8 +64,8 @@ uint32_t QdRenderer::GetVertexShaderVersion() const {
 IDirect3DPixelShader9* QdRenderer::GetGreyScaleShader() {
   if (m_pkGreyScaleShader || !m_pkRenderer || !m_pkRenderer->GetD3DDevice()) return m_pkGreyScaleShader;
   ID3DXBuffer* pkCode = nullptr;
-  if (D3DXAssembleShader(kGreyScaleShaderText, sizeof(kGreyScaleShaderText) - 1, nullptr, nullptr, 0, &pkCode,
-                         nullptr) != D3D_OK)
+  if (D3DXCompileShader(kGreyScaleShaderText, sizeof(kGreyScaleShaderText) - 1, nullptr, nullptr, "main", "ps_2_0",
+                        0, &pkCode, nullptr, nullptr) != D3D_OK)
     return nullptr;
   m_pkRenderer->GetD3DDevice()->CreatePixelShader(static_cast<const uint32_t*>(pkCode->GetBufferPointer()),
                                                   &m_pkGreyScaleShader);
