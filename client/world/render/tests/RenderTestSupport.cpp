@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMessageBox.h"
 
@@ -84,5 +85,42 @@ bool RecordingScene::Update(float, float) {
 }
 
 void RecordingScene::Draw(QdRenderer*, float) { m_kLog.push_back(m_kName + ":draw"); }
+
+namespace {
+
+NiTriShapeData* TriangleData(float x, float z) {
+  auto* pkVertices = new NiPoint3[3]{NiPoint3(x, 0, z), NiPoint3(x + 1, 0, z), NiPoint3(x, 1, z)};
+  return new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+}
+
+}  // namespace
+
+LoggedTriangle::LoggedTriangle(const char* pcName, float x, float z, std::vector<std::string>& kLog)
+    : NiTriShape(TriangleData(x, z)), m_kLog(kLog) {
+  SetName(pcName);
+  Update(0.0f);
+}
+
+void LoggedTriangle::RenderImmediate(NiRenderer*) { m_kLog.push_back(static_cast<const char*>(GetName())); }
+
+NiCamera* DownwardCamera() {
+  auto* pkCamera = new NiCamera;
+  NiMatrix3 kRotate;
+  kRotate.SetCol(0, NiPoint3(0, 0, -1));
+  kRotate.SetCol(1, NiPoint3(0, 1, 0));
+  kRotate.SetCol(2, NiPoint3(1, 0, 0));
+  pkCamera->SetRotate(kRotate);
+  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
+  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
+  pkCamera->Update(0.0f);
+  return pkCamera;
+}
+
+NiTriShape* PlainTriangle(const char* pcName, float x, float z) {
+  auto* pkShape = new NiTriShape(TriangleData(x, z));
+  pkShape->SetName(pcName);
+  pkShape->Update(0.0f);
+  return pkShape;
+}
 
 }  // namespace rendertest

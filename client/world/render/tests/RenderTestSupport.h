@@ -9,7 +9,9 @@
 
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdIScene.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/system/NiPointer.h"
 #include "testing/TempDir.h"
@@ -90,5 +92,22 @@ class RecordingScene : public QdIScene {
   std::string m_kName;
   std::vector<std::string>& m_kLog;
 };
+
+// A triangle at (x, 0, z) whose immediate draws append its name to a log;
+// its batch draws do not (it is not exactly a triangle shape).
+class LoggedTriangle : public NiTriShape {
+ public:
+  LoggedTriangle(const char* pcName, float x, float z, std::vector<std::string>& kLog);
+  void RenderImmediate(NiRenderer*) override;
+
+ private:
+  std::vector<std::string>& m_kLog;
+};
+
+// Looks down -z from z = 10 with a far plane at 100: a point's depth is -z.
+NiCamera* DownwardCamera();
+
+// A plain triangle shape of the name at (x, 0, z), updated.
+NiTriShape* PlainTriangle(const char* pcName, float x, float z);
 
 }  // namespace rendertest

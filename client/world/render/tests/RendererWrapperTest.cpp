@@ -8,6 +8,7 @@
 
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiAccumulator.h"
 #include "engine/scene/NiCamera.h"
@@ -45,19 +46,6 @@ NiTriShape* WrapperTriangle(float fZ) {
   return pkShape;
 }
 
-// Looks down -z from z = 10.
-NiCamera* WrapperCamera() {
-  auto* pkCamera = new NiCamera;
-  NiMatrix3 kRotate;
-  kRotate.SetCol(0, NiPoint3(0, 0, -1));
-  kRotate.SetCol(1, NiPoint3(0, 1, 0));
-  kRotate.SetCol(2, NiPoint3(1, 0, 0));
-  pkCamera->SetRotate(kRotate);
-  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
-  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
-  pkCamera->Update(0.0f);
-  return pkCamera;
-}
 
 TEST(RendererWrapperTest, CreationKeepsTheVersionAndMakesTheGrayScaleShader) {
   vtest::ClientRenderer renderer(64, 32, false);
@@ -115,7 +103,7 @@ TEST(RendererWrapperTest, CullAndDrawGoesThroughTheAccumulatorAndOpensItAgain) {
   QdRenderer& wrapper = renderer.Wrapper();
   NiPointer<CountingAccumulator> spAccumulator = new CountingAccumulator;
   renderer.Renderer()->SetAccumulator(spAccumulator);
-  NiPointer<NiCamera> spCamera = WrapperCamera();
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
   wrapper.SetCameraData(spCamera);
   EXPECT_EQ(wrapper.GetCamera(), spCamera);
   EXPECT_EQ(spAccumulator->m_iOpened, 1);
