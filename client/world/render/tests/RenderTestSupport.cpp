@@ -4,7 +4,15 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/material/NiConstantMap.h"
+#include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBShaderLib.h"
+#include "engine/shaderlib/NSFFileCollector.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
+#include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMessageBox.h"
@@ -121,6 +129,27 @@ NiTriShape* PlainTriangle(const char* pcName, float x, float z) {
   pkShape->SetName(pcName);
   pkShape->Update(0.0f);
   return pkShape;
+}
+
+ShaderRenderer::ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample) {
+  NiDX9RendererLibraryInit();
+  m_spClient = std::make_unique<vtest::ClientRenderer>(uiWidth, uiHeight, bDrawing, uiMultisample);
+  NiConstantMap::CreatePredefinedMappings();
+  NiD3DXEffectLibraryShutdown();
+  NiD3DXEffectLibraryInit();
+  NiD3DXEffectFileCache::SetEffectRenderer(m_spClient->Renderer());
+}
+
+ShaderRenderer::~ShaderRenderer() {
+  NiShaderFactory::SetErrorFunction(nullptr);
+  NSFFileCollector::DestroyInstance();
+  NSBFileCollector::DestroyInstance();
+  NiD3DXEffectFileCollector::DestroyInstance();
+  NiD3DXEffectFileCache::ShutdownEffects();
+  NiD3DXEffectLibraryShutdown();
+  NiConstantMap::DestroyPredefinedMappings();
+  m_spClient.reset();
+  NiDX9RendererLibraryShutdown();
 }
 
 }  // namespace rendertest

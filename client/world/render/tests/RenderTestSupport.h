@@ -4,6 +4,7 @@
 // that records its events.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/system/NiPointer.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "testing/TempDir.h"
 
 namespace rendertest {
@@ -109,5 +111,20 @@ NiCamera* DownwardCamera();
 
 // A plain triangle shape of the name at (x, 0, z), updated.
 NiTriShape* PlainTriangle(const char* pcName, float x, float z);
+
+// A renderer with the renderer library (and so the shader factory) started
+// before it and the effect library ready to compile on it; the shader
+// libraries registered meanwhile go with it.
+class ShaderRenderer {
+ public:
+  ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1);
+  ~ShaderRenderer();
+  ShaderRenderer(const ShaderRenderer&) = delete;
+  ShaderRenderer& operator=(const ShaderRenderer&) = delete;
+  vtest::ClientRenderer& Client() { return *m_spClient; }
+
+ private:
+  std::unique_ptr<vtest::ClientRenderer> m_spClient;
+};
 
 }  // namespace rendertest

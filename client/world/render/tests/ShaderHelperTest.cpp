@@ -9,17 +9,12 @@
 #include "client/world/render/ShaderHelper.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
-#include "engine/material/NiConstantMap.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
-#include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/shaderlib/NSBShaderLib.h"
-#include "engine/shaderlib/NSFFileCollector.h"
-#include "engine/shaderlib/NiD3DXEffectFileCache.h"
-#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
@@ -30,36 +25,15 @@ const char kSetUpEffect[] =
     "float4 SetUpVS(float4 p : POSITION) : POSITION { return p; }\n"
     "technique Plain { pass { VertexShader = compile vs_1_1 SetUpVS(); } }\n";
 
-// The renderer library (the shader factory among it) for one test.
-struct RendererLibraryScope {
-  RendererLibraryScope() { NiDX9RendererLibraryInit(); }
-  ~RendererLibraryScope() { NiDX9RendererLibraryShutdown(); }
-};
-
 class ShaderHelperTest : public ::testing::Test {
  protected:
-  ShaderHelperTest() : m_kRenderer(64, 64, false) {
-    NiConstantMap::CreatePredefinedMappings();
-    NiD3DXEffectLibraryShutdown();
-    NiD3DXEffectLibraryInit();
-    NiD3DXEffectFileCache::SetEffectRenderer(m_kRenderer.Renderer());
-    ShaderHelper::ResetErrorBox();
-  }
-  ~ShaderHelperTest() override {
-    NiShaderFactory::SetErrorFunction(nullptr);
-    NSFFileCollector::DestroyInstance();
-    NSBFileCollector::DestroyInstance();
-    NiD3DXEffectFileCollector::DestroyInstance();
-    NiD3DXEffectFileCache::ShutdownEffects();
-    NiD3DXEffectLibraryShutdown();
-    NiConstantMap::DestroyPredefinedMappings();
-  }
+  ShaderHelperTest() : m_kShaders(64, 64, false) { ShaderHelper::ResetErrorBox(); }
   static NiShaderLibrary* Library(const char* pcName) {
     return NiShaderFactory::GetInstance()->FindLibrary(NiFixedString(pcName));
   }
 
-  RendererLibraryScope m_kLibrary;
-  vtest::ClientRenderer m_kRenderer;
+  rendertest::ShaderRenderer m_kShaders;
+  vtest::ClientRenderer& m_kRenderer = m_kShaders.Client();
   vtest::TempDir m_kDir;
 };
 
