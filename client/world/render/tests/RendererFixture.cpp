@@ -21,6 +21,7 @@ ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawin
   kParams.uiWidth = uiWidth;
   kParams.uiHeight = uiHeight;
   kParams.uiMultisample = uiMultisample;
+  kParams.uiFlags = NiDX9Renderer::USE_STENCIL;
   m_spRenderer = NiDX9Renderer::Create(kParams);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
   QdRenderer::Create(m_spRenderer);
