@@ -30,6 +30,14 @@ struct OccluderRectangle {
   float fHalfV = 0.0f;
   // False when the geometry has fewer than three vertices.
   bool bValid = false;
+
+  // Normal U x V (not made unit again) through the first corner.
+  OccluderPlane Plane() const {
+    OccluderPlane kPlane;
+    kPlane.kNormal = kU.Cross(kV);
+    kPlane.fConstant = kPlane.kNormal.Dot(akCorners[0]);
+    return kPlane;
+  }
 };
 
 class NiGeometry;

@@ -13,15 +13,10 @@ PlanarOccluder::PlanarOccluder(NiGeometry* pkGeometry) { Init(pkGeometry); }
 
 void PlanarOccluder::Init(NiGeometry* pkGeometry) {
   if (!pkGeometry) return;
-  const OccluderRectangle kRectangle = MeasureOccluder(*pkGeometry);
-  m_kU = kRectangle.kU;
-  m_kV = kRectangle.kV;
-  m_fHalfU = kRectangle.fHalfU;
-  m_fHalfV = kRectangle.fHalfV;
-  m_kPlane.kNormal = m_kU.Cross(m_kV);
-  m_kPlane.fConstant = m_kPlane.kNormal.Dot(kRectangle.akCorners[0]);
+  m_kRectangle = MeasureOccluder(*pkGeometry);
+  m_kPlane = m_kRectangle.Plane();
   m_kCentre = pkGeometry->GetWorldBound().m_kCenter;
-  m_kBound.SetCenterAndRadius(m_kCentre, std::sqrt(m_fHalfU * m_fHalfU + m_fHalfV * m_fHalfV));
+  m_kBound.SetCenterAndRadius(m_kCentre, std::sqrt(m_kRectangle.fHalfU * m_kRectangle.fHalfU + m_kRectangle.fHalfV * m_kRectangle.fHalfV));
 }
 
 void PlanarOccluder::Update(const NiCamera& kCamera) {
@@ -60,22 +55,24 @@ bool PlanarOccluder::IsPointOccluded(const NiCamera& kCamera, const NiPoint3& kP
   if (fAlong > -0.001f && fAlong < 0.001f) return true;
   const float t = (m_kPlane.fConstant - m_kPlane.kNormal.Dot(kEye)) / fAlong;
   const NiPoint3 kOffset = kEye + kRay * t - m_kCentre;
-  return std::fabs(kOffset.Dot(m_kV)) <= m_fHalfV && std::fabs(kOffset.Dot(m_kU)) <= m_fHalfU;
+  return std::fabs(kOffset.Dot(m_kRectangle.kV)) <= m_kRectangle.fHalfV &&
+         std::fabs(kOffset.Dot(m_kRectangle.kU)) <= m_kRectangle.fHalfU;
 }
 
 bool PlanarOccluder::Merge(NiAVObject* pkObject) {
   auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject);
   if (!pkGeometry) return true;
   const OccluderRectangle kPiece = MeasureOccluder(*pkGeometry);
-  const NiPoint3 kFirst = m_kCentre - m_kV * m_fHalfV + m_kU * m_fHalfU;
-  const NiPoint3 kSecond = m_kCentre + m_kV * m_fHalfV - m_kU * m_fHalfU;
+  OccluderRectangle& kOwn = m_kRectangle;
+  const NiPoint3 kFirst = m_kCentre - kOwn.kV * kOwn.fHalfV + kOwn.kU * kOwn.fHalfU;
+  const NiPoint3 kSecond = m_kCentre + kOwn.kV * kOwn.fHalfV - kOwn.kU * kOwn.fHalfU;
   const NiPoint3 kFar = pkGeometry->GetWorldBound().m_kCenter + kPiece.kV * kPiece.fHalfV + kPiece.kU * kPiece.fHalfU;
-  const float fHalfV = std::max(m_fHalfV, (kFar - kFirst).Dot(m_kV) * 0.5f);
-  const float fHalfU = std::max(m_fHalfU, (kFar - kSecond).Dot(m_kU) * 0.5f);
+  const float fHalfV = std::max(kOwn.fHalfV, (kFar - kFirst).Dot(kOwn.kV) * 0.5f);
+  const float fHalfU = std::max(kOwn.fHalfU, (kFar - kSecond).Dot(kOwn.kU) * 0.5f);
   // The rectangle keeps its -U and -V edges and grows towards the piece.
-  m_kCentre = m_kCentre + m_kU * (fHalfU - m_fHalfU) + m_kV * (fHalfV - m_fHalfV);
-  m_fHalfU = fHalfU;
-  m_fHalfV = fHalfV;
-  m_kBound.SetCenterAndRadius(m_kCentre, std::sqrt(m_fHalfU * m_fHalfU + m_fHalfV * m_fHalfV));
+  m_kCentre = m_kCentre + kOwn.kU * (fHalfU - kOwn.fHalfU) + kOwn.kV * (fHalfV - kOwn.fHalfV);
+  kOwn.fHalfU = fHalfU;
+  kOwn.fHalfV = fHalfV;
+  m_kBound.SetCenterAndRadius(m_kCentre, std::sqrt(fHalfU * fHalfU + fHalfV * fHalfV));
   return true;
 }

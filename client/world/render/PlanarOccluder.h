@@ -30,17 +30,14 @@ class PlanarOccluder : public Occluder {
   virtual bool IsPointOccluded(const NiCamera& kCamera, const NiPoint3& kPoint) const;
 
   const NiBound& GetBound() const { return m_kBound; }
-  float GetHalfU() const { return m_fHalfU; }
-  float GetHalfV() const { return m_fHalfV; }
+  float GetHalfU() const { return m_kRectangle.fHalfU; }
+  float GetHalfV() const { return m_kRectangle.fHalfV; }
   int32_t GetSide() const { return m_iSide; }
 
  private:
   NiPoint3 m_kCentre{0.0f, 0.0f, 0.0f};
   NiBound m_kBound;
+  OccluderRectangle m_kRectangle;
   OccluderPlane m_kPlane;
-  NiPoint3 m_kU{0.0f, 0.0f, 0.0f};
-  NiPoint3 m_kV{0.0f, 0.0f, 0.0f};
-  float m_fHalfU = 0.0f;
-  float m_fHalfV = 0.0f;
   int32_t m_iSide = OccluderPlane::NO_SIDE;
 };

@@ -12,13 +12,8 @@ PlanarOccluder::PlanarOccluder(NiGeometry* pkGeometry) : m_spGeometry(pkGeometry
 
 void PlanarOccluder::Recompute() {
   if (!m_spGeometry) return;
-  const OccluderRectangle kRectangle = MeasureOccluder(*m_spGeometry);
-  m_kU = kRectangle.kU;
-  m_kV = kRectangle.kV;
-  m_fHalfU = kRectangle.fHalfU;
-  m_fHalfV = kRectangle.fHalfV;
-  m_kPlane.kNormal = m_kU.Cross(m_kV);
-  m_kPlane.fConstant = m_kPlane.kNormal.Dot(kRectangle.akCorners[0]);
+  m_kRectangle = MeasureOccluder(*m_spGeometry);
+  m_kPlane = m_kRectangle.Plane();
   m_kCachedTransform = m_spGeometry->GetWorldTransform();
 }
 
@@ -28,10 +23,12 @@ void PlanarOccluder::Update(const NiCamera& kCamera) {
   const NiPoint3 kEye = kCamera.GetWorldTranslate();
   m_iSide = m_kPlane.SideOf(kEye);
   const NiPoint3 kCentre = m_spGeometry->GetWorldBound().m_kCenter;
-  const NiPoint3 kAlongV = m_kV * m_fHalfV, kAlongU = m_kU * m_fHalfU;
+  const NiPoint3& kU = m_kRectangle.kU;
+  const NiPoint3& kV = m_kRectangle.kV;
+  const NiPoint3 kAlongV = kV * m_kRectangle.fHalfV, kAlongU = kU * m_kRectangle.fHalfU;
   const NiPoint3 akCorners[4] = {kCentre + kAlongV + kAlongU, kCentre + kAlongV - kAlongU,
                                  kCentre - kAlongV - kAlongU, kCentre - kAlongV + kAlongU};
-  const NiPoint3 akEdges[4] = {-m_kU, -m_kV, m_kU, m_kV};
+  const NiPoint3 akEdges[4] = {-kU, -kV, kU, kV};
   const NiPoint3 kDirection = kCamera.GetWorldDirection();
   if (m_iSide == OccluderPlane::NO_SIDE || std::fabs(kDirection.Dot(m_kPlane.kNormal)) < 0.001f) {
     m_iSide = OccluderPlane::NO_SIDE;

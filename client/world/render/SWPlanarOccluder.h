@@ -32,11 +32,8 @@ class PlanarOccluder : public Occluder {
  private:
   NiPointer<NiGeometry> m_spGeometry;
   NiTransform m_kCachedTransform;
+  OccluderRectangle m_kRectangle;
   OccluderPlane m_kPlane;
-  NiPoint3 m_kU{0.0f, 0.0f, 0.0f};
-  NiPoint3 m_kV{0.0f, 0.0f, 0.0f};
-  float m_fHalfU = 0.0f;
-  float m_fHalfV = 0.0f;
   int32_t m_iSide = OccluderPlane::NO_SIDE;
   OccluderPlane m_akEdgePlanes[4];
 };
