@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
@@ -273,5 +277,42 @@ TEST_P(GraphicOptionTest, KeysMatchByTheirBeginningInAnyCaseAndWorldOptionsGoToT
 }
 
 INSTANTIATE_TEST_SUITE_P(BackBuffers, GraphicOptionTest, ::testing::Values(false, true));
+
+// A window layer of one red panel on a blue clear.
+class PanelScene : public rendertest::RecordingScene {
+ public:
+  explicit PanelScene(Log& kLog) : RecordingScene("panel", 100, kLog) {
+    auto* pkPixels = new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8B8G8R8, 1);
+    for (uint32_t i = 0; i < 16; ++i) std::memcpy(pkPixels->GetPixels() + i * 4, "\xFF\x00\x00\xFF", 4);
+    m_spPanel = new NiScreenTexture(NiSourceTexture::Create(pkPixels, NiTexture::GetDefaultFormatPreferences()));
+    m_spPanel->AddScreenRect(4, 8, 16, 8, 0, 0, NiColorA(1, 1, 1, 1));
+  }
+  void Draw(QdRenderer* pkRenderer, float) override {
+    pkRenderer->SetBackgroundColor(NiColorA(0, 0, 1, 1));
+    pkRenderer->BeginUsingDefaultRenderTargetGroup(7);
+    m_spPanel->Draw(pkRenderer->GetRenderer());
+    pkRenderer->EndUsingRenderTargetGroup();
+  }
+
+ private:
+  NiPointer<NiScreenTexture> m_spPanel;
+};
+
+TEST_F(RenderManTest, AUIOnlyFrameShowsTheWindowLayerAlone) {
+  vtest::ClientRenderer kRenderer(32, 16, true);
+  ASSERT_TRUE(kRenderer.IsReady());
+  m_kManager.SetSceneFactory([this](const char*, bool, QdRenderMan*) -> QdIXmlObject* { return new PanelScene(m_kLog); });
+  m_kManager.AddScene("panel", false);
+  m_kManager.Update(0.0f, 0.0f);
+  m_kManager.Draw(1.0f, 0.02f);
+  // The panel covers x 8 to 23 and y 4 to 11; the rest is the clear.
+  for (uint32_t y = 0; y < 16; ++y) {
+    for (uint32_t x = 0; x < 32; ++x) {
+      const bool bPanel = x >= 8 && x < 24 && y >= 4 && y < 12;
+      EXPECT_EQ(kRenderer.Pixel(x, y), bPanel ? 0xFF0000u : 0x0000FFu) << x << "," << y;
+    }
+  }
+  m_kManager.Terminate();
+}
 
 }  // namespace
