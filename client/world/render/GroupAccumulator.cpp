@@ -55,7 +55,7 @@ void TagSubtree(GroupAccumulator& kAccumulator, NiAVObject* pkObject) {
 }  // namespace
 
 GroupAccumulator::GroupAccumulator(RenderStateTable* pkTable, uint32_t uiReserve)
-    : m_spTable(pkTable), m_kStateIndex(kInitialStateIndexSize, -1) {
+    : m_spTable(pkTable), m_kStateIndex(kInitialStateIndexSize, -1), m_kTagName("RenderStateTagExtraData") {
   for (std::vector<RenderGroup*>& kList : m_akGroups) kList.reserve(std::max<uint32_t>(uiReserve, 8));
 }
 
@@ -134,7 +134,7 @@ bool GroupAccumulator::AddToOpaqueGroupByState(NiGeometry* pkGeometry, int32_t i
 
 RenderStateTagExtraData* GroupAccumulator::GetRenderStateTag(NiGeometry* pkGeometry) {
   if (!pkGeometry) return nullptr;
-  RenderStateTagExtraData* pkTag = RenderStateTagExtraData::Find(*pkGeometry, true);
+  RenderStateTagExtraData* pkTag = RenderStateTagExtraData::Find(*pkGeometry, true, m_kTagName);
   if (pkTag->m_iStateNumber == RenderStateTagExtraData::NEVER_GROUPED) return nullptr;
   const int32_t iGeneration = RenderStateTable::GetGeneration();
   if (pkTag->m_iGeneration != iGeneration) {

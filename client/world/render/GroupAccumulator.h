@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/NiAccumulator.h"
+#include "engine/system/NiFixedString.h"
 
 class NiAlphaProperty;
 class NiGeometry;
@@ -78,6 +79,7 @@ class GroupAccumulator : public NiAccumulator {
   std::vector<RenderGroup*> m_akGroups[2];
   std::vector<int32_t> m_kStateIndex;
   bool m_bDumpRequested = false;
+  NiFixedString m_kTagName;
 };
 
 }  // namespace Lumvexa::Renderer::Kernel

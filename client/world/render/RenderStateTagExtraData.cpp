@@ -9,8 +9,8 @@ NiImplementTypeRecord(RenderStateTagExtraData, NiExtraData);
 
 RenderStateTagExtraData::RenderStateTagExtraData() : NiExtraData(NiFixedString("RenderStateTagExtraData")) {}
 
-RenderStateTagExtraData* RenderStateTagExtraData::Find(NiGeometry& kGeometry, bool bCreate) {
-  const NiFixedString kName("RenderStateTagExtraData");
+RenderStateTagExtraData* RenderStateTagExtraData::Find(NiGeometry& kGeometry, bool bCreate,
+                                                       const NiFixedString& kName) {
   if (auto* pkTag = NiDynamicCast<RenderStateTagExtraData>(kGeometry.GetExtraData(kName))) return pkTag;
   if (!bCreate) return nullptr;
   auto* pkTag = new RenderStateTagExtraData;
@@ -24,7 +24,8 @@ RenderStateTagExtraData* RenderStateTagExtraData::Find(NiGeometry& kGeometry, bo
 
 int32_t SetRenderStateTag(NiGeometry* pkGeometry, int32_t iValue) {
   if (!pkGeometry) return RenderStateTagExtraData::NEVER_GROUPED;
-  RenderStateTagExtraData* pkTag = RenderStateTagExtraData::Find(*pkGeometry, true);
+  RenderStateTagExtraData* pkTag =
+      RenderStateTagExtraData::Find(*pkGeometry, true, NiFixedString("RenderStateTagExtraData"));
   if (pkTag->m_iStateNumber == RenderStateTagExtraData::NEVER_GROUPED) return RenderStateTagExtraData::NEVER_GROUPED;
   if (pkTag->m_iStateNumber >= 0) pkTag->m_iLastStateNumber = pkTag->m_iStateNumber;
   pkTag->m_iStateNumber = iValue;

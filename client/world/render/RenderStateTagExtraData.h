@@ -23,7 +23,9 @@ class RenderStateTagExtraData : public NiExtraData {
 
   // The geometry's tag; with bCreate a new one is attached when it has none
   // (and excluded for good when the geometry morphs or its texture moves).
-  static RenderStateTagExtraData* Find(NiGeometry& kGeometry, bool bCreate);
+  // kName is the tag's name, "RenderStateTagExtraData", which frequent
+  // callers keep.
+  static RenderStateTagExtraData* Find(NiGeometry& kGeometry, bool bCreate, const NiFixedString& kName);
 
   // Runtime state: neither saved nor cloned with the geometry.
   bool IsStreamable() const override { return false; }
