@@ -18,9 +18,9 @@ class NiPropertyState;
 
 namespace QdRenderUtil {
 
-// Lowers fMinTime to the earliest start of the particle-modifier
-// controllers of the particle systems in the subtree; the particle library
-// installs it.
+// Lowers fMinTime to the earliest begin key time of the emitter controllers
+// of the particle systems in the subtree; the particle library installs it,
+// so that every warm-up of the client follows the same rule.
 using ParticleStartFinder = void (*)(NiAVObject* pkRoot, float& fMinTime);
 
 // Each triangle geometry gets the named shader's material, or its "_Glow",
