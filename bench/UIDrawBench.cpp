@@ -85,7 +85,7 @@ struct UIBenchScene {
     WriteUIBenchFile(m_kFolder / "UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
     m_spRenderer = bench::CreateRenderer(1024, 768, {});
     NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
-    m_spWrapper = std::make_unique<QdRenderer>(m_spRenderer);
+    m_spWrapper.reset(QdRenderer::Create(m_spRenderer));
     QdDynamicTextureMgr::Instance().SetActive(true);
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
     kFonts.Init(&Qd2DString::CreateForFonts, nullptr);

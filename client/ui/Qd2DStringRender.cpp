@@ -122,7 +122,7 @@ void Qd2DString::DrawToRenderer(QdRenderer* pkContext, NiObject* pkObject, uint3
   if (uiFlags & 1) afConstants[0] = afConstants[1] = afConstants[2] = afConstants[3] = 1.0f;
   if (uiFlags & 2) afConstants[4] = afConstants[5] = afConstants[6] = 0.2f;
   pkRenderer->GetD3DDevice()->SetPixelShaderConstantF(1, afConstants, 2);
-  pkRenderer->GetRenderState()->SetPixelShader(uiFlags ? pkContext->GetGreyScaleShader() : nullptr);
+  pkRenderer->GetRenderState()->SetPixelShader(uiFlags ? pkContext->GetGrayScaleShader() : nullptr);
   if (auto* pkScreen = NiDynamicCast<NiScreenTexture>(pkObject)) DrawScreenTexture(pkContext, pkScreen, kInfo);
   if (auto* pkElements = NiDynamicCast<NiScreenElements>(pkObject)) DrawScreenElements(pkContext, pkElements);
 }

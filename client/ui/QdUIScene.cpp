@@ -30,6 +30,8 @@
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/stUIOffscreen.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdScreenBreak.h"
+#include "client/world/render/QdScreenEffect.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Registry.h"
@@ -124,6 +126,16 @@ QdUIScene::QdUIScene()
   AddScriptRegistration(&QdUISound::RegisterScript);
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
     g_kBalloonMan2D.Draw(pkRenderer, pkCamera, fTime);
+  });
+  m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_SCREEN_BREAK,
+                        [](float fAccumTime, float fFrameTime) { g_kScreenBreak.Update(fAccumTime, fFrameTime); });
+  m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_SCREEN_EFFECT, [](float fAccumTime, float fFrameTime) {
+    ScreenEffect::QdScreenEffect::GetInstance().Update(fAccumTime, fFrameTime);
+  });
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_SCREEN_BREAK,
+                      [](QdRenderer* pkRenderer, NiCamera*, float) { g_kScreenBreak.Draw(pkRenderer); });
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_SCREEN_EFFECT, [](QdRenderer* pkRenderer, NiCamera*, float) {
+    ScreenEffect::QdScreenEffect::GetInstance().Draw(pkRenderer);
   });
 }
 

@@ -128,7 +128,9 @@ class QdUIScene : public QdIScene,
   std::string GetMissionImagePath(int32_t iMission) const;
   static int32_t LoadingKindOf(int32_t iKindCode);
 
-  // Input.
+  // Input. The window layer takes its events from the window's messages as
+  // QdUIInputEvent; the input manager's events pass it by.
+  bool ProcessInput(QdInput*) override { return false; }
   bool ProcessInput(const QdUIInputEvent& kEvent);
   bool IsKeyDown(int32_t iKeyIndex) const;
   bool TabToggle() const { return m_bTabToggle; }

@@ -56,7 +56,7 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
   if (DrawLevel() > 1) {
     SetUIRenderState(pkRenderer);
     RunOffscreenPass(pkRenderer);
-    pkRenderer->BeginUsingDefaultRenderTarget(0);
+    pkRenderer->BeginUsingDefaultRenderTargetGroup(0);
     pkRenderer->SetBackgroundColor(NiColorA(0.5f, 0.5f, 0.5f, 0.0f));
     pkEngine->SetScreenSpaceCameraData(nullptr);
     m_kOverlays.Draw(pkRenderer, pkRenderer->GetCamera(), fFrameTime);
@@ -65,12 +65,12 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
     if (DrawLevel() > 2 && QdUIScript::CallBool("DrawUI")) m_kDrawList.Draw(pkRenderer);
     if (pkEngine->GetRenderState()) pkEngine->GetRenderState()->SetRenderState(136, 1);
     DrawImeOverlay(pkRenderer, fFrameTime);
-    pkRenderer->EndUsingRenderTarget();
+    pkRenderer->EndUsingRenderTargetGroup();
   }
-  pkRenderer->BeginUsingDefaultRenderTarget(0);
+  pkRenderer->BeginUsingDefaultRenderTargetGroup(0);
   pkEngine->SetScreenSpaceCameraData(nullptr);
   m_pkServices->DrawFrameRate(pkRenderer);
-  pkRenderer->EndUsingRenderTarget();
+  pkRenderer->EndUsingRenderTargetGroup();
   ClearDrawList();
 }
 
@@ -141,9 +141,9 @@ stUIOffscreen* QdUIScene::DrawOffscreen(QdRenderer* pkRenderer, XUI::CXUI_Wnd* p
   if (m_spOffscreenTarget) m_spOffscreenTarget->AttachBuffer(pkRecord->renderTexture->GetBuffer(), 0);
   pkWindow->VDisplay();
   pkRenderer->SetBackgroundColor(NiColorA(0, 0, 0, 0));
-  if (m_spOffscreenTarget && pkRenderer->BeginUsingRenderTarget(m_spOffscreenTarget, 7)) {
+  if (m_spOffscreenTarget && pkRenderer->BeginUsingRenderTargetGroup(m_spOffscreenTarget, 7)) {
     m_kDrawList.Draw(pkRenderer);
-    pkRenderer->EndUsingRenderTarget();
+    pkRenderer->EndUsingRenderTargetGroup();
   }
   ClearDrawList();
   pkWindow->VSetLocation3(kLocation, true);

@@ -753,16 +753,19 @@ bool NiDX9Renderer::BeginFrame() {
   // A lost device, or one that could not be reset, skips the frame.
   if (!LostDeviceRestore()) {
     m_bDeviceLost = true;
+    m_eFrameState = FRAMESTATE_INSIDE_FRAME;
     return true;
   }
   PerformPrecache();
   m_spLights->BeginFrame();
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
+  m_eFrameState = FRAMESTATE_INSIDE_FRAME;
   return true;
 }
 
 bool NiDX9Renderer::EndFrame() {
+  m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   if (m_bDeviceLost) return true;
   if (FAILED(m_pkDevice->EndScene())) return false;
   m_spVertexBuffers->NextFrame();

@@ -252,7 +252,7 @@ void NiDX9SourceTextureData::NoteCopied(const NiPixelData& kPixels) {
 
 bool NiDX9SourceTextureData::CreateSurface(uint32_t uiLevels, bool bPersistent) {
   uiLevels = std::max(uiLevels, 1u);
-  const uint32_t uiSkip = m_bError ? 0 : std::min(uiLevels - 1, m_pkRenderer->GetTextureReloadSetting());
+  const uint32_t uiSkip = m_bError ? 0 : std::min(uiLevels - 1, m_pkSource->GetUploadSkipLevel(*m_pkRenderer));
   // The device's top level is the first kept source level, so every level
   // keeps the source's own size.
   uint32_t uiWidth = 0, uiHeight = 0;

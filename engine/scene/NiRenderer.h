@@ -215,6 +215,8 @@ class NiRenderer : public NiObject {
 
   // Hands the camera to the device while a frame is drawn.
   void SetCameraData(const NiCamera& kCamera);
+  FrameState GetFrameState() const { return m_eFrameState; }
+  bool IsRenderTargetGroupActive() const { return m_bRenderTargetGroupActive; }
 
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
 

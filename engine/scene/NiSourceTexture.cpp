@@ -111,16 +111,17 @@ bool NiSourceTexture::CreateRendererData() {
 }
 
 void NiSourceTexture::Reload(uint32_t uiLevel) {
-  NiRenderer* pkRenderer = NiRenderer::GetRenderer();
-  if (!pkRenderer) return;
-  const uint32_t uiOldSetting = pkRenderer->GetTextureReloadSetting();
-  pkRenderer->SetTextureReloadSetting(uiLevel);
+  if (!NiRenderer::GetRenderer()) return;
+  m_uiReloadLevel = uiLevel;
+  m_bOwnReloadLevel = true;
   m_spPersistentSrcRendererData = nullptr;
   m_spSrcPixelData = nullptr;
   SetRendererData(nullptr);
   CreateRendererData();
-  pkRenderer->SetTextureReloadSetting(uiOldSetting);
-  m_uiReloadLevel = uiLevel;
+}
+
+uint32_t NiSourceTexture::GetUploadSkipLevel(const NiRenderer& kRenderer) const {
+  return m_bOwnReloadLevel ? m_uiReloadLevel : kRenderer.GetTextureReloadSetting();
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
 
+class NiRenderer;
+
 class NiSourceTexture : public NiTexture {
   NiDeclareTypeRecord
 
@@ -57,9 +59,12 @@ class NiSourceTexture : public NiTexture {
   // Asks the current renderer (when there is one) for the renderer data;
   // static textures then drop their pixel data when the application asks it.
   virtual bool CreateRendererData();
-  // Uploads the texture again with the renderer's reload setting at the
-  // level, from the file.
+  // Uploads the texture again from the file, skipping uiLevel levels; the
+  // renderer's setting, which other textures load with meanwhile, stays.
   void Reload(uint32_t uiLevel);
+  // The levels an upload skips: the texture's own reload level once it was
+  // reloaded, else the renderer's setting.
+  uint32_t GetUploadSkipLevel(const NiRenderer& kRenderer) const;
 
   static void SetDestroyAppDataFlag(bool bDestroy) { ms_bDestroyAppData = bDestroy; }
   static bool GetDestroyAppDataFlag() { return ms_bDestroyAppData; }
@@ -100,4 +105,5 @@ class NiSourceTexture : public NiTexture {
   bool m_bLoadDirectToRendererHint = false;
   bool m_bSrcRendererDataIsPersistent = false;
   uint32_t m_uiReloadLevel = 0;
+  bool m_bOwnReloadLevel = false;
 };

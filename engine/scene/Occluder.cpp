@@ -2,4 +2,4 @@
 
 NiImplementTypeRecord(Occluder, NiObject);
 
-bool Occluder::Merge(NiNode*) { return true; }
+bool Occluder::Merge(NiAVObject*) { return true; }

@@ -10,7 +10,7 @@
 
 class NiBound;
 class NiCamera;
-class NiNode;
+class NiAVObject;
 
 class Occluder : public NiObject {
   NiDeclareTypeRecord
@@ -21,8 +21,9 @@ class Occluder : public NiObject {
   virtual void Update(const NiCamera& kCamera) = 0;
   // Non-zero when this occluder hides the bound.
   virtual int32_t IsOccluded(const NiCamera& kCamera, const NiBound& kWorldBound) = 0;
-  // True when the node is taken in; the base takes it without change.
-  virtual bool Merge(NiNode* pkNode);
+  // True when the object (a further piece of the group) is taken in; the
+  // base takes it without change.
+  virtual bool Merge(NiAVObject* pkObject);
 
   int32_t GetCullingGroup() const { return m_iCullingGroup; }
   void SetCullingGroup(int32_t iGroup) { m_iCullingGroup = iGroup; }

@@ -15,6 +15,7 @@ enum class D3D9Call : uint32_t {
   CreateVertexBuffer,
   CreateIndexBuffer,
   CreateDepthStencilSurface,
+  CreateRenderTarget,
   CreateAdditionalSwapChain,
   CreateVertexDeclaration,
   CreateVertexShader,

@@ -416,6 +416,24 @@ HRESULT IDirect3DDevice9::CreateDepthStencilSurface(uint32_t uiWidth, uint32_t u
   return D3D_OK;
 }
 
+HRESULT IDirect3DDevice9::CreateRenderTarget(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat,
+                                             uint32_t uiMultiSample, uint32_t uiQuality, int32_t bLockable,
+                                             IDirect3DSurface9** ppkSurface, void*) {
+  if (!ppkSurface) return D3DERR_INVALIDCALL;
+  *ppkSurface = nullptr;
+  if (uiWidth == 0 || uiHeight == 0 || D3D9IsDepthFormat(eFormat) || !D3D9CanPackColour(eFormat) ||
+      (bLockable && uiMultiSample != D3DMULTISAMPLE_NONE) || uiMultiSample > 16)
+    return D3DERR_INVALIDCALL;
+  const HRESULT hr = Faults().Check(D3D9Call::CreateRenderTarget);
+  if (FAILED(hr)) return hr;
+  const D3DSURFACE_DESC kDesc = {eFormat, D3DRTYPE_SURFACE, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
+                                 uiMultiSample, uiQuality, uiWidth, uiHeight};
+  *ppkSurface = IDirect3DSurface9::Create(this, nullptr, kDesc, bLockable != 0);
+  if (!*ppkSurface) return D3DERR_INVALIDCALL;
+  m_spBackend->OnCall("CreateRenderTarget", {uiWidth, uiHeight, eFormat, uiMultiSample, uiQuality});
+  return D3D_OK;
+}
+
 HRESULT IDirect3DDevice9::CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* pkParams, IDirect3DSwapChain9** ppkChain) {
   if (!pkParams || !ppkChain) return D3DERR_INVALIDCALL;
   *ppkChain = nullptr;

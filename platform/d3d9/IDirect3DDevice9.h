@@ -53,6 +53,10 @@ class IDirect3DDevice9 : public D3D9Object {
   HRESULT CreateDepthStencilSurface(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat, uint32_t uiMultiSample,
                                     uint32_t uiQuality, int32_t bDiscard, IDirect3DSurface9** ppkSurface,
                                     void* pvShared);
+  // A colour surface to draw into, multisampled when asked; a multisampled
+  // surface is never lockable.
+  HRESULT CreateRenderTarget(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat, uint32_t uiMultiSample,
+                             uint32_t uiQuality, int32_t bLockable, IDirect3DSurface9** ppkSurface, void* pvShared);
   HRESULT CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* pkParams, IDirect3DSwapChain9** ppkChain);
   HRESULT StretchRect(IDirect3DSurface9* pkSource, const RECT* pkSourceRect, IDirect3DSurface9* pkDest,
                       const RECT* pkDestRect, uint32_t uiFilter);

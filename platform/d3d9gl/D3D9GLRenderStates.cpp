@@ -46,6 +46,7 @@ enum RenderState : uint32_t {
 // Comparison functions share their order: NEVER (1) .. ALWAYS (8).
 GLenum Compare(uint32_t uiFunc) { return uiFunc >= 1 && uiFunc <= 8 ? GL_NEVER + uiFunc - 1 : 0; }
 
+// GL_ZERO is 0 itself: a factor the backend cannot draw is GL_INVALID_ENUM.
 GLenum BlendFactor(uint32_t uiBlend) {
   static const GLenum kFactors[] = {GL_ZERO,
                                     GL_ONE,
@@ -61,7 +62,7 @@ GLenum BlendFactor(uint32_t uiBlend) {
   if (uiBlend >= 1 && uiBlend <= 11) return kFactors[uiBlend - 1];
   if (uiBlend == 14) return GL_CONSTANT_COLOR;
   if (uiBlend == 15) return GL_ONE_MINUS_CONSTANT_COLOR;
-  return 0;
+  return GL_INVALID_ENUM;
 }
 
 GLenum BlendOp(uint32_t uiOp) {
@@ -92,7 +93,9 @@ const char* SetBlend(const uint32_t* puiStates) {
     eDestAlpha = BlendFactor(puiStates[kDestBlendAlpha]);
     eOpAlpha = BlendOp(puiStates[kBlendOpAlpha]);
   }
-  if (!eSource || !eDest || !eSourceAlpha || !eDestAlpha || !eOp || !eOpAlpha)
+  const bool bFactorsDrawn = eSource != GL_INVALID_ENUM && eDest != GL_INVALID_ENUM &&
+                             eSourceAlpha != GL_INVALID_ENUM && eDestAlpha != GL_INVALID_ENUM;
+  if (!bFactorsDrawn || !eOp || !eOpAlpha)
     return "blend factor or operation not drawn by the GL backend";
   glEnable(GL_BLEND);
   glBlendFuncSeparate(eSource, eDest, eSourceAlpha, eDestAlpha);

@@ -1,14 +1,16 @@
 #pragma once
-// A memory device context with a bitmap selected into it: SetPixel writes
-// the bitmap's 0x00BBGGRR pixels, which tests read back. Pixels outside the
+// A memory device context: a bitmap is selected into it (its own 32-bit one
+// at first), SetPixel and GetPixel reach that bitmap's 0x00BBGGRR pixels,
+// and blits copy between the bitmaps of two contexts. Pixels outside the
 // bitmap are refused, as GDI refuses them.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "platform/win32/GdiBitmap.h"
 
 namespace win32 {
 
-using COLORREF = uint32_t;
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 inline COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {
@@ -17,19 +19,23 @@ inline COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {
 
 class MemoryDC {
  public:
-  // A bitmap of the size, all black.
+  // Its own bitmap of the size, all black (1 x 1 for a context made
+  // compatible with the screen).
   MemoryDC(int32_t width, int32_t height);
 
   // The colour set, or CLR_INVALID outside the bitmap.
   COLORREF SetPixel(int32_t x, int32_t y, COLORREF colour);
   COLORREF GetPixel(int32_t x, int32_t y) const;
-  int32_t Width() const { return width_; }
-  int32_t Height() const { return height_; }
+  int32_t Width() const { return selected_->Width(); }
+  int32_t Height() const { return selected_->Height(); }
+
+  // The bitmap selected before; null selects the context's own again.
+  GdiBitmap* Select(GdiBitmap* bitmap);
+  GdiBitmap* Selected() const { return selected_; }
 
  private:
-  int32_t width_;
-  int32_t height_;
-  std::vector<COLORREF> pixels_;
+  std::unique_ptr<GdiBitmap> own_;
+  GdiBitmap* selected_;
 };
 
 }  // namespace win32

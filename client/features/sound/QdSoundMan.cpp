@@ -1,5 +1,6 @@
 #include "client/features/sound/QdSoundMan.h"
 
+#include "client/app/QdOption.h"
 #include "engine/system/NiLogger.h"
 
 QdSoundMan& QdSoundMan::Instance() {
@@ -54,4 +55,8 @@ std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {
   std::vector<Request> kOut;
   kOut.swap(m_kRequests);
   return kOut;
+}
+
+float QdSoundMan::GetOptionVolume(const char* pcKey) {
+  return static_cast<float>(QdOption::Instance().GetValue("SOUND", pcKey ? pcKey : "")) * 0.01f;
 }

@@ -41,6 +41,10 @@ class QdSoundMan {
 
   std::vector<Request> TakeRequests();
 
+  // The volume factor of a sound option ("BGM_VOLUME", "EFFECT_VOLUME"):
+  // its value in group "SOUND" times 0.01, 0 when it is absent.
+  static float GetOptionVolume(const char* pcKey);
+
  private:
   std::mutex m_kLock;
   bool m_bInitialized = false;

@@ -1,28 +1,37 @@
 #pragma once
-// A scene of the scene manager: read from its XML definition, updated and
-// drawn every frame.
+// A scene of the render manager: made from its XML definition, updated and
+// drawn every frame in the order of its order key, and told when it joins
+// the scene list, when its removal is asked for and when it is removed.
 #include <cstdint>
-#include <string>
+
+#include "client/app/QdIInputObserver.h"
+#include "client/app/QdIXmlObject.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
 
 class QdRenderer;
-class TiXmlNode;
 
-class QdIScene {
+class QdIScene : public QdIXmlObject, public QdIInputObserver {
  public:
-  // The UI scene passes 100 and 5; only the second, its input priority,
-  // is kept.
-  QdIScene(int32_t /*iFirst*/, int32_t iInputPriority) : m_iInputPriority(iInputPriority) {}
-  virtual ~QdIScene() = default;
+  // The world is made with 10 and 10, the window layer with 100 and 5.
+  QdIScene(int32_t iOrderKey, uint32_t uiInputPriority)
+      : QdIInputObserver(uiInputPriority), m_iOrderKey(iOrderKey) {}
+  ~QdIScene() override = default;
 
-  virtual bool ParseXml(const TiXmlNode* pkNode, void* pvArg, bool bFlag) = 0;
   virtual bool Update(float fAccumTime, float fFrameTime) = 0;
   virtual void Draw(QdRenderer* pkRenderer, float fFrameTime) = 0;
+  virtual void OnAddScene() {}
+  virtual void OnReserveRemoveScene() {}
+  virtual void OnRemoveScene() {}
+  // Destroys the scene; nothing for null.
+  static void Release(QdIScene* pkScene) { delete pkScene; }
 
-  const std::string& GetID() const { return m_kID; }
-  void SetID(const std::string& kID) { m_kID = kID; }
-  int32_t GetInputPriority() const { return m_iInputPriority; }
+  NiNode* GetSceneRoot() const { return m_spSceneRoot; }
+  int32_t GetOrderKey() const { return m_iOrderKey; }
+
+ protected:
+  NiPointer<NiNode> m_spSceneRoot;
 
  private:
-  std::string m_kID;
-  int32_t m_iInputPriority;
+  int32_t m_iOrderKey;
 };

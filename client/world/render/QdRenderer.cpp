@@ -1,10 +1,14 @@
 #include "client/world/render/QdRenderer.h"
 
+#include "client/world/render/QdPostProcess.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiAccumulator.h"
 #include "engine/scene/NiCamera.h"
-#include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/system/NiColor.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiLogger.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
 #include "platform/d3dx/D3DXShader.h"
@@ -14,9 +18,12 @@ QdRenderer* QdRenderer::ms_pkInstance = nullptr;
 
 namespace {
 
-// The texel modulated by the vertex colour, brightened by c2, then moved
+constexpr char kGrayScaleShaderFile[] = "../Shader/DX9/GrayScale.psh";
+
+// The client's own copy of the program, for data without the shader file:
+// the texel modulated by the vertex colour, brightened by c2, then moved
 // towards its luminance (weights c0) by c1: 0 keeps the colour, 1 is grey.
-constexpr char kGreyScaleShaderText[] =
+constexpr char kGrayScaleShaderText[] =
     "float4 kLuminance : register(c0);\n"
     "float4 kGreyAmount : register(c1);\n"
     "float4 kBrightness : register(c2);\n"
@@ -31,64 +38,134 @@ constexpr char kGreyScaleShaderText[] =
 
 }  // namespace
 
-QdRenderer::QdRenderer(NiDX9Renderer* pkRenderer)
-    : m_pkRenderer(pkRenderer), m_spCuller(std::make_unique<NiCullingProcess>(nullptr)) {
+QdRenderer* QdRenderer::Create(NiDX9Renderer* pkRenderer) {
+  auto* pkSelf = new (std::nothrow) QdRenderer;
+  if (!pkSelf) {
+    NiLogger(16, "[ASSERT](%s-%d) pkSelf\n", "QdRenderer::Create", __LINE__);
+    return nullptr;
+  }
+  if (pkRenderer) pkSelf->m_uiVertexShaderVersion = pkRenderer->GetVertexShaderVersion();
+  pkSelf->m_spRenderer = pkRenderer;
+  if (pkRenderer) pkSelf->BuildGrayScaleShader();
+  return pkSelf;
+}
+
+QdRenderer::QdRenderer() : m_kCuller(nullptr), m_kVisibleArray(1024, 1024), m_pkPostProcess(new QdPostProcess) {
   ms_pkInstance = this;
 }
 
 QdRenderer::~QdRenderer() {
-  if (m_pkGreyScaleShader) m_pkGreyScaleShader->Release();
   if (ms_pkInstance == this) ms_pkInstance = nullptr;
+  m_spRenderTargetGroup = nullptr;
+  m_spRenderer = nullptr;
+  if (m_pkGrayScaleShader) m_pkGrayScaleShader->Release();
+  m_pkGrayScaleShader = nullptr;
+  m_pkPostProcess.reset();
 }
 
-void QdRenderer::SetCamera(NiCamera* pkCamera) { m_spCamera = pkCamera; }
+void QdRenderer::BuildGrayScaleShader() {
+  IDirect3DDevice9* pkDevice = m_spRenderer->GetD3DDevice();
+  if (!pkDevice) return;
+  ID3DXBuffer* pkCode = nullptr;
+  if (D3DXAssembleShaderFromFileA(kGrayScaleShaderFile, nullptr, nullptr, 0, &pkCode, nullptr) != D3D_OK &&
+      D3DXCompileShader(kGrayScaleShaderText, sizeof(kGrayScaleShaderText) - 1, nullptr, nullptr, "main", "ps_2_0", 0,
+                        &pkCode, nullptr, nullptr) != D3D_OK)
+    return;
+  pkDevice->CreatePixelShader(static_cast<const uint32_t*>(pkCode->GetBufferPointer()), &m_pkGrayScaleShader);
+  pkCode->Release();
+}
+
+bool QdRenderer::BeginFrame() {
+  if (!m_spRenderer) return false;
+  const bool bTaken = m_kFrameOwner.load() != std::this_thread::get_id();
+  if (bTaken) {
+    m_kFrameLock.lock();
+    m_kFrameOwner = std::this_thread::get_id();
+  }
+  const bool bBegun = m_spRenderer->BeginFrame();
+  if (!bBegun && bTaken) ReleaseFrame();
+  return bBegun;
+}
+
+bool QdRenderer::EndFrame() { return m_spRenderer && m_spRenderer->EndFrame(); }
+
+bool QdRenderer::DisplayFrame() {
+  const bool bShown = m_spRenderer && m_spRenderer->DisplayFrame();
+  if (m_kFrameOwner.load() == std::this_thread::get_id()) ReleaseFrame();
+  return bShown;
+}
+
+void QdRenderer::ReleaseFrame() {
+  m_kFrameOwner = std::thread::id();
+  m_kFrameLock.unlock();
+}
+
+bool QdRenderer::BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode) {
+  if (!m_spRenderer) return false;
+  if (m_spRenderTargetGroup) return m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTargetGroup, uiClearMode);
+  return m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), uiClearMode);
+}
+
+bool QdRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
+  return m_spRenderer && m_spRenderer->BeginUsingRenderTargetGroup(pkGroup, uiClearMode);
+}
+
+bool QdRenderer::EndUsingRenderTargetGroup() { return m_spRenderer && m_spRenderer->EndUsingRenderTargetGroup(); }
+
+bool QdRenderer::IsRenderTargetGroupActive() const {
+  return m_spRenderer && m_spRenderer->GetCurrentRenderTargetGroup() != nullptr;
+}
+
+NiRenderTargetGroup* QdRenderer::GetDefaultRenderTargetGroup() const {
+  if (m_spRenderTargetGroup) return m_spRenderTargetGroup;
+  return m_spRenderer ? m_spRenderer->GetDefaultRenderTargetGroup() : nullptr;
+}
+
+void QdRenderer::SetRenderTargetGroup(NiRenderTargetGroup* pkGroup) { m_spRenderTargetGroup = pkGroup; }
+
+bool QdRenderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
+  return m_spRenderer && m_spRenderer->SetScreenSpaceCameraData(pkPort);
+}
+
+void QdRenderer::SetBackgroundColor(const NiColor& kColor) {
+  if (m_spRenderer) m_spRenderer->SetBackgroundColor(kColor);
+}
+
+void QdRenderer::SetBackgroundColor(const NiColorA& kColor) {
+  if (m_spRenderer) m_spRenderer->SetBackgroundColor(kColor);
+}
 
 uint32_t QdRenderer::GetTargetWidth() const {
-  if (!m_pkRenderer) return 0;
-  NiRenderTargetGroup* pkGroup = m_pkRenderer->GetCurrentRenderTargetGroup();
-  if (!pkGroup) pkGroup = m_pkRenderer->GetDefaultRenderTargetGroup();
+  if (!m_spRenderer) return 0;
+  NiRenderTargetGroup* pkGroup = m_spRenderer->GetCurrentRenderTargetGroup();
+  if (!pkGroup) pkGroup = GetDefaultRenderTargetGroup();
   return pkGroup ? pkGroup->GetWidth(0) : 0;
 }
 
 uint32_t QdRenderer::GetTargetHeight() const {
-  if (!m_pkRenderer) return 0;
-  NiRenderTargetGroup* pkGroup = m_pkRenderer->GetCurrentRenderTargetGroup();
-  if (!pkGroup) pkGroup = m_pkRenderer->GetDefaultRenderTargetGroup();
+  if (!m_spRenderer) return 0;
+  NiRenderTargetGroup* pkGroup = m_spRenderer->GetCurrentRenderTargetGroup();
+  if (!pkGroup) pkGroup = GetDefaultRenderTargetGroup();
   return pkGroup ? pkGroup->GetHeight(0) : 0;
 }
 
-uint32_t QdRenderer::GetVertexShaderVersion() const {
-  return m_pkRenderer ? m_pkRenderer->GetVertexShaderVersion() : 0;
+void QdRenderer::SetCameraData(NiCamera* pkCamera) {
+  if (!pkCamera) return;
+  if (m_spRenderer) {
+    m_spRenderer->SetCameraData(*pkCamera);
+    if (NiAccumulator* pkAccumulator = m_spRenderer->GetAccumulator()) pkAccumulator->OpenAccumulation(pkCamera);
+  }
+  m_pkCamera = pkCamera;
+  m_kFrustumPlanes.SetFromCamera(*pkCamera);
 }
 
-IDirect3DPixelShader9* QdRenderer::GetGreyScaleShader() {
-  if (m_pkGreyScaleShader || !m_pkRenderer || !m_pkRenderer->GetD3DDevice()) return m_pkGreyScaleShader;
-  ID3DXBuffer* pkCode = nullptr;
-  if (D3DXCompileShader(kGreyScaleShaderText, sizeof(kGreyScaleShaderText) - 1, nullptr, nullptr, "main", "ps_2_0",
-                        0, &pkCode, nullptr, nullptr) != D3D_OK)
-    return nullptr;
-  m_pkRenderer->GetD3DDevice()->CreatePixelShader(static_cast<const uint32_t*>(pkCode->GetBufferPointer()),
-                                                  &m_pkGreyScaleShader);
-  pkCode->Release();
-  return m_pkGreyScaleShader;
+uint32_t QdRenderer::CullScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray& kVisible, bool bReset) {
+  return NiCullIntoVisibleSet(pkCamera, pkScene, m_kCuller, kVisible, bReset);
 }
 
-bool QdRenderer::BeginUsingDefaultRenderTarget(uint32_t uiClearFlags) {
-  return m_pkRenderer && m_pkRenderer->BeginUsingRenderTargetGroup(m_pkRenderer->GetDefaultRenderTargetGroup(),
-                                                                    uiClearFlags);
-}
-
-bool QdRenderer::BeginUsingRenderTarget(NiRenderTargetGroup* pkGroup, uint32_t uiClearFlags) {
-  return m_pkRenderer && m_pkRenderer->BeginUsingRenderTargetGroup(pkGroup, uiClearFlags);
-}
-
-bool QdRenderer::EndUsingRenderTarget() { return m_pkRenderer && m_pkRenderer->EndUsingRenderTargetGroup(); }
-
-void QdRenderer::SetBackgroundColor(const NiColorA& kColor) {
-  if (m_pkRenderer) m_pkRenderer->SetBackgroundColor(kColor);
-}
-
-uint32_t QdRenderer::CullScene(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray& kVisible,
-                               bool bClearFirst) {
-  return NiCullIntoVisibleSet(pkCamera, pkScene, *m_spCuller, kVisible, bClearFirst);
+void QdRenderer::CullAndDraw(NiAVObject* pkScene) {
+  if (CullScene(m_pkCamera, pkScene, m_kVisibleArray, true) == 0) return;
+  NiDrawVisibleSet(m_pkCamera, m_kVisibleArray);
+  if (m_spRenderer)
+    if (NiAccumulator* pkAccumulator = m_spRenderer->GetAccumulator()) pkAccumulator->OpenAccumulation(m_pkCamera);
 }

@@ -34,7 +34,8 @@ class TextureRenderer : public scenetest::TestRenderer {
  public:
   bool CreateSourceTextureData(NiSourceTexture* pkTexture) override {
     ++m_iUploads;
-    m_kReloadSettings.push_back(GetTextureReloadSetting());
+    m_kReloadSettings.push_back(pkTexture->GetUploadSkipLevel(*this));
+    m_kSettingsDuringUploads.push_back(GetTextureReloadSetting());
     if (!m_bUpload) return false;
     const NiPixelData* pkPixels = pkTexture->GetSourcePixelData();
     pkTexture->SetRendererData(
@@ -63,6 +64,7 @@ class TextureRenderer : public scenetest::TestRenderer {
   bool m_bUpload = true;
   int m_iUploads = 0;
   std::vector<uint32_t> m_kReloadSettings;
+  std::vector<uint32_t> m_kSettingsDuringUploads;
   uint32_t m_uiRenderedFlags = 99;
 };
 
@@ -144,6 +146,8 @@ TEST(NiSourceTexture, ReloadUsesTheLevelForItsUploadOnly) {
   NiPointer<NiSourceTexture> spTexture = NiSourceTexture::Create(Image(8), NiTexture::GetDefaultFormatPreferences());
   spTexture->Reload(2);
   EXPECT_EQ(spRenderer->m_kReloadSettings, (std::vector<uint32_t>{7, 2}));
+  // Textures loading meanwhile still see the renderer's setting.
+  EXPECT_EQ(spRenderer->m_kSettingsDuringUploads, (std::vector<uint32_t>{7, 7}));
   EXPECT_EQ(spRenderer->m_uiReloadSetting, 7u);
   EXPECT_EQ(spTexture->GetReloadLevel(), 2u);
   EXPECT_EQ(spTexture->GetSourcePixelData(), nullptr);

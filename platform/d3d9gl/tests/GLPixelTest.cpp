@@ -59,6 +59,17 @@ TEST_F(GLDeviceTest, HalfAlphaBlendsTwoColours) {
   EXPECT_NEAR(Channel(uiPixel, 0), 127, 1);
 }
 
+TEST_F(GLDeviceTest, ZeroAndOneFactorsLeaveTheTargetAsItWas) {
+  Begin(kBlue);
+  m_pkDevice->SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
+  m_pkDevice->SetRenderState(D3DRS_SRCBLEND, 1);   // zero
+  m_pkDevice->SetRenderState(D3DRS_DESTBLEND, 2);  // one
+  ScreenQuad(0, 0, 64, 64, 0xFFFF0000);
+  End();
+  EXPECT_EQ(Pixel(32, 32), kBlue);
+  EXPECT_EQ(m_pkGL->DrawsDone(), 1u) << "a zero factor is a factor like the others";
+}
+
 TEST_F(GLDeviceTest, AlphaTestKeepsWhatReachesTheReference) {
   Begin(kBlue);
   m_pkDevice->SetRenderState(D3DRS_ALPHATESTENABLE, 1);

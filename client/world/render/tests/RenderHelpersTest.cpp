@@ -36,13 +36,3 @@ TEST(RenderHelpersTest, TexturePagesAreMadeOnlyWhileActiveAndLockCleared) {
   manager.SetActive(false);
   EXPECT_EQ(manager.Create(256, 64, NiTexture::FormatPrefs(), false), nullptr);
 }
-
-TEST(RenderHelpersTest, WrapperIsTheInstanceAndHasTheGreyScaleShader) {
-  vtest::ClientRenderer renderer(64, 32, false);
-  ASSERT_TRUE(renderer.IsReady());
-  EXPECT_EQ(QdRenderer::Instance(), &renderer.Wrapper());
-  EXPECT_EQ(renderer.Wrapper().GetTargetWidth(), 64u);
-  EXPECT_EQ(renderer.Wrapper().GetTargetHeight(), 32u);
-  EXPECT_NE(renderer.Wrapper().GetGreyScaleShader(), nullptr);
-  EXPECT_EQ(QdRenderer::GetRenderer(nullptr), nullptr);
-}

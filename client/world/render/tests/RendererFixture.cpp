@@ -12,24 +12,27 @@
 
 namespace vtest {
 
-ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing) {
+ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample) {
   D3D9Machine::Get().Reset();
   NiDX9Renderer::ShutdownDirect3D();
   if (bDrawing) D3D9Machine::Get().m_kBackendFactory = D3D9MakeDrawingBackend;
+  if (uiMultisample >= 2) D3D9Machine::Get().m_usDefaultMultisampleMask = 0xFFFF;
   NiDX9Renderer::CreationParameters kParams;
   kParams.uiWidth = uiWidth;
   kParams.uiHeight = uiHeight;
-  kParams.uiMultisample = 1;  // lockable back buffer
+  kParams.uiMultisample = uiMultisample;
+  kParams.uiFlags = NiDX9Renderer::USE_STENCIL;
   m_spRenderer = NiDX9Renderer::Create(kParams);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
-  m_pkWrapper = new QdRenderer(m_spRenderer);
+  QdRenderer::Create(m_spRenderer);
   QdDynamicTextureMgr::Instance().SetActive(true);
 }
 
 ClientRenderer::~ClientRenderer() {
   QdDynamicTextureMgr::Instance().SetActive(false);
   QdNifMan::Instance().Clear();
-  delete m_pkWrapper;
+  // The render manager may have made the wrapper in use anew.
+  delete QdRenderer::Instance();
   m_spRenderer = nullptr;
   NiDX9Renderer::ShutdownDirect3D();
   D3D9Machine::Get().Reset();

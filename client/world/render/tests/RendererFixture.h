@@ -14,15 +14,17 @@ namespace vtest {
 
 class ClientRenderer {
  public:
-  // A back buffer of the size; drawing on OpenGL when bDrawing.
-  ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing);
+  // A back buffer of the size; drawing on OpenGL when bDrawing. The
+  // multisample setting 1 gives a lockable back buffer without
+  // multisampling, 2 to 16 that many samples.
+  ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1);
   ~ClientRenderer();
   ClientRenderer(const ClientRenderer&) = delete;
   ClientRenderer& operator=(const ClientRenderer&) = delete;
 
   bool IsReady() const;
   NiDX9Renderer* Renderer() const { return m_spRenderer; }
-  QdRenderer& Wrapper() { return *m_pkWrapper; }
+  QdRenderer& Wrapper() { return *QdRenderer::Instance(); }
   // The recording device's log (recording renderers only).
   D3D9RecordingBackend& Log() const;
   // 0x00RRGGBB of a back-buffer pixel after the frame was presented.
@@ -30,7 +32,6 @@ class ClientRenderer {
 
  private:
   NiPointer<NiDX9Renderer> m_spRenderer;
-  QdRenderer* m_pkWrapper = nullptr;
 };
 
 // A 32-bit uncompressed TGA, top row first, of B, G, R, A bytes.

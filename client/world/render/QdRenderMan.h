@@ -1,0 +1,78 @@
+#pragma once
+// The client's scene list and frame driver. It owns every scene (the world,
+// the window layer and whatever else an XML definition makes a scene),
+// adds and removes them by XML id at a safe point of the frame (the end of
+// Update), updates them in order-key order, draws the frame and applies the
+// graphic options that concern the renderer's post effects and the world.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+class NiDX9Renderer;
+class QdIScene;
+class QdIXmlObject;
+class QdRenderWorld;
+
+class QdRenderMan {
+ public:
+  // Makes the object of an XML id (an XML file's path when bFromFile); null
+  // when none can be made. The client's XML loader.
+  using SceneFactory = std::function<QdIXmlObject*(const char* pcID, bool bFromFile, QdRenderMan* pkOwner)>;
+  // Told of every world that joins the scene list.
+  using WorldAddedHook = std::function<void(QdRenderWorld& kWorld)>;
+
+  static QdRenderMan& GetInstance();
+
+  QdRenderMan() = default;
+  ~QdRenderMan();
+  QdRenderMan(const QdRenderMan&) = delete;
+  QdRenderMan& operator=(const QdRenderMan&) = delete;
+
+  void SetSceneFactory(SceneFactory kFactory) { m_kSceneFactory = std::move(kFactory); }
+  void SetWorldAddedHook(WorldAddedHook kHook) { m_kWorldAddedHook = std::move(kHook); }
+
+  // The new scene, which joins the list at the next InvalidateSceneContainer;
+  // null when it cannot be made or the id is waiting already.
+  QdIScene* AddScene(const char* pcID, bool bFromFile);
+  // A scene of the list (waiting scenes are not); null when there is none.
+  QdIScene* FindScene(const char* pcID) const;
+  // The scene stays in the list, updated and drawn, until the next
+  // InvalidateSceneContainer; a scene still waiting to join is withdrawn and
+  // destroyed at once.
+  void RemoveScene(const char* pcID);
+  // Every scene but the one of the id (all for null); false.
+  bool RemoveAllScene(const char* pcExcept);
+  // Removals first, then additions; true.
+  bool InvalidateSceneContainer();
+  // Every scene in order-key order, then the pending changes. A failing
+  // scene stops the updates of the frame and gives false; the pending
+  // changes are applied all the same.
+  bool Update(float fAccumTime, float fFrameTime);
+  // The world's frame while a ready world is drawn, else a frame of the
+  // scenes but the world (the window layer).
+  void Draw(float fAccumTime, float fFrameTime);
+
+  bool SetRenderer(NiDX9Renderer* pkRenderer);
+  bool ApplyInitialGraphicOptions();
+  // A key begins with an option name, in any letter case; value 1 is on.
+  void ApplyGraphicOption(const char* pcKey, int32_t iValue);
+  // The renderer wrapper goes, then every scene, waiting ones too.
+  void Terminate();
+
+  const std::list<QdIScene*>& GetUpdateList() const { return m_kUpdateList; }
+
+ private:
+  void ApplyAntiAlias(bool bOn);
+  void ApplyGlow(bool bOn);
+  void SortUpdateList();
+
+  std::map<std::string, QdIScene*> m_kSceneContainer;
+  std::map<std::string, QdIScene*> m_kAddWaitScene;
+  std::map<std::string, QdIScene*> m_kRemoveWaitScene;
+  std::list<QdIScene*> m_kUpdateList;
+  SceneFactory m_kSceneFactory;
+  WorldAddedHook m_kWorldAddedHook;
+};

@@ -1,0 +1,239 @@
+// The group accumulator: opaque geometry grouped by render state and drawn
+// in batches, blended geometry by alpha group far to near, and geometry
+// drawn at once where it cannot be grouped.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "client/world/render/GroupAccumulator.h"
+#include "client/world/render/RenderGroup.h"
+#include "client/world/render/RenderStateTable.h"
+#include "client/world/render/tests/RenderTestSupport.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiVisibleArray.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using Lumvexa::Renderer::Kernel::GroupAccumulator;
+using Lumvexa::Renderer::Kernel::RenderGroup;
+using Lumvexa::Renderer::Kernel::RenderGroupPool;
+using Lumvexa::Renderer::Kernel::RenderStateTable;
+using Log = std::vector<std::string>;
+
+
+class GroupAccumulatorTest : public ::testing::Test {
+ protected:
+  GroupAccumulatorTest()
+      : m_kRenderer(64, 64, false), m_spAccumulator(new GroupAccumulator(new RenderStateTable, 3072)),
+        m_spCamera(rendertest::DownwardCamera()) {
+    m_spRoot = new NiNode;
+    m_spRoot->AttachEffect(m_spLight);
+  }
+
+  // A logged triangle at depth -z; blended into the alpha group when given.
+  rendertest::LoggedTriangle* Logged(const char* pcName, float z, const int32_t* piAlphaGroup = nullptr) {
+    auto* pkShape = new rendertest::LoggedTriangle(pcName, 0.0f, z, m_kLog);
+    if (piAlphaGroup) {
+      auto* pkAlpha = new NiAlphaProperty;
+      pkAlpha->SetAlphaBlending(true);
+      pkAlpha->SetExtraValue(static_cast<uint32_t>(*piAlphaGroup));
+      pkShape->AttachProperty(pkAlpha);
+    }
+    return Attach(pkShape);
+  }
+  template <typename T>
+  T* Attach(T* pkShape) {
+    m_spRoot->AttachChild(pkShape);
+    m_spRoot->UpdateProperties();
+    m_spRoot->UpdateEffects();
+    m_spRoot->Update(0.0f);
+    m_kVisible.Add(*pkShape);
+    return pkShape;
+  }
+  void Accumulate() {
+    m_spAccumulator->OpenAccumulation(m_spCamera);
+    m_spAccumulator->QueueVisibleArray(m_kVisible);
+  }
+
+  vtest::ClientRenderer m_kRenderer;
+  NiPointer<GroupAccumulator> m_spAccumulator;
+  NiPointer<NiCamera> m_spCamera;
+  NiPointer<NiDirectionalLight> m_spLight = new NiDirectionalLight;
+  NiPointer<NiNode> m_spRoot;
+  NiVisibleArray m_kVisible;
+  Log m_kLog;
+};
+
+TEST_F(GroupAccumulatorTest, AlphaGroupsDrawInDescendingNumberEachFarToNear) {
+  const int32_t aiGroups[] = {5, 1, 3, -5};
+  Logged("5near", 5.0f, &aiGroups[0]);
+  Logged("1", 0.0f, &aiGroups[1]);
+  Logged("5far", -5.0f, &aiGroups[0]);
+  Logged("3", 0.0f, &aiGroups[2]);
+  Logged("-5", 0.0f, &aiGroups[3]);
+  Logged("5mid", 0.0f, &aiGroups[0]);
+  Accumulate();
+  const std::vector<RenderGroup*>& kGroups = m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS);
+  ASSERT_EQ(kGroups.size(), 4u);
+  EXPECT_EQ(kGroups[0]->GetNumber(), 5);
+  EXPECT_EQ(kGroups[3]->GetNumber(), -5) << "alpha group numbers are signed";
+  EXPECT_TRUE(m_kLog.empty());
+  m_spAccumulator->CloseAccumulation();
+  EXPECT_EQ(m_kLog, (Log{"5far", "5mid", "5near", "3", "1", "-5"}));
+  EXPECT_TRUE(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).empty());
+  EXPECT_EQ(RenderGroupPool::InUse(), 0u);
+}
+
+TEST_F(GroupAccumulatorTest, OpaqueGeometryOfOneStateIsOneGroupNearestFirst) {
+  auto* pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetBaseTexture(NiSourceTexture::Create(NiFixedString("rock.dds"), NiTexture::GetDefaultFormatPreferences()));
+  m_spRoot->AttachProperty(pkTexturing);
+  NiTriShape* pkFar = Attach(rendertest::PlainTriangle("far", 0.0f, -3.0f));
+  NiTriShape* pkNear = Attach(rendertest::PlainTriangle("near", 0.0f, 4.0f));
+  NiTriShape* pkMiddle = Attach(rendertest::PlainTriangle("middle", 0.0f, 1.0f));
+  Accumulate();
+  m_spAccumulator->SortGroups();
+  const std::vector<RenderGroup*>& kGroups = m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS);
+  ASSERT_EQ(kGroups.size(), 1u);
+  const auto& kList = kGroups[0]->GetList();
+  ASSERT_EQ(kList.iSortedCount, 3);
+  EXPECT_EQ(kList.apkGeometry[0], pkNear);
+  EXPECT_EQ(kList.apkGeometry[1], pkMiddle);
+  EXPECT_EQ(kList.apkGeometry[2], pkFar);
+  EXPECT_EQ(kList.afDepth[0], -4.0f);
+  m_kRenderer.Log().Forget();
+  ASSERT_TRUE(m_kRenderer.Renderer()->BeginFrame());
+  m_kRenderer.Wrapper().BeginUsingDefaultRenderTargetGroup(7);
+  m_kRenderer.Renderer()->SetCameraData(*m_spCamera);
+  m_spAccumulator->CloseAccumulation();
+  m_kRenderer.Wrapper().EndUsingRenderTargetGroup();
+  m_kRenderer.Renderer()->EndFrame();
+  // One batch: the three shapes share the shader's passes.
+  EXPECT_EQ(m_kRenderer.Log().Count("DrawIndexedPrimitive") + m_kRenderer.Log().Count("DrawPrimitive"), 3u);
+  EXPECT_EQ(m_spAccumulator->GetStateIndex()[0], -1);
+}
+
+TEST_F(GroupAccumulatorTest, FlaggedBlendedNoSortAndImmediateGeometryTakeTheirPaths) {
+  rendertest::LoggedTriangle* pkFlagged = Logged("flagged", 0.0f);
+  pkFlagged->SetFlags(static_cast<uint16_t>(pkFlagged->GetFlags() | GroupAccumulator::DRAW_AT_ONCE_FLAG));
+  const int32_t iGroup = 2;
+  rendertest::LoggedTriangle* pkNoSort = Logged("nosort", 0.0f, &iGroup);
+  static_cast<NiAlphaProperty*>(pkNoSort->FindProperty(NiProperty::ALPHA))->SetNoSorterFlag(true);
+  m_spRoot->UpdateProperties();
+  Logged("opaque", 0.0f);
+  Logged("blended", 0.0f, &iGroup);
+  Accumulate();
+  EXPECT_EQ(m_kLog, (Log{"flagged"}));
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS).size(), 2u);
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).size(), 1u);
+  m_spAccumulator->CloseAccumulation();
+
+  m_kLog.clear();
+  m_spAccumulator->SetDrawOpaqueImmediately(true);
+  Accumulate();
+  EXPECT_EQ(m_kLog, (Log{"flagged", "nosort", "opaque"}));
+  EXPECT_TRUE(m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS).empty());
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).size(), 1u);
+  m_spAccumulator->CloseAccumulation();
+}
+
+TEST_F(GroupAccumulatorTest, TheStateIndexGrowsToTwiceItsSizeOrTheNumberAndKeepsItsSize) {
+  NiTriShape* pkShape = rendertest::PlainTriangle("s", 0, 0);
+  NiPointer<NiTriShape> spKeep = pkShape;
+  EXPECT_EQ(m_spAccumulator->GetStateIndex().size(), 1024u);
+  ASSERT_TRUE(m_spAccumulator->AddToOpaqueGroupByState(pkShape, 1500, 0));
+  EXPECT_EQ(m_spAccumulator->GetStateIndex().size(), 2048u);
+  ASSERT_TRUE(m_spAccumulator->AddToOpaqueGroupByState(pkShape, 5000, 0));
+  EXPECT_EQ(m_spAccumulator->GetStateIndex().size(), 5001u);
+  EXPECT_EQ(m_spAccumulator->GetStateIndex()[5000], 1);
+  m_spAccumulator->ResetFrame();
+  EXPECT_EQ(m_spAccumulator->GetStateIndex().size(), 5001u);
+  for (int32_t iGroup : m_spAccumulator->GetStateIndex()) ASSERT_EQ(iGroup, -1);
+}
+
+TEST_F(GroupAccumulatorTest, BeyondThePoolGeometryIsDrawnAtOnce) {
+  for (int32_t i = 0; i < 3073; ++i) {
+    const std::string kName = "g" + std::to_string(i);
+    Logged(kName.c_str(), 0.0f, &i);
+  }
+  Accumulate();
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).size(), 3072u);
+  EXPECT_EQ(m_kLog, (Log{"g3072"}));
+  m_spAccumulator->CloseAccumulation();
+  EXPECT_EQ(m_kLog.size(), 3073u);
+  EXPECT_EQ(RenderGroupPool::InUse(), 0u);
+}
+
+TEST(RenderGroupPoolTest, TheSlotReleasedLastIsReusedFirst) {
+  auto* pkA = new RenderGroupPool(1, 0);
+  auto* pkB = new RenderGroupPool(2, 0);
+  ASSERT_NE(pkA, nullptr);
+  ASSERT_NE(pkB, nullptr);
+  delete pkA;
+  delete pkB;
+  auto* pkC = new RenderGroupPool(3, 0);
+  auto* pkD = new RenderGroupPool(4, 0);
+  EXPECT_EQ(static_cast<void*>(pkC), static_cast<void*>(pkB));
+  EXPECT_EQ(static_cast<void*>(pkD), static_cast<void*>(pkA));
+  delete pkC;
+  delete pkD;
+}
+
+TEST(RenderGroupSortTest, MembersSortByDepthWithNaNLast) {
+  const float fNaN = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<std::vector<float>> kCases = {
+      {3, 1, 2}, {5, 5, 5, 5}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {1, fNaN, -1, fNaN, 0}, {2, -7, 2, -7, 0.5f, 2}, {4}};
+  NiPointer<NiCamera> spCamera = rendertest::DownwardCamera();
+  for (const std::vector<float>& kDepths : kCases) {
+    RenderGroup kGroup(0, 0);
+    std::vector<NiPointer<NiTriShape>> kShapes;
+    for (float fDepth : kDepths) {
+      kShapes.push_back(rendertest::PlainTriangle("d", 0.0f, -fDepth));
+      kGroup.Add(kShapes.back());
+    }
+    kGroup.SortByDepth(spCamera);
+    const auto& kList = kGroup.GetList();
+    ASSERT_EQ(kList.iSortedCount, static_cast<int32_t>(kDepths.size()));
+    for (int32_t i = 1; i < kList.iSortedCount; ++i)
+      EXPECT_LE(kList.afDepth[i - 1], kList.afDepth[i]) << "case of " << kDepths.size() << " at " << i;
+    const bool bHasNaN = std::any_of(kDepths.begin(), kDepths.end(), [](float f) { return std::isnan(f); });
+    if (bHasNaN) EXPECT_EQ(kList.afDepth[kList.iSortedCount - 1], std::numeric_limits<float>::infinity());
+    kGroup.Reset();
+  }
+}
+
+TEST_F(GroupAccumulatorTest, TheDumpListsEveryGroupSortedAndUnsorted) {
+  vtest::TempDir kDir;
+  char acPrevious[PATH_MAX] = {};
+  ASSERT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+  ASSERT_EQ(::chdir(kDir.Path().c_str()), 0);
+  const int32_t iGroup = 4;
+  Logged("back", -2.0f, &iGroup);
+  Logged("front", 2.0f, &iGroup);
+  Accumulate();
+  m_spAccumulator->RequestDump();
+  m_spAccumulator->CloseAccumulation();
+  const std::string kDump = vtest::ReadFile(kDir / "debug.log");
+  ASSERT_EQ(::chdir(acPrevious), 0);
+  const std::string kLine(36, '-');
+  EXPECT_EQ(kDump, kLine + " GroupAccumulator[0] " + kLine + "\n" + kLine + " GroupAccumulator[1] " + kLine +
+                       "\n## Group[0] - AlphaGroup/OpaqueState number: 4, TextureHashKey: 0 ##\n"
+                       "Sorted[0] - Name:front, Depth:-2.000000\nSorted[1] - Name:back, Depth:2.000000\n"
+                       "Unsorted[0] - Name:back\nUnsorted[1] - Name:front\n");
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "client/world/render/tests/RenderTestSupport.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/material/NiConstantMap.h"
+#include "engine/render/NiDX9RendererLibrary.h"
+#include "engine/scene/NiRenderer.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBShaderLib.h"
+#include "engine/shaderlib/NSFFileCollector.h"
+#include "engine/shaderlib/NiD3DXEffectFileCache.h"
+#include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
+#include "engine/shaderlib/NiD3DXEffectShaderLib.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiMessageBox.h"
+
+namespace rendertest {
+
+ChannelLog::ChannelLog(int iChannel) : m_iChannel(iChannel) {
+  m_iPreviousFile = NiLogger::GetOutputToLogFile(iChannel);
+  m_iFile = NiLogger::OpenLogFile((m_kDir / "channel.txt").c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  NiLogger::SetOutputToLogFile(iChannel, m_iFile);
+}
+
+ChannelLog::~ChannelLog() {
+  NiLogger::SetOutputToLogFile(m_iChannel, m_iPreviousFile);
+  NiLogger::CloseLogFile(m_iFile);
+}
+
+std::string ChannelLog::Text() const {
+  NiLogger::FlushAllLogFiles();
+  std::ifstream kFile(m_kDir / "channel.txt");
+  std::stringstream kText;
+  kText << kFile.rdbuf();
+  return kText.str();
+}
+
+namespace {
+
+std::vector<std::string>& ShownBoxes() {
+  static std::vector<std::string> s_kBoxes;
+  return s_kBoxes;
+}
+
+int RecordMessageBox(const char*, const char* pcCaption, unsigned int) {
+  ShownBoxes().push_back(pcCaption ? pcCaption : "");
+  return 0;
+}
+
+}  // namespace
+
+MessageBoxes::MessageBoxes() {
+  ShownBoxes().clear();
+  NiSetMessageBoxHook(&RecordMessageBox);
+}
+
+MessageBoxes::~MessageBoxes() { NiSetMessageBoxHook(nullptr); }
+
+const std::vector<std::string>& MessageBoxes::Captions() const { return ShownBoxes(); }
+
+RecordingEffect::RecordingEffect(std::string kName, int32_t iType, std::vector<std::string>& kLog, bool bCreates)
+    : QdIPostProcessEffect(true), m_kName(std::move(kName)), m_iType(iType), m_kLog(kLog), m_bCreates(bCreates) {}
+
+RecordingEffect::~RecordingEffect() { m_kLog.push_back(m_kName + ":delete"); }
+
+bool RecordingEffect::CreateEffect() {
+  m_kLog.push_back(m_kName + ":create");
+  if (!m_bCreates) return false;
+  if (NiRenderer* pkRenderer = NiRenderer::GetRenderer()) {
+    m_spTexture = NiRenderedTexture::Create(16, 16, pkRenderer);
+    m_spTarget = m_spTexture ? NiRenderTargetGroup::Create(m_spTexture->GetBuffer(), pkRenderer, false, false) : nullptr;
+  }
+  return true;
+}
+
+void RecordingEffect::RenderFrame(float, QdRenderer*, NiRenderTargetGroup* pkOutput, NiRenderedTexture* pkTexture) {
+  m_kLog.push_back(m_kName + ":render");
+  m_pkOutput = pkOutput;
+  m_pkOutputTexture = pkTexture;
+}
+
+RecordingScene::RecordingScene(std::string kName, int32_t iOrderKey, std::vector<std::string>& kLog)
+    : QdIScene(iOrderKey, 5), m_kName(std::move(kName)), m_kLog(kLog) {}
+
+RecordingScene::~RecordingScene() { m_kLog.push_back(m_kName + ":release"); }
+
+bool RecordingScene::Update(float, float) {
+  m_kLog.push_back(m_kName + ":update");
+  return m_bUpdates;
+}
+
+void RecordingScene::Draw(QdRenderer*, float) { m_kLog.push_back(m_kName + ":draw"); }
+
+namespace {
+
+NiTriShapeData* TriangleData(float x, float z) {
+  auto* pkVertices = new NiPoint3[3]{NiPoint3(x, 0, z), NiPoint3(x + 1, 0, z), NiPoint3(x, 1, z)};
+  return new NiTriShapeData(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+}
+
+}  // namespace
+
+LoggedTriangle::LoggedTriangle(const char* pcName, float x, float z, std::vector<std::string>& kLog)
+    : NiTriShape(TriangleData(x, z)), m_kLog(kLog) {
+  SetName(pcName);
+  Update(0.0f);
+}
+
+void LoggedTriangle::RenderImmediate(NiRenderer*) { m_kLog.push_back(static_cast<const char*>(GetName())); }
+
+NiCamera* DownwardCamera() {
+  auto* pkCamera = new NiCamera;
+  NiMatrix3 kRotate;
+  kRotate.SetCol(0, NiPoint3(0, 0, -1));
+  kRotate.SetCol(1, NiPoint3(0, 1, 0));
+  kRotate.SetCol(2, NiPoint3(1, 0, 0));
+  pkCamera->SetRotate(kRotate);
+  pkCamera->SetTranslate(NiPoint3(0, 0, 10));
+  pkCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 100.0f, false));
+  pkCamera->Update(0.0f);
+  return pkCamera;
+}
+
+NiTriShape* PlainTriangle(const char* pcName, float x, float z) {
+  auto* pkShape = new NiTriShape(TriangleData(x, z));
+  pkShape->SetName(pcName);
+  pkShape->Update(0.0f);
+  return pkShape;
+}
+
+ShaderRenderer::ShaderRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample) {
+  NiDX9RendererLibraryInit();
+  m_spClient = std::make_unique<vtest::ClientRenderer>(uiWidth, uiHeight, bDrawing, uiMultisample);
+  NiConstantMap::CreatePredefinedMappings();
+  NiD3DXEffectLibraryShutdown();
+  NiD3DXEffectLibraryInit();
+  NiD3DXEffectFileCache::SetEffectRenderer(m_spClient->Renderer());
+}
+
+ShaderRenderer::~ShaderRenderer() {
+  NiShaderFactory::SetErrorFunction(nullptr);
+  NSFFileCollector::DestroyInstance();
+  NSBFileCollector::DestroyInstance();
+  NiD3DXEffectFileCollector::DestroyInstance();
+  NiD3DXEffectFileCache::ShutdownEffects();
+  NiD3DXEffectLibraryShutdown();
+  NiConstantMap::DestroyPredefinedMappings();
+  m_spClient.reset();
+  NiDX9RendererLibraryShutdown();
+}
+
+}  // namespace rendertest
