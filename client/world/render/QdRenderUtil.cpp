@@ -1,11 +1,14 @@
 #include "client/world/render/QdRenderUtil.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
 #include "client/world/render/QdRenderWorld.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiTextureTransformController.h"
+#include "engine/particles/NiPSysModifierCtlr.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/render/NiDX9TextureData.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiDynamicEffect.h"
@@ -74,11 +77,6 @@ bool AnyPropertyHasController(const NiAVObject& kObject, const NiTypeRecord* pkR
       if (!pkRecord || NiIsKindOf(pkRecord, pkController)) return true;
   }
   return false;
-}
-
-QdRenderUtil::ParticleStartFinder& ParticleFinder() {
-  static QdRenderUtil::ParticleStartFinder s_pfnFinder = nullptr;
-  return s_pfnFinder;
 }
 
 }  // namespace
@@ -180,12 +178,14 @@ void SetGlossBumpMapEnable(NiAVObject* pkObject, bool bEnable) {
   });
 }
 
-void SetParticleStartFinder(ParticleStartFinder pfnFinder) { ParticleFinder() = pfnFinder; }
-
 void PreWarmParticles(NiNode* pkNode) {
-  if (!pkNode || !ParticleFinder()) return;
+  if (!pkNode) return;
   float fTime = FLT_MAX;
-  ParticleFinder()(pkNode, fTime);
+  WalkChildrenFirst(pkNode, [&](NiAVObject& kObject) {
+    if (!NiDynamicCast<NiParticleSystem>(&kObject)) return;
+    for (NiTimeController* pkCtlr = kObject.GetControllers(); pkCtlr; pkCtlr = pkCtlr->GetNext())
+      if (NiDynamicCast<NiPSysModifierCtlr>(pkCtlr)) fTime = std::min(fTime, pkCtlr->GetLoKeyTime());
+  });
   while (fTime < 0.0f) {
     pkNode->Update(fTime, true);
     fTime += 0.0167f;

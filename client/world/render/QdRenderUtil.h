@@ -18,11 +18,6 @@ class NiPropertyState;
 
 namespace QdRenderUtil {
 
-// Lowers fMinTime to the earliest begin key time of the emitter controllers
-// of the particle systems in the subtree; the particle library installs it,
-// so that every warm-up of the client follows the same rule.
-using ParticleStartFinder = void (*)(NiAVObject* pkRoot, float& fMinTime);
-
 // Each triangle geometry gets the named shader's material, or its "_Glow",
 // "_ProjectionLight" or "_GlowProjectionLight" variant when it has an
 // enabled glow map and/or its first projected light is on; a variant the
@@ -41,9 +36,8 @@ void RestartAnimation(NiAVObject* pkObject, float fTime);
 void SetGlowMapEnable(NiAVObject* pkObject, bool bEnable);
 // Only while a world is loaded, below a node.
 void SetGlossBumpMapEnable(NiAVObject* pkObject, bool bEnable);
-void SetParticleStartFinder(ParticleStartFinder pfnFinder);
-// Runs the particle systems that start before time 0 up to it, a frame of
-// 0.0167 seconds at a time.
+// Runs the subtree from the earliest begin key time of its particle systems'
+// modifier controllers up to time 0, a frame of 0.0167 seconds at a time.
 void PreWarmParticles(NiNode* pkNode);
 void DetachAllEffects(NiAVObject* pkObject);
 // Lights of the directional, point and spot kinds attached to the node.

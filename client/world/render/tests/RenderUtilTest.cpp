@@ -10,6 +10,8 @@
 #include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "engine/particles/NiPSysEmitterCtlr.h"
+#include "engine/particles/NiParticleSystem.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
@@ -86,27 +88,38 @@ TEST(RenderUtilTest, RestartAnimationSetsEveryPhaseBelowTheObject) {
   EXPECT_EQ(spLow->GetPhase(), -5.0f);
 }
 
-float g_fEarliestParticleStart = 0.0f;
-
-void FakeParticleStart(NiAVObject*, float& fMinTime) { fMinTime = std::min(fMinTime, g_fEarliestParticleStart); }
+// A particle system below the node whose emitter controllers begin at the
+// given key times; the node's recorder sees every update time.
+NiPointer<NiNode> NodeWithParticleStarts(std::initializer_list<float> kBegins) {
+  NiPointer<NiNode> spNode = new NiNode;
+  NiPointer<NiParticleSystem> spSystem = new NiParticleSystem(4, false, false, false);
+  for (const float fBegin : kBegins) {
+    NiPointer<NiPSysEmitterCtlr> spCtlr = new NiPSysEmitterCtlr("emitter");
+    spCtlr->SetLoKeyTime(fBegin);
+    spCtlr->SetTarget(spSystem);
+  }
+  spNode->AttachChild(spSystem);
+  return spNode;
+}
 
 TEST(RenderUtilTest, ParticlesStartingBeforeZeroAreRunUpToIt) {
-  NiPointer<NiNode> spNode = new NiNode;
-  NiPointer<TimeRecorder> spRecorder = new TimeRecorder;
-  spRecorder->SetTarget(spNode);
-  QdRenderUtil::PreWarmParticles(spNode);
-  EXPECT_TRUE(spRecorder->m_kTimes.empty()) << "nothing without the particle library";
-  QdRenderUtil::SetParticleStartFinder(&FakeParticleStart);
-  g_fEarliestParticleStart = 0.0f;
-  QdRenderUtil::PreWarmParticles(spNode);
-  EXPECT_TRUE(spRecorder->m_kTimes.empty());
-  g_fEarliestParticleStart = -0.05f;
-  QdRenderUtil::PreWarmParticles(spNode);
-  ASSERT_EQ(spRecorder->m_kTimes.size(), 3u);
-  EXPECT_FLOAT_EQ(spRecorder->m_kTimes[0], -0.05f);
-  EXPECT_FLOAT_EQ(spRecorder->m_kTimes[1], -0.0333f);
-  EXPECT_FLOAT_EQ(spRecorder->m_kTimes[2], -0.0166f);
-  QdRenderUtil::SetParticleStartFinder(nullptr);
+  struct Case {
+    std::initializer_list<float> kBegins;
+    std::vector<float> kExpected;
+  };
+  const Case kCases[] = {
+      {{}, {}},
+      {{0.0f, 1.0f}, {}},
+      {{0.5f, -0.05f}, {-0.05f, -0.0333f, -0.0166f}},
+  };
+  for (const Case& kCase : kCases) {
+    NiPointer<NiNode> spNode = NodeWithParticleStarts(kCase.kBegins);
+    NiPointer<TimeRecorder> spRecorder = new TimeRecorder;
+    spRecorder->SetTarget(spNode);
+    QdRenderUtil::PreWarmParticles(spNode);
+    ASSERT_EQ(spRecorder->m_kTimes.size(), kCase.kExpected.size());
+    for (size_t i = 0; i < kCase.kExpected.size(); ++i) EXPECT_FLOAT_EQ(spRecorder->m_kTimes[i], kCase.kExpected[i]);
+  }
 }
 
 TEST(RenderUtilTest, ReloadingTouchesOnlyLargeTexturesAndLeavesTheRendererSetting) {
