@@ -22,7 +22,6 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/render/QdDynamicTextureMgr.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDevImageConverter.h"
@@ -86,7 +85,6 @@ struct UIBenchScene {
     m_spRenderer = bench::CreateRenderer(1024, 768, {});
     NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
     m_spWrapper = std::make_unique<QdRenderer>(m_spRenderer);
-    QdDynamicTextureMgr::Instance().SetActive(true);
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
     kFonts.Init([](const XUI::CXUI_Style_String& kText) -> XUI::CXUI_2DString* {
       return new Qd2DString(kText, true, false, -1, false);

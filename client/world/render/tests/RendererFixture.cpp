@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "client/world/render/QdDynamicTextureMgr.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -23,12 +22,10 @@ ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawin
   m_spRenderer = NiDX9Renderer::Create(kParams);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
   m_pkWrapper = new QdRenderer(m_spRenderer);
-  QdDynamicTextureMgr::Instance().SetActive(true);
 }
 
 ClientRenderer::~ClientRenderer() {
-  QdDynamicTextureMgr::Instance().SetActive(false);
-  QdNifMan::Instance().Clear();
+  QdNifMan::Instance().DeleteAll();
   delete m_pkWrapper;
   m_spRenderer = nullptr;
   NiDX9Renderer::ShutdownDirect3D();
