@@ -9,6 +9,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "client/world/render/tests/RenderTestShapes.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
@@ -20,18 +21,10 @@
 
 namespace {
 
-NiPointer<NiTriShape> CacheTestShape(const char* pcName) {
-  auto* pkVertices = new NiPoint3[3]{NiPoint3(-1, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
-  NiPointer<NiTriShape> spShape =
-      new NiTriShape(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
-  spShape->SetName(pcName);
-  return spShape;
-}
-
 NiPointer<NiNode> CacheTestScene(const char* pcRootName) {
   NiPointer<NiNode> spRoot = new NiNode;
   spRoot->SetName(pcRootName);
-  spRoot->AttachChild(CacheTestShape("Shape"));
+  spRoot->AttachChild(rendertest::Triangle("Shape"));
   return spRoot;
 }
 
@@ -99,7 +92,7 @@ TEST(TextureCacheTest, FailedLoadsAreReportedAndTriedAgain) {
   // A first object that is no node: refused by the cache, taken by the
   // uncached load together with the file's physics scene.
   NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
-  SaveCacheTestFile(dir / "Shape.nif", {CacheTestShape("Alone"), spPhysics});
+  SaveCacheTestFile(dir / "Shape.nif", {rendertest::Triangle("Alone"), spPhysics});
   EXPECT_EQ(kCache.GetNif(dir / "Shape.nif"), nullptr);
   EXPECT_TRUE(kLoadLines.Saw("[QdNifMan] Load " + (dir / "Shape.nif") + " file but no object\n"));
   QdNifMan::NifWithPhysX kLoaded = kCache.LoadNifWithPhysXScene(dir / "Shape.nif", 1);
