@@ -54,8 +54,8 @@ void QdAlphaAccumulator::Sort() {
   m_kSortEntries.clear();
   for (NiTListIterator kPos = m_kItems.GetHeadPos(); kPos; kPos = m_kItems.GetNextPos(kPos)) {
     NiGeometry* pkGeometry = m_kItems.Get(kPos);
-    m_kSortEntries.push_back({pkGeometry, GetDepth(*pkGeometry, kViewDir),
-                              ms_bUseAlphaGroup ? GetSortKey(*pkGeometry) : 0});
+    m_kSortEntries.push_back(
+        {pkGeometry, GetDepth(*pkGeometry, kViewDir), ms_bUseAlphaGroup ? GetSortKey(*pkGeometry) : 0});
   }
   std::stable_sort(m_kSortEntries.begin(), m_kSortEntries.end(), [](const SortEntry& kA, const SortEntry& kB) {
     return kA.iKey != kB.iKey ? kA.iKey < kB.iKey : kA.fDepth < kB.fDepth;

@@ -17,8 +17,7 @@ class QdBatchRender;
 class QdAlphaAccumulator : public NiAlphaAccumulator {
   NiDeclareTypeRecord
 
- public:
-  QdAlphaAccumulator() = default;
+      public : QdAlphaAccumulator() = default;
 
   // Program-wide; on at start.
   static void SetUseAlphaGroup(bool bUse) { ms_bUseAlphaGroup = bUse; }

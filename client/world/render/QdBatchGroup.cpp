@@ -37,8 +37,8 @@ bool SameTexturing(const NiTexturingProperty& kA, const NiTexturingProperty& kB)
   if (&kA == &kB) return true;
   if (kA.GetMaps().GetSize() != kB.GetMaps().GetSize()) return false;
   return SameBatchMap(kA.GetBaseMap(), kB.GetBaseMap(), false, true) &&
-         SameBatchMap(kA.GetMapAt(NiTexturingProperty::GLOW_INDEX), kB.GetMapAt(NiTexturingProperty::GLOW_INDEX),
-                      true, false) &&
+         SameBatchMap(kA.GetMapAt(NiTexturingProperty::GLOW_INDEX), kB.GetMapAt(NiTexturingProperty::GLOW_INDEX), true,
+                      false) &&
          SameBatchMap(kA.GetMapAt(NiTexturingProperty::DETAIL_INDEX), kB.GetMapAt(NiTexturingProperty::DETAIL_INDEX),
                       false, false);
 }
@@ -80,8 +80,7 @@ bool QdBatchGroup::IsCompatible(NiGeometry& kGeometry) const {
   if (!pkEffects || !m_spEffectState || !m_spEffectState->IsEqual(pkEffects)) return false;
   const NiGeometryData* pkData = kGeometry.GetModelData();
   if (m_bSkinned != (kGeometry.GetSkinInstance() != nullptr) || m_bHasColors != (pkData && pkData->GetColors()) ||
-      m_bHasNormals != (pkData && pkData->GetNormals()) ||
-      m_usTextureSets != (pkData ? pkData->GetTextureSets() : 0))
+      m_bHasNormals != (pkData && pkData->GetNormals()) || m_usTextureSets != (pkData ? pkData->GetTextureSets() : 0))
     return false;
   const NiAlphaProperty* pkOwnAlpha = m_spPropertyState->GetAlpha();
   const NiAlphaProperty* pkAlpha = spState->GetAlpha();

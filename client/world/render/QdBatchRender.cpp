@@ -19,7 +19,8 @@ namespace {
 std::atomic<int32_t> g_iBatchGroupingStamp{0};
 
 QdBatchRenderExtraData& BatchMembership(NiGeometry& kGeometry) {
-  auto* pkData = NiDynamicCast<QdBatchRenderExtraData>(kGeometry.GetExtraData(NiFixedString(QdBatchRenderExtraData::NAME)));
+  auto* pkData =
+      NiDynamicCast<QdBatchRenderExtraData>(kGeometry.GetExtraData(NiFixedString(QdBatchRenderExtraData::NAME)));
   if (!pkData) {
     pkData = new QdBatchRenderExtraData;
     kGeometry.AddExtraData(pkData->GetName(), pkData);

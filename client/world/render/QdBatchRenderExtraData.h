@@ -9,9 +9,9 @@
 class QdBatchRenderExtraData : public NiExtraData {
   NiDeclareTypeRecord
 
- public:
-  // The name it is attached under.
-  static const char* const NAME;
+      public :
+      // The name it is attached under.
+      static const char* const NAME;
   // Group values besides an index.
   static constexpr int32_t NOT_GROUPED = -1;
   static constexpr int32_t NEVER_BATCHABLE = -100;

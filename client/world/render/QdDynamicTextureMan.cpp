@@ -11,8 +11,8 @@ QdDynamicTextureMan g_DynamicTextureMan;
 // at exit would outlive the engine and its renderer, so it is not touched.
 QdDynamicTextureMan::~QdDynamicTextureMan() = default;
 
-QdDynamicTexture* QdDynamicTextureMan::Create(uint32_t uiWidth, uint32_t uiHeight,
-                                              const NiTexture::FormatPrefs& kPrefs, bool bPixelsOnly) {
+QdDynamicTexture* QdDynamicTextureMan::Create(uint32_t uiWidth, uint32_t uiHeight, const NiTexture::FormatPrefs& kPrefs,
+                                              bool bPixelsOnly) {
   auto* pkTexture = new QdDynamicTexture(uiWidth, uiHeight, kPrefs, bPixelsOnly);
   if (!bPixelsOnly && !pkTexture->GetTexture()) {
     delete pkTexture;

@@ -18,8 +18,7 @@ class QdDynamicTextureMan {
   ~QdDynamicTextureMan();
 
   // Null when the engine texture cannot be made (never for pixels only).
-  QdDynamicTexture* Create(uint32_t uiWidth, uint32_t uiHeight, const NiTexture::FormatPrefs& kPrefs,
-                           bool bPixelsOnly);
+  QdDynamicTexture* Create(uint32_t uiWidth, uint32_t uiHeight, const NiTexture::FormatPrefs& kPrefs, bool bPixelsOnly);
   // Deletes a texture of this manager; any other pointer changes nothing.
   void Destroy(QdDynamicTexture* pkTexture);
   void UpdateAll();

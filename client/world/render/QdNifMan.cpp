@@ -140,7 +140,8 @@ NiPointer<NiSourceTexture> QdNifMan::LoadSourceTexture(const std::string& kPath)
   if (kFound != m_kTextureContainer.end()) return kFound->second;
   // The engine may still find it under its own search rules.
   if (!NiFile::FileExists(kPath.c_str())) NiLogger(8, "[QdNifMan] %s textures doesn't exist\n", kPath.c_str());
-  NiPointer<NiSourceTexture> spTexture = NiSourceTexture::Create(NiFixedString(kPath.c_str()), NiTexture::FormatPrefs());
+  NiPointer<NiSourceTexture> spTexture =
+      NiSourceTexture::Create(NiFixedString(kPath.c_str()), NiTexture::FormatPrefs());
   if (!spTexture || !IsTextureLoaded(*spTexture)) {
     NiLogger(8, "[QdNifMan] Can't Load %s file\n", kPath.c_str());
     return nullptr;

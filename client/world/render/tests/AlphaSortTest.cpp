@@ -15,8 +15,8 @@ namespace {
 
 struct SortedShape {
   const char* pcName;
-  float fDepth;     // along the camera's view direction (+x)
-  int32_t iKey;     // the alpha property's extra value
+  float fDepth;  // along the camera's view direction (+x)
+  int32_t iKey;  // the alpha property's extra value
 };
 
 // Blended shapes at their depths, each with its own alpha property.

@@ -33,8 +33,8 @@ class BatchTestShapes {
     kShape.Update(0.0f);
   }
   static int32_t GroupOf(NiTriShape* pkShape) {
-    auto* pkData = static_cast<QdBatchRenderExtraData*>(
-        pkShape->GetExtraData(NiFixedString(QdBatchRenderExtraData::NAME)));
+    auto* pkData =
+        static_cast<QdBatchRenderExtraData*>(pkShape->GetExtraData(NiFixedString(QdBatchRenderExtraData::NAME)));
     return pkData ? pkData->m_iGroup : -2;
   }
 
@@ -68,9 +68,9 @@ TEST(BatchRenderTest, GeometryOfOneRenderStateSharesAGroup) {
 
   // The membership is neither saved nor copied.
   NiPointer<NiObject> spClone = pkA->Clone();
-  EXPECT_EQ(static_cast<NiTriShape*>(spClone.operator NiObject*())->GetExtraData(
-                NiFixedString(QdBatchRenderExtraData::NAME)),
-            nullptr);
+  EXPECT_EQ(
+      static_cast<NiTriShape*>(spClone.operator NiObject*())->GetExtraData(NiFixedString(QdBatchRenderExtraData::NAME)),
+      nullptr);
 }
 
 TEST(BatchRenderTest, WhatCannotShareNeverJoinsAnotherGroup) {

@@ -67,8 +67,8 @@ TEST(DynamicTextureTest, CpuWrittenTexelsShowOnAQuadAlsoAfterAReset) {
   QdDynamicTextureMan kManager;
   QdDynamicTexture* pkPage = kManager.Create(2, 2, NiTexture::FormatPrefs(), false);
   ASSERT_NE(pkPage, nullptr);
-  NiPointer<NiScreenElements> spQuad = pkRenderer->CreateScreenQuad(0.0f, 0.0f, 4, 4, NiRenderer::CORNER_TOP_LEFT,
-                                                                    false);
+  NiPointer<NiScreenElements> spQuad =
+      pkRenderer->CreateScreenQuad(0.0f, 0.0f, 4, 4, NiRenderer::CORNER_TOP_LEFT, false);
   NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
   spTexturing->SetBaseTexture(pkPage->GetTexture());
   spTexturing->SetBaseFilterMode(NiTexturingProperty::FILTER_NEAREST);

@@ -8,8 +8,8 @@
 
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderServices.h"
-#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/render/tests/RenderTestShapes.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
