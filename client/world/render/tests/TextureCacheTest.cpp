@@ -29,6 +29,7 @@ NiPointer<NiNode> CacheTestScene(const char* pcRootName) {
 }
 
 void SaveCacheTestFile(const std::string& kPath, const std::vector<NiObject*>& kTopObjects) {
+  vtest::WriteFile(kPath, "");  // makes the folders
   NiNIFStream kStream;
   for (NiObject* pkObject : kTopObjects) kStream.InsertObject(pkObject);
   ASSERT_TRUE(kStream.Save(kPath.c_str()));
