@@ -21,7 +21,7 @@ bool QdNifParticle::Create(NiNode* pkRoot, const char* pcID, const SEffectDef& k
   RefreshModelBound();
   UpdateEffects();
   Update(0.0f, true);
-  QdSubtreeWalks::UpdateGeometryFlags(this, false);
+  UpdateGeometryFlagsRecursive(this, false);
   ApplyDefinition(kDef);
   SetID(pcID ? pcID : "");
   CheckControllers(this);

@@ -81,13 +81,13 @@ NiPointer<QdParticle> QdParticleMan::GetParticle(const char* pcID, uint32_t uiMa
     return nullptr;
   }
   spCopy->SetOptions(uiMask, fScale, bLoop, bZTest, fSpare, bAutoGround, bUseAppAccumTime, bNoFollowParentRotation);
-  QdSubtreeWalks::SetAlphaExtraValue(spCopy, 1);
+  SetAlphaExtraValueInSubtree(spCopy, 1);
   spCopy->UpdateProperties();
   spCopy->UpdateEffects();
   spCopy->RefreshModelBound();
   spCopy->Update(0.0f, true);
   NiTimeController::StartAnimations(spCopy, 0.0f);
-  QdSubtreeWalks::UpdateGeometryFlags(spCopy, false);
+  UpdateGeometryFlagsRecursive(spCopy, false);
   return spCopy;
 }
 

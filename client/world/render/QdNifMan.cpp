@@ -32,7 +32,7 @@ void UpdateLoadedRoot(NiAVObject& kRoot) {
 
 void PrepareCachedScene(NiNode& kRoot) {
   UpdateLoadedRoot(kRoot);
-  QdSubtreeWalks::UpdateGeometryFlags(&kRoot, false);
+  UpdateGeometryFlagsRecursive(&kRoot, false);
 }
 
 NiPointer<NiNode> CloneOfSource(NiNode& kSource) {

@@ -19,20 +19,17 @@ void VisitSubtreeGeometry(NiAVObject* pkObject, const Visit& kVisit) {
 
 }  // namespace
 
-namespace QdSubtreeWalks {
-
-void UpdateGeometryFlags(NiAVObject* pkRoot, bool bFlag) {
-  VisitSubtreeGeometry(pkRoot, [bFlag](NiGeometry& kGeometry) {
-    kGeometry.MarkMaterialsDirtyDefault(!bFlag);
+void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue) {
+  VisitSubtreeGeometry(pkRoot, [bValue](NiGeometry& kGeometry) {
+    kGeometry.MarkMaterialsDirtyDefault(!bValue);
     kGeometry.MarkMaterialsDirty(true);
+    kGeometry.SetMarkerB(1);
   });
 }
 
-void SetAlphaExtraValue(NiAVObject* pkRoot, int32_t iValue) {
+void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue) {
   VisitSubtreeGeometry(pkRoot, [iValue](NiGeometry& kGeometry) {
     if (auto* pkAlpha = static_cast<NiAlphaProperty*>(kGeometry.FindProperty(NiProperty::ALPHA)))
       pkAlpha->SetExtraValue(iValue);
   });
 }
-
-}  // namespace QdSubtreeWalks

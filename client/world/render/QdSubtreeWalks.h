@@ -5,13 +5,9 @@
 
 class NiAVObject;
 
-namespace QdSubtreeWalks {
-
-// Every geometry chooses its shader again on its next draw; with bFlag false
-// its default material is chosen again as well.
-void UpdateGeometryFlags(NiAVObject* pkRoot, bool bFlag);
+// Every geometry chooses its shader again on its next draw (with bValue
+// false its default material as well) and gets marker B set to 1.
+void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
 // The sort key (the alpha property's extra value) of every geometry that has
 // an alpha property of its own.
-void SetAlphaExtraValue(NiAVObject* pkRoot, int32_t iValue);
-
-}  // namespace QdSubtreeWalks
+void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);
