@@ -74,6 +74,12 @@ TEST(TextureCacheTest, ScenesAreReadOncePerPathInAnyCaseAndHandedOutAsCopies) {
   EXPECT_EQ(static_cast<NiTriShape*>(spDeep->GetAt(0))->GetModelData()->GetVertexCount(), 3u);
   ASSERT_EQ(kCounted.m_kCounted.size(), 4u);
   EXPECT_EQ(kCounted.m_kCounted[1], std::make_pair(dir / "data/a.NIF", int32_t{QdRenderServices::NIF}));
+
+  // Only ASCII letters fold: the bytes of a UTF-8 letter are kept as they are.
+  SaveCacheTestFile(dir / "Caf\xC3\xA9.nif", {CacheTestScene("Cafe")});
+  ASSERT_NE(kCache.GetNif(dir / "Caf\xC3\xA9.nif"), nullptr);
+  std::remove((dir / "Caf\xC3\xA9.nif").c_str());
+  EXPECT_NE(kCache.GetNif(dir / "CAF\xC3\xA9.NIF"), nullptr);
 }
 
 TEST(TextureCacheTest, FailedLoadsAreReportedAndTriedAgain) {
