@@ -8,6 +8,7 @@
 //   (one batch per state) against the same shapes drawn one by one.
 //   Reports the device calls per frame ("calls") and the draws ("draws").
 #include <benchmark/benchmark.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -44,17 +46,22 @@ constexpr int BATCH_BENCH_STATES = 20;
 NiPointer<NiTriShape> BenchTriangle(float fX) {
   auto* pkVertices = new NiPoint3[3]{NiPoint3(-1, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
   auto* pkNormals = new NiPoint3[3]{NiPoint3(0, 0, 1), NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)};
+  auto* pkTexCoords = new NiPoint2[3]{NiPoint2(0, 0), NiPoint2(1, 0), NiPoint2(0, 1)};
   NiPointer<NiTriShape> spShape =
-      new NiTriShape(3, pkVertices, pkNormals, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+      new NiTriShape(3, pkVertices, pkNormals, nullptr, pkTexCoords, 1, 0, 1, new uint16_t[3]{0, 1, 2});
   spShape->SetTranslate(NiPoint3(fX, 0, 0));
   return spShape;
 }
 
 // An effect scene file of ten blended, animated pieces, defined as
 // "ef_bench" in an effect definition file.
-struct EffectBenchScene {
+// The engine runs before the scene's members are made.
+struct EngineStarted {
+  EngineStarted() { bench::StartEngine(); }
+};
+
+struct EffectBenchScene : EngineStarted {
   EffectBenchScene() {
-    bench::StartEngine();
     std::filesystem::create_directories(m_kDir);
     const std::string kFile = (m_kDir / "bench.nif").string();
     NiPointer<NiNode> spFile = new NiNode;
@@ -109,10 +116,10 @@ void EffectTemplateClone(benchmark::State& kState) {
 }
 
 // 1000 opaque shapes, the n-th in render state n mod 20 (a texture of its
-// own file name), all lit alike.
-struct BatchBenchScene {
+// own, named after a file), all lit alike: drawn in array order, every shape
+// changes the texture.
+struct BatchBenchScene : EngineStarted {
   BatchBenchScene() {
-    bench::StartEngine();
     m_spRenderer = bench::CreateRenderer(64, 64, {});
     m_pkWrapper = new QdRenderer(m_spRenderer);
     m_spCamera = new NiCamera;
@@ -120,7 +127,10 @@ struct BatchBenchScene {
     NiPointer<NiEffectState> spEffects = new NiEffectState;
     std::vector<NiPointer<NiTexturingProperty>> kStates;
     for (int i = 0; i < BATCH_BENCH_STATES; ++i) {
-      NiPointer<NiSourceTexture> spTexture = new NiSourceTexture;
+      NiTexture::FormatPrefs kPrefs;
+      kPrefs.m_eMipMapped = 0;
+      NiPointer<NiSourceTexture> spTexture =
+          NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_A8R8G8B8, 1), kPrefs);
       spTexture->SetFileName(("state" + std::to_string(i) + ".dds").c_str());
       NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
       spTexturing->SetBaseTexture(spTexture);
