@@ -70,6 +70,8 @@ bool QdDshowPlay::Init() {
 }
 
 bool QdDshowPlay::Open(const std::string& kFile, bool bFillWindow) {
+  // A second Open on one graph holds one video window, not two.
+  ReleaseMovieInterface(m_pVideoWindow);
   if (!m_pGraph || FAILED(m_pGraph->QueryInterface(IID_IVideoWindow, reinterpret_cast<void**>(&m_pVideoWindow)))) {
     QdOutputDebugString("ERROR - Could not have VideoWindow. ");
     return false;

@@ -74,6 +74,12 @@ TEST_F(MoviePlayerTest, AMovieStartsWhereAskedAndStopsAtItsEnd) {
   DShowMachine::Get().AdvanceMs(3000);
   EXPECT_FALSE(m_kPlayer.Update());
   EXPECT_TRUE(NothingHeld());
+
+  // Played again before a stop: one stop still gives everything back.
+  ASSERT_TRUE(m_kPlayer.Play("intro.avi", -1.0f, -1.0f, 0.0f, false));
+  ASSERT_TRUE(m_kPlayer.Play("intro.avi", -1.0f, -1.0f, 0.0f, false));
+  EXPECT_TRUE(m_kPlayer.Stop());
+  EXPECT_TRUE(NothingHeld());
 }
 
 TEST_F(MoviePlayerTest, TheSoundFadesOverTheLastSeconds) {
