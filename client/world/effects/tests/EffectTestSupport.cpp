@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "client/world/render/QdNifMan.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -20,7 +21,10 @@ EffectFolder::EffectFolder() {
   EXPECT_EQ(chdir((m_kDir / "bin").c_str()), 0);
 }
 
+// The program-wide scene cache holds the folder's files by relative path:
+// they go with the folder.
 EffectFolder::~EffectFolder() {
+  QdNifMan::Instance().DeleteAll();
   if (!m_kPrevious.empty()) EXPECT_EQ(chdir(m_kPrevious.c_str()), 0);
 }
 
