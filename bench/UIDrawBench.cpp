@@ -22,7 +22,6 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/render/QdDynamicTextureMgr.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDevImageConverter.h"
@@ -86,7 +85,6 @@ struct UIBenchScene {
     m_spRenderer = bench::CreateRenderer(1024, 768, {});
     NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
     m_spWrapper.reset(QdRenderer::Create(m_spRenderer));
-    QdDynamicTextureMgr::Instance().SetActive(true);
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
     kFonts.Init(&Qd2DString::CreateForFonts, nullptr);
     kFonts.CreateFont(L"Font_Text", L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);

@@ -8,7 +8,7 @@
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
 #include "client/world/render/QdDynamicTexture.h"
-#include "client/world/render/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTextureMan.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiSystemClock.h"
 #include "xui/text/CXUI_Font.h"
@@ -136,7 +136,7 @@ QdDynamicTexture* Qd2DString::Page(size_t uiIndex) const {
 }
 
 void Qd2DString::ReleaseResource() {
-  for (QdDynamicTexture* pkPage : m_kPages) QdDynamicTextureMgr::Instance().Destroy(pkPage);
+  for (QdDynamicTexture* pkPage : m_kPages) g_DynamicTextureMan.Destroy(pkPage);
   m_kPages.clear();
   m_iPagesInUse = 0;
   for (auto& spSegment : m_kSegments)
@@ -145,8 +145,8 @@ void Qd2DString::ReleaseResource() {
 }
 
 QdDynamicTexture* Qd2DString::CreateDynamicTexture(bool bPixelDataOnly) {
-  QdDynamicTextureMgr& kManager = QdDynamicTextureMgr::Instance();
-  if (!kManager.IsActive()) return nullptr;
+  QdDynamicTextureMan& kManager = g_DynamicTextureMan;
+  if (!kManager.IsAlive()) return nullptr;
   if (m_iPagesInUse < static_cast<int32_t>(m_kPages.size())) return m_kPages[static_cast<size_t>(m_iPagesInUse++)];
   QdDynamicTexture* pkPage = kManager.Create(PAGE_WIDTH, PAGE_HEIGHT, TextPagePrefs(), bPixelDataOnly);
   if (!pkPage) return nullptr;
@@ -156,7 +156,7 @@ QdDynamicTexture* Qd2DString::CreateDynamicTexture(bool bPixelDataOnly) {
 }
 
 bool Qd2DString::TakeNewPage(QdDynamicTexture*& pkPage, uint16_t*& pusTexels, int32_t& iPitch, bool bPixelDataOnly) {
-  if (pkPage) pkPage->Unlock();
+  if (pkPage) pkPage->Update();
   pkPage = CreateDynamicTexture(bPixelDataOnly);
   pusTexels = pkPage ? pkPage->Lock(iPitch, true) : nullptr;
   return pusTexels != nullptr;
@@ -176,8 +176,8 @@ void Qd2DString::CreateSegment(const XUI::CXUI_Style_String& kRun, QdDynamicText
   auto spSegment = std::make_unique<Segment>();
   for (const XUI::tagStyleChar& kChar : kRun.Chars())
     if (kChar.pFont && kChar.pFont->IsAnimatedGlyph(kChar.wChar)) spSegment->animated = true;
-  if (pkPage && pkPage->GetSourceTexture()) {
-    NiPointer<NiSourceTexture> spTexture = pkPage->GetSourceTexture();
+  if (pkPage && pkPage->GetTexture()) {
+    NiPointer<NiSourceTexture> spTexture = pkPage->GetTexture();
     spSegment->screenTexture = new NiScreenTexture(spTexture);
     spSegment->screenTexture->AddScreenRect(0, 0, static_cast<uint16_t>(kRect.right - kRect.left),
                                             static_cast<uint16_t>(kRect.bottom - kRect.top),
@@ -313,7 +313,7 @@ POINT2 Qd2DString::SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t i
     if (iPenY + kRun.height >= PAGE_HEIGHT && !(iPenX == 0 && iPenY == 0) && !kNewPage()) return kFail();
     kEmit(iRowHeight);
   }
-  if (bDraw && pkPage) pkPage->Unlock();
+  if (bDraw && pkPage) pkPage->Update();
 
   const POINT2 kSize = SizeFromSegments();
   if (bDraw) {
@@ -426,5 +426,5 @@ void Qd2DString::RefreshAnimatedGlyphs(Segment& kSegment) {
     }
     if (kChar.wChar == L'\n') y += kChar.iLineHeight;
   }
-  kSegment.page->Unlock();
+  kSegment.page->Update();
 }

@@ -28,7 +28,7 @@ NiObject* NiAlphaProperty::CreateClone(NiCloneContext& kContext) {
   CopyMembers(pkClone, kContext);
   pkClone->m_usFlags = m_usFlags;
   pkClone->m_ucTestRef = m_ucTestRef;
-  pkClone->m_uiExtraValue = m_uiExtraValue;
+  pkClone->m_iExtraValue = m_iExtraValue;
   return pkClone;
 }
 

@@ -59,9 +59,10 @@ class NiAlphaProperty : public NiProperty {
   void SetNoSorterFlag(bool bNoSorter) { SetField(NO_SORTER_MASK, 0, bNoSorter ? NO_SORTER_MASK : 0); }
   uint8_t GetTestRef() const { return m_ucTestRef; }
   void SetTestRef(uint8_t ucRef) { m_ucTestRef = ucRef; }
-  // A value of the application's kept with the property; not saved.
-  uint32_t GetExtraValue() const { return m_uiExtraValue; }
-  void SetExtraValue(uint32_t uiValue) { m_uiExtraValue = uiValue; }
+  // A signed value of the application's kept with the property (the client
+  // sorts blended geometry by it); not saved.
+  int32_t GetExtraValue() const { return m_iExtraValue; }
+  void SetExtraValue(int32_t iValue) { m_iExtraValue = iValue; }
   uint16_t GetFlags() const { return m_usFlags; }
 
   // The name of a test function, null for a value without one.
@@ -93,5 +94,5 @@ class NiAlphaProperty : public NiProperty {
 
   uint16_t m_usFlags = 0x00EC;
   uint8_t m_ucTestRef = 0;
-  uint32_t m_uiExtraValue = 0;
+  int32_t m_iExtraValue = 0;
 };

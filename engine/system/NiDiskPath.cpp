@@ -1,5 +1,6 @@
 #include "engine/system/NiDiskPath.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/win32/Paths.h"
@@ -9,5 +10,8 @@ std::string NiDiskPath(const char* path, bool forCreate) {
   std::wstring wide = win32::FromUtf8(path);
   std::optional<std::string> disk = win32::ResolveExistingPath(wide);
   if (!disk && forCreate) disk = win32::ResolvePathForCreate(wide);
-  return disk ? *disk : std::string(path);
+  if (disk) return *disk;
+  std::string unresolved(path);
+  std::replace(unresolved.begin(), unresolved.end(), '\\', '/');
+  return unresolved;
 }

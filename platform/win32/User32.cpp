@@ -295,6 +295,32 @@ HWND GetParent(HWND handle) {
   return window ? window->parent : nullptr;
 }
 
+HWND SetParent(HWND handle, HWND newParent) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || (newParent && !IsWindow(newParent))) return nullptr;
+  const HWND previous = window->parent;
+  window->parent = newParent;
+  return previous ? previous : Windows().Desktop();
+}
+
+HWND FindWindowExW(HWND parent, HWND childAfter, const wchar_t* className, const wchar_t* windowName) {
+  const std::vector<HWND> candidates = parent ? Windows().Children(parent) : Windows().TopLevelWindows();
+  bool started = childAfter == nullptr;
+  for (HWND candidate : candidates) {
+    if (!started) {
+      started = candidate == childAfter;
+      continue;
+    }
+    const WindowState* window = Windows().Find(candidate);
+    if (!window || (className && window->className != className) || (windowName && window->text != windowName))
+      continue;
+    return candidate;
+  }
+  return nullptr;
+}
+
+bool InvalidateRect(HWND window, const RECT*, bool) { return IsWindow(window); }
+
 bool IsChild(HWND parent, HWND window) {
   for (HWND above = GetParent(window); above; above = GetParent(above)) {
     if (above == parent) return true;

@@ -47,6 +47,15 @@ HWND GetFocus();
 HWND GetForegroundWindow();
 bool SetForegroundWindow(HWND window);
 HWND GetParent(HWND window);
+// Makes the window a child of the new parent (a top-level window for null);
+// the previous parent, null for a window that does not exist.
+HWND SetParent(HWND window, HWND newParent);
+// The first window after childAfter among the children of the parent (the
+// top-level windows for null) whose class and title match those given (null
+// matches any).
+HWND FindWindowExW(HWND parent, HWND childAfter, const wchar_t* className, const wchar_t* windowName);
+// Nothing is painted here: true for a window that exists.
+bool InvalidateRect(HWND window, const RECT* rect, bool erase);
 bool IsChild(HWND parent, HWND window);
 bool IsIconic(HWND window);
 

@@ -108,6 +108,15 @@ std::vector<HWND> WindowManager::Children(HWND parent) const {
   return children;
 }
 
+std::vector<HWND> WindowManager::TopLevelWindows() const {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  std::vector<HWND> windows;
+  for (const auto& entry : m_kWindows) {
+    if (entry.second->parent == nullptr && entry.first != m_hDesktop) windows.push_back(entry.first);
+  }
+  return windows;
+}
+
 void WindowManager::SetBackend(std::unique_ptr<WindowBackend> backend) {
   std::unique_ptr<WindowBackend> previous;
   {

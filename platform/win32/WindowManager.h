@@ -70,6 +70,8 @@ class WindowManager {
   // Null when the handle names no window.
   WindowState* Find(HWND window);
   std::vector<HWND> Children(HWND parent) const;
+  // Windows without a parent (the desktop aside), in handle order.
+  std::vector<HWND> TopLevelWindows() const;
   HWND Desktop() const { return m_hDesktop; }
 
   MessageQueue& Queue() { return m_kQueue; }

@@ -95,6 +95,7 @@ constexpr uint32_t WS_POPUP = 0x80000000;
 constexpr uint32_t WS_CHILD = 0x40000000;
 constexpr uint32_t WS_MINIMIZE = 0x20000000;
 constexpr uint32_t WS_VISIBLE = 0x10000000;
+constexpr uint32_t WS_CLIPSIBLINGS = 0x04000000;
 constexpr uint32_t WS_CAPTION = 0x00C00000;
 constexpr uint32_t WS_BORDER = 0x00800000;
 constexpr uint32_t WS_DLGFRAME = 0x00400000;

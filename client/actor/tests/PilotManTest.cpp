@@ -10,7 +10,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/tests/FakeActor.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "client/world/objects/tests/EngineLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/tests/FakeWorld.h"
 
 namespace {

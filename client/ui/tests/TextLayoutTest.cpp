@@ -12,7 +12,7 @@
 #include "client/ui/UIVertex.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/world/render/QdDynamicTexture.h"
-#include "client/world/render/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTextureMan.h"
 #include "base/util/ClockService.h"
 #include "engine/system/NiSystemClock.h"
 #include "platform/win32/MemoryDC.h"
@@ -163,14 +163,14 @@ TEST_F(TextLayoutTest, SegmentsAreClippedToTheWholeViewport) {
 }
 
 TEST_F(TextLayoutTest, TextIntoADeviceContextScalesEachTexelByItsAlpha) {
-  QdDynamicTexture* page = QdDynamicTextureMgr::Instance().Create(256, 64, NiTexture::FormatPrefs(), true);
+  QdDynamicTexture* page = g_DynamicTextureMan.Create(256, 64, NiTexture::FormatPrefs(), true);
   ASSERT_NE(page, nullptr);
   int32_t pitch = 0;
   uint16_t* texels = page->Lock(pitch, true);
   texels[0] = 0xFFFF;
   texels[1] = 0xF888;
   texels[2] = 0x7F00;
-  page->Unlock();
+  page->Update();
   win32::MemoryDC dc(4, 1);
   NiScreenTexture::ScreenRect rect;
   rect.m_usPixWidth = 3;
@@ -181,7 +181,7 @@ TEST_F(TextLayoutTest, TextIntoADeviceContextScalesEachTexelByItsAlpha) {
   // Alpha 7 of 15 is 112; red 15 is 240/256.
   EXPECT_EQ(dc.GetPixel(2, 0), win32::RGB(105, 0, 0));
   EXPECT_EQ(dc.GetPixel(3, 0), 0u);
-  QdDynamicTextureMgr::Instance().Destroy(page);
+  g_DynamicTextureMan.Destroy(page);
 }
 
 // Six runs of one character each, red and green in turn.

@@ -6,7 +6,7 @@
 #include "base/files/XmlText.h"
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "client/world/objects/tests/EngineLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/tables/tests/TableLogCapture.h"
 #include "rules/units/tests/StreamOf.h"

@@ -67,12 +67,12 @@ TEST(NiAlphaProperty, EachSetterReplacesOnlyItsBits) {
 
 TEST(NiAlphaProperty, TheExtraValueIsClonedButNeitherComparedNorSaved) {
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty, spOther = new NiAlphaProperty;
-  spAlpha->SetExtraValue(1);
+  spAlpha->SetExtraValue(-5);
   spAlpha->SetTestRef(128);
   spOther->SetTestRef(128);
   EXPECT_TRUE(spAlpha->IsEqual(spOther));
   NiPointer<NiAlphaProperty> spClone = static_cast<NiAlphaProperty*>(spAlpha->Clone());
-  EXPECT_EQ(spClone->GetExtraValue(), 1u);
+  EXPECT_EQ(spClone->GetExtraValue(), -5);
   EXPECT_EQ(spClone->GetTestRef(), 128u);
   spOther->SetNoSorterFlag(true);
   EXPECT_FALSE(spAlpha->IsEqual(spOther));
@@ -81,7 +81,7 @@ TEST(NiAlphaProperty, TheExtraValueIsClonedButNeitherComparedNorSaved) {
   NiPointer<NiAlphaProperty> spLoaded = Loaded<NiAlphaProperty>(scenetest::CURRENT_VERSION, 0, kOwn);
   EXPECT_EQ(spLoaded->GetFlags(), 0x02EDu);
   EXPECT_EQ(spLoaded->GetTestRef(), 128u);
-  EXPECT_EQ(spLoaded->GetExtraValue(), 0u);
+  EXPECT_EQ(spLoaded->GetExtraValue(), 0);
   EXPECT_EQ(scenetest::Written([&](NiNIFStream& kStream) { spLoaded->NiProperty::SaveToStream(kStream); }).size() + 3,
             scenetest::Written([&](NiNIFStream& kStream) { spLoaded->SaveToStream(kStream); }).size());
   NiPointer<NiObject> spCopy = scenetest::SavedAndLoaded(spLoaded);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,12 @@ TEST_F(NiFileTest, WindowsPathsReachTheDisk) {
   delete file;
   EXPECT_EQ(NiFile::GetFileSizeOfPath(windows.c_str()), 3u);
   EXPECT_TRUE(NiFile::FileExists(windows.c_str()));
+
+  // Into a folder that does not exist: no file named after the whole path
+  // appears in the working directory.
+  std::string missing = m_dir.Path() + "\\Missing\\New.bin";
+  EXPECT_EQ(NiFile::GetFile(missing.c_str(), NiFile::WRITE_ONLY, 32768), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(NiFileTest, CreatesMissingFolders) {

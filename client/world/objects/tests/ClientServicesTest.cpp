@@ -7,7 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "client/world/objects/tests/EngineLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/win32/MessageBox.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/world/objects/tests/EngineLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXScene.h"

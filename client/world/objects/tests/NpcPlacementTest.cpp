@@ -8,7 +8,7 @@
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/tagSayItem.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "client/world/objects/tests/EngineLogCapture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 

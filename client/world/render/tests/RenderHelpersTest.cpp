@@ -2,37 +2,35 @@
 
 #include <string>
 
-#include "client/world/render/QdDynamicTexture.h"
-#include "client/world/render/QdDynamicTextureMgr.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/render/tests/RenderTestShapes.h"
 #include "client/world/render/tests/RendererFixture.h"
-#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiNode.h"
 
-TEST(RenderHelpersTest, TexturePagesAreMadeOnlyWhileActiveAndLockCleared) {
-  vtest::ClientRenderer renderer(64, 64, false);
-  QdDynamicTextureMgr& manager = QdDynamicTextureMgr::Instance();
-  EXPECT_EQ(manager.Create(1, 64, NiTexture::FormatPrefs(), false), nullptr);
-  QdDynamicTexture* pkPage = manager.Create(256, 64, NiTexture::FormatPrefs(), false);
-  ASSERT_NE(pkPage, nullptr);
-  ASSERT_NE(pkPage->GetSourceTexture(), nullptr);
-  int32_t iPitch = 0;
-  uint16_t* pusTexels = pkPage->Lock(iPitch, true);
-  ASSERT_NE(pusTexels, nullptr);
-  EXPECT_EQ(iPitch, 512);
-  pusTexels[257] = 0xF00F;
-  pkPage->Unlock();
-  EXPECT_EQ(pkPage->GetPixels()[257], 0xF00F);
-  pkPage->Lock(iPitch, true);
-  EXPECT_EQ(pkPage->GetPixels()[257], 0);
-  pkPage->Unlock();
+TEST(RenderHelpersTest, SubtreeWalksReachEveryGeometryBelowTheRoot) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spMiddle = new NiNode;
+  spRoot->AttachChild(spMiddle);
+  NiPointer<NiTriShape> spBlended = rendertest::Triangle("Blended");
+  NiPointer<NiTriShape> spPlain = rendertest::Triangle("Plain");
+  spBlended->AttachProperty(new NiAlphaProperty);
+  spMiddle->AttachChild(spBlended);
+  spRoot->AttachChild(spPlain);
 
-  QdDynamicTexture* pkPixelsOnly = manager.Create(8, 8, NiTexture::FormatPrefs(), true);
-  ASSERT_NE(pkPixelsOnly, nullptr);
-  EXPECT_EQ(pkPixelsOnly->GetSourceTexture(), nullptr);
-  const size_t uiCount = manager.GetCount();
-  manager.Destroy(pkPixelsOnly);
-  manager.Destroy(pkPage);
-  EXPECT_EQ(manager.GetCount(), uiCount - 2);
+  SetAlphaExtraValueInSubtree(spRoot, -5);
+  EXPECT_EQ(static_cast<NiAlphaProperty*>(spBlended->FindProperty(NiProperty::ALPHA))->GetExtraValue(), -5);
+  EXPECT_EQ(spPlain->FindProperty(NiProperty::ALPHA), nullptr);
 
-  manager.SetActive(false);
-  EXPECT_EQ(manager.Create(256, 64, NiTexture::FormatPrefs(), false), nullptr);
+  for (bool bValue : {false, true}) {
+    SCOPED_TRACE(bValue);
+    UpdateGeometryFlagsRecursive(spRoot, bValue);
+    for (NiTriShape* pkShape : {spBlended.operator NiTriShape*(), spPlain.operator NiTriShape*()}) {
+      EXPECT_EQ(pkShape->GetDefaultMaterialFlag(), !bValue);
+      EXPECT_EQ(pkShape->GetMarkerB(), 1u);
+      EXPECT_EQ(pkShape->GetMarkerA(), 0u);
+    }
+  }
+  UpdateGeometryFlagsRecursive(nullptr, false);
+  SetAlphaExtraValueInSubtree(nullptr, 1);
 }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "client/world/render/QdDynamicTextureMgr.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -25,12 +24,10 @@ ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawin
   m_spRenderer = NiDX9Renderer::Create(kParams);
   NiBaseImageConverter::SetImageConverter(new NiDevImageConverter);
   QdRenderer::Create(m_spRenderer);
-  QdDynamicTextureMgr::Instance().SetActive(true);
 }
 
 ClientRenderer::~ClientRenderer() {
-  QdDynamicTextureMgr::Instance().SetActive(false);
-  QdNifMan::Instance().Clear();
+  QdNifMan::Instance().DeleteAll();
   // The render manager may have made the wrapper in use anew.
   delete QdRenderer::Instance();
   m_spRenderer = nullptr;

@@ -1,0 +1,138 @@
+#include "client/world/effects/QdParticleMan.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+
+#include "base/memory/TSingleton.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleCache.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/XmlValues.h"
+#include "client/world/render/QdRenderServices.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiCloneContext.h"
+#include "engine/scene/NiTimeController.h"
+
+namespace {
+
+bool EffectExactTrue(const char* pcValue) { return std::strcmp(pcValue, "true") == 0; }
+
+// One attribute of an ITEM into the definition; false for a name outside
+// the format.
+bool ReadEffectAttribute(const char* pcName, const char* pcValue, SEffectDef& kDef, std::string& kID, bool& bPrecache) {
+  const std::string_view kName(pcName);
+  if (kName == "ID") {
+    kID = pcValue;
+  } else if (kName == "SCALE") {
+    kDef.m_fScale = xmlvalue::ToFloat(pcValue);
+  } else if (kName == "LOOP") {
+    kDef.m_bLoop = EffectExactTrue(pcValue);
+  } else if (kName == "AUTO_GROUND") {
+    kDef.m_bAutoGround = EffectExactTrue(pcValue);
+  } else if (kName == "ALIVE_TIME") {
+    kDef.m_fAliveTime = xmlvalue::ToFloat(pcValue);
+  } else if (kName == "Z_TEST") {
+    kDef.m_bZTest = EffectExactTrue(pcValue);
+  } else if (kName == "USE_APP_ACCUMTIME") {
+    kDef.m_bUseAppAccumTime = EffectExactTrue(pcValue);
+  } else if (kName == "SOUND") {
+    kDef.m_kSoundID = pcValue;
+  } else if (kName == "SOUNDTIME") {
+    kDef.m_fSoundTime = xmlvalue::ToFloat(pcValue);
+  } else if (kName == "PRECACHE") {
+    bPrecache = xmlvalue::SameNoCase(pcValue, "true");
+  } else if (kName == "NO_USE_CACHE") {
+    kDef.m_bNoUseCache = xmlvalue::SameNoCase(pcValue, "true");
+  } else if (kName == "SOURCE_TYPE") {
+    kDef.m_kSourceType = pcValue;
+  } else if (kName == "NO_FOLLOW_PARENT_ROTATION") {
+    kDef.m_bNoFollowParentRotation = EffectExactTrue(pcValue);
+  } else if (kName == "SPRITE_XML") {
+    kDef.m_kSpriteXml = pcValue;
+  } else {
+    return kName == "USAGE";
+  }
+  return true;
+}
+
+}  // namespace
+
+QdParticleMan& QdParticleMan::Instance() { return Kt::TSingleton<QdParticleMan>::Instance(); }
+
+QdParticleMan::QdParticleMan() : m_spCache(new QdParticleCache) {}
+
+QdParticleMan::~QdParticleMan() { Release(); }
+
+NiPointer<QdParticle> QdParticleMan::GetParticle(const char* pcID, uint32_t uiMask, float fScale, bool bLoop,
+                                                 bool bZTest, float fSpare, bool bAutoGround, bool bUseAppAccumTime,
+                                                 bool bNoFollowParentRotation) {
+  if (!pcID || !m_spCache) return nullptr;
+  QdRenderServices::CountResource(xmlvalue::ToUpper(pcID), QdRenderServices::PARTICLE);
+  NiPointer<QdParticle> spTemplate = m_spCache->GetParticle(pcID);
+  if (!spTemplate) return nullptr;
+  // Copies keep their names whatever the default copy mode: processors and
+  // owners find the effect's nodes by name.
+  NiCloneContext kContext(NiCloneContext::COPY_EXACT, NiObject::GetCloneNameSuffix());
+  NiPointer<NiObject> spClone = spTemplate->Clone(kContext);
+  NiPointer<QdParticle> spCopy = NiDynamicCast<QdParticle>(static_cast<NiObject*>(spClone));
+  if (!spCopy) {
+    client::AssertLine("QdParticleMan::GetParticle", __LINE__, "!\"failed to clonning effect\"");
+    return nullptr;
+  }
+  spCopy->SetOptions(uiMask, fScale, bLoop, bZTest, fSpare, bAutoGround, bUseAppAccumTime, bNoFollowParentRotation);
+  SetAlphaExtraValueInSubtree(spCopy, 1);
+  spCopy->UpdateProperties();
+  spCopy->UpdateEffects();
+  spCopy->RefreshModelBound();
+  spCopy->Update(0.0f, true);
+  NiTimeController::StartAnimations(spCopy, 0.0f);
+  UpdateGeometryFlagsRecursive(spCopy, false);
+  return spCopy;
+}
+
+bool QdParticleMan::ParseXml(const std::string& kFileName) {
+  TiXmlDocument kDocument;
+  if (!client::LoadXmlFile(kDocument, kFileName)) {
+    client::Error("QdParticleMan::ParseXml", "Parse Failed [%s]", kFileName.c_str());
+    return false;
+  }
+  const TiXmlElement* pkRoot = kDocument.RootElement();
+  if (!pkRoot) return true;
+  if (std::strcmp(pkRoot->Value(), "EFFECT") != 0)
+    client::AssertLine("QdParticleMan::ParseXml", __LINE__, "strcmp(pkElement->Value(), \"EFFECT\") == 0");
+  for (const TiXmlElement* pkChild = pkRoot->FirstChildElement(); pkChild; pkChild = pkChild->NextSiblingElement()) {
+    if (std::strcmp(pkChild->Value(), "ITEM") != 0) {
+      client::XmlError("QdParticleMan::ParseXml", pkChild, "XmlParse: Incoreect Tag '%s'", pkChild->Value());
+      continue;
+    }
+    ParseItem(*pkChild);
+  }
+  return true;
+}
+
+void QdParticleMan::ParseItem(const TiXmlElement& kItem) {
+  SEffectDef kDef;
+  std::string kID;
+  bool bHasID = false;
+  bool bPrecache = false;
+  for (const TiXmlAttribute* pkAttribute = kItem.FirstAttribute(); pkAttribute; pkAttribute = pkAttribute->Next()) {
+    bHasID |= std::strcmp(pkAttribute->Name(), "ID") == 0;
+    if (!ReadEffectAttribute(pkAttribute->Name(), pkAttribute->Value(), kDef, kID, bPrecache))
+      client::XmlError("QdParticleMan::ParseXml", &kItem, "XmlParse: Incoreect Attr '%s'", pkAttribute->Name());
+  }
+  const char* pcPath = kItem.GetText();
+  if (!bHasID || !pcPath) {
+    client::XmlError("QdParticleMan::ParseXml", &kItem, "Not Enough Effect Data");
+    return;
+  }
+  kDef.m_kPath = pcPath;
+  m_spCache->AddEffectDef(QdParticleCache::LowerID(kID.c_str()), kDef);
+  if (bPrecache) m_spCache->LoadAndCacheParticle(kID.c_str());
+}
+
+void QdParticleMan::RemoveCacheBySourceType(const std::string& kSourceType) {
+  if (m_spCache) m_spCache->RemoveBySourceType(kSourceType);
+}
+
+void QdParticleMan::Release() { m_spCache = nullptr; }

@@ -1,0 +1,44 @@
+#pragma once
+// The one way the client creates visual effects: an effect id gives a new
+// effect instance, a clone of the cached template with the caller's settings
+// applied, ready to attach; its clock starts at its first update. The ids
+// and their settings come from "effect.xml", read at start-up and again at
+// every map load (known ids keep their first definition).
+#include <cstdint>
+#include <string>
+
+#include "engine/system/NiPointer.h"
+
+class QdParticle;
+class QdParticleCache;
+class TiXmlElement;
+struct SEffectDef;
+
+class QdParticleMan {
+ public:
+  static QdParticleMan& Instance();
+
+  QdParticleMan();
+  QdParticleMan(const QdParticleMan&) = delete;
+  QdParticleMan& operator=(const QdParticleMan&) = delete;
+  virtual ~QdParticleMan();
+
+  // Null for an unknown id, an effect that cannot be built (reported by the
+  // cache) or a failed clone. The mask selects the settings that apply
+  // (QdParticle::SetOptions).
+  NiPointer<QdParticle> GetParticle(const char* pcID, uint32_t uiMask, float fScale, bool bLoop, bool bZTest,
+                                    float fSpare, bool bAutoGround, bool bUseAppAccumTime,
+                                    bool bNoFollowParentRotation);
+  // Reads an effect definition file; false when it does not load. Faulty
+  // items are reported and skipped.
+  bool ParseXml(const std::string& kFileName);
+  void RemoveCacheBySourceType(const std::string& kSourceType);
+  void Release();
+
+  QdParticleCache* GetCache() const { return m_spCache; }
+
+ private:
+  void ParseItem(const TiXmlElement& kItem);
+
+  NiPointer<QdParticleCache> m_spCache;
+};

@@ -1,0 +1,3 @@
+#include "client/world/effects/QdParticleProcessor.h"
+
+NiImplementTypeRecord(QdParticleProcessor, NiObject);

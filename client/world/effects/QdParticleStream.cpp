@@ -1,0 +1,3 @@
+#include "client/world/effects/QdParticleStream.h"
+
+NiImplementTypeRecord(QdParticleStream, NiObject);

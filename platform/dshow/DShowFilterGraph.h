@@ -1,0 +1,58 @@
+#pragma once
+// The fake filter graph: one object behind every interface of the graph,
+// counted as COM objects are. Rendering a known movie gives it a length and
+// a video window ("ActiveMovie Window") of its own; its clock moves only
+// when the test advances it.
+#include <cstdint>
+#include <deque>
+
+#include "platform/dshow/DShow.h"
+#include "platform/win32/WindowHandle.h"
+
+class DShowFilterGraph final : public IGraphBuilder,
+                               public IMediaControl,
+                               public IMediaEvent,
+                               public IMediaSeeking,
+                               public IVideoWindow,
+                               public IBasicAudio {
+ public:
+  DShowFilterGraph();
+
+  HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
+  uint32_t AddRef() override { return ++m_uiReferences; }
+  uint32_t Release() override;
+
+  HRESULT RenderFile(const wchar_t* pcFile, const wchar_t* pcPlayList) override;
+  HRESULT Run() override;
+  HRESULT Stop() override;
+  HRESULT GetEvent(int32_t* plEventCode, LONG_PTR* plParam1, LONG_PTR* plParam2, int32_t lTimeoutMs) override;
+  HRESULT FreeEventParams(int32_t lEventCode, LONG_PTR lParam1, LONG_PTR lParam2) override;
+  HRESULT SetPositions(REFERENCE_TIME* pCurrent, uint32_t dwCurrentFlags, REFERENCE_TIME* pStop,
+                       uint32_t dwStopFlags) override;
+  HRESULT GetCurrentPosition(REFERENCE_TIME* pCurrent) override;
+  HRESULT GetStopPosition(REFERENCE_TIME* pStop) override;
+  HRESULT put_Owner(OAHWND hOwner) override;
+  HRESULT put_MessageDrain(OAHWND hDrain) override;
+  HRESULT put_WindowStyle(int32_t lStyle) override;
+  HRESULT put_FullScreenMode(int32_t lMode) override;
+  HRESULT SetWindowPosition(int32_t lLeft, int32_t lTop, int32_t lWidth, int32_t lHeight) override;
+  HRESULT put_Visible(int32_t lVisible) override;
+  HRESULT HideCursor(int32_t lHide) override;
+  HRESULT put_Volume(int32_t lVolume) override;
+
+  // Runs the clock of a running graph.
+  void Advance(REFERENCE_TIME llTicks);
+
+ private:
+  ~DShowFilterGraph();
+  static void RegisterVideoWindowClass();
+
+  uint32_t m_uiReferences = 0;
+  bool m_bRendered = false;
+  bool m_bRunning = false;
+  bool m_bCompleted = false;
+  REFERENCE_TIME m_llPosition = 0;
+  REFERENCE_TIME m_llStop = 0;
+  std::deque<int32_t> m_kEvents;
+  HWND m_hVideo = nullptr;
+};
