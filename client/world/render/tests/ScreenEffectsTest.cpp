@@ -122,7 +122,7 @@ class ScreenEffectTest : public ::testing::Test {
   }
   ~ScreenEffectTest() override {
     m_kEffects.Clear();
-    QdNifMan::Instance().Clear();
+    QdNifMan::Instance().DeleteAll();
   }
 
   vtest::ClientRenderer m_kRenderer;
