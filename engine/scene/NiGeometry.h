@@ -63,6 +63,11 @@ class NiGeometry : public NiAVObject {
   // While set, evaluated slots are evaluated again.
   bool GetDefaultMaterialFlag() const { return m_bDefaultMaterialFlag; }
   bool GetResetPending() const { return m_bResetPending; }
+  // Two bytes scene building writes over subtrees, for the drawing code.
+  uint8_t GetMarkerA() const { return m_ucMarkerA; }
+  void SetMarkerA(uint8_t ucMarker) { m_ucMarkerA = ucMarker; }
+  uint8_t GetMarkerB() const { return m_ucMarkerB; }
+  void SetMarkerB(uint8_t ucMarker) { m_ucMarkerB = ucMarker; }
 
   // The renderer's cache of shader constants for this geometry.
   bool GetShaderCacheEnabled() const { return m_bShaderCacheEnabled; }
@@ -128,4 +133,6 @@ class NiGeometry : public NiAVObject {
   int32_t m_iActiveMaterial = -1;
   bool m_bDefaultMaterialFlag = true;
   bool m_bResetPending = false;
+  uint8_t m_ucMarkerA = 0;
+  uint8_t m_ucMarkerB = 0;
 };
