@@ -119,8 +119,15 @@ TEST(ActorComponent, AnInheritingCloneShowsItsMastersValuesUntilItsMasterIsDropp
 
   // Never updated, the clone's stored copies are its initial values, which
   // dropping the master freezes.
+  NiPointer<Actor> synced = static_cast<Actor*>(master->Clone(true));
+  synced->UpdateFrame(nullptr, 0.0f, nullptr, nullptr);
   clone->SetMaster(nullptr);
   EXPECT_EQ(Values(*clone), std::make_tuple(std::string(""), Actor::NO_SEQUENCE, false));
+  // An update copies the effective values, which dropping the master keeps
+  // whatever the master does next.
+  synced->SetMaster(nullptr);
+  master->SetUnsignedInt(Actor::ACTIVE_SEQUENCE_ID, 5, 0);
+  EXPECT_EQ(Values(*synced), std::make_tuple(std::string("\\guard.kfm"), 4u, true));
   master->SetMaster(clone);
   EXPECT_EQ(master->GetMaster(), clone);
   clone->SetMaster(master);
