@@ -7,8 +7,10 @@
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiBoolKey.h"
+#include "engine/animation/NiEulerRotKey.h"
 #include "engine/animation/NiFloatKey.h"
 #include "engine/animation/NiLookAtController.h"
+#include "engine/animation/NiPosKey.h"
 #include "engine/animation/NiRotKey.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
@@ -64,6 +66,86 @@ TEST(ReduceLinearFloatKeys, FlatRunsAndKeysOnTheLineGo) {
   }
 }
 
+// Bezier float keys at times 0, 1, 2, ... with the values and flat tangents.
+Key* BezierFloatKeys(const std::vector<float>& kValues) {
+  Key* pkKeys = optimizertest::NewKeys(Key::FLOATKEY, Key::BEZKEY, static_cast<uint32_t>(kValues.size()));
+  for (uint32_t i = 0; i < kValues.size(); ++i) {
+    auto* pkKey = static_cast<NiBezFloatKey*>(optimizertest::KeyOf(pkKeys, Key::FLOATKEY, Key::BEZKEY, i));
+    pkKey->m_fTime = static_cast<float>(i);
+    pkKey->m_fValue = kValues[i];
+  }
+  return pkKeys;
+}
+
+// Runs a reducer over the keys and answers how many it kept; both arrays
+// are freed.
+using KeyReducer = void (*)(uint32_t, const Key*, float, uint32_t&, Key*&);
+uint32_t KeptKeyCount(KeyReducer reduce, Key::KeyContent eContent, Key::KeyType eType, Key* pkKeys, uint32_t uiCount,
+                      float fTolerance) {
+  uint32_t uiNewCount = 0;
+  Key* pkNew = nullptr;
+  reduce(uiCount, pkKeys, fTolerance, uiNewCount, pkNew);
+  optimizertest::DeleteKeys(eContent, eType, pkNew);
+  optimizertest::DeleteKeys(eContent, eType, pkKeys);
+  return uiNewCount;
+}
+
+TEST(ReduceBezierFloatKeys, KeysGoOnlyWhereTheShorterCurveMatches) {
+  struct Case {
+    std::vector<float> kValues;
+    float fTolerance;
+    uint32_t uiKept;
+  } cases[] = {
+      // A flat curve loses its middle key, but the last pair is never merged.
+      {{0, 0, 0}, 0.0f, 2},
+      {{0, 5, 0}, 0.5f, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kValues[1]);
+    EXPECT_EQ(KeptKeyCount(Opt::ReduceBezierFloatKeys, Key::FLOATKEY, Key::BEZKEY, BezierFloatKeys(c.kValues),
+                           static_cast<uint32_t>(c.kValues.size()), c.fTolerance),
+              c.uiKept);
+  }
+}
+
+TEST(ReduceLinearPositionKeys, FlatRunsAndPointsOnTheLineGo) {
+  struct Case {
+    std::vector<NiPoint3> kPoints;
+    float fTolerance;
+    uint32_t uiKept;
+  } cases[] = {
+      {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 0.0f, 1},
+      {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, 0.0f, 2},
+      {{{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}, 0.5f, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kPoints[1].x);
+    Key* pkKeys = optimizertest::NewKeys(Key::POSKEY, Key::LINKEY, 3);
+    for (uint32_t i = 0; i < 3; ++i) {
+      auto* pkKey = static_cast<NiPosKey*>(optimizertest::KeyOf(pkKeys, Key::POSKEY, Key::LINKEY, i));
+      pkKey->m_fTime = static_cast<float>(i);
+      pkKey->m_Pos = c.kPoints[i];
+    }
+    EXPECT_EQ(KeptKeyCount(Opt::ReduceLinearPositionKeys, Key::POSKEY, Key::LINKEY, pkKeys, 3, c.fTolerance), c.uiKept);
+  }
+}
+
+TEST(ReduceEulerRotationKeys, EachAxisIsReducedByItsOwnType) {
+  Key* pkKeys = optimizertest::NewKeys(Key::ROTKEY, Key::EULERANGLEKEY, 1);
+  auto* pkEuler = static_cast<NiEulerRotKey*>(pkKeys);
+  pkEuler->SetAxisType(0, Key::LINKEY);
+  pkEuler->SetAxisKeys(0, 4, FloatKeys({0, 0, 0, 0}));
+  pkEuler->SetAxisType(1, Key::LINKEY);
+  pkEuler->SetAxisKeys(1, 3, FloatKeys({0, 5, 0}));
+  pkEuler->SetAxisType(2, Key::BEZKEY);
+  pkEuler->SetAxisKeys(2, 3, BezierFloatKeys({0, 0, 0}));
+  Opt::ReduceEulerRotationKeys(1, pkKeys, 0.5f);
+  EXPECT_EQ(pkEuler->GetNumKeys(0), 1u);
+  EXPECT_EQ(pkEuler->GetNumKeys(1), 3u);
+  EXPECT_EQ(pkEuler->GetNumKeys(2), 2u);
+  optimizertest::DeleteKeys(Key::ROTKEY, Key::EULERANGLEKEY, pkKeys);
+}
+
 TEST(ReduceLinearRotationKeys, OppositeHemispheresKeepTheMiddleKey) {
   const NiQuaternion akQuats[3] = {{1, 0, 0, 0}, {0.7071068f, 0.7071068f, 0, 0}, {-1, 0, 0, 0}};
   Key* pkKeys = optimizertest::NewKeys(Key::ROTKEY, Key::LINKEY, 3);
@@ -72,12 +154,7 @@ TEST(ReduceLinearRotationKeys, OppositeHemispheresKeepTheMiddleKey) {
     pkKey->m_fTime = static_cast<float>(i);
     pkKey->m_kQuat = akQuats[i];
   }
-  uint32_t uiNewCount = 0;
-  Key* pkNew = nullptr;
-  Opt::ReduceLinearRotationKeys(3, pkKeys, 0.1f, uiNewCount, pkNew);
-  EXPECT_EQ(uiNewCount, 3u);
-  optimizertest::DeleteKeys(Key::ROTKEY, Key::LINKEY, pkNew);
-  optimizertest::DeleteKeys(Key::ROTKEY, Key::LINKEY, pkKeys);
+  EXPECT_EQ(KeptKeyCount(Opt::ReduceLinearRotationKeys, Key::ROTKEY, Key::LINKEY, pkKeys, 3, 0.1f), 3u);
 }
 
 TEST(OptimizeSubtreeControllers, ReducesKeysAndDropsConstantVisibility) {
@@ -115,6 +192,28 @@ TEST(OptimizeSubtreeControllers, ReducesKeysAndDropsConstantVisibility) {
   EXPECT_FALSE(pkMoving->GetController(&NiVisController::ms_kTypeRecord));
   EXPECT_TRUE(pkBlinking->GetController(&NiVisController::ms_kTypeRecord));
   EXPECT_EQ(spData->GetScaleKeys().GetNumKeys(), 1u);
+}
+
+TEST(ApplyControllerTimeRanges, InterpolatorsGetKeysAtTheControllersEnds) {
+  for (bool bEmptyRange : {false, true}) {
+    SCOPED_TRACE(bEmptyRange);
+    NiPointer<NiNode> spRoot = new NiNode;
+    NiPointer<NiBoolData> spData = new NiBoolData;
+    Key* pkKeys = optimizertest::NewKeys(Key::BOOLKEY, Key::HOLDKEY, 2);
+    for (uint32_t i = 0; i < 2; ++i) {
+      auto* pkKey = static_cast<NiBoolKey*>(optimizertest::KeyOf(pkKeys, Key::BOOLKEY, Key::HOLDKEY, i));
+      pkKey->m_fTime = static_cast<float>(i + 1);
+      pkKey->m_bBool = i == 1;
+    }
+    spData->ReplaceKeys(pkKeys, 2, Key::HOLDKEY);
+    auto* pkVis = new NiVisController;
+    pkVis->SetInterpolator(new NiBoolInterpolator(spData));
+    pkVis->SetTarget(spRoot);
+    pkVis->SetLoKeyTime(bEmptyRange ? 1.0f : 0.0f);
+    pkVis->SetHiKeyTime(bEmptyRange ? 1.0f : 3.0f);
+    Opt::ApplyControllerTimeRanges(spRoot);
+    EXPECT_EQ(spData->GetNumKeys(), bEmptyRange ? 2u : 4u);
+  }
 }
 
 TEST(RemoveStaticLookAtControllers, ALookAtAnAnimatedTargetStays) {

@@ -4,6 +4,9 @@
 
 #include "engine/optimize/NiSceneOptimizer.h"
 #include "engine/optimize/tests/OptimizerFixtures.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVertexColorProperty.h"
@@ -89,6 +92,36 @@ TEST(WeldVertices, IdenticalVerticesBecomeOneAndUnusedOnesGo) {
   EXPECT_EQ(kNewToOld, (std::vector<uint16_t>{0, 1, 2}));
   const uint16_t ausExpected[6] = {0, 1, 2, 2, 1, 0};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(pkData->GetTriList()[i], ausExpected[i]) << i;
+}
+
+TEST(RemoveUnreferencedVertices, SkinWeightsFollowTheirVerticesAndThePartitionGoes) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkFirstBone = new NiNode;
+  NiNode* pkSecondBone = new NiNode;
+  spRoot->AttachChild(pkFirstBone);
+  spRoot->AttachChild(pkSecondBone);
+  // Two triangles, the first on bone 0, the second on bone 1.
+  NiTriShape* pkShape = optimizertest::SkinnedShape(
+      {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}}, {pkFirstBone, pkSecondBone},
+      {{{0, 1.0f}}, {{0, 1.0f}}, {{0, 1.0f}}, {{1, 1.0f}}, {{1, 0.5f}}, {{1, 1.0f}}});
+  spRoot->AttachChild(pkShape);
+  Opt::MakeSkinPartitions(spRoot, true, true, 4, true);
+  ASSERT_TRUE(pkShape->GetSkinInstance()->GetSkinPartition());
+  DataOf(pkShape)->ReplaceTriangles(1, new uint16_t[3]{5, 4, 3});
+
+  std::vector<uint16_t> kNewToOld;
+  Opt::RemoveUnreferencedVertices(pkShape, &kNewToOld);
+  EXPECT_EQ(kNewToOld, (std::vector<uint16_t>{5, 4, 3}));
+  EXPECT_EQ(DataOf(pkShape)->GetVertices()[0], NiPoint3(5, 1, 0));
+  EXPECT_FALSE(pkShape->GetSkinInstance()->GetSkinPartition());
+  const NiSkinData::BoneRecord* pkBones = pkShape->GetSkinInstance()->GetSkinData()->GetBoneData();
+  EXPECT_EQ(pkBones[0].m_usVerts, 0u);
+  ASSERT_EQ(pkBones[1].m_usVerts, 3u);
+  for (uint32_t i = 0; i < 3; ++i) {
+    const NiSkinData::VertexWeight& kWeight = pkBones[1].m_pkBoneVertData[i];
+    // The half weight belonged to old vertex 4, now vertex 1.
+    EXPECT_EQ(kWeight.m_fWeight, kWeight.m_usVert == 1 ? 0.5f : 1.0f) << kWeight.m_usVert;
+  }
 }
 
 TEST(UnneededNormals, NormalsGoUnderAReplacingBaseMapOrEmissiveLighting) {

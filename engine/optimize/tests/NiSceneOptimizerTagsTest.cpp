@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/optimize/NiSceneOptimizer.h"
 #include "engine/optimize/tests/OptimizerFixtures.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/scene/NiSwitchNode.h"
 #include "engine/scene/NiTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiZBufferProperty.h"
 
 namespace {
@@ -222,6 +225,87 @@ TEST(OptimizerTextures, PowerOfTwoTest) {
     NiPointer<NiTexture> spTexture = new SizedTexture(c.uiWidth, c.uiHeight);
     EXPECT_EQ(Opt::IsPowerOfTwoTexture(spTexture), c.bPowerOfTwo) << c.uiWidth << "x" << c.uiHeight;
   }
+}
+
+// A texturing property whose base map holds the texture (or none) and reads
+// the texture-coordinate set.
+NiTexturingProperty* BaseMapped(NiTexture* pkTexture, uint32_t uiSet) {
+  auto* pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map(pkTexture, uiSet));
+  return pkTexturing;
+}
+
+TEST(OptimizerProperties, EqualPropertiesAreSharedAndUnusableTexturingGoes) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiTexture> spTexture = new SizedTexture(4, 4);
+  struct Case {
+    const char* name;
+    NiTexture* pkTexture;
+    uint32_t uiSet;
+    bool bBad;
+  } cases[] = {
+      {"textured, set 0", spTexture, 0, false},
+      {"no texture", nullptr, 0, true},
+      {"set past the data's sets", spTexture, 1, true},
+  };
+  std::vector<NiTriShape*> kShapes;
+  for (const Case& c : cases) {
+    NiTriShape* pkShape = optimizertest::StripShape(3);
+    NiGeometryData* pkData = pkShape->GetModelData();
+    pkData->Replace(3, pkData->GetVertices(), nullptr, nullptr, new NiPoint2[3], 1, 0);
+    pkShape->AttachProperty(BaseMapped(c.pkTexture, c.uiSet));
+    auto* pkDepth = new NiZBufferProperty;
+    pkDepth->SetZBufferWrite(false);
+    pkShape->AttachProperty(pkDepth);
+    spRoot->AttachChild(pkShape);
+    kShapes.push_back(pkShape);
+  }
+  Opt::PropertySet kBad;
+  EXPECT_TRUE(Opt::CollectBadTexturingProperties(spRoot, kBad));
+  Opt::RemovePropertiesInSet(spRoot, kBad);
+  for (size_t i = 0; i < kShapes.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(kShapes[i]->FindProperty(NiProperty::TEXTURING) == nullptr, cases[i].bBad);
+  }
+
+  // Three equal depth properties become one; the base map, a different
+  // state, stays apart from them.
+  NiPointer<NiZBufferProperty> spOther = new NiZBufferProperty;
+  spRoot->AttachProperty(spOther);
+  Opt::ShareEqualProperties(spRoot);
+  NiProperty* pkShared = kShapes[0]->FindProperty(NiProperty::ZBUFFER);
+  EXPECT_EQ(kShapes[1]->FindProperty(NiProperty::ZBUFFER), pkShared);
+  EXPECT_EQ(kShapes[2]->FindProperty(NiProperty::ZBUFFER), pkShared);
+  EXPECT_EQ(spRoot->FindProperty(NiProperty::ZBUFFER), spOther);
+}
+
+TEST(OptimizerProperties, ChildrenSortedByTextureBecomeNeighbours) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiTexture> spTexture = new SizedTexture(4, 4);
+  NiPointer<NiTexturingProperty> spFirst = BaseMapped(spTexture, 0);
+  NiPointer<NiTexturingProperty> spSecond = BaseMapped(spTexture, 0);
+  NiTexturingProperty* apkOrder[] = {spFirst, nullptr, spSecond, spFirst, nullptr};
+  std::vector<NiAVObject*> kShapes;
+  for (NiTexturingProperty* pkTexturing : apkOrder) {
+    NiTriShape* pkShape = optimizertest::StripShape(3);
+    if (pkTexturing) pkShape->AttachProperty(pkTexturing);
+    spRoot->AttachChild(pkShape);
+    kShapes.push_back(pkShape);
+  }
+  spRoot->UpdateProperties();
+  const void* pvFirst = nullptr;
+  const void* pvLast = nullptr;
+  Opt::SortChildrenByTexture(spRoot, pvFirst, pvLast);
+  ASSERT_EQ(spRoot->GetArrayCount(), 5u);
+  // Untextured children come first, in their order; then each texturing
+  // property's children together, in their order.
+  const bool bFirstLower = std::less<const void*>()(static_cast<NiTexturingProperty*>(spFirst), static_cast<NiTexturingProperty*>(spSecond));
+  const std::vector<NiAVObject*> kExpected =
+      bFirstLower ? std::vector<NiAVObject*>{kShapes[1], kShapes[4], kShapes[0], kShapes[3], kShapes[2]}
+                  : std::vector<NiAVObject*>{kShapes[1], kShapes[4], kShapes[2], kShapes[0], kShapes[3]};
+  for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(spRoot->GetAt(i), kExpected[i]) << i;
+  EXPECT_EQ(pvFirst, nullptr);
+  EXPECT_EQ(pvLast, bFirstLower ? static_cast<const void*>(static_cast<NiTexturingProperty*>(spSecond)) : static_cast<const void*>(static_cast<NiTexturingProperty*>(spFirst)));
 }
 
 }  // namespace
