@@ -6,13 +6,21 @@
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneSubtree.h"
 #include "engine/animation/NiGeomMorpherController.h"
+#include "engine/animation/NiVisController.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiTransformationComponent.h"
+#include "engine/particles/NiPSysEmitterCtlr.h"
 #include "engine/particles/NiParticleSystem.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiParticles.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiZBufferProperty.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 
 namespace {
@@ -154,12 +162,103 @@ TEST(SceneSubtree, SearchesAndMovesByName) {
   EXPECT_EQ(pkInner->GetChildCount(), 1u);
 }
 
-TEST(SceneSubtree, ModelPreparationNeedsARoot) {
+TEST(SceneSubtree, PropertyWalksChangeEveryObjectHoldingTheProperty) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkRootAlpha = new NiAlphaProperty;
+  spRoot->AttachProperty(pkRootAlpha);
+  NiTriShape* pkFirst = SceneTriangle();
+  NiTriShape* pkSecond = SceneTriangle();
+  NiTriShape* pkBare = SceneTriangle();
+  auto* pkFirstAlpha = new NiAlphaProperty;
+  auto* pkSecondAlpha = new NiAlphaProperty;
+  pkFirst->AttachProperty(pkFirstAlpha);
+  pkSecond->AttachProperty(pkSecondAlpha);
+  auto* pkFog = new NiFogProperty;
+  auto* pkDepth = new NiZBufferProperty;
+  pkSecond->AttachProperty(pkFog);
+  pkSecond->AttachProperty(pkDepth);
+  for (NiTriShape* pkShape : {pkFirst, pkSecond, pkBare}) spRoot->AttachChild(pkShape);
+
+  SetAlphaBlendingInSubtree(spRoot, true);
+  EXPECT_TRUE(pkRootAlpha->GetAlphaBlending());
+  EXPECT_TRUE(pkSecondAlpha->GetAlphaBlending());
+  // The value beside the alpha state goes to geometry only.
+  SetAlphaExtraValueInSubtree(spRoot, 3);
+  EXPECT_EQ(pkRootAlpha->GetExtraValue(), 0u);
+  EXPECT_EQ(pkFirstAlpha->GetExtraValue(), 3u);
+  SetFogInSubtree(spRoot, true);
+  EXPECT_TRUE(pkFog->GetFog());
+  SetZBufferInSubtree(spRoot, false, true);
+  EXPECT_FALSE(pkDepth->GetZBufferTest());
+  EXPECT_TRUE(pkDepth->GetZBufferWrite());
+  EXPECT_EQ(pkBare->FindProperty(NiProperty::ZBUFFER), nullptr);
+
+  RemoveAlphaPropertyInSubtree(spRoot, pkFirstAlpha);
+  EXPECT_EQ(pkFirst->FindProperty(NiProperty::ALPHA), nullptr);
+  EXPECT_EQ(pkSecond->FindProperty(NiProperty::ALPHA), pkSecondAlpha);
+  EXPECT_EQ(spRoot->FindProperty(NiProperty::ALPHA), pkRootAlpha);
+}
+
+TEST(SceneSubtree, ParticleSystemsAreHiddenStoppedAndUnfogged) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  auto* pkSystem = new NiParticleSystem;
+  auto* pkEmitter = new NiPSysEmitterCtlr;
+  pkEmitter->SetTarget(pkSystem);
+  auto* pkOther = new NiVisController;
+  pkOther->SetTarget(pkSystem);
+  auto* pkBillboard = new NiBillboardNode;
+  auto* pkOldFog = new NiFogProperty;
+  pkOldFog->SetFog(true);
+  pkBillboard->AttachProperty(pkOldFog);
+  NiNode* pkPlain = new NiNode;
+  for (NiAVObject* pkChild : {static_cast<NiAVObject*>(pkSystem), static_cast<NiAVObject*>(pkBillboard),
+                              static_cast<NiAVObject*>(pkPlain)})
+    spRoot->AttachChild(pkChild);
+
+  SetParticleSystemsHidden(spRoot, true);
+  EXPECT_TRUE(pkSystem->GetAppCulled());
+  EXPECT_FALSE(pkPlain->GetAppCulled());
+  StopParticleEmitters(spRoot, true);
+  EXPECT_FALSE(pkEmitter->GetActive());
+  EXPECT_TRUE(pkOther->GetActive());
+  StopParticleEmitters(spRoot, false);
+  EXPECT_TRUE(pkEmitter->GetActive());
+  SetControllerPhaseInSubtree(spRoot, 5.0f);
+  EXPECT_EQ(pkOther->GetPhase(), -5.0f);
+
+  ResetFogOnBillboardsAndParticles(spRoot);
+  for (NiAVObject* pkObject : {static_cast<NiAVObject*>(pkSystem), static_cast<NiAVObject*>(pkBillboard)}) {
+    auto* pkFog = static_cast<NiFogProperty*>(pkObject->FindProperty(NiProperty::FOG));
+    ASSERT_TRUE(pkFog);
+    EXPECT_NE(pkFog, pkOldFog);
+    EXPECT_FALSE(pkFog->GetFog());
+  }
+  EXPECT_EQ(pkPlain->FindProperty(NiProperty::FOG), nullptr);
+}
+
+TEST(SceneSubtree, LoadedModelsArePreparedForDrawing) {
   EXPECT_FALSE(OptimizeLoadedModel(nullptr, true));
   NiPointer<NiNode> spRoot = new NiNode;
   spRoot->SetAt(2, SceneTriangle());
+  // Two groups on one transform become one; a skinned mesh drops its
+  // partition to have it built again.
+  NiTriShape* pkSkinned = SceneTriangle();
+  auto* pkSkin = new NiSkinInstance;
+  pkSkin->SetSkinPartition(new NiSkinPartition);
+  pkSkinned->SetSkinInstance(pkSkin);
+  for (int i = 0; i < 2; ++i) {
+    auto* pkGroup = new NiNode;
+    pkGroup->SetTranslate(NiPoint3(1, 2, 3));
+    pkGroup->AttachChild(i == 0 ? pkSkinned : SceneTriangle());
+    spRoot->AttachChild(pkGroup);
+  }
   EXPECT_TRUE(OptimizeLoadedModel(spRoot, true));
-  EXPECT_EQ(spRoot->GetArrayCount(), 1u);
+  EXPECT_EQ(spRoot->GetArrayCount(), 2u);
+  auto* pkGroup = NiDynamicCast<NiNode>(spRoot->GetAt(1));
+  ASSERT_TRUE(pkGroup);
+  EXPECT_EQ(pkGroup->GetChildCount(), 2u);
+  EXPECT_EQ(pkSkin->GetSkinPartition(), nullptr);
+  EXPECT_EQ(pkSkinned->GetMarkerB(), 1);
 }
 
 }  // namespace
