@@ -11,6 +11,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
@@ -60,6 +61,42 @@ TEST_F(PhysicsHolderTest, QueriesAnswerOnlyTheOwnerThread) {
     bElsewhere = holder.RayImpact(NiPoint3(0, 0, 10), NiPoint3(0, 0, -1), 100.0f, kOther) || holder.GetQueryScene();
   }).join();
   EXPECT_FALSE(bElsewhere);
+}
+
+// A ground plane with a ball of radius 1 at (5, 0, 1) in collision group 1.
+TEST_F(PhysicsHolderTest, ShapeQueriesFindTheDynamicBall) {
+  NxScene* pkScene = holder.CreateScene(false);
+  ASSERT_TRUE(pkScene);
+  NxPlaneShapeDesc kGround;
+  kGround.normal = NxVec3(0, 0, 1);
+  NxActorDesc kGroundDesc;
+  kGroundDesc.shapes.push_back(&kGround);
+  ASSERT_TRUE(pkScene->createActor(kGroundDesc));
+  NxSphereShapeDesc kBall;
+  kBall.group = 1;
+  NxBodyDesc kBody;
+  kBody.mass = 1.0f;
+  NxActorDesc kBallDesc;
+  kBallDesc.shapes.push_back(&kBall);
+  kBallDesc.body = &kBody;
+  kBallDesc.globalPose.t = NxVec3(5, 0, 1);
+  ASSERT_TRUE(pkScene->createActor(kBallDesc));
+
+  NxShape* apkShapes[4] = {};
+  EXPECT_EQ(holder.BoxQuery(NiPoint3(0, 0, 1), NiPoint3(1, 0, 0), 2.0f, 10.0f, 0xFFFFFFFF, 4, apkShapes), 1u);
+  EXPECT_EQ(holder.BoxQuery(NiPoint3(0, 0, 1), NiPoint3(1, 0, 0), 2.0f, 3.0f, 0xFFFFFFFF, 4, apkShapes), 0u);
+  // The sphere sits where the ray meets the static ground.
+  EXPECT_EQ(holder.RaySphereQuery(NiPoint3(5, 0, 10), NiPoint3(0, 0, -1), 2.0f, 0xFFFFFFFF, 4, apkShapes), 1u);
+  EXPECT_EQ(holder.RaySphereQuery(NiPoint3(50, 0, 10), NiPoint3(0, 0, -1), 2.0f, 0xFFFFFFFF, 4, apkShapes), 0u);
+
+  // Group 0 asks for collision group 1.
+  NiPoint3 kImpact, kShapePosition;
+  const NxRaycastHit* pkHit =
+      holder.RayShapeImpact(NiPoint3(0, 0, 1), NiPoint3(1, 0, 0), 100.0f, 0, kImpact, kShapePosition);
+  ASSERT_TRUE(pkHit);
+  EXPECT_FLOAT_EQ(kImpact.x, 4.0f);
+  EXPECT_EQ(kShapePosition, NiPoint3(5, 0, 1));
+  EXPECT_FALSE(holder.RayShapeImpact(NiPoint3(0, 0, 1), NiPoint3(1, 0, 0), 100.0f, 5, kImpact, kShapePosition));
 }
 
 // A step a non-blocking fetch left running is fetched by the next waiter,
