@@ -29,6 +29,16 @@ bool IsConstant(const NiKeyChannel& kKeys) {
 
 NiTransformInterpolator::~NiTransformInterpolator() = default;
 
+void NiTransformInterpolator::SetStaticRotation(const NiQuaternion& kRotation) {
+  m_kTransformValue.SetRotate(kRotation);
+  if (m_spData) m_spData->ReplaceRotKeys(nullptr, 0, NiAnimationKey::BASEKEY);
+}
+
+void NiTransformInterpolator::SetStaticTranslation(const NiPoint3& kTranslation) {
+  m_kTransformValue.SetTranslate(kTranslation);
+  if (m_spData) m_spData->ReplacePosKeys(nullptr, 0, NiAnimationKey::BASEKEY);
+}
+
 bool NiTransformInterpolator::UpdateTransform(float fTime, NiObjectNET*, NiQuatTransform& kValue) {
   if (fTime == m_fLastTime) {
     kValue = m_kTransformValue;

@@ -22,6 +22,10 @@ class NiTransformInterpolator : public NiKeyBasedInterpolator {
 
   const NiQuatTransform& GetPoseValue() const { return m_kTransformValue; }
   void SetPoseValue(const NiQuatTransform& kPose) { m_kTransformValue = kPose; }
+  // The constant pose rotation or translation, in place of any keys of that
+  // channel.
+  void SetStaticRotation(const NiQuaternion& kRotation);
+  void SetStaticTranslation(const NiPoint3& kTranslation);
   NiTransformData* GetTransformData() const { return m_spData; }
   void SetTransformData(NiTransformData* pkData) { m_spData = pkData; }
 

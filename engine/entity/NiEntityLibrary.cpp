@@ -1,5 +1,6 @@
 #include "engine/entity/NiEntityLibrary.h"
 
+#include "engine/entity/NiActorComponent.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
 #include "engine/entity/NiCameraComponent.h"
 #include "engine/entity/NiCommandStack.h"
@@ -9,7 +10,11 @@
 #include "engine/entity/NiGeneralComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiInheritedTransformationComponent.h"
+#include "engine/entity/NiKFAssetHandler.h"
+#include "engine/entity/NiKFMAssetHandler.h"
 #include "engine/entity/NiLightComponent.h"
+#include "engine/entity/NiNIFAssetHandler.h"
+#include "engine/entity/NiSceneGraphComponent.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/system/NiStaticDataManager.h"
@@ -27,15 +32,31 @@ NiPropertyInterface* Create(uint32_t) {
 NiEntityStreaming* CreateAscii(uint32_t) { return new NiEntityStreamingAscii; }
 void DestroyStreaming(NiEntityStreaming* streaming) { delete streaming; }
 
+template <typename T>
+NiAssetHandler* CreateHandler(uint32_t) {
+  return new T(false);
+}
+void DestroyHandler(NiAssetHandler* handler) { delete handler; }
+
 void RegisterClasses() {
   NiStreamingFactory::Get()->RegisterInstance(NiEntityStreamingAscii::FORMAT_NAME, CreateAscii, DestroyStreaming, 0);
   NiComponentFactory* components = NiComponentFactory::Get();
+  components->RegisterCreator("NiActorComponent", Create<NiActorComponent>);
   components->RegisterCreator("NiCameraComponent", Create<NiCameraComponent>);
   components->RegisterCreator("NiGeneralComponent", Create<NiGeneralComponent>);
   components->RegisterCreator("NiInheritedTransformationComponent", Create<NiInheritedTransformationComponent>);
   components->RegisterCreator("NiLightComponent", Create<NiLightComponent>);
+  components->RegisterCreator("NiSceneGraphComponent", Create<NiSceneGraphComponent>);
   components->RegisterCreator("NiTransformationComponent", Create<NiTransformationComponent>);
   components->RegisterCreator("NiGeneralEntity", Create<NiGeneralEntity>);
+}
+
+// Every store made over the factory shares these three.
+void RegisterAssetHandlers() {
+  NiAssetHandlerFactory* handlers = NiAssetHandlerFactory::Get();
+  handlers->RegisterInstance(NiKFAssetHandler::ASSET_TYPE, CreateHandler<NiKFAssetHandler>, DestroyHandler, 0);
+  handlers->RegisterInstance(NiKFMAssetHandler::ASSET_TYPE, CreateHandler<NiKFMAssetHandler>, DestroyHandler, 0);
+  handlers->RegisterInstance(NiNIFAssetHandler::ASSET_TYPE, CreateHandler<NiNIFAssetHandler>, DestroyHandler, 0);
 }
 
 }  // namespace
@@ -61,9 +82,15 @@ void EntityLibraryStartup() {
   NiCameraComponent::CreateNames();
   NiInheritedTransformationComponent::CreateNames();
   NiLightComponent::CreateNames();
+  NiSceneGraphComponent::CreateNames();
+  NiActorComponent::CreateNames();
   NiEntityNames::ENTITY_INTERFACE = "Entity Interface";
   NiEntityNames::COMPONENT_INTERFACE = "Component Interface";
+  NiKFAssetHandler::ASSET_TYPE = "KF";
+  NiKFMAssetHandler::ASSET_TYPE = "KFM";
+  NiNIFAssetHandler::ASSET_TYPE = "NIF";
   RegisterClasses();
+  RegisterAssetHandlers();
 }
 
 void EntityLibraryShutdown() {
@@ -82,6 +109,11 @@ void EntityLibraryShutdown() {
   NiCameraComponent::ReleaseNames();
   NiInheritedTransformationComponent::ReleaseNames();
   NiLightComponent::ReleaseNames();
+  NiSceneGraphComponent::ReleaseNames();
+  NiActorComponent::ReleaseNames();
+  NiKFAssetHandler::ASSET_TYPE = NiFixedString();
+  NiKFMAssetHandler::ASSET_TYPE = NiFixedString();
+  NiNIFAssetHandler::ASSET_TYPE = NiFixedString();
   NiEntityNames::ReleaseTypeNames();
   NiEntityNames::ENTITY_INTERFACE = NiFixedString();
   NiEntityNames::COMPONENT_INTERFACE = NiFixedString();

@@ -2,7 +2,7 @@
 
 #include "engine/system/NiPath.h"
 
-const NiTypeRecord NiExternalAssetParams::ms_RTTI("NiExternalAssetParams", nullptr);
+const NiTypeRecord NiExternalAssetParams::ms_kTypeRecord("NiExternalAssetParams", nullptr);
 
 bool NiExternalAssetParams::SetAssetPath(const NiFixedString& path) {
   if (!path.Exists() || !NiPath::IsStandardAbsolute(path)) return false;

@@ -6,9 +6,9 @@
 
 class NiExternalAssetParams {
  public:
-  static const NiTypeRecord ms_RTTI;
+  static const NiTypeRecord ms_kTypeRecord;
 
-  virtual const NiTypeRecord* GetTypeRecord() const { return &ms_RTTI; }
+  virtual const NiTypeRecord* GetTypeRecord() const { return &ms_kTypeRecord; }
   virtual ~NiExternalAssetParams() = default;
 
   const NiFixedString& GetAssetPath() const { return m_assetPath; }

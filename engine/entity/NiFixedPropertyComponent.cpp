@@ -16,6 +16,20 @@ const NiPropertyInfo* NiFixedPropertyComponent::FindSingle(const NiFixedString& 
   return info && info->type == type && index == 0 ? info : nullptr;
 }
 
+void NiFixedPropertyComponent::MakeEveryPropertyOwn() {
+  PropertyNameList names;
+  GetPropertyNames(names);
+  bool madeOwn;
+  for (const NiFixedString& name : names) MakePropertyOwn(name, madeOwn);
+}
+
+bool NiFixedPropertyComponent::GetWritableDisplayName(const NiFixedString& name, NiFixedString& value) const {
+  const NiPropertyInfo* info = Find(name);
+  if (!info) return false;
+  value = info->readOnly ? NiFixedString() : info->name;
+  return true;
+}
+
 bool NiFixedPropertyComponent::CanRevertProperty(const NiFixedString& name, bool& canRevert) {
   if (!Find(name)) return false;
   canRevert = false;

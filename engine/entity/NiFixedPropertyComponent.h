@@ -49,6 +49,10 @@ class NiFixedPropertyComponent : public NiRefObject, public NiComponentInterface
   virtual uint32_t ElementCount(const NiFixedString&) const { return 1; }
   // The table entry of the name, null when the name is not the component's.
   const NiPropertyInfo* Find(const NiFixedString& name) const;
+  // MakePropertyOwn on every property, as dropping a master does.
+  void MakeEveryPropertyOwn();
+  // The name as display name, none for a read-only property.
+  bool GetWritableDisplayName(const NiFixedString& name, NiFixedString& value) const;
   // The entry when the name has the type and the index is 0.
   const NiPropertyInfo* FindSingle(const NiFixedString& name, const NiFixedString& type, uint32_t index) const;
 };

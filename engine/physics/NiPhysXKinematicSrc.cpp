@@ -14,10 +14,5 @@ NiObject* NiPhysXKinematicSrc::CreateClone(NiCloneContext& kContext) {
 void NiPhysXKinematicSrc::ApplyToActors(float, float endTime) {
   NxActor* actor = GetTarget();
   if (!GetActive() || !actor) return;
-  if (!GetInterpolate())
-    actor->moveGlobalPose(GetNewerPose());
-  else if (endTime <= GetOlderTime())
-    actor->moveGlobalPose(GetOlderPose());
-  else
-    actor->moveGlobalPose(InterpolatePose(endTime));
+  actor->moveGlobalPose(PoseAt(endTime));
 }

@@ -3,6 +3,8 @@
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXBodyDesc.h"
 #include "engine/physics/NiPhysXD6JointDesc.h"
+#include "engine/physics/NiPhysXDynamicSrc.h"
+#include "engine/physics/NiPhysXInterpolatorDest.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXMaterialDesc.h"
 #include "engine/physics/NiPhysXMeshDesc.h"
@@ -32,6 +34,8 @@ const Loader LOADERS[] = {
     {"NiPhysXActorDesc", Create<NiPhysXActorDesc>},
     {"NiPhysXBodyDesc", Create<NiPhysXBodyDesc>},
     {"NiPhysXDest", CreateNothing},
+    {"NiPhysXDynamicSrc", Create<NiPhysXDynamicSrc>},
+    {"NiPhysXInterpolatorDest", Create<NiPhysXInterpolatorDest>},
     {"NiPhysXD6JointDesc", Create<NiPhysXD6JointDesc>},
     {"NiPhysXJointDesc", Create<NiPhysXJointDesc>},
     {"NiPhysXKinematicSrc", Create<NiPhysXKinematicSrc>},

@@ -11,6 +11,7 @@ class NiPhysXMeshObject : public NiObject {
   NiDeclareTypeRecord
 
  public:
+  using NiObject::LoadFromStream;
   const NiFixedString& GetName() const { return m_name; }
   NiPhysXMeshDesc* GetOwner() const { return m_owner; }
   void SetOwner(NiPhysXMeshDesc* owner) { m_owner = owner; }

@@ -66,3 +66,15 @@ void NiPhysXRigidBodyDest::InterpolatePose(float time, NiQuaternion& rotation, N
   rotation = NiQuaternion::Slerp(u, older, m_rotations[m_newer]);
   translation = m_translations[m_older] + (m_translations[m_newer] - m_translations[m_older]) * u;
 }
+
+void NiPhysXRigidBodyDest::PoseAt(float time, NiQuaternion& rotation, NiPoint3& translation) const {
+  rotation = GetNewerRotation();
+  translation = GetNewerTranslation();
+  if (!GetInterpolate() || time >= GetNewerTime()) return;
+  if (time <= GetOlderTime()) {
+    rotation = GetOlderRotation();
+    translation = GetOlderTranslation();
+  } else {
+    InterpolatePose(time, rotation, translation);
+  }
+}

@@ -20,6 +20,9 @@ class NiPhysXRigidBodyDest : public NiPhysXDest {
   // The node the target's local transform is relative to, or null.
   virtual NiNode* GetSceneGraphParent() const = 0;
   void InterpolatePose(float time, NiQuaternion& rotation, NiPoint3& translation) const;
+  // The newer sample without interpolation, or from its time on; the older
+  // one up to its time; in between the interpolated pose.
+  void PoseAt(float time, NiQuaternion& rotation, NiPoint3& translation) const;
 
   NxActor* GetActor() const { return m_actor; }
   void SetActor(NxActor* actor) { m_actor = actor; }

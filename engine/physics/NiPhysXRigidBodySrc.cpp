@@ -99,3 +99,8 @@ void NiPhysXRigidBodySrc::EstimateVelocities(NxVec3& linear, NxVec3& angular) co
   if (sine == 0 || angle <= 0) return;
   angular = NxVec3(q.x, q.y, q.z) * (angle / sine / dt);
 }
+
+NxMat34 NiPhysXRigidBodySrc::PoseAt(float time) const {
+  if (!GetInterpolate()) return GetNewerPose();
+  return time <= GetOlderTime() ? GetOlderPose() : InterpolatePose(time);
+}

@@ -24,6 +24,9 @@ class NiPhysXRigidBodySrc : public NiPhysXSrc {
   void SampleSceneGraph(float time, const NiTransform& inverseRoot, float scale, bool force) override;
   // The pose at the time, extrapolated past the newer sample.
   NxMat34 InterpolatePose(float time) const;
+  // The newer sample without interpolation; the older one up to its time;
+  // later the interpolated pose.
+  NxMat34 PoseAt(float time) const;
   // Zero when the two samples share a time.
   void EstimateVelocities(NxVec3& linear, NxVec3& angular) const;
 

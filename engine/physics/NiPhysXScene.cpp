@@ -185,15 +185,30 @@ bool NiPhysXScene::StepSimulation(float time, bool force) {
 
 bool NiPhysXScene::FetchStepResults(float time, bool block, NxU32* errorState) {
   if (!m_simulating) return true;
+  const NxDebugRenderable* debugData = nullptr;
   {
     NiPhysXManager::SDKLock lock(*m_manager);
     bool blocking = block || time >= m_nextTime;
     if (!m_scene->fetchResults(NX_RIGID_BODY_FINISHED, blocking, errorState) && !blocking) return false;
     m_simulating = false;
+    if (IsDebugDrawing()) debugData = m_scene->getDebugRenderable();
   }
+  if (debugData) DrawDebugData(*debugData);
   m_previousTime = m_nextTime;
   for (NiPhysXScene* child : m_children) child->m_previousTime = m_nextTime;
   return true;
+}
+
+void NiPhysXScene::SetDebugDrawing(bool on, NiNode* parent) {
+  SetFlag(on, DEBUG_DRAWING);
+  if (on)
+    m_debug.Start(parent);
+  else
+    m_debug.Stop();
+}
+
+void NiPhysXScene::DrawDebugData(const NxDebugRenderable& data) {
+  if (m_scene) m_debug.Draw(data, GetRootTransform(), m_scale, m_previousTime);
 }
 
 void NiPhysXScene::ApplySources(float time, bool force) {

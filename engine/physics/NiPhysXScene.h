@@ -8,6 +8,7 @@
 // no actor is moved twice.
 #include <vector>
 
+#include "engine/physics/NiPhysXDebugGeometry.h"
 #include "engine/physics/NiPhysXDest.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/physics/NiPhysXSrc.h"
@@ -101,6 +102,15 @@ class NiPhysXScene : public NiObjectNET {
   NiPhysXScene* GetChildAt(uint32_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
   NiPhysXScene* GetParent() const { return m_parent; }
 
+  // On: a debug root attached to the parent, unless one exists; each fetch
+  // then draws the SDK's debug data below it. Off: the root is detached and
+  // dropped.
+  void SetDebugDrawing(bool on, NiNode* parent);
+  NiNode* GetDebugRoot() const { return m_debug.GetRoot(); }
+  // Only with an SDK scene of its own.
+  void DrawDebugData(const NxDebugRenderable& data);
+  void ClearDebugGeometry() { m_debug.Clear(); }
+
   void ApplySources(float time, bool force);
   bool StepSimulation(float time, bool force);
   bool FetchStepResults(float time, bool block, NxU32* errorState = nullptr);
@@ -128,5 +138,6 @@ class NiPhysXScene : public NiObjectNET {
   bool m_keepMeshData = false;
   NiPointer<NiPhysXSceneDesc> m_snapshot;
   std::vector<NiPointer<NiPhysXScene>> m_children;
+  NiPhysXDebugGeometry m_debug;
   uint16_t m_flags = 0;
 };

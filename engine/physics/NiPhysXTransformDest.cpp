@@ -50,16 +50,9 @@ bool NiPhysXTransformDest::IsEqual(const NiObject* pkOther) const {
 
 void NiPhysXTransformDest::ApplyToSceneGraph(float time) {
   if (!GetActive() || !m_target) return;
-  NiQuaternion rotation = GetNewerRotation();
-  NiPoint3 translation = GetNewerTranslation();
-  if (GetInterpolate() && time < GetNewerTime()) {
-    if (time <= GetOlderTime()) {
-      rotation = GetOlderRotation();
-      translation = GetOlderTranslation();
-    } else {
-      InterpolatePose(time, rotation, translation);
-    }
-  }
+  NiQuaternion rotation;
+  NiPoint3 translation;
+  PoseAt(time, rotation, translation);
   m_target->SetRotate(rotation);
   m_target->SetTranslate(translation);
 }

@@ -125,7 +125,7 @@ class NiDX9Renderer : public NiRenderer {
   bool IsSoftwareVertexProcessing() const { return m_bSoftwareVertexProcessing; }
   bool IsMixedVertexProcessing() const { return m_bMixedVertexProcessing; }
   uint32_t GetPixelShaderVersion() const { return m_uiPixelShaderVersion; }
-  uint32_t GetVertexShaderVersion() const { return m_uiVertexShaderVersion; }
+  uint32_t GetVertexShaderVersion() const override { return m_uiVertexShaderVersion; }
   uint32_t GetMaxVertexBlendMatrices() const { return m_uiMaxVertexBlendMatrices; }
   uint32_t GetMaxStreams() const { return m_uiMaxStreams; }
   bool SupportsDynamicTextures() const { return m_bDynamicTextures; }

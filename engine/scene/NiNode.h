@@ -21,6 +21,8 @@ class NiNode : public NiAVObject {
 
   // One past the highest filled slot; empty slots below it count.
   uint16_t GetArrayCount() const { return m_kChildren.GetSize(); }
+  // The filled slots.
+  uint16_t GetChildCount() const { return m_kChildren.GetEffectiveSize(); }
   // The child at the index; null for an empty slot or past the end.
   NiAVObject* GetAt(uint32_t uiIndex) const;
 

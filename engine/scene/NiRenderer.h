@@ -106,6 +106,8 @@ class NiRenderer : public NiObject {
   virtual bool SetTextureReloadSetting(uint32_t uiSetting) = 0;
   virtual uint32_t GetTextureReloadSetting() const = 0;
   virtual bool PrecacheGeometry(NiGeometry* pkGeometry, uint32_t uiOptionA, uint32_t uiOptionB);
+  // The device's vertex shader version (0xFFFE0300 is 3.0); 0 without one.
+  virtual uint32_t GetVertexShaderVersion() const { return 0; }
   virtual bool PurgeGeometryData(NiGeometryData* pkData) = 0;
   // A material property.
   virtual void PurgeMaterial(NiProperty* pkMaterial) = 0;

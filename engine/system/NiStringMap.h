@@ -35,6 +35,27 @@ class NiStringMap {
       }
     return false;
   }
+  // The value stored under the key, or null.
+  T* Find(const char* key) {
+    for (auto& entry : m_buckets[NiStringMapBucket(key)])
+      if (entry.first == key) return &entry.second;
+    return nullptr;
+  }
+  // False when the key is absent.
+  bool RemoveAt(const char* key) {
+    auto& bucket = m_buckets[NiStringMapBucket(key)];
+    for (auto it = bucket.begin(); it != bucket.end(); ++it)
+      if (it->first == key) {
+        bucket.erase(it);
+        return true;
+      }
+    return false;
+  }
+  uint32_t GetCount() const {
+    uint32_t count = 0;
+    for (const auto& bucket : m_buckets) count += static_cast<uint32_t>(bucket.size());
+    return count;
+  }
   template <typename Visit>
   void ForEach(Visit visit) const {
     for (const auto& bucket : m_buckets)

@@ -1,0 +1,8 @@
+#include "client/world/scene/QdSceneServices.h"
+
+#include "engine/scene/NiViewFrustum.h"
+
+NiViewFrustum& QdDefaultCameraFrustum() {
+  static NiViewFrustum s_kFrustum;
+  return s_kFrustum;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Operations over the subtree of a loaded model: each walks every object
+// below a root (pre-order, post-order, or a search that may stop) and
+// changes one thing. Null roots do nothing. The world loader, the actors,
+// housing and the model windows prepare loaded scene graphs with them.
+#include <cstdint>
+#include <vector>
+
+class NiAlphaProperty;
+class NiAVObject;
+class NiCamera;
+class NiEntityErrorInterface;
+class NiEntityStreaming;
+class NiNIFStream;
+class NiNode;
+class NiRenderer;
+
+// Sets or clears the hidden flag of every particle system.
+void SetParticleSystemsHidden(NiAVObject* pkRoot, bool bHidden);
+bool ContainsParticleSystem(NiAVObject* pkRoot);
+// Moves every object of that name that has a parent under the new parent
+// (appended); the walk goes on into moved objects. The number moved.
+uint32_t ReparentObjectsByName(NiAVObject* pkRoot, const char* pcName, NiNode* pkNewParent);
+// Detaches that very alpha property wherever it is attached.
+void RemoveAlphaPropertyInSubtree(NiAVObject* pkRoot, NiAlphaProperty* pkAlpha);
+// Billboards and particle systems get a fog property of their own with fog
+// off.
+void ResetFogOnBillboardsAndParticles(NiAVObject* pkRoot);
+void SetAlphaBlendingInSubtree(NiAVObject* pkRoot, bool bBlend);
+void SetFogInSubtree(NiAVObject* pkRoot, bool bFog);
+void SetZBufferInSubtree(NiAVObject* pkRoot, bool bTest, bool bWrite);
+void ConvertAlphaInSubtree(NiAVObject* pkRoot);
+// Every controller's phase becomes -fTime.
+void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime);
+// Switches the emitter controllers of the particle systems off or on.
+void StopParticleEmitters(NiAVObject* pkRoot, bool bStop);
+// The value kept beside the alpha state of every geometry with one.
+void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);
+void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t iOptionA, int32_t iOptionB);
+void ReleaseSkinPartitionsInSubtree(NiAVObject* pkRoot);
+// Every geometry chooses its shader again on its next draw (its default
+// material too unless bValue) and gets marker B set to 1.
+void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
+void SetMaterialsDirtyInSubtree(NiAVObject* pkRoot, bool bDirty);
+void SetGeometryMarkersInSubtree(NiAVObject* pkRoot, uint8_t ucMarkerA, uint8_t ucMarkerB);
+// Starts the controllers of visible objects (when asked) and tells the
+// renderer how each visible geometry's data may change: volatile for
+// particles, morphing and meshes the hardware cannot skin, static else.
+void PrepareGeometryDataInSubtree(NiAVObject* pkRoot, bool bStartControllers);
+
+void CompactChildArraysInSubtree(NiNode* pkNode);
+// Compacts the child arrays, drops the skin partitions, runs the
+// optimizer's controller pass (the flag picks the static look-at removal)
+// and grouping pass, and has every geometry choose its shader again. False
+// for a null root.
+bool OptimizeLoadedModel(NiAVObject* pkRoot, bool bFlag);
+
+// Names compare without case; lists hold plain pointers in visit order.
+std::vector<NiAVObject*> FindAllByName(NiAVObject* pkRoot, const char* pcName);
+std::vector<NiCamera*> FindAllCameras(NiAVObject* pkRoot);
+std::vector<NiCamera*> FindCamerasByName(NiAVObject* pkRoot, const char* pcName);
+NiAVObject* FindFirstByName(NiAVObject* pkRoot, const char* pcName);
+NiCamera* FindFirstCamera(NiAVObject* pkRoot);
+NiCamera* FindFirstCameraByName(NiAVObject* pkRoot, const char* pcName);
+
+// The file's first top-level object when it is a node; null otherwise.
+NiNode* LoadNifRootNode(NiNIFStream& kStream, const char* pcPath);
+// The streaming object registered under the format name, or null.
+NiEntityStreaming* FindStreamingFormat(const char* pcFormat);
+// Loads the entity file with the format's streaming object (handed back
+// through the out argument), reporting into the receiver.
+bool LoadEntityFile(const char* pcFormat, const char* pcFile, NiEntityStreaming*& pkStreaming,
+                    NiEntityErrorInterface* pkErrors);

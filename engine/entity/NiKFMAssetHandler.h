@@ -1,0 +1,48 @@
+#pragma once
+// Loads the actor of a KFM file once per path and accumulation setting and
+// hands it out, or a clone of it while the loaded actor is in use. Through a
+// store the actor's model and KF files are shared with every other user of
+// the same files.
+#include "engine/animation/NiActorManager.h"
+#include "engine/entity/NiAssetHandler.h"
+#include "engine/entity/NiAssetTable.h"
+
+class NiParamsKFM;
+
+class NiKFMAssetHandler : public NiAssetHandler {
+ public:
+  static NiFixedString ASSET_TYPE;
+
+  explicit NiKFMAssetHandler(bool alwaysClone = false) : m_alwaysClone(alwaysClone) {}
+  ~NiKFMAssetHandler() override;
+
+  bool CanHandle(NiExternalAssetParams* params) override;
+  // The paths of the request's accumulation setting.
+  uint32_t GetAssetCount(NiExternalAssetParams* params) override;
+  bool Register(NiExternalAssetParams* params) override;
+  bool ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore* store) override;
+  bool Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore* store) override;
+  void Unregister(NiExternalAssetParams* params, void*) override;
+  void UnregisterAll(NiExternalAssetParams* params, void*) override;
+  // Then the store's NIF and KF handlers, so files only the dropped actors
+  // used go too.
+  void Purge(NiExternalAssetParams* params, NiAssetStore* store) override;
+  bool GetAlwaysClone(NiExternalAssetParams*) override { return m_alwaysClone; }
+  bool SetAlwaysClone(bool alwaysClone, NiExternalAssetParams*) override;
+  bool Retrieve(NiExternalAssetParams* params) override;
+  NiFixedString GetAssetType() override { return ASSET_TYPE; }
+
+ private:
+  using Table = NiAssetTable<NiPointer<NiActorManager>, NiActorManager>;
+
+  // The table of the accumulation setting; the request must be a KFM one.
+  Table& TableFor(NiExternalAssetParams* params);
+  bool Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiAssetStore* store);
+  // The model and sequences through the store; null when any is missing.
+  static NiPointer<NiActorManager> CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
+                                                      NiAssetStore* store);
+
+  // Accumulation off, then on.
+  Table m_tables[2];
+  bool m_alwaysClone;
+};
