@@ -173,13 +173,6 @@ void StopParticleEmitters(NiAVObject* pkRoot, bool bStop) {
   });
 }
 
-void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue) {
-  ForEachGeometryPre(pkRoot, [&](NiGeometry& kGeometry) {
-    if (auto* pkAlpha = static_cast<NiAlphaProperty*>(kGeometry.FindProperty(NiProperty::ALPHA)))
-      pkAlpha->SetExtraValue(static_cast<uint32_t>(iValue));
-  });
-}
-
 void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t iOptionA, int32_t iOptionB) {
   if (!pkRenderer) return;
   ForEachGeometryPost(pkRoot, [&](NiGeometry& kGeometry) {
@@ -190,14 +183,6 @@ void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t
 void ReleaseSkinPartitionsInSubtree(NiAVObject* pkRoot) {
   ForEachGeometryPost(pkRoot, [](NiGeometry& kGeometry) {
     if (NiSkinInstance* pkSkin = kGeometry.GetSkinInstance()) pkSkin->SetSkinPartition(nullptr);
-  });
-}
-
-void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue) {
-  ForEachGeometryPost(pkRoot, [&](NiGeometry& kGeometry) {
-    kGeometry.MarkMaterialsDirtyDefault(!bValue);
-    kGeometry.MarkMaterialsDirty(true);
-    kGeometry.SetMarkerB(1);
   });
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/world/render/QdSubtreeWalks.h"
+
 class NiAlphaProperty;
 class NiAVObject;
 class NiCamera;
@@ -34,13 +36,8 @@ void ConvertAlphaInSubtree(NiAVObject* pkRoot);
 void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime);
 // Switches the emitter controllers of the particle systems off or on.
 void StopParticleEmitters(NiAVObject* pkRoot, bool bStop);
-// The value kept beside the alpha state of every geometry with one.
-void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);
 void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t iOptionA, int32_t iOptionB);
 void ReleaseSkinPartitionsInSubtree(NiAVObject* pkRoot);
-// Every geometry chooses its shader again on its next draw (its default
-// material too unless bValue) and gets marker B set to 1.
-void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
 void SetMaterialsDirtyInSubtree(NiAVObject* pkRoot, bool bDirty);
 void SetGeometryMarkersInSubtree(NiAVObject* pkRoot, uint8_t ucMarkerA, uint8_t ucMarkerB);
 // Starts the controllers of visible objects (when asked) and tells the
