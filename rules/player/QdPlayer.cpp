@@ -19,7 +19,7 @@ namespace {
 // Packets to the player's own client.
 constexpr uint16_t kSystemNoticePacket = 14016;
 constexpr uint16_t kValueNoticePacket = 14021;
-constexpr uint16_t kGuidNoticePacket = 14022;
+constexpr uint16_t kValue2NoticePacket = 14022;
 constexpr uint16_t kDataNoticePacket = 14023;
 constexpr uint16_t kIntMapPacket = 13534;
 constexpr uint16_t kAbilMapsPacket = 12425;
@@ -244,7 +244,7 @@ void QdPlayer::SendWarnMessage(int32_t textNo, uint8_t level) {
 }
 
 void QdPlayer::SendWarnMessage2(int32_t textNo, int32_t value, uint8_t level) {
-  Kt::Stream packet(kGuidNoticePacket);
+  Kt::Stream packet(kValue2NoticePacket);
   packet.Push(textNo);
   packet.Push(value);
   packet.Push(level);
@@ -272,14 +272,6 @@ void QdPlayer::SendNoticeMessage3(int32_t textNo, int32_t value, int32_t level) 
   Kt::Stream args;
   args.Push(value);
   SendWarnMessage3(textNo, args, static_cast<uint8_t>(level));
-}
-
-void QdPlayer::SendGuidNotice(int32_t value, const Kt::GUID& guid, uint8_t level) {
-  Kt::Stream packet(kGuidNoticePacket);
-  packet.Push(value);
-  packet.Push(guid);
-  packet.Push(level);
-  SendOwn(packet);
 }
 
 void QdPlayer::SendSystemNotice(const std::wstring& text, uint8_t level, bool force) {

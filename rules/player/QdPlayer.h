@@ -190,9 +190,6 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SendNoticeMessage(int32_t textNo, int32_t value) override;
   void SendNoticeMessage2(int32_t textNo, int32_t value, int32_t level) override;
   void SendNoticeMessage3(int32_t textNo, int32_t value, int32_t level) override;
-  void SendValueNotice(int32_t value, uint8_t level) { SendWarnMessage(value, level); }
-  void SendGuidNotice(int32_t value, const Kt::GUID& guid, uint8_t level);
-  void SendDataNotice(int32_t value, const Kt::Stream& block, uint8_t level) { SendWarnMessage3(value, block, level); }
   // Packet 14016 when the text is not empty and notices are switched on
   // (or forced).
   void SendSystemNotice(const std::wstring& text, uint8_t level, bool force);

@@ -22,12 +22,11 @@ SQuestRegistry& Registry() {
 
 bool IsActiveQuestType(int32_t type) { return type != -1 && type != 99; }
 
-bool IsQuestCheckAbil(int32_t type) {
-  static const int32_t kFixed[] = {1, 103, 7003, 7023, 7043, 7053, 7063, 7073};
-  return std::find(std::begin(kFixed), std::end(kFixed), type) != std::end(kFixed) || IsQuestAbilType(type);
-}
+bool IsQuestCheckAbil(int32_t type) { return type == 1 || IsQuestAbilType(type); }
 
 bool IsQuestAbilType(int32_t type) {
+  static const int32_t kFixed[] = {103, 7003, 7023, 7043, 7053, 7063, 7073};
+  if (std::find(std::begin(kFixed), std::end(kFixed), type) != std::end(kFixed)) return true;
   std::lock_guard<std::mutex> lock(Registry().lock);
   return Registry().abilTypes.count(type) != 0;
 }

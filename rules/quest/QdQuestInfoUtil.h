@@ -14,9 +14,10 @@ namespace QdQuestInfoUtil {
 
 // Neither -1 (kept to be deleted) nor 99 (no document).
 bool IsActiveQuestType(int32_t type);
-// Ability 1, the fixed types, or a type a verified quest registered.
+// Ability 1, or a type quests watch.
 bool IsQuestCheckAbil(int32_t type);
-// A type a verified quest registered.
+// The seven fixed types (103, 7003, 7023, 7043, 7053, 7063, 7073), or a
+// type a verified quest registered.
 bool IsQuestAbilType(int32_t type);
 void AddQuestAbilType(int32_t type);
 void AddRealmQuest(int32_t questId, const std::wstring& realmQuestId);

@@ -102,4 +102,6 @@ inline vtest::Bytes GuidBytes(const Kt::GUID& guid) { return UnitGuidBytes(guid)
 
 inline Kt::GUID GuidOf(uint8_t first) { return CountingUnitGuid(first); }
 
+inline vtest::Bytes JoinBytes(std::initializer_list<vtest::Bytes> parts) { return JoinUnitBytes(parts); }
+
 }  // namespace playertest
