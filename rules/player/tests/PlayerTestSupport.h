@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ inline void InstallPlayerClasses() {
   Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr().Build(&classes, &abils);
 }
 
+// Skill definitions for the skill numbers, so that learned skills hold them.
+inline void InstallSkillDefs(std::initializer_list<int32_t> skills) {
+  CSkillDefMgr::CONT_ROW rows;
+  for (const int32_t skillNo : skills) {
+    tagTblDefSkill row;
+    row.m0 = skillNo;
+    row.m4 = 1;
+    row.m77 = 1;
+    row.m96[2] = skillNo;
+    rows[tagTBL_KEY<int>(skillNo)] = row;
+  }
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows, {});
+}
+
 // A stopped clock at 2024-01-03 (a Wednesday) 12:00, with the game clock
 // begun at it; the player classes installed; tables and definitions
 // emptied afterwards.
@@ -90,6 +105,7 @@ class PlayerTest : public ::testing::Test {
   }
   ~PlayerTest() override {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr().Clear();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
   // Moves the stopped clock on; the game clock follows its tick.
