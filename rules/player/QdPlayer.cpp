@@ -128,6 +128,7 @@ void QdPlayer::Init() {
   m_kHyperMove.Clear();
   m_kMacroCheck.Reset();
   m_byFlag6 = 0;
+  m_byCoupleState = 0;
 }
 
 void QdPlayer::ClearMoveRecords() {

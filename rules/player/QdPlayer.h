@@ -264,6 +264,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // Accessors.
   const SPlayerBasicInfo& GetBasicInfo() const { return m_kBasicInfo; }
   void SetCoupleGuid(const Kt::GUID& guid) { m_kBasicInfo.kCoupleGuid = guid; }
+  uint8_t GetCoupleState() const override { return m_byCoupleState; }
+  void SetCoupleState(uint8_t state) { m_byCoupleState = state; }
   bool HasPartyGuid() const { return m_kPartyGuid.IsNotNull(); }
   void SetPartyGuid(const Kt::GUID& guid) { m_kPartyGuid = guid; }
   void SetExpeditionGuid(const Kt::GUID& guid) { m_kExpeditionGuid = guid; }
@@ -525,6 +527,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   int64_t m_i64ExtraA = 0;
   int64_t m_i64ExtraB = 0;
   int32_t m_iExtra32 = 0;
+  uint8_t m_byCoupleState = 0;
   uint16_t m_wExtraA = 0;
   uint16_t m_wExtraB = 0;
   uint16_t m_wExtraC = 0;

@@ -251,6 +251,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual const QdMyQuest* GetMyQuest() const { return nullptr; }
   // The player's house; units without one have the empty address.
   virtual SHomeAddr GetHomeAddress() const { return {}; }
+  // The player's couple state bits; units without a partner have none.
+  virtual uint8_t GetCoupleState() const { return 0; }
   // Re-derives an ability after the effect list changed and reports it with
   // the flags; the base reports nothing.
   virtual void NftChangedAbil(uint16_t /*type*/, uint32_t /*sendFlags*/) {}
