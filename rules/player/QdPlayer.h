@@ -185,8 +185,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const QdPremiumService* GetPremiumService() const override { return &m_kPremium; }
   // Notices to the player's own client: 14021, 14022, 14023.
   void SendWarnMessage(int32_t textNo, uint8_t level) override;
-  void SendWarnMessage2(int32_t textNo, int32_t value, uint8_t level);
-  void SendWarnMessage3(int32_t textNo, const Kt::Stream& args, uint8_t level);
+  void SendWarnMessage2(int32_t textNo, int32_t value, uint8_t level) override;
+  void SendWarnMessage3(int32_t textNo, const Kt::Stream& args, uint8_t level) override;
   void SendNoticeMessage(int32_t textNo, int32_t value) override;
   void SendNoticeMessage2(int32_t textNo, int32_t value, int32_t level) override;
   void SendNoticeMessage3(int32_t textNo, int32_t value, int32_t level) override;

@@ -258,8 +258,11 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual void NftChangedAbil(uint16_t /*type*/, uint32_t /*sendFlags*/) {}
   // The player's job skills; units without job skills have none.
   virtual const IJobSkillRecord* GetJobSkillRecord() const { return nullptr; }
-  // A warning text for the unit's player; nothing for other units.
+  // A warning text for the unit's player; nothing for other units. The
+  // second form carries a number, the third an argument stream.
   virtual void SendWarnMessage(int32_t /*textNo*/, uint8_t /*value*/) {}
+  virtual void SendWarnMessage2(int32_t /*textNo*/, int32_t /*value*/, uint8_t /*level*/) {}
+  virtual void SendWarnMessage3(int32_t /*textNo*/, const Kt::Stream& /*args*/, uint8_t /*level*/) {}
 
   const Kt::GUID& GetID() const { return m_kGuid; }
   void SetID(const Kt::GUID& guid) { m_kGuid = guid; }
