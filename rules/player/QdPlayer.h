@@ -187,6 +187,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SendWarnMessage(int32_t textNo, uint8_t level) override;
   void SendWarnMessage2(int32_t textNo, int32_t value, uint8_t level) override;
   void SendWarnMessage3(int32_t textNo, const Kt::Stream& args, uint8_t level) override;
+  void SendValueNotice(int32_t textNo, uint8_t level) { SendWarnMessage(textNo, level); }
+  void SendDataNotice(int32_t textNo, const Kt::Stream& args, uint8_t level) { SendWarnMessage3(textNo, args, level); }
   void SendNoticeMessage(int32_t textNo, int32_t value) override;
   void SendNoticeMessage2(int32_t textNo, int32_t value, int32_t level) override;
   void SendNoticeMessage3(int32_t textNo, int32_t value, int32_t level) override;
@@ -322,6 +324,9 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   bool HasNoSavedMap() const { return m_kBasicInfo.HasNoSavedMap(); }
   bool GetSavedSlot(int32_t index, SPlayerSavedSlot& out) const;
   bool SetSavedSlot(int32_t index, const SPlayerSavedSlot& in);
+  // The saved slots are the three emotion sets.
+  bool GetEmotionSet(int32_t group, SPlayerSavedSlot& out) const { return GetSavedSlot(group, out); }
+  bool SetEmotionSet(int32_t group, const SPlayerSavedSlot& in) { return SetSavedSlot(group, in); }
   const SPlayerPosRecord& GetPosRecord() const { return m_kPosRecord; }
   void SetPosRecord(const SPlayerPosRecord& record) { m_kPosRecord = record; }
   void SetBaseGuid84(const Kt::GUID& guid) { m_kBasicInfo.kGuid84 = guid; }

@@ -151,6 +151,9 @@ class QdPortalAccess {
   // the order list, which a refusal empties. False for a null player.
   bool IsAccess(CUnit* player, bool master, CONT_ITEM_MODIFY_ORDER* orders);
   void GetAccessReport(CUnit* player, bool master, SPortalAccessReport& report) const;
+  void GetDescription(CUnit* player, bool master, SPortalAccessReport& report) const {
+    GetAccessReport(player, master, report);
+  }
   void WriteMoveTarget(SPortalMoveTarget& request) const;
   // The first quest target whose quest the player has in progress.
   void ApplyQuestTarget(const CUnit* player);
