@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/text/Stream.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/tests/PlayerTestSupport.h"
 #include "rules/quest/QdQuestInfo.h"
@@ -91,6 +92,45 @@ TEST_F(QuestAccept, QuestListsAndHouse) {
 TEST_F(QuestAccept, SkillConditionsNeedLearnedSkills) {
   quest.m_kLimit.kSkillAnd = {101};
   EXPECT_EQ(qu::CheckAcceptQuest(&player, 500, &quest), qu::AQ_SKILL);
+}
+
+TEST_F(QuestAccept, QuestItemsByKindAndQuestType) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  const std::pair<int32_t, std::pair<int32_t, int32_t>> rows[] = {{60, {109, 10}}, {61, {110, 11}}, {62, {110, 10}}};
+  for (const auto& [itemNo, kinds] : rows) {
+    tagTblDefItem row;
+    row.m0[0] = itemNo;
+    row.abilRows[0] = itemNo;
+    items[tagTBL_KEY<int>(itemNo)] = row;
+    abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(
+        itemNo, {{5014, 100}, {5010, 100}, {5015, 1}, {5019, kinds.first}, {5020, kinds.second}});
+  }
+  struct InstalledItems {
+    InstalledItems(const CItemDefMgr::CONT_ROW& rows, const CItemDefMgr::CONT_ABIL_ROW& abilRows) {
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(rows, abilRows);
+    }
+    ~InstalledItems() { Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear(); }
+  } installed(items, abils);
+  uint8_t slot = 0;
+  for (const auto& [itemNo, kinds] : rows) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    Kt::GUID guid;
+    guid.Data1 = static_cast<uint32_t>(itemNo);
+    item.Guid(guid);
+    ASSERT_EQ(player.GetInven()->AddItemDirect(item, SItemPos(1, slot++)), 0);
+  }
+  QdBase_Item found;
+  SItemPos pos;
+  ASSERT_TRUE(qu::FindQuestItem(&player, 10, 110, found, pos));
+  EXPECT_EQ(found.ItemNo(), 62);
+  EXPECT_EQ(pos.y, 2);
+  EXPECT_TRUE(qu::HasQuestItem(&player, 11, 110));
+  EXPECT_FALSE(qu::HasQuestItem(&player, 10, 109)) << "kind 109 only with a time limit";
+  EXPECT_FALSE(qu::HasQuestItem(&player, 12, 110));
+  EXPECT_FALSE(qu::HasQuestItem(nullptr, 10, 110));
 }
 
 TEST(QuestItemCount, KindsCompareTheHeldCount) {
