@@ -10,7 +10,7 @@ namespace {
 struct SQuestRegistry {
   std::mutex lock;
   std::set<int32_t> abilTypes;
-  std::list<std::pair<int32_t, std::wstring>> realmQuests;
+  std::list<tagRealmQuestInfo> realmQuests;
 };
 
 SQuestRegistry& Registry() {
@@ -38,12 +38,12 @@ void AddQuestAbilType(int32_t type) {
 
 void AddRealmQuest(int32_t questId, const std::wstring& realmQuestId) {
   std::lock_guard<std::mutex> lock(Registry().lock);
-  Registry().realmQuests.emplace_back(questId, realmQuestId);
+  Registry().realmQuests.push_back(tagRealmQuestInfo{realmQuestId, questId});
 }
 
-std::list<std::pair<int32_t, std::wstring>> GetRealmQuests() {
+void GetRealmQuestList(std::list<tagRealmQuestInfo>& out) {
   std::lock_guard<std::mutex> lock(Registry().lock);
-  return Registry().realmQuests;
+  out = Registry().realmQuests;
 }
 
 void DiffQuestNpc(int32_t questId, const std::vector<tagQuestNpc>& left, const std::vector<tagQuestNpc>& right,

@@ -13,6 +13,7 @@
 #include "rules/quest/QdQuestInfoVerifyUtil.h"
 #include "rules/quest/QuestTable.h"
 #include "rules/quest/tagQuestNpc.h"
+#include "rules/quest/tagRealmQuestInfo.h"
 
 class CUnit;
 class QdBase_Item;
@@ -89,8 +90,10 @@ bool IsQuestCheckAbil(int32_t type);
 // type a verified quest registered.
 bool IsQuestAbilType(int32_t type);
 void AddQuestAbilType(int32_t type);
+// The realm quest list of every verified quest with a realm quest key, in
+// verification order; it is never emptied.
 void AddRealmQuest(int32_t questId, const std::wstring& realmQuestId);
-std::list<std::pair<int32_t, std::wstring>> GetRealmQuests();
+void GetRealmQuestList(std::list<tagRealmQuestInfo>& out);
 // Reports every NPC of the left list whose GUID the right list lacks.
 void DiffQuestNpc(int32_t questId, const std::vector<tagQuestNpc>& left, const std::vector<tagQuestNpc>& right,
                   const wchar_t* leftName, const wchar_t* rightName, QdQuestInfoVerifyUtil::SQuestInfoError& error);
