@@ -153,7 +153,7 @@ Kt::HRESULT QdPlayer::Create(const Kt::GUID& memberGuid, const SPlayerBasicInfo&
   }
   using Blob = SPlayerBlobLayout;
   Init();
-  SetState(kWaitState);
+  SetWaitState();
   m_kNetModule.SetMemberGuid(memberGuid);
   SetID(basic.kCharGuid);
   m_kBasicInfo = basic;

@@ -168,6 +168,10 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   bool SetState(uint32_t state) override;
   bool IsProtectedState() const override { return IsQuietState(); }
   bool IsQuietState() const;
+  QdPlayer* SetWaitState() {
+    SetState(kWaitState);
+    return this;
+  }
   void Init() override;
   // Queued sending, the quest state reset, then the clear.
   void Reset();
