@@ -389,6 +389,16 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
                                              int32_t& result);
   void ApplyQuestReset(bool onlyTakeNumber);
   void SetWantedQuestOpen(bool open) { m_kMyQuest.SetWantedQuestOpen(open); }
+  void ClearIngQuest() { m_kMyQuest.ClearIngQuest(); }
+  int32_t GetRandomQuestClearCount() const { return m_kMyQuest.GetRandomQuestClearCount(); }
+  int32_t GetTacticsRandomQuestClearCount() const { return m_kMyQuest.GetTacticsRandomQuestClearCount(); }
+  bool IsRandomQuestBuilt() const { return m_kMyQuest.IsRandomQuestBuilt(); }
+  void SetRandomQuestBuilt(bool built) { m_kMyQuest.SetRandomQuestBuilt(built); }
+  bool IsTacticsRandomQuestBuilt() const { return m_kMyQuest.IsTacticsRandomQuestBuilt(); }
+  void SetTacticsRandomQuestBuilt(bool built) { m_kMyQuest.SetTacticsRandomQuestBuilt(built); }
+  void ClearClearCount() { m_kMyQuest.ClearClearCount(); }
+  void AddClearCount(int32_t key) { m_kMyQuest.AddClearCount(key); }
+  int32_t GetClearCount(int32_t key) const { return m_kMyQuest.GetClearCount(key); }
   // One quest event of the item-change notification.
   void UpdateQuestResult(int32_t kind, const Kt::Stream& data);
 
