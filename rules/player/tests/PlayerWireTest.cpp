@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/player/QdPlayer.h"
 #include "rules/player/tests/PlayerTestSupport.h"
 
@@ -201,6 +203,35 @@ TEST_F(PlayerWire, ARecordCutShortAppliesNothingAfterTheCut) {
   EXPECT_TRUE(cut.ReadFailed());
   EXPECT_TRUE(other.GetTitle().empty());
   EXPECT_EQ(other.GetAbil(999), 0);
+}
+
+TEST_F(PlayerWire, AnOversizedResendListStopsTheRead) {
+  QdPlayer source;
+  FillWirePlayer(source);
+  source.RaiseIntMapValue(6, 60);
+  const vtest::Bytes bytes = WrittenPlayer(source, 1);
+  // The resend list: one entry, ability 61500 with the value 5.
+  const vtest::Bytes list = vtest::HexBytes("01 00 00 00 3c f0 05 00 00 00");
+  const auto at = std::search(bytes.begin(), bytes.end(), list.begin(), list.end());
+  ASSERT_NE(at, bytes.end());
+  // Past the bytes left; one over the 4,001 abilities that are ever resent,
+  // with bytes enough behind it.
+  const struct {
+    const char* count;
+    size_t padding;
+  } cases[] = {{"ff ff ff ff", 0}, {"a2 0f 00 00", 4002 * 6}};
+  for (const auto& c : cases) {
+    vtest::Bytes changed = bytes;
+    const vtest::Bytes countBytes = vtest::HexBytes(c.count);
+    std::copy(countBytes.begin(), countBytes.end(), changed.begin() + (at - bytes.begin()));
+    changed.resize(changed.size() + c.padding, 0);
+    QdPlayer read;
+    Kt::Stream stream = StreamOf(changed);
+    read.ReadFromPacket(stream);
+    EXPECT_TRUE(stream.ReadFailed()) << c.count;
+    EXPECT_EQ(read.GetAbil(61500), 0) << c.count;
+    EXPECT_EQ(read.GetIntMapValue(6), 0) << c.count << ": nothing after the list is applied";
+  }
 }
 
 TEST_F(PlayerWire, TheExpectedMacroAnswerIsNeverSent) {
