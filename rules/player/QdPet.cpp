@@ -203,8 +203,8 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
   m_i64ExpireTime = item.EnchantInfo().IsTimeLimit() ? item.GetUseExpireTime() : kNever;
   SetAbil(105, info.iMP >= 0 ? info.iMP : pet->GetAbil(105), false, false);
   SetAbil(4100, pet->GetAbil(4100), false, false);
-  SetTimedAbil4102(pet->GetConditionA());
-  SetTimedAbil4103(pet->GetConditionB());
+  SetTimedAbil4102(pet->GetAbil4102Time());
+  SetTimedAbil4103(pet->GetAbil4103Time());
   LearnLevelSkills(def, pet);
   const uint32_t now = Kt::TimeGetTime();
   CSkill::CONT_COOLTIME coolTimes;

@@ -4,8 +4,9 @@
 // their own class: QdPlayer::SendValueNotice (SendWarnMessage),
 // QdPlayer::SendDataNotice (SendWarnMessage3), QdPlayer::GetEmotionSet and
 // SetEmotionSet (GetSavedSlot, SetSavedSlot), QdPortalAccess::GetDescription
-// (GetAccessReport). The item log names of the inventory changes are in
-// rules/items/ItemGameLog.h.
+// (GetAccessReport), QdItem_PetInfo::GetAbil4102Time and GetAbil4103Time
+// (GetConditionA, GetConditionB). The item log names of the inventory
+// changes are in rules/items/ItemGameLog.h.
 #include "rules/content/QdPvPRanking.h"
 #include "rules/emporia/QdEmporiaBattleBoard.h"
 #include "rules/player/SPlayerBasicInfo.h"

@@ -57,7 +57,7 @@ bool RefreshPetSkills(const tagTblDefTable005Elem& row, QdControlUnit& pet, cons
   if (info != nullptr) {
     for (uint32_t index = 0; index < 3; ++index) {
       uint32_t value = 0;
-      if (!info->GetSkillSlot(index, value) || (value >> kPetSlotShift) == 0) continue;
+      if (!info->GetTimedSkill(index, value)) continue;
       const int slot = SlotOfValue(value);
       if (slot >= petskill::kSlots) continue;
       const int32_t skill = petskill::SlotSkill(row, slot);
