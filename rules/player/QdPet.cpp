@@ -8,6 +8,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/items/SPetTimedValue.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/TimedPetSkills.h"
 #include "rules/tables/CTableDataManager.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr uint8_t kPetAttribute = 4;
 constexpr uint8_t kPetPartnerType = 2;
-constexpr uint32_t kPetHourMask = 0x1FFFFFF;
 constexpr uint8_t kPetWornContainer = 7;
 constexpr uint8_t kPublicFormOfPet = 2;
 
@@ -233,13 +233,14 @@ Kt::HRESULT QdPet::Create(const QdBase_Item& item, CUnit* caller, const SPetUnit
 }
 
 void QdPet::SetTimedAbil(uint16_t type, uint32_t packed, int64_t& endTime) {
-  const int64_t end = static_cast<int64_t>(packed & kPetHourMask) * 3600;
+  const SPetTimedValue value{packed};
+  const int64_t end = static_cast<int64_t>(value.GetHour()) * 3600;
   endTime = end;
   if (NowSeconds() >= end) {
     SetAbil(type, 0, false, false);
     endTime = 0;
   } else {
-    SetAbil(type, static_cast<int32_t>(packed >> 25), false, false);
+    SetAbil(type, value.GetValue(), false, false);
   }
 }
 
