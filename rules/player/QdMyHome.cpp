@@ -162,7 +162,7 @@ bool QdMyHome::ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& sta
   SetPos(pos);
   if (!stream.Pop(classAbil)) return false;
   SetClassAbilRecord(classAbil);
-  if (!GetInven()->ReadFromPacket(stream, flags) || !stream.Pop(m_awCounterPair) || !stream.Pop(m_kTitle) ||
+  if (!GetInven()->ReadFromPacket(stream, flags) || !stream.Pop(m_awCounterPair) || !PopText(stream, m_kTitle) ||
       !ReadHomeAbils(stream, *this, kHomeFormAbils)) {
     return false;
   }
@@ -187,7 +187,7 @@ bool QdMyHome::ReadHomeTail(Kt::Stream& stream, uint16_t flags) {
   }
   if ((flags & kFlagByte161) && !stream.Pop(m_kBasicInfo.byFlag161)) return false;
   if (!stream.Pop(m_iValueE) || !stream.Pop(m_kOwnerGuid) || !m_kHomeAddr.ReadFromPacket(stream) ||
-      !stream.Pop(m_byHomeFlag) || !stream.Pop(m_kOwnerName)) {
+      !stream.Pop(m_byHomeFlag) || !PopText(stream, m_kOwnerName)) {
     return false;
   }
   return ReadHomeAbils(stream, *this, kHomeTailAbils);

@@ -439,6 +439,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   bool ReadTail(Kt::Stream& stream, uint16_t flags);
   void FinishRead(const SReadState& state);
   void WriteMissionBlock(Kt::Stream& stream) const;
+  // A text that does not read whole leaves the held one as it was.
+  static bool PopText(Kt::Stream& stream, std::wstring& text);
   bool ReadMissionBlock(Kt::Stream& stream);
   // Applies the 50-byte class ability record to the unit's base values.
   void SetClassAbilRecord(const tagClassBaseAbil& record);

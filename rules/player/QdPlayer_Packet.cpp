@@ -5,6 +5,7 @@
 // field could be read in its place.
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/text/Stream.h"
 #include "rules/player/QdPlayer.h"
@@ -169,8 +170,15 @@ void QdPlayer::WriteShop(Kt::Stream& stream) const {
   stream.Push(m_kVendorGuid);
 }
 
+bool QdPlayer::PopText(Kt::Stream& stream, std::wstring& text) {
+  std::wstring read;
+  if (!stream.Pop(read) || stream.ReadFailed()) return false;
+  text = std::move(read);
+  return true;
+}
+
 bool QdPlayer::ReadShop(Kt::Stream& stream) {
-  return stream.Pop(m_byVendorState) && stream.Pop(m_kVendorTitle) && stream.Pop(m_kVendorGuid);
+  return stream.Pop(m_byVendorState) && PopText(stream, m_kVendorTitle) && stream.Pop(m_kVendorGuid);
 }
 
 void QdPlayer::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
@@ -367,7 +375,7 @@ bool QdPlayer::ReadOwnFull(Kt::Stream& stream, uint16_t /*flags*/) {
 }
 
 bool QdPlayer::ReadOwnTail(Kt::Stream& stream, uint16_t flags) {
-  if (!GetMySkill().ReadFromPacket(stream) || !stream.Pop(m_awCounterPair) || !stream.Pop(m_kTitle) ||
+  if (!GetMySkill().ReadFromPacket(stream) || !stream.Pop(m_awCounterPair) || !PopText(stream, m_kTitle) ||
       !tagPvPReport::ReadFromPacket(stream) || !stream.Pop(m_byControlByte2) ||
       !ReadPlayerAbils(stream, *this, kSharedAbilities, std::size(kSharedAbilities)) ||
       !m_kMacroCheck.ReadFromPacket(stream)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "base/text/PackedTime.h"
@@ -110,6 +111,36 @@ TEST_F(HouseTest, FormsRoundTripWithTheirTail) {
     EXPECT_EQ(read.GetName(), full ? L"House" : L"") << "a short form names the house by its base record";
     EXPECT_EQ(read.GetMemberGuid(), flags & 0x1000 ? Kt::GUID() : GuidOf(0x20));
     EXPECT_EQ(read.GetAbil(2), flags & 0x1000 ? 0 : 1);
+  }
+}
+
+TEST_F(HouseTest, ARecordCutShortStopsAtTheCut) {
+  QdMyHome home;
+  home.SetNetModule(GuidOf(0x20), SERVER_IDENTITY{1, 2, 3, 4});
+  home.SetName(L"House");
+  home.SetOwnerName(L"Owner");
+  home.SetHomeAddress(SHomeAddr{2, 9});
+  home.SetAbil(7001, 100, false, false);
+  home.SetAbil(101, 50, false, false);
+  Kt::Stream written;
+  home.WriteToPacket(written, 2);
+  const vtest::Bytes bytes = WrittenBytes(written);
+  // The owner name "Owner" ends the tail's fields before its abilities.
+  const vtest::Bytes owner = vtest::HexBytes("05 00 00 00 4f 00 77 00 6e 00 65 00 72 00");
+  const auto ownerAt = std::search(bytes.begin(), bytes.end(), owner.begin(), owner.end());
+  ASSERT_NE(ownerAt, bytes.end());
+  const size_t cuts[] = {static_cast<size_t>(ownerAt - bytes.begin()) + 6, bytes.size() - 1};
+  for (const size_t cut : cuts) {
+    QdMyHome read;
+    read.SetOwnerName(L"kept");
+    read.SetNetModule(GuidOf(0x90), SERVER_IDENTITY{9, 9, 9, 9});
+    Kt::Stream stream = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+    read.ReadFromPacket(stream);
+    EXPECT_TRUE(stream.ReadFailed()) << cut;
+    EXPECT_EQ(read.GetName(), L"House") << cut << ": the fields before the cut are read";
+    EXPECT_EQ(read.GetHomeAddress(), (SHomeAddr{2, 9})) << cut;
+    EXPECT_EQ(read.GetOwnerName(), cut < bytes.size() - 1 ? L"kept" : L"Owner") << cut;
+    EXPECT_EQ(read.GetMemberGuid(), GuidOf(0x90)) << cut << ": the net module is only set by a whole record";
   }
 }
 

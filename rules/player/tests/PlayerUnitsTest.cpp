@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "rules/defs/tests/PetRowsOf.h"
@@ -208,6 +209,31 @@ TEST_F(PetUnitTest, TheWireRecordCarriesThePetFields) {
   EXPECT_EQ(read.GetName(), L"Rex");
   EXPECT_EQ(read.GetAbil(820), 3);
   EXPECT_EQ(read.GetAbil(4009), 50) << "the class definition applied on reading";
+}
+
+TEST_F(PetUnitTest, ARecordCutShortStopsAtTheCut) {
+  QdPlayer owner;
+  QdPet pet;
+  ASSERT_EQ(CreatePet(pet, PetItem(57, 2), &owner), 0);
+  Kt::Stream written;
+  pet.WriteToPacket(written, 2);
+  const vtest::Bytes bytes = WrittenBytes(written);
+  const vtest::Bytes name = vtest::HexBytes("03 00 00 00 52 00 65 00 78 00");
+  const auto nameAt = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+  ASSERT_NE(nameAt, bytes.end());
+  // Inside the experience that follows the name; then inside the last field.
+  const size_t cuts[] = {static_cast<size_t>(nameAt - bytes.begin()) + name.size() + 4, bytes.size() - 1};
+  for (const size_t cut : cuts) {
+    QdPet read;
+    read.SetName(L"kept");
+    read.SetAbil(820, 9, false, false);
+    Kt::Stream stream = StreamOf(vtest::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+    read.ReadFromPacket(stream);
+    EXPECT_TRUE(stream.ReadFailed()) << cut;
+    const bool early = cut < bytes.size() - 1;
+    EXPECT_EQ(read.GetName(), early ? L"kept" : L"Rex") << cut;
+    EXPECT_EQ(read.GetAbil(820), early ? 9 : 3) << cut;
+  }
 }
 
 class SubPlayerTest : public PlayerTest {
