@@ -29,3 +29,13 @@ bool SendToServerType(int16_t serverType, const Kt::Stream& packet) {
   IServerProcess* process = IServerProcess::Installed();
   return process != nullptr && process->SendToServerType(serverType, packet);
 }
+
+uint32_t OwnNoticeSwitch() {
+  const IServerProcess* process = IServerProcess::Installed();
+  return process != nullptr ? process->NoticeSwitch() : 0;
+}
+
+bool SendToServer(const SERVER_IDENTITY& server, const Kt::Stream& packet) {
+  IServerProcess* process = IServerProcess::Installed();
+  return process != nullptr && process->SendToServer(server, packet);
+}

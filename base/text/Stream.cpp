@@ -67,6 +67,7 @@ Stream& Stream::operator=(const Stream& other) {
   if (this != &other) {
     data_ = other.data_;
     stop_ = other.stop_;
+    readFailed_ = other.readFailed_;
     rdPos_ = other.rdPos_;
     wrPos_ = other.wrPos_;
   }
@@ -81,6 +82,7 @@ void Stream::Init() {
 
 void Stream::Clear() {
   data_.clear();
+  readFailed_ = false;
   rdPos_ = 0;
   wrPos_ = 0;
 }
@@ -101,6 +103,7 @@ void Stream::Swap(Stream& other) {
   if (this == &other) return;
   data_.swap(other.data_);
   std::swap(stop_, other.stop_);
+  std::swap(readFailed_, other.readFailed_);
   std::swap(rdPos_, other.rdPos_);
   std::swap(wrPos_, other.wrPos_);
 }
@@ -173,7 +176,8 @@ HRESULT Stream::ModifyData(size_t offset, const void* src, size_t bytes) {
 }
 
 bool Stream::Pop(void* dst, size_t bytes) {
-  if (bytes == 0 || RemainSize() < bytes) return false;
+  if (bytes == 0) return false;
+  if (RemainSize() < bytes) return Refuse();
   std::memcpy(dst, ReadPtr(), bytes);
   rdPos_ += static_cast<uint32_t>(bytes);
   return true;
@@ -182,12 +186,14 @@ bool Stream::Pop(void* dst, size_t bytes) {
 bool Stream::PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize) {
   count = 0;
   if (!Pop(count)) return true;  // no count at all reads as an empty text
-  if (count > maxCount) return false;
-  return count * unitSize <= RemainSize();
+  if (count > maxCount || count * unitSize > RemainSize()) return Refuse();
+  return true;
 }
 
 bool Stream::PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount) {
-  return Pop(count) && count <= maxCount && count * elementMin <= RemainSize();
+  if (!Pop(count)) return false;
+  if (count > maxCount || count * elementMin > RemainSize()) return Refuse();
+  return true;
 }
 
 bool Stream::Pop(std::wstring& text, uint32_t maxCount) {

@@ -77,6 +77,11 @@ class Stream {
   uint32_t WrPos() const { return wrPos_; }
   bool StopSignal() const { return stop_; }
   void StopSignal(bool stop) { stop_ = stop; }
+  // Set by every pop that answers false for want of bytes or for a bad
+  // count, and kept until cleared: a record reader that goes on after a
+  // failed field can still tell that the record did not read whole.
+  bool ReadFailed() const { return readFailed_; }
+  void ReadFailed(bool failed) { readFailed_ = failed; }
 
   // Writing. Every push ends in the raw push.
   void Push(const void* src, size_t bytes);
@@ -121,8 +126,15 @@ class Stream {
   bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize);
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }
 
+  // Marks the failure and answers false.
+  bool Refuse() {
+    readFailed_ = true;
+    return false;
+  }
+
   Bytes data_;
   bool stop_ = false;
+  bool readFailed_ = false;
   uint32_t rdPos_ = 0;
   uint32_t wrPos_ = 0;
 };

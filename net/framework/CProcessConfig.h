@@ -87,6 +87,9 @@ class CProcessConfig {
   bool IsPublicChannel() const { return m_kIdentity.nChannel == 0; }
   uint16_t GetRunFlags() const { return m_wRunFlags; }
   void SetRunFlags(uint16_t flags) { m_wRunFlags = flags; }
+  // Bit 0 lets system notices that are not forced reach the players.
+  uint32_t GetNoticeSwitch() const { return m_iNoticeSwitch; }
+  void SetNoticeSwitch(uint32_t value) { m_iNoticeSwitch = value; }
   int32_t GetLuaDebug() const { return m_iLuaDebug; }
   void SetLuaDebug(int32_t value) { m_iLuaDebug = value; }
   const std::wstring& GetConfigPath() const { return m_kConfigPath; }
@@ -210,6 +213,7 @@ class CProcessConfig {
   SERVER_IDENTITY m_kIdentity;
   int32_t m_iLuaDebug = 0;
   uint16_t m_wRunFlags = 0;
+  uint32_t m_iNoticeSwitch = 0;
   std::wstring m_kConfigPath;
   CONT_SERVER_TABLE m_kServerTable;
   CONT_SERVER_SESSION m_kSwitchSessions;

@@ -10,7 +10,9 @@ class CProcessConfigHooks : public IServerProcess {
 
   SERVER_IDENTITY OwnIdentity() const override;
   uint16_t RunFlags() const override;
+  uint32_t NoticeSwitch() const override;
   bool SendToServerType(int16_t serverType, const Kt::Stream& packet) override;
+  bool SendToServer(const SERVER_IDENTITY& server, const Kt::Stream& packet) override;
 
  private:
   CProcessConfig& m_kConfig;

@@ -31,6 +31,8 @@ class QdClassPetDef {
   uint8_t GetPetType() const { return m_kRow.m8; }
   int32_t GetClassNo() const { return m_kRow.m0[0]; }
   int32_t GetLevelIndex() const { return m_kRow.m9[0]; }
+  // The number of the pet skill rows of the class (byte 13 of the row).
+  int32_t GetSkillSetNo() const { return m_kRow.m9[1]; }
   // The group of the pet value table's rows.
   int32_t GetValueGroup() const { return m_kRow.m9[2]; }
 

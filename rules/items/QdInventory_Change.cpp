@@ -269,9 +269,9 @@ int64_t QdInventory::GetRentalTimeLeft(uint8_t type) {
 Kt::HRESULT QdInventory::CheckExpiredItems(CONT_ITEM_MODIFY_ORDER& orders, const CUnit* unit) {
   if (m_kFit.MarkExpiredItems(orders) || m_kFitCash.MarkExpiredItems(orders)) RefreshAbil(unit);
   if (!m_kHome.MarkExpiredItems(orders) || unit == nullptr) return 0;
-  const SHomeAddress address = unit->GetHomeAddress();
+  const SHomeAddr address = unit->GetHomeAddress();
   orders.emplace_back(0, kHouseOrderSubValue, m_kOwnerGuid,
-                      SItemTenBytePayload{address.wFirst, address.iSecond, GetHomeItemKindCount()});
+                      SItemTenBytePayload{address.Town, static_cast<int32_t>(address.House), GetHomeItemKindCount()});
   return 0;
 }
 

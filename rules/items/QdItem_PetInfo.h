@@ -52,10 +52,20 @@ class QdItem_PetInfo : public QdItem_ExtInfo {
   void SetConditionA(uint32_t word) { m_dwConditionA = word; }
   uint32_t GetConditionB() const { return m_dwConditionB; }
   void SetConditionB(uint32_t word) { m_dwConditionB = word; }
+  // The two condition words are the timed values of abilities 4102, 4103.
+  uint32_t GetAbil4102Time() const { return GetConditionA(); }
+  uint32_t GetAbil4103Time() const { return GetConditionB(); }
 
   // Slot words: upper 7 bits skill index + 1 (0 = empty), lower 25 bits the
   // expiry in minutes since 2010-04-01.
   bool GetSkillSlot(uint32_t index, uint32_t& word) const;
+  // A slot word that names a skill; false for an empty skill part.
+  bool GetTimedSkill(uint32_t index, uint32_t& word) const {
+    uint32_t held = 0;
+    if (!GetSkillSlot(index, held) || (held >> 25) == 0) return false;
+    word = held;
+    return true;
+  }
   bool SetSkillSlot(uint32_t index, uint32_t word);
   // The slot holding the skill (true), else the first empty slot met before
   // it (answering the flag passed in); false when neither exists.

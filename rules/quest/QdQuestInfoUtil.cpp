@@ -10,7 +10,7 @@ namespace {
 struct SQuestRegistry {
   std::mutex lock;
   std::set<int32_t> abilTypes;
-  std::list<std::pair<int32_t, std::wstring>> realmQuests;
+  std::list<tagRealmQuestInfo> realmQuests;
 };
 
 SQuestRegistry& Registry() {
@@ -22,12 +22,11 @@ SQuestRegistry& Registry() {
 
 bool IsActiveQuestType(int32_t type) { return type != -1 && type != 99; }
 
-bool IsQuestCheckAbil(int32_t type) {
-  static const int32_t kFixed[] = {1, 103, 7003, 7023, 7043, 7053, 7063, 7073};
-  return std::find(std::begin(kFixed), std::end(kFixed), type) != std::end(kFixed) || IsQuestAbilType(type);
-}
+bool IsQuestCheckAbil(int32_t type) { return type == 1 || IsQuestAbilType(type); }
 
 bool IsQuestAbilType(int32_t type) {
+  static const int32_t kFixed[] = {103, 7003, 7023, 7043, 7053, 7063, 7073};
+  if (std::find(std::begin(kFixed), std::end(kFixed), type) != std::end(kFixed)) return true;
   std::lock_guard<std::mutex> lock(Registry().lock);
   return Registry().abilTypes.count(type) != 0;
 }
@@ -39,12 +38,12 @@ void AddQuestAbilType(int32_t type) {
 
 void AddRealmQuest(int32_t questId, const std::wstring& realmQuestId) {
   std::lock_guard<std::mutex> lock(Registry().lock);
-  Registry().realmQuests.emplace_back(questId, realmQuestId);
+  Registry().realmQuests.push_back(tagRealmQuestInfo{realmQuestId, questId});
 }
 
-std::list<std::pair<int32_t, std::wstring>> GetRealmQuests() {
+void GetRealmQuestList(std::list<tagRealmQuestInfo>& out) {
   std::lock_guard<std::mutex> lock(Registry().lock);
-  return Registry().realmQuests;
+  out = Registry().realmQuests;
 }
 
 void DiffQuestNpc(int32_t questId, const std::vector<tagQuestNpc>& left, const std::vector<tagQuestNpc>& right,

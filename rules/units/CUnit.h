@@ -23,6 +23,7 @@
 #include "rules/skills/CSkill.h"
 #include "rules/skills/QdUnitEffectMgr.h"
 #include "rules/units/IDObject.h"
+#include "rules/units/SHomeAddr.h"
 
 class CEffect;
 class IJobSkillRecord;
@@ -92,12 +93,6 @@ constexpr Kt::HRESULT E_SHOT_SLOT_FULL = static_cast<Kt::HRESULT>(0x8000406F);
 constexpr Kt::HRESULT E_SHOT_OUT_OF_RANGE = static_cast<Kt::HRESULT>(0x8000406B);
 // Packet type of a unit message for players on other servers.
 constexpr uint16_t kPacketToRemoteRecipients = 72;
-
-// A house's address: a 16-bit and a 32-bit part.
-struct SHomeAddress {
-  uint16_t wFirst = 0;
-  int32_t iSecond = 0;
-};
 
 // Three signed bytes.
 struct SPackedDir {
@@ -254,15 +249,20 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   virtual bool IsIngQuest(int32_t /*questNo*/) const { return false; }
   // The player's quest record; null for every unit that is no player.
   virtual const QdMyQuest* GetMyQuest() const { return nullptr; }
-  // The house's address; units that are no house have a zero one.
-  virtual SHomeAddress GetHomeAddress() const { return {}; }
+  // The player's house; units without one have the empty address.
+  virtual SHomeAddr GetHomeAddress() const { return {}; }
+  // The player's couple state bits; units without a partner have none.
+  virtual uint8_t GetCoupleState() const { return 0; }
   // Re-derives an ability after the effect list changed and reports it with
   // the flags; the base reports nothing.
   virtual void NftChangedAbil(uint16_t /*type*/, uint32_t /*sendFlags*/) {}
   // The player's job skills; units without job skills have none.
   virtual const IJobSkillRecord* GetJobSkillRecord() const { return nullptr; }
-  // A warning text for the unit's player; nothing for other units.
+  // A warning text for the unit's player; nothing for other units. The
+  // second form carries a number, the third an argument stream.
   virtual void SendWarnMessage(int32_t /*textNo*/, uint8_t /*value*/) {}
+  virtual void SendWarnMessage2(int32_t /*textNo*/, int32_t /*value*/, uint8_t /*level*/) {}
+  virtual void SendWarnMessage3(int32_t /*textNo*/, const Kt::Stream& /*args*/, uint8_t /*level*/) {}
 
   const Kt::GUID& GetID() const { return m_kGuid; }
   void SetID(const Kt::GUID& guid) { m_kGuid = guid; }
@@ -417,6 +417,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   const POINT3& GetGoalPos() const { return m_kPos2; }
   const SPackedDir& GetMoveDir() const { return m_kMoveDir; }
   void SetMoveDir(const SPackedDir& dir) { m_kMoveDir = dir; }
+  const SPackedDir& GetFrontDir() const { return m_kFrontDir; }
+  void SetFrontDir(const SPackedDir& dir) { m_kFrontDir = dir; }
   const Kt::GUID& GetGuid2() const { return m_kGuid2; }
   void SetGuid2(const Kt::GUID& guid) { m_kGuid2 = guid; }
   bool GetHitFlag() const { return m_bHitFlag; }
@@ -467,6 +469,8 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   // Hands a message to the observers.
   void NotifyStream(Kt::Stream& stream);
   void SetLastPos(const POINT3& pos) { m_kLastPos = pos; }
+  // The registered watchers on other servers, after a successful send.
+  void SendToRemoteRecipients(const Kt::Stream& stream) const;
 
   uint32_t m_iCheckTime = 0;
   uint32_t m_iHPRegenTime = 0;
@@ -507,7 +511,6 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   SBasicField BasicField(uint16_t type);
   bool GetBasicField(uint16_t type, int32_t& value) const;
   int32_t ComputedAbil(uint16_t type) const;
-  void SendToRemoteRecipients(const Kt::Stream& stream) const;
   // A type, its shared type and the shared type's companion, summed.
   int32_t SumOwnAndShared(uint16_t type, uint16_t shared, bool own, bool inven);
 

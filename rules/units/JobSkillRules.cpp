@@ -14,10 +14,11 @@
 
 namespace {
 
-// Packet telling a player which job-skill level he lacks.
+// Packet telling a player which job-skill level he lacks: a 16-bit kind,
+// the job skill and the level needed; to the player's own client.
 constexpr uint16_t kJobSkillLevelShortPacket = 20030;
-constexpr uint16_t kJobSkillLevelShortKind = 3;
-constexpr uint32_t kSendToOwnClient = 0x4;
+constexpr int16_t kJobSkillLevelShortKind = 3;
+constexpr uint32_t kSendToOwnClient = 0x1;
 // Ability of an item definition naming the inventory type its items go into.
 constexpr uint16_t kAbilInvenType = 5015;
 

@@ -30,6 +30,9 @@ class QdControlUnit : public CUnit {
   virtual bool SetLevelLimit(int16_t level) = 0;
 
   QdMySkill& GetMySkill() { return m_kMySkill; }
+  const QdMySkill& GetMySkill() const { return m_kMySkill; }
+  // The controlled-unit flag (ability 49).
+  bool GetControlFlag() const { return m_bControlFlag; }
   Kt::GUID GetInvenOwnerGuid() { return GetInven()->GetOwnerGuid(); }
 
  private:

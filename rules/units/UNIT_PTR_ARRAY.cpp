@@ -116,7 +116,18 @@ uint16_t UNIT_PTR_ARRAY::ReadFromPacket(Kt::Stream& stream, bool checkExisting) 
       LogNullUnit("UNIT_PTR_ARRAY::ReadFromPacket", 283);
       break;
     }
-    m_wLastReadFlags = unit->ReadFromPacket(stream);
+    // A record that does not read whole leaves the stream misaligned for
+    // every record after it: its unit is dropped and the reading stops.
+    const bool failedBefore = stream.ReadFailed();
+    stream.ReadFailed(false);
+    const uint16_t flags = unit->ReadFromPacket(stream);
+    const bool whole = !stream.ReadFailed();
+    stream.ReadFailed(failedBefore || !whole);
+    if (!whole) {
+      if (!existing) UnitFactory().ReleaseUnit(unit);
+      break;
+    }
+    m_wLastReadFlags = flags;
     push_back({!existing, unit, false, false});
   }
   return m_wLastReadFlags;

@@ -1,3 +1,7 @@
+#include "rules/player/QdMyHome.h"
+#include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdBoss.h"
 #include "rules/units/QdCustomUnit.h"
 #include "rules/units/QdEntity.h"
@@ -18,4 +22,8 @@ void RegisterUnitKinds(QdTotalObjectMgr& factory) {
   factory.SetKind(UT_GROUNDBOX, TUnitPool<QdGroundItemBox>::Kind());
   factory.SetKind(UT_OBJECT, TUnitPool<QdObjectUnit>::Kind());
   factory.SetKind(UT_SUMMONED, TUnitPool<QdSummoned>::Kind());
+  factory.SetKind(UT_PLAYER, TUnitPool<QdPlayer>::Kind());
+  factory.SetKind(UT_PET, TUnitPool<QdPet>::Kind());
+  factory.SetKind(UT_MYHOME, TUnitPool<QdMyHome>::Kind());
+  factory.SetKind(UT_SUB_PLAYER, TUnitPool<QdSubPlayer>::Kind());
 }

@@ -357,6 +357,36 @@ TEST(StreamTest, RawAndTypedPopsLeaveEverythingOnFailure) {
   EXPECT_EQ(first, 0x0201);
 }
 
+// A reader that goes on after a failed field can still tell that its
+// record was cut: short pops and bad counts mark the stream until cleared.
+TEST(StreamTest, FailedPopsMarkTheStreamUntilCleared) {
+  Stream in = StreamOf({2, 0, 0, 0, 'a', 0, 'b', 0, 7});
+  std::wstring text;
+  ASSERT_TRUE(in.Pop(text));
+  uint8_t byte = 0;
+  ASSERT_TRUE(in.Pop(byte));
+  EXPECT_FALSE(in.ReadFailed());
+  uint32_t value = 0;
+  EXPECT_FALSE(in.Pop(value));
+  EXPECT_TRUE(in.ReadFailed());
+  in.RdPos(0);
+  EXPECT_TRUE(in.Pop(text));
+  EXPECT_TRUE(in.ReadFailed()) << "kept over later successful pops";
+  in.ReadFailed(false);
+  in.RdPos(0);
+  EXPECT_FALSE(in.Pop(text, 1));
+  EXPECT_TRUE(in.ReadFailed()) << "a text over its maximum";
+  in.ReadFailed(false);
+  in.RdPos(0);
+  uint32_t count = 0;
+  EXPECT_FALSE(in.PopCount(count, 8));
+  EXPECT_TRUE(in.ReadFailed()) << "a count the bytes left cannot hold";
+  Stream copy = in;
+  EXPECT_TRUE(copy.ReadFailed());
+  copy.Clear();
+  EXPECT_FALSE(copy.ReadFailed());
+}
+
 TEST(StreamTest, RemainSizeNeverExceedsTheData) {
   Stream s = StreamOf({1, 2, 3, 4});
   s.RdPos(10);

@@ -172,7 +172,12 @@ TEST(ProcessHooksTest, SharedCodeSeesTheInstalledProcessOnly) {
     EXPECT_EQ(OwnRunFlags(), IServerProcess::kRunDebug);
     // No log server attached: nothing goes out.
     EXPECT_FALSE(SendToServerType(CProcessConfig::kLog, Kt::Stream(63005)));
+    EXPECT_FALSE(SendToServer(SERVER_IDENTITY{1, 4, 1, 1}, Kt::Stream(72)));
+    EXPECT_EQ(OwnNoticeSwitch(), 0u);
+    config.SetNoticeSwitch(1);
+    EXPECT_EQ(OwnNoticeSwitch(), 1u);
   }
+  EXPECT_EQ(OwnNoticeSwitch(), 0u);
   EXPECT_EQ(IServerProcess::Installed(), nullptr);
 }
 

@@ -263,7 +263,7 @@ namespace {
 
 class HouseUnitForExpiry : public FakeUnit {
  public:
-  SHomeAddress GetHomeAddress() const override { return {7, 99}; }
+  SHomeAddr GetHomeAddress() const override { return {7, 99}; }
 };
 
 TEST_F(QdInventoryUtilTest, ExpiredWornAndHouseItemsAreOrderedAndRefreshed) {

@@ -86,6 +86,13 @@ TEST(QdItem_PetInfo, SkillSlots) {
   QdItem_PetInfo copy;
   EXPECT_TRUE(pet.CopyTo(copy));
   EXPECT_TRUE(copy.GetSkillSlot(1, word));
+
+  pet.SetSkillSlot(2, 500);
+  EXPECT_TRUE(pet.GetSkillSlot(2, word));
+  EXPECT_FALSE(pet.GetTimedSkill(2, word)) << "minutes without a skill part";
+  EXPECT_FALSE(pet.GetTimedSkill(3, word));
+  EXPECT_TRUE(pet.GetTimedSkill(1, word));
+  EXPECT_EQ(word, 3u << 25);
 }
 
 TEST(QdItem_PetInfo, SlotTimeCountsFromApril2010) {

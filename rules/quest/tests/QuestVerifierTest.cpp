@@ -158,4 +158,18 @@ TEST_F(QuestVerifierTest, DailyQuestNpcs) {
   EXPECT_TRUE(hook.Saw(L"not find [Payer NPC Guid:00000000-0000-0000-0000-00000000000C] [ClientRight NpcGuid]"));
 }
 
+TEST_F(QuestVerifierTest, QuestsWithARealmKeyJoinTheRealmQuestList) {
+  QuestErrorHook hook;
+  std::list<tagRealmQuestInfo> before;
+  QdQuestInfoUtil::GetRealmQuestList(before);
+  QdQuestInfoVerifyUtil::VerifyQuestInfo(quest_, tables_, 100);
+  quest_.m_kReward.kRealmQuestID = L"realm-7";
+  QdQuestInfoVerifyUtil::VerifyQuestInfo(quest_, tables_, 100);
+  std::list<tagRealmQuestInfo> after{tagRealmQuestInfo{L"stale", 1}};
+  QdQuestInfoUtil::GetRealmQuestList(after);
+  ASSERT_EQ(after.size(), before.size() + 1) << "a quest without a key adds nothing; the copy replaces the list";
+  EXPECT_EQ(after.back().kRealmQuestID, L"realm-7");
+  EXPECT_EQ(after.back().iQuestID, 12);
+}
+
 }  // namespace

@@ -65,10 +65,12 @@ class FakeLogServerProcess : public IServerProcess {
  public:
   SERVER_IDENTITY OwnIdentity() const override { return SERVER_IDENTITY{4, 9, 1, 2}; }
   uint16_t RunFlags() const override { return 0; }
+  uint32_t NoticeSwitch() const override { return 0; }
   bool SendToServerType(int16_t serverType, const Kt::Stream& packet) override {
     sent.push_back({serverType, WrittenBytes(packet)});
     return attached;
   }
+  bool SendToServer(const SERVER_IDENTITY&, const Kt::Stream&) override { return false; }
 
   struct Sent {
     int16_t type;

@@ -362,7 +362,7 @@ TEST_F(JobSkillRulesTest, ALevelCheckThatFailsTellsThePlayer) {
   const Kt::Stream& packet = player_.sent[0].first;
   EXPECT_EQ(vtest::Bytes(packet.Data().begin(), packet.Data().end()),
             vtest::HexBytes("3E 4E  03 00  64 00 00 00  05 00 00 00"));
-  EXPECT_EQ(player_.sent[0].second, 0x4u);
+  EXPECT_EQ(player_.sent[0].second, 0x1u) << "to the player's own client";
 }
 
 }  // namespace

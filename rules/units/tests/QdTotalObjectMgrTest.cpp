@@ -103,7 +103,8 @@ TEST_F(UnitFactory, ANewUnitHasNoObserversAndIsReset) {
 TEST(UnitFactoryKinds, AUnitOfAnUnknownKindIsNotDestroyed) {
   RuleLogCapture log;
   QdTotalObjectMgr factory;
-  BaseUnit* stray = new BaseUnit(UT_MYHOME);  // a kind not registered yet
+  factory.SetKind(UT_MYHOME, QdTotalObjectMgr::SUnitKind());  // a kind without a class
+  BaseUnit* stray = new BaseUnit(UT_MYHOME);
   factory.ReleaseUnit(stray);
   EXPECT_TRUE(factory.ReleaseFlush());
   EXPECT_TRUE(log.Saw(L" Unknown Unit Type"));

@@ -57,7 +57,7 @@ TEST_F(UnitList, ReadingStopsAtTheFirstRecordWithoutAUnit) {
 
 TEST_F(UnitList, ATypeWithoutAClassStopsTheRead) {
   BaseUnit monster(UT_MONSTER);
-  BaseUnit npc(UT_MYHOME);  // a kind not registered yet
+  BaseUnit npc(static_cast<EUnitType>(0x80));  // a type without a class
   UNIT_PTR_ARRAY source;
   source.Add(&monster, false, false, false);
   source.Add(&npc, false, false, false);
@@ -81,6 +81,26 @@ TEST_F(UnitList, AHugeCountReadsOnlyTheRecordsPresent) {
   list.ReadFromPacket(stream, false);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list.front().m_pkUnit->GetID(), monster.GetID());
+}
+
+TEST_F(UnitList, ARecordCutShortDropsItsUnitAndStopsTheRead) {
+  BaseUnit first(UT_MONSTER);
+  BaseUnit second(UT_MONSTER);
+  UNIT_PTR_ARRAY source;
+  source.Add(&first, false, false, false);
+  source.Add(&second, false, false, false);
+  Kt::Stream stream;
+  source.WriteToPacket(stream, 0);
+  Kt::Stream cut = StreamOf(vtest::Bytes(stream.Data().begin(), stream.Data().end() - 3));
+  const int before = Alive();
+  UNIT_PTR_ARRAY list;
+  list.ReadFromPacket(cut, false);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.front().m_pkUnit->GetID(), first.GetID());
+  EXPECT_TRUE(cut.ReadFailed());
+  list.Clear();
+  ListFactory().ReleaseFlush();
+  EXPECT_EQ(Alive(), before) << "the cut record's unit went back to the factory";
 }
 
 TEST_F(UnitList, RegisteredUnitsAreReadInPlaceAndNotOwned) {

@@ -1,0 +1,194 @@
+#include "rules/player/QdMyHome.h"
+
+#include "base/text/Stream.h"
+
+namespace {
+
+constexpr uint8_t kHomeFullForm = 2;
+constexpr uint8_t kHomeShortForm = 1;
+constexpr uint8_t kHomeShortFormWithIndex = 33;
+constexpr uint8_t kHomeContainer = 8;
+constexpr uint16_t kHomeFormAbils[] = {6101, 6102, 6109};
+constexpr uint16_t kHomeTailAbils[] = {6105, 6106, 603};
+
+bool IsHomeShortForm(uint16_t flags) {
+  const uint8_t form = static_cast<uint8_t>(flags & 0xFF);
+  return form == kHomeShortForm || form == kHomeShortFormWithIndex;
+}
+
+void WriteHomeAbils(Kt::Stream& stream, const CUnit& unit, const uint16_t (&types)[3]) {
+  for (const uint16_t type : types) stream.Push(unit.GetAbil(type));
+}
+
+bool ReadHomeAbils(Kt::Stream& stream, CUnit& unit, const uint16_t (&types)[3]) {
+  for (const uint16_t type : types) {
+    int32_t value = 0;
+    if (!stream.Pop(value)) return false;
+    unit.SetAbil(type, value, false, false);
+  }
+  return true;
+}
+
+}  // namespace
+
+void QdMyHome::WriteToPacket(Kt::Stream& stream, uint16_t flags) {
+  QdControlUnit::WriteToPacket(stream, flags);
+  WriteHead(stream);
+  if ((flags & 0xFF) == kHomeFullForm) {
+    WriteFullForm(stream);
+  } else if (IsHomeShortForm(flags)) {
+    WriteShortForm(stream, flags);
+  }
+  WriteHomeTail(stream, flags);
+}
+
+void QdMyHome::WriteFullForm(Kt::Stream& stream) {
+  stream.Push(GetMemberGuid());
+  stream.Push(GetID());
+  stream.Push(GetPartyGuid());
+  stream.Push(GetGuildGuid());
+  stream.Push(GetCoupleGuid());
+  stream.Push(GetName());
+  stream.Push(m_kBasicInfo.byAbil3);
+  stream.Push(m_kBasicInfo.iAbil4);
+  stream.Push(m_kBasicInfo.iClass);
+  stream.Push(m_kBasicInfo.wLevel);
+  stream.Push(m_kBasicInfo.wAbil568);
+  stream.Push(GetPos());
+  stream.Push(m_kBasicInfo.aiLook);
+  stream.Push(m_kBasicInfo.byAbil5);
+  stream.Push(m_kBasicInfo.iPublicValue);
+  stream.Push(GetAbil(114));
+  stream.Push(m_byFlag2);
+  stream.Push(m_byFlag6);
+  stream.Push(GetAbil(101));
+  stream.Push(GetMoveState());
+  stream.Push(static_cast<uint8_t>(GetAbil(505)));
+  GetInven()->WriteContainerToPacket(kHomeContainer, stream);
+  stream.Push(GetAbil(50201));
+  m_kBonusAbil.WriteToPacket(stream);
+  WriteHomeAbils(stream, *this, kHomeFormAbils);
+}
+
+void QdMyHome::WriteShortForm(Kt::Stream& stream, uint16_t flags) {
+  if (!(flags & kFlagShort)) {
+    stream.Push(GetMemberGuid());
+    m_kBasicInfo.WriteToPacket(stream);
+  }
+  stream.Push(GetPos());
+  stream.Push(GetClassAbilRecord());
+  GetInven()->WriteToPacket(stream, flags);
+  stream.Push(m_awCounterPair);
+  stream.Push(m_kTitle);
+  WriteHomeAbils(stream, *this, kHomeFormAbils);
+}
+
+void QdMyHome::WriteHomeTail(Kt::Stream& stream, uint16_t flags) const {
+  if (flags & kFlagIndexGuid) stream.Push(m_kIndexGuid);
+  if ((flags & kFlagMission) && !(flags & kFlagShort)) m_kMissionReport.WriteToPacket(stream);
+  if (flags & kFlagByte161) stream.Push(m_kBasicInfo.byFlag161);
+  stream.Push(m_iValueE);
+  stream.Push(m_kOwnerGuid);
+  m_kHomeAddr.WriteToPacket(stream);
+  stream.Push(m_byHomeFlag);
+  stream.Push(m_kOwnerName);
+  WriteHomeAbils(stream, *this, kHomeTailAbils);
+}
+
+uint16_t QdMyHome::ReadFromPacket(Kt::Stream& stream) {
+  const bool failedBefore = stream.ReadFailed();
+  stream.ReadFailed(false);
+  const uint16_t flags = QdControlUnit::ReadFromPacket(stream);
+  SReadState state;
+  state.kMemberGuid = GetMemberGuid();
+  bool whole = !stream.ReadFailed() && ReadHead(stream, state);
+  if (whole && (flags & 0xFF) == kHomeFullForm) whole = ReadFullForm(stream, state);
+  if (whole && IsHomeShortForm(flags)) whole = ReadShortForm(stream, flags, state);
+  whole = whole && ReadHomeTail(stream, flags) && !stream.ReadFailed();
+  if (whole) FinishRead(state);
+  stream.ReadFailed(failedBefore || !whole);
+  return flags;
+}
+
+bool QdMyHome::ReadFullForm(Kt::Stream& stream, SReadState& state) {
+  SetState(4);
+  Kt::GUID unitGuid;
+  std::wstring name;
+  if (!stream.Pop(state.kMemberGuid) || !stream.Pop(unitGuid)) return false;
+  m_kBasicInfo.kCharGuid = unitGuid;
+  SetID(unitGuid);
+  Kt::GUID party;
+  if (!stream.Pop(party) || !stream.Pop(m_kBasicInfo.kGuildGuid) || !stream.Pop(m_kBasicInfo.kCoupleGuid) ||
+      !stream.Pop(name)) {
+    return false;
+  }
+  SetPartyGuid(party);
+  SetName(name);
+  POINT3 pos;
+  if (!stream.Pop(m_kBasicInfo.byAbil3) || !stream.Pop(m_kBasicInfo.iAbil4) || !stream.Pop(m_kBasicInfo.iClass) ||
+      !stream.Pop(m_kBasicInfo.wLevel) || !stream.Pop(m_kBasicInfo.wAbil568) || !stream.Pop(pos)) {
+    return false;
+  }
+  SetPos(pos);
+  int32_t hp = 0;
+  int32_t motion = 0;
+  if (!stream.Pop(m_kBasicInfo.aiLook) || !stream.Pop(m_kBasicInfo.byAbil5) ||
+      !stream.Pop(m_kBasicInfo.iPublicValue) || !stream.Pop(m_kBasicInfo.kRecentPos.iMapNo) ||
+      !stream.Pop(m_byFlag2) || !stream.Pop(m_byFlag6) || !stream.Pop(hp) || !stream.Pop(motion)) {
+    return false;
+  }
+  SetAbil(101, hp, false, false);
+  SetMoveState(motion, 0);
+  m_kBasicInfo.SetName(GetName());
+  uint8_t team = 0;
+  int32_t abil50201 = 0;
+  if (!stream.Pop(team)) return false;
+  SetAbil(505, team, false, false);
+  if (!GetInven()->ReadContainerFromPacket(kHomeContainer, stream) || !stream.Pop(abil50201)) return false;
+  SetAbil(50201, abil50201, false, false);
+  RebuildClassAbil(tagTypeValue{m_kBasicInfo.iClass, static_cast<int16_t>(m_kBasicInfo.wLevel)});
+  if (!m_kBonusAbil.ReadFromPacket(stream) || !ReadHomeAbils(stream, *this, kHomeFormAbils)) return false;
+  m_kMyQuest.Clear();
+  CopyAbilFromClassDef();
+  RecalcAllAbil();
+  return true;
+}
+
+bool QdMyHome::ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state) {
+  if (!(flags & kFlagShort) && (!stream.Pop(state.kMemberGuid) || !m_kBasicInfo.ReadFromPacket(stream))) return false;
+  POINT3 pos;
+  tagClassBaseAbil classAbil;
+  if (!stream.Pop(pos)) return false;
+  SetPos(pos);
+  if (!stream.Pop(classAbil)) return false;
+  SetClassAbilRecord(classAbil);
+  if (!GetInven()->ReadFromPacket(stream, flags) || !stream.Pop(m_awCounterPair) || !PopText(stream, m_kTitle) ||
+      !ReadHomeAbils(stream, *this, kHomeFormAbils)) {
+    return false;
+  }
+  SetName(m_kBasicInfo.GetName());
+  if (!(flags & kFlagShort)) {
+    GetInven()->SetOwnerGuid(m_kBasicInfo.kCharGuid);
+    GetInven()->SetOwnerName(m_kBasicInfo.GetName());
+    RefreshInvenAbil();
+  }
+  QdPlayerPlayTime::Update();
+  SetAbil(4202, 3, false, false);
+  CopyAbilFromClassDef();
+  RecalcAllAbil();
+  return true;
+}
+
+bool QdMyHome::ReadHomeTail(Kt::Stream& stream, uint16_t flags) {
+  if ((flags & kFlagIndexGuid) && !stream.Pop(m_kIndexGuid)) return false;
+  if ((flags & kFlagMission) && !(flags & kFlagShort)) {
+    m_kMissionReport.ReadFromPacket_MissionReport(stream);
+    if (stream.ReadFailed()) return false;
+  }
+  if ((flags & kFlagByte161) && !stream.Pop(m_kBasicInfo.byFlag161)) return false;
+  if (!stream.Pop(m_iValueE) || !stream.Pop(m_kOwnerGuid) || !m_kHomeAddr.ReadFromPacket(stream) ||
+      !stream.Pop(m_byHomeFlag) || !PopText(stream, m_kOwnerName)) {
+    return false;
+  }
+  return ReadHomeAbils(stream, *this, kHomeTailAbils);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The unit of a player's house in a housing town: a player unit (it carries
+// a whole player record) with the owner's character GUID and name and a
+// house flag. A house never dies.
+#include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "rules/player/QdPlayer.h"
+
+class QdMyHome : public QdPlayer {
+ public:
+  EUnitType UnitType() const override { return UT_MYHOME; }
+  bool IsAlive() const override { return true; }
+  // Full form (flags' low byte 2), short form (1 and 33), or head and tail
+  // only.
+  void WriteToPacket(Kt::Stream& stream, uint16_t flags) override;
+  // Stops at the first field that does not read whole.
+  uint16_t ReadFromPacket(Kt::Stream& stream) override;
+
+  const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
+  void SetOwnerGuid(const Kt::GUID& guid) { m_kOwnerGuid = guid; }
+  const std::wstring& GetOwnerName() const { return m_kOwnerName; }
+  void SetOwnerName(const std::wstring& name) { m_kOwnerName = name; }
+  uint8_t GetHomeFlag() const { return m_byHomeFlag; }
+
+ private:
+  void WriteFullForm(Kt::Stream& stream);
+  void WriteShortForm(Kt::Stream& stream, uint16_t flags);
+  void WriteHomeTail(Kt::Stream& stream, uint16_t flags) const;
+  bool ReadFullForm(Kt::Stream& stream, SReadState& state);
+  bool ReadShortForm(Kt::Stream& stream, uint16_t flags, SReadState& state);
+  bool ReadHomeTail(Kt::Stream& stream, uint16_t flags);
+
+  Kt::GUID m_kOwnerGuid;
+  uint8_t m_byHomeFlag = 0;
+  std::wstring m_kOwnerName;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The path a player's packets leave the process by: each goes wrapped in
+// packet 72 (the value 1, the member GUID, the packet as a byte count and
+// its bytes) to the server the identity names. While direct sending is off,
+// packets that may wait are queued (at most Limit; above it the oldest goes
+// out at once) and sent, oldest first, when direct sending comes back on or
+// the module is destroyed.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "base/net/IServerProcess.h"
+#include "base/text/Stream.h"
+#include "rules/units/RuleLog.h"
+
+template <class TGuid, class TIdentity, class TStream, size_t Limit>
+class QdNetModule {
+ public:
+  static constexpr uint16_t kWrapPacket = 72;
+
+  QdNetModule() = default;
+  QdNetModule(const QdNetModule&) = delete;
+  QdNetModule& operator=(const QdNetModule&) = delete;
+  virtual ~QdNetModule() { FlushAtEnd(); }
+
+  // Whether the packet went out (queued counts only when nothing had to be
+  // sent in its place).
+  virtual bool Send(const TStream& stream, bool sendNow, bool mayQueue) {
+    if (m_bDirect || sendNow) return SendWrapped(stream);
+    if (!mayQueue) return false;
+    m_kQueue.push_back(stream);
+    if (m_kQueue.size() <= Limit) return true;
+    TStream oldest = std::move(m_kQueue.front());
+    m_kQueue.pop_front();
+    return SendWrapped(oldest);
+  }
+
+  void SetDirect(bool direct) {
+    m_bDirect = direct;
+    if (!direct) return;
+    while (!m_kQueue.empty()) {
+      SendWrapped(m_kQueue.front());
+      m_kQueue.pop_front();
+    }
+  }
+  bool IsDirect() const { return m_bDirect; }
+
+  void Set(const TGuid& memberGuid, const TIdentity& identity) {
+    m_kMemberGuid = memberGuid;
+    m_kIdentity = identity;
+  }
+  void SetMemberGuid(const TGuid& guid) { m_kMemberGuid = guid; }
+  const TGuid& GetMemberGuid() const { return m_kMemberGuid; }
+  const TIdentity& GetIdentity() const { return m_kIdentity; }
+  void SetIdentity(const TIdentity& identity) { m_kIdentity = identity; }
+  size_t GetQueueSize() const { return m_kQueue.size(); }
+
+ private:
+  bool SendWrapped(const TStream& stream) const {
+    Kt::Stream packet(kWrapPacket);
+    packet.Push(uint32_t{1});
+    packet.Push(m_kMemberGuid);
+    packet.Push(static_cast<uint32_t>(stream.RemainSize()));
+    packet.Push(stream);
+    return SendToServer(m_kIdentity, packet);
+  }
+
+  // What is still queued is sent; what cannot be is reported.
+  void FlushAtEnd() {
+    for (const TStream& stream : m_kQueue) {
+      if (SendWrapped(stream)) continue;
+      rulelog::VerifyInfo(4, "QdNetModule::~QdNetModule", __LINE__,
+                          L"Queued packet lost, Bytes[" + std::to_wstring(stream.RemainSize()) + L"]");
+    }
+    m_kQueue.clear();
+  }
+
+  TGuid m_kMemberGuid;
+  TIdentity m_kIdentity;
+  bool m_bDirect = true;
+  std::deque<TStream> m_kQueue;
+};

@@ -1,0 +1,182 @@
+// Job-skill gathering spots: their states on the wire, their timing and the
+// players gathering at them.
+#include "rules/world/QdJobSkillLocation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/ScriptedRandom.h"
+#include "rules/units/tests/StreamOf.h"
+#include "rules/units/tests/UnitTestSupport.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+SJobSkillLocationState StateOf(int32_t item, bool present, bool timed, uint32_t tick, int32_t delay, int32_t life) {
+  SJobSkillLocationState state;
+  state.iLocationItem = item;
+  state.bPresent = present;
+  state.bTimed = timed;
+  state.dwChangeTick = tick;
+  state.iAppearDelay = delay;
+  state.iLifetime = life;
+  return state;
+}
+
+class JobSkillSpots : public ::testing::Test {
+ protected:
+  ~JobSkillSpots() override { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+  // Rows of location items: chance, base, delay low, delay end, life low, life end.
+  void InstallRows(std::initializer_list<std::pair<int32_t, std::array<int32_t, 6>>> rows) {
+    DefTables tables;
+    for (const auto& [itemNo, values] : rows) {
+      tagTblDefJobSkillLocationItem row;
+      int32_t fields[7] = {itemNo};
+      std::copy(values.begin(), values.end(), fields + 1);
+      std::memcpy(static_cast<void*>(&row), fields, sizeof(fields));
+      tabletest::At<187>(tables)[tagTBL_KEY<int>(itemNo)] = row;
+    }
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  }
+
+  Kt::ManualClock clock;
+  QdJobSkillLocationItem spots;
+};
+
+TEST_F(JobSkillSpots, AStateIsItsHandMadeBytes) {
+  const vtest::Bytes fixture =
+      vtest::HexBytes("07 00 00 00 02 00 00 00 01 01 40 e2 01 00 30 75 00 00 60 ea 00 00");
+  SJobSkillLocationState state;
+  Kt::Stream in = StreamOf(fixture);
+  ASSERT_TRUE(state.ReadFromPacket(in));
+  SJobSkillLocationState expected = StateOf(7, true, true, 123456, 30000, 60000);
+  expected.iSecondNo = 2;
+  EXPECT_TRUE(state == expected);
+  Kt::Stream out;
+  state.WriteToPacket(out);
+  EXPECT_EQ(WrittenBytes(out), fixture);
+}
+
+TEST_F(JobSkillSpots, ASecondStateSetOverwritesTheSpots) {
+  const vtest::Bytes fixture = vtest::Fixture("rules/world/tests/data/jobskill_spots.hex");
+  spots.Set("A1", StateOf(1, false, false, 0, 0, 0));
+  Kt::Stream in = StreamOf(fixture);
+  ASSERT_TRUE(spots.ReadFromPacket(in));
+  EXPECT_EQ(spots.Size(), 2u);
+  int32_t value = 0;
+  ASSERT_TRUE(spots.GetLocationItem("A1", value));
+  EXPECT_EQ(value, 7) << "the state read replaces the one held";
+  ASSERT_TRUE(spots.GetSecondNumber("A1", value));
+  EXPECT_EQ(value, 2);
+  EXPECT_TRUE(spots.IsPresent("A1"));
+  EXPECT_FALSE(spots.IsPresent("B2"));
+  EXPECT_FALSE(spots.IsPresent("C3"));
+  Kt::Stream out;
+  spots.WriteToPacket(out);
+  EXPECT_EQ(WrittenBytes(out), fixture);
+
+  vtest::Bytes cut(fixture.begin(), fixture.end() - 1);
+  QdJobSkillLocationItem other;
+  Kt::Stream short_in = StreamOf(cut);
+  EXPECT_FALSE(other.ReadFromPacket(short_in)) << "two spots need 52 bytes";
+  EXPECT_EQ(other.Size(), 0u);
+}
+
+TEST_F(JobSkillSpots, UntimedSpotsNeverChange) {
+  spots.Set("U", StateOf(1, false, false, 0, 0, 0));
+  EXPECT_FALSE(spots.Appear("U", 5, 10, 10));
+  EXPECT_FALSE(spots.SetPresent("U", true));
+  EXPECT_FALSE(spots.SetPresent("X", true));
+  clock.SetTick(100000);
+  QdJobSkillLocationItem changed;
+  spots.Update(changed);
+  EXPECT_EQ(changed.Size(), 0u);
+  SJobSkillLocationState state;
+  EXPECT_FALSE(spots.GetState("X", state));
+}
+
+TEST_F(JobSkillSpots, TheTimingGoesByTheRow) {
+  InstallRows({{7, {1, 1, 100, 101, 500, 501}}, {8, {0, 10, 100, 200, 500, 600}}});
+  spots.Set("always", StateOf(7, false, true, 0, 50, 0));
+  spots.Set("never", StateOf(8, false, true, 0, 50, 0));
+  spots.Set("gone", StateOf(7, true, true, 0, 50, 400));
+  clock.SetTick(450);
+  QdJobSkillLocationItem changed;
+  spots.Update(changed);
+  EXPECT_EQ(changed.Size(), 3u);
+  SJobSkillLocationState state;
+  ASSERT_TRUE(spots.GetState("always", state));
+  EXPECT_TRUE(state.bPresent) << "chance equal to the base";
+  EXPECT_EQ(state.dwChangeTick, 450u);
+  EXPECT_EQ(state.iAppearDelay, 100);
+  EXPECT_EQ(state.iLifetime, 500);
+  ASSERT_TRUE(spots.GetState("never", state));
+  EXPECT_FALSE(state.bPresent) << "chance 0";
+  EXPECT_EQ(state.dwChangeTick, 450u) << "a failed attempt moves the change tick";
+  ASSERT_TRUE(spots.GetState("gone", state));
+  EXPECT_FALSE(state.bPresent);
+  EXPECT_EQ(state.dwChangeTick, 0u) << "going away leaves the tick";
+}
+
+TEST_F(JobSkillSpots, RowsWithBadDrawBoundsNeverLetASpotComeUp) {
+  InstallRows({{1, {5, 0, 100, 200, 500, 600}},
+               {2, {5, 10, 200, 100, 500, 600}},
+               {3, {5, 10, 100, 200, 600, 600}},
+               {4, {5, 10, -5, 200, 500, 600}}});
+  ScriptedRandom draws{0};
+  for (int32_t item = 1; item <= 4; ++item) {
+    const std::string name = "S" + std::to_string(item);
+    spots.Set(name, StateOf(item, false, true, 0, 0, 0));
+    EXPECT_FALSE(spots.TryAppear(name)) << item;
+  }
+  EXPECT_EQ(draws.Draws(), 0);
+  EXPECT_FALSE(spots.TryAppear("none"));
+}
+
+TEST_F(JobSkillSpots, CopiesKeepTheStatesHeld) {
+  spots.Set("A", StateOf(1, true, false, 0, 0, 0));
+  spots.Set("B", StateOf(2, true, false, 0, 0, 0));
+  QdJobSkillLocationItem other;
+  other.Set("A", StateOf(9, true, false, 0, 0, 0));
+  spots.CopyTo(other);
+  int32_t item = 0;
+  ASSERT_TRUE(other.GetLocationItem("A", item));
+  EXPECT_EQ(item, 9);
+  EXPECT_EQ(other.Size(), 2u);
+}
+
+TEST(JobSkillGathering, GatheringsFinishAfterTheirDuration) {
+  Kt::ManualClock clock;
+  clock.SetTick(0xFFFFFF00u);
+  QdJobSkillGathering gathering;
+  gathering.Add("A", CountingUnitGuid(1), 1, 3, 0x200, 2, 4);
+  gathering.Add("A", CountingUnitGuid(2), 1, 3, 0x400, 2, 4);
+  SJobSkillGatherInfo info;
+  ASSERT_TRUE(gathering.Get("A", CountingUnitGuid(1), info));
+  EXPECT_EQ(info.iValueB, 2);
+  EXPECT_EQ(info.iValueC, 3);
+  clock.Advance(0x200);
+  std::set<std::pair<Kt::GUID, std::string>> finished;
+  gathering.CollectFinished(finished);
+  EXPECT_EQ(finished.size(), 1u) << "across the wrap";
+  EXPECT_EQ(finished.begin()->first, CountingUnitGuid(1));
+
+  Kt::Stream form;
+  gathering.WriteToPacket(form);
+  EXPECT_EQ(form.WrPos(), 4u + 4 + 1 + 4 + 2 * 56);
+  QdJobSkillGathering copy;
+  ASSERT_TRUE(copy.ReadFromPacket(form));
+  ASSERT_TRUE(copy.Get("A", CountingUnitGuid(2), info));
+  EXPECT_EQ(info.dwDuration, 0x400u);
+  EXPECT_TRUE(copy.Remove("A", CountingUnitGuid(2)));
+  EXPECT_FALSE(copy.Remove("A", CountingUnitGuid(2)));
+  EXPECT_FALSE(copy.Remove("B", CountingUnitGuid(1)));
+}
+
+}  // namespace
