@@ -1,9 +1,13 @@
 #include "client/world/skill/SkillStartUp.h"
 
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/world/actions/ActionSeams.h"
+#include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTree.h"
 
 void StartUpSkills() {
+  AddScriptRegistration(&RegisterSkillScriptFunctions);
   ActionSeams& seams = ActionSeams::Get();
   seams.keySkillNo = [](int32_t skillNo) { return g_kSkillTree.GetKeySkillNo(skillNo); };
   seams.skillTreeNode = [](int32_t skillNo, SActionSkillTreeNode& out) {
@@ -14,4 +18,9 @@ void StartUpSkills() {
     out.pkDef = node->m_pkSkillDef;
     return true;
   };
+}
+
+void RegisterSkillScriptFunctions(lua_State* L) {
+  lua_tinker::def(L, "GetSkillOption", &QdSkillOptionMan::GetSkillOption);
+  lua_tinker::def(L, "SetSkillOption", &QdSkillOptionMan::SetSkillOption);
 }
