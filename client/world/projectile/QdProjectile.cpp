@@ -110,7 +110,9 @@ void QdProjectile::SetWorldPos(const NiPoint3& position) {
   m_spNif->Update(0.0f);
 }
 
-NiPoint3 QdProjectile::GetWorldPos() const { return m_spNif != nullptr ? m_spNif->GetWorldTranslate() : NiPoint3::ZERO; }
+NiPoint3 QdProjectile::GetWorldPos() const {
+  return m_spNif != nullptr ? m_spNif->GetWorldTranslate() : NiPoint3::ZERO;
+}
 
 NiPoint3 QdProjectile::GetDirection() const {
   NiPoint3 direction = GetWorldPos() - m_kTargetLoc;

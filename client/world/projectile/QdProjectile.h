@@ -233,6 +233,9 @@ class QdProjectile : public QdIXmlObject, public NiRefObject {
   int32_t RaiseCollision(IActionActor* hitActor);
   // Hits.
   bool FindHit(QdActionTargetList& found);
+  // The node that carries a collision sphere: the scene root when the
+  // scene has no node of its name.
+  NiAVObject* SphereNode(const SProjectileCollItem& sphere) const;
   void ReportHit(const CSkillDef* skill);
 
   float m_fOriginalSpeed = 0.0f;

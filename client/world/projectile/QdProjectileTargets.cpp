@@ -112,6 +112,11 @@ int32_t QdProjectile::RaiseCollision(IActionActor* hitActor) {
                        lwActionTargetList(&m_kTargetList));
 }
 
+NiAVObject* QdProjectile::SphereNode(const SProjectileCollItem& sphere) const {
+  NiAVObject* node = sphere.m_kTargetNode.empty() ? nullptr : m_spNif->FindByName(sphere.m_kTargetNode.c_str());
+  return node != nullptr ? node : m_spNif;
+}
+
 bool QdProjectile::FindHit(QdActionTargetList& found) {
   IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   IActionPilot* pilot = registry != nullptr ? registry->FindPilot(m_kParentPilotGuid) : nullptr;
@@ -121,14 +126,10 @@ bool QdProjectile::FindHit(QdActionTargetList& found) {
   if (caster != nullptr && caster->IsUnderMyControl() && registry->GetPlayerPilot() != nullptr) {
     pilot = registry->GetPlayerPilot();
   }
-  const auto nodeOf = [this](const SProjectileCollItem& sphere) -> NiAVObject* {
-    NiAVObject* node = sphere.m_kTargetNode.empty() ? nullptr : m_spNif->FindByName(sphere.m_kTargetNode.c_str());
-    return node != nullptr ? node : m_spNif;
-  };
   bool hit = false;
   for (SProjectileCollItem& sphere : m_kCollSphereList) {
     const float range = sphere.m_fRange * m_fCollisionScale;
-    const NiPoint3 center = nodeOf(sphere)->GetWorldTranslate();
+    const NiPoint3 center = SphereNode(sphere)->GetWorldTranslate();
     if (QdAction::FindTargets(m_iParentActionNo, QdAction::FIND_RANGE, center, NiPoint3::ZERO, 0.0f, 0.0f, range,
                               &found, 1, true, &found, pilot, true) > 0) {
       hit = true;
@@ -144,7 +145,7 @@ bool QdProjectile::FindHit(QdActionTargetList& found) {
       break;
     }
   }
-  for (SProjectileCollItem& sphere : m_kCollSphereList) sphere.m_kPrevPos = nodeOf(sphere)->GetWorldTranslate();
+  for (SProjectileCollItem& sphere : m_kCollSphereList) sphere.m_kPrevPos = SphereNode(sphere)->GetWorldTranslate();
   return hit;
 }
 
@@ -155,10 +156,7 @@ void QdProjectile::CheckCollision() {
   if (m_fLastCollisionTime != 0.0f) {
     if (now - m_fLastCollisionTime < m_fCollisionCheckSec) return;
     // No sweep spans the pause.
-    for (SProjectileCollItem& sphere : m_kCollSphereList) {
-      const NiAVObject* node = sphere.m_kTargetNode.empty() ? nullptr : m_spNif->FindByName(sphere.m_kTargetNode.c_str());
-      sphere.m_kPrevPos = (node != nullptr ? node : static_cast<const NiAVObject*>(m_spNif))->GetWorldTranslate();
-    }
+    for (SProjectileCollItem& sphere : m_kCollSphereList) sphere.m_kPrevPos = SphereNode(sphere)->GetWorldTranslate();
   }
   QdActionTargetList found;
   if (!FindHit(found) || found.empty()) return;

@@ -4,6 +4,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/skill/QdSkillOptionMan.h"
+#include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 
 void StartUpSkills() {
@@ -17,6 +18,11 @@ void StartUpSkills() {
     out.iLevel = node->m_iLearnedLevel;
     out.pkDef = node->m_pkSkillDef;
     return true;
+  };
+  // A shown search becomes its caster's area.
+  seams.recordSearchArea = [](const Kt::GUID& caster, int32_t actionNo, int32_t findType, const NiPoint3& direction,
+                              const NiPoint3& start, float sizeA, float sizeB, float sizeC) {
+    g_kSkillTargetMan.SetTargetArea(caster, actionNo, findType, direction, start, sizeA, sizeB, sizeC);
   };
 }
 
