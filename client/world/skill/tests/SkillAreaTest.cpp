@@ -7,8 +7,8 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/SkillAreaSeams.h"
+#include "client/world/skill/tests/SkillAreaTestSupport.h"
 #include "engine/scene/NiTriShape.h"
-#include "engine/scene/tests/RenderTestClasses.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ int CountFlags(const NiLines& lines) {
 }
 
 const NiPoint3& VertexAt(const NiLines& lines, int index) { return lines.GetModelData()->GetVertices()[index]; }
-
-size_t LinesDrawn(const scenetest::TestRenderer& renderer) {
-  size_t count = 0;
-  for (const scenetest::DrawCall& call : renderer.m_kCalls) count += call.m_kOperation == "Do_RenderLines" ? 1 : 0;
-  return count;
-}
 
 TEST(SkillAreaOutlineTest, TheBoxStartsAtTheCasterAndReachesForward) {
   NiPointer<NiMaterialProperty> material = new NiMaterialProperty;
