@@ -142,7 +142,8 @@ void QdSkillTree::ClearNodes() {
 
 void QdSkillTree::Reanalyse(CUnit* playerUnit) {
   if (playerUnit == nullptr) {
-    client::MessageBox("[Skill Tree]", " Critical Error : NULL Player");
+    // A data fault the player cannot act on: logged, not put in a box.
+    client::Error("[Skill Tree]", " Critical Error : NULL Player");
     return;
   }
   ClearNodes();

@@ -60,6 +60,15 @@ TEST_F(ProjectileDefinitionTest, CollisionItemsSetSpheresAndProjectileValues) {
   EXPECT_EQ(definition->GetCollisionCheckSec(), 0.25f);
 }
 
+TEST_F(ProjectileDefinitionTest, ManySiblingsAreReadWithoutDeepCalls) {
+  std::string items;
+  for (int i = 0; i < 20000; ++i) items += R"(<COLL_ITEM RANGE="1"/>)";
+  NiPointer<QdProjectile> definition =
+      Parse("<PROJECTILE ID=\"p\"><COLLISION_SPHERE>" + items + "</COLLISION_SPHERE></PROJECTILE>");
+  EXPECT_TRUE(parsed);
+  EXPECT_EQ(definition->GetCollSphereList().size(), 20000u);
+}
+
 TEST_F(ProjectileDefinitionTest, UnknownTagsAreReportedAndParsingGoesOn) {
   NiPointer<QdProjectile> definition =
       Parse(R"(<PROJECTILE ID="p"><WINGS/><SCRIPT>Arrow</SCRIPT><TRAIL><TRAIL_WIDTH>6</TRAIL_WIDTH></TRAIL></PROJECTILE>)");

@@ -89,7 +89,9 @@ TEST_F(SkillTreeTest, APlayerWithoutClassOrUnitGetsNoTree) {
   tree.Reanalyse(&player);
   EXPECT_TRUE(tree.GetNodes().empty());
   tree.Reanalyse(nullptr);
-  EXPECT_TRUE(ClientServicesRecorder::Has(services.boxes, "[Skill Tree]:  Critical Error : NULL Player"));
+  // Logged, never shown in a box.
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.errors, "[Skill Tree]:  Critical Error : NULL Player"));
+  EXPECT_TRUE(services.boxes.empty());
 }
 
 TEST_F(SkillTreeTest, APlanRaisedTwiceIsSentOnceWithPrerequisitesFirst) {
