@@ -61,6 +61,7 @@ class QdTrigger : public QdIXmlObject {
   int32_t GetIndex() const { return m_iIndex; }
 
   bool IsEnable() const { return m_bEnable; }
+  void SetEnable(bool enable) { m_bEnable = enable; }
   bool IsEmitting() const { return m_bEmitting; }
   int32_t GetTriggerType() const { return m_eTriggerType; }
   int32_t GetConditionType() const { return m_eConditionType; }

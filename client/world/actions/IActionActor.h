@@ -94,9 +94,13 @@ class IActionActor {
   virtual NiPoint3 GetNodeTranslate(const std::string& node) const = 0;
   virtual NiPoint3 GetNodeWorldPos(const std::string& node) const = 0;
   virtual NiPoint3 GetABVShapeWorldPos(int32_t index) const = 0;
+  // The centre that hits aim at.
+  virtual NiPoint3 GetHitABVCenterPos() const = 0;
   virtual uint8_t GetABVIndex() const = 0;
   virtual NiAVObject* GetNIFRoot() const = 0;
   virtual NiAVObject* GetHeadNode() const = 0;
+  // The node selection markers sit on; null when the actor has none.
+  virtual NiAVObject* GetMarkerNode() const = 0;
   virtual float GetEffectScale() const = 0;
   virtual float GetWorldScale() const = 0;
   // The root of the item model equipped at the position bits, or null.
@@ -106,6 +110,9 @@ class IActionActor {
   // Hidden (SetHide) and the half-transparent hiding.
   virtual bool IsHide() const = 0;
   virtual bool IsHalfHidden() const = 0;
+  // Hides or shows the actor with its name and gauges, and its shadow.
+  virtual void SetHide(bool hide) = 0;
+  virtual void SetHideShadow(bool hide) = 0;
 
   // Its state.
   virtual bool IsRidingPet() const = 0;
@@ -127,6 +134,14 @@ class IActionActor {
   virtual bool ContainsDirection(uint8_t bits) const = 0;
   virtual bool GetWalkingToTarget() const = 0;
   virtual float GetJumpAccumHeight() const = 0;
+  // The last floor found under the actor; z is -100000 when none was.
+  virtual NiPoint3 GetLastFloorPos() const = 0;
+  virtual void ResetLastFloorPos() = 0;
+  // The direction of the path the actor moves along, and of its movement.
+  virtual NiPoint3 GetPathNormal() const = 0;
+  virtual NiPoint3 GetMovingDir() const = 0;
+  // The fixed point a camera may follow instead of the actor's position.
+  virtual NiPoint3 GetFollowPoint() const = 0;
   virtual float GetTotalDownTime() const = 0;
   virtual void SetTotalDownTime(float seconds) = 0;
   virtual int32_t GetEquippedWeaponType() const = 0;

@@ -131,9 +131,11 @@ class FakeActionActor : public IActionActor {
   NiPoint3 GetABVShapeWorldPos(int32_t index) const override {
     return position + NiPoint3(0.0f, 0.0f, static_cast<float>(index));
   }
+  NiPoint3 GetHitABVCenterPos() const override { return hitCenter; }
   uint8_t GetABVIndex() const override { return abvIndex; }
   NiAVObject* GetNIFRoot() const override { return nifRoot; }
   NiAVObject* GetHeadNode() const override { return headNode; }
+  NiAVObject* GetMarkerNode() const override { return markerNode; }
   float GetEffectScale() const override { return effectScale; }
   float GetWorldScale() const override { return worldScale; }
   NiAVObject* GetItemModelRoot(uint32_t equipPosition) const override {
@@ -148,6 +150,11 @@ class FakeActionActor : public IActionActor {
   }
   bool IsHide() const override { return hidden; }
   bool IsHalfHidden() const override { return halfHidden; }
+  void SetHide(bool hide) override {
+    hidden = hide;
+    Record(std::string("SetHide ") + (hide ? "1" : "0"));
+  }
+  void SetHideShadow(bool hide) override { Record(std::string("SetHideShadow ") + (hide ? "1" : "0")); }
 
   bool IsRidingPet() const override { return ridingPet; }
   bool IsStun() const override { return stun; }
@@ -166,6 +173,11 @@ class FakeActionActor : public IActionActor {
   bool ContainsDirection(uint8_t bits) const override { return (direction & bits) != 0; }
   bool GetWalkingToTarget() const override { return walkingToTarget; }
   float GetJumpAccumHeight() const override { return jumpAccumHeight; }
+  NiPoint3 GetLastFloorPos() const override { return lastFloor; }
+  void ResetLastFloorPos() override { lastFloor.z = -100000.0f; }
+  NiPoint3 GetPathNormal() const override { return pathNormal; }
+  NiPoint3 GetMovingDir() const override { return movingDir; }
+  NiPoint3 GetFollowPoint() const override { return followPoint; }
   float GetTotalDownTime() const override { return totalDownTime; }
   void SetTotalDownTime(float seconds) override { totalDownTime = seconds; }
   int32_t GetEquippedWeaponType() const override { return weaponType; }
@@ -311,8 +323,10 @@ class FakeActionActor : public IActionActor {
   NiPoint3 lookingDir = NiPoint3(1.0f, 0.0f, 0.0f);
   std::map<std::string, NiPoint3> nodes;
   uint8_t abvIndex = 0;
+  NiPoint3 hitCenter = NiPoint3(0.0f, 0.0f, 0.0f);
   NiAVObject* nifRoot = nullptr;
   NiAVObject* headNode = nullptr;
+  NiAVObject* markerNode = nullptr;
   float effectScale = 1.0f;
   float worldScale = 1.0f;
   std::map<uint32_t, NiAVObject*> itemModels;
@@ -337,6 +351,9 @@ class FakeActionActor : public IActionActor {
   uint8_t direction = 0;
   bool walkingToTarget = false;
   float jumpAccumHeight = 0.0f;
+  NiPoint3 lastFloor = NiPoint3(0.0f, 0.0f, -100000.0f);
+  NiPoint3 pathNormal = NiPoint3(0.0f, 0.0f, 0.0f);
+  NiPoint3 followPoint = NiPoint3(0.0f, 0.0f, 0.0f);
   float totalDownTime = 0.0f;
   int32_t weaponType = 0;
   int32_t specificIdle = 0;

@@ -1,0 +1,6 @@
+#include "client/world/BuildingSeams.h"
+
+BuildingSeams& BuildingSeams::Get() {
+  static BuildingSeams seams;
+  return seams;
+}

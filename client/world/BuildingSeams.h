@@ -1,0 +1,41 @@
+#pragma once
+// What an emporium building asks of parts built beside the world: its
+// scene objects (shown, hidden, faded), its sign balloon, the synchronised
+// game clock and the font of signs. Those parts set the hooks; a hook left
+// empty finds nothing, and the building skips that step.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "engine/system/NiPoint3.h"
+
+class NiAVObject;
+
+// A scene object of the map that a building shows, hides or fades.
+class IBuildingWorldObject {
+ public:
+  virtual ~IBuildingWorldObject() = default;
+  virtual void SetHide(bool hide) = 0;
+  virtual NiAVObject* GetNIFRoot() const = 0;
+};
+
+// The sign balloon above a building; text control 3 shows the time left.
+class IBuildingSign {
+ public:
+  virtual ~IBuildingSign() = default;
+  virtual void SetShow(bool show) = 0;
+  virtual void SetPosition(const NiPoint3& position) = 0;
+  virtual bool HasTimeText() const = 0;
+  virtual void SetTimeText(const std::wstring& text, const std::string& font) = 0;
+};
+
+struct BuildingSeams {
+  std::function<IBuildingSign*(const Kt::GUID& balloon)> findSign;
+  // Now on the synchronised game clock, in 100-nanosecond units.
+  std::function<int64_t()> gameTimeNow;
+  // The font registered under the sign font name.
+  std::function<std::string()> signFont;
+
+  static BuildingSeams& Get();
+};

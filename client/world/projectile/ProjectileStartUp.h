@@ -1,0 +1,8 @@
+#pragma once
+// What the client's start-up does for projectiles: the script class
+// "Projectile" is registered for every script state, and the manager starts
+// taking the server's later results for its projectiles' targets.
+struct lua_State;
+
+void StartUpProjectiles();
+void RegisterProjectileScriptValues(lua_State* L);

@@ -1,0 +1,224 @@
+// Flight: the curves, the range limit, walls and the end of a projectile,
+// on a world whose rays answer from a script.
+#include <gtest/gtest.h>
+
+#include "client/world/projectile/tests/ProjectileTestSupport.h"
+
+namespace {
+
+constexpr int32_t kFlightSkill = 1001;
+
+class ProjectileFlightTest : public ProjectileTest {
+ protected:
+  void AddSkill(int16_t range, std::vector<std::pair<int32_t, int32_t>> abils = {}) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = kFlightSkill;
+    skill.iRange = range;
+    skill.kAbils = std::move(abils);
+    skills.Add(skill);
+    skills.Build();
+  }
+  // Fired at the time from the origin towards the target location.
+  NiPointer<QdProjectile> Fired(const std::string& body, const NiPoint3& target, int32_t actionNo = kFlightSkill) {
+    NiPointer<QdProjectile> projectile = Flying(body, actionNo);
+    projectile->LoadToPosition(NiPoint3::ZERO);
+    projectile->SetTargetLoc(target);
+    projectile->Fire(true);
+    return projectile;
+  }
+};
+
+TEST_F(ProjectileFlightTest, StraightFlightArrivesAfterTheSkillRangeAndSnapsToTheTarget) {
+  AddSkill(100);
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+  EXPECT_EQ(world.attachedRoots, std::vector<int32_t>{12});
+  Frame(1.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(50.0f, 0.0f, 0.0f));
+  Frame(2.5f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(300.0f, 0.0f, 0.0f));
+}
+
+TEST_F(ProjectileFlightTest, IgnoringTheRangeFliesToTheTargetLocation) {
+  AddSkill(100);
+  NiPointer<QdProjectile> projectile =
+      Fired(R"(<PARAM SPEED="50" IGNORE_DEF_RANGE="TRUE"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+  Frame(2.5f);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(125.0f, 0.0f, 0.0f));
+  Frame(6.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED);
+}
+
+TEST_F(ProjectileFlightTest, ARangeOfZeroRemovesATrackingProjectileAfterItsFirstMove) {
+  AddSkill(0);
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+  projectile->SetTargetGuidFromServer(player.Guid());
+  player.actor.position = NiPoint3(300.0f, 0.0f, 0.0f);
+  // The first frame turns it homing from where it is; it has not moved yet.
+  Frame(1.0f);
+  EXPECT_EQ(projectile->GetMovingType(), QdProjectile::MOVING_HOMING);
+  EXPECT_EQ(projectile->GetFireTime(), 1.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
+  Frame(1.5f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_REMOVING);
+  EXPECT_TRUE(projectile->IsReadyForDeletion());
+  Frame(1.6f);
+  EXPECT_EQ(g_kProjectileMan.GetProjectileCount(), 0u);
+}
+
+TEST_F(ProjectileFlightTest, AStartInsideAWallIsCaughtByTheReverseRay) {
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="50"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+  world.answers = {NiPoint3(-1.0f, -1.0f, -1.0f), NiPoint3(10.0f, 0.0f, 0.0f)};
+  Frame(1.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED);
+  ASSERT_EQ(world.rayLog.size(), 2u);
+  EXPECT_EQ(world.rayLog[0].kStart, NiPoint3::ZERO);
+  EXPECT_EQ(world.rayLog[1].kStart, NiPoint3(50.0f, 0.0f, 0.0f));
+  EXPECT_EQ(world.rayLog[1].kDirection, NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(world.rayLog[1].fLength, 50.0f);
+}
+
+TEST_F(ProjectileFlightTest, WallsCountOnlyNearTheTargetForTargetLocationProjectiles) {
+  NiPointer<QdProjectile> projectile = Fired(
+      R"(<PARAM SPEED="50"/><COLLISION_SPHERE><COLL_ITEM COLL_IS_ONLY_TARGETLOC="TRUE"/></COLLISION_SPHERE>)",
+      NiPoint3(300.0f, 0.0f, 0.0f));
+  world.answers = {NiPoint3(10.0f, 0.0f, 0.0f)};
+  Frame(1.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
+  EXPECT_TRUE(world.rayLog.empty());
+}
+
+TEST_F(ProjectileFlightTest, ATargetAtTheStartArrivesWithoutNaN) {
+  for (const char* param : {R"(<PARAM SPEED="50"/>)", R"(<PARAM SPEED="50" HOMING_TIME="3"/>)",
+                            R"(<PARAM SPEED="0"/>)"}) {
+    NiPointer<QdProjectile> projectile = Fired(param, NiPoint3::ZERO, 0);
+    Frame(world.accumTime + 0.5f);
+    EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED) << param;
+    EXPECT_TRUE(IsFiniteProjectilePoint(projectile->GetWorldPos())) << param;
+    g_kProjectileMan.Clear();
+  }
+}
+
+TEST_F(ProjectileFlightTest, TheSineCurveRisesHalfWayAndArrives) {
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
+  projectile->SetMovingType(QdProjectile::MOVING_SIN_CURVE);
+  projectile->SetParam_SinCurveLineType(20.0f, 0.0f);
+  projectile->LoadToPosition(NiPoint3::ZERO);
+  projectile->SetTargetLoc(NiPoint3(100.0f, 0.0f, 0.0f));
+  projectile->Fire(true);
+  Frame(1.0f);
+  const NiPoint3 half = projectile->GetWorldPos();
+  EXPECT_FLOAT_EQ(half.x, 50.0f);
+  EXPECT_FLOAT_EQ(half.z, 20.0f);
+  Frame(2.0f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED);
+  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(100.0f, 0.0f, 0.0f));
+}
+
+TEST_F(ProjectileFlightTest, TheBezierCurvePassesItsControlPoints) {
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
+  projectile->SetMovingType(QdProjectile::MOVING_BEZIER);
+  projectile->SetParam_Bezier4SplineType(NiPoint3::ZERO, NiPoint3(0.0f, 0.0f, 40.0f), NiPoint3(100.0f, 0.0f, 40.0f),
+                                         NiPoint3(100.0f, 0.0f, 0.0f));
+  projectile->LoadToPosition(NiPoint3::ZERO);
+  projectile->Fire(true);
+  Frame(1.0f);
+  // Half way along the curve: (1/8)(0) + (3/8)(P1) + (3/8)(P2) + (1/8)(P3).
+  const NiPoint3 half = projectile->GetWorldPos();
+  EXPECT_FLOAT_EQ(half.x, 50.0f);
+  EXPECT_FLOAT_EQ(half.z, 30.0f);
+}
+
+TEST_F(ProjectileFlightTest, AHomingProjectileGoesWhenItsTimeIsUp) {
+  world.accumTime = 0.5f;
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="1" HOMING_TIME="2"/>)", NiPoint3(300.0f, 0.0f, 0.0f), 0);
+  Frame(2.5f);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
+  Frame(2.6f);
+  EXPECT_TRUE(projectile->IsReadyForDeletion());
+}
+
+TEST_F(ProjectileFlightTest, TheHomingDelayCountsDownByFrameTimes) {
+  NiPointer<QdProjectile> projectile =
+      Fired(R"(<PARAM SPEED="10" HOMING_DELAY_TIME="0.5"/>)", NiPoint3(300.0f, 0.0f, 0.0f), 0);
+  projectile->SetTargetGuidFromServer(player.Guid());
+  player.actor.position = NiPoint3(0.0f, 300.0f, 0.0f);
+  Frame(0.3f);
+  Frame(0.6f);
+  EXPECT_EQ(projectile->GetMovingType(), QdProjectile::MOVING_STRAIGHT);
+  EXPECT_FLOAT_EQ(projectile->GetWorldPos().x, 6.0f);
+  Frame(0.9f);
+  EXPECT_EQ(projectile->GetMovingType(), QdProjectile::MOVING_HOMING);
+  EXPECT_EQ(projectile->GetTargetLoc(), NiPoint3(0.0f, 300.0f, 0.0f));
+  EXPECT_FLOAT_EQ(projectile->GetFireStartPos().x, 6.0f);
+  EXPECT_EQ(projectile->GetFireTime(), 0.9f);
+}
+
+TEST_F(ProjectileFlightTest, TheSpeedTakesTheCastersRateInTenThousandths) {
+  AddSkill(0);
+  struct Case {
+    int32_t iRate;
+    bool bWithUnit;
+    float fSpeed;
+  };
+  for (const Case& c : {Case{5000, true, 50.0f}, Case{0, true, 100.0f}, Case{-20, true, 100.0f},
+                        Case{15000, false, 100.0f}}) {
+    caster.unit.SetAbil(254, c.iRate, false, false);
+    caster.pilot.unit = c.bWithUnit ? &caster.unit : nullptr;
+    NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="100"/>)", NiPoint3(300.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(projectile->GetSpeed(), c.fSpeed) << c.iRate;
+    g_kProjectileMan.Clear();
+  }
+  caster.pilot.unit = &caster.unit;
+  // A monster's projectile also takes the mission level's factor.
+  ActionScripts scripts("function GetProjectileSpeedByMissionLevel(level) return level / 2 end");
+  world.missionLevel = 3;
+  caster.unit.SetAbil(254, 0, false, false);
+  EXPECT_FLOAT_EQ(Fired(R"(<PARAM SPEED="100"/>)", NiPoint3(300.0f, 0.0f, 0.0f))->GetSpeed(), 150.0f);
+}
+
+TEST_F(ProjectileFlightTest, FiringFromTheCasterStartsAtTheNodesWorldPosition) {
+  NiPointer<NiNode> root = MakeProjectileScene({"hand"});
+  root->SetTranslate(NiPoint3(10.0f, 20.0f, 30.0f));
+  root->Update(0.0f);
+  caster.actor.nifRoot = root;
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="10"/>)");
+  projectile->LoadToHelper(&caster.actor, "hand");
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_LOADING);
+  EXPECT_EQ(projectile->GetNif()->GetParent(), root->GetAt(0));
+  projectile->Fire(true);
+  EXPECT_EQ(projectile->GetFireStartPos(), NiPoint3(10.0f, 20.0f, 30.0f));
+  caster.actor.nifRoot = nullptr;
+}
+
+TEST_F(ProjectileFlightTest, ScriptEventsRunAndAFalseOrMissingAnswerRemoves) {
+  ActionScripts scripts(
+      "function Arrow_OnFlyingStart(p) Record('start') return true end "
+      "function Arrow_OnFlying(p) Record('flying') return true end "
+      "function Arrow_OnUpdate(p) Record('update') return false end");
+  const std::string events =
+      R"(<PARAM SPEED="10"/><SCRIPT_CALL_EVENT><EVENT A="FLYING" B="UPDATE" C="FLYING_START"/></SCRIPT_CALL_EVENT>)";
+  NiPointer<QdProjectile> projectile = Fired("<SCRIPT>Arrow</SCRIPT>" + events, NiPoint3(300.0f, 0.0f, 0.0f), 0);
+  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_FLYING);
+  Frame(1.0f);
+  EXPECT_EQ(scripts.Calls(), "start flying update");
+  EXPECT_TRUE(projectile->IsReadyForDeletion());
+  g_kProjectileMan.Clear();
+  services.AddDocument("p_test", "<PROJECTILE ID=\"p_test\"><NIF_PATH>p.nif</NIF_PATH><SCRIPT>None</SCRIPT>" + events +
+                                     "</PROJECTILE>");
+  NiPointer<QdProjectile> silent = g_kProjectileMan.CreateNewProjectile("p_test", nullptr, caster.Guid());
+  silent->Fire(true);
+  EXPECT_EQ(silent->GetState(), QdProjectile::STATE_REMOVING);
+}
+
+TEST_F(ProjectileFlightTest, RemovingWaitsForLiveParticlesOnlyWhenThereAreParticleSystems) {
+  NiPointer<QdProjectile> projectile = Fired(R"(<PARAM SPEED="10"/>)", NiPoint3(300.0f, 0.0f, 0.0f), 0);
+  g_kProjectileMan.DeleteProjectile(caster.Guid(), 7, projectile->GetUID());
+  EXPECT_TRUE(projectile->IsReadyForDeletion());
+  EXPECT_EQ(g_kProjectileMan.GetProjectileCount(), 1u);
+  Frame(1.0f);
+  EXPECT_EQ(g_kProjectileMan.GetProjectileCount(), 0u);
+}
+
+}  // namespace

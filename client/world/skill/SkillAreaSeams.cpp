@@ -1,0 +1,6 @@
+#include "client/world/skill/SkillAreaSeams.h"
+
+SkillAreaSeams& SkillAreaSeams::Get() {
+  static SkillAreaSeams seams;
+  return seams;
+}
