@@ -1,0 +1,21 @@
+#include "client/ui/QdOverlayServices.h"
+
+#include "base/util/Clock.h"
+#include "engine/system/NiSystemClock.h"
+
+namespace {
+
+QdOverlayServices* g_pkOverlayServices = nullptr;
+
+}  // namespace
+
+uint32_t QdOverlayServices::NowMs() { return Kt::TimeGetTime(); }
+
+float QdOverlayServices::AppTime() { return NiSystemSeconds(); }
+
+QdOverlayServices& OverlayServices() {
+  static QdOverlayServices s_kDefaults;
+  return g_pkOverlayServices ? *g_pkOverlayServices : s_kDefaults;
+}
+
+void SetOverlayServices(QdOverlayServices* pkServices) { g_pkOverlayServices = pkServices; }
