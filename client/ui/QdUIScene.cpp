@@ -16,6 +16,7 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/Qd2DString.h"
+#include "client/ui/QdActorOverlays.h"
 #include "client/ui/QdBalloon.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdMiniMapBase.h"
@@ -119,6 +120,7 @@ QdUIScene::QdUIScene()
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
     g_kBalloonMan2D.Draw(pkRenderer, pkCamera, fTime);
   });
+  RegisterActorOverlays(*this);
 }
 
 QdUIScene::~QdUIScene() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/actor/IActor.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
 
 // Stands for the action class in these tests.
 class QdAction {
@@ -38,6 +40,15 @@ class FakeActor : public IActor {
   Kt::GUID GetPilotGuid() const override { return guid; }
   bool IsMyActor() const override { return mine; }
 
+  bool HasPilot() const override { return hasPilot; }
+  uint32_t GetUnitType() const override { return unitType; }
+  std::wstring GetUnitName() const override { return name; }
+  NiNode* GetNameRootNode() const override { return nameRoot; }
+  void SetHide(bool hide) override { hidden = hide; }
+  bool IsHide() const override { return hidden; }
+  void ShowMarkBalloon(uint16_t mark) override { marks.push_back(mark); }
+  void HideMarkBalloon() override { marks.push_back(0); }
+
   QdAction* CreateAction(const std::string& id) override {
     if (!hasNativeActions) return nullptr;
     actions.push_back(std::make_unique<QdAction>(id));
@@ -66,6 +77,13 @@ class FakeActor : public IActor {
   std::map<uint16_t, int32_t> abils;
   Kt::GUID guid;
   bool mine = true;
+  bool hasPilot = true;
+  uint32_t unitType = 0;
+  std::wstring name;
+  NiPointer<NiNode> nameRoot;
+  bool hidden = false;
+  // Marks shown, 0 for each hiding.
+  std::vector<uint16_t> marks;
   bool hasNativeActions = true;
   bool acceptActions = true;
   bool processedAsMine = false;

@@ -115,11 +115,11 @@ TEST_F(HeadBuffIconTest, IconsFacingTheCameraAreTenUnitsSquare) {
   list.Draw(&renderer_.Wrapper(), world_.camera);
   EXPECT_EQ(renderer_.Log().Draws().size(), 2u);
   EndFrame();
-  // The camera's right is +z and its up +y.
+  // The camera's right is -y and its up +z.
   NiTriStrips* newest = list.Icons().back()->Quad();
-  EXPECT_EQ(newest->GetTranslate(), NiPoint3(50, 20, -5.5f));
-  EXPECT_EQ(newest->GetModelData()->GetVertices()[0], NiPoint3(0, 5, -5));
-  EXPECT_EQ(newest->GetModelData()->GetVertices()[3], NiPoint3(0, -5, 5));
+  EXPECT_EQ(newest->GetTranslate(), NiPoint3(50, 25.5f, 0));
+  EXPECT_EQ(newest->GetModelData()->GetVertices()[0], NiPoint3(0, 5, 5));
+  EXPECT_EQ(newest->GetModelData()->GetVertices()[3], NiPoint3(0, -5, -5));
   // Icon 8 is the second cell of the sheet's first row.
   EXPECT_EQ(newest->GetModelData()->GetTextures()[0], NiPoint2(0.25f, 0.0f));
   EXPECT_EQ(newest->GetModelData()->GetTextures()[3], NiPoint2(0.5f, 0.25f));
