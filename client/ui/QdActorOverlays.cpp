@@ -10,6 +10,7 @@
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdPartyBalloonMgr.h"
 #include "client/ui/QdTextBalloon.h"
+#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
 
 namespace {
@@ -43,6 +44,9 @@ void RegisterActorOverlays(QdUIScene& kScene) {
                     [](QdRenderer* pkRenderer, NiCamera*, float) { QdBalloonEmoticonMgr::Instance().DrawAll(pkRenderer); });
   kOverlays.SetUpdate(QdUIOverlays::UPDATE_BALLOON_EMOTICONS, [](float fAccumTime, float fFrameTime) {
     QdBalloonEmoticonMgr::Instance().UpdateAll(fAccumTime, fFrameTime);
+  });
+  kOverlays.SetUpdate(QdUIOverlays::UPDATE_UI_MODELS, [](float fAccumTime, float fFrameTime) {
+    QdUIModelContainer::Instance().UpdateAll(fAccumTime, fFrameTime);
   });
   kScene.SetImeBalloons([]() -> QdBalloon* { return new QdToolTipBalloon(L"ImeToolTip"); });
   AddScriptRegistration(&RegisterBalloonScript);

@@ -1,8 +1,8 @@
 #pragma once
 // Puts the overlays over actors into the UI scene's frame: the party,
 // expedition, personal-shop and mark balloons and the balloon emoticons in
-// their drawing slots, the emoticons' update, the tooltip balloons of the
-// input-method overlay, and the balloons' script functions.
+// their drawing slots, the emoticons' and model views' updates, the tooltip
+// balloons of the input-method overlay, and the balloons' script functions.
 class QdUIScene;
 
 void RegisterActorOverlays(QdUIScene& kScene);

@@ -11,7 +11,11 @@
 #include "base/text/GUID.h"
 
 class CUnit;
+class NiActorManager;
 class IActor;
+class NiCamera;
+class NiMatrix3;
+class NiNode;
 class QdRenderer;
 
 // A party or expedition listed for joining.
@@ -50,6 +54,26 @@ class QdOverlayServices {
 
   // The title balloons of the personal shops.
   virtual void DrawVendorBalloons(QdRenderer* /*renderer*/, float /*frameTime*/) {}
+
+  // Actors shown in model views. A copy of a world player or pet is a new
+  // pilot and actor added to the world at the source's place, hidden, with
+  // the source's look; null when none can be made.
+  virtual IActor* CopyActorForView(IActor& /*source*/, bool /*pet*/) { return nullptr; }
+  // Queues an object's removal from the world.
+  virtual void RemoveFromWorld(const Kt::GUID& /*guid*/) {}
+  virtual NiNode* ActorRoot(IActor& /*actor*/) { return nullptr; }
+  // A new actor manager of a KFM file from the actor-manager pool (the
+  // caller holds it); null when it cannot be loaded.
+  virtual NiActorManager* LoadActorManager(const std::string& /*kfmPath*/) { return nullptr; }
+  // Draws the actor with the camera; a pet with its attached objects and
+  // its name and gauge overlays.
+  virtual void DrawActorInView(IActor& /*actor*/, NiCamera* /*camera*/, bool /*pet*/) {}
+  // The actor's per-frame update with the world's time.
+  virtual void UpdateActorInView(IActor& /*actor*/, float /*time*/, float /*frameTime*/) {}
+  // Sets the actor's rotation (its physics controller follows).
+  virtual void TurnActorInView(IActor& /*actor*/, const NiMatrix3& /*rotation*/) {}
+  // Starts the action; whether it started.
+  virtual bool StartActorAction(IActor& /*actor*/, const std::string& /*action*/) { return false; }
 };
 
 // The services in use; the defaults until others are set. Null puts the

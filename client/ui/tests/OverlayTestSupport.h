@@ -53,6 +53,19 @@ class RecordingOverlayServices : public QdOverlayServices {
   }
   void RequestJoinExpedition(const Kt::GUID& guid) override { expeditionJoins.push_back(guid); }
   void AddWarnData(const std::wstring& text, int32_t, bool) override { warnings.push_back(text); }
+  IActor* CopyActorForView(IActor& source, bool pet) override {
+    if (!makeCopies) return nullptr;
+    copies.push_back(std::make_unique<FakeActor>());
+    copies.back()->guid = Kt::GUID::Create();
+    copies.back()->hidden = true;
+    copies.back()->name = source.GetUnitName() + (pet ? L" pet copy" : L" copy");
+    return copies.back().get();
+  }
+  void RemoveFromWorld(const Kt::GUID& guid) override { removed.push_back(guid); }
+  void DrawActorInView(IActor& actor, NiCamera*, bool) override {
+    drawn.push_back(actor.GetUnitName() + (actor.IsHide() ? L" hidden" : L" shown"));
+  }
+  void UpdateActorInView(IActor& actor, float, float) override { updated.push_back(actor.GetUnitName()); }
 
   uint32_t nowMs = 1000;
   float appTime = 0.0f;
@@ -64,6 +77,11 @@ class RecordingOverlayServices : public QdOverlayServices {
   std::vector<Kt::GUID> partyJoins;
   std::vector<Kt::GUID> expeditionJoins;
   std::vector<std::wstring> warnings;
+  bool makeCopies = true;
+  std::vector<std::unique_ptr<FakeActor>> copies;
+  std::vector<Kt::GUID> removed;
+  std::vector<std::wstring> drawn;
+  std::vector<std::wstring> updated;
 
  private:
   static bool Listed(const std::map<Kt::GUID, SListedGroup>& listed, const Kt::GUID& guid, SListedGroup& out) {
