@@ -1,5 +1,7 @@
 #include "client/ui/QdOverlayServices.h"
 
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "engine/system/NiSystemClock.h"
 
@@ -12,6 +14,14 @@ QdOverlayServices* g_pkOverlayServices = nullptr;
 uint32_t QdOverlayServices::NowMs() { return Kt::TimeGetTime(); }
 
 float QdOverlayServices::AppTime() { return NiSystemSeconds(); }
+
+int32_t QdOverlayServices::ServiceRegion() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion(); }
+
+Kt::PackedTime QdOverlayServices::GameNow() {
+  Kt::PackedTime kNow;
+  kNow.SetLocalTime();
+  return kNow;
+}
 
 QdOverlayServices& OverlayServices() {
   static QdOverlayServices s_kDefaults;

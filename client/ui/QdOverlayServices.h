@@ -9,9 +9,11 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "base/text/PackedTime.h"
 
 class CUnit;
 class NiActorManager;
+class QdAchievements;
 class IActor;
 class NiCamera;
 class NiMatrix3;
@@ -39,6 +41,23 @@ class QdOverlayServices {
   virtual IActor* FindActor(const Kt::GUID& /*guid*/) { return nullptr; }
   virtual CUnit* PlayerUnit() { return nullptr; }
   virtual IActor* PlayerActor() { return nullptr; }
+
+  // The local player's achievement flags; null without them.
+  virtual const QdAchievements* PlayerAchievements() { return nullptr; }
+  // When the local player's character was made; false when unknown.
+  virtual bool PlayerCreationTime(Kt::PackedTime& /*out*/) { return false; }
+  // The game clock's local date and time.
+  virtual Kt::PackedTime GameNow();
+  // The local player's actor plays a class-promotion action.
+  virtual bool IsClassPromotionActing() { return false; }
+  // The service region of the client's locale (63 a development client).
+  virtual int32_t ServiceRegion();
+  // An option of the player's option file ("ETC", "DISPLAY_ACHIEVE_STATUS");
+  // 0 when absent.
+  virtual int32_t OptionValue(const std::string& /*section*/, const std::string& /*key*/) { return 0; }
+  // A named timer of the current world running the script after the
+  // seconds, replacing one of the same name.
+  virtual void AddTimer(const std::string& /*name*/, float /*seconds*/, const std::string& /*script*/) {}
 
   // The quest manager holds a full-screen dialog.
   virtual bool IsInQuestDialog() { return false; }
