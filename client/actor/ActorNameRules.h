@@ -1,0 +1,103 @@
+#pragma once
+// The rules of the name stack over an actor: the colour tag and the glyph
+// letters of its name line, the level and grade words, the enchant-level
+// template, the defence-point mark of monsters, the kind switches of the
+// name options and the heights of the stack in the name node's space.
+#include <cstdint>
+#include <string>
+
+class CUnit;
+
+// What the name colour reads besides the unit.
+struct SNameColorFacts {
+  bool world = false;
+  uint32_t groundAttr = 0;
+  bool pilot = false;
+  // The pilot's unit and the local player's; null when missing.
+  const CUnit* unit = nullptr;
+  const CUnit* player = nullptr;
+  // The unit belongs to the local player's party.
+  bool myPartyMember = false;
+  // A pet's level-display byte (1 or 2: it shows its level).
+  uint8_t petLevelDisplay = 0;
+};
+// The "{C=...}" tag of the name; false without a world. Nothing is written
+// without a pilot.
+bool GetNameColorText(const SNameColorFacts& kFacts, std::wstring& kOut);
+
+// What the glyph letters read.
+struct SNameIconFacts {
+  bool world = false;
+  uint32_t groundAttr = 0;
+  // A monster that one of the local player's quests of this ground wants.
+  bool questTarget = false;
+  // A player's couple: the local couple record or the player's own status
+  // is 5 (married); the partner has a pilot in the registry.
+  bool married = false;
+  bool partnerPresent = false;
+};
+// "{T=EmoticonFont24x24/C=0xFFFFFFFF/}" and the letters; out is untouched
+// without a unit or letters.
+void GetNameIconText(const CUnit* pkUnit, const SNameIconFacts& kFacts, std::wstring& kOut);
+
+// The template of an enchant level with its shown level, the name's font
+// tag and colour tag put in.
+std::wstring ApplyEnchantLevelTemplate(const std::wstring& kTemplate, int32_t iShownLevel, const std::wstring& kFontTag,
+                                       const std::wstring& kColorTag);
+
+// The level word before a name and the grade word after it.
+struct SNameAffixes {
+  std::wstring prefix;
+  std::wstring suffix;
+};
+SNameAffixes GetNameAffixes(const CUnit& kUnit, bool bPetShowsLevel);
+// The shown line: glyphs, enchant template, the name font, colour and the
+// name with its affixes. The name is someone's own text: its braces are
+// escaped.
+std::wstring ComposeNameLine(const std::wstring& kGlyphs, const std::wstring& kEnchant, const std::wstring& kColorTag,
+                             const SNameAffixes& kAffixes, const std::wstring& kName);
+
+// The defence-point particle of a monster. A point back at 0 forgets the
+// stored one, so the same point returning attaches its particle again.
+class QdDefencePointMark {
+ public:
+  struct SChange {
+    bool detach = false;
+    // Empty when nothing is attached.
+    std::string particle;
+    // Empty when no chat line is added.
+    std::wstring chatLine;
+  };
+  // The point (doubled when ability 50154 is set) of a monster whose level
+  // shows.
+  SChange Update(const CUnit& kUnit);
+  int32_t LastPoint() const { return m_iLastPoint; }
+
+ private:
+  int32_t m_iLastPoint = 0;
+};
+
+// The kind switches "SHOW_NAME_PC" (players, pets) and "SHOW_NAME_NPC"
+// (monsters, NPCs); other kinds always show.
+bool IsNameKindShown(uint32_t uiUnitType, bool bShowPc, bool bShowNpc);
+
+// The height of the name line: 7 without an actor; with a part at the
+// helmet slot its radius x scale x 0.63 (at least 7); else scale x 7.
+float ActorNameHeight(bool bActor, bool bHeadPart, float fHeadPartRadiusScaled, float fActorScale);
+
+// What decides the heights of the stack.
+struct SNameStackFacts {
+  float nameHeight = 7.0f;
+  bool guild = false;
+  bool achievementTitle = false;
+  bool glyphTitle = false;
+  bool gifTitle = false;
+  bool gifFont = true;
+  bool monster = false;
+};
+struct SNameStackHeights {
+  float name = 0, guildMark = 0, guildName = 0, achievement = 0, gif = 0, duel = 0, customCount = 0;
+};
+SNameStackHeights LayoutNameStack(const SNameStackFacts& kFacts);
+// The custom count stands beside the name, away from where the actor moves.
+float CustomCountX(float fMovingDirX);
