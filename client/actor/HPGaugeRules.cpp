@@ -1,0 +1,34 @@
+#include "client/actor/HPGaugeRules.h"
+
+#include "client/actor/IEnergyGauge.h"
+
+bool SetHPGaugeValue(IEnergyGauge* pkGauge, int32_t iMaxHP, int32_t iBefore, int32_t iAfter) {
+  if (!pkGauge || pkGauge->GetType() == 6) return false;
+  if (iBefore == iAfter && pkGauge->GetMaxValue() == iMaxHP) return false;
+  pkGauge->SetValue(iMaxHP, iBefore, iAfter);
+  return true;
+}
+
+bool RefreshHPGauge(IEnergyGauge* pkGauge, int32_t iBefore, int32_t iAfter, const SHPRefreshFacts& kFacts) {
+  // A gauge of kind 6 takes no refresh at all, a miss included.
+  const bool bMiss =
+      pkGauge && pkGauge->GetType() != 6 && !pkGauge->IsShowing() && iBefore == iAfter && kFacts.attacker;
+  if (!SetHPGaugeValue(pkGauge, kFacts.maxHP, iBefore, iAfter) && !bMiss) return false;
+  if (!pkGauge) return true;
+  bool bShow = pkGauge->GetType() == 1;
+  if (!bShow && kFacts.attacker) bShow = kFacts.attackerHasUnit && kFacts.attackerMine;
+  if (!bShow && !kFacts.attacker) bShow = kFacts.summoned;
+  if (bShow && !kFacts.underMyControl) pkGauge->Show();
+  return true;
+}
+
+NiPoint3 HPGaugePosition(const NiPoint3& kNameNode, bool bNameText, const NiPoint3& kNameText) {
+  if (!bNameText) return kNameNode;
+  return kNameText + (kNameNode - kNameText) * 0.3f;
+}
+
+EHPNumber HPChangeNumber(int32_t iOld, int32_t iNew, int32_t iChange) {
+  if (iChange > 0) return iNew >= iOld && iOld != 0 ? EHPNumber::Heal : EHPNumber::DamageKind3;
+  if (iChange < 0) return EHPNumber::DamageKind0;
+  return EHPNumber::None;
+}
