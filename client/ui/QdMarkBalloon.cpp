@@ -62,7 +62,7 @@ void QdMarkBalloon::SetKind(uint16_t usKind) {
 // 62 pixels above the anchor; the caption is centred on the part of the
 // image left on the screen.
 void QdMarkBalloon::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera) {
-  if (!m_spImage || !m_pkOwner || !pkRenderer || !pkCamera) return;
+  if (!m_spImage || !m_bEnabled || !m_pkOwner || !pkRenderer || !pkCamera) return;
   const POINT2 kScreen(static_cast<int32_t>(pkRenderer->GetTargetWidth()),
                        static_cast<int32_t>(pkRenderer->GetTargetHeight()));
   NiNode* pkAnchor = m_pkOwner->GetNameRootNode();

@@ -25,6 +25,9 @@ class QdMarkBalloon {
   // The kind's image and caption, made again only for another kind.
   void SetKind(uint16_t usKind);
   void ClearMark();
+  // A disabled mark is not drawn (its actor is hidden).
+  void SetEnabled(bool bEnabled) { m_bEnabled = bEnabled; }
+  bool IsEnabled() const { return m_bEnabled; }
   void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera);
 
   IActor* GetOwner() const { return m_pkOwner; }
@@ -36,6 +39,7 @@ class QdMarkBalloon {
   IActor* m_pkOwner = nullptr;
   NiPointer<NiScreenTexture> m_spImage;
   uint16_t m_usKind = 0;
+  bool m_bEnabled = true;
   std::unique_ptr<Qd2DString> m_spCaption;
   int32_t m_iCaptionOffsetY = 0;
 };

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "client/ui/Qd2DString.h"
+#include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdBalloonImageMng.h"
 #include "client/ui/QdBalloonMan.h"
+#include "client/ui/QdMarkBalloon.h"
+#include "client/ui/QdMarkBalloonMan.h"
 #include "client/ui/QdTextBalloon.h"
 #include "client/ui/QdToolTipBalloon.h"
 #include "client/ui/tests/OverlayTestSupport.h"
@@ -219,6 +222,51 @@ TEST_F(ScreenBalloonTest, ChatBalloonsStandCentredAboveTheSpeaker) {
   speaker.nameRoot = nullptr;
   EXPECT_EQ(DrawAt(*balloon, 1300), 0u) << "no anchor";
   EXPECT_TRUE(g_kBalloonMan2D.DestroyNode(balloon));
+}
+
+TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt) {
+  FakeActor& speaker = Actor(NiPoint3(10, -3, 0));
+  const size_t before = g_kBalloonMan2D.Count();
+  {
+    QdActorBalloons balloons(speaker);
+    services_.nowMs = 1000;
+    balloons.ShowChatBalloon(1, static_cast<const char*>(nullptr), 4000, true);
+    EXPECT_EQ(balloons.TalkBalloon(), nullptr) << "no text, no balloon";
+    balloons.ShowChatBalloon(1, "H\xC3\xA9", 4000, false);
+    QdTextBalloon* talk = balloons.TalkBalloon();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->GetOwner(), &speaker);
+    EXPECT_EQ(g_kBalloonMan2D.Count(), before + 1);
+    talk->SetContentSize(48, 16);
+    balloons.HideChatBalloon();
+    EXPECT_GT(DrawAt(*talk, 1200), 1u) << "an unflagged balloon keeps its life";
+
+    balloons.ShowChatBalloon(1, std::wstring(L"Again"), 4000, true);
+    EXPECT_EQ(balloons.TalkBalloon(), talk) << "reused";
+    EXPECT_TRUE(balloons.IsTalkBalloonOn());
+    talk->SetContentSize(48, 16);
+    services_.nowMs = 2000;
+    balloons.HideChatBalloon();
+    EXPECT_FALSE(balloons.IsTalkBalloonOn());
+    EXPECT_EQ(DrawAt(*talk, 2100), 0u) << "closed 100 ms later";
+
+    balloons.ShowMarkBalloon(1);
+    QdMarkBalloon* mark = balloons.MarkBalloon();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->GetOwner(), &speaker);
+    EXPECT_EQ(mark->GetKind(), 1);
+    balloons.SetHideBalloon(true);
+    EXPECT_FALSE(talk->IsEnabled());
+    EXPECT_FALSE(mark->IsEnabled());
+    balloons.SetHideBalloon(false);
+    EXPECT_TRUE(mark->IsEnabled());
+    balloons.HideMarkBalloon();
+    EXPECT_EQ(balloons.MarkBalloon(), mark) << "the balloon stays without its mark";
+    EXPECT_EQ(mark->GetKind(), 0);
+    EXPECT_EQ(QdMarkBalloonMan::Instance().Nodes().size(), 1u);
+  }
+  EXPECT_EQ(g_kBalloonMan2D.Count(), before) << "given back with the actor";
+  EXPECT_TRUE(QdMarkBalloonMan::Instance().Nodes().empty());
 }
 
 }  // namespace
