@@ -59,6 +59,18 @@ class QdOverlayServices {
   // seconds, replacing one of the same name.
   virtual void AddTimer(const std::string& /*name*/, float /*seconds*/, const std::string& /*script*/) {}
 
+  // The chat manager's window mode: 0 the game's, else the cash shop's,
+  // the house's or a content's.
+  virtual int32_t ChatWindowMode() { return 0; }
+  // The chat filter finds a forbidden word; the character filter of the
+  // type lets the text through.
+  virtual bool IsForbiddenChat(const std::wstring& /*text*/) { return false; }
+  virtual bool PassesUnicodeFilter(const std::wstring& /*text*/, int32_t /*filterType*/) { return true; }
+  // A system line of the log type in the chat log.
+  virtual void AddChatLog(const std::wstring& /*text*/, int32_t /*logType*/) {}
+  // A whisper to the player, styled as the player's whispers are.
+  virtual void SendWhisper(const std::wstring& /*player*/, const std::wstring& /*message*/) {}
+
   // The quest manager holds a full-screen dialog.
   virtual bool IsInQuestDialog() { return false; }
 

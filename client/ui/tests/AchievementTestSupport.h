@@ -14,6 +14,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/premium/QdAchievements.h"
 #include "rules/tables/CTableDataManager.h"
+#include "client/script/QdTextTable.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace uitest {
@@ -40,7 +41,20 @@ class AchievementServices : public RecordingOverlayServices {
   void AddTimer(const std::string& name, float seconds, const std::string& script) override {
     timers.push_back(name + " " + std::to_string(static_cast<int>(seconds)) + " " + script);
   }
+  int32_t ChatWindowMode() override { return chatMode; }
+  bool IsForbiddenChat(const std::wstring& text) override { return text.find(L"darn") != std::wstring::npos; }
+  bool PassesUnicodeFilter(const std::wstring& text, int32_t type) override {
+    return type == 2048 && text.find(L'\x7F') == std::wstring::npos;
+  }
+  void AddChatLog(const std::wstring& text, int32_t logType) override {
+    chat.push_back(std::to_wstring(logType) + L" " + text);
+  }
+  void SendWhisper(const std::wstring& player, const std::wstring& message) override {
+    chat.push_back(L"to " + player + L": " + message);
+  }
   QdAchievements achievements;
+  int32_t chatMode = 0;
+  std::vector<std::wstring> chat;
   int32_t region = 63;
   bool promoting = false;
   int32_t hideStatus = 0;
@@ -53,6 +67,12 @@ class AchievementTest : public OverlayTest {
     OverlayTest::SetUp();
     SetOverlayServices(&achievements_);
     achievements_.player = &player_;
+    texts_.SetText(2802, L"#NAME# won #ACHIEVE#");
+    texts_.SetText(2804, L"Greet ");
+    texts_.SetText(10014, L"Refused");
+    texts_.SetText(5000, L"#NAME# found it");
+    previousTexts_ = g_pkTT;
+    g_pkTT = &texts_;
     QdAchieveNfyMgr::Instance().Reset();
     NewAchievements().clear();
   }
@@ -61,6 +81,7 @@ class AchievementTest : public OverlayTest {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     QdAchieveNfyMgr::Instance().Reset();
     NewAchievements().clear();
+    g_pkTT = previousTexts_;
     OverlayTest::TearDown();
   }
   // Rewards 9003 (grade 3) and 9001 (grade 1); definition strings 500 +
@@ -97,6 +118,8 @@ class AchievementTest : public OverlayTest {
 
   AchievementServices achievements_;
   OverlayPlayer player_;
+  QdTextTable texts_;
+  QdTextTable* previousTexts_ = nullptr;
 };
 
 }  // namespace uitest
