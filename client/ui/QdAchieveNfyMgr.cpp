@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/world/objects/ClientServices.h"
@@ -97,7 +98,10 @@ void QdAchieveNfyMgr::Update(float fTime) {
     m_fLastCheck = fTime;
   }
   if (IsAchieveStatusAllowed() && (m_bStatusRequest || fTime - m_fLastCheck >= m_fCheckTime)) {
-    if (m_kStatusCheck) m_kStatusCheck();
+    if (m_kStatusCheck)
+      m_kStatusCheck();
+    else
+      CheckAchieveStatusNfy();
     m_fLastCheck = fTime;
     m_bStatusRequest = false;
   }

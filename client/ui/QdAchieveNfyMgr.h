@@ -37,10 +37,12 @@ class QdAchieveNfyMgr {
   // time has come (at once when asked), then the pop-up of the queue's
   // head when nothing keeps it from the screen.
   void Update(float fTime);
-  // The status window's check; set by the window scripts.
+  // Stands in for the status window's check (CheckAchieveStatusNfy).
   void SetStatusCheck(std::function<void()> kCheck) { m_kStatusCheck = std::move(kCheck); }
   // The next allowed frame runs the status check ("AchieveStatusInit").
   void RequestStatusCheck() { m_bStatusRequest = true; }
+  // The status window opened.
+  void ClearStatusRequest() { m_bStatusRequest = false; }
   bool IsStatusRequested() const { return m_bStatusRequest; }
 
   // Back to the defaults, without lookups, queue or schedule.

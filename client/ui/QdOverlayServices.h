@@ -7,6 +7,7 @@
 // own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
@@ -59,6 +60,11 @@ class QdOverlayServices {
   // seconds, replacing one of the same name.
   virtual void AddTimer(const std::string& /*name*/, float /*seconds*/, const std::string& /*script*/) {}
 
+  // An instance of the item (count 1) as an icon's custom data, and its
+  // option lines; false when it cannot be made.
+  virtual bool MakeRewardItem(int32_t /*itemNo*/, std::vector<uint8_t>& /*iconData*/, std::wstring& /*optionText*/) {
+    return false;
+  }
   // The chat manager's window mode: 0 the game's, else the cash shop's,
   // the house's or a content's.
   virtual int32_t ChatWindowMode() { return 0; }

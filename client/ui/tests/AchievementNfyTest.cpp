@@ -151,10 +151,10 @@ TEST_F(AchievementNfyTest, APopUpWithoutDefinitionGivesWayToTheNext) {
 }
 
 TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer) {
-  Define({{1, 61002, 10, 9003, 1, 5, 0}, {2, 61002, 20, 9001, 2, 5, 0}});
+  Define({{1, 61002, 10, 9003, 1, 5, 0}, {4, 61002, 20, 9001, 4, 5, 0}});
   TiXmlDocument strings;
   strings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="501" Text="First"/><TEXT ID="601" Text="Reach ten"/>
-    <TEXT ID="502" Text="Second"/></STRING_TABLE_LOCAL>)");
+    <TEXT ID="504" Text="Fourth"/></STRING_TABLE_LOCAL>)");
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
   ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
       R"(<XUI><FORM ID="FRM_ACHIEVEMENT_POPUP" W="200" H="64"><ICON ID="ICON_MEDAL" W="32" H="32"/>
@@ -163,7 +163,7 @@ TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer)
   manager.BuildAchievementIndex();
   achievements_.region = 0;
   manager.PushPopup(1);
-  manager.PushPopup(2);
+  manager.PushPopup(4);
   manager.Update(1.0f);
   XUI::CXUI_Wnd* popup = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ACHIEVEMENT_POPUP");
   ASSERT_NE(popup, nullptr);
@@ -184,7 +184,7 @@ TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer)
   manager.Update(3.0f);
   popup = XUI::CXUI_Manager::Instance().FindActive(L"FRM_ACHIEVEMENT_POPUP");
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->GetControl(L"FRM_TEXT")->Text(), L"Second{T=FTcts_13/C=0xFFFFE9AF/}") << "no description";
+  EXPECT_EQ(popup->GetControl(L"FRM_TEXT")->Text(), L"Fourth{T=FTcts_13/C=0xFFFFE9AF/}") << "no description";
 }
 
 TEST_F(AchievementNfyTest, WithoutCandidatesTheStatusCheckWaitsItsInterval) {

@@ -41,6 +41,13 @@ class AchievementServices : public RecordingOverlayServices {
   void AddTimer(const std::string& name, float seconds, const std::string& script) override {
     timers.push_back(name + " " + std::to_string(static_cast<int>(seconds)) + " " + script);
   }
+  // Item 9003 is made, with two option lines; no other item.
+  bool MakeRewardItem(int32_t itemNo, std::vector<uint8_t>& iconData, std::wstring& optionText) override {
+    if (itemNo != 9003) return false;
+    iconData = {0x2B, 0x23};
+    optionText = L"Str +5\nDex +3\n";
+    return true;
+  }
   int32_t ChatWindowMode() override { return chatMode; }
   bool IsForbiddenChat(const std::wstring& text) override { return text.find(L"darn") != std::wstring::npos; }
   bool PassesUnicodeFilter(const std::wstring& text, int32_t type) override {
@@ -77,6 +84,8 @@ class AchievementTest : public OverlayTest {
     NewAchievements().clear();
   }
   void TearDown() override {
+    // Definition strings outlive this: a test's numbers mean the same text
+    // in every test.
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     QdAchieveNfyMgr::Instance().Reset();
