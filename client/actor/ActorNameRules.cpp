@@ -125,6 +125,14 @@ std::wstring ComposeNameLine(const std::wstring& kGlyphs, const std::wstring& kE
          kAffixes.suffix;
 }
 
+std::wstring ShopBalloonTitle(const std::wstring& kShopTitle) {
+  return FormatTTW(799439, 200, XUI::EscapeMarkup(kShopTitle));
+}
+
+std::wstring GroupBalloonTitle(int32_t iTextNo, const std::wstring& kName, int32_t iCount, int32_t iMax) {
+  return FormatTTW(iTextNo, 0, XUI::EscapeMarkup(kName), iCount, iMax);
+}
+
 QdDefencePointMark::SChange QdDefencePointMark::Update(const CUnit& kUnit) {
   SChange kChange;
   int32_t iPoint = kUnit.GetAbil(50153);

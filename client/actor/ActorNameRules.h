@@ -57,6 +57,13 @@ SNameAffixes GetNameAffixes(const CUnit& kUnit, bool bPetShowsLevel);
 std::wstring ComposeNameLine(const std::wstring& kGlyphs, const std::wstring& kEnchant, const std::wstring& kColorTag,
                              const SNameAffixes& kAffixes, const std::wstring& kName);
 
+// The personal shop's balloon title: text 799439 with the shop's title,
+// which is the player's own text (its braces escaped).
+std::wstring ShopBalloonTitle(const std::wstring& kShopTitle);
+// A party's (401202) or an expedition's (710045) balloon title with its
+// name, member count and maximum; the name is the player's own text.
+std::wstring GroupBalloonTitle(int32_t iTextNo, const std::wstring& kName, int32_t iCount, int32_t iMax);
+
 // The defence-point particle of a monster. A point back at 0 forgets the
 // stored one, so the same point returning attaches its particle again.
 class QdDefencePointMark {

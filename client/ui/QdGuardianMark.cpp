@@ -12,7 +12,6 @@
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTriShape.h"
-#include "platform/crt/Format.h"
 #include "xui/text/StyleMarkup.h"
 
 NiImplementTypeRecord(QdGuardianMark, NiGeometry);
@@ -23,17 +22,6 @@ QdOverlayProperties& GuardianMarkProperties() {
   static QdOverlayProperties s_kShared;
   s_kShared.Create(QdOverlayProperties::MarkSettings());
   return s_kShared;
-}
-
-// The text of the number formatted with the arguments; a text whose
-// conversions do not fit them is shown as written.
-template <class... Args>
-std::wstring ResultNoticeText(int32_t iTextNo, const Args&... args) {
-  const std::wstring& kFormat = TTW(iTextNo);
-  std::wstring kOut;
-  if (!crt::TryFormat(kOut, kFormat.c_str(), args...)) kOut = kFormat;
-  if (kOut.size() > 259) kOut.resize(259);
-  return kOut;
 }
 
 }  // namespace
@@ -78,9 +66,9 @@ int32_t ShowResultNotice(Kt::Stream& kMessage) {
   if (!kMessage.Pop(kName) || !kMessage.Pop(sValue)) return iResult;
   kName = XUI::EscapeMarkup(kName);
   std::wstring kText;
-  if (sValue < 0) kText = ResultNoticeText(99001, kName);
-  else if (sValue > 0) kText = ResultNoticeText(99002, kName, sValue);
-  else kText = ResultNoticeText(99003, kName);
+  if (sValue < 0) kText = FormatTTW(99001, 260, kName);
+  else if (sValue > 0) kText = FormatTTW(99002, 260, kName, sValue);
+  else kText = FormatTTW(99003, 260, kName);
   OverlayServices().AddWarnData(kText, 4, false);
   return 0;
 }

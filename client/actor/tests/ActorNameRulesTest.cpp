@@ -167,6 +167,28 @@ TEST_F(ActorNameRulesTest, NameLineJoinsAffixesEnchantTemplateAndEscapedName) {
       << "a name cannot carry markup of its own";
 }
 
+TEST_F(ActorNameRulesTest, BalloonTitlesTakeTheirFormatsOnlyWithTheExpectedConversions) {
+  struct Case {
+    int32_t textNo;
+    const wchar_t* format;
+    const wchar_t* expected;
+  } cases[] = {
+      {799439, L"Shop: %s", L"Shop: {{Cheap}"},
+      {799439, L"Shop %d: %s", L"Shop %d: %s"},  // a mismatched text shows as written
+      {799439, L"%s %s", L"%s %s"},
+      {401202, L"%s (%d/%d)", L"{{Cheap} (3/4)"},
+      {710045, L"%s %s/%d", L"%s %s/%d"},
+  };
+  for (const Case& c : cases) {
+    texts_.SetText(c.textNo, c.format);
+    const std::wstring title =
+        c.textNo == 799439 ? ShopBalloonTitle(L"{Cheap}") : GroupBalloonTitle(c.textNo, L"{Cheap}", 3, 4);
+    EXPECT_EQ(title, c.expected) << c.format;
+  }
+  texts_.SetText(799439, L"%s");
+  EXPECT_EQ(ShopBalloonTitle(std::wstring(300, L'x')).size(), 199u) << "the buffer's 200 units";
+}
+
 TEST_F(ActorNameRulesTest, DefencePointParticleAndChatLine) {
   struct Case {
     int32_t point;
