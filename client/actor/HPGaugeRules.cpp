@@ -27,6 +27,10 @@ NiPoint3 HPGaugePosition(const NiPoint3& kNameNode, bool bNameText, const NiPoin
   return kNameText + (kNameNode - kNameText) * 0.3f;
 }
 
+NiPoint3 HeadBuffRowPosition(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor) {
+  return bNameNode ? kNameNode + NiPoint3(0.0f, 0.0f, 20.0f) : kActor;
+}
+
 EHPNumber HPChangeNumber(int32_t iOld, int32_t iNew, int32_t iChange) {
   if (iChange > 0) return iNew >= iOld && iOld != 0 ? EHPNumber::Heal : EHPNumber::DamageKind3;
   if (iChange < 0) return EHPNumber::DamageKind0;

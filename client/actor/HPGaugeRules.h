@@ -1,6 +1,7 @@
 #pragma once
-// How an actor feeds the gauge over it when its HP change: the value, when
-// the gauge shows, where it stands, and which number rises over the actor.
+// How an actor feeds the displays over it: the gauge's value when its HP
+// change, when the gauge shows, where it and the buff icon row stand, and
+// which number rises over the actor.
 #include <cstdint>
 
 #include "engine/system/NiPoint3.h"
@@ -31,6 +32,10 @@ bool RefreshHPGauge(IEnergyGauge* pkGauge, int32_t iBefore, int32_t iAfter, cons
 // The gauge stands at the name node, or 30 percent of the way from the
 // name text to it.
 NiPoint3 HPGaugePosition(const NiPoint3& kNameNode, bool bNameText, const NiPoint3& kNameText);
+
+// The buff icon row stands 20 above the name node, or at the actor's
+// position without one.
+NiPoint3 HeadBuffRowPosition(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor);
 
 // The number an HP change raises.
 enum class EHPNumber { None, Heal, DamageKind3, DamageKind0 };

@@ -96,6 +96,9 @@ TEST(HPGaugeRulesTest, PositionAndNumbers) {
   EXPECT_FLOAT_EQ(between.y, 6.0f);
   EXPECT_FLOAT_EQ(between.z, 16.0f);
 
+  EXPECT_EQ(HeadBuffRowPosition(true, node, text), NiPoint3(10, 20, 50));
+  EXPECT_EQ(HeadBuffRowPosition(false, node, text), text);
+
   EXPECT_EQ(HPChangeNumber(50, 70, 20), EHPNumber::Heal);
   EXPECT_EQ(HPChangeNumber(0, 20, 20), EHPNumber::DamageKind3) << "revived from 0";
   EXPECT_EQ(HPChangeNumber(50, 40, 20), EHPNumber::DamageKind3);

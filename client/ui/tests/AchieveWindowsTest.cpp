@@ -39,6 +39,7 @@ class AchieveWindowsTest : public uitest::AchievementTest {
       <FORM ID="ROW_ALERT" W="200" H="20"><FORM ID="FRM_ALERT" W="5" H="5"/><FORM ID="FRM_TEXT" W="100" H="16"/>
         <FORM ID="FRM_INTERSEPT" W="200" H="20"/></FORM>
       <LIST ID="LST_ACHIEVEMENT" W="200" H="100" ELEMENT_ID="ROW_ALERT"/>
+      <BUTTON ID="BTN_ACHIEVEMENT_MINI" W="20" H="20"/>
       <FORM ID="FRM_ACHIEVEMENT_INFO" W="200" H="60"><ICON ID="ICON_MEDAL" W="32" H="32"/>
         <FORM ID="FRM_TEXT" W="150" H="32"/></FORM>
     </XUI>)"));
@@ -117,7 +118,14 @@ TEST_F(AchieveWindowsTest, TheNewLevelListShowsEachOpenAchievementOfTheLevel) {
   Define({{1, 61002, 10, 9003, 1, 5, 0}, {2, 61002, 8, 9001, 2, 5, 0}});
   Strings();
   player_.CAbilObject::SetAbil(1, 5);
+  world_.attr = 0x80;
   CheckNewAchieveNfy();
+  EXPECT_EQ(Active(L"BTN_ACHIEVEMENT_MINI"), nullptr) << "not on this ground";
+  world_.attr = 0;
+  CheckNewAchieveNfy();
+  XUI::CXUI_Wnd* mini = Active(L"BTN_ACHIEVEMENT_MINI");
+  ASSERT_NE(mini, nullptr);
+  EXPECT_EQ(mini->AliveTime(), 60000u);
   OpenRecommandAchieveInfo();
   XUI::CXUI_Wnd* window = Active(L"SFRM_NEW_ACHIEVEMENTS");
   ASSERT_NE(window, nullptr);
