@@ -19,6 +19,8 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/WndType.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/text/CXUI_Style_String.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_List.h"
@@ -39,13 +41,21 @@ std::wstring Description(const SAchievementDef& kDef) {
   return kText;
 }
 
+// The text on one line in the control's font; 0 without the font.
+int32_t LineWidth(const XUI::CXUI_Wnd& kControl, const std::wstring& kText) {
+  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(kControl.FontName());
+  if (!pkFont) return 0;
+  return XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, pkFont}, kText).GetSize().x;
+}
+
 // A text wider than its control loses characters from the end for "..".
 void SetFittedText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText) {
   if (!pkControl) return;
-  pkControl->VSetText(kText);
   const int32_t iWidth = pkControl->VGetSize().x;
-  for (size_t n = kText.size(); n > 0 && pkControl->StyleTextSize().x > iWidth; --n)
-    pkControl->VSetText(kText.substr(0, n - 1) + L"..");
+  std::wstring kShown = kText;
+  for (size_t n = kText.size(); n > 0 && LineWidth(*pkControl, kShown) > iWidth; --n)
+    kShown = kText.substr(0, n - 1) + L"..";
+  pkControl->VSetText(kShown);
 }
 
 void SetProgressBar(XUI::CXUI_Wnd* pkParent, int32_t iSaveIndex) {
@@ -112,6 +122,31 @@ void FillNearSlots(XUI::CXUI_Wnd* pkBig, const CONT_ACHIEVE_NEAR& kNear) {
   }
 }
 
+// The form the player left the window in, kept while a switch shows.
+void ChooseStatusForm(XUI::CXUI_Wnd* pkStatus) {
+  XUI::CXUI_Wnd* pkOpen = pkStatus->GetControl(L"BTN_SWITCH_OPEN");
+  XUI::CXUI_Wnd* pkClose = pkStatus->GetControl(L"BTN_SWITCH_CLOSE");
+  if (pkOpen && pkClose && (pkOpen->VIsVisible() || pkClose->VIsVisible())) {
+    XUI::CXUI_Wnd* pkBig = pkStatus->GetControl(L"FRM_BIG");
+    AchieveStatusBigForm() = !pkBig || pkBig->VIsVisible();
+  }
+  SwitchAchieveStatus(pkStatus, AchieveStatusBigForm());
+}
+
+// The reward's options slide through the moving window when they are
+// wider than the frame around it.
+void SlideOptions(XUI::CXUI_Wnd* pkFrame, const std::wstring& kOptions) {
+  XUI::CXUI_Wnd* pkSlide = pkFrame->GetControl(L"FMA_ABILS");
+  POINT3 kEnd;
+  if (!pkSlide || !OverlayServices().MovingWindowEnd(pkSlide, kEnd)) return;
+  pkSlide->VSetText(kOptions);
+  const int32_t iWidth = LineWidth(*pkSlide, kOptions);
+  kEnd.x = iWidth > pkFrame->VGetSize().x ? static_cast<float>(-iWidth) : 0.0f;
+  kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));
+  kEnd.z = static_cast<float>(static_cast<int32_t>(kEnd.z));
+  OverlayServices().SetMovingWindowEnd(pkSlide, kEnd);
+}
+
 std::recursive_mutex& StatusLock() {
   static std::recursive_mutex s_kLock;
   return s_kLock;
@@ -143,20 +178,15 @@ void CheckAchieveStatusNfy() {
   std::wstring kOptions;
   SetRewardIcon(pkStatus->GetControl(L"IMG_ITEM"), achievement::RewardItem(kDef), &kOptions);
   if (XUI::CXUI_Wnd* pkDescription = pkStatus->GetControl(L"FRM_DISCRIPT"))
-    if (XUI::CXUI_Wnd* pkAbils = pkDescription->GetControl(L"FMA_ABILS")) pkAbils->VSetText(OneLine(kOptions));
+    SlideOptions(pkDescription, OneLine(kOptions));
   FillNearSlots(pkStatus->GetControl(L"FRM_BIG"), kNear);
   if (kNear.empty()) {
     SwitchAchieveStatus(pkStatus, false);
     Show(pkStatus->GetControl(L"BTN_SWITCH_OPEN"), false);
-    return;
+  } else {
+    ChooseStatusForm(pkStatus);
   }
-  XUI::CXUI_Wnd* pkOpen = pkStatus->GetControl(L"BTN_SWITCH_OPEN");
-  XUI::CXUI_Wnd* pkClose = pkStatus->GetControl(L"BTN_SWITCH_CLOSE");
-  if (pkOpen && pkClose && (pkOpen->VIsVisible() || pkClose->VIsVisible())) {
-    XUI::CXUI_Wnd* pkBig = pkStatus->GetControl(L"FRM_BIG");
-    AchieveStatusBigForm() = !pkBig || pkBig->VIsVisible();
-  }
-  SwitchAchieveStatus(pkStatus, AchieveStatusBigForm());
+  kServices.SetMovingWindowPause(pkStatus, static_cast<float>(QdAchieveNfyMgr::Instance().GetStatusAliveTime() / 1000.0));
 }
 
 void SwitchAchieveStatus(XUI::CXUI_Wnd* pkStatus, bool bBig) {

@@ -11,6 +11,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
+#include "base/util/POINT3.h"
 
 class CUnit;
 class NiActorManager;
@@ -20,6 +21,9 @@ class NiCamera;
 class NiMatrix3;
 class NiNode;
 class QdRenderer;
+namespace XUI {
+class CXUI_Wnd;
+}
 
 // A party or expedition listed for joining.
 struct SListedGroup {
@@ -65,6 +69,11 @@ class QdOverlayServices {
   virtual bool MakeRewardItem(int32_t /*itemNo*/, std::vector<uint8_t>& /*iconData*/, std::wstring& /*optionText*/) {
     return false;
   }
+  // An animated moving window's end point (false for a window that does
+  // not move), and its pause on screen.
+  virtual bool MovingWindowEnd(XUI::CXUI_Wnd* /*window*/, POINT3& /*out*/) { return false; }
+  virtual void SetMovingWindowEnd(XUI::CXUI_Wnd* /*window*/, const POINT3& /*end*/) {}
+  virtual void SetMovingWindowPause(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}
   // The chat manager's window mode: 0 the game's, else the cash shop's,
   // the house's or a content's.
   virtual int32_t ChatWindowMode() { return 0; }

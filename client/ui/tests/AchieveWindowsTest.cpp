@@ -7,6 +7,8 @@
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/tests/AchievementTestSupport.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/text/CXUI_Style_String.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -20,8 +22,8 @@ class AchieveWindowsTest : public uitest::AchievementTest {
     AchievementTest::SetUp();
     ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI>
       <FORM ID="FMA_ACHIEVEMENT_STATUS" W="200" H="100">
-        <FORM ID="FRM_TITLE" W="400" H="16"/><ANI_BAR ID="ANB_PERCENT" W="100" H="8"/>
-        <FORM ID="FRM_DISCRIPT" W="100" H="16"><FORM ID="FMA_ABILS" W="100" H="16"/></FORM>
+        <FORM ID="FRM_TITLE" W="30" H="16" FONT="Font_Text"/><ANI_BAR ID="ANB_PERCENT" W="100" H="8"/>
+        <FORM ID="FRM_DISCRIPT" W="1" H="16"><FORM ID="FMA_ABILS" W="100" H="16" FONT="Font_Text"/></FORM>
         <ICON ID="IMG_ITEM" W="32" H="32"/>
         <BUTTON ID="BTN_SWITCH_OPEN" W="8" H="8"/><BUTTON ID="BTN_SWITCH_CLOSE" W="8" H="8"/>
         <FORM ID="FRM_SMALL" W="200" H="40"/>
@@ -65,11 +67,38 @@ TEST_F(AchieveWindowsTest, TheStatusWindowSuggestsAGoalAndListsTheNearlyDone) {
   Define({{1, 61002, 10, 9003, 1, 5, 0}, {2, 61002, 8, 9003, 2, 20, 0}, {3, 61002, 6, 9003, 3, 20, 0}});
   Strings();
   player_.CAbilObject::SetAbil(1, 5);
-  CheckAchieveStatusNfy();
-  XUI::CXUI_Wnd* status = Active(L"FMA_ACHIEVEMENT_STATUS");
+  XUI::CXUI_Wnd* status = XUI::CXUI_Manager::Instance().Activate(L"FMA_ACHIEVEMENT_STATUS", false, L"");
   ASSERT_NE(status, nullptr);
+  XUI::CXUI_Wnd* slide = status->GetControl(L"FRM_DISCRIPT")->GetControl(L"FMA_ABILS");
+  achievements_.movingEnds[slide] = POINT3(5.0f, 7.75f, -2.5f);
+  status->VClose();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  CheckAchieveStatusNfy();
+  ASSERT_EQ(Active(L"FMA_ACHIEVEMENT_STATUS"), status);
   EXPECT_FALSE(QdAchieveNfyMgr::Instance().IsStatusRequested());
-  EXPECT_EQ(status->GetControl(L"FRM_TITLE")->Text(), L"Reach ten");
+  EXPECT_EQ(achievements_.pauses[status], 30.0f);
+  const int32_t optionsWidth =
+      XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
+                             L"Str +5, Dex +3")
+          .GetSize()
+          .x;
+  ASSERT_GT(optionsWidth, 1);
+  const POINT3 end = achievements_.movingEnds[slide];
+  EXPECT_EQ(end.x, static_cast<float>(-optionsWidth)) << "wider than its frame: it slides its whole width";
+  EXPECT_EQ(end.y, 7.0f);
+  EXPECT_EQ(end.z, -2.0f);
+  // "Reach ten" is wider than its 30 pixels: cut, with ".." at the end.
+  XUI::CXUI_Wnd* title = status->GetControl(L"FRM_TITLE");
+  const std::wstring fitted = title->Text();
+  ASSERT_GT(fitted.size(), 2u);
+  EXPECT_LT(fitted.size(), 11u);
+  EXPECT_EQ(fitted.substr(fitted.size() - 2), L"..");
+  EXPECT_EQ(std::wstring(L"Reach ten").substr(0, fitted.size() - 2), fitted.substr(0, fitted.size() - 2));
+  EXPECT_LE(XUI::CXUI_Style_String(XUI::tagTextStyle{0, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")},
+                                    fitted)
+                .GetSize()
+                .x,
+            30);
   auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(status->GetControl(L"ANB_PERCENT"));
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Max(), 10);
@@ -89,9 +118,9 @@ TEST_F(AchieveWindowsTest, TheStatusWindowSuggestsAGoalAndListsTheNearlyDone) {
   EXPECT_FALSE(status->GetControl(L"FRM_SMALL")->VIsVisible());
   EXPECT_EQ(status->VGetSize().y, 100);
 
-  status->GetControl(L"FRM_TITLE")->VSetText(L"");
+  title->VSetText(L"");
   CheckAchieveStatusNfy();
-  EXPECT_EQ(status->GetControl(L"FRM_TITLE")->Text(), L"") << "an open window is left alone";
+  EXPECT_EQ(title->Text(), L"") << "an open window is left alone";
 }
 
 TEST_F(AchieveWindowsTest, WithoutNearlyDoneAchievementsTheStatusWindowIsSmall) {

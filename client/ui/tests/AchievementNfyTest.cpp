@@ -158,7 +158,7 @@ TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer)
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
   ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
       R"(<XUI><FORM ID="FRM_ACHIEVEMENT_POPUP" W="200" H="64"><ICON ID="ICON_MEDAL" W="32" H="32"/>
-      <FORM ID="FRM_TEXT" W="150" H="64"/></FORM></XUI>)"));
+      <FORM ID="FRM_TEXT" W="150" H="64" FONT="Font_Text"/></FORM></XUI>)"));
   QdAchieveNfyMgr& manager = QdAchieveNfyMgr::Instance();
   manager.BuildAchievementIndex();
   achievements_.region = 0;
@@ -172,7 +172,8 @@ TEST_F(AchievementNfyTest, OnePopUpAtATimeWithNameDescriptionMedalAndCloseTimer)
   EXPECT_EQ(medal, 9003);
   XUI::CXUI_Wnd* text = popup->GetControl(L"FRM_TEXT");
   EXPECT_EQ(text->Text(), L"First{T=FTcts_13/C=0xFFFFE9AF/}\nReach ten");
-  EXPECT_EQ(text->TextPos().y, 32 - text->StyleTextSize().y / 2);
+  ASSERT_GT(text->StyleTextSize().y, 0);
+  EXPECT_EQ(text->TextPos().y, 32 - text->StyleTextSize().y / 2) << "centred on 32";
   ASSERT_EQ(achievements_.timers.size(), 1u);
   EXPECT_EQ(achievements_.timers[0], "CloseAchieve 6 Close_FRM_ACHIEVEMENT_POPUP()");
   manager.Update(2.0f);
