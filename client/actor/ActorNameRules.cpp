@@ -84,6 +84,50 @@ bool GetNameColorText(const SNameColorFacts& kFacts, std::wstring& kOut) {
   return true;
 }
 
+bool GetGuildNameColor(const SGuildColorFacts& kFacts, NiColorA& kOut) {
+  const CUnit* pkUnit = kFacts.unit;
+  if (!kFacts.pilot || !pkUnit || !pkUnit->IsUnitType(UT_PLAYER) || pkUnit->GetGuildGuid().IsNull()) return false;
+  if (kFacts.world && (kFacts.mapFlags & 0x1)) {
+    kOut = kFacts.guildColor;
+    return true;
+  }
+  int32_t iTeam = pkUnit->GetAbil(505);
+  if (kFacts.groundAttr & 0x80000) {
+    if (!kFacts.player) return false;
+    const Kt::GUID& kParty = pkUnit->GetPartyGuid();
+    const Kt::GUID& kExpedition = pkUnit->GetExpeditionGuid();
+    iTeam = (!kParty.IsNull() && kParty == kFacts.player->GetPartyGuid()) ||
+                    (!kExpedition.IsNull() && kExpedition == kFacts.player->GetExpeditionGuid())
+                ? 1
+                : 0;
+  }
+  if (iTeam == 1)
+    kOut = NiColorA(1, 0, 0, 1);
+  else if (iTeam == 2)
+    kOut = NiColorA(0, 0, 1, 1);
+  else
+    kOut = kFacts.guildColor;
+  return true;
+}
+
+void QdEffectCountDownRecord::Set(int32_t iEffectNo, int32_t iMilliseconds) {
+  m_iEffectNo = iEffectNo;
+  m_fSeconds = static_cast<float>(iMilliseconds / 1000);
+}
+
+bool QdEffectCountDownRecord::Clear(int32_t iEffectNo) {
+  if (iEffectNo <= 0 || iEffectNo != m_iEffectNo) return false;
+  m_iEffectNo = 0;
+  m_fSeconds = -1.0f;
+  return true;
+}
+
+// Beyond the counter's range it shows its largest value.
+uint16_t QdEffectCountDownRecord::Seconds() const {
+  if (m_fSeconds <= 0.0f) return 0;
+  return m_fSeconds >= 65535.0f ? 65535 : static_cast<uint16_t>(m_fSeconds);
+}
+
 void GetNameIconText(const CUnit* pkUnit, const SNameIconFacts& kFacts, std::wstring& kOut) {
   if (!pkUnit) return;
   std::wstring kLetters;

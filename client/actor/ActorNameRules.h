@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/system/NiColorA.h"
+
 class CUnit;
 
 // What the name colour reads besides the unit.
@@ -24,6 +26,36 @@ struct SNameColorFacts {
 // The "{C=...}" tag of the name; false without a world. Nothing is written
 // without a pilot.
 bool GetNameColorText(const SNameColorFacts& kFacts, std::wstring& kOut);
+
+// What the guild name's colour reads besides the unit.
+struct SGuildColorFacts {
+  bool pilot = false;
+  const CUnit* unit = nullptr;
+  const CUnit* player = nullptr;
+  bool world = false;
+  uint32_t mapFlags = 0;
+  uint32_t groundAttr = 0;
+  // The guild's own colour.
+  NiColorA guildColor;
+};
+// Red or blue by team, else the guild's own; false for no pilot, a unit
+// that is not a player or has no guild.
+bool GetGuildNameColor(const SGuildColorFacts& kFacts, NiColorA& kOut);
+
+// The countdown effect shown over an actor and its seconds left.
+class QdEffectCountDownRecord {
+ public:
+  void Set(int32_t iEffectNo, int32_t iMilliseconds);
+  // True when the effect was the one counted: the names are updated then.
+  bool Clear(int32_t iEffectNo);
+  // Whole seconds left; 0 when none are.
+  uint16_t Seconds() const;
+  int32_t EffectNo() const { return m_iEffectNo; }
+
+ private:
+  int32_t m_iEffectNo = 0;
+  float m_fSeconds = 0.0f;
+};
 
 // What the glyph letters read.
 struct SNameIconFacts {

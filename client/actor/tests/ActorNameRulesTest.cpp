@@ -15,12 +15,16 @@ class NameUnit : public QdControlUnit {
   bool SetLevelLimit(int16_t) override { return false; }
   const Kt::GUID& GetPartyGuid() const override { return party; }
   const Kt::GUID& GetCoupleGuid() const override { return couple; }
+  const Kt::GUID& GetGuildGuid() const override { return guild; }
+  const Kt::GUID& GetExpeditionGuid() const override { return expedition; }
   NameUnit& With(uint16_t type, int32_t value) {
     CAbilObject::SetAbil(type, value);
     return *this;
   }
   Kt::GUID party;
   Kt::GUID couple;
+  Kt::GUID guild;
+  Kt::GUID expedition;
 
  private:
   EUnitType type_;
@@ -110,6 +114,51 @@ TEST_F(ActorNameRulesTest, NameColoursFollowKindLevelGapGradeTeamAndParty) {
   facts.pilot = true;
   EXPECT_TRUE(GetNameColorText(facts, out));
   EXPECT_EQ(out, L"{C=0xFF66FF66/}") << "no unit";
+}
+
+TEST_F(ActorNameRulesTest, GuildNamesTakeTeamColoursOrTheGuildsOwn) {
+  const NiColorA own(0.25f, 0.5f, 0.75f, 1.0f);
+  NameUnit member{UT_PLAYER};
+  member.guild = Kt::GUID::Create();
+  auto colour = [&](uint32_t mapFlags, uint32_t attr, NiColorA& out) {
+    SGuildColorFacts facts;
+    facts.pilot = true;
+    facts.unit = &member;
+    facts.player = &player_;
+    facts.world = true;
+    facts.mapFlags = mapFlags;
+    facts.groundAttr = attr;
+    facts.guildColor = own;
+    return GetGuildNameColor(facts, out);
+  };
+  NiColorA out;
+  ASSERT_TRUE(colour(0, 0, out));
+  EXPECT_EQ(out, own);
+  member.With(505, 2);
+  ASSERT_TRUE(colour(0, 0, out));
+  EXPECT_EQ(out, NiColorA(0, 0, 1, 1));
+  ASSERT_TRUE(colour(1, 0, out));
+  EXPECT_EQ(out, own) << "maps that show guild colours";
+  member.expedition = player_.expedition = Kt::GUID::Create();
+  ASSERT_TRUE(colour(0, 0x80000, out));
+  EXPECT_EQ(out, NiColorA(1, 0, 0, 1)) << "the player's expedition is team 1 there";
+  member.guild = Kt::GUID();
+  EXPECT_FALSE(colour(0, 0, out)) << "no guild";
+}
+
+TEST_F(ActorNameRulesTest, TheCountDownClearsOnlyForItsOwnEffect) {
+  QdEffectCountDownRecord record;
+  EXPECT_EQ(record.Seconds(), 0);
+  record.Set(700, 12999);
+  EXPECT_EQ(record.Seconds(), 12);
+  EXPECT_FALSE(record.Clear(0));
+  EXPECT_FALSE(record.Clear(701));
+  EXPECT_EQ(record.Seconds(), 12);
+  EXPECT_TRUE(record.Clear(700));
+  EXPECT_EQ(record.Seconds(), 0);
+  EXPECT_EQ(record.EffectNo(), 0);
+  record.Set(5, 0x7FFFFFFF);
+  EXPECT_EQ(record.Seconds(), 65535) << "beyond what the counter holds";
 }
 
 TEST_F(ActorNameRulesTest, GlyphLettersMarkQuestTargetsAndCouples) {
