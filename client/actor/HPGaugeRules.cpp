@@ -1,5 +1,7 @@
 #include "client/actor/HPGaugeRules.h"
 
+#include <cstdint>
+
 #include "client/actor/IEnergyGauge.h"
 
 bool SetHPGaugeValue(IEnergyGauge* pkGauge, int32_t iMaxHP, int32_t iBefore, int32_t iAfter) {
@@ -27,8 +29,21 @@ NiPoint3 HPGaugePosition(const NiPoint3& kNameNode, bool bNameText, const NiPoin
   return kNameText + (kNameNode - kNameText) * 0.3f;
 }
 
-NiPoint3 HeadBuffRowPosition(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor) {
-  return bNameNode ? kNameNode + NiPoint3(0.0f, 0.0f, 20.0f) : kActor;
+NiPoint3 AboveNameNode(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor, float fRaise) {
+  return bNameNode ? kNameNode + NiPoint3(0.0f, 0.0f, fRaise) : kActor;
+}
+
+SDamageNumber PlaceDamageNumber(int32_t iValue, bool bPlayerUnit, bool bMyActor, bool bFirstFlag) {
+  SDamageNumber kNumber;
+  kNumber.value = iValue;
+  if (iValue < 0) {
+    // The lowest value has no positive twin: it shows as the highest.
+    kNumber.value = iValue == INT32_MIN ? INT32_MAX : -iValue;
+    kNumber.hostile = false;
+  }
+  if (bPlayerUnit) kNumber.hostile = false;
+  kNumber.onOtherActor = !bMyActor && !bFirstFlag;
+  return kNumber;
 }
 
 EHPNumber HPChangeNumber(int32_t iOld, int32_t iNew, int32_t iChange) {

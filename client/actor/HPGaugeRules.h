@@ -33,9 +33,20 @@ bool RefreshHPGauge(IEnergyGauge* pkGauge, int32_t iBefore, int32_t iAfter, cons
 // name text to it.
 NiPoint3 HPGaugePosition(const NiPoint3& kNameNode, bool bNameText, const NiPoint3& kNameText);
 
-// The buff icon row stands 20 above the name node, or at the actor's
+// What rises over an actor stands above its name node (the buff icon row
+// 20, an HP heal number 20, an MP one 10, a count 25), or at the actor's
 // position without one.
-NiPoint3 HeadBuffRowPosition(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor);
+NiPoint3 AboveNameNode(bool bNameNode, const NiPoint3& kNameNode, const NiPoint3& kActor, float fRaise);
+
+// A damage number: a negative value shows as positive and not hostile, a
+// player's number is never hostile; numbers of other actors show as such
+// unless the record's first flag asks for the local player's side.
+struct SDamageNumber {
+  int32_t value = 0;
+  bool hostile = true;
+  bool onOtherActor = false;
+};
+SDamageNumber PlaceDamageNumber(int32_t iValue, bool bPlayerUnit, bool bMyActor, bool bFirstFlag);
 
 // The number an HP change raises.
 enum class EHPNumber { None, Heal, DamageKind3, DamageKind0 };

@@ -96,14 +96,34 @@ TEST(HPGaugeRulesTest, PositionAndNumbers) {
   EXPECT_FLOAT_EQ(between.y, 6.0f);
   EXPECT_FLOAT_EQ(between.z, 16.0f);
 
-  EXPECT_EQ(HeadBuffRowPosition(true, node, text), NiPoint3(10, 20, 50));
-  EXPECT_EQ(HeadBuffRowPosition(false, node, text), text);
+  EXPECT_EQ(AboveNameNode(true, node, text, 20.0f), NiPoint3(10, 20, 50));
+  EXPECT_EQ(AboveNameNode(true, node, text, 25.0f), NiPoint3(10, 20, 55));
+  EXPECT_EQ(AboveNameNode(false, node, text, 20.0f), text);
 
   EXPECT_EQ(HPChangeNumber(50, 70, 20), EHPNumber::Heal);
   EXPECT_EQ(HPChangeNumber(0, 20, 20), EHPNumber::DamageKind3) << "revived from 0";
   EXPECT_EQ(HPChangeNumber(50, 40, 20), EHPNumber::DamageKind3);
   EXPECT_EQ(HPChangeNumber(50, 30, -20), EHPNumber::DamageKind0);
   EXPECT_EQ(HPChangeNumber(50, 50, 0), EHPNumber::None);
+}
+
+TEST(HPGaugeRulesTest, DamageNumbersAndTheirSide) {
+  struct Case {
+    int32_t value;
+    bool player, mine, firstFlag;
+    int32_t shown;
+    bool hostile, other;
+  } cases[] = {
+      {30, false, false, false, 30, true, true},    {-30, false, false, false, 30, false, true},
+      {30, true, false, false, 30, false, true},    {30, false, true, false, 30, true, false},
+      {30, false, false, true, 30, true, false},    {INT32_MIN, false, false, false, INT32_MAX, false, true},
+  };
+  for (const Case& c : cases) {
+    const SDamageNumber number = PlaceDamageNumber(c.value, c.player, c.mine, c.firstFlag);
+    EXPECT_EQ(number.value, c.shown) << c.value;
+    EXPECT_EQ(number.hostile, c.hostile) << c.value << c.player;
+    EXPECT_EQ(number.onOtherActor, c.other) << c.mine << c.firstFlag;
+  }
 }
 
 }  // namespace
