@@ -210,6 +210,21 @@ bool IsNameKindShown(uint32_t uiUnitType, bool bShowPc, bool bShowNpc) {
   }
 }
 
+SNameSwitches& NameSwitches() {
+  static SNameSwitches s_kSwitches;
+  return s_kSwitches;
+}
+
+ENameOverlays NameOverlaysThisFrame(const SNameFrameFacts& kFacts) {
+  if (!kFacts.scriptAllows) return ENameOverlays::Unchanged;
+  const SNameSwitches& kSwitches = NameSwitches();
+  if (kFacts.talkBalloonShown || kFacts.noName || !kSwitches.visible || !kFacts.nameText || kFacts.questDialog)
+    return ENameOverlays::Hidden;
+  if (kFacts.pilotAndUnit && !IsNameKindShown(kFacts.unitType, kSwitches.showPc, kSwitches.showNpc))
+    return ENameOverlays::Hidden;
+  return ENameOverlays::Shown;
+}
+
 float ActorNameHeight(bool bActor, bool bHeadPart, float fHeadPartRadiusScaled, float fActorScale) {
   if (!bActor) return 7.0f;
   if (bHeadPart) return std::max(7.0f, fHeadPartRadiusScaled * 0.63f);

@@ -120,6 +120,29 @@ class QdDefencePointMark {
 // (monsters, NPCs); other kinds always show.
 bool IsNameKindShown(uint32_t uiUnitType, bool bShowPc, bool bShowNpc);
 
+// The program-wide switches of the names over actors: the scripts' one
+// ("SetActorNameVisible") and the player's two kind options.
+struct SNameSwitches {
+  bool visible = true;
+  bool showPc = true;
+  bool showNpc = true;
+};
+SNameSwitches& NameSwitches();
+
+// What one frame does with the overlays over an actor.
+enum class ENameOverlays { Unchanged, Hidden, Shown };
+struct SNameFrameFacts {
+  // The script function "DrawNameText" answered true.
+  bool scriptAllows = true;
+  bool talkBalloonShown = false;
+  bool noName = false;
+  bool nameText = false;
+  bool questDialog = false;
+  bool pilotAndUnit = false;
+  uint32_t unitType = 0;
+};
+ENameOverlays NameOverlaysThisFrame(const SNameFrameFacts& kFacts);
+
 // The height of the name line: 7 without an actor; with a part at the
 // helmet slot its radius x scale x 0.63 (at least 7); else scale x 7.
 float ActorNameHeight(bool bActor, bool bHeadPart, float fHeadPartRadiusScaled, float fActorScale);

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "client/actor/ActorNameRules.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdBalloonEmoticonMgr.h"
@@ -19,9 +20,14 @@ void SetBalloonForceID(int32_t iID) { QdTextBalloon::SetForcedPattern(iID); }
 
 void BalloonEmoticonSwitch(bool bHidden) { QdBalloonEmoticonMgr::Instance().SetHidden(bHidden); }
 
+void SetActorNameVisible(bool bVisible) { NameSwitches().visible = bVisible; }
+bool GetActorNameVisible() { return NameSwitches().visible; }
+
 void RegisterBalloonScript(lua_State* L) {
   lua_tinker::def(L, "SetBalloonForceID", &SetBalloonForceID);
   lua_tinker::def(L, "BalloonEmoticonSwitch", &BalloonEmoticonSwitch);
+  lua_tinker::def(L, "SetActorNameVisible", &SetActorNameVisible);
+  lua_tinker::def(L, "GetActorNameVisible", &GetActorNameVisible);
 }
 
 }  // namespace

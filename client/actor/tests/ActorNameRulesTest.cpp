@@ -274,6 +274,49 @@ TEST_F(ActorNameRulesTest, DefencePointParticleAndChatLine) {
   EXPECT_EQ(mark.Update(monster).particle, "eff_common_defence_point_10") << "the point returns with its particle";
 }
 
+TEST_F(ActorNameRulesTest, AFrameShowsTheNameOverlaysOnlyWhenNothingKeepsThemAway) {
+  struct Case {
+    const char* name;
+    SNameFrameFacts facts;
+    bool showNpc;
+    ENameOverlays expected;
+  };
+  SNameFrameFacts player;
+  player.nameText = player.pilotAndUnit = true;
+  player.unitType = UT_PLAYER;
+  SNameFrameFacts monster = player;
+  monster.unitType = UT_MONSTER;
+  SNameFrameFacts npc = player;
+  npc.unitType = UT_NPC;
+  SNameFrameFacts talking = player;
+  talking.talkBalloonShown = true;
+  SNameFrameFacts refused = player;
+  refused.scriptAllows = false;
+  SNameFrameFacts unnamed = player;
+  unnamed.nameText = false;
+  SNameFrameFacts dialog = player;
+  dialog.questDialog = true;
+  const Case cases[] = {
+      {"player", player, true, ENameOverlays::Shown},
+      {"player, NPC names off", player, false, ENameOverlays::Shown},
+      {"monster, NPC names off", monster, false, ENameOverlays::Hidden},
+      {"NPC, NPC names off", npc, false, ENameOverlays::Hidden},
+      {"monster", monster, true, ENameOverlays::Shown},
+      {"talking", talking, true, ENameOverlays::Hidden},
+      {"script says no", refused, true, ENameOverlays::Unchanged},
+      {"no name line", unnamed, true, ENameOverlays::Hidden},
+      {"quest dialog", dialog, true, ENameOverlays::Hidden},
+  };
+  for (const Case& c : cases) {
+    NameSwitches().showNpc = c.showNpc;
+    EXPECT_EQ(NameOverlaysThisFrame(c.facts), c.expected) << c.name;
+  }
+  NameSwitches() = SNameSwitches();
+  NameSwitches().visible = false;
+  EXPECT_EQ(NameOverlaysThisFrame(player), ENameOverlays::Hidden) << "the scripts' switch";
+  NameSwitches() = SNameSwitches();
+}
+
 TEST_F(ActorNameRulesTest, KindSwitchesAndStackHeights) {
   struct Case {
     EUnitType type;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/ActorNameRules.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdBalloonImageMng.h"
@@ -267,6 +268,13 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
   }
   EXPECT_EQ(g_kBalloonMan2D.Count(), before) << "given back with the actor";
   EXPECT_TRUE(QdMarkBalloonMan::Instance().Nodes().empty());
+}
+
+TEST_F(ScreenBalloonTest, ScriptsSwitchTheNamesOverActors) {
+  RunScript("SetActorNameVisible(false) hidden = not GetActorNameVisible()");
+  EXPECT_FALSE(NameSwitches().visible);
+  RunScript("SetActorNameVisible(hidden)");
+  EXPECT_TRUE(NameSwitches().visible);
 }
 
 }  // namespace
