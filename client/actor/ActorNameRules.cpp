@@ -250,4 +250,15 @@ SNameStackHeights LayoutNameStack(const SNameStackFacts& kFacts) {
   return kZ;
 }
 
+STitleColors TitleColorsOfGrade(int32_t iGrade) {
+  static const uint32_t s_auiText[] = {0xFF00E518, 0xFF66CCFF, 0xFFFFBA21, 0xFFFFD5FF};
+  STitleColors kColors;
+  if (iGrade >= 1 && iGrade <= 4) kColors.text = s_auiText[iGrade - 1];
+  return kColors;
+}
+
+std::wstring GlyphTitleText(const wchar_t* pcFont, uint16_t usGlyph) {
+  return std::wstring(L"{T=") + pcFont + L"/}" + static_cast<wchar_t>(usGlyph);
+}
+
 float CustomCountX(float fMovingDirX) { return fMovingDirX > 0.0f ? -3.0f : 3.0f; }

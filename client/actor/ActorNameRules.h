@@ -161,5 +161,15 @@ struct SNameStackHeights {
   float name = 0, guildMark = 0, guildName = 0, achievement = 0, gif = 0, duel = 0, customCount = 0;
 };
 SNameStackHeights LayoutNameStack(const SNameStackFacts& kFacts);
+// A text title's colours by the title item's grade (1 to 4; any other
+// white), outlined in near black.
+struct STitleColors {
+  uint32_t text = 0xFFFFFFFF;
+  uint32_t outline = 0xFF111111;
+};
+STitleColors TitleColorsOfGrade(int32_t iGrade);
+// A glyph title: the font's markup and the glyph's character.
+std::wstring GlyphTitleText(const wchar_t* pcFont, uint16_t usGlyph);
+
 // The custom count stands beside the name, away from where the actor moves.
 float CustomCountX(float fMovingDirX);

@@ -147,7 +147,8 @@ void OnClickAddonButton(XUI::CXUI_Wnd* pkNews) {
   XUI::CXUI_Wnd* pkEdit = pkGreeting->GetControlOfType(L"EDT_GREET_MSG", XUI::TYPE_EDIT);
   if (!pkEdit) return;
   pkEdit->VSetText(L"");
-  if (XUI::CXUI_Wnd* pkFocused = XUI::Globals().focused) pkFocused->VLoseFocus(false);
+  XUI::CXUI_Wnd* pkFocused = XUI::Globals().focused;
+  if (pkFocused && pkFocused->VIsEditFocus()) pkFocused->VLoseFocus(false);
   pkEdit->VSetEditFocus(false);
 }
 

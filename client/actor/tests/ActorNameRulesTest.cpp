@@ -352,6 +352,13 @@ TEST_F(ActorNameRulesTest, KindSwitchesAndStackHeights) {
   EXPECT_EQ(z.gif, 27.0f);
   EXPECT_EQ(z.duel, 42.5f);
   EXPECT_EQ(CustomCountX(1.0f), -3.0f);
+  const uint32_t grades[][2] = {{0, 0xFFFFFFFF}, {1, 0xFF00E518}, {2, 0xFF66CCFF}, {3, 0xFFFFBA21},
+                                {4, 0xFFFFD5FF}, {5, 0xFFFFFFFF}};
+  for (const auto& grade : grades) {
+    EXPECT_EQ(TitleColorsOfGrade(static_cast<int32_t>(grade[0])).text, grade[1]) << grade[0];
+    EXPECT_EQ(TitleColorsOfGrade(static_cast<int32_t>(grade[0])).outline, 0xFF111111u);
+  }
+  EXPECT_EQ(GlyphTitleText(L"GIFTitleFont", 0xE001), L"{T=GIFTitleFont/}\xE001");
   EXPECT_EQ(CustomCountX(0.0f), 3.0f);
 }
 
