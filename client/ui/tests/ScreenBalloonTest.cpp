@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/actor/ActorNameRules.h"
+#include "client/script/QdScripting.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdBalloonImageMng.h"
@@ -271,6 +272,9 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
 }
 
 TEST_F(ScreenBalloonTest, ScriptsSwitchTheNamesOverActors) {
+  // The scene's registration reaches states opened after it.
+  QdScripting::Terminate();
+  ASSERT_TRUE(QdScripting::Init());
   RunScript("SetActorNameVisible(false) hidden = not GetActorNameVisible()");
   EXPECT_FALSE(NameSwitches().visible);
   RunScript("SetActorNameVisible(hidden)");
