@@ -149,6 +149,25 @@ std::wstring ApplyEnchantLevelTemplate(const std::wstring& kTemplate, int32_t iS
   return kText;
 }
 
+std::wstring BaseNameText(const SNameTextFacts& kFacts) {
+  if (kFacts.hiddenNpc) return std::wstring();
+  std::wstring kText = kFacts.given.empty() ? kFacts.unitName : kFacts.given;
+  if (kFacts.debugText) {
+    std::wstring kDebug;
+    crt::TryFormat(kDebug, L"%s\n<%d>", kText, kFacts.classNo);
+    if (kDebug.size() > 511) kDebug.resize(511);
+    kText = kDebug;
+  }
+  if (kFacts.followingOthers) kText += L"[Following]";
+  return kText;
+}
+
+bool CustomCountText(int32_t iCount, std::wstring& kOut) {
+  if (iCount < 2) return false;
+  kOut = L"{T=Font_Name/}{C=0xFFFFFF00/}" + std::to_wstring(iCount);
+  return true;
+}
+
 SNameAffixes GetNameAffixes(const CUnit& kUnit, bool bPetShowsLevel) {
   SNameAffixes kAffixes;
   if (kUnit.GetAbil(50002) != 0) return kAffixes;

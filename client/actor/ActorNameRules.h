@@ -77,6 +77,23 @@ void GetNameIconText(const CUnit* pkUnit, const SNameIconFacts& kFacts, std::wst
 std::wstring ApplyEnchantLevelTemplate(const std::wstring& kTemplate, int32_t iShownLevel, const std::wstring& kFontTag,
                                        const std::wstring& kColorTag);
 
+// The name line's own text before its markup: the given name or the
+// unit's; in the debug view with ability 2 under it; "[Following]" after
+// an actor of someone else that follows a target; empty for an NPC made
+// hidden.
+struct SNameTextFacts {
+  std::wstring given;
+  std::wstring unitName;
+  bool debugText = false;
+  int32_t classNo = 0;
+  bool followingOthers = false;
+  bool hiddenNpc = false;
+};
+std::wstring BaseNameText(const SNameTextFacts& kFacts);
+
+// The custom count's text: none below 2.
+bool CustomCountText(int32_t iCount, std::wstring& kOut);
+
 // The level word before a name and the grade word after it.
 struct SNameAffixes {
   std::wstring prefix;

@@ -188,6 +188,29 @@ TEST_F(ActorNameRulesTest, GlyphLettersMarkQuestTargetsAndCouples) {
   }
 }
 
+TEST_F(ActorNameRulesTest, TheNameLinesOwnTextAndTheCustomCount) {
+  SNameTextFacts facts;
+  facts.unitName = L"Rex";
+  EXPECT_EQ(BaseNameText(facts), L"Rex");
+  facts.given = L"Given";
+  facts.followingOthers = true;
+  EXPECT_EQ(BaseNameText(facts), L"Given[Following]");
+  facts.debugText = true;
+  facts.classNo = 42;
+  EXPECT_EQ(BaseNameText(facts), L"Given\n<42>[Following]");
+  facts.given = std::wstring(600, L'x');
+  facts.followingOthers = false;
+  EXPECT_EQ(BaseNameText(facts).size(), 511u) << "the debug view's buffer";
+  facts.hiddenNpc = true;
+  EXPECT_EQ(BaseNameText(facts), L"");
+
+  std::wstring count = L"kept";
+  EXPECT_FALSE(CustomCountText(1, count));
+  EXPECT_EQ(count, L"kept");
+  ASSERT_TRUE(CustomCountText(2, count));
+  EXPECT_EQ(count, L"{T=Font_Name/}{C=0xFFFFFF00/}2");
+}
+
 TEST_F(ActorNameRulesTest, NameLineJoinsAffixesEnchantTemplateAndEscapedName) {
   NameUnit elite;
   elite.With(1, 12).With(4007, 2);
