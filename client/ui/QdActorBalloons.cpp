@@ -1,6 +1,7 @@
 #include "client/ui/QdActorBalloons.h"
 
 #include "base/text/TextConvert.h"
+#include "client/script/InterfaceText.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdMarkBalloon.h"
 #include "client/ui/QdMarkBalloonMan.h"
@@ -19,6 +20,10 @@ void QdActorBalloons::ShowChatBalloon(int32_t iType, const std::wstring& kText, 
 
 void QdActorBalloons::ShowChatBalloon(int32_t iType, const char* pcText, int32_t iLifeMs, bool bFlag) {
   if (pcText) ShowChatBalloon(iType, UNI(pcText), iLifeMs, bFlag);
+}
+
+void QdActorBalloons::Talk(int32_t iType, int32_t iTextNo, int32_t iLifeMs, bool bFlag) {
+  ShowChatBalloon(iType, TTW(iTextNo), iLifeMs, bFlag);
 }
 
 void QdActorBalloons::HideChatBalloon() {

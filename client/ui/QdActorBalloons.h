@@ -22,6 +22,8 @@ class QdActorBalloons {
   void ShowChatBalloon(int32_t iType, const std::wstring& kText, int32_t iLifeMs, bool bFlag);
   // The script form: UTF-8 text; null shows nothing.
   void ShowChatBalloon(int32_t iType, const char* pcText, int32_t iLifeMs, bool bFlag);
+  // The script's "Talk": interface text of the number.
+  void Talk(int32_t iType, int32_t iTextNo, int32_t iLifeMs, bool bFlag);
   // Closes a flagged balloon 100 ms from now.
   void HideChatBalloon();
   void ShowMarkBalloon(uint16_t usMark);

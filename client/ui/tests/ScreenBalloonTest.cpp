@@ -6,6 +6,7 @@
 
 #include "client/actor/ActorNameRules.h"
 #include "client/script/QdScripting.h"
+#include "client/script/QdTextTable.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdBalloonImageMng.h"
@@ -245,6 +246,18 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
 
     balloons.ShowChatBalloon(1, std::wstring(L"Again"), 4000, true);
     EXPECT_EQ(balloons.TalkBalloon(), talk) << "reused";
+    QdTextTable texts;
+    texts.SetText(224, L"Hail");
+    QdTextTable* previous = g_pkTT;
+    g_pkTT = &texts;
+    balloons.Talk(1, 224, 4000, true);
+    g_pkTT = previous;
+    EXPECT_EQ(balloons.TalkBalloon(), talk);
+    ASSERT_NE(talk->GetText(1), nullptr);
+    std::wstring shown;
+    for (const auto& segment : talk->GetText(1)->Segments())
+      for (const XUI::tagStyleChar& ch : segment->run.Chars()) shown += ch.wChar;
+    EXPECT_EQ(shown, L"Hail") << "the text of the number";
     EXPECT_TRUE(balloons.IsTalkBalloonOn());
     talk->SetContentSize(48, 16);
     services_.nowMs = 2000;
