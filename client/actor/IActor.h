@@ -1,12 +1,14 @@
 #pragma once
 // What pilots, the pilot registry and the synchronised move ask of a
-// character actor and of the actions it runs. The actor class implements it.
+// character actor and of the actions it runs, and what the names, titles,
+// balloons and marks over it read. The actor class implements it.
 #include <cstdint>
 #include <string>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
+class NiNode;
 class QdAction;
 
 class IActor {
@@ -32,6 +34,23 @@ class IActor {
   virtual Kt::GUID GetPilotGuid() const = 0;
   // The local player's own actor.
   virtual bool IsMyActor() const = 0;
+
+  // The actor has a pilot (whose unit may still be missing).
+  virtual bool HasPilot() const = 0;
+  // The pilot's unit's type bits (EUnitType); 0 without a unit.
+  virtual uint32_t GetUnitType() const = 0;
+  // The pilot's unit's name; empty without a unit.
+  virtual std::wstring GetUnitName() const = 0;
+  // Where the names and balloons hang: the model's "p_ef_star", or the
+  // mount's "p_ef_ridename" while riding; null without pilot, unit or node.
+  virtual NiNode* GetNameRootNode() const = 0;
+  // Hides the actor with its shadow, name and gauge nodes.
+  virtual void SetHide(bool hide) = 0;
+  virtual bool IsHide() const = 0;
+  // The guild-battle mark over the actor (its mark balloon made on first
+  // show), and hiding it.
+  virtual void ShowMarkBalloon(uint16_t mark) = 0;
+  virtual void HideMarkBalloon() = 0;
 
   // A native action of the actor's kind; null when it has none of the name.
   virtual QdAction* CreateAction(const std::string& actionID) = 0;

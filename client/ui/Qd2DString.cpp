@@ -9,6 +9,7 @@
 #include "client/ui/UIColor.h"
 #include "client/world/render/QdDynamicTexture.h"
 #include "client/world/render/QdDynamicTextureMan.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiSystemClock.h"
 #include "xui/text/CXUI_Font.h"
@@ -142,6 +143,7 @@ void Qd2DString::ReleaseResource() {
   for (auto& spSegment : m_kSegments)
     if (spSegment->screenTexture) QdScreenTextureRendererData::Release(*spSegment->screenTexture);
   m_kSegments.clear();
+  m_spBillboard = nullptr;
 }
 
 QdDynamicTexture* Qd2DString::CreateDynamicTexture(bool bPixelDataOnly) {
@@ -199,6 +201,7 @@ POINT2 Qd2DString::SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t i
   for (auto& spSegment : m_kSegments)
     if (spSegment->screenTexture) QdScreenTextureRendererData::Release(*spSegment->screenTexture);
   m_kSegments.clear();
+  m_spBillboard = nullptr;
   m_iPagesInUse = 0;
   m_kSize = POINT2(0, 0);
   m_bAnyAnimated = false;

@@ -14,12 +14,15 @@
 
 #include "base/util/POINT2.h"
 #include "engine/system/NiColorA.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "platform/win32/Rect.h"
 #include "xui/text/CXUI_2DString.h"
 #include "xui/text/CXUI_FontManager.h"
 
+class NiCamera;
 class NiObject;
 class NiScreenElements;
 class QdDynamicTexture;
@@ -92,6 +95,18 @@ class Qd2DString : public XUI::CXUI_2DString {
   void DrawToDC(win32::MemoryDC& kDC, int32_t iClipWidth, int32_t iClipHeight, int32_t x, int32_t y,
                 const NiColorA& kColor);
 
+  // In the world: the segments as quads under a billboard that faces the
+  // camera, 0.2 world units a pixel times the scale, centred on the point.
+  // Built on the first drawing and again when the scale or the layout
+  // changes. 0 when nothing was drawn.
+  int32_t Draw3D(QdRenderer* pkRenderer, const NiPoint3& kPosition, NiCamera* pkCamera, const NiColorA& kTint,
+                 float fScale, bool bNoDepthWrite, uint32_t uiFlags);
+  // A scale of 0.01 or less is refused and keeps the billboard.
+  void CreateQuad(float fScale);
+  NiBillboardNode* Billboard() const;
+  // The render properties every text quad shares; released at shutdown.
+  static void ReleaseWorldTextProperties();
+
   // The layout: measuring only, or into pages; the laid-out size.
   POINT2 SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t iWidthLimit, bool bWordWrap);
   static POINT2 CalcTextSize(const XUI::CXUI_Style_String& kText, int32_t iWidthLimit, bool bWordWrap);
@@ -147,4 +162,6 @@ class Qd2DString : public XUI::CXUI_2DString {
   float m_fFadeScale = 1.0f;
   std::map<int32_t, int32_t> m_kLineOffsets;
   bool m_bAnyAnimated = false;
+  NiPointer<NiBillboardNode> m_spBillboard;
+  float m_fBillboardScale = 0.0f;
 };

@@ -2,8 +2,6 @@
 
 #include "client/ui/Qd2DString.h"
 
-QdBalloon::WorldTextDrawer QdBalloon::ms_pfnWorldText = nullptr;
-
 QdBalloon::QdBalloon() : m_kGuid(Kt::GUID::Create()) {}
 
 QdBalloon::~QdBalloon() {
@@ -52,7 +50,7 @@ void QdBalloon::DrawTexts(QdRenderer* pkRenderer, NiCamera* pkCamera, const NiPo
     const TextEntry& kEntry = kSlot.second;
     const NiPoint3 kPoint(kBase.x + kEntry.offset.x, kBase.y + kEntry.offset.y, kBase.z + kEntry.offset.z);
     if (IsWorldSpace()) {
-      if (ms_pfnWorldText) ms_pfnWorldText(*kEntry.text, pkRenderer, kPoint, pkCamera, kEntry);
+      kEntry.text->Draw3D(pkRenderer, kPoint, pkCamera, kEntry.colour, kEntry.scale, false, 0);
     } else {
       kEntry.text->Draw(pkRenderer, static_cast<int32_t>(kPoint.x), static_cast<int32_t>(kPoint.y), kEntry.colour,
                         kEntry.outlineColour, kEntry.outline, 0);

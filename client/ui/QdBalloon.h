@@ -29,9 +29,6 @@ class QdBalloon {
     float scale = 1.0f;
     Qd2DString* text = nullptr;
   };
-  // Draws a world-space line (the text billboards of the world).
-  using WorldTextDrawer = void (*)(Qd2DString& kText, QdRenderer* pkRenderer, const NiPoint3& kPoint,
-                                   NiCamera* pkCamera, const TextEntry& kEntry);
 
   QdBalloon();
   QdBalloon(const QdBalloon&) = delete;
@@ -64,14 +61,11 @@ class QdBalloon {
   void SetShown(bool bShown) { m_bShown = bShown; }
   bool IsEnabled() const { return m_bEnabled; }
   void SetEnabled(bool bEnabled) { m_bEnabled = bEnabled; }
-  static void SetWorldTextDrawer(WorldTextDrawer pfnDrawer) { ms_pfnWorldText = pfnDrawer; }
 
  protected:
   NiPointer<NiScreenTexture> m_spImage;
 
  private:
-  static WorldTextDrawer ms_pfnWorldText;
-
   Kt::GUID m_kGuid;
   bool m_bShown = false;
   bool m_bEnabled = true;

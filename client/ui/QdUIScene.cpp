@@ -16,6 +16,7 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/Qd2DString.h"
+#include "client/ui/QdActorOverlays.h"
 #include "client/ui/QdBalloon.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdMiniMapBase.h"
@@ -137,6 +138,7 @@ QdUIScene::QdUIScene()
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_SCREEN_EFFECT, [](QdRenderer* pkRenderer, NiCamera*, float) {
     ScreenEffect::QdScreenEffect::GetInstance().Draw(pkRenderer);
   });
+  RegisterActorOverlays(*this);
 }
 
 QdUIScene::~QdUIScene() {

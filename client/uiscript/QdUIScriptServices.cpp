@@ -1,6 +1,8 @@
 #include "client/uiscript/QdUIScriptServices.h"
 
 #include "base/util/Clock.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIUVSpriteObject.h"
 #include "engine/render/NiDX9AdapterDesc.h"
@@ -16,6 +18,10 @@ QdUIScriptServices*& InstalledUIScriptServices() {
 }
 
 }  // namespace
+
+UIModelView* QdUIScriptServices::FindUIModel(const std::string& name) {
+  return QdUIModelContainer::Instance().FindUIModel(name);
+}
 
 std::vector<UIDisplayMode> QdUIScriptServices::DisplayModes() {
   std::vector<UIDisplayMode> modes;

@@ -200,7 +200,8 @@ class QdUIScriptServices {
   virtual void FinishDistanceAction(const std::wstring& windowId);
   // The image of an item icon and its cell grid; false without one.
   virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
-  virtual UIModelView* FindUIModel(const std::string& /*name*/) { return nullptr; }
+  // The UI scene's view of the name.
+  virtual UIModelView* FindUIModel(const std::string& name);
 };
 
 // The services in use; the defaults until others are set. Null puts the

@@ -6,6 +6,7 @@
 #include "client/script/ScriptWindows.h"
 #include "client/uiscript/QdSkillGauge.h"
 #include "client/uiscript/ScriptOwnerLinks.h"
+#include "client/uiscript/lwAchieveNfyMgr.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/lwUIListItem.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -36,6 +37,7 @@ void RegisterUIScriptGroups(lua_State* L) {
   QdSkillGauge::Instance().Reset();
   lwUIWnd::Register(L);
   lwUIListItem::Register(L);
+  lwAchieveNfyMgr::RegisterScript(L);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "client/actor/IActor.h"
 #include "client/world/actions/QdAction.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
 
 // Sets the point the actor reads from an action.
 inline void SetActionPoint(QdAction& action, const NiPoint3& point) {
@@ -36,6 +38,15 @@ class FakeActor : public IActor {
   }
   Kt::GUID GetPilotGuid() const override { return guid; }
   bool IsMyActor() const override { return mine; }
+
+  bool HasPilot() const override { return hasPilot; }
+  uint32_t GetUnitType() const override { return unitType; }
+  std::wstring GetUnitName() const override { return name; }
+  NiNode* GetNameRootNode() const override { return nameRoot; }
+  void SetHide(bool hide) override { hidden = hide; }
+  bool IsHide() const override { return hidden; }
+  void ShowMarkBalloon(uint16_t mark) override { marks.push_back(mark); }
+  void HideMarkBalloon() override { marks.push_back(0); }
 
   QdAction* CreateAction(const std::string& id) override {
     if (!hasNativeActions) return nullptr;
@@ -68,6 +79,13 @@ class FakeActor : public IActor {
   std::map<uint16_t, int32_t> abils;
   Kt::GUID guid;
   bool mine = true;
+  bool hasPilot = true;
+  uint32_t unitType = 0;
+  std::wstring name;
+  NiPointer<NiNode> nameRoot;
+  bool hidden = false;
+  // Marks shown, 0 for each hiding.
+  std::vector<uint16_t> marks;
   bool hasNativeActions = true;
   bool acceptActions = true;
   bool processedAsMine = false;

@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIModelView.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -101,6 +104,22 @@ TEST_F(RenderModelTest, ZoomStepsStopMovingTheCameraAtTheLimits) {
   EXPECT_EQ(view.cameraZoom, 10.0f);
   EXPECT_EQ(view.camera->GetTranslate().x, 17.0f) << "by the whole value";
   RunScript("w:RenderModelCameraZoom('NOWHERE', 1)");
+}
+
+TEST_F(RenderModelTest, TheUISceneViewsAreFoundByNameAndZoomTheSameWay) {
+  QdUIModelContainer& views = QdUIModelContainer::Instance();
+  ASSERT_TRUE(views.InitRenderModel("REAL", POINT2(64, 32), true, false));
+  QdUIModel* real = views.FindUIModel("REAL");
+  EXPECT_EQ(QdUIScriptServices().FindUIModel("REAL"), real);
+  script_.views["REAL"] = real;
+  const NiPoint3 start = real->Camera()->GetTranslate();
+  RunScript("w:SetRenderModelCameraZoomMinMax('REAL', 0, 2) w:RenderModelCameraZoom('REAL', 5)");
+  EXPECT_EQ(real->CameraZoom(), 2.0f);
+  EXPECT_EQ(real->Camera()->GetTranslate(), start) << "a zoom that reaches a bound does not move the camera";
+  RunScript("w:RenderModelCameraZoom('REAL', -1)");
+  EXPECT_EQ(real->CameraZoom(), 1.0f);
+  EXPECT_NE(real->Camera()->GetTranslate(), start);
+  views.Clear();
 }
 
 TEST_F(RenderModelTest, OrthographicZoomsAroundTheFittedSize) {

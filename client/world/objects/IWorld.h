@@ -6,6 +6,7 @@
 
 #include "base/text/GUID.h"
 
+class NiCamera;
 class NiNode;
 
 class IWorld {
@@ -32,4 +33,17 @@ class IWorld {
   virtual EStateTarget SetRidableWorldEventState(const Kt::GUID& guid, int32_t state, int64_t startTime) = 0;
   // Hides or shows the actor of the pilot of a GUID; false without one.
   virtual bool SetActorHidden(const Kt::GUID& guid, bool hidden) = 0;
+
+  // The current camera of the world's camera manager; null without one.
+  virtual NiCamera* GetCamera() const { return nullptr; }
+  // The attribute bits of the current ground, and whether any of the mask
+  // is among them.
+  virtual uint32_t GetAttr() const { return 0; }
+  bool IsGroundAttr(uint32_t mask) const { return (GetAttr() & mask) != 0; }
+  // The map's flag word (bit 0: guilds show their own colours).
+  virtual uint32_t GetMapFlags() const { return 0; }
+  // The world's spot light, and switching it (which refreshes the scene
+  // root's lights).
+  virtual bool IsSpotLightOn() const { return false; }
+  virtual void SetSpotLight(bool /*on*/) {}
 };

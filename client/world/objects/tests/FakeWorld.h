@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/world/objects/IWorld.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
 
@@ -41,6 +42,15 @@ class FakeWorld : public IWorld {
     return true;
   }
 
+  NiCamera* GetCamera() const override { return camera; }
+  uint32_t GetAttr() const override { return attr; }
+  uint32_t GetMapFlags() const override { return mapFlags; }
+  bool IsSpotLightOn() const override { return spotLight; }
+  void SetSpotLight(bool on) override {
+    spotLight = on;
+    spotLightSwitches.push_back(on);
+  }
+
   static std::string MBText(const Kt::GUID& guid) {
     const std::wstring wide = guid.str();
     return std::string(wide.begin(), wide.end());
@@ -56,6 +66,11 @@ class FakeWorld : public IWorld {
   std::vector<SStateCall> stateCalls;
   // Actors by pilot GUID, with their hidden flags.
   std::map<Kt::GUID, bool> actors;
+  NiPointer<NiCamera> camera;
+  uint32_t attr = 0;
+  uint32_t mapFlags = 0;
+  bool spotLight = false;
+  std::vector<bool> spotLightSwitches;
 
  private:
   EStateTarget Answer(const std::map<std::string, EStateTarget>& targets, const std::string& name, int32_t state,

@@ -1,0 +1,168 @@
+#include "client/ui/AchieveNews.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/vstring.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/AchievementLookups.h"
+#include "client/ui/QdAchieveNfyMgr.h"
+#include "client/ui/QdOverlayServices.h"
+#include "client/world/objects/IWorld.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/base/WndType.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/text/StyleMarkup.h"
+
+namespace {
+
+constexpr uint32_t kNewsHidingGrounds = 0x60EA;
+
+// A wide string whose count is there and whose characters all are.
+bool PopWhole(Kt::Stream& kPacket, std::wstring& kText) {
+  return kPacket.RemainSize() >= sizeof(uint32_t) && kPacket.Pop(kText);
+}
+
+void Replace(std::wstring& kText, const std::wstring& kKey, const std::wstring& kValue) {
+  ReplaceAll(kText, kKey, Kt::vstring(kValue));
+}
+
+Kt::Stream NameData(const std::wstring& kPlayer) {
+  Kt::Stream kData;
+  kData.Push(kPlayer);
+  return kData;
+}
+
+bool IsNewsShown() {
+  IWorld* pkWorld = IWorld::GetCurrent();
+  if (!pkWorld) return true;
+  return !pkWorld->IsGroundAttr(kNewsHidingGrounds) && OverlayServices().ChatWindowMode() == 0 &&
+         !XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_LOBBY");
+}
+
+// Active and not closing.
+XUI::CXUI_Wnd* OpenWindow(const wchar_t* pcId) {
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(pcId);
+  return pkWindow && !pkWindow->IsClosed() ? pkWindow : nullptr;
+}
+
+}  // namespace
+
+std::deque<QdNewsSlideItem>& NewsSlideQueue() {
+  static std::deque<QdNewsSlideItem> s_kQueue;
+  return s_kQueue;
+}
+
+bool HandleAchieveNewsPacket(Kt::Stream& kPacket) {
+  int32_t iNumber = 0;
+  std::wstring kPlayer;
+  if (!kPacket.Pop(iNumber) || !PopWhole(kPacket, kPlayer)) return false;
+  OnAchieveNewsPacket(iNumber, kPlayer);
+  return true;
+}
+
+bool HandleTextNewsPacket(Kt::Stream& kPacket) {
+  int32_t iTextNo = 0;
+  uint32_t uiPairs = 0;
+  // A pair takes at least its two counts.
+  if (!kPacket.Pop(iTextNo) || !kPacket.PopCount(uiPairs, 2 * sizeof(uint32_t))) return false;
+  std::map<std::wstring, std::wstring> kValues;
+  for (uint32_t i = 0; i < uiPairs; ++i) {
+    std::wstring kKey, kValue;
+    if (!PopWhole(kPacket, kKey) || !PopWhole(kPacket, kValue)) return false;
+    kValues.emplace(std::move(kKey), std::move(kValue));
+  }
+  OnTextNewsPacket(iTextNo, kValues);
+  return true;
+}
+
+// The player's name is their own text: its braces are escaped in the news.
+void OnAchieveNewsPacket(int32_t iNumber, const std::wstring& kPlayer) {
+  const int32_t iCategory = QdAchieveNfyMgr::Instance().GetCategory(iNumber);
+  SAchievementDef kDef;
+  if (!FindAchievementDef(iCategory, iNumber, kDef)) return;
+  std::wstring kText = TTW(2802);
+  Replace(kText, L"#NAME#", XUI::EscapeMarkup(kPlayer));
+  Replace(kText, L"#ACHIEVE#", GetAchievementName(iNumber, achievement::NameText(kDef)));
+  if (IsNewsShown()) PushAchieveNews(1, kText, NameData(kPlayer));
+}
+
+void OnTextNewsPacket(int32_t iTextNo, const std::map<std::wstring, std::wstring>& kValues) {
+  std::wstring kText = TTW(iTextNo);
+  std::wstring kPlayer;
+  for (const auto& kPair : kValues) {
+    const bool bName = kPair.first == L"#NAME#";
+    if (bName) kPlayer = kPair.second;
+    Replace(kText, kPair.first, bName ? XUI::EscapeMarkup(kPair.second) : kPair.second);
+  }
+  if (IsNewsShown()) PushAchieveNews(1, kText, NameData(kPlayer));
+}
+
+void PushAchieveNews(int32_t iKind, const std::wstring& kText, const Kt::Stream& kData) {
+  NewsSlideQueue().push_back(QdNewsSlideItem{iKind, kText, kData});
+  if (OpenWindow(L"FRM_ACHIEVE_NEWS")) return;
+  XUI::CXUI_Wnd* pkNews = XUI::CXUI_Manager::Instance().Activate(L"FRM_ACHIEVE_NEWS", false, L"");
+  if (pkNews) ShowNextAchieveNews(pkNews);
+}
+
+void ShowNextAchieveNews(XUI::CXUI_Wnd* pkNews) {
+  if (!pkNews) return;
+  std::deque<QdNewsSlideItem>& kQueue = NewsSlideQueue();
+  if (kQueue.empty()) {
+    pkNews->VClose();
+    return;
+  }
+  const QdNewsSlideItem kItem = kQueue.front();
+  kQueue.pop_front();
+  Kt::Stream kCustom;
+  kCustom.Push(kItem.kind);
+  if (!kItem.data.Data().empty()) kCustom.Push(kItem.data.Data().data(), kItem.data.Data().size());
+  pkNews->ClearCustomData();
+  pkNews->SetCustomDataAsPacket(kCustom);
+  XUI::CXUI_Wnd* pkBorder = pkNews->GetControl(L"FRM_BORDER");
+  XUI::CXUI_Wnd* pkSlide = pkBorder ? pkBorder->GetControl(L"FMA_FIRST_ACHIEVEMENT") : nullptr;
+  if (!pkSlide) {
+    pkNews->VClose();
+    return;
+  }
+  pkSlide->VSetText(kItem.text);
+  pkSlide->VOnCall();
+}
+
+// The name stays wide all the way: a narrow round trip would lose the
+// characters outside the code page and send the greeting to no one.
+void OnClickAddonButton(XUI::CXUI_Wnd* pkNews) {
+  if (!pkNews) return;
+  Kt::Stream kCustom;
+  pkNews->GetCustomDataAsPacket(kCustom);
+  int32_t iKind = 0;
+  std::wstring kPlayer;
+  if (!kCustom.Pop(iKind) || iKind != 1 || !PopWhole(kCustom, kPlayer)) return;
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* pkGreeting = OpenWindow(L"FRM_ACHIEVE_GREET_MSG");
+  if (!pkGreeting) pkGreeting = kManager.Activate(L"FRM_ACHIEVE_GREET_MSG", false, L"");
+  if (!pkGreeting) return;
+  pkGreeting->SetCustomDataAsStr(kPlayer);
+  pkGreeting->VSetText(TTW(2804) + XUI::EscapeMarkup(kPlayer));
+  XUI::CXUI_Wnd* pkEdit = pkGreeting->GetControlOfType(L"EDT_GREET_MSG", XUI::TYPE_EDIT);
+  if (!pkEdit) return;
+  pkEdit->VSetText(L"");
+  XUI::CXUI_Wnd* pkFocused = XUI::Globals().focused;
+  if (pkFocused && pkFocused->VIsEditFocus()) pkFocused->VLoseFocus(false);
+  pkEdit->VSetEditFocus(false);
+}
+
+void SendAchieveGreetMessage(XUI::CXUI_Wnd* pkGreeting) {
+  if (!pkGreeting || pkGreeting->GetCustomDataSize() == 0) return;
+  std::wstring kPlayer;
+  pkGreeting->GetCustomDataAsStr(kPlayer);
+  XUI::CXUI_Wnd* pkEdit = pkGreeting->GetControl(L"EDT_GREET_MSG");
+  const std::wstring kMessage = pkEdit ? pkEdit->Text() : std::wstring();
+  QdOverlayServices& kServices = OverlayServices();
+  if (pkEdit && (kServices.IsForbiddenChat(kMessage) || !kServices.PassesUnicodeFilter(kMessage, 2048))) {
+    kServices.AddChatLog(TTW(10014), 11);
+    return;
+  }
+  if (XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat")) kServices.SendWhisper(kPlayer, kMessage);
+  pkGreeting->VClose();
+}

@@ -1,0 +1,6 @@
+#include "client/ui/QdExpeditionBalloonMgr.h"
+
+QdExpeditionBalloonMgr& QdExpeditionBalloonMgr::Instance() {
+  static QdExpeditionBalloonMgr s_kManager;
+  return s_kManager;
+}

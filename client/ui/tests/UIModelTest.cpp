@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/ui/tests/OverlayTestSupport.h"
+#include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+
+namespace {
+
+// Views of 64 x 32 over the recording device.
+class UIModelTest : public uitest::OverlayTest {
+ protected:
+  void TearDown() override {
+    QdUIModelContainer::Instance().Clear();
+    OverlayTest::TearDown();
+  }
+  // A node holding one quad 2 units wide.
+  static NiNode* Model() {
+    auto* node = new NiNode;
+    auto* shape = new NiTriShape(4, new NiPoint3[4]{NiPoint3(0, -1, -1), NiPoint3(0, 1, -1), NiPoint3(0, -1, 1),
+                                                    NiPoint3(0, 1, 1)},
+                                 nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3});
+    node->AttachChild(shape);
+    node->Update(0.0f);
+    return node;
+  }
+  QdUIModel* View(bool orthographic = false) {
+    if (!QdUIModelContainer::Instance().InitRenderModel("VIEW", POINT2(64, 32), true, orthographic)) return nullptr;
+    return QdUIModelContainer::Instance().FindUIModel("VIEW");
+  }
+};
+
+TEST_F(UIModelTest, AViewRendersItsModelsIntoItsOwnTexture) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->RenderedTexture(), nullptr);
+  EXPECT_EQ(view->RenderedTexture()->GetWidth(), 64u);
+  EXPECT_TRUE(QdUIModelContainer::Instance().InitRenderModel("VIEW", POINT2(8, 8), false, true));
+  EXPECT_EQ(QdUIModelContainer::Instance().FindUIModel("VIEW"), view) << "an existing view only takes the switch";
+  EXPECT_FALSE(view->IsUpdateEnabled());
+  EXPECT_TRUE(view->AddNIF("box", Model(), false, true, false));
+  EXPECT_TRUE(view->AddNIF("box", Model(), false, true, false));
+  EXPECT_TRUE(view->AddNIF("other", Model(), false, true, false));
+
+  renderer_.Log().Forget();
+  const uint32_t presents = renderer_.Log().Presents();
+  world_.spotLight = true;
+  EXPECT_TRUE(QdUIModelContainer::Instance().RenderModel("VIEW", &renderer_.Wrapper(), POINT2(10, 20)));
+  EXPECT_EQ(renderer_.Log().Draws().size(), 2u) << "one shape of each model";
+  EXPECT_EQ(renderer_.Log().Presents(), presents) << "rendering outside a frame does not present";
+  EXPECT_EQ(world_.spotLightSwitches, (std::vector<bool>{false, true}));
+  const NiScreenTexture::ScreenRect& rect = view->GetScreenTexture()->GetScreenRect(0);
+  EXPECT_EQ(rect.m_sPixLeft, 10);
+  EXPECT_EQ(rect.m_sPixTop, 20);
+  EXPECT_EQ(rect.m_usPixWidth, 64);
+  EXPECT_EQ(rect.m_usPixHeight, 32);
+  EXPECT_TRUE(view->IsQueued());
+
+  view->SetModelVisible("other", false);
+  renderer_.Log().Forget();
+  view->Render(&renderer_.Wrapper(), POINT2(10, 20));
+  EXPECT_EQ(renderer_.Log().Draws().size(), 1u) << "a hidden model is not drawn";
+  EXPECT_FALSE(QdUIModelContainer::Instance().RenderModel("NONE", &renderer_.Wrapper(), POINT2()));
+  QdUIModelContainer::Instance().DelRenderModel("VIEW");
+  EXPECT_EQ(QdUIModelContainer::Instance().FindUIModel("VIEW"), nullptr);
+}
+
+TEST_F(UIModelTest, RotationsComposeTheAxesAndStopAtTheirLimits) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->AddNIF("box", Model(), false, false, false));
+  NiNode* box = view->GetNIF("box");
+  view->Rotate(0, 0, 0);
+  EXPECT_EQ(box->GetRotate() * NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)) << "nothing turns";
+  // About x by 90 turns +z to +y; then about z by 90 turns +y to +x.
+  view->Rotate(90, 0, 90);
+  const NiPoint3 turned = box->GetRotate() * NiPoint3(0, 0, 1);
+  EXPECT_NEAR(turned.x, 1.0f, 1e-5);
+  EXPECT_NEAR(turned.y, 0.0f, 1e-5);
+  EXPECT_NEAR(turned.z, 0.0f, 1e-5);
+
+  view->SetRotationLimit(45, 45, 45);
+  ASSERT_TRUE(view->AddNIF("box", Model(), false, true, false));
+  EXPECT_EQ(view->RotationAngles(), NiPoint3(0, 0, 0)) << "a camera fit starts the angles over";
+  box = view->GetNIF("box");
+  view->Rotate(0, 0, 30);
+  view->Rotate(0, 0, 30);
+  EXPECT_EQ(view->RotationAngles().z, 45.0f);
+  view->Rotate(0, 0, 30);
+  view->Rotate(0, 0, -100);
+  EXPECT_EQ(view->RotationAngles().z, -45.0f);
+  // 30 + 15 + 0 - 90: the box has turned 45 back about z.
+  const NiPoint3 x = box->GetRotate() * NiPoint3(1, 0, 0);
+  EXPECT_NEAR(x.x, std::cos(0.7853982f), 1e-5);
+  EXPECT_NEAR(std::fabs(x.y), std::sin(0.7853982f), 1e-5);
+}
+
+TEST_F(UIModelTest, OnlyTheViewsOwnCopiesAreShownHiddenAdvancedOrRemoved) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  FakeActor& world = Actor(NiPoint3(), L"World");
+  FakeActor& pet = Actor(NiPoint3(), L"Pet");
+  EXPECT_TRUE(view->AddPlayerActor("lent", &world, false, false));
+  EXPECT_TRUE(view->AddPlayerActor("copy", &world, true, false));
+  EXPECT_TRUE(view->AddPetActor("lentPet", &pet, false, false));
+  EXPECT_TRUE(view->AddPetActor("petCopy", &pet, true, false));
+  IActor* copy = view->GetPlayerActor("copy");
+  IActor* petCopy = view->GetPetActor("petCopy");
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(petCopy, nullptr);
+  EXPECT_EQ(view->GetPlayerActor("lent"), &world);
+
+  view->Render(&renderer_.Wrapper(), POINT2());
+  EXPECT_EQ(services_.drawn,
+            (std::vector<std::wstring>{L"World copy shown", L"World shown", L"Pet shown", L"Pet pet copy shown"}));
+  EXPECT_FALSE(world.hidden) << "a world actor is never hidden by the view";
+  EXPECT_TRUE(copy->IsHide());
+  EXPECT_TRUE(petCopy->IsHide());
+  view->Update(1.0f, 0.1f);
+  EXPECT_EQ(services_.updated, (std::vector<std::wstring>{L"World copy"})) << "only player copies advance";
+
+  EXPECT_TRUE(view->DelPlayerActor("lent"));
+  EXPECT_FALSE(view->DelPlayerActor("lent"));
+  EXPECT_TRUE(services_.removed.empty()) << "a lent actor stays in the world";
+  view->Clear();
+  EXPECT_EQ(services_.removed, (std::vector<Kt::GUID>{copy->GetPilotGuid(), petCopy->GetPilotGuid()}));
+  EXPECT_EQ(view->GetPetActor("lentPet"), nullptr);
+
+  services_.makeCopies = false;
+  EXPECT_FALSE(view->AddPetActor("none", &pet, true, false));
+  EXPECT_EQ(view->GetPetActor("none"), nullptr);
+}
+
+TEST_F(UIModelTest, TheCameraFitsAModelIntoTheView) {
+  QdUIModel* view = View(true);
+  ASSERT_NE(view, nullptr);
+  NiPointer<NiNode> box = Model();
+  QdUIModel::FitSettings fit;
+  fit.centreX = 0.5f;
+  fit.centreY = 0.25f;
+  fit.size = 1.0f;
+  fit.mode = 2;
+  view->FitCamera(box, fit, 1.0f);
+  // The quad's radius is sqrt(2): fitted size 2.414..., frustum 2.2 times
+  // as high and twice as wide, the centre a quarter of it from the top.
+  const float s = std::sqrt(2.0f) + 1.0f;
+  EXPECT_NEAR(view->FittedSize(), s, 1e-5);
+  const NiViewFrustum& frustum = view->Camera()->GetViewFrustum();
+  EXPECT_NEAR(frustum.m_fTop, 2.2f * s * 0.25f, 1e-4);
+  EXPECT_NEAR(frustum.m_fBottom, -2.2f * s * 0.75f, 1e-4);
+  EXPECT_NEAR(frustum.m_fRight - frustum.m_fLeft, 2.2f * s * 2.0f, 1e-4);
+  EXPECT_NEAR(view->Camera()->GetTranslate().y, -3 * s, 1e-4);
+  EXPECT_NEAR(view->Camera()->GetTranslate().z, s, 1e-4);
+}
+
+}  // namespace
