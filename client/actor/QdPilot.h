@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "client/world/actions/SInputSlotInfo.h"
-#include "client/world/objects/QdIXmlObject.h"
+#include "client/app/QdIXmlObject.h"
 
 class CUnit;
 class TiXmlElement;

@@ -16,7 +16,7 @@
 #include "base/text/GUID.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/STriggerTimeEvent.h"
-#include "client/world/objects/QdIXmlObject.h"
+#include "client/app/QdIXmlObject.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"

@@ -52,7 +52,7 @@ class BalloonPixelTest : public uitest::UISceneTest {
   }
   void TearDown() override {
     BalloonUtil::QdBalloonImageMng::Instance().Clear();
-    QdNifMan::Instance().Clear();
+    QdNifMan::Instance().DeleteAll();
     UISceneTest::TearDown();
   }
   void ExpectTexel(uint32_t x, uint32_t y, int tx, int ty) {

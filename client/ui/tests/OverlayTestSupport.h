@@ -104,12 +104,11 @@ class OverlayTest : public UISceneTest {
     world_.camera->SetViewFrustum(frustum);
     world_.camera->SetRotate(NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1), NiPoint3(0, -1, 0)));
     world_.camera->Update(0.0f);
-    renderer_.Wrapper().SetCamera(world_.camera);
+    renderer_.Wrapper().SetCameraData(world_.camera);
   }
   void TearDown() override {
     // Textures are cached by path, and every test has its own folder.
-    QdNifMan::Instance().Clear();
-    renderer_.Wrapper().SetCamera(nullptr);
+    QdNifMan::Instance().DeleteAll();
     QdOverlayServices* defaults = nullptr;
     SetOverlayServices(defaults);
     UISceneTest::TearDown();
@@ -122,7 +121,9 @@ class OverlayTest : public UISceneTest {
     std::string pixels;
     pixels.reserve(4u * width * height);
     for (uint32_t i = 0; i < 1u * width * height; ++i) pixels += bgra;
-    vtest::WriteFile(dir_ / ("Data/" + relative), vtest::TgaBytes(width, height, pixels));
+    const bool dds = relative.size() > 4 && relative.compare(relative.size() - 4, 4, ".dds") == 0;
+    vtest::WriteFile(dir_ / ("Data/" + relative),
+                     dds ? DdsBytes(width, height, pixels) : vtest::TgaBytes(width, height, pixels));
     return "../Data/" + relative;
   }
 

@@ -20,23 +20,23 @@ void PushLittleEndian(std::string& bytes, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-// A 4 x 4 DDS of opaque white A8R8G8B8 texels: magic, the 124-byte header
-// with its 32-byte pixel format, then the texels.
-std::string WhiteDds() {
+}  // namespace
+
+// Magic, the 124-byte header with its 32-byte A8R8G8B8 pixel format, then
+// the texels as given (B, G, R, A bytes).
+std::string DdsBytes(uint32_t width, uint32_t height, const std::string& bgra) {
   std::string bytes = "DDS ";
-  const uint32_t header[] = {124, 0x100F, 4, 4, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+  const uint32_t header[] = {124, 0x100F, height, width, width * 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                              32, 0x41, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000,
                              0x1000, 0, 0, 0, 0};
   for (uint32_t value : header) PushLittleEndian(bytes, value);
-  return bytes + std::string(64, '\xFF');
+  return bytes + bgra;
 }
-
-}  // namespace
 
 void UISceneTest::SetUp() {
   ASSERT_TRUE(renderer_.IsReady());
   // The client runs from a folder beside its data: "../Data/6_UI/White.dds".
-  vtest::WriteFile(dir_ / "Data/6_UI/White.dds", WhiteDds());
+  vtest::WriteFile(dir_ / "Data/6_UI/White.dds", DdsBytes(4, 4, std::string(64, '\xFF')));
   std::filesystem::create_directories(dir_ / "bin");
   previousFolder_ = std::filesystem::current_path().string();
   std::filesystem::current_path(dir_ / "bin");

@@ -1,6 +1,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Dummy.h"
 

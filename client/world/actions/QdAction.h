@@ -15,7 +15,7 @@
 
 #include "base/text/GUID.h"
 #include "client/world/actions/QdActionTargetList.h"
-#include "client/world/objects/QdIXmlObject.h"
+#include "client/app/QdIXmlObject.h"
 #include "engine/system/NiPoint3.h"
 
 class CSkillDef;

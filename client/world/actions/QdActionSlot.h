@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/world/objects/QdIXmlObject.h"
+#include "client/app/QdIXmlObject.h"
 
 class QdActionSlot : public QdIXmlObject {
  public:

@@ -38,8 +38,8 @@ class IWorld {
   virtual NiCamera* GetCamera() const { return nullptr; }
   // The attribute bits of the current ground, and whether any of the mask
   // is among them.
-  virtual uint32_t GetAttr() const { return 0; }
-  bool IsGroundAttr(uint32_t mask) const { return (GetAttr() & mask) != 0; }
+  virtual int32_t GetAttr() const { return 0; }
+  bool IsGroundAttr(int32_t mask) const { return (GetAttr() & mask) != 0; }
   // The map's flag word (bit 0: guilds show their own colours).
   virtual uint32_t GetMapFlags() const { return 0; }
   // The world's spot light, and switching it (which refreshes the scene

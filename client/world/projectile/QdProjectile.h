@@ -12,7 +12,7 @@
 
 #include "base/text/GUID.h"
 #include "client/world/actions/QdActionTargetList.h"
-#include "client/world/objects/QdIXmlObject.h"
+#include "client/app/QdIXmlObject.h"
 #include "client/world/projectile/SProjectileCollItem.h"
 #include "client/world/projectile/SProjectileOption.h"
 #include "engine/scene/NiNode.h"

@@ -43,7 +43,7 @@ class FakeWorld : public IWorld {
   }
 
   NiCamera* GetCamera() const override { return camera; }
-  uint32_t GetAttr() const override { return attr; }
+  int32_t GetAttr() const override { return attr; }
   uint32_t GetMapFlags() const override { return mapFlags; }
   bool IsSpotLightOn() const override { return spotLight; }
   void SetSpotLight(bool on) override {
