@@ -33,6 +33,10 @@ class WorkingFolder {
   std::string m_kPrevious;
 };
 
+// Packs the folder "folder" below the root into "root/pack" (entries "./"
+// plus their path below the folder); the working folder is kept.
+bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::string& kPack);
+
 // Sets the running client's service region by its name ("" for none).
 void SetServiceRegion(const std::string& kRegion);
 
