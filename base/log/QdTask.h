@@ -22,15 +22,12 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
  public:
   static constexpr size_t kMessageBytes = 4;
 
-  QdTask(bool handleRemaining, size_t queueLimit) : m_handleRemaining(handleRemaining) {
+  QdTask(bool handleRemaining, size_t queueLimit) : m_handleRemaining(handleRemaining), m_queueLimit(queueLimit) {
     msg_queue()->open(kInitialMark, kInitialMark);
     msg_queue()->high_water_mark(queueLimit);
   }
   // Messages still waiting are deleted unhandled; the threads must have ended.
-  ~QdTask() override {
-    ACE_Time_Value now = ACE_OS::gettimeofday();
-    while (T* message = Take(&now)) delete message;
-  }
+  ~QdTask() override { DropRemaining(); }
 
   // Queues a copy of the message; false when the queue stays full for
   // 1.0001 s, has been drained, or no copy can be made.
@@ -75,11 +72,22 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
       msg_queue()->deactivate();
     }
     if (ACE_Thread_Manager::instance()->task() == this) return WaitForOtherThreads();
-    return thr_mgr() == nullptr || thr_mgr()->wait_task(this) == 0;
+    const bool waited = thr_mgr() == nullptr || thr_mgr()->wait_task(this) == 0;
+    if (!m_handleRemaining) DropRemaining();
+    return waited;
   }
   bool IsClosed() const { return m_stop; }
+  // A closed task whose threads have ended takes messages again.
+  void Reopen() {
+    m_stop = false;
+    msg_queue()->activate();
+    msg_queue()->high_water_mark(m_queueLimit);
+  }
 
-  void SetQueueLimit(size_t bytes) { msg_queue()->high_water_mark(bytes); }
+  void SetQueueLimit(size_t bytes) {
+    m_queueLimit = bytes;
+    msg_queue()->high_water_mark(bytes);
+  }
 
   // Refuses every later Put, then, for a task that handles what remains,
   // handles the messages still waiting.
@@ -123,6 +131,15 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
     delete message;
   }
 
+  // Deletes what still waits; a deactivated queue stays deactivated.
+  void DropRemaining() {
+    const bool wasActive = !msg_queue()->deactivated();
+    msg_queue()->activate();
+    ACE_Time_Value now = ACE_OS::gettimeofday();
+    while (T* message = Take(&now)) delete message;
+    if (!wasActive) msg_queue()->deactivate();
+  }
+
   bool WaitForOtherThreads() {
     while (thr_count() > 1) {
       ACE_Time_Value pause(0, 10000);
@@ -132,5 +149,6 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
   }
 
   const bool m_handleRemaining;
+  size_t m_queueLimit;
   std::atomic<bool> m_stop{false};
 };

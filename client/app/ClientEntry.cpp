@@ -120,7 +120,7 @@ std::string ClientEntry::LeakReport(uint32_t uiInitial, uint32_t uiFinal) {
 int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int iShowMode,
                      const RunSettings& kSettings) {
   const uint32_t uiInitial = NiRefObject::GetLiveObjectCount();
-  NiStaticDataManager::Init();
+  if (kSettings.bOwnsEngine) NiStaticDataManager::Init();
   if (kSettings.bUseProgramFolder) EnterProgramFolder();
   const Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN), win32::GetSystemMetrics(win32::SM_CYSCREEN)};
   ApplyWindowSize(ChooseWindowSize(kDesktop));
@@ -141,7 +141,7 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (pkApp->Initialize()) pkApp->MainLoop();
   pkApp->Terminate();
   delete pkApp;
-  NiStaticDataManager::Shutdown();
+  if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
   win32::DebugOutput::WriteNarrow(LeakReport(uiInitial, NiRefObject::GetLiveObjectCount()));
   return 0;
 }

@@ -19,6 +19,8 @@ class ClientEntry {
   struct RunSettings {
     // Makes the program's folder the working folder (the program's own run).
     bool bUseProgramFolder = true;
+    // Starts and shuts down the engine's static data around the run.
+    bool bOwnsEngine = true;
     // Ends the run through the normal path after that many frames; 0 never.
     uint32_t uiFrameLimit = 0;
     // Joins the parts of the client once the application and its

@@ -199,6 +199,7 @@ void InstallStartUp() {
     InstallDefinitionHub();
     return LoadTBData(L"../Table/");
   });
+  kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);

@@ -25,6 +25,17 @@ QdLoader::QdLoader() : QdTask<tagLoadMessage>(false, kLoaderQueueBytes) {}
 
 QdLoader& QdLoader::Instance() { return Kt::TSingleton<QdLoader>::Instance(); }
 
+void QdLoader::Prepare() {
+  if (thr_count() > 0) Close();
+  Reopen();
+  std::lock_guard<std::mutex> kGuard(m_kLock);
+  m_kPending.clear();
+  m_bStepsDone = false;
+  m_bScriptReady = false;
+  m_bScreenTimeOver = false;
+  m_bWoken = false;
+}
+
 bool QdLoader::PostStep(const tagLoadMessage& kMessage) {
   std::lock_guard<std::mutex> kGuard(m_kLock);
   m_kPending.insert(kMessage.kID);
@@ -100,14 +111,16 @@ size_t QdLoader::PendingSteps() const {
 
 bool QdLoader::RunLoadingScreen() {
   QdScreenUpdateThread& kScreen = QdScreenUpdateThread::Instance();
-  kScreen.Start();
-  while (!IsComplete() && !IsClosed()) {
+  kScreen.Start(this);
+  bool bQuit = false;
+  while (!bQuit && !IsComplete() && !IsClosed()) {
     win32::MSG kMessage;
     if (win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE)) {
       if (kMessage.message == win32::WM_QUIT) {
         // The main loop must see it too, or it would never end.
         win32::PostQuitMessage(static_cast<int>(kMessage.wParam));
-        return false;
+        bQuit = true;
+        break;
       }
       win32::TranslateMessage(&kMessage);
       win32::DispatchMessageW(&kMessage);
@@ -121,6 +134,8 @@ bool QdLoader::RunLoadingScreen() {
     kScreen.ThreadProcedure(nullptr);
   }
   kScreen.End();
+  // A step waiting on the main thread would hold the close up.
+  if (bQuit) QdMainThreadTasks::Instance().Close();
   Close();
-  return true;
+  return !bQuit;
 }

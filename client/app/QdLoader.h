@@ -27,6 +27,8 @@ class QdLoader : public QdTask<tagLoadMessage> {
   void SetStepRunner(StepRunner kRunner) { m_kRunStep = std::move(kRunner); }
   void SetLogoCheck(LogoCheck kCheck) { m_kLogoOver = std::move(kCheck); }
 
+  // Ready for a start-up: no step pending, every flag clear, the queue open.
+  void Prepare();
   // Notes the step as pending, then queues it; false when the queue refused.
   bool PostStep(const tagLoadMessage& kMessage);
   // The threads, above normal priority (lowered by start-up).

@@ -94,3 +94,7 @@ void QdNiEntityStreamingAscii::RegisterEntityStreaming(NiStreamingFactory* pkFac
   if (!pkFactory) return;
   pkFactory->RegisterInstance("PACK_GSA", &CreatePackedStreaming, &DestroyPackedStreaming, 0);
 }
+
+void QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory* pkFactory) {
+  if (pkFactory) pkFactory->RemoveInstance("PACK_GSA");
+}

@@ -17,4 +17,6 @@ class QdNiEntityStreamingAscii : public NiEntityStreamingAscii {
   static void ShutdownStatics();
   // Registers a creator, a destroyer and one instance under "PACK_GSA".
   static void RegisterEntityStreaming(NiStreamingFactory* pkFactory);
+  // Destroys the instance registered above.
+  static void UnregisterEntityStreaming(NiStreamingFactory* pkFactory);
 };

@@ -24,6 +24,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/script/QdTextTable.h"
+#include "engine/entity/NiStreamingFactory.h"
 #include "engine/system/NiLogger.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -206,6 +207,7 @@ void QdOskavel::Terminate() {
   SetStartUpComplete(false);
   RunShutDownSlot(QdShutDownRegistry::BGM_FADE_OUT);
   QdNiEntityStreamingAscii::ShutdownStatics();
+  QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory::Get());
   ShutDownLine("XUIMgr CloseAll\n");
   XUI::CXUI_Manager::Instance().CloseAll();
   RunShutDownSlot(QdShutDownRegistry::SKILL_TREE_CLEAR);

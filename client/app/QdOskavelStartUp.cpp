@@ -22,6 +22,7 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdLoader.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdMainThreadTasks.h"
 #include "client/app/QdNiEntityStreamingAscii.h"
 #include "client/app/QdNiFile.h"
 #include "client/app/QdOption.h"
@@ -98,6 +99,7 @@ bool IsLogoTimeOver() {
 
 bool QdOskavel::Initialize() {
   Kt::ElapsedTimeLog kWhole = StartUpTimer(__LINE__);
+  QdMainThreadTasks::Instance().SetMainThread();
   {
     Kt::ElapsedTimeLog kTimer = StartUpTimer(__LINE__);
     ACE::init();
@@ -179,6 +181,7 @@ bool QdOskavel::Initialize() {
     return false;
   }
   QdLoader& kLoader = QdLoader::Instance();
+  kLoader.Prepare();
   kLoader.SetStepRunner([this](uint32_t uiStep) { return doInitializeWork(uiStep); });
   kLoader.SetLogoCheck(&IsLogoTimeOver);
   {

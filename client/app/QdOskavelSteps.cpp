@@ -12,7 +12,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/NiAppCommandLine.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
 #include "client/app/QdIInputManager.h"
@@ -135,10 +134,7 @@ bool RunStep1(QdOskavel& kApp) {
 
 bool RunStep2() {
   StepLine("Start Network Initialization\n");
-  if (!g_kNetwork.Init()) {
-    QdError(kStepFunction, "Network Init Faild");
-    return false;
-  }
+  if (!RunStartUpSlot(QdStartUpRegistry::NETWORK)) return false;
   StepLine("End Network Initialization\n");
   return true;
 }

@@ -11,7 +11,8 @@ QdScreenUpdateThread& QdScreenUpdateThread::Instance() {
 
 uint32_t QdScreenUpdateThread::Now() { return Kt::TimeGetTime(); }
 
-bool QdScreenUpdateThread::Start() {
+bool QdScreenUpdateThread::Start(QdLoader* pkLoader) {
+  m_pkLoader = pkLoader;
   m_bInactive = false;
   m_uiStartTime = Now();
   return true;
@@ -34,7 +35,7 @@ int QdScreenUpdateThread::ThreadProcedure(void*) {
     if (g_pkApp) g_pkApp->NextFrameStamp();
     const uint32_t uiStart = m_uiStartTime;
     if (uiStart != 0 && Now() - uiStart > kScreenTimeMs) {
-      QdLoader::Instance().SetScreenTimeOver();
+      (m_pkLoader ? *m_pkLoader : QdLoader::Instance()).SetScreenTimeOver();
       m_uiStartTime = 0;
     }
   } catch (...) {

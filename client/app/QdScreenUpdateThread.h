@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class QdLoader;
+
 class QdScreenUpdateThread {
  public:
   // One loading-screen update (the application's accumulated time) and one
@@ -20,7 +22,8 @@ class QdScreenUpdateThread {
 
   static QdScreenUpdateThread& Instance();
 
-  bool Start();
+  // The loader told when the screen time is over; null: the program's.
+  bool Start(QdLoader* pkLoader = nullptr);
   void End();
   bool IsActive() const { return !m_bInactive; }
   uint32_t GetStartTime() const { return m_uiStartTime; }
@@ -36,6 +39,7 @@ class QdScreenUpdateThread {
  private:
   std::atomic<bool> m_bInactive{true};
   std::atomic<uint32_t> m_uiStartTime{0};
+  QdLoader* m_pkLoader = nullptr;
   Update m_kUpdate;
   Draw m_kDraw;
 };

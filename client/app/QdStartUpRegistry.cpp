@@ -16,6 +16,7 @@ constexpr StartUpSlotFailure kStartUpSlotFailures[] = {
     {QdStartUpRegistry::RENDER_MANAGER, "RenderManager Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
     {QdStartUpRegistry::DEFINITION_TABLES, "Table Data Load Failed", QdStartUpRegistry::FAILURE_ENDS_START},
     {QdStartUpRegistry::UI_SCENE, "UI System Init Failed.", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::NETWORK, "Network Init Faild", QdStartUpRegistry::FAILURE_ENDS_STEP},
     {QdStartUpRegistry::PHYSICS, "PhysX Init Faild", QdStartUpRegistry::FAILURE_ENDS_STEP},
     {QdStartUpRegistry::SHADER_SYSTEM, "Shader Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
     {QdStartUpRegistry::SHADER_DEPENDENT, nullptr, QdStartUpRegistry::FAILURE_ENDS_STEP},

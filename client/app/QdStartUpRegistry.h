@@ -33,6 +33,7 @@ class QdStartUpRegistry {
     MESSENGER_CLIENT,    // service region 7 only
     INPUT_OBSERVERS,     // the pilot registry joins the input observers
     // Steps 2 to 17.
+    NETWORK,
     PHYSICS,
     SHADER_SYSTEM,
     SHADER_DEPENDENT,    // the render manager's shader-dependent preparation
