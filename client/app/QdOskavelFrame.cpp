@@ -75,20 +75,19 @@ std::string DocumentsFolder() {
 }
 
 // The back buffer's pixels as 24-bit RGB rows; false when it cannot be read.
+// Read as the image library reads a surface: whether the surface could be
+// locked does not matter.
 bool ReadBackBuffer(IDirect3DDevice9* pkDevice, std::vector<uint8_t>& kRgb, uint32_t& uiWidth, uint32_t& uiHeight) {
   IDirect3DSurface9* pkSurface = nullptr;
   if (pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkSurface) != 0 || !pkSurface) return false;
-  D3DSURFACE_DESC kDesc{};
-  D3DLOCKED_RECT kLocked{};
-  bool bRead = pkSurface->GetDesc(&kDesc) == 0 &&
-               (kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8) &&
-               pkSurface->LockRect(&kLocked, nullptr, D3DLOCK_READONLY) == 0;
+  const D3DSURFACE_DESC& kDesc = pkSurface->Desc();
+  const bool bRead = kDesc.Format == D3DFMT_A8R8G8B8 || kDesc.Format == D3DFMT_X8R8G8B8;
   if (bRead) {
     uiWidth = kDesc.Width;
     uiHeight = kDesc.Height;
     kRgb.resize(static_cast<size_t>(uiWidth) * uiHeight * 3);
     for (uint32_t y = 0; y < uiHeight; ++y) {
-      const uint8_t* pbyRow = static_cast<const uint8_t*>(kLocked.pBits) + static_cast<size_t>(y) * kLocked.Pitch;
+      const uint8_t* pbyRow = pkSurface->Bits() + static_cast<size_t>(y) * pkSurface->Pitch();
       for (uint32_t x = 0; x < uiWidth; ++x) {
         uint8_t* pbyOut = &kRgb[(static_cast<size_t>(y) * uiWidth + x) * 3];
         pbyOut[0] = pbyRow[x * 4 + 2];
@@ -96,7 +95,6 @@ bool ReadBackBuffer(IDirect3DDevice9* pkDevice, std::vector<uint8_t>& kRgb, uint
         pbyOut[2] = pbyRow[x * 4];
       }
     }
-    pkSurface->UnlockRect();
   }
   pkSurface->Release();
   return bRead;
