@@ -2,6 +2,7 @@
 // --picture FILE) taken off the arguments, the rest handed to the client as
 // its command line. SIGINT and SIGTERM close the window as the player would,
 // without the question.
+#include <ace/Thread_Manager.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -125,5 +126,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(kFrames, kError);
   }
   SdlDisplay::Uninstall();
+  // Every thread of the client is a task of the thread manager.
+  const size_t uiLeft = ACE_Thread_Manager::instance()->count_threads();
+  if (uiLeft != 0) std::fprintf(stderr, "vaelorn: %zu threads of the client still run\n", uiLeft);
   return iResult;
 }
