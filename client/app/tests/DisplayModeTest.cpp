@@ -2,10 +2,12 @@
 
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdOskavel.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
@@ -117,6 +119,21 @@ TEST_F(DisplayModeTest, AWindowLargerThanTheWorkAreaScalesTheCursor) {
   EXPECT_TRUE(bScaling);
   EXPECT_GT(fScaleY, 1.0f);
   EXPECT_FALSE(bFitScaling);
+}
+
+TEST_F(DisplayModeTest, AFullLayoutOnADesktopOfTheSameSizeStartsAsAPopUp) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1024, 768, {0, 0, 1024, 728}});
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/>"
+                   "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME></CONFIG>");
+  uint32_t uiStyle = 0;
+  // The first start-up turn sees the window as the entry made it.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::TEXTURE_SETUP, [&uiStyle] {
+    uiStyle = static_cast<uint32_t>(win32::GetWindowLongW(g_pkApp->GetWindowReference(), win32::GWL_STYLE));
+    return true;
+  });
+  Run();
+  EXPECT_NE(uiStyle & 0x80000000u, 0u) << std::hex << uiStyle;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/tests/ClientRunTest.h"
+#include "platform/win32/ThreadControl.h"
 #include "platform/win32/User32.h"
 #include "testing/TempDir.h"
 
@@ -170,6 +171,42 @@ TEST_F(FrameTest, WithoutADocumentsFolderScreenShotsGoBesideTheProgram) {
   });
   EXPECT_EQ(kFolder, L"./ScreenShots/");
   EXPECT_TRUE(std::filesystem::is_directory(m_kFolder.Here("ScreenShots")));
+}
+
+std::vector<win32::ThreadRequest> PriorityRequests() {
+  std::vector<win32::ThreadRequest> kOut;
+  for (const win32::ThreadRequest& kRequest : win32::RecordedThreadRequests()) {
+    if (kRequest.kind == win32::ThreadRequest::Kind::Priority) kOut.push_back(kRequest);
+  }
+  return kOut;
+}
+
+TEST_F(FrameTest, MinimizingIdlesEveryThreadUntilTheNextActivation) {
+  std::vector<win32::ThreadRequest> kMinimized;
+  std::vector<win32::ThreadRequest> kRestored;
+  std::vector<win32::ThreadRequest> kActivated;
+  uint32_t uiMainThread = 0;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    uiMainThread = win32::CurrentThreadId();
+    win32::ClearThreadRequests();
+    kApp.OnResize(0, 0, win32::SIZE_MINIMIZED, nullptr);
+    kMinimized = PriorityRequests();
+    win32::ClearThreadRequests();
+    kApp.OnResize(1024, 768, win32::SIZE_RESTORED, nullptr);
+    kRestored = PriorityRequests();
+    win32::ClearThreadRequests();
+    kApp.OnActivate(true);
+    kActivated = PriorityRequests();
+  });
+  ASSERT_GT(kMinimized.size(), 1u) << "the main thread and the worker groups";
+  for (const win32::ThreadRequest& kRequest : kMinimized) EXPECT_EQ(kRequest.value, -15);
+  EXPECT_EQ(kMinimized[0].threadId, uiMainThread);
+  EXPECT_TRUE(kRestored.empty());
+  ASSERT_FALSE(kActivated.empty());
+  EXPECT_EQ(kActivated[0].threadId, uiMainThread);
+  EXPECT_EQ(kActivated[0].value, 0) << "normal: above normal is never asked for";
+  for (size_t i = 1; i < kActivated.size(); ++i) EXPECT_LE(kActivated[i].value, 0);
 }
 
 struct LinkCase {
