@@ -42,8 +42,11 @@
 #include "client/world/QdNifMan.h"
 #include "client/world/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/tables/LoadTBData.h"
+#include "rules/tables/TableDataSeams.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -187,6 +190,20 @@ void InstallFactoryRows() {
   }, true);
 }
 
+}  // namespace
+
+void QdClientParts::InstallTableSeams() {
+  TableDataSeams& kSeams = Kt::TSingleton<TableDataSeams>::Instance();
+  kSeams.prepareXmlDocument = [](const std::string& kPath, int iTag) {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader && pkLoader->PrepareXmlDocument(kPath.c_str(), iTag, true);
+  };
+  kSeams.engineLog = [](int iChannel, const std::string& kLine) { NiLogger(iChannel, "%s", kLine.c_str()); };
+  kSeams.engineSeconds = [] { return NiSystemSeconds(); };
+}
+
+namespace {
+
 void InstallStartUp() {
   QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
   kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
@@ -197,6 +214,7 @@ void InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::DEFINITION_TABLES, [] {
     InstallDefinitionHub();
+    QdClientParts::InstallTableSeams();
     return LoadTBData(L"../Table/");
   });
   kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });

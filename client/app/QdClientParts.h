@@ -8,4 +8,8 @@
 class QdClientParts {
  public:
   static void Install();
+  // The tables queue the XML files they name on the load group and write
+  // their progress to the engine's log. Start-up calls it before the tables
+  // load.
+  static void InstallTableSeams();
 };

@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/app/NSBShaderLibraryEntry.h"
+#include "client/app/QdClientParts.h"
 #include "client/app/QdCompareInventory.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
@@ -20,9 +22,22 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItemWrapper.h"
 #include "rules/items/SItemPos.h"
+#include "rules/tables/TableDataSeams.h"
 #include "testing/TempDir.h"
 
 namespace {
+
+TEST(TableSeamsTest, TheTablesLogThroughTheEngineAndQueueOnlyXmlFiles) {
+  apptest::WorkingFolder kFolder;
+  QdClientParts::InstallTableSeams();
+  const TableDataSeams& kSeams = Kt::TSingleton<TableDataSeams>::Instance();
+  ASSERT_TRUE(kSeams.prepareXmlDocument && kSeams.engineLog && kSeams.engineSeconds);
+  EXPECT_FALSE(kSeams.prepareXmlDocument("Data/icons.txt", 0));
+  EXPECT_FALSE(kSeams.prepareXmlDocument("quest/q1.xml", 1)) << "no loader without its path file";
+  apptest::ChannelCapture kProgress(12);
+  kSeams.engineLog(12, "LoadTBData - Build End\n");
+  EXPECT_TRUE(kProgress.Contains("LoadTBData - Build End"));
+}
 
 TEST(StartUpRegistryTest, ASlotRunsItsPartsAndItsFailureMeansWhatTheSlotSays) {
   QdStartUpRegistry kRegistry;
