@@ -172,6 +172,9 @@ void QdSelectStage::OnCallDeleteWait() {
   }
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(kManager.Call(kWaitingList, false, std::wstring()));
   if (!pkList) return;
+  // A list counts as shown even when closed, so it stays listed as active and
+  // a call finds it closed: it opens again here.
+  if (pkList->IsClosed()) pkList->VOnCall();
   const int32_t iWanted = GetDeleteSlotCount();
   while (pkList->VGetItemCount() < iWanted && pkList->AddItem(std::wstring(), 0)) {
   }

@@ -254,7 +254,9 @@ void LoginTest::TearDown() {
   QdClientNetwork::SetSender(nullptr);
   g_kNetwork.SetFlags(0);
   g_kNetwork.Clear();
+  // Closed windows leave the manager at its next display pass.
   XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
   Ports() = DispatchPorts();
   g_pkTT = nullptr;
   SetServiceRegion("");
