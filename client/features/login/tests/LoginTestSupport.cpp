@@ -231,6 +231,7 @@ void LoginTest::SetUp() {
   InitLoginWindows();
   SetServiceRegion("");
   QdOption::Instance().SetFilePath(vtest::Wide(m_kFolder / "Config.xml"));
+  for (const char* pcName : {"ID_AUTO_SAVE", "CONNECT_SERVER_SAVE"}) QdOption::Instance().SetSysValue("SAVE_INFO", pcName, 0, "");
   g_kNetwork.SetFlags(0);
   g_kNetwork.Clear();
   g_kNetwork.SetSelectedRealm(0);
