@@ -11,7 +11,7 @@ constexpr PacketCaseGroup kPacketCaseGroups[] = {
     RegisterPvPCases,         RegisterLeagueCases,    RegisterChatCases,  RegisterCommunityCases,
     RegisterGambleCases,      RegisterItemResultCases, RegisterJobSkillCases, RegisterClientStateCases,
     RegisterTradeCases,       RegisterNoticeCases,    RegisterMissionCases, RegisterPartyCases,
-    RegisterShopCases,        RegisterAlramMissionCases,
+    RegisterShopCases,        RegisterAlramMissionCases, RegisterLoginSelectionCases,
 };
 
 }  // namespace

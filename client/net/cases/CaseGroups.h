@@ -17,3 +17,4 @@ bool RegisterMissionCases(PacketRouter& router);
 bool RegisterPartyCases(PacketRouter& router);
 bool RegisterShopCases(PacketRouter& router);
 bool RegisterAlramMissionCases(PacketRouter& router);
+bool RegisterLoginSelectionCases(PacketRouter& router);

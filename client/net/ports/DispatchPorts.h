@@ -16,6 +16,7 @@ class IDispatchRegistry;
 class IDispatchReport;
 class IDispatchSession;
 class IItemWindowPort;
+class ILoginSelectionPort;
 class IMissionPort;
 class IPartyPort;
 class IPlayerRecordPort;
@@ -41,6 +42,7 @@ struct DispatchPorts {
   IItemWindowPort* itemWindow = nullptr;
   IMissionPort* mission = nullptr;
   IClientStatePort* clientState = nullptr;
+  ILoginSelectionPort* loginSelection = nullptr;
   std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }
