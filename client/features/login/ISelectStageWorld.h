@@ -8,6 +8,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TimeStamp.h"
+#include "client/features/login/BaseItemRow.h"
 
 // What the stage reads of a character's pilot and player unit.
 struct SSelectCharacter {
@@ -21,6 +22,7 @@ struct SSelectCharacter {
   int32_t iRecentMap = 0;  // ability 114
   int32_t iRecordedMap = 0;  // ability 115
   uint8_t byStateFlags = 0;  // 4: a new name is needed
+  int32_t iElement = 0;      // ability 5
   int64_t llPlayTime = 0;    // seconds
   Kt::TimeStamp kLastConnect;  // of the play-time record; null when never
 };
@@ -50,4 +52,26 @@ class ISelectStageWorld {
   // The word filter (bad words and blocked nick names) or the character
   // filter finds something in the name.
   virtual bool IsNameFiltered(const std::wstring& kName) const = 0;
+
+  // The character under creation: built from class, gender and a spawn
+  // point or node name (null GUID when it cannot be), dressed, coloured and
+  // given its element.
+  virtual Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) = 0;
+  virtual void EquipItem(const Kt::GUID& kActor, int32_t iItemNo) = 0;
+  virtual void ColorHair(const Kt::GUID& kActor, int32_t iItemNo) = 0;
+  // The item worn at the equipment position bit, 0 when none.
+  virtual int32_t WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const = 0;
+  virtual void SetElement(const Kt::GUID& kActor, int32_t iElement) = 0;
+  // Previewed parts give way to the default ones.
+  virtual void ClearTestParts(const Kt::GUID& kActor) = 0;
+  // The world's clock in seconds.
+  virtual float WorldTime() const = 0;
+  // Ability 5002 (category) and 5005 (gender mask) of an item definition;
+  // false without a definition.
+  virtual bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const = 0;
+  // The base item table, null when it is not loaded.
+  virtual const CONT_BASE_ITEM_ROW* BaseItemTable() const = 0;
+  // A world position in screen pixels through the world camera; false when
+  // the projection fails.
+  virtual bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const = 0;
 };

@@ -4,6 +4,7 @@
 #include "client/app/QdClientHooks.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdSelectStage.h"
+#include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/ILoginSelectionPort.h"
@@ -36,4 +37,5 @@ void InstallLoginRoad() {
   Ports().loginSelection = &kPort;
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
+  AddScriptRegistration(&lwSelectStage::RegisterWrapper);
 }

@@ -192,7 +192,3 @@ bool QdSelectStage::IsCreateNewRace() const {
   return false;
 }
 
-QdBaseItemSet* QdSelectStage::AddBaseItemSet(int32_t iCategory, int32_t iGenderMask, int32_t iSetNumber) {
-  m_kBaseItemSets.push_back(std::make_unique<QdBaseItemSet>(iCategory, iGenderMask, iSetNumber));
-  return m_kBaseItemSets.back().get();
-}

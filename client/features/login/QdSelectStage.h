@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/features/login/BaseItemRow.h"
 #include "client/features/login/ISelectStageWorld.h"
 #include "client/features/login/SSelectCharKey.h"
 
+struct QdBaseItem;
 class QdBaseItemSet;
 namespace XUI {
 class CXUI_Wnd;
@@ -93,9 +95,38 @@ class QdSelectStage {
   void SetEnableExtendSlot(int32_t iCount) { m_iEnabledExtendSlots = iCount; }
   int32_t GetEnableExtendSlot() const { return m_iEnabledExtendSlots; }
 
-  // The equipment sets of character creation (owned).
+  // The equipment sets of character creation (owned): category, gender
+  // mask (3 both genders) and set number; sub-sets by sequence number.
   QdBaseItemSet* AddBaseItemSet(int32_t iCategory, int32_t iGenderMask, int32_t iSetNumber);
   const std::vector<std::unique_ptr<QdBaseItemSet>>& BaseItemSets() const { return m_kBaseItemSets; }
+  // Appends every row's item to its set and sub-set, creating them.
+  void AddBaseItemSetFromTableData(const CONT_BASE_ITEM_ROW& kRows);
+  // The first set of the category whose gender mask holds every bit of the
+  // gender (3 takes any); by set number; by all three.
+  QdBaseItemSet* FindBaseItemSet(int32_t iCategory, int32_t iGender) const;
+  QdBaseItemSet* FindBaseItemSetByNumber(int32_t iSetNumber) const;
+  QdBaseItemSet* FindBaseItemSetExact(int32_t iCategory, int32_t iSetNumber, int32_t iGenderMask) const;
+  // 10000 for class lines 1-4, 20000 for 51 and 52, else 0.
+  static int32_t GetBaseItemSetNumber(int32_t iBaseClass);
+  // The preview character puts on (or, category 0, colours its hair with)
+  // the first item of a sub-set; the item, 0 when none.
+  int32_t EquipBaseItem(int32_t iCategory, int32_t iSetNumber, int32_t iExposed);
+  int32_t EquipBaseItemBySeq(int32_t iCategory, int32_t iSetNumber, int32_t iIndex);
+  void EquipBaseItemSet(int32_t iSequence, int32_t iSetNumber);
+  int32_t EquipBaseItemSetByPos(int32_t iSetNumber, int32_t iExposed);
+  // Sub-sets of set 1 handed to the item models' preload; their count.
+  int32_t PreloadBaseItems() const;
+
+  // The character under creation: built in the world (not stored), its
+  // element (ability 5), the creation request (4097) with its name checks,
+  // and the selection of the newest character.
+  Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn);
+  bool SetFiveElement(int32_t iElement);
+  int32_t GetFiveElement() const;
+  // (day of the month mod 5) + 1.
+  void SetDefaultFiveElement(int32_t iDayOfMonth);
+  bool SendCreateCharacter();
+  void OnCreateDefault() { SetSelectedActor(GetSpawnSlotCount() - 1); }
 
   // Windows of the stage (cards, information, waiting list, deletion,
   // combine and rename), in their own files.
@@ -125,6 +156,10 @@ class QdSelectStage {
 
  private:
   bool FindCharacter(const Kt::GUID& kGuid, SSelectCharacter& kOut) const;
+  // The preview's set of the category (its gender, or any for hair
+  // colours); the sub-set's first item put on it, 0 when none.
+  const QdBaseItemSet* PreviewSet(int32_t iCategory, int32_t iSetNumber) const;
+  int32_t PutOnPreview(int32_t iCategory, const QdBaseItem* pkSubSet);
   // The highest slot number a character may take.
   int32_t SlotNumberLimit() const { return kBaseSlots + m_iEnabledExtendSlots; }
 

@@ -78,6 +78,25 @@ const char kLoginLayout[] = R"(<XUI>
     <FORM ID="FRM_CARD_BEFORE" W="20" H="20"/><FORM ID="FRM_CARD_AFTER" W="20" H="20"/><FORM ID="FRM_BG_SM" W="5" H="5"/>
     <BUTTON ID="BTN_RENAME_OK" W="5" H="5"/><BUTTON ID="BTN_OK" W="5" H="5"/><EDIT ID="EDT_NAME" W="50" H="20"/>
   </FORM>
+  <FORM ID="FRM_BACK_IMAGE" W="100" H="100"><EDIT ID="editUserName" W="80" H="20"/></FORM>
+  <FORM ID="SFRM_CHAR_SELECT_LEAF" W="400" H="300">
+    <FORM ID="SFRM_ITEM_BG" W="400" H="300">
+      <FORM ID="SFRM_ICON" W="5" H="5"/>
+      <BUILD ID="BLD_LEAF" TARGET_ID="SFRM_ICON" X_COUNT="17" Y_COUNT="13" X_GAB="6" Y_GAB="6"/>
+    </FORM>
+  </FORM>
+  <FORM ID="FRM_ELEMENT_WHEEL" W="500" H="500">
+    <FORM ID="FRM_ELEMENT1" W="20" H="20"/><FORM ID="FRM_ELEMENT2" W="20" H="20"/><FORM ID="FRM_ELEMENT3" W="20" H="20"/>
+    <FORM ID="FRM_ELEMENT4" W="20" H="20"/><FORM ID="FRM_ELEMENT5" W="20" H="20"/>
+    <FORM ID="FRM_ELEMENT_GLOW" W="5" H="5"/><FORM ID="FRM_SELECT_EFFECT" W="5" H="5"/>
+  </FORM>
+  <FORM ID="FRM_COLOR_PICK" W="100" H="20">
+    <FORM ID="FRM_COLOR0" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>
+    <FORM ID="FRM_COLOR1" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>
+    <FORM ID="FRM_COLOR2" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>
+    <FORM ID="FRM_COLOR3" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>
+    <FORM ID="FRM_COLOR4" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>
+  </FORM>
 </XUI>)";
 
 class NullLoginResources : public XUI::CXUI_Resource_Manager_Base {
@@ -182,6 +201,41 @@ void FakeWorld::Rename(const Kt::GUID& kGuid, const std::wstring& kName) {
   kCharacters[kGuid].kName = kName;
   kCharacters[kGuid].byStateFlags &= static_cast<uint8_t>(~0x4);
   kCalls.push_back("rename(" + std::to_string(GuidTag(kGuid)) + "," + MB(kName) + ")");
+}
+
+Kt::GUID FakeWorld::AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) {
+  if (kSpawn.empty()) return Kt::GUID();
+  const Kt::GUID kGuid = FilledGuid(0xEE);
+  SSelectCharacter kCharacter;
+  kCharacter.bPlayer = true;
+  kCharacter.iClass = iClass;
+  kCharacter.iBaseClass = iClass;
+  kCharacter.iGender = byGender;
+  kCharacters[kGuid] = kCharacter;
+  return kGuid;
+}
+
+void FakeWorld::EquipItem(const Kt::GUID&, int32_t iItemNo) { kCalls.push_back("equip(" + std::to_string(iItemNo) + ")"); }
+
+void FakeWorld::ColorHair(const Kt::GUID&, int32_t iItemNo) { kCalls.push_back("hair(" + std::to_string(iItemNo) + ")"); }
+
+int32_t FakeWorld::WornItem(const Kt::GUID&, uint32_t uiPositionBit) const {
+  const auto kFound = kWorn.find(uiPositionBit);
+  return kFound == kWorn.end() ? 0 : kFound->second;
+}
+
+bool FakeWorld::ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const {
+  const auto kFound = kItemCategories.find(iItemNo);
+  if (kFound == kItemCategories.end()) return false;
+  iCategory = kFound->second.first;
+  iGenderMask = kFound->second.second;
+  return true;
+}
+
+bool FakeWorld::ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const {
+  iX = static_cast<int32_t>(kPosition[0] * 10.0f);
+  iY = static_cast<int32_t>(kPosition[1] * 10.0f);
+  return true;
 }
 
 Kt::GUID FilledGuid(uint8_t byValue) {

@@ -54,11 +54,25 @@ class FakeWorld : public ISelectStageWorld {
   void Rename(const Kt::GUID& kGuid, const std::wstring& kName) override;
   std::wstring MapName(int32_t iMap) const override { return L"Map" + std::to_wstring(iMap); }
   bool IsNameFiltered(const std::wstring& kName) const override { return kName.find(L"bad") != std::wstring::npos; }
+  Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) override;
+  void EquipItem(const Kt::GUID& kActor, int32_t iItemNo) override;
+  void ColorHair(const Kt::GUID& kActor, int32_t iItemNo) override;
+  int32_t WornItem(const Kt::GUID&, uint32_t uiPositionBit) const override;
+  void SetElement(const Kt::GUID& kActor, int32_t iElement) override { kCharacters[kActor].iElement = iElement; }
+  void ClearTestParts(const Kt::GUID&) override { kCalls.push_back("clearparts"); }
+  float WorldTime() const override { return fTime; }
+  bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const override;
+  const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return &kBaseItems; }
+  bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const override;
 
   bool bWorld = true;
   std::map<Kt::GUID, SSelectCharacter> kCharacters;
   std::map<std::string, SpawnPosition> kNodes;
   std::vector<std::string> kCalls;
+  float fTime = 0.0f;
+  std::map<uint32_t, int32_t> kWorn;  // by position bit
+  std::map<int32_t, std::pair<int32_t, int32_t>> kItemCategories;  // item: category, gender mask
+  CONT_BASE_ITEM_ROW kBaseItems;
 };
 
 // A GUID whose every byte is the value.
