@@ -3,6 +3,7 @@
 #include "base/text/GUID.h"
 #include "client/app/QdClientHooks.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
@@ -38,4 +39,5 @@ void InstallLoginRoad() {
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);
+  AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
 }

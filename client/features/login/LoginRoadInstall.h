@@ -3,6 +3,6 @@
 // dispatcher's port for the realm lists and the selection answers, the login
 // window's notice of a failed connect (run on the main thread), and the
 // script classes and functions ("ChannelWnd", "SelectStage", the login
-// functions), registered in every script state opened afterwards. Called
+// and preview functions), registered in every script state opened afterwards. Called
 // once by the client's start-up, before the script state opens.
 void InstallLoginRoad();
