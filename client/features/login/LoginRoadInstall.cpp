@@ -2,6 +2,10 @@
 
 #include "base/text/GUID.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdLoginSettings.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
@@ -31,6 +35,15 @@ class LoginSelectionPort : public ILoginSelectionPort {
   }
 };
 
+// The account's secrets go with the client: the typed password and the
+// command line's.
+void WipeLoginSecrets() {
+  g_kNetwork.SetFlags(0);
+  g_kNetwork.Clear();
+  QdLoginSettings::Instance().SetPassword(std::wstring(QdLoginSettings::Instance().GetPassword().size(), L'\0'));
+  QdLoginSettings::Instance().SetPassword(std::wstring());
+}
+
 }  // namespace
 
 void InstallLoginRoad() {
@@ -40,4 +53,12 @@ void InstallLoginRoad() {
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);
   AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SELECTION_STAGE, [] {
+    QdSelectStage::Instance().PreloadBaseItems();
+    return true;
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE, [] {
+    QdSelectStage::Instance().Release();
+    WipeLoginSecrets();
+  });
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/features/login/LoginRoadInstall.h"
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/lwUILogin.h"
@@ -70,6 +72,15 @@ TEST_F(LoginScriptsTest, AChannelWindowValueActsOnItsWindow) {
   EXPECT_EQ(Sent().size(), 2u);
   RunScript("IgnoreChannelUI()");
   EXPECT_EQ(Evaluate("GetCurrentChennelName()"), "0");
+}
+
+TEST_F(LoginScriptsTest, ShutDownWipesThePassword) {
+  InstallLoginRoad();
+  g_kNetwork.SetPassword(L"secret");
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_CHANNEL_CHANGE);  // kept for a re-login until the end
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
+  EXPECT_EQ(g_kNetwork.GetPassword(), L"");
+  QdShutDownRegistry::Instance().Clear();
 }
 
 }  // namespace
