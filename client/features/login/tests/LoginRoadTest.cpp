@@ -152,6 +152,38 @@ TEST_F(LoginRoadTest, TheRealmListReplacesTheLoginWindowWithTheRealmWindow) {
   EXPECT_NE(ScriptCalls().find("IsNeedManyRealmUI(8)"), std::string::npos);
 }
 
+TEST_F(LoginRoadTest, TheRealmListIsReadFieldByField) {
+  // Realm 1 "R1" in service with state 1; channel 1 "C1" open, 100 places, 10 players.
+  Kt::Stream kPacket = ReceivedPacket(13901, vtest::HexBytes("01 01 00 01 00 02 00 00 00 52 00 31 00 01 01 00 01 00 01 00"
+                                                             "02 00 00 00 43 00 31 00 01 64 00 00 00 0a 00 00 00 00"));
+  Road().OnRecvRealmList(kPacket);
+  QdRealm kRealm(0, std::wstring());
+  ASSERT_EQ(Road().RealmManager().GetRealm(1, kRealm), 0);
+  EXPECT_EQ(kRealm.GetName(), L"R1");
+  EXPECT_EQ(kRealm.GetState(), 1);
+  QdChannel kChannel;
+  ASSERT_EQ(Road().RealmManager().GetChannel(1, 1, kChannel), 0);
+  EXPECT_EQ(kChannel.GetName(), L"C1");
+  EXPECT_TRUE(kChannel.IsAlive());
+  EXPECT_EQ(kChannel.GetMaxUser(), 100);
+  EXPECT_EQ(kChannel.GetCurrentUser(), 10);
+  EXPECT_EQ(RealmItem(0)->Text(), L"R1");
+}
+
+TEST_F(LoginRoadTest, DeselectionStopsAtTheFirstSelectedItem) {
+  ReceiveRealms({{1, u"A", 1, {}}, {2, u"B", 1, {}}, {3, u"C", 1, {}}});
+  XUI::CXUI_Wnd* pkWindow = Active(L"FRM_DEFAULT_REALM");
+  RealmItem(1)->SetUVIndex(3);
+  RealmItem(2)->SetUVIndex(3);
+  RealmItem(0)->SetUVIndex(1);
+  QdLoginRoad::UIItemDeSelect(pkWindow, "FRM_SERVER_ITEM", 3);
+  EXPECT_EQ(RealmItem(1)->UVInfo().Index, 1);
+  EXPECT_EQ(RealmItem(1)->FontColor(), 0xFF4D2F0Eu);
+  EXPECT_EQ(RealmItem(2)->UVInfo().Index, 3);
+  QdLoginRoad::UIItemDeSelect(pkWindow, "", 3);
+  EXPECT_EQ(RealmItem(2)->UVInfo().Index, 3);
+}
+
 TEST_F(LoginRoadTest, RealmChoiceFollowsTheSavedRealmTheRegionAndTheContentsSwitch) {
   QdOption::Instance().SetValue("SAVE_INFO", "CONNECT_SERVER_SAVE", 1, "3");
   ReceiveRealms({{1, u"A", 1, {}}, {3, u"C", 0, {}}});
