@@ -15,6 +15,8 @@ namespace {
 constexpr int kStageAssertChannel = 16;
 constexpr wchar_t kSpawnNodePattern[] = L"char_root_select_#IDX#";
 constexpr int32_t kCreateNewRaceLevel = 19;
+// State flags of a character that waits for a decision after a realm combine.
+constexpr uint8_t kWaitingStateBits = 0x4 | 0x8;
 
 Kt::GUID SlotGuid(const QdSelectStage::CONT_SLOT& kSlots, int32_t iSlotNumber) {
   const auto kFound = kSlots.find(iSlotNumber - 1);
@@ -181,6 +183,27 @@ bool QdSelectStage::MoveWaitingSlotToSpawn(const Kt::GUID& kGuid) {
   OnCallDeleteWait();
   UpdateSelectedGuid();
   return bMoved;
+}
+
+void QdSelectStage::FillFromCharacterList(const std::vector<SReadyCharacter>& kCharacters) {
+  ResetSpawnSlot();
+  for (const SReadyCharacter& kCharacter : kCharacters) {
+    const bool bWaiting = (kCharacter.byStateFlags & (kWaitingStateBits)) != 0;
+    SSelectCharKey kKey;
+    kKey.kGuid = kCharacter.kGuid;
+    kKey.kBirthDate = kCharacter.kBirthDate;
+    kKey.sLevel = kCharacter.sLevel;
+    const bool bValidSlot = kCharacter.iStoredSlot >= 1 && kCharacter.iStoredSlot <= kBaseSlots;
+    if (bValidSlot) {
+      kKey.iSlot = kCharacter.iStoredSlot - 1;
+    } else {
+      const int32_t iSlotNumber = FirstFreeSlotNumber(bWaiting ? m_kWaitingSlots : m_kSpawnSlots);
+      kKey.iSlot = iSlotNumber - 1;
+      g_kNetwork.SendToSwitchServer(MakeCharacterSlotPacket(kCharacter.kGuid, iSlotNumber));
+    }
+    AddSlot(kKey, bWaiting);
+  }
+  if (m_kSpawnSlots.count(m_iSelectedSlot) == 0) SelectFirstSlot();
 }
 
 bool QdSelectStage::IsCreateNewRace() const {

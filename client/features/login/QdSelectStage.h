@@ -91,6 +91,21 @@ class QdSelectStage {
   // is told its slot (21201). True when it moved.
   bool MoveWaitingSlotToSpawn(const Kt::GUID& kGuid);
 
+  // The characters of a character list: each goes to the waiting slots
+  // (state flag bit 4 or 8) or the spawn slots at its stored slot number
+  // (1 to 8); one without a valid number takes the lowest free one of its
+  // map and the server is told (21201). The first slot is selected when no
+  // character stands at the selected one. The characters are then stood on
+  // their spawn nodes by the world binding.
+  struct SReadyCharacter {
+    Kt::GUID kGuid;
+    Kt::PackedTime kBirthDate;
+    int16_t sLevel = 0;        // ability 1
+    int32_t iStoredSlot = 0;   // ability 283
+    uint8_t byStateFlags = 0;
+  };
+  void FillFromCharacterList(const std::vector<SReadyCharacter>& kCharacters);
+
   bool IsCreateNewRace() const;
   void SetEnableExtendSlot(int32_t iCount) { m_iEnabledExtendSlots = iCount; }
   int32_t GetEnableExtendSlot() const { return m_iEnabledExtendSlots; }

@@ -126,6 +126,30 @@ TEST_F(SelectStageTest, ARenamedCharacterMovesToAFreeSlotWithinTheAccountsSlots)
   EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(FilledGuid(99)));
 }
 
+TEST_F(SelectStageTest, ACharacterListFillsBothMapsAndNamesMissingSlots) {
+  std::vector<QdSelectStage::SReadyCharacter> kList(5);
+  const int32_t aiStored[] = {1, 3, 0, 9, 2};
+  const uint8_t abyFlags[] = {0, 0, 0, 0x8, 0x4};
+  for (size_t i = 0; i < kList.size(); ++i) {
+    kList[i].kGuid = FilledGuid(static_cast<uint8_t>(i + 1));
+    kList[i].iStoredSlot = aiStored[i];
+    kList[i].byStateFlags = abyFlags[i];
+  }
+  Stage().SetSelectedActor(6);
+  Stage().FillFromCharacterList(kList);
+  // Slots 1 and 3 taken: the third character takes 2, and the server hears it.
+  EXPECT_EQ(Stage().GetSpawnSlot(FilledGuid(3)), 2);
+  EXPECT_TRUE(Stage().IsWaitingSlot(FilledGuid(4)));
+  EXPECT_EQ(Stage().GetWaitingActor(1), FilledGuid(4));  // stored 9 is no slot: the first free
+  EXPECT_EQ(Stage().GetWaitingActor(2), FilledGuid(5));
+  ASSERT_EQ(Sent().size(), 2u);
+  vtest::Bytes kSlot = vtest::HexBytes("d1 52");
+  PutGuid(kSlot, FilledGuid(3));
+  vtest::PutU32(kSlot, 2);
+  EXPECT_EQ(Sent()[0].kBytes, kSlot);
+  EXPECT_EQ(Stage().GetSelectedActor(), FilledGuid(1));  // nothing stood at index 6
+}
+
 TEST_F(SelectStageTest, PlayedCharactersAndNewRacesAreCounted) {
   const Kt::GUID kLow = AddCharacter(1, 0, false, 19);
   EXPECT_FALSE(Stage().IsCreateNewRace());
