@@ -149,7 +149,9 @@ TEST_F(LoginRoadTest, TheRealmListReplacesTheLoginWindowWithTheRealmWindow) {
   EXPECT_FALSE(RealmItem(12)->VIsVisible());
   EXPECT_EQ(Active(L"FRM_DEFAULT_REALM")->Width(), 600);
   EXPECT_EQ(RealmItem(7)->Location().y - RealmItem(0)->Location().y, 40);
-  EXPECT_NE(ScriptCalls().find("IsNeedManyRealmUI(8)"), std::string::npos);
+  const std::string kCalls = ScriptCalls();
+  EXPECT_NE(kCalls.find("IsNeedManyRealmUI(8)"), std::string::npos);
+  EXPECT_NE(kCalls.find("OnBuild_Realm(<obj>,8)"), std::string::npos);
 }
 
 TEST_F(LoginRoadTest, TheRealmListIsReadFieldByField) {

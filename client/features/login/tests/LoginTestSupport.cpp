@@ -271,6 +271,8 @@ void SetServiceRegion(const std::string& kRegion) {
 }
 
 void LoginTest::SetUp() {
+  // The default budgets: a state without them stops every script at once.
+  QdScripting::Configure(QdScriptSettings());
   ASSERT_TRUE(QdScripting::Init());
   RunScript(
       "scriptCalls = {} scriptAnswer = true answers = {} "
