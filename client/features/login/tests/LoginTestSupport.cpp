@@ -275,7 +275,7 @@ void LoginTest::SetUp() {
   QdScripting::Configure(QdScriptSettings());
   ASSERT_TRUE(QdScripting::Init());
   RunScript(
-      "scriptCalls = {} scriptAnswer = true answers = {} "
+      "scriptCalls = {} scriptAnswer = true answers = {} function OnSelectUI() end "
       "function RecordScript(name) _G[name] = function(...) local parts = {} "
       "for i = 1, select('#', ...) do local v = select(i, ...) "
       "parts[#parts + 1] = type(v) == 'userdata' and '<obj>' or tostring(v) end "
