@@ -1,8 +1,133 @@
-// Entry point of the client. The client application does not exist yet, so
-// the program only reports its version.
-#include <cstdio>
+// The client program: the options of this build (--headless, --frames N,
+// --picture FILE) taken off the arguments, the rest handed to the client as
+// its command line. SIGINT and SIGTERM close the window as the player would,
+// without the question.
+#include <ace/Thread_Manager.h>
+#include <signal.h>
+#include <unistd.h>
 
-int main() {
-  std::printf("Vaelorn %s\n", VAELORN_VERSION);
-  return 0;
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "base/text/TextConvert.h"
+#include "client/app/ClientEntry.h"
+#include "client/app/QdClientParts.h"
+#include "client/app/QdOskavel.h"
+#include "platform/d3d9/D3D9Machine.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/win32/WindowTypes.h"
+
+namespace {
+
+struct ProgramOptions {
+  bool bHeadless = false;
+  uint32_t uiFrames = 0;
+  std::string kPicture;
+  std::string kCommandLine;
+  bool bValid = true;
+};
+
+ProgramOptions ReadProgramOptions(int argc, char** argv) {
+  ProgramOptions kOptions;
+  for (int i = 1; i < argc; ++i) {
+    const std::string kArgument = argv[i];
+    if (kArgument == "--headless") {
+      kOptions.bHeadless = true;
+    } else if (kArgument == "--frames" && i + 1 < argc) {
+      char* pcEnd = nullptr;
+      const unsigned long ulFrames = std::strtoul(argv[++i], &pcEnd, 10);
+      kOptions.bValid = kOptions.bValid && pcEnd && *pcEnd == 0 && ulFrames > 0;
+      kOptions.uiFrames = static_cast<uint32_t>(ulFrames);
+    } else if (kArgument == "--picture" && i + 1 < argc) {
+      kOptions.kPicture = argv[++i];
+    } else {
+      if (!kOptions.kCommandLine.empty()) kOptions.kCommandLine += ' ';
+      kOptions.kCommandLine += kArgument;
+    }
+  }
+  return kOptions;
+}
+
+// Waits for SIGINT or SIGTERM (blocked in every other thread) and closes the
+// window once; ends when told.
+class QuitSignalWatcher {
+ public:
+  QuitSignalWatcher() {
+    sigemptyset(&m_kSignals);
+    sigaddset(&m_kSignals, SIGINT);
+    sigaddset(&m_kSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &m_kSignals, nullptr);
+    m_kThread = std::thread([this] { Watch(); });
+  }
+  ~QuitSignalWatcher() {
+    m_bDone = true;
+    m_kThread.join();
+  }
+
+ private:
+  void Watch() {
+    const timespec kTurn{0, 100000000};
+    while (!m_bDone) {
+      if (sigtimedwait(&m_kSignals, nullptr, &kTurn) < 0) continue;
+      if (g_pkApp) g_pkApp->QuitApplication();
+    }
+  }
+
+  sigset_t m_kSignals;
+  std::atomic<bool> m_bDone{false};
+  std::thread m_kThread;
+};
+
+// The last frame the drawing backend saved, as the picture asked for.
+bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPicture) {
+  std::filesystem::path kLast;
+  std::error_code kError;
+  for (const auto& kEntry : std::filesystem::directory_iterator(kFrames, kError)) {
+    if (kEntry.path().extension() == ".png" && kEntry.path().filename() > kLast.filename()) kLast = kEntry.path();
+  }
+  if (kLast.empty()) return false;
+  std::filesystem::copy_file(kLast, kPicture, std::filesystem::copy_options::overwrite_existing, kError);
+  return !kError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ProgramOptions kOptions = ReadProgramOptions(argc, argv);
+  if (!kOptions.bValid) {
+    std::fprintf(stderr, "usage: vaelorn [--headless] [--frames N] [--picture FILE] [client options]\n");
+    return 2;
+  }
+  SdlDisplay::Install(kOptions.bHeadless);
+  std::filesystem::path kFrames;
+  if (!kOptions.kPicture.empty()) {
+    kFrames = std::filesystem::temp_directory_path() / ("vaelorn-frames-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(kFrames);
+    D3D9Machine::Get().m_kFrameFolder = kFrames.string();
+  }
+  int iResult = 0;
+  {
+    QuitSignalWatcher kWatcher;
+    ClientEntry::RunSettings kSettings;
+    kSettings.uiFrameLimit = kOptions.uiFrames;
+    kSettings.pfnJoinParts = &QdClientParts::Install;
+    iResult = ClientEntry::Run(nullptr, UNI(kOptions.kCommandLine), win32::SW_SHOWDEFAULT, kSettings);
+  }
+  if (!kFrames.empty()) {
+    D3D9Machine::Get().m_kFrameFolder.clear();
+    if (!KeepLastFrame(kFrames, kOptions.kPicture)) std::fprintf(stderr, "vaelorn: no frame was drawn\n");
+    std::error_code kError;
+    std::filesystem::remove_all(kFrames, kError);
+  }
+  SdlDisplay::Uninstall();
+  // Every thread of the client is a task of the thread manager.
+  const size_t uiLeft = ACE_Thread_Manager::instance()->count_threads();
+  if (uiLeft != 0) std::fprintf(stderr, "vaelorn: %zu threads of the client still run\n", uiLeft);
+  return iResult;
 }

@@ -3,10 +3,10 @@
 using Kt::CAutoLock;
 using Kt::HRESULT;
 
-QdLogWorker_Wrapper_Task::QdLogWorker_Wrapper_Task() : QdTask<tagDebugLogMessage>(1, kQueueLimit) {}
+QdLogWorker_Wrapper_Task::QdLogWorker_Wrapper_Task() : QdTask<tagDebugLogMessage>(true, kQueueLimit) {}
 
 QdLogWorker_Wrapper_Task::~QdLogWorker_Wrapper_Task() {
-  if (thr_count() > 0) Stop();
+  if (thr_count() > 0) Close();
   Drain();
 }
 

@@ -3,9 +3,12 @@
 // messages of type T. Each waiting message counts 4 bytes against the
 // queue's high-water mark (the size of the pointer it was on the 32-bit
 // program), so a limit of n x 4 bytes lets n messages wait. Put waits a
-// little over a second for room; Stop lets the threads finish what is queued.
+// little over a second for room. Close ends the threads: a task made to
+// handle what remains finishes the queue first (with one thread, in order);
+// any other task drops it.
 #include <ace/Message_Block.h>
 #include <ace/OS_NS_sys_time.h>
+#include <ace/OS_NS_unistd.h>
 #include <ace/Task.h>
 #include <ace/Thread_Manager.h>
 
@@ -19,15 +22,12 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
  public:
   static constexpr size_t kMessageBytes = 4;
 
-  QdTask(int32_t threadCount, size_t queueLimit) : m_threadCount(threadCount) {
+  QdTask(bool handleRemaining, size_t queueLimit) : m_handleRemaining(handleRemaining), m_queueLimit(queueLimit) {
     msg_queue()->open(kInitialMark, kInitialMark);
     msg_queue()->high_water_mark(queueLimit);
   }
   // Messages still waiting are deleted unhandled; the threads must have ended.
-  ~QdTask() override {
-    ACE_Time_Value now = ACE_OS::gettimeofday();
-    while (T* message = Take(&now)) delete message;
-  }
+  ~QdTask() override { DropRemaining(); }
 
   // Queues a copy of the message; false when the queue stays full for
   // 1.0001 s, has been drained, or no copy can be made.
@@ -60,21 +60,40 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
     return activate(THR_NEW_LWP | THR_JOINABLE | THR_INHERIT_SCHED, n, 0, kHighestPriority);
   }
 
-  // Ends the threads after they have handled what is queued. A stopped task
-  // stays stopped.
-  virtual bool Stop() {
+  // Sets the stop flag, wakes every waiting take (a task that drops what
+  // remains also refuses every later Put) and waits for the task's threads.
+  // Called on one of them, it waits for the others only. A closed task stays
+  // closed; true when the wait succeeded.
+  virtual bool Close() {
     m_stop = true;
-    msg_queue()->pulse();
-    return thr_mgr()->wait_task(this) == 0;
+    if (m_handleRemaining) {
+      msg_queue()->pulse();
+    } else {
+      msg_queue()->deactivate();
+    }
+    if (ACE_Thread_Manager::instance()->task() == this) return WaitForOtherThreads();
+    const bool waited = thr_mgr() == nullptr || thr_mgr()->wait_task(this) == 0;
+    if (!m_handleRemaining) DropRemaining();
+    return waited;
+  }
+  bool IsClosed() const { return m_stop; }
+  // A closed task whose threads have ended takes messages again.
+  void Reopen() {
+    m_stop = false;
+    msg_queue()->activate();
+    msg_queue()->high_water_mark(m_queueLimit);
   }
 
-  void SetQueueLimit(size_t bytes) { msg_queue()->high_water_mark(bytes); }
+  void SetQueueLimit(size_t bytes) {
+    m_queueLimit = bytes;
+    msg_queue()->high_water_mark(bytes);
+  }
 
-  // Refuses every later Put, then (with one thread, which keeps the order)
+  // Refuses every later Put, then, for a task that handles what remains,
   // handles the messages still waiting.
   void Drain() {
     msg_queue()->high_water_mark(0);
-    if (m_threadCount != 1) return;
+    if (!m_handleRemaining) return;
     while (!msg_queue()->is_empty()) {
       ACE_Time_Value deadline = ACE_OS::gettimeofday() + ACE_Time_Value(1);
       T* message = Take(&deadline);
@@ -112,6 +131,24 @@ class QdTask : public ACE_Task<ACE_MT_SYNCH> {
     delete message;
   }
 
-  const int32_t m_threadCount;
+  // Deletes what still waits; a deactivated queue stays deactivated.
+  void DropRemaining() {
+    const bool wasActive = !msg_queue()->deactivated();
+    msg_queue()->activate();
+    ACE_Time_Value now = ACE_OS::gettimeofday();
+    while (T* message = Take(&now)) delete message;
+    if (!wasActive) msg_queue()->deactivate();
+  }
+
+  bool WaitForOtherThreads() {
+    while (thr_count() > 1) {
+      ACE_Time_Value pause(0, 10000);
+      ACE_OS::sleep(pause);
+    }
+    return true;
+  }
+
+  const bool m_handleRemaining;
+  size_t m_queueLimit;
   std::atomic<bool> m_stop{false};
 };

@@ -14,7 +14,7 @@ bool IsCommandBlank(char c) { return c == ' ' || c == '\t'; }
 
 NiAppCommandLine* NiAppCommandLine::ms_pkCommand = nullptr;
 
-NiAppCommandLine::NiAppCommandLine(const std::string& text) {
+NiAppCommandLine::NiAppCommandLine(const std::string& text) : m_kText(text) {
   std::string copy = text;
   for (char& c : copy) {
     if (c == '\r' || c == '\n') c = ' ';

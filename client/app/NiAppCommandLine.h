@@ -25,6 +25,8 @@ class NiAppCommandLine {
   int GetStringOption(const char* name, char* buffer, size_t bufferSize);
 
   int GetArgumentCount() const { return static_cast<int>(m_kTokens.size()) + 1; }
+  // The text the object was made from.
+  const std::string& GetText() const { return m_kText; }
   // The last error text, or null.
   const char* GetLastError() const { return m_pcLastError; }
 
@@ -32,6 +34,7 @@ class NiAppCommandLine {
   int FindUnused(const char* name) const;
 
   static NiAppCommandLine* ms_pkCommand;
+  std::string m_kText;
   // Entries 1 to count - 1 of the argument table.
   std::vector<std::string> m_kTokens;
   std::vector<bool> m_kUsed;

@@ -1,5 +1,6 @@
 #include "client/app/QdLoginSettings.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <list>
 
@@ -85,4 +86,28 @@ bool QdLoginSettings::WriteLoginRequest(Kt::Stream& kPacket) const {
   kLogin.i64PatchNo = g_pkApp ? static_cast<int64_t>(g_pkApp->GetPatchID()) : 0;
   kLogin.WriteToPacket(kPacket);
   return true;
+}
+
+std::string RedactLoginSecrets(const std::string& kText) {
+  static const char* const apcSecrets[] = {"PW", "SESSKEY", "MIREVOPASSPORT"};
+  std::string kUpper = kText;
+  for (char& c : kUpper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string kOut = kText;
+  for (const char* pcSecret : apcSecrets) {
+    const std::string kName = std::string(pcSecret) + ":";
+    for (size_t uiAt = kUpper.find(kName); uiAt != std::string::npos; uiAt = kUpper.find(kName, uiAt + 1)) {
+      // A piece name starts the text or follows a separator.
+      if (uiAt != 0 && std::string(" \t/\"").find(kUpper[uiAt - 1]) == std::string::npos) continue;
+      const size_t uiStart = uiAt + kName.size();
+      size_t uiEnd = uiStart;
+      if (uiEnd < kOut.size() && kOut[uiEnd] == '"') {
+        const size_t uiQuote = kOut.find('"', uiEnd + 1);
+        uiEnd = uiQuote == std::string::npos ? kOut.size() : uiQuote + 1;
+      }
+      while (uiEnd < kOut.size() && std::string(" \t/").find(kOut[uiEnd]) == std::string::npos) ++uiEnd;
+      kOut.replace(uiStart, uiEnd - uiStart, "***");
+      kUpper.replace(uiStart, uiEnd - uiStart, "***");
+    }
+  }
+  return kOut;
 }

@@ -63,3 +63,8 @@ class QdLoginSettings {
 // once empty pieces are dropped, so quotes around it do not matter. False
 // for a text of quotes only.
 bool LoginPieceValue(const std::wstring& kText, std::wstring& kOut);
+
+// The text with the values of the secret pieces (PW, SessKey,
+// MirevoPassport, in any case) replaced by "***": what may be logged of a
+// command line.
+std::string RedactLoginSecrets(const std::string& kText);

@@ -18,6 +18,10 @@
 #include "client/app/QdIXmlObject.h"
 
 class TiXmlElement;
+class QdIEquipHideTarget;
+namespace Kt {
+class Stream;
+}
 
 class QdOption : public QdIXmlObject {
  public:
@@ -78,6 +82,37 @@ class QdOption : public QdIXmlObject {
   const OptionMap& DefaultMap() const { return m_kDefaultMap; }
   bool IsFileMissing() const { return m_bFileMissing; }
 
+  // Key bindings (group KEYSET: key code to unique key) and the key-set
+  // record the server keeps.
+  // Pushes the confirmed bindings into the local input manager.
+  bool ApplyKeys();
+  void ApplyKeySet();
+  void CancelKeySet();
+  void DefaultKeySet();
+  bool GetKeyName(int32_t iKeyCode, std::string& kName) const;
+  bool GetBoundKeyName(int32_t iUniqueKey, std::wstring& kName) const;
+  bool GetKeyMapInfo(int32_t iUniqueKey, std::wstring& kText, int32_t& iIcon) const;
+  // A KEYMAP element of the key-set table.
+  void ReadKeyMap(const TiXmlElement* pkElement);
+  // The body of packet 78: replaces the bindings and the hide flags.
+  void ReadKeySetPacket(Kt::Stream& kPacket);
+  // Appends the 520-byte record built from the current map.
+  void WriteKeySetRecord(Kt::Stream& kPacket) const;
+
+  // Equipment-hide flags (group ETC, ability 50201 of the local player).
+  uint32_t GetEquipHideFlags() const;
+  void SetEquipHideFlags(uint32_t uiFlags);
+  bool IsDisplayHelmet() const { return GetValue("ETC", "DISPLAY_HELMET") != 0; }
+  void SetDisplayHelmet(bool bShow);
+  // The bit of an equipment position in the flags; 0 for a position
+  // without one.
+  static uint32_t CashHideBit(int32_t iPosition);
+  static uint32_t NormalHideBit(int32_t iPosition);
+  // The script setters: the position's bit changed, applied, saved and sent.
+  void SetCashItemEquipHide(int32_t iPosition, bool bHide);
+  void SetItemEquipHide(int32_t iPosition, bool bHide);
+  static void ApplyEquipHideChange(QdIEquipHideTarget* pkActor, uint32_t uiOld, uint32_t uiNew);
+
   // What the rest of the client does around the options: the game applies
   // them (after ApplyConfig), the key-set record goes to the server (after
   // a save with bSend), and KEYMAP elements of the key-set table are read.
@@ -105,6 +140,11 @@ class QdOption : public QdIXmlObject {
   OptionMap* m_pkParseTarget = nullptr;
   std::map<int32_t, std::string> m_kKeyNames;
   std::map<int32_t, int32_t> m_kBoundKeys;
+  struct KeyMapEntry {
+    std::wstring kText;
+    int32_t iIcon = 0;
+  };
+  std::map<int32_t, KeyMapEntry> m_kKeyMap;
   bool m_bFileMissing = false;
   bool m_bHPBarSaved = false;
   bool m_bLoaded = false;

@@ -4,6 +4,7 @@
 // file of the command-line option "config") into its members and the
 // program-wide switches (QdClientSwitches.h); start-up, the frame and
 // shut-down are its operations too.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,9 @@
 
 #include "client/app/NiApplication.h"
 #include "platform/win32/Rect.h"
+#include "platform/win32/WindowTypes.h"
+
+class QdRenderer;
 
 class QdOskavel : public NiApplication {
  public:
@@ -19,6 +23,75 @@ class QdOskavel : public NiApplication {
 
   QdOskavel();
   ~QdOskavel() override;
+
+  // Start-up, the frame and shut-down.
+  bool Initialize() override;
+  void Terminate() override;
+  void OnIdle() override;
+  void OnActivate(bool bActive) override;
+  bool OnResize(int32_t iWidth, int32_t iHeight, uint32_t uiSizeType, HWND hWindow) override;
+  bool OnWindowDestroy(HWND hWindow, bool bFlag) override;
+  bool OnDefault(const EventRecord* pkRecord) override;
+  bool CreateRenderer() override;
+
+  // The start-up steps: 0 on the main thread, 1 to 17 on the loader's
+  // threads; above 17 nothing (true).
+  bool doInitializeWork(uint32_t uiStep);
+  bool doInitScript();
+  bool LoadAllDefStringXML(const char* pcPath);
+  // True once a step failed in a way that stops start-up (the tables).
+  bool IsStartUpFailed() const { return m_bStartUpFailed; }
+
+  // Window placement and display modes.
+  void PlaceStartWindow(int32_t iWidth, int32_t iHeight);
+  void ApplyDisplayOptions();
+  void ApplySiteAddresses();
+  void DisableStickyKeys();
+  void RestoreStickyKeys();
+  bool CheckComputer();
+  void LogDisplayAdapters();
+  void ChangeDisplayMode(bool bFullScreen, bool bBorderless, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiRefresh,
+                         bool bVerticalSync);
+  void ApplyGraphicOptions();
+  void SwitchFullScreen(bool bFullScreen, uint32_t uiPresentationInterval);
+  void ApplyWindowStyle(bool bPopup, int32_t iWidth, int32_t iHeight, bool bCentre);
+  void AdjustWindowRectForFullScreenToWindowMode(win32::RECT& kWindow, win32::RECT& kClient, uint32_t uiWidth,
+                                                 uint32_t uiHeight);
+  static bool OnDeviceReset(bool bBeforeReset, uint32_t uiData);
+  // The count of vertex-shader constants actors use (4 to 30).
+  static int32_t& ActorShaderConstants();
+  bool IsBorderless() const { return m_bBorderless; }
+  const int32_t* GetDisplaySize() const { return m_aiDisplaySize; }
+  const win32::RECT& GetWindowRectangle() const { return m_akPlacement[0]; }
+  const win32::RECT& GetClientRectangle() const { return m_akPlacement[1]; }
+
+  // The frame's stamp: the frame counter (modulo 10000) and the frame's
+  // start time, which it returns.
+  uint32_t NextFrameStamp();
+  int SaveScreenShot();
+  std::wstring GetScreenShotFolder();
+  void ToggleFrameRate();
+  // Ends the program through the normal path after that many frames; 0
+  // never.
+  void SetFrameLimit(uint32_t uiFrames) { m_uiFrameLimit = uiFrames; }
+  uint32_t GetFramesRun() const { return m_uiFramesRun; }
+
+  // Stops the loading screen and every worker group's work, then the
+  // loader; the second form writes the groups' statistics.
+  void StopAllWork();
+  void TerminateAllThreads();
+  // Waits until every worker group's threads and the loader's have left.
+  void JoinAllThreads();
+  // The finish link: only a web address, handed to the desktop's opener.
+  using LinkOpener = bool (*)(const std::string& kUrl);
+  static bool IsWebLink(const std::wstring& kLink);
+  static void OpenFinishLink(const std::wstring& kLink);
+  // Who opens it; null is the desktop's opener. Tests.
+  static void SetLinkOpener(LinkOpener pfnOpener);
+  // The emergency stop after a failure on any thread: report, threads
+  // stopped (the calling one excepted), window told to close.
+  static void EmergencyStop(const char* pcReason);
+  const std::wstring& GetRankingPageAddress() const { return m_kRankingPage; }
 
   // The key read as an integer with the default text's value; 0 when the
   // read fails. The scratch text is emptied.
@@ -65,6 +138,7 @@ class QdOskavel : public NiApplication {
   uint32_t GetFrameDelta() const { return m_uiGameFrameDelta; }
   bool IsActive() const { return m_bActive; }
   bool IsStartUpComplete() const { return m_bStartUpComplete; }
+  void SetStartUpComplete(bool bComplete) { m_bStartUpComplete = bComplete; }
   uint32_t GetMaxFrameRate() const { return m_uiMaxFrameRate; }
   uint32_t GetAddUnitThreadCount() const { return m_uiAddUnitThreads; }
   uint32_t GetMemoryThreadCount() const { return m_uiMemoryThreads; }
@@ -97,6 +171,10 @@ class QdOskavel : public NiApplication {
   static void SetUseNewClone(bool bOn);
 
  private:
+  // The data packs tested and mounted; false (the player told) when one is
+  // missing or damaged.
+  bool MountPacks();
+  void FinishStartUp();
   void LoadGameSection();
   void LoadServerSection();
   void LoadDebugSection();
@@ -111,15 +189,29 @@ class QdOskavel : public NiApplication {
   bool m_bEraseBackground = true;
   std::wstring m_kConfigPath;
   bool m_bSingleMode = false;
-  uint32_t m_uiFrameCounter = 0;
+  std::atomic<uint32_t> m_uiFrameCounter{0};
   uint32_t m_uiMaxFrameRate = 60;
   uint32_t m_uiFrameStartTime = 0;
   uint32_t m_uiGameFrameDelta = 0;
   uint32_t m_uiAddUnitThreads = 1;
   uint32_t m_uiMemoryThreads = 1;
   int32_t m_iFullScreenRequest = -1;
-  bool m_bActive = false;
-  bool m_bStartUpComplete = false;
+  std::atomic<bool> m_bActive{false};
+  std::atomic<bool> m_bStartUpComplete{false};
+  std::atomic<bool> m_bStartUpFailed{false};
+  bool m_bBorderless = false;
+  win32::STICKYKEYS m_kStickyKeys{};
+  bool m_bStickyKeysChanged = false;
+  win32::MONITORINFO m_kMonitor{};
+  std::wstring m_kRankingPage;
+  uint32_t m_uiPreviousGameTime = 0;
+  bool m_bGameTimeStarted = false;
+  int32_t m_iUpdateMs = 0;
+  int32_t m_iRenderMs = 0;
+  int32_t m_iFrameMs = 0;
+  uint32_t m_uiTimerPeriod = 0;
+  uint32_t m_uiFrameLimit = 0;
+  uint32_t m_uiFramesRun = 0;
   win32::RECT m_akPlacement[2];
   win32::POINT m_kWindowPosition;
   bool m_bCursorScaling = false;

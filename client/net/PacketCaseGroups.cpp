@@ -13,6 +13,7 @@ constexpr PacketCaseGroup kPacketCaseGroups[] = {
     RegisterTradeCases,       RegisterNoticeCases,    RegisterMissionCases, RegisterPartyCases,
     RegisterShopCases,        RegisterAlramMissionCases, RegisterLoginCases, RegisterItemCases,
     RegisterUnitCases,        RegisterActorCases,     RegisterEffectCases, RegisterWorldCases,
+    RegisterLoginSelectionCases,
 };
 
 }  // namespace

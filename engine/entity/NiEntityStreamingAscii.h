@@ -34,6 +34,10 @@ class NiEntityStreamingAscii : public NiEntityStreaming {
   // Reads the attached document into new scenes.
   bool ReadDocument();
 
+ protected:
+  // The folder relative asset paths of the document are read against.
+  void SetFolder(const std::string& folder) { m_folder = folder; }
+
  private:
   bool SetFolderFromFile(const char* fileName);
   bool OpenAndParse(const char* fileName);

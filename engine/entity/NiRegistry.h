@@ -39,6 +39,18 @@ class NiRegistry : public NiRefObject {
     m_instances.SetAt(name, creator(user));
   }
   void RegisterCreator(const char* name, Creator creator) { m_creators.SetAt(name, creator); }
+  // Destroys the instance of the name with its destroyer and forgets the
+  // name's entries.
+  void RemoveInstance(const char* name) {
+    if (!name) return;
+    T* instance = nullptr;
+    Destroyer destroyer = nullptr;
+    if (m_instances.GetAt(name, instance) && m_destroyers.GetAt(name, destroyer) && destroyer && instance)
+      destroyer(instance);
+    m_instances.RemoveAt(name);
+    m_destroyers.RemoveAt(name);
+    m_creators.RemoveAt(name);
+  }
   // A new object from the creator of the name; null without one.
   T* Create(const char* name) const {
     Creator creator = nullptr;

@@ -109,8 +109,11 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   const std::map<std::wstring, CXUI_Wnd*>& BufferedHash() const { return bufferedHash_; }
   const std::list<std::wstring>& DeferredCloseIds() const { return deferredCloseIds_; }
 
- private:
+ // Registers the library's own window types that are missing (DestroyAll
+  // destroys every type).
   void RegistBuiltinTypes();
+
+ private:
   bool IsBuffered(const CXUI_Wnd* window) const;
   void RemoveFromActive(CXUI_Wnd* window);
   void DestroyWindow(CXUI_Wnd* window);

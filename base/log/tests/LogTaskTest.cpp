@@ -56,7 +56,7 @@ TEST(LogTaskTest, RecordsFromSeveralThreadsAreWrittenOnceInOrderPerThread) {
     });
   }
   for (std::thread& poster : posters) poster.join();
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
   EXPECT_EQ(refused, std::vector<int>(kThreads, 0));
 
   // Each thread's records come once and in the order posted.
@@ -85,7 +85,7 @@ TEST(LogTaskTest, RefusesWhatItCannotWrite) {
   EXPECT_EQ(logger.AddStream(kLogId + 1, 2, std::make_unique<CaptureStream>(captured)), Kt::E_FAIL);
   EXPECT_EQ(logger.AddStream(kLogId, 2, nullptr), Kt::E_FAIL);
   EXPECT_EQ(logger.RemoveStream(kLogId + 1, 4), Kt::E_FAIL);
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
   EXPECT_EQ(captured->Lines(), std::vector<std::wstring>{L"at the maximum"});
 }
 
@@ -98,7 +98,7 @@ TEST(LogTaskTest, SecondRegistrationKeepsTheFirst) {
   EXPECT_EQ(logger.Init(other), Kt::E_FAIL);
   ASSERT_EQ(logger.Post(tagDebugLogMessage(kLogId, 5, L"level five")), 0);
   ASSERT_EQ(logger.Start(1), 0);
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
   EXPECT_EQ(captured->Lines(), std::vector<std::wstring>{L"level five"});
 }
 
@@ -139,7 +139,7 @@ TEST(LogTaskTest, OutputFlags) {
   ASSERT_EQ(logger.SetMaxLevel(kLogId, 1), 0);
   post(1, L"at the new maximum", 4);
   ASSERT_EQ(logger.Post(tagDebugLogMessage(kLogId, 2, L"above it")), 0);
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
 
   EXPECT_EQ(through->Lines().size(), 4u);
   EXPECT_EQ(trace->Lines(), (std::vector<std::wstring>{L"everywhere", L"at the new maximum"}));
@@ -160,7 +160,7 @@ TEST(LogTaskTest, FullQueueAndDrainedQueueRefusePosts) {
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"three")), Kt::E_FAIL);
   // Stopping writes what waits; after that nothing is taken.
   ASSERT_EQ(logger.Start(1), 0);
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
   EXPECT_EQ(captured->Lines(), (std::vector<std::wstring>{L"one", L"two"}));
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"late")), Kt::E_FAIL);
 }
@@ -208,7 +208,7 @@ TEST(LogTaskTest, ElapsedTimeLog) {
   { Kt::ElapsedTimeLog timer(&logger, kLogId, L"Never", 1, 0xFFFFFFFF); }
   { Kt::ElapsedTimeLog timer(nullptr, kLogId, L"Nobody", 1, 0); }
   ASSERT_EQ(logger.Start(1), 0);
-  ASSERT_TRUE(logger.Stop());
+  ASSERT_TRUE(logger.Close());
   const std::vector<std::wstring> lines = captured->Lines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(IsElapsedLine(lines[0], L"Load-42 Time:", L"")) << lines[0];

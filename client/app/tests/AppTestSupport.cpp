@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/files/CPackInfo.h"
+#include "base/files/QdDataPackManager.h"
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
@@ -42,6 +44,16 @@ std::string ChannelCapture::Text() {
   std::stringstream kText;
   kText << kFile.rdbuf();
   return kText.str();
+}
+
+bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::string& kPack) {
+  char acPrevious[PATH_MAX] = {};
+  const bool bHavePrevious = ::getcwd(acPrevious, sizeof acPrevious) != nullptr;
+  if (::chdir(kRoot.c_str()) != 0) return false;
+  Kt::QdDataPackManager::SetPackInfo(Kt::CPackInfo());
+  const bool bMade = Kt::QdDataPackManager::PackFolder(vtest::Wide(kFolder), vtest::Wide(kPack));
+  if (bHavePrevious && ::chdir(acPrevious) != 0) std::perror("chdir");
+  return bMade;
 }
 
 void SetServiceRegion(const std::string& kRegion) {

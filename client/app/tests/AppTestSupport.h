@@ -2,10 +2,12 @@
 // What the application tests share: a fresh working folder the test runs in,
 // the lines an engine log channel received, and an input system with an
 // action map of keyboard keys as the local input manager makes it.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/util/ClockService.h"
 #include "client/app/NiActionMap.h"
 #include "client/app/QdInputSystem.h"
 #include "testing/TempDir.h"
@@ -32,6 +34,10 @@ class WorkingFolder {
   std::string m_kWork;
   std::string m_kPrevious;
 };
+
+// Packs the folder "folder" below the root into "root/pack" (entries "./"
+// plus their path below the folder); the working folder is kept.
+bool MakePack(const std::string& kRoot, const std::string& kFolder, const std::string& kPack);
 
 // Sets the running client's service region by its name ("" for none).
 void SetServiceRegion(const std::string& kRegion);
@@ -65,5 +71,22 @@ struct Reported {
   bool operator==(const Reported& kOther) const { return uiAppData == kOther.uiAppData && iValue == kOther.iValue; }
 };
 std::vector<Reported> DrainReports(NiInputSystem& kSystem);
+
+// Ten seconds of this clock pass in a tenth of a second, from tick 1000.
+class FastClock : public Kt::ClockService {
+ public:
+  FastClock() : m_pkPrevious(Install(this)), m_kStart(std::chrono::steady_clock::now()) {}
+  ~FastClock() override { Install(m_pkPrevious); }
+  FastClock(const FastClock&) = delete;
+  FastClock& operator=(const FastClock&) = delete;
+  uint32_t Tick() const override {
+    const auto kElapsed = std::chrono::steady_clock::now() - m_kStart;
+    return 1000 + static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(kElapsed).count() / 10);
+  }
+
+ private:
+  const Kt::ClockService* m_pkPrevious;
+  std::chrono::steady_clock::time_point m_kStart;
+};
 
 }  // namespace apptest

@@ -24,3 +24,4 @@ bool RegisterUnitCases(PacketRouter& router);
 bool RegisterActorCases(PacketRouter& router);
 bool RegisterEffectCases(PacketRouter& router);
 bool RegisterWorldCases(PacketRouter& router);
+bool RegisterLoginSelectionCases(PacketRouter& router);

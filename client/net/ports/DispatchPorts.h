@@ -17,6 +17,7 @@ class IDispatchReport;
 class IDispatchSession;
 class IItemWindowPort;
 class ILoginRoadPort;
+class ILoginSelectionPort;
 class IMissionPort;
 class IPartyPort;
 class IPetDefPort;
@@ -53,6 +54,7 @@ struct DispatchPorts {
   IStatusEffectPort* statusEffects = nullptr;
   IWorldEventPort* worldEvents = nullptr;
   IPetDefPort* petDefs = nullptr;
+  ILoginSelectionPort* loginSelection = nullptr;
   std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }

@@ -152,25 +152,13 @@ TEST_F(DispatcherFrameTest, ListedTypeWithoutItsCaseIsLoggedOnce) {
   EXPECT_EQ(log.find("type 11"), std::string::npos) << log;
 }
 
-// The types whose cases belong to the log-in road's selection stage.
-const std::set<uint16_t>& TypesOfOtherGroups() {
-  static const std::set<uint16_t> types{4116, 4123, 4126, 12519, 13901, 13902};
-  return types;
-}
-
 class ProgramDispatchTest : public nettest::DispatchTest {};
 
-TEST_F(ProgramDispatchTest, EveryTypeOfTheseGroupsReachesExactlyOneCase) {
-  EXPECT_EQ(TypesOfOtherGroups().size(), 6u);
+TEST_F(ProgramDispatchTest, EveryListedTypeReachesACase) {
   const PacketRouter& router = QdPacketDispatcher::Instance().Router();
   EXPECT_TRUE(router.IsFrozen());
-  size_t routed = 0;
-  for (uint16_t type : HandledPacketTypes()) {
-    const bool other = TypesOfOtherGroups().count(type) != 0;
-    EXPECT_EQ(router.Find(type) != nullptr, !other) << type;
-    routed += other ? 0 : 1;
-  }
-  EXPECT_EQ(routed, 410u);
+  for (uint16_t type : HandledPacketTypes()) EXPECT_NE(router.Find(type), nullptr) << type;
+  EXPECT_EQ(HandledPacketTypes().size(), 416u);
   EXPECT_TRUE(std::is_sorted(HandledPacketTypes().begin(), HandledPacketTypes().end()));
 }
 

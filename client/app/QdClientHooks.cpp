@@ -1,0 +1,6 @@
+#include "client/app/QdClientHooks.h"
+
+QdClientHooks& ClientHooks() {
+  static QdClientHooks kHooks;
+  return kHooks;
+}

@@ -1,0 +1,310 @@
+#include "client/app/QdClientParts.h"
+
+#include <lua.hpp>
+#include <tinyxml.h>
+
+#include <memory>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/app/NiAppCommandLine.h"
+#include "client/app/NiAppWindow.h"
+#include "client/app/QdClientHooks.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdErrorCodeTable.h"
+#include "client/app/QdFollowTarget.h"
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdIInputObserver.h"
+#include "client/app/QdInput.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdOskavel.h"
+#include "client/app/QdRemoteManager.h"
+#include "client/app/QdScreenUpdateThread.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/sound/QdMovieMgr.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/net/HandlePacket.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaClass.h"
+#include "client/script/QdScripting.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/lwPacket.h"
+#include "client/ui/QdUIInputEvent.h"
+#include "client/ui/QdUIScene.h"
+#include "client/ui/QdUIServices.h"
+#include "client/ui/QdUIXmlSource.h"
+#include "client/world/QdNifMan.h"
+#include "client/world/QdRenderer.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
+#include "rules/defs/DefinitionStartUp.h"
+#include "rules/tables/LoadTBData.h"
+#include "rules/tables/TableDataSeams.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint16_t kKeySetSavePacket = 79;
+
+// The UI reads its documents the way every XML file is read.
+class QdLoaderXmlSource : public QdUIXmlSource {
+ public:
+  bool LoadFile(TiXmlDocument& kDocument, const std::string& kPath) override {
+    if (kPath.empty()) return false;
+    kDocument.SetValue(kPath.c_str());
+    return QdXmlLoader::LoadFile(kDocument, UNI(kPath));
+  }
+};
+
+// What the UI asks of the client application.
+class QdClientUIServices : public QdUIServices {
+ public:
+  int32_t KeyBinding(int32_t iCode) override { return QdOption::Instance().GetValue("KEYSET", std::to_string(iCode)); }
+  bool UseDirectInput() override { return ClientSwitches().bUseDirectInput; }
+  void ToggleFrameRateDisplay() override {
+    if (g_pkApp) g_pkApp->ToggleFrameRate();
+  }
+};
+
+// The one UI scene as the XML loader's object for the element "UI".
+class QdUISceneObject : public QdIXmlObject {
+ public:
+  explicit QdUISceneObject(QdUIScene& kScene) : m_kScene(kScene) {}
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool bUtf8) override {
+    return m_kScene.ParseXml(pkNode, pvArgument, bUtf8);
+  }
+
+ private:
+  QdUIScene& m_kScene;
+};
+
+// The UI scene among the input observers, at its input priority.
+class QdUISceneObserver : public QdIInputObserver {
+ public:
+  explicit QdUISceneObserver(QdUIScene& kScene)
+      : QdIInputObserver(static_cast<uint32_t>(kScene.GetInputPriority())), m_kScene(kScene) {}
+  bool ProcessInput(QdInput* pkInput) override {
+    if (!pkInput) return false;
+    QdUIInputEvent kEvent;
+    kEvent.uKey = static_cast<int32_t>(pkInput->GetUKey());
+    kEvent.pressed = pkInput->IsPressed();
+    kEvent.context = pkInput->GetPacket();
+    kEvent.deviceCode = pkInput->GetActionData().GetAppData();
+    kEvent.value = pkInput->GetActionData().GetDataValue();
+    return m_kScene.ProcessInput(kEvent);
+  }
+
+ private:
+  QdUIScene& m_kScene;
+};
+
+// What the parts below own for the run of the program.
+struct ClientPartsState {
+  QdLoaderXmlSource kXmlSource;
+  QdClientUIServices kUIServices;
+  std::unique_ptr<QdUIScene> spUIScene;
+  std::unique_ptr<QdUISceneObject> spUISceneObject;
+  std::unique_ptr<QdUISceneObserver> spUISceneObserver;
+  std::unique_ptr<QdRenderer> spRenderer;
+  bool bInstalled = false;
+};
+
+ClientPartsState& Parts() {
+  static ClientPartsState kState;
+  return kState;
+}
+
+QdUIScene& UIScene() {
+  ClientPartsState& kParts = Parts();
+  if (!kParts.spUIScene) {
+    kParts.spUIScene = std::make_unique<QdUIScene>();
+    kParts.spUIScene->SetServices(&kParts.kUIServices);
+    kParts.spUIScene->SetXmlSource(&kParts.kXmlSource);
+  }
+  return *kParts.spUIScene;
+}
+
+// One picture: the window layer over a cleared target.
+void DrawClientFrame(float fFrameTime) {
+  QdRenderer* pkContext = Parts().spRenderer.get();
+  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
+  if (!pkRenderer || !pkRenderer->BeginFrame()) return;
+  pkContext->BeginUsingDefaultRenderTarget(7);
+  if (Parts().spUIScene) Parts().spUIScene->DrawUI(pkContext, fFrameTime);
+  pkContext->EndUsingRenderTarget();
+  pkRenderer->EndFrame();
+  pkRenderer->DisplayFrame();
+}
+
+void SendKeySetRecord() {
+  Kt::Stream kPacket(kKeySetSavePacket);
+  QdOption::Instance().WriteKeySetRecord(kPacket);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+bool SendScriptPacket(const Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); }
+
+// Option_ script functions of the equipment-hide flags.
+bool OptionGetCashItemEquipHide(int iPosition) {
+  const uint32_t uiBit = QdOption::CashHideBit(iPosition);
+  return uiBit != 0 && (QdOption::Instance().GetEquipHideFlags() & uiBit) != 0;
+}
+bool OptionGetItemEquipHide(int iPosition) {
+  const uint32_t uiBit = QdOption::NormalHideBit(iPosition);
+  return uiBit != 0 && (QdOption::Instance().GetEquipHideFlags() & uiBit) != 0;
+}
+void OptionSetCashItemEquipHide(int iPosition, bool bHide) { QdOption::Instance().SetCashItemEquipHide(iPosition, bHide); }
+void OptionSetItemEquipHide(int iPosition, bool bHide) { QdOption::Instance().SetItemEquipHide(iPosition, bHide); }
+
+void RegisterOptionScripts(lua_State* L) {
+  lua_tinker::def(L, "Option_GetCashItemEquipHide", &OptionGetCashItemEquipHide);
+  lua_tinker::def(L, "Option_GetItemEquipHide", &OptionGetItemEquipHide);
+  lua_tinker::def(L, "Option_SetCashItemEquipHide", &OptionSetCashItemEquipHide);
+  lua_tinker::def(L, "Option_SetItemEquipHide", &OptionSetItemEquipHide);
+}
+
+// Without the UI's yes/no question the window closes at once.
+void AskToQuitOrClose() {
+  if (ClientHooks().askToQuit && ClientHooks().askToQuit()) return;
+  NiAppWindow::ConfirmClose();
+}
+
+void InstallFactoryRows() {
+  QdXmlObjectFactory& kFactory = QdXmlObjectFactory::Instance();
+  kFactory.Register("CONFIG", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); }, true);
+  kFactory.Register("KEYSET_TABLE", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); }, true);
+  kFactory.Register("ERROR", [] { return static_cast<QdIXmlObject*>(new QdErrorCodeTable); }, false);
+  kFactory.Register("INPUT", [] { return static_cast<QdIXmlObject*>(new QdLocalManager); }, false);
+  kFactory.Register("REMOTEINPUT", [] { return static_cast<QdIXmlObject*>(new QdRemoteManager); }, false);
+  kFactory.Register("UI", [] {
+    ClientPartsState& kParts = Parts();
+    if (!kParts.spUISceneObject) kParts.spUISceneObject = std::make_unique<QdUISceneObject>(UIScene());
+    return static_cast<QdIXmlObject*>(kParts.spUISceneObject.get());
+  }, true);
+}
+
+}  // namespace
+
+void QdClientParts::InstallTableSeams() {
+  TableDataSeams& kSeams = Kt::TSingleton<TableDataSeams>::Instance();
+  kSeams.prepareXmlDocument = [](const std::string& kPath, int iTag) {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader && pkLoader->PrepareXmlDocument(kPath.c_str(), iTag, true);
+  };
+  kSeams.engineLog = [](int iChannel, const std::string& kLine) { NiLogger(iChannel, "%s", kLine.c_str()); };
+  kSeams.engineSeconds = [] { return NiSystemSeconds(); };
+}
+
+namespace {
+
+void InstallStartUp() {
+  QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
+  kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
+    NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
+    if (!pkRenderer) return false;
+    Parts().spRenderer = std::make_unique<QdRenderer>(pkRenderer);
+    return true;
+  });
+  kSteps.Add(QdStartUpRegistry::DEFINITION_TABLES, [] {
+    InstallDefinitionHub();
+    QdClientParts::InstallTableSeams();
+    return LoadTBData(L"../Table/");
+  });
+  kSteps.Add(QdStartUpRegistry::NETWORK, [] { return g_kNetwork.Init(); });
+  kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
+  kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
+    UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
+    return true;
+  });
+  kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
+    ClientPartsState& kParts = Parts();
+    if (!kParts.spUISceneObserver) kParts.spUISceneObserver = std::make_unique<QdUISceneObserver>(UIScene());
+    return QdIInputManager::AddInputObserver(kParts.spUISceneObserver.get());
+  });
+  kSteps.Add(QdStartUpRegistry::IME, [] {
+    if (!g_pkApp) return false;
+    return XUI::CXUI_Manager::Instance().CreateImeWindows(g_pkApp->GetWindowReference(),
+                                                          NiApplication::GetInstanceHandle());
+  });
+}
+
+void InstallFrame() {
+  QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
+  kFrame.Add(QdFrameRegistry::RENDER_UPDATE, [](float fAccum, float fFrame) {
+    if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, fFrame);
+  });
+  kFrame.Add(QdFrameRegistry::DRAW, [](float, float fFrame) { DrawClientFrame(fFrame); });
+  kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
+  kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
+  QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
+  kLoading.SetUpdate([](float fAccum) {
+    if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, QdScreenUpdateThread::kFrameTime);
+  });
+  kLoading.SetDraw([] { DrawClientFrame(QdScreenUpdateThread::kFrameTime); });
+}
+
+void InstallShutDown() {
+  QdShutDownRegistry& kShutDown = QdShutDownRegistry::Instance();
+  kShutDown.Add(QdShutDownRegistry::UI_SCENE, [] {
+    ClientPartsState& kParts = Parts();
+    if (kParts.spUISceneObserver) QdIInputManager::RemoveInputObserver(kParts.spUISceneObserver.get());
+    QdIInputManager::ApplyObservers();
+    kParts.spUISceneObserver.reset();
+    if (kParts.spUIScene) kParts.spUIScene->Terminate();
+    kParts.spUISceneObject.reset();
+    kParts.spUIScene.reset();
+  });
+  kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().Clear(); });
+  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { Parts().spRenderer.reset(); });
+  kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
+  kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
+}
+
+void InstallScripts() {
+  QdScriptSettings kSettings;
+  kSettings.usePack = ClientSwitches().bUsePack;
+  if (NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand()) {
+    char acDebug[257] = {};
+    if (pkCommand->GetStringOption("luadebug", acDebug, sizeof acDebug)) kSettings.luaDebug = acDebug;
+  }
+  QdScripting::Configure(kSettings);
+  AddScriptRegistration(&RegisterOptionScripts);
+  AddScriptRegistration(&QdFollowTarget::RegisterScript);
+  lwPacket::SetSender(&SendScriptPacket);
+}
+
+void InstallNetwork() {
+  DispatchPorts& kPorts = Ports();
+  kPorts.session = &g_kNetwork;
+  kPorts.Install(EPacketReceiver::ServerOptions,
+                 [](uint16_t, Kt::Stream& kPacket) { QdOption::Instance().ReadKeySetPacket(kPacket); });
+  InitPacketDispatch();
+  QdOption::SetKeyMapReader([](QdOption& kOptions, const TiXmlElement* pkElement) { kOptions.ReadKeyMap(pkElement); });
+  QdOption::SetSendHook(&SendKeySetRecord);
+  QdClientNetwork::PrepareCore();
+}
+
+}  // namespace
+
+void QdClientParts::Install() {
+  ClientPartsState& kParts = Parts();
+  if (kParts.bInstalled) return;
+  kParts.bInstalled = true;
+  InstallFactoryRows();
+  InstallStartUp();
+  InstallFrame();
+  InstallShutDown();
+  InstallScripts();
+  InstallNetwork();
+  ClientHooks().clearHeldKeys = [] {
+    if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
+  };
+  NiAppWindow::SetCloseQuestion(&AskToQuitOrClose);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Joins the parts of the client that exist to start-up, the frame and
+// shut-down: the rows of the XML object factory, the start-up and frame
+// slots they fill, the releases they register, the packet dispatcher's
+// ports, the scripts' settings and the window's quit question. A part that
+// is not built yet is simply not listed here. Called once by the program
+// before the application starts.
+class QdClientParts {
+ public:
+  static void Install();
+  // The tables queue the XML files they name on the load group and write
+  // their progress to the engine's log. Start-up calls it before the tables
+  // load.
+  static void InstallTableSeams();
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The hand-over point between the network threads and the main thread. A
+// few packets are handled at once on the thread that adds them (the
+// disconnect reason, the game-clock records, a time display); every other
+// packet is copied into a queue under the network lock. Once a frame the
+// main thread takes the whole queue and handles the packets in arrival
+// order: the disconnect notice and the clock reply here, everything else in
+// the packet dispatcher; a packet nobody handles goes to the script bound to
+// it (REMOTEINPUT) and then, as an input event, to the input observers.
+//
+// The queue holds at most MAX_PENDING packets: a packet beyond that is
+// refused (logged), and the network side closes the session that sent it.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "base/text/Stream.h"
+#include "client/app/QdIInputManager.h"
+#include "client/app/QdIXmlObject.h"
+
+class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
+ public:
+  static constexpr size_t MAX_PENDING = 65536;
+  static constexpr uint32_t REMOTE_KEY_BASE = 100000;
+  static constexpr uint32_t SYNC_INTERVAL_MS = 10000;
+
+  // Packet types handled here.
+  static constexpr uint16_t PT_DISCONNECT_REASON = 25;
+  static constexpr uint16_t PT_DISCONNECT_NOTICE = 27;
+  static constexpr uint16_t PT_CLOCK_SYNC = 58;
+  static constexpr uint16_t PT_CLOCK_RECORD = 100;
+  static constexpr uint16_t PT_SERVER_TIME = 103;
+  static constexpr uint16_t PT_SYNC_REQUEST = 13118;
+  static constexpr uint16_t PT_SYNC_REPLY = 13119;
+
+  QdRemoteManager();
+  ~QdRemoteManager() override;
+
+  // Any thread. False when the queue is full and the packet was dropped.
+  bool AddPacket(Kt::Stream& kPacket);
+  // The disconnect notice of a session (0 login, 1 switch), carrying the
+  // last disconnect reason the servers gave.
+  bool AddDisconnectNotice(uint8_t bySwitch);
+  // True when the packet was handled here; false with the packet's
+  // positions covering it whole again.
+  bool PreProcessPacket(Kt::Stream& kPacket);
+  // Main thread, once a frame. True.
+  bool UpdateInput() override;
+  void OnProcessPacket(uint16_t usType, Kt::Stream* pkPacket);
+  void RequestSyncTime(uint32_t uiInterval);
+  void SetUseSyncTime(bool bUse) { m_bSyncTime = bUse; }
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+
+  size_t PendingCount() const;
+  const std::map<int32_t, std::string>& Slots() const { return m_kSlots; }
+  static uint32_t TotalProcessed() { return ms_uiTotalProcessed; }
+  static uint32_t UpdateCalls() { return ms_uiUpdateCalls; }
+
+ private:
+  void OnDisconnectNotice(Kt::Stream& kPacket);
+  void OnClockReply(Kt::Stream& kPacket);
+  void ShowServerTime(uint64_t ulFileTime);
+  std::wstring TakeDisconnectReason();
+
+  bool m_bSyncTime = false;
+  uint32_t m_uiLastSyncRequest = 0;
+  // A clock request is out and not yet answered.
+  bool m_bSyncOutstanding = false;
+  std::deque<Kt::Stream> m_kPending;
+  std::map<int32_t, std::string> m_kSlots;
+  // The reason the servers gave last, until a disconnect notice carries it.
+  std::wstring m_kPendingReason;
+
+  static uint32_t ms_uiTotalProcessed;
+  static uint32_t ms_uiUpdateCalls;
+  static float ms_fAveragePerCall;
+};
+
+extern QdRemoteManager* g_pkRemoteManager;
+// The reason shown when the connection ends; main thread only.
+extern std::wstring g_kDisconnectReason;

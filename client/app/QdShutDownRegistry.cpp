@@ -1,0 +1,6 @@
+#include "client/app/QdShutDownRegistry.h"
+
+QdShutDownRegistry& QdShutDownRegistry::Instance() {
+  static QdShutDownRegistry kRegistry;
+  return kRegistry;
+}

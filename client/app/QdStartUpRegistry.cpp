@@ -1,0 +1,74 @@
+#include "client/app/QdStartUpRegistry.h"
+
+#include <iterator>
+
+#include "client/app/QdError.h"
+
+namespace {
+
+struct StartUpSlotFailure {
+  QdStartUpRegistry::Slot eSlot;
+  const char* pcText;
+  QdStartUpRegistry::Failure eFailure;
+};
+
+constexpr StartUpSlotFailure kStartUpSlotFailures[] = {
+    {QdStartUpRegistry::RENDER_MANAGER, "RenderManager Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::DEFINITION_TABLES, "Table Data Load Failed", QdStartUpRegistry::FAILURE_ENDS_START},
+    {QdStartUpRegistry::UI_SCENE, "UI System Init Failed.", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::NETWORK, "Network Init Faild", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::PHYSICS, "PhysX Init Faild", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::SHADER_SYSTEM, "Shader Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::SHADER_DEPENDENT, nullptr, QdStartUpRegistry::FAILURE_ENDS_STEP},
+    {QdStartUpRegistry::PARTICLES, "Can't Load Particle Info", QdStartUpRegistry::FAILURE_IGNORED},
+    {QdStartUpRegistry::SOUND_TABLE, "Sound Loading Faild", QdStartUpRegistry::FAILURE_IGNORED},
+    {QdStartUpRegistry::WEAPON_SOUNDS, "Weapon Sound Load Failed", QdStartUpRegistry::FAILURE_IGNORED},
+    {QdStartUpRegistry::SOUND_SYSTEM, "Sound System Init Faild", QdStartUpRegistry::FAILURE_IGNORED},
+    {QdStartUpRegistry::IME, "XUI Ime Init Failed", QdStartUpRegistry::FAILURE_ENDS_STEP},
+};
+
+const StartUpSlotFailure* FindStartUpSlotFailure(QdStartUpRegistry::Slot eSlot) {
+  for (const StartUpSlotFailure& kEntry : kStartUpSlotFailures) {
+    if (kEntry.eSlot == eSlot) return &kEntry;
+  }
+  return nullptr;
+}
+
+constexpr const char* kBaseActorFiles[] = {
+    "../Data/1_Cha/1_PC/1_Male/01_Fig/00_Base.kfm",   "../Data/1_Cha/1_PC/2_Female/01_Fig/00_Base.kfm",
+    "../Data/1_Cha/1_PC/1_Male/02_Mag/00_Base.kfm",   "../Data/1_Cha/1_PC/2_Female/02_Mag/00_Base.kfm",
+    "../Data/1_Cha/1_PC/1_Male/03_Arc/00_Base.kfm",   "../Data/1_Cha/1_PC/2_Female/03_Arc/00_Base.kfm",
+    "../Data/1_Cha/1_PC/1_Male/04_Thi/00_Base.kfm",   "../Data/1_Cha/1_PC/2_Female/04_Thi/00_Base.kfm",
+};
+constexpr uint32_t kFirstBaseActorStep = 9;
+
+}  // namespace
+
+QdStartUpRegistry& QdStartUpRegistry::Instance() {
+  static QdStartUpRegistry kRegistry;
+  return kRegistry;
+}
+
+bool QdStartUpRegistry::Run(Slot eSlot, const char* pcFunction) const {
+  for (const Action& kAction : m_kSlots.Of(eSlot)) {
+    if (kAction()) continue;
+    if (const char* pcText = FailureText(eSlot)) QdError(pcFunction, "%s", pcText);
+    if (FailureOf(eSlot) != FAILURE_IGNORED) return false;
+  }
+  return true;
+}
+
+const char* QdStartUpRegistry::FailureText(Slot eSlot) {
+  const StartUpSlotFailure* pkEntry = FindStartUpSlotFailure(eSlot);
+  return pkEntry ? pkEntry->pcText : nullptr;
+}
+
+QdStartUpRegistry::Failure QdStartUpRegistry::FailureOf(Slot eSlot) {
+  const StartUpSlotFailure* pkEntry = FindStartUpSlotFailure(eSlot);
+  return pkEntry ? pkEntry->eFailure : FAILURE_IGNORED;
+}
+
+const char* QdStartUpRegistry::BaseActorFile(uint32_t uiStep) {
+  if (uiStep < kFirstBaseActorStep || uiStep >= kFirstBaseActorStep + std::size(kBaseActorFiles)) return nullptr;
+  return kBaseActorFiles[uiStep - kFirstBaseActorStep];
+}

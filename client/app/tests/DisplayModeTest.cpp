@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "client/app/QdClientHooks.h"
+#include "client/app/QdOskavel.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/tests/ClientRunTest.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
+#include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
+
+namespace {
+
+class DisplayModeTest : public apptest::ClientRunTest {
+ protected:
+  // The size of the device's back buffer.
+  static POINT2 DeviceSize(QdOskavel& kApp) {
+    IDirect3DSurface9* pkSurface = nullptr;
+    D3DSURFACE_DESC kDesc{};
+    IDirect3DDevice9* pkDevice = kApp.GetRenderer()->GetD3DDevice();
+    if (pkDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &pkSurface) != 0 || !pkSurface) return POINT2{};
+    pkSurface->GetDesc(&kDesc);
+    pkSurface->Release();
+    return POINT2{static_cast<int32_t>(kDesc.Width), static_cast<int32_t>(kDesc.Height)};
+  }
+};
+
+TEST_F(DisplayModeTest, TheModeInUseChangesNothingAndAnotherSizeResetsTheDevice) {
+  int iResets = 0;
+  uint32_t uiBefore = 0;
+  uint32_t uiSame = 0;
+  uint32_t uiOther = 0;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    ClientHooks().beforeDeviceReset = [&iResets] { ++iResets; };
+    uiBefore = kApp.GetRenderer()->GetResetCount();
+    kApp.ChangeDisplayMode(kApp.GetFullscreen(), kApp.IsBorderless(), kApp.GetDisplaySize()[0],
+                           kApp.GetDisplaySize()[1], 0, kApp.IsVerticalSync());
+    uiSame = kApp.GetRenderer()->GetResetCount();
+    kApp.ChangeDisplayMode(false, false, 1280, 1024, 0, kApp.IsVerticalSync());
+    uiOther = kApp.GetRenderer()->GetResetCount();
+  });
+  EXPECT_EQ(uiSame, uiBefore);
+  EXPECT_EQ(uiOther, uiBefore + 1);
+  EXPECT_EQ(iResets, 1);
+}
+
+TEST_F(DisplayModeTest, ASmallWindowKeepsTheDeviceAndTheLayoutAt1024x768) {
+  POINT2 kDevice;
+  POINT2 kLayout;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    kApp.ChangeDisplayMode(false, false, 800, 600, 0, kApp.IsVerticalSync());
+    kDevice = DeviceSize(kApp);
+    kLayout = XUI::Globals().screenSize;
+  });
+  EXPECT_EQ(kDevice.x, 1024);
+  EXPECT_EQ(kDevice.y, 768);
+  EXPECT_EQ(kLayout.x, 1024);
+  EXPECT_EQ(kLayout.y, 768);
+}
+
+TEST_F(DisplayModeTest, BorderlessTakesTheScreensSize) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1600, 900, {0, 0, 1600, 860}});
+  // A window of 1024 x 768 first: without an option file the client starts
+  // at the screen's size.
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/>"
+                   "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME></CONFIG>");
+  POINT2 kDevice;
+  POINT2 kLayout;
+  bool bBorderless = false;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    kApp.ChangeDisplayMode(false, true, 800, 600, 0, kApp.IsVerticalSync());
+    kDevice = DeviceSize(kApp);
+    kLayout = XUI::Globals().screenSize;
+    bBorderless = kApp.IsBorderless();
+  });
+  EXPECT_EQ(kDevice.x, 1600);
+  EXPECT_EQ(kDevice.y, 900);
+  EXPECT_EQ(kLayout.x, 1600);
+  EXPECT_EQ(kLayout.y, 900);
+  EXPECT_TRUE(bBorderless);
+}
+
+TEST_F(DisplayModeTest, FullScreenClosesTheChatWindow) {
+  int iClosed = 0;
+  bool bFull = false;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    ClientHooks().closeChatWindow = [&iClosed] { ++iClosed; };
+    kApp.ChangeDisplayMode(true, false, 1024, 768, 0, kApp.IsVerticalSync());
+    bFull = kApp.GetFullscreen();
+  });
+  EXPECT_EQ(iClosed, 1);
+  EXPECT_TRUE(bFull);
+}
+
+TEST_F(DisplayModeTest, AWindowLargerThanTheWorkAreaScalesTheCursor) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1280, 720, {0, 0, 1280, 680}});
+  bool bScaling = false;
+  float fScaleY = 0.0f;
+  bool bFitScaling = true;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame == 1) {
+      kApp.ChangeDisplayMode(false, false, 1280, 1024, 0, kApp.IsVerticalSync());
+      bScaling = kApp.IsCursorScaling();
+      fScaleY = kApp.GetCursorScaleY();
+    } else if (uiFrame == 2) {
+      win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1920, 1080, {0, 0, 1920, 1040}});
+      kApp.ChangeDisplayMode(false, false, 1024, 768, 0, kApp.IsVerticalSync());
+      bFitScaling = kApp.IsCursorScaling();
+    }
+  });
+  EXPECT_TRUE(bScaling);
+  EXPECT_GT(fScaleY, 1.0f);
+  EXPECT_FALSE(bFitScaling);
+}
+
+TEST_F(DisplayModeTest, AFullLayoutOnADesktopOfTheSameSizeStartsAsAPopUp) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1024, 768, {0, 0, 1024, 728}});
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/>"
+                   "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/></GAME></CONFIG>");
+  uint32_t uiStyle = 0;
+  // The first start-up turn sees the window as the entry made it.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::TEXTURE_SETUP, [&uiStyle] {
+    uiStyle = static_cast<uint32_t>(win32::GetWindowLongW(g_pkApp->GetWindowReference(), win32::GWL_STYLE));
+    return true;
+  });
+  Run();
+  EXPECT_NE(uiStyle & 0x80000000u, 0u) << std::hex << uiStyle;
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
+#include "client/app/QdActorSyncClock.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdErrorCodeTable.h"
+#include "client/app/QdIInputObserver.h"
+#include "client/app/QdInput.h"
+#include "client/app/QdLauncherArgs.h"
+#include "client/app/QdRemoteManager.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "net/core/SESSION_KEY.h"
+#include "rules/time/QdGameClock.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint16_t kUnhandledType = 60001;
+
+// The remote keys the observers receive, with the first payload word.
+class RemoteObserver : public QdIInputObserver {
+ public:
+  RemoteObserver() : QdIInputObserver(1) {}
+  bool ProcessInput(QdInput* pkInput) override {
+    uint32_t uiWord = 0;
+    if (pkInput->GetPacket()) pkInput->GetPacket()->Pop(uiWord);
+    m_kSeen.push_back({pkInput->GetUKey(), uiWord});
+    return true;
+  }
+  struct Seen {
+    uint32_t uiKey;
+    uint32_t uiWord;
+  };
+  std::vector<Seen> m_kSeen;
+};
+
+// The packets the client network sends, by session.
+std::vector<std::pair<Tesk::SESSION_KEY, std::vector<uint8_t>>>& SentPackets() {
+  static std::vector<std::pair<Tesk::SESSION_KEY, std::vector<uint8_t>>> kSent;
+  return kSent;
+}
+
+bool RecordSend(const Tesk::SESSION_KEY& kKey, const Kt::Stream& kPacket) {
+  SentPackets().push_back({kKey, kPacket.Data()});
+  return true;
+}
+
+class RemoteInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QdIInputManager::ResetObservers();
+    QdIInputManager::AddInputObserver(&m_kObserver);
+    QdIInputManager::ApplyObservers();
+    QdActorSyncClock::Instance().Reset();
+    SentPackets().clear();
+    QdClientNetwork::SetSender(&RecordSend);
+    g_kNetwork.SetFlags(0);
+    g_kNetwork.SetSwitchSessionKey(Tesk::SESSION_KEY());
+    g_pkRemoteManager = &m_kManager;
+  }
+  void TearDown() override {
+    g_pkRemoteManager = nullptr;
+    QdClientNetwork::SetSender(nullptr);
+    QdIInputManager::ResetObservers();
+    delete g_pkErrorCodeTable;
+    g_pkErrorCodeTable = nullptr;
+    g_kDisconnectReason.clear();
+    g_bSwitchDisconnected = false;
+  }
+  static Kt::Stream Packet(uint16_t usType, uint32_t uiWord) {
+    Kt::Stream kPacket(usType);
+    kPacket.Push(uiWord);
+    return kPacket;
+  }
+
+  Kt::ManualClock m_kClock;
+  RemoteObserver m_kObserver;
+  QdRemoteManager m_kManager;
+};
+
+TEST_F(RemoteInputTest, PacketsOfManyThreadsKeepTheirOrderAndLaterOnesWaitAFrame) {
+  constexpr uint32_t kPerThread = 500;
+  std::vector<std::thread> kThreads;
+  for (uint32_t t = 0; t < 4; ++t) {
+    kThreads.emplace_back([this, t] {
+      for (uint32_t i = 0; i < kPerThread; ++i) {
+        Kt::Stream kPacket = Packet(kUnhandledType, t << 16 | i);
+        m_kManager.AddPacket(kPacket);
+      }
+    });
+  }
+  for (std::thread& kThread : kThreads) kThread.join();
+  m_kManager.UpdateInput();
+  ASSERT_EQ(m_kObserver.m_kSeen.size(), 4 * kPerThread);
+  uint32_t auiNext[4] = {};
+  for (const RemoteObserver::Seen& kSeen : m_kObserver.m_kSeen) {
+    EXPECT_EQ(kSeen.uiKey, kUnhandledType + 100000u);
+    const uint32_t t = kSeen.uiWord >> 16;
+    ASSERT_LT(t, 4u);
+    EXPECT_EQ(kSeen.uiWord & 0xFFFF, auiNext[t]++) << "in arrival order";
+  }
+  EXPECT_EQ(m_kManager.PendingCount(), 0u);
+}
+
+TEST_F(RemoteInputTest, ShortPacketsAreOfTypeZero) {
+  Kt::Stream kOneByte;
+  kOneByte.Push(uint8_t{7});
+  m_kManager.AddPacket(kOneByte);
+  Kt::Stream kEmpty;
+  m_kManager.AddPacket(kEmpty);
+  m_kManager.UpdateInput();
+  ASSERT_EQ(m_kObserver.m_kSeen.size(), 2u);
+  EXPECT_EQ(m_kObserver.m_kSeen[0].uiKey, 100000u);
+  EXPECT_EQ(m_kObserver.m_kSeen[1].uiKey, 100000u);
+}
+
+TEST_F(RemoteInputTest, TheClockRecordIsReadAtOnceAndTheRestQueuedAsType58) {
+  Kt::Stream kPacket(QdRemoteManager::PT_CLOCK_SYNC);
+  Kt::TSingleton<QdGameClock>::Instance().WriteSyncTime(1, kPacket);
+  kPacket.Push(uint8_t{'A'});
+  kPacket.Push(uint8_t{'B'});
+  EXPECT_FALSE(m_kManager.PreProcessPacket(kPacket));
+  EXPECT_EQ(kPacket.Data(), (std::vector<uint8_t>{58, 0, 'A', 'B'}));
+  EXPECT_EQ(kPacket.RdPos(), 0u);
+}
+
+TEST_F(RemoteInputTest, TheDisconnectReasonTravelsInTheNoticeToTheMainThread) {
+  TiXmlDocument kErrors;
+  kErrors.Parse("<ERROR><ERRNO value=\"5\" name=\"E\"><DESCRIPTION>Server full</DESCRIPTION></ERRNO></ERROR>");
+  g_pkErrorCodeTable = new QdErrorCodeTable;
+  ASSERT_TRUE(g_pkErrorCodeTable->ParseXml(kErrors.RootElement()));
+  Kt::Stream kReason(QdRemoteManager::PT_DISCONNECT_REASON);
+  kReason.Push(uint32_t{0});
+  kReason.Push(uint8_t{105});
+  m_kManager.AddPacket(kReason);
+  EXPECT_EQ(m_kManager.PendingCount(), 0u) << "handled at once";
+  EXPECT_EQ(g_kDisconnectReason, L"") << "not written on the network thread";
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(g_kDisconnectReason, L"Server full");
+  EXPECT_TRUE(g_bSwitchDisconnected);
+  Kt::Stream kEmpty(QdRemoteManager::PT_DISCONNECT_REASON);
+  kEmpty.Push(uint32_t{0});
+  kEmpty.Push(uint8_t{0});
+  m_kManager.AddPacket(kEmpty);
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(g_kDisconnectReason, L"") << "no code and no text empty the reason";
+}
+
+TEST_F(RemoteInputTest, ALostLoginSessionReopensTheLoginWindowsOnlyBeforeASwitchSession) {
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  TiXmlDocument kLayouts;
+  kLayouts.Parse("<XUI><FORM ID=\"LoginBg\"/><FORM ID=\"LoginDlg\"/></XUI>");
+  ASSERT_TRUE(kWindows.ParseDocument(kLayouts));
+  QdLauncherArgs::Instance().SetUsed(false);
+  g_kNetwork.SetSwitchSessionKey(Tesk::SESSION_KEY(Kt::GUID::Create(), Kt::GUID::Create()));
+  m_kManager.AddDisconnectNotice(0);
+  m_kManager.UpdateInput();
+  EXPECT_TRUE(QdLauncherArgs::Instance().IsUsed());
+  EXPECT_EQ(kWindows.FindActive(L"LoginBg"), nullptr);
+  g_kNetwork.SetSwitchSessionKey(Tesk::SESSION_KEY());
+  m_kManager.AddDisconnectNotice(0);
+  m_kManager.UpdateInput();
+  EXPECT_NE(kWindows.FindActive(L"LoginBg"), nullptr);
+  EXPECT_NE(kWindows.FindActive(L"LoginDlg"), nullptr);
+  EXPECT_FALSE(g_bSwitchDisconnected);
+  kWindows.CloseAll();
+  kWindows.DestroyAll();
+  kWindows.ClearTemplates();
+}
+
+TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored) {
+  Kt::Stream kReply(QdRemoteManager::PT_SYNC_REPLY);
+  kReply.Push(uint32_t{5000});
+  m_kClock.SetTick(40000);
+  m_kManager.AddPacket(kReply);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 0u) << "no request was out";
+  m_kManager.SetUseSyncTime(true);
+  m_kManager.UpdateInput();
+  ASSERT_EQ(SentPackets().size(), 1u);
+  EXPECT_EQ(SentPackets()[0].second, (std::vector<uint8_t>{0x3E, 0x33}));
+  m_kClock.Advance(200);
+  m_kManager.AddPacket(kReply);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 100u);
+  EXPECT_EQ(QdActorSyncClock::Instance().GetSynchronizedTime(), 5100u);
+  m_kClock.Advance(10000);
+  m_kManager.UpdateInput();
+  ASSERT_EQ(SentPackets().size(), 2u) << "the next request after 10 s";
+  m_kClock.Advance(61);
+  m_kManager.AddPacket(kReply);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 100u / 2 + 30u / 2);
+}
+
+TEST_F(RemoteInputTest, AFullQueueRefusesAPacket) {
+  Kt::Stream kPacket = Packet(kUnhandledType, 1);
+  for (size_t i = 0; i < QdRemoteManager::MAX_PENDING; ++i) ASSERT_TRUE(m_kManager.AddPacket(kPacket));
+  apptest::ChannelCapture kLog(10);
+  EXPECT_FALSE(m_kManager.AddPacket(kPacket));
+  EXPECT_TRUE(kLog.Contains("queue full"));
+  m_kManager.UpdateInput();
+  EXPECT_TRUE(m_kManager.AddPacket(kPacket));
+}
+
+TEST_F(RemoteInputTest, TheSlotTableKeepsTheFirstScriptOfAKeyAndReportsBadSlots) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(
+      "<REMOTEINPUT><SLOT KEY=\"100123\" SCRIPT=\"First\"/><SLOT KEY=\"100123\" SCRIPT=\"Second\"/>"
+      "<SLOT KEY=\"0\" SCRIPT=\"Zero\"/><SLOT KEY=\"100200\"/><SLOT KEY=\"100300\" SCRIPT=\"S\" X=\"1\"/>"
+      "<OTHER/></REMOTEINPUT>");
+  apptest::ChannelCapture kErrors(8);
+  QdRemoteManager kManager;
+  EXPECT_TRUE(kManager.ParseXml(kDocument.RootElement()));
+  EXPECT_EQ(kManager.Slots().size(), 2u);
+  EXPECT_EQ(kManager.Slots().at(100123), "First");
+  EXPECT_EQ(kManager.Slots().at(100300), "S");
+  EXPECT_TRUE(kErrors.Contains("Incorrect Config Set"));
+  EXPECT_TRUE(kErrors.Contains("Incoreect Attr 'X'"));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdRemoteManager.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/ClientRunTest.h"
+#include "platform/win32/MessageBox.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using apptest::InOrder;
+using apptest::kStartUpPaths;
+using apptest::ShutDownLines;
+
+class StartUpTest : public apptest::ClientRunTest {};
+
+TEST_F(StartUpTest, TheClientStartsRunsItsFramesAndStopsInOrder) {
+  int iFrames = 0;
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  const std::string kLines = Run(L"ID:tester/PW:fixture-secret");
+  std::string kMissing;
+  EXPECT_TRUE(InOrder(kLines, {"Cmd line: ID:tester/PW:***\n", "Start Initialization\n", "NiApplication::Initialize\n",
+                               "Start Render Initialization\n", "End UI Initialization\n",
+                               "Start Script Initialization\n", "End InitScript\n", "Start Input Initialization\n",
+                               "End Input Initialization\n", "End Initialization\n"},
+                      kMissing))
+      << kMissing;
+  EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+  EXPECT_EQ(kLines.find("fixture-secret"), std::string::npos);
+  EXPECT_EQ(iFrames, 3);
+  EXPECT_EQ(g_pkRemoteManager, nullptr);
+  EXPECT_EQ(QdLocalManager::GetSelf(), nullptr);
+  EXPECT_NE(ConfigXml().find("NAME=\"OPENING\" VALUE=\"1\""), std::string::npos) << ConfigXml();
+}
+
+TEST_F(StartUpTest, TheOpeningMoviePlaysOncePerOptionFile) {
+  int iMovies = 0;
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::OPENING_MOVIE, [&iMovies] {
+    ++iMovies;
+    return true;
+  });
+  Run();
+  EXPECT_EQ(iMovies, 1);
+  QdOption::Instance() = QdOption();
+  Run();
+  EXPECT_EQ(iMovies, 1) << "the option file remembers it";
+}
+
+TEST_F(StartUpTest, ClosingTheWindowDuringLoadingSkipsTheRestOfStartUpAndStillStopsInOrder) {
+  m_bCloseDuringLoading = true;
+  int iMovies = 0;
+  int iFrames = 0;
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::OPENING_MOVIE, [&iMovies] {
+    ++iMovies;
+    return true;
+  });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  const std::string kLines = Run();
+  std::string kMissing;
+  EXPECT_TRUE(InOrder(kLines, {"End Initialization\n"}, kMissing));
+  EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+  EXPECT_EQ(iMovies, 0);
+  EXPECT_EQ(iFrames, 0) << "the main loop ends at once";
+}
+
+TEST_F(StartUpTest, AFailedNetworkStepQuitsWithoutAFrame) {
+  int iFrames = 0;
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::NETWORK, [] { return false; });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  apptest::ChannelCapture kErrors(8);
+  const std::string kLines = Run();
+  EXPECT_TRUE(kErrors.Contains("Network Init Faild"));
+  EXPECT_EQ(kLines.find("End Network Initialization"), std::string::npos);
+  EXPECT_EQ(iFrames, 0);
+  std::string kMissing;
+  EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+}
+
+TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
+  WriteAbove("script/init_basic.lua", "function LoadingChecker() return false end\n");
+  apptest::ChannelCapture kErrors(8);
+  Run();
+  EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed"));
+}
+
+TEST_F(StartUpTest, TheStartScriptOfSingleModeAndOfTheCommandLine) {
+  WriteAbove("Config.ini", "[GAME]\nSound=0\n[DEBUG]\nShowMessageBox=0\nSingleMode=1\n");
+  WriteAbove("script/init_basic.lua", "function LoadingChecker() return false end\n");
+  WriteAbove("script/init_single.lua", "function LoadingChecker() return true end\n");
+  apptest::ChannelCapture kErrors(8);
+  Run();
+  EXPECT_FALSE(kErrors.Contains("Load Failed"));
+  WriteAbove("script/other.lua", "function LoadingChecker() return false end\n");
+  Run(L"-initscript other.lua");
+  EXPECT_TRUE(kErrors.Contains("other.lua Load Failed"));
+}
+
+TEST_F(StartUpTest, TheLauncherWinsOverTheConfigurationAndTheOptionFileKeepsTheChoice) {
+  WriteAbove("Config.ini", "[GAME]\nSound=0\nFullScreen=1\n[DEBUG]\nShowMessageBox=0\n");
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"1\"/></GAME></CONFIG>");
+  Run(L"FullScreen:0");
+  EXPECT_NE(ConfigXml().find("NAME=\"FULL_SCREEN\" VALUE=\"2\""), std::string::npos) << ConfigXml();
+}
+
+struct PackCase {
+  const char* pcName;
+  const char* pcConfig;
+  std::vector<std::string> kPacks;
+  std::vector<std::string> kEmpty;
+  std::vector<std::string> kDamaged;
+  const wchar_t* pcMessage;
+};
+
+TEST_F(StartUpTest, UnusablePacksAreNamedInOneBoxAndStopStartUp) {
+  const PackCase akCases[] = {
+      {"both missing", "UsePack=1", {}, {}, {}, L"SCRIPT.DAT XML.DAT file is not exist or corrupted."},
+      {"an empty pack", "UsePack=1", {"SCRIPT.DAT"}, {"XML.DAT"}, {}, L"XML.DAT file is not exist"},
+      {"a damaged pack", "UsePack=1", {"XML.DAT"}, {}, {"SCRIPT.DAT"}, L"SCRIPT.DAT file is not exist"},
+      {"an extra pack", "UsePack=1\nUseExtraPack=1", {"SCRIPT.DAT", "XML.DAT"}, {}, {}, L"1_CHA.DAT 2_MON.DAT"},
+      {"extra packs unused", "UsePack=1", {"SCRIPT.DAT", "XML.DAT"}, {}, {}, nullptr},
+  };
+  vtest::WriteFile(m_kFolder.Above("packsrc/path.xml"), kStartUpPaths);
+  for (const PackCase& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    TearDown();
+    SetUp();
+    WriteAbove("Config.ini", std::string("[GAME]\nSound=0\n") + kCase.pcConfig + "\n[DEBUG]\nShowMessageBox=0\n");
+    for (const char* pcPack : {"SCRIPT.DAT", "XML.DAT"}) std::remove(m_kFolder.Above(pcPack).c_str());
+    for (const std::string& kPack : kCase.kPacks) ASSERT_TRUE(apptest::MakePack(m_kFolder.Above(""), "packsrc", kPack));
+    for (const std::string& kPack : kCase.kEmpty) WriteAbove(kPack, "");
+    for (const std::string& kPack : kCase.kDamaged) WriteAbove(kPack, "not a pack at all, only text");
+    const std::string kLines = Run();
+    std::string kMissing;
+    EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+    const auto kBoxes = win32::MessageBox::Shown();
+    if (!kCase.pcMessage) {
+      EXPECT_NE(kLines.find("End Initialization"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(kLines.find("NiApplication::Initialize"), std::string::npos) << "start-up ended at the packs";
+    ASSERT_FALSE(kBoxes.empty());
+    EXPECT_EQ(kBoxes.back().text.find(kCase.pcMessage), 0u);
+  }
+}
+
+}  // namespace

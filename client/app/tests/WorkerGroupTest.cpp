@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/Clock.h"
+#include "base/util/ClockService.h"
+#include "client/app/QdClientHooks.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdIClientWorker.h"
+#include "client/app/QdLoader.h"
+#include "client/app/QdScreenUpdateThread.h"
+#include "client/app/tagWorkerJob.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "platform/win32/User32.h"
+#include "platform/win32/WindowManager.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+// Records the jobs it runs; the job with id 1 holds its thread until let go.
+class GateWorker : public QdIClientWorker {
+ public:
+  bool DoWork(const tagWorkerJob& kJob) override {
+    if (kJob.uiID == 1) {
+      std::unique_lock<std::mutex> kGuard(m_kLock);
+      m_bHeld = true;
+      m_kChanged.notify_all();
+      m_kChanged.wait(kGuard, [this] { return m_bOpen; });
+      return true;
+    }
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    m_kRun.push_back(kJob.uiID);
+    m_kChanged.notify_all();
+    return true;
+  }
+  void WaitHeld() {
+    std::unique_lock<std::mutex> kGuard(m_kLock);
+    m_kChanged.wait(kGuard, [this] { return m_bHeld; });
+  }
+  void Open() {
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    m_bOpen = true;
+    m_kChanged.notify_all();
+  }
+  std::vector<uint32_t> WaitRun(size_t uiCount) {
+    std::unique_lock<std::mutex> kGuard(m_kLock);
+    m_kChanged.wait_for(kGuard, std::chrono::seconds(10), [&] { return m_kRun.size() >= uiCount; });
+    return m_kRun;
+  }
+
+ private:
+  std::mutex m_kLock;
+  std::condition_variable m_kChanged;
+  bool m_bHeld = false;
+  bool m_bOpen = false;
+  std::vector<uint32_t> m_kRun;
+};
+
+tagWorkerJob Job(uint32_t uiID) {
+  tagWorkerJob kJob;
+  kJob.uiID = uiID;
+  return kJob;
+}
+
+class WorkerGroupTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    m_kWorker.Open();
+    m_kGroup.SetStop(true);
+    m_kGroup.Join();
+    ClientHooks() = QdClientHooks();
+  }
+
+  GateWorker m_kWorker;
+  QdClientWorkerThread m_kGroup{QdClientWorkerThread::LOAD};
+};
+
+TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
+  EXPECT_FALSE(m_kGroup.DoLoadResource(&m_kWorker, Job(9), 0)) << "no thread runs yet";
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(1), 0));
+  m_kWorker.WaitHeld();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 2));
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), -3));
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(4), 0));
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(5), 3));
+  m_kWorker.Open();
+  EXPECT_EQ(m_kWorker.WaitRun(4), (std::vector<uint32_t>{5, 2, 4, 3}));
+  EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 2), 6);
+  EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, -3), 4);
+  EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 7), 4);
+}
+
+TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) {
+  std::vector<int32_t> kCounts;
+  ClientHooks().equipLoadCount = [&kCounts](const Kt::GUID&, int32_t iChange) { kCounts.push_back(iChange); };
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(1), 0));
+  m_kWorker.WaitHeld();
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  ASSERT_TRUE(m_kGroup.DoEquipItem(Kt::GUID::Create(), 100, 0, 1, 1, 0));
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), 0));
+  EXPECT_EQ(kCounts, (std::vector<int32_t>{1}));
+  m_kGroup.ClearAllWorks(false);
+  EXPECT_EQ(m_kGroup.WorksWaiting(), 2u) << "the equipment work went";
+  EXPECT_EQ(kCounts, (std::vector<int32_t>{1, -1})) << "its actor no longer waits for it";
+  std::thread kDrop([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    m_kWorker.Open();
+  });
+  m_kGroup.ClearAllWorks(true);
+  EXPECT_EQ(m_kGroup.WorksWaiting(), 0u);
+  EXPECT_EQ(m_kGroup.WorksInProgress(), 0) << "clearing waits for the work in progress";
+  kDrop.join();
+  EXPECT_TRUE(m_kWorker.WaitRun(0).empty());
+}
+
+TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) {
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  CUnit* pkUnit = kUnits.CreateUnit(UT_CUSTOM_UNIT, Kt::GUID::Create());
+  ASSERT_NE(pkUnit, nullptr);
+  auto* pkWorldA = reinterpret_cast<QdWorld*>(0x1000);
+  auto* pkWorldB = reinterpret_cast<QdWorld*>(0x2000);
+  std::vector<Kt::GUID> kRemoved;
+  QdClientHooks& kHooks = ClientHooks();
+  kHooks.insertReservedPilot = [](const Kt::GUID&, uint32_t) { return true; };
+  kHooks.isReservedPilot = [](const Kt::GUID&) { return true; };
+  kHooks.hasPilot = [](const Kt::GUID&) { return false; };
+  kHooks.currentWorld = [pkWorldB] { return pkWorldB; };
+  kHooks.removeReservedPilot = [&kRemoved](const Kt::GUID& kGuid) { kRemoved.push_back(kGuid); };
+  kHooks.createPilot = [](QdWorld*, CUnit*, bool) -> QdPilot* {
+    ADD_FAILURE() << "no pilot for a world that is gone";
+    return nullptr;
+  };
+  const size_t uiReleased = kUnits.GetReleaseCount();
+  apptest::ChannelCapture kThreads(13);
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  ASSERT_TRUE(m_kGroup.DoAddUnit(pkUnit, pkWorldA, 0));
+  for (int i = 0; i < 1000 && kRemoved.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  m_kGroup.SetStop(true);
+  m_kGroup.Join();
+  ASSERT_EQ(kRemoved.size(), 1u);
+  EXPECT_EQ(kRemoved[0], pkUnit->GetID());
+  EXPECT_EQ(kUnits.GetReleaseCount(), uiReleased + 1);
+  EXPECT_TRUE(kThreads.Contains("not correct status(0, 0, 1, 0, 0, 0)"));
+  kUnits.ReleaseFlush();
+}
+
+TEST_F(WorkerGroupTest, AGroupThatStopsRefusesNewWorks) {
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  m_kGroup.SetStop(true);
+  EXPECT_FALSE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  EXPECT_FALSE(m_kGroup.DoEquipItem(Kt::GUID::Create(), 1, 0, 0, 0, 0));
+  m_kGroup.Join();
+  EXPECT_FALSE(m_kGroup.IsRunning());
+}
+
+class WaitLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { win32::WindowManager::Get().Reset(); }
+  void TearDown() override {
+    m_kLoader.Close();
+    QdScreenUpdateThread::Instance().End();
+    win32::WindowManager::Get().Reset();
+  }
+
+  apptest::FastClock m_kClock;
+  QdLoader m_kLoader;
+};
+
+TEST_F(WaitLoopTest, StartUpCompletesOnlyAfterTenSecondsOfScreenAndThreeOfLogo) {
+  std::atomic<int> iSteps{0};
+  m_kLoader.SetStepRunner([&iSteps](uint32_t) {
+    ++iSteps;
+    return true;
+  });
+  const uint32_t uiLogoOpened = Kt::TimeGetTime();
+  m_kLoader.SetLogoCheck([uiLogoOpened] { return Kt::TimeGetTime() - uiLogoOpened > 3000; });
+  for (uint32_t uiStep = 1; uiStep <= 3; ++uiStep) ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(uiStep)));
+  m_kLoader.SetScriptReady();
+  ASSERT_EQ(m_kLoader.Start(2), 0);
+  const uint32_t uiStart = Kt::TimeGetTime();
+  EXPECT_TRUE(m_kLoader.RunLoadingScreen());
+  EXPECT_GE(Kt::TimeGetTime() - uiStart, 10000u);
+  EXPECT_EQ(iSteps.load(), 3);
+  EXPECT_TRUE(m_kLoader.IsStepsDone());
+  EXPECT_TRUE(m_kLoader.IsScreenTimeOver());
+  EXPECT_EQ(m_kLoader.PendingSteps(), 0u);
+  EXPECT_FALSE(QdScreenUpdateThread::Instance().IsActive());
+}
+
+TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
+  m_kLoader.SetLogoCheck([] { return false; });
+  win32::PostQuitMessage(0);
+  EXPECT_FALSE(m_kLoader.RunLoadingScreen());
+  win32::MSG kMessage;
+  ASSERT_TRUE(win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE));
+  EXPECT_EQ(kMessage.message, win32::WM_QUIT);
+}
+
+TEST_F(WaitLoopTest, AFailedStepStaysPendingAndAsksToQuit) {
+  m_kLoader.SetStepRunner([](uint32_t uiStep) { return uiStep != 2; });
+  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
+  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(2)));
+  ASSERT_EQ(m_kLoader.Start(2), 0);
+  for (int i = 0; i < 2000 && m_kLoader.PendingSteps() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(m_kLoader.PendingSteps(), 1u);
+  EXPECT_FALSE(m_kLoader.IsStepsDone());
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "client/features/login/CharacterName.h"
+
+namespace {
+
+constexpr wchar_t kReservedMark[] = L"GM";
+
+bool IsReservedName(const std::wstring& kName) {
+  const size_t uiMark = sizeof(kReservedMark) / sizeof(kReservedMark[0]) - 1;
+  if (kName.size() < uiMark) return false;
+  return kName.compare(0, uiMark, kReservedMark) == 0 || kName.compare(kName.size() - uiMark, uiMark, kReservedMark) == 0;
+}
+
+}  // namespace
+
+size_t Utf16Units(const std::wstring& kName) {
+  size_t uiUnits = 0;
+  for (wchar_t c : kName) uiUnits += static_cast<uint32_t>(c) > 0xFFFF ? 2 : 1;
+  return uiUnits;
+}
+
+int32_t CharacterNameRefusal(const std::wstring& kName, bool bFiltered) {
+  if (kName.empty()) return kNameLengthText;
+  if (bFiltered || IsReservedName(kName)) return kNameRefusedText;
+  if (Utf16Units(kName) > kCharacterNameUnits) return kNameLengthText;
+  return 0;
+}
+
+std::wstring CapitalizeFirstLatin(std::wstring kName) {
+  for (wchar_t& c : kName) {
+    if (c >= L'a' && c <= L'z') {
+      c = static_cast<wchar_t>(c - L'a' + L'A');
+      break;
+    }
+  }
+  return kName;
+}

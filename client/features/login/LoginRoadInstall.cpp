@@ -1,0 +1,64 @@
+#include "client/features/login/LoginRoadInstall.h"
+
+#include "base/text/GUID.h"
+#include "client/app/QdClientHooks.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdLoginSettings.h"
+#include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "client/features/login/QdLoginRoad.h"
+#include "client/features/login/QdMyActorViewMgr.h"
+#include "client/features/login/QdSelectStage.h"
+#include "client/features/login/lwSelectStage.h"
+#include "client/features/login/lwUILogin.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/ILoginSelectionPort.h"
+#include "client/script/ScriptRegistrations.h"
+
+namespace {
+
+class LoginSelectionPort : public ILoginSelectionPort {
+ public:
+  void RecvRealmList(Kt::Stream& kPacket) override { QdLoginRoad::Instance().OnRecvRealmList(kPacket); }
+  void RecvChannelList(Kt::Stream& kPacket) override { QdLoginRoad::Instance().OnRecvChannelList(kPacket); }
+  void RecvConnectedChannelList(Kt::Stream& kPacket) override {
+    QdLoginRoad::Instance().OnRecvConnectedChannelList(kPacket);
+  }
+  void RecvDeleteResult(uint8_t byResult, const Kt::GUID& kCharacter) override {
+    QdSelectStage::Instance().RecvDeleteResult(byResult, kCharacter);
+  }
+  void RecvCheckNameResult(int32_t iResult, const std::wstring& kName) override {
+    QdSelectStage::Instance().RecvCheckNameResult(iResult, kName);
+  }
+  void RecvRenameResult(int32_t iResult, const Kt::GUID& kCharacter, const std::wstring& kName) override {
+    QdSelectStage::Instance().RecvRenameResult(iResult, kCharacter, kName);
+  }
+};
+
+// The account's secrets go with the client: the typed password and the
+// command line's.
+void WipeLoginSecrets() {
+  g_kNetwork.SetFlags(0);
+  g_kNetwork.Clear();
+  QdLoginSettings::Instance().SetPassword(std::wstring(QdLoginSettings::Instance().GetPassword().size(), L'\0'));
+  QdLoginSettings::Instance().SetPassword(std::wstring());
+}
+
+}  // namespace
+
+void InstallLoginRoad() {
+  static LoginSelectionPort kPort;
+  Ports().loginSelection = &kPort;
+  ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
+  AddScriptRegistration(&lwUILogin::RegisterScripts);
+  AddScriptRegistration(&lwSelectStage::RegisterWrapper);
+  AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SELECTION_STAGE, [] {
+    QdSelectStage::Instance().PreloadBaseItems();
+    return true;
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE, [] {
+    QdSelectStage::Instance().Release();
+    WipeLoginSecrets();
+  });
+}

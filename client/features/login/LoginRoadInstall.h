@@ -1,0 +1,10 @@
+#pragma once
+// Joins the login road and the selection stage to the running client: the
+// dispatcher's port for the realm lists and the selection answers, the login
+// window's notice of a failed connect (run on the main thread), and the
+// script classes and functions ("ChannelWnd", "SelectStage", the login
+// and preview functions), registered in every script state opened afterwards;
+// the preload of the default equipment at start-up and, at shut-down, the
+// release of the selection stage and the wiping of the account's password.
+// Called once by the client's start-up, before the script state opens.
+void InstallLoginRoad();

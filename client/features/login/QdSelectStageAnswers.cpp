@@ -1,0 +1,138 @@
+// The switch server's answers to deletion, name check and rename, and the
+// deletion windows that lead to the request.
+#include <string>
+
+#include "client/app/QdClientNetwork.h"
+#include "client/features/login/LoginPackets.h"
+#include "client/features/login/LoginWindows.h"
+#include "client/features/login/QdSelectStage.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr uint8_t kWarningLineMode = 12;
+constexpr uint8_t kDeleted = 1;
+constexpr uint8_t kDeleteRefusedThree = 3;
+constexpr int32_t kNameTaken = 3;
+constexpr int32_t kRenamed = 1;
+
+void AddWarningLine(int32_t iText) {
+  SChatLog kLog(kWarningLineMode);
+  AddChatLineTT(iText, kLog);
+}
+
+int32_t RenameAnswerText(int32_t iResult) {
+  switch (iResult) {
+    case 1: return 50511;
+    case 2: return 50513;
+    case 3: return 50514;
+    case 4: return 50515;
+    case 6: return 50517;
+    case 7: return 50520;
+    default: return 50516;
+  }
+}
+
+}  // namespace
+
+void QdSelectStage::RecvDeleteResult(uint8_t byResult, const Kt::GUID& kGuid) {
+  if (byResult == kDeleted) {
+    if (!RemoveWaitingSlot(kGuid)) {
+      // The answer names the character deleted, whatever is selected now.
+      if (m_pkWorld && m_pkWorld->HasWorld()) m_pkWorld->RemoveObject(kGuid);
+      RemoveSpawnSlot(kGuid);
+      SelectFirstSlot();
+      CallScript("SetLockedExtendSlot", GetEnableExtendSlot());
+    }
+    AddWarningLine(700096);
+    return;
+  }
+  AddWarningLine(byResult == kDeleteRefusedThree ? 700098 : 700097);
+}
+
+void QdSelectStage::RecvCheckNameResult(int32_t iResult, const std::wstring& kName) {
+  if (iResult == kNameTaken) AddWarningLine(50514);
+  XUI::CXUI_Wnd* pkRequest = loginui::ActiveWindow(L"SFRM_COMBINE_REQUEST");
+  XUI::CXUI_Wnd* pkRenameOK = loginui::Child(pkRequest, L"BTN_RENAME_OK");
+  XUI::CXUI_Wnd* pkOK = loginui::Child(pkRequest, L"BTN_OK");
+  if (pkRenameOK) pkRenameOK->SetEnable(iResult == kNameTaken);
+  if (pkOK) pkOK->SetEnable(iResult != kNameTaken);
+  if (iResult == kNameTaken || !pkOK) return;
+  const Kt::GUID kGuid = pkOK->OwnerGuid();
+  SetCharCard(pkRequest->GetControl(L"FRM_CARD_BEFORE"), kGuid, nullptr);
+  SetCharCard(pkRequest->GetControl(L"FRM_CARD_AFTER"), kGuid, &kName);
+}
+
+void QdSelectStage::RecvRenameResult(int32_t iResult, const Kt::GUID& kGuid, const std::wstring& kName) {
+  AddWarningLine(RenameAnswerText(iResult));
+  if (iResult != kRenamed) return;
+  if (m_pkWorld) m_pkWorld->Rename(kGuid, kName);
+  MoveWaitingSlotToSpawn(kGuid);
+}
+
+void QdSelectStage::CallDeleteCharacterUI(const Kt::GUID& kGuid) {
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  if (!kManager.Activate(L"BarrierForDeleteConfirm", false, std::wstring())) return;
+  XUI::CXUI_Wnd* pkConfirm = kManager.Activate(L"DeleteConfirm", false, std::wstring());
+  if (!pkConfirm) return;
+  loginui::SetWindowGuid(pkConfirm, kGuid);
+  XUI::CXUI_Wnd* pkBox = pkConfirm->GetControl(L"SFRM_CHARACTER_INFO_BOX");
+  SSelectCharacter kCharacter;
+  if (!pkBox || !FindCharacter(kGuid, kCharacter) || !kCharacter.bPlayer) return;
+  pkBox->VSetText(kCharacter.kName + L"\n" + std::to_wstring(kCharacter.iLevel) + TTW(224) + L" " +
+                  TTW(30000 + kCharacter.iClass));
+  loginui::SetChildText(pkConfirm, L"EDITBOX_CERTIFICATE_STRING", std::wstring());
+  if (XUI::CXUI_Wnd* pkDelete = pkConfirm->GetControl(L"BTN_DO_DELETE")) pkDelete->SetEnable(false);
+}
+
+namespace {
+
+// The confirmation text, read once.
+const std::wstring& DeleteConfirmText() {
+  static const std::wstring kText = TTW(41503);
+  return kText;
+}
+
+XUI::CXUI_Wnd* ConfirmEdit() {
+  return loginui::Child(loginui::ActiveWindow(L"DeleteConfirm"), L"EDITBOX_CERTIFICATE_STRING");
+}
+
+}  // namespace
+
+bool QdSelectStage::GetIsActiveDeleteConfirmEditBox() {
+  XUI::CXUI_Wnd* pkEdit = ConfirmEdit();
+  return pkEdit && !pkEdit->Text().empty();
+}
+
+bool QdSelectStage::GetIsSuitableInputForDeleteCharacter() {
+  XUI::CXUI_Wnd* pkEdit = ConfirmEdit();
+  return pkEdit && pkEdit->Text() == DeleteConfirmText();
+}
+
+void QdSelectStage::CallDeleteCharacterIfAble(XUI::CXUI_Wnd* pkWnd) {
+  if (!pkWnd) return;
+  if (!GetIsSuitableInputForDeleteCharacter()) {
+    CallScript("CallUI", "WrongInputDeleteConfirm");
+    CallScript("CloseUI", "DeleteConfirm");
+    return;
+  }
+  XUI::CXUI_Wnd* pkParent = pkWnd->Parent();
+  if (!pkParent) return;
+  XUI::CXUI_Wnd* pkAsk = XUI::CXUI_Manager::Instance().Activate(L"AskOneMoreDeleteConfirm", true, std::wstring());
+  if (pkAsk) loginui::SetWindowGuid(pkAsk, loginui::WindowGuid(pkParent));
+}
+
+void QdSelectStage::DeleteCharacterIfAble(XUI::CXUI_Wnd* pkWnd) {
+  if (!pkWnd || !pkWnd->Parent() || !GetIsSuitableInputForDeleteCharacter()) return;
+  g_kNetwork.SendPacket(MakeDeleteCharacterPacket(loginui::WindowGuid(pkWnd->Parent())));
+}
+
+void QdSelectStage::OnClickDeleteCharacter(XUI::CXUI_Wnd* pkWnd) {
+  XUI::CXUI_Wnd* pkParent = pkWnd ? pkWnd->Parent() : nullptr;
+  if (!pkParent || pkParent->GetCustomDataSize() == 0) return;
+  QdSelectStage::Instance().CallDeleteCharacterUI(loginui::WindowGuid(pkParent));
+}

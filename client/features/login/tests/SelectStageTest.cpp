@@ -1,0 +1,349 @@
+// The selection stage: its slots and selection, the waiting characters, the
+// cards and windows it fills and the answers that change it.
+#include <gtest/gtest.h>
+
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdOption.h"
+#include "client/features/login/LoginWindows.h"
+#include "client/features/login/QdSelectStage.h"
+#include "client/features/login/SelectStageTexts.h"
+#include "client/features/login/tests/LoginTestSupport.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace logintest {
+namespace {
+
+class SelectStageTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    LoginTest::SetUp();
+    RecordScripts({"OnSelectUI", "DrawSpawnCharacter", "SetLockedExtendSlot", "SetMiniClassIconIndex",
+                   "SetNewRaceLoadingImg", "CommonMsgBoxByTextTable", "CallUI", "CloseUI"});
+    g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  }
+
+  // A player character standing in the world and on the stage.
+  Kt::GUID AddCharacter(uint8_t byTag, int32_t iSlot, bool bWaiting, int16_t sLevel = 10, uint8_t byFlags = 0) {
+    const Kt::GUID kGuid = FilledGuid(byTag);
+    SSelectCharacter kCharacter;
+    kCharacter.bPlayer = true;
+    kCharacter.kName = L"Char" + std::to_wstring(byTag);
+    kCharacter.iLevel = sLevel;
+    kCharacter.iClass = 2;
+    kCharacter.iBaseClass = 2;
+    kCharacter.byStateFlags = byFlags;
+    m_kWorld.kCharacters[kGuid] = kCharacter;
+    SSelectCharKey kKey;
+    kKey.kGuid = kGuid;
+    kKey.sLevel = sLevel;
+    kKey.iSlot = iSlot;
+    kKey.kBirthDate.SetYear(24);
+    kKey.kBirthDate.SetMonth(3);
+    kKey.kBirthDate.SetDay(7);
+    EXPECT_TRUE(Stage().AddSlot(kKey, bWaiting));
+    return kGuid;
+  }
+
+  static QdSelectStage& Stage() { return QdSelectStage::Instance(); }
+
+  std::string WorldCalls() {
+    std::string kText;
+    for (const std::string& kCall : m_kWorld.kCalls) kText += (kText.empty() ? "" : " | ") + kCall;
+    m_kWorld.kCalls.clear();
+    return kText;
+  }
+};
+
+TEST_F(SelectStageTest, SlotNumbersCountFromOneAndIndicesFromZero) {
+  const Kt::GUID kFirst = AddCharacter(1, 0, false);
+  const Kt::GUID kThird = AddCharacter(3, 2, false);
+  SSelectCharKey kTaken;
+  kTaken.iSlot = 2;
+  EXPECT_FALSE(Stage().AddSlot(kTaken, false));
+  EXPECT_EQ(Stage().GetSpawnSlot(kThird), 3);
+  EXPECT_EQ(Stage().GetSpawnSlot(FilledGuid(9)), -1);
+  EXPECT_EQ(Stage().GetSpawnActor(1), kFirst);
+  EXPECT_TRUE(Stage().GetSpawnActor(2).IsNull());
+  EXPECT_EQ(QdSelectStage::FirstFreeSlotNumber(Stage().SpawnSlots()), 2);
+  // An index without a key keeps the GUID while the slot changes.
+  Stage().SetSelectedActor(2);
+  EXPECT_EQ(Stage().GetSelectedActor(), kThird);
+  Stage().SetSelectedActor(5);
+  EXPECT_EQ(Stage().GetSelectedSlot(), 5);
+  EXPECT_EQ(Stage().GetSelectedActor(), kThird);
+  Stage().SelectFirstSlot();
+  EXPECT_EQ(Stage().GetSelectedActor(), kFirst);
+  EXPECT_EQ(ScriptCalls(), "OnSelectUI() | OnSelectUI() | OnSelectUI()");
+  Stage().RemoveSpawnSlot(kFirst);
+  Stage().RemoveSpawnSlot(kThird);
+  Stage().SelectFirstSlot();
+  EXPECT_EQ(Stage().GetSelectedSlot(), 0);
+  EXPECT_EQ(Stage().GetSelectedActor(), kFirst);  // an empty stage keeps it
+}
+
+TEST_F(SelectStageTest, SpawnNodesAreNamedByTwoDigitSlotNumbers) {
+  const Kt::GUID kGuid = AddCharacter(4, 1, false);
+  m_kWorld.kNodes["char_root_select_02"] = {7.0f, 8.0f, 9.0f};
+  EXPECT_EQ(Stage().GetSpawnNodePos(2), (SpawnPosition{7.0f, 8.0f, 9.0f}));
+  EXPECT_EQ(Stage().GetSpawnNodePos(3), (SpawnPosition{0.0f, 0.0f, 0.0f}));
+  EXPECT_TRUE(Stage().PlaceSpawnActor(kGuid));
+  EXPECT_EQ(ScriptCalls(), "DrawSpawnCharacter(2)");
+  EXPECT_EQ(WorldCalls(), "place(4,7)");
+  m_kWorld.kNodes.clear();
+  EXPECT_TRUE(Stage().PlaceSpawnActor(kGuid));  // on the floor under the origin
+  EXPECT_EQ(WorldCalls(), "place(4,0)");
+  EXPECT_FALSE(Stage().PlaceSpawnActor(FilledGuid(9)));
+  m_kWorld.bWorld = false;
+  EXPECT_FALSE(Stage().PlaceSpawnActor(kGuid));
+  Stage().ResetSpawnSlot();
+  EXPECT_EQ(Stage().GetSpawnSlotCount(), 1);
+  m_kWorld.bWorld = true;
+  Stage().ResetSpawnSlot();
+  EXPECT_EQ(Stage().GetSpawnSlotCount(), 0);
+  EXPECT_EQ(WorldCalls(), "remove(4)");
+}
+
+TEST_F(SelectStageTest, ARenamedCharacterMovesToAFreeSlotWithinTheAccountsSlots) {
+  for (uint8_t i = 0; i < 7; ++i) AddCharacter(static_cast<uint8_t>(10 + i), i, false);
+  const Kt::GUID kFirst = AddCharacter(1, 0, true);
+  const Kt::GUID kSecond = AddCharacter(2, 1, true);
+  EXPECT_TRUE(Stage().MoveWaitingSlotToSpawn(kFirst));
+  EXPECT_EQ(Stage().GetSpawnSlot(kFirst), 8);
+  EXPECT_FALSE(Stage().IsWaitingSlot(kFirst));
+  ASSERT_EQ(Sent().size(), 1u);
+  vtest::Bytes kSlot = vtest::HexBytes("d1 52");
+  PutGuid(kSlot, kFirst);
+  vtest::PutU32(kSlot, 8);
+  EXPECT_EQ(Sent()[0].kBytes, kSlot);
+  // Eight slots are full: the next waits until an extended slot is unlocked.
+  EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(kSecond));
+  EXPECT_TRUE(Stage().IsWaitingSlot(kSecond));
+  Stage().SetEnableExtendSlot(1);
+  EXPECT_TRUE(Stage().MoveWaitingSlotToSpawn(kSecond));
+  EXPECT_EQ(Stage().GetSpawnSlot(kSecond), 9);
+  EXPECT_FALSE(Stage().MoveWaitingSlotToSpawn(FilledGuid(99)));
+}
+
+TEST_F(SelectStageTest, ACharacterListFillsBothMapsAndNamesMissingSlots) {
+  std::vector<QdSelectStage::SReadyCharacter> kList(5);
+  const int32_t aiStored[] = {1, 3, 0, 9, 2};
+  const uint8_t abyFlags[] = {0, 0, 0, 0x8, 0x4};
+  for (size_t i = 0; i < kList.size(); ++i) {
+    kList[i].kGuid = FilledGuid(static_cast<uint8_t>(i + 1));
+    kList[i].iStoredSlot = aiStored[i];
+    kList[i].byStateFlags = abyFlags[i];
+  }
+  Stage().SetSelectedActor(6);
+  Stage().FillFromCharacterList(kList);
+  // Slots 1 and 3 taken: the third character takes 2, and the server hears it.
+  EXPECT_EQ(Stage().GetSpawnSlot(FilledGuid(3)), 2);
+  EXPECT_TRUE(Stage().IsWaitingSlot(FilledGuid(4)));
+  EXPECT_EQ(Stage().GetWaitingActor(1), FilledGuid(4));  // stored 9 is no slot: the first free
+  EXPECT_EQ(Stage().GetWaitingActor(2), FilledGuid(5));
+  ASSERT_EQ(Sent().size(), 2u);
+  vtest::Bytes kSlot = vtest::HexBytes("d1 52");
+  PutGuid(kSlot, FilledGuid(3));
+  vtest::PutU32(kSlot, 2);
+  EXPECT_EQ(Sent()[0].kBytes, kSlot);
+  EXPECT_EQ(Stage().GetSelectedActor(), FilledGuid(1));  // nothing stood at index 6
+}
+
+TEST_F(SelectStageTest, PlayedCharactersAndNewRacesAreCounted) {
+  const Kt::GUID kLow = AddCharacter(1, 0, false, 19);
+  EXPECT_FALSE(Stage().IsCreateNewRace());
+  EXPECT_EQ(Stage().GetPlayedCharacterCount(), 0);
+  m_kWorld.kCharacters[kLow].iRecordedMap = 5;
+  EXPECT_EQ(Stage().GetPlayedCharacterCount(), 1);
+  m_kWorld.kCharacters[kLow].iBaseClass = 51;
+  EXPECT_TRUE(Stage().IsCreateNewRace());
+  AddCharacter(2, 1, false, 20);
+  m_kWorld.kCharacters[kLow].iBaseClass = 1;
+  EXPECT_TRUE(Stage().IsCreateNewRace());
+}
+
+TEST_F(SelectStageTest, ADeletionAnswerRemovesTheCharacterItNames) {
+  const Kt::GUID kFirst = AddCharacter(1, 0, false);
+  const Kt::GUID kSecond = AddCharacter(2, 1, false);
+  const Kt::GUID kWaiting = AddCharacter(3, 0, true);
+  Stage().SetSelectedActor(0);
+  Stage().SetEnableExtendSlot(2);
+  ScriptCalls();
+  // A late answer for the second character while the first is selected.
+  Stage().RecvDeleteResult(1, kSecond);
+  EXPECT_EQ(Stage().GetSpawnSlot(kSecond), -1);
+  EXPECT_EQ(Stage().GetSpawnSlot(kFirst), 1);
+  EXPECT_EQ(Stage().GetSelectedActor(), kFirst);
+  EXPECT_EQ(WorldCalls(), "remove(2)");
+  EXPECT_EQ(ScriptCalls(), "OnSelectUI() | SetLockedExtendSlot(2)");
+  // A waiting character leaves only the waiting slots.
+  Stage().RecvDeleteResult(1, kWaiting);
+  EXPECT_EQ(Stage().GetDeleteSlotCount(), 0);
+  EXPECT_EQ(Stage().GetSpawnSlotCount(), 1);
+  Stage().RecvDeleteResult(3, kFirst);
+  Stage().RecvDeleteResult(2, kFirst);
+  EXPECT_EQ(Stage().GetSpawnSlotCount(), 1);
+  EXPECT_EQ(ReportLines(), "line12(700096) | line12(700096) | line12(700098) | line12(700097)");
+}
+
+TEST_F(SelectStageTest, TheWaitingListShrinksFromTheFront) {
+  Texts({50506, 50507});
+  for (uint8_t i = 0; i < 4; ++i) AddCharacter(static_cast<uint8_t>(1 + i), i, true);
+  Stage().OnCallDeleteWait();
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(Active(L"LST_REALM_COMBINE_CHAR_INFO"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 4);
+  XUI::CXUI_Wnd* pkThirdWindow = pkList->VGetItemAt(2)->pWnd;
+  Stage().RemoveWaitingSlot(FilledGuid(1));
+  m_kWorld.kCharacters[FilledGuid(3)].byStateFlags = 0x4;
+  Stage().RemoveWaitingSlot(FilledGuid(2));
+  ASSERT_EQ(pkList->VGetItemCount(), 2);
+  // The first two items went; the others were filled again in slot order.
+  XUI::CXUI_Wnd* pkFirst = pkList->FirstItem()->pWnd;
+  EXPECT_EQ(pkFirst, pkThirdWindow);
+  EXPECT_EQ(loginui::WindowGuid(pkFirst), FilledGuid(3));
+  EXPECT_TRUE(pkFirst->GetControl(L"BTN_CHANGE_NAME")->VIsVisible());
+  EXPECT_FALSE(pkFirst->GetControl(L"BTN_COMBINE")->VIsVisible());
+  EXPECT_EQ(pkFirst->GetControl(L"FRM_CARD_DISABLER")->Text(), L"T50507");
+  EXPECT_EQ(pkFirst->GetControl(L"FRM_BIRTH_TEXT")->Text(), L"2024/3/7");
+  XUI::CXUI_Wnd* pkSecond = pkList->NextItem(pkList->FirstItem())->pWnd;
+  EXPECT_EQ(pkSecond->GetControl(L"FRM_CARD_DISABLER")->Text(), L"T50506");
+  EXPECT_EQ(pkSecond->ImgName(), L"../Data/6_ui/chaMake/chaCd02.tga");
+  Stage().RemoveWaitingSlot(FilledGuid(3));
+  Stage().RemoveWaitingSlot(FilledGuid(4));
+  EXPECT_EQ(Active(L"LST_REALM_COMBINE_CHAR_INFO"), nullptr);
+}
+
+TEST_F(SelectStageTest, CardsShowTheMapAndTheClassPicture) {
+  Texts({224, 30002});
+  const Kt::GUID kGuid = AddCharacter(1, 0, false, 35);
+  m_kWorld.kCharacters[kGuid].iRecentMap = 12;
+  m_kWorld.kCharacters[kGuid].iBaseClass = 7;
+  XUI::CXUI_Wnd* pkCard = Open(L"FRM_WAIT_CARD");
+  Stage().SetCharCard(pkCard, kGuid, nullptr);
+  EXPECT_EQ(pkCard->Text(), L"Char1\n{C=0xFF333333/T=Font_Text/}T22435\nT30002\n");
+  EXPECT_EQ(pkCard->GetControl(L"FRM_MAP_TEXT")->Text(), L"{C=0xFF333333/T=Font_Text/}Map12");
+  EXPECT_EQ(pkCard->ImgName(), L"../Data/6_ui/chaMake/chaCd01.tga");
+  const std::wstring kBlank = L" ";
+  Stage().SetCharCard(pkCard, kGuid, &kBlank);
+  EXPECT_EQ(pkCard->Text().substr(0, 2), L" \n");
+}
+
+TEST_F(SelectStageTest, TheInformationWindowCountsHigherCharacters) {
+  m_kTexts.SetText(791500, L"Lv #LEVEL#");
+  m_kTexts.SetText(791503, L"#HOUR#h #MIN#m");
+  const Kt::GUID kLow = AddCharacter(1, 0, false, 5);
+  for (uint8_t i = 0; i < 3; ++i) AddCharacter(static_cast<uint8_t>(2 + i), 1 + i, false, 50);
+  m_kWorld.kCharacters[kLow].llPlayTime = 3599;
+  QdOption::Instance().SetLevelRank(true);
+  Stage().SetSelectedActor(0);
+  Stage().SetCharInfo();
+  XUI::CXUI_Wnd* pkInfo = Active(L"SFRM_CHARACTOR_INFO");
+  ASSERT_NE(pkInfo, nullptr);
+  EXPECT_EQ(pkInfo->GetControl(L"FRM_LEVEL_TEXT")->Text(), L"Lv 5");
+  EXPECT_EQ(pkInfo->GetControl(L"FRM_PLAY_TIME_TEXT")->Text(), L"0h 59m");
+  EXPECT_TRUE(pkInfo->GetControl(L"FRM_EXP")->VIsVisible());
+  EXPECT_EQ(pkInfo->GetControl(L"FRM_EXP")->UVInfo().Index, 3);
+  Stage().SetSelectedActor(1);
+  Stage().SetCharInfo();
+  EXPECT_FALSE(pkInfo->GetControl(L"FRM_EXP")->VIsVisible());
+  QdOption::Instance().SetLevelRank(false);
+  EXPECT_NE(ScriptCalls().find("SetNewRaceLoadingImg(false)"), std::string::npos);
+}
+
+TEST_F(SelectStageTest, TheLastConnectionIsWrittenInTheRegionsClock) {
+  m_kTexts.SetText(791506, L"#HOUR#:#MIN# #ISAFTER#");
+  m_kTexts.SetText(791522, L"#YEAR#-#MONTH#-#DAY# #HOUR#:#MIN#");
+  Texts({3541, 3542, 791518});
+  Kt::TimeStamp kTime;
+  EXPECT_EQ(LastConnectText(kTime, false), L"T791518");
+  kTime.year = 2024;
+  kTime.month = 5;
+  kTime.day = 6;
+  kTime.hour = 0;
+  kTime.minute = 5;
+  EXPECT_EQ(LastConnectText(kTime, false), L"0:05 T3541");
+  kTime.hour = 12;
+  kTime.minute = 0;
+  EXPECT_EQ(LastConnectText(kTime, false), L"0:00 T3542");
+  EXPECT_EQ(LastConnectText(kTime, true), L"2024-5-6 12:00");
+}
+
+TEST_F(SelectStageTest, DeletionNeedsTheExactConfirmationText) {
+  m_kTexts.SetText(41503, L"delete");
+  const Kt::GUID kGuid = AddCharacter(1, 0, false);
+  Stage().CallDeleteCharacterUI(kGuid);
+  XUI::CXUI_Wnd* pkConfirm = Active(L"DeleteConfirm");
+  ASSERT_NE(pkConfirm, nullptr);
+  EXPECT_EQ(loginui::WindowGuid(pkConfirm), kGuid);
+  EXPECT_FALSE(pkConfirm->GetControl(L"BTN_DO_DELETE")->IsEnable());
+  XUI::CXUI_Wnd* pkEdit = pkConfirm->GetControl(L"EDITBOX_CERTIFICATE_STRING");
+  XUI::CXUI_Wnd* pkButton = pkConfirm->GetControl(L"BTN_DO_DELETE");
+  for (const wchar_t* pcWrong : {L"delete ", L"Delete", L""}) {
+    pkEdit->VSetText(pcWrong);
+    EXPECT_FALSE(QdSelectStage::GetIsSuitableInputForDeleteCharacter());
+  }
+  EXPECT_FALSE(QdSelectStage::GetIsActiveDeleteConfirmEditBox());
+  pkEdit->VSetText(L"Delete");
+  QdSelectStage::CallDeleteCharacterIfAble(pkButton);
+  EXPECT_EQ(ScriptCalls(), "CallUI(WrongInputDeleteConfirm) | CloseUI(DeleteConfirm)");
+  pkEdit->VSetText(L"delete");
+  QdSelectStage::CallDeleteCharacterIfAble(pkButton);
+  XUI::CXUI_Wnd* pkAsk = Active(L"AskOneMoreDeleteConfirm");
+  ASSERT_NE(pkAsk, nullptr);
+  EXPECT_EQ(loginui::WindowGuid(pkAsk), kGuid);
+  QdSelectStage::DeleteCharacterIfAble(pkButton);
+  ASSERT_EQ(Sent().size(), 1u);
+  vtest::Bytes kRequest = vtest::HexBytes("13 10");
+  PutGuid(kRequest, kGuid);
+  EXPECT_EQ(Sent()[0].kBytes, kRequest);
+  // Nothing once the confirmation was closed.
+  XUI::CXUI_Manager::Instance().Close(L"DeleteConfirm");
+  QdSelectStage::DeleteCharacterIfAble(pkButton);
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
+TEST_F(SelectStageTest, ANewNameIsCheckedBeforeItIsAskedFor) {
+  const Kt::GUID kGuid = AddCharacter(1, 0, true, 10, 0x4);
+  XUI::CXUI_Wnd* pkCard = Open(L"FRM_WAIT_CARD");
+  loginui::SetWindowGuid(pkCard, kGuid);
+  Stage().OnClickCombineCharacter(pkCard);
+  XUI::CXUI_Wnd* pkRequest = Active(L"SFRM_COMBINE_REQUEST");
+  ASSERT_NE(pkRequest, nullptr);
+  XUI::CXUI_Wnd* pkEdit = pkRequest->GetControl(L"EDT_NAME");
+  EXPECT_TRUE(pkEdit->VIsVisible());
+  EXPECT_EQ(pkRequest->GetControl(L"BTN_OK")->OwnerGuid(), kGuid);
+  for (const wchar_t* pcName : {L"", L"GMaster", L"badname", L"Twelve_units"}) {
+    pkEdit->VSetText(pcName);
+    Stage().OnInputCombineChangeName(pkEdit);
+    EXPECT_EQ(pkEdit->Text(), L"");
+  }
+  EXPECT_EQ(ScriptCalls(), "CommonMsgBoxByTextTable(50520,1) | CommonMsgBoxByTextTable(600037,1) | "
+                           "CommonMsgBoxByTextTable(600037,1) | CommonMsgBoxByTextTable(600013,1)");
+  EXPECT_TRUE(Sent().empty());
+  pkEdit->VSetText(L"Fresh");
+  Stage().OnInputCombineChangeName(pkEdit);
+  ASSERT_EQ(Sent().size(), 1u);
+  // The answer: free, so the card after shows the new name.
+  Stage().RecvCheckNameResult(1, L"Fresh");
+  EXPECT_TRUE(pkRequest->GetControl(L"BTN_OK")->IsEnable());
+  EXPECT_EQ(pkRequest->GetControl(L"FRM_CARD_AFTER")->Text().substr(0, 6), L"Fresh\n");
+  Stage().OnClickCombineOK(pkRequest->GetControl(L"BTN_OK"));
+  ASSERT_EQ(Sent().size(), 2u);
+  vtest::Bytes kRename = vtest::HexBytes("1d 10");
+  PutGuid(kRename, kGuid);
+  PutText(kRename, u"Fresh");
+  EXPECT_EQ(Sent()[1].kBytes, kRename);
+  EXPECT_EQ(Active(L"SFRM_COMBINE_REQUEST"), nullptr);
+  // Done: the pilot takes the name and the character goes to the stage.
+  Stage().RecvRenameResult(1, kGuid, L"Fresh");
+  EXPECT_EQ(m_kWorld.kCharacters[kGuid].kName, L"Fresh");
+  EXPECT_EQ(Stage().GetSpawnSlot(kGuid), 1);
+  Stage().RecvRenameResult(6, kGuid, L"Fresh");
+  Stage().RecvRenameResult(5, kGuid, L"Fresh");
+  EXPECT_EQ(ReportLines(), "line12(50511) | line12(50517) | line12(50516)");
+}
+
+}  // namespace
+}  // namespace logintest

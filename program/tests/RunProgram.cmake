@@ -1,0 +1,112 @@
+# The program's own run, as a player's machine would start it: a run folder
+# of small fixture files in WORK, the program in its bin/ folder, started
+# headless with an account and a password on its command line and closed by
+# SIGTERM while it shows its loading screen (the fixture's start script opens
+# no logo, so the client waits there until it is closed). The run must end
+# with exit code 0, every shut-down line in order, no leaked engine object,
+# no thread of the client left, and the password in no log file and nowhere
+# in the output.
+#
+#   cmake -DPROGRAM=<vaelorn> -DTABLES=<vaelorn-empty-tables> -DWORK=<folder> -P RunProgram.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT PROGRAM OR NOT TABLES OR NOT WORK)
+  message(FATAL_ERROR "RunProgram.cmake needs PROGRAM, TABLES and WORK")
+endif()
+set(password "fixture-pw-7731")
+set(run ${WORK}/run)
+file(REMOVE_RECURSE ${run})
+file(MAKE_DIRECTORY ${run}/bin/Log ${run}/XML ${run}/script ${run}/Table)
+execute_process(COMMAND ${TABLES} ${run}/Table/ RESULT_VARIABLE tables_status)
+if(NOT tables_status EQUAL 0)
+  message(FATAL_ERROR "the fixture tables could not be written")
+endif()
+
+file(WRITE ${run}/Config.ini "[GAME]\nUsePack=0\nSound=0\nMaxFrameRate=60\n[DEBUG]\nShowMessageBox=0\n[Log]\nLogLevel=FULL_LOG\n")
+file(WRITE ${run}/XML/path.xml
+  "<PATH>\n"
+  "  <INPUT ID=\"s_input_local\">input.xml</INPUT>\n"
+  "  <REMOTEINPUT ID=\"s_input_remote\">remote.xml</REMOTEINPUT>\n"
+  "  <KEYSET_TABLE ID=\"KEYSET_TABLE\">keyset.xml</KEYSET_TABLE>\n"
+  "</PATH>\n")
+file(WRITE ${run}/XML/DefStringPath.xml "<DEF_STRING_PATH/>\n")
+file(WRITE ${run}/XML/input.xml "<INPUT><SLOT UKEY=\"1030\" KEY=\"30\"/></INPUT>\n")
+file(WRITE ${run}/XML/remote.xml "<REMOTEINPUT/>\n")
+file(WRITE ${run}/XML/keyset.xml "<KEYSET_TABLE><KEYSET><ITEM NAME=\"30\" VALUE=\"1030\"/></KEYSET></KEYSET_TABLE>\n")
+file(WRITE ${run}/script/init_basic.lua "function LoadingChecker() return true end\nfunction UI_endLogo() end\n")
+file(COPY ${PROGRAM} DESTINATION ${run}/bin)
+get_filename_component(program_name ${PROGRAM} NAME)
+
+# SIGTERM after a few seconds; the status is the program's own.
+execute_process(
+  COMMAND timeout --preserve-status -s TERM 6 ./${program_name} --headless --frames 30 /ID:tester /PW:${password}
+  WORKING_DIRECTORY ${run}/bin
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 300)
+set(all "${out}${err}")
+
+set(failures "")
+if(NOT status EQUAL 0)
+  string(APPEND failures "exit status ${status}\n")
+endif()
+set(lines
+  "Cmd line: /ID:tester /PW:***"
+  "Start Initialization" "End Initialization"
+  "XUIMgr CloseAll" "Terminate Application" "g_kWorldObjectPool Terminate"
+  "g_kControllerSequenceManager Terminate" "Qd2DString::DestroyStatics" "g_kWorldMapUI Destroy"
+  "g_kChatWindow.TerminateWindow" "g_kSkillTargetMan Destroy" "g_kZoneDrawer Destroy"
+  "g_kPartyBalloonMgr Destroy" "g_kExpeditionBalloonMgr Destroy" "g_kVendorBalloonMgr Destroy"
+  "g_kBalloonMan2D Destroy" "g_kBalloonMan3D Destroy" "QdBoardBalloon Static Destroy"
+  "QdGuildMark Static Destroy" "QdGuardianMark Static Destroy" "g_kMarkBalloonMan Destroy"
+  "g_kQuestMarkHelpMng Destroy" "g_kScreenBreak Destroy" "g_kChainAttack Destroy"
+  "g_kMissionComplete Destroy" "g_kBossComplete Destroy" "g_kExpeditionComplete Destroy"
+  "g_kNifMan Destroy" "g_kQuestMan Destroy" "g_DynamicTextureMan Destroy"
+  "g_kLinkedPlaneGroupMan Destroy" "g_kHeadBuffIconListMgr Destroy" "g_kBalloonEmoticonMgr Destroy"
+  "QdElementMark Static Destroy" "QdDuelTitle Static Destroy" "g_kUIScene Destroy" "XUIMgr Destroy"
+  "QdLocalManager DestroySingleton" "g_pkRemoteManager Destroy" "g_kProjectileMan Destroy"
+  "g_kRenderMan Destroy" "g_kPilotMan Destroy" "g_kStatusEffectMan Destroy"
+  "g_kHelpSystem.TerminateSystem()" "g_kAMPool Destroy" "g_kActionPool Destroy" "g_kItemMan Destroy"
+  "g_kComboAdvisor Destroy" "g_kParticleMan Destroy" "g_kControllerManager purgeControllers"
+  "terminateAllThread" "g_kUISound Destroy" "g_kWeaponSoundMan Destroy" "g_kSoundMan Destroy"
+  "QdAchievementTitle DestroyStatic" "QdScripting Destroy" "QdXmlLoader DestroySingleton"
+  "NiPhysXManager::GetPhysXManager Shutdown" "g_pkTT Destroy" "g_pkErrorCT Destroy"
+  "TerminateCorvalinePool" "g_kFontMgr Destroy" "NiApplication Terminate"
+  "End of Terminate Application" "Application has no object leaks.")
+set(rest "${all}")
+foreach(line IN LISTS lines)
+  string(FIND "${rest}" "${line}" at)
+  if(at EQUAL -1)
+    string(APPEND failures "missing, or out of order: ${line}\n")
+    break()
+  endif()
+  string(LENGTH "${line}" length)
+  math(EXPR at "${at} + ${length}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+if(all MATCHES "threads of the client still run")
+  string(APPEND failures "threads of the client were left\n")
+endif()
+string(FIND "${all}" "${password}" at)
+if(NOT at EQUAL -1)
+  string(APPEND failures "the password is in the output\n")
+endif()
+file(GLOB_RECURSE logs ${run}/bin/Log/*)
+if(NOT logs)
+  string(APPEND failures "no log was written\n")
+endif()
+foreach(log IN LISTS logs)
+  file(READ ${log} text HEX)
+  string(HEX "${password}" secret)
+  string(TOLOWER "${secret}" secret)
+  string(FIND "${text}" "${secret}" at)
+  if(NOT at EQUAL -1)
+    string(APPEND failures "the password is in ${log}\n")
+  endif()
+endforeach()
+
+if(failures)
+  message("${out}\n${err}")
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "the program started, was closed by SIGTERM and stopped cleanly")
