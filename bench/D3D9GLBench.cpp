@@ -2,11 +2,17 @@
 // threads) against the recording backend, in the same run: 1000 textured
 // tri-shapes a frame, each with its own world transform, and a 1024x768
 // scene of full-screen textured, blended, depth-tested layers; both sent
-// straight to the device and drawn by the renderer. Frames per second are
-// the items per second, in wall time (the rasteriser threads' work is not in
-// the main thread's CPU time).
+// straight to the device and drawn by the renderer, through the
+// fixed-function default shader and (the ...Programs cases) with the
+// shader system started, so that the standard material draws them with its
+// generated programs. Frames per second are the items per second, in wall
+// time (the rasteriser threads' work is not in the main thread's CPU time).
+// The first frame of a renderer case, which makes the programs (translated,
+// compiled and linked by the driver, whose disk cache is off here) and
+// packs the shapes, is reported apart as first_frame_ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,6 +20,8 @@
 
 #include "bench/BenchDevice.h"
 #include "bench/BenchEngine.h"
+#include "engine/material/NiConstantMap.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiPixelData.h"
@@ -167,9 +175,14 @@ void SceneDrawn(benchmark::State& kState) {
 // the default shader in frames of the renderer (clear, camera, shapes,
 // present) on a 1024x768 device of the program's backend choice.
 struct RendererBenchScene {
-  explicit RendererBenchScene(bool bDraw) {
+  RendererBenchScene(bool bDraw, bool bPrograms) : bShaderSystem(bPrograms) {
     setenv("LP_NUM_THREADS", "2", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     bench::StartEngine();
+    if (bShaderSystem) {
+      NiD3DUtility::StartShaderSystem();
+      NiConstantMap::CreatePredefinedMappings();
+    }
     spRenderer = bench::CreateRenderer(1024, 768, bDraw ? D3D9MakeDrawingBackend : nullptr);
     auto* pkPositions = new NiPoint3[4]{NiPoint3(-1, 1, 0), NiPoint3(1, 1, 0), NiPoint3(1, -1, 0), NiPoint3(-1, -1, 0)};
     auto* pkColors = new NiColorA[4]{NiColorA(1, 0.5f, 0, 1), NiColorA(1, 1, 1, 1), NiColorA(1, 1, 1, 1),
@@ -192,6 +205,10 @@ struct RendererBenchScene {
   ~RendererBenchScene() {
     akShapes.clear();
     spRenderer = nullptr;
+    if (bShaderSystem) {
+      NiConstantMap::DestroyPredefinedMappings();
+      NiD3DUtility::StopShaderSystem();
+    }
     NiDX9Renderer::ShutdownDirect3D();
     D3D9Machine::Get().Reset();
   }
@@ -228,7 +245,12 @@ struct RendererBenchScene {
       kState.SkipWithError(bDraw ? "no OpenGL context" : "no renderer");
       return;
     }
-    Frame();  // the driver compiles its shaders, the renderer packs the shape
+    // The driver compiles its shaders, the renderer packs the shapes and
+    // makes its programs.
+    const auto kFirst = std::chrono::steady_clock::now();
+    Frame();
+    kState.counters["first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kFirst).count();
     for (auto _ : kState) Frame();
     kState.SetItemsProcessed(kState.iterations());
     // Draws the backend skipped: any would make the drawn frame cheaper than it is.
@@ -243,19 +265,21 @@ struct RendererBenchScene {
   NiPointer<NiTexturingProperty> spTexturing;
   NiPointer<NiVertexColorProperty> spVertexColour;
   std::vector<NiPointer<NiTriShape>> akShapes;
+  bool bShaderSystem;
 };
 
-void RendererShapes(benchmark::State& kState, bool bDraw) {
-  RendererBenchScene kScene(bDraw);
+void RendererShapes(benchmark::State& kState, bool bDraw, bool bPrograms) {
+  RendererBenchScene kScene(bDraw, bPrograms);
   for (int i = 0; i < kBenchShapes; ++i) kScene.AddShape(NiPoint3(ShapeGridX(i), ShapeGridY(i), 0), 0.02f);
   kScene.Run(kState, bDraw);
 }
 
-void RendererShapesRecorded(benchmark::State& kState) { RendererShapes(kState, false); }
-void RendererShapesDrawn(benchmark::State& kState) { RendererShapes(kState, true); }
+void RendererShapesRecorded(benchmark::State& kState) { RendererShapes(kState, false, false); }
+void RendererShapesDrawn(benchmark::State& kState) { RendererShapes(kState, true, false); }
+void RendererShapesDrawnPrograms(benchmark::State& kState) { RendererShapes(kState, true, true); }
 
-void RendererSceneDrawn(benchmark::State& kState) {
-  RendererBenchScene kScene(true);
+void RendererScene(benchmark::State& kState, bool bPrograms) {
+  RendererBenchScene kScene(true, bPrograms);
   NiPointer<NiAlphaProperty> spBlend = new NiAlphaProperty;
   spBlend->SetAlphaBlending(true);
   // Each layer nearer the camera than the one before, so all pass the depth test.
@@ -264,11 +288,16 @@ void RendererSceneDrawn(benchmark::State& kState) {
   kScene.Run(kState, true);
 }
 
+void RendererSceneDrawn(benchmark::State& kState) { RendererScene(kState, false); }
+void RendererSceneDrawnPrograms(benchmark::State& kState) { RendererScene(kState, true); }
+
 BENCHMARK(ShapesRecorded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ShapesDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SceneDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RendererShapesRecorded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RendererShapesDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RendererShapesDrawnPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RendererSceneDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RendererSceneDrawnPrograms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

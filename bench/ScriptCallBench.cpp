@@ -5,7 +5,7 @@
 
 #include "client/script/LuaValue.h"
 #include "client/script/ScriptLibraries.h"
-#include "client/script/lwUIWnd.h"
+#include "client/uiscript/lwUIWnd.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ struct BenchState {
   BenchState() {
     L = luaL_newstate();
     ScriptLibraries::Open(L);
-    lwUIWnd::RegisterWrapper(L);
-    lua_tinker::push(L, reinterpret_cast<XUI::CXUI_Wnd*>(&window));
+    lwUIWnd::Register(L);
+    lua_tinker::PushValue(L, lwUIWnd(reinterpret_cast<XUI::CXUI_Wnd*>(&window)));
     lua_setglobal(L, "w");
     luaL_dostring(L, "function Empty() end");
   }

@@ -22,8 +22,8 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/QdDynamicTextureMgr.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDevImageConverter.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
@@ -88,9 +88,7 @@ struct UIBenchScene {
     m_spWrapper = std::make_unique<QdRenderer>(m_spRenderer);
     QdDynamicTextureMgr::Instance().SetActive(true);
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
-    kFonts.Init([](const XUI::CXUI_Style_String& kText) -> XUI::CXUI_2DString* {
-      return new Qd2DString(kText, true, false, -1, false);
-    }, nullptr);
+    kFonts.Init(&Qd2DString::CreateForFonts, nullptr);
     kFonts.CreateFont(L"Font_Text", L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
     QdScriptSettings kSettings;
     kSettings.folder = (m_kFolder / "script/").string();

@@ -17,6 +17,11 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The display tests drive an X server of their own.
 pkg_check_modules(X11TEST REQUIRED IMPORTED_TARGET x11 xtst)
 
+# Shader translation: glslang's HLSL front end to SPIR-V, SPIRV-Cross to GLSL
+# (glslang's package files name its command-line tool: glslang-tools).
+find_package(glslang CONFIG REQUIRED)
+pkg_check_modules(SPIRV_CROSS REQUIRED IMPORTED_TARGET spirv-cross-c-shared)
+
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)
 add_library(vaelorn_loki INTERFACE)

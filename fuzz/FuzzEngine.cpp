@@ -2,6 +2,7 @@
 
 #include "engine/animation/NiAnimationLibrary.h"
 #include "engine/collision/NiCollisionLibrary.h"
+#include "engine/particles/NiParticleLibrary.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/portal/NiPortalLibrary.h"
 #include "engine/scene/NiMainLibrary.h"

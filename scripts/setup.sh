@@ -10,8 +10,15 @@ packages=(
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libsdl2-dev xvfb libxtst-dev
+  glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+# A locale with a decimal comma, for the tests of number reading that must
+# not follow the program's locale.
+if [ "$(id -u)" -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen && locale-gen >/dev/null || true
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/log/QdXLogStream.h"
+#include "base/log/tagDebugLogMessage.h"
 #include "base/log/tagInitLogDesc.h"
 #include "base/memory/TSingleton.h"
 
@@ -25,12 +26,16 @@ class LogCapture {
   // Lines posted to the logs from now on (to every captured log).
   explicit LogCapture(std::initializer_list<uint32_t> logIds) {
     Shared& shared = Instance();
-    std::lock_guard<std::mutex> lock(shared.mutex);
-    static const bool started = StartLogThread();
-    (void)started;
-    for (uint32_t id : logIds) {
-      if (shared.captured.insert(id).second) Capture(id);
+    {
+      std::lock_guard<std::mutex> lock(shared.mutex);
+      static const bool started = StartLogThread();
+      (void)started;
+      for (uint32_t id : logIds) {
+        if (shared.captured.insert(id).second) Capture(id);
+      }
     }
+    if (logIds.size() > 0) AwaitEarlierLines(*logIds.begin());
+    std::lock_guard<std::mutex> lock(shared.mutex);
     shared.lines.clear();
   }
 
@@ -99,6 +104,15 @@ class LogCapture {
   static bool StartLogThread() {
     Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Start(1);
     return true;
+  }
+
+  // Lines an earlier test posted may still be on their way through the log
+  // thread; a marker posted now is written after them.
+  void AwaitEarlierLines(uint32_t logId) const {
+    static int markers = 0;
+    const std::wstring marker = L"capture marker " + std::to_wstring(++markers);
+    Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Post(tagDebugLogMessage(logId, 0, marker));
+    Saw(marker);
   }
 
   static void Capture(uint32_t logId) {

@@ -11,7 +11,8 @@ constexpr PacketCaseGroup kPacketCaseGroups[] = {
     RegisterPvPCases,         RegisterLeagueCases,    RegisterChatCases,  RegisterCommunityCases,
     RegisterGambleCases,      RegisterItemResultCases, RegisterJobSkillCases, RegisterClientStateCases,
     RegisterTradeCases,       RegisterNoticeCases,    RegisterMissionCases, RegisterPartyCases,
-    RegisterShopCases,        RegisterAlramMissionCases,
+    RegisterShopCases,        RegisterAlramMissionCases, RegisterLoginCases, RegisterItemCases,
+    RegisterUnitCases,        RegisterActorCases,     RegisterEffectCases, RegisterWorldCases,
 };
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "client/script/LuaConvert.h"
 #include "client/script/LuaUser.h"
 #include "client/script/ScriptBorrowRegistry.h"
-#include "client/script/lwUIWnd.h"
+#include "client/script/ScriptWindows.h"
 
 namespace lua_tinker {
 
@@ -156,23 +156,12 @@ struct Value<std::string> {
   static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
 };
 
-// Windows travel as "UIWnd" values; nil reads as a null window.
+// Windows travel as the values of the window script class (ScriptWindows).
 template <>
 struct Value<XUI::CXUI_Wnd*> {
-  static XUI::CXUI_Wnd* Read(lua_State* L, int index) {
-    return lua_isnil(L, index) ? nullptr : Self<lwUIWnd>(L, index)->GetWnd();
-  }
-  static XUI::CXUI_Wnd* Result(lua_State* L, int index) {
-    const lwUIWnd* found = FindSelf<lwUIWnd>(L, index);
-    return found != nullptr ? found->GetWnd() : nullptr;
-  }
-  static void Push(lua_State* L, XUI::CXUI_Wnd* window) {
-    if (window == nullptr) {
-      lua_pushnil(L);
-    } else {
-      PushValue(L, lwUIWnd(window));
-    }
-  }
+  static XUI::CXUI_Wnd* Read(lua_State* L, int index) { return ScriptWindows::Read(L, index, true); }
+  static XUI::CXUI_Wnd* Result(lua_State* L, int index) { return ScriptWindows::Read(L, index, false); }
+  static void Push(lua_State* L, XUI::CXUI_Wnd* window) { ScriptWindows::Push(L, window); }
 };
 
 // An untyped handle: a borrowed native pointer handed to scripts as a bare

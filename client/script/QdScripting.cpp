@@ -35,7 +35,6 @@
 #include "client/script/lwQuaternion.h"
 #include "client/script/lwSoundMan.h"
 #include "client/script/lwStyleString.h"
-#include "client/script/lwUIWnd.h"
 #include "client/script/lwWString.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -136,7 +135,6 @@ bool Init() {
   QdScriptState::Lock guard(holder);
   if (holder.Open() != 0) return false;
   RegisterAll(guard.GetState());
-  lwUIWnd::TrackWindowLifetimes();
   StartDebugger(guard.GetState());
   M().fileStatistics.clear();
   ClearQueue();
@@ -167,7 +165,6 @@ void RegisterAll(lua_State* L) {
   lwPoint3::RegisterWrapper(L);
   lwQuaternion::RegisterWrapper(L);
   lwGUID::RegisterWrapper(L);
-  lwUIWnd::RegisterWrapper(L);
   lwPacket::RegisterWrapper(L);
   lwWString::RegisterWrapper(L);
   lwInt64::RegisterWrapper(L);

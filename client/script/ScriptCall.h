@@ -22,4 +22,12 @@ bool CallScriptBool(const char* name, const A&... args) {
   return guard.GetState() != nullptr && lua_tinker::call<bool>(guard.GetState(), name, args...);
 }
 
+// The function's result read as an integer; 0 after a script error or when
+// the name holds no function.
+template <typename... A>
+int32_t CallScriptInt(const char* name, const A&... args) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  return guard.GetState() != nullptr ? lua_tinker::call<int32_t>(guard.GetState(), name, args...) : 0;
+}
+
 inline bool CallLuaFuncBool(const char* name) { return CallScriptBool(name); }

@@ -7,8 +7,8 @@
 
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
-#include "client/world/QdDynamicTexture.h"
-#include "client/world/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiSystemClock.h"
 #include "xui/text/CXUI_Font.h"
@@ -69,6 +69,17 @@ int32_t DrawClippedGlyph(XUI::tagStyleChar& kChar, int32_t x, int32_t y, uint16_
     }
   }
   return iAdvance < 0 ? kChar.Width() : iAdvance;
+}
+
+// Empties the glyph's cell of the page before a new frame of it is drawn:
+// glyphs are added to what the page holds, and the old frame would show
+// through the new one.
+void ClearGlyphCell(uint16_t* pusTexels, int32_t iRowTexels, int32_t x, int32_t y, int32_t iWidth, int32_t iHeight) {
+  const int32_t iRight = std::min(x + iWidth, std::min(iRowTexels, Qd2DString::PAGE_WIDTH));
+  const int32_t iBottom = std::min(y + iHeight, Qd2DString::PAGE_HEIGHT);
+  for (int32_t py = std::max(y, 0); py < iBottom; ++py)
+    for (int32_t px = std::max(x, 0); px < iRight; ++px)
+      pusTexels[static_cast<size_t>(py) * static_cast<size_t>(iRowTexels) + px] = 0;
 }
 
 }  // namespace
@@ -406,10 +417,13 @@ void Qd2DString::RefreshAnimatedGlyphs(Segment& kSegment) {
   int32_t x = kSegment.pageRect.left, y = kSegment.pageRect.top;
   for (size_t i = 0; i < kSegment.run.CharCount(); ++i) {
     XUI::tagStyleChar& kChar = *kSegment.run.CharAt(i);
-    if (kChar.pFont && kChar.pFont->IsAnimatedGlyph(kChar.wChar))
-      x += DrawClippedGlyph(kChar, x, y + kChar.iLineHeight - GlyphFontHeight(kChar), pusTexels, iPitch / 2, 0xFFFF);
-    else
+    if (kChar.pFont && kChar.pFont->IsAnimatedGlyph(kChar.wChar)) {
+      const int32_t iTop = y + kChar.iLineHeight - GlyphFontHeight(kChar);
+      ClearGlyphCell(pusTexels, iPitch / 2, x, iTop, kChar.Width(), GlyphFontHeight(kChar));
+      x += DrawClippedGlyph(kChar, x, iTop, pusTexels, iPitch / 2, 0xFFFF);
+    } else {
       x += kChar.Width();
+    }
     if (kChar.wChar == L'\n') y += kChar.iLineHeight;
   }
   kSegment.page->Unlock();

@@ -18,6 +18,7 @@
 #include "engine/scene/NiScreenTexture.h"
 #include "platform/win32/Rect.h"
 #include "xui/text/CXUI_2DString.h"
+#include "xui/text/CXUI_FontManager.h"
 
 class NiObject;
 class NiScreenElements;
@@ -104,6 +105,16 @@ class Qd2DString : public XUI::CXUI_2DString {
   int32_t PagesInUse() const { return m_iPagesInUse; }
   QdDynamicTexture* Page(size_t uiIndex) const;
   int32_t Revealed() const { return m_iRevealed; }
+
+  // The font manager's callbacks: new texts laid out at once, and font
+  // files read through the engine's files into the block that the face
+  // reads from (none in service region 3, which reads fonts from disk).
+  static XUI::CXUI_2DString* CreateForFonts(const XUI::CXUI_Style_String& kText);
+  static size_t LoadFontFile(const std::wstring& kPath, FT_Library pkLibrary, FT_Face* ppkFace,
+                             std::vector<uint8_t>& kBlock);
+  static XUI::CXUI_FontManager::LoadFontFileFn FontFileLoaderFor(int32_t iServiceRegion);
+  // Hands both to the font manager for the client's service region.
+  static bool InstallFontCallbacks();
 
   // Flags: bit 0 grey scale, bit 1 brightened.
   static void DrawToRenderer(QdRenderer* pkContext, NiObject* pkObject, uint32_t uiFlags, const DrawInfo& kInfo);

@@ -3,8 +3,8 @@
 
 #include "client/ui/Qd2DString.h"
 #include "client/ui/UIColor.h"
-#include "client/world/QdDynamicTexture.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdRenderer.h"
 #include "platform/win32/MemoryDC.h"
 
 namespace {

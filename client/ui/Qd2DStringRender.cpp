@@ -7,7 +7,7 @@
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
 #include "client/ui/UIVertex.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9TextureBinder.h"

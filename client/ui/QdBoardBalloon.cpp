@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/world/QdNifMan.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiDrawScene.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "client/ui/QdUIDrawObject.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "platform/d3d9/IDirect3DDevice9.h"

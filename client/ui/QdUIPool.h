@@ -39,6 +39,13 @@ class QdUIPool {
     m_kFree.push_back(pkObject);
   }
 
+  // Deletes every object the pool made.
+  void Clear() {
+    m_kFree.clear();
+    m_uiHead = 0;
+    m_kAll.clear();
+  }
+
   size_t Size() const { return m_kAll.size(); }
   size_t FreeCount() const { return m_kFree.size() - m_uiHead; }
 

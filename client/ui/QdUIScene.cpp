@@ -29,7 +29,7 @@
 #include "client/ui/QdUIUVSpriteObject.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/stUIOffscreen.h"
-#include "client/world/QdNifMan.h"
+#include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Registry.h"
@@ -99,6 +99,11 @@ int32_t& QdUIScene::DrawLevel() {
   return s_iLevel;
 }
 
+bool& QdUIScene::TabSwitch() {
+  static bool s_bTab = true;
+  return s_bTab;
+}
+
 QdUIScene& TheUIScene() {
   if (!s_pkCurrentUIScene) {
     static QdUIScene kScene;
@@ -115,6 +120,7 @@ QdUIScene::QdUIScene()
       }),
       m_pfnKeyHook(&DefaultKeyHook) {
   s_pkCurrentUIScene = this;
+  TabSwitch() = m_bTabToggle;
   AddScriptRegistration(&QdUISound::RegisterScript);
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
     g_kBalloonMan2D.Draw(pkRenderer, pkCamera, fTime);
@@ -202,7 +208,9 @@ bool QdUIScene::ParseElement(const TiXmlElement& kElement) {
     if (pcText) ParseXmlForMission(pcText);
   } else if (kName == "LOADING_IMAGE_LINK") {
     if (pcText) ParseXmlForLoadingImg(pcText);
-  } else if (kName != "NPC_2D_FACE") {
+  } else if (kName == "NPC_2D_FACE") {
+    if (pcText) m_pkServices->ReadNpcFaces(pcText);
+  } else {
     QdUIReport::XmlError("QdUIScene::ParseXml", &kElement, "XmlParse: Incoreect Tag '%s'", kName.c_str());
   }
   return true;
@@ -368,6 +376,7 @@ void QdUIScene::ReleaseOwned() {
   }
   m_kIconMap.clear();
   m_kIconPoolMap.clear();
+  m_kTextPool.Clear();
   for (auto& kEntry : m_kMiniMapContainer) delete kEntry.second;
   m_kMiniMapContainer.clear();
   m_spOffscreenTarget = nullptr;

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/util/POINT2.h"
 #include "base/util/POINT3INT.h"
 #include "client/ui/QdCursour.h"
 #include "client/ui/QdUIDrawList.h"
 #include "client/ui/QdUIOverlays.h"
 #include "client/ui/QdUIPool.h"
-#include "client/world/QdIScene.h"
+#include "client/world/render/QdIScene.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiPointer.h"
@@ -46,6 +47,7 @@ class QdUIUVSpriteObject;
 class QdUIXmlSource;
 class TiXmlDocument;
 class TiXmlElement;
+struct QdMiniMapData;
 struct QdUIInputEvent;
 struct stUIOffscreen;
 
@@ -83,6 +85,8 @@ class QdUIScene : public QdIScene,
  public:
   // Process-wide: 3 draws everything, 0 hides the UI.
   static int32_t& DrawLevel();
+  // Process-wide: the Tab key's toggle, true at start.
+  static bool& TabSwitch();
 
   QdUIScene();
   ~QdUIScene() override;
@@ -139,15 +143,33 @@ class QdUIScene : public QdIScene,
   static void OnUniqueWindowError(XUI::CXUI_Wnd* pkWindow, const std::wstring& kKind);
   bool RegistPositionBoundWnd(const std::wstring& kWindow, const std::wstring& kScript, const NiPoint3& kPosition,
                               float fRange);
+  // At the player's place, for 160 units; false without a player.
+  bool RegistPositionBoundWnd(const std::wstring& kWindow, const std::wstring& kScript);
   bool MarkPositionBoundWndDone(const std::wstring& kWindow);
   void ClearPositionBoundWnds() { m_kPositionBoundWndMap.clear(); }
   size_t PositionBoundWndCount() const { return m_kPositionBoundWndMap.size(); }
   void OnDeviceReset();
 
-  // Minimaps placed in windows; the scene owns them.
-  bool AddMiniMap(const std::string& kName, QdMiniMapBase* pkMiniMap);
+  // Minimaps placed in windows; the scene owns them. The factory makes the
+  // always-on kind when a window asks for a minimap without giving one.
+  using MiniMapFactory = std::function<QdMiniMapBase*()>;
+  void SetMiniMapFactory(MiniMapFactory kFactory) { m_kMiniMapFactory = std::move(kFactory); }
+  bool AddMiniMap(const std::string& kName, const POINT2& kSize, const POINT2& kLocation, QdMiniMapBase* pkMiniMap);
   QdMiniMapBase* FindMiniMap(const std::string& kName) const;
+  bool DrawMiniMap(const std::string& kName, const POINT2& kLocation);
+  bool DrawMiniMapUI(const std::string& kName, XUI::CXUI_Wnd* pkWindow);
+  bool SetMiniMapTriggerIcon(const std::string& kName, XUI::CXUI_Wnd* pkTarget, const POINT2& kOrigin);
+  bool SetShowMiniMap(const std::string& kName, bool bShow);
+  bool CloseMiniMap(const std::string& kName);
+  int32_t CloneMiniMap(const std::string& kName, const std::string& kSource, const POINT2& kSize) const;
   bool QueueMiniMapIconRemoval(const Kt::GUID& kUnit, const std::string& kName);
+  void ReleaseAllMiniMaps();
+  void MarkAllMiniMapsDirty();
+  void RefreshAllMiniMaps();
+  void SetMapDataToAll(const QdMiniMapData& kData);
+  bool SetMapData(const std::string& kName, const QdMiniMapData& kData);
+  void RefreshMiniMaps(bool bReleaseFirst);
+  void UpdateQuest();
 
   // Draw list.
   void AddDrawObject(QdUIDrawObject* pkObject, bool bAtFront);
@@ -259,6 +281,7 @@ class QdUIScene : public QdIScene,
   std::list<QdUIRenderedSpriteObject*> m_kOffscreenSpriteList;
   std::map<int32_t, std::string> m_kSlotScriptMap;
   std::map<std::string, QdMiniMapBase*> m_kMiniMapContainer;
+  MiniMapFactory m_kMiniMapFactory;
   QdCursour m_kCursor;
   std::map<int32_t, QdUIUVSpriteObject*> m_kIconMap;
   QdUIPool<QdUITextPoolObject> m_kTextPool;

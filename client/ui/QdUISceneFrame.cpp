@@ -7,7 +7,7 @@
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUISound.h"
 #include "client/ui/stUIOffscreen.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiRenderedTexture.h"
@@ -37,7 +37,7 @@ bool QdUIScene::Update(float fAccumTime, float fFrameTime) {
     }
     XUI::CXUI_Manager::Instance().VTickActive();
     for (auto& kEntry : m_kMiniMapContainer)
-      if (kEntry.second && kEntry.second->IsVisible()) kEntry.second->Refresh();
+      if (kEntry.second && kEntry.second->IsVisible()) kEntry.second->Refresh(0, 0);
   }
   const uint32_t uiNow = m_pkServices->NowMs();
   if (m_bMouseInput) {
@@ -176,6 +176,5 @@ void QdUIScene::ReleaseOffscreenTextures() {
 void QdUIScene::OnDeviceReset() {
   XUI::CXUI_Manager::Instance().VReleaseOffscreen();
   ReleaseOffscreenTextures();
-  for (auto& kEntry : m_kMiniMapContainer)
-    if (kEntry.second) kEntry.second->Release();
+  RefreshMiniMaps(true);
 }

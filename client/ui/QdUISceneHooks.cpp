@@ -1,13 +1,11 @@
 // The window library's hooks into the game: event scripts, icons dropped
 // outside every window, text links, key translation and refused unique
-// windows; windows bound to a place; minimaps.
+// windows; windows bound to a place.
 #include <cmath>
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/script/QdScripting.h"
-#include "client/script/lwUIWnd.h"
-#include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIScript.h"
 #include "client/ui/QdUIServices.h"
@@ -69,7 +67,7 @@ bool QdUIScene::ScriptCallback(const std::string& kScript, XUI::CXUI_Wnd* pkWind
     }
     return false;
   }
-  QdUIScript::Call("UI_SetEnv", lwUIWnd(pkWindow));
+  QdUIScript::Call("UI_SetEnv", pkWindow);
   return QdScripting::DoBuffer(kScript.c_str(), kScript.size(), EScriptSource::Layout);
 }
 
@@ -154,37 +152,14 @@ bool QdUIScene::RegistPositionBoundWnd(const std::wstring& kWindow, const std::w
   return m_kPositionBoundWndMap.emplace(kWindow, tagUIActinByDist(fRange, kPosition, kScript, kWindow)).second;
 }
 
+bool QdUIScene::RegistPositionBoundWnd(const std::wstring& kWindow, const std::wstring& kScript) {
+  NiPoint3 kPlayer;
+  return m_pkServices->GetPlayerPosition(kPlayer) && RegistPositionBoundWnd(kWindow, kScript, kPlayer, 160.0f);
+}
+
 bool QdUIScene::MarkPositionBoundWndDone(const std::wstring& kWindow) {
   const auto kFound = m_kPositionBoundWndMap.find(kWindow);
   if (kFound == m_kPositionBoundWndMap.end()) return false;
   kFound->second.MarkDone();
-  return true;
-}
-
-bool QdUIScene::AddMiniMap(const std::string& kName, QdMiniMapBase* pkMiniMap) {
-  if (!pkMiniMap) return false;
-  QdMiniMapBase*& pkSlot = m_kMiniMapContainer[kName];
-  if (pkSlot) {
-    pkSlot->Release();
-    delete pkSlot;
-  }
-  pkSlot = pkMiniMap;
-  return true;
-}
-
-QdMiniMapBase* QdUIScene::FindMiniMap(const std::string& kName) const {
-  const auto kFound = m_kMiniMapContainer.find(kName);
-  return kFound == m_kMiniMapContainer.end() ? nullptr : kFound->second;
-}
-
-bool QdUIScene::QueueMiniMapIconRemoval(const Kt::GUID& kUnit, const std::string& kName) {
-  if (kName.empty()) {
-    for (auto& kEntry : m_kMiniMapContainer)
-      if (kEntry.second) kEntry.second->QueueIconRemoval(kUnit);
-    return true;
-  }
-  QdMiniMapBase* pkMiniMap = FindMiniMap(kName);
-  if (!pkMiniMap) return false;
-  pkMiniMap->QueueIconRemoval(kUnit);
   return true;
 }

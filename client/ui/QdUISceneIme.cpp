@@ -9,7 +9,7 @@
 #include "client/ui/QdBalloon.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "xui/manager/CCSIME.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"

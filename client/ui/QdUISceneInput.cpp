@@ -6,7 +6,6 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptSwitches.h"
 #include "client/script/lwPacket.h"
-#include "client/script/lwUIWnd.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIScript.h"
@@ -163,8 +162,9 @@ bool QdUIScene::HandleGlobalKey(int32_t iKeyIndex, bool bPressed) {
       if (!bPressed) return false;
       XUI::CXUI_Manager::Instance().ReleaseEditFocus();
       m_bTabToggle = !m_bTabToggle;
+      TabSwitch() = m_bTabToggle;
       if (m_bTabToggle) {
-        QdUIScript::Call("CallMinimapObjectList", lwUIWnd(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP")));
+        QdUIScript::Call("CallMinimapObjectList", XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP"));
       } else {
         QdUIScript::Call("CloseMinimapObjectList");
       }

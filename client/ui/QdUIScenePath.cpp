@@ -7,6 +7,7 @@
 #include "client/ui/QdUIReport.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIScript.h"
+#include "client/ui/QdUIServices.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -62,6 +63,7 @@ void QdUIScene::ResetUI() {
   kManager.ClearTemplates();
   if (!LoadUIPath("UIPath.xml")) NiLogger(16, "[ASSERT](%s-%d) NULL\n", "QdUIScene::ResetUI", __LINE__);
   if (!kManager.CreateConfig()) NiLogger(16, "[ASSERT](%s-%d) NULL\n", "QdUIScene::ResetUI", __LINE__);
+  m_pkServices->HandMiniMapDataToAll();
   kManager.RestoreActive();
 }
 

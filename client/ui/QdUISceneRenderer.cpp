@@ -9,7 +9,7 @@
 #include "client/ui/QdUIStaticFormDrawObject.h"
 #include "client/ui/QdUITextPoolObject.h"
 #include "client/ui/UIColor.h"
-#include "client/world/QdRenderer.h"
+#include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiRenderedTexture.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/util/POINT2.h"
 #include "engine/system/NiPoint3.h"
 
 class QdRenderer;
@@ -37,6 +38,10 @@ class QdUIServices {
   // Opens the chat input when the chat allows it.
   virtual bool OpenChatInput() { return false; }
 
+  // The table of NPC faces of the full-screen quest dialog, named by the UI
+  // description.
+  virtual void ReadNpcFaces(const std::string& /*file*/) {}
+
   // An event for the help system ("OpenUI" with the window's ID).
   virtual void HelpEvent(const std::string& /*event*/, const std::string& /*detail*/) {}
 
@@ -44,6 +49,12 @@ class QdUIServices {
   // frame-rate display.
   virtual std::wstring DebugText() { return std::wstring(); }
   virtual void DrawFrameRate(QdRenderer* /*renderer*/) {}
+
+  // The world hands the named minimap, or every always-on one, its map
+  // data (through the scene's SetMapData and SetMapDataToAll); nothing
+  // without a world.
+  virtual void HandMiniMapData(const std::string& /*name*/, const POINT2& /*size*/) {}
+  virtual void HandMiniMapDataToAll() {}
 
   // The player.
   virtual bool GetPlayerPosition(NiPoint3& /*out*/) { return false; }

@@ -2,9 +2,12 @@
 
 #include <lua.hpp>
 
+#include <iterator>
+
 #include "base/text/TextConvert.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaClass.h"
+#include "engine/audio/NiAudioSource.h"
 
 QdUISound& QdUISound::Instance() {
   static QdUISound kInstance;
@@ -21,8 +24,29 @@ bool QdUISound::VPlayByID(const std::wstring& kID) {
   return true;
 }
 
-// Nothing here adds sources of its own; the manager advances what it plays.
-void QdUISound::Update(float) {}
+QdUISound::~QdUISound() = default;
+
+void QdUISound::KeepSource(NiAudioSource* pkSource) {
+  if (pkSource) m_kSources.emplace_back(pkSource);
+}
+
+void QdUISound::HoldSound(const std::string& kName, NiObject* pkSound) { m_kHeldSounds[kName] = pkSound; }
+
+void QdUISound::Update(float fFrameTime) {
+  for (auto kIt = m_kSources.begin(); kIt != m_kSources.end();) {
+    NiAudioSource* pkSource = *kIt;
+    pkSource->Update(fFrameTime);
+    const NiAudioSource::Status eStatus = pkSource->GetStatus();
+    const bool bPlaying = eStatus == NiAudioSource::PLAYING || eStatus == NiAudioSource::PLAYING_RELEASED;
+    kIt = bPlaying ? std::next(kIt) : m_kSources.erase(kIt);
+  }
+}
+
+void QdUISound::Shutdown() {
+  for (NiPointer<NiAudioSource>& spSource : m_kSources) spSource->Stop();
+  m_kSources.clear();
+  m_kHeldSounds.clear();
+}
 
 bool QdUISound::PlaySoundScript(const char* pcPath) { return Instance().VPlayByPath(UNI(pcPath ? pcPath : "")); }
 

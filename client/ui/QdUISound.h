@@ -7,8 +7,11 @@
 #include <map>
 #include <string>
 
+#include "engine/system/NiPointer.h"
 #include "xui/manager/CXUI_MediaPlayer_Base.h"
 
+class NiAudioSource;
+class NiObject;
 struct lua_State;
 
 class QdUISound : public XUI::CXUI_MediaPlayer_Base {
@@ -22,12 +25,28 @@ class QdUISound : public XUI::CXUI_MediaPlayer_Base {
   // Always true: a sound that cannot play is silent.
   bool VPlayByPath(const std::wstring& kPath) override;
   bool VPlayByID(const std::wstring& kID) override;
-  // Advanced with the frame time.
+  // Sources kept playing until they finish, and sound objects held by name
+  // until shutdown; the player adds none of its own.
+  void KeepSource(NiAudioSource* pkSource);
+  void HoldSound(const std::string& kName, NiObject* pkSound);
+  size_t SourceCount() const { return m_kSources.size(); }
+  size_t HeldSoundCount() const { return m_kHeldSounds.size(); }
+  // Advances every kept source by the frame time; those no longer playing
+  // are let go.
   void Update(float fFrameTime);
+  // Stops and lets go of every source, then of every held sound.
+  void Shutdown();
 
   // The three script functions.
   static void RegisterScript(lua_State* L);
   static bool PlaySoundScript(const char* pcPath);
   static bool PlaySoundByIDScript(const char* pcID);
   static bool StopSoundByIDScript(const char* pcID);
+
+ private:
+  QdUISound() = default;
+  ~QdUISound() override;
+
+  std::map<std::string, NiPointer<NiObject>> m_kHeldSounds;
+  std::list<NiPointer<NiAudioSource>> m_kSources;
 };

@@ -192,6 +192,13 @@ bool NiActorManager::ChangeSequence(uint32_t uiSequenceID, NiControllerSequence*
   return true;
 }
 
+void NiActorManager::ClearCallbacks() {
+  m_kCallbacks.clear();
+  m_kEventQueue.clear();
+  m_fNextEventTime = MAX_TIME;
+  m_bRebuildEvents = true;
+}
+
 void NiActorManager::RegisterAnimationEvents(uint32_t uiSequenceID) { RegisterEventSets(uiSequenceID, nullptr); }
 
 // An event registered before keeps its matcher, so that registering the

@@ -147,6 +147,9 @@ class NiActorManager : public NiRefObject {
   // The events the description gives the sequence, without touching its
   // text keys.
   void RegisterAnimationEvents(uint32_t uiSequenceID);
+  // Forgets every registration with its queued events; the predictions are
+  // made again at the next update.
+  void ClearCallbacks();
   // The first registration of the kind and sequence whose key is empty or
   // the given one goes, with its queued events.
   void UnregisterCallback(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString());

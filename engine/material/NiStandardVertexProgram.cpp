@@ -98,7 +98,9 @@ bool NiStandardMaterial::AddVertexLighting(GraphContext& kContext, const NiMater
   LightSums kSums;
   if (uiLighting == 1) {
     kSums.pkAmbient = Predefined(kContext, "AmbientLight", 1);
-    if (!Normalize(kContext, kValues.pkWorldNormal)) return false;
+    // Geometry without normals has none to normalise: it is lit by the
+    // ambient and emissive colours only.
+    if (kValues.pkWorldNormal && !Normalize(kContext, kValues.pkWorldNormal)) return false;
     if (kValues.pkWorldView && !Normalize(kContext, kValues.pkWorldView)) return false;
     if (!AddLights(kContext, uiPoint, uiSpot, uiDirectional, 0, bSpecular, kValues, kColors.pkPower, kSums)) {
       return false;

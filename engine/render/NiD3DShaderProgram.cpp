@@ -100,7 +100,10 @@ const char* NiD3DShaderProgram::TableConstantName(ID3DXConstantTable* pkTable, u
 
 bool NiD3DShaderProgram::Resolve(ID3DXConstantTable* pkTable, const char* pcClass, const char* pcOperation,
                                  NiConstantMapEntry* pkEntry, bool& bColumnMajor) {
-  if (!pkEntry->GetVariableName().Exists()) pkEntry->SetVariableName(pkEntry->GetKey());
+  // An entry without a variable name (none, or an empty one as binary
+  // shader files store it) takes its key.
+  if (!pkEntry->GetVariableName().Exists() || pkEntry->GetVariableName().GetLength() == 0)
+    pkEntry->SetVariableName(pkEntry->GetKey());
   const char* pcVariable = pkEntry->GetVariableName();
   D3DXHANDLE hConstant = pkTable->GetConstantByName(nullptr, pcVariable);
   D3DXCONSTANT_DESC kDesc{};
@@ -166,7 +169,11 @@ bool NiD3DShaderProgram::SetTableConstantArray(ID3DXConstantTable* pkTable, cons
     const float* pfElement = pfData + static_cast<size_t>(puiIndices ? puiIndices[i] : i) * uiElementFloats;
     float afSource[16] = {}, afTransposed[16];
     std::copy(pfElement, pfElement + uiElementFloats, afSource);
-    if (bColumnMajor) {
+    // A column-major 4x4 element is sent transposed. An element of fewer
+    // registers can only be a palette the renderer laid out for vertex
+    // programs already (a 4x3 bone matrix by its columns): transposed, it
+    // would lose its translation.
+    if (bColumnMajor && uiRegistersPerElement == 4) {
       TransposeProgramMatrix(afSource, afTransposed);
       pfElement = afTransposed;
     }

@@ -139,6 +139,8 @@ void NiDX9Renderer::DrawObject(NiD3DShaderInterface& kShader, NiGeometry* pkGeom
 }
 
 void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
+  // The constants the programs wrote reach the device before it draws.
+  m_spStateCache->GetConstantCache().Flush(m_spStateCache->IsSoftwareVertexProcessing());
   const uint32_t uiType = kBuffers.GetPrimitiveType();
   const int32_t iBase = static_cast<int32_t>(kBuffers.GetBaseVertexIndex());
   const uint32_t uiVertices = kBuffers.GetVertexCount();

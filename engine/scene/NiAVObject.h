@@ -85,6 +85,8 @@ class NiAVObject : public NiObjectNET {
   float GetWorldScale() const { return m_kWorld.m_fScale; }
   const NiTransform& GetWorldTransform() const { return m_kWorld; }
   const NiBound& GetWorldBound() const { return m_kWorldBound; }
+  // For owners that compute the bound of an object they place themselves.
+  void SetWorldBound(const NiBound& kBound) { m_kWorldBound = kBound; }
 
   const NiColorA& GetLocalTint() const { return m_kLocalTint; }
   void SetLocalTint(const NiColorA& kTint) { m_kLocalTint = kTint; }

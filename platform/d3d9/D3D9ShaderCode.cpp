@@ -1,5 +1,6 @@
 #include "platform/d3d9/D3D9ShaderCode.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "platform/d3d9/D3D9Types.h"
@@ -37,4 +38,9 @@ bool D3D9ReadShaderCode(const uint32_t* puiCode, uint32_t uiLimit, uint32_t uiKi
   }
   std::fprintf(stderr, "d3d9: shader code has no end token\n");
   return false;
+}
+
+uint64_t D3D9NextShaderSerial() {
+  static std::atomic<uint64_t> s_uiShaderSerial{0};
+  return ++s_uiShaderSerial;
 }

@@ -12,3 +12,6 @@ constexpr uint32_t D3D9_MAX_SHADER_TOKENS = 0x10000;
 // tokens; false (with the reason on standard error) for bad code.
 bool D3D9ReadShaderCode(const uint32_t* puiCode, uint32_t uiLimit, uint32_t uiKindPrefix,
                         std::vector<uint32_t>& kTokens);
+
+// A number never given before in this process (from 1 on).
+uint64_t D3D9NextShaderSerial();

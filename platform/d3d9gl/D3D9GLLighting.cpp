@@ -7,6 +7,7 @@
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
 #include "platform/d3d9gl/D3D9GLMatrix.h"
+#include "platform/d3d9gl/D3D9GLProgramText.h"
 #include "platform/d3d9gl/D3D9GLVertexInput.h"
 
 namespace {
@@ -90,7 +91,56 @@ void SourceColour(uint32_t uiSource, const D3DCOLORVALUE& kMaterial, bool bColou
   }
 }
 
+// Pixel fog goes by the eye depth (w) under a projection whose w is the
+// eye depth, else by the depth in the depth buffer's range where w is the
+// same everywhere; under other projections it is not drawn.
+struct PixelFogDepth {
+  bool bEyeDepth;
+  bool bDepth;
+};
+
+PixelFogDepth PixelFogDepthOf(const D3D9DeviceState& kState) {
+  const D3DMATRIX kProjection = D3D9GLTransform(kState, D3DTS_PROJECTION);
+  const auto& p = kProjection.m;
+  return {p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 1.0f && p[3][3] == 0.0f,
+          p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 0.0f && p[3][3] != 0.0f};
+}
+
+const char kLightProjectionRefused[] =
+    "pixel fog under a projection that is neither W-friendly nor affine is not drawn by the GL backend";
+
 }  // namespace
+
+const char* D3D9GLFogForProgram(const D3D9DeviceState& kState, bool bVertexProgram, bool bFogOutput,
+                                D3D9GLProgramFog& kFog) {
+  const uint32_t* puiStates = kState.auiRenderStates;
+  kFog = D3D9GLProgramFog();
+  const uint32_t uiTableMode = puiStates[kLightFogTableMode], uiVertexMode = puiStates[kLightFogVertexMode];
+  if (!puiStates[kLightFogEnable]) return nullptr;
+  if (uiTableMode > kFogLinear || (!bVertexProgram && uiVertexMode > kFogLinear)) return "fog mode not drawn by the GL backend";
+  kFog.iTable = static_cast<int32_t>(uiTableMode);
+  kFog.afRange[0] = StateFloat(puiStates, kLightFogStart);
+  kFog.afRange[1] = StateFloat(puiStates, kLightFogEnd);
+  kFog.afRange[2] = StateFloat(puiStates, kLightFogDensity);
+  float afColour[4];
+  PackedToFloats(puiStates[kLightFogColour], afColour);
+  std::memcpy(kFog.afColour, afColour, sizeof(kFog.afColour));
+  if (!bVertexProgram) {
+    // The fixed path's coordinates: one minus the factor, or the distance.
+    if (uiTableMode) kFog.iSource = D3D9GL_FOG_DISTANCE_INPUT;
+    else if (uiVertexMode) kFog.iSource = D3D9GL_FOG_ONE_MINUS_INPUT;
+    return nullptr;
+  }
+  if (!uiTableMode) {
+    // The vertex program's fog output is the factor; without one, no fog.
+    if (bFogOutput) kFog.iSource = D3D9GL_FOG_FACTOR_INPUT;
+    return nullptr;
+  }
+  const PixelFogDepth kDepth = PixelFogDepthOf(kState);
+  if (!kDepth.bEyeDepth && !kDepth.bDepth) return kLightProjectionRefused;
+  kFog.iSource = kDepth.bEyeDepth ? D3D9GL_FOG_DISTANCE_EYE_DEPTH : D3D9GL_FOG_DISTANCE_DEPTH;
+  return nullptr;
+}
 
 const char* D3D9GLLighting::Set(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices) {
   const uint32_t* puiStates = kState.auiRenderStates;
@@ -245,14 +295,9 @@ const char* D3D9GLLighting::Fog(const D3D9DeviceState& kState, const D3D9GLVerte
   const float fDensity = StateFloat(puiStates, kLightFogDensity);
   const D3DMATRIX kWorldView = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), D3D9GLTransform(kState, D3DTS_VIEW));
   const D3DMATRIX kProjection = D3D9GLTransform(kState, D3DTS_PROJECTION);
-  const auto& p = kProjection.m;
-  // Pixel fog goes by the eye depth (w) under a projection whose w is the
-  // eye depth, else by the depth in the depth buffer's range where w is the
-  // same everywhere.
-  const bool bWFriendly = p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 1.0f && p[3][3] == 0.0f;
-  const bool bAffine = p[0][3] == 0.0f && p[1][3] == 0.0f && p[2][3] == 0.0f && p[3][3] != 0.0f;
-  if (uiTableMode && !bWFriendly && !bAffine)
-    return "pixel fog under a projection that is neither W-friendly nor affine is not drawn by the GL backend";
+  const PixelFogDepth kDepth = PixelFogDepthOf(kState);
+  const bool bWFriendly = kDepth.bEyeDepth;
+  if (uiTableMode && !kDepth.bEyeDepth && !kDepth.bDepth) return kLightProjectionRefused;
 
   const uint32_t uiFirst = kVertices.FirstVertex(), uiLast = kVertices.LastVertex();
   m_kFog.assign(static_cast<size_t>(uiLast) + 1, 0.0f);

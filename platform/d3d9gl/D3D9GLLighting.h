@@ -17,6 +17,24 @@ struct D3D9GLVertexParts {
   bool bSpecular = false;
 };
 
+// The fog blended after a pixel program (see D3D9GLProgramText.h): how the
+// factor is found (a D3D9GLFogSource) and the table mode, start, end,
+// density and colour.
+struct D3D9GLProgramFog {
+  int32_t iSource = 0;
+  int32_t iTable = 0;
+  float afRange[3] = {};
+  float afColour[3] = {};
+};
+
+// The fog of a draw with a pixel program of shader model 2 or below.
+// bVertexProgram: a vertex program draws, bFogOutput: it writes FOG0, which
+// is the factor where the fog goes by the vertex. On the fixed-function
+// vertex path the fog coordinates of D3D9GLLighting::Set are the input.
+// The reason when the fog is refused.
+const char* D3D9GLFogForProgram(const D3D9DeviceState& kState, bool bVertexProgram, bool bFogOutput,
+                                D3D9GLProgramFog& kFog);
+
 class D3D9GLLighting {
  public:
   // Sets the colours and fog of the draw whose vertices are given (their

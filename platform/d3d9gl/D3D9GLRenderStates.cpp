@@ -161,10 +161,10 @@ const char* SetRaster(const uint32_t* puiStates) {
 
 }  // namespace
 
-const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth) {
+const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth, bool bVertexShader) {
   const uint32_t* puiStates = kState.auiRenderStates;
   if (puiStates[kClipPlaneEnable]) return "clip planes are not drawn by the GL backend";
-  if (puiStates[kVertexBlend] || puiStates[kIndexedVertexBlendEnable])
+  if (!bVertexShader && (puiStates[kVertexBlend] || puiStates[kIndexedVertexBlendEnable]))
     return "vertex blending is not drawn by the GL backend";
   if (puiStates[kSrgbWriteEnable]) return "sRGB writes are not drawn by the GL backend";
   for (uint32_t uiState = kWrap0; uiState < kWrap0 + 8; ++uiState) {

@@ -10,5 +10,6 @@
 
 struct D3D9DeviceState;
 
-// The reason when a state is refused.
-const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth);
+// The reason when a state is refused. Under a vertex shader (bVertexShader)
+// the vertex blending states do nothing, as on the device.
+const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth, bool bVertexShader = false);

@@ -153,17 +153,21 @@ void Unpremultiply(std::vector<uint8_t>& kPixels) {
 
 D3D9GLTextures::D3D9GLTextures(bool bS3tc, const D3D9GLBlockTextures& kBlocks)
     : m_bS3tc(bS3tc && !kBlocks.bIgnoreDriverS3tc), m_pfnDecoder(kBlocks.pfnDecoder) {
-  glGenTextures(1, &m_uiWhite);
-  glBindTexture(GL_TEXTURE_2D, m_uiWhite);
-  const uint32_t uiWhite = 0xFFFFFFFF;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &uiWhite);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const uint32_t auiTexels[2] = {0xFFFFFFFF, 0xFF000000};
+  uint32_t* apuiTextures[2] = {&m_uiWhite, &m_uiBlack};
+  for (int i = 0; i < 2; ++i) {
+    glGenTextures(1, apuiTextures[i]);
+    glBindTexture(GL_TEXTURE_2D, *apuiTextures[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, &auiTexels[i]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
 }
 
 D3D9GLTextures::~D3D9GLTextures() {
   for (auto& kEntry : m_kEntries) glDeleteTextures(1, &kEntry.second.uiTexture);
   glDeleteTextures(1, &m_uiWhite);
+  glDeleteTextures(1, &m_uiBlack);
 }
 
 const char* D3D9GLTextures::Upload(const IDirect3DBaseTexture9& kTexture, Entry& kEntry) {
@@ -226,12 +230,13 @@ bool D3D9GLTextures::UploadDecoded(uint32_t uiLevel, const D3DSURFACE_DESC& kDes
   return true;
 }
 
-const char* D3D9GLTextures::Bind(uint32_t uiStage, const D3D9DeviceState& kState, D3D9GLTargets& kTargets) {
+const char* D3D9GLTextures::Bind(uint32_t uiStage, const D3D9DeviceState& kState, D3D9GLTargets& kTargets,
+                                 bool bSampler) {
   glActiveTexture(GL_TEXTURE0 + uiStage);
-  glEnable(GL_TEXTURE_2D);
+  if (!bSampler) glEnable(GL_TEXTURE_2D);
   const IDirect3DBaseTexture9* pkTexture = kState.apkTextures[uiStage];
   if (!pkTexture) {
-    glBindTexture(GL_TEXTURE_2D, m_uiWhite);
+    glBindTexture(GL_TEXTURE_2D, bSampler ? m_uiBlack : m_uiWhite);
     return nullptr;
   }
   if (pkTexture->GetType() != D3DRTYPE_TEXTURE) return "cube and volume textures are not drawn by the GL backend";

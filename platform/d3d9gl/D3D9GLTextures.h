@@ -37,9 +37,10 @@ class D3D9GLTextures {
   D3D9GLTextures& operator=(const D3D9GLTextures&) = delete;
 
   // Binds the stage's texture to its texture unit with the stage's sampler
-  // states, or an opaque white texture where none is set; the reason when
-  // it cannot.
-  const char* Bind(uint32_t uiStage, const D3D9DeviceState& kState, D3D9GLTargets& kTargets);
+  // states; where none is set, an opaque white texture for the fixed path
+  // and an opaque black one for a shader's sampler (which reads (0, 0, 0, 1)
+  // there). The reason when it cannot.
+  const char* Bind(uint32_t uiStage, const D3D9DeviceState& kState, D3D9GLTargets& kTargets, bool bSampler = false);
   void EndFrame();
 
  private:
@@ -59,5 +60,6 @@ class D3D9GLTextures {
   bool m_bS3tc;
   D3D9GLBlockDecoder m_pfnDecoder;
   uint32_t m_uiWhite = 0;
+  uint32_t m_uiBlack = 0;
   std::map<const IDirect3DBaseTexture9*, Entry> m_kEntries;
 };

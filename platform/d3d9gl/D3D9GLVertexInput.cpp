@@ -18,6 +18,52 @@ constexpr uint32_t kTexCoordIndex = 11, kTextureTransformFlags = 24;
 // Floats of a FLOAT1..FLOAT4 type; 0 for others.
 GLint FloatCount(uint32_t uiType) { return uiType <= D3DDECLTYPE_FLOAT4 ? static_cast<GLint>(uiType + 1) : 0; }
 
+// How GL reads an element of a declaration type as a program input.
+struct AttributeLayout {
+  GLint iSize;
+  GLenum eType;
+  bool bNormalized;
+  bool bIntegers;  // whole numbers, which an integer input can take as they are
+};
+
+bool AttributeLayoutOf(uint32_t uiType, AttributeLayout& kLayout) {
+  switch (uiType) {
+    case D3DDECLTYPE_FLOAT1:
+    case D3DDECLTYPE_FLOAT2:
+    case D3DDECLTYPE_FLOAT3:
+    case D3DDECLTYPE_FLOAT4:
+      kLayout = {FloatCount(uiType), GL_FLOAT, false, false};
+      return true;
+    case D3DDECLTYPE_D3DCOLOR:
+      kLayout = {GL_BGRA, GL_UNSIGNED_BYTE, true, false};
+      return true;
+    case D3DDECLTYPE_UBYTE4:
+      kLayout = {4, GL_UNSIGNED_BYTE, false, true};
+      return true;
+    case D3DDECLTYPE_SHORT2:
+    case D3DDECLTYPE_SHORT4:
+      kLayout = {uiType == D3DDECLTYPE_SHORT2 ? 2 : 4, GL_SHORT, false, true};
+      return true;
+    case D3DDECLTYPE_UBYTE4N:
+      kLayout = {4, GL_UNSIGNED_BYTE, true, false};
+      return true;
+    case D3DDECLTYPE_SHORT2N:
+    case D3DDECLTYPE_SHORT4N:
+      kLayout = {uiType == D3DDECLTYPE_SHORT2N ? 2 : 4, GL_SHORT, true, false};
+      return true;
+    case D3DDECLTYPE_USHORT2N:
+    case D3DDECLTYPE_USHORT4N:
+      kLayout = {uiType == D3DDECLTYPE_USHORT2N ? 2 : 4, GL_UNSIGNED_SHORT, true, false};
+      return true;
+    case D3DDECLTYPE_FLOAT16_2:
+    case D3DDECLTYPE_FLOAT16_4:
+      kLayout = {uiType == D3DDECLTYPE_FLOAT16_2 ? 2 : 4, GL_HALF_FLOAT, false, false};
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void D3D9GLVertexInput::Collect(const D3D9DeviceState& kState) {
@@ -135,6 +181,8 @@ void D3D9GLVertexInput::ToClip(const Element& kPosition, uint32_t uiWidth, uint3
 }
 
 const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
+  for (uint32_t uiLocation = 0; uiLocation < m_uiProgramInputs; ++uiLocation) glDisableVertexAttribArray(uiLocation);
+  m_uiProgramInputs = 0;
   const D3D9DeviceState& kState = *kDraw.pkState;
   Collect(kState);
   Locate(kDraw);
@@ -206,5 +254,48 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glTexCoordPointer(iCount, GL_FLOAT, static_cast<GLsizei>(pkSet->uiStride), pkSet->pucData);
   }
+  return nullptr;
+}
+
+const char* D3D9GLVertexInput::SetProgramInputs(const D3D9DrawCall& kDraw,
+                                                const std::vector<D3D9ShaderTranslation::Varying>& kInputs) {
+  Collect(*kDraw.pkState);
+  Locate(kDraw);
+  if (Find(kPositionT, 0)) return "pre-transformed vertices with a vertex shader are not drawn by the GL backend";
+  // Client memory is read through the default vertex array object only;
+  // its fixed-function arrays are off, the programs reading none of them.
+  static constexpr GLenum kFixedArrays[] = {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY,
+                                            GL_SECONDARY_COLOR_ARRAY, GL_FOG_COORD_ARRAY};
+  for (GLenum eArray : kFixedArrays) glDisableClientState(eArray);
+  for (uint32_t uiUnit = 0; uiUnit < 8; ++uiUnit) {
+    glClientActiveTexture(GL_TEXTURE0 + uiUnit);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  }
+  for (uint32_t uiLocation = 0; uiLocation < kInputs.size(); ++uiLocation) {
+    const D3D9ShaderTranslation::Varying& kInput = kInputs[uiLocation];
+    const Element* pkElement = Find(kInput.uiUsage, kInput.uiIndex);
+    if (!pkElement) {
+      glDisableVertexAttribArray(uiLocation);
+      glVertexAttrib4f(uiLocation, 0.0f, 0.0f, 0.0f, 1.0f);
+      continue;
+    }
+    if (!pkElement->pucData) return "vertex stream without data";
+    AttributeLayout kLayout;
+    if (!AttributeLayoutOf(pkElement->uiType, kLayout)) return "vertex element type not drawn by the GL backend";
+    const bool bIntegerInput = kInput.kType[0] == 'i' || kInput.kType[0] == 'u';
+    if (bIntegerInput && !kLayout.bIntegers)
+      return "an integer vertex input from an element of fractions is not drawn by the GL backend";
+    const GLsizei iStride = static_cast<GLsizei>(pkElement->uiStride);
+    if (bIntegerInput) {
+      glVertexAttribIPointer(uiLocation, kLayout.iSize, kLayout.eType, iStride, pkElement->pucData);
+    } else {
+      glVertexAttribPointer(uiLocation, kLayout.iSize, kLayout.eType, kLayout.bNormalized ? GL_TRUE : GL_FALSE,
+                            iStride, pkElement->pucData);
+    }
+    glEnableVertexAttribArray(uiLocation);
+  }
+  for (uint32_t uiLocation = static_cast<uint32_t>(kInputs.size()); uiLocation < m_uiProgramInputs; ++uiLocation)
+    glDisableVertexAttribArray(uiLocation);
+  m_uiProgramInputs = static_cast<uint32_t>(kInputs.size());
   return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/d3d9/D3D9ShaderTranslation.h"
 #include "platform/d3d9gl/D3D9GLLighting.h"
 
 // Screen coordinates move by this much to reach GL's pixel centres: half a
@@ -15,6 +16,9 @@
 // whole coordinates take in their top and left pixels but not their bottom
 // and right ones.
 constexpr float kD3D9GLPixelShift = 0.5f - 1.0f / 256.0f;
+
+// The declaration usage of texture coordinates.
+constexpr uint32_t kD3D9GLTexCoordUsage = 5;
 
 struct D3D9DeviceState;
 struct D3D9DrawCall;
@@ -24,6 +28,11 @@ class D3D9GLVertexInput {
   // The reason when the layout asks for what is not drawn. uiStages texture
   // units take coordinates; uiWidth and uiHeight are the target's size.
   const char* Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight);
+  // Points a vertex program's inputs (at locations 0, 1, ... in the order
+  // given) at the elements of the same usage and index; an input the
+  // vertices lack reads (0, 0, 0, 1). The reason when an element cannot be
+  // read as its input.
+  const char* SetProgramInputs(const D3D9DrawCall& kDraw, const std::vector<D3D9ShaderTranslation::Varying>& kInputs);
   const D3D9GLVertexParts& Parts() const { return m_kParts; }
 
   // The vertices the draw reads, by their number in the stream.
@@ -52,6 +61,9 @@ class D3D9GLVertexInput {
   }
   void ToClip(const Element& kPosition, uint32_t uiWidth, uint32_t uiHeight);
 
+  // Generic arrays enabled for a program's inputs (0 up to this), which
+  // the fixed path turns off again: the first would stand for its position.
+  uint32_t m_uiProgramInputs = 0;
   std::vector<Element> m_kElements;
   std::vector<float> m_kClip;
   D3D9GLVertexParts m_kParts;

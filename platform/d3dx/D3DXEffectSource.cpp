@@ -3,7 +3,9 @@
 #include "platform/d3dx/D3DXEffectStates.h"
 #include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXHlslTokens.h"
+#include "platform/d3dx/D3DXShaderTranslator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -25,8 +27,8 @@ int32_t IntegerInitializer(double value) {
 
 class Reader {
  public:
-  Reader(std::vector<D3DXToken> tokens, D3DXEffectSource& source, std::string& errors)
-      : m_kTokens(std::move(tokens)), m_kSource(source), m_kErrors(errors) {}
+  Reader(const std::string& text, D3DXEffectSource& source, std::string& errors)
+      : m_kText(text), m_kTokens(D3DXTokenize(text)), m_kSource(source), m_kErrors(errors) {}
 
   void Run() {
     while (!AtEnd() && !m_bFailed) TopLevel();
@@ -205,7 +207,7 @@ class Reader {
       return;
     }
     if (Accept("sampler_state")) {
-      SkipBlock("{", "}");
+      SamplerStates(item);
       return;
     }
     // A constructor: its type name, then its bracketed values.
@@ -241,6 +243,26 @@ class Reader {
         return;
       }
     } while (depth > 0 && !m_bFailed);
+  }
+
+  // "{ Texture = <Base>; MinFilter = Linear; }": the states the effect sets
+  // on the sampler's stage when a pass samples it.
+  void SamplerStates(D3DXEffectItem& item) {
+    if (!Expect("{")) return;
+    while (!m_bFailed && !Accept("}")) {
+      D3DXEffectItem::State state;
+      state.name = ExpectName();
+      D3DXStateInfo info;
+      if (!m_bFailed && (!D3DXLookUpState(state.name, info) ||
+                         (info.kind != D3DXStateInfo::SAMPLER && info.kind != D3DXStateInfo::TEXTURE))) {
+        Fail("unknown sampler state '" + state.name + "'");
+        return;
+      }
+      if (!Expect("=")) return;
+      while (!AtEnd() && !Is(";")) state.value += Take().text;
+      if (!Expect(";")) return;
+      item.states.push_back(state);
+    }
   }
 
   // Values fill the whole parameter; missing words are 0.
@@ -299,8 +321,7 @@ class Reader {
         }
         if (Is("(")) SkipBlock("(", ")");
         bool vertex = (version & 0xFFFF0000) == 0xFFFE0000;
-        (vertex ? pass->vertexShader : pass->pixelShader) =
-            vertex ? VertexCode(version, *m_kSource.FindFunction(function)) : std::vector<uint32_t>{version, 0x0000FFFF};
+        (vertex ? pass->vertexShader : pass->pixelShader) = CompiledCode(version, target, function);
         (vertex ? pass->vertexFunction : pass->pixelFunction) = function;
         state.value = "compile " + target + " " + function;
       } else {
@@ -314,11 +335,32 @@ class Reader {
 
   bool FindFunction(const std::string& name) const { return m_kSource.FindFunction(name) != nullptr; }
 
-  // Vertex code carries the inputs its parameters name ("float4 p :
-  // POSITION"); parameters marked "out" are not inputs.
-  static std::vector<uint32_t> VertexCode(uint32_t version, const D3DXEffectSource::Function& function) {
+  // Code in the compiler's format with the function's constants and the
+  // program translated from the effect's text. Vertex code carries the
+  // inputs its parameters name ("float4 p : POSITION"; parameters marked
+  // "out" are not inputs), or those of its program where the parameters
+  // name none (a structure of inputs).
+  std::vector<uint32_t> CompiledCode(uint32_t version, const std::string& target, const std::string& function) {
     D3DXShaderInfo info;
     info.version = version;
+    info.hasTable = true;
+    info.sourceHash = D3DXHashText(m_kText + '\n' + function + '\n' + target);
+    info.constants = m_kSource.Constants(function);
+    const D3D9ShaderTranslation translation = D3DXTranslateHlsl(m_kText, function, version, info.constants);
+    if ((version & 0xFFFF0000) == 0xFFFE0000) {
+      info.inputs = ParameterInputs(*m_kSource.FindFunction(function));
+      if (info.inputs.empty()) {
+        for (const D3D9ShaderTranslation::Varying& input : translation.kInputs)
+          info.inputs.push_back({input.uiUsage, input.uiIndex});
+      }
+    }
+    std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
+    D3D9AddShaderTranslation(code, translation);
+    return code;
+  }
+
+  static std::vector<D3DXSEMANTIC> ParameterInputs(const D3DXEffectSource::Function& function) {
+    D3DXShaderInfo info;
     std::string list = function.parameters;
     if (list.size() >= 2) list = list.substr(1, list.rfind(')') - 1);
     size_t start = 0;
@@ -337,9 +379,10 @@ class Reader {
       }
       start = end + 1;
     }
-    return D3DXEncodeShaderCode(info);
+    return info.inputs;
   }
 
+  const std::string& m_kText;
   std::vector<D3DXToken> m_kTokens;
   size_t m_uiPos = 0;
   D3DXEffectSource& m_kSource;
@@ -351,7 +394,7 @@ class Reader {
 
 bool D3DXEffectSource::Parse(const std::string& text, std::string& errors) {
   errors.clear();
-  Reader(D3DXTokenize(text), *this, errors).Run();
+  Reader(text, *this, errors).Run();
   return errors.empty();
 }
 
@@ -384,6 +427,45 @@ const D3DXEffectSource::Function* D3DXEffectSource::FindFunction(const std::stri
     if (!name.empty() && function.name == name) return &function;
   }
   return nullptr;
+}
+
+std::string D3DXEffectSource::BodyWithCalls(const std::string& name) const {
+  std::vector<const Function*> reached;
+  if (const Function* first = FindFunction(name)) reached.push_back(first);
+  std::string bodies;
+  for (size_t i = 0; i < reached.size(); ++i) {
+    bodies += reached[i]->body + "\n";
+    for (const Function& other : functions) {
+      if (std::find(reached.begin(), reached.end(), &other) == reached.end() &&
+          D3DXNamesWord(reached[i]->body, other.name))
+        reached.push_back(&other);
+    }
+  }
+  return bodies;
+}
+
+std::vector<D3DXShaderConstant> D3DXEffectSource::Constants(const std::string& function) const {
+  const std::string bodies = BodyWithCalls(function);
+  std::vector<D3DXShaderConstant> constants;
+  uint32_t next[4] = {0, 0, 0, 0};
+  for (const auto& parameter : parameters) {
+    const D3DXEffectItem& item = *parameter;
+    if (!D3DXNamesWord(bodies, item.name)) continue;
+    D3DXShaderConstant constant;
+    constant.name = item.name;
+    constant.parameterClass = item.parameterClass;
+    constant.type = item.type;
+    constant.rows = item.rows;
+    constant.columns = item.columns;
+    constant.elements = item.elements;
+    const uint32_t perElement = D3DXPlaceConstant(constant);
+    if (perElement == 0) continue;
+    constant.index = next[constant.set];
+    constant.count = perElement * (item.elements ? item.elements : 1);
+    next[constant.set] += constant.count;
+    constants.push_back(constant);
+  }
+  return constants;
 }
 
 uint32_t D3DXGetShaderVersion(const uint32_t* function) { return function ? function[0] : 0; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/d3dx/D3DXEffectTypes.h"
+#include "platform/d3dx/D3DXShaderCode.h"
 
 // A parameter, annotation, technique or pass.
 struct D3DXEffectItem {
@@ -29,9 +30,11 @@ struct D3DXEffectItem {
   std::string text;
   void* texture = nullptr;
   std::vector<std::unique_ptr<D3DXEffectItem>> annotations;
-  // Techniques: their passes. Passes: their states and compiled code.
+  // Techniques: their passes.
   std::vector<std::unique_ptr<D3DXEffectItem>> passes;
+  // Passes: their states. Samplers: those of their sampler_state block.
   std::vector<State> states;
+  // Passes: their compiled code.
   std::vector<uint32_t> vertexShader;
   std::vector<uint32_t> pixelShader;
   std::string vertexFunction;
@@ -59,8 +62,18 @@ struct D3DXEffectSource {
   std::vector<std::unique_ptr<D3DXEffectItem>> techniques;
   std::vector<Function> functions;
 
-  // Reads preprocessed text (with #line markers). Errors are text lines
-  // "file(line): error: message"; false when there was any.
+  // Reads preprocessed text (with #line markers) and compiles the passes'
+  // functions. Errors are text lines "file(line): error: message"; false
+  // when there was any.
   bool Parse(const std::string& text, std::string& errors);
   const Function* FindFunction(const std::string& name) const;
+  // The function's body with the bodies of the functions it calls, at any
+  // depth.
+  std::string BodyWithCalls(const std::string& name) const;
+  // The constants of a compiled function: the parameters it names (itself
+  // or through the functions it calls), in file order from register 0 of
+  // each set. A float or integer parameter takes one four-wide register per
+  // row of a row-major matrix, per column of a column-major one, per
+  // element otherwise; booleans and samplers one each.
+  std::vector<D3DXShaderConstant> Constants(const std::string& function) const;
 };

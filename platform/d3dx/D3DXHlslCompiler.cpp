@@ -460,17 +460,8 @@ class HlslReader {
       constant.columns = type.columns;
       constant.elements = global.elements;
       uint32_t elements = std::max<uint32_t>(1, global.elements);
-      uint32_t perElement = 1;
-      if (type.parameterClass == D3DXPC_OBJECT) {
-        if (type.type < D3DXPT_SAMPLER || type.type > D3DXPT_SAMPLERCUBE) continue;
-        constant.set = D3DXRS_SAMPLER;
-      } else if (type.type == D3DXPT_BOOL) {
-        constant.set = D3DXRS_BOOL;
-      } else {
-        constant.set = type.type == D3DXPT_INT ? D3DXRS_INT4 : D3DXRS_FLOAT4;
-        if (type.parameterClass == D3DXPC_MATRIX_COLUMNS) perElement = type.columns;
-        if (type.parameterClass == D3DXPC_MATRIX_ROWS) perElement = type.rows;
-      }
+      const uint32_t perElement = D3DXPlaceConstant(constant);
+      if (perElement == 0) continue;
       constant.count = perElement * elements;
       static const char kinds[] = {'b', 'i', 'c', 's'};
       if (global.registerKind == kinds[constant.set]) {

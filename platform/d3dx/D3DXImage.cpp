@@ -256,6 +256,28 @@ HRESULT CreateImageTexture(IDirect3DDevice9* device, const void* data, uint32_t 
   return hr;
 }
 
+// The image in the pool asked for: loaded straight into a managed or
+// system-memory texture, or (the default pool, which cannot be locked)
+// through a system-memory one copied by UpdateTexture into the texture
+// made like it.
+template <typename Texture, typename Load, typename MakeLike>
+HRESULT ImageInPool(IDirect3DDevice9* device, uint32_t pool, Texture** texture, Load load, MakeLike makeLike) {
+  if (!device || !texture) return D3DERR_INVALIDCALL;
+  *texture = nullptr;
+  if (pool != D3DPOOL_DEFAULT) return load(pool, texture);
+  Texture* staged = nullptr;
+  HRESULT hr = load(D3DPOOL_SYSTEMMEM, &staged);
+  if (FAILED(hr)) return hr;
+  hr = makeLike(*staged, texture);
+  if (SUCCEEDED(hr)) hr = device->UpdateTexture(staged, *texture);
+  staged->Release();
+  if (FAILED(hr) && *texture) {
+    (*texture)->Release();
+    *texture = nullptr;
+  }
+  return hr;
+}
+
 }  // namespace
 
 HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIMAGE_INFO* info) {
@@ -267,42 +289,77 @@ HRESULT D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIM
 
 HRESULT D3DXCreateTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                           IDirect3DTexture9** texture) {
-  return CreateImageTexture(
-      device, data, size, D3DRTYPE_TEXTURE, texture,
-      [&](const ImageLayout& layout) {
-        return device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0,
-                                     layout.textureFormat, D3DPOOL_MANAGED, texture, nullptr);
-      },
-      [&](const ImageLayout& layout) {
-        return FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
-          return (*texture)->GetSurfaceLevel(level, surface);
-        });
-      });
+  return D3DXCreateTextureFromFileInMemoryEx(device, data, size, D3DPOOL_MANAGED, texture);
 }
 
 HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                               IDirect3DCubeTexture9** texture) {
-  return CreateImageTexture(
-      device, data, size, D3DRTYPE_CUBETEXTURE, texture,
-      [&](const ImageLayout& layout) {
-        return device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat,
-                                         D3DPOOL_MANAGED, texture, nullptr);
-      },
-      [&](const ImageLayout& layout) {
-        return FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
-          return (*texture)->GetCubeMapSurface(face, level, surface);
-        });
-      });
+  return D3DXCreateCubeTextureFromFileInMemoryEx(device, data, size, D3DPOOL_MANAGED, texture);
 }
 
 HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                                 IDirect3DVolumeTexture9** texture) {
-  return CreateImageTexture(
-      device, data, size, D3DRTYPE_VOLUMETEXTURE, texture,
-      [&](const ImageLayout& layout) {
-        return device->CreateVolumeTexture(layout.info.Width, layout.info.Height, layout.info.Depth,
-                                           layout.info.MipLevels, 0, layout.textureFormat, D3DPOOL_MANAGED, texture,
-                                           nullptr);
-      },
-      [&](const ImageLayout& layout) { return FillVolume(layout, **texture); });
+  return D3DXCreateVolumeTextureFromFileInMemoryEx(device, data, size, D3DPOOL_MANAGED, texture);
+}
+
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size, uint32_t pool,
+                                            IDirect3DTexture9** texture) {
+  return ImageInPool(device, pool, texture, [&](uint32_t lockablePool, IDirect3DTexture9** made) {
+    return CreateImageTexture(
+        device, data, size, D3DRTYPE_TEXTURE, made,
+        [&](const ImageLayout& layout) {
+          return device->CreateTexture(layout.info.Width, layout.info.Height, layout.info.MipLevels, 0,
+                                       layout.textureFormat, lockablePool, made, nullptr);
+        },
+        [&](const ImageLayout& layout) {
+          return FillImage(layout, [&](uint32_t, uint32_t level, IDirect3DSurface9** surface) {
+            return (*made)->GetSurfaceLevel(level, surface);
+          });
+        });
+  }, [&](IDirect3DTexture9& staged, IDirect3DTexture9** made) {
+    D3DSURFACE_DESC desc{};
+    staged.GetLevelDesc(0, &desc);
+    return device->CreateTexture(desc.Width, desc.Height, staged.GetLevelCount(), 0, desc.Format, pool, made,
+                                 nullptr);
+  });
+}
+
+HRESULT D3DXCreateCubeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                uint32_t pool, IDirect3DCubeTexture9** texture) {
+  return ImageInPool(device, pool, texture, [&](uint32_t lockablePool, IDirect3DCubeTexture9** made) {
+    return CreateImageTexture(
+        device, data, size, D3DRTYPE_CUBETEXTURE, made,
+        [&](const ImageLayout& layout) {
+          return device->CreateCubeTexture(layout.info.Width, layout.info.MipLevels, 0, layout.textureFormat,
+                                           lockablePool, made, nullptr);
+        },
+        [&](const ImageLayout& layout) {
+          return FillImage(layout, [&](uint32_t face, uint32_t level, IDirect3DSurface9** surface) {
+            return (*made)->GetCubeMapSurface(face, level, surface);
+          });
+        });
+  }, [&](IDirect3DCubeTexture9& staged, IDirect3DCubeTexture9** made) {
+    D3DSURFACE_DESC desc{};
+    staged.GetLevelDesc(0, &desc);
+    return device->CreateCubeTexture(desc.Width, staged.GetLevelCount(), 0, desc.Format, pool, made, nullptr);
+  });
+}
+
+HRESULT D3DXCreateVolumeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                  uint32_t pool, IDirect3DVolumeTexture9** texture) {
+  return ImageInPool(device, pool, texture, [&](uint32_t lockablePool, IDirect3DVolumeTexture9** made) {
+    return CreateImageTexture(
+        device, data, size, D3DRTYPE_VOLUMETEXTURE, made,
+        [&](const ImageLayout& layout) {
+          return device->CreateVolumeTexture(layout.info.Width, layout.info.Height, layout.info.Depth,
+                                             layout.info.MipLevels, 0, layout.textureFormat, lockablePool, made,
+                                             nullptr);
+        },
+        [&](const ImageLayout& layout) { return FillVolume(layout, **made); });
+  }, [&](IDirect3DVolumeTexture9& staged, IDirect3DVolumeTexture9** made) {
+    D3DVOLUME_DESC desc{};
+    staged.GetLevelDesc(0, &desc);
+    return device->CreateVolumeTexture(desc.Width, desc.Height, desc.Depth, staged.GetLevelCount(), 0, desc.Format,
+                                       pool, made, nullptr);
+  });
 }

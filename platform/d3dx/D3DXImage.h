@@ -35,3 +35,10 @@ HRESULT D3DXCreateCubeTextureFromFileInMemory(IDirect3DDevice9* device, const vo
                                               IDirect3DCubeTexture9** texture);
 HRESULT D3DXCreateVolumeTextureFromFileInMemory(IDirect3DDevice9* device, const void* data, uint32_t size,
                                                 IDirect3DVolumeTexture9** texture);
+// The same in the pool asked for (D3DPOOL_*).
+HRESULT D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size, uint32_t pool,
+                                            IDirect3DTexture9** texture);
+HRESULT D3DXCreateCubeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                uint32_t pool, IDirect3DCubeTexture9** texture);
+HRESULT D3DXCreateVolumeTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size,
+                                                  uint32_t pool, IDirect3DVolumeTexture9** texture);

@@ -1,27 +1,15 @@
 #include "platform/d3dx/D3DXPreprocessor.h"
 
+#include "platform/d3dx/D3DXFile.h"
+
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
-
-bool ReadFromDisk(const std::string& path, std::string& text) {
-  std::string diskPath = path;
-  for (char& c : diskPath) {
-    if (c == '\\') c = '/';
-  }
-  std::ifstream in(diskPath, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 std::string Trim(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t\r\n");
@@ -40,7 +28,7 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-D3DXPreprocessor::D3DXPreprocessor(IncludeReader reader) : m_pfnReader(reader ? reader : &ReadFromDisk) {}
+D3DXPreprocessor::D3DXPreprocessor(IncludeReader reader) : m_pfnReader(reader ? reader : &D3DXReadFile) {}
 
 bool D3DXPreprocessor::Run(const std::string& text, const std::string& fileName, const D3DXMACRO* macros,
                            std::string& output, std::string& errors) {

@@ -2,12 +2,13 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3dx/D3DXFile.h"
 #include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXPreprocessor.h"
+#include "platform/d3dx/D3DXShaderTranslator.h"
 #include "platform/d3dx/ID3DXBuffer.h"
 #include "platform/d3dx/ID3DXConstantTable.h"
 
@@ -52,19 +53,6 @@ HRESULT FailShaderCall(const std::string& text, ID3DXBuffer** errors) {
   return E_FAIL;
 }
 
-bool ReadShaderFile(const char* file, std::string& text) {
-  std::string path = file;
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  text = bytes.str();
-  return true;
-}
-
 bool InjectedFailure(const D3DXCompileRecord& record) {
   CompileRecords().push_back(record);
   return CompileFailure() && CompileFailure()(record);
@@ -80,6 +68,7 @@ HRESULT CompileText(const D3DXCompileRecord& record, const D3DXMACRO* defines, I
     return FailShaderCall(messages, errors);
   }
   std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
+  D3D9AddShaderTranslation(code, D3DXTranslateHlsl(preprocessed, record.entry, info.version, info.constants));
   if (shader) *shader = BufferOf(code.data(), code.size() * sizeof(uint32_t));
   if (constants) *constants = new ID3DXConstantTable(info, std::move(code));
   return D3D_OK;
@@ -111,6 +100,9 @@ HRESULT AssembleText(const D3DXCompileRecord& record, ID3DXBuffer** shader, ID3D
   if (info.version == 0) return FailShaderCall(record.name + "(1): error: missing shader version\n", errors);
   info.sourceHash = D3DXHashText(record.text);
   std::vector<uint32_t> code = D3DXEncodeShaderCode(info);
+  D3D9ShaderTranslation untranslated;
+  untranslated.kFailure = "assembled shaders are not translated";
+  D3D9AddShaderTranslation(code, untranslated);
   if (shader) *shader = BufferOf(code.data(), code.size() * sizeof(uint32_t));
   return D3D_OK;
 }
@@ -146,7 +138,7 @@ HRESULT D3DXCompileShaderFromFileA(const char* file, const D3DXMACRO* defines, I
   if (HRESULT result = StartShaderCall(include, shader, errors, constants); result != D3D_OK) return result;
   if (!file || !function || !profile) return D3DERR_INVALIDCALL;
   D3DXCompileRecord record{file, profile, function, {}, flags};
-  if (!ReadShaderFile(file, record.text)) {
+  if (!D3DXReadFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;
   }
@@ -165,7 +157,7 @@ HRESULT D3DXAssembleShaderFromFileA(const char* file, const D3DXMACRO*, ID3DXInc
   if (HRESULT result = StartShaderCall(include, shader, errors, nullptr); result != D3D_OK) return result;
   if (!file) return D3DERR_INVALIDCALL;
   D3DXCompileRecord record{file, {}, {}, {}, flags};
-  if (!ReadShaderFile(file, record.text)) {
+  if (!D3DXReadFile(file, record.text)) {
     FailShaderCall(std::string(file) + ": error: cannot open file\n", errors);
     return D3DERR_NOTFOUND;
   }

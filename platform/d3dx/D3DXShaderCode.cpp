@@ -46,6 +46,21 @@ class ShaderCodeReader {
 
 }  // namespace
 
+uint32_t D3DXPlaceConstant(D3DXShaderConstant& constant) {
+  if (constant.parameterClass == D3DXPC_OBJECT) {
+    constant.set = D3DXRS_SAMPLER;
+    return constant.type >= D3DXPT_SAMPLER && constant.type <= D3DXPT_SAMPLERCUBE ? 1 : 0;
+  }
+  if (constant.type == D3DXPT_BOOL) {
+    constant.set = D3DXRS_BOOL;
+    return 1;
+  }
+  constant.set = constant.type == D3DXPT_INT ? D3DXRS_INT4 : D3DXRS_FLOAT4;
+  if (constant.parameterClass == D3DXPC_MATRIX_COLUMNS) return constant.columns;
+  if (constant.parameterClass == D3DXPC_MATRIX_ROWS) return constant.rows;
+  return 1;
+}
+
 std::vector<uint32_t> D3DXEncodeShaderCode(const D3DXShaderInfo& info) {
   std::vector<uint32_t> body{kShaderCodeMagic, info.hasTable ? 1u : 0u, info.sourceHash,
                              static_cast<uint32_t>(info.constants.size())};
@@ -77,7 +92,15 @@ bool D3DXDecodeShaderCode(const uint32_t* code, uint32_t maxTokens, D3DXShaderIn
   if (kind != 0xFFFE0000 && kind != 0xFFFF0000) return false;
   if ((code[1] & 0xFFFF) != kShaderCodeComment) return false;
   uint32_t length = (code[1] >> 16) & kShaderCodeMaxComment;
-  if (length > maxTokens - 3 || code[2 + length] != kShaderCodeEnd) return false;
+  if (length > maxTokens - 3) return false;
+  // Further comments (the translated program) may follow before the end.
+  uint32_t next = 2 + length;
+  while (next < maxTokens && (code[next] & 0xFFFF) == kShaderCodeComment && code[next] != kShaderCodeEnd) {
+    const uint32_t extra = (code[next] >> 16) & kShaderCodeMaxComment;
+    if (extra > maxTokens - next - 1) return false;
+    next += 1 + extra;
+  }
+  if (next >= maxTokens || code[next] != kShaderCodeEnd) return false;
   ShaderCodeReader reader(code + 2, length);
   uint32_t magic = 0, hasTable = 0, count = 0;
   if (!reader.Take(magic) || magic != kShaderCodeMagic || !reader.Take(hasTable) ||

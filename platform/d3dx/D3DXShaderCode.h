@@ -29,6 +29,12 @@ struct D3DXShaderInfo {
   std::vector<D3DXSEMANTIC> inputs;
 };
 
+// Sets the constant's register set from its class and type; answers the
+// registers one element takes (a row-major matrix one per row, a
+// column-major one one per column, anything else one), 0 for an object
+// other than a sampler, which takes none.
+uint32_t D3DXPlaceConstant(D3DXShaderConstant& constant);
+
 std::vector<uint32_t> D3DXEncodeShaderCode(const D3DXShaderInfo& info);
 // Reads code of at most maxTokens tokens; false for foreign or broken code.
 bool D3DXDecodeShaderCode(const uint32_t* code, uint32_t maxTokens, D3DXShaderInfo& info);

@@ -3,11 +3,10 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
 #include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3dx/D3DXFile.h"
 #include "platform/d3dx/ID3DXEffectStateManager.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 
 ID3DXEffect::ID3DXEffect(std::unique_ptr<D3DXEffectSource> source, IDirect3DDevice9* device)
@@ -183,8 +182,14 @@ bool ID3DXEffect::IsParameterUsed(D3DXHANDLE parameter, D3DXHANDLE technique) co
       if (D3DXNamesWord(state.value, item->name)) return true;
     }
     for (const std::string* name : {&pass->vertexFunction, &pass->pixelFunction}) {
-      const D3DXEffectSource::Function* function = m_pkSource->FindFunction(*name);
-      if (function && D3DXNamesWord(function->body, item->name)) return true;
+      if (D3DXNamesWord(m_pkSource->BodyWithCalls(*name), item->name)) return true;
+      // A texture named by the sampler_state of a sampler the function reads.
+      for (const D3DXShaderConstant& constant : m_pkSource->Constants(*name)) {
+        if (constant.set != D3DXRS_SAMPLER) continue;
+        for (const D3DXEffectItem::State& state : ReferencedParameter(constant.name)->states) {
+          if (D3DXNamesWord(state.value, item->name)) return true;
+        }
+      }
     }
   }
   return false;
@@ -393,17 +398,11 @@ HRESULT D3DXCreateEffect(IDirect3DDevice9* device, const std::string& text, cons
 
 HRESULT D3DXCreateEffectFromFile(IDirect3DDevice9* device, const std::string& path, const D3DXMACRO* macros, ID3DXEffect** effect,
                                  std::string* errors) {
-  std::string diskPath = path;
-  for (char& c : diskPath) {
-    if (c == '\\') c = '/';
-  }
-  std::ifstream in(diskPath, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!D3DXReadFile(path, text)) {
     if (effect) *effect = nullptr;
     if (errors) *errors = path + ": error: cannot open file\n";
     return D3DERR_NOTFOUND;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return D3DXCreateEffect(device, text.str(), path, macros, nullptr, effect, errors);
+  return D3DXCreateEffect(device, text, path, macros, nullptr, effect, errors);
 }

@@ -106,6 +106,9 @@ class ID3DXEffect {
   HRESULT ApplyState(const D3DXEffectItem& pass, const D3DXEffectItem::State& state);
   HRESULT StateValue(const D3DXEffectItem::State& state, uint32_t& value) const;
   HRESULT SendConstants(const std::string& function, bool vertex);
+  // The states of the samplers the pass's pixel function reads, on the
+  // stages of their sampler registers.
+  HRESULT ApplySamplerStates(const D3DXEffectItem& pass);
   IDirect3DVertexShader9* VertexShaderOf(const D3DXEffectItem& pass);
   IDirect3DPixelShader9* PixelShaderOf(const D3DXEffectItem& pass);
   const D3DXEffectItem* ReferencedParameter(const std::string& value) const;

@@ -7,6 +7,7 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
 #include "platform/d3d9/IDirect3DVertexShader9.h"
+#include "platform/d3dx/D3DXEffectSource.h"
 #include "platform/d3dx/D3DXEffectStates.h"
 #include "platform/d3dx/ID3DXEffect.h"
 #include "platform/d3dx/ID3DXEffectStateManager.h"
@@ -19,6 +20,35 @@ std::string Unwrapped(const std::string& value) {
     return value.substr(1, value.size() - 2);
   }
   return value;
+}
+
+// The four-wide registers of a float or integer parameter: a row-major
+// matrix by its rows, a column-major one by its columns (its value held
+// row by row), anything else by its elements.
+std::vector<uint32_t> RegisterWords(const D3DXEffectItem& item, uint32_t count) {
+  std::vector<uint32_t> words(static_cast<size_t>(count) * 4, 0);
+  const uint32_t elementWords = item.ElementWords();
+  const uint32_t perElement = item.parameterClass == D3DXPC_MATRIX_ROWS      ? item.rows
+                              : item.parameterClass == D3DXPC_MATRIX_COLUMNS ? item.columns
+                                                                             : 1;
+  for (uint32_t reg = 0; reg < count; ++reg) {
+    const size_t element = static_cast<size_t>(reg / perElement) * elementWords;
+    const uint32_t line = reg % perElement;
+    for (uint32_t lane = 0; lane < 4; ++lane) {
+      size_t at = element + lane;
+      if (item.parameterClass == D3DXPC_MATRIX_ROWS) {
+        if (lane >= item.columns) continue;
+        at = element + static_cast<size_t>(line) * item.columns + lane;
+      } else if (item.parameterClass == D3DXPC_MATRIX_COLUMNS) {
+        if (lane >= item.rows) continue;
+        at = element + static_cast<size_t>(lane) * item.columns + line;
+      } else if (lane >= elementWords) {
+        continue;
+      }
+      if (at < item.words.size()) words[static_cast<size_t>(reg) * 4 + lane] = item.words[at];
+    }
+  }
+  return words;
 }
 
 }  // namespace
@@ -83,8 +113,23 @@ HRESULT ID3DXEffect::BeginPass(uint32_t index) {
     HRESULT result = ApplyState(pass, state);
     if (FAILED(result)) return result;
   }
+  HRESULT result = ApplySamplerStates(pass);
+  if (FAILED(result)) return result;
   m_pkPass = &pass;
   return CommitChanges();
+}
+
+HRESULT ID3DXEffect::ApplySamplerStates(const D3DXEffectItem& pass) {
+  for (const D3DXShaderConstant& constant : m_pkSource->Constants(pass.pixelFunction)) {
+    if (constant.set != D3DXRS_SAMPLER) continue;
+    const D3DXEffectItem* sampler = ReferencedParameter(constant.name);
+    for (D3DXEffectItem::State state : sampler->states) {
+      state.index = constant.index;
+      HRESULT result = ApplyState(pass, state);
+      if (FAILED(result)) return result;
+    }
+  }
+  return D3D_OK;
 }
 
 HRESULT ID3DXEffect::CommitChanges() {
@@ -164,48 +209,32 @@ HRESULT ID3DXEffect::ApplyState(const D3DXEffectItem& pass, const D3DXEffectItem
 }
 
 HRESULT ID3DXEffect::SendConstants(const std::string& name, bool vertex) {
-  const D3DXEffectSource::Function* function = m_pkSource->FindFunction(name);
-  if (!function || (!m_pkManager && !m_pkDevice)) return D3D_OK;
-  uint32_t registers[3] = {0, 0, 0};  // float, integer, boolean
-  for (const auto& parameter : m_pkSource->parameters) {
-    const D3DXEffectItem& item = *parameter;
-    if (item.parameterClass == D3DXPC_OBJECT || !D3DXNamesWord(function->body, item.name)) continue;
-    uint32_t elements = item.elements ? item.elements : 1;
-    bool matrix = item.parameterClass == D3DXPC_MATRIX_ROWS || item.parameterClass == D3DXPC_MATRIX_COLUMNS;
-    uint32_t rowsPerElement = matrix ? item.rows : 1;
-    uint32_t count = rowsPerElement * elements;
-    uint32_t columns = matrix ? item.columns : item.ElementWords();
+  if (!m_pkSource->FindFunction(name) || (!m_pkManager && !m_pkDevice)) return D3D_OK;
+  for (const D3DXShaderConstant& constant : m_pkSource->Constants(name)) {
+    if (constant.set == D3DXRS_SAMPLER) continue;
+    const D3DXEffectItem& item = *ReferencedParameter(constant.name);
+    const uint32_t count = constant.count;
     HRESULT result;
-    if (item.type == D3DXPT_BOOL) {
+    if (constant.set == D3DXRS_BOOL) {
       std::vector<int32_t> data(item.words.begin(), item.words.end());
-      result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantB(registers[2], data.data(), count)
-                                     : m_pkDevice->SetVertexShaderConstantB(registers[2], data.data(), count))
-                      : (m_pkManager ? m_pkManager->SetPixelShaderConstantB(registers[2], data.data(), count)
-                                     : m_pkDevice->SetPixelShaderConstantB(registers[2], data.data(), count));
-      registers[2] += count;
+      result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantB(constant.index, data.data(), count)
+                                     : m_pkDevice->SetVertexShaderConstantB(constant.index, data.data(), count))
+                      : (m_pkManager ? m_pkManager->SetPixelShaderConstantB(constant.index, data.data(), count)
+                                     : m_pkDevice->SetPixelShaderConstantB(constant.index, data.data(), count));
     } else {
-      // Each row of each element takes one four-wide register.
-      std::vector<uint32_t> words(static_cast<size_t>(count) * 4, 0);
-      for (uint32_t row = 0; row < count; ++row) {
-        for (uint32_t column = 0; column < columns && column < 4; ++column) {
-          size_t at = static_cast<size_t>(row) * columns + column;
-          if (at < item.words.size()) words[row * 4 + column] = item.words[at];
-        }
-      }
-      if (item.type == D3DXPT_INT) {
+      const std::vector<uint32_t> words = RegisterWords(item, count);
+      if (constant.set == D3DXRS_INT4) {
         const auto* data = reinterpret_cast<const int32_t*>(words.data());
-        result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantI(registers[1], data, count)
-                                       : m_pkDevice->SetVertexShaderConstantI(registers[1], data, count))
-                        : (m_pkManager ? m_pkManager->SetPixelShaderConstantI(registers[1], data, count)
-                                       : m_pkDevice->SetPixelShaderConstantI(registers[1], data, count));
-        registers[1] += count;
+        result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantI(constant.index, data, count)
+                                       : m_pkDevice->SetVertexShaderConstantI(constant.index, data, count))
+                        : (m_pkManager ? m_pkManager->SetPixelShaderConstantI(constant.index, data, count)
+                                       : m_pkDevice->SetPixelShaderConstantI(constant.index, data, count));
       } else {
         const auto* data = reinterpret_cast<const float*>(words.data());
-        result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantF(registers[0], data, count)
-                                       : m_pkDevice->SetVertexShaderConstantF(registers[0], data, count))
-                        : (m_pkManager ? m_pkManager->SetPixelShaderConstantF(registers[0], data, count)
-                                       : m_pkDevice->SetPixelShaderConstantF(registers[0], data, count));
-        registers[0] += count;
+        result = vertex ? (m_pkManager ? m_pkManager->SetVertexShaderConstantF(constant.index, data, count)
+                                       : m_pkDevice->SetVertexShaderConstantF(constant.index, data, count))
+                        : (m_pkManager ? m_pkManager->SetPixelShaderConstantF(constant.index, data, count)
+                                       : m_pkDevice->SetPixelShaderConstantF(constant.index, data, count));
       }
     }
     if (FAILED(result)) return result;

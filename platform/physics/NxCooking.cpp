@@ -13,7 +13,7 @@ bool Cook(const char* call, NxCookedMesh::Kind kind, const NxSimpleTriangleMesh&
     PhysicsStandIn::Fail(call, "cooking is not initialised");
     return false;
   }
-  bool cooked = NxCookedMesh::Cook(kind, desc, stream);
+  bool cooked = !PhysicsStandIn::Switches().refuseCooking && NxCookedMesh::Cook(kind, desc, stream);
   PhysicsStandIn::Record({call, nullptr, {float(desc.numVertices), float(desc.numTriangles), cooked ? 1.0f : 0.0f}});
   if (!cooked) PhysicsStandIn::Fail(call, "invalid mesh description");
   return cooked;

@@ -12,6 +12,8 @@ struct PhysicsSwitches {
   bool failSdkCreation = false;
   bool refuseScenes = false;
   bool refuseNextActor = false;
+  // Cooking refuses every mesh while this is set.
+  bool refuseCooking = false;
   // A non-blocking fetch answers "not ready" while this is set.
   bool stepNotReady = false;
   // What scenes hand out as their debug data (null: none).

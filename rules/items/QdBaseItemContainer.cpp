@@ -45,7 +45,7 @@ Kt::HRESULT QdBaseItemContainer::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(static_cast<uint32_t>(size()));
   for (const auto& [pos, wrapper] : *this) {
     stream.Push(pos);
-    wrapper.WriteToPacket(stream);
+    wrapper.QdBase_Item::WriteToPacket(stream);
   }
   stream.Push(m_byReduced);
   stream.Push(m_byExtended);

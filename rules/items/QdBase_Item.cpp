@@ -32,6 +32,8 @@ int64_t UseTimeUnitSeconds(uint32_t unit) {
 
 QdBase_Item::QdBase_Item() : m_kGuid(Kt::GUID::Create()), m_kCreateDate(GameClockDate()) {}
 
+QdBase_Item::QdBase_Item(Cleared) {}
+
 QdBase_Item::QdBase_Item(const QdBase_Item& other)
     : QdItemExtendDataMgr(other),
       m_kGuid(other.m_kGuid),

@@ -29,6 +29,10 @@ class QdBase_Item : public QdItemExtendDataMgr {
 
   // Empty, but with a new GUID and the game clock's current date.
   QdBase_Item();
+  // Empty through and through: a null GUID and no date, as Clear leaves it
+  // (without making a GUID or asking the clock first).
+  struct Cleared {};
+  explicit QdBase_Item(Cleared);
   QdBase_Item(const QdBase_Item& other);
   QdBase_Item& operator=(const QdBase_Item& other);
   virtual ~QdBase_Item();

@@ -1,6 +1,8 @@
 #pragma once
 // An item with its inventory position and three mark bytes: the element of
-// the inventory containers.
+// the inventory containers, and the item of an item-change event. Its own
+// wire form is the item's record, the position and the three bytes; the
+// containers write the item's record alone.
 #include <cstdint>
 
 #include "rules/items/QdBase_Item.h"
@@ -19,6 +21,14 @@ class QdItemWrapper : public QdBase_Item {
   // then takes the item.
   void AssignMarked(const QdBase_Item* item);
   void SetPosMarked(const SItemPos& pos);
+
+  void WriteToPacket(Kt::Stream& stream) const;
+  // Goes on past a field that cannot be read: a short record leaves the
+  // rest at its values.
+  void ReadFromPacket(Kt::Stream& stream);
+  // The item's fewest bytes (its extension's included), the position and
+  // the three bytes.
+  uint64_t MinWireSize() const;
 
   const SItemPos& Pos() const { return m_kPos; }
   void Pos(const SItemPos& pos) { m_kPos = pos; }

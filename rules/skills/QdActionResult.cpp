@@ -12,6 +12,9 @@ void QdActionResult::Init() {
   m_byBlocked = m_byExtraCode = 0;
   m_iValue = m_iRemainHP = m_iExtraValue = m_iAbsorbedDamage = 0;
   m_bIgnoreDefence = m_bNoDamageAction = m_bDamageAction = m_bGuardianDamage = false;
+  m_byABVIndex = 0;
+  m_iSilent = 0;
+  m_bConfirmed = false;
   m_kEffects.clear();
   m_kAttachedEffects.clear();
   ClearAbil();

@@ -47,6 +47,25 @@ class QdActionResult : public CAbilObject {
   void SetExtraCode(uint8_t code) { m_byExtraCode = code; }
   uint8_t GetExtraCode() const { return m_byExtraCode; }
 
+  // The client reads three flags of the record's second byte by what they
+  // mean to it: bit 1 a revival, bit 2 a hit reaction, bit 0 extension 0.
+  void SetRevive(bool revive) { m_bSetHPOnly = revive; }
+  bool GetRevive() const { return m_bSetHPOnly; }
+  void SetHitReaction(bool reaction) { m_bEffectApplied = reaction; }
+  bool GetHitReaction() const { return m_bEffectApplied; }
+  void SetExtension0(bool set) { m_bEffectFailed = set; }
+  bool GetExtension0() const { return m_bEffectFailed; }
+
+  // Kept by the client beside the record, never sent: the shape of the
+  // target that was hit, whether miss and block marks stay hidden, and
+  // whether the result came from the server.
+  void SetABVIndex(uint8_t index) { m_byABVIndex = index; }
+  uint8_t GetABVIndex() const { return m_byABVIndex; }
+  void SetSilent(int32_t silent) { m_iSilent = silent; }
+  int32_t GetSilent() const { return m_iSilent; }
+  void SetConfirmed(bool confirmed) { m_bConfirmed = confirmed; }
+  bool GetConfirmed() const { return m_bConfirmed; }
+
   // The restore entry of a skill: the result only carries the hit points.
   void SetRestoreHP(bool restore) { m_bSetHPOnly = restore; }
   // Kept for the server's processing of a hit; not part of the record.
@@ -121,4 +140,7 @@ class QdActionResult : public CAbilObject {
   bool m_bNoDamageAction = false;
   bool m_bDamageAction = false;
   bool m_bGuardianDamage = false;
+  uint8_t m_byABVIndex = 0;
+  int32_t m_iSilent = 0;
+  bool m_bConfirmed = false;
 };

@@ -94,3 +94,14 @@ bool SActArg::ReadFromPacket(Kt::Stream& stream) {
   }
   return true;
 }
+
+void SActArg::Merge(const SActArg& other) {
+  if (this == &other) return;
+  std::map<int32_t, Kt::Stream> copy;
+  {
+    Kt::CAutoLock lock(other.m_kLock);
+    copy = other.m_kArgs;
+  }
+  Kt::CAutoLock lock(m_kLock);
+  for (auto& [number, value] : copy) m_kArgs[number] = std::move(value);
+}

@@ -39,6 +39,8 @@ class SActArg {
   // bytes cannot hold (8 bytes an entry) is refused, and so is a value
   // whose bytes are missing: false, with the entries before it kept.
   bool ReadFromPacket(Kt::Stream& stream);
+  // Adds the other's entries; an entry of a number already held replaces it.
+  void Merge(const SActArg& other);
 
  private:
   template <class T>

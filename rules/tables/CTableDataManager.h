@@ -9,6 +9,7 @@
 
 #include "base/memory/CRecursiveRWLock.h"
 #include "base/text/Stream.h"
+#include "rules/tables/CashShopRecords.h"
 #include "rules/tables/DefTables.h"
 #include "rules/tables/TablePositions.h"
 
@@ -77,6 +78,16 @@ class CTableDataManager {
   // The plain text of a definition string number.
   bool GetDefString(int number, std::wstring& out) const;
 
+  // The cash shop's three tables (packet 4002): each setter replaces its
+  // table under the write side of the lock; the getters copy under the read
+  // side, as other threads read them.
+  void SetCashShopTable1(CONT_CASHSHOP_TABLE1 table);
+  void SetCashShopTable2(CONT_CASHSHOP_TABLE2 table);
+  void SetCashShopTable3(CONT_CASHSHOP_TABLE3 table);
+  CONT_CASHSHOP_TABLE1 GetCashShopTable1() const;
+  CONT_CASHSHOP_TABLE2 GetCashShopTable2() const;
+  CONT_CASHSHOP_TABLE3 GetCashShopTable3() const;
+
  private:
   friend class SDefTableSet;
 
@@ -93,6 +104,9 @@ class CTableDataManager {
   }
 
   DefTables m_tables;
+  CONT_CASHSHOP_TABLE1 m_kCashShop1;
+  CONT_CASHSHOP_TABLE2 m_kCashShop2;
+  CONT_CASHSHOP_TABLE3 m_kCashShop3;
   // Set by a definition-string document that declares UTF-8, and kept.
   bool m_bDefStringUtf8 = false;
   mutable Kt::CRecursiveRWLock m_kLock;

@@ -61,6 +61,7 @@ struct CXUI_Globals {
   std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
   WindowDestroyedHook windowDestroyedHook = nullptr;
+  ListItemReleasedHook listItemReleasedHook = nullptr;
   std::map<int32_t, uint32_t> uiColors;
   CXUI_Manager* manager = nullptr;  // set while the manager exists
 

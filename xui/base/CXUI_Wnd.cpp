@@ -27,11 +27,24 @@ CXUI_Wnd::~CXUI_Wnd() {
   }
   if (!closed_) Close(false);
   DeleteTextObject();
+  // A window taken down told the script layer then, once.
+  LetGo(!disposed_);
+}
+
+void CXUI_Wnd::TakeDown() {
+  disposed_ = true;
+  VRemoveAllChild(closed_);
+  if (!closed_) Close(false);
+  eventsEnded_ = true;
+  LetGo(true);
+}
+
+void CXUI_Wnd::LetGo(bool tellScripts) {
   CXUI_Globals& g = Globals();
   if (g.mouseOver == this) g.mouseOver = nullptr;
   if (g.focused == this) g.focused = nullptr;
   if (g.captured == this) g.captured = nullptr;
-  if (g.windowDestroyedHook != nullptr) g.windowDestroyedHook(this);
+  if (tellScripts && g.windowDestroyedHook != nullptr) g.windowDestroyedHook(this);
 }
 
 int32_t CXUI_Wnd::VType() const { return 0; }
@@ -111,10 +124,16 @@ void CXUI_Wnd::VOnCall() {
   SetAlpha(0.2f);
   CXUI_Globals& g = Globals();
   if (hideOthers_ && g.manager != nullptr) g.manager->HideOthers(false);
-  for (CXUI_Wnd* child : children_) child->VOnCall();
+  VisitChildren([](CXUI_Wnd* child) {
+    child->VOnCall();
+    return false;
+  });
   SetInvalidateFlag(true);
   if (effect_ != 0) SetEffectState(2);
-  if (g.windowCalledHook != nullptr) g.windowCalledHook(this, 1);
+  if (g.windowCalledHook != nullptr) {
+    WndDisposal::Busy busy;
+    g.windowCalledHook(this, 1);
+  }
   ApplyTypingEffect();
   if (g.mediaPlayer != nullptr) g.mediaPlayer->VPlayByID(callSound_);
 }
@@ -133,7 +152,10 @@ void CXUI_Wnd::Close(bool unregisterUnique) {
 void CXUI_Wnd::VOnClose() {
   CXUI_Globals& g = Globals();
   if (hideOthers_ && g.manager != nullptr) g.manager->RestoreHidden();
-  for (CXUI_Wnd* child : children_) child->VOnClose();
+  VisitChildren([](CXUI_Wnd* child) {
+    child->VOnClose();
+    return false;
+  });
   if (g.focused == this) VLoseFocus(false);
   if (deleteTemporaryChildren_) DeleteTemporaryChildren();
 }
@@ -161,7 +183,10 @@ bool CXUI_Wnd::VTick(uint32_t now) {
   RefreshOwnRect();
   if (now - lastTickTime_ < tickTime_) return false;
   BlinkStep(now);
-  for (CXUI_Wnd* child : children_) child->VTick(now);
+  VisitChildren([now](CXUI_Wnd* child) {
+    child->VTick(now);
+    return false;
+  });
   FireEvent(ON_TICK);
   lastTickTime_ = tickTime_ != 0 ? lastTickTime_ + tickTime_ : now;
   return true;
@@ -258,13 +283,16 @@ bool CXUI_Wnd::AddChild(CXUI_Wnd* child) {
 
 void CXUI_Wnd::VRemoveAllChild(bool closed) {
   if (children_.empty()) return;
-  for (CXUI_Wnd* child : children_) {
+  // Over a copy: the grandchildren's closing may run scripts.
+  const std::vector<CXUI_Wnd*> children(children_.begin(), children_.end());
+  for (CXUI_Wnd* child : children) {
+    if (child->parent_ != this || child->disposed_) continue;
     child->SetClosed(closed);
     child->VRemoveAllChild(closed);
   }
   ChildList doomed;
   doomed.swap(children_);
-  for (CXUI_Wnd* child : doomed) delete child;
+  for (CXUI_Wnd* child : doomed) WndDisposal::Dispose(child);
 }
 
 void CXUI_Wnd::RemoveChild(const std::wstring& id) {
@@ -275,7 +303,7 @@ void CXUI_Wnd::RemoveChild(const std::wstring& id) {
     CXUI_Wnd* child = *it;
     children_.erase(it);
     child->VRemoveAllChild(false);
-    delete child;
+    WndDisposal::Dispose(child);
     return;
   }
 }
@@ -334,7 +362,7 @@ void CXUI_Wnd::DeleteTemporaryChildren() {
     }
     CXUI_Wnd* child = *it;
     it = children_.erase(it);
-    delete child;
+    WndDisposal::Dispose(child);
   }
 }
 
@@ -361,7 +389,8 @@ void CXUI_Wnd::RegistScript(const std::wstring& name, const std::wstring& script
 
 bool CXUI_Wnd::FireEvent(int32_t event) {
   const ScriptHook hook = Globals().scriptHook;
-  if (hook == nullptr || event < 0 || event >= EVENT_COUNT || !eventFlags_[event]) return false;
+  if (hook == nullptr || eventsEnded_ || event < 0 || event >= EVENT_COUNT || !eventFlags_[event]) return false;
+  WndDisposal::Busy busy;
   return hook(MB(eventScripts_[event]), this);
 }
 

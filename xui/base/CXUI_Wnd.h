@@ -15,6 +15,7 @@
 #include "platform/win32/Rect.h"
 #include "base/util/POINT3INT.h"
 #include "xui/base/SUVInfo.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/base/WndEvent.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
 #include "xui/text/CXUI_Style_String.h"
@@ -115,6 +116,12 @@ class CXUI_Wnd {
 
   // Lifetime.
   void Close(bool unregisterUnique);
+  // What deleting the window does that others see, done at once (by
+  // WndDisposal): its children go, it closes, focus, hover and capture leave
+  // it and the script layer lets go of it. It fires no event afterwards.
+  void TakeDown();
+  // Being taken down or taken down: deleted, whether freed yet or not.
+  bool IsDisposed() const { return disposed_; }
 
   // Geometry.
   void SetSize(int32_t width, int32_t height, bool notify);
@@ -139,6 +146,18 @@ class CXUI_Wnd {
   void DeferChildSort(bool defer);
   void DeleteTemporaryChildren();
   const ChildList& Children() const { return children_; }
+  // Visits the children in order until a visit answers true. A script run
+  // meanwhile may take children away (they are skipped) or add some (they
+  // wait for the next walk); no window is freed while the walk is under way.
+  template <typename Visit>
+  bool VisitChildren(Visit visit) {
+    WndDisposal::Busy busy;
+    const std::vector<CXUI_Wnd*> snapshot(children_.begin(), children_.end());
+    for (CXUI_Wnd* child : snapshot) {
+      if (child->parent_ == this && !child->disposed_ && visit(child)) return true;
+    }
+    return false;
+  }
 
   // Scripts and events.
   void RegistScript(const std::wstring& name, const std::wstring& script);
@@ -222,6 +241,7 @@ class CXUI_Wnd {
   float ScaleCenterX() const { return scaleCenterX_; }
   float ScaleCenterY() const { return scaleCenterY_; }
   void SetRotationDeg(float degrees) { rotation_ = degrees; }
+  float RotationDeg() const { return rotation_; }
   void SetRotationCenter(float x, float y);
   float RotationCenterX() const { return rotationCenterX_; }
   float RotationCenterY() const { return rotationCenterY_; }
@@ -336,6 +356,9 @@ class CXUI_Wnd {
   void BlinkStep(uint32_t now);
   void ApplyTypingEffect();
   void DeleteTextObject();
+  // Focus, hover and capture leave the window; the script layer is told
+  // when asked.
+  void LetGo(bool tellScripts);
 
   POINT3INT totalLocation_;
   bool colorChanged_ = false;
@@ -443,6 +466,8 @@ class CXUI_Wnd {
   bool temporaryChild_ = false;
   bool deleteTemporaryChildren_ = false;
   bool closed_ = false;
+  bool disposed_ = false;
+  bool eventsEnded_ = false;
   std::vector<uint8_t> customData_;
 };
 

@@ -20,8 +20,13 @@ bool CXUI_Wnd::VDisplay() {
   FireEvent(ON_DISPLAY);
   AlphaStep();
   EffectStep();
-  for (CXUI_Wnd* child : children_) child->VDisplay();
+  VisitChildren([](CXUI_Wnd* child) {
+    child->VDisplay();
+    return false;
+  });
   FireEvent(ON_AFTER_DISPLAY);
+  // Taken away by a script meanwhile: nothing of it is drawn.
+  if (IsDisposed()) return true;
   if (g.renderer != nullptr) {
     DisplayText();
     DisplayImage();

@@ -24,9 +24,7 @@ bool CXUI_Wnd::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (translateKeys_ && message == MSG_KEY_UP && Globals().translateKeyHook != nullptr) {
     key = Globals().translateKeyHook(code);
   }
-  for (CXUI_Wnd* child : children_) {
-    if (child->VPeekEvent(message, movement, key)) return true;
-  }
+  if (VisitChildren([&](CXUI_Wnd* child) { return child->VPeekEvent(message, movement, key); })) return true;
   return HandleInput(message, movement, key);
 }
 
@@ -167,7 +165,7 @@ void CXUI_Wnd::DragMove(CXUI_Wnd* target, POINT3INT movement) {
 
 bool CXUI_Wnd::RunKeyScript(const std::wstring& keyText) {
   CXUI_Globals& g = Globals();
-  if (g.scriptHook == nullptr) return false;
+  if (g.scriptHook == nullptr || eventsEnded_) return false;
   std::wstring name = keyText;
   if (g.hotKeyModifier != nullptr && g.hotKeyModifier->AnyModifierDown()) {
     name = g.hotKeyModifier->GetModifierPrefix() + keyText;
@@ -175,6 +173,7 @@ bool CXUI_Wnd::RunKeyScript(const std::wstring& keyText) {
   const auto found = namedScripts_.find(name);
   if (found == namedScripts_.end()) return false;
   if (!VCheckInputTime(crt::_wtoi(keyText.c_str()))) return true;
+  WndDisposal::Busy busy;
   return g.scriptHook(MB(found->second), this);
 }
 
@@ -199,6 +198,7 @@ bool CXUI_Wnd::VClickTextLink(int32_t button, POINT2 point, bool doubleClick) {
   tagStyleChar hit;
   if (!textObject_->PickChar(point.x, point.y, hit)) return false;
   if (hit.iIndex < 0 || static_cast<size_t>(hit.iIndex) >= lists.size()) return false;
+  WndDisposal::Busy busy;
   return hook(this, button, text_, lists[static_cast<size_t>(hit.iIndex)], doubleClick);
 }
 

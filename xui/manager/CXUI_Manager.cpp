@@ -9,6 +9,7 @@
 #include "xui/ToUpper.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_Button.h"
@@ -174,9 +175,12 @@ CXUI_Wnd* CXUI_Manager::Create(const std::wstring& id, bool unbuffered, const st
   }
   CXUI_Globals& g = Globals();
   if (CXUI_Wnd::RegisterUniqueType(window->UniqueType()) && g.uniqueWindowErrorHook != nullptr) {
-    g.uniqueWindowErrorHook(window, window->UniqueType());
+    {
+      WndDisposal::Busy busy;
+      g.uniqueWindowErrorHook(window, window->UniqueType());
+    }
     window->Close(false);
-    if (owned) delete window;
+    if (owned) WndDisposal::Dispose(window);
     return nullptr;
   }
   window->VAlign();
@@ -314,8 +318,9 @@ bool CXUI_Manager::SendScriptEvent(const std::wstring& windowId, const std::wstr
 
 bool CXUI_Manager::CreateConfig() {
   CXUI_Globals& g = Globals();
-  delete g.config;
+  CXUI_Wnd* old = g.config;
   g.config = nullptr;
+  WndDisposal::Dispose(old);
   if (reader_.FindTemplate(L"CONFIG") == nullptr) return true;
   CXUI_Wnd* made = Create(L"CONFIG", true, L"");
   if (made != nullptr && made->VType() == TYPE_CONFIG) {
@@ -329,6 +334,7 @@ bool CXUI_Manager::CreateConfig() {
 // --- Per frame -------------------------------------------------------------------
 
 bool CXUI_Manager::VDisplay() {
+  const WndDisposal::SafePoint safePoint;
   // Scripts run while windows display may open, pick or close windows: walk
   // a snapshot and skip what left the list meanwhile.
   const WndList windows = activeList_;
@@ -339,12 +345,13 @@ bool CXUI_Manager::VDisplay() {
       continue;
     }
     RemoveFromActive(window);
-    if (!IsBuffered(window) && !IsCursor(window)) delete window;
+    if (!IsBuffered(window) && !IsCursor(window)) WndDisposal::Dispose(window);
   }
   return true;
 }
 
 void CXUI_Manager::VTickActive() {
+  const WndDisposal::SafePoint safePoint;
   const uint32_t now = Kt::TimeGetTime();
   const WndList windows = activeList_;
   for (CXUI_Wnd* window : windows) {
@@ -415,14 +422,16 @@ void CXUI_Manager::SaveActiveAndReset() {
     }
     RemoveFromActive(window);
     window->SetClosed(true);
-    delete window;
+    WndDisposal::Dispose(window);
   }
   bufferedHash_.clear();
-  delete g.config;
+  CXUI_Wnd* config = g.config;
   g.config = nullptr;
+  WndDisposal::Dispose(config);
   uniqueErrors_.clear();
   globalHotKeysBlocked_ = false;
   hideMode_ = false;
+  WndDisposal::FreeKept();
 }
 
 CXUI_Wnd* CXUI_Manager::RestoreActive() {
@@ -449,34 +458,39 @@ void CXUI_Manager::ReleaseAllControl() {
       ++it;
       continue;
     }
-    delete it->second;
+    CXUI_Wnd* window = it->second;
     it = bufferedHash_.erase(it);
+    WndDisposal::Dispose(window);
   }
   uniqueErrors_.clear();
+  WndDisposal::FreeKept();
 }
 
 void CXUI_Manager::DestroyAll() {
   SaveActiveAndReset();
+  WndList doomed;
   for (auto& group : Groups()) {
     for (CXUI_Wnd* window : group.second) {
-      if (!IsCursor(window)) delete window;
+      if (!IsCursor(window)) doomed.push_back(window);
     }
   }
   Groups().clear();
   for (CXUI_Wnd* window : activeList_) {
-    if (!IsBuffered(window) && !IsCursor(window)) delete window;
+    if (!IsBuffered(window) && !IsCursor(window)) doomed.push_back(window);
   }
   activeList_.clear();
   for (auto& entry : bufferedHash_) {
-    if (!IsCursor(entry.second)) delete entry.second;
+    if (!IsCursor(entry.second)) doomed.push_back(entry.second);
   }
   bufferedHash_.clear();
+  for (CXUI_Wnd* window : doomed) WndDisposal::Dispose(window);
+  WndDisposal::FreeKept();
   reader_.DestroyPrototypes();
 }
 
 void CXUI_Manager::DestroyWindow(CXUI_Wnd* window) {
   window->SetClosed(true);
-  delete window;
+  WndDisposal::Dispose(window);
 }
 
 // --- Tables and maintenance ------------------------------------------------------
@@ -515,8 +529,8 @@ void CXUI_Manager::RemoveStaleControls() {
       continue;
     }
     win32::DebugOutput::WriteWide(crt::Format(L"Unused Control removed %s, %d\n", window->ID(), elapsed));
-    delete window;
     it = bufferedHash_.erase(it);
+    WndDisposal::Dispose(window);
   }
 }
 

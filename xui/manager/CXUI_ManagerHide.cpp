@@ -3,6 +3,7 @@
 
 #include "xui/ToUpper.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/base/WndDisposal.h"
 
 namespace XUI {
 namespace {
@@ -104,7 +105,7 @@ int32_t CXUI_Manager::ShowPart(const std::wstring& group) {
       if (!window->IsModal()) bufferedHash_[window->ID()] = window;
       continue;
     }
-    delete window;
+    WndDisposal::Dispose(window);
     if (open->IsClosed()) {
       open->VOnCall();
     } else if (!open->VIsVisible()) {

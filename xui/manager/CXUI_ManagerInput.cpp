@@ -5,6 +5,7 @@
 
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/WndType.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/manager/CCSIME.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -42,6 +43,7 @@ int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
 }  // namespace
 
 bool CXUI_Manager::VProcessInput(int32_t message, POINT3INT point, int32_t value, const int32_t* key) {
+  const WndDisposal::SafePoint safePoint;
   CXUI_Globals& g = Globals();
   g.mouseClaimed = false;
   const POINT3INT old = g.mousePos;

@@ -26,5 +26,8 @@ using LogSink = void (*)(const std::wstring& text);
 using WindowCalledHook = void (*)(CXUI_Wnd* window, int32_t kind);
 // Told as a window is destroyed, so holders of borrowed pointers can let go.
 using WindowDestroyedHook = void (*)(CXUI_Wnd* window);
+// Told as a list or tree item is given back, for the same reason.
+struct tagListItem;
+using ListItemReleasedHook = void (*)(tagListItem* item);
 
 }  // namespace XUI

@@ -31,6 +31,17 @@ class Named : public CXUI_List2_CreatePolicy<Row> {
 
 Kt::GUID Key(int n) { return Kt::GUID(L"00000000-0000-0000-0000-00000000000" + std::to_wstring(n)); }
 
+// The list whose controls a script takes away, and the script doing it.
+XUI::CXUI_Wnd*& List2Cleared() {
+  static XUI::CXUI_Wnd* list = nullptr;
+  return list;
+}
+
+bool ClearList2Controls(const std::string&, XUI::CXUI_Wnd*) {
+  if (List2Cleared() != nullptr) List2Cleared()->VRemoveAllChild(false);
+  return true;
+}
+
 class List2Test : public XuiTest {
  protected:
   void SetUp() override {
@@ -51,6 +62,18 @@ class List2Test : public XuiTest {
 
   CXUI_List2* list = nullptr;
 };
+
+TEST_F(List2Test, AScrollButtonRemovingTheListsControlsEndsTheScroll) {
+  for (int i = 1; i <= 5; ++i) ASSERT_NE(list->AddItem(Key(i), Named(L"r")), nullptr);
+  list->VDisplay();
+  list->GetControl(L"UP")->RegistScript(L"ON_L_BTN_DOWN", L"clear");
+  List2Cleared() = list;
+  XUI::Globals().scriptHook = &ClearList2Controls;
+  Click(115, 5);
+  EXPECT_EQ(list->GetChildCount(), 0u);
+  Click(115, 5);
+  List2Cleared() = nullptr;
+}
 
 TEST_F(List2Test, RowsAreKeyedUpdatedAndSelected) {
   Row* a = list->AddItem(Key(1), Named(L"a"));

@@ -30,6 +30,10 @@ class CXUI_AniBar : public CXUI_Wnd {
   int32_t Current() const { return current_; }
   void SetDuration(uint32_t ms);
   void SetStartTime(uint32_t tick) { startTime_ = tick; }
+  uint32_t StartTime() const { return startTime_; }
+  // BAR_TYPE: 1 counts down and closes its parent when full.
+  int32_t BarType() const { return barType_; }
+  void SetReverse(bool reverse) { reverse_ = reverse; }
   void SetCloseTime(uint32_t ms) { closeTime_ = ms; }
   uint32_t CloseTime() const { return closeTime_; }
   uint32_t EndTime() const { return endTime_; }

@@ -21,6 +21,8 @@ class CXUI_Builder : public CXUI_Wnd {
 
   int32_t& CountX() { return countX_; }
   int32_t& CountY() { return countY_; }
+  int32_t GapX() const { return gapX_; }
+  int32_t GapY() const { return gapY_; }
 
  private:
   // False, with a layout error on the debugger output, when copying the

@@ -60,6 +60,7 @@ bool CXUI_Cursor::VPeekEvent(int32_t message, POINT3INT, int32_t& code) {
   CXUI_Globals& g = Globals();
   if ((message != MSG_BUTTON_DOWN && message != MSG_BUTTON_UP) || g.cursorClickHook == nullptr) return false;
   POINT2 mouse(g.mousePos.x, g.mousePos.y);
+  WndDisposal::Busy busy;
   return g.cursorClickHook(this, &mouse, &g.pickedIcon, leftState_, rightState_);
 }
 

@@ -42,7 +42,10 @@ void CXUI_Dummy::VRefresh() {
 bool CXUI_Dummy::VDisplay() {
   if (!VIsVisible()) return false;
   if (showChildren_) {
-    for (CXUI_Wnd* child : Children()) child->VDisplay();
+    VisitChildren([](CXUI_Wnd* child) {
+      child->VDisplay();
+      return false;
+    });
   }
   return true;
 }
@@ -52,9 +55,7 @@ bool CXUI_Dummy::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) 
     VSetMouseDown(false);
     return false;
   }
-  for (CXUI_Wnd* child : Children()) {
-    if (child->VPeekEvent(message, movement, code)) return true;
-  }
+  if (VisitChildren([&](CXUI_Wnd* child) { return child->VPeekEvent(message, movement, code); })) return true;
   return VHandlePointer(message, movement, code);
 }
 

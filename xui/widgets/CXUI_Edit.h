@@ -73,6 +73,7 @@ class CXUI_Edit : public CXUI_Control {
 
   const std::wstring& EditText() const { return text_; }
   int32_t Limit() const { return limit_; }
+  void SetLimit(int32_t limit) { limit_ = limit; }
   const std::wstring& PreviewText() const { return preview_; }
   int32_t VisibleStart() const { return visibleStart_; }
   int32_t VisibleEnd() const { return visibleEnd_; }

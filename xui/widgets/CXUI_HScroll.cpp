@@ -74,18 +74,25 @@ bool CXUI_HScroll::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code
   if (!VIsVisible() || IsClosed() || !IsMouseOver()) return false;
   if (GetThumb() == nullptr) return HandleInput(message, movement, code);
   int32_t thumbCode = code;
-  if (thumb_->VPeekEvent(message, movement, thumbCode)) {
+  const bool thumbTook = thumb_->VPeekEvent(message, movement, thumbCode);
+  // Scripts run meanwhile may have taken the thumb away.
+  if (GetThumb() == nullptr) return true;
+  if (thumbTook) {
     if (!(IsEnable() && message == MSG_MOUSE_MOVE && thumb_->IsMouseDown())) return true;
     MoveThumb(thumb_->Location().x + movement.x);
   } else {
-    if (!(HandleInput(message, movement, code) && IsEnable() && IsMouseDown() && message == MSG_BUTTON_DOWN)) {
-      return true;
-    }
+    const bool took = HandleInput(message, movement, code);
+    if (GetThumb() == nullptr || !(took && IsEnable() && IsMouseDown() && message == MSG_BUTTON_DOWN)) return true;
     MoveThumb(thumb_->Location().x + (Globals().mousePos.x - thumb_->TotalLocation().x));
   }
   SetValueFromThumb();
   FireEvent(ON_SCROLL_MOVE);
   return true;
+}
+
+void CXUI_HScroll::VRemoveAllChild(bool closed) {
+  CXUI_Wnd::VRemoveAllChild(closed);
+  thumb_ = nullptr;
 }
 
 bool CXUI_HScroll::VTick(uint32_t now) {

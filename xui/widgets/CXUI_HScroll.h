@@ -18,6 +18,8 @@ class CXUI_HScroll : public CXUI_Wnd {
   void VRegistAttr(const std::wstring& name, const std::wstring& value) override;
   void VRefresh() override;
   bool VTick(uint32_t now) override;
+  // The thumb goes with the other children.
+  void VRemoveAllChild(bool closed) override;
   CXUI_Wnd* VClone() override;
   virtual void SetThumbFromValue();
   virtual int32_t SetValueFromThumb();

@@ -37,9 +37,7 @@ bool CXUI_Icon::VDisplay() { return CXUI_Wnd::VDisplay() && record_.icon != 0; }
 
 bool CXUI_Icon::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!VIsVisible() || IsClosed() || !IsEnable()) return false;
-  for (CXUI_Wnd* child : Children()) {
-    if (child->VPeekEvent(message, movement, code)) return true;
-  }
+  if (VisitChildren([&](CXUI_Wnd* child) { return child->VPeekEvent(message, movement, code); })) return true;
   CXUI_Globals& g = Globals();
   int32_t event = EVENT_NONE;
   bool handled = false;

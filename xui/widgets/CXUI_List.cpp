@@ -236,6 +236,8 @@ bool CXUI_List::Scroll(int32_t message, POINT3INT movement, int32_t code) {
     handled = true;
     if (thumb_->IsMouseDown()) g.captured = thumb_;
   }
+  // A script may have taken the buttons away.
+  if (!HasScrollButtons()) return true;
   if (wasCaptured || g.captured == thumb_) {
     dragging = true;
     const int32_t listY = TotalLocation().y;
@@ -251,14 +253,16 @@ bool CXUI_List::Scroll(int32_t message, POINT3INT movement, int32_t code) {
     }
   }
   int32_t upCode = code;
-  if (up_->VPeekEvent(message, movement, upCode) || pageUp) {
-    if (pageUp || up_->IsMouseDown()) {
-      handled = true;
-      SetScrollValue(std::max(0, scrollValue_ - step));
-    }
+  const bool upTook = up_->VPeekEvent(message, movement, upCode);
+  if (!HasScrollButtons()) return true;
+  if ((upTook || pageUp) && (pageUp || up_->IsMouseDown())) {
+    handled = true;
+    SetScrollValue(std::max(0, scrollValue_ - step));
   }
   int32_t downCode = code;
-  if (down_->VPeekEvent(message, movement, downCode) || pageDown) {
+  const bool downTook = down_->VPeekEvent(message, movement, downCode);
+  if (!HasScrollButtons()) return true;
+  if (downTook || pageDown) {
     if (pageDown || down_->IsMouseDown()) {
       handled = true;
       SetScrollValue(scrollValue_ + step < Overflow() ? scrollValue_ + step : Overflow());
@@ -273,17 +277,12 @@ bool CXUI_List::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   bool handled = HasScrollButtons() && Scroll(message, movement, code);
   itemSetChanged_ = false;
   if (!handled) {
-    // A copy of the order: an item's script may delete items.
-    std::vector<tagListItem*> items;
-    for (const auto& entry : items_.Items()) items.push_back(entry.second);
-    for (tagListItem* item : items) {
-      if (itemSetChanged_) break;
+    // An item's script may change the items: the walk ends there.
+    handled = items_.VisitItems([&](tagListItem* item) {
+      if (itemSetChanged_) return false;
       int32_t itemCode = code;
-      if (item->pWnd != nullptr && item->pWnd->VPeekEvent(message, movement, itemCode)) {
-        handled = true;
-        break;
-      }
-    }
+      return item->pWnd != nullptr && item->pWnd->VPeekEvent(message, movement, itemCode);
+    });
   }
   if (!handled) handled = HandleInput(message, movement, code);
   return !PassEvent() && handled;
@@ -292,12 +291,13 @@ bool CXUI_List::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
 bool CXUI_List::VTick(uint32_t now) {
   if (!CXUI_Form::VTick(now)) return false;
   std::vector<tagListItem*> closed;
-  for (const auto& entry : items_.Items()) {
-    CXUI_Wnd* window = entry.second->pWnd;
-    if (window == nullptr) continue;
+  items_.VisitItems([now, &closed](tagListItem* item) {
+    CXUI_Wnd* window = item->pWnd;
+    if (window == nullptr) return false;
     window->VTick(now);
-    if (window->IsClosed()) closed.push_back(entry.second);
-  }
+    if (window->IsClosed()) closed.push_back(item);
+    return false;
+  });
   for (tagListItem* item : closed) DeleteItem(item);
   return true;
 }

@@ -122,8 +122,10 @@ void CXUI_List2::ClearItems() {
   selected_.Clear();
   visibleRows_.clear();
   index_.clear();
-  for (CXUI_List2_Item* item : items_) delete item;
-  items_.clear();
+  // Out of the list first: the rows' closing may run scripts.
+  ItemList doomed;
+  doomed.swap(items_);
+  for (CXUI_List2_Item* item : doomed) delete item;
   if (up_ != nullptr && thumb_ != nullptr) thumb_->VSetLocation(thumb_->Location().x, TrackTop(), true);
 }
 
@@ -287,6 +289,8 @@ bool CXUI_List2::Scroll(int32_t message, POINT3INT movement, int32_t code) {
     }
     handled = true;
   }
+  // A script may have taken the buttons away.
+  if (!HasButtons()) return true;
   if (dragging) {
     const int32_t top = TotalLocation().y + TrackTop();
     const int32_t bottom = TotalLocation().y + TrackBottom();
@@ -303,12 +307,16 @@ bool CXUI_List2::Scroll(int32_t message, POINT3INT movement, int32_t code) {
     }
   }
   int32_t upCode = code;
-  if ((up_->VPeekEvent(message, movement, upCode) || pageUp) && (pageUp || up_->IsMouseDown())) {
+  const bool upTook = up_->VPeekEvent(message, movement, upCode);
+  if (!HasButtons()) return true;
+  if ((upTook || pageUp) && (pageUp || up_->IsMouseDown())) {
     handled = true;
     SetScrollPos(pos - step < 1 ? 0 : pos - step);
   }
   int32_t downCode = code;
-  if ((down_->VPeekEvent(message, movement, downCode) || pageDown) && (pageDown || down_->IsMouseDown())) {
+  const bool downTook = down_->VPeekEvent(message, movement, downCode);
+  if (!HasButtons()) return true;
+  if ((downTook || pageDown) && (pageDown || down_->IsMouseDown())) {
     handled = true;
     const int32_t overflow = ContentHeight() - Height();
     SetScrollPos(pos + step < overflow ? pos + step : overflow);

@@ -26,6 +26,9 @@ class CXUI_StaticForm : public CXUI_Form {
 
   ResourceHandle SheetImage(Sheet sheet) const { return images_[sheet]; }
   POINT2 SheetSize(Sheet sheet) const { return sizes_[sheet]; }
+  // STATIC_NUM: the skin's numbered style of the form, 0 for its own images.
+  int32_t StaticNum() const { return style_; }
+  void SetStaticNum(int32_t number) { style_ = number; }
 
  private:
   void LoadImages();

@@ -65,9 +65,7 @@ void CXUI_ToolTip::VRefresh() {
 
 bool CXUI_ToolTip::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!VIsVisible() || IsClosed() || !IsEnable() || closePending_) return false;
-  for (CXUI_Wnd* child : Children()) {
-    if (child->VPeekEvent(message, movement, code)) return true;
-  }
+  if (VisitChildren([&](CXUI_Wnd* child) { return child->VPeekEvent(message, movement, code); })) return true;
   return HandleInput(message, movement, code);
 }
 

@@ -83,42 +83,54 @@ bool CXUI_Tree::VDisplay() {
   if (button_ != nullptr) button_->VDisplay();
   if (!IsExpand()) return true;
   POINT2 pos = itemOrigin_;
-  for (const auto& entry : items_.Items()) {
-    CXUI_Wnd* window = entry.second->pWnd;
+  items_.VisitItems([&pos](tagListItem* item) {
+    CXUI_Wnd* window = item->pWnd;
     const int32_t h = window->Height();
     window->VVisible(true);
     window->VSetLocation(pos, true);
     window->VDisplay();
     pos.y += h;
-  }
+    return false;
+  });
   return true;
 }
 
 bool CXUI_Tree::VPeekEvent(int32_t message, POINT3INT movement, int32_t& code) {
   if (!VIsVisible() || IsClosed()) return false;
   POINT2 pos = itemOrigin_;
-  if (IsExpand()) {
-    for (const auto& entry : items_.Items()) {
-      int32_t itemCode = code;
-      if (entry.second->pWnd->VPeekEvent(message, movement, itemCode)) return true;
-      pos.y += entry.second->pWnd->Height();
-    }
+  if (IsExpand() && items_.VisitItems([&](tagListItem* item) {
+        int32_t itemCode = code;
+        if (item->pWnd->VPeekEvent(message, movement, itemCode)) return true;
+        pos.y += item->pWnd->Height();
+        return false;
+      })) {
+    return true;
   }
   int32_t buttonCode = code;
   if (IsMouseOver() && button_ != nullptr && button_->VPeekEvent(message, movement, buttonCode)) {
     SetSize(Width(), IsExpand() ? pos.y : itemOrigin_.y, true);
     return true;
   }
-  for (CXUI_Wnd* child : Children()) {
-    int32_t childCode = code;
-    if (child->VPeekEvent(message, movement, childCode)) return true;
+  if (VisitChildren([&](CXUI_Wnd* child) {
+        int32_t childCode = code;
+        return child->VPeekEvent(message, movement, childCode);
+      })) {
+    return true;
   }
   return HandleInput(message, movement, code);
 }
 
+void CXUI_Tree::VRemoveAllChild(bool closed) {
+  CXUI_Form::VRemoveAllChild(closed);
+  button_ = nullptr;
+}
+
 bool CXUI_Tree::VTick(uint32_t now) {
   if (!CXUI_Form::VTick(now)) return false;
-  for (const auto& entry : items_.Items()) entry.second->pWnd->VTick(now);
+  items_.VisitItems([now](tagListItem* item) {
+    item->pWnd->VTick(now);
+    return false;
+  });
   return true;
 }
 

@@ -16,7 +16,10 @@ bool CXUI_Warning::VDisplay() {
   FireEvent(ON_DISPLAY);
   AlphaStep();
   DisplayText();
-  for (CXUI_Wnd* child : Children()) child->VDisplay();
+  VisitChildren([](CXUI_Wnd* child) {
+    child->VDisplay();
+    return false;
+  });
   return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/WndDisposal.h"
 
 namespace XUI {
 
@@ -43,22 +45,32 @@ tagListItem* ListItemStore::Find(const std::wstring& key) const {
 }
 
 tagListItem* ListItemStore::Delete(tagListItem* item) {
+  if (Locate(item) == items_.end()) return nullptr;
+  WndDisposal::Dispose(item->pWnd);
+  // The window's closing may have run scripts that changed the list.
   const auto found = Locate(item);
   if (found == items_.end()) return nullptr;
   const auto next = std::next(found);
   tagListItem* following = next != items_.end() ? next->second : nullptr;
-  delete item->pWnd;
   items_.erase(found);
-  pool_.Delete(item);
+  Release(item);
   return following;
 }
 
+void ListItemStore::Release(tagListItem* item) {
+  const ListItemReleasedHook hook = Globals().listItemReleasedHook;
+  if (hook != nullptr) hook(item);
+  pool_.Delete(item);
+}
+
 void ListItemStore::Clear() {
-  for (auto& entry : items_) {
-    delete entry.second->pWnd;
-    pool_.Delete(entry.second);
+  // Out of the list first: the windows' closing may run scripts.
+  Map doomed;
+  doomed.swap(items_);
+  for (auto& entry : doomed) {
+    WndDisposal::Dispose(entry.second->pWnd);
+    Release(entry.second);
   }
-  items_.clear();
 }
 
 }  // namespace XUI

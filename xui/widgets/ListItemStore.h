@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TObjectPool.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace XUI {
@@ -35,12 +38,28 @@ class ListItemStore {
   tagListItem* Delete(tagListItem* item);
   void Clear();
 
+  // Visits the items in order until a visit answers true. Scripts run
+  // meanwhile may delete items (they are skipped) or add some (they wait for
+  // the next walk); no window is freed while the walk is under way.
+  template <typename Visit>
+  bool VisitItems(Visit visit) const {
+    WndDisposal::Busy busy;
+    const std::vector<std::pair<int32_t, tagListItem*>> snapshot(items_.begin(), items_.end());
+    for (const auto& entry : snapshot) {
+      const auto found = items_.find(entry.first);
+      if (found != items_.end() && found->second == entry.second && visit(entry.second)) return true;
+    }
+    return false;
+  }
+
   size_t Size() const { return items_.size(); }
   bool Empty() const { return items_.empty(); }
   const Map& Items() const { return items_; }
 
  private:
   Map::const_iterator Locate(const tagListItem* item) const;
+  // Back to the pool, telling the library's hook first.
+  void Release(tagListItem* item);
 
   Map items_;
   Kt::TObjectPool<tagListItem> pool_;

@@ -17,3 +17,10 @@ bool RegisterMissionCases(PacketRouter& router);
 bool RegisterPartyCases(PacketRouter& router);
 bool RegisterShopCases(PacketRouter& router);
 bool RegisterAlramMissionCases(PacketRouter& router);
+// The state handlers' groups.
+bool RegisterLoginCases(PacketRouter& router);
+bool RegisterItemCases(PacketRouter& router);
+bool RegisterUnitCases(PacketRouter& router);
+bool RegisterActorCases(PacketRouter& router);
+bool RegisterEffectCases(PacketRouter& router);
+bool RegisterWorldCases(PacketRouter& router);

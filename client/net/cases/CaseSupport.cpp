@@ -12,6 +12,10 @@ XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id) {
   return window != nullptr && !window->IsClosed() ? window : nullptr;
 }
 
+void InvalidateOpenWindow(const std::wstring& id) {
+  if (XUI::CXUI_Wnd* window = FindOpenWindow(id)) window->SetInvalidate(true);
+}
+
 bool SendToServer(const Kt::Stream& packet) {
   IDispatchSession* session = Ports().session;
   return session != nullptr && session->SendPacket(packet);

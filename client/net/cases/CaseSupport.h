@@ -22,10 +22,19 @@ bool ForwardCase(uint16_t type, Kt::Stream& packet) {
   return true;
 }
 
+// The case of a type whose handler reads the packet itself. Always true.
+template <void (*Handler)(Kt::Stream&)>
+bool HandlerCase(uint16_t, Kt::Stream& packet) {
+  Handler(packet);
+  return true;
+}
+
 // "Close W": nothing when W is not open.
 void CloseWindowIfOpen(const std::wstring& id);
 // The open window of the id, or null (also for a window closed and not yet
 // taken off the active list).
 XUI::CXUI_Wnd* FindOpenWindow(const std::wstring& id);
+// Marks the open window of the id, and its parents, for redrawing.
+void InvalidateOpenWindow(const std::wstring& id);
 // Sends on the current session; false (nothing sent) without one.
 bool SendToServer(const Kt::Stream& packet);

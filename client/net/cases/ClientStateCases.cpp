@@ -5,6 +5,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/net/PacketCaseGroups.h"
 #include "client/net/ResultCodeTable.h"
 #include "client/net/ResultMessages.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr uint32_t kHouseInteriorGround = 0x81;
-constexpr uint32_t kHouseTownGround = 0x800;
 constexpr ResultCodeText kHouseResultTexts[] = {
     {0x8000446F, 201115}, {0x80004470, 1}, {0x80004471, 1}, {0x80004472, 201116},
 };

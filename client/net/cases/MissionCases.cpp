@@ -14,6 +14,7 @@
 #include "client/net/ports/IMissionPort.h"
 #include "client/net/ports/IPlayerRecordPort.h"
 #include "client/net/ports/SEventParam.h"
+#include "client/net/state/MissionNotices.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -135,9 +136,9 @@ bool OnDefenceRelay(uint16_t, Kt::Stream& packet) {
 
 bool RegisterMissionCases(PacketRouter& router) {
   using R = EPacketReceiver;
-  bool ok = RegisterPacketCases(router, {107}, ForwardCase<R::MissionCompleteValues>);
-  ok = RegisterPacketCases(router, {12442}, ForwardCase<R::MissionScoreNotice>) && ok;
-  ok = RegisterPacketCases(router, {12443}, ForwardCase<R::MissionMark>) && ok;
+  bool ok = RegisterPacketCases(router, {107}, HandlerCase<Recv_MissionCompleteValues>);
+  ok = RegisterPacketCases(router, {12442}, HandlerCase<Recv_MissionScore>) && ok;
+  ok = RegisterPacketCases(router, {12443}, HandlerCase<Recv_ShowMissionMark>) && ok;
   ok = RegisterPacketCases(router, {13411}, OnMissionResult) && ok;
   ok = RegisterPacketCases(router, {13420}, OnMissionResultBegin) && ok;
   ok = RegisterPacketCases(router, {13441}, ForwardCase<R::BossSelect>) && ok;

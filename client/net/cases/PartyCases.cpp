@@ -23,6 +23,7 @@
 #include "client/net/records/SPeopleSearchInfo.h"
 #include "client/net/records/SResultWithFlag.h"
 #include "client/net/records/SSummonPartyAnswer.h"
+#include "client/net/state/CoupleAndPetNotices.h"
 #include "client/script/ScriptCall.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -201,7 +202,7 @@ bool OnPartySummons(uint16_t, Kt::Stream& packet) {
 
 bool RegisterPartyCases(PacketRouter& router) {
   using R = EPacketReceiver;
-  bool ok = RegisterPacketCases(router, {8225}, ForwardCase<R::CoupleState>);
+  bool ok = RegisterPacketCases(router, {8225}, HandlerCase<Recv_CoupleState>);
   ok = RegisterPacketCases(router, {8251}, OnPartyDissolved) && ok;
   ok = RegisterPacketCases(router, {12428}, ForwardCase<R::QuestUpdate>) && ok;
   ok = RegisterPacketCases(router, {12432}, ForwardCase<R::QuestState>) && ok;

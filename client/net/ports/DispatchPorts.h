@@ -16,11 +16,17 @@ class IDispatchRegistry;
 class IDispatchReport;
 class IDispatchSession;
 class IItemWindowPort;
+class ILoginRoadPort;
 class IMissionPort;
 class IPartyPort;
+class IPetDefPort;
 class IPlayerRecordPort;
 class IPvPPort;
 class IQuestPort;
+class ISkillTreePort;
+class IStateWindowPort;
+class IStatusEffectPort;
+class IWorldEventPort;
 
 namespace Kt {
 class Stream;
@@ -41,6 +47,12 @@ struct DispatchPorts {
   IItemWindowPort* itemWindow = nullptr;
   IMissionPort* mission = nullptr;
   IClientStatePort* clientState = nullptr;
+  ILoginRoadPort* loginRoad = nullptr;
+  IStateWindowPort* windows = nullptr;
+  ISkillTreePort* skillTree = nullptr;
+  IStatusEffectPort* statusEffects = nullptr;
+  IWorldEventPort* worldEvents = nullptr;
+  IPetDefPort* petDefs = nullptr;
   std::array<PacketReceiver, static_cast<size_t>(EPacketReceiver::Count)> receivers{};
 
   void Install(EPacketReceiver id, PacketReceiver receiver) { receivers[static_cast<size_t>(id)] = receiver; }

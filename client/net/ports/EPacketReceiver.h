@@ -18,7 +18,6 @@ enum class EPacketReceiver : uint8_t {
   GuildMemberList,     // QdClientGuildMgr::RecvMemberList
   CouplePacket,        // QdClientCoupleMgr::ProcessPacket
   CoupleCommand,       // QdClientCoupleMgr::RecvCoupleCommand
-  CoupleState,         // Recv_CoupleState
   PartyListUpdate,     // Recv_PartyListUpdate
   // Gamble, gacha and treasure chests.
   GambleResult,        // Recv_GambleResult
@@ -69,9 +68,6 @@ enum class EPacketReceiver : uint8_t {
   ActiveStatus,          // QdActiveStatusUI::RecvResult
   ServerOptions,         // QdOption::ReadServerOptions
   // Missions, boss results and the defence modes.
-  MissionCompleteValues,  // Recv_MissionCompleteValues
-  MissionScoreNotice,     // Recv_MissionScore
-  MissionMark,            // Recv_ShowMissionMark
   MissionResult,          // QdMissionComplete::ReadFromPacket
   BossSelect,             // QdBossComplete::ReadFromPacketSelect
   BossOpen,               // QdBossComplete::ReadFromPacketOpen
@@ -97,5 +93,9 @@ enum class EPacketReceiver : uint8_t {
   SystemInventoryList,   // QdSystemInventoryUI::RecvItemList
   SystemInventoryGet,    // QdSystemInventoryUI::RecvGetResult
   SystemInventoryDrop,   // QdSystemInventoryUI::RecvDropResult
+  // Units, actors and the world.
+  EmotionResult,      // Recv_EmotionResult
+  SuperGroundBoss,    // Recv_SuperGroundBoss
+  TriggerObjectInfo,  // Recv_TriggerObjectInfo (with the current world, or none)
   Count
 };

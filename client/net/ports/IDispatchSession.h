@@ -1,7 +1,7 @@
 #pragma once
 // What the cases need of the client application: sending on the current
-// session, the start-up settings that pick a message box, and the texts of
-// the error-code table.
+// session, the start-up settings that pick a message box or end the client,
+// the texts of the error-code table, the packet queue and the options.
 #include <cstdint>
 #include <string>
 
@@ -21,4 +21,12 @@ class IDispatchSession {
   virtual bool IsAutoLogin() const = 0;
   // An empty text for a number the error-code table does not hold.
   virtual std::wstring ErrorCodeText(int32_t number) const = 0;
+  // The configuration switch "UseLoginFailExit" of section "Game".
+  virtual bool UseLoginFailExit() const = 0;
+  // Queues a whole packet (type first) to be dispatched on the next pump,
+  // like a received one.
+  virtual void QueuePacket(const Kt::Stream& packet) = 0;
+  // An integer option (0 when absent), and the battle HP-bar switch.
+  virtual int32_t GetOptionValue(const std::string& section, const std::string& key) = 0;
+  virtual void SetBattleHpBarSwitch(bool on) = 0;
 };

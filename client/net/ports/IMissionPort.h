@@ -5,7 +5,8 @@
 
 namespace Kt {
 class GUID;
-}
+class Stream;
+}  // namespace Kt
 
 class IMissionPort {
  public:
@@ -18,4 +19,13 @@ class IMissionPort {
   virtual void SetResultScreenDelay(int32_t delay) = 0;
   // A message box for a small result code (codes it does not know: none).
   virtual void ShowResultMsgByCode(uint8_t code) = 0;
+  // The item the mission result screen shows (when both are above 0).
+  virtual void SetResultItemNo(int32_t itemNo) = 0;
+  virtual void SetResultItemCount(int32_t count) = 0;
+  // The boss result screen reads its record and takes its result flag.
+  virtual void ReadBossResult(Kt::Stream& packet) = 0;
+  virtual void SetBossResultFlag(uint8_t flag) = 0;
+  // Sends the mission-result close request unless the ground or the
+  // world's state says the screen closes itself.
+  virtual void RequestMissionResultClose() = 0;
 };

@@ -19,4 +19,8 @@ class IPartyPort {
   virtual void HardCoreTime(uint64_t value) = 0;
   virtual void RefreshLetterIcon() = 0;
   virtual void RefreshLetterAlarm() = 0;
+  // The couple states waiting for their units' actors: the state is kept
+  // (replacing an older one) and applied when the actor is in the world.
+  virtual void SetCoupleStatus(const Kt::GUID& unit, uint8_t state) = 0;
+  virtual void ApplyCoupleStatus(const Kt::GUID& unit) = 0;
 };

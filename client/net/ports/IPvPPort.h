@@ -8,6 +8,7 @@ class QdContentsBase;
 
 namespace Kt {
 class GUID;
+class Stream;
 }
 
 enum class EContentKind : uint8_t { PvPGame, EmporiaBattle, ProtectDragon };
@@ -26,6 +27,8 @@ class IPvPPort {
 
   virtual void BattleSquareEnterObserver() = 0;
   virtual bool IsBattleSquareOpen() = 0;
+  // The battle square reads its status from the rest of a packet.
+  virtual void BattleSquareReadStatus(Kt::Stream& packet) = 0;
 
   // The league notice of a notice value (texts 560061 to 560075).
   virtual void BuildLeagueNoticeText(uint32_t value, std::wstring& out) = 0;

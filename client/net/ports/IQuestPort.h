@@ -1,11 +1,15 @@
 #pragma once
-// The quest client, the achievement book and the announcement windows.
+// The quest client (quest definitions, the quest manager's lists, dialogs
+// and messages, the realm quests), the achievement book and the
+// announcement windows.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 class QdQuestInfo;
+class SRealmQuestInfo;
+struct tagUserQuestState;
 
 namespace Kt {
 class GUID;
@@ -24,4 +28,28 @@ class IQuestPort {
   virtual void ShowAchievementNotice(int32_t value, const std::wstring& name) = 0;
   virtual void ShowReplacedNotice(const std::wstring& text,
                                   const std::vector<std::pair<std::wstring, std::wstring>>& pairs) = 0;
+
+  // The event script a known quest runs when accepted; -1 when none.
+  virtual int32_t GetAcceptEventNo(int32_t questNo) = 0;
+  // The new-quest and tracked-quest lists; false when the new list refuses.
+  virtual bool AddNewQuest(int32_t questNo) = 0;
+  virtual void RemoveNewQuest(int32_t questNo) = 0;
+  virtual void AddTrackedQuest(int32_t questNo) = 0;
+  virtual void RemoveTrackedQuest(int32_t questNo) = 0;
+  virtual void RemoveQuestHistory(int32_t questNo) = 0;
+  virtual void RefreshQuestTimers(bool flag) = 0;
+  virtual void CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) = 0;
+  virtual void RefreshMyQuestList() = 0;
+  // The quest dialog is open: an event script waits for it to close, and a
+  // delayed message is shown when it closes.
+  virtual bool IsInDialog() = 0;
+  virtual void SetPendingEvent(int32_t eventNo) = 0;
+  virtual void SetDelayedMessage(const std::wstring& text) = 0;
+  virtual void ShowCompleteDialog(int32_t questNo) = 0;
+  virtual void ShowCompleteNotice(int32_t questNo) = 0;
+  // The quest-complete window with its lines.
+  virtual void ShowQuestComplete(const std::vector<std::wstring>& texts) = 0;
+  virtual void RecvRealmQuestInfo(const SRealmQuestInfo& info) = 0;
+  virtual void RecvRealmQuestStatus(const SRealmQuestInfo& info) = 0;
+  virtual void RecvRealmQuestTime(const std::wstring& text, uint8_t value, uint32_t time) = 0;
 };

@@ -4,9 +4,12 @@
 // destructor clears. The PvP feature derives its contents from it.
 #include <cstdint>
 
+class CUnit;
+
 namespace Kt {
+class GUID;
 class Stream;
-}
+}  // namespace Kt
 
 class QdContentsBase {
  public:
@@ -19,6 +22,10 @@ class QdContentsBase {
   virtual uint16_t GetKind() const { return 0; }
   // Reads the rest of a packet of one of its types.
   virtual void ProcessPacket(uint16_t type, Kt::Stream& packet) = 0;
+  // A unit's hit points and a unit's mana points (with its ability 7023)
+  // changed; a content that shows them overrides these.
+  virtual void OnHpChange(CUnit& /*unit*/, int32_t /*oldValue*/, int32_t /*newValue*/) {}
+  virtual void OnMpChange(const Kt::GUID& /*unit*/, int32_t /*abil7023*/, int32_t /*newValue*/) {}
 
   // The state word; 0 while idle.
   uint32_t GetStatus() const { return status_; }

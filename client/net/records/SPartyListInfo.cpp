@@ -17,3 +17,17 @@ void SPartyListInfo::ReadFromPacket(Kt::Stream& stream) {
   stream.Pop(byThird);
   for (uint32_t& value : adwValues) stream.Pop(value);
 }
+
+bool ReadPartyListMap(Kt::Stream& stream, CONT_PARTY_LIST_MAP& out) {
+  uint32_t count = 0;
+  if (!stream.PopCount(count, sizeof(uint16_t) + sizeof(uint32_t))) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    uint16_t key = 0;
+    uint32_t size = 0;
+    if (!stream.Pop(key) || !stream.PopCount(size, SPartyListInfo::kMinWireSize)) return false;
+    std::vector<SPartyListInfo>& list = out[key];
+    list.resize(size);
+    for (SPartyListInfo& info : list) info.ReadFromPacket(stream);
+  }
+  return true;
+}

@@ -2,7 +2,9 @@
 // One entry of a party list (dungeon and constellation party windows). Its
 // smallest wire size is 75 bytes (all three texts empty).
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 
@@ -30,3 +32,11 @@ class SPartyListInfo {
   uint8_t byThird = 0;
   uint32_t adwValues[3] = {};
 };
+
+// The party lists of a dungeon by a 16-bit key.
+using CONT_PARTY_LIST_MAP = std::map<uint16_t, std::vector<SPartyListInfo>>;
+
+// A count, then per entry the key and a list (a count checked against 75
+// bytes an entry, then the entries). False at the first key or list that
+// cannot be read; the entries before it stay.
+bool ReadPartyListMap(Kt::Stream& stream, CONT_PARTY_LIST_MAP& out);

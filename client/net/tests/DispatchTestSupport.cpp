@@ -15,6 +15,8 @@
 #include "client/net/records/SGuildJoinInfo.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/net/records/SPeopleSearchInfo.h"
+#include "client/net/records/SRealmQuestInfo.h"
+#include "client/net/state/PetInventory.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -33,7 +35,6 @@ namespace {
 
 std::string TextOf(const std::wstring& text) { return MB(text); }
 std::string FlagOf(bool value) { return value ? "1" : "0"; }
-std::string GuidTag(const Kt::GUID& guid) { return TextOf(guid.str()).substr(0, 2); }
 
 template <size_t I>
 void RecordReceive(uint16_t type, Kt::Stream& packet) {
@@ -104,6 +105,29 @@ const char kDispatchLayout[] = R"(<XUI>
     <FORM ID="FRM_TIMER" W="5" H="5"/><FORM ID="FRM_TITLE" W="5" H="5"/><FORM ID="FRM_TOTAL" W="5" H="5"/>
     <FORM ID="FRM_POINT" W="5" H="5"/><FORM ID="FRM_EXP" W="5" H="5"/>
   </FORM>
+  <FORM ID="FRM_CHAR_LIST" W="50" H="50">
+    <FORM ID="IMG_LOW" W="40" H="40"><FORM ID="StartGame" W="30" H="30"><BUTTON ID="btnStartGame" W="5" H="5"/></FORM></FORM>
+  </FORM>
+  <FORM ID="SFRM_MSG_LOCK" W="10" H="10"/>
+  <FORM ID="FRM_LOADING_IMG" W="10" H="10"/>
+  <FORM ID="LoginDlg" W="10" H="10"/>
+  <FORM ID="FRM_MINIMAP" W="10" H="10"/>
+  <FORM ID="QuickInv" W="10" H="10"/>
+  <FORM ID="SFRM_HIDDEN_ITEM" W="40" H="40"><FORM ID="FRM_MESSAGE" W="5" H="5"/><BUTTON ID="BTN_OK" W="5" H="5"/></FORM>
+  <FORM ID="FRM_GIFT_RECV" W="10" H="10"/>
+  <FORM ID="FRM_SHOP" W="50" H="50">
+    <CHECK_BUTTON ID="CBTN_TAB1" W="5" H="5"/><CHECK_BUTTON ID="CBTN_TAB2" W="5" H="5"/>
+    <CHECK_BUTTON ID="CBTN_TAB3" W="5" H="5"/><CHECK_BUTTON ID="CBTN_TAB4" W="5" H="5"/>
+  </FORM>
+  <FORM ID="SFRM_EMPORIA_STORE" W="10" H="10"/>
+  <FORM ID="CharInfo" W="50" H="50">
+    <FORM ID="FRM_PET_INFO" W="10" H="10"><FORM ID="SFRM_NAME_SHADOW" W="5" H="5"/></FORM>
+    <FORM ID="FRM_CHAR_INFO" W="10" H="10"/>
+    <FORM ID="FRM_CHAR_CARD" W="10" H="10"><BUTTON ID="BTN_ACTION" W="5" H="5"/></FORM>
+  </FORM>
+  <FORM ID="SFRM_SKILLSET" W="10" H="10"/>
+  <FORM ID="FRM_STATUS_UP" W="10" H="10"/>
+  <FORM ID="DeadDlg" W="10" H="10"/>
 </XUI>)";
 
 void LoadDefStrings() {
@@ -169,6 +193,7 @@ void PortRecorder::InstallAll() {
   p.mission = this;
   p.clientState = this;
   InstallReceivers(std::make_index_sequence<static_cast<size_t>(EPacketReceiver::Count)>());
+  state.Install();
 }
 
 std::string PortRecorder::Log() const {
@@ -211,6 +236,143 @@ bool PortRecorder::SendPacket(const Kt::Stream& packet) {
 }
 
 std::wstring PortRecorder::ErrorCodeText(int32_t number) const { return L"E" + std::to_wstring(number); }
+
+CUnit* PortRecorder::GetPlayerUnit() {
+  if (!hasPlayer) return nullptr;
+  return playerPilot != nullptr ? playerPilot->GetUnit() : &playerUnit;
+}
+
+IDispatchPilot* PortRecorder::FindPilot(const Kt::GUID& guid) {
+  const auto found = pilotObjects.find(guid);
+  return found != pilotObjects.end() ? found->second : nullptr;
+}
+
+IDispatchActor* PortRecorder::FindActor(const Kt::GUID& guid) {
+  IDispatchPilot* pilot = FindPilot(guid);
+  return pilot != nullptr ? pilot->GetActor() : nullptr;
+}
+
+IDispatchActor* PortRecorder::GetPlayerActor() {
+  IDispatchPilot* pilot = GetPlayerPilot();
+  return pilot != nullptr ? pilot->GetActor() : nullptr;
+}
+
+bool PortRecorder::BufferReservedPilotPacket(const Kt::GUID& guid, const Kt::Stream& packet, int32_t code) {
+  log.push_back("buffer(" + GuidTag(guid) + "," + std::to_string(code) + ")");
+  buffered.push_back(packet);
+  return true;
+}
+
+bool PortRecorder::BufferReservedPilotPacketNotUnitTypeRemove(const Kt::GUID& guid, uint32_t unitType,
+                                                              const Kt::Stream& packet, const char* caller, int32_t) {
+  log.push_back("buffernotunittype(" + GuidTag(guid) + "," + std::to_string(unitType) + "," + caller + ")");
+  buffered.push_back(packet);
+  return true;
+}
+
+void PortRecorder::RemoveReservePilotUnit(const Kt::GUID& guid, const char* caller, int32_t) {
+  log.push_back("removereserved(" + GuidTag(guid) + "," + caller + ")");
+}
+
+void PortRecorder::SetPremiumInfo(IDispatchPlayer&) { log.push_back("premiuminfo"); }
+
+void PortRecorder::QueuePacket(const Kt::Stream& packet) { queued.push_back(packet); }
+
+int32_t PortRecorder::GetOptionValue(const std::string& section, const std::string& key) {
+  const auto found = options.find(section + "/" + key);
+  return found != options.end() ? found->second : 0;
+}
+
+void PortRecorder::SetBattleHpBarSwitch(bool on) { log.push_back("hpbarswitch(" + FlagOf(on) + ")"); }
+
+void PortRecorder::BattleSquareReadStatus(Kt::Stream& packet) {
+  log.push_back("battlesquarestatus(" + std::to_string(packet.RemainSize()) + ")");
+}
+
+void PortRecorder::SetCoupleStatus(const Kt::GUID& unit, uint8_t state) {
+  log.push_back("couplestatus(" + GuidTag(unit) + "," + std::to_string(state) + ")");
+}
+
+void PortRecorder::ApplyCoupleStatus(const Kt::GUID& unit) { log.push_back("applycouple(" + GuidTag(unit) + ")"); }
+
+int32_t PortRecorder::GetAcceptEventNo(int32_t questNo) {
+  const auto found = acceptEvents.find(questNo);
+  return found != acceptEvents.end() ? found->second : -1;
+}
+
+bool PortRecorder::AddNewQuest(int32_t questNo) {
+  log.push_back("newquest(" + std::to_string(questNo) + ")");
+  return !newQuestRefused;
+}
+
+void PortRecorder::RemoveNewQuest(int32_t questNo) { log.push_back("removenewquest(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::AddTrackedQuest(int32_t questNo) { log.push_back("track(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::RemoveTrackedQuest(int32_t questNo) { log.push_back("untrack(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::RemoveQuestHistory(int32_t questNo) { log.push_back("removehistory(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::RefreshQuestTimers(bool flag) { log.push_back("questtimers(" + FlagOf(flag) + ")"); }
+
+void PortRecorder::CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) {
+  log.push_back("compareprogress(" + std::to_string(before.byQuestState) + "," + std::to_string(after.byQuestState) +
+                ")");
+}
+
+void PortRecorder::RefreshMyQuestList() { log.push_back("myquestlist"); }
+
+void PortRecorder::SetPendingEvent(int32_t eventNo) { log.push_back("pendingevent(" + std::to_string(eventNo) + ")"); }
+
+void PortRecorder::SetDelayedMessage(const std::wstring& text) { log.push_back("delayedmessage(" + TextOf(text) + ")"); }
+
+void PortRecorder::ShowCompleteDialog(int32_t questNo) { log.push_back("completedialog(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::ShowCompleteNotice(int32_t questNo) { log.push_back("completenotice(" + std::to_string(questNo) + ")"); }
+
+void PortRecorder::ShowQuestComplete(const std::vector<std::wstring>& texts) {
+  std::string entry;
+  for (const std::wstring& text : texts) entry += (entry.empty() ? "" : ",") + TextOf(text);
+  log.push_back("questcomplete(" + entry + ")");
+}
+
+void PortRecorder::RecvRealmQuestInfo(const SRealmQuestInfo& info) {
+  log.push_back("realmquestinfo(" + TextOf(info.kText) + ")");
+}
+
+void PortRecorder::RecvRealmQuestStatus(const SRealmQuestInfo& info) {
+  log.push_back("realmqueststatus(" + TextOf(info.kText) + ")");
+}
+
+void PortRecorder::RecvRealmQuestTime(const std::wstring& text, uint8_t value, uint32_t time) {
+  log.push_back("realmquesttime(" + TextOf(text) + "," + std::to_string(value) + "," + std::to_string(time) + ")");
+}
+
+void PortRecorder::BuildCashShop(const Kt::GUID& shop) { log.push_back("buildcashshop(" + GuidTag(shop) + ")"); }
+
+void PortRecorder::ReadStore(Kt::Stream& packet) {
+  uint8_t kind = 0;
+  packet.Pop(kind);
+  storeKind = kind;
+  log.push_back("readstore(" + std::to_string(kind) + ")");
+}
+
+int32_t PortRecorder::GetTabGoodsCount(int32_t tab) {
+  const auto found = tabGoods.find(tab);
+  return found != tabGoods.end() ? found->second : 0;
+}
+
+void PortRecorder::SetResultItemNo(int32_t itemNo) { log.push_back("resultitem(" + std::to_string(itemNo) + ")"); }
+
+void PortRecorder::SetResultItemCount(int32_t count) { log.push_back("resultcount(" + std::to_string(count) + ")"); }
+
+void PortRecorder::ReadBossResult(Kt::Stream& packet) {
+  log.push_back("bossresult(" + std::to_string(packet.RemainSize()) + ")");
+}
+
+void PortRecorder::SetBossResultFlag(uint8_t flag) { log.push_back("bossflag(" + std::to_string(flag) + ")"); }
+
+void PortRecorder::RequestMissionResultClose() { log.push_back("missionresultclose"); }
 
 bool PortRecorder::GetPlayerPilotGuid(Kt::GUID& out) {
   if (!hasPlayer) return false;
@@ -457,6 +619,7 @@ void DispatchTest::TearDown() {
   DefHub().GetItemDefMgr().Clear();
   DefHub().GetSkillDefMgr().Clear();
   delete g_pkContents;
+  DestroyPetInven();
   XUI::CXUI_Manager::Instance().CloseAll();
   Ports() = DispatchPorts();
   CurrentRecorder() = nullptr;
@@ -505,6 +668,30 @@ void DispatchTest::ItemDefs(std::initializer_list<std::pair<int32_t, int32_t>> i
   DefHub().GetItemDefMgr().Build(rows, abils);
 }
 
+void DispatchTest::ItemDefRows(std::initializer_list<ItemDefRow> items) {
+  CItemDefMgr::CONT_ROW rows;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  for (const ItemDefRow& item : items) {
+    tagTblDefItem row;
+    row.m0[0] = item.itemNo;
+    row.m0[1] = item.nameNo;
+    row.m12 = item.typeMask;
+    row.m45[0] = item.classMask;
+    int place = 0;
+    for (const auto& [type, value] : item.abils) {
+      const int32_t rowNo = item.itemNo * 10 + place / 10;
+      row.abilRows[place / 10] = rowNo;
+      tagTblDefItemAbil& abilRow = abils[tagTBL_KEY<int>(rowNo)];
+      abilRow.rowNo = rowNo;
+      abilRow.abilType[place % 10] = type;
+      abilRow.abilValue[place % 10] = value;
+      ++place;
+    }
+    rows[tagTBL_KEY<int>(item.itemNo)] = row;
+  }
+  DefHub().GetItemDefMgr().Build(rows, abils);
+}
+
 void DispatchTest::SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills) {
   CSkillDefMgr::CONT_ROW rows;
   CSkillDefMgr::CONT_ABIL_ROW abils;
@@ -515,6 +702,27 @@ void DispatchTest::SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> 
     rows[tagTBL_KEY<int>(skillNo)] = row;
   }
   DefHub().GetSkillDefMgr().Build(rows, abils);
+}
+
+void DispatchTest::SkillDefRows(std::initializer_list<SkillDefRow> skills) {
+  CSkillDefMgr::CONT_ROW rows;
+  CSkillDefMgr::CONT_ABIL_ROW abils;
+  for (const SkillDefRow& skill : skills) {
+    tagTblDefSkill row;
+    row.m0 = skill.skillNo;
+    row.m5[0] = skill.nameNo;
+    row.m77 = skill.type;
+    for (size_t i = 0; i < skill.actionName.size(); ++i) row.m17[2 * i] = static_cast<uint8_t>(skill.actionName[i]);
+    rows[tagTBL_KEY<int>(skill.skillNo)] = row;
+  }
+  DefHub().GetSkillDefMgr().Build(rows, abils);
+}
+
+void DispatchTest::AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid) {
+  unit.SetID(guid);
+  pilot.actor = &actor;
+  actor.pilot = &pilot;
+  ports.pilotObjects[guid] = &pilot;
 }
 
 XUI::CXUI_Wnd* DispatchTest::OpenWindow(const std::wstring& id) { return FindOpenWindow(id); }

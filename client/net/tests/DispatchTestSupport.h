@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/net/tests/StateTestSupport.h"
 #include "client/script/QdTextTable.h"
 #include "rules/items/QdAlramMission.h"
 #include "rules/items/QdInventory.h"
@@ -83,15 +85,31 @@ class PortRecorder : public IDispatchReport,
   bool UseWebLinkage() const override { return webLinkage; }
   bool IsAutoLogin() const override { return autoLogin; }
   std::wstring ErrorCodeText(int32_t number) const override;
+  bool UseLoginFailExit() const override { return loginFailExit; }
+  void QueuePacket(const Kt::Stream& packet) override;
+  int32_t GetOptionValue(const std::string& section, const std::string& key) override;
+  void SetBattleHpBarSwitch(bool on) override;
   // IDispatchRegistry
-  CUnit* GetPlayerUnit() override { return hasPlayer ? &playerUnit : nullptr; }
+  CUnit* GetPlayerUnit() override;
   bool GetPlayerPilotGuid(Kt::GUID& out) override;
   bool FindPilotName(const Kt::GUID& guid, std::wstring& name) override;
   void LockPlayerInput(const SEventParam& event) override;
   void UnlockPlayerInput(const SEventParam& event) override;
   bool GetJobSkillGuideName(int32_t guideNo, std::wstring& name) override;
+  IDispatchPilot* FindPilot(const Kt::GUID& guid) override;
+  IDispatchActor* FindActor(const Kt::GUID& guid) override;
+  IDispatchPilot* GetPlayerPilot() override { return hasPlayer ? playerPilot : nullptr; }
+  IDispatchActor* GetPlayerActor() override;
+  bool IsMyPlayer(const Kt::GUID& guid) override { return hasPlayer && guid == playerGuid; }
+  bool IsReservedPilot(const Kt::GUID& guid) override { return reserved.count(guid) != 0; }
+  bool BufferReservedPilotPacket(const Kt::GUID& guid, const Kt::Stream& packet, int32_t code) override;
+  bool BufferReservedPilotPacketNotUnitTypeRemove(const Kt::GUID& guid, uint32_t unitType, const Kt::Stream& packet,
+                                                  const char* caller, int32_t line) override;
+  void RemoveReservePilotUnit(const Kt::GUID& guid, const char* caller, int32_t line) override;
+  void SetPremiumInfo(IDispatchPlayer& player) override;
   bool HasWorld() override { return hasWorld; }
   bool IsGroundAttr(uint32_t mask) override { return hasWorld && (groundAttr & mask) != 0; }
+  IDispatchWorld* GetWorld() override { return hasWorld ? &world : nullptr; }
   // IPlayerRecordPort
   QdPlayerPlayTime* GetPlayTime() override { return &playTime; }
   QdAlramMission* GetAlramMission() override { return &alramMission; }
@@ -107,6 +125,7 @@ class PortRecorder : public IDispatchReport,
   void ObserverRemoveTarget(const Kt::GUID& player) override;
   void BattleSquareEnterObserver() override;
   bool IsBattleSquareOpen() override { return battleSquareOpen; }
+  void BattleSquareReadStatus(Kt::Stream& packet) override;
   void BuildLeagueNoticeText(uint32_t value, std::wstring& out) override;
   // IPartyPort
   bool FindMemberName(const Kt::GUID& member, std::wstring& name) override;
@@ -115,6 +134,8 @@ class PortRecorder : public IDispatchReport,
   void HardCoreTime(uint64_t value) override;
   void RefreshLetterIcon() override;
   void RefreshLetterAlarm() override;
+  void SetCoupleStatus(const Kt::GUID& unit, uint8_t state) override;
+  void ApplyCoupleStatus(const Kt::GUID& unit) override;
   // IChatPort
   bool IsBlockedName(const std::wstring& name, int32_t chatKind) override;
   void AddBlockUser(const std::wstring& name, uint8_t flags) override;
@@ -142,8 +163,32 @@ class PortRecorder : public IDispatchReport,
   void ShowAchievementNotice(int32_t value, const std::wstring& name) override;
   void ShowReplacedNotice(const std::wstring& text,
                           const std::vector<std::pair<std::wstring, std::wstring>>& pairs) override;
+  int32_t GetAcceptEventNo(int32_t questNo) override;
+  bool AddNewQuest(int32_t questNo) override;
+  void RemoveNewQuest(int32_t questNo) override;
+  void AddTrackedQuest(int32_t questNo) override;
+  void RemoveTrackedQuest(int32_t questNo) override;
+  void RemoveQuestHistory(int32_t questNo) override;
+  void RefreshQuestTimers(bool flag) override;
+  void CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) override;
+  void RefreshMyQuestList() override;
+  bool IsInDialog() override { return questDialog; }
+  void SetPendingEvent(int32_t eventNo) override;
+  void SetDelayedMessage(const std::wstring& text) override;
+  void ShowCompleteDialog(int32_t questNo) override;
+  void ShowCompleteNotice(int32_t questNo) override;
+  void ShowQuestComplete(const std::vector<std::wstring>& texts) override;
+  void RecvRealmQuestInfo(const SRealmQuestInfo& info) override;
+  void RecvRealmQuestStatus(const SRealmQuestInfo& info) override;
+  void RecvRealmQuestTime(const std::wstring& text, uint8_t value, uint32_t time) override;
   // IItemWindowPort
   int32_t GetShopMode() override { return shopMode; }
+  void BuildCashShop(const Kt::GUID& shop) override;
+  void ReadStore(Kt::Stream& packet) override;
+  int32_t GetStoreKind() override { return storeKind; }
+  bool HasCoinGoods() override { return coinGoods; }
+  bool HasCpGoods() override { return cpGoods; }
+  int32_t GetTabGoodsCount(int32_t tab) override;
   bool IsEnchantOpen() override { return enchantOpen; }
   void EnchantOnSuccess() override;
   void EnchantOnFail() override;
@@ -156,6 +201,11 @@ class PortRecorder : public IDispatchReport,
   void ShowRetry() override;
   void SetResultScreenDelay(int32_t delay) override;
   void ShowResultMsgByCode(uint8_t code) override;
+  void SetResultItemNo(int32_t itemNo) override;
+  void SetResultItemCount(int32_t count) override;
+  void ReadBossResult(Kt::Stream& packet) override;
+  void SetBossResultFlag(uint8_t flag) override;
+  void RequestMissionResultClose() override;
   // IClientStatePort
   void SetSkillSetSaveEnable(bool enable) override;
   void ShowJobSkillResult(uint32_t code) override;
@@ -164,6 +214,23 @@ class PortRecorder : public IDispatchReport,
 
   std::vector<std::string> log;
   std::vector<Kt::Stream> sent;
+  std::vector<Kt::Stream> queued;
+  std::vector<Kt::Stream> buffered;
+  // The world and the state ports, logging into the same log.
+  FakeWorld world{log};
+  StateRecorder state{log};
+  std::map<Kt::GUID, IDispatchPilot*> pilotObjects;
+  IDispatchPilot* playerPilot = nullptr;
+  std::set<Kt::GUID> reserved;
+  bool loginFailExit = false;
+  std::map<std::string, int32_t> options;
+  int32_t storeKind = 0;
+  bool coinGoods = false;
+  bool cpGoods = false;
+  std::map<int32_t, int32_t> tabGoods;
+  std::map<int32_t, int32_t> acceptEvents;
+  bool newQuestRefused = false;
+  bool questDialog = false;
 
   bool webLinkage = false;
   bool autoLogin = false;
@@ -228,7 +295,27 @@ class DispatchTest : public ::testing::Test {
   // Item and skill definitions of (number, name number) pairs, in place of
   // those before.
   void ItemDefs(std::initializer_list<std::pair<int32_t, int32_t>> items);
+  // Item definitions with their type mask (2022), class mask (2024) and
+  // abilities, in place of those before.
+  struct ItemDefRow {
+    int32_t itemNo = 0;
+    int32_t nameNo = 0;
+    int16_t typeMask = 0;
+    int64_t classMask = 0;
+    std::vector<std::pair<int32_t, int32_t>> abils;
+  };
+  void ItemDefRows(std::initializer_list<ItemDefRow> items);
   void SkillDefs(std::initializer_list<std::pair<int32_t, int32_t>> skills);
+  // Skill definitions with their action name and type byte.
+  struct SkillDefRow {
+    int32_t skillNo = 0;
+    int32_t nameNo = 0;
+    std::string actionName;
+    uint8_t type = 0;
+  };
+  void SkillDefRows(std::initializer_list<SkillDefRow> skills);
+  // Registers the pilot of a unit, with its actor, under the GUID.
+  void AddPilot(TestUnit& unit, FakePilot& pilot, FakeActor& actor, const Kt::GUID& guid);
   // The window manager's open window of the id, or null.
   XUI::CXUI_Wnd* OpenWindow(const std::wstring& id);
 

@@ -152,23 +152,16 @@ TEST_F(DispatcherFrameTest, ListedTypeWithoutItsCaseIsLoggedOnce) {
   EXPECT_EQ(log.find("type 11"), std::string::npos) << log;
 }
 
-// The types whose cases belong to the state handlers and the log-in road.
+// The types whose cases belong to the log-in road's selection stage.
 const std::set<uint16_t>& TypesOfOtherGroups() {
-  static const std::set<uint16_t> types{
-      16978, 18003, 18004, 19002, 19004, 19005, 19012, 19013, 19104, 19105, 19107, 19110, 19112, 19700, 19800,
-      20302, 20304, 21101, 21231, 33024, 17208, 17401, 17409, 18101, 18102, 18103, 18502, 18503, 18504, 18505,
-      19503, 19506, 19507, 19508, 21252, 21267, 30100, 30833, 10,    12,    23,    116,   4002,  4116,  4120,
-      4123,  4126,  4131,  12519, 13901, 13902, 13906, 13907, 15132, 15708, 63,    65,    105,   12335, 12336,
-      12360, 12361, 12369, 12419, 12425, 12441, 12563, 12990, 13202, 14301, 4135,  12430, 13100, 13101, 13104,
-      13106, 13109, 119,   150,   154,   160,   12348, 12357, 12358, 12372, 12453, 12802, 13008, 13009, 13221,
-      13313, 13534, 14202, 16240};
+  static const std::set<uint16_t> types{4116, 4123, 4126, 12519, 13901, 13902};
   return types;
 }
 
 class ProgramDispatchTest : public nettest::DispatchTest {};
 
 TEST_F(ProgramDispatchTest, EveryTypeOfTheseGroupsReachesExactlyOneCase) {
-  EXPECT_EQ(TypesOfOtherGroups().size(), 94u);
+  EXPECT_EQ(TypesOfOtherGroups().size(), 6u);
   const PacketRouter& router = QdPacketDispatcher::Instance().Router();
   EXPECT_TRUE(router.IsFrozen());
   size_t routed = 0;
@@ -177,9 +170,8 @@ TEST_F(ProgramDispatchTest, EveryTypeOfTheseGroupsReachesExactlyOneCase) {
     EXPECT_EQ(router.Find(type) != nullptr, !other) << type;
     routed += other ? 0 : 1;
   }
-  EXPECT_EQ(routed, 322u);
+  EXPECT_EQ(routed, 410u);
   EXPECT_TRUE(std::is_sorted(HandledPacketTypes().begin(), HandledPacketTypes().end()));
-  EXPECT_EQ(router.Find(13534), nullptr) << "the record map's type, not the mission cases'";
 }
 
 TEST_F(ProgramDispatchTest, CasesNeverOfferTheirTypesToTheChainWithoutAnyPort) {

@@ -163,9 +163,7 @@ TEST_F(PartyCasesTest, PeopleSearchAndRouting) {
   EXPECT_NE(OpenWindow(L"SFRM_PROPLE_SEARCH"), nullptr);
   Dispatch(8251);
   Dispatch(16977, {5, 0, 0, 0});
-  Dispatch(8225, {6, 0, 0, 0});
-  EXPECT_EQ(ports.Log(), "people(Gus) | clearparty(1) | " + Received(EPacketReceiver::CharacterCard, 16977, 5) +
-                             " | " + Received(EPacketReceiver::CoupleState, 8225, 6));
+  EXPECT_EQ(ports.Log(), "people(Gus) | clearparty(1) | " + Received(EPacketReceiver::CharacterCard, 16977, 5));
 }
 
 }  // namespace

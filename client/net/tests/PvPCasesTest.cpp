@@ -3,6 +3,7 @@
 
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/tests/DispatchTestSupport.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 

@@ -190,7 +190,7 @@ using GlobalsSnapshotTest = ScriptFixture;
 TEST_F(GlobalsSnapshotTest, OnlyTheseNamesArePublished) {
   const std::string expected =
       "BaseItemSet,DATETIME,DeletePacket,GUID,GetSoundMan,INT64,Net_Send,NewPacket,Packet,Point2,"
-      "Point2F,Point3,Quaternion,Quaternion4,SoundMan,StyleString,UIWnd,WideString,_ALERT,_G,_VERSION,__s64,"
+      "Point2F,Point3,Quaternion,Quaternion4,SoundMan,StyleString,WideString,_ALERT,_G,_VERSION,__s64,"
       "__u64,alerts,assert,bit,collectgarbage,coroutine,error,gcinfo,getfenv,getmetatable,ipairs,load,"
       "loadstring,math,next,pairs,pcall,print,rawequal,rawget,rawset,select,setfenv,setmetatable,string,table,"
       "tonumber,tostring,type,unpack,xpcall";

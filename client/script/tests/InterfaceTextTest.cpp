@@ -4,9 +4,7 @@
 
 #include "client/script/InterfaceText.h"
 #include "client/script/QdTextTable.h"
-#include "client/script/ScriptCall.h"
 #include "client/script/tests/ScriptFixture.h"
-#include "xui/widgets/CXUI_Dummy.h"
 
 namespace {
 
@@ -42,20 +40,6 @@ TEST_F(InterfaceTextTest, CustomValuesFillTheirPlaceholders) {
   EXPECT_FALSE(ReplaceItemCustomValues(&zero, unchanged));
   EXPECT_FALSE(ReplaceItemCustomValues<FakeDefinition>(nullptr, unchanged));
   EXPECT_EQ(static_cast<const std::wstring&>(unchanged), text);
-}
-
-TEST_F(InterfaceTextTest, ScriptsGetTheWindowAndTheNumber) {
-  Run("function OnWnd(w, n) got = w last = n end");
-  int height = StackHeight();
-  auto* window = new XUI::CXUI_Dummy();
-  CallScript("OnWnd", window, 7);
-  CallScript("Undefined", window, 1);
-  EXPECT_EQ(StackHeight(), height);
-  EXPECT_NE(Alerts().find("attempt to call global `Undefined' (not a function)"), std::string::npos);
-  EXPECT_TRUE(Is("last == 7 and not got:IsNil()"));
-  delete window;
-  EXPECT_TRUE(Is("got:IsNil()"));
-  EXPECT_TRUE(Is("not pcall(function() return got.IsNil(INT64()) end)"));
 }
 
 }  // namespace

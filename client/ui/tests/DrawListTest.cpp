@@ -83,6 +83,17 @@ TEST_F(TextPoolTest, PoolsGrowToTheLargestFrame) {
   EXPECT_EQ(scene_->TextPoolFree(), 5u);
 }
 
+TEST_F(TextPoolTest, TerminatingTheSceneDeletesItsPooledTexts) {
+  Texts(4);
+  DrawFrame();
+  Texts(2);
+  ASSERT_EQ(scene_->TextPoolSize(), 4u);
+  scene_->Terminate();
+  EXPECT_EQ(scene_->TextPoolSize(), 0u);
+  EXPECT_EQ(scene_->TextPoolFree(), 0u);
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
 TEST_F(TextPoolTest, TextsThatAreNeverDrawnGoBackToTheirPool) {
   RunScript("function DrawUI() return false end");
   for (int frame = 0; frame < 100; ++frame) {

@@ -133,4 +133,17 @@ TEST_F(HooksTest, WindowsBoundToAPlaceCloseOnceThePlayerLeavesIt) {
   EXPECT_TRUE(Is("closed[1] == 'NPC_TALK'"));
 }
 
+TEST_F(HooksTest, AWindowBoundWhereThePlayerStandsHoldsForOneHundredSixtyUnits) {
+  RunScript("closed = {} function CloseUI(id) closed[#closed + 1] = id end");
+  services_.player = NiPoint3(1000, 0, 0);
+  EXPECT_TRUE(scene_->RegistPositionBoundWnd(L"SHOP", L"CloseUI"));
+  services_.player = NiPoint3(1159, 0, 0);
+  scene_->Update(1.0f, 0.016f);
+  EXPECT_EQ(scene_->PositionBoundWndCount(), 1u);
+  services_.player = NiPoint3(1160, 0, 0);
+  scene_->Update(1.0f, 0.016f);
+  EXPECT_EQ(scene_->PositionBoundWndCount(), 0u);
+  EXPECT_TRUE(Is("closed[1] == 'SHOP'"));
+}
+
 }  // namespace

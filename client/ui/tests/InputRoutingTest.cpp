@@ -126,6 +126,21 @@ TEST_F(InputRoutingTest, EscapeRunsItsScriptOnceAndSlotsRunTheirFunctions) {
   EXPECT_TRUE(Is("slots == 1"));
 }
 
+TEST_F(InputRoutingTest, TabTurnsTheMinimapObjectListOffAndOnAndPublishesItsToggle) {
+  services_.bindings[1015] = 3015;
+  RunScript("lists = '' function CallMinimapObjectList(w) lists = lists .. 'call ' end "
+            "function CloseMinimapObjectList() lists = lists .. 'close ' end");
+  EXPECT_TRUE(QdUIScene::TabSwitch());
+  const bool expected[] = {false, true, false};
+  for (bool toggle : expected) {
+    Send(1015, 1);
+    Send(1015, 0, 0, false);
+    EXPECT_EQ(scene_->TabToggle(), toggle);
+    EXPECT_EQ(QdUIScene::TabSwitch(), toggle);
+  }
+  EXPECT_TRUE(Is("lists == 'close call close '"));
+}
+
 TEST_F(InputRoutingTest, UntakenEventsGoToTheCameraAndTheUnhideKeyShowsTheUI) {
   services_.bindings[1041] = 1041;
   QdUIScene::DrawLevel() = 0;

@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "client/ui/Qd2DString.h"
 #include "client/ui/tests/UISceneFixture.h"
@@ -186,6 +188,89 @@ TEST_F(PixelTest, AListClippedThroughItsThirdRowShowsOnlyWhatLiesAboveTheEdge) {
   ExpectPixel(10, 22, {0, 0, 255});      // third row, below the edge
   ExpectPixel(10, 23, {0, 0, 255});
   ExpectPixel(10, 13, {0, 0, 255});      // between the rows
+}
+
+
+// Shaded drawing: grey scale replaces a texel by its luminance
+// 0.3 R + 0.59 G + 0.11 B; brightening adds 0.2 to each of R, G and B
+// before that. Every sprite below shows one texel colour, (192, 128, 64).
+TEST_F(PixelTest, GreyAndBrightenedSpritesShowTheirShadedTexels) {
+  vtest::WriteFile(dir_ / "amber.tga", vtest::TgaBytes(4, 4, [] {
+                     std::string texels;
+                     for (int i = 0; i < 16; ++i) texels += std::string("\x40\x80\xC0\xFF", 4);
+                     return texels;
+                   }()));
+  struct Shaded {
+    bool grey, bright;
+    int32_t x;
+    Rgb expected;
+  };
+  // Queued first, drawn last: the plain sprite comes after the shaded ones
+  // and must not keep their shader.
+  const Shaded sprites[] = {{false, false, 4, {192, 128, 64}},
+                            {true, false, 16, {140, 140, 140}},   // 0.3*192 + 0.59*128 + 0.11*64 = 140.16
+                            {false, true, 28, {243, 179, 115}},   // each + 51
+                            {true, true, 40, {191, 191, 191}}};  // 0.3*243 + 0.59*179 + 0.11*115 = 191.16
+  std::vector<XUI::ResourceHandle> images;
+  for (const Shaded& sprite : sprites) {
+    images.push_back(scene_->VCreateResource(vtest::Wide(dir_ / "amber.tga")));
+    ASSERT_NE(images.back(), 0u);
+    int32_t index = -1;
+    XUI::SDrawRecord record;
+    record.position = POINT3INT(sprite.x, 8, 0);
+    record.cellSize = POINT2(8, 8);
+    record.imageSize = POINT2(4, 4);
+    record.grayscale = sprite.grey;
+    record.twinkleLit = sprite.bright;
+    ASSERT_TRUE(scene_->VDrawSprite(images.back(), index, record, true));
+  }
+  BeginFrame();
+  const_cast<QdUIDrawList&>(scene_->GetDrawList()).Draw(&renderer_.Wrapper());
+  scene_->ClearDrawList();
+  EndFrame();
+  for (const Shaded& sprite : sprites) {
+    SCOPED_TRACE(::testing::Message() << "grey " << sprite.grey << ", bright " << sprite.bright);
+    ExpectPixel(sprite.x + 1, 9, sprite.expected);
+    ExpectPixel(sprite.x + 6, 14, sprite.expected);
+  }
+  ExpectPixel(14, 9, {0, 0, 255});
+  for (XUI::ResourceHandle& image : images) scene_->VReleaseResource(image);
+}
+
+// A text page holds white texels with the glyph coverage in alpha; the
+// rectangle's colour tints it: (0.75, 0.5, 0.25) becomes the bytes
+// (191, 127, 63), shaded as the sprites above.
+TEST_F(PixelTest, GreyAndBrightenedTextShowsItsShadedColour) {
+  XUI::CXUI_Font* font = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text");
+  ASSERT_NE(font, nullptr);
+  const struct {
+    uint32_t flags;
+    int16_t x;
+    Rgb expected;
+  } cases[] = {{0, 4, {191, 127, 63}},
+               {1, 20, {139, 139, 139}},   // 0.3*191 + 0.59*127 + 0.11*63 = 139.16
+               {2, 36, {242, 178, 114}},   // each + 51
+               {3, 52, {190, 190, 190}}};  // 0.3*242 + 0.59*178 + 0.11*114 = 190.16
+  std::vector<std::unique_ptr<Qd2DString>> texts;
+  BeginFrame();
+  for (const auto& shaded : cases) {
+    texts.push_back(std::make_unique<Qd2DString>(XUI::tagTextStyle{0, 0xFFFFFFFF, font}, L"\x2588"));
+    ASSERT_EQ(texts.back()->Segments().size(), 1u);
+    NiScreenTexture* screen = texts.back()->Segments().front()->screenTexture;
+    ASSERT_NE(screen, nullptr);
+    NiScreenTexture::ScreenRect& rect = screen->GetScreenRect(0);
+    rect.m_sPixLeft = shaded.x;
+    rect.m_sPixTop = 20;
+    rect.m_kColor = NiColorA(0.75f, 0.5f, 0.25f, 1.0f);
+    screen->AddChangeFlags(15);
+    Qd2DString::DrawToRenderer(&renderer_.Wrapper(), screen, shaded.flags, Qd2DString::DrawInfo());
+  }
+  EndFrame();
+  for (const auto& shaded : cases) {
+    SCOPED_TRACE(::testing::Message() << "flags " << shaded.flags);
+    // Inside the full block (12 pixels high, its top 1 below the line's).
+    ExpectPixel(shaded.x + 3, 26, shaded.expected);
+  }
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <vector>
 
 #include "client/ui/Qd2DString.h"
 #include "client/ui/UIVertex.h"
 #include "client/ui/tests/UISceneFixture.h"
-#include "client/world/QdDynamicTexture.h"
-#include "client/world/QdDynamicTextureMgr.h"
+#include "client/world/render/QdDynamicTexture.h"
+#include "client/world/render/QdDynamicTextureMgr.h"
+#include "base/util/ClockService.h"
+#include "engine/system/NiSystemClock.h"
 #include "platform/win32/MemoryDC.h"
 #include "xui/text/CXUI_Font.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -175,6 +182,163 @@ TEST_F(TextLayoutTest, TextIntoADeviceContextScalesEachTexelByItsAlpha) {
   EXPECT_EQ(dc.GetPixel(2, 0), win32::RGB(105, 0, 0));
   EXPECT_EQ(dc.GetPixel(3, 0), 0u);
   QdDynamicTextureMgr::Instance().Destroy(page);
+}
+
+// Six runs of one character each, red and green in turn.
+constexpr const wchar_t* kSixRuns =
+    L"{C=0xFFFF0000/}a{C=0xFF00FF00/}b{C=0xFFFF0000/}c{C=0xFF00FF00/}d{C=0xFFFF0000/}e{C=0xFF00FF00/}f";
+
+TEST_F(TextLayoutTest, TypingRevealsARunEveryFifthOfASecondAndFadesInTheNewest) {
+  Kt::ManualClock clock;
+  clock.SetTick(10000);
+  BlockFont font(16);
+  Qd2DString text;
+  text.SetTypingEffect(true);
+  text.SetText(XUI::tagTextStyle{0, 0xFFFFFFFF, &font}, kSixRuns, -1, false);
+  ASSERT_EQ(text.Segments().size(), 6u);
+  // The newest runs fade in over a third of a step (a fade scale of 1/3):
+  // alpha = (revealed - i) / 3 + (t - 0.2 i) / (0.2 / 3), at most 1, times
+  // the run's own 255/256, in bytes truncated.
+  struct Step {
+    uint32_t ms;
+    int32_t revealed;
+    std::vector<uint32_t> alphas;  // of the runs drawn, in order
+    bool complete;
+  };
+  const Step steps[] = {
+      {50, 0, {190}, false},                               // 0.75 * 255/256 * 255 = 190.5
+      {250, 1, {254, 190}, false},                         // run 1: (0.25 - 0.2) * 15 = 0.75
+      {450, 2, {254, 254, 190}, false},
+      {1030, 5, {254, 254, 254, 254, 254, 114}, false},   // run 5: 0.03 * 15 = 0.45; 114.3
+      {1900, 9, {254, 254, 254, 254, 254, 254}, false},   // 6 runs < 9 - 3 does not hold yet
+      {2100, 10, {254, 254, 254, 254, 254, 254}, true}};  // 6 < 10 - 3
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << step.ms << " ms");
+    clock.SetTick(10000 + step.ms);
+    BeginFrame();
+    renderer_.Log().Forget();
+    text.Draw(&renderer_.Wrapper(), 0, 10, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);
+    std::vector<uint32_t> alphas;
+    for (const D3D9RecordingBackend::Draw& draw : renderer_.Log().Draws()) {
+      QdUIVertex first;
+      std::memcpy(&first, draw.kVertices.data(), sizeof(first));
+      alphas.push_back(first.diffuse >> 24);
+    }
+    EndFrame();
+    EXPECT_EQ(text.Revealed(), step.revealed);
+    EXPECT_EQ(alphas, step.alphas);
+    EXPECT_EQ(text.IsComplete(), step.complete);
+  }
+  // Started again: from nothing at the same moment.
+  text.StartTypingEffect();
+  BeginFrame();
+  renderer_.Log().Forget();
+  text.Draw(&renderer_.Wrapper(), 0, 10, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);
+  EXPECT_EQ(renderer_.Log().Draws().size(), 1u);
+  EndFrame();
+  EXPECT_EQ(text.Revealed(), 0);
+  EXPECT_FALSE(text.IsComplete());
+}
+
+TEST_F(TextLayoutTest, WithoutTypingEveryRunShowsAndTheTextIsCompleteOnceDrawn) {
+  Kt::ManualClock clock;
+  BlockFont font(16);
+  auto text = Text(font, kSixRuns);
+  EXPECT_EQ(text->Revealed(), 6);
+  EXPECT_FALSE(text->IsComplete());
+  text->StartTypingEffect();
+  BeginFrame();
+  renderer_.Log().Forget();
+  text->Draw(&renderer_.Wrapper(), 0, 10, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);
+  EXPECT_EQ(renderer_.Log().Draws().size(), 6u);
+  EndFrame();
+  EXPECT_TRUE(text->IsComplete());
+}
+
+// The block font with one animated glyph, '*': its frame changes every
+// 100 ms of the engine clock, frame 0 filling the glyph's upper six rows and
+// frame 1 the six below them.
+class FrameFont : public BlockFont {
+ public:
+  FrameFont() : BlockFont(16), start_(NiSystemSeconds()) {}
+  bool IsAnimatedGlyph(wchar_t ch) override { return ch == L'*'; }
+  int32_t DrawChar(uint16_t* buffer, size_t bufferLen, int32_t x, int32_t y, int32_t pitch, wchar_t ch,
+                   uint16_t color) override {
+    if (ch != L'*') {
+      ++plainDraws;
+      return BlockFont::DrawChar(buffer, bufferLen, x, y, pitch, ch, color);
+    }
+    const int32_t frame = static_cast<int32_t>((NiSystemSeconds() - start_) / 0.1f) % 2;
+    for (int32_t row = 6 * frame; row < 6 * frame + 6; ++row)
+      for (int32_t column = 0; column < 10; ++column) buffer[(y + row) * pitch + x + column] = color;
+    return 10;
+  }
+  int plainDraws = 0;
+
+ private:
+  float start_;
+};
+
+TEST_F(TextLayoutTest, AnimatedGlyphsShowTheirCurrentFrameAtEachDraw) {
+  Kt::ManualClock clock;
+  FrameFont font;
+  auto text = Text(font, L"a*");
+  ASSERT_EQ(text->Segments().size(), 1u);
+  const Qd2DString::Segment& segment = *text->Segments().front();
+  ASSERT_TRUE(segment.animated);
+  const uint16_t* page = segment.page->GetPixels();
+  auto texel = [&](int x, int y) { return page[y * Qd2DString::PAGE_WIDTH + x]; };
+  EXPECT_EQ(texel(12, 2), 0xFFFF);
+  EXPECT_EQ(texel(12, 8), 0);
+  const int plainDraws = font.plainDraws;
+  const struct {
+    uint32_t advance;
+    uint16_t upper, lower;
+  } frames[] = {{150, 0, 0xFFFF}, {100, 0xFFFF, 0}, {30, 0xFFFF, 0}};  // frames 1, 0 (at 250 ms), 0
+  for (const auto& frame : frames) {
+    clock.Advance(frame.advance);
+    BeginFrame();
+    text->Draw(&renderer_.Wrapper(), 0, 10, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 1), false, 0);
+    EndFrame();
+    EXPECT_EQ(texel(12, 2), frame.upper);
+    EXPECT_EQ(texel(12, 8), frame.lower);
+    EXPECT_EQ(texel(2, 8), 0xFFFF) << "the plain glyph beside it stays";
+  }
+  EXPECT_EQ(font.plainDraws, plainDraws) << "only animated glyphs are drawn again";
+}
+
+TEST_F(TextLayoutTest, FontFilesAreReadWholeIntoTheBlockTheFaceReadsFrom) {
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  const std::string dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  FT_Face face = nullptr;
+  std::vector<uint8_t> block;
+  EXPECT_EQ(Qd2DString::LoadFontFile(vtest::Wide(dejaVu), library, &face, block), std::filesystem::file_size(dejaVu));
+  ASSERT_NE(face, nullptr);
+  EXPECT_STREQ(face->family_name, "DejaVu Sans");
+  EXPECT_EQ(block.size(), std::filesystem::file_size(dejaVu));
+  FT_Done_Face(face);
+
+  vtest::WriteFile(dir_ / "broken.ttf", "not a font");
+  vtest::WriteFile(dir_ / "empty.ttf", "");
+  const struct {
+    std::string path;
+    size_t size;
+  } refused[] = {{dir_ / "broken.ttf", 10}, {dir_ / "empty.ttf", 0}, {dir_ / "missing.ttf", 0}};
+  for (const auto& file : refused) {
+    SCOPED_TRACE(file.path);
+    EXPECT_EQ(Qd2DString::LoadFontFile(vtest::Wide(file.path), library, &face, block), file.size);
+    EXPECT_EQ(face, nullptr);
+    EXPECT_TRUE(block.empty()) << "the block goes with a refused face";
+  }
+  FT_Done_FreeType(library);
+
+  EXPECT_EQ(Qd2DString::FontFileLoaderFor(1), &Qd2DString::LoadFontFile);
+  EXPECT_EQ(Qd2DString::FontFileLoaderFor(3), nullptr) << "read from disk in that region";
+  std::unique_ptr<XUI::CXUI_2DString> made(
+      Qd2DString::CreateForFonts(Text(*XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text"), L"ab")->StyledText()));
+  ASSERT_NE(dynamic_cast<Qd2DString*>(made.get()), nullptr);
+  EXPECT_EQ(static_cast<Qd2DString*>(made.get())->Segments().size(), 1u) << "laid out at once";
 }
 
 }  // namespace

@@ -180,6 +180,11 @@ TEST_F(UIDescriptionTest, LoadingImagesAreFiledByTypeAndFoundInOrder) {
   EXPECT_EQ(scene_->GetMissionImagePath(13), "");
 }
 
+TEST_F(UIDescriptionTest, TheNpcFaceTableGoesToTheQuestDialog) {
+  ASSERT_TRUE(ParseUI("<UI><NPC_2D_FACE>NpcFace.xml</NPC_2D_FACE><NPC_2D_FACE/></UI>"));
+  EXPECT_EQ(services_.npcFaceFiles, std::vector<std::string>{"NpcFace.xml"});
+}
+
 TEST_F(UIDescriptionTest, LoadingKindsOfKindCodes) {
   const std::pair<int32_t, int32_t> cases[] = {{0, 1},  {1024, 1}, {3, 4},   {5, 3},   {9, 6},
                                                {12, 2}, {35, 5},   {256, 7}, {512, 8}, {7, 0}};

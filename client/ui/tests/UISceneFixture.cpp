@@ -47,9 +47,7 @@ void UISceneTest::SetUp() {
   XUI::Globals().manager = &manager;
   XUI::CXUI_FontManager& fonts = XUI::CXUI_FontManager::Instance();
   fonts.Clear();
-  ASSERT_TRUE(fonts.Init(
-      [](const XUI::CXUI_Style_String& text) -> XUI::CXUI_2DString* { return new Qd2DString(text, true, false, -1, false); },
-      nullptr));
+  ASSERT_TRUE(fonts.Init(&Qd2DString::CreateForFonts, nullptr));
   ASSERT_NE(fonts.CreateFont(L"Font_Text", kDejaVuSansFont, 12), nullptr);
   QdScriptSettings settings;
   settings.folder = dir_ / "script/";

@@ -4,6 +4,7 @@
 // XML files read from a temporary folder.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/tests/RendererFixture.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "testing/TempDir.h"
 
@@ -53,6 +54,11 @@ class RecordingServices : public QdUIServices {
     return L"item " + std::to_wstring(itemNo) + L" x" + std::to_wstring(count);
   }
   void ShowTooltipText(const std::wstring& text, int32_t, int32_t) override { tooltips.push_back(text); }
+  void HandMiniMapData(const std::string& name, const POINT2& size) override {
+    miniMapDataAsked.push_back(name + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
+  }
+  void HandMiniMapDataToAll() override { ++miniMapDataToAllAsked; }
+  void ReadNpcFaces(const std::string& file) override { npcFaceFiles.push_back(file); }
 
   uint32_t now = 1000;
   std::map<int32_t, int32_t> bindings;
@@ -71,6 +77,9 @@ class RecordingServices : public QdUIServices {
   int32_t quickSlotPage = 0;
   std::vector<int32_t> quickSlotsCleared;
   std::vector<std::wstring> tooltips;
+  std::vector<std::string> miniMapDataAsked;
+  int miniMapDataToAllAsked = 0;
+  std::vector<std::string> npcFaceFiles;
 };
 
 class UISceneTest : public ::testing::Test {

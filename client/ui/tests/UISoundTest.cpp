@@ -8,6 +8,9 @@
 #include "client/script/QdScripting.h"
 #include "client/ui/QdUISound.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "engine/audio/NiAudioSource.h"
+#include "engine/audio/NiAudioSystem.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -55,6 +58,61 @@ TEST_F(UISoundTest, ScriptFunctionsAlwaysAnswerTrue) {
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[0].name, "") << "an empty name is asked for all the same";
   EXPECT_EQ(requests[2].kind, QdSoundMan::Request::STOP_ID);
+}
+
+// A source that plays for the number of updates it is given.
+class CountedUISoundSource : public NiAudioSource {
+ public:
+  explicit CountedUISoundSource(int playingUpdates) : NiAudioSource(TYPE_AMBIENT), left(playingUpdates) {}
+  void Update(float time) override {
+    NiAudioSource::Update(time);
+    times.push_back(time);
+    --left;
+  }
+  bool Play() override { return true; }
+  bool Stop() override { return ++stops > 0; }
+  bool Rewind() override { return true; }
+  Status GetStatus() override { return left > 0 ? PLAYING : DONE; }
+  bool SetPlayTime(float) override { return false; }
+  float GetPlayTime() override { return 0.0f; }
+  bool GetPlayLength(float&) override { return false; }
+  bool SetPlayPosition(int) override { return false; }
+  int GetPlayPosition() override { return 0; }
+
+  int left;
+  int stops = 0;
+  std::vector<float> times;
+};
+
+class UISoundTestSystem : public NiAudioSystem {
+ public:
+  bool Startup(const char*) override { return true; }
+  NiAudioSource* CreateSource(int) override { return nullptr; }
+  const char* GetLastError() override { return ""; }
+  bool HasRoomTypes() override { return false; }
+  bool SetRoomType(int) override { return false; }
+  int GetRoomType() override { return -1; }
+};
+
+TEST_F(UISoundTest, KeptSourcesAdvanceByTheFrameUntilTheyFinishAndShutdownLetsGoOfAll) {
+  NiPointer<UISoundTestSystem> system = new UISoundTestSystem;
+  NiPointer<CountedUISoundSource> brief = new CountedUISoundSource(1);
+  NiPointer<CountedUISoundSource> longer = new CountedUISoundSource(3);
+  QdUISound& sound = QdUISound::Instance();
+  sound.KeepSource(brief);
+  sound.KeepSource(longer);
+  sound.HoldSound("click", new NiNode);
+  sound.Update(0.25f);
+  EXPECT_EQ(sound.SourceCount(), 1u) << "the finished source is let go";
+  EXPECT_EQ(brief->times, std::vector<float>{0.25f});
+  sound.Update(0.5f);
+  EXPECT_EQ(longer->times, (std::vector<float>{0.25f, 0.5f}));
+  EXPECT_EQ(sound.SourceCount(), 1u);
+  sound.Shutdown();
+  EXPECT_EQ(longer->stops, 1);
+  EXPECT_EQ(brief->stops, 0);
+  EXPECT_EQ(sound.SourceCount(), 0u);
+  EXPECT_EQ(sound.HeldSoundCount(), 0u);
 }
 
 }  // namespace

@@ -3,30 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/render/NiDX9Renderer.h"
-#include "engine/scene/NiPixelData.h"
-#include "engine/scene/NiSourceTexture.h"
+#include "engine/material/NiStandardMaterial.h"
+#include "engine/render/tests/DrawingRenderer.h"
 #include "engine/scene/NiTexturingProperty.h"
-#include "engine/scene/NiTriShape.h"
-#include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiVertexColorProperty.h"
-#include "engine/scene/NiViewFrustum.h"
-#include "engine/scene/NiViewport.h"
-#include "engine/system/NiColor.h"
-#include "engine/system/NiColorA.h"
-#include "platform/d3d9/D3D9Machine.h"
-#include "platform/d3d9/IDirect3DDevice9.h"
-#include "platform/d3d9/IDirect3DSurface9.h"
-#include "platform/d3d9gl/D3D9DrawingBackend.h"
-#include "platform/d3d9gl/D3D9GLBackend.h"
 
 namespace {
-
-constexpr uint32_t kDrawnFrameSize = 32;
-
-// 2x2 texels (B, G, R, A in memory): white, red / green, grey.
-constexpr uint8_t kDrawnFrameTexels[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF,
-                                           0x00, 0xFF, 0x00, 0xFF, 0x80, 0x80, 0x80, 0xFF};
 
 struct DrawnFrameExpectation {
   uint32_t x, y;
@@ -34,87 +16,43 @@ struct DrawnFrameExpectation {
 };
 
 // The renderer's first frame on a device that draws: a textured, vertex-
-// coloured triangle through the default shader, read back as pixels.
-class DrawnFirstFrameTest : public ::testing::Test {
+// coloured triangle, read back as pixels. Drawn by the fixed-function
+// default shader, and (the parameter) with the renderer set up as the
+// program sets it up, so that the standard material draws with its
+// generated programs.
+class DrawnFirstFrameTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    D3D9Machine::Get().Reset();
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().m_kBackendFactory = D3D9MakeDrawingBackend;
-    NiDX9Renderer::CreationParameters kParams;
-    kParams.uiWidth = kDrawnFrameSize;
-    kParams.uiHeight = kDrawnFrameSize;
-    kParams.uiMultisample = 1;  // lockable back buffer
-    m_spRenderer = NiDX9Renderer::Create(kParams);
-    ASSERT_NE(m_spRenderer, nullptr);
-    ASSERT_NE(dynamic_cast<D3D9GLBackend*>(&m_spRenderer->GetD3DDevice()->Backend()), nullptr)
-        << "no OpenGL context could be made";
+    ASSERT_TRUE(m_kDrawing.Start(GetParam())) << "no OpenGL context could be made";
+    ASSERT_EQ(dynamic_cast<NiStandardMaterial*>(m_kDrawing.Renderer()->GetDefaultMaterial()) != nullptr, GetParam());
   }
   void TearDown() override {
-    m_spShape = nullptr;
-    m_spRenderer = nullptr;
-    NiDX9Renderer::ShutdownDirect3D();
-    D3D9Machine::Get().Reset();
-  }
-
-  // Vertex 0 orange at the right angle (world origin), 1 and 2 white;
-  // coordinates follow the positions, the base map sampled nearest.
-  void MakeShape() {
-    auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
-    auto* pkColors = new NiColorA[3]{NiColorA(1, 0.5f, 0, 1), NiColorA(1, 1, 1, 1), NiColorA(1, 1, 1, 1)};
-    auto* pkUV = new NiPoint2[3]{NiPoint2(0, 0), NiPoint2(1, 0), NiPoint2(0, 1)};
-    m_spShape = new NiTriShape(
-        new NiTriShapeData(3, pkPositions, nullptr, pkColors, pkUV, 1, 0, 1, new uint16_t[3]{0, 1, 2}));
-    auto* pkPixels = new NiPixelData(2, 2, NiPixelFormatDesc::FMT_A8R8G8B8, 1);
-    std::memcpy(pkPixels->GetPixels(), kDrawnFrameTexels, sizeof(kDrawnFrameTexels));
-    NiTexture::FormatPrefs kPrefs;
-    kPrefs.m_ePixelLayout = 2;
-    kPrefs.m_eMipMapped = 0;
-    auto* pkTexturing = new NiTexturingProperty;
-    pkTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX,
-                          new NiTexturingProperty::Map(NiSourceTexture::Create(pkPixels, kPrefs), 0,
-                                                       NiTexturingProperty::CLAMP_S_CLAMP_T,
-                                                       NiTexturingProperty::FILTER_NEAREST));
-    m_spShape->AttachProperty(pkTexturing);
-    m_spShape->UpdateProperties();
-  }
-
-  // Draws the shape with the property given (if any) in one frame over a
-  // blue clear. Looking down -z from +z, up y, right x: the orthographic
-  // frustum maps -1..1 onto the 32 pixels, so the origin is the pixel
-  // corner (16, 16), world (1, 0) is (32, 16) and (0, 1) is (16, 0).
-  void DrawFrame(NiProperty* pkExtra) {
-    MakeShape();
-    if (pkExtra) {
-      m_spShape->AttachProperty(pkExtra);
-      m_spShape->UpdateProperties();
+    if (m_kDrawing.Renderer()) {
+      EXPECT_EQ(m_kDrawing.Backend().ShaderDrawsSkipped() + m_kDrawing.Backend().DrawsRefused(), 0u);
+      EXPECT_EQ(m_kDrawing.Backend().ProgramsBuilt() > 0, GetParam());
     }
-    m_spRenderer->SetBackgroundColor(NiColor(0.0f, 0.0f, 1.0f));
-    const NiViewFrustum kFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 10.0f, true);
-    ASSERT_TRUE(m_spRenderer->BeginFrame());
-    ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(
-        m_spRenderer->GetDefaultRenderTargetGroup(),
-        NiDX9Renderer::CLEAR_BACKBUFFER | NiDX9Renderer::CLEAR_ZBUFFER | NiDX9Renderer::CLEAR_STENCIL));
-    ASSERT_TRUE(m_spRenderer->SetDeviceCameraData(NiPoint3(0, 0, 5), NiPoint3(0, 0, -1), NiPoint3(0, 1, 0),
-                                                  NiPoint3(1, 0, 0), kFrustum, NiViewport(0, 1, 1, 0)));
-    ASSERT_TRUE(m_spRenderer->RenderTriShape(m_spShape));
-    ASSERT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
-    ASSERT_TRUE(m_spRenderer->EndFrame());
-    ASSERT_TRUE(m_spRenderer->DisplayFrame());
+    m_spShape = nullptr;
+    m_kDrawing.Stop();
   }
 
-  uint32_t Pixel(uint32_t x, uint32_t y) {
-    const IDirect3DSurface9* pkBack = m_spRenderer->GetD3DDevice()->BackBufferRaw();
-    uint32_t uiPixel = 0;
-    std::memcpy(&uiPixel, pkBack->Bits() + y * pkBack->Pitch() + x * 4, 4);
-    return uiPixel;
+  // The triangle with its base map and the property given (if any).
+  void DrawFrame(NiProperty* pkExtra) {
+    m_spShape = rendertest::DrawnTriangle(false, true);
+    auto* pkTexturing = new NiTexturingProperty;
+    pkTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX, rendertest::DrawnBaseMap());
+    m_spShape->AttachProperty(pkTexturing);
+    if (pkExtra) m_spShape->AttachProperty(pkExtra);
+    m_spShape->UpdateProperties();
+    m_kDrawing.DrawFrame(m_spShape);
   }
 
-  NiPointer<NiDX9Renderer> m_spRenderer;
+  uint32_t Pixel(uint32_t x, uint32_t y) { return m_kDrawing.Pixel(x, y); }
+
+  rendertest::DrawingRenderer m_kDrawing;
   NiPointer<NiTriShape> m_spShape;
 };
 
-TEST_F(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
+TEST_P(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
   // The vertex colours as the emissive colour, nothing else lit: the lit
   // colour is the vertex colour itself.
   auto* pkVertexColour = new NiVertexColorProperty;
@@ -137,13 +75,7 @@ TEST_F(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
       // (the grey texel lies beyond the hypotenuse, where u + v > 1).
       {22, 9, 255, 231, 207},
   };
-  for (const DrawnFrameExpectation& kCase : akExpected) {
-    const uint32_t uiPixel = Pixel(kCase.x, kCase.y);
-    SCOPED_TRACE(::testing::Message() << "pixel (" << kCase.x << ", " << kCase.y << ") = " << std::hex << uiPixel);
-    EXPECT_NEAR(int((uiPixel >> 16) & 0xFF), kCase.r, 1);
-    EXPECT_NEAR(int((uiPixel >> 8) & 0xFF), kCase.g, 1);
-    EXPECT_NEAR(int(uiPixel & 0xFF), kCase.b, 1);
-  }
+  for (const DrawnFrameExpectation& kCase : akExpected) m_kDrawing.ExpectColour(kCase.x, kCase.y, kCase.r, kCase.g, kCase.b);
   // Outside the triangle: the clear colour (left half, lower half, beyond
   // the hypotenuse).
   for (const auto& kOutside : {std::pair<uint32_t, uint32_t>{11, 8}, {24, 20}, {29, 2}, {0, 0}})
@@ -156,7 +88,7 @@ TEST_F(DrawnFirstFrameTest, VertexColouredTexturedTriangleComesOutAsWorkedOut) {
   EXPECT_EQ(Pixel(16, 16) & 0xFFFFFFu, 0x0000FFu);
 }
 
-TEST_F(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
+TEST_P(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
   // Vertex colours ignored, lighting on, no light and a black ambient: the
   // default material's emissive colour, black, times any texel.
   DrawFrame(nullptr);
@@ -164,5 +96,7 @@ TEST_F(DrawnFirstFrameTest, WithoutLightsTheDefaultMaterialDrawsBlack) {
   EXPECT_EQ(Pixel(26, 13) & 0xFFFFFFu, 0u);
   EXPECT_EQ(Pixel(11, 8) & 0xFFFFFFu, 0x0000FFu);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedFunctionAndShaderSystem, DrawnFirstFrameTest, ::testing::Bool());
 
 }  // namespace

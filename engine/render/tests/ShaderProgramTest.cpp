@@ -194,6 +194,22 @@ TEST_F(ShaderProgramTest, HLSLArraysSendNoMoreElementsThanGiven) {
   EXPECT_EQ(pfRegisters[6 * 4], 7.0f);
 }
 
+TEST_F(ShaderProgramTest, HLSLPalettesOfThreeRegistersKeepTheirLayout) {
+  // The renderer's bone palette for vertex programs: each 4x3 bone by its
+  // columns, the translation in the fourth floats.
+  const char acPalette[] =
+      "float4x3 Bones[1];\n"
+      "float4 main(float4 p : POSITION) : POSITION { return float4(mul(p, Bones[0]), 1); }\n";
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Palette", acPalette);
+  ASSERT_NE(spProgram, nullptr);
+  NiPointer<NiConstantMapEntry> spEntry = new NiConstantMapEntry("Bones");
+  spEntry->SetFlags(NiConstantMapEntry::PREDEFINED | NiConstantMapEntry::ATTRIB_MATRIX3);
+  const float afBone[12] = {1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7};
+  ASSERT_TRUE(spProgram->SetShaderConstantArray(spEntry, afBone, 1, 3));
+  const float* pfRegisters = Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT) + spEntry->GetShaderRegister() * 4;
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(pfRegisters[i], afBone[i]) << i;
+}
+
 TEST_F(ShaderProgramTest, CreatorsHandFlagsAndCodeOn) {
   NiD3DShaderProgramCreator* pkAssembly = NiD3DShaderProgramFactory::GetProgramCreator("vsh");
   ASSERT_NE(pkAssembly, nullptr);

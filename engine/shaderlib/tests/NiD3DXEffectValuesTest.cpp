@@ -215,9 +215,12 @@ const char* const kPaletteEffect =
 
 TEST_F(NiD3DXEffectValuesTest, BonePalettesFollowThePartitionAndFileTexturesLoadOnce) {
   vtest::TempDir folder;
-  vtest::WriteFile(folder / "pattern.dds", "DDS ");
+  // A 1x1 32-bit TGA: the 18-byte header (uncompressed true colour, top
+  // row first), then one texel.
+  const char acPattern[] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 32, 0x28, 1, 2, 3, 4};
+  vtest::WriteFile(folder / "pattern.tga", std::string(acPattern, sizeof(acPattern)));
   std::string text = kPaletteEffect;
-  text.replace(text.find("PATTERN_FILE"), 12, folder / "pattern.dds");
+  text.replace(text.find("PATTERN_FILE"), 12, folder / "pattern.tga");
   NiD3DXEffectFile* file = Compile(text);
   ASSERT_NE(file, nullptr);
 

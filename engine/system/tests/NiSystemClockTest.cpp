@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/util/ClockService.h"
+
 namespace {
 
 TEST(NiSystemClock, CountsFromTheFirstReading) {
@@ -20,6 +22,26 @@ TEST(NiSystemClock, KeepsIncreasingAcrossTheCounterWrap) {
   EXPECT_NEAR(wrapped, 4.351f, 1e-3f);
   EXPECT_GT(wrapped, before);
   EXPECT_NEAR(later, wrapped + 2.0f, 1e-3f);
+}
+
+TEST(NiSystemClock, ANewCounterGoesOnFromTheSecondsReached) {
+  NiSystemClock clock;
+  const int machine = 0, manual = 0;
+  clock.Seconds(5000, &machine);
+  EXPECT_EQ(clock.Seconds(6500, &machine), 1.5f);
+  EXPECT_EQ(clock.Seconds(100, &manual), 1.5f) << "not a wrap of the first counter";
+  EXPECT_EQ(clock.Seconds(600, &manual), 2.0f);
+  EXPECT_EQ(clock.Seconds(9000, &machine), 2.0f);
+  EXPECT_EQ(clock.Seconds(9250, &machine), 2.25f);
+}
+
+TEST(NiSystemClock, EngineSecondsFollowAManualClock) {
+  Kt::ManualClock manual;
+  manual.SetTick(40000);
+  const float start = NiSystemSeconds();
+  manual.Advance(1250);
+  EXPECT_NEAR(NiSystemSeconds() - start, 1.25f, 1e-3f);
+  EXPECT_NEAR(NiSystemSeconds() - start, 1.25f, 1e-3f) << "a standing clock stands";
 }
 
 TEST(NiSystemClock, EngineSecondsNeverGoBack) {

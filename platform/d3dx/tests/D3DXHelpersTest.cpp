@@ -9,6 +9,7 @@
 #include "platform/d3dx/D3DXMath.h"
 #include "platform/d3dx/D3DXTexture.h"
 #include "platform/d3dx/ID3DXEffect.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -51,37 +52,95 @@ TEST(D3DXMath, MultipliesTransposesAndInverts) {
 
 class D3DXDeviceHelpersTest : public D3D9DeviceTest {};
 
-TEST_F(D3DXDeviceHelpersTest, TexturesComeOnlyFromFilesThatExist) {
+// A 2x2 24-bit BMP written from the layout: file header, info header, then
+// rows bottom-up (blue, green, red bytes, rows padded to four bytes): red,
+// white above green, blue.
+std::string HelperBmpBytes() {
+  vtest::Bytes out = vtest::TextBytes("BM");
+  for (uint32_t word : {70u, 0u, 54u, 40u, 2u, 2u}) vtest::PutU32(out, word);
+  vtest::PutU16(out, 1);
+  vtest::PutU16(out, 24);
+  for (uint32_t word : {0u, 16u, 0u, 0u, 0u, 0u}) vtest::PutU32(out, word);
+  for (uint8_t byte : {0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00,   // green, blue
+                       0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})  // red, white
+    out.push_back(byte);
+  return std::string(out.begin(), out.end());
+}
+
+// A 1x1 32-bit TGA, top row first: the texel 0x40302010.
+std::string HelperTgaBytes() {
+  vtest::Bytes out = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  vtest::PutU16(out, 1);
+  vtest::PutU16(out, 1);
+  for (uint8_t byte : {32, 0x28, 0x10, 0x20, 0x30, 0x40}) out.push_back(byte);
+  return std::string(out.begin(), out.end());
+}
+
+TEST_F(D3DXDeviceHelpersTest, TexturesFromFilesHoldTheirImages) {
   vtest::TempDir dir;
-  vtest::WriteFile(dir / "base.dds", "DDS ");
+  vtest::WriteFile(dir / "Maps/Base.BMP", HelperBmpBytes());
+  vtest::WriteFile(dir / "broken.dds", "DDS ");
   IDirect3DTexture9* texture = nullptr;
-  EXPECT_EQ(D3DXCreateTextureFromFile(m_pkDevice, (dir / "base.dds").c_str(), &texture), D3D_OK);
-  ASSERT_NE(texture, nullptr);
+  // The path as a Windows program names it: backslashes, another case.
+  const std::string windowsPath = dir.Path() + "\\maps\\base.bmp";
+  ASSERT_EQ(D3DXCreateTextureFromFile(m_pkDevice, windowsPath.c_str(), &texture), D3D_OK);
+  D3DSURFACE_DESC desc{};
+  texture->GetLevelDesc(0, &desc);
+  EXPECT_EQ(desc.Width, 2u);
+  EXPECT_EQ(desc.Pool, static_cast<uint32_t>(D3DPOOL_MANAGED));
+  D3DLOCKED_RECT locked{};
+  ASSERT_EQ(texture->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+  const auto* row0 = static_cast<const uint32_t*>(locked.pBits);
+  const auto* row1 = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked.pBits) + locked.Pitch);
+  EXPECT_EQ(row0[0] & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(row0[1] & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(row1[0] & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(row1[1] & 0xFFFFFFu, 0x0000FFu);
+  texture->UnlockRect(0);
   texture->Release();
   EXPECT_EQ(D3DXCreateTextureFromFile(m_pkDevice, (dir / "gone.dds").c_str(), &texture), D3DERR_NOTFOUND);
   EXPECT_EQ(texture, nullptr);
+  EXPECT_EQ(D3DXCreateTextureFromFile(m_pkDevice, (dir / "broken.dds").c_str(), &texture), D3DXERR_INVALIDDATA);
+  EXPECT_EQ(texture, nullptr);
 }
 
-TEST_F(D3DXDeviceHelpersTest, ExtendedTextureLoadsTakeTheirPoolAndRefuseVolumes) {
+TEST_F(D3DXDeviceHelpersTest, ExtendedTextureLoadsTakeTheirPool) {
   vtest::TempDir dir;
-  vtest::WriteFile(dir / "sky.dds", "DDS ");
-  const std::string sky = dir / "sky.dds";
-  IDirect3DCubeTexture9* cube = nullptr;
-  EXPECT_EQ(D3DXCreateCubeTextureFromFileExA(m_pkDevice, sky.c_str(), 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
-                                             D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, &cube),
-            D3D_OK);
-  ASSERT_NE(cube, nullptr);
-  cube->Release();
+  vtest::WriteFile(dir / "dot.tga", HelperTgaBytes());
+  const std::string dot = dir / "dot.tga";
+  for (uint32_t pool : {D3DPOOL_SYSTEMMEM, D3DPOOL_DEFAULT}) {
+    IDirect3DTexture9* plain = nullptr;
+    ASSERT_EQ(D3DXCreateTextureFromFileExA(m_pkDevice, dot.c_str(), 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN, pool,
+                                           D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, &plain),
+              D3D_OK)
+        << pool;
+    D3DSURFACE_DESC desc{};
+    plain->GetLevelDesc(0, &desc);
+    EXPECT_EQ(desc.Pool, pool);
+    EXPECT_EQ(desc.Format, D3DFMT_A8R8G8B8);
+    if (pool == D3DPOOL_SYSTEMMEM) {
+      D3DLOCKED_RECT locked{};
+      ASSERT_EQ(plain->LockRect(0, &locked, nullptr, D3DLOCK_READONLY), D3D_OK);
+      EXPECT_EQ(*static_cast<const uint32_t*>(locked.pBits), 0x40302010u);
+      plain->UnlockRect(0);
+    }
+    plain->Release();
+  }
   IDirect3DTexture9* plain = nullptr;
   int info = 0;
-  EXPECT_EQ(D3DXCreateTextureFromFileExA(m_pkDevice, sky.c_str(), 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+  EXPECT_EQ(D3DXCreateTextureFromFileExA(m_pkDevice, dot.c_str(), 0, 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
                                          D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, &info, nullptr, &plain),
             D3DERR_INVALIDCALL);
+  // A plain image is neither a cube nor a volume.
+  IDirect3DCubeTexture9* cube = nullptr;
+  EXPECT_EQ(D3DXCreateCubeTextureFromFileExA(m_pkDevice, dot.c_str(), 0, D3DX_DEFAULT, 0, D3DFMT_UNKNOWN,
+                                             D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr, &cube),
+            D3DXERR_INVALIDDATA);
   void* volume = nullptr;
-  EXPECT_EQ(D3DXCreateVolumeTextureFromFileExA(m_pkDevice, sky.c_str(), 0, 0, 0, 1, 0, D3DFMT_UNKNOWN,
+  EXPECT_EQ(D3DXCreateVolumeTextureFromFileExA(m_pkDevice, dot.c_str(), 0, 0, 0, 1, 0, D3DFMT_UNKNOWN,
                                                D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0, nullptr, nullptr,
                                                &volume),
-            D3DERR_NOTAVAILABLE);
+            D3DXERR_INVALIDDATA);
   EXPECT_EQ(D3DXCreateVolumeTextureFromFileExA(m_pkDevice, (dir / "gone.dds").c_str(), 0, 0, 0, 1, 0,
                                                D3DFMT_UNKNOWN, D3DPOOL_MANAGED, D3DX_DEFAULT, D3DX_DEFAULT, 0,
                                                nullptr, nullptr, &volume),

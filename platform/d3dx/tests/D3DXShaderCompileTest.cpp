@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/d3d9/D3D9Caps.h"
+#include "platform/d3d9/D3D9ShaderTranslation.h"
 #include "platform/d3d9/tests/D3D9TestDevice.h"
 #include "platform/d3dx/D3DXHlslCompiler.h"
 #include "platform/d3dx/D3DXShader.h"
@@ -126,9 +127,15 @@ TEST(D3DXShaderCompile, CodeMatchesTheHandWrittenFormat) {
   CompiledHlsl compiled;
   CompileHlslText("float4x4 M;\nfloat4 main(float4 p : POSITION) : POSITION { return mul(p, M); }\n", "vs_2_0",
                   compiled);
-  ASSERT_EQ(compiled.code.size(), expected.size()) << compiled.errors;
-  compiled.code[4] = expected[4];  // the source hash
-  EXPECT_EQ(compiled.code, expected);
+  // The translated program follows the table in a comment block of its own.
+  D3D9ShaderTranslation translation;
+  ASSERT_TRUE(D3D9FindShaderTranslation(compiled.code.data(), compiled.code.size(), translation)) << compiled.errors;
+  EXPECT_NE(translation.kGlsl.find("void main()"), std::string::npos) << translation.kFailure;
+  std::vector<uint32_t> tableOnly(compiled.code.begin(), compiled.code.begin() + 2 + (compiled.code[1] >> 16));
+  tableOnly.push_back(compiled.code.back());
+  ASSERT_EQ(tableOnly.size(), expected.size());
+  tableOnly[4] = expected[4];  // the source hash
+  EXPECT_EQ(tableOnly, expected);
 }
 
 TEST(D3DXShaderCompile, CodeIsDeterministicAndForeignCodeIsRefused) {

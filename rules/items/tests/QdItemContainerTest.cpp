@@ -58,7 +58,7 @@ class QdItemContainerTest : public ::testing::Test {
   }
   std::vector<int32_t> EventTypes() const {
     std::vector<int32_t> types;
-    for (const QdItemChangeEvent& event : events_) types.push_back(event.iType);
+    for (const QdItemChangeEvent& event : events_) types.push_back(event.iKind);
     return types;
   }
 
@@ -81,9 +81,9 @@ TEST_F(QdItemContainerTest, MergingInsertFillsStacksThenTheFirstFreeSlot) {
   EXPECT_EQ(CountAt(3), 99);
   EXPECT_EQ(CountAt(1), 17);
   EXPECT_EQ(EventTypes(), (std::vector<int32_t>{2, 2, 1}));
-  EXPECT_EQ(events_.front().iCause, 0x1u | QdBaseItemContainer::kCauseMerged);
-  EXPECT_EQ(events_.back().iCause, 0x1u);
-  EXPECT_EQ(events_.front().kOwnerGuid, owner_);
+  EXPECT_EQ(events_.front().i64Flags, 0x1u | QdBaseItemContainer::kCauseMerged);
+  EXPECT_EQ(events_.back().i64Flags, 0x1u);
+  EXPECT_EQ(events_.front().kTargetGuid, owner_);
   const QdLogCont* logs = logs_.Find(owner_);
   ASSERT_NE(logs, nullptr);
   EXPECT_EQ(logs->GetLogCount(), 3u);
@@ -135,7 +135,7 @@ TEST_F(QdItemContainerTest, SetItemChecksPositionsAndGuids) {
   EXPECT_EQ(EventTypes(), std::vector<int32_t>{2});
   EXPECT_EQ(bag_.SetItem(0x400000, empty, events_, logs_), 0);
   EXPECT_EQ(EventTypes(), (std::vector<int32_t>{2, 3}));
-  EXPECT_EQ(events_.back().byCauseMark, 1);
+  EXPECT_EQ(events_.back().byFlag2, 1);
   EXPECT_EQ(bag_.size(), 0u);
 
   // The slot at the usable count is out of reach of the changing operations.

@@ -216,3 +216,39 @@ TEST(QdActionResultVector, AtMost255ResultsAreSent) {
 }
 
 }  // namespace
+
+TEST(QdActionResult, ClientFlagsReadTheSecondFlagByte) {
+  // Second flag byte: bit 0 extension 0, bit 1 revive, bit 2 hit reaction.
+  struct Case {
+    const char* hex;
+    bool extension0;
+    bool revive;
+    bool hitReaction;
+  };
+  const Case cases[] = {{"08 01 00000000 00000000", true, false, false},
+                        {"08 02 00000000 00000000", false, true, false},
+                        {"08 04 00000000 00000000", false, false, true}};
+  for (const Case& c : cases) {
+    QdActionResult result;
+    Kt::Stream stream = StreamOf(vtest::HexBytes(c.hex));
+    ASSERT_TRUE(result.ReadFromPacket(stream)) << c.hex;
+    EXPECT_EQ(result.GetExtension0(), c.extension0) << c.hex;
+    EXPECT_EQ(result.GetRevive(), c.revive) << c.hex;
+    EXPECT_EQ(result.GetHitReaction(), c.hitReaction) << c.hex;
+  }
+}
+
+TEST(QdActionResult, ClientOnlyFieldsStayOffTheWire) {
+  QdActionResult result;
+  result.SetInvalid(true);
+  result.SetABVIndex(3);
+  result.SetSilent(1);
+  result.SetConfirmed(true);
+  EXPECT_EQ(ResultBytesOf(result), vtest::HexBytes("08 00 00000000 00000000"));
+  QdActionResult copy = result;
+  EXPECT_EQ(copy.GetABVIndex(), 3);
+  result.Init();
+  EXPECT_EQ(result.GetABVIndex(), 0);
+  EXPECT_EQ(result.GetSilent(), 0);
+  EXPECT_FALSE(result.GetConfirmed());
+}

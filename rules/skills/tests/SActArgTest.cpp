@@ -44,4 +44,21 @@ TEST(SActArg, CountsAndValuesTheBytesCannotHoldAreRefused) {
   EXPECT_FALSE(args.IsEmpty()) << "the entry before the cut stays";
 }
 
+TEST(SActArg, MergeAddsNewNumbersReplacesHeldOnesAndKeepsTheRest) {
+  SActArg held;
+  held.Set(1, 10);
+  held.Set(2, 20);
+  SActArg incoming;
+  incoming.Set(2, 21);
+  incoming.Set(3, 31);
+  held.Merge(incoming);
+  int32_t value = 0;
+  EXPECT_EQ(held.Get(1, value), 0);
+  EXPECT_EQ(value, 10);
+  EXPECT_EQ(held.Get(2, value), 0);
+  EXPECT_EQ(value, 21);
+  EXPECT_EQ(held.Get(3, value), 0);
+  EXPECT_EQ(value, 31);
+}
+
 }  // namespace

@@ -1,0 +1,39 @@
+#include "client/actor/ActionPackets.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kMaxTargetsSent = 255;
+
+}  // namespace
+
+Kt::Stream MakeActionRequest(const SActionRequest& request) {
+  Kt::Stream packet(PT_C_M_REQ_ACTION);
+  request.kHeader.WriteToPacket(packet);
+  packet.Push(request.dwSyncTime);
+  packet.Push(request.iFindTarget);
+  const size_t count = request.bTargetsHidden ? 0 : std::min(request.kTargets.size(), kMaxTargetsSent);
+  packet.Push(static_cast<uint8_t>(count));
+  for (size_t i = 0; i < count; ++i) {
+    packet.Push(request.kTargets[i].kGuid);
+    packet.Push(request.kTargets[i].byABVIndex);
+  }
+  packet.Push(static_cast<uint8_t>(request.writeExtra ? 1 : 0));
+  if (request.writeExtra) request.writeExtra(packet);
+  return packet;
+}
+
+bool ReadActionNotify(Kt::Stream& packet, SActionNotify& out) {
+  uint8_t hasPacket = 0;
+  float position[3] = {};
+  if (!out.kHeader.ReadFromPacket(packet) || !packet.Pop(out.dwExtraValue) || !packet.Pop(position) ||
+      !out.kResults.ReadFromPacket(packet) || !packet.Pop(hasPacket)) {
+    return false;
+  }
+  out.kUnitPos = NiPoint3(position[0], position[1], position[2]);
+  out.bHasActionPacket = hasPacket != 0;
+  out.kActionPacket.Clear();
+  if (out.bHasActionPacket) out.kActionPacket.Push(packet);
+  return true;
+}

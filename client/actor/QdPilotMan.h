@@ -1,0 +1,114 @@
+#pragma once
+// The program-wide registry of pilots (Kt::TSingleton<QdPilotMan>), here
+// with what it keeps beside the pilots: the reservations of units still
+// being built on the add-unit workers and the packets that wait for them,
+// the local player's input and move locks, the press order of the direction
+// keys, and the class table of "ClassNo.xml" that names each class's
+// definition and pilot files.
+#include <ace/RW_Thread_Mutex.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "base/text/GUID.h"
+
+namespace Kt {
+class Stream;
+}
+
+// A lock a feature takes on the local player: of the keys, or of moving.
+struct SPlayerInputLock {
+  int32_t iLockType = 0;
+  bool bMove = false;
+};
+
+class QdPilotMan {
+ public:
+  enum EDirectionBit : uint8_t { DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 4, DIR_DOWN = 8 };
+  // (pilot id, pilot path)
+  using CLASS_PATH = std::pair<std::string, std::string>;
+
+  // Reads the class table from "ClassNo.xml".
+  QdPilotMan();
+  ~QdPilotMan();
+  QdPilotMan(const QdPilotMan&) = delete;
+  QdPilotMan& operator=(const QdPilotMan&) = delete;
+
+  // Reservations. Workers insert; the main thread buffers, flushes and
+  // removes.
+  bool InsertReservedPilot(const Kt::GUID& guid, int32_t unitType);
+  bool IsReservedPilot(const Kt::GUID& guid, int32_t* unitType = nullptr);
+  // Keeps a copy of the whole packet, from its first byte, without moving
+  // the caller's positions; false (not kept) for a GUID not reserved.
+  bool BufferReservedPilotPacket(const Kt::GUID& guid, const Kt::Stream* packet, int32_t code);
+  // Hands the kept packets, in order, back to the remote manager's queue;
+  // the reservation stays. False when there is none.
+  bool FlushReservedPilotPacket(const Kt::GUID& guid);
+  bool RemoveReservedPilot(const Kt::GUID& guid, bool unused = false);
+  void ClearReservedPilots();
+  // Engine seconds of the first packet kept for the GUID; -1 when none.
+  float GetReservedPacketTime(const Kt::GUID& guid) const;
+
+  // Input and move locks of the local player.
+  void LockPlayerInput(const SPlayerInputLock& lock);
+  void UnlockPlayerInput(const SPlayerInputLock& lock);
+  void SetInputLocked(bool locked);
+  bool IsInputLocked() const { return m_bInputLocked; }
+
+  // Direction keys: UKeys 1121 up, 1123 left, 1124 right, 1126 down.
+  void UpdateDirectionSlot(uint32_t ukey, bool pressed);
+  // The press order of a direction bit; 0 when released.
+  int32_t GetDirectionSlot(uint8_t bit) const;
+  // Of left and right the later pressed, of up and down likewise, combined.
+  uint8_t GetSlotDirection() const;
+  // With keep, every slot goes back to 0; without, the slots are dropped.
+  void ResetDirectionSlots(bool keep);
+
+  // The class table: entries of gender 0 from the file; others made from
+  // them on first use (any thread).
+  void ReadClassID(const std::string& fileName);
+  bool GetClassPath(int32_t classNo, int32_t gender, CLASS_PATH& out);
+
+ private:
+  struct SReservedPilot {
+    int32_t iUnitType = 0;
+    std::list<std::unique_ptr<Kt::Stream>> kPackets;
+  };
+
+  std::map<uint8_t, int32_t> m_kDirectionSlots;
+  int32_t m_iDirectionPressCount = 0;
+  std::map<Kt::GUID, float> m_kFirstBufferTimes;
+  std::map<Kt::GUID, SReservedPilot> m_kReservedPilots;
+  std::map<std::pair<int32_t, int32_t>, CLASS_PATH> m_kClassPaths;
+  std::mutex m_kClassPathLock;
+  bool m_bInputLocked = false;
+  mutable ACE_RW_Thread_Mutex m_kReservedLock;
+  std::set<int32_t> m_kKeyLocks;
+  std::set<int32_t> m_kMoveLocks;
+};
+
+namespace QdPilotManUtil {
+
+// Adds the type; true when it is the first of the set. Types of 0 or below
+// are refused with a report.
+bool LockPlayerInput(std::set<int32_t>& locks, int32_t lockType);
+// Removes the type; true when it was the last of the set.
+bool UnlockPlayerInput(std::set<int32_t>& locks, int32_t lockType);
+
+// Drops what waits for a unit the server removed before it was placed: its
+// reservation, its entry in the world's add-unit queue and its status
+// effects.
+void RemoveReservePilotUnit(const Kt::GUID& guid, const char* caller, uint32_t callerLine);
+// Keeps the packet when the GUID is reserved for this unit type; otherwise
+// takes the unit out of the add-unit queue and drops its effects, leaving
+// any reservation. True when the packet was kept.
+bool BufferReservedPilotPacket_NotUnitTypeRemove(const Kt::GUID& guid, int32_t unitType, const Kt::Stream* packet,
+                                                 const char* caller, uint32_t callerLine);
+
+}  // namespace QdPilotManUtil

@@ -1,0 +1,69 @@
+#include "client/net/state/CashShopTables.h"
+
+#include <utility>
+#include <vector>
+
+#include "base/files/ZlibCompression.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "client/net/DispatchLog.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IItemWindowPort.h"
+#include "rules/tables/CTableDataManager.h"
+
+namespace {
+
+uint32_t& CashShopBlockLimit() {
+  static uint32_t limit = 64u << 20;
+  return limit;
+}
+
+// The block as it stands after the header: inflated to exactly the stated
+// size, or taken as it is; false when it cannot be had.
+bool CashShopBlockOf(Kt::Stream& packet, bool compressed, uint32_t size, std::vector<uint8_t>& out) {
+  const uint8_t* rest = packet.Data().data() + packet.RdPos();
+  const size_t length = packet.RemainSize();
+  if (!compressed) {
+    out.assign(rest, rest + length);
+    return true;
+  }
+  out.resize(size);
+  return size != 0 && Kt::UnCompress(out, rest, length);
+}
+
+}  // namespace
+
+uint32_t GetCashShopBlockLimit() { return CashShopBlockLimit(); }
+
+void SetCashShopBlockLimit(uint32_t bytes) { CashShopBlockLimit() = bytes; }
+
+void Recv_CashShopTables(Kt::Stream& packet) {
+  Kt::GUID shop;
+  uint8_t compressed = 0;
+  uint32_t size = 0;
+  packet.Pop(shop);
+  packet.Pop(compressed);
+  packet.Pop(size);
+  if (size > CashShopBlockLimit()) {
+    DispatchDebugLine("[Recv_CashShopTables] block of %u bytes refused (limit %u)\n", size, CashShopBlockLimit());
+    return;
+  }
+  std::vector<uint8_t> bytes;
+  if (!CashShopBlockOf(packet, compressed != 0, size, bytes)) {
+    DispatchDebugLine("[Recv_CashShopTables] block does not inflate to %u bytes\n", size);
+    return;
+  }
+  Kt::Stream block;
+  if (!bytes.empty()) block.Push(bytes.data(), bytes.size());
+  SCashShopTables tables;
+  if (!tables.ReadFromPacket(block)) {
+    DispatchDebugLine("[Recv_CashShopTables] block cut short or broken; tables kept\n");
+    return;
+  }
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  manager.SetCashShopTable1(std::move(tables.kTable1));
+  manager.SetCashShopTable2(std::move(tables.kTable2));
+  manager.SetCashShopTable3(std::move(tables.kTable3));
+  if (IItemWindowPort* items = Ports().itemWindow) items->BuildCashShop(shop);
+}

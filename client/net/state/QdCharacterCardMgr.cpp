@@ -1,0 +1,6 @@
+#include "client/net/state/QdCharacterCardMgr.h"
+
+QdCharacterCardMgr& QdCharacterCardMgr::Instance() {
+  static QdCharacterCardMgr manager;
+  return manager;
+}

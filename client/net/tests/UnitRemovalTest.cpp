@@ -1,0 +1,107 @@
+// Units leaving the view, drop-box pick-ups and shine stones.
+#include <string>
+
+#include "client/net/state/PetInventory.h"
+#include "client/net/tests/DispatchTestSupport.h"
+#include "rules/items/QdInventory.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+using nettest::FilledGuid;
+using nettest::PutGuid;
+
+vtest::Bytes GuidList(uint32_t count, std::initializer_list<uint8_t> guids) {
+  vtest::Bytes body;
+  vtest::PutU32(body, count);
+  for (uint8_t value : guids) PutGuid(body, FilledGuid(value));
+  return body;
+}
+
+class UnitRemovalTest : public nettest::DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    ports.playerGuid = FilledGuid(1);
+    other_.SetID(FilledGuid(2));
+    ports.pilotObjects[FilledGuid(2)] = &otherPilot_;
+  }
+
+  nettest::TestUnit other_{UT_MONSTER};
+  nettest::FakePilot otherPilot_{ports.log, FilledGuid(2), &other_};
+};
+
+TEST_F(UnitRemovalTest, OnlyTheGuidsThePacketHoldsAreHandled) {
+  EXPECT_TRUE(Dispatch(12335, GuidList(0xFFFFFFFF, {2, 3})));
+  EXPECT_EQ(ports.Log(), "world.removenext(02) | removereserved(03,Recv_PT_M_C_NFY_REMOVE_CHARACTER)");
+}
+
+TEST_F(UnitRemovalTest, TheLocalPlayerIsNeverRemovedAndNoWorldOnlyLogs) {
+  Dispatch(12336, GuidList(1, {1}));
+  EXPECT_EQ(ports.Log(), "");
+  ports.hasWorld = false;
+  Dispatch(12336, GuidList(1, {2}));
+  EXPECT_EQ(ports.Log(), "");
+}
+
+TEST_F(UnitRemovalTest, TheActivePetLeavesItsInventoryBehindForThePetWindows) {
+  nettest::TestUnit player;
+  nettest::FakePilot playerPilot(ports.log, FilledGuid(1), &player);
+  ports.playerPilot = &playerPilot;
+  QdBase_Item petItem;
+  petItem.Guid(FilledGuid(9));
+  petItem.SetItemNo(3000);
+  petItem.SetCount(1);
+  ASSERT_EQ(player.GetInven()->SetItemDirect(petItem, SItemPos(7, 26)), 0);
+  nettest::TestUnit pet(UT_PET);
+  pet.SetID(FilledGuid(9));
+  pet.GetInven()->SetOwnerGuid(FilledGuid(9));
+  pet.GetInven()->SetOwnerName(L"Rex");
+  nettest::FakePilot petPilot(ports.log, FilledGuid(9), &pet);
+  ports.pilotObjects[FilledGuid(9)] = &petPilot;
+  XUI::CXUI_Manager::Instance().Activate(L"CharInfo", false, std::wstring());
+  ports.state.fillPetInfoFails = true;
+  Dispatch(12335, GuidList(1, {9}));
+  ASSERT_NE(GetPetInven(), nullptr);
+  EXPECT_EQ(GetPetInven()->GetOwnerName(), L"Rex");
+  EXPECT_EQ(ports.Log(), "world.removenext(09) | initactorview(PetActor) | fillpetinfo(FRM_PET_INFO,09) | nopetcover(1)");
+}
+
+TEST_F(UnitRemovalTest, PickUpsPlayTheOpeningOrRemoveTheBox) {
+  nettest::TestUnit box(UT_GROUNDBOX);
+  nettest::FakePilot boxPilot(ports.log, FilledGuid(5), &box);
+  nettest::FakeDropBox dropBox(ports.log);
+  boxPilot.dropBox = &dropBox;
+  ports.pilotObjects[FilledGuid(5)] = &boxPilot;
+  nettest::FakeActor looter(ports.log, "looter", FilledGuid(2));
+  otherPilot_.actor = &looter;
+  vtest::Bytes body;
+  PutGuid(body, FilledGuid(2));
+  PutGuid(body, FilledGuid(5));
+  Dispatch(12369, body);
+  vtest::Bytes absent;
+  PutGuid(absent, FilledGuid(4));
+  PutGuid(absent, FilledGuid(5));
+  Dispatch(12369, absent);
+  vtest::Bytes unknownBox;
+  PutGuid(unknownBox, FilledGuid(2));
+  PutGuid(unknownBox, FilledGuid(6));
+  Dispatch(12369, unknownBox);
+  EXPECT_EQ(ports.Log(), "box.picker(02) | box.open(02) | looter.sound(box_sound,1,80,100) | world.removenext(05) | "
+                         "removereserved(06,Recv_PT_M_C_ANS_PICKUPGBOX)");
+}
+
+TEST_F(UnitRemovalTest, ShineStonesOfTheWorldTakeTheirItem) {
+  ports.world.shineStones.insert(FilledGuid(8));
+  vtest::Bytes body;
+  PutGuid(body, FilledGuid(8));
+  vtest::PutU32(body, 4400);
+  Dispatch(14301, body);
+  vtest::Bytes missing;
+  PutGuid(missing, FilledGuid(9));
+  vtest::PutU32(missing, 4400);
+  Dispatch(14301, missing);
+  EXPECT_EQ(ports.Log(), "world.shinestone(08,4400)");
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "client/uiscript/QdUIScriptServices.h"
+
+#include "base/util/Clock.h"
+#include "client/ui/QdUIScene.h"
+#include "client/ui/QdUIUVSpriteObject.h"
+#include "engine/render/NiDX9AdapterDesc.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9SystemDesc.h"
+#include "engine/scene/NiRenderer.h"
+
+namespace {
+
+QdUIScriptServices*& InstalledUIScriptServices() {
+  static QdUIScriptServices* services = nullptr;
+  return services;
+}
+
+}  // namespace
+
+std::vector<UIDisplayMode> QdUIScriptServices::DisplayModes() {
+  std::vector<UIDisplayMode> modes;
+  const NiDX9SystemDesc* system = NiDX9Renderer::GetSystemDescription();
+  const auto* renderer = dynamic_cast<NiDX9Renderer*>(NiRenderer::GetRenderer());
+  if (system == nullptr || renderer == nullptr) return modes;
+  const NiDX9AdapterDesc* adapter = system->GetAdapter(renderer->GetCreationParameters().uiAdapter);
+  if (adapter == nullptr) return modes;
+  for (const NiDX9AdapterDesc::ModeDesc& mode : adapter->GetModes()) {
+    modes.push_back({mode.uiWidth, mode.uiHeight, mode.iBitsPerPixel});
+  }
+  return modes;
+}
+
+int64_t QdUIScriptServices::GameSeconds() { return static_cast<int64_t>(Kt::GetTimeMs64() / 1000); }
+
+void QdUIScriptServices::FinishDistanceAction(const std::wstring& windowId) {
+  TheUIScene().MarkPositionBoundWndDone(windowId);
+}
+
+bool QdUIScriptServices::ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) {
+  QdUIUVSpriteObject* icon = TheUIScene().GetIconTexture(itemNo);
+  if (icon == nullptr) return false;
+  image = reinterpret_cast<XUI::ResourceHandle>(static_cast<QdUIDrawObject*>(icon));
+  cells = icon->GetUVInfo();
+  return true;
+}
+
+QdUIScriptServices& UIScriptServices() {
+  static QdUIScriptServices defaults;
+  QdUIScriptServices* installed = InstalledUIScriptServices();
+  return installed != nullptr ? *installed : defaults;
+}
+
+void SetUIScriptServices(QdUIScriptServices* services) { InstalledUIScriptServices() = services; }

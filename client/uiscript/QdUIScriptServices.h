@@ -1,0 +1,209 @@
+#pragma once
+// What the window script layer needs of the rest of the client, one
+// interface so that the layer stands before those parts do: clocks, the
+// program and its packets, the player, pilots and world, chat, the gem
+// store, the mission result screens, the game's own window kinds, item and
+// job-skill definitions, and the UI model views. The defaults answer
+// "nothing there", except where the UI scene and the renderer already serve;
+// the client and the tests put in their own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "base/util/POINT2.h"
+#include "engine/system/NiPoint3.h"
+#include "xui/base/SUVInfo.h"
+#include "xui/manager/CXUI_Resource_Manager_Base.h"
+
+class CAbilObject;
+class CUnit;
+class QdClassPetDef;
+class UIModelView;
+
+namespace Kt {
+class Stream;
+}
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+// Where a point of the scene lands on the screen.
+enum class UIScreenPoint : int32_t {
+  Missing,  // no map, pilot, actor or node to project
+  Hidden,   // behind the camera, outside the view, or no camera
+  Shown     // x and y are viewport fractions, y growing upward
+};
+
+struct UIDisplayMode {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  int32_t bits = 0;
+};
+
+// The flight of a move-animated window: start, two control points and end.
+struct UIMoveState {
+  NiPoint3 start;
+  NiPoint3 modify1;
+  NiPoint3 modify2;
+  NiPoint3 end;
+  float moveTime = 0.0f;  // seconds
+  float percent = 0.0f;
+  float startTime = 0.0f;  // application seconds
+  bool paused = false;
+  float pauseStartTime = 0.0f;
+  float pausedTime = 0.0f;
+};
+
+// One job-skill unlock: the experience that reaches it and its notice.
+struct UIJobSkillUnlock {
+  int32_t threshold = 0;
+  bool notice = false;
+  int32_t saveIndex = 0;
+};
+
+// The gem store's page buttons.
+enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
+
+class QdUIScriptServices {
+ public:
+  virtual ~QdUIScriptServices() = default;
+
+  // Clocks. The application's accumulated seconds; false without the
+  // engine application.
+  virtual bool AppTime(float& /*seconds*/) { return false; }
+  // The current world's accumulated seconds; false without a world.
+  virtual bool WorldTime(float& /*seconds*/) { return false; }
+
+  // The program.
+  virtual void PostQuit() {}
+  // A developer build with its debug switch on: only then may scripts hand
+  // packets to the received-packet queue.
+  virtual bool TestPacketsAllowed() { return false; }
+  virtual void AddReceivedPacket(const Kt::Stream& /*packet*/) {}
+  virtual void SendPacket(const Kt::Stream& /*packet*/) {}
+  // The game clock in whole seconds.
+  virtual int64_t GameSeconds();
+  // The channel the client is connected to.
+  virtual uint16_t ConnectedChannel() { return 0; }
+  // The player option's key setting text of a UKey; false when it has none.
+  virtual bool KeySetting(int32_t /*uKey*/, std::wstring& /*text*/) { return false; }
+  // The application flag "VisibleClassNo".
+  virtual bool VisibleClassNo() { return false; }
+  // Display modes of the adapter the renderer uses; empty without one.
+  virtual std::vector<UIDisplayMode> DisplayModes();
+  virtual POINT2 BackBufferSize() { return POINT2(); }
+
+  // The player, pets and pilots; null when missing.
+  virtual CUnit* PlayerUnit() { return nullptr; }
+  virtual CUnit* PetUnit() { return nullptr; }
+  // The pet's mana flag (its mana bar has a caption).
+  virtual bool PetHasMana() { return false; }
+  // The unit of the pilot of the player's pet.
+  virtual CUnit* PetPilotUnit() { return nullptr; }
+  // True when a pilot has the GUID; its unit (null when it has none).
+  virtual bool FindPilot(const Kt::GUID& /*guid*/, CUnit*& unit) {
+    unit = nullptr;
+    return false;
+  }
+  virtual bool PilotName(const Kt::GUID& /*guid*/, std::wstring& /*name*/) { return false; }
+  virtual bool PartyMemberName(const Kt::GUID& /*guid*/, std::wstring& /*name*/) { return false; }
+  // Sets the local player's macro-check byte; false without the player.
+  virtual bool SetPlayerMacroCheckFlag(uint8_t /*flag*/) { return false; }
+  // The player's record of an emotion check: can emotion n be played now
+  // (definition of kind 1, owned when it must be, not riding, its action
+  // made for the player's actor); the actor's position.
+  virtual bool CanPlayEmotion(int32_t /*emotion*/, NiPoint3& /*actorPosition*/) { return false; }
+
+  // Projections with the world's current camera.
+  virtual UIScreenPoint OwnerScreenPoint(const Kt::GUID& /*owner*/, float& /*x*/, float& /*y*/) {
+    return UIScreenPoint::Missing;
+  }
+  // A node of the loaded map; Missing without a map or without the node.
+  virtual bool HasMap() { return false; }
+  virtual UIScreenPoint MapNodeScreenPoint(const std::string& /*node*/, float& /*x*/, float& /*y*/) {
+    return UIScreenPoint::Missing;
+  }
+  // A node of the player's model (on the character-selection map, of the
+  // selected character); the camera's aspect is refreshed from the back
+  // buffer first.
+  virtual UIScreenPoint MyActorNodeScreenPoint(const std::string& /*node*/, float& /*x*/, float& /*y*/) {
+    return UIScreenPoint::Missing;
+  }
+  virtual void ShowWorldNpcList(XUI::CXUI_Wnd* /*window*/) {}
+
+  // Definitions.
+  // The class definition's experience (ability 512) at a level; 0 when none.
+  virtual int64_t ClassExperience(int32_t /*classNo*/, int32_t /*level*/) { return 0; }
+  // The highest level of the class definitions.
+  virtual int32_t ClassLevelCap() { return 0; }
+  virtual const QdClassPetDef* PetClassDef(int32_t /*classNo*/, int32_t /*level*/) { return nullptr; }
+  virtual int32_t PetClassMaxLevel(int32_t /*classNo*/) { return 0; }
+  // The name text number of a map's table row; false without a row.
+  virtual bool MapNameNo(int32_t mapNo, int32_t& nameNo);
+  virtual const CAbilObject* ItemDef(int32_t itemNo);
+  // The job-skill table's type of a skill; false without a row.
+  virtual bool JobSkillType(int32_t /*skillNo*/, int32_t& /*type*/) { return false; }
+  // The kind of a job-skill source; 0 without a row.
+  virtual int32_t JobSkillSourceKind(int32_t /*sourceNo*/) { return 0; }
+  // The ten monster sets of a map (fewer for a map without sets).
+  virtual std::vector<std::vector<int32_t>> MapMonsterSets(int32_t /*mapNo*/) { return {}; }
+  virtual const CAbilObject* MonsterDef(int32_t /*monsterNo*/) { return nullptr; }
+  // How often the making can be done with the player's inventory, at most
+  // the limit.
+  virtual int32_t CanMaxTradeMaking(int32_t /*makingNo*/, int32_t /*limit*/) { return 0; }
+
+  // Job skills of the player.
+  virtual bool IsJobSkill(int32_t /*skillNo*/) { return false; }
+  virtual int32_t JobSkillExperience(int32_t /*skillNo*/) { return 0; }
+  virtual std::vector<UIJobSkillUnlock> JobSkillUnlocks(int32_t /*skillNo*/) { return {}; }
+  // Shows the unlock notice "FRM_NFY_SAVEIDX" for the list; its result.
+  virtual bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& /*unlocks*/) { return false; }
+
+  // Chat.
+  virtual std::wstring NextTypingHistory(bool /*older*/) { return std::wstring(); }
+  virtual void ResetTypingHistory() {}
+  virtual int32_t BadWordFilterType() { return 0; }
+  virtual void SetBadWordFilterType(int32_t /*type*/) {}
+  virtual int32_t BlockNickFilterType() { return 0; }
+  virtual void SetBlockNickFilterType(int32_t /*type*/) {}
+  virtual void AddWarnData(const std::wstring& /*text*/, int32_t /*level*/, int32_t /*flag*/) {}
+  // The money of the guild inventory; 0 without one.
+  virtual int64_t GuildMoney() { return 0; }
+  // Money as the tooltips write it: zero parts left out, coin marks.
+  virtual std::wstring CoinMoneyText(int64_t /*money*/) { return std::wstring(); }
+
+  // Windows of other features.
+  virtual bool IsGemStoreItemTree(int32_t /*first*/, int32_t /*second*/) { return false; }
+  virtual void ItemTreeClear() {}
+  virtual void SetGemStoreItemTree(int32_t /*first*/, int32_t /*second*/) {}
+  virtual void TurnGemStorePage(UIGemStorePage /*page*/, XUI::CXUI_Wnd* /*button*/) {}
+  virtual void StopMissionResult() {}
+  virtual void StopMissionRoulettes() {}
+  virtual void SetCharInfoToUI(XUI::CXUI_Wnd* /*window*/, const Kt::GUID& /*player*/) {}
+  virtual void SetCharAbilInfo(XUI::CXUI_Wnd* /*charInfo*/) {}
+  virtual void SetUpSafeView(XUI::CXUI_Wnd* /*window*/, int32_t /*kind*/) {}
+
+  // The game's own window kinds; false when the window is not of the kind.
+  virtual bool MoveState(XUI::CXUI_Wnd* /*window*/, UIMoveState& /*state*/) { return false; }
+  virtual bool SetMoveState(XUI::CXUI_Wnd* /*window*/, const UIMoveState& /*state*/) { return false; }
+  virtual bool IsTypist(XUI::CXUI_Wnd* /*window*/, bool& /*finished*/) { return false; }
+  virtual bool SkipTyping(XUI::CXUI_Wnd* /*window*/) { return false; }
+  virtual bool IsRoulette(XUI::CXUI_Wnd* /*window*/, bool& /*hasResult*/) { return false; }
+  virtual void ClearRoulette(XUI::CXUI_Wnd* /*window*/) {}
+  virtual void SetRouletteSpinTime(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}
+  virtual bool RelocateSnappedChildren(XUI::CXUI_Wnd* /*window*/) { return false; }
+
+  // The UI scene.
+  // Ends the distance-bound action of a window so its script is not run.
+  virtual void FinishDistanceAction(const std::wstring& windowId);
+  // The image of an item icon and its cell grid; false without one.
+  virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
+  virtual UIModelView* FindUIModel(const std::string& /*name*/) { return nullptr; }
+};
+
+// The services in use; the defaults until others are set. Null puts the
+// defaults back; the caller keeps its object alive while it is set.
+QdUIScriptServices& UIScriptServices();
+void SetUIScriptServices(QdUIScriptServices* services);

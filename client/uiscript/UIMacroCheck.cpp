@@ -1,0 +1,118 @@
+#include "client/uiscript/UIMacroCheck.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text/Stream.h"
+#include "base/util/Random.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdUISound.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "engine/system/NiLogger.h"
+#include "platform/crt/Format.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
+
+namespace {
+
+constexpr int32_t kPassCodeLength = 10;
+const uint32_t kPassCodeColours[8] = {0xFFFFFF00, 0xFFF40101, 0xFF12FF00, 0xFF402100,
+                                      0xFFC60087, 0xFF00FFFF, 0xFF0042FF, 0xFFFFFFFF};
+
+std::wstring PassCodeAlphabet() {
+  std::wstring alphabet;
+  for (wchar_t ch = L'A'; ch <= L'Z'; ++ch) alphabet += ch;
+  for (wchar_t ch = L'2'; ch <= L'9'; ++ch) alphabet += ch;
+  return alphabet;
+}
+
+// The four fields of the start packet; false when it ends early or repeats
+// the key more often than a code may.
+bool ReadStartPacket(Kt::Stream& stream, UIMacroCheck::Record& record) {
+  uint16_t key = 0;
+  if (!stream.Pop(key) || !stream.Pop(record.keyCount) || !stream.Pop(record.failures) ||
+      !stream.Pop(record.timeLimit)) {
+    NiLogger(12, "[UIMacroCheck] pass-code packet %u ends early\n", UIMacroCheck::kStartPacket);
+    return false;
+  }
+  if (record.keyCount < 0 || record.keyCount > UIMacroCheck::kMaxKeyCount) {
+    NiLogger(12, "[UIMacroCheck] pass-code key count %d refused\n", record.keyCount);
+    return false;
+  }
+  record.passKey = static_cast<char16_t>(key);
+  record.remainingSeconds = record.timeLimit;
+  return true;
+}
+
+}  // namespace
+
+UIMacroCheck::Record& UIMacroCheck::Current() {
+  static Record record;
+  return record;
+}
+
+std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
+  std::wstring pool = PassCodeAlphabet();
+  const size_t found = pool.find(static_cast<wchar_t>(key));
+  if (found == std::wstring::npos) {
+    NiLogger(12, "[UIMacroCheck::MakePassCode] Undefined pass key! (%u)\n", static_cast<uint32_t>(key));
+    return L"Error";
+  }
+  pool.erase(found, 1);
+  std::wstring code(static_cast<size_t>(std::clamp(count, 0, kMaxKeyCount)), static_cast<wchar_t>(key));
+  while (code.size() < static_cast<size_t>(kPassCodeLength)) {
+    code += pool[static_cast<size_t>(Kt::RandomBelow(static_cast<int32_t>(pool.size())))];
+  }
+  const int32_t length = static_cast<int32_t>(code.size());
+  for (int32_t i = 0; i < length; ++i) std::swap(code[static_cast<size_t>(i)], code[static_cast<size_t>(Kt::RandomBelow(length))]);
+  std::wstring coloured;
+  for (wchar_t ch : code) {
+    coloured += crt::Format(L"{C=%x/}", kPassCodeColours[Kt::RandomBelow(8)]);
+    coloured += ch;
+  }
+  return coloured;
+}
+
+void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
+  if (type == kStartPacket) {
+    Record record;
+    if (!ReadStartPacket(stream, record)) return;
+    UIScriptServices().SetPlayerMacroCheckFlag(1);
+    Current() = record;
+    CallPassCodeUI(record.passKey, record.keyCount, record.failures);
+  } else if (type == kEndPacket) {
+    if (XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CALL_ORDER")) window->VClose();
+  }
+}
+
+void UIMacroCheck::CallPassCodeUI(char16_t key, int32_t count, uint16_t failures) {
+  XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* window = manager.FindActive(L"FRM_CALL_ORDER");
+  if (window == nullptr || window->IsClosed()) window = manager.Call(L"FRM_CALL_ORDER", false, L"");
+  if (window == nullptr) return;
+  const int32_t x = Kt::RandomInRange(0, 100), y = Kt::RandomInRange(0, 25);
+  window->VSetLocation(x, y, true);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(window->GetControl(L"LIST_TEXT"));
+  XUI::CXUI_Wnd* code = window->GetControl(L"FRM_PASSCODE");
+  XUI::CXUI_Wnd* time = window->GetControl(L"FRM_TIME");
+  XUI::CXUI_Wnd* notice = window->GetControl(L"FRM_NFY_TEXT");
+  if (list == nullptr || code == nullptr || time == nullptr || notice == nullptr) return;
+  code->VSetText(MakePassCode(key, count));
+  const wchar_t keyText[2] = {static_cast<wchar_t>(key), L'\0'};
+  notice->VSetText(crt::Format(TTW(790200).c_str(), keyText));
+  XUI::tagListItem* line = list->FirstItem();
+  if (line == nullptr) line = list->AddItem(std::wstring(), 0);
+  QdUISound::Instance().VPlayByID(failures == 1   ? L"Macro_Fail01"
+                                  : failures == 2 ? L"Macro_Fail02"
+                                                  : L"Macro_Warning");
+  if (line != nullptr && line->pWnd != nullptr) {
+    line->pWnd->VSetText(TTW(2404 + failures));
+    line->pWnd->SetSize(line->pWnd->Width(), line->pWnd->StyleTextSize().y, true);
+  }
+  const int64_t seconds = UIScriptServices().GameSeconds();
+  uint8_t bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(seconds) >> (8 * i));
+  time->SetCustomData(bytes, sizeof bytes);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The anti-macro check: the server starts it with a key character shown a
+// number of times inside a coloured, shuffled ten-character code, and ends
+// it. The call-order window shows the code, the failures so far and the
+// time the player has.
+#include <cstdint>
+#include <string>
+
+namespace Kt {
+class Stream;
+}
+
+class UIMacroCheck {
+ public:
+  static constexpr uint16_t kStartPacket = 16501;
+  static constexpr uint16_t kEndPacket = 16503;
+  // More repetitions of the key than this refuse the start packet.
+  static constexpr int32_t kMaxKeyCount = 100;
+
+  struct Record {
+    char16_t passKey = 0;
+    int32_t keyCount = 0;
+    uint16_t failures = 0;
+    int32_t timeLimit = 0;
+    int32_t remainingSeconds = 0;
+  };
+
+  // The check now running or last run.
+  static Record& Current();
+  // The code: the key count times, filled up to ten characters from A-Z and
+  // 2-9 without the key, shuffled, each character after a colour switch
+  // "{C=%x/}". "Error" (logged) for a key outside that alphabet.
+  static std::wstring MakePassCode(char16_t key, int32_t count);
+  // Packets 16501 and 16503, the stream after the type. A start packet that
+  // ends early or repeats the key more than kMaxKeyCount times is refused
+  // (logged); nothing is shown then.
+  static void ProcessPacket(uint16_t type, Kt::Stream& stream);
+  // Places and fills "FRM_CALL_ORDER".
+  static void CallPassCodeUI(char16_t key, int32_t count, uint16_t failures);
+};

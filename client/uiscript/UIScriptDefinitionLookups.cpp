@@ -1,0 +1,18 @@
+// The definition look-ups the rules library already serves: the map table
+// and the item definitions.
+#include "base/memory/TSingleton.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+
+bool QdUIScriptServices::MapNameNo(int32_t mapNo, int32_t& nameNo) {
+  const auto& maps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  const auto found = maps.find(tagTBL_KEY<int>(mapNo));
+  if (found == maps.end()) return false;
+  nameNo = found->second.f2[2];
+  return true;
+}
+
+const CAbilObject* QdUIScriptServices::ItemDef(int32_t itemNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
+}

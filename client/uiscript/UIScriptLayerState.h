@@ -1,0 +1,22 @@
+#pragma once
+// The program-wide values of the window script layer, on the main thread:
+// the last attack target, the connection line's clock and the pilot bars'
+// captions. They start afresh with the script state.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/text/GUID.h"
+
+struct UIScriptLayerState {
+  Kt::GUID lastAttackTarget;
+  // ConnectedInfo: the next switch (application seconds) and the half shown.
+  bool connectedInfoStarted = false;
+  float connectedInfoNextSwitch = 0.0f;
+  bool connectedInfoShowsMap = false;
+  // The last caption of each pilot bar kind.
+  std::map<int32_t, std::wstring> pilotBarCaptions;
+};
+
+UIScriptLayerState& UIScriptLayer();
+void ResetUIScriptLayer();

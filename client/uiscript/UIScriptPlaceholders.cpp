@@ -1,0 +1,222 @@
+#include "client/uiscript/UIScriptPlaceholders.h"
+
+#include <lua.hpp>
+
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+// Names of the window layer's script API that other parts of the client
+// fill in. Each answers nothing and logs its name the first time it is
+// called; a part that builds a name takes it out of this table.
+const char* const kPlaceholderMethods[] = {
+    // Minimap and world map.
+    "InitMiniMap", "DrawMiniMap", "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
+    "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
+    // Render models in forms.
+    "DrawPetModel", "InitRenderModel", "DrawRenderModel", "ClearRenderModel", "DelRenderModel",
+    "AddToDrawListRenderModel", "AddRenderModelActorByGuid", "AddRenderModelActorByID", "AddRenderModelActor",
+    "AddRenderModelActorByPath", "AddRenderModelNIFByID", "AddRenderModelNIFByPath",
+    "IsRenderModelActorAnimationDone",
+    // Trade, mail, market and shops.
+    "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
+    // Maps, minimap and ranking windows.
+    "SetButtonTextColor",
+    // Message-box answers.
+    "OnOk", "OnCancel", "MsgBoxOwnerGuid", "MsgBoxType",
+    // Minimap and world-map windows.
+    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
+    "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
+    "MouseOverWorldMap", "TermWorldMapPopUp",
+    // Icon drop.
+    "CursorToIcon",
+    // Fast moves and icon deletion.
+    "DeleteIcon", "CursorToIconFast",
+    // Icon actions.
+    "IconToCursor", "IconDoAction",
+    // Icon drawing.
+    "DrawIcon", "DrawImageIcon", "DrawCursorIcon", "SetBuildIconKey", "SetBuildIChannelBtn", "SetIconGroup",
+    // Icon tooltips.
+    "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
+    // Cool-time sweeps and quick-slot states.
+    "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
+    // Moving windows.
+    "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
+};
+
+const char* const kPlaceholderGlobals[] = {
+    // Pilots and world objects.
+    "ChangeShineStoneCount",
+    // Coin changer.
+    "GetCoinChangerResNo", "SelectCoinItem", "SendBuyCoinItem", "SendCoinMaking",
+    // Item convert and soul-stone trade.
+    "GetCanMaxTradeMaking", "CallSimpleItemToolTip", "AddSoulStoneTradeItem", "IncSoulStoneTradeItemWnd",
+    "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd", "CallItem_ConvertToolTip",
+    // Render models in forms.
+    "AttatchParticleToActorNode", "AttatchParticleToActorPos",
+    // Login and character selection.
+    "TryLogin", "GetAccountID", "ClearAutoLogin", "SetDisConnectFlush", "DisconnectLoginServer",
+    "GetCurrentChennelName", "CannotConnectLogin",
+    // Community windows.
+    "CallYesNoMsgBox", "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+    // Tooltips.
+    "CallToolTipText", "CallMutableToolTipText", "CallToolTipStatus", "CloseToolTip", "CallQuickSkillToolTip",
+    "CallToolTipRepair", "CallPremiumToolTip", "CallEventScheduleToolTip", "CallChannelPartyListToolTip",
+    // Item seal processing.
+    "ItemSealProcessIconDraw", "ItemSealProcessIconToolTip", "ItemSealProcessListSelect",
+    "ItemSealProcessSendPacket", "ItemSealProcessStop", "ItemSealProcessWatchingDelayedPacket",
+    "ItemSealProcessSelectAll",
+    // Calculator, SMS and mass mail.
+    "CalcValue", "SetCalcDigit", "DoCalcuratorAction", "DoSMSAction", "ReplyMail", "REQ_MASSMAIL_SEND",
+    "SendFireOfLoveSMS",
+    // Mail.
+    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_SEND", "REQ_MAIL_RECV", "InitMailUI", "GetNowMailCount",
+    "PrevMailPage", "NextMailPage", "MakeMailList", "OpenMail", "DeleteMail", "DisplayMailSrcIcon", "GetAnnex",
+    "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
+    "CallPostUI", "ClosePostUI", "ClearPostSendItem",
+    // Mission windows.
+    "RecommendMissionQuestCount", "RecommendMissionAchievementCount", "GetMissionRequiredItemNo",
+    "IsEventMission", "MissionUISetQuest", "Recv_PT_M_C_ANS_MISSION_INFO", "IsAutoLevel", "IsHaveArcadeMode",
+    "SetMissionGray", "GetMissionMapCount", "GetMissionDifficultyLevel", "GetMissionNo", "SetMissionNo",
+    "GetDefence7MinLevel", "GetDefence7MaxLevel", "Defence7EnterLevelCheck", "IsMissionComplatedQuest",
+    "MissionClearQuestText", "IsMissionLastStage", "IsOpenDefenseModeTable", "GetMissionImgPath",
+    "HiddenRewordItemView", "HiddenRewordItemView2", "HiddenRewordItemViewIcon", "GetMissionKey", "SendMemo",
+    "SendTakeCoupon", "SendReqRankInfo", "MissionRankingRewardItem", "SetMissionCountMap",
+    "SetMissionDifficultyLevel", "SetScenarioMissionMapCount", "CalcMissionCount", "SetMissionSelectMapName",
+    "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI", "CallMissionRebirthUI",
+    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
+    "Set_DefenceSelectUI", "GetDefenceResultStage", "DisplayIcon_DefenceSelectUI", "SetMission_Defence_Hp",
+    "GetDefence7RelayPoint", "CallRankInfo", "CallRankTop", "CallDefenceMissionReward",
+    "UpdateDefenceMissionGuardian", "UpdateDefenceMissionSkill", "StrategyDefenceResultUI",
+    "DisplayStrategicPoint", "StrategyItemDoAction", "MissionMgrInit", "GetDefenceGuardianNeedPos",
+    "ViewGuardianDetectRangeEffect", "ClearGuardianDetectRangeEffect", "OnDefenceGuardianMouseOver",
+    "OnDefenceGuardianMouseOut", "IsGuardianInstall", "IsGuardianInstallStr", "SetGuardianInstallLoc",
+    "CallGuardianUI", "CallInstallGuardian", "CallUpgradeGuardian", "CallRemoveGuardian",
+    "CallDefenceSkillLearn", "OnCallDefenceLearnSkill", "OnEnterGuardianInstallTrigger",
+    "OnLeaveGuardianInstallTrigger", "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
+    "SetMissionLevelingText", "GetMissionLevelingText", "GetEnterDefenceMinLevel", "GetEnterDefenceMaxLevel",
+    "GetMissionLevelArea", "DisPlayMissionUpdateScore", "OnSelectGadaCoinBox", "GetMissionType",
+    "GetMissionPlayCount", "GetMissionExpUI",
+    // Warnings, mission scores and person-to-person chat.
+    "AddWarnData", "AddWarnDataTT", "AddWarnDataStr", "DrawMonsterKillUI", "UpdateMissionScoreUI",
+    "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
+    "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
+    "MToMMiniToolTip", "MToMMapMoveReCheck",
+    // Buffs.
+    "SetBuffWnd", "DeleteBuff", "UpdateBuffWnd", "GetBuffEffectNo",
+    // Message-box answers.
+    "OnMsgBoxClose",
+    // Item conversion, soul-stone and unsealing-scroll windows.
+    "UpdateTradeUnselingScroll", "SendTradeUnsealingScroll", "UpdateSoulStoneTrade",
+    "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",
+    "SendItem_Convert",
+    // Quick inventory.
+    "QuickInvDoAction", "DoQuickUseItem",
+    // Shop views and filters.
+    "ChangeShopViewGroup", "ChangeShopViewSubOrder", "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop",
+    "SetFilter_JobSkillShop", "SelectFilter_JobSkillShop", "LearnFilter_JobSkillShop",
+    // Custom item selector and equipment views.
+    "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
+    "OnOKUseCustomTypeItem",
+    // Icon tooltips.
+    "OnCallCustomItemTooltip",
+    // Inventory and safe views.
+    "ChangeInvViewGroup", "SetInvViewSize", "ExtendInvSafeSlot", "CashShopInvViewSize", "GetInvViewGroup",
+    "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
+    "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
+    "CallExtendInvMessageBox",
+    // Window management.
+    "GlobalLBtnUp", "GetScreenSize", "GetDefaultLocation", "GetCursorPos", "ActivateUI", "ActivateUIPriority",
+    "PickWnd", "AddChildUI", "CheckCalledUniqueUIType", "IsExistUniqueType", "CallUI", "CloneAutoCallUI",
+    "CreateControl", "CloseUI", "CloseAllUI", "ReleaseAllControl", "SetEditFocus", "SendScriptEvent",
+    "ClearEditFocus", "EnableUIOffscreenRendering", "UIOff", "UIOn", "BlockGlobalHotKey", "IsVisible",
+    "GetUIWnd", "IsUIWnd", "KeyWasReleased", "KeyIsDown", "ReleaseAllKey", "RegUIColor", "GetUIColor",
+    "ChangeUIColorSet", "RegistUIAction", "HideUI", "HidePartUI", "DrawPlayerLv", "SetUISizeForTextY",
+    "IgnoreChannelUI", "ChangeAllListChkBtn", "MoveVCenterUI_TextBase", "GetFocusedEdit", "lwIsWideResolution",
+    // Message and input boxes.
+    "CallMessageBox", "CallInputBox", "CallCommonMsgYesNoBox",
+    // Configuration.
+    "Config_Save", "Config_DefaultConfig", "Config_DefaultKeySet", "Config_GetDefaultValue",
+    "Config_GetDefaultText", "Config_ApplyConfig", "Config_ApplyKeySet", "Config_ApplyGraphics",
+    "Config_CancelConfig", "Config_CancelKeySet", "Config_GetValue", "Config_GetText", "Config_SetValue",
+    "Config_SetText", "SysConfig_SetValue", "SysConfig_SetText", "UpdateEtcConfig", "UseLevelRank", "UKeyToKey",
+    "SetBGMVolume", "SetEffectVolume", "GetLocale", "GetKeynoToName",
+    // Minimap and map information.
+    "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "IsOpenGroundByNo", "CallMapInfo",
+    "ShowMiniMap", "GetMiniMapPath", "GetMapNoFromNpcName", "OnCallCenterMiniMap", "OnCloseCenterMiniMap",
+    "OnCallBattleSquareMiniMap",
+    // Quick slots and bag views.
+    "ChangeQuickSlotViewPage", "GetQuickSlotViewPage", "ReCallQuickSlotEx", "CallQuickSlotEx",
+    "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",
+    "GetExtendSlotView", "SetExtendSlotView", "IsQuickSkillSlotActive", "TogleOffAllJobSkillQuicIcon",
+    "SetJobSkillTogleState", "CallSafeAdditionUI",
+    // HUD.
+    "CallPetUI", "DisplayPetText", "IdlePetText", "BossHPBar", "SetBossGUIDForHPBar", "DisplayBossHPBar",
+    "LoadingImage", "RefreshRepairAlarmUI", "UpdateCheckDrawLimitBreakBar", "IsMapFillRestExp",
+    "ShowRestExpBar", "GetRestExpToString", "ShowActorUnitType", "SetMiniClassIconIndex",
+    // Dungeon entry.
+    "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
+    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "ReqExitInstanceDungeon", "World_Dungeon_Portal",
+    "OnEnter_DungeonParty", "OnSort_DungeonPartyList", "GetMissionCashItemNo",
+    // Item use, trade, chat, gem store and events.
+    "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "NewTradeStart",
+    "OnTradeConfirmButton", "GetTradeGuid", "SetTradeGuid", "ClearTradeInfo", "ItemSelfProcessIconToolTip",
+    "CallChatWindow", "RecvCouponWord", "SendEventCoupon", "SendEventNameCoupon", "CopyPlayerNameToClipBoard",
+    "CSNotifyCheck", "SendOrderTimer", "SendOrderPassward", "CloseOrderUI", "IsOnMacroCheck",
+    "CallMacroCheckUI_IfNotComplete", "SendReqGemStore", "SendReqDefGemStore", "IsNotEmptyDefGemStore",
+    "ClickGemStoreListItem", "ClearGemStoreData", "GemStoreDrawIconImage", "GemStoreDrawIconTooltip",
+    "SendReqGemTrade", "SendReqGemTradeTree", "GetGemStoreTitleMenu", "GetCoupleName", "DrawIconToItemNo",
+    "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton", "OnMouseUpEnchantItemUseIcon",
+    "ClickEnchantItemUseButton", "Notice_Show", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType",
+    "GetGemStoreType", "GetNextIngameNoticeShowTimeInSec",
+    // Miscellaneous window-layer globals.
+    "RecvOtherItemChange", "RecvPickupItem", "SetCoolTime", "ExitClient", "GetPetInfo", "TempQuestTest",
+    "CompNum", "ExitShop", "GetTT", "GetDefString", "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel",
+    "GetAlphaFromImgAtCursor", "SetLocalName", "GetLocalName", "GetImgSizeFromPath", "PlayMovie", "IsPlayMovie",
+    "ParticleTextureChange", "GetLocalTime", "OpenURL", "RemoveBuffEffect", "DelRenderModelNIF",
+    "MakeForceInchantUIText", "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime",
+    "CustomUISummoner_DoAction", "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
+    "CheckReservedClassPromotionAction", "ParseXml_BasicCombo",
+};
+
+// Upvalue 1: the name; upvalue 2: whether it was logged.
+int Placeholder(lua_State* L) {
+  if (!lua_toboolean(L, lua_upvalueindex(2))) {
+    NiLogger(9, "[lwUIWnd] %s is not built yet\n", lua_tostring(L, lua_upvalueindex(1)));
+    lua_pushboolean(L, 1);
+    lua_replace(L, lua_upvalueindex(2));
+  }
+  return 0;
+}
+
+void PushPlaceholder(lua_State* L, const char* name) {
+  lua_pushstring(L, name);
+  lua_pushboolean(L, 0);
+  lua_pushcclosure(L, Placeholder, 2);
+}
+
+}  // namespace
+
+void AddPlaceholderMethods(lua_State* L, const char* className) {
+  lua_getfield(L, LUA_REGISTRYINDEX, className);
+  if (lua_istable(L, -1)) {
+    for (const char* name : kPlaceholderMethods) {
+      PushPlaceholder(L, name);
+      lua_setfield(L, -2, name);
+    }
+  }
+  lua_pop(L, 1);
+}
+
+void AddPlaceholderGlobals(lua_State* L) {
+  for (const char* name : kPlaceholderGlobals) {
+    PushPlaceholder(L, name);
+    lua_setglobal(L, name);
+  }
+}
+
+std::vector<std::string> PlaceholderNames() {
+  std::vector<std::string> names(std::begin(kPlaceholderMethods), std::end(kPlaceholderMethods));
+  names.insert(names.end(), std::begin(kPlaceholderGlobals), std::end(kPlaceholderGlobals));
+  return names;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The window layer's script names that other parts of the client fill in:
+// each stands as a function that logs its name once and answers nothing.
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+void AddPlaceholderMethods(lua_State* L, const char* className);
+void AddPlaceholderGlobals(lua_State* L);
+// Every placeholder name, methods first.
+std::vector<std::string> PlaceholderNames();

@@ -1,0 +1,175 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/uiscript/UIModelView.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "client/uiscript/tests/UIScriptFixture.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+using uiscripttest::UIScriptTest;
+
+// A view with a real camera and real model nodes; what it keeps for itself
+// is recorded.
+class RecordingModelView : public UIModelView {
+ public:
+  RecordingModelView() : camera(new NiCamera) {}
+  float& CameraZoom() override { return cameraZoom; }
+  float& OrthoZoom() override { return orthoZoom; }
+  float ZoomMin() const override { return zoomMin; }
+  float ZoomMax() const override { return zoomMax; }
+  void SetOrthoZoomMinMax(float minimum, float maximum) override {
+    zoomMin = minimum;
+    zoomMax = maximum;
+  }
+  NiCamera* Camera() override { return camera; }
+  void SetCamera(NiCamera* next) override { camera = next; }
+  POINT2 Size() const override { return POINT2(200, 100); }
+  float FitCentreX() const override { return 0.5f; }
+  float FitCentreY() const override { return 0.25f; }
+  float FittedSize() const override { return 10.0f; }
+  NiAVObject* ActorRoot(const std::string& name) override {
+    const auto found = actors.find(name);
+    return found != actors.end() ? static_cast<NiAVObject*>(found->second) : nullptr;
+  }
+  NiNode* NIF(const std::string& name) override {
+    const auto found = nifs.find(name);
+    return found != nifs.end() ? static_cast<NiNode*>(found->second) : nullptr;
+  }
+  void StartNIFAnimation(const std::string& name) override { ops.push_back("StartNIFAnimation " + name); }
+  void Rotate(float x, float y, float z) override {
+    ops.push_back("Rotate " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " + std::to_string(int(z)));
+  }
+  void SetAutoRotate(bool on, float, float y, float) override {
+    ops.push_back(std::string("SetAutoRotate ") + (on ? "on " : "off ") + std::to_string(int(y)));
+  }
+  void SetEnableUpdate(bool on) override { ops.push_back(on ? "SetEnableUpdate on" : "SetEnableUpdate off"); }
+  void SetActorVisible(const std::string& name, bool visible) override {
+    ops.push_back("SetActorVisible " + name + (visible ? " on" : " off"));
+  }
+  void SetModelVisible(const std::string& name, bool visible) override {
+    ops.push_back("SetModelVisible " + name + (visible ? " on" : " off"));
+  }
+  bool SetTargetAnimation(const std::string& name, int32_t sequence) override {
+    ops.push_back("SetTargetAnimation " + name + " " + std::to_string(sequence));
+    return true;
+  }
+
+  float cameraZoom = 0.0f;
+  float orthoZoom = 0.0f;
+  float zoomMin = 0.0f;
+  float zoomMax = 0.0f;
+  NiPointer<NiCamera> camera;
+  std::map<std::string, NiPointer<NiNode>> actors;
+  std::map<std::string, NiPointer<NiNode>> nifs;
+  std::vector<std::string> ops;
+};
+
+NiNode* NamedNode(const char* name) {
+  auto* node = new NiNode;
+  node->SetName(NiFixedString(name));
+  return node;
+}
+
+class RenderModelTest : public UIScriptTest {
+ protected:
+  void SetUp() override {
+    UIScriptTest::SetUp();
+    script_.views["VIEW"] = &view;
+    view.SetOrthoZoomMinMax(0.0f, 10.0f);
+    view.actors["hero"] = NamedNode("hero");
+    view.nifs["item"] = NamedNode("item");
+    Give("w", nullptr);
+  }
+  const NiViewFrustum& Frustum() const { return view.camera->GetViewFrustum(); }
+  RecordingModelView view;
+};
+
+TEST_F(RenderModelTest, ZoomStepsStopMovingTheCameraAtTheLimits) {
+  view.cameraZoom = 8.0f;
+  RunScript("w:RenderModelCameraZoom('VIEW', 5)");
+  EXPECT_EQ(view.cameraZoom, 10.0f);
+  EXPECT_EQ(view.camera->GetTranslate().x, 0.0f) << "the maximum does not move the camera";
+  RunScript("w:RenderModelCameraZoom('VIEW', -3)");
+  EXPECT_EQ(view.cameraZoom, 7.0f);
+  EXPECT_EQ(view.camera->GetTranslate().x, -3.0f) << "along the view direction";
+  RunScript("w:RenderModelCameraZoomSubstitution('VIEW', 20)");
+  EXPECT_EQ(view.cameraZoom, 10.0f);
+  EXPECT_EQ(view.camera->GetTranslate().x, 17.0f) << "by the whole value";
+  RunScript("w:RenderModelCameraZoom('NOWHERE', 1)");
+}
+
+TEST_F(RenderModelTest, OrthographicZoomsAroundTheFittedSize) {
+  // The fitted size x 2.2 high (22), as wide as the 2:1 view (44), placed by
+  // the fit's centre (0.5, 0.25).
+  RunScript("w:RenderModelOrthoCameraZoomSubstitution('VIEW', 1)");
+  EXPECT_FLOAT_EQ(Frustum().m_fLeft, -22.0f);
+  EXPECT_FLOAT_EQ(Frustum().m_fRight, 22.0f);
+  EXPECT_FLOAT_EQ(Frustum().m_fTop, 5.5f);
+  EXPECT_FLOAT_EQ(Frustum().m_fBottom, -16.5f);
+  RunScript("w:UpdateOrthoZoom('VIEW', 0.5, 4, 6)");
+  EXPECT_EQ(view.orthoZoom, 0.5f);
+  EXPECT_FLOAT_EQ(Frustum().m_fLeft, 4.0f - 11.0f);
+  EXPECT_FLOAT_EQ(Frustum().m_fTop, 6.0f + 2.75f);
+  RunScript("w:RenderModelOrthoCameraZoom('VIEW', 20)");
+  EXPECT_EQ(view.orthoZoom, 10.0f);
+  RunScript("w:SetRenderModelCameraZoomMinMax('VIEW', 0, 2) w:RenderModelOrthoCameraZoomSubstitutionOldVer('VIEW', 0.5)");
+  EXPECT_FLOAT_EQ(Frustum().m_fLeft, -50.0f);
+  EXPECT_FLOAT_EQ(Frustum().m_fRight, 50.0f);
+  EXPECT_FLOAT_EQ(Frustum().m_fTop, 25.0f);
+  RunScript("w:UpdateOrthoZoomOldVer('VIEW', 1, 10, -10)");
+  EXPECT_FLOAT_EQ(Frustum().m_fBottom, -60.0f);
+}
+
+TEST_F(RenderModelTest, RotationsComposeEveryAxisThatIsNotZero) {
+  RunScript("w:SetRenderModelActorRotate('VIEW', 'hero', 0, 90, 0)");
+  NiMatrix3 aboutY;
+  aboutY.SetRotationAboutY(90.0f * 0.017453292f);
+  EXPECT_EQ(view.actors["hero"]->GetRotate(), aboutY);
+  RunScript("w:SetRenderModelNIFRotate('VIEW', 'item', 90, 0, 90)");
+  NiMatrix3 aboutX, aboutZ;
+  aboutX.SetRotationAboutX(90.0f * 0.017453292f);
+  aboutZ.SetRotationAboutZ(90.0f * 0.017453292f);
+  EXPECT_EQ(view.nifs["item"]->GetRotate(), aboutX * aboutZ);
+  RunScript("w:SetRenderModelNIFTranslate('VIEW', 'item', 1, 2, 3) w:SetRenderModelActorTranslate('VIEW', 'gone', 1, 1, 1)");
+  EXPECT_EQ(view.nifs["item"]->GetTranslate(), NiPoint3(1, 2, 3));
+  EXPECT_EQ(view.nifs["item"]->GetWorldTranslate(), NiPoint3(0, 0, 0)) << "the world follows at the view's update";
+}
+
+TEST_F(RenderModelTest, CamerasAreTakenFromAModel) {
+  NiNode* holder = NamedNode("holder");
+  NiNode* deeper = NamedNode("deeper");
+  NiNode* middle = NamedNode("middle");
+  auto* first = new NiCamera;
+  first->SetName(NiFixedString("first"));
+  auto* second = new NiCamera;
+  second->SetName(NiFixedString("second"));
+  holder->AttachChild(first);
+  middle->AttachChild(second);
+  deeper->AttachChild(middle);
+  view.nifs["item"]->AttachChild(holder);
+  view.nifs["item"]->AttachChild(deeper);
+  EXPECT_TRUE(Is("w:SetCameraByName('VIEW', 'item', 'holder')"));
+  EXPECT_EQ(static_cast<NiCamera*>(view.camera), first);
+  EXPECT_TRUE(Is("not w:SetCameraByName('VIEW', 'item', 'deeper') and not w:SetCameraByName('VIEW', 'none', 'holder')"));
+  EXPECT_TRUE(Is("w:SetRecursiveCameraByName('VIEW', 'item', 'deeper')"));
+  EXPECT_EQ(static_cast<NiCamera*>(view.camera), second);
+  EXPECT_TRUE(Is("w:SetCameraByName('VIEW', 'item', 'first') and not w:SetCameraByName('NOWHERE', 'item', 'first')"));
+  EXPECT_EQ(static_cast<NiCamera*>(view.camera), first);
+}
+
+TEST_F(RenderModelTest, TheViewKeepsItsOwnSwitches) {
+  RunScript("w:RotateRenderModel('VIEW', 10, 0, 20) w:SetAutoRotateRenderModel('VIEW', true, 0, 3, 0) "
+            "w:SetRenderModelEnableUpdate('VIEW', false) w:SetRenderModelActorEnableUpdate('VIEW', 'hero', false) "
+            "w:SetRenderModelNIFEnableUpdate('VIEW', 'item', true) w:SetRenderModelActorTargetAnimation('VIEW', 'hero', 7) "
+            "w:ResetRenderModelNIFAnimation('VIEW', 'item') w:RotateRenderModel('NOWHERE', 1, 1, 1) w:TurnPetModel(5)");
+  EXPECT_EQ(view.ops, (std::vector<std::string>{"Rotate 10 0 20", "SetAutoRotate on 3", "SetEnableUpdate off",
+                                                "SetActorVisible hero off", "SetModelVisible item on",
+                                                "SetTargetAnimation hero 7", "StartNIFAnimation item"}));
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#pragma once
+// The UI scene with the script system running and the window script layer
+// joined to it; the rest of the client stands as a recording double, the
+// interface texts as "T<number>", and the log channels of the layer are
+// captured.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/script/QdTextTable.h"
+#include "client/ui/tests/UISceneFixture.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace uiscripttest {
+
+class RecordingUIScriptServices : public QdUIScriptServices {
+ public:
+  bool AppTime(float& seconds) override {
+    seconds = appTime;
+    return hasApplication;
+  }
+  bool WorldTime(float& seconds) override {
+    seconds = worldTime;
+    return hasWorld;
+  }
+  void PostQuit() override { ++quits; }
+  bool TestPacketsAllowed() override { return testPackets; }
+  void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
+  void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
+  int64_t GameSeconds() override { return gameSeconds; }
+  uint16_t ConnectedChannel() override { return channel; }
+  bool KeySetting(int32_t uKey, std::wstring& text) override {
+    const auto found = keySettings.find(uKey);
+    if (found == keySettings.end()) return false;
+    text = found->second;
+    return true;
+  }
+  bool VisibleClassNo() override { return visibleClassNo; }
+  POINT2 BackBufferSize() override { return backBuffer; }
+
+  CUnit* PlayerUnit() override { return player; }
+  CUnit* PetUnit() override { return pet; }
+  bool PetHasMana() override { return petHasMana; }
+  CUnit* PetPilotUnit() override { return petPilot; }
+  bool FindPilot(const Kt::GUID& guid, CUnit*& unit) override {
+    const auto found = pilots.find(guid);
+    unit = found != pilots.end() ? found->second : nullptr;
+    return found != pilots.end();
+  }
+  bool PilotName(const Kt::GUID& guid, std::wstring& name) override { return Lookup(pilotNames, guid, name); }
+  bool PartyMemberName(const Kt::GUID& guid, std::wstring& name) override { return Lookup(partyNames, guid, name); }
+  bool SetPlayerMacroCheckFlag(uint8_t flag) override {
+    if (player == nullptr) return false;
+    macroCheckFlag = flag;
+    return true;
+  }
+  bool CanPlayEmotion(int32_t emotion, NiPoint3& position) override {
+    position = actorPosition;
+    return emotions.count(emotion) != 0;
+  }
+  UIScreenPoint OwnerScreenPoint(const Kt::GUID&, float& x, float& y) override { return Project(owner, x, y); }
+  bool HasMap() override { return hasMap; }
+  UIScreenPoint MapNodeScreenPoint(const std::string& node, float& x, float& y) override {
+    nodes.push_back(node);
+    return Project(mapNode, x, y);
+  }
+  UIScreenPoint MyActorNodeScreenPoint(const std::string& node, float& x, float& y) override {
+    nodes.push_back(node);
+    return Project(actorNode, x, y);
+  }
+  void ShowWorldNpcList(XUI::CXUI_Wnd* window) override { npcLists.push_back(window); }
+
+  int64_t ClassExperience(int32_t classNo, int32_t level) override {
+    const auto found = classExperience.find({classNo, level});
+    return found != classExperience.end() ? found->second : 0;
+  }
+  int32_t ClassLevelCap() override { return levelCap; }
+  const QdClassPetDef* PetClassDef(int32_t classNo, int32_t level) override {
+    const auto found = petClassDefs.find({classNo, level});
+    return found != petClassDefs.end() ? found->second : nullptr;
+  }
+  int32_t PetClassMaxLevel(int32_t) override { return petMaxLevel; }
+  bool MapNameNo(int32_t mapNo, int32_t& nameNo) override { return Lookup(mapNames, mapNo, nameNo); }
+  const CAbilObject* ItemDef(int32_t itemNo) override {
+    const auto found = itemDefs.find(itemNo);
+    return found != itemDefs.end() ? found->second : nullptr;
+  }
+  bool JobSkillType(int32_t skillNo, int32_t& type) override { return Lookup(jobSkillTypes, skillNo, type); }
+  int32_t JobSkillSourceKind(int32_t sourceNo) override {
+    int32_t kind = 0;
+    Lookup(sourceKinds, sourceNo, kind);
+    return kind;
+  }
+  std::vector<std::vector<int32_t>> MapMonsterSets(int32_t) override { return monsterSets; }
+  const CAbilObject* MonsterDef(int32_t monsterNo) override {
+    const auto found = monsterDefs.find(monsterNo);
+    return found != monsterDefs.end() ? found->second : nullptr;
+  }
+  int32_t CanMaxTradeMaking(int32_t, int32_t limit) override { return std::min(makingCapacity, limit); }
+
+  bool IsJobSkill(int32_t skillNo) override { return jobSkills.count(skillNo) != 0; }
+  int32_t JobSkillExperience(int32_t skillNo) override {
+    const auto found = jobSkills.find(skillNo);
+    return found != jobSkills.end() ? found->second : 0;
+  }
+  std::vector<UIJobSkillUnlock> JobSkillUnlocks(int32_t) override { return unlocks; }
+  bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& shown) override {
+    unlockNotices.push_back(shown);
+    return true;
+  }
+
+  std::wstring NextTypingHistory(bool older) override {
+    historySteps.push_back(older);
+    return history;
+  }
+  void ResetTypingHistory() override { ++historyResets; }
+  int32_t BadWordFilterType() override { return badWordType; }
+  void SetBadWordFilterType(int32_t type) override { badWordType = type; }
+  int32_t BlockNickFilterType() override { return blockNickType; }
+  void SetBlockNickFilterType(int32_t type) override { blockNickType = type; }
+  void AddWarnData(const std::wstring& text, int32_t level, int32_t flag) override {
+    warnings.push_back(text + L"|" + std::to_wstring(level) + L"|" + std::to_wstring(flag));
+  }
+  int64_t GuildMoney() override { return guildMoney; }
+  std::wstring CoinMoneyText(int64_t money) override { return L"coins " + std::to_wstring(money); }
+
+  bool IsGemStoreItemTree(int32_t first, int32_t second) override { return first == 1 && second == 2; }
+  void ItemTreeClear() override { calls.push_back("ItemTreeClear"); }
+  void SetGemStoreItemTree(int32_t first, int32_t second) override {
+    calls.push_back("SetGemStoreItemTree " + std::to_string(first) + " " + std::to_string(second));
+  }
+  void TurnGemStorePage(UIGemStorePage page, XUI::CXUI_Wnd* button) override {
+    calls.push_back("GemStorePage " + std::to_string(static_cast<int>(page)) + (button != nullptr ? " button" : ""));
+  }
+  void StopMissionResult() override { calls.push_back("StopMissionResult"); }
+  void StopMissionRoulettes() override { calls.push_back("StopMissionRoulettes"); }
+  void SetCharInfoToUI(XUI::CXUI_Wnd* window, const Kt::GUID&) override {
+    calls.push_back("SetCharInfoToUI " + (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
+  }
+  void SetCharAbilInfo(XUI::CXUI_Wnd*) override { calls.push_back("SetCharAbilInfo"); }
+  void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override { calls.push_back("SetUpSafeView " + std::to_string(kind)); }
+
+  bool MoveState(XUI::CXUI_Wnd* window, UIMoveState& state) override { return Lookup(moveStates, window, state); }
+  bool SetMoveState(XUI::CXUI_Wnd* window, const UIMoveState& state) override {
+    moveStates[window] = state;
+    return true;
+  }
+  bool IsTypist(XUI::CXUI_Wnd* window, bool& finished) override { return Lookup(typists, window, finished); }
+  bool SkipTyping(XUI::CXUI_Wnd* window) override {
+    if (typists.count(window) == 0) return false;
+    typists[window] = true;
+    return true;
+  }
+  bool IsRoulette(XUI::CXUI_Wnd* window, bool& hasResult) override { return Lookup(roulettes, window, hasResult); }
+  void ClearRoulette(XUI::CXUI_Wnd*) override { calls.push_back("ClearRoulette"); }
+  void SetRouletteSpinTime(XUI::CXUI_Wnd*, float seconds) override {
+    calls.push_back("SetRouletteSpinTime " + std::to_string(static_cast<int>(seconds * 10)));
+  }
+  bool RelocateSnappedChildren(XUI::CXUI_Wnd*) override {
+    calls.push_back("RelocateSnappedChildren");
+    return true;
+  }
+  bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
+    const auto found = icons.find(itemNo);
+    if (found == icons.end()) return false;
+    image = found->second.first;
+    cells = found->second.second;
+    return true;
+  }
+  UIModelView* FindUIModel(const std::string& name) override {
+    const auto found = views.find(name);
+    return found != views.end() ? found->second : nullptr;
+  }
+
+  bool hasApplication = true;
+  float appTime = 0.0f;
+  bool hasWorld = true;
+  float worldTime = 0.0f;
+  int quits = 0;
+  bool testPackets = false;
+  std::vector<std::vector<uint8_t>> received;
+  std::vector<std::vector<uint8_t>> sent;
+  int64_t gameSeconds = 0;
+  uint16_t channel = 0;
+  std::map<int32_t, std::wstring> keySettings;
+  bool visibleClassNo = false;
+  POINT2 backBuffer{800, 600};
+  CUnit* player = nullptr;
+  CUnit* pet = nullptr;
+  bool petHasMana = false;
+  CUnit* petPilot = nullptr;
+  std::map<Kt::GUID, CUnit*> pilots;
+  std::map<Kt::GUID, std::wstring> pilotNames;
+  std::map<Kt::GUID, std::wstring> partyNames;
+  uint8_t macroCheckFlag = 0;
+  std::set<int32_t> emotions;
+  NiPoint3 actorPosition;
+  // Where a projection lands: the answer and the viewport fractions.
+  struct Projection {
+    UIScreenPoint where = UIScreenPoint::Missing;
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+  Projection owner, mapNode, actorNode;
+  bool hasMap = false;
+  std::vector<std::string> nodes;
+  std::vector<XUI::CXUI_Wnd*> npcLists;
+  std::map<std::pair<int32_t, int32_t>, int64_t> classExperience;
+  int32_t levelCap = 0;
+  std::map<std::pair<int32_t, int32_t>, const QdClassPetDef*> petClassDefs;
+  int32_t petMaxLevel = 0;
+  std::map<int32_t, int32_t> mapNames;
+  std::map<int32_t, const CAbilObject*> itemDefs;
+  std::map<int32_t, int32_t> jobSkillTypes;
+  std::map<int32_t, int32_t> sourceKinds;
+  std::vector<std::vector<int32_t>> monsterSets;
+  std::map<int32_t, const CAbilObject*> monsterDefs;
+  int32_t makingCapacity = 0;
+  std::map<int32_t, int32_t> jobSkills;
+  std::vector<UIJobSkillUnlock> unlocks;
+  std::vector<std::vector<UIJobSkillUnlock>> unlockNotices;
+  std::wstring history;
+  std::vector<bool> historySteps;
+  int historyResets = 0;
+  int32_t badWordType = 0;
+  int32_t blockNickType = 0;
+  std::vector<std::wstring> warnings;
+  int64_t guildMoney = 0;
+  std::vector<std::string> calls;
+  std::map<XUI::CXUI_Wnd*, UIMoveState> moveStates;
+  std::map<XUI::CXUI_Wnd*, bool> typists;
+  std::map<XUI::CXUI_Wnd*, bool> roulettes;
+  std::map<int32_t, std::pair<XUI::ResourceHandle, XUI::SUVInfo>> icons;
+  std::map<std::string, UIModelView*> views;
+
+ private:
+  template <typename Key, typename Value>
+  static bool Lookup(const std::map<Key, Value>& table, const Key& key, Value& out) {
+    const auto found = table.find(key);
+    if (found == table.end()) return false;
+    out = found->second;
+    return true;
+  }
+  static UIScreenPoint Project(const Projection& projection, float& x, float& y) {
+    x = projection.x;
+    y = projection.y;
+    return projection.where;
+  }
+};
+
+class UIScriptTest : public uitest::UISceneTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Window templates of the window library, from a layout text.
+  void LoadLayout(const std::string& xml);
+  XUI::CXUI_Wnd* Open(const wchar_t* id);
+  // Runs "return <expression>" and gives its truth.
+  bool Is(const std::string& expression);
+  // A global script variable holding the window.
+  void Give(const std::string& name, XUI::CXUI_Wnd* window);
+  // The log lines written since the last call.
+  std::string TakeLog();
+  // The script error of running the text; empty when it runs.
+  std::string ErrorOf(const std::string& text);
+
+  RecordingUIScriptServices script_;
+  QdTextTable texts_;
+  FakeUnit player_{UT_PLAYER, L"Hero"};
+  std::string logPath_;
+  size_t logRead_ = 0;
+};
+
+}  // namespace uiscripttest

@@ -1,0 +1,12 @@
+#pragma once
+// What the client's start-up does for actions: the native action states
+// are made, the script classes of the values actions hand to scripts are
+// registered for every script state, and the calling thread becomes the one
+// that applies action results.
+struct lua_State;
+
+void StartUpActions();
+// The script classes "Actor", "Action", "ActionTargetList", "Unit",
+// "UNIT_PTR_ARRAY" and "ActionResultVector" (their methods belong to the
+// script bindings).
+void RegisterActionScriptValues(lua_State* L);

@@ -1,0 +1,25 @@
+#include "client/world/actions/IPilotRegistry.h"
+
+#include <atomic>
+
+#include "client/world/actions/IActionPilot.h"
+
+namespace {
+
+std::atomic<IPilotRegistry*> g_pkCurrentPilotRegistry{nullptr};
+
+}  // namespace
+
+IPilotRegistry* IPilotRegistry::GetCurrent() { return g_pkCurrentPilotRegistry.load(); }
+
+void IPilotRegistry::SetCurrent(IPilotRegistry* registry) { g_pkCurrentPilotRegistry.store(registry); }
+
+CUnit* IPilotRegistry::GetPlayerUnit() const {
+  const IActionPilot* pilot = GetPlayerPilot();
+  return pilot != nullptr ? pilot->GetUnit() : nullptr;
+}
+
+IActionActor* IPilotRegistry::GetPlayerActor() const {
+  const IActionPilot* pilot = GetPlayerPilot();
+  return pilot != nullptr ? pilot->GetActor() : nullptr;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The script value over a result vector: a borrowed pointer, not owned.
+class QdActionResultVector;
+
+class lwActionResultVector {
+ public:
+  lwActionResultVector() = default;
+  explicit lwActionResultVector(QdActionResultVector* results) : m_pkQdActionResultVector(results) {}
+
+  QdActionResultVector* Get() const { return m_pkQdActionResultVector; }
+  bool IsNil() const { return m_pkQdActionResultVector == nullptr; }
+
+ private:
+  QdActionResultVector* m_pkQdActionResultVector = nullptr;
+};

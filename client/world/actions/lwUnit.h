@@ -1,0 +1,15 @@
+#pragma once
+// The script value over a unit: a borrowed pointer, not owned.
+class CUnit;
+
+class lwUnit {
+ public:
+  lwUnit() = default;
+  explicit lwUnit(CUnit* unit) : m_pkCUnit(unit) {}
+
+  CUnit* Get() const { return m_pkCUnit; }
+  bool IsNil() const { return m_pkCUnit == nullptr; }
+
+ private:
+  CUnit* m_pkCUnit = nullptr;
+};

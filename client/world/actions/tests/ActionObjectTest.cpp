@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/skills/CSkillDef.h"
+
+namespace {
+
+constexpr const char* kDefinitionXml = R"(<ACTION ID="a_test" TyPe="IDLE" NEXT="a_next" LOOP="true"
+    SMALLL_AREA_CHECK="FALSE" USE-EVENT="TRUE" CHECK_CAN_ENTER="TRUE" WRONG="1">
+  <SLOT NAME="Run" LOOP="TRUE" USE_EVENTSCRIPT="TRUE" FIRE_EFFECT="fx1"/>
+  <SLOT NAME="Hit" BAD="1" LOOP="TRUE"/>
+  <FSM SCRIPT="Act_Test" MOVE_SYNC_INPUT_DIR="TRUE"/>
+  <NOISE/>
+</ACTION>)";
+
+class ActionObjectTest : public ActionTest {
+ protected:
+  QdAction* Make(const std::string& name) { return QdActionPool::Instance().CreateAction(name); }
+  void Release(QdAction*& action) { QdActionPool::Instance().ReleaseAction(action); }
+};
+
+}  // namespace
+
+TEST_F(ActionObjectTest, DefinitionIsReadFromTheActionElement) {
+  AddActionXml("a_test", kDefinitionXml);
+  QdAction* action = Make("a_test");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->GetActionType(), "IDLE");
+  EXPECT_EQ(action->GetNextActionName(), "a_next");
+  EXPECT_FALSE(action->IsLoop());
+  EXPECT_TRUE(action->HasFlag(QdAction::FLAG_NO_SMALL_AREA_CHECK));
+  EXPECT_TRUE(action->HasFlag(QdAction::FLAG_USE_EVENT | QdAction::FLAG_CHECK_CAN_ENTER));
+  EXPECT_EQ(action->GetScriptName(), "Act_Test");
+  EXPECT_EQ(action->GetNativeState(), nullptr);
+  EXPECT_EQ(action->GetScriptParam("MOVE_SYNC_INPUT_DIR"), "TRUE");
+  ASSERT_EQ(action->GetSlotCount(), 2u);
+  std::string name;
+  ASSERT_TRUE(action->GetActionName(name, 0));
+  EXPECT_EQ(name, "run");
+  EXPECT_TRUE(action->IsSlotLoop());
+  EXPECT_TRUE(action->IsSlotEventScript());
+  std::string effect;
+  EXPECT_TRUE(action->GetSlotInfo(0, "FIRE_EFFECT", effect));
+  EXPECT_EQ(effect, "fx1");
+  // An unknown attribute ends the slot's attributes; the slot stays.
+  ASSERT_TRUE(action->SetSlot(1));
+  EXPECT_FALSE(action->IsSlotLoop());
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors, "QdAction::ParseXml: XmlParse: Incoreect Attr 'WRONG'"));
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors, "QdAction::ParseXml: XmlParse: Incoreect Attr 'BAD'"));
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors, "QdAction::ParseXml: XmlParse: Incoreect Tag 'NOISE'"));
+  Release(action);
+}
+
+TEST_F(ActionObjectTest, FlagValuesAreExact) {
+  struct Case {
+    const char* xml;
+    uint32_t flag;
+    bool set;
+  };
+  const Case cases[] = {
+      {R"(<ACTION ID="a_f" LOOP="TRUE"/>)", QdAction::FLAG_LOOP, true},
+      {R"(<ACTION ID="a_f" LOOP="true"/>)", QdAction::FLAG_LOOP, false},
+      {R"(<ACTION ID="a_f" SMALLL_AREA_CHECK="TRUE"/>)", QdAction::FLAG_NO_SMALL_AREA_CHECK, false},
+      {R"(<ACTION ID="a_f" IGNORE_PHYSX="TRUE"/>)", QdAction::FLAG_IGNORE_PHYSX, true},
+      {R"(<ACTION ID="a_f" KIND_OF_TRIGGER_ACTION="TRUE"/>)", QdAction::FLAG_KIND_OF_TRIGGER_ACTION, true},
+  };
+  for (const Case& c : cases) {
+    AddActionXml("a_f", c.xml);
+    QdAction* action = Make("a_f");
+    ASSERT_NE(action, nullptr) << c.xml;
+    EXPECT_EQ(action->HasFlag(c.flag), c.set) << c.xml;
+    Release(action);
+    QdActionPool::Instance().Destroy();
+  }
+  AddActionXml("a_t", R"(<ACTION ID="a_t"/>)");
+  QdAction* plain = Make("a_t");
+  EXPECT_EQ(plain->GetActionType(), "Unspecified");
+  Release(plain);
+}
+
+TEST_F(ActionObjectTest, CopiesTakeTheDefinitionAndResetScriptFlags) {
+  QdAction source;
+  source.SetID("a_src");
+  source.SetFlag(QdAction::FLAG_DO_NOT_BROADCAST | QdAction::FLAG_DO_NOT_PLAY_ANIMATION |
+                     QdAction::FLAG_NO_BROADCAST_TARGET_LIST | QdAction::FLAG_LOOP,
+                 true);
+  source.SetParam(3, "kept");
+  source.SetParamAsPoint(1, NiPoint3(1.0f, 2.0f, 3.0f));
+  source.SetDirection(4);
+  QdAction copy(source);
+  EXPECT_EQ(copy.GetID(), "a_src");
+  EXPECT_TRUE(copy.HasFlag(QdAction::FLAG_AUTO_BROADCAST_WHEN_CASTING_COMPLETED));
+  EXPECT_TRUE(copy.IsLoop());
+  EXPECT_FALSE(copy.HasFlag(QdAction::FLAG_DO_NOT_BROADCAST));
+  EXPECT_FALSE(copy.HasFlag(QdAction::FLAG_DO_NOT_PLAY_ANIMATION));
+  EXPECT_FALSE(copy.HasFlag(QdAction::FLAG_NO_BROADCAST_TARGET_LIST));
+  EXPECT_EQ(copy.GetParam(3), "kept");
+  EXPECT_EQ(copy.GetParamAsPoint(1).x, 0.0f);
+  EXPECT_EQ(copy.GetDirection(), 0);
+}
+
+TEST_F(ActionObjectTest, CoolTimeAndCastTimeTakeTheirAdditions) {
+  skills.Add({1001, 1, 1, 2, 0, L"a_skill", {{50801, 5}, {50802, 6}, {50804, 7}}, 300, 100});
+  skills.Build();
+  AddActionXml("a_skill", R"(<ACTION ID="a_skill"/>)");
+  QdAction* action = Make("a_skill");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->GetActionNo(), 1001);
+  action->SetCoolTimeAdd(20);
+  struct Case {
+    float rate;
+    int32_t coolTime;
+  };
+  for (const Case& c : {Case{0.5f, 180}, Case{-0.5f, 120}, Case{0.0f, 120}}) {
+    action->SetCoolTimeRate(c.rate);
+    EXPECT_EQ(action->GetSkillAbil(2012), c.coolTime) << c.rate;
+  }
+  action->SetAbil2019Add(-400);
+  EXPECT_EQ(action->GetSkillAbil(2019), 0);
+  EXPECT_EQ(action->GetTranslateSkillCnt(), 2);
+  Release(action);
+}
+
+TEST_F(ActionObjectTest, UnknownActionNumberDropsTheDefinition) {
+  skills.Add({1001, 1, 4, 2, 77, L"a_skill", {}});
+  skills.Build();
+  QdAction action;
+  action.SetActionNo(1001);
+  ASSERT_NE(action.GetSkillDef(), nullptr);
+  EXPECT_EQ(action.GetSkillType(), 4);
+  EXPECT_EQ(action.GetEffectNo(), 77);
+  action.SetActionNo(4242);
+  EXPECT_EQ(action.GetSkillDef(), nullptr);
+  EXPECT_EQ(action.GetSkillAbil(2012), 0);
+}
+
+TEST_F(ActionObjectTest, SlotsParametersAndNames) {
+  AddActionXml("a_test", kDefinitionXml);
+  QdAction* action = Make("a_test");
+  EXPECT_FALSE(action->PrevSlot());
+  EXPECT_EQ(action->GetCurrentSlot(), 0u);
+  EXPECT_FALSE(action->SetSlot(action->GetSlotCount()));
+  std::string name;
+  EXPECT_FALSE(action->GetActionName(name, -2));
+  EXPECT_EQ(action->GetParam(9), "null");
+  EXPECT_EQ(action->GetParamInt(9), 0);
+  EXPECT_EQ(action->GetParamAsPoint(9).z, 0.0f);
+  action->SetParamFloat(2, 0.25f);
+  EXPECT_EQ(action->GetParam(2), "0.250000");
+  EXPECT_FLOAT_EQ(action->GetParamFloat(2), 0.25f);
+  EXPECT_FALSE(action->SetParam(3, nullptr));
+  action->SetNextActionName(nullptr);
+  EXPECT_EQ(action->GetNextActionName(), "a_idle");
+  action->AddNewGUID(Kt::GUID::Create());
+  const Kt::GUID kept = Kt::GUID::Create();
+  action->AddNewGUID(kept);
+  action->AddNewGUID(kept);
+  EXPECT_EQ(action->GetTotalGUIDInContainer(), 2);
+  Release(action);
+}
+
+TEST_F(ActionObjectTest, ElapsedTimeIsWorldTime) {
+  AddActionXml("a_test", kDefinitionXml);
+  QdAction* action = Make("a_test");
+  FakeActionActor actor;
+  world.accumTime = 100.0f;
+  action->CheckCanEnter(&actor, action);
+  world.accumTime = 101.25f;
+  EXPECT_EQ(action->GetElapsedTime(), 1250);
+  Release(action);
+}
+
+TEST_F(ActionObjectTest, ServerResultsMergeEveryMatchingTarget) {
+  const Kt::GUID a = Kt::GUID::Create();
+  const Kt::GUID b = Kt::GUID::Create();
+  const Kt::GUID stranger = Kt::GUID::Create();
+  AddActionXml("a_test", kDefinitionXml);
+  QdAction* action = Make("a_test");
+  QdActionResult critical;
+  critical.SetCritical(true);
+  action->AddTarget(a, 1, &critical);
+  action->AddTarget(b, 2, nullptr);
+  QdActionTargetList received(Kt::GUID(), 5, 1001);
+  for (const Kt::GUID& guid : {a, stranger, b}) {
+    QdActionTargetInfo info(guid, 0);
+    info.kResult.SetValue(40);
+    info.kResult.SetRemainHP(60);
+    info.iRemainHP = 60;
+    received.Add(info);
+  }
+  ActionTestCharacter caster;
+  EXPECT_FALSE(action->ModifyActionResult(&caster.actor, received, 9));
+  const QdActionTargetList& own = action->GetTargetList();
+  ASSERT_EQ(own.size(), 2);
+  for (const QdActionTargetInfo& info : own.GetTargets()) {
+    EXPECT_EQ(info.kResult.GetValue(), 40);
+    EXPECT_EQ(info.iRemainHP, 60);
+    EXPECT_TRUE(info.kResult.GetConfirmed());
+  }
+  EXPECT_TRUE(own.GetTargets()[0].kResult.GetCritical());
+  EXPECT_EQ(action->GetTimeStamp(), 9u);
+  EXPECT_EQ(received.GetSyncStamp(), 9u);
+  Release(action);
+}
+
+TEST_F(ActionObjectTest, ModifyTargetListLeavesOnlyWhatTheOwnListWillNotApply) {
+  const Kt::GUID mine = Kt::GUID::Create();
+  const Kt::GUID other = Kt::GUID::Create();
+  QdAction action;
+  action.AddTarget(mine, 0, nullptr);
+  QdActionTargetList received(Kt::GUID(), 3, 1);
+  received.SetSyncStamp(7);
+  received.Add(QdActionTargetInfo(mine, 0));
+  received.Add(QdActionTargetInfo(other, 0));
+  action.ModifyTargetList(received);
+  ASSERT_EQ(received.size(), 1);
+  EXPECT_EQ(received.GetTargets()[0].kTarget, other);
+  EXPECT_EQ(action.GetTimeStamp(), 7u);
+
+  action.GetTargetList().SetActionEffectApplied(true);
+  QdActionTargetList again(Kt::GUID(), 3, 1);
+  again.Add(QdActionTargetInfo(mine, 0));
+  action.ModifyTargetList(again);
+  EXPECT_EQ(again.size(), 1);
+}
+
+TEST_F(ActionObjectTest, PoolParsesOnceAndHandsOutIndependentCopies) {
+  AddActionXml("a_test", kDefinitionXml);
+  std::vector<std::string> released;
+  ActionSeams::Get().releaseXmlDocument = [&released](const std::string& id) { released.push_back(id); };
+  QdAction* first = Make("a_test");
+  const size_t errorsAfterFirst = services.xmlErrors.size();
+  QdAction* second = Make("a_test");
+  EXPECT_EQ(services.xmlErrors.size(), errorsAfterFirst);
+  ASSERT_NE(first, second);
+  first->SetParam(1, "first");
+  first->NextSlot();
+  EXPECT_EQ(second->GetParam(1), "null");
+  EXPECT_EQ(second->GetCurrentSlot(), 0u);
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 1u);
+  QdActionPool::Instance().Destroy();
+  EXPECT_EQ(released, std::vector<std::string>{"a_test"});
+  ActionSeams::Get().releaseXmlDocument = nullptr;
+  QdAction* third = Make("a_test");
+  EXPECT_GT(services.xmlErrors.size(), errorsAfterFirst);
+  for (QdAction* action : {first, second, third}) Release(action);
+  QdAction* none = nullptr;
+  Release(none);
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(ActionObjectTest, PoolRefusesLongNamesAndForeignDefinitions) {
+  const std::string longName(100, 'a');
+  AddActionXml(longName, "<ACTION ID=\"" + longName + "\"/>");
+  EXPECT_EQ(Make(longName), nullptr);
+  AddActionXml("a_alias", R"(<ACTION ID="a_other"/>)");
+  EXPECT_EQ(Make("a_alias"), nullptr);
+  EXPECT_EQ(Make("a_alias"), nullptr);
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 0u);
+  AddActionXml("a_window", R"(<WINDOW ID="a_window"/>)");
+  EXPECT_EQ(Make("a_window"), nullptr);
+  QdAction* empty = QdActionPool::Instance().CreateAction("", false);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->GetActionType(), "Unspecified");
+  EXPECT_TRUE(empty->GetScriptName().empty());
+  Release(empty);
+}
+
+TEST_F(ActionObjectTest, PrepareListLoadsTemplatesAhead) {
+  services.files["../XML/PrepareActionList.xml"] =
+      R"(<LIST><ACTION ID="a_test"/><OTHER/><ACTION ID="a_missing"/></LIST>)";
+  AddActionXml("a_test", kDefinitionXml);
+  QdActionPool::Instance().LoadActionBeforeUse();
+  EXPECT_EQ(QdActionPool::Instance().GetTemplateCount(), 1u);
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.xmlErrors,
+                                          "QdActionPool::LoadActionBeforeUse: XmlParse: Incoreect Tag 'OTHER'"));
+  services.files.clear();
+  QdActionPool::Instance().LoadActionBeforeUse();
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.errors,
+                                          "QdActionPool::LoadActionBeforeUse: Parse Failed [../XML/PrepareActionList.xml]"));
+}

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/script/QdTextTable.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionTargetList.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+constexpr int32_t kHitSkill = 5001;
+
+// A local player's hit on a monster.
+class ActionTargetListTest : public ActionTest {
+ protected:
+  ActionTargetListTest() : target(UT_MONSTER, L"Boar"), caster(UT_PLAYER, L"Hero") {
+    skills.Add({kHitSkill, 1, 1, 0x2, 0, L"a_hit", {}});
+    skills.AddEffect(9001, {{2040, 1}});
+    skills.Build();
+    caster.unit.SetAbil(101, 100, false, false);
+    target.unit.SetAbil(101, 80, false, false);
+    caster.actor.mine = caster.actor.underControl = true;
+    target.actor.nifRoot = root;
+    registry.Add(caster);
+    registry.Add(target);
+    registry.player = &caster.pilot;
+    table.SetText(700107, L"#WHO# missed");
+    table.SetText(700108, L"#WHO# missed you");
+    table.SetText(700109, L"#WHO# blocked");
+    table.SetText(700110, L"you blocked #WHO#");
+    table.SetText(791590, L"#WHO# blocked part, #VAL#");
+    table.SetText(791591, L"you blocked part of #WHO#, #VAL#");
+    table.SetText(700005, L"#WHO# took #VAL#");
+    g_pkTT = &table;
+    ActionSeams::Get().addChatLog = [this](int32_t mode, const std::wstring& text, bool own) {
+      chat.push_back(std::to_wstring(mode) + L"|" + text + (own ? L"|own" : L""));
+    };
+  }
+  ~ActionTargetListTest() override { g_pkTT = nullptr; }
+
+  QdActionTargetList ListOf(const QdActionResult& result, int32_t remainHP = -1, uint32_t stamp = 0) {
+    QdActionTargetList list(caster.Guid(), 4, kHitSkill, stamp);
+    QdActionTargetInfo info(target.Guid(), 0);
+    info.kResult = result;
+    info.iRemainHP = remainHP;
+    list.Add(info);
+    return list;
+  }
+  static QdActionResult Damage(int32_t value) {
+    QdActionResult result;
+    result.SetValue(value);
+    return result;
+  }
+  std::vector<int32_t> Numbers() const {
+    std::vector<int32_t> values;
+    for (const auto& number : target.actor.damageNumbers) values.push_back(number.iValue);
+    return values;
+  }
+  std::vector<int32_t> Effects() const {
+    std::vector<int32_t> numbers;
+    for (const auto& effect : target.actor.effects) numbers.push_back(effect.iEffectNo);
+    return numbers;
+  }
+
+  NiPointer<NiNode> root = new NiNode;
+  QdTextTable table;
+  std::vector<std::wstring> chat;
+  ActionTestCharacter target;
+  ActionTestCharacter caster;
+};
+
+}  // namespace
+
+TEST_F(ActionTargetListTest, ListsApplyOnceAndEmptyListsStayUnmarked) {
+  QdActionTargetList list = ListOf(Damage(10));
+  list.ApplyActionEffects(false, false, 0.0f, false);
+  EXPECT_TRUE(list.IsActionEffectApplied());
+  list.ApplyActionEffects(false, false, 0.0f, false);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{10});
+  QdActionTargetList empty(caster.Guid(), 4, kHitSkill);
+  empty.ApplyActionEffects(false, false, 0.0f, false);
+  EXPECT_FALSE(empty.IsActionEffectApplied());
+}
+
+TEST_F(ActionTargetListTest, HitCountSplitsTheNumberAndStopsAtItsBound) {
+  QdActionResult result = Damage(100);
+  result.SetAbil(108, 3);
+  ListOf(result).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_EQ(Numbers(), (std::vector<int32_t>{33, 33, 33}));
+  target.actor.damageNumbers.clear();
+  result.SetValue(2000000000);
+  result.SetAbil(108, 1000000);
+  ListOf(result).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_EQ(target.actor.damageNumbers.size(), static_cast<size_t>(QdActionTargetList::MAX_DISPLAYED_HITS));
+}
+
+TEST_F(ActionTargetListTest, SyncStampsKeepHitPointsMonotonic) {
+  QdActionResult result = Damage(30);
+  result.SetRemainHP(50);
+  target.pilot.lastHPStamp = 7;
+  ListOf(result, 50, 7).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_EQ(target.actor.Count("RefreshHPGaugeBar"), 0);
+  ListOf(result, 50, 8).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 50 1"));
+  EXPECT_EQ(target.pilot.lastHPStamp, 8u);
+  ListOf(result, 0, 0).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 0 0"));
+}
+
+TEST_F(ActionTargetListTest, RevivalSetsHitPointsAndStateOnly) {
+  QdActionResult result;
+  result.SetRevive(true);
+  result.SetRemainHP(0);
+  result.AddEffect(9001);
+  target.unit.SetAbil(101, 0, false, false);
+  target.unit.CUnit::SetState(0x30001);
+  ListOf(result).ApplyActionEffects(false, false, 0.0f, true);
+  EXPECT_EQ(target.unit.GetAbil(101), 1);
+  EXPECT_EQ(target.unit.GetState(), 4u);
+  EXPECT_TRUE(target.actor.effects.empty());
+}
+
+TEST_F(ActionTargetListTest, OnlyDamageShowsAFractionAndRefusesABadDivisor) {
+  QdActionResult result = Damage(10);
+  result.SetRemainHP(70);
+  QdActionTargetList list = ListOf(result);
+  list.ApplyOnlyDamage(4, false, 0.0f);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{2});
+  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 78 1"));
+  for (int32_t divisor : {0, -3}) list.ApplyOnlyDamage(divisor, false, 0.0f);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{2});
+  EXPECT_FALSE(list.IsActionEffectApplied());
+}
+
+TEST_F(ActionTargetListTest, TheLastEffectNumberDecidesDeath) {
+  QdActionResult dying = Damage(5);
+  dying.AddEffect(100002101);
+  dying.AddAttachedEffect(9001, 3);
+  ListOf(dying).ApplyActionEffects(false, true, 0.0f, true);
+  EXPECT_EQ(Effects(), std::vector<int32_t>{100002101});
+  target.actor.effects.clear();
+  QdActionResult revived = dying;
+  revived.AddEffect(9001);
+  ListOf(revived).ApplyActionEffects(false, true, 0.0f, true);
+  EXPECT_EQ(Effects(), (std::vector<int32_t>{100002101, 9001, 9001}));
+}
+
+TEST_F(ActionTargetListTest, WithoutReactionsOnlyResurrectionAndDeathReachTheTarget) {
+  QdActionResult result = Damage(5);
+  for (int32_t effect : {11101, 100002101, 100002103, 9001}) result.AddEffect(effect);
+  ListOf(result).ApplyActionEffects(true, true, 0.0f, true);
+  EXPECT_EQ(Effects(), (std::vector<int32_t>{11101, 100002101}));
+  target.actor.effects.clear();
+  target.unit.SetAbil(517, 1, false, false);
+  ListOf(result).ApplyActionEffects(false, true, 0.0f, true);
+  EXPECT_EQ(Effects(), std::vector<int32_t>{11101});
+}
+
+TEST_F(ActionTargetListTest, MissingSkillDefinitionStillAppliesServerHitPointsAndDeath) {
+  QdActionResult result = Damage(80);
+  result.SetRemainHP(0);
+  result.AddEffect(100002101);
+  QdActionTargetList list(caster.Guid(), 4, 424242);
+  QdActionTargetInfo info(target.Guid(), 0);
+  info.kResult = result;
+  info.iRemainHP = 0;
+  list.Add(info);
+  list.ApplyActionEffects(true, true, 0.0f, true);
+  EXPECT_TRUE(target.actor.Has("RefreshHPGaugeBar 80 0 0"));
+  EXPECT_EQ(Effects(), std::vector<int32_t>{100002101});
+}
+
+TEST_F(ActionTargetListTest, ALoadingUnitIsDroppedOnlyForAConfirmedDeath) {
+  const Kt::GUID loading = Kt::GUID::Create();
+  QdActionTargetList list(caster.Guid(), 4, kHitSkill);
+  QdActionTargetInfo info(loading, 0);
+  info.kResult.AddEffect(100002101);
+  list.Add(info);
+  QdActionTargetList copy = list;
+  list.ApplyActionEffects(true, true, 0.0f, true);
+  EXPECT_TRUE(registry.removedReserved.empty());
+  copy.SetResultsConfirmed(true);
+  copy.ApplyActionEffects(true, true, 0.0f, true);
+  EXPECT_EQ(registry.removedReserved, std::vector<Kt::GUID>{loading});
+}
+
+TEST_F(ActionTargetListTest, ReflectionKillsOnlyOnAnExplicitZero) {
+  QdActionResult result = Damage(10);
+  result.SetAbil(526, 7);
+  result.SetRemainHP(70);
+  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
+  EXPECT_EQ(caster.unit.GetAbil(101), 100);
+  EXPECT_TRUE(caster.actor.effects.empty());
+  ASSERT_EQ(caster.actor.damageNumbers.size(), 1u);
+  EXPECT_EQ(caster.actor.damageNumbers[0].iValue, 7);
+  result.SetAbil(552, 40);
+  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
+  EXPECT_TRUE(caster.actor.Has("RefreshHPGaugeBar 100 40 1"));
+  result.SetAbil(552, 0);
+  ListOf(result).ApplyActionEffects(true, false, 0.0f, false);
+  EXPECT_EQ(caster.unit.GetAbil(101), 0);
+  ASSERT_EQ(caster.actor.effects.size(), 1u);
+  EXPECT_EQ(caster.actor.effects[0].iEffectNo, 100002101);
+}
+
+TEST_F(ActionTargetListTest, ChatLinesNameTheOtherSide) {
+  struct Case {
+    bool victimIsPlayer;
+    bool missed;
+    uint8_t blocked;
+    const wchar_t* line;
+  };
+  const Case cases[] = {
+      {false, true, 0, L"15|Boar missed"},
+      {true, true, 0, L"15|Boar missed you|own"},
+      {false, false, 1, L"15|Boar blocked"},
+      {true, false, 1, L"15|you blocked Boar|own"},
+      {false, false, 2, L"15|Boar blocked part, 12"},
+      {true, false, 2, L"15|you blocked part of Boar, 12|own"},
+  };
+  for (const Case& c : cases) {
+    chat.clear();
+    QdActionResult result = Damage(-12);
+    result.SetMissed(c.missed);
+    result.SetBlocked(c.blocked);
+    const IActionPilot* victim = c.victimIsPlayer ? &caster.pilot : &target.pilot;
+    const IActionPilot* attacker = c.victimIsPlayer ? &target.pilot : &caster.pilot;
+    QdActionTargetList::AddDamageLogMessage(attacker, victim, result.GetValue(), &result);
+    EXPECT_EQ(chat, std::vector<std::wstring>{c.line}) << c.missed << " " << int(c.blocked);
+  }
+  // A shown value of 0 writes nothing.
+  chat.clear();
+  QdActionResult zero = Damage(0);
+  QdActionTargetList::AddDamageLogMessage(&caster.pilot, &target.pilot, 0, &zero);
+  EXPECT_TRUE(chat.empty());
+}
+
+TEST_F(ActionTargetListTest, NumbersBetweenOtherPlayersFollowTheOption) {
+  ActionTestCharacter other(UT_PLAYER, L"Other");
+  ActionTestCharacter sub(UT_SUB_PLAYER);
+  registry.Add(other);
+  int32_t option = 0;
+  ActionSeams::Get().graphicValue = [&option](const std::string& key) {
+    return key == "DISPLAY_OTHERPLAYER_DAMAGE" ? option : -1;
+  };
+  const QdActionResult result = Damage(9);
+  QdActionTargetList::ShowDamageNumber(&other.actor, &target.actor, 9, 0.0f, false, &result);
+  EXPECT_TRUE(target.actor.damageNumbers.empty());
+  option = 1;
+  QdActionTargetList::ShowDamageNumber(&other.actor, &target.actor, 9, 0.0f, false, &result);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{9});
+  EXPECT_TRUE(chat.empty());
+  QdActionTargetList::ShowDamageNumber(&caster.actor, &sub.actor, 9, 0.0f, false, &result);
+  EXPECT_TRUE(sub.actor.damageNumbers.empty());
+  ActionSeams::Get().graphicValue = nullptr;
+}
+
+TEST_F(ActionTargetListTest, ReleasedActionsApplyTheirResultsOnceOnTheMainThread) {
+  AddActionXml("a_hit", R"(<ACTION ID="a_hit"/>)");
+  QdActionPool& pool = QdActionPool::Instance();
+  pool.SetMainThread();
+  QdAction* action = pool.CreateAction("a_hit");
+  action->SetTargetList(ListOf(Damage(6)));
+  pool.ReleaseAction(action);
+  EXPECT_EQ(action, nullptr);
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{6});
+
+  QdAction* released = pool.CreateAction("a_hit");
+  released->SetTargetList(ListOf(Damage(8)));
+  std::thread worker([&pool, &released] { pool.ReleaseAction(released); });
+  worker.join();
+  EXPECT_EQ(Numbers(), std::vector<int32_t>{6});
+  EXPECT_EQ(pool.GetPendingResultCount(), 1u);
+  pool.ApplyPendingResults();
+  pool.ApplyPendingResults();
+  EXPECT_EQ(Numbers(), (std::vector<int32_t>{6, 8}));
+}

@@ -1,0 +1,25 @@
+-- The demo's start script, run once when the script system starts. It loads
+-- the window scripts, opens the UI scene (fonts, layouts and the logo of
+-- xml/UI/UI.xml) and answers the start-up's check. UI_endLogo runs when
+-- loading is over.
+
+DoFile("login.lua")
+
+-- Every window event script runs with its window in UISelf.
+function UI_SetEnv(window)
+  UISelf = window
+end
+
+-- Start-up asks this once the start script ran: false stops it.
+function LoadingChecker()
+  return UI_SetEnv ~= nil and Demo_OnCallLoginDlg ~= nil
+end
+
+-- Loading is over: the logo gives way to the log-in screen.
+function UI_endLogo()
+  CloseUI("FRM_KESTRANE_LOGO")
+  ActivateUI("LoginBg", false, nil)
+  ActivateUI("LoginDlg", false, nil)
+end
+
+Demo_UIScene = RenderMan(GetUIWnd(nil)):AddScene("UI")

@@ -1,0 +1,112 @@
+-- The scripts of the demo's log-in road: the log-in dialog, the realm and
+-- channel steps and the character list. When the command line gave an
+-- account the dialog logs in by itself and the channel step connects to the
+-- proposed (least loaded) channel, so the road reaches the character list
+-- with no input.
+
+-- Set when the dialog logged in by itself.
+Demo_AutoLogin = false
+
+function Demo_OnCallLoginDlg(window)
+  OnCallLoginDlg(window)
+  Demo_AutoLogin = OnCallOnLoginDlg(window) == true
+end
+
+function Demo_FocusControl(form, control)
+  SetEditFocus("LoginDlg", control)
+end
+
+function Demo_TryLogin(dialog)
+  local id = dialog:GetControl("ID")
+  local password = dialog:GetControl("PW")
+  if id:IsNil() or password:IsNil() then
+    return false
+  end
+  return TryLogin(id:GetEditText(), password:GetEditText(), false, false)
+end
+
+function Demo_BackToLogin()
+  DisconnectLoginServer()
+  CloseUI("FRM_DEFAULT_REALM")
+  CloseUI("FRM_DEFAULT_CHANNEL")
+  CloseUI("FRM_SV_CH_SELECT_TITLE")
+  CloseUI("FRM_TRADE_CHANNEL_TIP")
+  CloseUI("FRM_SERVER_BG")
+  ActivateUI("LoginBg", false, nil)
+  ActivateUI("LoginDlg", false, nil)
+end
+
+-- A realm item: marks it and hands its number to the select button.
+function Demo_SelectRealm(item)
+  local realms = item:GetParent()
+  UIItemDeSelect(realms, "FRM_SERVER_ITEM", 6)
+  ChannelWnd(item):SelectItem(realms:GetControl("BTN_SELECT"), true)
+end
+
+-- A channel item: marks it and hands its number to the connect button.
+function Demo_SelectChannel(item)
+  local channels = item:GetParent()
+  UIItemDeSelect2(channels, "FRM_CHANNEL_ITEM", 10)
+  ChannelWnd(item):SelectItem(channels:GetControl("BTN_CONNECT"), false)
+end
+
+-- The channel window: the turn card ends after a second; an automatic
+-- log-in then connects to the proposed channel once.
+function Demo_ChannelTick(window)
+  if GetTurnStartTime() > 0 then
+    CloseServerTuringCard()
+  end
+  if Demo_AutoLogin then
+    Demo_AutoLogin = false
+    ChannelWnd(window:GetControl("BTN_CONNECT")):SendChannel()
+  end
+end
+
+-- The start button: enters the game with the selected character.
+function Demo_StartGame()
+  local stage = GetSelectStage()
+  if stage ~= nil then
+    SendSelectCharacter(stage:GetSelectedCharacterGuid())
+  end
+end
+
+-- The message box of the road's refusals.
+function CommonMsgBox(text, modal, kind)
+  local box = ActivateUI("CommonMsgBox", true, nil)
+  if box ~= nil and not box:IsNil() then
+    box:GetControl("FRM_MESSAGE"):SetStaticText(text)
+  end
+end
+
+function QuitMsgBox_ZV(text, modal)
+  CommonMsgBox(text, modal, 0)
+end
+
+function CallLockMsg(text, modal)
+  CommonMsgBox(text, modal, 0)
+end
+
+function NoticeRestExp(kind)
+end
+
+function UI_ChannelChanging(text, channel)
+end
+
+-- The realm window's layout hooks: up to six realms, one row.
+function IsNeedManyRealmUI(count)
+  return false
+end
+
+function CheckRealmDisplayLimit(count)
+  return 6
+end
+
+function OnBuild_Realm(item, count)
+end
+
+function UseContentsConfig()
+  return true
+end
+
+function ChangeRealmImgInChannelUI(card, realm)
+end

@@ -1,0 +1,186 @@
+#include "tools/demodata/DemoScene.h"
+
+#include <cmath>
+#include <map>
+
+#include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTypeRecord.h"
+#include "engine/system/NiMemory.h"
+#include "engine/system/NiPointer.h"
+#include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoText.h"
+
+namespace demodata {
+
+namespace {
+
+// The options of one object line, as read.
+struct SceneObjectLine {
+  std::string kind;
+  std::string name;
+  std::string parent;
+  NiPoint3 at;
+  float turn[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+  float size[2] = {0.0f, 0.0f};
+  NiColor color{1.0f, 1.0f, 1.0f};
+  bool hasSize = false;
+};
+
+// Reads count floats after the option word at index; false when missing.
+bool ReadFloats(const DemoLine& line, size_t& index, float* out, size_t count) {
+  if (index + count >= line.words.size()) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!ParseDemoFloat(line.words[index + 1 + i], out[i])) return false;
+  }
+  index += count;
+  return true;
+}
+
+bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& why) {
+  if (line.words.size() < 2) {
+    why = "an object line is KIND NAME [options]";
+    return false;
+  }
+  object.kind = line.words[0].text;
+  object.name = line.words[1].text;
+  if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional") {
+    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional)";
+    return false;
+  }
+  for (size_t i = 2; i < line.words.size(); ++i) {
+    const std::string& option = line.words[i].text;
+    float color[3] = {};
+    bool read = false;
+    if (option == "parent" && i + 1 < line.words.size()) {
+      object.parent = line.words[++i].text;
+      read = true;
+    } else if (option == "at") {
+      float at[3] = {};
+      read = ReadFloats(line, i, at, 3);
+      object.at = NiPoint3(at[0], at[1], at[2]);
+    } else if (option == "turn") {
+      read = ReadFloats(line, i, object.turn, 4);
+    } else if (option == "size" && object.kind == "quad") {
+      read = ReadFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
+      object.hasSize = read;
+    } else if (option == "color" && object.kind != "node") {
+      read = ReadFloats(line, i, color, 3);
+      object.color = NiColor(color[0], color[1], color[2]);
+    }
+    if (!read) {
+      why = "option " + option + " is unknown for a " + object.kind + " or lacks its values";
+      return false;
+    }
+  }
+  if (object.kind == "quad" && !object.hasSize) {
+    why = "a quad needs \"size W D\"";
+    return false;
+  }
+  return true;
+}
+
+// A floor of w by d centred on its origin, facing +z, in one colour.
+NiTriShape* MakeQuad(const SceneObjectLine& line) {
+  const float x = line.size[0] / 2.0f, y = line.size[1] / 2.0f;
+  auto* vertices = new NiPoint3[4]{{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
+  auto* normals = new NiPoint3[4]{{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+  auto* uvs = new NiPoint2[4]{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  auto* triangles = new uint16_t[6]{0, 1, 2, 0, 2, 3};
+  auto* shape = new NiTriShape(new NiTriShapeData(4, vertices, normals, nullptr, uvs, 1, 0, 2, triangles));
+  auto* material = new NiMaterialProperty;
+  material->SetDiffuseColor(line.color);
+  material->SetAmbientColor(line.color);
+  shape->AttachProperty(material);
+  return shape;
+}
+
+NiAVObject* MakeObject(const SceneObjectLine& line) {
+  NiAVObject* object = nullptr;
+  if (line.kind == "node") {
+    object = new NiNode;
+  } else if (line.kind == "quad") {
+    object = MakeQuad(line);
+  } else {
+    NiLight* light = line.kind == "ambient" ? static_cast<NiLight*>(new NiAmbientLight) : new NiDirectionalLight;
+    light->SetDiffuseColor(line.color);
+    light->SetAmbientColor(line.color);
+    object = light;
+  }
+  object->SetName(line.name.c_str());
+  object->SetTranslate(line.at);
+  NiMatrix3 rotation;
+  const float degrees = line.turn[3];
+  rotation.SetAxisRotation(degrees * 3.14159265f / 180.0f, line.turn[0], line.turn[1], line.turn[2]);
+  object->SetRotate(rotation);
+  return object;
+}
+
+}  // namespace
+
+bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& scene, DemoFaults& faults) {
+  std::vector<DemoLine> lines;
+  if (!SplitDemoSource(file, text, lines, faults)) return false;
+  NiPointer<NiNode> root;
+  std::map<std::string, NiAVObject*> byName;
+  std::vector<NiDynamicEffect*> lights;
+  bool whole = true;
+  for (const DemoLine& line : lines) {
+    SceneObjectLine object;
+    std::string why;
+    if (!ReadSceneLine(line, object, why)) {
+      faults.Add(file, line.number, why);
+      whole = false;
+      continue;
+    }
+    if (byName.count(object.name) != 0) {
+      faults.Add(file, line.number, "the name " + object.name + " is used twice");
+      whole = false;
+      continue;
+    }
+    NiNode* parent = nullptr;
+    if (root != nullptr) {
+      const auto found = byName.find(object.parent);
+      parent = found == byName.end() ? nullptr : NiDynamicCast<NiNode>(found->second);
+      if (parent == nullptr) {
+        faults.Add(file, line.number, "the parent of " + object.name + " is not a node named before it");
+        whole = false;
+        continue;
+      }
+    } else if (object.kind != "node" || !object.parent.empty()) {
+      faults.Add(file, line.number, "the first object is the root: a node without a parent");
+      return false;
+    }
+    NiAVObject* made = MakeObject(object);
+    if (parent == nullptr)
+      root = NiDynamicCast<NiNode>(made);
+    else
+      parent->AttachChild(made);
+    if (auto* light = NiDynamicCast<NiDynamicEffect>(made)) lights.push_back(light);
+    byName[object.name] = made;
+  }
+  if (root == nullptr) {
+    if (whole) faults.Add(file, 0, "a scene needs at least its root node");
+    return false;
+  }
+  if (!whole) return false;
+  for (NiDynamicEffect* light : lights) root->AttachEffect(light);
+  NiNIFStream stream;
+  stream.InsertObject(root);
+  char* buffer = nullptr;
+  uint32_t size = 0;
+  if (!stream.Save(buffer, size)) {
+    faults.Add(file, 0, "the scene cannot be written");
+    return false;
+  }
+  scene.assign(buffer, buffer + size);
+  NiMemFree(buffer);
+  return true;
+}
+
+}  // namespace demodata

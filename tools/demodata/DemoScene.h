@@ -1,0 +1,26 @@
+#pragma once
+// Scenes from small text descriptions ("name.nif.scene" makes "name.nif"),
+// one object a line, the first a node that is the scene's root:
+//
+//   node stage
+//   quad floor parent stage size 600 400 color 0.35 0.3 0.25
+//   ambient fill parent stage color 0.4 0.4 0.45
+//   directional sun parent stage color 0.9 0.85 0.8 turn 0 1 0 60
+//   node char_root_select_01 parent stage at -210 40 0
+//
+// Options after the name: "parent NAME" (every object but the root),
+// "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
+// floor in the x-y plane, facing +z) and "color R G B" (0 to 1; quads and
+// lights). Lights light the whole scene. The scene is written through the
+// engine's scene-file stream in its current version; the engine must run.
+#include <string>
+
+#include "tools/demodata/DemoOutputs.h"
+
+namespace demodata {
+
+class DemoFaults;
+
+bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& scene, DemoFaults& faults);
+
+}  // namespace demodata

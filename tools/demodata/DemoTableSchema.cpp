@@ -1,0 +1,75 @@
+#include "tools/demodata/DemoTableSchema.h"
+
+namespace demodata {
+
+namespace {
+
+DemoColumn Named(const std::string& name, ColumnType type) { return {name, type, 0}; }
+DemoColumn Zeros(uint32_t bytes) { return {"", ColumnType::Zeros, bytes}; }
+
+// name1 ... nameN.
+void AddNumbered(std::vector<DemoColumn>& row, const std::string& name, ColumnType type, int count) {
+  for (int i = 1; i <= count; ++i) row.push_back(Named(name + std::to_string(i), type));
+}
+
+// A class: number and level, ten rows of the class ability table.
+DemoTableSchema ClassTable() {
+  DemoTableSchema table{"CLASS", 1, {"class"}, {}};
+  table.row = {Named("class", ColumnType::I32), Named("level", ColumnType::I16), Zeros(8 + 22)};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  table.row.push_back(Zeros(10));
+  return table;
+}
+
+// An ability row: ten ability types and their values.
+DemoTableSchema ClassAbilityTable() {
+  DemoTableSchema table{"CLASS_ABIL", 2, {"row"}, {Named("row", ColumnType::I32)}};
+  AddNumbered(table.row, "type", ColumnType::I32, 10);
+  AddNumbered(table.row, "value", ColumnType::I32, 10);
+  return table;
+}
+
+// A default equipment item of character creation: its item number (also the
+// row's key), the category used when the item has no definition, its
+// sequence in a sub-set (0: a sub-set of its own), its set and its icon.
+DemoTableSchema BaseItemTable() {
+  return {"BASE_ITEM",
+          35,
+          {"item"},
+          {Named("item", ColumnType::I32), Named("category", ColumnType::I32), Named("sequence", ColumnType::I32),
+           Named("set", ColumnType::I32), Named("icon", ColumnType::Text)}};
+}
+
+// A range of character codes of the text filter: the filter types it is
+// for, the first and last code, and the list it joins (0 allowed, 1 blocked).
+DemoTableSchema UnicodeRangeTable() {
+  return {"UNICODE_RANGE",
+          86,
+          {},
+          {Named("type", ColumnType::I32), Named("first", ColumnType::U16), Named("last", ColumnType::U16),
+           Named("list", ColumnType::U8)}};
+}
+
+}  // namespace
+
+int DemoTableSchema::ColumnIndex(const std::string& column) const {
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (!row[i].name.empty() && row[i].name == column) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+const std::vector<DemoTableSchema>& DemoTables() {
+  static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), BaseItemTable(),
+                                                       UnicodeRangeTable()};
+  return tables;
+}
+
+const DemoTableSchema* FindDemoTable(const std::string& name) {
+  for (const DemoTableSchema& table : DemoTables()) {
+    if (table.name == name) return &table;
+  }
+  return nullptr;
+}
+
+}  // namespace demodata

@@ -1,0 +1,115 @@
+// Scene descriptions: the scene the engine loads back from the written file,
+// and every broken description refused with its line.
+#include <gtest/gtest.h>
+
+#include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/scene/NiTypeRecord.h"
+#include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoScene.h"
+
+namespace demodata {
+namespace {
+
+const char kStage[] =
+    "# a stage\n"
+    "node stage\n"
+    "quad floor parent stage size 400 200 color 0.5 0.25 0.125 at 0 10 0\n"
+    "ambient fill parent stage color 0.4 0.4 0.4\n"
+    "node group parent stage at 1 2 3\n"
+    "directional sun parent group color 1 0.5 0 turn 0 0 1 90\n"
+    "node spot_01 parent group at -5 6 -7\n";
+
+// The root of the scene file made from the text, loaded by the engine.
+NiPointer<NiNode> LoadedScene(const std::string& text, NiNIFStream& stream) {
+  DemoFaults faults;
+  Bytes scene;
+  EXPECT_TRUE(BuildDemoScene("s.scene", text, scene, faults)) << (faults.Empty() ? "" : faults.All().front());
+  EXPECT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  EXPECT_EQ(stream.GetObjectCount(), 1u);
+  return stream.GetObjectCount() == 1 ? NiDynamicCast<NiNode>(stream.GetObjectAt(0)) : nullptr;
+}
+
+TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
+  NiNIFStream stream;
+  NiPointer<NiNode> root = LoadedScene(kStage, stream);
+  ASSERT_NE(root, nullptr);
+  EXPECT_STREQ(root->GetName(), "stage");
+  EXPECT_EQ(root->GetArrayCount(), 3u);
+
+  auto* spot = NiDynamicCast<NiNode>(root->FindByName("spot_01"));
+  ASSERT_NE(spot, nullptr);
+  EXPECT_EQ(spot->GetTranslate(), NiPoint3(-5.0f, 6.0f, -7.0f));
+  auto* group = NiDynamicCast<NiNode>(root->FindByName("group"));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f));
+
+  auto* floor = NiDynamicCast<NiTriShape>(root->FindByName("floor"));
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->GetTranslate(), NiPoint3(0.0f, 10.0f, 0.0f));
+  auto* data = NiDynamicCast<NiTriShapeData>(floor->GetModelData());
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->GetVertexCount(), 4u);
+  EXPECT_EQ(data->GetTriangleCount(), 2u);
+  EXPECT_EQ(data->GetVertices()[0], NiPoint3(-200.0f, -100.0f, 0.0f));
+  EXPECT_EQ(data->GetVertices()[2], NiPoint3(200.0f, 100.0f, 0.0f));
+  ASSERT_EQ(floor->GetPropertyList().GetSize(), 1u);
+  auto* material = NiDynamicCast<NiMaterialProperty>(
+      static_cast<NiProperty*>(floor->GetPropertyList().Get(floor->GetPropertyList().GetHeadPos())));
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->GetDiffuseColor(), NiColor(0.5f, 0.25f, 0.125f));
+
+  // Both lights light the whole scene.
+  ASSERT_NE(NiDynamicCast<NiAmbientLight>(root->FindByName("fill")), nullptr);
+  auto* sun = NiDynamicCast<NiDirectionalLight>(root->FindByName("sun"));
+  ASSERT_NE(sun, nullptr);
+  EXPECT_EQ(sun->GetDiffuseColor(), NiColor(1.0f, 0.5f, 0.0f));
+  EXPECT_EQ(root->GetEffectList().GetSize(), 2u);
+  // The light keeps its quarter turn about z.
+  NiMatrix3 quarter;
+  quarter.SetAxisRotation(90.0f * 3.14159265f / 180.0f, 0.0f, 0.0f, 1.0f);
+  EXPECT_EQ(sun->GetRotate(), quarter);
+}
+
+struct BrokenScene {
+  const char* what;
+  const char* text;
+  const char* fault;
+};
+
+TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
+  const std::vector<BrokenScene> cases = {
+      {"nothing", "# empty\n", "s.scene: a scene needs at least its root node"},
+      {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
+      {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
+      {"an unknown kind", "node a\ncube b parent a\n",
+       "s.scene:2: unknown object kind cube (node, quad, ambient, directional)"},
+      {"an unknown parent", "node a\nnode b parent c\n", "s.scene:2: the parent of b is not a node named before it"},
+      {"a light as parent", "node a\nambient l parent a\nnode b parent l\n",
+       "s.scene:3: the parent of b is not a node named before it"},
+      {"a name twice", "node a\nnode b parent a\n\nnode b parent a\n", "s.scene:4: the name b is used twice"},
+      {"a quad without size", "node a\nquad q parent a\n", "s.scene:2: a quad needs \"size W D\""},
+      {"a short position", "node a\nnode b parent a at 1 2\n",
+       "s.scene:2: option at is unknown for a node or lacks its values"},
+      {"a colour on a node", "node a\nnode b parent a color 1 1 1\n",
+       "s.scene:2: option color is unknown for a node or lacks its values"},
+      {"a bad number", "node a\nnode b parent a at 1 x 2\n",
+       "s.scene:2: option at is unknown for a node or lacks its values"},
+  };
+  for (const BrokenScene& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    DemoFaults faults;
+    Bytes scene;
+    EXPECT_FALSE(BuildDemoScene("s.scene", broken.text, scene, faults));
+    ASSERT_FALSE(faults.Empty());
+    EXPECT_EQ(faults.All().front(), broken.fault);
+  }
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,142 @@
+// Table sources: their rows in the tables' stream form (hand-made
+// fixtures), the dump the table manager writes and loads back, and every
+// broken source refused with its line.
+#include <gtest/gtest.h>
+
+#include "base/text/Stream.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+#include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoOutputs.h"
+#include "tools/demodata/DemoTableSources.h"
+
+namespace demodata {
+namespace {
+
+const char kClassSource[] =
+    "# classes\n"
+    "table CLASS\n"
+    "columns class level abil1\n"
+    "1 1 101\n"
+    "2 1 102   # with a comment\n";
+const char kRangeSource[] =
+    "table UNICODE_RANGE\n"
+    "columns type first last list\n"
+    "1 0x41 0x5A 0\n"
+    "2048 0x20 0x7E 1\n";
+const char kAbilitySource[] =
+    "table CLASS_ABIL\n"
+    "columns row type1 value1\n"
+    "101 7001 120\n";
+
+vtest::Bytes TableBytes(const std::string& source, int& packetPos) {
+  DemoFaults faults;
+  Kt::Stream table;
+  EXPECT_TRUE(ReadDemoTable("t.txt", source, packetPos, table, faults)) << faults.All().front();
+  return vtest::Bytes(table.Data().begin(), table.Data().end());
+}
+
+TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
+  int packetPos = 0;
+  EXPECT_EQ(
+      TableBytes("table UNICODE_RANGE\ncolumns type first last list\n1 0x41 0x5A 0\n0x800 32 0x7e 1\n", packetPos),
+      vtest::Fixture("tools/demodata/tests/data/unicode_range_table.hex"));
+  EXPECT_EQ(packetPos, 86);
+  EXPECT_EQ(TableBytes("table CLASS\ncolumns abil10 class abil1 level\n0x7fffffff 3 103 5\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/class_table.hex"));
+  EXPECT_EQ(packetPos, 1);
+  EXPECT_EQ(TableBytes("table BASE_ITEM\ncolumns item icon\n7 \"a b\"\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/base_item_table.hex"));
+  EXPECT_EQ(packetPos, 35);
+}
+
+TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  sources.Add("class.txt", kClassSource, faults);
+  sources.Add("range.txt", kRangeSource, faults);
+  sources.Add("abil.txt", kAbilitySource, faults);
+  DemoOutputs outputs;
+  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults));
+  ASSERT_TRUE(faults.Empty());
+  ASSERT_EQ(outputs.Files().count("Table/TB.BIN"), 1u);
+  ASSERT_EQ(outputs.Files().count("Table/TB2.BIN"), 1u);
+  vtest::TempDir run;
+  std::string error;
+  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
+
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  const CONT_DEFCLASS& classes = manager.Table<1>();
+  ASSERT_EQ(classes.size(), 2u);
+  // Packed rows: each field is copied out before it is compared.
+  const tagTblDefClass second = classes.at(tagTBL_KEY<int>(2));
+  const int32_t classNo = second.classNo, firstRow = second.abilRows[0], secondRow = second.abilRows[1];
+  const int16_t level = second.level;
+  EXPECT_EQ(classNo, 2);
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(firstRow, 102);
+  EXPECT_EQ(secondRow, 0);
+  const CONT_DEFCLASS_ABIL& abilities = manager.Table<2>();
+  ASSERT_EQ(abilities.size(), 1u);
+  const tagTblDefClassAbil row = abilities.at(tagTBL_KEY<int>(101));
+  const int32_t type = row.abilType[0], value = row.abilValue[0];
+  EXPECT_EQ(type, 7001);
+  EXPECT_EQ(value, 120);
+  const auto& ranges = manager.Table<86>();
+  ASSERT_EQ(ranges.size(), 2u);
+  const int32_t filter = ranges[1].m0;
+  const int16_t first = ranges[1].m4[0], last = ranges[1].m4[1];
+  const uint8_t list = ranges[1].m8;
+  EXPECT_EQ(filter, 2048);
+  EXPECT_EQ(first, 0x20);
+  EXPECT_EQ(last, 0x7E);
+  EXPECT_EQ(list, 1);
+  EXPECT_TRUE(manager.Table<20>().empty());
+}
+
+struct BrokenTable {
+  const char* what;
+  const char* text;
+  const char* fault;
+};
+
+TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
+  const std::vector<BrokenTable> cases = {
+      {"an unknown table", "table CLASSES\ncolumns class\n", "t.txt:1: unknown table CLASSES"},
+      {"an unknown column", "table CLASS\ncolumns class colour\n", "t.txt:2: table CLASS has no column colour"},
+      {"no head", "# nothing\n\n1 2 3\n", "t.txt:3: a table source starts with \"table NAME\" and \"columns ...\""},
+      {"a bad number", "table CLASS\ncolumns class level\n1 1\n2 x1\n",
+       "t.txt:4: column level needs a 16-bit number, not x1"},
+      {"an octal-looking number", "table CLASS\ncolumns class\n010\n",
+       "t.txt:3: column class needs a 32-bit number, not 010"},
+      {"a number out of range", "table UNICODE_RANGE\ncolumns first\n\n0x10000\n",
+       "t.txt:4: column first needs an unsigned 16-bit number, not 0x10000"},
+      {"a missing value", "table CLASS\ncolumns class level\n1\n", "t.txt:3: 1 values for 2 columns"},
+      {"a text for a number", "table CLASS\ncolumns class\n\"1\"\n",
+       "t.txt:3: column class needs a 32-bit number, not 1"},
+      {"a quote that does not end", "table CLASS\ncolumns class\n\"1\n", "t.txt:3: a quote does not end"},
+      {"a number for a text", "table BASE_ITEM\ncolumns item icon\n1 2\n",
+       "t.txt:3: column icon needs a text in double quotes, not 2"},
+  };
+  for (const BrokenTable& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    DemoFaults faults;
+    int packetPos = 0;
+    Kt::Stream table;
+    EXPECT_FALSE(ReadDemoTable("t.txt", broken.text, packetPos, table, faults));
+    ASSERT_FALSE(faults.Empty());
+    EXPECT_EQ(faults.All().front(), broken.fault);
+  }
+  DemoFaults faults;
+  DemoTableSources sources;
+  sources.Add("a.txt", kClassSource, faults);
+  sources.Add("b.txt", kClassSource, faults);
+  ASSERT_EQ(faults.All().size(), 1u);
+  EXPECT_EQ(faults.All().front(), "b.txt:1: its table has another source already");
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,99 @@
+// Texture descriptions: the two image files against hand-made fixtures, the
+// pixels as the engine's image readers see them, and every broken
+// description refused with its line.
+#include <gtest/gtest.h>
+
+#include "engine/scene/NiDevImageConverter.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/system/NiPointer.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+#include "tools/demodata/DemoFaults.h"
+#include "tools/demodata/DemoTexture.h"
+
+namespace demodata {
+namespace {
+
+const char kTwoByTwo[] =
+    "# red, with one blue pixel at half alpha\n"
+    "size 2 2\n"
+    "fill 255 0 0 255\n"
+    "rect 1 0 1 1 0 0 255 128\n";
+
+Bytes MadeTexture(const std::string& target, const std::string& text) {
+  DemoFaults faults;
+  Bytes image;
+  EXPECT_TRUE(BuildDemoTexture("t.tex", target, text, image, faults)) << faults.All().front();
+  return image;
+}
+
+TEST(DemoTextureTest, BothFileFormatsMatchTheirFixtures) {
+  EXPECT_EQ(MadeTexture("a.dds", kTwoByTwo), vtest::Fixture("tools/demodata/tests/data/two_by_two.dds.hex"));
+  EXPECT_EQ(MadeTexture("a.tga", kTwoByTwo), vtest::Fixture("tools/demodata/tests/data/two_by_two.tga.hex"));
+}
+
+// Every pixel of a frame drawn over a fill, as the engine reads the file.
+TEST(DemoTextureTest, TheEngineReadsThePixelsDrawn) {
+  const char text[] =
+      "size 6 4\n"
+      "fill 10 20 30 40\n"
+      "frame 0 0 6 4 1 200 210 220 255\n"
+      "rect 2 1 2 1 1 2 3 4\n";
+  vtest::TempDir folder;
+  for (const std::string name : {"a.dds", "a.tga"}) {
+    SCOPED_TRACE(name);
+    const Bytes image = MadeTexture(name, text);
+    vtest::WriteFile(folder / name, std::string(image.begin(), image.end()));
+    NiDevImageConverter converter;
+    NiPointer<NiPixelData> pixels = converter.ReadImageFile((folder / name).c_str(), nullptr);
+    ASSERT_NE(pixels, nullptr);
+    ASSERT_EQ(pixels->GetWidth(), 6u);
+    ASSERT_EQ(pixels->GetHeight(), 4u);
+    ASSERT_EQ(pixels->GetPixelStride(), 4u);
+    for (uint32_t y = 0; y < 4; ++y) {
+      for (uint32_t x = 0; x < 6; ++x) {
+        const uint8_t* pixel = pixels->GetPixels(x, y, 0, 0);
+        const bool edge = x == 0 || y == 0 || x == 5 || y == 3;
+        const bool inner = y == 1 && (x == 2 || x == 3);
+        const std::vector<uint8_t> expected = edge    ? std::vector<uint8_t>{200, 210, 220, 255}
+                                              : inner ? std::vector<uint8_t>{1, 2, 3, 4}
+                                                      : std::vector<uint8_t>{10, 20, 30, 40};
+        EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 4), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
+struct BrokenTexture {
+  const char* what;
+  const char* target;
+  const char* text;
+  const char* fault;
+};
+
+TEST(DemoTextureTest, ABrokenDescriptionFailsWithItsLine) {
+  const std::vector<BrokenTexture> cases = {
+      {"no size", "a.dds", "fill 1 2 3 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
+      {"a size of 0", "a.dds", "size 0 4\n", "t.tex:1: a texture starts with \"size WIDTH HEIGHT\" (1 to 4096)"},
+      {"an unknown command", "a.dds", "size 4 4\ncircle 1 1 1\n",
+       "t.tex:2: unknown command circle (fill, rect, frame)"},
+      {"a missing colour part", "a.dds", "size 4 4\n\nfill 1 2 3\n", "t.tex:3: fill takes 4 whole numbers"},
+      {"a colour part over 255", "a.dds", "size 4 4\nfill 1 2 3 256\n", "t.tex:2: a colour part is 0 to 255"},
+      {"a rectangle out of the image", "a.dds", "size 4 4\nrect 2 2 3 1 1 1 1 1\n",
+       "t.tex:2: the rectangle leaves the image"},
+      {"a thick frame", "a.dds", "size 4 4\nframe 0 0 4 4 3 1 1 1 1\n",
+       "t.tex:2: the frame is thicker than half its rectangle"},
+      {"another format", "a.png", "size 4 4\n", "t.tex: a texture is made as .dds or .tga, not a.png"},
+  };
+  for (const BrokenTexture& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    DemoFaults faults;
+    Bytes image;
+    EXPECT_FALSE(BuildDemoTexture("t.tex", broken.target, broken.text, image, faults));
+    ASSERT_FALSE(faults.Empty());
+    EXPECT_EQ(faults.All().front(), broken.fault);
+  }
+}
+
+}  // namespace
+}  // namespace demodata

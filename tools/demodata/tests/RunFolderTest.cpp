@@ -1,0 +1,197 @@
+// The run folder the build assembled, on a copy of the test's own: the table
+// dump loads, the patch identifier reads, every pack holds its folder, and
+// the demo's XML reads through the readers that exist (error codes, options,
+// layouts, the test server's files).
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/files/DataPackSwitches.h"
+#include "base/files/QdDataPackManager.h"
+#include "base/files/WholeFile.h"
+#include "client/app/QdErrorCodeTable.h"
+#include "client/app/QdOption.h"
+#include "client/app/QdOskavel.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTypeRecord.h"
+#include "rules/realm/QdRealmManager.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
+#include "testing/TempDir.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoRealms.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace demodata {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the run folder, removed with the test.
+class RunFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive); }
+  std::string Run(const std::string& name) const { return m_kCopy / name; }
+  std::string Text(const std::string& name) const { return vtest::ReadFile(Run(name)); }
+
+  vtest::TempDir m_kCopy;
+};
+
+TEST_F(RunFolderTest, TheTableDumpLoads) {
+  CTableDataManager manager;
+  ASSERT_TRUE(manager.LoadDump(vtest::Wide(Run("Table/"))));
+  const CONT_DEFCLASS& classes = manager.Table<1>();
+  ASSERT_EQ(classes.size(), 4u);
+  const tagTblDefClass archer = classes.at(tagTBL_KEY<int>(3));
+  const int32_t abilityRow = archer.abilRows[0];
+  EXPECT_EQ(abilityRow, 103);
+  EXPECT_EQ(manager.Table<2>().size(), 4u);
+  EXPECT_EQ(manager.Table<86>().size(), 6u);
+  const auto& baseItems = manager.Table<35>();
+  ASSERT_EQ(baseItems.size(), 9u);
+  EXPECT_EQ(baseItems.at(tagTBL_KEY<int>(10011)).f5, L"../Data/6_UI/Character/Hair1.dds");
+}
+
+TEST_F(RunFolderTest, ThePatchIdentifierReadsFromTheProgramsFolder) {
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+  ASSERT_EQ(chdir(Run("bin").c_str()), 0);
+  const uint64_t patch = QdOskavel().ReadPatchID();
+  ASSERT_EQ(chdir(previous), 0);
+  EXPECT_EQ(patch, uint64_t{1} << 48);
+}
+
+TEST_F(RunFolderTest, EveryPackHoldsItsFolder) {
+  // The packs' form, which the client switches on before it touches a pack.
+  Kt::g_bDataPackSHA256 = true;
+  Kt::g_bDataPackNewHeader = true;
+  const std::vector<std::pair<std::string, std::string>> packs = {{"SCRIPT.DAT", "script"},
+                                                                  {"XML.DAT", "XML"},
+                                                                  {"BGM.DAT", "BGM"},
+                                                                  {"font.dat", "Font"},
+                                                                  {"Data/1_CHA.dat", "Data/1_Cha"},
+                                                                  {"Data/2_MON.dat", "Data/2_Mon"},
+                                                                  {"Data/2_MON2.dat", "Data/2_Mon2"},
+                                                                  {"Data/3_World.dat", "Data/3_World"},
+                                                                  {"Data/4_ITEM.dat", "Data/4_Item"},
+                                                                  {"Data/5_EFFECT.dat", "Data/5_Effect"},
+                                                                  {"Data/6_UI.dat", "Data/6_UI"}};
+  for (const auto& [pack, folder] : packs) {
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Run(folder))) {
+      if (!entry.is_regular_file()) continue;
+      ++files;
+      std::string relative = fs::relative(entry.path(), Run(folder)).generic_string();
+      std::replace(relative.begin(), relative.end(), '/', '\\');
+      std::vector<uint8_t> packed;
+      ASSERT_TRUE(Kt::QdDataPackManager::LoadFile(vtest::Wide(Run(pack)), vtest::Wide(".\\" + relative), packed, true))
+          << pack << " " << relative;
+      const std::string loose = vtest::ReadFile(entry.path().string());
+      EXPECT_EQ(std::string(packed.begin(), packed.end()), loose) << pack << " " << relative;
+    }
+    EXPECT_GT(files, 0u) << folder;
+  }
+  Kt::QdDataPackManager::CloseAllPacks();
+}
+
+TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
+  TiXmlDocument errors;
+  ASSERT_TRUE(errors.LoadFile(Run("XML/Error.xml").c_str()));
+  QdErrorCodeTable table;
+  ASSERT_TRUE(table.ParseXml(errors.RootElement()));
+  EXPECT_EQ(table.GetTextW(2), L"The hand-over to the channel was refused. Please log in again.");
+  EXPECT_EQ(table.GetTextW(3), L"This channel is not open.");
+
+  for (const char* file : {"XML/Config.xml", "XML/KeySet.xml"}) {
+    TiXmlDocument options;
+    ASSERT_TRUE(options.LoadFile(Run(file).c_str())) << file;
+    ASSERT_TRUE(QdOption::Instance().ParseXml(options.RootElement())) << file;
+  }
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "RESOLUTION_WIDTH"), 1024);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("GAME", "FULL_SCREEN"), 2);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 1);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
+}
+
+// The windows and controls the log-in road names, in the layouts that
+// UIPath.xml lists.
+TEST_F(RunFolderTest, TheLayoutsHoldTheRoadsWindows) {
+  TiXmlDocument paths;
+  ASSERT_TRUE(paths.LoadFile(Run("XML/UIPath.xml").c_str()));
+  XUI::CXUI_LayoutReader& reader = XUI::CXUI_Manager::Instance().Reader();
+  for (const TiXmlElement* layout = paths.RootElement()->FirstChildElement(); layout != nullptr;
+       layout = layout->NextSiblingElement()) {
+    ASSERT_TRUE(reader.LoadXml(vtest::Wide(Run(std::string("XML/") + layout->GetText())))) << layout->GetText();
+  }
+  const std::vector<std::pair<std::wstring, std::vector<std::wstring>>> windows = {
+      {L"FRM_KESTRANE_LOGO", {L"IMG_LOGO"}},
+      {L"LOGINBG", {}},
+      {L"LOGINDLG", {L"ID", L"PW", L"TRY_LOGIN", L"CBTN_ID_SAVE"}},
+      {L"FRM_SERVER_BG", {}},
+      {L"FRM_SV_CH_SELECT_TITLE", {L"CBTN_SAVE_SERVER"}},
+      {L"FRM_TRADE_CHANNEL_TIP", {}},
+      {L"FRM_DEFAULT_REALM", {L"BLD_SERVER_ITEM", L"FRM_SERVER_ITEM", L"FRM_BACKGROUND", L"BTN_BACK", L"BTN_SELECT"}},
+      {L"FRM_DEFAULT_CHANNEL",
+       {L"BTN_DISCONNECT", L"BTN_EXIT", L"BTN_CONNECT", L"FRM_SV_TURN_CARD", L"FRM_CARD_BG", L"FRM_CARD",
+        L"FRM_CHANNEL_ITEM0", L"FRM_CHANNEL_ITEM9"}},
+      {L"FRM_CHAR_LIST", {L"IMG_LOW", L"BTN_NEW_CHARACTER"}},
+      {L"FRM_BACK_IMAGE", {L"EDITUSERNAME"}},
+      {L"FRM_LOADING_IMG", {}},
+      {L"COMMONMSGBOX", {L"FRM_MESSAGE", L"BTN_OK"}},
+  };
+  for (const auto& [window, controls] : windows) {
+    const XUI::tagWndTemplate* found = reader.FindTemplate(window);
+    ASSERT_NE(found, nullptr) << std::string(window.begin(), window.end());
+    for (const std::wstring& control : controls) {
+      EXPECT_NE(found->FindChild(control), nullptr) << std::string(control.begin(), control.end());
+    }
+  }
+  const XUI::tagWndTemplate* dialog = reader.FindTemplate(L"LOGINDLG");
+  EXPECT_EQ(dialog->scripts.count(L"ON_CALL"), 1u);
+  const XUI::tagWndTemplate* start =
+      reader.FindTemplate(L"FRM_CHAR_LIST")->FindChild(L"IMG_LOW")->FindChild(L"STARTGAME");
+  ASSERT_NE(start, nullptr);
+  EXPECT_NE(start->FindChild(L"BTNSTARTGAME"), nullptr);
+  for (int i = 0; i < 10; ++i) {
+    const XUI::tagWndTemplate* item =
+        reader.FindTemplate(L"FRM_DEFAULT_CHANNEL")->FindChild(L"FRM_CHANNEL_ITEM" + std::to_wstring(i));
+    ASSERT_NE(item, nullptr) << i;
+    for (const wchar_t* control :
+         {L"BAR_CHENNEL", L"FRM_CHANNEL_NAME", L"FRM_CHANNEL_STATE", L"FRM_CHANNEL_LEVEL", L"FRM_CHECK_BTN"}) {
+      EXPECT_NE(item->FindChild(control), nullptr) << i;
+    }
+  }
+}
+
+TEST_F(RunFolderTest, TheSelectionStageHasItsEightPlaces) {
+  NiNIFStream stream;
+  ASSERT_TRUE(stream.Load(Run("Data/3_World/Select/char_select.nif").c_str()));
+  ASSERT_EQ(stream.GetObjectCount(), 1u);
+  auto* stage = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+  ASSERT_NE(stage, nullptr);
+  EXPECT_NE(stage->FindByName("floor"), nullptr);
+  EXPECT_EQ(stage->GetEffectList().GetSize(), 2u);
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "char_root_select_0" + std::to_string(i);
+    EXPECT_NE(stage->FindByName(name.c_str()), nullptr) << name;
+  }
+}
+
+TEST_F(RunFolderTest, TheTestServerReadsItsFiles) {
+  std::vector<testserver::DemoAccount> accounts;
+  QdRealmManager realms;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(Run("server/accounts.xml"), accounts, error)) << error;
+  ASSERT_TRUE(testserver::LoadDemoRealms(Run("server/realms.xml"), realms, error)) << error;
+  ASSERT_FALSE(accounts.empty());
+  EXPECT_EQ(accounts[0].id, L"demo");
+  EXPECT_EQ(realms.GetPrimeChannel(1), 2);
+}
+
+}  // namespace
+}  // namespace demodata

@@ -1,0 +1,50 @@
+#include "tools/testserver/CharacterList.h"
+
+#include "base/memory/TSingleton.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace testserver {
+
+namespace {
+
+// The player record's abilities that the selection stage reads.
+constexpr uint16_t kAbilLevel = 1;
+constexpr uint16_t kAbilClass = 2;
+constexpr uint16_t kAbilGender = 3;
+constexpr uint16_t kAbilElement = 5;
+constexpr uint16_t kAbilSlot = 283;
+constexpr uint16_t kCharacterRecordFlags = 0;
+
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  CUnit* unit = factory.CreateUnit(UT_PLAYER, character.guid);
+  if (unit == nullptr) return false;
+  unit->SetName(character.name);
+  unit->SetAbil(kAbilLevel, character.level, false, false);
+  unit->SetAbil(kAbilClass, character.classNo, false, false);
+  unit->SetAbil(kAbilGender, character.gender, false, false);
+  unit->SetAbil(kAbilElement, character.element, false, false);
+  unit->SetAbil(kAbilSlot, character.slot, false, false);
+  unit->WriteToPacket(packet, kCharacterRecordFlags);
+  factory.ReleaseUnit(unit);
+  factory.ReleaseFlush();
+  return true;
+}
+
+}  // namespace
+
+uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {
+  const uint32_t countAt = packet.WrPos();
+  uint32_t written = 0;
+  packet.Push(written);
+  for (const DemoCharacter& character : characters) written += WriteCharacter(character, packet) ? 1 : 0;
+  packet.ModifyData(countAt, &written, sizeof(written));
+  packet.Push(uint32_t{0});  // worn items
+  packet.Push(uint16_t{0});  // option word
+  packet.Push(uint8_t{0});   // no premium service
+  packet.Push(uint8_t{0});   // no further record
+  return written;
+}
+
+}  // namespace testserver

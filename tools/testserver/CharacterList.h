@@ -1,0 +1,17 @@
+#pragma once
+// The body of the character list (4120): the characters as player records
+// made by the unit factory, then the empty lists of worn items, the option
+// word and the two absent premium records.
+#include <cstdint>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "tools/testserver/DemoAccounts.h"
+
+namespace testserver {
+
+// Appends the body; answers how many characters went in. A character goes
+// in only when the unit factory can make player units.
+uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet);
+
+}  // namespace testserver

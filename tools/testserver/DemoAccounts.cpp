@@ -1,0 +1,123 @@
+#include "tools/testserver/DemoAccounts.h"
+
+#include <tinyxml.h>
+
+#include <set>
+
+#include "base/text/TextConvert.h"
+#include "platform/crt/CaseMapping.h"
+#include "tools/testserver/ServerXml.h"
+
+namespace testserver {
+
+bool IsCreatableClass(int32_t classNo) { return classNo >= 1 && classNo <= 4; }
+bool IsGender(int32_t gender) { return gender == 1 || gender == 2; }
+bool IsElement(int32_t element) { return element >= 1 && element <= 5; }
+
+bool IsUsableName(const std::wstring& name) {
+  if (name.empty() || name.size() > kMaxNameUnits) return false;
+  for (wchar_t c : name) {
+    if (c < 0x20 || c == 0x7F || c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  }
+  return true;
+}
+
+std::wstring FoldCase(const std::wstring& text) {
+  std::wstring folded = text;
+  crt::ToUpperCase(folded);
+  return folded;
+}
+
+namespace {
+
+bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character, std::string& error) {
+  std::string name;
+  int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
+  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT"}, error) ||
+      !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
+      !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
+      !element.Number("LEVEL", 1, 999, level, error) || !element.Number("SLOT", 1, kSlotCount, slot, error)) {
+    return false;
+  }
+  if (!IsCreatableClass(static_cast<int32_t>(classNo)) || !IsGender(static_cast<int32_t>(gender)) ||
+      !IsElement(static_cast<int32_t>(elementNo))) {
+    error = element.Fault("class, gender or element out of range (classes 1-4, genders 1-2, elements 1-5)");
+    return false;
+  }
+  character.name = UTF8ToUNI(name);
+  if (!IsUsableName(character.name)) {
+    error = element.Fault("character name \"" + name + "\" is not 1 to 11 printable characters");
+    return false;
+  }
+  character.guid.Generate();
+  character.classNo = static_cast<int32_t>(classNo);
+  character.gender = static_cast<uint8_t>(gender);
+  character.element = static_cast<uint8_t>(elementNo);
+  character.level = static_cast<int32_t>(level);
+  character.slot = static_cast<int32_t>(slot);
+  return true;
+}
+
+bool ReadDemoAccount(const std::string& path, const TiXmlElement& node, DemoAccount& account,
+                     std::set<std::wstring>& names, std::string& error) {
+  const ServerXmlElement element(path, node);
+  std::string id, password;
+  if (!element.OnlyAttributes({"ID", "PASSWORD"}, error) || !element.Text("ID", id, error) ||
+      !element.Text("PASSWORD", password, error)) {
+    return false;
+  }
+  account.id = UTF8ToUNI(id);
+  account.password = UTF8ToUNI(password);
+  std::set<int32_t> slots;
+  for (const TiXmlElement* child = node.FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+    const ServerXmlElement characterElement(path, *child);
+    if (std::string(child->Value()) != "CHARACTER") {
+      error = characterElement.Fault(std::string("unknown element ") + child->Value() + " in ACCOUNT");
+      return false;
+    }
+    DemoCharacter character;
+    if (!ReadDemoCharacter(characterElement, character, error)) return false;
+    if (!names.insert(FoldCase(character.name)).second) {
+      error = characterElement.Fault("character name " + MB(character.name) + " is used twice");
+      return false;
+    }
+    if (!slots.insert(character.slot).second) {
+      error = characterElement.Fault("slot " + std::to_string(character.slot) + " is used twice");
+      return false;
+    }
+    account.characters.push_back(character);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LoadDemoAccounts(const std::string& path, std::vector<DemoAccount>& accounts, std::string& error) {
+  TiXmlDocument document;
+  if (!LoadServerXml(path, document, error)) return false;
+  const TiXmlElement* root = document.RootElement();
+  if (root == nullptr || std::string(root->Value()) != "ACCOUNTS") {
+    error = path + ": the root element is not ACCOUNTS";
+    return false;
+  }
+  std::set<std::wstring> ids, names;
+  std::vector<DemoAccount> read;
+  for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
+    const ServerXmlElement element(path, *node);
+    if (std::string(node->Value()) != "ACCOUNT") {
+      error = element.Fault(std::string("unknown element ") + node->Value() + " in ACCOUNTS");
+      return false;
+    }
+    DemoAccount account;
+    if (!ReadDemoAccount(path, *node, account, names, error)) return false;
+    if (!ids.insert(FoldCase(account.id)).second) {
+      error = element.Fault("account " + MB(account.id) + " is listed twice");
+      return false;
+    }
+    read.push_back(account);
+  }
+  accounts.swap(read);
+  return true;
+}
+
+}  // namespace testserver

@@ -1,0 +1,46 @@
+#pragma once
+// The demo accounts the test server knows, read from accounts.xml: each with
+// its password and characters. They live in memory only: what the road
+// creates or deletes is gone when the server stops.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/GUID.h"
+
+namespace testserver {
+
+struct DemoCharacter {
+  Kt::GUID guid;
+  std::wstring name;
+  int32_t classNo = 0;
+  uint8_t gender = 0;
+  uint8_t element = 0;
+  int32_t level = 1;
+  int32_t slot = 0;  // 1 to kSlotCount on the selection stage
+};
+
+struct DemoAccount {
+  std::wstring id;  // compared without regard to case
+  std::wstring password;
+  std::vector<DemoCharacter> characters;
+};
+
+// Limits of the selection stage and of character names.
+constexpr int32_t kSlotCount = 8;
+constexpr size_t kMaxNameUnits = 11;
+
+// Classes, genders and elements a new character may have.
+bool IsCreatableClass(int32_t classNo);
+bool IsGender(int32_t gender);
+bool IsElement(int32_t element);
+// 1 to 11 characters of the basic plane, none of them a control character.
+bool IsUsableName(const std::wstring& name);
+// Upper case, for comparing names and account IDs.
+std::wstring FoldCase(const std::wstring& text);
+
+// Reads the accounts; false with "path:line: reason" when the file is
+// broken, an account or character name repeats, or a value is out of range.
+bool LoadDemoAccounts(const std::string& path, std::vector<DemoAccount>& accounts, std::string& error);
+
+}  // namespace testserver

@@ -1,0 +1,424 @@
+#include "tools/testserver/LoginRoad.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/text/TextConvert.h"
+#include "rules/units/SBlock8.h"
+#include "tools/testserver/CharacterList.h"
+#include "tools/testserver/RoadLog.h"
+#include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/RoadReader.h"
+
+namespace testserver {
+
+namespace {
+
+// The realm list's flag: realm records carry their channels.
+constexpr uint8_t kRealmsWithChannels = 0x01;
+
+#pragma pack(push, 1)
+// The creation request: a fixed 64-byte record.
+struct SCreateCharacterRecord {
+  char16_t name[kMaxNameUnits];
+  uint8_t gender;
+  int32_t classNo;
+  uint8_t element;
+  int32_t items[7];
+  int32_t eventValues[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(SCreateCharacterRecord) == 64);
+
+std::wstring NameOf(const SCreateCharacterRecord& record) {
+  std::wstring name;
+  for (char16_t unit : record.name) {
+    if (unit == 0) break;
+    name += static_cast<wchar_t>(unit);
+  }
+  return name;
+}
+
+// The trailing texts of a log-in request: the launcher key and the log-in
+// token, each optional.
+bool SkipLoginTexts(Kt::Stream& body) {
+  for (int i = 0; i < 2 && !AtBodyEnd(body); ++i) {
+    if (!SkipClientText(body)) return false;
+  }
+  return AtBodyEnd(body);
+}
+
+}  // namespace
+
+LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log)
+    : m_kAccounts(std::move(accounts)), m_kRealms(realms), m_kLog(log) {}
+
+void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  m_kSwitchAddress = address;
+}
+
+Outgoings LoginRoad::Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
+                               const std::vector<uint8_t>& keyBlock) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  Session& session = m_kSessions[key.SessionGuid];
+  session.kind = kind;
+  session.key = key;
+  session.peer = peer;
+  session.stage = kind == SessionKind::Login ? Stage::AwaitLogin : Stage::AwaitSwitchLogin;
+  const int number = ++m_aiSessionCount[kind == SessionKind::Login ? 0 : 1];
+  session.name = (kind == SessionKind::Login ? "login#" : "switch#") + std::to_string(number);
+  m_kLog.Line(session.name + " connected from " + peer.Text() + "; key block sent (70)");
+  Kt::Stream packet(kKeyBlock);
+  packet.Push(keyBlock);
+  Outgoings out;
+  out.push_back({key, std::move(packet), false});
+  return out;
+}
+
+void LoginRoad::Disconnected(const Tesk::SESSION_KEY& key) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  const auto found = m_kSessions.find(key.SessionGuid);
+  if (found == m_kSessions.end()) return;
+  m_kLog.Line(found->second.name + " disconnected");
+  m_kSessions.erase(found);
+}
+
+Outgoings LoginRoad::Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  Outgoings out;
+  const auto found = m_kSessions.find(key.SessionGuid);
+  if (found == m_kSessions.end()) return out;
+  Session& session = found->second;
+  uint16_t type = 0;
+  if (!ReadClientValue(packet, type)) {
+    m_kLog.Line(session.name + " closed: a packet without a type");
+    out.push_back({key, Kt::Stream(), true});
+    return out;
+  }
+  Step step{session, type, out};
+  const Handler handler = HandlerOf(session, type);
+  if (session.failures >= kMaxFailures) {
+    // Closed at the next packet, so that the last refusal is not cut off.
+    Log(step, "closed after " + std::to_string(kMaxFailures) + " refusals");
+    step.Close(key);
+  } else if (handler == nullptr) {
+    Log(step, "closed: not expected at this step");
+    step.Close(key);
+  } else if (!(this->*handler)(step, packet)) {
+    Log(step, "closed: malformed body");
+    step.Close(key);
+  }
+  return out;
+}
+
+LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) const {
+  switch (session.stage) {
+    case Stage::AwaitLogin:
+      return type == kTryLogin ? &LoginRoad::OnTryLogin : nullptr;
+    case Stage::OnRealms:
+      switch (type) {
+        case kRealmListAgain:
+          return &LoginRoad::OnRealmListAgain;
+        case kChannelRequest:
+          return &LoginRoad::OnChannelRequest;
+        case kConnectChannel:
+          return &LoginRoad::OnConnectChannel;
+        default:
+          return nullptr;
+      }
+    case Stage::AwaitSwitchLogin:
+      return type == kSwitchLogin ? &LoginRoad::OnSwitchLogin : nullptr;
+    case Stage::OnSwitch:
+      switch (type) {
+        case kCharacterListRequest:
+          return &LoginRoad::OnCharacterListRequest;
+        case kCreateCharacter:
+          return &LoginRoad::OnCreateCharacter;
+        case kDeleteCharacter:
+          return &LoginRoad::OnDeleteCharacter;
+        case kCheckName:
+          return &LoginRoad::OnCheckName;
+        case kSlotAssignment:
+          return &LoginRoad::OnSlotAssignment;
+        case kSelectCharacter:
+          return &LoginRoad::OnSelectCharacter;
+        default:
+          return nullptr;
+      }
+  }
+  return nullptr;
+}
+
+void LoginRoad::Log(const Step& step, const std::string& what) {
+  m_kLog.Line(step.session.name + " " + std::to_string(step.type) + ": " + what);
+}
+
+void LoginRoad::Refuse(Step& step, Kt::Stream&& answer, const std::string& why) {
+  step.Send(std::move(answer));
+  ++step.session.failures;
+  Log(step, why);
+}
+
+bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {
+  SClientTryLogin record;
+  if (!ReadTryLogin(body, record) || !SkipLoginTexts(body)) return false;
+  const bool sane = record.Normalize();
+  const size_t account = FindAccount(record.GetID());
+  const bool accepted = sane && account < m_kAccounts.size() && m_kAccounts[account].password == record.GetPassword();
+  record.WipePassword();
+  if (!accepted) {
+    Kt::Stream answer(kRefusal);
+    answer.Push(kWrongLoginCode);
+    answer.Push(std::wstring());
+    Refuse(step, std::move(answer), "account " + MB(record.GetID()) + " refused (wrong account or password); 23 sent");
+    return true;
+  }
+  step.session.stage = Stage::OnRealms;
+  step.session.account = account;
+  step.session.record = record;
+  step.session.failures = 0;
+  SendRealmList(step, kRealmList, 0);
+  Log(step, "account " + MB(m_kAccounts[account].id) + " logged in; realm list sent (13901)");
+  return true;
+}
+
+bool LoginRoad::OnRealmListAgain(Step& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return false;
+  SendRealmList(step, kRealmList, 0);
+  Log(step, "realm list sent (13901)");
+  return true;
+}
+
+bool LoginRoad::OnChannelRequest(Step& step, Kt::Stream& body) {
+  int16_t realmNo = 0;
+  if (!ReadClientValue(body, realmNo) || !AtBodyEnd(body)) return false;
+  QdRealm realm(0, L"");
+  if (m_kRealms.GetRealm(realmNo, realm) != 0) return false;
+  SendRealmList(step, kChannelList, realmNo);
+  Log(step, "realm " + std::to_string(realmNo) + "; channel list sent (13902)");
+  return true;
+}
+
+bool LoginRoad::OnConnectChannel(Step& step, Kt::Stream& body) {
+  int16_t realmNo = 0, channelNo = 0;
+  if (!ReadClientValue(body, realmNo) || !ReadClientValue(body, channelNo) || !AtBodyEnd(body)) return false;
+  QdChannel channel;
+  if (m_kRealms.GetChannel(realmNo, channelNo, channel) != 0) return false;
+  const std::string where = "realm " + std::to_string(realmNo) + " channel " + std::to_string(channelNo);
+  if (!channel.IsAlive()) {
+    Kt::Stream answer(kRefusal);
+    answer.Push(kClosedChannelCode);
+    answer.Push(std::wstring());
+    Refuse(step, std::move(answer), where + " is not open; 23 sent");
+    return true;
+  }
+  // A new hand-over replaces the account's earlier one.
+  SwitchTicket& ticket = m_kTickets[step.session.account];
+  ticket.key.Generate();
+  ticket.loginSession = step.session.key.SessionGuid;
+  SendHandOver(step, realmNo, channelNo, ticket.key);
+  Log(step, where + "; hand-over to " + m_kSwitchAddress.Text() + " sent (10)");
+  return true;
+}
+
+bool LoginRoad::OnSwitchLogin(Step& step, Kt::Stream& body) {
+  SClientTryLogin record;
+  Kt::GUID switchKey;
+  if (!ReadTryLogin(body, record) || !ReadClientValue(body, switchKey) || !AtBodyEnd(body)) return false;
+  record.WipePassword();
+  record.Normalize();
+  const size_t account = FindAccount(record.GetID());
+  const auto ticket = m_kTickets.find(account);
+  if (account == m_kAccounts.size() || ticket == m_kTickets.end() || ticket->second.key != switchKey) {
+    Kt::Stream answer(kSwitchLoginResult);
+    answer.Push(kSwitchRefusedCode);
+    Refuse(step, std::move(answer), "account " + MB(record.GetID()) + " refused (no such switch key); 12 sent");
+    return true;
+  }
+  const Kt::GUID loginSession = ticket->second.loginSession;
+  m_kTickets.erase(ticket);
+  step.session.stage = Stage::OnSwitch;
+  step.session.account = account;
+  step.session.failures = 0;
+  step.Send(Kt::Stream(kSwitchLoginResult, kSwitchAccepted));
+  std::string closed;
+  const auto login = m_kSessions.find(loginSession);
+  if (login != m_kSessions.end()) {
+    step.Close(login->second.key);
+    closed = "; " + login->second.name + " closed";
+  }
+  Log(step, "account " + MB(m_kAccounts[account].id) + " accepted; 12 sent" + closed);
+  return true;
+}
+
+bool LoginRoad::OnCharacterListRequest(Step& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return false;
+  SendCharacterList(step);
+  return true;
+}
+
+bool LoginRoad::OnCreateCharacter(Step& step, Kt::Stream& body) {
+  SCreateCharacterRecord record;
+  if (body.RemainSize() != sizeof(record) || !body.Pop(record)) return false;
+  DemoAccount& account = m_kAccounts[step.session.account];
+  DemoCharacter character;
+  character.name = NameOf(record);
+  character.classNo = record.classNo;
+  character.gender = record.gender;
+  character.element = record.element;
+  character.slot = FreeSlot(account);
+  const std::string refusal = CreationRefusal(character);
+  if (refusal.empty()) {
+    character.guid.Generate();
+    account.characters.push_back(character);
+    Log(step, "character " + MB(character.name) + " created in slot " + std::to_string(character.slot));
+  } else {
+    Log(step, "character refused: " + refusal);
+  }
+  SendCharacterList(step);
+  return true;
+}
+
+std::string LoginRoad::CreationRefusal(const DemoCharacter& character) const {
+  if (!IsUsableName(character.name)) return "the name is not 1 to 11 printable characters";
+  if (IsNameTaken(character.name)) return "the name is taken";
+  if (!IsCreatableClass(character.classNo) || !IsGender(character.gender) || !IsElement(character.element)) {
+    return "class, gender or element out of range";
+  }
+  if (character.slot == 0) return "every slot is taken";
+  return "";
+}
+
+int32_t LoginRoad::FreeSlot(const DemoAccount& account) {
+  for (int32_t slot = 1; slot <= kSlotCount; ++slot) {
+    const bool taken = std::any_of(account.characters.begin(), account.characters.end(),
+                                   [slot](const DemoCharacter& held) { return held.slot == slot; });
+    if (!taken) return slot;
+  }
+  return 0;
+}
+
+bool LoginRoad::OnDeleteCharacter(Step& step, Kt::Stream& body) {
+  Kt::GUID guid;
+  if (!ReadClientValue(body, guid) || !AtBodyEnd(body)) return false;
+  std::vector<DemoCharacter>& characters = m_kAccounts[step.session.account].characters;
+  const auto found = std::find_if(characters.begin(), characters.end(),
+                                  [&guid](const DemoCharacter& held) { return held.guid == guid; });
+  const uint8_t result = found == characters.end() ? kNotDeleted : kDeleted;
+  if (found != characters.end()) {
+    Log(step, "character " + MB(found->name) + " deleted; 4116 sent");
+    characters.erase(found);
+  } else {
+    Log(step, "no such character; 4116 sent");
+  }
+  Kt::Stream answer(kDeleteResult);
+  answer.Push(result);
+  answer.Push(guid);
+  step.Send(std::move(answer));
+  return true;
+}
+
+bool LoginRoad::OnCheckName(Step& step, Kt::Stream& body) {
+  std::wstring name;
+  if (!ReadClientText(body, name) || !AtBodyEnd(body)) return false;
+  const bool free = IsUsableName(name) && !IsNameTaken(name);
+  Kt::Stream answer(kCheckNameResult);
+  answer.Push(free ? kNameFree : kNameRefused);
+  answer.Push(name);
+  step.Send(std::move(answer));
+  Log(step, std::string(free ? "name free" : "name refused") + "; 4123 sent");
+  return true;
+}
+
+bool LoginRoad::OnSlotAssignment(Step& step, Kt::Stream& body) {
+  Kt::GUID guid;
+  int32_t slot = 0;
+  if (!ReadClientValue(body, guid) || !ReadClientValue(body, slot) || !AtBodyEnd(body)) return false;
+  DemoCharacter* character = FindCharacter(step.session.account, guid);
+  const std::vector<DemoCharacter>& characters = m_kAccounts[step.session.account].characters;
+  const bool taken = std::any_of(characters.begin(), characters.end(), [slot, guid](const DemoCharacter& held) {
+    return held.slot == slot && held.guid != guid;
+  });
+  if (character == nullptr || slot < 1 || slot > kSlotCount || taken) {
+    Log(step, "slot " + std::to_string(slot) + " refused");
+    return true;
+  }
+  character->slot = slot;
+  Log(step, "character " + MB(character->name) + " moved to slot " + std::to_string(slot));
+  return true;
+}
+
+bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
+  Kt::GUID guid;
+  uint8_t skipTutorial = 0;
+  if (!ReadClientValue(body, guid) || !ReadClientValue(body, skipTutorial) || !AtBodyEnd(body) || skipTutorial > 1) {
+    return false;
+  }
+  const DemoCharacter* character = FindCharacter(step.session.account, guid);
+  step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
+  Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
+                "; start refused, there is no world yet (4131)");
+  return true;
+}
+
+void LoginRoad::SendRealmList(Step& step, uint16_t type, int16_t realmNo) {
+  Kt::Stream packet(type);
+  m_kRealms.WriteToPacket(packet, realmNo, kRealmsWithChannels);
+  step.Send(std::move(packet));
+}
+
+void LoginRoad::SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey) {
+  Kt::Stream packet(kSwitchReserve);
+  SClientTryLogin echo = step.session.record;
+  echo.nRealmNo = realmNo;
+  echo.nChannelNo = channelNo;
+  echo.WriteToPacket(packet);
+  packet.Push(step.session.key);
+  step.session.peer.WriteToPacket(packet);
+  packet.Push(SBlock8());
+  packet.Push(uint32_t{0});
+  packet.Push(uint8_t{1});
+  packet.Push(uint32_t{0});
+  packet.Push(uint32_t{0});
+  packet.Push(uint32_t{0});
+  m_kSwitchAddress.WriteToPacket(packet);
+  packet.Push(switchKey);
+  step.Send(std::move(packet));
+}
+
+void LoginRoad::SendCharacterList(Step& step) {
+  const std::vector<DemoCharacter>& characters = m_kAccounts[step.session.account].characters;
+  Kt::Stream packet(kCharacterList);
+  const uint32_t written = WriteCharacterList(characters, packet);
+  step.Send(std::move(packet));
+  Log(step, "character list sent (4120): " + std::to_string(written) + " of " + std::to_string(characters.size()) +
+                " characters");
+}
+
+size_t LoginRoad::FindAccount(const std::wstring& id) const {
+  const std::wstring folded = FoldCase(id);
+  for (size_t i = 0; i < m_kAccounts.size(); ++i) {
+    if (FoldCase(m_kAccounts[i].id) == folded) return i;
+  }
+  return m_kAccounts.size();
+}
+
+bool LoginRoad::IsNameTaken(const std::wstring& name) const {
+  const std::wstring folded = FoldCase(name);
+  for (const DemoAccount& account : m_kAccounts) {
+    for (const DemoCharacter& character : account.characters) {
+      if (FoldCase(character.name) == folded) return true;
+    }
+  }
+  return false;
+}
+
+DemoCharacter* LoginRoad::FindCharacter(size_t account, const Kt::GUID& guid) {
+  for (DemoCharacter& character : m_kAccounts[account].characters) {
+    if (character.guid == guid) return &character;
+  }
+  return nullptr;
+}
+
+}  // namespace testserver

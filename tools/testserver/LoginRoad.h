@@ -1,0 +1,135 @@
+#pragma once
+// The log-in road as the test server answers it: the log-in session takes
+// the account and leads through realms and channels to the hand-over, the
+// switch session takes the switch key and serves the character selection.
+// Every body is read strictly; a malformed packet, or one the session does
+// not expect at its step, closes that session alone with a log line. What
+// the road answers comes back as outgoing packets and closes for the caller
+// to carry out, so no session call runs under the road's lock.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/net/tagAddress.h"
+#include "base/text/GUID.h"
+#include "base/text/Stream.h"
+#include "net/core/SESSION_KEY.h"
+#include "rules/realm/QdRealmManager.h"
+#include "rules/realm/SClientTryLogin.h"
+#include "tools/testserver/DemoAccounts.h"
+
+namespace testserver {
+
+class RoadLog;
+
+enum class SessionKind { Login, Switch };
+
+// One packet to send, or a session to close.
+struct Outgoing {
+  Tesk::SESSION_KEY key;
+  Kt::Stream packet;
+  bool close = false;
+};
+using Outgoings = std::vector<Outgoing>;
+
+// Codes of the refusals, shown by the client from its text tables.
+constexpr uint32_t kWrongLoginCode = 12;      // 23: account or password wrong
+constexpr uint32_t kClosedChannelCode = 103;  // 23: the channel is not open
+constexpr uint32_t kSwitchRefusedCode = 102;  // 12: the switch key is not valid
+constexpr uint32_t kSwitchAccepted = 1;
+constexpr int32_t kNoWorldYet = 1;  // 4131: the world cannot be entered
+constexpr uint8_t kDeleted = 1;     // 4116
+constexpr uint8_t kNotDeleted = 2;
+constexpr int32_t kNameFree = 1;  // 4123
+constexpr int32_t kNameRefused = 3;
+// Refusals a session may collect; it is closed at the packet after them.
+constexpr int kMaxFailures = 3;
+
+class LoginRoad {
+ public:
+  LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log);
+
+  // Where clients are sent after the log-in session.
+  void SetSwitchAddress(const Tesk::tagAddress& address);
+
+  // A new session: the key block goes out first, in plain.
+  Outgoings Connected(SessionKind kind, const Tesk::SESSION_KEY& key, const Tesk::tagAddress& peer,
+                      const std::vector<uint8_t>& keyBlock);
+  Outgoings Received(const Tesk::SESSION_KEY& key, Kt::Stream& packet);
+  void Disconnected(const Tesk::SESSION_KEY& key);
+
+ private:
+  enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch };
+
+  struct Session {
+    SessionKind kind = SessionKind::Login;
+    Tesk::SESSION_KEY key;
+    std::string name;  // "login#1", "switch#2": the session in the log
+    Tesk::tagAddress peer;
+    Stage stage = Stage::AwaitLogin;
+    size_t account = 0;
+    int failures = 0;
+    SClientTryLogin record;  // the accepted log-in, its password wiped
+  };
+
+  // A hand-over waiting for its switch log-in: one per account.
+  struct SwitchTicket {
+    Kt::GUID key;
+    Kt::GUID loginSession;
+  };
+
+  // What one received packet makes: the replies and closes, and the log.
+  struct Step {
+    Session& session;
+    uint16_t type;
+    Outgoings& out;
+
+    void Send(Kt::Stream&& packet) { out.push_back({session.key, std::move(packet), false}); }
+    void Close(const Tesk::SESSION_KEY& key) { out.push_back({key, Kt::Stream(), true}); }
+  };
+  using Handler = bool (LoginRoad::*)(Step& step, Kt::Stream& body);
+
+  Handler HandlerOf(const Session& session, uint16_t type) const;
+  void Log(const Step& step, const std::string& what);
+  // A refusal that counts toward closing the session.
+  void Refuse(Step& step, Kt::Stream&& answer, const std::string& why);
+
+  // Log-in session.
+  bool OnTryLogin(Step& step, Kt::Stream& body);
+  bool OnRealmListAgain(Step& step, Kt::Stream& body);
+  bool OnChannelRequest(Step& step, Kt::Stream& body);
+  bool OnConnectChannel(Step& step, Kt::Stream& body);
+  // Switch session.
+  bool OnSwitchLogin(Step& step, Kt::Stream& body);
+  bool OnCharacterListRequest(Step& step, Kt::Stream& body);
+  bool OnCreateCharacter(Step& step, Kt::Stream& body);
+  bool OnDeleteCharacter(Step& step, Kt::Stream& body);
+  bool OnCheckName(Step& step, Kt::Stream& body);
+  bool OnSlotAssignment(Step& step, Kt::Stream& body);
+  bool OnSelectCharacter(Step& step, Kt::Stream& body);
+
+  void SendRealmList(Step& step, uint16_t type, int16_t realmNo);
+  void SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey);
+  void SendCharacterList(Step& step);
+  // The account's index, or the count when there is none.
+  size_t FindAccount(const std::wstring& id) const;
+  // Why the character cannot be created; empty when it can.
+  std::string CreationRefusal(const DemoCharacter& character) const;
+  // The lowest free slot of the stage, 0 when every one is taken.
+  static int32_t FreeSlot(const DemoAccount& account);
+  bool IsNameTaken(const std::wstring& name) const;
+  DemoCharacter* FindCharacter(size_t account, const Kt::GUID& guid);
+
+  std::vector<DemoAccount> m_kAccounts;
+  const QdRealmManager m_kRealms;
+  RoadLog& m_kLog;
+  Tesk::tagAddress m_kSwitchAddress;
+  std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
+  std::map<size_t, SwitchTicket> m_kTickets;  // by account
+  int m_aiSessionCount[2] = {0, 0};
+  std::mutex m_kLock;
+};
+
+}  // namespace testserver

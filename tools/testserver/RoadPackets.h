@@ -1,0 +1,32 @@
+#pragma once
+// The packet types of the log-in road between the client and the log-in and
+// switch servers, as the test server speaks them.
+#include <cstdint>
+
+namespace testserver {
+
+enum RoadPacket : uint16_t {
+  kKeyBlock = 70,                // server: u32 count, the session's key block
+  kTryLogin = 18,                // client, log-in session: the log-in record, optional texts
+  kRefusal = 23,                 // server: u32 code, text
+  kRealmList = 13901,            // server: the realm list with channels
+  kRealmListAgain = 13903,       // client: back to the realm step
+  kChannelRequest = 13904,       // client: u16 realm
+  kChannelList = 13902,          // server: the realm list of one realm
+  kConnectChannel = 3,           // client: u16 realm, u16 channel
+  kSwitchReserve = 10,           // server: the hand-over record, switch address and key
+  kSwitchLogin = 11,             // client, switch session: the log-in record, the switch key
+  kSwitchLoginResult = 12,       // server: u32 result
+  kCharacterListRequest = 4132,  // client: no body
+  kCharacterList = 4120,         // server: the account's characters
+  kCreateCharacter = 4097,       // client: the 64-byte creation record
+  kDeleteCharacter = 4115,       // client: GUID
+  kDeleteResult = 4116,          // server: u8 result, GUID
+  kCheckName = 4122,             // client: text
+  kCheckNameResult = 4123,       // server: i32 result, text
+  kSlotAssignment = 21201,       // client: GUID, i32 slot
+  kSelectCharacter = 4128,       // client: GUID, u8 skip tutorial
+  kStartRefused = 4131,          // server: i32 result
+};
+
+}  // namespace testserver

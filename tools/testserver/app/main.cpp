@@ -1,0 +1,117 @@
+// vaelorn-testserver: the loopback log-in and switch server the client is
+// tested against. It serves the demo accounts and realms of a data folder
+// and prints its two addresses first, then one line per step of the road.
+// A test peer, not a game server: nothing it holds outlives it, and what
+// travels is the game's protocol, which is not confidential.
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "base/text/TextConvert.h"
+#include "rules/realm/QdRealmManager.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/LoginRoad.h"
+#include "tools/testserver/RoadLog.h"
+#include "tools/testserver/TestServer.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vaelorn-testserver [--data FOLDER] [--port N] [--switch-port N] [--log-folder FOLDER]\n"
+    "  --data FOLDER        the folder of accounts.xml and realms.xml (default: .)\n"
+    "  --port N             the log-in port on 127.0.0.1; 0 takes free ports (default: 15000)\n"
+    "  --switch-port N      the switch port (default: the log-in port + 1, or free with --port 0)\n"
+    "  --log-folder FOLDER  where the network core writes its log (default: ./TestServerLog)\n"
+    "The first two lines name the listening addresses: \"login 127.0.0.1:P\", \"switch 127.0.0.1:P\".\n";
+
+struct Options {
+  std::string data = ".";
+  long loginPort = 15000;
+  long switchPort = -1;
+  std::string logFolder = "./TestServerLog";
+};
+
+bool ParsePort(const std::string& text, long& port) {
+  char* end = nullptr;
+  errno = 0;
+  port = std::strtol(text.c_str(), &end, 10);
+  return errno == 0 && !text.empty() && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+// One option and its value; false for an unknown option or a bad port.
+bool ParseOption(const std::string& name, const std::string& value, Options& options) {
+  if (name == "--data") {
+    options.data = value;
+    return true;
+  }
+  if (name == "--log-folder") {
+    options.logFolder = value;
+    return true;
+  }
+  if (name == "--port") return ParsePort(value, options.loginPort);
+  if (name == "--switch-port") return ParsePort(value, options.switchPort);
+  return false;
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options& options) {
+  for (size_t i = 0; i < args.size(); i += 2) {
+    if (i + 1 >= args.size() || !ParseOption(args[i], args[i + 1], options)) return false;
+  }
+  if (options.switchPort < 0) options.switchPort = options.loginPort == 0 ? 0 : options.loginPort + 1;
+  return options.switchPort <= 65535;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  std::vector<testserver::DemoAccount> accounts;
+  QdRealmManager realms;
+  std::string error;
+  if (!testserver::LoadDemoAccounts(options.data + "/accounts.xml", accounts, error) ||
+      !testserver::LoadDemoRealms(options.data + "/realms.xml", realms, error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+
+  // SIGINT and SIGTERM are taken by the main thread alone: blocked before any
+  // thread starts, so every thread inherits the mask.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  Tesk::CCoreCenter centre;
+  if (!testserver::StartServerCentre(centre, UTF8ToUNI(options.logFolder))) {
+    std::cerr << "the network core does not start\n";
+    return 1;
+  }
+  testserver::RoadLog log(&std::cout);
+  testserver::LoginRoad road(std::move(accounts), realms, log);
+  int exitCode = 0;
+  {
+    testserver::TestServer server(centre, road);
+    if (server.Listen(static_cast<uint16_t>(options.loginPort), static_cast<uint16_t>(options.switchPort), error)) {
+      std::cout << "login " << server.LoginAddress().Text() << "\nswitch " << server.SwitchAddress().Text()
+                << std::endl;
+      int signal = 0;
+      sigwait(&stops, &signal);
+      log.Line("stopped by signal " + std::to_string(signal));
+    } else {
+      std::cerr << error << "\n";
+      exitCode = 1;
+    }
+  }
+  centre.Close();
+  return exitCode;
+}

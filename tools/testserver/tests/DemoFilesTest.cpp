@@ -1,0 +1,121 @@
+// The test server's account and realm files: what they give, and every
+// fault refused with its file and line.
+#include <gtest/gtest.h>
+
+#include "rules/realm/QdRealmManager.h"
+#include "testing/TempDir.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+TEST(DemoFilesTest, AccountsAndRealmsAreReadWhole) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml", kDemoAccountsXml);
+  vtest::WriteFile(folder / "realms.xml", kDemoRealmsXml);
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts.size(), 3u);
+  EXPECT_EQ(accounts[0].id, L"ab");
+  EXPECT_EQ(accounts[0].password, L"x");
+  ASSERT_EQ(accounts[0].characters.size(), 1u);
+  const testserver::DemoCharacter& aldric = accounts[0].characters[0];
+  EXPECT_EQ(aldric.name, L"Aldric");
+  EXPECT_EQ(aldric.classNo, 1);
+  EXPECT_EQ(aldric.gender, 1);
+  EXPECT_EQ(aldric.element, 2);
+  EXPECT_EQ(aldric.level, 3);
+  EXPECT_EQ(aldric.slot, 2);
+  EXPECT_FALSE(aldric.guid.IsNull());
+
+  QdRealmManager realms;
+  ASSERT_TRUE(testserver::LoadDemoRealms(folder / "realms.xml", realms, error)) << error;
+  QdChannel channel;
+  ASSERT_EQ(realms.GetChannel(1, 2, channel), 0);
+  EXPECT_EQ(channel.GetName(), L"C2");
+  EXPECT_EQ(channel.GetMaxUser(), 100);
+  EXPECT_EQ(channel.GetCurrentUser(), 50);
+  EXPECT_TRUE(channel.IsAlive());
+  EXPECT_FALSE(channel.IsPrime());
+  EXPECT_EQ(realms.GetPrimeChannel(1), 1);
+  EXPECT_EQ(realms.GetRealmState(1), 1);
+}
+
+struct BrokenFile {
+  const char* what;
+  bool accounts;
+  const char* text;
+  const char* error;  // what the error ends with, after the file name
+};
+
+TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
+  const std::vector<BrokenFile> cases = {
+      {"an XML error", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n</ACCOUNTS>\n", ":3: "},
+      {"another root", true, "<USERS/>\n", ": the root element is not ACCOUNTS"},
+      {"an unknown element", true, "<ACCOUNTS>\n\n<USER/>\n</ACCOUNTS>\n", ":3: unknown element USER in ACCOUNTS"},
+      {"an unknown attribute", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\" MAIL=\"c\"/>\n</ACCOUNTS>\n",
+       ":2: unknown attribute MAIL of ACCOUNT"},
+      {"no password", true, "<ACCOUNTS>\n<ACCOUNT ID=\"a\"/>\n</ACCOUNTS>\n", ":2: ACCOUNT needs PASSWORD"},
+      {"an account twice", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\"/>\n<ACCOUNT ID=\"A\" PASSWORD=\"c\"/>\n</ACCOUNTS>\n",
+       ":3: account A is listed twice"},
+      {"a name of twelve", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"ABCDEFGHIJKL\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: character name \"ABCDEFGHIJKL\" is not 1 to 11 printable characters"},
+      {"a bad number", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: CLASS \"x1\" is not a number from 0 to 255"},
+      {"element 6", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"6\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: class, gender or element out of range (classes 1-4, genders 1-2, elements 1-5)"},
+      {"slot 9", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"9\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: SLOT \"9\" is not a number from 1 to 8"},
+      {"a name twice", true,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+       "<CHARACTER NAME=\"Ann\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n"
+       "<ACCOUNT ID=\"c\" PASSWORD=\"d\">\n"
+       "<CHARACTER NAME=\"ANN\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n"
+       "</ACCOUNTS>\n",
+       ":6: character name ANN is used twice"},
+      {"a realm twice", false,
+       "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\"/>\n<REALM NO=\"1\" NAME=\"b\" STATE=\"1\"/>\n</REALMS>\n",
+       ":3: realm 1 is listed twice"},
+      {"a channel twice", false,
+       "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\">\n<CHANNEL NO=\"1\" NAME=\"c\" MAX_USERS=\"10\" "
+       "USERS=\"1\"/>\n"
+       "<CHANNEL NO=\"1\" NAME=\"d\" MAX_USERS=\"10\" USERS=\"1\"/>\n</REALM>\n</REALMS>\n",
+       ":4: channel 1 is listed twice"},
+      {"more users than room", false,
+       "<REALMS>\n<REALM NO=\"1\" NAME=\"a\" STATE=\"1\">\n<CHANNEL NO=\"1\" NAME=\"c\" MAX_USERS=\"10\" "
+       "USERS=\"11\"/>\n"
+       "</REALM>\n</REALMS>\n",
+       ":3: USERS \"11\" is not a number from 0 to 10"},
+      {"realm 0", false, "<REALMS>\n<REALM NO=\"0\" NAME=\"a\" STATE=\"1\"/>\n</REALMS>\n",
+       ":2: NO \"0\" is not a number from 1 to 32767"},
+  };
+  for (const BrokenFile& broken : cases) {
+    SCOPED_TRACE(broken.what);
+    vtest::TempDir folder;
+    const std::string path = folder / "file.xml";
+    vtest::WriteFile(path, broken.text);
+    std::string error;
+    std::vector<testserver::DemoAccount> accounts;
+    QdRealmManager realms;
+    const bool read = broken.accounts ? testserver::LoadDemoAccounts(path, accounts, error)
+                                      : testserver::LoadDemoRealms(path, realms, error);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(error.rfind(path, 0), 0u) << error;
+    EXPECT_NE(error.find(broken.error, path.size()), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace roadtest

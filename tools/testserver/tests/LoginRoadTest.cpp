@@ -1,0 +1,425 @@
+// The log-in road against the test server over the loopback address: every
+// body sent and expected is a hand-made fixture, or is checked field by field
+// where it holds keys and ports chosen at run time.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "base/text/GUID.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+Bytes RoadFixture(const std::string& name) { return vtest::Fixture("tools/testserver/tests/data/" + name); }
+
+Bytes Join(Bytes first, const Bytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+Bytes GuidBytes(const Kt::GUID& guid) {
+  Bytes bytes(sizeof(guid));
+  std::memcpy(bytes.data(), &guid, sizeof(guid));
+  return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
+  if (at + count > bytes.size()) return {};
+  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+               bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+}
+
+// The address as the hand-over carries it: 127.0.0.1 as stored, then the port.
+Bytes LoopbackAddress(uint16_t port) { return {0x7f, 0x00, 0x00, 0x01, uint8_t(port), uint8_t(port >> 8)}; }
+
+// A character of a character list: its unit record's GUID and class.
+struct ListedCharacter {
+  Kt::GUID guid;
+  int32_t classNo = 0;
+};
+
+// Reads a character list: the count, the 34-byte unit records, then the
+// fixed tail.
+bool ReadCharacterList(const Bytes& body, std::vector<ListedCharacter>& out) {
+  constexpr size_t kUnitRecord = 4 + 16 + 2 + 4 + 4 + 4;
+  if (TypeOf(body) != 4120 || body.size() < 6) return false;
+  uint32_t count = 0;
+  std::memcpy(&count, &body[2], 4);
+  const Bytes tail = RoadFixture("character_list_tail.hex");
+  if (body.size() != 6 + count * kUnitRecord + tail.size()) return false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t* unit = &body[6 + i * kUnitRecord];
+    uint32_t type = 0;
+    uint16_t flags = 0;
+    ListedCharacter character;
+    std::memcpy(&type, unit, 4);
+    std::memcpy(&character.guid, unit + 4, 16);
+    std::memcpy(&flags, unit + 20, 2);
+    std::memcpy(&character.classNo, unit + 22, 4);
+    if (type != 1 || flags != 0) return false;
+    out.push_back(character);
+  }
+  return Slice(body, body.size() - tail.size(), tail.size()) == tail;
+}
+
+// What the steps of a road learn and use later.
+struct RoadState {
+  RoadServer& server;
+  Tesk::SESSION_KEY login;
+  Tesk::SESSION_KEY switchSession;
+  Bytes switchKey;
+  std::vector<ListedCharacter> characters;
+};
+
+enum class Side { Login, Switch };
+
+// One step: what is sent on which session, the type of the answer (0: none
+// comes), and the check of the answer's body.
+struct RoadStep {
+  const char* what;
+  Side side;
+  std::function<Bytes(const RoadState&)> send;
+  uint16_t answer;
+  std::function<void(const Bytes&, RoadState&)> check;
+};
+
+std::function<Bytes(const RoadState&)> Sends(const std::string& fixture) {
+  return [fixture](const RoadState&) { return RoadFixture(fixture); };
+}
+
+std::function<void(const Bytes&, RoadState&)> Equals(const Bytes& expected) {
+  return [expected](const Bytes& body, RoadState&) { EXPECT_EQ(body, expected); };
+}
+
+std::function<void(const Bytes&, RoadState&)> EqualsFixture(const std::string& fixture) {
+  return Equals(RoadFixture(fixture));
+}
+
+// The hand-over: the echoed record, the session pair, the client's loopback
+// address, the fixed middle, the switch address and a fresh switch key.
+void CheckHandOver(const Bytes& body, RoadState& state) {
+  const Bytes head = RoadFixture("hand_over_head.hex");
+  const Bytes middle = RoadFixture("hand_over_middle.hex");
+  ASSERT_EQ(body.size(), head.size() + 32 + 6 + middle.size() + 6 + 16);
+  EXPECT_EQ(Slice(body, 0, head.size()), head);
+  size_t at = head.size() + 32;
+  EXPECT_EQ(Slice(body, at, 4), Slice(LoopbackAddress(0), 0, 4));
+  at += 6;
+  EXPECT_EQ(Slice(body, at, middle.size()), middle);
+  at += middle.size();
+  EXPECT_EQ(Slice(body, at, 6), LoopbackAddress(state.server.SwitchAddress().Port));
+  at += 6;
+  state.switchKey = Slice(body, at, 16);
+  EXPECT_NE(state.switchKey, Bytes(16, 0));
+}
+
+std::function<void(const Bytes&, RoadState&)> ListsClasses(std::vector<int32_t> classes) {
+  return [classes](const Bytes& body, RoadState& state) {
+    state.characters.clear();
+    ASSERT_TRUE(ReadCharacterList(body, state.characters));
+    std::vector<int32_t> listed;
+    for (const ListedCharacter& character : state.characters) listed.push_back(character.classNo);
+    EXPECT_EQ(listed, classes);
+  };
+}
+
+Bytes RealmListAs(uint8_t low, uint8_t high) {
+  Bytes list = RoadFixture("realm_list.hex");
+  list[0] = low;
+  list[1] = high;
+  return list;
+}
+
+// Runs the steps in order; the key blocks are taken when the sessions open.
+void RunRoad(RoadClient& client, RoadState& state, const std::vector<RoadStep>& steps) {
+  for (const RoadStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    const Tesk::SESSION_KEY& key = step.side == Side::Login ? state.login : state.switchSession;
+    ASSERT_TRUE(client.Send(key, step.send(state)));
+    if (step.answer == 0) {
+      EXPECT_TRUE(client.Quiet(key));
+      continue;
+    }
+    Bytes body;
+    ASSERT_TRUE(client.Next(key, body));
+    ASSERT_EQ(TypeOf(body), step.answer);
+    if (step.check) step.check(body, state);
+  }
+}
+
+void CheckKeyBlock(RoadClient& client, const Tesk::SESSION_KEY& key) {
+  Bytes block;
+  ASSERT_TRUE(client.Next(key, block));
+  const Bytes head = RoadFixture("key_block_head.hex");
+  EXPECT_EQ(Slice(block, 0, head.size()), head);
+  EXPECT_EQ(block.size(), head.size() + 118);
+}
+
+// Opens a session and takes its key block.
+void OpenRoadSession(RoadClient& client, const Tesk::tagAddress& address, Tesk::SESSION_KEY& key) {
+  ASSERT_TRUE(client.Connect(address, key));
+  CheckKeyBlock(client, key);
+}
+
+// Logs account "ab" in and takes the hand-over to realm 1, channel 2.
+void ReachHandOver(RoadClient& client, RoadState& state) {
+  OpenRoadSession(client, state.server.LoginAddress(), state.login);
+  RunRoad(client, state,
+          {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")},
+           {"connect", Side::Login, Sends("connect_realm1_channel2.hex"), 10, CheckHandOver}});
+}
+
+Bytes SwitchLogin(const RoadState& state) { return Join(RoadFixture("switch_login_ab_x_head.hex"), state.switchKey); }
+
+TEST(LoginRoadTest, TheWholeRoadFromLogInToTheRefusedStart) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  ReachHandOver(client, state);
+  RunRoad(client, state,
+          {{"channels", Side::Login, Sends("channel_request_realm1.hex"), 13902, Equals(RealmListAs(0x4e, 0x36))},
+           {"back to the realms", Side::Login,
+            [](const RoadState&) {
+              return Bytes{0x4f, 0x36};
+            },
+            13901, EqualsFixture("realm_list.hex")},
+           {"connect again", Side::Login, Sends("connect_realm1_channel2.hex"), 10, CheckHandOver}});
+
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
+  const auto withFirst = [](const std::string& fixture) {
+    return [fixture](const RoadState& state) {
+      return Join(Join(RoadFixture(fixture), GuidBytes(state.characters.at(0).guid)), {0x01});
+    };
+  };
+  const auto deleteSecond = [](const RoadState& state) {
+    return Join(Bytes{0x13, 0x10}, GuidBytes(state.characters.at(1).guid));
+  };
+  RunRoad(
+      client, state,
+      {{"switch log-in", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")},
+       {"characters", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})},
+       {"create", Side::Switch, Sends("create_bryn.hex"), 4120, ListsClasses({1, 3})},
+       {"taken name", Side::Switch, Sends("check_name_bryn.hex"), 4123, EqualsFixture("name_taken_bryn.hex")},
+       {"twelve units", Side::Switch, Sends("check_name_twelve.hex"), 4123, EqualsFixture("name_refused_twelve.hex")},
+       {"create again", Side::Switch, Sends("create_bryn.hex"), 4120, ListsClasses({1, 3})},
+       {"slot", Side::Switch,
+        [](const RoadState& state) {
+          return Join(Join(Bytes{0xd1, 0x52}, GuidBytes(state.characters.at(0).guid)), {0x05, 0, 0, 0});
+        },
+        0, nullptr},
+       {"start", Side::Switch, withFirst("select_head.hex"), 4131, EqualsFixture("start_refused.hex")},
+       {"delete", Side::Switch, deleteSecond, 4116,
+        [](const Bytes& body, RoadState& state) {
+          EXPECT_EQ(body, Join(Bytes{0x14, 0x10, 0x01}, GuidBytes(state.characters.at(1).guid)));
+        }},
+       {"characters again", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})}});
+
+  // The switch log-in ended the log-in session.
+  EXPECT_TRUE(client.WaitClosed(state.login));
+  EXPECT_TRUE(server.Logged("moved to slot 5"));
+  const std::vector<std::string> lines = server.LogLines();
+  const std::vector<std::string> order = {" 18: account ab logged in", " 3: realm 1 channel 2",
+                                          " 11: account ab accepted", " 4132: character list sent (4120)",
+                                          " 4128: character Aldric"};
+  size_t next = 0;
+  for (const std::string& line : lines) {
+    if (next < order.size() && line.find(order[next]) != std::string::npos) ++next;
+  }
+  EXPECT_EQ(next, order.size()) << "the log does not show the road in order";
+}
+
+TEST(LoginRoadTest, AWrongPasswordGivesARefusalAndNoRealmList) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  OpenRoadSession(client, server.LoginAddress(), state.login);
+  Bytes wrong = RoadFixture("try_login_ab_x.hex");
+  wrong[14] = 'y';  // password "y"
+  Bytes withToken = Join(RoadFixture("try_login_ab_x.hex"), {0x01, 0, 0, 0, 't', 0});
+  withToken[14] = 'z';
+  RunRoad(client, state,
+          {{"wrong password", Side::Login, [wrong](const RoadState&) { return wrong; }, 23,
+            EqualsFixture("refusal_wrong_login.hex")},
+           {"realms before a log-in", Side::Login, Sends("channel_request_realm1.hex"), 0, nullptr}});
+  // A realm request before a log-in is not expected: that session closes.
+  EXPECT_TRUE(client.WaitClosed(state.login));
+
+  // Each refusal is answered with 23 and no realm list; after three, the
+  // next packet closes the session unanswered.
+  RoadState again{server, {}, {}, {}, {}};
+  OpenRoadSession(client, server.LoginAddress(), again.login);
+  const RoadStep refused{"wrong password with a token", Side::Login,
+                         [withToken](const RoadState&) { return withToken; }, 23,
+                         EqualsFixture("refusal_wrong_login.hex")};
+  RunRoad(client, again, {refused, refused, refused});
+  ASSERT_TRUE(client.Send(again.login, RoadFixture("try_login_ab_x.hex")));
+  EXPECT_TRUE(client.WaitClosed(again.login));
+  EXPECT_TRUE(server.Logged("closed after 3 refusals"));
+}
+
+TEST(LoginRoadTest, ASwitchKeyWorksOnceAndForItsAccountOnly) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  ReachHandOver(client, state);
+
+  // The key of account "ab" presented as account "Other".
+  Bytes otherAccount = SwitchLogin(state);
+  const Bytes other = {0x05, 0, 0, 0, 'O', 0, 't', 0, 'h', 0, 'e', 0, 'r', 0};
+  otherAccount.erase(otherAccount.begin() + 2, otherAccount.begin() + 2 + 8);
+  otherAccount.insert(otherAccount.begin() + 2, other.begin(), other.end());
+  RoadState wrongAccount = state;
+  OpenRoadSession(client, server.SwitchAddress(), wrongAccount.switchSession);
+  RunRoad(client, wrongAccount,
+          {{"someone else's key", Side::Switch, [otherAccount](const RoadState&) { return otherAccount; }, 12,
+            EqualsFixture("switch_refused.hex")}});
+
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
+  RunRoad(client, state, {{"first use", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")}});
+
+  RoadState second = state;
+  OpenRoadSession(client, server.SwitchAddress(), second.switchSession);
+  RunRoad(client, second, {{"second use", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_refused.hex")}});
+}
+
+TEST(LoginRoadTest, AMalformedOrUnexpectedPacketClosesOnlyItsSession) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  ReachHandOver(client, state);
+  OpenRoadSession(client, server.SwitchAddress(), state.switchSession);
+  RunRoad(client, state, {{"switch log-in", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")}});
+
+  // A second client on the road, untouched by the first one's faults.
+  RoadState bystander{server, {}, {}, {}, {}};
+  OpenRoadSession(client, server.LoginAddress(), bystander.login);
+  RunRoad(client, bystander,
+          {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")}});
+
+  struct Fault {
+    const char* what;
+    Side side;
+    Bytes body;
+    const char* logged;
+  };
+  const std::vector<Fault> faults = {
+      {"a text count past the end", Side::Switch, RoadFixture("check_name_past_end.hex"), " 4122: closed: malformed"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    ASSERT_TRUE(client.Send(state.switchSession, fault.body));
+    EXPECT_TRUE(client.WaitClosed(state.switchSession));
+    EXPECT_TRUE(server.Logged(fault.logged));
+  }
+  RunRoad(client, bystander,
+          {{"still served", Side::Login, Sends("channel_request_realm1.hex"), 13902, Equals(RealmListAs(0x4e, 0x36))}});
+}
+
+// Each case opens a fresh log-in session, logs in when asked and sends one
+// bad body, which must close that session and log why.
+struct BadBodyCase {
+  const char* what;
+  bool logIn;
+  Bytes body;
+  const char* logged;
+};
+
+TEST(LoginRoadTest, EveryBadBodyClosesItsSessionWithALogLine) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  Bytes shortLogin = RoadFixture("try_login_ab_x.hex");
+  shortLogin.pop_back();
+  Bytes longId = RoadFixture("try_login_ab_x.hex");
+  longId[2] = 0xff;  // an ID of 255 units in a body of 84 bytes
+  Bytes trailing = RoadFixture("try_login_ab_x.hex");
+  trailing.push_back(0x00);
+  const std::vector<BadBodyCase> cases = {
+      {"a log-in record cut short", false, shortLogin, " 18: closed: malformed"},
+      {"an ID count past the end", false, longId, " 18: closed: malformed"},
+      {"a stray byte after the record", false, trailing, " 18: closed: malformed"},
+      {"a packet without a type", false, {0x12}, "closed: a packet without a type"},
+      {"a switch log-in on the log-in session", false, RoadFixture("switch_login_ab_x_head.hex"),
+       " 11: closed: not expected"},
+      {"a second log-in", true, RoadFixture("try_login_ab_x.hex"), " 18: closed: not expected"},
+      {"an unknown realm", true, {0x50, 0x36, 0x07, 0x00}, " 13904: closed: malformed"},
+      {"an unknown channel", true, {0x03, 0x00, 0x01, 0x00, 0x09, 0x00}, " 3: closed: malformed"},
+      {"a realm request cut short", true, {0x50, 0x36, 0x01}, " 13904: closed: malformed"},
+      {"a body behind the realm-list request", true, {0x4f, 0x36, 0x00}, " 13903: closed: malformed"},
+  };
+  RoadClient client;
+  for (const BadBodyCase& bad : cases) {
+    SCOPED_TRACE(bad.what);
+    RoadState state{server, {}, {}, {}, {}};
+    OpenRoadSession(client, server.LoginAddress(), state.login);
+    if (bad.logIn) {
+      RunRoad(client, state,
+              {{"log in", Side::Login, Sends("try_login_ab_x.hex"), 13901, EqualsFixture("realm_list.hex")}});
+    }
+    ASSERT_TRUE(client.Send(state.login, bad.body));
+    EXPECT_TRUE(client.WaitClosed(state.login));
+    EXPECT_TRUE(server.Logged(bad.logged));
+  }
+}
+
+TEST(LoginRoadTest, TwoClientsAtOnceEachGetTheirOwnAnswers) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient first;
+  RoadClient second;
+  RoadState one{server, {}, {}, {}, {}};
+  RoadState two{server, {}, {}, {}, {}};
+  ReachHandOver(first, one);
+  ReachHandOver(second, two);
+  // The second hand-over replaced the first key of the account.
+  EXPECT_NE(one.switchKey, two.switchKey);
+  OpenRoadSession(second, server.SwitchAddress(), two.switchSession);
+  OpenRoadSession(first, server.SwitchAddress(), one.switchSession);
+  RunRoad(first, one, {{"the replaced key", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_refused.hex")}});
+  RunRoad(second, two,
+          {{"the newest key", Side::Switch, SwitchLogin, 12, EqualsFixture("switch_accepted.hex")},
+           {"characters", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})}});
+  // Only the accepted client's log-in session was closed.
+  EXPECT_TRUE(second.WaitClosed(two.login));
+  RunRoad(first, one,
+          {{"still on the realms", Side::Login, Sends("channel_request_realm1.hex"), 13902,
+            Equals(RealmListAs(0x4e, 0x36))}});
+}
+
+TEST(LoginRoadTest, ThePasswordAppearsInNoLogLine) {
+  RoadServer server;
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  RoadState state{server, {}, {}, {}, {}};
+  OpenRoadSession(client, server.LoginAddress(), state.login);
+  // Account "Leak" logs in with its password, then with a wrong one.
+  const std::u16string password = u"Zq9pa55word";
+  Bytes login = {0x12, 0x00, 0x04, 0, 0, 0, 'L', 0, 'e', 0, 'a', 0, 'k', 0};
+  vtest::PutU32(login, static_cast<uint32_t>(password.size()));
+  vtest::PutUtf16(login, password);
+  const Bytes fixed = Slice(RoadFixture("try_login_ab_x.hex"), 2 + 8 + 6, 76);
+  login = Join(login, fixed);
+  RunRoad(client, state, {{"log in", Side::Login, [login](const RoadState&) { return login; }, 13901, nullptr}});
+  EXPECT_TRUE(server.Logged("account Leak logged in"));
+  for (const std::string& line : server.LogLines()) EXPECT_EQ(line.find("Zq9pa55word"), std::string::npos) << line;
+  // Nor does the network core's log, in either text form.
+  Bytes wide;
+  vtest::PutUtf16(wide, password);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CoreLogFolder())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = vtest::ReadFile(entry.path().string());
+    EXPECT_EQ(bytes.find("Zq9pa55word"), std::string::npos) << entry.path();
+    EXPECT_EQ(bytes.find(std::string(wide.begin(), wide.end())), std::string::npos) << entry.path();
+  }
+}
+
+}  // namespace
+}  // namespace roadtest

@@ -1,0 +1,230 @@
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/memory/TSingleton.h"
+#include "net/core/CSession_Base.h"
+#include "net/core/RegistCodes.h"
+#include "net/core/SessionTypes.h"
+#include "net/core/tagInitCoreDesc.h"
+#include "rules/realm/QdRealmManager.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoRealms.h"
+#include "tools/testserver/RoadPackets.h"
+
+namespace roadtest {
+
+const char* const kDemoAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ACCOUNTS>
+  <ACCOUNT ID="ab" PASSWORD="x">
+    <CHARACTER NAME="Aldric" CLASS="1" GENDER="1" ELEMENT="2" LEVEL="3" SLOT="2"/>
+  </ACCOUNT>
+  <ACCOUNT ID="Other" PASSWORD="other"/>
+  <ACCOUNT ID="Leak" PASSWORD="Zq9pa55word"/>
+</ACCOUNTS>
+)";
+
+const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<REALMS>
+  <REALM NO="1" NAME="R1" STATE="1">
+    <CHANNEL NO="1" NAME="C1" MAX_USERS="100" USERS="10"/>
+    <CHANNEL NO="2" NAME="C2" MAX_USERS="100" USERS="50"/>
+  </REALM>
+</REALMS>
+)";
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The one centre of the program, closed at exit while the log still runs.
+struct SharedCentre {
+  SharedCentre() { started = testserver::StartServerCentre(centre, vtest::Wide(logFolder.Path())); }
+  ~SharedCentre() { centre.Close(); }
+
+  vtest::TempDir logFolder;
+  Tesk::CCoreCenter centre;
+  bool started = false;
+};
+
+SharedCentre& Shared() {
+  static SharedCentre shared;
+  return shared;
+}
+
+// A player unit that writes the unit record every unit has: the character
+// list then shows which characters the server put in.
+class RoadTestPlayer : public CUnit {
+ public:
+  Kt::HRESULT Create(const void*) override { return Kt::E_FAIL; }
+  EUnitType UnitType() const override { return UT_PLAYER; }
+  bool CheckUpdateTime(uint32_t) override { return true; }
+};
+
+// Makes the centre on the main thread before the first test runs.
+class RoadEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(Shared().started);
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().SetKind(UT_PLAYER, TUnitPool<RoadTestPlayer>::Kind());
+  }
+};
+
+testing::Environment* const kRoadEnvironment = testing::AddGlobalTestEnvironment(new RoadEnvironment);
+
+// The clients by connector GUID, for the callbacks.
+struct Clients {
+  std::mutex lock;
+  std::map<Kt::GUID, RoadClient*> byWorker;
+};
+
+Clients& AllClients() {
+  static Clients clients;
+  return clients;
+}
+
+RoadClient* ClientOf(const Tesk::CSession_Base* session) {
+  Clients& clients = AllClients();
+  std::lock_guard<std::mutex> guard(clients.lock);
+  const auto found = clients.byWorker.find(session->Key.WorkerGuid);
+  return found == clients.byWorker.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+Tesk::CCoreCenter& Centre() { return Shared().centre; }
+
+const std::string& CoreLogFolder() { return Shared().logFolder.Path(); }
+
+uint16_t TypeOf(const Bytes& body) { return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8); }
+
+RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml) {
+  vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
+  vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
+  std::vector<testserver::DemoAccount> accounts;
+  QdRealmManager realms;
+  std::string error;
+  if (!testserver::LoadDemoAccounts(m_kFolder / "accounts.xml", accounts, error) ||
+      !testserver::LoadDemoRealms(m_kFolder / "realms.xml", realms, error)) {
+    ADD_FAILURE() << error;
+    return;
+  }
+  m_pkRoad = std::make_unique<testserver::LoginRoad>(std::move(accounts), realms, m_kLog);
+  m_pkServer = std::make_unique<testserver::TestServer>(Centre(), *m_pkRoad);
+  m_bStarted = m_pkServer->Listen(0, 0, error);
+  if (!m_bStarted) ADD_FAILURE() << error;
+}
+
+bool RoadServer::Logged(const std::string& text) const {
+  for (int i = 0; i < 500; ++i) {
+    for (const std::string& line : m_kLog.Lines()) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return false;
+}
+
+RoadClient::RoadClient() {
+  tagInitCoreDesc desc;
+  desc.SessionType = Tesk::SESSION_TYPE_ENCIPHERED;
+  desc.OnConnect = &RoadClient::OnConnect;
+  desc.OnRecv = &RoadClient::OnRecv;
+  desc.OnDisconnect = &RoadClient::OnDisconnect;
+  if (!testserver::RegistAndWait(Centre(), Tesk::REGIST_CONNECTOR, desc, m_kWorker)) {
+    ADD_FAILURE() << "no connector";
+    return;
+  }
+  Clients& clients = AllClients();
+  std::lock_guard<std::mutex> guard(clients.lock);
+  clients.byWorker[m_kWorker] = this;
+}
+
+RoadClient::~RoadClient() {
+  std::vector<Tesk::SESSION_KEY> open;
+  {
+    std::lock_guard<std::mutex> guard(m_kLock);
+    for (const auto& [guid, session] : m_kSessions) {
+      if (!session.closed) open.emplace_back(m_kWorker, guid);
+    }
+  }
+  for (const Tesk::SESSION_KEY& key : open) {
+    Centre().Terminate(key);
+    WaitClosed(key);
+  }
+  Clients& clients = AllClients();
+  std::lock_guard<std::mutex> guard(clients.lock);
+  clients.byWorker.erase(m_kWorker);
+}
+
+ClientSession& RoadClient::SessionOf(const Tesk::SESSION_KEY& key) { return m_kSessions[key.SessionGuid]; }
+
+bool RoadClient::Connect(const Tesk::tagAddress& address, Tesk::SESSION_KEY& key) {
+  key.SetWorkerGuid(m_kWorker);
+  Kt::GUID request;
+  if (!Centre().Connect(address, key, request)) return false;
+  std::unique_lock<std::mutex> guard(m_kLock);
+  return m_kChanged.wait_for(guard, kRoadWait, [&] { return !SessionOf(key).received.empty(); });
+}
+
+bool RoadClient::Send(const Tesk::SESSION_KEY& key, const Bytes& body) {
+  Kt::Stream packet;
+  packet.Push(body.data(), body.size());
+  return Centre().Send(key, packet);
+}
+
+bool RoadClient::Next(const Tesk::SESSION_KEY& key, Bytes& body) {
+  std::unique_lock<std::mutex> guard(m_kLock);
+  size_t& taken = m_kTaken[key.SessionGuid];
+  if (!m_kChanged.wait_for(guard, kRoadWait, [&] { return SessionOf(key).received.size() > taken; })) return false;
+  body = SessionOf(key).received[taken++];
+  return true;
+}
+
+bool RoadClient::WaitClosed(const Tesk::SESSION_KEY& key) {
+  std::unique_lock<std::mutex> guard(m_kLock);
+  return m_kChanged.wait_for(guard, kRoadWait, [&] { return SessionOf(key).closed; });
+}
+
+bool RoadClient::Quiet(const Tesk::SESSION_KEY& key) {
+  std::unique_lock<std::mutex> guard(m_kLock);
+  const size_t taken = m_kTaken[key.SessionGuid];
+  return !m_kChanged.wait_for(guard, 200ms, [&] { return SessionOf(key).received.size() > taken; });
+}
+
+void RoadClient::OnConnect(Tesk::CSession_Base* session) {
+  if (RoadClient* client = ClientOf(session)) {
+    std::lock_guard<std::mutex> guard(client->m_kLock);
+    client->SessionOf(session->Key);
+    client->m_kChanged.notify_all();
+  }
+}
+
+void RoadClient::OnRecv(Tesk::CSession_Base* session, Kt::Stream* packet) {
+  RoadClient* client = ClientOf(session);
+  if (client == nullptr) return;
+  const Bytes body(packet->Data().begin(), packet->Data().end());
+  // The key block: its two halves are taken crosswise, as the client does.
+  if (TypeOf(body) == testserver::kKeyBlock) {
+    Kt::Stream copy(*packet);
+    uint16_t type = 0;
+    std::vector<uint8_t> block;
+    if (!copy.Pop(type) || !copy.Pop(block) || session->SetEncodeKey(block) != 0) session->VTerminate();
+  }
+  std::lock_guard<std::mutex> guard(client->m_kLock);
+  client->SessionOf(session->Key).received.push_back(body);
+  client->m_kChanged.notify_all();
+}
+
+void RoadClient::OnDisconnect(Tesk::CSession_Base* session) {
+  if (RoadClient* client = ClientOf(session)) {
+    std::lock_guard<std::mutex> guard(client->m_kLock);
+    client->SessionOf(session->Key).closed = true;
+    client->m_kChanged.notify_all();
+  }
+}
+
+}  // namespace roadtest

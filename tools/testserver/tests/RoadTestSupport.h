@@ -1,0 +1,104 @@
+#pragma once
+// The test program's core centre, a test server on it with the demo files of
+// a test, and clients that talk to it over the loopback address through
+// connectors of the same centre: enciphered sessions that import the key
+// block of the server's first packet, as the client program does.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/net/tagAddress.h"
+#include "base/text/GUID.h"
+#include "net/core/CCoreCenter.h"
+#include "net/core/SESSION_KEY.h"
+#include "testing/TempDir.h"
+#include "tools/testserver/LoginRoad.h"
+#include "tools/testserver/RoadLog.h"
+#include "tools/testserver/TestServer.h"
+
+namespace roadtest {
+
+using Bytes = std::vector<uint8_t>;
+constexpr auto kRoadWait = std::chrono::seconds(10);
+
+Tesk::CCoreCenter& Centre();
+// The folder of the centre's log files.
+const std::string& CoreLogFolder();
+
+// The accounts and realms most tests use: account "ab" with password "x" and
+// the character "Aldric" (class 1) in slot 2, account "Other" with password
+// "other", account "Leak" with password "Zq9pa55word"; realm 1 "R1" with
+// channels 1 "C1" (100/10) and 2 "C2" (100/50). Every character in a
+// character list is a 34-byte unit record: type, GUID, flags, class, seed
+// and record value.
+extern const char* const kDemoAccountsXml;
+extern const char* const kDemoRealmsXml;
+
+// A test server on free ports, with the files written to a folder of its own.
+class RoadServer {
+ public:
+  explicit RoadServer(const std::string& accountsXml = kDemoAccountsXml, const std::string& realmsXml = kDemoRealmsXml);
+  bool Started() const { return m_bStarted; }
+  const Tesk::tagAddress& LoginAddress() const { return m_pkServer->LoginAddress(); }
+  const Tesk::tagAddress& SwitchAddress() const { return m_pkServer->SwitchAddress(); }
+  std::vector<std::string> LogLines() const { return m_kLog.Lines(); }
+  // True once a log line holds the text (waits a few seconds).
+  bool Logged(const std::string& text) const;
+
+ private:
+  vtest::TempDir m_kFolder;
+  testserver::RoadLog m_kLog{nullptr};
+  std::unique_ptr<testserver::LoginRoad> m_pkRoad;
+  std::unique_ptr<testserver::TestServer> m_pkServer;
+  bool m_bStarted = false;
+};
+
+// One client connection, seen from the client's side: every packet it
+// received (the key block included) and whether the server closed it.
+struct ClientSession {
+  std::vector<Bytes> received;
+  bool closed = false;
+};
+
+// A connector whose sessions play the client.
+class RoadClient {
+ public:
+  RoadClient();
+  ~RoadClient();
+  RoadClient(const RoadClient&) = delete;
+  RoadClient& operator=(const RoadClient&) = delete;
+
+  // Connects and waits for the key block; false when it does not come.
+  bool Connect(const Tesk::tagAddress& address, Tesk::SESSION_KEY& key);
+  // Sends a body (its 16-bit type first).
+  bool Send(const Tesk::SESSION_KEY& key, const Bytes& body);
+  // Waits for the session's next packet; false when none comes.
+  bool Next(const Tesk::SESSION_KEY& key, Bytes& body);
+  // Waits for the server to close the session.
+  bool WaitClosed(const Tesk::SESSION_KEY& key);
+  // Nothing more arrived within a short wait.
+  bool Quiet(const Tesk::SESSION_KEY& key);
+
+  static void OnConnect(Tesk::CSession_Base* session);
+  static void OnRecv(Tesk::CSession_Base* session, Kt::Stream* packet);
+  static void OnDisconnect(Tesk::CSession_Base* session);
+
+ private:
+  ClientSession& SessionOf(const Tesk::SESSION_KEY& key);
+
+  Kt::GUID m_kWorker;
+  std::mutex m_kLock;
+  std::condition_variable m_kChanged;
+  std::map<Kt::GUID, ClientSession> m_kSessions;  // by session GUID
+  std::map<Kt::GUID, size_t> m_kTaken;            // packets already handed out
+};
+
+// The 16-bit type of a body.
+uint16_t TypeOf(const Bytes& body);
+
+}  // namespace roadtest
