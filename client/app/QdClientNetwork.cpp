@@ -7,11 +7,13 @@
 #include "base/text/Stream.h"
 #include "base/util/Clock.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdError.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdMainThreadTasks.h"
+#include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/ServiceRegionOf.h"
@@ -289,6 +291,20 @@ bool QdClientNetwork::IsAutoLogin() const { return QdLoginSettings::Instance().I
 std::wstring QdClientNetwork::ErrorCodeText(int32_t iNumber) const {
   return g_pkErrorCodeTable ? g_pkErrorCodeTable->GetTextW(static_cast<uint32_t>(iNumber)) : std::wstring();
 }
+
+bool QdClientNetwork::UseLoginFailExit() const { return ClientSwitches().bUseLoginFailExit; }
+
+void QdClientNetwork::QueuePacket(const Kt::Stream& kPacket) {
+  if (!g_pkRemoteManager) return;
+  Kt::Stream kCopy = kPacket;
+  g_pkRemoteManager->AddPacket(kCopy);
+}
+
+int32_t QdClientNetwork::GetOptionValue(const std::string& kSection, const std::string& kKey) {
+  return QdOption::Instance().GetValue(kSection, kKey);
+}
+
+void QdClientNetwork::SetBattleHpBarSwitch(bool bOn) { QdOption::SetHPBarDisplayed(bOn); }
 
 // --- The core's callbacks --------------------------------------------------------
 

@@ -68,6 +68,11 @@ class QdClientNetwork : public IDispatchSession {
   bool UseWebLinkage() const override;
   bool IsAutoLogin() const override;
   std::wstring ErrorCodeText(int32_t iNumber) const override;
+  bool UseLoginFailExit() const override;
+  // Into the remote input manager's queue, as if received.
+  void QueuePacket(const Kt::Stream& kPacket) override;
+  int32_t GetOptionValue(const std::string& kSection, const std::string& kKey) override;
+  void SetBattleHpBarSwitch(bool bOn) override;
 
   // The core's callbacks.
   static void OnRegist(tagRegistResult* pkResult);
