@@ -266,6 +266,7 @@ bool QdOskavel::doInitScript() {
     StepLine("End Sound Initialization\n");
   }
   char acScript[kStartScriptSize] = "init_basic.lua";
+  bool bScriptRan = false;
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
     StepLine("Start InitScript\n");
@@ -278,10 +279,12 @@ bool QdOskavel::doInitScript() {
   }
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
-    QdScripting::DoFile(acScript);
+    bScriptRan = QdScripting::DoFile(acScript);
     StepLine("End InitScript\n");
   }
-  if (!CallLuaFuncBool("LoadingChecker")) {
+  // A start script that stopped at an error may never open the logo the
+  // loading screen waits for.
+  if (!bScriptRan || !CallLuaFuncBool("LoadingChecker")) {
     QdError("QdOskavel::doInitScript", "%s Load Failed", acScript);
     // Without its scripts the client would wait on the loading screen for
     // ever.

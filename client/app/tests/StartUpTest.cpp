@@ -85,10 +85,15 @@ TEST_F(StartUpTest, AFailedNetworkStepQuitsWithoutAFrame) {
 }
 
 TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
-  WriteAbove("script/init_basic.lua", "function LoadingChecker() return false end\n");
-  apptest::ChannelCapture kErrors(8);
-  Run();
-  EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed"));
+  // The second stops at an error before it opens anything, its check
+  // already defined.
+  for (const char* pcScript : {"function LoadingChecker() return false end\n",
+                               "function LoadingChecker() return true end\nmissing_global()\n"}) {
+    WriteAbove("script/init_basic.lua", pcScript);
+    apptest::ChannelCapture kErrors(8);
+    Run();
+    EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed")) << pcScript;
+  }
 }
 
 TEST_F(StartUpTest, TheStartScriptOfSingleModeAndOfTheCommandLine) {
