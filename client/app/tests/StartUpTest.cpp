@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "client/app/NiAppCommandLine.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdCredentials.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdLoginSettings.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdRemoteManager.h"
@@ -82,6 +86,23 @@ TEST_F(StartUpTest, AFailedNetworkStepQuitsWithoutAFrame) {
   EXPECT_EQ(iFrames, 0);
   std::string kMissing;
   EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+}
+
+TEST_F(StartUpTest, ThePasswordLivesInOneHolderOnlyForTheRun) {
+  std::wstring kDuringRun;
+  std::string kCommandObject;
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_DEBUGGER, [&](float, float) {
+    kDuringRun = g_kNetwork.GetPassword();
+    if (NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand()) kCommandObject = pkCommand->GetText();
+    // The log-in window's password replaces the command line's.
+    g_kNetwork.SetPassword(L"typed-pw-31");
+  });
+  Run(L"/ID:tester/PW:sekrit-77/SiteIndex:3", 1);
+  EXPECT_EQ(kDuringRun, L"sekrit-77") << "the command line's password is the session's";
+  EXPECT_EQ(kCommandObject.find("sekrit"), std::string::npos) << kCommandObject;
+  EXPECT_NE(kCommandObject.find("/SiteIndex:3"), std::string::npos) << kCommandObject;
+  EXPECT_FALSE(QdCredentials::Instance().HasPassword()) << "wiped at the end of the run";
+  EXPECT_TRUE(QdLoginSettings::Instance().GetPassword().empty());
 }
 
 TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
