@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 

@@ -14,6 +14,8 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/GameTitle.h"
+#include "client/app/QdError.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
@@ -44,8 +46,11 @@
 #include "client/ui/QdUIXmlSource.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
@@ -206,6 +211,8 @@ void InstallFactoryRows() {
   kFactory.Register("ERROR", [] { return static_cast<QdIXmlObject*>(new QdErrorCodeTable); }, false);
   kFactory.Register("INPUT", [] { return static_cast<QdIXmlObject*>(new QdLocalManager); }, false);
   kFactory.Register("REMOTEINPUT", [] { return static_cast<QdIXmlObject*>(new QdRemoteManager); }, false);
+  kFactory.Register("ACTION", [] { return static_cast<QdIXmlObject*>(QdActionPool::Instance().CreateAction("", false)); },
+                    false);
   kFactory.Register("UI", [] {
     ClientPartsState& kParts = Parts();
     if (!kParts.spUISceneObject) kParts.spUISceneObject = std::make_unique<QdUISceneObject>(UIScene());
@@ -330,6 +337,36 @@ void InstallScripts() {
   lwPacket::SetSender(&SendScriptPacket);
 }
 
+// What the world's parts ask of the application: reports, the loader's
+// documents and files, and the two ways a packet leaves.
+void InstallWorldServices() {
+  ClientServices& kServices = Kt::TSingleton<ClientServices>::Instance();
+  kServices.error = [](const char* pcFunction, const std::string& kText) { QdError(pcFunction, "%s", kText.c_str()); };
+  kServices.xmlError = [](const char* pcFunction, const TiXmlNode* pkNode, const std::string& kText) {
+    QdXmlError(pcFunction, pkNode, "%s", kText.c_str());
+  };
+  kServices.messageBox = [](const std::string& kCaption, const std::string& kText) {
+    _QdMessageBox(kCaption.c_str(), "%s", kText.c_str());
+  };
+  // The cache keeps the document until it is released; readers use it at once.
+  kServices.xmlDocumentById = [](const std::string& kID) -> const TiXmlDocument* {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader ? pkLoader->GetXmlDocumentByID(kID.c_str()).get() : nullptr;
+  };
+  kServices.loadXmlFile = [](TiXmlDocument& kDocument, const std::string& kName) {
+    return QdXmlLoader::LoadFile(kDocument, UNI(kName));
+  };
+  kServices.sendPacket = [](Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); };
+  kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
+  kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
+  kServices.gameTitle = [] { return std::string(GetGameTitle()); };
+  ActionSeams& kActions = ActionSeams::Get();
+  kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
+  kActions.releaseXmlDocument = [](const std::string& kID) {
+    if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
+  };
+}
+
 void InstallNetwork() {
   DispatchPorts& kPorts = Ports();
   kPorts.session = &g_kNetwork;
@@ -353,6 +390,7 @@ void QdClientParts::Install() {
   InstallShutDown();
   InstallScripts();
   InstallNetwork();
+  InstallWorldServices();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

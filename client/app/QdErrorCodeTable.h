@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 
 class QdErrorCodeTable : public QdIXmlObject {
  public:

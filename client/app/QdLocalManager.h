@@ -12,7 +12,7 @@
 #include "client/app/NiActionMap.h"
 #include "client/app/NiInputSystem.h"
 #include "client/app/QdIInputManager.h"
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 #include "client/app/SSlotEx.h"
 #include "platform/win32/WindowTypes.h"
 

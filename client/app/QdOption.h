@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 
 class TiXmlElement;
 class QdIEquipHideTarget;

@@ -18,7 +18,7 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdIInputManager.h"
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 
 class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
  public:

@@ -19,7 +19,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdError.h"
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tagWorkerJob.h"
 #include "engine/system/NiLogger.h"

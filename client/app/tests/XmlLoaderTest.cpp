@@ -9,7 +9,7 @@
 
 #include "base/files/QdDataPackManager.h"
 #include "client/app/QdClientSwitches.h"
-#include "client/app/QdIXmlObject.h"
+#include "client/world/objects/QdIXmlObject.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/AppTestSupport.h"
