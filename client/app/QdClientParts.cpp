@@ -14,7 +14,9 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
+#include "client/app/QdAMCloneWorker.h"
 #include "client/app/QdError.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
@@ -132,6 +134,7 @@ struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
+  QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   std::unique_ptr<QdUIScene> spUIScene;
   std::unique_ptr<QdUISceneObject> spUISceneObject;
   std::unique_ptr<QdUISceneObserver> spUISceneObserver;
@@ -245,6 +248,9 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
   kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
     ClearBalloons();
+    QdAMPool2& kPool = QdAMPool2::Instance();
+    kPool.SetCloneWorker(&Parts().kCloneWorker);
+    if (g_pkApp) kPool.SetConfigPath(g_pkApp->GetConfigPath());
     return true;
   });
   kSteps.Add(QdStartUpRegistry::DEFINITION_TABLES, [] {
