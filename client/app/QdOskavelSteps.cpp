@@ -88,7 +88,7 @@ bool RunStep0(QdOskavel& kApp, bool& bTablesFailed) {
 bool CreateInputManagers(QdOskavel& kApp) {
   bool bLocal = false;
   bool bRemote = false;
-  QdMainThreadTasks::Instance().RunAndWait([&] {
+  const bool bRan = QdMainThreadTasks::Instance().RunAndWait([&] {
     bLocal = QdLocalManager::Create("s_input_local", kApp.GetRenderer());
     if (!bLocal) return;
     QdOption::Instance().ApplyKeys();
@@ -102,6 +102,8 @@ bool CreateInputManagers(QdOskavel& kApp) {
     bRemote = true;
     RunStartUpSlot(QdStartUpRegistry::INPUT_OBSERVERS);
   });
+  // The client is closing: the work was dropped, nothing failed.
+  if (!bRan) return false;
   if (!bLocal) {
     QdError(kStepFunction, "Local Input Manager Init Failed");
     return false;

@@ -114,6 +114,7 @@ TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
     apptest::ChannelCapture kErrors(8);
     Run();
     EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed")) << pcScript;
+    EXPECT_FALSE(kErrors.Contains("Input Manager Init Failed")) << "closing is not a failure of step 1";
   }
 }
 
