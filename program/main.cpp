@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "base/text/TextConvert.h"
+#include "base/text/WipeText.h"
 #include "client/app/ClientEntry.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
@@ -99,7 +100,7 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ProgramOptions kOptions = ReadProgramOptions(argc, argv);
+  ProgramOptions kOptions = ReadProgramOptions(argc, argv);
   if (!kOptions.bValid) {
     std::fprintf(stderr, "usage: vaelorn [--headless] [--frames N] [--picture FILE] [client options]\n");
     return 2;
@@ -117,7 +118,10 @@ int main(int argc, char** argv) {
     ClientEntry::RunSettings kSettings;
     kSettings.uiFrameLimit = kOptions.uiFrames;
     kSettings.pfnJoinParts = &QdClientParts::Install;
-    iResult = ClientEntry::Run(nullptr, UNI(kOptions.kCommandLine), win32::SW_SHOWDEFAULT, kSettings);
+    std::wstring kCommandLine = UNI(kOptions.kCommandLine);
+    Kt::WipeText(kOptions.kCommandLine);
+    iResult = ClientEntry::Run(nullptr, kCommandLine, win32::SW_SHOWDEFAULT, kSettings);
+    Kt::WipeText(kCommandLine);
   }
   if (!kFrames.empty()) {
     D3D9Machine::Get().m_kFrameFolder.clear();

@@ -13,6 +13,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
+#include "client/app/QdCredentials.h"
 #include "client/app/QdError.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
@@ -124,7 +125,9 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (kSettings.bUseProgramFolder) EnterProgramFolder();
   const Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN), win32::GetSystemMetrics(win32::SM_CYSCREEN)};
   ApplyWindowSize(ChooseWindowSize(kDesktop));
-  NiAppCommandLine::CreateFromText(CommandLineText(kCommandLine).c_str());
+  // The command-line object is read by other parts and logged: it keeps no
+  // secret. The login settings take them from the line itself.
+  NiAppCommandLine::CreateFromText(RedactLoginSecrets(CommandLineText(kCommandLine)).c_str());
   QdLoginSettings::Instance().ReadCommandLine(kCommandLine);
   Kt::g_bDataPackSHA256 = true;
   Kt::g_bDataPackNewHeader = true;
@@ -141,6 +144,7 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (pkApp->Initialize()) pkApp->MainLoop();
   pkApp->Terminate();
   delete pkApp;
+  QdCredentials::Instance().Wipe();
   if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
   win32::DebugOutput::WriteNarrow(LeakReport(uiInitial, NiRefObject::GetLiveObjectCount()));
   return 0;

@@ -1,8 +1,9 @@
 #include "client/app/NiApplication.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "client/app/DeviceSelection.h"
 #include "client/app/NiAppCommandLine.h"
@@ -401,7 +402,10 @@ void NiApplication::AdjustCameraAspectRatio(NiCamera* pkCamera) {
 
 const char* NiApplication::ConvertMediaFilename(const char* pcName) {
   static char acConverted[kMediaNameSize];
-  std::snprintf(acConverted, sizeof acConverted, "%s%s", MediaFolder(), pcName ? pcName : "");
+  const std::string kPath = std::string(MediaFolder()) + (pcName ? pcName : "");
+  const size_t uiLength = std::min(kPath.size(), sizeof acConverted - 1);
+  std::memcpy(acConverted, kPath.data(), uiLength);
+  acConverted[uiLength] = '\0';
   NiPath::UnifySeparators(acConverted);
   return acConverted;
 }

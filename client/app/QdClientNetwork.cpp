@@ -5,13 +5,17 @@
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/WipeText.h"
 #include "base/util/Clock.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdCredentials.h"
 #include "client/app/QdError.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdMainThreadTasks.h"
+#include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/ServiceRegionOf.h"
@@ -237,8 +241,7 @@ bool QdClientNetwork::Clear() {
   m_sConnectedRealm = 0;
   m_sConnectedChannel = 0;
   m_kAccountID.clear();
-  m_kPassword.assign(m_kPassword.size(), L'\0');
-  m_kPassword.clear();
+  QdCredentials::Instance().Wipe();
   m_byFlags = 0;
   m_llPlayTimeTotal = 0;
   m_kCharacterGuid.Clear();
@@ -289,6 +292,24 @@ bool QdClientNetwork::IsAutoLogin() const { return QdLoginSettings::Instance().I
 std::wstring QdClientNetwork::ErrorCodeText(int32_t iNumber) const {
   return g_pkErrorCodeTable ? g_pkErrorCodeTable->GetTextW(static_cast<uint32_t>(iNumber)) : std::wstring();
 }
+
+void QdClientNetwork::SetPassword(const std::wstring& kPassword) { QdCredentials::Instance().SetPassword(kPassword); }
+
+std::wstring QdClientNetwork::GetPassword() const { return QdCredentials::Instance().GetPassword(); }
+
+bool QdClientNetwork::UseLoginFailExit() const { return ClientSwitches().bUseLoginFailExit; }
+
+void QdClientNetwork::QueuePacket(const Kt::Stream& kPacket) {
+  if (!g_pkRemoteManager) return;
+  Kt::Stream kCopy = kPacket;
+  g_pkRemoteManager->AddPacket(kCopy);
+}
+
+int32_t QdClientNetwork::GetOptionValue(const std::string& kSection, const std::string& kKey) {
+  return QdOption::Instance().GetValue(kSection, kKey);
+}
+
+void QdClientNetwork::SetBattleHpBarSwitch(bool bOn) { QdOption::SetHPBarDisplayed(bOn); }
 
 // --- The core's callbacks --------------------------------------------------------
 
@@ -406,10 +427,10 @@ bool QdClientNetwork::SendTryLogin(Tesk::CSession_Base* pkSession) {
   {
     std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
     kAccount = m_kAccountID;
-    kPassword = m_kPassword;
   }
+  kPassword = GetPassword();
   SClientTryLogin kRecord = LoginRecord(kAccount, kPassword);
-  kPassword.assign(kPassword.size(), L'\0');
+  Kt::WipeText(kPassword);
   kRecord.i64PatchNo = g_pkApp ? static_cast<int64_t>(g_pkApp->GetPatchID()) : 0;
   kRecord.WriteToPacket(kPacket);
   if (CurrentServiceRegion() == kRegionWithSessionKey && g_pkApp && g_pkApp->IsUseGSM() && g_pkApp->IsUseWebLinkage())
@@ -426,11 +447,11 @@ void QdClientNetwork::SendSwitchLogin(Tesk::CSession_Base* pkSession) {
   {
     std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
     kAccount = m_kAccountID;
-    kPassword = m_kPassword;
     kKey = m_kSwitchKeyGuid;
   }
+  kPassword = GetPassword();
   SClientTryLogin kRecord = LoginRecord(kAccount, kPassword);
-  kPassword.assign(kPassword.size(), L'\0');
+  Kt::WipeText(kPassword);
   Kt::Stream kPacket(kSwitchLoginPacket);
   kRecord.WriteToPacket(kPacket);
   kPacket.Push(kKey);

@@ -68,6 +68,11 @@ class QdClientNetwork : public IDispatchSession {
   bool UseWebLinkage() const override;
   bool IsAutoLogin() const override;
   std::wstring ErrorCodeText(int32_t iNumber) const override;
+  bool UseLoginFailExit() const override;
+  // Into the remote input manager's queue, as if received.
+  void QueuePacket(const Kt::Stream& kPacket) override;
+  int32_t GetOptionValue(const std::string& kSection, const std::string& kKey) override;
+  void SetBattleHpBarSwitch(bool bOn) override;
 
   // The core's callbacks.
   static void OnRegist(tagRegistResult* pkResult);
@@ -98,9 +103,9 @@ class QdClientNetwork : public IDispatchSession {
   void SetSelectedChannel(int16_t sChannel) { m_sSelectedChannel = sChannel; }
   const std::wstring& GetAccountID() const { return m_kAccountID; }
   void SetAccountID(const std::wstring& kID) { m_kAccountID = kID; }
-  // Kept in memory only, never logged.
-  void SetPassword(const std::wstring& kPassword) { m_kPassword = kPassword; }
-  const std::wstring& GetPassword() const { return m_kPassword; }
+  // The run's credential holder keeps it; never logged.
+  void SetPassword(const std::wstring& kPassword);
+  std::wstring GetPassword() const;
   const std::wstring& GetLoginToken() const { return m_kLoginToken; }
   void SetLoginToken(const std::wstring& kToken) { m_kLoginToken = kToken; }
   const std::wstring& GetLoginServerAddress() const { return m_kLoginServerAddress; }
@@ -143,7 +148,6 @@ class QdClientNetwork : public IDispatchSession {
   int16_t m_sSelectedRealm = 0;
   int16_t m_sSelectedChannel = 0;
   std::wstring m_kAccountID;
-  std::wstring m_kPassword;
   std::wstring m_kLoginToken;
   std::wstring m_kLoginServerAddress;
   uint32_t m_uiLoginServerPort = 0;

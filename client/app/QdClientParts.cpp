@@ -11,8 +11,13 @@
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientHooks.h"
+#include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/app/GameTitle.h"
+#include "client/app/QdAMCloneWorker.h"
+#include "client/app/QdError.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
@@ -35,15 +40,26 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwPacket.h"
+#include "client/ui/Qd2DString.h"
+#include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUIXmlSource.h"
-#include "client/world/QdNifMan.h"
-#include "client/world/QdRenderer.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/animation/NiActorManager.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
+#include "platform/win32/User32.h"
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
@@ -71,6 +87,14 @@ class QdClientUIServices : public QdUIServices {
   void ToggleFrameRateDisplay() override {
     if (g_pkApp) g_pkApp->ToggleFrameRate();
   }
+};
+
+// What the window scripts ask of the program: "ExitApp" ends the main loop
+// as the quit message does, and script packets go out on the session.
+class QdClientUIScriptServices : public QdUIScriptServices {
+ public:
+  void PostQuit() override { win32::PostQuitMessage(0); }
+  void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
 };
 
 // The one UI scene as the XML loader's object for the element "UI".
@@ -109,6 +133,8 @@ class QdUISceneObserver : public QdIInputObserver {
 struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
+  QdClientUIScriptServices kUIScriptServices;
+  QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   std::unique_ptr<QdUIScene> spUIScene;
   std::unique_ptr<QdUISceneObject> spUISceneObject;
   std::unique_ptr<QdUISceneObserver> spUISceneObserver;
@@ -170,6 +196,11 @@ void RegisterOptionScripts(lua_State* L) {
   lua_tinker::def(L, "Option_SetItemEquipHide", &OptionSetItemEquipHide);
 }
 
+void ClearBalloons() {
+  g_kBalloonMan2D.Clear();
+  g_kBalloonMan3D.Clear();
+}
+
 // Without the UI's yes/no question the window closes at once.
 void AskToQuitOrClose() {
   if (ClientHooks().askToQuit && ClientHooks().askToQuit()) return;
@@ -183,6 +214,8 @@ void InstallFactoryRows() {
   kFactory.Register("ERROR", [] { return static_cast<QdIXmlObject*>(new QdErrorCodeTable); }, false);
   kFactory.Register("INPUT", [] { return static_cast<QdIXmlObject*>(new QdLocalManager); }, false);
   kFactory.Register("REMOTEINPUT", [] { return static_cast<QdIXmlObject*>(new QdRemoteManager); }, false);
+  kFactory.Register("ACTION", [] { return static_cast<QdIXmlObject*>(QdActionPool::Instance().CreateAction("", false)); },
+                    false);
   kFactory.Register("UI", [] {
     ClientPartsState& kParts = Parts();
     if (!kParts.spUISceneObject) kParts.spUISceneObject = std::make_unique<QdUISceneObject>(UIScene());
@@ -212,6 +245,14 @@ void InstallStartUp() {
     Parts().spRenderer = std::make_unique<QdRenderer>(pkRenderer);
     return true;
   });
+  kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
+  kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
+    ClearBalloons();
+    QdAMPool2& kPool = QdAMPool2::Instance();
+    kPool.SetCloneWorker(&Parts().kCloneWorker);
+    if (g_pkApp) kPool.SetConfigPath(g_pkApp->GetConfigPath());
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::DEFINITION_TABLES, [] {
     InstallDefinitionHub();
     QdClientParts::InstallTableSeams();
@@ -228,6 +269,14 @@ void InstallStartUp() {
     if (!kParts.spUISceneObserver) kParts.spUISceneObserver = std::make_unique<QdUISceneObserver>(UIScene());
     return QdIInputManager::AddInputObserver(kParts.spUISceneObserver.get());
   });
+  for (uint32_t uiStep = 9; uiStep <= 16; ++uiStep) {
+    const auto eSlot = static_cast<QdStartUpRegistry::Slot>(QdStartUpRegistry::BASE_ACTOR_9 + (uiStep - 9));
+    kSteps.Add(eSlot, [uiStep] {
+      // Preloaded into the pool; the result is not used.
+      QdAMPool2::Instance().LoadActorManager(QdStartUpRegistry::BaseActorFile(uiStep), 1, true);
+      return true;
+    });
+  }
   kSteps.Add(QdStartUpRegistry::IME, [] {
     if (!g_pkApp) return false;
     return XUI::CXUI_Manager::Instance().CreateImeWindows(g_pkApp->GetWindowReference(),
@@ -240,11 +289,16 @@ void InstallFrame() {
   kFrame.Add(QdFrameRegistry::RENDER_UPDATE, [](float fAccum, float fFrame) {
     if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, fFrame);
   });
+  kFrame.Add(QdFrameRegistry::ACTOR_MANAGER_POOL, [](float, float) {
+    QdActionPool::Instance().ApplyPendingResults();
+    QdAMPool2::Instance().Update();
+  });
   kFrame.Add(QdFrameRegistry::DRAW, [](float, float fFrame) { DrawClientFrame(fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
   kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
   kLoading.SetUpdate([](float fAccum) {
+    QdAMPool2::Instance().Update();
     if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, QdScreenUpdateThread::kFrameTime);
   });
   kLoading.SetDraw([] { DrawClientFrame(QdScreenUpdateThread::kFrameTime); });
@@ -261,6 +315,10 @@ void InstallShutDown() {
     kParts.spUISceneObject.reset();
     kParts.spUIScene.reset();
   });
+  kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
+  kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
+  kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
+  kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { Parts().spRenderer.reset(); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
@@ -268,6 +326,11 @@ void InstallShutDown() {
 }
 
 void InstallScripts() {
+  // Before the scripts start: every script state gets the window classes
+  // and the values actions hand to scripts.
+  InstallUIScriptLibrary();
+  StartUpActions();
+  SetUIScriptServices(&Parts().kUIScriptServices);
   QdScriptSettings kSettings;
   kSettings.usePack = ClientSwitches().bUsePack;
   if (NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand()) {
@@ -278,6 +341,36 @@ void InstallScripts() {
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   lwPacket::SetSender(&SendScriptPacket);
+}
+
+// What the world's parts ask of the application: reports, the loader's
+// documents and files, and the two ways a packet leaves.
+void InstallWorldServices() {
+  ClientServices& kServices = Kt::TSingleton<ClientServices>::Instance();
+  kServices.error = [](const char* pcFunction, const std::string& kText) { QdError(pcFunction, "%s", kText.c_str()); };
+  kServices.xmlError = [](const char* pcFunction, const TiXmlNode* pkNode, const std::string& kText) {
+    QdXmlError(pcFunction, pkNode, "%s", kText.c_str());
+  };
+  kServices.messageBox = [](const std::string& kCaption, const std::string& kText) {
+    _QdMessageBox(kCaption.c_str(), "%s", kText.c_str());
+  };
+  // The cache keeps the document until it is released; readers use it at once.
+  kServices.xmlDocumentById = [](const std::string& kID) -> const TiXmlDocument* {
+    QdXmlLoader* pkLoader = QdXmlLoader::Get();
+    return pkLoader ? pkLoader->GetXmlDocumentByID(kID.c_str()).get() : nullptr;
+  };
+  kServices.loadXmlFile = [](TiXmlDocument& kDocument, const std::string& kName) {
+    return QdXmlLoader::LoadFile(kDocument, UNI(kName));
+  };
+  kServices.sendPacket = [](Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); };
+  kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
+  kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
+  kServices.gameTitle = [] { return std::string(GetGameTitle()); };
+  ActionSeams& kActions = ActionSeams::Get();
+  kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
+  kActions.releaseXmlDocument = [](const std::string& kID) {
+    if (QdXmlLoader* pkLoader = QdXmlLoader::Get()) pkLoader->ReleaseXmlDocumentInCacheByID(kID.c_str());
+  };
 }
 
 void InstallNetwork() {
@@ -303,6 +396,7 @@ void QdClientParts::Install() {
   InstallShutDown();
   InstallScripts();
   InstallNetwork();
+  InstallWorldServices();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,9 +35,13 @@ void QdComputerInfo::SetGPUInfo(IDirect3D9* pkD3D) {
   std::memcpy(kRecord.acAdapterName, kIdentifier.Description, sizeof kRecord.acAdapterName - 1);
   const auto uiHigh = static_cast<uint32_t>(kIdentifier.DriverVersion >> 32);
   const auto uiLow = static_cast<uint32_t>(kIdentifier.DriverVersion);
-  std::snprintf(kRecord.acDriverVersion, sizeof kRecord.acDriverVersion, "%d.%d.%d.%d",
-                static_cast<int>(uiHigh >> 16), static_cast<int>(uiHigh & 0xFFFF), static_cast<int>(uiLow >> 16),
-                static_cast<int>(uiLow & 0xFFFF));
+  // Four parts of five digits may not fit the record's field: cut to it.
+  char acVersion[32];
+  std::snprintf(acVersion, sizeof acVersion, "%d.%d.%d.%d", static_cast<int>(uiHigh >> 16),
+                static_cast<int>(uiHigh & 0xFFFF), static_cast<int>(uiLow >> 16), static_cast<int>(uiLow & 0xFFFF));
+  const size_t uiLength = std::min(std::strlen(acVersion), sizeof kRecord.acDriverVersion - 1);
+  std::memcpy(kRecord.acDriverVersion, acVersion, uiLength);
+  kRecord.acDriverVersion[uiLength] = '\0';
   // DirectDraw, which would tell the video memory, has no stand-in here.
   win32::DebugOutput::WriteNarrow("QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed\n");
 }

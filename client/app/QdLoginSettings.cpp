@@ -7,6 +7,8 @@
 #include "base/text/SplitByString.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/text/WipeText.h"
+#include "client/app/QdCredentials.h"
 #include "client/app/QdOskavel.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Integer.h"
@@ -37,7 +39,14 @@ QdLoginSettings& QdLoginSettings::Instance() {
   return kSettings;
 }
 
-void QdLoginSettings::Reset() { *this = QdLoginSettings(); }
+void QdLoginSettings::Reset() {
+  *this = QdLoginSettings();
+  QdCredentials::Instance().Wipe();
+}
+
+std::wstring QdLoginSettings::GetPassword() const { return QdCredentials::Instance().GetPassword(); }
+
+void QdLoginSettings::SetPassword(const std::wstring& kValue) { QdCredentials::Instance().SetPassword(kValue); }
 
 bool QdLoginSettings::ReadCommandLine(const std::wstring& kLine) {
   std::list<std::wstring> kPieces;
@@ -53,13 +62,18 @@ bool QdLoginSettings::ReadCommandLine(const std::wstring& kLine) {
 void QdLoginSettings::ReadPiece(const std::wstring& kName, const std::wstring& kText) {
   std::wstring kValue;
   if (!LoginPieceValue(kText, kValue)) return;
+  ReadValue(kName, kValue);
+  Kt::WipeText(kValue);
+}
+
+void QdLoginSettings::ReadValue(const std::wstring& kName, const std::wstring& kValue) {
   if (crt::_wcsicmp(kName.c_str(), L"ID") == 0) {
     m_kID = kValue;
     NiLogger(kLoginLogChannel, "ID %s\n", MB(m_kID).c_str());
   } else if (crt::_wcsicmp(kName.c_str(), L"PW") == 0) {
     if (m_kID.empty()) return;
     m_bInUse = true;
-    m_kPassword = kValue;
+    QdCredentials::Instance().SetPassword(kValue);
   } else if (crt::_wcsicmp(kName.c_str(), L"ServerAddr") == 0) {
     m_kServerAddress = kValue;
     NiLogger(kLoginLogChannel, "Local Server IP %s\n", MB(m_kServerAddress).c_str());
@@ -81,7 +95,9 @@ bool QdLoginSettings::WriteLoginRequest(Kt::Stream& kPacket) const {
   kPacket.Push(kLoginRequestType);
   SClientTryLogin kLogin;
   kLogin.SetID(m_kID);
-  kLogin.SetPassword(m_kPassword);
+  std::wstring kPassword = GetPassword();
+  kLogin.SetPassword(kPassword);
+  Kt::WipeText(kPassword);
   kLogin.SetVersion(kPacketVersion1, kPacketVersion2);
   kLogin.i64PatchNo = g_pkApp ? static_cast<int64_t>(g_pkApp->GetPatchID()) : 0;
   kLogin.WriteToPacket(kPacket);

@@ -1,8 +1,8 @@
 #pragma once
 // The direct login settings from the command line: pieces separated by "/",
 // each a name, a colon and a value (ID, PW, ServerAddr, ServerPort,
-// FullScreen, GraphicOption, SiteName, SiteIndex). The password stays in
-// memory only: it is never logged or written.
+// FullScreen, GraphicOption, SiteName, SiteIndex). The password goes to the
+// run's credential holder: it is never logged or written.
 #include <cstdint>
 #include <string>
 
@@ -27,7 +27,7 @@ class QdLoginSettings {
   const std::wstring& GetSiteName() const { return m_kSiteName; }
   int32_t GetSiteIndex() const { return m_iSiteIndex; }
   const std::wstring& GetID() const { return m_kID; }
-  const std::wstring& GetPassword() const { return m_kPassword; }
+  std::wstring GetPassword() const;
   bool IsInUse() const { return m_bInUse; }
   bool IsSecondLogin() const { return m_bSecondLogin; }
 
@@ -38,14 +38,16 @@ class QdLoginSettings {
   void SetSiteName(const std::wstring& kValue) { m_kSiteName = kValue; }
   void SetSiteIndex(int32_t iValue) { m_iSiteIndex = iValue; }
   void SetID(const std::wstring& kValue) { m_kID = kValue; }
-  void SetPassword(const std::wstring& kValue) { m_kPassword = kValue; }
+  void SetPassword(const std::wstring& kValue);
   void SetInUse(bool bValue) { m_bInUse = bValue; }
   void SetSecondLogin(bool bValue) { m_bSecondLogin = bValue; }
-  // Back to the state before any command line was read.
+  // Back to the state before any command line was read; the password is
+  // wiped.
   void Reset();
 
  private:
-  void ReadPiece(const std::wstring& kName, const std::wstring& kValue);
+  void ReadPiece(const std::wstring& kName, const std::wstring& kText);
+  void ReadValue(const std::wstring& kName, const std::wstring& kValue);
 
   std::wstring m_kServerAddress;
   int32_t m_iServerPort = 0;
@@ -54,7 +56,6 @@ class QdLoginSettings {
   std::wstring m_kSiteName;
   int32_t m_iSiteIndex = -1;
   std::wstring m_kID;
-  std::wstring m_kPassword;
   bool m_bInUse = false;
   bool m_bSecondLogin = false;
 };

@@ -69,6 +69,7 @@ void QdOption::SetApplyHook(Hook pfnHook) { Hooks().pfnApply = pfnHook; }
 void QdOption::SetSendHook(Hook pfnHook) { Hooks().pfnSend = pfnHook; }
 void QdOption::SetKeyMapReader(KeyMapReader pfnReader) { Hooks().pfnKeyMap = pfnReader; }
 bool QdOption::IsHPBarDisplayed() { return Hooks().bHPBarDisplayed; }
+void QdOption::SetHPBarDisplayed(bool bOn) { Hooks().bHPBarDisplayed = bOn; }
 
 const QdOption::Value* QdOption::Find(const OptionMap& kMap, const std::string& kGroup, const std::string& kName) {
   auto kIt = kMap.find(OptionKey(kGroup, kName));

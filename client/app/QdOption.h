@@ -67,6 +67,7 @@ class QdOption : public QdIXmlObject {
   void HideHPBar();
   void RestoreHPBar();
   static bool IsHPBarDisplayed();
+  static void SetHPBarDisplayed(bool bOn);
 
   // The key bindings applied (unique key to key code); the first binding of
   // a unique key stays (false for a second).

@@ -88,7 +88,7 @@ bool RunStep0(QdOskavel& kApp, bool& bTablesFailed) {
 bool CreateInputManagers(QdOskavel& kApp) {
   bool bLocal = false;
   bool bRemote = false;
-  QdMainThreadTasks::Instance().RunAndWait([&] {
+  const bool bRan = QdMainThreadTasks::Instance().RunAndWait([&] {
     bLocal = QdLocalManager::Create("s_input_local", kApp.GetRenderer());
     if (!bLocal) return;
     QdOption::Instance().ApplyKeys();
@@ -102,6 +102,8 @@ bool CreateInputManagers(QdOskavel& kApp) {
     bRemote = true;
     RunStartUpSlot(QdStartUpRegistry::INPUT_OBSERVERS);
   });
+  // The client is closing: the work was dropped, nothing failed.
+  if (!bRan) return false;
   if (!bLocal) {
     QdError(kStepFunction, "Local Input Manager Init Failed");
     return false;
@@ -266,6 +268,7 @@ bool QdOskavel::doInitScript() {
     StepLine("End Sound Initialization\n");
   }
   char acScript[kStartScriptSize] = "init_basic.lua";
+  bool bScriptRan = false;
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
     StepLine("Start InitScript\n");
@@ -278,10 +281,12 @@ bool QdOskavel::doInitScript() {
   }
   {
     Kt::ElapsedTimeLog kTimer = ScriptTimer(__LINE__);
-    QdScripting::DoFile(acScript);
+    bScriptRan = QdScripting::DoFile(acScript);
     StepLine("End InitScript\n");
   }
-  if (!CallLuaFuncBool("LoadingChecker")) {
+  // A start script that stopped at an error may never open the logo the
+  // loading screen waits for.
+  if (!bScriptRan || !CallLuaFuncBool("LoadingChecker")) {
     QdError("QdOskavel::doInitScript", "%s Load Failed", acScript);
     // Without its scripts the client would wait on the loading screen for
     // ever.

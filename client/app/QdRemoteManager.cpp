@@ -8,8 +8,9 @@
 #include <mutex>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/Clock.h"
 #include "base/util/TimeUnits.h"
-#include "client/app/QdActorSyncClock.h"
+#include "client/actor/QdActorSyncClock.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdError.h"
@@ -31,6 +32,7 @@ QdRemoteManager* g_pkRemoteManager = nullptr;
 std::wstring g_kDisconnectReason;
 uint32_t QdRemoteManager::ms_uiTotalProcessed = 0;
 uint32_t QdRemoteManager::ms_uiUpdateCalls = 0;
+std::atomic<uint32_t> QdRemoteManager::ms_uiActionTimeBase{0};
 float QdRemoteManager::ms_fAveragePerCall = 0.0f;
 
 namespace {
@@ -128,7 +130,7 @@ bool QdRemoteManager::PreProcessPacket(Kt::Stream& kPacket) {
     case PT_CLOCK_SYNC: {
       kClock.SyncFromPacket(kPacket);
       const uint32_t uiElapsed = kClock.GetServerElapsedTime();
-      QdActorSyncClock::Instance().SetActionTimeBase(uiElapsed);
+      ms_uiActionTimeBase = uiElapsed;
       QdOutputDebugString("GameElapsedTime[%u]\n", uiElapsed);
       Kt::Stream kRest(PT_CLOCK_SYNC);
       if (kPacket.RemainSize() > 0) kRest.Push(kPacket.Data().data() + kPacket.RdPos(), kPacket.RemainSize());
@@ -236,19 +238,16 @@ void QdRemoteManager::OnClockReply(Kt::Stream& kPacket) {
     return;
   }
   m_bSyncOutstanding = false;
-  QdActorSyncClock& kClock = QdActorSyncClock::Instance();
-  const uint32_t uiHalf = (QdActorSyncClock::Now() - kClock.GetSyncRequestTime()) >> 1;
-  kClock.UpdateLatency(uiHalf);
-  kClock.SetSynchronizedTime(kClock.GetLatency() + uiServerTime);
+  QdActorSyncClock::OnSyncAnswer(uiServerTime);
 }
 
 void QdRemoteManager::RequestSyncTime(uint32_t uiInterval) {
-  const uint32_t uiNow = QdActorSyncClock::Now();
+  const uint32_t uiNow = Kt::TimeGetTime();
   if (m_uiLastSyncRequest != 0 && uiNow - m_uiLastSyncRequest < uiInterval) return;
   Kt::Stream kRequest(PT_SYNC_REQUEST);
   m_uiLastSyncRequest = uiNow;
   m_bSyncOutstanding = true;
-  QdActorSyncClock::Instance().SetSyncRequestTime(uiNow);
+  QdActorSyncClock::SetSyncRequestTime(uiNow);
   g_kNetwork.SendPacket(kRequest);
 }
 

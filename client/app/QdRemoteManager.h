@@ -10,6 +10,7 @@
 //
 // The queue holds at most MAX_PENDING packets: a packet beyond that is
 // refused (logged), and the network side closes the session that sent it.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -56,6 +57,9 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   const std::map<int32_t, std::string>& Slots() const { return m_kSlots; }
   static uint32_t TotalProcessed() { return ms_uiTotalProcessed; }
   static uint32_t UpdateCalls() { return ms_uiUpdateCalls; }
+  // The base of the monotonic action time stamps: the game clock's elapsed
+  // time of the last synchronisation record (type 58). Any thread.
+  static uint32_t ActionTimeBase() { return ms_uiActionTimeBase.load(); }
 
  private:
   void OnDisconnectNotice(Kt::Stream& kPacket);
@@ -75,6 +79,7 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   static uint32_t ms_uiTotalProcessed;
   static uint32_t ms_uiUpdateCalls;
   static float ms_fAveragePerCall;
+  static std::atomic<uint32_t> ms_uiActionTimeBase;
 };
 
 extern QdRemoteManager* g_pkRemoteManager;

@@ -137,29 +137,31 @@ std::string TextRunName(const char* text, size_t length) {
   return std::string(text, std::min(length, ScriptLimits::NAME_LENGTH));
 }
 
-void dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName, const char* runName) {
+bool dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName, const char* runName) {
   int top = lua_gettop(L);
   lua_pushcfunction(L, ErrorHandler);
+  bool ran = false;
   if (LoadChunk(L, bytes, length, chunkName) != 0) {
     print_error(L, "%s", lua_tostring(L, -1));
   } else {
     const std::string name = runName != nullptr ? std::string(runName) : TextRunName(bytes, length);
-    ProtectedCall(L, 0, 0, top + 1, name.c_str());
+    ran = ProtectedCall(L, 0, 0, top + 1, name.c_str()) == 0;
   }
   lua_settop(L, top);
+  return ran;
 }
 
 void RunScriptString(lua_State* L, const char* text) { dobuffer(L, text, std::strlen(text)); }
 
-void RunScriptFile(lua_State* L, const char* path, const char* runName) {
+bool RunScriptFile(lua_State* L, const char* path, const char* runName) {
   std::vector<uint8_t> bytes;
   if (!Kt::ReadWholeFile(UNI(path), bytes)) {
     print_error(L, "cannot open %s", path);
-    return;
+    return false;
   }
   std::string chunkName = std::string("@") + path;
-  dobuffer(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str(),
-           runName != nullptr ? runName : path);
+  return dobuffer(L, reinterpret_cast<const char*>(bytes.data()), bytes.size(), chunkName.c_str(),
+                  runName != nullptr ? runName : path);
 }
 
 }  // namespace lua_tinker

@@ -29,13 +29,14 @@ constexpr int MAX_STACK_LINES = 64;
 // A listing of every value on the stack, through print_error.
 void PrintStack(lua_State* L);
 
-// Each leaves the stack as it found it; errors are reported, not returned.
-// The run is named `runName`, or by the start of its text.
-void dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName = "lua_tinker::dobuffer()",
+// Each leaves the stack as it found it; errors are reported, and the two
+// runs of whole chunks answer false after one. The run is named `runName`,
+// or by the start of its text.
+bool dobuffer(lua_State* L, const char* bytes, size_t length, const char* chunkName = "lua_tinker::dobuffer()",
               const char* runName = nullptr);
 void RunScriptString(lua_State* L, const char* text);
 // The path is read as a file of the disk; its name is the chunk's name.
-void RunScriptFile(lua_State* L, const char* path, const char* runName = nullptr);
+bool RunScriptFile(lua_State* L, const char* path, const char* runName = nullptr);
 
 // The start of a chunk's text, as the name of its run.
 std::string TextRunName(const char* text, size_t length);

@@ -152,7 +152,8 @@ bool StartDebugger(lua_State* L) {
   }
   auto debugger = std::make_unique<CQdLuaDebugger>();
   std::string port = settings.luaDebug.substr(comma + 1);
-  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), DoFile)) return false;
+  const auto runFile = [](const char* name) { DoFile(name); };
+  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), runFile)) return false;
   M().debugger = std::move(debugger);
   return true;
 }
@@ -201,23 +202,21 @@ void DoString(const char* text, EScriptSource source) {
   if (elapsed > SLOW_RUN) NiLogger(15, "[QdScripting] DoString(%s) takes more than 0.05 sec\n", text);
 }
 
-void DoFile(const char* name) {
-  if (name == nullptr) return;
-  if (OnMainThread()) {
-    RunFile(name);
-    return;
-  }
+bool DoFile(const char* name) {
+  if (name == nullptr) return false;
+  if (OnMainThread()) return RunFile(name);
   std::lock_guard<std::mutex> guard(M().queueLock);
   NiLogger(13, "[QdScripting] DoFile(%s) queued\n", name);
   M().queue.push_back({name, NiSystemSeconds()});
   ++M().queued;
+  return true;
 }
 
-void RunFile(const char* name) {
-  if (name == nullptr) return;
+bool RunFile(const char* name) {
+  if (name == nullptr) return false;
   if (!ScriptPath::IsInsideRoot(name)) {
     NiLogger(8, "[QdScripting] DoFile(%s) refused: outside the script root\n", name);
-    return;
+    return false;
   }
   QdScriptState& holder = QdScriptState::Instance();
   QdScriptState::Lock guard(holder);
@@ -228,6 +227,7 @@ void RunFile(const char* name) {
   NiLogger(12, "[QdScripting] DoFile(%s) called\n", name);
   const QdScriptSettings& settings = M().settings;
   float start = 0.0f;
+  bool ran = false;
   if (settings.usePack) {
     std::vector<uint8_t> bytes;
     std::wstring pack = UNI(settings.packPath);
@@ -236,19 +236,20 @@ void RunFile(const char* name) {
       bool present = Kt::QdDataPackManager::IsInPack(pack, entry);
       NiLogger(8, present ? "[QdScripting] DoFile(%s) LoadFromPack size 0\n"
                           : "[QdScripting] DoFile(%s) LoadFromPack Failed\n", name);
-      return;
+      return false;
     }
     start = NiSystemSeconds();
     if (guard.GetState() != nullptr) {
-      lua_tinker::dobuffer(guard.GetState(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
-                           "lua_tinker::dobuffer()", name);
+      ran = lua_tinker::dobuffer(guard.GetState(), reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+                                 "lua_tinker::dobuffer()", name);
     }
   } else {
     std::string path = settings.folder + name;
     start = NiSystemSeconds();
-    if (guard.GetState() != nullptr) lua_tinker::RunScriptFile(guard.GetState(), path.c_str(), name);
+    if (guard.GetState() != nullptr) ran = lua_tinker::RunScriptFile(guard.GetState(), path.c_str(), name);
   }
   M().fileStatistics[name].Add(NiSystemSeconds() - start);
+  return ran;
 }
 
 void Update() {

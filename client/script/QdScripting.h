@@ -46,10 +46,11 @@ void RegisterAll(lua_State* L);
 bool DoBuffer(const char* text, size_t length, EScriptSource source);
 void DoString(const char* text, EScriptSource source);
 // Runs the file at once on the main thread; other threads queue it for the
-// next Update.
-void DoFile(const char* name);
+// next Update. False when the file was refused, could not be read or raised
+// an error; true when it ran through or was queued.
+bool DoFile(const char* name);
 // Names that would leave the script root (absolute, "..") are refused.
-void RunFile(const char* name);
+bool RunFile(const char* name);
 void Update();
 bool Terminate();
 

@@ -5,7 +5,8 @@
 # no logo, so the client waits there until it is closed). The run must end
 # with exit code 0, every shut-down line in order, no leaked engine object,
 # no thread of the client left, and the password in no log file and nowhere
-# in the output.
+# in the output. A second run's start script finds the script classes the
+# client joins to every script state and quits through "ExitApp" by itself.
 #
 #   cmake -DPROGRAM=<vaelorn> -DTABLES=<vaelorn-empty-tables> -DWORK=<folder> -P RunProgram.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -109,4 +110,21 @@ if(failures)
   message("${out}\n${err}")
   message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "the program started, was closed by SIGTERM and stopped cleanly")
+
+file(WRITE ${run}/script/init_basic.lua
+  "function LoadingChecker()\n"
+  "  if UIWnd ~= nil and Action ~= nil and Actor ~= nil then ExitApp() end\n"
+  "  return true\n"
+  "end\n")
+execute_process(
+  COMMAND ./${program_name} --headless --frames 100000
+  WORKING_DIRECTORY ${run}/bin
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 120)
+if(NOT status EQUAL 0 OR NOT "${out}${err}" MATCHES "End of Terminate Application")
+  message("${out}\n${err}")
+  message(FATAL_ERROR "the start script's ExitApp did not end the program (status ${status})")
+endif()
+message(STATUS "the program started, was closed by SIGTERM and by its start script and stopped cleanly")

@@ -1,12 +1,11 @@
 #include "rules/realm/SClientTryLogin.h"
 
-#include <string.h>
-
 #include <algorithm>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/text/WipeText.h"
 #include "platform/crt/CaseMapping.h"
 
 namespace {
@@ -16,11 +15,6 @@ constexpr int32_t kRegionVietnam = 16;
 const wchar_t kTooLong[] = L"too_long";
 
 int32_t ServiceRegion() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion(); }
-
-void Wipe(std::wstring& text) {
-  if (!text.empty()) explicit_bzero(&text[0], text.size() * sizeof(wchar_t));
-  text.clear();
-}
 
 void CopyVersion(char16_t (&out)[SClientTryLogin::kVersionLength], const wchar_t* text) {
   std::fill(std::begin(out), std::end(out), u'\0');
@@ -39,7 +33,7 @@ std::wstring VersionText(const char16_t (&version)[SClientTryLogin::kVersionLeng
 void PopText(Kt::Stream& stream, std::wstring& field) {
   std::wstring text;
   if (stream.Pop(text)) field.swap(text);
-  Wipe(text);
+  Kt::WipeText(text);
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ bool SClientTryLogin::SetVersion(const wchar_t* version1, const wchar_t* version
   return true;
 }
 
-void SClientTryLogin::WipePassword() { Wipe(m_kPassword); }
+void SClientTryLogin::WipePassword() { Kt::WipeText(m_kPassword); }
 
 bool SClientTryLogin::Normalize() {
   m_szVersion1[kVersionLength - 1] = u'\0';

@@ -9,7 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
-#include "client/app/QdActorSyncClock.h"
+#include "client/actor/QdActorSyncClock.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdIInputObserver.h"
@@ -59,7 +59,7 @@ class RemoteInputTest : public ::testing::Test {
     QdIInputManager::ResetObservers();
     QdIInputManager::AddInputObserver(&m_kObserver);
     QdIInputManager::ApplyObservers();
-    QdActorSyncClock::Instance().Reset();
+    QdActorSyncClock::Reset();
     SentPackets().clear();
     QdClientNetwork::SetSender(&RecordSend);
     g_kNetwork.SetFlags(0);
@@ -184,7 +184,7 @@ TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored)
   m_kClock.SetTick(40000);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 0u) << "no request was out";
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 0u) << "no request was out";
   m_kManager.SetUseSyncTime(true);
   m_kManager.UpdateInput();
   ASSERT_EQ(SentPackets().size(), 1u);
@@ -192,15 +192,15 @@ TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored)
   m_kClock.Advance(200);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 100u);
-  EXPECT_EQ(QdActorSyncClock::Instance().GetSynchronizedTime(), 5100u);
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 100u);
+  EXPECT_EQ(QdActorSyncClock::GetSynchronizedTime(), 5100u);
   m_kClock.Advance(10000);
   m_kManager.UpdateInput();
   ASSERT_EQ(SentPackets().size(), 2u) << "the next request after 10 s";
   m_kClock.Advance(61);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();
-  EXPECT_EQ(QdActorSyncClock::Instance().GetLatency(), 100u / 2 + 30u / 2);
+  EXPECT_EQ(QdActorSyncClock::GetAverageLatency(), 100u / 2 + 30u / 2);
 }
 
 TEST_F(RemoteInputTest, AFullQueueRefusesAPacket) {

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "client/app/NiAppCommandLine.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdCredentials.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdLoginSettings.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdRemoteManager.h"
@@ -84,11 +88,34 @@ TEST_F(StartUpTest, AFailedNetworkStepQuitsWithoutAFrame) {
   EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
 }
 
+TEST_F(StartUpTest, ThePasswordLivesInOneHolderOnlyForTheRun) {
+  std::wstring kDuringRun;
+  std::string kCommandObject;
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_DEBUGGER, [&](float, float) {
+    kDuringRun = g_kNetwork.GetPassword();
+    if (NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand()) kCommandObject = pkCommand->GetText();
+    // The log-in window's password replaces the command line's.
+    g_kNetwork.SetPassword(L"typed-pw-31");
+  });
+  Run(L"/ID:tester/PW:sekrit-77/SiteIndex:3", 1);
+  EXPECT_EQ(kDuringRun, L"sekrit-77") << "the command line's password is the session's";
+  EXPECT_EQ(kCommandObject.find("sekrit"), std::string::npos) << kCommandObject;
+  EXPECT_NE(kCommandObject.find("/SiteIndex:3"), std::string::npos) << kCommandObject;
+  EXPECT_FALSE(QdCredentials::Instance().HasPassword()) << "wiped at the end of the run";
+  EXPECT_TRUE(QdLoginSettings::Instance().GetPassword().empty());
+}
+
 TEST_F(StartUpTest, AFailedStartScriptQuitsInsteadOfWaitingForEver) {
-  WriteAbove("script/init_basic.lua", "function LoadingChecker() return false end\n");
-  apptest::ChannelCapture kErrors(8);
-  Run();
-  EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed"));
+  // The second stops at an error before it opens anything, its check
+  // already defined.
+  for (const char* pcScript : {"function LoadingChecker() return false end\n",
+                               "function LoadingChecker() return true end\nmissing_global()\n"}) {
+    WriteAbove("script/init_basic.lua", pcScript);
+    apptest::ChannelCapture kErrors(8);
+    Run();
+    EXPECT_TRUE(kErrors.Contains("init_basic.lua Load Failed")) << pcScript;
+    EXPECT_FALSE(kErrors.Contains("Input Manager Init Failed")) << "closing is not a failure of step 1";
+  }
 }
 
 TEST_F(StartUpTest, TheStartScriptOfSingleModeAndOfTheCommandLine) {

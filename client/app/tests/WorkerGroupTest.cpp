@@ -10,6 +10,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "base/util/ClockService.h"
+#include "client/actor/QdAMPool2.h"
+#include "client/app/QdAMCloneWorker.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
@@ -17,6 +19,7 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "engine/animation/NiActorManager.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -121,6 +124,25 @@ TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) 
   EXPECT_EQ(m_kGroup.WorksInProgress(), 0) << "clearing waits for the work in progress";
   kDrop.join();
   EXPECT_TRUE(m_kWorker.WaitRun(0).empty());
+}
+
+TEST_F(WorkerGroupTest, ThePoolsCloneJobsWaitOnTheGroupRunThereAndDrainAway) {
+  QdAMCloneWorker kClones(m_kGroup);
+  QdAMPool2::AMInfo kEntry;
+  kEntry.kKFMPath = "../Data/a.kfm";
+  EXPECT_FALSE(kClones.DoCloneActor(nullptr, 1, 0));
+  ASSERT_TRUE(kClones.DoCloneActor(&kEntry, 2, 0));
+  ASSERT_TRUE(kClones.DoCloneActor(&kEntry, 1, 0));
+  EXPECT_EQ(m_kGroup.WorksWaiting(), 2u) << "one work each, whatever the shortage";
+  kClones.DrainCloneJobs();
+  EXPECT_EQ(m_kGroup.WorksWaiting(), 0u);
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  ASSERT_TRUE(kClones.DoCloneActor(&kEntry, 1, 0));
+  // The entry has its stock (none wanted): the work runs and adds nothing.
+  for (int i = 0; i < 1000 && (m_kGroup.WorksWaiting() > 0 || m_kGroup.WorksInProgress() > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_EQ(m_kGroup.WorksWaiting(), 0u);
+  EXPECT_TRUE(kEntry.kManagers.empty());
 }
 
 TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) {

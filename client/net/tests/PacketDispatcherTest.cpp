@@ -170,9 +170,7 @@ TEST_F(ProgramDispatchTest, CasesNeverOfferTheirTypesToTheChainWithoutAnyPort) {
     chain.Install(static_cast<EFallbackSlot>(i), &watcher);
   }
   FrameLog().clear();
-  for (uint16_t type : HandledPacketTypes()) {
-    if (TypesOfOtherGroups().count(type) == 0) Dispatch(type);
-  }
+  for (uint16_t type : HandledPacketTypes()) Dispatch(type);
   for (size_t i = 0; i < static_cast<size_t>(EFallbackSlot::Count); ++i) {
     chain.Install(static_cast<EFallbackSlot>(i), nullptr);
   }

@@ -64,6 +64,24 @@ TEST_F(ScriptRuntimeTest, FilesStayInsideTheScriptRoot) {
   EXPECT_TRUE(Is("inner == true"));
 }
 
+TEST_F(ScriptRuntimeTest, AFileRunOnTheMainThreadSaysWhetherItRanThrough) {
+  WriteScript("whole.lua", "whole = true");
+  WriteScript("stops.lua", "before = true\nmissing_global()\nafter = true");
+  WriteScript("broken.lua", "if then");
+  struct Case {
+    const char* name;
+    bool ran;
+  } cases[] = {{"whole.lua", true}, {"stops.lua", false}, {"broken.lua", false}, {"absent.lua", false},
+               {"../x", false}};
+  for (const Case& c : cases) EXPECT_EQ(QdScripting::DoFile(c.name), c.ran) << c.name;
+  EXPECT_TRUE(Is("before == true and after == nil"));
+  bool queued = false;
+  std::thread worker([&queued] { queued = QdScripting::DoFile("stops.lua"); });
+  worker.join();
+  EXPECT_TRUE(queued) << "a queued file has not run yet";
+  QdScripting::Update();
+}
+
 TEST_F(ScriptRuntimeTest, WorkerFilesRunAtTheNextUpdateInOrder) {
   WriteScript("count.lua", "runs = (runs or 0) + 1 order = (order or '') .. runs");
   std::thread worker([] {
