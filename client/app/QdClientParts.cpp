@@ -109,26 +109,6 @@ class QdUISceneObject : public QdIXmlObject {
   QdUIScene& m_kScene;
 };
 
-// The UI scene among the input observers, at its input priority.
-class QdUISceneObserver : public QdIInputObserver {
- public:
-  explicit QdUISceneObserver(QdUIScene& kScene)
-      : QdIInputObserver(static_cast<uint32_t>(kScene.GetInputPriority())), m_kScene(kScene) {}
-  bool ProcessInput(QdInput* pkInput) override {
-    if (!pkInput) return false;
-    QdUIInputEvent kEvent;
-    kEvent.uKey = static_cast<int32_t>(pkInput->GetUKey());
-    kEvent.pressed = pkInput->IsPressed();
-    kEvent.context = pkInput->GetPacket();
-    kEvent.deviceCode = pkInput->GetActionData().GetAppData();
-    kEvent.value = pkInput->GetActionData().GetDataValue();
-    return m_kScene.ProcessInput(kEvent);
-  }
-
- private:
-  QdUIScene& m_kScene;
-};
-
 // What the parts below own for the run of the program.
 struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
@@ -137,7 +117,7 @@ struct ClientPartsState {
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   std::unique_ptr<QdUIScene> spUIScene;
   std::unique_ptr<QdUISceneObject> spUISceneObject;
-  std::unique_ptr<QdUISceneObserver> spUISceneObserver;
+  bool bUISceneObserving = false;
   std::unique_ptr<QdRenderer> spRenderer;
   bool bInstalled = false;
 };
@@ -162,9 +142,9 @@ void DrawClientFrame(float fFrameTime) {
   QdRenderer* pkContext = Parts().spRenderer.get();
   NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
   if (!pkRenderer || !pkRenderer->BeginFrame()) return;
-  pkContext->BeginUsingDefaultRenderTarget(7);
+  pkContext->BeginUsingDefaultRenderTargetGroup(7);
   if (Parts().spUIScene) Parts().spUIScene->DrawUI(pkContext, fFrameTime);
-  pkContext->EndUsingRenderTarget();
+  pkContext->EndUsingRenderTargetGroup();
   pkRenderer->EndFrame();
   pkRenderer->DisplayFrame();
 }
@@ -242,7 +222,7 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
     if (!pkRenderer) return false;
-    Parts().spRenderer = std::make_unique<QdRenderer>(pkRenderer);
+    Parts().spRenderer.reset(QdRenderer::Create(pkRenderer));
     return true;
   });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
@@ -266,8 +246,8 @@ void InstallStartUp() {
   });
   kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
     ClientPartsState& kParts = Parts();
-    if (!kParts.spUISceneObserver) kParts.spUISceneObserver = std::make_unique<QdUISceneObserver>(UIScene());
-    return QdIInputManager::AddInputObserver(kParts.spUISceneObserver.get());
+    kParts.bUISceneObserving = QdIInputManager::AddInputObserver(&UIScene());
+    return kParts.bUISceneObserving;
   });
   for (uint32_t uiStep = 9; uiStep <= 16; ++uiStep) {
     const auto eSlot = static_cast<QdStartUpRegistry::Slot>(QdStartUpRegistry::BASE_ACTOR_9 + (uiStep - 9));
@@ -308,9 +288,9 @@ void InstallShutDown() {
   QdShutDownRegistry& kShutDown = QdShutDownRegistry::Instance();
   kShutDown.Add(QdShutDownRegistry::UI_SCENE, [] {
     ClientPartsState& kParts = Parts();
-    if (kParts.spUISceneObserver) QdIInputManager::RemoveInputObserver(kParts.spUISceneObserver.get());
+    if (kParts.bUISceneObserving) QdIInputManager::RemoveInputObserver(kParts.spUIScene.get());
     QdIInputManager::ApplyObservers();
-    kParts.spUISceneObserver.reset();
+    kParts.bUISceneObserving = false;
     if (kParts.spUIScene) kParts.spUIScene->Terminate();
     kParts.spUISceneObject.reset();
     kParts.spUIScene.reset();
@@ -319,7 +299,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
-  kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().Clear(); });
+  kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { Parts().spRenderer.reset(); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });

@@ -49,6 +49,7 @@ class TiXmlDocument;
 class TiXmlElement;
 struct QdMiniMapData;
 struct QdUIInputEvent;
+class QdInput;
 struct stUIOffscreen;
 
 namespace XUI {
@@ -130,7 +131,8 @@ class QdUIScene : public QdIScene,
 
   // Input. The window layer takes its events from the window's messages as
   // QdUIInputEvent; the input manager's events pass it by.
-  bool ProcessInput(QdInput*) override { return false; }
+  // Input events of the input managers, as window-layer events.
+  bool ProcessInput(QdInput* pkInput) override;
   bool ProcessInput(const QdUIInputEvent& kEvent);
   bool IsKeyDown(int32_t iKeyIndex) const;
   bool TabToggle() const { return m_bTabToggle; }

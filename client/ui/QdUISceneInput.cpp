@@ -2,6 +2,7 @@
 // mouse and key events made into window messages, global keys, and what the
 // windows do not take handed to the camera.
 #include "base/text/TextConvert.h"
+#include "client/app/QdInput.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptSwitches.h"
@@ -30,6 +31,17 @@ float MouseSpeedFactor(int32_t iSensitivity) {
 }  // namespace
 
 bool QdUIScene::IsKeyDown(int32_t iKeyIndex) const { return IsKeyIndex(iKeyIndex) && m_abKeyState[iKeyIndex]; }
+
+bool QdUIScene::ProcessInput(QdInput* pkInput) {
+  if (!pkInput) return false;
+  QdUIInputEvent kEvent;
+  kEvent.uKey = static_cast<int32_t>(pkInput->GetUKey());
+  kEvent.pressed = pkInput->IsPressed();
+  kEvent.context = pkInput->GetPacket();
+  kEvent.deviceCode = pkInput->GetActionData().GetAppData();
+  kEvent.value = pkInput->GetActionData().GetDataValue();
+  return ProcessInput(kEvent);
+}
 
 bool QdUIScene::ProcessInput(const QdUIInputEvent& kEvent) {
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();

@@ -61,9 +61,6 @@ class NiStringMap {
     for (const auto& bucket : m_buckets)
       for (const auto& entry : bucket) visit(entry.first, entry.second);
   }
-  void RemoveAt(const char* key) {
-    m_buckets[NiStringMapBucket(key)].remove_if([key](const auto& entry) { return entry.first == key; });
-  }
   void RemoveAll() {
     for (auto& bucket : m_buckets) bucket.clear();
   }

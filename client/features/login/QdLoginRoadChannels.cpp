@@ -14,7 +14,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/script/lwUIWnd.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
 

@@ -17,7 +17,7 @@
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
 #include "client/script/ScriptCall.h"
-#include "client/script/lwUIWnd.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"

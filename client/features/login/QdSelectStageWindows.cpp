@@ -13,7 +13,7 @@
 #include "client/features/login/SelectStageTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/script/lwUIWnd.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"

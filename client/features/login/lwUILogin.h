@@ -1,7 +1,7 @@
 #pragma once
 // Script class "ChannelWnd": one window of the realm and channel windows,
 // whose methods connect, ask for channels and select items on it.
-#include "client/script/lwUIWnd.h"
+#include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
 
