@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRatio.h"
 #include "engine/scene/NiDxtBlockDecoder.h"
 
 namespace {
@@ -30,10 +31,12 @@ void Decode(benchmark::State& state, const NiPixelFormatDesc& kFormat) {
   StartEngine();
   NiPointer<NiPixelData> spSource = MakeSource(kFormat);
   NiDxtBlockDecoder kDecoder;
+  bench::LoopTimer timer;
   for (auto _ : state) {
     NiPointer<NiPixelData> spResult = kDecoder.Decompress(*spSource);
     benchmark::DoNotOptimize(spResult->GetPixels());
   }
+  bench::ReportRatio("copy", state, timer);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * DECODED_BYTES);
 }
 
@@ -43,11 +46,13 @@ void BM_DxtDecode5(benchmark::State& state) { Decode(state, NiPixelFormatDesc::F
 void BM_CopyBaseline(benchmark::State& state) {
   std::vector<uint8_t> kFrom(DECODED_BYTES, 7);
   std::vector<uint8_t> kTo(DECODED_BYTES);
+  bench::LoopTimer timer;
   for (auto _ : state) {
     std::memcpy(kTo.data(), kFrom.data(), DECODED_BYTES);
     benchmark::DoNotOptimize(kTo.data());
     benchmark::ClobberMemory();
   }
+  bench::RecordBaseline("copy", state, timer);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * DECODED_BYTES);
 }
 

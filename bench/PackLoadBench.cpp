@@ -17,6 +17,7 @@
 #include "base/files/DataPack.h"
 #include "base/files/QdDataPackManager.h"
 #include "base/text/TextConvert.h"
+#include "bench/BenchRatio.h"
 
 namespace {
 
@@ -112,24 +113,11 @@ int64_t ContentBytes(const PackFixture& f) {
   return total;
 }
 
-void BM_PackManagerLoadAll(benchmark::State& state) {
-  PackFixture& f = Fixture();
-  if (!f.Built()) return state.SkipWithError("pack not built");
-  std::vector<uint8_t> out;
-  for (auto _ : state) {
-    for (const Entry& e : f.Entries()) {
-      if (!Manager::LoadFile(f.PackPath(), e.key, out, true)) return state.SkipWithError("load failed");
-      benchmark::DoNotOptimize(out.data());
-    }
-  }
-  state.SetBytesProcessed(state.iterations() * ContentBytes(f));
-}
-BENCHMARK(BM_PackManagerLoadAll)->Unit(benchmark::kMillisecond);
-
 void BM_ZlibInflateFromMemory(benchmark::State& state) {
   PackFixture& f = Fixture();
   if (!f.Built()) return state.SkipWithError("pack not built");
   std::vector<uint8_t> out;
+  bench::LoopTimer timer;
   for (auto _ : state) {
     for (const Entry& e : f.Entries()) {
       out.resize(e.contentSize);
@@ -139,8 +127,25 @@ void BM_ZlibInflateFromMemory(benchmark::State& state) {
       benchmark::DoNotOptimize(out.data());
     }
   }
+  bench::RecordBaseline("zlib", state, timer);
   state.SetBytesProcessed(state.iterations() * ContentBytes(f));
 }
 BENCHMARK(BM_ZlibInflateFromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_PackManagerLoadAll(benchmark::State& state) {
+  PackFixture& f = Fixture();
+  if (!f.Built()) return state.SkipWithError("pack not built");
+  std::vector<uint8_t> out;
+  bench::LoopTimer timer;
+  for (auto _ : state) {
+    for (const Entry& e : f.Entries()) {
+      if (!Manager::LoadFile(f.PackPath(), e.key, out, true)) return state.SkipWithError("load failed");
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  bench::ReportRatio("zlib", state, timer);
+  state.SetBytesProcessed(state.iterations() * ContentBytes(f));
+}
+BENCHMARK(BM_PackManagerLoadAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRatio.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiIntegerExtraData.h"
 #include "engine/scene/NiNIFStream.h"
@@ -85,29 +86,11 @@ int64_t FileSize(const std::string& kPath) {
   return kError ? 0 : static_cast<int64_t>(uiSize);
 }
 
-void BM_LoadSceneFile(benchmark::State& state) {
-  const std::string& kPath = SceneFile();
-  if (kPath.empty()) {
-    state.SkipWithError("the scene file could not be written");
-    return;
-  }
-  for (auto _ : state) {
-    NiNIFStream kStream;
-    if (!kStream.Load(kPath.c_str()) || kStream.GetObjectCount() != 1) {
-      state.SkipWithError(kStream.GetLastErrorMessage());
-      break;
-    }
-    benchmark::DoNotOptimize(kStream.GetObjectAt(0));
-  }
-  state.SetBytesProcessed(state.iterations() * FileSize(kPath));
-  state.counters["file_bytes"] = static_cast<double>(FileSize(kPath));
-}
-BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
-
 void BM_ReadSceneFileBytes(benchmark::State& state) {
   const std::string& kPath = SceneFile();
   const int64_t iSize = FileSize(kPath);
   std::vector<char> kBuffer(static_cast<size_t>(iSize));
+  bench::LoopTimer timer;
   for (auto _ : state) {
     std::FILE* pkFile = std::fopen(kPath.c_str(), "rb");
     size_t stRead = pkFile ? std::fread(kBuffer.data(), 1, kBuffer.size(), pkFile) : 0;
@@ -119,8 +102,30 @@ void BM_ReadSceneFileBytes(benchmark::State& state) {
     benchmark::DoNotOptimize(kBuffer.data());
     benchmark::ClobberMemory();
   }
+  bench::RecordBaseline("read", state, timer);
   state.SetBytesProcessed(state.iterations() * iSize);
 }
 BENCHMARK(BM_ReadSceneFileBytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneFile(benchmark::State& state) {
+  const std::string& kPath = SceneFile();
+  if (kPath.empty()) {
+    state.SkipWithError("the scene file could not be written");
+    return;
+  }
+  bench::LoopTimer timer;
+  for (auto _ : state) {
+    NiNIFStream kStream;
+    if (!kStream.Load(kPath.c_str()) || kStream.GetObjectCount() != 1) {
+      state.SkipWithError(kStream.GetLastErrorMessage());
+      break;
+    }
+    benchmark::DoNotOptimize(kStream.GetObjectAt(0));
+  }
+  bench::ReportRatio("read", state, timer);
+  state.SetBytesProcessed(state.iterations() * FileSize(kPath));
+  state.counters["file_bytes"] = static_cast<double>(FileSize(kPath));
+}
+BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

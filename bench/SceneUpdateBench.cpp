@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchEngine.h"
+#include "bench/BenchRatio.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiNode.h"
@@ -75,25 +76,6 @@ NiPointer<NiCamera> Camera() {
   return spCamera;
 }
 
-void BM_SceneUpdateAndCull(benchmark::State& state) {
-  {
-    Graph kGraph = BuildGraph();
-    NiPointer<NiCamera> spCamera = Camera();
-    NiVisibleArray kVisible;
-    NiCullingProcess kProcess(&kVisible);
-    for (auto _ : state) {
-      kGraph.kNodes[0]->Update(0.0f);
-      kVisible.RemoveAll();
-      kProcess.Process(spCamera, kGraph.kNodes[0], nullptr);
-      benchmark::DoNotOptimize(kVisible.GetCount());
-    }
-    state.counters["shapes"] = kGraph.iShapes;
-    state.counters["visible"] = kVisible.GetCount();
-    state.counters["depth"] = kGraph.iMaxDepth;
-  }
-}
-BENCHMARK(BM_SceneUpdateAndCull)->Unit(benchmark::kMicrosecond);
-
 void BM_FlatTransformCompose(benchmark::State& state) {
   std::vector<int> kParents;
   std::vector<NiTransform> kLocals;
@@ -103,6 +85,7 @@ void BM_FlatTransformCompose(benchmark::State& state) {
     kLocals = kGraph.kLocals;
   }
   std::vector<NiTransform> kWorlds(kLocals.size());
+  bench::LoopTimer timer;
   for (auto _ : state) {
     for (size_t i = 0; i < kLocals.size(); ++i) {
       kWorlds[i] = kParents[i] < 0 ? kLocals[i] : kWorlds[kParents[i]] * kLocals[i];
@@ -110,7 +93,27 @@ void BM_FlatTransformCompose(benchmark::State& state) {
     benchmark::DoNotOptimize(kWorlds.data());
     benchmark::ClobberMemory();
   }
+  bench::RecordBaseline("flat", state, timer);
 }
 BENCHMARK(BM_FlatTransformCompose)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneUpdateAndCull(benchmark::State& state) {
+  Graph kGraph = BuildGraph();
+  NiPointer<NiCamera> spCamera = Camera();
+  NiVisibleArray kVisible;
+  NiCullingProcess kProcess(&kVisible);
+  bench::LoopTimer timer;
+  for (auto _ : state) {
+    kGraph.kNodes[0]->Update(0.0f);
+    kVisible.RemoveAll();
+    kProcess.Process(spCamera, kGraph.kNodes[0], nullptr);
+    benchmark::DoNotOptimize(kVisible.GetCount());
+  }
+  bench::ReportRatio("flat", state, timer);
+  state.counters["shapes"] = kGraph.iShapes;
+  state.counters["visible"] = kVisible.GetCount();
+  state.counters["depth"] = kGraph.iMaxDepth;
+}
+BENCHMARK(BM_SceneUpdateAndCull)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

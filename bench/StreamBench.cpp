@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "bench/BenchRatio.h"
 
 namespace {
 
@@ -33,34 +34,38 @@ bool PopRecord(Kt::Stream& s, Record& r) {
          s.Pop(r.account);
 }
 
-void BM_StreamPushPop(benchmark::State& state) {
-  const Record in;
-  Record out;
-  Kt::Stream s;
-  for (auto _ : state) {
-    s.Clear();
-    PushRecord(s, in);
-    if (!PopRecord(s, out)) state.SkipWithError("pop failed");
-    benchmark::DoNotOptimize(out);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.Size()));
-}
-BENCHMARK(BM_StreamPushPop);
-
 void BM_MemcpyRecordBytes(benchmark::State& state) {
   Kt::Stream s;
   PushRecord(s, Record{});
   const std::vector<uint8_t> bytes = s.Data();
   std::vector<uint8_t> buffer(bytes.size());
   std::vector<uint8_t> back(bytes.size());
+  bench::LoopTimer timer;
   for (auto _ : state) {
     std::memcpy(buffer.data(), bytes.data(), bytes.size());
     std::memcpy(back.data(), buffer.data(), buffer.size());
     benchmark::DoNotOptimize(back.data());
     benchmark::ClobberMemory();
   }
+  bench::RecordBaseline("memcpy", state, timer);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_MemcpyRecordBytes);
+
+void BM_StreamPushPop(benchmark::State& state) {
+  const Record in;
+  Record out;
+  Kt::Stream s;
+  bench::LoopTimer timer;
+  for (auto _ : state) {
+    s.Clear();
+    PushRecord(s, in);
+    if (!PopRecord(s, out)) state.SkipWithError("pop failed");
+    benchmark::DoNotOptimize(out);
+  }
+  bench::ReportRatio("memcpy", state, timer);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(s.Size()));
+}
+BENCHMARK(BM_StreamPushPop);
 
 }  // namespace

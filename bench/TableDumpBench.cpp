@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/files/EncodedFile.h"
+#include "bench/BenchRatio.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
 
@@ -79,19 +80,9 @@ const DumpFiles& Files() {
   return files;
 }
 
-void BM_LoadTableDump(benchmark::State& state) {
-  const DumpFiles& files = Files();
-  for (auto _ : state) {
-    auto manager = std::make_unique<CTableDataManager>();
-    if (!manager->LoadDump(files.Folder())) state.SkipWithError("load failed");
-    benchmark::DoNotOptimize(manager.get());
-  }
-  state.SetBytesProcessed(state.iterations() * files.ContentBytes());
-}
-BENCHMARK(BM_LoadTableDump)->Unit(benchmark::kMillisecond);
-
 void BM_DecodeDumpFilesOnly(benchmark::State& state) {
   const DumpFiles& files = Files();
+  bench::LoopTimer timer;
   for (auto _ : state) {
     std::vector<uint8_t> main;
     std::vector<uint8_t> second;
@@ -100,8 +91,22 @@ void BM_DecodeDumpFilesOnly(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(main.data());
   }
+  bench::RecordBaseline("decode", state, timer);
   state.SetBytesProcessed(state.iterations() * files.ContentBytes());
 }
 BENCHMARK(BM_DecodeDumpFilesOnly)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTableDump(benchmark::State& state) {
+  const DumpFiles& files = Files();
+  bench::LoopTimer timer;
+  for (auto _ : state) {
+    auto manager = std::make_unique<CTableDataManager>();
+    if (!manager->LoadDump(files.Folder())) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(manager.get());
+  }
+  bench::ReportRatio("decode", state, timer);
+  state.SetBytesProcessed(state.iterations() * files.ContentBytes());
+}
+BENCHMARK(BM_LoadTableDump)->Unit(benchmark::kMillisecond);
 
 }  // namespace

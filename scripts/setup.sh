@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang lld llvm libclang-rt-dev
-  libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev liblzo2-dev
+  libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev libdeflate-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
   libsdl2-dev xvfb libxtst-dev

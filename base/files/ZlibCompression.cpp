@@ -1,6 +1,9 @@
 #include "base/files/ZlibCompression.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
+
+#include <memory>
 
 namespace Kt {
 
@@ -21,9 +24,30 @@ bool Compress(const std::vector<uint8_t>& source, std::vector<uint8_t>& out) {
   return Compress(source.data(), source.size(), out);
 }
 
+namespace {
+
+struct DecompressorDeleter {
+  void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+
+// Whole-buffer inflate into a buffer of known size is several times faster
+// with libdeflate than with zlib's streaming inflate; one decompressor per
+// thread, since a decompressor is not shared safely.
+libdeflate_decompressor* ThreadDecompressor() {
+  thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+      libdeflate_alloc_decompressor());
+  return decompressor.get();
+}
+
+}  // namespace
+
 bool UnCompress(std::vector<uint8_t>& out, const uint8_t* source, size_t length) {
-  uLongf written = out.size();
-  if (uncompress(out.data(), &written, source, length) != Z_OK || written != out.size()) {
+  libdeflate_decompressor* decompressor = ThreadDecompressor();
+  uint8_t none = 0;
+  uint8_t* target = out.empty() ? &none : out.data();
+  // Without an actual-size pointer the stream must fill out exactly.
+  if (decompressor == nullptr ||
+      libdeflate_zlib_decompress(decompressor, source, length, target, out.size(), nullptr) != LIBDEFLATE_SUCCESS) {
     out.clear();
     return false;
   }

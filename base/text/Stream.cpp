@@ -13,29 +13,43 @@ constexpr size_t kInitialCapacity = 256;
 constexpr uint64_t kMaxStreamSize = std::numeric_limits<uint32_t>::max();
 
 // Wide text lives in memory as 32-bit code points and in the stream as UTF-16
-// code units; these two functions are the only place that converts.
-std::u16string ToUtf16(const std::wstring& text) {
-  std::u16string units;
-  units.reserve(text.size());
+// code units; the functions below are the only place that converts. They
+// write and read the stream's bytes in place: a text costs no allocation of
+// its own.
+uint32_t Utf16Length(const std::wstring& text) {
+  size_t units = text.size();
+  for (wchar_t c : text) {
+    const uint32_t cp = static_cast<uint32_t>(c);
+    if (cp >= 0x10000 && cp <= 0x10FFFF) ++units;
+  }
+  if (units > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
+  return static_cast<uint32_t>(units);
+}
+
+void PutUnit(uint8_t*& bytes, uint32_t unit) {
+  bytes[0] = static_cast<uint8_t>(unit);
+  bytes[1] = static_cast<uint8_t>(unit >> 8);
+  bytes += 2;
+}
+
+void WriteUtf16(const std::wstring& text, uint8_t* bytes) {
   for (wchar_t c : text) {
     const uint32_t cp = static_cast<uint32_t>(c);
     if (cp < 0x10000) {
-      units.push_back(static_cast<char16_t>(cp));  // lone surrogates pass through as they came
+      PutUnit(bytes, cp);  // lone surrogates pass through as they came
     } else if (cp <= 0x10FFFF) {
-      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      PutUnit(bytes, 0xD800 + ((cp - 0x10000) >> 10));
+      PutUnit(bytes, 0xDC00 + ((cp - 0x10000) & 0x3FF));
     } else {
-      units.push_back(u'\uFFFD');
+      PutUnit(bytes, 0xFFFD);
     }
   }
-  return units;
 }
 
 bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-std::wstring FromUtf16(const uint8_t* bytes, uint32_t count) {
-  std::wstring text;
+void ReadUtf16(const uint8_t* bytes, uint32_t count, std::wstring& text) {
   text.reserve(count);
   auto unit = [bytes](uint32_t i) { return static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8); };
   for (uint32_t i = 0; i < count; ++i) {
@@ -48,7 +62,6 @@ std::wstring FromUtf16(const uint8_t* bytes, uint32_t count) {
       text.push_back(static_cast<wchar_t>(u));
     }
   }
-  return text;
 }
 
 }  // namespace
@@ -137,9 +150,15 @@ uint32_t Stream::RemainSize() const {
 void Stream::Push(const void* src, size_t bytes) {
   if (bytes == 0) return;
   if (wrPos_ + uint64_t{bytes} > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
-  Reserve(wrPos_ + bytes);
-  data_.resize(wrPos_ + bytes);
-  std::memcpy(data_.data() + wrPos_, src, bytes);
+  if (wrPos_ + bytes > data_.capacity()) Reserve(wrPos_ + bytes);
+  if (data_.size() == wrPos_) {
+    // Appending copies straight in, without first zeroing the new bytes.
+    const auto* from = static_cast<const uint8_t*>(src);
+    data_.insert(data_.end(), from, from + bytes);
+  } else {
+    data_.resize(wrPos_ + bytes);
+    std::memcpy(data_.data() + wrPos_, src, bytes);
+  }
   wrPos_ += static_cast<uint32_t>(bytes);
 }
 
@@ -149,10 +168,15 @@ void Stream::PushCount(size_t count) {
 }
 
 void Stream::Push(const std::wstring& text) {
-  const std::u16string units = ToUtf16(text);
-  Reserve(Size() + sizeof(uint32_t) + 2 * uint64_t{units.size()});
-  PushCount(units.size());
-  Push(units.data(), 2 * units.size());
+  const uint32_t units = Utf16Length(text);
+  const uint64_t bytes = 2 * uint64_t{units};
+  Reserve(Size() + sizeof(uint32_t) + bytes);
+  PushCount(units);
+  if (units == 0) return;
+  if (wrPos_ + bytes > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
+  data_.resize(wrPos_ + bytes);
+  WriteUtf16(text, data_.data() + wrPos_);
+  wrPos_ += static_cast<uint32_t>(bytes);
 }
 
 void Stream::Push(const std::string& text) {
@@ -201,7 +225,7 @@ bool Stream::Pop(std::wstring& text, uint32_t maxCount) {
   uint32_t count = 0;
   if (!PopTextCount(count, maxCount, 2)) return false;
   if (count == 0) return true;
-  text = FromUtf16(ReadPtr(), count);
+  ReadUtf16(ReadPtr(), count, text);
   rdPos_ += 2 * count;
   return true;
 }

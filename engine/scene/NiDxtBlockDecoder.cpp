@@ -5,140 +5,195 @@
 
 namespace {
 
-struct Colour {
-  uint8_t r, g, b, a;
-};
+// One decoded pixel: its four bytes (red, green, blue, alpha) as they lie in
+// memory, so a block is decoded and written a whole pixel at a time.
+using Pixel = uint32_t;
+
+// The four pixels of a block's row as one vector: a row's pixels pick their
+// colour and alpha with a few whole-vector operations, not a look-up each.
+using PixelRow = uint32_t __attribute__((vector_size(16)));
+using BlockRows = PixelRow[4];
+
+PixelRow Splat(uint32_t uiValue) { return PixelRow{uiValue, uiValue, uiValue, uiValue}; }
+
+// All ones in the lanes where bits has the lane's bit of laneBits set.
+PixelRow LanesWithBit(const PixelRow& kBits, const PixelRow& kLaneBits) {
+  return reinterpret_cast<PixelRow>((kBits & kLaneBits) == kLaneBits);
+}
+
+PixelRow Select(const PixelRow& kChoose, const PixelRow& kIfSet, const PixelRow& kIfClear) {
+  return kIfClear ^ ((kIfClear ^ kIfSet) & kChoose);
+}
+
+Pixel MakePixel(uint8_t ucRed, uint8_t ucGreen, uint8_t ucBlue, uint8_t ucAlpha) {
+  const uint8_t aucBytes[4] = {ucRed, ucGreen, ucBlue, ucAlpha};
+  Pixel uiPixel;
+  std::memcpy(&uiPixel, aucBytes, 4);
+  return uiPixel;
+}
+
+Pixel AlphaPixel(uint8_t ucAlpha) { return MakePixel(0, 0, 0, ucAlpha); }
 
 uint16_t ReadU16(const uint8_t* pucBytes) { return static_cast<uint16_t>(pucBytes[0] | pucBytes[1] << 8); }
 
+struct Colour {
+  uint8_t r, g, b;
+};
+
 Colour Expand565(uint16_t usValue) {
   return {static_cast<uint8_t>((usValue >> 8) & 0xF8), static_cast<uint8_t>((usValue >> 3) & 0xFC),
-          static_cast<uint8_t>((usValue << 3) & 0xF8), 255};
+          static_cast<uint8_t>((usValue << 3) & 0xF8)};
 }
 
-uint8_t Mix(uint8_t ucFirst, uint8_t ucSecond, uint32_t uiFirstWeight, uint32_t uiSecondWeight) {
-  return static_cast<uint8_t>((ucFirst * uiFirstWeight + ucSecond * uiSecondWeight) /
-                              (uiFirstWeight + uiSecondWeight));
+template <uint32_t FIRST_WEIGHT, uint32_t SECOND_WEIGHT>
+uint8_t Mix(uint8_t ucFirst, uint8_t ucSecond) {
+  return static_cast<uint8_t>((ucFirst * FIRST_WEIGHT + ucSecond * SECOND_WEIGHT) / (FIRST_WEIGHT + SECOND_WEIGHT));
 }
 
-Colour MixColour(const Colour& kFirst, const Colour& kSecond, uint32_t uiFirstWeight, uint32_t uiSecondWeight) {
-  return {Mix(kFirst.r, kSecond.r, uiFirstWeight, uiSecondWeight),
-          Mix(kFirst.g, kSecond.g, uiFirstWeight, uiSecondWeight),
-          Mix(kFirst.b, kSecond.b, uiFirstWeight, uiSecondWeight), 255};
-}
-
-// Bytes 4-7 of a colour block hold one row each, pixel 0 in the low bits.
-uint32_t ColourIndex(const uint8_t* pucBlock, uint32_t uiPixel) {
-  return (pucBlock[4 + uiPixel / 4] >> (2 * (uiPixel % 4))) & 3;
+template <uint32_t FIRST_WEIGHT, uint32_t SECOND_WEIGHT>
+Pixel MixPixel(const Colour& kFirst, const Colour& kSecond, uint8_t ucAlpha) {
+  return MakePixel(Mix<FIRST_WEIGHT, SECOND_WEIGHT>(kFirst.r, kSecond.r),
+                   Mix<FIRST_WEIGHT, SECOND_WEIGHT>(kFirst.g, kSecond.g),
+                   Mix<FIRST_WEIGHT, SECOND_WEIGHT>(kFirst.b, kSecond.b), ucAlpha);
 }
 
 // The pixels of a colour block. With one-bit alpha a first colour not above
 // the second selects three colours and a transparent fourth, and the colours
-// carry their alpha; otherwise the alpha already in the pixels stays.
-void DecodeColours(const uint8_t* pucBlock, bool bOneBitAlpha, uint8_t* pucPixels) {
-  uint16_t usFirst = ReadU16(pucBlock);
-  uint16_t usSecond = ReadU16(pucBlock + 2);
-  Colour akColours[4] = {Expand565(usFirst), Expand565(usSecond)};
-  if (!bOneBitAlpha || usSecond < usFirst) {
-    akColours[2] = MixColour(akColours[0], akColours[1], 2, 1);
-    akColours[3] = MixColour(akColours[0], akColours[1], 1, 2);
+// carry their alpha; otherwise the colours leave the alpha byte 0 for the
+// alpha block to fill.
+template <bool ONE_BIT_ALPHA>
+void DecodeColours(const uint8_t* pucBlock, BlockRows& akRows) {
+  const uint16_t usFirst = ReadU16(pucBlock);
+  const uint16_t usSecond = ReadU16(pucBlock + 2);
+  const Colour kFirst = Expand565(usFirst);
+  const Colour kSecond = Expand565(usSecond);
+  const uint8_t ucOpaque = ONE_BIT_ALPHA ? 255 : 0;
+  Pixel auiColours[4] = {MakePixel(kFirst.r, kFirst.g, kFirst.b, ucOpaque),
+                         MakePixel(kSecond.r, kSecond.g, kSecond.b, ucOpaque)};
+  if (!ONE_BIT_ALPHA || usSecond < usFirst) {
+    auiColours[2] = MixPixel<2, 1>(kFirst, kSecond, ucOpaque);
+    auiColours[3] = MixPixel<1, 2>(kFirst, kSecond, ucOpaque);
   } else {
-    akColours[2] = MixColour(akColours[0], akColours[1], 1, 1);
-    akColours[3] = akColours[2];
-    akColours[3].a = 0;
+    auiColours[2] = MixPixel<1, 1>(kFirst, kSecond, ucOpaque);
+    auiColours[3] = MixPixel<1, 1>(kFirst, kSecond, 0);
   }
-  const size_t stBytes = bOneBitAlpha ? 4 : 3;
-  for (uint32_t uiPixel = 0; uiPixel < 16; ++uiPixel) {
-    std::memcpy(pucPixels + uiPixel * 4, &akColours[ColourIndex(pucBlock, uiPixel)], stBytes);
+  const PixelRow akColours[4] = {Splat(auiColours[0]), Splat(auiColours[1]), Splat(auiColours[2]),
+                                 Splat(auiColours[3])};
+  // Bytes 4-7 hold one row each, two bits a pixel, pixel 0 in the low bits.
+  const PixelRow kIndices =
+      Splat(pucBlock[4] | pucBlock[5] << 8 | pucBlock[6] << 16 | static_cast<uint32_t>(pucBlock[7]) << 24);
+  for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+    const PixelRow kLowBit = PixelRow{1, 4, 16, 64} << (8 * uiRow);
+    const PixelRow kLow = LanesWithBit(kIndices, kLowBit);
+    const PixelRow kHigh = LanesWithBit(kIndices, kLowBit << 1);
+    akRows[uiRow] = Select(kHigh, Select(kLow, akColours[3], akColours[2]), Select(kLow, akColours[1], akColours[0]));
+  }
+}
+
+void AddExplicitAlpha(const uint8_t* pucBlock, const Pixel (&auiNibbleAlpha)[16], BlockRows& akRows) {
+  for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+    const uint8_t ucLeft = pucBlock[uiRow * 2];
+    const uint8_t ucRight = pucBlock[uiRow * 2 + 1];
+    akRows[uiRow] |= PixelRow{auiNibbleAlpha[ucLeft & 0xF], auiNibbleAlpha[ucLeft >> 4], auiNibbleAlpha[ucRight & 0xF],
+                              auiNibbleAlpha[ucRight >> 4]};
+  }
+}
+
+void AddInterpolatedAlpha(const uint8_t* pucBlock, BlockRows& akRows) {
+  const uint32_t a0 = pucBlock[0];
+  const uint32_t a1 = pucBlock[1];
+  PixelRow akAlphas[8] = {Splat(AlphaPixel(static_cast<uint8_t>(a0))), Splat(AlphaPixel(static_cast<uint8_t>(a1)))};
+  if (a1 < a0) {
+    for (uint32_t i = 1; i < 7; ++i) {
+      akAlphas[i + 1] = Splat(AlphaPixel(static_cast<uint8_t>(((7 - i) * a0 + i * a1) / 7)));
+    }
+  } else {
+    for (uint32_t i = 1; i < 5; ++i) {
+      akAlphas[i + 1] = Splat(AlphaPixel(static_cast<uint8_t>(((5 - i) * a0 + i * a1) / 5)));
+    }
+    akAlphas[6] = Splat(AlphaPixel(0));
+    akAlphas[7] = Splat(AlphaPixel(255));
+  }
+  // Bytes 2-7 hold three bits a pixel, pixel 0 in the low bits: twelve a row.
+  uint64_t ulBits = 0;
+  for (uint32_t uiByte = 0; uiByte < 6; ++uiByte) ulBits |= static_cast<uint64_t>(pucBlock[2 + uiByte]) << (8 * uiByte);
+  for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) {
+    const PixelRow kIndices = Splat(static_cast<uint32_t>(ulBits >> (12 * uiRow)) & 0xFFF);
+    const PixelRow kBit0 = LanesWithBit(kIndices, PixelRow{1, 8, 64, 512});
+    const PixelRow kBit1 = LanesWithBit(kIndices, PixelRow{2, 16, 128, 1024});
+    const PixelRow kBit2 = LanesWithBit(kIndices, PixelRow{4, 32, 256, 2048});
+    const PixelRow kLowFour = Select(kBit1, Select(kBit0, akAlphas[3], akAlphas[2]), Select(kBit0, akAlphas[1], akAlphas[0]));
+    const PixelRow kHighFour = Select(kBit1, Select(kBit0, akAlphas[7], akAlphas[6]), Select(kBit0, akAlphas[5], akAlphas[4]));
+    akRows[uiRow] |= Select(kBit2, kHighFour, kLowFour);
+  }
+}
+
+// Decodes a level block by block, writing each block's rows straight into
+// the level; blocks past the right or bottom edge give only the pixels that
+// lie inside it.
+template <typename DecodeBlock>
+void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth, uint32_t uiHeight,
+                 uint32_t uiBlockBytes, DecodeBlock&& kDecodeBlock) {
+  const size_t stPitch = static_cast<size_t>(uiWidth) * 4;
+  BlockRows akBlock;
+  for (uint32_t uiTop = 0; uiTop < uiHeight; uiTop += 4) {
+    const uint32_t uiRows = std::min(4u, uiHeight - uiTop);
+    uint8_t* pucRow = pucPixels + uiTop * stPitch;
+    for (uint32_t uiLeft = 0; uiLeft < uiWidth; uiLeft += 4) {
+      kDecodeBlock(pucBlocks, akBlock);
+      pucBlocks += uiBlockBytes;
+      uint8_t* pucTarget = pucRow + uiLeft * 4;
+      if (uiRows == 4 && uiWidth - uiLeft >= 4) {
+        for (uint32_t uiRow = 0; uiRow < 4; ++uiRow) std::memcpy(pucTarget + uiRow * stPitch, &akBlock[uiRow], 16);
+        continue;
+      }
+      const size_t stBytes = std::min(4u, uiWidth - uiLeft) * 4;
+      for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow) std::memcpy(pucTarget + uiRow * stPitch, &akBlock[uiRow], stBytes);
+    }
   }
 }
 
 }  // namespace
 
 NiDxtBlockDecoder::NiDxtBlockDecoder() {
-  for (uint32_t uiByte = 0; uiByte < 256; ++uiByte) {
-    m_aaucNibbleAlpha[uiByte][0] = static_cast<uint8_t>(static_cast<float>(uiByte & 0xF) * 255.0f / 15.0f);
-    m_aaucNibbleAlpha[uiByte][1] = static_cast<uint8_t>(static_cast<float>(uiByte >> 4) * 255.0f / 15.0f);
+  for (uint32_t uiNibble = 0; uiNibble < 16; ++uiNibble) {
+    m_auiNibbleAlpha[uiNibble] = AlphaPixel(static_cast<uint8_t>(static_cast<float>(uiNibble) * 255.0f / 15.0f));
   }
 }
 
 NiPixelData* NiDxtBlockDecoder::Decompress(const NiPixelData& kSource) const {
-  BlockRoutine pfnAlpha = nullptr;
-  BlockRoutine pfnColour = &NiDxtBlockDecoder::DecodeFourColours;
-  uint32_t uiBlockBytes = 16;
-  switch (kSource.GetPixelFormat().GetKind()) {
-    case NiPixelFormatDesc::PF_DXT1:
-      pfnColour = &NiDxtBlockDecoder::DecodeColourWithOneBitAlpha;
-      uiBlockBytes = 8;
-      break;
-    case NiPixelFormatDesc::PF_DXT3:
-      pfnAlpha = &NiDxtBlockDecoder::DecodeExplicitAlpha;
-      break;
-    case NiPixelFormatDesc::PF_DXT5:
-      pfnAlpha = &NiDxtBlockDecoder::DecodeInterpolatedAlpha;
-      break;
-    default:
-      return nullptr;
+  const NiPixelFormatDesc::Kind eKind = kSource.GetPixelFormat().GetKind();
+  if (eKind != NiPixelFormatDesc::PF_DXT1 && eKind != NiPixelFormatDesc::PF_DXT3 &&
+      eKind != NiPixelFormatDesc::PF_DXT5) {
+    return nullptr;
   }
   auto* pkResult = new NiPixelData(kSource.GetWidth(), kSource.GetHeight(), NiPixelFormatDesc::FMT_A8B8G8R8,
                                    kSource.GetNumMipmapLevels(), kSource.GetNumFaces());
   for (uint32_t uiFace = 0; uiFace < pkResult->GetNumFaces(); ++uiFace) {
     for (uint32_t uiLevel = 0; uiLevel < pkResult->GetNumMipmapLevels(); ++uiLevel) {
-      DecodeLevel(kSource.GetPixels(uiLevel, uiFace), pkResult->GetPixels(uiLevel, uiFace),
-                  pkResult->GetWidth(uiLevel), pkResult->GetHeight(uiLevel), uiBlockBytes, pfnAlpha, pfnColour);
-    }
-  }
-  return pkResult;
-}
-
-void NiDxtBlockDecoder::DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth,
-                                    uint32_t uiHeight, uint32_t uiBlockBytes, BlockRoutine pfnAlpha,
-                                    BlockRoutine pfnColour) const {
-  const size_t stPitch = static_cast<size_t>(uiWidth) * 4;
-  Scratch aucScratch;
-  for (uint32_t uiTop = 0; uiTop < uiHeight; uiTop += 4) {
-    uint32_t uiRows = std::min(4u, uiHeight - uiTop);
-    for (uint32_t uiLeft = 0; uiLeft < uiWidth; uiLeft += 4) {
-      if (pfnAlpha) (this->*pfnAlpha)(pucBlocks, aucScratch);
-      (this->*pfnColour)(pucBlocks + uiBlockBytes - 8, aucScratch);
-      pucBlocks += uiBlockBytes;
-      uint32_t uiColumns = std::min(4u, uiWidth - uiLeft);
-      for (uint32_t uiRow = 0; uiRow < uiRows; ++uiRow) {
-        std::memcpy(pucPixels + (uiTop + uiRow) * stPitch + uiLeft * 4, aucScratch + uiRow * 16, uiColumns * 4);
+      const uint8_t* pucBlocks = kSource.GetPixels(uiLevel, uiFace);
+      uint8_t* pucPixels = pkResult->GetPixels(uiLevel, uiFace);
+      const uint32_t uiWidth = pkResult->GetWidth(uiLevel);
+      const uint32_t uiHeight = pkResult->GetHeight(uiLevel);
+      switch (eKind) {
+        case NiPixelFormatDesc::PF_DXT1:
+          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 8,
+                      [](const uint8_t* pucBlock, BlockRows& auiPixels) { DecodeColours<true>(pucBlock, auiPixels); });
+          break;
+        case NiPixelFormatDesc::PF_DXT3:
+          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, [this](const uint8_t* pucBlock, BlockRows& auiPixels) {
+            DecodeColours<false>(pucBlock + 8, auiPixels);
+            AddExplicitAlpha(pucBlock, m_auiNibbleAlpha, auiPixels);
+          });
+          break;
+        default:
+          DecodeLevel(pucBlocks, pucPixels, uiWidth, uiHeight, 16, [](const uint8_t* pucBlock, BlockRows& auiPixels) {
+            DecodeColours<false>(pucBlock + 8, auiPixels);
+            AddInterpolatedAlpha(pucBlock, auiPixels);
+          });
+          break;
       }
     }
   }
-}
-
-void NiDxtBlockDecoder::DecodeColourWithOneBitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  DecodeColours(pucBlock, true, aucPixels);
-}
-
-void NiDxtBlockDecoder::DecodeFourColours(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  DecodeColours(pucBlock, false, aucPixels);
-}
-
-void NiDxtBlockDecoder::DecodeExplicitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  for (uint32_t uiByte = 0; uiByte < 8; ++uiByte) {
-    aucPixels[uiByte * 8 + 3] = m_aaucNibbleAlpha[pucBlock[uiByte]][0];
-    aucPixels[uiByte * 8 + 7] = m_aaucNibbleAlpha[pucBlock[uiByte]][1];
-  }
-}
-
-void NiDxtBlockDecoder::DecodeInterpolatedAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const {
-  uint32_t a0 = pucBlock[0];
-  uint32_t a1 = pucBlock[1];
-  uint8_t aucAlphas[8] = {static_cast<uint8_t>(a0), static_cast<uint8_t>(a1)};
-  if (a1 < a0) {
-    for (uint32_t i = 1; i < 7; ++i) aucAlphas[i + 1] = static_cast<uint8_t>(((7 - i) * a0 + i * a1) / 7);
-  } else {
-    for (uint32_t i = 1; i < 5; ++i) aucAlphas[i + 1] = static_cast<uint8_t>(((5 - i) * a0 + i * a1) / 5);
-    aucAlphas[6] = 0;
-    aucAlphas[7] = 255;
-  }
-  for (uint32_t uiGroup = 0; uiGroup < 2; ++uiGroup) {
-    const uint8_t* pucBits = pucBlock + 2 + uiGroup * 3;
-    uint32_t uiBits = pucBits[0] | pucBits[1] << 8 | pucBits[2] << 16;
-    for (uint32_t i = 0; i < 8; ++i) aucPixels[(uiGroup * 8 + i) * 4 + 3] = aucAlphas[(uiBits >> (3 * i)) & 7];
-  }
+  return pkResult;
 }

@@ -16,17 +16,7 @@ class NiDxtBlockDecoder {
   NiPixelData* Decompress(const NiPixelData& kSource) const;
 
  private:
-  // A decoded 4x4 block, row by row, four bytes per pixel.
-  using Scratch = uint8_t[64];
-  using BlockRoutine = void (NiDxtBlockDecoder::*)(const uint8_t* pucBlock, Scratch& aucPixels) const;
-
-  void DecodeLevel(const uint8_t* pucBlocks, uint8_t* pucPixels, uint32_t uiWidth, uint32_t uiHeight,
-                   uint32_t uiBlockBytes, BlockRoutine pfnAlpha, BlockRoutine pfnColour) const;
-  void DecodeColourWithOneBitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const;
-  void DecodeFourColours(const uint8_t* pucBlock, Scratch& aucPixels) const;
-  void DecodeExplicitAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const;
-  void DecodeInterpolatedAlpha(const uint8_t* pucBlock, Scratch& aucPixels) const;
-
-  // The low and the high nibble of each byte widened to 8 bits.
-  uint8_t m_aaucNibbleAlpha[256][2];
+  // The alpha of each nibble value widened to 8 bits, in the alpha byte of
+  // an otherwise empty pixel.
+  uint32_t m_auiNibbleAlpha[16];
 };

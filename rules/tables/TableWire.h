@@ -7,8 +7,10 @@
 // count is checked against its maximum and against the bytes that remain
 // before anything is allocated.
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -113,12 +115,23 @@ bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
   }
 }
 
+// On failure out holds a part of what was read: callers read into a fresh
+// container and drop it.
 template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
 bool PopElements(Kt::Stream& stream, Map& out, uint32_t count) {
   for (uint32_t i = 0; i < count; ++i) {
     typename Map::key_type key{};
+    if (!PopValue(stream, key)) return false;
+    // Tables are written in key order: a key past the last one gets its node
+    // at the end without a search, and its row is read straight into it.
+    if (out.empty() || out.key_comp()(std::prev(out.end())->first, key)) {
+      const auto added = out.emplace_hint(out.end(), std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                                          std::forward_as_tuple());
+      if (!PopValue(stream, added->second)) return false;
+      continue;
+    }
     typename Map::mapped_type value{};
-    if (!PopValue(stream, key) || !PopValue(stream, value)) return false;
+    if (!PopValue(stream, value)) return false;
     out.emplace(std::move(key), std::move(value));  // a map keeps the first row of a key
   }
   return true;

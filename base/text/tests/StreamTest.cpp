@@ -432,7 +432,7 @@ TEST(StreamTest, ResizeAndPosAdjustForDirectFilling) {
   EXPECT_EQ(s.Size(), 10u);
   EXPECT_EQ(s.WrPos(), 0u);
   s.Push(uint8_t{7});
-  EXPECT_EQ(s.Size(), 1u);
+  EXPECT_EQ(StreamBytes(s), Bytes{7});
 
   Stream filled;
   filled.Resize(4);

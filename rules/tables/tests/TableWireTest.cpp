@@ -53,6 +53,17 @@ TEST(TableWireTest, EqualKeysKeepTheFirstRow) {
   EXPECT_EQ(back, (std::map<int32_t, int32_t>{{5, 7}}));
 }
 
+// Rows after the last key are added at the end, others by a search: both
+// give the map the same rows.
+TEST(TableWireTest, RowsOutOfKeyOrderLandInTheirPlace) {
+  Kt::Stream in = StreamOf(vtest::HexBytes(
+      "04 00 00 00  05 00 00 00 07 00 00 00  02 00 00 00 08 00 00 00  09 00 00 00 0A 00 00 00  03 00 00 00 0B 00 00 00"));
+  std::map<int32_t, int32_t> back;
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  EXPECT_EQ(back, (std::map<int32_t, int32_t>{{2, 8}, {3, 11}, {5, 7}, {9, 10}}));
+  EXPECT_EQ(in.RemainSize(), 0u);
+}
+
 struct RefusedCase {
   const char* name;
   const char* hex;
