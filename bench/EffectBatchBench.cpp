@@ -121,7 +121,7 @@ void EffectTemplateClone(benchmark::State& kState) {
 struct BatchBenchScene : EngineStarted {
   BatchBenchScene() {
     m_spRenderer = bench::CreateRenderer(64, 64, {});
-    m_pkWrapper = new QdRenderer(m_spRenderer);
+    m_pkWrapper = QdRenderer::Create(m_spRenderer);
     m_spCamera = new NiCamera;
     m_spCamera->Update(0.0f);
     NiPointer<NiEffectState> spEffects = new NiEffectState;

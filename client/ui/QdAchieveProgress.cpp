@@ -93,7 +93,7 @@ int32_t QdAchieveProgress::GetCurrent() const {
       const int32_t iBits = m_pkUnit->GetAbil(64334);
       if (iBits == 0) break;
       Kt::PackedTime kThen;
-      std::memcpy(&kThen, &iBits, sizeof(kThen));
+      std::memcpy(static_cast<void*>(&kThen), &iBits, sizeof(kThen));
       iCurrent = static_cast<int32_t>(SecondsSince(kThen) / 86400);
       break;
     }

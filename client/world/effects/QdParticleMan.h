@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/app/QdIClientWorker.h"
 #include "engine/system/NiPointer.h"
 
 class QdParticle;
@@ -14,14 +15,17 @@ class QdParticleCache;
 class TiXmlElement;
 struct SEffectDef;
 
-class QdParticleMan {
+class QdParticleMan : public QdIClientWorker {
  public:
   static QdParticleMan& Instance();
 
   QdParticleMan();
   QdParticleMan(const QdParticleMan&) = delete;
   QdParticleMan& operator=(const QdParticleMan&) = delete;
-  virtual ~QdParticleMan();
+  ~QdParticleMan() override;
+
+  // A load job posted for the particle manager: nothing to do but answer.
+  bool DoWork(const tagWorkerJob&) override { return true; }
 
   // Null for an unknown id, an effect that cannot be built (reported by the
   // cache) or a failed clone. The mask selects the settings that apply
