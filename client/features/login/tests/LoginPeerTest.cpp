@@ -338,12 +338,15 @@ TEST_F(LoginPeerTest, TheRoadLeadsFromTheLoginToTheCharacterEntry) {
   QdLoginRoad::Instance().SendChannel(pkConnect);
   // The character list leaves the client on the switch alone, the chosen
   // realm and channel its connected ones.
-  ASSERT_TRUE(PumpUntil(5, [] { return g_kNetwork.GetFlags() == QdClientNetwork::FLAG_SWITCH; }))
+  ASSERT_TRUE(PumpUntil(5, [] { return g_kNetwork.GetConnectedChannel() == 2; }))
       << ScriptedPeer::Instance().Faults() << " steps " << ScriptedPeer::Instance().StepsDone() << " flags "
       << static_cast<int>(g_kNetwork.GetFlags());
+  EXPECT_EQ(g_kNetwork.GetFlags(), QdClientNetwork::FLAG_SWITCH);
   EXPECT_EQ(g_kNetwork.GetConnectedRealm(), 1);
-  EXPECT_EQ(g_kNetwork.GetConnectedChannel(), 2);
   EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 0);
+  // The log-in session is gone; the account stays for a channel change.
+  EXPECT_EQ(g_kNetwork.GetAccountID(), L"tester");
+  EXPECT_EQ(g_kNetwork.GetPassword(), UNI(kPeerPassword));
   ASSERT_TRUE(QdLoginRoad::Instance().SendSelectCharacter(kCharacter));
   ASSERT_TRUE(PumpUntil(6, [] { return true; })) << ScriptedPeer::Instance().Faults();
   EXPECT_EQ(ScriptedPeer::Instance().Faults(), "");
