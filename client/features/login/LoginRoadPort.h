@@ -2,8 +2,8 @@
 // The dispatcher's way onto the login road: the client network object's
 // selection, keys, flags and sessions, the road's channel-change and entry
 // steps and realm manager, the achievement notices and the render manager's
-// scenes. Parts that are not in the client yet (the play-time window, the
-// result screens) are left alone.
+// scenes. The play-time window and the result screens are not in the
+// client yet: their steps do nothing.
 #include "client/net/ports/ILoginRoadPort.h"
 
 class LoginRoadPort : public ILoginRoadPort {
