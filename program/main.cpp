@@ -20,6 +20,7 @@
 #include "client/app/ClientEntry.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/login/LoginRoadInstall.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -97,6 +98,12 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
   return !kError;
 }
 
+// The application's parts, then the features that stand above it.
+void JoinParts() {
+  QdClientParts::Install();
+  InstallLoginRoad();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +124,7 @@ int main(int argc, char** argv) {
     QuitSignalWatcher kWatcher;
     ClientEntry::RunSettings kSettings;
     kSettings.uiFrameLimit = kOptions.uiFrames;
-    kSettings.pfnJoinParts = &QdClientParts::Install;
+    kSettings.pfnJoinParts = &JoinParts;
     std::wstring kCommandLine = UNI(kOptions.kCommandLine);
     Kt::WipeText(kOptions.kCommandLine);
     iResult = ClientEntry::Run(nullptr, kCommandLine, win32::SW_SHOWDEFAULT, kSettings);

@@ -218,6 +218,15 @@ bool QdClientNetwork::ConnectSwitchServer(const Tesk::tagAddress& kAddress) {
 void QdClientNetwork::DisConnectLoginServer() {
   Clear();
   NiLogger(kNetworkLogChannel, "[QdClientNetwork] DisConnectLoginServer\n");
+  EndLoginSession();
+}
+
+void QdClientNetwork::CloseLoginSession() {
+  NiLogger(kNetworkLogChannel, "[QdClientNetwork] CloseLoginSession\n");
+  EndLoginSession();
+}
+
+void QdClientNetwork::EndLoginSession() {
   {
     std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
     m_byFlags &= static_cast<uint8_t>(~FLAG_LOGIN);

@@ -58,6 +58,9 @@ class QdClientNetwork : public IDispatchSession {
   bool ConnectSwitchServer(const Tesk::tagAddress& kAddress);
   void DisConnectLoginServer();
   void DisConnectSwitchServer();
+  // Ends the log-in session once the switch took over; the account data
+  // stays for the re-login of a later channel change.
+  void CloseLoginSession();
   // False, changing nothing, while a channel change is under way.
   bool Clear();
   bool IsChannelChanging() const { return (m_byFlags & FLAG_CHANNEL_CHANGE) != 0; }
@@ -140,6 +143,8 @@ class QdClientNetwork : public IDispatchSession {
  private:
   static void OnRecv(Tesk::CSession_Base* pkSession, Kt::Stream* pkPacket, bool bLogin);
   void SendSwitchLogin(Tesk::CSession_Base* pkSession);
+  // Clears the log-in bit and terminates the log-in session.
+  void EndLoginSession();
   void QueueDisconnectNotice(uint8_t bySwitch);
 
   uint32_t m_uiRealmListReceived = 0;

@@ -6,7 +6,9 @@
 # with exit code 0, every shut-down line in order, no leaked engine object,
 # no thread of the client left, and the password in no log file and nowhere
 # in the output. A second run's start script finds the script classes the
-# client joins to every script state and quits through "ExitApp" by itself.
+# client joins to every script state, the login road's among them (its
+# functions in place of the window layer's stand-ins), and quits through
+# "ExitApp" by itself.
 #
 #   cmake -DPROGRAM=<vaelorn> -DTABLES=<vaelorn-empty-tables> -DWORK=<folder> -P RunProgram.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -113,7 +115,10 @@ endif()
 
 file(WRITE ${run}/script/init_basic.lua
   "function LoadingChecker()\n"
-  "  if UIWnd ~= nil and Action ~= nil and Actor ~= nil then ExitApp() end\n"
+  "  local road = ChannelWnd ~= nil and SelectStage ~= nil and GetCurrentChennelName() == 0\n"
+  "  if UIWnd ~= nil and Action ~= nil and Actor ~= nil and road then\n"
+  "    ExitApp()\n"
+  "  end\n"
   "  return true\n"
   "end\n")
 execute_process(

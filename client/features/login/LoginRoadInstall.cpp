@@ -6,12 +6,14 @@
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/login/LoginRoadPort.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IClientStatePort.h"
 #include "client/net/ports/ILoginSelectionPort.h"
 #include "client/script/ScriptRegistrations.h"
 
@@ -35,6 +37,17 @@ class LoginSelectionPort : public ILoginSelectionPort {
   }
 };
 
+// Of the small client states only the stage's extra character slots belong
+// to the road; the skill-set, job-skill and play-time parts are not in the
+// client yet.
+class SelectStageStatePort : public IClientStatePort {
+ public:
+  void SetSkillSetSaveEnable(bool) override {}
+  void ShowJobSkillResult(uint32_t) override {}
+  void ResetPlayTimeTimer(int32_t) override {}
+  void SetEnableExtendSlot(int32_t iValue) override { QdSelectStage::Instance().SetEnableExtendSlot(iValue); }
+};
+
 // The account's secrets go with the client: the typed password and the
 // command line's.
 void WipeLoginSecrets() {
@@ -47,8 +60,12 @@ void WipeLoginSecrets() {
 }  // namespace
 
 void InstallLoginRoad() {
-  static LoginSelectionPort kPort;
-  Ports().loginSelection = &kPort;
+  static LoginSelectionPort kSelectionPort;
+  static LoginRoadPort kRoadPort;
+  static SelectStageStatePort kStatePort;
+  Ports().loginSelection = &kSelectionPort;
+  Ports().loginRoad = &kRoadPort;
+  Ports().clientState = &kStatePort;
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);

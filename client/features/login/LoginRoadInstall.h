@@ -1,6 +1,7 @@
 #pragma once
 // Joins the login road and the selection stage to the running client: the
-// dispatcher's port for the realm lists and the selection answers, the login
+// dispatcher's ports for the road, the realm lists, the selection answers
+// and the stage's extra character slots, the login
 // window's notice of a failed connect (run on the main thread), and the
 // script classes and functions ("ChannelWnd", "SelectStage", the login
 // and preview functions), registered in every script state opened afterwards;

@@ -63,6 +63,7 @@ class QdLoginRoad {
   QdRealmManager& RealmManager() { return m_kRealms; }
 
   // --- Realms and channels --------------------------------------------------
+  // Also starts the count of log-in failures afresh.
   void OnRecvRealmList(Kt::Stream& kPacket);
   void OnRecvChannelList(Kt::Stream& kPacket);
   // The channel list of the realm the player is in (12519).

@@ -16,6 +16,7 @@
 #include "client/features/login/RealmGrid.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/DispatchText.h"
+#include "client/net/state/LoginFailCount.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
@@ -134,6 +135,7 @@ bool QdLoginRoad::IsRealmOpen(uint16_t usRealm, bool bWarn) {
 }
 
 void QdLoginRoad::OnRecvRealmList(Kt::Stream& kPacket) {
+  ResetLoginFailCount();
   g_kNetwork.SetRealmListReceived(true);
   m_kRealms.Clear();
   m_kRealms.ReadFromPacket(kPacket);

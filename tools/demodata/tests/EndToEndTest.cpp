@@ -2,9 +2,11 @@
 // on a copy of the run folder: scripts/run.sh around them, and the road from
 // the log-in window to the character list, packed and loose.
 //
-// The tests of the client's road are DISABLED_ until the client's start-up,
-// log-in road and selection windows exist; remove the prefix to switch them
-// on. They need nothing else.
+// The tests of the client's road are DISABLED_ until the start script can
+// open the UI scene and the log-in window: the script class "RenderMan" and
+// the window layer's "GetUIWnd", "ActivateUI", "CloseUI" and "SetEditFocus"
+// (still stand-ins). The start-up and the log-in road are there; remove the
+// prefix to switch them on.
 #include <gtest/gtest.h>
 #include <signal.h>
 

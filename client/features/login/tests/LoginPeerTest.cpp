@@ -1,9 +1,8 @@
 // The login road to the character entry against a scripted peer on the real
 // network core at 127.0.0.1: a table of steps, each the packet the client
-// must send (type and a check of its body) and the peer's answer. The
-// hand-over (10), the switch log-in answer (12) and the character list
-// (4120) belong to the state handlers of the dispatcher; a stand-in takes
-// their place at the end of the fallback chain. No log holds the password.
+// must send (type and a check of its body) and the peer's answer, through
+// the dispatcher's own handlers for the hand-over (10), the switch log-in
+// answer (12) and the character list (4120). No log holds the password.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -26,11 +25,7 @@
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/tests/LoginTestSupport.h"
-#include "client/net/HandlePacket.h"
-#include "client/net/IPacketFallback.h"
-#include "client/net/PacketFallbackChain.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/QdPacketDispatcher.h"
 #include "engine/system/NiLogger.h"
 #include "net/core/CCoreCenter.h"
 #include "net/core/CSession_Base.h"
@@ -153,38 +148,6 @@ class ScriptedPeer {
   std::string m_kFaults;
 };
 
-// The state handlers' share of the road, as the client's start-up will have
-// them: the hand-over connects the switch session with the key it carries,
-// a switch log-in answer of 1 asks for the character list.
-class HandOverStandIn : public IPacketFallback {
- public:
-  explicit HandOverStandIn(uint16_t usSwitchPort) : m_usSwitchPort(usSwitchPort) {}
-
-  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
-    if (usType == 10) {
-      Kt::GUID kKey;
-      kPacket.Pop(kKey);
-      g_kNetwork.SetSwitchKeyGuid(kKey);
-      g_kNetwork.ConnectSwitchServer(Tesk::tagAddress("127.0.0.1", m_usSwitchPort));
-      return true;
-    }
-    if (usType == 12) {
-      g_kNetwork.SendToSwitchServer(Kt::Stream(4132));
-      return true;
-    }
-    if (usType == 4120) {
-      bListed = true;
-      return true;
-    }
-    return false;
-  }
-
-  bool bListed = false;
-
- private:
-  uint16_t m_usSwitchPort;
-};
-
 struct PeerCore {
   // The packet queue of the main loop; it lives as long as the core.
   QdRemoteManager kRemote;
@@ -259,11 +222,8 @@ class LoginPeerTest : public LoginTest {
     QdClientNetwork::SetSender(nullptr);
     g_kNetwork.SetLoginSessionKey(kCore.kLoginKey);
     g_kNetwork.SetSwitchSessionKey(kCore.kSwitchKey);
-    static const bool bDispatch = InitPacketDispatch();
-    ASSERT_TRUE(bDispatch);
+    ASSERT_TRUE(PacketDispatchReady());
     InstallLoginRoad();
-    m_pkStandIn = std::make_unique<HandOverStandIn>(kCore.usSwitchPort);
-    QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ConstellationEnter, m_pkStandIn.get());
     RecordScripts({"IsNeedManyRealmUI", "CheckRealmDisplayLimit", "OnBuild_Realm", "UseContentsConfig",
                    "ChangeRealmImgInChannelUI"});
     RunScript("answers.IsNeedManyRealmUI = false answers.CheckRealmDisplayLimit = 0 answers.OnBuild_Realm = 0");
@@ -276,8 +236,6 @@ class LoginPeerTest : public LoginTest {
     NiLogger::CloseLogFile(m_iLogFile);
     g_kNetwork.DisConnectSwitchServer();
     g_kNetwork.DisConnectLoginServer();
-    QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ConstellationEnter, nullptr);
-    Ports().loginSelection = nullptr;
     QdLoginSettings::Instance().Reset();
     LoginTest::TearDown();
   }
@@ -294,7 +252,6 @@ class LoginPeerTest : public LoginTest {
     return false;
   }
 
-  std::unique_ptr<HandOverStandIn> m_pkStandIn;
   int m_iLogFile = -1;
 };
 
@@ -302,6 +259,31 @@ Kt::Stream Answer(uint16_t usType, const vtest::Bytes& kBody) {
   Kt::Stream kPacket(usType);
   kPacket.Push(kBody.data(), kBody.size());
   return kPacket;
+}
+
+// The switch hand-over, field by field: the log-in record (ID, password,
+// area, two 30-byte versions, realm, channel, patch), the session key pair,
+// address, 8-byte block, u32, flag, two u32; then u32, the switch address
+// (127.0.0.1 and the port) and the switch key.
+vtest::Bytes HandOverRecord(uint16_t usSwitchPort, const Kt::GUID& kSwitchKey) {
+  vtest::Bytes kBody;
+  PutText(kBody, u"tester");
+  PutText(kBody, u"Pw-7f3a9c");
+  vtest::PutU32(kBody, 0);
+  kBody.insert(kBody.end(), 60, 0);
+  vtest::PutU16(kBody, 1);
+  vtest::PutU16(kBody, 2);
+  vtest::PutU64(kBody, 0);
+  kBody.insert(kBody.end(), 32 + 6 + 8, 0);
+  vtest::PutU32(kBody, 0);
+  kBody.push_back(1);
+  vtest::PutU32(kBody, 0);
+  vtest::PutU32(kBody, 0);
+  vtest::PutU32(kBody, 0);
+  kBody.insert(kBody.end(), {0x7F, 0x00, 0x00, 0x01});
+  vtest::PutU16(kBody, usSwitchPort);
+  PutGuid(kBody, kSwitchKey);
+  return kBody;
 }
 
 // Realm 1 "R1" open, channel 2 "C2" with 100 places and 10 players.
@@ -319,8 +301,7 @@ TEST_F(LoginPeerTest, TheRoadLeadsFromTheLoginToTheCharacterEntry) {
   kFacts.bPlayer = true;
   kFacts.iRecentMap = 9;
   m_kWorld.kCharacters[kCharacter] = kFacts;
-  vtest::Bytes kHandOver;
-  PutGuid(kHandOver, kSwitchKey);
+  const vtest::Bytes kHandOver = HandOverRecord(kCore.usSwitchPort, kSwitchKey);
   vtest::Bytes kEntry = {0x20, 0x10};
   PutGuid(kEntry, kCharacter);
   kEntry.push_back(0);
@@ -355,9 +336,17 @@ TEST_F(LoginPeerTest, TheRoadLeadsFromTheLoginToTheCharacterEntry) {
   XUI::CXUI_Wnd* pkConnect = Active(L"FRM_DEFAULT_CHANNEL")->GetControl(L"BTN_CONNECT");
   EXPECT_EQ(loginui::WindowNumber(pkConnect), 2);
   QdLoginRoad::Instance().SendChannel(pkConnect);
-  ASSERT_TRUE(PumpUntil(5, [&] { return m_pkStandIn->bListed; }))
+  // The character list leaves the client on the switch alone, the chosen
+  // realm and channel its connected ones.
+  ASSERT_TRUE(PumpUntil(5, [] { return g_kNetwork.GetConnectedChannel() == 2; }))
       << ScriptedPeer::Instance().Faults() << " steps " << ScriptedPeer::Instance().StepsDone() << " flags "
       << static_cast<int>(g_kNetwork.GetFlags());
+  EXPECT_EQ(g_kNetwork.GetFlags(), QdClientNetwork::FLAG_SWITCH);
+  EXPECT_EQ(g_kNetwork.GetConnectedRealm(), 1);
+  EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 0);
+  // The log-in session is gone; the account stays for a channel change.
+  EXPECT_EQ(g_kNetwork.GetAccountID(), L"tester");
+  EXPECT_EQ(g_kNetwork.GetPassword(), UNI(kPeerPassword));
   ASSERT_TRUE(QdLoginRoad::Instance().SendSelectCharacter(kCharacter));
   ASSERT_TRUE(PumpUntil(6, [] { return true; })) << ScriptedPeer::Instance().Faults();
   EXPECT_EQ(ScriptedPeer::Instance().Faults(), "");

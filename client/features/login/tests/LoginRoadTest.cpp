@@ -7,10 +7,13 @@
 #include "client/app/QdLoginSettings.h"
 #include "client/app/QdOption.h"
 #include "client/features/login/ChannelChoice.h"
+#include "client/features/login/LoginRoadInstall.h"
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/net/HandlePacket.h"
+#include "client/net/state/LoginFailCount.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -409,6 +412,47 @@ TEST_F(LoginRoadTest, EndingAChannelChangeGoesBackToTheChannelsOrTheLoginWindow)
   EXPECT_TRUE(Road().ClearAutoLogin());
   EXPECT_NE(Active(L"LoginDlg"), nullptr);
   EXPECT_EQ(g_kNetwork.GetPassword(), L"");
+}
+
+// The dispatcher's own cases reach the road, the network object and the
+// stage through the ports the road installs.
+TEST_F(LoginRoadTest, TheDispatcherReachesTheRoadThroughItsPorts) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallLoginRoad();
+  RecordScripts({"SetLockedExtendSlot"});
+  auto kDispatch = [](uint16_t usType, const vtest::Bytes& kBody) {
+    Kt::Stream kPacket = ReceivedPacket(usType, kBody);
+    return HandlePacket(usType, kPacket);
+  };
+
+  EXPECT_TRUE(kDispatch(21214, {2}));
+  EXPECT_EQ(QdSelectStage::Instance().GetEnableExtendSlot(), 2) << "the unlocked extra slots";
+
+  // A refused request ends the channel change: back to the realm's channels.
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_LOGIN | QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  g_kNetwork.SetRealmListReceived(true);
+  g_kNetwork.SetSelectedRealm(3);
+  EXPECT_TRUE(kDispatch(15132, {0, 0, 0, 0}));
+  EXPECT_FALSE(g_kNetwork.IsChannelChanging());
+  EXPECT_EQ(SentText(), "login:50360300");
+
+  // The character list commits the chosen realm and channel and enters with
+  // the kept character.
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+  g_kNetwork.SetSelectedChannel(4);
+  g_kNetwork.SetCharacterGuid(FilledGuid(0x42));
+  EXPECT_TRUE(kDispatch(4120, {}));
+  EXPECT_EQ(g_kNetwork.GetConnectedRealm(), 3);
+  EXPECT_EQ(g_kNetwork.GetConnectedChannel(), 4);
+  EXPECT_EQ(g_kNetwork.GetSelectedRealm(), 0);
+  EXPECT_EQ(g_kNetwork.GetFlags(), QdClientNetwork::FLAG_SWITCH);
+  EXPECT_EQ(SentText(), "switch:2010" "42424242424242424242424242424242" "00");
+
+  // Log-in failures count afresh from each realm list.
+  AddLoginFailCount();
+  AddLoginFailCount();
+  ReceiveRealms({{1, u"R1", 1, {}}});
+  EXPECT_EQ(AddLoginFailCount(), 1u);
 }
 
 TEST_F(LoginRoadTest, TheCharacterEntersWithOrWithoutTheTutorial) {

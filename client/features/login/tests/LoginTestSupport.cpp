@@ -11,10 +11,12 @@
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdSelectStage.h"
+#include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
 #include "net/core/SESSION_KEY.h"
 #include "xui/manager/CXUI_HotKeyModifier.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -254,6 +256,11 @@ Kt::Stream ReceivedPacket(uint16_t usType, const vtest::Bytes& kBody) {
   return kPacket;
 }
 
+bool PacketDispatchReady() {
+  static const bool bReady = InitPacketDispatch();
+  return bReady;
+}
+
 void PutText(vtest::Bytes& kOut, const std::u16string& kText) {
   vtest::PutU32(kOut, static_cast<uint32_t>(kText.size()));
   vtest::PutUtf16(kOut, kText);
@@ -273,6 +280,8 @@ void SetServiceRegion(const std::string& kRegion) {
 void LoginTest::SetUp() {
   // The default budgets: a state without them stops every script at once.
   QdScripting::Configure(QdScriptSettings());
+  // Windows reach scripts as values of the window class, as in the client.
+  InstallUIScriptLibrary();
   ASSERT_TRUE(QdScripting::Init());
   RunScript(
       "scriptCalls = {} scriptAnswer = true answers = {} function OnSelectUI() end "

@@ -83,6 +83,8 @@ vtest::Bytes PacketBytes(const Kt::Stream& kPacket);
 Kt::Stream ReceivedPacket(uint16_t usType, const vtest::Bytes& kBody);
 void PutText(vtest::Bytes& kOut, const std::u16string& kText);
 void PutGuid(vtest::Bytes& kOut, const Kt::GUID& kGuid);
+// The program's packet dispatcher, made once for the test program.
+bool PacketDispatchReady();
 // "KOREA", "CHINA"...; empty for none.
 void SetServiceRegion(const std::string& kRegion);
 
