@@ -40,8 +40,6 @@ const char* const kPlaceholderMethods[] = {
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
     // Cool-time sweeps and quick-slot states.
     "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
-    // Moving windows.
-    "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
 };
 
 const char* const kPlaceholderGlobals[] = {
@@ -125,14 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Window management.
-    "GlobalLBtnUp", "GetScreenSize", "GetDefaultLocation", "GetCursorPos", "ActivateUI", "ActivateUIPriority",
-    "PickWnd", "AddChildUI", "CheckCalledUniqueUIType", "IsExistUniqueType", "CallUI", "CloneAutoCallUI",
-    "CreateControl", "CloseUI", "CloseAllUI", "ReleaseAllControl", "SetEditFocus", "SendScriptEvent",
-    "ClearEditFocus", "EnableUIOffscreenRendering", "UIOff", "UIOn", "BlockGlobalHotKey", "IsVisible",
-    "GetUIWnd", "IsUIWnd", "KeyWasReleased", "KeyIsDown", "ReleaseAllKey", "RegUIColor", "GetUIColor",
-    "ChangeUIColorSet", "RegistUIAction", "HideUI", "HidePartUI", "DrawPlayerLv", "SetUISizeForTextY",
-    "IgnoreChannelUI", "ChangeAllListChkBtn", "MoveVCenterUI_TextBase", "GetFocusedEdit", "lwIsWideResolution",
     // Message and input boxes.
     "CallMessageBox", "CallInputBox", "CallCommonMsgYesNoBox",
     // Configuration.

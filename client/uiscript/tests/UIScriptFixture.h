@@ -173,6 +173,21 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     cells = found->second.second;
     return true;
   }
+  bool KeyboardState(int32_t key, bool& down, bool& wasDown) override {
+    if (!hasInput) return false;
+    const auto found = keys.find(key);
+    down = found != keys.end() && found->second.first;
+    wasDown = found != keys.end() && found->second.second;
+    return true;
+  }
+  int32_t BoundKey(int32_t action) override {
+    int32_t key = 0;
+    Lookup(boundKeys, action, key);
+    return key;
+  }
+  void ReleaseAllKeys() override { calls.push_back("ReleaseAllKeys"); }
+  void RecordSnapGroup(int32_t group) override { calls.push_back("RecordSnapGroup " + std::to_string(group)); }
+  void ReleaseMapWindows() override { calls.push_back("ReleaseMapWindows"); }
   UIModelView* FindUIModel(const std::string& name) override {
     const auto found = views.find(name);
     return found != views.end() ? found->second : nullptr;
@@ -238,6 +253,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<XUI::CXUI_Wnd*, bool> roulettes;
   std::map<int32_t, std::pair<XUI::ResourceHandle, XUI::SUVInfo>> icons;
   std::map<std::string, UIModelView*> views;
+  bool hasInput = false;
+  // Key code -> (down now, down before).
+  std::map<int32_t, std::pair<bool, bool>> keys;
+  std::map<int32_t, int32_t> boundKeys;
 
  private:
   template <typename Key, typename Value>
