@@ -123,8 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Message and input boxes.
-    "CallMessageBox", "CallInputBox", "CallCommonMsgYesNoBox",
     // Configuration.
     "Config_Save", "Config_DefaultConfig", "Config_DefaultKeySet", "Config_GetDefaultValue",
     "Config_GetDefaultText", "Config_ApplyConfig", "Config_ApplyKeySet", "Config_ApplyGraphics",

@@ -3,6 +3,7 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
+#include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
@@ -331,6 +332,7 @@ bool lwUIWnd::Register(lua_State* L) {
   AddPlaceholderMethods(L, "UIWnd");
   AddBuiltGlobals(L);
   UIWindowGlobals::Register(L);
+  UIMessageBoxes::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;
