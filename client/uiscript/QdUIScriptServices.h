@@ -79,6 +79,8 @@ class QdUIScriptServices {
 
   // The program.
   virtual void PostQuit() {}
+  // Hands an http(s) address to the desktop's opener, as one argument.
+  virtual void OpenWebAddress(const std::wstring& /*address*/) {}
   // A developer build with its debug switch on: only then may scripts hand
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }

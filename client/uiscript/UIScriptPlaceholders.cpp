@@ -158,13 +158,11 @@ const char* const kPlaceholderGlobals[] = {
     "ClickEnchantItemUseButton", "Notice_Show", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType",
     "GetGemStoreType", "GetNextIngameNoticeShowTimeInSec",
     // Miscellaneous window-layer globals.
-    "RecvOtherItemChange", "RecvPickupItem", "SetCoolTime", "ExitClient", "GetPetInfo", "TempQuestTest",
-    "CompNum", "ExitShop", "GetTT", "GetDefString", "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel",
-    "GetAlphaFromImgAtCursor", "SetLocalName", "GetLocalName", "GetImgSizeFromPath", "PlayMovie", "IsPlayMovie",
-    "ParticleTextureChange", "GetLocalTime", "OpenURL", "RemoveBuffEffect", "DelRenderModelNIF",
-    "MakeForceInchantUIText", "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime",
-    "CustomUISummoner_DoAction", "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
-    "CheckReservedClassPromotionAction", "ParseXml_BasicCombo",
+    "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel", "GetAlphaFromImgAtCursor", "GetImgSizeFromPath",
+    "PlayMovie", "IsPlayMovie", "ParticleTextureChange", "RemoveBuffEffect", "DelRenderModelNIF",
+    "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime", "CustomUISummoner_DoAction",
+    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos", "CheckReservedClassPromotionAction",
+    "ParseXml_BasicCombo",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -4,6 +4,7 @@
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
@@ -333,6 +334,7 @@ bool lwUIWnd::Register(lua_State* L) {
   AddBuiltGlobals(L);
   UIWindowGlobals::Register(L);
   UIMessageBoxes::Register(L);
+  UIMiscGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -30,6 +30,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return hasWorld;
   }
   void PostQuit() override { ++quits; }
+  void OpenWebAddress(const std::wstring& address) override { opened.push_back(address); }
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
@@ -198,6 +199,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasWorld = true;
   float worldTime = 0.0f;
   int quits = 0;
+  std::vector<std::wstring> opened;
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
