@@ -1,8 +1,10 @@
 #include <string>
 
 #include "client/ui/QdUIScene.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/WndDisposal.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -129,8 +131,11 @@ TEST_F(WindowGlobalsTest, AddChildUIAndCreateControl) {
   EXPECT_EQ(static_cast<int32_t>(Active(L"FRM_A")->Children().size()), children) << "the child there is returned";
   EXPECT_TRUE(Is("AddChildUI(form, nil, 'KID2', true):IsNil() and AddChildUI(GetUIWnd(nil), 'FRM_LIST', 'X', true):IsNil()"));
   TakeLog();
-  EXPECT_TRUE(Is("not CreateControl('FRM_LIST'):IsNil()"));
+  // The control is the caller's until it parents it.
+  XUI::CXUI_Wnd* made = UIWindowGlobals::CreateControl("FRM_LIST").GetWnd();
+  ASSERT_NE(made, nullptr);
   EXPECT_EQ(Active(L"FRM_LIST"), nullptr) << "made, not activated";
+  XUI::WndDisposal::Dispose(made);
   EXPECT_TRUE(Is("CreateControl(nil):IsNil()"));
 }
 
