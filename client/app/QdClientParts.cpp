@@ -21,7 +21,9 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/NiInputKeyboard.h"
 #include "client/app/QdIInputObserver.h"
+#include "client/app/QdInputSystem.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
@@ -95,6 +97,24 @@ class QdClientUIScriptServices : public QdUIScriptServices {
  public:
   void PostQuit() override { win32::PostQuitMessage(0); }
   void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
+  bool KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) override {
+    QdLocalManager* pkManager = QdLocalManager::GetSelf();
+    if (pkManager == nullptr) return false;
+    NiInputSystem* pkSystem = pkManager->GetInputSystem();
+    const auto* pkKeyboard =
+        pkSystem != nullptr ? dynamic_cast<const NiInputKeyboard*>(pkSystem->GetKeyboard()) : nullptr;
+    const uint32_t uiKey = static_cast<uint32_t>(iKey);
+    bDown = pkKeyboard != nullptr && pkKeyboard->KeyIsDown(uiKey);
+    bWasDown = pkKeyboard != nullptr &&
+               (bDown ? !pkKeyboard->KeyWasPressed(uiKey) : pkKeyboard->KeyWasReleased(uiKey));
+    return true;
+  }
+  int32_t BoundKey(int32_t iAction) override { return QdOption::Instance().GetBoundKey(iAction); }
+  void ReleaseAllKeys() override {
+    QdLocalManager* pkManager = QdLocalManager::GetSelf();
+    auto* pkSystem = pkManager != nullptr ? dynamic_cast<QdInputSystem*>(pkManager->GetInputSystem()) : nullptr;
+    if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
+  }
 };
 
 // The one UI scene as the XML loader's object for the element "UI".

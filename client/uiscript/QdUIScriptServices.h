@@ -54,6 +54,7 @@ struct UIMoveState {
   bool paused = false;
   float pauseStartTime = 0.0f;
   float pausedTime = 0.0f;
+  float pauseTime = 0.0f;  // seconds a pause lasts
 };
 
 // One job-skill unlock: the experience that reaches it and its notice.
@@ -78,6 +79,8 @@ class QdUIScriptServices {
 
   // The program.
   virtual void PostQuit() {}
+  // Hands an http(s) address to the desktop's opener, as one argument.
+  virtual void OpenWebAddress(const std::wstring& /*address*/) {}
   // A developer build with its debug switch on: only then may scripts hand
   // packets to the received-packet queue.
   virtual bool TestPacketsAllowed() { return false; }
@@ -194,6 +197,18 @@ class QdUIScriptServices {
   virtual void ClearRoulette(XUI::CXUI_Wnd* /*window*/) {}
   virtual void SetRouletteSpinTime(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}
   virtual bool RelocateSnappedChildren(XUI::CXUI_Wnd* /*window*/) { return false; }
+
+  // The local input manager's keyboard: whether the key is down now and was
+  // down in the previous state; false without an input manager.
+  virtual bool KeyboardState(int32_t /*key*/, bool& /*down*/, bool& /*wasDown*/) { return false; }
+  // The key bound to an input action in the options; 0 when unbound.
+  virtual int32_t BoundKey(int32_t /*action*/) { return 0; }
+  // Resets the key, mouse and pad buttons of the client's own input system.
+  virtual void ReleaseAllKeys() {}
+  // The snapped-window layer records where the windows of the group stand.
+  virtual void RecordSnapGroup(int32_t /*group*/) {}
+  // The world-map window and the map layer drop their forms and icon lists.
+  virtual void ReleaseMapWindows() {}
 
   // The UI scene.
   // Ends the distance-bound action of a window so its script is not run.

@@ -16,6 +16,8 @@ struct UIScriptLayerState {
   bool connectedInfoShowsMap = false;
   // The last caption of each pilot bar kind.
   std::map<int32_t, std::wstring> pilotBarCaptions;
+  // Read and written only by the script global IgnoreChannelUI.
+  bool ignoreChannelUI = false;
 };
 
 UIScriptLayerState& UIScriptLayer();

@@ -40,8 +40,6 @@ const char* const kPlaceholderMethods[] = {
     "CallIconToolTip", "CallImageIconToolTip", "CallCashItemToolTip",
     // Cool-time sweeps and quick-slot states.
     "DrawCoolTimeIcon", "QuickSlotIcon_OnDisplay",
-    // Moving windows.
-    "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
 };
 
 const char* const kPlaceholderGlobals[] = {
@@ -125,16 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Window management.
-    "GlobalLBtnUp", "GetScreenSize", "GetDefaultLocation", "GetCursorPos", "ActivateUI", "ActivateUIPriority",
-    "PickWnd", "AddChildUI", "CheckCalledUniqueUIType", "IsExistUniqueType", "CallUI", "CloneAutoCallUI",
-    "CreateControl", "CloseUI", "CloseAllUI", "ReleaseAllControl", "SetEditFocus", "SendScriptEvent",
-    "ClearEditFocus", "EnableUIOffscreenRendering", "UIOff", "UIOn", "BlockGlobalHotKey", "IsVisible",
-    "GetUIWnd", "IsUIWnd", "KeyWasReleased", "KeyIsDown", "ReleaseAllKey", "RegUIColor", "GetUIColor",
-    "ChangeUIColorSet", "RegistUIAction", "HideUI", "HidePartUI", "DrawPlayerLv", "SetUISizeForTextY",
-    "IgnoreChannelUI", "ChangeAllListChkBtn", "MoveVCenterUI_TextBase", "GetFocusedEdit", "lwIsWideResolution",
-    // Message and input boxes.
-    "CallMessageBox", "CallInputBox", "CallCommonMsgYesNoBox",
     // Configuration.
     "Config_Save", "Config_DefaultConfig", "Config_DefaultKeySet", "Config_GetDefaultValue",
     "Config_GetDefaultText", "Config_ApplyConfig", "Config_ApplyKeySet", "Config_ApplyGraphics",
@@ -170,13 +158,11 @@ const char* const kPlaceholderGlobals[] = {
     "ClickEnchantItemUseButton", "Notice_Show", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType",
     "GetGemStoreType", "GetNextIngameNoticeShowTimeInSec",
     // Miscellaneous window-layer globals.
-    "RecvOtherItemChange", "RecvPickupItem", "SetCoolTime", "ExitClient", "GetPetInfo", "TempQuestTest",
-    "CompNum", "ExitShop", "GetTT", "GetDefString", "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel",
-    "GetAlphaFromImgAtCursor", "SetLocalName", "GetLocalName", "GetImgSizeFromPath", "PlayMovie", "IsPlayMovie",
-    "ParticleTextureChange", "GetLocalTime", "OpenURL", "RemoveBuffEffect", "DelRenderModelNIF",
-    "MakeForceInchantUIText", "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime",
-    "CustomUISummoner_DoAction", "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
-    "CheckReservedClassPromotionAction", "ParseXml_BasicCombo",
+    "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel", "GetAlphaFromImgAtCursor", "GetImgSizeFromPath",
+    "PlayMovie", "IsPlayMovie", "ParticleTextureChange", "RemoveBuffEffect", "DelRenderModelNIF",
+    "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime", "CustomUISummoner_DoAction",
+    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos", "CheckReservedClassPromotionAction",
+    "ParseXml_BasicCombo",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

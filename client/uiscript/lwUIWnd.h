@@ -231,6 +231,11 @@ class lwUIWnd {
   void SetModifyPoint1(lwPoint3 point);
   void SetModifyPoint2(lwPoint3 point);
   void SetMoveTime(float seconds);
+  // From start to end in the seconds given; each point keeps its depth.
+  void SetupMove(lwPoint2 start, lwPoint2 end, float seconds);
+  void SwapMovePoint();
+  void SetPauseTime(int32_t ms);
+  float GetPauseTime() const;
   bool IsTwinkle() const;
   void ClearTwinkleInfo();
   void SetTwinkle(uint32_t time, uint32_t interval);

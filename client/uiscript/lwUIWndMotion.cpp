@@ -2,6 +2,8 @@
 // and the line that alternates between the map's name and the channel.
 #include "client/uiscript/lwUIWnd.h"
 
+#include <utility>
+
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -98,6 +100,33 @@ void lwUIWnd::SetStartPoint(lwPoint3 point) {
 
 void lwUIWnd::SetEndPoint(lwPoint3 point) {
   ChangeMoveState(window_, [&point](UIMoveState& state) { state.end = point(); });
+}
+
+void lwUIWnd::SetupMove(lwPoint2 start, lwPoint2 end, float seconds) {
+  ChangeMoveState(window_, [this, &start, &end, seconds](UIMoveState& state) {
+    state.start = NiPoint3(static_cast<float>(start.GetX()), static_cast<float>(start.GetY()), state.start.z);
+    state.end = NiPoint3(static_cast<float>(end.GetX()), static_cast<float>(end.GetY()), state.end.z);
+    state.moveTime = seconds;
+    window_->VSetLocation(start.GetX(), start.GetY(), true);
+    state.startTime = AppSeconds();
+    state.paused = false;
+    state.pauseStartTime = 0.0f;
+    state.pausedTime = 0.0f;
+  });
+}
+
+void lwUIWnd::SwapMovePoint() {
+  ChangeMoveState(window_, [](UIMoveState& state) { std::swap(state.start, state.end); });
+}
+
+void lwUIWnd::SetPauseTime(int32_t ms) {
+  ChangeMoveState(window_, [ms](UIMoveState& state) { state.pauseTime = static_cast<float>(ms) / 1000.0f; });
+}
+
+float lwUIWnd::GetPauseTime() const {
+  bool found = false;
+  const UIMoveState state = MoveStateOf(window_, found);
+  return found ? state.pauseTime : 0.0f;
 }
 
 void lwUIWnd::SetModifyPoint1(lwPoint3 point) {

@@ -3,7 +3,10 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
 
 namespace {
@@ -269,6 +272,10 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "SetPilotBar", &lwUIWnd::SetPilotBar);
   AddMethod<lwUIWnd>(L, "SetPilotLv", &lwUIWnd::SetPilotLv);
   AddMethod<lwUIWnd>(L, "SetPilotBarInfo", &lwUIWnd::SetPilotBarInfo);
+  AddMethod<lwUIWnd>(L, "SetupMove", &lwUIWnd::SetupMove);
+  AddMethod<lwUIWnd>(L, "SwapMovePoint", &lwUIWnd::SwapMovePoint);
+  AddMethod<lwUIWnd>(L, "SetPauseTime", &lwUIWnd::SetPauseTime);
+  AddMethod<lwUIWnd>(L, "GetPauseTime", &lwUIWnd::GetPauseTime);
 }
 
 void AddBuiltGlobals(lua_State* L) {
@@ -325,6 +332,9 @@ bool lwUIWnd::Register(lua_State* L) {
   AddBuiltMethods(L);
   AddPlaceholderMethods(L, "UIWnd");
   AddBuiltGlobals(L);
+  UIWindowGlobals::Register(L);
+  UIMessageBoxes::Register(L);
+  UIMiscGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -27,6 +27,11 @@ Shared& Module() {
 
 InputSystem& Imm() { return InputSystem::Instance(); }
 
+// The input context of the hidden edit; null before its windows exist.
+HIMC ContextOf(EditControl* control) {
+  return control != nullptr ? Imm().ImmGetContext(control->Handle()) : nullptr;
+}
+
 uint32_t ReadU32(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<uint32_t>(bytes[at]) | (static_cast<uint32_t>(bytes[at + 1]) << 8) |
          (static_cast<uint32_t>(bytes[at + 2]) << 16) | (static_cast<uint32_t>(bytes[at + 3]) << 24);
@@ -140,7 +145,7 @@ bool CCSIME::HandleMessage(HWND window, uint32_t message, uintptr_t wparam, intp
     case WM_INPUTLANGCHANGE:
       if (!Imm().ImmIsIME()) {
         imeName_.clear();
-      } else if (Imm().ImmGetContext(control_->Handle()) != nullptr) {
+      } else if (ContextOf(control_.get()) != nullptr) {
         RefreshImeName();
         ChangeConversion(true, 0, 0);
         DetectLanguage();
@@ -229,7 +234,7 @@ std::wstring CCSIME::ReadCompositionString(void* context, uint32_t index) {
 }
 
 bool CCSIME::Composition(intptr_t flags) {
-  HIMC context = Imm().ImmGetContext(control_->Handle());
+  HIMC context = ContextOf(control_.get());
   if (context == nullptr) return false;
   if (flags == 0 || (flags & GCS_RESULTSTR)) {
     composition_.clear();
@@ -254,7 +259,7 @@ bool CCSIME::Composition(intptr_t flags) {
 }
 
 bool CCSIME::ReadCandidates() {
-  HIMC context = Imm().ImmGetContext(control_->Handle());
+  HIMC context = ContextOf(control_.get());
   candidates_.clear();
   candidateBuffer_.clear();
   if (context == nullptr) return false;
@@ -412,7 +417,7 @@ void CCSIME::SetNativeMode() {
 }
 
 void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t sentenceBits) {
-  HIMC context = Imm().ImmGetContext(control_->Handle());
+  HIMC context = ContextOf(control_.get());
   if (context == nullptr) return;
   uint32_t conversion = 0;
   uint32_t sentence = 0;
@@ -429,7 +434,7 @@ void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t senten
 }
 
 int32_t CCSIME::GetConversionMode() {
-  HIMC context = Imm().ImmGetContext(control_->Handle());
+  HIMC context = ContextOf(control_.get());
   uint32_t conversion = 0;
   uint32_t sentence = 0;
   if (context == nullptr || !Imm().ImmGetConversionStatus(context, conversion, sentence)) return -1;

@@ -136,6 +136,13 @@ TEST_F(ImeTest, ConversionModesAndMissingContext) {
   EXPECT_FALSE(ime_.RegisterKeyHandler(1, nullptr) && ime_.RegisterKeyHandler(1, nullptr));
 }
 
+TEST(ImeWithoutWindowsTest, ConversionAsksNoContext) {
+  CCSIME ime;
+  EXPECT_EQ(ime.GetConversionMode(), -1);
+  ime.SetNativeMode();
+  EXPECT_EQ(ime.GetConversionMode(), -1);
+}
+
 TEST_F(ImeTest, ManagerSetsUpBothInputWindows) {
   static int window;
   EXPECT_TRUE(manager->CreateImeWindows(&window, &window));

@@ -189,7 +189,7 @@ using GlobalsSnapshotTest = ScriptFixture;
 // Every global name the runtime publishes besides the 126 base functions.
 TEST_F(GlobalsSnapshotTest, OnlyTheseNamesArePublished) {
   const std::string expected =
-      "BaseItemSet,DATETIME,DeletePacket,GUID,GetSoundMan,INT64,Net_Send,NewPacket,Packet,Point2,"
+      "BaseItemSet,DATETIME,DeletePacket,GUID,GetAppendTextW,GetSoundMan,INT64,Net_Send,NewPacket,Packet,Point2,"
       "Point2F,Point3,Quaternion,Quaternion4,SoundMan,StyleString,WideString,_ALERT,_G,_VERSION,__s64,"
       "__u64,alerts,assert,bit,collectgarbage,coroutine,error,gcinfo,getfenv,getmetatable,ipairs,load,"
       "loadstring,math,next,pairs,pcall,print,rawequal,rawget,rawset,select,setfenv,setmetatable,string,table,"

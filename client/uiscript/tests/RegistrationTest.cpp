@@ -85,7 +85,8 @@ TEST(UIScriptRegistrationTest, EveryPlaceholderIsAPublishedNameOfItsOwn) {
     EXPECT_TRUE(seen.insert(name).second) << name << " twice";
   }
   for (const char* built : {"GetControl", "SetCustomDataAsInt", "DisplayPerBarMsg", "SetPilotBar", "UpdateOrthoZoom",
-                            "AddTestPacket", "SendEmotion", "GetUKeynoToKeyStr", "ExploreTypingHistory"}) {
+                            "AddTestPacket", "SendEmotion", "GetUKeynoToKeyStr", "ExploreTypingHistory", "GetUIWnd",
+                            "CallUI", "SetupMove"}) {
     EXPECT_EQ(seen.count(built), 0u) << built;
   }
 }
@@ -122,11 +123,11 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', CallUI('X')) == 0 and select('#', w:OnOk()) == 0"));
-  Is("CallUI('Y')");
+  EXPECT_TRUE(Is("select('#', CallPostUI('X')) == 0 and select('#', w:OnOk()) == 0"));
+  Is("CallPostUI('Y')");
   const std::string log = TakeLog();
-  EXPECT_NE(log.find("CallUI is not built yet"), std::string::npos);
-  EXPECT_EQ(log.find("CallUI is not built yet"), log.rfind("CallUI is not built yet"));
+  EXPECT_NE(log.find("CallPostUI is not built yet"), std::string::npos);
+  EXPECT_EQ(log.find("CallPostUI is not built yet"), log.rfind("CallPostUI is not built yet"));
   EXPECT_NE(log.find("OnOk is not built yet"), std::string::npos);
 }
 

@@ -30,6 +30,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return hasWorld;
   }
   void PostQuit() override { ++quits; }
+  void OpenWebAddress(const std::wstring& address) override { opened.push_back(address); }
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
@@ -173,6 +174,21 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     cells = found->second.second;
     return true;
   }
+  bool KeyboardState(int32_t key, bool& down, bool& wasDown) override {
+    if (!hasInput) return false;
+    const auto found = keys.find(key);
+    down = found != keys.end() && found->second.first;
+    wasDown = found != keys.end() && found->second.second;
+    return true;
+  }
+  int32_t BoundKey(int32_t action) override {
+    int32_t key = 0;
+    Lookup(boundKeys, action, key);
+    return key;
+  }
+  void ReleaseAllKeys() override { calls.push_back("ReleaseAllKeys"); }
+  void RecordSnapGroup(int32_t group) override { calls.push_back("RecordSnapGroup " + std::to_string(group)); }
+  void ReleaseMapWindows() override { calls.push_back("ReleaseMapWindows"); }
   UIModelView* FindUIModel(const std::string& name) override {
     const auto found = views.find(name);
     return found != views.end() ? found->second : nullptr;
@@ -183,6 +199,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasWorld = true;
   float worldTime = 0.0f;
   int quits = 0;
+  std::vector<std::wstring> opened;
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
@@ -238,6 +255,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<XUI::CXUI_Wnd*, bool> roulettes;
   std::map<int32_t, std::pair<XUI::ResourceHandle, XUI::SUVInfo>> icons;
   std::map<std::string, UIModelView*> views;
+  bool hasInput = false;
+  // Key code -> (down now, down before).
+  std::map<int32_t, std::pair<bool, bool>> keys;
+  std::map<int32_t, int32_t> boundKeys;
 
  private:
   template <typename Key, typename Value>
