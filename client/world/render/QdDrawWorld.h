@@ -28,7 +28,6 @@ class QdDrawWorld {
     PROJECTILES_SECOND,
     WEATHER_SECOND,
     SKILL_AREAS,       // the player's, then the monsters'
-    ZONES,
     OBJECT_OVERLAYS,   // names and gauges, depth test off
     EFFECTS_RUNTIME,
   };

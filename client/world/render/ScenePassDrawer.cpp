@@ -5,6 +5,7 @@
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdZoneDrawing.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiNode.h"
@@ -90,11 +91,13 @@ void ScenePassDrawer::RunPasses(QdDrawWorld& kWorld, float fFrameTime, const Dra
   draw(QdDrawWorld::WEATHER);
   if (m_spAccumulator) m_spAccumulator->CloseAccumulation();
   if (kWorld.ScriptDrawWorldText()) draw(QdDrawWorld::WORLD_TEXTS);
-  for (QdDrawWorld::Content eContent :
-       {QdDrawWorld::OBJECTS_IMMEDIATE, QdDrawWorld::DAMAGE_NUMBERS, QdDrawWorld::PROJECTILES_SECOND,
-        QdDrawWorld::WEATHER_SECOND, QdDrawWorld::SKILL_AREAS, QdDrawWorld::ZONES, QdDrawWorld::OBJECT_OVERLAYS,
-        QdDrawWorld::EFFECTS_RUNTIME})
+  for (QdDrawWorld::Content eContent : {QdDrawWorld::OBJECTS_IMMEDIATE, QdDrawWorld::DAMAGE_NUMBERS,
+                                        QdDrawWorld::PROJECTILES_SECOND, QdDrawWorld::WEATHER_SECOND,
+                                        QdDrawWorld::SKILL_AREAS})
     draw(eContent);
+  QdZoneDrawing::Instance().Draw(m_pkRenderer, fFrameTime);
+  draw(QdDrawWorld::OBJECT_OVERLAYS);
+  draw(QdDrawWorld::EFFECTS_RUNTIME);
   if (!IsArtificial() && !kInfo.bEarlyFocusFilter && kWorld.ShowsFocusFilter()) kWorld.DrawFocusFilter(m_pkRenderer);
 }
 

@@ -7,7 +7,7 @@ namespace rendertest {
 const char* ContentName(QdDrawWorld::Content eContent) {
   static const char* const akNames[] = {"boards",  "gate",   "water",        "house",    "objects", "projectiles",
                                         "weather", "texts",  "immediate",    "damage",   "projectiles2",
-                                        "weather2", "skills", "zones", "overlays", "fx"};
+                                        "weather2", "skills", "overlays", "fx"};
   return akNames[eContent];
 }
 

@@ -63,7 +63,7 @@ class SceneDrawerTest : public ::testing::Test {
 
 const PassLog kSceneDrawerPasses = {"boards", "gate", "spot", "camera", "water", "house", "fading", "bg?",
                                     "objects", "projectiles", "weather", "texts", "immediate", "damage",
-                                    "projectiles2", "weather2", "skills", "zones", "overlays", "fx", "overlay"};
+                                    "projectiles2", "weather2", "skills", "overlays", "fx", "overlay"};
 
 TEST_F(SceneDrawerTest, TheSceneDrawersRunThePassesInOrder) {
   for (int32_t iMode : {0, 1, 2, 4}) {
@@ -121,7 +121,7 @@ TEST_F(SceneDrawerTest, FarDistanceFollowsFogAndViewDistanceAndEndsAt40000) {
 
 TEST_F(SceneDrawerTest, TheArtificialDrawerClearsEverythingAndDrawsNoMap) {
   const PassLog kExpected = {"spot", "camera", "fading", "objects", "projectiles", "weather", "texts",
-                             "immediate", "damage", "projectiles2", "weather2", "skills", "zones", "overlays",
+                             "immediate", "damage", "projectiles2", "weather2", "skills", "overlays",
                              "fx", "overlay"};
   m_kWorld.m_bFocusFilter = true;
   m_kRenderer.Log().Forget();
