@@ -2,51 +2,31 @@
 
 #include <memory>
 
+#include "client/world/render/ProjectorCamera.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiDrawScene.h"
-#include "engine/scene/NiPixelFormatDesc.h"
-#include "engine/scene/NiTexturingProperty.h"
 
 namespace {
 
-constexpr float kSpotCameraDistance = 5000.0f;
 constexpr uint32_t kSpotClearAll = 7;
 
 }  // namespace
 
 QdSpotLight::QdSpotLight() : m_spCamera(new NiCamera), m_spScene(new NiNode) {
-  m_spCamera->SetTranslate(NiPoint3(0.0f, 0.0f, 5000.0f));
-  m_spCamera->Update(0.0f);
-  NiViewFrustum kFrustum = m_spCamera->GetViewFrustum();
-  kFrustum.m_fNear = 100.0f;
-  kFrustum.m_fFar = 10000.0f;
-  m_spCamera->SetViewFrustum(kFrustum);
+  InitProjectorCamera(*m_spCamera);
 }
 
 QdSpotLight* QdSpotLight::Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent) {
   if (!pkRenderer || uiSizeExponent > 15) return nullptr;
   std::unique_ptr<QdSpotLight> pkLight(new QdSpotLight);
   pkLight->m_spRenderer = pkRenderer;
-  NiTexture::FormatPrefs kPrefs;
-  kPrefs.m_ePixelLayout = 2;
-  kPrefs.m_eAlphaFmt = 2;
-  NiRenderTargetGroup* pkDefault = pkRenderer->GetDefaultRenderTargetGroup();
-  Ni2DBuffer* pkBack = pkDefault ? pkDefault->GetBuffer(0) : nullptr;
-  const NiPixelFormatDesc* pkFormat =
-      pkBack && pkBack->GetRendererData() ? pkBack->GetRendererData()->GetPixelFormat() : nullptr;
-  if (pkFormat && pkFormat->GetBitsPerPixel() == 16) kPrefs.m_ePixelLayout = 1;
+  const NiTexture::FormatPrefs kPrefs = ProjectorTexturePrefs(*pkRenderer);
   const uint32_t uiSide = 1u << uiSizeExponent;
   pkLight->m_spTexture = NiRenderedTexture::Create(uiSide, uiSide, pkRenderer, kPrefs);
   if (!pkLight->m_spTexture) return nullptr;
   pkLight->m_spRenderTarget = NiRenderTargetGroup::Create(pkLight->m_spTexture->GetBuffer(), pkRenderer, true, true);
-  NiTextureEffect* pkEffect = new NiTextureEffect;
-  pkLight->m_spTextureEffect = pkEffect;
-  pkEffect->SetEffectTexture(pkLight->m_spTexture);
-  pkEffect->SetTextureFilter(NiTexturingProperty::FILTER_BILERP);
-  pkEffect->SetTextureClamp(NiTexturingProperty::CLAMP_S_CLAMP_T);
-  pkEffect->SetTextureType(NiTextureEffect::PROJECTED_LIGHT);
-  pkEffect->SetTextureCoordGen(NiTextureEffect::WORLD_PARALLEL);
-  pkEffect->Update(0.0f);
+  pkLight->m_spTextureEffect = new NiTextureEffect;
+  SetupProjectorEffect(*pkLight->m_spTextureEffect, pkLight->m_spTexture, NiTextureEffect::PROJECTED_LIGHT);
   pkRenderer->SetBackgroundColor(NiColor(1.0f, 1.0f, 1.0f));
   return pkLight.release();
 }
@@ -79,30 +59,9 @@ void QdSpotLight::Render(float fTime) {
 }
 
 void QdSpotLight::PlaceCamera(float fTime) {
-  const NiBound& kBound = m_spScene->GetWorldBound();
-  const NiPoint3 kCentre = kBound.m_kCenter;
-  m_spCamera->SetTranslate(kCentre - m_kDirection * kSpotCameraDistance);
-  m_spCamera->Update(fTime);
-  m_spCamera->LookAtWorldPoint(kCentre, UpAxisFor(m_kDirection));
-  m_spCamera->Update(fTime);
-  const float fDistance = (kCentre - m_spCamera->GetWorldTranslate()).Length();
-  if (fDistance <= 0.0f) return;
-  const float t = kBound.m_fRadius / fDistance * 1.05f;
-  NiViewFrustum kFrustum = m_spCamera->GetViewFrustum();
-  kFrustum.m_fLeft = -t;
-  kFrustum.m_fRight = t;
-  kFrustum.m_fTop = t;
-  kFrustum.m_fBottom = -t;
-  m_spCamera->SetViewFrustum(kFrustum);
+  PlaceProjectorCamera(*m_spCamera, m_spScene->GetWorldBound(), m_kDirection, UpAxisFor(m_kDirection), fTime);
 }
 
 void QdSpotLight::UpdateProjection() {
-  const float x = 2.1f * m_spScene->GetWorldBound().m_fRadius;
-  const NiPoint3 r = m_spCamera->GetWorldRightVector() * (1.0f / x);
-  const NiPoint3 u = -m_spCamera->GetWorldUpVector() * (1.0f / x);
-  const NiPoint3 p = m_spCamera->GetWorldTranslate();
-  NiMatrix3 kProjection(NiPoint3(r.x, u.x, 0.0f), NiPoint3(r.y, u.y, 0.0f), NiPoint3(r.z, u.z, 0.0f));
-  m_spTextureEffect->SetModelProjectionMatrix(kProjection);
-  m_spTextureEffect->SetModelProjectionTranslation(NiPoint3(0.5f - p.Dot(r), 0.5f - p.Dot(u), 0.0f));
-  m_spTextureEffect->Update(0.0f);
+  SetProjectorProjection(*m_spTextureEffect, *m_spCamera, m_spScene->GetWorldBound().m_fRadius);
 }
