@@ -9,6 +9,7 @@
 #include "client/world/render/IsBackBufferNotMultisampled.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdTuningValue.h"
+#include "client/world/render/ShaderQuad.h"
 #include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9Direct3DBufferData.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -66,10 +67,6 @@ void SetGlobalConstant(const char* pcName, uint32_t uiSize, const void* pvData) 
 
 uint32_t Scaled(uint32_t uiSize, float fScale) { return static_cast<uint32_t>(static_cast<float>(uiSize) * fScale); }
 
-NiTexturingProperty::ShaderMap* BloomShaderMap(NiTexture* pkTexture) {
-  return new NiTexturingProperty::ShaderMap(pkTexture, 0, 0, NiTexturingProperty::WRAP_S_WRAP_T,
-                                            NiTexturingProperty::FILTER_BILERP);
-}
 
 }  // namespace
 
@@ -108,10 +105,10 @@ bool BrightBloom::CreateEffect() {
   }
   NiPointer<NiSourceTexture> spLookUp =
       NiSourceTexture::Create(NiFixedString(kLuminanceLookUp), NiTexture::GetDefaultFormatPreferences());
-  m_spDownSampleQuad = CreateQuad("downsample4x", m_spSceneTexture, spLookUp);
+  m_spDownSampleQuad = CreateShaderQuad("downsample4x", m_spSceneTexture, spLookUp);
   if (!m_spDownSampleQuad) return false;
-  m_spBlurQuad = CreateQuad("GaussBloom", m_aspBlurTexture[1], nullptr);
-  m_spComposeQuad = CreateQuad("BloomComposite", m_spSceneTexture, m_aspBlurTexture[0]);
+  m_spBlurQuad = CreateShaderQuad("GaussBloom", m_aspBlurTexture[1], nullptr);
+  m_spComposeQuad = CreateShaderQuad("BloomComposite", m_spSceneTexture, m_aspBlurTexture[0]);
   m_spBlurTargetA = NiRenderTargetGroup::Create(m_aspBlurTexture[0]->GetBuffer(), pkRenderer, false, false);
   m_spBlurTargetB = NiRenderTargetGroup::Create(m_aspBlurTexture[1]->GetBuffer(), pkRenderer, false, false);
   m_bTuned = false;
@@ -167,31 +164,6 @@ bool BrightBloom::CreateMultisampleTarget(NiDX9Renderer& kRenderer, uint32_t uiW
   return m_spSceneTarget != nullptr;
 }
 
-NiScreenElements* BrightBloom::CreateQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) const {
-  auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
-  auto* pkQuad = new NiScreenElements(pkData);
-  const int32_t iPolygon = pkData->Insert(4);
-  pkData->SetRectangle(iPolygon, 0.0f, 0.0f, 1.0f, 1.0f);
-  pkData->UpdateBound();
-  pkData->SetTextures(iPolygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
-  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
-  NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(pcShader),
-                                                             NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
-                                 : nullptr;
-  if (pkShader) {
-    pkQuad->SetActiveMaterial(NiSingleShaderMaterial::Create(pkShader, false));
-    auto* pkTexturing = new NiTexturingProperty;
-    pkTexturing->SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
-    pkTexturing->SetBaseFilterMode(NiTexturingProperty::FILTER_NEAREST);
-    pkTexturing->SetShaderMapAt(0, BloomShaderMap(pkMap0));
-    if (pkMap1) pkTexturing->SetShaderMapAt(1, BloomShaderMap(pkMap1));
-    pkQuad->AttachProperty(pkTexturing);
-  }
-  pkQuad->UpdateEffects();
-  pkQuad->UpdateProperties();
-  pkQuad->Update(0.0f);
-  return pkQuad;
-}
 
 void BrightBloom::DestroyEffect() {
   m_spSceneTexture = nullptr;
@@ -288,7 +260,7 @@ void BrightBloom::UploadSampleArrays(bool bHorizontal) const {
 
 void BrightBloom::SetShaderMap0(NiScreenElements* pkQuad, NiTexture* pkTexture) {
   auto* pkTexturing = pkQuad ? static_cast<NiTexturingProperty*>(pkQuad->FindProperty(NiProperty::TEXTURING)) : nullptr;
-  if (pkTexturing) pkTexturing->SetShaderMapAt(0, BloomShaderMap(pkTexture));
+  if (pkTexturing) pkTexturing->SetShaderMapAt(0, CreateShaderQuadMap(pkTexture));
 }
 
 bool BrightBloom::DrawPass(QdRenderer& kRenderer, NiRenderTargetGroup* pkTarget, NiScreenElements* pkQuad) {

@@ -66,7 +66,6 @@ class BrightBloom : public QdIPostProcessEffect {
                          uint32_t uiAntiAliasHeight);
   bool CreateMultisampleTarget(NiDX9Renderer& kRenderer, uint32_t uiWidth, uint32_t uiHeight);
   IDirect3DSurface9* CreateMultisampleSurface(NiDX9Renderer& kRenderer, uint32_t uiWidth, uint32_t uiHeight) const;
-  NiScreenElements* CreateQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) const;
   void ReadTuning();
   void ResolveScene(NiDX9Renderer& kRenderer);
   void UploadSampleArrays(bool bHorizontal) const;

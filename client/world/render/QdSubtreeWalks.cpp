@@ -33,3 +33,10 @@ void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue) {
       pkAlpha->SetExtraValue(iValue);
   });
 }
+
+void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot) {
+  if (!pkRenderer) return;
+  VisitSubtreeGeometry(pkRoot, [pkRenderer](NiGeometry& kGeometry) {
+    if (!kGeometry.GetAppCulled()) kGeometry.RenderImmediate(pkRenderer);
+  });
+}

@@ -1,10 +1,11 @@
 #pragma once
 // The room group of a map: the engine's room group with the outdoor room
-// that receives everything in no other room, the portals waiting to be
-// linked to their rooms, and the rooms by name. It answers with the room
-// group's type record, so type tests and streams see a plain room group.
-// Building rooms and portals from their entities' components, the room
-// update and the culling come with the frame drawing.
+// that receives everything in no other room. Rooms and portals are built
+// from their entities' components, portals linked to their rooms once the
+// map is read, the map's objects handed to the rooms, the rooms updated
+// every frame, and culling starts from the camera's room. It answers with
+// the room group's type record, so type tests and streams see a plain room
+// group.
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/portal/NiPortal.h"
 #include "engine/portal/NiRoomGroup.h"
 
+class NiCamera;
 class NiEntityInterface;
 
 class QdPSRoomGroup : public NiRoomGroup {
@@ -28,12 +30,29 @@ class QdPSRoomGroup : public NiRoomGroup {
   // Names the group and creates and attaches the outdoor room.
   void Initialize();
   QdPSRoom* GetOutdoorRoom() const { return m_spOutdoorRoom; }
-  // Claims the entities of rooms ("PS_ROOM") and portals ("PS_PORTAL");
-  // false for every other entity, which the caller then handles.
+  // Builds rooms ("PS_ROOM") and portals ("PS_PORTAL"), true for either
+  // (also when a component is missing and nothing is built); false for
+  // every other entity, which the caller then handles.
   bool AddEntity(NiEntityInterface* pkEntity);
+  void CreateRoom(NiEntityInterface& kEntity);
+  void CreatePortal(NiEntityInterface& kEntity);
   // Rooms by name: a later room of a name takes the name over.
   void AddRoomName(QdPSRoom* pkRoom);
   QdPSRoom* FindRoomByName(const char* pcName) const;
+
+  // Once the map is read: portals linked, then the objects placed. The
+  // world's object map is left as it is.
+  void FinishBuild(const QdRoomObjectMap& kObjects);
+  // Links every waiting portal once; the queue is emptied.
+  void ConnectPortals();
+  void DistributeObjects(const QdRoomObjectMap& kObjects);
+  size_t GetPendingPortalCount() const { return m_kPortalLinks.size(); }
+
+  // The per-frame update of the group and its rooms.
+  void UpdateRooms(const NiCamera& kCamera, float fTime, bool bUpdateControllers);
+  // While the camera is outdoors the indoor rooms are searched again every
+  // frame, so entering one is noticed at once.
+  void CollectVisible(NiCullingProcess& kProcess) override;
 
  private:
   NiPointer<QdPSRoom> m_spOutdoorRoom;

@@ -1,0 +1,21 @@
+#pragma once
+// What the world hands the drawers for one frame.
+#include "engine/scene/NiCamera.h"
+#include "engine/system/NiPointer.h"
+
+class NiColor;
+
+namespace Lumvexa::Renderer {
+
+struct DrawFrameInfo {
+  const NiColor* pkBackgroundColor = nullptr;
+  // The world's accumulated time.
+  float fTime = 0.0f;
+  bool bProjectionShadow = false;
+  // The focus filter goes right over the culled map, under characters and
+  // effects, instead of over everything at the end.
+  bool bEarlyFocusFilter = false;
+  NiPointer<NiCamera> spCamera;
+};
+
+}  // namespace Lumvexa::Renderer

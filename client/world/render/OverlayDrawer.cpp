@@ -1,0 +1,31 @@
+#include "client/world/render/OverlayDrawer.h"
+
+#include "client/world/render/QdDrawWorld.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdResultScreens.h"
+#include "engine/render/NiDX9Renderer.h"
+
+namespace Lumvexa::Renderer::Task {
+
+OverlayDrawer::OverlayDrawer(DrawBound* pkInner)
+    : TaskDecorator(pkInner), m_pkRenderer(QdRenderer::Instance()), m_spAccumulator(new NiAlphaAccumulator) {}
+
+OverlayDrawer::~OverlayDrawer() { m_spAccumulator = nullptr; }
+
+bool OverlayDrawer::Draw(float fFrameTime, const DrawFrameInfo& kInfo) {
+  if (!TaskDecorator::Draw(fFrameTime, kInfo)) return false;
+  if (NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(m_pkRenderer)) pkRenderer->SetAccumulator(m_spAccumulator);
+  QdResultScreen::DrawAll(m_pkRenderer, fFrameTime);
+  if (QdDrawWorld* pkWorld = QdDrawWorld::GetInstance()) pkWorld->DrawOverlay(m_pkRenderer, fFrameTime);
+  // The window layer: every scene of the render manager but the world.
+  QdRenderWorld* pkRenderWorld = QdRenderWorld::GetInstance();
+  const QdIScene* pkWorldScene = pkRenderWorld ? &pkRenderWorld->GetScene() : nullptr;
+  for (QdIScene* pkScene : QdRenderMan::GetInstance().GetUpdateList())
+    if (pkScene && pkScene != pkWorldScene) pkScene->Draw(m_pkRenderer, fFrameTime);
+  return true;
+}
+
+}  // namespace Lumvexa::Renderer::Task

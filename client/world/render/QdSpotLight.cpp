@@ -1,0 +1,67 @@
+#include "client/world/render/QdSpotLight.h"
+
+#include <memory>
+
+#include "client/world/render/ProjectorCamera.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiDrawScene.h"
+
+namespace {
+
+constexpr uint32_t kSpotClearAll = 7;
+
+}  // namespace
+
+QdSpotLight::QdSpotLight() : m_spCamera(new NiCamera), m_spScene(new NiNode) {
+  InitProjectorCamera(*m_spCamera);
+}
+
+QdSpotLight* QdSpotLight::Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent) {
+  if (!pkRenderer || uiSizeExponent > 15) return nullptr;
+  std::unique_ptr<QdSpotLight> pkLight(new QdSpotLight);
+  pkLight->m_spRenderer = pkRenderer;
+  const NiTexture::FormatPrefs kPrefs = ProjectorTexturePrefs(*pkRenderer);
+  const uint32_t uiSide = 1u << uiSizeExponent;
+  pkLight->m_spTexture = NiRenderedTexture::Create(uiSide, uiSide, pkRenderer, kPrefs);
+  if (!pkLight->m_spTexture) return nullptr;
+  pkLight->m_spRenderTarget = NiRenderTargetGroup::Create(pkLight->m_spTexture->GetBuffer(), pkRenderer, true, true);
+  pkLight->m_spTextureEffect = new NiTextureEffect;
+  SetupProjectorEffect(*pkLight->m_spTextureEffect, pkLight->m_spTexture, NiTextureEffect::PROJECTED_LIGHT);
+  pkRenderer->SetBackgroundColor(NiColor(1.0f, 1.0f, 1.0f));
+  return pkLight.release();
+}
+
+void QdSpotLight::SetDirection(const NiPoint3& kDirection) {
+  m_kDirection = kDirection;
+  m_kDirection.Unitize();
+}
+
+NiPoint3 QdSpotLight::UpAxisFor(const NiPoint3& d) {
+  const float x2 = d.x * d.x;
+  const float y2 = d.y * d.y;
+  const float z2 = d.z * d.z;
+  if (y2 > x2) return x2 > z2 ? NiPoint3(0, 0, 1) : NiPoint3(1, 0, 0);
+  return y2 > z2 ? NiPoint3(0, 0, 1) : NiPoint3(0, 1, 0);
+}
+
+void QdSpotLight::Render(float fTime) {
+  if (!m_spRenderer || !m_spScene || !m_spTexture || !m_spTextureEffect || !m_spRenderTarget) return;
+  if (!m_spTextureEffect->GetSwitch() || m_spScene->GetChildCount() == 0) return;
+  m_spScene->Update(fTime);
+  PlaceCamera(fTime);
+  // An empty or point-sized scene has nothing to project.
+  if (m_spScene->GetWorldBound().m_fRadius <= 0.0f) return;
+  m_spRenderer->SetBackgroundColor(m_kColor);
+  m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTarget, kSpotClearAll);
+  NiCullAndDrawScene(m_spCamera, m_spScene, m_kCuller, &m_kVisibleArray);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  UpdateProjection();
+}
+
+void QdSpotLight::PlaceCamera(float fTime) {
+  PlaceProjectorCamera(*m_spCamera, m_spScene->GetWorldBound(), m_kDirection, UpAxisFor(m_kDirection), fTime);
+}
+
+void QdSpotLight::UpdateProjection() {
+  SetProjectorProjection(*m_spTextureEffect, *m_spCamera, m_spScene->GetWorldBound().m_fRadius);
+}

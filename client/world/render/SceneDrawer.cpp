@@ -1,0 +1,25 @@
+#include "client/world/render/SceneDrawer.h"
+
+#include "client/world/render/GroupAccumulator.h"
+#include "client/world/render/QdDrawWorld.h"
+#include "client/world/render/RenderStateTable.h"
+#include "engine/scene/NiNode.h"
+
+namespace Lumvexa::Renderer {
+
+SceneDrawer::SceneDrawer() : ScenePassDrawer(1, new Kernel::GroupAccumulator(new Kernel::RenderStateTable, 3072)) {}
+
+bool SceneDrawer::Prepare() {
+  QdDrawWorld* pkWorld = QdDrawWorld::GetInstance();
+  if (!pkWorld) return false;
+  auto* pkGroups = static_cast<Kernel::GroupAccumulator*>(GetAccumulator());
+  pkGroups->ResetRenderStates();
+  for (NiNode* pkRoot : {NiDynamicCast<NiNode>(pkWorld->GetRoomGroup()), pkWorld->GetStaticRoot(),
+                         pkWorld->GetSelectiveRoot()})
+    if (pkRoot) pkGroups->TagScene(pkRoot);
+  // Occlusion stays off: every frame draws the frustum-culled set.
+  m_kCuller.SetEnabled(false);
+  return true;
+}
+
+}  // namespace Lumvexa::Renderer

@@ -1,0 +1,13 @@
+#pragma once
+// Full-target quads drawn with a named shader over one or two textures: the
+// passes of the post effects and of the projected shadow.
+#include "engine/scene/NiTexturingProperty.h"
+
+class NiScreenElements;
+class NiTexture;
+
+// A shader map of a quad's texture: wrapped, bilinear.
+NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture);
+// One rectangle over the whole target, texture coordinates 0 to 1; the
+// shader's material and the maps only when the shader exists.
+NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1);

@@ -1,0 +1,169 @@
+// The drawing workflow: chains by mode, frames drawn and presented at once
+// or by the present thread, and the grouping services.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/world/render/DrawBound.h"
+#include "client/world/render/DrawFrameInfo.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/Flipper.h"
+#include "client/world/render/QdBatchRenderExtraData.h"
+#include "client/world/render/RenderStateTagExtraData.h"
+#include "client/world/render/tests/RecordingDrawWorld.h"
+#include "client/world/render/tests/RenderTestSupport.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/system/NiColor.h"
+#include "engine/scene/NiTriShape.h"
+#include "platform/d3d9/D3D9Machine.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+
+namespace Lumvexa::Renderer {
+namespace {
+
+class DrawWorkflowTest : public ::testing::Test {
+ protected:
+  DrawWorkflowTest() : m_kRenderer(64, 64, false), m_kWorkflow(m_kRenderer.Renderer()) {
+    m_kInfo.pkBackgroundColor = &m_kColour;
+    m_kInfo.spCamera = rendertest::DownwardCamera();
+  }
+
+  uint32_t Presents() const { return m_kRenderer.Log().Presents(); }
+
+  vtest::ClientRenderer m_kRenderer;
+  DrawWorkflow m_kWorkflow;
+  NiColor m_kColour{0.0f, 0.0f, 1.0f};
+  DrawFrameInfo m_kInfo;
+};
+
+TEST_F(DrawWorkflowTest, EachModeBuildsItsChain) {
+  struct ModeCase {
+    int32_t iMode;
+    const char* pcOuter;
+  };
+  for (const ModeCase& kCase : {ModeCase{0, "Flipper"}, ModeCase{1, "Flipper"}, ModeCase{2, "OverDrawer"},
+                                ModeCase{3, "Flipper"}, ModeCase{4, "Flipper"}}) {
+    SCOPED_TRACE(kCase.iMode);
+    ASSERT_TRUE(m_kWorkflow.SetMode(kCase.iMode));
+    EXPECT_EQ(m_kWorkflow.GetMode(), kCase.iMode);
+    EXPECT_STREQ(m_kWorkflow.GetChain()->GetName(), kCase.pcOuter);
+    EXPECT_NE(m_kWorkflow.GetChain()->GetAccumulator(), nullptr);
+  }
+  EXPECT_EQ(DrawWorkflow::Instance(), &m_kWorkflow);
+}
+
+TEST_F(DrawWorkflowTest, TheSameModeKeepsItsChainAndABadModeLeavesNone) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(2));
+  DrawBound* pkChain = m_kWorkflow.GetChain();
+  Task::Flipper* pkPresentTask = Task::Flipper::GetInstance();
+  EXPECT_TRUE(m_kWorkflow.SetMode(2));
+  EXPECT_EQ(m_kWorkflow.GetChain(), pkChain);
+  EXPECT_EQ(Task::Flipper::GetInstance(), pkPresentTask);
+
+  EXPECT_FALSE(m_kWorkflow.SetModeAndPrepare(-1));
+  EXPECT_EQ(m_kWorkflow.GetChain(), pkChain);
+
+  EXPECT_FALSE(m_kWorkflow.SetMode(7));
+  EXPECT_EQ(m_kWorkflow.GetMode(), -1);
+  EXPECT_EQ(m_kWorkflow.GetChain(), nullptr);
+  EXPECT_FALSE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(Presents(), 0u);
+}
+
+TEST_F(DrawWorkflowTest, PrepareNeedsAWorldExceptForTheDebugAndArtificialDrawers) {
+  for (int32_t iMode : {0, 1, 2}) EXPECT_FALSE(m_kWorkflow.SetModeAndPrepare(iMode)) << iMode;
+  for (int32_t iMode : {3, 4}) EXPECT_TRUE(m_kWorkflow.SetModeAndPrepare(iMode)) << iMode;
+  std::vector<std::string> kLog;
+  rendertest::RecordingDrawWorld kWorld(kLog);
+  for (int32_t iMode : {0, 1, 2}) EXPECT_TRUE(m_kWorkflow.SetModeAndPrepare(iMode)) << iMode;
+}
+
+TEST_F(DrawWorkflowTest, ModeOnePresentsEachFrameAtOnce) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(Presents(), 1u);
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(Presents(), 2u);
+}
+
+TEST_F(DrawWorkflowTest, AFailedBeginDrawsNothing) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  std::vector<std::string> kLog;
+  rendertest::RecordingDrawWorld kWorld(kLog);
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::BeginScene);
+  EXPECT_FALSE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_TRUE(kLog.empty());
+  EXPECT_EQ(Presents(), 0u);
+}
+
+TEST_F(DrawWorkflowTest, ThreadedModeDrawsTheNextFrameOnlyAfterTheLastWasPresented) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(2));
+  std::vector<std::string> kLog;
+  rendertest::RecordingDrawWorld kWorld(kLog);
+  std::vector<uint32_t> kPresentsAtFrameStart;
+  kWorld.m_kOnContent = [&](QdDrawWorld::Content eContent) {
+    if (eContent == QdDrawWorld::TEXT_BOARDS) kPresentsAtFrameStart.push_back(Presents());
+  };
+  // The first frame does not wait.
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(kPresentsAtFrameStart, (std::vector<uint32_t>{0, 1, 2}));
+  // A frame requested before the stop is still presented.
+  m_kWorkflow.Release();
+  EXPECT_EQ(Presents(), 3u);
+}
+
+TEST_F(DrawWorkflowTest, AFailedThreadedFrameDoesNotHoldUpTheNext) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(2));
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::BeginScene);
+  EXPECT_FALSE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  m_kWorkflow.Release();
+  EXPECT_EQ(Presents(), 1u);
+}
+
+TEST_F(DrawWorkflowTest, AfterAFailedPresentOnTheThreadTheMainThreadPresents) {
+  ASSERT_TRUE(m_kWorkflow.SetMode(2));
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::EndScene);
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  Task::Flipper* pkPresentTask = Task::Flipper::GetInstance();
+  while (pkPresentTask->IsPresenting()) std::this_thread::yield();
+  // The device closes the scene the failed end left open.
+  m_kRenderer.Renderer()->GetD3DDevice()->EndScene();
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(Presents(), 1u);
+  EXPECT_TRUE(m_kWorkflow.Draw(0.02f, m_kInfo));
+  EXPECT_EQ(Presents(), 2u);
+  // A new mode brings a new present thread.
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  ASSERT_TRUE(m_kWorkflow.SetMode(2));
+  EXPECT_TRUE(Task::Flipper::GetInstance()->IsPresenting());
+}
+
+TEST_F(DrawWorkflowTest, RenderTagsFollowTheMode) {
+  NiPointer<NiTriShape> spShape = new NiTriShape;
+  const NiFixedString kBatchName(QdBatchRenderExtraData::NAME);
+  EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, 5), -1);
+  EXPECT_EQ(spShape->GetExtraDataSize(), 0u);
+
+  ASSERT_TRUE(m_kWorkflow.SetMode(0));
+  EXPECT_NE(m_kWorkflow.SetRenderTag(spShape, 5), -1);
+  auto* pkData = NiDynamicCast<QdBatchRenderExtraData>(spShape->GetExtraData(kBatchName));
+  ASSERT_NE(pkData, nullptr);
+  EXPECT_EQ(pkData->m_iGroup, 5);
+  EXPECT_EQ(pkData->m_iStamp, -1);
+  EXPECT_EQ(pkData->m_iGeneration, -1);
+  EXPECT_NE(m_kWorkflow.SetRenderTag(spShape, -100), -1);
+  EXPECT_EQ(spShape->GetExtraDataSize(), 1u);
+  EXPECT_EQ(pkData->m_iGroup, -100);
+
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, -100), 1);
+  EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, 3), -100);  // never grouped from then on
+}
+
+}  // namespace
+}  // namespace Lumvexa::Renderer
