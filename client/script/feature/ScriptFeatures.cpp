@@ -1,0 +1,8 @@
+#include "client/script/feature/ScriptFeatures.h"
+
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/lwRenderMan.h"
+
+void InstallScriptFeatures() { AddScriptRegistration(&RegisterScriptFeatures); }
+
+void RegisterScriptFeatures(lua_State* L) { lwRenderMan::RegisterWrapper(L); }
