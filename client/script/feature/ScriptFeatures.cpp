@@ -1,8 +1,12 @@
 #include "client/script/feature/ScriptFeatures.h"
 
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/RendererGlobals.h"
 #include "client/script/feature/lwRenderMan.h"
 
-void InstallScriptFeatures() { AddScriptRegistration(&RegisterScriptFeatures); }
+void InstallScriptFeatures() {
+  RendererGlobals::Install();
+  AddScriptRegistration(&RegisterScriptFeatures);
+}
 
 void RegisterScriptFeatures(lua_State* L) { lwRenderMan::RegisterWrapper(L); }
