@@ -1,10 +1,12 @@
 #include "client/script/feature/ScriptFeatures.h"
 
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/RendererGlobals.h"
 #include "client/script/feature/lwRenderMan.h"
 
 void InstallScriptFeatures() {
+  CameraGlobals::Install();
   RendererGlobals::Install();
   AddScriptRegistration(&RegisterScriptFeatures);
 }
