@@ -2,11 +2,13 @@
 
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/feature/CameraGlobals.h"
+#include "client/script/feature/CombatGlobals.h"
 #include "client/script/feature/RendererGlobals.h"
 #include "client/script/feature/lwRenderMan.h"
 
 void InstallScriptFeatures() {
   CameraGlobals::Install();
+  CombatGlobals::Install();
   RendererGlobals::Install();
   AddScriptRegistration(&RegisterScriptFeatures);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Base globals over the game rules: skill results for the skill scripts, a
+// unit's elemental resistance, a random equippable item number and a few
+// constants.
+#include <cstdint>
+
+#include "client/world/actions/lwActionResultVector.h"
+#include "client/world/actions/lwUNIT_PTR_ARRAY.h"
+#include "client/world/actions/lwUnit.h"
+
+struct CombatGlobals {
+  static bool GetSkillResultDefault(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
+                                    lwActionResultVector kResults);
+  static bool GetSkillResult103201201(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
+                                      lwActionResultVector kResults);
+  static bool GetSkillResult106000101(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
+                                      lwActionResultVector kResults);
+  static bool GetSkillResult105300501(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
+                                      lwActionResultVector kResults);
+  static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
+  static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
+  // A random item of equip position p and kind k (ability 5005 of k or 3);
+  // 0 when none, or for a pair outside the 80 lists.
+  static int32_t GetRandomItemNo(int32_t iUnused, int32_t k, int32_t p);
+  static int32_t GetPetResNo(int32_t, int32_t);
+  static float GetItemPickUpLimitDistance();
+
+  static void Install();
+};
