@@ -6,6 +6,8 @@
 #include "base/util/Random.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
+#include "client/world/actions/lwActionResultVector.h"
+#include "client/world/actions/lwUNIT_PTR_ARRAY.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/DamageRules.h"
 #include "rules/skills/SkillResults.h"
@@ -31,9 +33,10 @@ const CItemDefMgr& ItemDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance
 
 using SkillResultFn = int32_t (*)(int32_t, CUnit*, const UNIT_PTR_ARRAY&, QdActionResultVector&);
 
-// A null target list or result vector gives false without asking the rules.
-bool RunSkillResult(SkillResultFn pfnResult, int32_t iSkillNo, const lwUnit& kCaster, const lwUNIT_PTR_ARRAY& kTargets,
-                    const lwActionResultVector& kResults) {
+// The skill scripts' form of a result routine: a null target list or result
+// vector gives false without asking the rules.
+template <SkillResultFn pfnResult>
+bool SkillResult(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets, lwActionResultVector kResults) {
   if (kTargets.IsNil() || kResults.IsNil()) return false;
   return pfnResult(iSkillNo, kCaster.Get(), *kTargets.Get(), *kResults.Get()) != 0;
 }
@@ -44,26 +47,6 @@ int32_t DefaultSkillResult(int32_t iSkillNo, CUnit* pkCaster, const UNIT_PTR_ARR
 }
 
 }  // namespace
-
-bool CombatGlobals::GetSkillResultDefault(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                          lwActionResultVector kResults) {
-  return RunSkillResult(&DefaultSkillResult, iSkillNo, kCaster, kTargets, kResults);
-}
-
-bool CombatGlobals::GetSkillResult103201201(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                            lwActionResultVector kResults) {
-  return RunSkillResult(&CS_GetSkillResult103201201, iSkillNo, kCaster, kTargets, kResults);
-}
-
-bool CombatGlobals::GetSkillResult106000101(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                            lwActionResultVector kResults) {
-  return RunSkillResult(&CS_GetSkillResult106000101, iSkillNo, kCaster, kTargets, kResults);
-}
-
-bool CombatGlobals::GetSkillResult105300501(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                            lwActionResultVector kResults) {
-  return RunSkillResult(&CS_GetSkillResult105300501, iSkillNo, kCaster, kTargets, kResults);
-}
 
 int32_t CombatGlobals::GetSkillPower(lwUnit, int32_t) { return CS_GetSkillPower(); }
 
@@ -102,10 +85,10 @@ void CombatGlobals::Install() {
   lwBase::SetBody("GetRandomItemNo", Body<&GetRandomItemNo>::Call);
   lwBase::SetBody("GetPetResNoFromLevel", Body<&GetPetResNo>::Call);
   lwBase::SetBody("GetPetResNoFromGrade", Body<&GetPetResNo>::Call);
-  lwBase::SetBody("CS_GetSkillResultDefault", Body<&GetSkillResultDefault>::Call);
+  lwBase::SetBody("CS_GetSkillResultDefault", Body<&SkillResult<&DefaultSkillResult>>::Call);
   lwBase::SetBody("CS_GetSkillPower", Body<&GetSkillPower>::Call);
-  lwBase::SetBody("CS_GetSkillResult103201201", Body<&GetSkillResult103201201>::Call);
-  lwBase::SetBody("CS_GetSkillResult106000101", Body<&GetSkillResult106000101>::Call);
-  lwBase::SetBody("CS_GetSkillResult105300501", Body<&GetSkillResult105300501>::Call);
+  lwBase::SetBody("CS_GetSkillResult103201201", Body<&SkillResult<&CS_GetSkillResult103201201>>::Call);
+  lwBase::SetBody("CS_GetSkillResult106000101", Body<&SkillResult<&CS_GetSkillResult106000101>>::Call);
+  lwBase::SetBody("CS_GetSkillResult105300501", Body<&SkillResult<&CS_GetSkillResult105300501>>::Call);
   lwBase::SetBody("GetTotalElementalResistRate", Body<&GetTotalElementalResistRate>::Call);
 }

@@ -4,19 +4,9 @@
 // constants.
 #include <cstdint>
 
-#include "client/world/actions/lwActionResultVector.h"
-#include "client/world/actions/lwUNIT_PTR_ARRAY.h"
 #include "client/world/actions/lwUnit.h"
 
 struct CombatGlobals {
-  static bool GetSkillResultDefault(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                    lwActionResultVector kResults);
-  static bool GetSkillResult103201201(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                      lwActionResultVector kResults);
-  static bool GetSkillResult106000101(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                      lwActionResultVector kResults);
-  static bool GetSkillResult105300501(int32_t iSkillNo, lwUnit kCaster, lwUNIT_PTR_ARRAY kTargets,
-                                      lwActionResultVector kResults);
   static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
   static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
   // A random item of equip position p and kind k (ability 5005 of k or 3);
