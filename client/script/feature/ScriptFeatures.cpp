@@ -4,8 +4,13 @@
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwRenderMan.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
 
 void InstallScriptFeatures() {
   CameraGlobals::Install();
@@ -13,6 +18,12 @@ void InstallScriptFeatures() {
   ManagerGlobals::Install();
   RendererGlobals::Install();
   AddScriptRegistration(&RegisterScriptFeatures);
+  // Entering a map again starts it without the map timers it left.
+  QdRenderMan::GetInstance().SetWorldAddedHook(
+      [](QdRenderWorld& kWorld) { QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID()); });
 }
 
-void RegisterScriptFeatures(lua_State* L) { lwRenderMan::RegisterWrapper(L); }
+void RegisterScriptFeatures(lua_State* L) {
+  lwEventTimer::RegisterWrapper(L);
+  lwRenderMan::RegisterWrapper(L);
+}
