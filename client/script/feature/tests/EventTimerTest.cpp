@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdFrameRegistry.h"
 #include "client/app/QdIInputManager.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -78,6 +79,13 @@ TEST_F(EventTimerTest, ARepeatingTimerCountsFromTheTickThatRanIt) {
     EXPECT_EQ(Runs("t"), iRuns) << fNow;
   }
   EXPECT_FALSE(QdEventTimer::Instance().Has({"", "t"}));
+}
+
+TEST_F(EventTimerTest, TheFrameTicksTheTimer) {
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('f', 1, 'return Count(\"f\")', 1, false)"));
+  g_fNow = 1.0f;
+  QdFrameRegistry::Instance().Run(QdFrameRegistry::SCRIPTED_EVENTS, 1.0f, 0.0f);
+  EXPECT_EQ(Runs("f"), 1);
 }
 
 TEST_F(EventTimerTest, ATextWithoutAnAnswerEndsItsTimerOnce) {
