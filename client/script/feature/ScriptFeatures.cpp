@@ -8,6 +8,7 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
 #include "client/script/feature/lwEventTimer.h"
+#include "client/script/feature/lwInputSlotInfo.h"
 #include "client/script/feature/lwRenderMan.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
@@ -30,5 +31,6 @@ void InstallScriptFeatures() {
 
 void RegisterScriptFeatures(lua_State* L) {
   lwEventTimer::RegisterWrapper(L);
+  lwInputSlotInfo::RegisterWrapper(L);
   lwRenderMan::RegisterWrapper(L);
 }
