@@ -14,6 +14,7 @@ float BenchNow() { return g_fBenchNow; }
 
 // Ten timers due on every tick, and the given number that never are.
 void FillTimers(int iWaiting) {
+  QdScripting::Configure(QdScriptSettings());
   QdScripting::Init();
   QdEventTimer& kTimer = QdEventTimer::Instance();
   kTimer.Clear();
@@ -24,23 +25,19 @@ void FillTimers(int iWaiting) {
     kTimer.Add({"", "wait" + std::to_string(i)}, 1.0e9f, "return true", 1, false);
 }
 
-void BM_TickDueOnly(benchmark::State& state) {
-  FillTimers(0);
+void TickTimers(benchmark::State& state, int iWaiting) {
+  FillTimers(iWaiting);
+  const size_t uiTimers = QdEventTimer::Instance().GetCount();
   for (auto _ : state) {
     g_fBenchNow += 1.0f;
     QdEventTimer::Instance().Tick();
   }
+  if (QdEventTimer::Instance().GetCount() != uiTimers) state.SkipWithError("a due timer ended");
   QdEventTimer::Instance().Clear();
 }
 
-void BM_TickAmongThousand(benchmark::State& state) {
-  FillTimers(990);
-  for (auto _ : state) {
-    g_fBenchNow += 1.0f;
-    QdEventTimer::Instance().Tick();
-  }
-  QdEventTimer::Instance().Clear();
-}
+void BM_TickDueOnly(benchmark::State& state) { TickTimers(state, 0); }
+void BM_TickAmongThousand(benchmark::State& state) { TickTimers(state, 990); }
 
 }  // namespace
 
