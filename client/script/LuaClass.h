@@ -54,6 +54,17 @@ void def(lua_State* L, const char* name, R (*fn)(A...)) {
   lua_setglobal(L, name);
 }
 
+// A native function as a plain Lua C function, for tables of bodies that
+// are registered later under their names.
+template <auto Fn>
+struct Body;
+template <typename R, typename... A, R (*Fn)(A...)>
+struct Body<Fn> {
+  static int Call(lua_State* L) {
+    return Invoke<R, decltype(Fn), std::tuple<std::decay_t<A>...>>(L, Fn, 1, std::index_sequence_for<A...>{});
+  }
+};
+
 template <typename T, typename M, typename R, typename... A>
 int MethodCall(lua_State* L) {
   T* self = Self<T>(L, 1);

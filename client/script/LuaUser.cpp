@@ -42,4 +42,16 @@ int Destroy(lua_State* L) {
   return 0;
 }
 
+void PushPlainMetatable(lua_State* L) {
+  static const char kName[] = "lua_tinker.plain";
+  lua_getfield(L, LUA_REGISTRYINDEX, kName);
+  if (lua_istable(L, -1)) return;
+  lua_pop(L, 1);
+  lua_newtable(L);
+  lua_pushcfunction(L, Destroy);
+  lua_setfield(L, -2, "__gc");
+  lua_pushvalue(L, -1);
+  lua_setfield(L, LUA_REGISTRYINDEX, kName);
+}
+
 }  // namespace lua_tinker

@@ -40,5 +40,8 @@ user* FindUser(lua_State* L, int index, uint32_t classId);
 // "__gc" of every class: runs the holder's destroy once; the value's methods
 // then raise the destroyed error.
 int Destroy(lua_State* L);
+// Pushes the metatable of values whose class this state does not know: only
+// "__gc", so the value still frees its object.
+void PushPlainMetatable(lua_State* L);
 
 }  // namespace lua_tinker

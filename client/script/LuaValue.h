@@ -71,11 +71,11 @@ void PushValue(lua_State* L, const T& value) {
   holder->object = new T(value);
   holder->destroy = [](void* object) { delete static_cast<T*>(object); };
   lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
-  if (ClassName<T>::name[0] != '\0' && lua_istable(L, -1)) {
-    lua_setmetatable(L, -2);
-  } else {
+  if (ClassName<T>::name[0] == '\0' || !lua_istable(L, -1)) {
     lua_pop(L, 1);
+    PushPlainMetatable(L);
   }
+  lua_setmetatable(L, -2);
 }
 
 template <typename T, typename = void>

@@ -5,16 +5,25 @@
 #include "client/script/RuntimeGlobals.h"
 #include "client/script/lwWString.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 using lua_tinker::def;
 
-// Globals whose owners (camera, renderer, combat rules, managers) are not
-// part of the script runtime yet: callable, with no effect and no result.
+std::map<std::string, lua_CFunction>& Bodies() {
+  static std::map<std::string, lua_CFunction> bodies;
+  return bodies;
+}
+
 int NoEffect(lua_State*) { return 0; }
 
+// A global whose owner (camera, renderer, combat rules, managers) lives
+// above the script runtime: its body when one was given.
 void Neutral(lua_State* L, const char* name) {
-  lua_pushcfunction(L, NoEffect);
+  const auto found = Bodies().find(name);
+  lua_pushcfunction(L, found != Bodies().end() ? found->second : NoEffect);
   lua_setglobal(L, name);
 }
 
@@ -25,6 +34,15 @@ void Alias(lua_State* L, const char* existing, const char* name) {
 }
 
 }  // namespace
+
+void lwBase::SetBody(const char* pcName, lua_CFunction pfnBody) {
+  if (pcName == nullptr) return;
+  if (pfnBody == nullptr) {
+    Bodies().erase(pcName);
+  } else {
+    Bodies()[pcName] = pfnBody;
+  }
+}
 
 bool lwBase::RegisterWrapper(lua_State* L) {
   def(L, "ClearMemStatus", DebugGlobals::ClearMemStatus);

@@ -1,8 +1,13 @@
 #pragma once
 // The 126 script globals that belong to no script class, in their fixed order.
-struct lua_State;
+// Many of them are carried out by libraries above the script runtime: such a
+// library gives its bodies before the first state opens; a name without a
+// body stays callable, with no effect and no result.
+#include <lua.hpp>
 
 class lwBase {
  public:
   static bool RegisterWrapper(lua_State* L);
+  // Giving a body again replaces it; null takes it back.
+  static void SetBody(const char* pcName, lua_CFunction pfnBody);
 };

@@ -180,3 +180,37 @@ TEST_F(ValueClassTest, PointsAndQuaternions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts its live copies, to see scripts free the values they were given.
+template <int Kind>
+struct LiveCount {
+  static inline int alive = 0;
+  LiveCount() { ++alive; }
+  LiveCount(const LiveCount&) { ++alive; }
+  ~LiveCount() { --alive; }
+};
+
+template <typename T>
+void PushAndCollect(lua_State* L) {
+  lua_tinker::PushValue(L, T());
+  EXPECT_EQ(T::alive, 1) << "the script holds its copy";
+  lua_pop(L, 1);
+  lua_gc(L, LUA_GCCOLLECT, 0);
+}
+
+}  // namespace
+
+TEST_F(ValueClassTest, ValuesOfClassesThisStateDoesNotKnowAreStillFreed) {
+  using Unnamed = LiveCount<0>;
+  using NamedElsewhere = LiveCount<1>;
+  // A class registered in another state has its name but no table here.
+  std::snprintf(lua_tinker::ClassName<NamedElsewhere>::name, sizeof lua_tinker::ClassName<NamedElsewhere>::name,
+                "%s", "NamedElsewhere");
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  PushAndCollect<Unnamed>(guard.GetState());
+  PushAndCollect<NamedElsewhere>(guard.GetState());
+  EXPECT_EQ(Unnamed::alive, 0);
+  EXPECT_EQ(NamedElsewhere::alive, 0);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Base globals over the game rules: skill results for the skill scripts, a
+// unit's elemental resistance, a random equippable item number and a few
+// constants.
+#include <cstdint>
+
+#include "client/world/actions/lwUnit.h"
+
+struct CombatGlobals {
+  static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
+  static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
+  // A random item of equip position p and kind k (ability 5005 of k or 3);
+  // 0 when none, or for a pair outside the 80 lists.
+  static int32_t GetRandomItemNo(int32_t iUnused, int32_t k, int32_t p);
+  static int32_t GetPetResNo(int32_t, int32_t);
+  static float GetItemPickUpLimitDistance();
+
+  static void Install();
+};

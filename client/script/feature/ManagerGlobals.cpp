@@ -1,0 +1,31 @@
+#include "client/script/feature/ManagerGlobals.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/script/LuaClass.h"
+#include "client/script/LuaConvert.h"
+#include "client/script/lwBase.h"
+#include "rules/tables/CTableDataManager.h"
+
+int ManagerGlobals::GetActorPath(lua_State* L) {
+  const auto& kResources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
+  const auto kFound = kResources.find(tagTBL_KEY<int>(lua_tinker::ReadInt(L, 1)));
+  if (kFound == kResources.end()) {
+    lua_pushnil(L);
+  } else {
+    const std::string kPath = MB(kFound->second.xmlPath);
+    lua_pushlstring(L, kPath.data(), kPath.size());
+  }
+  return 1;
+}
+
+void ManagerGlobals::ClearAllWorks() {
+  for (int32_t iGroup = 0; iGroup < QdClientWorkerThread::GROUP_COUNT; ++iGroup)
+    QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).ClearAllWorks(false);
+}
+
+void ManagerGlobals::Install() {
+  lwBase::SetBody("GetActorPath", &GetActorPath);
+  lwBase::SetBody("ClearAllWorks", lua_tinker::Body<&ClearAllWorks>::Call);
+}

@@ -1,0 +1,148 @@
+#include "client/script/feature/QdEventTimer.h"
+
+#include <vector>
+
+#include "client/app/QdOskavel.h"
+#include "client/script/QdScripting.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
+
+QdEventTimer::Clock g_pfnTimerClock = &ApplicationTime;
+
+}  // namespace
+
+QdEventTimer& QdEventTimer::Instance() {
+  static QdEventTimer kTimer;
+  return kTimer;
+}
+
+void QdEventTimer::SetClock(Clock pfnClock) { g_pfnTimerClock = pfnClock != nullptr ? pfnClock : &ApplicationTime; }
+
+float QdEventTimer::Now() { return g_pfnTimerClock(); }
+
+bool QdEventTimer::CurrentWorldScope(std::string& kScope) {
+  for (QdIScene* pkScene : QdRenderMan::GetInstance().GetUpdateList()) {
+    if (dynamic_cast<QdRenderWorld*>(pkScene) != nullptr) {
+      kScope = pkScene->GetID();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow) {
+  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kScript.empty()) return false;
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  Entry& kEntry = m_kTimers[kKey];
+  kEntry.kEvent = tagTimerEvent{fInterval, iCount, kScript, Now() + fInterval, iCount, false, 0.0f};
+  kEntry.ullSerial = m_ullNextSerial++;
+  if (bRunNow) Run(kKey);
+  return true;
+}
+
+bool QdEventTimer::Del(const Key& kKey) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  if (m_kTimers.count(kKey) == 0) return false;
+  m_kDeleteRequests.insert(kKey);
+  return true;
+}
+
+bool QdEventTimer::Pause(const Key& kKey) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end()) return false;
+  tagTimerEvent& kEvent = kFound->second.kEvent;
+  if (!kEvent.bPaused) {
+    kEvent.fRemain = kEvent.fDueTime - Now();
+    kEvent.bPaused = true;
+  }
+  return true;
+}
+
+bool QdEventTimer::Resume(const Key& kKey) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end()) return false;
+  tagTimerEvent& kEvent = kFound->second.kEvent;
+  if (kEvent.bPaused) {
+    kEvent.fDueTime = Now() + kEvent.fRemain;
+    kEvent.bPaused = false;
+  }
+  return true;
+}
+
+bool QdEventTimer::Reset(const Key& kKey, int32_t iCount) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end()) return false;
+  tagTimerEvent& kEvent = kFound->second.kEvent;
+  kEvent.fDueTime = Now() + kEvent.fInterval;
+  if (iCount != 0) {
+    kEvent.iCount = iCount;
+    kEvent.iLeft = iCount;
+  }
+  return true;
+}
+
+void QdEventTimer::DelWorldTimers(const std::string& kScope) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  for (auto kIt = m_kTimers.begin(); kIt != m_kTimers.end();) {
+    kIt = kIt->first.first == kScope ? m_kTimers.erase(kIt) : std::next(kIt);
+  }
+}
+
+void QdEventTimer::Tick() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const float fNow = Now();
+  std::vector<Key> kDue;
+  for (const auto& [kKey, kEntry] : m_kTimers) {
+    if (!kEntry.kEvent.bPaused && fNow >= kEntry.kEvent.fDueTime) kDue.push_back(kKey);
+  }
+  for (const Key& kKey : kDue) Run(kKey);
+  for (const Key& kKey : m_kDeleteRequests) m_kTimers.erase(kKey);
+  m_kDeleteRequests.clear();
+}
+
+void QdEventTimer::Run(const Key& kKey) {
+  auto kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end()) return;
+  const uint64_t ullSerial = kFound->second.ullSerial;
+  const std::string kScript = kFound->second.kEvent.kScript;
+  const bool bAnswered = QdScripting::DoBuffer(kScript.c_str(), kScript.size(), EScriptSource::Literal);
+  // The text may have deleted or replaced its own timer.
+  kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end() || kFound->second.ullSerial != ullSerial) return;
+  tagTimerEvent& kEvent = kFound->second.kEvent;
+  --kEvent.iLeft;
+  if (!bAnswered && kEvent.iLeft >= 1) {
+    NiLogger(12, "[QdEventTimer] timer %s of '%s' ends: its text did not answer true\n", kKey.second.c_str(),
+             kKey.first.c_str());
+  }
+  if (!bAnswered || kEvent.iLeft < 1) {
+    m_kTimers.erase(kFound);
+    return;
+  }
+  kEvent.fDueTime = Now() + kEvent.fInterval;
+}
+
+size_t QdEventTimer::GetCount() const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  return m_kTimers.size();
+}
+
+bool QdEventTimer::Has(const Key& kKey) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  return m_kTimers.count(kKey) != 0;
+}
+
+void QdEventTimer::Clear() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_kTimers.clear();
+  m_kDeleteRequests.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Base globals that change how the client draws: shader constants, the post
+// effects and the bloom's parameters, the loading screen, the renderer's
+// default material, the world's texture filtering and the switches read when
+// units and actors are added and updated. Post-effect globals do nothing
+// before the renderer wrapper exists or when the wanted effect is not in its
+// list.
+#include <cstdint>
+
+struct RendererGlobals {
+  static void SetShaderConstant(const char* pcName, float fValue);
+  // 0 for a name no shader registered.
+  static float GetShaderConstant(const char* pcName);
+  static void TogglePE(int32_t iType);
+  static void SetBloomGaussDeviation(float fValue);
+  static void SetBloomGaussMultiplier(float fValue);
+  static void SetBloomSceneIntensity(float fValue);
+  static void SetBloomIntensity(float fValue);
+  static void SetBloomHighlightIntensity(float fValue);
+  static void StartScreenUpdate();
+  static void EndScreenUpdate();
+  static void SetAddUnitThread(uint32_t uiValue);
+  static void SetVariableActorUpdate(bool bOn);
+  static bool GetVariableActorUpdate();
+  static void SetRendererToStandard();
+  static void SetRendererToLegacy();
+  static void SetFilteringMode(int32_t iMode);
+
+  // Gives the base table the bodies above.
+  static void Install();
+};

@@ -1,0 +1,36 @@
+#include "client/script/feature/ScriptFeatures.h"
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/CameraGlobals.h"
+#include "client/script/feature/CombatGlobals.h"
+#include "client/script/feature/ManagerGlobals.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/lwEventTimer.h"
+#include "client/script/feature/lwInputSlotInfo.h"
+#include "client/script/feature/lwRenderMan.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
+
+void InstallScriptFeatures() {
+  static bool s_bInstalled = false;
+  if (s_bInstalled) return;
+  s_bInstalled = true;
+  CameraGlobals::Install();
+  CombatGlobals::Install();
+  ManagerGlobals::Install();
+  RendererGlobals::Install();
+  AddScriptRegistration(&RegisterScriptFeatures);
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
+  // Entering a map again starts it without the map timers it left.
+  QdRenderMan::GetInstance().SetWorldAddedHook(
+      [](QdRenderWorld& kWorld) { QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID()); });
+}
+
+void RegisterScriptFeatures(lua_State* L) {
+  lwEventTimer::RegisterWrapper(L);
+  lwInputSlotInfo::RegisterWrapper(L);
+  lwRenderMan::RegisterWrapper(L);
+}

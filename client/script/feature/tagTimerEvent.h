@@ -1,0 +1,17 @@
+#pragma once
+// One named timer of the event timer: a Lua text run after an interval, a
+// number of times.
+#include <cstdint>
+#include <string>
+
+struct tagTimerEvent {
+  float fInterval = 0.0f;
+  int32_t iCount = 0;
+  std::string kScript;
+  // Application seconds.
+  float fDueTime = 0.0f;
+  int32_t iLeft = 0;
+  bool bPaused = false;
+  // Left until due while paused.
+  float fRemain = 0.0f;
+};

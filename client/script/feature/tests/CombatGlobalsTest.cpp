@@ -1,0 +1,61 @@
+// Base globals over the game rules: the random equippable item and the
+// constants.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "rules/defs/QdControlDefMgr.h"
+
+namespace {
+
+class CombatGlobalsTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    ScriptFixture::SetUp();
+  }
+  void TearDown() override {
+    ItemDefs().Clear();
+    ScriptFixture::TearDown();
+  }
+  static CItemDefMgr& ItemDefs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr(); }
+  // Equippable items (type bit 2) with an equip-limit bit and a kind.
+  static void Items(std::initializer_list<std::tuple<int32_t, int32_t, uint8_t>> items) {
+    CItemDefMgr::CONT_ROW rows;
+    CItemDefMgr::CONT_ABIL_ROW abils;
+    for (const auto& [itemNo, equipBits, kind] : items) {
+      tagTblDefItem row;
+      row.m0[0] = itemNo;
+      row.m12 = 2;
+      row.m42 = kind;
+      row.abilRows[0] = itemNo;
+      tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(itemNo)];
+      abil.rowNo = itemNo;
+      abil.abilType[0] = 5002;
+      abil.abilValue[0] = equipBits;
+      rows[tagTBL_KEY<int>(itemNo)] = row;
+    }
+    ItemDefs().Build(rows, abils);
+  }
+};
+
+// The one test of the run-long cache: the lists are made once.
+TEST_F(CombatGlobalsTest, RandomItemsComeFromListsMadeOnce) {
+  Items({{101, 1 << 3, 1}, {102, 1 << 3, 3}, {103, 1 << 3, 0}, {104, 1 << 4, 1}});
+  ASSERT_NE(ItemDefs().GetDef(101), nullptr);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(Is("({[101] = true, [102] = true})[GetRandomItemNo(0, 1, 3)]"));
+  ItemDefs().Clear();
+  EXPECT_TRUE(Is("({[101] = true, [102] = true})[GetRandomItemNo(0, 1, 3)]")) << "the list stays";
+  EXPECT_TRUE(Is("GetRandomItemNo(0, 1, 4) == 0")) << "a new list sees the definitions of now";
+  EXPECT_TRUE(Is("GetRandomItemNo(0, 0, 9) == 0"));
+  for (const char* pcPair : {"1, 32", "1, 40", "0, -1", "-1, 3", "2, 39"})
+    EXPECT_TRUE(Is(std::string("GetRandomItemNo(0, ") + pcPair + ") == 0")) << pcPair;
+}
+
+TEST_F(CombatGlobalsTest, Constants) {
+  EXPECT_TRUE(Is("GetItemPickUpLimitDistance() == 200"));
+  EXPECT_TRUE(Is("GetPetResNoFromLevel(1, 2) == 0 and GetPetResNoFromGrade(3, 4) == 0"));
+}
+
+}  // namespace

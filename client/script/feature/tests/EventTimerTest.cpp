@@ -1,0 +1,167 @@
+// The event timer and its script class: timers of the loaded world and of no
+// world, run by the frame's tick on the application clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdIInputManager.h"
+#include "client/script/feature/QdEventTimer.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/world/render/QdRenderMan.h"
+#include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/tests/RenderTestSupport.h"
+
+namespace {
+
+float g_fNow = 0.0f;
+float ManualNow() { return g_fNow; }
+
+class TestWorld : public rendertest::RecordingScene, public QdRenderWorld {
+ public:
+  TestWorld(const std::string& kID, std::vector<std::string>& kLog) : RecordingScene(kID, 10, kLog) { SetID(kID); }
+  QdIScene& GetScene() override { return *this; }
+  bool IsReady() const override { return true; }
+  bool IsWorldMapShown() const override { return false; }
+  void ApplyGraphicOption(GraphicOption) override {}
+};
+
+class EventTimerTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    g_fNow = 0.0f;
+    QdEventTimer::SetClock(&ManualNow);
+    QdRenderMan::GetInstance().SetSceneFactory([this](const char* pcID, bool, QdRenderMan*) {
+      return new TestWorld(pcID, m_kLog);
+    });
+    ScriptFixture::SetUp();
+    Run("runs = {} function Count(name) runs[name] = (runs[name] or 0) + 1 return true end");
+    Run("timer = GetEventTimer()");
+  }
+  void TearDown() override {
+    QdEventTimer::Instance().Clear();
+    QdEventTimer::SetClock(nullptr);
+    QdRenderMan::GetInstance().Terminate();
+    QdRenderMan::GetInstance().SetSceneFactory(nullptr);
+    QdIInputManager::ResetObservers();
+    ScriptFixture::TearDown();
+  }
+  // The world of the id is the only scene.
+  void EnterWorld(const char* pcID) {
+    QdRenderMan& kManager = QdRenderMan::GetInstance();
+    kManager.RemoveAllScene(nullptr);
+    kManager.AddScene(pcID, false);
+    kManager.InvalidateSceneContainer();
+  }
+  void TickAt(float fNow) {
+    g_fNow = fNow;
+    QdEventTimer::Instance().Tick();
+  }
+  int Runs(const std::string& kName) {
+    Run("result = runs['" + kName + "'] or 0");
+    for (int i = 0; i < 100; ++i)
+      if (Is("result == " + std::to_string(i))) return i;
+    return -1;
+  }
+
+  std::vector<std::string> m_kLog;
+};
+
+TEST_F(EventTimerTest, ARepeatingTimerCountsFromTheTickThatRanIt) {
+  g_fNow = 10.0f;
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('t', 2, 'return Count(\"t\")', 3, false)"));
+  const std::vector<std::pair<float, int>> kTicks = {{11.9f, 0}, {12.5f, 1}, {14.4f, 1}, {14.5f, 2}, {16.5f, 3}};
+  for (const auto& [fNow, iRuns] : kTicks) {
+    TickAt(fNow);
+    EXPECT_EQ(Runs("t"), iRuns) << fNow;
+  }
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"", "t"}));
+}
+
+TEST_F(EventTimerTest, TheFrameTicksTheTimer) {
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('f', 1, 'return Count(\"f\")', 1, false)"));
+  g_fNow = 1.0f;
+  QdFrameRegistry::Instance().Run(QdFrameRegistry::SCRIPTED_EVENTS, 1.0f, 0.0f);
+  EXPECT_EQ(Runs("f"), 1);
+}
+
+TEST_F(EventTimerTest, ATextWithoutAnAnswerEndsItsTimerOnce) {
+  rendertest::ChannelLog kLog(12);
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('quiet', 1, 'Count(\"quiet\")', 5, false)"));
+  TickAt(1.0f);
+  TickAt(2.0f);
+  EXPECT_EQ(Runs("quiet"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+  EXPECT_NE(kLog.Text().find("[QdEventTimer] timer quiet"), std::string::npos);
+}
+
+TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
+  for (const char* pcCall : {"'a', 0, 'return true', 1", "'a', 1, 'return true', 0", "'a', 1, '', 1",
+                             "'', 1, 'return true', 1", "nil, 1, 'return true', 1"}) {
+    EXPECT_TRUE(Is(std::string("timer:AddGlobalEvent(") + pcCall + ", false) == false")) << pcCall;
+  }
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('now', 5, 'return Count(\"now\")', 1, true)"));
+  EXPECT_EQ(Runs("now"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('neg', -1, 'return Count(\"neg\")', -4, false)")) << "negative values run once";
+  TickAt(0.0f);
+  TickAt(1.0f);
+  EXPECT_EQ(Runs("neg"), 1);
+}
+
+TEST_F(EventTimerTest, DeletedTimersRunOnceMoreWhenDue) {
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('d', 1, 'return Count(\"d\")', 10, false)"));
+  EXPECT_TRUE(Is("timer:DelGlobalEvent('d') and not timer:DelGlobalEvent('other')"));
+  TickAt(1.0f);
+  EXPECT_EQ(Runs("d"), 1);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+}
+
+TEST_F(EventTimerTest, PauseKeepsTheRemainingTimeAndResetRestarts) {
+  g_fNow = 5.0f;
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('p', 10, 'return Count(\"p\")', 2, false)"));
+  g_fNow = 10.0f;
+  EXPECT_TRUE(Is("timer:PauseGlobalEvent('p') and timer:PauseGlobalEvent('p')"));
+  TickAt(20.0f);
+  EXPECT_TRUE(Is("timer:ResumeGlobalEvent('p') and timer:ResumeGlobalEvent('p')"));
+  TickAt(24.9f);
+  EXPECT_EQ(Runs("p"), 0);
+  TickAt(25.0f);
+  EXPECT_EQ(Runs("p"), 1);
+  g_fNow = 30.0f;
+  EXPECT_TRUE(Is("timer:ResetGlobalEvent('p', 4)"));
+  TickAt(35.0f);
+  EXPECT_EQ(Runs("p"), 1) << "due at 40 now";
+  TickAt(40.0f);
+  EXPECT_EQ(Runs("p"), 2);
+  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "p"})) << "four runs left after the reset";
+}
+
+TEST_F(EventTimerTest, MapTimersBelongToTheirWorld) {
+  EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 1, false) == false")) << "no world";
+  EnterWorld("A");
+  EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"first\")', 5, false)"));
+  EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"second\")', 5, false)"));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
+  EXPECT_TRUE(Is("timer:DelGlobalEvent('m') == false")) << "another scope";
+  EnterWorld("B");
+  EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 5, false) and timer:Pause('m') and timer:Reset('m', 0)"));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 2u);
+  TickAt(1.0f);
+  EXPECT_EQ(Runs("second"), 1) << "world A's timer runs on in B";
+  EXPECT_EQ(Runs("first"), 0);
+  EnterWorld("A");
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"}));
+  EXPECT_TRUE(QdEventTimer::Instance().Has({"B", "m"}));
+}
+
+TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
+  Run("empty = EventTimer(nil)");
+  EXPECT_TRUE(Is("empty:DelGlobalEvent('x') == true"));
+  EXPECT_TRUE(Is("empty:Del('x') == false and empty:AddGlobalEvent('x', 1, 'return true', 1, false) == false"));
+}
+
+}  // namespace

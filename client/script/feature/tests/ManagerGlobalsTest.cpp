@@ -1,0 +1,36 @@
+// Base globals over the client's managers and the resource table.
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+
+namespace {
+
+class ManagerGlobalsTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    ScriptFixture::SetUp();
+  }
+  void TearDown() override {
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+    ScriptFixture::TearDown();
+  }
+};
+
+TEST_F(ManagerGlobalsTest, ActorPathsComeFromTheResourceTable) {
+  DefTables tables;
+  tagTblDefRes row;
+  row.resNo = 5;
+  row.f2 = L"name";
+  row.xmlPath = L"actor/knight.xml";
+  tabletest::At<28>(tables)[tagTBL_KEY<int>(5)] = row;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  EXPECT_TRUE(Is("GetActorPath(5) == 'actor/knight.xml'"));
+  EXPECT_TRUE(Is("GetActorPath(6) == nil"));
+  EXPECT_TRUE(Is("GetActorPath(nil) == nil"));
+}
+
+}  // namespace
