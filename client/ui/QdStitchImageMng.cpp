@@ -7,7 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/app/QdXmlLoader.h"
+#include "client/ui/XmlDefinitionReload.h"
 #include "platform/crt/CaseMapping.h"
 
 namespace {
@@ -111,8 +111,5 @@ bool QdStitchImageMng::Find(const std::wstring& kID, Image& kOut) const {
 
 void QdStitchImageMng::Reload() {
   m_kImages.clear();
-  QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  if (!pkLoader) return;
-  pkLoader->ReleaseXmlDocumentInCacheByID("STITCH_IMAGE");
-  pkLoader->CreateObject("STITCH_IMAGE");
+  ReloadXmlDefinition("STITCH_IMAGE");
 }

@@ -6,7 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/app/QdXmlLoader.h"
+#include "client/ui/XmlDefinitionReload.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIReport.h"
 #include "rules/quest/QdQuestInfoVerifyUtil.h"
@@ -66,10 +66,7 @@ const QdTextDialog* QdTextDialogMng::Find(int32_t number) const {
 
 void QdTextDialogMng::Reload() {
   m_kDialogs.clear();
-  QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  if (!pkLoader) return;
-  pkLoader->ReleaseXmlDocumentInCacheByID("TEXT_DIALOG");
-  pkLoader->CreateObject("TEXT_DIALOG");
+  ReloadXmlDefinition("TEXT_DIALOG");
 }
 
 void QdTextDialogMng::Show(int32_t number, const Kt::GUID& kCharacter, QdTextDialogHost& kHost) const {

@@ -5,14 +5,19 @@
 #include <cstring>
 
 #include "base/text/TextConvert.h"
+#include "client/ui/QdStitchImageMng.h"
+#include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdTextReplacerClient.h"
 #include "client/ui/QdUIReport.h"
+#include "client/ui/XmlDefinitionReload.h"
 #include "platform/crt/Integer.h"
 
 namespace {
 
 // The longest formatted text, as the formatter's buffer of 260 units holds it.
 constexpr size_t kMaxFormattedUnits = 259;
+
+thread_local QdTextTable* t_pkTextTableToFill = nullptr;
 
 bool IsTableElement(const char* pcName) {
   return std::strcmp(pcName, "TEXT_TABLE") == 0 || std::strcmp(pcName, "QUEST_TEXT_TABLE") == 0 ||
@@ -80,3 +85,20 @@ std::wstring QdTextTable::FinishFormat(int32_t number, std::wstring text, bool f
 }
 
 QdTextTable* InterfaceTextTable() { return dynamic_cast<QdTextTable*>(g_pkTT); }
+
+QdTextTable* TextTableToFill() { return t_pkTextTableToFill ? t_pkTextTableToFill : InterfaceTextTable(); }
+
+ScopedTextTableToFill::ScopedTextTableToFill(QdTextTable& kTable) : m_pkPrevious(t_pkTextTableToFill) {
+  t_pkTextTableToFill = &kTable;
+}
+
+ScopedTextTableToFill::~ScopedTextTableToFill() { t_pkTextTableToFill = m_pkPrevious; }
+
+void ReloadInterfaceTexts() {
+  if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Clear();
+  ReloadXmlDefinition("TEXT_TABLE");
+  ReloadXmlDefinitionsOfType("QUEST_TEXT_TABLE");
+  ReloadXmlDefinition("MAP_TEXT_TABLE");
+  QdTextDialogMng::Instance().Reload();
+  QdStitchImageMng::Instance().Reload();
+}

@@ -47,6 +47,24 @@ class QdTextTable : public QdIXmlObject, public QdTextLookup {
 // made it or when it is another lookup.
 QdTextTable* InterfaceTextTable();
 
+// The table the documents of "MAP_TEXT_TABLE" and "QUEST_TEXT_TABLE" read
+// into: the calling thread's own while a scope sets one, else the program's.
+QdTextTable* TextTableToFill();
+class ScopedTextTableToFill {
+ public:
+  explicit ScopedTextTableToFill(QdTextTable& kTable);
+  ~ScopedTextTableToFill();
+  ScopedTextTableToFill(const ScopedTextTableToFill&) = delete;
+  ScopedTextTableToFill& operator=(const ScopedTextTableToFill&) = delete;
+
+ private:
+  QdTextTable* m_pkPrevious;
+};
+
+// The reload key: every interface text read again in start-up order, the
+// text dialogs and stitched images with them.
+void ReloadInterfaceTexts();
+
 // A text as stored: each backslash-n from the start becomes a line feed,
 // up to the first backslash that is not followed by n.
 std::wstring ConvertEscapedLineFeeds(std::wstring text);

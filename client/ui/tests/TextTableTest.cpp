@@ -2,6 +2,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <thread>
 
 #include "client/ui/QdTextTable.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -152,6 +153,29 @@ TEST_F(TextTableTest, MergeKeepsTheTextsAlreadyThere) {
   EXPECT_TRUE(errors.Saw("Same Text Table ID [1] Exist"));
   table_.Clear();
   EXPECT_EQ(table_.GetTextW(2), L"");
+}
+
+}  // namespace
+
+namespace {
+
+// Map and quest texts read on the loader thread go to that thread's own
+// table; the program's table is left for the main thread to merge into.
+TEST_F(TextTableTest, AThreadFillsItsOwnTableWhileTheMainThreadReads) {
+  table_.SetText(1, L"main");
+  QdTextTable loaded;
+  std::thread loader([&loaded] {
+    ScopedTextTableToFill scope(loaded);
+    TiXmlDocument document;
+    document.Parse(R"(<MAP_TEXT_TABLE><TEXT ID="2" Text="map {TEXT=1}"/></MAP_TEXT_TABLE>)");
+    for (int i = 0; i < 50; ++i) TextTableToFill()->ParseXml(document.FirstChild(), nullptr, true);
+  });
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(TTW(1), L"main");
+  loader.join();
+  EXPECT_EQ(TextTableToFill(), &table_);
+  EngineLogCapture errors(8);
+  table_.Merge(loaded);
+  EXPECT_EQ(Text(2), L"map main");
 }
 
 }  // namespace
