@@ -48,6 +48,7 @@
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/WidgetDataRows.h"
+#include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/ActionSeams.h"
@@ -205,6 +206,7 @@ void InstallFactoryRows() {
     return static_cast<QdIXmlObject*>(kParts.spUISceneObject.get());
   }, true);
   InstallWidgetDataRows(kFactory);
+  InstallWidgetWindowClasses();
 }
 
 }  // namespace
