@@ -13,7 +13,7 @@ namespace {
 struct SnapGroupTables {
   std::map<int32_t, std::list<std::wstring>> kMembers;
   std::map<int32_t, SnapGroupLayout> kSaved;
-  SnapQuestOrder kQuestOrder;
+  SnapQuestLookup kQuestLookup;
   SnapWindowFinder kFinder;
 };
 
@@ -75,13 +75,37 @@ void ClearSnapGroups() {
   Tables().kSaved.clear();
 }
 
-void SetSnapQuestOrder(SnapQuestOrder kOrder) { Tables().kQuestOrder = std::move(kOrder); }
+void SetSnapQuestLookup(SnapQuestLookup kLookup) { Tables().kQuestLookup = std::move(kLookup); }
+
+namespace {
+
+bool EntryOf(const XUI::CXUI_Wnd* pkWindow, SnapQuestEntry& kOut) {
+  int32_t iQuestNo = 0;
+  if (!pkWindow || pkWindow->GetCustomDataSize() < sizeof(iQuestNo)) return false;
+  if (!pkWindow->CopyCustomDataTo(&iQuestNo, sizeof(iQuestNo))) return false;
+  return Tables().kQuestLookup && Tables().kQuestLookup(iQuestNo, kOut);
+}
+
+}  // namespace
+
+bool SnapQuestBefore(const XUI::CXUI_Wnd* pkFirst, const XUI::CXUI_Wnd* pkSecond) {
+  constexpr uint8_t kFinishedState = 0xF0;
+  constexpr int32_t kFirstType = 2;
+  SnapQuestEntry kFirst;
+  SnapQuestEntry kSecond;
+  const bool bFirst = EntryOf(pkFirst, kFirst);
+  const bool bSecond = EntryOf(pkSecond, kSecond);
+  if (!bFirst || !bSecond) return !bFirst && bSecond;
+  const bool bFirstFinished = kFirst.uiState == kFinishedState;
+  if (bFirstFinished != (kSecond.uiState == kFinishedState)) return bFirstFinished;
+  const bool bFirstTyped = kFirst.iType == kFirstType;
+  if (bFirstTyped != (kSecond.iType == kFirstType)) return bFirstTyped;
+  return kFirst.iOrder < kSecond.iOrder;
+}
 
 void SortBySnapQuestOrder(std::list<std::wstring>& kIDs) {
-  const SnapQuestOrder& kOrder = Tables().kQuestOrder;
-  if (!kOrder) return;
-  kIDs.sort([&](const std::wstring& kFirst, const std::wstring& kSecond) {
-    return kOrder(FindSnapOpenWnd(kFirst), FindSnapOpenWnd(kSecond));
+  kIDs.sort([](const std::wstring& kFirst, const std::wstring& kSecond) {
+    return SnapQuestBefore(FindSnapOpenWnd(kFirst), FindSnapOpenWnd(kSecond));
   });
 }
 

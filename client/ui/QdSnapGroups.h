@@ -29,8 +29,20 @@ using SnapWindowFinder = std::function<XUI::CXUI_Wnd*(const std::wstring& kID)>;
 void SetSnapWindowFinder(SnapWindowFinder kFinder);
 XUI::CXUI_Wnd* FindSnapOpenWnd(const std::wstring& kID);
 
-// The quest order of two windows (true when the first comes first); the
-// quest list sets it. Without one the order stays.
-using SnapQuestOrder = std::function<bool(XUI::CXUI_Wnd* pkFirst, XUI::CXUI_Wnd* pkSecond)>;
-void SetSnapQuestOrder(SnapQuestOrder kOrder);
+// What the quest order needs of a window's quest: the local player's state
+// of it and its definition's type and ordering value.
+struct SnapQuestEntry {
+  uint8_t uiState = 0;
+  int32_t iType = 0;
+  int32_t iOrder = 0;
+};
+// The entry of a quest number; false when the player has no record of the
+// quest or it has no definition. The quest list sets it.
+using SnapQuestLookup = std::function<bool(int32_t iQuestNo, SnapQuestEntry& kOut)>;
+void SetSnapQuestLookup(SnapQuestLookup kLookup);
+// Windows carry their quest number in 4 bytes of custom data. Windows
+// without a complete entry come first; then finished quests (state 0xF0),
+// then quests of type 2, then the smaller ordering value.
+bool SnapQuestBefore(const XUI::CXUI_Wnd* pkFirst, const XUI::CXUI_Wnd* pkSecond);
+// Stable: windows that compare equal keep their order.
 void SortBySnapQuestOrder(std::list<std::wstring>& kIDs);

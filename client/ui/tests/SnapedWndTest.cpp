@@ -139,9 +139,15 @@ TEST_F(SnapedWndTest, RestackingPutsTheGroupBelowInQuestOrder) {
   QdFormSnapedHeadWnd& head = Open<QdFormSnapedHeadWnd>(L"H", 0, 0);
   QdFormSnapedSubWnd& first = Open<QdFormSnapedSubWnd>(L"Q1", 300, 300);
   QdFormSnapedSubWnd& second = Open<QdFormSnapedSubWnd>(L"Q2", 500, 500);
-  SetSnapQuestOrder([](XUI::CXUI_Wnd* a, XUI::CXUI_Wnd* b) { return a->ID() > b->ID(); });
+  const int32_t quests[] = {7, 8};
+  first.SetCustomData(&quests[0], sizeof(int32_t));
+  second.SetCustomData(&quests[1], sizeof(int32_t));
+  SetSnapQuestLookup([](int32_t quest, SnapQuestEntry& entry) {
+    entry.iOrder = quest == 7 ? 5 : 1;
+    return true;
+  });
   head.ReLocationSnapChild();
-  SetSnapQuestOrder(nullptr);
+  SetSnapQuestLookup(nullptr);
   EXPECT_EQ(At(second), std::make_pair(0, 50));
   EXPECT_EQ(At(first), std::make_pair(0, 100));
   EXPECT_EQ(first.HolderID(), L"H");
@@ -149,6 +155,42 @@ TEST_F(SnapedWndTest, RestackingPutsTheGroupBelowInQuestOrder) {
   // Leaving the bottom list restacks the rest.
   head.RemoveSnapChild(L"Q2");
   EXPECT_EQ(At(first), std::make_pair(0, 50));
+}
+
+TEST_F(SnapedWndTest, QuestOrder) {
+  // Each window's quest number is its index in the entries; -1 has none.
+  const struct {
+    const char* name;
+    SnapQuestEntry first;
+    SnapQuestEntry second;
+    bool firstHasOne;
+    bool secondHasOne;
+    bool firstBefore;
+    bool secondBefore;
+  } cases[] = {
+      {"without an entry first", {}, {}, false, true, true, false},
+      {"two without keep their order", {}, {}, false, false, false, false},
+      {"finished first", {0xF0, 0, 9}, {1, 2, 1}, true, true, true, false},
+      {"type 2 next", {1, 2, 9}, {1, 0, 1}, true, true, true, false},
+      {"then the ordering value", {1, 0, 3}, {1, 0, 4}, true, true, true, false},
+      {"equal", {1, 0, 3}, {1, 0, 3}, true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XUI::CXUI_Wnd& a = Open<QdFormSnapedSubWnd>(L"A", 0, 0);
+    XUI::CXUI_Wnd& b = Open<QdFormSnapedSubWnd>(L"B", 0, 0);
+    const int32_t numbers[] = {0, 1};
+    if (c.firstHasOne) a.SetCustomData(&numbers[0], sizeof(int32_t));
+    if (c.secondHasOne) b.SetCustomData(&numbers[1], sizeof(int32_t));
+    SetSnapQuestLookup([&c](int32_t quest, SnapQuestEntry& entry) {
+      entry = quest == 0 ? c.first : c.second;
+      return true;
+    });
+    EXPECT_EQ(SnapQuestBefore(&a, &b), c.firstBefore);
+    EXPECT_EQ(SnapQuestBefore(&b, &a), c.secondBefore);
+    SetSnapQuestLookup(nullptr);
+    open_.clear();
+  }
 }
 
 TEST_F(SnapedWndTest, AnInvalidPositionIsLoggedAndIgnored) {
