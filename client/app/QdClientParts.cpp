@@ -47,7 +47,10 @@
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
+#include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIXmlSource.h"
+#include "client/ui/WidgetDataRows.h"
+#include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/ActionSeams.h"
@@ -89,6 +92,7 @@ class QdClientUIServices : public QdUIServices {
   void ToggleFrameRateDisplay() override {
     if (g_pkApp) g_pkApp->ToggleFrameRate();
   }
+  void ReloadTexts() override { ReloadInterfaceTexts(); }
 };
 
 // What the window scripts ask of the program: "ExitApp" ends the main loop
@@ -221,6 +225,8 @@ void InstallFactoryRows() {
     if (!kParts.spUISceneObject) kParts.spUISceneObject = std::make_unique<QdUISceneObject>(UIScene());
     return static_cast<QdIXmlObject*>(kParts.spUISceneObject.get());
   }, true);
+  InstallWidgetDataRows(kFactory);
+  InstallWidgetWindowClasses();
 }
 
 }  // namespace

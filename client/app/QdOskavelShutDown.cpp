@@ -23,7 +23,7 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
-#include "client/script/QdTextTable.h"
+#include "client/ui/QdTextTable.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/system/NiLogger.h"
 #include "xui/manager/CXUI_Manager.h"

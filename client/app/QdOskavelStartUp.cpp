@@ -33,7 +33,7 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/ServiceRegionOf.h"
 #include "client/script/QdScripting.h"
-#include "client/script/QdTextTable.h"
+#include "client/ui/QdTextTable.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Clipboard.h"

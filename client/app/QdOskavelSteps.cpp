@@ -27,6 +27,7 @@
 #include "client/app/ServiceRegionOf.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/QdTextTable.h"
 #include "engine/system/NiGeneratedShaderFolder.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
@@ -115,9 +116,22 @@ bool CreateInputManagers(QdOskavel& kApp) {
   return true;
 }
 
+// The map and quest texts are read into a table of the loader's own; the
+// main thread, which looks texts up meanwhile, merges it.
+void LoadMapAndQuestTexts() {
+  QdTextTable kLoaded;
+  {
+    ScopedTextTableToFill kScope(kLoaded);
+    CreateStepDefinition("MAP_TEXT_TABLE", false);
+    CreateStepDefinition("QUEST_TEXT_TABLE", true);
+  }
+  QdMainThreadTasks::Instance().RunAndWait([&kLoaded] {
+    if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Merge(kLoaded);
+  });
+}
+
 bool RunStep1(QdOskavel& kApp) {
-  CreateStepDefinition("MAP_TEXT_TABLE", false);
-  CreateStepDefinition("QUEST_TEXT_TABLE", true);
+  LoadMapAndQuestTexts();
   CreateStepDefinition("KEYSET_TABLE", false);
   CreateStepDefinition("BAD_WORD", true);
   const int32_t iRegion = CurrentServiceRegion();

@@ -1,6 +1,6 @@
 #include "client/script/InterfaceText.h"
 
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "engine/system/NiLogger.h"
 
 const ItemCustomValue ITEM_CUSTOM_VALUES[4] = {

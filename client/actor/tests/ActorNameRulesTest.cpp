@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "rules/units/QdControlUnit.h"
 
 namespace {
@@ -58,8 +58,8 @@ class ActorNameRulesTest : public ::testing::Test {
     return out;
   }
 
-  QdTextTable texts_;
-  QdTextTable* previous_ = nullptr;
+  QdTextLookup texts_;
+  QdTextLookup* previous_ = nullptr;
   NameUnit player_{UT_PLAYER};
 };
 

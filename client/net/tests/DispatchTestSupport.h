@@ -28,7 +28,7 @@
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/tests/StateTestSupport.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "rules/items/QdAlramMission.h"
 #include "rules/items/QdInventory.h"
 #include "rules/quest/QdPlayerPlayTime.h"
@@ -323,7 +323,7 @@ class DispatchTest : public ::testing::Test {
   Kt::Stream packet_;
 
  private:
-  QdTextTable texts_;
+  QdTextLookup texts_;
 };
 
 }  // namespace nettest

@@ -4,7 +4,7 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/QdBaseItemSet.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/ScriptSwitches.h"
 #include "client/script/lwBaseItemSet.h"
 #include "client/script/lwStyleString.h"
@@ -102,7 +102,7 @@ TEST_F(GlobalsTest, NumbersAndTexts) {
       "DoString('ran = 1') and ran == 1",
   };
   for (const char* c : cases) EXPECT_TRUE(Is(c)) << c;
-  QdTextTable table;
+  QdTextLookup table;
   table.SetText(5, L"five");
   g_pkTT = &table;
   Run("KeepText(GetTextW(5))");

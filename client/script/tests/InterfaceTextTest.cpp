@@ -3,7 +3,7 @@
 #include <map>
 
 #include "client/script/InterfaceText.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ using InterfaceTextTest = ScriptFixture;
 
 TEST_F(InterfaceTextTest, TextsComeFromTheTableOnceItExists) {
   EXPECT_EQ(TTW(100), L"");
-  QdTextTable table;
+  QdTextLookup table;
   table.SetText(100, L"Hello");
   g_pkTT = &table;
   EXPECT_EQ(TTW(100), L"Hello");

@@ -15,7 +15,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/premium/QdAchievements.h"
 #include "rules/tables/CTableDataManager.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace uitest {
@@ -138,8 +138,8 @@ class AchievementTest : public OverlayTest {
 
   AchievementServices achievements_;
   OverlayPlayer player_;
-  QdTextTable texts_;
-  QdTextTable* previousTexts_ = nullptr;
+  QdTextLookup texts_;
+  QdTextLookup* previousTexts_ = nullptr;
 };
 
 }  // namespace uitest

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/ui/tests/OverlayTestSupport.h"
@@ -26,8 +26,8 @@ class MarkBalloonTest : public uitest::OverlayTest {
     OverlayTest::TearDown();
   }
   QdMarkBalloonMan& Man() { return QdMarkBalloonMan::Instance(); }
-  QdTextTable table_;
-  QdTextTable* previous_ = nullptr;
+  QdTextLookup table_;
+  QdTextLookup* previous_ = nullptr;
 };
 
 TEST_F(MarkBalloonTest, CountsAddUpForOneKindAndAnotherKindReplacesThem) {

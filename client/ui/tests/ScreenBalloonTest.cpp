@@ -6,7 +6,7 @@
 
 #include "client/actor/ActorNameRules.h"
 #include "client/script/QdScripting.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorBalloons.h"
 #include "client/ui/QdBalloonImageMng.h"
@@ -246,9 +246,9 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
 
     balloons.ShowChatBalloon(1, std::wstring(L"Again"), 4000, true);
     EXPECT_EQ(balloons.TalkBalloon(), talk) << "reused";
-    QdTextTable texts;
+    QdTextLookup texts;
     texts.SetText(224, L"Hail");
-    QdTextTable* previous = g_pkTT;
+    QdTextLookup* previous = g_pkTT;
     g_pkTT = &texts;
     balloons.Talk(1, 224, 4000, true);
     g_pkTT = previous;

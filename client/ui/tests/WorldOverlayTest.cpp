@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/text/Stream.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdAchievementTitle.h"
 #include "client/ui/QdDuelTitle.h"
@@ -293,11 +293,11 @@ Kt::Stream MessageOf(const std::string& bytes) {
 }
 
 TEST_F(WorldOverlayTest, GuardianResultMessageWarnsByTheSignOfItsValue) {
-  QdTextTable table;
+  QdTextLookup table;
   table.SetText(99001, L"%s fell");
   table.SetText(99002, L"%s holds %d");
   table.SetText(99003, L"%s %d%%");
-  QdTextTable* previous = g_pkTT;
+  QdTextLookup* previous = g_pkTT;
   g_pkTT = &table;
   WarningServices warnings;
   SetOverlayServices(&warnings);

@@ -24,7 +24,7 @@ std::string TextOfWideString(lwWString text) { return MB(text.GetWString()); }
 
 // Interface texts "T<number>" for the numbers the layer uses, and a few
 // formats.
-void FillInterfaceTexts(QdTextTable& texts) {
+void FillInterfaceTexts(QdTextLookup& texts) {
   const std::pair<int32_t, int32_t> ranges[] = {
       {46, 61},         {113, 115},       {174, 177},       {224, 224},       {2000, 2012},     {2404, 2410},
       {20000, 20001},   {30000, 30060},   {30253, 30255},   {400105, 400106}, {420030, 420030}, {450025, 450025},

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -293,7 +293,7 @@ class UIScriptTest : public uitest::UISceneTest {
   std::string ErrorOf(const std::string& text);
 
   RecordingUIScriptServices script_;
-  QdTextTable texts_;
+  QdTextLookup texts_;
   FakeUnit player_{UT_PLAYER, L"Hero"};
   std::string logPath_;
   size_t logRead_ = 0;

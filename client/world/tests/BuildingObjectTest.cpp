@@ -2,7 +2,7 @@
 // objects, NPC, trigger and the sign that counts down the time left.
 #include <gtest/gtest.h>
 
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/world/QdBuildingObject.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -68,7 +68,7 @@ class BuildingObjectTest : public ::testing::Test {
     object.Setup(&building, alpha, &info);
   }
 
-  QdTextTable texts;
+  QdTextLookup texts;
   FakePilotRegistry registry;
   ActionTestCharacter npc{UT_NPC, L"Keeper"};
   FakeBuildingPart building;

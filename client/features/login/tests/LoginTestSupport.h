@@ -14,7 +14,7 @@
 #include "base/text/Stream.h"
 #include "client/features/login/ISelectStageWorld.h"
 #include "client/net/ports/IDispatchReport.h"
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -108,7 +108,7 @@ class LoginTest : public ::testing::Test {
   RecordingReport m_kReport;
   FakeWorld m_kWorld;
   vtest::TempDir m_kFolder;
-  QdTextTable m_kTexts;
+  QdTextLookup m_kTexts;
 };
 
 // The packets sent since the last call.

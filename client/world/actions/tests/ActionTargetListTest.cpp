@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "client/script/QdTextTable.h"
+#include "client/script/QdTextLookup.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/QdActionTargetList.h"
@@ -67,7 +67,7 @@ class ActionTargetListTest : public ActionTest {
   }
 
   NiPointer<NiNode> root = new NiNode;
-  QdTextTable table;
+  QdTextLookup table;
   std::vector<std::wstring> chat;
   ActionTestCharacter target;
   ActionTestCharacter caster;

@@ -1,0 +1,3 @@
+#pragma once
+// The layout elements of the snapped and move-animate windows.
+void InstallWidgetWindowClasses();
