@@ -21,7 +21,6 @@
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/login/LoginRoadInstall.h"
-#include "client/script/feature/ScriptFeatures.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -114,9 +113,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   SdlDisplay::Install(kOptions.bHeadless);
-  // The script bindings of the world and features sit above the application,
-  // which cannot reach them: they join the script system from here.
-  InstallScriptFeatures();
   std::filesystem::path kFrames;
   if (!kOptions.kPicture.empty()) {
     kFrames = std::filesystem::temp_directory_path() / ("vaelorn-frames-" + std::to_string(::getpid()));
