@@ -81,6 +81,7 @@ void QdIWorldObject::ReleaseAllParticles() {
 }
 
 void QdIWorldObject::Terminate() {
+  DeleteEventCallbacks();
   m_pkWorldRoot = nullptr;
   delete m_pkWorldObjectBase;
   m_pkWorldObjectBase = nullptr;
@@ -129,6 +130,9 @@ float QdIWorldObject::GetScale() const { return m_pkWorldObjectBase != nullptr ?
 
 void QdIWorldObject::SetWorldObjectBase(QdIWorldObjectBase* pkBase) {
   if (pkBase == m_pkWorldObjectBase) return;
+  // The old record's managers go back to the pool: none keeps a callback
+  // of this object.
+  if (m_pkWorldObjectBase != nullptr) DeleteEventCallbacks();
   delete m_pkWorldObjectBase;
   m_pkWorldObjectBase = pkBase;
 }

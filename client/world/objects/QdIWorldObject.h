@@ -13,12 +13,14 @@
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
 class IWorld;
-class NiActorManager;
+class NiAnimationEventEffect;
+class NiAnimationEventFadeOutEffect;
 class NiCamera;
 class NiCullingProcess;
 class NiRenderer;
@@ -35,6 +37,22 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // The world's object group that attached objects hang below.
   static constexpr int32_t kAttachGroup = 12;
   using AttachedMap = std::map<int32_t, NiPointer<NiAVObject>>;
+
+  // Turns the animation events of one actor manager into effects and
+  // sounds at the owner.
+  class EventCallbackObject : public NiActorManager::CallbackAVObject {
+   public:
+    explicit EventCallbackObject(QdIWorldObject* pkOwner) : m_pkOwner(pkOwner) {}
+    void AnimationEvent(NiActorManager* pkManager, NiActorManager::EventType eType, uint32_t uiSequenceID, float fTime,
+                        float fEventTime, void* pvValue) override;
+
+   private:
+    void DoEffectEvent(const NiAnimationEventEffect& kEvent);
+    void DoFadeOutEvent(const NiAnimationEventFadeOutEffect& kEvent);
+    void FadeOutOnSequenceChange();
+
+    QdIWorldObject* m_pkOwner;
+  };
 
   QdIWorldObject();
   ~QdIWorldObject() override;
@@ -68,6 +86,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   virtual void OnActorManagerSet() {}
   virtual void OnModelChanging(bool) {}
   virtual QdIWorldObject* SetWorldEventStateID(int32_t iState, int64_t i64Time, bool bImmediate);
+  // Registers the text keys of the sequence with the actor manager.
+  virtual bool RegisterCallback(uint32_t uiSequenceID);
+  virtual bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
+                             float fMaxDistance);
 
   // Engine overrides.
   void ProcessClone(NiCloneContext& kContext) override;
@@ -119,6 +141,13 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   const AttachedMap& GetAttachedObjectsNoZTest() const { return m_kAttachedObjectsNoZTest; }
   int32_t TakeNextEffectSlot() { return m_iNextEffectSlot++; }
 
+  // A callback object for the main (sub) actor manager; one registered
+  // before is deleted.
+  void RegisterEventCallback();
+  void RegisterSubEventCallback();
+  void UnregisterEventCallback();
+  EventCallbackObject* GetEventCallback() const { return m_pkEventCallback; }
+
   // A null path keeps the stored one.
   void SetReservedKFMPath(const char* pcPath, bool bApply);
   const std::string& GetReservedKFMPath() const { return m_kReservedKFMPath; }
@@ -145,6 +174,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   void PlaceBelowWorld(NiAVObject* pkObject) const;
   void DropFinishedEffects(AttachedMap& kMap);
 
+  void DeleteEventCallbacks();
+
   QdIWorldObjectBase* m_pkWorldObjectBase = nullptr;
   bool m_bVisibleSinceUpdate = false;
   int32_t m_iWorldEventStateID = -1;
@@ -156,6 +187,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   AttachedMap m_kAttachedObjectsNoZTest;
   NiPoint3 m_kHitPoint;
   NiPoint3 m_kHitABVCenterPos;
+  EventCallbackObject* m_pkEventCallback = nullptr;
+  EventCallbackObject* m_pkSubEventCallback = nullptr;
   int32_t m_iHitObjectABVIndex = 0;
   int32_t m_iNextEffectSlot = kFirstEffectSlot;
   int32_t m_iGroup = 0;

@@ -112,6 +112,11 @@ bool QdIWorldObjectBase::SetActorManager(NiActorManager* pkAM, QdIWorldObject* p
     pkRoot->SetRotate(kRotation);
   }
   (bSub ? m_spSubAM : m_spAM) = pkAM;
+  if (bSub) {
+    pkWorldObject->RegisterSubEventCallback();
+  } else {
+    pkWorldObject->RegisterEventCallback();
+  }
   if (pkRoot != nullptr) {
     pkWorldObject->AttachChild(pkRoot, true);
     pkRoot->SetFlags(pkRoot->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK | NiAVObject::SELECTIVE_TRANSFORMS_MASK |
@@ -218,6 +223,7 @@ void QdIWorldObjectBase::ChangeKFM(const std::string& kPath, QdIWorldObject* pkW
   if (pkWorldObject == nullptr) return;
   NiPointer<NiActorManager> spAM = LoadActorManager(kPath);
   if (spAM == nullptr) return;
+  pkWorldObject->UnregisterEventCallback();
   pkWorldObject->ReleaseAllParticles();
   pkWorldObject->OnModelChanging(true);
   NiQuaternion kRotation;

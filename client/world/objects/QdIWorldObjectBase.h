@@ -58,6 +58,7 @@ class QdIWorldObjectBase {
   NiAVObject* GetNIFRoot() const;
   NiAVObject* GetMainNIFRoot() const;
   NiActorManager* GetSubActorManager() const { return m_spSubAM; }
+  NiActorManager* GetMainActorManager() const { return m_spAM; }
   QdActionSlot* GetActionSlot() const;
   const stABVShape* GetABVShape(int32_t iIndex) const;
   float GetEffectScale() const;

@@ -32,6 +32,15 @@ struct WorldObjectSeams {
   // A new effect instance with only the scale applied; null when the id is
   // unknown.
   std::function<NiPointer<NiAVObject>(const std::string& id, float scale)> makeEffect;
+  // Fade processors of an effect: a fade-in, a fade-out that finishes it,
+  // and whether it fades out already.
+  std::function<void(NiAVObject* effect, float time)> addFadeIn;
+  std::function<void(NiAVObject* effect, float time)> addFadeOut;
+  std::function<bool(NiAVObject* effect)> isFadingOut;
+  // Plays a sound of the kind at the object; true when it plays.
+  std::function<bool(int32_t kind, const std::string& id, float volume, float minDistance, float maxDistance,
+                     NiAVObject* object)>
+      playSound;
   // A scene file from the NIF cache (a camera animation), or null.
   std::function<NiPointer<NiAVObject>(const std::string& path)> loadNif;
   // An actor manager of a KFM file from the pool, or null.
