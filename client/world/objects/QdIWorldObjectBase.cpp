@@ -238,7 +238,7 @@ void QdIWorldObjectBase::ChangeKFM(const std::string& kPath, QdIWorldObject* pkW
   pkWorldObject->RefreshModelBound();
   pkWorldObject->UpdateProperties();
   pkWorldObject->UpdateEffects();
-  pkWorldObject->Update(0.0f, true);
+  pkWorldObject->NiAVObject::Update(0.0f, true);
   pkWorldObject->RebuildABVShapes();
   pkWorldObject->OnModelChanging(false);
   AttachDefaultParticles(pkWorldObject);
