@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/text/GUID.h"
 #include "client/world/actions/SInputSlotInfo.h"
 #include "client/app/QdIXmlObject.h"
 
 class CUnit;
+class QdIWorldObject;
 class TiXmlElement;
 
 class QdPilot : public QdIXmlObject {
@@ -38,6 +40,21 @@ class QdPilot : public QdIXmlObject {
   using CONT_INPUT_SLOT = std::list<SInputSlotInfo>;
   using CONT_TRANSIT = std::list<SComboTransit>;
   using CONT_COMBO = std::map<int32_t, CONT_TRANSIT>;
+
+  QdPilot() = default;
+  // Releases the unit through the unit factory.
+  ~QdPilot() override;
+  QdPilot(const QdPilot&) = delete;
+  QdPilot& operator=(const QdPilot&) = delete;
+
+  // Registers the unit with the unit factory and binds it, releasing the
+  // unit bound before; the same unit again changes nothing.
+  void SetUnit(CUnit* unit);
+  // Not owned: the world owns its objects.
+  QdPilot* SetWorldObject(QdIWorldObject* worldObject);
+  QdIWorldObject* GetWorldObject() const { return m_pkWorldObject; }
+  // The unit's GUID; the null GUID without a unit.
+  const Kt::GUID& GetGuid() const;
 
   // Reads PILOT, INPUT and COMBO_LIST elements from the node on, siblings
   // included; faults are reported and skipped.
@@ -69,6 +86,9 @@ class QdPilot : public QdIXmlObject {
   CUnit* m_pkUnit = nullptr;
 
  private:
+  void ReleaseUnit(CUnit* unit);
+
+  QdIWorldObject* m_pkWorldObject = nullptr;
   void ParsePilotElement(const TiXmlElement* element);
   void ParseInput(const TiXmlElement* input);
 

@@ -68,7 +68,10 @@ void DropQueuedUnit(const Kt::GUID& guid, bool reserved, const char* caller, con
 
 QdPilotMan::QdPilotMan() { ReadClassID("ClassNo.xml"); }
 
-QdPilotMan::~QdPilotMan() { ClearReservedPilots(); }
+QdPilotMan::~QdPilotMan() {
+  ClearAllPilots();
+  ClearReservedPilots();
+}
 
 bool QdPilotMan::InsertReservedPilot(const Kt::GUID& guid, int32_t unitType) {
   Kt::CAutoLock lock(m_kReservedLock, true);

@@ -15,12 +15,22 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text/GUID.h"
 
+class CUnit;
+class IWorld;
+class QdIWorldObject;
+class QdPilot;
+class NiPoint3;
 namespace Kt {
 class Stream;
 }
+
+// Who registers new pilots: 0 NewPilot itself, 1 the add-unit worker
+// through InsertPilot (the configuration's "UseAddUnitThread").
+extern int32_t g_iUseAddUnitThread;
 
 // A lock a feature takes on the local player: of the keys, or of moving.
 struct SPlayerInputLock {
@@ -39,6 +49,33 @@ class QdPilotMan {
   ~QdPilotMan();
   QdPilotMan(const QdPilotMan&) = delete;
   QdPilotMan& operator=(const QdPilotMan&) = delete;
+
+  // The registry. A new pilot with its world object and a player unit of
+  // the class and gender; null (nothing kept) when one of them cannot be
+  // made or the GUID is registered already. Without the add-unit workers
+  // it is registered at once.
+  QdPilot* NewPilot(const Kt::GUID& guid, int32_t classNo, int32_t gender, const char* param);
+  // A pilot a worker built; false (the caller keeps it) for a GUID taken.
+  bool InsertPilot(const Kt::GUID& guid, QdPilot* pilot);
+  QdPilot* FindPilot(const Kt::GUID& guid) const;
+  QdIWorldObject* FindActor(const Kt::GUID& guid) const;
+  // In GUID order; pilots without a unit (or an object) are passed over.
+  QdPilot* FindPilotByName(const std::wstring& name, bool skipPlayer) const;
+  QdPilot* FindPilotInRange(uint32_t unitType, const NiPoint3& point, float range) const;
+  bool CollectUnitsInRange(uint32_t unitType, const NiPoint3& point, float range, std::vector<CUnit*>& units) const;
+  bool CollectUnits(uint32_t unitTypeMask, std::vector<CUnit*>& units) const;
+  bool RemovePilot(const Kt::GUID& guid);
+  void ClearAllPilots();
+
+  // The local player. Its GUID stays known when its pilot is removed.
+  bool SetPlayerPilot(const Kt::GUID& guid);
+  QdPilot* GetPlayerPilot() const;
+  CUnit* GetPlayerUnit() const;
+  QdIWorldObject* GetPlayerActor() const;
+  IWorld* GetPlayerWorld() const;
+  bool GetPlayerPilotGuid(Kt::GUID& guid);
+  bool IsMyPlayer(const Kt::GUID& guid) const;
+  void ClearPlayer();
 
   // Reservations. Workers insert; the main thread buffers, flushes and
   // removes.
@@ -81,6 +118,18 @@ class QdPilotMan {
     std::list<std::unique_ptr<Kt::Stream>> kPackets;
   };
 
+  // The player members agree with the registry (assert lines otherwise).
+  void CheckPlayer(bool withWorld) const;
+  bool RegisterPilot(const Kt::GUID& guid, QdPilot* pilot, const char* how);
+
+  std::map<Kt::GUID, QdPilot*> m_kPilots;
+  mutable ACE_RW_Thread_Mutex m_kPilotLock;
+  QdPilot* m_pkPlayerPilot = nullptr;
+  CUnit* m_pkPlayerUnit = nullptr;
+  QdIWorldObject* m_pkPlayerActor = nullptr;
+  IWorld* m_pkPlayerWorld = nullptr;
+  bool m_bSet = false;
+  Kt::GUID m_kPlayerPilotGuid;
   std::map<uint8_t, int32_t> m_kDirectionSlots;
   int32_t m_iDirectionPressCount = 0;
   std::map<Kt::GUID, float> m_kFirstBufferTimes;

@@ -57,7 +57,11 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/ActionStartUp.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
@@ -349,6 +353,26 @@ void InstallScripts() {
   lwPacket::SetSender(&SendScriptPacket);
 }
 
+// What world objects ask of the pilots, the actor-manager pool and the
+// model cache.
+void InstallWorldObjectSeams() {
+  WorldObjectSeams& kObjects = worldobject::Seams();
+  kObjects.pilotGuid = [](const QdPilot* pkPilot) { return pkPilot->GetGuid(); };
+  kObjects.isMyPlayer = [](const Kt::GUID& kGuid) { return Kt::TSingleton<QdPilotMan>::Instance().IsMyPlayer(kGuid); };
+  kObjects.playerPosition = [](NiPoint3& kPosition) {
+    const QdIWorldObject* pkActor = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor();
+    if (pkActor == nullptr) return false;
+    kPosition = pkActor->GetWorldTranslate();
+    return true;
+  };
+  // Definitions load their models as pooled object kind 1.
+  kObjects.loadActorManager = [](const std::string& kPath) {
+    return QdAMPool2::Instance().LoadActorManager(kPath, 1, false);
+  };
+  kObjects.returnActorManager = [](NiActorManager* pkManager) { QdAMPool2::Instance().ReturnActorManager(pkManager); };
+  kObjects.loadNif = [](const std::string& kPath) { return NiPointer<NiAVObject>(QdNifMan::Instance().GetNif(kPath)); };
+}
+
 // What the world's parts ask of the application: reports, the loader's
 // documents and files, and the two ways a packet leaves.
 void InstallWorldServices() {
@@ -372,6 +396,7 @@ void InstallWorldServices() {
   kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
+  InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
   kActions.releaseXmlDocument = [](const std::string& kID) {

@@ -138,10 +138,11 @@ TEST_F(PilotDefinitionTest, SlotEdits) {
   EXPECT_EQ(pilot.GetInputSlots().size(), 2u);
 }
 
-// A pilot bound to a unit, as the registry binds them.
+// A pilot bound to a unit of the test's own, which it lets go unreleased.
 class BoundPilot : public QdPilot {
  public:
   explicit BoundPilot(CUnit* unit) { m_pkUnit = unit; }
+  ~BoundPilot() override { m_pkUnit = nullptr; }
 };
 
 TEST(PilotReload, ReadsThePilotFileOfTheUnitsClassAndGender) {

@@ -6,6 +6,7 @@
 
 #include "base/text/GUID.h"
 
+class NiAVObject;
 class NiCamera;
 class NiNode;
 
@@ -46,4 +47,10 @@ class IWorld {
   // root's lights).
   virtual bool IsSpotLightOn() const { return false; }
   virtual void SetSpotLight(bool /*on*/) {}
+  // Places an object below one of the world's object groups (0..15), under
+  // the world's lock; nothing without a scene.
+  virtual void AttachToObjectGroup(NiAVObject* /*object*/, int32_t /*group*/) {}
+  // The world's alpha-fade manager fades the object out over the time and
+  // takes it away; false when the world has no such manager.
+  virtual bool FadeOutObject(NiAVObject* /*object*/, float /*seconds*/) { return false; }
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/world/objects/IWorld.h"
@@ -51,6 +52,20 @@ class FakeWorld : public IWorld {
     spotLightSwitches.push_back(on);
   }
 
+  void AttachToObjectGroup(NiAVObject* object, int32_t group) override {
+    if (sceneRoot == nullptr) return;
+    while (groups.size() <= static_cast<size_t>(group)) {
+      groups.push_back(new NiNode);
+      sceneRoot->AttachChild(groups.back());
+    }
+    groups[group]->AttachChild(object);
+  }
+  bool FadeOutObject(NiAVObject* object, float seconds) override {
+    fadedOut.push_back({object, seconds});
+    if (object->GetParent() != nullptr) object->GetParent()->DetachChild(object);
+    return true;
+  }
+
   static std::string MBText(const Kt::GUID& guid) {
     const std::wstring wide = guid.str();
     return std::string(wide.begin(), wide.end());
@@ -71,6 +86,9 @@ class FakeWorld : public IWorld {
   uint32_t mapFlags = 0;
   bool spotLight = false;
   std::vector<bool> spotLightSwitches;
+  // The object groups made as objects are placed below them.
+  std::vector<NiPointer<NiNode>> groups;
+  std::vector<std::pair<NiPointer<NiAVObject>, float>> fadedOut;
 
  private:
   EStateTarget Answer(const std::map<std::string, EStateTarget>& targets, const std::string& name, int32_t state,

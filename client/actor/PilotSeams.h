@@ -1,0 +1,21 @@
+#pragma once
+// Where the pilot registry reaches parts built on it: the world-object pool
+// that makes (and takes back) the object showing a new pilot, and the XML
+// loader that reads a pilot definition file. Those parts set the hooks
+// through Kt::TSingleton<PilotSeams>::Instance(); empty hooks make nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QdIWorldObject;
+class QdPilot;
+
+struct PilotSeams {
+  // The world object of a definition id with the object kind and the
+  // creation text; the pool keeps it alive. Null when it cannot be made.
+  std::function<QdIWorldObject*(const std::string& id, int32_t kind, const char* param)> createWorldObject;
+  // Gives back an object made for a pilot that could not be completed.
+  std::function<void(QdIWorldObject* object)> releaseWorldObject;
+  // The pilot read from a definition file, or null.
+  std::function<QdPilot*(const std::string& path)> loadPilot;
+};

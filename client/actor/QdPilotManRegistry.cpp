@@ -1,0 +1,290 @@
+#include <string>
+
+#include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/system/NiLogger.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+int32_t g_iUseAddUnitThread = 0;
+
+namespace {
+
+constexpr int32_t kPlayerKind = 1;
+constexpr uint16_t kAbilClass = 2;
+constexpr uint16_t kAbilGender = 3;
+
+std::string RegistryGuidText(const Kt::GUID& guid) { return MB(guid.str()); }
+
+void RegistryAssert(const char* function, int line, const char* expression) {
+  client::AssertLine(function, line, expression);
+}
+
+// The pilot's unit of exactly the type, with an object within the range of
+// the point.
+bool InRange(const QdPilot& pilot, uint32_t unitType, const NiPoint3& point, float range) {
+  const CUnit* unit = pilot.GetUnit();
+  const QdIWorldObject* object = pilot.GetWorldObject();
+  if (unit == nullptr || object == nullptr || unit->UnitType() != unitType) return false;
+  return (object->GetWorldTranslate() - point).Length() < range;
+}
+
+}  // namespace
+
+QdPilot* QdPilotMan::NewPilot(const Kt::GUID& guid, int32_t classNo, int32_t gender, const char* param) {
+  if (FindPilot(guid) != nullptr) {
+    NiLogger(12, "[QdPilotMan] Request NewPilot(%s) but already exists.(%d,%d)\n", RegistryGuidText(guid).c_str(),
+             classNo, gender);
+    return nullptr;
+  }
+  CLASS_PATH path;
+  if (!GetClassPath(classNo, gender, path)) {
+    client::Error("QdPilotMan::NewPilot", "[QdPilotMan] GetClassID failed(%d,%d)\n", classNo, gender);
+    return nullptr;
+  }
+  PilotSeams& seams = Kt::TSingleton<PilotSeams>::Instance();
+  QdIWorldObject* object = seams.createWorldObject ? seams.createWorldObject(path.first, kPlayerKind, param) : nullptr;
+  if (object == nullptr) {
+    client::Error("QdPilotMan::NewPilot", "[QdPilotMan] Create NewWorldObject(%s)(%s) failed(%d,%d)\n",
+                  RegistryGuidText(guid).c_str(), path.first.c_str(), classNo, gender);
+    return nullptr;
+  }
+  QdPilot* pilot = object->GetPilot();
+  const bool madeHere = pilot == nullptr;
+  if (madeHere) {
+    if (!path.second.empty() && seams.loadPilot) pilot = seams.loadPilot(path.second);
+    if (pilot == nullptr) pilot = new QdPilot;
+    pilot->SetWorldObject(object);
+    object->SetPilot(pilot);
+  }
+  pilot->SetObjectKind(kPlayerKind);
+  object->SetObjectKind(kPlayerKind);
+
+  // Whatever was made here goes again when the pilot cannot be completed.
+  auto discard = [&]() -> QdPilot* {
+    if (!madeHere) return nullptr;
+    object->SetPilot(nullptr);
+    delete pilot;
+    if (seams.releaseWorldObject) seams.releaseWorldObject(object);
+    return nullptr;
+  };
+  CUnit* unit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, guid);
+  if (unit == nullptr) {
+    client::OutputDebug("g_kTotalObjMgr.CreateUnit(UT_PLAYER, rkGuid) Failed\n");
+    NiLogger(9, "[QdPilotMan] pkUnit is NULL\n");
+    return discard();
+  }
+  // Through the player's own setter: the player keeps its class in a member
+  // that the base setter would not reach.
+  unit->SetAbil(kAbilClass, classNo, false, false);
+  unit->SetAbil(kAbilGender, gender, false, false);
+  pilot->SetUnit(unit);
+  if (g_iUseAddUnitThread == 0 && !RegisterPilot(guid, pilot, "NoThread")) return discard();
+  return pilot;
+}
+
+bool QdPilotMan::RegisterPilot(const Kt::GUID& guid, QdPilot* pilot, const char* how) {
+  Kt::CAutoLock lock(m_kPilotLock, true);
+  if (!m_kPilots.emplace(guid, pilot).second) {
+    NiLogger(9, "[QdPilotMan] %s pilot is already exist in list - By %s\n", RegistryGuidText(guid).c_str(), how);
+    return false;
+  }
+  return true;
+}
+
+bool QdPilotMan::InsertPilot(const Kt::GUID& guid, QdPilot* pilot) {
+  if (g_iUseAddUnitThread != 1) RegistryAssert("QdPilotMan::InsertPilot", __LINE__, "g_iUseAddUnitThread == 1");
+  return RegisterPilot(guid, pilot, "Thread");
+}
+
+QdPilot* QdPilotMan::FindPilot(const Kt::GUID& guid) const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  const auto found = m_kPilots.find(guid);
+  return found != m_kPilots.end() ? found->second : nullptr;
+}
+
+QdIWorldObject* QdPilotMan::FindActor(const Kt::GUID& guid) const {
+  const QdPilot* pilot = FindPilot(guid);
+  return pilot != nullptr ? pilot->GetWorldObject() : nullptr;
+}
+
+QdPilot* QdPilotMan::FindPilotByName(const std::wstring& name, bool skipPlayer) const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  for (const auto& entry : m_kPilots) {
+    QdPilot* pilot = entry.second;
+    if (pilot == nullptr || pilot->GetUnit() == nullptr || (skipPlayer && pilot == m_pkPlayerPilot)) continue;
+    if (pilot->GetUnit()->GetName() == name) return pilot;
+  }
+  return nullptr;
+}
+
+QdPilot* QdPilotMan::FindPilotInRange(uint32_t unitType, const NiPoint3& point, float range) const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  for (const auto& entry : m_kPilots) {
+    if (entry.second != nullptr && InRange(*entry.second, unitType, point, range)) return entry.second;
+  }
+  return nullptr;
+}
+
+bool QdPilotMan::CollectUnitsInRange(uint32_t unitType, const NiPoint3& point, float range,
+                                     std::vector<CUnit*>& units) const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  for (const auto& entry : m_kPilots) {
+    if (entry.second != nullptr && InRange(*entry.second, unitType, point, range)) units.push_back(entry.second->GetUnit());
+  }
+  return !units.empty();
+}
+
+bool QdPilotMan::CollectUnits(uint32_t unitTypeMask, std::vector<CUnit*>& units) const {
+  Kt::CAutoLock lock(m_kPilotLock, false);
+  for (const auto& entry : m_kPilots) {
+    CUnit* unit = entry.second != nullptr ? entry.second->GetUnit() : nullptr;
+    if (unit != nullptr && unit->IsUnitType(unitTypeMask)) units.push_back(unit);
+  }
+  return !units.empty();
+}
+
+bool QdPilotMan::RemovePilot(const Kt::GUID& guid) {
+  QdPilot* removing = nullptr;
+  {
+    Kt::CAutoLock lock(m_kPilotLock, true);
+    const auto found = m_kPilots.find(guid);
+    if (found == m_kPilots.end()) return false;
+    removing = found->second;
+    if (removing != nullptr && removing == m_pkPlayerPilot) {
+      NiLogger(12, "[QdPilotMan] RemovePilot(my actor,%s)\n", RegistryGuidText(guid).c_str());
+      m_pkPlayerPilot = nullptr;
+      m_pkPlayerUnit = nullptr;
+      m_pkPlayerActor = nullptr;
+      m_pkPlayerWorld = nullptr;
+      m_bSet = false;
+    }
+    m_kPilots.erase(found);
+  }
+  if (removing == nullptr) RegistryAssert("QdPilotMan::RemovePilot", __LINE__, "removingPilot");
+  delete removing;
+  return true;
+}
+
+void QdPilotMan::ClearAllPilots() {
+  std::map<Kt::GUID, QdPilot*> pilots;
+  {
+    Kt::CAutoLock lock(m_kPilotLock, true);
+    pilots.swap(m_kPilots);
+  }
+  for (auto& entry : pilots) delete entry.second;
+  ClearPlayer();
+}
+
+bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
+  // A null GUID never goes on with the one stored before.
+  if (guid == Kt::GUID::NullData()) {
+    RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "NULL");
+    return false;
+  }
+  m_kPlayerPilotGuid = guid;
+  QdPilot* pilot = FindPilot(guid);
+  if (pilot == nullptr) {
+    NiLogger(8, "[QdPilotMan] SetPlayerPilot: player is not exit(%s)\n", RegistryGuidText(guid).c_str());
+    return false;
+  }
+  m_pkPlayerPilot = pilot;
+  m_pkPlayerUnit = pilot->GetUnit();
+  if (m_pkPlayerUnit == nullptr || m_pkPlayerUnit->UnitType() != UT_PLAYER) {
+    RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "m_pkPlayerUnit");
+  }
+  m_pkPlayerActor = pilot->GetWorldObject();
+  if (m_pkPlayerActor == nullptr) RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "m_pkPlayerActor");
+  m_pkPlayerWorld = m_pkPlayerActor != nullptr ? IWorld::GetCurrent() : nullptr;
+  m_bSet = true;
+  ResetDirectionSlots(true);
+  return true;
+}
+
+void QdPilotMan::CheckPlayer(bool withWorld) const {
+  if (!m_bSet) return;
+  const char* function = withWorld ? "QdPilotMan::GetPlayerWorld" : "QdPilotMan::GetPlayer";
+  if (m_pkPlayerPilot == nullptr) RegistryAssert(function, __LINE__, "m_pkPlayerPilot");
+  if (m_pkPlayerActor == nullptr) RegistryAssert(function, __LINE__, "m_pkPlayerActor");
+  if (m_pkPlayerWorld == nullptr) RegistryAssert(function, __LINE__, "m_pkPlayerWorld");
+  if (!withWorld && m_pkPlayerUnit == nullptr) RegistryAssert(function, __LINE__, "m_pkPlayerUnit");
+  if (FindPilot(m_kPlayerPilotGuid) != m_pkPlayerPilot) {
+    RegistryAssert(function, __LINE__, "FindPilot(PlayerPilotGuid()) == m_pkPlayerPilot");
+  }
+  if (m_pkPlayerPilot == nullptr || m_pkPlayerPilot->GetWorldObject() != m_pkPlayerActor) {
+    RegistryAssert(function, __LINE__, "m_pkPlayerPilot && m_pkPlayerPilot->GetWorldObject() == m_pkPlayerActor");
+  }
+  if (m_pkPlayerPilot == nullptr || m_pkPlayerPilot->GetUnit() != m_pkPlayerUnit) {
+    RegistryAssert(function, __LINE__, "m_pkPlayerPilot && m_pkPlayerPilot->GetUnit() == m_pkPlayerUnit");
+  }
+  if (withWorld && (m_pkPlayerActor == nullptr || IWorld::GetCurrent() != m_pkPlayerWorld)) {
+    RegistryAssert(function, __LINE__, "m_pkPlayerActor && m_pkPlayerActor->GetWorld() == m_pkPlayerWorld");
+  }
+}
+
+QdPilot* QdPilotMan::GetPlayerPilot() const {
+  CheckPlayer(false);
+  return m_pkPlayerPilot;
+}
+
+CUnit* QdPilotMan::GetPlayerUnit() const {
+  CheckPlayer(false);
+  return m_pkPlayerUnit;
+}
+
+QdIWorldObject* QdPilotMan::GetPlayerActor() const {
+  CheckPlayer(false);
+  return m_pkPlayerActor;
+}
+
+IWorld* QdPilotMan::GetPlayerWorld() const {
+  CheckPlayer(true);
+  return m_pkPlayerWorld;
+}
+
+bool QdPilotMan::GetPlayerPilotGuid(Kt::GUID& guid) {
+  if (m_kPlayerPilotGuid == Kt::GUID::NullData()) return false;
+  if (const QdPilot* pilot = FindPilot(m_kPlayerPilotGuid)) {
+    if (pilot->GetUnit() == nullptr || pilot->GetGuid() != m_kPlayerPilotGuid) {
+      RegistryAssert("QdPilotMan::GetPlayerPilotGuid", __LINE__, "NULL");
+      NiLogger(9, "[QdPilotMan] GetPlayerPilotGuid : player is not equal(%s, %s)\n",
+               RegistryGuidText(m_kPlayerPilotGuid).c_str(),
+               RegistryGuidText(pilot->GetUnit() != nullptr ? pilot->GetGuid() : Kt::GUID::NullData()).c_str());
+      return false;
+    }
+    guid = m_kPlayerPilotGuid;
+    return true;
+  }
+  if (IsReservedPilot(m_kPlayerPilotGuid)) {
+    guid = m_kPlayerPilotGuid;
+    return true;
+  }
+  RegistryAssert("QdPilotMan::GetPlayerPilotGuid", __LINE__, "NULL");
+  NiLogger(9, "[QdPilotMan] GetPlayerPilotGuid : %s player is not exist in list\n",
+           RegistryGuidText(m_kPlayerPilotGuid).c_str());
+  return false;
+}
+
+bool QdPilotMan::IsMyPlayer(const Kt::GUID& guid) const {
+  if (guid != m_kPlayerPilotGuid || guid == Kt::GUID::NullData()) return false;
+  return true;
+}
+
+void QdPilotMan::ClearPlayer() {
+  m_kPlayerPilotGuid = Kt::GUID::NullData();
+  m_kKeyLocks.clear();
+  m_kMoveLocks.clear();
+  m_bInputLocked = false;
+  m_pkPlayerPilot = nullptr;
+  m_pkPlayerUnit = nullptr;
+  m_pkPlayerActor = nullptr;
+  m_pkPlayerWorld = nullptr;
+  m_bSet = false;
+}

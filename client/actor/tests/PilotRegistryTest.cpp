@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+class ShownObject : public QdIWorldObject {
+ public:
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return false; }
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+};
+
+Kt::GUID RegistryGuid(uint8_t last) {
+  Kt::GUID guid;
+  guid.Data4[7] = last;
+  return guid;
+}
+
+// A registry with a class table of classes 1 (pilot file "p1") and 2, and a
+// pool that keeps the objects it makes.
+class PilotRegistry : public ::testing::Test {
+ protected:
+  PilotRegistry() {
+    RegisterUnitKinds(Units());
+    recorder.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter' PILOT_PATH='p1'/><ITEM NO='2' ID='mage'/></CLASS>";
+    pilots = std::make_unique<QdPilotMan>();
+    PilotSeams& seams = Kt::TSingleton<PilotSeams>::Instance();
+    seams.createWorldObject = [this](const std::string& id, int32_t, const char*) -> QdIWorldObject* {
+      if (failObjects) return nullptr;
+      made.push_back(new ShownObject);
+      made.back()->SetID(id);
+      return made.back();
+    };
+    seams.releaseWorldObject = [this](QdIWorldObject*) { ++released; };
+    seams.loadPilot = [this](const std::string& path) -> QdPilot* {
+      loadedPaths.push_back(path);
+      return nullptr;
+    };
+  }
+  ~PilotRegistry() override {
+    pilots.reset();
+    Units().ReleaseFlush();
+    Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+    g_iUseAddUnitThread = 0;
+  }
+  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
+
+  // A registered pilot of a unit of the type placed at the point.
+  QdPilot* Place(uint8_t id, EUnitType type, const NiPoint3& at, bool withObject = true) {
+    auto* pilot = new QdPilot;
+    pilot->SetUnit(Units().CreateUnit(type, RegistryGuid(id)));
+    if (withObject) {
+      made.push_back(new ShownObject);
+      made.back()->SetTranslate(at);
+      made.back()->NiAVObject::Update(0.0f, true);
+      pilot->SetWorldObject(made.back());
+    }
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(pilots->InsertPilot(RegistryGuid(id), pilot));
+    g_iUseAddUnitThread = 0;
+    return pilot;
+  }
+
+  ClientServicesRecorder recorder;
+  FakeWorld world;
+  std::unique_ptr<QdPilotMan> pilots;
+  std::vector<NiPointer<ShownObject>> made;
+  std::vector<std::string> loadedPaths;
+  bool failObjects = false;
+  int released = 0;
+};
+
+}  // namespace
+
+TEST_F(PilotRegistry, ANewPilotJoinsObjectAndPlayerUnit) {
+  QdPilot* pilot = pilots->NewPilot(RegistryGuid(1), 1, 2, "PLAYER");
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_EQ(pilots->FindPilot(RegistryGuid(1)), pilot);
+  EXPECT_EQ(loadedPaths, std::vector<std::string>{"p1_female.xml"});
+  ASSERT_NE(pilot->GetUnit(), nullptr);
+  EXPECT_EQ(pilot->GetUnit()->UnitType(), UT_PLAYER);
+  EXPECT_EQ(pilot->GetGuid(), RegistryGuid(1));
+  EXPECT_EQ(pilot->GetObjectKind(), 1);
+  ASSERT_EQ(pilots->FindActor(RegistryGuid(1)), made.back());
+  EXPECT_EQ(made.back()->GetPilot(), pilot);
+  EXPECT_EQ(made.back()->GetObjectKind(), 1);
+  EXPECT_EQ(made.back()->GetID(), "fighter_female");
+
+  // The same GUID again: nothing new, nothing kept.
+  EXPECT_EQ(pilots->NewPilot(RegistryGuid(1), 2, 1, nullptr), nullptr);
+  EXPECT_EQ(pilots->FindPilot(RegistryGuid(1)), pilot);
+  EXPECT_EQ(made.size(), 1u);
+}
+
+TEST_F(PilotRegistry, APilotThatCannotBeCompletedIsNotKept) {
+  EXPECT_EQ(pilots->NewPilot(RegistryGuid(2), 9, 1, nullptr), nullptr);
+  EXPECT_TRUE(ClientServicesRecorder::Has(recorder.errors, "QdPilotMan::NewPilot: [QdPilotMan] GetClassID failed(9,1)\n"));
+  failObjects = true;
+  EXPECT_EQ(pilots->NewPilot(RegistryGuid(2), 2, 1, nullptr), nullptr);
+  EXPECT_EQ(pilots->FindPilot(RegistryGuid(2)), nullptr);
+
+  // A worker's pilot waits for InsertPilot; a second one for the GUID is
+  // refused and stays the caller's.
+  failObjects = false;
+  g_iUseAddUnitThread = 1;
+  QdPilot* built = pilots->NewPilot(RegistryGuid(3), 2, 1, nullptr);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(pilots->FindPilot(RegistryGuid(3)), nullptr);
+  EXPECT_TRUE(pilots->InsertPilot(RegistryGuid(3), built));
+  QdPilot other;
+  EXPECT_FALSE(pilots->InsertPilot(RegistryGuid(3), &other));
+  EXPECT_EQ(pilots->FindPilot(RegistryGuid(3)), built);
+}
+
+TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
+  QdPilot* pilot = pilots->NewPilot(RegistryGuid(4), 1, 1, nullptr);
+  ASSERT_NE(pilot, nullptr);
+  EXPECT_FALSE(pilots->SetPlayerPilot(Kt::GUID::NullData()));
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(4)));
+  EXPECT_EQ(pilots->GetPlayerPilot(), pilot);
+  EXPECT_EQ(pilots->GetPlayerActor(), made.back());
+  EXPECT_EQ(pilots->GetPlayerWorld(), &world);
+  EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(4)));
+
+  // A null GUID leaves the player as it is.
+  EXPECT_FALSE(pilots->SetPlayerPilot(Kt::GUID::NullData()));
+  EXPECT_EQ(pilots->GetPlayerPilot(), pilot);
+
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(4)));
+  EXPECT_FALSE(pilots->RemovePilot(RegistryGuid(4)));
+  EXPECT_EQ(pilots->GetPlayerPilot(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerUnit(), nullptr);
+  EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(4)));
+  EXPECT_FALSE(pilots->SetPlayerPilot(RegistryGuid(4)));
+
+  Kt::GUID guid;
+  EXPECT_FALSE(pilots->GetPlayerPilotGuid(guid));
+  ASSERT_TRUE(pilots->InsertReservedPilot(RegistryGuid(4), UT_PLAYER));
+  EXPECT_TRUE(pilots->GetPlayerPilotGuid(guid));
+  EXPECT_EQ(guid, RegistryGuid(4));
+  pilots->ClearPlayer();
+  EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(4)));
+}
+
+TEST_F(PilotRegistry, RangeFindersMatchTheTypeExactlyAndPassOverPilotsWithoutObject) {
+  Place(10, UT_BOSSMONSTER, NiPoint3(1.0f, 0.0f, 0.0f));
+  Place(11, UT_MONSTER, NiPoint3(0.0f, 0.0f, 0.0f), false);
+  QdPilot* near = Place(12, UT_MONSTER, NiPoint3(0.0f, 3.0f, 0.0f));
+  Place(13, UT_MONSTER, NiPoint3(0.0f, 50.0f, 0.0f));
+
+  EXPECT_EQ(pilots->FindPilotInRange(UT_MONSTER, NiPoint3::ZERO, 10.0f), near);
+  EXPECT_EQ(pilots->FindPilotInRange(UT_MONSTER, NiPoint3::ZERO, 3.0f), nullptr);
+  std::vector<CUnit*> units;
+  EXPECT_TRUE(pilots->CollectUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 100.0f, units));
+  EXPECT_EQ(units.size(), 2u);
+  units.clear();
+  // A boss has the monster bit: the mask finds it, the exact type does not.
+  EXPECT_TRUE(pilots->CollectUnits(UT_MONSTER, units));
+  EXPECT_EQ(units.size(), 4u);
+  near->GetUnit()->SetName(L"Orc");
+  EXPECT_EQ(pilots->FindPilotByName(L"Orc", false), near);
+  EXPECT_EQ(pilots->FindPilotByName(L"Elf", false), nullptr);
+}
