@@ -1,4 +1,4 @@
-// The special inventory kinds of the item change: rental safes, item
+// The unusual inventory kinds of the item change: rental safes, item
 // timers, item colours, slot unlocks and extensions, pet names and pet
 // abilities.
 #include <string>
