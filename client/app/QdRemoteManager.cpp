@@ -115,11 +115,12 @@ bool QdRemoteManager::PreProcessPacket(Kt::Stream& kPacket) {
     case PT_DISCONNECT_REASON: {
       uint32_t uiText = 0;
       uint8_t byError = 0;
-      kPacket.Pop(uiText);
-      kPacket.Pop(byError);
+      // A reason cut short is dropped; error numbers start at 100.
+      if (!kPacket.Pop(uiText) || !kPacket.Pop(byError)) return true;
       std::wstring kReason;
       if (byError != 0) {
-        if (g_pkErrorCodeTable) kReason = g_pkErrorCodeTable->GetTextW(static_cast<uint32_t>(byError) - 100);
+        if (g_pkErrorCodeTable && byError >= 100)
+          kReason = g_pkErrorCodeTable->GetTextW(static_cast<uint32_t>(byError) - 100);
       } else if (uiText != 0) {
         kReason = TTW(static_cast<int32_t>(uiText));
       }

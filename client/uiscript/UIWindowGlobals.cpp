@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <cstring>
 #include <string>
 
 #include "base/text/TextConvert.h"
@@ -69,12 +70,12 @@ lwUIWnd CallUI(const char* id, bool priority, const char* newName) {
 }
 
 lwUIWnd CloneAutoCallUI(const char* id, bool priority) {
-  if (id == nullptr) return lwUIWnd();
+  // The numbered name must fit its 511 characters, or the candidates would
+  // stop changing; the active list is finite, so some number is then free.
+  if (id == nullptr || std::strlen(id) > 500) return lwUIWnd();
   std::string name;
-  // The active list is finite, so some number is always free.
   for (uint32_t n = 0;; ++n) {
     name = std::string(id) + std::to_string(n);
-    if (name.size() > 511) name.resize(511);
     const XUI::CXUI_Wnd* instance = Manager().FindActive(UNI(name));
     if (instance == nullptr || instance->IsClosed()) break;
   }

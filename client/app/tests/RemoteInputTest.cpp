@@ -154,6 +154,25 @@ TEST_F(RemoteInputTest, TheDisconnectReasonTravelsInTheNoticeToTheMainThread) {
   m_kManager.AddDisconnectNotice(1);
   m_kManager.UpdateInput();
   EXPECT_EQ(g_kDisconnectReason, L"") << "no code and no text empty the reason";
+  // An error number below 100 names no table entry (it used to wrap to a
+  // huge index); a cut reason leaves the last one as it was.
+  Kt::Stream kLow(QdRemoteManager::PT_DISCONNECT_REASON);
+  kLow.Push(uint32_t{0});
+  kLow.Push(uint8_t{5});
+  m_kManager.AddPacket(kLow);
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(g_kDisconnectReason, L"");
+  Kt::Stream kFull(QdRemoteManager::PT_DISCONNECT_REASON);
+  kFull.Push(uint32_t{0});
+  kFull.Push(uint8_t{105});
+  m_kManager.AddPacket(kFull);
+  Kt::Stream kCut(QdRemoteManager::PT_DISCONNECT_REASON);
+  kCut.Push(uint16_t{0});
+  m_kManager.AddPacket(kCut);
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.UpdateInput();
+  EXPECT_EQ(g_kDisconnectReason, L"Server full");
 }
 
 TEST_F(RemoteInputTest, ALostLoginSessionReopensTheLoginWindowsOnlyBeforeASwitchSession) {

@@ -100,6 +100,8 @@ TEST_F(WindowGlobalsTest, CloneAutoCallUINamesTheFirstFreeInstance) {
   Manager().VDisplay();
   EXPECT_TRUE(Is("TextOf(CloneAutoCallUI('FRM_A', false):GetID()) == 'FRM_A1'"));
   EXPECT_TRUE(Is("CloneAutoCallUI(nil, false):IsNil()"));
+  // An id too long for its numbered names is refused instead of looping.
+  EXPECT_TRUE(Is("CloneAutoCallUI(string.rep('F', 600), false):IsNil()"));
   // The template ID itself open: that window closes instead.
   Open(L"FRM_A");
   TakeLog();
