@@ -19,12 +19,17 @@ namespace Kt {
 class Stream;
 }
 
+namespace SystemMessageUtil {
 // One line of the loss log: the item, the summed loss and the unit.
-struct ItemLossEntry {
+struct QdSystemLog_Item {
+  QdSystemLog_Item(const QdBase_Item& item, int32_t count, const Kt::GUID& actor)
+      : kItem(item), iCount(count), kActor(actor) {}
+
   QdBase_Item kItem;
-  int32_t iCount = 0;
+  int32_t iCount;
   Kt::GUID kActor;
 };
+}  // namespace SystemMessageUtil
 
 struct ItemChangeContext {
   ItemChangeContext(uint32_t cause, const Kt::GUID& actorGuid, bool mine, IDispatchPilot& pilotRef,
@@ -43,7 +48,7 @@ struct ItemChangeContext {
 
   // Keyed by item number, then the unit's GUID (the key's second GUID is
   // always null).
-  std::map<std::pair<int32_t, Kt::GUID>, ItemLossEntry> losses;
+  std::map<std::pair<int32_t, Kt::GUID>, SystemMessageUtil::QdSystemLog_Item> losses;
   bool worldRecheck = false;
   bool quickAndMail = false;
   bool equipmentChanged = false;

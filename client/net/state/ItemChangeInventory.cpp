@@ -264,12 +264,8 @@ void ApplyDurability(ItemChangeContext& context, const QdItemChangeEvent& event,
 }
 
 void LogItemLoss(ItemChangeContext& context, const QdBase_Item& item, int32_t difference) {
-  auto [entry, added] = context.losses.try_emplace({item.ItemNo(), context.actorGuid});
-  if (added) {
-    entry->second.kItem = item;
-    entry->second.kActor = context.actorGuid;
-  }
-  entry->second.iCount += difference;
+  auto [entry, added] = context.losses.try_emplace({item.ItemNo(), context.actorGuid}, item, difference, context.actorGuid);
+  if (!added) entry->second.iCount += difference;
 }
 
 void ApplyCountChange(ItemChangeContext& context, const QdBase_Item& item, int32_t difference, uint8_t kind) {
