@@ -63,33 +63,31 @@ uint8_t QdParty::UpdateMemberState(const Kt::GUID& charGuid, uint8_t mask, Kt::S
   tagPartyMember* member = nullptr;
   if (!FindMember(charGuid, member)) return 0;
   uint8_t change = 0;
+  // A short stream ends the update: fields not read keep their values.
+  uint16_t value = 0;
   if (mask & kStateClass) {
-    uint16_t value = 0;
-    stream.Pop(value);
+    if (!stream.Pop(value)) return change;
     if (member->Class != value) change |= kStateClass;
     member->Class = value;
   }
   if (mask & kStateLevel) {
-    uint16_t value = 0;
-    stream.Pop(value);
+    if (!stream.Pop(value)) return change;
     if (member->Level != value) change |= kStateLevel;
     member->Level = value;
   }
   if (mask & kStateHP) {
-    uint16_t value = 0;
-    stream.Pop(value);
+    if (!stream.Pop(value)) return change;
     if (GaugeChanged(member->HP, value)) change |= kStateHP;
     member->HP = value;
   }
   if (mask & kStateMP) {
-    uint16_t value = 0;
-    stream.Pop(value);
+    if (!stream.Pop(value)) return change;
     if (GaugeChanged(member->MP, value)) change |= kStateMP;
     member->MP = value;
   }
   if (mask & kStateWithPos) {
     POINT3 pos;
-    stream.Pop(pos);
+    if (!stream.Pop(pos)) return change;
     if (Distance(pos, member->Pos) >= kFarMove) change |= kStateWithPos;
     member->Pos = pos;
   }

@@ -223,7 +223,8 @@ TEST(Expedition, FullFormsMergeTheMemberList) {
   f.expedition.WriteToPacket_Client(client);
   ASSERT_TRUE(copy.ReadFromPacket_Client(client));
   ASSERT_TRUE(copy.GetExpeditionMember(GuidOf(1), out));
-  EXPECT_EQ(out.Team, 5) << "the client form keeps an entry held";
+  EXPECT_EQ(out.Team, 3) << "the client form updates an entry held";
+  EXPECT_FALSE(out.Active);
 }
 
 TEST(Expedition, MemberCountsAreBoundedByTheBytesLeft) {

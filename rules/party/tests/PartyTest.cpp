@@ -204,6 +204,25 @@ TEST(Party, GaugeChangesOfAHundredthOrAtTheEndsAreReported) {
   EXPECT_EQ(read.Pos.y, 150.0f);
 }
 
+TEST(Party, AShortStateBlockKeepsTheFieldsItLacks) {
+  QdParty party;
+  tagPartyMember member = MemberOf(1);
+  member.Class = 4;
+  member.Level = 30;
+  member.HP = 800;
+  member.Pos = POINT3(1.0f, 2.0f, 3.0f);
+  party.AddMember(member, true);
+  Kt::Stream cut = StateStream({5}, nullptr);  // class only; level, HP and position missing
+  EXPECT_EQ(party.UpdateMemberState(GuidOf(1), QdParty::kStateClass | QdParty::kStateLevel | QdParty::kStateHP, cut),
+            QdParty::kStateClass);
+  tagPartyMember read;
+  ASSERT_TRUE(party.GetMember(GuidOf(1), read));
+  EXPECT_EQ(read.Class, 5);
+  EXPECT_EQ(read.Level, 30);
+  EXPECT_EQ(read.HP, 800);
+  EXPECT_EQ(read.Pos.x, 1.0f);
+}
+
 TEST(Party, TheStateBlockWritesTheMaskedFields) {
   QdParty party;
   tagPartyMember member = MemberOf(1);
