@@ -169,7 +169,8 @@ Kt::HRESULT QdEmporiaBattleBoard::Build(const std::vector<int64_t>& attackTimes,
   if (n == 0) return Kt::S_OK;
   size_t size = 1;
   while (size < n) size *= 2;
-  if (size != n + 1 || m > kMaxDefence) return Kt::E_FAIL;
+  // Attack ids must stay below the defence ids, or a match would read as both.
+  if (size != n + 1 || n >= SEmporiaMatch::kDefenceBase || m > kMaxDefence) return Kt::E_FAIL;
   m_kAttack.resize(n);
   m_kDefence.resize(m);
   const auto fail = [this] {

@@ -37,6 +37,8 @@ TEST(BattleBoard, TheBracketShape) {
   EXPECT_EQ(board.Build({1}, {}), Kt::E_FAIL);
   EXPECT_EQ(board.Build({1, 1}, {}), Kt::E_FAIL);
   EXPECT_EQ(board.Build({3, 2, 1}, {4, 5, 6, 7, 8, 9}), Kt::E_FAIL) << "six defence matches";
+  EXPECT_EQ(board.Build(std::vector<int64_t>(127, 1), {}), Kt::E_FAIL) << "attack ids would reach the defence ids";
+  EXPECT_EQ(board.Build(std::vector<int64_t>(63, 1), {}), Kt::S_OK);
   EXPECT_EQ(board.Build({}, {}), Kt::S_OK);
   ASSERT_EQ(board.Build({3, 2, 1}, {}), Kt::S_OK);
   const auto& attack = board.GetAttackMatches();
