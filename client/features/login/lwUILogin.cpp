@@ -23,7 +23,9 @@ void ScriptUIItemDeSelect2(XUI::CXUI_Wnd* pkWnd, const char* pcPrefix, int32_t i
 void ScriptCloseServerTuringCard() { QdLoginRoad::CloseServerTuringCard(); }
 float ScriptGetTurnStartTime() { return Road().GetTurnStartTime(); }
 bool ScriptTryLogin(lwWString kID, lwWString kPassword, bool bForceSave, bool bSaveID) {
-  return Road().TryLogin(kID.GetWString(), kPassword.GetWString(), bForceSave, bSaveID);
+  const bool bTried = Road().TryLogin(kID.GetWString(), kPassword.GetWString(), bForceSave, bSaveID);
+  kPassword.Wipe();  // this copy of the script's text outlives the call otherwise, in freed memory
+  return bTried;
 }
 lwWString ScriptGetAccountID() { return lwWString(g_kNetwork.GetAccountID()); }
 bool ScriptClearAutoLogin() { return Road().ClearAutoLogin(); }
