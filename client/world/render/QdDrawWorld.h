@@ -21,12 +21,10 @@ class QdDrawWorld {
     HOUSE,
     OBJECTS,           // world objects' Draw, with the draw-actor filter
     PROJECTILES,
-    WEATHER,           // the environment manager's first drawing
     WORLD_TEXTS,       // balloons, then world texts
     OBJECTS_IMMEDIATE,
     DAMAGE_NUMBERS,    // with the linked planes
     PROJECTILES_SECOND,
-    WEATHER_SECOND,
     SKILL_AREAS,       // the player's, then the monsters'
     OBJECT_OVERLAYS,   // names and gauges, depth test off
     EFFECTS_RUNTIME,

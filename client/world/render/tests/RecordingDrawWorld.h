@@ -17,6 +17,8 @@ class RecordingDrawWorld : public QdDrawWorld {
   ~RecordingDrawWorld() override;
 
   void DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
+  // Appends the pass, with the camera's far distance when m_bLogFar.
+  void LogPass(const char* pcPass, const NiCamera* pkCamera);
   void PrepareProjectionShadow() override { m_kLog.push_back("shadow"); }
   void RenderSpotLight(float) override { m_kLog.push_back("spot"); }
   void SetupCamera(NiCamera*) override { m_kLog.push_back("camera"); }
