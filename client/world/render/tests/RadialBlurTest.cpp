@@ -3,7 +3,6 @@
 // where the camera stands.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,14 +46,6 @@ class RadialBlurFrameTest : public ::testing::Test {
     for (const char* pcName : {"g_fRadialBlurCenter", "g_fRadialBlurWidth"})
       NiShaderFactory::UnregisterGlobalValue(NiFixedString(pcName));
   }
-  static std::vector<float> Global(const char* pcName) {
-    uint32_t uiSize = 0;
-    const void* pvData = nullptr;
-    if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
-    std::vector<float> kFloats(uiSize / sizeof(float));
-    std::memcpy(kFloats.data(), pvData, uiSize);
-    return kFloats;
-  }
   void Frame(QdRadialBlur& kBlur, float fFrameTime) {
     NiDX9Renderer* pkRenderer = m_kRenderer.Renderer();
     ASSERT_TRUE(pkRenderer->BeginFrame());
@@ -82,8 +73,8 @@ TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheCameraAndTheCentreIsOnTh
   m_kWorld.m_kPlayer = NiPoint3(2.5f, 1.0f, 0.0f);
 
   Frame(kBlur, 0.02f);
-  EXPECT_EQ(Global("g_fRadialBlurWidth"), (std::vector<float>{0.0f, 0.0f}));
-  const std::vector<float> kCentre = Global("g_fRadialBlurCenter");
+  EXPECT_EQ(rendertest::GlobalFloats("g_fRadialBlurWidth"), (std::vector<float>{0.0f, 0.0f}));
+  const std::vector<float> kCentre = rendertest::GlobalFloats("g_fRadialBlurCenter");
   ASSERT_EQ(kCentre.size(), 2u);
   EXPECT_NEAR(kCentre[0], 0.75f, 1e-5f);
   EXPECT_NEAR(kCentre[1], 0.4f, 1e-5f);
@@ -92,7 +83,7 @@ TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheCameraAndTheCentreIsOnTh
   spCamera->SetTranslate(NiPoint3(0, 0, -990));
   spCamera->Update(0.0f);
   Frame(kBlur, 0.02f);
-  const std::vector<float> kWidth = Global("g_fRadialBlurWidth");
+  const std::vector<float> kWidth = rendertest::GlobalFloats("g_fRadialBlurWidth");
   ASSERT_EQ(kWidth.size(), 2u);
   EXPECT_FLOAT_EQ(kWidth[0], 2.44140625f);
   EXPECT_FLOAT_EQ(kWidth[1], 3.2552083f);
@@ -101,7 +92,7 @@ TEST_F(RadialBlurFrameTest, TheFirstFrameMeasuresFromTheCameraAndTheCentreIsOnTh
   spCamera->SetTranslate(NiPoint3(0, 0, -1990));
   spCamera->Update(0.0f);
   Frame(kBlur, 0.0f);
-  EXPECT_EQ(Global("g_fRadialBlurWidth"), (std::vector<float>{0.0f, 0.0f}));
+  EXPECT_EQ(rendertest::GlobalFloats("g_fRadialBlurWidth"), (std::vector<float>{0.0f, 0.0f}));
   kBlur.DestroyEffect();
   EXPECT_EQ(kBlur.GetRenderedTexture(), nullptr);
 }
@@ -114,7 +105,7 @@ TEST_F(RadialBlurFrameTest, WithoutAPlayerNothingIsDrawn) {
   const uint32_t uiDraws = static_cast<uint32_t>(m_kRenderer.Log().Draws().size());
   Frame(kBlur, 0.02f);
   EXPECT_EQ(m_kRenderer.Log().Draws().size(), uiDraws);
-  EXPECT_EQ(Global("g_fRadialBlurWidth"), (std::vector<float>{-1.0f, -1.0f}));
+  EXPECT_EQ(rendertest::GlobalFloats("g_fRadialBlurWidth"), (std::vector<float>{-1.0f, -1.0f}));
 }
 
 }  // namespace

@@ -127,4 +127,7 @@ class ShaderRenderer {
   std::unique_ptr<vtest::ClientRenderer> m_spClient;
 };
 
+// The floats of a global shader constant; empty when none is registered.
+std::vector<float> GlobalFloats(const char* pcName);
+
 }  // namespace rendertest
