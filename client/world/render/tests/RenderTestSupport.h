@@ -130,4 +130,7 @@ class ShaderRenderer {
 // The floats of a global shader constant; empty when none is registered.
 std::vector<float> GlobalFloats(const char* pcName);
 
+// An uncompressed 32-bit DDS image of B, G, R, A bytes, top row first.
+std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPixels);
+
 }  // namespace rendertest
