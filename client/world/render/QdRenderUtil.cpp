@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/ShaderQuad.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/particles/NiPSysModifierCtlr.h"
@@ -53,11 +54,7 @@ void ForEachGeometryState(NiAVObject* pkObject, const Visit& kVisit) {
 NiTexturingProperty* TexturingOf(const NiPropertyState& kState) { return kState.GetTexturing(); }
 
 NiMaterial* ShaderMaterial(const std::string& kName, NiMaterial* pkFallback) {
-  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
-  NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(kName.c_str()),
-                                                             NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
-                                 : nullptr;
-  NiMaterial* pkMaterial = pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
+  NiMaterial* pkMaterial = CreateShaderMaterial(kName.c_str());
   return pkMaterial ? pkMaterial : pkFallback;
 }
 

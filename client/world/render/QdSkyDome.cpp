@@ -6,6 +6,7 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdSubtreeWalks.h"
+#include "client/world/render/ShaderQuad.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiGeometry.h"
@@ -20,14 +21,6 @@ namespace {
 
 constexpr char kSkyDomeModel[] = "../Data/5_Effect/0_Common/SkyDome.Nif";
 constexpr char kCloudTextureFormat[] = "../Data/5_Effect/9_Tex/CLOUD_LEVEL%d.dds";
-
-void SetCloudSkyMaterial(NiGeometry& kSphere) {
-  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
-  NiShader* pkShader =
-      pkFactory ? pkFactory->RetrieveShader(NiFixedString("CloudSky"), NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
-                : nullptr;
-  if (pkShader) kSphere.SetActiveMaterial(NiSingleShaderMaterial::Create(pkShader, false), 0xFFFFFFFFu);
-}
 
 NiTexturingProperty* SphereTexturing(const NiGeometry& kSphere) {
   NiPointer<NiPropertyState> spState = kSphere.GetStoredPropertyState();
@@ -50,7 +43,7 @@ void QdSkyDome::Load() {
   m_spRoot = QdNifMan::Instance().GetNif(kSkyDomeModel);
   m_pkSphere = m_spRoot ? NiDynamicCast<NiGeometry>(m_spRoot->FindByName(NiFixedString("Sphere01"))) : nullptr;
   if (!m_pkSphere) return;
-  SetCloudSkyMaterial(*m_pkSphere);
+  if (NiMaterial* pkMaterial = CreateShaderMaterial("CloudSky")) m_pkSphere->SetActiveMaterial(pkMaterial, 0xFFFFFFFFu);
   NiTexturingProperty* pkTexturing = SphereTexturing(*m_pkSphere);
   if (pkTexturing) {
     NiTexturingProperty::Map* pkBase = pkTexturing->GetBaseMap();

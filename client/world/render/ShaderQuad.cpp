@@ -10,6 +10,14 @@ NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture) {
                                             NiTexturingProperty::FILTER_BILERP);
 }
 
+NiMaterial* CreateShaderMaterial(const char* pcShader) {
+  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
+  NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(pcShader),
+                                                             NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
+                                 : nullptr;
+  return pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
+}
+
 NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) {
   auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
   auto* pkQuad = new NiScreenElements(pkData);
@@ -17,12 +25,8 @@ NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTe
   pkData->SetRectangle(iPolygon, 0.0f, 0.0f, 1.0f, 1.0f);
   pkData->UpdateBound();
   pkData->SetTextures(iPolygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
-  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
-  NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(pcShader),
-                                                             NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
-                                 : nullptr;
-  if (pkShader) {
-    pkQuad->SetActiveMaterial(NiSingleShaderMaterial::Create(pkShader, false));
+  if (NiMaterial* pkMaterial = CreateShaderMaterial(pcShader)) {
+    pkQuad->SetActiveMaterial(pkMaterial);
     auto* pkTexturing = new NiTexturingProperty;
     pkTexturing->SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
     pkTexturing->SetBaseFilterMode(NiTexturingProperty::FILTER_NEAREST);

@@ -3,8 +3,13 @@
 // passes of the post effects and of the projected shadow.
 #include "engine/scene/NiTexturingProperty.h"
 
+class NiMaterial;
 class NiScreenElements;
 class NiTexture;
+
+// A single-shader material of the named shader; null (after the shader
+// factory's report) when no loaded library has it.
+NiMaterial* CreateShaderMaterial(const char* pcShader);
 
 // A shader map of a quad's texture: wrapped, bilinear.
 NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture);
