@@ -18,8 +18,6 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPropertyState.h"
-#include "engine/scene/NiShaderFactory.h"
-#include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTimeController.h"

@@ -18,13 +18,18 @@ NiMaterial* CreateShaderMaterial(const char* pcShader) {
   return pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
 }
 
-NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) {
+NiScreenElements* CreateScreenQuad() {
   auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
   auto* pkQuad = new NiScreenElements(pkData);
   const int32_t iPolygon = pkData->Insert(4);
   pkData->SetRectangle(iPolygon, 0.0f, 0.0f, 1.0f, 1.0f);
   pkData->UpdateBound();
   pkData->SetTextures(iPolygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+  return pkQuad;
+}
+
+NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) {
+  NiScreenElements* pkQuad = CreateScreenQuad();
   if (NiMaterial* pkMaterial = CreateShaderMaterial(pcShader)) {
     pkQuad->SetActiveMaterial(pkMaterial);
     auto* pkTexturing = new NiTexturingProperty;

@@ -13,6 +13,9 @@ NiMaterial* CreateShaderMaterial(const char* pcShader);
 
 // A shader map of a quad's texture: wrapped, bilinear.
 NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture);
+// One rectangle over the whole target, texture coordinates 0 to 1, with
+// nothing attached.
+NiScreenElements* CreateScreenQuad();
 // One rectangle over the whole target, texture coordinates 0 to 1; the
 // shader's material and the maps only when the shader exists.
 NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1);
