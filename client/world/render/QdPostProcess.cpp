@@ -3,6 +3,7 @@
 #include <array>
 
 #include "client/world/render/BrightBloom.h"
+#include "client/world/render/HDRScene.h"
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
@@ -19,12 +20,14 @@ std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount>& PostEffectFactor
 // The effects of this library; the others come from registered factories.
 // MRT effects are never made by type.
 bool IsOwnPostEffect(int32_t iType) {
-  return iType == QdIPostProcessEffect::BLOOM || iType == QdIPostProcessEffect::RADIAL_BLUR ||
-         iType == QdIPostProcessEffect::MRT;
+  return iType == QdIPostProcessEffect::HDR || iType == QdIPostProcessEffect::BLOOM ||
+         iType == QdIPostProcessEffect::RADIAL_BLUR || iType == QdIPostProcessEffect::MRT;
 }
 
 QdIPostProcessEffect* MakeOwnPostEffect(int32_t iType) {
   switch (iType) {
+    case QdIPostProcessEffect::HDR:
+      return new HDRScene;
     case QdIPostProcessEffect::BLOOM:
       return new BrightBloom(true);
     case QdIPostProcessEffect::RADIAL_BLUR:

@@ -18,13 +18,16 @@ NiMaterial* CreateShaderMaterial(const char* pcShader) {
   return pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
 }
 
-NiScreenElements* CreateScreenQuad() {
+NiScreenElements* CreateScreenQuad() { return CreateScreenQuad(0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f); }
+
+NiScreenElements* CreateScreenQuad(float fLeft, float fTop, float fWidth, float fHeight, float fU0, float fV0,
+                                   float fU1, float fV1) {
   auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
   auto* pkQuad = new NiScreenElements(pkData);
   const int32_t iPolygon = pkData->Insert(4);
-  pkData->SetRectangle(iPolygon, 0.0f, 0.0f, 1.0f, 1.0f);
+  pkData->SetRectangle(iPolygon, fLeft, fTop, fWidth, fHeight);
   pkData->UpdateBound();
-  pkData->SetTextures(iPolygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+  pkData->SetTextures(iPolygon, 0, fU0, fV0, fU1, fV1);
   return pkQuad;
 }
 

@@ -16,6 +16,10 @@ NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture);
 // One rectangle over the whole target, texture coordinates 0 to 1, with
 // nothing attached.
 NiScreenElements* CreateScreenQuad();
+// One rectangle of the target (left, top, width, height as fractions) with
+// texture coordinates from (u0, v0) at its upper left to (u1, v1).
+NiScreenElements* CreateScreenQuad(float fLeft, float fTop, float fWidth, float fHeight, float fU0, float fV0,
+                                   float fU1, float fV1);
 // One rectangle over the whole target, texture coordinates 0 to 1; the
 // shader's material and the maps only when the shader exists.
 NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1);
