@@ -742,9 +742,12 @@ HRESULT NiDX9Renderer::CheckDepthFormat(D3DFORMAT eFormat) const {
 }
 
 bool NiDX9Renderer::IsFormatBlendable(D3DFORMAT eFormat) const {
-  return g_pkD3D && SUCCEEDED(g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat,
-                                                         D3DUSAGE_QUERY_POSTPIXELSHADER_BLENDING, D3DRTYPE_TEXTURE,
-                                                         eFormat));
+  return SUCCEEDED(CheckTextureFormat(D3DUSAGE_QUERY_POSTPIXELSHADER_BLENDING, eFormat));
+}
+
+HRESULT NiDX9Renderer::CheckTextureFormat(uint32_t uiUsage, D3DFORMAT eFormat) const {
+  if (!g_pkD3D) return D3DERR_INVALIDCALL;
+  return g_pkD3D->CheckDeviceFormat(m_uiAdapter, m_uiDeviceType, m_eDisplayFormat, uiUsage, D3DRTYPE_TEXTURE, eFormat);
 }
 
 // ---- Frames ----

@@ -400,6 +400,9 @@ class NiDX9Renderer : public NiRenderer {
   HRESULT CheckDepthFormat(D3DFORMAT eFormat) const;
   // Whether the device blends into targets of the format.
   bool IsFormatBlendable(D3DFORMAT eFormat) const;
+  // Direct3D's answer for a texture of the format with the usage on this
+  // adapter, device type and display format.
+  HRESULT CheckTextureFormat(uint32_t uiUsage, D3DFORMAT eFormat) const;
 
   // Camera matrices set by SetDeviceCameraData (rows of four).
   const D3DMATRIX& GetViewMatrix() const { return m_kView; }

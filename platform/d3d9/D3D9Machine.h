@@ -47,6 +47,8 @@ class D3D9Machine {
   std::set<D3DFORMAT> m_kRefusedCubeFormats;
   std::set<D3DFORMAT> m_kRefusedVolumeFormats;
   std::set<D3DFORMAT> m_kRefusedRenderTargetFormats;
+  // Formats whose textures cannot be filtered (D3DUSAGE_QUERY_FILTER).
+  std::set<D3DFORMAT> m_kUnfilterableFormats;
   std::set<D3DFORMAT> m_kRefusedDepthFormats;
   // (render-target format, depth format) pairs that do not match.
   std::set<std::pair<D3DFORMAT, D3DFORMAT>> m_kRefusedDepthMatches;

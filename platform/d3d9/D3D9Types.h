@@ -106,6 +106,7 @@ constexpr uint32_t D3DUSAGE_DEPTHSTENCIL = 0x2;
 constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
 constexpr uint32_t D3DUSAGE_SOFTWAREPROCESSING = 0x10;
 constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
+constexpr uint32_t D3DUSAGE_QUERY_FILTER = 0x20000;
 constexpr uint32_t D3DUSAGE_QUERY_POSTPIXELSHADER_BLENDING = 0x80000;
 constexpr uint32_t D3DPOOL_DEFAULT = 0;
 constexpr uint32_t D3DPOOL_MANAGED = 1;

@@ -113,6 +113,7 @@ HRESULT IDirect3D9::CheckDeviceFormat(uint32_t uiAdapter, uint32_t uiDeviceType,
     return D3DERR_NOTAVAILABLE;
   if ((uiUsage & D3DUSAGE_RENDERTARGET) && kMachine.m_kRefusedRenderTargetFormats.count(eFormat))
     return D3DERR_NOTAVAILABLE;
+  if ((uiUsage & D3DUSAGE_QUERY_FILTER) && kMachine.m_kUnfilterableFormats.count(eFormat)) return D3DERR_NOTAVAILABLE;
   if (uiResourceType == D3DRTYPE_CUBETEXTURE && kMachine.m_kRefusedCubeFormats.count(eFormat))
     return D3DERR_NOTAVAILABLE;
   if (uiResourceType == D3DRTYPE_TEXTURE && kMachine.m_kRefusedTextureFormats.count(eFormat))

@@ -20,14 +20,14 @@ namespace {
 DrawBound* MakeInnermostDrawer(int32_t iMode) {
   switch (iMode) {
     case 0:
-      return new SceneDrawerLegacy;
+      return SceneDrawerLegacy::Create();
     case 1:
     case 2:
-      return new SceneDrawer;
+      return SceneDrawer::Create();
     case 3:
-      return new ArtificialDrawer;
+      return ArtificialDrawer::Create();
     case 4:
-      return new SceneDrawerDebug;
+      return SceneDrawerDebug::Create();
     default:
       return nullptr;
   }
@@ -52,12 +52,12 @@ bool DrawWorkflow::SetMode(int32_t iMode) {
   Release();
   DrawBound* pkDrawer = MakeInnermostDrawer(iMode);
   if (!pkDrawer) return false;
-  DrawBound* pkOverlay = new Task::OverlayDrawer(pkDrawer);
+  DrawBound* pkOverlay = Task::OverlayDrawer::Create(pkDrawer);
   if (iMode == 2) {
     m_pkChain = pkOverlay;
     m_pkPresentTask = new Task::Flipper(nullptr, m_pkRenderer);
   } else {
-    m_pkChain = new Task::Flipper(pkOverlay, m_pkRenderer);
+    m_pkChain = Task::Flipper::Create(pkOverlay, m_pkRenderer);
   }
   return true;
 }

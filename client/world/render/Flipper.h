@@ -5,6 +5,7 @@
 // present thread, between a request and the following done signal.
 #include <atomic>
 
+#include "client/world/render/CreateProxy.h"
 #include "client/world/render/Singleton.h"
 #include "client/world/render/TaskDecorator.h"
 #include "platform/win32/Event.h"
@@ -14,7 +15,9 @@ class NiDX9Renderer;
 
 namespace Lumvexa::Renderer::Task {
 
-class Flipper : public TaskDecorator, public Lumvexa::Tools::Singleton<Flipper> {
+class Flipper : public TaskDecorator,
+                public Lumvexa::Tools::CreateProxy<Flipper, DrawBound>,
+                public Lumvexa::Tools::Singleton<Flipper> {
  public:
   // Starts the present thread; done starts signalled, so the first frame
   // does not wait.

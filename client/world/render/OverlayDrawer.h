@@ -2,6 +2,7 @@
 // The task drawer over the scene drawer: after the world it draws, with an
 // accumulator of its own, the result screens, the world's overlay and the
 // window layer.
+#include "client/world/render/CreateProxy.h"
 #include "client/world/render/TaskDecorator.h"
 #include "engine/scene/NiAlphaAccumulator.h"
 #include "engine/system/NiPointer.h"
@@ -10,7 +11,7 @@ class QdRenderer;
 
 namespace Lumvexa::Renderer::Task {
 
-class OverlayDrawer : public TaskDecorator {
+class OverlayDrawer : public TaskDecorator, public Lumvexa::Tools::CreateProxy<OverlayDrawer, DrawBound> {
  public:
   explicit OverlayDrawer(DrawBound* pkInner);
   ~OverlayDrawer() override;

@@ -8,6 +8,7 @@
 class NiAVObject;
 class NiCamera;
 class NiNode;
+class NiPoint3;
 class NiVisibleArray;
 class QdRenderer;
 
@@ -21,12 +22,10 @@ class QdDrawWorld {
     HOUSE,
     OBJECTS,           // world objects' Draw, with the draw-actor filter
     PROJECTILES,
-    WEATHER,           // the environment manager's first drawing
     WORLD_TEXTS,       // balloons, then world texts
     OBJECTS_IMMEDIATE,
     DAMAGE_NUMBERS,    // with the linked planes
     PROJECTILES_SECOND,
-    WEATHER_SECOND,
     SKILL_AREAS,       // the player's, then the monsters'
     OBJECT_OVERLAYS,   // names and gauges, depth test off
     EFFECTS_RUNTIME,
@@ -79,6 +78,8 @@ class QdDrawWorld {
   virtual void DrawFocusFilter(QdRenderer* pkRenderer) = 0;
   // Debug text and the like over the finished frame.
   virtual void DrawOverlay(QdRenderer* pkRenderer, float fFrameTime) = 0;
+  // Where the player's character stands; false while there is none.
+  virtual bool GetPlayerPosition(NiPoint3&) const { return false; }
 
  private:
   static inline QdDrawWorld* ms_pkInstance = nullptr;

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "client/world/render/BrightBloom.h"
+#include "client/world/render/HDRScene.h"
 #include "client/world/render/QdIPostProcessEffect.h"
+#include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
 
 namespace {
@@ -15,23 +17,40 @@ std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount>& PostEffectFactor
   return s_kFactories;
 }
 
+// The effects of this library; the others come from registered factories.
+// MRT effects are never made by type.
+bool IsOwnPostEffect(int32_t iType) {
+  return iType == QdIPostProcessEffect::HDR || iType == QdIPostProcessEffect::BLOOM ||
+         iType == QdIPostProcessEffect::RADIAL_BLUR || iType == QdIPostProcessEffect::MRT;
+}
+
+QdIPostProcessEffect* MakeOwnPostEffect(int32_t iType) {
+  switch (iType) {
+    case QdIPostProcessEffect::HDR:
+      return new HDRScene;
+    case QdIPostProcessEffect::BLOOM:
+      return new BrightBloom(true);
+    case QdIPostProcessEffect::RADIAL_BLUR:
+      return new QdRadialBlur;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 QdPostProcess::~QdPostProcess() { RemoveAll(); }
 
 void QdPostProcess::RegisterEffectFactory(int32_t iType, EffectFactory pfnFactory) {
-  if (iType >= 0 && iType < kPostEffectTypeCount && iType != QdIPostProcessEffect::BLOOM &&
-      iType != QdIPostProcessEffect::MRT)
+  if (iType >= 0 && iType < kPostEffectTypeCount && !IsOwnPostEffect(iType))
     PostEffectFactories()[static_cast<size_t>(iType)] = pfnFactory;
 }
 
 bool QdPostProcess::AddEffectByType(int32_t iType) {
   if (iType < 0 || iType >= kPostEffectTypeCount || iType == QdIPostProcessEffect::MRT) return false;
-  QdIPostProcessEffect* pkEffect = nullptr;
-  if (iType == QdIPostProcessEffect::BLOOM) {
-    pkEffect = new BrightBloom(true);
-  } else if (EffectFactory pfnFactory = PostEffectFactories()[static_cast<size_t>(iType)]) {
-    pkEffect = pfnFactory();
+  QdIPostProcessEffect* pkEffect = MakeOwnPostEffect(iType);
+  if (!pkEffect) {
+    if (EffectFactory pfnFactory = PostEffectFactories()[static_cast<size_t>(iType)]) pkEffect = pfnFactory();
   }
   if (!pkEffect) return false;
   if (AddEffect(pkEffect)) return true;

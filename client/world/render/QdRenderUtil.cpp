@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/render/ShaderQuad.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/particles/NiPSysModifierCtlr.h"
@@ -17,8 +18,6 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPropertyState.h"
-#include "engine/scene/NiShaderFactory.h"
-#include "engine/scene/NiSingleShaderMaterial.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTimeController.h"
@@ -53,11 +52,7 @@ void ForEachGeometryState(NiAVObject* pkObject, const Visit& kVisit) {
 NiTexturingProperty* TexturingOf(const NiPropertyState& kState) { return kState.GetTexturing(); }
 
 NiMaterial* ShaderMaterial(const std::string& kName, NiMaterial* pkFallback) {
-  NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
-  NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(kName.c_str()),
-                                                             NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
-                                 : nullptr;
-  NiMaterial* pkMaterial = pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
+  NiMaterial* pkMaterial = CreateShaderMaterial(kName.c_str());
   return pkMaterial ? pkMaterial : pkFallback;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The drawer of the normal game (modes 1 and 2): the world grouped by
 // render state in a group accumulator.
+#include "client/world/render/CreateProxy.h"
 #include "client/world/render/ScenePassDrawer.h"
 
 namespace Lumvexa::Renderer {
 
-class SceneDrawer : public ScenePassDrawer {
+class SceneDrawer : public ScenePassDrawer, public Lumvexa::Tools::CreateProxy<SceneDrawer, DrawBound> {
  public:
   SceneDrawer();
   // Tags the world's map roots into render groups; false without a world.

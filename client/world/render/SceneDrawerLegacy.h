@@ -5,13 +5,14 @@
 // renderer is the program's.
 #include <memory>
 
+#include "client/world/render/CreateProxy.h"
 #include "client/world/render/ScenePassDrawer.h"
 
 class QdBatchRender;
 
 namespace Lumvexa::Renderer {
 
-class SceneDrawerLegacy : public ScenePassDrawer {
+class SceneDrawerLegacy : public ScenePassDrawer, public Lumvexa::Tools::CreateProxy<SceneDrawerLegacy, DrawBound> {
  public:
   SceneDrawerLegacy();
   ~SceneDrawerLegacy() override;

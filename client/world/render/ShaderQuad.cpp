@@ -10,19 +10,31 @@ NiTexturingProperty::ShaderMap* CreateShaderQuadMap(NiTexture* pkTexture) {
                                             NiTexturingProperty::FILTER_BILERP);
 }
 
-NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) {
-  auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
-  auto* pkQuad = new NiScreenElements(pkData);
-  const int32_t iPolygon = pkData->Insert(4);
-  pkData->SetRectangle(iPolygon, 0.0f, 0.0f, 1.0f, 1.0f);
-  pkData->UpdateBound();
-  pkData->SetTextures(iPolygon, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+NiMaterial* CreateShaderMaterial(const char* pcShader) {
   NiShaderFactory* pkFactory = NiShaderFactory::GetInstance();
   NiShader* pkShader = pkFactory ? pkFactory->RetrieveShader(NiFixedString(pcShader),
                                                              NiShaderFactory::DEFAULT_IMPLEMENTATION, true)
                                  : nullptr;
-  if (pkShader) {
-    pkQuad->SetActiveMaterial(NiSingleShaderMaterial::Create(pkShader, false));
+  return pkShader ? NiSingleShaderMaterial::Create(pkShader, false) : nullptr;
+}
+
+NiScreenElements* CreateScreenQuad() { return CreateScreenQuad(0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f); }
+
+NiScreenElements* CreateScreenQuad(float fLeft, float fTop, float fWidth, float fHeight, float fU0, float fV0,
+                                   float fU1, float fV1) {
+  auto* pkData = new NiScreenElementsData(false, false, 1, 1, 1, 4, 1, 2, 1);
+  auto* pkQuad = new NiScreenElements(pkData);
+  const int32_t iPolygon = pkData->Insert(4);
+  pkData->SetRectangle(iPolygon, fLeft, fTop, fWidth, fHeight);
+  pkData->UpdateBound();
+  pkData->SetTextures(iPolygon, 0, fU0, fV0, fU1, fV1);
+  return pkQuad;
+}
+
+NiScreenElements* CreateShaderQuad(const char* pcShader, NiTexture* pkMap0, NiTexture* pkMap1) {
+  NiScreenElements* pkQuad = CreateScreenQuad();
+  if (NiMaterial* pkMaterial = CreateShaderMaterial(pcShader)) {
+    pkQuad->SetActiveMaterial(pkMaterial);
     auto* pkTexturing = new NiTexturingProperty;
     pkTexturing->SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
     pkTexturing->SetBaseFilterMode(NiTexturingProperty::FILTER_NEAREST);

@@ -10,6 +10,9 @@
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/Flipper.h"
+#include "client/world/render/GroupAccumulator.h"
+#include "client/world/render/QdAlphaAccumulator.h"
+#include "client/world/render/RegisterActorGeometry.h"
 #include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/RenderStateTagExtraData.h"
 #include "client/world/render/tests/RecordingDrawWorld.h"
@@ -163,6 +166,51 @@ TEST_F(DrawWorkflowTest, RenderTagsFollowTheMode) {
   ASSERT_TRUE(m_kWorkflow.SetMode(1));
   EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, -100), 1);
   EXPECT_EQ(m_kWorkflow.SetRenderTag(spShape, 3), -100);  // never grouped from then on
+}
+
+TEST_F(DrawWorkflowTest, ActorGeometryGoesToTheChainsAccumulatorAndUngroupedActorsDrawAtOnce) {
+  std::vector<std::string> kLog;
+  QdRenderer& kWrapper = m_kRenderer.Wrapper();
+  kWrapper.GetVisibleArray().RemoveAll();
+  NiPointer<NiTriShape> spShape = new rendertest::LoggedTriangle("actor", 0.0f, 0.0f, kLog);
+  spShape->UpdateProperties();
+  spShape->Update(0.0f);
+  kWrapper.GetVisibleArray().Add(*spShape);
+  // Without a mode nothing is handed over.
+  RegisterActorGeometry(&kWrapper, true);
+  EXPECT_TRUE(kLog.empty());
+
+  ASSERT_TRUE(m_kWorkflow.SetMode(1));
+  auto* pkGroups = NiDynamicCast<Kernel::GroupAccumulator>(m_kWorkflow.GetChain()->GetAccumulator());
+  ASSERT_NE(pkGroups, nullptr);
+  m_kRenderer.Renderer()->SetAccumulator(pkGroups);
+  ASSERT_TRUE(m_kRenderer.Renderer()->BeginFrame());
+  pkGroups->OpenAccumulation(m_kInfo.spCamera);
+  struct ActorCase {
+    bool bUngrouped;
+    std::vector<std::string> kDrawnAtOnce;
+  };
+  for (const ActorCase& kCase : {ActorCase{false, {}}, ActorCase{true, {"actor"}}}) {
+    SCOPED_TRACE(kCase.bUngrouped);
+    kLog.clear();
+    RegisterActorGeometry(&kWrapper, kCase.bUngrouped);
+    EXPECT_EQ(kLog, kCase.kDrawnAtOnce);
+    EXPECT_FALSE(pkGroups->GetDrawOpaqueImmediately());
+  }
+  pkGroups->CloseAccumulation();
+  m_kRenderer.Renderer()->EndFrame();
+
+  // Mode 0 lends the legacy batch renderer only for the call.
+  ASSERT_TRUE(m_kWorkflow.SetMode(0));
+  auto* pkLegacy = NiDynamicCast<QdAlphaAccumulator>(m_kWorkflow.GetChain()->GetAccumulator());
+  ASSERT_NE(pkLegacy, nullptr);
+  m_kRenderer.Renderer()->SetAccumulator(pkLegacy);
+  pkLegacy->OpenAccumulation(m_kInfo.spCamera);
+  RegisterActorGeometry(&kWrapper, true);
+  EXPECT_EQ(pkLegacy->GetBatchRender(), nullptr);
+  pkLegacy->CloseAccumulation();
+  m_kRenderer.Renderer()->SetAccumulator(nullptr);
+  kWrapper.GetVisibleArray().RemoveAll();
 }
 
 }  // namespace

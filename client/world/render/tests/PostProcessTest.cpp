@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "client/world/render/HDRScene.h"
 #include "client/world/render/QdPostProcess.h"
+#include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -98,7 +100,7 @@ QdIPostProcessEffect* MakeRecordedFsaa() {
 }
 
 TEST_F(PostProcessTest, TypesAreMadeByTheirFactoriesAndFailuresLeaveTheListAlone) {
-  for (int32_t iType : {2, 9, -1, 3, 4, 5, 0}) EXPECT_FALSE(m_kList.AddEffectByType(iType)) << iType;
+  for (int32_t iType : {2, 9, -1, 3, 4}) EXPECT_FALSE(m_kList.AddEffectByType(iType)) << iType;
   g_pkFactoryLog = &m_kLog;
   QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &MakeRecordedFsaa);
   g_bFactoryEffectCreates = false;
@@ -109,6 +111,12 @@ TEST_F(PostProcessTest, TypesAreMadeByTheirFactoriesAndFailuresLeaveTheListAlone
   ASSERT_NE(m_kList.GetEffect(3), nullptr);
   EXPECT_TRUE(m_kList.GetEffect(3)->IsActive());
   EXPECT_EQ(m_kList.GetCount(), 1u);
+  // The radial blur is this library's own; no factory replaces it.
+  QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::RADIAL_BLUR, &MakeRecordedFsaa);
+  EXPECT_TRUE(m_kList.AddEffectByType(5));
+  EXPECT_NE(dynamic_cast<QdRadialBlur*>(m_kList.GetEffect(5)), nullptr);
+  EXPECT_TRUE(m_kList.AddEffectByType(0));
+  EXPECT_NE(dynamic_cast<HDRScene*>(m_kList.GetEffect(0)), nullptr);
 }
 
 }  // namespace

@@ -1,25 +1,55 @@
 #include "client/world/render/tests/RecordingDrawWorld.h"
 
+#include <memory>
+
+#include "client/world/render/QdEnvironmentMan.h"
 #include "engine/scene/NiCamera.h"
 
 namespace rendertest {
+namespace {
+
+// The weather of the world's frames, logged with the world's passes.
+class RecordingWeather : public QdEnvironmentMan::Elements {
+ public:
+  explicit RecordingWeather(RecordingDrawWorld& kWorld) : m_kWorld(kWorld) {}
+  void Clear() override {}
+  void DrawFirst(QdRenderer*, NiCamera* pkCamera, float) override { m_kWorld.LogPass("weather", pkCamera); }
+  void DrawSecond(QdRenderer*, NiCamera* pkCamera, float) override { m_kWorld.LogPass("weather2", pkCamera); }
+
+ private:
+  RecordingDrawWorld& m_kWorld;
+};
+
+}  // namespace
 
 const char* ContentName(QdDrawWorld::Content eContent) {
-  static const char* const akNames[] = {"boards",  "gate",   "water",        "house",    "objects", "projectiles",
-                                        "weather", "texts",  "immediate",    "damage",   "projectiles2",
-                                        "weather2", "skills", "overlays", "fx"};
+  static const char* const akNames[] = {"boards", "gate",         "water",  "house",    "objects",
+                                        "projectiles", "texts", "immediate", "damage", "projectiles2",
+                                        "skills", "overlays",   "fx"};
   return akNames[eContent];
 }
 
-RecordingDrawWorld::RecordingDrawWorld(std::vector<std::string>& kLog) : m_kLog(kLog) { SetInstance(this); }
+RecordingDrawWorld::RecordingDrawWorld(std::vector<std::string>& kLog) : m_kLog(kLog) {
+  SetInstance(this);
+  QdEnvironmentMan::Instance().SetElements(std::make_unique<RecordingWeather>(*this));
+}
 
-RecordingDrawWorld::~RecordingDrawWorld() = default;
+RecordingDrawWorld::~RecordingDrawWorld() { QdEnvironmentMan::Instance().SetElements(nullptr); }
 
 void RecordingDrawWorld::DrawContent(Content eContent, QdRenderer*, NiCamera* pkCamera, float) {
-  std::string kEntry = ContentName(eContent);
+  LogPass(ContentName(eContent), pkCamera);
+  if (m_kOnContent) m_kOnContent(eContent);
+}
+
+void RecordingDrawWorld::LogPass(const char* pcPass, const NiCamera* pkCamera) {
+  std::string kEntry = pcPass;
   if (m_bLogFar && pkCamera) kEntry += "@" + std::to_string(static_cast<int>(pkCamera->GetViewFrustum().m_fFar));
   m_kLog.push_back(kEntry);
-  if (m_kOnContent) m_kOnContent(eContent);
+}
+
+bool RecordingDrawWorld::GetPlayerPosition(NiPoint3& kPosition) const {
+  if (m_bPlayer) kPosition = m_kPlayer;
+  return m_bPlayer;
 }
 
 bool RecordingDrawWorld::GetFogFarDistance(float& fDistance) const {

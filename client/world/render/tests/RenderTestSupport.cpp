@@ -1,5 +1,6 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -150,6 +151,27 @@ ShaderRenderer::~ShaderRenderer() {
   NiConstantMap::DestroyPredefinedMappings();
   m_spClient.reset();
   NiDX9RendererLibraryShutdown();
+}
+
+std::vector<float> GlobalFloats(const char* pcName) {
+  uint32_t uiSize = 0;
+  const void* pvData = nullptr;
+  if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
+  std::vector<float> kFloats(uiSize / sizeof(float));
+  std::memcpy(kFloats.data(), pvData, uiSize);
+  return kFloats;
+}
+
+std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPixels) {
+  // Header size, flags (caps, height, width, pitch, pixel format), height,
+  // width, pitch, 13 unused words; pixel format: size, RGB with alpha, no
+  // code, 32 bits, masks R, G, B, A; caps texture, three unused words.
+  const uint32_t auiHeader[] = {124, 0x100F, uiHeight, uiWidth, uiWidth * 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                32, 0x41, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, 0x1000, 0, 0, 0, 0};
+  std::string kBytes = "DDS ";
+  for (uint32_t uiWord : auiHeader)
+    for (int i = 0; i < 4; ++i) kBytes.push_back(static_cast<char>((uiWord >> (8 * i)) & 0xFF));
+  return kBytes + kPixels;
 }
 
 }  // namespace rendertest

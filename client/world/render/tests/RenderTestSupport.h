@@ -127,4 +127,10 @@ class ShaderRenderer {
   std::unique_ptr<vtest::ClientRenderer> m_spClient;
 };
 
+// The floats of a global shader constant; empty when none is registered.
+std::vector<float> GlobalFloats(const char* pcName);
+
+// An uncompressed 32-bit DDS image of B, G, R, A bytes, top row first.
+std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPixels);
+
 }  // namespace rendertest
