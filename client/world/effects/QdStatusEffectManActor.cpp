@@ -290,7 +290,6 @@ void QdStatusEffectMan::UpdateActorState(IStatusEffectPilot* pkPilot) {
   IStatusEffectActor* pkActor = ActorOfPilot(pkPilot);
   if (pkUnit == nullptr || pkActor == nullptr) return;
   ActorState kState;
-  kState.iInvincible = pkUnit->GetAbil(kAbilInvincibleCount);
   for (QdStatusEffectInstance* pkInstance : pkActor->GetStatusEffectInstances()) {
     if (pkInstance->IsShown() && pkInstance->GetDefinition() != nullptr) {
       AddInstanceState(kState, *pkInstance->GetDefinition(), *pkInstance, pkPilot);
@@ -306,6 +305,8 @@ void QdStatusEffectMan::UpdateActorState(IStatusEffectPilot* pkPilot) {
   pkActor->SetStun(kState.bStun);
   pkActor->SetDiffuseTransition(kState.kDiffuse, kState.fColorTime);
   pkActor->SetSpecularTransition(kState.kSpecular, kState.fColorTime);
+  // The count of the shown instances, not added to the unit's value: that
+  // already holds the count of the last update.
   if (kState.iInvincible > 0) pkUnit->SetAbil(kAbilInvincibleCount, kState.iInvincible, false, false);
   ApplyTransformation(*pkActor, kState);
   IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
