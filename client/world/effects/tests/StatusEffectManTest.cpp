@@ -2,22 +2,15 @@
 
 #include <ace/Time_Value.h>
 
-#include <initializer_list>
 #include <string>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/world/effects/QdStatusEffect.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "client/world/effects/tests/StatusEffectTestSupport.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
-#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -43,11 +36,10 @@ class StatusEffectManTest : public ::testing::Test {
   ~StatusEffectManTest() override {
     Man().ReleaseDefinitions();
     Man().ClearAllReservedEffects();
-    Hub().GetEffectDefMgr().Clear();
+    setest::ClearEffects();
   }
 
   static QdStatusEffectMan& Man() { return QdStatusEffectMan::Instance(); }
-  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
   int32_t Add(const char* pcID, int32_t iEffectID, bool bSecondary = false, setest::TestPilot* pkCaster = nullptr) {
     SStatusEffectAddArg kArg;
@@ -58,26 +50,6 @@ class StatusEffectManTest : public ::testing::Test {
     kArg.bSecondary = bSecondary;
     kArg.bNewlyAdded = true;
     return Man().AddStatusEffectToActor(kArg);
-  }
-
-  // Game-rules effects: number, type, duration, the definition id shown and
-  // abilities.
-  void DefineEffects(std::initializer_list<std::tuple<int32_t, int16_t, int32_t, const wchar_t*,
-                                                      std::initializer_list<std::pair<int32_t, int32_t>>>>
-                         kEffects) {
-    CEffectDefMgr::CONT_ROW kRows;
-    CEffectDefMgr::CONT_ABIL_ROW kAbils;
-    for (const auto& [iNo, sType, iDuration, pcVisual, kPairs] : kEffects) {
-      tagTBL_DEF_EFFECT kRow;
-      kRow.f1[0] = iNo;
-      kRow.f3 = pcVisual;
-      kRow.f4[0] = sType;
-      kRow.f6 = iDuration;
-      kRow.abilRows[0] = iNo;
-      kRows[tagTBL_KEY<int>(iNo)] = kRow;
-      kAbils[tagTBL_KEY<int>(iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(iNo, kPairs);
-    }
-    ASSERT_TRUE(Hub().GetEffectDefMgr().Build(kRows, kAbils));
   }
 
   SStatusEffectAddInfo Info(int32_t iEffectID) const {
@@ -182,12 +154,10 @@ TEST_F(StatusEffectManTest, TheHideOptionHidesHideEnabledEffectsUnlessTransforme
 class StatusEffectRulesTest : public StatusEffectManTest {
  protected:
   StatusEffectRulesTest() {
-    DefineEffects({{10100, 1, 60000, L"se_stone", {}},
-                   {10200, 1, 60000, L"se_mark", {}},
-                   {10300, 1, 60000, L"se_wolf", {{4204, 1}}},
-                   {10400, 1, 60000, L"se_guard", {}}});
-    const win32::SYSTEMTIME kStart{2024, 3, 0, 1, 5, 10, 0, 0};
-    Kt::TSingleton<QdGameClock>::Instance().Begin(&kStart, &kStart);
+    EXPECT_TRUE(setest::DefineEffects({{10100, 1, 60000, L"se_stone", {}},
+                                       {10200, 1, 60000, L"se_mark", {}},
+                                       {10300, 1, 60000, L"se_wolf", {{4204, 1}}},
+                                       {10400, 1, 60000, L"se_guard", {}}}));
   }
 };
 
@@ -260,7 +230,8 @@ TEST_F(StatusEffectRulesTest, AnEndDateThirtyDaysAheadGivesTheExactEndTime) {
 }
 
 TEST_F(StatusEffectRulesTest, UnknownEffectsAndEffectsWithoutVisualsShowNothing) {
-  DefineEffects({{10500, 3, 0, L"se_stone", {}}});
+  setest::ClearEffects();
+  ASSERT_TRUE(setest::DefineEffects({{10500, 3, 0, L"se_stone", {}}}));
   Man().AddStatusEffectFromInfo(Info(99900));
   Man().AddStatusEffectFromInfo(Info(10500));
   EXPECT_EQ(m_kPilot.Actor().Shown(), "");

@@ -2,10 +2,34 @@
 
 #include <algorithm>
 
+#include "base/memory/TSingleton.h"
 #include "client/world/effects/QdStatusEffectInstance.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/time/QdGameClock.h"
 
 namespace setest {
+
+bool DefineEffects(std::initializer_list<EffectRow> kRows) {
+  CEffectDefMgr::CONT_ROW kDefs;
+  CEffectDefMgr::CONT_ABIL_ROW kAbils;
+  for (const EffectRow& kRow : kRows) {
+    tagTBL_DEF_EFFECT kDef;
+    kDef.f1[0] = kRow.iNo;
+    kDef.f3 = kRow.pcVisual;
+    kDef.f4[0] = kRow.sType;
+    kDef.f6 = kRow.iDuration;
+    kDef.abilRows[0] = kRow.iNo;
+    kDefs[tagTBL_KEY<int>(kRow.iNo)] = kDef;
+    kAbils[tagTBL_KEY<int>(kRow.iNo)] = AbilRowOf<tagTBL_DEF_EFFECTABIL>(kRow.iNo, kRow.kAbils);
+  }
+  const win32::SYSTEMTIME kStart{2024, 3, 0, 1, 5, 10, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&kStart, &kStart);
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(kDefs, kAbils);
+}
+
+void ClearEffects() { Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear(); }
 
 TestParticle::TestParticle(const std::string& kID, bool bLoop) {
   SetID(kID);

@@ -2,9 +2,11 @@
 // Stand-ins of the status effects' surroundings: an actor that records what
 // it is asked, a pilot over a plain unit, and a world that records world
 // particles, screen sprites, sounds and buff-list calls.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/world/effects/IStatusEffectActor.h"
@@ -14,6 +16,19 @@
 #include "rules/units/tests/FakeUnit.h"
 
 namespace setest {
+
+// Game-rules effect definitions of the program's definition manager: the
+// effect number, its type, duration and the status-effect id it shows, and
+// its abilities. The game clock starts with them; ClearEffects drops them.
+struct EffectRow {
+  int32_t iNo;
+  int16_t sType;
+  int32_t iDuration;
+  const wchar_t* pcVisual;
+  std::initializer_list<std::pair<int32_t, int32_t>> kAbils;
+};
+bool DefineEffects(std::initializer_list<EffectRow> kRows);
+void ClearEffects();
 
 // A particle whose looping the test decides.
 class TestParticle : public QdParticle {
