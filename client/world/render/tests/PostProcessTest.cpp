@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "client/world/render/QdDepthOfField.h"
+#include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestSupport.h"
@@ -17,7 +19,11 @@ using Log = std::vector<std::string>;
 class PostProcessTest : public ::testing::Test {
  protected:
   PostProcessTest() : m_kRenderer(64, 32, false) {}
-  ~PostProcessTest() override { QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, nullptr); }
+  // The program's own rows come back.
+  ~PostProcessTest() override {
+    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &CreateFSAA2Effect);
+    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::DEPTH_OF_FIELD, &CreateDepthOfFieldEffect);
+  }
 
   rendertest::RecordingEffect* Add(const std::string& kName, int32_t iType) {
     auto* pkEffect = new rendertest::RecordingEffect(kName, iType, m_kLog);
@@ -98,6 +104,8 @@ QdIPostProcessEffect* MakeRecordedFsaa() {
 }
 
 TEST_F(PostProcessTest, TypesAreMadeByTheirFactoriesAndFailuresLeaveTheListAlone) {
+  QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, nullptr);
+  QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::DEPTH_OF_FIELD, nullptr);
   for (int32_t iType : {2, 9, -1, 3, 4, 5, 0}) EXPECT_FALSE(m_kList.AddEffectByType(iType)) << iType;
   g_pkFactoryLog = &m_kLog;
   QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &MakeRecordedFsaa);
