@@ -21,6 +21,7 @@
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/features/statuseffects/StatusEffectInstall.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -102,6 +103,7 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
 void JoinParts() {
   QdClientParts::Install();
   InstallLoginRoad();
+  InstallStatusEffects();
 }
 
 }  // namespace

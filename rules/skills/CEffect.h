@@ -65,6 +65,7 @@ class CEffect {
   int32_t GetTickTime() const { return m_iTickTime; }
   void SetTickTime(int32_t time) { m_iTickTime = time; }
   int32_t GetStartTime() const { return m_iStartTime; }
+  void SetStartTime(int32_t time) { m_iStartTime = time; }
   int32_t GetEndTime() const { return m_iEndTime; }
   void SetEndTime(int32_t time) { m_iEndTime = time; }
   int32_t GetAddedDuration() const { return m_iAddedDuration; }

@@ -33,7 +33,7 @@ void RefreshEffectVisibility(IDispatchRegistry& registry) {
 
 bool OnEffectAdded(uint16_t, Kt::Stream& packet) {
   SEffectNotify notify;
-  notify.ReadFromPacket(packet);
+  if (!notify.ReadFromPacket(packet)) return true;
   IDispatchRegistry* registry = Ports().registry;
   IStatusEffectPort* effects = Ports().statusEffects;
   if (registry == nullptr || effects == nullptr) return true;

@@ -14,7 +14,8 @@ void PopEffectField(Kt::Stream& stream, T& field) {
 
 }  // namespace
 
-void SEffectNotify::ReadFromPacket(Kt::Stream& stream) {
+bool SEffectNotify::ReadFromPacket(Kt::Stream& stream) {
+  if (stream.RemainSize() < sizeof(SEffectNotify)) return false;
   PopEffectField(stream, kKey.kTargetGuid);
   PopEffectField(stream, iValueA);
   PopEffectField(stream, kKey.iEffectNo);
@@ -24,4 +25,5 @@ void SEffectNotify::ReadFromPacket(Kt::Stream& stream) {
   PopEffectField(stream, dwValueD);
   PopEffectField(stream, dwValueE);
   PopEffectField(stream, kTime);
+  return true;
 }

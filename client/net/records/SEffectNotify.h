@@ -14,7 +14,9 @@ class Stream;
 
 #pragma pack(push, 1)
 struct SEffectNotify {
-  void ReadFromPacket(Kt::Stream& stream);
+  // False, with nothing read, when fewer than the record's 72 bytes are
+  // left.
+  bool ReadFromPacket(Kt::Stream& stream);
 
   SEffectKey kKey;
   Kt::GUID kCasterGuid;

@@ -45,7 +45,7 @@ TEST(HandlerRecords, EffectNotifyReadsValueABeforeTheEffectNumber) {
   ASSERT_EQ(wire.size(), 72u);
   Kt::Stream stream = RecordStream(wire);
   SEffectNotify notify;
-  notify.ReadFromPacket(stream);
+  ASSERT_TRUE(notify.ReadFromPacket(stream));
   EXPECT_EQ(stream.RemainSize(), 0u);
   EXPECT_EQ(notify.kKey.kTargetGuid, nettest::FilledGuid(0x11));
   const int32_t effectNo = notify.kKey.iEffectNo;  // packed: read through a copy
@@ -56,6 +56,15 @@ TEST(HandlerRecords, EffectNotifyReadsValueABeforeTheEffectNumber) {
   EXPECT_EQ(std::vector<int32_t>(std::begin(values), std::end(values)), (std::vector<int32_t>{10, 11, 12, 13, 14}));
   const Kt::TimeStamp time = notify.kTime;
   EXPECT_EQ(time.str(), L"2024-3-7 9:5:30");
+}
+
+TEST(HandlerRecords, EffectNotifyCutShortIsRefusedWhole) {
+  const vtest::Bytes wire(71, 0x11);
+  Kt::Stream stream = RecordStream(wire);
+  SEffectNotify notify;
+  EXPECT_FALSE(notify.ReadFromPacket(stream));
+  EXPECT_EQ(stream.RemainSize(), 71u);
+  EXPECT_EQ(notify.kKey.kTargetGuid, Kt::GUID());
 }
 
 TEST(HandlerRecords, SummonAnswerIsTheAnswerByteAndTheRequestIn39Bytes) {

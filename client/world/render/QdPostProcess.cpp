@@ -4,6 +4,8 @@
 
 #include "client/world/render/BrightBloom.h"
 #include "client/world/render/HDRScene.h"
+#include "client/world/render/QdDepthOfField.h"
+#include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
@@ -13,7 +15,12 @@ namespace {
 constexpr int32_t kPostEffectTypeCount = 6;
 
 std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount>& PostEffectFactories() {
-  static std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount> s_kFactories{};
+  static std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount> s_kFactories = [] {
+    std::array<QdPostProcess::EffectFactory, kPostEffectTypeCount> kRows{};
+    kRows[QdIPostProcessEffect::FSAA] = &CreateFSAA2Effect;
+    kRows[QdIPostProcessEffect::DEPTH_OF_FIELD] = &CreateDepthOfFieldEffect;
+    return kRows;
+  }();
   return s_kFactories;
 }
 

@@ -21,7 +21,8 @@ class QdPostProcess {
   QdPostProcess& operator=(const QdPostProcess&) = delete;
 
   // The bloom is made here; types 0, 3, 4 and 5 through their factories
-  // (none until registered). Type 2, an unknown type or a failed creation
+  // (anti-aliasing and depth of field from the start, the others once
+  // registered). Type 2, an unknown type or a failed creation
   // changes nothing and gives false.
   bool AddEffectByType(int32_t iType);
   // Appended (and owned) only when its CreateEffect succeeds; its result.

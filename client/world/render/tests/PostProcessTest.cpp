@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "client/world/render/HDRScene.h"
+#include "client/world/render/QdDepthOfField.h"
+#include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRadialBlur.h"
 #include "client/world/render/QdRenderer.h"
@@ -19,7 +21,11 @@ using Log = std::vector<std::string>;
 class PostProcessTest : public ::testing::Test {
  protected:
   PostProcessTest() : m_kRenderer(64, 32, false) {}
-  ~PostProcessTest() override { QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, nullptr); }
+  // The program's own rows come back.
+  ~PostProcessTest() override {
+    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &CreateFSAA2Effect);
+    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::DEPTH_OF_FIELD, &CreateDepthOfFieldEffect);
+  }
 
   rendertest::RecordingEffect* Add(const std::string& kName, int32_t iType) {
     auto* pkEffect = new rendertest::RecordingEffect(kName, iType, m_kLog);
@@ -100,6 +106,8 @@ QdIPostProcessEffect* MakeRecordedFsaa() {
 }
 
 TEST_F(PostProcessTest, TypesAreMadeByTheirFactoriesAndFailuresLeaveTheListAlone) {
+  QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, nullptr);
+  QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::DEPTH_OF_FIELD, nullptr);
   for (int32_t iType : {2, 9, -1, 3, 4}) EXPECT_FALSE(m_kList.AddEffectByType(iType)) << iType;
   g_pkFactoryLog = &m_kLog;
   QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &MakeRecordedFsaa);

@@ -14,6 +14,7 @@
 #include "client/app/QdOption.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/render/BrightBloom.h"
+#include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -204,7 +205,7 @@ class GraphicOptionTest : public ::testing::TestWithParam<bool> {
     QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &MakeFsaa);
   }
   ~GraphicOptionTest() override {
-    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, nullptr);
+    QdPostProcess::RegisterEffectFactory(QdIPostProcessEffect::FSAA, &CreateFSAA2Effect);
     QdOption::Instance().SetValue("OPTION", "GRAPHIC_SET", 0, nullptr);
     QdScriptState::Instance().Close();
   }

@@ -1,0 +1,13 @@
+#include "client/features/statuseffects/StatusEffectInstall.h"
+
+#include "client/app/QdShutDownRegistry.h"
+#include "client/features/statuseffects/StatusEffectPort.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/world/effects/QdStatusEffectMan.h"
+
+void InstallStatusEffects() {
+  static StatusEffectPort kPort;
+  Ports().statusEffects = &kPort;
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::STATUS_EFFECTS,
+                                     [] { QdStatusEffectMan::Instance().ReleaseDefinitions(); });
+}

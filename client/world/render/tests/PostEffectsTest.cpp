@@ -1,0 +1,277 @@
+// The anti-aliasing and depth-of-field post effects: their targets and
+// sizes from the scripts' factor, their parameters, the constants they
+// upload, their passes, and the picture the anti-aliasing pass draws.
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/script/QdScriptState.h"
+#include "client/world/render/QdDepthOfField.h"
+#include "client/world/render/QdFSAA2.h"
+#include "client/world/render/QdPostProcess.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/ShaderHelper.h"
+#include "client/world/render/tests/RenderTestSupport.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRenderTargetGroup.h"
+#include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiScreenElements.h"
+#include "engine/scene/NiShaderFactory.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/tests/EngineLogCapture.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
+#include "platform/d3d9gl/D3D9GLBackend.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+// Pass-through programs under the shader names of both effects. The
+// depth-of-field globals declared here are those the shader libraries
+// declare; the two single weights are left out.
+const char kPostEffectText[] = R"(
+float4x4 PostWVP : WORLDVIEWPROJECTION;
+float4 filterTaps[12] <string VarType = "Global";>;
+float2 gakSampleOffsets_BB[16] <string VarType = "Global";>;
+float gakSampleWeights_BB[16] <string VarType = "Global";>;
+float maxCoC <string VarType = "Global";> = 0.0;
+texture PostMap0 <string NTM = "shader"; int NTMIndex = 0;>;
+sampler First = sampler_state { Texture = <PostMap0>; MinFilter = Point; MagFilter = Point; };
+struct QuadVertex { float4 Position : POSITION; float2 UV : TEXCOORD0; };
+QuadVertex QuadVS(float3 Position : POSITION, float2 UV : TEXCOORD0) {
+  QuadVertex Out;
+  Out.Position = mul(float4(Position, 1), PostWVP);
+  Out.UV = UV;
+  return Out;
+}
+float4 CopyPS(QuadVertex In) : COLOR { return tex2D(First, In.UV + filterTaps[0].xy * 0 + maxCoC * 0); }
+float4 BlurPS(QuadVertex In) : COLOR {
+  return tex2D(First, In.UV + gakSampleOffsets_BB[0]) * gakSampleWeights_BB[0] * 0 + tex2D(First, In.UV);
+}
+technique FSAA2 { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique downsample4x { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+technique GaussBlur { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
+technique GaussBloom { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 BlurPS(); } }
+technique DepthOfField { pass { VertexShader = compile vs_2_0 QuadVS(); PixelShader = compile ps_2_0 CopyPS(); } }
+)";
+
+class PostEffectsTest : public ::testing::Test {
+ protected:
+  void Start(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample, const std::string& kScript) {
+    m_spShaders = std::make_unique<rendertest::ShaderRenderer>(uiWidth, uiHeight, bDrawing, uiMultisample);
+    QdScriptState& kState = QdScriptState::Instance();
+    kState.Open();
+    {
+      QdScriptState::Lock kGuard(kState);
+      luaL_dostring(kGuard.GetState(), kScript.c_str());
+    }
+    vtest::WriteFile(m_kDir / "post.fx", kPostEffectText);
+    const std::string kFolder = m_kDir.Path() + "/";
+    const char* apcFolders[] = {kFolder.c_str()};
+    ShaderHelper kHelper;
+    kHelper.SetupShaderSystem(nullptr, 0, apcFolders, 1);
+  }
+  void TearDown() override {
+    m_spEffect.reset();
+    QdScriptState::Instance().Close();
+    m_spShaders.reset();
+  }
+  vtest::ClientRenderer& Client() { return m_spShaders->Client(); }
+  void RenderOneFrame() {
+    QdRenderer& kWrapper = Client().Wrapper();
+    kWrapper.BeginFrame();
+    m_spEffect->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+    kWrapper.EndFrame();
+    kWrapper.DisplayFrame();
+  }
+  static std::vector<float> GlobalFloats(const char* pcName) {
+    uint32_t uiSize = 0;
+    const void* pvData = nullptr;
+    if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
+    std::vector<float> kFloats(uiSize / sizeof(float));
+    std::memcpy(kFloats.data(), pvData, uiSize);
+    return kFloats;
+  }
+
+  std::unique_ptr<rendertest::ShaderRenderer> m_spShaders;
+  std::unique_ptr<QdIPostProcessEffect> m_spEffect;
+  vtest::TempDir m_kDir;
+};
+
+TEST(FSAA2ResizeTest, TheFactorIsHeldBetweenOneAndTheLargestTexture) {
+  struct Case {
+    float fFactor;
+    float fExpected;
+  };
+  const Case kCases[] = {{1.5f, 1.5f}, {0.0f, 1.0f}, {-2.0f, 1.0f}, {std::nanf(""), 1.0f},
+                         {INFINITY, 1.0f}, {100.0f, 4.0f}, {3.0f, 3.0f}};
+  for (const Case& kCase : kCases) {
+    EXPECT_EQ(QdFSAA2::ClampResize(kCase.fFactor, 1024, 768, 4096, 4096), kCase.fExpected) << kCase.fFactor;
+  }
+  EXPECT_EQ(QdFSAA2::ClampResize(2.0f, 0, 0, 4096, 4096), 1.0f);
+}
+
+TEST_F(PostEffectsTest, TheAntiAliasingTargetIsTheScreenEnlargedByTheScriptsFactor) {
+  struct Case {
+    uint32_t uiWidth;
+    const char* pcFactor;
+    uint32_t uiExpectedWidth;
+    uint32_t uiExpectedHeight;
+  };
+  const Case kCases[] = {{1024, "1.5", 1536, 1152}, {1023, "1.3", 1329, 998},
+                         {1024, "0", 1024, 768},    {1024, "0/0", 1024, 768},
+                         {1024, "100", 4096, 3072}};
+  for (const Case& kCase : kCases) {
+    Start(kCase.uiWidth, 768, false, 1, std::string("function GetFSAAResize() return ") + kCase.pcFactor + " end");
+    QdFSAA2 kEffect(true);
+    ASSERT_TRUE(kEffect.CreateEffect()) << kCase.pcFactor;
+    EXPECT_EQ(kEffect.GetRenderedTexture()->GetWidth(), kCase.uiExpectedWidth) << kCase.pcFactor;
+    EXPECT_EQ(kEffect.GetRenderedTexture()->GetHeight(), kCase.uiExpectedHeight) << kCase.pcFactor;
+    EXPECT_EQ(kEffect.GetRenderTargetGroup()->GetWidth(0), kCase.uiExpectedWidth);
+    EXPECT_NE(kEffect.GetRenderTargetGroup()->GetDepthStencilBuffer(), nullptr);
+    auto* pkTexturing =
+        static_cast<NiTexturingProperty*>(kEffect.GetQuad()->FindProperty(NiProperty::TEXTURING));
+    ASSERT_NE(pkTexturing, nullptr);
+    EXPECT_EQ(pkTexturing->GetShaderMapAt(0)->GetTexture(), kEffect.GetRenderedTexture());
+    kEffect.DestroyEffect();
+    EXPECT_EQ(kEffect.GetRenderedTexture(), nullptr);
+    QdScriptState::Instance().Close();
+    m_spShaders.reset();
+  }
+}
+
+TEST_F(PostEffectsTest, BothEffectsJoinThePostEffectListByType) {
+  Start(256, 128, false, 1, "function GetFSAAResize() return 2 end");
+  QdPostProcess kList;
+  ASSERT_TRUE(kList.AddEffectByType(QdIPostProcessEffect::FSAA));
+  ASSERT_TRUE(kList.AddEffectByType(QdIPostProcessEffect::DEPTH_OF_FIELD));
+  EXPECT_EQ(kList.GetEffect(3)->GetEffectType(), 3);
+  EXPECT_EQ(kList.GetEffect(4)->GetEffectType(), 4);
+  EXPECT_EQ(kList.GetEffect(3)->GetRenderedTexture()->GetWidth(), 512u);
+}
+
+TEST_F(PostEffectsTest, TheAntiAliasingPassCopiesTheEnlargedSceneIntoTheFrame) {
+  Start(64, 32, true, 1, "function GetFSAAResize() return 2 end");
+  ASSERT_TRUE(Client().IsReady());
+  m_spEffect = std::make_unique<QdFSAA2>(true);
+  ASSERT_TRUE(m_spEffect->CreateEffect());
+  QdRenderer& kWrapper = Client().Wrapper();
+  ASSERT_TRUE(kWrapper.BeginFrame());
+  kWrapper.SetBackgroundColor(NiColorA(200.0f / 255.0f, 100.0f / 255.0f, 40.0f / 255.0f, 1.0f));
+  ASSERT_TRUE(kWrapper.BeginUsingRenderTargetGroup(m_spEffect->GetRenderTargetGroup(), 7));
+  kWrapper.EndUsingRenderTargetGroup();
+  kWrapper.SetBackgroundColor(NiColorA(0.0f, 0.0f, 0.0f, 1.0f));
+  m_spEffect->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  const auto& kBackend = static_cast<const D3D9GLBackend&>(Client().Renderer()->GetD3DDevice()->Backend());
+  EXPECT_EQ(kBackend.DrawsDone(), 1u);
+  for (const auto& kAt : {std::pair<uint32_t, uint32_t>{0, 0}, {31, 17}, {63, 31}}) {
+    EXPECT_EQ(Client().Pixel(kAt.first, kAt.second), 0xC86428u) << kAt.first << "," << kAt.second;
+  }
+}
+
+TEST_F(PostEffectsTest, DepthOfFieldBuildsItsTargetsAndSetsItsParametersInAnyCase) {
+  Start(256, 128, false, 1, "");
+  auto* pkEffect = new QdDepthOfField(true);
+  m_spEffect.reset(pkEffect);
+  ASSERT_TRUE(pkEffect->CreateEffect());
+  EXPECT_EQ(pkEffect->GetRenderTargetGroup()->GetBufferCount(), 2u);
+  EXPECT_EQ(pkEffect->GetRenderTargetGroup()->GetBuffer(1), pkEffect->GetSceneDepth()->GetBuffer());
+  EXPECT_EQ(pkEffect->GetWorkTexture(1)->GetWidth(), 256u);
+  EXPECT_EQ(pkEffect->GetMaxCoC(), 30.0f);
+  EXPECT_EQ(pkEffect->GetSceneRange(), 1024.0f);
+  pkEffect->SetParameter("maxcoc", 12.0f);
+  pkEffect->SetParameter("F", 2.0f);
+  pkEffect->SetParameter("d", 7.0f);
+  pkEffect->SetParameter("Blur", 9.0f);
+  EXPECT_EQ(pkEffect->GetMaxCoC(), 12.0f);
+  EXPECT_EQ(pkEffect->GetFocalLength(), 2.0f);
+  EXPECT_EQ(pkEffect->GetDistance(), 7.0f);
+  EXPECT_EQ(pkEffect->GetParameter("MaxCoC"), 0.0f);
+  // Twelve taps in half texels of the screen.
+  const std::vector<float> kTaps = GlobalFloats("filterTaps");
+  ASSERT_EQ(kTaps.size(), 48u);
+  EXPECT_FLOAT_EQ(kTaps[0], -0.326212f * 0.5f / 256.0f);
+  EXPECT_FLOAT_EQ(kTaps[1], -0.40581f * 0.5f / 128.0f);
+  EXPECT_EQ(kTaps[2], 0.0f);
+  EXPECT_EQ(kTaps[3], 0.0f);
+  EXPECT_FLOAT_EQ(kTaps[44], -0.791559f * 0.5f / 256.0f);
+  auto* pkFinal = static_cast<NiTexturingProperty*>(pkEffect->GetFinalQuad()->FindProperty(NiProperty::TEXTURING));
+  EXPECT_EQ(pkFinal->GetShaderMapAt(2)->GetTexture(), pkEffect->GetWorkTexture(1));
+}
+
+TEST(DepthOfFieldKernelTest, TheGaussianHasThirteenNormalisedTapsAndZerosBeyond) {
+  NiPoint2 akOffsets[QdDepthOfField::SAMPLE_COUNT];
+  float afWeights[QdDepthOfField::SAMPLE_COUNT];
+  QdDepthOfField::ComputeGaussian5x5(64, 32, akOffsets, afWeights);
+  float fSum = 0.0f;
+  for (int i = 0; i < 13; ++i) fSum += afWeights[i];
+  EXPECT_NEAR(fSum, 1.0f, 1e-6f);
+  // The first tap is (-2, 0); the centre is the seventh.
+  EXPECT_FLOAT_EQ(akOffsets[0].x, -2.0f / 64.0f);
+  EXPECT_EQ(akOffsets[0].y, 0.0f);
+  EXPECT_EQ(akOffsets[6].x, 0.0f);
+  EXPECT_EQ(akOffsets[6].y, 0.0f);
+  EXPECT_FLOAT_EQ(akOffsets[5].y, -1.0f / 32.0f);
+  EXPECT_FLOAT_EQ(afWeights[6] / afWeights[0], std::exp(2.0f));
+  for (int i = 13; i < 16; ++i) {
+    EXPECT_EQ(afWeights[i], 0.0f);
+    EXPECT_EQ(akOffsets[i].x, 0.0f);
+  }
+}
+
+TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
+  Start(256, 128, false, 4, "");
+  auto* pkEffect = new QdDepthOfField(true);
+  m_spEffect.reset(pkEffect);
+  ASSERT_TRUE(pkEffect->CreateEffect());
+  pkEffect->SetParameter("MAXCOC", 8.0f);
+  Client().Log().Forget();
+  EngineLogCapture kLines(12);
+  RenderOneFrame();
+  RenderOneFrame();
+  // The single weights are declared by no shader: reported once, not per
+  // pass and frame.
+  const std::string kText = kLines.Text();
+  for (const char* pcGlobal : {"gakSampleWeights_BB_0", "gakSampleWeights_BB_1"}) {
+    const std::string kLine = std::string("[QdOutputDebugString] UpdateSampleConstants [") + pcGlobal + "] Failed";
+    const size_t uiFirst = kText.find(kLine);
+    EXPECT_NE(uiFirst, std::string::npos) << pcGlobal;
+    EXPECT_EQ(kText.find(kLine, uiFirst + 1), std::string::npos) << pcGlobal;
+  }
+  EXPECT_EQ(kText.find("gakSampleOffsets_BB"), std::string::npos);
+  EXPECT_EQ(Client().Log().Draws().size(), 10u);
+  EXPECT_EQ(GlobalFloats("maxCoC"), (std::vector<float>{8.0f}));
+  // The last upload is the vertical bloom: offsets on y over 128 texels.
+  const std::vector<float> kOffsets = GlobalFloats("gakSampleOffsets_BB");
+  ASSERT_EQ(kOffsets.size(), 32u);
+  EXPECT_EQ(kOffsets[2], 0.0f);
+  EXPECT_FLOAT_EQ(kOffsets[3], 1.0f / 128.0f);
+  EXPECT_EQ(kOffsets[31], 0.0f);
+  const std::vector<float> kWeights = GlobalFloats("gakSampleWeights_BB");
+  ASSERT_EQ(kWeights.size(), 16u);
+  EXPECT_EQ(kWeights[15], 0.0f);
+  // Multisampling is off around the passes and on again after them.
+  EXPECT_EQ(Client().Log().Count("SetRenderState", 161), 4u);
+  auto* pkBloom = static_cast<NiTexturingProperty*>(pkEffect->GetBloomQuad()->FindProperty(NiProperty::TEXTURING));
+  EXPECT_EQ(pkBloom->GetShaderMapAt(0)->GetTexture(), pkEffect->GetWorkTexture(0));
+}
+
+TEST_F(PostEffectsTest, WithoutMultisamplingTheAntialiasingStateIsLeftAlone) {
+  Start(256, 128, false, 1, "");
+  m_spEffect = std::make_unique<QdDepthOfField>(true);
+  ASSERT_TRUE(m_spEffect->CreateEffect());
+  Client().Log().Forget();
+  RenderOneFrame();
+  EXPECT_EQ(Client().Log().Count("SetRenderState", 161), 0u);
+  EXPECT_EQ(Client().Log().Draws().size(), 5u);
+}
+
+}  // namespace
