@@ -47,6 +47,7 @@
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
+#include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/WidgetDataRows.h"
@@ -350,6 +351,7 @@ void InstallScripts() {
   QdScripting::Configure(kSettings);
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
+  AddScriptRegistration(&RegistTextDialogScript);
   lwPacket::SetSender(&SendScriptPacket);
 }
 
