@@ -101,6 +101,8 @@ class QdUIScriptServices {
 
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }
+  // The member GUID of the player's record; false without a player record.
+  virtual bool PlayerMemberGuid(Kt::GUID& /*guid*/) { return false; }
   virtual CUnit* PetUnit() { return nullptr; }
   // The pet's mana flag (its mana bar has a caption).
   virtual bool PetHasMana() { return false; }
