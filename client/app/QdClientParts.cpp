@@ -44,6 +44,7 @@
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
+#include "client/ui/QdChainAttack.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
@@ -273,6 +274,7 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
+    g_kChainAttack.Init();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
@@ -327,6 +329,7 @@ void InstallShutDown() {
     kParts.spUIScene.reset();
   });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
+  kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
