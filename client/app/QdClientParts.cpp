@@ -45,6 +45,7 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
@@ -325,6 +326,7 @@ void InstallShutDown() {
     QdIInputManager::ApplyObservers();
     kParts.bUISceneObserving = false;
     if (kParts.spUIScene) kParts.spUIScene->Terminate();
+    QdEnergyGaugeMan::Instance().DestroyAll();
     kParts.spUISceneObject.reset();
     kParts.spUIScene.reset();
   });

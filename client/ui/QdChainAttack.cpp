@@ -5,12 +5,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/script/RuntimeGlobals.h"
+#include "client/ui/DefaultTargetSize.h"
 #include "client/ui/Qd2DString.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiMaterialProperty.h"
-#include "engine/scene/NiRenderTargetGroup.h"
-#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiScreenElements.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -44,17 +43,6 @@ constexpr Cell kDigitCells[10] = {{6, 0, 38, 47},   {62, 0, 24, 47},  {107, 0, 3
 constexpr Cell kStageCells[10] = {{140, 0, 108, 32}, {130, 32, 118, 35}, {149, 67, 99, 36}, {117, 103, 131, 35},
                                   {79, 138, 169, 34}, {50, 172, 198, 36}, {86, 208, 162, 35}, {65, 243, 183, 36},
                                   {0, 279, 248, 34},  {63, 313, 185, 37}};
-
-struct ScreenPixels {
-  int32_t w = 0, h = 0;
-};
-
-ScreenPixels Screen() {
-  NiRenderer* pkRenderer = NiRenderer::GetRenderer();
-  NiRenderTargetGroup* pkGroup = pkRenderer ? pkRenderer->GetDefaultRenderTargetGroup() : nullptr;
-  if (!pkGroup) return {};
-  return {static_cast<int32_t>(pkGroup->GetWidth(0)), static_cast<int32_t>(pkGroup->GetHeight(0))};
-}
 
 bool CountsTowardCombo(int32_t iSkillNo) {
   const CSkillDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
@@ -248,10 +236,10 @@ void QdChainAttack::AddNewComboNumNode(int32_t iCombo) {
     spNode->advances[i] = kDigitCells[aiDigit[i]].w;
     iTotal += static_cast<int32_t>(0.7f * static_cast<float>(spNode->advances[i]));
   }
-  const ScreenPixels kScreen = Screen();
-  spNode->targetX = kScreen.w - kLabelWidth - iTotal;
-  spNode->targetY = static_cast<int32_t>(0.4f * static_cast<float>(kScreen.h));
-  spNode->startX = kScreen.w - 120;
+  const POINT2 kScreen = DefaultTargetSize();
+  spNode->targetX = kScreen.x - kLabelWidth - iTotal;
+  spNode->targetY = static_cast<int32_t>(0.4f * static_cast<float>(kScreen.y));
+  spNode->startX = kScreen.x - 120;
   spNode->startY = spNode->targetY;
 
   const NiColorA kWhite(1, 1, 1, 1);
@@ -283,7 +271,7 @@ bool QdChainAttack::UpdateComboNumNode(ComboNumNode* pkNode, float fTime) {
   const uint32_t uiDigits = kDigits.GetNumScreenRects();
   if (pkNode->state == APPEARING) {
     const float t = std::min(e / m_fAppearTime, 1.0f);
-    const int32_t iScreenWidth = Screen().w;
+    const int32_t iScreenWidth = DefaultTargetSize().x;
     int32_t x = pkNode->startX + static_cast<int32_t>(static_cast<float>(pkNode->targetX - pkNode->startX) * t);
     for (uint32_t i = 0; i < uiDigits; ++i) {
       NiScreenTexture::ScreenRect& kRect = kDigits.GetScreenRect(i);
@@ -379,15 +367,15 @@ void QdChainAttack::AddStageNode(int32_t iCombo) {
 }
 
 void QdChainAttack::LayOutStage(StageNode& kNode, float fScale) {
-  const ScreenPixels kScreen = Screen();
-  if (kScreen.w <= 0 || kScreen.h <= 0) return;
-  const float W = static_cast<float>(kScreen.w), H = static_cast<float>(kScreen.h);
+  const POINT2 kScreen = DefaultTargetSize();
+  if (kScreen.x <= 0 || kScreen.y <= 0) return;
+  const float W = static_cast<float>(kScreen.x), H = static_cast<float>(kScreen.y);
   const Cell& kCell = kStageCells[kNode.stageNo];
   const float fStageTop = static_cast<float>(static_cast<int32_t>(0.4f * H + 50.0f)) / H;
-  PlaceScaled(kNode.stage, static_cast<float>(kScreen.w - kCell.w - 20) / W, fStageTop,
+  PlaceScaled(kNode.stage, static_cast<float>(kScreen.x - kCell.w - 20) / W, fStageTop,
               static_cast<float>(kCell.w) / W, static_cast<float>(kCell.h) / H, fScale);
   const float fBonusTop = static_cast<float>(static_cast<int32_t>(0.4f * H + 90.0f)) / H;
-  PlaceScaled(kNode.bonus, static_cast<float>(kScreen.w - 160) / W, fBonusTop, static_cast<float>(kBonusCellWidth) / W,
+  PlaceScaled(kNode.bonus, static_cast<float>(kScreen.x - 160) / W, fBonusTop, static_cast<float>(kBonusCellWidth) / W,
               static_cast<float>(kBonusCellHeight) / H, kNode.bonusCarried ? 1.0f : fScale);
 }
 
