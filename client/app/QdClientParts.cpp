@@ -44,9 +44,12 @@
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
+#include "client/ui/QdChainAttack.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
+#include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/ui/WidgetDataRows.h"
@@ -272,6 +275,7 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::UI_SCENE, [] { return UIScene().Initialize(); });
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
+    g_kChainAttack.Init();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
@@ -322,10 +326,12 @@ void InstallShutDown() {
     QdIInputManager::ApplyObservers();
     kParts.bUISceneObserving = false;
     if (kParts.spUIScene) kParts.spUIScene->Terminate();
+    QdEnergyGaugeMan::Instance().DestroyAll();
     kParts.spUISceneObject.reset();
     kParts.spUIScene.reset();
   });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
+  kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
@@ -350,6 +356,7 @@ void InstallScripts() {
   QdScripting::Configure(kSettings);
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
+  AddScriptRegistration(&RegistTextDialogScript);
   lwPacket::SetSender(&SendScriptPacket);
 }
 

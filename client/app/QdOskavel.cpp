@@ -159,10 +159,10 @@ void QdOskavel::LoadDebugSection() {
   QdClientSwitches& kSwitches = ClientSwitches();
   SetFrameRateEnabled(ReadBool(L"DEBUG", L"FrameRate", L"0"));
   SetNVPerfHUD(ReadBool(L"DEBUG", L"NVPerfHUD", L"0"));
-  m_bVisibleClassNo = ReadBool(L"Debug", L"VisibleClassNo", L"0");
+  SetVisibleClassNo(ReadBool(L"Debug", L"VisibleClassNo", L"0"));
   kSwitches.iOutPutDebugLevel = ReadInt(L"Debug", L"OutPutDebugLevel", L"0");
-  m_bTextDebug = ReadBool(L"Debug", L"TextDebug", L"0");
-  m_bQuestTextDebug = ReadBool(L"Debug", L"QuestTextDebug", L"0");
+  SetTextDebug(ReadBool(L"Debug", L"TextDebug", L"0"));
+  SetQuestTextDebug(ReadBool(L"Debug", L"QuestTextDebug", L"0"));
   SetMultiThread(ReadBool(L"DEBUG", L"DXMultiThread", L"1"));
   m_bSingleMode = ReadBool(L"Debug", L"SingleMode", L"0");
   kSwitches.bPhysXDebug = ReadBool(L"Debug", L"PhysXDebug", L"0");

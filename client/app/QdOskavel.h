@@ -13,6 +13,7 @@
 #include "client/app/NiApplication.h"
 #include "platform/win32/Rect.h"
 #include "platform/win32/WindowTypes.h"
+#include "rules/tables/DecoratedTexts.h"
 
 class QdRenderer;
 
@@ -119,12 +120,13 @@ class QdOskavel : public NiApplication {
   const std::wstring& GetConfigPath() const { return m_kConfigPath; }
   bool IsSingleMode() const { return m_bSingleMode; }
   void SetSingleMode(bool bOn) { m_bSingleMode = bOn; }
-  bool IsVisibleClassNo() const { return m_bVisibleClassNo; }
-  void SetVisibleClassNo(bool bOn) { m_bVisibleClassNo = bOn; }
-  bool IsTextDebug() const { return m_bTextDebug; }
-  bool IsQuestTextDebug() const { return m_bQuestTextDebug; }
-  void SetTextDebug(bool bOn) { m_bTextDebug = bOn; }
-  void SetQuestTextDebug(bool bOn) { m_bQuestTextDebug = bOn; }
+  // The text-number switches live with the texts they decorate.
+  bool IsVisibleClassNo() const { return TextNumberDisplay().VisibleClassNo(); }
+  void SetVisibleClassNo(bool bOn) { TextNumberDisplay().SetVisibleClassNo(bOn); }
+  bool IsTextDebug() const { return TextNumberDisplay().TextDebug(); }
+  bool IsQuestTextDebug() const { return TextNumberDisplay().QuestTextDebug(); }
+  void SetTextDebug(bool bOn) { TextNumberDisplay().SetTextDebug(bOn); }
+  void SetQuestTextDebug(bool bOn) { TextNumberDisplay().SetQuestTextDebug(bOn); }
   const std::wstring& GetServerAddress() const { return m_kServerAddress; }
   uint16_t GetServerPort() const { return m_usServerPort; }
   bool IsUseGSM() const { return m_bUseGSM; }
@@ -227,9 +229,6 @@ class QdOskavel : public NiApplication {
   std::wstring m_kCashChargeAddress;
   std::wstring m_kServerAddress;
   uint16_t m_usServerPort = 0;
-  bool m_bVisibleClassNo = false;
-  bool m_bTextDebug = false;
-  bool m_bQuestTextDebug = false;
   int32_t m_aiDisplaySize[2] = {0, 0};
   std::wstring m_kServiceRegionText;
   std::wstring m_akCaptionParts[CAPTION_PARTS];

@@ -13,6 +13,7 @@
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
+#include "rules/tables/DecoratedTexts.h"
 
 namespace DebugGlobals {
 namespace {
@@ -95,14 +96,14 @@ bool CheckNil(bool isNil) {
 }
 
 void SetShowTriangle(bool on) { Switches().showTriangle = on; }
-void SetVisibleClassNo(bool on) { Switches().visibleClassNo = on; }
+void SetVisibleClassNo(bool on) { TextNumberDisplay().SetVisibleClassNo(on); }
 
 void SetTextDebug(bool text, bool questText) {
-  ScriptSwitches& s = Switches();
-  bool changed = s.textDebug != text || s.questTextDebug != questText;
-  s.textDebug = text;
-  s.questTextDebug = questText;
-  if (changed && s.resetUI != nullptr) s.resetUI();
+  DecoratedTexts& display = TextNumberDisplay();
+  const bool changed = display.TextDebug() != text || display.QuestTextDebug() != questText;
+  display.SetTextDebug(text);
+  display.SetQuestTextDebug(questText);
+  if (changed && Switches().resetUI != nullptr) Switches().resetUI();
 }
 
 void SetSingleMode(bool on) {

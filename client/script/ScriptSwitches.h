@@ -7,9 +7,6 @@ struct ScriptSwitches {
   int32_t debugLevel = 0;
   int32_t consoleState = 0;
   bool showTriangle = false;
-  bool visibleClassNo = false;
-  bool textDebug = false;
-  bool questTextDebug = false;
   // The application's flags; "appExists" false before the application object.
   bool appExists = false;
   bool singleMode = false;

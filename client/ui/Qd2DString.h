@@ -101,6 +101,10 @@ class Qd2DString : public XUI::CXUI_2DString {
   // changes. 0 when nothing was drawn.
   int32_t Draw3D(QdRenderer* pkRenderer, const NiPoint3& kPosition, NiCamera* pkCamera, const NiColorA& kTint,
                  float fScale, bool bNoDepthWrite, uint32_t uiFlags);
+  // Centred at the point, after a black copy in the colour's alpha half a
+  // unit down and right on the screen when a shadow is asked for.
+  void Draw3DWithShadow(QdRenderer* pkRenderer, NiCamera* pkCamera, const NiPoint3& kAt, const NiColorA& kColor,
+                        float fScale, bool bShadow);
   // A scale of 0.01 or less is refused and keeps the billboard.
   void CreateQuad(float fScale);
   NiBillboardNode* Billboard() const;

@@ -90,3 +90,13 @@ int32_t Qd2DString::Draw3D(QdRenderer* pkRenderer, const NiPoint3& kPosition, Ni
   return static_cast<int32_t>(
       DrawOverlayBillboard(pkRenderer, pkCamera, m_spBillboard, WorldTextProperties(), kPosition, kTint, !bNoDepthWrite));
 }
+
+void Qd2DString::Draw3DWithShadow(QdRenderer* pkRenderer, NiCamera* pkCamera, const NiPoint3& kAt,
+                                  const NiColorA& kColor, float fScale, bool bShadow) {
+  constexpr uint32_t kCentred = 16;
+  if (bShadow) {
+    const NiPoint3 kShadow = kAt - pkCamera->GetWorldUpVector() * 0.5f + pkCamera->GetWorldRightVector() * 0.5f;
+    Draw3D(pkRenderer, kShadow, pkCamera, NiColorA(0, 0, 0, kColor.a), fScale, true, kCentred);
+  }
+  Draw3D(pkRenderer, kAt, pkCamera, kColor, fScale, false, kCentred);
+}

@@ -95,9 +95,5 @@ void QdAchievementTitle::DrawOverlay() {
   const NiPoint3 kAt = GetWorldTranslate();
   if (m_bBackground && m_bReady && m_spPlate)
     DrawOverlayBillboard(pkRenderer, pkCamera, m_spPlate, TitlePlateProperties(), kAt, m_kBackgroundTint);
-  if (m_bShadow) {
-    const NiPoint3 kShadow = kAt - pkCamera->GetWorldUpVector() * 0.5f + pkCamera->GetWorldRightVector() * 0.5f;
-    m_spText->Draw3D(pkRenderer, kShadow, pkCamera, NiColorA(0, 0, 0, m_kTextColour.a), GetScale(), true, 16);
-  }
-  m_spText->Draw3D(pkRenderer, kAt, pkCamera, m_kTextColour, GetScale(), false, 16);
+  m_spText->Draw3DWithShadow(pkRenderer, pkCamera, kAt, m_kTextColour, GetScale(), m_bShadow);
 }

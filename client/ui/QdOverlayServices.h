@@ -74,6 +74,15 @@ class QdOverlayServices {
   virtual bool MovingWindowEnd(XUI::CXUI_Wnd* /*window*/, POINT3& /*out*/) { return false; }
   virtual void SetMovingWindowEnd(XUI::CXUI_Wnd* /*window*/, const POINT3& /*end*/) {}
   virtual void SetMovingWindowPause(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}
+  // Gauges over actors: the key bound to the input action is held; the
+  // current world is the character selection; the follow camera's
+  // zoomed-out distance (false without one); an ability of the pet class
+  // definition of the class and level; the pilot may show the boss warning.
+  virtual bool IsActionKeyHeld(int32_t /*action*/) { return false; }
+  virtual bool InCharacterSelect() { return false; }
+  virtual bool FollowCameraDistance(float& /*distance*/) { return false; }
+  virtual int32_t PetClassAbil(int32_t /*classNo*/, int32_t /*level*/, uint16_t /*type*/) { return 0; }
+  virtual bool CanShowBossWarning(const Kt::GUID& /*guid*/) { return false; }
   // The chat manager's window mode: 0 the game's, else the cash shop's,
   // the house's or a content's.
   virtual int32_t ChatWindowMode() { return 0; }

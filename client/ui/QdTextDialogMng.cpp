@@ -8,9 +8,11 @@
 #include "base/text/TextConvert.h"
 #include "client/ui/XmlDefinitionReload.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
 #include "client/ui/QdUIReport.h"
 #include "rules/quest/QdQuestInfoVerifyUtil.h"
 #include "rules/tables/DefString.h"
+#include "client/world/objects/ClientServices.h"
 
 namespace {
 
@@ -99,3 +101,14 @@ void QdTextDialogMng::Show(int32_t number, const Kt::GUID& kCharacter, QdTextDia
   kRequest.kStitchImageID = kBody.kStitchImageID;
   kHost.ShowFullScreenDialog(kRequest, *pkDialog);
 }
+
+void CallTextDialog(int32_t number, lwGUID kCharacter) {
+  QdTextDialogMng& kDialogs = QdTextDialogMng::Instance();
+  if (!kDialogs.GetHost()) {
+    client::AssertLine("CallTextDialog", __LINE__, "pkHost");
+    return;
+  }
+  kDialogs.Show(number, kCharacter.GetGUID(), *kDialogs.GetHost());
+}
+
+void RegistTextDialogScript(lua_State* L) { lua_tinker::def(L, "CallTextDialog", &CallTextDialog); }

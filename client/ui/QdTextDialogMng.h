@@ -8,7 +8,10 @@
 
 #include "base/text/GUID.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/script/lwGUID.h"
 #include "rules/quest/tagQuestDialog.h"
+
+struct lua_State;
 
 // A dialog of the file: the quest-dialog record with its title text.
 struct QdTextDialog : tagQuestDialog {
@@ -51,9 +54,19 @@ class QdTextDialogMng : public QdIXmlObject {
   // Shows the dialog through the host; a missing dialog or speaker is shown
   // in a message box and nothing else.
   void Show(int32_t number, const Kt::GUID& kCharacter, QdTextDialogHost& kHost) const;
+  // The pilots and full-screen dialog of the client; not owned, null until
+  // they stand.
+  void SetHost(QdTextDialogHost* pkHost) { m_pkHost = pkHost; }
+  QdTextDialogHost* GetHost() const { return m_pkHost; }
 
  private:
   bool ReadDialog(const TiXmlElement* pkElement);
 
   std::map<int32_t, QdTextDialog> m_kDialogs;
+  QdTextDialogHost* m_pkHost = nullptr;
 };
+
+// The script global and native entry: shows the dialog of the number for
+// the character through the manager's host.
+void CallTextDialog(int32_t number, lwGUID kCharacter);
+void RegistTextDialogScript(lua_State* L);

@@ -11,6 +11,7 @@
 #include "client/ui/QdUIReport.h"
 #include "client/ui/XmlDefinitionReload.h"
 #include "platform/crt/Integer.h"
+#include "rules/tables/DecoratedTexts.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void QdTextTable::Merge(const QdTextTable& kOther) {
 }
 
 const std::wstring& QdTextTable::GetTextW(int32_t number) const {
-  if (const std::wstring* text = Find(number)) return *text;
+  if (const std::wstring* text = Find(number)) return DecorateTextTableText(number, *text);
   if (number != 0) QdUIReport::Error("QdTextTable::GetTextW", "%d TextTable is not exist", number);
   return EmptyText();
 }
@@ -96,6 +97,7 @@ ScopedTextTableToFill::~ScopedTextTableToFill() { t_pkTextTableToFill = m_pkPrev
 
 void ReloadInterfaceTexts() {
   if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Clear();
+  ClearDecoratedTexts();
   ReloadXmlDefinition("TEXT_TABLE");
   ReloadXmlDefinitionsOfType("QUEST_TEXT_TABLE");
   ReloadXmlDefinition("MAP_TEXT_TABLE");

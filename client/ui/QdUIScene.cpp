@@ -15,6 +15,8 @@
 #include "base/text/TextConvert.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdChainAttack.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorOverlays.h"
 #include "client/ui/QdBalloon.h"
@@ -128,6 +130,15 @@ QdUIScene::QdUIScene()
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_TEXT_BALLOONS, [](QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) {
     g_kBalloonMan2D.Draw(pkRenderer, pkCamera, fTime);
   });
+  m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_COMBO_COUNTER,
+                        [](float fAccumTime, float fFrameTime) { g_kChainAttack.Update(fAccumTime, fFrameTime); });
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_COMBO_COUNTER,
+                      [](QdRenderer* pkRenderer, NiCamera*, float) { g_kChainAttack.Draw(pkRenderer); });
+  m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_ENERGY_GAUGES, [](float fAccumTime, float fFrameTime) {
+    QdEnergyGaugeMan::Instance().Update(fAccumTime, fFrameTime);
+  });
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_ENERGY_GAUGES,
+                      [](QdRenderer* pkRenderer, NiCamera*, float) { QdEnergyGaugeMan::Instance().Draw(pkRenderer); });
   m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_SCREEN_BREAK,
                         [](float fAccumTime, float fFrameTime) { g_kScreenBreak.Update(fAccumTime, fFrameTime); });
   m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_SCREEN_EFFECT, [](float fAccumTime, float fFrameTime) {

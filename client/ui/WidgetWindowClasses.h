@@ -1,3 +1,3 @@
 #pragma once
-// The layout elements of the snapped and move-animate windows.
+// The layout elements of the snapped, move-animate and typist windows.
 void InstallWidgetWindowClasses();

@@ -4,6 +4,7 @@
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
+#include "client/ui/QdTextTypistWnd.h"
 #include "client/ui/QdUIUVSpriteObject.h"
 #include "engine/render/NiDX9AdapterDesc.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -18,6 +19,20 @@ QdUIScriptServices*& InstalledUIScriptServices() {
 }
 
 }  // namespace
+
+bool QdUIScriptServices::IsTypist(XUI::CXUI_Wnd* window, bool& finished) {
+  auto* typist = dynamic_cast<QdTextTypistWnd*>(window);
+  if (typist == nullptr) return false;
+  finished = typist->IsTypingDone();
+  return true;
+}
+
+bool QdUIScriptServices::SkipTyping(XUI::CXUI_Wnd* window) {
+  auto* typist = dynamic_cast<QdTextTypistWnd*>(window);
+  if (typist == nullptr) return false;
+  typist->SkipTyping();
+  return true;
+}
 
 UIModelView* QdUIScriptServices::FindUIModel(const std::string& name) {
   return QdUIModelContainer::Instance().FindUIModel(name);

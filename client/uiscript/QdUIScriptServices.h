@@ -15,6 +15,7 @@
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "rules/tables/DecoratedTexts.h"
 
 class CAbilObject;
 class CUnit;
@@ -93,13 +94,15 @@ class QdUIScriptServices {
   // The player option's key setting text of a UKey; false when it has none.
   virtual bool KeySetting(int32_t /*uKey*/, std::wstring& /*text*/) { return false; }
   // The application flag "VisibleClassNo".
-  virtual bool VisibleClassNo() { return false; }
+  virtual bool VisibleClassNo() { return TextNumberDisplay().VisibleClassNo(); }
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();
   virtual POINT2 BackBufferSize() { return POINT2(); }
 
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }
+  // The member GUID of the player's record; false without a player record.
+  virtual bool PlayerMemberGuid(Kt::GUID& /*guid*/) { return false; }
   virtual CUnit* PetUnit() { return nullptr; }
   // The pet's mana flag (its mana bar has a caption).
   virtual bool PetHasMana() { return false; }
@@ -191,8 +194,9 @@ class QdUIScriptServices {
   // The game's own window kinds; false when the window is not of the kind.
   virtual bool MoveState(XUI::CXUI_Wnd* /*window*/, UIMoveState& /*state*/) { return false; }
   virtual bool SetMoveState(XUI::CXUI_Wnd* /*window*/, const UIMoveState& /*state*/) { return false; }
-  virtual bool IsTypist(XUI::CXUI_Wnd* /*window*/, bool& /*finished*/) { return false; }
-  virtual bool SkipTyping(XUI::CXUI_Wnd* /*window*/) { return false; }
+  // The typist window of the UI layer.
+  virtual bool IsTypist(XUI::CXUI_Wnd* window, bool& finished);
+  virtual bool SkipTyping(XUI::CXUI_Wnd* window);
   virtual bool IsRoulette(XUI::CXUI_Wnd* /*window*/, bool& /*hasResult*/) { return false; }
   virtual void ClearRoulette(XUI::CXUI_Wnd* /*window*/) {}
   virtual void SetRouletteSpinTime(XUI::CXUI_Wnd* /*window*/, float /*seconds*/) {}

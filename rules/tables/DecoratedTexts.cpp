@@ -21,9 +21,9 @@ const std::wstring& DecoratedTexts::DefText(int number, const std::wstring& text
   return m_bTextDebug ? Decorated(m_kDefTexts, L'D', number, text) : text;
 }
 
-const wchar_t* DecoratedTexts::TextTableText(int number, const wchar_t* text) {
-  const bool on = IsQuestText(number) ? m_bQuestTextDebug : m_bTextDebug;
-  return on ? Decorated(m_kTableTexts, L'T', number, text).c_str() : text;
+const std::wstring& DecoratedTexts::TextTableText(int number, const std::wstring& text) {
+  const bool on = m_bVisibleClassNo && (IsQuestText(number) ? m_bQuestTextDebug : m_bTextDebug);
+  return on ? Decorated(m_kTableTexts, L'T', number, text) : text;
 }
 
 void DecoratedTexts::Clear() {
@@ -31,12 +31,14 @@ void DecoratedTexts::Clear() {
   m_kTableTexts.clear();
 }
 
+DecoratedTexts& TextNumberDisplay() { return Kt::TSingleton<DecoratedTexts>::Instance(); }
+
 const std::wstring& DecorateDefText(int number, const std::wstring& text) {
-  return Kt::TSingleton<DecoratedTexts>::Instance().DefText(number, text);
+  return TextNumberDisplay().DefText(number, text);
 }
 
-const wchar_t* DecorateTextTableText(int number, const wchar_t* text) {
-  return Kt::TSingleton<DecoratedTexts>::Instance().TextTableText(number, text);
+const std::wstring& DecorateTextTableText(int number, const std::wstring& text) {
+  return TextNumberDisplay().TextTableText(number, text);
 }
 
-void ClearDecoratedTexts() { Kt::TSingleton<DecoratedTexts>::Instance().Clear(); }
+void ClearDecoratedTexts() { TextNumberDisplay().Clear(); }

@@ -345,6 +345,8 @@ class CXUI_Wnd {
   void StoreLocation(POINT3INT location, bool notify);
   void DisplayImage();
   void DisplayText();
+  // The laid-out text itself, for windows that show it piece by piece.
+  CXUI_Style_String& MutableStyleText() { return styleText_; }
 
  private:
   void DragMove(CXUI_Wnd* target, POINT3INT movement);

@@ -12,6 +12,7 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -126,8 +127,14 @@ TEST_F(GlobalsTest, DeveloperSwitches) {
   EXPECT_TRUE(Is("IsSingleMode()"));
   Switches().resetUI = CountReset;
   g_resets = 0;
-  Run("SetTextDebug(true, false) SetTextDebug(true, false)");
+  Run("SetTextDebug(true, false) SetTextDebug(true, false) SetVisibleClassNo(true)");
   EXPECT_EQ(g_resets, 1);
+  EXPECT_TRUE(TextNumberDisplay().TextDebug());
+  EXPECT_FALSE(TextNumberDisplay().QuestTextDebug());
+  EXPECT_TRUE(TextNumberDisplay().VisibleClassNo());
+  Run("SetTextDebug(false, false) SetVisibleClassNo(false)");
+  EXPECT_EQ(g_resets, 2);
+  EXPECT_FALSE(TextNumberDisplay().VisibleClassNo());
   Run("UseDebugConsole(true) UseDebugConsole(true)");
   EXPECT_EQ(Switches().consoleState, 2);
   Switches().consoleState = 1;

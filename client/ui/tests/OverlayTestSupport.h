@@ -6,6 +6,7 @@
 // images of the overlays written where the client finds them.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,18 @@ class RecordingOverlayServices : public QdOverlayServices {
     drawn.push_back(actor.GetUnitName() + (actor.IsHide() ? L" hidden" : L" shown"));
   }
   void UpdateActorInView(IActor& actor, float, float) override { updated.push_back(actor.GetUnitName()); }
+  int32_t OptionValue(const std::string& section, const std::string& key) override {
+    const auto found = options.find(section + "/" + key);
+    return found == options.end() ? 0 : found->second;
+  }
+  bool IsActionKeyHeld(int32_t action) override { return heldActions.count(action) != 0; }
+  bool InCharacterSelect() override { return characterSelect; }
+  bool FollowCameraDistance(float& distance) override {
+    distance = cameraDistance;
+    return cameraDistance > 0.0f;
+  }
+  int32_t PetClassAbil(int32_t, int32_t, uint16_t type) override { return type == 6010 ? petGaugeKind : 0; }
+  bool CanShowBossWarning(const Kt::GUID&) override { return bossWarning; }
 
   uint32_t nowMs = 1000;
   float appTime = 0.0f;
@@ -78,6 +91,12 @@ class RecordingOverlayServices : public QdOverlayServices {
   std::vector<Kt::GUID> expeditionJoins;
   std::vector<std::wstring> warnings;
   bool makeCopies = true;
+  std::map<std::string, int32_t> options;
+  std::set<int32_t> heldActions;
+  bool characterSelect = false;
+  float cameraDistance = 0.0f;
+  int32_t petGaugeKind = 6;
+  bool bossWarning = false;
   std::vector<std::unique_ptr<FakeActor>> copies;
   std::vector<Kt::GUID> removed;
   std::vector<std::wstring> drawn;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <lua.hpp>
+
 #include <vector>
 
 #include "client/script/QdTextLookup.h"
+#include "client/script/lwGUID.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "platform/win32/MessageBox.h"
@@ -113,6 +116,29 @@ TEST_F(TextDialogTest, AMissingDialogOrSpeakerShowsABoxOnly) {
   EXPECT_EQ(boxes[0].caption, L"Error");
   EXPECT_EQ(boxes[0].text, L"Can't Find TextDialog ID: 99");
   EXPECT_EQ(boxes[1].text.rfind(L"Can't Find NPC GUID: ", 0), 0u);
+}
+
+TEST_F(TextDialogTest, ScriptsCallADialogThroughTheManagersHost) {
+  QdTextDialogMng& program = QdTextDialogMng::Instance();
+  TiXmlDocument document;
+  document.Parse(R"(<TEXT_DIALOG><DIALOG ID="9031" TITLE="10"><BODY TEXT="11"/></DIALOG></TEXT_DIALOG>)");
+  program.ParseXml(document.RootElement());
+  lua_State* L = luaL_newstate();
+  lwGUID::RegisterWrapper(L);
+  RegistTextDialogScript(L);
+  const char* call = "CallTextDialog(9031, GUID('11111111-2222-3333-4444-555555555555'))";
+  {
+    EngineLogCapture asserts(16);
+    ASSERT_EQ(luaL_dostring(L, call), 0) << lua_tostring(L, -1);
+    EXPECT_TRUE(asserts.Saw("CallTextDialog")) << "no host yet: reported, nothing shown";
+  }
+  program.SetHost(&host_);
+  ASSERT_EQ(luaL_dostring(L, call), 0) << lua_tostring(L, -1);
+  program.SetHost(nullptr);
+  lua_close(L);
+  ASSERT_EQ(host_.shown.size(), 1u);
+  EXPECT_EQ(host_.shown[0].kName, L"Mira");
+  EXPECT_EQ(host_.shown[0].kBody, L"Body");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "client/ui/QdTextTable.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/tables/DecoratedTexts.h"
 
 namespace {
 
@@ -15,7 +16,13 @@ class TextTableTest : public ::testing::Test {
     previous_ = g_pkTT;
     g_pkTT = &table_;
   }
-  void TearDown() override { g_pkTT = previous_; }
+  void TearDown() override {
+    g_pkTT = previous_;
+    DecoratedTexts& display = TextNumberDisplay();
+    display.SetVisibleClassNo(false);
+    display.SetTextDebug(false);
+    display.Clear();
+  }
 
   bool Read(const char* xml, bool utf8 = true) {
     TiXmlDocument document;
@@ -132,6 +139,21 @@ TEST_F(TextTableTest, FormatText) {
   EXPECT_TRUE(errors.Saw("TextID 3 does not fit its arguments"));
   ASSERT_TRUE(QdTextTable::FormatText(out, 4, 1));
   EXPECT_EQ(out, std::wstring(259, L'x'));
+}
+
+TEST_F(TextTableTest, NumbersShowOnlyWhileVisibleAndSwitchedForTheirRange) {
+  ASSERT_TRUE(Read(R"(<TEXT_TABLE><TEXT ID="12" Text="Hi %d"/><TEXT ID="500001" Text="Quest"/></TEXT_TABLE>)"));
+  DecoratedTexts& display = TextNumberDisplay();
+  display.SetTextDebug(true);
+  EXPECT_EQ(Text(12), L"Hi %d") << "switched, but numbers are not visible";
+  display.SetVisibleClassNo(true);
+  EXPECT_EQ(Text(12), L"T12.Hi %d");
+  EXPECT_EQ(Text(500001), L"Quest");
+  std::wstring out;
+  EXPECT_TRUE(QdTextTable::FormatText(out, 12, 5));
+  EXPECT_EQ(out, L"T12.Hi 5");
+  display.SetVisibleClassNo(false);
+  EXPECT_EQ(Text(12), L"Hi %d");
 }
 
 TEST_F(TextTableTest, FormatTextWithoutATableIsFalse) {

@@ -12,6 +12,7 @@
 #include "client/ui/QdGuardianMark.h"
 #include "client/ui/QdGuildMark.h"
 #include "client/ui/QdOverlayServices.h"
+#include "client/ui/QdTextObject.h"
 #include "client/ui/tests/OverlayTestSupport.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiTriShapeData.h"
@@ -145,6 +146,36 @@ TEST_F(WorldOverlayTest, TitlesAreReadyOnlyWithATextAndAreBoundedByTenUnits) {
   const uint32_t withPlate = DrawsOf(*title);
   title->SetBackground(false);
   EXPECT_EQ(DrawsOf(*title), withPlate - 9) << "nine plate parts fewer";
+}
+
+TEST_F(WorldOverlayTest, TextObjectsDrawAShadowFirstAndKeepAnUnchangedText) {
+  NiPointer<QdTextObject> text = new QdTextObject;
+  EXPECT_STREQ(text->GetTypeRecord()->GetName(), "QdTextObject");
+  EXPECT_TRUE(text->GetShadow());
+  EXPECT_EQ(text->GetColor(), NiColorA(1, 1, 1, 1));
+  text->SetTranslate(NiPoint3(10, 0, 0));
+  text->SetText(L"Shop", nullptr);
+  EXPECT_EQ(text->Text(), nullptr) << "no font, no text";
+  EXPECT_EQ(DrawsOf(*text), 0u);
+  EXPECT_EQ(text->GetWorldBound().m_fRadius, 0.0f);
+
+  text->SetText(L"Shop", Font());
+  ASSERT_NE(text->Text(), nullptr);
+  text->Update(0.0f);
+  EXPECT_EQ(text->GetWorldBound().m_kCenter, NiPoint3(10, 0, 0));
+  EXPECT_EQ(text->GetWorldBound().m_fRadius, 10.0f);
+  const uint32_t withShadow = DrawsOf(*text);
+  ASSERT_GT(withShadow, 0u);
+  // The last copy drawn stands at the point itself, the shadow before it.
+  EXPECT_EQ(text->Text()->Billboard()->GetTranslate(), NiPoint3(10, 0, 0));
+  text->SetShadow(false);
+  EXPECT_EQ(DrawsOf(*text), withShadow / 2) << "one copy without the shadow";
+
+  const Qd2DString::Segment* laidOut = text->Text()->Segments().front().get();
+  text->SetText(L"Shop", Font());
+  EXPECT_EQ(text->Text()->Segments().front().get(), laidOut) << "the same text is not laid out again";
+  text->SetText(L"Inn", Font());
+  EXPECT_EQ(text->Text()->StyledText().RawText(), L"Inn");
 }
 
 TEST_F(WorldOverlayTest, CountDownShowsTwoDigitsUpToNinetyNine) {

@@ -46,6 +46,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   POINT2 BackBufferSize() override { return backBuffer; }
 
   CUnit* PlayerUnit() override { return player; }
+  bool PlayerMemberGuid(Kt::GUID& guid) override {
+    guid = memberGuid;
+    return hasMemberRecord;
+  }
   CUnit* PetUnit() override { return pet; }
   bool PetHasMana() override { return petHasMana; }
   CUnit* PetPilotUnit() override { return petPilot; }
@@ -209,6 +213,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool visibleClassNo = false;
   POINT2 backBuffer{800, 600};
   CUnit* player = nullptr;
+  Kt::GUID memberGuid;
+  bool hasMemberRecord = false;
   CUnit* pet = nullptr;
   bool petHasMana = false;
   CUnit* petPilot = nullptr;

@@ -86,6 +86,7 @@ class DefStringLookupTest : public testing::Test {
     Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
   }
   void TearDown() override {
+    display.SetVisibleClassNo(false);
     display.SetTextDebug(false);
     display.SetQuestTextDebug(false);
     display.Clear();
@@ -109,24 +110,44 @@ TEST_F(DefStringLookupTest, TextsComeDecoratedOnlyWhenTheSwitchIsOn) {
   std::wstring plain;
   ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().GetDefString(7001, plain));
   EXPECT_EQ(plain, L"Sword %d");
+}
 
-  // Quest texts of the interface follow their own switch.
-  const wchar_t quest[] = L"Find the key";
-  EXPECT_EQ(DecorateTextTableText(550000, quest), quest);
-  EXPECT_STREQ(DecorateTextTableText(1234, L"OK"), L"T1234.OK");
-  display.SetQuestTextDebug(true);
-  display.SetTextDebug(false);
-  EXPECT_STREQ(DecorateTextTableText(550000, quest), L"T550000.Find the key");
-  EXPECT_STREQ(DecorateTextTableText(1234, L"OK"), L"OK");
+TEST_F(DefStringLookupTest, InterfaceTextsShowNumbersOnlyWhileNumbersAreVisible) {
+  struct Case {
+    bool visible, text, quest;
+    int number;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {false, true, true, 1234, L"OK"},
+      {false, true, true, 550000, L"OK"},
+      {true, true, false, 1234, L"T1234.OK"},
+      {true, true, false, 550000, L"OK"},
+      {true, false, true, 550000, L"T550000.OK"},
+      {true, false, true, 1234, L"OK"},
+      {true, true, true, 499999, L"T499999.OK"},
+      {true, false, true, 599999, L"T599999.OK"},
+      {true, false, true, 600000, L"OK"},
+  };
+  const std::wstring text = L"OK";
+  for (const Case& c : cases) {
+    display.SetVisibleClassNo(c.visible);
+    display.SetTextDebug(c.text);
+    display.SetQuestTextDebug(c.quest);
+    EXPECT_EQ(DecorateTextTableText(c.number, text), c.shown) << c.visible << c.text << c.quest << " " << c.number;
+  }
+  display.SetVisibleClassNo(false);
+  EXPECT_EQ(&DecorateTextTableText(1234, text), &text) << "undecorated, the text itself";
 }
 
 TEST_F(DefStringLookupTest, DecoratedTextsAreKeptUntilCleared) {
+  display.SetVisibleClassNo(true);
   display.SetTextDebug(true);
-  const wchar_t* first = DecorateTextTableText(42, L"old");
-  EXPECT_STREQ(DecorateTextTableText(42, L"new"), L"T42.old");
-  EXPECT_EQ(DecorateTextTableText(42, L"new"), first);
+  const std::wstring& first = DecorateTextTableText(42, L"old");
+  EXPECT_EQ(DecorateTextTableText(42, L"new"), L"T42.old");
+  EXPECT_EQ(&DecorateTextTableText(42, L"new"), &first);
   ClearDecoratedTexts();
-  EXPECT_STREQ(DecorateTextTableText(42, L"new"), L"T42.new");
+  EXPECT_EQ(DecorateTextTableText(42, L"new"), L"T42.new");
 }
 
 TEST_F(DefStringLookupTest, ItemAndEffectNamesGoThroughTheirDefinitions) {
