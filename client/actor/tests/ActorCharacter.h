@@ -60,6 +60,7 @@ struct ActorCharacter {
 class ActorTest : public ActionTest {
  protected:
   ActorTest() {
+    worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
     worldobject::Seams().isMyPlayer = [this](const Kt::GUID& guid) { return registry.IsMyPlayer(guid); };
     ActorServices& services = ActorServices::Get();
     services.text = [](int32_t textNo) { return L"t" + std::to_wstring(textNo); };
