@@ -11,6 +11,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
+#include "platform/physics/NxActor.h"
 #include "rules/units/CUnit.h"
 
 NiImplementTypeRecord(QdActor, QdIWorldObject);
@@ -34,7 +35,7 @@ bool IsHostileByTeam(const CUnit& kUnit, const QdPilot& kPilot, const QdPilot& k
 
 }  // namespace
 
-QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>(this)) {
+QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>(this)), m_kPhysics(*this) {
   m_spAlphaProperty = new NiAlphaProperty;
   m_spAlphaProperty->SetAlphaBlending(false);
   m_spAlphaProperty->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);
@@ -207,7 +208,18 @@ bool QdActor::IsMySubPlayer() const {
          pkUnit->HasCaller() && pkRegistry->IsMyPlayer(pkUnit->GetCaller());
 }
 
-NiPoint3 QdActor::GetPos() const { return NiAVObject::GetWorldTranslate(); }
+NiPoint3 QdActor::GetPos() const { return GetPos(false); }
+
+NiPoint3 QdActor::GetPos(bool bDebug) const {
+  NiPoint3 kPos;
+  return m_kPhysics.GetControllerPos(bDebug, kPos) ? kPos : NiAVObject::GetWorldTranslate();
+}
+
+void QdActor::InitPhysX(void* pkPhysXScene, int32_t iGroup) {
+  m_kPhysics.Init(static_cast<NiPhysXScene*>(pkPhysXScene), iGroup);
+}
+
+void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) { m_kPhysics.Step(fAccumTime, fFrameTime); }
 
 void QdActor::SetHide(bool bHide) {
   m_bHide = bHide;
@@ -215,7 +227,14 @@ void QdActor::SetHide(bool bHide) {
 }
 
 bool QdActor::SetPosition(const NiPoint3& kPosition) {
-  NiAVObject::SetTranslate(kPosition);
+  if (m_kPhysics.GetController() == nullptr) {
+    client::AssertLine("QdActor::SetPosition", __LINE__, "!\"Character Controller is null!\"");
+    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n", "", GetID().c_str());
+    return true;
+  }
+  if (kPosition == NiAVObject::GetTranslate()) return true;
+  m_kPhysics.PlaceController(kPosition);
+  m_kPhysics.bPosChanged = true;
   return true;
 }
 
@@ -251,7 +270,10 @@ NiPoint3 QdActor::GetABVShapeWorldPos(int32_t iIndex) const {
   if (iIndex < 0 || iIndex >= ActorPhysics::kMaxABVShapes) {
     client::AssertLine("QdActor::GetABVShapeWorldPos", __LINE__, "iIndex >= 0 && iIndex < QD_MAX_NB_ABV_SHAPES");
   }
-  return NiAVObject::GetWorldTranslate();
+  const NxActor* pkABV = m_kPhysics.GetABVActor(iIndex);
+  if (pkABV == nullptr) return NiAVObject::GetWorldTranslate();
+  const NxVec3 kPos = pkABV->getGlobalPosition();
+  return NiPoint3(kPos.x, kPos.y, kPos.z);
 }
 
 void QdActor::SetMeetFloor(bool bMeet) {

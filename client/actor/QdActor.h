@@ -74,6 +74,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool ProcessAction(QdAction* pkAction) override;
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
+  // The scene is the world's engine physics scene.
+  void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
+  void ReleasePhysX() override { m_kPhysics.Release(); }
 
   // Lights and looks.
   void SetAlpha(float fAlpha);
@@ -177,6 +180,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
 
   // Physics.
+  void UpdatePhysX(float fAccumTime, float fFrameTime);
+  // The controller's position (where its last move ended when asked), else
+  // the node's.
+  NiPoint3 GetPos(bool bDebug) const;
+  float StartTeleJump(const NiPoint3& kTarget, float fHeight) { return m_kPhysics.StartTeleJump(kTarget, fHeight); }
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
