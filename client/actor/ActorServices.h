@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiPoint3.h"
 
 class CUnit;
 class IActor;
@@ -46,6 +47,8 @@ struct ActorServices {
   std::function<uint32_t()> serverTime;
   // Asks the running action to change to the named one at its next update.
   std::function<void(QdActor* actor, const std::string& action)> changeActionOnNextUpdate;
+  // The floor point under a point (the world's floor search).
+  std::function<NiPoint3(const NiPoint3& point)> floorBelow;
   // The effect's name for a refusal line; empty when it has none.
   std::function<std::wstring(int32_t effectNo)> effectName;
 

@@ -238,12 +238,12 @@ bool QdActor::SetPosition(const NiPoint3& kPosition) {
   return true;
 }
 
-void QdActor::SetTranslate(const NiPoint3& kPosition, bool) { NiAVObject::SetTranslate(kPosition); }
-
-void QdActor::LookAt(const NiPoint3& kPoint, bool, bool, bool) {
-  NiPoint3 kDir = kPoint - GetPos();
-  kDir.z = 0.0f;
-  if (kDir.Length() > 0.0f) m_kLookingDir = kDir * (1.0f / kDir.Length());
+void QdActor::SetTranslate(const NiPoint3& kPosition, bool bDontUseController) {
+  if (!bDontUseController && m_kPhysics.GetController() != nullptr) {
+    SetPosition(kPosition);
+    return;
+  }
+  NiAVObject::SetTranslate(kPosition);
 }
 
 NiPoint3 QdActor::GetNodeTranslate(const std::string& kNode) const {
@@ -278,9 +278,8 @@ NiPoint3 QdActor::GetABVShapeWorldPos(int32_t iIndex) const {
 
 void QdActor::SetMeetFloor(bool bMeet) {
   m_kPhysics.bMeetFloor = bMeet;
+  if (bMeet) m_fBlowUpStartTime = 0.0f;
 }
-
-bool QdActor::Walk(uint8_t, float, float, bool) { return false; }
 
 bool QdActor::GetCanHit() const { return m_bCanHit && GetAbil(4204) == 0; }
 

@@ -21,6 +21,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiQuaternion.h"
 #include "engine/system/NiPointer.h"
 
 class CSkillDef;
@@ -179,6 +180,32 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
 
+  // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
+  // across).
+  uint8_t GetDirFromMovingVector(const NiPoint3& kVector) const;
+  uint8_t GetDirFromMovingVector8Way(const NiPoint3& kVector) const;
+  NiPoint3 GetDirectionVector(uint8_t byFlags) const;
+  bool EnableRotate() const;
+  void SetRotate(const NiQuaternion& kRotation, bool bForce);
+  const NiQuaternion& GetRotation() const { return m_kRotation; }
+  void SetLookingDirection(uint8_t byFlags, bool bImmediate);
+  uint8_t GetLookingDirection() const { return m_byLookingDirection; }
+  void SetLockBidirection(bool bLock) { m_bLockBidirection = bLock; }
+  void SetPathNormal(const NiPoint3& kNormal) { m_kPathNormal = kNormal; }
+  void SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const char* pcAction, bool bFlag, float fRange);
+  // Queues the end action when asked and one is named.
+  bool SetNoWalkingTarget(bool bStartAction);
+  void StartSyncMove(const NiPoint3& kStart, const NiPoint3& kTarget);
+  // True on arrival.
+  bool UpdateMoveToActionStart(float fFrameTime);
+  void PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration);
+  void PushActorDir(const NiPoint3& kDirection, float fDistance, float fSpeed, float fAcceleration);
+  void UpdatePush(float fFrameTime);
+  void SetDownState(bool bDown);
+  void SetBlowUp(bool bBlowUp);
+  float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
+  NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
+
   // Physics.
   void UpdatePhysX(float fAccumTime, float fFrameTime);
   // The controller's position (where its last move ended when asked), else
@@ -290,16 +317,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
   bool GetCanHit() const override;
   void SetCanHit(bool bCanHit) override;
-  bool Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bFlag) override;
+  bool Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKeepZ) override;
   void Stop() override {}
   void StartJump(float fForce) override { m_kPhysics.StartJump(fForce); }
   void StopJump() override { m_kPhysics.StopJump(); }
   void FreeMove(bool bOn) override { m_kPhysics.bFreeMove = bOn; }
   void SetTranslate(const NiPoint3& kPosition, bool bDontUseController) override;
-  void LookAt(const NiPoint3& kPoint, bool, bool, bool) override;
-  void ConcilDirection(const NiPoint3& kDirection, bool) override { m_kLookingDir = kDirection; }
-  void ToLeft(bool, bool) override {}
-  void IncRotate(float) override {}
+  void LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
+  // The only place that turns the actor.
+  void ConcilDirection(const NiPoint3& kDirection, bool bImmediate) override;
+  void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }
+  void IncRotate(float fRadians) override;
   void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
   void FindPathNormal(bool) override {}
   bool ClimbUpLadder() override { return false; }
@@ -325,14 +353,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void HideParts(int32_t, bool) override {}
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
-  void SetSendBlowStatus(bool bSend, int32_t, int32_t) override { m_bSendBlowStatus = bSend; }
+  // Sends where a knock-back ended (13200) when a report runs and stops.
+  void SetSendBlowStatus(bool bOn, int32_t iReport, int32_t iKeep) override;
+  bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
   void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
   void StartHitFlash(bool) override {}
 
   // What pilots and overlays ask.
   void ReserveTransitAction(const std::string& kActionID) override { ReserveTransitAction(kActionID, 0); }
-  void SetDirection(uint8_t byDirection) override { m_byMovingDirection = byDirection; }
+  void SetDirection(uint8_t byDirection) override;
   int32_t GetActionNo() const override;
   std::string GetActionID() const override;
   bool SetPosition(const NiPoint3& kPosition) override;
@@ -387,6 +417,37 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string m_kTargetAnimationName;
   size_t m_kTrailCount = 6;
 
+  // A push along the ground.
+  struct SPushInfo {
+    bool bOn = false;
+    bool bBackwards = false;
+    float fDistance = 0.0f;
+    float fSpeed = 0.0f;
+    float fAcceleration = 0.0f;
+    NiPoint3 kDirection;
+  };
+
+  // A quarter turn about x.
+  NiQuaternion m_kRotation{0.70710677f, 0.70710677f, 0.0f, 0.0f};
+  float m_fRotationScale = 1.0f;
+  bool m_bUpdatePhysXDest = true;
+  bool m_bConcil = false;
+  bool m_bLockBidirection = true;
+  uint8_t m_byLastMovingDirection = 0;
+  uint8_t m_byLookingDirection = 0;
+  NiPoint3 m_kTargetDir;
+  NiPoint3 m_kWalkingTargetLoc;
+  NiPoint3 m_kWalkingStartPos;
+  float m_fSkillRange = 0.0f;
+  float m_fWalkingTargetDist = 0.0f;
+  bool m_bForceToTarget = false;
+  bool m_bWalkingTargetFlag = false;
+  std::string m_kWalkingTargetAction;
+  float m_fSyncTime = 0.0f;
+  NiPoint3 m_kSyncStartPos;
+  NiPoint3 m_kSyncTargetPos;
+  SPushInfo m_kPush;
+  float m_fBlowUpStartTime = 0.0f;
   NiPoint3 m_kLookingDir;
   NiPoint3 m_kMovingDir;
   NiPoint3 m_kPathNormal = NiPoint3(0.0f, 1.0f, 0.0f);

@@ -306,3 +306,131 @@ TEST_F(ActorPhysicsTest, JumpsGuardTheirRoots) {
   // No height and a lower target: no time in the air, no speed, no division by zero.
   EXPECT_EQ(character.actor->StartTeleJump(NiPoint3(100.0f, 0.0f, 0.0f), 0.0f), 0.0f);
 }
+
+TEST_F(ActorPhysicsTest, TheBidirectionLockKeepsTheFacingAlongThePath) {
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  actor.SetLookingDirection(2, true);
+  ASSERT_EQ(actor.GetLookingDirection(), 2);
+  const struct {
+    uint8_t byAsked;
+    uint8_t byFacing;
+  } kCases[] = {{4, 2}, {8, 2}, {7, 2}, {11, 2}, {3, 1}, {2, 2}, {5, 1}};
+  for (const auto& entry : kCases) {
+    actor.SetLookingDirection(entry.byAsked, true);
+    EXPECT_EQ(actor.GetLookingDirection(), entry.byFacing) << int(entry.byAsked);
+  }
+  // Facing flag 1 (-x): a quarter turn about -z, applied to the node at once.
+  actor.SetLookingDirection(1, true);
+  NiQuaternion expected;
+  expected.SetAxisAngle(3.14159265f / 2.0f, NiPoint3(0.0f, 0.0f, -1.0f));
+  EXPECT_NEAR(actor.GetRotation().w, expected.w, 1e-6f);
+  EXPECT_NEAR(actor.GetRotation().z, expected.z, 1e-6f);
+  EXPECT_NEAR(actor.GetLookingDir().x, -1.0f, 1e-6f);
+}
+
+TEST_F(ActorPhysicsTest, DirectionFlagsAndVectorsAlongThePath) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  EXPECT_EQ(actor.GetDirectionVector(1), NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetDirectionVector(2), NiPoint3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetDirectionVector(3), NiPoint3(-1.0f, 0.0f, 0.0f));  // 1 wins
+  EXPECT_EQ(actor.GetDirFromMovingVector(NiPoint3(-3.0f, 1.0f, 0.0f)), 1);
+  EXPECT_EQ(actor.GetDirFromMovingVector(NiPoint3(3.0f, 1.0f, 5.0f)), 2);
+  const float h = std::sqrt(0.5f);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(0.0f, 1.0f, 0.0f)), 4);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(h, h, 0.0f)), 6);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(-h, -h, 0.0f)), 9);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(0.6f, 0.8f, 0.0f)), 0);
+}
+
+TEST_F(ActorPhysicsTest, SyncMovesEndByTheirKindsTimeLimit) {
+  AddGround();
+  const struct {
+    EUnitType eKind;
+    float fFirst;
+    bool bFirstArrives;
+    float fSecond;
+  } kCases[] = {{UT_PLAYER, 0.05f, true, 0.0f}, {UT_MONSTER, 0.05f, false, 0.025f}, {UT_MONSTER, 0.0375f, false, 0.0375f}};
+  for (const auto& entry : kCases) {
+    ActorCharacter character(entry.eKind);
+    Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+    character.actor->StartSyncMove(NiPoint3(0.0f, 0.0f, 25.0f), NiPoint3(40.0f, 0.0f, 25.0f));
+    EXPECT_EQ(character.actor->UpdateMoveToActionStart(entry.fFirst), entry.bFirstArrives) << entry.eKind;
+    if (!entry.bFirstArrives) {
+      EXPECT_TRUE(character.actor->UpdateMoveToActionStart(entry.fSecond)) << entry.eKind;
+    }
+    EXPECT_FALSE(character.actor->IsSync());
+    EXPECT_EQ(character.actor->GetPos(), NiPoint3(40.0f, 0.0f, 25.0f));
+  }
+}
+
+TEST_F(ActorPhysicsTest, ARiddenPetSnapsAtOnceWithoutNaN) {
+  ActorCharacter rider;
+  ActorCharacter pet(UT_PET);
+  Place(pet, NiPoint3(5.0f, 0.0f, 25.0f));
+  pet.actor->SetMountActor(rider.actor);
+  pet.actor->StartSyncMove(NiPoint3(5.0f, 0.0f, 25.0f), NiPoint3(50.0f, 0.0f, 25.0f));
+  EXPECT_TRUE(pet.actor->UpdateMoveToActionStart(0.016f));
+  const NiPoint3 pos = pet.actor->GetPos();
+  EXPECT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z));
+  EXPECT_EQ(pos, NiPoint3(5.0f, 0.0f, 25.0f));
+  pet.actor->SetMountActor(nullptr);
+}
+
+TEST_F(ActorPhysicsTest, AKnockBackReportCarriesPilotPositionAndBothBytes) {
+  ActorCharacter character;
+  character.unit.SetID(Kt::GUID(std::string("01020304-0506-0708-090A-0B0C0D0E0F10")));
+  Place(character, NiPoint3(1.0f, 2.0f, 25.5f));
+  character.actor->SetSendBlowStatus(true, 0, 0);
+  character.actor->SetSendBlowStatus(false, 1, 0);
+  ASSERT_EQ(services.sent.size(), 1u);
+  const std::vector<uint8_t> expected = {0x90, 0x33, 0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08, 0x07, 0x09, 0x0A,
+                                         0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00,
+                                         0x00, 0x40, 0x00, 0x00, 0xCC, 0x41, 0x01, 0x00};
+  EXPECT_EQ(services.sent[0], expected);
+  EXPECT_FALSE(character.actor->GetSendBlowStatus());
+  // Off again without a report running: nothing more goes out.
+  character.actor->SetSendBlowStatus(false, 1, 1);
+  EXPECT_EQ(services.sent.size(), 1u);
+}
+
+TEST_F(ActorPhysicsTest, WalkingToATargetStopsInRangeOrSnapsOnArrival) {
+  AddGround();
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  actor.SetWalkingTargetLoc(NiPoint3(0.0f, 0.0f, 25.0f), false, nullptr, false, -1.0f);
+  EXPECT_FALSE(actor.GetWalkingToTarget());  // already there
+  actor.SetWalkingTargetLoc(NiPoint3(30.0f, 0.0f, 0.0f), true, nullptr, false, -1.0f);
+  ASSERT_TRUE(actor.GetWalkingToTarget());
+  EXPECT_TRUE(actor.Walk(0, 100.0f, 0.1f, false));
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(100.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetMovingDir(), NiPoint3(1.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  EXPECT_FALSE(actor.Walk(0, 400.0f, 0.1f, false));  // 40 beyond 30: snapped, z kept
+  EXPECT_FALSE(actor.GetWalkingToTarget());
+  EXPECT_EQ(actor.GetPos(), NiPoint3(30.0f, 0.0f, 25.0f));
+  actor.SetWalkingTargetLoc(NiPoint3(100.0f, 0.0f, 25.0f), true, nullptr, false, 75.0f);
+  EXPECT_FALSE(actor.Walk(0, 10.0f, 0.1f, false));  // 70 left, within 75
+  EXPECT_FALSE(actor.GetWalkingToTarget());
+  EXPECT_EQ(actor.GetPos(), NiPoint3(30.0f, 0.0f, 25.0f));
+}
+
+TEST_F(ActorPhysicsTest, APushAddsItsSpeedUntilTheDistanceIsUsed) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  actor.PushActor(false, 10.0f, 40.0f, 0.0f);
+  actor.UpdatePush(0.125f);  // 5 of 10
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(40.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  actor.UpdatePush(0.25f);  // 10 more asked, 5 left: the last step covers 5 and the push ends
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(5.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  actor.UpdatePush(0.25f);
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3::ZERO);
+  actor.PushActorDir(NiPoint3(0.0f, -2.0f, 0.0f), 100.0f, 10.0f, 0.0f);
+  actor.UpdatePush(0.1f);
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(0.0f, -10.0f, 0.0f));
+}
