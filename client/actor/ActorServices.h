@@ -4,12 +4,18 @@
 // bindings, the status effects), set by those parts through
 // Kt::TSingleton<ActorServices>::Instance(). A hook left empty finds
 // nothing and does nothing.
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/GUID.h"
+#include "engine/system/NiPoint3.h"
 
 class CUnit;
 class IActor;
+class QdActor;
 
 struct ActorServices {
   // The local player's unit and actor, or null.
@@ -20,7 +26,36 @@ struct ActorServices {
   // Drops the status effects waiting for a unit not placed yet.
   std::function<void(const Kt::GUID& guid)> dropReservedEffects;
 
+  // A text of the interface text table; empty when it has none.
+  std::function<std::wstring(int32_t textNo)> text;
+  // A warning line over the screen, and a line of the chat log.
+  std::function<void(const std::wstring& line, int32_t level, bool flag)> warnLine;
+  std::function<void(const std::wstring& line)> chatLogLine;
+  // The script's answer whether skills may be used now.
+  std::function<bool()> isActivitySkill;
+  // The race event refuses skills of other types than 0 and 1.
+  std::function<bool()> raceEventRefusesSkills;
+  // The begin-cast request through the script layer.
+  std::function<void(int32_t skillNo)> requestBeginCast;
+  // The local player's cast bar: shown over the time, or closed (0).
+  std::function<void(uint32_t milliseconds)> castBar;
+  // The unit's skill state: extra cool time and cast time (ms), its cool
+  // time list (skill number, server end time) and the server's clock.
+  std::function<int32_t(const CUnit* unit)> extraCoolTime;
+  std::function<int32_t(const CUnit* unit)> extraCastTime;
+  std::function<std::vector<std::pair<int32_t, uint32_t>>(const CUnit* unit)> unitCoolTimes;
+  std::function<uint32_t()> serverTime;
+  // Asks the running action to change to the named one at its next update.
+  std::function<void(QdActor* actor, const std::string& action)> changeActionOnNextUpdate;
+  // The floor point under a point (the world's floor search).
+  std::function<NiPoint3(const NiPoint3& point)> floorBelow;
+  // The effect's name for a refusal line; empty when it has none.
+  std::function<std::wstring(int32_t effectNo)> effectName;
+
   static ActorServices& Get();
+  // The text of the number as a warning line, or as a chat-log line.
+  static void Warn(int32_t textNo, int32_t level, bool flag);
+  static void ChatLog(int32_t textNo);
   static const CUnit* PlayerUnit();
   static IActor* PlayerActor();
 };

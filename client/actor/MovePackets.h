@@ -12,6 +12,7 @@ constexpr uint16_t PT_C_M_REQ_UPDATE_DIRECTION = 13116;
 constexpr uint16_t PT_M_C_NFY_UPDATE_DIRECTION = 13117;
 constexpr uint16_t PT_C_M_NFY_WALL_STUCK = 13300;
 constexpr uint16_t PT_M_C_UNIT_POS_CHANGE = 63;
+constexpr uint16_t PT_C_M_NFY_BLOW_STATUS = 13200;
 
 // Positions go out at the feet, 25 below an actor's position, and come back
 // raised by as much.
@@ -41,6 +42,10 @@ bool ReadDirectionNotify(Kt::Stream& packet, SDirectionNotify& out);
 // The byte says whether the actor can move again; the position is the
 // actor's, sent at its feet.
 Kt::Stream MakeWallStuckReport(bool movable, const NiPoint3& actorPos);
+
+// Where a knock-back ended: the pilot, the actor's position as it is, and
+// the report and keep bytes.
+Kt::Stream MakeBlowStatusReport(const Kt::GUID& pilot, const NiPoint3& actorPos, bool report, bool keep);
 
 struct SUnitPosChange {
   // 3: a couple's move.

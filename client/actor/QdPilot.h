@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/SInputSlotInfo.h"
 #include "client/app/QdIXmlObject.h"
 
@@ -17,7 +18,7 @@ class CUnit;
 class QdIWorldObject;
 class TiXmlElement;
 
-class QdPilot : public QdIXmlObject {
+class QdPilot : public QdIXmlObject, public IActionPilot {
  public:
   // One SLOT of INPUT.
   using SInputSlotInfo = ::SInputSlotInfo;
@@ -54,7 +55,7 @@ class QdPilot : public QdIXmlObject {
   QdPilot* SetWorldObject(QdIWorldObject* worldObject);
   QdIWorldObject* GetWorldObject() const { return m_pkWorldObject; }
   // The unit's GUID; the null GUID without a unit.
-  const Kt::GUID& GetGuid() const;
+  Kt::GUID GetGuid() const override;
 
   // Reads PILOT, INPUT and COMBO_LIST elements from the node on, siblings
   // included; faults are reported and skipped.
@@ -73,9 +74,18 @@ class QdPilot : public QdIXmlObject {
   // adds one.
   void SetInputSlot(int32_t ukey, const std::string& actionID, int32_t weaponType);
 
-  CUnit* GetUnit() const { return m_pkUnit; }
+  CUnit* GetUnit() const override { return m_pkUnit; }
   // -1 without a unit.
-  int32_t GetAbil(uint16_t type) const;
+  int32_t GetAbil(uint16_t type) const override;
+  std::wstring GetName() const override;
+  // The world object when it is a character actor.
+  IActionActor* GetActor() const override;
+  void SetAbil(uint16_t type, int32_t value) override;
+  int32_t GetBaseClassID(int32_t classNo) const override;
+  bool IsCorrectClass(int32_t classNo, bool strict) const override;
+  bool IsHaveComboAction(int32_t actionNo) const override { return m_kComboTable.count(actionNo) != 0; }
+  uint32_t GetLastHPStamp() const override { return m_uiLastHPStamp; }
+  void SetLastHPStamp(uint32_t stamp) override { m_uiLastHPStamp = stamp; }
 
   const CONT_INPUT_SLOT& GetInputSlots() const { return m_kInputSlots; }
   const CONT_INPUT_SLOT& GetMountedInputSlots() const { return m_kMountedInputSlots; }
@@ -89,6 +99,7 @@ class QdPilot : public QdIXmlObject {
   void ReleaseUnit(CUnit* unit);
 
   QdIWorldObject* m_pkWorldObject = nullptr;
+  uint32_t m_uiLastHPStamp = 0;
   void ParsePilotElement(const TiXmlElement* element);
   void ParseInput(const TiXmlElement* input);
 

@@ -3,6 +3,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/PilotClassRules.h"
+#include "client/actor/QdActor.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
@@ -60,8 +62,23 @@ QdPilot* QdPilot::SetWorldObject(QdIWorldObject* worldObject) {
   return this;
 }
 
-const Kt::GUID& QdPilot::GetGuid() const {
+Kt::GUID QdPilot::GetGuid() const {
   if (m_pkUnit != nullptr) return m_pkUnit->GetID();
   client::AssertLine("QdPilot::GetGuid", __LINE__, "QdPilot::GetGuid() Unit is NULL");
   return Kt::GUID::NullData();
 }
+
+std::wstring QdPilot::GetName() const { return m_pkUnit != nullptr ? m_pkUnit->GetName() : std::wstring(); }
+
+IActionActor* QdPilot::GetActor() const { return dynamic_cast<QdActor*>(m_pkWorldObject); }
+
+void QdPilot::SetAbil(uint16_t type, int32_t value) {
+  if (m_pkUnit != nullptr) m_pkUnit->SetAbil(type, value, false, false);
+}
+
+int32_t QdPilot::GetBaseClassID(int32_t classNo) const {
+  if (classNo == -1) classNo = GetAbil(2);
+  return ::GetBaseClassID(classNo, m_pkUnit != nullptr && m_pkUnit->UnitType() == UT_SUMMONED);
+}
+
+bool QdPilot::IsCorrectClass(int32_t classNo, bool strict) const { return ::IsCorrectClass(GetAbil(2), classNo, strict); }

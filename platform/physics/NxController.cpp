@@ -17,10 +17,16 @@ NxExtendedVec3 Moved(const NxExtendedVec3& p, const NxVec3& d) { return {p.x + d
 }  // namespace
 
 NxController::NxController(NxScene& scene, const NxCapsuleControllerDesc& desc, NxActor* actor)
-    : userData(desc.userData), m_scene(scene), m_desc(desc), m_actor(actor), m_position(desc.position) {}
+    : userData(desc.userData),
+      m_scene(scene),
+      m_desc(desc),
+      m_actor(actor),
+      m_position(desc.position),
+      m_debugPosition(desc.position) {}
 
 bool NxController::setPosition(const NxExtendedVec3& position) {
   m_position = position;
+  m_debugPosition = position;
   NxMat34 pose = m_actor->getGlobalPose();
   pose.t = ToVec(position);
   m_actor->setGlobalPose(pose);
@@ -47,21 +53,42 @@ void NxController::Report(NxShape& shape, const NxVec3& direction, NxF32 length)
   hit.controller = this;
   hit.shape = &shape;
   hit.worldPos = m_position;
+  hit.worldNormal = direction.z < 0 && direction.x == 0 && direction.y == 0 ? NormalBelow(shape) : -direction;
   hit.dir = direction;
   hit.length = length;
   m_desc.callback->onShapeHit(hit);
 }
 
-void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,
-                        NxF32, const NxGroupsMask* groupsMask) {
-  PhysicsStandIn::Record({"NxController::move", this, {displacement.x, displacement.y, displacement.z}});
-  collisionFlags = 0;
-  NxReal length = displacement.magnitude();
-  if (length < minDistance) return;
-  int steps = std::min(64, std::max(1, int(std::ceil(length / (m_desc.radius * 0.5f)))));
-  NxVec3 step = displacement * (1.0f / steps);
-  NxVec3 direction = displacement * (1.0f / length);
-  NxVec3 sideways(step.x, step.y, 0), upright(0, 0, step.z);
+NxVec3 NxController::NormalBelow(NxShape& shape) const {
+  NxRay ray;
+  ray.orig = ToVec(m_position);
+  ray.dir = NxVec3(0, 0, -1);
+  NxRaycastHit hit;
+  const NxReal reach = m_desc.height / 2 + m_desc.radius * 4;
+  if (shape.Raycast(ray, reach, hit)) return hit.worldNormal;
+  return NxVec3(0, 0, 1);
+}
+
+NxExtendedVec3 NxController::CloseIn(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const {
+  NxReal free = 0, blocked = 1;
+  for (int i = 0; i < 12; ++i) {
+    const NxReal mid = (free + blocked) / 2;
+    if (Blocker(Moved(m_position, step * mid), activeGroups, groupsMask)) {
+      blocked = mid;
+    } else {
+      free = mid;
+    }
+  }
+  return Moved(m_position, step * free);
+}
+
+bool NxController::Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide) {
+  const NxReal length = displacement.magnitude();
+  if (length <= 0) return true;
+  const int steps = std::min(256, std::max(1, int(std::ceil(length / (m_desc.radius * 0.5f)))));
+  const NxVec3 step = displacement * (1.0f / steps);
+  const NxVec3 direction = displacement * (1.0f / length);
+  bool free = true;
   for (int i = 0; i < steps; ++i) {
     NxShape* blocker = Blocker(Moved(m_position, step), activeGroups, groupsMask);
     if (!blocker) {
@@ -69,13 +96,39 @@ void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 mi
       continue;
     }
     Report(*blocker, direction, length);
-    // Slide: keep the part of the step that is free.
-    bool sideFree = sideways.magnitudeSquared() > 0 && !Blocker(Moved(m_position, sideways), activeGroups, groupsMask);
-    bool upFree = step.z != 0 && !Blocker(Moved(m_position, upright), activeGroups, groupsMask);
-    if (sideFree) m_position = Moved(m_position, sideways);
-    else if (sideways.magnitudeSquared() > 0) collisionFlags |= NXCC_COLLISION_SIDES;
-    if (upFree) m_position = Moved(m_position, upright);
-    else if (step.z != 0) collisionFlags |= step.z < 0 ? NXCC_COLLISION_DOWN : NXCC_COLLISION_UP;
+    free = false;
+    const NxVec3 alongX(step.x, 0, 0), alongY(0, step.y, 0);
+    if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongX), activeGroups, groupsMask)) {
+      m_position = Moved(m_position, alongX);
+    } else if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongY), activeGroups, groupsMask)) {
+      m_position = Moved(m_position, alongY);
+    } else {
+      m_position = CloseIn(step, activeGroups, groupsMask);
+      if (!slide) break;
+    }
+  }
+  return free;
+}
+
+void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,
+                        NxF32, const NxGroupsMask* groupsMask) {
+  PhysicsStandIn::Record({"NxController::move", this, {displacement.x, displacement.y, displacement.z}});
+  collisionFlags = 0;
+  if (displacement.magnitude() < minDistance) return;
+  const NxVec3 sideways(displacement.x, displacement.y, 0);
+  const bool moving = sideways.magnitudeSquared() > 0;
+  const NxReal rise = displacement.z > 0 ? displacement.z : 0;
+  const NxReal stepUp = moving ? m_desc.stepOffset : 0;
+  // Up: the step offset first, so that a blocked step never counts as a
+  // ceiling; then the requested rise.
+  const NxReal startZ = NxReal(m_position.z);
+  if (stepUp > 0) Sweep(NxVec3(0, 0, stepUp), activeGroups, groupsMask, false);
+  const NxReal stepped = NxReal(m_position.z) - startZ;
+  if (rise > 0 && !Sweep(NxVec3(0, 0, rise), activeGroups, groupsMask, false)) collisionFlags |= NXCC_COLLISION_UP;
+  if (moving && !Sweep(sideways, activeGroups, groupsMask, true)) collisionFlags |= NXCC_COLLISION_SIDES;
+  const NxReal fall = stepped + (displacement.z < 0 ? -displacement.z : 0);
+  if (fall > 0 && !Sweep(NxVec3(0, 0, -fall), activeGroups, groupsMask, false)) {
+    if (displacement.z < 0) collisionFlags |= NXCC_COLLISION_DOWN;
   }
   setPosition(m_position);
 }

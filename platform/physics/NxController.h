@@ -54,12 +54,21 @@ class NxController {
  public:
   NxController(NxScene& scene, const NxCapsuleControllerDesc& desc, NxActor* actor);
 
-  // Moves by the displacement in steps no longer than half the radius,
-  // sliding along what it meets; collision flags report the blocked sides.
+  // Moves by the displacement in three passes: up by the upward part (and
+  // the step offset when it moves sideways), sideways sliding along what it
+  // meets, then down by the downward part (and the step taken up). Each pass
+  // goes in steps no longer than half the radius and stops against what it
+  // meets; a pass that cannot go its whole way raises its collision flag
+  // (sides, up, down), so a capsule resting on a floor reports down for any
+  // downward move. Contacts are reported with the pass's direction, the
+  // downward one as exactly (0, 0, -1) with the surface normal under the
+  // capsule.
   void move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,
             NxF32 sharpness = 1.0f, const NxGroupsMask* groupsMask = nullptr);
   bool setPosition(const NxExtendedVec3& position);
   const NxExtendedVec3& getPosition() const { return m_position; }
+  // The point the last move (or placement) reached.
+  const NxExtendedVec3& getDebugPosition() const { return m_debugPosition; }
   NxActor* getActor() const { return m_actor; }
   NxReal getRadius() const { return m_desc.radius; }
   NxReal getHeight() const { return m_desc.height; }
@@ -72,10 +81,17 @@ class NxController {
   // The first shape of another actor the capsule at the position overlaps.
   NxShape* Blocker(const NxExtendedVec3& position, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
   void Report(NxShape& shape, const NxVec3& direction, NxF32 length);
+  // Moves along the displacement until blocked, closing in on the contact;
+  // false when blocked. With slide, a blocked step keeps its free axis.
+  bool Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide);
+  // The last free position before the blocked one, found by halving.
+  NxExtendedVec3 CloseIn(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
+  NxVec3 NormalBelow(NxShape& shape) const;
 
   NxScene& m_scene;
   NxCapsuleControllerDesc m_desc;
   NxActor* m_actor;
   NxExtendedVec3 m_position;
+  NxExtendedVec3 m_debugPosition;
   bool m_interaction = true;
 };

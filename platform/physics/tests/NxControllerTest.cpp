@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/physics/NxActor.h"
 #include "platform/physics/tests/PhysicsFixture.h"
 
@@ -30,8 +33,12 @@ struct Hits : NxUserControllerHitReport {
   NxControllerAction onShapeHit(const NxControllerShapeHit& hit) override {
     ++shapeHits;
     lastLength = hit.length;
+    directions.push_back(hit.dir);
+    normals.push_back(hit.worldNormal);
     return NX_ACTION_PUSH;
   }
+  std::vector<NxVec3> directions;
+  std::vector<NxVec3> normals;
   NxControllerAction onControllerHit(const NxControllersHit&) override { return NX_ACTION_NONE; }
   int shapeHits = 0;
   float lastLength = 0;
@@ -76,6 +83,57 @@ TEST_F(ControllerTest, GroupsOutsideTheActiveOnesAreIgnored) {
   manager.releaseController(*controller);
   EXPECT_EQ(manager.getNbControllers(), 0u);
   EXPECT_EQ(scene->getNbActors(), 1u);
+}
+
+TEST_F(ControllerTest, PassesGoUpSidewaysAndDownReportingTheFloorStraightBelow) {
+  Build();
+  NxBoxShapeDesc step;
+  step.dimensions = NxVec3(5, 100, 4);  // an 8 high step from x = 10 to 20
+  AddActor(step, {15, 0, 4});
+  Hits hits;
+  NxCapsuleControllerDesc desc;
+  desc.position = {0, 0, 25.05};
+  desc.callback = &hits;
+  NxController* controller = manager.createController(scene, desc);
+  NxU32 flags = 0;
+  controller->move(NxVec3(0, 0, -1), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, NXCC_COLLISION_DOWN);  // resting: any downward move reports down
+  ASSERT_FALSE(hits.directions.empty());
+  const NxVec3 down = hits.directions.back();
+  EXPECT_TRUE(down.x == 0 && down.y == 0 && down.z == -1);
+  EXPECT_FLOAT_EQ(hits.normals.back().z, 1.0f);
+  EXPECT_NEAR(controller->getDebugPosition().z, 25.0, 0.06);
+  // Onto the step: it rises within the step offset.
+  controller->move(NxVec3(12, 0, -1), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_NEAR(controller->getPosition().z, 33.0, 0.1);
+  EXPECT_NEAR(controller->getPosition().x, 12.0, 0.001);
+  EXPECT_EQ(flags, NXCC_COLLISION_DOWN);
+  // A rise into a ceiling reports up.
+  NxBoxShapeDesc ceiling;
+  ceiling.dimensions = NxVec3(100, 100, 1);
+  AddActor(ceiling, {0, 0, 70});
+  controller->move(NxVec3(0, 0, 40), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, NXCC_COLLISION_UP);
+  EXPECT_NEAR(controller->getPosition().z, 44.0, 0.1);
+}
+
+TEST_F(ControllerTest, ASlopeReportsItsNormalFromTheDownwardPass) {
+  NxPlaneShapeDesc slope;
+  const float angle = 50.0f * 3.14159265f / 180.0f;
+  slope.normal = NxVec3(std::sin(angle), 0, std::cos(angle));
+  slope.d = 0;
+  AddActor(slope, {0, 0, 0});
+  Hits hits;
+  NxCapsuleControllerDesc desc;
+  desc.position = {0, 0, 40};
+  desc.callback = &hits;
+  NxController* controller = manager.createController(scene, desc);
+  NxU32 flags = 0;
+  controller->move(NxVec3(0, 0, -40), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, NXCC_COLLISION_DOWN);
+  ASSERT_FALSE(hits.normals.empty());
+  EXPECT_NEAR(hits.normals.back().x, std::sin(angle), 1e-4);
+  EXPECT_NEAR(hits.normals.back().z, std::cos(angle), 1e-4);
 }
 
 }  // namespace

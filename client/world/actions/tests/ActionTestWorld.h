@@ -237,6 +237,7 @@ class ActionSkillTable {
     int32_t iCastTime = 0;
     int32_t iCoolTime = 0;
     int16_t iRange = 0;
+    int32_t iWeaponLimit = 0;
   };
 
   ~ActionSkillTable() {
@@ -250,6 +251,7 @@ class ActionSkillTable {
     row.m4 = skill.byLevel;
     row.m77 = skill.byType;
     row.m78[0] = -1;
+    row.m96[0] = skill.iWeaponLimit;
     row.m96[2] = skill.iSkillNo - skill.byLevel + 1;
     row.m96[3] = skill.iTargetType;
     row.m130[0] = skill.iEffectNo;

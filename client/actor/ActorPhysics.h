@@ -1,0 +1,115 @@
+#pragma once
+// The actor's body in the world's physics scene: a capsule controller that
+// carries every move, jump, fall and slide, and up to ten kinematic attack
+// bounding volumes that follow bones. One step a frame turns the requested
+// velocity into a controller move and reads back floor, side and ceiling.
+#include <array>
+#include <cstdint>
+
+#include "client/actor/QdControllerHitCallBack.h"
+#include "engine/system/NiPoint3.h"
+#include "platform/physics/NxController.h"
+#include "platform/physics/NxGeometry.h"
+
+class NiPhysXKinematicSrc;
+class NiPhysXScene;
+class NiPhysXTransformDest;
+class NxActor;
+class NxScene;
+class QdActor;
+
+class ActorPhysics {
+ public:
+  static constexpr int32_t kMaxABVShapes = 10;
+  static constexpr float kFallAcceleration = -800.0f;
+  static constexpr float kDownwardPull = -98.0f;
+  // The capsule's centre stands this high above its lowest point.
+  static constexpr float kCentreHeight = 25.0f;
+
+  explicit ActorPhysics(QdActor& kOwner);
+  ~ActorPhysics();
+  ActorPhysics(const ActorPhysics&) = delete;
+  ActorPhysics& operator=(const ActorPhysics&) = delete;
+
+  // The controller at the actor's translation and an attack bounding volume
+  // for every shape of the definition whose bone exists.
+  void Init(NiPhysXScene* pkScene, int32_t iGroup);
+  // Safe without Init and twice.
+  void Release();
+  // Lets go of the attack bounding volumes of this actor only: a later Init
+  // of this actor makes none of them again; other actors of the definition
+  // keep theirs.
+  void ReleaseABVShapes();
+  // One physics step; true when the floor contact changed.
+  bool Step(float fAccumTime, float fFrameTime);
+
+  NxController* GetController() const { return m_pkController; }
+  NxActor* GetABVActor(int32_t iIndex) const;
+  // The controller's position (the point its last move reached when
+  // asked); false without a controller.
+  bool GetControllerPos(bool bDebug, NiPoint3& kPos) const;
+  void PlaceController(const NiPoint3& kPos);
+  void SetMeetFloor(bool bMeet) { bMeetFloor = bMeet; }
+  // The node drives the controller's body (false) or the other way round.
+  void InitPhysical(bool bControllerDrives);
+
+  // A jump whose apex lies the height above the start; 0 starts a fall
+  // from rest, and a negative height counts as 0.
+  void StartJump(float fHeight);
+  void StopJump() { bJump = false; }
+  // A jump onto the target with the height above the higher end; the
+  // horizontal speed that lands there.
+  float StartTeleJump(const NiPoint3& kTarget, float fHeight);
+
+  uint32_t uiActiveGroup = 0x25303;
+  bool bMeetFloor = false;
+  bool bSlide = false;
+  bool bMeetSide = false;
+  bool bMovable = true;
+  bool bFreeMove = false;
+  bool bStartFall = false;
+  bool bJump = false;
+  bool bCheckFloorEdge = true;
+  bool bNoSlopeSlide = true;
+  bool bPosChanged = false;
+  float fJumpTime = 0.0f;
+  float fJumpAccumHeight = 0.0f;
+  float fJumpSpeed = 0.0f;
+  float fSlideStartTime = 0.0f;
+  float fUpdateFrameTime = 0.0f;
+  uint32_t dwBlockedTime = 0;
+  NiPoint3 kMovingDelta;
+  NiPoint3 kLastMovingDelta;
+  NiPoint3 kMovingObjectDelta;
+  NiPoint3 kLastFloorPos;
+  NiPoint3 kSlideDir;
+  NiPoint3 kLastControllerPos;
+  NxControllerShapeHit kLastShapeHit;
+  NxRaycastHit kFloorRaycastHit;
+
+ private:
+  NxScene* GetNxScene() const;
+  void CreateABVShapes(int32_t iGroup);
+  void ReleaseABV(int32_t iIndex);
+  // True when the slide was blocked.
+  bool UpdateSlide(float fAccumTime, float fFrameTime);
+  NiPoint3 GetAdjustedMoveDelta(const NiPoint3& kDelta) const;
+  NiPoint3 GetAdjustedMoveDeltaByAngle(const NiPoint3& kDelta, float fAngle) const;
+  bool HasStaticFloorBelow(const NiPoint3& kFrom) const;
+  void UpdateBottomHit(const NiPoint3& kFrom);
+  void ReportWallStuck(const NiPoint3& kStart);
+  void UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBlocked, float fVerticalSpeed);
+  uint32_t MoveController(const NiPoint3& kDelta, uint32_t uiGroups, float fMinDistance);
+
+  QdActor& m_kOwner;
+  QdControllerHitCallBack m_kHitCallBack;
+  NiPhysXScene* m_pkScene = nullptr;
+  NxController* m_pkController = nullptr;
+  NxActor* m_pkControllerActor = nullptr;
+  NiPhysXKinematicSrc* m_pkSrc = nullptr;
+  NiPhysXTransformDest* m_pkDest = nullptr;
+  std::array<NxActor*, kMaxABVShapes> m_apkABVActor{};
+  std::array<NiPhysXKinematicSrc*, kMaxABVShapes> m_apkABVSrc{};
+  // Shapes this actor let go of; they stay off for it.
+  uint32_t m_uiReleasedABV = 0;
+};

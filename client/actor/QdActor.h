@@ -1,0 +1,512 @@
+#pragma once
+// The character in the scene: every player, monster, NPC, pet and
+// sub-player the world shows. A world object linked to its pilot, it runs
+// its actions (admission, queue, casting and cool times), its animation
+// speed and sequence ids, and its physics controller with the attack
+// bounding volumes glued to its bones. The world reaches it as a world
+// object; actions, pilots and overlays through their interfaces.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "client/actor/ActorPhysics.h"
+#include "client/actor/IActor.h"
+#include "client/actor/ActorActionBridge.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/system/NiPoint3.h"
+#include "engine/system/NiQuaternion.h"
+#include "engine/system/NiPointer.h"
+
+class CSkillDef;
+class CUnit;
+class QdActionEffectStack;
+
+class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
+  NiDeclareTypeRecord
+
+      public :
+      // Action parameter values.
+      enum EActionParam : uint8_t {
+        PARAM_CAST_BEGIN = 1,
+        PARAM_STEP = 2,
+        PARAM_REFUSED = 3,
+        PARAM_TARGET_UPDATE = 5,
+        PARAM_TOGGLE_STEP = 6,
+        PARAM_TOGGLE_OFF = 7,
+      };
+  // Actions allowed while frozen; the last is also the damage reaction.
+  static constexpr int32_t kFrozenIdleAction = 100000101;
+  static constexpr int32_t kFrozenAllowedAction = 100000201;
+  static constexpr int32_t kDamageReaction = 100001901;
+  static constexpr uint32_t kDefaultActiveGroup = 0x25303;
+  static constexpr int32_t kFirstEffectSerial = 500000;
+  static constexpr int32_t kFirstAutoParticleSlot = 900000;
+
+  // A running cool time: the skill that started it (0 after a cut).
+  struct SSkillCoolTime {
+    int32_t iSkillNo = 0;
+    uint32_t dwStartTime = 0;
+    uint32_t dwDuration = 0;
+  };
+  using CONT_COOL_TIME = std::map<int32_t, SSkillCoolTime>;
+
+  // One action waiting in the queue with its direction.
+  struct SActionQueueInfo {
+    QdAction* pkAction = nullptr;
+    uint8_t byDirection = 0;
+  };
+
+  QdActor();
+  ~QdActor() override;
+  QdActor(const QdActor&) = delete;
+  QdActor& operator=(const QdActor&) = delete;
+
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+
+  // World object.
+  void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
+  bool ProcessAction(QdAction* pkAction) override;
+  void Terminate() override;
+  void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
+  // The scene is the world's engine physics scene.
+  void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
+  void ReleasePhysX() override { m_kPhysics.Release(); }
+
+  // Lights and looks.
+  void SetAlpha(float fAlpha);
+  float GetCurrentAlpha() const { return m_fCurAlpha; }
+  NiAlphaProperty* GetAlphaProperty() const { return m_spAlphaProperty; }
+  bool IsDisplayable() const;
+  // The unit's state; a dying unit getting up (25 to 4) takes its
+  // definition's rise value first.
+  void SetState(int32_t iState);
+
+  // Small accessors.
+  QdPilot* GetQdPilot() const { return QdIWorldObject::GetPilot(); }
+  float GetSpeedScale() const { return m_fSpeedScale; }
+  void SetSpeedScale(float fScale);
+  int32_t GetWeaponEquipLimit() const { return m_iWeaponEquipLimit; }
+  int32_t GetEffectSerial() const { return m_iEffectSerial; }
+  int32_t GetNextAutoParticleSlot() const { return m_iNextAutoParticleSlot; }
+  const std::string& GetIdleEffectNode() const { return m_kIdleEffectNode; }
+  size_t GetTrailCount() const { return m_kTrailCount; }
+  uint32_t GetActiveGroup() const { return m_kPhysics.uiActiveGroup; }
+  void SetActiveGrp(int32_t iBit, bool bOn);
+  void ResetActiveGrp() { m_kPhysics.uiActiveGroup = kDefaultActiveGroup; }
+  NiPoint3 GetFloorLoc() const { return NiPoint3::ZERO; }
+  int32_t GetActionState() const { return 0; }
+  // Null for a null name or one never set.
+  const char* GetParamText(const char* pcName) const;
+  void SetUseSmoothShow(float fShow) { m_fUseSmoothShow = fShow; }
+  float UseSmoothShow() const { return m_fUseSmoothShow; }
+  void AddReplaceActionName(const std::string& kName, const std::string& kReplacement);
+  void RemoveReplaceActionName(const std::string& kName);
+  void SetOriginalActor(const Kt::GUID& kGuid) { m_kOriginActorGuid = kGuid; }
+  const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
+  void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
+  void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+
+  // Action admission.
+  bool DoAction(QdAction* pkNextAction, bool bForce);
+  bool CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit, bool bShowMessage, bool bLog);
+  bool CanShiftAction(const QdAction* pkAction) const;
+  bool CheckToggleOff(QdAction* pkAction);
+  void MergeIntoCurrentAction(QdAction* pkAction);
+  bool IsMyPet() const;
+  bool IsMySubPlayer() const;
+  bool IsOnlyDefaultAttack() const { return m_bOnlyDefaultAttack; }
+  void SetOnlyMoveAction(bool bOn) { m_bOnlyMoveAction = bOn; }
+  void SetOnlyDefaultAttack(bool bOn) { m_bOnlyDefaultAttack = bOn; }
+  void SetActionLock(bool bLock) { m_bActionLock = bLock; }
+  void SetStun(bool bStun) { m_bStun = bStun; }
+  void SetSync(bool bSync) { m_bSync = bSync; }
+  bool IsSync() const { return m_bSync; }
+  void ClearActionState() {}
+  void SetFreezeState(bool bFrozen, bool bAnimation, bool bWide);
+  int32_t GetFreezeState() const { return m_iFreezeState; }
+  const std::list<SActionQueueInfo>& GetActionQueue() const { return m_kActionQueue; }
+  void ClearActionQueue();
+  void QueueAction(QdAction* pkAction, uint8_t byDirection);
+  bool LeaveCurrentAction(QdAction* pkNextAction);
+  void PlayActionAnimation(QdAction* pkAction);
+
+  // Cool times, casting and toggles.
+  bool IsInCoolTime(int32_t iActionNo, bool& bOther) const;
+  const CONT_COOL_TIME& GetCoolTimes() const { return m_kSkillCoolTimeMap; }
+  void CutSkillCoolTime(int32_t iSkillNo);
+  void RebuildSkillCoolTimes();
+  void ReduceSkillCoolTimes(int32_t iRate);
+  void SkillCastingConfirmed(int32_t iSkillNo);
+  void CutSkillCasting(int32_t iSkillNo);
+  void CastingComplete(QdAction* pkNextAction);
+  void UpdateCastingAndCoolTime();
+  uint32_t GetCastingTime() const { return m_dwCastingTime; }
+  void SendBeginCast(int32_t iSkillNo);
+  void ActionToggleStateChange(int32_t iActionNo, bool bOn);
+  bool GetActionToggleState(int32_t iActionNo) const;
+  void SetNormalAttackEndTime();
+  bool CanNowConnectToNextComboAttack(float fSeconds) const;
+  void StartNormalAttackFreeze();
+  void StopNormalAttackFreeze() { m_dwNormalAttackFreezeStart = 0; }
+  int32_t GetNormalAttackFreezeElapsedTime() const;
+  void AddIgnoreEffect(int32_t iEffectNo);
+  void RemoveIgnoreEffect(int32_t iEffectNo);
+  void ClearIgnoreEffectList() { m_kIgnoreEffects.clear(); }
+  bool IsIgnoreEffect(int32_t iEffectNo) const;
+  const std::list<int32_t>& GetIgnoreEffects() const { return m_kIgnoreEffects; }
+  void RebuildIgnoreEffects(const QdAction* pkAction);
+
+  // Animation clock and sequence ids.
+  static int32_t ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
+  static int32_t ToBaseSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
+  int32_t ToClassSequence(int32_t iBaseID) const;
+  int32_t ToBaseSequence(int32_t iClassID) const;
+  float GetAnimSpeed() const;
+  void SetAnimSpeedInPeriod(float fFactor, int32_t iMilliseconds);
+  void SetAnimOriginalSpeed();
+  // The animation clock's time after a step of world time.
+  float AdvanceAnimationTime(float fWorldTime);
+  float GetAnimTime() const { return m_fAnimTime; }
+  uint8_t GetAnimationSlotKind() const { return m_byAnimationSlotKind; }
+  void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
+  void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
+  bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
+  const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
+
+  // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
+  // across).
+  uint8_t GetDirFromMovingVector(const NiPoint3& kVector) const;
+  uint8_t GetDirFromMovingVector8Way(const NiPoint3& kVector) const;
+  NiPoint3 GetDirectionVector(uint8_t byFlags) const;
+  bool EnableRotate() const;
+  void SetRotate(const NiQuaternion& kRotation, bool bForce);
+  const NiQuaternion& GetRotation() const { return m_kRotation; }
+  void SetLookingDirection(uint8_t byFlags, bool bImmediate);
+  uint8_t GetLookingDirection() const { return m_byLookingDirection; }
+  void SetLockBidirection(bool bLock) { m_bLockBidirection = bLock; }
+  void SetPathNormal(const NiPoint3& kNormal) { m_kPathNormal = kNormal; }
+  void SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const char* pcAction, bool bFlag, float fRange);
+  // Queues the end action when asked and one is named.
+  bool SetNoWalkingTarget(bool bStartAction);
+  void StartSyncMove(const NiPoint3& kStart, const NiPoint3& kTarget);
+  // True on arrival.
+  bool UpdateMoveToActionStart(float fFrameTime);
+  void PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration);
+  void PushActorDir(const NiPoint3& kDirection, float fDistance, float fSpeed, float fAcceleration);
+  void UpdatePush(float fFrameTime);
+  void SetDownState(bool bDown);
+  void SetBlowUp(bool bBlowUp);
+  float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
+  NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
+
+  // Physics.
+  void UpdatePhysX(float fAccumTime, float fFrameTime);
+  // The controller's position (where its last move ended when asked), else
+  // the node's.
+  NiPoint3 GetPos(bool bDebug) const;
+  float StartTeleJump(const NiPoint3& kTarget, float fHeight) { return m_kPhysics.StartTeleJump(kTarget, fHeight); }
+  ActorPhysics& GetPhysics() { return m_kPhysics; }
+  const ActorPhysics& GetPhysics() const { return m_kPhysics; }
+  void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  NiPoint3 GetABVShapeWorldPos(int32_t iIndex) const override;
+  void SetMeetFloor(bool bMeet);
+  void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
+  void SetNoSlopeSlide(bool bOn) { m_kPhysics.bNoSlopeSlide = bOn; }
+
+  // Both interfaces.
+  Kt::GUID GetPilotGuid() const override;
+  bool IsMyActor() const override { return QdIWorldObject::IsMyActor(); }
+  NiPoint3 GetPos() const override;
+  void SetMovingDir(const NiPoint3& kDir) override { m_kMovingDir = kDir; }
+  void SetMovingDelta(const NiPoint3& kDelta) override { m_kPhysics.kMovingDelta = kDelta; }
+  void SetHide(bool bHide) override;
+  bool IsHide() const override { return m_bHide; }
+  NiAVObject* GetNIFRoot() const override { return QdIWorldObject::GetNIFRoot(); }
+
+  // What actions ask.
+  QdPilot* GetPilot() const override { return QdIWorldObject::GetPilot(); }
+  CUnit* GetUnit() const override;
+  std::string GetID() const override { return QdIXmlObject::GetID(); }
+  bool IsUnderMyControl() const override;
+  bool IsEnemy(const IActionActor* pkTarget) const override;
+  bool IsUnitType(uint32_t uiMask) const override;
+  int32_t GetAbil(uint16_t wType) const override;
+  std::string GetParam(const std::string& kName) const override;
+  void SetParam(const std::string& kName, const std::string& kValue) override;
+  uint32_t GetCasterStamp() const override { return 0; }
+  uint32_t GetObjectAttributeFlags() const override { return 0x1; }
+  IActionActor* GetCallerActor() const override;
+  IActionActor* GetSubPlayer() const override { return nullptr; }
+  QdAction* GetAction() const override { return m_pkAction; }
+  QdAction* GetReservedTransitAction() const override;
+  QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
+                         bool bFlag2) override;
+  bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;
+  QdAction* ReserveTransitAction(const std::string& kName, uint8_t byDirection) override;
+  QdAction* ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) override;
+  void ClearReservedAction() override;
+  void QueueAction(QdAction* pkAction) override { QueueAction(pkAction, 0); }
+  std::string GetDefaultActionName(int32_t iKind) const override;
+  void ClearAllActionEffect() override;
+  bool CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) override;
+  std::string GetNormalAttackActionID() const override { return m_kNormalAttackActionID; }
+  bool AddEffect(int32_t, int32_t, float, const Kt::GUID&, int32_t, uint32_t, bool, const CSkillDef*) override {
+    return false;
+  }
+  bool CheckStatusEffectExist(const std::string&) const override { return false; }
+  int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
+  void ClearCasting() override { m_iCastingSkillNo = 0; }
+  void RegisterKeySkill(int32_t) override {}
+  void StartSkillCoolTime(int32_t iSkillNo) override;
+  void AttachEquipSkillEffect(int32_t, const std::string&) override {}
+  void DetachEquipSkillEffect() override {}
+  void SetEnergyGaugeValue(int32_t) override {}
+  void CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bFlag) override;
+  void ChangeKFM(const std::string&, bool) override {}
+  NiPoint3 GetTranslate() const override { return NiAVObject::GetTranslate(); }
+  NiPoint3 GetWorldTranslate() const override { return NiAVObject::GetWorldTranslate(); }
+  NiPoint3 GetVelocity() const override { return m_kPhysics.kLastMovingDelta; }
+  NiPoint3 GetLookingDir() const override { return m_kLookingDir; }
+  NiPoint3 GetNodeTranslate(const std::string& kNode) const override;
+  NiPoint3 GetNodeWorldPos(const std::string& kNode) const override;
+  NiPoint3 GetHitABVCenterPos() const override { return QdIWorldObject::GetHitABVCenterPos(); }
+  uint8_t GetABVIndex() const override { return 0; }
+  NiAVObject* GetHeadNode() const override;
+  NiAVObject* GetMarkerNode() const override { return nullptr; }
+  float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
+  float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
+  NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
+  bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  bool IsHalfHidden() const override { return m_bHalfAlpha; }
+  void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
+  bool IsRidingPet() const override { return m_pkMountActor != nullptr; }
+  bool IsStun() const override { return m_bStun; }
+  bool IsMeetFloor() const override { return m_kPhysics.bMeetFloor; }
+  bool IsMeetSide() const override { return m_kPhysics.bMeetSide; }
+  bool IsCheckMeetFloor() const override { return m_kPhysics.bMeetFloor; }
+  bool IsJumping() const override { return m_kPhysics.bJump; }
+  bool IsSlide() const override { return m_kPhysics.bSlide; }
+  bool IsBlowUp() const override { return m_bBlowUp; }
+  bool IsDownState() const override { return m_bDownState; }
+  bool IsAnimationDone() const override;
+  bool IsNowFollowing() const override { return false; }
+  bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
+  bool HasTarget() const override { return false; }
+  uint8_t GetDirection() const override { return m_byMovingDirection; }
+  bool ContainsDirection(uint8_t byBits) const override { return (m_byMovingDirection & byBits) != 0; }
+  bool GetWalkingToTarget() const override { return m_bWalkingToTarget; }
+  float GetJumpAccumHeight() const override { return m_kPhysics.fJumpAccumHeight; }
+  NiPoint3 GetLastFloorPos() const override { return m_kPhysics.kLastFloorPos; }
+  void ResetLastFloorPos() override { m_kPhysics.kLastFloorPos.z = -100000.0f; }
+  NiPoint3 GetPathNormal() const override { return m_kPathNormal; }
+  NiPoint3 GetMovingDir() const override { return m_kMovingDir; }
+  NiPoint3 GetFollowPoint() const override { return GetPos(); }
+  float GetTotalDownTime() const override { return m_fTotalDownTime; }
+  void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
+  int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
+  int32_t GetSpecificIdle() const override { return GetAbil(4220); }
+  float GetAlpha() const override { return m_fCurAlpha; }
+  float GetAnimationLength(const std::string&) const override { return 0.0f; }
+  std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
+  bool GetCanHit() const override;
+  void SetCanHit(bool bCanHit) override;
+  bool Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKeepZ) override;
+  void Stop() override {}
+  void StartJump(float fForce) override { m_kPhysics.StartJump(fForce); }
+  void StopJump() override { m_kPhysics.StopJump(); }
+  void FreeMove(bool bOn) override { m_kPhysics.bFreeMove = bOn; }
+  void SetTranslate(const NiPoint3& kPosition, bool bDontUseController) override;
+  void LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
+  // The only place that turns the actor.
+  void ConcilDirection(const NiPoint3& kDirection, bool bImmediate) override;
+  void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }
+  void IncRotate(float fRadians) override;
+  void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
+  void FindPathNormal(bool) override {}
+  bool ClimbUpLadder() override { return false; }
+  void UseSkipUpdateWhenNotVisible(bool) override {}
+  void MoveByDirection(uint8_t, float, float, bool) override {}
+  void PlayCurrentSlot(bool bFirstOnly) override;
+  void PlayNext() override {}
+  void ResetAnimation() override;
+  void SetAnimSpeed(float fSpeed) override;
+  void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
+  void AttachParticle(int32_t, const std::string&, const std::string&) override {}
+  void AttachParticleToPoint(int32_t, const NiPoint3&, const std::string&) override {}
+  void AttachParticleToPointS(int32_t, const NiPoint3&, const std::string&, float) override {}
+  bool AttachTo(int32_t iSlot, const std::string& kNode, NiAVObject* pkObject) override {
+    return QdIWorldObject::AttachTo(iSlot, kNode.c_str(), pkObject);
+  }
+  using QdIWorldObject::AttachTo;
+  void AttachSound(int32_t, const std::string&, float, float, float) override {}
+  void StartBodyTrail(const std::string&, int32_t, int32_t) override {}
+  void EndBodyTrail() override {}
+  void SetTargetAlpha(float, float, float, bool) override {}
+  void SetTargetScale(float, float) override {}
+  void HideParts(int32_t, bool) override {}
+  void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
+  void AddChainAttack(int32_t) override {}
+  // Sends where a knock-back ended (13200) when a report runs and stops.
+  void SetSendBlowStatus(bool bOn, int32_t iReport, int32_t iKeep) override;
+  bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
+  void ShowTextMark(const NiPoint3&, int32_t) override {}
+  void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
+  void StartHitFlash(bool) override {}
+
+  // What pilots and overlays ask.
+  void ReserveTransitAction(const std::string& kActionID) override { ReserveTransitAction(kActionID, 0); }
+  void SetDirection(uint8_t byDirection) override;
+  int32_t GetActionNo() const override;
+  std::string GetActionID() const override;
+  bool SetPosition(const NiPoint3& kPosition) override;
+  int32_t GetUnitAbil(uint16_t wType) const override;
+  bool HasPilot() const override { return QdIWorldObject::GetPilot() != nullptr; }
+  uint32_t GetUnitType() const override;
+  std::wstring GetUnitName() const override;
+  NiNode* GetNameRootNode() const override;
+  void ShowMarkBalloon(uint16_t) override {}
+  void HideMarkBalloon() override {}
+  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, false, nullptr, 0, false); }
+  bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
+  void ClearReservedActions() override { ClearReservedAction(); }
+  void SetReservedAction(QdAction* pkAction) override;
+  void SetActionParam(QdAction* pkAction, int iIndex, const std::string& kValue) override;
+  NiPoint3 GetActionParamPoint(const QdAction* pkAction) const override;
+  void ReleaseAction(QdAction* pkAction) override;
+
+ protected:
+  void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
+
+ private:
+  // The steps of DoAction after the admission checks.
+  bool EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, int32_t iSkillType);
+  bool PassesFreeze(const QdAction* pkAction) const;
+  bool IsRaceRestricted(const QdAction* pkAction) const;
+  bool EffectAlreadyPresent(const CSkillDef* pkSkill) const;
+  void AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillType);
+  // The requirement steps for the local player's own actor and sub-player.
+  bool CheckOwnRequirements(const QdAction* pkAction, const CSkillDef*& pkSkill, const CUnit* pkControl,
+                            bool bMySubPlayer, bool bShowMessage) const;
+  bool CheckPrerequisiteSkills(const CSkillDef* pkSkill, const CUnit* pkControl) const;
+  bool CheckCoolTimeRequirement(const QdAction* pkAction, const CSkillDef* pkSkill, const CUnit* pkControl,
+                                bool bShowMessage) const;
+  bool CheckSkillFilter(const QdAction* pkAction, const CUnit* pkControl, bool bShowMessage) const;
+  QdActor* FindOwnerActor() const;
+  void StartOwnCoolTime(int32_t iSkillNo);
+  void ReleaseActions();
+
+  std::unique_ptr<QdActionEffectStack> m_pkActionEffectStack;
+  NiPointer<NiAlphaProperty> m_spAlphaProperty;
+  ActorPhysics m_kPhysics;
+
+  QdAction* m_pkAction = nullptr;
+  std::list<SActionQueueInfo> m_kActionQueue;
+  std::list<QdAction*> m_kReservedActions;
+  std::recursive_mutex m_kUpdateLock;
+  std::map<std::string, std::string> m_kParamMap;
+  std::map<std::string, std::string> m_kReplaceActionNames;
+  std::string m_kNormalAttackActionID;
+  std::string m_kIdleEffectNode = "char_root";
+  std::string m_kTargetAnimationName;
+  size_t m_kTrailCount = 6;
+
+  // A push along the ground.
+  struct SPushInfo {
+    bool bOn = false;
+    bool bBackwards = false;
+    float fDistance = 0.0f;
+    float fSpeed = 0.0f;
+    float fAcceleration = 0.0f;
+    NiPoint3 kDirection;
+  };
+
+  // A quarter turn about x.
+  NiQuaternion m_kRotation{0.70710677f, 0.70710677f, 0.0f, 0.0f};
+  float m_fRotationScale = 1.0f;
+  bool m_bUpdatePhysXDest = true;
+  bool m_bConcil = false;
+  bool m_bLockBidirection = true;
+  uint8_t m_byLastMovingDirection = 0;
+  uint8_t m_byLookingDirection = 0;
+  NiPoint3 m_kTargetDir;
+  NiPoint3 m_kWalkingTargetLoc;
+  NiPoint3 m_kWalkingStartPos;
+  float m_fSkillRange = 0.0f;
+  float m_fWalkingTargetDist = 0.0f;
+  bool m_bForceToTarget = false;
+  bool m_bWalkingTargetFlag = false;
+  std::string m_kWalkingTargetAction;
+  float m_fSyncTime = 0.0f;
+  NiPoint3 m_kSyncStartPos;
+  NiPoint3 m_kSyncTargetPos;
+  SPushInfo m_kPush;
+  float m_fBlowUpStartTime = 0.0f;
+  NiPoint3 m_kLookingDir;
+  NiPoint3 m_kMovingDir;
+  NiPoint3 m_kPathNormal = NiPoint3(0.0f, 1.0f, 0.0f);
+  uint8_t m_byMovingDirection = 0;
+  QdActor* m_pkMountActor = nullptr;
+  Kt::GUID m_kOriginActorGuid;
+  Kt::GUID m_kFollowTarget;
+
+  float m_fUseSmoothShow = 1.0f;
+  float m_fCurAlpha = 1.0f;
+  float m_fSpeedScale = 1.0f;
+  float m_fTotalDownTime = 0.0f;
+  bool m_bExcludedFromLights = false;
+  bool m_bHide = false;
+  bool m_bHalfAlpha = false;
+  bool m_bHideShadow = false;
+  bool m_bCanHit = true;
+  bool m_bBlowUp = false;
+  bool m_bDownState = false;
+  bool m_bBackMoving = false;
+  bool m_bSendBlowStatus = false;
+  bool m_bWalkingToTarget = false;
+  bool m_bUnderMyControl = false;
+  bool m_bDrawable = true;
+  uint16_t m_usComboCount = 0;
+
+  // Action admission.
+  bool m_bSync = false;
+  bool m_bStun = false;
+  bool m_bOnlyMoveAction = false;
+  bool m_bOnlyDefaultAttack = false;
+  bool m_bActionLock = false;
+  int32_t m_iFreezeState = 0;
+
+  // Weapon and animation.
+  int32_t m_iEquippedWeaponType = 0;
+  int32_t m_iWeaponEquipLimit = 64;
+  uint8_t m_byWeaponAnimFolder = 1;
+  uint8_t m_byAnimationSlotKind = 0;
+  int32_t m_iCurAnimationSeq = -1;
+  float m_fAnimSpeed = 1.0f;
+  float m_fAnimSpeedPeriod = 0.0f;
+  float m_fAnimSpeedPeriodStart = 0.0f;
+  float m_fAnimSpeedInPeriod = 0.0f;
+  float m_fAnimTime = 0.0f;
+  float m_fLastAnimUpdateTime = 0.0f;
+  bool m_bAnimTimeStarted = false;
+
+  // Casting and cool times.
+  CONT_COOL_TIME m_kSkillCoolTimeMap;
+  int32_t m_iCastingSkillNo = 0;
+  uint32_t m_dwCastingStartTime = 0;
+  uint32_t m_dwCastingTime = 0;
+  std::list<int32_t> m_kActionToggleSet;
+  std::set<int32_t> m_kActiveToggleSkills;
+  uint32_t m_dwNormalAttackEndTime = 0;
+  uint32_t m_dwNormalAttackFreezeStart = 0;
+  std::list<int32_t> m_kIgnoreEffects;
+
+  int32_t m_iEffectSerial = kFirstEffectSerial;
+  int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
+};

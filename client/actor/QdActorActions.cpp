@@ -1,0 +1,334 @@
+// Admission of an action: the ladder of DoAction, entering and leaving,
+// the queue and the reserved actions.
+#include <string>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/IActionWorld.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionEffectStack.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+bool IsActionType(const QdAction* pkAction, const char* pcType) { return pkAction->GetActionType() == pcType; }
+
+// The race event keeps the ground 0x180000 to plain skills.
+constexpr int32_t kRaceGroundAttr = 0x180000;
+// The integer parameter that makes a hidden action broadcast anyway.
+constexpr int32_t kForceBroadcastParam = 210100;
+
+}  // namespace
+
+bool QdActor::IsRaceRestricted(const QdAction* pkAction) const {
+  const IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
+  if (pkWorld == nullptr) return true;
+  if (pkWorld->GetAttr() != kRaceGroundAttr) return false;
+  ActorServices& kServices = ActorServices::Get();
+  if (!kServices.raceEventRefusesSkills || !kServices.raceEventRefusesSkills()) return false;
+  if (pkAction->GetSkillType() == 0 || pkAction->GetSkillType() == 1) return false;
+  ActorServices::Warn(302307, 0, false);
+  return true;
+}
+
+bool QdActor::PassesFreeze(const QdAction* pkAction) const {
+  if ((m_iFreezeState & 0x1) == 0) return true;
+  const int32_t iNo = pkAction->GetActionNo();
+  if ((m_iFreezeState & 0x2) == 0) {
+    const bool bIdleAgain = m_pkAction != nullptr && m_pkAction->GetActionNo() == kFrozenIdleAction;
+    if (iNo != kFrozenIdleAction || bIdleAgain) return false;
+  }
+  return iNo == kDamageReaction || iNo == kFrozenIdleAction || iNo == kFrozenAllowedAction;
+}
+
+bool QdActor::CanShiftAction(const QdAction* pkAction) const {
+  return pkAction->HasFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT) || !m_bActionLock;
+}
+
+bool QdActor::EffectAlreadyPresent(const CSkillDef* pkSkill) const {
+  if (pkSkill->GetAbil(2250) == 0) return false;
+  const CUnit* pkTarget = nullptr;
+  if (pkSkill->TargetType == 1) {
+    pkTarget = GetUnit();
+  } else if (pkSkill->TargetType == 1024) {
+    const IActionActor* pkOwner = GetCallerActor();
+    pkTarget = pkOwner != nullptr ? pkOwner->GetUnit() : nullptr;
+  }
+  if (pkTarget == nullptr || pkTarget->FindEffect(pkSkill->GetEffectNo()) == nullptr) return false;
+  ActorServices::Warn(790254, 1, true);
+  return true;
+}
+
+bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
+  if (pkNextAction == nullptr) return false;
+  CUnit* pkUnit = GetUnit();
+  if (IsMyActor() && pkUnit != nullptr) pkNextAction->SetNotificationValue(static_cast<uint32_t>(pkUnit->GetAbil(2)));
+  if (IsRaceRestricted(pkNextAction)) return false;
+  if (m_pkAction != nullptr) {
+    NiLogger(12, "[QdActor] %s actor CurAction(%s,%d,%d)\n", GetID().c_str(), m_pkAction->GetID().c_str(),
+             m_pkAction->GetActionNo(), m_pkAction->GetActionInstanceID());
+  }
+  const CSkillDef* pkSkill = pkNextAction->GetSkillDef();
+  if (pkSkill == nullptr) {
+    client::AssertLine("QdActor::DoAction", __LINE__, "pkNextActionSkillDef");
+    return false;
+  }
+  if (pkUnit == nullptr) return false;
+  const uint8_t byParam = pkNextAction->GetActionParam();
+  const int32_t iSkillType = pkSkill->GetType();
+
+  if (byParam == PARAM_TARGET_UPDATE && m_pkAction != nullptr) {
+    MergeIntoCurrentAction(pkNextAction);
+    return false;
+  }
+  if (byParam == PARAM_TOGGLE_OFF) return false;
+  if (IsActionType(pkNextAction, "EFFECT")) {
+    ClearActionQueue();
+  } else if (!IsUnderMyControl() && (m_bSync || pkNextAction->GetRecord())) {
+    if (pkNextAction->IsStartSynced()) client::AssertLine("QdActor::DoAction", __LINE__, "!pkNextAction->AlreadySync()");
+    QueueAction(pkNextAction, 0);
+    return true;
+  }
+  if (byParam == PARAM_REFUSED) return false;
+  if (!PassesFreeze(pkNextAction) || !CanShiftAction(pkNextAction)) return false;
+  if (!pkNextAction->CheckCanEnter(this, pkNextAction) && !bForce) {
+    NiLogger(12, "Check Can Enter Failed. Actor : %s Action : %s,%d\n", GetID().c_str(),
+             pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+    return false;
+  }
+  if (IsUnderMyControl() && pkNextAction->GetEnable() && iSkillType == 4 && !CheckToggleOff(pkNextAction)) {
+    return false;
+  }
+  if (EffectAlreadyPresent(pkSkill)) return false;
+  if ((IsMyActor() || IsMyPet() || IsMySubPlayer()) && !CheckRequirementForAction(pkNextAction, true) && !bForce) {
+    return false;
+  }
+  if (!IsActionType(pkNextAction, "EFFECT") && m_pkActionEffectStack->GetEffectCount() != 0 && !bForce) {
+    if (IsMyActor()) return false;
+    if (pkUnit->UnitType() != UT_PLAYER) return m_pkActionEffectStack->SetReservedAction(pkNextAction);
+    ClearAllActionEffect();
+  }
+  if (!IsMyActor() && !pkNextAction->IsStartSynced() && pkNextAction->GetActionTerm() != 0 &&
+      !IsActionType(pkNextAction, "EFFECT")) {
+    QueueAction(pkNextAction, 0);
+    return true;
+  }
+  if (!IsUnderMyControl() && m_pkAction != nullptr && m_pkAction->GetSkillDef() != nullptr &&
+      (m_pkAction->GetSkillDef()->GetType() == 2 || m_pkAction->GetSkillDef()->GetType() == 4) &&
+      m_pkAction->GetID() == pkNextAction->GetID() && (byParam == PARAM_STEP || byParam == PARAM_TOGGLE_STEP) &&
+      m_pkAction->GetActionParam() != byParam) {
+    CutSkillCasting(m_iCastingSkillNo);
+    CastingComplete(pkNextAction);
+    return true;
+  }
+  return EnterAction(pkNextAction, bForce, byParam, iSkillType);
+}
+
+bool QdActor::EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, int32_t iSkillType) {
+  const bool bLeft = m_pkAction == nullptr || LeaveCurrentAction(pkNextAction) || bForce;
+  if (!bLeft) return false;
+  if (IsUnderMyControl()) {
+    if (pkNextAction->GetEnable()) CutSkillCasting(m_iCastingSkillNo);
+    const CSkillDef* pkSkill = pkNextAction->GetSkillDef();
+    pkNextAction->SetActionParam(pkSkill->GetAbil(2018) == 4 ? PARAM_CAST_BEGIN
+                                 : iSkillType == 4           ? PARAM_TOGGLE_STEP
+                                                             : PARAM_STEP);
+    byParam = pkNextAction->GetActionParam();
+  }
+  const bool bEntered = pkNextAction->Enter(this, pkNextAction) || bForce;
+  NiLogger(12, "NextActioin Enter : %d bRet : %d Actor : %s Action : %s,%d\n", 1, bEntered ? 1 : 0,
+           GetID().c_str(), pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+  if (!bEntered) return false;
+  AfterEntered(pkNextAction, byParam, iSkillType);
+  return true;
+}
+
+void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillType) {
+  m_byAnimationSlotKind = m_byWeaponAnimFolder;
+  RebuildIgnoreEffects(pkAction);
+  const bool bEffect = IsActionType(pkAction, "EFFECT");
+  const bool bControlled = IsUnderMyControl();
+  if (bControlled && !bEffect) {
+    if (byParam == PARAM_STEP && !pkAction->GetDoNotBroadCast()) StartSkillCoolTime(pkAction->GetActionNo());
+    SendBeginCast(pkAction->GetActionNo());
+  }
+  PlayActionAnimation(pkAction);
+  if (m_pkAction != nullptr) QdActionPool::Instance().ReleaseAction(m_pkAction);
+  m_pkAction = pkAction;
+  if (bControlled) {
+    bool bSend = !pkAction->GetDoNotBroadCast() && !bEffect;
+    if (!bSend) {
+      bSend = pkAction->GetID() == "a_Resurrection_01" || pkAction->GetID() == "a_revive" ||
+              pkAction->GetParamInt(kForceBroadcastParam) > 0;
+    }
+    if (bSend) {
+      IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+      if (pkRegistry != nullptr && (IsMyActor() || m_kFollowTarget == Kt::GUID())) {
+        pkRegistry->Broadcast(GetPilot(), pkAction, false);
+      }
+      const CSkillDef* pkSkill = pkAction->GetSkillDef();
+      if (pkSkill->GetAbil(2018) == 1 && iSkillType == 4) ActionToggleStateChange(pkAction->GetActionNo(), true);
+    }
+  }
+  SetAnimSpeedInPeriod(1.0f, 0);
+}
+
+void QdActor::RebuildIgnoreEffects(const QdAction* pkAction) {
+  m_kIgnoreEffects.clear();
+  const bool bAlways = pkAction->HasFlag(QdAction::FLAG_ALWAYS_IGNORE_DMG_EFFECT);
+  const bool bStep = pkAction->GetActionParam() == PARAM_STEP;
+  if ((bStep && (bAlways || pkAction->HasFlag(QdAction::FLAG_IGNORE_DMG_EFFECT))) || (!bStep && bAlways)) {
+    AddIgnoreEffect(kDamageReaction);
+  }
+}
+
+bool QdActor::CheckToggleOff(QdAction* pkAction) {
+  if (!GetActionToggleState(pkAction->GetActionNo()) || m_bStun) return true;
+  ActionToggleStateChange(pkAction->GetActionNo(), false);
+  pkAction->SetActionParam(PARAM_TOGGLE_OFF);
+  IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  if (pkRegistry != nullptr) pkRegistry->Broadcast(GetPilot(), pkAction, true);
+  StartSkillCoolTime(pkAction->GetActionNo());
+  return false;
+}
+
+void QdActor::MergeIntoCurrentAction(QdAction* pkAction) {
+  if (m_pkAction == nullptr || m_pkAction->GetActionNo() != pkAction->GetActionNo() ||
+      m_pkAction->GetActionParam() != PARAM_STEP) {
+    pkAction->OnTargetListModified(this, false);
+    return;
+  }
+  m_pkAction->OnTargetListModified(this, true);
+  m_pkAction->SetTargetList(pkAction->GetTargetList());
+  pkAction->ClearTargetList();
+  m_pkAction->SetActionInstanceID(pkAction->GetActionInstanceID());
+  m_pkAction->OnTargetListModified(this, false);
+}
+
+void QdActor::SetFreezeState(bool bFrozen, bool bAnimation, bool bWide) {
+  if (bFrozen == ((m_iFreezeState & 0x1) != 0)) return;
+  if (bFrozen) {
+    m_iFreezeState |= 0x1;
+    ActorServices& kServices = ActorServices::Get();
+    if (kServices.changeActionOnNextUpdate) kServices.changeActionOnNextUpdate(this, "a_idle");
+    if (bWide) m_iFreezeState |= 0x2;
+  } else {
+    m_iFreezeState = 0;
+  }
+  if (!bAnimation) return;
+  if (bFrozen) {
+    SetAnimSpeedInPeriod(0.0001f, 99999999);
+  } else {
+    SetAnimOriginalSpeed();
+  }
+}
+
+void QdActor::PlayActionAnimation(QdAction* pkAction) {
+  if (pkAction->GetDoNotPlayAnimation()) return;
+  std::string kName;
+  if (!pkAction->GetActionName(kName) || kName.empty()) return;
+  if (!m_bDrawable) ResetAnimation();
+  SetTargetAnimation(kName, true, pkAction->HasFlag(QdAction::FLAG_NO_RANDOM_ANIMATION));
+  const CSkillDef* pkSkill = pkAction->GetSkillDef();
+  if (pkSkill != nullptr && pkSkill->GetAbil(531) == 1) {
+    SetAnimSpeed(GetAnimSpeed() * static_cast<float>(GetAbil(7113)) / 10000.0f);
+  }
+}
+
+bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
+  if (m_pkAction == nullptr) return true;
+  return m_pkAction->Leave(this, pkNextAction, false);
+}
+
+void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
+  if (pkAction == nullptr) return;
+  NiLogger(12, "[QdActor] %s actor Push Action(%s,%d,%d) To ActionStack \n", GetID().c_str(),
+           pkAction->GetID().c_str(), pkAction->GetActionNo(), pkAction->GetActionInstanceID());
+  m_kActionQueue.push_back({pkAction, byDirection});
+}
+
+void QdActor::ClearActionQueue() {
+  QdActionPool& kPool = QdActionPool::Instance();
+  for (SActionQueueInfo& kInfo : m_kActionQueue) kPool.ReleaseAction(kInfo.pkAction);
+  m_kActionQueue.clear();
+  m_bSync = false;
+}
+
+QdAction* QdActor::CreateAction(const std::string& kName, bool, const SInputSlotInfo* pkInput, uint8_t byDirection,
+                                bool) {
+  const auto kReplaced = m_kReplaceActionNames.find(kName);
+  const std::string& kUsed = kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName;
+  QdAction* pkAction = QdActionPool::Instance().CreateAction(kUsed);
+  if (pkAction == nullptr) return nullptr;
+  pkAction->SetActionParam(PARAM_STEP);
+  pkAction->SetDirection(byDirection);
+  pkAction->SetInputSlotInfo(pkInput);
+  return pkAction;
+}
+
+bool QdActor::ProcessAction(QdAction* pkAction) { return ProcessAction(pkAction, IsMyActor(), false); }
+
+bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
+  if (pkAction == nullptr) return false;
+  if (DoAction(pkAction, false)) return true;
+  QdActionPool::Instance().ReleaseAction(pkAction);
+  return false;
+}
+
+QdAction* QdActor::ReserveTransitAction(const std::string& kName, uint8_t byDirection) {
+  QdAction* pkAction = CreateAction(kName, false, nullptr, byDirection, false);
+  if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
+  return pkAction;
+}
+
+QdAction* QdActor::ReserveTransitActionByActionNo(int32_t iActionNo, uint8_t byDirection) {
+  const CSkillDef* pkSkill = nullptr;
+  QdAction kProbe;
+  kProbe.SetActionNo(iActionNo);
+  pkSkill = kProbe.GetSkillDef();
+  if (pkSkill == nullptr) return nullptr;
+  const std::wstring& kWide = pkSkill->GetActionName();
+  return ReserveTransitAction(std::string(kWide.begin(), kWide.end()), byDirection);
+}
+
+QdAction* QdActor::GetReservedTransitAction() const {
+  return m_kReservedActions.empty() ? nullptr : m_kReservedActions.back();
+}
+
+void QdActor::SetReservedAction(QdAction* pkAction) {
+  if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
+}
+
+void QdActor::ClearReservedAction() {
+  QdActionPool& kPool = QdActionPool::Instance();
+  for (QdAction*& pkAction : m_kReservedActions) kPool.ReleaseAction(pkAction);
+  m_kReservedActions.clear();
+}
+
+std::string QdActor::GetDefaultActionName(int32_t iKind) const { return iKind == 0 ? "a_idle" : std::string(); }
+
+void QdActor::ClearAllActionEffect() {
+  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+}
+
+void QdActor::CancelAction(int32_t iActionNo, int32_t, const std::string& kNext, bool) {
+  if (m_pkAction == nullptr || m_pkAction->GetActionNo() != iActionNo) return;
+  ActionToggleStateChange(iActionNo, false);
+  if (!kNext.empty()) ReserveTransitAction(kNext, 0);
+}
+
+int32_t QdActor::GetActionNo() const { return m_pkAction != nullptr ? m_pkAction->GetActionNo() : 0; }
+
+std::string QdActor::GetActionID() const { return m_pkAction != nullptr ? m_pkAction->GetID() : std::string(); }
+
+std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t) const {
+  std::string kValue;
+  if (m_pkAction != nullptr) m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
+  return kValue;
+}

@@ -1,0 +1,120 @@
+// The actor's animation: class sequence ids from the slot's base ids, the
+// target sequence, the speed of the current sequence and the timed speed
+// period that slows or stops the actor's animation clock.
+#include <string>
+
+#include "client/actor/QdActor.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
+
+namespace {
+
+// Ids above this one are shared by every class and slot kind.
+constexpr int32_t kLastConvertedID = 999999;
+constexpr float kSlowestSpeed = 0.0001f;
+
+}  // namespace
+
+int32_t QdActor::ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind) {
+  if (iID > kLastConvertedID) return iID;
+  return iID + iKind * 1000 + iBaseClass * 10000 - 10000;
+}
+
+int32_t QdActor::ToBaseSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind) {
+  if (iID > kLastConvertedID) return iID;
+  return iID - iBaseClass * 10000 - iKind * 1000 + 10000;
+}
+
+int32_t QdActor::ToClassSequence(int32_t iBaseID) const {
+  const QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr) return iBaseID;
+  return ToClassSequenceID(iBaseID, pkPilot->GetBaseClassID(-1), m_byAnimationSlotKind);
+}
+
+int32_t QdActor::ToBaseSequence(int32_t iClassID) const {
+  const QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr) return iClassID;
+  return ToBaseSequenceID(iClassID, pkPilot->GetBaseClassID(-1), m_byAnimationSlotKind);
+}
+
+bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst) {
+  m_kTargetAnimationName = kName;
+  const QdActionSlot* pkSlot = GetActionSlot();
+  NiActorManager* pkManager = GetActorManager();
+  if (pkSlot == nullptr || pkManager == nullptr) return false;
+  int32_t iBase = -2;
+  if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
+  const int32_t iSequence = ToClassSequence(iBase);
+  if (!bActivate) return true;
+  if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
+  m_iCurAnimationSeq = iSequence;
+  return true;
+}
+
+void QdActor::PlayCurrentSlot(bool bFirstOnly) {
+  std::string kName;
+  if (m_pkAction != nullptr && m_pkAction->GetActionName(kName)) SetTargetAnimation(kName, true, bFirstOnly);
+}
+
+void QdActor::ResetAnimation() {
+  NiActorManager* pkManager = GetActorManager();
+  if (pkManager != nullptr) pkManager->Reset();
+  m_iCurAnimationSeq = -2;
+}
+
+bool QdActor::IsAnimationDone() const {
+  NiActorManager* pkManager = GetActorManager();
+  return pkManager == nullptr || m_iCurAnimationSeq < 0 ||
+         pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) == nullptr;
+}
+
+void QdActor::SetAnimSpeed(float fSpeed) {
+  NiActorManager* pkManager = GetActorManager();
+  if (pkManager == nullptr) return;
+  if (fSpeed <= 0.0f) fSpeed = kSlowestSpeed;
+  NiControllerSequence* pkSequence =
+      m_iCurAnimationSeq >= 0 ? pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq)) : nullptr;
+  if (pkSequence == nullptr || pkSequence->GetFrequency() == fSpeed) return;
+  m_fAnimSpeed = fSpeed;
+  pkSequence->SetFrequency(fSpeed);
+}
+
+float QdActor::GetAnimSpeed() const {
+  NiActorManager* pkManager = GetActorManager();
+  const NiControllerSequence* pkSequence =
+      pkManager != nullptr && m_iCurAnimationSeq >= 0 ? pkManager->GetSequence(static_cast<uint32_t>(m_iCurAnimationSeq))
+                                                      : nullptr;
+  return pkSequence != nullptr ? pkSequence->GetFrequency() : 1.0f;
+}
+
+void QdActor::SetAnimSpeedInPeriod(float fFactor, int32_t iMilliseconds) {
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld == nullptr) return;
+  m_fAnimSpeedPeriod = static_cast<float>(iMilliseconds) / 1000.0f;
+  m_fAnimSpeedPeriodStart = pkWorld->GetAccumTime();
+  m_fAnimSpeedInPeriod = fFactor;
+}
+
+void QdActor::SetAnimOriginalSpeed() {
+  m_fAnimSpeedPeriod = 0.0f;
+  SetAnimSpeed(m_fAnimSpeed);
+}
+
+float QdActor::AdvanceAnimationTime(float fWorldTime) {
+  if (!m_bAnimTimeStarted) {
+    m_bAnimTimeStarted = true;
+    m_fLastAnimUpdateTime = fWorldTime;
+  }
+  const float fDelta = fWorldTime - m_fLastAnimUpdateTime;
+  m_fLastAnimUpdateTime = fWorldTime;
+  if (m_fAnimSpeedPeriod > 0.0f || m_fAnimSpeedPeriod == -1.0f) {
+    if (m_fAnimSpeedPeriod == -1.0f || fWorldTime - m_fAnimSpeedPeriodStart <= m_fAnimSpeedPeriod) {
+      m_fAnimTime -= fDelta - fDelta * m_fAnimSpeedInPeriod;
+    } else {
+      m_fAnimSpeedPeriod = 0.0f;
+    }
+  }
+  return fWorldTime + m_fAnimTime;
+}

@@ -1,0 +1,246 @@
+// Casting, cool times, toggles and the small skill timers of the actor.
+// Millisecond times wrap: every comparison goes through a signed
+// difference.
+#include <algorithm>
+#include <cstdint>
+
+#include "base/util/Clock.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "base/memory/TSingleton.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdControlUnit.h"
+
+namespace {
+
+// later - earlier across the wrap of the millisecond clock.
+int64_t ElapsedMs(uint32_t uiEarlier, uint32_t uiLater) { return static_cast<int32_t>(uiLater - uiEarlier); }
+
+const CSkillDef* SkillDefOf(int32_t iSkillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
+}
+
+int32_t CoolKeyOf(int32_t iSkillNo) {
+  const ActionSeams& kSeams = ActionSeams::Get();
+  if (kSeams.keySkillNo) return kSeams.keySkillNo(iSkillNo);
+  const CSkillDef* pkSkill = SkillDefOf(iSkillNo);
+  return pkSkill != nullptr && pkSkill->ParentSkill != 0 ? pkSkill->ParentSkill : iSkillNo;
+}
+
+bool HasRunOut(const QdActor::SSkillCoolTime& kEntry, uint32_t uiNow) {
+  const int64_t iPassed = ElapsedMs(kEntry.dwStartTime, uiNow);
+  return iPassed > 0 && iPassed > static_cast<int64_t>(kEntry.dwDuration);
+}
+
+}  // namespace
+
+void QdActor::StartSkillCoolTime(int32_t iSkillNo) {
+  if (GetUnitType() == UT_SUB_PLAYER) {
+    QdActor* pkOwner = FindOwnerActor();
+    if (pkOwner != nullptr) pkOwner->StartSkillCoolTime(iSkillNo);
+  }
+  StartOwnCoolTime(iSkillNo);
+}
+
+void QdActor::StartOwnCoolTime(int32_t iSkillNo) {
+  const uint32_t uiNow = Kt::TimeGetTime();
+  const int32_t iKey = CoolKeyOf(iSkillNo);
+  const auto kFound = m_kSkillCoolTimeMap.find(iKey);
+  if (kFound != m_kSkillCoolTimeMap.end()) {
+    kFound->second.dwStartTime = uiNow;
+    return;
+  }
+  const CSkillDef* pkSkill = SkillDefOf(iSkillNo);
+  if (pkSkill == nullptr) return;
+  int64_t iCool = pkSkill->GetAbil(2012);
+  const CUnit* pkUnit = GetUnit();
+  if (iCool > 0 && pkUnit != nullptr) {
+    iCool = std::max<int64_t>(iCool - iCool * pkUnit->GetAbil(3421) / 10000, 0);
+    ActorServices& kServices = ActorServices::Get();
+    if (kServices.extraCoolTime) iCool += kServices.extraCoolTime(pkUnit);
+  }
+  const int32_t iGlobal = pkSkill->GetAbil(551);
+  if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {iSkillNo, uiNow, static_cast<uint32_t>(iGlobal)}});
+  if (iCool >= 1) m_kSkillCoolTimeMap.insert({iKey, {iSkillNo, uiNow, static_cast<uint32_t>(iCool)}});
+  const auto* pkPlayer = dynamic_cast<const QdControlUnit*>(pkUnit);
+  if (pkPlayer == nullptr) return;
+  for (uint16_t wType = 270; wType <= 279; ++wType) {
+    const int32_t iLinked = pkPlayer->GetMySkill().GetLearnedSkillInFamily(pkSkill->GetAbil(wType), true);
+    if (iLinked <= 0) continue;
+    const CSkillDef* pkLinked = SkillDefOf(iLinked);
+    if (pkLinked == nullptr) continue;
+    const int32_t iOwn = pkLinked->GetAbil(281);
+    const int64_t iDuration = iOwn < 1 ? iCool : iOwn;
+    if (iDuration < 1) continue;
+    m_kSkillCoolTimeMap.insert({CoolKeyOf(iLinked), {iSkillNo, uiNow, static_cast<uint32_t>(iDuration)}});
+  }
+}
+
+bool QdActor::IsInCoolTime(int32_t iActionNo, bool& bOther) const {
+  if (GetUnitType() == UT_SUB_PLAYER) {
+    const QdActor* pkOwner = FindOwnerActor();
+    if (pkOwner != nullptr) return pkOwner->IsInCoolTime(iActionNo, bOther);
+  }
+  bOther = false;
+  if (m_kSkillCoolTimeMap.count(CoolKeyOf(iActionNo)) != 0) return true;
+  const CSkillDef* pkSkill = SkillDefOf(iActionNo);
+  if (pkSkill != nullptr && (pkSkill->GetAbil(2022) == 1 || pkSkill->GetAbil(3127) >= 1)) return false;
+  if (m_kSkillCoolTimeMap.count(0) == 0) return false;
+  bOther = true;
+  return true;
+}
+
+void QdActor::CutSkillCoolTime(int32_t iSkillNo) {
+  const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
+  if (kFound != m_kSkillCoolTimeMap.end()) kFound->second.iSkillNo = 0;
+}
+
+void QdActor::RebuildSkillCoolTimes() {
+  m_kSkillCoolTimeMap.clear();
+  ActorServices& kServices = ActorServices::Get();
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr || !kServices.unitCoolTimes) return;
+  const uint32_t uiNow = Kt::TimeGetTime();
+  const uint32_t uiServerNow = kServices.serverTime ? kServices.serverTime() : uiNow;
+  const int32_t iExtra = kServices.extraCoolTime ? kServices.extraCoolTime(pkUnit) : 0;
+  for (const auto& [iSkillNo, uiEnd] : kServices.unitCoolTimes(pkUnit)) {
+    const CSkillDef* pkSkill = iSkillNo != 0 ? SkillDefOf(iSkillNo) : nullptr;
+    if (pkSkill == nullptr) continue;
+    int64_t iDuration = pkSkill->GetAbil(2012);
+    if (iExtra <= iDuration) iDuration += iExtra;
+    const int64_t iRemaining = std::max<int64_t>(ElapsedMs(uiServerNow, uiEnd), 0);
+    // The start may lie before the clock's zero: it wraps like the clock.
+    const uint32_t uiStart = uiNow + static_cast<uint32_t>(iRemaining - iDuration);
+    m_kSkillCoolTimeMap.insert({CoolKeyOf(iSkillNo), {iSkillNo, uiStart, static_cast<uint32_t>(iDuration)}});
+  }
+}
+
+void QdActor::ReduceSkillCoolTimes(int32_t iRate) {
+  const uint32_t uiNow = Kt::TimeGetTime();
+  for (auto& [iKey, kEntry] : m_kSkillCoolTimeMap) {
+    if (ElapsedMs(kEntry.dwStartTime, uiNow) <= 0) continue;
+    const int64_t iRemaining = static_cast<int64_t>(kEntry.dwDuration) - ElapsedMs(kEntry.dwStartTime, uiNow);
+    if (iRemaining <= 0) continue;
+    kEntry.dwStartTime -= static_cast<uint32_t>(iRemaining * iRate / 10000);
+  }
+}
+
+void QdActor::UpdateCastingAndCoolTime() {
+  const uint32_t uiNow = Kt::TimeGetTime();
+  if (m_iCastingSkillNo != 0 && ElapsedMs(m_dwCastingStartTime, uiNow) > static_cast<int64_t>(m_dwCastingTime)) {
+    if (m_pkAction != nullptr) {
+      m_pkAction->CastingCompleted(this, m_pkAction);
+      RebuildIgnoreEffects(m_pkAction);
+    }
+    m_iCastingSkillNo = 0;
+  }
+  for (auto kIt = m_kSkillCoolTimeMap.begin(); kIt != m_kSkillCoolTimeMap.end();) {
+    kIt = HasRunOut(kIt->second, uiNow) ? m_kSkillCoolTimeMap.erase(kIt) : std::next(kIt);
+  }
+}
+
+void QdActor::SkillCastingConfirmed(int32_t iSkillNo) {
+  if (m_pkAction == nullptr || (iSkillNo != m_pkAction->GetActionNo() && !ActionSeams::SingleMode())) return;
+  const CSkillDef* pkSkill = SkillDefOf(iSkillNo);
+  if (pkSkill == nullptr) {
+    client::AssertLine("QdActor::SkillCastingConfirmed", __LINE__, "pkSkillDef");
+    return;
+  }
+  const int64_t iBase = pkSkill->GetAbil(2019);
+  m_iCastingSkillNo = iSkillNo;
+  m_dwCastingStartTime = Kt::TimeGetTime();
+  int64_t iCast = 0;
+  const CUnit* pkUnit = GetUnit();
+  if (iBase > 0) {
+    ActorServices& kServices = ActorServices::Get();
+    const int64_t iRate = pkUnit != nullptr ? pkUnit->GetAbil(2304) : 0;
+    const int64_t iExtra = pkUnit != nullptr && kServices.extraCastTime ? kServices.extraCastTime(pkUnit) : 0;
+    iCast = std::max<int64_t>(iBase - iBase * iRate / 10000 + iExtra, 0);
+  }
+  m_dwCastingTime = static_cast<uint32_t>(iCast);
+  ActorServices& kServices = ActorServices::Get();
+  if (IsMyActor() && m_dwCastingTime != 0 && kServices.castBar) kServices.castBar(m_dwCastingTime);
+}
+
+void QdActor::CutSkillCasting(int32_t) {
+  m_iCastingSkillNo = 0;
+  ActorServices& kServices = ActorServices::Get();
+  if (IsMyActor() && kServices.castBar) kServices.castBar(0);
+}
+
+void QdActor::CastingComplete(QdAction* pkNextAction) {
+  if (m_pkAction != nullptr) {
+    m_pkAction->CopyParamTo(*pkNextAction);
+    pkNextAction->SetSlot(m_pkAction->GetCurrentSlot());
+    QdActionPool::Instance().ReleaseAction(m_pkAction);
+  }
+  m_pkAction = pkNextAction;
+  m_pkAction->CastingCompleted(this, m_pkAction);
+  RebuildIgnoreEffects(m_pkAction);
+  NiLogger(12, "Casting Complete  Actor : %s Action : %s,%d\n", GetID().c_str(), m_pkAction->GetID().c_str(),
+           m_pkAction->GetActionNo());
+}
+
+void QdActor::SendBeginCast(int32_t iSkillNo) {
+  const CSkillDef* pkSkill = SkillDefOf(iSkillNo);
+  ActorServices& kServices = ActorServices::Get();
+  if (pkSkill != nullptr && pkSkill->GetAbil(2018) == 4 && kServices.requestBeginCast) {
+    kServices.requestBeginCast(iSkillNo);
+  }
+}
+
+void QdActor::ActionToggleStateChange(int32_t iActionNo, bool bOn) {
+  const int32_t iKey = CoolKeyOf(iActionNo);
+  if (bOn) {
+    if (m_kActiveToggleSkills.count(iKey) != 0) return;
+    m_kActionToggleSet.push_back(iKey);
+    m_kActiveToggleSkills.insert(iKey);
+    return;
+  }
+  const auto kFound = std::find(m_kActionToggleSet.begin(), m_kActionToggleSet.end(), iKey);
+  if (kFound != m_kActionToggleSet.end()) m_kActionToggleSet.erase(kFound);
+  m_kActiveToggleSkills.erase(iKey);
+}
+
+bool QdActor::GetActionToggleState(int32_t iActionNo) const {
+  if (iActionNo == 0) iActionNo = GetActionNo();
+  return m_kActiveToggleSkills.count(CoolKeyOf(iActionNo)) != 0;
+}
+
+void QdActor::SetNormalAttackEndTime() { m_dwNormalAttackEndTime = Kt::TimeGetTime(); }
+
+bool QdActor::CanNowConnectToNextComboAttack(float fSeconds) const {
+  return ElapsedMs(m_dwNormalAttackEndTime, Kt::TimeGetTime()) <= static_cast<int64_t>(fSeconds * 1000.0f);
+}
+
+void QdActor::StartNormalAttackFreeze() { m_dwNormalAttackFreezeStart = Kt::TimeGetTime(); }
+
+int32_t QdActor::GetNormalAttackFreezeElapsedTime() const {
+  if (m_dwNormalAttackFreezeStart == 0) return -1;
+  return static_cast<int32_t>(ElapsedMs(m_dwNormalAttackFreezeStart, Kt::TimeGetTime()));
+}
+
+void QdActor::AddIgnoreEffect(int32_t iEffectNo) {
+  if (std::find(m_kIgnoreEffects.begin(), m_kIgnoreEffects.end(), iEffectNo) == m_kIgnoreEffects.end()) {
+    m_kIgnoreEffects.push_back(iEffectNo);
+  }
+}
+
+void QdActor::RemoveIgnoreEffect(int32_t iEffectNo) {
+  const auto kFound = std::find(m_kIgnoreEffects.begin(), m_kIgnoreEffects.end(), iEffectNo);
+  if (kFound != m_kIgnoreEffects.end()) m_kIgnoreEffects.erase(kFound);
+}
+
+bool QdActor::IsIgnoreEffect(int32_t iEffectNo) const {
+  if (std::find(m_kIgnoreEffects.begin(), m_kIgnoreEffects.end(), iEffectNo) != m_kIgnoreEffects.end()) return true;
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return true;
+  return !(pkUnit->CheckSkillFilter(iEffectNo, nullptr, 6) && pkUnit->CheckSkillFilter(iEffectNo, nullptr, 0));
+}

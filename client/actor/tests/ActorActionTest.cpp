@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/tests/ActionScripts.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "rules/skills/CSkillDef.h"
+
+namespace {
+
+constexpr const char* kAcceptingScripts = R"(
+function Act_Ok_OnCheckCanEnter(actor, action) return true end
+function Act_Ok_OnEnter(actor, action) return true end
+function Act_Ok_OnLeave(actor, action, cancel) return true end
+function Act_Ok_OnTargetListModified(actor, action, flag) end
+)";
+
+class ActorActionTest : public ActorTest {
+ protected:
+  // An action of the type under a skill of the number, with the skill's
+  // abilities.
+  void AddSkillAction(const std::string& name, int32_t skillNo, const std::string& type,
+                      std::vector<std::pair<int32_t, int32_t>> abils = {}, uint8_t skillType = 0,
+                      int32_t weaponLimit = 0) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo;
+    skill.byType = skillType;
+    skill.kActionName = std::wstring(name.begin(), name.end());
+    skill.kAbils = std::move(abils);
+    skill.iWeaponLimit = weaponLimit;
+    skills.Add(skill);
+    AddActionXml(name, "<ACTION ID=\"" + name + "\" TYPE=\"" + type + "\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+  }
+  // A pool copy as the actor makes it: a plain step.
+  static QdAction* Make(const std::string& name) {
+    QdAction* action = QdActionPool::Instance().CreateAction(name);
+    if (action != nullptr) action->SetActionParam(QdActor::PARAM_STEP);
+    return action;
+  }
+  // DoAction, releasing a refused action as its callers do.
+  static bool Do(QdActor& actor, const std::string& name, bool force = false) {
+    QdAction* action = Make(name);
+    EXPECT_NE(action, nullptr) << name;
+    if (action == nullptr) return false;
+    if (actor.DoAction(action, force)) return true;
+    QdActionPool::Instance().ReleaseAction(action);
+    return false;
+  }
+
+  ActionScripts scripts{kAcceptingScripts};
+};
+
+}  // namespace
+
+TEST_F(ActorActionTest, FrozenActorsTakeOnlyTheFreezeActions) {
+  AddSkillAction("a_frozen_idle", 100000101, "IDLE");
+  AddSkillAction("a_frozen_other", 100000201, "IDLE");
+  AddSkillAction("a_frozen_hit", 100001901, "EFFECT");
+  AddSkillAction("a_walk", 100, "MOVE");
+  skills.Build();
+  struct SCase {
+    bool bWide;
+    const char* pcCurrent;
+    const char* pcNext;
+    bool bAdmitted;
+  };
+  const SCase kCases[] = {
+      {false, nullptr, "a_frozen_idle", true},
+      {false, "a_frozen_idle", "a_frozen_idle", false},
+      {false, nullptr, "a_frozen_other", false},
+      {false, nullptr, "a_frozen_hit", false},
+      {false, nullptr, "a_walk", false},
+      {true, "a_frozen_idle", "a_frozen_idle", true},
+      {true, nullptr, "a_frozen_other", true},
+      {true, nullptr, "a_frozen_hit", true},
+      {true, nullptr, "a_walk", false},
+  };
+  for (const SCase& entry : kCases) {
+    ActorCharacter remote;
+    Register(remote);
+    if (entry.pcCurrent != nullptr) ASSERT_TRUE(Do(*remote.actor, entry.pcCurrent));
+    remote.actor->SetFreezeState(true, false, entry.bWide);
+    EXPECT_EQ(Do(*remote.actor, entry.pcNext), entry.bAdmitted)
+        << (entry.bWide ? "wide " : "") << (entry.pcCurrent ? entry.pcCurrent : "-") << " -> " << entry.pcNext;
+  }
+}
+
+TEST_F(ActorActionTest, UnfreezingClearsEveryBitAndTheActionShiftLockHoldsUnmarkedActions) {
+  AddSkillAction("a_walk", 100, "MOVE");
+  skills.Build();
+  ActorCharacter remote;
+  remote.actor->SetFreezeState(true, false, true);
+  EXPECT_EQ(remote.actor->GetFreezeState(), 3);
+  remote.actor->SetFreezeState(false, false, false);
+  EXPECT_EQ(remote.actor->GetFreezeState(), 0);
+  remote.actor->SetActionLock(true);
+  EXPECT_FALSE(Do(*remote.actor, "a_walk"));
+  QdAction* marked = Make("a_walk");
+  marked->SetIgnoreNotActionShift(true);
+  EXPECT_TRUE(remote.actor->DoAction(marked, false));
+}
+
+TEST_F(ActorActionTest, RemoteActionsWithATermWaitInTheQueue) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  AddSkillAction("a_hit", 2002, "EFFECT");
+  skills.Build();
+  ActorCharacter remote;
+  QdAction* timed = Make("a_attack");
+  timed->SetActionTerm(120);
+  EXPECT_TRUE(remote.actor->DoAction(timed, false));
+  EXPECT_EQ(remote.actor->GetAction(), nullptr);
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EXPECT_EQ(remote.actor->GetActionQueue().front().pkAction, timed);
+
+  QdAction* now = Make("a_attack");
+  remote.actor->ClearActionQueue();
+  EXPECT_TRUE(remote.actor->DoAction(now, false));
+  EXPECT_EQ(remote.actor->GetAction(), now);
+
+  // A synchronising actor queues what arrives until an effect clears it.
+  remote.actor->SetSync(true);
+  EXPECT_TRUE(Do(*remote.actor, "a_attack"));
+  EXPECT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EXPECT_TRUE(Do(*remote.actor, "a_hit"));
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+  EXPECT_FALSE(remote.actor->IsSync());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_hit");
+}
+
+TEST_F(ActorActionTest, ParametersThreeFiveAndSevenAreNeverEntered) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  ActorCharacter remote;
+  for (uint8_t param : {3, 7}) {
+    QdAction* action = Make("a_attack");
+    action->SetActionParam(param);
+    EXPECT_FALSE(remote.actor->DoAction(action, false)) << int(param);
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+  ASSERT_TRUE(Do(*remote.actor, "a_attack"));
+  QdAction* update = Make("a_attack");
+  update->SetActionParam(QdActor::PARAM_TARGET_UPDATE);
+  update->SetActionInstanceID(77);
+  EXPECT_FALSE(remote.actor->DoAction(update, false));
+  EXPECT_EQ(remote.actor->GetAction()->GetActionInstanceID(), 77);  // merged into the running one
+  QdActionPool::Instance().ReleaseAction(update);
+}
+
+TEST_F(ActorActionTest, OnlyMovingLetsIdleMoveAndTriggerActionsThrough) {
+  AddSkillAction("a_idle", 1, "IDLE");
+  AddSkillAction("a_run", 2, "MOVE");
+  AddSkillAction("a_attack", 2001, "SKILL");
+  AddSkillAction("a_lever", 2003, "SKILL");
+  skills.Build();
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);
+  mine.actor->SetOnlyMoveAction(true);
+  EXPECT_TRUE(Do(*mine.actor, "a_idle"));
+  EXPECT_TRUE(Do(*mine.actor, "a_run"));
+  EXPECT_FALSE(Do(*mine.actor, "a_attack"));
+  QdAction* lever = Make("a_lever");
+  lever->SetFlag(QdAction::FLAG_KIND_OF_TRIGGER_ACTION, true);
+  EXPECT_TRUE(mine.actor->DoAction(lever, false));
+  // The local player's entered actions go to the server.
+  ASSERT_EQ(registry.broadcasts.size(), 3u);
+  EXPECT_EQ(registry.broadcasts.back().kAction, "a_lever");
+  EXPECT_EQ(registry.broadcasts.back().byParam, QdActor::PARAM_STEP);
+}
+
+TEST_F(ActorActionTest, ClassBitsOnlyForClassesOneToSixtyThree) {
+  // The table's class mask holds bits 0 to 31.
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  const struct {
+    int32_t iClass;
+    bool bPasses;
+  } kCases[] = {{3, true}, {31, true}, {32, false}, {64, false}, {0, false}, {-1, false}, {100, false}};
+  for (const auto& entry : kCases) {
+    ActorCharacter mine;
+    MakeLocalPlayer(mine);
+    mine.unit.Set(2, entry.iClass);
+    lines.clear();
+    QdAction* action = Make("a_attack");
+    EXPECT_EQ(mine.actor->CheckRequirementForAction(action, true), entry.bPasses) << entry.iClass;
+    EXPECT_EQ(lines, entry.bPasses ? std::vector<std::string>{} : std::vector<std::string>{"warn t238"});
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
+TEST_F(ActorActionTest, WeaponMasksTestTheWeaponsBitAndNoWeaponNeverMatches) {
+  AddSkillAction("a_any", 2001, "SKILL");
+  AddSkillAction("a_sword", 2002, "SKILL", {}, 0, 0x1);
+  AddSkillAction("a_bow", 2003, "SKILL", {}, 0, 0x2);
+  skills.Build();
+  const struct {
+    const char* pcAction;
+    int32_t iWeapon;
+    bool bPasses;
+  } kCases[] = {{"a_any", 0, true},    {"a_any", -3, true},  {"a_sword", 1, true},  {"a_sword", 0, false},
+                {"a_sword", -1, false}, {"a_sword", 33, true}, {"a_sword", 2, false}, {"a_bow", 2, true},
+                {"a_bow", 1, false}};
+  for (const auto& entry : kCases) {
+    ActorCharacter mine;
+    MakeLocalPlayer(mine);
+    mine.unit.Set(2, 1);
+    mine.actor->SetEquippedWeaponType(entry.iWeapon);
+    QdAction* action = Make(entry.pcAction);
+    EXPECT_EQ(mine.actor->CheckRequirementForAction(action, false), entry.bPasses)
+        << entry.pcAction << " " << entry.iWeapon;
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
+TEST_F(ActorActionTest, SingleModePassesEveryRequirement) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 64);
+  mine.actor->SetStun(true);
+  QdAction* action = Make("a_attack");
+  EXPECT_FALSE(mine.actor->CheckRequirementForAction(action, true));
+  EXPECT_EQ(lines, std::vector<std::string>{"warn t242"});
+  ActionSeams::Get().singleMode = [] { return true; };
+  EXPECT_TRUE(mine.actor->CheckRequirementForAction(action, true));
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(ActorActionTest, CostsCompareStrictlyAndRatesKeepTheirFractions) {
+  ActorCharacter mine;
+  struct SCase {
+    const char* pcWhat;
+    std::vector<std::pair<uint16_t, int32_t>> kSkill;
+    std::vector<std::pair<uint16_t, int32_t>> kUnit;
+    bool bPasses;
+    const char* pcLine;
+  };
+  const SCase kCases[] = {
+      {"hp equal", {}, {{101, 500}}, true, nullptr},
+      {"hp one short", {}, {{101, 499}}, false, "warn t62"},
+      {"half of max hp", {{2103, 5000}}, {{7003, 1000}, {101, 500}}, true, nullptr},
+      {"half of max hp, one short", {{2103, 5000}}, {{7003, 1000}, {101, 499}}, false, "warn t62"},
+      {"cost cut by a quarter", {}, {{3073, 7500}, {101, 375}}, true, nullptr},
+      {"mp short", {}, {{101, 1000}, {105, 10}}, false, "warn t35"},
+      {"mp short, silent", {}, {{101, 1000}, {105, 10}, {810, 1}}, false, nullptr},
+      {"energy short", {{3504, 30}}, {{101, 1000}, {105, 100}, {3502, 29}, {3500, 1}}, false, "warn t41003"},
+      {"energy without pool", {{3504, 30}}, {{101, 1000}, {105, 100}, {3502, 40}}, false, nullptr},
+      {"half of the energy rate", {{3505, 100}}, {{101, 1000}, {105, 100}, {3502, 50}, {3500, 1}}, true, nullptr},
+  };
+  for (const SCase& entry : kCases) {
+    CSkillDef skill;
+    skill.Abil7271 = 500;
+    skill.Abil7261 = 20;
+    for (const auto& [type, value] : entry.kSkill) skill.CAbilObject::SetAbil(type, value);
+    ActorTestUnit unit(UT_PLAYER);
+    unit.Set(105, 20);
+    for (const auto& [type, value] : entry.kUnit) unit.Set(type, value);
+    lines.clear();
+    EXPECT_EQ(mine.actor->CheckNextActionCost(&skill, &unit, true, false), entry.bPasses) << entry.pcWhat;
+    EXPECT_EQ(lines, entry.pcLine != nullptr ? std::vector<std::string>{entry.pcLine} : std::vector<std::string>{})
+        << entry.pcWhat;
+  }
+}
+
+TEST_F(ActorActionTest, RefusalTextsFromDataTakeTheEffectNameWithoutFormatting) {
+  AddSkillAction("a_needs", 2001, "SKILL", {{221, 555}});
+  skills.Build();
+  ActorServices::Get().text = [](int32_t textNo) {
+    return textNo == 93 ? std::wstring(L"Needs %s (%d%n)") : L"t" + std::to_wstring(textNo);
+  };
+  ActorServices::Get().effectName = [](int32_t effectNo) {
+    return effectNo == 555 ? std::wstring(L"Rage%s%n") : std::wstring();
+  };
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);
+  QdAction* action = Make("a_needs");
+  EXPECT_FALSE(mine.actor->CheckRequirementForAction(action, true));
+  EXPECT_EQ(lines, std::vector<std::string>{"warn Needs Rage%s%n (%d%n)"});
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(ActorActionTest, CoolTimeRefusesUntilItRunsOutAndTheGlobalOneSparesExemptSkills) {
+  // Skill type 1 reads as ability 2022 = 1: exempt from the global cool time.
+  AddSkillAction("a_attack", 2001, "SKILL", {}, 2);
+  AddSkillAction("a_quick", 2002, "SKILL", {}, 1);
+  AddSkillAction("a_other", 2003, "SKILL", {}, 2);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(5000);
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2, 1);
+  mine.actor->StartSkillCoolTime(2001);  // the global cool time only: the skill has none of its own
+  QdAction* quick = Make("a_quick");
+  QdAction* other = Make("a_other");
+  EXPECT_TRUE(mine.actor->CheckRequirementForAction(quick, false));
+  EXPECT_FALSE(mine.actor->CheckRequirementForAction(other, false));
+  clock.SetTick(5101);
+  mine.actor->UpdateCastingAndCoolTime();
+  EXPECT_TRUE(mine.actor->CheckRequirementForAction(other, false));
+  for (QdAction* action : {quick, other}) QdActionPool::Instance().ReleaseAction(action);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A real actor with its pilot and a test unit, registered with the fake
+// pilot registry of the action tests; the local player is the one the
+// fixture names. Warning and chat lines go to a record as "warn <text>"
+// and "chat <text>", texts being "t<number>".
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/system/NiPointer.h"
+#include "rules/units/QdControlUnit.h"
+
+// A controlled unit whose abilities are stored as set and whose skill
+// filter passes unless a test names a refused skill.
+class ActorTestUnit : public QdControlUnit {
+ public:
+  explicit ActorTestUnit(EUnitType type) : m_eType(type) { SetID(Kt::GUID::Create()); }
+  EUnitType UnitType() const override { return m_eType; }
+  int32_t GetAbil(uint16_t type) const override { return CAbilObject::GetAbil(type); }
+  bool SetAbil(uint16_t type, int32_t value, bool, bool) override { return CAbilObject::SetAbil(type, value); }
+  bool ChangeClassLevel(const tagTypeValue&) override { return false; }
+  bool SetLevelLimit(int16_t) override { return false; }
+  void Set(uint16_t type, int32_t value) { CAbilObject::SetAbil(type, value); }
+
+ private:
+  EUnitType m_eType;
+};
+
+// A pilot bound to the test's unit, which it lets go unreleased.
+class ActorTestPilot : public QdPilot {
+ public:
+  explicit ActorTestPilot(CUnit* unit) { m_pkUnit = unit; }
+  ~ActorTestPilot() override { m_pkUnit = nullptr; }
+};
+
+struct ActorCharacter {
+  explicit ActorCharacter(EUnitType type = UT_PLAYER) : unit(type), pilot(&unit), actor(new QdActor) {
+    pilot.SetWorldObject(actor);
+    actor->SetPilot(&pilot);
+    unit.Set(101, 1000);
+  }
+  ~ActorCharacter() { actor->SetPilot(nullptr); }
+  ActorCharacter(const ActorCharacter&) = delete;
+  ActorCharacter& operator=(const ActorCharacter&) = delete;
+
+  const Kt::GUID& Guid() const { return unit.GetID(); }
+
+  ActorTestUnit unit;
+  ActorTestPilot pilot;
+  NiPointer<QdActor> actor;
+};
+
+class ActorTest : public ActionTest {
+ protected:
+  ActorTest() {
+    worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
+    worldobject::Seams().isMyPlayer = [this](const Kt::GUID& guid) { return registry.IsMyPlayer(guid); };
+    ActorServices& services = ActorServices::Get();
+    services.text = [](int32_t textNo) { return L"t" + std::to_wstring(textNo); };
+    services.warnLine = [this](const std::wstring& line, int32_t, bool) { lines.push_back("warn " + Narrow(line)); };
+    services.chatLogLine = [this](const std::wstring& line) { lines.push_back("chat " + Narrow(line)); };
+    services.isActivitySkill = [] { return true; };
+  }
+  ~ActorTest() override {
+    worldobject::Seams() = WorldObjectSeams();
+    ActorServices::Get() = ActorServices();
+  }
+
+  void Register(ActorCharacter& character) { registry.pilots[character.Guid()] = &character.pilot; }
+  void MakeLocalPlayer(ActorCharacter& character) {
+    Register(character);
+    registry.player = &character.pilot;
+  }
+  static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+  std::vector<std::string> lines;
+};

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/world/actions/ActionSeams.h"
+
+namespace {
+
+class ActorCoolTimeTest : public ActorTest {
+ protected:
+  ActorCoolTimeTest() { clock.SetTick(1000); }
+
+  void AddSkill(int32_t skillNo, uint8_t level, uint8_t type, int32_t coolTime,
+                std::vector<std::pair<int32_t, int32_t>> abils = {}, int32_t castTime = 0) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo;
+    skill.byLevel = level;
+    skill.byType = type;
+    skill.iCoolTime = coolTime;
+    skill.iCastTime = castTime;
+    skill.kAbils = std::move(abils);
+    skills.Add(skill);
+  }
+  const QdActor::SSkillCoolTime* Entry(const QdActor& actor, int32_t key) const {
+    const auto found = actor.GetCoolTimes().find(key);
+    return found != actor.GetCoolTimes().end() ? &found->second : nullptr;
+  }
+
+  Kt::ManualClock clock;
+};
+
+}  // namespace
+
+TEST_F(ActorCoolTimeTest, EveryLevelSharesOneEntryThatRunsUntilJustPastItsDuration) {
+  // The global cool time is switched off (ability 551 of -1) to watch the
+  // skill's own entry.
+  AddSkill(2001, 1, 0, 3000, {{551, -1}});
+  AddSkill(2002, 2, 0, 5000, {{551, -1}});
+  skills.Build();
+  ActorCharacter mine;
+  mine.actor->StartSkillCoolTime(2001);
+  clock.SetTick(2000);
+  mine.actor->StartSkillCoolTime(2002);  // level 2 restarts the level-1 entry
+  const QdActor::SSkillCoolTime* entry = Entry(*mine.actor, 2001);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->dwStartTime, 2000u);
+  EXPECT_EQ(entry->dwDuration, 3000u);
+  EXPECT_EQ(mine.actor->GetCoolTimes().size(), 1u);
+  bool other = true;
+  EXPECT_TRUE(mine.actor->IsInCoolTime(2002, other));
+  EXPECT_FALSE(other);
+  clock.SetTick(5000);
+  mine.actor->UpdateCastingAndCoolTime();
+  EXPECT_NE(Entry(*mine.actor, 2001), nullptr);
+  clock.SetTick(5001);
+  mine.actor->UpdateCastingAndCoolTime();
+  EXPECT_EQ(Entry(*mine.actor, 2001), nullptr);
+}
+
+TEST_F(ActorCoolTimeTest, AFullReductionLeavesNoOwnEntryButTheGlobalOne) {
+  AddSkill(2001, 1, 2, 3000, {{551, 700}});
+  skills.Build();
+  ActorCharacter mine;
+  mine.unit.Set(3421, 10000);
+  mine.actor->StartSkillCoolTime(2001);
+  EXPECT_EQ(Entry(*mine.actor, 2001), nullptr);
+  const QdActor::SSkillCoolTime* global = Entry(*mine.actor, 0);
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global->dwDuration, 700u);
+  bool other = false;
+  EXPECT_TRUE(mine.actor->IsInCoolTime(2001, other));
+  EXPECT_TRUE(other);
+}
+
+TEST_F(ActorCoolTimeTest, ReductionsUseWideIntegersAndCutTheRemainingShare) {
+  // 3421 at 2500 of a 2,000,000 ms cool time: the product overflows 32 bits.
+  AddSkill(2001, 1, 0, 2000000, {{551, -1}});
+  AddSkill(2101, 1, 0, 500, {{551, -1}});
+  skills.Build();
+  ActorCharacter mine;
+  mine.unit.Set(3421, 2500);
+  mine.actor->StartSkillCoolTime(2001);
+  mine.actor->StartSkillCoolTime(2101);
+  ASSERT_NE(Entry(*mine.actor, 2001), nullptr);
+  EXPECT_EQ(Entry(*mine.actor, 2001)->dwDuration, 1500000u);
+  clock.SetTick(1000 + 1000000);
+  mine.actor->ReduceSkillCoolTimes(5000);
+  // 500,000 ms remained: the start moves back by half of that.
+  EXPECT_EQ(Entry(*mine.actor, 2001)->dwStartTime, 1000u - 250000u);
+  // The expired entry keeps its start.
+  EXPECT_EQ(Entry(*mine.actor, 2101)->dwStartTime, 1000u);
+}
+
+TEST_F(ActorCoolTimeTest, RebuildingEarlyAfterBootStartsBeforeTheClocksZeroAndStillRunsOut) {
+  AddSkill(2001, 1, 0, 10000, {{551, -1}});
+  skills.Build();
+  ActorCharacter mine;
+  ActorServices& services = ActorServices::Get();
+  services.serverTime = [] { return 50000u; };
+  services.unitCoolTimes = [](const CUnit*) {
+    return std::vector<std::pair<int32_t, uint32_t>>{{2001, 53000u}, {0, 60000u}, {9999, 60000u}};
+  };
+  clock.SetTick(1000);
+  mine.actor->RebuildSkillCoolTimes();
+  ASSERT_EQ(mine.actor->GetCoolTimes().size(), 1u);
+  EXPECT_EQ(Entry(*mine.actor, 2001)->dwStartTime, static_cast<uint32_t>(1000 + 3000 - 10000));
+  clock.SetTick(4000);
+  mine.actor->UpdateCastingAndCoolTime();
+  EXPECT_NE(Entry(*mine.actor, 2001), nullptr);
+  clock.SetTick(4001);
+  mine.actor->UpdateCastingAndCoolTime();
+  EXPECT_EQ(Entry(*mine.actor, 2001), nullptr);
+}
+
+TEST_F(ActorCoolTimeTest, CastTimesShrinkByTheUnitsRateAndShowTheBarForTheLocalPlayer) {
+  AddSkill(2001, 1, 0, 0, {}, 1000);
+  skills.Build();
+  AddActionXml("a_cast", R"(<ACTION ID="a_cast"/>)");
+  std::vector<uint32_t> bars;
+  ActorServices::Get().castBar = [&bars](uint32_t ms) { bars.push_back(ms); };
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.unit.Set(2304, 5000);
+  mine.actor->SkillCastingConfirmed(2001);  // no current action: nothing
+  EXPECT_EQ(mine.actor->GetCastingSkillNo(), 0);
+  QdAction* action = mine.actor->CreateAction("a_cast");
+  ASSERT_NE(action, nullptr);
+  action->SetActionNo(2001);
+  mine.actor->CastingComplete(action);
+  mine.actor->SkillCastingConfirmed(1999);  // another skill: ignored
+  EXPECT_EQ(mine.actor->GetCastingSkillNo(), 0);
+  mine.actor->SkillCastingConfirmed(2001);
+  EXPECT_EQ(mine.actor->GetCastingSkillNo(), 2001);
+  EXPECT_EQ(mine.actor->GetCastingTime(), 500u);
+  mine.actor->CutSkillCasting(2001);
+  EXPECT_EQ(bars, (std::vector<uint32_t>{500, 0}));
+}
+
+TEST_F(ActorCoolTimeTest, TogglesComboWindowAndFreezeTimers) {
+  AddSkill(2001, 1, 0, 0);
+  AddSkill(2002, 2, 0, 0);
+  skills.Build();
+  ActorCharacter mine;
+  mine.actor->ActionToggleStateChange(2001, true);
+  mine.actor->ActionToggleStateChange(2002, true);
+  EXPECT_TRUE(mine.actor->GetActionToggleState(2002));
+  mine.actor->ActionToggleStateChange(2002, false);
+  EXPECT_FALSE(mine.actor->GetActionToggleState(2001));
+
+  mine.actor->SetNormalAttackEndTime();
+  clock.SetTick(1500);
+  EXPECT_TRUE(mine.actor->CanNowConnectToNextComboAttack(0.5f));
+  clock.SetTick(1501);
+  EXPECT_FALSE(mine.actor->CanNowConnectToNextComboAttack(0.5f));
+
+  EXPECT_EQ(mine.actor->GetNormalAttackFreezeElapsedTime(), -1);
+  mine.actor->StartNormalAttackFreeze();
+  clock.SetTick(1600);
+  EXPECT_EQ(mine.actor->GetNormalAttackFreezeElapsedTime(), 99);
+}
+
+TEST(ActorSequenceIDs, ClassIdsFromBaseIdsAndBack) {
+  const struct {
+    int32_t iBase;
+    int32_t iClass;
+    int32_t iBaseClass;
+    int32_t iKind;
+  } kCases[] = {{150, 22150, 3, 2}, {150, 150, 1, 0}, {1000000, 1000000, 3, 2}, {999999, 1021999, 3, 2}};
+  for (const auto& entry : kCases) {
+    EXPECT_EQ(QdActor::ToClassSequenceID(entry.iBase, entry.iBaseClass, entry.iKind), entry.iClass) << entry.iBase;
+    if (entry.iClass <= 999999) {
+      EXPECT_EQ(QdActor::ToBaseSequenceID(entry.iClass, entry.iBaseClass, entry.iKind), entry.iBase);
+    }
+  }
+  NiPointer<QdActor> lonely = new QdActor;
+  EXPECT_EQ(lonely->ToClassSequence(150), 150);  // no pilot: base ids
+}
+
+TEST_F(ActorCoolTimeTest, ASpeedPeriodSlowsTheAnimationClockForItsLength) {
+  ActorCharacter mine;
+  world.accumTime = 10.0f;
+  EXPECT_EQ(mine.actor->AdvanceAnimationTime(10.0f), 10.0f);
+  mine.actor->SetAnimSpeedInPeriod(0.5f, 2000);
+  EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(11.0f), 10.5f);
+  EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(12.0f), 11.0f);
+  EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(13.0f), 12.0f);  // the period is over
+  mine.actor->SetAnimSpeedInPeriod(0.0f, -1000);                    // no end
+  EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(100.0f), 12.0f);
+}

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/files/XmlText.h"
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdControllerHitCallBack.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNode.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxControllerManager.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
+#include "platform/physics/RecordingPhysicsBackend.h"
+
+namespace {
+
+constexpr float kSlopeDegrees = 50.0f;
+
+class ActorPhysicsTest : public ActorTest {
+ protected:
+  ActorPhysicsTest() {
+    PhysicsStandIn::Reset();
+    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
+    nxScene = sdk->createScene(NxSceneDesc());
+    scene = new NiPhysXScene;
+    scene->SetPhysicsScene(nxScene);
+    clock.SetTick(10000);
+  }
+  ~ActorPhysicsTest() override {
+    scene = nullptr;
+    sdk->release();
+    PhysicsStandIn::Reset();
+  }
+
+  // A static box of the half extents at the centre.
+  NxActor* AddBox(const NxVec3& halfExtents, const NxVec3& centre) {
+    NxBoxShapeDesc box;
+    box.dimensions = halfExtents;
+    NxActorDesc desc;
+    desc.globalPose.t = centre;
+    desc.shapes.push_back(&box);
+    return nxScene->createActor(desc);
+  }
+  // A ground whose top is at z = 0 from x = -50 to 50.
+  NxActor* AddGround() { return AddBox(NxVec3(50, 50, 1), NxVec3(0, 0, -1)); }
+  // The character in the scene with its capsule's centre at the point.
+  void Place(ActorCharacter& character, const NiPoint3& centre) {
+    character.actor->NiAVObject::SetTranslate(centre);
+    character.actor->InitPhysX(scene, 1);
+  }
+  // The displacements of the controller moves since the last clear.
+  static std::vector<NiPoint3> Moves() {
+    std::vector<NiPoint3> moves;
+    for (const PhysicsCall& call : PhysicsStandIn::Recorder().Calls()) {
+      if (call.name == "NxController::move") moves.emplace_back(call.values[0], call.values[1], call.values[2]);
+    }
+    return moves;
+  }
+  static void ClearMoves() { PhysicsStandIn::Recorder().Clear(); }
+
+  Kt::ManualClock clock;
+  NiPhysXMemoryAllocator allocator;
+  NxPhysicsSDK* sdk = nullptr;
+  NxScene* nxScene = nullptr;
+  NiPointer<NiPhysXScene> scene;
+};
+
+float FloatAt(const std::vector<uint8_t>& bytes, size_t offset) {
+  float value = 0.0f;
+  std::memcpy(&value, bytes.data() + offset, sizeof(value));
+  return value;
+}
+
+}  // namespace
+
+TEST_F(ActorPhysicsTest, AStepOnTheFloorPullsDownAndRecordsTheFloor) {
+  NxActor* ground = AddGround();
+  ActorCharacter mine;
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.05f));
+  ActorPhysics& physics = mine.actor->GetPhysics();
+  ASSERT_NE(physics.GetController(), nullptr);
+  // An upward request is replaced by the pull while not jumping.
+  mine.actor->SetMovingDelta(NiPoint3(0.0f, 0.0f, 500.0f));
+  ClearMoves();
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  ASSERT_EQ(Moves().size(), 1u);
+  EXPECT_FLOAT_EQ(Moves()[0].z, -9.8f);
+  EXPECT_TRUE(mine.actor->IsMeetFloor());
+  ASSERT_NE(physics.kLastShapeHit.shape, nullptr);
+  EXPECT_EQ(&physics.kLastShapeHit.shape->getActor(), ground);
+  EXPECT_NEAR(mine.actor->GetPos().z, 25.0f, 0.01f);
+  EXPECT_EQ(mine.actor->GetLastFloorPos(), mine.actor->GetPos(true));
+  EXPECT_EQ(physics.kLastMovingDelta, NiPoint3(0.0f, 0.0f, -9.8f));
+  EXPECT_EQ(physics.kMovingDelta, NiPoint3::ZERO);
+  EXPECT_EQ(physics.kFloorRaycastHit.shape, physics.kLastShapeHit.shape);
+}
+
+TEST_F(ActorPhysicsTest, TheHitReportKeepsOnlyStraightDownContacts) {
+  NxBoxShapeDesc wall;
+  wall.dimensions = NxVec3(1, 100, 100);
+  NxActorDesc desc;
+  desc.globalPose.t = NxVec3(21, 0, 0);
+  desc.shapes.push_back(&wall);
+  nxScene->createActor(desc);
+  NxControllerShapeHit record;
+  QdControllerHitCallBack callBack(&record);
+  NxCapsuleControllerDesc capsule;
+  capsule.position = {10, 0, 0};
+  capsule.callback = &callBack;
+  NxControllerManager manager;
+  NxController* controller = manager.createController(nxScene, capsule);
+  NxU32 flags = 0;
+  controller->move(NxVec3(20, 0, 0), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, NXCC_COLLISION_SIDES);
+  EXPECT_EQ(record.shape, nullptr);
+  AddGround();
+  controller->move(NxVec3(0, 0, -40), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, NXCC_COLLISION_DOWN);
+  EXPECT_NE(record.shape, nullptr);
+  EXPECT_EQ(record.dir.z, -1.0f);
+  // Without a record the contact is still answered with a push.
+  QdControllerHitCallBack ownerless(nullptr);
+  EXPECT_EQ(ownerless.onShapeHit(record), NX_ACTION_PUSH);
+  manager.purgeControllers();
+}
+
+TEST_F(ActorPhysicsTest, PlayersSlideDownSteepSlopesAndMonstersDoNot) {
+  const float angle = kSlopeDegrees * 3.14159265f / 180.0f;
+  const float s = std::sin(angle);
+  const float c = std::cos(angle);
+  for (bool player : {true, false}) {
+    PhysicsStandIn::Reset();
+    NxPlaneShapeDesc slope;
+    slope.normal = NxVec3(s, 0, c);
+    NxActorDesc desc;
+    desc.shapes.push_back(&slope);
+    NxActor* plane = nxScene->createActor(desc);
+    ActorCharacter character(player ? UT_PLAYER : UT_MONSTER);
+    Place(character, NiPoint3(0.0f, 0.0f, 40.0f));
+    character.actor->SetNoSlopeSlide(!player);
+    character.actor->UpdatePhysX(1.0f, 0.2f);
+    ASSERT_TRUE(character.actor->IsMeetFloor()) << player;
+    EXPECT_EQ(character.actor->IsSlide(), player);
+    ClearMoves();
+    character.actor->UpdatePhysX(1.05f, 0.05f);
+    const std::vector<NiPoint3> moves = Moves();
+    if (player) {
+      // 800 per second for 0.05 s along the slope, for 0.05 s.
+      ASSERT_EQ(moves.size(), 2u);
+      EXPECT_NEAR(moves[0].x, 40.0f * 0.05f * c, 1e-4f);
+      EXPECT_NEAR(moves[0].z, -40.0f * 0.05f * s, 1e-4f);
+      ClearMoves();
+      character.actor->UpdatePhysX(3.0f, 0.05f);
+      ASSERT_FALSE(Moves().empty());
+      EXPECT_NEAR(Moves()[0].x, 100.0f * 0.05f * c, 1e-4f);  // capped at 100
+    } else {
+      EXPECT_EQ(moves.size(), 1u);
+      EXPECT_FALSE(character.actor->IsSlide());
+    }
+    character.actor->ReleasePhysX();
+    nxScene->releaseActor(*plane);
+  }
+}
+
+TEST_F(ActorPhysicsTest, TheLedgeGuardBendsTheMoveTowardFloorOrStopsIt) {
+  AddGround();
+  AddBox(NxVec3(50, 25, 1), NxVec3(50, 25, -1));  // more floor beyond x = 50 for y from 0 to 50
+  struct SCase {
+    float fStartY;
+    float fExpectedX;
+    float fExpectedY;
+  };
+  const float bend = 12.5f * 3.14159265f / 180.0f;
+  const SCase kCases[] = {
+      {-2.0f, 10.0f * std::cos(bend), 10.0f * std::sin(bend)},  // bent by the bisection to 12.5 degrees
+      {-45.0f, 0.0f, 0.0f},                                      // nothing within 50 degrees: stopped
+  };
+  for (const SCase& entry : kCases) {
+    ActorCharacter character;
+    Place(character, NiPoint3(45.0f, entry.fStartY, 25.0f));
+    character.actor->UpdatePhysX(1.0f, 0.1f);
+    ClearMoves();
+    character.actor->SetMovingDelta(NiPoint3(100.0f, 0.0f, 0.0f));
+    character.actor->UpdatePhysX(1.1f, 0.1f);
+    ASSERT_EQ(Moves().size(), 1u);
+    EXPECT_NEAR(Moves()[0].x, entry.fExpectedX, 1e-4f) << entry.fStartY;
+    EXPECT_NEAR(Moves()[0].y, entry.fExpectedY, 1e-4f) << entry.fStartY;
+  }
+}
+
+TEST_F(ActorPhysicsTest, ADeepDropStartsAFallAndAShallowOneKeepsTheFloor) {
+  AddGround();
+  const struct {
+    float fCentre;
+    bool bFalls;
+  } kCases[] = {{31.0f, false}, {40.0f, true}};
+  for (const auto& entry : kCases) {
+    ActorCharacter character;
+    Place(character, NiPoint3(0.0f, 0.0f, entry.fCentre));
+    character.actor->UpdatePhysX(1.0f, 0.01f);
+    EXPECT_EQ(character.actor->IsJumping(), entry.bFalls) << entry.fCentre;
+    EXPECT_EQ(character.actor->IsMeetFloor(), !entry.bFalls) << entry.fCentre;
+    EXPECT_EQ(character.actor->GetPhysics().fJumpSpeed, 0.0f);
+  }
+}
+
+TEST_F(ActorPhysicsTest, ACeilingEndsTheRiseAndTheJumpFallsFromThere) {
+  AddGround();
+  AddBox(NxVec3(50, 50, 1), NxVec3(0, 0, 60));
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.01f));
+  character.actor->StartJump(100.0f);
+  EXPECT_FLOAT_EQ(character.actor->GetPhysics().fJumpSpeed, 400.0f);
+  character.actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_EQ(character.actor->GetPhysics().fJumpSpeed, 0.0f);
+  EXPECT_EQ(character.actor->GetPhysics().fJumpTime, 0.0f);
+  EXPECT_TRUE(character.actor->IsJumping());
+  EXPECT_NEAR(character.actor->GetPos().z, 34.0f, 0.01f);
+}
+
+TEST_F(ActorPhysicsTest, TheLocalPlayerStuckAtAWallReportsAtOnceAndFreeAfterHalfASecond) {
+  AddGround();
+  AddBox(NxVec3(1, 50, 50), NxVec3(21, 0, 50));
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  Place(mine, NiPoint3(10.0f, 0.0f, 25.0f));
+  mine.actor->UpdatePhysX(1.0f, 0.1f);
+  mine.actor->SetMovingDelta(NiPoint3(100.0f, 0.0f, 0.0f));
+  mine.actor->UpdatePhysX(1.1f, 0.1f);
+  ASSERT_EQ(services.sent.size(), 1u);
+  const std::vector<uint8_t>& stuck = services.sent[0];
+  ASSERT_EQ(stuck.size(), 15u);
+  EXPECT_EQ(std::vector<uint8_t>(stuck.begin(), stuck.begin() + 3), (std::vector<uint8_t>{0xF4, 0x33, 0x00}));
+  EXPECT_NEAR(FloatAt(stuck, 3), 15.0f, 0.01f);
+  EXPECT_NEAR(FloatAt(stuck, 11), 0.0f, 0.01f);  // the feet
+  clock.Advance(100);
+  mine.actor->SetMovingDelta(NiPoint3(100.0f, 0.0f, 0.0f));
+  mine.actor->UpdatePhysX(1.2f, 0.1f);
+  clock.Advance(400);
+  mine.actor->UpdatePhysX(1.3f, 0.1f);  // exactly 500 ms: not yet
+  EXPECT_EQ(services.sent.size(), 1u);
+  clock.Advance(1);
+  mine.actor->UpdatePhysX(1.4f, 0.1f);
+  ASSERT_EQ(services.sent.size(), 2u);
+  EXPECT_EQ(services.sent[1][2], 0x01);
+}
+
+TEST_F(ActorPhysicsTest, ReleasedAttackVolumesStayOffForThatActorOnly) {
+  AddGround();
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><ABV><SPHERE TO='Bip01' SIZE='3'/><SPHERE TO='Missing' SIZE='3'/>"
+                               "<BOX TO='Bip01' SIZE='1, 2, 3'/></ABV></WORLDOBJECT>",
+                               document));
+  ActorCharacter first;
+  ActorCharacter second;
+  for (ActorCharacter* character : {&first, &second}) {
+    auto* base = new QdIWorldObjectBase;
+    base->ParseXml(document.RootElement(), character->actor, false);
+    if (character->actor->GetWorldObjectBase() != base) character->actor->SetWorldObjectBase(base);
+    auto* bone = new NiNode;
+    bone->SetName("Bip01");
+    bone->SetTranslate(NiPoint3(0.0f, 0.0f, 10.0f));
+    character->actor->AttachChild(bone);
+  }
+  Place(first, NiPoint3(0.0f, 0.0f, 25.0f));
+  ActorPhysics& physics = first.actor->GetPhysics();
+  ASSERT_NE(physics.GetABVActor(0), nullptr);
+  EXPECT_EQ(physics.GetABVActor(1), nullptr);  // its bone is missing
+  ASSERT_NE(physics.GetABVActor(2), nullptr);
+  EXPECT_EQ(physics.GetABVActor(2)->getShapes()[0]->getGroup(), 2);
+  EXPECT_TRUE(services.Has(services.errors, "QdActor::InitPhysX: Actor [] ABV TargetNode [Missing] Not Found."));
+  first.actor->ReleaseABVShapes();
+  EXPECT_EQ(physics.GetABVActor(0), nullptr);
+  first.actor->ReleasePhysX();
+  first.actor->InitPhysX(scene, 1);
+  EXPECT_EQ(physics.GetABVActor(0), nullptr);
+  Place(second, NiPoint3(100.0f, 0.0f, 25.0f));
+  EXPECT_NE(second.actor->GetPhysics().GetABVActor(0), nullptr);
+  EXPECT_NE(second.actor->GetPhysics().GetABVActor(2), nullptr);
+  // Out of range: the node's position.
+  EXPECT_EQ(second.actor->GetABVShapeWorldPos(10), second.actor->NiAVObject::GetWorldTranslate());
+}
+
+TEST_F(ActorPhysicsTest, JumpsGuardTheirRoots) {
+  ActorCharacter character;
+  character.actor->StartJump(-5.0f);
+  EXPECT_EQ(character.actor->GetPhysics().fJumpSpeed, 0.0f);
+  // Without a controller the node's translation stands for the position.
+  const float speed = character.actor->StartTeleJump(NiPoint3(300.0f, 0.0f, 50.0f), 20.0f);
+  EXPECT_FLOAT_EQ(character.actor->GetPhysics().fJumpSpeed, std::sqrt(2.0f * 800.0f * 70.0f));
+  const float rise = std::sqrt(2.0f * 800.0f * 70.0f) / 800.0f;
+  const float fall = std::sqrt(2.0f * 20.0f / 800.0f);
+  EXPECT_NEAR(speed, 300.0f / (rise + fall), 1e-3f);
+  // No height and a lower target: no time in the air, no speed, no division by zero.
+  EXPECT_EQ(character.actor->StartTeleJump(NiPoint3(100.0f, 0.0f, 0.0f), 0.0f), 0.0f);
+}
+
+TEST_F(ActorPhysicsTest, TheBidirectionLockKeepsTheFacingAlongThePath) {
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  actor.SetLookingDirection(2, true);
+  ASSERT_EQ(actor.GetLookingDirection(), 2);
+  const struct {
+    uint8_t byAsked;
+    uint8_t byFacing;
+  } kCases[] = {{4, 2}, {8, 2}, {7, 2}, {11, 2}, {3, 1}, {2, 2}, {5, 1}};
+  for (const auto& entry : kCases) {
+    actor.SetLookingDirection(entry.byAsked, true);
+    EXPECT_EQ(actor.GetLookingDirection(), entry.byFacing) << int(entry.byAsked);
+  }
+  // Facing flag 1 (-x): a quarter turn about -z, applied to the node at once.
+  actor.SetLookingDirection(1, true);
+  NiQuaternion expected;
+  expected.SetAxisAngle(3.14159265f / 2.0f, NiPoint3(0.0f, 0.0f, -1.0f));
+  EXPECT_NEAR(actor.GetRotation().w, expected.w, 1e-6f);
+  EXPECT_NEAR(actor.GetRotation().z, expected.z, 1e-6f);
+  EXPECT_NEAR(actor.GetLookingDir().x, -1.0f, 1e-6f);
+}
+
+TEST_F(ActorPhysicsTest, DirectionFlagsAndVectorsAlongThePath) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  EXPECT_EQ(actor.GetDirectionVector(1), NiPoint3(-1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetDirectionVector(2), NiPoint3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetDirectionVector(3), NiPoint3(-1.0f, 0.0f, 0.0f));  // 1 wins
+  EXPECT_EQ(actor.GetDirFromMovingVector(NiPoint3(-3.0f, 1.0f, 0.0f)), 1);
+  EXPECT_EQ(actor.GetDirFromMovingVector(NiPoint3(3.0f, 1.0f, 5.0f)), 2);
+  const float h = std::sqrt(0.5f);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(0.0f, 1.0f, 0.0f)), 4);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(h, h, 0.0f)), 6);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(-h, -h, 0.0f)), 9);
+  EXPECT_EQ(actor.GetDirFromMovingVector8Way(NiPoint3(0.6f, 0.8f, 0.0f)), 0);
+}
+
+TEST_F(ActorPhysicsTest, SyncMovesEndByTheirKindsTimeLimit) {
+  AddGround();
+  const struct {
+    EUnitType eKind;
+    float fFirst;
+    bool bFirstArrives;
+    float fSecond;
+  } kCases[] = {{UT_PLAYER, 0.05f, true, 0.0f}, {UT_MONSTER, 0.05f, false, 0.025f}, {UT_MONSTER, 0.0375f, false, 0.0375f}};
+  for (const auto& entry : kCases) {
+    ActorCharacter character(entry.eKind);
+    Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+    character.actor->StartSyncMove(NiPoint3(0.0f, 0.0f, 25.0f), NiPoint3(40.0f, 0.0f, 25.0f));
+    EXPECT_EQ(character.actor->UpdateMoveToActionStart(entry.fFirst), entry.bFirstArrives) << entry.eKind;
+    if (!entry.bFirstArrives) {
+      EXPECT_TRUE(character.actor->UpdateMoveToActionStart(entry.fSecond)) << entry.eKind;
+    }
+    EXPECT_FALSE(character.actor->IsSync());
+    EXPECT_EQ(character.actor->GetPos(), NiPoint3(40.0f, 0.0f, 25.0f));
+  }
+}
+
+TEST_F(ActorPhysicsTest, ARiddenPetSnapsAtOnceWithoutNaN) {
+  ActorCharacter rider;
+  ActorCharacter pet(UT_PET);
+  Place(pet, NiPoint3(5.0f, 0.0f, 25.0f));
+  pet.actor->SetMountActor(rider.actor);
+  pet.actor->StartSyncMove(NiPoint3(5.0f, 0.0f, 25.0f), NiPoint3(50.0f, 0.0f, 25.0f));
+  EXPECT_TRUE(pet.actor->UpdateMoveToActionStart(0.016f));
+  const NiPoint3 pos = pet.actor->GetPos();
+  EXPECT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z));
+  EXPECT_EQ(pos, NiPoint3(5.0f, 0.0f, 25.0f));
+  pet.actor->SetMountActor(nullptr);
+}
+
+TEST_F(ActorPhysicsTest, AKnockBackReportCarriesPilotPositionAndBothBytes) {
+  ActorCharacter character;
+  character.unit.SetID(Kt::GUID(std::string("01020304-0506-0708-090A-0B0C0D0E0F10")));
+  Place(character, NiPoint3(1.0f, 2.0f, 25.5f));
+  character.actor->SetSendBlowStatus(true, 0, 0);
+  character.actor->SetSendBlowStatus(false, 1, 0);
+  ASSERT_EQ(services.sent.size(), 1u);
+  const std::vector<uint8_t> expected = {0x90, 0x33, 0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08, 0x07, 0x09, 0x0A,
+                                         0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00,
+                                         0x00, 0x40, 0x00, 0x00, 0xCC, 0x41, 0x01, 0x00};
+  EXPECT_EQ(services.sent[0], expected);
+  EXPECT_FALSE(character.actor->GetSendBlowStatus());
+  // Off again without a report running: nothing more goes out.
+  character.actor->SetSendBlowStatus(false, 1, 1);
+  EXPECT_EQ(services.sent.size(), 1u);
+}
+
+TEST_F(ActorPhysicsTest, WalkingToATargetStopsInRangeOrSnapsOnArrival) {
+  AddGround();
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  actor.SetWalkingTargetLoc(NiPoint3(0.0f, 0.0f, 25.0f), false, nullptr, false, -1.0f);
+  EXPECT_FALSE(actor.GetWalkingToTarget());  // already there
+  actor.SetWalkingTargetLoc(NiPoint3(30.0f, 0.0f, 0.0f), true, nullptr, false, -1.0f);
+  ASSERT_TRUE(actor.GetWalkingToTarget());
+  EXPECT_TRUE(actor.Walk(0, 100.0f, 0.1f, false));
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(100.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor.GetMovingDir(), NiPoint3(1.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  EXPECT_FALSE(actor.Walk(0, 400.0f, 0.1f, false));  // 40 beyond 30: snapped, z kept
+  EXPECT_FALSE(actor.GetWalkingToTarget());
+  EXPECT_EQ(actor.GetPos(), NiPoint3(30.0f, 0.0f, 25.0f));
+  actor.SetWalkingTargetLoc(NiPoint3(100.0f, 0.0f, 25.0f), true, nullptr, false, 75.0f);
+  EXPECT_FALSE(actor.Walk(0, 10.0f, 0.1f, false));  // 70 left, within 75
+  EXPECT_FALSE(actor.GetWalkingToTarget());
+  EXPECT_EQ(actor.GetPos(), NiPoint3(30.0f, 0.0f, 25.0f));
+}
+
+TEST_F(ActorPhysicsTest, APushAddsItsSpeedUntilTheDistanceIsUsed) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  actor.PushActor(false, 10.0f, 40.0f, 0.0f);
+  actor.UpdatePush(0.125f);  // 5 of 10
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(40.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  actor.UpdatePush(0.25f);  // 10 more asked, 5 left: the last step covers 5 and the push ends
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(5.0f, 0.0f, 0.0f));
+  actor.SetMovingDelta(NiPoint3::ZERO);
+  actor.UpdatePush(0.25f);
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3::ZERO);
+  actor.PushActorDir(NiPoint3(0.0f, -2.0f, 0.0f), 100.0f, 10.0f, 0.0f);
+  actor.UpdatePush(0.1f);
+  EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(0.0f, -10.0f, 0.0f));
+}
