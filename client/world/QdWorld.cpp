@@ -39,9 +39,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
 }
 
 QdWorld::~QdWorld() {
-  if (m_spPhysXScene != nullptr) {
-    NiLogger(12, "[QdWorld] physics time step %f\n", m_fPhysXStep);
-  }
+  m_kPhysics.DumpStatistics(GetID().c_str());
   bool bCurrent = false;
   {
     std::unique_lock<std::shared_mutex> kWrite(WorldLock());
@@ -77,10 +75,7 @@ QdWorld::~QdWorld() {
   m_kContCullGroup1.clear();
   m_kContCullGroup2.clear();
   ReleaseNamedRoots();
-  if (m_spPhysXScene != nullptr) {
-    m_spPhysXScene->ReleasePhysicsScene();
-    m_spPhysXScene = nullptr;
-  }
+  m_kPhysics.ReleaseScene();
   m_kContAlphaState.clear();
   m_pkDynamicNodeRoot = nullptr;
   m_pkStaticNodeRoot = nullptr;

@@ -15,10 +15,13 @@
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "client/world/QdWorldDescription.h"
+#include "client/world/QdPhysXContactReporter.h"
+#include "client/world/QdPhysXTriggerReporter.h"
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/QdWorldFileSettings.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -26,13 +29,17 @@
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "platform/physics/NxGeometry.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
 class CUnit;
 class NiFogProperty;
+class NxActor;
+class NxShape;
 class QdIWorldObject;
 class QdPilot;
 class QdRope;
@@ -195,6 +202,27 @@ class QdWorld : public QdIScene,
   bool DetachParticle(int32_t iSlot);
   void DetachAllParticle();
 
+  // Physics. The scene of a map is made (entity scenes) or taken from its
+  // scene file, then set up once; the lock is the one physics lock of the
+  // program; queries answer the world's thread only.
+  void CreatePhysXScene();
+  // False without a scene.
+  bool LoadPhysX(bool bSceneExists);
+  void LockPhysX(bool bEnter);
+  NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
+                   uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
+  uint32_t OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                               uint32_t uiGroups) const;
+  // The node and actor of a physics destination, its first shape given the
+  // group when it has none and made a trigger; false for something else or
+  // a shape of groups 8 and 12.
+  static bool GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup);
+  // Trigger volumes carry the map's trigger of their node's name.
+  bool LoadPhysXTrigger();
+  static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
+  // Only an "OUT" trigger of the recorded group ends a camera adjustment.
+  bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
+
   // Triggers.
   QdTrigger* GetTrigger(const std::string& kID) const;
   QdTrigger* GetTriggerByID(const char* pcID) const;
@@ -223,7 +251,7 @@ class QdWorld : public QdIScene,
   NiNode* GetObjectGroup(int32_t iGroup) const;
   NiNode* GetLightRoot() const { return m_spLightRoot; }
   NiNode* GetPathRoot() const { return m_spPathRoot; }
-  NiPhysXScene* GetPhysXScene() const { return m_spPhysXScene; }
+  NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdIXmlObject* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
   const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
@@ -325,6 +353,13 @@ class QdWorld : public QdIScene,
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  void ApplyPhysXTiming();
+  void StepPhysX(float fTime);
+  void DispatchTriggerEvents();
+  void DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  // Who acts for an object in a trigger: the local player's actor or its
+  // mount, or the pet the local player rides; null for anything else.
+  QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 
@@ -338,7 +373,6 @@ class QdWorld : public QdIScene,
   std::list<SAddUnitEntry> m_kContAddUnitQueue;
   std::mutex m_kAddUnitQueueLock;
   std::recursive_mutex m_kObjectGroupLock;
-  std::recursive_mutex m_kPhysXLock;
 
   NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
@@ -396,7 +430,6 @@ class QdWorld : public QdIScene,
   float m_fAccumTime = 0.0f;
   float m_fFrameTime = 0.0f;
   float m_fUpdateSpeed = 1.0f;
-  float m_fPhysXStep = 0.0f;
   SSlowMotion m_kSlowMotion;
   bool m_bUpdateWorld = true;
   int32_t m_iRunMode = 3;
@@ -407,5 +440,7 @@ class QdWorld : public QdIScene,
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;
   std::unique_ptr<QdIXmlObject> m_pkWorldActionMan;
-  NiPointer<NiPhysXScene> m_spPhysXScene;
+  QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
+  QdPhysXTriggerReporter m_kTriggerReporter;
+  QdPhysXContactReporter m_kContactReporter;
 };

@@ -1,5 +1,6 @@
 // The world's units and objects: the two GUID containers, the object-group
 // nodes, the deferred removal, freezing, and the queues the workers fill.
+#include <algorithm>
 #include <cstdio>
 
 #include "base/text/TextConvert.h"
@@ -114,7 +115,7 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
   pkObject->SetTranslate(kPosition);
   pkObject->SetWorldRoot(m_spPathRoot);
   pkObject->SetObjectGroup(iGroup);
-  pkObject->InitPhysX(m_spPhysXScene, iGroup);
+  pkObject->InitPhysX(GetPhysXScene(), iGroup);
   SwitchOffFogBelow(pkObject);
   if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
   // The scene-graph update, not the world object's frame update.
@@ -275,30 +276,49 @@ void QdWorld::UnfreezeObject(const Kt::GUID& kGuid) {
 }
 
 void QdWorld::processRemoveObjectList(uint32_t uiCount) {
-  uint32_t uiDone = 0;
-  while (!m_kContRemoveObjectOnNextUpdate.empty() && (uiCount == 0 || uiDone < uiCount)) {
+  const size_t uiSize = m_kContRemoveObjectOnNextUpdate.size();
+  const size_t uiTake = uiCount == 0 ? uiSize : std::min<size_t>(uiCount, uiSize);
+  if (uiSize != 0) {
+    client::OutputDebug("QdWorld::processRemoveObjectList iProcessCount:%u iCount:%zu Size : %zu\n", uiCount, uiTake,
+                        uiSize);
+  }
+  for (size_t i = 0; i < uiTake && !m_kContRemoveObjectOnNextUpdate.empty(); ++i) {
     const Kt::GUID kGuid = *m_kContRemoveObjectOnNextUpdate.begin();
     m_kContRemoveObjectOnNextUpdate.erase(m_kContRemoveObjectOnNextUpdate.begin());
-    RemoveObject(kGuid, false);
-    ++uiDone;
+    const std::string kGuidText = WorldGuidText(kGuid);
+    if (RemoveObject(kGuid, false)) {
+      client::OutputDebug("processRemoveObjectList %s success\n", kGuidText.c_str());
+    } else if (QdWorldServices::Get().RemoveReservedPilot(kGuid)) {
+      // Still being built: the add-unit drain frees it later.
+      client::OutputDebug("processRemoveObjectList %s from reserved list\n", kGuidText.c_str());
+    } else {
+      client::OutputDebug("processRemoveObjectList %s failed\n", kGuidText.c_str());
+    }
   }
 }
 
 void QdWorld::processUnfreezeObject(uint32_t uiCount) {
-  uint32_t uiDone = 0;
-  while (!m_kContUnfreezeObject.empty() && (uiCount == 0 || uiDone < uiCount)) {
+  const size_t uiTake = uiCount == 0 ? m_kContUnfreezeObject.size()
+                                     : std::min<size_t>(uiCount, m_kContUnfreezeObject.size());
+  for (size_t i = 0; i < uiTake && !m_kContUnfreezeObject.empty(); ++i) {
     const Kt::GUID kGuid = m_kContUnfreezeObject.front();
     m_kContUnfreezeObject.pop_front();
-    ++uiDone;
     auto kFound = m_kContFreezeObject.find(kGuid);
     if (kFound == m_kContFreezeObject.end()) continue;
+    NiLogger(12, "[QdWorld] UnfreezeObject %s \n", WorldGuidText(kGuid).c_str());
+    // Whatever is not put back goes with this last reference.
     NiPointer<QdIWorldObject> spObject = kFound->second;
     m_kContFreezeObject.erase(kFound);
     const int32_t iGroup = spObject->GetObjectGroup();
-    if (iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
-    m_akContObject[1][kGuid] = spObject;
+    if (spObject->GetPilot() == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
+    if (!m_akContObject[1].emplace(kGuid, spObject).second) continue;
+    if (!QdWorldServices::Get().RestoreUnfrozen(*spObject)) {
+      m_akContObject[1].erase(kGuid);
+      continue;
+    }
     if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
   }
+  if (uiTake != 0) client::OutputDebug("processUnfreezeObject\n");
 }
 
 void QdWorld::EnqueueAddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
@@ -342,32 +362,42 @@ bool QdWorld::RemoveUnitFromAddUnitQueue(const Kt::GUID& kGuid) {
 }
 
 void QdWorld::processAddUnitQueue(uint32_t uiCount) {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (!kServices.UseAddUnitThread()) return;
   // The entries are taken out under the lock and placed without it, so a
   // placement that reaches the queue again (a flushed packet removing a unit)
-  // finds it consistent.
+  // finds it consistent and a worker finishing a unit does not wait.
   std::list<SAddUnitEntry> kTaken;
+  size_t uiLeft = 0;
   {
     std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
     auto kEnd = m_kContAddUnitQueue.begin();
     for (uint32_t i = 0; kEnd != m_kContAddUnitQueue.end() && (uiCount == 0 || i < uiCount); ++i) ++kEnd;
     kTaken.splice(kTaken.end(), m_kContAddUnitQueue, m_kContAddUnitQueue.begin(), kEnd);
+    uiLeft = m_kContAddUnitQueue.size();
   }
-  QdWorldServices& kServices = QdWorldServices::Get();
+  if (kTaken.empty()) return;
+  client::OutputDebug("[QdWorld] processAddUnitQueue Start(%zu,%zu)\n", kTaken.size(), kTaken.size() + uiLeft);
   for (SAddUnitEntry& kEntry : kTaken) {
     const Kt::GUID kGuid = kEntry.pkUnit->GetID();
     if (!kServices.IsReservedPilot(kGuid)) {
       kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
       continue;
     }
-    const bool bPlaced = kServices.AddUnit(kEntry.pkUnit, kEntry.pkPilot, kEntry.fReceiveTime);
-    // Placed or not, the reservation is over.
-    kServices.RemoveReservedPilot(kGuid);
-    if (!bPlaced) {
-      kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
-    } else if (kServices.IsMyPlayer(kGuid)) {
-      kServices.CallGate("UI_MapMoveComplete");
+    const uint32_t uiType = kEntry.pkUnit->UnitType();
+    if (kServices.AddUnit(kEntry.pkUnit, kEntry.pkPilot, kEntry.fReceiveTime)) {
+      kServices.FlushReservedPilotPacket(kGuid);
+      kServices.RemoveReservedPilot(kGuid);
+      if (kServices.IsMyPlayer(kGuid)) kServices.CallGate("UI_MapMoveComplete");
+      continue;
     }
+    NiLogger(8, "[QdWorld] AddUnit(%s,%u) while update Failed\n", WorldGuidText(kGuid).c_str(), uiType);
+    // A unit that was not placed keeps no reservation: its packets would
+    // wait for a unit that never comes.
+    kServices.RemoveReservedPilot(kGuid);
+    kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
   }
+  client::OutputDebug("processAddUnitQueue End(%zu)\n", uiLeft);
 }
 
 size_t QdWorld::GetAddUnitQueueSize() {

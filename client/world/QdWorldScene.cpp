@@ -157,7 +157,7 @@ bool QdWorld::LoadNif(const char* pcPath) {
   for (uint32_t i = 1; i < kStream.GetObjectCount(); ++i) kObjects.push_back(kStream.GetObjectAt(i));
   CollectNifObjects(kObjects);
 
-  if (!QdWorldServices::Get().LoadPhysX(*this)) {
+  if (!LoadPhysX(false)) {
     client::AssertLine("QdWorld::LoadNif", __LINE__, "!\"failed to loading physX\"");
     return false;
   }
@@ -185,8 +185,7 @@ void QdWorld::CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects
       pkCamera->SetRotate(kRotate);
       pkLastCamera = pkCamera;
     } else if (NiPhysXScene* pkPhysX = NiDynamicCast<NiPhysXScene>(static_cast<NiObject*>(spObject))) {
-      if (m_spPhysXScene != nullptr) m_spPhysXScene->ReleasePhysicsScene();
-      m_spPhysXScene = pkPhysX;
+      m_kPhysics.Adopt(pkPhysX);
     }
   }
   if (pkLastCamera == nullptr) return;

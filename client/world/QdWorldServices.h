@@ -18,6 +18,7 @@ class NiCamera;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class QdTrigger;
 class QdWorld;
 class TiXmlElement;
 struct tagNpcPlacement;
@@ -95,20 +96,45 @@ class QdWorldServices {
   virtual bool AddUnit(CUnit* /*pkUnit*/, QdPilot* /*pkPilot*/, float /*fReceiveTime*/) { return false; }
   // Frees a pilot and unit that were never placed.
   virtual void DestroyPilotAndUnit(CUnit* /*pkUnit*/, QdPilot* /*pkPilot*/) {}
-  // Whether the GUID is still reserved in the pilot registry, and ending it.
+  // Whether the add-unit workers build new units (the queue is drained only
+  // then).
+  virtual bool UseAddUnitThread() { return true; }
+  // Whether the GUID is still reserved in the pilot registry, its buffered
+  // packets dispatched, and ending the reservation (false when there was
+  // none).
   virtual bool IsReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
-  virtual void RemoveReservedPilot(const Kt::GUID& /*kGuid*/) {}
+  virtual void FlushReservedPilotPacket(const Kt::GUID& /*kGuid*/) {}
+  virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
+  // An unfrozen actor back in the world: its pilot's frozen flag cleared
+  // and its movement set up again; false when it is no actor.
+  virtual bool RestoreUnfrozen(QdIWorldObject& /*kObject*/) { return true; }
   virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
   // The object leaves the scene and its pilot goes.
   virtual void RemovePilot(QdIWorldObject& /*kObject*/, bool /*bRemoveFromRegistry*/) {}
   // The floor point under a position; false without a hit.
   virtual bool FindFloor(const NiPoint3& /*kFrom*/, NiPoint3& /*kFloor*/) { return false; }
-  // The physics bound to the loaded scene; false when it could not be.
-  virtual bool LoadPhysX(QdWorld& /*kWorld*/) { return true; }
   // A GSA entity scene; false when it could not be loaded.
   virtual bool LoadGsa(QdWorld& /*kWorld*/, const std::string& /*kPath*/) { return false; }
-  // The loaded scene's triggers bound to its physics actors.
-  virtual void BindPhysXTriggers(QdWorld& /*kWorld*/) {}
+  // An integer of the client configuration file, or the default.
+  virtual int32_t GetConfigInt(const std::string& /*kGroup*/, const std::string& /*kKey*/, int32_t iDefault) {
+    return iDefault;
+  }
+  // The physics character controllers move, inside the physics step.
+  virtual void UpdateControllers() {}
+
+  // Triggers: the actor that rides the object (a mount or the pet ridden),
+  // the trigger an actor stands in, and what a trigger does.
+  enum class ETriggerEvent { PuppetActions, Enter, Leave, Stay };
+  virtual QdIWorldObject* GetRidingLink(QdIWorldObject& /*kObject*/) { return nullptr; }
+  virtual QdTrigger* GetCurrentTrigger(QdIWorldObject& /*kActor*/) { return nullptr; }
+  virtual void RunTrigger(QdTrigger& /*kTrigger*/, ETriggerEvent /*eEvent*/, QdIWorldObject& /*kActor*/,
+                          QdTrigger* /*pkNext*/) {}
+  // The actor's text parameters, empty when unset.
+  virtual std::string GetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/) { return ""; }
+  virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
+  // The follow camera's adjustment; false when the camera does not follow.
+  virtual bool SetFollowCameraAdjust(const NiPoint3& /*kWidthZoomUp*/, const NiPoint3& /*kTarget*/) { return false; }
+
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = 0;

@@ -5,16 +5,9 @@
 
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiLogger.h"
-
-namespace {
-
-// Debug settings of the physics step: steps per second, iterations and the
-// fixed-step switch.
-constexpr float kWorldPhysXStepsPerSecond = 60.0f;
-
-}  // namespace
 
 bool QdWorld::Update(float, float fFrameTime) {
   UpdateSlowMotion(fFrameTime);
@@ -45,13 +38,7 @@ bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
         for (const auto& kEntry : kObjects) kEntry.second->Update(fTime, fFrameTime);
       }
     }
-    if (kServices.CallGate("UpdatePhysX") && m_spPhysXScene != nullptr) {
-      std::lock_guard<std::recursive_mutex> kLock(m_kPhysXLock);
-      m_spPhysXScene->ApplySources(fTime, false);
-      m_spPhysXScene->StepSimulation(fTime, false);
-      m_spPhysXScene->FetchStepResults(fTime, true);
-      m_spPhysXScene->ApplyDestinations(fTime, false);
-    }
+    if (kServices.CallGate("UpdatePhysX")) StepPhysX(fTime);
     UpdateAttachedParticle();
     if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime);
   }
@@ -90,9 +77,7 @@ void QdWorld::SetSlowMotion(int32_t, float fStart, float fEnd, float fDuration) 
 
 void QdWorld::SetUpdateSpeed(float fScale) {
   m_fUpdateSpeed = fScale == 0.0f ? 0.0001f : fScale;
-  const float fSteps = kWorldPhysXStepsPerSecond / m_fUpdateSpeed;
-  m_fPhysXStep = fSteps > 0.0f ? 1.0f / fSteps : fSteps;
-  if (m_spPhysXScene != nullptr) m_spPhysXScene->SetTimestep(m_fPhysXStep);
+  ApplyPhysXTiming();
 }
 
 void QdWorld::UpdateEquipQueue() {
@@ -152,21 +137,23 @@ void QdWorld::UpdateAlphaProcess() {}
 void QdWorld::CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance) {
   NiCamera* pkCamera = m_kCameraMan.GetCamera();
   if (pkCamera == nullptr || kList.empty()) return;
-  // A range of 0 or less culls nothing rather than everything.
-  if (fDistance <= 0.0f) return;
+  // A range of 0 or less would fade everything ahead: nothing is culled.
+  if (fDistance <= 0.0f) {
+    client::AssertLine("QdWorld::cullObjectByRange", __LINE__, "fRange > 0.0f");
+    return;
+  }
+  // The horizontal viewing direction, of unit length whatever the pitch.
   NiPoint3 kDirection = pkCamera->GetWorldDirection();
-  const float fLength = std::sqrt(kDirection.x * kDirection.x + kDirection.y * kDirection.y +
-                                  kDirection.z * kDirection.z);
+  kDirection.z = 0.0f;
+  const float fLength = std::sqrt(kDirection.x * kDirection.x + kDirection.y * kDirection.y);
   if (fLength <= 0.0f) return;
   kDirection = kDirection * (1.0f / fLength);
   const NiPoint3 kOrigin = pkCamera->GetWorldTranslate();
   for (NiPointer<NiAVObject>& spObject : kList) {
-    // A node without bound stands for itself.
-    const NiBound& kBound = spObject->GetWorldBound();
-    const NiPoint3 kCenter = kBound.m_fRadius > 0.0f ? kBound.m_kCenter : spObject->GetWorldTranslate();
-    const NiPoint3 kOffset = kCenter - kOrigin;
-    const float fAhead = kOffset.x * kDirection.x + kOffset.y * kDirection.y + kOffset.z * kDirection.z;
-    SetObjectFade(spObject, 1.0f, fAhead > fDistance);
+    if (spObject == nullptr) continue;
+    const NiPoint3 kOffset = spObject->GetWorldTranslate() - kOrigin;
+    const float fAhead = kOffset.x * kDirection.x + kOffset.y * kDirection.y;
+    SetObjectFade(spObject, 1.0f, fAhead >= fDistance);
   }
 }
 

@@ -494,7 +494,7 @@ void QdWorld::RunPostLoadSteps() {
     m_spSceneRoot->Update(0.0f, true);
   }
   QdWorldServices& kServices = QdWorldServices::Get();
-  kServices.BindPhysXTriggers(*this);
+  LoadPhysXTrigger();
   SwitchToWorldDrawMode();
   const QdWorldFileSettings::SScriptNames& kScripts = m_kSettings.GetScriptNames();
   if (!kScripts.kFile.empty()) kServices.RunScriptFile(kScripts.kFile);

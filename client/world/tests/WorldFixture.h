@@ -122,7 +122,10 @@ class RecordingWorldServices : public QdWorldServices {
     delete pkPilot;
   }
   bool IsReservedPilot(const Kt::GUID& kGuid) override { return reserved.count(kGuid) != 0; }
-  void RemoveReservedPilot(const Kt::GUID& kGuid) override { reserved.erase(kGuid); }
+  void FlushReservedPilotPacket(const Kt::GUID& kGuid) override { flushed.push_back(kGuid); }
+  bool RemoveReservedPilot(const Kt::GUID& kGuid) override { return reserved.erase(kGuid) != 0; }
+  bool UseAddUnitThread() override { return useAddUnitThread; }
+  bool RestoreUnfrozen(QdIWorldObject& kObject) override { return kObject.GetObjectKind() != 6; }
   bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
   void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
   bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {
@@ -149,6 +152,8 @@ class RecordingWorldServices : public QdWorldServices {
   std::function<void(CUnit&)> onAddUnit;
   std::vector<Kt::GUID> destroyed;
   std::set<Kt::GUID> reserved;
+  std::vector<Kt::GUID> flushed;
+  bool useAddUnitThread = true;
   Kt::GUID myPlayer;
   std::vector<Kt::GUID> removedPilots;
   float floorZ = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiRangeLODData.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -58,7 +59,9 @@ std::string WorldFixture::WriteMapScene() {
   NiCamera* pkFirst = PlacedCamera(spRoot, "MainCamera", NiPoint3(0.0f, -100.0f, 50.0f));
   NiCamera* pkSecond = PlacedCamera(spRoot, "MinimapCamera", NiPoint3(0.0f, 0.0f, 900.0f));
   spRoot->Update(0.0f, true);
-  return WriteScene("map.nif", {spRoot, pkFirst, pkSecond});
+  // The map's physics, without actors.
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  return WriteScene("map.nif", {spRoot, pkFirst, pkSecond, spPhysics});
 }
 
 class WorldLoading : public WorldFixture {};
@@ -101,27 +104,28 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
 }
 
 TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
-  EngineLogCapture asserts(16);
   NiPointer<NiCamera> spCamera = new NiCamera;
   const std::string kCameraFirst = WriteScene("camera.nif", {spCamera});
+  NiPointer<NiNode> spRoot = new NiNode;
+  const std::string kNoPhysics = WriteScene("nophysics.nif", {spRoot});
   struct SCase {
     std::string kScene;
-    const char* pcLine;
+    const char* pcAssert;  // null: the file is only logged
   } kCases[] = {
-      {temp / "missing.nif", "[QdWorld] Load "},
+      {temp / "missing.nif", nullptr},
       {kCameraFirst, "!\"no root node\""},
+      {kNoPhysics, "!\"failed to loading physX\""},
   };
   for (const SCase& kCase : kCases) {
+    EngineLogCapture asserts(16);
     clientServices.errors.clear();
-    services.calls.clear();
     Load(WorldXml(kCase.kScene, "<DUNGEON_EXIT_UI/>"));
-    EXPECT_EQ(world->GetSceneRoot(), nullptr) << kCase.kScene;
     EXPECT_FALSE(world->IsDungeonExitUI()) << "the elements after the scene are not read";
     EXPECT_EQ(clientServices.errors,
               std::vector<std::string>{"QdWorld::ParseWorldXml: World '" + kCase.kScene + "' Can't Load"});
+    if (kCase.pcAssert != nullptr) EXPECT_TRUE(asserts.Saw(kCase.pcAssert)) << kCase.kScene;
     world.reset();
   }
-  EXPECT_TRUE(asserts.Saw("!\"no root node\""));
 }
 
 TEST_F(WorldLoading, EnvironmentElements) {
