@@ -63,6 +63,12 @@ void QdPhysicsSceneHolder::ReleaseScene() {
   m_spScene = nullptr;
 }
 
+void QdPhysicsSceneHolder::Adopt(NiPhysXScene* pkScene) {
+  if (pkScene == m_spScene) return;
+  ReleaseScene();
+  m_spScene = pkScene;
+}
+
 void QdPhysicsSceneHolder::LockAndWait() {
   NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager();
   if (!pkManager) return;

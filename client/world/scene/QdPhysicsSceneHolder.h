@@ -31,6 +31,8 @@ class QdPhysicsSceneHolder {
   // runs it on as many as there are processors. Null when the SDK refuses.
   NxScene* CreateScene(bool bMultithreaded);
   void ReleaseScene();
+  // A scene loaded elsewhere (a map's scene file) replaces the one held.
+  void Adopt(NiPhysXScene* pkScene);
   // A scale of 0 counts as 0.0001; the step is scale / steps per second
   // (0 without steps).
   void SetTiming(float fScale, float fStepsPerSecond, uint32_t uiMaxIterations, bool bFixed);

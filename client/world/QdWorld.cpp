@@ -1,0 +1,241 @@
+#include "client/world/QdWorld.h"
+
+#include <tinyxml.h>
+
+#include "base/text/TextConvert.h"
+#include "client/app/QdIXmlObject.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/XmlValues.h"
+#include "engine/scene/NiFogProperty.h"
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+QdWorld* g_pkWorld = nullptr;
+
+}  // namespace
+
+std::shared_mutex& QdWorld::WorldLock() {
+  static std::shared_mutex s_kLock;
+  return s_kLock;
+}
+
+QdWorld* QdWorld::GetWorld() {
+  std::shared_lock<std::shared_mutex> kRead(WorldLock());
+  return g_pkWorld;
+}
+
+QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
+  {
+    std::unique_lock<std::shared_mutex> kWrite(WorldLock());
+    g_pkWorld = this;
+  }
+  IWorld::SetCurrent(this);
+  QdDrawWorld::SetInstance(this);
+  QdRenderWorld::SetInstance(this);
+  m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
+}
+
+QdWorld::~QdWorld() {
+  m_kPhysics.DumpStatistics(GetID().c_str());
+  bool bCurrent = false;
+  {
+    std::unique_lock<std::shared_mutex> kWrite(WorldLock());
+    if (g_pkWorld == this) {
+      g_pkWorld = nullptr;
+      bCurrent = true;
+    }
+  }
+  if (bCurrent) {
+    if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
+    if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
+    if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
+  }
+  {
+    std::lock_guard<std::mutex> kEquip(m_kEquipQueueLock);
+    m_kContEquipQueue.clear();
+  }
+  // Queued units were never placed: whoever the worker switch says, they go.
+  std::list<SAddUnitEntry> kQueued;
+  {
+    std::lock_guard<std::mutex> kQueue(m_kAddUnitQueueLock);
+    kQueued.swap(m_kContAddUnitQueue);
+  }
+  for (SAddUnitEntry& kEntry : kQueued) QdWorldServices::Get().DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+  m_pkWorldActionMan.reset();
+  DetachAllParticle();
+  QdWorldServices::Get().DropEnvironmentSets();
+  RemoveAllObject(false);
+  for (auto& kEntry : m_kContTrigger) delete kEntry.second;
+  m_kContTrigger.clear();
+  m_kContPuppet.clear();
+  m_kContLODNode.clear();
+  m_kContCullGroup1.clear();
+  m_kContCullGroup2.clear();
+  ReleaseNamedRoots();
+  m_kPhysics.ReleaseScene();
+  m_kContAlphaState.clear();
+  m_pkDynamicNodeRoot = nullptr;
+  m_pkStaticNodeRoot = nullptr;
+  m_pkSelectiveNodeRoot = nullptr;
+  m_pkRoomGroup = nullptr;
+  m_pkOldMouseOverObject = nullptr;
+}
+
+void QdWorld::ReleaseNamedRoots() {
+  m_kNamedRoots.clear();
+  m_spPathRoot = nullptr;
+  m_spSkyBoxRoot = nullptr;
+  m_spLightRoot = nullptr;
+  for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) spGroup = nullptr;
+  m_kContCamera.clear();
+}
+
+bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {
+  m_kWEClientObjects.Clear();
+  QdWorldServices::Get().ClearWorldEvents();
+  QdWorldServices::Get().ResetProgressMap();
+  if (pkNode != nullptr) m_kDescription.ParseWorldXml(pkNode);
+  return true;
+}
+
+void QdWorld::EnterWorld(const std::string& kID) {
+  SetID(kID);
+  m_kSettings.GetTimeCondition().ClearId();
+}
+
+void QdWorld::OnAddScene() { CallAddSceneHook(); }
+
+bool QdWorld::CallAddSceneHook() {
+  const std::string& kHook = m_kSettings.GetScriptNames().kAddScene;
+  if (kHook.empty()) return true;
+  return QdWorldServices::Get().CallWorldHook(kHook, *this);
+}
+
+void QdWorld::OnReserveRemoveScene() {}
+
+void QdWorld::OnRemoveScene() {
+  const std::string& kHook = m_kSettings.GetScriptNames().kRemoveScene;
+  if (!kHook.empty()) QdWorldServices::Get().CallWorldHook(kHook, *this);
+  QdWorldServices::Get().StopBgSound(false);
+  QdWorldServices::Get().UnloadBgSound();
+}
+
+bool QdWorld::OnTerminate() {
+  const std::string& kHook = m_kSettings.GetScriptNames().kTerminate;
+  if (kHook.empty()) return true;
+  return QdWorldServices::Get().CallWorldHook(kHook, *this);
+}
+
+bool QdWorld::ProcessInput(QdInput*) { return false; }
+
+bool QdWorld::IsGroundAttr(int32_t iMask) const {
+  if (iMask == 0) return (m_iAttr & 1) == 0;
+  return (m_iAttr & iMask) != 0;
+}
+
+QdTrigger* QdWorld::GetTrigger(const std::string& kID) const {
+  auto kFound = m_kContTrigger.find(kID);
+  return kFound == m_kContTrigger.end() ? nullptr : kFound->second;
+}
+
+QdTrigger* QdWorld::GetTriggerByID(const char* pcID) const {
+  if (pcID == nullptr) return nullptr;
+  for (const auto& kEntry : m_kContTrigger) {
+    if (xmlvalue::SameNoCase(kEntry.second->GetID().c_str(), pcID)) return kEntry.second;
+  }
+  return nullptr;
+}
+
+QdTrigger* QdWorld::GetTriggerByIndex(int32_t iIndex) const {
+  for (const auto& kEntry : m_kContTrigger) {
+    if (kEntry.second->GetIndex() == iIndex) return kEntry.second;
+  }
+  return nullptr;
+}
+
+void QdWorld::GetMissionTrigIDOnThisMap(int32_t iMission, std::vector<QdTrigger*>& kOut) const {
+  // A trigger's mission number is its PARAM.
+  for (const auto& kEntry : m_kContTrigger) {
+    if (kEntry.second->GetParamInt() == iMission) kOut.push_back(kEntry.second);
+  }
+}
+
+bool QdWorld::SetTriggerEnable(QdWorld* pkWorld, const std::string& kID, bool bEnable) {
+  if (pkWorld == nullptr) return false;
+  if (QdTrigger* pkTrigger = pkWorld->GetTrigger(kID)) pkTrigger->SetEnable(bEnable);
+  return true;
+}
+
+bool QdWorld::GetCompletePath(std::map<int32_t, std::string>& kOut) const {
+  if (m_kContCompletePath.empty()) return false;
+  kOut = m_kContCompletePath;
+  return true;
+}
+
+NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {
+  if (iGroup < 0 || iGroup >= OBJECT_GROUP_COUNT) return nullptr;
+  return m_aspObjectGroup[iGroup];
+}
+
+IWorld::EStateTarget QdWorld::SetPuppetWorldEventState(const std::string& kName, int32_t iState,
+                                                       int64_t iStartTime) {
+  NiAVObject* pkFound = FindInPuppetGroup(kName.c_str());
+  if (pkFound == nullptr) return EStateTarget::NotFound;
+  QdIWorldObject* pkObject = NiDynamicCast<QdIWorldObject>(pkFound);
+  if (pkObject == nullptr) return EStateTarget::WrongKind;
+  pkObject->SetWorldEventStateID(iState, iStartTime, false);
+  return EStateTarget::Applied;
+}
+
+IWorld::EStateTarget QdWorld::SetRidableWorldEventState(const Kt::GUID& kGuid, int32_t iState, int64_t iStartTime) {
+  QdIWorldObject* pkObject = FindObject(kGuid);
+  if (pkObject == nullptr) return EStateTarget::NotFound;
+  if (pkObject->GetObjectGroup() != OGT_OBJECT) return EStateTarget::WrongKind;
+  pkObject->SetWorldEventStateID(iState, iStartTime, false);
+  return EStateTarget::Applied;
+}
+
+bool QdWorld::SetActorHidden(const Kt::GUID& kGuid, bool bHidden) {
+  QdIWorldObject* pkObject = FindObject(kGuid);
+  if (pkObject == nullptr) return false;
+  pkObject->SetHide(bHidden);
+  return true;
+}
+
+void QdWorld::AttachToObjectGroup(NiAVObject* pkObject, int32_t iGroup) { AttachToObjectGroup(iGroup, pkObject, true); }
+
+void QdWorld::SetSceneRoots(NiNode* pkSceneRoot, NiNode* pkStatic, NiNode* pkSelective, NiNode* pkDynamic) {
+  m_spSceneRoot = pkSceneRoot;
+  m_pkStaticNodeRoot = pkStatic;
+  m_pkSelectiveNodeRoot = pkSelective;
+  m_pkDynamicNodeRoot = pkDynamic;
+  MakeObjectGroups();
+}
+
+void QdWorld::SetNamedRoot(const std::string& kName, NiNode* pkNode) {
+  m_kNamedRoots[kName] = pkNode;
+  if (kName == "paths") m_spPathRoot = pkNode;
+  if (kName == "sky_boxes") m_spSkyBoxRoot = pkNode;
+  if (kName == "lights") m_spLightRoot = pkNode;
+}
+
+void QdWorld::MakeObjectGroups() {
+  if (m_spSceneRoot == nullptr) return;
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  for (int32_t i = 0; i < OBJECT_GROUP_COUNT; ++i) {
+    if (m_aspObjectGroup[i] != nullptr) continue;
+    m_aspObjectGroup[i] = new NiNode;
+    char acName[32];
+    std::snprintf(acName, sizeof(acName), "object_group_%d", i);
+    m_aspObjectGroup[i]->SetName(acName);
+    m_spSceneRoot->AttachChild(m_aspObjectGroup[i]);
+  }
+}
+
+NiAVObject* QdWorld::FindSceneObject(const char* pcName) const {
+  if (m_spSceneRoot == nullptr || pcName == nullptr) return nullptr;
+  return m_spSceneRoot->FindByName(NiFixedString(pcName));
+}

@@ -1,0 +1,446 @@
+#pragma once
+// The one loaded map: a scene of the render manager made from the map's
+// description, which owns the map's scene roots, everything placed on it
+// (units and objects by GUID under sixteen object-group nodes, triggers,
+// ropes, puppets), its settings, its add-unit and equipment queues and its
+// frame update. While it lives it is the current world of the objects,
+// actors and pilots (IWorld), of the frame drawers (QdDrawWorld) and of the
+// render manager (QdRenderWorld). Main thread only, except the two queues
+// and the current-world pointer, which have locks of their own.
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/world/QdWorldDescription.h"
+#include "client/world/QdPhysXContactReporter.h"
+#include "client/world/QdPhysXTriggerReporter.h"
+#include "client/world/QdWEClientObjectClientMgr.h"
+#include "client/world/QdWorldFileSettings.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/IWorld.h"
+#include "client/world/render/QdDrawWorld.h"
+#include "client/world/render/QdIScene.h"
+#include "client/world/render/QdRenderWorld.h"
+#include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "platform/physics/NxGeometry.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/NiColor.h"
+#include "engine/system/NiPointer.h"
+
+class CUnit;
+class NiFogProperty;
+class NxActor;
+class NxShape;
+class QdIWorldObject;
+class QdPilot;
+class QdRope;
+class QdTrigger;
+class QdWorldElementFog;
+
+class QdWorld : public QdIScene,
+                public IWorld,
+                public QdDrawWorld,
+                public QdRenderWorld,
+                public QdWorldDescription::IWorldElements {
+ public:
+  static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
+  enum EObjectGroup : int32_t {
+    OGT_NONE = 0,
+    OGT_PLAYER = 1,
+    OGT_MONSTER = 2,
+    OGT_DROPBOX = 3,
+    OGT_PET = 5,
+    OGT_NPC = 6,
+    OGT_PUPPET = 7,
+    OGT_ENTITY = 9,
+    OGT_SHINESTONE = 10,
+    OGT_OBJECT = 11,
+    OGT_PARTICLE = 12,
+    OGT_HOME = 13,
+    OGT_MYHOME = 14,
+    OGT_SUMMONED = 15,
+    OGT_MAX = 16,
+  };
+  // Fade states of scene objects culled by distance.
+  enum EAlphaState : int32_t { ALPHA_NONE = 0, ALPHA_FADING_IN = 1, ALPHA_FADING_OUT = 2, ALPHA_HIDDEN = 3 };
+
+  struct SAddObjectInfo {
+    Kt::GUID kGuid;
+    QdIWorldObject* pkObject = nullptr;
+    NiPoint3* pkPosition = nullptr;  // moved to the floor in place
+    int32_t iGroup = OGT_NONE;
+  };
+  struct SAddUnitEntry {
+    CUnit* pkUnit = nullptr;
+    QdPilot* pkPilot = nullptr;
+    float fReceiveTime = 0.0f;
+  };
+  struct SEquipEntry {
+    Kt::GUID kGuid;
+    int32_t iPosition = 0;
+    bool bFlag = false;
+    NiPointer<NiAVObject> spPart;
+  };
+  struct SWaveEffect {
+    std::string kEntityID;
+    std::string kStopEffectID;
+    std::string kMoveEffectID;
+    NiAVObject* pkObject = nullptr;
+  };
+  struct SSlowMotion {
+    float fScale = 0.0f;
+    float fRate = 0.0f;
+    float fRemaining = 0.0f;
+  };
+  using ObjectMap = std::map<Kt::GUID, NiPointer<QdIWorldObject>>;
+  using TriggerMap = std::map<std::string, QdTrigger*>;
+
+  QdWorld();
+  ~QdWorld() override;
+  QdWorld(const QdWorld&) = delete;
+  QdWorld& operator=(const QdWorld&) = delete;
+
+  // Guards the current world: written while a world becomes or stops being
+  // current, read by workers while they use it.
+  static std::shared_mutex& WorldLock();
+  // The current world, or null.
+  static QdWorld* GetWorld();
+
+  // The scene.
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  bool Update(float fAccumTime, float fFrameTime) override;
+  void Draw(QdRenderer* pkRenderer, float fFrameTime) override;
+  void OnAddScene() override;
+  void OnReserveRemoveScene() override;
+  void OnRemoveScene() override;
+  bool ProcessInput(QdInput* pkInput) override;
+  // The map's ADD_SCENE and TERMINATE hooks; true without a hook.
+  bool CallAddSceneHook();
+  bool OnTerminate();
+
+  // The description's elements.
+  QdWorldDescription::EHandled HandleElement(const std::string& kName, const TiXmlElement& kElement) override;
+  void EnterWorld(const std::string& kID) override;
+  void RunPostLoadSteps() override;
+  bool ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTrigger);
+  bool ParseXmlForProgress(const TiXmlElement& kElement);
+  bool ParseXmlForProgressWay(const TiXmlElement& kElement);
+  bool ParseXmlForCompleteBG(const TiXmlNode* pkNode);
+  bool ParseXmlForShineStone(const TiXmlNode* pkNode);
+  // A path chosen among CONDITION elements; true when a time window or the
+  // time-event id chose it (a DEFAULT sets it without ending the search).
+  bool GetGsaPath(const TiXmlNode* pkNode, std::string& kPath);
+  bool LoadNif(const char* pcPath);
+  // Null for an empty name, no static root, a name taken, equal ends or a
+  // radius of 0 or less (each reported).
+  QdRope* AddRope(const char* pcName, const NiPoint3& kStart, const NiPoint3& kEnd, float fRadius);
+  void AddWaveEffect(const std::string& kEntityID, const std::string& kStopID, const std::string& kMoveID);
+  bool FindDisableRandomAni(const NiAVObject* pkObject) const;
+
+  // Environment.
+  void EnableFog(bool bOn, bool bFogAdjust);
+  void ApplyFogElement(const QdWorldElementFog& kFog);
+  void ApplyObjectLod(float fHigh, float fMid, float fLow);
+  void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
+  // Every level-of-detail node the scene set-up found.
+  void AddLODNode(const std::string& kName, NiNode* pkNode);
+
+  // Units and objects.
+  bool AddObject(const SAddObjectInfo& kInfo);
+  QdIWorldObject* FindObject(const Kt::GUID& kGuid) const;
+  QdIWorldObject* FindObjectByName(const char* pcName) const;
+  bool ContainsObject(const QdIWorldObject* pkObject) const;
+  bool IsTrigger(const QdTrigger* pkTrigger) const;
+  bool GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const;
+  bool RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly);
+  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid);
+  void RemoveAllMonster();
+  void RemoveAllGradeMonster(int32_t iGrade);
+  void RemoveAllObject(bool bKeepMapObjects);
+  void RemoveAllObjectExceptMe();
+  void FreezeObject(const Kt::GUID& kGuid);
+  void UnfreezeObject(const Kt::GUID& kGuid);
+  void EnqueueAddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime);
+  bool RemoveUnitFromAddUnitQueue(const Kt::GUID& kGuid) override;
+  void EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iPosition, bool bFlag, NiAVObject* pkPart);
+  // The frame's queue steps; a count of 0 takes everything.
+  void processRemoveObjectList(uint32_t uiCount);
+  void processUnfreezeObject(uint32_t uiCount);
+  void processAddUnitQueue(uint32_t uiCount);
+  bool AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot);
+  bool DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject);
+  NiAVObject* FindInPuppetGroup(const char* pcName);
+  void SaveHideActorClassNo(int32_t iClassNo, bool bAdd);
+  void SaveHideActorType(int32_t iType, bool bAdd);
+  void ClearSaveHideActor() { m_kContHideActorClassNo.clear(); }
+  void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
+  void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
+
+  // The frame.
+  bool UpdateWorld(float fAccumTime, float fFrameTime);
+  void SetUpdateSpeed(float fScale);
+  float GetUpdateSpeed() const { return m_fUpdateSpeed; }
+  void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
+  bool UpdateSlowMotion(float fFrameTime);
+  void UpdateEquipQueue();
+  void SetObjectFade(NiAVObject* pkObject, float fAlpha, bool bHide);
+  void SetRunMode(int32_t iMode) { m_iRunMode = iMode; }
+  int32_t GetRunMode() const { return m_iRunMode; }
+  void SetUpdateWorld(bool bUpdate) { m_bUpdateWorld = bUpdate; }
+  // Particles and sounds below group 12 by slot number; finished ones go
+  // at the next update.
+  int32_t AttachParticle(NiAVObject* pkObject);
+  bool DetachParticle(int32_t iSlot);
+  void DetachAllParticle();
+
+  // Physics. The scene of a map is made (entity scenes) or taken from its
+  // scene file, then set up once; the lock is the one physics lock of the
+  // program; queries answer the world's thread only.
+  void CreatePhysXScene();
+  // False without a scene.
+  bool LoadPhysX(bool bSceneExists);
+  void LockPhysX(bool bEnter);
+  NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
+                   uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
+  uint32_t OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                               uint32_t uiGroups) const;
+  // The node and actor of a physics destination, its first shape given the
+  // group when it has none and made a trigger; false for something else or
+  // a shape of groups 8 and 12.
+  static bool GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup);
+  // Trigger volumes carry the map's trigger of their node's name.
+  bool LoadPhysXTrigger();
+  static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
+  // Only an "OUT" trigger of the recorded group ends a camera adjustment.
+  bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
+
+  // Triggers.
+  QdTrigger* GetTrigger(const std::string& kID) const;
+  QdTrigger* GetTriggerByID(const char* pcID) const;
+  QdTrigger* GetTriggerByIndex(int32_t iIndex) const;
+  void GetMissionTrigIDOnThisMap(int32_t iMission, std::vector<QdTrigger*>& kOut) const;
+  static bool SetTriggerEnable(QdWorld* pkWorld, const std::string& kID, bool bEnable);
+  bool GetCompletePath(std::map<int32_t, std::string>& kOut) const;
+
+  // Accessors.
+  int32_t GetMapNo() const { return m_iMapNo; }
+  void SetMapNo(int32_t iMapNo) { m_iMapNo = iMapNo; }
+  void SetAttr(int32_t iAttr) { m_iAttr = iAttr; }
+  // Mask 0 asks whether bit 0 is clear.
+  bool IsGroundAttr(int32_t iMask) const;
+  const NiColor& GetBGColor() const { return m_kBGColor; }
+  NiFogProperty* GetFogProperty() const { return m_spFogProperty; }
+  const float* GetLODDistances() const { return m_afLODDistance; }
+  const float* GetQualityDistances() const { return m_afQualityDistance; }
+  bool IsUseLOD() const { return m_bUseLOD; }
+  bool IsDungeonExitUI() const { return m_bDungeonExitUI; }
+  int32_t GetSavedDrawMode() const { return m_iSavedDrawMode; }
+  const QdWorldFileSettings& GetFileSettings() const { return m_kSettings; }
+  QdWorldFileSettings& GetFileSettings() { return m_kSettings; }
+  QdWEClientObjectClientMgr& GetWEClientObjects() { return m_kWEClientObjects; }
+  QdCameraMan& GetCameraMan() { return m_kCameraMan; }
+  NiNode* GetObjectGroup(int32_t iGroup) const;
+  NiNode* GetLightRoot() const { return m_spLightRoot; }
+  NiNode* GetPathRoot() const { return m_spPathRoot; }
+  NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
+  QdIXmlObject* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
+  const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
+  const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
+  const std::set<Kt::GUID>& GetRemoveOnNextUpdate() const { return m_kContRemoveObjectOnNextUpdate; }
+  const TriggerMap& GetTriggers() const { return m_kContTrigger; }
+  const std::map<std::string, NiPointer<QdIWorldObject>>& GetPuppets() const { return m_kContPuppet; }
+  const std::vector<SWaveEffect>& GetWaveEffects() const { return m_kContWaveEffect; }
+  const std::map<int32_t, NiAVObject*>& GetPvPHills() const { return m_kContPvPHill; }
+  const std::map<int32_t, NiPointer<NiAVObject>>& GetParticles() const { return m_kContParticle; }
+  size_t GetAddUnitQueueSize();
+  size_t GetEquipQueueSize();
+  const std::set<Kt::GUID>& GetDrawActorFilter() const { return m_kContDrawActorFilter; }
+  bool IsHiddenClassNo(int32_t iClassNo) const { return m_kContHideActorClassNo.count(iClassNo) != 0; }
+  bool IsHiddenType(int32_t iType) const { return m_kContHideActorType.count(iType) != 0; }
+  float GetFrameTime() const { return m_fFrameTime; }
+  int32_t GetAlphaState(NiAVObject* pkObject) const;
+  // Far objects faded out by distance: list 1 at the quality's middle
+  // distance (high setting), list 2 at its high distance.
+  void AddCullObject(int32_t iList, NiAVObject* pkObject);
+
+  // IWorld.
+  float GetAccumTime() const override { return m_fAccumTime; }
+  NiNode* GetSceneRoot() const override { return m_spSceneRoot; }
+  EStateTarget SetPuppetWorldEventState(const std::string& kName, int32_t iState, int64_t iStartTime) override;
+  EStateTarget SetRidableWorldEventState(const Kt::GUID& kGuid, int32_t iState, int64_t iStartTime) override;
+  bool SetActorHidden(const Kt::GUID& kGuid, bool bHidden) override;
+  NiCamera* GetCamera() const override { return m_kCameraMan.GetCamera(); }
+  int32_t GetAttr() const override { return m_iAttr; }
+  void AttachToObjectGroup(NiAVObject* pkObject, int32_t iGroup) override;
+
+  // QdDrawWorld.
+  void DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
+  void PrepareProjectionShadow() override {}
+  void RenderSpotLight(float /*fTime*/) override {}
+  void SetupCamera(NiCamera* pkCamera) override;
+  void DrawFadingObjects(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime,
+                         NiVisibleArray& kVisible) override;
+  NiNode* GetSkyBoxes() override { return m_spSkyBoxRoot; }
+  NiAVObject* GetRoomGroup() override { return m_pkRoomGroup; }
+  NiNode* GetStaticRoot() override { return m_pkStaticNodeRoot; }
+  NiNode* GetSelectiveRoot() override { return m_pkSelectiveNodeRoot; }
+  NiNode* GetDynamicRoot() override { return m_pkDynamicNodeRoot; }
+  NiNode* GetSceneRoot() override { return m_spSceneRoot; }
+  NiNode* GetTrailRoot() override { return nullptr; }
+  bool GetFogFarDistance(float& fDistance) const override;
+  bool UsesViewDistances() const override { return m_bUseViewDistance; }
+  float GetViewDistance(int32_t iLevel) const override;
+  bool WantsFarView() const override { return false; }
+  bool ScriptDrawBG() override;
+  bool ScriptDrawWorldText() override;
+  bool IsPhysXDebug() const override { return false; }
+  bool IsTriangleDisplayOn() const override { return false; }
+  void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
+  uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
+  bool ShowsFocusFilter() const override { return false; }
+  void DrawFocusFilter(QdRenderer* /*pkRenderer*/) override {}
+  void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override {}
+
+  // QdRenderWorld.
+  QdIScene& GetScene() override { return *this; }
+  bool IsReady() const override { return m_spSceneRoot != nullptr; }
+  bool IsWorldMapShown() const override { return false; }
+  void ApplyGraphicOption(GraphicOption /*eOption*/) override {}
+
+  // The scene set-up of an entity scene fills these.
+  void SetSceneRoots(NiNode* pkSceneRoot, NiNode* pkStatic, NiNode* pkSelective, NiNode* pkDynamic);
+  void SetNamedRoot(const std::string& kName, NiNode* pkNode);
+  void SetRoomGroup(NiAVObject* pkRoomGroup) { m_pkRoomGroup = pkRoomGroup; }
+
+ private:
+  QdWorldDescription::EHandled HandleSceneElement(const std::string& kName, const TiXmlElement& kElement);
+  QdWorldDescription::EHandled HandleEnvironmentElement(const std::string& kName, const TiXmlElement& kElement);
+  QdWorldDescription::EHandled HandlePlacementElement(const std::string& kName, const TiXmlElement& kElement);
+  void ParseBackgroundColor(const TiXmlElement& kElement);
+  void ParseFog(const TiXmlElement& kElement);
+  void ParseDistances(const TiXmlElement& kElement, float* afDistance, bool& bUse);
+  void ParseRope(const TiXmlElement& kElement);
+  void ParseObject(const TiXmlElement& kElement);
+  void ParsePuppetSetting(const TiXmlElement& kElement);
+  bool ParseXmlForNpc(const TiXmlElement& kElement, Kt::GUID& kGuid);
+  void ParseDisableRandomAni(const TiXmlElement& kElement);
+  void ParsePvP(const TiXmlElement& kElement);
+  void ParseStones(const TiXmlElement& kElement);
+  void ParseCompletePath(const TiXmlElement& kElement);
+  bool ParseGsaPath(const TiXmlElement& kElement);
+  void ParseWorldActionSetting(const TiXmlElement& kElement, bool& bStop);
+  bool IsTimeConditionNow(const TiXmlElement& kElement) const;
+  void PlaceNpcsOfPlacementFile();
+  void CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects);
+  void MakeObjectGroups();
+  NiAVObject* FindSceneObject(const char* pcName) const;
+  // Finds the GUID in the object-unit container, then the other.
+  ObjectMap::iterator FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap);
+  void RemoveFromContainers(bool bKeepMapObjects);
+  // Grade 0: every monster.
+  void QueueMonsterRemoval(int32_t iGrade);
+  void UpdateAttachedParticle();
+  void UpdateObjectGroups(float fTime);
+  void UpdateAlphaProcess();
+  void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
+  void ReleaseNamedRoots();
+  void ApplyPhysXTiming();
+  void StepPhysX(float fTime);
+  void DispatchTriggerEvents();
+  void DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  // Who acts for an object in a trigger: the local player's actor or its
+  // mount, or the pet the local player rides; null for anything else.
+  QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
+  // Saves the drawing mode and draws the world from now on.
+  void SwitchToWorldDrawMode();
+
+  QdWorldDescription m_kDescription;
+  QdWorldFileSettings m_kSettings;
+  QdCameraMan m_kCameraMan;
+  QdWEClientObjectClientMgr m_kWEClientObjects;
+
+  std::list<SEquipEntry> m_kContEquipQueue;
+  std::mutex m_kEquipQueueLock;
+  std::list<SAddUnitEntry> m_kContAddUnitQueue;
+  std::mutex m_kAddUnitQueueLock;
+  std::recursive_mutex m_kObjectGroupLock;
+
+  NiPointer<NiNode> m_aspObjectGroup[OBJECT_GROUP_COUNT];
+  ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
+  ObjectMap m_kContFreezeObject;
+  std::set<Kt::GUID> m_kContRemoveObjectOnNextUpdate;
+  std::list<Kt::GUID> m_kContUnfreezeObject;
+  std::set<int32_t> m_kContHideActorClassNo;
+  std::set<int32_t> m_kContHideActorType;
+  std::set<Kt::GUID> m_kContDrawActorFilter;
+
+  TriggerMap m_kContTrigger;
+  int32_t m_iTriggerCount = 0;
+  std::map<int32_t, std::string> m_kContCompletePath;
+  std::map<std::string, NiPointer<QdIWorldObject>> m_kContPuppet;
+  std::vector<std::string> m_kContDisableRandomAni;
+  std::vector<SWaveEffect> m_kContWaveEffect;
+  std::map<int32_t, NiAVObject*> m_kContPvPHill;
+
+  std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
+  std::set<int32_t> m_kContFreeParticleSlot;
+  int32_t m_iNextParticleSlot = 0;
+
+  std::map<std::string, NiPointer<NiNode>> m_kNamedRoots;
+  NiPointer<NiNode> m_spPathRoot;
+  NiPointer<NiNode> m_spSkyBoxRoot;
+  NiPointer<NiNode> m_spLightRoot;
+  NiNode* m_pkDynamicNodeRoot = nullptr;
+  NiNode* m_pkStaticNodeRoot = nullptr;
+  NiNode* m_pkSelectiveNodeRoot = nullptr;
+  NiAVObject* m_pkRoomGroup = nullptr;
+  std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
+  std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
+  std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
+  std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;
+  std::map<NiAVObject*, int32_t> m_kContAlphaState;
+
+  NiPointer<NiFogProperty> m_spFogProperty;
+  NiColor m_kFogColor{0.0f, 0.0f, 0.0f};
+  float m_fFogAlpha = 1.0f;
+  bool m_bFogSkyBox = true;
+  bool m_bFogEnd = true;
+  float m_fFogStart = 0.0f;
+  float m_fFogEnd = 0.0f;
+  float m_fFogDensity = 0.0f;
+  bool m_bUseFogAdjust = false;
+  float m_afLODDistance[3] = {1000.0f, 2000.0f, 10000.0f};
+  float m_afViewDistance[3] = {1000.0f, 2000.0f, 10000.0f};
+  float m_afQualityDistance[3] = {2000.0f, 4000.0f, 10000.0f};
+  bool m_bUseLOD = true;
+  bool m_bUseViewDistance = true;
+  bool m_bUseQuality = true;
+  NiColor m_kBGColor{0.0f, 0.0f, 0.0f};
+  int32_t m_iSavedDrawMode = -1;
+
+  float m_fAccumTime = 0.0f;
+  float m_fFrameTime = 0.0f;
+  float m_fUpdateSpeed = 1.0f;
+  SSlowMotion m_kSlowMotion;
+  bool m_bUpdateWorld = true;
+  int32_t m_iRunMode = 3;
+  bool m_bDungeonExitUI = false;
+  int32_t m_iAttr = 0;
+  int32_t m_iMapNo = 0;
+  int32_t m_iEnvironmentSetID = -1;
+  uint32_t m_uiTriangleTotal = 0;
+  QdIWorldObject* m_pkOldMouseOverObject = nullptr;
+  std::unique_ptr<QdIXmlObject> m_pkWorldActionMan;
+  QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
+  QdPhysXTriggerReporter m_kTriggerReporter;
+  QdPhysXContactReporter m_kContactReporter;
+};

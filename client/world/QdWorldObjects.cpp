@@ -1,0 +1,487 @@
+// The world's units and objects: the two GUID containers, the object-group
+// nodes, the deferred removal, freezing, and the queues the workers fill.
+#include <algorithm>
+#include <cstdio>
+
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilot.h"
+#include "client/app/QdError.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/scene/NiFogProperty.h"
+#include "engine/system/NiLogger.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdNpc.h"
+
+namespace {
+
+std::string WorldGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
+
+CUnit* UnitOfObject(const QdIWorldObject& kObject) {
+  QdPilot* pkPilot = kObject.GetPilot();
+  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+bool IsFloorPlacedGroup(int32_t iGroup) {
+  switch (iGroup) {
+    case QdWorld::OGT_PLAYER:
+    case QdWorld::OGT_MONSTER:
+    case QdWorld::OGT_DROPBOX:
+    case QdWorld::OGT_PET:
+    case QdWorld::OGT_ENTITY:
+    case QdWorld::OGT_OBJECT:
+    case QdWorld::OGT_SUMMONED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Geometry below the object keeps out of the world's fog.
+void SwitchOffFogBelow(NiAVObject* pkObject) {
+  if (pkObject == nullptr) return;
+  if (NiNode* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) SwitchOffFogBelow(pkNode->GetAt(i));
+    return;
+  }
+  pkObject->DetachPropertyByType(NiProperty::FOG);
+  NiFogProperty* pkFog = new NiFogProperty;
+  pkFog->SetFog(false);
+  pkObject->AttachProperty(pkFog);
+}
+
+}  // namespace
+
+QdWorld::ObjectMap::iterator QdWorld::FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap) {
+  for (ObjectMap& kMap : m_akContObject) {
+    auto kFound = kMap.find(kGuid);
+    if (kFound != kMap.end()) {
+      pkMap = &kMap;
+      return kFound;
+    }
+  }
+  pkMap = nullptr;
+  return m_akContObject[1].end();
+}
+
+bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
+  QdIWorldObject* pkObject = kInfo.pkObject;
+  if (pkObject == nullptr) {
+    client::AssertLine("QdWorld::AddObject", __LINE__, "pkObject");
+    return false;
+  }
+  const int32_t iGroup = kInfo.iGroup;
+  if (iGroup <= OGT_NONE || iGroup >= OGT_MAX) {
+    if (iGroup != OGT_NONE) client::AssertLine("QdWorld::AddObject", __LINE__, "kGroup>=0 && kGroup<OGT_MAX");
+    return false;
+  }
+  NiPoint3 kPosition = kInfo.pkPosition != nullptr ? *kInfo.pkPosition : NiPoint3(0.0f, 0.0f, 0.0f);
+  const std::string kGuidText = WorldGuidText(kInfo.kGuid);
+  const char* pcLine = iGroup == OGT_PLAYER    ? "[QdWorld] AddPlayerObject %s(%d), (%f, %f, %f)\n"
+                       : iGroup == OGT_MONSTER ? "[QdWorld] AddMonsterObject %s(%d), (%f, %f, %f)\n"
+                                               : "[QdWorld] AddObject %s(%d), (%f, %f, %f)\n";
+  NiLogger(12, pcLine, kGuidText.c_str(), iGroup, kPosition.x, kPosition.y, kPosition.z);
+
+  ObjectMap& kMap = m_akContObject[iGroup == OGT_OBJECT ? 0 : 1];
+  if (kMap.count(kInfo.kGuid) != 0) {
+    client::Error("QdWorld::AddObject", "QdWorld::AddObject : Guid 중복 - %s", kGuidText.c_str());
+    client::AssertLine("QdWorld::AddObject", __LINE__, "NULL");
+    return false;
+  }
+  kMap.emplace(kInfo.kGuid, pkObject);
+
+  CUnit* pkUnit = UnitOfObject(*pkObject);
+  bool bFloor = IsFloorPlacedGroup(iGroup);
+  if (iGroup == OGT_NPC) {
+    const QdNpc* pkNpc = dynamic_cast<const QdNpc*>(pkUnit);
+    bFloor = pkNpc == nullptr || pkNpc->GetNpcType() != QdNpc::kDeadNpcType;
+  }
+  if (bFloor) {
+    NiPoint3 kFloor;
+    if (QdWorldServices::Get().FindFloor(kPosition, kFloor)) kPosition = kFloor;
+    if (iGroup == OGT_DROPBOX) kPosition.z -= 25.0f;
+    if ((iGroup == OGT_MONSTER || iGroup == OGT_SUMMONED) && pkUnit != nullptr && pkUnit->GetAbil(3053) == 1) {
+      kPosition.z += static_cast<float>(pkUnit->GetAbil(3054) + 10);
+    }
+    NiLogger(12, "[QdWorld] AddObject %s, impactPoint(%f, %f, %f)\n", kGuidText.c_str(), kPosition.x, kPosition.y,
+             kPosition.z);
+    if (kInfo.pkPosition != nullptr) *kInfo.pkPosition = kPosition;
+  }
+
+  pkObject->SetGuid(kInfo.kGuid);
+  pkObject->SetTranslate(kPosition);
+  pkObject->SetWorldRoot(m_spPathRoot);
+  pkObject->SetObjectGroup(iGroup);
+  pkObject->InitPhysX(GetPhysXScene(), iGroup);
+  SwitchOffFogBelow(pkObject);
+  if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(pkObject, true);
+  // The scene-graph update, not the world object's frame update.
+  NiAVObject* pkNode = pkObject;
+  pkNode->UpdateProperties();
+  pkNode->UpdateEffects();
+  pkNode->Update(0.0f, true);
+  return true;
+}
+
+QdIWorldObject* QdWorld::FindObject(const Kt::GUID& kGuid) const {
+  for (const ObjectMap& kMap : m_akContObject) {
+    auto kFound = kMap.find(kGuid);
+    if (kFound != kMap.end()) return kFound->second;
+  }
+  return nullptr;
+}
+
+QdIWorldObject* QdWorld::FindObjectByName(const char* pcName) const {
+  if (pcName == nullptr) return nullptr;
+  const NiFixedString kName(pcName);
+  for (const ObjectMap& kMap : m_akContObject) {
+    for (const auto& kEntry : kMap) {
+      if (kEntry.second->FindByName(kName) != nullptr) return kEntry.second;
+    }
+  }
+  return nullptr;
+}
+
+bool QdWorld::ContainsObject(const QdIWorldObject* pkObject) const {
+  for (const ObjectMap& kMap : m_akContObject) {
+    for (const auto& kEntry : kMap) {
+      if (kEntry.second == pkObject) return true;
+    }
+  }
+  return false;
+}
+
+bool QdWorld::IsTrigger(const QdTrigger* pkTrigger) const {
+  for (const auto& kEntry : m_kContTrigger) {
+    if (kEntry.second == pkTrigger) return true;
+  }
+  return false;
+}
+
+bool QdWorld::GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const {
+  kOut.clear();
+  for (const auto& kEntry : m_akContObject[1]) {
+    if (iKind == 13 || kEntry.second->GetObjectKind() == iKind) kOut.insert(kEntry);
+  }
+  return true;
+}
+
+bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
+  ObjectMap* pkMap = nullptr;
+  auto kFound = FindEntry(kGuid, pkMap);
+  if (pkMap == nullptr) return false;
+  NiPointer<QdIWorldObject> spObject = kFound->second;
+  if (!bUnlinkOnly) {
+    CUnit* pkUnit = UnitOfObject(*spObject);
+    if (pkUnit != nullptr && pkUnit->UnitType() == UT_NPC) return true;
+    QdWorldServices::Get().RemovePilot(*spObject, true);
+  }
+  pkMap->erase(kFound);
+  if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
+  return true;
+}
+
+void QdWorld::RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) {
+  client::OutputDebug("RemoveObjectOnNextUpdate rkGuid:%s\n", WorldGuidText(kGuid).c_str());
+  if (!m_kContRemoveObjectOnNextUpdate.insert(kGuid).second) {
+    client::OutputDebug("RemoveObjectOnNextUpdate Already Exist In Container\n");
+  }
+}
+
+void QdWorld::RemoveAllMonster() { QueueMonsterRemoval(0); }
+
+void QdWorld::RemoveAllGradeMonster(int32_t iGrade) {
+  if (iGrade < 1 || iGrade > 4) return;
+  QueueMonsterRemoval(iGrade);
+}
+
+void QdWorld::QueueMonsterRemoval(int32_t iGrade) {
+  // Bosses have a kind of their own and stay.
+  for (const ObjectMap& kMap : m_akContObject) {
+    for (const auto& kEntry : kMap) {
+      if (kEntry.second->GetObjectKind() != 4) continue;
+      if (iGrade != 0) {
+        CUnit* pkUnit = UnitOfObject(*kEntry.second);
+        if (pkUnit == nullptr || pkUnit->GetAbil(4007) != iGrade) continue;
+      }
+      m_kContRemoveObjectOnNextUpdate.insert(kEntry.first);
+    }
+  }
+}
+
+void QdWorld::RemoveFromContainers(bool bKeepMapObjects) {
+  for (ObjectMap& kMap : m_akContObject) {
+    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
+      // Map objects: NPC actors, objects with way points and puppets.
+      const int32_t iKind = kIt->second->GetObjectKind();
+      const bool bMapObject = iKind == 2 || iKind == 6 || kIt->second->GetObjectGroup() == OGT_OBJECT;
+      if (bKeepMapObjects && bMapObject) {
+        ++kIt;
+        continue;
+      }
+      NiPointer<QdIWorldObject> spObject = kIt->second;
+      kIt = kMap.erase(kIt);
+      QdWorldServices::Get().RemovePilot(*spObject, false);
+      if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
+    }
+  }
+}
+
+void QdWorld::RemoveAllObject(bool bKeepMapObjects) {
+  for (const Kt::GUID& kGuid : m_kContRemoveObjectOnNextUpdate) {
+    NiLogger(9, "[QdWorld] Object : %s didn't removed\n", WorldGuidText(kGuid).c_str());
+  }
+  processRemoveObjectList(0);
+  m_kContPvPHill.clear();
+  RemoveFromContainers(bKeepMapObjects);
+  for (auto& kEntry : m_kContFreezeObject) QdWorldServices::Get().RemovePilot(*kEntry.second, true);
+  m_kContFreezeObject.clear();
+  m_kContRemoveObjectOnNextUpdate.clear();
+  m_kContUnfreezeObject.clear();
+  m_pkOldMouseOverObject = nullptr;
+}
+
+void QdWorld::RemoveAllObjectExceptMe() {
+  for (ObjectMap& kMap : m_akContObject) {
+    for (auto kIt = kMap.begin(); kIt != kMap.end();) {
+      if (QdWorldServices::Get().IsMyPlayer(kIt->first)) {
+        ++kIt;
+        continue;
+      }
+      NiPointer<QdIWorldObject> spObject = kIt->second;
+      kIt = kMap.erase(kIt);
+      QdWorldServices::Get().RemovePilot(*spObject, true);
+    }
+  }
+  m_pkOldMouseOverObject = nullptr;
+}
+
+void QdWorld::FreezeObject(const Kt::GUID& kGuid) {
+  auto kFound = m_akContObject[1].find(kGuid);
+  if (kFound == m_akContObject[1].end() || kFound->second->GetPilot() == nullptr) return;
+  NiLogger(12, "[QdWorld] FreezeObject %s \n", WorldGuidText(kGuid).c_str());
+  NiPointer<QdIWorldObject> spObject = kFound->second;
+  spObject->ReleaseAllParticles();
+  if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
+  m_akContObject[1].erase(kFound);
+  m_kContFreezeObject[kGuid] = spObject;
+}
+
+void QdWorld::UnfreezeObject(const Kt::GUID& kGuid) {
+  client::OutputDebug("UnfreezeObject\n");
+  m_kContUnfreezeObject.push_back(kGuid);
+}
+
+void QdWorld::processRemoveObjectList(uint32_t uiCount) {
+  const size_t uiSize = m_kContRemoveObjectOnNextUpdate.size();
+  const size_t uiTake = uiCount == 0 ? uiSize : std::min<size_t>(uiCount, uiSize);
+  if (uiSize != 0) {
+    client::OutputDebug("QdWorld::processRemoveObjectList iProcessCount:%u iCount:%zu Size : %zu\n", uiCount, uiTake,
+                        uiSize);
+  }
+  for (size_t i = 0; i < uiTake && !m_kContRemoveObjectOnNextUpdate.empty(); ++i) {
+    const Kt::GUID kGuid = *m_kContRemoveObjectOnNextUpdate.begin();
+    m_kContRemoveObjectOnNextUpdate.erase(m_kContRemoveObjectOnNextUpdate.begin());
+    const std::string kGuidText = WorldGuidText(kGuid);
+    if (RemoveObject(kGuid, false)) {
+      client::OutputDebug("processRemoveObjectList %s success\n", kGuidText.c_str());
+    } else if (QdWorldServices::Get().RemoveReservedPilot(kGuid)) {
+      // Still being built: the add-unit drain frees it later.
+      client::OutputDebug("processRemoveObjectList %s from reserved list\n", kGuidText.c_str());
+    } else {
+      client::OutputDebug("processRemoveObjectList %s failed\n", kGuidText.c_str());
+    }
+  }
+}
+
+void QdWorld::processUnfreezeObject(uint32_t uiCount) {
+  const size_t uiTake = uiCount == 0 ? m_kContUnfreezeObject.size()
+                                     : std::min<size_t>(uiCount, m_kContUnfreezeObject.size());
+  for (size_t i = 0; i < uiTake && !m_kContUnfreezeObject.empty(); ++i) {
+    const Kt::GUID kGuid = m_kContUnfreezeObject.front();
+    m_kContUnfreezeObject.pop_front();
+    auto kFound = m_kContFreezeObject.find(kGuid);
+    if (kFound == m_kContFreezeObject.end()) continue;
+    NiLogger(12, "[QdWorld] UnfreezeObject %s \n", WorldGuidText(kGuid).c_str());
+    // Whatever is not put back goes with this last reference.
+    NiPointer<QdIWorldObject> spObject = kFound->second;
+    m_kContFreezeObject.erase(kFound);
+    const int32_t iGroup = spObject->GetObjectGroup();
+    if (spObject->GetPilot() == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
+    if (!m_akContObject[1].emplace(kGuid, spObject).second) continue;
+    if (!QdWorldServices::Get().RestoreUnfrozen(*spObject)) {
+      m_akContObject[1].erase(kGuid);
+      continue;
+    }
+    if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
+  }
+  if (uiTake != 0) client::OutputDebug("processUnfreezeObject\n");
+}
+
+void QdWorld::EnqueueAddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
+  if (pkUnit == nullptr || pkPilot == nullptr) return;
+  const std::string kGuidText = WorldGuidText(pkUnit->GetID());
+  client::OutputDebug("[QdWorld] EnqueueAddUnit(%s)\n", kGuidText.c_str());
+  {
+    std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
+    for (const SAddUnitEntry& kEntry : m_kContAddUnitQueue) {
+      if (kEntry.pkUnit->GetID() == pkUnit->GetID()) {
+        NiLogger(8, "[QdWorld] EnqueueAddUnitInfo %s guid already in AddUnitQueue\n", kGuidText.c_str());
+      }
+    }
+    m_kContAddUnitQueue.push_back(SAddUnitEntry{pkUnit, pkPilot, fReceiveTime});
+  }
+  client::OutputDebug("EnqueuedAddUnit(%s)\n", kGuidText.c_str());
+}
+
+bool QdWorld::RemoveUnitFromAddUnitQueue(const Kt::GUID& kGuid) {
+  const std::string kGuidText = WorldGuidText(kGuid);
+  client::OutputDebug("QdWorld::RemoveUnitFromAddUnitQueue() GUID:%s\n", kGuidText.c_str());
+  SAddUnitEntry kTaken;
+  bool bFound = false;
+  {
+    std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
+    for (auto kIt = m_kContAddUnitQueue.begin(); kIt != m_kContAddUnitQueue.end(); ++kIt) {
+      if (kIt->pkUnit->GetID() != kGuid) continue;
+      kTaken = *kIt;
+      m_kContAddUnitQueue.erase(kIt);
+      bFound = true;
+      break;
+    }
+  }
+  // Freed outside the lock: destroying a pilot may reach back into the queue.
+  if (bFound) {
+    client::OutputDebug("QdWorld::RemoveUnitFromAddUnitQueue() GUID:%s Found!\n", kGuidText.c_str());
+    QdWorldServices::Get().DestroyPilotAndUnit(kTaken.pkUnit, kTaken.pkPilot);
+  }
+  client::OutputDebug("QdWorld::RemoveUnitFromAddUnitQueue() GUID:%s Finished\n", kGuidText.c_str());
+  return bFound;
+}
+
+void QdWorld::processAddUnitQueue(uint32_t uiCount) {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (!kServices.UseAddUnitThread()) return;
+  // The entries are taken out under the lock and placed without it, so a
+  // placement that reaches the queue again (a flushed packet removing a unit)
+  // finds it consistent and a worker finishing a unit does not wait.
+  std::list<SAddUnitEntry> kTaken;
+  size_t uiLeft = 0;
+  {
+    std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
+    auto kEnd = m_kContAddUnitQueue.begin();
+    for (uint32_t i = 0; kEnd != m_kContAddUnitQueue.end() && (uiCount == 0 || i < uiCount); ++i) ++kEnd;
+    kTaken.splice(kTaken.end(), m_kContAddUnitQueue, m_kContAddUnitQueue.begin(), kEnd);
+    uiLeft = m_kContAddUnitQueue.size();
+  }
+  if (kTaken.empty()) return;
+  client::OutputDebug("[QdWorld] processAddUnitQueue Start(%zu,%zu)\n", kTaken.size(), kTaken.size() + uiLeft);
+  for (SAddUnitEntry& kEntry : kTaken) {
+    const Kt::GUID kGuid = kEntry.pkUnit->GetID();
+    if (!kServices.IsReservedPilot(kGuid)) {
+      kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+      continue;
+    }
+    const uint32_t uiType = kEntry.pkUnit->UnitType();
+    if (kServices.AddUnit(kEntry.pkUnit, kEntry.pkPilot, kEntry.fReceiveTime)) {
+      kServices.FlushReservedPilotPacket(kGuid);
+      kServices.RemoveReservedPilot(kGuid);
+      if (kServices.IsMyPlayer(kGuid)) kServices.CallGate("UI_MapMoveComplete");
+      continue;
+    }
+    NiLogger(8, "[QdWorld] AddUnit(%s,%u) while update Failed\n", WorldGuidText(kGuid).c_str(), uiType);
+    // A unit that was not placed keeps no reservation: its packets would
+    // wait for a unit that never comes.
+    kServices.RemoveReservedPilot(kGuid);
+    kServices.DestroyPilotAndUnit(kEntry.pkUnit, kEntry.pkPilot);
+  }
+  client::OutputDebug("processAddUnitQueue End(%zu)\n", uiLeft);
+}
+
+size_t QdWorld::GetAddUnitQueueSize() {
+  std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
+  return m_kContAddUnitQueue.size();
+}
+
+void QdWorld::EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iPosition, bool bFlag, NiAVObject* pkPart) {
+  std::lock_guard<std::mutex> kLock(m_kEquipQueueLock);
+  m_kContEquipQueue.push_back(SEquipEntry{kGuid, iPosition, bFlag, pkPart});
+}
+
+size_t QdWorld::GetEquipQueueSize() {
+  std::lock_guard<std::mutex> kLock(m_kEquipQueueLock);
+  return m_kContEquipQueue.size();
+}
+
+bool QdWorld::AttachToObjectGroup(int32_t iGroup, NiAVObject* pkObject, bool bFirstFreeSlot) {
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  if (iGroup < 0 || iGroup >= OGT_MAX || pkObject == nullptr || m_aspObjectGroup[iGroup] == nullptr) return false;
+  m_aspObjectGroup[iGroup]->AttachChild(pkObject, bFirstFreeSlot);
+  return true;
+}
+
+bool QdWorld::DetachFromObjectGroup(int32_t iGroup, NiAVObject* pkObject) {
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  if (iGroup < 0 || iGroup >= OGT_MAX || pkObject == nullptr || m_aspObjectGroup[iGroup] == nullptr) return false;
+  m_aspObjectGroup[iGroup]->DetachChild(pkObject);
+  return true;
+}
+
+NiAVObject* QdWorld::FindInPuppetGroup(const char* pcName) {
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  NiNode* pkGroup = m_aspObjectGroup[OGT_PUPPET];
+  if (pkGroup == nullptr || pcName == nullptr) return nullptr;
+  for (uint32_t i = 0; i < pkGroup->GetArrayCount(); ++i) {
+    NiAVObject* pkChild = pkGroup->GetAt(i);
+    if (pkChild != nullptr && pkChild->GetName() == NiFixedString(pcName)) return pkChild;
+  }
+  return nullptr;
+}
+
+void QdWorld::SaveHideActorClassNo(int32_t iClassNo, bool bAdd) {
+  if (bAdd) {
+    m_kContHideActorClassNo.insert(iClassNo);
+  } else {
+    m_kContHideActorClassNo.erase(iClassNo);
+  }
+}
+
+void QdWorld::SaveHideActorType(int32_t iType, bool bAdd) {
+  if (bAdd) {
+    m_kContHideActorType.insert(iType);
+  } else {
+    m_kContHideActorType.erase(iType);
+  }
+}
+
+int32_t QdWorld::AttachParticle(NiAVObject* pkObject) {
+  if (pkObject == nullptr) return -1;
+  int32_t iSlot;
+  if (!m_kContFreeParticleSlot.empty()) {
+    iSlot = *m_kContFreeParticleSlot.begin();
+    m_kContFreeParticleSlot.erase(m_kContFreeParticleSlot.begin());
+  } else {
+    iSlot = ++m_iNextParticleSlot;
+  }
+  m_kContParticle[iSlot] = pkObject;
+  AttachToObjectGroup(OGT_PARTICLE, pkObject, true);
+  return iSlot;
+}
+
+bool QdWorld::DetachParticle(int32_t iSlot) {
+  auto kFound = m_kContParticle.find(iSlot);
+  if (kFound == m_kContParticle.end()) return false;
+  DetachFromObjectGroup(OGT_PARTICLE, kFound->second);
+  m_kContParticle.erase(kFound);
+  m_kContFreeParticleSlot.insert(iSlot);
+  return true;
+}
+
+void QdWorld::DetachAllParticle() {
+  for (auto& kEntry : m_kContParticle) DetachFromObjectGroup(OGT_PARTICLE, kEntry.second);
+  m_kContParticle.clear();
+  m_kContFreeParticleSlot.clear();
+  m_iNextParticleSlot = 0;
+}

@@ -1,0 +1,226 @@
+// The world's physics scene: its set-up for a map, the one physics lock,
+// the queries of the world thread, the trigger volumes bound to the map's
+// triggers, and the trigger events dispatched after each step.
+#include <string>
+
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/physics/NiPhysXTransformDest.h"
+#include "engine/system/NiLogger.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint32_t kTriggerVolumeGroup = 15;
+constexpr uint32_t kShineStoneGroup = 16;
+// Shapes of these groups are never made triggers.
+constexpr uint32_t kNeverTriggerGroups[] = {8, 12};
+
+float TriggerFloat(const QdTrigger& kTrigger, const char* pcName) {
+  const char* pcValue = kTrigger.GetParam(pcName);
+  return pcValue != nullptr ? static_cast<float>(std::atof(pcValue)) : 0.0f;
+}
+
+}  // namespace
+
+void QdWorld::CreatePhysXScene() {
+  if (GetPhysXScene() != nullptr) return;
+  m_kPhysics.CreateScene(QdWorldServices::Get().CallGate("UsePhysXThread"));
+  if (GetPhysXScene() == nullptr || GetPhysXScene()->GetPhysXScene() == nullptr) {
+    client::AssertLine("QdWorld::CreatePhysXScene", __LINE__, "pkNxScene");
+  }
+}
+
+bool QdWorld::LoadPhysX(bool bSceneExists) {
+  NiPhysXScene* pkScene = GetPhysXScene();
+  if (pkScene == nullptr) {
+    client::AssertLine("QdWorld::LoadPhysX", __LINE__, "!\"NiPhysXScene not found\"");
+    return false;
+  }
+  LockPhysX(true);
+  if (!bSceneExists && pkScene->GetPhysXScene() == nullptr) pkScene->BuildFromSnapshot(0);
+  if (NxScene* pkNxScene = pkScene->GetPhysXScene()) {
+    pkNxScene->setGravity(NxVec3(0.0f, 0.0f, -490.0f));
+    pkNxScene->setUserTriggerReport(&m_kTriggerReporter);
+    pkNxScene->setUserContactReport(&m_kContactReporter);
+    pkNxScene->setActorGroupPairFlags(2, 3, 14);
+  }
+  LockPhysX(false);
+  pkScene->SetTime(0.0f);
+  pkScene->SetUpdateSources(true);
+  pkScene->SetUpdateDestinations(true);
+  ApplyPhysXTiming();
+  return true;
+}
+
+void QdWorld::ApplyPhysXTiming() {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  const int32_t iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
+  const int32_t iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
+  const bool bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) != 0;
+  m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(iStepsPerSecond), static_cast<uint32_t>(iMaxIter), bFixed);
+}
+
+void QdWorld::LockPhysX(bool bEnter) {
+  if (GetPhysXScene() == nullptr) return;
+  if (bEnter) {
+    m_kPhysics.LockAndWait();
+  } else {
+    m_kPhysics.Unlock();
+  }
+}
+
+void QdWorld::StepPhysX(float fTime) {
+  if (GetPhysXScene() == nullptr) return;
+  m_kPhysics.Simulate(fTime, [] { QdWorldServices::Get().UpdateControllers(); });
+  // The step is over and the lock is free: what the triggers run may take it.
+  DispatchTriggerEvents();
+}
+
+NxShape* QdWorld::Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups,
+                          float fMaxDistance, uint32_t uiHints, const NxGroupsMask* pkMask, NxShape** ppkCache) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return nullptr;
+  return pkScene->raycastClosestShape(kRay, eKinds, kHit, uiGroups, fMaxDistance, uiHints, pkMask, ppkCache);
+}
+
+uint32_t QdWorld::OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity,
+                                      NxShape** ppkShapes, uint32_t uiGroups) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->overlapSphereShapes(kSphere, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+}
+
+bool QdWorld::GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup) {
+  NiPhysXTransformDest* pkDest = NiDynamicCast<NiPhysXTransformDest>(pkObject);
+  if (pkDest == nullptr) return false;
+  pkNode = pkDest->GetTarget();
+  pkActor = pkDest->GetActor();
+  if (pkActor == nullptr || pkActor->getNbShapes() == 0) return true;
+  NxShape* pkShape = pkActor->getShapes()[0];
+  if (iGroup != -1 && pkShape->getGroup() == 0) pkShape->setGroup(static_cast<NxCollisionGroup>(iGroup));
+  for (uint32_t uiGroup : kNeverTriggerGroups) {
+    if (pkShape->getGroup() == uiGroup) return false;
+  }
+  pkShape->setFlag(NX_TRIGGER_ENABLE, true);
+  return true;
+}
+
+bool QdWorld::LoadPhysXTrigger() {
+  NiPhysXScene* pkScene = GetPhysXScene();
+  if (pkScene == nullptr) return true;
+  for (uint32_t i = 0; i < pkScene->GetDestinationCount(); ++i) {
+    NiAVObject* pkNode = nullptr;
+    NxActor* pkActor = nullptr;
+    if (!GetPhysXActor(pkScene->GetDestinationAt(i), pkNode, pkActor, kTriggerVolumeGroup)) continue;
+    if (pkNode == nullptr || pkActor == nullptr) continue;
+    const char* pcName = pkNode->GetName();
+    if (pcName == nullptr) continue;
+    auto kFound = m_kContTrigger.find(pcName);
+    if (kFound != m_kContTrigger.end()) pkActor->userData = kFound->second;
+  }
+  return true;
+}
+
+void QdWorld::SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup) {
+  NxScene* pkNxScene = pkScene != nullptr ? pkScene->GetPhysXScene() : nullptr;
+  if (pkNxScene == nullptr) return;
+  for (NxActor* pkActor : pkNxScene->Actors()) {
+    for (NxU32 i = 0; i < pkActor->getNbShapes(); ++i) pkActor->getShapes()[i]->setGroup(static_cast<NxCollisionGroup>(uiGroup));
+    pkActor->setGroup(static_cast<NxActorGroup>(uiGroup));
+  }
+}
+
+void QdWorld::DispatchTriggerEvents() {
+  for (const QdPhysXTriggerReporter::SEvent& kEvent : m_kTriggerReporter.TakeEvents()) {
+    // Shine stones are touched through their own volumes; none is placed yet.
+    if (kEvent.uiGroup == kShineStoneGroup || kEvent.uiGroup != kTriggerVolumeGroup) continue;
+    QdTrigger* pkTrigger = static_cast<QdTrigger*>(kEvent.pvTrigger);
+    QdIWorldObject* pkObject = static_cast<QdIWorldObject*>(kEvent.pvOther);
+    // Checked against the world now: either may have gone since the step.
+    if (!ContainsObject(pkObject) || !IsTrigger(pkTrigger)) continue;
+    DispatchTriggerEvent(*pkTrigger, *pkObject, kEvent.eStatus);
+  }
+}
+
+QdIWorldObject* QdWorld::TriggerActorOf(QdIWorldObject& kObject) const {
+  QdPilot* pkPilot = kObject.GetPilot();
+  if (pkPilot == nullptr) return nullptr;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  QdIWorldObject* pkLink = kServices.GetRidingLink(kObject);
+  if (kServices.IsMyPlayer(kObject.GetGuid())) return pkLink != nullptr ? pkLink : &kObject;
+  // Only the pet the player rides acts for another object; any other pet,
+  // monster or NPC triggers nothing.
+  CUnit* pkUnit = pkPilot->GetUnit();
+  if (pkUnit == nullptr || pkUnit->UnitType() != UT_PET || pkLink == nullptr) return nullptr;
+  return kServices.IsMyPlayer(pkLink->GetGuid()) ? pkLink : nullptr;
+}
+
+void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus) {
+  using ETriggerEvent = QdWorldServices::ETriggerEvent;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (eStatus == NX_TRIGGER_ON_ENTER_EVENT) kServices.RunTrigger(kTrigger, ETriggerEvent::PuppetActions, kObject, nullptr);
+  QdIWorldObject* pkActor = TriggerActorOf(kObject);
+  if (pkActor == nullptr) return;
+  if (kTrigger.GetParam("CAMERA_TYPE") != nullptr) {
+    ExecuteCameraTrigger(&kTrigger, pkActor);
+    return;
+  }
+  switch (eStatus) {
+    case NX_TRIGGER_ON_ENTER_EVENT: {
+      QdTrigger* pkCurrent = kServices.GetCurrentTrigger(*pkActor);
+      if (pkCurrent != nullptr && pkCurrent->GetID() != kTrigger.GetID()) {
+        kServices.RunTrigger(*pkCurrent, ETriggerEvent::Leave, *pkActor, &kTrigger);
+      }
+      kServices.RunTrigger(kTrigger, ETriggerEvent::Enter, *pkActor, nullptr);
+      break;
+    }
+    case NX_TRIGGER_ON_LEAVE_EVENT:
+      kServices.RunTrigger(kTrigger, ETriggerEvent::Leave, *pkActor, nullptr);
+      break;
+    case NX_TRIGGER_ON_STAY_EVENT:
+      kServices.RunTrigger(kTrigger, ETriggerEvent::Stay, *pkActor, nullptr);
+      break;
+  }
+}
+
+bool QdWorld::ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor) {
+  if (pkTrigger == nullptr || pkActor == nullptr) return false;
+  const char* pcType = pkTrigger->GetParam("CAMERA_TYPE");
+  if (pcType == nullptr) return false;
+  const std::string kType = pcType;
+  const char* pcGroup = pkTrigger->GetParam("GROUP");
+  const int32_t iGroup = pcGroup != nullptr ? std::atoi(pcGroup) : 0;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  const NiPoint3 kWidthZoomUp(TriggerFloat(*pkTrigger, "WIDTH"), TriggerFloat(*pkTrigger, "ZOOM"),
+                              TriggerFloat(*pkTrigger, "UP"));
+  const NiPoint3 kTarget(TriggerFloat(*pkTrigger, "TARGET_X"), TriggerFloat(*pkTrigger, "TARGET_Y"),
+                         TriggerFloat(*pkTrigger, "TARGET_Z"));
+  if (!kServices.GetActorParam(*pkActor, "LastCameraTriggerID").empty()) {
+    // Only an "OUT" trigger of the recorded group ends an adjustment.
+    const std::string kRecordedType = kServices.GetActorParam(*pkActor, "LastCameraTriggerType");
+    if (kRecordedType.empty()) return true;
+    const int32_t iRecordedGroup = std::atoi(kServices.GetActorParam(*pkActor, "LAST_CAMTRG_GROUP").c_str());
+    if (kRecordedType == kType || iRecordedGroup != iGroup || kType != "OUT") return false;
+    if (!kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) return false;
+    kServices.SetActorParam(*pkActor, "LastCameraTriggerID", "");
+    kServices.SetActorParam(*pkActor, "LastCameraTriggerType", "");
+    return true;
+  }
+  if (kType == "OUT") return true;
+  if (pkTrigger->GetID().empty()) {
+    client::MessageBox("CameraTrigger Execute Error", "Something is wrong. check camera trigger ID");
+    return false;
+  }
+  if (!kServices.SetFollowCameraAdjust(kWidthZoomUp, kTarget)) return false;
+  kServices.SetActorParam(*pkActor, "LastCameraTriggerID", pkTrigger->GetID());
+  kServices.SetActorParam(*pkActor, "LastCameraTriggerType", kType);
+  kServices.SetActorParam(*pkActor, "LAST_CAMTRG_GROUP", std::to_string(iGroup));
+  return true;
+}

@@ -1,0 +1,16 @@
+#include "client/world/QdWorldServices.h"
+
+namespace {
+
+QdWorldServices& InertWorldServices() {
+  static QdWorldServices s_kInert;
+  return s_kInert;
+}
+
+QdWorldServices* g_pkWorldServices = nullptr;
+
+}  // namespace
+
+QdWorldServices& QdWorldServices::Get() { return g_pkWorldServices != nullptr ? *g_pkWorldServices : InertWorldServices(); }
+
+void QdWorldServices::Set(QdWorldServices* pkServices) { g_pkWorldServices = pkServices; }

@@ -1,0 +1,142 @@
+#pragma once
+// What the world asks of the parts of the client that stand beside it: the
+// script layer (gates, hooks, the world's script file), the sound manager,
+// the environment manager, the progress map, the mirror of world events, the
+// XML loader, the NPC adder and unit placement, the floor search and the
+// deferred deletion of what leaves the scene. The application installs its
+// implementation with Set; until then every call does nothing and finds
+// nothing, and a gate counts as false.
+#include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "engine/system/NiPoint3.h"
+
+class CUnit;
+class NiAVObject;
+class NiCamera;
+class QdIWorldObject;
+class QdIXmlObject;
+class QdPilot;
+class QdTrigger;
+class QdWorld;
+class TiXmlElement;
+struct tagNpcPlacement;
+
+class QdWorldServices {
+ public:
+  virtual ~QdWorldServices() = default;
+
+  // The installed services, or the inert ones.
+  static QdWorldServices& Get();
+  // Null puts the inert ones back.
+  static void Set(QdWorldServices* pkServices);
+
+  // A global script function without arguments; false when it is missing
+  // or fails.
+  virtual bool CallGate(const std::string& /*kFunction*/) { return false; }
+  // A world hook: the function with the world's script wrapper; true when
+  // it answers true.
+  virtual bool CallWorldHook(const std::string& /*kFunction*/, QdWorld& /*kWorld*/) { return false; }
+  virtual void CallWorldUpdate(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, float /*fTime*/) {}
+  virtual void RunScriptFile(const std::string& /*kFile*/) {}
+
+  // A graphics option of the player's ("WORLD_QUALITY", "VIEW_DISTANCE"...);
+  // 1 is the highest setting.
+  virtual int32_t GetGraphicOption(const std::string& /*kName*/) { return 1; }
+
+  virtual void StopBgSound(bool /*bImmediately*/) {}
+  virtual void UnloadBgSound() {}
+  virtual void PlayBgSound(const std::string& /*kName*/, float /*fVolume*/, bool /*bLoop*/) {}
+
+  // A new environment set of the four element kinds, active at level 1 and
+  // intensity 0; -1 when none could be made.
+  virtual int32_t CreateEnvironmentSet() { return -1; }
+  virtual void UpdateEnvironment(int32_t /*iSetID*/, NiCamera* /*pkCamera*/, float /*fTime*/, float /*fFrameTime*/) {}
+  virtual void SetEnvironmentLevel(int32_t /*iSetID*/, int32_t /*iLevel*/, float /*fIntensity*/,
+                                   float /*fTransition*/, float /*fTime*/) {}
+  virtual void DropEnvironmentSets() {}
+
+  virtual void ResetProgressMap() {}
+  // False when the point's number is taken.
+  virtual bool AddProgressPoint(int32_t /*iNo*/, int32_t /*iX*/, int32_t /*iY*/, int32_t /*iDirection*/,
+                                uint8_t /*byType*/) {
+    return true;
+  }
+  // False when the route is refused.
+  virtual bool AddProgressWay(int32_t /*iFrom*/, int32_t /*iTo*/, uint8_t /*byType*/) { return false; }
+
+  virtual void ClearWorldEvents() {}
+  virtual void ParseWorldEvent(const TiXmlElement& /*kElement*/) {}
+  virtual void ParseWorldEventObjects(const TiXmlElement& /*kElement*/) {}
+
+  // The loader's object for an element by its name, or for the file of a
+  // path; null when none could be made. The caller owns it.
+  virtual QdIXmlObject* CreateXmlObject(const TiXmlElement& /*kElement*/) { return nullptr; }
+  virtual QdIXmlObject* CreateXmlObjectFromFile(const std::string& /*kPath*/) { return nullptr; }
+
+  // Equips a built part on the actor of the GUID; false when the actor is
+  // gone or refuses it (the part is then let go).
+  virtual bool EquipItem(const Kt::GUID& /*kGuid*/, int32_t /*iPosition*/, bool /*bFlag*/, NiAVObject* /*pkPart*/) {
+    return false;
+  }
+  // Updates an attached object when it is a particle; true when the
+  // particle has finished.
+  virtual bool UpdateParticle(NiAVObject* /*pkObject*/, float /*fTime*/, float /*fFrameTime*/) { return false; }
+
+  // Places an NPC of the placement record; its pilot, or null.
+  virtual QdPilot* AddNpc(const tagNpcPlacement& /*kNpc*/) { return nullptr; }
+  // A map object unit with its pilot placed through AddUnit; false when no
+  // pilot or unit could be made.
+  virtual bool AddMapObject(const Kt::GUID& /*kGuid*/, int32_t /*iClassNo*/, uint32_t /*uiFlags*/,
+                            int32_t /*iSpeed*/, const TiXmlElement* /*pkWayPoints*/) {
+    return false;
+  }
+  // Places a unit built by a worker; false when it could not be placed.
+  virtual bool AddUnit(CUnit* /*pkUnit*/, QdPilot* /*pkPilot*/, float /*fReceiveTime*/) { return false; }
+  // Frees a pilot and unit that were never placed.
+  virtual void DestroyPilotAndUnit(CUnit* /*pkUnit*/, QdPilot* /*pkPilot*/) {}
+  // Whether the add-unit workers build new units (the queue is drained only
+  // then).
+  virtual bool UseAddUnitThread() { return true; }
+  // Whether the GUID is still reserved in the pilot registry, its buffered
+  // packets dispatched, and ending the reservation (false when there was
+  // none).
+  virtual bool IsReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
+  virtual void FlushReservedPilotPacket(const Kt::GUID& /*kGuid*/) {}
+  virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
+  // An unfrozen actor back in the world: its pilot's frozen flag cleared
+  // and its movement set up again; false when it is no actor.
+  virtual bool RestoreUnfrozen(QdIWorldObject& /*kObject*/) { return true; }
+  virtual bool IsMyPlayer(const Kt::GUID& /*kGuid*/) { return false; }
+  // The object leaves the scene and its pilot goes.
+  virtual void RemovePilot(QdIWorldObject& /*kObject*/, bool /*bRemoveFromRegistry*/) {}
+  // The floor point under a position; false without a hit.
+  virtual bool FindFloor(const NiPoint3& /*kFrom*/, NiPoint3& /*kFloor*/) { return false; }
+  // A GSA entity scene; false when it could not be loaded.
+  virtual bool LoadGsa(QdWorld& /*kWorld*/, const std::string& /*kPath*/) { return false; }
+  // An integer of the client configuration file, or the default.
+  virtual int32_t GetConfigInt(const std::string& /*kGroup*/, const std::string& /*kKey*/, int32_t iDefault) {
+    return iDefault;
+  }
+  // The physics character controllers move, inside the physics step.
+  virtual void UpdateControllers() {}
+
+  // Triggers: the actor that rides the object (a mount or the pet ridden),
+  // the trigger an actor stands in, and what a trigger does.
+  enum class ETriggerEvent { PuppetActions, Enter, Leave, Stay };
+  virtual QdIWorldObject* GetRidingLink(QdIWorldObject& /*kObject*/) { return nullptr; }
+  virtual QdTrigger* GetCurrentTrigger(QdIWorldObject& /*kActor*/) { return nullptr; }
+  virtual void RunTrigger(QdTrigger& /*kTrigger*/, ETriggerEvent /*eEvent*/, QdIWorldObject& /*kActor*/,
+                          QdTrigger* /*pkNext*/) {}
+  // The actor's text parameters, empty when unset.
+  virtual std::string GetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/) { return ""; }
+  virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
+  // The follow camera's adjustment; false when the camera does not follow.
+  virtual bool SetFollowCameraAdjust(const NiPoint3& /*kWidthZoomUp*/, const NiPoint3& /*kTarget*/) { return false; }
+
+  // The local time of the game clock: year, month, day, hour, minute.
+  virtual void GetLocalTime(int32_t aiTime[5]) {
+    for (int32_t i = 0; i < 5; ++i) aiTime[i] = 0;
+  }
+};

@@ -1,0 +1,163 @@
+// The world's frame: its clock and time scale, the named steps that scripts
+// may switch off, the queues the workers fill, attached particles, the
+// object groups and the fades of far objects.
+#include <cmath>
+
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/system/NiLogger.h"
+
+bool QdWorld::Update(float, float fFrameTime) {
+  UpdateSlowMotion(fFrameTime);
+  m_fFrameTime = fFrameTime * m_fUpdateSpeed;
+  m_fAccumTime += m_fFrameTime;
+  if (m_bUpdateWorld) UpdateWorld(m_fAccumTime, m_fFrameTime);
+  return true;
+}
+
+bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (!kServices.CallGate("UpdateWorld")) return true;
+  const bool bWorldSteps = m_iRunMode == 1 || m_iRunMode == 3;
+  if (bWorldSteps) {
+    processRemoveObjectList(1);
+    processUnfreezeObject(1);
+    processAddUnitQueue(1);
+    UpdateEquipQueue();
+    const std::string& kUpdate = m_kSettings.GetScriptNames().kUpdate;
+    if (kServices.CallGate("UpdateWorldUpdateScript") && !kUpdate.empty()) {
+      kServices.CallWorldUpdate(kUpdate, *this, fTime);
+    }
+    kServices.UpdateEnvironment(m_iEnvironmentSetID, m_kCameraMan.GetCamera(), fTime, fFrameTime);
+    if (kServices.CallGate("UpdateWorldObject")) {
+      for (ObjectMap& kMap : m_akContObject) {
+        // A copy: an object's update may remove objects.
+        const ObjectMap kObjects = kMap;
+        for (const auto& kEntry : kObjects) kEntry.second->Update(fTime, fFrameTime);
+      }
+    }
+    if (kServices.CallGate("UpdatePhysX")) StepPhysX(fTime);
+    UpdateAttachedParticle();
+    if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime);
+  }
+  if (kServices.CallGate("UpdateCamera")) m_kCameraMan.Update(fFrameTime);
+  if (bWorldSteps && kServices.CallGate("UpdateParticlePos")) {
+    for (ObjectMap& kMap : m_akContObject) {
+      for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
+    }
+  }
+  if (kServices.CallGate("UpdateAlphaProcess")) {
+    UpdateAlphaProcess();
+    const bool bHighQuality = kServices.GetGraphicOption("WORLD_QUALITY") == 1;
+    CullByRange(m_kContCullGroup1, bHighQuality ? m_afQualityDistance[1] : m_afQualityDistance[0]);
+    CullByRange(m_kContCullGroup2, m_afQualityDistance[0]);
+  }
+  return true;
+}
+
+bool QdWorld::UpdateSlowMotion(float fFrameTime) {
+  if (m_kSlowMotion.fRemaining <= 0.0f) return true;
+  m_kSlowMotion.fRemaining -= fFrameTime;
+  m_kSlowMotion.fScale += m_kSlowMotion.fRate * fFrameTime;
+  SetUpdateSpeed(m_kSlowMotion.fRemaining > 0.0f ? m_kSlowMotion.fScale : 1.0f);
+  return false;
+}
+
+void QdWorld::SetSlowMotion(int32_t, float fStart, float fEnd, float fDuration) {
+  if (fDuration >= 0.0f) {
+    m_kSlowMotion.fScale = fStart;
+    // A duration of 0 leaves the slow motion off.
+    m_kSlowMotion.fRate = fDuration > 0.0f ? (fEnd - fStart) / fDuration : 0.0f;
+    m_kSlowMotion.fRemaining = fDuration;
+  }
+  SetUpdateSpeed(fStart);
+}
+
+void QdWorld::SetUpdateSpeed(float fScale) {
+  m_fUpdateSpeed = fScale == 0.0f ? 0.0001f : fScale;
+  ApplyPhysXTiming();
+}
+
+void QdWorld::UpdateEquipQueue() {
+  std::list<SEquipEntry> kTaken;
+  {
+    std::lock_guard<std::mutex> kLock(m_kEquipQueueLock);
+    kTaken.swap(m_kContEquipQueue);
+  }
+  // A part its actor refuses, or whose actor is gone, is let go with the entry.
+  for (SEquipEntry& kEntry : kTaken) {
+    QdWorldServices::Get().EquipItem(kEntry.kGuid, kEntry.iPosition, kEntry.bFlag, kEntry.spPart);
+  }
+}
+
+void QdWorld::UpdateAttachedParticle() {
+  for (auto kIt = m_kContParticle.begin(); kIt != m_kContParticle.end();) {
+    NiAVObject* pkObject = kIt->second;
+    if (!QdWorldServices::Get().UpdateParticle(pkObject, m_fAccumTime, m_fFrameTime)) {
+      ++kIt;
+      continue;
+    }
+    DetachFromObjectGroup(OGT_PARTICLE, pkObject);
+    m_kContFreeParticleSlot.insert(kIt->first);
+    kIt = m_kContParticle.erase(kIt);
+  }
+}
+
+void QdWorld::UpdateObjectGroups(float fTime) {
+  for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) {
+    if (spGroup == nullptr) continue;
+    for (uint32_t i = 0; i < spGroup->GetArrayCount(); ++i) {
+      if (NiAVObject* pkChild = spGroup->GetAt(i)) pkChild->Update(fTime, true);
+    }
+  }
+}
+
+void QdWorld::SetObjectFade(NiAVObject* pkObject, float, bool bHide) {
+  if (pkObject == nullptr) return;
+  int32_t& iState = m_kContAlphaState[pkObject];
+  // Without a fade manager the fades end at once.
+  if (!bHide) {
+    iState = ALPHA_NONE;
+    pkObject->SetAppCulled(false);
+    return;
+  }
+  iState = ALPHA_HIDDEN;
+  pkObject->SetAppCulled(true);
+}
+
+int32_t QdWorld::GetAlphaState(NiAVObject* pkObject) const {
+  auto kFound = m_kContAlphaState.find(pkObject);
+  return kFound == m_kContAlphaState.end() ? ALPHA_NONE : kFound->second;
+}
+
+void QdWorld::UpdateAlphaProcess() {}
+
+void QdWorld::CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance) {
+  NiCamera* pkCamera = m_kCameraMan.GetCamera();
+  if (pkCamera == nullptr || kList.empty()) return;
+  // A range of 0 or less would fade everything ahead: nothing is culled.
+  if (fDistance <= 0.0f) {
+    client::AssertLine("QdWorld::cullObjectByRange", __LINE__, "fRange > 0.0f");
+    return;
+  }
+  // The horizontal viewing direction, of unit length whatever the pitch.
+  NiPoint3 kDirection = pkCamera->GetWorldDirection();
+  kDirection.z = 0.0f;
+  const float fLength = std::sqrt(kDirection.x * kDirection.x + kDirection.y * kDirection.y);
+  if (fLength <= 0.0f) return;
+  kDirection = kDirection * (1.0f / fLength);
+  const NiPoint3 kOrigin = pkCamera->GetWorldTranslate();
+  for (NiPointer<NiAVObject>& spObject : kList) {
+    if (spObject == nullptr) continue;
+    const NiPoint3 kOffset = spObject->GetWorldTranslate() - kOrigin;
+    const float fAhead = kOffset.x * kDirection.x + kOffset.y * kDirection.y;
+    SetObjectFade(spObject, 1.0f, fAhead >= fDistance);
+  }
+}
+
+void QdWorld::AddCullObject(int32_t iList, NiAVObject* pkObject) {
+  if (pkObject == nullptr) return;
+  (iList == 1 ? m_kContCullGroup1 : m_kContCullGroup2).push_back(pkObject);
+}

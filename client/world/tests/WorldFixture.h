@@ -1,0 +1,202 @@
+#pragma once
+// A world made for a test with recording services in place of the parts
+// beside it, objects and units to place, and scene files written into a
+// temporary folder.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/files/XmlText.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/tagNpcPlacement.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/scene/NiNIFStream.h"
+#include "rules/units/CUnit.h"
+#include "testing/TempDir.h"
+
+class WorldTestObject : public QdIWorldObject {
+ public:
+  void Draw(NiRenderer*, NiCullingProcess*) override { ++draws; }
+  bool ProcessAction(QdAction*) override { return false; }
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+  bool Update(float fAccumTime, float fFrameTime) override {
+    ++updates;
+    return QdIWorldObject::Update(fAccumTime, fFrameTime);
+  }
+  int updates = 0;
+  int draws = 0;
+};
+
+class WorldTestUnit : public CUnit {
+ public:
+  explicit WorldTestUnit(EUnitType eType, const Kt::GUID& kGuid = Kt::GUID::Create()) : m_eType(eType) {
+    SetID(kGuid);
+  }
+  EUnitType UnitType() const override { return m_eType; }
+  Kt::HRESULT Create(const void*) override { return 0; }
+  bool CheckUpdateTime(uint32_t) override { return false; }
+
+ private:
+  EUnitType m_eType;
+};
+
+// Records what the world asks; answers as the test sets.
+class RecordingWorldServices : public QdWorldServices {
+ public:
+  RecordingWorldServices() { QdWorldServices::Set(this); }
+  ~RecordingWorldServices() override { QdWorldServices::Set(nullptr); }
+  RecordingWorldServices(const RecordingWorldServices&) = delete;
+  RecordingWorldServices& operator=(const RecordingWorldServices&) = delete;
+
+  bool CallGate(const std::string& kFunction) override {
+    gates.push_back(kFunction);
+    return closedGates.count(kFunction) == 0;
+  }
+  bool CallWorldHook(const std::string& kFunction, QdWorld&) override {
+    calls.push_back("hook:" + kFunction);
+    return true;
+  }
+  void CallWorldUpdate(const std::string& kFunction, QdWorld&, float) override { calls.push_back("update:" + kFunction); }
+  void RunScriptFile(const std::string& kFile) override { calls.push_back("script:" + kFile); }
+  int32_t GetGraphicOption(const std::string& kName) override {
+    auto kFound = options.find(kName);
+    return kFound == options.end() ? 1 : kFound->second;
+  }
+  void StopBgSound(bool) override { calls.push_back("stop-bg"); }
+  void UnloadBgSound() override { calls.push_back("unload-bg"); }
+  void PlayBgSound(const std::string& kName, float, bool) override { calls.push_back("play-bg:" + kName); }
+  int32_t CreateEnvironmentSet() override { return 7; }
+  void SetEnvironmentLevel(int32_t iSetID, int32_t iLevel, float fIntensity, float fTransition, float) override {
+    calls.push_back("env:" + std::to_string(iSetID) + "," + std::to_string(iLevel) + "," +
+                    std::to_string(static_cast<int>(fIntensity)) + "," + std::to_string(static_cast<int>(fTransition)));
+  }
+  void DropEnvironmentSets() override { calls.push_back("drop-env"); }
+  void ResetProgressMap() override { calls.push_back("reset-progress"); }
+  bool AddProgressPoint(int32_t iNo, int32_t, int32_t, int32_t, uint8_t byType) override {
+    calls.push_back("point:" + std::to_string(iNo) + "," + std::to_string(byType));
+    return points.insert(iNo).second;
+  }
+  bool AddProgressWay(int32_t iFrom, int32_t iTo, uint8_t byType) override {
+    calls.push_back("way:" + std::to_string(iFrom) + "," + std::to_string(iTo) + "," + std::to_string(byType));
+    return iFrom != iTo;
+  }
+  QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override {
+    if (std::string(kElement.Value()) != "TRIGGER") return nullptr;
+    auto* pkTrigger = new QdTrigger;
+    pkTrigger->ParseXml(&kElement);
+    return pkTrigger;
+  }
+  QdPilot* AddNpc(const tagNpcPlacement& kNpc) override {
+    npcs.push_back(kNpc);
+    return nullptr;
+  }
+  bool AddMapObject(const Kt::GUID& kGuid, int32_t iClassNo, uint32_t uiFlags, int32_t iSpeed,
+                    const TiXmlElement*) override {
+    calls.push_back("object:" + MB(kGuid.str()) + "," + std::to_string(iClassNo) + "," + std::to_string(uiFlags) +
+                    "," + std::to_string(iSpeed));
+    return true;
+  }
+  // A placed unit and its pilot belong to the scene: here they go at once.
+  bool AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float) override {
+    placed.push_back(pkUnit->GetID());
+    if (onAddUnit) onAddUnit(*pkUnit);
+    if (refusedUnits.count(pkUnit->GetID()) != 0) return false;
+    delete pkUnit;
+    delete pkPilot;
+    return true;
+  }
+  void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override {
+    if (pkUnit == nullptr || pkPilot == nullptr) return;
+    destroyed.push_back(pkUnit->GetID());
+    delete pkUnit;
+    delete pkPilot;
+  }
+  bool IsReservedPilot(const Kt::GUID& kGuid) override { return reserved.count(kGuid) != 0; }
+  void FlushReservedPilotPacket(const Kt::GUID& kGuid) override { flushed.push_back(kGuid); }
+  bool RemoveReservedPilot(const Kt::GUID& kGuid) override { return reserved.erase(kGuid) != 0; }
+  bool UseAddUnitThread() override { return useAddUnitThread; }
+  bool RestoreUnfrozen(QdIWorldObject& kObject) override { return kObject.GetObjectKind() != 6; }
+  bool IsMyPlayer(const Kt::GUID& kGuid) override { return kGuid == myPlayer; }
+  void RemovePilot(QdIWorldObject& kObject, bool) override { removedPilots.push_back(kObject.GetGuid()); }
+  bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override {
+    kFloor = NiPoint3(kFrom.x, kFrom.y, floorZ);
+    return true;
+  }
+  bool EquipItem(const Kt::GUID& kGuid, int32_t, bool, NiAVObject*) override {
+    equipped.push_back(kGuid);
+    return actors.count(kGuid) != 0;
+  }
+  bool UpdateParticle(NiAVObject* pkObject, float, float) override { return finishedParticles.count(pkObject) != 0; }
+  void GetLocalTime(int32_t aiTime[5]) override {
+    for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
+  }
+
+  std::vector<std::string> gates;
+  std::set<std::string> closedGates;
+  std::vector<std::string> calls;
+  std::map<std::string, int32_t> options;
+  std::set<int32_t> points;
+  std::vector<tagNpcPlacement> npcs;
+  std::vector<Kt::GUID> placed;
+  std::set<Kt::GUID> refusedUnits;
+  std::function<void(CUnit&)> onAddUnit;
+  std::vector<Kt::GUID> destroyed;
+  std::set<Kt::GUID> reserved;
+  std::vector<Kt::GUID> flushed;
+  bool useAddUnitThread = true;
+  Kt::GUID myPlayer;
+  std::vector<Kt::GUID> removedPilots;
+  float floorZ = 0.0f;
+  std::vector<Kt::GUID> equipped;
+  std::set<Kt::GUID> actors;
+  std::set<NiAVObject*> finishedParticles;
+  int32_t now[5] = {2026, 6, 1, 12, 30};
+};
+
+class WorldFixture : public ::testing::Test {
+ protected:
+  // Writes the objects as a scene file of the folder; its path.
+  std::string WriteScene(const std::string& kName, const std::vector<NiObject*>& kObjects) {
+    NiNIFStream kStream;
+    for (NiObject* pkObject : kObjects) kStream.InsertObject(pkObject);
+    const std::string kPath = temp / kName;
+    EXPECT_TRUE(kStream.Save(kPath.c_str()));
+    return kPath;
+  }
+
+  // The scene the demo-like descriptions load: ground, "trg_gate" (a
+  // portal, hidden or not), "hidden_gate" carrying "Hidden_Portal", rope
+  // ends "rope_a", "rope_b", and lamps.
+  std::string WriteMapScene();
+
+  // A world read from the description text.
+  void Load(const std::string& kXml) {
+    TiXmlDocument kDocument;
+    ASSERT_TRUE(Kt::ParseXmlText(kXml, kDocument));
+    world = std::make_unique<QdWorld>();
+    world->ParseXml(kDocument.RootElement());
+  }
+
+  WorldTestObject* Place(const Kt::GUID& kGuid, int32_t iGroup, int32_t iKind = 0) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    spObject->SetObjectKind(iKind);
+    NiPoint3 kPosition(1.0f, 2.0f, 3.0f);
+    QdWorld::SAddObjectInfo kInfo{kGuid, spObject, &kPosition, iGroup};
+    return world->AddObject(kInfo) ? spObject.operator WorldTestObject*() : nullptr;
+  }
+
+  ClientServicesRecorder clientServices;
+  RecordingWorldServices services;
+  vtest::TempDir temp;
+  std::unique_ptr<QdWorld> world;
+};

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "client/world/tests/WorldFixture.h"
+
+namespace {
+
+class WorldFrame : public WorldFixture {
+ protected:
+  WorldFrame() {
+    Load("<WORLD ID='w'><SCRIPT UPDATE='OnUpdate'>w.lua</SCRIPT></WORLD>");
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    object = Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER);
+    services.calls.clear();
+    services.gates.clear();
+  }
+  WorldTestObject* object = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldFrame, TheClockRunsAtTheTimeScale) {
+  world->SetUpdateSpeed(2.0f);
+  world->Update(100.0f, 0.016f);
+  EXPECT_FLOAT_EQ(world->GetAccumTime(), 0.032f) << "the first argument is not the clock";
+  world->SetUpdateSpeed(0.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.0001f);
+
+  world->SetUpdateWorld(false);
+  world->SetUpdateSpeed(1.0f);
+  services.gates.clear();
+  world->Update(0.0f, 0.5f);
+  EXPECT_FLOAT_EQ(world->GetAccumTime(), 0.532f);
+  EXPECT_TRUE(services.gates.empty()) << "no step runs while the world update is off";
+}
+
+TEST_F(WorldFrame, SlowMotionRampsBackToNormal) {
+  world->SetSlowMotion(0, 0.2f, 1.0f, 2.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.2f);
+  world->Update(0.0f, 1.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.6f);
+  EXPECT_FLOAT_EQ(world->GetFrameTime(), 0.6f);
+  world->Update(0.0f, 1.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 1.0f);
+  world->SetSlowMotion(0, 0.5f, 1.0f, 0.0f);
+  world->Update(0.0f, 1.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.5f) << "a duration of 0 leaves the scale as set";
+}
+
+TEST_F(WorldFrame, GatesAndRunModes) {
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(object->updates, 1);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"update:OnUpdate"});
+  const std::vector<std::string> kGates = {"UpdateWorld", "UpdateWorldUpdateScript", "UpdateWorldObject",
+                                           "UpdatePhysX", "UpdateDynamicRoot", "UpdateCamera",
+                                           "UpdateParticlePos", "UpdateAlphaProcess"};
+  EXPECT_EQ(services.gates, kGates);
+
+  services.closedGates = {"UpdateWorldObject"};
+  services.gates.clear();
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(object->updates, 1) << "objects freeze";
+  EXPECT_EQ(services.gates.back(), "UpdateAlphaProcess") << "the rest goes on";
+
+  services.closedGates.clear();
+  services.gates.clear();
+  world->SetRunMode(2);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(object->updates, 1);
+  EXPECT_EQ(services.gates, (std::vector<std::string>{"UpdateWorld", "UpdateCamera", "UpdateAlphaProcess"}));
+
+  services.closedGates = {"UpdateWorld"};
+  services.gates.clear();
+  world->SetRunMode(3);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.gates, std::vector<std::string>{"UpdateWorld"});
+}
+
+TEST_F(WorldFrame, FarObjectsFadeByDistance) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f);  // looking along x
+  world->GetCameraMan().SetCamera(spCamera);
+  NiPointer<NiNode> spNear = new NiNode;
+  NiPointer<NiNode> spFar = new NiNode;
+  spFar->SetTranslate(NiPoint3(5000.0f, 0.0f, 0.0f));
+  spNear->Update(0.0f, true);
+  spFar->Update(0.0f, true);
+  world->AddCullObject(2, spNear);
+  world->AddCullObject(2, spFar);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_HIDDEN);
+  EXPECT_TRUE(spFar->GetAppCulled());
+  EXPECT_EQ(world->GetAlphaState(spNear), QdWorld::ALPHA_NONE);
+  EXPECT_FALSE(spNear->GetAppCulled());
+}

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "client/world/QdRope.h"
+#include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiBooleanExtraData.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiFogProperty.h"
+#include "engine/scene/NiLODNode.h"
+#include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiRangeLODData.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/system/tests/EngineLogCapture.h"
+
+namespace {
+
+NiNode* NamedNode(NiNode* pkParent, const char* pcName, const NiPoint3& kAt) {
+  NiNode* pkNode = new NiNode;
+  pkNode->SetName(pcName);
+  pkNode->SetTranslate(kAt);
+  pkParent->AttachChild(pkNode);
+  return pkNode;
+}
+
+NiCamera* PlacedCamera(NiNode* pkRoot, const char* pcHolder, const NiPoint3& kAt) {
+  NiNode* pkHolder = NamedNode(pkRoot, pcHolder, kAt);
+  NiCamera* pkCamera = new NiCamera;
+  pkHolder->AttachChild(pkCamera);
+  return pkCamera;
+}
+
+std::string WorldXml(const std::string& kScene, const std::string& kBody) {
+  return "<WORLD ID='w_test'><NIFPATH>" + kScene + "</NIFPATH>" + kBody + "</WORLD>";
+}
+
+}  // namespace
+
+std::string WorldFixture::WriteMapScene() {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetName("Scene Root");
+  NamedNode(spRoot, "ground", NiPoint3(0.0f, 0.0f, 0.0f));
+  NamedNode(spRoot, "paths", NiPoint3(0.0f, 0.0f, 0.0f));
+  NamedNode(spRoot, "trg_gate", NiPoint3(50.0f, 0.0f, 0.0f));
+  NiNode* pkHidden = NamedNode(spRoot, "hidden_gate", NiPoint3(60.0f, 0.0f, 0.0f));
+  pkHidden->AddExtraData("Hidden_Portal", new NiBooleanExtraData(true));
+  NamedNode(spRoot, "rope_a", NiPoint3(0.0f, 0.0f, 0.0f));
+  NamedNode(spRoot, "rope_b", NiPoint3(0.0f, 100.0f, 0.0f));
+  NamedNode(spRoot, "lamp_1", NiPoint3(5.0f, 5.0f, 0.0f));
+  NiNode* pkLamps = NamedNode(spRoot, "lamp_group", NiPoint3(100.0f, 0.0f, 0.0f));
+  NiPointLight* pkLight = new NiPointLight;
+  pkLight->SetName("lamp_light");
+  pkLight->SetTranslate(NiPoint3(10.0f, 0.0f, 0.0f));
+  pkLamps->AttachChild(pkLight);
+  NiLODNode* pkLOD = new NiLODNode;
+  pkLOD->SetName("tree_lod");
+  NiRangeLODData* pkRanges = new NiRangeLODData;
+  pkRanges->SetRangeCount(3);
+  pkLOD->SetLODData(pkRanges);
+  spRoot->AttachChild(pkLOD);
+  NiCamera* pkFirst = PlacedCamera(spRoot, "MainCamera", NiPoint3(0.0f, -100.0f, 50.0f));
+  NiCamera* pkSecond = PlacedCamera(spRoot, "MinimapCamera", NiPoint3(0.0f, 0.0f, 900.0f));
+  spRoot->Update(0.0f, true);
+  // The map's physics, without actors.
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  return WriteScene("map.nif", {spRoot, pkFirst, pkSecond, spPhysics});
+}
+
+class WorldLoading : public WorldFixture {};
+
+TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
+  Load(WorldXml(WriteMapScene(), "<BGSOUND>bgm</BGSOUND>") + "<!-- written by the editor -->");
+  ASSERT_NE(world->GetSceneRoot(), nullptr);
+  EXPECT_STREQ(static_cast<const char*>(world->GetSceneRoot()->GetName()), "DYNAMIC_NODE_ROOT");
+  EXPECT_EQ(world->GetDynamicRoot(), world->GetSceneRoot());
+  ASSERT_NE(world->GetStaticRoot(), nullptr);
+  EXPECT_STREQ(static_cast<const char*>(world->GetStaticRoot()->GetName()), "STATIC_NODE_ROOT");
+  EXPECT_NE(world->GetRoomGroup(), nullptr);
+  ASSERT_NE(world->GetPathRoot(), nullptr);
+  for (int32_t i = 0; i < QdWorld::OBJECT_GROUP_COUNT; ++i) {
+    ASSERT_NE(world->GetObjectGroup(i), nullptr);
+    EXPECT_EQ(world->GetObjectGroup(i)->GetParent(), world->GetSceneRoot());
+  }
+  EXPECT_STREQ(static_cast<const char*>(world->GetObjectGroup(12)->GetName()), "object_group_12");
+
+  // The light moved below the light node and kept its place: (100 + 10, 0, 0).
+  NiAVObject* pkLight = world->GetSceneRoot()->FindByName("lamp_light");
+  ASSERT_NE(pkLight, nullptr);
+  EXPECT_EQ(pkLight->GetParent(), world->GetLightRoot());
+  EXPECT_FLOAT_EQ(pkLight->GetWorldTranslate().x, 110.0f);
+
+  QdCameraMan& kCameras = world->GetCameraMan();
+  EXPECT_NE(kCameras.FindCamera("MainCamera"), nullptr);
+  NiCamera* pkMinimap = kCameras.FindCamera("MinimapCamera");
+  ASSERT_NE(pkMinimap, nullptr);
+  NiCamera* pkMain = kCameras.FindCamera("Def_MainCamera");
+  ASSERT_NE(pkMain, nullptr);
+  EXPECT_EQ(kCameras.GetCamera(), pkMain);
+  EXPECT_NE(pkMain, pkMinimap) << "a copy of the last camera";
+  EXPECT_FLOAT_EQ(pkMain->GetWorldTranslate().z, 900.0f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fLeft, -0.5142857f);
+  EXPECT_FLOAT_EQ(pkMain->GetViewFrustum().m_fFar, 40000.0f);
+
+  // The comment after the root did not keep the post-load steps from running.
+  EXPECT_EQ(services.calls.back(), "play-bg:bgm");
+}
+
+TEST_F(WorldLoading, SceneFilesThatCannotLoadStopTheWalkOnly) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  const std::string kCameraFirst = WriteScene("camera.nif", {spCamera});
+  NiPointer<NiNode> spRoot = new NiNode;
+  const std::string kNoPhysics = WriteScene("nophysics.nif", {spRoot});
+  struct SCase {
+    std::string kScene;
+    const char* pcAssert;  // null: the file is only logged
+  } kCases[] = {
+      {temp / "missing.nif", nullptr},
+      {kCameraFirst, "!\"no root node\""},
+      {kNoPhysics, "!\"failed to loading physX\""},
+  };
+  for (const SCase& kCase : kCases) {
+    EngineLogCapture asserts(16);
+    clientServices.errors.clear();
+    Load(WorldXml(kCase.kScene, "<DUNGEON_EXIT_UI/>"));
+    EXPECT_FALSE(world->IsDungeonExitUI()) << "the elements after the scene are not read";
+    EXPECT_EQ(clientServices.errors,
+              std::vector<std::string>{"QdWorld::ParseWorldXml: World '" + kCase.kScene + "' Can't Load"});
+    if (kCase.pcAssert != nullptr) EXPECT_TRUE(asserts.Saw(kCase.pcAssert)) << kCase.kScene;
+    world.reset();
+  }
+}
+
+TEST_F(WorldLoading, EnvironmentElements) {
+  Load(WorldXml(WriteMapScene(),
+                "<BACKGROUND_COLOR/><FOG DENSITY='0.5'/><FOG START='120'/>"
+                "<WORLD_OBJECT_LOD HIGH_END='600' MID_END='1000' LOW_END='20000' USE='1' FAR='2'/>"
+                "<VIEW_DISTANCE HIGH_END='3000'/>"));
+  EXPECT_EQ(world->GetBGColor(), NiColor(0.5f, 0.5f, 0.5f));
+  NiFogProperty* pkFog = world->GetFogProperty();
+  ASSERT_NE(pkFog, nullptr);
+  EXPECT_TRUE(pkFog->GetFog());
+  EXPECT_FLOAT_EQ(pkFog->GetFogDensity(), 0.5f) << "the second fog keeps the first one's density";
+  EXPECT_FLOAT_EQ(pkFog->GetFogStart(), 120.0f);
+  EXPECT_FLOAT_EQ(pkFog->GetFogEnd(), 40000.0f);
+  float fFar = 0.0f;
+  EXPECT_TRUE(world->GetFogFarDistance(fFar));
+  EXPECT_FLOAT_EQ(fFar, 40000.0f);
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], 600.0f);
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[2], 20000.0f);
+  EXPECT_FLOAT_EQ(world->GetViewDistance(0), 3000.0f);
+  EXPECT_FLOAT_EQ(world->GetViewDistance(7), 3000.0f) << "another level reads level 0";
+  EXPECT_EQ(clientServices.xmlErrors, std::vector<std::string>{"QdWorld::ParseWorldXml: XmlParse: Incoreect Attr 'FAR'"});
+
+  Load("<WORLD ID='w'><BACKGROUND_COLOR RED='1'/><FOG ID='night' DENSITY='0.5'/></WORLD>");
+  EXPECT_EQ(world->GetBGColor(), NiColor(1.0f, 0.5f, 0.5f));
+  EXPECT_EQ(world->GetFogProperty(), nullptr) << "a fog of a time event does not apply without it";
+}
+
+TEST_F(WorldLoading, LevelOfDetailRangesByQuality) {
+  struct SCase {
+    uint32_t uiLevels;
+    int32_t iQuality;
+    std::vector<float> kExpected;  // near, far per level
+  } kCases[] = {
+      {1, 1, {0, 20000}},
+      {2, 1, {0, 1000, 1000, 20000}},
+      {2, 0, {0, 600, 600, 20000}},
+      {3, 1, {0, 600, 600, 1000, 1000, 20000}},
+      {3, 0, {0, 0, 0, 1000, 1000, 20000}},
+  };
+  Load("<WORLD ID='w'/>");
+  for (const SCase& kCase : kCases) {
+    services.options["WORLD_QUALITY"] = kCase.iQuality;
+    NiPointer<NiLODNode> spLOD = new NiLODNode;
+    NiRangeLODData* pkRanges = new NiRangeLODData;
+    pkRanges->SetRangeCount(kCase.uiLevels);
+    spLOD->SetLODData(pkRanges);
+    world->AddLODNode("lod", spLOD);
+    world->ApplyObjectLod(600.0f, 1000.0f, 20000.0f);
+    std::vector<float> kRanges;
+    for (uint32_t i = 0; i < kCase.uiLevels; ++i) {
+      float fNear = -1.0f, fFar = -1.0f;
+      pkRanges->GetRange(i, fNear, fFar);
+      kRanges.push_back(fNear);
+      kRanges.push_back(fFar);
+    }
+    EXPECT_EQ(kRanges, kCase.kExpected) << kCase.uiLevels << " levels, quality " << kCase.iQuality;
+  }
+}
+
+TEST_F(WorldLoading, TriggersByIdIndexAndVisibility) {
+  Load(WorldXml(WriteMapScene(),
+                "<TRIGGER ID='trg_gate' TYPE='PORTAL'><ACTION PARAM='4'/></TRIGGER><TRIGGER ID='trg_gate' TYPE='PORTAL'/>"
+                "<TRIGGER ID='hidden_gate' TYPE='PORTAL'/><TRIGGER ID='nowhere' TYPE='PORTAL'/>"));
+  ASSERT_EQ(world->GetTriggers().size(), 1u);
+  QdTrigger* pkGate = world->GetTrigger("trg_gate");
+  ASSERT_NE(pkGate, nullptr);
+  EXPECT_EQ(pkGate->GetParamInt(), 4) << "the first trigger of an id stays";
+  EXPECT_EQ(pkGate->GetIndex(), 0);
+  EXPECT_EQ(world->GetTriggerByIndex(0), pkGate);
+  EXPECT_EQ(world->GetTriggerByIndex(1), nullptr) << "the duplicate took index 1 but is not kept";
+  EXPECT_EQ(world->GetTrigger("TRG_GATE"), nullptr);
+  EXPECT_EQ(world->GetTriggerByID("TRG_Gate"), pkGate);
+  EXPECT_EQ(world->GetTriggerByID(nullptr), nullptr);
+  std::vector<QdTrigger*> kMission;
+  world->GetMissionTrigIDOnThisMap(4, kMission);
+  EXPECT_EQ(kMission, std::vector<QdTrigger*>{pkGate});
+  EXPECT_EQ(clientServices.errors,
+            std::vector<std::string>{"QdWorld::ParseXmlForTrigger: [QdWorld] trg_gate trigger is already exist!"});
+
+  EXPECT_FALSE(QdWorld::SetTriggerEnable(nullptr, "trg_gate", false));
+  EXPECT_TRUE(QdWorld::SetTriggerEnable(world.get(), "trg_gate", false));
+  EXPECT_FALSE(pkGate->IsEnable());
+  EXPECT_TRUE(QdWorld::SetTriggerEnable(world.get(), "nowhere", true));
+}
+
+TEST_F(WorldLoading, RopesBetweenSceneObjects) {
+  Load(WorldXml(WriteMapScene(),
+                "<ROPE ID='r1' START='rope_a' TARGET='rope_b' RANGE='2'/><ROPE ID='r1' START='rope_a' TARGET='rope_b'/>"
+                "<ROPE ID='r2' START='missing' TARGET='rope_b'/><ROPE ID='r3' START='rope_a' TARGET='rope_a'/>"
+                "<ROPE ID='r4' START='rope_a' TARGET='rope_b' RANGE='0' COLOR='1'/>"));
+  NiNode* pkStatic = world->GetStaticRoot();
+  ASSERT_NE(pkStatic, nullptr);
+  EXPECT_NE(NiDynamicCast<QdRope>(pkStatic->FindByName("r1")), nullptr);
+  EXPECT_EQ(pkStatic->FindByName("r2"), nullptr);
+  EXPECT_EQ(pkStatic->FindByName("r3"), nullptr);
+  EXPECT_EQ(pkStatic->FindByName("r4"), nullptr);
+  EXPECT_EQ(clientServices.errors,
+            (std::vector<std::string>{"QdWorld::AddRope: [QdWorld] r1 rope is already exist!",
+                                      "QdWorld::AddRope: [QdWorld] - r3 rope - start position must be not equal to end position",
+                                      "QdWorld::AddRope: [QdWorld] - r4 rope - range must be larger than 0"}));
+  EXPECT_EQ(clientServices.xmlErrors, std::vector<std::string>{"QdWorld::ParseWorldXml: XmlParse: Incoreect Attr 'COLOR'"});
+}
+
+TEST_F(WorldLoading, ListsOfTheDescription) {
+  Load(WorldXml(WriteMapScene(),
+                "<COMPLETE_PATH><ITEM PATH='a.gsa' ID='1'/><!-- x --><ITEM ID='2' PATH='b.gsa' NOTE='x'/><ITEM ID='3' PATH='c.gsa'/></COMPLETE_PATH>"
+                "<DISABLE_RANDOM_ANI><ITEM OBJECT_NAME='ground'/><OTHER OBJECT_NAME='rope_a'/></DISABLE_RANDOM_ANI>"
+                "<PVP><HILL LAMP='lamp_1' NO='2'/><HILL LAMP='lamp_1' NO='2'/><HILL LAMP='none'/></PVP>"
+                "<WAVE_EFFECT ENTITY_ID='ground' STOP_EFFECT_ID='s' MOVE_EFFECT_ID='m'/>"
+                "<OBJECT CLASS_NO='7' RIDABLE='0' GUID='01234567-89AB-CDEF-0123-456789ABCDEF'/>"
+                "<OBJECT BREAKABLE='1'/><STONES MINIMAM='1'><STONE/></STONES>"));
+  std::map<int32_t, std::string> kPaths;
+  ASSERT_TRUE(world->GetCompletePath(kPaths));
+  EXPECT_EQ(kPaths, (std::map<int32_t, std::string>{{2, "b.gsa"}, {3, "c.gsa"}}));
+  EXPECT_TRUE(world->FindDisableRandomAni(world->GetSceneRoot()->FindByName("ground")));
+  EXPECT_FALSE(world->FindDisableRandomAni(world->GetSceneRoot()->FindByName("rope_a")));
+  ASSERT_EQ(world->GetPvPHills().size(), 1u);
+  EXPECT_EQ(world->GetPvPHills().begin()->first, 2);
+  ASSERT_EQ(world->GetWaveEffects().size(), 1u);
+  EXPECT_EQ(world->GetWaveEffects()[0].pkObject, world->GetSceneRoot()->FindByName("ground"));
+  EXPECT_EQ(services.calls[0], "reset-progress");
+  EXPECT_NE(std::find(services.calls.begin(), services.calls.end(),
+                      "object:01234567-89AB-CDEF-0123-456789ABCDEF,7,2,100"),
+            services.calls.end())
+      << "present is enough for RIDABLE";
+  EXPECT_NE(std::find(services.calls.begin(), services.calls.end(),
+                      "object:00000000-0000-0000-0000-000000000000,-1,1,100"),
+            services.calls.end());
+}
+
+TEST_F(WorldLoading, ProgressPointsAndRoutes) {
+  Load("<WORLD ID='w'><PROGRESS VALUE='1' TYPE='start'/><PROGRESS TYPE='BOSS'/><PROGRESS VALUE='1'/>"
+       "<PROGRESS VALUE='3' DIRECTION='UP'/><PROGRESS_WAY FROM='1' TO='2' TYPE='main_route'/>"
+       "<PROGRESS_WAY FROM='1' TO='2' TYPE='OTHER'/><PROGRESS_WAY FROM='2' TO='2' TYPE='SUB_ROUTE'/></WORLD>");
+  const std::vector<std::string> kExpected = {"reset-progress", "point:1,8", "point:1,1", "way:1,2,2", "way:2,2,4"};
+  std::vector<std::string> kProgress;
+  for (const std::string& kCall : services.calls) {
+    if (kCall.rfind("point", 0) == 0 || kCall.rfind("way", 0) == 0 || kCall == "reset-progress") kProgress.push_back(kCall);
+  }
+  EXPECT_EQ(kProgress, kExpected);
+  EXPECT_EQ(clientServices.errors,
+            (std::vector<std::string>{"QdWorld::ParseXmlForProgress: [QdWorld] Cannot find Progress id!",
+                                      "QdWorld::ParseXmlForProgress: [QdWorld] 1 Progress is already exist!",
+                                      "QdWorld::ParseXmlForProgress: [QdWorld] 3 Progress Direction is incorrect!",
+                                      "QdWorld::ParseXmlForProgressWay: [QdWorld] 2 Failed To Get Progress Way! (to 2)"}));
+}
+
+TEST_F(WorldLoading, GsaPathByConditions) {
+  struct SCase {
+    const char* pcConditions;
+    const char* pcTimeEvent;
+    std::string kPath;
+    bool bChosen;
+  } kCases[] = {
+      {"<CONDITION TYPE='DEFAULT'>d.gsa</CONDITION><CONDITION TYPE='TIME' FROM='2026,6,1,12,0' TO='2026,6,1,13,0'>t.gsa</CONDITION>",
+       "", "t.gsa", true},
+      {"<CONDITION TYPE='TIME' FROM='2026,6,1,12,0' TO='2026,6,1,13,0'>t.gsa</CONDITION><CONDITION TYPE='DEFAULT'>d.gsa</CONDITION>",
+       "", "t.gsa", true},
+      {"<CONDITION TYPE='DEFAULT'>d.gsa</CONDITION><CONDITION TYPE='TIME' FROM='2026,6,1,12,30' TO='2026,6,1,13,0'>t.gsa</CONDITION>",
+       "", "d.gsa", false},
+      {"<CONDITION ID='night'>n.gsa</CONDITION><CONDITION TYPE='DEFAULT'>d.gsa</CONDITION>", "night", "n.gsa", true},
+      {"<CONDITION>any.gsa</CONDITION>", "", "any.gsa", true},
+  };
+  Load("<WORLD ID='w'/>");
+  for (const SCase& kCase : kCases) {
+    TiXmlDocument kDocument;
+    ASSERT_TRUE(Kt::ParseXmlText(std::string("<GSAPATH>") + kCase.pcConditions + "</GSAPATH>", kDocument));
+    world->GetFileSettings().GetTimeCondition().SetId(kCase.pcTimeEvent);
+    std::string kPath;
+    EXPECT_EQ(world->GetGsaPath(kDocument.FirstChildElement("GSAPATH")->FirstChild(), kPath), kCase.bChosen)
+        << kCase.pcConditions;
+    EXPECT_EQ(kPath, kCase.kPath) << kCase.pcConditions;
+  }
+}
+
+TEST_F(WorldLoading, HooksAndPostLoadSteps) {
+  Load("<WORLD ID='w'><SCRIPT INIT='Init' ADD_SCENE='Add' REMOVE_SCENE='Remove' TERMINATE='Term'>w.lua</SCRIPT>"
+       "<BGSOUND>bgm_a</BGSOUND><UNKNOWN_THING/></WORLD>");
+  EXPECT_EQ(world->GetID(), "w");
+  world->OnAddScene();
+  world->OnRemoveScene();
+  EXPECT_TRUE(world->OnTerminate());
+  const std::vector<std::string> kExpected = {"reset-progress", "script:w.lua", "hook:Init", "play-bg:bgm_a",
+                                              "hook:Add", "hook:Remove", "stop-bg", "unload-bg", "hook:Term"};
+  EXPECT_EQ(services.calls, kExpected);
+
+  world.reset();
+  services.calls.clear();
+  Load("<WORLD ID='plain'/>");
+  EXPECT_TRUE(world->CallAddSceneHook());
+  EXPECT_TRUE(world->OnTerminate());
+  EXPECT_EQ(services.calls, std::vector<std::string>{"reset-progress"}) << "no hook, no script call, no music";
+}

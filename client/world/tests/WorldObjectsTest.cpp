@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "client/world/tests/WorldFixture.h"
+#include "base/memory/TSingleton.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "engine/system/tests/EngineLogCapture.h"
+
+namespace {
+
+// A world with its sixteen object groups under a bare scene root.
+class WorldObjects : public WorldFixture {
+ protected:
+  WorldObjects() {
+    Load("<WORLD ID='w'/>");
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  }
+
+  // A unit and pilot a worker would have built.
+  static std::pair<CUnit*, QdPilot*> Built(const Kt::GUID& kGuid) {
+    return {new WorldTestUnit(UT_MONSTER, kGuid), new QdPilot};
+  }
+  void Enqueue(const Kt::GUID& kGuid) {
+    auto [pkUnit, pkPilot] = Built(kGuid);
+    world->EnqueueAddUnit(pkUnit, pkPilot, 1.5f);
+  }
+
+  const Kt::GUID a = Kt::GUID::Create();
+  const Kt::GUID b = Kt::GUID::Create();
+  const Kt::GUID c = Kt::GUID::Create();
+};
+
+}  // namespace
+
+TEST_F(WorldObjects, LifetimeMakesTheWorldCurrent) {
+  EXPECT_EQ(QdWorld::GetWorld(), world.get());
+  EXPECT_EQ(IWorld::GetCurrent(), world.get());
+  EXPECT_EQ(QdDrawWorld::GetInstance(), world.get());
+  // A second world takes over; the first one's end leaves it current.
+  auto pkOld = std::move(world);
+  world = std::make_unique<QdWorld>();
+  pkOld.reset();
+  EXPECT_EQ(QdWorld::GetWorld(), world.get());
+  world.reset();
+  EXPECT_EQ(QdWorld::GetWorld(), nullptr);
+  EXPECT_EQ(IWorld::GetCurrent(), nullptr);
+  EXPECT_EQ(QdDrawWorld::GetInstance(), nullptr);
+}
+
+TEST_F(WorldObjects, GroundAttributes) {
+  struct SCase {
+    int32_t iAttr;
+    int32_t iMask;
+    bool bExpected;
+  } kCases[] = {{0, 0, true}, {1, 0, false}, {2, 0, true}, {6, 2, true}, {6, 1, false}, {2048, 2048, true}};
+  for (const SCase& kCase : kCases) {
+    world->SetAttr(kCase.iAttr);
+    EXPECT_EQ(world->IsGroundAttr(kCase.iMask), kCase.bExpected) << kCase.iAttr << " & " << kCase.iMask;
+  }
+}
+
+TEST_F(WorldObjects, ContainersByGroup) {
+  WorldTestObject* pkPlayer = Place(a, QdWorld::OGT_PLAYER, 1);
+  WorldTestObject* pkUnit = Place(a, QdWorld::OGT_OBJECT);
+  ASSERT_NE(pkPlayer, nullptr);
+  ASSERT_NE(pkUnit, nullptr) << "one GUID may be once in each container";
+  EXPECT_EQ(world->FindObject(a), pkUnit) << "object units are searched first";
+  EXPECT_EQ(world->GetObjects(0).size(), 1u);
+  EXPECT_EQ(world->GetObjects(1).size(), 1u);
+  EXPECT_EQ(pkPlayer->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
+  EXPECT_EQ(pkPlayer->GetObjectGroup(), QdWorld::OGT_PLAYER);
+  EXPECT_EQ(world->FindObject(b), nullptr);
+  EXPECT_TRUE(world->ContainsObject(pkPlayer));
+
+  EXPECT_EQ(Place(a, QdWorld::OGT_MONSTER), nullptr);
+  EXPECT_EQ(world->GetObjects(1).size(), 1u);
+  EXPECT_EQ(clientServices.errors.size(), 1u);
+  EXPECT_NE(clientServices.errors[0].find("QdWorld::AddObject : Guid"), std::string::npos);
+  EXPECT_EQ(Place(b, QdWorld::OGT_NONE), nullptr);
+  EXPECT_EQ(Place(b, 16), nullptr);
+
+  EXPECT_TRUE(world->RemoveObject(a, true));
+  EXPECT_EQ(world->FindObject(a), pkPlayer);
+  EXPECT_FALSE(world->RemoveObject(c, false));
+}
+
+TEST_F(WorldObjects, FloorPlacementByGroup) {
+  services.floorZ = 40.0f;
+  struct SCase {
+    int32_t iGroup;
+    float fZ;
+  } kCases[] = {{QdWorld::OGT_DROPBOX, 15.0f}, {QdWorld::OGT_PLAYER, 40.0f}, {QdWorld::OGT_PUPPET, 3.0f}};
+  for (const SCase& kCase : kCases) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    NiPoint3 kPosition(1.0f, 2.0f, 3.0f);
+    ASSERT_TRUE(world->AddObject({Kt::GUID::Create(), spObject, &kPosition, kCase.iGroup}));
+    EXPECT_FLOAT_EQ(kPosition.z, kCase.fZ) << kCase.iGroup;
+    EXPECT_FLOAT_EQ(spObject->GetTranslate().z, kCase.fZ) << kCase.iGroup;
+  }
+  // A flying monster 3054 + 10 units above the floor.
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  CUnit* pkUnit = kUnits.CreateUnit(UT_MONSTER, Kt::GUID::Create());
+  ASSERT_NE(pkUnit, nullptr);
+  pkUnit->SetAbil(3053, 1, false, false);
+  pkUnit->SetAbil(3054, 40, false, false);
+  {
+    QdPilot kPilot;  // gives its unit back to the factory
+    kPilot.SetUnit(pkUnit);
+    NiPointer<WorldTestObject> spFlyer = new WorldTestObject;
+    spFlyer->SetPilot(&kPilot);
+    NiPoint3 kPosition(0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({pkUnit->GetID(), spFlyer, &kPosition, QdWorld::OGT_MONSTER}));
+    EXPECT_FLOAT_EQ(kPosition.z, 90.0f);
+    world->RemoveAllObject(false);
+    spFlyer->SetPilot(nullptr);
+  }
+  kUnits.ReleaseFlush();
+}
+
+TEST_F(WorldObjects, BulkRemovalKeepsWhatItShould) {
+  Place(a, QdWorld::OGT_MONSTER, 4);
+  Place(b, QdWorld::OGT_MONSTER, 5);
+  Place(c, QdWorld::OGT_NPC, 2);
+  world->RemoveAllGradeMonster(0);
+  world->RemoveAllGradeMonster(5);
+  EXPECT_TRUE(world->GetRemoveOnNextUpdate().empty());
+  world->RemoveAllMonster();
+  EXPECT_EQ(world->GetRemoveOnNextUpdate(), std::set<Kt::GUID>{a}) << "bosses stay";
+  world->RemoveObjectOnNextUpdate(a);
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.debugLines, "RemoveObjectOnNextUpdate Already Exist In Container\n"));
+  world->processRemoveObjectList(1);
+  EXPECT_EQ(world->FindObject(a), nullptr);
+  EXPECT_EQ(services.removedPilots, std::vector<Kt::GUID>{a});
+
+  world->RemoveAllObject(true);
+  EXPECT_EQ(world->FindObject(b), nullptr);
+  EXPECT_NE(world->FindObject(c), nullptr) << "NPCs are map objects";
+  world->RemoveAllObject(false);
+  EXPECT_EQ(world->FindObject(c), nullptr);
+}
+
+TEST_F(WorldObjects, FreezeAndUnfreeze) {
+  QdPilot kPilot;
+  WorldTestObject* pkObject = Place(a, QdWorld::OGT_PLAYER, 1);
+  ASSERT_NE(pkObject, nullptr);
+  world->FreezeObject(a);
+  EXPECT_NE(world->FindObject(a), nullptr) << "an object without pilot is not frozen";
+  pkObject->SetPilot(&kPilot);
+  world->FreezeObject(a);
+  EXPECT_EQ(world->FindObject(a), nullptr);
+  EXPECT_EQ(pkObject->GetParent(), nullptr);
+  EXPECT_EQ(world->GetFrozenObjects().size(), 1u);
+  world->UnfreezeObject(a);
+  world->processUnfreezeObject(0);
+  EXPECT_EQ(world->FindObject(a), pkObject);
+  EXPECT_EQ(pkObject->GetParent(), world->GetObjectGroup(QdWorld::OGT_PLAYER));
+  pkObject->SetPilot(nullptr);
+}
+
+TEST_F(WorldObjects, AddUnitQueueTakesEntriesInOrder) {
+  EngineLogCapture failures(8);
+  Enqueue(a);
+  Enqueue(a);
+  Enqueue(b);
+  world->EnqueueAddUnit(nullptr, nullptr, 0.0f);
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 3u);
+  EXPECT_TRUE(failures.Saw(" guid already in AddUnitQueue\n"));
+
+  EXPECT_TRUE(world->RemoveUnitFromAddUnitQueue(a));
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 2u) << "only the first entry of the GUID";
+  EXPECT_FALSE(world->RemoveUnitFromAddUnitQueue(c));
+  EXPECT_TRUE(ClientServicesRecorder::Has(clientServices.debugLines,
+                                          "QdWorld::RemoveUnitFromAddUnitQueue() GUID:" + MB(c.str()) + " Finished\n"));
+
+  // a is reserved and placed, b's reservation has gone: freed.
+  services.reserved = {a};
+  world->processAddUnitQueue(0);
+  EXPECT_EQ(services.placed, std::vector<Kt::GUID>{a});
+  EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, b})) << "the first a by its removal";
+  EXPECT_TRUE(services.reserved.empty());
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+}
+
+TEST_F(WorldObjects, AFailedPlacementDropsTheReservationAndReEntryIsSafe) {
+  Enqueue(a);
+  Enqueue(b);
+  Enqueue(c);
+  services.reserved = {a, b, c};
+  services.refusedUnits = {a};
+  // Placing b flushes a packet that removes c from the queue.
+  services.onAddUnit = [this](CUnit& kUnit) {
+    if (kUnit.GetID() == b) world->RemoveUnitFromAddUnitQueue(c);
+  };
+  world->processAddUnitQueue(2);
+  EXPECT_EQ(services.placed, (std::vector<Kt::GUID>{a, b}));
+  EXPECT_EQ(services.destroyed, (std::vector<Kt::GUID>{a, c})) << "c by the removal from within b's placement";
+  EXPECT_EQ(services.reserved, std::set<Kt::GUID>{c}) << "a's reservation went with its failure";
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 0u);
+  Enqueue(b);
+  world.reset();
+  EXPECT_EQ(services.destroyed.back(), b) << "queued units go with the world";
+}
+
+TEST_F(WorldObjects, WorkersFillTheQueuesTogether) {
+  // The recorder's line list is for one thread; the debugger output takes both.
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
+  std::vector<Kt::GUID> kGuids;
+  for (int i = 0; i < 64; ++i) kGuids.push_back(Kt::GUID::Create());
+  auto kWorker = [this, &kGuids](size_t uiFirst) {
+    for (size_t i = uiFirst; i < kGuids.size(); i += 2) {
+      Enqueue(kGuids[i]);
+      world->EnqueueEquipItem(kGuids[i], 1, false, nullptr);
+    }
+  };
+  std::thread kOne(kWorker, 0);
+  std::thread kTwo(kWorker, 1);
+  kOne.join();
+  kTwo.join();
+  EXPECT_EQ(world->GetAddUnitQueueSize(), 64u);
+  EXPECT_EQ(world->GetEquipQueueSize(), 64u);
+  services.actors = {kGuids[0]};
+  world->UpdateEquipQueue();
+  EXPECT_EQ(services.equipped.size(), 64u);
+  EXPECT_EQ(world->GetEquipQueueSize(), 0u) << "parts of missing actors go as well";
+}
+
+TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {
+  NiPointer<NiNode> spNode = new NiNode;
+  EXPECT_FALSE(world->AttachToObjectGroup(16, spNode, true));
+  EXPECT_FALSE(world->AttachToObjectGroup(-1, spNode, true));
+  EXPECT_FALSE(world->AttachToObjectGroup(3, nullptr, true));
+  spNode->SetName("puppet_a");
+  EXPECT_TRUE(world->AttachToObjectGroup(QdWorld::OGT_PUPPET, spNode, true));
+  EXPECT_EQ(world->FindInPuppetGroup("puppet_a"), spNode);
+  EXPECT_TRUE(world->DetachFromObjectGroup(QdWorld::OGT_PUPPET, spNode));
+  EXPECT_EQ(world->FindInPuppetGroup("puppet_a"), nullptr);
+
+  NiPointer<NiNode> spFirst = new NiNode;
+  NiPointer<NiNode> spSecond = new NiNode;
+  EXPECT_EQ(world->AttachParticle(spFirst), 1);
+  EXPECT_EQ(world->AttachParticle(spSecond), 2);
+  EXPECT_EQ(spFirst->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  services.finishedParticles = {spFirst};
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetParticles().count(1), 0u) << "finished particles go at the update";
+  EXPECT_EQ(spFirst->GetParent(), nullptr);
+  EXPECT_EQ(world->AttachParticle(spFirst), 1) << "its slot is free again";
+  world->DetachAllParticle();
+  EXPECT_TRUE(world->GetParticles().empty());
+}
+
+TEST_F(WorldObjects, HiddenActorListsAndTheDrawFilter) {
+  world->SaveHideActorClassNo(3, true);
+  world->SaveHideActorType(2, true);
+  world->ClearSaveHideActor();
+  EXPECT_FALSE(world->IsHiddenClassNo(3));
+  EXPECT_TRUE(world->IsHiddenType(2)) << "the unit types stay";
+  world->SaveHideActorType(2, false);
+  EXPECT_FALSE(world->IsHiddenType(2));
+
+  WorldTestObject* pkShown = Place(a, QdWorld::OGT_PLAYER);
+  WorldTestObject* pkOther = Place(b, QdWorld::OGT_MONSTER);
+  world->AddDrawActorFilter(a);
+  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
+  EXPECT_EQ(pkShown->draws, 1);
+  EXPECT_EQ(pkOther->draws, 0);
+  world->ClearDrawActorFilter();
+  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
+  EXPECT_EQ(pkOther->draws, 1);
+}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "client/world/tests/WorldFixture.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXTransformDest.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+// What the trigger services saw, with whether the physics lock was free.
+class TriggerServices : public RecordingWorldServices {
+ public:
+  void RunTrigger(QdTrigger& kTrigger, ETriggerEvent eEvent, QdIWorldObject&, QdTrigger* pkNext) override {
+    static const char* const kEventNames[] = {"puppets", "enter", "leave", "stay"};
+    std::string kLine = std::string(kEventNames[static_cast<int>(eEvent)]) + ":" + kTrigger.GetID();
+    if (pkNext != nullptr) kLine += ">" + pkNext->GetID();
+    triggerRuns.push_back(kLine);
+    lockFree = lockFree && NiPhysXManager::GetPhysXManager()->GetSDKLockCount() == 0;
+    if (eEvent == ETriggerEvent::Enter) current = &kTrigger;
+  }
+  QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
+  QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override {
+    auto kFound = ridingLinks.find(&kObject);
+    return kFound == ridingLinks.end() ? nullptr : kFound->second;
+  }
+  std::string GetActorParam(QdIWorldObject&, const std::string& kName) override { return params[kName]; }
+  void SetActorParam(QdIWorldObject&, const std::string& kName, const std::string& kValue) override {
+    params[kName] = kValue;
+  }
+  bool SetFollowCameraAdjust(const NiPoint3& kWidthZoomUp, const NiPoint3&) override {
+    adjustments.push_back(kWidthZoomUp.x);
+    return followCamera;
+  }
+
+  std::vector<std::string> triggerRuns;
+  bool lockFree = true;
+  QdTrigger* current = nullptr;
+  std::map<QdIWorldObject*, QdIWorldObject*> ridingLinks;
+  std::map<std::string, std::string> params;
+  std::vector<float> adjustments;
+  bool followCamera = true;
+};
+
+class WorldPhysics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PhysicsStandIn::Reset();
+    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+    world = std::make_unique<QdWorld>();
+    NiNode* pkRoot = new NiNode;
+    for (const char* pcName : {"trg_a", "trg_b", "trg_cam"}) {
+      NiNode* pkNode = new NiNode;
+      pkNode->SetName(pcName);
+      pkRoot->AttachChild(pkNode);
+    }
+    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+    world->CreatePhysXScene();
+    ASSERT_TRUE(world->LoadPhysX(true));
+    scene = world->GetPhysXScene()->GetPhysXScene();
+    ASSERT_NE(scene, nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    NiPhysXManager::GetPhysXManager()->Shutdown();
+    PhysicsStandIn::Reset();
+  }
+
+  QdTrigger* AddTrigger(const char* pcXml) {
+    TiXmlDocument kDocument;
+    EXPECT_TRUE(Kt::ParseXmlText(pcXml, kDocument));
+    QdTrigger* pkTrigger = nullptr;
+    world->ParseXmlForTrigger(*kDocument.RootElement(), pkTrigger);
+    return pkTrigger;
+  }
+  // A trigger volume: a box of half size 10 around x.
+  NxActor* AddVolume(float fX, void* pvOwner, NxCollisionGroup uiGroup = 15) {
+    NxBoxShapeDesc kBox;
+    kBox.dimensions = NxVec3(10, 10, 10);
+    kBox.group = uiGroup;
+    kBox.shapeFlags |= NX_TRIGGER_ENABLE;
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBox);
+    kDesc.globalPose.t = NxVec3(fX, 0, 0);
+    NxActor* pkActor = scene->createActor(kDesc);
+    pkActor->userData = pvOwner;
+    return pkActor;
+  }
+  // A floating ball standing for an object's character.
+  NxActor* AddBall(float fX, void* pvOwner) {
+    NxSphereShapeDesc kBall;
+    NxBodyDesc kBody;
+    kBody.mass = 1.0f;
+    kBody.flags |= NX_BF_DISABLE_GRAVITY;
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBall);
+    kDesc.body = &kBody;
+    kDesc.globalPose.t = NxVec3(fX, 0, 0);
+    NxActor* pkActor = scene->createActor(kDesc);
+    pkActor->userData = pvOwner;
+    return pkActor;
+  }
+  WorldTestObject* PlaceWithPilot(const Kt::GUID& kGuid, int32_t iGroup, QdPilot& kPilot) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    spObject->SetPilot(&kPilot);
+    NiPoint3 kPosition(0, 0, 0);
+    EXPECT_TRUE(world->AddObject({kGuid, spObject, &kPosition, iGroup}));
+    return spObject;
+  }
+  void MoveTo(NxActor* pkActor, float fX) {
+    NxMat34 kPose = pkActor->getGlobalPose();
+    kPose.t = NxVec3(fX, 0, 0);
+    pkActor->setGlobalPose(kPose);
+  }
+
+  ClientServicesRecorder clientServices;
+  TriggerServices services;
+  std::unique_ptr<QdWorld> world;
+  NxScene* scene = nullptr;
+  float time = 0.0f;
+};
+
+}  // namespace
+
+TEST_F(WorldPhysics, TheSceneIsSetUpForTheMap) {
+  EXPECT_EQ(scene->getGravity().z, -490.0f);
+  EXPECT_NE(scene->getUserTriggerReport(), nullptr);
+  EXPECT_NE(scene->getUserContactReport(), nullptr);
+  EXPECT_EQ(scene->getActorGroupPairFlags(2, 3), 14u);
+  NxReal fStep = 0;
+  NxU32 uiIterations = 0;
+  NxTimeStepMethod eMethod = NX_TIMESTEP_FIXED;
+  scene->getTiming(fStep, uiIterations, eMethod);
+  EXPECT_FLOAT_EQ(fStep, 1.0f / 60.0f);
+  EXPECT_EQ(uiIterations, 1u);
+  EXPECT_EQ(eMethod, NX_TIMESTEP_VARIABLE);
+}
+
+TEST_F(WorldPhysics, QueriesAnswerTheWorldThreadOnly) {
+  NxPlaneShapeDesc kGround;
+  kGround.normal = NxVec3(0, 0, 1);
+  NxActorDesc kGroundDesc;
+  kGroundDesc.shapes.push_back(&kGround);
+  scene->createActor(kGroundDesc);
+  const NxRay kDown{NxVec3(0, 0, 10), NxVec3(0, 0, -1)};
+  NxRaycastHit kHit;
+  EXPECT_NE(world->Raycast(kDown, NX_STATIC_SHAPES, kHit, 0xFFFFFFFF, 100.0f, 3), nullptr);
+  NxShape* pkElsewhere = kHit.shape;
+  std::thread([&] { pkElsewhere = world->Raycast(kDown, NX_STATIC_SHAPES, kHit, 0xFFFFFFFF, 100.0f, 3); }).join();
+  EXPECT_EQ(pkElsewhere, nullptr);
+}
+
+TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
+  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
+  QdTrigger* pkB = AddTrigger("<TRIGGER ID='trg_b' TYPE='PORTAL'/>");
+  ASSERT_NE(pkA, nullptr);
+  ASSERT_NE(pkB, nullptr);
+  QdPilot kPlayerPilot, kMonsterPilot;
+  const Kt::GUID kPlayer = Kt::GUID::Create();
+  services.myPlayer = kPlayer;
+  WorldTestObject* pkPlayer = PlaceWithPilot(kPlayer, QdWorld::OGT_PLAYER, kPlayerPilot);
+  WorldTestObject* pkMonster = PlaceWithPilot(Kt::GUID::Create(), QdWorld::OGT_MONSTER, kMonsterPilot);
+  AddVolume(0.0f, pkA);
+  AddVolume(100.0f, pkB);
+  NxActor* pkBall = AddBall(0.0f, pkPlayer);
+  AddBall(100.0f, pkMonster);
+
+  world->Update(0.0f, 0.1f);
+  auto Saw = [this](const char* pcRun) {
+    return std::count(services.triggerRuns.begin(), services.triggerRuns.end(), pcRun);
+  };
+  EXPECT_EQ(Saw("enter:trg_a"), 1);
+  EXPECT_EQ(Saw("puppets:trg_b"), 1) << "the monster in trg_b runs the puppet actions";
+  EXPECT_EQ(Saw("enter:trg_b"), 0) << "and nothing else";
+  services.triggerRuns.clear();
+  MoveTo(pkBall, 100.0f);
+  world->Update(0.0f, 0.1f);
+  // Entering B while standing in A: A sees the leave first.
+  std::vector<std::string> kRuns;
+  for (const std::string& kRun : services.triggerRuns) {
+    if (kRun.rfind("stay", 0) != 0 && kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
+  }
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b", "leave:trg_a"}));
+  EXPECT_TRUE(services.lockFree) << "no trigger runs inside the fetch";
+  pkPlayer->SetPilot(nullptr);
+  pkMonster->SetPilot(nullptr);
+}
+
+TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
+  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
+  ASSERT_NE(pkA, nullptr);
+  QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  {
+    QdPilot kPlayerPilot, kPetPilot, kOtherPetPilot;  // the pets' pilots give their units back
+    const Kt::GUID kPlayer = Kt::GUID::Create();
+    services.myPlayer = kPlayer;
+    WorldTestObject* pkPlayer = PlaceWithPilot(kPlayer, QdWorld::OGT_PLAYER, kPlayerPilot);
+    CUnit* pkPetUnit = kUnits.CreateUnit(UT_PET, Kt::GUID::Create());
+    CUnit* pkOtherUnit = kUnits.CreateUnit(UT_PET, Kt::GUID::Create());
+    ASSERT_NE(pkPetUnit, nullptr);
+    ASSERT_NE(pkOtherUnit, nullptr);
+    kPetPilot.SetUnit(pkPetUnit);
+    kOtherPetPilot.SetUnit(pkOtherUnit);
+    WorldTestObject* pkPet = PlaceWithPilot(pkPetUnit->GetID(), QdWorld::OGT_PET, kPetPilot);
+    WorldTestObject* pkOtherPet = PlaceWithPilot(pkOtherUnit->GetID(), QdWorld::OGT_PET, kOtherPetPilot);
+    WorldTestObject* pkStranger = PlaceWithPilot(Kt::GUID::Create(), QdWorld::OGT_PLAYER, kPlayerPilot);
+    services.ridingLinks[pkPet] = pkPlayer;
+    services.ridingLinks[pkOtherPet] = pkStranger;
+    AddVolume(0.0f, pkA);
+    AddBall(0.0f, pkPet);
+    AddBall(0.0f, pkOtherPet);
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(std::count(services.triggerRuns.begin(), services.triggerRuns.end(), "enter:trg_a"), 1)
+        << "the pet the player rides, not a pet another player rides";
+    world->RemoveAllObject(false);
+  }
+  kUnits.ReleaseFlush();
+}
+
+TEST_F(WorldPhysics, CameraTriggersAndTheirOutTrigger) {
+  QdTrigger kZone, kOtherGroupOut, kOut, kNoId;
+  kZone.SetID("cam_zone");
+  kZone.SetParam("CAMERA_TYPE", "ZONE");
+  kZone.SetParam("GROUP", "2");
+  kZone.SetParam("WIDTH", "5");
+  kOtherGroupOut.SetID("cam_out_1");
+  kOtherGroupOut.SetParam("CAMERA_TYPE", "OUT");
+  kOtherGroupOut.SetParam("GROUP", "1");
+  kOut.SetID("cam_out_2");
+  kOut.SetParam("CAMERA_TYPE", "OUT");
+  kOut.SetParam("GROUP", "2");
+  kOut.SetParam("WIDTH", "7");
+  kNoId.SetParam("CAMERA_TYPE", "ZONE");
+  WorldTestObject kActor;
+
+  EXPECT_TRUE(world->ExecuteCameraTrigger(&kOut, &kActor)) << "an OUT without adjustment changes nothing";
+  EXPECT_TRUE(services.adjustments.empty());
+  EXPECT_FALSE(world->ExecuteCameraTrigger(&kNoId, &kActor));
+  EXPECT_EQ(clientServices.boxes,
+            std::vector<std::string>{"CameraTrigger Execute Error: Something is wrong. check camera trigger ID"});
+  EXPECT_TRUE(world->ExecuteCameraTrigger(&kZone, &kActor));
+  EXPECT_EQ(services.params["LastCameraTriggerID"], "cam_zone");
+  EXPECT_EQ(services.params["LAST_CAMTRG_GROUP"], "2");
+  EXPECT_FALSE(world->ExecuteCameraTrigger(&kZone, &kActor)) << "the same type again";
+  EXPECT_FALSE(world->ExecuteCameraTrigger(&kOtherGroupOut, &kActor)) << "an OUT of another group";
+  EXPECT_EQ(services.params["LastCameraTriggerID"], "cam_zone");
+  EXPECT_TRUE(world->ExecuteCameraTrigger(&kOut, &kActor));
+  EXPECT_EQ(services.params["LastCameraTriggerID"], "");
+  EXPECT_EQ(services.adjustments, (std::vector<float>{5.0f, 7.0f}));
+}
+
+TEST_F(WorldPhysics, TriggerVolumesByGroup) {
+  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
+  ASSERT_NE(pkA, nullptr);
+  struct SCase {
+    NxCollisionGroup uiGroup;
+    bool bResult;
+    NxCollisionGroup uiAfter;
+  } kCases[] = {{0, true, 15}, {3, true, 3}, {8, false, 8}, {12, false, 12}};
+  for (const SCase& kCase : kCases) {
+    NxBoxShapeDesc kBox;
+    kBox.group = kCase.uiGroup;
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBox);
+    NxActor* pkActor = scene->createActor(kDesc);
+    NiPointer<NiPhysXTransformDest> spDest = new NiPhysXTransformDest;
+    spDest->SetActor(pkActor);
+    spDest->SetTarget(world->GetSceneRoot()->FindByName("trg_a"));
+    NiAVObject* pkNode = nullptr;
+    NxActor* pkFound = nullptr;
+    EXPECT_EQ(QdWorld::GetPhysXActor(spDest, pkNode, pkFound, 15), kCase.bResult) << kCase.uiGroup;
+    NxShape* pkShape = pkActor->getShapes()[0];
+    EXPECT_EQ(pkShape->getGroup(), kCase.uiAfter);
+    EXPECT_EQ(pkShape->getFlag(NX_TRIGGER_ENABLE), kCase.bResult) << kCase.uiGroup;
+    EXPECT_EQ(pkFound, pkActor);
+    world->GetPhysXScene()->AddDestination(spDest);
+  }
+  // Volumes of a trigger's node name carry it; others keep no owner.
+  world->LoadPhysXTrigger();
+  EXPECT_EQ(scene->Actors()[0]->userData, pkA);
+  EXPECT_EQ(scene->Actors()[1]->userData, pkA);
+  EXPECT_EQ(scene->Actors()[2]->userData, nullptr) << "group 8 is no trigger";
+  NiPointer<NiNode> spNotADest = new NiNode;
+  NiAVObject* pkNode = nullptr;
+  NxActor* pkActor = nullptr;
+  EXPECT_FALSE(QdWorld::GetPhysXActor(spNotADest, pkNode, pkActor, 15));
+
+  QdWorld::SetPhysXSceneGroup(world->GetPhysXScene(), 9);
+  for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
+}
