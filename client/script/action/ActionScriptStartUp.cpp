@@ -1,6 +1,7 @@
 #include "client/script/action/ActionScriptStartUp.h"
 
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/action/ScriptMadeObjects.h"
 #include "client/script/action/lwActionMethods.h"
 #include "client/script/action/lwActionResultMethods.h"
 #include "client/script/action/lwActionResultVectorMethods.h"
@@ -16,6 +17,7 @@
 void StartUpActionScripts() { AddScriptRegistration(&RegisterActionScriptClasses); }
 
 void RegisterActionScriptClasses(lua_State* L) {
+  ScriptMadeObjects::BindToState(L);
   lwActionMethods::RegisterWrapper(L);
   lwActionResultMethods::RegisterWrapper(L);
   lwActionResultVectorMethods::RegisterWrapper(L);

@@ -1,19 +1,23 @@
 #pragma once
 // The result vectors and target lists that scripts made and have not yet
 // deleted: only those may be deleted by scripts, and only once. What scripts
-// leave undeleted goes at program exit. Main thread only.
+// leave undeleted goes when the script state closes. Main thread only.
 #include <map>
+
+struct lua_State;
 
 class ScriptMadeObjects {
  public:
   using Deleter = void (*)(const void* object);
 
   ScriptMadeObjects() = default;
-  ~ScriptMadeObjects();
   ScriptMadeObjects(const ScriptMadeObjects&) = delete;
   ScriptMadeObjects& operator=(const ScriptMadeObjects&) = delete;
 
   static ScriptMadeObjects& Instance();
+  // Ties the objects to the state: closing it deletes those still left.
+  static void BindToState(lua_State* L);
+  void DeleteAll();
 
   template <typename T>
   void Add(T* object) {
