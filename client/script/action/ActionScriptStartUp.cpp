@@ -12,7 +12,11 @@
 #include "client/script/action/lwEffectDefMethods.h"
 #include "client/script/action/lwEffectMethods.h"
 #include "client/script/action/lwFindTargetParamMethods.h"
+#include "client/script/action/lwProjectileManMethods.h"
+#include "client/script/action/lwProjectileMethods.h"
 #include "client/script/action/lwSkillDefMethods.h"
+#include "client/script/action/lwSkillTargetManMethods.h"
+#include "client/script/action/lwStatusEffectManMethods.h"
 
 void StartUpActionScripts() { AddScriptRegistration(&RegisterActionScriptClasses); }
 
@@ -28,5 +32,9 @@ void RegisterActionScriptClasses(lua_State* L) {
   lwEffectMethods::RegisterWrapper(L);
   lwEffectDefMethods::RegisterWrapper(L);
   lwFindTargetParamMethods::RegisterWrapper(L);
+  lwProjectileMethods::RegisterWrapper(L);
+  lwProjectileManMethods::RegisterWrapper(L);
   lwSkillDefMethods::RegisterWrapper(L);
+  lwSkillTargetManMethods::RegisterWrapper(L);
+  lwStatusEffectManMethods::RegisterWrapper(L);
 }

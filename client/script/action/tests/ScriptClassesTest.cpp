@@ -55,13 +55,25 @@ TEST_F(ScriptClassesTest, EveryClassHasItsMethodsAndGlobals) {
       {"EffectDef", 4, {"GetEffectDef"}},
       {"FindTargetParam", 3, {}},
       {"SkillDef", 7, {"GetSkillDef"}},
+      {"Projectile", 65, {}},
+      {"ProjectileOption", 3, {}},
+      {"ProjectileMan", 4, {"GetProjectileMan"}},
+      {"SkillTargetMan", 5, {"GetSkillTargetMan"}},
+      {"StatusEffectMan", 8, {"GetStatusEffectMan"}},
   };
+  std::set<std::string> names;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.className);
     EXPECT_EQ(Methods(c.className).size(), c.methods);
     EXPECT_TRUE(Is(std::string("type(") + c.className + ") == 'table'"));
-    for (const char* global : c.globals) EXPECT_TRUE(Is(std::string("type(") + global + ") == 'function'")) << global;
+    EXPECT_TRUE(names.insert(c.className).second);
+    for (const char* global : c.globals) {
+      EXPECT_TRUE(Is(std::string("type(") + global + ") == 'function'")) << global;
+      EXPECT_TRUE(names.insert(global).second) << global;
+    }
   }
+  // Projectile and its option record are two class tables.
+  EXPECT_TRUE(Methods("Projectile").count("SetAutoRemoveIfNoneTarget") == 0);
 }
 
 TEST_F(ScriptClassesTest, FindTargetParamStartsAtZeroAndTakesItsThreeGroups) {
