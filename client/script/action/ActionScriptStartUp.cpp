@@ -8,6 +8,7 @@
 #include "client/script/action/lwActionTargetInfoMethods.h"
 #include "client/script/action/lwActionTargetListMethods.h"
 #include "client/script/action/lwActionTargetTransferInfoManMethods.h"
+#include "client/script/action/lwAttackEffectMethods.h"
 #include "client/script/action/lwComboAdvisorMethods.h"
 #include "client/script/action/lwEffectDefMethods.h"
 #include "client/script/action/lwEffectMethods.h"
@@ -28,6 +29,7 @@ void RegisterActionScriptClasses(lua_State* L) {
   lwActionTargetInfoMethods::RegisterWrapper(L);
   lwActionTargetListMethods::RegisterWrapper(L);
   lwActionTargetTransferInfoManMethods::RegisterWrapper(L);
+  lwAttackEffectMethods::RegisterWrapper(L);
   lwComboAdvisorMethods::RegisterWrapper(L);
   lwEffectMethods::RegisterWrapper(L);
   lwEffectDefMethods::RegisterWrapper(L);

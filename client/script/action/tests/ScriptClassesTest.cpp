@@ -5,6 +5,8 @@
 
 #include "base/log/InfoLogGroups.h"
 #include "client/script/action/tests/ActionScriptFixture.h"
+#include "client/script/values/QdAttackEffect.h"
+#include "client/script/values/lwAttackEffect.h"
 #include "client/script/values/lwEffect.h"
 #include "client/script/values/lwFindTargetParam.h"
 #include "rules/skills/CEffect.h"
@@ -50,6 +52,7 @@ TEST_F(ScriptClassesTest, EveryClassHasItsMethodsAndGlobals) {
       {"ActionTargetInfo", 7, {}},
       {"ActionTargetTransferInfoMan", 6, {"GetActionTargetTransferInfoMan"}},
       {"ActionTargetList", 17, {"CreateActionTargetList", "DeleteActionTargetList"}},
+      {"AttackEffect", 5, {}},
       {"ComboAdvisor", 4, {"GetComboAdvisor"}},
       {"Effect", 10, {}},
       {"EffectDef", 4, {"GetEffectDef"}},
@@ -74,6 +77,18 @@ TEST_F(ScriptClassesTest, EveryClassHasItsMethodsAndGlobals) {
   }
   // Projectile and its option record are two class tables.
   EXPECT_TRUE(Methods("Projectile").count("SetAutoRemoveIfNoneTarget") == 0);
+}
+
+TEST_F(ScriptClassesTest, AttackEffectsReadTheirRecord) {
+  QdAttackEffect record;
+  record.kActionID = "a_melee";
+  record.kEffectName = "e_slash";
+  Put("e", lwAttackEffect(&record));
+  Put("none", lwAttackEffect());
+  EXPECT_TRUE(Is("e:GetActionID() == 'a_melee' and e:GetNodeName() == 'char_root' and e:GetEffectName() == 'e_slash' "
+                 "and e:GetScale() == 1 and e:IsNil() == false"));
+  EXPECT_TRUE(Is("none:IsNil() and none:GetActionID() == nil and none:GetNodeName() == nil and "
+                 "none:GetEffectName() == nil and none:GetScale() == 1"));
 }
 
 TEST_F(ScriptClassesTest, FindTargetParamStartsAtZeroAndTakesItsThreeGroups) {
