@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "client/script/LuaValue.h"
@@ -119,6 +120,30 @@ void AddMethod(lua_State* L, const char* name, R (T::*method)(A...) const) {
   StoreMethod<T>(L, name, method, MethodCall<T, decltype(method), R, A...>);
 }
 
+// A free function taking the class value first, published as a method: the
+// script class of a value type that lower libraries hand out keeps its
+// methods in the library that registers it.
+template <auto Fn>
+struct FreeMethod;
+template <typename T, typename R, typename... A, R (*Fn)(T&, A...)>
+struct FreeMethod<Fn> {
+  static int Call(lua_State* L) {
+    T* self = Self<std::remove_const_t<T>>(L, 1);
+    auto call = [self](auto&&... args) -> R { return Fn(*self, args...); };
+    return Invoke<R, decltype(call), std::tuple<std::decay_t<A>...>>(L, call, 2, std::index_sequence_for<A...>{});
+  }
+};
+
+template <typename T>
+void AddRawMethod(lua_State* L, const char* name, lua_CFunction body) {
+  lua_getfield(L, LUA_REGISTRYINDEX, ClassName<T>::name);
+  if (lua_istable(L, -1)) {
+    lua_pushcfunction(L, body);
+    lua_setfield(L, -2, name);
+  }
+  lua_pop(L, 1);
+}
+
 // One expression registers a class, its constructor and its methods in order.
 template <typename T>
 class ClassChain {
@@ -132,6 +157,21 @@ class ClassChain {
   template <typename M>
   ClassChain& AddMethod(const char* name, M method) {
     lua_tinker::AddMethod<T>(L_, name, method);
+    return *this;
+  }
+  // Fn: R (*)(T&, A...) or R (*)(const T&, A...).
+  template <auto Fn>
+  ClassChain& AddFunction(const char* name) {
+    AddRawMethod<T>(L_, name, &FreeMethod<Fn>::Call);
+    return *this;
+  }
+  // A constructor of its own: the body reads its arguments from slot 2 on.
+  ClassChain& SetCall(lua_CFunction body) {
+    if (PushPublicMetatable(L_, ClassName<T>::name)) {
+      lua_pushcfunction(L_, body);
+      lua_setfield(L_, -2, "__call");
+      lua_pop(L_, 1);
+    }
     return *this;
   }
 

@@ -4,7 +4,7 @@
 // constants.
 #include <cstdint>
 
-#include "client/world/actions/lwUnit.h"
+#include "client/script/values/lwUnit.h"
 
 struct CombatGlobals {
   static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);

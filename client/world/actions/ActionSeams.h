@@ -56,6 +56,9 @@ struct ActionSeams {
   // The combo advisor: hints restart from an action, and a follow-up.
   std::function<void(const std::string& action)> comboNewActionEnter;
   std::function<void(const std::string& action)> comboAddNextAction;
+  // The combo advisor: its follow-ups cleared, or all of it reset.
+  std::function<void()> comboClearNextAction;
+  std::function<void()> comboReset;
   // The camera's height adjustment.
   std::function<void(bool on)> useCameraHeightAdjust;
 

@@ -2,14 +2,15 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/values/lwAction.h"
+#include "client/script/values/lwActionResultVector.h"
+#include "client/script/values/lwActionTargetList.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwPilot.h"
+#include "client/script/values/lwUNIT_PTR_ARRAY.h"
+#include "client/script/values/lwUnit.h"
 #include "client/world/actions/QdActionFSMFuncMgr.h"
 #include "client/world/actions/QdActionPool.h"
-#include "client/world/actions/lwAction.h"
-#include "client/world/actions/lwActionResultVector.h"
-#include "client/world/actions/lwActionTargetList.h"
-#include "client/world/actions/lwActor.h"
-#include "client/world/actions/lwUNIT_PTR_ARRAY.h"
-#include "client/world/actions/lwUnit.h"
 
 void StartUpActions() {
   QdActionFSMFuncMgr::Instance();
@@ -19,6 +20,7 @@ void StartUpActions() {
 
 void RegisterActionScriptValues(lua_State* L) {
   lua_tinker::AddClass<lwActor>(L, "Actor");
+  lua_tinker::AddClass<lwPilot>(L, "Pilot");
   lua_tinker::AddClass<lwAction>(L, "Action");
   lua_tinker::AddClass<lwActionTargetList>(L, "ActionTargetList");
   lua_tinker::AddClass<lwUnit>(L, "Unit");

@@ -6,7 +6,7 @@
 struct lua_State;
 
 void StartUpActions();
-// The script classes "Actor", "Action", "ActionTargetList", "Unit",
+// The script classes "Actor", "Pilot", "Action", "ActionTargetList", "Unit",
 // "UNIT_PTR_ARRAY" and "ActionResultVector" (their methods belong to the
 // script bindings).
 void RegisterActionScriptValues(lua_State* L);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
@@ -15,6 +14,7 @@
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/XmlValues.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiString.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdActionResultVector.h"
 #include "rules/skills/TextFunctions.h"
@@ -31,7 +31,7 @@ QdAction::QdAction(const QdAction& templateAction) : QdIXmlObject() { Init(templ
 
 QdAction::~QdAction() {
   ScriptBorrowRegistry::Leave(this);
-  m_pkPacketParam.reset();
+  DeleteParamPacket();
   Clear();
 }
 
@@ -148,7 +148,7 @@ void QdAction::CopyFrom(const QdAction& other) {
   m_iStage = other.m_iStage;
   m_iTranslateSkillCnt = other.m_iTranslateSkillCnt;
   m_iProjectileCounter = 0;
-  m_pkPacketParam.reset();
+  DeleteParamPacket();
   if (other.m_pkPacketParam != nullptr) m_pkPacketParam = std::make_unique<Kt::Stream>(*other.m_pkPacketParam);
 }
 
@@ -274,9 +274,8 @@ float QdAction::GetParamFloat(int32_t key) const {
 }
 
 void QdAction::SetParamFloat(int32_t key, float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-  m_kParams[key] = text;
+  // A decimal point whatever the process locale: readers parse it so.
+  m_kParams[key] = NiString::FromFloat(value).GetText();
 }
 
 NiPoint3 QdAction::GetParamAsPoint(int32_t key) const {
@@ -284,9 +283,16 @@ NiPoint3 QdAction::GetParamAsPoint(int32_t key) const {
   return found != m_kPointParams.end() ? found->second : NiPoint3(0.0f, 0.0f, 0.0f);
 }
 
-void QdAction::SetParamAsPacket(std::unique_ptr<Kt::Stream> packet) { m_pkPacketParam = std::move(packet); }
+void QdAction::SetParamAsPacket(std::unique_ptr<Kt::Stream> packet) {
+  DeleteParamPacket();
+  m_pkPacketParam = std::move(packet);
+}
 
-void QdAction::DeleteParamPacket() { m_pkPacketParam.reset(); }
+void QdAction::DeleteParamPacket() {
+  // Script packets lent over the stream read as nil from now on.
+  if (m_pkPacketParam != nullptr) ScriptBorrowRegistry::Leave(m_pkPacketParam.get());
+  m_pkPacketParam.reset();
+}
 
 std::string QdAction::GetScriptParam(const std::string& name) const {
   const auto found = m_kScriptParams.find(name);

@@ -143,6 +143,8 @@ class QdAction : public QdIXmlObject {
 
   // GUID container.
   void AddNewGUID(const Kt::GUID& guid);
+  // Appends even a GUID already held.
+  void AppendGUID(const Kt::GUID& guid) { m_kGuidContainer.push_back(guid); }
   void RemoveGUID(const Kt::GUID& guid);
   bool CheckGUIDExist(const Kt::GUID& guid) const;
   void ClearGUIDContainer() { m_kGuidContainer.clear(); }

@@ -5,6 +5,13 @@
 #include "base/text/TextConvert.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/values/lwAction.h"
+#include "client/script/values/lwActionResultVector.h"
+#include "client/script/values/lwActionTargetList.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwUNIT_PTR_ARRAY.h"
+#include "client/script/values/lwUnit.h"
 #include "client/world/actions/ActionDefs.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionActor.h"
@@ -14,12 +21,6 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionFSM_Base.h"
 #include "client/world/actions/QdActionPool.h"
-#include "client/world/actions/lwAction.h"
-#include "client/world/actions/lwActionResultVector.h"
-#include "client/world/actions/lwActionTargetList.h"
-#include "client/world/actions/lwActor.h"
-#include "client/world/actions/lwUNIT_PTR_ARRAY.h"
-#include "client/world/actions/lwUnit.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/skills/CSkillDef.h"
@@ -383,6 +384,9 @@ int32_t QdAction::Call_Skill_Result_Func(IActionPilot* pilot, UNIT_PTR_ARRAY& un
                               : m_iActionNo;
   char name[32];
   std::snprintf(name, sizeof name, "GetSkillResult%u", static_cast<unsigned>(skillNo));
-  return CallSearchScript<int32_t>(name, lwUnit(casterUnit), lwUNIT_PTR_ARRAY(&units), m_iActionNo,
-                                   lwActionResultVector(&results));
+  const int32_t value = CallSearchScript<int32_t>(name, lwUnit(casterUnit), lwUNIT_PTR_ARRAY(&units), m_iActionNo,
+                                                  lwActionResultVector(&results));
+  // The vector stays the caller's: a script value kept past the call reads nil.
+  ScriptBorrowRegistry::Leave(&results);
+  return value;
 }

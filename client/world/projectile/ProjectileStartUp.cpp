@@ -2,8 +2,8 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/values/lwProjectile.h"
 #include "client/world/projectile/QdProjectileMan.h"
-#include "client/world/projectile/lwProjectile.h"
 
 void StartUpProjectiles() {
   AddScriptRegistration(&RegisterProjectileScriptValues);

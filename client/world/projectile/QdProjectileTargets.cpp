@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "client/script/ScriptCall.h"
+#include "client/script/values/lwActionTargetList.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwProjectile.h"
 #include "client/world/actions/ActionDefs.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
-#include "client/world/actions/lwActionTargetList.h"
-#include "client/world/actions/lwActor.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/projectile/QdProjectile.h"
 #include "client/world/projectile/QdProjectileMan.h"
-#include "client/world/projectile/lwProjectile.h"
 #include "rules/skills/CSkillDef.h"
 
 namespace {

@@ -35,6 +35,8 @@ class QdMonSkillTargetMan {
   void Clear();
   void EnableTargetAreaDisplay(bool show) { m_bShowTargetArea = show; }
   void SetDrawTargetMark(bool draw) { m_bDrawTargetMark = draw; }
+  bool IsTargetAreaDisplayed() const { return m_bShowTargetArea; }
+  bool IsDrawingTargetMark() const { return m_bDrawTargetMark; }
   void SetAccumTime(float time) { m_fAccumTime = time; }
   void SetUpdateInterval(uint32_t milliseconds) { m_dwUpdateInterval = milliseconds; }
 

@@ -52,6 +52,8 @@ class QdSkillTargetMan {
   const stTargetArea* FindArea(const Kt::GUID& caster) const;
   void EnableTargetAreaDisplay(bool show) { m_bShowTargetArea = show; }
   void SetDrawTargetMark(bool draw) { m_bDrawTargetMark = draw; }
+  bool IsTargetAreaDisplayed() const { return m_bShowTargetArea; }
+  bool IsDrawingTargetMark() const { return m_bDrawTargetMark; }
   void SetAccumTime(float time) { m_fAccumTime = time; }
   void Draw(NiRenderer* renderer, const NiCamera* camera, NiCullingProcess* culler);
 
