@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "client/world/effects/AttachObjects.h"
+
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/QdParticleProcessorFadeOut.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -191,6 +193,8 @@ TEST(AttachObjectsTest, ReleasingAllDetachesEveryObjectAndEmptiesTheMap) {
   spOwner->AttachChild(aspEffects[0]);
   kAttached.ReleaseWithFade(aspEffects[0], nullptr);
   EXPECT_EQ(aspEffects[0]->GetParent(), nullptr);
+  // No worker runs here: the queued deletions are dropped with the test.
+  QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiNIFStream.h"
 #include "testing/TempDir.h"
 
