@@ -240,3 +240,37 @@ TEST_F(ActionClassTest, AValueKeptPastTheActionsReleaseReadsNil) {
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->GetParam(7), "null");
 }
+
+TEST_F(ActionClassTest, SkillQueriesWithoutTheHeldAction) {
+  ActionSkillTable::SSkill lone;
+  lone.iSkillNo = 501001;
+  lone.kActionName = L"a_lone";
+  ActionSkillTable::SSkill follow;
+  follow.iSkillNo = 503001;
+  follow.kActionName = L"a_follow";
+  follow.kAbils = {{231, 501001}};
+  skills.Add(lone);
+  skills.Add(follow);
+  skills.Build();
+  const ExpressionCase cases[] = {
+      {"CheckLearnedPrecedentSkill('a_nothing')", "false"},
+      {"CheckLearnedPrecedentSkill(nil)", "false"},
+      {"CheckLearnedPrecedentSkill('a_lone')", "true"},
+      // A precedent the tree has no node for is passed over.
+      {"CheckLearnedPrecedentSkill('a_follow')", "true"},
+      {"GetDummyAction():GetActionNoByActionID('a_follow')", "503001"},
+      {"a:GetActionNoByActionID('a_nothing')", "0"},
+      {"a:GetActionKeyNo(3) + a:GetActionKeyNo(-1) + a:GetActionKeyNo(0)", "0"},
+      {"a:GetSkillNo() + a:GetParentSkillNo()", "0"},
+      {"a:GetSkillLevel()", "1"},
+      {"a:GetSkillRange(0, GetDummyAction():GetEffectCaster(), true)", "0"},
+  };
+  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+}
+
+TEST_F(ActionClassTest, SearchesOfAnUnknownKindFindNothing) {
+  Run("found = CreateActionTargetList(GUID(), 1, 1) p = FindTargetParam()");
+  EXPECT_TRUE(Is("a:FindTargets(4, p, found, found) == 0 and a:FindTargetsEx(1, -1, p, found, found) == 0"));
+  EXPECT_TRUE(Is("GetDummyAction():FindTargets(2, p, found, found) == 0"));
+  Run("DeleteActionTargetList(found)");
+}

@@ -11,6 +11,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "rules/skills/QdActionResultVector.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 #include "testing/LogCapture.h"
 
 namespace {
@@ -260,4 +261,15 @@ TEST_F(TargetsAndResultsTest, ComboAdvisorValuesDriveTheOneAdvisor) {
   Run("one = GetComboAdvisor() two = GetComboAdvisor() one:OnNewActionEnter('a_one') one:AddNextAction('a_two') "
       "two:ClearNextAction() one = nil collectgarbage() two:ResetComboAdvisor() two:AddNextAction(nil)");
   EXPECT_EQ(calls, (std::vector<std::string>{"enter a_one", "next a_two", "clear", "reset"}));
+}
+
+TEST_F(TargetsAndResultsTest, TheSkillResultVectorStaysTheCallersAfterTheCall) {
+  ActionTestCharacter monster(UT_MONSTER);
+  action.SetActionNo(77);
+  Run("function GetSkillResult77(unit, units, no, results) kept = results return results:IsNil() and 1 or 3 end");
+  UNIT_PTR_ARRAY units;
+  QdActionResultVector results;
+  EXPECT_EQ(action.Call_Skill_Result_Func(&monster.pilot, units, results), 3);
+  EXPECT_TRUE(Is("kept:IsNil() and kept:GetResult(g1, true):IsNil()"));
+  EXPECT_EQ(results.GetSize(), 0);
 }
