@@ -165,10 +165,15 @@ TEST_F(ActionClassTest, ATimerIdStartedTwiceKeepsTheSecond) {
 }
 
 TEST_F(ActionClassTest, ElapsedTimeIsSignedMillisecondsOfTheWorldClock) {
+  ActionTestCharacter actor;
   world.accumTime = 10.0f;
-  action->Enter(nullptr, action);
+  action->Enter(&actor.actor, action);
+  ASSERT_EQ(action->GetActionEnterTime(), 10.0f);
   world.accumTime = 10.25f;
-  EXPECT_EQ(Eval("a:GetElapsedTime()"), std::to_string(action->GetElapsedTime()));
+  EXPECT_EQ(Eval("a:GetElapsedTime()"), "250");
+  // A clock behind the enter time gives a negative span, not a wrapped one.
+  world.accumTime = 9.5f;
+  EXPECT_EQ(Eval("a:GetElapsedTime()"), "-500");
 }
 
 // The parameter texts read and write with a decimal point whatever the
