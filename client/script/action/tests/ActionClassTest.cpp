@@ -41,16 +41,11 @@ class ActionClassTest : public ActionScriptFixture {
   QdAction* action = nullptr;
 };
 
-struct ExpressionCase {
-  const char* expression;
-  const char* value;
-};
-
 }  // namespace
 
 TEST_F(ActionClassTest, ActionOverNothingAnswersNeutrallyAndChangesNothing) {
   Put("n", lwAction());
-  const ExpressionCase cases[] = {
+  const ScriptCase cases[] = {
       {"n:GetID()", "Null_Action"},
       {"n:IsNil()", "true"},
       {"n:GetSkillLevel()", "1"},
@@ -70,7 +65,7 @@ TEST_F(ActionClassTest, ActionOverNothingAnswersNeutrallyAndChangesNothing) {
       {"n:GetActionName()", ""},
       {"n:IsSkillFireType(1)", "false"},
   };
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("n:SetID('x') n:NextStage() n:SetParam(1, 'y') n:AddNewGUID(GUID()) n:ChangeToNextActionOnNextUpdate(true, true)");
   EXPECT_TRUE(Is("n:GetCurrentStage() == 0 and n:GetID() == 'Null_Action'"));
 }
@@ -94,7 +89,7 @@ TEST_F(ActionClassTest, ClassArgumentsRefuseOtherValues) {
 }
 
 TEST_F(ActionClassTest, IdentityAndSlotsOfTheDefinition) {
-  const ExpressionCase cases[] = {{"a:GetID()", "a_two"},
+  const ScriptCase cases[] = {{"a:GetID()", "a_two"},
                 {"a:GetActionType()", "EFFECT"},
                 {"a:GetSlotCount()", "2"},
                 {"a:GetActionName()", "first"},
@@ -117,7 +112,7 @@ TEST_F(ActionClassTest, IdentityAndSlotsOfTheDefinition) {
                 {"a:GetScriptParam('NONE')", ""},
                 {"a:GetScriptParamAsInt('NONE')", "0"},
                 {"a:GetScriptParam(nil)", ""}};
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("a:PrevSlot() a:PrevSlot()");
   EXPECT_EQ(action->GetCurrentSlot(), 0u);
   Run("a:SetNextActionName(nil)");
@@ -183,7 +178,7 @@ class ActionParamTest : public ActionClassTest, public ::testing::WithParamInter
 TEST_P(ActionParamTest, NumbersAreKeptAsTexts) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   if (std::setlocale(LC_NUMERIC, GetParam()) == nullptr) GTEST_SKIP() << GetParam() << " is not installed";
-  const ExpressionCase cases[] = {
+  const ScriptCase cases[] = {
       {"a:GetParam(5)", "null"},
       {"a:GetParamInt(5)", "0"},
       {"a:GetParamFloat(5)", "0"},
@@ -204,7 +199,7 @@ TEST_P(ActionParamTest, NumbersAreKeptAsTexts) {
       {"a:SetParam(3, nil)", "false"},
       {"a:GetParam(3)", "NULL"},
   };
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("a:SetParam(2, 'text') a:SetParamAsPoint(2, Point3(1, 2, 3))");
   EXPECT_TRUE(Is("a:GetParam(2) == 'text' and a:GetParamAsPoint(2):GetY() == 2"));
   std::setlocale(LC_NUMERIC, before.c_str());
@@ -257,7 +252,7 @@ TEST_F(ActionClassTest, SkillQueriesWithoutTheHeldAction) {
   skills.Add(lone);
   skills.Add(follow);
   skills.Build();
-  const ExpressionCase cases[] = {
+  const ScriptCase cases[] = {
       {"CheckLearnedPrecedentSkill('a_nothing')", "false"},
       {"CheckLearnedPrecedentSkill(nil)", "false"},
       {"CheckLearnedPrecedentSkill('a_lone')", "true"},
@@ -270,7 +265,7 @@ TEST_F(ActionClassTest, SkillQueriesWithoutTheHeldAction) {
       {"a:GetSkillLevel()", "1"},
       {"a:GetSkillRange(0, GetDummyAction():GetEffectCaster(), true)", "0"},
   };
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
 }
 
 TEST_F(ActionClassTest, SearchesOfAnUnknownKindFindNothing) {

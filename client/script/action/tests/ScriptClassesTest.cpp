@@ -160,11 +160,7 @@ TEST_F(ScriptClassesTest, SkillAndEffectDefinitionsAreReadThroughTheirNumbers) {
   skills.AddEffect(7001, {{2, 40}});
   skills.Build();
   Run("s = GetSkillDef(101001)");
-  struct Case {
-    const char* expression;
-    const char* value;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"s:IsNil()", "false"},
       {"GetSkillDef(5):IsNil()", "true"},
       {"GetSkillDef(5):GetSkillType(4)", "false"},
@@ -187,7 +183,7 @@ TEST_F(ScriptClassesTest, SkillAndEffectDefinitionsAreReadThroughTheirNumbers) {
       {"GetEffectDef(7001):GetAbil(65536 + 2)", "40"},
       {"GetEffectDef(7002):GetAbil(2) + GetEffectDef(7002):GetDurationTime()", "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // A changed copy of the action name leaves the definition alone.
   Run("n = s:GetActionName() n:Set('other')");
   EXPECT_EQ(Eval("s:GetActionName():GetStr()"), "a_slash");

@@ -42,17 +42,12 @@ class TargetsAndResultsTest : public ActionScriptFixture {
   QdAction action;
 };
 
-struct TargetCase {
-  const char* expression;
-  const char* value;
-};
-
 }  // namespace
 
 TEST_F(TargetsAndResultsTest, TheActionsTargetsAreReadByPosition) {
   Run("r = NewActionResultVector():GetResult(g3, true) r:SetValue(40) "
       "a:AddTarget(g1, 1, ActionResult()) a:AddTarget(g2, 2 + 256, ActionResult()) a:AddTarget(g3, 3, r)");
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"a:GetTargetCount()", "3"},
       {"a:GetTargetGUID(2):IsEqual(g3)", "true"},
       {"a:GetTargetGUID(3):IsNil()", "true"},
@@ -64,7 +59,7 @@ TEST_F(TargetsAndResultsTest, TheActionsTargetsAreReadByPosition) {
       {"a:GetTargetSpherePos(0):IsZero()", "true"},
       {"a:GetTargetList():size()", "3"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // A result value reaches into the list; a kept one survives the list's growth.
   Run("kept = a:GetTargetActionResult(0) kept:SetValue(7)");
   for (int i = 0; i < 40; ++i) Run("a:AddTarget(g1, 0, ActionResult())");
@@ -108,7 +103,7 @@ TEST_F(TargetsAndResultsTest, AnEmptyListIsSentOnlyWhenForcedAndTheParameterCome
 
 TEST_F(TargetsAndResultsTest, ResultsKeepTheirFlagsAndNumbers) {
   Run("v = NewActionResultVector() r = v:GetResult(g1, true)");
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"r:GetValue()", "0"},
       {"r:IsMissed()", "false"},
       {"v:GetResult(g2, false):IsNil()", "true"},
@@ -127,7 +122,7 @@ TEST_F(TargetsAndResultsTest, ResultsKeepTheirFlagsAndNumbers) {
       {"r:GetDodged()", "false"},
       {"ActionResult(5):IsNil()", "true"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
 }
 
 TEST_F(TargetsAndResultsTest, ScriptsDeleteOnlyTheVectorsTheyMadeAndOnlyOnce) {
@@ -154,7 +149,7 @@ TEST_F(TargetsAndResultsTest, TargetInfosShowTheirEntry) {
   Run("list = CreateActionTargetList(g1, 4, 5) v = NewActionResultVector() r = v:GetResult(g2, true) "
       "r:SetValue(12) r:SetRemainHP(30) a:AddTarget(g2, 6, r) info = a:GetTargetInfo(0)");
   action.GetTargetList().GetTargetInfo(0)->iRemainHP = 80;
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"info:GetTargetGUID():IsEqual(g2)", "true"},
       {"info:GetABVIndex()", "6"},
       {"info:GetRemainHP()", "80"},
@@ -163,7 +158,7 @@ TEST_F(TargetsAndResultsTest, TargetInfosShowTheirEntry) {
       {"ActionTargetInfo(3):IsNil()", "true"},
       {"ActionTargetInfo(3):GetTargetGUID():IsNil()", "true"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // The copy set into the entry does not follow its source.
   Run("s = v:GetResult(g3, true) s:SetValue(50) info:SetActionResult(s) s:SetValue(60)");
   EXPECT_TRUE(Is("info:GetActionResult():GetValue() == 50"));
