@@ -241,8 +241,10 @@ TEST_F(TargetsAndResultsTest, TransfersAreWithdrawnOneAtATimeAndConsumedByTheRep
   {
     // Records of the world left behind go when the next one is made.
     FakeActionWorld next;
+    ChannelLines reports(12);
     Run("m:AddTransferInfo_Actor(g2, 1, 1, g3)");
     EXPECT_EQ(transfers.GetCount(), 1u);
+    EXPECT_EQ(reports.Count("1 unclaimed records dropped"), 1);
   }
 }
 
