@@ -263,10 +263,14 @@ TEST_F(TargetsAndResultsTest, ComboAdvisorValuesDriveTheOneAdvisor) {
 TEST_F(TargetsAndResultsTest, TheSkillResultVectorStaysTheCallersAfterTheCall) {
   ActionTestCharacter monster(UT_MONSTER);
   action.SetActionNo(77);
-  Run("function GetSkillResult77(unit, units, no, results) kept = results return results:IsNil() and 1 or 3 end");
+  Run("function GetSkillResult77(unit, units, no, results) kept = results keptUnits = units "
+      "return results:IsNil() and 1 or 3 end");
   UNIT_PTR_ARRAY units;
   QdActionResultVector results;
   EXPECT_EQ(action.Call_Skill_Result_Func(&monster.pilot, units, results), 3);
   EXPECT_TRUE(Is("kept:IsNil() and kept:GetResult(g1, true):IsNil()"));
   EXPECT_EQ(results.GetSize(), 0);
+  // A script handing the kept values back reaches neither.
+  Put("pilot", lwPilot(&monster.pilot));
+  EXPECT_TRUE(Is("a:Call_Skill_Result_Func(pilot, keptUnits, kept) == 0"));
 }
