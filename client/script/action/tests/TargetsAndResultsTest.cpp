@@ -7,10 +7,12 @@
 #include "client/script/lwGUID.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActionResultVector.h"
+#include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "rules/skills/QdActionResultVector.h"
+#include "rules/skills/CEffect.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 #include "testing/LogCapture.h"
 
@@ -273,4 +275,33 @@ TEST_F(TargetsAndResultsTest, TheSkillResultVectorStaysTheCallersAfterTheCall) {
   // A script handing the kept values back reaches neither.
   Put("pilot", lwPilot(&monster.pilot));
   EXPECT_TRUE(Is("a:Call_Skill_Result_Func(pilot, keptUnits, kept) == 0"));
+}
+
+TEST_F(TargetsAndResultsTest, AnEntityReachesAsFarAsItsSummonersEffectsCarryIt) {
+  skills.AddEffect(7101, {{41000, 1}, {41101, 50}});
+  skills.Build();
+  action.SetActionNo(kFireOneSkill);
+  ActionTestCharacter player(UT_PLAYER);
+  ActionTestCharacter summoner(UT_PLAYER);
+  ActionTestCharacter entity(UT_ENTITY);
+  ActionTestCharacter orphan(UT_ENTITY);
+  registry.Add(summoner);
+  entity.unit.SetCaller(summoner.Guid());
+  Kt::GUID missing;
+  missing.Generate();
+  orphan.unit.SetCaller(missing);
+  SEffectCreateInfo info;
+  info.iType = 1;
+  info.iEffectNo = 7101;
+  uint8_t added = 0;
+  ASSERT_NE(summoner.unit.GetEffectMgr().AddEffect(info, added), nullptr);
+  player.unit.GetEffectMgr().AddEffect(info, added);
+  Put("player", lwActor(&player.actor));
+  Put("entity", lwActor(&entity.actor));
+  Put("orphan", lwActor(&orphan.actor));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, player, true) == a:GetSkillRange(0, player, false)"));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, orphan, true) == a:GetSkillRange(0, orphan, false)"));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, entity, true) == a:GetSkillRange(0, entity, false) + 50"));
+  summoner.unit.GetEffectMgr().Clear();
+  player.unit.GetEffectMgr().Clear();
 }
