@@ -10,8 +10,10 @@
 #include "client/world/projectile/ProjectileSkillRange.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/skills/EffectDamageRules.h"
 #include "rules/skills/QdActionResult.h"
 #include "rules/skills/QdActionResultVector.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -206,10 +208,18 @@ int32_t GetSkillLevel(const lwAction& self) {
   return skill != nullptr ? skill->Level : 1;
 }
 
-int32_t GetSkillRange(const lwAction& self, int32_t skillNo, lwActor actor, bool) {
+int32_t GetSkillRange(const lwAction& self, int32_t skillNo, lwActor actor, bool withSummonerBonus) {
   if (self.Get() == nullptr) return 0;
   const CSkillDef* skill = skillNo != 0 ? ActionSkillDef(skillNo) : self.Get()->GetSkillDef();
-  return GetSkillRangeForActor(skill, actor.Get());
+  const int32_t range = GetSkillRangeForActor(skill, actor.Get());
+  // A summoned entity reaches as far as its summoner's effects carry it.
+  const CUnit* unit = actor.Get() != nullptr ? actor.Get()->GetUnit() : nullptr;
+  if (!withSummonerBonus || unit == nullptr || !unit->IsUnitType(UT_ENTITY)) return range;
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  const IActionPilot* summoner = registry != nullptr ? registry->FindPilot(unit->GetCaller()) : nullptr;
+  CUnit* summonerUnit = summoner != nullptr ? summoner->GetUnit() : nullptr;
+  if (summonerUnit == nullptr) return range;
+  return static_cast<int32_t>(CS_ApplyEffectMod(1, self.Get()->GetActionNo(), summonerUnit, range));
 }
 
 bool IsSkillFireType(const lwAction& self, int32_t mask) { return (GetAbil(self, kFireTypeAbil) & mask) == mask; }

@@ -57,9 +57,14 @@ void QdActionTargetTransferInfoMan::Delete(const Kt::GUID& caster, int32_t actio
 void QdActionTargetTransferInfoMan::DropExpired() {
   const uint32_t now = Kt::TimeGetTime();
   const IWorld* world = IWorld::GetCurrent();
+  const size_t before = m_kCont.size();
   m_kCont.remove_if([now, world](const QdActionTargetTransferInfo& info) {
     return info.pkWorld != world || now - info.uiAddTime >= RECORD_LIFETIME_MS;
   });
+  if (m_kCont.size() != before) {
+    NiLogger(12, "[QdActionTargetTransferInfoMan] %d unclaimed records dropped\n",
+             static_cast<int>(before - m_kCont.size()));
+  }
 }
 
 void QdActionTargetTransferInfoMan::ForwardResults(QdActionTargetList& list) {

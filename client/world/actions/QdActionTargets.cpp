@@ -386,7 +386,8 @@ int32_t QdAction::Call_Skill_Result_Func(IActionPilot* pilot, UNIT_PTR_ARRAY& un
   std::snprintf(name, sizeof name, "GetSkillResult%u", static_cast<unsigned>(skillNo));
   const int32_t value = CallSearchScript<int32_t>(name, lwUnit(casterUnit), lwUNIT_PTR_ARRAY(&units), m_iActionNo,
                                                   lwActionResultVector(&results));
-  // The vector stays the caller's: a script value kept past the call reads nil.
+  // Both stay the caller's: script values kept past the call read nil.
   ScriptBorrowRegistry::Leave(&results);
+  ScriptBorrowRegistry::Leave(&units);
   return value;
 }

@@ -41,16 +41,11 @@ class ActionClassTest : public ActionScriptFixture {
   QdAction* action = nullptr;
 };
 
-struct ExpressionCase {
-  const char* expression;
-  const char* value;
-};
-
 }  // namespace
 
 TEST_F(ActionClassTest, ActionOverNothingAnswersNeutrallyAndChangesNothing) {
   Put("n", lwAction());
-  const ExpressionCase cases[] = {
+  const ScriptCase cases[] = {
       {"n:GetID()", "Null_Action"},
       {"n:IsNil()", "true"},
       {"n:GetSkillLevel()", "1"},
@@ -70,7 +65,7 @@ TEST_F(ActionClassTest, ActionOverNothingAnswersNeutrallyAndChangesNothing) {
       {"n:GetActionName()", ""},
       {"n:IsSkillFireType(1)", "false"},
   };
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("n:SetID('x') n:NextStage() n:SetParam(1, 'y') n:AddNewGUID(GUID()) n:ChangeToNextActionOnNextUpdate(true, true)");
   EXPECT_TRUE(Is("n:GetCurrentStage() == 0 and n:GetID() == 'Null_Action'"));
 }
@@ -94,7 +89,7 @@ TEST_F(ActionClassTest, ClassArgumentsRefuseOtherValues) {
 }
 
 TEST_F(ActionClassTest, IdentityAndSlotsOfTheDefinition) {
-  const ExpressionCase cases[] = {{"a:GetID()", "a_two"},
+  const ScriptCase cases[] = {{"a:GetID()", "a_two"},
                 {"a:GetActionType()", "EFFECT"},
                 {"a:GetSlotCount()", "2"},
                 {"a:GetActionName()", "first"},
@@ -117,7 +112,7 @@ TEST_F(ActionClassTest, IdentityAndSlotsOfTheDefinition) {
                 {"a:GetScriptParam('NONE')", ""},
                 {"a:GetScriptParamAsInt('NONE')", "0"},
                 {"a:GetScriptParam(nil)", ""}};
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("a:PrevSlot() a:PrevSlot()");
   EXPECT_EQ(action->GetCurrentSlot(), 0u);
   Run("a:SetNextActionName(nil)");
@@ -165,10 +160,15 @@ TEST_F(ActionClassTest, ATimerIdStartedTwiceKeepsTheSecond) {
 }
 
 TEST_F(ActionClassTest, ElapsedTimeIsSignedMillisecondsOfTheWorldClock) {
+  ActionTestCharacter actor;
   world.accumTime = 10.0f;
-  action->Enter(nullptr, action);
+  action->Enter(&actor.actor, action);
+  ASSERT_EQ(action->GetActionEnterTime(), 10.0f);
   world.accumTime = 10.25f;
-  EXPECT_EQ(Eval("a:GetElapsedTime()"), std::to_string(action->GetElapsedTime()));
+  EXPECT_EQ(Eval("a:GetElapsedTime()"), "250");
+  // A clock behind the enter time gives a negative span, not a wrapped one.
+  world.accumTime = 9.5f;
+  EXPECT_EQ(Eval("a:GetElapsedTime()"), "-500");
 }
 
 // The parameter texts read and write with a decimal point whatever the
@@ -178,7 +178,7 @@ class ActionParamTest : public ActionClassTest, public ::testing::WithParamInter
 TEST_P(ActionParamTest, NumbersAreKeptAsTexts) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   if (std::setlocale(LC_NUMERIC, GetParam()) == nullptr) GTEST_SKIP() << GetParam() << " is not installed";
-  const ExpressionCase cases[] = {
+  const ScriptCase cases[] = {
       {"a:GetParam(5)", "null"},
       {"a:GetParamInt(5)", "0"},
       {"a:GetParamFloat(5)", "0"},
@@ -199,7 +199,7 @@ TEST_P(ActionParamTest, NumbersAreKeptAsTexts) {
       {"a:SetParam(3, nil)", "false"},
       {"a:GetParam(3)", "NULL"},
   };
-  for (const ExpressionCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("a:SetParam(2, 'text') a:SetParamAsPoint(2, Point3(1, 2, 3))");
   EXPECT_TRUE(Is("a:GetParam(2) == 'text' and a:GetParamAsPoint(2):GetY() == 2"));
   std::setlocale(LC_NUMERIC, before.c_str());
@@ -239,4 +239,38 @@ TEST_F(ActionClassTest, AValueKeptPastTheActionsReleaseReadsNil) {
   action = QdActionPool::Instance().CreateAction("a_two");
   ASSERT_NE(action, nullptr);
   EXPECT_EQ(action->GetParam(7), "null");
+}
+
+TEST_F(ActionClassTest, SkillQueriesWithoutTheHeldAction) {
+  ActionSkillTable::SSkill lone;
+  lone.iSkillNo = 501001;
+  lone.kActionName = L"a_lone";
+  ActionSkillTable::SSkill follow;
+  follow.iSkillNo = 503001;
+  follow.kActionName = L"a_follow";
+  follow.kAbils = {{231, 501001}};
+  skills.Add(lone);
+  skills.Add(follow);
+  skills.Build();
+  const ScriptCase cases[] = {
+      {"CheckLearnedPrecedentSkill('a_nothing')", "false"},
+      {"CheckLearnedPrecedentSkill(nil)", "false"},
+      {"CheckLearnedPrecedentSkill('a_lone')", "true"},
+      // A precedent the tree has no node for is passed over.
+      {"CheckLearnedPrecedentSkill('a_follow')", "true"},
+      {"GetDummyAction():GetActionNoByActionID('a_follow')", "503001"},
+      {"a:GetActionNoByActionID('a_nothing')", "0"},
+      {"a:GetActionKeyNo(3) + a:GetActionKeyNo(-1) + a:GetActionKeyNo(0)", "0"},
+      {"a:GetSkillNo() + a:GetParentSkillNo()", "0"},
+      {"a:GetSkillLevel()", "1"},
+      {"a:GetSkillRange(0, GetDummyAction():GetEffectCaster(), true)", "0"},
+  };
+  ExpectValues(cases);
+}
+
+TEST_F(ActionClassTest, SearchesOfAnUnknownKindFindNothing) {
+  Run("found = CreateActionTargetList(GUID(), 1, 1) p = FindTargetParam()");
+  EXPECT_TRUE(Is("a:FindTargets(4, p, found, found) == 0 and a:FindTargetsEx(1, -1, p, found, found) == 0"));
+  EXPECT_TRUE(Is("GetDummyAction():FindTargets(2, p, found, found) == 0"));
+  Run("DeleteActionTargetList(found)");
 }

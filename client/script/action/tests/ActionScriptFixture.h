@@ -11,6 +11,12 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 
+// A script expression and the text of its value.
+struct ScriptCase {
+  const char* expression;
+  const char* value;
+};
+
 class ActionScriptFixture : public ScriptFixture {
  protected:
   void SetUp() override;
@@ -18,6 +24,10 @@ class ActionScriptFixture : public ScriptFixture {
 
   // The expression's value as tostring gives it.
   std::string Eval(const std::string& expression);
+  template <size_t N>
+  void ExpectValues(const ScriptCase (&cases)[N]) {
+    for (const ScriptCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  }
   // Puts a native value under a global name.
   template <typename T>
   void Put(const char* name, const T& value) {

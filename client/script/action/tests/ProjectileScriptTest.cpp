@@ -39,16 +39,11 @@ class ProjectileScriptTest : public ActionScriptFixture {
   ActionTestCharacter caster;
 };
 
-struct ProjectileCase {
-  const char* expression;
-  const char* value;
-};
-
 }  // namespace
 
 TEST_F(ProjectileScriptTest, AProjectileOverNothingAnswersItsNullColumn) {
   Put("n", lwProjectile());
-  const ProjectileCase cases[] = {
+  const ScriptCase cases[] = {
       {"n:IsNil()", "true"},
       {"n:GetID()", ""},
       {"n:GetState()", "0"},
@@ -74,14 +69,14 @@ TEST_F(ProjectileScriptTest, AProjectileOverNothingAnswersItsNullColumn) {
       {"n:SetOptionInfo(n:GetOptionInfo())", "false"},
       {"n:GetOptionInfo():GetAutoRemoveIfNoneTarget()", "false"},
   };
-  for (const ProjectileCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("n:OnRemove() n:Fire(true) n:SetSpeed(3) n:SetParamValue('k', 'v') n:SetScale(2) n:LoadToPosition(Point3(1, 1, 1))");
   EXPECT_TRUE(Is("n:IsNil()"));
 }
 
 TEST_F(ProjectileScriptTest, ProjectilesOfOneActionAreFoundByTheirIdentity) {
   Run("first = m:CreateNewProjectile('p_arrow', a, caster) second = m:CreateNewProjectile('p_arrow', a, caster)");
-  const ProjectileCase cases[] = {
+  const ScriptCase cases[] = {
       {"first:GetUID()", "0"},
       {"second:GetUID()", "1"},
       {"second:GetID()", "p_arrow"},
@@ -91,7 +86,7 @@ TEST_F(ProjectileScriptTest, ProjectilesOfOneActionAreFoundByTheirIdentity) {
       {"m:CreateNewProjectile(nil, GetDummyAction(), caster):GetUID()", "-1"},
       {"m:CreateNewProjectile('p_missing', a, caster):IsNil()", "true"},
   };
-  for (const ProjectileCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("m:DeleteProjectileByUID(caster, 31, 0)");
   EXPECT_TRUE(Is("first:GetState() == 5"));
 }
@@ -100,7 +95,7 @@ TEST_F(ProjectileScriptTest, TargetsParametersAndOptionsOfAProjectile) {
   Run("p = m:CreateNewProjectile('p_arrow', a, caster) g = GUID() g:Generate() "
       "list = CreateActionTargetList(caster, 31, 0) "
       "a:AddTarget(g, 2, ActionResult()) list:AddTarget(a:GetTargetInfo(0)) p:SetTargetObjectList(list)");
-  const ProjectileCase cases[] = {
+  const ScriptCase cases[] = {
       {"p:GetActionTargetCount()", "1"},
       {"p:GetActionTargetInfo(0):GetABVIndex()", "2"},
       {"p:GetActionTargetInfo(-1):IsNil()", "true"},
@@ -121,7 +116,7 @@ TEST_F(ProjectileScriptTest, TargetsParametersAndOptionsOfAProjectile) {
        "return q:GetOptionInfo():GetAutoRemoveIfNoneTarget() end)()",
        "false"},
   };
-  for (const ProjectileCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   Run("DeleteActionTargetList(list)");
 }
 

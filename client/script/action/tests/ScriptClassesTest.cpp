@@ -137,15 +137,22 @@ TEST_F(ScriptClassesTest, EffectOverNothingReportsEachCallAndAnswersNeutrally) {
 }
 
 TEST_F(ScriptClassesTest, EffectValuesShareTheirEffectAndCutAbilityTypes) {
+  skills.AddEffect(7001, {{7, 40}});
+  skills.Build();
   CEffect effect;
-  effect.SetValue(5);
+  SEffectCreateInfo info;
+  info.iType = 1;
+  info.iEffectNo = 7001;
+  info.iValue = 5;
+  ASSERT_TRUE(effect.Begin(info, false));
   Put("e", lwEffect(&effect));
+  EXPECT_TRUE(Is("e:GetEffectNo() == 7001 and e:GetValue() == 5 and e:IsNil() == false"));
   Run("copy = Effect(e:GetObject()) copy:SetValue(9)");
   EXPECT_EQ(effect.GetValue(), 9);
   EXPECT_TRUE(Is("e:GetValue() == 9"));
   Run("g = GUID() g:Generate() e:SetCaster(g)");
   EXPECT_TRUE(Is("e:GetCaster():IsEqual(g)"));
-  EXPECT_TRUE(Is("e:GetAbil(65536 + 7) == e:GetAbil(7)"));
+  EXPECT_TRUE(Is("e:GetAbil(65536 + 7) == 40 and e:GetAbil(7) == 40"));
   // Anything but a handle of an effect makes a value over none.
   EXPECT_TRUE(Is("Effect(5):IsNil() and Effect(e):IsNil() and Effect(NewActionResultVector():GetObject()):IsNil()"));
 }
@@ -160,11 +167,7 @@ TEST_F(ScriptClassesTest, SkillAndEffectDefinitionsAreReadThroughTheirNumbers) {
   skills.AddEffect(7001, {{2, 40}});
   skills.Build();
   Run("s = GetSkillDef(101001)");
-  struct Case {
-    const char* expression;
-    const char* value;
-  };
-  const Case cases[] = {
+  const ScriptCase cases[] = {
       {"s:IsNil()", "false"},
       {"GetSkillDef(5):IsNil()", "true"},
       {"GetSkillDef(5):GetSkillType(4)", "false"},
@@ -187,7 +190,7 @@ TEST_F(ScriptClassesTest, SkillAndEffectDefinitionsAreReadThroughTheirNumbers) {
       {"GetEffectDef(7001):GetAbil(65536 + 2)", "40"},
       {"GetEffectDef(7002):GetAbil(2) + GetEffectDef(7002):GetDurationTime()", "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // A changed copy of the action name leaves the definition alone.
   Run("n = s:GetActionName() n:Set('other')");
   EXPECT_EQ(Eval("s:GetActionName():GetStr()"), "a_slash");

@@ -7,10 +7,13 @@
 #include "client/script/lwGUID.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActionResultVector.h"
+#include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionTargetTransferInfoMan.h"
 #include "rules/skills/QdActionResultVector.h"
+#include "rules/skills/CEffect.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 #include "testing/LogCapture.h"
 
 namespace {
@@ -41,17 +44,12 @@ class TargetsAndResultsTest : public ActionScriptFixture {
   QdAction action;
 };
 
-struct TargetCase {
-  const char* expression;
-  const char* value;
-};
-
 }  // namespace
 
 TEST_F(TargetsAndResultsTest, TheActionsTargetsAreReadByPosition) {
   Run("r = NewActionResultVector():GetResult(g3, true) r:SetValue(40) "
       "a:AddTarget(g1, 1, ActionResult()) a:AddTarget(g2, 2 + 256, ActionResult()) a:AddTarget(g3, 3, r)");
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"a:GetTargetCount()", "3"},
       {"a:GetTargetGUID(2):IsEqual(g3)", "true"},
       {"a:GetTargetGUID(3):IsNil()", "true"},
@@ -63,7 +61,7 @@ TEST_F(TargetsAndResultsTest, TheActionsTargetsAreReadByPosition) {
       {"a:GetTargetSpherePos(0):IsZero()", "true"},
       {"a:GetTargetList():size()", "3"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // A result value reaches into the list; a kept one survives the list's growth.
   Run("kept = a:GetTargetActionResult(0) kept:SetValue(7)");
   for (int i = 0; i < 40; ++i) Run("a:AddTarget(g1, 0, ActionResult())");
@@ -107,7 +105,7 @@ TEST_F(TargetsAndResultsTest, AnEmptyListIsSentOnlyWhenForcedAndTheParameterCome
 
 TEST_F(TargetsAndResultsTest, ResultsKeepTheirFlagsAndNumbers) {
   Run("v = NewActionResultVector() r = v:GetResult(g1, true)");
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"r:GetValue()", "0"},
       {"r:IsMissed()", "false"},
       {"v:GetResult(g2, false):IsNil()", "true"},
@@ -126,7 +124,7 @@ TEST_F(TargetsAndResultsTest, ResultsKeepTheirFlagsAndNumbers) {
       {"r:GetDodged()", "false"},
       {"ActionResult(5):IsNil()", "true"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
 }
 
 TEST_F(TargetsAndResultsTest, ScriptsDeleteOnlyTheVectorsTheyMadeAndOnlyOnce) {
@@ -153,7 +151,7 @@ TEST_F(TargetsAndResultsTest, TargetInfosShowTheirEntry) {
   Run("list = CreateActionTargetList(g1, 4, 5) v = NewActionResultVector() r = v:GetResult(g2, true) "
       "r:SetValue(12) r:SetRemainHP(30) a:AddTarget(g2, 6, r) info = a:GetTargetInfo(0)");
   action.GetTargetList().GetTargetInfo(0)->iRemainHP = 80;
-  const TargetCase cases[] = {
+  const ScriptCase cases[] = {
       {"info:GetTargetGUID():IsEqual(g2)", "true"},
       {"info:GetABVIndex()", "6"},
       {"info:GetRemainHP()", "80"},
@@ -162,7 +160,7 @@ TEST_F(TargetsAndResultsTest, TargetInfosShowTheirEntry) {
       {"ActionTargetInfo(3):IsNil()", "true"},
       {"ActionTargetInfo(3):GetTargetGUID():IsNil()", "true"},
   };
-  for (const TargetCase& c : cases) EXPECT_EQ(Eval(c.expression), c.value) << c.expression;
+  ExpectValues(cases);
   // The copy set into the entry does not follow its source.
   Run("s = v:GetResult(g3, true) s:SetValue(50) info:SetActionResult(s) s:SetValue(60)");
   EXPECT_TRUE(Is("info:GetActionResult():GetValue() == 50"));
@@ -245,8 +243,10 @@ TEST_F(TargetsAndResultsTest, TransfersAreWithdrawnOneAtATimeAndConsumedByTheRep
   {
     // Records of the world left behind go when the next one is made.
     FakeActionWorld next;
+    ChannelLines reports(12);
     Run("m:AddTransferInfo_Actor(g2, 1, 1, g3)");
     EXPECT_EQ(transfers.GetCount(), 1u);
+    EXPECT_EQ(reports.Count("1 unclaimed records dropped"), 1);
   }
 }
 
@@ -260,4 +260,48 @@ TEST_F(TargetsAndResultsTest, ComboAdvisorValuesDriveTheOneAdvisor) {
   Run("one = GetComboAdvisor() two = GetComboAdvisor() one:OnNewActionEnter('a_one') one:AddNextAction('a_two') "
       "two:ClearNextAction() one = nil collectgarbage() two:ResetComboAdvisor() two:AddNextAction(nil)");
   EXPECT_EQ(calls, (std::vector<std::string>{"enter a_one", "next a_two", "clear", "reset"}));
+}
+
+TEST_F(TargetsAndResultsTest, TheSkillResultVectorStaysTheCallersAfterTheCall) {
+  ActionTestCharacter monster(UT_MONSTER);
+  action.SetActionNo(77);
+  Run("function GetSkillResult77(unit, units, no, results) kept = results keptUnits = units "
+      "return results:IsNil() and 1 or 3 end");
+  UNIT_PTR_ARRAY units;
+  QdActionResultVector results;
+  EXPECT_EQ(action.Call_Skill_Result_Func(&monster.pilot, units, results), 3);
+  EXPECT_TRUE(Is("kept:IsNil() and kept:GetResult(g1, true):IsNil()"));
+  EXPECT_EQ(results.GetSize(), 0);
+  // A script handing the kept values back reaches neither.
+  Put("pilot", lwPilot(&monster.pilot));
+  EXPECT_TRUE(Is("a:Call_Skill_Result_Func(pilot, keptUnits, kept) == 0"));
+}
+
+TEST_F(TargetsAndResultsTest, AnEntityReachesAsFarAsItsSummonersEffectsCarryIt) {
+  skills.AddEffect(7101, {{41000, 1}, {41101, 50}});
+  skills.Build();
+  action.SetActionNo(kFireOneSkill);
+  ActionTestCharacter player(UT_PLAYER);
+  ActionTestCharacter summoner(UT_PLAYER);
+  ActionTestCharacter entity(UT_ENTITY);
+  ActionTestCharacter orphan(UT_ENTITY);
+  registry.Add(summoner);
+  entity.unit.SetCaller(summoner.Guid());
+  Kt::GUID missing;
+  missing.Generate();
+  orphan.unit.SetCaller(missing);
+  SEffectCreateInfo info;
+  info.iType = 1;
+  info.iEffectNo = 7101;
+  uint8_t added = 0;
+  ASSERT_NE(summoner.unit.GetEffectMgr().AddEffect(info, added), nullptr);
+  player.unit.GetEffectMgr().AddEffect(info, added);
+  Put("player", lwActor(&player.actor));
+  Put("entity", lwActor(&entity.actor));
+  Put("orphan", lwActor(&orphan.actor));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, player, true) == a:GetSkillRange(0, player, false)"));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, orphan, true) == a:GetSkillRange(0, orphan, false)"));
+  EXPECT_TRUE(Is("a:GetSkillRange(0, entity, true) == a:GetSkillRange(0, entity, false) + 50"));
+  summoner.unit.GetEffectMgr().Clear();
+  player.unit.GetEffectMgr().Clear();
 }
