@@ -55,6 +55,8 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/display/lwLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
@@ -332,6 +334,7 @@ void InstallShutDown() {
   });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
@@ -357,6 +360,7 @@ void InstallScripts() {
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
+  AddScriptRegistration(&RegisterLinkedPlaneScripts);
   lwPacket::SetSender(&SendScriptPacket);
 }
 
