@@ -1,8 +1,8 @@
 // A combat frame's displays on the recording device: 500 live damage
 // numbers (small damage and experience, all still growing in, so every one
-// fades and updates its scene each frame) and 200 shown gauges, updated and
-// drawn, against the baseline of the same number scenes' plain engine
-// update, in the same run ("ratio").
+// fades and updates its scene each frame; two managers, as one holds at most
+// 256) and 200 shown gauges, updated and drawn, against the baseline of the
+// same number scenes' plain engine update, in the same run ("ratio").
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int kCombatBenchNumbers = 500;
+constexpr int kCombatBenchManagers = 2;
 constexpr int kCombatBenchGauges = 200;
 
 void WriteCombatBenchFile(const std::filesystem::path& kPath, const std::string& kBytes) {
@@ -90,13 +91,16 @@ struct CombatBenchScene {
     const char kTuning[] =
         "g_fDmgNumScaleTime = 100000 g_fDmgNumMoveTime = 1 function GetDmgNumInitialScale() return 2 end "
         "function GetDmgNumScale() return 1 end function GetDmgNumHoldingTime() return 1 end "
-        "function GetDmgNumMoveSpeed() return 20 end function GetDmgNumMoveTargetScale() return 0.5 end";
+        "function GetDmgNumMoveSpeed() return 20 end function GetDmgNumMoveTargetScale() return 0.5 end "
+        "function GetHpGaugeBlinkColorR() return 1 end function GetHpGaugeBlinkColorG() return 0 end "
+        "function GetHpGaugeBlinkColorB() return 0 end function GetHpGaugeBlinkColorA() return 1 end";
     QdScripting::DoString(kTuning, EScriptSource::Literal);
-    m_spNumbers = std::make_unique<QdDamageNumMan>();
+    for (int m = 0; m < kCombatBenchManagers; ++m) m_kNumbers.push_back(std::make_unique<QdDamageNumMan>());
     for (int i = 0; i < kCombatBenchNumbers; ++i) {
+      QdDamageNumMan& kNumbers = *m_kNumbers[static_cast<size_t>(i % kCombatBenchManagers)];
       const NiPoint3 kAt(100.0f, static_cast<float>(i % 50) * 10.0f - 250.0f, static_cast<float>(i / 50) * 20.0f);
-      if (i % 2) m_spNumbers->AddSmallDamageNum(1000 + i, kAt, false, false, 5, 0, 0);
-      else m_spNumbers->AddExpNum(10 + i, kAt);
+      if (i % 4 < 2) kNumbers.AddSmallDamageNum(1000 + i, kAt, false, false, 5, 0, 0);
+      else kNumbers.AddExpNum(10 + i, kAt);
     }
     QdEnergyGaugeMan& kGauges = QdEnergyGaugeMan::Instance();
     for (int i = 0; i < kCombatBenchGauges; ++i) {
@@ -115,7 +119,7 @@ struct CombatBenchScene {
   ~CombatBenchScene() {
     QdEnergyGaugeMan::Instance().DestroyAll();
     m_kUnits.clear();
-    m_spNumbers.reset();
+    m_kNumbers.clear();
     QdNifMan::Instance().DeleteAll();
     QdScripting::Terminate();
     m_spWrapper.reset();
@@ -129,8 +133,10 @@ struct CombatBenchScene {
     m_fTime += 0.016f;
     m_kWorld.accumTime = m_fTime;
     m_spRenderer->BeginFrame();
-    m_spNumbers->Update(m_fTime, 0.016f);
-    m_spNumbers->Draw(m_spWrapper.get());
+    for (auto& spNumbers : m_kNumbers) {
+      spNumbers->Update(m_fTime, 0.016f);
+      spNumbers->Draw(m_spWrapper.get());
+    }
     QdEnergyGaugeMan::Instance().Update(m_fTime, 0.016f);
     QdEnergyGaugeMan::Instance().Draw(m_spWrapper.get());
     m_spRenderer->EndFrame();
@@ -138,7 +144,13 @@ struct CombatBenchScene {
   }
   void PlainUpdate() {
     m_fTime += 0.016f;
-    for (const auto& spNode : m_spNumbers->Numbers()) spNode->scene->Update(m_fTime);
+    for (auto& spNumbers : m_kNumbers)
+      for (const auto& spNode : spNumbers->Numbers()) spNode->scene->Update(m_fTime);
+  }
+  double LiveNumbers() const {
+    size_t uiCount = 0;
+    for (const auto& spNumbers : m_kNumbers) uiCount += spNumbers->Numbers().size();
+    return static_cast<double>(uiCount);
   }
 
   std::filesystem::path m_kFolder;
@@ -147,7 +159,7 @@ struct CombatBenchScene {
   NiPointer<NiDX9Renderer> m_spRenderer;
   std::unique_ptr<QdRenderer> m_spWrapper;
   NiPointer<NiCamera> m_spCamera;
-  std::unique_ptr<QdDamageNumMan> m_spNumbers;
+  std::vector<std::unique_ptr<QdDamageNumMan>> m_kNumbers;
   std::vector<std::unique_ptr<QdMonster>> m_kUnits;
   float m_fTime = 0.0f;
 };
@@ -157,7 +169,7 @@ void BM_NumberScenesPlainUpdate(benchmark::State& kState) {
   bench::LoopTimer kTimer;
   for (auto _ : kState) kScene.PlainUpdate();
   bench::RecordBaseline("numbers", kState, kTimer);
-  kState.counters["numbers"] = static_cast<double>(kScene.m_spNumbers->Numbers().size());
+  kState.counters["numbers"] = kScene.LiveNumbers();
 }
 BENCHMARK(BM_NumberScenesPlainUpdate)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
@@ -167,7 +179,7 @@ void BM_NumbersAndGaugesFrame(benchmark::State& kState) {
   bench::LoopTimer kTimer;
   for (auto _ : kState) kScene.Frame();
   bench::ReportRatio("numbers", kState, kTimer);
-  kState.counters["numbers"] = static_cast<double>(kScene.m_spNumbers->Numbers().size());
+  kState.counters["numbers"] = kScene.LiveNumbers();
   kState.counters["gauges"] = static_cast<double>(QdEnergyGaugeMan::Instance().Count());
 }
 BENCHMARK(BM_NumbersAndGaugesFrame)->Unit(benchmark::kMillisecond)->Repetitions(3);
