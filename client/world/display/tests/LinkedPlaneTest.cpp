@@ -95,6 +95,9 @@ TEST_F(LinkedPlaneTest, TheBandCrossesItsLineAsTheViewSeesIt) {
   EXPECT_EQ(Vertex(*plane, 0), NiPoint3(0, 0, 2)) << "the start alone rebuilds nothing";
   plane->SetEndPos(10, 0, 5);
   for (int k = 0; k < 8; k += 2) EXPECT_NEAR(Vertex(*plane, k).SqrLength() - 25.0f, 0.0f, 1e-4f) << "seen end-on: a line";
+  plane->SetStartPos(3, 3, 3);
+  plane->SetEndPos(3, 3, 3);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(Vertex(*plane, k), NiPoint3(3, 3, 3)) << "no length: a point, no NaN";
 }
 
 TEST_F(LinkedPlaneTest, FramesChangeAtMostEveryDelayAndNotWhileDisabled) {
