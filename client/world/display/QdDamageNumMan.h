@@ -97,6 +97,8 @@ class QdDamageNumMan {
   // a camera.
   void AddKillCountNum(int32_t iCount, const NiPoint3& kHeadPoint, NiCamera* pkCamera);
   void AddMissionText(int32_t iCell, const NiPoint3& kPosition);
+  // The name the packet handlers know it by.
+  void ShowMissionMark(int32_t iCell, const NiPoint3& kPosition) { AddMissionText(iCell, kPosition); }
   void AddSimpleText(int32_t iCell, const NiPoint3& kPosition);
   void AddSkillText(int32_t iCell, bool bUp, const NiPoint3& kPosition);
 
