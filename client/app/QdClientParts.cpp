@@ -45,6 +45,7 @@
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdComboAdvisor.h"
 #include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdUIInputEvent.h"
 #include "client/ui/QdUIScene.h"
@@ -55,6 +56,8 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/display/lwLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
@@ -276,6 +279,7 @@ void InstallStartUp() {
   kSteps.Add(QdStartUpRegistry::UI_SECOND_STAGE, [] {
     UIScene().SetUseOffscreen(ClientSwitches().bUseUIOffscreenRendering);
     g_kChainAttack.Init();
+    g_kComboAdvisor.Init();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
@@ -332,6 +336,8 @@ void InstallShutDown() {
   });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::LINKED_PLANES, [] { g_kLinkedPlaneGroupMan.ReleaseAll(); });
   kShutDown.Add(QdShutDownRegistry::BALLOONS_3D, [] { g_kBalloonMan3D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
@@ -357,6 +363,7 @@ void InstallScripts() {
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
+  AddScriptRegistration(&RegisterLinkedPlaneScripts);
   lwPacket::SetSender(&SendScriptPacket);
 }
 

@@ -57,6 +57,9 @@ class QdChainAttack {
   void AddLocalHit(int32_t iSkillNo);
   void SyncServerCombo(int32_t iCombo, int32_t iSkillNo);
   void SetCombo(int32_t iCombo);
+  // The names the actor and the packet handlers know them by.
+  void AddHit(int32_t iSkillNo) { AddLocalHit(iSkillNo); }
+  void SetChain(int32_t iCombo, int32_t iSkillNo) { SyncServerCombo(iCombo, iSkillNo); }
 
   void Update(float fTime, float fFrameTime);
   void Draw(QdRenderer* pkRenderer);

@@ -16,6 +16,7 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdChainAttack.h"
+#include "client/ui/QdComboAdvisor.h"
 #include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorOverlays.h"
@@ -134,6 +135,10 @@ QdUIScene::QdUIScene()
                         [](float fAccumTime, float fFrameTime) { g_kChainAttack.Update(fAccumTime, fFrameTime); });
   m_kOverlays.SetDraw(QdUIOverlays::DRAW_COMBO_COUNTER,
                       [](QdRenderer* pkRenderer, NiCamera*, float) { g_kChainAttack.Draw(pkRenderer); });
+  m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_COMBO_ADVISOR,
+                        [](float fAccumTime, float fFrameTime) { g_kComboAdvisor.Update(fAccumTime, fFrameTime); });
+  m_kOverlays.SetDraw(QdUIOverlays::DRAW_COMBO_ADVISOR,
+                      [](QdRenderer* pkRenderer, NiCamera*, float) { g_kComboAdvisor.Draw(pkRenderer); });
   m_kOverlays.SetUpdate(QdUIOverlays::UPDATE_ENERGY_GAUGES, [](float fAccumTime, float fFrameTime) {
     QdEnergyGaugeMan::Instance().Update(fAccumTime, fFrameTime);
   });

@@ -77,7 +77,7 @@ TEST_F(ComboCounterTest, LocalHitsAndTheServerCountAreReconciledPerSkill) {
     EXPECT_EQ(combo_.SurplusHits(), hit.surplus) << hit.combo;
     EXPECT_EQ(combo_.PredictedHits(), hit.predicted) << hit.combo;
   }
-  combo_.SyncServerCombo(6, 9);
+  combo_.SetChain(6, 9);
   EXPECT_EQ(combo_.GetCombo(), 7) << "one more on the server is always one more";
   EXPECT_EQ(combo_.PredictedHits(), (Counts{{7, -1}}));
   combo_.SyncServerCombo(0, 7);

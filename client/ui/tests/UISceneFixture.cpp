@@ -14,25 +14,6 @@
 
 namespace uitest {
 
-namespace {
-
-void PushLittleEndian(std::string& bytes, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-}  // namespace
-
-// Magic, the 124-byte header with its 32-byte A8R8G8B8 pixel format, then
-// the texels as given (B, G, R, A bytes).
-std::string DdsBytes(uint32_t width, uint32_t height, const std::string& bgra) {
-  std::string bytes = "DDS ";
-  const uint32_t header[] = {124, 0x100F, height, width, width * 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             32, 0x41, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000,
-                             0x1000, 0, 0, 0, 0};
-  for (uint32_t value : header) PushLittleEndian(bytes, value);
-  return bytes + bgra;
-}
-
 void UISceneTest::SetUp() {
   ASSERT_TRUE(renderer_.IsReady());
   // The client runs from a folder beside its data: "../Data/6_UI/White.dds".

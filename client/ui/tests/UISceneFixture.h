@@ -18,8 +18,7 @@
 
 namespace uitest {
 
-// An uncompressed A8R8G8B8 DDS file of the given texels.
-std::string DdsBytes(uint32_t width, uint32_t height, const std::string& bgra);
+using vtest::DdsBytes;
 
 constexpr const wchar_t* kDejaVuSansFont = L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

@@ -48,6 +48,19 @@ uint32_t ClientRenderer::Pixel(uint32_t x, uint32_t y) const {
   return uiPixel & 0xFFFFFF;
 }
 
+// Magic, the 124-byte header with its 32-byte A8R8G8B8 pixel format, then
+// the texels.
+std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kBgra) {
+  std::string kBytes = "DDS ";
+  const uint32_t auiHeader[] = {124, 0x100F, uiHeight, uiWidth, uiWidth * 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                32, 0x41, 0, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000,
+                                0x1000, 0, 0, 0, 0};
+  for (uint32_t uiValue : auiHeader) {
+    for (int i = 0; i < 4; ++i) kBytes.push_back(static_cast<char>((uiValue >> (8 * i)) & 0xFF));
+  }
+  return kBytes + kBgra;
+}
+
 std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPixels) {
   std::string kBytes(18, '\0');
   kBytes[2] = 2;  // uncompressed true colour

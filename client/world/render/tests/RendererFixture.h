@@ -34,6 +34,8 @@ class ClientRenderer {
   NiPointer<NiDX9Renderer> m_spRenderer;
 };
 
+// An uncompressed A8R8G8B8 DDS file of the given texels.
+std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kBgra);
 // A 32-bit uncompressed TGA, top row first, of B, G, R, A bytes.
 std::string TgaBytes(uint16_t usWidth, uint16_t usHeight, const std::string& kPixels);
 

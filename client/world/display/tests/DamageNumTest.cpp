@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "client/script/QdScripting.h"
+#include "client/world/display/QdDamageNumMan.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiMaterialProperty.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using Man = QdDamageNumMan;
+
+// A quad of four vertices with texture coordinates, a texturing and a
+// material property.
+NiTriShape* Quad(const char* name) {
+  auto* vertices = new NiPoint3[4]{NiPoint3(-1, 0, 0), NiPoint3(-1, 1, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0)};
+  auto* uv = new NiPoint2[4]{NiPoint2(0, 0), NiPoint2(0, 1), NiPoint2(1, 0), NiPoint2(1, 1)};
+  auto* quad = new NiTriShape(4, vertices, nullptr, nullptr, uv, 1, 0, 2, new uint16_t[6]{0, 1, 2, 2, 1, 3});
+  quad->SetName(name);
+  quad->AttachProperty(new NiTexturingProperty);
+  quad->AttachProperty(new NiMaterialProperty);
+  return quad;
+}
+
+// The number templates: nine planes "Plane01" to "Plane09".
+NiPointer<NiNode> NumberTemplate() {
+  NiPointer<NiNode> root = new NiNode;
+  for (int i = 1; i <= 9; ++i) root->AttachChild(Quad(("Plane0" + std::to_string(i)).c_str()));
+  return root;
+}
+
+// The text templates: a plane "Plane", or nodes "name" and "up" of one
+// quad each.
+NiPointer<NiNode> TextTemplate(bool named) {
+  NiPointer<NiNode> root = new NiNode;
+  if (!named) {
+    root->AttachChild(Quad("Plane"));
+    return root;
+  }
+  for (const char* name : {"name", "up"}) {
+    auto* node = new NiNode;
+    node->SetName(name);
+    node->AttachChild(Quad("quad"));
+    root->AttachChild(node);
+  }
+  return root;
+}
+
+// The client's data beside a bin/ folder it runs from, a current world,
+// and the tuning the scripts give.
+class DamageNumTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_ / "bin");
+    previous_ = std::filesystem::current_path().string();
+    ASSERT_EQ(chdir((dir_ / "bin").c_str()), 0);
+    for (const char* name : {"DamageNum_01", "DamageNumCr_01", "DamageNum_02", "DamageNum_03", "DamageSmallNum_01"})
+      Save("Data/6_ui/Combo/" + std::string(name) + ".nif", NumberTemplate());
+    Save("Data/6_UI/SimpleTT.nif", TextTemplate(false));
+    Save("Data/6_UI/billboard_quad.nif", TextTemplate(false));
+    Save("Data/6_UI/main/skillTextEX.nif", TextTemplate(true));
+    for (const char* name : {"mnNumDmg", "mnNumDmgG", "mnSkillText", "TMiss2", "mnNumExp", "mnNumHp", "mnNumMp",
+                             "mnNumDmgCr", "mnNumDmgW", "mnNumDmgP", "mnNumDmgR", "mnCrBg", "mnCrFt"})
+      vtest::WriteFile(dir_ / ("Data/6_UI/main/" + std::string(name) + ".dds"), vtest::DdsBytes(4, 4, Texels()));
+    for (const char* name : {"main/mnNumDmgVb", "main/mnNumDmg2", "main/mnNumDmgG2", "main/mnNumDmgB",
+                             "pvp/pvKillfont", "mission/msFont"})
+      vtest::WriteFile(dir_ / ("Data/6_UI/" + std::string(name) + ".tga"), vtest::TgaBytes(4, 4, Texels()));
+    QdScripting::Terminate();
+    ASSERT_TRUE(QdScripting::Init());
+    Script("g_fDmgScaleTime_NUM = 0.1 g_fDmgScaleTime_CRITICAL = 0.2 g_fDmgNumScaleTime = 0.1 "
+           "g_fDmgNumMoveTimeScale_NUM = 0.5 g_fDmgNumMoveTimeScale_CRITICAL = 0.5 g_fDmgNumMoveTime = 0.5 "
+           "function GetDmgNumInitialScale() return 2 end function GetDmgNumScale() return 1 end "
+           "function GetDmgNumHoldingTime() return 0.5 end function GetDmgNumMoveSpeed() return 20 end "
+           "function GetDmgNumMoveTargetScale() return 0.5 end");
+    world_.accumTime = 10.0f;
+  }
+  void TearDown() override {
+    QdNifMan::Instance().DeleteAll();
+    QdScripting::Terminate();
+    ASSERT_EQ(chdir(previous_.c_str()), 0);
+  }
+  static std::string Texels() { return std::string(64, '\x80'); }
+  void Save(const std::string& path, NiNode* root) {
+    vtest::WriteFile(dir_ / path, "");
+    NiNIFStream stream;
+    stream.InsertObject(root);
+    ASSERT_TRUE(stream.Save((dir_ / path).c_str()));
+  }
+  static void Script(const std::string& text) {
+    QdScripting::DoString(text.c_str(), EScriptSource::Literal);
+  }
+
+  static NiGeometry* Plane(const Man::DamageNumNode& node, const char* name) {
+    return NiDynamicCast<NiGeometry>(node.scene->FindByName(name));
+  }
+  // The shown digit planes, "1" for each plane 01 to 07 shown.
+  static std::string Shown(const Man::DamageNumNode& node) {
+    std::string shown;
+    for (int i = 1; i <= 7; ++i) shown += Plane(node, ("Plane0" + std::to_string(i)).c_str())->GetAppCulled() ? '0' : '1';
+    return shown;
+  }
+  // The texture coordinate of the cell's top-left corner (vertex 3).
+  static NiPoint2 TopLeft(const Man::DamageNumNode& node, const char* plane) {
+    return Plane(node, plane)->GetModelData()->GetTextures()[3];
+  }
+  static NiTexture* TextureOf(const Man::DamageNumNode& node, const char* plane) {
+    NiPointer<NiPropertyState> state = Plane(node, plane)->GetPropertyState();
+    return state && state->GetTexturing() ? state->GetTexturing()->GetBaseTexture() : nullptr;
+  }
+  static NiPointer<NiSourceTexture> File(const std::string& path) { return QdNifMan::Instance().GetTexture(path); }
+  const Man::DamageNumNode& Last(const Man& numbers) { return *numbers.Numbers().back(); }
+
+  vtest::TempDir dir_;
+  std::string previous_;
+  vtest::ClientRenderer renderer_{64, 48, false};
+  FakeWorld world_;
+};
+
+TEST_F(DamageNumTest, DigitsStartFurtherLeftTheFewerThereAre) {
+  Man numbers;
+  const struct {
+    int32_t value;
+    const char* shown;
+    float firstU, firstV;  // the first digit's cell
+  } cases[] = {
+      {12345678, "1111111", 50 / 256.0f, 0.0f},  // the first seven digits
+      {5, "0001000", 0.0f, 50 / 128.0f},
+      {42, "0011000", 200 / 256.0f, 0.0f},
+      {1234, "0111100", 50 / 256.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    numbers.AddDamageNum(c.value, NiPoint3(0, 0, 0), true, false, false, 0, 0);
+    const Man::DamageNumNode& node = Last(numbers);
+    EXPECT_EQ(node.kind, DNK_DAMAGE);
+    EXPECT_EQ(Shown(node), c.shown);
+    const int first = static_cast<int>(std::string(c.shown).find('1')) + 1;
+    const std::string plane = "Plane0" + std::to_string(first);
+    EXPECT_FLOAT_EQ(TopLeft(node, plane.c_str()).x, c.firstU);
+    EXPECT_FLOAT_EQ(TopLeft(node, plane.c_str()).y, c.firstV);
+    EXPECT_EQ(TextureOf(node, plane.c_str()), File("../Data/6_UI/main/mnNumDmg.dds"));
+  }
+}
+
+TEST_F(DamageNumTest, ExperienceAndRecoveryLayouts) {
+  Man numbers;
+  numbers.AddExpNum(7, NiPoint3());
+  const Man::DamageNumNode& exp = Last(numbers);
+  EXPECT_EQ(Shown(exp), "1010000") << "the label and the digit";
+  EXPECT_FLOAT_EQ(TopLeft(exp, "Plane01").x, 79 / 128.0f);
+  EXPECT_FLOAT_EQ(TopLeft(exp, "Plane03").x, 20 / 128.0f);
+  EXPECT_FLOAT_EQ(TopLeft(exp, "Plane03").y, 34 / 100.0f);
+  const NiPoint3* label = Plane(exp, "Plane01")->GetModelData()->GetVertices();
+  EXPECT_FLOAT_EQ(label[0].x, 4.5f);
+  EXPECT_FLOAT_EQ(label[3].x, -122.5f);
+  EXPECT_TRUE(exp.keepBelowTop);
+
+  numbers.AddHpMpNum(250, NiPoint3(), true);
+  const Man::DamageNumNode& hp = Last(numbers);
+  EXPECT_EQ(hp.kind, DNK_HPMP);
+  EXPECT_EQ(Shown(hp), "0011110") << "the sign on Plane03, the digits after it";
+  EXPECT_FLOAT_EQ(TopLeft(hp, "Plane03").x, 81 / 128.0f);
+  EXPECT_FLOAT_EQ(TopLeft(hp, "Plane04").x, 42 / 128.0f);
+  EXPECT_EQ(TextureOf(hp, "Plane04"), File("../Data/6_UI/main/mnNumHp.dds"));
+  numbers.AddHpMpNum(25, NiPoint3(), false);
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), File("../Data/6_UI/main/mnNumMp.dds"));
+}
+
+TEST_F(DamageNumTest, KindsAndTexturesFollowTheTargetAndTheMark) {
+  Man numbers;
+  numbers.AddDamageNum(9, NiPoint3(), true, false, true, 3, 0);
+  EXPECT_EQ(Last(numbers).kind, DNK_DAMAGE_PLUS) << "a critical hit with a positive relation";
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), File("../Data/6_UI/main/mnNumDmgCr.dds"));
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane08"), File("../Data/6_UI/main/mnCrBg.dds"));
+  EXPECT_FLOAT_EQ(TopLeft(Last(numbers), "Plane04").y, 50 / 128.0f) << "large digit cells";
+  numbers.AddDamageNum(9, NiPoint3(), true, false, true, 0, 0);
+  EXPECT_EQ(Last(numbers).kind, DNK_CRITICAL);
+  EXPECT_FLOAT_EQ(TopLeft(Last(numbers), "Plane04").y, 54 / 128.0f);
+  numbers.AddDamageNum(9, NiPoint3(), false, false, false, -1, 0);
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), File("../Data/6_UI/main/mnNumDmgG2.tga"));
+  numbers.AddSmallDamageNum(9, NiPoint3(), false, false, 3, 0, 1);
+  EXPECT_EQ(Last(numbers).kind, DNK_DAMAGE) << "a mark takes the large animation";
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), File("../Data/6_UI/main/mnNumDmgB.tga"));
+  numbers.AddSmallDamageNum(9, NiPoint3(), false, false, 3, 0, 2);
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), nullptr) << "mark 2 keeps the template's texture";
+  numbers.AddSmallDamageNum(9, NiPoint3(), false, false, 3, 0, 0);
+  EXPECT_EQ(Last(numbers).kind, DNK_SMALL_DAMAGE);
+  EXPECT_EQ(TextureOf(Last(numbers), "Plane04"), File("../Data/6_UI/main/mnNumDmgP.dds"));
+  EXPECT_FLOAT_EQ(TopLeft(Last(numbers), "Plane04").y, 39 / 128.0f);
+}
+
+TEST_F(DamageNumTest, NumbersOnOneSpotStartOneAfterAnother) {
+  Man numbers;
+  for (int i = 0; i < 3; ++i) numbers.AddDamageNum(10 + i, NiPoint3(1, 2, 3), true, false, false, 0, 0);
+  numbers.AddDamageNum(20, NiPoint3(1, 2, 4), true, false, false, 0, 0);
+  auto it = numbers.Numbers().begin();
+  EXPECT_FLOAT_EQ((*it++)->startTime, 10.0f);
+  EXPECT_FLOAT_EQ((*it++)->startTime, 10.15f);
+  EXPECT_FLOAT_EQ((*it++)->startTime, 10.3f);
+  EXPECT_FLOAT_EQ((*it)->startTime, 10.0f) << "another spot starts at once";
+}
+
+TEST_F(DamageNumTest, BadValuesAndCellsAreRefused) {
+  Man numbers;
+  numbers.AddDamageNum(-5, NiPoint3(), true, false, false, 0, 0);
+  numbers.AddDamageNum(INT_MIN, NiPoint3(), true, false, false, 0, 0);
+  numbers.AddSmallDamageNum(-1, NiPoint3(), false, false, 0, 0, 0);
+  numbers.AddMissionText(4, NiPoint3());
+  numbers.AddMissionText(-1, NiPoint3());
+  numbers.AddSimpleText(3, NiPoint3());
+  numbers.AddSkillText(11, true, NiPoint3());
+  numbers.AddKillCountNum(7, NiPoint3(), nullptr);
+  EXPECT_TRUE(numbers.Numbers().empty());
+  numbers.AddMissionText(3, NiPoint3());
+  numbers.AddSimpleText(2, NiPoint3());
+  numbers.AddSkillText(10, false, NiPoint3());
+  EXPECT_EQ(numbers.Numbers().size(), 3u);
+}
+
+TEST_F(DamageNumTest, TwoNumbersOfOneTemplateKeepTheirOwnDigits) {
+  Man numbers;
+  numbers.AddDamageNum(12, NiPoint3(), true, false, false, 0, 0);
+  numbers.AddDamageNum(34, NiPoint3(), true, false, false, 0, 0);
+  const Man::DamageNumNode& first = *numbers.Numbers().front();
+  EXPECT_FLOAT_EQ(TopLeft(first, "Plane03").x, 50 / 256.0f) << "still its 1";
+  EXPECT_FLOAT_EQ(TopLeft(Last(numbers), "Plane03").x, 150 / 256.0f);
+}
+
+TEST_F(DamageNumTest, ANumberAppearsHoldsAndRisesAway) {
+  Man numbers;
+  numbers.AddExpNum(5, NiPoint3(0, 0, 100));
+  const Man::DamageNumNode& node = Last(numbers);
+  const auto alpha = [&] {
+    return Plane(node, "Plane03")->GetPropertyState()->GetMaterial()->GetAlpha();
+  };
+  numbers.Update(10.05f, 0.0f);
+  EXPECT_NEAR(alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(node.scene->GetScale(), (0.5f * 2 + 0.5f * 1) * 0.4f, 1e-5f);
+  numbers.Update(10.1f, 0.0f);
+  EXPECT_EQ(node.phase, Man::HOLD);
+  numbers.Update(10.6f, 0.0f);
+  EXPECT_EQ(node.phase, Man::RISE);
+  numbers.Update(10.85f, 0.0f);
+  EXPECT_NEAR(node.scene->GetTranslate().z, 105.0f, 1e-3f) << "20 units a second";
+  EXPECT_NEAR(alpha(), 0.5f, 1e-4f);
+  EXPECT_NEAR(node.scene->GetScale(), 0.75f * 0.4f, 1e-5f);
+  numbers.Update(11.1f, 0.0f);
+  EXPECT_TRUE(numbers.Numbers().empty());
+}
+
+TEST_F(DamageNumTest, PhasesWithoutLengthEndAtOnce) {
+  Script("g_fDmgNumScaleTime = nil g_fDmgNumMoveTime = nil function GetDmgNumHoldingTime() return 0 end");
+  Man numbers;
+  numbers.AddExpNum(5, NiPoint3());
+  const Man::DamageNumNode& node = Last(numbers);
+  EXPECT_EQ(numbers.GetScaleTime(DNK_EXP), 0.0f);
+  numbers.Update(10.0f, 0.0f);
+  EXPECT_EQ(node.phase, Man::HOLD);
+  EXPECT_FALSE(std::isnan(node.scene->GetScale()));
+  numbers.Update(10.0f, 0.0f);
+  numbers.Update(10.0f, 0.0f);
+  EXPECT_TRUE(numbers.Numbers().empty());
+}
+
+TEST_F(DamageNumTest, LiveNumbersAreCappedDroppingTheOldest) {
+  Man numbers;
+  for (int32_t i = 0; i < 300; ++i) numbers.AddSmallDamageNum(i, NiPoint3(static_cast<float>(i), 0, 0), false, false, 5, 0, 0);
+  EXPECT_EQ(numbers.Numbers().size(), Man::MAX_LIVE_NUMBERS);
+  EXPECT_EQ(numbers.Numbers().front()->value, 300 - 256);
+  EXPECT_EQ(numbers.Numbers().back()->value, 299);
+}
+
+TEST_F(DamageNumTest, InitLoadsEveryGlyphTextureAndNothingWithoutAWorld) {
+  Man numbers;
+  for (int32_t i = 0; i < Man::TEXTURE_COUNT; ++i)
+    EXPECT_NE(numbers.GetTexture(static_cast<Man::Texture>(i)), nullptr) << i;
+  EXPECT_FLOAT_EQ(numbers.GetScaleTime(DNK_CRITICAL), 0.2f);
+  EXPECT_FLOAT_EQ(numbers.GetMoveTime(DNK_SMALL_DAMAGE), 0.5f);
+  EXPECT_EQ(numbers.GetScaleTime(DNK_KIND_COUNT), 0.0f);
+  IWorld* current = IWorld::GetCurrent();
+  IWorld::SetCurrent(nullptr);
+  numbers.AddDamageNum(5, NiPoint3(), true, false, false, 0, 0);
+  IWorld::SetCurrent(current);
+  EXPECT_TRUE(numbers.Numbers().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A camera looking along +x from the origin, up +z, through an orthographic
+// view 96 units high: the top of the view is z = 48.
+class DamageNumViewTest : public DamageNumTest {
+ protected:
+  void SetUp() override {
+    DamageNumTest::SetUp();
+    world_.camera = new NiCamera;
+    world_.camera->SetViewFrustum(NiViewFrustum(-64, 64, 48, -48, 1, 1000, true));
+    world_.camera->SetRotate(NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1), NiPoint3(0, -1, 0)));
+    world_.camera->Update(0.0f);
+    renderer_.Wrapper().SetCameraData(world_.camera);
+  }
+};
+
+TEST_F(DamageNumViewTest, NumbersKeptBelowTheTopStayTwentyUnitsUnderIt) {
+  Man numbers;
+  numbers.AddExpNum(5, NiPoint3(10, 0, 40));
+  numbers.AddSmallDamageNum(5, NiPoint3(10, 0, 40), false, false, 5, 0, 0);
+  numbers.Update(10.2f, 0.0f);
+  EXPECT_NEAR(numbers.Numbers().front()->scene->GetTranslate().z, 28.0f, 1e-3f);
+  EXPECT_NEAR(numbers.Numbers().back()->scene->GetTranslate().z, 40.0f, 1e-3f) << "not kept below";
+}
+
+TEST_F(DamageNumViewTest, NumbersAreDrawnOverTheSceneInCreationOrder) {
+  Man numbers;
+  numbers.AddDamageNum(1, NiPoint3(10, 0, 0), true, false, false, 0, 0);
+  numbers.AddDamageNum(2, NiPoint3(10, 5, 0), true, false, false, 0, 0);
+  numbers.Update(10.05f, 0.0f);
+  renderer_.Log().Forget();
+  numbers.Draw(&renderer_.Wrapper());
+  std::vector<uint32_t> zEnable;
+  for (const auto& call : renderer_.Log().Calls())
+    if (call.kMethod == "SetRenderState" && !call.kArgs.empty() && call.kArgs[0] == 7) zEnable.push_back(call.kArgs[1]);
+  ASSERT_GE(zEnable.size(), 2u);
+  EXPECT_EQ(zEnable.front(), 0u);
+  EXPECT_EQ(zEnable.back(), 1u);
+}
+
+}  // namespace
