@@ -15,10 +15,9 @@
 namespace Lumvexa::Renderer::OCuller::HW {
 namespace {
 
-const NiFixedString& OccluderName() {
-  static const NiFixedString s_kName("Occluder");
-  return s_kName;
-}
+// Made at each use: a string kept past the engine's shut-down would
+// outlive its table.
+NiFixedString OccluderName() { return NiFixedString("Occluder"); }
 
 bool BlendsAlpha(const NiGeometry& kGeometry) {
   NiPointer<NiPropertyState> spState = kGeometry.GetStoredPropertyState();
@@ -38,7 +37,7 @@ OcclusionTimeController::OcclusionTimeController(bool bOccluderCandidate, NiMate
 }
 
 OcclusionTimeController::~OcclusionTimeController() {
-  if (m_pkOwner) m_pkOwner->RemoveController(this, NiDynamicCast<NiGeometry>(GetTarget()));
+  if (m_pkOwner) m_pkOwner->RemoveController(this, m_pkGeometry);
   DropProxy();
 }
 
@@ -56,9 +55,11 @@ int32_t OcclusionTimeController::OccluderBits(const NiObjectNET& kGeometry) {
 }
 
 void OcclusionTimeController::SetTarget(NiObjectNET* pkTarget) {
-  NiGeometry* pkOld = NiDynamicCast<NiGeometry>(GetTarget());
-  if (pkOld && pkOld != pkTarget && m_pkOwner) m_pkOwner->ForgetGeometry(pkOld);
+  // Leaving the target's chain may drop the last reference.
+  NiPointer<NiTimeController> spKeepAlive(this);
+  if (m_pkGeometry && m_pkGeometry != pkTarget && m_pkOwner) m_pkOwner->ForgetGeometry(m_pkGeometry);
   NiTimeController::SetTarget(pkTarget);
+  m_pkGeometry = NiDynamicCast<NiGeometry>(pkTarget);
   if (pkTarget) Build();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/system/NiTransform.h"
 
 class NiCamera;
+class NiGeometry;
 class NiMaterial;
 
 namespace Lumvexa::Renderer::OCuller::HW {
@@ -60,6 +61,9 @@ class OcclusionTimeController : public NiTimeController {
   bool m_bSphereProxy = false;
   NiMaterial* m_pkDepthMaterial;
   OcclusionCuller* m_pkOwner;
+  // The target as a key of the owner's queries; it may be under
+  // destruction when this controller goes.
+  NiGeometry* m_pkGeometry = nullptr;
 };
 
 }  // namespace Lumvexa::Renderer::OCuller::HW
