@@ -22,7 +22,6 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiMessageBox.h"
 #include "engine/system/NiPoint2.h"
-#include "xui/base/CXUI_Globals.h"
 
 namespace {
 
@@ -74,9 +73,9 @@ bool QdPostProcessMRT::CreateEffect() {
   if (!CreateScreenQuad()) return false;
   CreateShaderTextures();
   m_bShowAux = false;
+  // Every kernel in texels of the targets it samples, whatever the window.
   WriteKernels(w, h);
-  const POINT2 kClient = XUI::Globals().screenSize;
-  UpdateBlurDiagonalCoeffs(static_cast<uint32_t>(kClient.x), static_cast<uint32_t>(kClient.y));
+  UpdateBlurDiagonalCoeffs(w, h);
   return true;
 }
 
@@ -130,11 +129,10 @@ void QdPostProcessMRT::WriteKernels(uint32_t uiWidth, uint32_t uiHeight) {
   const NiPoint2 akEdge[4] = {NiPoint2(0.0f, 1.0f / h), NiPoint2(1.0f / w, 0.0f), NiPoint2(0.0f, -1.0f / h),
                               NiPoint2(-1.0f / w, 0.0f)};
   SetMrtConstant("g_vEdgeDetectTexelKernel", sizeof(akEdge), akEdge);
-  const POINT2 kClient = XUI::Globals().screenSize;
   NiPoint2 akBlurX[13], akBlurY[13];
   for (int k = -6; k <= 6; ++k) {
-    akBlurX[k + 6] = NiPoint2(static_cast<float>(k) / static_cast<float>(kClient.x), 0.0f);
-    akBlurY[k + 6] = NiPoint2(0.0f, static_cast<float>(k) / static_cast<float>(kClient.y));
+    akBlurX[k + 6] = NiPoint2(static_cast<float>(k) / w, 0.0f);
+    akBlurY[k + 6] = NiPoint2(0.0f, static_cast<float>(k) / h);
   }
   SetMrtConstant("g_vBlurTexelKernelX", sizeof(akBlurX), akBlurX);
   SetMrtConstant("g_vBlurTexelKernelY", sizeof(akBlurY), akBlurY);

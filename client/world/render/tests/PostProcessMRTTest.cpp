@@ -101,13 +101,13 @@ TEST_F(PostProcessMRTTest, NinePassesStartDisabledAndTheKernelsAreWritten) {
   EXPECT_EQ(kEffect.GetPasses()[5].kShaderName, "MRT_EdgeDetect");
   EXPECT_EQ(kEffect.GetRenderTargetGroup()->GetBufferCount(), 2u);
   EXPECT_EQ(kEffect.GetRenderedTexture()->GetWidth(), 64u);
-  // The edge kernel in texels of the 64 x 64 target, the blur in those of
-  // the 1024 x 768 window.
+  // Every kernel in texels of the 64 x 64 targets, not of the 1024 x 768
+  // window.
   EXPECT_EQ(rendertest::GlobalFloats("g_vEdgeDetectTexelKernel"),
             (std::vector<float>{0, 1.0f / 64, 1.0f / 64, 0, 0, -1.0f / 64, -1.0f / 64, 0}));
   const std::vector<float> kBlur = rendertest::GlobalFloats("g_vBlurTexelKernelX");
   ASSERT_EQ(kBlur.size(), 26u);
-  EXPECT_FLOAT_EQ(kBlur[0], -6.0f / 1024.0f);
+  EXPECT_FLOAT_EQ(kBlur[0], -6.0f / 64.0f);
   EXPECT_FLOAT_EQ(kBlur[12], 0.0f);
   const std::vector<float> kDiagonal = rendertest::GlobalFloats("g_vBlurDiagonalWeights");
   ASSERT_EQ(kDiagonal.size(), 20u);
