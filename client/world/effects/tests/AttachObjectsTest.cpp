@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/AttachObjects.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/QdParticleProcessorFadeOut.h"
@@ -191,6 +192,10 @@ TEST(AttachObjectsTest, ReleasingAllDetachesEveryObjectAndEmptiesTheMap) {
   spOwner->AttachChild(aspEffects[0]);
   kAttached.ReleaseWithFade(aspEffects[0], nullptr);
   EXPECT_EQ(aspEffects[0]->GetParent(), nullptr);
+  // The deletions wait on a worker group that is not running here.
+  QdClientWorkerThread& kMemory = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
+  EXPECT_EQ(kMemory.WorksWaiting(), 3u);
+  kMemory.ClearAllWorks(true);
 }
 
 }  // namespace
