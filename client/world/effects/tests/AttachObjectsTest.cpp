@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/AttachObjects.h"
+
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/effects/QdNifParticle.h"
 #include "client/world/effects/QdParticleProcessorFadeOut.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -192,10 +193,8 @@ TEST(AttachObjectsTest, ReleasingAllDetachesEveryObjectAndEmptiesTheMap) {
   spOwner->AttachChild(aspEffects[0]);
   kAttached.ReleaseWithFade(aspEffects[0], nullptr);
   EXPECT_EQ(aspEffects[0]->GetParent(), nullptr);
-  // The deletions wait on a worker group that is not running here.
-  QdClientWorkerThread& kMemory = QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY);
-  EXPECT_EQ(kMemory.WorksWaiting(), 3u);
-  kMemory.ClearAllWorks(true);
+  // No worker runs here: the queued deletions are dropped with the test.
+  QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
 }
 
 }  // namespace

@@ -16,10 +16,11 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
-#include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiPropertyState.h"
+#include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiNIFStream.h"
 #include "testing/TempDir.h"
 
 namespace {
