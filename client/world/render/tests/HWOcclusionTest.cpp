@@ -122,7 +122,7 @@ TEST_F(HWOcclusionTest, GeometryIsDrawnAFrameAfterItsQuerySawMoreThanThreePixels
   EXPECT_EQ(OcclusionTimeController::Find(*spNear), nullptr);
 }
 
-TEST_F(HWOcclusionTest, SmallBlendedAndSkinnedOrParticleGeometryNeverHidesOthers) {
+TEST_F(HWOcclusionTest, SmallBlendedAndParticleGeometryNeverHidesOthers) {
   NiPointer<NiTriShape> spLarge = Square("large", 20.0f, 0.0f);
   NiPointer<NiTriShape> spSmall = Square("small", 7.0f, 0.0f);  // its box's bound: radius 9.9
   NiPointer<NiTriShape> spBlended = Square("blended", 20.0f, 0.0f);
@@ -206,6 +206,18 @@ TEST_F(HWOcclusionTest, RegistrationsAreKeptOnceAndGoWithTheirGeometry) {
   spWall = nullptr;
   EXPECT_EQ(kCuller.GetQueryCount(), 0u);
   EXPECT_EQ(kCuller.Run(spCamera, kCandidates, true), 0u);
+}
+
+TEST_F(HWOcclusionTest, QueriesAreMadeAgainAfterADeviceReset) {
+  NiPointer<NiTriShape> spWall = Square("wall", 20.0f, 0.0f);
+  NiPointer<NiNode> spRoot = Root({spWall});
+  OcclusionCuller kCuller;
+  OcclusionRegistry kRegistry(kCuller);
+  kRegistry.Register(spRoot);
+  EXPECT_EQ(m_kRenderer.Log().Count("CreateQuery"), 1u);
+  ASSERT_TRUE(m_kRenderer.Renderer()->Recreate());
+  EXPECT_EQ(m_kRenderer.Log().Count("CreateQuery"), 2u);
+  EXPECT_TRUE(kCuller.HasQuery(spWall));
 }
 
 TEST_F(HWOcclusionTest, TheSceneCullerRegistersOnlyWhileSwitchedOn) {
