@@ -1025,6 +1025,12 @@ void NiDX9Renderer::AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t u
   m_kResetNotifications.emplace_back(pfnFunc, uiData);
 }
 
+void NiDX9Renderer::RemoveResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData) {
+  const auto kEntry = std::make_pair(pfnFunc, uiData);
+  m_kResetNotifications.erase(std::remove(m_kResetNotifications.begin(), m_kResetNotifications.end(), kEntry),
+                              m_kResetNotifications.end());
+}
+
 bool NiDX9Renderer::LostDeviceRestore() {
   if (!m_pkDevice) return false;
   const HRESULT hr = m_pkDevice->TestCooperativeLevel();

@@ -305,6 +305,7 @@ class NiDX9Renderer : public NiRenderer {
   enum RecreateStatus : uint32_t { RECREATESTATUS_FAILED = 0, RECREATESTATUS_RESTORED = 1, RECREATESTATUS_OK = 2 };
   void AddLostDeviceNotificationFunc(LostDeviceNotifyFunc pfnFunc, uint32_t uiData);
   void AddResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
+  void RemoveResetNotificationFunc(ResetNotifyFunc pfnFunc, uint32_t uiData);
   // True when the device can draw now (resetting it when it asks for that).
   bool LostDeviceRestore() override;
   // Releases the device's default-pool objects, resets with the default

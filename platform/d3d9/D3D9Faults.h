@@ -25,6 +25,7 @@ enum class D3D9Call : uint32_t {
   EndScene,
   Present,
   UpdateTexture,
+  CreateQuery,
 };
 
 class D3D9Faults {

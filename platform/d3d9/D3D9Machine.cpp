@@ -23,6 +23,7 @@ void D3D9Machine::Reset() {
   m_kRefusedCubeFormats.clear();
   m_kRefusedVolumeFormats.clear();
   m_kRefusedRenderTargetFormats.clear();
+  m_kUnfilterableFormats.clear();
   m_kRefusedDepthFormats.clear();
   m_kRefusedDepthMatches.clear();
   m_kRefusedBackBufferFormats.clear();

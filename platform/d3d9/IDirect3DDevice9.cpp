@@ -18,6 +18,7 @@
 #include "platform/d3d9/IDirect3DVolumeTexture9.h"
 #include "platform/d3d9/IDirect3DIndexBuffer9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
+#include "platform/d3d9/IDirect3DQuery9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DSwapChain9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
@@ -171,6 +172,31 @@ void IDirect3DDevice9::ResetState() {
 void IDirect3DDevice9::LoseDevice(uint32_t uiLostAnswers) {
   m_uiLostAnswers = uiLostAnswers;
   m_eCondition = uiLostAnswers > 0 ? Condition::Lost : Condition::NotReset;
+}
+
+void IDirect3DDevice9::ScriptQueryAnswers(std::initializer_list<QueryAnswer> kAnswers) {
+  m_kQueryAnswers.insert(m_kQueryAnswers.end(), kAnswers);
+}
+
+HRESULT IDirect3DDevice9::NextQueryAnswer(uint32_t& uiPixels) {
+  uiPixels = 0;
+  if (!IsOperational()) return D3DERR_DEVICELOST;
+  if (m_kQueryAnswers.empty()) return D3D_OK;
+  const QueryAnswer kAnswer = m_kQueryAnswers.front();
+  m_kQueryAnswers.pop_front();
+  uiPixels = kAnswer.uiPixels;
+  return kAnswer.hr;
+}
+
+HRESULT IDirect3DDevice9::CreateQuery(uint32_t uiType, IDirect3DQuery9** ppkQuery) {
+  if (uiType != D3DQUERYTYPE_OCCLUSION) return D3DERR_NOTAVAILABLE;
+  if (!ppkQuery) return D3D_OK;
+  *ppkQuery = nullptr;
+  const HRESULT hr = Faults().Check(D3D9Call::CreateQuery);
+  if (FAILED(hr)) return hr;
+  *ppkQuery = new IDirect3DQuery9(*this, uiType);
+  m_spBackend->OnCall("CreateQuery", {uiType});
+  return D3D_OK;
 }
 
 void IDirect3DDevice9::ScriptCooperativeLevel(std::initializer_list<HRESULT> kAnswers) {

@@ -20,6 +20,7 @@ class IDirect3DCubeTexture9;
 class IDirect3DVolumeTexture9;
 class IDirect3DIndexBuffer9;
 class IDirect3DPixelShader9;
+class IDirect3DQuery9;
 class IDirect3DResource9;
 class IDirect3DSurface9;
 class IDirect3DSwapChain9;
@@ -55,6 +56,8 @@ class IDirect3DDevice9 : public D3D9Object {
                                     void* pvShared);
   // A colour surface to draw into, multisampled when asked; a multisampled
   // surface is never lockable.
+  // Occlusion queries only; a null ppkQuery asks whether they are supported.
+  HRESULT CreateQuery(uint32_t uiType, IDirect3DQuery9** ppkQuery);
   HRESULT CreateRenderTarget(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat, uint32_t uiMultiSample,
                              uint32_t uiQuality, int32_t bLockable, IDirect3DSurface9** ppkSurface, void* pvShared);
   HRESULT CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* pkParams, IDirect3DSwapChain9** ppkChain);
@@ -127,6 +130,15 @@ class IDirect3DDevice9 : public D3D9Object {
   void LoseDevice(uint32_t uiLostAnswers);
   // Answers TestCooperativeLevel gives first, in order, whatever the state.
   void ScriptCooperativeLevel(std::initializer_list<HRESULT> kAnswers);
+  // Answers the next occlusion-query reads take, in order, across queries.
+  struct QueryAnswer {
+    HRESULT hr;
+    uint32_t uiPixels;
+  };
+  void ScriptQueryAnswers(std::initializer_list<QueryAnswer> kAnswers);
+  // DEVICELOST while the device is not operational, else the next scripted
+  // answer, else S_OK with 0 pixels.
+  HRESULT NextQueryAnswer(uint32_t& uiPixels);
 
   // For the device's own objects.
   void Track(IDirect3DResource9* pkResource);
@@ -172,5 +184,6 @@ class IDirect3DDevice9 : public D3D9Object {
   Condition m_eCondition = Condition::Operational;
   uint32_t m_uiLostAnswers = 0;
   std::deque<HRESULT> m_kScriptedAnswers;
+  std::deque<QueryAnswer> m_kQueryAnswers;
   bool m_bInScene = false;
 };

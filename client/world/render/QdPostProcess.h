@@ -4,6 +4,7 @@
 // none is active); each active effect then draws into the input of the next
 // active one, and the last into the default target. Effects are made by
 // type number, kept in the order added and destroyed with the list.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

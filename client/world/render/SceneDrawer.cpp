@@ -17,8 +17,13 @@ bool SceneDrawer::Prepare() {
   for (NiNode* pkRoot : {NiDynamicCast<NiNode>(pkWorld->GetRoomGroup()), pkWorld->GetStaticRoot(),
                          pkWorld->GetSelectiveRoot()})
     if (pkRoot) pkGroups->TagScene(pkRoot);
-  // Occlusion stays off: every frame draws the frustum-culled set.
+  // Occlusion stays off: the roots are not registered and every frame
+  // draws the frustum-culled set.
   m_kCuller.SetEnabled(false);
+  for (NiAVObject* pkRoot : {pkWorld->GetRoomGroup(), static_cast<NiAVObject*>(pkWorld->GetStaticRoot()),
+                             static_cast<NiAVObject*>(pkWorld->GetSelectiveRoot()),
+                             static_cast<NiAVObject*>(pkWorld->GetDynamicRoot())})
+    m_kCuller.AddRoot(pkRoot);
   return true;
 }
 

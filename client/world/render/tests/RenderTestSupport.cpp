@@ -1,11 +1,13 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "engine/material/NiConstantMap.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderFactory.h"
@@ -172,6 +174,21 @@ std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPi
   for (uint32_t uiWord : auiHeader)
     for (int i = 0; i < 4; ++i) kBytes.push_back(static_cast<char>((uiWord >> (8 * i)) & 0xFF));
   return kBytes + kPixels;
+}
+
+DataFolder::DataFolder() {
+  std::filesystem::create_directories(m_kDir / "Bin");
+  m_kPrevious = std::filesystem::current_path().string();
+  std::filesystem::current_path(m_kDir / "Bin");
+}
+
+DataFolder::~DataFolder() { std::filesystem::current_path(m_kPrevious); }
+
+void DataFolder::SaveScene(const std::string& kPath, NiObject* pkRoot) const {
+  vtest::WriteFile(m_kDir / kPath, "");  // makes the folders
+  NiNIFStream kStream;
+  kStream.InsertObject(pkRoot);
+  kStream.Save((m_kDir / kPath).c_str());
 }
 
 }  // namespace rendertest

@@ -133,4 +133,21 @@ std::vector<float> GlobalFloats(const char* pcName);
 // An uncompressed 32-bit DDS image of B, G, R, A bytes, top row first.
 std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kPixels);
 
+// A fresh folder whose "Bin" is the working folder while it lives, so that
+// the client's "../Data/..." paths resolve inside it.
+class DataFolder {
+ public:
+  DataFolder();
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  std::string operator/(const std::string& kName) const { return m_kDir / kName; }
+  // Writes the scene as a scene file at the path inside the folder.
+  void SaveScene(const std::string& kPath, NiObject* pkRoot) const;
+
+ private:
+  vtest::TempDir m_kDir;
+  std::string m_kPrevious;
+};
+
 }  // namespace rendertest

@@ -16,6 +16,7 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -37,9 +38,6 @@ class FixedDraw : public Kt::RandomSource {
 class SkyDomeTest : public ::testing::Test {
  protected:
   SkyDomeTest() : m_kShaders(64, 64, false), m_kDraw(37) {
-    std::filesystem::create_directories(m_kDir / "Bin");
-    m_kPrevious = std::filesystem::current_path().string();
-    std::filesystem::current_path(m_kDir / "Bin");
     Kt::InstallRandomSource(&m_kDraw);
     NiShaderFactory::RegisterGlobalValue(NiFixedString("g_fCloud_Move_Factor"), 4, sizeof(float), &m_fUnset);
   }
@@ -47,7 +45,6 @@ class SkyDomeTest : public ::testing::Test {
     NiShaderFactory::UnregisterGlobalValue(NiFixedString("g_fCloud_Move_Factor"));
     Kt::InstallRandomSource(nullptr);
     QdNifMan::Instance().DeleteAll();
-    std::filesystem::current_path(m_kPrevious);
   }
 
   // A dome root turned and scaled, holding the sphere (with a base map the
@@ -65,10 +62,7 @@ class SkyDomeTest : public ::testing::Test {
     spSphere->AttachProperty(rendertest::NamedTexturing("Old.dds"));
     spRoot->AttachChild(spSphere);
     spRoot->AttachChild(rendertest::Triangle("Ring"));
-    vtest::WriteFile(m_kDir / "Data/5_Effect/0_Common/SkyDome.Nif", "");
-    NiNIFStream kStream;
-    kStream.InsertObject(spRoot);
-    ASSERT_TRUE(kStream.Save((m_kDir / "Data/5_Effect/0_Common/SkyDome.Nif").c_str()));
+    m_kDir.SaveScene("Data/5_Effect/0_Common/SkyDome.Nif", spRoot);
     vtest::WriteFile(m_kDir / "Data/5_Effect/9_Tex/CLOUD_LEVEL0.dds",
                      rendertest::DdsBytes(4, 4, std::string(64, '\x7F')));
   }
@@ -85,8 +79,7 @@ class SkyDomeTest : public ::testing::Test {
   }
 
   rendertest::ShaderRenderer m_kShaders;
-  vtest::TempDir m_kDir;
-  std::string m_kPrevious;
+  rendertest::DataFolder m_kDir;
   FixedDraw m_kDraw;
   float m_fUnset = -1.0f;
 };

@@ -1,0 +1,205 @@
+// World frames of 2000 shapes in 50 render states through the drawing
+// workflow, on a device backend that keeps nothing. Mode 1 (cull into the
+// group accumulator, overlay, present at once) against the same shapes
+// drawn straight to the device; and, with a present that takes 2 ms and a
+// scene update between frames, mode 2 (the present thread presents while
+// the next frame updates) against mode 1. Ratios are read against the
+// baselines of the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/BenchDevice.h"
+#include "bench/BenchEngine.h"
+#include "bench/BenchRatio.h"
+#include "client/world/render/DrawFrameInfo.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/QdDrawWorld.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiDirectionalLight.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiColor.h"
+#include "platform/d3d9/D3D9Backend.h"
+
+namespace {
+
+constexpr int FRAME_SHAPES = 2000;
+constexpr int FRAME_STATES = 50;
+
+// Receives every call and keeps nothing; each present takes as long as asked.
+class QuietBackend : public D3D9Backend {
+ public:
+  explicit QuietBackend(std::chrono::microseconds kPresent) : m_kPresent(kPresent) {}
+  void OnCall(const char*, std::initializer_list<uint32_t>) override {}
+  void OnDraw(const D3D9DrawCall&) override {}
+  void OnClear(const D3D9DeviceState&, uint32_t, const D3DRECT*, uint32_t, D3DCOLOR, float, uint32_t) override {}
+  void OnPresent(const IDirect3DSurface9&) override {
+    if (m_kPresent.count() > 0) std::this_thread::sleep_for(m_kPresent);
+  }
+
+ private:
+  std::chrono::microseconds m_kPresent;
+};
+
+// A world of one static root; every other pass has nothing to draw.
+class ShapesWorld : public QdDrawWorld {
+ public:
+  explicit ShapesWorld(NiNode* pkRoot) : m_spRoot(pkRoot) { SetInstance(this); }
+  void DrawContent(Content, QdRenderer*, NiCamera*, float) override {}
+  void PrepareProjectionShadow() override {}
+  void RenderSpotLight(float) override {}
+  void SetupCamera(NiCamera*) override {}
+  void DrawFadingObjects(QdRenderer*, NiCamera*, float, NiVisibleArray&) override {}
+  NiNode* GetSkyBoxes() override { return nullptr; }
+  NiAVObject* GetRoomGroup() override { return nullptr; }
+  NiNode* GetStaticRoot() override { return m_spRoot; }
+  NiNode* GetSelectiveRoot() override { return nullptr; }
+  NiNode* GetDynamicRoot() override { return nullptr; }
+  NiNode* GetSceneRoot() override { return m_spRoot; }
+  NiNode* GetTrailRoot() override { return nullptr; }
+  bool GetFogFarDistance(float&) const override { return false; }
+  bool UsesViewDistances() const override { return false; }
+  float GetViewDistance(int32_t) const override { return 0.0f; }
+  bool WantsFarView() const override { return false; }
+  bool ScriptDrawBG() override { return true; }
+  bool ScriptDrawWorldText() override { return false; }
+  bool IsPhysXDebug() const override { return false; }
+  bool IsTriangleDisplayOn() const override { return false; }
+  void SetTriangleTotal(uint32_t) override {}
+  uint32_t GetTriangleTotal() const override { return 0; }
+  bool ShowsFocusFilter() const override { return false; }
+  void DrawFocusFilter(QdRenderer*) override {}
+  void DrawOverlay(QdRenderer*, float) override {}
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+struct WorldFrames {
+  explicit WorldFrames(std::chrono::microseconds kPresent) {
+    bench::StartEngine();
+    spRenderer = bench::CreateRenderer(256, 256, [kPresent] { return std::make_unique<QuietBackend>(kPresent); });
+    pkWrapper.reset(QdRenderer::Create(spRenderer));
+    spCamera = new NiCamera;
+    NiMatrix3 kRotate;
+    kRotate.SetCol(0, NiPoint3(0, 0, -1));
+    kRotate.SetCol(1, NiPoint3(0, 1, 0));
+    kRotate.SetCol(2, NiPoint3(1, 0, 0));
+    spCamera->SetRotate(kRotate);
+    spCamera->SetTranslate(NiPoint3(0, 0, 50));
+    spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 200.0f, false));
+    spCamera->Update(0.0f);
+    spRoot = new NiNode;
+    spRoot->AttachEffect(new NiDirectionalLight);
+    std::vector<NiPointer<NiTexturingProperty>> kStates;
+    for (int i = 0; i < FRAME_STATES; ++i) {
+      auto* pkTexturing = new NiTexturingProperty;
+      const std::string kName = "frame" + std::to_string(i) + ".dds";
+      pkTexturing->SetBaseTexture(
+          NiSourceTexture::Create(NiFixedString(kName.c_str()), NiTexture::GetDefaultFormatPreferences()));
+      kStates.emplace_back(pkTexturing);
+    }
+    for (int i = 0; i < FRAME_SHAPES; ++i) {
+      const auto x = static_cast<float>(i % 40) - 20.0f;
+      const auto y = static_cast<float>(i / 40) - 25.0f;
+      auto* pkShape = new NiTriShape(new NiTriShapeData(3, new NiPoint3[3]{{x, y, 0}, {x + 1, y, 0}, {x, y + 1, 0}},
+                                                        nullptr, nullptr, new NiPoint2[3]{{0, 0}, {1, 0}, {0, 1}}, 1,
+                                                        0, 1, new uint16_t[3]{0, 1, 2}));
+      pkShape->AttachProperty(kStates[static_cast<size_t>(i % FRAME_STATES)]);
+      spRoot->AttachChild(pkShape);
+    }
+    spRoot->UpdateProperties();
+    spRoot->UpdateEffects();
+    spRoot->Update(0.0f);
+    pkWorld = std::make_unique<ShapesWorld>(spRoot);
+    pkWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(spRenderer);
+    kInfo.pkBackgroundColor = &kBackground;
+    kInfo.spCamera = spCamera;
+  }
+  ~WorldFrames() {
+    pkWorkflow.reset();
+    pkWorld.reset();
+    spRoot = nullptr;
+    pkWrapper.reset();
+    spRenderer = nullptr;
+    NiDX9Renderer::ShutdownDirect3D();
+  }
+
+  void DirectFrame() {
+    spRenderer->BeginFrame();
+    spRenderer->BeginUsingRenderTargetGroup(spRenderer->GetDefaultRenderTargetGroup(), 7);
+    spRenderer->SetCameraData(*spCamera);
+    for (uint32_t i = 0; i < spRoot->GetArrayCount(); ++i)
+      if (auto* pkShape = NiDynamicCast<NiGeometry>(spRoot->GetAt(i))) pkShape->RenderImmediate(spRenderer);
+    spRenderer->EndUsingRenderTargetGroup();
+    spRenderer->EndFrame();
+    spRenderer->DisplayFrame();
+  }
+
+  NiPointer<NiDX9Renderer> spRenderer;
+  std::unique_ptr<QdRenderer> pkWrapper;
+  NiPointer<NiCamera> spCamera;
+  NiPointer<NiNode> spRoot;
+  std::unique_ptr<ShapesWorld> pkWorld;
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> pkWorkflow;
+  NiColor kBackground{0.0f, 0.0f, 0.0f};
+  Lumvexa::Renderer::DrawFrameInfo kInfo;
+};
+
+void BM_DirectDraw(benchmark::State& kState) {
+  WorldFrames kFrames(std::chrono::microseconds(0));
+  kFrames.DirectFrame();
+  bench::LoopTimer kTimer;
+  for (auto _ : kState) kFrames.DirectFrame();
+  bench::RecordBaseline("direct", kState, kTimer);
+  kState.SetItemsProcessed(kState.iterations() * FRAME_SHAPES);
+}
+
+void BM_ModeOneFrame(benchmark::State& kState) {
+  WorldFrames kFrames(std::chrono::microseconds(0));
+  kFrames.pkWorkflow->SetModeAndPrepare(1);
+  kFrames.pkWorkflow->Draw(0.016f, kFrames.kInfo);
+  bench::LoopTimer kTimer;
+  for (auto _ : kState) benchmark::DoNotOptimize(kFrames.pkWorkflow->Draw(0.016f, kFrames.kInfo));
+  bench::ReportRatio("direct", kState, kTimer);
+  kState.SetItemsProcessed(kState.iterations() * FRAME_SHAPES);
+}
+
+// Frames with a scene update between them and a present of 2 ms.
+void SlowPresentFrames(benchmark::State& kState, int32_t iMode) {
+  WorldFrames kFrames(std::chrono::microseconds(2000));
+  kFrames.pkWorkflow->SetModeAndPrepare(iMode);
+  kFrames.pkWorkflow->Draw(0.016f, kFrames.kInfo);
+  bench::LoopTimer kTimer;
+  float fTime = 0.0f;
+  for (auto _ : kState) {
+    fTime += 0.016f;
+    kFrames.spRoot->Update(fTime);
+    benchmark::DoNotOptimize(kFrames.pkWorkflow->Draw(0.016f, kFrames.kInfo));
+  }
+  // The last threaded present is finished before the device goes.
+  kFrames.pkWorkflow->Release();
+  if (iMode == 1)
+    bench::RecordBaseline("mode 1, slow present", kState, kTimer);
+  else
+    bench::ReportRatio("mode 1, slow present", kState, kTimer);
+}
+
+void BM_ModeOneSlowPresent(benchmark::State& kState) { SlowPresentFrames(kState, 1); }
+void BM_ModeTwoSlowPresent(benchmark::State& kState) { SlowPresentFrames(kState, 2); }
+
+}  // namespace
+
+BENCHMARK(BM_DirectDraw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_ModeOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_ModeOneSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ModeTwoSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();

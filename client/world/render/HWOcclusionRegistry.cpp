@@ -1,0 +1,106 @@
+#include "client/world/render/HWOcclusionRegistry.h"
+
+#include <algorithm>
+
+#include "client/world/render/HWOcclusionCuller.h"
+#include "client/world/render/OcclusionDepthTestD3D.h"
+#include "client/world/render/OcclusionTimeController.h"
+#include "engine/entity/NiEntityInterface.h"
+#include "engine/entity/NiScene.h"
+#include "engine/particles/NiParticleSystem.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
+
+namespace Lumvexa::Renderer::OCuller::HW {
+namespace {
+
+template <typename Visit>
+void WalkSubtree(NiAVObject* pkObject, Visit& kVisit) {
+  kVisit(*pkObject);
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject))
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i)
+      if (NiAVObject* pkChild = pkNode->GetAt(i)) WalkSubtree(pkChild, kVisit);
+}
+
+bool OpaqueForOcclusion(const NiGeometry& kGeometry) {
+  NiPointer<NiPropertyState> spState = kGeometry.GetStoredPropertyState();
+  const NiAlphaProperty* pkAlpha = spState ? spState->GetAlpha() : nullptr;
+  return !pkAlpha || !pkAlpha->GetAlphaBlending();
+}
+
+}  // namespace
+
+void OcclusionRegistry::Attach(NiAVObject* pkObject) {
+  auto kVisit = [this](NiAVObject& kObject) {
+    auto* pkGeometry = NiDynamicCast<NiGeometry>(&kObject);
+    if (!pkGeometry || OcclusionTimeController::Find(*pkGeometry)) return;
+    const bool bParticles = NiIsKindOf(&NiParticleSystem::ms_kTypeRecord, pkGeometry);
+    if (!bParticles && (pkGeometry->GetWorldBound().m_fRadius == 0.0f || pkGeometry->GetAppCulled())) return;
+    const bool bCandidate = !bParticles && OpaqueForOcclusion(*pkGeometry);
+    auto* pkController = new OcclusionTimeController(bCandidate, m_kOwner.GetDepthTest().GetMaterial(), &m_kOwner);
+    pkController->SetTarget(pkGeometry);
+    m_kOwner.AddQuery(pkGeometry);
+  };
+  WalkSubtree(pkObject, kVisit);
+}
+
+void OcclusionRegistry::Detach(NiAVObject* pkObject) {
+  auto kVisit = [this](NiAVObject& kObject) {
+    if (kObject.GetWorldBound().m_fRadius == 0.0f || kObject.GetAppCulled()) return;
+    OcclusionTimeController* pkController = OcclusionTimeController::Find(kObject);
+    if (!pkController) return;
+    pkController->SetTarget(nullptr);
+    if (auto* pkGeometry = NiDynamicCast<NiGeometry>(&kObject)) m_kOwner.RemoveQuery(pkGeometry);
+  };
+  WalkSubtree(pkObject, kVisit);
+}
+
+void OcclusionRegistry::Register(NiAVObject* pkRoot) {
+  if (!pkRoot) return;
+  Attach(pkRoot);
+  if (std::find(m_kRoots.begin(), m_kRoots.end(), pkRoot) == m_kRoots.end()) m_kRoots.insert(m_kRoots.begin(), pkRoot);
+}
+
+void OcclusionRegistry::Unregister(NiAVObject* pkRoot) {
+  if (!pkRoot) return;
+  NiPointer<NiAVObject> spHold = pkRoot;
+  Detach(pkRoot);
+  m_kRoots.erase(std::remove(m_kRoots.begin(), m_kRoots.end(), pkRoot), m_kRoots.end());
+}
+
+template <typename Walk>
+void OcclusionRegistry::WalkScene(NiScene* pkScene, const NiFixedString& kProperty, Walk kWalk) {
+  for (uint32_t i = 0; i < pkScene->GetEntityCount(); ++i) {
+    NiEntityInterface* pkEntity = pkScene->GetEntityAt(i);
+    uint32_t uiCount = 0;
+    if (!pkEntity || !pkEntity->GetElementCount(kProperty, uiCount)) continue;
+    for (uint32_t j = 0; j < uiCount; ++j) {
+      NiObject* pkValue = nullptr;
+      if (pkEntity->GetObjectPointer(kProperty, pkValue, j))
+        if (auto* pkObject = NiDynamicCast<NiAVObject>(pkValue)) (this->*kWalk)(pkObject);
+    }
+  }
+}
+
+void OcclusionRegistry::AddScene(NiScene* pkScene, const NiFixedString& kProperty) {
+  if (!pkScene) return;
+  WalkScene(pkScene, kProperty, &OcclusionRegistry::Attach);
+  m_kScenes[pkScene] = kProperty;
+}
+
+void OcclusionRegistry::RemoveScene(NiScene* pkScene, const NiFixedString& kProperty) {
+  if (!pkScene) return;
+  WalkScene(pkScene, kProperty, &OcclusionRegistry::Detach);
+  m_kScenes.erase(pkScene);
+}
+
+void OcclusionRegistry::RemoveAll() {
+  const std::map<NiScene*, NiFixedString> kScenes = m_kScenes;
+  for (const auto& kEntry : kScenes) RemoveScene(kEntry.first, kEntry.second);
+  const std::vector<NiPointer<NiAVObject>> kRoots = m_kRoots;
+  for (const NiPointer<NiAVObject>& spRoot : kRoots) Unregister(spRoot);
+}
+
+}  // namespace Lumvexa::Renderer::OCuller::HW

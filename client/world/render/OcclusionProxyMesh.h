@@ -1,0 +1,15 @@
+#pragma once
+// The cheap stand-ins drawn inside occlusion queries: the box around a
+// geometry's model-space vertices, or a once-subdivided icosahedron sphere.
+class NiTriBasedGeom;
+class NiTriShape;
+class NiPoint3;
+
+namespace Lumvexa::Renderer::OCuller::HW {
+
+// 8 vertices, 12 triangles; null for geometry without vertices.
+NiTriShape* BuildBoxProxy(const NiTriBasedGeom& kGeometry);
+// 72 vertices, 80 triangles.
+NiTriShape* BuildSphereProxy(const NiPoint3& kCentre, float fRadius);
+
+}  // namespace Lumvexa::Renderer::OCuller::HW
