@@ -9,8 +9,6 @@ namespace Kt {
 namespace {
 
 constexpr size_t kInitialCapacity = 256;
-// Positions are 32-bit in every stream; growing past them would corrupt data.
-constexpr uint64_t kMaxStreamSize = std::numeric_limits<uint32_t>::max();
 
 // Wide text lives in memory as 32-bit code points and in the stream as UTF-16
 // code units; the functions below are the only place that converts. They
@@ -32,7 +30,16 @@ void PutUnit(uint8_t*& bytes, uint32_t unit) {
   bytes += 2;
 }
 
-void WriteUtf16(const std::wstring& text, uint8_t* bytes) {
+void WriteUtf16(const std::wstring& text, uint32_t units, uint8_t* bytes) {
+  if (units == text.size()) {
+    // No pairs to form: one unit per character.
+    for (size_t i = 0; i < text.size(); ++i) {
+      const uint32_t cp = static_cast<uint32_t>(text[i]);
+      const uint16_t unit = cp < 0x10000 ? static_cast<uint16_t>(cp) : 0xFFFD;
+      std::memcpy(bytes + 2 * i, &unit, sizeof(unit));
+    }
+    return;
+  }
   for (wchar_t c : text) {
     const uint32_t cp = static_cast<uint32_t>(c);
     if (cp < 0x10000) {
@@ -49,19 +56,36 @@ void WriteUtf16(const std::wstring& text, uint8_t* bytes) {
 bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
+uint16_t UnitAt(const uint8_t* bytes, uint32_t i) {
+  uint16_t unit;
+  std::memcpy(&unit, bytes + 2 * i, sizeof(unit));
+  return unit;
+}
+
+// Reads a text of count code units into the empty text, sized once and
+// written in place.
 void ReadUtf16(const uint8_t* bytes, uint32_t count, std::wstring& text) {
-  text.reserve(count);
-  auto unit = [bytes](uint32_t i) { return static_cast<uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8); };
+  text.resize(count);
+  wchar_t* out = text.data();
+  // Most texts hold no surrogate: one character per unit.
+  bool surrogates = false;
   for (uint32_t i = 0; i < count; ++i) {
-    const uint16_t u = unit(i);
-    if (IsHighSurrogate(u) && i + 1 < count && IsLowSurrogate(unit(i + 1))) {
-      const uint32_t cp = 0x10000 + ((u - 0xD800u) << 10) + (unit(i + 1) - 0xDC00u);
-      text.push_back(static_cast<wchar_t>(cp));
+    const uint16_t u = UnitAt(bytes, i);
+    out[i] = static_cast<wchar_t>(u);
+    surrogates |= (u & 0xF800) == 0xD800;
+  }
+  if (!surrogates) return;
+  wchar_t* end = out;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t u = UnitAt(bytes, i);
+    if (IsHighSurrogate(u) && i + 1 < count && IsLowSurrogate(UnitAt(bytes, i + 1))) {
+      *end++ = static_cast<wchar_t>(0x10000 + ((u - 0xD800u) << 10) + (UnitAt(bytes, i + 1) - 0xDC00u));
       ++i;
     } else {
-      text.push_back(static_cast<wchar_t>(u));
+      *end++ = static_cast<wchar_t>(u);
     }
   }
+  text.resize(static_cast<size_t>(end - out));
 }
 
 }  // namespace
@@ -140,49 +164,39 @@ void Stream::PosAdjust() {
   wrPos_ = static_cast<uint32_t>(data_.size());
 }
 
-uint32_t Stream::RemainSize() const {
-  // Reads end at the write position, and never past the data actually held
-  // (a Resize or a direct edit of Data() may have cut it shorter).
-  const uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(wrPos_, data_.size()));
-  return rdPos_ < end ? end - rdPos_ : 0;
-}
-
 void Stream::Push(const void* src, size_t bytes) {
   if (bytes == 0) return;
-  if (wrPos_ + uint64_t{bytes} > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
-  if (wrPos_ + bytes > data_.capacity()) Reserve(wrPos_ + bytes);
-  if (data_.size() == wrPos_) {
-    // Appending copies straight in, without first zeroing the new bytes.
-    const auto* from = static_cast<const uint8_t*>(src);
-    data_.insert(data_.end(), from, from + bytes);
-  } else {
-    data_.resize(wrPos_ + bytes);
-    std::memcpy(data_.data() + wrPos_, src, bytes);
-  }
-  wrPos_ += static_cast<uint32_t>(bytes);
+  std::memcpy(Extend(bytes), src, bytes);
 }
 
-void Stream::PushCount(size_t count) {
-  if (count > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
-  Push(static_cast<uint32_t>(count));
+uint8_t* Stream::Extend(uint64_t bytes) {
+  const uint64_t end = wrPos_ + bytes;
+  if (end > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
+  if (end > data_.capacity()) Reserve(end);
+  data_.resize(end);
+  uint8_t* at = data_.data() + wrPos_;
+  wrPos_ = static_cast<uint32_t>(end);
+  return at;
 }
+
+uint8_t* Stream::ExtendCounted(size_t count, uint64_t unitSize) {
+  if (count > std::numeric_limits<uint32_t>::max()) throw std::length_error("Kt::Stream: count above 32 bits");
+  const auto count32 = static_cast<uint32_t>(count);
+  uint8_t* at = Extend(sizeof(count32) + count * unitSize);
+  std::memcpy(at, &count32, sizeof(count32));
+  return at + sizeof(count32);
+}
+
+void Stream::PushCount(size_t count) { ExtendCounted(count, 0); }
 
 void Stream::Push(const std::wstring& text) {
   const uint32_t units = Utf16Length(text);
-  const uint64_t bytes = 2 * uint64_t{units};
-  Reserve(Size() + sizeof(uint32_t) + bytes);
-  PushCount(units);
-  if (units == 0) return;
-  if (wrPos_ + bytes > kMaxStreamSize) throw std::length_error("Kt::Stream: more than 4 GiB of data");
-  data_.resize(wrPos_ + bytes);
-  WriteUtf16(text, data_.data() + wrPos_);
-  wrPos_ += static_cast<uint32_t>(bytes);
+  WriteUtf16(text, units, ExtendCounted(units, 2));
 }
 
 void Stream::Push(const std::string& text) {
-  Reserve(Size() + sizeof(uint32_t) + uint64_t{text.size()});
-  PushCount(text.size());
-  Push(text.data(), text.size());
+  uint8_t* at = ExtendCounted(text.size(), 1);
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
 }
 
 void Stream::Push(const Stream& other) {

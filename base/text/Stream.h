@@ -5,6 +5,8 @@
 // front. Readers pop in the same order and give up at the first false.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -71,7 +73,12 @@ class Stream {
   const Bytes& Data() const { return data_; }
   size_t Size() const { return data_.size(); }
   bool IsEmpty() const { return data_.empty(); }
-  uint32_t RemainSize() const;
+  uint32_t RemainSize() const {
+    // Reads end at the write position, and never past the data actually held
+    // (a Resize or a direct edit of Data() may have cut it shorter).
+    const size_t end = wrPos_ < data_.size() ? wrPos_ : data_.size();
+    return rdPos_ < end ? static_cast<uint32_t>(end - rdPos_) : 0;
+  }
   uint32_t RdPos() const { return rdPos_; }
   void RdPos(uint32_t pos) { rdPos_ = pos; }
   uint32_t WrPos() const { return wrPos_; }
@@ -83,11 +90,20 @@ class Stream {
   bool ReadFailed() const { return readFailed_; }
   void ReadFailed(bool failed) { readFailed_ = failed; }
 
-  // Writing. Every push ends in the raw push.
+  // Writing. Every push ends in the raw push, or its inline form for a value
+  // appended within the capacity.
   void Push(const void* src, size_t bytes);
   template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
   void Push(const T& value) {
-    Push(&value, sizeof(T));
+    const uint64_t end = uint64_t{wrPos_} + sizeof(T);
+    if (wrPos_ == data_.size() && end <= data_.capacity() && end <= kMaxStreamSize) {
+      // Byte by byte: a vector's range insert is never inlined.
+      const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+      for (size_t i = 0; i < sizeof(T); ++i) data_.push_back(bytes[i]);
+      wrPos_ = static_cast<uint32_t>(end);
+    } else {
+      Push(&value, sizeof(T));
+    }
   }
   // Also takes a Kt::vstring.
   void Push(const std::wstring& text);
@@ -107,7 +123,10 @@ class Stream {
   bool Pop(void* dst, size_t bytes);
   template <typename T, std::enable_if_t<kPlain<T>, int> = 0>
   bool Pop(T& value) {
-    return Pop(&value, sizeof(T));
+    if (RemainSize() < sizeof(T)) return Refuse();
+    std::memcpy(&value, ReadPtr(), sizeof(T));
+    rdPos_ += sizeof(T);
+    return true;
   }
   bool Pop(std::wstring& text, uint32_t maxCount = kMaxCount);
   bool Pop(std::string& text, uint32_t maxCount = kMaxCount);
@@ -121,7 +140,16 @@ class Stream {
   bool PopCount(uint32_t& count, uint64_t elementMin, uint32_t maxCount = kMaxCount);
 
  private:
+  // Positions are 32-bit in every stream; growing past them would corrupt data.
+  static constexpr uint64_t kMaxStreamSize = std::numeric_limits<uint32_t>::max();
+
   void PushCount(size_t count);
+  // Makes room for bytes more at the write position, moves past them and
+  // answers where they go.
+  uint8_t* Extend(uint64_t bytes);
+  // As Extend, for a 32-bit count and count units after it: writes the count
+  // and answers where the units go.
+  uint8_t* ExtendCounted(size_t count, uint64_t unitSize);
   // Pops the count of a text: true with count 0 when too few bytes remain.
   bool PopTextCount(uint32_t& count, uint32_t maxCount, uint64_t unitSize);
   const uint8_t* ReadPtr() const { return data_.data() + rdPos_; }

@@ -318,6 +318,10 @@ bool NiNIFStream::ReadGroups() {
 
 bool NiNIFStream::ReadObjectBlocks(bool& bCancelled) {
   uint32_t uiObjects = static_cast<uint32_t>(m_kObjects.size());
+  // Each link id takes four of the bytes left: where their number is known,
+  // room for all of them at once spares the copies of a growing array. Pages
+  // never written cost nothing.
+  if (m_uiInputEnd != UINT32_MAX) m_kLinkIDs.reserve(RemainingInput() / sizeof(uint32_t));
   for (uint32_t i = m_uiObjectsRead; i < uiObjects; i = ++m_uiObjectsRead) {
     if (CheckForCancel()) {
       bCancelled = true;
@@ -431,6 +435,7 @@ void NiNIFStream::RunPostProcessFunctions() {
 }
 
 void NiNIFStream::ReleaseUnusedGroups(bool bKeepReferenced) {
+  if (m_kGroups.GetSize() == 0) return;  // most files have none: no walk over the objects
   std::unordered_set<const NiBlockGroup*> kReferenced;
   if (bKeepReferenced) {
     for (const NiPointer<NiObject>& spObject : m_kObjects) {
@@ -954,6 +959,9 @@ uint32_t NiNIFStream::BackgroundLoadRun() {
 void NiNIFStream::BackgroundLoadFinished() {}
 
 void NiNIFStream::CheckForPause() {
+  // Asked once per object and pass: the lock is taken only once a pause is.
+  const BackgroundLoadStatus eStatus = m_eBackgroundStatus.load();
+  if (eStatus != PAUSING && eStatus != PAUSED) return;
   std::unique_lock<std::mutex> kLock(m_kStatusLock);
   if (m_eBackgroundStatus.load() == PAUSING) m_eBackgroundStatus = PAUSED;
   m_kStatusChanged.wait(kLock, [this] { return m_eBackgroundStatus.load() != PAUSED; });

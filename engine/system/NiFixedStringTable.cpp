@@ -36,10 +36,12 @@ NiFixedStringTable::EntryHeader* NiFixedStringTable::Header(Handle hString) {
   return reinterpret_cast<EntryHeader*>(const_cast<char*>(hString) - sizeof(EntryHeader));
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::FindInBucket(uint32_t uiBucket, const char* pcText,
+NiFixedStringTable::Handle NiFixedStringTable::FindInBucket(uint32_t uiBucket, uint32_t uiHash, const char* pcText,
                                                           uint32_t uiLength) const {
   const auto& kBucket = m_akBuckets[uiBucket];
+  const uint32_t* puiHashes = m_akHashes[uiBucket].data();
   for (uint32_t i = 0; i < kBucket.GetSize(); ++i) {
+    if (puiHashes[i] != uiHash) continue;
     Handle hEntry = kBucket.GetAt(i);
     if (hEntry == pcText) return hEntry;
     // The stored length has 16 bits; the texts themselves decide.
@@ -51,7 +53,7 @@ NiFixedStringTable::Handle NiFixedStringTable::FindInBucket(uint32_t uiBucket, c
   return nullptr;
 }
 
-NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, const char* pcText,
+NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, uint32_t uiHash, const char* pcText,
                                                          uint32_t uiLength) {
   size_t stSize = (uiLength + 9u + 3u) & ~size_t(3);
   char* pcBlock = static_cast<char*>(NiMemAlloc(stSize));
@@ -62,7 +64,13 @@ NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, co
 
   auto& kBucket = m_akBuckets[uiBucket];
   if (kBucket.GetEffectiveSize() > 0) ++ms_uiCollisions;
-  kBucket.Add(pcEntry);
+  const int32_t iSlot = kBucket.Add(pcEntry);
+  if (iSlot >= 0) {
+    auto& kHashes = m_akHashes[uiBucket];
+    const auto stSlot = static_cast<size_t>(iSlot);
+    if (kHashes.size() <= stSlot) kHashes.resize(stSlot + 1);
+    kHashes[stSlot] = uiHash;
+  }
   ++ms_uiEntries;
   return pcEntry;
 }
@@ -70,19 +78,21 @@ NiFixedStringTable::Handle NiFixedStringTable::CreateEntry(uint32_t uiBucket, co
 NiFixedStringTable::Handle NiFixedStringTable::AddString(const char* pcText) {
   if (!pcText) return nullptr;
   uint32_t uiLength = static_cast<uint32_t>(std::strlen(pcText));
-  uint32_t uiBucket = HashBucket(pcText);
+  uint32_t uiHash = NiStringHash(pcText);
+  uint32_t uiBucket = uiHash % BUCKET_COUNT;
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  if (Handle hEntry = ms_pkTable->FindInBucket(uiBucket, pcText, uiLength)) {
+  if (Handle hEntry = ms_pkTable->FindInBucket(uiBucket, uiHash, pcText, uiLength)) {
     IncRefCount(hEntry);
     return hEntry;
   }
-  return ms_pkTable->CreateEntry(uiBucket, pcText, uiLength);
+  return ms_pkTable->CreateEntry(uiBucket, uiHash, pcText, uiLength);
 }
 
 NiFixedStringTable::Handle NiFixedStringTable::Find(const char* pcText, uint32_t uiLength) {
   if (!pcText) return nullptr;
+  uint32_t uiHash = NiStringHash(pcText);
   std::lock_guard<std::recursive_mutex> kGuard(ms_pkTable->m_kLock);
-  return ms_pkTable->FindInBucket(HashBucket(pcText), pcText, uiLength);
+  return ms_pkTable->FindInBucket(uiHash % BUCKET_COUNT, uiHash, pcText, uiLength);
 }
 
 void NiFixedStringTable::RemoveString(Handle hString, uint16_t usBucket) {

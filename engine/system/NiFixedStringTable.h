@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "engine/system/NiTArray.h"
 
@@ -52,10 +53,14 @@ class NiFixedStringTable {
   ~NiFixedStringTable();
 
   static EntryHeader* Header(Handle hString);
-  Handle FindInBucket(uint32_t uiBucket, const char* pcText, uint32_t uiLength) const;
-  Handle CreateEntry(uint32_t uiBucket, const char* pcText, uint32_t uiLength);
+  Handle FindInBucket(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength) const;
+  Handle CreateEntry(uint32_t uiBucket, uint32_t uiHash, const char* pcText, uint32_t uiLength);
 
   NiTPrimitiveArray<Handle> m_akBuckets[BUCKET_COUNT];
+  // Each slot's full text hash beside the bucket: a lookup compares texts
+  // only where the hashes agree, and touches no other entry's memory. A
+  // freed slot keeps its stale hash; the empty slot decides.
+  std::vector<uint32_t> m_akHashes[BUCKET_COUNT];
   mutable std::recursive_mutex m_kLock;
 
   static NiFixedStringTable* ms_pkTable;

@@ -140,6 +140,31 @@ TEST(StreamTest, UnpairedSurrogatesSurviveAndInvalidCodePointsAreReplaced) {
   Stream invalid;
   invalid.Push(std::wstring(1, wchar_t(0x110000)));
   EXPECT_EQ(StreamBytes(invalid), (Bytes{0x01, 0, 0, 0, 0xFD, 0xFF}));
+
+  // Beside a pair, an invalid code point is replaced all the same.
+  Stream mixed;
+  mixed.Push(std::wstring{wchar_t(0x1F600), wchar_t(0x110000)});
+  EXPECT_EQ(StreamBytes(mixed), (Bytes{0x03, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE, 0xFD, 0xFF}));
+}
+
+// Values pushed one by one past the reserved room, and over bytes cut off
+// behind the write position, land where a single block would.
+TEST(StreamTest, ScalarsPushedPastTheCapacityKeepTheirOrder) {
+  Stream s;
+  Bytes expected;
+  for (uint32_t i = 0; i < 100; ++i) {
+    s.Push(uint8_t(i));
+    s.Push(uint16_t(0x0100 * i + 1));
+    const Bytes value = {uint8_t(i), 1, uint8_t(i)};
+    expected.insert(expected.end(), value.begin(), value.end());
+  }
+  EXPECT_EQ(StreamBytes(s), expected);
+
+  Stream overwrite = StreamOf({9, 9, 9, 9, 9, 9});
+  overwrite.Clear();
+  overwrite.Data().assign(6, 9);  // bytes left behind a cleared write position
+  overwrite.Push(uint16_t{0x0201});
+  EXPECT_EQ(StreamBytes(overwrite), (Bytes{1, 2}));
 }
 
 TEST(StreamTest, VstringTravelsAsWideText) {
