@@ -21,10 +21,9 @@ class QdPostProcess {
   QdPostProcess(const QdPostProcess&) = delete;
   QdPostProcess& operator=(const QdPostProcess&) = delete;
 
-  // The bloom is made here; types 0, 3, 4 and 5 through their factories
-  // (anti-aliasing and depth of field from the start, the others once
-  // registered). Type 2, an unknown type or a failed creation
-  // changes nothing and gives false.
+  // HDR, bloom and radial blur (0, 1, 5) are made here; anti-aliasing and
+  // depth of field (3, 4) through their factories. Type 2, an unknown type
+  // or a failed creation changes nothing and gives false.
   bool AddEffectByType(int32_t iType);
   // Appended (and owned) only when its CreateEffect succeeds; its result.
   bool AddEffect(QdIPostProcessEffect* pkEffect);
