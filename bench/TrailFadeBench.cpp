@@ -33,12 +33,13 @@ class BenchWorld : public QdHelperWorld {
 
 // Swinging objects with a head and an end node each.
 struct SwingScene {
-  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spRoot;
   std::vector<NiPointer<NiNode>> kSources;
   float fTime = 0.0f;
 
   SwingScene() {
     bench::StartEngine();
+    spRoot = new NiNode;
     for (int i = 0; i < TRAIL_COUNT; ++i) {
       NiPointer<NiNode> spSource = new NiNode;
       NiPointer<NiNode> spHead = new NiNode;
@@ -72,11 +73,12 @@ NiPointer<NiTriShape> FadeTriangle() {
 }
 
 struct FadeScene {
-  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spRoot;
   float fTime = 0.0f;
 
   FadeScene() {
     bench::StartEngine();
+    spRoot = new NiNode;
     for (int i = 0; i < FADE_GEOMETRY_COUNT / 10; ++i) {
       NiPointer<NiNode> spGroup = new NiNode;
       for (int k = 0; k < 10; ++k) spGroup->AttachChild(FadeTriangle());
