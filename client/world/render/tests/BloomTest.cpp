@@ -103,14 +103,6 @@ class BloomTest : public ::testing::Test {
     m_spShaders.reset();
   }
   vtest::ClientRenderer& Client() { return m_spShaders->Client(); }
-  static std::vector<float> GlobalFloats(const char* pcName) {
-    uint32_t uiSize = 0;
-    const void* pvData = nullptr;
-    if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
-    std::vector<float> kFloats(uiSize / sizeof(float));
-    std::memcpy(kFloats.data(), pvData, uiSize);
-    return kFloats;
-  }
 
   std::unique_ptr<rendertest::ShaderRenderer> m_spShaders;
   std::unique_ptr<BrightBloom> m_spBloom;
@@ -152,7 +144,7 @@ TEST_F(BloomTest, AntiAliasingEnlargesOnlyTheSceneTarget) {
   EXPECT_EQ(m_spBloom->GetBlurTexture(0)->GetWidth(), 128u);
   EXPECT_EQ(m_spBloom->GetBlurTexture(1)->GetHeight(), 64u);
   // The taps are scaled to the blur texture: du = 1 / (256 x 0.5).
-  const std::vector<float> kTaps = GlobalFloats("filterTaps");
+  const std::vector<float> kTaps = rendertest::GlobalFloats("filterTaps");
   ASSERT_EQ(kTaps.size(), 48u);
   EXPECT_FLOAT_EQ(kTaps[0], -0.326212f / 128.0f);
   EXPECT_FLOAT_EQ(kTaps[1], -0.40581f / 64.0f);
@@ -181,7 +173,7 @@ TEST_F(BloomTest, TuningOutsideTheWorkingRangeIsHeldInsideIt) {
   EXPECT_EQ(m_spBloom->GetDownScale(), 1.0f / 16.0f);
   EXPECT_EQ(m_spBloom->GetBlurTexture(0)->GetWidth(), 16u);
   EXPECT_EQ(m_spBloom->GetRenderedTexture()->GetWidth(), 256u);
-  for (float fTap : GlobalFloats("filterTaps")) EXPECT_TRUE(std::isfinite(fTap));
+  for (float fTap : rendertest::GlobalFloats("filterTaps")) EXPECT_TRUE(std::isfinite(fTap));
   QdRenderer& kWrapper = Client().Wrapper();
   kWrapper.BeginFrame();
   m_spBloom->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
@@ -227,7 +219,7 @@ TEST_F(BloomTest, TuningIsReadOnTheFirstFrameAndThePassesRunInOrder) {
   kWrapper.EndFrame();
   kWrapper.DisplayFrame();
   EXPECT_EQ(m_spBloom->GetGaussBlurDeviation(), 1.0f);
-  EXPECT_EQ(GlobalFloats("Bloom_SceneIntensity"), (std::vector<float>{0.5f}));
+  EXPECT_EQ(rendertest::GlobalFloats("Bloom_SceneIntensity"), (std::vector<float>{0.5f}));
   // Horizontal taps across the 128-texel blur width, vertical down its 64.
   EXPECT_FLOAT_EQ(m_spBloom->GetSampleOffsets(true)[1].x, 1.0f / 128.0f);
   EXPECT_EQ(m_spBloom->GetSampleOffsets(true)[1].y, 0.0f);
@@ -235,10 +227,10 @@ TEST_F(BloomTest, TuningIsReadOnTheFirstFrameAndThePassesRunInOrder) {
   EXPECT_EQ(m_spBloom->GetSampleOffsets(false)[15].y, 0.0f);
   EXPECT_FLOAT_EQ(m_spBloom->GetSampleWeights(true)[0], 0.39894228f);
   // The last pass drawn was the vertical one: its arrays are uploaded.
-  const std::vector<float> kOffsets = GlobalFloats("gakSampleOffsets_BB");
+  const std::vector<float> kOffsets = rendertest::GlobalFloats("gakSampleOffsets_BB");
   ASSERT_EQ(kOffsets.size(), 32u);
   EXPECT_FLOAT_EQ(kOffsets[2 * 1 + 1], 1.0f / 64.0f);
-  EXPECT_EQ(GlobalFloats("gakSampleWeights_BB").size(), 16u);
+  EXPECT_EQ(rendertest::GlobalFloats("gakSampleWeights_BB").size(), 16u);
   // Down-sample, across, down, compose: one quad each, four targets.
   EXPECT_EQ(Client().Log().Draws().size(), 4u);
   auto* pkBlur = static_cast<NiTexturingProperty*>(m_spBloom->GetBlurQuad()->FindProperty(NiProperty::TEXTURING));

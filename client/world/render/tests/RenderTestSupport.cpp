@@ -1,5 +1,6 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -150,6 +151,15 @@ ShaderRenderer::~ShaderRenderer() {
   NiConstantMap::DestroyPredefinedMappings();
   m_spClient.reset();
   NiDX9RendererLibraryShutdown();
+}
+
+std::vector<float> GlobalFloats(const char* pcName) {
+  uint32_t uiSize = 0;
+  const void* pvData = nullptr;
+  if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
+  std::vector<float> kFloats(uiSize / sizeof(float));
+  std::memcpy(kFloats.data(), pvData, uiSize);
+  return kFloats;
 }
 
 }  // namespace rendertest

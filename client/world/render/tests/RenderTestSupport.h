@@ -127,4 +127,8 @@ class ShaderRenderer {
   std::unique_ptr<vtest::ClientRenderer> m_spClient;
 };
 
+// The floats of a shader global as last uploaded; empty when it has no
+// entry or no data.
+std::vector<float> GlobalFloats(const char* pcName);
+
 }  // namespace rendertest
