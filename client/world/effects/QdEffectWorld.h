@@ -6,6 +6,7 @@
 
 #include "engine/system/NiPoint3.h"
 
+class NiAVObject;
 class NiCamera;
 
 class QdEffectWorld {
@@ -25,4 +26,8 @@ class QdEffectWorld {
                        float fDistance, uint32_t uiQueryFlags, RaycastHit& kHit) = 0;
   // Null when there is none.
   virtual NiCamera* GetCamera() = 0;
+  // An effect set into the world at the point, under a world slot (-1 when
+  // refused); a scale of 0 or below leaves the effect's own.
+  virtual int32_t AttachParticle(NiAVObject*, const NiPoint3&, float) { return -1; }
+  virtual void DetachParticle(int32_t) {}
 };

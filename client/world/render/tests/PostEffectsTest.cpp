@@ -90,14 +90,6 @@ class PostEffectsTest : public ::testing::Test {
     kWrapper.EndFrame();
     kWrapper.DisplayFrame();
   }
-  static std::vector<float> GlobalFloats(const char* pcName) {
-    uint32_t uiSize = 0;
-    const void* pvData = nullptr;
-    if (!NiShaderFactory::GetGlobalValue(NiFixedString(pcName), uiSize, pvData) || !pvData) return {};
-    std::vector<float> kFloats(uiSize / sizeof(float));
-    std::memcpy(kFloats.data(), pvData, uiSize);
-    return kFloats;
-  }
 
   std::unique_ptr<rendertest::ShaderRenderer> m_spShaders;
   std::unique_ptr<QdIPostProcessEffect> m_spEffect;
@@ -196,7 +188,7 @@ TEST_F(PostEffectsTest, DepthOfFieldBuildsItsTargetsAndSetsItsParametersInAnyCas
   EXPECT_EQ(pkEffect->GetDistance(), 7.0f);
   EXPECT_EQ(pkEffect->GetParameter("MaxCoC"), 0.0f);
   // Twelve taps in half texels of the screen.
-  const std::vector<float> kTaps = GlobalFloats("filterTaps");
+  const std::vector<float> kTaps = rendertest::GlobalFloats("filterTaps");
   ASSERT_EQ(kTaps.size(), 48u);
   EXPECT_FLOAT_EQ(kTaps[0], -0.326212f * 0.5f / 256.0f);
   EXPECT_FLOAT_EQ(kTaps[1], -0.40581f * 0.5f / 128.0f);
@@ -248,14 +240,14 @@ TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
   }
   EXPECT_EQ(kText.find("gakSampleOffsets_BB"), std::string::npos);
   EXPECT_EQ(Client().Log().Draws().size(), 10u);
-  EXPECT_EQ(GlobalFloats("maxCoC"), (std::vector<float>{8.0f}));
+  EXPECT_EQ(rendertest::GlobalFloats("maxCoC"), (std::vector<float>{8.0f}));
   // The last upload is the vertical bloom: offsets on y over 128 texels.
-  const std::vector<float> kOffsets = GlobalFloats("gakSampleOffsets_BB");
+  const std::vector<float> kOffsets = rendertest::GlobalFloats("gakSampleOffsets_BB");
   ASSERT_EQ(kOffsets.size(), 32u);
   EXPECT_EQ(kOffsets[2], 0.0f);
   EXPECT_FLOAT_EQ(kOffsets[3], 1.0f / 128.0f);
   EXPECT_EQ(kOffsets[31], 0.0f);
-  const std::vector<float> kWeights = GlobalFloats("gakSampleWeights_BB");
+  const std::vector<float> kWeights = rendertest::GlobalFloats("gakSampleWeights_BB");
   ASSERT_EQ(kWeights.size(), 16u);
   EXPECT_EQ(kWeights[15], 0.0f);
   // Multisampling is off around the passes and on again after them.

@@ -1,0 +1,241 @@
+#include "client/world/effects/QdDropBox.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "base/text/TextConvert.h"
+#include "base/util/Random.h"
+#include "client/world/effects/QdEffectSound.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/XmlValues.h"
+#include "engine/system/NiMatrix3.h"
+
+NiImplementTypeRecord(QdDropBox, QdIWorldObject);
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kChaseSeconds = 0.7f;
+constexpr float kChaseEnd = 0.693f;
+constexpr float kLandLift = 5.0f;
+constexpr float kDropLift = 7.0f;
+
+QdDropBox::WorldHooks g_kDropBoxHooks;
+float g_fDropBoxExpiry = 31.0f;
+
+struct KindSounds {
+  const char* pcDrop;
+  const char* pcCatch;
+};
+
+const KindSounds kKindSounds[] = {{"Drop_Coin", "Catch_Coin"},
+                                  {"Drop_ETC", "Catch_ETC"},
+                                  {"Drop_UseItem", "Catch_UseItem"},
+                                  {"Drop_Weapon", "Catch_Weapon"}};
+
+}  // namespace
+
+void QdDropBox::SetWorldHooks(const WorldHooks& kHooks) { g_kDropBoxHooks = kHooks; }
+
+void QdDropBox::SetExpirySeconds(float fSeconds) { g_fDropBoxExpiry = fSeconds; }
+
+QdDropBox::QdDropBox() = default;
+
+QdDropBox::~QdDropBox() = default;
+
+QdDropBox::ItemKind QdDropBox::KindOfItemType(int32_t iItemType) {
+  switch (iItemType) {
+    case 0: case 400001: case 410001: case 400005: case 400008: case 400010: case 400011: case 410005:
+    case 410008: case 410010: case 410011:
+      return KIND_MONEY;
+    case 400003: case 400007: case 400009: case 400012: case 410003: case 410007: case 410009: case 410012:
+      return KIND_ETC;
+    case 400006: case 410006:
+      return KIND_USE_ITEM;
+    default:
+      return KIND_WEAPON;
+  }
+}
+
+float QdDropBox::Bias(float x, float b) { return std::pow(x, std::log(b) / std::log(0.5f)); }
+
+bool QdDropBox::ParseXml(const TiXmlNode* pkNode, void*, bool) {
+  for (; pkNode != nullptr; pkNode = pkNode->NextSibling()) {
+    if (const TiXmlElement* pkElement = pkNode->ToElement()) ParseElement(*pkElement);
+  }
+  return true;
+}
+
+void QdDropBox::ParseElement(const TiXmlElement& kElement) {
+  const char* pcTag = kElement.Value();
+  auto Text = [&kElement](const char* pcName) {
+    const char* pcValue = kElement.Attribute(pcName);
+    return pcValue != nullptr ? std::string(pcValue) : std::string();
+  };
+  if (std::strcmp(pcTag, "DROPBOX") == 0) {
+    ParseXml(kElement.FirstChild());
+  } else if (std::strcmp(pcTag, "WORLDOBJECT") == 0) {
+    SetObjectKind(8);
+  } else if (std::strcmp(pcTag, "DROP_TRANSFORM") == 0) {
+    if (kElement.Attribute("DROP_SOUND")) m_kTransform.kDropSound = Text("DROP_SOUND");
+    if (kElement.Attribute("CATCH_SOUND")) m_kTransform.kCatchSound = Text("CATCH_SOUND");
+    if (kElement.Attribute("EFFECT")) m_kTransform.kEffect = UNI(Text("EFFECT"));
+  } else if (std::strcmp(pcTag, "PARTICLE") == 0) {
+    m_kParticleName = Text("NAME");
+    m_kParticleNode = Text("NODE");
+  } else if (std::strcmp(pcTag, "OWNER") == 0) {
+    m_kOwnerEffect = Text("EFFECT");
+    if (kElement.Attribute("EFFECT_TARGET")) m_kOwnerEffectNode = Text("EFFECT_TARGET");
+  } else if (std::strcmp(pcTag, "TYPE") == 0) {
+    int iLove = 0;
+    xmlvalue::ScanInts(kElement.Attribute("LOVE_BASEITEM"), &iLove, 1);
+    m_bLoveBaseItem = iLove != 0;
+  } else {
+    client::XmlError("QdDropBox::ParseXml", &kElement, "XmlParse: Incoreect Tag '%s'", pcTag);
+  }
+}
+
+void QdDropBox::SetNameColor(uint32_t uiRGB) {
+  m_kNameColor = NiColorA(static_cast<float>((uiRGB >> 16) & 0xFF) / 255.0f,
+                          static_cast<float>((uiRGB >> 8) & 0xFF) / 255.0f, static_cast<float>(uiRGB & 0xFF) / 255.0f,
+                          1.0f);
+}
+
+void QdDropBox::SetOfferer(const Kt::GUID& kOfferer, const NiPoint3& kPos, float fHeight, float fWorldTime) {
+  m_kAnchor = GetWorldTranslate() + m_kTransform.kOrigin;
+  m_kOffererGuid = kOfferer;
+  m_kDropStart = kPos + NiPoint3(0.0f, 0.0f, kDropLift);
+  float fDrop = static_cast<float>(Kt::RandomBelow(37)) * 0.1f + 3.7f;
+  if (fHeight > 0.0f) fDrop = fHeight;
+  StartDrop(fDrop);
+  m_fDropTime = fWorldTime;
+  PlayDropSound();
+}
+
+void QdDropBox::PlayDropSound() {
+  QdEffectSound* pkSound = QdEffectSound::GetCurrent();
+  if (pkSound == nullptr) return;
+  const std::string kSound = !m_kTransform.kDropSound.empty() ? m_kTransform.kDropSound
+                                                             : kKindSounds[KindOfItemType(m_iItemType)].pcDrop;
+  pkSound->PlayAudioSourceByID(0, kSound, 0.0f, 80.0f, 180.0f, this, nullptr, false);
+}
+
+void QdDropBox::StartDrop(float fHeight) {
+  m_fDropHeight = fHeight;
+  m_bFalling = true;
+  m_fFallTime = 0.0f;
+  m_fLaunchSpeed = std::sqrt(-kGravity * 2.0f * fHeight);
+  m_eBoxState = BOX_DROP;
+  m_kAnchor = GetWorldTranslate() + m_kTransform.kOrigin;
+  SetPosition(m_kDropStart);
+}
+
+void QdDropBox::SetPosition(const NiPoint3& kPos) {
+  SetTranslate(kPos);
+  NiNode::Update(0.0f, false);
+}
+
+void QdDropBox::SetHideBox(bool bHide) {
+  if (bHide) m_eBoxState = BOX_HIDE;
+  SetHide(bHide);
+}
+
+void QdDropBox::ReserveRemove() {
+  m_bRemoveReserve = true;
+  if (g_kDropBoxHooks.removeOnNextUpdate != nullptr) g_kDropBoxHooks.removeOnNextUpdate(GetGuid());
+}
+
+void QdDropBox::Catch(float fWorldTime) {
+  m_bChaseOwner = true;
+  m_fChaseStartTime = fWorldTime;
+  m_eBoxState = BOX_CATCH;
+  m_fTimer = 0.0f;
+  m_kCatchSound = !m_kTransform.kCatchSound.empty() ? m_kTransform.kCatchSound
+                                                    : kKindSounds[KindOfItemType(m_iItemType)].pcCatch;
+}
+
+// Time and drop time are both world time: a box nobody takes goes after the
+// expiry in seconds.
+bool QdDropBox::Update(float fTime, float fFrameTime) {
+  if (m_bRemoveReserve) {
+    client::OutputDebug("[QdDropBox] RemoveReserve is True \n");
+    return false;
+  }
+  if (fTime - m_fDropTime > g_fDropBoxExpiry) {
+    ReserveRemove();
+    return false;
+  }
+  QdIWorldObject::Update(fTime, fFrameTime);
+  switch (m_eBoxState) {
+    case BOX_DROP:
+      if (m_bFalling) UpdateDrop(fFrameTime);
+      break;
+    case BOX_IDLE:
+      UpdateIdle(fFrameTime);
+      break;
+    case BOX_CATCH:
+      if (m_bChaseOwner && m_fChaseStartTime > 0.0f) return UpdateChase(fTime, fFrameTime);
+      m_kAnchor = GetWorldTranslate();
+      break;
+    default:
+      m_kAnchor = GetWorldTranslate();
+      break;
+  }
+  return true;
+}
+
+void QdDropBox::UpdateDrop(float fFrameTime) {
+  const float d = (2.0f * m_fFallTime + fFrameTime) * kGravity + m_fLaunchSpeed;
+  m_fFallTime += fFrameTime;
+  const float p = m_fLaunchSpeed > 0.0f ? (m_fLaunchSpeed - d) / (2.0f * m_fLaunchSpeed) : 1.0f;
+  const float pb = Bias(std::max(p, 0.0f), kBias);
+  NiPoint3 kPos = m_kDropStart + (m_kAnchor - m_kDropStart) * pb;
+  kPos.z = GetWorldTranslate().z + d;
+  if (kPos.z <= m_kAnchor.z + kLandLift || p >= 1.0f || pb >= 1.0f) {
+    kPos.z = m_kAnchor.z + kLandLift;
+    m_eBoxState = BOX_IDLE;
+  }
+  SetPosition(kPos);
+}
+
+void QdDropBox::UpdateIdle(float fFrameTime) {
+  NiPoint3 kPos = m_kAnchor + NiPoint3(0.0f, 0.0f, m_kTransform.fBobHeight) + m_kTransform.kPosition;
+  if (m_kTransform.fSpinSpeed != 0.0f) {
+    m_fSpinAngle += m_kTransform.fSpinSpeed * fFrameTime;
+    NiMatrix3 kSpin;
+    kSpin.SetRotationAboutZ(m_fSpinAngle);
+    SetRotate(kSpin);
+  }
+  kPos.z += std::sin(m_fTimer / kPi * m_kTransform.fBobSpeed) * m_kTransform.fBobHeight;
+  m_fTimer += fFrameTime;
+  SetPosition(kPos);
+}
+
+bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
+  NiPoint3 kOwner;
+  if (g_kDropBoxHooks.findOwner == nullptr || !g_kDropBoxHooks.findOwner(m_kOwnerGuid, kOwner)) {
+    ReserveRemove();
+    return false;
+  }
+  const float e = fTime - m_fChaseStartTime;
+  const float fDefinitionScale = GetWorldObjectBase() != nullptr ? GetScale() : 1.0f;
+  if (e >= kChaseSeconds && fDefinitionScale > 0.1f) {
+    ReserveRemove();
+    return false;
+  }
+  m_fTimer += e < 0.56f ? fFrameTime / kChaseSeconds : fFrameTime * 0.3f / kChaseSeconds;
+  const float q = e / kChaseSeconds;
+  const float pb = Bias(std::max(q, 0.0f), kBias);
+  const float fScale = q < 0.4f ? 1.0f + (1.8f - 1.0f) * q / 0.4f : 1.8f - (1.8f - 0.1f) * (q - 0.4f) / 0.6f;
+  SetScale(fScale);
+  if (e > kChaseEnd) {
+    ReserveRemove();
+    return false;
+  }
+  NiPoint3 kPos = m_kAnchor + (kOwner - m_kAnchor) * pb;
+  kPos.z = m_kAnchor.z + 100.0f * Bias(std::max(std::sin(m_fTimer * kPi), 0.0f), kBias);
+  SetPosition(kPos);
+  return true;
+}

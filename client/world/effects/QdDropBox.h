@@ -1,0 +1,119 @@
+#pragma once
+// A dropped item box on the ground: it falls out in an arc from where it
+// was dropped, lands, bobs and spins, and when picked up hops to the unit
+// that took it and goes. Boxes nobody takes go after the expiry time of
+// world time since their drop.
+#include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
+#include "client/world/effects/SDropTransform.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/system/NiColorA.h"
+
+class TiXmlElement;
+
+class QdDropBox : public QdIWorldObject {
+  NiDeclareTypeRecord
+
+      public :
+      // m_eBoxState values.
+      enum BoxState : int32_t { BOX_NONE = 0, BOX_HIDE = 1, BOX_DROP = 2, BOX_IDLE = 3, BOX_CATCH = 4 };
+  // The kinds of items by their item type, for the sounds.
+  enum ItemKind : int32_t { KIND_MONEY, KIND_ETC, KIND_USE_ITEM, KIND_WEAPON };
+
+  static constexpr float kGravity = -50.0f;
+  static constexpr float kBias = 0.5f;
+
+  // The world around the boxes: where a unit's actor stands (false without
+  // pilot or actor) and the removal of a box on the world's next update.
+  struct WorldHooks {
+    bool (*findOwner)(const Kt::GUID& kGuid, NiPoint3& kPos) = nullptr;
+    void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
+  };
+  static void SetWorldHooks(const WorldHooks& kHooks);
+  // Seconds of world time a box stays on the ground (31 by default).
+  static void SetExpirySeconds(float fSeconds);
+
+  QdDropBox();
+  ~QdDropBox() override;
+
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  bool Update(float fTime, float fFrameTime) override;
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return true; }
+
+  // Starts the drop from the point; a height of 0 or below is drawn at
+  // random between 3.7 and 7.3. The world time is the drop time.
+  void SetOfferer(const Kt::GUID& kOfferer, const NiPoint3& kPos, float fHeight, float fWorldTime);
+  void StartDrop(float fHeight);
+  // The pick-up at the world's time.
+  void Catch(float fWorldTime);
+  void ReserveRemove();
+  void SetPosition(const NiPoint3& kPos);
+  void SetHideBox(bool bHide);
+  void SetNameColor(uint32_t uiRGB);
+  // The transform of the table row, when the item's kind takes one.
+  void SetTransform(const SDropTransform& kTransform) { m_kTransform = kTransform; }
+
+  BoxState GetBoxState() const { return m_eBoxState; }
+  bool IsHidden() const { return m_eBoxState == BOX_HIDE; }
+  const NiColorA& GetNameColor() const { return m_kNameColor; }
+  float GetLaunchSpeed() const { return m_fLaunchSpeed; }
+  float GetDropHeight() const { return m_fDropHeight; }
+  float GetDropTime() const { return m_fDropTime; }
+  const NiPoint3& GetAnchor() const { return m_kAnchor; }
+  bool IsRemoveReserved() const { return m_bRemoveReserve; }
+  const SDropTransform& GetTransform() const { return m_kTransform; }
+  void SetOwnerGuid(const Kt::GUID& kGuid) { m_kOwnerGuid = kGuid; }
+  const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
+  void SetRequesterGuid(const Kt::GUID& kGuid) { m_kRequesterGuid = kGuid; }
+  const Kt::GUID& GetRequesterGuid() const { return m_kRequesterGuid; }
+  void SetReady(bool bReady) { m_bReady = bReady; }
+  bool IsReady() const { return m_bReady; }
+  void SetOpaque(bool bOpaque) { m_bOpaque = bOpaque; }
+  bool IsOpaque() const { return m_bOpaque; }
+  void SetItemType(int32_t iType) { m_iItemType = iType; }
+  const std::string& GetCatchSound() const { return m_kCatchSound; }
+  const std::string& GetOwnerEffect() const { return m_kOwnerEffect; }
+  const std::string& GetParticleName() const { return m_kParticleName; }
+
+  static ItemKind KindOfItemType(int32_t iItemType);
+  // x ^ (ln b / ln 0.5).
+  static float Bias(float x, float b);
+
+ private:
+  void ParseElement(const TiXmlElement& kElement);
+  void UpdateDrop(float fFrameTime);
+  void UpdateIdle(float fFrameTime);
+  bool UpdateChase(float fTime, float fFrameTime);
+  void PlayDropSound();
+
+  BoxState m_eBoxState = BOX_NONE;
+  Kt::GUID m_kOwnerGuid;
+  Kt::GUID m_kOffererGuid;
+  Kt::GUID m_kRequesterGuid;
+  bool m_bReady = false;
+  NiPoint3 m_kDropStart = NiPoint3(0.0f, 0.0f, 0.0f);
+  NiColorA m_kNameColor = NiColorA(1.0f, 1.0f, 1.0f, 1.0f);
+  bool m_bChaseOwner = false;
+  std::string m_kOwnerEffect;
+  std::string m_kOwnerEffectNode = "char_root";
+  float m_fChaseStartTime = 0.0f;
+  float m_fTimer = 0.0f;
+  NiPoint3 m_kAnchor = NiPoint3(0.0f, 0.0f, 0.0f);
+  bool m_bLoveBaseItem = false;
+  bool m_bFalling = false;
+  float m_fFallTime = 0.0f;
+  float m_fLaunchSpeed = 0.0f;
+  float m_fDropHeight = 0.0f;
+  bool m_bRemoveReserve = false;
+  float m_fSpinAngle = 0.0f;
+  bool m_bOpaque = true;
+  std::string m_kCatchSound = "Com_Item_Pickup";
+  float m_fDropTime = 0.0f;
+  SDropTransform m_kTransform;
+  std::string m_kParticleName;
+  std::string m_kParticleNode;
+  int32_t m_iItemType = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The node all trails hang under; a finished trail is let go by the next
+// scene update.
+#include <string>
+
+#include "client/world/effects/QdTrailNode.h"
+#include "engine/scene/NiNode.h"
+
+class QdTrailNodeMan : public NiNode {
+ public:
+  static QdTrailNodeMan* GetInstance() { return ms_pkInstance; }
+  static void SetInstance(QdTrailNodeMan* pkMan) { ms_pkInstance = pkMan; }
+
+  QdTrailNode* AddTrail(NiAVObject* pkSource, const std::string& kNodeName, const std::string& kTexture,
+                        float fLifeTime, float fFadeTime, float fWidth);
+  QdTrailNode* AddTrail(NiAVObject* pkSource, const std::string& kTexture, float fLifeTime, float fFadeTime);
+  void RemoveTrail(QdTrailNode* pkTrail, bool bImmediately);
+  void UpdateDown(float fTime, bool bUpdateControllers) override;
+
+ private:
+  static inline QdTrailNodeMan* ms_pkInstance = nullptr;
+};

@@ -1,0 +1,186 @@
+// Dropped item boxes: the transform table file, the definition, the name
+// colour, the arc, the landing, the hop to the picker and the expiry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/effects/QdDropTransformTable.h"
+#include "base/files/XmlText.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+
+namespace {
+
+// Written from the format: an unknown attribute, a repeated id, a rotation
+// given by its angle alone.
+const char kTransformFile[] = R"(<?xml version="1.0"?>
+<DROP_TRANSFORM>
+  <ITEM ID="7" EFF_NAME="ef_drop_gold" ROT_SPEED="2" SCALE="1.5" ROT_X="1" ROT_ANGLE="1" POS_Z="3"
+        ORIGIN_X="4" UPDOWN="2" UPDOWN_SPEED="6" COLOUR="red"/>
+  <ITEM ID="7" SCALE="9"/>
+  <ITEM ID="8" ROT_ANGLE="2"/>
+  <BOX/>
+</DROP_TRANSFORM>)";
+
+class DropBoxTest : public ::testing::Test {
+ protected:
+  DropBoxTest() {
+    QdDropTransformTable::Instance().Reset();
+    QdDropBox::WorldHooks kHooks;
+    kHooks.findOwner = [](const Kt::GUID&, NiPoint3& kPos) {
+      kPos = ms_kOwner;
+      return ms_bOwnerExists;
+    };
+    kHooks.removeOnNextUpdate = [](const Kt::GUID&) { ++ms_iRemovals; };
+    QdDropBox::SetWorldHooks(kHooks);
+    ms_iRemovals = 0;
+    ms_bOwnerExists = true;
+  }
+  ~DropBoxTest() override {
+    QdDropBox::SetWorldHooks({});
+    QdDropTransformTable::Instance().Reset();
+  }
+
+  static inline NiPoint3 ms_kOwner = NiPoint3(100.0f, 0.0f, 0.0f);
+  static inline bool ms_bOwnerExists = true;
+  static inline int ms_iRemovals = 0;
+  ClientServicesRecorder m_kServices;
+};
+
+TEST_F(DropBoxTest, TheTransformTableKeepsFirstRowsAndNormalisedRotations) {
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  QdDropTransformTable& kTable = QdDropTransformTable::Instance();
+  ASSERT_TRUE(kTable.Load(QdDropTransformTable::kPath));
+  m_kServices.files[QdDropTransformTable::kPath] = "<DROP_TRANSFORM/>";
+  EXPECT_TRUE(kTable.Load(QdDropTransformTable::kPath)) << "read once";
+  const SDropTransform* pkRow = kTable.Find(7);
+  ASSERT_NE(pkRow, nullptr);
+  EXPECT_EQ(pkRow->fScale, 1.5f);
+  EXPECT_EQ(pkRow->kEffect, L"ef_drop_gold");
+  EXPECT_EQ(pkRow->fSpinSpeed, 2.0f);
+  EXPECT_EQ(pkRow->kPosition, NiPoint3(0.0f, 0.0f, 3.0f));
+  EXPECT_EQ(pkRow->kOrigin, NiPoint3(4.0f, 0.0f, 0.0f));
+  EXPECT_EQ(pkRow->fBobHeight, 2.0f);
+  EXPECT_FLOAT_EQ(pkRow->kRotation.w, 1.0f / std::sqrt(2.0f));
+  EXPECT_FLOAT_EQ(pkRow->kRotation.x, 1.0f / std::sqrt(2.0f));
+  const SDropTransform* pkAngleOnly = kTable.Find(8);
+  ASSERT_NE(pkAngleOnly, nullptr);
+  EXPECT_EQ(pkAngleOnly->kRotation.w, 1.0f);
+  EXPECT_EQ(pkAngleOnly->kRotation.x, 0.0f);
+  EXPECT_EQ(pkAngleOnly->fBobSpeed, 13.0f);
+  EXPECT_EQ(kTable.Find(9), nullptr);
+  EXPECT_EQ(m_kServices.errors,
+            std::vector<std::string>{"QdDropBox::ParseTransformXml: QdItemEx : Unknown attribute - COLOUR"});
+  EXPECT_TRUE(m_kServices.boxes.empty());
+}
+
+TEST_F(DropBoxTest, AMissingTableIsReadAgainLater) {
+  QdDropTransformTable& kTable = QdDropTransformTable::Instance();
+  EXPECT_FALSE(kTable.Load(QdDropTransformTable::kPath));
+  EXPECT_FALSE(kTable.Load(""));
+  m_kServices.files[QdDropTransformTable::kPath] = kTransformFile;
+  EXPECT_TRUE(kTable.Load(QdDropTransformTable::kPath));
+  EXPECT_NE(kTable.Find(8), nullptr);
+}
+
+TEST_F(DropBoxTest, TheDefinitionGivesSoundsParticleAndOwnerEffect) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<DROPBOX>
+      <WORLDOBJECT/>
+      <DROP_TRANSFORM DROP_SOUND="drop_box" CATCH_SOUND="catch_box" EFFECT="ef_box"/>
+      <PARTICLE NAME="ef_shine" NODE="top"/>
+      <OWNER EFFECT="ef_got"/>
+      <TYPE LOVE_BASEITEM="1"/>
+      <LID/>
+    </DROPBOX>)",
+                               kDocument));
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  EXPECT_TRUE(spBox->ParseXml(kDocument.RootElement()));
+  EXPECT_EQ(spBox->GetObjectKind(), 8);
+  EXPECT_EQ(spBox->GetTransform().kDropSound, "drop_box");
+  EXPECT_EQ(spBox->GetTransform().kEffect, L"ef_box");
+  EXPECT_EQ(spBox->GetParticleName(), "ef_shine");
+  EXPECT_EQ(spBox->GetOwnerEffect(), "ef_got");
+  EXPECT_EQ(m_kServices.xmlErrors, std::vector<std::string>{"QdDropBox::ParseXml: XmlParse: Incoreect Tag 'LID'"});
+  spBox->Catch(1.0f);
+  EXPECT_EQ(spBox->GetCatchSound(), "catch_box");
+}
+
+TEST_F(DropBoxTest, NameColoursAndItemKinds) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetNameColor(0xFF8000);
+  EXPECT_EQ(spBox->GetNameColor().r, 1.0f);
+  EXPECT_NEAR(spBox->GetNameColor().g, 0.502f, 0.001f);
+  EXPECT_EQ(spBox->GetNameColor().b, 0.0f);
+  EXPECT_EQ(spBox->GetNameColor().a, 1.0f);
+  struct Case {
+    int32_t iType;
+    const char* pcCatch;
+  };
+  const Case kCases[] = {{0, "Catch_Coin"}, {410011, "Catch_Coin"}, {400009, "Catch_ETC"},
+                         {410006, "Catch_UseItem"}, {400004, "Catch_Weapon"}, {123, "Catch_Weapon"}};
+  for (const Case& kCase : kCases) {
+    NiPointer<QdDropBox> spKind = new QdDropBox();
+    spKind->SetItemType(kCase.iType);
+    spKind->Catch(1.0f);
+    EXPECT_EQ(spKind->GetCatchSound(), kCase.pcCatch) << kCase.iType;
+  }
+}
+
+TEST_F(DropBoxTest, TheDropHeightAndTheLaunchSpeed) {
+  for (int i = 0; i < 50; ++i) {
+    NiPointer<QdDropBox> spBox = new QdDropBox();
+    spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 0.0f, 0.0f);
+    EXPECT_GE(spBox->GetDropHeight(), 3.7f - 1e-5f);
+    EXPECT_LE(spBox->GetDropHeight(), 7.3f + 1e-5f);
+  }
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  EXPECT_FLOAT_EQ(spBox->GetLaunchSpeed(), std::sqrt(500.0f));
+  EXPECT_EQ(spBox->GetBoxState(), QdDropBox::BOX_DROP);
+}
+
+TEST_F(DropBoxTest, AStartBelowTheAnchorLandsAtOnce) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetTranslate(NiPoint3(10.0f, 0.0f, 50.0f));
+  spBox->NiAVObject::Update(0.0f);
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  EXPECT_TRUE(spBox->Update(0.1f, 0.016f));
+  EXPECT_EQ(spBox->GetBoxState(), QdDropBox::BOX_IDLE);
+  EXPECT_EQ(spBox->GetTranslate().z, 55.0f);
+}
+
+TEST_F(DropBoxTest, APickedBoxHopsToItsOwnerAndGoesAfterTheHop) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 0.0f);
+  spBox->Catch(2.0f);
+  EXPECT_TRUE(spBox->Update(2.3f, 0.016f));
+  EXPECT_GT(spBox->GetTranslate().x, 0.0f);
+  EXPECT_TRUE(spBox->Update(2.69f, 0.016f));
+  EXPECT_FALSE(spBox->Update(2.695f, 0.016f));
+  EXPECT_TRUE(spBox->IsRemoveReserved());
+  EXPECT_EQ(ms_iRemovals, 1);
+  EXPECT_FALSE(spBox->Update(2.7f, 0.016f)) << "a reserved box stays gone";
+}
+
+TEST_F(DropBoxTest, APickUpWhoseOwnerLeftRemovesTheBox) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 0.0f);
+  spBox->Catch(2.0f);
+  ms_bOwnerExists = false;
+  EXPECT_FALSE(spBox->Update(2.1f, 0.016f));
+  EXPECT_EQ(ms_iRemovals, 1);
+}
+
+// The drop time and the update time are the same world clock, in seconds.
+TEST_F(DropBoxTest, ABoxNobodyTakesGoesAfter31Seconds) {
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 10.0f), 5.0f, 100.0f);
+  EXPECT_TRUE(spBox->Update(131.0f, 0.016f));
+  EXPECT_FALSE(spBox->Update(131.5f, 0.016f));
+  EXPECT_EQ(ms_iRemovals, 1);
+}
+
+}  // namespace
