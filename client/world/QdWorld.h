@@ -23,6 +23,7 @@
 #include "client/world/QdPhysXContactReporter.h"
 #include "client/world/QdPhysXTriggerReporter.h"
 #include "client/world/QdWEClientObjectClientMgr.h"
+#include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/IWorld.h"
@@ -252,7 +253,7 @@ class QdWorld : public QdIScene,
   NiNode* GetLightRoot() const { return m_spLightRoot; }
   NiNode* GetPathRoot() const { return m_spPathRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
-  QdIXmlObject* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
+  QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
   const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
   const std::set<Kt::GUID>& GetRemoveOnNextUpdate() const { return m_kContRemoveObjectOnNextUpdate; }
@@ -439,7 +440,7 @@ class QdWorld : public QdIScene,
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;
-  std::unique_ptr<QdIXmlObject> m_pkWorldActionMan;
+  std::unique_ptr<QdWorldActionMan> m_pkWorldActionMan;
   QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
   QdPhysXTriggerReporter m_kTriggerReporter;
   QdPhysXContactReporter m_kContactReporter;

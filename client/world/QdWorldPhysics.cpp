@@ -3,6 +3,7 @@
 // triggers, and the trigger events dispatched after each step.
 #include <string>
 
+#include "client/actor/QdPilot.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"

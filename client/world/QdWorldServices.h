@@ -20,8 +20,12 @@ class QdIXmlObject;
 class QdPilot;
 class QdTrigger;
 class QdWorld;
+class QdWorldActionObject;
 class TiXmlElement;
 struct tagNpcPlacement;
+namespace Kt {
+class Stream;
+}
 
 class QdWorldServices {
  public:
@@ -134,6 +138,13 @@ class QdWorldServices {
   virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
   // The follow camera's adjustment; false when the camera does not follow.
   virtual bool SetFollowCameraAdjust(const NiPoint3& /*kWidthZoomUp*/, const NiPoint3& /*kTarget*/) { return false; }
+
+  // A world action's script function with the action and a number (or a
+  // packet); its answer, false when it is missing or fails.
+  virtual bool CallWorldAction(const std::string& /*kFunction*/, QdWorldActionObject& /*kAction*/,
+                               int32_t /*iArgument*/, Kt::Stream* /*pkPacket*/) {
+    return false;
+  }
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

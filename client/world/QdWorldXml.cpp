@@ -113,8 +113,10 @@ QdWorldDescription::EHandled QdWorld::HandlePlacementElement(const std::string& 
     m_kContCompletePath.clear();
     if (kElement.FirstChild() != nullptr && !ParseXmlForCompleteBG(kElement.FirstChild())) return QdWorldDescription::EHandled::Stop;
   } else if (kName == "WORLD_ACTION_SETTING") {
-    m_pkWorldActionMan.reset(QdWorldServices::Get().CreateXmlObject(kElement));
-    if (m_pkWorldActionMan == nullptr) {
+    // The loader's object for this name is the world action manager.
+    m_pkWorldActionMan = std::make_unique<QdWorldActionMan>();
+    if (!m_pkWorldActionMan->ParseXml(&kElement)) {
+      m_pkWorldActionMan.reset();
       client::AssertLine(kWorldXmlFunction, __LINE__, "!\"failed to creating WorldActionMan\"");
       return QdWorldDescription::EHandled::Stop;
     }
