@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
@@ -95,7 +96,7 @@ void QdWorld::ReleaseNamedRoots() {
 
 bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   m_kWEClientObjects.Clear();
-  QdWorldServices::Get().ClearWorldEvents();
+  QdWorldEventClientMgr::Get().Clear();
   QdWorldServices::Get().ResetProgressMap();
   if (pkNode != nullptr) m_kDescription.ParseWorldXml(pkNode);
   return true;

@@ -70,10 +70,6 @@ class QdWorldServices {
   // False when the route is refused.
   virtual bool AddProgressWay(int32_t /*iFrom*/, int32_t /*iTo*/, uint8_t /*byType*/) { return false; }
 
-  virtual void ClearWorldEvents() {}
-  virtual void ParseWorldEvent(const TiXmlElement& /*kElement*/) {}
-  virtual void ParseWorldEventObjects(const TiXmlElement& /*kElement*/) {}
-
   // The loader's object for an element by its name, or for the file of a
   // path; null when none could be made. The caller owns it.
   virtual QdIXmlObject* CreateXmlObject(const TiXmlElement& /*kElement*/) { return nullptr; }

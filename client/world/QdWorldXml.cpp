@@ -11,6 +11,7 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldElementFog.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -74,7 +75,7 @@ QdWorldDescription::EHandled QdWorld::HandleEnvironmentElement(const std::string
   } else if (kName == "DUNGEON_EXIT_UI") {
     m_bDungeonExitUI = true;
   } else if (kName == "WORLD_EVENT") {
-    QdWorldServices::Get().ParseWorldEvent(kElement);
+    QdWorldEventClientMgr::Get().ParseWorldEvent(&kElement);
   } else if (kName == "WORLDEVENT_OBJECT_LIST") {
     m_kWEClientObjects.ParseWEClientObjectList(&kElement);
   } else {
