@@ -147,6 +147,23 @@ class QdWorld : public QdIScene,
   void AddWaveEffect(const std::string& kEntityID, const std::string& kStopID, const std::string& kMoveID);
   bool FindDisableRandomAni(const NiAVObject* pkObject) const;
 
+  // Placing a model entity of an entity scene. An entity's transform; a
+  // part the entity lacks stays zero, identity or 1.
+  struct SEntityPlacement {
+    NiPoint3 kTranslate{0.0f, 0.0f, 0.0f};
+    NiMatrix3 kRotate = NiMatrix3::IDENTITY;
+    float fScale = 1.0f;
+  };
+  // A level-of-detail node over clones of the model and its "_mid" and
+  // "_low" variants (600 and 1000 units, the last to 20000); null without a
+  // variant.
+  static NiNode* MakeLODObject(const std::string& kName, NiNode* pkSource, NiNode* pkMid, NiNode* pkLow);
+  // The decimal group (-5..5) on every alpha property below the placed
+  // object; false for an empty text or a group out of range.
+  static bool ApplyAlphaGroup(NiAVObject* pkObject, const std::string& kText);
+  // The transform in the coordinates of the group node it goes under.
+  static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
+
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
   void ApplyFogElement(const QdWorldElementFog& kFog);
