@@ -30,6 +30,7 @@
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
@@ -39,6 +40,11 @@
 
 class CUnit;
 class NiFogProperty;
+class NiAssetStore;
+class NiEntityInterface;
+class NiNIFStream;
+class QdSceneEntityConverter;
+class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
@@ -163,6 +169,25 @@ class QdWorld : public QdIScene,
   static bool ApplyAlphaGroup(NiAVObject* pkObject, const std::string& kText);
   // The transform in the coordinates of the group node it goes under.
   static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
+
+  // The scene skeleton. The base model of an entity scene becomes the scene
+  // root; false without one (or when its file holds no node first).
+  bool LoadBaseObject(NiScene* pkScene);
+  // The missing group nodes (the table gets the ones made, by entity type),
+  // the static, selective and dynamic roots and the room group.
+  void CreateDefaultNode(std::map<std::string, NiNode*>& kTable, bool bBaseLoaded);
+  // Binds the named groups found below the root and makes the sixteen
+  // object groups under the dynamic root.
+  bool InitNodeGroups(NiNode* pkRoot);
+  // Reports missing, empty or doubled "paths", "char_spawns" and "physx"
+  // nodes to the map's author; never fails.
+  bool CheckNiNode(NiNode* pkRoot);
+  static uint32_t CountChildrenByName(NiNode* pkNode, const char* pcName, bool bRecursive);
+  // An entity scene of the packs turned into the map's scene.
+  bool LoadGsa(const std::string& kPath);
+  // The first scene of the file; false without one or when the physics
+  // cannot be loaded.
+  bool BuildGsaScene(NiScene* pkScene);
 
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
@@ -359,7 +384,6 @@ class QdWorld : public QdIScene,
   bool IsTimeConditionNow(const TiXmlElement& kElement) const;
   void PlaceNpcsOfPlacementFile();
   void CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects);
-  void MakeObjectGroups();
   NiAVObject* FindSceneObject(const char* pcName) const;
   // Finds the GUID in the object-unit container, then the other.
   ObjectMap::iterator FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap);
@@ -378,6 +402,13 @@ class QdWorld : public QdIScene,
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
+  void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
+                     QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
+  // The model of an entity: its own stream's (triggers, physics, unshared)
+  // or the shared cache's; null (reported) when it cannot be had.
+  NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);
+  void LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
+                       const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter);
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 
@@ -422,6 +453,7 @@ class QdWorld : public QdIScene,
   NiNode* m_pkSelectiveNodeRoot = nullptr;
   NiAVObject* m_pkRoomGroup = nullptr;
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
+  QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;

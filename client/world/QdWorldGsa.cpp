@@ -1,14 +1,61 @@
-// Pieces of placing a model entity of an entity scene: its distance levels
-// of detail from the "_mid" and "_low" models beside it, its alpha group,
-// and its transform relative to the group node it goes under.
+// A map's scene from an entity scene of the packs: the skeleton, every
+// model entity placed with its levels of detail, alpha group and transform
+// relative to its group node, rooms and portals, sounds and puppets,
+// cameras and lights, then the map's physics.
 #include <cstdlib>
+#include <deque>
 
 #include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/scene/QdPSRoomGroup.h"
+#include "client/world/scene/QdSceneEntityConverter.h"
+#include "client/world/scene/QdSceneNames.h"
+#include "client/world/scene/QdSceneSubtree.h"
+#include "engine/entity/NiAssetHandlerFactory.h"
+#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiEntityErrorCollector.h"
+#include "engine/entity/NiEntityInterface.h"
+#include "engine/entity/NiEntityNames.h"
+#include "engine/entity/NiEntityStreaming.h"
+#include "engine/entity/NiScene.h"
+#include "engine/entity/NiTransformationComponent.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLODNode.h"
+#include "engine/scene/NiLight.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiRangeLODData.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
+
+bool IsGsaType(NiEntityInterface& kEntity, const char* pcType) { return kEntity.GetObjectType() == NiFixedString(pcType); }
+
+std::string GsaText(const NiFixedString& kText) { return kText.Exists() ? static_cast<const char*>(kText) : ""; }
+
+void GsaAssert(int iLine, const char* pcExpression) { client::AssertLine("QdWorld::LoadGsa", iLine, pcExpression); }
+
+// Every light below the base model moves below the light root where it
+// stands, breadth first.
+void CollectBaseLights(NiNode* pkRoot, NiNode* pkLights) {
+  std::deque<NiNode*> kQueue{pkRoot};
+  while (!kQueue.empty()) {
+    NiNode* pkNode = kQueue.front();
+    kQueue.pop_front();
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      NiAVObject* pkChild = pkNode->GetAt(i);
+      if (NiNode* pkChildNode = NiDynamicCast<NiNode>(pkChild)) {
+        kQueue.push_back(pkChildNode);
+      } else if (NiLight* pkLight = NiDynamicCast<NiLight>(pkChild)) {
+        const NiTransform kWorld = pkLight->GetWorldTransform();
+        pkLight->SetTranslate(kWorld.m_Translate);
+        pkLight->SetRotate(kWorld.m_Rotate);
+        pkLight->SetScale(kWorld.m_fScale);
+        pkLights->AttachChild(pkLight);
+      }
+    }
+  }
+}
 
 NiNode* CloneOfModel(NiNode* pkModel, const std::string& kName) {
   NiNode* pkClone = NiDynamicCast<NiNode>(pkModel->Clone());
@@ -58,4 +105,180 @@ QdWorld::SEntityPlacement QdWorld::RelativeToGroup(const NiNode* pkGroup, const 
   kRelative.fScale = (1.0f / pkGroup->GetScale()) * kPlacement.fScale;
   kRelative.kRotate = pkGroup->GetRotate().Inverse() * kPlacement.kRotate;
   return kRelative;
+}
+
+bool QdWorld::LoadGsa(const std::string& kPath) {
+  NiLogger(17, "QdWorld:LoadGsa Start\n");
+  NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
+  NiEntityStreaming* pkStreaming = FindStreamingFormat("PACK_GSA");
+  if (pkStreaming == nullptr) {
+    GsaAssert(__LINE__, "pkEntityStreaming");
+    return false;
+  }
+  pkStreaming->SetErrorHandler(pkErrors);
+  if (!pkStreaming->Load(kPath.c_str())) {
+    GsaAssert(__LINE__, "!\"gsa loading failed\"");
+    return false;
+  }
+  return BuildGsaScene(pkStreaming->GetSceneAt(0));
+}
+
+bool QdWorld::BuildGsaScene(NiScene* pkScene) {
+  NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
+  m_spSceneRoot = nullptr;
+  m_kPhysics.ReleaseScene();
+  if (pkScene == nullptr) {
+    GsaAssert(__LINE__, "!\"gsa loading failed <pkScene is NULL>\"");
+    return false;
+  }
+  const bool bBase = LoadBaseObject(pkScene);
+  if (!bBase) {
+    m_spSceneRoot = new NiNode;
+    m_spSceneRoot->SetName("Scene Root");
+  }
+  std::map<std::string, NiNode*> kGroups;
+  CreateDefaultNode(kGroups, bBase);
+  CreatePhysXScene();
+
+  QdSceneEntityConverter kConverter(nullptr);
+  NiPointer<NiAssetStore> spStore = new NiAssetStore(NiAssetHandlerFactory::Get());
+  const uint32_t uiCount = pkScene->GetEntityCount();
+  NiLogger(17, "QdWorld:Iterating Entity %u total\n", uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    NiEntityInterface* pkEntity = pkScene->GetEntityAt(i);
+    if (pkEntity == nullptr) {
+      GsaAssert(__LINE__, "!\"entity is null\"");
+      NiLogger(17, "QdWorld:Iterating Entity %u entity is null\n", i);
+      continue;
+    }
+    LoadGsaEntity(*pkEntity, kGroups, kConverter, spStore);
+  }
+  if (GetPhysXScene() != nullptr) GetPhysXScene()->ApplySources(0.0f, false);
+  m_spSceneRoot->UpdateProperties();
+  m_spSceneRoot->UpdateEffects();
+  m_spSceneRoot->Update(0.0f, true);
+
+  NiPointer<NiNode> spLights = new NiNode;
+  spLights->SetName("lights");
+  if (bBase && m_pkSelectiveNodeRoot != nullptr) CollectBaseLights(m_pkSelectiveNodeRoot, spLights);
+  kConverter.SetLightRoot(spLights);
+  kConverter.ResolveLights();
+  m_spSceneRoot->AttachChild(spLights);
+  SetNamedRoot("lights", spLights);
+  for (uint32_t i = 0; i < pkErrors->GetErrorCount(); ++i) {
+    NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, GsaText(pkErrors->GetEntityName(i)).c_str(),
+             GsaText(pkErrors->GetPropertyName(i)).c_str(), GsaText(pkErrors->GetErrorMessage(i)).c_str(),
+             GsaText(pkErrors->GetErrorDescription(i)).c_str());
+  }
+  if (!LoadPhysX(true)) {
+    GsaAssert(__LINE__, "!\"failed to loading physX\"");
+    return false;
+  }
+  CheckNiNode(m_spSceneRoot);
+  m_spSceneRoot->UpdateProperties();
+  m_spSceneRoot->UpdateEffects();
+  m_spSceneRoot->Update(0.0f, true);
+  return true;
+}
+
+void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
+                            QdSceneEntityConverter& kConverter, NiAssetStore* pkStore) {
+  if (IsGsaType(kEntity, "BaseObject")) return;
+  if (kConverter.ConvertSoundObject(&kEntity)) return;
+  NiFixedString kNifPath;
+  kEntity.GetString("NIF File Path", kNifPath, 0);
+  if (kNifPath.Exists()) {
+    LoadModelEntity(kEntity, static_cast<const char*>(kNifPath), kGroups, kConverter);
+    return;
+  }
+  QdPSRoomGroup* pkRooms = NiDynamicCast<QdPSRoomGroup>(m_pkRoomGroup);
+  if (pkRooms != nullptr && pkRooms->AddEntity(&kEntity)) return;
+  if (kConverter.ConvertPuppet(&kEntity)) return;
+  kEntity.UpdateFrame(kEntity.GetMaster(), 0.0f, QdGetEntityErrors(), pkStore);
+  NiObject* pkObject = nullptr;
+  if (!kEntity.GetObjectPointer(NiEntityNames::SCENE_ROOT_POINTER, pkObject, 0) || pkObject == nullptr) return;
+  if (NiCamera* pkCamera = NiDynamicCast<NiCamera>(pkObject)) {
+    const std::string kName = GsaText(kEntity.GetName());
+    if (IsGsaType(kEntity, "MainCamera")) {
+      kConverter.SetupMainCamera(&kEntity, pkCamera);
+      m_kCameraMan.AddCamera(kName, pkCamera);
+      m_kCameraMan.SetCamera(pkCamera);
+    } else if (IsGsaType(kEntity, "MinimapCamera")) {
+      kConverter.SetupMinimapCamera(&kEntity, pkCamera);
+      m_kContCamera[kName] = pkCamera;
+    }
+    m_spSceneRoot->AttachChild(pkCamera, true);
+  } else if (NiIsKindOf(&NiLight::ms_kTypeRecord, pkObject)) {
+    kConverter.AddLightEntity(&kEntity);
+  } else if (NiAVObject* pkAVObject = NiDynamicCast<NiAVObject>(pkObject)) {
+    m_spSceneRoot->AttachChild(pkAVObject, true);
+  }
+}
+
+NiNode* QdWorld::LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream) {
+  const bool bUsePhysX = kEntity.GetUsePhysX();
+  const bool bTrigger = IsGsaType(kEntity, "Trigger") || IsGsaType(kEntity, "Trap");
+  bool bShared = true;
+  if (NiComponentInterface* pkShared = FindComponentByName(&kEntity, "Shared Stream")) {
+    pkShared->GetBool("Use Shared Stream", bShared, 0);
+  }
+  NiNode* pkStreamRoot = nullptr;
+  if (bUsePhysX || bTrigger || !bShared) {
+    pkStreamRoot = LoadNifRootNode(kStream, kPath.c_str());
+    if (pkStreamRoot == nullptr) {
+      client::Error("QdWorld::LoadGsa", "[QdWorld] Load %s nif file faild(UsePhysX:%d, Trigger:%d)\n", kPath.c_str(),
+                    bUsePhysX ? 1 : 0, bTrigger ? 1 : 0);
+      return nullptr;
+    }
+  }
+  if (bTrigger || !bShared) return pkStreamRoot;
+  NiNode* pkCached = m_kNifCache.Get(kPath.c_str());
+  if (pkCached == nullptr) NiLogger(8, "[QdWorld] Load %s file faild\n", kPath.c_str());
+  return pkCached;
+}
+
+void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
+                              const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter) {
+  NiNIFStream kStream;
+  NiPointer<NiNode> spSource = LoadModelSource(kEntity, kPath, kStream);
+  if (spSource == nullptr) return;
+  const std::string kName = GsaText(kEntity.GetName());
+  const bool bTrigger = IsGsaType(kEntity, "Trigger") || IsGsaType(kEntity, "Trap");
+  NiPointer<NiNode> spObject = spSource;
+  bool bLOD = false;
+  if (!kEntity.GetUsePhysX()) {
+    NiNode* pkLOD = MakeLODObject(kName, spSource, m_kNifCache.GetVariant(kPath.c_str(), "_mid"),
+                                  m_kNifCache.GetVariant(kPath.c_str(), "_low"));
+    if (pkLOD != nullptr) {
+      spObject = pkLOD;
+      bLOD = true;
+    }
+  }
+  SEntityPlacement kPlacement;
+  kEntity.GetPoint3(NiTransformationComponent::TRANSLATION, kPlacement.kTranslate, 0);
+  kEntity.GetMatrix3(NiTransformationComponent::ROTATION, kPlacement.kRotate, 0);
+  kEntity.GetFloat(NiTransformationComponent::SCALE, kPlacement.fScale, 0);
+  auto kGroup = kGroups.find(GsaText(kEntity.GetObjectType()));
+  NiNode* pkParent = kGroup != kGroups.end() ? kGroup->second : static_cast<NiNode*>(m_spSceneRoot);
+  const SEntityPlacement kLocal =
+      RelativeToGroup(kGroup != kGroups.end() ? kGroup->second : nullptr, kPlacement);
+  // A trigger or a level-of-detail node is placed as it is; a model is a
+  // clone of the shared one.
+  NiPointer<NiNode> spPlaced =
+      (bTrigger || bLOD) ? static_cast<NiNode*>(spObject) : NiDynamicCast<NiNode>(spObject->Clone());
+  if (spPlaced == nullptr) return;
+  // On the placed object: the shared model keeps no group of an entity.
+  ApplyAlphaGroup(spPlaced, GsaText(kEntity.GetAlphaGroup()));
+  kConverter.AddNamedNode(kName.c_str(), spPlaced);
+  spPlaced->SetScale(kLocal.fScale);
+  spPlaced->SetRotate(kLocal.kRotate);
+  spPlaced->SetTranslate(kLocal.kTranslate);
+  spPlaced->SetName(kName.c_str());
+  spPlaced->Update(0.0f, true);
+  if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
+  if (pkParent != nullptr) pkParent->AttachChild(spPlaced);
+  if (bLOD) AddLODNode(kName, spPlaced);
+  const std::string kOptimization = GsaText(kEntity.GetOptimization());
+  if (kOptimization == "1") AddCullObject(1, spPlaced);
+  if (kOptimization == "2") AddCullObject(2, spPlaced);
 }

@@ -113,8 +113,6 @@ class QdWorldServices {
   virtual void RemovePilot(QdIWorldObject& /*kObject*/, bool /*bRemoveFromRegistry*/) {}
   // The floor point under a position; false without a hit.
   virtual bool FindFloor(const NiPoint3& /*kFrom*/, NiPoint3& /*kFloor*/) { return false; }
-  // A GSA entity scene; false when it could not be loaded.
-  virtual bool LoadGsa(QdWorld& /*kWorld*/, const std::string& /*kPath*/) { return false; }
   // An integer of the client configuration file, or the default.
   virtual int32_t GetConfigInt(const std::string& /*kGroup*/, const std::string& /*kKey*/, int32_t iDefault) {
     return iDefault;
