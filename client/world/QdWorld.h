@@ -409,6 +409,10 @@ class QdWorld : public QdIScene,
   NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);
   void LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
                        const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter);
+  // The entity's physics scenes slaved to the map's at the entity's own
+  // pose, their sources the world's.
+  void AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
+                         const std::string& kPath, const SEntityPlacement& kPlacement);
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 

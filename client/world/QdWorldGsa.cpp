@@ -7,6 +7,7 @@
 
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/MeshShapeInstance.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/scene/QdSceneEntityConverter.h"
@@ -20,6 +21,7 @@
 #include "engine/entity/NiEntityStreaming.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
+#include "engine/physics/NiPhysXRigidBodySrc.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiLight.h"
@@ -277,8 +279,43 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   spPlaced->Update(0.0f, true);
   if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
   if (pkParent != nullptr) pkParent->AttachChild(spPlaced);
+  if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement);
   if (bLOD) AddLODNode(kName, spPlaced);
   const std::string kOptimization = GsaText(kEntity.GetOptimization());
   if (kOptimization == "1") AddCullObject(1, spPlaced);
   if (kOptimization == "2") AddCullObject(2, spPlaced);
+}
+
+void QdWorld::AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
+                                const std::string& kPath, const SEntityPlacement& kPlacement) {
+  NiPhysXScene* pkWorldScene = GetPhysXScene();
+  if (pkWorldScene == nullptr) return;
+  bool bPlayerOnly = false;
+  kEntity.GetBool("PhysX_PlayerOnly", bPlayerOnly, 0);
+  for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
+    NiPhysXScene* pkScene = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i));
+    if (pkScene == nullptr) continue;
+    if (pkScene->GetSnapshot() != nullptr) {
+      // Meshes of this instance get names of their own, scaled by the
+      // entity's own scale; the pose is its own, not the group-relative one.
+      MakeUniqueMeshNames(pkScene, kPath, kName, kPlacement.fScale);
+      ScaleMeshShapes(pkScene, kPlacement.fScale);
+      NxMat34 kPose;
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) kPose.M.m[r][c] = kPlacement.kRotate.GetEntry(r, c);
+      }
+      kPose.t = NxVec3(kPlacement.kTranslate.x, kPlacement.kTranslate.y, kPlacement.kTranslate.z);
+      pkScene->AttachToParent(pkWorldScene, kPose);
+      pkScene->BuildFromSnapshot(0);
+    }
+    for (uint32_t s = 0; s < pkScene->GetSourceCount(); ++s) {
+      NiPhysXSrc* pkSource = pkScene->GetSourceAt(s);
+      if (pkSource == nullptr) continue;
+      if (NiPhysXRigidBodySrc* pkBody = NiDynamicCast<NiPhysXRigidBodySrc>(pkSource)) {
+        if (pkBody->GetSource() != nullptr) pkBody->GetSource()->SetName(kName.c_str());
+      }
+      pkWorldScene->AddSource(pkSource);
+    }
+    if (bPlayerOnly) SetPhysXSceneGroup(pkScene, 9);
+  }
 }

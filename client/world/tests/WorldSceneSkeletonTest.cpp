@@ -6,6 +6,8 @@
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiLODNode.h"
 
 namespace {
@@ -137,4 +139,25 @@ TEST_F(WorldSceneSkeleton, CountingChildrenByName) {
   EXPECT_EQ(QdWorld::CountChildrenByName(spRoot, "physx", false), 3u);
   EXPECT_EQ(QdWorld::CountChildrenByName(spRoot, "physx", true), 6u);
   EXPECT_EQ(QdWorld::CountChildrenByName(nullptr, "physx", true), 0u);
+}
+
+TEST_F(WorldSceneSkeleton, PhysicsOfAModelJoinsTheMap) {
+  NiPointer<NiNode> spModel = new NiNode;
+  NiNode* pkBody = new NiNode;
+  pkBody->SetName("body");
+  spModel->AttachChild(pkBody);
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  spPhysics->AddSource(new NiPhysXKinematicSrc(pkBody, nullptr));
+  const std::string kGate = WriteScene("gate_physx.nif", {spModel, spPhysics});
+  NiGeneralEntity* pkGate = SceneEntity("trg_gate", "Trigger", kGate);
+  pkGate->SetUsePhysX(true);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiPhysXScene* pkMap = world->GetPhysXScene();
+  ASSERT_NE(pkMap, nullptr);
+  ASSERT_EQ(pkMap->GetSourceCount(), 1u);
+  NiPhysXRigidBodySrc* pkSource = NiDynamicCast<NiPhysXRigidBodySrc>(pkMap->GetSourceAt(0));
+  ASSERT_NE(pkSource, nullptr);
+  ASSERT_NE(pkSource->GetSource(), nullptr);
+  EXPECT_STREQ(static_cast<const char*>(pkSource->GetSource()->GetName()), "trg_gate") << "named after its entity";
+  EXPECT_EQ(NiDynamicCast<NiLODNode>(world->GetSceneRoot()->FindByName("trg_gate")), nullptr);
 }
