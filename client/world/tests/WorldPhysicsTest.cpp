@@ -27,6 +27,7 @@ class TriggerServices : public RecordingWorldServices {
     triggerRuns.push_back(kLine);
     lockFree = lockFree && NiPhysXManager::GetPhysXManager()->GetSDKLockCount() == 0;
     if (eEvent == ETriggerEvent::Enter) current = &kTrigger;
+    if (eEvent == ETriggerEvent::Leave && current == &kTrigger) current = nullptr;
   }
   QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override {
@@ -184,12 +185,25 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   services.triggerRuns.clear();
   MoveTo(pkBall, 100.0f);
   world->Update(0.0f, 0.1f);
-  // Entering B while standing in A: A sees the leave first.
+  // From A into B in one step: A's leave comes before B's enter.
   std::vector<std::string> kRuns;
   for (const std::string& kRun : services.triggerRuns) {
     if (kRun.rfind("stay", 0) != 0 && kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
   }
-  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b", "leave:trg_a"}));
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a", "enter:trg_b"}));
+  // Entering a trigger while the actor still stands in another lets that
+  // one see the leave first.
+  MoveTo(pkBall, 300.0f);
+  world->Update(0.0f, 0.1f);
+  services.triggerRuns.clear();
+  services.current = pkA;
+  MoveTo(pkBall, 100.0f);
+  world->Update(0.0f, 0.1f);
+  kRuns.clear();
+  for (const std::string& kRun : services.triggerRuns) {
+    if (kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
+  }
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b"}));
   EXPECT_TRUE(services.lockFree) << "no trigger runs inside the fetch";
   pkPlayer->SetPilot(nullptr);
   pkMonster->SetPilot(nullptr);
