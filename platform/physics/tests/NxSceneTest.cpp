@@ -180,12 +180,18 @@ struct TriggerLog : NxUserTriggerReport {
   std::vector<NxU32> events;
 };
 
-TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
-  TriggerLog log;
-  scene->setUserTriggerReport(&log);
+// A trigger sphere of radius 2.
+NxSphereShapeDesc TriggerSphere() {
   NxSphereShapeDesc zone;
   zone.radius = 2;
   zone.shapeFlags |= NX_TRIGGER_ENABLE;
+  return zone;
+}
+
+TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
+  TriggerLog log;
+  scene->setUserTriggerReport(&log);
+  NxSphereShapeDesc zone = TriggerSphere();
   AddActor(zone, {0, 0, 0});
   NxSphereShapeDesc ball;
   NxActor* visitor = AddActor(ball, {10, 0, 0}, true);
@@ -208,9 +214,7 @@ TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
 TEST_F(SceneTest, AShapeLeavesOneTriggerBeforeEnteringTheNext) {
   TriggerLog log;
   scene->setUserTriggerReport(&log);
-  NxSphereShapeDesc zone;
-  zone.radius = 2;
-  zone.shapeFlags |= NX_TRIGGER_ENABLE;
+  NxSphereShapeDesc zone = TriggerSphere();
   AddActor(zone, {0, 0, 0});
   AddActor(zone, {20, 0, 0});
   NxSphereShapeDesc ball;
