@@ -254,8 +254,14 @@ class QdWorld : public QdIScene,
   void LockPhysX(bool bEnter);
   NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
                    uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
+  uint32_t RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds, uint32_t uiGroups,
+                            float fMaxDistance, uint32_t uiHints, const NxGroupsMask* pkMask = nullptr) const;
   uint32_t OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
                                uint32_t uiGroups) const;
+  uint32_t OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                            uint32_t uiGroups) const;
+  uint32_t OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
+                                NxShape** ppkShapes, uint32_t uiGroups) const;
   // The node and actor of a physics destination, its first shape given the
   // group when it has none and made a trigger; false for something else or
   // a shape of groups 8 and 12.

@@ -98,6 +98,28 @@ uint32_t QdWorld::OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKin
   return pkScene->overlapSphereShapes(kSphere, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
 }
 
+uint32_t QdWorld::RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds,
+                                   uint32_t uiGroups, float fMaxDistance, uint32_t uiHints,
+                                   const NxGroupsMask* pkMask) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->raycastAllShapes(kRay, kReport, eKinds, uiGroups, fMaxDistance, uiHints, pkMask);
+}
+
+uint32_t QdWorld::OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                                   uint32_t uiGroups) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->overlapOBBShapes(kBox, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+}
+
+uint32_t QdWorld::OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
+                                       NxShape** ppkShapes, uint32_t uiGroups) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->overlapCapsuleShapes(kCapsule, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+}
+
 bool QdWorld::GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup) {
   NiPhysXTransformDest* pkDest = NiDynamicCast<NiPhysXTransformDest>(pkObject);
   if (pkDest == nullptr) return false;

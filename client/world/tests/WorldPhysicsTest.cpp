@@ -311,3 +311,18 @@ TEST_F(WorldPhysics, TriggerVolumesByGroup) {
   QdWorld::SetPhysXSceneGroup(world->GetPhysXScene(), 9);
   for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
 }
+
+TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {
+  AddBall(0.0f, nullptr);
+  NxShape* apkShapes[4] = {};
+  NxSphere kSphere;
+  kSphere.center = NxVec3(0, 0, 0);
+  kSphere.radius = 5;
+  NxBox kBox;
+  kBox.extents = NxVec3(5, 5, 5);
+  EXPECT_EQ(world->OverlapSphereShapes(kSphere, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
+  uint32_t uiElsewhere = 1;
+  std::thread([&] { uiElsewhere = world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF); }).join();
+  EXPECT_EQ(uiElsewhere, 0u);
+}
