@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "platform/physics/NxActor.h"
@@ -325,4 +326,15 @@ TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {
   uint32_t uiElsewhere = 1;
   std::thread([&] { uiElsewhere = world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF); }).join();
   EXPECT_EQ(uiElsewhere, 0u);
+}
+
+TEST_F(WorldPhysics, StatisticsWhenTheWorldGoes) {
+  EngineLogCapture statistics(15);
+  world->SetID("w_stats");
+  world->Update(0.0f, 0.1f);
+  world->Update(0.0f, 0.1f);
+  world.reset();
+  EXPECT_TRUE(statistics.Saw("--------------- w_stats world physx statistics ---------------\n"));
+  EXPECT_TRUE(statistics.Saw(", count 2, avg "));
+  EXPECT_TRUE(statistics.Saw("--------------- physx statistics end ---------------\n"));
 }
