@@ -5,6 +5,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
@@ -95,7 +96,7 @@ void QdWorld::ReleaseNamedRoots() {
 
 bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   m_kWEClientObjects.Clear();
-  QdWorldServices::Get().ClearWorldEvents();
+  QdWorldEventClientMgr::Get().Clear();
   QdWorldServices::Get().ResetProgressMap();
   if (pkNode != nullptr) m_kDescription.ParseWorldXml(pkNode);
   return true;
@@ -212,7 +213,7 @@ void QdWorld::SetSceneRoots(NiNode* pkSceneRoot, NiNode* pkStatic, NiNode* pkSel
   m_pkStaticNodeRoot = pkStatic;
   m_pkSelectiveNodeRoot = pkSelective;
   m_pkDynamicNodeRoot = pkDynamic;
-  MakeObjectGroups();
+  InitNodeGroups(pkSceneRoot);
 }
 
 void QdWorld::SetNamedRoot(const std::string& kName, NiNode* pkNode) {
@@ -220,19 +221,6 @@ void QdWorld::SetNamedRoot(const std::string& kName, NiNode* pkNode) {
   if (kName == "paths") m_spPathRoot = pkNode;
   if (kName == "sky_boxes") m_spSkyBoxRoot = pkNode;
   if (kName == "lights") m_spLightRoot = pkNode;
-}
-
-void QdWorld::MakeObjectGroups() {
-  if (m_spSceneRoot == nullptr) return;
-  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
-  for (int32_t i = 0; i < OBJECT_GROUP_COUNT; ++i) {
-    if (m_aspObjectGroup[i] != nullptr) continue;
-    m_aspObjectGroup[i] = new NiNode;
-    char acName[32];
-    std::snprintf(acName, sizeof(acName), "object_group_%d", i);
-    m_aspObjectGroup[i]->SetName(acName);
-    m_spSceneRoot->AttachChild(m_aspObjectGroup[i]);
-  }
 }
 
 NiAVObject* QdWorld::FindSceneObject(const char* pcName) const {

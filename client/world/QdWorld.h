@@ -23,12 +23,14 @@
 #include "client/world/QdPhysXContactReporter.h"
 #include "client/world/QdPhysXTriggerReporter.h"
 #include "client/world/QdWEClientObjectClientMgr.h"
+#include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderWorld.h"
+#include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
@@ -38,6 +40,11 @@
 
 class CUnit;
 class NiFogProperty;
+class NiAssetStore;
+class NiEntityInterface;
+class NiNIFStream;
+class QdSceneEntityConverter;
+class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
@@ -146,6 +153,42 @@ class QdWorld : public QdIScene,
   void AddWaveEffect(const std::string& kEntityID, const std::string& kStopID, const std::string& kMoveID);
   bool FindDisableRandomAni(const NiAVObject* pkObject) const;
 
+  // Placing a model entity of an entity scene. An entity's transform; a
+  // part the entity lacks stays zero, identity or 1.
+  struct SEntityPlacement {
+    NiPoint3 kTranslate{0.0f, 0.0f, 0.0f};
+    NiMatrix3 kRotate = NiMatrix3::IDENTITY;
+    float fScale = 1.0f;
+  };
+  // A level-of-detail node over clones of the model and its "_mid" and
+  // "_low" variants (600 and 1000 units, the last to 20000); null without a
+  // variant.
+  static NiNode* MakeLODObject(const std::string& kName, NiNode* pkSource, NiNode* pkMid, NiNode* pkLow);
+  // The decimal group (-5..5) on every alpha property below the placed
+  // object; false for an empty text or a group out of range.
+  static bool ApplyAlphaGroup(NiAVObject* pkObject, const std::string& kText);
+  // The transform in the coordinates of the group node it goes under.
+  static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
+
+  // The scene skeleton. The base model of an entity scene becomes the scene
+  // root; false without one (or when its file holds no node first).
+  bool LoadBaseObject(NiScene* pkScene);
+  // The missing group nodes (the table gets the ones made, by entity type),
+  // the static, selective and dynamic roots and the room group.
+  void CreateDefaultNode(std::map<std::string, NiNode*>& kTable, bool bBaseLoaded);
+  // Binds the named groups found below the root and makes the sixteen
+  // object groups under the dynamic root.
+  bool InitNodeGroups(NiNode* pkRoot);
+  // Reports missing, empty or doubled "paths", "char_spawns" and "physx"
+  // nodes to the map's author; never fails.
+  bool CheckNiNode(NiNode* pkRoot);
+  static uint32_t CountChildrenByName(NiNode* pkNode, const char* pcName, bool bRecursive);
+  // An entity scene of the packs turned into the map's scene.
+  bool LoadGsa(const std::string& kPath);
+  // The first scene of the file; false without one or when the physics
+  // cannot be loaded.
+  bool BuildGsaScene(NiScene* pkScene);
+
   // Environment.
   void EnableFog(bool bOn, bool bFogAdjust);
   void ApplyFogElement(const QdWorldElementFog& kFog);
@@ -211,8 +254,14 @@ class QdWorld : public QdIScene,
   void LockPhysX(bool bEnter);
   NxShape* Raycast(const NxRay& kRay, NxShapesType eKinds, NxRaycastHit& kHit, uint32_t uiGroups, float fMaxDistance,
                    uint32_t uiHints, const NxGroupsMask* pkMask = nullptr, NxShape** ppkCache = nullptr) const;
+  uint32_t RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds, uint32_t uiGroups,
+                            float fMaxDistance, uint32_t uiHints, const NxGroupsMask* pkMask = nullptr) const;
   uint32_t OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
                                uint32_t uiGroups) const;
+  uint32_t OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                            uint32_t uiGroups) const;
+  uint32_t OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
+                                NxShape** ppkShapes, uint32_t uiGroups) const;
   // The node and actor of a physics destination, its first shape given the
   // group when it has none and made a trigger; false for something else or
   // a shape of groups 8 and 12.
@@ -252,7 +301,7 @@ class QdWorld : public QdIScene,
   NiNode* GetLightRoot() const { return m_spLightRoot; }
   NiNode* GetPathRoot() const { return m_spPathRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
-  QdIXmlObject* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
+  QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
   const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
   const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
   const std::set<Kt::GUID>& GetRemoveOnNextUpdate() const { return m_kContRemoveObjectOnNextUpdate; }
@@ -341,7 +390,6 @@ class QdWorld : public QdIScene,
   bool IsTimeConditionNow(const TiXmlElement& kElement) const;
   void PlaceNpcsOfPlacementFile();
   void CollectNifObjects(const std::vector<NiPointer<NiObject>>& kObjects);
-  void MakeObjectGroups();
   NiAVObject* FindSceneObject(const char* pcName) const;
   // Finds the GUID in the object-unit container, then the other.
   ObjectMap::iterator FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap);
@@ -360,6 +408,17 @@ class QdWorld : public QdIScene,
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
+  void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
+                     QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
+  // The model of an entity: its own stream's (triggers, physics, unshared)
+  // or the shared cache's; null (reported) when it cannot be had.
+  NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);
+  void LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPath,
+                       const std::map<std::string, NiNode*>& kGroups, QdSceneEntityConverter& kConverter);
+  // The entity's physics scenes slaved to the map's at the entity's own
+  // pose, their sources the world's.
+  void AttachEntityPhysX(NiEntityInterface& kEntity, NiNIFStream& kStream, const std::string& kName,
+                         const std::string& kPath, const SEntityPlacement& kPlacement);
   // Saves the drawing mode and draws the world from now on.
   void SwitchToWorldDrawMode();
 
@@ -404,6 +463,7 @@ class QdWorld : public QdIScene,
   NiNode* m_pkSelectiveNodeRoot = nullptr;
   NiAVObject* m_pkRoomGroup = nullptr;
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
+  QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;
@@ -439,7 +499,7 @@ class QdWorld : public QdIScene,
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;
-  std::unique_ptr<QdIXmlObject> m_pkWorldActionMan;
+  std::unique_ptr<QdWorldActionMan> m_pkWorldActionMan;
   QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
   QdPhysXTriggerReporter m_kTriggerReporter;
   QdPhysXContactReporter m_kContactReporter;

@@ -3,6 +3,7 @@
 // triggers, and the trigger events dispatched after each step.
 #include <string>
 
+#include "client/actor/QdPilot.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -95,6 +96,28 @@ uint32_t QdWorld::OverlapSphereShapes(const NxSphere& kSphere, NxShapesType eKin
   NxScene* pkScene = m_kPhysics.GetQueryScene();
   if (pkScene == nullptr) return 0;
   return pkScene->overlapSphereShapes(kSphere, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+}
+
+uint32_t QdWorld::RaycastAllShapes(const NxRay& kRay, NxUserRaycastReport& kReport, NxShapesType eKinds,
+                                   uint32_t uiGroups, float fMaxDistance, uint32_t uiHints,
+                                   const NxGroupsMask* pkMask) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->raycastAllShapes(kRay, kReport, eKinds, uiGroups, fMaxDistance, uiHints, pkMask);
+}
+
+uint32_t QdWorld::OverlapOBBShapes(const NxBox& kBox, NxShapesType eKinds, uint32_t uiCapacity, NxShape** ppkShapes,
+                                   uint32_t uiGroups) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->overlapOBBShapes(kBox, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
+}
+
+uint32_t QdWorld::OverlapCapsuleShapes(const NxCapsule& kCapsule, NxShapesType eKinds, uint32_t uiCapacity,
+                                       NxShape** ppkShapes, uint32_t uiGroups) const {
+  NxScene* pkScene = m_kPhysics.GetQueryScene();
+  if (pkScene == nullptr) return 0;
+  return pkScene->overlapCapsuleShapes(kCapsule, eKinds, uiCapacity, ppkShapes, nullptr, uiGroups);
 }
 
 bool QdWorld::GetPhysXActor(NiObject* pkObject, NiAVObject*& pkNode, NxActor*& pkActor, int32_t iGroup) {

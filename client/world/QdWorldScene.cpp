@@ -18,10 +18,6 @@
 
 namespace {
 
-// Named nodes of a loaded scene the world keeps.
-const char* const kWorldNamedRoots[] = {"char_spawns", "permission_area", "paths",  "sky_boxes",   "physx",
-                                        "triggers",    "ladders",         "ropes",  "camera_walls"};
-
 // "%d,%d,%d,%d,%d" into year, month, day, hour, minute; missing ones stay 0.
 void ReadTimeWindow(const char* pcText, int32_t aiTime[5]) {
   for (int32_t i = 0; i < 5; ++i) aiTime[i] = 0;
@@ -65,7 +61,7 @@ bool QdWorld::ParseGsaPath(const TiXmlElement& kElement) {
   } else if (kElement.GetText() != nullptr) {
     kPath = kElement.GetText();
   }
-  return QdWorldServices::Get().LoadGsa(*this, kPath);
+  return LoadGsa(kPath);
 }
 
 bool QdWorld::IsTimeConditionNow(const TiXmlElement& kElement) const {
@@ -139,11 +135,7 @@ bool QdWorld::LoadNif(const char* pcPath) {
   pkRoot->UpdateEffects();
   pkRoot->Update(0.0f, true);
 
-  for (const char* pcName : kWorldNamedRoots) {
-    NiNode* pkNamed = NiDynamicCast<NiNode>(pkRoot->FindByName(NiFixedString(pcName)));
-    if (pkNamed != nullptr) SetNamedRoot(pcName, pkNamed);
-  }
-  MakeObjectGroups();
+  InitNodeGroups(pkRoot);
 
   NiPointer<NiNode> spLights = new NiNode;
   spLights->SetName("lights");

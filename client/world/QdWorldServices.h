@@ -20,8 +20,12 @@ class QdIXmlObject;
 class QdPilot;
 class QdTrigger;
 class QdWorld;
+class QdWorldActionObject;
 class TiXmlElement;
 struct tagNpcPlacement;
+namespace Kt {
+class Stream;
+}
 
 class QdWorldServices {
  public:
@@ -66,10 +70,6 @@ class QdWorldServices {
   // False when the route is refused.
   virtual bool AddProgressWay(int32_t /*iFrom*/, int32_t /*iTo*/, uint8_t /*byType*/) { return false; }
 
-  virtual void ClearWorldEvents() {}
-  virtual void ParseWorldEvent(const TiXmlElement& /*kElement*/) {}
-  virtual void ParseWorldEventObjects(const TiXmlElement& /*kElement*/) {}
-
   // The loader's object for an element by its name, or for the file of a
   // path; null when none could be made. The caller owns it.
   virtual QdIXmlObject* CreateXmlObject(const TiXmlElement& /*kElement*/) { return nullptr; }
@@ -113,8 +113,6 @@ class QdWorldServices {
   virtual void RemovePilot(QdIWorldObject& /*kObject*/, bool /*bRemoveFromRegistry*/) {}
   // The floor point under a position; false without a hit.
   virtual bool FindFloor(const NiPoint3& /*kFrom*/, NiPoint3& /*kFloor*/) { return false; }
-  // A GSA entity scene; false when it could not be loaded.
-  virtual bool LoadGsa(QdWorld& /*kWorld*/, const std::string& /*kPath*/) { return false; }
   // An integer of the client configuration file, or the default.
   virtual int32_t GetConfigInt(const std::string& /*kGroup*/, const std::string& /*kKey*/, int32_t iDefault) {
     return iDefault;
@@ -134,6 +132,13 @@ class QdWorldServices {
   virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
   // The follow camera's adjustment; false when the camera does not follow.
   virtual bool SetFollowCameraAdjust(const NiPoint3& /*kWidthZoomUp*/, const NiPoint3& /*kTarget*/) { return false; }
+
+  // A world action's script function with the action and a number (or a
+  // packet); its answer, false when it is missing or fails.
+  virtual bool CallWorldAction(const std::string& /*kFunction*/, QdWorldActionObject& /*kAction*/,
+                               int32_t /*iArgument*/, Kt::Stream* /*pkPacket*/) {
+    return false;
+  }
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

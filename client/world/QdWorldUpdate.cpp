@@ -48,6 +48,7 @@ bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
       for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
     }
   }
+  if (bWorldSteps && m_pkWorldActionMan != nullptr) m_pkWorldActionMan->Update(fTime, fFrameTime);
   if (kServices.CallGate("UpdateAlphaProcess")) {
     UpdateAlphaProcess();
     const bool bHighQuality = kServices.GetGraphicOption("WORLD_QUALITY") == 1;

@@ -11,6 +11,7 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldElementFog.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -74,7 +75,7 @@ QdWorldDescription::EHandled QdWorld::HandleEnvironmentElement(const std::string
   } else if (kName == "DUNGEON_EXIT_UI") {
     m_bDungeonExitUI = true;
   } else if (kName == "WORLD_EVENT") {
-    QdWorldServices::Get().ParseWorldEvent(kElement);
+    QdWorldEventClientMgr::Get().ParseWorldEvent(&kElement);
   } else if (kName == "WORLDEVENT_OBJECT_LIST") {
     m_kWEClientObjects.ParseWEClientObjectList(&kElement);
   } else {
@@ -113,8 +114,10 @@ QdWorldDescription::EHandled QdWorld::HandlePlacementElement(const std::string& 
     m_kContCompletePath.clear();
     if (kElement.FirstChild() != nullptr && !ParseXmlForCompleteBG(kElement.FirstChild())) return QdWorldDescription::EHandled::Stop;
   } else if (kName == "WORLD_ACTION_SETTING") {
-    m_pkWorldActionMan.reset(QdWorldServices::Get().CreateXmlObject(kElement));
-    if (m_pkWorldActionMan == nullptr) {
+    // The loader's object for this name is the world action manager.
+    m_pkWorldActionMan = std::make_unique<QdWorldActionMan>();
+    if (!m_pkWorldActionMan->ParseXml(&kElement)) {
+      m_pkWorldActionMan.reset();
       client::AssertLine(kWorldXmlFunction, __LINE__, "!\"failed to creating WorldActionMan\"");
       return QdWorldDescription::EHandled::Stop;
     }

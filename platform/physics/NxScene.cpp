@@ -258,6 +258,11 @@ void NxScene::ReportTriggers() {
     }
   }
   if (m_triggerReport) {
+    // Leaves first: a shape moving from one trigger into another leaves the
+    // first before it enters the second.
+    for (const auto& pair : m_triggerPairs)
+      if (!current.count(pair) && pair.first->getFlag(NX_TRIGGER_ON_LEAVE))
+        m_triggerReport->onTrigger(*pair.first, *pair.second, NX_TRIGGER_ON_LEAVE_EVENT);
     for (const auto& pair : current) {
       bool stayed = m_triggerPairs.count(pair) != 0;
       NxShapeFlag wanted = stayed ? NX_TRIGGER_ON_STAY : NX_TRIGGER_ON_ENTER;
@@ -265,9 +270,6 @@ void NxScene::ReportTriggers() {
         m_triggerReport->onTrigger(*pair.first, *pair.second,
                                    stayed ? NX_TRIGGER_ON_STAY_EVENT : NX_TRIGGER_ON_ENTER_EVENT);
     }
-    for (const auto& pair : m_triggerPairs)
-      if (!current.count(pair) && pair.first->getFlag(NX_TRIGGER_ON_LEAVE))
-        m_triggerReport->onTrigger(*pair.first, *pair.second, NX_TRIGGER_ON_LEAVE_EVENT);
   }
   m_triggerPairs = std::move(current);
 }

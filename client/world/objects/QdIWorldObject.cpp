@@ -335,6 +335,36 @@ bool QdIWorldObject::HasMouseOutScript() const {
   return m_pkWorldObjectBase != nullptr && !m_pkWorldObjectBase->GetMouseOutScript().empty();
 }
 
+namespace {
+
+// The script of the name with the object; false for an empty name or
+// without a script layer.
+bool CallWorldObjectScript(const std::wstring& kName, QdIWorldObject* pkObject) {
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  if (kName.empty() || !kSeams.callObjectScript) return false;
+  return kSeams.callObjectScript(MB(kName), pkObject);
+}
+
+}  // namespace
+
+bool QdIWorldObject::CallMouseOverScript(bool& bCalled) {
+  if (m_pkWorldObjectBase == nullptr || m_pkWorldObjectBase->GetMouseOverScript().empty()) return false;
+  bCalled = true;
+  return CallWorldObjectScript(m_pkWorldObjectBase->GetMouseOverScript(), this);
+}
+
+bool QdIWorldObject::CallMouseOutScript() {
+  if (m_pkWorldObjectBase == nullptr) return false;
+  return CallWorldObjectScript(m_pkWorldObjectBase->GetMouseOutScript(), this);
+}
+
+bool QdIWorldObject::CallPickupScript() {
+  if (m_pkWorldObjectBase == nullptr) return false;
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  QdIWorldObject* pkCaller = kSeams.petCaller ? kSeams.petCaller(this) : nullptr;
+  return CallWorldObjectScript(m_pkWorldObjectBase->GetPickupScript(), pkCaller != nullptr ? pkCaller : this);
+}
+
 const std::wstring& QdIWorldObject::GetInitScript() const {
   static const std::wstring kEmpty;
   return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetInitScript() : kEmpty;

@@ -155,6 +155,12 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
 
   bool HasMouseOverScript() const;
   bool HasMouseOutScript() const;
+  // The definition's script function of the name with this object; false
+  // without one (the out flag says whether one was called).
+  bool CallMouseOverScript(bool& bCalled);
+  bool CallMouseOutScript();
+  // A pet that follows its caller hands the caller to the script.
+  bool CallPickupScript();
   const std::wstring& GetInitScript() const;
   const std::wstring& GetUpdateScript() const;
   void SetPickupScript(const char* pcName);

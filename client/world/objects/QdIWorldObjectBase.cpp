@@ -1,5 +1,7 @@
 #include "client/world/objects/QdIWorldObjectBase.h"
 
+#include "engine/animation/NiBoneLODController.h"
+
 #include "client/app/QdClientWorkerThread.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -58,6 +60,24 @@ NiActorManager* QdIWorldObjectBase::GetActorManager() const {
   const QdIWorldObjectBase& kCurrent = Current();
   if (kCurrent.m_bUseSub && kCurrent.m_spSubAM != nullptr) return kCurrent.m_spSubAM;
   return kCurrent.m_spAM;
+}
+
+int32_t QdIWorldObjectBase::GetBoneLOD() const {
+  NiActorManager* pkManager = GetActorManager();
+  NiBoneLODController* pkBones = pkManager != nullptr ? pkManager->GetBoneLODController() : nullptr;
+  return pkBones != nullptr ? pkBones->GetBoneLOD() : 0;
+}
+
+uint32_t QdIWorldObjectBase::GetBoneLODCount() const {
+  NiActorManager* pkManager = GetActorManager();
+  NiBoneLODController* pkBones = pkManager != nullptr ? pkManager->GetBoneLODController() : nullptr;
+  return pkBones != nullptr ? pkBones->GetNumberOfBoneLODs() : 0;
+}
+
+bool QdIWorldObjectBase::SetBoneLOD(int32_t iLevel) {
+  NiActorManager* pkManager = GetActorManager();
+  NiBoneLODController* pkBones = pkManager != nullptr ? pkManager->GetBoneLODController() : nullptr;
+  return pkBones != nullptr && pkBones->SetBoneLOD(iLevel);
 }
 
 NiAVObject* QdIWorldObjectBase::GetNIFRoot() const {

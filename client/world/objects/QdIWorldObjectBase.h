@@ -54,6 +54,11 @@ class QdIWorldObjectBase {
   QdIWorldObjectBase& operator=(const QdIWorldObjectBase&) = delete;
 
   NiActorManager* GetActorManager() const;
+  // The current manager's bone level of detail: its level, its number of
+  // levels, and a change; 0 (false) without manager or controller.
+  int32_t GetBoneLOD() const;
+  uint32_t GetBoneLODCount() const;
+  bool SetBoneLOD(int32_t iLevel);
   // The current model's root.
   NiAVObject* GetNIFRoot() const;
   NiAVObject* GetMainNIFRoot() const;

@@ -16,6 +16,7 @@
 class NiActorManager;
 class NiAVObject;
 class QdActionSlot;
+class QdIWorldObject;
 class QdPilot;
 class TiXmlNode;
 
@@ -58,6 +59,10 @@ struct WorldObjectSeams {
   std::function<bool(const Kt::GUID& guid)> isMyPlayer;
   // The local player's actor position; false without a player pilot.
   std::function<bool(NiPoint3& position)> playerPosition;
+  // A global script function called with a world object; its answer.
+  std::function<bool(const std::string& function, QdIWorldObject* object)> callObjectScript;
+  // The actor that called a pet actor, or null for any other object.
+  std::function<QdIWorldObject*(QdIWorldObject* object)> petCaller;
 };
 
 namespace worldobject {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -91,4 +92,20 @@ TEST_F(WorldFrame, FarObjectsFadeByDistance) {
   EXPECT_TRUE(spFar->GetAppCulled());
   EXPECT_EQ(world->GetAlphaState(spNear), QdWorld::ALPHA_NONE);
   EXPECT_FALSE(spNear->GetAppCulled());
+}
+
+TEST_F(WorldFrame, ARangeOfZeroFadesNothing) {
+  EngineLogCapture asserts(16);
+  Load("<WORLD ID='w'><WORLD_QUALITY HIGH_END='0'/></WORLD>");
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f);
+  world->GetCameraMan().SetCamera(spCamera);
+  NiPointer<NiNode> spFar = new NiNode;
+  spFar->SetTranslate(NiPoint3(5000.0f, 0.0f, 0.0f));
+  spFar->Update(0.0f, true);
+  world->AddCullObject(2, spFar);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
+  EXPECT_FALSE(spFar->GetAppCulled());
+  EXPECT_TRUE(asserts.Saw("fRange > 0.0f"));
 }

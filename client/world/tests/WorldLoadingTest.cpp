@@ -320,3 +320,23 @@ TEST_F(WorldLoading, HooksAndPostLoadSteps) {
   EXPECT_TRUE(world->OnTerminate());
   EXPECT_EQ(services.calls, std::vector<std::string>{"reset-progress"}) << "no hook, no script call, no music";
 }
+
+TEST_F(WorldLoading, EnvironmentLevelsAndNpcs) {
+  Load("<WORLD ID='w'><NPC NAME='12' ACTOR='npc_guard' TYPE='creature' GUID='01234567-89AB-CDEF-0123-456789ABCDEF'>"
+       "<SAY TYPE='IDLE' TEXT='1'/></NPC><NPC ACTOR='npc_odd' TYPE='flying'/></WORLD>");
+  ASSERT_EQ(services.npcs.size(), 2u);
+  EXPECT_EQ(services.npcs[0].iType, tagNpcPlacement::CREATURE) << "the type's case does not matter";
+  EXPECT_EQ(services.npcs[0].kActorID, "npc_guard");
+  EXPECT_EQ(services.npcs[1].iType, tagNpcPlacement::FIXED) << "an unknown type keeps the default";
+
+  services.calls.clear();
+  struct SCase {
+    int32_t iMask;
+    bool bImmediately;
+    const char* pcCall;
+  } kCases[] = {{6, true, "env:7,1,1,0"}, {1, false, "env:7,0,0,3"}, {16, true, "env:7,4,1,0"}};
+  for (const SCase& kCase : kCases) {
+    world->ApplyEnvironmentLevel(kCase.iMask, kCase.bImmediately);
+    EXPECT_EQ(services.calls.back(), kCase.pcCall) << kCase.iMask;
+  }
+}

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXTransformDest.h"
 #include "platform/physics/NxActor.h"
@@ -27,6 +28,7 @@ class TriggerServices : public RecordingWorldServices {
     triggerRuns.push_back(kLine);
     lockFree = lockFree && NiPhysXManager::GetPhysXManager()->GetSDKLockCount() == 0;
     if (eEvent == ETriggerEvent::Enter) current = &kTrigger;
+    if (eEvent == ETriggerEvent::Leave && current == &kTrigger) current = nullptr;
   }
   QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override {
@@ -184,12 +186,25 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   services.triggerRuns.clear();
   MoveTo(pkBall, 100.0f);
   world->Update(0.0f, 0.1f);
-  // Entering B while standing in A: A sees the leave first.
+  // From A into B in one step: A's leave comes before B's enter.
   std::vector<std::string> kRuns;
   for (const std::string& kRun : services.triggerRuns) {
     if (kRun.rfind("stay", 0) != 0 && kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
   }
-  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b", "leave:trg_a"}));
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a", "enter:trg_b"}));
+  // Entering a trigger while the actor still stands in another lets that
+  // one see the leave first.
+  MoveTo(pkBall, 300.0f);
+  world->Update(0.0f, 0.1f);
+  services.triggerRuns.clear();
+  services.current = pkA;
+  MoveTo(pkBall, 100.0f);
+  world->Update(0.0f, 0.1f);
+  kRuns.clear();
+  for (const std::string& kRun : services.triggerRuns) {
+    if (kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
+  }
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b"}));
   EXPECT_TRUE(services.lockFree) << "no trigger runs inside the fetch";
   pkPlayer->SetPilot(nullptr);
   pkMonster->SetPilot(nullptr);
@@ -296,4 +311,30 @@ TEST_F(WorldPhysics, TriggerVolumesByGroup) {
 
   QdWorld::SetPhysXSceneGroup(world->GetPhysXScene(), 9);
   for (NxActor* pkEach : scene->Actors()) EXPECT_EQ(pkEach->getShapes()[0]->getGroup(), 9u);
+}
+
+TEST_F(WorldPhysics, OverlapQueriesFindShapesOnTheWorldThreadOnly) {
+  AddBall(0.0f, nullptr);
+  NxShape* apkShapes[4] = {};
+  NxSphere kSphere;
+  kSphere.center = NxVec3(0, 0, 0);
+  kSphere.radius = 5;
+  NxBox kBox;
+  kBox.extents = NxVec3(5, 5, 5);
+  EXPECT_EQ(world->OverlapSphereShapes(kSphere, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
+  EXPECT_EQ(world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF), 1u);
+  uint32_t uiElsewhere = 1;
+  std::thread([&] { uiElsewhere = world->OverlapOBBShapes(kBox, NX_ALL_SHAPES, 4, apkShapes, 0xFFFFFFFF); }).join();
+  EXPECT_EQ(uiElsewhere, 0u);
+}
+
+TEST_F(WorldPhysics, StatisticsWhenTheWorldGoes) {
+  EngineLogCapture statistics(15);
+  world->SetID("w_stats");
+  world->Update(0.0f, 0.1f);
+  world->Update(0.0f, 0.1f);
+  world.reset();
+  EXPECT_TRUE(statistics.Saw("--------------- w_stats world physx statistics ---------------\n"));
+  EXPECT_TRUE(statistics.Saw(", count 2, avg "));
+  EXPECT_TRUE(statistics.Saw("--------------- physx statistics end ---------------\n"));
 }

@@ -1,6 +1,7 @@
 // The engine's libraries start once for every test of this program.
 #include <gtest/gtest.h>
 
+#include "engine/entity/NiEntityLibrary.h"
 #include "engine/system/NiStaticDataManager.h"
 
 namespace {

@@ -180,12 +180,18 @@ struct TriggerLog : NxUserTriggerReport {
   std::vector<NxU32> events;
 };
 
-TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
-  TriggerLog log;
-  scene->setUserTriggerReport(&log);
+// A trigger sphere of radius 2.
+NxSphereShapeDesc TriggerSphere() {
   NxSphereShapeDesc zone;
   zone.radius = 2;
   zone.shapeFlags |= NX_TRIGGER_ENABLE;
+  return zone;
+}
+
+TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
+  TriggerLog log;
+  scene->setUserTriggerReport(&log);
+  NxSphereShapeDesc zone = TriggerSphere();
   AddActor(zone, {0, 0, 0});
   NxSphereShapeDesc ball;
   NxActor* visitor = AddActor(ball, {10, 0, 0}, true);
@@ -203,6 +209,23 @@ TEST_F(SceneTest, TriggersReportEnterStayAndLeave) {
   scene->simulate(0.0f);
   scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
   EXPECT_EQ(log.events.size(), 4u);
+}
+
+TEST_F(SceneTest, AShapeLeavesOneTriggerBeforeEnteringTheNext) {
+  TriggerLog log;
+  scene->setUserTriggerReport(&log);
+  NxSphereShapeDesc zone = TriggerSphere();
+  AddActor(zone, {0, 0, 0});
+  AddActor(zone, {20, 0, 0});
+  NxSphereShapeDesc ball;
+  NxActor* visitor = AddActor(ball, {0, 0, 0}, true);
+  for (float x : {0.0f, 20.0f}) {
+    visitor->setGlobalPose(Translation({x, 0, 0}));
+    scene->simulate(0.0f);
+    scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  }
+  std::vector<NxU32> expected{NX_TRIGGER_ON_ENTER_EVENT, NX_TRIGGER_ON_LEAVE_EVENT, NX_TRIGGER_ON_ENTER_EVENT};
+  EXPECT_EQ(log.events, expected);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The client's side of the server's world events: their definitions (from
+// the map's description), the state of each as the server reports it, and
+// the check a map trigger asks for when the local player touches a trigger
+// that an event's condition names. One program-wide instance; its states
+// are cleared with each map. Main thread only.
+#include <cstdint>
+#include <map>
+
+#include "rules/events/QdWorldEventBaseMgr.h"
+#include "rules/events/WorldEventRecords.h"
+
+class NiPoint3;
+class QdTrigger;
+
+class QdWorldEventClientMgr : public QdWorldEventBaseMgr {
+ public:
+  enum EConditionType : int32_t { CONDITION_TRIGGER_ENTER = 2, CONDITION_TRIGGER_ACTION = 4 };
+  static constexpr int32_t TARGET_TRIGGER = 3;
+  static constexpr uint16_t PT_C_M_REQ_CHECK_WORLDEVENT = 18501;
+
+  static QdWorldEventClientMgr& Get();
+
+  // A later record of an id replaces the earlier one.
+  void UpdateWorldEventState(const SWorldEventState& kState);
+  // Asks the server once for every enabled (or never reported) event with a
+  // condition of the type naming the trigger.
+  void CheckTriggerCondition(const QdTrigger* pkTrigger, const NiPoint3* pkActorPosition, int32_t iConditionType);
+  static void SendCheckWorldEvent(const NiPoint3& kActorPosition, uint16_t usWorldEventID);
+  // A new map: its events and their states start afresh.
+  void Clear();
+
+  const std::map<uint16_t, SWorldEventState>& GetStates() const { return m_kStates; }
+
+ private:
+  bool NamesTrigger(const QdWorldEvent& kEvent, const std::string& kTriggerID, int32_t iConditionType) const;
+
+  std::map<uint16_t, SWorldEventState> m_kStates;
+};

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "client/world/tests/WorldFixture.h"
+#include "engine/entity/NiEntityNames.h"
+#include "engine/entity/NiGeneralComponent.h"
+#include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiScene.h"
+#include "engine/entity/NiTransformationComponent.h"
+#include "engine/physics/NiPhysXKinematicSrc.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiLODNode.h"
+
+namespace {
+
+class WorldSceneSkeleton : public WorldFixture {
+ protected:
+  WorldSceneSkeleton() { world = std::make_unique<QdWorld>(); }
+
+  NiGeneralEntity* SceneEntity(const char* pcName, const char* pcType, const std::string& kNif = "") {
+    auto* pkEntity = new NiGeneralEntity(pcName, NiTemplateId(), 3);
+    pkEntity->SetObjectType(pcType);
+    pkEntity->AddComponent(new NiTransformationComponent, false);
+    if (!kNif.empty()) {
+      auto* pkFile = new NiGeneralComponent;
+      pkFile->SetName("Model");
+      pkFile->AddProperty("NIF File Path", "NIF File Path", NiEntityNames::STRING, NiEntityNames::STRING, nullptr);
+      pkFile->SetString("NIF File Path", kNif.c_str(), 0);
+      pkEntity->AddComponent(pkFile, false);
+    }
+    scene->AddEntity(pkEntity);
+    return pkEntity;
+  }
+  std::vector<std::string> ChildNames(NiNode* pkNode) {
+    std::vector<std::string> kNames;
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+      NiAVObject* pkChild = pkNode->GetAt(i);
+      const char* pcName = pkChild != nullptr ? static_cast<const char*>(pkChild->GetName()) : nullptr;
+      kNames.push_back(pcName != nullptr ? pcName : "");
+    }
+    return kNames;
+  }
+  std::string WriteModel(const std::string& kName) {
+    NiPointer<NiNode> spModel = new NiNode;
+    spModel->AttachChild(new NiNode);
+    return WriteScene(kName, {spModel});
+  }
+
+  NiPointer<NiScene> scene = new NiScene("map");
+};
+
+}  // namespace
+
+TEST_F(WorldSceneSkeleton, WithoutABaseObjectEveryGroupIsMade) {
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiNode* pkRoot = world->GetSceneRoot();
+  ASSERT_NE(pkRoot, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(pkRoot->GetName()), "Scene Root");
+  const std::vector<std::string> kExpected = {
+      "paths", "physx", "char_spawns", "camera_walls", "sky_boxes", "triggers", "traps", "waters", "ladders", "ropes",
+      "rooms", "optimize_0", "optimize_1", "optimize_2", "permission_area", "STATIC_NODE_ROOT",
+      "ROOM_GROUP_ROOT", "SELECTIVE_NODE_ROOT", "DYNAMIC_NODE_ROOT", "lights"};
+  EXPECT_EQ(ChildNames(pkRoot), kExpected);
+  EXPECT_EQ(world->GetObjectGroup(0)->GetParent(), world->GetDynamicRoot());
+  EXPECT_TRUE(world->GetPathRoot()->GetAppCulled()) << "paths are hidden";
+  NiNode* pkPhysX = NiDynamicCast<NiNode>(pkRoot->FindByName("physx"));
+  ASSERT_NE(pkPhysX, nullptr);
+  EXPECT_EQ(pkPhysX->GetArrayCount(), 1u) << "an empty physx group gets a child";
+  // The check reports the empty groups to the map's author.
+  EXPECT_EQ(clientServices.boxes.size(), 1u);
+  EXPECT_NE(clientServices.boxes[0].find("char_spawns hasn't child node."), std::string::npos);
+  EXPECT_NE(clientServices.boxes[0].find("paths hasn't child node."), std::string::npos);
+}
+
+TEST_F(WorldSceneSkeleton, ModelEntitiesArePlacedByType) {
+  const std::string kTree = WriteModel("tree.nif");
+  WriteModel("tree_mid.nif");
+  WriteModel("gate.nif");
+  NiGeneralEntity* pkTree = SceneEntity("tree_1", "Object", kTree);
+  pkTree->SetPoint3(NiTransformationComponent::TRANSLATION, NiPoint3(10, 20, 0), 0);
+  pkTree->SetOptimization("1");
+  NiGeneralEntity* pkGate = SceneEntity("trg_gate", "Trigger", temp / "gate.nif");
+  pkGate->SetPoint3(NiTransformationComponent::TRANSLATION, NiPoint3(5, 0, 0), 0);
+  pkGate->SetHidden(true);
+  SceneEntity("broken", "Object", temp / "missing.nif");
+  SceneEntity("broken_gate", "Trigger", temp / "missing.nif");
+  SceneEntity("ignored", "BaseObject");
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+
+  NiNode* pkRoot = world->GetSceneRoot();
+  NiLODNode* pkLOD = NiDynamicCast<NiLODNode>(pkRoot->FindByName("tree_1"));
+  ASSERT_NE(pkLOD, nullptr) << "a mid model beside it";
+  EXPECT_EQ(pkLOD->GetParent(), pkRoot);
+  EXPECT_EQ(pkLOD->GetTranslate(), NiPoint3(10, 20, 0));
+  EXPECT_NE(pkLOD->FindByName("tree_1_mid"), nullptr);
+
+  NiAVObject* pkPlacedGate = pkRoot->FindByName("trg_gate");
+  ASSERT_NE(pkPlacedGate, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(pkPlacedGate->GetParent()->GetName()), "triggers");
+  EXPECT_TRUE(pkPlacedGate->GetAppCulled());
+  EXPECT_EQ(pkRoot->FindByName("broken"), nullptr) << "a shared model that cannot be had is logged";
+  EXPECT_EQ(pkRoot->FindByName("broken_gate"), nullptr);
+  ASSERT_EQ(clientServices.errors.size(), 1u) << "a trigger's own file is reported";
+  EXPECT_NE(clientServices.errors[0].find("nif file faild(UsePhysX:0, Trigger:1)"), std::string::npos);
+}
+
+TEST_F(WorldSceneSkeleton, ABaseModelBecomesTheSelectiveRoot) {
+  NiPointer<NiNode> spBase = new NiNode;
+  NiNode* pkPaths = new NiNode;
+  pkPaths->SetName("paths");
+  pkPaths->AttachChild(new NiNode);
+  pkPaths->SetTranslate(NiPoint3(1, 0, 0));
+  spBase->AttachChild(pkPaths);
+  const std::string kBase = WriteScene("base.nif", {spBase});
+  SceneEntity("first", "BaseObject", temp / "missing_base.nif");
+  NiGeneralEntity* pkBase = SceneEntity("base", "BaseObject", kBase);
+  pkBase->SetPoint3(NiTransformationComponent::TRANSLATION, NiPoint3(100, 0, 0), 0);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiNode* pkRoot = world->GetSceneRoot();
+  EXPECT_EQ(pkRoot->GetName(), NiFixedString()) << "a new unnamed root";
+  ASSERT_NE(world->GetSelectiveRoot(), nullptr);
+  EXPECT_EQ(world->GetSelectiveRoot()->GetParent(), pkRoot);
+  EXPECT_EQ(QdWorld::CountChildrenByName(world->GetSelectiveRoot(), "paths", false), 1u) << "no second paths node";
+  NiNode* pkLoadedPaths = world->GetPathRoot();
+  ASSERT_NE(pkLoadedPaths, nullptr);
+  EXPECT_EQ(pkLoadedPaths->GetParent(), world->GetSelectiveRoot());
+  EXPECT_FLOAT_EQ(pkLoadedPaths->GetTranslate().x, 101.0f) << "offset by the base's translation";
+}
+
+TEST_F(WorldSceneSkeleton, CountingChildrenByName) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  for (int i = 0; i < 3; ++i) {
+    NiNode* pkChild = new NiNode;
+    pkChild->SetName("physx");
+    spRoot->AttachChild(pkChild);
+    NiNode* pkInner = new NiNode;
+    pkInner->SetName("physx");
+    pkChild->AttachChild(pkInner);
+  }
+  EXPECT_EQ(QdWorld::CountChildrenByName(spRoot, "physx", false), 3u);
+  EXPECT_EQ(QdWorld::CountChildrenByName(spRoot, "physx", true), 6u);
+  EXPECT_EQ(QdWorld::CountChildrenByName(nullptr, "physx", true), 0u);
+}
+
+TEST_F(WorldSceneSkeleton, PhysicsOfAModelJoinsTheMap) {
+  NiPointer<NiNode> spModel = new NiNode;
+  NiNode* pkBody = new NiNode;
+  pkBody->SetName("body");
+  spModel->AttachChild(pkBody);
+  NiPointer<NiPhysXScene> spPhysics = new NiPhysXScene;
+  spPhysics->AddSource(new NiPhysXKinematicSrc(pkBody, nullptr));
+  const std::string kGate = WriteScene("gate_physx.nif", {spModel, spPhysics});
+  NiGeneralEntity* pkGate = SceneEntity("trg_gate", "Trigger", kGate);
+  pkGate->SetUsePhysX(true);
+  ASSERT_TRUE(world->BuildGsaScene(scene));
+  NiPhysXScene* pkMap = world->GetPhysXScene();
+  ASSERT_NE(pkMap, nullptr);
+  ASSERT_EQ(pkMap->GetSourceCount(), 1u);
+  NiPhysXRigidBodySrc* pkSource = NiDynamicCast<NiPhysXRigidBodySrc>(pkMap->GetSourceAt(0));
+  ASSERT_NE(pkSource, nullptr);
+  ASSERT_NE(pkSource->GetSource(), nullptr);
+  EXPECT_STREQ(static_cast<const char*>(pkSource->GetSource()->GetName()), "trg_gate") << "named after its entity";
+  EXPECT_EQ(NiDynamicCast<NiLODNode>(world->GetSceneRoot()->FindByName("trg_gate")), nullptr);
+}
