@@ -1,8 +1,10 @@
 #include "client/features/statuseffects/StatusEffectInstall.h"
 
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/features/statuseffects/StatusEffectPort.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/world/effects/QdEnvironmentMan.h"
 #include "client/world/effects/QdStatusEffectMan.h"
 
 void InstallStatusEffects() {
@@ -10,4 +12,10 @@ void InstallStatusEffects() {
   Ports().statusEffects = &kPort;
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::STATUS_EFFECTS,
                                      [] { QdStatusEffectMan::Instance().ReleaseDefinitions(); });
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_EXTRAS, [] {
+    QdEnvironmentMan::Instance().Init();
+    return true;
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE,
+                                     [] { QdEnvironmentMan::Instance().Terminate(); });
 }

@@ -5,6 +5,9 @@
 
 #include "client/world/effects/QdEnvElementKinds.h"
 #include "client/world/effects/QdEnvStateSet.h"
+#include "client/world/render/QdEnvironmentDrawing.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/render/NiDX9Renderer.h"
 
 namespace {
 
@@ -29,6 +32,18 @@ struct QdEnvElementIceCreamCreator {
   QdEnvElement* operator()() const { return new QdEnvElementIceCream(); }
 };
 
+// The frame drawers' calls, handed on to the manager.
+class EnvironmentDrawingBridge : public QdEnvironmentDrawing::Elements {
+ public:
+  void Clear() override { QdEnvironmentMan::Instance().Clear(); }
+  void DrawFirst(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override {
+    QdEnvironmentMan::Instance().Draw(QdRenderer::GetRenderer(pkRenderer), pkCamera, fFrameTime);
+  }
+  void DrawSecond(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override {
+    QdEnvironmentMan::Instance().DrawOverlay(QdRenderer::GetRenderer(pkRenderer), pkCamera, fFrameTime);
+  }
+};
+
 }  // namespace
 
 QdEnvironmentMan& QdEnvironmentMan::Instance() {
@@ -38,7 +53,7 @@ QdEnvironmentMan& QdEnvironmentMan::Instance() {
 
 QdEnvironmentMan::QdEnvironmentMan() = default;
 
-QdEnvironmentMan::~QdEnvironmentMan() { Terminate(); }
+QdEnvironmentMan::~QdEnvironmentMan() { Clear(); }
 
 void QdEnvironmentMan::Init() {
   m_iCurrentStateSet = -1;
@@ -47,6 +62,12 @@ void QdEnvironmentMan::Init() {
   kFactory.Register(QdEnvElement::ENV_ELEMENT_SAKURA, QdEnvElementSakuraCreator());
   kFactory.Register(QdEnvElement::ENV_ELEMENT_SUNFLOWER, QdEnvElementSunflowerCreator());
   kFactory.Register(QdEnvElement::ENV_ELEMENT_ICECREAM, QdEnvElementIceCreamCreator());
+  if (this == &Instance()) QdEnvironmentDrawing::Instance().SetElements(std::make_unique<EnvironmentDrawingBridge>());
+}
+
+void QdEnvironmentMan::Terminate() {
+  if (this == &Instance()) QdEnvironmentDrawing::Instance().SetElements(nullptr);
+  Clear();
 }
 
 QdEnvElement* QdEnvironmentMan::CreateElement(QdEnvElement::ENV_ELEMENT_TYPE eType) {

@@ -19,9 +19,11 @@ class QdEnvironmentMan {
   QdEnvironmentMan(const QdEnvironmentMan&) = delete;
   QdEnvironmentMan& operator=(const QdEnvironmentMan&) = delete;
 
-  // Registers the four kinds with the element factory.
+  // Registers the four kinds with the element factory; the program's
+  // manager also joins the frame drawers.
   void Init();
-  void Terminate() { Clear(); }
+  // Leaves the frame drawers and clears; at shut-down, before exit.
+  void Terminate();
   void Clear();
   int32_t AddStateSet();
   QdEnvStateSet* FindStateSet(int32_t iID) const;

@@ -3,7 +3,7 @@
 #include "client/app/QdOption.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/QdDrawWorld.h"
-#include "client/world/render/QdEnvironmentMan.h"
+#include "client/world/render/QdEnvironmentDrawing.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdZoneDrawing.h"
@@ -89,13 +89,13 @@ void ScenePassDrawer::RunPasses(QdDrawWorld& kWorld, float fFrameTime, const Dra
     m_pkRenderer->CullAndDraw(pkTrails);
     pkTrails->SetAppCulled(true);
   }
-  QdEnvironmentMan::Instance().DrawFirst(m_pkRenderer, pkCamera, fFrameTime);
+  QdEnvironmentDrawing::Instance().DrawFirst(m_pkRenderer, pkCamera, fFrameTime);
   if (m_spAccumulator) m_spAccumulator->CloseAccumulation();
   if (kWorld.ScriptDrawWorldText()) draw(QdDrawWorld::WORLD_TEXTS);
   draw(QdDrawWorld::OBJECTS_IMMEDIATE);
   draw(QdDrawWorld::DAMAGE_NUMBERS);
   draw(QdDrawWorld::PROJECTILES_SECOND);
-  QdEnvironmentMan::Instance().DrawSecond(m_pkRenderer, pkCamera, fFrameTime);
+  QdEnvironmentDrawing::Instance().DrawSecond(m_pkRenderer, pkCamera, fFrameTime);
   draw(QdDrawWorld::SKILL_AREAS);
   QdZoneDrawing::Instance().Draw(m_pkRenderer, fFrameTime);
   draw(QdDrawWorld::OBJECT_OVERLAYS);

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "client/world/render/QdEnvironmentMan.h"
+#include "client/world/render/QdEnvironmentDrawing.h"
 #include "engine/scene/NiCamera.h"
 
 namespace rendertest {
 namespace {
 
 // The weather of the world's frames, logged with the world's passes.
-class RecordingWeather : public QdEnvironmentMan::Elements {
+class RecordingWeather : public QdEnvironmentDrawing::Elements {
  public:
   explicit RecordingWeather(RecordingDrawWorld& kWorld) : m_kWorld(kWorld) {}
   void Clear() override {}
@@ -31,10 +31,10 @@ const char* ContentName(QdDrawWorld::Content eContent) {
 
 RecordingDrawWorld::RecordingDrawWorld(std::vector<std::string>& kLog) : m_kLog(kLog) {
   SetInstance(this);
-  QdEnvironmentMan::Instance().SetElements(std::make_unique<RecordingWeather>(*this));
+  QdEnvironmentDrawing::Instance().SetElements(std::make_unique<RecordingWeather>(*this));
 }
 
-RecordingDrawWorld::~RecordingDrawWorld() { QdEnvironmentMan::Instance().SetElements(nullptr); }
+RecordingDrawWorld::~RecordingDrawWorld() { QdEnvironmentDrawing::Instance().SetElements(nullptr); }
 
 void RecordingDrawWorld::DrawContent(Content eContent, QdRenderer*, NiCamera* pkCamera, float) {
   LogPass(ContentName(eContent), pkCamera);
