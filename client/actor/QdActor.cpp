@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
@@ -49,8 +50,6 @@ QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>
 
 QdActor::~QdActor() { QdActor::Terminate(); }
 
-bool QdActor::ParseXml(const TiXmlNode*, void*, bool) { return false; }
-
 void QdActor::Draw(NiRenderer*, NiCullingProcess*) {}
 
 void QdActor::Terminate() {
@@ -66,7 +65,9 @@ void QdActor::ReleaseActions() {
   if (m_pkAction != nullptr) kPool.ReleaseAction(m_pkAction);
 }
 
-void QdActor::OnAbilChanged(uint32_t, int64_t) {}
+void QdActor::OnAbilChanged(uint32_t uiType, int64_t) {
+  if (uiType == 101 && m_pkAppearanceMan) m_pkAppearanceMan->Update(false);
+}
 
 void QdActor::SetAlpha(float fAlpha) {
   NiAVObject* pkRoot = GetNIFRoot();

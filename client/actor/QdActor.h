@@ -25,6 +25,8 @@
 #include "engine/system/NiPointer.h"
 
 class CSkillDef;
+class QdActorAppearanceMan;
+class TiXmlElement;
 class CUnit;
 class QdActionEffectStack;
 
@@ -68,7 +70,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdActor(const QdActor&) = delete;
   QdActor& operator=(const QdActor&) = delete;
 
+  // Reads an ACTOR definition; the argument, when given, points to the
+  // object kind to take.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  // The reserved action of a kind (0 idle, 1 opening, 2 intro idle), or null.
+  const char* GetReservedActionName(int32_t iKind) const;
+  bool GetUseBattleIdle() const { return m_bUseBattleIdle; }
+  void SetUseBattleIdle(bool bUse) { m_bUseBattleIdle = bUse; }
+  float GetUIModelDrawHeight() const { return m_kUIModelInfo.fDrawHeight; }
+  float GetHeadSize() const { return m_fHeadSize; }
+  bool IsNoName() const { return m_bNoName; }
+  const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
+  QdActorAppearanceMan* GetAppearanceMan() const { return m_pkAppearanceMan.get(); }
 
   // World object.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
@@ -385,6 +398,26 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
 
  private:
+  struct SNpcMark {
+    bool bOn = false;
+    std::string kName;
+    std::string kAttachTo;
+  };
+  struct SUIModelInfo {
+    float fDrawHeight = 0.0f;
+    float fCameraRadiusIncrease = 0.0f;
+  };
+
+  bool ParseDefinition(const TiXmlNode* pkNode, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseElement(const TiXmlElement& kElement, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseActorElement(const TiXmlElement& kElement, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseActorAttribute(const char* pcName, const char* pcValue, void* pvArgument,
+                           std::set<std::string>& kVisited);
+  bool ParseOriginal(const char* pcID, void* pvArgument, std::set<std::string>& kVisited);
+  void ParsePilotPath(const TiXmlElement& kElement);
+  bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
+  bool SetUpAfterDefinition();
+
   // The steps of DoAction after the admission checks.
   bool EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, int32_t iSkillType);
   bool PassesFreeze(const QdAction* pkAction) const;
@@ -506,6 +539,28 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t m_dwNormalAttackEndTime = 0;
   uint32_t m_dwNormalAttackFreezeStart = 0;
   std::list<int32_t> m_kIgnoreEffects;
+
+  // The definition.
+  std::unique_ptr<QdPilot> m_pkOwnPilot;
+  std::unique_ptr<QdActorAppearanceMan> m_pkAppearanceMan;
+  std::map<int32_t, std::string> m_kReservedActionNames;
+  std::map<std::string, std::string> m_kTextureMap;
+  std::string m_kDieParticleID;
+  std::string m_kDieParticleNode;
+  float m_fDieParticleScale = 1.0f;
+  std::string m_kDieSoundID;
+  std::string m_kLoadingCompleteInit;
+  int32_t m_iEventScriptIDOnDie = -1;
+  bool m_bUseBattleIdle = false;
+  bool m_bAlwaysGlowMap = false;
+  bool m_bCanRide = false;
+  bool m_bShowWarning = true;
+  bool m_bNoName = false;
+  std::string m_kIdleEffectName;
+  SNpcMark m_kNpcMark;
+  SUIModelInfo m_kUIModelInfo;
+  float m_fHeadSize = 1.0f;
+  float m_fTargetHeadSize = 1.0f;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;

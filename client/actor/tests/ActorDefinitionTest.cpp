@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <string>
+
+#include "base/files/XmlText.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorManager.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/animation/NiActorManager.h"
+
+namespace {
+
+constexpr const char* kWorldObject = "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT>";
+
+class ActorDefinitionTest : public ActorTest {
+ protected:
+  ActorDefinitionTest() {
+    worldobject::Seams().loadActorManager = [this](const std::string&) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    };
+  }
+  bool Read(QdActor& actor, const std::string& xml, int32_t* kind = nullptr) {
+    TiXmlDocument document;
+    EXPECT_TRUE(Kt::ParseXmlText(xml, document));
+    return actor.ParseXml(document.RootElement(), kind);
+  }
+  static std::string Actor(const std::string& attributes, const std::string& children) {
+    return "<ACTOR " + attributes + ">" + children + "</ACTOR>";
+  }
+
+  ActorManagerFiles files;
+  CountingSequenceSource source;
+};
+
+}  // namespace
+
+TEST_F(ActorDefinitionTest, ADefinitionNeedsAnActorManagerAndEndsHidden) {
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_FALSE(Read(*bare, Actor("NAME='bare'", "<HEAD DEFAULT_SIZE='2'/>")));
+  NiPointer<QdActor> actor = new QdActor;
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*actor, Actor("NAME='wolf'", kWorldObject), &kind));
+  EXPECT_STREQ(static_cast<const char*>(actor->GetName()), "wolf");
+  EXPECT_EQ(actor->GetObjectKind(), 4);
+  ASSERT_NE(actor->GetActorManager(), nullptr);
+  EXPECT_TRUE(actor->GetAppCulled());
+  EXPECT_TRUE(actor->GetActorManager()->GetNIFRoot()->GetAppCulled());
+}
+
+TEST_F(ActorDefinitionTest, ReservedActionsTakeDefaultsAndTheNamedOnes) {
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  EXPECT_STREQ(plain->GetReservedActionName(0), "a_idle");
+  EXPECT_STREQ(plain->GetReservedActionName(1), "a_opening");
+  EXPECT_STREQ(plain->GetReservedActionName(2), "a_intro_idle");
+  EXPECT_EQ(plain->GetReservedActionName(3), nullptr);
+  NiPointer<QdActor> named = new QdActor;
+  ASSERT_TRUE(Read(*named, Actor("", std::string(kWorldObject) + "<RESERVED_ACTION OPENING='x' COLOR='1'/>")));
+  EXPECT_STREQ(named->GetReservedActionName(1), "x");
+  EXPECT_STREQ(named->GetReservedActionName(0), "a_idle");
+}
+
+TEST_F(ActorDefinitionTest, AttributeNamesPastTheFirstSevenIgnoreCaseAndFlagsNeedUpperTrue) {
+  const struct {
+    const char* pcAttributes;
+    bool bBattleIdle;
+  } kCases[] = {{"USE_BATTLE_IDLE='TRUE'", true},
+                {"use_battle_idle='TRUE'", true},
+                {"USE_BATTLE_IDLE='true'", false},
+                {"USE_BATTLE_IDLE='1'", false}};
+  for (const auto& entry : kCases) {
+    NiPointer<QdActor> actor = new QdActor;
+    actor->SetName("kept");
+    ASSERT_TRUE(Read(*actor, Actor(std::string(entry.pcAttributes) + " name='lower'", kWorldObject)));
+    EXPECT_EQ(actor->GetUseBattleIdle(), entry.bBattleIdle) << entry.pcAttributes;
+    EXPECT_STREQ(static_cast<const char*>(actor->GetName()), "kept");
+  }
+}
+
+TEST_F(ActorDefinitionTest, ChildrenSetTheirValues) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", std::string(kWorldObject) +
+                                         "<UIMODEL DRAW_HEIGHT='150' INCREASE_CAM_RADIUS='2.5'/>"
+                                         "<TEXTURE SRC='a.dds'>first.dds</TEXTURE><TEXTURE SRC='a.dds'>second.dds</TEXTURE>"
+                                         "<TEXTURE SRC='b.dds'/><SHADOW SCALE='3' MAX='9'/><HEAD DEFAULT_SIZE='1.25'/>"
+                                         "<NO_NAME>1</NO_NAME><BOGUS/>")));
+  EXPECT_FLOAT_EQ(actor->GetUIModelDrawHeight(), 1.5f);
+  EXPECT_EQ(actor->GetTextureMap(), (std::map<std::string, std::string>{{"a.dds", "first.dds"}}));
+  EXPECT_FLOAT_EQ(actor->GetHeadSize(), 1.25f);
+  EXPECT_TRUE(actor->IsNoName());
+  ASSERT_EQ(services.xmlErrors.size(), 1u);
+  EXPECT_NE(services.xmlErrors[0].find("XmlParse: Incoreect Tag 'BOGUS'"), std::string::npos);
+
+  NiPointer<QdActor> other = new QdActor;
+  ASSERT_TRUE(Read(*other, Actor("", std::string(kWorldObject) + "<UIMODEL DRAW_HEIGHT='tall'/><NO_NAME>no</NO_NAME>")));
+  EXPECT_EQ(other->GetUIModelDrawHeight(), 0.0f);
+  EXPECT_FALSE(other->IsNoName());
+}
+
+TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
+  AddActionXml("BASE_WOLF", Actor("NAME='base' DIE_SOUND_ID='howl'", kWorldObject));
+  AddActionXml("LOOP_A", Actor("ORIGINAL_XML='LOOP_B'", kWorldObject));
+  AddActionXml("LOOP_B", Actor("ORIGINAL_XML='loop_a'", kWorldObject));
+  NiPointer<QdActor> wolf = new QdActor;
+  wolf->SetName("mine");
+  ASSERT_TRUE(Read(*wolf, Actor("ORIGINAL_XML='BASE_WOLF'", "<HEAD DEFAULT_SIZE='3'/>")));
+  EXPECT_STREQ(static_cast<const char*>(wolf->GetName()), "mine");
+  EXPECT_NE(wolf->GetActorManager(), nullptr);
+  EXPECT_FLOAT_EQ(wolf->GetHeadSize(), 3.0f);
+  NiPointer<QdActor> looped = new QdActor;
+  EXPECT_FALSE(Read(*looped, Actor("ORIGINAL_XML='LOOP_A'", kWorldObject)));
+  NiPointer<QdActor> self = new QdActor;
+  AddActionXml("SELF", Actor("ORIGINAL_XML='SELF'", kWorldObject));
+  EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
+}
