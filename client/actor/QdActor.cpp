@@ -52,12 +52,6 @@ QdActor::~QdActor() { QdActor::Terminate(); }
 
 void QdActor::Draw(NiRenderer*, NiCullingProcess*) {}
 
-void QdActor::Terminate() {
-  ReleaseActions();
-  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
-  QdIWorldObject::Terminate();
-}
-
 void QdActor::ReleaseActions() {
   QdActionPool& kPool = QdActionPool::Instance();
   ClearActionQueue();

@@ -86,6 +86,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // World object.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
   bool ProcessAction(QdAction* pkAction) override;
+  // A new actor of this definition; null when it cannot be made whole.
+  QdIWorldObject* CreateCopy() override;
+  // This definition into the target; false without an actor manager there.
+  bool CreateCopyEx(QdActor* pkTarget) const;
+  bool BeforeUse() override;
+  // Actions, effects and the scene work of the release, on the main thread.
+  bool BeforeCleanUp() override;
+  // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
   // The scene is the world's engine physics scene.

@@ -117,3 +117,45 @@ TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
   AddActionXml("SELF", Actor("ORIGINAL_XML='SELF'", kWorldObject));
   EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
 }
+
+TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
+  NiPointer<QdActor> source = new QdActor;
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*source,
+                   Actor("NAME='wolf' DIE_SOUND_ID='howl' USE_BATTLE_IDLE='TRUE'",
+                         std::string(kWorldObject) + "<RESERVED_ACTION OPENING='a_roar' IDLE='a_sniff'/><NO_NAME>1</NO_NAME>"),
+                   &kind));
+  NiPointer<QdActor> copy = static_cast<QdActor*>(source->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(copy->GetName()), "wolf");
+  EXPECT_STREQ(copy->GetReservedActionName(0), "a_sniff");
+  EXPECT_STREQ(copy->GetReservedActionName(1), "a_roar");
+  EXPECT_STREQ(copy->GetReservedActionName(2), "a_intro_idle");
+  EXPECT_TRUE(copy->GetUseBattleIdle());
+  EXPECT_TRUE(copy->IsNoName());
+  EXPECT_EQ(copy->GetObjectKind(), 4);
+  ASSERT_NE(copy->GetActorManager(), nullptr);
+  EXPECT_NE(copy->GetActorManager(), source->GetActorManager());
+  EXPECT_TRUE(copy->GetAppCulled());
+  // Without a definition no whole copy can be made.
+  NiPointer<QdActor> empty = new QdActor;
+  EXPECT_EQ(empty->CreateCopy(), nullptr);
+}
+
+TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
+  AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
+  ActorCharacter character;
+  QdAction* queued = character.actor->CreateAction("a_idle");
+  ASSERT_NE(queued, nullptr);
+  character.actor->QueueAction(queued);
+  character.actor->ReserveTransitAction("a_idle", 0);
+  character.actor->CastingComplete(character.actor->CreateAction("a_idle"));
+  ASSERT_NE(character.actor->GetAction(), nullptr);
+  character.actor->BeforeCleanUp();
+  EXPECT_EQ(character.actor->GetAction(), nullptr);
+  EXPECT_TRUE(character.actor->GetActionQueue().empty());
+  EXPECT_EQ(character.actor->GetReservedTransitAction(), nullptr);
+  character.actor->Terminate();
+  character.actor->Terminate();
+  EXPECT_EQ(character.actor->GetWorldObjectBase(), nullptr);
+}
