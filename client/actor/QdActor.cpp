@@ -50,8 +50,6 @@ QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>
 
 QdActor::~QdActor() { QdActor::Terminate(); }
 
-void QdActor::Draw(NiRenderer*, NiCullingProcess*) {}
-
 void QdActor::ReleaseActions() {
   QdActionPool& kPool = QdActionPool::Instance();
   ClearActionQueue();

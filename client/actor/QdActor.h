@@ -50,6 +50,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static constexpr uint32_t kDefaultActiveGroup = 0x25303;
   static constexpr int32_t kFirstEffectSerial = 500000;
   static constexpr int32_t kFirstAutoParticleSlot = 900000;
+  static constexpr int32_t kUpdateLevels = 5;
 
   // A running cool time: the skill that started it (0 after a cut).
   struct SSkillCoolTime {
@@ -84,7 +85,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdActorAppearanceMan* GetAppearanceMan() const { return m_pkAppearanceMan.get(); }
 
   // World object.
+  // One frame: always true.
+  bool Update(float fTime, float fFrameTime) override;
+  // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
+  bool IsDrawable() const;
   bool ProcessAction(QdAction* pkAction) override;
   // A new actor of this definition; null when it cannot be made whole.
   QdIWorldObject* CreateCopy() override;
@@ -133,6 +138,26 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
   void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+
+  // Frame skipping: off (the default) every actor is at level 0 and gets a
+  // full update every frame.
+  static bool& VariableActorUpdate();
+  // The level of a screen position (x, y across the view from 0 to 1, z the
+  // depth); bInView when it lies in the view widened by 5 %.
+  static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
+  bool UpdateLevelOfDetail();
+  int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
+  bool ProcessActionQueue();
+  void ProcessReservedActions();
+  void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
+  bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
+  void StartBlink(float fFrequency);
+  bool IsBlinkHidden() const { return m_bBlinkHidden; }
+  void SetTargetHeadSize(float fFactor, float fSpeed);
+  float GetCurHeadSize() const { return m_fCurHeadSize; }
+  void SetAutoDeleteActorTimer(float fSeconds);
+  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
+  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
@@ -369,8 +394,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
   void StartBodyTrail(const std::string&, int32_t, int32_t) override {}
   void EndBodyTrail() override {}
-  void SetTargetAlpha(float, float, float, bool) override {}
-  void SetTargetScale(float, float) override {}
+  void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
+  // The model root's scale goes to the target over the milliseconds.
+  void SetTargetScale(float fScale, float fDurationMs) override;
   void HideParts(int32_t, bool) override {}
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
@@ -440,6 +466,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
                                 bool bShowMessage) const;
   bool CheckSkillFilter(const QdAction* pkAction, const CUnit* pkControl, bool bShowMessage) const;
   QdActor* FindOwnerActor() const;
+  void UpdateAlphaTransit(float fStep);
+  void UpdateBlink(float fStep);
+  void UpdateScaleChange();
+  void UpdateHeadSize(float fFrameTime);
+  void UpdateAutoDelete(float fTime);
   void StartOwnCoolTime(int32_t iSkillNo);
   void ReleaseActions();
 
@@ -569,6 +600,34 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   SUIModelInfo m_kUIModelInfo;
   float m_fHeadSize = 1.0f;
   float m_fTargetHeadSize = 1.0f;
+
+  // The frame.
+  std::recursive_mutex m_kUpdateCS;
+  int32_t m_iUpdateLevel = 0;
+  float m_afLastUpdateTime[kUpdateLevels] = {};
+  bool m_abUpdateDue[kUpdateLevels] = {};
+  NiPoint3 m_kScreenPos;
+  bool m_bLoadingDone = false;
+  float m_fAlphaTransitTime = 1.0f;
+  float m_fAlphaTransitElapsed = 0.0f;
+  float m_fTargetAlpha = 1.0f;
+  float m_fStartAlpha = 0.0f;
+  bool m_bAlphaTransitHide = true;
+  bool m_bBlink = false;
+  bool m_bBlinkHidden = false;
+  float m_fBlinkAccumTime = 0.0f;
+  float m_fBlinkInterval = 0.0f;
+  float m_fScaleFrom = 0.0f;
+  float m_fScaleTo = 0.0f;
+  uint32_t m_dwScaleStartTime = 0;
+  uint32_t m_dwScaleDuration = 0;
+  float m_fCurHeadSize = 1.0f;
+  float m_fHeadSizeSpeed = 1.0f;
+  float m_fAutoDeleteStart = 0.0f;
+  float m_fAutoDeleteTime = 0.0f;
+  float m_fLastPickUpTime = 0.0f;
+  NiPoint3 m_kLastPickUpPos;
+  std::map<Kt::GUID, float> m_kPickUpRequests;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
