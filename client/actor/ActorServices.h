@@ -15,6 +15,7 @@
 
 class CUnit;
 class IActor;
+class IActorItemModels;
 class QdActor;
 
 struct ActorServices {
@@ -61,6 +62,10 @@ struct ActorServices {
   std::function<void(const Kt::GUID& box, const Kt::GUID& requester)> pickUpDropBox;
   // Culls and draws the actor's scene for the world's camera.
   std::function<void(QdActor* actor)> drawActor;
+  // Calls the global script function with the actor and a text key.
+  std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
+  // The item-model manager.
+  std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.
   std::function<std::wstring(int32_t effectNo)> effectName;
 

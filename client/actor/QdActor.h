@@ -5,6 +5,7 @@
 // speed and sequence ids, and its physics controller with the attack
 // bounding volumes glued to its bones. The world reaches it as a world
 // object; actions, pilots and overlays through their interfaces.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "client/actor/ActorPhysics.h"
@@ -22,9 +24,12 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
+#include "rules/items/SEnchantInfo.h"
 #include "engine/system/NiPointer.h"
 
+class ActorCallbackObject;
 class CSkillDef;
+class IActorItemModel;
 class QdActorAppearanceMan;
 class TiXmlElement;
 class CUnit;
@@ -83,6 +88,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsNoName() const { return m_bNoName; }
   const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
   QdActorAppearanceMan* GetAppearanceMan() const { return m_pkAppearanceMan.get(); }
+  ActorCallbackObject* GetActorCallback() const { return m_pkActorCallback.get(); }
 
   // World object.
   // One frame: always true.
@@ -251,6 +257,54 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetBlowUp(bool bBlowUp);
   float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
   NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
+
+  // Equipment. Load types: a script request, a request by position, an
+  // equip now on the calling thread.
+  enum ELoadType : int32_t { LOAD_SCRIPT = 0, LOAD_BY_POSITION = 1, LOAD_NOW = 2 };
+  // The sources a position's item may come from.
+  struct SAppearanceSources {
+    bool bTeam = true;
+    bool bSetCashLook = true;
+    bool bSetEquipLook = true;
+    bool bCash = true;
+    bool bEquip = true;
+  };
+  // The item a position shows (team, cash set look, cash, equipment set
+  // look, equipment but for position 13, default) and its source kind (6
+  // down to 1); 0 when none.
+  int32_t GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SAppearanceSources& kSources) const;
+  void SetDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant);
+  // Only even limits and 1 are taken.
+  void AddToDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant);
+  int32_t GetDefaultItem(int32_t iLimit) const;
+  bool GetDefaultItemEnchant(int32_t iLimit, SEnchantInfo& kEnchant) const;
+  bool RemoveDefaultItem(int32_t iLimit);
+  void SetTeamItem(int32_t iPosition, int32_t iItemNo) { m_kTeamItems[iPosition] = iItemNo; }
+  void SetDefaultTeamItemNo(int32_t iItemNo) { m_iDefaultTeamItemNo = iItemNo; }
+  void SetSetCashLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetCashLookItems[iPosition] = iItemNo; }
+  void SetSetEquipLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetEquipLookItems[iPosition] = iItemNo; }
+  int32_t FindTeamItemNo(int32_t iPosition) const;
+  bool EquipItemByPos(int32_t iPosition);
+  bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
+  // A loaded model (or null when it could not be made) for the item.
+  bool EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType);
+  // Attaches the first ready model of the queue, or starts again a worker
+  // load the worker refused.
+  void UpdateEquipQueue();
+  void IncEquipCount();
+  void ProcessNextEquip();
+  bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
+  bool DetachParts(int32_t iLimit);
+  IActorItemModel* GetPart(int32_t iLimit) const;
+  int32_t GetEquipCount() const { return m_iEquipCount.load(); }
+  size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
+  int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }
+  uint8_t GetWeaponAnimFolder() const { return m_byWeaponAnimFolder; }
+  // The hair variant node name for a hair model file under a hat of the
+  // hair type ("hair_03.nif" with type 2 gives "hair_02"); empty when the
+  // path has no ".nif" or the type is no single digit.
+  static std::string HairVariantName(const std::string& kHairPath, int32_t iHatHairType);
+  void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
 
   // Physics.
   void UpdatePhysX(float fAccumTime, float fFrameTime);
@@ -451,6 +505,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ParsePilotPath(const TiXmlElement& kElement);
   bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
   bool SetUpAfterDefinition();
+  // The callback object of an EVENT script on the actor manager; false
+  // without a manager to bind it to.
+  bool BindEventCallback();
 
   // The steps of DoAction after the admission checks.
   bool EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, int32_t iSkillType);
@@ -471,6 +528,21 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void UpdateScaleChange();
   void UpdateHeadSize(float fFrameTime);
   void UpdateAutoDelete(float fTime);
+  struct SEquipRequest {
+    int32_t iItemNo = 0;
+    bool bSetToDefault = false;
+    int32_t iClassNo = 0;
+    int32_t iGender = 0;
+    IActorItemModel* pkModel = nullptr;
+  };
+  struct SDefaultItem {
+    int32_t iLimit = 0;
+    int32_t iItemNo = 0;
+    SEnchantInfo kEnchant;
+  };
+  bool IsAttachedSame(int32_t iItemNo) const;
+  void StartWorkerLoad(const SEquipRequest& kRequest);
+  void ReleaseEquipment();
   void StartOwnCoolTime(int32_t iSkillNo);
   void ReleaseActions();
 
@@ -582,6 +654,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The definition.
   std::unique_ptr<QdPilot> m_pkOwnPilot;
   std::unique_ptr<QdActorAppearanceMan> m_pkAppearanceMan;
+  std::unique_ptr<ActorCallbackObject> m_pkActorCallback;
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
   std::string m_kDieParticleID;
@@ -628,6 +701,21 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float m_fLastPickUpTime = 0.0f;
   NiPoint3 m_kLastPickUpPos;
   std::map<Kt::GUID, float> m_kPickUpRequests;
+
+  // Equipment.
+  std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::map<int32_t, bool> m_kEquipItemMap;
+  std::vector<SDefaultItem> m_kDefaultItemList;
+  std::list<SEquipRequest> m_kEquipQueue;
+  std::mutex m_kEquipQueueLock;
+  std::atomic<int32_t> m_iEquipCount{0};
+  bool m_bRetryEquipLoad = false;
+  bool m_bPartsChanged = true;
+  int32_t m_iWeaponItemNo = 0;
+  std::map<int32_t, int32_t> m_kTeamItems;
+  int32_t m_iDefaultTeamItemNo = 0;
+  std::map<int32_t, int32_t> m_kSetCashLookItems;
+  std::map<int32_t, int32_t> m_kSetEquipLookItems;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;

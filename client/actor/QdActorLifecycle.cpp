@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/QdAction.h"
@@ -41,6 +42,7 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   }
   const QdIWorldObjectBase* pkBase = GetWorldObjectBase();
   if (pkBase != nullptr) pkBase->CreateCopy(pkTarget, false);
+  if (!pkTarget->BindEventCallback()) return false;
   pkTarget->SetObjectKind(GetObjectKind());
   pkTarget->m_bNoName = m_bNoName;
   pkTarget->m_kTextureMap = m_kTextureMap;
@@ -89,6 +91,14 @@ void QdActor::Terminate() {
   m_kActionToggleSet.clear();
   m_kActiveToggleSkills.clear();
   ReleaseActions();
+  ReleaseEquipment();
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  if (m_pkActorCallback) {
+    NiActorManager* pkManager = GetActorManager();
+    if (pkManager != nullptr && pkManager->GetCallbackObject() == m_pkActorCallback.get()) {
+      pkManager->SetCallbackObject(nullptr);
+    }
+    m_pkActorCallback.reset();
+  }
   QdIWorldObject::Terminate();
 }

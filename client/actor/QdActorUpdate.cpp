@@ -101,6 +101,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (bFull) {
     if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
   }
+  UpdateEquipQueue();
   if (m_pkActionEffectStack && m_pkActionEffectStack->GetEffectCount() != 0) {
     m_pkActionEffectStack->Update(fTime, fFrameTime);
   }

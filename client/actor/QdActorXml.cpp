@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "base/text/TextConvert.h"
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/objects/ClientServices.h"
@@ -169,8 +171,22 @@ bool QdActor::ParseWorldObject(const TiXmlElement& kElement, void* pvArgument) {
   auto* pkBase = new QdIWorldObjectBase;
   const bool bRead = pkBase->ParseXml(pkAlone.get(), this, false);
   if (GetWorldObjectBase() != pkBase) delete pkBase;
-  if (!bRead) return false;
+  if (!bRead || !BindEventCallback()) return false;
   if (pvArgument != nullptr) SetObjectKind(*static_cast<const int32_t*>(pvArgument));
+  return true;
+}
+
+bool QdActor::BindEventCallback() {
+  const QdIWorldObjectBase* pkBase = GetWorldObjectBase();
+  if (pkBase == nullptr || pkBase->GetEventScript().empty()) return true;
+  NiActorManager* pkManager = GetActorManager();
+  if (pkManager == nullptr) {
+    client::AssertLine("QdActor::ParseXml", __LINE__,
+                       "ActorCallbackObject : ActorManager must be initialized prior to Callback Object!");
+    return false;
+  }
+  m_pkActorCallback = std::make_unique<ActorCallbackObject>(this, MB(pkBase->GetEventScript()));
+  pkManager->SetCallbackObject(m_pkActorCallback.get());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/files/XmlText.h"
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -158,4 +159,34 @@ TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
   character.actor->Terminate();
   character.actor->Terminate();
   EXPECT_EQ(character.actor->GetWorldObjectBase(), nullptr);
+}
+
+TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
+  std::vector<std::string> calls;
+  ActorServices::Get().eventScript = [&calls](const std::string& function, QdActor*, const std::string& key) {
+    calls.push_back(function + " " + key);
+  };
+  AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  EXPECT_EQ(plain->GetActorCallback(), nullptr);
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>")));
+  ActorCallbackObject* callback = actor->GetActorCallback();
+  ASSERT_NE(callback, nullptr);
+  EXPECT_EQ(actor->GetActorManager()->GetCallbackObject(), callback);
+  NiActorManager* manager = actor->GetActorManager();
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.5f);  // no action: dropped
+  actor->CastingComplete(actor->CreateAction("a_idle"));
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Event hit", "Wolf_Event hit", "Wolf_Event hit"}));
+  NiPointer<QdActor> copy = static_cast<QdActor*>(actor->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->GetActorCallback(), nullptr);
+  EXPECT_EQ(copy->GetActorCallback()->GetEventScript(), "Wolf_Event");
+  actor->BeforeCleanUp();
 }
