@@ -66,9 +66,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   using CONT_COOL_TIME = std::map<int32_t, SSkillCoolTime>;
 
   // One action waiting in the queue with its direction.
+  // One entry of the action queue: an action, or a move (direction and
+  // position) without one; the term is the server's time before it.
   struct SActionQueueInfo {
     QdAction* pkAction = nullptr;
     uint8_t byDirection = 0;
+    uint32_t dwTerm = 0;
+    NiPoint3 kPosition;
   };
 
   QdActor();
@@ -87,6 +91,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetHeadSize() const { return m_fHeadSize; }
   bool IsNoName() const { return m_bNoName; }
   const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
+  // Particle slots attached under a key (-1: the definition's ATTACH records).
+  const std::map<int32_t, std::vector<int32_t>>& GetEffectMap() const { return m_kEffectMap; }
   QdActorAppearanceMan* GetAppearanceMan() const { return m_pkAppearanceMan.get(); }
   ActorCallbackObject* GetActorCallback() const { return m_pkActorCallback.get(); }
 
@@ -153,7 +159,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
   bool UpdateLevelOfDetail();
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
+  // Replays the due queue entries by their terms; true when nothing more
+  // is to be done this frame.
   bool ProcessActionQueue();
+  // Whether a queued action may start now: placed at once when its start is
+  // near (below 15) or far (above 150, fading in), else walked to first.
+  bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
+  void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
+  // Creates and processes the named action.
+  bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
+                     bool bForce);
   void ProcessReservedActions();
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
@@ -164,6 +179,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetAutoDeleteActorTimer(float fSeconds);
   void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
   void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Keeps the balloons over the actor away.
+  void SetHideBalloon(bool bHide) { m_bHideBalloon = bHide; }
+  bool IsHideBalloon() const { return m_bHideBalloon; }
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
@@ -474,7 +492,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiNode* GetNameRootNode() const override;
   void ShowMarkBalloon(uint16_t) override {}
   void HideMarkBalloon() override {}
-  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, false, nullptr, 0, false); }
+  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, false); }
   bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
   void ClearReservedActions() override { ClearReservedAction(); }
   void SetReservedAction(QdAction* pkAction) override;
@@ -505,6 +523,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ParsePilotPath(const TiXmlElement& kElement);
   bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
   bool SetUpAfterDefinition();
+  // The default items and the attached effects' slots of the definition.
+  void ReadDefaultEquipment(const TiXmlElement& kWorldObject);
   // The callback object of an EVENT script on the actor manager; false
   // without a manager to bind it to.
   bool BindEventCallback();
@@ -625,6 +645,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bOnlyDefaultAttack = false;
   bool m_bActionLock = false;
   int32_t m_iFreezeState = 0;
+  uint32_t m_dwQueueTime = 0;
+  uint32_t m_dwLastQueueTime = 0;
 
   // Weapon and animation.
   int32_t m_iEquippedWeaponType = 0;
@@ -657,6 +679,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::unique_ptr<ActorCallbackObject> m_pkActorCallback;
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
+  std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
   std::string m_kDieParticleID;
   std::string m_kDieParticleNode;
   float m_fDieParticleScale = 1.0f;
@@ -681,6 +704,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_abUpdateDue[kUpdateLevels] = {};
   NiPoint3 m_kScreenPos;
   bool m_bLoadingDone = false;
+  bool m_bHideBalloon = false;
   float m_fAlphaTransitTime = 1.0f;
   float m_fAlphaTransitElapsed = 0.0f;
   float m_fTargetAlpha = 1.0f;

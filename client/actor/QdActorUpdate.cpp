@@ -126,19 +126,6 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   return true;
 }
 
-bool QdActor::ProcessActionQueue() {
-  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
-  while (!m_kActionQueue.empty()) {
-    SActionQueueInfo kInfo = m_kActionQueue.front();
-    m_kActionQueue.pop_front();
-    kInfo.pkAction->SetStartSynced(true);
-    kInfo.pkAction->SetActionTerm(0);
-    if (!DoAction(kInfo.pkAction, false)) QdActionPool::Instance().ReleaseAction(kInfo.pkAction);
-    if (m_bSync) return false;
-  }
-  return true;
-}
-
 void QdActor::ProcessReservedActions() {
   std::list<QdAction*> kReserved;
   kReserved.swap(m_kReservedActions);

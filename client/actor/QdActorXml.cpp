@@ -173,7 +173,30 @@ bool QdActor::ParseWorldObject(const TiXmlElement& kElement, void* pvArgument) {
   if (GetWorldObjectBase() != pkBase) delete pkBase;
   if (!bRead || !BindEventCallback()) return false;
   if (pvArgument != nullptr) SetObjectKind(*static_cast<const int32_t*>(pvArgument));
+  ReadDefaultEquipment(kElement);
   return true;
+}
+
+void QdActor::ReadDefaultEquipment(const TiXmlElement& kWorldObject) {
+  for (const TiXmlElement* pkChild = kWorldObject.FirstChildElement(); pkChild != nullptr;
+       pkChild = pkChild->NextSiblingElement()) {
+    if (Is(pkChild->Value(), "EQUIP_ITEM")) {
+      const int32_t iPosition = SafeAtoi(pkChild->Attribute("EQUIP_POS"));
+      const int32_t iItemNo = SafeAtoi(pkChild->Attribute("ITEM_NO"));
+      if (iPosition == 0 || iItemNo == 0) continue;
+      // Only positions 1 to 31 have a limit bit.
+      if (iPosition < 0 || iPosition > 31) {
+        client::XmlError("QdActor::ParseXml", pkChild, "EQUIP_POS %d out of range", iPosition);
+        continue;
+      }
+      AddToDefaultItem(static_cast<int32_t>(1u << iPosition), iItemNo, nullptr);
+    } else if (Is(pkChild->Value(), "ATTACH")) {
+      const int32_t iSlot = SafeAtoi(pkChild->Attribute("SLOT"));
+      if (iSlot != 0 && pkChild->Attribute("EFFECT") != nullptr && pkChild->Attribute("TO") != nullptr) {
+        m_kEffectMap[-1].push_back(iSlot);
+      }
+    }
+  }
 }
 
 bool QdActor::BindEventCallback() {

@@ -190,3 +190,17 @@ TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
   EXPECT_EQ(copy->GetActorCallback()->GetEventScript(), "Wolf_Event");
   actor->BeforeCleanUp();
 }
+
+TEST_F(ActorDefinitionTest, TheWorldObjectNamesDefaultItemsAndAttachedEffects) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<EQUIP_ITEM EQUIP_POS='6' ITEM_NO='330100005'/><EQUIP_ITEM EQUIP_POS='0' ITEM_NO='5'/>"
+                                     "<EQUIP_ITEM EQUIP_POS='40' ITEM_NO='7'/><EQUIP_ITEM EQUIP_POS='3'/>"
+                                     "<ATTACH EFFECT='ef_glow' TO='Bip01' SLOT='77'/><ATTACH EFFECT='ef_x' TO='Bip01'/>"
+                                     "</WORLDOBJECT>")));
+  EXPECT_EQ(actor->GetDefaultItem(64), 330100005);
+  EXPECT_EQ(actor->GetDefaultItem(8), 0);
+  EXPECT_EQ(actor->GetEffectMap(), (std::map<int32_t, std::vector<int32_t>>{{-1, {77}}}));
+  ASSERT_EQ(services.xmlErrors.size(), 1u);
+  EXPECT_NE(services.xmlErrors[0].find("EQUIP_POS 40 out of range"), std::string::npos);
+}
