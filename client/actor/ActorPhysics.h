@@ -44,6 +44,9 @@ class ActorPhysics {
   bool Step(float fAccumTime, float fFrameTime);
 
   NxController* GetController() const { return m_pkController; }
+  NxScene* GetScene() const { return GetNxScene(); }
+  // The index of the attack volume whose shape it is; -1 for another shape.
+  int32_t ABVIndexOf(const NxShape* pkShape) const;
   NxActor* GetABVActor(int32_t iIndex) const;
   // The controller's position (the point its last move reached when
   // asked); false without a controller.

@@ -29,6 +29,7 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NxShape;
 class IActorItemModel;
 class QdActorAppearanceMan;
 class TiXmlElement;
@@ -232,6 +233,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsIgnoreEffect(int32_t iEffectNo) const;
   const std::list<int32_t>& GetIgnoreEffects() const { return m_kIgnoreEffects; }
   void RebuildIgnoreEffects(const QdAction* pkAction);
+  // The local player walking into a monster that hurts on contact: the
+  // trigger request (12431) and the touch reaction.
+  void CheckTouchDamage();
 
   // Animation clock and sequence ids.
   static int32_t ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
@@ -543,6 +547,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
                                 bool bShowMessage) const;
   bool CheckSkillFilter(const QdAction* pkAction, const CUnit* pkControl, bool bShowMessage) const;
   QdActor* FindOwnerActor() const;
+  // The monster's volume is one its unit lets touch (abilities 2501..).
+  static bool TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const NxShape* pkShape);
   void UpdateAlphaTransit(float fStep);
   void UpdateBlink(float fStep);
   void UpdateScaleChange();

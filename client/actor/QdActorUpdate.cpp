@@ -89,6 +89,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   const bool bMine = IsMyActor();
   AdvanceAnimationTime(fTime);
   if (bFull) QdIWorldObject::Update(fTime, fStep);
+  if (m_iUpdateLevel <= 1) CheckTouchDamage();
   UpdatePush(fFrameTime);
   bool bGo = true;
   if (!bMine) bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
