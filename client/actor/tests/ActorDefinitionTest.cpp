@@ -10,6 +10,7 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
 
@@ -203,4 +204,22 @@ TEST_F(ActorDefinitionTest, TheWorldObjectNamesDefaultItemsAndAttachedEffects) {
   EXPECT_EQ(actor->GetEffectMap(), (std::map<int32_t, std::vector<int32_t>>{{-1, {77}}}));
   ASSERT_EQ(services.xmlErrors.size(), 1u);
   EXPECT_NE(services.xmlErrors[0].find("EQUIP_POS 40 out of range"), std::string::npos);
+}
+
+TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
+  EXPECT_FALSE(actor->SetTargetAnimation("fly", true, true));
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);  // no pilot: the base id
+  actor->GetActorManager()->Update(0.1f);
+  actor->SetAnimSpeed(0.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.0001f);
+  actor->SetAnimSpeed(2.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 2.0f);
 }
