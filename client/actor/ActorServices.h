@@ -64,6 +64,8 @@ struct ActorServices {
   std::function<void(QdActor* actor)> drawActor;
   // Calls the global script function with the actor and a text key.
   std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
+  // Calls the global script function with the actor.
+  std::function<void(const std::string& function, QdActor* actor)> actorScript;
   // The item-model manager.
   std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.

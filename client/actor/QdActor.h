@@ -172,6 +172,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
                      bool bForce);
   void ProcessReservedActions();
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
+  bool IsLoadingDone() const { return m_bLoadingDone; }
+  // Once no equip is in flight: shows the model and fades the actor in.
+  void DoLoadingComplete();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
   void StartBlink(float fFrequency);
   bool IsBlinkHidden() const { return m_bBlinkHidden; }

@@ -7,12 +7,14 @@
 #include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/QdActionPool.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -102,6 +104,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (bFull) {
     if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
   }
+  DoLoadingComplete();
   UpdateEquipQueue();
   if (m_pkActionEffectStack && m_pkActionEffectStack->GetEffectCount() != 0) {
     m_pkActionEffectStack->Update(fTime, fFrameTime);
@@ -270,4 +273,22 @@ void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   ActorServices& kServices = ActorServices::Get();
   if (kServices.drawActor) kServices.drawActor(this);
   QdIWorldObject::SetHide(true);
+}
+
+void QdActor::DoLoadingComplete() {
+  if (m_iEquipCount.load() != 0 || m_bLoadingDone) return;
+  m_bLoadingDone = true;
+  NiLogger(12, "[QdActor] %s actor loading all items done\n", GetID().c_str());
+  if (NiActorManager* pkManager = GetActorManager()) {
+    if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(false);
+  }
+  if (m_bAlphaTransitHide) {
+    // The fade-in starts from nothing.
+    m_fTargetAlpha = 0.0f;
+    const bool bSmooth = UseSmoothShow() > 0.0f;
+    SetTargetAlpha(m_fTargetAlpha, bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
+  }
+  ActorServices& kServices = ActorServices::Get();
+  if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
+  if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
 }

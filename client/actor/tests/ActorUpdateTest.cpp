@@ -119,3 +119,26 @@ TEST_F(ActorUpdateTest, TheHeadGrowsTowardItsTargetAndStopsThere) {
   character.actor->Update(2.0f, 1.0f);
   EXPECT_FLOAT_EQ(character.actor->GetCurHeadSize(), 2.0f);
 }
+
+TEST_F(ActorUpdateTest, LoadingCompletesOnceNothingIsInFlightAndFadesIn) {
+  const struct {
+    float fSmooth;
+    float fSeconds;
+  } kCases[] = {{1.0f, 1.0f}, {0.0f, 0.15f}};
+  for (const auto& entry : kCases) {
+    ActorCharacter character;
+    std::vector<std::string> scripts;
+    ActorServices::Get().actorScript = [&scripts](const std::string& name, QdActor*) { scripts.push_back(name); };
+    character.actor->SetUseSmoothShow(entry.fSmooth);
+    character.actor->IncEquipCount();
+    character.actor->DoLoadingComplete();
+    EXPECT_FALSE(character.actor->IsLoadingDone());  // a load is in flight
+    character.actor->ProcessNextEquip();
+    character.actor->DoLoadingComplete();
+    EXPECT_TRUE(character.actor->IsLoadingDone());
+    EXPECT_EQ(character.actor->GetCurrentAlpha(), 0.0f);
+    character.actor->Update(1.0f, entry.fSeconds);  // the fade ends within its length
+    EXPECT_FLOAT_EQ(character.actor->GetCurrentAlpha(), 1.0f) << entry.fSmooth;
+    EXPECT_TRUE(scripts.empty());
+  }
+}
