@@ -55,6 +55,8 @@ class ActorPhysics {
   void SetMeetFloor(bool bMeet) { bMeetFloor = bMeet; }
   // The node drives the controller's body (false) or the other way round.
   void InitPhysical(bool bControllerDrives);
+  // Whether the controller's pose reaches the node this frame.
+  void SetDestActive(bool bActive);
 
   // A jump whose apex lies the height above the start; 0 starts a fall
   // from rest, and a negative height counts as 0.

@@ -213,7 +213,14 @@ void QdActor::InitPhysX(void* pkPhysXScene, int32_t iGroup) {
   m_kPhysics.Init(static_cast<NiPhysXScene*>(pkPhysXScene), iGroup);
 }
 
-void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) { m_kPhysics.Step(fAccumTime, fFrameTime); }
+void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) {
+  // A facing turned since the last step is applied with the step.
+  if (m_fRotationScale < 1.0f) {
+    m_fRotationScale = 1.0f;
+    SetRotate(m_kRotation, false);
+  }
+  m_kPhysics.Step(fAccumTime, fFrameTime);
+}
 
 void QdActor::SetHide(bool bHide) {
   m_bHide = bHide;

@@ -340,6 +340,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  // True: the controller moves the model; false: the model, moved by other
+  // code, moves the controller's body.
+  void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
   NiPoint3 GetABVShapeWorldPos(int32_t iIndex) const override;
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }

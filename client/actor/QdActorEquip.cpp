@@ -353,3 +353,4 @@ void QdActor::ReleaseEquipment() {
   }
   m_kPartsMap.clear();
 }
+

@@ -79,7 +79,7 @@ bool QdActor::UpdateLevelOfDetail() {
 bool QdActor::Update(float fTime, float fFrameTime) {
   const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateCS);
   UpdateLevelOfDetail();
-  m_kPhysics.InitPhysical(m_bUpdatePhysXDest);
+  m_kPhysics.SetDestActive(m_bUpdatePhysXDest);
   const float fNow = fTime;
   float afElapsed[kUpdateLevels];
   for (int32_t i = 0; i < kUpdateLevels; ++i) {

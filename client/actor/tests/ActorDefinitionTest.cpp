@@ -223,3 +223,17 @@ TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
   actor->SetAnimSpeed(2.0f);
   EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 2.0f);
 }
+
+TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
+  auto* root = NiDynamicCast<NiNode>(actor->GetNIFRoot());
+  ASSERT_NE(root, nullptr);
+  auto* head = new NiNode;
+  head->SetName("Bip01 Head");
+  head->SetScale(1.5f);
+  root->AttachChild(head);
+  actor->BeforeCleanUp();
+  EXPECT_EQ(head->GetScale(), 1.0f);
+  EXPECT_EQ(actor->GetHeadSize(), 1.0f);
+}

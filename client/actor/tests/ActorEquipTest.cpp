@@ -260,3 +260,4 @@ TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
   ASSERT_TRUE(mine.actor->EquipItem(hat, 120, false));
   EXPECT_EQ(hair->variants, (std::vector<std::string>{"hair_01", "hair_02"}));
 }
+
