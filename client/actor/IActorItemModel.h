@@ -1,11 +1,8 @@
 #pragma once
-// An item model as the actor wears it, and the item-model manager that
-// builds, loads on its workers and keeps models. The item-model system
-// implements them; the actor reaches them through ActorServices.
+// An item model as the actor wears it. The item-model system implements
+// it.
 #include <cstdint>
 #include <string>
-
-#include "base/text/GUID.h"
 
 class QdActor;
 
@@ -32,18 +29,4 @@ class IActorItemModel {
   virtual void Detach(QdActor& actor) = 0;
   // Keeps the hair variant node of the name and takes the others away.
   virtual void SelectHairNode(const std::string& variant) = 0;
-};
-
-class IActorItemModels {
- public:
-  virtual ~IActorItemModels() = default;
-
-  // A model built on the calling thread; null when it cannot be made.
-  virtual IActorItemModel* Load(int32_t itemNo, int32_t gender, int32_t classNo) = 0;
-  // A worker job that hands the loaded model to the actor's equip queue
-  // (through the world); false when the worker refuses the job.
-  virtual bool QueueLoad(const Kt::GUID& actor, int32_t itemNo, bool setToDefault, int32_t gender,
-                         int32_t classNo) = 0;
-  // Takes a model back into the cache.
-  virtual void Cache(IActorItemModel* model) = 0;
 };

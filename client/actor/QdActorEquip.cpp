@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "base/memory/TSingleton.h"
