@@ -68,8 +68,9 @@ bool QdActor::EffectAlreadyPresent(const CSkillDef* pkSkill) const {
 
 bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   if (pkNextAction == nullptr) return false;
+  // The unit's value the target search needs is the caster stamp the
+  // action takes itself when it searches.
   CUnit* pkUnit = GetUnit();
-  if (IsMyActor() && pkUnit != nullptr) pkNextAction->SetNotificationValue(static_cast<uint32_t>(pkUnit->GetAbil(2)));
   if (IsRaceRestricted(pkNextAction)) return false;
   if (m_pkAction != nullptr) {
     NiLogger(12, "[QdActor] %s actor CurAction(%s,%d,%d)\n", GetID().c_str(), m_pkAction->GetID().c_str(),
