@@ -320,6 +320,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ProcessNextEquip();
   bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
   bool DetachParts(int32_t iLimit);
+  // Takes the item of the position off: what the position shows instead is
+  // requested, or the part comes off. The item number 0 or below stands
+  // for the attached part's.
+  bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
+  // Every shown position, through both inventories' passes.
+  bool EquipAllItem();
   IActorItemModel* GetPart(int32_t iLimit) const;
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }

@@ -355,3 +355,39 @@ void QdActor::ReleaseEquipment() {
   m_kPartsMap.clear();
 }
 
+
+bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType,
+                          bool bRemoveRequest) {
+  if (GetUnit() == nullptr || iPosition < 0 || iPosition > 31) return false;
+  const int32_t iLimit = static_cast<int32_t>(1u << iPosition);
+  IActorItemModel* pkPart = GetPart(iLimit);
+  if (iItemNo <= 0) {
+    if (pkPart == nullptr) return false;
+    iItemNo = pkPart->GetItemNo();
+  }
+  if (bRemoveRequest && m_kEquipItemMap.erase(iItemNo) == 0) return false;
+  SAppearanceSources kSources;
+  int32_t iKind = 0;
+  int32_t iReplacement = GetAppearanceItemNo(iPosition, iKind, kSources);
+  // The set look of the inventory the item leaves does not stand for it.
+  if ((iKind == 4 && iInventory == kCashInventory) || (iKind == 5 && iInventory == kEquipInventory)) {
+    kSources.bSetCashLook = false;
+    (iKind == 4 ? kSources.bCash : kSources.bEquip) = false;
+    iReplacement = GetAppearanceItemNo(iPosition, iKind, kSources);
+  }
+  if ((iKind != 0 && iReplacement != 0) || pkPart == nullptr) {
+    if (iReplacement > 0) AddEquipItem(iReplacement, iKind == 1, iLoadType);
+    return true;
+  }
+  if (DetachParts(iLimit) && iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), nullptr);
+  return true;
+}
+
+bool QdActor::EquipAllItem() {
+  static const int32_t kPositions[] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 30, 11, 13, 20, 21, 22, 23, 24, 27, 25};
+  bool bResult = false;
+  for (int32_t iPass = 0; iPass < 2; ++iPass) {
+    for (int32_t iPosition : kPositions) bResult = EquipItemByPos(iPosition);
+  }
+  return bResult;
+}

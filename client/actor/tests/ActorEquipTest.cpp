@@ -262,3 +262,42 @@ TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
   EXPECT_EQ(hair->variants, (std::vector<std::string>{"hair_01", "hair_02"}));
 }
 
+
+TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  Wear(mine, 7, 3, 2003);
+  Wear(mine, 11, 4, 3004);
+  ASSERT_TRUE(actor.AddEquipItem(3004, false, QdActor::LOAD_NOW));
+  ASSERT_NE(actor.GetPart(16), nullptr);
+  // The cash item leaves its inventory: nothing lies below at position 4.
+  QdBaseItemContainer* cash = nullptr;
+  ASSERT_EQ(mine.unit.GetInven()->GetContainer(11, cash), 0);
+  cash->Clear();
+  EXPECT_TRUE(actor.UnequipItem(11, 4, 0, QdActor::LOAD_NOW, true));
+  EXPECT_EQ(actor.GetPart(16), nullptr);
+  EXPECT_FALSE(actor.UnequipItem(11, 4, 3004, QdActor::LOAD_NOW, true));  // no longer requested
+  // A default item below a position takes its place.
+  ASSERT_TRUE(actor.AddEquipItem(2003, false, QdActor::LOAD_NOW));
+  actor.AddToDefaultItem(8, 1003, nullptr);
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(mine.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->Clear();
+  EXPECT_TRUE(actor.UnequipItem(7, 3, 0, QdActor::LOAD_NOW, true));
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 1003);
+}
+
+TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.actor->AddToDefaultItem(4, 102, nullptr);
+  mine.actor->AddToDefaultItem(8, 103, nullptr);
+  EXPECT_FALSE(mine.actor->EquipAllItem());  // the last position, 25, shows nothing
+  ASSERT_NE(mine.actor->GetPart(4), nullptr);
+  ASSERT_NE(mine.actor->GetPart(8), nullptr);
+  // The second pass asks for the same items and attaches nothing new.
+  EXPECT_EQ(models.models.size(), 4u);
+  EXPECT_EQ(models.cached, (std::vector<int32_t>{102, 103}));
+}
