@@ -202,6 +202,14 @@ NxActor* ActorPhysics::GetABVActor(int32_t iIndex) const {
   return iIndex >= 0 && iIndex < kMaxABVShapes ? m_apkABVActor[iIndex] : nullptr;
 }
 
+int32_t ActorPhysics::ABVIndexOf(const NxShape* pkShape) const {
+  for (int32_t i = 0; i < kMaxABVShapes; ++i) {
+    const NxActor* pkABV = m_apkABVActor[i];
+    if (pkABV != nullptr && pkABV->getNbShapes() > 0 && pkABV->getShapes()[0] == pkShape) return i;
+  }
+  return -1;
+}
+
 bool ActorPhysics::GetControllerPos(bool bDebug, NiPoint3& kPos) const {
   if (m_pkController == nullptr) return false;
   kPos = ToNi(bDebug ? m_pkController->getDebugPosition() : m_pkController->getPosition());
@@ -216,6 +224,10 @@ void ActorPhysics::InitPhysical(bool bControllerDrives) {
   if (m_pkSrc == nullptr || m_pkDest == nullptr) return;
   m_pkSrc->SetActive(!bControllerDrives);
   m_pkDest->SetActive(bControllerDrives);
+}
+
+void ActorPhysics::SetDestActive(bool bActive) {
+  if (m_pkDest != nullptr) m_pkDest->SetActive(bActive);
 }
 
 void ActorPhysics::StartJump(float fHeight) {

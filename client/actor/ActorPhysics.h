@@ -44,6 +44,9 @@ class ActorPhysics {
   bool Step(float fAccumTime, float fFrameTime);
 
   NxController* GetController() const { return m_pkController; }
+  NxScene* GetScene() const { return GetNxScene(); }
+  // The index of the attack volume whose shape it is; -1 for another shape.
+  int32_t ABVIndexOf(const NxShape* pkShape) const;
   NxActor* GetABVActor(int32_t iIndex) const;
   // The controller's position (the point its last move reached when
   // asked); false without a controller.
@@ -52,6 +55,8 @@ class ActorPhysics {
   void SetMeetFloor(bool bMeet) { bMeetFloor = bMeet; }
   // The node drives the controller's body (false) or the other way round.
   void InitPhysical(bool bControllerDrives);
+  // Whether the controller's pose reaches the node this frame.
+  void SetDestActive(bool bActive);
 
   // A jump whose apex lies the height above the start; 0 starts a fall
   // from rest, and a negative height counts as 0.

@@ -15,6 +15,7 @@
 
 class CUnit;
 class IActor;
+class IActorItemModels;
 class QdActor;
 
 struct ActorServices {
@@ -49,6 +50,24 @@ struct ActorServices {
   std::function<void(QdActor* actor, const std::string& action)> changeActionOnNextUpdate;
   // The floor point under a point (the world's floor search).
   std::function<NiPoint3(const NiPoint3& point)> floorBelow;
+  // A script switch asked every frame ("UpdateActorFSM", "UpdateActorPhysX");
+  // without the hook the steps run.
+  std::function<bool(const char* name)> scriptSwitch;
+  // The point projected by the world's camera; false without a camera.
+  std::function<bool(const NiPoint3& point, NiPoint3& screen)> screenPosition;
+  // The drop boxes lying around a point that may be picked up now (ready,
+  // on the ground, of an allowed kind), nearest first; and picking one up
+  // for the requester.
+  std::function<std::vector<Kt::GUID>(const NiPoint3& point, float radius)> dropBoxesAround;
+  std::function<void(const Kt::GUID& box, const Kt::GUID& requester)> pickUpDropBox;
+  // Culls and draws the actor's scene for the world's camera.
+  std::function<void(QdActor* actor)> drawActor;
+  // Calls the global script function with the actor and a text key.
+  std::function<void(const std::string& function, QdActor* actor, const std::string& key)> eventScript;
+  // Calls the global script function with the actor.
+  std::function<void(const std::string& function, QdActor* actor)> actorScript;
+  // The item-model manager.
+  std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.
   std::function<std::wstring(int32_t effectNo)> effectName;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "client/actor/ActorCallbackObject.h"
+#include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
@@ -49,16 +51,6 @@ QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>
 
 QdActor::~QdActor() { QdActor::Terminate(); }
 
-bool QdActor::ParseXml(const TiXmlNode*, void*, bool) { return false; }
-
-void QdActor::Draw(NiRenderer*, NiCullingProcess*) {}
-
-void QdActor::Terminate() {
-  ReleaseActions();
-  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
-  QdIWorldObject::Terminate();
-}
-
 void QdActor::ReleaseActions() {
   QdActionPool& kPool = QdActionPool::Instance();
   ClearActionQueue();
@@ -66,7 +58,9 @@ void QdActor::ReleaseActions() {
   if (m_pkAction != nullptr) kPool.ReleaseAction(m_pkAction);
 }
 
-void QdActor::OnAbilChanged(uint32_t, int64_t) {}
+void QdActor::OnAbilChanged(uint32_t uiType, int64_t) {
+  if (uiType == 101 && m_pkAppearanceMan) m_pkAppearanceMan->Update(false);
+}
 
 void QdActor::SetAlpha(float fAlpha) {
   NiAVObject* pkRoot = GetNIFRoot();
@@ -219,7 +213,14 @@ void QdActor::InitPhysX(void* pkPhysXScene, int32_t iGroup) {
   m_kPhysics.Init(static_cast<NiPhysXScene*>(pkPhysXScene), iGroup);
 }
 
-void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) { m_kPhysics.Step(fAccumTime, fFrameTime); }
+void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) {
+  // A facing turned since the last step is applied with the step.
+  if (m_fRotationScale < 1.0f) {
+    m_fRotationScale = 1.0f;
+    SetRotate(m_kRotation, false);
+  }
+  m_kPhysics.Step(fAccumTime, fFrameTime);
+}
 
 void QdActor::SetHide(bool bHide) {
   m_bHide = bHide;

@@ -5,6 +5,7 @@
 // speed and sequence ids, and its physics controller with the attack
 // bounding volumes glued to its bones. The world reaches it as a world
 // object; actions, pilots and overlays through their interfaces.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "client/actor/ActorPhysics.h"
@@ -22,9 +24,15 @@
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiQuaternion.h"
+#include "rules/items/SEnchantInfo.h"
 #include "engine/system/NiPointer.h"
 
+class ActorCallbackObject;
 class CSkillDef;
+class NxShape;
+class IActorItemModel;
+class QdActorAppearanceMan;
+class TiXmlElement;
 class CUnit;
 class QdActionEffectStack;
 
@@ -48,6 +56,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static constexpr uint32_t kDefaultActiveGroup = 0x25303;
   static constexpr int32_t kFirstEffectSerial = 500000;
   static constexpr int32_t kFirstAutoParticleSlot = 900000;
+  static constexpr int32_t kUpdateLevels = 5;
 
   // A running cool time: the skill that started it (0 after a cut).
   struct SSkillCoolTime {
@@ -58,9 +67,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   using CONT_COOL_TIME = std::map<int32_t, SSkillCoolTime>;
 
   // One action waiting in the queue with its direction.
+  // One entry of the action queue: an action, or a move (direction and
+  // position) without one; the term is the server's time before it.
   struct SActionQueueInfo {
     QdAction* pkAction = nullptr;
     uint8_t byDirection = 0;
+    uint32_t dwTerm = 0;
+    NiPoint3 kPosition;
   };
 
   QdActor();
@@ -68,11 +81,37 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdActor(const QdActor&) = delete;
   QdActor& operator=(const QdActor&) = delete;
 
+  // Reads an ACTOR definition; the argument, when given, points to the
+  // object kind to take.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
+  // The reserved action of a kind (0 idle, 1 opening, 2 intro idle), or null.
+  const char* GetReservedActionName(int32_t iKind) const;
+  bool GetUseBattleIdle() const { return m_bUseBattleIdle; }
+  void SetUseBattleIdle(bool bUse) { m_bUseBattleIdle = bUse; }
+  float GetUIModelDrawHeight() const { return m_kUIModelInfo.fDrawHeight; }
+  float GetHeadSize() const { return m_fHeadSize; }
+  bool IsNoName() const { return m_bNoName; }
+  const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
+  // Particle slots attached under a key (-1: the definition's ATTACH records).
+  const std::map<int32_t, std::vector<int32_t>>& GetEffectMap() const { return m_kEffectMap; }
+  QdActorAppearanceMan* GetAppearanceMan() const { return m_pkAppearanceMan.get(); }
+  ActorCallbackObject* GetActorCallback() const { return m_pkActorCallback.get(); }
 
   // World object.
+  // One frame: always true.
+  bool Update(float fTime, float fFrameTime) override;
+  // Drawn through the renderer hook when IsDrawable allows it.
   void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) override;
+  bool IsDrawable() const;
   bool ProcessAction(QdAction* pkAction) override;
+  // A new actor of this definition; null when it cannot be made whole.
+  QdIWorldObject* CreateCopy() override;
+  // This definition into the target; false without an actor manager there.
+  bool CreateCopyEx(QdActor* pkTarget) const;
+  bool BeforeUse() override;
+  // Actions, effects and the scene work of the release, on the main thread.
+  bool BeforeCleanUp() override;
+  // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
   // The scene is the world's engine physics scene.
@@ -112,6 +151,41 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
   void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+
+  // Frame skipping: off (the default) every actor is at level 0 and gets a
+  // full update every frame.
+  static bool& VariableActorUpdate();
+  // The level of a screen position (x, y across the view from 0 to 1, z the
+  // depth); bInView when it lies in the view widened by 5 %.
+  static int32_t UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView);
+  bool UpdateLevelOfDetail();
+  int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
+  // Replays the due queue entries by their terms; true when nothing more
+  // is to be done this frame.
+  bool ProcessActionQueue();
+  // Whether a queued action may start now: placed at once when its start is
+  // near (below 15) or far (above 150, fading in), else walked to first.
+  bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
+  void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
+  // Creates and processes the named action.
+  bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
+                     bool bForce);
+  void ProcessReservedActions();
+  void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
+  bool IsLoadingDone() const { return m_bLoadingDone; }
+  // Once no equip is in flight: shows the model and fades the actor in.
+  void DoLoadingComplete();
+  bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
+  void StartBlink(float fFrequency);
+  bool IsBlinkHidden() const { return m_bBlinkHidden; }
+  void SetTargetHeadSize(float fFactor, float fSpeed);
+  float GetCurHeadSize() const { return m_fCurHeadSize; }
+  void SetAutoDeleteActorTimer(float fSeconds);
+  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
+  void SetHalfAlpha(bool bHalf) { m_bHalfAlpha = bHalf; }
+  // Keeps the balloons over the actor away.
+  void SetHideBalloon(bool bHide) { m_bHideBalloon = bHide; }
+  bool IsHideBalloon() const { return m_bHideBalloon; }
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
@@ -162,6 +236,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsIgnoreEffect(int32_t iEffectNo) const;
   const std::list<int32_t>& GetIgnoreEffects() const { return m_kIgnoreEffects; }
   void RebuildIgnoreEffects(const QdAction* pkAction);
+  // The local player walking into a monster that hurts on contact: the
+  // trigger request (12431) and the touch reaction.
+  void CheckTouchDamage();
 
   // Animation clock and sequence ids.
   static int32_t ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
@@ -206,6 +283,60 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
   NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
 
+  // Equipment. Load types: a script request, a request by position, an
+  // equip now on the calling thread.
+  enum ELoadType : int32_t { LOAD_SCRIPT = 0, LOAD_BY_POSITION = 1, LOAD_NOW = 2 };
+  // The sources a position's item may come from.
+  struct SAppearanceSources {
+    bool bTeam = true;
+    bool bSetCashLook = true;
+    bool bSetEquipLook = true;
+    bool bCash = true;
+    bool bEquip = true;
+  };
+  // The item a position shows (team, cash set look, cash, equipment set
+  // look, equipment but for position 13, default) and its source kind (6
+  // down to 1); 0 when none.
+  int32_t GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SAppearanceSources& kSources) const;
+  void SetDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant);
+  // Only even limits and 1 are taken.
+  void AddToDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant);
+  int32_t GetDefaultItem(int32_t iLimit) const;
+  bool GetDefaultItemEnchant(int32_t iLimit, SEnchantInfo& kEnchant) const;
+  bool RemoveDefaultItem(int32_t iLimit);
+  void SetTeamItem(int32_t iPosition, int32_t iItemNo) { m_kTeamItems[iPosition] = iItemNo; }
+  void SetDefaultTeamItemNo(int32_t iItemNo) { m_iDefaultTeamItemNo = iItemNo; }
+  void SetSetCashLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetCashLookItems[iPosition] = iItemNo; }
+  void SetSetEquipLookItem(int32_t iPosition, int32_t iItemNo) { m_kSetEquipLookItems[iPosition] = iItemNo; }
+  int32_t FindTeamItemNo(int32_t iPosition) const;
+  bool EquipItemByPos(int32_t iPosition);
+  bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
+  // A loaded model (or null when it could not be made) for the item.
+  bool EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType);
+  // Attaches the first ready model of the queue, or starts again a worker
+  // load the worker refused.
+  void UpdateEquipQueue();
+  void IncEquipCount();
+  void ProcessNextEquip();
+  bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
+  bool DetachParts(int32_t iLimit);
+  // Takes the item of the position off: what the position shows instead is
+  // requested, or the part comes off. The item number 0 or below stands
+  // for the attached part's.
+  bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
+  // Every shown position, through both inventories' passes.
+  bool EquipAllItem();
+  IActorItemModel* GetPart(int32_t iLimit) const;
+  int32_t GetEquipCount() const { return m_iEquipCount.load(); }
+  size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
+  int32_t GetWeaponItemNo() const { return m_iWeaponItemNo; }
+  uint8_t GetWeaponAnimFolder() const { return m_byWeaponAnimFolder; }
+  // The hair variant node name for a hair model file under a hat of the
+  // hair type ("hair_03.nif" with type 2 gives "hair_02"); empty when the
+  // path has no ".nif" or the type is no single digit.
+  static std::string HairVariantName(const std::string& kHairPath, int32_t iHatHairType);
+  void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
+
   // Physics.
   void UpdatePhysX(float fAccumTime, float fFrameTime);
   // The controller's position (where its last move ended when asked), else
@@ -215,6 +346,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   ActorPhysics& GetPhysics() { return m_kPhysics; }
   const ActorPhysics& GetPhysics() const { return m_kPhysics; }
   void ReleaseABVShapes() { m_kPhysics.ReleaseABVShapes(); }
+  // True: the controller moves the model; false: the model, moved by other
+  // code, moves the controller's body.
+  void InitPhysical(bool bControllerDrives) { m_kPhysics.InitPhysical(bControllerDrives); }
   NiPoint3 GetABVShapeWorldPos(int32_t iIndex) const override;
   void SetMeetFloor(bool bMeet);
   void SetFreeMoveFlag(bool bOn) { m_kPhysics.bFreeMove = bOn; }
@@ -348,8 +482,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
   void StartBodyTrail(const std::string&, int32_t, int32_t) override {}
   void EndBodyTrail() override {}
-  void SetTargetAlpha(float, float, float, bool) override {}
-  void SetTargetScale(float, float) override {}
+  void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
+  // The model root's scale goes to the target over the milliseconds.
+  void SetTargetScale(float fScale, float fDurationMs) override;
   void HideParts(int32_t, bool) override {}
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
@@ -373,7 +508,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiNode* GetNameRootNode() const override;
   void ShowMarkBalloon(uint16_t) override {}
   void HideMarkBalloon() override {}
-  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, false, nullptr, 0, false); }
+  QdAction* CreateAction(const std::string& kActionID) override { return CreateAction(kActionID, true, nullptr, 0, false); }
   bool ProcessAction(QdAction* pkAction, bool bMine) override { return ProcessAction(pkAction, bMine, false); }
   void ClearReservedActions() override { ClearReservedAction(); }
   void SetReservedAction(QdAction* pkAction) override;
@@ -385,6 +520,31 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
 
  private:
+  struct SNpcMark {
+    bool bOn = false;
+    std::string kName;
+    std::string kAttachTo;
+  };
+  struct SUIModelInfo {
+    float fDrawHeight = 0.0f;
+    float fCameraRadiusIncrease = 0.0f;
+  };
+
+  bool ParseDefinition(const TiXmlNode* pkNode, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseElement(const TiXmlElement& kElement, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseActorElement(const TiXmlElement& kElement, void* pvArgument, std::set<std::string>& kVisited);
+  bool ParseActorAttribute(const char* pcName, const char* pcValue, void* pvArgument,
+                           std::set<std::string>& kVisited);
+  bool ParseOriginal(const char* pcID, void* pvArgument, std::set<std::string>& kVisited);
+  void ParsePilotPath(const TiXmlElement& kElement);
+  bool ParseWorldObject(const TiXmlElement& kElement, void* pvArgument);
+  bool SetUpAfterDefinition();
+  // The default items and the attached effects' slots of the definition.
+  void ReadDefaultEquipment(const TiXmlElement& kWorldObject);
+  // The callback object of an EVENT script on the actor manager; false
+  // without a manager to bind it to.
+  bool BindEventCallback();
+
   // The steps of DoAction after the admission checks.
   bool EnterAction(QdAction* pkNextAction, bool bForce, uint8_t byParam, int32_t iSkillType);
   bool PassesFreeze(const QdAction* pkAction) const;
@@ -399,6 +559,28 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
                                 bool bShowMessage) const;
   bool CheckSkillFilter(const QdAction* pkAction, const CUnit* pkControl, bool bShowMessage) const;
   QdActor* FindOwnerActor() const;
+  // The monster's volume is one its unit lets touch (abilities 2501..).
+  static bool TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const NxShape* pkShape);
+  void UpdateAlphaTransit(float fStep);
+  void UpdateBlink(float fStep);
+  void UpdateScaleChange();
+  void UpdateHeadSize(float fFrameTime);
+  void UpdateAutoDelete(float fTime);
+  struct SEquipRequest {
+    int32_t iItemNo = 0;
+    bool bSetToDefault = false;
+    int32_t iClassNo = 0;
+    int32_t iGender = 0;
+    IActorItemModel* pkModel = nullptr;
+  };
+  struct SDefaultItem {
+    int32_t iLimit = 0;
+    int32_t iItemNo = 0;
+    SEnchantInfo kEnchant;
+  };
+  bool IsAttachedSame(int32_t iItemNo) const;
+  void StartWorkerLoad(const SEquipRequest& kRequest);
+  void ReleaseEquipment();
   void StartOwnCoolTime(int32_t iSkillNo);
   void ReleaseActions();
 
@@ -481,6 +663,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bOnlyDefaultAttack = false;
   bool m_bActionLock = false;
   int32_t m_iFreezeState = 0;
+  uint32_t m_dwQueueTime = 0;
+  uint32_t m_dwLastQueueTime = 0;
 
   // Weapon and animation.
   int32_t m_iEquippedWeaponType = 0;
@@ -506,6 +690,74 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t m_dwNormalAttackEndTime = 0;
   uint32_t m_dwNormalAttackFreezeStart = 0;
   std::list<int32_t> m_kIgnoreEffects;
+
+  // The definition.
+  std::unique_ptr<QdPilot> m_pkOwnPilot;
+  std::unique_ptr<QdActorAppearanceMan> m_pkAppearanceMan;
+  std::unique_ptr<ActorCallbackObject> m_pkActorCallback;
+  std::map<int32_t, std::string> m_kReservedActionNames;
+  std::map<std::string, std::string> m_kTextureMap;
+  std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
+  std::string m_kDieParticleID;
+  std::string m_kDieParticleNode;
+  float m_fDieParticleScale = 1.0f;
+  std::string m_kDieSoundID;
+  std::string m_kLoadingCompleteInit;
+  int32_t m_iEventScriptIDOnDie = -1;
+  bool m_bUseBattleIdle = false;
+  bool m_bAlwaysGlowMap = false;
+  bool m_bCanRide = false;
+  bool m_bShowWarning = true;
+  bool m_bNoName = false;
+  std::string m_kIdleEffectName;
+  SNpcMark m_kNpcMark;
+  SUIModelInfo m_kUIModelInfo;
+  float m_fHeadSize = 1.0f;
+  float m_fTargetHeadSize = 1.0f;
+
+  // The frame.
+  std::recursive_mutex m_kUpdateCS;
+  int32_t m_iUpdateLevel = 0;
+  float m_afLastUpdateTime[kUpdateLevels] = {};
+  bool m_abUpdateDue[kUpdateLevels] = {};
+  NiPoint3 m_kScreenPos;
+  bool m_bLoadingDone = false;
+  bool m_bHideBalloon = false;
+  float m_fAlphaTransitTime = 1.0f;
+  float m_fAlphaTransitElapsed = 0.0f;
+  float m_fTargetAlpha = 1.0f;
+  float m_fStartAlpha = 0.0f;
+  bool m_bAlphaTransitHide = true;
+  bool m_bBlink = false;
+  bool m_bBlinkHidden = false;
+  float m_fBlinkAccumTime = 0.0f;
+  float m_fBlinkInterval = 0.0f;
+  float m_fScaleFrom = 0.0f;
+  float m_fScaleTo = 0.0f;
+  uint32_t m_dwScaleStartTime = 0;
+  uint32_t m_dwScaleDuration = 0;
+  float m_fCurHeadSize = 1.0f;
+  float m_fHeadSizeSpeed = 1.0f;
+  float m_fAutoDeleteStart = 0.0f;
+  float m_fAutoDeleteTime = 0.0f;
+  float m_fLastPickUpTime = 0.0f;
+  NiPoint3 m_kLastPickUpPos;
+  std::map<Kt::GUID, float> m_kPickUpRequests;
+
+  // Equipment.
+  std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::map<int32_t, bool> m_kEquipItemMap;
+  std::vector<SDefaultItem> m_kDefaultItemList;
+  std::list<SEquipRequest> m_kEquipQueue;
+  std::mutex m_kEquipQueueLock;
+  std::atomic<int32_t> m_iEquipCount{0};
+  bool m_bRetryEquipLoad = false;
+  bool m_bPartsChanged = true;
+  int32_t m_iWeaponItemNo = 0;
+  std::map<int32_t, int32_t> m_kTeamItems;
+  int32_t m_iDefaultTeamItemNo = 0;
+  std::map<int32_t, int32_t> m_kSetCashLookItems;
+  std::map<int32_t, int32_t> m_kSetEquipLookItems;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;

@@ -2,6 +2,7 @@
 // the queue and the reserved actions.
 #include <string>
 
+#include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
@@ -67,8 +68,9 @@ bool QdActor::EffectAlreadyPresent(const CSkillDef* pkSkill) const {
 
 bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
   if (pkNextAction == nullptr) return false;
+  // The unit's value the target search needs is the caster stamp the
+  // action takes itself when it searches.
   CUnit* pkUnit = GetUnit();
-  if (IsMyActor() && pkUnit != nullptr) pkNextAction->SetNotificationValue(static_cast<uint32_t>(pkUnit->GetAbil(2)));
   if (IsRaceRestricted(pkNextAction)) return false;
   if (m_pkAction != nullptr) {
     NiLogger(12, "[QdActor] %s actor CurAction(%s,%d,%d)\n", GetID().c_str(), m_pkAction->GetID().c_str(),
@@ -242,15 +244,105 @@ void QdActor::PlayActionAnimation(QdAction* pkAction) {
 }
 
 bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
-  if (m_pkAction == nullptr) return true;
-  return m_pkAction->Leave(this, pkNextAction, false);
+  if (pkNextAction == nullptr || m_pkAction == nullptr) return false;
+  bool bGranted = IsActionType(pkNextAction, "EFFECT") && !IsActionType(m_pkAction, "EFFECT");
+  if (!bGranted) bGranted = m_pkAction->Leave(this, pkNextAction, false);
+  if (!bGranted && IsMyActor() && m_pkAction->GetActionParam() == PARAM_CAST_BEGIN) bGranted = true;
+  if (bGranted) m_pkAction->CleanUp(this, pkNextAction);
+  if (bGranted && pkNextAction->GetEnable()) return true;
+  NiLogger(12, "Next Action GetEnable or LeaveFSM false  Actor : %s Action : %s,%d\n", GetID().c_str(),
+           pkNextAction->GetID().c_str(), pkNextAction->GetActionNo());
+  return false;
+}
+
+void QdActor::QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition) {
+  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
+  m_kActionQueue.push_back({nullptr, byDirection, dwTerm, kPosition});
+}
+
+bool QdActor::ProcessActionQueue() {
+  if (m_bSync) return true;
+  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
+  bool bNothingPlayed = true;
+  while (!m_kActionQueue.empty()) {
+    SActionQueueInfo& kEntry = m_kActionQueue.front();
+    const uint32_t uiNow = Kt::TimeGetTime();
+    if (m_dwQueueTime != 0 && static_cast<int32_t>(m_dwQueueTime - uiNow) >= 0) return true;
+    const uint32_t dwTerm = kEntry.dwTerm;
+    const uint32_t dwElapsed = m_dwQueueTime != 0 ? uiNow - m_dwQueueTime : dwTerm;
+    bool bPulled = false;
+    if (dwElapsed < dwTerm) {
+      const bool bMoving = m_pkAction != nullptr && m_pkAction->IsStartSynced() &&
+                           (m_pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) || m_pkAction->IsLoop());
+      if (m_dwLastQueueTime == 0 || !bMoving) return true;
+      bPulled = true;
+    }
+    uint32_t dwLate = dwElapsed >= dwTerm ? dwElapsed - dwTerm : 0;
+    if (kEntry.pkAction != nullptr) {
+      if (bPulled) {
+        const uint32_t dwRemain = dwTerm - dwElapsed;
+        if (dwRemain >= m_dwLastQueueTime) {
+          kEntry.pkAction->SetActionTerm(dwRemain - m_dwLastQueueTime);
+          m_dwLastQueueTime = 0;
+          return true;
+        }
+        m_dwLastQueueTime -= dwRemain;
+        kEntry.pkAction->SetActionTerm(0);
+        dwLate = 0;
+      }
+      if (!PrepareQueuedAction(kEntry.pkAction, dwLate)) return true;
+      QdAction* pkAction = kEntry.pkAction;
+      kEntry.pkAction = nullptr;
+      ProcessAction(pkAction, IsMyActor(), false);
+      bNothingPlayed = false;
+      m_dwQueueTime = uiNow;
+    } else {
+      SetDirection(kEntry.byDirection);
+      SetPosition(kEntry.kPosition);
+    }
+    m_dwLastQueueTime += dwLate;
+    m_kActionQueue.pop_front();
+  }
+  return bNothingPlayed;
+}
+
+bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
+  if (pkAction == nullptr) return false;
+  if (pkAction->IsStartSynced()) return true;
+  pkAction->SetStartSynced(true);
+  const NiPoint3& kStart = pkAction->GetActionStartPos();
+  // Without a start the action starts where the actor stands: refusing it
+  // would hold the queue for ever.
+  if (kStart == NiPoint3::ZERO) return true;
+  const float fDistance = (GetPos() - kStart).Length();
+  if (fDistance > 150.0f || fDistance < 15.0f) {
+    SetPosition(kStart);
+    if (fDistance > 150.0f) SetTargetAlpha(0.0f, 1.0f, 0.15f, false);
+    m_bSync = false;
+    return true;
+  }
+  StartSyncMove(GetPos(), kStart);
+  return false;
+}
+
+bool QdActor::TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
+                            bool bForce) {
+  NiLogger(12, "[QdActor] %s actor TransitAction(%s,%d)\n", GetID().c_str(), kName.c_str(), bEnable ? 1 : 0);
+  QdAction* pkAction = CreateAction(kName, bEnable, nullptr, byDirection, false);
+  if (pkAction == nullptr) return false;
+  pkAction->SetEnable(bEnable);
+  if (pkStart != nullptr) pkAction->SetActionStartPos(*pkStart);
+  if (DoAction(pkAction, bForce)) return true;
+  QdActionPool::Instance().ReleaseAction(pkAction);
+  return false;
 }
 
 void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
   if (pkAction == nullptr) return;
   NiLogger(12, "[QdActor] %s actor Push Action(%s,%d,%d) To ActionStack \n", GetID().c_str(),
            pkAction->GetID().c_str(), pkAction->GetActionNo(), pkAction->GetActionInstanceID());
-  m_kActionQueue.push_back({pkAction, byDirection});
+  pkAction->SetRecord(false);
+  m_kActionQueue.push_back({pkAction, byDirection, pkAction->GetActionTerm(), pkAction->GetActionStartPos()});
 }
 
 void QdActor::ClearActionQueue() {
@@ -260,12 +352,13 @@ void QdActor::ClearActionQueue() {
   m_bSync = false;
 }
 
-QdAction* QdActor::CreateAction(const std::string& kName, bool, const SInputSlotInfo* pkInput, uint8_t byDirection,
-                                bool) {
+QdAction* QdActor::CreateAction(const std::string& kName, bool bEnable, const SInputSlotInfo* pkInput,
+                                uint8_t byDirection, bool) {
   const auto kReplaced = m_kReplaceActionNames.find(kName);
   const std::string& kUsed = kReplaced != m_kReplaceActionNames.end() ? kReplaced->second : kName;
   QdAction* pkAction = QdActionPool::Instance().CreateAction(kUsed);
   if (pkAction == nullptr) return nullptr;
+  pkAction->SetEnable(bEnable);
   pkAction->SetActionParam(PARAM_STEP);
   pkAction->SetDirection(byDirection);
   pkAction->SetInputSlotInfo(pkInput);
@@ -282,7 +375,7 @@ bool QdActor::ProcessAction(QdAction* pkAction, bool, bool) {
 }
 
 QdAction* QdActor::ReserveTransitAction(const std::string& kName, uint8_t byDirection) {
-  QdAction* pkAction = CreateAction(kName, false, nullptr, byDirection, false);
+  QdAction* pkAction = CreateAction(kName, true, nullptr, byDirection, false);
   if (pkAction != nullptr) m_kReservedActions.push_back(pkAction);
   return pkAction;
 }
@@ -317,10 +410,24 @@ void QdActor::ClearAllActionEffect() {
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
 }
 
-void QdActor::CancelAction(int32_t iActionNo, int32_t, const std::string& kNext, bool) {
-  if (m_pkAction == nullptr || m_pkAction->GetActionNo() != iActionNo) return;
-  ActionToggleStateChange(iActionNo, false);
-  if (!kNext.empty()) ReserveTransitAction(kNext, 0);
+void QdActor::CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bToggle) {
+  NiLogger("[QdActor::CancelAction] Actor:%s ActionID:%d ActionInstanceID:%d NextActionName:%s\n", GetID().c_str(),
+           iActionNo, iInstanceID, kNext.c_str());
+  if (m_pkAction != nullptr && m_pkAction->GetActionNo() == iActionNo &&
+      m_pkAction->GetActionInstanceID() == iInstanceID) {
+    m_pkAction->Leave(this, m_pkAction, true);
+    m_pkAction->CleanUp(this, m_pkAction);
+    QdActionPool::Instance().ReleaseAction(m_pkAction);
+    TransitAction(kNext, true, nullptr, 0, true);
+    if (m_pkAction == nullptr) client::AssertLine("QdActor::CancelAction", __LINE__, "m_pkAction != NULL");
+  }
+  if (!bToggle || m_pkAction == nullptr) return;
+  QdAction kProbe;
+  kProbe.SetActionNo(iActionNo);
+  const CSkillDef* pkSkill = kProbe.GetSkillDef();
+  if (pkSkill != nullptr && pkSkill->GetType() == 4 && GetActionToggleState(iActionNo)) {
+    ActionToggleStateChange(iActionNo, false);
+  }
 }
 
 int32_t QdActor::GetActionNo() const { return m_pkAction != nullptr ? m_pkAction->GetActionNo() : 0; }

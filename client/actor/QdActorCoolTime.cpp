@@ -6,6 +6,7 @@
 
 #include "base/util/Clock.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/TriggerPackets.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
@@ -17,6 +18,8 @@
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdControlUnit.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShape.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ bool HasRunOut(const QdActor::SSkillCoolTime& kEntry, uint32_t uiNow) {
   const int64_t iPassed = ElapsedMs(kEntry.dwStartTime, uiNow);
   return iPassed > 0 && iPassed > static_cast<int64_t>(kEntry.dwDuration);
 }
+
+// The touch-damage test: shapes of the monsters' attack volumes.
+constexpr NxU32 kTouchShapes = 100;
+constexpr NxU32 kTouchGroups = 1032;
+constexpr int32_t kTouchObjectKind = 2;
+constexpr int32_t kTouchValue = 16;
 
 }  // namespace
 
@@ -243,4 +252,49 @@ bool QdActor::IsIgnoreEffect(int32_t iEffectNo) const {
   CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr) return true;
   return !(pkUnit->CheckSkillFilter(iEffectNo, nullptr, 6) && pkUnit->CheckSkillFilter(iEffectNo, nullptr, 0));
+}
+
+void QdActor::CheckTouchDamage() {
+  NxScene* pkScene = m_kPhysics.GetScene();
+  NxController* pkController = m_kPhysics.GetController();
+  if (!IsMyActor() || pkScene == nullptr || pkController == nullptr || GetUnitType() != UT_PLAYER) return;
+  if (!GetCanHit() || m_bDownState) return;
+  // The capsule stands upright around the controller, as the world does.
+  const NiPoint3 kPos = GetPos();
+  const float fHalf = pkController->getHeight() * 0.5f;
+  NxCapsule kCapsule;
+  kCapsule.p0 = NxVec3(kPos.x, kPos.y, kPos.z - fHalf);
+  kCapsule.p1 = NxVec3(kPos.x, kPos.y, kPos.z + fHalf);
+  kCapsule.radius = pkController->getRadius();
+  NxShape* apkShapes[kTouchShapes] = {};
+  const NxU32 uiCount = pkScene->overlapCapsuleShapes(kCapsule, NX_DYNAMIC_SHAPES, kTouchShapes, apkShapes, nullptr,
+                                                      kTouchGroups, nullptr, true);
+  CUnit* pkPlayer = GetUnit();
+  for (NxU32 i = 0; i < uiCount && i < kTouchShapes; ++i) {
+    auto* pkMonster = static_cast<QdActor*>(apkShapes[i]->userData);
+    if (pkMonster == nullptr || pkMonster == this || pkMonster->IsDownState()) continue;
+    if (pkMonster->GetActionID() == "a_die") continue;
+    CUnit* pkUnit = pkMonster->GetUnit();
+    if (pkUnit == nullptr || pkUnit->GetAbil(556) == 0 || !TouchesByVolume(*pkMonster, *pkUnit, apkShapes[i])) continue;
+    if (!pkUnit->IsTarget(pkPlayer, true, 2, nullptr, -1) || pkUnit->IsDead()) continue;
+    if (IsIgnoreEffect(kDamageReaction) && pkUnit->GetAbil(577) < 1) continue;
+    Kt::Stream kPacket = MakeTriggerRequest(kTouchObjectKind, pkMonster->GetPilotGuid(), kTouchValue);
+    client::SendPacket(kPacket);
+    QdAction* pkAction = ReserveTransitAction("a_touch_dmg", 0);
+    if (pkAction != nullptr) {
+      const NxVec3 kAt = apkShapes[i]->getGlobalPose().t;
+      pkAction->SetParamAsPoint(20110630, NiPoint3(kAt.x, kAt.y, kAt.z));
+    }
+  }
+}
+
+bool QdActor::TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const NxShape* pkShape) {
+  if (kUnit.GetAbil(2500) == 0) return true;
+  const int32_t iVolume = std::max(kMonster.m_kPhysics.ABVIndexOf(pkShape), 0) + 1;
+  for (uint16_t wType = 2501; wType <= 2510; ++wType) {
+    const int32_t iAllowed = kUnit.GetAbil(wType);
+    if (iAllowed == 0) break;
+    if (iAllowed == iVolume) return true;
+  }
+  return false;
 }

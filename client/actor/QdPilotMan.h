@@ -66,6 +66,28 @@ class QdPilotMan {
   bool CollectUnits(uint32_t unitTypeMask, std::vector<CUnit*>& units) const;
   bool RemovePilot(const Kt::GUID& guid);
   void ClearAllPilots();
+  // The actor of the first pilot whose actor is of the class's definition
+  // (the class table's id for gender 0); null for a class not in the table.
+  QdIWorldObject* FindActorByClassNo(int32_t classNo);
+  // The actor of the first NPC of the name.
+  QdIWorldObject* FindNpcActor(const std::wstring& name) const;
+  // The player unit's summon list holds the GUID (not for the null GUID).
+  bool IsMySummon(const Kt::GUID& guid) const;
+  // A summoned unit of the player's.
+  bool IsMySummonUnit(const CUnit* unit) const;
+  // Balloons over actors; the flag goes to every pilot's actor.
+  void SetHideBalloon(bool hide);
+  bool IsHideBalloon() const { return m_bHideBalloon; }
+  // The premium-service record the server sent; its first 32-bit field is
+  // the service number (0: none, also for a record shorter than that).
+  void SetPremiumRecord(const std::vector<uint8_t>& record) { m_kPremiumRecord = record; }
+  int32_t GetPremiumServiceNo() const;
+  // The jumping-character event: number (0 none), remaining count, use flag.
+  void SetJumpingEvent(int32_t eventNo, int32_t remaining);
+  void NotUseJumpingEvent(bool flag) { m_bUseJumpingEvent = flag && m_iJumpingEventNo != 0; }
+  int32_t GetJumpingEventNo() const { return m_iJumpingEventNo; }
+  int32_t GetJumpingEventRemaining() const { return m_iJumpingEventRemaining; }
+  bool GetUseJumpingEvent() const { return m_bUseJumpingEvent; }
 
   // The local player. Its GUID stays known when its pilot is removed.
   bool SetPlayerPilot(const Kt::GUID& guid);
@@ -137,6 +159,11 @@ class QdPilotMan {
   std::map<std::pair<int32_t, int32_t>, CLASS_PATH> m_kClassPaths;
   std::mutex m_kClassPathLock;
   bool m_bInputLocked = false;
+  bool m_bHideBalloon = false;
+  std::vector<uint8_t> m_kPremiumRecord;
+  int32_t m_iJumpingEventNo = 0;
+  int32_t m_iJumpingEventRemaining = 0;
+  bool m_bUseJumpingEvent = false;
   mutable ACE_RW_Thread_Mutex m_kReservedLock;
   std::set<int32_t> m_kKeyLocks;
   std::set<int32_t> m_kMoveLocks;

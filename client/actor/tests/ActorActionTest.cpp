@@ -40,7 +40,9 @@ class ActorActionTest : public ActorTest {
   // A pool copy as the actor makes it: a plain step.
   static QdAction* Make(const std::string& name) {
     QdAction* action = QdActionPool::Instance().CreateAction(name);
-    if (action != nullptr) action->SetActionParam(QdActor::PARAM_STEP);
+    if (action == nullptr) return nullptr;
+    action->SetEnable(true);
+    action->SetActionParam(QdActor::PARAM_STEP);
     return action;
   }
   // DoAction, releasing a refused action as its callers do.
@@ -307,4 +309,43 @@ TEST_F(ActorActionTest, CoolTimeRefusesUntilItRunsOutAndTheGlobalOneSparesExempt
   mine.actor->UpdateCastingAndCoolTime();
   EXPECT_TRUE(mine.actor->CheckRequirementForAction(other, false));
   for (QdAction* action : {quick, other}) QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(ActorActionTest, TheQueueReplaysEachActionWhenItsTermHasPassed) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  AddSkillAction("a_walk", 2002, "MOVE");
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter remote;
+  QdAction* first = Make("a_attack");
+  first->SetActionTerm(100);
+  QdAction* second = Make("a_walk");
+  second->SetActionTerm(50);
+  ASSERT_TRUE(remote.actor->DoAction(first, false));
+  ASSERT_TRUE(remote.actor->DoAction(second, false));
+  EXPECT_EQ(remote.actor->GetActionQueue().size(), 2u);
+  // The first is due at once; the next waits at least for the next millisecond.
+  EXPECT_TRUE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
+  clock.SetTick(1049);
+  EXPECT_TRUE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
+  clock.SetTick(1050);
+  EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetActionID(), "a_walk");
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+}
+
+TEST_F(ActorActionTest, ACancelledActionMakesWayForTheNextOne) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  AddSkillAction("a_idle", 1, "IDLE");
+  skills.Build();
+  ActorCharacter remote;
+  ASSERT_TRUE(Do(*remote.actor, "a_attack"));
+  remote.actor->GetAction()->SetActionInstanceID(9);
+  remote.actor->CancelAction(2001, 8, "a_idle", false);  // another instance: kept
+  EXPECT_EQ(remote.actor->GetActionID(), "a_attack");
+  remote.actor->CancelAction(2001, 9, "a_idle", false);
+  EXPECT_EQ(remote.actor->GetActionID(), "a_idle");
 }

@@ -434,3 +434,45 @@ TEST_F(ActorPhysicsTest, APushAddsItsSpeedUntilTheDistanceIsUsed) {
   actor.UpdatePush(0.1f);
   EXPECT_EQ(actor.GetMovingDelta(), NiPoint3(0.0f, -10.0f, 0.0f));
 }
+
+TEST_F(ActorPhysicsTest, WalkingIntoAHurtfulMonsterSendsTheTriggerOnce) {
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLDOBJECT><ABV><SPHERE TO='Bip01' SIZE='10'/></ABV></WORLDOBJECT>", document));
+  ActorCharacter monster(UT_MONSTER);
+  monster.unit.SetID(Kt::GUID(std::string("01020304-0506-0708-090A-0B0C0D0E0F10")));
+  auto* base = new QdIWorldObjectBase;
+  base->ParseXml(document.RootElement(), monster.actor, false);
+  if (monster.actor->GetWorldObjectBase() != base) monster.actor->SetWorldObjectBase(base);
+  auto* bone = new NiNode;
+  bone->SetName("Bip01");
+  monster.actor->AttachChild(bone);
+  monster.actor->InitPhysX(scene, 2);  // monsters: object group 2, volumes in group 3
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  Place(mine, NiPoint3(0.0f, 0.0f, 25.0f));
+  for (ActorCharacter* character : {&mine, &monster}) character->unit.Set(101, 100);
+  mine.unit.Set(813, 1);
+  monster.unit.Set(813, 2);
+  AddActionXml("a_touch_dmg", R"(<ACTION ID="a_touch_dmg"/>)");
+  // The player's skill filter knows the damage reaction: the player does not ignore it.
+  ActionSkillTable::SSkill reaction;
+  reaction.iSkillNo = QdActor::kDamageReaction;
+  skills.Add(reaction);
+  skills.Build();
+  mine.actor->CheckTouchDamage();
+  EXPECT_TRUE(services.sent.empty());  // the monster does not hurt on contact
+  monster.unit.Set(556, 1);
+  mine.actor->CheckTouchDamage();
+  ASSERT_EQ(services.sent.size(), 1u);
+  const std::vector<uint8_t> expected = {0x8F, 0x30, 0x02, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08,
+                                         0x07, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x10, 0x00, 0x00, 0x00};
+  EXPECT_EQ(services.sent[0], expected);
+  QdAction* touched = mine.actor->GetReservedTransitAction();
+  ASSERT_NE(touched, nullptr);
+  EXPECT_EQ(touched->GetID(), "a_touch_dmg");
+  // A monster that lets only its second volume touch.
+  monster.unit.Set(2500, 1);
+  monster.unit.Set(2501, 2);
+  mine.actor->CheckTouchDamage();
+  EXPECT_EQ(services.sent.size(), 1u);
+}

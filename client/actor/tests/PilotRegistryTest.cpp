@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/PilotSeams.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -172,4 +173,45 @@ TEST_F(PilotRegistry, RangeFindersMatchTheTypeExactlyAndPassOverPilotsWithoutObj
   near->GetUnit()->SetName(L"Orc");
   EXPECT_EQ(pilots->FindPilotByName(L"Orc", false), near);
   EXPECT_EQ(pilots->FindPilotByName(L"Elf", false), nullptr);
+}
+
+TEST_F(PilotRegistry, FindersByClassNpcNameAndSummon) {
+  pilots->ReadClassID("ClassNo.xml");
+  QdPilot* fighter = Place(1, UT_PLAYER, NiPoint3(0.0f, 0.0f, 0.0f));
+  fighter->GetWorldObject()->SetID("fighter");
+  QdPilot* npc = Place(2, UT_NPC, NiPoint3(0.0f, 0.0f, 0.0f));
+  npc->GetUnit()->SetName(L"Ann");
+  Place(3, UT_SUMMONED, NiPoint3(0.0f, 0.0f, 0.0f));
+  EXPECT_EQ(pilots->FindActorByClassNo(1), fighter->GetWorldObject());
+  EXPECT_EQ(pilots->FindActorByClassNo(2), nullptr);
+  EXPECT_EQ(pilots->FindActorByClassNo(9), nullptr);
+  EXPECT_EQ(pilots->FindNpcActor(L"Ann"), npc->GetWorldObject());
+  EXPECT_EQ(pilots->FindNpcActor(L"Bo"), nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(1)));
+  EXPECT_FALSE(pilots->IsMySummon(RegistryGuid(3)));
+  fighter->GetUnit()->AddSummonUnit(RegistryGuid(3), 7, 0, 4);
+  EXPECT_TRUE(pilots->IsMySummon(RegistryGuid(3)));
+  EXPECT_FALSE(pilots->IsMySummon(Kt::GUID()));
+  EXPECT_TRUE(pilots->IsMySummonUnit(pilots->FindPilot(RegistryGuid(3))->GetUnit()));
+  EXPECT_FALSE(pilots->IsMySummonUnit(npc->GetUnit()));
+  NiPointer<QdActor> actor = new QdActor;
+  Place(4, UT_PLAYER, NiPoint3(0.0f, 0.0f, 0.0f), false)->SetWorldObject(actor);
+  pilots->SetHideBalloon(true);
+  EXPECT_TRUE(pilots->IsHideBalloon());
+  EXPECT_TRUE(actor->IsHideBalloon());
+  pilots->FindPilot(RegistryGuid(4))->SetWorldObject(nullptr);
+}
+
+TEST_F(PilotRegistry, PremiumServiceAndJumpingEvent) {
+  EXPECT_EQ(pilots->GetPremiumServiceNo(), 0);
+  pilots->SetPremiumRecord({0x07, 0x01, 0x00, 0x00, 0xFF});
+  EXPECT_EQ(pilots->GetPremiumServiceNo(), 263);
+  pilots->SetPremiumRecord({0x07, 0x01});
+  EXPECT_EQ(pilots->GetPremiumServiceNo(), 0);
+  pilots->NotUseJumpingEvent(true);
+  EXPECT_FALSE(pilots->GetUseJumpingEvent());  // no event
+  pilots->SetJumpingEvent(12, 3);
+  pilots->NotUseJumpingEvent(true);
+  EXPECT_TRUE(pilots->GetUseJumpingEvent());
+  EXPECT_EQ(pilots->GetJumpingEventRemaining(), 3);
 }

@@ -1,0 +1,32 @@
+#pragma once
+// An item model as the actor wears it. The item-model system implements
+// it.
+#include <cstdint>
+#include <string>
+
+class QdActor;
+
+class IActorItemModel {
+ public:
+  virtual ~IActorItemModel() = default;
+
+  virtual int32_t GetItemNo() const = 0;
+  // The single bit of the position it is worn at.
+  virtual int32_t GetEquipLimit() const = 0;
+  virtual uint32_t GetPlusLevel() const = 0;
+  // Same definition and plus level.
+  virtual bool IsSameItem(const IActorItemModel& other) const = 0;
+  virtual std::string GetPath() const = 0;
+  // The hair variant a head gear asks for (its TYPE); 1 for none.
+  virtual int32_t GetHairType() const = 0;
+  // Weapons: the weapon type (1-based) and the animation folder.
+  virtual int32_t GetWeaponType() const = 0;
+  virtual uint8_t GetAnimFolder() const = 0;
+  // Whether the model can hang on the actor now (its dummies, or the
+  // skeleton of a skinned part, are there); attaching then does it.
+  virtual bool CanAttach(QdActor& actor) const = 0;
+  virtual bool Attach(QdActor& actor) = 0;
+  virtual void Detach(QdActor& actor) = 0;
+  // Keeps the hair variant node of the name and takes the others away.
+  virtual void SelectHairNode(const std::string& variant) = 0;
+};

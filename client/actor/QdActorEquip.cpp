@@ -1,0 +1,393 @@
+// Which item each position shows, default items, and the road from an
+// item number to a worn model: requests, worker loads counted in flight,
+// the equip queue and the attachment bookkeeping.
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
+#include "client/actor/QdActor.h"
+#include "engine/system/NiLogger.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint8_t kEquipInventory = 7;
+constexpr uint8_t kCashInventory = 11;
+constexpr int32_t kWeaponLimit = 64;
+constexpr int32_t kHairLimit = 2;
+constexpr int32_t kHeadGearLimit = 0x100000;
+
+// The display-option bits that hide a position's cash item and its
+// equipment item; -1 where nothing hides it.
+struct SHideBits {
+  int32_t iPosition;
+  int32_t iCash;
+  int32_t iEquip;
+};
+constexpr SHideBits kHideBits[] = {{3, 10, 20}, {4, 11, 21},  {5, 8, -1},   {6, 14, -1},
+                                   {13, 18, -1}, {20, 9, 19}, {21, 12, 22}, {22, 17, 24},
+                                   {23, 16, 25}, {24, 13, 23}, {25, 15, -1}};
+
+bool IsHidden(int32_t iOptions, int32_t iPosition, bool bCash) {
+  for (const SHideBits& kBits : kHideBits) {
+    if (kBits.iPosition != iPosition) continue;
+    const int32_t iBit = bCash ? kBits.iCash : kBits.iEquip;
+    return iBit >= 0 && (static_cast<uint32_t>(iOptions) & (1u << iBit)) != 0;
+  }
+  return false;
+}
+
+IActorItemModels* ItemModels() {
+  ActorServices& kServices = ActorServices::Get();
+  return kServices.itemModels ? kServices.itemModels() : nullptr;
+}
+
+int32_t LimitOfItem(int32_t iItemNo) {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  return pkDef != nullptr ? pkDef->GetAbil(5002) : 0;
+}
+
+int32_t PositionOfLimit(int32_t iLimit) {
+  int32_t iPosition = 0;
+  for (uint32_t uiValue = static_cast<uint32_t>(iLimit); uiValue > 1; uiValue >>= 1) ++iPosition;
+  return iPosition;
+}
+
+}  // namespace
+
+std::string QdActor::HairVariantName(const std::string& kHairPath, int32_t iHatHairType) {
+  // One digit replaces the character before ".nif": a path without it, or
+  // a type that is no single digit, has no variant.
+  const size_t uiDot = kHairPath.rfind(".nif");
+  if (uiDot == std::string::npos || uiDot == 0 || iHatHairType < 0 || iHatHairType > 9) return std::string();
+  std::string kPath = kHairPath;
+  kPath[uiDot - 1] = static_cast<char>('0' + iHatHairType);
+  const size_t uiSlash = kPath.find_last_of("/\\", uiDot);
+  const size_t uiStart = uiSlash == std::string::npos ? 0 : uiSlash + 1;
+  return kPath.substr(uiStart, uiDot - uiStart);
+}
+
+void QdActor::ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat) {
+  if (pkHair == nullptr) return;
+  const int32_t iType = pkHat != nullptr ? pkHat->GetHairType() : 1;
+  const std::string kVariant = HairVariantName(pkHair->GetPath(), iType);
+  if (kVariant.empty()) {
+    NiLogger(12, "[QdActor] hair path %s without a variant for type %d\n", pkHair->GetPath().c_str(), iType);
+    return;
+  }
+  pkHair->SelectHairNode(kVariant);
+}
+
+void QdActor::SetDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant) {
+  for (SDefaultItem& kItem : m_kDefaultItemList) {
+    if (kItem.iLimit != iLimit) continue;
+    kItem.iItemNo = iItemNo;
+    kItem.kEnchant = pkEnchant != nullptr ? *pkEnchant : SEnchantInfo();
+    return;
+  }
+  m_kDefaultItemList.push_back({iLimit, iItemNo, pkEnchant != nullptr ? *pkEnchant : SEnchantInfo()});
+}
+
+void QdActor::AddToDefaultItem(int32_t iLimit, int32_t iItemNo, const SEnchantInfo* pkEnchant) {
+  if (iLimit % 2 == 0 || iLimit == 1) SetDefaultItem(iLimit, iItemNo, pkEnchant);
+}
+
+int32_t QdActor::GetDefaultItem(int32_t iLimit) const {
+  for (const SDefaultItem& kItem : m_kDefaultItemList) {
+    if (kItem.iLimit == iLimit) return kItem.iItemNo;
+  }
+  return 0;
+}
+
+bool QdActor::RemoveDefaultItem(int32_t iLimit) {
+  const auto kFound = std::find_if(m_kDefaultItemList.begin(), m_kDefaultItemList.end(),
+                                   [iLimit](const SDefaultItem& kItem) { return kItem.iLimit == iLimit; });
+  if (kFound == m_kDefaultItemList.end()) return false;
+  m_kDefaultItemList.erase(kFound);
+  return true;
+}
+
+int32_t QdActor::FindTeamItemNo(int32_t iPosition) const {
+  const auto kFound = m_kTeamItems.find(iPosition);
+  if (kFound != m_kTeamItems.end()) return kFound->second;
+  return m_kTeamItems.empty() ? 0 : m_iDefaultTeamItemNo;
+}
+
+int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SAppearanceSources& kSources) const {
+  iKind = 0;
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr || iPosition < 0 || iPosition > 31) return 0;
+  const QdInventory* pkInventory = pkUnit->GetInven();
+  const int32_t iOptions = GetAbil(50201);
+  const uint8_t byPos = static_cast<uint8_t>(iPosition);
+  if (kSources.bTeam) {
+    const int32_t iTeam = FindTeamItemNo(iPosition);
+    if (iTeam > 0) return iKind = 6, iTeam;
+  }
+  QdBase_Item kCash;
+  const bool bCashVisible = pkInventory->GetItem(SItemPos(kCashInventory, byPos), kCash) == 0 && kCash.ItemNo() > 0 &&
+                            !kCash.IsUseTimeOver() && !IsHidden(iOptions, iPosition, true);
+  if (bCashVisible && kSources.bSetCashLook) {
+    const auto kLook = m_kSetCashLookItems.find(iPosition);
+    if (kLook != m_kSetCashLookItems.end() && kLook->second > 0) return iKind = 4, kLook->second;
+  }
+  if (bCashVisible && kSources.bCash) return iKind = 3, kCash.ItemNo();
+  QdBase_Item kEquip;
+  const bool bEquipVisible = pkInventory->GetItem(SItemPos(kEquipInventory, byPos), kEquip) == 0 &&
+                             kEquip.ItemNo() > 0 && !IsHidden(iOptions, iPosition, false);
+  if (bEquipVisible && kSources.bSetEquipLook) {
+    const auto kLook = m_kSetEquipLookItems.find(iPosition);
+    if (kLook != m_kSetEquipLookItems.end() && kLook->second > 0) return iKind = 5, kLook->second;
+  }
+  if (bEquipVisible && kSources.bEquip && iPosition != 13) return iKind = 2, kEquip.ItemNo();
+  const int32_t iDefault = GetDefaultItem(static_cast<int32_t>(1u << iPosition));
+  if (iDefault > 0) return iKind = 1, iDefault;
+  return 0;
+}
+
+bool QdActor::EquipItemByPos(int32_t iPosition) {
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return false;
+  if (iPosition == 0) return true;
+  int32_t iKind = 0;
+  const int32_t iItemNo = GetAppearanceItemNo(iPosition, iKind, SAppearanceSources());
+  if (iItemNo < 1) return false;
+  NiLogger(12, "[QdActor] EquipItemByPos(%d, %d, %d)\n", iPosition, iItemNo, iKind == 1 ? 1 : 0);
+  return AddEquipItem(iItemNo, iKind == 1, LOAD_BY_POSITION);
+}
+
+bool QdActor::IsAttachedSame(int32_t iItemNo) const {
+  const int32_t iLimit = LimitOfItem(iItemNo);
+  const auto kPart = m_kPartsMap.find(iLimit);
+  if (kPart == m_kPartsMap.end() || kPart->second->GetItemNo() != iItemNo) return false;
+  const int32_t iPosition = PositionOfLimit(iLimit);
+  if (iPosition <= 2) return true;
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return false;
+  QdBase_Item kItem;
+  const uint8_t byPos = static_cast<uint8_t>(iPosition);
+  SEnchantInfo kEnchant;
+  if (pkUnit->GetInven()->GetItem(SItemPos(kEquipInventory, byPos), kItem) == 0 ||
+      pkUnit->GetInven()->GetItem(SItemPos(kCashInventory, byPos), kItem) == 0) {
+    kEnchant = kItem.EnchantInfo();
+  } else if (!GetDefaultItemEnchant(iLimit, kEnchant)) {
+    return true;
+  }
+  return kEnchant.GetPlusLevel() == kPart->second->GetPlusLevel();
+}
+
+bool QdActor::GetDefaultItemEnchant(int32_t iLimit, SEnchantInfo& kEnchant) const {
+  for (const SDefaultItem& kItem : m_kDefaultItemList) {
+    if (kItem.iLimit != iLimit) continue;
+    kEnchant = kItem.kEnchant;
+    return true;
+  }
+  return false;
+}
+
+bool QdActor::AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType) {
+  QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr) return false;
+  m_kEquipItemMap.insert({iItemNo, true});
+  if (IsAttachedSame(iItemNo)) return true;
+  const SEquipRequest kRequest{iItemNo, bSetToDefault, pkPilot->GetBaseClassID(-1), pkPilot->GetAbil(3), nullptr};
+  if (iLoadType == LOAD_BY_POSITION && m_iEquipCount.load() >= 1 && !IsMyActor()) {
+    const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+    m_kEquipQueue.push_back(kRequest);
+    return true;
+  }
+  if (IsMyActor() || iLoadType == LOAD_NOW) {
+    IncEquipCount();
+    IActorItemModels* pkModels = ItemModels();
+    IActorItemModel* pkModel =
+        pkModels != nullptr ? pkModels->Load(iItemNo, kRequest.iGender, kRequest.iClassNo) : nullptr;
+    return EquipItemProc(iItemNo, bSetToDefault, pkModel, iLoadType);
+  }
+  StartWorkerLoad(kRequest);
+  return true;
+}
+
+void QdActor::StartWorkerLoad(const SEquipRequest& kRequest) {
+  IActorItemModels* pkModels = ItemModels();
+  if (pkModels != nullptr &&
+      pkModels->QueueLoad(GetPilotGuid(), kRequest.iItemNo, kRequest.bSetToDefault, kRequest.iGender, kRequest.iClassNo)) {
+    IncEquipCount();
+    return;
+  }
+  // A refused job is not lost: it waits at the front and is tried again.
+  const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+  m_kEquipQueue.push_front(kRequest);
+  m_bRetryEquipLoad = true;
+}
+
+bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType) {
+  if (GetUnit() == nullptr || pkModel == nullptr) {
+    NiLogger(12, "%s actor's %d item creation failed!\n", GetID().c_str(), iItemNo);
+    ProcessNextEquip();
+    return false;
+  }
+  if (IsMyActor() || iLoadType == LOAD_NOW) return EquipItem(pkModel, iItemNo, bSetToDefault);
+  const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+  m_kEquipQueue.push_front({iItemNo, bSetToDefault, 0, 0, pkModel});
+  return true;
+}
+
+void QdActor::UpdateEquipQueue() {
+  SEquipRequest kReady;
+  bool bRetry = false;
+  {
+    const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+    if (!m_kEquipQueue.empty() && m_kEquipQueue.front().pkModel != nullptr) {
+      kReady = m_kEquipQueue.front();
+      m_kEquipQueue.pop_front();
+    } else if (m_bRetryEquipLoad && !m_kEquipQueue.empty()) {
+      kReady = m_kEquipQueue.front();
+      m_kEquipQueue.pop_front();
+      m_bRetryEquipLoad = false;
+      bRetry = true;
+    }
+  }
+  if (bRetry) {
+    StartWorkerLoad(kReady);
+    return;
+  }
+  if (kReady.pkModel == nullptr) return;
+  if (!EquipItem(kReady.pkModel, kReady.iItemNo, kReady.bSetToDefault)) {
+    if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(kReady.pkModel);
+  }
+}
+
+void QdActor::IncEquipCount() {
+  if (!IsMyActor()) ++m_iEquipCount;
+}
+
+void QdActor::ProcessNextEquip() {
+  if (IsMyActor()) return;
+  // The count never goes below 0: loading completion waits for exactly 0.
+  int32_t iCount = m_iEquipCount.load();
+  while (iCount > 0 && !m_iEquipCount.compare_exchange_weak(iCount, iCount - 1)) {
+  }
+  if (iCount <= 0) return;
+  SEquipRequest kNext;
+  {
+    const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+    if (m_kEquipQueue.empty() || m_kEquipQueue.front().pkModel != nullptr) return;
+    kNext = m_kEquipQueue.front();
+    m_kEquipQueue.pop_front();
+  }
+  StartWorkerLoad(kNext);
+}
+
+bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault) {
+  if (pkModel == nullptr) return false;
+  const int32_t iLimit = pkModel->GetEquipLimit();
+  const auto kPart = m_kPartsMap.find(iLimit);
+  if (kPart != m_kPartsMap.end() && kPart->second->IsSameItem(*pkModel)) {
+    ProcessNextEquip();
+    if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(pkModel);
+    return true;
+  }
+  // The new part must be able to hang before the old one comes off.
+  const bool bAttached = pkModel->CanAttach(*this) && (DetachParts(iLimit), pkModel->Attach(*this));
+  ProcessNextEquip();
+  if (!bAttached) {
+    NiLogger(12, "QdActor::EquipItem() -> bAttachSuccess Failed ItemNo : %d ikEquipLimit : %d bSetToDefaultItem : %d \n",
+             iItemNo, iLimit, bSetToDefault ? 1 : 0);
+    return false;
+  }
+  if (bSetToDefault) SetDefaultItem(iLimit, iItemNo, nullptr);
+  m_kPartsMap[iLimit] = pkModel;
+  if (iLimit == kWeaponLimit) {
+    m_iEquippedWeaponType = pkModel->GetWeaponType();
+    m_iWeaponEquipLimit = iLimit;
+    m_byWeaponAnimFolder = pkModel->GetAnimFolder();
+    m_iWeaponItemNo = iItemNo;
+  }
+  if (iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), pkModel);
+  if (iLimit == kHairLimit) ApplyHairType(pkModel, GetPart(kHeadGearLimit));
+  m_bPartsChanged = true;
+  return true;
+}
+
+bool QdActor::DetachParts(int32_t iLimit) {
+  const auto kPart = m_kPartsMap.find(iLimit);
+  if (kPart == m_kPartsMap.end()) return false;
+  IActorItemModel* pkModel = kPart->second;
+  m_kPartsMap.erase(kPart);
+  pkModel->Detach(*this);
+  if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(pkModel);
+  if (iLimit == kWeaponLimit) {
+    m_iEquippedWeaponType = 0;
+    m_iWeaponEquipLimit = kWeaponLimit;
+    m_byWeaponAnimFolder = 1;
+    m_iWeaponItemNo = 0;
+  }
+  return true;
+}
+
+IActorItemModel* QdActor::GetPart(int32_t iLimit) const {
+  const auto kPart = m_kPartsMap.find(iLimit);
+  return kPart != m_kPartsMap.end() ? kPart->second : nullptr;
+}
+
+void QdActor::ReleaseEquipment() {
+  IActorItemModels* pkModels = ItemModels();
+  std::list<SEquipRequest> kQueue;
+  {
+    const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
+    kQueue.swap(m_kEquipQueue);
+  }
+  for (const SEquipRequest& kRequest : kQueue) {
+    if (kRequest.pkModel != nullptr && pkModels != nullptr) pkModels->Cache(kRequest.pkModel);
+  }
+  for (const auto& [iLimit, pkModel] : m_kPartsMap) {
+    if (pkModels != nullptr) pkModels->Cache(pkModel);
+  }
+  m_kPartsMap.clear();
+}
+
+
+bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType,
+                          bool bRemoveRequest) {
+  if (GetUnit() == nullptr || iPosition < 0 || iPosition > 31) return false;
+  const int32_t iLimit = static_cast<int32_t>(1u << iPosition);
+  IActorItemModel* pkPart = GetPart(iLimit);
+  if (iItemNo <= 0) {
+    if (pkPart == nullptr) return false;
+    iItemNo = pkPart->GetItemNo();
+  }
+  if (bRemoveRequest && m_kEquipItemMap.erase(iItemNo) == 0) return false;
+  SAppearanceSources kSources;
+  int32_t iKind = 0;
+  int32_t iReplacement = GetAppearanceItemNo(iPosition, iKind, kSources);
+  // The set look of the inventory the item leaves does not stand for it.
+  if ((iKind == 4 && iInventory == kCashInventory) || (iKind == 5 && iInventory == kEquipInventory)) {
+    kSources.bSetCashLook = false;
+    (iKind == 4 ? kSources.bCash : kSources.bEquip) = false;
+    iReplacement = GetAppearanceItemNo(iPosition, iKind, kSources);
+  }
+  if ((iKind != 0 && iReplacement != 0) || pkPart == nullptr) {
+    if (iReplacement > 0) AddEquipItem(iReplacement, iKind == 1, iLoadType);
+    return true;
+  }
+  if (DetachParts(iLimit) && iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), nullptr);
+  return true;
+}
+
+bool QdActor::EquipAllItem() {
+  static const int32_t kPositions[] = {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 30, 11, 13, 20, 21, 22, 23, 24, 27, 25};
+  bool bResult = false;
+  for (int32_t iPass = 0; iPass < 2; ++iPass) {
+    for (int32_t iPosition : kPositions) bResult = EquipItemByPos(iPosition);
+  }
+  return bResult;
+}

@@ -1,0 +1,104 @@
+// Copies of a definition, entering a world, leaving it and the last
+// release. Scene work stays on the main thread (BeforeCleanUp): Terminate
+// may run on the deletion worker.
+#include <string>
+
+#include "base/text/TextConvert.h"
+#include "client/actor/ActorCallbackObject.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorAppearanceMan.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionEffectStack.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/system/NiLogger.h"
+
+QdIWorldObject* QdActor::CreateCopy() {
+  auto* pkCopy = new QdActor;
+  if (CreateCopyEx(pkCopy)) return pkCopy;
+  // A half-made copy is nobody's to use.
+  delete pkCopy;
+  return nullptr;
+}
+
+bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
+  if (pkTarget == nullptr) return false;
+  pkTarget->SetName(GetName());
+  pkTarget->m_kDieParticleID = m_kDieParticleID;
+  pkTarget->m_kDieParticleNode = m_kDieParticleNode;
+  pkTarget->m_kDieSoundID = m_kDieSoundID;
+  pkTarget->m_fDieParticleScale = m_fDieParticleScale;
+  pkTarget->m_kLoadingCompleteInit = m_kLoadingCompleteInit;
+  pkTarget->m_iEventScriptIDOnDie = m_iEventScriptIDOnDie;
+  pkTarget->m_bUseBattleIdle = m_bUseBattleIdle;
+  for (int32_t iKind = 0; iKind < 3; ++iKind) {
+    static const char* const kDefaults[] = {"a_idle", "a_opening", "a_intro_idle"};
+    pkTarget->m_kReservedActionNames.insert({iKind, kDefaults[iKind]});
+  }
+  for (int32_t iKind : {1, 0}) {
+    if (const char* pcName = GetReservedActionName(iKind)) pkTarget->m_kReservedActionNames[iKind] = pcName;
+  }
+  const QdIWorldObjectBase* pkBase = GetWorldObjectBase();
+  if (pkBase != nullptr) pkBase->CreateCopy(pkTarget, false);
+  if (!pkTarget->BindEventCallback()) return false;
+  pkTarget->SetObjectKind(GetObjectKind());
+  pkTarget->m_bNoName = m_bNoName;
+  pkTarget->m_kTextureMap = m_kTextureMap;
+  if (m_pkAppearanceMan) pkTarget->m_pkAppearanceMan = m_pkAppearanceMan->Clone(pkTarget);
+  NiActorManager* pkManager = pkTarget->GetActorManager();
+  if (pkManager == nullptr) return false;
+  pkManager->Update(0.0f);
+  if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
+  pkTarget->QdIWorldObject::SetHide(true);
+  pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
+  return true;
+}
+
+bool QdActor::BeforeUse() {
+  NiLogger(12, "[QdActor] %s(%p) actor before use\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
+  return QdIWorldObject::BeforeUse();
+}
+
+bool QdActor::BeforeCleanUp() {
+  NiLogger(12, "[QdActor] %s(%p) actor before cleanup\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
+  m_pkMountActor = nullptr;
+  QdActionPool& kPool = QdActionPool::Instance();
+  if (m_pkAction != nullptr) {
+    m_pkAction->CleanUp(this, m_pkAction);
+    kPool.ReleaseAction(m_pkAction);
+  }
+  ClearReservedAction();
+  ClearActionQueue();
+  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  // The scene work of the last release, here on the main thread.
+  if (NiAVObject* pkRoot = GetNIFRoot()) {
+    if (NiAVObject* pkHead = pkRoot->FindByName("Bip01 Head")) pkHead->SetScale(1.0f);
+    NiColorA kTint = pkRoot->GetLocalTint();
+    kTint.r = kTint.g = kTint.b = 1.0f;
+    pkRoot->SetLocalTint(kTint);
+  }
+  m_fTargetHeadSize = m_fHeadSize = 1.0f;
+  return QdIWorldObject::BeforeCleanUp();
+}
+
+void QdActor::Terminate() {
+  NiLogger(12, "[QdActor::Terminate] Actor:(%s)(%p) terminating\n", MB(GetPilotGuid().str()).c_str(),
+           static_cast<void*>(this));
+  m_pkAppearanceMan.reset();
+  m_pkMountActor = nullptr;
+  m_kActionToggleSet.clear();
+  m_kActiveToggleSkills.clear();
+  ReleaseActions();
+  ReleaseEquipment();
+  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  if (m_pkActorCallback) {
+    NiActorManager* pkManager = GetActorManager();
+    if (pkManager != nullptr && pkManager->GetCallbackObject() == m_pkActorCallback.get()) {
+      pkManager->SetCallbackObject(nullptr);
+    }
+    m_pkActorCallback.reset();
+  }
+  QdIWorldObject::Terminate();
+}

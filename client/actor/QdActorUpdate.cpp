@@ -1,0 +1,294 @@
+// One frame of the actor: update levels and frame skipping, the order of
+// the steps other parts own, the timed fades and changes, the automatic
+// pick-up and the drawing decisions.
+#include <algorithm>
+#include <mutex>
+
+#include "base/util/Clock.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorAppearanceMan.h"
+#include "client/world/actions/IActionWorld.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionEffectStack.h"
+#include "client/world/actions/QdActionPool.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/system/NiLogger.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+// Seconds between full updates by level.
+constexpr float kLevelIntervals[QdActor::kUpdateLevels] = {1.0f / 60.0f, 0.05f, 1.0f / 6.0f, 1.0f / 3.0f, 0.5f};
+constexpr float kPickUpInterval = 0.1f;
+constexpr float kPickUpRequestLife = 1.0f;
+constexpr float kPickUpRadius = 30.0f;
+
+bool Within(const NiPoint3& kScreen, float fLow, float fHigh, bool bStrict) {
+  if (bStrict) return kScreen.x > fLow && kScreen.x < fHigh && kScreen.y > fLow && kScreen.y < fHigh;
+  return kScreen.x >= fLow && kScreen.x <= fHigh && kScreen.y >= fLow && kScreen.y <= fHigh;
+}
+
+bool ScriptSwitch(const char* pcName) {
+  ActorServices& kServices = ActorServices::Get();
+  return !kServices.scriptSwitch || kServices.scriptSwitch(pcName);
+}
+
+}  // namespace
+
+bool& QdActor::VariableActorUpdate() {
+  static bool s_bVariable = false;
+  return s_bVariable;
+}
+
+int32_t QdActor::UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView) {
+  const bool bInside = Within(kScreen, 0.0f, 1.0f, false) && kScreen.z >= 0.0f && kScreen.z <= 1.0f;
+  if (bInside) {
+    bInView = true;
+    return kScreen.z >= 0.9f ? 3 : kScreen.z >= 0.8f ? 2 : 0;
+  }
+  bInView = Within(kScreen, -0.05f, 1.05f, false);
+  if (Within(kScreen, -0.2f, 1.2f, true)) return 1;
+  if (Within(kScreen, -0.5f, 1.5f, true)) return kScreen.z >= 0.7f ? 3 : 2;
+  if (Within(kScreen, -1.0f, 2.0f, true) && kScreen.z < 0.5f) return 3;
+  return 4;
+}
+
+bool QdActor::UpdateLevelOfDetail() {
+  m_iUpdateLevel = 4;
+  if (IsMyActor() || GetUnitType() == UT_BOSSMONSTER) {
+    m_iUpdateLevel = 0;
+    return true;
+  }
+  ActorServices& kServices = ActorServices::Get();
+  if (IWorld::GetCurrent() == nullptr || !kServices.screenPosition) return false;
+  if (!VariableActorUpdate()) {
+    m_iUpdateLevel = 0;
+    return true;
+  }
+  if (!kServices.screenPosition(GetPos(false), m_kScreenPos)) {
+    m_iUpdateLevel = 4;
+    return false;
+  }
+  bool bInView = false;
+  m_iUpdateLevel = UpdateLevelFromScreen(m_kScreenPos, bInView);
+  return bInView;
+}
+
+bool QdActor::Update(float fTime, float fFrameTime) {
+  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateCS);
+  UpdateLevelOfDetail();
+  m_kPhysics.SetDestActive(m_bUpdatePhysXDest);
+  const float fNow = fTime;
+  float afElapsed[kUpdateLevels];
+  for (int32_t i = 0; i < kUpdateLevels; ++i) {
+    afElapsed[i] = fNow - m_afLastUpdateTime[i];
+    m_abUpdateDue[i] = afElapsed[i] >= kLevelIntervals[i];
+  }
+  const bool bFull = !VariableActorUpdate() || m_abUpdateDue[m_iUpdateLevel];
+  const float fStep = VariableActorUpdate() ? afElapsed[m_iUpdateLevel] : fFrameTime;
+  const bool bMine = IsMyActor();
+  AdvanceAnimationTime(fTime);
+  if (bFull) QdIWorldObject::Update(fTime, fStep);
+  if (m_iUpdateLevel <= 1) CheckTouchDamage();
+  UpdatePush(fFrameTime);
+  bool bGo = true;
+  if (!bMine) bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
+  if (bGo) {
+    ProcessReservedActions();
+    if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
+    if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
+  }
+  PickUpNearItem(false, kPickUpRadius, 2147483647);
+  if (bFull) {
+    if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(GetAnimTime() + fTime);
+  }
+  DoLoadingComplete();
+  UpdateEquipQueue();
+  if (m_pkActionEffectStack && m_pkActionEffectStack->GetEffectCount() != 0) {
+    m_pkActionEffectStack->Update(fTime, fFrameTime);
+  }
+  if (bFull) {
+    UpdateAlphaTransit(fStep);
+    UpdateBlink(fStep);
+  }
+  UpdateCastingAndCoolTime();
+  if (bFull) {
+    UpdateScaleChange();
+    UpdateHeadSize(fFrameTime);
+  }
+  for (int32_t i = 0; i < kUpdateLevels; ++i) {
+    if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
+  }
+  UpdateAutoDelete(fTime);
+  m_bUpdatePhysXDest = true;
+  if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
+    m_pkMountActor->SetPosition(GetPos(true));
+    m_pkMountActor->ConcilDirection(m_kLookingDir, false);
+  }
+  return true;
+}
+
+void QdActor::ProcessReservedActions() {
+  std::list<QdAction*> kReserved;
+  kReserved.swap(m_kReservedActions);
+  for (QdAction* pkAction : kReserved) ProcessAction(pkAction, IsMyActor(), false);
+}
+
+void QdActor::SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) {
+  m_fStartAlpha = m_fCurAlpha = std::clamp(fFrom, 0.0f, 1.0f);
+  m_fTargetAlpha = std::clamp(fTo, 0.0f, 1.0f);
+  m_fAlphaTransitTime = fSeconds;
+  m_fAlphaTransitElapsed = 0.0f;
+  m_bAlphaTransitHide = !bKeep;
+}
+
+void QdActor::UpdateAlphaTransit(float fStep) {
+  if (!m_bLoadingDone || m_fAlphaTransitTime == 0.0f) return;
+  if (m_fAlphaTransitTime <= m_fAlphaTransitElapsed) {
+    m_fAlphaTransitTime = 0.0f;
+    return;
+  }
+  m_fAlphaTransitElapsed = std::min(m_fAlphaTransitElapsed + fStep, m_fAlphaTransitTime);
+  m_fCurAlpha = (m_fTargetAlpha - m_fStartAlpha) * m_fAlphaTransitElapsed / m_fAlphaTransitTime + m_fStartAlpha;
+  SetAlpha(m_fCurAlpha);
+}
+
+void QdActor::StartBlink(float fFrequency) {
+  m_bBlink = fFrequency > 0.0f;
+  m_bBlinkHidden = false;
+  m_fBlinkAccumTime = 0.0f;
+  m_fBlinkInterval = m_bBlink ? 1.0f / fFrequency : 0.0f;
+}
+
+void QdActor::UpdateBlink(float fStep) {
+  if (!m_bBlink) return;
+  m_fBlinkAccumTime += fStep;
+  if (m_fBlinkAccumTime <= m_fBlinkInterval) return;
+  m_fBlinkAccumTime = 0.0f;
+  m_bBlinkHidden = !m_bBlinkHidden;
+}
+
+void QdActor::SetTargetScale(float fScale, float fDurationMs) {
+  NiAVObject* pkRoot = GetNIFRoot();
+  m_fScaleFrom = pkRoot != nullptr ? pkRoot->GetScale() : 1.0f;
+  m_fScaleTo = fScale;
+  m_dwScaleStartTime = Kt::TimeGetTime();
+  m_dwScaleDuration = static_cast<uint32_t>(std::max(fDurationMs, 0.0f));
+}
+
+void QdActor::UpdateScaleChange() {
+  if (m_dwScaleStartTime == 0) return;
+  const uint32_t uiPassed = Kt::TimeGetTime() - m_dwScaleStartTime;
+  const float fPart =
+      m_dwScaleDuration == 0 ? 1.0f : std::clamp(static_cast<float>(uiPassed) / m_dwScaleDuration, 0.0f, 1.0f);
+  if (NiAVObject* pkRoot = GetNIFRoot()) pkRoot->SetScale((m_fScaleTo - m_fScaleFrom) * fPart + m_fScaleFrom);
+  if (fPart >= 1.0f) m_dwScaleStartTime = 0;
+}
+
+void QdActor::SetTargetHeadSize(float fFactor, float fSpeed) {
+  m_fTargetHeadSize = m_fHeadSize * fFactor;
+  m_fHeadSizeSpeed = fSpeed;
+}
+
+void QdActor::UpdateHeadSize(float fFrameTime) {
+  if (m_fCurHeadSize == m_fTargetHeadSize) return;
+  const float fStep = m_fHeadSizeSpeed * fFrameTime;
+  if (m_fCurHeadSize < m_fTargetHeadSize) {
+    m_fCurHeadSize = std::min(m_fCurHeadSize + fStep, m_fTargetHeadSize);
+  } else {
+    m_fCurHeadSize = std::max(m_fCurHeadSize - fStep, m_fTargetHeadSize);
+  }
+  NiActorManager* pkManager = GetActorManager();
+  NiAVObject* pkRoot = pkManager != nullptr ? pkManager->GetNIFRoot() : nullptr;
+  if (NiAVObject* pkHead = pkRoot != nullptr ? pkRoot->FindByName("Bip01 Head") : nullptr) {
+    pkHead->SetScale(m_fCurHeadSize);
+  }
+}
+
+void QdActor::SetAutoDeleteActorTimer(float fSeconds) {
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  m_fAutoDeleteStart = pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
+  m_fAutoDeleteTime = fSeconds;
+}
+
+void QdActor::UpdateAutoDelete(float fTime) {
+  if (m_fAutoDeleteTime == 0.0f || fTime - m_fAutoDeleteStart <= m_fAutoDeleteTime) return;
+  IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
+  if (pkWorld != nullptr) pkWorld->RemoveObjectOnNextUpdate(GetPilotGuid());
+  m_fAutoDeleteTime = 0.0f;
+}
+
+void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld == nullptr) return;
+  if (!IsMyActor()) {
+    const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+    Kt::GUID kPlayer;
+    const CUnit* pkUnit = GetUnit();
+    if (!bForce || pkRegistry == nullptr || pkUnit == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer) ||
+        pkUnit->GetCaller() != kPlayer) {
+      return;
+    }
+  }
+  const float fNow = pkWorld->GetAccumTime();
+  if (fNow - m_fLastPickUpTime < kPickUpInterval) return;
+  m_fLastPickUpTime = fNow;
+  for (auto kIt = m_kPickUpRequests.begin(); kIt != m_kPickUpRequests.end();) {
+    kIt = fNow - kIt->second > kPickUpRequestLife ? m_kPickUpRequests.erase(kIt) : std::next(kIt);
+  }
+  const NiPoint3 kPos = GetPos(false);
+  if (kPos == m_kLastPickUpPos && !bForce) return;
+  m_kLastPickUpPos = kPos;
+  ActorServices& kServices = ActorServices::Get();
+  if (!kServices.dropBoxesAround || !kServices.pickUpDropBox) return;
+  std::vector<Kt::GUID> kBoxes = kServices.dropBoxesAround(kPos, fRadius);
+  if (static_cast<int64_t>(kBoxes.size()) > iMaxCount) kBoxes.resize(static_cast<size_t>(std::max(iMaxCount, 0)));
+  for (const Kt::GUID& kBox : kBoxes) {
+    const auto kAsked = m_kPickUpRequests.find(kBox);
+    if (kAsked != m_kPickUpRequests.end()) {
+      if (fNow - kAsked->second < kPickUpRequestLife) continue;
+      m_kPickUpRequests.erase(kAsked);
+    }
+    kServices.pickUpDropBox(kBox, GetPilotGuid());
+    m_kPickUpRequests[kBox] = fNow;
+  }
+}
+
+bool QdActor::IsDrawable() const {
+  const QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr || GetAbil(1002) != 0 || GetAbil(1003) != 0 || !m_bLoadingDone) return false;
+  if (m_iUpdateLevel >= 3) return false;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
+  const bool bEnemy = pkPlayer != nullptr && IsEnemy(pkPlayer);
+  if (m_bHide || m_bBlinkHidden) return false;
+  return !(bEnemy && m_bHalfAlpha);
+}
+
+void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
+  if (!IsDrawable()) return;
+  QdIWorldObject::SetHide(false);
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.drawActor) kServices.drawActor(this);
+  QdIWorldObject::SetHide(true);
+}
+
+void QdActor::DoLoadingComplete() {
+  if (m_iEquipCount.load() != 0 || m_bLoadingDone) return;
+  m_bLoadingDone = true;
+  NiLogger(12, "[QdActor] %s actor loading all items done\n", GetID().c_str());
+  if (NiActorManager* pkManager = GetActorManager()) {
+    if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(false);
+  }
+  if (m_bAlphaTransitHide) {
+    // The fade-in starts from nothing.
+    m_fTargetAlpha = 0.0f;
+    const bool bSmooth = UseSmoothShow() > 0.0f;
+    SetTargetAlpha(m_fTargetAlpha, bSmooth ? UseSmoothShow() : 1.0f, bSmooth ? m_fAlphaTransitTime : 0.15f, false);
+  }
+  ActorServices& kServices = ActorServices::Get();
+  if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
+  if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
+}

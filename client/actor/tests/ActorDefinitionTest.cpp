@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <string>
+
+#include "base/files/XmlText.h"
+#include "client/actor/ActorCallbackObject.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorManager.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/animation/NiActorManager.h"
+
+namespace {
+
+constexpr const char* kWorldObject = "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT>";
+
+class ActorDefinitionTest : public ActorTest {
+ protected:
+  ActorDefinitionTest() {
+    worldobject::Seams().loadActorManager = [this](const std::string&) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    };
+  }
+  bool Read(QdActor& actor, const std::string& xml, int32_t* kind = nullptr) {
+    TiXmlDocument document;
+    EXPECT_TRUE(Kt::ParseXmlText(xml, document));
+    return actor.ParseXml(document.RootElement(), kind);
+  }
+  static std::string Actor(const std::string& attributes, const std::string& children) {
+    return "<ACTOR " + attributes + ">" + children + "</ACTOR>";
+  }
+
+  ActorManagerFiles files;
+  CountingSequenceSource source;
+};
+
+}  // namespace
+
+TEST_F(ActorDefinitionTest, ADefinitionNeedsAnActorManagerAndEndsHidden) {
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_FALSE(Read(*bare, Actor("NAME='bare'", "<HEAD DEFAULT_SIZE='2'/>")));
+  NiPointer<QdActor> actor = new QdActor;
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*actor, Actor("NAME='wolf'", kWorldObject), &kind));
+  EXPECT_STREQ(static_cast<const char*>(actor->GetName()), "wolf");
+  EXPECT_EQ(actor->GetObjectKind(), 4);
+  ASSERT_NE(actor->GetActorManager(), nullptr);
+  EXPECT_TRUE(actor->GetAppCulled());
+  EXPECT_TRUE(actor->GetActorManager()->GetNIFRoot()->GetAppCulled());
+}
+
+TEST_F(ActorDefinitionTest, ReservedActionsTakeDefaultsAndTheNamedOnes) {
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  EXPECT_STREQ(plain->GetReservedActionName(0), "a_idle");
+  EXPECT_STREQ(plain->GetReservedActionName(1), "a_opening");
+  EXPECT_STREQ(plain->GetReservedActionName(2), "a_intro_idle");
+  EXPECT_EQ(plain->GetReservedActionName(3), nullptr);
+  NiPointer<QdActor> named = new QdActor;
+  ASSERT_TRUE(Read(*named, Actor("", std::string(kWorldObject) + "<RESERVED_ACTION OPENING='x' COLOR='1'/>")));
+  EXPECT_STREQ(named->GetReservedActionName(1), "x");
+  EXPECT_STREQ(named->GetReservedActionName(0), "a_idle");
+}
+
+TEST_F(ActorDefinitionTest, AttributeNamesPastTheFirstSevenIgnoreCaseAndFlagsNeedUpperTrue) {
+  const struct {
+    const char* pcAttributes;
+    bool bBattleIdle;
+  } kCases[] = {{"USE_BATTLE_IDLE='TRUE'", true},
+                {"use_battle_idle='TRUE'", true},
+                {"USE_BATTLE_IDLE='true'", false},
+                {"USE_BATTLE_IDLE='1'", false}};
+  for (const auto& entry : kCases) {
+    NiPointer<QdActor> actor = new QdActor;
+    actor->SetName("kept");
+    ASSERT_TRUE(Read(*actor, Actor(std::string(entry.pcAttributes) + " name='lower'", kWorldObject)));
+    EXPECT_EQ(actor->GetUseBattleIdle(), entry.bBattleIdle) << entry.pcAttributes;
+    EXPECT_STREQ(static_cast<const char*>(actor->GetName()), "kept");
+  }
+}
+
+TEST_F(ActorDefinitionTest, ChildrenSetTheirValues) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", std::string(kWorldObject) +
+                                         "<UIMODEL DRAW_HEIGHT='150' INCREASE_CAM_RADIUS='2.5'/>"
+                                         "<TEXTURE SRC='a.dds'>first.dds</TEXTURE><TEXTURE SRC='a.dds'>second.dds</TEXTURE>"
+                                         "<TEXTURE SRC='b.dds'/><SHADOW SCALE='3' MAX='9'/><HEAD DEFAULT_SIZE='1.25'/>"
+                                         "<NO_NAME>1</NO_NAME><BOGUS/>")));
+  EXPECT_FLOAT_EQ(actor->GetUIModelDrawHeight(), 1.5f);
+  EXPECT_EQ(actor->GetTextureMap(), (std::map<std::string, std::string>{{"a.dds", "first.dds"}}));
+  EXPECT_FLOAT_EQ(actor->GetHeadSize(), 1.25f);
+  EXPECT_TRUE(actor->IsNoName());
+  ASSERT_EQ(services.xmlErrors.size(), 1u);
+  EXPECT_NE(services.xmlErrors[0].find("XmlParse: Incoreect Tag 'BOGUS'"), std::string::npos);
+
+  NiPointer<QdActor> other = new QdActor;
+  ASSERT_TRUE(Read(*other, Actor("", std::string(kWorldObject) + "<UIMODEL DRAW_HEIGHT='tall'/><NO_NAME>no</NO_NAME>")));
+  EXPECT_EQ(other->GetUIModelDrawHeight(), 0.0f);
+  EXPECT_FALSE(other->IsNoName());
+}
+
+TEST_F(ActorDefinitionTest, AnOriginalIsReadFirstAndACycleEnds) {
+  AddActionXml("BASE_WOLF", Actor("NAME='base' DIE_SOUND_ID='howl'", kWorldObject));
+  AddActionXml("LOOP_A", Actor("ORIGINAL_XML='LOOP_B'", kWorldObject));
+  AddActionXml("LOOP_B", Actor("ORIGINAL_XML='loop_a'", kWorldObject));
+  NiPointer<QdActor> wolf = new QdActor;
+  wolf->SetName("mine");
+  ASSERT_TRUE(Read(*wolf, Actor("ORIGINAL_XML='BASE_WOLF'", "<HEAD DEFAULT_SIZE='3'/>")));
+  EXPECT_STREQ(static_cast<const char*>(wolf->GetName()), "mine");
+  EXPECT_NE(wolf->GetActorManager(), nullptr);
+  EXPECT_FLOAT_EQ(wolf->GetHeadSize(), 3.0f);
+  NiPointer<QdActor> looped = new QdActor;
+  EXPECT_FALSE(Read(*looped, Actor("ORIGINAL_XML='LOOP_A'", kWorldObject)));
+  NiPointer<QdActor> self = new QdActor;
+  AddActionXml("SELF", Actor("ORIGINAL_XML='SELF'", kWorldObject));
+  EXPECT_FALSE(Read(*self, Actor("ORIGINAL_XML='SELF'", "")));
+}
+
+TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
+  NiPointer<QdActor> source = new QdActor;
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*source,
+                   Actor("NAME='wolf' DIE_SOUND_ID='howl' USE_BATTLE_IDLE='TRUE'",
+                         std::string(kWorldObject) + "<RESERVED_ACTION OPENING='a_roar' IDLE='a_sniff'/><NO_NAME>1</NO_NAME>"),
+                   &kind));
+  NiPointer<QdActor> copy = static_cast<QdActor*>(source->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(copy->GetName()), "wolf");
+  EXPECT_STREQ(copy->GetReservedActionName(0), "a_sniff");
+  EXPECT_STREQ(copy->GetReservedActionName(1), "a_roar");
+  EXPECT_STREQ(copy->GetReservedActionName(2), "a_intro_idle");
+  EXPECT_TRUE(copy->GetUseBattleIdle());
+  EXPECT_TRUE(copy->IsNoName());
+  EXPECT_EQ(copy->GetObjectKind(), 4);
+  ASSERT_NE(copy->GetActorManager(), nullptr);
+  EXPECT_NE(copy->GetActorManager(), source->GetActorManager());
+  EXPECT_TRUE(copy->GetAppCulled());
+  // Without a definition no whole copy can be made.
+  NiPointer<QdActor> empty = new QdActor;
+  EXPECT_EQ(empty->CreateCopy(), nullptr);
+}
+
+TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
+  AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
+  ActorCharacter character;
+  QdAction* queued = character.actor->CreateAction("a_idle");
+  ASSERT_NE(queued, nullptr);
+  character.actor->QueueAction(queued);
+  character.actor->ReserveTransitAction("a_idle", 0);
+  character.actor->CastingComplete(character.actor->CreateAction("a_idle"));
+  ASSERT_NE(character.actor->GetAction(), nullptr);
+  character.actor->BeforeCleanUp();
+  EXPECT_EQ(character.actor->GetAction(), nullptr);
+  EXPECT_TRUE(character.actor->GetActionQueue().empty());
+  EXPECT_EQ(character.actor->GetReservedTransitAction(), nullptr);
+  character.actor->Terminate();
+  character.actor->Terminate();
+  EXPECT_EQ(character.actor->GetWorldObjectBase(), nullptr);
+}
+
+TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
+  std::vector<std::string> calls;
+  ActorServices::Get().eventScript = [&calls](const std::string& function, QdActor*, const std::string& key) {
+    calls.push_back(function + " " + key);
+  };
+  AddActionXml("a_idle", R"(<ACTION ID="a_idle" TYPE="IDLE"/>)");
+  NiPointer<QdActor> plain = new QdActor;
+  ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
+  EXPECT_EQ(plain->GetActorCallback(), nullptr);
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>")));
+  ActorCallbackObject* callback = actor->GetActorCallback();
+  ASSERT_NE(callback, nullptr);
+  EXPECT_EQ(actor->GetActorManager()->GetCallbackObject(), callback);
+  NiActorManager* manager = actor->GetActorManager();
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.5f);  // no action: dropped
+  actor->CastingComplete(actor->CreateAction("a_idle"));
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Event hit", "Wolf_Event hit", "Wolf_Event hit"}));
+  NiPointer<QdActor> copy = static_cast<QdActor*>(actor->CreateCopy());
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->GetActorCallback(), nullptr);
+  EXPECT_EQ(copy->GetActorCallback()->GetEventScript(), "Wolf_Event");
+  actor->BeforeCleanUp();
+}
+
+TEST_F(ActorDefinitionTest, TheWorldObjectNamesDefaultItemsAndAttachedEffects) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<EQUIP_ITEM EQUIP_POS='6' ITEM_NO='330100005'/><EQUIP_ITEM EQUIP_POS='0' ITEM_NO='5'/>"
+                                     "<EQUIP_ITEM EQUIP_POS='40' ITEM_NO='7'/><EQUIP_ITEM EQUIP_POS='3'/>"
+                                     "<ATTACH EFFECT='ef_glow' TO='Bip01' SLOT='77'/><ATTACH EFFECT='ef_x' TO='Bip01'/>"
+                                     "</WORLDOBJECT>")));
+  EXPECT_EQ(actor->GetDefaultItem(64), 330100005);
+  EXPECT_EQ(actor->GetDefaultItem(8), 0);
+  EXPECT_EQ(actor->GetEffectMap(), (std::map<int32_t, std::vector<int32_t>>{{-1, {77}}}));
+  ASSERT_EQ(services.xmlErrors.size(), 1u);
+  EXPECT_NE(services.xmlErrors[0].find("EQUIP_POS 40 out of range"), std::string::npos);
+}
+
+TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
+  EXPECT_FALSE(actor->SetTargetAnimation("fly", true, true));
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);  // no pilot: the base id
+  actor->GetActorManager()->Update(0.1f);
+  actor->SetAnimSpeed(0.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.0001f);
+  actor->SetAnimSpeed(2.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 2.0f);
+}
+
+TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
+  auto* root = NiDynamicCast<NiNode>(actor->GetNIFRoot());
+  ASSERT_NE(root, nullptr);
+  auto* head = new NiNode;
+  head->SetName("Bip01 Head");
+  head->SetScale(1.5f);
+  root->AttachChild(head);
+  actor->BeforeCleanUp();
+  EXPECT_EQ(head->GetScale(), 1.0f);
+  EXPECT_EQ(actor->GetHeadSize(), 1.0f);
+}

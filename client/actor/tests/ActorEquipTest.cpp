@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/IActorItemModels.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/time/QdGameClock.h"
+
+namespace {
+
+// A model that says what it is and records what is done with it.
+class RecordedItemModel : public IActorItemModel {
+ public:
+  RecordedItemModel(int32_t itemNo, int32_t limit, uint32_t plus = 0) : itemNo(itemNo), limit(limit), plus(plus) {}
+  int32_t GetItemNo() const override { return itemNo; }
+  int32_t GetEquipLimit() const override { return limit; }
+  uint32_t GetPlusLevel() const override { return plus; }
+  bool IsSameItem(const IActorItemModel& other) const override {
+    return other.GetItemNo() == itemNo && other.GetPlusLevel() == plus;
+  }
+  std::string GetPath() const override { return path; }
+  int32_t GetHairType() const override { return hairType; }
+  int32_t GetWeaponType() const override { return weaponType; }
+  uint8_t GetAnimFolder() const override { return animFolder; }
+  bool CanAttach(QdActor&) const override { return dummiesThere; }
+  bool Attach(QdActor&) override { return ++attached, true; }
+  void Detach(QdActor&) override { ++detached; }
+  void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
+
+  int32_t itemNo;
+  int32_t limit;
+  uint32_t plus;
+  std::string path = "Item/model_01.nif";
+  int32_t hairType = 1;
+  int32_t weaponType = 0;
+  uint8_t animFolder = 1;
+  bool dummiesThere = true;
+  int attached = 0;
+  int detached = 0;
+  std::vector<std::string> variants;
+};
+
+// The item-model manager: models made on request, worker jobs kept until
+// the test hands their models over, a refusing worker, and the cache.
+class RecordedItemModels : public IActorItemModels {
+ public:
+  struct SJob {
+    Kt::GUID kActor;
+    int32_t iItemNo;
+  };
+  IActorItemModel* Load(int32_t itemNo, int32_t, int32_t) override { return Make(itemNo); }
+  bool QueueLoad(const Kt::GUID& actor, int32_t itemNo, bool, int32_t, int32_t) override {
+    if (refuse) return false;
+    jobs.push_back({actor, itemNo});
+    return true;
+  }
+  void Cache(IActorItemModel* model) override { cached.push_back(model->GetItemNo()); }
+  RecordedItemModel* Make(int32_t itemNo) {
+    models.push_back(std::make_unique<RecordedItemModel>(itemNo, limitOf(itemNo)));
+    return models.back().get();
+  }
+
+  std::function<int32_t(int32_t)> limitOf = [](int32_t itemNo) { return 1 << (itemNo % 100); };
+  bool refuse = false;
+  std::vector<SJob> jobs;
+  std::vector<int32_t> cached;
+  std::vector<std::unique_ptr<RecordedItemModel>> models;
+};
+
+class ActorEquipTest : public ActorTest {
+ protected:
+  ActorEquipTest() {
+    ActorServices::Get().itemModels = [this] { return &models; };
+  }
+  // Puts an item into the unit's inventory kind at the position.
+  static void Wear(ActorCharacter& character, uint8_t kind, uint8_t position, int32_t itemNo, bool expired = false) {
+    QdBaseItemContainer* container = nullptr;
+    ASSERT_EQ(character.unit.GetInven()->GetContainer(kind, container), 0);
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    if (expired) {
+      // A time limit of no time from a day before the game clock's.
+      const win32::SYSTEMTIME today{2024, 3, 0, 8, 0, 0, 0, 0};
+      Kt::TSingleton<QdGameClock>::Instance().Begin(&today, &today);
+      item.EnchantInfo().SetTimeLimit(true);
+      item.SetCreateDate(Kt::PackedTime(win32::SYSTEMTIME{2024, 3, 5, 1, 0, 0, 0, 0}));
+      ASSERT_TRUE(item.IsUseTimeOver());
+    }
+    ASSERT_EQ(container->SetItemDirect(item, SItemPos(kind, position)), 0);
+  }
+
+  RecordedItemModels models;
+};
+
+}  // namespace
+
+TEST_F(ActorEquipTest, AppearanceFollowsTheSourcesInTheirOrder) {
+  struct SCase {
+    const char* pcWhat;
+    int32_t iPosition;
+    int32_t iOptions;
+    bool bTeam, bSetCash, bCash, bCashExpired, bSetEquip, bEquip, bDefault;
+    int32_t iItemNo;
+    int32_t iKind;
+  };
+  const SCase kCases[] = {
+      {"team first", 3, 0, true, true, true, false, true, true, true, 6003, 6},
+      {"cash set look", 3, 0, false, true, true, false, true, true, true, 4003, 4},
+      {"cash", 3, 0, false, false, true, false, true, true, true, 3003, 3},
+      {"expired cash", 3, 0, false, true, true, true, true, true, true, 5003, 5},
+      {"cash hidden", 3, 1 << 10, false, false, true, false, false, true, true, 2003, 2},
+      {"both hidden", 3, (1 << 10) | (1 << 20), false, false, true, false, false, true, true, 1003, 1},
+      {"equipment", 3, 0, false, false, false, false, false, true, true, 2003, 2},
+      {"no equipment at 13", 13, 0, false, false, false, false, false, true, true, 1013, 1},
+      {"default", 3, 0, false, false, false, false, false, false, true, 1003, 1},
+      {"nothing", 3, 0, false, false, false, false, false, false, false, 0, 0},
+  };
+  for (const SCase& entry : kCases) {
+    ActorCharacter character;
+    const int32_t position = entry.iPosition;
+    character.unit.Set(50201, entry.iOptions);
+    if (entry.bTeam) character.actor->SetTeamItem(position, 6000 + position);
+    if (entry.bSetCash) character.actor->SetSetCashLookItem(position, 4000 + position);
+    if (entry.bCash) Wear(character, 11, static_cast<uint8_t>(position), 3000 + position, entry.bCashExpired);
+    if (entry.bSetEquip) character.actor->SetSetEquipLookItem(position, 5000 + position);
+    if (entry.bEquip) Wear(character, 7, static_cast<uint8_t>(position), 2000 + position);
+    if (entry.bDefault) character.actor->AddToDefaultItem(1 << position, 1000 + position, nullptr);
+    int32_t kind = -1;
+    EXPECT_EQ(character.actor->GetAppearanceItemNo(position, kind, QdActor::SAppearanceSources()), entry.iItemNo)
+        << entry.pcWhat;
+    EXPECT_EQ(kind, entry.iKind) << entry.pcWhat;
+  }
+}
+
+TEST_F(ActorEquipTest, DefaultItemsTakeEvenLimitsAndOne) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  actor.AddToDefaultItem(3, 77, nullptr);
+  actor.AddToDefaultItem(1, 10, nullptr);
+  actor.AddToDefaultItem(2, 20, nullptr);
+  actor.AddToDefaultItem(2, 21, nullptr);
+  EXPECT_EQ(actor.GetDefaultItem(3), 0);
+  EXPECT_EQ(actor.GetDefaultItem(1), 10);
+  EXPECT_EQ(actor.GetDefaultItem(2), 21);
+  EXPECT_TRUE(actor.RemoveDefaultItem(2));
+  EXPECT_FALSE(actor.RemoveDefaultItem(2));
+  EXPECT_TRUE(character.actor->EquipItemByPos(0));  // the hair colour has no model
+  EXPECT_TRUE(models.jobs.empty());
+}
+
+TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
+  ActorCharacter other;
+  for (int32_t position : {3, 4, 5, 7}) other.actor->AddToDefaultItem(1 << position, 100 + position, nullptr);
+  for (int32_t position : {3, 4, 5, 7}) EXPECT_TRUE(other.actor->EquipItemByPos(position));
+  // One worker load at a time; the rest wait in order.
+  ASSERT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(models.jobs[0].iItemNo, 103);
+  EXPECT_EQ(other.actor->GetEquipCount(), 1);
+  EXPECT_EQ(other.actor->GetEquipQueueSize(), 3u);
+  // The loaded model goes to the front and is attached at the next frame;
+  // the next request's load starts then.
+  other.actor->EquipItemProc(103, true, models.Make(103), QdActor::LOAD_BY_POSITION);
+  EXPECT_EQ(other.actor->GetEquipQueueSize(), 4u);
+  other.actor->UpdateEquipQueue();
+  ASSERT_NE(other.actor->GetPart(8), nullptr);
+  EXPECT_EQ(other.actor->GetPart(8)->GetItemNo(), 103);
+  ASSERT_EQ(models.jobs.size(), 2u);
+  EXPECT_EQ(models.jobs[1].iItemNo, 104);
+  EXPECT_EQ(other.actor->GetEquipCount(), 1);
+  // A model that cannot be made releases its count, never below 0.
+  other.actor->EquipItemProc(104, true, nullptr, QdActor::LOAD_BY_POSITION);
+  other.actor->EquipItemProc(105, true, nullptr, QdActor::LOAD_BY_POSITION);
+  other.actor->EquipItemProc(107, true, nullptr, QdActor::LOAD_BY_POSITION);
+  other.actor->EquipItemProc(107, true, nullptr, QdActor::LOAD_BY_POSITION);
+  EXPECT_EQ(other.actor->GetEquipCount(), 0);
+}
+
+TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
+  ActorCharacter other;
+  other.actor->AddToDefaultItem(8, 103, nullptr);
+  models.refuse = true;
+  EXPECT_TRUE(other.actor->EquipItemByPos(3));
+  EXPECT_EQ(other.actor->GetEquipCount(), 0);
+  EXPECT_EQ(other.actor->GetEquipQueueSize(), 1u);
+  models.refuse = false;
+  other.actor->UpdateEquipQueue();
+  ASSERT_EQ(models.jobs.size(), 1u);
+  EXPECT_EQ(models.jobs[0].iItemNo, 103);
+  EXPECT_EQ(other.actor->GetEquipCount(), 1);
+  EXPECT_EQ(other.actor->GetEquipQueueSize(), 0u);
+}
+
+TEST_F(ActorEquipTest, TheSameItemAttachesOnceAndAPartThatCannotHangKeepsTheOldOne) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  RecordedItemModel* first = models.Make(203);
+  ASSERT_TRUE(actor.EquipItem(first, 203, false));
+  RecordedItemModel* again = models.Make(203);
+  EXPECT_TRUE(actor.EquipItem(again, 203, false));
+  EXPECT_EQ(again->attached, 0);
+  EXPECT_EQ(actor.GetPart(8), first);
+  EXPECT_EQ(models.cached, std::vector<int32_t>{203});
+  RecordedItemModel* plus = models.Make(203);
+  plus->plus = 3;
+  ASSERT_TRUE(actor.EquipItem(plus, 203, false));
+  EXPECT_EQ(first->detached, 1);
+  RecordedItemModel* stranded = models.Make(303);
+  stranded->dummiesThere = false;
+  EXPECT_FALSE(actor.EquipItem(stranded, 303, false));
+  EXPECT_EQ(actor.GetPart(8), plus);
+  EXPECT_EQ(plus->detached, 0);
+}
+
+TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  RecordedItemModel* sword = models.Make(406);
+  sword->weaponType = 3;
+  sword->animFolder = 4;
+  ASSERT_TRUE(mine.actor->EquipItem(sword, 406, false));
+  EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 3);
+  EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 4);
+  EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406);
+  EXPECT_TRUE(mine.actor->DetachParts(64));
+  EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 0);
+  EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
+  EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
+  EXPECT_EQ(mine.actor->GetWeaponItemNo(), 0);
+}
+
+TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {
+  const struct {
+    const char* pcPath;
+    int32_t iType;
+    const char* pcVariant;
+  } kCases[] = {{"Char/Hair/hair_03.nif", 2, "hair_02"}, {"Char\\Hair\\hair_03.nif", 1, "hair_01"},
+                {"hair_05.nif", 0, "hair_00"},           {"Char/Hair/hair_03", 2, ""},
+                {".nif", 2, ""},                         {"hair_03.nif", 12, ""}};
+  for (const auto& entry : kCases) {
+    EXPECT_EQ(QdActor::HairVariantName(entry.pcPath, entry.iType), entry.pcVariant) << entry.pcPath;
+  }
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  RecordedItemModel* hair = models.Make(101);
+  hair->path = "Char/Hair/hair_03.nif";
+  RecordedItemModel* hat = models.Make(120);
+  hat->hairType = 2;
+  ASSERT_TRUE(mine.actor->EquipItem(hair, 101, false));
+  ASSERT_TRUE(mine.actor->EquipItem(hat, 120, false));
+  EXPECT_EQ(hair->variants, (std::vector<std::string>{"hair_01", "hair_02"}));
+}
+
+
+TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  Wear(mine, 7, 3, 2003);
+  Wear(mine, 11, 4, 3004);
+  ASSERT_TRUE(actor.AddEquipItem(3004, false, QdActor::LOAD_NOW));
+  ASSERT_NE(actor.GetPart(16), nullptr);
+  // The cash item leaves its inventory: nothing lies below at position 4.
+  QdBaseItemContainer* cash = nullptr;
+  ASSERT_EQ(mine.unit.GetInven()->GetContainer(11, cash), 0);
+  cash->Clear();
+  EXPECT_TRUE(actor.UnequipItem(11, 4, 0, QdActor::LOAD_NOW, true));
+  EXPECT_EQ(actor.GetPart(16), nullptr);
+  EXPECT_FALSE(actor.UnequipItem(11, 4, 3004, QdActor::LOAD_NOW, true));  // no longer requested
+  // A default item below a position takes its place.
+  ASSERT_TRUE(actor.AddEquipItem(2003, false, QdActor::LOAD_NOW));
+  actor.AddToDefaultItem(8, 1003, nullptr);
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(mine.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->Clear();
+  EXPECT_TRUE(actor.UnequipItem(7, 3, 0, QdActor::LOAD_NOW, true));
+  ASSERT_NE(actor.GetPart(8), nullptr);
+  EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 1003);
+}
+
+TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  mine.actor->AddToDefaultItem(4, 102, nullptr);
+  mine.actor->AddToDefaultItem(8, 103, nullptr);
+  EXPECT_FALSE(mine.actor->EquipAllItem());  // the last position, 25, shows nothing
+  ASSERT_NE(mine.actor->GetPart(4), nullptr);
+  ASSERT_NE(mine.actor->GetPart(8), nullptr);
+  // The second pass asks for the same items and attaches nothing new.
+  EXPECT_EQ(models.models.size(), 4u);
+  EXPECT_EQ(models.cached, (std::vector<int32_t>{102, 103}));
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "engine/scene/NiNode.h"
+
+namespace {
+
+class ActorUpdateTest : public ActorTest {
+ protected:
+  ~ActorUpdateTest() override { QdActor::VariableActorUpdate() = false; }
+};
+
+}  // namespace
+
+TEST(ActorUpdateLevels, ScreenBandsGiveTheLevels) {
+  const struct {
+    NiPoint3 kScreen;
+    int32_t iLevel;
+    bool bInView;
+  } kCases[] = {
+      {{0.5f, 0.5f, 0.5f}, 0, true},   {{0.5f, 0.5f, 0.8f}, 2, true},   {{0.5f, 0.5f, 0.9f}, 3, true},
+      {{0.5f, 0.5f, 0.79f}, 0, true},  {{1.03f, 0.5f, 0.2f}, 1, true},  {{1.1f, 0.5f, 0.2f}, 1, false},
+      {{1.3f, 0.5f, 0.75f}, 3, false}, {{1.3f, 0.5f, 0.2f}, 2, false},  {{1.7f, 0.5f, 0.3f}, 3, false},
+      {{1.7f, 0.5f, 0.6f}, 4, false},  {{3.0f, 0.0f, 0.0f}, 4, false},
+  };
+  for (const auto& entry : kCases) {
+    bool inView = !entry.bInView;
+    EXPECT_EQ(QdActor::UpdateLevelFromScreen(entry.kScreen, inView), entry.iLevel)
+        << entry.kScreen.x << "," << entry.kScreen.y << "," << entry.kScreen.z;
+    EXPECT_EQ(inView, entry.bInView) << entry.kScreen.x;
+  }
+}
+
+TEST_F(ActorUpdateTest, TheSwitchTheOwnActorAndBossesGiveLevelZero) {
+  ActorServices::Get().screenPosition = [](const NiPoint3&, NiPoint3& screen) {
+    screen = NiPoint3(0.5f, 0.5f, 0.95f);
+    return true;
+  };
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter boss(UT_BOSSMONSTER);
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(monster.actor->GetUpdateLevel(), 0);  // frame skipping is off
+  QdActor::VariableActorUpdate() = true;
+  monster.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(monster.actor->GetUpdateLevel(), 3);
+  boss.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(boss.actor->GetUpdateLevel(), 0);
+  mine.actor->UpdateLevelOfDetail();
+  EXPECT_EQ(mine.actor->GetUpdateLevel(), 0);
+}
+
+TEST_F(ActorUpdateTest, AFadeSetsItsTargetOnTheSecondStepAndEndsOnTheThird) {
+  ActorCharacter character;
+  character.actor->SetLoadingDone(true);
+  character.actor->SetTargetAlpha(0.0f, 1.0f, 0.5f, false);
+  const float expected[] = {0.5f, 1.0f, 1.0f};
+  for (int i = 0; i < 3; ++i) {
+    character.actor->Update(1.0f + 0.25f * i, 0.25f);
+    EXPECT_EQ(character.actor->GetCurrentAlpha(), expected[i]) << i;
+    EXPECT_EQ(character.actor->IsFading(), i < 2) << i;
+  }
+}
+
+TEST_F(ActorUpdateTest, PickUpScansAtMostEveryTenthAndAsksForABoxOncePerSecond) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  const Kt::GUID box = Kt::GUID::Create();
+  std::vector<float> asked;
+  ActorServices::Get().dropBoxesAround = [box](const NiPoint3&, float) { return std::vector<Kt::GUID>{box}; };
+  ActorServices::Get().pickUpDropBox = [&](const Kt::GUID& which, const Kt::GUID& requester) {
+    EXPECT_EQ(which, box);
+    EXPECT_EQ(requester, mine.Guid());
+    asked.push_back(world.accumTime);
+  };
+  for (float time : {10.0f, 10.05f, 10.5f, 11.0f, 11.125f}) {
+    world.accumTime = time;
+    mine.actor->PickUpNearItem(true, 30.0f, 2147483647);
+  }
+  EXPECT_EQ(asked, (std::vector<float>{10.0f, 11.0f}));
+}
+
+TEST_F(ActorUpdateTest, TheAutoDeleteTimerRemovesThePilotOnce) {
+  ActorCharacter character;
+  world.accumTime = 1.0f;
+  character.actor->SetAutoDeleteActorTimer(2.0f);
+  character.actor->Update(3.0f, 0.1f);
+  EXPECT_TRUE(world.removed.empty());
+  character.actor->Update(3.25f, 0.1f);
+  character.actor->Update(3.5f, 0.1f);
+  EXPECT_EQ(world.removed, std::vector<Kt::GUID>{character.Guid()});
+}
+
+TEST_F(ActorUpdateTest, EnemiesInStealthAndHiddenActorsAreNotDrawn) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  ActorCharacter monster(UT_MONSTER);
+  ActorCharacter friendly;
+  EXPECT_FALSE(monster.actor->IsDrawable());  // not loaded yet
+  for (ActorCharacter* character : {&monster, &friendly}) character->actor->SetLoadingDone(true);
+  EXPECT_TRUE(monster.actor->IsDrawable());
+  monster.actor->SetHalfAlpha(true);
+  friendly.actor->SetHalfAlpha(true);
+  EXPECT_FALSE(monster.actor->IsDrawable());
+  EXPECT_TRUE(friendly.actor->IsDrawable());
+  friendly.actor->SetHide(true);
+  EXPECT_FALSE(friendly.actor->IsDrawable());
+}
+
+TEST_F(ActorUpdateTest, TheHeadGrowsTowardItsTargetAndStopsThere) {
+  ActorCharacter character;
+  character.actor->SetTargetHeadSize(2.0f, 1.0f);
+  character.actor->Update(1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(character.actor->GetCurHeadSize(), 1.5f);
+  character.actor->Update(2.0f, 1.0f);
+  EXPECT_FLOAT_EQ(character.actor->GetCurHeadSize(), 2.0f);
+}
+
+TEST_F(ActorUpdateTest, LoadingCompletesOnceNothingIsInFlightAndFadesIn) {
+  const struct {
+    float fSmooth;
+    float fSeconds;
+  } kCases[] = {{1.0f, 1.0f}, {0.0f, 0.15f}};
+  for (const auto& entry : kCases) {
+    ActorCharacter character;
+    std::vector<std::string> scripts;
+    ActorServices::Get().actorScript = [&scripts](const std::string& name, QdActor*) { scripts.push_back(name); };
+    character.actor->SetUseSmoothShow(entry.fSmooth);
+    character.actor->IncEquipCount();
+    character.actor->DoLoadingComplete();
+    EXPECT_FALSE(character.actor->IsLoadingDone());  // a load is in flight
+    character.actor->ProcessNextEquip();
+    character.actor->DoLoadingComplete();
+    EXPECT_TRUE(character.actor->IsLoadingDone());
+    EXPECT_EQ(character.actor->GetCurrentAlpha(), 0.0f);
+    character.actor->Update(1.0f, entry.fSeconds);  // the fade ends within its length
+    EXPECT_FLOAT_EQ(character.actor->GetCurrentAlpha(), 1.0f) << entry.fSmooth;
+    EXPECT_TRUE(scripts.empty());
+  }
+}
