@@ -21,6 +21,7 @@
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/login/LoginRoadInstall.h"
+#include "client/script/feature/ScriptFeatures.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -101,6 +102,7 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
 // The application's parts, then the features that stand above it.
 void JoinParts() {
   QdClientParts::Install();
+  InstallScriptFeatures();
   InstallLoginRoad();
 }
 

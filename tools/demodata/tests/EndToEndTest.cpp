@@ -1,12 +1,6 @@
 // The client, the test server and the demo data set together, as processes
 // on a copy of the run folder: scripts/run.sh around them, and the road from
 // the log-in window to the character list, packed and loose.
-//
-// The tests of the client's road are DISABLED_ until the start script can
-// open the UI scene and the log-in window: the script class "RenderMan" and
-// the window layer's "GetUIWnd", "ActivateUI", "CloseUI" and "SetEditFocus"
-// (still stand-ins). The start-up and the log-in road are there; remove the
-// prefix to switch them on.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -48,7 +42,8 @@ class RoadRun {
   const std::string& Path() const { return m_kCopy.Path(); }
   std::string operator/(const std::string& name) const { return m_kCopy / name; }
 
-  // Starts the test server on free ports; the log-in port, or 0.
+  // Starts the test server on free ports; the log-in port, or 0. The client
+  // of this region reads the port from its Config.ini.
   uint16_t StartServer() {
     m_pkServer = std::make_unique<vtest::ChildProcess>(
         std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
@@ -59,6 +54,8 @@ class RoadRun {
         !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) {
       return 0;
     }
+    const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+    vtest::WriteFile(m_kCopy / "Config.ini", std::regex_replace(config, std::regex("PORT=[0-9]+"), "PORT=" + port[1].str()));
     return static_cast<uint16_t>(std::stoi(port[1]));
   }
   // Stops the server; what it wrote after its two addresses.
@@ -136,7 +133,7 @@ double Distance(const MeanColour& a, const MeanColour& b) {
 // Without an account the client stops at the log-in window: its picture
 // shows the dialog, the two boxes and the button (placed as Login.xml places
 // them) apart from the backdrop around them.
-TEST(ClientRoadTest, DISABLED_TheLogInPictureShowsTheDialogOverTheBackdrop) {
+TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
   RoadRun run(true);
   std::string output;
   ASSERT_EQ(run.RunClient({"--headless", "--frames", "120", "--picture", "Log/login.png"}, output), 0) << output;
@@ -171,10 +168,12 @@ void RoadToTheCharacterList(bool packed) {
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
   std::string output;
-  const int code = run.RunClient(
-      {"/ID:demo", std::string("/PW:") + kRoadPassword, "/ServerAddr:127.0.0.1", "/ServerPort:" + std::to_string(port),
-       "--headless", "--frames", "600", "--picture", "Log/characters.png"},
-      output);
+  // The log-in pieces as a launcher writes them: a blank would belong to
+  // the value before it.
+  const int code = run.RunClient({std::string("/ID:demo/PW:") + kRoadPassword +
+                                      "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
+                                  "--headless", "--frames", "600", "--picture", "Log/characters.png"},
+                                 output);
   const std::vector<std::string> lines = run.StopServer();
   EXPECT_EQ(code, 0) << output;
   const std::vector<std::string> road = {"login#1 connected",
@@ -195,9 +194,9 @@ void RoadToTheCharacterList(bool packed) {
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
 
-TEST(ClientRoadTest, DISABLED_TheDemoAccountReachesTheCharacterListFromPacks) { RoadToTheCharacterList(true); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromPacks) { RoadToTheCharacterList(true); }
 
-TEST(ClientRoadTest, DISABLED_TheDemoAccountReachesTheCharacterListFromLooseFiles) { RoadToTheCharacterList(false); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromLooseFiles) { RoadToTheCharacterList(false); }
 
 }  // namespace
 }  // namespace demodata

@@ -48,7 +48,7 @@ class RecordingWorld : public rendertest::RecordingScene, public QdRenderWorld {
 class RenderManTest : public ::testing::Test {
  protected:
   RenderManTest() {
-    m_kManager.SetSceneFactory([this](const char* pcID, bool, QdRenderMan*) -> QdIXmlObject* {
+    m_kManager.SetSceneFactory([this](const char* pcID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
       const std::string kID = pcID;
       if (kID == "missing") return nullptr;
       if (kID == "world") {
@@ -301,7 +301,7 @@ class PanelScene : public rendertest::RecordingScene {
 TEST_F(RenderManTest, AUIOnlyFrameShowsTheWindowLayerAlone) {
   vtest::ClientRenderer kRenderer(32, 16, true);
   ASSERT_TRUE(kRenderer.IsReady());
-  m_kManager.SetSceneFactory([this](const char*, bool, QdRenderMan*) -> QdIXmlObject* { return new PanelScene(m_kLog); });
+  m_kManager.SetSceneFactory([this](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new PanelScene(m_kLog); });
   m_kManager.AddScene("panel", false);
   m_kManager.Update(0.0f, 0.0f);
   m_kManager.Draw(1.0f, 0.02f);
