@@ -49,9 +49,9 @@ bool LoadTBData(const std::wstring& folder) {
   Progress(seams, "LoadTBData - Load Dump End\n");
   // Definitions built from part of the tables would run the game on wrong
   // rules: a failed build fails the load, and start-up stops.
-  if (!loaded || !BuildDefinitions(manager, seams)) return false;
+  const bool built = loaded && BuildDefinitions(manager, seams);
   if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
-  return LoadTBDataResources();
+  return built && LoadTBDataResources();
 }
 
 bool LoadTBDataResources() {

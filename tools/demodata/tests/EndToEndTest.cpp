@@ -23,11 +23,13 @@ constexpr int kProcessWaitMs = 120000;
 constexpr const char* kRoadPassword = "Zq9pa55word";
 
 // A copy of the run folder whose test server knows the account "demo" with
-// kRoadPassword.
+// kRoadPassword, for a player who chose the demo's 1024 x 768 window (the
+// first start takes the screen's size).
 class RoadRun {
  public:
   explicit RoadRun(bool packed) {
     fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+    fs::copy_file(m_kCopy / "XML/Config.xml", m_kCopy / "bin/Config.xml");
     vtest::WriteFile(m_kCopy / "server/accounts.xml",
                      std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
                          "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
@@ -107,13 +109,11 @@ TEST(RunScriptTest, TheServerRunsForTheClientAndStopsWithIt) {
   EXPECT_EQ(log.rfind("login 127.0.0.1:" + started[2].str() + "\nswitch 127.0.0.1:", 0), 0u) << log;
 }
 
-// Without an account the client stops at the log-in window. A player who
-// chose the demo's 1024 x 768 window (the first start takes the screen's
-// size): the picture shows, at the places Login.xml gives, the colours of
-// the demo textures (data/6_UI/Login/*.tex).
+// Without an account the client stops at the log-in window: the picture
+// shows, at the places Login.xml gives, the colours of the demo textures
+// (data/6_UI/Login/*.tex).
 TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
   RoadRun run(true);
-  fs::copy_file(run / "XML/Config.xml", run / "bin/Config.xml");
   std::string output;
   ASSERT_EQ(run.RunClient({"--headless", "--frames", "120", "--picture", "Log/login.png"}, output), 0) << output;
   vtest::PngImage picture;
