@@ -22,6 +22,9 @@
 #include "client/app/QdOskavel.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
+#include "client/script/action/ActionScriptStartUp.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/world/projectile/ProjectileStartUp.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/WindowTypes.h"
@@ -102,6 +105,10 @@ bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPic
 // The application's parts, then the features that stand above it.
 void JoinParts() {
   QdClientParts::Install();
+  InstallScriptFeatures();
+  // After the action core's own script values, which these replace.
+  StartUpProjectiles();
+  StartUpActionScripts();
   InstallLoginRoad();
   InstallStatusEffects();
 }

@@ -85,10 +85,13 @@ if [ "$server" -eq 1 ]; then
   port="$(sed -n 's/^login 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$server_log")"
   [ -n "$port" ] || { echo "run: the test server named no port" >&2; exit 1; }
   echo "run: test server $server_pid on 127.0.0.1:$port (log: $server_log)"
-  client_args=("/ServerAddr:127.0.0.1" "/ServerPort:$port" "${client_args[@]}")
-  if [ "$account" -eq 1 ]; then
-    client_args=("/ID:demo" "/PW:demo" "${client_args[@]}")
-  fi
+  # The demo's region reads the log-in port from Config.ini; the log-in
+  # pieces go as a launcher writes them, with no blank (it would belong to
+  # the value before it).
+  sed -i "s/^PORT=.*/PORT=$port/" "$run/Config.ini"
+  login="/ServerAddr:127.0.0.1/ServerPort:$port"
+  [ "$account" -eq 1 ] && login="/ID:demo/PW:demo$login"
+  client_args=("$login" "${client_args[@]}")
 fi
 
 if [ "$headless" -eq 1 ]; then

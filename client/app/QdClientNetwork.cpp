@@ -458,6 +458,9 @@ void QdClientNetwork::SendSwitchLogin(Tesk::CSession_Base* pkSession) {
     kAccount = m_kAccountID;
     kKey = m_kSwitchKeyGuid;
   }
+  // A log-in from the command line names its account there, as the login
+  // request did; the switch server matches its key against that account.
+  if (QdLoginSettings::Instance().IsInUse()) kAccount = QdLoginSettings::Instance().GetID();
   kPassword = GetPassword();
   SClientTryLogin kRecord = LoginRecord(kAccount, kPassword);
   Kt::WipeText(kPassword);

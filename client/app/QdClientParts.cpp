@@ -69,6 +69,7 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/render/QdNifMan.h"
+#include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -131,28 +132,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   }
 };
 
-// The one UI scene as the XML loader's object for the element "UI".
-class QdUISceneObject : public QdIXmlObject {
- public:
-  explicit QdUISceneObject(QdUIScene& kScene) : m_kScene(kScene) {}
-  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool bUtf8) override {
-    return m_kScene.ParseXml(pkNode, pvArgument, bUtf8);
-  }
-
- private:
-  QdUIScene& m_kScene;
-};
-
 // What the parts below own for the run of the program.
 struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
+  // The render manager holds the UI scene as a program-wide scene; these
+  // parts own it and take it back from there before they destroy it.
   std::unique_ptr<QdUIScene> spUIScene;
-  std::unique_ptr<QdUISceneObject> spUISceneObject;
-  bool bUISceneObserving = false;
-  std::unique_ptr<QdRenderer> spRenderer;
   bool bInstalled = false;
 };
 
@@ -171,16 +159,24 @@ QdUIScene& UIScene() {
   return *kParts.spUIScene;
 }
 
-// One picture: the window layer over a cleared target.
-void DrawClientFrame(float fFrameTime) {
-  QdRenderer* pkContext = Parts().spRenderer.get();
-  NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkContext);
-  if (!pkRenderer || !pkRenderer->BeginFrame()) return;
+// The loading screen's picture: the window layer over a cleared target.
+void DrawLoadingFrame(float fFrameTime) {
+  QdRenderer* pkContext = QdRenderer::Instance();
+  if (!pkContext || !Parts().spUIScene || !pkContext->BeginFrame()) return;
   pkContext->BeginUsingDefaultRenderTargetGroup(7);
-  if (Parts().spUIScene) Parts().spUIScene->DrawUI(pkContext, fFrameTime);
   pkContext->EndUsingRenderTargetGroup();
-  pkRenderer->EndFrame();
-  pkRenderer->DisplayFrame();
+  Parts().spUIScene->DrawUI(pkContext, fFrameTime);
+  pkContext->EndFrame();
+  pkContext->DisplayFrame();
+}
+
+void DestroyUIScene() {
+  ClientPartsState& kParts = Parts();
+  if (!kParts.spUIScene) return;
+  QdRenderMan::GetInstance().WithdrawScene(kParts.spUIScene.get());
+  kParts.spUIScene->Terminate();
+  QdEnergyGaugeMan::Instance().DestroyAll();
+  kParts.spUIScene.reset();
 }
 
 void SendKeySetRecord() {
@@ -230,13 +226,21 @@ void InstallFactoryRows() {
   kFactory.Register("REMOTEINPUT", [] { return static_cast<QdIXmlObject*>(new QdRemoteManager); }, false);
   kFactory.Register("ACTION", [] { return static_cast<QdIXmlObject*>(QdActionPool::Instance().CreateAction("", false)); },
                     false);
-  kFactory.Register("UI", [] {
-    ClientPartsState& kParts = Parts();
-    if (!kParts.spUISceneObject) kParts.spUISceneObject = std::make_unique<QdUISceneObject>(UIScene());
-    return static_cast<QdIXmlObject*>(kParts.spUISceneObject.get());
-  }, true);
+  kFactory.Register("UI", [] { return static_cast<QdIXmlObject*>(&UIScene()); }, true);
   InstallWidgetDataRows(kFactory);
   InstallWidgetWindowClasses();
+}
+
+// The render manager's scenes come from the XML loader, which tells a new
+// scene (the render manager's) from a program-wide one (its owner's).
+void InstallSceneFactory() {
+  QdRenderMan::GetInstance().SetSceneFactory(
+      [](const char* pcID, bool bFromFile, QdRenderMan* pkOwner, bool& bOwned) -> QdIXmlObject* {
+        QdXmlLoader* pkLoader = QdXmlLoader::Get();
+        if (!pkLoader) return nullptr;
+        return bFromFile ? pkLoader->CreateObjectFromFile(pcID, pkOwner, bOwned)
+                         : pkLoader->CreateObject(pcID, pkOwner, bOwned);
+      });
 }
 
 }  // namespace
@@ -257,9 +261,7 @@ void InstallStartUp() {
   QdStartUpRegistry& kSteps = QdStartUpRegistry::Instance();
   kSteps.Add(QdStartUpRegistry::RENDER_MANAGER, [] {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
-    if (!pkRenderer) return false;
-    Parts().spRenderer.reset(QdRenderer::Create(pkRenderer));
-    return true;
+    return pkRenderer && QdRenderMan::GetInstance().SetRenderer(pkRenderer);
   });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
   kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
@@ -282,11 +284,6 @@ void InstallStartUp() {
     g_kComboAdvisor.Init();
     return true;
   });
-  kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS, [] {
-    ClientPartsState& kParts = Parts();
-    kParts.bUISceneObserving = QdIInputManager::AddInputObserver(&UIScene());
-    return kParts.bUISceneObserving;
-  });
   for (uint32_t uiStep = 9; uiStep <= 16; ++uiStep) {
     const auto eSlot = static_cast<QdStartUpRegistry::Slot>(QdStartUpRegistry::BASE_ACTOR_9 + (uiStep - 9));
     kSteps.Add(eSlot, [uiStep] {
@@ -304,14 +301,14 @@ void InstallStartUp() {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
-  kFrame.Add(QdFrameRegistry::RENDER_UPDATE, [](float fAccum, float fFrame) {
-    if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, fFrame);
-  });
+  kFrame.Add(QdFrameRegistry::RENDER_UPDATE,
+             [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Update(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::ACTOR_MANAGER_POOL, [](float, float) {
     QdActionPool::Instance().ApplyPendingResults();
     QdAMPool2::Instance().Update();
   });
-  kFrame.Add(QdFrameRegistry::DRAW, [](float, float fFrame) { DrawClientFrame(fFrame); });
+  kFrame.Add(QdFrameRegistry::DRAW,
+             [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Draw(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::SCRIPT_RELOAD, [](float, float) { QdScripting::Update(); });
   kFrame.SetMoviePlaying([] { return QdMovieMgr::Instance().IsPlaying(); });
   QdScreenUpdateThread& kLoading = QdScreenUpdateThread::Instance();
@@ -319,21 +316,12 @@ void InstallFrame() {
     QdAMPool2::Instance().Update();
     if (Parts().spUIScene) Parts().spUIScene->Update(fAccum, QdScreenUpdateThread::kFrameTime);
   });
-  kLoading.SetDraw([] { DrawClientFrame(QdScreenUpdateThread::kFrameTime); });
+  kLoading.SetDraw([] { DrawLoadingFrame(QdScreenUpdateThread::kFrameTime); });
 }
 
 void InstallShutDown() {
   QdShutDownRegistry& kShutDown = QdShutDownRegistry::Instance();
-  kShutDown.Add(QdShutDownRegistry::UI_SCENE, [] {
-    ClientPartsState& kParts = Parts();
-    if (kParts.bUISceneObserving) QdIInputManager::RemoveInputObserver(kParts.spUIScene.get());
-    QdIInputManager::ApplyObservers();
-    kParts.bUISceneObserving = false;
-    if (kParts.spUIScene) kParts.spUIScene->Terminate();
-    QdEnergyGaugeMan::Instance().DestroyAll();
-    kParts.spUISceneObject.reset();
-    kParts.spUIScene.reset();
-  });
+  kShutDown.Add(QdShutDownRegistry::UI_SCENE, &DestroyUIScene);
   kShutDown.Add(QdShutDownRegistry::BALLOONS_2D, [] { g_kBalloonMan2D.Clear(); });
   kShutDown.Add(QdShutDownRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Terminate(); });
   kShutDown.Add(QdShutDownRegistry::COMBO_ADVISOR, [] { g_kComboAdvisor.Terminate(); });
@@ -342,7 +330,7 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
-  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { Parts().spRenderer.reset(); });
+  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { QdRenderMan::GetInstance().Terminate(); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
 }
@@ -436,6 +424,7 @@ void QdClientParts::Install() {
   if (kParts.bInstalled) return;
   kParts.bInstalled = true;
   InstallFactoryRows();
+  InstallSceneFactory();
   InstallStartUp();
   InstallFrame();
   InstallShutDown();

@@ -469,7 +469,22 @@ void QdXmlLoader::CreateObjectByType(const char* pcType) {
   }
 }
 
+QdIXmlObject* QdXmlLoader::CreateObject(const char* pcID, void* pvArgument, bool& bNew) {
+  return MakeObject(pcID, pvArgument, nullptr, nullptr, false, bNew);
+}
+
 QdIXmlObject* QdXmlLoader::CreateObjectFromFile(const char* pcPath, void* pvArgument, QdIXmlObject* pkObject) {
+  bool bNew = false;
+  return MakeObjectFromFile(pcPath, pvArgument, pkObject, bNew);
+}
+
+QdIXmlObject* QdXmlLoader::CreateObjectFromFile(const char* pcPath, void* pvArgument, bool& bNew) {
+  return MakeObjectFromFile(pcPath, pvArgument, nullptr, bNew);
+}
+
+QdIXmlObject* QdXmlLoader::MakeObjectFromFile(const char* pcPath, void* pvArgument, QdIXmlObject* pkObject,
+                                              bool& bNew) {
+  bNew = false;
   Document spDocument = GetXmlDocumentInCacheByPath(pcPath, nullptr);
   if (!spDocument) {
     NiLogger(kLoaderErrorChannel, "[QdXmlLoader] CreateObjectFromFile: Load Failed '%s'\n", pcPath ? pcPath : "");
@@ -481,7 +496,7 @@ QdIXmlObject* QdXmlLoader::CreateObjectFromFile(const char* pcPath, void* pvArgu
     QdError("QdXmlLoader::CreateObjectFromFile", "No [%s] Top Class Node", pcPath);
     return nullptr;
   }
-  QdIXmlObject* pkMade = CreateObject(pkTop, pvArgument, pkObject, nullptr, bUtf8);
+  QdIXmlObject* pkMade = MakeObject(pkTop, pvArgument, pkObject, nullptr, bUtf8, bNew);
   if (!pkMade) LoaderCheckFailed("creating QdXmlObject failed");
   return pkMade;
 }

@@ -55,6 +55,10 @@ class QdXmlLoader : public QdIClientWorker {
   // Creates (and drops) the object of every id of the type, in id order.
   void CreateObjectByType(const char* pcType);
   QdIXmlObject* CreateObjectFromFile(const char* pcPath, void* pvArgument, QdIXmlObject* pkObject);
+  // The object of an id or of a file, for a caller that keeps it: bNew tells
+  // whether the caller owns it (false for a program-wide object).
+  QdIXmlObject* CreateObject(const char* pcID, void* pvArgument, bool& bNew);
+  QdIXmlObject* CreateObjectFromFile(const char* pcPath, void* pvArgument, bool& bNew);
   QdIXmlObject* CreateObjectFromBuffer(const char* pcName, const char* pcText, void* pvArgument,
                                        QdIXmlObject* pkObject);
   // The factory's object for an element name (and actor kind); bNew tells
@@ -105,6 +109,7 @@ class QdXmlLoader : public QdIClientWorker {
                            bool bImport, bool& bNew);
   QdIXmlObject* MakeObject(const TiXmlElement* pkElement, void* pvArgument, QdIXmlObject* pkObject,
                            const char* pcActorKind, bool bUtf8, bool& bNew);
+  QdIXmlObject* MakeObjectFromFile(const char* pcPath, void* pvArgument, QdIXmlObject* pkObject, bool& bNew);
   // The cached document of the key, or null.
   Document FindInCache(const std::string& kKey) const;
   // Inserts unless another thread was first; the cached document either way.

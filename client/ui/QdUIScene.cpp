@@ -386,6 +386,13 @@ void QdUIScene::ReadMouseSettings() {
 void QdUIScene::Terminate() {
   ReleaseOffscreenTextures();
   ReleaseOwned();
+  // The windows go after the scene: what they hold of it is gone already,
+  // and they must not hand it back.
+  XUI::CXUI_Globals& kLibrary = XUI::Globals();
+  if (kLibrary.resourceManager == this) kLibrary.resourceManager = nullptr;
+  if (kLibrary.renderer == this) kLibrary.renderer = nullptr;
+  if (kLibrary.hotKeyModifier == this) kLibrary.hotKeyModifier = nullptr;
+  if (kLibrary.textTable == this) kLibrary.textTable = nullptr;
 }
 
 void QdUIScene::ReleaseOwned() {

@@ -102,6 +102,8 @@ class QdUIScene : public QdIScene,
   // Set-up and the UI description.
   bool Initialize();
   bool ParseXml(const TiXmlNode* pkNode, void* pvArg, bool bFlag) override;
+  // Releases what the scene owns and takes its back-ends out of the window
+  // library, whose windows may outlive it.
   void Terminate();
   // A game window class for the layout element of the name; the window
   // library takes it when the first UI document sets it up.

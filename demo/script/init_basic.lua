@@ -10,6 +10,11 @@ function UI_SetEnv(window)
   UISelf = window
 end
 
+-- Asked every frame: the windows reach the screen.
+function DrawUI()
+  return true
+end
+
 -- Start-up asks this once the start script ran: false stops it.
 function LoadingChecker()
   return UI_SetEnv ~= nil and Demo_OnCallLoginDlg ~= nil

@@ -10,19 +10,24 @@
 # functions in place of the window layer's stand-ins), and quits through
 # "ExitApp" by itself.
 #
-#   cmake -DPROGRAM=<vaelorn> -DTABLES=<vaelorn-empty-tables> -DWORK=<folder> -P RunProgram.cmake
+#   cmake -DPROGRAM=<vaelorn> -DDEMODATA=<vaelorn-demodata> -DDEMO=<demo folder> -DWORK=<folder> -P RunProgram.cmake
 cmake_minimum_required(VERSION 3.20)
-if(NOT PROGRAM OR NOT TABLES OR NOT WORK)
-  message(FATAL_ERROR "RunProgram.cmake needs PROGRAM, TABLES and WORK")
+if(NOT PROGRAM OR NOT DEMODATA OR NOT DEMO OR NOT WORK)
+  message(FATAL_ERROR "RunProgram.cmake needs PROGRAM, DEMODATA, DEMO and WORK")
 endif()
 set(password "fixture-pw-7731")
 set(run ${WORK}/run)
 file(REMOVE_RECURSE ${run})
 file(MAKE_DIRECTORY ${run}/bin/Log ${run}/XML ${run}/script ${run}/Table)
-execute_process(COMMAND ${TABLES} ${run}/Table/ RESULT_VARIABLE tables_status)
+# The table dump of the demo data set, built aside: the rest of the fixture
+# is its own.
+set(demo_run ${WORK}/demo)
+file(REMOVE_RECURSE ${demo_run})
+execute_process(COMMAND ${DEMODATA} ${DEMO} ${demo_run} RESULT_VARIABLE tables_status)
 if(NOT tables_status EQUAL 0)
-  message(FATAL_ERROR "the fixture tables could not be written")
+  message(FATAL_ERROR "the demo tables could not be written")
 endif()
+file(COPY ${demo_run}/Table/ DESTINATION ${run}/Table)
 
 file(WRITE ${run}/Config.ini "[GAME]\nUsePack=0\nSound=0\nMaxFrameRate=60\n[DEBUG]\nShowMessageBox=0\n[Log]\nLogLevel=FULL_LOG\n")
 file(WRITE ${run}/XML/path.xml
@@ -132,4 +137,29 @@ if(NOT status EQUAL 0 OR NOT "${out}${err}" MATCHES "End of Terminate Applicatio
   message("${out}\n${err}")
   message(FATAL_ERROR "the start script's ExitApp did not end the program (status ${status})")
 endif()
-message(STATUS "the program started, was closed by SIGTERM and by its start script and stopped cleanly")
+
+# Tables the definitions cannot be built from (the demo without its item
+# table): start-up stops with its error, and the program ends by itself.
+file(REMOVE_RECURSE ${WORK}/broken ${WORK}/broken-run ${run}/Table)
+file(COPY ${DEMO}/ DESTINATION ${WORK}/broken)
+file(REMOVE ${WORK}/broken/tables/item.txt)
+execute_process(COMMAND ${DEMODATA} ${WORK}/broken ${WORK}/broken-run RESULT_VARIABLE tables_status)
+if(NOT tables_status EQUAL 0)
+  message(FATAL_ERROR "the broken demo tables could not be written")
+endif()
+file(COPY ${WORK}/broken-run/Table/ DESTINATION ${run}/Table)
+execute_process(
+  COMMAND ./${program_name} --headless --frames 100000
+  WORKING_DIRECTORY ${run}/bin
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 120)
+set(all "${out}${err}")
+if(NOT all MATCHES "Table Data Load Failed" OR all MATCHES "End Initialization" OR
+   NOT all MATCHES "End of Terminate Application")
+  message("${out}\n${err}")
+  message(FATAL_ERROR "a failed table build did not stop start-up with its error (status ${status})")
+endif()
+message(STATUS "the program started, was closed by SIGTERM and by its start script and stopped cleanly; "
+               "a failed table build stopped its start-up")

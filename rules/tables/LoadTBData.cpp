@@ -30,14 +30,14 @@ bool PrepareXml(const TableDataSeams& seams, const std::wstring& path, int tag) 
   return seams.prepareXmlDocument && seams.prepareXmlDocument(MB(path), tag);
 }
 
-void BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& seams) {
+bool BuildDefinitions(const CTableDataManager& manager, const TableDataSeams& seams) {
   if (seams.collectDataCheckMessages) seams.collectDataCheckMessages(false);
   SDefTableSet set;
   manager.GetDefTableSet(set, kStartUpUpdateType);
-  if (seams.updateDefinitions && !seams.updateDefinitions(set, kStartUpUpdateType)) {
-    tablelog::PostAssert(1, "LoadTBData", __LINE__, L"Table Build failed");
-  }
+  const bool built = !seams.updateDefinitions || seams.updateDefinitions(set, kStartUpUpdateType);
+  if (!built) tablelog::PostAssert(1, "LoadTBData", __LINE__, L"Table Build failed");
   Progress(seams, "LoadTBData - Build End\n");
+  return built;
 }
 
 }  // namespace
@@ -47,9 +47,11 @@ bool LoadTBData(const std::wstring& folder) {
   const TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
   const bool loaded = manager.LoadDump(folder);
   Progress(seams, "LoadTBData - Load Dump End\n");
-  if (loaded) BuildDefinitions(manager, seams);
+  // Definitions built from part of the tables would run the game on wrong
+  // rules: a failed build fails the load, and start-up stops.
+  const bool built = loaded && BuildDefinitions(manager, seams);
   if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
-  return loaded && LoadTBDataResources();
+  return built && LoadTBDataResources();
 }
 
 bool LoadTBDataResources() {

@@ -6,6 +6,7 @@ namespace {
 
 DemoColumn Named(const std::string& name, ColumnType type) { return {name, type, 0}; }
 DemoColumn Zeros(uint32_t bytes) { return {"", ColumnType::Zeros, bytes}; }
+DemoColumn KeyOnly(const std::string& name, ColumnType type) { return {name, type, 0, true}; }
 
 // name1 ... nameN.
 void AddNumbered(std::vector<DemoColumn>& row, const std::string& name, ColumnType type, int count) {
@@ -40,6 +41,51 @@ DemoTableSchema BaseItemTable() {
            Named("set", ColumnType::I32), Named("icon", ColumnType::Text)}};
 }
 
+// An item definition: its number (also the row's key), its name and
+// resource numbers and its type mask; abilities, limits and masks zero.
+DemoTableSchema ItemTable() {
+  return {"ITEM",
+          11,
+          {"item"},
+          {Named("item", ColumnType::I32), Named("name", ColumnType::I32), Named("resource", ColumnType::I32),
+           Named("type", ColumnType::I16), Zeros(28 + 1 + 2 + 32 + 40)}};
+}
+
+// A success-rate control: its number (also the row's key); its rates zero.
+DemoTableSchema SuccessRateTable() {
+  return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
+}
+
+// An item container: its number (also the row's key) and success-rate
+// control; its ten bag groups none.
+DemoTableSchema ItemContainerTable() {
+  return {"ITEM_CONTAINER",
+          49,
+          {"container"},
+          {Named("container", ColumnType::I32), Named("rate", ColumnType::I32), Zeros(40)}};
+}
+
+// An extra of item making: its number (also the row's key); the rest zero.
+DemoTableSchema ItemMakingExtraTable() {
+  return {"ITEM_MAKING_EXTRA", 73, {"extra"}, {Named("extra", ColumnType::I32), Zeros(40)}};
+}
+
+// An element of the monsters' bags: its number (also the row's key); its
+// monsters none.
+DemoTableSchema MonsterBagElementTable() {
+  return {"MONSTER_BAG_ELEMENT", 43, {"element"}, {Named("element", ColumnType::I32), Zeros(16)}};
+}
+
+// A property row of a kind and level: its value and its column list
+// (empty here).
+DemoTableSchema PropertyTable() {
+  return {"PROPERTY",
+          87,
+          {"kind", "level"},
+          {KeyOnly("kind", ColumnType::I32), KeyOnly("level", ColumnType::I32), Named("value", ColumnType::I64),
+           Zeros(4)}};
+}
+
 // A range of character codes of the text filter: the filter types it is
 // for, the first and last code, and the list it joins (0 allowed, 1 blocked).
 DemoTableSchema UnicodeRangeTable() {
@@ -61,6 +107,9 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 
 const std::vector<DemoTableSchema>& DemoTables() {
   static const std::vector<DemoTableSchema> tables = {ClassTable(), ClassAbilityTable(), BaseItemTable(),
+                                                       ItemTable(), SuccessRateTable(), ItemContainerTable(),
+                                                       ItemMakingExtraTable(), MonsterBagElementTable(),
+                                                       PropertyTable(),
                                                        UnicodeRangeTable()};
   return tables;
 }

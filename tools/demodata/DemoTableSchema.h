@@ -15,6 +15,7 @@ struct DemoColumn {
   std::string name;  // empty for Zeros
   ColumnType type = ColumnType::I32;
   uint32_t zeroBytes = 0;  // Zeros only
+  bool keyOnly = false;    // written in the key, not in the row
 };
 
 struct DemoTableSchema {

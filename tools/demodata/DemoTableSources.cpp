@@ -142,6 +142,7 @@ bool AddDemoRow(const DemoTableSchema& table, const std::vector<int>& columns, c
     PushColumn(table.row[index], values[index], row);
   }
   for (size_t i = 0; i < table.row.size(); ++i) {
+    if (table.row[i].keyOnly) continue;
     if (!PushColumn(table.row[i], values[i], row)) {
       faults.Add(file, line.number,
                  "column " + table.row[i].name + " needs " + TypeName(table.row[i].type) + ", not " + values[i]->text);

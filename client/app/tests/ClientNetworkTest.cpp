@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "base/text/Stream.h"
@@ -8,6 +9,7 @@
 #include "client/app/QdRemoteManager.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "net/core/CSession_Base.h"
+#include "rules/realm/SClientTryLogin.h"
 
 namespace {
 
@@ -165,6 +167,37 @@ TEST_F(ClientNetworkTest, AFailedSwitchConnectionDropsTheSwitchKey) {
   QdClientNetwork::OnRecvFromSwitch(&m_kSession, &kPacket);
   ASSERT_EQ(m_kSession.m_kSent.size(), 1u);
   EXPECT_EQ(TypeOf(m_kSession.m_kSent[0]), 11);
+}
+
+// The switch login: type 11, the login record and the switch key.
+TEST_F(ClientNetworkTest, TheSwitchLoginCarriesTheAccountTheLoginUsed) {
+  struct Case {
+    const wchar_t* pcCommandLine;
+    const char* pcAccount;
+  } const akCases[] = {{L"", "TESTER"}, {L"ID:demo/PW:pw", "DEMO"}};
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcAccount);
+    QdLoginSettings::Instance().Reset();
+    QdLoginSettings::Instance().ReadCommandLine(kCase.pcCommandLine);
+    const Kt::GUID kKey = Kt::GUID::Create();
+    g_kNetwork.SetSwitchKeyGuid(kKey);
+    RecordingSession kSession;
+    Kt::Stream kPacket = KeyExchange(118);
+    QdClientNetwork::OnRecvFromSwitch(&kSession, &kPacket);
+    ASSERT_EQ(kSession.m_kSent.size(), 1u);
+    Kt::Stream kSent;
+    kSent.Data() = kSession.m_kSent[0];
+    kSent.PosAdjust();
+    uint16_t usType = 0;
+    ASSERT_TRUE(kSent.Pop(usType));
+    SClientTryLogin kRecord;
+    kRecord.ReadFromPacket(kSent);
+    Kt::GUID kSentKey;
+    ASSERT_TRUE(kSent.Pop(kSentKey));
+    EXPECT_EQ(usType, 11);
+    EXPECT_EQ(kRecord.GetID(), std::wstring(kCase.pcAccount, kCase.pcAccount + std::strlen(kCase.pcAccount)));
+    EXPECT_EQ(kSentKey, kKey);
+  }
 }
 
 TEST_F(ClientNetworkTest, LostSessionsQueueTheirNotice) {

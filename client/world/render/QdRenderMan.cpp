@@ -48,20 +48,24 @@ QdIScene* QdRenderMan::AddScene(const char* pcID, bool bFromFile) {
     return nullptr;
   }
   NiLogger(12, "[QdRenderMan] AddScene - Start Create %s Scene\n", pcID);
-  QdIXmlObject* pkObject = m_kSceneFactory ? m_kSceneFactory(pcID, bFromFile, this) : nullptr;
+  bool bOwned = true;
+  QdIXmlObject* pkObject = m_kSceneFactory ? m_kSceneFactory(pcID, bFromFile, this, bOwned) : nullptr;
   auto* pkScene = dynamic_cast<QdIScene*>(pkObject);
   if (!pkScene) {
-    delete pkObject;
+    if (bOwned) delete pkObject;
     QdError("QdRenderMan::AddScene", "[QdRenderMan] Scene '%s' Create Failed", pcID);
     return nullptr;
   }
   NiLogger(12, "[QdRenderMan] AddScene - End Create %s(%#lX) Scene\n", pcID,
            static_cast<unsigned long>(reinterpret_cast<uintptr_t>(pkScene)));
-  if (!m_kAddWaitScene.emplace(pcID, pkScene).second) {
+  // A program-wide scene is held once: two ids would let it go twice.
+  if (m_kAddWaitScene.count(pcID) || (!bOwned && Holds(pkScene))) {
     QdError("QdRenderMan::AddScene", "[QdRenderMan] Scene '%s' : Can't Insert Container", pcID);
-    QdIScene::Release(pkScene);
+    if (bOwned) QdIScene::Release(pkScene);
     return nullptr;
   }
+  m_kAddWaitScene.emplace(pcID, pkScene);
+  if (!bOwned) m_kProgramWide.insert(pkScene);
   return pkScene;
 }
 
@@ -79,7 +83,7 @@ void QdRenderMan::RemoveScene(const char* pcID) {
   auto kWaiting = m_kAddWaitScene.find(pcID);
   if (kWaiting != m_kAddWaitScene.end()) {
     NiLogger(8, "[QdRenderMan] RemoveScene - %s Scene removed from addWaitScene\n", pcID);
-    QdIScene::Release(kWaiting->second);
+    ReleaseScene(kWaiting->second);
     m_kAddWaitScene.erase(kWaiting);
     return;
   }
@@ -121,7 +125,7 @@ bool QdRenderMan::InvalidateSceneContainer() {
       m_kSceneContainer.erase(kEntry.first);
       m_kUpdateList.remove(pkScene);
       pkScene->OnRemoveScene();
-      QdIScene::Release(pkScene);
+      ReleaseScene(pkScene);
       NiLogger(12, "[QdRenderMan] %s scene remove end\n", kEntry.first.c_str());
     }
     m_kRemoveWaitScene.clear();
@@ -143,7 +147,7 @@ bool QdRenderMan::InvalidateSceneContainer() {
         m_kUpdateList.remove(kPlace->second);
         QdIInputManager::RemoveInputObserver(kPlace->second);
         m_kRemoveWaitScene.erase(kEntry.first);
-        QdIScene::Release(kPlace->second);
+        ReleaseScene(kPlace->second);
         kPlace->second = pkScene;
       } else {
         m_kSceneContainer.emplace(kEntry.first, pkScene);
@@ -298,11 +302,35 @@ void QdRenderMan::Terminate() {
   delete QdRenderer::Instance();
   for (auto& kEntry : m_kSceneContainer) {
     QdIInputManager::RemoveInputObserver(kEntry.second);
-    QdIScene::Release(kEntry.second);
+    ReleaseScene(kEntry.second);
   }
-  for (auto& kEntry : m_kAddWaitScene) QdIScene::Release(kEntry.second);
+  for (auto& kEntry : m_kAddWaitScene) ReleaseScene(kEntry.second);
   m_kSceneContainer.clear();
   m_kAddWaitScene.clear();
   m_kRemoveWaitScene.clear();
   m_kUpdateList.clear();
+}
+
+void QdRenderMan::WithdrawScene(QdIScene* pkScene) {
+  if (!m_kProgramWide.erase(pkScene)) return;
+  const auto EraseScene = [pkScene](std::map<std::string, QdIScene*>& kScenes) {
+    for (auto kIt = kScenes.begin(); kIt != kScenes.end();) kIt = kIt->second == pkScene ? kScenes.erase(kIt) : ++kIt;
+  };
+  EraseScene(m_kSceneContainer);
+  EraseScene(m_kAddWaitScene);
+  EraseScene(m_kRemoveWaitScene);
+  m_kUpdateList.remove(pkScene);
+  QdIInputManager::RemoveInputObserver(pkScene);
+  QdIInputManager::ApplyObservers();
+}
+
+bool QdRenderMan::Holds(const QdIScene* pkScene) const {
+  for (const auto* pkScenes : {&m_kSceneContainer, &m_kAddWaitScene})
+    for (const auto& kEntry : *pkScenes)
+      if (kEntry.second == pkScene) return true;
+  return false;
+}
+
+void QdRenderMan::ReleaseScene(QdIScene* pkScene) {
+  if (!m_kProgramWide.erase(pkScene)) QdIScene::Release(pkScene);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The client's scene list and frame driver. It owns every scene (the world,
-// the window layer and whatever else an XML definition makes a scene),
-// adds and removes them by XML id at a safe point of the frame (the end of
-// Update), updates them in order-key order, draws the frame and applies the
-// graphic options that concern the renderer's post effects and the world.
-// Main thread only.
+// The client's scene list and frame driver. It owns every scene an XML
+// definition makes new (the world and the like) and holds the program-wide
+// ones (the window layer) for their owners, adds and removes them by XML id
+// at a safe point of the frame (the end of Update), updates them in
+// order-key order, draws the frame and applies the graphic options that
+// concern the renderer's post effects and the world. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 class NiDX9Renderer;
@@ -19,8 +20,10 @@ class QdRenderWorld;
 class QdRenderMan {
  public:
   // Makes the object of an XML id (an XML file's path when bFromFile); null
-  // when none can be made. The client's XML loader.
-  using SceneFactory = std::function<QdIXmlObject*(const char* pcID, bool bFromFile, QdRenderMan* pkOwner)>;
+  // when none can be made. The client's XML loader. bOwned (true on entry)
+  // is cleared for a program-wide object, which its owner keeps.
+  using SceneFactory =
+      std::function<QdIXmlObject*(const char* pcID, bool bFromFile, QdRenderMan* pkOwner, bool& bOwned)>;
   // Told of every world that joins the scene list.
   using WorldAddedHook = std::function<void(QdRenderWorld& kWorld)>;
 
@@ -35,7 +38,8 @@ class QdRenderMan {
   void SetWorldAddedHook(WorldAddedHook kHook) { m_kWorldAddedHook = std::move(kHook); }
 
   // The new scene, which joins the list at the next InvalidateSceneContainer;
-  // null when it cannot be made or the id is waiting already.
+  // null when it cannot be made, the id is waiting already or the scene is
+  // held already under another id.
   QdIScene* AddScene(const char* pcID, bool bFromFile);
   // A scene of the list (waiting scenes are not); null when there is none.
   QdIScene* FindScene(const char* pcID) const;
@@ -61,6 +65,9 @@ class QdRenderMan {
   void ApplyGraphicOption(const char* pcKey, int32_t iValue);
   // The renderer wrapper goes, then every scene, waiting ones too.
   void Terminate();
+  // Takes a program-wide scene out of every list without a hook; its owner
+  // calls it before destroying the scene.
+  void WithdrawScene(QdIScene* pkScene);
 
   const std::list<QdIScene*>& GetUpdateList() const { return m_kUpdateList; }
 
@@ -68,11 +75,15 @@ class QdRenderMan {
   void ApplyAntiAlias(bool bOn);
   void ApplyGlow(bool bOn);
   void SortUpdateList();
+  bool Holds(const QdIScene* pkScene) const;
+  // Destroys a scene it owns; a program-wide one is only let go.
+  void ReleaseScene(QdIScene* pkScene);
 
   std::map<std::string, QdIScene*> m_kSceneContainer;
   std::map<std::string, QdIScene*> m_kAddWaitScene;
   std::map<std::string, QdIScene*> m_kRemoveWaitScene;
   std::list<QdIScene*> m_kUpdateList;
+  std::set<const QdIScene*> m_kProgramWide;
   SceneFactory m_kSceneFactory;
   WorldAddedHook m_kWorldAddedHook;
 };

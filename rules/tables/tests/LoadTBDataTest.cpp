@@ -86,12 +86,15 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
   EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"../XML/Icon\xc3\xa9.xml", 0}, {"quest1.xml", 1}}));
 }
 
-TEST_F(LoadTBDataTest, FailedBuildIsLoggedAndStartUpGoesOn) {
+TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndFailsTheLoad) {
+  DefTables slots;
+  At<tablepos::kDefQuestReward>(slots).emplace(tagTBL_KEY<int>(1), Reward(L"quest1.xml", 0));
   vtest::TempDir dir;
-  WriteDump(dir, DefTables{});
+  WriteDump(dir, slots);
   buildSucceeds = false;
   tabletest::TableLogCapture log;
-  EXPECT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
+  EXPECT_FALSE(LoadTBData(vtest::Wide(dir.Path() + "/")));
+  EXPECT_TRUE(queued.empty()) << "no file is queued for definitions that were not built";
   EXPECT_TRUE(log.Saw(L"] Table Build failed"));
   EXPECT_TRUE(log.Saw(L"-=-=-=-=-=-  ASSERT_LOG  -=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-="));
 }

@@ -1,12 +1,6 @@
 // The client, the test server and the demo data set together, as processes
 // on a copy of the run folder: scripts/run.sh around them, and the road from
 // the log-in window to the character list, packed and loose.
-//
-// The tests of the client's road are DISABLED_ until the start script can
-// open the UI scene and the log-in window: the script class "RenderMan" and
-// the window layer's "GetUIWnd", "ActivateUI", "CloseUI" and "SetEditFocus"
-// (still stand-ins). The start-up and the log-in road are there; remove the
-// prefix to switch them on.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -29,11 +23,13 @@ constexpr int kProcessWaitMs = 120000;
 constexpr const char* kRoadPassword = "Zq9pa55word";
 
 // A copy of the run folder whose test server knows the account "demo" with
-// kRoadPassword.
+// kRoadPassword, for a player who chose the demo's 1024 x 768 window (the
+// first start takes the screen's size).
 class RoadRun {
  public:
   explicit RoadRun(bool packed) {
     fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+    fs::copy_file(m_kCopy / "XML/Config.xml", m_kCopy / "bin/Config.xml");
     vtest::WriteFile(m_kCopy / "server/accounts.xml",
                      std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
                          "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
@@ -48,7 +44,8 @@ class RoadRun {
   const std::string& Path() const { return m_kCopy.Path(); }
   std::string operator/(const std::string& name) const { return m_kCopy / name; }
 
-  // Starts the test server on free ports; the log-in port, or 0.
+  // Starts the test server on free ports; the log-in port, or 0. The client
+  // of this region reads the port from its Config.ini.
   uint16_t StartServer() {
     m_pkServer = std::make_unique<vtest::ChildProcess>(
         std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
@@ -59,6 +56,8 @@ class RoadRun {
         !std::regex_match(login, port, std::regex("login 127\\.0\\.0\\.1:([0-9]+)"))) {
       return 0;
     }
+    const std::string config = vtest::ReadFile(m_kCopy / "Config.ini");
+    vtest::WriteFile(m_kCopy / "Config.ini", std::regex_replace(config, std::regex("PORT=[0-9]+"), "PORT=" + port[1].str()));
     return static_cast<uint16_t>(std::stoi(port[1]));
   }
   // Stops the server; what it wrote after its two addresses.
@@ -110,33 +109,10 @@ TEST(RunScriptTest, TheServerRunsForTheClientAndStopsWithIt) {
   EXPECT_EQ(log.rfind("login 127.0.0.1:" + started[2].str() + "\nswitch 127.0.0.1:", 0), 0u) << log;
 }
 
-// The mean colour of a rectangle of the picture.
-struct MeanColour {
-  double r = 0, g = 0, b = 0;
-};
-
-MeanColour Mean(const vtest::PngImage& picture, int x, int y, int w, int h) {
-  MeanColour mean;
-  for (int row = y; row < y + h; ++row) {
-    for (int column = x; column < x + w; ++column) {
-      const uint32_t pixel = picture.At(static_cast<uint32_t>(column), static_cast<uint32_t>(row));
-      mean.r += (pixel >> 16) & 0xFF;
-      mean.g += (pixel >> 8) & 0xFF;
-      mean.b += pixel & 0xFF;
-    }
-  }
-  const double count = static_cast<double>(w) * h;
-  return {mean.r / count, mean.g / count, mean.b / count};
-}
-
-double Distance(const MeanColour& a, const MeanColour& b) {
-  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-// Without an account the client stops at the log-in window: its picture
-// shows the dialog, the two boxes and the button (placed as Login.xml places
-// them) apart from the backdrop around them.
-TEST(ClientRoadTest, DISABLED_TheLogInPictureShowsTheDialogOverTheBackdrop) {
+// Without an account the client stops at the log-in window: the picture
+// shows, at the places Login.xml gives, the colours of the demo textures
+// (data/6_UI/Login/*.tex).
+TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
   RoadRun run(true);
   std::string output;
   ASSERT_EQ(run.RunClient({"--headless", "--frames", "120", "--picture", "Log/login.png"}, output), 0) << output;
@@ -145,22 +121,31 @@ TEST(ClientRoadTest, DISABLED_TheLogInPictureShowsTheDialogOverTheBackdrop) {
   ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/login.png", picture, error)) << error;
   ASSERT_EQ(picture.uiWidth, 1024u);
   ASSERT_EQ(picture.uiHeight, 768u);
-  // The backdrop above the dialog, then the dialog and its controls.
-  const MeanColour backdrop = Mean(picture, 352, 300, 320, 100);
-  struct Area {
+  struct Spot {
     const char* what;
-    int x, y, w, h;
+    uint32_t x, y, rgb;
   };
-  for (const Area& area : {Area{"LoginDlg", 352 + 4, 420 + 4, 312, 16}, Area{"ID", 462 + 2, 444 + 2, 186, 22},
-                           Area{"PW", 462 + 2, 482 + 2, 186, 22}, Area{"TRY_LOGIN", 452 + 4, 566 + 4, 112, 28}}) {
-    EXPECT_GT(Distance(Mean(picture, area.x, area.y, area.w, area.h), backdrop), 30.0) << area.what;
+  // The dialog's fill (24, 28, 48) has alpha 235: over the backdrop's
+  // (16, 20, 38) it gives 24 * 235/255 + 16 * 20/255 = 23.4 and so on.
+  const Spot spots[] = {
+      {"sky band of LoginBg", 100, 100, 0x0A0C1A},
+      {"night of LoginBg", 100, 300, 0x101426},
+      {"plain of LoginBg", 100, 500, 0x1C1E22},
+      {"LoginDlg over the night", 502, 430, 0x171B2F},
+      {"LoginDlg frame", 352, 500, 0xC8C8DC},
+      {"ID box", 632, 464, 0x08080C},
+      {"PW box", 632, 502, 0x08080C},
+      {"TRY_LOGIN up cell", 460, 584, 0x465A96},
+      {"TRY_LOGIN frame", 452, 570, 0xAABEF0},
+      {"backdrop right of the dialog", 700, 430, 0x101426},
+  };
+  for (const Spot& spot : spots) {
+    const uint32_t pixel = picture.At(spot.x, spot.y) & 0xFFFFFF;
+    SCOPED_TRACE(::testing::Message() << spot.what << " at " << spot.x << "," << spot.y << ": " << std::hex << pixel);
+    EXPECT_NEAR(int(pixel >> 16), int(spot.rgb >> 16), 1);
+    EXPECT_NEAR(int((pixel >> 8) & 0xFF), int((spot.rgb >> 8) & 0xFF), 1);
+    EXPECT_NEAR(int(pixel & 0xFF), int(spot.rgb & 0xFF), 1);
   }
-  uint32_t darkest = 0xFFFFFFFF, lightest = 0;
-  for (uint32_t pixel : picture.kPixels) {
-    darkest = std::min(darkest, pixel & 0xFFFFFF);
-    lightest = std::max(lightest, pixel & 0xFFFFFF);
-  }
-  EXPECT_NE(darkest, lightest) << "the picture is blank";
 }
 
 // With the demo account the client walks the road by itself to the
@@ -171,10 +156,12 @@ void RoadToTheCharacterList(bool packed) {
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
   std::string output;
-  const int code = run.RunClient(
-      {"/ID:demo", std::string("/PW:") + kRoadPassword, "/ServerAddr:127.0.0.1", "/ServerPort:" + std::to_string(port),
-       "--headless", "--frames", "600", "--picture", "Log/characters.png"},
-      output);
+  // The log-in pieces as a launcher writes them: a blank would belong to
+  // the value before it.
+  const int code = run.RunClient({std::string("/ID:demo/PW:") + kRoadPassword +
+                                      "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
+                                  "--headless", "--frames", "600", "--picture", "Log/characters.png"},
+                                 output);
   const std::vector<std::string> lines = run.StopServer();
   EXPECT_EQ(code, 0) << output;
   const std::vector<std::string> road = {"login#1 connected",
@@ -195,9 +182,9 @@ void RoadToTheCharacterList(bool packed) {
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
 
-TEST(ClientRoadTest, DISABLED_TheDemoAccountReachesTheCharacterListFromPacks) { RoadToTheCharacterList(true); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromPacks) { RoadToTheCharacterList(true); }
 
-TEST(ClientRoadTest, DISABLED_TheDemoAccountReachesTheCharacterListFromLooseFiles) { RoadToTheCharacterList(false); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromLooseFiles) { RoadToTheCharacterList(false); }
 
 }  // namespace
 }  // namespace demodata

@@ -12,13 +12,21 @@
 #include "base/files/DataPackSwitches.h"
 #include "base/files/QdDataPackManager.h"
 #include "base/files/WholeFile.h"
+#include "base/memory/TSingleton.h"
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTypeRecord.h"
+#include "rules/defs/DefinitionStartUp.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefUtil.h"
 #include "rules/realm/QdRealmManager.h"
+#include "rules/skills/CombatRates.h"
+#include "rules/tables/LoadTBData.h"
+#include "rules/tables/TableDataSeams.h"
+#include "rules/units/UnitDefinitions.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
 #include "testing/TempDir.h"
@@ -49,11 +57,27 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   const tagTblDefClass archer = classes.at(tagTBL_KEY<int>(3));
   const int32_t abilityRow = archer.abilRows[0];
   EXPECT_EQ(abilityRow, 103);
-  EXPECT_EQ(manager.Table<2>().size(), 4u);
+  EXPECT_EQ(manager.Table<2>().size(), 5u) << "the classes' four rows and the empty row 0";
   EXPECT_EQ(manager.Table<86>().size(), 6u);
   const auto& baseItems = manager.Table<35>();
   ASSERT_EQ(baseItems.size(), 9u);
   EXPECT_EQ(baseItems.at(tagTBL_KEY<int>(10011)).f5, L"../Data/6_UI/Character/Hair1.dds");
+}
+
+// Every definition manager of start-up builds from the demo's tables: a
+// failed build would stop the client's start-up.
+TEST_F(RunFolderTest, TheDefinitionsBuildFromTheTableDump) {
+  InstallDefinitionHub();
+  const bool loaded = LoadTBData(vtest::Wide(Run("Table/")));
+  const CItemDef* face = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(10001);
+  const int32_t faceName = face != nullptr ? face->GetNameNo() : 0;
+  Kt::TSingleton<TableDataSeams>::Instance() = TableDataSeams();
+  SetUnitDefinitions(nullptr);
+  SetClassAbilFunc(nullptr);
+  CItemDefUtil::SetCollectErrors(true);
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(faceName, 10001);
 }
 
 TEST_F(RunFolderTest, ThePatchIdentifierReadsFromTheProgramsFolder) {

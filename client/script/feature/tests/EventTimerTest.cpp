@@ -34,7 +34,7 @@ class EventTimerTest : public ScriptFixture {
     InstallScriptFeatures();
     g_fNow = 0.0f;
     QdEventTimer::SetClock(&ManualNow);
-    QdRenderMan::GetInstance().SetSceneFactory([this](const char* pcID, bool, QdRenderMan*) {
+    QdRenderMan::GetInstance().SetSceneFactory([this](const char* pcID, bool, QdRenderMan*, bool&) {
       return new TestWorld(pcID, m_kLog);
     });
     ScriptFixture::SetUp();

@@ -22,7 +22,7 @@ class RenderManScriptTest : public ScriptFixture {
  protected:
   void SetUp() override {
     InstallScriptFeatures();
-    QdRenderMan::GetInstance().SetSceneFactory([this](const char* pcID, bool bFromFile, QdRenderMan*) {
+    QdRenderMan::GetInstance().SetSceneFactory([this](const char* pcID, bool bFromFile, QdRenderMan*, bool&) {
       m_kMade.push_back(std::string(bFromFile ? "file:" : "id:") + pcID);
       return std::string(pcID) == "missing" ? nullptr : new rendertest::RecordingScene(pcID, 50, m_kLog);
     });

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,7 +50,7 @@ class RecordingWorld : public rendertest::RecordingScene, public QdRenderWorld {
 class RenderManTest : public ::testing::Test {
  protected:
   RenderManTest() {
-    m_kManager.SetSceneFactory([this](const char* pcID, bool, QdRenderMan*) -> QdIXmlObject* {
+    m_kManager.SetSceneFactory([this](const char* pcID, bool, QdRenderMan*, bool&) -> QdIXmlObject* {
       const std::string kID = pcID;
       if (kID == "missing") return nullptr;
       if (kID == "world") {
@@ -68,6 +69,49 @@ class RenderManTest : public ::testing::Test {
   Log m_kLog;
   RecordingWorld* m_pkWorld = nullptr;
 };
+
+// A definition that is not a scene, kept by its owner.
+class KeptDefinition : public QdIXmlObject {
+ public:
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+};
+
+// The window layer's scene belongs to the client: the render manager holds
+// it under one id, updates it like the others and never destroys it; its
+// owner takes it back before destroying it.
+TEST_F(RenderManTest, AProgramWideSceneIsHeldButNeverDestroyed) {
+  rendertest::MessageBoxes kBoxes;
+  rendertest::RecordingScene kShared("shared", 100, m_kLog);
+  KeptDefinition kDefinition;
+  m_kManager.SetSceneFactory([&](const char* pcID, bool, QdRenderMan*, bool& bOwned) -> QdIXmlObject* {
+    const std::string kID = pcID;
+    bOwned = kID.rfind("shared", 0) != 0 && kID != "definition";
+    if (kID == "definition") return &kDefinition;
+    return bOwned ? static_cast<QdIXmlObject*>(new rendertest::RecordingScene(kID, 50, m_kLog)) : &kShared;
+  });
+  EXPECT_EQ(m_kManager.AddScene("definition", false), nullptr) << "not a scene, and not the manager's to delete";
+  ASSERT_EQ(m_kManager.AddScene("shared", false), &kShared);
+  EXPECT_EQ(m_kManager.AddScene("shared_again", false), nullptr) << "held once only";
+  m_kManager.RemoveScene("shared");  // withdrawn while it waits
+  ASSERT_EQ(m_kManager.AddScene("shared", false), &kShared);
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_EQ(m_kManager.FindScene("shared"), &kShared);
+  m_kManager.RemoveScene("shared");
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_EQ(m_kManager.FindScene("shared"), nullptr);
+  ASSERT_EQ(m_kManager.AddScene("shared", false), &kShared);
+  m_kManager.Update(0.0f, 0.0f);
+  m_kManager.WithdrawScene(&kShared);
+  EXPECT_EQ(m_kManager.FindScene("shared"), nullptr);
+  m_kLog.clear();
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_TRUE(m_kLog.empty()) << "a withdrawn scene is not updated";
+  ASSERT_EQ(m_kManager.AddScene("shared", false), &kShared);
+  m_kManager.Update(0.0f, 0.0f);
+  m_kManager.Terminate();
+  EXPECT_EQ(std::count(m_kLog.begin(), m_kLog.end(), "shared:release"), 0);
+  EXPECT_EQ(kBoxes.Captions(), (std::vector<std::string>{"QdRenderMan::AddScene", "QdRenderMan::AddScene"}));
+}
 
 TEST_F(RenderManTest, AddedScenesJoinAtTheEndOfTheUpdateInOrderKeyOrder) {
   rendertest::MessageBoxes kBoxes;
@@ -302,7 +346,7 @@ class PanelScene : public rendertest::RecordingScene {
 TEST_F(RenderManTest, AUIOnlyFrameShowsTheWindowLayerAlone) {
   vtest::ClientRenderer kRenderer(32, 16, true);
   ASSERT_TRUE(kRenderer.IsReady());
-  m_kManager.SetSceneFactory([this](const char*, bool, QdRenderMan*) -> QdIXmlObject* { return new PanelScene(m_kLog); });
+  m_kManager.SetSceneFactory([this](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new PanelScene(m_kLog); });
   m_kManager.AddScene("panel", false);
   m_kManager.Update(0.0f, 0.0f);
   m_kManager.Draw(1.0f, 0.02f);

@@ -55,7 +55,7 @@ TEST(WorldFramePixelTest, ObjectsCoverTheWaterAndTheWindowLayerCoversBoth) {
   ASSERT_TRUE(kRenderer.IsReady());
   std::vector<std::string> kLog;
   QdRenderMan& kManager = QdRenderMan::GetInstance();
-  kManager.SetSceneFactory([&kLog](const char*, bool, QdRenderMan*) -> QdIXmlObject* { return new GreenPanelScene(kLog); });
+  kManager.SetSceneFactory([&kLog](const char*, bool, QdRenderMan*, bool&) -> QdIXmlObject* { return new GreenPanelScene(kLog); });
   kManager.AddScene("ui", false);
   kManager.InvalidateSceneContainer();
 
