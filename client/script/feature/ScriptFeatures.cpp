@@ -7,6 +7,8 @@
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/lwEventScriptCmd.h"
+#include "client/script/feature/lwEventScriptSystem.h"
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
 #include "client/script/feature/lwRenderMan.h"
@@ -30,6 +32,8 @@ void InstallScriptFeatures() {
 }
 
 void RegisterScriptFeatures(lua_State* L) {
+  lwEventScriptCmd::RegisterWrapper(L);
+  lwEventScriptSystem::RegisterWrapper(L);
   lwEventTimer::RegisterWrapper(L);
   lwInputSlotInfo::RegisterWrapper(L);
   lwRenderMan::RegisterWrapper(L);
