@@ -12,6 +12,7 @@
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
 #include "client/script/feature/lwRenderMan.h"
+#include "client/script/feature/lwTrigger.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -37,4 +38,5 @@ void RegisterScriptFeatures(lua_State* L) {
   lwEventTimer::RegisterWrapper(L);
   lwInputSlotInfo::RegisterWrapper(L);
   lwRenderMan::RegisterWrapper(L);
+  lwTrigger::RegisterWrapper(L);
 }
