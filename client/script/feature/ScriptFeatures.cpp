@@ -7,6 +7,7 @@
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/lwCameraModeEvent.h"
 #include "client/script/feature/lwEventScriptCmd.h"
 #include "client/script/feature/lwEventScriptSystem.h"
 #include "client/script/feature/lwEventTimer.h"
@@ -39,4 +40,5 @@ void RegisterScriptFeatures(lua_State* L) {
   lwInputSlotInfo::RegisterWrapper(L);
   lwRenderMan::RegisterWrapper(L);
   lwTrigger::RegisterWrapper(L);
+  lwCameraModeEvent::RegisterWrapper(L);
 }
