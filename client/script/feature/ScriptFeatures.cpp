@@ -1,7 +1,9 @@
 #include "client/script/feature/ScriptFeatures.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
@@ -12,7 +14,10 @@
 #include "client/script/feature/lwEventScriptSystem.h"
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
+#include "client/script/feature/lwParticle.h"
+#include "client/script/feature/lwParticleMan.h"
 #include "client/script/feature/lwRenderMan.h"
+#include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
@@ -26,6 +31,7 @@ void InstallScriptFeatures() {
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
+  lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
   // Entering a map again starts it without the map timers it left.
@@ -41,4 +47,7 @@ void RegisterScriptFeatures(lua_State* L) {
   lwRenderMan::RegisterWrapper(L);
   lwTrigger::RegisterWrapper(L);
   lwCameraModeEvent::RegisterWrapper(L);
+  lwRope::RegisterWrapper(L);
+  lwParticleMan::RegisterWrapper(L);
+  lwParticle::RegisterWrapper(L);
 }
