@@ -14,6 +14,7 @@
 #include "client/script/feature/lwEventScriptSystem.h"
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
+#include "client/script/feature/lwObject.h"
 #include "client/script/feature/lwParticle.h"
 #include "client/script/feature/lwParticleMan.h"
 #include "client/script/feature/lwRenderMan.h"
@@ -50,4 +51,5 @@ void RegisterScriptFeatures(lua_State* L) {
   lwRope::RegisterWrapper(L);
   lwParticleMan::RegisterWrapper(L);
   lwParticle::RegisterWrapper(L);
+  lwObject::RegisterWrapper(L);
 }
