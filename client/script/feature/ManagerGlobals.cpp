@@ -1,8 +1,11 @@
 #include "client/script/feature/ManagerGlobals.h"
 
+#include <atomic>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdError.h"
 #include "client/script/LuaClass.h"
 #include "client/script/LuaConvert.h"
 #include "client/script/lwBase.h"
@@ -25,7 +28,30 @@ void ManagerGlobals::ClearAllWorks() {
     QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).ClearAllWorks(false);
 }
 
+namespace {
+
+std::atomic<bool> g_bTeleMove{false};
+std::atomic<bool> g_bDeveloperDebug{false};
+
+}  // namespace
+
+void ManagerGlobals::SetTeleMove(bool bOn) {
+  if (!g_bDeveloperDebug) {
+    QdOutputDebugString("SetTeleMove refused: not a developer build with its debug switch on\n");
+    return;
+  }
+  g_bTeleMove = bOn;
+}
+
+bool ManagerGlobals::IsTeleMove() { return g_bTeleMove; }
+
+void ManagerGlobals::SetDeveloperDebug(bool bOn) {
+  g_bDeveloperDebug = bOn;
+  if (!bOn) g_bTeleMove = false;
+}
+
 void ManagerGlobals::Install() {
   lwBase::SetBody("GetActorPath", &GetActorPath);
   lwBase::SetBody("ClearAllWorks", lua_tinker::Body<&ClearAllWorks>::Call);
+  lwBase::SetBody("SetTeleMove", lua_tinker::Body<&SetTeleMove>::Call);
 }

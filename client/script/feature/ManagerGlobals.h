@@ -11,5 +11,12 @@ struct ManagerGlobals {
   // Every worker group drops the works it may drop and keeps the rest.
   static void ClearAllWorks();
 
+  // The click-to-teleport switch. Scripts change it only in a developer
+  // build with its debug switch on (the program says so at start-up); a
+  // release client keeps it off whatever a script asks.
+  static void SetTeleMove(bool bOn);
+  static bool IsTeleMove();
+  static void SetDeveloperDebug(bool bOn);
+
   static void Install();
 };

@@ -1,7 +1,10 @@
 // Base globals over the client's managers and the resource table.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/memory/TSingleton.h"
+#include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -31,6 +34,24 @@ TEST_F(ManagerGlobalsTest, ActorPathsComeFromTheResourceTable) {
   EXPECT_TRUE(Is("GetActorPath(5) == 'actor/knight.xml'"));
   EXPECT_TRUE(Is("GetActorPath(6) == nil"));
   EXPECT_TRUE(Is("GetActorPath(nil) == nil"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerGlobalsTest, TeleMoveChangesOnlyInADeveloperBuildWithItsDebugSwitch) {
+  for (const char* pcName : {"SetTeleMove", "set_builder", "add_item", "allserver_notice"}) {
+    ManagerGlobals::SetDeveloperDebug(false);
+    Run(std::string(pcName) + "(true)");
+    EXPECT_FALSE(ManagerGlobals::IsTeleMove()) << pcName;
+    ManagerGlobals::SetDeveloperDebug(true);
+    Run(std::string(pcName) + "(true)");
+    EXPECT_TRUE(ManagerGlobals::IsTeleMove()) << pcName;
+    Run(std::string(pcName) + "(false)");
+    EXPECT_FALSE(ManagerGlobals::IsTeleMove()) << pcName;
+  }
+  ManagerGlobals::SetDeveloperDebug(false);
 }
 
 }  // namespace
