@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/util/Random.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/script/values/lwActionResultVector.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/script/values/lwUNIT_PTR_ARRAY.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/DamageRules.h"
@@ -79,6 +82,15 @@ int32_t CombatGlobals::GetPetResNo(int32_t, int32_t) { return 0; }
 
 float CombatGlobals::GetItemPickUpLimitDistance() { return 200.0f; }
 
+void CombatGlobals::PlayAction(int32_t iSkillNo) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  Kt::GUID kPlayer;
+  if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;
+  IActionActor* pkActor = pkRegistry->FindActor(kPlayer);
+  const std::wstring kName = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetActionName(iSkillNo);
+  if (pkActor != nullptr && !kName.empty()) pkActor->ReserveTransitAction(MB(kName), 0);
+}
+
 void CombatGlobals::Install() {
   using lua_tinker::Body;
   lwBase::SetBody("GetItemPickUpLimitDistance", Body<&GetItemPickUpLimitDistance>::Call);
@@ -91,4 +103,5 @@ void CombatGlobals::Install() {
   lwBase::SetBody("CS_GetSkillResult106000101", Body<&SkillResult<&CS_GetSkillResult106000101>>::Call);
   lwBase::SetBody("CS_GetSkillResult105300501", Body<&SkillResult<&CS_GetSkillResult105300501>>::Call);
   lwBase::SetBody("GetTotalElementalResistRate", Body<&GetTotalElementalResistRate>::Call);
+  lwBase::SetBody("PlayAction", Body<&PlayAction>::Call);
 }

@@ -14,6 +14,9 @@ struct CombatGlobals {
   static int32_t GetRandomItemNo(int32_t iUnused, int32_t k, int32_t p);
   static int32_t GetPetResNo(int32_t, int32_t);
   static float GetItemPickUpLimitDistance();
+  // The player actor's next action: the skill's action; nothing without a
+  // player actor or for a skill without an action name.
+  static void PlayAction(int32_t iSkillNo);
 
   static void Install();
 };

@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 
 namespace {
@@ -56,6 +57,31 @@ TEST_F(CombatGlobalsTest, RandomItemsComeFromListsMadeOnce) {
 TEST_F(CombatGlobalsTest, Constants) {
   EXPECT_TRUE(Is("GetItemPickUpLimitDistance() == 200"));
   EXPECT_TRUE(Is("GetPetResNoFromLevel(1, 2) == 0 and GetPetResNoFromGrade(3, 4) == 0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
+  CSkillDefMgr& kSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  CSkillDefMgr::CONT_ROW kRows;
+  tagTblDefSkill kRow;
+  kRow.m0 = 100101;
+  const std::string kName = "a_slash";
+  for (size_t i = 0; i < kName.size(); ++i) kRow.m17[2 * i] = static_cast<uint8_t>(kName[i]);
+  kRows[tagTBL_KEY<int>(100101)] = kRow;
+  kSkills.Build(kRows, {});
+  Run("PlayAction(100101)");  // no player: nothing
+  {
+    FakePilotRegistry kRegistry;
+    ActionTestCharacter kPlayer{UT_PLAYER, L"Player"};
+    kRegistry.Add(kPlayer);
+    kRegistry.player = &kPlayer.pilot;
+    Run("PlayAction(100101) PlayAction(999)");
+    EXPECT_EQ(kPlayer.actor.calls, (std::vector<std::string>{"ReserveTransitAction a_slash 0"}));
+  }
+  kSkills.Clear();
 }
 
 }  // namespace
