@@ -53,6 +53,19 @@ int32_t DefaultSkillResult(int32_t iSkillNo, CUnit* pkCaster, const UNIT_PTR_ARR
 
 int32_t CombatGlobals::GetSkillPower(lwUnit, int32_t) { return CS_GetSkillPower(); }
 
+int32_t CombatGlobals::CheckDamage(lwUnit kCaster, lwUnit kTarget, int32_t iDamage, bool bPhysical,
+                                   lwActionResult kResult, int32_t iSkillRate) {
+  const int64_t i64Damage = CS_CheckDamage(kCaster.Get(), kTarget.Get(), static_cast<uint64_t>(int64_t{iDamage}),
+                                           bPhysical, kResult.Resolve(), iSkillRate, false, nullptr);
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(i64Damage)));
+}
+
+bool CombatGlobals::GetDmgResult(int32_t iSkillNo, lwUnit kCaster, lwUnit kTarget, int32_t iRate, int32_t iAdd,
+                                 lwActionResult kResult) {
+  QdActionResult* pkResult = kResult.Resolve();
+  return pkResult != nullptr && CS_GetDmgResult(iSkillNo, kCaster.Get(), kTarget.Get(), iRate, iAdd, *pkResult);
+}
+
 float CombatGlobals::GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement) {
   return ::GetTotalElementalResistRate(kCaster.Get(), kTarget.Get(), iElement);
 }
@@ -104,4 +117,6 @@ void CombatGlobals::Install() {
   lwBase::SetBody("CS_GetSkillResult105300501", Body<&SkillResult<&CS_GetSkillResult105300501>>::Call);
   lwBase::SetBody("GetTotalElementalResistRate", Body<&GetTotalElementalResistRate>::Call);
   lwBase::SetBody("PlayAction", Body<&PlayAction>::Call);
+  lwBase::SetBody("CS_CheckDamage", Body<&CheckDamage>::Call);
+  lwBase::SetBody("CS_GetDmgResult", Body<&GetDmgResult>::Call);
 }

@@ -4,10 +4,17 @@
 // constants.
 #include <cstdint>
 
+#include "client/script/values/lwActionResult.h"
 #include "client/script/values/lwUnit.h"
 
 struct CombatGlobals {
   static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
+  // The rules' damage after defences, its low 32 bits.
+  static int32_t CheckDamage(lwUnit kCaster, lwUnit kTarget, int32_t iDamage, bool bPhysical, lwActionResult kResult,
+                             int32_t iSkillRate);
+  // False without a result to fill.
+  static bool GetDmgResult(int32_t iSkillNo, lwUnit kCaster, lwUnit kTarget, int32_t iRate, int32_t iAdd,
+                           lwActionResult kResult);
   static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
   // A random item of equip position p and kind k (ability 5005 of k or 3);
   // 0 when none, or for a pair outside the 80 lists.
