@@ -9,6 +9,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/LuaConvert.h"
 #include "client/script/lwBase.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/tables/CTableDataManager.h"
 
 int ManagerGlobals::GetActorPath(lua_State* L) {
@@ -26,6 +27,11 @@ int ManagerGlobals::GetActorPath(lua_State* L) {
 void ManagerGlobals::ClearAllWorks() {
   for (int32_t iGroup = 0; iGroup < QdClientWorkerThread::GROUP_COUNT; ++iGroup)
     QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).ClearAllWorks(false);
+}
+
+lwPilot ManagerGlobals::GetMyPilot() {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return lwPilot(pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr);
 }
 
 namespace {
@@ -54,4 +60,5 @@ void ManagerGlobals::Install() {
   lwBase::SetBody("GetActorPath", &GetActorPath);
   lwBase::SetBody("ClearAllWorks", lua_tinker::Body<&ClearAllWorks>::Call);
   lwBase::SetBody("SetTeleMove", lua_tinker::Body<&SetTeleMove>::Call);
+  lwBase::SetBody("GetMyPilot", lua_tinker::Body<&GetMyPilot>::Call);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/script/values/lwPilot.h"
+
 struct lua_State;
 
 struct ManagerGlobals {
@@ -10,6 +12,8 @@ struct ManagerGlobals {
   static int GetActorPath(lua_State* L);
   // Every worker group drops the works it may drop and keeps the rest.
   static void ClearAllWorks();
+  // The local player's pilot; a value of no pilot when there is none.
+  static lwPilot GetMyPilot();
 
   // The click-to-teleport switch. Scripts change it only in a developer
   // build with its debug switch on (the program says so at start-up); a

@@ -1,12 +1,16 @@
 // Base globals over the client's managers and the resource table.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/script/LuaValue.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
@@ -52,6 +56,34 @@ TEST_F(ManagerGlobalsTest, TeleMoveChangesOnlyInADeveloperBuildWithItsDebugSwitc
     EXPECT_FALSE(ManagerGlobals::IsTeleMove()) << pcName;
   }
   ManagerGlobals::SetDeveloperDebug(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerGlobalsTest, GetMyPilotHoldsThePlayersPilotOrNone) {
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    RegisterActionScriptValues(kGuard.GetState());
+  }
+  auto kPilotOf = [this](const char* pcExpression) {
+    Run(std::string("kept = ") + pcExpression);
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    lua_getglobal(L, "kept");
+    const lwPilot* pkPilot = lua_tinker::FindSelf<lwPilot>(L, -1);
+    IActionPilot* pkFound = pkPilot != nullptr ? pkPilot->Get() : nullptr;
+    lua_pop(L, 1);
+    return pkFound;
+  };
+  EXPECT_TRUE(Is("GetMyPilot() ~= nil"));
+  EXPECT_EQ(kPilotOf("GetMyPilot()"), nullptr);
+  FakePilotRegistry kRegistry;
+  ActionTestCharacter kPlayer{UT_PLAYER, L"Player"};
+  kRegistry.Add(kPlayer);
+  kRegistry.player = &kPlayer.pilot;
+  EXPECT_EQ(kPilotOf("GetMyPilot()"), &kPlayer.pilot);
 }
 
 }  // namespace
