@@ -15,6 +15,11 @@ struct ManagerGlobals {
   // The local player's pilot; a value of no pilot when there is none.
   static lwPilot GetMyPilot();
 
+  // Full screen: the message of text 102 instead. Otherwise the separate
+  // chat window opens beside the game window, the pair centred on the
+  // screen and never above or left of it.
+  static void CreateChatDlg();
+
   // The click-to-teleport switch. Scripts change it only in a developer
   // build with its debug switch on (the program says so at start-up); a
   // release client keeps it off whatever a script asks.
