@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/WorldSeams.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiStencilProperty.h"
@@ -63,6 +64,8 @@ void AttachRopeProperties(NiTriShape& shape, NiTexture* texture) {
 }
 
 }  // namespace
+
+QdRope::~QdRope() { ScriptBorrowRegistry::Leave(this); }
 
 void QdRope::SetRope(const NiPoint3& start, const NiPoint3& end, float radius, const char* texturePath) {
   if (start == m_kStart && end == m_kEnd && radius == m_fRadius) return;

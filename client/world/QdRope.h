@@ -10,12 +10,17 @@ class QdRope : public NiNode {
  public:
   static constexpr int kSides = 10;
 
+  // Scripts that kept the rope read nil once its world drops it.
+  ~QdRope() override;
+
   // Builds the rope unless the values are the ones it has. Equal ends, a
   // radius of 0 or less and a vertical rope keep what was built before.
   void SetRope(const NiPoint3& start, const NiPoint3& end, float radius, const char* texturePath = nullptr);
   // Rebuilds the tube from the stored values.
   void BuildRope(const char* texturePath = nullptr);
 
+  const NiPoint3& GetStartPos() const { return m_kStart; }
+  const NiPoint3& GetEndPos() const { return m_kEnd; }
   const NiPoint3& GetUpAxis() const { return m_kUpAxis; }
   const NiPoint3& GetSideAxis() const { return m_kSideAxis; }
   const NiPoint3& GetDirection() const { return m_kDirection; }

@@ -6,6 +6,7 @@
 
 #include "base/text/TextConvert.h"
 #include "base/util/Saturate.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/WorldSeams.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"
@@ -88,7 +89,8 @@ uint8_t DayMask(const char* text) {
 
 QdTrigger::QdTrigger() = default;
 
-QdTrigger::~QdTrigger() = default;
+// Scripts that kept the trigger read nil from now on.
+QdTrigger::~QdTrigger() { ScriptBorrowRegistry::Leave(this); }
 
 bool QdTrigger::ParseXml(const TiXmlNode* node, void*, bool) {
   std::set<std::string> including;

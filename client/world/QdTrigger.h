@@ -57,6 +57,7 @@ class QdTrigger : public QdIXmlObject {
 
   // Registration by the world that places the trigger.
   void SetTriggerNode(NiAVObject* node);
+  NiAVObject* GetTriggerNode() const { return m_spTriggerNode; }
   void SetIndex(int32_t index) { m_iIndex = index; }
   int32_t GetIndex() const { return m_iIndex; }
 
@@ -69,6 +70,10 @@ class QdTrigger : public QdIXmlObject {
   const std::string& GetScript() const { return m_kScript; }
   int32_t GetParamInt() const { return m_iParam; }
   int32_t GetParam2() const { return m_iParam2; }
+  // Scripts change the loaded trigger only; the description stays.
+  void SetParamInt(int32_t value) { m_iParam = value; }
+  void SetParam2(int32_t value) { m_iParam2 = value; }
+  void SetParamString(const std::wstring& text) { m_kParamString = text + L'\0'; }
   // With the one NUL the description adds at its end.
   const std::wstring& GetParamString() const { return m_kParamString; }
   int32_t GetSkillNo() const { return m_iSkillNo; }

@@ -7,11 +7,7 @@
 
 namespace lwActionResultMethods {
 
-QdActionResult* Resolve(const lwActionResult& self) {
-  if (self.List() == nullptr) return self.Direct();
-  QdActionTargetInfo* entry = self.List()->GetTargetInfo(self.Index());
-  return entry != nullptr ? &entry->kResult : nullptr;
-}
+QdActionResult* Resolve(const lwActionResult& self) { return self.Resolve(); }
 
 bool IsNil(const lwActionResult& self) { return Resolve(self) == nullptr; }
 

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/util/Random.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/script/values/lwActionResultVector.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/script/values/lwUNIT_PTR_ARRAY.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/DamageRules.h"
@@ -50,6 +53,19 @@ int32_t DefaultSkillResult(int32_t iSkillNo, CUnit* pkCaster, const UNIT_PTR_ARR
 
 int32_t CombatGlobals::GetSkillPower(lwUnit, int32_t) { return CS_GetSkillPower(); }
 
+int32_t CombatGlobals::CheckDamage(lwUnit kCaster, lwUnit kTarget, int32_t iDamage, bool bPhysical,
+                                   lwActionResult kResult, int32_t iSkillRate) {
+  const int64_t i64Damage = CS_CheckDamage(kCaster.Get(), kTarget.Get(), static_cast<uint64_t>(int64_t{iDamage}),
+                                           bPhysical, kResult.Resolve(), iSkillRate, false, nullptr);
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(i64Damage)));
+}
+
+bool CombatGlobals::GetDmgResult(int32_t iSkillNo, lwUnit kCaster, lwUnit kTarget, int32_t iRate, int32_t iAdd,
+                                 lwActionResult kResult) {
+  QdActionResult* pkResult = kResult.Resolve();
+  return pkResult != nullptr && CS_GetDmgResult(iSkillNo, kCaster.Get(), kTarget.Get(), iRate, iAdd, *pkResult);
+}
+
 float CombatGlobals::GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement) {
   return ::GetTotalElementalResistRate(kCaster.Get(), kTarget.Get(), iElement);
 }
@@ -79,6 +95,15 @@ int32_t CombatGlobals::GetPetResNo(int32_t, int32_t) { return 0; }
 
 float CombatGlobals::GetItemPickUpLimitDistance() { return 200.0f; }
 
+void CombatGlobals::PlayAction(int32_t iSkillNo) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  Kt::GUID kPlayer;
+  if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;
+  IActionActor* pkActor = pkRegistry->FindActor(kPlayer);
+  const std::wstring kName = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetActionName(iSkillNo);
+  if (pkActor != nullptr && !kName.empty()) pkActor->ReserveTransitAction(MB(kName), 0);
+}
+
 void CombatGlobals::Install() {
   using lua_tinker::Body;
   lwBase::SetBody("GetItemPickUpLimitDistance", Body<&GetItemPickUpLimitDistance>::Call);
@@ -91,4 +116,7 @@ void CombatGlobals::Install() {
   lwBase::SetBody("CS_GetSkillResult106000101", Body<&SkillResult<&CS_GetSkillResult106000101>>::Call);
   lwBase::SetBody("CS_GetSkillResult105300501", Body<&SkillResult<&CS_GetSkillResult105300501>>::Call);
   lwBase::SetBody("GetTotalElementalResistRate", Body<&GetTotalElementalResistRate>::Call);
+  lwBase::SetBody("PlayAction", Body<&PlayAction>::Call);
+  lwBase::SetBody("CS_CheckDamage", Body<&CheckDamage>::Call);
+  lwBase::SetBody("CS_GetDmgResult", Body<&GetDmgResult>::Call);
 }

@@ -4,16 +4,26 @@
 // constants.
 #include <cstdint>
 
+#include "client/script/values/lwActionResult.h"
 #include "client/script/values/lwUnit.h"
 
 struct CombatGlobals {
   static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
+  // The rules' damage after defences, its low 32 bits.
+  static int32_t CheckDamage(lwUnit kCaster, lwUnit kTarget, int32_t iDamage, bool bPhysical, lwActionResult kResult,
+                             int32_t iSkillRate);
+  // False without a result to fill.
+  static bool GetDmgResult(int32_t iSkillNo, lwUnit kCaster, lwUnit kTarget, int32_t iRate, int32_t iAdd,
+                           lwActionResult kResult);
   static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
   // A random item of equip position p and kind k (ability 5005 of k or 3);
   // 0 when none, or for a pair outside the 80 lists.
   static int32_t GetRandomItemNo(int32_t iUnused, int32_t k, int32_t p);
   static int32_t GetPetResNo(int32_t, int32_t);
   static float GetItemPickUpLimitDistance();
+  // The player actor's next action: the skill's action; nothing without a
+  // player actor or for a skill without an action name.
+  static void PlayAction(int32_t iSkillNo);
 
   static void Install();
 };

@@ -1,11 +1,20 @@
 #include "client/script/feature/ManagerGlobals.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/app/NiApplication.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdError.h"
 #include "client/script/LuaClass.h"
 #include "client/script/LuaConvert.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/feature/QdIChatDialogHost.h"
 #include "client/script/lwBase.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/tables/CTableDataManager.h"
 
 int ManagerGlobals::GetActorPath(lua_State* L) {
@@ -25,7 +34,55 @@ void ManagerGlobals::ClearAllWorks() {
     QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(iGroup)).ClearAllWorks(false);
 }
 
+lwPilot ManagerGlobals::GetMyPilot() {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return lwPilot(pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr);
+}
+
+void ManagerGlobals::CreateChatDlg() {
+  constexpr int32_t kFullScreenText = 102;
+  if (NiApplication::ms_pkApplication != nullptr && NiApplication::ms_pkApplication->GetFullscreen()) {
+    CallScript("CommonMsgBox", MB(TTW(kFullScreenText)).c_str(), 1);
+    return;
+  }
+  QdIChatDialogHost* pkHost = QdIChatDialogHost::Get();
+  if (pkHost == nullptr) return;
+  pkHost->CloseInGameChatWindows();
+  pkHost->CreateChatWindow();
+  const QdIChatDialogHost::Rect kGame = pkHost->GetGameWindowRect();
+  const QdIChatDialogHost::Rect kChat = pkHost->GetChatWindowRect();
+  const int32_t x = std::max(0, pkHost->GetScreenWidth() / 2 - (kGame.width + kChat.width) / 2);
+  const int32_t y = std::max(0, pkHost->GetScreenHeight() / 2 - kGame.height / 2);
+  pkHost->MoveGameWindow(x, y);
+  pkHost->MoveChatWindow(x + kGame.width, y);
+}
+
+namespace {
+
+std::atomic<bool> g_bTeleMove{false};
+std::atomic<bool> g_bDeveloperDebug{false};
+
+}  // namespace
+
+void ManagerGlobals::SetTeleMove(bool bOn) {
+  if (!g_bDeveloperDebug) {
+    QdOutputDebugString("SetTeleMove refused: not a developer build with its debug switch on\n");
+    return;
+  }
+  g_bTeleMove = bOn;
+}
+
+bool ManagerGlobals::IsTeleMove() { return g_bTeleMove; }
+
+void ManagerGlobals::SetDeveloperDebug(bool bOn) {
+  g_bDeveloperDebug = bOn;
+  if (!bOn) g_bTeleMove = false;
+}
+
 void ManagerGlobals::Install() {
   lwBase::SetBody("GetActorPath", &GetActorPath);
   lwBase::SetBody("ClearAllWorks", lua_tinker::Body<&ClearAllWorks>::Call);
+  lwBase::SetBody("SetTeleMove", lua_tinker::Body<&SetTeleMove>::Call);
+  lwBase::SetBody("GetMyPilot", lua_tinker::Body<&GetMyPilot>::Call);
+  lwBase::SetBody("CreateChatDlg", lua_tinker::Body<&CreateChatDlg>::Call);
 }

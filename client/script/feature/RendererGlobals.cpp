@@ -5,6 +5,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/world/render/BrightBloom.h"
+#include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderMan.h"
@@ -54,6 +55,11 @@ float RendererGlobals::GetShaderConstant(const char* pcName) {
 
 void RendererGlobals::TogglePE(int32_t iType) {
   if (QdIPostProcessEffect* pkEffect = FindPostEffect(iType)) pkEffect->SetActive(!pkEffect->IsActive());
+}
+
+void RendererGlobals::SetDepthOfField(const char* pcName, float fValue) {
+  auto* pkDepth = dynamic_cast<QdDepthOfField*>(FindPostEffect(QdIPostProcessEffect::DEPTH_OF_FIELD));
+  if (pkDepth != nullptr && pcName != nullptr) pkDepth->SetParameter(pcName, fValue);
 }
 
 void RendererGlobals::SetBloomGaussDeviation(float fValue) {
@@ -110,6 +116,7 @@ void RendererGlobals::Install() {
   lwBase::SetBody("SetShaderConstant", Body<&SetShaderConstant>::Call);
   lwBase::SetBody("GetShaderConstant", Body<&GetShaderConstant>::Call);
   lwBase::SetBody("TogglePE", Body<&TogglePE>::Call);
+  lwBase::SetBody("dof", Body<&SetDepthOfField>::Call);
   lwBase::SetBody("StartScreenUpdate", Body<&StartScreenUpdate>::Call);
   lwBase::SetBody("EndScreenUpdate", Body<&EndScreenUpdate>::Call);
   lwBase::SetBody("SetAddUnitThread", Body<&SetAddUnitThread>::Call);

@@ -12,6 +12,8 @@ struct RendererGlobals {
   // 0 for a name no shader registered.
   static float GetShaderConstant(const char* pcName);
   static void TogglePE(int32_t iType);
+  // A parameter of the depth of field by name, in any case.
+  static void SetDepthOfField(const char* pcName, float fValue);
   static void SetBloomGaussDeviation(float fValue);
   static void SetBloomGaussMultiplier(float fValue);
   static void SetBloomSceneIntensity(float fValue);

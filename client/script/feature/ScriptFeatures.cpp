@@ -1,15 +1,27 @@
 #include "client/script/feature/ScriptFeatures.h"
 
 #include "client/app/QdFrameRegistry.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
+#include "client/script/feature/QdLinkedPlaneGroupMan.h"
 #include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/lwCameraModeEvent.h"
+#include "client/script/feature/lwEventScriptCmd.h"
+#include "client/script/feature/lwEventScriptSystem.h"
 #include "client/script/feature/lwEventTimer.h"
 #include "client/script/feature/lwInputSlotInfo.h"
+#include "client/script/feature/lwLinkedPlaneGroupMan.h"
+#include "client/script/feature/lwObject.h"
+#include "client/script/feature/lwParticle.h"
+#include "client/script/feature/lwParticleMan.h"
 #include "client/script/feature/lwRenderMan.h"
+#include "client/script/feature/lwRope.h"
+#include "client/script/feature/lwTrigger.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -22,15 +34,31 @@ void InstallScriptFeatures() {
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
+  lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
-  // Entering a map again starts it without the map timers it left.
+  // Entering a map starts it without the map timers it left and without the
+  // linked planes of the map before.
   QdRenderMan::GetInstance().SetWorldAddedHook(
-      [](QdRenderWorld& kWorld) { QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID()); });
+      [](QdRenderWorld& kWorld) {
+        QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID());
+        QdLinkedPlaneGroupMan::Instance().Clear();
+      });
 }
 
 void RegisterScriptFeatures(lua_State* L) {
+  lwEventScriptCmd::RegisterWrapper(L);
+  lwEventScriptSystem::RegisterWrapper(L);
   lwEventTimer::RegisterWrapper(L);
   lwInputSlotInfo::RegisterWrapper(L);
   lwRenderMan::RegisterWrapper(L);
+  lwTrigger::RegisterWrapper(L);
+  lwLinkedPlane::RegisterWrapper(L);
+  lwLinkedPlaneGroup::RegisterWrapper(L);
+  lwLinkedPlaneGroupMan::RegisterWrapper(L);
+  lwCameraModeEvent::RegisterWrapper(L);
+  lwRope::RegisterWrapper(L);
+  lwParticleMan::RegisterWrapper(L);
+  lwParticle::RegisterWrapper(L);
+  lwObject::RegisterWrapper(L);
 }

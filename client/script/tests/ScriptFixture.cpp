@@ -50,3 +50,22 @@ int ScriptFixture::StackHeight() {
   QdScriptState::Lock guard(QdScriptState::Instance());
   return lua_gettop(guard.GetState());
 }
+
+std::set<std::string> ScriptFixture::Methods(const char* className) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  std::set<std::string> names;
+  lua_getfield(L, LUA_REGISTRYINDEX, className);
+  if (lua_istable(L, -1)) {
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+      lua_pop(L, 1);
+      if (lua_type(L, -1) == LUA_TSTRING) {
+        const std::string name = lua_tostring(L, -1);
+        if (name.rfind("__", 0) != 0) names.insert(name);
+      }
+    }
+  }
+  lua_pop(L, 1);
+  return names;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "client/script/QdScriptState.h"
@@ -25,6 +26,8 @@ class ScriptFixture : public ::testing::Test {
   // Every report line so far, joined by line breaks.
   std::string Alerts();
   int StackHeight();
+  // The method names of a registered class, metamethods left out.
+  std::set<std::string> Methods(const char* className);
 
   std::filesystem::path folder_;
 };

@@ -5,9 +5,10 @@
 // owner: once the owner is gone a script value that kept it reads as nil.
 #include <cstdint>
 
+#include "client/world/actions/QdActionTargetList.h"
+
 class QdActionResult;
 class QdActionResultVector;
-class QdActionTargetList;
 
 class lwActionResult {
  public:
@@ -23,6 +24,12 @@ class lwActionResult {
     return value;
   }
 
+  // The result the value names, or null.
+  QdActionResult* Resolve() const {
+    if (m_pkList == nullptr) return m_pkResult;
+    QdActionTargetInfo* pkEntry = m_pkList->GetTargetInfo(m_iIndex);
+    return pkEntry != nullptr ? &pkEntry->kResult : nullptr;
+  }
   QdActionResult* Direct() const { return m_pkResult; }
   QdActionTargetList* List() const { return m_pkList; }
   int32_t Index() const { return m_iIndex; }

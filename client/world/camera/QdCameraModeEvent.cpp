@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -21,6 +22,8 @@ NiPoint3 TurnAboutZ(const NiPoint3& vector, float angle) {
 }
 
 }  // namespace
+
+QdCameraModeEvent::~QdCameraModeEvent() { ScriptBorrowRegistry::Leave(this); }
 
 void QdCameraModeEvent::SetTargetActor(const Kt::GUID& guid) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();

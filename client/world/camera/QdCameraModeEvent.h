@@ -14,6 +14,8 @@ class QdCameraModeEvent : public QdICameraMode {
   enum EState : int32_t { STATE_MOVING = 1, STATE_IDLE = 2 };
 
   explicit QdCameraModeEvent(NiCamera* camera) : QdICameraMode(camera) {}
+  // The manager replaces its mode at will: scripts that kept it read nil.
+  ~QdCameraModeEvent() override;
 
   bool Update(float frameTime) override;
   int32_t GetState() const { return m_iState; }

@@ -14,28 +14,7 @@
 
 namespace {
 
-class ScriptClassesTest : public ActionScriptFixture {
- protected:
-  // The method names of a registered class, metamethods left out.
-  std::set<std::string> Methods(const char* className) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_State* L = guard.GetState();
-    std::set<std::string> names;
-    lua_getfield(L, LUA_REGISTRYINDEX, className);
-    if (lua_istable(L, -1)) {
-      lua_pushnil(L);
-      while (lua_next(L, -2) != 0) {
-        lua_pop(L, 1);
-        if (lua_type(L, -1) == LUA_TSTRING) {
-          const std::string name = lua_tostring(L, -1);
-          if (name.rfind("__", 0) != 0) names.insert(name);
-        }
-      }
-    }
-    lua_pop(L, 1);
-    return names;
-  }
-};
+class ScriptClassesTest : public ActionScriptFixture {};
 
 }  // namespace
 

@@ -1,10 +1,17 @@
 // Base globals over the game rules: the random equippable item and the
 // constants.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "base/memory/TSingleton.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/script/LuaClass.h"
+#include "client/script/values/lwActionResult.h"
+#include "client/script/values/lwUnit.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "rules/skills/QdActionResult.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
 
 namespace {
@@ -56,6 +63,56 @@ TEST_F(CombatGlobalsTest, RandomItemsComeFromListsMadeOnce) {
 TEST_F(CombatGlobalsTest, Constants) {
   EXPECT_TRUE(Is("GetItemPickUpLimitDistance() == 200"));
   EXPECT_TRUE(Is("GetPetResNoFromLevel(1, 2) == 0 and GetPetResNoFromGrade(3, 4) == 0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CombatGlobalsTest, PlayActionQueuesTheSkillsActionOnThePlayerActor) {
+  CSkillDefMgr& kSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  CSkillDefMgr::CONT_ROW kRows;
+  tagTblDefSkill kRow;
+  kRow.m0 = 100101;
+  const std::string kName = "a_slash";
+  for (size_t i = 0; i < kName.size(); ++i) kRow.m17[2 * i] = static_cast<uint8_t>(kName[i]);
+  kRows[tagTBL_KEY<int>(100101)] = kRow;
+  kSkills.Build(kRows, {});
+  Run("PlayAction(100101)");  // no player: nothing
+  {
+    FakePilotRegistry kRegistry;
+    ActionTestCharacter kPlayer{UT_PLAYER, L"Player"};
+    kRegistry.Add(kPlayer);
+    kRegistry.player = &kPlayer.pilot;
+    Run("PlayAction(100101) PlayAction(999)");
+    EXPECT_EQ(kPlayer.actor.calls, (std::vector<std::string>{"ReserveTransitAction a_slash 0"}));
+  }
+  kSkills.Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CombatGlobalsTest, DamageChecksReachTheRules) {
+  QdActionResult kResult;
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    RegisterActionScriptValues(L);
+    lua_tinker::AddClass<lwActionResult>(L, "ActionResult");
+    lua_tinker::PushValue(L, lwUnit());
+    lua_setglobal(L, "nobody");
+    lua_tinker::PushValue(L, lwActionResult(&kResult));
+    lua_setglobal(L, "result");
+    lua_tinker::PushValue(L, lwActionResult());
+    lua_setglobal(L, "noresult");
+  }
+  // Without units the rules keep the damage, at least 1.
+  EXPECT_TRUE(Is("CS_CheckDamage(nobody, nobody, 5, true, result, 0) == 5"));
+  EXPECT_TRUE(Is("CS_CheckDamage(nobody, nobody, 0, true, noresult, 0) == 1"));
+  EXPECT_TRUE(Is("CS_GetDmgResult(999, nobody, nobody, 0, 0, result) == false"));
+  EXPECT_TRUE(Is("CS_GetDmgResult(999, nobody, nobody, 0, 0, noresult) == false"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/render/BrightBloom.h"
+#include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdPostProcess.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/tests/RenderTestSupport.h"
@@ -28,6 +29,12 @@ class ConstantFactory : public NiShaderFactory {
 class DeviceFreeBloom : public BrightBloom {
  public:
   DeviceFreeBloom() : BrightBloom(true) {}
+  bool CreateEffect() override { return true; }
+};
+
+class DeviceFreeDepthOfField : public QdDepthOfField {
+ public:
+  DeviceFreeDepthOfField() : QdDepthOfField(true) {}
   bool CreateEffect() override { return true; }
 };
 
@@ -81,6 +88,16 @@ TEST_F(RendererGlobalsTest, TogglePEFlipsTheEffectOfTheNumberOnly) {
   Run("TogglePE(1) TogglePE(9)");
   EXPECT_TRUE(pkBloom->IsActive());
   EXPECT_TRUE(QdRenderer::Instance()->GetPostProcess()->GetEffect(4)->IsActive());
+}
+
+TEST_F(RendererGlobalsTest, DofSetsTheDepthOfFieldByNameInAnyCase) {
+  Run("dof('maxcoc', 5)");  // no renderer wrapper yet
+  QdPostProcess* pkList = QdRenderer::Create(nullptr)->GetPostProcess();
+  auto* pkDepth = new DeviceFreeDepthOfField;
+  ASSERT_TRUE(pkList->AddEffect(pkDepth));
+  Run("dof('maxcoc', 5) dof('SCENERANGE', 7) dof('other', 9) dof(nil, 9)");
+  EXPECT_EQ(pkDepth->GetMaxCoC(), 5.0f);
+  EXPECT_EQ(pkDepth->GetSceneRange(), 7.0f);
 }
 
 TEST_F(RendererGlobalsTest, BloomIntensitiesSetTheEffectAndTheirConstants) {

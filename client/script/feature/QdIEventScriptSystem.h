@@ -1,0 +1,23 @@
+#pragma once
+// The event-script system's operations the scripts reach: events are queued,
+// ended, asked after and reloaded. The program's system registers itself;
+// until then the scripts' calls answer false.
+#include <cstdint>
+
+class QdIEventScriptSystem {
+ public:
+  virtual ~QdIEventScriptSystem() = default;
+
+  virtual bool ActivateEvent(int32_t iEventNo) = 0;
+  virtual bool DeactivateEvent(int32_t iEventNo) = 0;
+  virtual void DeactivateAll() = 0;
+  virtual bool IsNowActivated(int32_t iEventNo) const = 0;
+  virtual bool IsNowActivate() const = 0;
+  virtual bool IsNowUpdate() const = 0;
+  virtual void ReloadAll() = 0;
+  virtual void Reload(int32_t iEventNo) = 0;
+
+  // The program's system; null before one registers.
+  static QdIEventScriptSystem* Get();
+  static void Set(QdIEventScriptSystem* pkSystem);
+};

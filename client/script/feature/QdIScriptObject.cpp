@@ -1,0 +1,6 @@
+#include "client/script/feature/QdIScriptObject.h"
+
+#include "client/script/ScriptBorrowRegistry.h"
+
+// Scripts that kept the object read nil once its world drops it.
+QdIScriptObject::~QdIScriptObject() { ScriptBorrowRegistry::Leave(this); }

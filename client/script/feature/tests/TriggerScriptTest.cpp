@@ -1,0 +1,197 @@
+// The script class over a world's triggers: reading and changing a trigger
+// loaded from its description, null and stale values, and the use of a
+// trigger by an actor with the world's rules played by a recording double.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/files/XmlText.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/script/LuaValue.h"
+#include "client/script/feature/QdITriggerRules.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/actions/ActionStartUp.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+
+namespace {
+
+class WarningRecorder : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring& kText, int32_t, bool) override { kWarnings.push_back(kText); }
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
+
+  std::vector<std::wstring> kWarnings;
+};
+
+class RecordingTriggerRules : public QdITriggerRules {
+ public:
+  bool IsInActiveWindow(const QdTrigger&) const override { return bInWindow; }
+  bool IsPortalAccess(const QdTrigger&, int32_t) const override { return true; }
+  int32_t GetPortalAccessName(const QdTrigger&, int32_t iRule) const override { return 100 + iRule; }
+  bool IsQuestCompleted(int32_t iQuestNo) const override { return iQuestNo == iCompletedQuest; }
+  bool IsRidingPet(const IActionActor&) const override { return bRiding; }
+  bool TakeOverTrigger(IActionActor&, QdTrigger&) override { return bTakesOver; }
+  int32_t GetReactionSkillNo(const QdTrigger&, const Kt::GUID&) const override { return 2071; }
+  std::wstring GetSkillName(int32_t iSkillNo) const override { return L"skill" + std::to_wstring(iSkillNo); }
+
+  bool bInWindow = true;
+  bool bRiding = false;
+  bool bTakesOver = false;
+  int32_t iCompletedQuest = 0;
+};
+
+class TriggerScriptTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    ScriptFixture::SetUp();
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    RegisterActionScriptValues(kGuard.GetState());
+    Ports().report = &m_kReport;
+    QdITriggerRules::Set(&m_kRules);
+  }
+  void TearDown() override {
+    QdITriggerRules::Set(nullptr);
+    Ports().report = nullptr;
+    ScriptFixture::TearDown();
+  }
+  std::unique_ptr<QdTrigger> Load(const std::string& kXml) {
+    TiXmlDocument kDocument;
+    EXPECT_TRUE(Kt::ParseXmlText(kXml, kDocument));
+    auto pkTrigger = std::make_unique<QdTrigger>();
+    pkTrigger->ParseXml(kDocument.FirstChild());
+    return pkTrigger;
+  }
+  // The script global `name` holds a handle of the trigger.
+  void Hand(const char* pcName, QdTrigger* pkTrigger) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::Value<lua_tinker::Handle<QdTrigger>>::Push(kGuard.GetState(), {pkTrigger});
+    lua_setglobal(kGuard.GetState(), pcName);
+  }
+  void HandActor(const char* pcName, IActionActor* pkActor) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::PushValue(kGuard.GetState(), lwActor(pkActor));
+    lua_setglobal(kGuard.GetState(), pcName);
+  }
+
+  WarningRecorder m_kReport;
+  RecordingTriggerRules m_kRules;
+};
+
+TEST_F(TriggerScriptTest, ReadsAndChangesTheLoadedTrigger) {
+  auto pkTrigger = Load(
+      "<TRIGGER ID='gate' TYPE='PORTAL' ENABLE='0' VALUE='4'><PROPERTY KEY='12' WORD='abc'/>"
+      "<CONDITION TYPE='action' ACTION='open'/>"
+      "<ACTION SCRIPT='Gate' PARAM='2' PARAM2='-3' PARAM_STRING='dest' ERROR_MSG='7' ADDED_TYPE='RADAR'"
+      " DO_LEAVE_SCRIPT='0' LOADING_IMAGE_ID='8' VOV_UI='9'/><SKILL ID='55'/></TRIGGER>");
+  ASSERT_FALSE(pkTrigger->IsEnable());
+  Hand("handle", pkTrigger.get());
+  Run("t = Trigger(handle)");
+  // Wrapping switches the trigger on.
+  EXPECT_TRUE(pkTrigger->IsEnable());
+  const std::vector<std::string> kChecks = {
+      "t:GetID() == 'gate' and t:GetTriggerType() == 0 and not t:IsNil()",
+      "t:GetParam() == 2 and t:GetParam2() == -3 and t:GetVovUI() == 9",
+      "t:GetParamAsString():GetStr() == 'dest' and t:GetTeleportID():GetStr() == 'dest'",
+      "t:GetParamFromParamMap('WORD') == 'abc' and t:GetParamFromParamMap('NONE') == nil",
+      "t:GetParamFromParamMap(nil) == nil",
+      "t:GetParamIntFromParamMap('KEY') == 12 and t:GetParamIntFromParamMap('WORD') == 0",
+      "t:GetParamIntFromParamMap('NONE') == -1",
+      "t:GetConditionType() == 1 and t:GetConditionAction() == 'open'",
+      "t:GetErrorMsgID() == 7 and t:GetAddedType() == 1 and t:GetDoOnLeaveScript() == false",
+      "t:GetTriggerSkillID() == 55 and t:GetProgressID() == 4 and t:GetLoadingImageID() == 8",
+      "t:IsHavePortalAccess(0) == false and t:GetPortalAccessName(0) == 0 and t:IsPortalAccess(0) == false",
+      "t:GetTranslate():GetX() == 0 and t:IsActiveTime()",
+      "t:GetTriggerReactionSkillNo(GUID('')) == 0",
+  };
+  for (const std::string& kCheck : kChecks) EXPECT_TRUE(Is(kCheck)) << kCheck;
+  Run("t:SetParam(5) t:SetParam2(6) t:SetParamAsString('there') t:SetParamAsString(nil) t:SetEnable(false)");
+  EXPECT_EQ(pkTrigger->GetParamInt(), 5);
+  EXPECT_EQ(pkTrigger->GetParam2(), 6);
+  EXPECT_TRUE(Is("t:GetParamAsString():GetStr() == 'there' and not t:IsEnable()"));
+}
+
+TEST_F(TriggerScriptTest, NullAndGoneTriggersAnswerNeutrally) {
+  EXPECT_TRUE(Is("Trigger(nil):IsNil() and Trigger(nil):GetTriggerType() == -1 and Trigger(nil):GetID() == nil"));
+  EXPECT_TRUE(Is("Trigger(nil):GetParam() == 0 and not Trigger(nil):OnAction(nil) and Trigger(nil):GetIndex() == -1"));
+  EXPECT_TRUE(Is("Trigger({}):IsNil() and Trigger(GetEventTimer()):IsNil()"));
+  auto pkTrigger = Load("<TRIGGER ID='brief' TYPE='JUMP'/>");
+  Hand("handle", pkTrigger.get());
+  Run("kept = Trigger(handle)");
+  EXPECT_TRUE(Is("kept:GetID() == 'brief'"));
+  pkTrigger.reset();
+  EXPECT_TRUE(Is("kept:IsNil() and kept:GetID() == nil and Trigger(handle):IsNil()"));
+}
+
+TEST_F(TriggerScriptTest, TeleportTextOfTheFirstCompletedQuest) {
+  auto pkTrigger = Load(
+      "<TRIGGER><ACTION PARAM_STRING='plain' PARAM_STRING_QUEST1='10/first' PARAM_STRING_QUEST2='20/second'/>"
+      "</TRIGGER>");
+  Hand("handle", pkTrigger.get());
+  const std::vector<std::pair<int32_t, std::string>> kCases = {{0, "plain"}, {10, "first"}, {20, "second"}};
+  for (const auto& [iQuest, kText] : kCases) {
+    m_kRules.iCompletedQuest = iQuest;
+    EXPECT_TRUE(Is("Trigger(handle):GetTeleportID():GetStr() == '" + kText + "'")) << iQuest;
+  }
+}
+
+TEST_F(TriggerScriptTest, ReactionSkillOfAUnit) {
+  auto pkTrigger = Load("<TRIGGER><SKILL ID='55'/></TRIGGER>");
+  auto pkPlain = Load("<TRIGGER/>");
+  Hand("skilled", pkTrigger.get());
+  Hand("plain", pkPlain.get());
+  Run("unit = GUID() unit:Generate()");
+  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillNo(unit) == 2071"));
+  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillName(unit):GetStr() == 'skill2071'"));
+  EXPECT_TRUE(Is("Trigger(plain):GetTriggerReactionSkillNo(unit) == 0"));
+  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillNo(GUID()) == 0"));
+}
+
+TEST_F(TriggerScriptTest, AnActorUsesTheTrigger) {
+  auto pkJob = Load(
+      "<TRIGGER TYPE='JOB_SKILL' IS_WORLD_EVENT_SCRIPT_USE='1'><CONDITION TYPE='action'/>"
+      "<ACTION SCRIPT='Gather' PARAM2='33'/><PHYSX ACTIVE_START='1' ACTIVE_END='2'/></TRIGGER>");
+  FakeActionActor kActor;
+  Hand("handle", pkJob.get());
+  HandActor("actor", &kActor);
+  Run("calls = '' function OnWorldEvent_PhysXTriggerAction(t, a) calls = calls .. 'world;' end "
+      "function Gather(t, a, p) calls = calls .. 'gather ' .. tostring(p) .. ';' return true end");
+  struct SCase {
+    bool bInWindow, bRiding, bTakesOver, bResult;
+    const wchar_t* pcWarning;
+    const char* pcCalls;
+  };
+  const std::vector<SCase> kCases = {
+      {false, true, false, false, L"803", ""},
+      {true, true, false, false, L"451004", ""},
+      {true, false, true, false, nullptr, ""},
+      {true, false, false, true, nullptr, "world;gather 33;"},
+  };
+  for (const SCase& kCase : kCases) {
+    m_kRules.bInWindow = kCase.bInWindow;
+    m_kRules.bRiding = kCase.bRiding;
+    m_kRules.bTakesOver = kCase.bTakesOver;
+    m_kReport.kWarnings.clear();
+    Run("calls = ''");
+    EXPECT_EQ(Is("Trigger(handle):OnAction(actor)"), kCase.bResult) << kCase.pcCalls;
+    EXPECT_EQ(m_kReport.kWarnings.size(), kCase.pcWarning != nullptr ? 1u : 0u);
+    EXPECT_TRUE(Is(std::string("calls == '") + kCase.pcCalls + "'"));
+  }
+  EXPECT_TRUE(Is("Trigger(handle):OnAction(nil) == false and Trigger(handle):OnAction(handle) == false"));
+}
+
+}  // namespace
