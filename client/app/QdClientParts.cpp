@@ -57,7 +57,6 @@
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
-#include "client/world/display/lwLinkedPlaneGroupMan.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/QdAction.h"
@@ -351,7 +350,6 @@ void InstallScripts() {
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
-  AddScriptRegistration(&RegisterLinkedPlaneScripts);
   lwPacket::SetSender(&SendScriptPacket);
 }
 

@@ -8,7 +8,6 @@
 #include "client/script/feature/CombatGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
-#include "client/script/feature/QdLinkedPlaneGroupMan.h"
 #include "client/script/feature/RendererGlobals.h"
 #include "client/script/feature/lwCameraModeEvent.h"
 #include "client/script/feature/lwEventScriptCmd.h"
@@ -22,6 +21,7 @@
 #include "client/script/feature/lwRenderMan.h"
 #include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -42,7 +42,7 @@ void InstallScriptFeatures() {
   QdRenderMan::GetInstance().SetWorldAddedHook(
       [](QdRenderWorld& kWorld) {
         QdEventTimer::Instance().DelWorldTimers(kWorld.GetScene().GetID());
-        QdLinkedPlaneGroupMan::Instance().Clear();
+        g_kLinkedPlaneGroupMan.ReleaseAll();
       });
 }
 

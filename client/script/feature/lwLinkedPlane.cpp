@@ -1,7 +1,7 @@
 #include "client/script/feature/lwLinkedPlane.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/feature/QdLinkedPlane.h"
+#include "client/world/display/QdLinkedPlane.h"
 
 bool lwLinkedPlane::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwLinkedPlane>(L, "LinkedPlane")
@@ -21,11 +21,13 @@ bool lwLinkedPlane::RegisterWrapper(lua_State* L) {
 int32_t lwLinkedPlane::GetInstanceID() const { return m_pkPlane != nullptr ? m_pkPlane->GetInstanceID() : 0; }
 
 void lwLinkedPlane::SetStartPos(lwPoint3 kPos) {
-  if (m_pkPlane != nullptr) m_pkPlane->SetStartPos(kPos());
+  const NiPoint3 kPoint = kPos();
+  if (m_pkPlane != nullptr) m_pkPlane->SetStartPos(kPoint.x, kPoint.y, kPoint.z);
 }
 
 void lwLinkedPlane::SetEndPos(lwPoint3 kPos) {
-  if (m_pkPlane != nullptr) m_pkPlane->SetEndPos(kPos());
+  const NiPoint3 kPoint = kPos();
+  if (m_pkPlane != nullptr) m_pkPlane->SetEndPos(kPoint.x, kPoint.y, kPoint.z);
 }
 
 void lwLinkedPlane::SetWidth(float fWidth) {

@@ -1,7 +1,7 @@
 #include "client/script/feature/lwLinkedPlaneGroup.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/feature/QdLinkedPlaneGroup.h"
+#include "client/world/display/QdLinkedPlaneGroup.h"
 
 bool lwLinkedPlaneGroup::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwLinkedPlaneGroup>(L, "LinkedPlaneGroup")

@@ -1,7 +1,7 @@
 #include "client/script/feature/lwLinkedPlaneGroupMan.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/feature/QdLinkedPlaneGroupMan.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 
 bool lwLinkedPlaneGroupMan::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "GetLinkedPlaneGroupMan", &lwLinkedPlaneGroupMan::GetLinkedPlaneGroupMan);
@@ -16,7 +16,7 @@ bool lwLinkedPlaneGroupMan::RegisterWrapper(lua_State* L) {
 }
 
 lwLinkedPlaneGroupMan lwLinkedPlaneGroupMan::GetLinkedPlaneGroupMan() {
-  return lwLinkedPlaneGroupMan(&QdLinkedPlaneGroupMan::Instance());
+  return lwLinkedPlaneGroupMan(&g_kLinkedPlaneGroupMan);
 }
 
 lwLinkedPlaneGroup lwLinkedPlaneGroupMan::CreateNewLinkedPlaneGroup() {

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "client/script/feature/QdLinkedPlaneGroupMan.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/display/QdLinkedPlane.h"
+#include "client/world/display/QdLinkedPlaneGroup.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "engine/scene/NiAlphaProperty.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ class LinkedPlaneScriptTest : public ScriptFixture {
     Run("man = GetLinkedPlaneGroupMan() group = man:CreateNewLinkedPlaneGroup()");
   }
   void TearDown() override {
-    QdLinkedPlaneGroupMan::Instance().Clear();
+    g_kLinkedPlaneGroupMan.ReleaseAll();
     ScriptFixture::TearDown();
   }
 };
@@ -39,22 +42,21 @@ TEST_F(LinkedPlaneScriptTest, NewPlanesAndGroupsTakeTheirDefaults) {
 }
 
 TEST_F(LinkedPlaneScriptTest, TheAlphaReferenceTakesTheLowByteOfANonzeroValue) {
-  QdLinkedPlaneGroup* pkGroup = QdLinkedPlaneGroupMan::Instance().GetLinkedPlaneGroup(0);
+  QdLinkedPlaneGroup* pkGroup = g_kLinkedPlaneGroupMan.GetLinkedPlaneGroup(0);
   ASSERT_NE(pkGroup, nullptr);
   const std::vector<std::pair<int, int>> kCases = {{0, 0}, {300, 44}, {0, 44}, {7, 7}};
   for (const auto& [iValue, iRef] : kCases) {
     Run("group:AddNewPlane(" + std::to_string(iValue) + ")");
-    EXPECT_EQ(pkGroup->GetAlphaRef(), iRef) << iValue;
+    EXPECT_EQ(pkGroup->AlphaProperty()->GetTestRef(), iRef) << iValue;
   }
 }
 
-TEST_F(LinkedPlaneScriptTest, OnlyTheEndRebuildsTheStrip) {
-  Run("plane = group:AddNewPlane(0) plane:SetStartPos(Point3(1, 2, 3))");
-  QdLinkedPlane* pkPlane = QdLinkedPlaneGroupMan::Instance().GetLinkedPlaneGroup(0)->GetPlane(0);
-  EXPECT_EQ(pkPlane->GetBuiltStart(), NiPoint3(0, 0, 0));
-  Run("plane:SetEndPos(Point3(4, 5, 6))");
-  EXPECT_EQ(pkPlane->GetBuiltStart(), NiPoint3(1, 2, 3));
-  EXPECT_EQ(pkPlane->GetBuiltEnd(), NiPoint3(4, 5, 6));
+TEST_F(LinkedPlaneScriptTest, PointsWidthAndEnableReachThePlane) {
+  Run("plane = group:AddNewPlane(0) plane:SetStartPos(Point3(1, 2, 3)) plane:SetEndPos(Point3(4, 5, 6))");
+  QdLinkedPlane* pkPlane = g_kLinkedPlaneGroupMan.GetLinkedPlaneGroup(0)->GetPlane(0);
+  ASSERT_NE(pkPlane, nullptr);
+  EXPECT_EQ(pkPlane->GetStart(), NiPoint3(1, 2, 3));
+  EXPECT_EQ(pkPlane->GetEnd(), NiPoint3(4, 5, 6));
   Run("plane:SetWidth(3) plane:SetEnable(false)");
   EXPECT_EQ(pkPlane->GetWidth(), 3.0f);
   EXPECT_FALSE(pkPlane->GetEnable());

@@ -8,7 +8,6 @@
 #include "client/world/display/QdLinkedPlane.h"
 #include "client/world/display/QdLinkedPlaneGroup.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
-#include "client/world/display/lwLinkedPlaneGroupMan.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -116,48 +115,6 @@ TEST_F(LinkedPlaneTest, FramesChangeAtMostEveryDelayAndNotWhileDisabled) {
   EXPECT_FLOAT_EQ(FrameU(*second), 0.25f) << "disabled";
   EXPECT_FLOAT_EQ(first->Geometry()->GetModelData()->GetTextures()[3].x, 0.75f);
   EXPECT_FLOAT_EQ(first->Geometry()->GetModelData()->GetTextures()[3].y, 1.0f);
-}
-
-TEST_F(LinkedPlaneTest, ScriptsHoldGroupsAndPlanesThatReadNilOnceReleased) {
-  lua_State* L = luaL_newstate();
-  RegisterLinkedPlaneScripts(L);
-  const char* script = R"(
-    local man = GetLinkedPlaneGroupMan()
-    group = man:CreateNewLinkedPlaneGroup()
-    plane = group:AddNewPlane(300)
-    plane:SetWidth(4)
-    group:SetTextureCoordinateUpdateDelay(0.5)
-    id = plane:GetInstanceID()
-    width = plane:GetWidth()
-    delay = group:GetTextureCoordinateUpdateDelay()
-    group:ReleasePlane(id)
-    released = plane:IsNil()
-    kept = group:IsNil()
-    man:ReleaseLinkedPlaneGroup(group:GetInstanceID())
-    gone = group:IsNil()
-    plane:SetWidth(9)
-  )";
-  ASSERT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
-  const auto number = [L](const char* name) {
-    lua_getglobal(L, name);
-    const double value = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-    return value;
-  };
-  const auto boolean = [L](const char* name) {
-    lua_getglobal(L, name);
-    const bool value = lua_toboolean(L, -1) != 0;
-    lua_pop(L, 1);
-    return value;
-  };
-  EXPECT_EQ(number("id"), 0);
-  EXPECT_EQ(number("width"), 4);
-  EXPECT_FLOAT_EQ(static_cast<float>(number("delay")), 0.5f);
-  EXPECT_TRUE(boolean("released"));
-  EXPECT_FALSE(boolean("kept"));
-  EXPECT_TRUE(boolean("gone"));
-  EXPECT_EQ(g_kLinkedPlaneGroupMan.GroupCount(), 0u);
-  lua_close(L);
 }
 
 }  // namespace
