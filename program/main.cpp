@@ -20,6 +20,7 @@
 #include "client/app/ClientEntry.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -104,6 +105,7 @@ void JoinParts() {
   QdClientParts::Install();
   InstallLoginRoad();
   InstallStatusEffects();
+  InstallDispatchPorts();
 }
 
 }  // namespace
