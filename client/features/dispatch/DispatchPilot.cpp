@@ -2,6 +2,8 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "rules/player/QdMyHome.h"
+#include "rules/player/QdPet.h"
 #include "rules/units/CUnit.h"
 
 void DispatchPilot::Bind(QdPilot* pilot) {
@@ -9,11 +11,18 @@ void DispatchPilot::Bind(QdPilot* pilot) {
   m_kGuid = pilot != nullptr ? pilot->GetGuid() : Kt::GUID();
   QdActor* actor = pilot != nullptr ? dynamic_cast<QdActor*>(pilot->GetWorldObject()) : nullptr;
   m_kActor.Bind(actor, actor != nullptr ? this : nullptr);
+  CUnit* unit = GetUnit();
+  m_kPet.Bind(dynamic_cast<QdPet*>(unit));
+  m_kHome.Bind(dynamic_cast<QdMyHome*>(unit));
 }
 
 CUnit* DispatchPilot::GetUnit() { return m_pkPilot != nullptr ? m_pkPilot->GetUnit() : nullptr; }
 
 IDispatchActor* DispatchPilot::GetActor() { return m_kActor.Actor() != nullptr ? &m_kActor : nullptr; }
+
+IDispatchPet* DispatchPilot::GetPet() { return m_kPet.Pet() != nullptr ? &m_kPet : nullptr; }
+
+IDispatchMyHome* DispatchPilot::GetMyHome() { return m_kHome.Home() != nullptr ? &m_kHome : nullptr; }
 
 int32_t DispatchPilot::GetAbil(uint16_t type) { return m_pkPilot != nullptr ? m_pkPilot->GetAbil(type) : -1; }
 

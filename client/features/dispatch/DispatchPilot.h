@@ -6,6 +6,8 @@
 
 #include "base/text/GUID.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "client/features/dispatch/DispatchMyHome.h"
+#include "client/features/dispatch/DispatchPet.h"
 #include "client/net/ports/IDispatchPilot.h"
 
 class QdPilot;
@@ -19,11 +21,11 @@ class DispatchPilot : public IDispatchPilot {
   const Kt::GUID& GetGuid() override { return m_kGuid; }
   CUnit* GetUnit() override;
   IDispatchActor* GetActor() override;
-  // Drop boxes, players, pets and houses have no view of their own yet.
+  // Drop boxes and player records have no view of their own yet.
   IDispatchDropBox* GetDropBox() override { return nullptr; }
   IDispatchPlayer* GetPlayer() override { return nullptr; }
-  IDispatchPet* GetPet() override { return nullptr; }
-  IDispatchMyHome* GetMyHome() override { return nullptr; }
+  IDispatchPet* GetPet() override;
+  IDispatchMyHome* GetMyHome() override;
 
   int32_t GetAbil(uint16_t type) override;
   void SetAbil(uint16_t type, int32_t value) override;
@@ -37,4 +39,6 @@ class DispatchPilot : public IDispatchPilot {
   QdPilot* m_pkPilot = nullptr;
   Kt::GUID m_kGuid;
   DispatchActor m_kActor;
+  DispatchPet m_kPet;
+  DispatchMyHome m_kHome;
 };

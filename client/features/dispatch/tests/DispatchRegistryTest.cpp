@@ -14,12 +14,16 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchActor.h"
+#include "client/net/ports/IDispatchMyHome.h"
+#include "client/net/ports/IDispatchPet.h"
 #include "client/net/ports/IDispatchPilot.h"
 #include "client/net/ports/SEventParam.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "engine/system/NiPointer.h"
+#include "rules/player/QdMyHome.h"
+#include "rules/player/QdPet.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
@@ -167,6 +171,40 @@ TEST_F(DispatchRegistryTest, ViewsOfPilotsGoneAreDroppedWhenTheyGrowMany) {
   ASSERT_NE(registry->FindPilot(PilotGuid(2)), nullptr);
   // The first pilot is still registered, the new one was just added.
   EXPECT_EQ(registry->ViewCount(), 2u);
+}
+
+TEST_F(DispatchRegistryTest, PetsAndHousesAreReachedThroughTheirOwnViews) {
+  Place(3, UT_PET);
+  Place(4, UT_MYHOME, false);
+  Place(5, UT_MONSTER);
+
+  IDispatchPet* pet = registry->FindPilot(PilotGuid(3))->GetPet();
+  ASSERT_NE(pet, nullptr);
+  auto* petUnit = dynamic_cast<QdPet*>(pilots->FindPilot(PilotGuid(3))->GetUnit());
+  ASSERT_NE(petUnit, nullptr);
+  pet->SetExpireTime(86400);
+  EXPECT_EQ(petUnit->GetExpireTime(), 86400);
+  pet->SetExpireTime(0);
+  EXPECT_EQ(petUnit->GetExpireTime(), QdPet::kNever);
+  // Value 1 until the last hour the date can hold.
+  pet->SetTimedAbil(4103, 0x03FFFFFF);
+  EXPECT_EQ(petUnit->GetAbil4103EndTime(), 0x1FFFFFFLL * 3600);
+  EXPECT_EQ(petUnit->GetAbil(4103), 1);
+  EXPECT_EQ(petUnit->GetAbil4102EndTime(), 0);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(3))->GetMyHome(), nullptr);
+
+  IDispatchMyHome* home = registry->FindPilot(PilotGuid(4))->GetMyHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->GetGuid(), PilotGuid(4));
+  home->SetOwner(PilotGuid(9), L"Aster");
+  auto* homeUnit = dynamic_cast<QdMyHome*>(pilots->FindPilot(PilotGuid(4))->GetUnit());
+  ASSERT_NE(homeUnit, nullptr);
+  EXPECT_EQ(homeUnit->GetOwnerGuid(), PilotGuid(9));
+  EXPECT_EQ(homeUnit->GetOwnerName(), L"Aster");
+  EXPECT_EQ(registry->FindPilot(PilotGuid(4))->GetPet(), nullptr);
+
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPet(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetMyHome(), nullptr);
 }
 
 TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
