@@ -11,7 +11,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dispatch/DispatchRegistry.h"
-#include "client/net/HandlePacket.h"
+#include "client/features/dispatch/tests/PacketDispatchReady.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchActor.h"
 #include "client/net/ports/IDispatchMyHome.h"
@@ -253,8 +253,7 @@ TEST_F(DispatchRegistryTest, PacketsForAReservedPilotAreKeptWholeUntilItIsPlaced
 
 // 12419: GUID, mode, count, then (type u16, value i32) per change.
 TEST_F(DispatchRegistryTest, AnAbilityNoticeReachesTheRegisteredUnitAndWaitsForAReservedOne) {
-  static const bool dispatchReady = InitPacketDispatch();
-  ASSERT_TRUE(dispatchReady);
+  ASSERT_TRUE(PacketDispatchReady());
   Place(7, UT_MONSTER);
   Kt::Stream notice = Received(12419, vtest::HexBytes(R"(
     00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 07  # GUID of pilot 7

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "base/text/Stream.h"
+#include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/dispatch/DispatchRegistry.h"
+#include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchWorld.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/tests/WorldFixture.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -44,6 +50,25 @@ TEST_F(DispatchWorldTest, TheLoadedWorldIsReachedWithItsMapGroundAndObjects) {
   EXPECT_FALSE(registry.HasWorld());
   EXPECT_FALSE(registry.IsGroundAttr(2));
   EXPECT_EQ(registry.GetWorld(), nullptr);
+}
+
+// 18503: the event's ID (u16), its enable and status bytes.
+TEST_F(DispatchWorldTest, AnEventStateNoticeReachesTheWorldEvents) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const vtest::Bytes body = vtest::HexBytes("07 00  00  01");
+  Kt::Stream packet;
+  packet.Push(uint16_t{18503});
+  packet.Push(body.data(), body.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  EXPECT_TRUE(HandlePacket(type, packet));
+  const auto& states = QdWorldEventClientMgr::Get().GetStates();
+  ASSERT_EQ(states.count(7), 1u);
+  EXPECT_EQ(states.at(7).Enable, 0);
+  EXPECT_EQ(states.at(7).Status, 1);
+  QdWorldEventClientMgr::Get().Clear();
+  Ports() = DispatchPorts();
 }
 
 }  // namespace
