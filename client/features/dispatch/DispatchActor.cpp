@@ -18,7 +18,7 @@ void DispatchActor::Bind(QdActor* actor, IDispatchPilot* pilot) {
   m_kGuid = actor != nullptr ? actor->GetPilotGuid() : Kt::GUID();
 }
 
-// The actor reaches scripts as its GUID until actors have a script class.
+// Actors have no script class yet: scripts receive nil.
 ScriptObject DispatchActor::ScriptValue() { return ScriptObject(); }
 
 bool DispatchActor::IsMyActor() { return m_pkActor->IsMyActor(); }
@@ -72,7 +72,7 @@ void DispatchActor::RefreshAppearance(bool flag) {
 }
 
 void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) {
-  auto* attackerActor = static_cast<DispatchActor*>(attacker);
+  auto* attackerActor = dynamic_cast<DispatchActor*>(attacker);
   m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
 }
 

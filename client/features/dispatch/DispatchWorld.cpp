@@ -5,6 +5,7 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 
+// The world has no script class yet: scripts receive nil.
 ScriptObject DispatchWorld::ScriptValue() { return ScriptObject(); }
 
 int32_t DispatchWorld::GetMapNo() { return m_pkWorld->GetMapNo(); }
