@@ -20,6 +20,7 @@
 #include "client/app/ClientEntry.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/dispatch/DispatchInstall.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -111,6 +112,7 @@ void JoinParts() {
   StartUpActionScripts();
   InstallLoginRoad();
   InstallStatusEffects();
+  InstallDispatchPorts();
 }
 
 }  // namespace

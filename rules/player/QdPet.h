@@ -63,6 +63,7 @@ class QdPet : public QdControlUnit {
   void ApplyClassDef(const QdClassPetDef& def);
   int64_t GetNextMinuteTime() const { return m_i64NextMinuteTime; }
   int64_t GetExpireTime() const { return m_i64ExpireTime; }
+  void SetExpireTime(int64_t time) { m_i64ExpireTime = time; }
   int64_t GetAbil4102EndTime() const { return m_i64Abil4102EndTime; }
   int64_t GetAbil4103EndTime() const { return m_i64Abil4103EndTime; }
   uint8_t GetPetType() const { return m_byPetType; }

@@ -1,0 +1,112 @@
+#include "client/features/dispatch/DispatchActor.h"
+
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorAppearanceMan.h"
+#include "client/net/ports/ScriptObject.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+POINT3 ToPoint(const NiPoint3& point) { return POINT3(point.x, point.y, point.z); }
+
+}  // namespace
+
+void DispatchActor::Bind(QdActor* actor, IDispatchPilot* pilot) {
+  m_pkActor = actor;
+  m_pkPilot = pilot;
+  m_kGuid = actor != nullptr ? actor->GetPilotGuid() : Kt::GUID();
+}
+
+// Actors have no script class yet: scripts receive nil.
+ScriptObject DispatchActor::ScriptValue() { return ScriptObject(); }
+
+bool DispatchActor::IsMyActor() { return m_pkActor->IsMyActor(); }
+
+bool DispatchActor::IsUnderMyControl() { return m_pkActor->IsUnderMyControl(); }
+
+bool DispatchActor::IsOwnedByMyPlayer() {
+  const CUnit* unit = m_pkActor->GetUnit();
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  return unit != nullptr && registry != nullptr && unit->HasCaller() && registry->IsMyPlayer(unit->GetCaller());
+}
+
+bool DispatchActor::IsMyPet() { return m_pkActor->IsMyPet(); }
+
+bool DispatchActor::IsPetActor() { return m_pkActor->IsUnitType(UT_PET); }
+
+float DispatchActor::GetEffectScale() { return m_pkActor->GetEffectScale(); }
+
+POINT3 DispatchActor::GetPos() { return ToPoint(m_pkActor->GetPos()); }
+
+bool DispatchActor::GetMarkNodePos(POINT3& out) {
+  const NiAVObject* mark = m_pkActor->GetMarkerNode();
+  if (mark == nullptr) return false;
+  out = ToPoint(mark->GetWorldTranslate());
+  return true;
+}
+
+bool DispatchActor::GetNodeWorldPos(const std::string& node, POINT3& out) {
+  const NiAVObject* found = m_pkActor->FindByName(node.c_str());
+  if (found == nullptr) return false;
+  out = ToPoint(found->GetWorldTranslate());
+  return true;
+}
+
+// The slot is the equipment position; the kind and flag are the
+// inventory's.
+void DispatchActor::EquipItemByPos(uint8_t, uint8_t slot, bool) { m_pkActor->EquipItemByPos(slot); }
+
+void DispatchActor::UnequipItem(uint8_t kind, uint8_t slot, int32_t itemNo, int32_t mode, bool, bool second) {
+  m_pkActor->UnequipItem(kind, slot, itemNo, mode, second);
+}
+
+void DispatchActor::EquipAllItem() { m_pkActor->EquipAllItem(); }
+
+void DispatchActor::EquipItemProc(int32_t itemNo, bool first, bool, int32_t mode) {
+  m_pkActor->EquipItemProc(itemNo, first, nullptr, mode);
+}
+
+void DispatchActor::RefreshAppearance(bool flag) {
+  if (QdActorAppearanceMan* appearance = m_pkActor->GetAppearanceMan()) appearance->Update(flag);
+}
+
+void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) {
+  auto* attackerActor = dynamic_cast<DispatchActor*>(attacker);
+  m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
+}
+
+void DispatchActor::SetHide(bool hide) { m_pkActor->SetHide(hide); }
+
+void DispatchActor::SetCanHit(bool canHit) { m_pkActor->SetCanHit(canHit); }
+
+void DispatchActor::SetUnitState(int32_t state) { m_pkActor->SetState(state); }
+
+// The item's value is the rate by which every running cool time shrinks.
+void DispatchActor::CutSkillCoolTime(int32_t rate) { m_pkActor->ReduceSkillCoolTimes(rate); }
+
+void DispatchActor::RebuildCoolTimes() { m_pkActor->RebuildSkillCoolTimes(); }
+
+// A skill's running (toggle) state starts or ends.
+void DispatchActor::StartSkillStep(int32_t skillNo, bool start) { m_pkActor->ActionToggleStateChange(skillNo, start); }
+
+void DispatchActor::StartSkillCoolTime(int32_t actionNo) { m_pkActor->StartSkillCoolTime(actionNo); }
+
+void DispatchActor::PlayStepAnimation(bool flag) { m_pkActor->PlayCurrentSlot(flag); }
+
+IDispatchAction* DispatchActor::GetAction() {
+  m_kAction.Bind(m_pkActor->GetAction());
+  return m_kAction.Action() != nullptr ? &m_kAction : nullptr;
+}
+
+bool DispatchActor::TryMustChangeAction(const std::string& name) {
+  QdAction* action = m_pkActor->GetAction();
+  if (action == nullptr) return false;
+  action->SetNextActionName(name.c_str());
+  action->ChangeToNextActionOnNextUpdate(true);
+  return true;
+}
+
+void DispatchActor::TransitAction(const std::string& name) { m_pkActor->ReserveTransitAction(name); }
+
+bool DispatchActor::IsNowFollowing() { return m_pkActor->IsNowFollowing(); }

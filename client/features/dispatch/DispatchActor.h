@@ -1,0 +1,83 @@
+#pragma once
+// An actor as the packet cases see it, over the actor of a pilot. What the
+// actor does not show yet (name plates, gauges, numbers, balloons, effects,
+// particles and sounds, item colours) is passed over here; a particle is
+// reported as not attached so the case lets it go.
+#include <string>
+
+#include "base/text/GUID.h"
+#include "client/features/dispatch/DispatchAction.h"
+#include "client/net/ports/IDispatchActor.h"
+
+class QdActor;
+
+class DispatchActor : public IDispatchActor {
+ public:
+  void Bind(QdActor* actor, IDispatchPilot* pilot);
+  QdActor* Actor() const { return m_pkActor; }
+
+  const Kt::GUID& GetGuid() override { return m_kGuid; }
+  IDispatchPilot* GetPilot() override { return m_pkPilot; }
+  ScriptObject ScriptValue() override;
+  bool IsMyActor() override;
+  bool IsUnderMyControl() override;
+  bool IsOwnedByMyPlayer() override;
+  bool IsMyPet() override;
+  bool IsPetActor() override;
+  float GetEffectScale() override;
+  POINT3 GetPos() override;
+  bool GetMarkNodePos(POINT3& out) override;
+  bool GetNodeWorldPos(const std::string& node, POINT3& out) override;
+
+  void EquipItemByPos(uint8_t kind, uint8_t slot, bool flag) override;
+  void UnequipItem(uint8_t kind, uint8_t slot, int32_t itemNo, int32_t mode, bool first, bool second) override;
+  void EquipAllItem() override;
+  void EquipItemProc(int32_t itemNo, bool first, bool second, int32_t mode) override;
+  void SetItemColor(int32_t, int32_t, bool) override {}
+  void RefreshAppearance(bool flag) override;
+  IDispatchActor* GetSubPlayerActor() override { return nullptr; }
+  IDispatchActor* GetMyPetActor() override { return nullptr; }
+
+  void UpdateName(const std::wstring&) override {}
+  void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;
+  void ShowHpMpNumber(int32_t, bool) override {}
+  void ShowExpNumber(int32_t) override {}
+  void ShowAbilChange(const Kt::GUID&, uint16_t, int32_t, int32_t) override {}
+  void ShowChatBalloon(int32_t, const std::wstring&, int32_t, int32_t) override {}
+  void HideChatBalloon() override {}
+  void ShowJobSkillCreateResult(const Kt::GUID&, const Kt::GUID&) override {}
+  void UpdateColorShadow(bool, bool) override {}
+  void SetHide(bool hide) override;
+  void SetCanHit(bool canHit) override;
+  void SetUnitState(int32_t state) override;
+  IDispatchEnergyGauge* GetEnergyGauge() override { return nullptr; }
+  void PlayAwakePointMaxEffect() override {}
+  void SetMPBarValue(int32_t, int32_t) override {}
+  void ApplyColor() override {}
+
+  void AddEffect(int32_t, const Kt::GUID&, int32_t) override {}
+  bool IsDieEffectApplied() override { return false; }
+  bool AttachParticle(const std::string&, int32_t, const std::string&, float) override { return false; }
+  bool AttachParticleToPoint(const std::string&, int32_t, const POINT3&, float) override { return false; }
+  void AttachToSound(const std::string&, float, float, float) override {}
+
+  void CutSkillCoolTime(int32_t rate) override;
+  void RebuildCoolTimes() override;
+  void ReloadSkillSlots() override {}
+  void StartSkillStep(int32_t skillNo, bool start) override;
+  void StartSkillCoolTime(int32_t actionNo) override;
+  void PlayStepAnimation(bool flag) override;
+  IDispatchAction* GetAction() override;
+  bool TryMustChangeAction(const std::string& name) override;
+  void TransitAction(const std::string& name) override;
+  void ReleaseLinkedActor() override {}
+  int32_t GetComboKey() override { return 0; }
+  bool IsNowFollowing() override;
+  bool HasFollowList() override { return false; }
+
+ private:
+  QdActor* m_pkActor = nullptr;
+  IDispatchPilot* m_pkPilot = nullptr;
+  Kt::GUID m_kGuid;
+  DispatchAction m_kAction;
+};

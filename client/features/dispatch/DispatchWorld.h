@@ -1,0 +1,42 @@
+#pragma once
+// The loaded world as the packet cases see it. Houses, the world's and
+// triggers' script values, owner and state flags, weather, shine stones,
+// mission marks and the defence stage have no owner in the world yet: those
+// steps are passed over (a trigger is not found, there is no house).
+#include "client/net/ports/IDispatchWorld.h"
+
+class QdWorld;
+
+class DispatchWorld : public IDispatchWorld {
+ public:
+  void Bind(QdWorld* world) { m_pkWorld = world; }
+  QdWorld* World() const { return m_pkWorld; }
+
+  ScriptObject ScriptValue() override;
+  int32_t GetMapNo() override;
+  void RefreshActorVisibility() override {}
+  void RefreshActorTexts() override {}
+  void RemoveObjectOnNextUpdate(const Kt::GUID& guid) override;
+  void RemoveObject(const Kt::GUID& guid) override;
+  // Every actor of the world puts its equipment on again.
+  void ReequipAllActors() override;
+
+  IDispatchHome* GetHome() override { return nullptr; }
+  void RemoveHomeObject() override {}
+  IDispatchHome* CreateHomeObject() override { return nullptr; }
+  IDispatchHouse* FindHouse(const Kt::GUID&) override { return nullptr; }
+
+  void SetOwnerInfo(const SOptionalGuid&) override {}
+  void SetStateFlags(uint32_t) override {}
+  std::string GetStartScript() override { return std::string(); }
+  void RecvUnitPosChange(Kt::Stream&) override {}
+  bool FindTrigger(const std::string&, ScriptObject&) override { return false; }
+  bool SetTriggerEnable(const std::string& id, uint8_t enable) override;
+  void ApplyWeatherFlags(uint32_t, bool) override {}
+  bool SetShineStoneItem(const Kt::GUID&, int32_t) override { return false; }
+  void ShowMissionMark(int32_t, const POINT3&) override {}
+  int32_t GetDefenceStage() override { return 0; }
+
+ private:
+  QdWorld* m_pkWorld = nullptr;
+};

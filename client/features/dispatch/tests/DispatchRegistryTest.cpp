@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/DispatchRegistry.h"
+#include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchActor.h"
+#include "client/net/ports/IDispatchMyHome.h"
+#include "client/net/ports/IDispatchPet.h"
+#include "client/net/ports/IDispatchPilot.h"
+#include "client/net/ports/SEventParam.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "engine/system/NiPointer.h"
+#include "rules/player/QdMyHome.h"
+#include "rules/player/QdPet.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+Kt::GUID PilotGuid(uint8_t last) {
+  Kt::GUID guid;
+  guid.Data4[7] = last;
+  return guid;
+}
+
+// A packet as the dispatcher is handed it: the type, then the body, read
+// from behind the type.
+Kt::Stream Received(uint16_t type, const vtest::Bytes& body) {
+  Kt::Stream packet;
+  packet.Push(type);
+  packet.Push(body.data(), body.size());
+  uint16_t read = 0;
+  packet.Pop(read);
+  return packet;
+}
+
+// The program's pilot registry behind the dispatcher's port, with pilots of
+// real units and actors placed as the add-unit worker places them.
+class DispatchRegistryTest : public ::testing::Test {
+ protected:
+  DispatchRegistryTest() {
+    RegisterUnitKinds(Units());
+    recorder.files["ClassNo.xml"] = "<CLASS/>";
+    Kt::TSingleton<PilotSeams>::Instance().releaseWorldObject = [](QdIWorldObject*) {};
+    worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
+    worldobject::Seams().isMyPlayer = [this](const Kt::GUID& guid) { return pilots->IsMyPlayer(guid); };
+    Ports().registry = registry;
+  }
+  ~DispatchRegistryTest() override {
+    Ports() = DispatchPorts();
+    // The test keeps the actors; they leave their pilots first.
+    for (const NiPointer<QdActor>& actor : actors) actor->SetPilot(nullptr);
+    pilots->ClearAllPilots();
+    pilots->ClearPlayer();
+    pilots->ClearReservedPilots();
+    worldobject::Seams() = WorldObjectSeams();
+    Units().ReleaseFlush();
+    Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+    g_iUseAddUnitThread = 0;
+  }
+  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
+
+  // A registered pilot of a unit of the type, with an actor unless told.
+  QdPilot* Place(uint8_t id, EUnitType type, bool withActor = true) {
+    auto* pilot = new QdPilot;
+    pilot->SetUnit(Units().CreateUnit(type, PilotGuid(id)));
+    if (withActor) {
+      actors.push_back(new QdActor);
+      pilot->SetWorldObject(actors.back());
+      actors.back()->SetPilot(pilot);
+    }
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(pilots->InsertPilot(PilotGuid(id), pilot));
+    g_iUseAddUnitThread = 0;
+    return pilot;
+  }
+
+  ClientServicesRecorder recorder;
+  FakeWorld world;
+  std::vector<NiPointer<QdActor>> actors;
+  QdPilotMan* pilots = &Kt::TSingleton<QdPilotMan>::Instance();
+  DispatchRegistry port;
+  DispatchRegistry* registry = &port;
+};
+
+TEST_F(DispatchRegistryTest, PilotsAndActorsAreFoundWithTheirUnitsAbilitiesAndNames) {
+  QdPilot* pilot = Place(1, UT_MONSTER);
+  Place(2, UT_NPC, false);
+  pilot->GetUnit()->SetName(L"Grell");
+
+  IDispatchPilot* found = registry->FindPilot(PilotGuid(1));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetGuid(), PilotGuid(1));
+  EXPECT_EQ(found->GetUnit(), pilot->GetUnit());
+  EXPECT_EQ(found->GetName(), L"Grell");
+  found->SetName(L"Grell the Second");
+  EXPECT_EQ(pilot->GetUnit()->GetName(), L"Grell the Second");
+  found->SetAbil(7001, 5);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(7001), 5);
+  EXPECT_EQ(found->GetAbil(7001), 5);
+  found->SetAbil64(512, 5000000000LL);
+  EXPECT_EQ(found->GetAbil64(512), 5000000000LL);
+
+  IDispatchActor* actor = registry->FindActor(PilotGuid(1));
+  ASSERT_NE(actor, nullptr);
+  EXPECT_EQ(found->GetActor(), actor);
+  EXPECT_EQ(actor->GetPilot(), found);
+  EXPECT_EQ(actor->GetGuid(), PilotGuid(1));
+  EXPECT_FALSE(actor->IsPetActor());
+  EXPECT_EQ(actor->GetAction(), nullptr);
+  EXPECT_FALSE(actor->TryMustChangeAction("a_idle"));
+  actor->SetHide(true);
+  EXPECT_TRUE(actors[0]->IsHide());
+
+  std::wstring name;
+  EXPECT_TRUE(registry->FindPilotName(PilotGuid(1), name));
+  EXPECT_EQ(name, L"Grell the Second");
+
+  // A pilot without an actor, and GUIDs nobody has.
+  ASSERT_NE(registry->FindPilot(PilotGuid(2)), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(2))->GetActor(), nullptr);
+  EXPECT_EQ(registry->FindActor(PilotGuid(2)), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(3)), nullptr);
+  EXPECT_EQ(registry->FindActor(PilotGuid(3)), nullptr);
+  EXPECT_FALSE(registry->FindPilotName(PilotGuid(3), name));
+}
+
+TEST_F(DispatchRegistryTest, ARemovedPilotIsNotFoundAndItsViewIsDropped) {
+  Place(1, UT_MONSTER);
+  ASSERT_NE(registry->FindPilot(PilotGuid(1)), nullptr);
+  EXPECT_EQ(registry->ViewCount(), 1u);
+  ASSERT_TRUE(pilots->RemovePilot(PilotGuid(1)));
+  EXPECT_EQ(registry->FindPilot(PilotGuid(1)), nullptr);
+  EXPECT_EQ(registry->ViewCount(), 0u);
+
+  // Placed again under the same GUID: a view of the new pilot.
+  QdPilot* again = Place(1, UT_PET);
+  IDispatchPilot* found = registry->FindPilot(PilotGuid(1));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetUnit(), again->GetUnit());
+  ASSERT_NE(found->GetActor(), nullptr);
+  EXPECT_TRUE(found->GetActor()->IsPetActor());
+}
+
+TEST_F(DispatchRegistryTest, ViewsOfPilotsGoneAreDroppedWhenTheyGrowMany) {
+  for (size_t i = 0; i < DispatchRegistry::kViewsBeforePrune; ++i) {
+    Kt::GUID guid = PilotGuid(1);
+    guid.Data1 = static_cast<uint32_t>(i);
+    auto* pilot = new QdPilot;
+    pilot->SetUnit(Units().CreateUnit(UT_MONSTER, guid));
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(pilots->InsertPilot(guid, pilot));
+    g_iUseAddUnitThread = 0;
+    ASSERT_NE(registry->FindPilot(guid), nullptr);
+    if (i != 0) ASSERT_TRUE(pilots->RemovePilot(guid));
+  }
+  Place(2, UT_MONSTER);
+  ASSERT_NE(registry->FindPilot(PilotGuid(2)), nullptr);
+  // The first pilot is still registered, the new one was just added.
+  EXPECT_EQ(registry->ViewCount(), 2u);
+}
+
+TEST_F(DispatchRegistryTest, PetsAndHousesAreReachedThroughTheirOwnViews) {
+  Place(3, UT_PET);
+  Place(4, UT_MYHOME, false);
+  Place(5, UT_MONSTER);
+
+  IDispatchPet* pet = registry->FindPilot(PilotGuid(3))->GetPet();
+  ASSERT_NE(pet, nullptr);
+  auto* petUnit = dynamic_cast<QdPet*>(pilots->FindPilot(PilotGuid(3))->GetUnit());
+  ASSERT_NE(petUnit, nullptr);
+  pet->SetExpireTime(86400);
+  EXPECT_EQ(petUnit->GetExpireTime(), 86400);
+  pet->SetExpireTime(0);
+  EXPECT_EQ(petUnit->GetExpireTime(), QdPet::kNever);
+  // Value 1 until the last hour the date can hold.
+  pet->SetTimedAbil(4103, 0x03FFFFFF);
+  EXPECT_EQ(petUnit->GetAbil4103EndTime(), 0x1FFFFFFLL * 3600);
+  EXPECT_EQ(petUnit->GetAbil(4103), 1);
+  EXPECT_EQ(petUnit->GetAbil4102EndTime(), 0);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(3))->GetMyHome(), nullptr);
+
+  IDispatchMyHome* home = registry->FindPilot(PilotGuid(4))->GetMyHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->GetGuid(), PilotGuid(4));
+  home->SetOwner(PilotGuid(9), L"Aster");
+  auto* homeUnit = dynamic_cast<QdMyHome*>(pilots->FindPilot(PilotGuid(4))->GetUnit());
+  ASSERT_NE(homeUnit, nullptr);
+  EXPECT_EQ(homeUnit->GetOwnerGuid(), PilotGuid(9));
+  EXPECT_EQ(homeUnit->GetOwnerName(), L"Aster");
+  EXPECT_EQ(registry->FindPilot(PilotGuid(4))->GetPet(), nullptr);
+
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPet(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetMyHome(), nullptr);
+}
+
+TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
+  Kt::GUID guid;
+  EXPECT_FALSE(registry->GetPlayerPilotGuid(guid));
+  EXPECT_EQ(registry->GetPlayerPilot(), nullptr);
+  EXPECT_EQ(registry->GetPlayerActor(), nullptr);
+  EXPECT_EQ(registry->GetPlayerUnit(), nullptr);
+
+  QdPilot* pilot = Place(4, UT_PLAYER);
+  ASSERT_TRUE(pilots->SetPlayerPilot(PilotGuid(4)));
+  EXPECT_TRUE(registry->GetPlayerPilotGuid(guid));
+  EXPECT_EQ(guid, PilotGuid(4));
+  EXPECT_EQ(registry->GetPlayerUnit(), pilot->GetUnit());
+  ASSERT_NE(registry->GetPlayerPilot(), nullptr);
+  EXPECT_EQ(registry->GetPlayerPilot(), registry->FindPilot(PilotGuid(4)));
+  ASSERT_NE(registry->GetPlayerActor(), nullptr);
+  EXPECT_TRUE(registry->GetPlayerActor()->IsMyActor());
+  EXPECT_TRUE(registry->IsMyPlayer(PilotGuid(4)));
+  EXPECT_FALSE(registry->IsMyPlayer(PilotGuid(5)));
+
+  // Key locks: the first lock of a type locks, the last unlock frees.
+  registry->LockPlayerInput(SEventParam(3, 0));
+  EXPECT_TRUE(pilots->IsInputLocked());
+  registry->UnlockPlayerInput(SEventParam(3, 0));
+  EXPECT_FALSE(pilots->IsInputLocked());
+}
+
+TEST_F(DispatchRegistryTest, PacketsForAReservedPilotAreKeptWholeUntilItIsPlaced) {
+  Kt::Stream packet = Received(12419, vtest::HexBytes("00"));
+  EXPECT_FALSE(registry->IsReservedPilot(PilotGuid(6)));
+  EXPECT_FALSE(registry->BufferReservedPilotPacket(PilotGuid(6), packet, 12419));
+  ASSERT_TRUE(pilots->InsertReservedPilot(PilotGuid(6), UT_MONSTER));
+  EXPECT_TRUE(registry->IsReservedPilot(PilotGuid(6)));
+  EXPECT_TRUE(registry->BufferReservedPilotPacket(PilotGuid(6), packet, 12419));
+  EXPECT_GE(pilots->GetReservedPacketTime(PilotGuid(6)), 0.0f);
+  EXPECT_EQ(packet.RdPos(), 2u) << "the caller's read position stays";
+
+  // Reserved for another unit type: not kept.
+  EXPECT_FALSE(registry->BufferReservedPilotPacketNotUnitTypeRemove(PilotGuid(6), UT_PLAYER, packet, "test", 1));
+  EXPECT_TRUE(registry->BufferReservedPilotPacketNotUnitTypeRemove(PilotGuid(6), UT_MONSTER, packet, "test", 2));
+
+  registry->RemoveReservePilotUnit(PilotGuid(6), "test", 3);
+  EXPECT_FALSE(registry->IsReservedPilot(PilotGuid(6)));
+}
+
+// 12419: GUID, mode, count, then (type u16, value i32) per change.
+TEST_F(DispatchRegistryTest, AnAbilityNoticeReachesTheRegisteredUnitAndWaitsForAReservedOne) {
+  ASSERT_TRUE(PacketDispatchReady());
+  Place(7, UT_MONSTER);
+  Kt::Stream notice = Received(12419, vtest::HexBytes(R"(
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 07  # GUID of pilot 7
+    00                                               # mode
+    01                                               # one change
+    59 1B  05 00 00 00                               # 7001 = 5
+  )"));
+  EXPECT_TRUE(HandlePacket(12419, notice));
+  EXPECT_EQ(pilots->FindPilot(PilotGuid(7))->GetAbil(7001), 5);
+
+  ASSERT_TRUE(pilots->InsertReservedPilot(PilotGuid(8), UT_MONSTER));
+  Kt::Stream waiting = Received(12419, vtest::HexBytes(R"(
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 08  # GUID of a unit still built
+    00 01  59 1B  05 00 00 00
+  )"));
+  EXPECT_TRUE(HandlePacket(12419, waiting));
+  EXPECT_GE(pilots->GetReservedPacketTime(PilotGuid(8)), 0.0f);
+}
+
+TEST(DispatchInstall, ThePortsReachTheProgramsRegistryWithoutAWorld) {
+  InstallDispatchPorts();
+  IDispatchRegistry* registry = Ports().registry;
+  ASSERT_NE(registry, nullptr);
+  EXPECT_FALSE(registry->HasWorld());
+  EXPECT_FALSE(registry->IsGroundAttr(1));
+  EXPECT_EQ(registry->GetWorld(), nullptr);
+  Ports() = DispatchPorts();
+}
+
+}  // namespace

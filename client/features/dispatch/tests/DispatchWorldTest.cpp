@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "base/text/Stream.h"
+#include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/DispatchRegistry.h"
+#include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchWorld.h"
+#include "client/net/ports/ScriptObject.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/tests/WorldFixture.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+class DispatchWorldTest : public WorldFixture {
+ protected:
+  DispatchWorldTest() { world = std::make_unique<QdWorld>(); }
+
+  DispatchRegistry registry;
+};
+
+TEST_F(DispatchWorldTest, TheLoadedWorldIsReachedWithItsMapGroundAndObjects) {
+  ASSERT_TRUE(registry.HasWorld());
+  IDispatchWorld* view = registry.GetWorld();
+  ASSERT_NE(view, nullptr);
+  world->SetMapNo(9010100);
+  EXPECT_EQ(view->GetMapNo(), 9010100);
+
+  world->SetAttr(6);
+  EXPECT_TRUE(registry.IsGroundAttr(2));
+  EXPECT_FALSE(registry.IsGroundAttr(1));
+
+  const Kt::GUID later = Kt::GUID::Create();
+  const Kt::GUID now = Kt::GUID::Create();
+  ASSERT_NE(Place(later, QdWorld::OGT_MONSTER), nullptr);
+  ASSERT_NE(Place(now, QdWorld::OGT_MONSTER), nullptr);
+  view->RemoveObjectOnNextUpdate(later);
+  EXPECT_EQ(world->GetRemoveOnNextUpdate().count(later), 1u);
+  view->RemoveObject(now);
+  EXPECT_EQ(world->FindObject(now), nullptr);
+  EXPECT_NE(world->FindObject(later), nullptr);
+
+  EXPECT_FALSE(view->SetTriggerEnable("nowhere", 1));
+  ScriptObject trigger;
+  EXPECT_FALSE(view->FindTrigger("nowhere", trigger));
+
+  // Between maps there is no world.
+  world.reset();
+  EXPECT_FALSE(registry.HasWorld());
+  EXPECT_FALSE(registry.IsGroundAttr(2));
+  EXPECT_EQ(registry.GetWorld(), nullptr);
+}
+
+// 18503: the event's ID (u16), its enable and status bytes.
+TEST_F(DispatchWorldTest, AnEventStateNoticeReachesTheWorldEvents) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const vtest::Bytes body = vtest::HexBytes("07 00  00  01");
+  Kt::Stream packet;
+  packet.Push(uint16_t{18503});
+  packet.Push(body.data(), body.size());
+  uint16_t type = 0;
+  packet.Pop(type);
+  EXPECT_TRUE(HandlePacket(type, packet));
+  const auto& states = QdWorldEventClientMgr::Get().GetStates();
+  ASSERT_EQ(states.count(7), 1u);
+  EXPECT_EQ(states.at(7).Enable, 0);
+  EXPECT_EQ(states.at(7).Status, 1);
+  QdWorldEventClientMgr::Get().Clear();
+  Ports() = DispatchPorts();
+}
+
+}  // namespace
