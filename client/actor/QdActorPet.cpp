@@ -2,12 +2,20 @@
 
 #include <cctype>
 
+#include "base/memory/TSingleton.h"
+#include "base/util/Random.h"
 #include "client/world/actions/IActionWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr const char* kTextureExtension = ".dds";
+constexpr int32_t kSkillPicks = 18;
+constexpr uint8_t kPetSkillType = 2;
+constexpr uint16_t kAbilPetLevel = 105;
+constexpr uint16_t kAbilSkillNeedsLevel = 7261;
 
 // The position of ".dds" in the name, or npos.
 size_t ExtensionAt(const std::string& kName) { return kName.rfind(kTextureExtension); }
@@ -38,6 +46,31 @@ bool QdActorPet::MakePetActionQueue(int32_t iSelector) {
 int32_t QdActorPet::UpdatePetActionQueue(float fNow) {
   if (m_iPetKind == 0) return 0;
   return GetActionQueue().Update(fNow, IsAnimationDone(), WorldTime(), CanMakeQueue());
+}
+
+int32_t QdActorPet::ChooseSkill() const {
+  if (m_kSkillList.empty()) return 0;
+  const int32_t iLevel = GetAbil(kAbilPetLevel);
+  for (int32_t i = 0; i < kSkillPicks; ++i) {
+    const int32_t iSkillNo = m_kSkillList[static_cast<size_t>(Kt::RandomBelow(static_cast<int32_t>(m_kSkillList.size())))];
+    if (iSkillNo == 0) continue;
+    const CSkillDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
+    if (pkDef == nullptr || pkDef->GetType() != kPetSkillType) continue;
+    if (iLevel < pkDef->GetAbil(kAbilSkillNeedsLevel)) continue;
+    bool bOther = false;
+    if (IsInCoolTime(iSkillNo, bOther)) continue;
+    return iSkillNo;
+  }
+  return 0;
+}
+
+NiPoint3 QdActorPet::GetSidePos(const NiPoint3& kTarget, const NiPoint3& kTargetLook, const NiPoint3& kPetPos,
+                                float fRange, bool bFront) {
+  const NiPoint3 kSide = NiPoint3::UnitCross(kTargetLook, NiPoint3(0.0f, 0.0f, 1.0f)) * fRange;
+  const NiPoint3 kPlus = kTarget + kSide;
+  const NiPoint3 kMinus = kTarget - kSide;
+  const bool bPlusNearer = (kPlus - kPetPos).SqrLength() <= (kMinus - kPetPos).SqrLength();
+  return bPlusNearer == bFront ? kPlus : kMinus;
 }
 
 bool QdActorPet::ReadColorDigits(const std::string& kName, int32_t& iColor) {

@@ -4,6 +4,7 @@
 // from and written into its texture names, and is never copied.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/actor/QdActorFollower.h"
 
@@ -27,6 +28,18 @@ class QdActorPet : public QdActorFollower {
   // The current entry's kind at the world time; 0 for a pet of kind 0.
   int32_t UpdatePetActionQueue(float fNow);
 
+  // The skills the pet window fills in.
+  std::vector<int32_t>& GetSkillList() { return m_kSkillList; }
+  // Up to 18 random picks from the skill list; the first usable one (a
+  // defined skill of type 2, within the pet unit's ability 105 as its
+  // ability 7261 asks, not cooling down) is the answer, else 0.
+  int32_t ChooseSkill() const;
+  // The point at the range beside the target, across its looking direction:
+  // the one nearer to the pet with front (ties: the + side), else the
+  // farther one.
+  static NiPoint3 GetSidePos(const NiPoint3& kTarget, const NiPoint3& kTargetLook, const NiPoint3& kPetPos,
+                             float fRange, bool bFront);
+
   // The colour a texture name carries in the two digits before ".dds";
   // false when there are no two digits there.
   static bool ReadColorDigits(const std::string& kName, int32_t& iColor);
@@ -39,4 +52,5 @@ class QdActorPet : public QdActorFollower {
   bool CanMakeQueue() const;
 
   int32_t m_iPetKind = 0;
+  std::vector<int32_t> m_kSkillList;
 };

@@ -397,3 +397,54 @@ TEST_F(ActorKinds, AnNpcWithOnlyATextDialogAnswersFalseToTalk) {
   EXPECT_FALSE(actor->CallNpcTalk());
   EXPECT_TRUE(recorder.sent.empty());
 }
+
+TEST(PetBattleTest, TheSidePointIsAcrossTheTargetsLook) {
+  const NiPoint3 target = NiPoint3::ZERO;
+  const NiPoint3 look(1.0f, 0.0f, 0.0f);  // across it: (0, -1, 0) is the + side
+  const struct {
+    NiPoint3 kPet;
+    bool bFront;
+    NiPoint3 kPoint;
+  } kCases[] = {
+      {NiPoint3(0.0f, -50.0f, 0.0f), true, NiPoint3(0.0f, -20.0f, 0.0f)},
+      {NiPoint3(0.0f, -50.0f, 0.0f), false, NiPoint3(0.0f, 20.0f, 0.0f)},
+      {NiPoint3(0.0f, 50.0f, 0.0f), true, NiPoint3(0.0f, 20.0f, 0.0f)},
+      {NiPoint3(50.0f, 0.0f, 0.0f), true, NiPoint3(0.0f, -20.0f, 0.0f)},
+      {NiPoint3(50.0f, 0.0f, 0.0f), false, NiPoint3(0.0f, 20.0f, 0.0f)},
+  };
+  for (const auto& kCase : kCases) {
+    const NiPoint3 point = QdActorPet::GetSidePos(target, look, kCase.kPet, 20.0f, kCase.bFront);
+    EXPECT_NEAR(point.x, kCase.kPoint.x, 1e-4f);
+    EXPECT_NEAR(point.y, kCase.kPoint.y, 1e-4f) << kCase.kPet.y << " " << kCase.bFront;
+  }
+}
+
+TEST_F(ActorKinds, APetNeverChoosesASkillAboveItsLevelOrOfAnotherType) {
+  ActionSkillTable::SSkill pounce;
+  pounce.iSkillNo = 5001;
+  pounce.byType = 2;
+  pounce.kActionName = L"a_pounce";
+  pounce.iNeedsLevel = 10;
+  ActionSkillTable::SSkill passive = pounce;
+  passive.iSkillNo = 5002;
+  passive.byType = 1;
+  passive.iNeedsLevel = 0;
+  skills.Add(pounce);
+  skills.Add(passive);
+  skills.Build();
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  FixedRandom random;
+  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
+  EXPECT_EQ(actor->ChooseSkill(), 0);  // an empty list
+  actor->GetSkillList() = {5001};
+  pet.unit.Set(105, 9);
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  pet.unit.Set(105, 10);
+  EXPECT_EQ(actor->ChooseSkill(), 5001);
+  actor->GetSkillList() = {5002};
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  actor->GetSkillList() = {0};
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  Kt::InstallRandomSource(previous);
+}

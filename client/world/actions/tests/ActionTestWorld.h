@@ -241,6 +241,8 @@ class ActionSkillTable {
     int32_t iCoolTime = 0;
     int16_t iRange = 0;
     int32_t iWeaponLimit = 0;
+    // The level of the user the skill asks (its ability 7261).
+    int16_t iNeedsLevel = 0;
   };
 
   ~ActionSkillTable() {
@@ -261,6 +263,7 @@ class ActionSkillTable {
     row.m114[0] = skill.iCastTime;
     row.m114[1] = skill.iCoolTime;
     row.m112 = skill.iRange;
+    row.m126[0] = skill.iNeedsLevel;
     for (size_t i = 0; i < skill.kActionName.size() && i < 30; ++i) {
       row.m17[2 * i] = static_cast<uint8_t>(skill.kActionName[i] & 0xFF);
       row.m17[2 * i + 1] = static_cast<uint8_t>(skill.kActionName[i] >> 8);
