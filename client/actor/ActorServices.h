@@ -70,6 +70,14 @@ struct ActorServices {
   std::function<IActorItemModels*()> itemModels;
   // The effect's name for a refusal line; empty when it has none.
   std::function<std::wstring(int32_t effectNo)> effectName;
+  // A random line of a talk group of the monster-talk table; empty when the
+  // group has none.
+  std::function<std::wstring(int32_t group)> monsterTalkLine;
+  // A spoken line: to the chat log under the speaker's name and in a
+  // balloon over the actor for four seconds.
+  std::function<void(QdActor* actor, const std::wstring& speaker, const std::wstring& line)> sayLine;
+  // A balloon of the type over the actor for the milliseconds.
+  std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

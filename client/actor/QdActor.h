@@ -165,7 +165,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool ProcessActionQueue();
   // Whether a queued action may start now: placed at once when its start is
   // near (below 15) or far (above 150, fading in), else walked to first.
-  bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
+  virtual bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
   // Creates and processes the named action.
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
@@ -275,6 +275,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void StartSyncMove(const NiPoint3& kStart, const NiPoint3& kTarget);
   // True on arrival.
   bool UpdateMoveToActionStart(float fFrameTime);
+  // How long a move to an action's start may take before the actor is
+  // placed there (seconds).
+  virtual float GetSyncTimeLimit() const;
   void PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration);
   void PushActorDir(const NiPoint3& kDirection, float fDistance, float fSpeed, float fAcceleration);
   void UpdatePush(float fFrameTime);

@@ -33,12 +33,6 @@ NiPoint3 Flat(NiPoint3 kV) {
   return kV;
 }
 
-// The sync move's time limit by unit kind; a ridden pet arrives at once.
-float SyncTimeLimit(uint32_t uiKind, bool bRiddenPet) {
-  if (bRiddenPet) return 0.0f;
-  return uiKind == UT_MONSTER ? 0.075f : 0.05f;
-}
-
 }  // namespace
 
 uint8_t QdActor::GetDirFromMovingVector(const NiPoint3& kVector) const {
@@ -242,6 +236,8 @@ bool QdActor::Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKe
   return true;
 }
 
+float QdActor::GetSyncTimeLimit() const { return GetUnitType() == UT_MONSTER ? 0.075f : 0.05f; }
+
 void QdActor::StartSyncMove(const NiPoint3& kStart, const NiPoint3& kTarget) {
   m_kSyncStartPos = kStart;
   m_kSyncTargetPos = kTarget;
@@ -256,7 +252,8 @@ bool QdActor::UpdateMoveToActionStart(float fFrameTime) {
   const NiPoint3 kTarget = bRiddenPet ? kStart : m_kSyncTargetPos;
   NiPoint3 kDir = Unit(kTarget - kStart);
   const float fDist = (kTarget - kStart).Length();
-  const float fLimit = SyncTimeLimit(uiKind, bRiddenPet);
+  // A ridden pet arrives at once.
+  const float fLimit = bRiddenPet ? 0.0f : GetSyncTimeLimit();
   m_fSyncTime += fFrameTime;
   float fSpeed = static_cast<float>(GetAbil(7083));
   const IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();

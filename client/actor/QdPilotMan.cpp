@@ -66,9 +66,13 @@ void DropQueuedUnit(const Kt::GUID& guid, bool reserved, const char* caller, con
 
 }  // namespace
 
-QdPilotMan::QdPilotMan() { ReadClassID("ClassNo.xml"); }
+QdPilotMan::QdPilotMan() {
+  ReadClassID("ClassNo.xml");
+  IPilotRegistry::SetCurrent(&m_kActionRegistry);
+}
 
 QdPilotMan::~QdPilotMan() {
+  if (IPilotRegistry::GetCurrent() == &m_kActionRegistry) IPilotRegistry::SetCurrent(nullptr);
   ClearAllPilots();
   ClearReservedPilots();
 }

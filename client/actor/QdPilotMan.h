@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/world/actions/IPilotRegistry.h"
 
 class CUnit;
 class IWorld;
@@ -135,6 +136,31 @@ class QdPilotMan {
   bool GetClassPath(int32_t classNo, int32_t gender, CLASS_PATH& out);
 
  private:
+  // What the action core asks of the registry, answered by this one; it is
+  // the current action registry while the registry exists. A member rather
+  // than a base: the core's FindActor answers the action side of an actor.
+  class ActionRegistry : public IPilotRegistry {
+   public:
+    explicit ActionRegistry(QdPilotMan& owner) : m_kOwner(owner) {}
+    IActionPilot* FindPilot(const Kt::GUID& guid) const override;
+    IActionActor* FindActor(const Kt::GUID& guid) const override;
+    IActionPilot* GetPlayerPilot() const override;
+    bool GetPlayerPilotGuid(Kt::GUID& guid) const override;
+    bool IsMyPlayer(const Kt::GUID& guid) const override { return m_kOwner.IsMyPlayer(guid); }
+    bool IsMySummon(const CUnit* unit) const override { return m_kOwner.IsMySummonUnit(unit); }
+    bool FindUnitsInRange(uint32_t unitType, const NiPoint3& point, float distance,
+                          UNIT_PTR_ARRAY& units) const override;
+    bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override;
+    void UpdateDirectionSlot(uint32_t ukey, bool enable) override { m_kOwner.UpdateDirectionSlot(ukey, enable); }
+    bool IsHideBalloon() const override { return m_kOwner.IsHideBalloon(); }
+    void RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) override;
+
+   private:
+    QdPilotMan& m_kOwner;
+    // When the last action request left; 0 before the first.
+    uint32_t m_dwLastBroadcast = 0;
+  };
+
   struct SReservedPilot {
     int32_t iUnitType = 0;
     std::list<std::unique_ptr<Kt::Stream>> kPackets;
@@ -167,6 +193,7 @@ class QdPilotMan {
   mutable ACE_RW_Thread_Mutex m_kReservedLock;
   std::set<int32_t> m_kKeyLocks;
   std::set<int32_t> m_kMoveLocks;
+  ActionRegistry m_kActionRegistry{*this};
 };
 
 namespace QdPilotManUtil {

@@ -41,7 +41,9 @@ class ActorTestPilot : public QdPilot {
 };
 
 struct ActorCharacter {
-  explicit ActorCharacter(EUnitType type = UT_PLAYER) : unit(type), pilot(&unit), actor(new QdActor) {
+  // The actor, when given, is one of the actor kinds.
+  explicit ActorCharacter(EUnitType type = UT_PLAYER, QdActor* kind = nullptr)
+      : unit(type), pilot(&unit), actor(kind != nullptr ? kind : new QdActor) {
     pilot.SetWorldObject(actor);
     actor->SetPilot(&pilot);
     unit.Set(101, 1000);

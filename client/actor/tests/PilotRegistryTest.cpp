@@ -8,6 +8,8 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/world/actions/QdAction.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -214,4 +216,71 @@ TEST_F(PilotRegistry, PremiumServiceAndJumpingEvent) {
   pilots->NotUseJumpingEvent(true);
   EXPECT_TRUE(pilots->GetUseJumpingEvent());
   EXPECT_EQ(pilots->GetJumpingEventRemaining(), 3);
+}
+
+TEST_F(PilotRegistry, ActsAsTheActionCoresRegistryWhileItExists) {
+  IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  ASSERT_NE(registry, nullptr);
+  QdPilot* shown = Place(1, UT_MONSTER, NiPoint3(0.0f, 2.0f, 0.0f));
+  NiPointer<QdActor> actor = new QdActor;
+  QdPilot* player = Place(2, UT_PLAYER, NiPoint3::ZERO, false);
+  player->SetWorldObject(actor);
+  EXPECT_EQ(registry->FindPilot(RegistryGuid(1)), shown);
+  EXPECT_EQ(registry->FindPilot(RegistryGuid(9)), nullptr);
+  // Only actors act: a plain world object has no action side.
+  EXPECT_EQ(registry->FindActor(RegistryGuid(1)), nullptr);
+  EXPECT_EQ(registry->FindActor(RegistryGuid(2)), static_cast<IActionActor*>(static_cast<QdActor*>(actor)));
+  Kt::GUID guid;
+  EXPECT_FALSE(registry->GetPlayerPilotGuid(guid));
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(2)));
+  EXPECT_EQ(registry->GetPlayerPilot(), player);
+  EXPECT_EQ(registry->GetPlayerActor(), static_cast<IActionActor*>(static_cast<QdActor*>(actor)));
+  EXPECT_TRUE(registry->GetPlayerPilotGuid(guid));
+  EXPECT_EQ(guid, RegistryGuid(2));
+  EXPECT_TRUE(registry->IsMyPlayer(RegistryGuid(2)));
+  player->GetUnit()->AddSummonUnit(RegistryGuid(1), 7, 0, 4);
+  EXPECT_FALSE(registry->IsMySummon(shown->GetUnit()));  // a monster, not a summoned unit
+  UNIT_PTR_ARRAY units;
+  EXPECT_TRUE(registry->FindUnitsInRange(UT_MONSTER, NiPoint3::ZERO, 10.0f, units));
+  ASSERT_EQ(units.size(), 1u);
+  EXPECT_EQ(units.front().m_pkUnit, shown->GetUnit());
+  pilots->SetHideBalloon(true);
+  EXPECT_TRUE(registry->IsHideBalloon());
+
+  pilots.reset();
+  EXPECT_EQ(IPilotRegistry::GetCurrent(), nullptr);
+  actor = nullptr;
+}
+
+TEST_F(PilotRegistry, BroadcastSendsTheActionRequest) {
+  IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  QdPilot* player = Place(2, UT_PLAYER, NiPoint3::ZERO, false);
+  QdAction action;
+  EXPECT_FALSE(registry->Broadcast(player, nullptr, true));
+  EXPECT_FALSE(registry->Broadcast(nullptr, &action, true));
+  action.SetActionParam(5);
+  action.SetActionInstanceID(0x0102);
+  action.SetCasterStamp(0x0A0B0C0D);
+  action.SetNoBroadCastTargetList(true);
+  ASSERT_TRUE(registry->Broadcast(player, &action, true));
+  ASSERT_EQ(recorder.sent.size(), 1u);
+  const std::vector<uint8_t>& bytes = recorder.sent[0];
+  // Type, then the 56-byte header: GUID 16, enable, direction, moving 3,
+  // start 12, normal 2, term 4 (0: zero elapsed), number 4, instance 4,
+  // param 1, caster stamp 4, unit state 4; then sync time 4, find type 4,
+  // no targets, no extra.
+  ASSERT_EQ(bytes.size(), 2u + 56u + 4u + 4u + 1u + 1u);
+  EXPECT_EQ(bytes[0], 0x36);  // 13110 = 0x3336
+  EXPECT_EQ(bytes[1], 0x33);
+  EXPECT_EQ(bytes[2 + 15], 2);  // the GUID's last byte
+  const size_t term = 2 + 16 + 1 + 1 + 3 + 12 + 2;
+  EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + term, bytes.begin() + term + 4)), (std::vector<uint8_t>{0, 0, 0, 0}));
+  const size_t instance = term + 8;
+  EXPECT_EQ(bytes[instance], 0x02);
+  EXPECT_EQ(bytes[instance + 1], 0x01);
+  EXPECT_EQ(bytes[instance + 4], 5);
+  EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + instance + 5, bytes.begin() + instance + 9)),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A}));
+  EXPECT_EQ(bytes[bytes.size() - 2], 0);  // target count
+  EXPECT_EQ(bytes.back(), 0);            // no extra fields
 }

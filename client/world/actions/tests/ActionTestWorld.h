@@ -5,6 +5,7 @@
 // that puts them together and empties the action pool afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -183,9 +184,9 @@ class FakeActionWorld : public IActionWorld {
                          IActionActor* caster) override {
     Query(candidates, 3, actionNo, groups, kinds, unique, caster);
   }
-  NiPoint3 ThrowRay(const NiPoint3& start, const NiPoint3&, float, int32_t, int32_t) override {
+  NiPoint3 ThrowRay(const NiPoint3& start, const NiPoint3& direction, float, int32_t, int32_t) override {
     rays.push_back(start);
-    return rayHit;
+    return rayAnswer ? rayAnswer(start, direction) : rayHit;
   }
   void PlaySoundAt(const std::string& soundID, const NiPoint3&, float, float, float) override {
     sounds.push_back(soundID);
@@ -204,6 +205,8 @@ class FakeActionWorld : public IActionWorld {
   std::vector<SArea> area;
   std::vector<SQuery> queries;
   NiPoint3 rayHit = NiPoint3(-1.0f, -1.0f, -1.0f);
+  // Answers each ray when set, in place of rayHit.
+  std::function<NiPoint3(const NiPoint3& start, const NiPoint3& direction)> rayAnswer;
   std::vector<NiPoint3> rays;
   std::vector<std::string> sounds;
   std::vector<Kt::GUID> removed;
@@ -238,6 +241,8 @@ class ActionSkillTable {
     int32_t iCoolTime = 0;
     int16_t iRange = 0;
     int32_t iWeaponLimit = 0;
+    // The level of the user the skill asks (its ability 7261).
+    int16_t iNeedsLevel = 0;
   };
 
   ~ActionSkillTable() {
@@ -258,6 +263,7 @@ class ActionSkillTable {
     row.m114[0] = skill.iCastTime;
     row.m114[1] = skill.iCoolTime;
     row.m112 = skill.iRange;
+    row.m126[0] = skill.iNeedsLevel;
     for (size_t i = 0; i < skill.kActionName.size() && i < 30; ++i) {
       row.m17[2 * i] = static_cast<uint8_t>(skill.kActionName[i] & 0xFF);
       row.m17[2 * i + 1] = static_cast<uint8_t>(skill.kActionName[i] >> 8);

@@ -1,0 +1,103 @@
+#include "client/actor/QdActorNpc.h"
+
+#include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/ClientServices.h"
+
+NiImplementTypeRecord(QdActorNpc, QdActor);
+
+namespace {
+
+constexpr uint16_t kAbilHP = 101;
+constexpr int32_t kSayBalloonType = 2;
+
+struct SQuestMarkRow {
+  int32_t iState;
+  QdActorNpc::SQuestMark kMark;
+};
+
+constexpr SQuestMarkRow kQuestMarks[] = {
+    {1, {"QuestNotify_Help", 450017}},          {3, {"QuestNotify_Ing", 450022}},
+    {17, {"QuestNotify_NotYet", 450021}},       {33, {"QuestNotify_HelpLoop", 450019}},
+    {34, {"QuestNotify_NiceLoop", 450020}},     {65, {"QuestNotify_HelpStory", 450015}},
+    {66, {"QuestNotify_NiceStory", 450016}},    {68, {"QuestNotify_HelpTactics", 450050}},
+    {72, {"QuestNotify_NiceTactics", 450051}},  {129, {"QuestNotify_HelpWeekly", 450055}},
+    {130, {"QuestNotify_NiceWeekly", 450056}},  {132, {"QuestNotify_HelpCouple", 450008}},
+    {136, {"QuestNotify_NiceCouple", 450009}},  {145, {"QuestNotify_CharCard_Help", 450006}},
+    {146, {"QuestNotify_CharCard_Nice", 450007}}, {240, {"QuestNotify_Nice", 450018}},
+};
+
+}  // namespace
+
+QdActorNpc::SQuestMark QdActorNpc::DefaultQuestMark(int32_t iMarkState) {
+  for (const SQuestMarkRow& kRow : kQuestMarks) {
+    if (kRow.iState == iMarkState) return kRow.kMark;
+  }
+  return {};
+}
+
+bool QdActorNpc::Update(float fTime, float fFrameTime) {
+  const bool bResult = QdActor::Update(fTime, fFrameTime);
+  if (m_kSayInfo.UpdateIdle(fTime, fFrameTime) != QdNpcSayInfo::STATE_STARTED) return bResult;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const bool bBalloonsHidden = pkRegistry != nullptr && pkRegistry->IsHideBalloon();
+  tagSayItem kItem;
+  if (!IsHide() && !bBalloonsHidden && m_kSayInfo.GetCurrentLine(kItem)) ShowSayItem(kItem);
+  return bResult;
+}
+
+bool QdActorNpc::BeforeCleanUp() {
+  m_kSayInfo.Clear();
+  return QdActor::BeforeCleanUp();
+}
+
+bool QdActorNpc::SetSayItems(const std::vector<tagSayItem>& kItems) {
+  for (const tagSayItem& kItem : kItems) m_kSayInfo.AddSayItem(kItem);
+  return !kItems.empty();
+}
+
+bool QdActorNpc::ShowSayItem(const tagSayItem& kItem) {
+  const ActorServices& kServices = ActorServices::Get();
+  if (kItem.iTextNo != 0 && kServices.text && kServices.showBalloon) {
+    const std::wstring kText = kServices.text(kItem.iTextNo);
+    if (!kText.empty()) {
+      kServices.showBalloon(this, kText, kSayBalloonType, static_cast<uint32_t>(kItem.fUpTime * 1000.0f));
+    }
+  }
+  if (!kItem.kAction.empty() && (GetAction() == nullptr || GetAction()->GetID() != kItem.kAction)) {
+    ReserveTransitAction(kItem.kAction, 0);
+  }
+  return true;
+}
+
+bool QdActorNpc::HaveActivate() const { return GetQdPilot() != nullptr && GetAbil(kAbilHP) > 0; }
+
+bool QdActorNpc::HaveTalk() const {
+  return HaveActivate() && (m_kSayInfo.GetTalkLineCount() > 0 || m_kSayInfo.GetTextDialogNo() != 0);
+}
+
+bool QdActorNpc::HaveWarning() const { return HaveActivate() && m_kSayInfo.GetWarningLineCount() > 0; }
+
+bool QdActorNpc::OnClickSay() {
+  if (!HaveActivate() || m_kSayInfo.PickClickLine() == QdNpcSayInfo::kNothingToShow) return false;
+  tagSayItem kItem;
+  return m_kSayInfo.GetCurrentLine(kItem) && ShowSayItem(kItem);
+}
+
+bool QdActorNpc::CallNpcTalk() {
+  if (!HaveActivate()) return false;
+  if (m_kSayInfo.PickTalkLine() != QdNpcSayInfo::kNothingToShow) {
+    Kt::Stream kPacket(PT_C_M_REQ_NPC_TALK);
+    kPacket.Push(GetGuid());
+    client::SendPacket(kPacket);
+    return true;
+  }
+  return false;
+}
+
+bool QdActorNpc::CallNpcWarning() {
+  return HaveActivate() && m_kSayInfo.PickWarningLine() != QdNpcSayInfo::kNothingToShow;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The actor of a non-player character: its say lines (idle lines on a
+// timer, lines on click, the talk and warning dialogs), the quest mark over
+// its head, and no copies of it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/actor/QdActor.h"
+#include "client/actor/QdNpcSayInfo.h"
+
+class QdActorNpc : public QdActor {
+  NiDeclareTypeRecord
+
+      public : static constexpr uint16_t PT_C_M_REQ_NPC_TALK = 17751;
+  static constexpr int32_t kQuestMarkSlot = 102781;
+
+  // The mark particle and help text number of a quest mark state; an
+  // unknown state (0: no quest) has neither.
+  struct SQuestMark {
+    const char* pcParticle = "";
+    int32_t iHelpTextNo = 0;
+  };
+  static SQuestMark DefaultQuestMark(int32_t iMarkState);
+
+  // An NPC is never copied.
+  QdIWorldObject* CreateCopy() override { return nullptr; }
+  // The common update, then the idle lines: a line that became due shows
+  // unless the NPC or the balloons are hidden.
+  bool Update(float fTime, float fFrameTime) override;
+  bool BeforeCleanUp() override;
+
+  // The items by their type; true when the list was not empty.
+  bool SetSayItems(const std::vector<tagSayItem>& kItems);
+  const QdNpcSayInfo& GetSayInfo() const { return m_kSayInfo; }
+  // Its text in a balloon, its action reserved unless running already.
+  bool ShowSayItem(const tagSayItem& kItem);
+
+  bool HaveActivate() const;
+  bool HaveTalk() const;
+  bool HaveWarning() const;
+  bool OnClickSay();
+  // A talk line asks the server for the talk (the NPC's GUID) and answers
+  // true; without one the NPC's text dialog, if any, opens and the answer
+  // is false.
+  bool CallNpcTalk();
+  bool CallNpcWarning();
+
+ private:
+  QdNpcSayInfo m_kSayInfo;
+};

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/util/ClockService.h"
+#include "base/util/Random.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/PetActionQueue.h"
+#include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorNpc.h"
+#include "client/actor/QdActorPet.h"
+#include "client/actor/QdActorSubPlayer.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/tests/ActionScripts.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+
+namespace {
+
+constexpr const char* kKindScripts = R"(
+function Act_Ok_OnCheckCanEnter(actor, action) return true end
+function Act_Ok_OnEnter(actor, action) return true end
+function Act_Ok_OnLeave(actor, action, cancel) return true end
+function Act_Ok_OnTargetListModified(actor, action, flag) end
+)";
+
+class ActorKinds : public ActorTest {
+ protected:
+  // A remote action of the name starting at the point after the term.
+  static QdAction* Queued(const std::string& name, const NiPoint3& start, uint32_t term) {
+    QdAction* action = QdActionPool::Instance().CreateAction(name);
+    EXPECT_NE(action, nullptr) << name;
+    if (action == nullptr) return nullptr;
+    action->SetEnable(true);
+    action->SetActionParam(QdActor::PARAM_STEP);
+    action->SetActionStartPos(start);
+    action->SetActionTerm(term);
+    return action;
+  }
+  void AddMoveAction(const std::string& name, int32_t skillNo) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo;
+    skill.kActionName = std::wstring(name.begin(), name.end());
+    skills.Add(skill);
+    AddActionXml(name, "<ACTION ID=\"" + name + "\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+  }
+
+  ActionScripts scripts{kKindScripts};
+};
+
+// Records where particles are attached.
+class RecordingPet : public QdActorPet {
+ public:
+  void AttachParticle(int32_t slot, const std::string& node, const std::string& particle) override {
+    attached.push_back(std::to_string(slot) + " " + node + " " + particle);
+  }
+  std::vector<std::string> attached;
+};
+
+class RecordingSubPlayer : public QdActorSubPlayer {
+ public:
+  void AttachParticle(int32_t slot, const std::string&, const std::string&) override { attached.push_back(slot); }
+  std::vector<int32_t> attached;
+};
+
+// Draws that RandomBelow turns into the first value.
+class FixedRandom : public Kt::RandomSource {
+ public:
+  uint32_t Next() override { return 0; }
+};
+
+}  // namespace
+
+TEST(PetActionQueueTest, SelectorsGiveSixEntriesTenSecondsApart) {
+  const struct {
+    int32_t iSelector;
+    int32_t iKind;
+  } kCases[] = {{-1, 0}, {2, 0}, {3, 1}, {4, 2}, {9, 2}};
+  for (const auto& kCase : kCases) {
+    PetActionQueue queue;
+    ASSERT_TRUE(queue.Make(kCase.iSelector, 100.0f, true)) << kCase.iSelector;
+    const auto entries = queue.GetEntries();
+    ASSERT_EQ(entries.size(), 6u);
+    float expected = 110.0f;
+    for (const PetActionQueue::SEntry& entry : entries) {
+      EXPECT_FLOAT_EQ(entry.fTime, expected);
+      EXPECT_FALSE(entry.bDone);
+      EXPECT_EQ(entry.iKind, kCase.iKind) << kCase.iSelector;
+      expected += 10.0f;
+    }
+  }
+  PetActionQueue refused;
+  EXPECT_FALSE(refused.Make(3, 0.0f, false));
+}
+
+TEST(PetActionQueueTest, AnEntryIsPassedOnlyWhenOverAndFinished) {
+  PetActionQueue queue;
+  // Empty: rebuilt with selector -1, so kind 0 from the world time on.
+  EXPECT_EQ(queue.Update(0.0f, false, 0.0f, true), 0);
+  EXPECT_EQ(queue.GetEntries().size(), 6u);
+  EXPECT_EQ(queue.Update(10.5f, false, 0.0f, true), 0);
+  EXPECT_EQ(queue.GetEntries().size(), 6u);  // its animation still runs
+  EXPECT_EQ(queue.Update(10.0f, true, 0.0f, true), 0);
+  EXPECT_EQ(queue.GetEntries().size(), 6u);  // not later than its time
+  queue.Update(10.5f, true, 0.0f, true);
+  EXPECT_EQ(queue.GetEntries().size(), 5u);
+  // Every entry over: the queue runs empty and is rebuilt from the world time.
+  queue.Make(4, 0.0f, true);
+  EXPECT_EQ(queue.Update(100.0f, true, 100.0f, true), 0);
+  EXPECT_FLOAT_EQ(queue.GetEntries().front().fTime, 110.0f);
+  // Nothing can be made: kind 0, the queue stays empty.
+  PetActionQueue lone;
+  EXPECT_EQ(lone.Update(1.0f, true, 0.0f, false), 0);
+  EXPECT_TRUE(lone.GetEntries().empty());
+}
+
+TEST(PetColorTest, OnlyTwoDigitsBeforeTheExtensionAreAColour) {
+  const struct {
+    const char* pcName;
+    bool bRead;
+    int32_t iColor;
+  } kReads[] = {{"pet_07.dds", true, 7}, {"pet_42.dds", true, 42}, {"pet_x7.dds", false, 0},
+                {"pet_7-.dds", false, 0}, {"7.dds", false, 0},       {"pet_07.tga", false, 0}};
+  for (const auto& kCase : kReads) {
+    int32_t color = -1;
+    EXPECT_EQ(QdActorPet::ReadColorDigits(kCase.pcName, color), kCase.bRead) << kCase.pcName;
+    if (kCase.bRead) EXPECT_EQ(color, kCase.iColor) << kCase.pcName;
+  }
+  const struct {
+    const char* pcName;
+    int32_t iColor;
+    const char* pcResult;
+  } kWrites[] = {{"pet_07.dds", 3, "pet_03.dds"},  {"pet_07.dds", 99, "pet_99.dds"}, {"pet_07.dds", 100, "pet_07.dds"},
+                 {"pet_07.dds", -1, "pet_07.dds"}, {"07.dds", 5, "07.dds"},         {"pet_07", 5, "pet_07"}};
+  for (const auto& kCase : kWrites) {
+    std::string name = kCase.pcName;
+    QdActorPet::WriteColorDigits(name, kCase.iColor);
+    EXPECT_EQ(name, kCase.pcResult) << kCase.pcName << " " << kCase.iColor;
+  }
+}
+
+TEST_F(ActorKinds, APetOfKindZeroHasNoQueueAndNoPetIsCopied) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  EXPECT_EQ(actor->CreateCopy(), nullptr);
+  world.accumTime = 5.0f;
+  EXPECT_FALSE(actor->MakePetActionQueue(3));
+  EXPECT_EQ(actor->UpdatePetActionQueue(20.0f), 0);
+  actor->SetPetKind(1);
+  ASSERT_TRUE(actor->MakePetActionQueue(3));
+  EXPECT_FLOAT_EQ(actor->GetActionQueue().GetEntries().front().fTime, 15.0f);
+  EXPECT_EQ(actor->UpdatePetActionQueue(6.0f), 1);
+
+  // Only a pet unit has the queue.
+  ActorCharacter other(UT_MONSTER, new QdActorPet);
+  auto* notPet = static_cast<QdActorPet*>(static_cast<QdActor*>(other.actor));
+  notPet->SetPetKind(1);
+  EXPECT_FALSE(notPet->MakePetActionQueue(3));
+}
+
+TEST_F(ActorKinds, AFollowerFarBehindIsPlacedAtTheTargetUnlessItsOwnerIsInTheAir) {
+  ActorCharacter owner;
+  Register(owner);
+  ActorCharacter pet(UT_PET, new RecordingPet);
+  pet.unit.SetCaller(owner.Guid());
+  auto* actor = static_cast<RecordingPet*>(static_cast<QdActor*>(pet.actor));
+  actor->SetTraceTargetLoc(NiPoint3(160.0f, 0.0f, 0.0f));
+
+  owner.actor->GetPhysics().SetMeetFloor(false);
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 1.0f, false), 0.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3::ZERO);
+  EXPECT_TRUE(actor->attached.empty());
+
+  owner.actor->GetPhysics().SetMeetFloor(true);
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 1.0f, false), 160.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3(160.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor->attached, std::vector<std::string>{"1010 p_ef_heart ef_show_01_p_ef_heart"});
+}
+
+TEST_F(ActorKinds, AFollowerWithinItsKeepDistanceStays) {
+  ActorCharacter pet(UT_PET, new RecordingPet);
+  auto* actor = static_cast<RecordingPet*>(static_cast<QdActor*>(pet.actor));
+  actor->SetTraceTargetLoc(NiPoint3(20.0f, 0.0f, 0.0f));
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 1.0f, false), 20.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3::ZERO);
+  EXPECT_TRUE(world.rays.empty());
+}
+
+TEST_F(ActorKinds, AFollowerStopsBeforeADropWithoutAWall) {
+  ActorCharacter pet(UT_PET, new RecordingPet);
+  auto* actor = static_cast<RecordingPet*>(static_cast<QdActor*>(pet.actor));
+  // Ground ahead (rays straight down) lies at the given height; sideways
+  // rays find a wall only when told.
+  float groundZ = -100.0f;
+  bool wall = false;
+  world.rayAnswer = [&](const NiPoint3& start, const NiPoint3& direction) {
+    if (direction.z < 0.0f) return NiPoint3(start.x, start.y, groundZ);
+    return wall ? start : NiPoint3(-1.0f, -1.0f, -1.0f);
+  };
+  const NiPoint3 target(100.0f, 0.0f, 0.0f);
+  actor->SetTraceTargetLoc(target);
+  // 96 below: a drop, no wall: it waits and follows nothing.
+  groundZ = -96.0f;
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 0.0f, false), 0.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3::ZERO);
+  EXPECT_EQ(actor->GetTraceTargetLoc(), NiPoint3::ZERO);
+
+  // 95 below is no drop: one step of speed × time, standing 25 over it.
+  actor->SetTraceTargetLoc(target);
+  groundZ = -95.0f;
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 0.0f, false), 100.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3(10.0f, 0.0f, -70.0f));
+}
+
+TEST_F(ActorKinds, AHiddenSubPlayerIsNotPlacedAtTheTarget) {
+  ActorCharacter sub(UT_SUB_PLAYER, new RecordingSubPlayer);
+  auto* actor = static_cast<RecordingSubPlayer*>(static_cast<QdActor*>(sub.actor));
+  actor->SetTraceTargetLoc(NiPoint3(200.0f, 0.0f, 0.0f));
+  actor->SetHide(true);
+  world.rayAnswer = [](const NiPoint3& start, const NiPoint3&) { return NiPoint3(start.x, start.y, -25.0f); };
+  EXPECT_FLOAT_EQ(actor->TraceGround(100.0f, 0.1f, 30.0f, 0.0f, false), 200.0f);
+  EXPECT_EQ(actor->GetPos(), NiPoint3(10.0f, 0.0f, 0.0f));  // the normal step instead
+  EXPECT_TRUE(actor->attached.empty());
+  actor->SetHide(false);
+  actor->SetTraceTargetLoc(NiPoint3(210.0f, 0.0f, 0.0f));
+  actor->TraceGround(100.0f, 0.1f, 30.0f, 0.0f, false);
+  EXPECT_EQ(actor->GetPos(), NiPoint3(210.0f, 0.0f, 0.0f));
+  EXPECT_EQ(actor->attached, std::vector<int32_t>{QdActorFollower::kHeartSlot});
+}
+
+TEST_F(ActorKinds, ASubPlayersFirstQueueUpdateBuildsKindZero) {
+  ActorCharacter sub(UT_SUB_PLAYER, new QdActorSubPlayer);
+  auto* actor = static_cast<QdActorSubPlayer*>(static_cast<QdActor*>(sub.actor));
+  world.accumTime = 0.0f;
+  EXPECT_EQ(actor->UpdateActionQueue(0.0f), 0);
+  EXPECT_EQ(actor->GetActionQueue().GetEntries().size(), 6u);
+  EXPECT_TRUE(actor->MakeActionQueue(4));
+  EXPECT_EQ(actor->GetActionQueue().GetEntries().front().iKind, 2);
+}
+
+TEST_F(ActorKinds, AMonsterWalksToMiddleDistancesAndIsPlacedAtNearAndFarOnes) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    NiPoint3 kStart;
+    bool bStartsNow;
+  } kCases[] = {
+      {NiPoint3(100.0f, 0.0f, 0.0f), false},
+      // Height does not count.
+      {NiPoint3(100.0f, 0.0f, 400.0f), false},
+      {NiPoint3(200.0f, 0.0f, 0.0f), true},
+      {NiPoint3(10.0f, 0.0f, 0.0f), true},
+  };
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    EXPECT_EQ(actor.GetActiveGroup(), QdActorMonster::kMonsterActiveGroup);
+    QdAction* action = Queued("a_walk", kCase.kStart, 0);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(actor.PrepareQueuedAction(action, 0), kCase.bStartsNow) << kCase.kStart.x;
+    EXPECT_EQ(actor.IsSync(), !kCase.bStartsNow);
+    actor.NiAVObject::Update(0.0f, true);
+    EXPECT_EQ(actor.GetPos(), kCase.bStartsNow ? kCase.kStart : NiPoint3::ZERO);
+    // Asked again, a synced action starts.
+    EXPECT_TRUE(actor.PrepareQueuedAction(action, 0));
+    QdActionPool::Instance().ReleaseAction(action);
+  }
+}
+
+TEST_F(ActorKinds, AMonstersWalkToTheActionGivesUpAfterThreeQuartersOfASecond) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  QdActor& actor = *monster.actor;
+  QdAction* action = Queued("a_walk", NiPoint3(100.0f, 0.0f, 0.0f), 0);
+  ASSERT_FALSE(actor.PrepareQueuedAction(action, 0));
+  // Without a controller it never gets nearer.
+  float elapsed = 0.0f;
+  while (elapsed + 0.05f < 0.74f) {
+    EXPECT_FALSE(actor.UpdateMoveToActionStart(0.05f)) << elapsed;
+    elapsed += 0.05f;
+  }
+  EXPECT_TRUE(actor.IsSync());
+  EXPECT_TRUE(actor.UpdateMoveToActionStart(0.05f));
+  EXPECT_FALSE(actor.IsSync());
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(0xFFFFFFC0u);
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  QdActor& actor = *monster.actor;
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 100), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
+  // The first is due at once; the next waits for its term.
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_walk");
+  clock.SetTick(0x00000023u);  // 99 ms later, past the wrap
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_walk");
+  clock.SetTick(0x00000024u);
+  EXPECT_FALSE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_run");
+}
+
+TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
+  const struct {
+    int32_t iState;
+    uint16_t wAbil;
+  } kCases[] = {{2, 6022}, {3, 6024}, {4, 6020}, {0x11000D, 6023}, {0x11000E, 6023}, {0x31000F, 6023}, {5, 0}, {0, 0}};
+  for (const auto& kCase : kCases) EXPECT_EQ(QdActorMonster::TalkGroupAbil(kCase.iState), kCase.wAbil) << kCase.iState;
+
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+  monster.unit.Set(6020, 7);
+  monster.unit.SetName(L"Orc");
+  std::vector<std::wstring> said;
+  ActorServices::Get().monsterTalkLine = [](int32_t group) { return L"line of " + std::to_wstring(group); };
+  ActorServices::Get().sayLine = [&](QdActor*, const std::wstring& speaker, const std::wstring& line) {
+    said.push_back(speaker + L": " + line);
+  };
+  FixedRandom random;
+  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
+  EXPECT_FALSE(actor->TalkOnAction(5));
+  EXPECT_TRUE(actor->TalkOnAction(4));
+  Kt::InstallRandomSource(previous);
+  EXPECT_EQ(said, std::vector<std::wstring>{L"Orc: line of 7"});
+}
+
+TEST_F(ActorKinds, QuestMarksByState) {
+  const struct {
+    int32_t iState;
+    const char* pcParticle;
+    int32_t iText;
+  } kCases[] = {{1, "QuestNotify_Help", 450017},        {3, "QuestNotify_Ing", 450022},
+                {72, "QuestNotify_NiceTactics", 450051}, {146, "QuestNotify_CharCard_Nice", 450007},
+                {240, "QuestNotify_Nice", 450018},       {0, "", 0},
+                {2, "", 0}};
+  for (const auto& kCase : kCases) {
+    const QdActorNpc::SQuestMark mark = QdActorNpc::DefaultQuestMark(kCase.iState);
+    EXPECT_STREQ(mark.pcParticle, kCase.pcParticle) << kCase.iState;
+    EXPECT_EQ(mark.iHelpTextNo, kCase.iText) << kCase.iState;
+  }
+}
+
+TEST_F(ActorKinds, AnNpcWithoutHitPointsIgnoresClicksAndTalk) {
+  ClientServicesRecorder recorder;
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  auto* actor = static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor));
+  EXPECT_EQ(actor->CreateCopy(), nullptr);
+  tagSayItem talk;
+  talk.iType = tagSayItem::TALK;
+  talk.iTextNo = 5;
+  tagSayItem click = talk;
+  click.iType = tagSayItem::CLICK;
+  tagSayItem warning = talk;
+  warning.iType = tagSayItem::WARNING;
+  EXPECT_FALSE(actor->SetSayItems({}));
+  ASSERT_TRUE(actor->SetSayItems({talk, click, warning}));
+  npc.unit.Set(101, 0);
+  EXPECT_FALSE(actor->HaveActivate());
+  EXPECT_FALSE(actor->HaveTalk());
+  EXPECT_FALSE(actor->HaveWarning());
+  EXPECT_FALSE(actor->OnClickSay());
+  EXPECT_FALSE(actor->CallNpcTalk());
+  EXPECT_TRUE(recorder.sent.empty());
+
+  npc.unit.Set(101, 10);
+  EXPECT_TRUE(actor->HaveTalk());
+  EXPECT_TRUE(actor->HaveWarning());
+  EXPECT_TRUE(actor->CallNpcWarning());
+  ASSERT_TRUE(actor->CallNpcTalk());
+  ASSERT_EQ(recorder.sent.size(), 1u);
+  std::vector<uint8_t> expected{0x57, 0x45};
+  const Kt::GUID guid = npc.Guid();
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&guid);
+  expected.insert(expected.end(), bytes, bytes + sizeof(guid));
+  EXPECT_EQ(recorder.sent[0], expected);
+}
+
+TEST_F(ActorKinds, AnNpcWithOnlyATextDialogAnswersFalseToTalk) {
+  ClientServicesRecorder recorder;
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  auto* actor = static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor));
+  tagSayItem dialog;
+  dialog.iType = tagSayItem::TEXT_DIALOGS;
+  dialog.iTextNo = 31;
+  ASSERT_TRUE(actor->SetSayItems({dialog}));
+  EXPECT_TRUE(actor->HaveTalk());
+  EXPECT_EQ(actor->GetSayInfo().GetTextDialogNo(), 31);
+  EXPECT_FALSE(actor->CallNpcTalk());
+  EXPECT_TRUE(recorder.sent.empty());
+}
+
+TEST(PetBattleTest, TheSidePointIsAcrossTheTargetsLook) {
+  const NiPoint3 target = NiPoint3::ZERO;
+  const NiPoint3 look(1.0f, 0.0f, 0.0f);  // across it: (0, -1, 0) is the + side
+  const struct {
+    NiPoint3 kPet;
+    bool bFront;
+    NiPoint3 kPoint;
+  } kCases[] = {
+      {NiPoint3(0.0f, -50.0f, 0.0f), true, NiPoint3(0.0f, -20.0f, 0.0f)},
+      {NiPoint3(0.0f, -50.0f, 0.0f), false, NiPoint3(0.0f, 20.0f, 0.0f)},
+      {NiPoint3(0.0f, 50.0f, 0.0f), true, NiPoint3(0.0f, 20.0f, 0.0f)},
+      {NiPoint3(50.0f, 0.0f, 0.0f), true, NiPoint3(0.0f, -20.0f, 0.0f)},
+      {NiPoint3(50.0f, 0.0f, 0.0f), false, NiPoint3(0.0f, 20.0f, 0.0f)},
+  };
+  for (const auto& kCase : kCases) {
+    const NiPoint3 point = QdActorPet::GetSidePos(target, look, kCase.kPet, 20.0f, kCase.bFront);
+    EXPECT_NEAR(point.x, kCase.kPoint.x, 1e-4f);
+    EXPECT_NEAR(point.y, kCase.kPoint.y, 1e-4f) << kCase.kPet.y << " " << kCase.bFront;
+  }
+}
+
+TEST_F(ActorKinds, APetNeverChoosesASkillAboveItsLevelOrOfAnotherType) {
+  ActionSkillTable::SSkill pounce;
+  pounce.iSkillNo = 5001;
+  pounce.byType = 2;
+  pounce.kActionName = L"a_pounce";
+  pounce.iNeedsLevel = 10;
+  ActionSkillTable::SSkill passive = pounce;
+  passive.iSkillNo = 5002;
+  passive.byType = 1;
+  passive.iNeedsLevel = 0;
+  skills.Add(pounce);
+  skills.Add(passive);
+  skills.Build();
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  FixedRandom random;
+  Kt::RandomSource* previous = Kt::InstallRandomSource(&random);
+  EXPECT_EQ(actor->ChooseSkill(), 0);  // an empty list
+  actor->GetSkillList() = {5001};
+  pet.unit.Set(105, 9);
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  pet.unit.Set(105, 10);
+  EXPECT_EQ(actor->ChooseSkill(), 5001);
+  actor->GetSkillList() = {5002};
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  actor->GetSkillList() = {0};
+  EXPECT_EQ(actor->ChooseSkill(), 0);
+  Kt::InstallRandomSource(previous);
+}
