@@ -85,6 +85,10 @@ struct ActorServices {
   // (16172) for an owner standing without an action.
   std::function<bool(const CUnit& unit, std::wstring& title)> openShop;
   std::function<void(const Kt::GUID& shop)> announceShop;
+  // A particle drawn only by its owner's late pass; culling and drawing an
+  // object with the renderer's current camera.
+  std::function<bool(NiAVObject* particle)> isLateDraw;
+  std::function<void(NiAVObject* object)> cullAndDraw;
   // The gauges over actors: an install timer or an alive-time bar of the
   // seconds, and giving one back to the gauge manager.
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;

@@ -142,6 +142,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   IEnergyGauge* SetInstallTimerGauge(float fTime);
   // Seconds of 0 or less keep the gauge the actor has.
   void SetAliveTimeGauge(float fSeconds);
+  // The particles attached to the actor, hidden in the scene, drawn here
+  // one by one: the first table's without the late-draw flag, then every
+  // one of the second. Nothing for an actor not drawn this frame, hidden,
+  // half hidden as an enemy, or of a unit with ability 1002 or 1003.
+  void DrawOverlay(NiRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime);
   // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;

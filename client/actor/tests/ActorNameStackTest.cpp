@@ -7,6 +7,8 @@
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/script/QdTextLookup.h"
+#include "engine/scene/NiCullingProcess.h"
+#include "engine/scene/NiVisibleArray.h"
 #include "engine/scene/NiNode.h"
 
 namespace {
@@ -298,6 +300,69 @@ TEST_F(ActorNameStackTest, InstallAndAliveTimeGaugesReplaceTheOneGaugeOfTheActor
   character->actor->DestroyInstallTimerGauge();
   EXPECT_EQ(character->actor->GetHPGaugeBar(), nullptr);
   EXPECT_EQ(gauges.back(), "destroy kind 1");
+}
+
+}  // namespace
+
+namespace {
+
+// Particles on the actor drawn by its own overlay pass: "z" names go to
+// the first table, "late" names carry the late-draw flag, others go to the
+// second table.
+class ActorOverlayTest : public ActorTest {
+ protected:
+  ActorOverlayTest() {
+    WorldObjectSeams& seams = worldobject::Seams();
+    seams.playerPosition = [](NiPoint3& position) {
+      position = NiPoint3::ZERO;
+      return true;
+    };
+    seams.isEffect = [](NiAVObject* object) { return std::string(object->GetName()).find('z') == 0; };
+    seams.isEffectZTest = [](NiAVObject*) { return true; };
+    ActorServices& services = ActorServices::Get();
+    services.isLateDraw = [](NiAVObject* object) { return std::string(object->GetName()).find("late") != std::string::npos; };
+    services.cullAndDraw = [this](NiAVObject* object) {
+      drawn.push_back(std::string(object->GetName()) + (object->GetAppCulled() ? " culled" : ""));
+    };
+  }
+  void Attach(QdActor& actor, int32_t slot, const char* name) {
+    NiNode* node = new NiNode;
+    node->SetName(name);
+    ASSERT_TRUE(actor.AttachToPoint(slot, NiPoint3::ZERO, node));
+  }
+  std::vector<std::string> Frame(ActorCharacter& character) {
+    drawn.clear();
+    character.actor->Update(0.0f, 0.0f);
+    NiVisibleArray visible;
+    NiCullingProcess culler(&visible);
+    character.actor->CollectVisible(culler);
+    character.actor->DrawOverlay(nullptr, nullptr, 0.0f);
+    return drawn;
+  }
+  std::vector<std::string> drawn;
+};
+
+TEST_F(ActorOverlayTest, ParticlesDrawShownOneByOneAndStayHiddenInTheScene) {
+  ActorCharacter character(UT_MONSTER);
+  Attach(*character.actor, 1, "z-spark");
+  Attach(*character.actor, 2, "z-late");
+  Attach(*character.actor, 3, "point-late");
+  EXPECT_EQ(Frame(character), (std::vector<std::string>{"z-spark", "point-late"}));
+  for (const char* name : {"z-spark", "point-late"}) {
+    NiAVObject* object = character.actor->FindAttachedObject(name[0] == 'z' ? 1 : 3, nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->GetAppCulled()) << name;
+  }
+
+  character.actor->Update(0.0f, 0.0f);
+  character.actor->DrawOverlay(nullptr, nullptr, 0.0f);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"z-spark", "point-late"})) << "not visible this frame: nothing more";
+
+  character.unit.Set(1003, 1);
+  EXPECT_TRUE(Frame(character).empty());
+  character.unit.Set(1003, 0);
+  character.actor->SetHide(true);
+  EXPECT_TRUE(Frame(character).empty());
 }
 
 }  // namespace
