@@ -124,7 +124,7 @@ void QdActor::DrawNameText(NiRenderer* /*pkRenderer*/, NiCamera* pkCamera) {
   kFacts.questDialog = pkStack->IsQuestDialogOpen();
   const CUnit* pkUnit = GetUnit();
   kFacts.pilotAndUnit = pkUnit != nullptr;
-  kFacts.unitType = pkUnit ? pkUnit->UnitType() : 0;
+  kFacts.unitType = pkUnit ? static_cast<uint32_t>(pkUnit->UnitType()) : 0u;
   const ENameOverlays eFrame = NameOverlaysThisFrame(kFacts);
   if (eFrame == ENameOverlays::Unchanged) return;
   pkStack->SetHidden(true);
