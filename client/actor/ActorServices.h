@@ -6,14 +6,18 @@
 // nothing and does nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/actor/IActorNameStack.h"
 #include "engine/system/NiPoint3.h"
 
 class CUnit;
+class IEnergyGauge;
+class NiAVObject;
 class IActor;
 class IActorItemModels;
 class QdActor;
@@ -78,6 +82,26 @@ struct ActorServices {
   std::function<void(QdActor* actor, const std::wstring& speaker, const std::wstring& line)> sayLine;
   // A balloon of the type over the actor for the milliseconds.
   std::function<void(QdActor* actor, const std::wstring& line, int32_t type, uint32_t milliseconds)> showBalloon;
+
+  // The objects over an actor's head, made by the UI layer.
+  std::function<std::unique_ptr<IActorNameStack>(IActor& actor)> makeNameStack;
+  // The application's debug-text option: names show their class number.
+  std::function<bool()> debugText;
+  // A particle of the name; null when it cannot be made.
+  std::function<NiAVObject*(const std::string& name)> particle;
+  // The player runs a personal shop: its title; and the shop's notice
+  // (16172) for an owner standing without an action.
+  std::function<bool(const CUnit& unit, std::wstring& title)> openShop;
+  std::function<void(const Kt::GUID& shop)> announceShop;
+  // A particle drawn only by its owner's late pass; culling and drawing an
+  // object with the renderer's current camera.
+  std::function<bool(NiAVObject* particle)> isLateDraw;
+  std::function<void(NiAVObject* object)> cullAndDraw;
+  // The gauges over actors: an install timer or an alive-time bar of the
+  // seconds, and giving one back to the gauge manager.
+  std::function<IEnergyGauge*(float seconds)> createInstallGauge;
+  std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
+  std::function<void(IEnergyGauge* gauge)> destroyGauge;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

@@ -18,6 +18,8 @@
 #include "base/text/GUID.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/IActor.h"
+#include "client/actor/ActorNameRules.h"
+#include "client/actor/IActorNameStack.h"
 #include "client/actor/ActorActionBridge.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -34,6 +36,7 @@ class IActorItemModel;
 class QdActorAppearanceMan;
 class TiXmlElement;
 class CUnit;
+class IEnergyGauge;
 class QdActionEffectStack;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
@@ -111,6 +114,39 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool BeforeUse() override;
   // Actions, effects and the scene work of the release, on the main thread.
   bool BeforeCleanUp() override;
+
+  // The stack of objects over the head: rebuilt when what it shows may
+  // have changed (false without a pilot), its visibility set each frame,
+  // and the custom count beside the name.
+  virtual bool UpdateName(const std::wstring& kName);
+  virtual void DrawNameText(NiRenderer* pkRenderer, NiCamera* pkCamera);
+  virtual bool UpdateCustomCount(int32_t iCount, bool bShow);
+  IActorNameStack* GetNameStack() const { return m_spNameStack.get(); }
+  // The countdown effect over the head; clearing the counted effect
+  // updates the names.
+  void SetEffectCountDown(int32_t iEffectNo, int32_t iMilliseconds) { m_kStatusRemove.Set(iEffectNo, iMilliseconds); }
+  void ClearEffectCountDown(int32_t iEffectNo);
+  uint16_t GetEffectCountDownSeconds() const { return m_kStatusRemove.Seconds(); }
+  // The script's switch: the names keep the visibility they had.
+  void SetHideNameTitle(bool bHide) { m_bHideNameTitle = bHide; }
+  bool IsHideNameTitle() const { return m_bHideNameTitle; }
+  // Shows the unit's duel wins on the duel title, when it has one.
+  void SetDuelWinnerTitle();
+  int32_t GetLastDefencePoint() const { return m_kDefencePoint.LastPoint(); }
+
+  // The one gauge over the actor (HP, install timer or alive time).
+  IEnergyGauge* GetHPGaugeBar() const { return m_pkHPGaugeBar; }
+  void SetHPGaugeBar(IEnergyGauge* pkGauge) { m_pkHPGaugeBar = pkGauge; }
+  // Destroys whatever gauge the actor holds, the HP gauge too.
+  void DestroyInstallTimerGauge();
+  IEnergyGauge* SetInstallTimerGauge(float fTime);
+  // Seconds of 0 or less keep the gauge the actor has.
+  void SetAliveTimeGauge(float fSeconds);
+  // The particles attached to the actor, hidden in the scene, drawn here
+  // one by one: the first table's without the late-draw flag, then every
+  // one of the second. Nothing for an actor not drawn this frame, hidden,
+  // half hidden as an enemy, or of a unit with ability 1002 or 1003.
+  void DrawOverlay(NiRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime);
   // Safe to run twice, and on the deletion worker.
   void Terminate() override;
   void OnAbilChanged(uint32_t uiType, int64_t iValue) override;
@@ -519,6 +555,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiPoint3 GetActionParamPoint(const QdAction* pkAction) const override;
   void ReleaseAction(QdAction* pkAction) override;
 
+ private:
+  void UpdateDefencePoint(const CUnit& kUnit);
+  void UpdateShopTitle(const CUnit& kUnit);
+
  protected:
   void DetachSlot(int32_t iSlot, bool bFlag) override { QdIWorldObject::DetachFrom(iSlot, bFlag); }
 
@@ -712,6 +752,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bCanRide = false;
   bool m_bShowWarning = true;
   bool m_bNoName = false;
+  // The name stack.
+  std::unique_ptr<IActorNameStack> m_spNameStack;
+  QdEffectCountDownRecord m_kStatusRemove;
+  QdDefencePointMark m_kDefencePoint;
+  float m_fDuelTitleZ = 0.0f;
+  bool m_bDuelTitle = false;
+  bool m_bHideNameTitle = false;
+  IEnergyGauge* m_pkHPGaugeBar = nullptr;
   std::string m_kIdleEffectName;
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;

@@ -64,6 +64,9 @@ bool QdActor::BeforeUse() {
 bool QdActor::BeforeCleanUp() {
   NiLogger(12, "[QdActor] %s(%p) actor before cleanup\n", MB(GetGuid().str()).c_str(), static_cast<void*>(this));
   m_pkMountActor = nullptr;
+  // The overhead objects and the gauge belong to the UI layer, main thread only.
+  m_spNameStack.reset();
+  DestroyInstallTimerGauge();
   QdActionPool& kPool = QdActionPool::Instance();
   if (m_pkAction != nullptr) {
     m_pkAction->CleanUp(this, m_pkAction);

@@ -9,7 +9,12 @@
 #include "client/ui/QdExpeditionBalloonMgr.h"
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/ui/QdOverlayServices.h"
+#include "client/actor/ActorServices.h"
+#include "client/ui/QdActorNameStack.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/ui/QdEnergyGaugeMan.h"
 #include "client/ui/QdPartyBalloonMgr.h"
+#include "client/ui/QdVendorBalloonMgr.h"
 #include "client/ui/QdTextBalloon.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
@@ -30,6 +35,23 @@ void RegisterBalloonScript(lua_State* L) {
   lua_tinker::def(L, "GetActorNameVisible", &GetActorNameVisible);
 }
 
+// Actors reach their name stacks and gauges through their services.
+void JoinActorServices() {
+  ActorServices& kServices = ActorServices::Get();
+  kServices.makeNameStack = [](IActor& kActor) -> std::unique_ptr<IActorNameStack> {
+    return std::make_unique<QdActorNameStack>(kActor);
+  };
+  kServices.createInstallGauge = [](float fSeconds) -> IEnergyGauge* {
+    return QdEnergyGaugeMan::Instance().CreateInstallNewGauge(fSeconds);
+  };
+  kServices.createAliveTimeGauge = [](float fSeconds) -> IEnergyGauge* {
+    return QdEnergyGaugeMan::Instance().CreateAliveTimeNewGauge(fSeconds);
+  };
+  kServices.destroyGauge = [](IEnergyGauge* pkGauge) {
+    QdEnergyGaugeMan::Instance().DestroyGauge(static_cast<QdEnergyGauge*>(pkGauge));
+  };
+}
+
 }  // namespace
 
 void RegisterActorOverlays(QdUIScene& kScene) {
@@ -41,7 +63,7 @@ void RegisterActorOverlays(QdUIScene& kScene) {
     QdExpeditionBalloonMgr::Instance().Draw(pkRenderer, fTime);
   });
   kOverlays.SetDraw(QdUIOverlays::DRAW_VENDOR_BALLOONS, [](QdRenderer* pkRenderer, NiCamera*, float fTime) {
-    OverlayServices().DrawVendorBalloons(pkRenderer, fTime);
+    QdVendorBalloonMgr::Instance().Draw(pkRenderer, fTime);
   });
   kOverlays.SetDraw(QdUIOverlays::DRAW_MARK_BALLOONS, [](QdRenderer* pkRenderer, NiCamera*, float fTime) {
     QdMarkBalloonMan::Instance().Draw(pkRenderer, fTime);
@@ -54,6 +76,7 @@ void RegisterActorOverlays(QdUIScene& kScene) {
   kOverlays.SetUpdate(QdUIOverlays::UPDATE_UI_MODELS, [](float fAccumTime, float fFrameTime) {
     QdUIModelContainer::Instance().UpdateAll(fAccumTime, fFrameTime);
   });
+  JoinActorServices();
   kScene.SetImeBalloons([]() -> QdBalloon* { return new QdToolTipBalloon(L"ImeToolTip"); });
   AddScriptRegistration(&RegisterBalloonScript);
 }

@@ -9,6 +9,7 @@
 #include <list>
 #include <vector>
 
+#include "client/actor/IEnergyGauge.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
@@ -17,7 +18,7 @@ class NiCamera;
 class NiScreenTexture;
 class QdRenderer;
 
-class QdEnergyGauge {
+class QdEnergyGauge : public IEnergyGauge {
  public:
   static constexpr float SHOW_TIME = 5.0f;
   static constexpr float PIECE_LIFE = 0.3f;
@@ -36,14 +37,14 @@ class QdEnergyGauge {
   QdEnergyGauge();
   // The HP gauge of a unit, or the mana gauge of a pet.
   explicit QdEnergyGauge(CUnit* pkUnit);
-  virtual ~QdEnergyGauge();
+  ~QdEnergyGauge() override;
 
   virtual bool IsBig() const { return false; }
-  virtual void SetValue(int32_t iMax, int32_t iBefore, int32_t iAfter);
+  void SetValue(int32_t iMax, int32_t iBefore, int32_t iAfter) override;
   virtual void Update(float fTime, float fFrameTime);
   virtual void Draw(QdRenderer* pkRenderer);
   virtual void UpdatePosition(const NiPoint3& kPoint, NiCamera* pkCamera);
-  virtual void Show();
+  void Show() override;
   virtual void SetVisible(bool bVisible) { m_bVisible = bVisible; }
   virtual bool IsVisible() const { return m_bVisible; }
   virtual void Refresh(CUnit* /*pkUnit*/) {}
@@ -65,7 +66,9 @@ class QdEnergyGauge {
   bool IsBlinking() const { return m_bBlinking; }
   bool IsBlinkPhaseOn() const { return m_bBlinkPhase; }
   float GetBlinkLength() const { return m_fBlinkLength; }
-  bool IsShowing() const { return m_fShownSince != -1.0f; }
+  bool IsShowing() const override { return m_fShownSince != -1.0f; }
+  int32_t GetType() const override { return m_iKind; }
+  int32_t GetMaxValue() const override { return m_iMaximum; }
   bool IsMine() const { return m_bMine; }
   int32_t GetExtraIndex() const { return m_iExtraIndex; }
   const std::list<GaugePiece>& Pieces() const { return m_kPieces; }

@@ -20,7 +20,6 @@ class IActor;
 class NiCamera;
 class NiMatrix3;
 class NiNode;
-class QdRenderer;
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -107,8 +106,12 @@ class QdOverlayServices {
   // A warning line of the chat manager.
   virtual void AddWarnData(const std::wstring& /*text*/, int32_t /*level*/, bool /*flag*/) {}
 
-  // The title balloons of the personal shops.
-  virtual void DrawVendorBalloons(QdRenderer* /*renderer*/, float /*frameTime*/) {}
+  // Personal shops: the local player runs one; a message box of an
+  // interface text; the yes/no question whether to visit the owner's shop,
+  // which visits it on yes.
+  virtual bool PlayerRunsShop() { return false; }
+  virtual void ShowMessageBox(int32_t /*textNo*/) {}
+  virtual void AskVisitShop(const std::wstring& /*question*/, const Kt::GUID& /*owner*/) {}
 
   // Actors shown in model views. A copy of a world player or pet is a new
   // pilot and actor added to the world at the source's place, hidden, with

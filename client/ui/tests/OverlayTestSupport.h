@@ -79,6 +79,11 @@ class RecordingOverlayServices : public QdOverlayServices {
   }
   int32_t PetClassAbil(int32_t, int32_t, uint16_t type) override { return type == 6010 ? petGaugeKind : 0; }
   bool CanShowBossWarning(const Kt::GUID&) override { return bossWarning; }
+  bool PlayerRunsShop() override { return runsShop; }
+  void ShowMessageBox(int32_t textNo) override { messageBoxes.push_back(textNo); }
+  void AskVisitShop(const std::wstring& question, const Kt::GUID& owner) override {
+    shopQuestions.emplace_back(question, owner);
+  }
 
   uint32_t nowMs = 1000;
   float appTime = 0.0f;
@@ -97,6 +102,9 @@ class RecordingOverlayServices : public QdOverlayServices {
   float cameraDistance = 0.0f;
   int32_t petGaugeKind = 6;
   bool bossWarning = false;
+  bool runsShop = false;
+  std::vector<int32_t> messageBoxes;
+  std::vector<std::pair<std::wstring, Kt::GUID>> shopQuestions;
   std::vector<std::unique_ptr<FakeActor>> copies;
   std::vector<Kt::GUID> removed;
   std::vector<std::wstring> drawn;

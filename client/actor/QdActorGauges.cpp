@@ -1,0 +1,44 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "rules/units/CUnit.h"
+
+void QdActor::DestroyInstallTimerGauge() {
+  if (m_pkHPGaugeBar == nullptr) return;
+  ActorServices& kServices = ActorServices::Get();
+  if (kServices.destroyGauge) kServices.destroyGauge(m_pkHPGaugeBar);
+  m_pkHPGaugeBar = nullptr;
+}
+
+IEnergyGauge* QdActor::SetInstallTimerGauge(float fTime) {
+  DestroyInstallTimerGauge();
+  ActorServices& kServices = ActorServices::Get();
+  m_pkHPGaugeBar = kServices.createInstallGauge ? kServices.createInstallGauge(fTime) : nullptr;
+  return m_pkHPGaugeBar;
+}
+
+void QdActor::SetAliveTimeGauge(float fSeconds) {
+  if (fSeconds <= 0.0f) return;
+  DestroyInstallTimerGauge();
+  ActorServices& kServices = ActorServices::Get();
+  m_pkHPGaugeBar = kServices.createAliveTimeGauge ? kServices.createAliveTimeGauge(fSeconds) : nullptr;
+}
+
+void QdActor::DrawOverlay(NiRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, float /*fFrameTime*/) {
+  if (!m_bDrawable || !IsVisibleSinceUpdate() || m_bHide) return;
+  const auto* pkPlayer = dynamic_cast<const IActionActor*>(ActorServices::PlayerActor());
+  if (m_bHalfAlpha && pkPlayer != nullptr && IsEnemy(pkPlayer)) return;
+  if (const CUnit* pkUnit = GetUnit(); pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0))
+    return;
+  ActorServices& kServices = ActorServices::Get();
+  if (!kServices.cullAndDraw) return;
+  auto kDraw = [&kServices](const AttachedMap& kMap, bool bSkipLate) {
+    for (const auto& [iSlot, spObject] : kMap) {
+      if (!spObject || (bSkipLate && kServices.isLateDraw && kServices.isLateDraw(spObject))) continue;
+      spObject->SetAppCulled(false);
+      kServices.cullAndDraw(spObject);
+      spObject->SetAppCulled(true);
+    }
+  };
+  kDraw(GetAttachedObjects(), true);
+  kDraw(GetAttachedObjectsNoZTest(), false);
+}

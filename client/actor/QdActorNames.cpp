@@ -1,0 +1,147 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/scene/NiNode.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr int32_t kDefencePointSlot = 191918;
+constexpr int32_t kCustomCountGround = 0x2000;
+
+}  // namespace
+
+bool QdActor::UpdateName(const std::wstring& kName) {
+  QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr) return false;
+  ActorServices& kServices = ActorServices::Get();
+  CUnit* pkUnit = pkPilot->GetUnit();
+
+  SNameTextFacts kText;
+  kText.given = kName;
+  kText.unitName = pkPilot->GetName();
+  kText.debugText = kServices.debugText && kServices.debugText();
+  kText.classNo = pkUnit ? pkUnit->GetAbil(2) : 0;
+  kText.followingOthers = !IsUnderMyControl() && m_kFollowTarget != Kt::GUID();
+  const std::wstring kBaseName = BaseNameText(kText);
+
+  SNameAffixes kAffixes;
+  if (pkUnit != nullptr) {
+    if (pkUnit->GetAbil(50003) == 1) return true;
+    kAffixes = GetNameAffixes(*pkUnit, false);
+    if (pkUnit->IsUnitType(UT_MONSTER) && pkUnit->GetAbil(50002) == 0) UpdateDefencePoint(*pkUnit);
+  }
+
+  if (!m_spNameStack && kServices.makeNameStack) m_spNameStack = kServices.makeNameStack(*this);
+  IActorNameStack* pkStack = m_spNameStack.get();
+  if (pkStack == nullptr) return true;
+
+  IWorld* pkWorld = IWorld::GetCurrent();
+  const uint32_t uiGroundAttr = pkWorld ? static_cast<uint32_t>(pkWorld->GetAttr()) : 0;
+  std::wstring kGlyphs;
+  SNameIconFacts kIcons;
+  kIcons.world = pkWorld != nullptr;
+  kIcons.groundAttr = uiGroundAttr;
+  GetNameIconText(pkUnit, kIcons, kGlyphs);
+  std::wstring kColor;
+  SNameColorFacts kColors;
+  kColors.world = pkWorld != nullptr;
+  kColors.groundAttr = uiGroundAttr;
+  kColors.pilot = true;
+  kColors.unit = pkUnit;
+  kColors.player = ActorServices::PlayerUnit();
+  GetNameColorText(kColors, kColor);
+
+  SNameStackFacts kStackFacts;
+  kStackFacts.nameHeight = ActorNameHeight(true, false, 0.0f, GetScale());
+  const uint16_t usGif = pkUnit ? static_cast<uint16_t>(pkUnit->GetAbil(50006)) : 0;
+  kStackFacts.gifTitle = usGif != 0;
+  kStackFacts.gifFont = pkStack->HasFont("GIFTitleFont");
+  kStackFacts.monster = pkUnit && pkUnit->IsUnitType(UT_MONSTER);
+  const SNameStackHeights kZ = LayoutNameStack(kStackFacts);
+
+  const float fNameWidth =
+      pkStack->SetNameLine(ComposeNameLine(kGlyphs, std::wstring(), kColor, kAffixes, kBaseName), kZ.name);
+  if (pkUnit != nullptr && pkUnit->UnitType() == UT_ENTITY)
+    pkStack->SetGuardianMark(static_cast<uint8_t>(pkUnit->GetAbil(50004)), std::max(fNameWidth, 0.0f) + 2.0f,
+                             kZ.name);
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) UpdateShopTitle(*pkUnit);
+  pkStack->SetGifTitle(usGif, kZ.gif);
+  if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kCustomCountGround)) UpdateCustomCount(0, false);
+
+  NiNode* pkNameNode = GetNameRootNode();
+  m_fDuelTitleZ = kZ.duel;
+  m_bDuelTitle = pkNameNode != nullptr && pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER);
+  SetDuelWinnerTitle();
+  if (pkNameNode != nullptr) pkStack->SetCountDown(GetEffectCountDownSeconds(), kZ.duel);
+  return true;
+}
+
+void QdActor::UpdateDefencePoint(const CUnit& kUnit) {
+  const QdDefencePointMark::SChange kChange = m_kDefencePoint.Update(kUnit);
+  if (kChange.detach) QdIWorldObject::DetachFrom(kDefencePointSlot, true);
+  ActorServices& kServices = ActorServices::Get();
+  if (!kChange.chatLine.empty() && kServices.chatLogLine) kServices.chatLogLine(kChange.chatLine);
+  if (kChange.particle.empty() || !kServices.particle) return;
+  // Held here so that a particle the actor refuses is freed at once.
+  NiPointer<NiAVObject> spParticle = kServices.particle(kChange.particle);
+  if (spParticle) QdIWorldObject::AttachTo(kDefencePointSlot, "p_ef_star", spParticle);
+}
+
+void QdActor::UpdateShopTitle(const CUnit& kUnit) {
+  ActorServices& kServices = ActorServices::Get();
+  std::wstring kShopTitle;
+  if (kServices.openShop && kServices.openShop(kUnit, kShopTitle)) {
+    m_spNameStack->SetShopTitle(ShopBalloonTitle(kShopTitle), kUnit.GetID());
+    // The server may count on hearing of the shop at every update.
+    if (GetAction() == nullptr && kServices.announceShop) kServices.announceShop(kUnit.GetID());
+    return;
+  }
+  m_spNameStack->SetShopTitle(std::wstring(), Kt::GUID());
+}
+
+void QdActor::SetDuelWinnerTitle() {
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr || !m_spNameStack || !m_bDuelTitle) return;
+  m_spNameStack->SetDuelTitle(static_cast<uint16_t>(pkUnit->GetAbil(1105)), m_fDuelTitleZ);
+}
+
+void QdActor::ClearEffectCountDown(int32_t iEffectNo) {
+  if (m_kStatusRemove.Clear(iEffectNo)) UpdateName(std::wstring());
+}
+
+void QdActor::DrawNameText(NiRenderer* /*pkRenderer*/, NiCamera* pkCamera) {
+  if (pkCamera == nullptr) client::AssertLine("QdActor::DrawNameText", __LINE__, "pkCamera");
+  IActorNameStack* pkStack = m_spNameStack.get();
+  if (pkStack == nullptr) return;
+  ActorServices& kServices = ActorServices::Get();
+  SNameFrameFacts kFacts;
+  kFacts.scriptAllows = !kServices.scriptSwitch || kServices.scriptSwitch("DrawNameText");
+  kFacts.talkBalloonShown = pkStack->IsTalkBalloonShown();
+  kFacts.noName = m_bNoName;
+  kFacts.nameText = pkStack->HasNameLine();
+  kFacts.questDialog = pkStack->IsQuestDialogOpen();
+  const CUnit* pkUnit = GetUnit();
+  kFacts.pilotAndUnit = pkUnit != nullptr;
+  kFacts.unitType = pkUnit ? static_cast<uint32_t>(pkUnit->UnitType()) : 0u;
+  const ENameOverlays eFrame = NameOverlaysThisFrame(kFacts);
+  if (eFrame == ENameOverlays::Unchanged) return;
+  pkStack->SetHidden(true);
+  if (eFrame == ENameOverlays::Shown) pkStack->SetHidden(false);
+}
+
+bool QdActor::UpdateCustomCount(int32_t iCount, bool bShow) {
+  NiNode* pkNameNode = GetNameRootNode();
+  if (pkNameNode == nullptr || !m_spNameStack) return true;
+  std::wstring kText;
+  if (!bShow) {
+    m_spNameStack->SetCustomCount(kText, 0.0f, 0.0f);
+    return false;
+  }
+  if (!CustomCountText(iCount, kText)) kText.clear();
+  SNameStackFacts kFacts;
+  kFacts.nameHeight = ActorNameHeight(true, false, 0.0f, GetScale());
+  m_spNameStack->SetCustomCount(kText, CustomCountX(GetMovingDir().x), LayoutNameStack(kFacts).customCount);
+  return true;
+}

@@ -1,0 +1,156 @@
+#include "client/ui/QdActorNameStack.h"
+
+#include "client/actor/ActorNameRules.h"
+#include "client/actor/IActor.h"
+#include "client/ui/Qd2DString.h"
+#include "client/ui/QdAchievementTitle.h"
+#include "client/ui/QdDuelTitle.h"
+#include "client/ui/QdEffectCountDown.h"
+#include "client/ui/QdGuardianMark.h"
+#include "client/ui/QdOverlayServices.h"
+#include "client/ui/QdTextObject.h"
+#include "client/ui/QdVendorBalloonMgr.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiNode.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace {
+
+XUI::CXUI_Font* StackFont(const wchar_t* pcName) { return XUI::CXUI_FontManager::Instance().GetFont(pcName); }
+
+}  // namespace
+
+QdActorNameStack::~QdActorNameStack() {
+  Remove(m_spNameText);
+  Remove(m_spGuardianMark);
+  Remove(m_spGifTitle);
+  Remove(m_spDuelTitle);
+  Remove(m_spCountDown);
+  Remove(m_spCustomCount);
+  if (m_pkShopBalloon != nullptr) QdVendorBalloonMgr::Instance().DestroyNode(m_pkShopBalloon);
+}
+
+template <class T>
+bool QdActorNameStack::Ensure(NiPointer<T>& spObject) {
+  if (spObject) return true;
+  NiNode* pkNameNode = m_kOwner.GetNameRootNode();
+  if (pkNameNode == nullptr) return false;
+  spObject = new T;
+  pkNameNode->AttachChild(spObject, true);
+  return true;
+}
+
+// An object leaves the node it hangs under, which after a mount change
+// may no longer be the current name node.
+template <class T>
+void QdActorNameStack::Remove(NiPointer<T>& spObject) {
+  if (!spObject) return;
+  if (NiNode* pkParent = spObject->GetParent()) pkParent->DetachChild(spObject);
+  spObject = nullptr;
+}
+
+void QdActorNameStack::PlaceAt(NiAVObject* pkObject, float fZ) {
+  NiPoint3 kTranslate = pkObject->GetTranslate();
+  kTranslate.z = fZ;
+  pkObject->SetTranslate(kTranslate);
+}
+
+float QdActorNameStack::SetNameLine(const std::wstring& kShown, float fZ) {
+  XUI::CXUI_Font* pkFont = StackFont(L"Font_Name");
+  if (pkFont == nullptr) return 0.0f;
+  if (!Ensure(m_spNameText)) {
+    client::AssertLine("QdActor::UpdateName", __LINE__, "m_spNameText");
+    return 0.0f;
+  }
+  m_spNameText->SetText(kShown, pkFont);
+  PlaceAt(m_spNameText, fZ);
+  Qd2DString* pkText = m_spNameText->Text();
+  return pkText ? static_cast<float>(pkText->GetSize().x) : -1.0f;
+}
+
+void QdActorNameStack::SetGuardianMark(uint8_t byKind, float fOffset, float fZ) {
+  if (byKind == 0) {
+    Remove(m_spGuardianMark);
+    return;
+  }
+  if (!Ensure(m_spGuardianMark)) return;
+  m_spGuardianMark->SetMark(byKind, fOffset);
+  PlaceAt(m_spGuardianMark, fZ);
+}
+
+bool QdActorNameStack::HasFont(const char* pcFont) const {
+  return StackFont(std::wstring(pcFont, pcFont + std::char_traits<char>::length(pcFont)).c_str()) != nullptr;
+}
+
+void QdActorNameStack::SetGifTitle(uint16_t usGlyph, float fZ) {
+  if (usGlyph == 0) {
+    Remove(m_spGifTitle);
+    return;
+  }
+  if (!Ensure(m_spGifTitle)) {
+    client::AssertLine("QdActor::UpdateName", __LINE__, "m_spGIFTitle");
+    return;
+  }
+  if (XUI::CXUI_Font* pkFont = StackFont(L"GIFTitleFont")) {
+    m_spGifTitle->SetBackground(false);
+    m_spGifTitle->SetTitle(pkFont, GlyphTitleText(L"GIFTitleFont", usGlyph), 0xFFFFFFFF, 0xFFFFFFFF);
+    m_spGifTitle->SetScale(1.5f);
+  }
+  PlaceAt(m_spGifTitle, fZ);
+}
+
+void QdActorNameStack::SetDuelTitle(uint16_t usWins, float fZ) {
+  if (!Ensure(m_spDuelTitle)) return;
+  m_spDuelTitle->SetWins(usWins);
+  PlaceAt(m_spDuelTitle, fZ);
+}
+
+void QdActorNameStack::SetCountDown(uint16_t usSeconds, float fZ) {
+  if (usSeconds == 0) {
+    Remove(m_spCountDown);
+    return;
+  }
+  if (!Ensure(m_spCountDown)) return;
+  m_spCountDown->SetCount(usSeconds);
+  PlaceAt(m_spCountDown, fZ);
+}
+
+bool QdActorNameStack::SetCustomCount(const std::wstring& kText, float fX, float fZ) {
+  if (kText.empty()) {
+    const bool bHad = m_spCustomCount != nullptr;
+    Remove(m_spCustomCount);
+    return bHad;
+  }
+  if (!Ensure(m_spCustomCount)) {
+    client::AssertLine("QdActor::UpdateCustomCount", __LINE__, "m_spCustomCountText");
+    return false;
+  }
+  if (XUI::CXUI_Font* pkFont = StackFont(L"Font_Name")) {
+    m_spCustomCount->SetText(kText, pkFont);
+    m_spCustomCount->SetScale(5.0f);
+    NiPoint3 kTranslate = m_spCustomCount->GetTranslate();
+    kTranslate.x = fX;
+    m_spCustomCount->SetTranslate(kTranslate);
+  }
+  PlaceAt(m_spCustomCount, fZ);
+  return true;
+}
+
+void QdActorNameStack::SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) {
+  if (m_pkShopBalloon == nullptr) {
+    if (kTitle.empty()) return;
+    m_pkShopBalloon = QdVendorBalloonMgr::Instance().CreateNode();
+    if (m_pkShopBalloon == nullptr) return;
+    m_pkShopBalloon->SetActor(&m_kOwner);
+  }
+  m_pkShopBalloon->SetNewTitle(kTitle, kOwner);
+}
+
+void QdActorNameStack::SetHidden(bool bHidden) {
+  NiAVObject* const apkObjects[] = {m_spNameText, m_spGuardianMark, m_spGifTitle,
+                                    m_spDuelTitle, m_spCountDown,   m_spCustomCount};
+  for (NiAVObject* pkObject : apkObjects)
+    if (pkObject != nullptr) pkObject->SetAppCulled(bHidden);
+}
+
+bool QdActorNameStack::IsQuestDialogOpen() const { return OverlayServices().IsInQuestDialog(); }

@@ -1,0 +1,63 @@
+#pragma once
+// The objects over an actor's head: each made on first need under the
+// actor's name node, placed at the height the actor gives, and detached
+// from the node it hangs under when removed.
+#include "client/actor/IActorNameStack.h"
+#include "client/ui/QdAchievementTitle.h"
+#include "client/ui/QdDuelTitle.h"
+#include "client/ui/QdEffectCountDown.h"
+#include "client/ui/QdGuardianMark.h"
+#include "client/ui/QdTextObject.h"
+#include "engine/system/NiPointer.h"
+
+class IActor;
+class NiAVObject;
+class QdVendorBalloon;
+
+class QdActorNameStack : public IActorNameStack {
+ public:
+  explicit QdActorNameStack(IActor& kOwner) : m_kOwner(kOwner) {}
+  QdActorNameStack(const QdActorNameStack&) = delete;
+  QdActorNameStack& operator=(const QdActorNameStack&) = delete;
+  // Detaches every object and gives the shop balloon back.
+  ~QdActorNameStack() override;
+
+  float SetNameLine(const std::wstring& kShown, float fZ) override;
+  void SetGuardianMark(uint8_t byKind, float fOffset, float fZ) override;
+  bool HasFont(const char* pcFont) const override;
+  void SetGifTitle(uint16_t usGlyph, float fZ) override;
+  void SetDuelTitle(uint16_t usWins, float fZ) override;
+  void SetCountDown(uint16_t usSeconds, float fZ) override;
+  bool SetCustomCount(const std::wstring& kText, float fX, float fZ) override;
+  void SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) override;
+  void SetHidden(bool bHidden) override;
+  bool HasNameLine() const override { return m_spNameText != nullptr; }
+  bool IsTalkBalloonShown() const override { return false; }
+  bool IsQuestDialogOpen() const override;
+
+  QdTextObject* NameText() const { return m_spNameText; }
+  QdGuardianMark* GuardianMark() const { return m_spGuardianMark; }
+  QdAchievementTitle* GifTitle() const { return m_spGifTitle; }
+  QdDuelTitle* DuelTitle() const { return m_spDuelTitle; }
+  QdEffectCountDown* CountDown() const { return m_spCountDown; }
+  QdTextObject* CustomCount() const { return m_spCustomCount; }
+  QdVendorBalloon* ShopBalloon() const { return m_pkShopBalloon; }
+
+ private:
+  // Makes the object under the name node when missing; false when there
+  // is neither the object nor a node.
+  template <class T>
+  bool Ensure(NiPointer<T>& spObject);
+  template <class T>
+  void Remove(NiPointer<T>& spObject);
+  static void PlaceAt(NiAVObject* pkObject, float fZ);
+
+  IActor& m_kOwner;
+  NiPointer<QdTextObject> m_spNameText;
+  NiPointer<QdGuardianMark> m_spGuardianMark;
+  NiPointer<QdAchievementTitle> m_spGifTitle;
+  NiPointer<QdDuelTitle> m_spDuelTitle;
+  NiPointer<QdEffectCountDown> m_spCountDown;
+  NiPointer<QdTextObject> m_spCustomCount;
+  QdVendorBalloon* m_pkShopBalloon = nullptr;
+};

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "client/app/QdInput.h"
+#include "client/script/QdTextLookup.h"
+#include "client/ui/Qd2DString.h"
+#include "client/ui/QdActorNameStack.h"
+#include "client/ui/QdVendorBalloonMgr.h"
+#include "client/ui/tests/OverlayTestSupport.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/text/CXUI_FontManager.h"
+
+namespace {
+
+// Shop balloons over owners whose name node stands at world (10, 0, -52),
+// 12 units under the plate's anchor at screen (64, 88).
+class VendorBalloonTest : public uitest::OverlayTest {
+ protected:
+  void SetUp() override {
+    OverlayTest::SetUp();
+    ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_Chat", uitest::kDejaVuSansFont, 12), nullptr);
+    ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_Name", uitest::kDejaVuSansFont, 12), nullptr);
+    Image("6_UI/shop/shnoTitlebg.dds", 64, 64);
+    Image("6_UI/shop/shnoTitleImg.tga", 64, 64);
+    texts_.SetText(799443, L"Visit %s?");
+    previous_ = g_pkTT;
+    g_pkTT = &texts_;
+    player_.SetID(Kt::GUID::Create());
+    services_.player = &player_;
+  }
+  void TearDown() override {
+    g_pkTT = previous_;
+    QdVendorBalloonMgr::Instance().Clear();
+    XUI::Globals().mousePos = POINT3INT();
+    OverlayTest::TearDown();
+  }
+  size_t DrawnByManager() {
+    BeginFrame();
+    renderer_.Log().Forget();
+    QdVendorBalloonMgr::Instance().Draw(&renderer_.Wrapper(), 0.0f);
+    const size_t draws = renderer_.Log().Draws().size();
+    EndFrame();
+    return draws;
+  }
+  bool Click(int x, int y) {
+    XUI::Globals().mousePos = POINT3INT(x, y, 0);
+    QdInput input;
+    input.SetUKey(QdPartyBalloon::CLICK_KEY);
+    return QdVendorBalloonMgr::Instance().ProcessInput(input);
+  }
+  QdVendorBalloon* Shop(FakeActor& owner, const std::wstring& title) {
+    QdVendorBalloon* balloon = QdVendorBalloonMgr::Instance().CreateNode();
+    balloon->SetActor(&owner);
+    balloon->SetNewTitle(title, owner.guid);
+    return balloon;
+  }
+
+  QdTextLookup texts_;
+  QdTextLookup* previous_ = nullptr;
+  uitest::OverlayPlayer player_;
+};
+
+TEST_F(VendorBalloonTest, TheShopPlateCarriesTheShopIconAndHidesOnItsOwnGrounds) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  QdVendorBalloon* balloon = Shop(owner, L"Cheap");
+  EXPECT_FALSE(balloon->SetNewTitle(L"Cheap", owner.guid)) << "nothing changed";
+  EXPECT_GT(DrawnByManager(), 0u);
+  const POINT2 text = balloon->Text()->GetSize();
+  const int32_t x = static_cast<int32_t>(64.0f - (text.x + 96) / 2.0f), y = 88 - (text.y + 57);
+  const NiScreenTexture::ScreenRect& icon = balloon->Icon()->GetScreenRect(0);
+  EXPECT_EQ(icon.m_sPixLeft, x + 26);
+  EXPECT_EQ(icon.m_sPixTop, y + 12);
+  EXPECT_EQ(icon.m_usPixWidth, 35);
+  EXPECT_EQ(icon.m_usPixHeight, 33);
+
+  const struct {
+    int32_t attr;
+    bool drawn;
+  } grounds[] = {{0x00040000, false}, {0x00000001, false}, {0x00008000, false}, {0x00080000, true}};
+  for (const auto& ground : grounds) {
+    world_.attr = ground.attr;
+    EXPECT_EQ(DrawnByManager() > 0u, ground.drawn) << std::hex << ground.attr;
+  }
+  world_.attr = 0;
+  balloon->SetNewTitle(L"", Kt::GUID());
+  EXPECT_EQ(DrawnByManager(), 0u) << "an empty title";
+}
+
+TEST_F(VendorBalloonTest, AClickAsksToVisitOnlyForAPlayerFreeToShop) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52), L"Ann{1}");
+  QdVendorBalloon* balloon = Shop(owner, L"Cheap");
+  ASSERT_GT(DrawnByManager(), 0u);
+  const win32::RECT area = balloon->GetScreenRect();
+  EXPECT_FALSE(Click(area.right, area.top + 1)) << "outside";
+  player_.party = Kt::GUID::Create();
+  EXPECT_FALSE(Click(area.left + 1, area.top + 1));
+  EXPECT_EQ(services_.messageBoxes, std::vector<int32_t>{799444});
+  player_.party = Kt::GUID();
+  services_.runsShop = true;
+  EXPECT_FALSE(Click(area.left + 1, area.top + 1)) << "running a shop";
+  services_.runsShop = false;
+  EXPECT_TRUE(services_.shopQuestions.empty());
+  EXPECT_TRUE(Click(area.left + 1, area.top + 1));
+  ASSERT_EQ(services_.shopQuestions.size(), 1u);
+  EXPECT_EQ(services_.shopQuestions[0].first, L"Visit Ann{{1}?");
+  EXPECT_EQ(services_.shopQuestions[0].second, owner.guid);
+
+  balloon->SetNewTitle(L"Mine", player_.GetID());
+  ASSERT_GT(DrawnByManager(), 0u);
+  EXPECT_FALSE(Click(balloon->GetScreenRect().left + 1, balloon->GetScreenRect().top + 1)) << "the player's own";
+}
+
+TEST_F(VendorBalloonTest, TheNameStackHangsItsObjectsUnderTheNameNodeAndTakesThemAway) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  NiNode* node = owner.nameRoot;
+  {
+    QdActorNameStack stack(owner);
+    const float width = stack.SetNameLine(L"{T=Font_Name/}Bo", 7.0f);
+    ASSERT_NE(stack.NameText(), nullptr);
+    EXPECT_EQ(stack.NameText()->GetParent(), node);
+    EXPECT_EQ(stack.NameText()->GetTranslate().z, 7.0f);
+    EXPECT_GT(width, 0.0f);
+    EXPECT_EQ(width, static_cast<float>(stack.NameText()->Text()->GetSize().x));
+    EXPECT_TRUE(stack.HasFont("Font_Name"));
+    EXPECT_FALSE(stack.HasFont("GIFTitleFont"));
+
+    stack.SetGuardianMark(2, width + 2.0f, 7.0f);
+    stack.SetCountDown(5, 26.0f);
+    EXPECT_TRUE(stack.SetCustomCount(L"{T=Font_Name/}7", 3.0f, 49.0f));
+    ASSERT_NE(stack.CustomCount(), nullptr);
+    EXPECT_EQ(stack.CustomCount()->GetTranslate(), NiPoint3(3.0f, 0.0f, 49.0f));
+    EXPECT_EQ(stack.CustomCount()->GetScale(), 5.0f);
+    EXPECT_EQ(node->GetChildCount(), 4u);
+
+    stack.SetHidden(true);
+    for (uint32_t i = 0; i < node->GetArrayCount(); ++i)
+      if (node->GetAt(i)) EXPECT_TRUE(node->GetAt(i)->GetAppCulled()) << i;
+    stack.SetHidden(false);
+    EXPECT_FALSE(stack.NameText()->GetAppCulled());
+
+    stack.SetGuardianMark(0, 0.0f, 7.0f);
+    stack.SetCountDown(0, 26.0f);
+    EXPECT_TRUE(stack.SetCustomCount(L"", 0.0f, 0.0f));
+    EXPECT_FALSE(stack.SetCustomCount(L"", 0.0f, 0.0f)) << "nothing left to remove";
+    EXPECT_EQ(node->GetChildCount(), 1u);
+
+    stack.SetShopTitle(L"", Kt::GUID());
+    EXPECT_EQ(stack.ShopBalloon(), nullptr) << "a closed shop makes no balloon";
+    stack.SetShopTitle(L"Cheap", owner.guid);
+    ASSERT_NE(stack.ShopBalloon(), nullptr);
+    EXPECT_EQ(stack.ShopBalloon()->GetActor(), &owner);
+    EXPECT_EQ(QdVendorBalloonMgr::Instance().Nodes().size(), 1u);
+  }
+  EXPECT_EQ(node->GetChildCount(), 0u);
+  EXPECT_TRUE(QdVendorBalloonMgr::Instance().Nodes().empty());
+}
+
+}  // namespace
