@@ -1,0 +1,61 @@
+#pragma once
+// Script class "Actor" with its globals: one character of the scene as
+// scripts see it, forwarding to the actor, its pilot and the pilot's unit.
+// A value over no actor (or over one destroyed since) changes nothing and
+// answers neutrally.
+#include <cstdint>
+#include <string>
+
+#include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwPilot.h"
+
+class QdActor;
+struct lua_State;
+
+namespace lwActorMethods {
+
+// The actor behind the value when it is a full actor, else null.
+QdActor* FullActor(const lwActor& self);
+
+// Globals.
+lwActor GetMyActor();
+lwActor GetActorByName(lwWString name);
+int32_t GetMyActorValue(int32_t type);
+void SetActorNameVisible(bool visible);
+bool GetActorNameVisible();
+
+// Identity, queries and script hooks.
+bool IsNil(const lwActor& self);
+std::string GetID(const lwActor& self);
+lwPilot GetPilot(const lwActor& self);
+lwGUID GetPilotGuid(const lwActor& self);
+void SetPilotGuid(const lwActor& self, lwGUID guid);
+bool IsMyActor(const lwActor& self);
+bool IsUnitType(const lwActor& self, int32_t mask);
+int32_t GetAbil(const lwActor& self, int32_t type);
+void SetAbil(const lwActor& self, int32_t type, int32_t value);
+// Nil for a name never set.
+const char* GetParam(const lwActor& self, const char* name);
+void SetParam(const lwActor& self, const char* name, const char* value);
+bool IsEqualObjectName(const lwActor& self, const char* name);
+lwGUID GetCallerGuid(const lwActor& self);
+lwActor GetCallerActor(const lwActor& self);
+void SetOriginalActor(const lwActor& self, lwActor original);
+lwActor GetOriginalActor(const lwActor& self);
+void SetUnderMyControl(const lwActor& self, bool control);
+bool IsUnderMyControl(const lwActor& self);
+void SetBoss(const lwActor& self);
+int32_t GetHomeAddrTown(const lwActor& self);
+int32_t GetHomeAddrHouse(const lwActor& self);
+void SetPickupScript(const lwActor& self, const char* name);
+void SetMouseOverScript(const lwActor& self, const char* name);
+void SetMouseOutScript(const lwActor& self, const char* name);
+void SetUpdateScript(const lwActor& self, const char* name);
+void SetAutoDeleteActorTimer(const lwActor& self, float seconds);
+void BeforeUse(const lwActor& self);
+
+bool RegisterWrapper(lua_State* L);
+
+}  // namespace lwActorMethods

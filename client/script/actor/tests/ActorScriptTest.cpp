@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwActor.h"
+#include "client/world/effects/QdDropBox.h"
+
+namespace {
+
+using ActorScriptTest = ActorScriptFixture;
+
+TEST_F(ActorScriptTest, NullActorAnswersNeutrallyAndOnlyGetPilotLogs) {
+  ChannelLines asserts(16);
+  Put("a", lwActor());
+  ExpectValues({
+      {"a:IsNil()", "true"},
+      {"a:GetID()", ""},
+      {"a:GetPilot():IsNil()", "true"},
+      {"a:GetPilotGuid():IsNil()", "true"},
+      {"a:IsMyActor()", "false"},
+      {"a:IsUnitType(0)", "false"},
+      {"a:GetAbil(2)", "0"},
+      {"a:GetParam('x')", "nil"},
+      {"a:IsEqualObjectName(nil)", "false"},
+      {"a:GetCallerGuid():IsNil()", "true"},
+      {"a:GetCallerActor():IsNil()", "true"},
+      {"a:GetOriginalActor():IsNil()", "true"},
+      {"a:IsUnderMyControl()", "false"},
+      {"a:GetHomeAddrTown()", "0"},
+      {"a:GetHomeAddrHouse()", "0"},
+  });
+  Run("a:SetAbil(2, 5) a:SetParam('x', 'y') a:SetBoss() a:SetPickupScript('s') a:SetUpdateScript(nil)"
+      " a:SetAutoDeleteActorTimer(1) a:BeforeUse() a:SetUnderMyControl(true) a:SetPilotGuid(GUID())");
+  EXPECT_EQ(asserts.Count("[ASSERT](lwActor::GetPilot-"), 1);
+  EXPECT_EQ(asserts.Count("[ASSERT]"), 1);
+}
+
+TEST_F(ActorScriptTest, IdentityParametersAndNames) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  ActorOf(pilot)->SetName("Hero");
+  Put("a", lwActor(ActorOf(pilot)));
+  Run("a:SetParam('mood', 'calm') a:SetParam('mood', nil) a:SetAbil(101, 77)");
+  ExpectValues({
+      {"a:IsNil()", "false"},
+      {"a:GetParam('mood')", "calm"},
+      {"a:GetParam('never')", "nil"},
+      {"a:GetParam(nil)", "nil"},
+      {"a:IsEqualObjectName('Hero')", "true"},
+      {"a:IsEqualObjectName('hero')", "false"},
+      {"a:GetAbil(101)", "77"},
+      {"a:IsUnitType(1)", "true"},
+      {"a:IsUnitType(2)", "false"},
+      {"a:GetPilot():GetGuid():IsEqual(a:GetPilotGuid())", "true"},
+      {"GetPilotGUID(a):IsEqual(a:GetPilotGuid())", "true"},
+  });
+}
+
+TEST_F(ActorScriptTest, OriginalActorKeepsItsGuidWhenGivenNone) {
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Put("b", lwActor(ActorOf(AddCharacter(2, UT_MONSTER))));
+  Put("none", lwActor());
+  Run("a:SetOriginalActor(b) a:SetOriginalActor(none)");
+  EXPECT_TRUE(Is("a:GetOriginalActor():GetPilotGuid():IsEqual(b:GetPilotGuid())"));
+}
+
+TEST_F(ActorScriptTest, GlobalsFindThePlayerAndActorsByName) {
+  QdPilot* player = AddCharacter(1, UT_PLAYER);
+  player->GetUnit()->SetName(L"Ann");
+  player->GetUnit()->SetAbil(uint16_t{101}, 321, false, false);
+  AddCharacter(2, UT_MONSTER)->GetUnit()->SetName(L"Wolf");
+  EXPECT_TRUE(Is("GetMyActor():IsNil()"));
+  EXPECT_EQ(Eval("GetMyActorValue(101)"), "0");
+  ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().SetPlayerPilot(Guid(1)));
+  ExpectValues({
+      {"GetMyActor():GetAbil(101)", "321"},
+      {"GetMyActorValue(101)", "321"},
+      {"GetActorByName(WideString('Ann')):GetAbil(101)", "321"},
+      {"GetActorByName(WideString('Wolf')):IsUnitType(2)", "true"},
+      {"GetActorByName(WideString('wolf')):IsNil()", "true"},
+      {"GetActorNameVisible()", "true"},
+  });
+  Run("SetActorNameVisible(false)");
+  EXPECT_EQ(Eval("GetActorNameVisible()"), "false");
+  Run("SetActorNameVisible(true)");
+}
+
+TEST_F(ActorScriptTest, ForeignAndStaleValuesReadAsNil) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  NiPointer<QdDropBox> box = new QdDropBox;
+  Put("box", lua_tinker::Handle<QdIWorldObject>{box});
+  Put("a", lwActor(ActorOf(pilot)));
+  ExpectValues({
+      {"ToActor(box):IsNil()", "true"},
+      {"Actor(box):IsNil()", "true"},
+      {"ToActor(42):IsNil()", "true"},
+      {"Actor('text'):IsNil()", "true"},
+      {"GetPilotGUID(box):IsNil()", "true"},
+      {"Actor(a):IsNil()", "false"},
+      {"ToActor(a:GetPilot():GetObject()):IsNil()", "false"},
+  });
+  Run("kept = Actor(a) handle = a:GetPilot():GetObject()");
+  for (QdActor* actor : actors) actor->SetPilot(nullptr);
+  pilot->SetWorldObject(nullptr);
+  actors.clear();
+  ExpectValues({
+      {"a:IsNil()", "true"},
+      {"kept:IsNil()", "true"},
+      {"kept:GetAbil(2)", "0"},
+      {"ToActor(handle):IsNil()", "true"},
+  });
+}
+
+TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
+  Put("a", lwActor());
+  Run("ok, message = pcall(function() return a.IsNil() end)");
+  EXPECT_TRUE(Is("not ok and string.find(message, 'forgot', 1, true) ~= nil"));
+}
+
+}  // namespace
