@@ -2,11 +2,18 @@
 
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/lwActorMethods.h"
+#include "client/script/actor/lwPilotManMethods.h"
 #include "client/script/actor/lwPilotMethods.h"
+#include "client/script/lwBase.h"
+#include "client/script/LuaClass.h"
 
-void StartUpActorScripts() { AddScriptRegistration(&RegisterActorScriptClasses); }
+void StartUpActorScripts() {
+  lwBase::SetBody("GetPilotMan", &lua_tinker::Body<&lwPilotManMethods::GetPilotMan>::Call);
+  AddScriptRegistration(&RegisterActorScriptClasses);
+}
 
 void RegisterActorScriptClasses(lua_State* L) {
   lwPilotMethods::RegisterWrapper(L);
   lwActorMethods::RegisterWrapper(L);
+  lwPilotManMethods::RegisterWrapper(L);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The script classes of actors and pilots, registered for every script
+// The script classes of actors, pilots and the pilot registry, registered for every script
 // state the client opens.
 struct lua_State;
 
