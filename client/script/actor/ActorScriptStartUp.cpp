@@ -2,6 +2,7 @@
 
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/lwActorMethods.h"
+#include "client/script/actor/lwActorStateMethods.h"
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/script/actor/lwPilotMethods.h"
 #include "client/script/lwBase.h"
@@ -15,5 +16,6 @@ void StartUpActorScripts() {
 void RegisterActorScriptClasses(lua_State* L) {
   lwPilotMethods::RegisterWrapper(L);
   lwActorMethods::RegisterWrapper(L);
+  lwActorStateMethods::RegisterMethods(L);
   lwPilotManMethods::RegisterWrapper(L);
 }

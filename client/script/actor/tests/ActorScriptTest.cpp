@@ -111,6 +111,38 @@ TEST_F(ActorScriptTest, ForeignAndStaleValuesReadAsNil) {
   });
 }
 
+TEST_F(ActorScriptTest, NullActorStateQueriesAreNeutral) {
+  ChannelLines asserts(16);
+  Put("a", lwActor());
+  ExpectValues({
+      {"a:IsCheckMeetFloor()", "true"},
+      {"a:IsJumping() or a:IsMeetFloor() or a:IsMeetSide() or a:IsSlide() or a:IsStun()", "false"},
+      {"a:IsBlowUp() or a:IsDownState() or a:IsNowFollowing() or a:IsRidingPet() or a:HasTarget()", "false"},
+      {"a:IsOnlyMoveAction() or a:IsAnimationDone() or a:IsHide() or a:GetCanHit() or a:ClimbUpLadder()", "false"},
+      {"a:GetWalkingToTarget() or a:ContainsDirection(255) or a:CheckStatusEffectExist('x')", "false"},
+      {"a:GetJumpAccumHeight() + a:GetTotalDownTime() + a:GetEffectScale() + a:GetAlpha()", "0"},
+      {"a:GetDirection() + a:GetSpecificIdle() + a:GetCastingSkillNo() + a:GetEquippedWeaponType()", "0"},
+      {"a:GetPos():GetX() + a:GetTranslate():GetY() + a:GetNodeTranslate(nil):GetZ() + a:GetVelocity():GetX()",
+       "0"},
+  });
+  Run("a:SetMovingDir(Point3(1, 0, 0)) a:SetHide(true) a:SetTotalDownTime(2) a:IncRotate(1) a:Stop()"
+      " a:ClearReservedAction() a:ClearAllActionEffect() a:SetCanHit(true) a:ResetLastFloorPos()");
+  EXPECT_EQ(asserts.Count("[ASSERT](lwActor::ResetLastFloorPos-"), 1);
+  EXPECT_EQ(asserts.Count("[ASSERT]"), 1);
+}
+
+TEST_F(ActorScriptTest, StateSwitchesReachTheActor) {
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("a:SetMovingDir(Point3(3, 0, 4)) a:SetHide(true) a:SetTotalDownTime(2.5)");
+  ExpectValues({
+      {"a:GetMovingDir():GetX()", "3"},
+      {"a:GetMovingDir():GetZ()", "4"},
+      {"a:IsHide()", "true"},
+      {"a:GetTotalDownTime()", "2.5"},
+      {"a:IsCheckMeetFloor() ~= nil", "true"},
+  });
+}
+
 TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
   Put("a", lwActor());
   Run("ok, message = pcall(function() return a.IsNil() end)");
