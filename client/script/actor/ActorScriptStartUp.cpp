@@ -1,6 +1,7 @@
 #include "client/script/actor/ActorScriptStartUp.h"
 
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/actor/lwActorActionMethods.h"
 #include "client/script/actor/lwActorMethods.h"
 #include "client/script/actor/lwActorStateMethods.h"
 #include "client/script/actor/lwPilotManMethods.h"
@@ -17,5 +18,6 @@ void RegisterActorScriptClasses(lua_State* L) {
   lwPilotMethods::RegisterWrapper(L);
   lwActorMethods::RegisterWrapper(L);
   lwActorStateMethods::RegisterMethods(L);
+  lwActorActionMethods::RegisterMethods(L);
   lwPilotManMethods::RegisterWrapper(L);
 }

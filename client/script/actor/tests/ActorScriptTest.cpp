@@ -143,6 +143,26 @@ TEST_F(ActorScriptTest, StateSwitchesReachTheActor) {
   });
 }
 
+TEST_F(ActorScriptTest, ActionsOfANullOrIdleActor) {
+  Put("none", lwActor());
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("none:CancelAction(1, 2, 'a_idle') none:ToLeft(true, false) none:ConcilDirection(Point3(1, 0, 0), true)"
+      " none:StartBodyTrail('t', 1, 2) none:EndBodyTrail() none:SetTargetAlpha(0, 1, 1, false)"
+      " none:SetTargetScale(2, 100) none:ChangeKFM('x', true) none:StartSkillCoolTime(5) none:FindPathNormal(true)"
+      " a:StartBodyTrail(nil, 1, 2) a:ChangeKFM(nil, true)");
+  ExpectValues({
+      {"none:GetAction():IsNil()", "true"},
+      {"none:GetReservedTransitAction():IsNil()", "true"},
+      {"none:ReserveTransitAction('a_idle', 0):IsNil()", "true"},
+      {"none:ReserveTransitActionByActionNo(100, 0):IsNil()", "true"},
+      {"none:GetNormalAttackActionID()", ""},
+      {"none:GetAnimationLength('a_idle')", "0"},
+      {"a:GetAnimationLength(nil)", "0"},
+      {"a:GetAction():IsNil()", "true"},
+      {"a:ReserveTransitAction(nil, 0):IsNil()", "true"},
+  });
+}
+
 TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
   Put("a", lwActor());
   Run("ok, message = pcall(function() return a.IsNil() end)");
