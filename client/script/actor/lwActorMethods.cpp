@@ -189,6 +189,37 @@ void BeforeUse(const lwActor& self) {
   if (QdActor* actor = FullActor(self)) actor->BeforeUse();
 }
 
+int32_t GetDirFromMovingVector(const lwActor& self, lwPoint3 vector) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr ? actor->GetDirFromMovingVector(vector()) : 0;
+}
+
+int32_t GetDirFromMovingVector8Way(const lwActor& self, lwPoint3 vector) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr ? actor->GetDirFromMovingVector8Way(vector()) : 0;
+}
+
+void SetSpeedScale(const lwActor& self, float scale) {
+  if (QdActor* actor = FullActor(self)) actor->SetSpeedScale(scale);
+}
+
+float GetSpeedScale(const lwActor& self) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr ? actor->GetSpeedScale() : 0.0f;
+}
+
+void SetActiveGrp(const lwActor& self, int32_t group, bool on) {
+  if (QdActor* actor = FullActor(self)) actor->SetActiveGrp(group, on);
+}
+
+void ResetActiveGrp(const lwActor& self) {
+  if (QdActor* actor = FullActor(self)) actor->ResetActiveGrp();
+}
+
+void SetUseSmoothShow(const lwActor& self, bool on) {
+  if (QdActor* actor = FullActor(self)) actor->SetUseSmoothShow(on ? 1.0f : 0.0f);
+}
+
 bool RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "GetMyActor", &GetMyActor);
   lua_tinker::def(L, "GetActorByName", &GetActorByName);
@@ -223,7 +254,14 @@ bool RegisterWrapper(lua_State* L) {
       .AddFunction<&SetMouseOutScript>("SetMouseOutScript")
       .AddFunction<&SetUpdateScript>("SetUpdateScript")
       .AddFunction<&SetAutoDeleteActorTimer>("SetAutoDeleteActorTimer")
-      .AddFunction<&BeforeUse>("BeforeUse");
+      .AddFunction<&BeforeUse>("BeforeUse")
+      .AddFunction<&GetDirFromMovingVector>("GetDirFromMovingVector")
+      .AddFunction<&GetDirFromMovingVector8Way>("GetDirFromMovingVector8Way")
+      .AddFunction<&SetSpeedScale>("SetSpeedScale")
+      .AddFunction<&GetSpeedScale>("GetSpeedScale")
+      .AddFunction<&SetActiveGrp>("SetActiveGrp")
+      .AddFunction<&ResetActiveGrp>("ResetActiveGrp")
+      .AddFunction<&SetUseSmoothShow>("SetUseSmoothShow");
   lua_register(L, "ToActor", &ToActor);
   lua_register(L, "GetPilotGUID", &GetPilotGUID);
   return true;

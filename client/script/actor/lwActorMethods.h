@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/script/lwGUID.h"
+#include "client/script/lwPoint3.h"
 #include "client/script/lwWString.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
@@ -55,6 +56,19 @@ void SetMouseOutScript(const lwActor& self, const char* name);
 void SetUpdateScript(const lwActor& self, const char* name);
 void SetAutoDeleteActorTimer(const lwActor& self, float seconds);
 void BeforeUse(const lwActor& self);
+
+// Movement details of the full actor.
+// 1 or 2, the side of the vector across the path; 0 for a value over none.
+int32_t GetDirFromMovingVector(const lwActor& self, lwPoint3 vector);
+// One of the eight direction bit sets, 0 when the vector is none of them.
+int32_t GetDirFromMovingVector8Way(const lwActor& self, lwPoint3 vector);
+// Kept within -1 .. 1.
+void SetSpeedScale(const lwActor& self, float scale);
+float GetSpeedScale(const lwActor& self);
+// A group outside 0..31 changes nothing.
+void SetActiveGrp(const lwActor& self, int32_t group, bool on);
+void ResetActiveGrp(const lwActor& self);
+void SetUseSmoothShow(const lwActor& self, bool on);
 
 bool RegisterWrapper(lua_State* L);
 

@@ -163,6 +163,24 @@ TEST_F(ActorScriptTest, ActionsOfANullOrIdleActor) {
   });
 }
 
+TEST_F(ActorScriptTest, DirectionsSpeedAndActiveGroups) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  ExpectValues({
+      {"a:GetDirFromMovingVector(Point3(0, 0, 5))", "1"},
+      {"a:GetDirFromMovingVector8Way(Point3(0, 2, 0))", "0"},
+      {"a:GetDirFromMovingVector8Way(Point3(0, 1, 0))", "4"},
+      {"none:GetDirFromMovingVector(Point3(0, 0, 5))", "0"},
+      {"none:GetSpeedScale()", "0"},
+  });
+  Run("a:SetSpeedScale(3)");
+  EXPECT_EQ(Eval("a:GetSpeedScale()"), "1");
+  Run("a:SetActiveGrp(5, true) a:ResetActiveGrp() a:SetActiveGrp(2, true) a:SetActiveGrp(32, true)"
+      " a:SetActiveGrp(-1, true) none:SetActiveGrp(2, true)");
+  EXPECT_EQ(actor->GetActiveGroup(), 152327u);
+}
+
 TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
   Put("a", lwActor());
   Run("ok, message = pcall(function() return a.IsNil() end)");
