@@ -220,6 +220,51 @@ void SetUseSmoothShow(const lwActor& self, bool on) {
   if (QdActor* actor = FullActor(self)) actor->SetUseSmoothShow(on ? 1.0f : 0.0f);
 }
 
+void SetNormalAttackEndTime(const lwActor& self) {
+  if (QdActor* actor = FullActor(self)) actor->SetNormalAttackEndTime();
+}
+
+bool CanNowConnectToNextComboAttack(const lwActor& self, float seconds) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr && actor->CanNowConnectToNextComboAttack(seconds);
+}
+
+void StartNormalAttackFreeze(const lwActor& self) {
+  if (QdActor* actor = FullActor(self)) actor->StartNormalAttackFreeze();
+}
+
+void StopNormalAttackFreeze(const lwActor& self) {
+  if (QdActor* actor = FullActor(self)) actor->StopNormalAttackFreeze();
+}
+
+int32_t GetNormalAttackFreezeElapsedTime(const lwActor& self) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr ? actor->GetNormalAttackFreezeElapsedTime() : 0;
+}
+
+bool IsInCoolTime(const lwActor& self, int32_t skillNo, bool /*ignored*/) {
+  const QdActor* actor = FullActor(self);
+  bool other = false;
+  return actor != nullptr && actor->IsInCoolTime(skillNo, other);
+}
+
+void CutSkillCoolTime(const lwActor& self, int32_t skillNo) {
+  if (QdActor* actor = FullActor(self)) actor->CutSkillCoolTime(skillNo);
+}
+
+void SetDownState(const lwActor& self, bool down) {
+  if (QdActor* actor = FullActor(self)) actor->SetDownState(down);
+}
+
+void SetBlowUp(const lwActor& self, bool on) {
+  if (QdActor* actor = FullActor(self)) actor->SetBlowUp(on);
+}
+
+float GetBlowUpStartTime(const lwActor& self) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr ? actor->GetBlowUpStartTime() : 0.0f;
+}
+
 bool RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "GetMyActor", &GetMyActor);
   lua_tinker::def(L, "GetActorByName", &GetActorByName);
@@ -261,7 +306,17 @@ bool RegisterWrapper(lua_State* L) {
       .AddFunction<&GetSpeedScale>("GetSpeedScale")
       .AddFunction<&SetActiveGrp>("SetActiveGrp")
       .AddFunction<&ResetActiveGrp>("ResetActiveGrp")
-      .AddFunction<&SetUseSmoothShow>("SetUseSmoothShow");
+      .AddFunction<&SetUseSmoothShow>("SetUseSmoothShow")
+      .AddFunction<&SetNormalAttackEndTime>("SetNormalAttackEndTime")
+      .AddFunction<&CanNowConnectToNextComboAttack>("CanNowConnectToNextComboAttack")
+      .AddFunction<&StartNormalAttackFreeze>("StartNormalAttackFreeze")
+      .AddFunction<&StopNormalAttackFreeze>("StopNormalAttackFreeze")
+      .AddFunction<&GetNormalAttackFreezeElapsedTime>("GetNormalAttackFreezeElapsedTime")
+      .AddFunction<&IsInCoolTime>("IsInCoolTime")
+      .AddFunction<&CutSkillCoolTime>("CutSkillCoolTime")
+      .AddFunction<&SetDownState>("SetDownState")
+      .AddFunction<&SetBlowUp>("SetBlowUp")
+      .AddFunction<&GetBlowUpStartTime>("GetBlowUpStartTime");
   lua_register(L, "ToActor", &ToActor);
   lua_register(L, "GetPilotGUID", &GetPilotGUID);
   return true;

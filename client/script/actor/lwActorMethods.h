@@ -70,6 +70,20 @@ void SetActiveGrp(const lwActor& self, int32_t group, bool on);
 void ResetActiveGrp(const lwActor& self);
 void SetUseSmoothShow(const lwActor& self, bool on);
 
+// Combat timing and body states of the full actor; tick differences are
+// signed 32-bit, safe across the tick counter's wrap.
+void SetNormalAttackEndTime(const lwActor& self);
+bool CanNowConnectToNextComboAttack(const lwActor& self, float seconds);
+void StartNormalAttackFreeze(const lwActor& self);
+void StopNormalAttackFreeze(const lwActor& self);
+// -1 while no freeze runs; 0 for a value over none.
+int32_t GetNormalAttackFreezeElapsedTime(const lwActor& self);
+bool IsInCoolTime(const lwActor& self, int32_t skillNo, bool ignored);
+void CutSkillCoolTime(const lwActor& self, int32_t skillNo);
+void SetDownState(const lwActor& self, bool down);
+void SetBlowUp(const lwActor& self, bool on);
+float GetBlowUpStartTime(const lwActor& self);
+
 bool RegisterWrapper(lua_State* L);
 
 }  // namespace lwActorMethods

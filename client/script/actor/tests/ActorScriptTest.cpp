@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
@@ -179,6 +180,31 @@ TEST_F(ActorScriptTest, DirectionsSpeedAndActiveGroups) {
   Run("a:SetActiveGrp(5, true) a:ResetActiveGrp() a:SetActiveGrp(2, true) a:SetActiveGrp(32, true)"
       " a:SetActiveGrp(-1, true) none:SetActiveGrp(2, true)");
   EXPECT_EQ(actor->GetActiveGroup(), 152327u);
+}
+
+TEST_F(ActorScriptTest, ComboWindowAndFreezeAcrossTheTickWrap) {
+  Kt::ManualClock clock;
+  clock.SetTick(0xFFFFFF00u);
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Put("none", lwActor());
+  Run("a:SetNormalAttackEndTime()");
+  clock.Advance(500);
+  EXPECT_EQ(Eval("a:CanNowConnectToNextComboAttack(0.5)"), "true");
+  clock.Advance(1);
+  EXPECT_EQ(Eval("a:CanNowConnectToNextComboAttack(0.5)"), "false");
+  EXPECT_EQ(Eval("a:GetNormalAttackFreezeElapsedTime()"), "-1");
+  Run("a:StartNormalAttackFreeze()");
+  clock.Advance(300);
+  EXPECT_EQ(Eval("a:GetNormalAttackFreezeElapsedTime()"), "300");
+  Run("a:StopNormalAttackFreeze()");
+  ExpectValues({
+      {"a:GetNormalAttackFreezeElapsedTime()", "-1"},
+      {"none:GetNormalAttackFreezeElapsedTime()", "0"},
+      {"none:CanNowConnectToNextComboAttack(10)", "false"},
+      {"none:IsInCoolTime(100, false)", "false"},
+      {"a:IsInCoolTime(100, false)", "false"},
+      {"none:GetBlowUpStartTime()", "0"},
+  });
 }
 
 TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
