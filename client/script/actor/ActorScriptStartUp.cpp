@@ -4,6 +4,7 @@
 #include "client/script/actor/lwActorActionMethods.h"
 #include "client/script/actor/lwActorMethods.h"
 #include "client/script/actor/lwActorStateMethods.h"
+#include "client/script/actor/lwDropBoxMethods.h"
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/script/actor/lwPilotMethods.h"
 #include "client/script/lwBase.h"
@@ -20,4 +21,5 @@ void RegisterActorScriptClasses(lua_State* L) {
   lwActorStateMethods::RegisterMethods(L);
   lwActorActionMethods::RegisterMethods(L);
   lwPilotManMethods::RegisterWrapper(L);
+  lwDropBoxMethods::RegisterWrapper(L);
 }
