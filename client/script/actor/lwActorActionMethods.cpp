@@ -75,6 +75,14 @@ void ChangeKFM(const lwActor& self, const char* path, bool apply) {
   if (self.Get() != nullptr && path != nullptr) self.Get()->ChangeKFM(path, apply);
 }
 
+std::string GetAnimationInfo(const lwActor& self, const char* key, int32_t sequenceID) {
+  return self.Get() != nullptr && key != nullptr ? self.Get()->GetAnimationInfo(key, sequenceID) : std::string();
+}
+
+lwActor GetSubPlayer(const lwActor& self) {
+  return lwActor(self.Get() != nullptr ? self.Get()->GetSubPlayer() : nullptr);
+}
+
 void RegisterMethods(lua_State* L) {
   using lua_tinker::AddRawMethod;
   using lua_tinker::FreeMethod;
@@ -95,6 +103,8 @@ void RegisterMethods(lua_State* L) {
   VAELORN_ACTOR_ACTION_METHOD(SetTargetAlpha);
   VAELORN_ACTOR_ACTION_METHOD(SetTargetScale);
   VAELORN_ACTOR_ACTION_METHOD(ChangeKFM);
+  VAELORN_ACTOR_ACTION_METHOD(GetAnimationInfo);
+  VAELORN_ACTOR_ACTION_METHOD(GetSubPlayer);
 #undef VAELORN_ACTOR_ACTION_METHOD
 }
 

@@ -161,6 +161,10 @@ TEST_F(ActorScriptTest, ActionsOfANullOrIdleActor) {
       {"a:GetAnimationLength(nil)", "0"},
       {"a:GetAction():IsNil()", "true"},
       {"a:ReserveTransitAction(nil, 0):IsNil()", "true"},
+      {"none:GetSubPlayer():IsNil()", "true"},
+      {"a:GetSubPlayer():IsNil()", "true"},
+      {"none:GetAnimationInfo('x', 1)", ""},
+      {"a:GetAnimationInfo(nil, 1)", ""},
   });
 }
 
