@@ -2,6 +2,7 @@
 
 #include "client/script/LuaClass.h"
 #include "client/world/actions/IActionActor.h"
+#include "engine/system/NiLogger.h"
 
 namespace lwActorActionMethods {
 
@@ -83,6 +84,24 @@ lwActor GetSubPlayer(const lwActor& self) {
   return lwActor(self.Get() != nullptr ? self.Get()->GetSubPlayer() : nullptr);
 }
 
+bool Walk(const lwActor& self, int32_t direction, float speed, float frameTime, bool keepHeight) {
+  return self.Get() != nullptr && self.Get()->Walk(static_cast<uint8_t>(direction), speed, frameTime, keepHeight);
+}
+
+void SetTranslate(const lwActor& self, lwPoint3 position, bool dontUseController) {
+  if (self.Get() == nullptr) return;
+  const NiPoint3& at = position();
+  NiLogger(12, "[lwActor] SetTranslate, (%f, %f, %f) bDontUseController:%d\n", at.x, at.y, at.z,
+           dontUseController ? 1 : 0);
+  self.Get()->SetTranslate(at, dontUseController);
+}
+
+bool DetachFrom(const lwActor& self, int32_t slot, bool atOnce) {
+  if (self.Get() == nullptr) return false;
+  self.Get()->DetachFrom(slot, atOnce);
+  return true;
+}
+
 void RegisterMethods(lua_State* L) {
   using lua_tinker::AddRawMethod;
   using lua_tinker::FreeMethod;
@@ -105,6 +124,9 @@ void RegisterMethods(lua_State* L) {
   VAELORN_ACTOR_ACTION_METHOD(ChangeKFM);
   VAELORN_ACTOR_ACTION_METHOD(GetAnimationInfo);
   VAELORN_ACTOR_ACTION_METHOD(GetSubPlayer);
+  VAELORN_ACTOR_ACTION_METHOD(Walk);
+  VAELORN_ACTOR_ACTION_METHOD(SetTranslate);
+  VAELORN_ACTOR_ACTION_METHOD(DetachFrom);
 #undef VAELORN_ACTOR_ACTION_METHOD
 }
 

@@ -33,6 +33,10 @@ void ChangeKFM(const lwActor& self, const char* path, bool apply);
 std::string GetAnimationInfo(const lwActor& self, const char* key, int32_t sequenceID);
 // The actor of the player's sub-player, for the classes that have one.
 lwActor GetSubPlayer(const lwActor& self);
+bool Walk(const lwActor& self, int32_t direction, float speed, float frameTime, bool keepHeight);
+void SetTranslate(const lwActor& self, lwPoint3 position, bool dontUseController);
+// True once the slot's objects are taken off; false for a value over none.
+bool DetachFrom(const lwActor& self, int32_t slot, bool atOnce);
 
 // Adds these methods to the class "Actor".
 void RegisterMethods(lua_State* L);

@@ -165,7 +165,13 @@ TEST_F(ActorScriptTest, ActionsOfANullOrIdleActor) {
       {"a:GetSubPlayer():IsNil()", "true"},
       {"none:GetAnimationInfo('x', 1)", ""},
       {"a:GetAnimationInfo(nil, 1)", ""},
+      {"none:Walk(4, 100, 0.1, false)", "false"},
+      {"a:Walk(4, 0, 0.1, false)", "false"},
+      {"none:DetachFrom(3, true)", "false"},
+      {"a:DetachFrom(3, true)", "true"},
   });
+  Run("a:SetTranslate(Point3(10, 20, 30), true) none:SetTranslate(Point3(1, 1, 1), true)");
+  EXPECT_EQ(Eval("a:GetTranslate():GetY()"), "20");
 }
 
 TEST_F(ActorScriptTest, DirectionsSpeedAndActiveGroups) {
