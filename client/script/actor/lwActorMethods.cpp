@@ -265,6 +265,31 @@ float GetBlowUpStartTime(const lwActor& self) {
   return actor != nullptr ? actor->GetBlowUpStartTime() : 0.0f;
 }
 
+void ActionToggleStateChange(const lwActor& self, int32_t actionNo, bool on) {
+  if (QdActor* actor = FullActor(self)) actor->ActionToggleStateChange(actionNo, on);
+}
+
+bool GetActionToggleState(const lwActor& self, int32_t actionNo) {
+  const QdActor* actor = FullActor(self);
+  return actor != nullptr && actor->GetActionToggleState(actionNo);
+}
+
+void AddIgnoreEffect(const lwActor& self, int32_t effectNo) {
+  if (QdActor* actor = FullActor(self)) actor->AddIgnoreEffect(effectNo);
+}
+
+void RemoveIgnoreEffect(const lwActor& self, int32_t effectNo) {
+  if (QdActor* actor = FullActor(self)) actor->RemoveIgnoreEffect(effectNo);
+}
+
+void ClearIgnoreEffectList(const lwActor& self) {
+  if (QdActor* actor = FullActor(self)) actor->ClearIgnoreEffectList();
+}
+
+void SetHideBalloon(const lwActor& self, bool hide) {
+  if (QdActor* actor = FullActor(self)) actor->SetHideBalloon(hide);
+}
+
 bool RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "GetMyActor", &GetMyActor);
   lua_tinker::def(L, "GetActorByName", &GetActorByName);
@@ -316,7 +341,13 @@ bool RegisterWrapper(lua_State* L) {
       .AddFunction<&CutSkillCoolTime>("CutSkillCoolTime")
       .AddFunction<&SetDownState>("SetDownState")
       .AddFunction<&SetBlowUp>("SetBlowUp")
-      .AddFunction<&GetBlowUpStartTime>("GetBlowUpStartTime");
+      .AddFunction<&GetBlowUpStartTime>("GetBlowUpStartTime")
+      .AddFunction<&ActionToggleStateChange>("ActionToggleStateChange")
+      .AddFunction<&GetActionToggleState>("GetActionToggleState")
+      .AddFunction<&AddIgnoreEffect>("AddIgnoreEffect")
+      .AddFunction<&RemoveIgnoreEffect>("RemoveIgnoreEffect")
+      .AddFunction<&ClearIgnoreEffectList>("ClearIgnoreEffectList")
+      .AddFunction<&SetHideBalloon>("SetHideBalloon");
   lua_register(L, "ToActor", &ToActor);
   lua_register(L, "GetPilotGUID", &GetPilotGUID);
   return true;

@@ -83,6 +83,12 @@ void CutSkillCoolTime(const lwActor& self, int32_t skillNo);
 void SetDownState(const lwActor& self, bool down);
 void SetBlowUp(const lwActor& self, bool on);
 float GetBlowUpStartTime(const lwActor& self);
+void ActionToggleStateChange(const lwActor& self, int32_t actionNo, bool on);
+bool GetActionToggleState(const lwActor& self, int32_t actionNo);
+void AddIgnoreEffect(const lwActor& self, int32_t effectNo);
+void RemoveIgnoreEffect(const lwActor& self, int32_t effectNo);
+void ClearIgnoreEffectList(const lwActor& self);
+void SetHideBalloon(const lwActor& self, bool hide);
 
 bool RegisterWrapper(lua_State* L);
 

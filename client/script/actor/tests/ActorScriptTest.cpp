@@ -217,6 +217,21 @@ TEST_F(ActorScriptTest, ComboWindowAndFreezeAcrossTheTickWrap) {
   });
 }
 
+TEST_F(ActorScriptTest, IgnoredEffectsAndBalloons) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  Run("a:AddIgnoreEffect(7) a:AddIgnoreEffect(7) a:AddIgnoreEffect(9) a:RemoveIgnoreEffect(7) a:SetHideBalloon(true)"
+      " none:AddIgnoreEffect(1) none:ClearIgnoreEffectList() none:SetHideBalloon(true)"
+      " none:ActionToggleStateChange(5, true)");
+  EXPECT_EQ(actor->GetIgnoreEffects(), (std::list<int32_t>{9}));
+  EXPECT_TRUE(actor->IsHideBalloon());
+  Run("a:ClearIgnoreEffectList()");
+  EXPECT_TRUE(actor->GetIgnoreEffects().empty());
+  EXPECT_EQ(Eval("none:GetActionToggleState(5)"), "false");
+  EXPECT_EQ(Eval("a:GetActionToggleState(0)"), "false");
+}
+
 TEST_F(ActorScriptTest, MethodCalledWithADotIsAScriptError) {
   Put("a", lwActor());
   Run("ok, message = pcall(function() return a.IsNil() end)");
