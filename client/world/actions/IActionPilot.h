@@ -5,13 +5,15 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "client/script/ScriptBorrowRegistry.h"
 
 class CUnit;
 class IActionActor;
 
 class IActionPilot {
  public:
-  virtual ~IActionPilot() = default;
+  // Script values that kept the pilot read as nil once it is gone.
+  virtual ~IActionPilot() { ScriptBorrowRegistry::Leave(this); }
 
   virtual CUnit* GetUnit() const = 0;
   virtual Kt::GUID GetGuid() const = 0;

@@ -5,11 +5,13 @@
 // world time since their drop.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "client/world/effects/SDropTransform.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiColorA.h"
+#include "rules/items/QdBase_Item.h"
 
 class TiXmlElement;
 
@@ -77,6 +79,8 @@ class QdDropBox : public QdIWorldObject {
   const std::string& GetCatchSound() const { return m_kCatchSound; }
   const std::string& GetOwnerEffect() const { return m_kOwnerEffect; }
   const std::string& GetParticleName() const { return m_kParticleName; }
+  // The items the box holds, in the order added.
+  std::vector<QdBase_Item>& Items() { return m_kItems; }
 
   static ItemKind KindOfItemType(int32_t iItemType);
   // x ^ (ln b / ln 0.5).
@@ -116,4 +120,5 @@ class QdDropBox : public QdIWorldObject {
   std::string m_kParticleName;
   std::string m_kParticleNode;
   int32_t m_iItemType = 0;
+  std::vector<QdBase_Item> m_kItems;
 };

@@ -5,6 +5,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/SceneWalk.h"
@@ -38,7 +39,11 @@ float ViewPlaneDistance(const NiCamera& kCamera, const NiPoint3& kPoint) {
 
 QdIWorldObject::QdIWorldObject() = default;
 
-QdIWorldObject::~QdIWorldObject() { QdIWorldObject::Terminate(); }
+// Script handles that kept the object read as nil once it is gone.
+QdIWorldObject::~QdIWorldObject() {
+  ScriptBorrowRegistry::Leave(this);
+  QdIWorldObject::Terminate();
+}
 
 bool QdIWorldObject::Update(float, float) {
   DropFinishedEffects(m_kAttachedObjects);

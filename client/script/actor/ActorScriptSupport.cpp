@@ -1,0 +1,30 @@
+#include "client/script/actor/ActorScriptSupport.h"
+
+#include "client/actor/QdActor.h"
+#include "client/script/LuaValue.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwPilot.h"
+
+namespace actorscript {
+
+QdIWorldObject* WorldObjectAt(lua_State* L, int index) {
+  if (const lwActor* actor = lua_tinker::FindSelf<lwActor>(L, index)) {
+    return dynamic_cast<QdActor*>(actor->Get());
+  }
+  return lua_tinker::read<lua_tinker::Handle<QdIWorldObject>>(L, index).pointer;
+}
+
+QdActor* ActorAt(lua_State* L, int index) { return dynamic_cast<QdActor*>(WorldObjectAt(L, index)); }
+
+int ConstructActor(lua_State* L) {
+  lua_tinker::push(L, lwActor(ActorAt(L, 2)));
+  return 1;
+}
+
+int ConstructPilot(lua_State* L) {
+  const lwPilot* found = lua_tinker::FindSelf<lwPilot>(L, 2);
+  lua_tinker::push(L, found != nullptr ? *found : lwPilot());
+  return 1;
+}
+
+}  // namespace actorscript

@@ -1,0 +1,123 @@
+#include "client/script/actor/lwDropBoxMethods.h"
+
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwPacket.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/values/lwPilot.h"
+#include "client/world/effects/QdDropBox.h"
+#include "engine/system/NiLogger.h"
+
+namespace lwDropBoxMethods {
+
+namespace {
+
+lwDropBox BoxOf(QdIWorldObject* object) { return lwDropBox(dynamic_cast<QdDropBox*>(object)); }
+
+int ToDropBox(lua_State* L) {
+  lua_tinker::push(L, BoxOf(actorscript::WorldObjectAt(L, 1)));
+  return 1;
+}
+
+int PilotToDropBox(lua_State* L) {
+  const lwPilot* pilot = lua_tinker::FindSelf<lwPilot>(L, 1);
+  const QdPilot* full = pilot != nullptr ? dynamic_cast<QdPilot*>(pilot->Get()) : nullptr;
+  lua_tinker::push(L, BoxOf(full != nullptr ? full->GetWorldObject() : nullptr));
+  return 1;
+}
+
+int ConstructDropBox(lua_State* L) {
+  const lwDropBox* found = lua_tinker::FindSelf<lwDropBox>(L, 2);
+  lua_tinker::push(L, found != nullptr ? *found : BoxOf(actorscript::WorldObjectAt(L, 2)));
+  return 1;
+}
+
+// The items the packet announces, or false when it cannot give them all.
+bool ReadItems(Kt::Stream& stream, std::vector<QdBase_Item>& items) {
+  int8_t count = 0;
+  if (!stream.Pop(count)) return false;
+  NiLogger(12, "[lwDropBox] AddItems, %d item added\n", count);
+  if (count < 0) return false;
+  for (int8_t i = 0; i < count; ++i) {
+    uint16_t unused = 0;
+    QdBase_Item item;
+    if (!stream.Pop(unused) || !item.ReadFromPacket(stream)) return false;
+    items.push_back(item);
+  }
+  return true;
+}
+
+// The script's own packet is read in place: its read position is the one
+// that moves, and the value keeps its packet.
+int AddItemsCall(lua_State* L) {
+  const lwDropBox* self = lua_tinker::Self<lwDropBox>(L, 1);
+  const lwPacket* packet = lua_tinker::FindSelf<lwPacket>(L, 2);
+  lua_pushboolean(L, AddItems(*self, packet != nullptr ? packet->GetPacket() : nullptr));
+  return 1;
+}
+
+}  // namespace
+
+bool IsNil(const lwDropBox& self) { return self.IsNil(); }
+
+void SetGuid(const lwDropBox& self, lwGUID guid) {
+  if (self.Get() != nullptr) self.Get()->SetGuid(guid.GetGUID());
+}
+
+lwGUID GetGuid(const lwDropBox& self) { return self.Get() != nullptr ? lwGUID(self.Get()->GetGuid()) : lwGUID(); }
+
+void SetOwnerGuid(const lwDropBox& self, lwGUID guid) {
+  if (self.Get() != nullptr) self.Get()->SetOwnerGuid(guid.GetGUID());
+}
+
+lwGUID GetOwnerGuid(const lwDropBox& self) {
+  return self.Get() != nullptr ? lwGUID(self.Get()->GetOwnerGuid()) : lwGUID();
+}
+
+lwPoint3 GetPos(const lwDropBox& self) {
+  return self.Get() != nullptr ? lwPoint3(self.Get()->GetWorldTranslate()) : lwPoint3();
+}
+
+void SetNameColor(const lwDropBox& self, uint32_t rgb) {
+  if (self.Get() != nullptr) self.Get()->SetNameColor(rgb);
+}
+
+int32_t ItemCount(const lwDropBox& self) {
+  return self.Get() != nullptr ? static_cast<int32_t>(self.Get()->Items().size()) : 0;
+}
+
+bool AddItems(const lwDropBox& self, Kt::Stream* stream) {
+  if (self.Get() == nullptr || stream == nullptr) return false;
+  const uint32_t start = stream->RdPos();
+  std::vector<QdBase_Item> items;
+  if (!ReadItems(*stream, items)) {
+    stream->RdPos(start);
+    NiLogger(12, "[lwDropBox] AddItems refused: the packet does not hold the items it announces\n");
+    return false;
+  }
+  std::vector<QdBase_Item>& held = self.Get()->Items();
+  held.insert(held.end(), items.begin(), items.end());
+  return true;
+}
+
+bool RegisterWrapper(lua_State* L) {
+  lua_register(L, "ToDropBox", &ToDropBox);
+  lua_register(L, "PilotToDropBox", &PilotToDropBox);
+  lua_tinker::ClassChain<lwDropBox>(L, "DropBox")
+      .SetCall(&ConstructDropBox)
+      .AddFunction<&SetGuid>("SetGuid")
+      .AddFunction<&GetGuid>("GetGuid")
+      .AddFunction<&SetOwnerGuid>("SetOwnerGuid")
+      .AddFunction<&GetOwnerGuid>("GetOwnerGuid")
+      .AddFunction<&IsNil>("IsNil")
+      .AddFunction<&ItemCount>("ItemCount")
+      .AddFunction<&SetNameColor>("SetNameColor")
+      .AddFunction<&GetPos>("GetPos");
+  lua_tinker::AddRawMethod<lwDropBox>(L, "AddItems", &AddItemsCall);
+  return true;
+}
+
+}  // namespace lwDropBoxMethods

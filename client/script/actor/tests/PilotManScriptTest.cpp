@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwPilotMan.h"
+
+namespace {
+
+using PilotManScriptTest = ActorScriptFixture;
+
+TEST_F(PilotManScriptTest, RegistryLookups) {
+  QdPilot* player = AddCharacter(1, UT_PLAYER);
+  player->GetUnit()->SetName(L"Ann");
+  AddCharacter(2, UT_MONSTER)->GetUnit()->SetName(L"Ann");
+  ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().SetPlayerPilot(Guid(1)));
+  Run("pm = GetPilotMan()");
+  ExpectValues({
+      {"pm:FindPilot(GUID()):IsNil()", "true"},
+      {"pm:FindPilotByName(WideString('Ann'), false):IsPlayerPilot()", "true"},
+      {"pm:FindPilotByName(WideString('Ann'), true):IsPlayerPilot()", "false"},
+      {"pm:FindPilotByName(WideString('Nobody'), false):IsNil()", "true"},
+      {"pm:GetPlayerPilot():IsPlayerPilot()", "true"},
+      {"pm:GetPlayerActor():IsNil()", "false"},
+      {"pm:GetPlayerPilotGuid():IsEqual(pm:GetPlayerPilot():GetGuid())", "true"},
+      {"pm:IsMyPlayer(pm:GetPlayerPilotGuid())", "true"},
+      {"pm:IsLockMyInput()", "false"},
+  });
+}
+
+TEST_F(PilotManScriptTest, FeaturesOfAValueOverNothingAreNeutral) {
+  Kt::TSingleton<QdPilotMan>::Instance().SetJumpingEvent(0, 5);
+  Put("none", lwPilotMan());
+  Run("pm = GetPilotMan()");
+  ExpectValues({
+      {"none:IsPremiumService()", "false"},
+      {"none:GetPremiumGrade()", "0"},
+      {"none:IsJumpingEvent()", "false"},
+      {"none:GetJumpingRemainCount()", "0"},
+      {"none:GetHyperJumpGuid():IsNil()", "true"},
+      {"pm:IsJumpingEvent()", "false"},
+      {"pm:GetJumpingCreateCharCount()", "0"},
+      {"pm:GetJumpingRemainCount()", "5"},
+      {"pm:GetCreateJumpingCharClass(0)", "0"},
+      {"pm:IsCreateJumpingCharClass(1)", "false"},
+      {"none:FindPilot(GUID()):IsNil()", "true"},
+  });
+  Kt::TSingleton<QdPilotMan>::Instance().SetJumpingEvent(0, 0);
+}
+
+TEST_F(PilotManScriptTest, HideBalloonReachesTheActorsRegisteredNow) {
+  QdPilot* first = AddCharacter(1, UT_PLAYER);
+  Run("GetPilotMan():SetHideBalloon(true)");
+  QdPilot* later = AddCharacter(2, UT_MONSTER);
+  EXPECT_TRUE(ActorOf(first)->IsHideBalloon());
+  EXPECT_FALSE(ActorOf(later)->IsHideBalloon());
+  Run("GetPilotMan():SetHideBalloon(false)");
+  EXPECT_FALSE(ActorOf(first)->IsHideBalloon());
+}
+
+}  // namespace
