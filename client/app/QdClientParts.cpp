@@ -27,6 +27,7 @@
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
+#include "client/app/QdOptionScriptAccess.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdScreenUpdateThread.h"
@@ -124,11 +125,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
     return true;
   }
   int32_t BoundKey(int32_t iAction) override { return QdOption::Instance().GetBoundKey(iAction); }
+  UIOptionAccess* Options() override { return &m_kOptions; }
   void ReleaseAllKeys() override {
     QdLocalManager* pkManager = QdLocalManager::GetSelf();
     auto* pkSystem = pkManager != nullptr ? dynamic_cast<QdInputSystem*>(pkManager->GetInputSystem()) : nullptr;
     if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
   }
+
+ private:
+  QdOptionScriptAccess m_kOptions{QdOption::Instance()};
 };
 
 // The one UI scene as the XML loader's object for the element "UI".

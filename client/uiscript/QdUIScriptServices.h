@@ -21,6 +21,7 @@ class CAbilObject;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
+class UIOptionAccess;
 
 namespace Kt {
 class Stream;
@@ -98,6 +99,36 @@ class QdUIScriptServices {
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();
   virtual POINT2 BackBufferSize() { return POINT2(); }
+
+  // The player's options store; null without one (reads answer 0 and "").
+  virtual UIOptionAccess* Options() { return nullptr; }
+  // The application re-applies the display options.
+  virtual void ApplyDisplayConfig() {}
+  // Volumes from 0 to 1.
+  virtual void SetBgmVolume(float /*volume*/) {}
+  virtual void SetEffectVolume(float /*volume*/) {}
+  // The loaded world re-shows the saved quest marks of its NPCs.
+  virtual void PopSavedQuestInfoAll() {}
+
+  // The HUD.
+  // An ability of a map's definition; 0 without the map.
+  virtual int32_t MapAbil(int32_t /*mapNo*/, int32_t /*abil*/) { return 0; }
+  // The ground attribute of the loaded world; 0 without one.
+  virtual int32_t GroundAttr() { return 0; }
+  // A mission, boss or expedition result screen is showing.
+  virtual bool ResultScreenShowing() { return false; }
+  // The full awake gauge's particle and sound on the player's actor.
+  virtual void PlayAwakeFullEffect() {}
+  // The equipment positions of the player whose item needs repair; false
+  // without the player's pilot, unit or inventory.
+  virtual bool ItemsNeedingRepair(std::vector<int32_t>& /*positions*/) { return false; }
+  // The base class of the player's pilot; 0 without one.
+  virtual int32_t PlayerBaseClass() { return 0; }
+  virtual void RaiseHelpCondition(const std::string& /*name*/, int32_t /*value*/) {}
+  // The actors of the pilots whose unit type has one of the bits are shown
+  // or hidden with their shadows; with setAbility their units keep the
+  // hidden flag locally.
+  virtual void ShowActorUnitType(int32_t /*bits*/, bool /*show*/, bool /*setAbility*/) {}
 
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }

@@ -123,12 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Configuration.
-    "Config_Save", "Config_DefaultConfig", "Config_DefaultKeySet", "Config_GetDefaultValue",
-    "Config_GetDefaultText", "Config_ApplyConfig", "Config_ApplyKeySet", "Config_ApplyGraphics",
-    "Config_CancelConfig", "Config_CancelKeySet", "Config_GetValue", "Config_GetText", "Config_SetValue",
-    "Config_SetText", "SysConfig_SetValue", "SysConfig_SetText", "UpdateEtcConfig", "UseLevelRank", "UKeyToKey",
-    "SetBGMVolume", "SetEffectVolume", "GetLocale", "GetKeynoToName",
     // Minimap and map information.
     "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "IsOpenGroundByNo", "CallMapInfo",
     "ShowMiniMap", "GetMiniMapPath", "GetMapNoFromNpcName", "OnCallCenterMiniMap", "OnCloseCenterMiniMap",
@@ -138,10 +132,6 @@ const char* const kPlaceholderGlobals[] = {
     "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",
     "GetExtendSlotView", "SetExtendSlotView", "IsQuickSkillSlotActive", "TogleOffAllJobSkillQuicIcon",
     "SetJobSkillTogleState", "CallSafeAdditionUI",
-    // HUD.
-    "CallPetUI", "DisplayPetText", "IdlePetText", "BossHPBar", "SetBossGUIDForHPBar", "DisplayBossHPBar",
-    "LoadingImage", "RefreshRepairAlarmUI", "UpdateCheckDrawLimitBreakBar", "IsMapFillRestExp",
-    "ShowRestExpBar", "GetRestExpToString", "ShowActorUnitType", "SetMiniClassIconIndex",
     // Dungeon entry.
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "ReqExitInstanceDungeon", "World_Dungeon_Portal",

@@ -5,6 +5,8 @@
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
+#include "client/uiscript/UIConfigGlobals.h"
+#include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
@@ -335,6 +337,8 @@ bool lwUIWnd::Register(lua_State* L) {
   UIWindowGlobals::Register(L);
   UIMessageBoxes::Register(L);
   UIMiscGlobals::Register(L);
+  UIConfigGlobals::Register(L);
+  UIHudGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

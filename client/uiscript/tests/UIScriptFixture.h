@@ -21,6 +21,11 @@ namespace uiscripttest {
 
 class RecordingUIScriptServices : public QdUIScriptServices {
  public:
+  UIOptionAccess* Options() override { return options; }
+  void ApplyDisplayConfig() override { calls.push_back("ApplyDisplayConfig"); }
+  void SetBgmVolume(float volume) override { bgmVolumes.push_back(volume); }
+  void SetEffectVolume(float volume) override { effectVolumes.push_back(volume); }
+  void PopSavedQuestInfoAll() override { calls.push_back("PopSavedQuestInfoAll"); }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -198,6 +203,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return found != views.end() ? found->second : nullptr;
   }
 
+  UIOptionAccess* options = nullptr;
+  std::vector<float> bgmVolumes;
+  std::vector<float> effectVolumes;
   bool hasApplication = true;
   float appTime = 0.0f;
   bool hasWorld = true;
