@@ -26,6 +26,26 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void SetBgmVolume(float volume) override { bgmVolumes.push_back(volume); }
   void SetEffectVolume(float volume) override { effectVolumes.push_back(volume); }
   void PopSavedQuestInfoAll() override { calls.push_back("PopSavedQuestInfoAll"); }
+  int32_t MapAbil(int32_t mapNo, int32_t abil) override {
+    int32_t value = 0;
+    Lookup(mapAbils, std::make_pair(mapNo, abil), value);
+    return value;
+  }
+  int32_t GroundAttr() override { return groundAttr; }
+  bool ResultScreenShowing() override { return resultShowing; }
+  void PlayAwakeFullEffect() override { calls.push_back("PlayAwakeFullEffect"); }
+  bool ItemsNeedingRepair(std::vector<int32_t>& positions) override {
+    positions = repairPositions;
+    return hasInventory;
+  }
+  int32_t PlayerBaseClass() override { return baseClass; }
+  void RaiseHelpCondition(const std::string& name, int32_t value) override {
+    calls.push_back("Help " + name + " " + std::to_string(value));
+  }
+  void ShowActorUnitType(int32_t bits, bool show, bool setAbility) override {
+    calls.push_back("ShowActorUnitType " + std::to_string(bits) + (show ? " show" : " hide") +
+                    (setAbility ? " set" : ""));
+  }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -151,10 +171,13 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void StopMissionResult() override { calls.push_back("StopMissionResult"); }
   void StopMissionRoulettes() override { calls.push_back("StopMissionRoulettes"); }
   void SetCharInfoToUI(XUI::CXUI_Wnd* window, const Kt::GUID&) override {
-    calls.push_back("SetCharInfoToUI " + (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
+    calls.push_back("SetCharInfoToUI " +
+                    (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
   }
   void SetCharAbilInfo(XUI::CXUI_Wnd*) override { calls.push_back("SetCharAbilInfo"); }
-  void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override { calls.push_back("SetUpSafeView " + std::to_string(kind)); }
+  void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override {
+    calls.push_back("SetUpSafeView " + std::to_string(kind));
+  }
 
   bool MoveState(XUI::CXUI_Wnd* window, UIMoveState& state) override { return Lookup(moveStates, window, state); }
   bool SetMoveState(XUI::CXUI_Wnd* window, const UIMoveState& state) override {
@@ -204,6 +227,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
 
   UIOptionAccess* options = nullptr;
+  std::map<std::pair<int32_t, int32_t>, int32_t> mapAbils;
+  int32_t groundAttr = 0;
+  bool resultShowing = false;
+  std::vector<int32_t> repairPositions;
+  bool hasInventory = false;
+  int32_t baseClass = 0;
   std::vector<float> bgmVolumes;
   std::vector<float> effectVolumes;
   bool hasApplication = true;
