@@ -130,6 +130,16 @@ class QdUIScriptServices {
   // hidden flag locally.
   virtual void ShowActorUnitType(int32_t /*bits*/, bool /*show*/, bool /*setAbility*/) {}
 
+  // Trade and the couple partner.
+  virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
+  // With ready the offered items go to the partner and the ready button
+  // locks.
+  virtual void ConfirmTrade(bool /*ready*/) {}
+  virtual Kt::GUID TradeGuid() { return Kt::GUID(); }
+  virtual void SetTradeGuid(const Kt::GUID& /*trade*/) {}
+  virtual void ClearTradeInfo() {}
+  virtual std::wstring CoupleName() { return std::wstring(); }
+
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }
   // The member GUID of the player's record; false without a player record.

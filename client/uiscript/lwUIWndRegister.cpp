@@ -6,6 +6,7 @@
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIConfigGlobals.h"
+#include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -339,6 +340,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIMiscGlobals::Register(L);
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);
+  UIEventGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -46,6 +46,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back("ShowActorUnitType " + std::to_string(bits) + (show ? " show" : " hide") +
                     (setAbility ? " set" : ""));
   }
+  void NewTradeStart(const Kt::GUID& trade, const Kt::GUID&) override {
+    calls.push_back("NewTradeStart");
+    tradeGuid = trade;
+  }
+  Kt::GUID TradeGuid() override { return tradeGuid; }
+  std::wstring CoupleName() override { return coupleName; }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -233,6 +239,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
   int32_t baseClass = 0;
+  Kt::GUID tradeGuid;
+  std::wstring coupleName;
   std::vector<float> bgmVolumes;
   std::vector<float> effectVolumes;
   bool hasApplication = true;
