@@ -15,6 +15,7 @@
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/DecoratedTexts.h"
 
 class CAbilObject;
@@ -129,6 +130,19 @@ class QdUIScriptServices {
   // or hidden with their shadows; with setAbility their units keep the
   // hidden flag locally.
   virtual void ShowActorUnitType(int32_t /*bits*/, bool /*show*/, bool /*setAbility*/) {}
+
+  // An ability of the class definition at a level; 0 without one.
+  virtual int32_t ClassDefAbil(int32_t /*classNo*/, int32_t /*level*/, uint16_t /*abil*/) { return 0; }
+  // The position of the first item of the number in the player's bags and
+  // further containers; false without the item, the player or the inventory.
+  virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
+  // The player has an inventory.
+  virtual bool HasInventory() { return false; }
+  virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
+  // The server's elapsed time in 32 bits, counting on.
+  virtual uint32_t ServerElapsedTime32() { return 0; }
+  // A line of the chat log in the chat mode.
+  virtual void AddChatLog(const std::wstring& /*text*/, int32_t /*mode*/) {}
 
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}

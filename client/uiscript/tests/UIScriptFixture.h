@@ -52,6 +52,18 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   Kt::GUID TradeGuid() override { return tradeGuid; }
   std::wstring CoupleName() override { return coupleName; }
+  int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
+    return classNo == 3 && level == 10 ? classAbils[abil] : 0;
+  }
+  bool FindInventoryItem(int32_t itemNo, SItemPos& position) override {
+    return Lookup(inventoryItems, itemNo, position);
+  }
+  bool HasInventory() override { return hasInventory; }
+  std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
+  uint32_t ServerElapsedTime32() override { return serverTime32; }
+  void AddChatLog(const std::wstring& text, int32_t mode) override {
+    chatLog.push_back(text + L"|" + std::to_wstring(mode));
+  }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -240,6 +252,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasInventory = false;
   int32_t baseClass = 0;
   Kt::GUID tradeGuid;
+  // Class 3 at level 10.
+  std::map<uint16_t, int32_t> classAbils;
+  std::map<int32_t, SItemPos> inventoryItems;
+  uint32_t serverTime32 = 0;
+  std::vector<std::wstring> chatLog;
   std::wstring coupleName;
   std::vector<float> bgmVolumes;
   std::vector<float> effectVolumes;
