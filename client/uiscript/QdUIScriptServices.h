@@ -67,6 +67,13 @@ struct UIJobSkillUnlock {
   int32_t saveIndex = 0;
 };
 
+// What the map windows read of a map's definition.
+struct UIMapInfo {
+  int32_t openGroundKey = 0;
+  int32_t attr = 0;
+  std::wstring keyName;  // the world map's key of the map
+};
+
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
 
@@ -143,6 +150,28 @@ class QdUIScriptServices {
   virtual uint32_t ServerElapsedTime32() { return 0; }
   // A line of the chat log in the chat mode.
   virtual void AddChatLog(const std::wstring& /*text*/, int32_t /*mode*/) {}
+
+  // Maps. The definition of a map number; false without one.
+  virtual bool MapInfo(int32_t /*mapNo*/, UIMapInfo& /*info*/) { return false; }
+  // The map number of the loaded world; 0 without one.
+  virtual int32_t WorldMapNo() { return 0; }
+  // The loaded world's XML names a minimap image.
+  virtual bool WorldHasMiniMapImage() { return false; }
+  // The progress-map manager shows its own map instead of the big map.
+  virtual bool ShowProgressMap() { return false; }
+  // The running content game: its type, and the mode of a PvP game (0
+  // without one).
+  virtual int32_t ContentGameType() { return 0; }
+  virtual int32_t PvPGameMode() { return 0; }
+  // The markup of a system emoticon by name.
+  virtual std::wstring SystemEmoticon(const std::string& /*name*/) { return std::wstring(); }
+  // The world map: the map its information window shows, the minimap image
+  // of a map key, the map of a named NPC (0 when none).
+  virtual void SetInfoMapNo(int32_t /*mapNo*/) {}
+  virtual std::wstring MiniMapPath(const std::wstring& /*keyName*/) { return std::wstring(); }
+  virtual int32_t MapNoFromNpcName(const std::wstring& /*name*/) { return 0; }
+  // The player has opened the ground of the map.
+  virtual bool IsOpenGround(int32_t /*mapNo*/) { return false; }
 
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}

@@ -123,10 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Minimap and map information.
-    "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "IsOpenGroundByNo", "CallMapInfo",
-    "ShowMiniMap", "GetMiniMapPath", "GetMapNoFromNpcName", "OnCallCenterMiniMap", "OnCloseCenterMiniMap",
-    "OnCallBattleSquareMiniMap",
     // Quick slots and bag views.
     "ChangeQuickSlotViewPage", "GetQuickSlotViewPage", "ReCallQuickSlotEx", "CallQuickSlotEx",
     "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",

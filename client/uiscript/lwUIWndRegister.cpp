@@ -8,6 +8,7 @@
 #include "client/uiscript/UIConfigGlobals.h"
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
@@ -341,6 +342,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIConfigGlobals::Register(L);
   UIHudGlobals::Register(L);
   UIEventGlobals::Register(L);
+  UIMapGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -64,6 +64,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void AddChatLog(const std::wstring& text, int32_t mode) override {
     chatLog.push_back(text + L"|" + std::to_wstring(mode));
   }
+  bool MapInfo(int32_t mapNo, UIMapInfo& info) override { return Lookup(mapInfos, mapNo, info); }
+  int32_t WorldMapNo() override { return worldMapNo; }
+  bool WorldHasMiniMapImage() override { return worldMiniMapImage; }
+  int32_t PvPGameMode() override { return pvpMode; }
+  void SetInfoMapNo(int32_t mapNo) override { calls.push_back("SetInfoMapNo " + std::to_string(mapNo)); }
+  std::wstring MiniMapPath(const std::wstring& keyName) override { return L"minimap/" + keyName + L".dds"; }
+  int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
+  bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -252,6 +260,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool hasInventory = false;
   int32_t baseClass = 0;
   Kt::GUID tradeGuid;
+  std::map<int32_t, UIMapInfo> mapInfos;
+  int32_t worldMapNo = 0;
+  bool worldMiniMapImage = false;
+  int32_t pvpMode = 0;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   std::map<int32_t, SItemPos> inventoryItems;
