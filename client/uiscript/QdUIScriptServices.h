@@ -173,6 +173,9 @@ class QdUIScriptServices {
   // The player has opened the ground of the map.
   virtual bool IsOpenGround(int32_t /*mapNo*/) { return false; }
 
+  // A scripted event blocks the player's requests.
+  virtual bool EventScriptBlocking() { return false; }
+
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
   // With ready the offered items go to the partner and the ready button

@@ -130,8 +130,7 @@ const char* const kPlaceholderGlobals[] = {
     "SetJobSkillTogleState", "CallSafeAdditionUI",
     // Dungeon entry.
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
-    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "ReqExitInstanceDungeon", "World_Dungeon_Portal",
-    "OnEnter_DungeonParty", "OnSort_DungeonPartyList", "GetMissionCashItemNo",
+    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
     // Item use, trade, chat, gem store and events.
     "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "ItemSelfProcessIconToolTip",
     "CallChatWindow", "CSNotifyCheck", "SendReqGemStore", "SendReqDefGemStore", "IsNotEmptyDefGemStore",

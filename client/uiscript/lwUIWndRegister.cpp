@@ -6,6 +6,7 @@
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIConfigGlobals.h"
+#include "client/uiscript/UIDungeonGlobals.h"
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
@@ -343,6 +344,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIHudGlobals::Register(L);
   UIEventGlobals::Register(L);
   UIMapGlobals::Register(L);
+  UIDungeonGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

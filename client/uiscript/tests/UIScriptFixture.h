@@ -72,6 +72,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::wstring MiniMapPath(const std::wstring& keyName) override { return L"minimap/" + keyName + L".dds"; }
   int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
   bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
+  bool EventScriptBlocking() override { return eventBlocking; }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -264,6 +265,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t worldMapNo = 0;
   bool worldMiniMapImage = false;
   int32_t pvpMode = 0;
+  bool eventBlocking = false;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   std::map<int32_t, SItemPos> inventoryItems;
