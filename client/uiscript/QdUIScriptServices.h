@@ -176,6 +176,31 @@ class QdUIScriptServices {
   // A scripted event blocks the player's requests.
   virtual bool EventScriptBlocking() { return false; }
 
+  // Movies, textures and screen effects.
+  virtual bool IsPlayingMovie() { return false; }
+  // Starts the movie; whether it started.
+  virtual bool PlayMovie(const std::string& /*id*/) { return false; }
+  // The size of the texture the path loads; false when none loads.
+  virtual bool TextureSize(const std::string& /*path*/, POINT2& /*size*/) { return false; }
+  virtual void AddScreenBreak(float /*x*/, float /*y*/) {}
+  // The system emoticon font text of a font-switch index.
+  virtual std::wstring SystemEmoticonFont(int32_t /*index*/) { return std::wstring(); }
+  // The skill tree reads its basic combo data again.
+  virtual void ReloadBasicCombo() {}
+  // Revives the player's pilot for money with the revive action of the
+  // kind; its result.
+  virtual bool ReviveForMoney(int32_t /*kind*/) { return false; }
+  // The player actor's current action is a class promotion.
+  virtual bool IsClassPromotionAction() { return false; }
+  // The play-time record's flag of the player unit.
+  virtual bool IsPlayerPlayTime() { return false; }
+  // Entries of the store's current goods view.
+  virtual int32_t ShopGoodsViewSize() { return 0; }
+  virtual void CloseToolTips() {}
+  // The item number of the home's house record; false without a world,
+  // home or house unit.
+  virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
+
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
   // With ready the offered items go to the partner and the ready button

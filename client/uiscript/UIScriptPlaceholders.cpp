@@ -139,11 +139,8 @@ const char* const kPlaceholderGlobals[] = {
     "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton", "OnMouseUpEnchantItemUseIcon",
     "ClickEnchantItemUseButton", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType", "GetGemStoreType",
     // Miscellaneous window-layer globals.
-    "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel", "GetAlphaFromImgAtCursor", "GetImgSizeFromPath",
-    "PlayMovie", "IsPlayMovie", "ParticleTextureChange", "RemoveBuffEffect", "DelRenderModelNIF",
-    "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime", "CustomUISummoner_DoAction",
-    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos", "CheckReservedClassPromotionAction",
-    "ParseXml_BasicCombo",
+    "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
+    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -11,6 +11,7 @@
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+#include "client/uiscript/UIServiceGlobals.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
 
@@ -345,6 +346,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIEventGlobals::Register(L);
   UIMapGlobals::Register(L);
   UIDungeonGlobals::Register(L);
+  UIServiceGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -73,6 +73,33 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
   bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
   bool EventScriptBlocking() override { return eventBlocking; }
+  bool IsPlayingMovie() override { return moviePlaying; }
+  bool PlayMovie(const std::string& id) override {
+    calls.push_back("PlayMovie " + id);
+    return id == "intro";
+  }
+  bool TextureSize(const std::string& path, POINT2& size) override {
+    size = POINT2(64, 32);
+    return path == "ui/a.dds";
+  }
+  void AddScreenBreak(float x, float y) override {
+    calls.push_back("AddScreenBreak " + std::to_string(static_cast<int>(x * 100)) + " " +
+                    std::to_string(static_cast<int>(y * 100)));
+  }
+  std::wstring SystemEmoticonFont(int32_t index) override { return L"{F=" + std::to_wstring(index) + L"/}"; }
+  void ReloadBasicCombo() override { calls.push_back("ReloadBasicCombo"); }
+  bool ReviveForMoney(int32_t kind) override {
+    calls.push_back("ReviveForMoney " + std::to_string(kind));
+    return kind == 3;
+  }
+  bool IsClassPromotionAction() override { return promotion; }
+  bool IsPlayerPlayTime() override { return playTime; }
+  int32_t ShopGoodsViewSize() override { return goodsViewSize; }
+  void CloseToolTips() override { calls.push_back("CloseToolTips"); }
+  bool HomeHouseItem(int32_t& itemNo) override {
+    itemNo = houseItem;
+    return houseItem != 0;
+  }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -266,6 +293,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool worldMiniMapImage = false;
   int32_t pvpMode = 0;
   bool eventBlocking = false;
+  bool moviePlaying = false;
+  bool promotion = false;
+  bool playTime = false;
+  int32_t goodsViewSize = 0;
+  int32_t houseItem = 0;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   std::map<int32_t, SItemPos> inventoryItems;
