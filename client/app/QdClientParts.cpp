@@ -42,6 +42,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
@@ -369,6 +370,7 @@ void InstallScripts() {
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
   AddScriptRegistration(&RegisterLinkedPlaneScripts);
+  InstallWorldScriptLibrary();
   lwPacket::SetSender(&SendScriptPacket);
 }
 
