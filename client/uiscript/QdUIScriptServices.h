@@ -201,6 +201,20 @@ class QdUIScriptServices {
   // home or house unit.
   virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
 
+  // The player's quick-slot bar: its page (0 to 5) and the number an entry
+  // of a bar position holds; false without the player or the bar, or for
+  // an unreadable slot.
+  virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
+  virtual void SetQuickSlotPage(int32_t /*page*/) {}
+  virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
+  // Seconds until the rental of the inventory kind ends (negative once
+  // ended); false without the player's inventory.
+  virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
+  // The guild manager's inventory view kind.
+  virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The additional-bag view set-up of a window.
+  virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
+
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
   // With ready the offered items go to the partner and the ready button

@@ -124,10 +124,7 @@ const char* const kPlaceholderGlobals[] = {
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
     // Quick slots and bag views.
-    "ChangeQuickSlotViewPage", "GetQuickSlotViewPage", "ReCallQuickSlotEx", "CallQuickSlotEx",
-    "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",
-    "GetExtendSlotView", "SetExtendSlotView", "IsQuickSkillSlotActive", "TogleOffAllJobSkillQuicIcon",
-    "SetJobSkillTogleState", "CallSafeAdditionUI",
+    "ReCallQuickSlotEx", "CallQuickSlotEx", "ExpandCashBox", "TogleOffAllJobSkillQuicIcon", "SetJobSkillTogleState",
     // Dungeon entry.
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",

@@ -73,6 +73,17 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
   bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
   bool EventScriptBlocking() override { return eventBlocking; }
+  bool QuickSlotPage(int32_t& page) override {
+    page = quickSlotPage;
+    return hasQuickSlots;
+  }
+  void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
+  bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
+  bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
+    return Lookup(rentalSeconds, kind, seconds);
+  }
+  void SetGuildInventoryView(int32_t kind) override { calls.push_back("GuildInventoryView " + std::to_string(kind)); }
+  void SetUpAdditionalBag(XUI::CXUI_Wnd*) override { calls.push_back("SetUpAdditionalBag"); }
   bool IsPlayingMovie() override { return moviePlaying; }
   bool PlayMovie(const std::string& id) override {
     calls.push_back("PlayMovie " + id);
@@ -293,6 +304,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool worldMiniMapImage = false;
   int32_t pvpMode = 0;
   bool eventBlocking = false;
+  bool hasQuickSlots = true;
+  int32_t quickSlotPage = 0;
+  std::map<int32_t, int32_t> quickSlots;
+  std::map<int32_t, int64_t> rentalSeconds;
   bool moviePlaying = false;
   bool promotion = false;
   bool playTime = false;
