@@ -56,24 +56,15 @@ QdActiveStatus& QdActiveStatus::Instance() {
 
 void QdActiveStatus::Register(lua_State* L) {
   using lua_tinker::def;
-  def(
-      L, "InitUIData_AS", +[] { return Instance().InitUIData(); });
-  def(
-      L, "Call_AS", +[] { Instance().Call(); });
-  def(
-      L, "Update_AS", +[] { Instance().Update(); });
-  def(
-      L, "ModifyStat_AS", +[](int32_t type, bool increase) { Instance().ModifyStat(type, increase); });
-  def(
-      L, "SendModifyAddStatus_AS", +[] { return Instance().SendModifyAddStatus(); });
-  def(
-      L, "UseInitStatusItem_AS", +[](int32_t type) { return Instance().UseInitStatusItem(type); });
-  def(
-      L, "UseInitAllStatusItem_AS", +[] { return Instance().UseInitAllStatusItem(); });
-  def(
-      L, "GetAddtionlaStatus_AS", +[](int32_t type) { return Instance().GetAdditionalStatus(type); });
-  def(
-      L, "IsModifiedStatusInUI_AS", +[] { return Instance().IsModifiedStatusInUI(); });
+  def(L, "InitUIData_AS", +[] { return Instance().InitUIData(); });
+  def(L, "Call_AS", +[] { Instance().Call(); });
+  def(L, "Update_AS", +[] { Instance().Update(); });
+  def(L, "ModifyStat_AS", +[](int32_t type, bool increase) { Instance().ModifyStat(type, increase); });
+  def(L, "SendModifyAddStatus_AS", +[] { return Instance().SendModifyAddStatus(); });
+  def(L, "UseInitStatusItem_AS", +[](int32_t type) { return Instance().UseInitStatusItem(type); });
+  def(L, "UseInitAllStatusItem_AS", +[] { return Instance().UseInitAllStatusItem(); });
+  def(L, "GetAddtionlaStatus_AS", +[](int32_t type) { return Instance().GetAdditionalStatus(type); });
+  def(L, "IsModifiedStatusInUI_AS", +[] { return Instance().IsModifiedStatusInUI(); });
 }
 
 int32_t QdActiveStatus::InitUIData() {

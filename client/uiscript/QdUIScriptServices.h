@@ -215,6 +215,12 @@ class QdUIScriptServices {
   // The additional-bag view set-up of a window.
   virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
 
+  // The gem store keeps the NPC it was asked from, the defence flag and its
+  // store type (0 gem store, 10 event store).
+  virtual void SetGemStoreNpc(const Kt::GUID& /*npc*/, bool /*defence*/) {}
+  virtual int32_t GemStoreType() { return 0; }
+  virtual void SetGemStoreType(int32_t /*type*/) {}
+
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
   // With ready the offered items go to the partner and the ready button

@@ -111,8 +111,7 @@ void Register(lua_State *L) {
   def(L, "SysConfig_SetValue", &lwSysConfig_SetValue);
   def(L, "SysConfig_SetText", &lwSysConfig_SetText);
   def(L, "Config_ApplyConfig", &ApplyConfig);
-  def(
-      L, "Config_ApplyGraphics", +[] {});
+  def(L, "Config_ApplyGraphics", +[] {});
   def(L, "Config_ApplyKeySet", &ApplyKeySet);
   def(L, "Config_CancelConfig", &CancelConfig);
   def(L, "Config_CancelKeySet", &CancelKeySet);

@@ -21,6 +21,9 @@ namespace {
 
 constexpr uint16_t kTakeCouponPacket = 17001;
 constexpr uint16_t kOrderAnswerPacket = 16502;
+constexpr uint16_t kGemStorePacket = 17121;
+constexpr uint16_t kDefGemStorePacket = 17125;
+constexpr int32_t kEventStoreType = 10;
 constexpr size_t kShortestCoupon = 8;
 constexpr size_t kLongestCoupon = 32;
 
@@ -44,13 +47,10 @@ namespace UIEventGlobals {
 void Register(lua_State* L) {
   using lua_tinker::def;
   def(L, "NewTradeStart", &NewTradeStart);
-  def(
-      L, "OnTradeConfirmButton", +[](bool ready) { UIScriptServices().ConfirmTrade(ready); });
+  def(L, "OnTradeConfirmButton", +[](bool ready) { UIScriptServices().ConfirmTrade(ready); });
   def(L, "GetTradeGuid", &GetTradeGuid);
-  def(
-      L, "SetTradeGuid", +[](lwGUID trade) { UIScriptServices().SetTradeGuid(trade.GetGUID()); });
-  def(
-      L, "ClearTradeInfo", +[] { UIScriptServices().ClearTradeInfo(); });
+  def(L, "SetTradeGuid", +[](lwGUID trade) { UIScriptServices().SetTradeGuid(trade.GetGUID()); });
+  def(L, "ClearTradeInfo", +[] { UIScriptServices().ClearTradeInfo(); });
   def(L, "CopyPlayerNameToClipBoard", &CopyPlayerNameToClipBoard);
   def(L, "GetCoupleName", &GetCoupleName);
   def(L, "RecvCouponWord", &RecvCouponWord);
@@ -62,8 +62,31 @@ void Register(lua_State* L) {
   def(L, "IsOnMacroCheck", &IsOnMacroCheck);
   def(L, "SendOrderPassward", &SendOrderPassward);
   def(L, "SendOrderTimer", &SendOrderTimer);
-  def(
-      L, "CloseOrderUI", +[] {});
+  def(L, "CloseOrderUI", &CloseOrderUI);
+  def(L, "SendReqGemStore", +[](lwGUID npc) { SendReqGemStore(npc, 0); });
+  def(L, "SendReqEventStore", +[](lwGUID npc) { SendReqGemStore(npc, kEventStoreType); });
+  def(L, "SendReqDefGemStore", &SendReqDefGemStore);
+  def(L, "GetGemStoreType", +[] { return UIScriptServices().GemStoreType(); });
+  def(L, "SetGemStoreType", +[](int32_t type) { UIScriptServices().SetGemStoreType(type); });
+}
+
+// The call-order window closes itself through its timer.
+void CloseOrderUI() {}
+
+void SendReqGemStore(lwGUID npc, int32_t storeType) {
+  UIScriptServices().SetGemStoreNpc(npc.GetGUID(), false);
+  Kt::Stream packet(kGemStorePacket);
+  packet.Push(npc.GetGUID());
+  UIScriptServices().SendPacket(packet);
+  UIScriptServices().SetGemStoreType(storeType);
+}
+
+void SendReqDefGemStore(lwGUID npc, int32_t menu, bool defence) {
+  UIScriptServices().SetGemStoreNpc(npc.GetGUID(), defence);
+  Kt::Stream packet(kDefGemStorePacket);
+  packet.Push(npc.GetGUID());
+  packet.Push(menu);
+  UIScriptServices().SendPacket(packet);
 }
 
 void NewTradeStart(lwGUID trade, lwGUID other) {

@@ -13,6 +13,9 @@ namespace UIEventGlobals {
 
 void Register(lua_State* L);
 
+// Asks the NPC's gem store (store type 0) or event store (10).
+void SendReqGemStore(lwGUID npc, int32_t storeType);
+void SendReqDefGemStore(lwGUID npc, int32_t menu, bool defence);
 void NewTradeStart(lwGUID trade, lwGUID other);
 lwGUID GetTradeGuid();
 bool CopyPlayerNameToClipBoard(lwGUID guid);
@@ -28,5 +31,6 @@ int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs);
 bool IsOnMacroCheck();
 void SendOrderPassward(int32_t answer);
 void SendOrderTimer(lwUIWnd window);
+void CloseOrderUI();
 
 }  // namespace UIEventGlobals

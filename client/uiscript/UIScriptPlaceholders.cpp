@@ -130,11 +130,10 @@ const char* const kPlaceholderGlobals[] = {
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
     // Item use, trade, chat, gem store and events.
     "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "ItemSelfProcessIconToolTip",
-    "CallChatWindow", "CSNotifyCheck", "SendReqGemStore", "SendReqDefGemStore", "IsNotEmptyDefGemStore",
-    "ClickGemStoreListItem", "ClearGemStoreData", "GemStoreDrawIconImage", "GemStoreDrawIconTooltip",
-    "SendReqGemTrade", "SendReqGemTradeTree", "GetGemStoreTitleMenu", "DrawIconToItemNo",
-    "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton", "OnMouseUpEnchantItemUseIcon",
-    "ClickEnchantItemUseButton", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType", "GetGemStoreType",
+    "CallChatWindow", "CSNotifyCheck", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
+    "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade", "SendReqGemTradeTree",
+    "GetGemStoreTitleMenu", "DrawIconToItemNo", "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton",
+    "OnMouseUpEnchantItemUseIcon", "ClickEnchantItemUseButton", "SendCheckWorldEvent",
     // Miscellaneous window-layer globals.
     "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
     "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",

@@ -62,26 +62,20 @@ namespace UIServiceGlobals {
 void Register(lua_State* L) {
   using lua_tinker::def;
   def(L, "PlayMovie", &PlayMovie);
-  def(
-      L, "IsPlayMovie", +[] { return UIScriptServices().IsPlayingMovie(); });
+  def(L, "IsPlayMovie", +[] { return UIScriptServices().IsPlayingMovie(); });
   def(L, "GetImgSizeFromPath", &GetImgSizeFromPath);
-  def(
-      L, "AddNewScreenBreak", +[](float x, float y) { UIScriptServices().AddScreenBreak(x, y); });
+  def(L, "AddNewScreenBreak", +[](float x, float y) { UIScriptServices().AddScreenBreak(x, y); });
   def(L, "ChangeIndexToSysEmoFont", &ChangeIndexToSysEmoFont);
-  def(
-      L, "ParseXml_BasicCombo", +[] { UIScriptServices().ReloadBasicCombo(); });
+  def(L, "ParseXml_BasicCombo", +[] { UIScriptServices().ReloadBasicCombo(); });
   lua_register(
       L, "SendSpendMoneyAction", +[](lua_State* state) {
         lua_pushboolean(state, SendSpendMoneyAction(state));
         return 1;
       });
   def(L, "RemoveBuffEffect", &RemoveBuffEffect);
-  def(
-      L, "CheckReservedClassPromotionAction", +[] { return UIScriptServices().IsClassPromotionAction(); });
-  def(
-      L, "IsPlayerPlayTime", +[] { return UIScriptServices().IsPlayerPlayTime(); });
-  def(
-      L, "GetShopGoodsViewSize", +[] { return UIScriptServices().ShopGoodsViewSize(); });
+  def(L, "CheckReservedClassPromotionAction", +[] { return UIScriptServices().IsClassPromotionAction(); });
+  def(L, "IsPlayerPlayTime", +[] { return UIScriptServices().IsPlayerPlayTime(); });
+  def(L, "GetShopGoodsViewSize", +[] { return UIScriptServices().ShopGoodsViewSize(); });
 }
 
 int32_t PlayMovie(const char* id) {

@@ -87,6 +87,21 @@ TEST_F(EventGlobalsTest, PacketsOfTheNameCouponAndTheOrderAnswer) {
                                                              vtest::HexBytes("76 40 FE FF FF FF")}));
 }
 
+TEST_F(EventGlobalsTest, GemAndEventStoresAreAskedFromTheirNpc) {
+  const std::string npc = "GUID()";
+  EXPECT_EQ(ErrorOf("SendReqEventStore(" + npc + ")"), "");
+  EXPECT_TRUE(Is("GetGemStoreType() == 10"));
+  RunScript("SendReqGemStore(" + npc + ")");
+  EXPECT_TRUE(Is("GetGemStoreType() == 0"));
+  RunScript("SendReqDefGemStore(" + npc + ", 3, true) SetGemStoreType(7)");
+  EXPECT_EQ(script_.gemStoreType, 7);
+  const std::string guid = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
+  EXPECT_EQ(script_.sent,
+            (std::vector<std::vector<uint8_t>>{vtest::HexBytes("E1 42 " + guid), vtest::HexBytes("E1 42 " + guid),
+                                               vtest::HexBytes("E5 42 " + guid + " 03 00 00 00")}));
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"SetGemStoreNpc", "SetGemStoreNpc", "SetGemStoreNpc defence"}));
+}
+
 TEST_F(EventGlobalsTest, NoticesAndTheNextFullHour) {
   const struct {
     int64_t seconds;

@@ -73,6 +73,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
   bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
   bool EventScriptBlocking() override { return eventBlocking; }
+  void SetGemStoreNpc(const Kt::GUID&, bool defence) override {
+    calls.push_back(std::string("SetGemStoreNpc") + (defence ? " defence" : ""));
+  }
+  int32_t GemStoreType() override { return gemStoreType; }
+  void SetGemStoreType(int32_t type) override { gemStoreType = type; }
   bool QuickSlotPage(int32_t& page) override {
     page = quickSlotPage;
     return hasQuickSlots;
@@ -304,6 +309,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool worldMiniMapImage = false;
   int32_t pvpMode = 0;
   bool eventBlocking = false;
+  int32_t gemStoreType = -1;
   bool hasQuickSlots = true;
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
