@@ -27,6 +27,7 @@
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
+#include "client/app/QdOptionScriptAccess.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdScreenUpdateThread.h"
@@ -41,6 +42,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdBalloonMan.h"
@@ -124,11 +126,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
     return true;
   }
   int32_t BoundKey(int32_t iAction) override { return QdOption::Instance().GetBoundKey(iAction); }
+  UIOptionAccess* Options() override { return &m_kOptions; }
   void ReleaseAllKeys() override {
     QdLocalManager* pkManager = QdLocalManager::GetSelf();
     auto* pkSystem = pkManager != nullptr ? dynamic_cast<QdInputSystem*>(pkManager->GetInputSystem()) : nullptr;
     if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
   }
+
+ private:
+  QdOptionScriptAccess m_kOptions{QdOption::Instance()};
 };
 
 // What the parts below own for the run of the program.
@@ -350,6 +356,7 @@ void InstallScripts() {
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
+  InstallWorldScriptLibrary();
   lwPacket::SetSender(&SendScriptPacket);
 }
 

@@ -87,7 +87,8 @@ class QdOption : public QdIXmlObject {
   // record the server keeps.
   // Pushes the confirmed bindings into the local input manager.
   bool ApplyKeys();
-  void ApplyKeySet();
+  // The key set confirmed and the key map rebuilt; whether the rebuild took.
+  bool ApplyKeySet();
   void CancelKeySet();
   void DefaultKeySet();
   bool GetKeyName(int32_t iKeyCode, std::string& kName) const;

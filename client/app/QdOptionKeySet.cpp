@@ -95,12 +95,12 @@ bool QdOption::ApplyKeys() {
   return true;
 }
 
-void QdOption::ApplyKeySet() {
+bool QdOption::ApplyKeySet() {
   for (const auto& kEntry : m_kCurrent) {
     if (IsKeySetOption(kEntry.first)) m_kConfirmed[kEntry.first] = kEntry.second;
   }
   ClearBoundKeys();
-  ApplyKeys();
+  return ApplyKeys();
 }
 
 void QdOption::CancelKeySet() {

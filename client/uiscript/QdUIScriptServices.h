@@ -15,12 +15,14 @@
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/DecoratedTexts.h"
 
 class CAbilObject;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
+class UIOptionAccess;
 
 namespace Kt {
 class Stream;
@@ -65,6 +67,13 @@ struct UIJobSkillUnlock {
   int32_t saveIndex = 0;
 };
 
+// What the map windows read of a map's definition.
+struct UIMapInfo {
+  int32_t openGroundKey = 0;
+  int32_t attr = 0;
+  std::wstring keyName;  // the world map's key of the map
+};
+
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
 
@@ -98,6 +107,129 @@ class QdUIScriptServices {
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();
   virtual POINT2 BackBufferSize() { return POINT2(); }
+
+  // The player's options store; null without one (reads answer 0 and "").
+  virtual UIOptionAccess* Options() { return nullptr; }
+  // The application re-applies the display options.
+  virtual void ApplyDisplayConfig() {}
+  // Volumes from 0 to 1.
+  virtual void SetBgmVolume(float /*volume*/) {}
+  virtual void SetEffectVolume(float /*volume*/) {}
+  // The loaded world re-shows the saved quest marks of its NPCs.
+  virtual void PopSavedQuestInfoAll() {}
+
+  // The HUD.
+  // An ability of a map's definition; 0 without the map.
+  virtual int32_t MapAbil(int32_t /*mapNo*/, int32_t /*abil*/) { return 0; }
+  // The ground attribute of the loaded world; 0 without one.
+  virtual int32_t GroundAttr() { return 0; }
+  // A mission, boss or expedition result screen is showing.
+  virtual bool ResultScreenShowing() { return false; }
+  // The full awake gauge's particle and sound on the player's actor.
+  virtual void PlayAwakeFullEffect() {}
+  // The equipment positions of the player whose item needs repair; false
+  // without the player's pilot, unit or inventory.
+  virtual bool ItemsNeedingRepair(std::vector<int32_t>& /*positions*/) { return false; }
+  // The base class of the player's pilot; 0 without one.
+  virtual int32_t PlayerBaseClass() { return 0; }
+  virtual void RaiseHelpCondition(const std::string& /*name*/, int32_t /*value*/) {}
+  // The actors of the pilots whose unit type has one of the bits are shown
+  // or hidden with their shadows; with setAbility their units keep the
+  // hidden flag locally.
+  virtual void ShowActorUnitType(int32_t /*bits*/, bool /*show*/, bool /*setAbility*/) {}
+
+  // An ability of the class definition at a level; 0 without one.
+  virtual int32_t ClassDefAbil(int32_t /*classNo*/, int32_t /*level*/, uint16_t /*abil*/) { return 0; }
+  // The position of the first item of the number in the player's bags and
+  // further containers; false without the item, the player or the inventory.
+  virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
+  // The player has an inventory.
+  virtual bool HasInventory() { return false; }
+  virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
+  // The server's elapsed time in 32 bits, counting on.
+  virtual uint32_t ServerElapsedTime32() { return 0; }
+  // A line of the chat log in the chat mode.
+  virtual void AddChatLog(const std::wstring& /*text*/, int32_t /*mode*/) {}
+
+  // Maps. The definition of a map number; false without one.
+  virtual bool MapInfo(int32_t /*mapNo*/, UIMapInfo& /*info*/) { return false; }
+  // The map number of the loaded world; 0 without one.
+  virtual int32_t WorldMapNo() { return 0; }
+  // The loaded world's XML names a minimap image.
+  virtual bool WorldHasMiniMapImage() { return false; }
+  // The progress-map manager shows its own map instead of the big map.
+  virtual bool ShowProgressMap() { return false; }
+  // The running content game: its type, and the mode of a PvP game (0
+  // without one).
+  virtual int32_t ContentGameType() { return 0; }
+  virtual int32_t PvPGameMode() { return 0; }
+  // The markup of a system emoticon by name.
+  virtual std::wstring SystemEmoticon(const std::string& /*name*/) { return std::wstring(); }
+  // The world map: the map its information window shows, the minimap image
+  // of a map key, the map of a named NPC (0 when none).
+  virtual void SetInfoMapNo(int32_t /*mapNo*/) {}
+  virtual std::wstring MiniMapPath(const std::wstring& /*keyName*/) { return std::wstring(); }
+  virtual int32_t MapNoFromNpcName(const std::wstring& /*name*/) { return 0; }
+  // The player has opened the ground of the map.
+  virtual bool IsOpenGround(int32_t /*mapNo*/) { return false; }
+
+  // A scripted event blocks the player's requests.
+  virtual bool EventScriptBlocking() { return false; }
+
+  // Movies, textures and screen effects.
+  virtual bool IsPlayingMovie() { return false; }
+  // Starts the movie; whether it started.
+  virtual bool PlayMovie(const std::string& /*id*/) { return false; }
+  // The size of the texture the path loads; false when none loads.
+  virtual bool TextureSize(const std::string& /*path*/, POINT2& /*size*/) { return false; }
+  virtual void AddScreenBreak(float /*x*/, float /*y*/) {}
+  // The system emoticon font text of a font-switch index.
+  virtual std::wstring SystemEmoticonFont(int32_t /*index*/) { return std::wstring(); }
+  // The skill tree reads its basic combo data again.
+  virtual void ReloadBasicCombo() {}
+  // Revives the player's pilot for money with the revive action of the
+  // kind; its result.
+  virtual bool ReviveForMoney(int32_t /*kind*/) { return false; }
+  // The player actor's current action is a class promotion.
+  virtual bool IsClassPromotionAction() { return false; }
+  // The play-time record's flag of the player unit.
+  virtual bool IsPlayerPlayTime() { return false; }
+  // Entries of the store's current goods view.
+  virtual int32_t ShopGoodsViewSize() { return 0; }
+  virtual void CloseToolTips() {}
+  // The item number of the home's house record; false without a world,
+  // home or house unit.
+  virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
+
+  // The player's quick-slot bar: its page (0 to 5) and the number an entry
+  // of a bar position holds; false without the player or the bar, or for
+  // an unreadable slot.
+  virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
+  virtual void SetQuickSlotPage(int32_t /*page*/) {}
+  virtual bool QuickSlotNumber(int32_t /*position*/, int32_t& /*number*/) { return false; }
+  // Seconds until the rental of the inventory kind ends (negative once
+  // ended); false without the player's inventory.
+  virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
+  // The guild manager's inventory view kind.
+  virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The additional-bag view set-up of a window.
+  virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
+
+  // The gem store keeps the NPC it was asked from, the defence flag and its
+  // store type (0 gem store, 10 event store).
+  virtual void SetGemStoreNpc(const Kt::GUID& /*npc*/, bool /*defence*/) {}
+  virtual int32_t GemStoreType() { return 0; }
+  virtual void SetGemStoreType(int32_t /*type*/) {}
+
+  // Trade and the couple partner.
+  virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
+  // With ready the offered items go to the partner and the ready button
+  // locks.
+  virtual void ConfirmTrade(bool /*ready*/) {}
+  virtual Kt::GUID TradeGuid() { return Kt::GUID(); }
+  virtual void SetTradeGuid(const Kt::GUID& /*trade*/) {}
+  virtual void ClearTradeInfo() {}
+  virtual std::wstring CoupleName() { return std::wstring(); }
 
   // The player, pets and pilots; null when missing.
   virtual CUnit* PlayerUnit() { return nullptr; }

@@ -80,9 +80,11 @@ void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
     Record record;
     if (!ReadStartPacket(stream, record)) return;
     UIScriptServices().SetPlayerMacroCheckFlag(1);
+    record.complete = false;
     Current() = record;
     CallPassCodeUI(record.passKey, record.keyCount, record.failures);
   } else if (type == kEndPacket) {
+    Current().complete = true;
     if (XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CALL_ORDER")) window->VClose();
   }
 }

@@ -23,6 +23,8 @@ class UIMacroCheck {
     uint16_t failures = 0;
     int32_t timeLimit = 0;
     int32_t remainingSeconds = 0;
+    // No check is pending: none started, or the last one ended.
+    bool complete = true;
   };
 
   // The check now running or last run.

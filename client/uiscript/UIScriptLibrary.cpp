@@ -4,6 +4,7 @@
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/ScriptWindows.h"
+#include "client/uiscript/QdActiveStatus.h"
 #include "client/uiscript/QdSkillGauge.h"
 #include "client/uiscript/ScriptOwnerLinks.h"
 #include "client/uiscript/lwAchieveNfyMgr.h"
@@ -38,6 +39,7 @@ void RegisterUIScriptGroups(lua_State* L) {
   lwUIWnd::Register(L);
   lwUIListItem::Register(L);
   lwAchieveNfyMgr::RegisterScript(L);
+  QdActiveStatus::Register(L);
 }
 
 }  // namespace

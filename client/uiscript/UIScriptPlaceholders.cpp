@@ -123,46 +123,20 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Configuration.
-    "Config_Save", "Config_DefaultConfig", "Config_DefaultKeySet", "Config_GetDefaultValue",
-    "Config_GetDefaultText", "Config_ApplyConfig", "Config_ApplyKeySet", "Config_ApplyGraphics",
-    "Config_CancelConfig", "Config_CancelKeySet", "Config_GetValue", "Config_GetText", "Config_SetValue",
-    "Config_SetText", "SysConfig_SetValue", "SysConfig_SetText", "UpdateEtcConfig", "UseLevelRank", "UKeyToKey",
-    "SetBGMVolume", "SetEffectVolume", "GetLocale", "GetKeynoToName",
-    // Minimap and map information.
-    "ChangeMapInfo", "GetMapNameW", "GetMapKey", "GetMapAttrByNo", "IsOpenGroundByNo", "CallMapInfo",
-    "ShowMiniMap", "GetMiniMapPath", "GetMapNoFromNpcName", "OnCallCenterMiniMap", "OnCloseCenterMiniMap",
-    "OnCallBattleSquareMiniMap",
     // Quick slots and bag views.
-    "ChangeQuickSlotViewPage", "GetQuickSlotViewPage", "ReCallQuickSlotEx", "CallQuickSlotEx",
-    "ChangeCashBoxViewGroup", "ChangeGuildInvViewGroup", "ExpandCashBox", "DrawInvRemainTime",
-    "GetExtendSlotView", "SetExtendSlotView", "IsQuickSkillSlotActive", "TogleOffAllJobSkillQuicIcon",
-    "SetJobSkillTogleState", "CallSafeAdditionUI",
-    // HUD.
-    "CallPetUI", "DisplayPetText", "IdlePetText", "BossHPBar", "SetBossGUIDForHPBar", "DisplayBossHPBar",
-    "LoadingImage", "RefreshRepairAlarmUI", "UpdateCheckDrawLimitBreakBar", "IsMapFillRestExp",
-    "ShowRestExpBar", "GetRestExpToString", "ShowActorUnitType", "SetMiniClassIconIndex",
+    "ReCallQuickSlotEx", "CallQuickSlotEx", "ExpandCashBox", "TogleOffAllJobSkillQuicIcon", "SetJobSkillTogleState",
     // Dungeon entry.
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
-    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "ReqExitInstanceDungeon", "World_Dungeon_Portal",
-    "OnEnter_DungeonParty", "OnSort_DungeonPartyList", "GetMissionCashItemNo",
+    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
     // Item use, trade, chat, gem store and events.
-    "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "NewTradeStart",
-    "OnTradeConfirmButton", "GetTradeGuid", "SetTradeGuid", "ClearTradeInfo", "ItemSelfProcessIconToolTip",
-    "CallChatWindow", "RecvCouponWord", "SendEventCoupon", "SendEventNameCoupon", "CopyPlayerNameToClipBoard",
-    "CSNotifyCheck", "SendOrderTimer", "SendOrderPassward", "CloseOrderUI", "IsOnMacroCheck",
-    "CallMacroCheckUI_IfNotComplete", "SendReqGemStore", "SendReqDefGemStore", "IsNotEmptyDefGemStore",
-    "ClickGemStoreListItem", "ClearGemStoreData", "GemStoreDrawIconImage", "GemStoreDrawIconTooltip",
-    "SendReqGemTrade", "SendReqGemTradeTree", "GetGemStoreTitleMenu", "GetCoupleName", "DrawIconToItemNo",
-    "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton", "OnMouseUpEnchantItemUseIcon",
-    "ClickEnchantItemUseButton", "Notice_Show", "SendCheckWorldEvent", "SendReqEventStore", "SetGemStoreType",
-    "GetGemStoreType", "GetNextIngameNoticeShowTimeInSec",
+    "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "ItemSelfProcessIconToolTip",
+    "CallChatWindow", "CSNotifyCheck", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
+    "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade", "SendReqGemTradeTree",
+    "GetGemStoreTitleMenu", "DrawIconToItemNo", "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton",
+    "OnMouseUpEnchantItemUseIcon", "ClickEnchantItemUseButton", "SendCheckWorldEvent",
     // Miscellaneous window-layer globals.
-    "SendSpendMoneyAction", "AddNewScreenBreak", "DrawModel", "GetAlphaFromImgAtCursor", "GetImgSizeFromPath",
-    "PlayMovie", "IsPlayMovie", "ParticleTextureChange", "RemoveBuffEffect", "DelRenderModelNIF",
-    "GetShopGoodsViewSize", "ChangeIndexToSysEmoFont", "IsPlayerPlayTime", "CustomUISummoner_DoAction",
-    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos", "CheckReservedClassPromotionAction",
-    "ParseXml_BasicCombo",
+    "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
+    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -5,7 +5,14 @@
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
+#include "client/uiscript/UIConfigGlobals.h"
+#include "client/uiscript/UIDungeonGlobals.h"
+#include "client/uiscript/UIEventGlobals.h"
+#include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+#include "client/uiscript/UIServiceGlobals.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
 
@@ -335,6 +342,13 @@ bool lwUIWnd::Register(lua_State* L) {
   UIWindowGlobals::Register(L);
   UIMessageBoxes::Register(L);
   UIMiscGlobals::Register(L);
+  UIConfigGlobals::Register(L);
+  UIHudGlobals::Register(L);
+  UIEventGlobals::Register(L);
+  UIMapGlobals::Register(L);
+  UIDungeonGlobals::Register(L);
+  UIServiceGlobals::Register(L);
+  UIQuickSlotGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -21,6 +21,101 @@ namespace uiscripttest {
 
 class RecordingUIScriptServices : public QdUIScriptServices {
  public:
+  UIOptionAccess* Options() override { return options; }
+  void ApplyDisplayConfig() override { calls.push_back("ApplyDisplayConfig"); }
+  void SetBgmVolume(float volume) override { bgmVolumes.push_back(volume); }
+  void SetEffectVolume(float volume) override { effectVolumes.push_back(volume); }
+  void PopSavedQuestInfoAll() override { calls.push_back("PopSavedQuestInfoAll"); }
+  int32_t MapAbil(int32_t mapNo, int32_t abil) override {
+    int32_t value = 0;
+    Lookup(mapAbils, std::make_pair(mapNo, abil), value);
+    return value;
+  }
+  int32_t GroundAttr() override { return groundAttr; }
+  bool ResultScreenShowing() override { return resultShowing; }
+  void PlayAwakeFullEffect() override { calls.push_back("PlayAwakeFullEffect"); }
+  bool ItemsNeedingRepair(std::vector<int32_t>& positions) override {
+    positions = repairPositions;
+    return hasInventory;
+  }
+  int32_t PlayerBaseClass() override { return baseClass; }
+  void RaiseHelpCondition(const std::string& name, int32_t value) override {
+    calls.push_back("Help " + name + " " + std::to_string(value));
+  }
+  void ShowActorUnitType(int32_t bits, bool show, bool setAbility) override {
+    calls.push_back("ShowActorUnitType " + std::to_string(bits) + (show ? " show" : " hide") +
+                    (setAbility ? " set" : ""));
+  }
+  void NewTradeStart(const Kt::GUID& trade, const Kt::GUID&) override {
+    calls.push_back("NewTradeStart");
+    tradeGuid = trade;
+  }
+  Kt::GUID TradeGuid() override { return tradeGuid; }
+  std::wstring CoupleName() override { return coupleName; }
+  int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
+    return classNo == 3 && level == 10 ? classAbils[abil] : 0;
+  }
+  bool FindInventoryItem(int32_t itemNo, SItemPos& position) override {
+    return Lookup(inventoryItems, itemNo, position);
+  }
+  bool HasInventory() override { return hasInventory; }
+  std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
+  uint32_t ServerElapsedTime32() override { return serverTime32; }
+  void AddChatLog(const std::wstring& text, int32_t mode) override {
+    chatLog.push_back(text + L"|" + std::to_wstring(mode));
+  }
+  bool MapInfo(int32_t mapNo, UIMapInfo& info) override { return Lookup(mapInfos, mapNo, info); }
+  int32_t WorldMapNo() override { return worldMapNo; }
+  bool WorldHasMiniMapImage() override { return worldMiniMapImage; }
+  int32_t PvPGameMode() override { return pvpMode; }
+  void SetInfoMapNo(int32_t mapNo) override { calls.push_back("SetInfoMapNo " + std::to_string(mapNo)); }
+  std::wstring MiniMapPath(const std::wstring& keyName) override { return L"minimap/" + keyName + L".dds"; }
+  int32_t MapNoFromNpcName(const std::wstring& name) override { return name == L"Rolf" ? 9010100 : 0; }
+  bool IsOpenGround(int32_t mapNo) override { return mapNo == 100; }
+  bool EventScriptBlocking() override { return eventBlocking; }
+  void SetGemStoreNpc(const Kt::GUID&, bool defence) override {
+    calls.push_back(std::string("SetGemStoreNpc") + (defence ? " defence" : ""));
+  }
+  int32_t GemStoreType() override { return gemStoreType; }
+  void SetGemStoreType(int32_t type) override { gemStoreType = type; }
+  bool QuickSlotPage(int32_t& page) override {
+    page = quickSlotPage;
+    return hasQuickSlots;
+  }
+  void SetQuickSlotPage(int32_t page) override { quickSlotPage = page; }
+  bool QuickSlotNumber(int32_t position, int32_t& number) override { return Lookup(quickSlots, position, number); }
+  bool InventoryRemainingSeconds(int32_t kind, int64_t& seconds) override {
+    return Lookup(rentalSeconds, kind, seconds);
+  }
+  void SetGuildInventoryView(int32_t kind) override { calls.push_back("GuildInventoryView " + std::to_string(kind)); }
+  void SetUpAdditionalBag(XUI::CXUI_Wnd*) override { calls.push_back("SetUpAdditionalBag"); }
+  bool IsPlayingMovie() override { return moviePlaying; }
+  bool PlayMovie(const std::string& id) override {
+    calls.push_back("PlayMovie " + id);
+    return id == "intro";
+  }
+  bool TextureSize(const std::string& path, POINT2& size) override {
+    size = POINT2(64, 32);
+    return path == "ui/a.dds";
+  }
+  void AddScreenBreak(float x, float y) override {
+    calls.push_back("AddScreenBreak " + std::to_string(static_cast<int>(x * 100)) + " " +
+                    std::to_string(static_cast<int>(y * 100)));
+  }
+  std::wstring SystemEmoticonFont(int32_t index) override { return L"{F=" + std::to_wstring(index) + L"/}"; }
+  void ReloadBasicCombo() override { calls.push_back("ReloadBasicCombo"); }
+  bool ReviveForMoney(int32_t kind) override {
+    calls.push_back("ReviveForMoney " + std::to_string(kind));
+    return kind == 3;
+  }
+  bool IsClassPromotionAction() override { return promotion; }
+  bool IsPlayerPlayTime() override { return playTime; }
+  int32_t ShopGoodsViewSize() override { return goodsViewSize; }
+  void CloseToolTips() override { calls.push_back("CloseToolTips"); }
+  bool HomeHouseItem(int32_t& itemNo) override {
+    itemNo = houseItem;
+    return houseItem != 0;
+  }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -146,10 +241,13 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void StopMissionResult() override { calls.push_back("StopMissionResult"); }
   void StopMissionRoulettes() override { calls.push_back("StopMissionRoulettes"); }
   void SetCharInfoToUI(XUI::CXUI_Wnd* window, const Kt::GUID&) override {
-    calls.push_back("SetCharInfoToUI " + (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
+    calls.push_back("SetCharInfoToUI " +
+                    (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
   }
   void SetCharAbilInfo(XUI::CXUI_Wnd*) override { calls.push_back("SetCharAbilInfo"); }
-  void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override { calls.push_back("SetUpSafeView " + std::to_string(kind)); }
+  void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override {
+    calls.push_back("SetUpSafeView " + std::to_string(kind));
+  }
 
   bool MoveState(XUI::CXUI_Wnd* window, UIMoveState& state) override { return Lookup(moveStates, window, state); }
   bool SetMoveState(XUI::CXUI_Wnd* window, const UIMoveState& state) override {
@@ -198,6 +296,37 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return found != views.end() ? found->second : nullptr;
   }
 
+  UIOptionAccess* options = nullptr;
+  std::map<std::pair<int32_t, int32_t>, int32_t> mapAbils;
+  int32_t groundAttr = 0;
+  bool resultShowing = false;
+  std::vector<int32_t> repairPositions;
+  bool hasInventory = false;
+  int32_t baseClass = 0;
+  Kt::GUID tradeGuid;
+  std::map<int32_t, UIMapInfo> mapInfos;
+  int32_t worldMapNo = 0;
+  bool worldMiniMapImage = false;
+  int32_t pvpMode = 0;
+  bool eventBlocking = false;
+  int32_t gemStoreType = -1;
+  bool hasQuickSlots = true;
+  int32_t quickSlotPage = 0;
+  std::map<int32_t, int32_t> quickSlots;
+  std::map<int32_t, int64_t> rentalSeconds;
+  bool moviePlaying = false;
+  bool promotion = false;
+  bool playTime = false;
+  int32_t goodsViewSize = 0;
+  int32_t houseItem = 0;
+  // Class 3 at level 10.
+  std::map<uint16_t, int32_t> classAbils;
+  std::map<int32_t, SItemPos> inventoryItems;
+  uint32_t serverTime32 = 0;
+  std::vector<std::wstring> chatLog;
+  std::wstring coupleName;
+  std::vector<float> bgmVolumes;
+  std::vector<float> effectVolumes;
   bool hasApplication = true;
   float appTime = 0.0f;
   bool hasWorld = true;

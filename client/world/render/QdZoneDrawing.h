@@ -27,6 +27,8 @@ class QdZoneDrawing {
                const POINT3INT& kCellCount);
   void SetDrawEnabled(bool bOn) { m_bDrawEnabled = bOn; }
   void SetWholeDraw(bool bOn) { m_bWholeDraw = bOn; }
+  bool IsDrawEnabled() const { return m_bDrawEnabled; }
+  bool IsWholeDraw() const { return m_bWholeDraw; }
   void Draw(QdRenderer* pkRenderer, float fTime);
 
   NiLines* GetLines() const { return m_spLines; }

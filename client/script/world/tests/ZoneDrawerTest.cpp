@@ -1,0 +1,38 @@
+#include "client/script/tests/ScriptFixture.h"
+#include "client/script/world/lwZoneDrawing.h"
+#include "client/world/render/QdZoneDrawing.h"
+
+namespace {
+
+class ZoneDrawerTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallWorldScriptLibrary();
+    ScriptFixture::SetUp();
+  }
+  void TearDown() override {
+    QdZoneDrawing::Instance().SetDrawEnabled(false);
+    QdZoneDrawing::Instance().SetWholeDraw(false);
+    ScriptFixture::TearDown();
+  }
+};
+
+TEST_F(ZoneDrawerTest, EveryDrawerSwitchesTheOneZoneView) {
+  Run("a = GetZoneDrawer() b = GetZoneDrawer() a:SetZoneDraw(true) a:SetWholeDraw(false)");
+  EXPECT_TRUE(QdZoneDrawing::Instance().IsDrawEnabled());
+  EXPECT_FALSE(QdZoneDrawing::Instance().IsWholeDraw());
+  Run("b:SetZoneDraw(false) b:SetWholeDraw(true)");
+  EXPECT_FALSE(QdZoneDrawing::Instance().IsDrawEnabled()) << "set on one, cleared on the other";
+  EXPECT_TRUE(QdZoneDrawing::Instance().IsWholeDraw());
+  Run("ZoneDrawer():SetZoneDraw(true)");
+  EXPECT_TRUE(QdZoneDrawing::Instance().IsDrawEnabled());
+}
+
+TEST_F(ZoneDrawerTest, MethodsNeedADrawer) {
+  EXPECT_FALSE(Is("pcall(GetZoneDrawer().SetZoneDraw, 5, true)"));
+  EXPECT_TRUE(Is("select(2, pcall(GetZoneDrawer().SetZoneDraw, 5, true)):find('no class at first argument') ~= nil"));
+  Run("GetZoneDrawer():SetZoneDraw(nil)");
+  EXPECT_FALSE(QdZoneDrawing::Instance().IsDrawEnabled());
+}
+
+}  // namespace
