@@ -14,6 +14,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
 #include "client/app/QdAMCloneWorker.h"
@@ -34,6 +35,7 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/app/WorldFactoryRows.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/HandlePacket.h"
@@ -148,6 +150,7 @@ struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
+  QdClientWorldServices kWorldServices;
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   std::unique_ptr<QdUIScene> spUIScene;
   std::unique_ptr<QdUISceneObject> spUISceneObject;
@@ -236,6 +239,7 @@ void InstallFactoryRows() {
     return static_cast<QdIXmlObject*>(kParts.spUISceneObject.get());
   }, true);
   InstallWidgetDataRows(kFactory);
+  InstallWorldFactoryRows(kFactory);
   InstallWidgetWindowClasses();
 }
 
@@ -410,6 +414,7 @@ void InstallWorldServices() {
   kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
+  QdWorldServices::Set(&Parts().kWorldServices);
   InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };
