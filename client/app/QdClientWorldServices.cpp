@@ -7,6 +7,7 @@
 #include "client/app/QdError.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/world/QdWorld.h"
 
 namespace {
 
@@ -37,4 +38,8 @@ QdIXmlObject* QdClientWorldServices::CreateXmlObjectFromFile(const std::string& 
   bool bUtf8 = false;
   const TiXmlElement* pkTop = QdXmlLoader::TopElement(*spDocument, bUtf8);
   return pkTop != nullptr ? CreateOwnedObject(*pkLoader, *pkTop, bUtf8) : nullptr;
+}
+
+void QdClientWorldServices::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
+  QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
 }

@@ -233,6 +233,11 @@ class QdWorld : public QdIScene,
   // came back); bCreated tells whether one did. Workers call it too: it
   // touches no world member.
   static QdPilot* CreatePilot(CUnit* pkUnit, bool& bCreated);
+  // Frees a pilot and a unit that were never placed: the pilot's object
+  // loses its pilot, cleans up and goes to the deferred delete; a unit that
+  // is not the pilot's own goes back to the unit factory. Nothing unless
+  // both are given.
+  static void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot);
   // The named action queued on every living actor whose unit type has every
   // bit of the mask, unless it is dying.
   void ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask);

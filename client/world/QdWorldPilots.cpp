@@ -1,6 +1,7 @@
 // The pilots of the world's units: making one for a new unit, the hidden
 // actors, and actions queued on the placed actors.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
@@ -16,6 +18,7 @@
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdGroundItemBox.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -87,6 +90,24 @@ QdPilot* QdWorld::CreatePilot(CUnit* pkUnit, bool& bCreated) {
   NiLogger(12, "[QdWorld] CreatePilot %s - End Create Pilot(%d)\n", kGuid.c_str(), pkPilot != nullptr ? 1 : 0);
   bCreated = pkPilot != nullptr;
   return pkPilot;
+}
+
+void QdWorld::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
+  if (pkUnit == nullptr || pkPilot == nullptr) return;
+  if (QdIWorldObject* pkObject = pkPilot->GetWorldObject()) {
+    const NiPointer<QdIWorldObject> spObject(pkObject);
+    pkObject->SetPilot(nullptr);
+    pkObject->BeforeCleanUp();
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(pkObject, 0);
+  }
+  if (pkUnit != pkPilot->GetUnit()) {
+    NiLogger(12, "[QdPilot] %s unit(%#X) is destroying\n", MB(pkUnit->GetID().str()).c_str(),
+             static_cast<unsigned>(reinterpret_cast<uintptr_t>(pkUnit)));
+    QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+    kUnits.UnRegistUnit(pkUnit);
+    kUnits.ReleaseUnit(pkUnit);
+  }
+  delete pkPilot;
 }
 
 void QdWorld::ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask) {

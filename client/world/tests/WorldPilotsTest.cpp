@@ -9,6 +9,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/tests/WorldFixture.h"
@@ -178,6 +179,39 @@ TEST_F(WorldPilots, AnActionIsQueuedOnTheLivingActorsOfTheUnitType) {
     kPlaced.spActor = nullptr;
   }
   QdActionPool::Instance().Destroy();  // the template it loaded
+}
+
+}  // namespace
+
+namespace {
+
+class CleanedObject : public WorldTestObject {
+ public:
+  bool BeforeCleanUp() override {
+    ++cleanUps;
+    return WorldTestObject::BeforeCleanUp();
+  }
+  int cleanUps = 0;
+};
+
+TEST_F(WorldPilots, DestroyingAPilotAndUnitFreesTheObjectAndAForeignUnit) {
+  QdPilot kKept;
+  QdWorld::DestroyPilotAndUnit(nullptr, &kKept);  // nothing: the pilot stays the caller's
+  NiPointer<CleanedObject> spObject = new CleanedObject;
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetWorldObject(spObject);
+  spObject->SetPilot(pkPilot);
+  CUnit* pkForeign = Units().CreateUnit(UT_MONSTER, PilotGuid(90));
+  ASSERT_NE(pkForeign, nullptr);
+  ASSERT_TRUE(Units().RegistUnit(pkForeign));
+  QdWorld::DestroyPilotAndUnit(pkForeign, pkPilot);
+  EXPECT_EQ(spObject->GetPilot(), nullptr);
+  EXPECT_EQ(spObject->cleanUps, 1);
+  EXPECT_EQ(Units().FindUnit(PilotGuid(90)), nullptr) << "the foreign unit left the factory's registry";
+  // The object waits in the delete queue, which no thread runs here.
+  EXPECT_EQ(spObject->GetRefCount(), 2u);
+  QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
+  EXPECT_EQ(spObject->GetRefCount(), 1u);
 }
 
 }  // namespace
