@@ -14,6 +14,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
 #include "client/app/QdAMCloneWorker.h"
@@ -35,6 +36,7 @@
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/app/WorldFactoryRows.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/HandlePacket.h"
@@ -142,6 +144,7 @@ struct ClientPartsState {
   QdLoaderXmlSource kXmlSource;
   QdClientUIServices kUIServices;
   QdClientUIScriptServices kUIScriptServices;
+  QdClientWorldServices kWorldServices;
   QdAMCloneWorker kCloneWorker{QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY)};
   // The render manager holds the UI scene as a program-wide scene; these
   // parts own it and take it back from there before they destroy it.
@@ -233,6 +236,7 @@ void InstallFactoryRows() {
                     false);
   kFactory.Register("UI", [] { return static_cast<QdIXmlObject*>(&UIScene()); }, true);
   InstallWidgetDataRows(kFactory);
+  InstallWorldFactoryRows(kFactory);
   InstallWidgetWindowClasses();
 }
 
@@ -403,6 +407,7 @@ void InstallWorldServices() {
   kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
+  QdWorldServices::Set(&Parts().kWorldServices);
   InstallWorldObjectSeams();
   ActionSeams& kActions = ActionSeams::Get();
   kActions.singleMode = [] { return g_pkApp && g_pkApp->IsSingleMode(); };

@@ -453,6 +453,10 @@ QdIXmlObject* QdXmlLoader::MakeObject(const TiXmlElement* pkElement, void* pvArg
   return nullptr;
 }
 
+const TiXmlElement* QdXmlLoader::TopElement(const TiXmlDocument& kDocument, bool& bUtf8) {
+  return TopElementOf(kDocument, bUtf8);
+}
+
 QdIXmlObject* QdXmlLoader::CreateInstance(const char* pcElement, const char* pcActorKind, bool& bNew) {
   return QdXmlObjectFactory::Instance().Create(pcElement, pcActorKind, bNew);
 }

@@ -64,6 +64,9 @@ class QdXmlLoader : public QdIClientWorker {
   // The factory's object for an element name (and actor kind); bNew tells
   // whether the caller owns it.
   QdIXmlObject* CreateInstance(const char* pcElement, const char* pcActorKind, bool& bNew);
+  // The document's first element; bUtf8 tells whether a declaration before
+  // it names UTF-8.
+  static const TiXmlElement* TopElement(const TiXmlDocument& kDocument, bool& bUtf8);
 
   // The stored (upper-case) path of an id, or null.
   const char* GetPathByID(const char* pcID) const;

@@ -48,6 +48,7 @@ class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
+class QdActor;
 class QdPilot;
 class QdRope;
 class QdTrigger;
@@ -225,6 +226,21 @@ class QdWorld : public QdIScene,
   void SaveHideActorClassNo(int32_t iClassNo, bool bAdd);
   void SaveHideActorType(int32_t iType, bool bAdd);
   void ClearSaveHideActor() { m_kContHideActorClassNo.clear(); }
+  // Hidden when placed: a pilot's class number or its unit's type in the
+  // saved lists; an actor without pilot never is.
+  bool IsHiddenActor(const QdActor* pkActor) const;
+  // A new unit's pilot of the kind its unit type asks for (null when none
+  // came back); bCreated tells whether one did. Workers call it too: it
+  // touches no world member.
+  static QdPilot* CreatePilot(CUnit* pkUnit, bool& bCreated);
+  // Frees a pilot and a unit that were never placed: the pilot's object
+  // loses its pilot, cleans up and goes to the deferred delete; a unit that
+  // is not the pilot's own goes back to the unit factory. Nothing unless
+  // both are given.
+  static void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot);
+  // The named action queued on every living actor whose unit type has every
+  // bit of the mask, unless it is dying.
+  void ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask);
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
 

@@ -1,0 +1,45 @@
+#include "client/app/QdClientWorldServices.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+
+#include "client/app/QdError.h"
+#include "client/app/QdIXmlObject.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/world/QdWorld.h"
+
+namespace {
+
+QdIXmlObject* CreateOwnedObject(QdXmlLoader& kLoader, const TiXmlElement& kElement, bool bUtf8) {
+  bool bNew = false;
+  QdIXmlObject* pkMade = kLoader.CreateInstance(kElement.Value(), nullptr, bNew);
+  if (pkMade == nullptr) return nullptr;
+  if (!bNew) {
+    QdError("QdClientWorldServices", "%s is a program-wide object, not one of the world", kElement.Value());
+    return nullptr;
+  }
+  std::unique_ptr<QdIXmlObject> spMade(pkMade);
+  return spMade->ParseXml(&kElement, nullptr, bUtf8) ? spMade.release() : nullptr;
+}
+
+}  // namespace
+
+QdIXmlObject* QdClientWorldServices::CreateXmlObject(const TiXmlElement& kElement) {
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  return pkLoader != nullptr ? CreateOwnedObject(*pkLoader, kElement, false) : nullptr;
+}
+
+QdIXmlObject* QdClientWorldServices::CreateXmlObjectFromFile(const std::string& kPath) {
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  if (pkLoader == nullptr) return nullptr;
+  const QdXmlLoader::Document spDocument = pkLoader->GetXmlDocumentInCacheByPath(kPath.c_str(), nullptr);
+  if (!spDocument) return nullptr;
+  bool bUtf8 = false;
+  const TiXmlElement* pkTop = QdXmlLoader::TopElement(*spDocument, bUtf8);
+  return pkTop != nullptr ? CreateOwnedObject(*pkLoader, *pkTop, bUtf8) : nullptr;
+}
+
+void QdClientWorldServices::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
+  QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
+}

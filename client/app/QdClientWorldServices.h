@@ -1,0 +1,15 @@
+#pragma once
+// What the world asks of the application: new objects of the elements of
+// its description (triggers) and of the files it names (puppets) from the
+// XML loader, which the world then owns (a program-wide object is never
+// handed out, since the world would delete it), and freeing the pilots and
+// units it never placed. The rest stays with the inert services until its
+// part joins.
+#include "client/world/QdWorldServices.h"
+
+class QdClientWorldServices : public QdWorldServices {
+ public:
+  QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override;
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
+  void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
+};

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/tests/WorldFixture.h"
+#include "rules/units/QdGroundItemBox.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+Kt::GUID PilotGuid(uint8_t uiLast) {
+  Kt::GUID kGuid;
+  kGuid.Data4[7] = uiLast;
+  return kGuid;
+}
+
+// A pilot of a unit the test keeps.
+class BorrowingPilot : public QdPilot {
+ public:
+  explicit BorrowingPilot(CUnit* pkUnit) { m_pkUnit = pkUnit; }
+  ~BorrowingPilot() override { m_pkUnit = nullptr; }
+};
+
+// The registry's class table holds classes 1, 7 and the ground box's own
+// class 400001 with its pickable 410001; the objects it makes record the
+// definition and pilot kind asked for.
+class WorldPilots : public WorldFixture {
+ protected:
+  WorldPilots() {
+    RegisterUnitKinds(Units());
+    clientServices.files["ClassNo.xml"] =
+        "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/>"
+        "<ITEM NO='400001' ID='box'/><ITEM NO='410001' ID='pickable_box'/></CLASS>";
+    Pilots().ReadClassID("ClassNo.xml");
+    Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string& kID, int32_t,
+                                                                     const char* pcKind) -> QdIWorldObject* {
+      asked.push_back(kID + ":" + (pcKind != nullptr ? pcKind : "-"));
+      made.push_back(new WorldTestObject);
+      return made.back();
+    };
+  }
+  ~WorldPilots() override {
+    Pilots().ClearAllPilots();
+    Pilots().ClearPlayer();
+    world.reset();
+    Units().ReleaseFlush();
+    Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+  }
+  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+  CUnit* Unit(EUnitType eType, uint8_t uiId, int32_t iClassNo) {
+    units.push_back(std::make_unique<WorldTestUnit>(eType, PilotGuid(uiId)));
+    units.back()->SetAbil(2, iClassNo);
+    return units.back().get();
+  }
+
+  std::vector<std::unique_ptr<CUnit>> units;
+  std::vector<std::string> asked;  // definition id and pilot kind
+  std::vector<NiPointer<WorldTestObject>> made;
+};
+
+TEST_F(WorldPilots, ThePilotKindFollowsTheUnitType) {
+  const struct {
+    EUnitType eType;
+    const char* pcAsked;
+  } kCases[] = {{UT_MONSTER, "wolf:MONSTER"}, {UT_BOSSMONSTER, "wolf:MONSTER"}, {UT_PET, "wolf:PET"},
+                {UT_NPC, "wolf:NPC"},         {UT_SUMMONED, "wolf:SUMMONED"},    {UT_OBJECT, "wolf:OBJECT"},
+                {UT_MYHOME, "wolf:MYHOME"},   {UT_SUB_PLAYER, "wolf:SUB_PLAYER"}, {UT_ENTITY, "wolf:-"},
+                {UT_CUSTOM_UNIT, "wolf:-"},   {UT_GROUNDBOX, "wolf:-"}};
+  uint8_t uiId = 10;
+  for (const auto& kCase : kCases) {
+    asked.clear();
+    bool bCreated = false;
+    CUnit* pkUnit = Unit(kCase.eType, ++uiId, 7);
+    QdPilot* pkPilot = QdWorld::CreatePilot(pkUnit, bCreated);
+    EXPECT_NE(pkPilot, nullptr) << kCase.pcAsked;
+    EXPECT_TRUE(bCreated);
+    EXPECT_EQ(asked, std::vector<std::string>{kCase.pcAsked});
+  }
+  bool bCreated = true;
+  EXPECT_EQ(QdWorld::CreatePilot(nullptr, bCreated), nullptr);
+  EXPECT_FALSE(bCreated);
+  EXPECT_EQ(QdWorld::CreatePilot(Unit(UT_MONSTER, 11, 7), bCreated), nullptr) << "the GUID has a pilot";
+  EXPECT_FALSE(bCreated);
+  EXPECT_EQ(QdWorld::CreatePilot(Unit(UT_MONSTER, 40, 99), bCreated), nullptr) << "a class not in the table";
+  EXPECT_FALSE(bCreated);
+}
+
+TEST_F(WorldPilots, ABoxThePlayerMayPickShowsAsItsPickableClass) {
+  bool bCreated = false;
+  CUnit* pkNoWorld = Unit(UT_GROUNDBOX, 1, 7);
+  ASSERT_NE(QdWorld::CreatePilot(pkNoWorld, bCreated), nullptr);
+  Load("<WORLD/>");
+  ASSERT_NE(Pilots().NewPilot(PilotGuid(2), 1, 1, nullptr), nullptr);
+  ASSERT_TRUE(Pilots().SetPlayerPilot(PilotGuid(2)));
+  const Kt::GUID kPlayer = Pilots().GetPlayerUnit()->GetID();
+  const struct {
+    std::vector<Kt::GUID> kOwners;
+    const char* pcAsked;
+  } kCases[] = {{{}, "pickable_box:-"}, {{PilotGuid(50), kPlayer}, "pickable_box:-"}, {{PilotGuid(50)}, "box:-"}};
+  uint8_t uiId = 20;
+  for (const auto& kCase : kCases) {
+    asked.clear();
+    auto* pkBox = dynamic_cast<QdGroundItemBox*>(Units().CreateUnit(UT_GROUNDBOX, PilotGuid(++uiId)));
+    ASSERT_NE(pkBox, nullptr);
+    pkBox->SetOwners(kCase.kOwners);
+    EXPECT_NE(QdWorld::CreatePilot(pkBox, bCreated), nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{kCase.pcAsked});
+    Units().ReleaseUnit(pkBox);
+  }
+}
+
+TEST_F(WorldPilots, AnActorIsHiddenByItsClassOrItsUnitType) {
+  Load("<WORLD/>");
+  NiPointer<QdActor> spActor = new QdActor;
+  EXPECT_FALSE(world->IsHiddenActor(nullptr));
+  world->SaveHideActorClassNo(7, true);
+  EXPECT_FALSE(world->IsHiddenActor(spActor)) << "no pilot";
+  BorrowingPilot kPilot(Unit(UT_MONSTER, 3, 7));
+  spActor->SetPilot(&kPilot);
+  EXPECT_TRUE(world->IsHiddenActor(spActor));
+  world->SaveHideActorClassNo(7, false);
+  EXPECT_FALSE(world->IsHiddenActor(spActor));
+  world->SaveHideActorType(UT_MONSTER, true);
+  world->ClearSaveHideActor();
+  EXPECT_TRUE(world->IsHiddenActor(spActor)) << "clearing leaves the hidden types";
+  spActor->SetPilot(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldPilots, AnActionIsQueuedOnTheLivingActorsOfTheUnitType) {
+  clientServices.AddDocument("a_cheer", "<ACTION ID='a_cheer'/>");
+  Load("<WORLD/>");
+  struct SPlaced {
+    EUnitType eType;
+    int32_t iHP;
+    bool bQueued;
+    std::unique_ptr<BorrowingPilot> spPilot;
+    NiPointer<QdActor> spActor;
+  };
+  SPlaced akPlaced[] = {{UT_MONSTER, 100, true, nullptr, nullptr},
+                        {UT_BOSSMONSTER, 100, true, nullptr, nullptr},
+                        {UT_MONSTER, 0, false, nullptr, nullptr},
+                        {UT_PLAYER, 100, false, nullptr, nullptr}};
+  uint8_t uiId = 60;
+  for (SPlaced& kPlaced : akPlaced) {
+    CUnit* pkUnit = Unit(kPlaced.eType, ++uiId, 7);
+    pkUnit->SetAbil(101, kPlaced.iHP);
+    kPlaced.spPilot = std::make_unique<BorrowingPilot>(pkUnit);
+    kPlaced.spActor = new QdActor;
+    kPlaced.spActor->SetPilot(kPlaced.spPilot.get());
+    NiPoint3 kPosition;
+    QdWorld::SAddObjectInfo kInfo{pkUnit->GetID(), kPlaced.spActor, &kPosition, QdWorld::OGT_MONSTER};
+    ASSERT_TRUE(world->AddObject(kInfo));
+  }
+  world->ReserveTransitActionToActors("a_cheer", UT_MONSTER);
+  for (SPlaced& kPlaced : akPlaced) {
+    const QdAction* pkQueued = kPlaced.spActor->GetReservedTransitAction();
+    EXPECT_EQ(pkQueued != nullptr, kPlaced.bQueued) << kPlaced.eType << " " << kPlaced.iHP;
+    if (pkQueued != nullptr) EXPECT_EQ(pkQueued->GetID(), "a_cheer");
+  }
+  world.reset();
+  for (SPlaced& kPlaced : akPlaced) {
+    kPlaced.spActor->SetPilot(nullptr);
+    kPlaced.spActor = nullptr;
+  }
+  QdActionPool::Instance().Destroy();  // the template it loaded
+}
+
+}  // namespace
+
+namespace {
+
+class CleanedObject : public WorldTestObject {
+ public:
+  bool BeforeCleanUp() override {
+    ++cleanUps;
+    return WorldTestObject::BeforeCleanUp();
+  }
+  int cleanUps = 0;
+};
+
+TEST_F(WorldPilots, DestroyingAPilotAndUnitFreesTheObjectAndAForeignUnit) {
+  QdPilot kKept;
+  QdWorld::DestroyPilotAndUnit(nullptr, &kKept);  // nothing: the pilot stays the caller's
+  NiPointer<CleanedObject> spObject = new CleanedObject;
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetWorldObject(spObject);
+  spObject->SetPilot(pkPilot);
+  CUnit* pkForeign = Units().CreateUnit(UT_MONSTER, PilotGuid(90));
+  ASSERT_NE(pkForeign, nullptr);
+  ASSERT_TRUE(Units().RegistUnit(pkForeign));
+  QdWorld::DestroyPilotAndUnit(pkForeign, pkPilot);
+  EXPECT_EQ(spObject->GetPilot(), nullptr);
+  EXPECT_EQ(spObject->cleanUps, 1);
+  EXPECT_EQ(Units().FindUnit(PilotGuid(90)), nullptr) << "the foreign unit left the factory's registry";
+  // The object waits in the delete queue, which no thread runs here.
+  EXPECT_EQ(spObject->GetRefCount(), 2u);
+  QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
+  EXPECT_EQ(spObject->GetRefCount(), 1u);
+}
+
+}  // namespace
