@@ -24,6 +24,7 @@
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
+#include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -110,6 +111,7 @@ void JoinParts() {
   // After the action core's own script values, which these replace.
   StartUpProjectiles();
   StartUpActionScripts();
+  StartUpActorScripts();
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();

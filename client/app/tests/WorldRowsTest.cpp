@@ -5,6 +5,11 @@
 #include <string>
 
 #include "base/files/XmlText.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorNpc.h"
+#include "client/actor/QdActorPet.h"
+#include "client/actor/QdActorSubPlayer.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdXmlLoader.h"
@@ -103,6 +108,29 @@ TEST_F(WorldRowsTest, TheWorldGetsNewObjectsOfElementsAndFilesButNeverAProgramWi
   TiXmlDocument kUnknown;
   ASSERT_TRUE(Kt::ParseXmlText("<NOTHING_KNOWN/>", kUnknown));
   EXPECT_EQ(m_kServices.CreateXmlObject(*kUnknown.RootElement()), nullptr);
+}
+
+TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
+  struct Case {
+    const char* pcKind;
+    bool (*pfnIs)(const QdIXmlObject*);
+  };
+  const Case akCases[] = {
+      {nullptr, [](const QdIXmlObject* p) { return dynamic_cast<const QdActor*>(p) != nullptr; }},
+      {"npc_guard", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorNpc*>(p) != nullptr; }},
+      {"MONSTER", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorMonster*>(p) != nullptr; }},
+      {"SUMMONED", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorMonster*>(p) != nullptr; }},
+      {"pet", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorPet*>(p) != nullptr; }},
+      {"SUB_PLAYER", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorSubPlayer*>(p) != nullptr; }},
+  };
+  for (const Case& kCase : akCases) {
+    bool bNew = false;
+    std::unique_ptr<QdIXmlObject> spActor(QdXmlObjectFactory::Instance().Create("ACTOR", kCase.pcKind, bNew));
+    EXPECT_TRUE(kCase.pfnIs(spActor.get())) << (kCase.pcKind ? kCase.pcKind : "(none)");
+    EXPECT_TRUE(bNew);
+  }
+  bool bNew = false;
+  EXPECT_EQ(QdXmlObjectFactory::Instance().Create("ACTOR", "OBJECT", bNew), nullptr) << "no class for it yet";
 }
 
 }  // namespace
