@@ -3,27 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "client/actor/QdActor.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "client/world/tests/WorldFixture.h"
 
 namespace {
 
-class PlateRecordingActor : public QdActor {
- public:
-  bool UpdateName(const std::wstring& kName) override {
-    plates.push_back(kName);
-    return true;
-  }
-  std::vector<std::wstring> plates;
-};
-
 TEST(DispatchActorTest, ANamePlateCallReachesTheActor) {
-  NiPointer<PlateRecordingActor> actor = new PlateRecordingActor;
+  NiPointer<NameRecordingActor> actor = new NameRecordingActor;
   DispatchActor port;
   port.Bind(actor, nullptr);
   port.UpdateName(L"");
   port.UpdateName(L"Rex");
-  EXPECT_EQ(actor->plates, (std::vector<std::wstring>{L"", L"Rex"}));
+  EXPECT_EQ(actor->names, (std::vector<std::wstring>{L"", L"Rex"}));
 }
 
 }  // namespace
