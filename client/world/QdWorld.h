@@ -8,6 +8,7 @@
 // render manager (QdRenderWorld). Main thread only, except the two queues
 // and the current-world pointer, which have locks of their own.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -241,6 +242,10 @@ class QdWorld : public QdIScene,
   // The named action queued on every living actor whose unit type has every
   // bit of the mask, unless it is dying.
   void ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask);
+  // Name plates rebuilt (and, for players, every item equipped again) on
+  // the placed actors of a group, after what the plates show has changed.
+  void RefreshPlayers();
+  void RefreshMonsterNames();
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
 
@@ -409,6 +414,8 @@ class QdWorld : public QdIScene,
   NiAVObject* FindSceneObject(const char* pcName) const;
   // Finds the GUID in the object-unit container, then the other.
   ObjectMap::iterator FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap);
+  // Every placed actor of the object group, both containers.
+  void ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const;
   void RemoveFromContainers(bool bKeepMapObjects);
   // Grade 0: every monster.
   void QueueMonsterRemoval(int32_t iGrade);

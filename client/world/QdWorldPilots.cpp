@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int32_t kPickableBoxClassOffset = 10000;
+constexpr uint16_t kAbilFlying = 3053;  // 1: the unit flies
 
 // The pilot kind of a unit type; null for the types whose pilot has none.
 const char* PilotKindOf(uint32_t uiType) {
@@ -89,6 +92,10 @@ QdPilot* QdWorld::CreatePilot(CUnit* pkUnit, bool& bCreated) {
                                                                       PilotKindOf(uiType));
   NiLogger(12, "[QdWorld] CreatePilot %s - End Create Pilot(%d)\n", kGuid.c_str(), pkPilot != nullptr ? 1 : 0);
   bCreated = pkPilot != nullptr;
+  if (pkPilot != nullptr && (pkUnit->IsUnitType(UT_MONSTER) || uiType == UT_SUMMONED) &&
+      pkUnit->GetAbil(kAbilFlying) == 1) {
+    if (auto* pkMonster = dynamic_cast<QdActorMonster*>(pkPilot->GetWorldObject())) pkMonster->SetFlightKind(1);
+  }
   return pkPilot;
 }
 
@@ -108,6 +115,27 @@ void QdWorld::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
     kUnits.ReleaseUnit(pkUnit);
   }
   delete pkPilot;
+}
+
+void QdWorld::ForEachActorOfGroup(int32_t iGroup, const std::function<void(QdActor&)>& kVisit) const {
+  for (const ObjectMap& kMap : m_akContObject) {
+    for (const auto& kEntry : kMap) {
+      QdIWorldObject* pkObject = kEntry.second;
+      if (pkObject->GetObjectGroup() != iGroup) continue;
+      if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) kVisit(*pkActor);
+    }
+  }
+}
+
+void QdWorld::RefreshPlayers() {
+  ForEachActorOfGroup(OGT_PLAYER, [](QdActor& kActor) {
+    kActor.UpdateName(std::wstring());
+    kActor.EquipAllItem();
+  });
+}
+
+void QdWorld::RefreshMonsterNames() {
+  ForEachActorOfGroup(OGT_MONSTER, [](QdActor& kActor) { kActor.UpdateName(std::wstring()); });
 }
 
 void QdWorld::ReserveTransitActionToActors(const std::string& kName, uint32_t uiMask) {

@@ -76,6 +76,8 @@ void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchAct
   m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
 }
 
+void DispatchActor::UpdateName(const std::wstring& name) { m_pkActor->UpdateName(name); }
+
 void DispatchActor::SetHide(bool hide) { m_pkActor->SetHide(hide); }
 
 void DispatchActor::SetCanHit(bool canHit) { m_pkActor->SetCanHit(canHit); }

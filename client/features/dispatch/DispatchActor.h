@@ -1,8 +1,8 @@
 #pragma once
 // An actor as the packet cases see it, over the actor of a pilot. What the
-// actor does not show yet (name plates, gauges, numbers, balloons, effects,
-// particles and sounds, item colours) is passed over here; a particle is
-// reported as not attached so the case lets it go.
+// actor does not show yet (numbers, balloons, effects, particles and
+// sounds, item colours, the energy gauge) is passed over here; a particle
+// is reported as not attached so the case lets it go.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -38,7 +38,7 @@ class DispatchActor : public IDispatchActor {
   IDispatchActor* GetSubPlayerActor() override { return nullptr; }
   IDispatchActor* GetMyPetActor() override { return nullptr; }
 
-  void UpdateName(const std::wstring&) override {}
+  void UpdateName(const std::wstring& name) override;
   void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;
   void ShowHpMpNumber(int32_t, bool) override {}
   void ShowExpNumber(int32_t) override {}

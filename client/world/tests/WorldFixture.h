@@ -13,6 +13,7 @@
 
 #include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -35,6 +36,16 @@ class WorldTestObject : public QdIWorldObject {
   }
   int updates = 0;
   int draws = 0;
+};
+
+// An actor whose name plate calls are recorded.
+class NameRecordingActor : public QdActor {
+ public:
+  bool UpdateName(const std::wstring& kName) override {
+    names.push_back(kName);
+    return true;
+  }
+  std::vector<std::wstring> names;
 };
 
 class WorldTestUnit : public CUnit {

@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -212,6 +213,77 @@ TEST_F(WorldPilots, DestroyingAPilotAndUnitFreesTheObjectAndAForeignUnit) {
   EXPECT_EQ(spObject->GetRefCount(), 2u);
   QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
   EXPECT_EQ(spObject->GetRefCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldPilots, TheRefreshSweepsRebuildTheNamePlatesOfTheirGroupOnly) {
+  Load("<WORLD/>");
+  struct SPlaced {
+    EUnitType eType;
+    int32_t iGroup;
+    std::unique_ptr<BorrowingPilot> spPilot;
+    NiPointer<NameRecordingActor> spActor;
+  };
+  SPlaced akPlaced[] = {{UT_PLAYER, QdWorld::OGT_PLAYER, nullptr, nullptr},
+                        {UT_MONSTER, QdWorld::OGT_MONSTER, nullptr, nullptr},
+                        {UT_NPC, QdWorld::OGT_NPC, nullptr, nullptr},
+                        {UT_OBJECT, QdWorld::OGT_OBJECT, nullptr, nullptr}};
+  uint8_t uiId = 80;
+  for (SPlaced& kPlaced : akPlaced) {
+    CUnit* pkUnit = Unit(kPlaced.eType, ++uiId, 7);
+    kPlaced.spPilot = std::make_unique<BorrowingPilot>(pkUnit);
+    kPlaced.spActor = new NameRecordingActor;
+    kPlaced.spActor->SetPilot(kPlaced.spPilot.get());
+    NiPoint3 kPosition;
+    QdWorld::SAddObjectInfo kInfo{pkUnit->GetID(), kPlaced.spActor, &kPosition, kPlaced.iGroup};
+    ASSERT_TRUE(world->AddObject(kInfo));
+  }
+  const struct {
+    void (QdWorld::*pfnSweep)();
+    int32_t iRefreshed;
+  } kSweeps[] = {{&QdWorld::RefreshPlayers, QdWorld::OGT_PLAYER}, {&QdWorld::RefreshMonsterNames, QdWorld::OGT_MONSTER}};
+  for (const auto& kSweep : kSweeps) {
+    for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->names.clear();
+    (world.get()->*kSweep.pfnSweep)();
+    for (SPlaced& kPlaced : akPlaced) {
+      const std::vector<std::wstring> kExpected =
+          kPlaced.iGroup == kSweep.iRefreshed ? std::vector<std::wstring>{L""} : std::vector<std::wstring>{};
+      EXPECT_EQ(kPlaced.spActor->names, kExpected) << kSweep.iRefreshed << " " << kPlaced.iGroup;
+    }
+  }
+  world.reset();
+  for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
+}
+
+TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
+  std::vector<NiPointer<QdActorMonster>> kMonsters;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&kMonsters](const std::string&, int32_t,
+                                                                         const char*) -> QdIWorldObject* {
+    kMonsters.push_back(new QdActorMonster);
+    return kMonsters.back();
+  };
+  const struct {
+    EUnitType eType;
+    int32_t iFlying;
+    int32_t iFlightKind;
+  } kCases[] = {{UT_MONSTER, 1, 1},   {UT_BOSSMONSTER, 1, 1}, {UT_SUMMONED, 1, 1},
+                {UT_MONSTER, 0, 0},   {UT_MONSTER, 2, 0},     {UT_PET, 1, 0}};
+  uint8_t uiId = 100;
+  for (const auto& kCase : kCases) {
+    CUnit* pkUnit = Unit(kCase.eType, ++uiId, 7);
+    pkUnit->SetAbil(3053, kCase.iFlying);
+    bool bCreated = false;
+    QdPilot* pkPilot = QdWorld::CreatePilot(pkUnit, bCreated);
+    ASSERT_TRUE(bCreated);
+    auto* pkMonster = dynamic_cast<QdActorMonster*>(pkPilot->GetWorldObject());
+    ASSERT_NE(pkMonster, nullptr);
+    EXPECT_EQ(pkMonster->GetFlightKind(), kCase.iFlightKind) << kCase.eType << " " << kCase.iFlying;
+  }
+  Pilots().ClearAllPilots();
+  for (const NiPointer<QdActorMonster>& spMonster : kMonsters) spMonster->SetPilot(nullptr);
 }
 
 }  // namespace
