@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -49,15 +51,18 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   }
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
-  if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional") {
-    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional)";
+  if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional" &&
+      object.kind != "physics") {
+    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional, physics)";
     return false;
   }
   for (size_t i = 2; i < line.words.size(); ++i) {
     const std::string& option = line.words[i].text;
     float color[3] = {};
     bool read = false;
-    if (option == "parent" && i + 1 < line.words.size()) {
+    if (object.kind == "physics") {
+      // No option: a physics scene stands beside the root, unplaced.
+    } else if (option == "parent" && i + 1 < line.words.size()) {
       object.parent = line.words[++i].text;
       read = true;
     } else if (option == "at") {
@@ -121,12 +126,22 @@ NiAVObject* MakeObject(const SceneObjectLine& line) {
   return object;
 }
 
+// An empty physics scene: its snapshot describes a scene without actors, so
+// the loader builds a live physics scene from it.
+NiPhysXScene* MakePhysicsScene(const std::string& name) {
+  auto* physics = new NiPhysXScene;
+  physics->SetName(name.c_str());
+  physics->SetSnapshot(new NiPhysXSceneDesc);
+  return physics;
+}
+
 }  // namespace
 
 bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& scene, DemoFaults& faults) {
   std::vector<DemoLine> lines;
   if (!SplitDemoSource(file, text, lines, faults)) return false;
   NiPointer<NiNode> root;
+  NiPointer<NiPhysXScene> physics;
   std::map<std::string, NiAVObject*> byName;
   std::vector<NiDynamicEffect*> lights;
   bool whole = true;
@@ -136,6 +151,15 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
     if (!ReadSceneLine(line, object, why)) {
       faults.Add(file, line.number, why);
       whole = false;
+      continue;
+    }
+    if (object.kind == "physics") {
+      if (root == nullptr || physics != nullptr) {
+        faults.Add(file, line.number, "one physics scene, after the root");
+        whole = false;
+      } else {
+        physics = MakePhysicsScene(object.name);
+      }
       continue;
     }
     if (byName.count(object.name) != 0) {
@@ -172,6 +196,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
   for (NiDynamicEffect* light : lights) root->AttachEffect(light);
   NiNIFStream stream;
   stream.InsertObject(root);
+  if (physics != nullptr) stream.InsertObject(physics);
   char* buffer = nullptr;
   uint32_t size = 0;
   if (!stream.Save(buffer, size)) {

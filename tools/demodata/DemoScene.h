@@ -11,8 +11,10 @@
 // Options after the name: "parent NAME" (every object but the root),
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
 // floor in the x-y plane, facing +z) and "color R G B" (0 to 1; quads and
-// lights). Lights light the whole scene. The scene is written through the
-// engine's scene-file stream in its current version; the engine must run.
+// lights). Lights light the whole scene. "physics NAME", after the root and
+// without options, adds an empty physics scene beside it, as a map needs.
+// The scene is written through the engine's scene-file stream in its
+// current version; the engine must run.
 #include <string>
 
 #include "tools/demodata/DemoOutputs.h"

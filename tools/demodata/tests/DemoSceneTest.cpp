@@ -2,6 +2,9 @@
 // and every broken description refused with its line.
 #include <gtest/gtest.h>
 
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
@@ -76,6 +79,25 @@ TEST(DemoSceneTest, TheEngineLoadsTheSceneDescribed) {
   EXPECT_EQ(sun->GetRotate(), quarter);
 }
 
+// A map's scene carries an empty physics scene beside its root, whose
+// snapshot the world builds the live physics scene from.
+TEST(DemoSceneTest, APhysicsLineAddsAnEmptyPhysicsSceneBesideTheRoot) {
+  DemoFaults faults;
+  Bytes scene;
+  ASSERT_TRUE(BuildDemoScene("s.scene", "node stage\nphysics stage_physics\nnode spot parent stage\n", scene, faults));
+  NiNIFStream stream;
+  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  ASSERT_EQ(stream.GetObjectCount(), 2u);
+  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(root->FindByName("spot"), nullptr);
+  auto* physics = NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1));
+  ASSERT_NE(physics, nullptr);
+  EXPECT_STREQ(physics->GetName(), "stage_physics");
+  ASSERT_NE(physics->GetSnapshot(), nullptr);
+  EXPECT_EQ(physics->GetSnapshot()->GetActors().size(), 0u);
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -88,7 +110,11 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, quad, ambient, directional)"},
+       "s.scene:2: unknown object kind cube (node, quad, ambient, directional, physics)"},
+      {"physics before the root", "physics p\nnode a\n", "s.scene:1: one physics scene, after the root"},
+      {"physics twice", "node a\nphysics p\nphysics q\n", "s.scene:3: one physics scene, after the root"},
+      {"physics placed", "node a\nphysics p parent a\n",
+       "s.scene:2: option parent is unknown for a physics or lacks its values"},
       {"an unknown parent", "node a\nnode b parent c\n", "s.scene:2: the parent of b is not a node named before it"},
       {"a light as parent", "node a\nambient l parent a\nnode b parent l\n",
        "s.scene:3: the parent of b is not a node named before it"},

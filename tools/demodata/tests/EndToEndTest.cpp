@@ -149,8 +149,8 @@ TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
 }
 
 // With the demo account the client walks the road by itself to the
-// character list; the server's log shows each step in order, and no log of
-// either side holds the password.
+// character list, the selection stage loaded behind it; the server's log
+// shows each step in order, and no log of either side holds the password.
 void RoadToTheCharacterList(bool packed) {
   RoadRun run(packed);
   const uint16_t port = run.StartServer();
@@ -177,6 +177,12 @@ void RoadToTheCharacterList(bool packed) {
     EXPECT_EQ(line.find(kRoadPassword), std::string::npos) << line;
   }
   EXPECT_EQ(next, road.size()) << "the road stopped before: " << (next < road.size() ? road[next] : "");
+  // Behind the list stands the selection stage, a world of its own: made,
+  // added, and with no box from its loading on.
+  const size_t stage = output.find("AddScene - Start Create w_char_sel Scene");
+  ASSERT_NE(stage, std::string::npos) << output;
+  EXPECT_TRUE(std::regex_search(output.substr(stage), std::regex("w_char_sel scene\\([^)]*\\) added"))) << output;
+  EXPECT_EQ(output.find("[MessageBox]", stage), std::string::npos) << output.substr(stage);
   EXPECT_TRUE(fs::exists(run / "bin/Log/characters.png"));
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);

@@ -16,6 +16,10 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
+#include "client/world/QdWorld.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTypeRecord.h"
@@ -195,7 +199,8 @@ TEST_F(RunFolderTest, TheLayoutsHoldTheRoadsWindows) {
 TEST_F(RunFolderTest, TheSelectionStageHasItsEightPlaces) {
   NiNIFStream stream;
   ASSERT_TRUE(stream.Load(Run("Data/3_World/Select/char_select.nif").c_str()));
-  ASSERT_EQ(stream.GetObjectCount(), 1u);
+  ASSERT_EQ(stream.GetObjectCount(), 2u);
+  EXPECT_NE(NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(1)), nullptr) << "the map's physics scene";
   auto* stage = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
   ASSERT_NE(stage, nullptr);
   EXPECT_NE(stage->FindByName("floor"), nullptr);
@@ -203,6 +208,40 @@ TEST_F(RunFolderTest, TheSelectionStageHasItsEightPlaces) {
   for (int i = 1; i <= 8; ++i) {
     const std::string name = "char_root_select_0" + std::to_string(i);
     EXPECT_NE(stage->FindByName(name.c_str()), nullptr) << name;
+  }
+}
+
+// The stage the log-in road adds behind the character list: its id names a
+// world document in path.xml, and the world loads it from the program's
+// folder, scene and physics, without a report or a box.
+TEST_F(RunFolderTest, TheSelectionStageLoadsAsAWorld) {
+  TiXmlDocument paths;
+  ASSERT_TRUE(paths.LoadFile(Run("XML/path.xml").c_str()));
+  const TiXmlElement* entry = paths.RootElement()->FirstChildElement();
+  while (entry != nullptr && std::string(entry->Attribute("ID") ? entry->Attribute("ID") : "") != "w_char_sel") {
+    entry = entry->NextSiblingElement();
+  }
+  ASSERT_NE(entry, nullptr);
+  EXPECT_STREQ(entry->Value(), "WORLD");
+  TiXmlDocument description;
+  ASSERT_TRUE(description.LoadFile(Run("XML/" + std::string(entry->GetText())).c_str()));
+
+  ClientServicesRecorder services;
+  QdWorld world;
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
+  ASSERT_EQ(chdir(Run("bin").c_str()), 0);
+  const bool parsed = world.ParseXml(description.RootElement());
+  ASSERT_EQ(chdir(previous), 0);
+  EXPECT_TRUE(parsed);
+  EXPECT_EQ(services.boxes, std::vector<std::string>{});
+  EXPECT_EQ(services.errors, std::vector<std::string>{});
+  EXPECT_EQ(world.GetID(), "w_char_sel");
+  EXPECT_NE(world.GetPhysXScene(), nullptr);
+  ASSERT_NE(world.GetSceneRoot(), nullptr);
+  for (int i = 1; i <= 8; ++i) {
+    const std::string name = "char_root_select_0" + std::to_string(i);
+    EXPECT_NE(world.GetSceneRoot()->FindByName(name.c_str()), nullptr) << name;
   }
 }
 
