@@ -80,9 +80,9 @@ void QdBalloonImageMng::ReadBalloon(const TiXmlElement& kBalloon, std::vector<st
   }
   if (const TiXmlElement* pkName = kBalloon.FirstChildElement("NAME_OFFSET"))
     kPattern.nameOffset = NiPoint2(BalloonNumber(*pkName, "X"), BalloonNumber(*pkName, "Y"));
-  for (const TiXmlElement* pkPiece = kBalloon.FirstChildElement("PIECE"); pkPiece;
-       pkPiece = pkPiece->NextSiblingElement("PIECE")) {
-    const char* pcName = pkPiece->Attribute("NAME");
+  for (const TiXmlElement* pkObject = kBalloon.FirstChildElement("PIECE"); pkObject;
+       pkObject = pkObject->NextSiblingElement("PIECE")) {
+    const char* pcName = pkObject->Attribute("NAME");
     const int32_t iIndex = BalloonPieceIndex(pcName);
     const std::string kName = pcName ? pcName : "";
     if (iIndex < 0) {
@@ -90,8 +90,8 @@ void QdBalloonImageMng::ReadBalloon(const TiXmlElement& kBalloon, std::vector<st
     } else if (kPattern.pieces.count(iIndex)) {
       kErrors.push_back(BalloonError(__LINE__, "duplicate piece name[" + kName + "] ID[" + kID + "]"));
     } else {
-      kPattern.pieces[iIndex] = PieceRect{NiPoint2(BalloonNumber(*pkPiece, "X"), BalloonNumber(*pkPiece, "Y")),
-                                          NiPoint2(BalloonNumber(*pkPiece, "W"), BalloonNumber(*pkPiece, "H"))};
+      kPattern.pieces[iIndex] = PieceRect{NiPoint2(BalloonNumber(*pkObject, "X"), BalloonNumber(*pkObject, "Y")),
+                                          NiPoint2(BalloonNumber(*pkObject, "W"), BalloonNumber(*pkObject, "H"))};
     }
   }
   const PieceRect kTop = kPattern.GetPiece(PIECE_TOP);

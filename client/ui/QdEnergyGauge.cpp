@@ -209,7 +209,7 @@ void QdEnergyGauge::AddPiece(float fBefore) {
   kPiece.startRatio = m_fCurrentRatio;
   kPiece.widthRatio = fBefore - m_fCurrentRatio;
   kPiece.startTime = Now();
-  m_kPieces.push_back(kPiece);
+  m_kObjects.push_back(kPiece);
 }
 
 void QdEnergyGauge::SetBarRatio(float fRatio) {
@@ -259,7 +259,7 @@ void QdEnergyGauge::StepBlink(float fTime) {
 }
 
 void QdEnergyGauge::Update(float fTime, float) {
-  m_kPieces.remove_if([fTime](GaugePiece& kPiece) {
+  m_kObjects.remove_if([fTime](GaugePiece& kPiece) {
     const float a = fTime - kPiece.startTime;
     if (a > PIECE_LIFE) return true;
     kPiece.x = kPiece.startX + 100.0f * a;
@@ -370,7 +370,7 @@ void QdEnergyGauge::Draw(QdRenderer* pkRenderer) {
 void QdEnergyGauge::DrawPieces(QdRenderer* pkRenderer) {
   if (!m_spPieceTemplate) return;
   NiScreenTexture::ScreenRect& kRect = m_spPieceTemplate->GetScreenRect(0);
-  for (const GaugePiece& kPiece : m_kPieces) {
+  for (const GaugePiece& kPiece : m_kObjects) {
     kRect.m_sPixLeft = static_cast<int16_t>(kPiece.x);
     kRect.m_sPixTop = static_cast<int16_t>(kPiece.y);
     kRect.m_usPixWidth = static_cast<uint16_t>(static_cast<int32_t>(m_fFullWidth * kPiece.widthRatio));

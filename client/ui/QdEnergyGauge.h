@@ -71,7 +71,7 @@ class QdEnergyGauge : public IEnergyGauge {
   int32_t GetMaxValue() const override { return m_iMaximum; }
   bool IsMine() const { return m_bMine; }
   int32_t GetExtraIndex() const { return m_iExtraIndex; }
-  const std::list<GaugePiece>& Pieces() const { return m_kPieces; }
+  const std::list<GaugePiece>& Pieces() const { return m_kObjects; }
   NiScreenTexture* Frame() const;
   NiScreenTexture* Bar() const;
   NiScreenTexture* PieceTemplate() const;
@@ -102,7 +102,7 @@ class QdEnergyGauge : public IEnergyGauge {
   NiPointer<NiScreenTexture> m_spBar;
   NiPointer<NiScreenTexture> m_spPieceTemplate;
   std::vector<NiPointer<NiScreenTexture>> m_kExtras;
-  std::list<GaugePiece> m_kPieces;
+  std::list<GaugePiece> m_kObjects;
   float m_fShowTime = SHOW_TIME;
   float m_fBeforeRatio = 1.0f;
   bool m_bVisible = true;

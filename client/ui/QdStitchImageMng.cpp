@@ -41,15 +41,15 @@ void ReadColor(const TiXmlElement* pkElement, const char* pcName, uint32_t& colo
 }
 
 void ReadPieces(const TiXmlElement* pkImage, QdStitchImageMng::Image& kImage) {
-  for (const TiXmlElement* pkPiece = pkImage->FirstChildElement("PEICE"); pkPiece;
-       pkPiece = pkPiece->NextSiblingElement()) {
-    const char* pcPath = pkPiece->Attribute("PATH");
+  for (const TiXmlElement* pkObject = pkImage->FirstChildElement("PEICE"); pkObject;
+       pkObject = pkObject->NextSiblingElement()) {
+    const char* pcPath = pkObject->Attribute("PATH");
     if (!pcPath) continue;
     QdStitchImageMng::Piece kPiece;
     kPiece.kPath = UNI(pcPath);
-    ReadPosition(pkPiece, kPiece.kPosition);
-    ReadInt(pkPiece, "W", kPiece.iWidth);
-    ReadInt(pkPiece, "H", kPiece.iHeight);
+    ReadPosition(pkObject, kPiece.kPosition);
+    ReadInt(pkObject, "W", kPiece.iWidth);
+    ReadInt(pkObject, "H", kPiece.iHeight);
     kImage.kPieces.push_back(kPiece);
   }
 }

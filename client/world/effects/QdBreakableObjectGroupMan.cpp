@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/world/effects/IBreakablePiece.h"
+#include "client/world/effects/IBreakableObject.h"
 
 namespace {
 
@@ -27,43 +27,43 @@ QdBreakableObjectGroupMan::Group* QdBreakableObjectGroupMan::GetGroup(const Kt::
   return spGroup.get();
 }
 
-void QdBreakableObjectGroupMan::Group::AddObject(IBreakablePiece* pkPiece) {
-  if (pkPiece == nullptr) return;
-  const auto it = std::find_if(m_kPieces.begin(), m_kPieces.end(), [pkPiece](const IBreakablePiece* pkOther) {
-    return pkOther->GetStackIndex() > pkPiece->GetStackIndex();
+void QdBreakableObjectGroupMan::Group::AddObject(IBreakableObject* pkObject) {
+  if (pkObject == nullptr) return;
+  const auto it = std::find_if(m_kObjects.begin(), m_kObjects.end(), [pkObject](const IBreakableObject* pkOther) {
+    return pkOther->GetStackIndex() > pkObject->GetStackIndex();
   });
-  m_kPieces.insert(it, pkPiece);
+  m_kObjects.insert(it, pkObject);
   Arrange();
 }
 
-void QdBreakableObjectGroupMan::Group::RemoveObject(IBreakablePiece* pkPiece) {
-  if (m_kPieces.empty()) return;
-  m_kPieces.remove(pkPiece);
+void QdBreakableObjectGroupMan::Group::RemoveObject(IBreakableObject* pkObject) {
+  if (m_kObjects.empty()) return;
+  m_kObjects.remove(pkObject);
   Arrange();
 }
 
 // Only while a world is loaded (it installs the ground probe).
 void QdBreakableObjectGroupMan::Group::Arrange() {
   const GroundProbe pfnProbe = QdBreakableObjectGroupMan::GetGroundProbe();
-  if (pfnProbe == nullptr || m_kPieces.empty()) return;
-  const NiPoint3 kFirst = m_kPieces.front()->GetPos();
+  if (pfnProbe == nullptr || m_kObjects.empty()) return;
+  const NiPoint3 kFirst = m_kObjects.front()->GetPos();
   NiPoint3 kSlot = pfnProbe(kFirst, kProbeDistance);
   if (kSlot == NiPoint3(-1.0f, -1.0f, -1.0f)) kSlot = kFirst;
   kSlot.z += kSlotLift;
-  for (IBreakablePiece* pkPiece : m_kPieces) {
-    NiPoint3 kPos = pkPiece->GetPos();
+  for (IBreakableObject* pkObject : m_kObjects) {
+    NiPoint3 kPos = pkObject->GetPos();
     if (kPos != kSlot) {
       const bool bAbove = kPos.z > kSlot.z;
       kPos.x = kSlot.x;
       kPos.y = kSlot.y;
-      pkPiece->SetPosition(kPos);
+      pkObject->SetPosition(kPos);
       if (bAbove) {
-        pkPiece->ReserveTransitAction("a_breakable_object_pulldown", kSlot);
+        pkObject->ReserveTransitAction("a_breakable_object_pulldown", kSlot);
       } else {
-        pkPiece->ReserveTransitAction("a_idle", kSlot);
-        pkPiece->SetPosition(kSlot);
+        pkObject->ReserveTransitAction("a_idle", kSlot);
+        pkObject->SetPosition(kSlot);
       }
     }
-    kSlot.z += pkPiece->GetStackHeight() * pkPiece->GetRootScale();
+    kSlot.z += pkObject->GetStackHeight() * pkObject->GetRootScale();
   }
 }

@@ -10,7 +10,7 @@
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
-class IBreakablePiece;
+class IBreakableObject;
 
 class QdBreakableObjectGroupMan {
  public:
@@ -20,15 +20,15 @@ class QdBreakableObjectGroupMan {
 
     // After the pieces of a lower or equal index; then the column is lined
     // up again.
-    void AddObject(IBreakablePiece* pkPiece);
-    void RemoveObject(IBreakablePiece* pkPiece);
+    void AddObject(IBreakableObject* pkObject);
+    void RemoveObject(IBreakableObject* pkObject);
     void Arrange();
-    const std::list<IBreakablePiece*>& GetPieces() const { return m_kPieces; }
+    const std::list<IBreakableObject*>& GetObjects() const { return m_kObjects; }
     const Kt::GUID& GetGuid() const { return m_kGuid; }
 
    private:
     Kt::GUID m_kGuid;
-    std::list<IBreakablePiece*> m_kPieces;
+    std::list<IBreakableObject*> m_kObjects;
   };
 
   // The ground straight below a point within the distance: (-1, -1, -1)

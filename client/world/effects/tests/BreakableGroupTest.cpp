@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "client/world/effects/IBreakablePiece.h"
+#include "client/world/effects/IBreakableObject.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 
 namespace {
 
-class TestPiece : public IBreakablePiece {
+class TestPiece : public IBreakableObject {
  public:
   TestPiece(int32_t iIndex, float fHeight, const NiPoint3& kPos) : m_iIndex(iIndex), m_fHeight(fHeight), m_kPos(kPos) {}
   int32_t GetStackIndex() const override { return m_iIndex; }
@@ -52,9 +52,9 @@ TEST_F(BreakableGroupTest, PiecesAreOrderedByTheirStackIndex) {
   TestPiece kOne(1, 10.0f, NiPoint3(0, 0, 0));
   TestPiece kTwo(2, 10.0f, NiPoint3(0, 0, 0));
   TestPiece kOtherTwo(2, 10.0f, NiPoint3(0, 0, 0));
-  for (TestPiece* pkPiece : {&kThree, &kOne, &kTwo, &kOtherTwo}) pkGroup->AddObject(pkPiece);
-  std::vector<const IBreakablePiece*> kOrder(pkGroup->GetPieces().begin(), pkGroup->GetPieces().end());
-  EXPECT_EQ(kOrder, (std::vector<const IBreakablePiece*>{&kOne, &kTwo, &kOtherTwo, &kThree}));
+  for (TestPiece* pkObject : {&kThree, &kOne, &kTwo, &kOtherTwo}) pkGroup->AddObject(pkObject);
+  std::vector<const IBreakableObject*> kOrder(pkGroup->GetObjects().begin(), pkGroup->GetObjects().end());
+  EXPECT_EQ(kOrder, (std::vector<const IBreakableObject*>{&kOne, &kTwo, &kOtherTwo, &kThree}));
 }
 
 TEST_F(BreakableGroupTest, TheColumnStandsOnTheGroundUnderTheFirstPiece) {

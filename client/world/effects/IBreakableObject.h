@@ -6,9 +6,9 @@
 
 #include "engine/system/NiPoint3.h"
 
-class IBreakablePiece {
+class IBreakableObject {
  public:
-  virtual ~IBreakablePiece() = default;
+  virtual ~IBreakableObject() = default;
 
   virtual int32_t GetStackIndex() const = 0;
   virtual float GetStackHeight() const = 0;
