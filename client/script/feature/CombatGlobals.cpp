@@ -71,7 +71,8 @@ float CombatGlobals::GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget,
 }
 
 int32_t CombatGlobals::GetRandomItemNo(int32_t, int32_t k, int32_t p) {
-  if (p < 0 || p >= 32 || k < 0) return 0;
+  // k bounded first: p * 2 + k must not wrap.
+  if (p < 0 || p >= 32 || k < 0 || k >= kRandomItemLists) return 0;
   const int32_t iList = p * 2 + k;
   if (iList >= kRandomItemLists) return 0;
   RandomItemCache& kCache = RandomItems();

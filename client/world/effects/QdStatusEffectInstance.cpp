@@ -37,6 +37,8 @@ constexpr uint32_t kWhiteOutLife = 100000;
 // Draws allowed per sprite before the white-out gives up on a screen whose
 // free ring is too thin to hit.
 constexpr int32_t kWhiteOutTriesPerSprite = 1000;
+// The count comes from data: more sprites than this would only stall the frame.
+constexpr int64_t kMaxWhiteOutSprites = 2048;
 constexpr uint32_t kActionOptionNotShift = 0x2000000;
 
 IStatusEffectActor* ActorOf(IStatusEffectPilot* pkPilot) { return pkPilot != nullptr ? pkPilot->GetActor() : nullptr; }
@@ -313,8 +315,9 @@ void QdStatusEffectInstance::StartWhiteOut(IStatusEffectPilot* pkPilot) {
   if (iFarX * iFarX + iFarY * iFarY < iClear2) return;
   const auto itBase = m_pkDefinition->GetAbils().find(kAbilWhiteOutCount);
   const int32_t iBase = itBase != m_pkDefinition->GetAbils().end() ? itBase->second : kDefaultWhiteOutCount;
-  const int32_t iCount = (iWidth + iHeight - 1792) / 3 + iBase;
-  int64_t iTriesLeft = static_cast<int64_t>(std::max(iCount, 0)) * kWhiteOutTriesPerSprite;
+  const int32_t iCount = static_cast<int32_t>(
+      std::clamp((static_cast<int64_t>(iWidth) + iHeight - 1792) / 3 + iBase, int64_t{0}, kMaxWhiteOutSprites));
+  int64_t iTriesLeft = static_cast<int64_t>(iCount) * kWhiteOutTriesPerSprite;
   for (int32_t i = 0; i < iCount && iTriesLeft > 0; --iTriesLeft) {
     const int32_t x = Kt::RandomBelow(iWidth);
     const int32_t y = Kt::RandomBelow(iHeight);

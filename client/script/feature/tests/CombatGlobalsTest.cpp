@@ -55,6 +55,7 @@ TEST_F(CombatGlobalsTest, RandomItemsComeFromListsMadeOnce) {
   ItemDefs().Clear();
   EXPECT_TRUE(Is("({[101] = true, [102] = true})[GetRandomItemNo(0, 1, 3)]")) << "the list stays";
   EXPECT_TRUE(Is("GetRandomItemNo(0, 1, 4) == 0")) << "a new list sees the definitions of now";
+  EXPECT_TRUE(Is("GetRandomItemNo(0, 2147483647, 1) == 0")) << "p * 2 + k would wrap";
   EXPECT_TRUE(Is("GetRandomItemNo(0, 0, 9) == 0"));
   for (const char* pcPair : {"1, 32", "1, 40", "0, -1", "-1, 3", "2, 39"})
     EXPECT_TRUE(Is(std::string("GetRandomItemNo(0, ") + pcPair + ") == 0")) << pcPair;

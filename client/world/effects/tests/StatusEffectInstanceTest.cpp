@@ -53,6 +53,7 @@ TEST_F(StatusEffectInstanceTest, WhiteOutSpritesAvoidTheCentreOfTheScreen) {
                          {1920, 1080, "", 632},
                          {1024, 768, R"(<ABIL TYPE="3998" VALUE="100"/>)", 100},
                          {200, 200, R"(<ABIL TYPE="3998" VALUE="500"/>)", 0},
+                         {1024, 768, R"(<ABIL TYPE="3998" VALUE="2147483647"/>)", 2048},
                          {0, 0, "", 0}};
   m_kWorld.m_pkMine = &m_kPilot;
   int iCase = 0;
