@@ -22,20 +22,6 @@ const char* const kParseFunction = "QdIWorldObjectBase::ParseXml";
 constexpr int32_t kNoModelAddUnitMode = 2;
 constexpr float kPi = 3.1415927f;
 
-const TiXmlElement* FirstChildElement(const TiXmlNode* pkNode) {
-  for (const TiXmlNode* pkChild = pkNode->FirstChild(); pkChild != nullptr; pkChild = pkChild->NextSibling()) {
-    if (pkChild->ToElement() != nullptr) return pkChild->ToElement();
-  }
-  return nullptr;
-}
-
-const TiXmlElement* NextElement(const TiXmlNode* pkNode) {
-  for (const TiXmlNode* pkNext = pkNode->NextSibling(); pkNext != nullptr; pkNext = pkNext->NextSibling()) {
-    if (pkNext->ToElement() != nullptr) return pkNext->ToElement();
-  }
-  return nullptr;
-}
-
 const char* Text(const TiXmlElement& kElement) { return kElement.GetText() != nullptr ? kElement.GetText() : ""; }
 
 // The rotation by the angle in degrees about the axis.
@@ -86,7 +72,7 @@ bool QdIWorldObjectBase::ParseElement(const TiXmlNode* pkNode, QdIWorldObject* p
   } else if (kTag == "EQUIP_ITEM" || kTag == "OWNER" || kTag == "TYPE") {
     // Default equipment belongs to actors, which read it themselves.
   } else if (kTag == "WORLD_EVENT_STATE_INFO") {
-    ParseWorldEventStateInfo(FirstChildElement(pkNode));
+    ParseWorldEventStateInfo(pkNode->FirstChildElement());
   } else {
     client::XmlError(kParseFunction, pkNode, "XmlParse: Incoreect Tag '%s'", kTag.c_str());
   }
@@ -99,7 +85,7 @@ bool QdIWorldObjectBase::ParseWorldObject(const TiXmlNode* pkNode, QdIWorldObjec
   } else if (!pkWorldObject->SetSubWorldObjectBase(this)) {
     return false;
   }
-  if (const TiXmlElement* pkChild = FirstChildElement(pkNode)) {
+  if (const TiXmlElement* pkChild = pkNode->FirstChildElement()) {
     if (!ParseXml(pkChild, pkWorldObject, bSub)) return false;
   }
   AttachCameraAnimations();
@@ -164,7 +150,7 @@ void QdIWorldObjectBase::ParseScript(const TiXmlNode* pkNode) {
   for (const TiXmlAttribute* pkAttr = kElement.FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
     if (std::strcmp(pkAttr->Name(), "SRC") == 0) QdScripting::DoFile(pkAttr->Value());
   }
-  for (const TiXmlElement* pkItem = FirstChildElement(pkNode); pkItem != nullptr; pkItem = NextElement(pkItem)) {
+  for (const TiXmlElement* pkItem = pkNode->FirstChildElement(); pkItem != nullptr; pkItem = pkItem->NextSiblingElement()) {
     if (std::strcmp(pkItem->Value(), "ITEM") != 0) {
       client::Error(kParseFunction, "Unknown Tag : %s", pkItem->Value());
       continue;
@@ -211,8 +197,8 @@ void QdIWorldObjectBase::ParseEffect(const TiXmlNode* pkNode) {
 
 void QdIWorldObjectBase::ParseABV(const TiXmlNode* pkNode) {
   int32_t iIndex = 0;
-  for (const TiXmlElement* pkChild = FirstChildElement(pkNode); pkChild != nullptr && iIndex < kMaxABVShapes;
-       pkChild = NextElement(pkChild), ++iIndex) {
+  for (const TiXmlElement* pkChild = pkNode->FirstChildElement(); pkChild != nullptr && iIndex < kMaxABVShapes;
+       pkChild = pkChild->NextSiblingElement(), ++iIndex) {
     stABVShape& kShape = m_akABVShapes[iIndex];
     const std::string kTag = pkChild->Value();
     if (kTag == "CAPSULE") kShape.iType = ABV_CAPSULE;

@@ -15,6 +15,7 @@
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiLogger.h"
+#include "engine/system/NiStricmp.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "xui/base/CXUI_Globals.h"
 
@@ -28,13 +29,6 @@ constexpr float kDofFilterTaps[12][2] = {
     {-0.326212f, -0.40581f}, {-0.840144f, -0.07358f}, {-0.695914f, 0.457137f}, {-0.203345f, 0.620716f},
     {0.96234f, -0.194983f},  {0.473434f, -0.480026f}, {0.519456f, 0.767022f},  {0.185461f, -0.893124f},
     {0.507431f, 0.064425f},  {0.89642f, 0.412458f},   {-0.32194f, -0.932615f}, {-0.791559f, -0.59771f}};
-
-bool SameName(const char* pcA, const char* pcB) {
-  for (; *pcA != '\0' && *pcB != '\0'; ++pcA, ++pcB) {
-    if (std::tolower(static_cast<unsigned char>(*pcA)) != std::tolower(static_cast<unsigned char>(*pcB))) return false;
-  }
-  return *pcA == *pcB;
-}
 
 NiTexture::FormatPrefs DofPrefs(uint32_t uiLayout, uint32_t uiAlpha) {
   NiTexture::FormatPrefs kPrefs;
@@ -85,7 +79,7 @@ void QdDepthOfField::SetParameter(const char* pcName, float fValue) {
                                           {"SceneRange", &QdDepthOfField::m_fSceneRange}};
   if (pcName == nullptr) return;
   for (const Parameter& kParameter : kParameters) {
-    if (SameName(pcName, kParameter.pcName)) this->*kParameter.pfField = fValue;
+    if (NiStricmp(pcName, kParameter.pcName) == 0) this->*kParameter.pfField = fValue;
   }
 }
 
