@@ -157,7 +157,10 @@ float SegmentBox(const NiSegment& kSegment, const NiBox& kBox, float& fR, float&
     }
   }
   afBreak[iBreaks++] = 1.0f;
-  std::sort(afBreak, afBreak + iBreaks);
+  // At most eight: sorted in place (std::sort's unrolled insertion pass
+  // reads as if past the array to g++'s bounds check).
+  for (int i = 1; i < iBreaks; ++i)
+    for (int j = i; j > 0 && afBreak[j - 1] > afBreak[j]; --j) std::swap(afBreak[j - 1], afBreak[j]);
 
   Best kBest;
   float fCandidate;

@@ -73,7 +73,7 @@ void Emit(int channel, const char* format, va_list args) {
 
 }  // namespace
 
-NiLogger::NiLogger(int channel, const char* format, ...) : m_iChannel(channel) {
+NiLogger::NiLogger(int channel, const char* format, ...) {
   if (format == nullptr || !IsChannelEnabled(channel)) return;
   va_list args;
   va_start(args, format);
@@ -81,7 +81,7 @@ NiLogger::NiLogger(int channel, const char* format, ...) : m_iChannel(channel) {
   va_end(args);
 }
 
-NiLogger::NiLogger(const char* format, ...) : m_iChannel(0) {
+NiLogger::NiLogger(const char* format, ...) {
   if (format == nullptr || !IsChannelEnabled(0)) return;
   va_list args;
   va_start(args, format);
@@ -89,7 +89,7 @@ NiLogger::NiLogger(const char* format, ...) : m_iChannel(0) {
   va_end(args);
 }
 
-NiLogger::NiLogger(LogFile file, const char* format, ...) : m_iChannel(FILE_CHANNEL) {
+NiLogger::NiLogger(LogFile file, const char* format, ...) {
   SetOutputToLogFile(FILE_CHANNEL, file.index);
   if (format == nullptr) return;
   va_list args;

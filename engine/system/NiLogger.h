@@ -39,7 +39,4 @@ class NiLogger {
   static void CloseAllLogFiles();
   static void FlushAllLogFiles();
   static int GetOpenLogFileCount();
-
- private:
-  int m_iChannel;
 };

@@ -23,10 +23,6 @@ constexpr uint32_t kHdrLayoutHalfFloat = 13;
 constexpr uint32_t kHdrLayoutFloat = 9;
 constexpr int kHdrDebugQuads = 11;
 
-void SetHdrConstant(const char* pcName, uint32_t uiSize, const void* pvData) {
-  NiShaderFactory::SetGlobalValue(NiFixedString(pcName), uiSize, pvData);
-}
-
 NiTexturingProperty* TexturingOf(NiScreenElements* pkQuad) {
   return pkQuad ? static_cast<NiTexturingProperty*>(pkQuad->FindProperty(NiProperty::TEXTURING)) : nullptr;
 }
@@ -68,9 +64,10 @@ void HDRScene::ComputeLuminanceSampleOffsets(uint32_t uiWidth, uint32_t uiHeight
     for (int y = -1; y <= 1; ++y) akOffsets[i++] = NiPoint2(static_cast<float>(x) * fU, static_cast<float>(y) * fV);
 }
 
-void HDRScene::SetSampleConstants(const NiPoint2 akOffsets[SAMPLES], const NiColorA* pkWeights) {
-  SetHdrConstant("gakSampleOffsets", SAMPLES * sizeof(NiPoint2), akOffsets);
-  if (pkWeights) SetHdrConstant("gakSampleWeights", SAMPLES * sizeof(NiColorA), pkWeights);
+void HDRScene::SetSampleConstants(const HDRTarget::Samples& kSamples) {
+  NiShaderFactory::SetGlobalValue(m_kOffsetsName, SAMPLES * sizeof(NiPoint2), kSamples.akOffsets);
+  if (kSamples.bWeights)
+    NiShaderFactory::SetGlobalValue(m_kWeightsName, SAMPLES * sizeof(NiColorA), kSamples.akWeights);
 }
 
 bool HDRScene::CreateEffect() {
@@ -85,6 +82,10 @@ bool HDRScene::CreateEffect() {
     DestroyEffect();
     return false;
   }
+  ComputePassSamples();
+  m_kOffsetsName = "gakSampleOffsets";
+  m_kWeightsName = "gakSampleWeights";
+  m_kElapsedTimeName = "gfElapsedTime";
   m_spDebugLumMaterial = CreateShaderMaterial("HDRScene_DebugLum");
   m_spDebugLumLogMaterial = CreateShaderMaterial("HDRScene_DebugLumLog");
   m_spPassThroughMaterial = CreateShaderMaterial("MRT_PassThrough");
@@ -112,6 +113,51 @@ bool HDRScene::CreateTargets() {
          CreateTarget(W / 8, H / 8, uiBloomLayout, m_akBloom[0]) &&
          CreateTarget(W / 8 + 2, H / 8 + 2, uiBloomLayout, m_akBloom[1]) &&
          CreateTarget(W / 8 + 2, H / 8 + 2, uiBloomLayout, m_akBloom[2]);
+}
+
+namespace {
+
+HDRScene::HDRTarget::Samples& SamplesOf(HDRScene::HDRTarget& kTarget) {
+  if (!kTarget.m_pkSamples) kTarget.m_pkSamples = std::make_unique<HDRScene::HDRTarget::Samples>();
+  return *kTarget.m_pkSamples;
+}
+
+}  // namespace
+
+// The luminance chain shrinks the quarter scene 4x4 at a time; the bloom
+// blurs the bright pass, halves it, blurs again and spreads it along each
+// axis.
+void HDRScene::ComputePassSamples() {
+  ComputeDownScale4x4Offsets(m_uiWidth, m_uiHeight, SamplesOf(m_kSceneQuarter).akOffsets);
+  NiRenderTargetGroup* pkLargest = m_akLuminance[3].m_spTarget;
+  ComputeLuminanceSampleOffsets(pkLargest->GetWidth(0), pkLargest->GetHeight(0),
+                                SamplesOf(m_akLuminance[3]).akOffsets);
+  for (int i = 2; i >= 0; --i) {
+    NiRenderTargetGroup* pkSource = m_akLuminance[i + 1].m_spTarget;
+    ComputeDownScale4x4Offsets(pkSource->GetWidth(0), pkSource->GetHeight(0), SamplesOf(m_akLuminance[i]).akOffsets);
+  }
+  const NiRenderedTexture& kBright = *m_kBrightPass.m_spTexture;
+  HDRTarget::Samples& kBrightBlur = SamplesOf(m_kBrightPassBlur);
+  BloomKernel::ComputeGaussBlur5x5Kernel(kBright.GetWidth(), kBright.GetHeight(), kBrightBlur.akOffsets,
+                                         kBrightBlur.akWeights, 1.0f);
+  kBrightBlur.bWeights = true;
+  ComputeDownScale2x2Offsets(kBright.GetWidth(), kBright.GetHeight(), SamplesOf(m_kBloomSource).akOffsets);
+  const NiRenderedTexture& kSource = *m_kBloomSource.m_spTexture;
+  HDRTarget::Samples& kSourceBlur = SamplesOf(m_akBloom[2]);
+  BloomKernel::ComputeGaussBlur5x5Kernel(kSource.GetWidth(), kSource.GetHeight(), kSourceBlur.akOffsets,
+                                         kSourceBlur.akWeights, 1.0f);
+  kSourceBlur.bWeights = true;
+  for (int i = 1; i >= 0; --i) {
+    NiRenderTargetGroup* pkGroup = m_akBloom[i + 1].m_spTarget;
+    const bool bHorizontal = i == 1;
+    float afOffsets[15];
+    HDRTarget::Samples& kSamples = SamplesOf(m_akBloom[i]);
+    BloomKernel::ComputeBloomKernel(bHorizontal ? pkGroup->GetWidth(0) : pkGroup->GetHeight(0), afOffsets,
+                                    kSamples.akWeights, 3.0f, 2.0f);
+    for (int t = 0; t < 15; ++t)
+      kSamples.akOffsets[t] = bHorizontal ? NiPoint2(afOffsets[t], 0.0f) : NiPoint2(0.0f, afOffsets[t]);
+    kSamples.bWeights = true;
+  }
 }
 
 bool HDRScene::CreateTarget(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiLayout, HDRTarget& kTarget) {
@@ -252,6 +298,7 @@ void HDRScene::ReleaseTarget(HDRTarget& kTarget) {
   kTarget.m_spTexture = nullptr;
   kTarget.m_spTarget = nullptr;
   kTarget.m_spQuad = nullptr;
+  kTarget.m_pkSamples.reset();
 }
 
 void HDRScene::DestroyEffect() {
@@ -269,6 +316,7 @@ void HDRScene::DestroyEffect() {
 
 void HDRScene::DrawPass(QdRenderer& kRenderer, HDRTarget& kTarget) {
   if (!kTarget.m_spTarget || !kTarget.m_spQuad) return;
+  if (kTarget.m_pkSamples) SetSampleConstants(*kTarget.m_pkSamples);
   kRenderer.BeginUsingRenderTargetGroup(kTarget.m_spTarget, kHdrClearAll);
   kRenderer.SetScreenSpaceCameraData(nullptr);
   IDirect3DDevice9* pkDevice = m_pkRenderer->GetD3DDevice();
@@ -303,7 +351,7 @@ void HDRScene::RenderFrame(float fFrameTime, QdRenderer* pkRenderer, NiRenderTar
   } else if (m_bAdaptation) {
     std::swap(m_pkAdaptedCurrent, m_pkAdaptedPrevious);
     // The frame time is already the time since the last frame.
-    SetHdrConstant("gfElapsedTime", sizeof(fFrameTime), &fFrameTime);
+    NiShaderFactory::SetGlobalValue(m_kElapsedTimeName, sizeof(fFrameTime), &fFrameTime);
     DrawPass(*pkRenderer, *m_pkAdaptedCurrent);
   }
   // The passes that read the adapted luminance follow the role swap.
@@ -319,20 +367,8 @@ void HDRScene::RenderFrame(float fFrameTime, QdRenderer* pkRenderer, NiRenderTar
 }
 
 void HDRScene::MeasureLuminance(QdRenderer& kRenderer) {
-  NiPoint2 akOffsets[SAMPLES] = {};
-  ComputeDownScale4x4Offsets(m_uiWidth, m_uiHeight, akOffsets);
-  SetSampleConstants(akOffsets, nullptr);
   DrawPass(kRenderer, m_kSceneQuarter);
-  NiRenderTargetGroup* pkLargest = m_akLuminance[3].m_spTarget;
-  ComputeLuminanceSampleOffsets(pkLargest->GetWidth(0), pkLargest->GetHeight(0), akOffsets);
-  SetSampleConstants(akOffsets, nullptr);
-  DrawPass(kRenderer, m_akLuminance[3]);
-  for (int i = 2; i >= 0; --i) {
-    NiRenderTargetGroup* pkSource = m_akLuminance[i + 1].m_spTarget;
-    ComputeDownScale4x4Offsets(pkSource->GetWidth(0), pkSource->GetHeight(0), akOffsets);
-    SetSampleConstants(akOffsets, nullptr);
-    DrawPass(kRenderer, m_akLuminance[i]);
-  }
+  for (int i = 3; i >= 0; --i) DrawPass(kRenderer, m_akLuminance[i]);
 }
 
 void HDRScene::SeedAdaptedLuminance(QdRenderer& kRenderer) {
@@ -354,31 +390,7 @@ void HDRScene::SeedAdaptedLuminance(QdRenderer& kRenderer) {
 
 void HDRScene::DrawBloom(QdRenderer& kRenderer) {
   DrawPass(kRenderer, m_kBrightPass);
-  NiPoint2 akOffsets[SAMPLES] = {};
-  NiColorA akWeights[SAMPLES] = {};
-  const NiRenderedTexture& kBright = *m_kBrightPass.m_spTexture;
-  BloomKernel::ComputeGaussBlur5x5Kernel(kBright.GetWidth(), kBright.GetHeight(), akOffsets, akWeights, 1.0f);
-  SetSampleConstants(akOffsets, akWeights);
   DrawPass(kRenderer, m_kBrightPassBlur);
-  ComputeDownScale2x2Offsets(kBright.GetWidth(), kBright.GetHeight(), akOffsets);
-  SetSampleConstants(akOffsets, nullptr);
   DrawPass(kRenderer, m_kBloomSource);
-  const NiRenderedTexture& kSource = *m_kBloomSource.m_spTexture;
-  BloomKernel::ComputeGaussBlur5x5Kernel(kSource.GetWidth(), kSource.GetHeight(), akOffsets, akWeights, 1.0f);
-  SetSampleConstants(akOffsets, akWeights);
-  DrawPass(kRenderer, m_akBloom[2]);
-  for (int i = 1; i >= 0; --i) {
-    NiRenderTargetGroup* pkGroup = m_akBloom[i + 1].m_spTarget;
-    const bool bHorizontal = i == 1;
-    float afOffsets[15];
-    NiColorA akBloomWeights[15];
-    BloomKernel::ComputeBloomKernel(bHorizontal ? pkGroup->GetWidth(0) : pkGroup->GetHeight(0), afOffsets,
-                                    akBloomWeights, 3.0f, 2.0f);
-    for (int t = 0; t < 15; ++t) {
-      akOffsets[t] = bHorizontal ? NiPoint2(afOffsets[t], 0.0f) : NiPoint2(0.0f, afOffsets[t]);
-      akWeights[t] = akBloomWeights[t];
-    }
-    SetSampleConstants(akOffsets, akWeights);
-    DrawPass(kRenderer, m_akBloom[i]);
-  }
+  for (int i = 2; i >= 0; --i) DrawPass(kRenderer, m_akBloom[i]);
 }

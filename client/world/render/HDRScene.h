@@ -4,7 +4,9 @@
 // are extracted and blurred into a bloom, and a final pass tone-maps scene,
 // bloom and adapted luminance into the output. The two adapted-luminance
 // targets swap roles every frame; the passes that read the adapted value are
-// given the current one every frame.
+// given the current one every frame. Each pass's sample offsets and weights
+// depend only on the target sizes, so they are worked out once with the
+// targets.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,13 +15,14 @@
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiScreenElements.h"
+#include "engine/system/NiColorA.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPoint2.h"
 #include "engine/system/NiPointer.h"
 
 class Ni2DBuffer;
-class NiColorA;
 class NiDX9Renderer;
 class NiMaterial;
-class NiPoint2;
 
 class HDRScene : public QdIPostProcessEffect {
  public:
@@ -31,10 +34,17 @@ class HDRScene : public QdIPostProcessEffect {
     struct ScissorRect {
       int32_t iLeft, iRight, iTop, iBottom;
     };
+    // The shader constants set before the pass; weights only where it blurs.
+    struct Samples {
+      NiPoint2 akOffsets[SAMPLES];
+      NiColorA akWeights[SAMPLES];
+      bool bWeights = false;
+    };
     NiPointer<NiRenderedTexture> m_spTexture;
     NiPointer<NiRenderTargetGroup> m_spTarget;
     NiPointer<NiScreenElements> m_spQuad;
     std::unique_ptr<ScissorRect> m_pkScissorRect;
+    std::unique_ptr<Samples> m_pkSamples;
   };
 
   HDRScene();
@@ -74,6 +84,7 @@ class HDRScene : public QdIPostProcessEffect {
 
  private:
   bool CreateTargets();
+  void ComputePassSamples();
   bool CreateTarget(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiLayout, HDRTarget& kTarget);
   bool CreatePassQuad(const HDRTarget& kSource, bool bInset, HDRTarget& kTarget, bool bBorder, NiMaterial* pkMaterial,
                       NiTexture* pkExtra0, NiTexture* pkExtra1);
@@ -84,7 +95,7 @@ class HDRScene : public QdIPostProcessEffect {
   void SeedAdaptedLuminance(QdRenderer& kRenderer);
   void MeasureLuminance(QdRenderer& kRenderer);
   void DrawBloom(QdRenderer& kRenderer);
-  static void SetSampleConstants(const NiPoint2 akOffsets[SAMPLES], const NiColorA* pkWeights);
+  void SetSampleConstants(const HDRTarget::Samples& kSamples);
   static void SetShaderMap(NiScreenElements* pkQuad, uint32_t uiIndex, NiTexture* pkTexture);
 
   NiDX9Renderer* m_pkRenderer = nullptr;
@@ -102,6 +113,9 @@ class HDRScene : public QdIPostProcessEffect {
   HDRTarget m_kBloomSource;
   HDRTarget m_akBloom[3];
   HDRTarget m_kFinal;
+  NiFixedString m_kOffsetsName;
+  NiFixedString m_kWeightsName;
+  NiFixedString m_kElapsedTimeName;
   NiPointer<NiMaterial> m_spDebugLumMaterial;
   NiPointer<NiMaterial> m_spDebugLumLogMaterial;
   NiPointer<NiMaterial> m_spPassThroughMaterial;
