@@ -4,6 +4,7 @@
 #include "client/actor/QdPilot.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 void DispatchPilot::Bind(QdPilot* pilot) {
@@ -13,12 +14,15 @@ void DispatchPilot::Bind(QdPilot* pilot) {
   m_kActor.Bind(actor, actor != nullptr ? this : nullptr);
   CUnit* unit = GetUnit();
   m_kPet.Bind(dynamic_cast<QdPet*>(unit));
+  m_kPlayer.Bind(dynamic_cast<QdPlayer*>(unit));
   m_kHome.Bind(dynamic_cast<QdMyHome*>(unit));
 }
 
 CUnit* DispatchPilot::GetUnit() { return m_pkPilot != nullptr ? m_pkPilot->GetUnit() : nullptr; }
 
 IDispatchActor* DispatchPilot::GetActor() { return m_kActor.Actor() != nullptr ? &m_kActor : nullptr; }
+
+IDispatchPlayer* DispatchPilot::GetPlayer() { return m_kPlayer.Player() != nullptr ? &m_kPlayer : nullptr; }
 
 IDispatchPet* DispatchPilot::GetPet() { return m_kPet.Pet() != nullptr ? &m_kPet : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "client/features/dispatch/DispatchActor.h"
 #include "client/features/dispatch/DispatchMyHome.h"
 #include "client/features/dispatch/DispatchPet.h"
+#include "client/features/dispatch/DispatchPlayer.h"
 #include "client/net/ports/IDispatchPilot.h"
 
 class QdPilot;
@@ -21,9 +22,9 @@ class DispatchPilot : public IDispatchPilot {
   const Kt::GUID& GetGuid() override { return m_kGuid; }
   CUnit* GetUnit() override;
   IDispatchActor* GetActor() override;
-  // Drop boxes and player records have no view of their own yet.
+  // Drop boxes have no view of their own yet.
   IDispatchDropBox* GetDropBox() override { return nullptr; }
-  IDispatchPlayer* GetPlayer() override { return nullptr; }
+  IDispatchPlayer* GetPlayer() override;
   IDispatchPet* GetPet() override;
   IDispatchMyHome* GetMyHome() override;
 
@@ -40,5 +41,6 @@ class DispatchPilot : public IDispatchPilot {
   Kt::GUID m_kGuid;
   DispatchActor m_kActor;
   DispatchPet m_kPet;
+  DispatchPlayer m_kPlayer;
   DispatchMyHome m_kHome;
 };

@@ -95,9 +95,13 @@ void DispatchRegistry::RemoveReservePilotUnit(const Kt::GUID& guid, const char* 
   QdPilotManUtil::RemoveReservePilotUnit(guid, caller, static_cast<uint32_t>(line));
 }
 
-// The player record keeps the premium services itself; the registry's copy
-// is filled when the record has a view here.
-void DispatchRegistry::SetPremiumInfo(IDispatchPlayer&) {}
+// The registry keeps a copy of the local player's premium record, which
+// scripts read the service number from.
+void DispatchRegistry::SetPremiumInfo(IDispatchPlayer& player) {
+  const auto* view = dynamic_cast<DispatchPlayer*>(&player);
+  if (view == nullptr || view->Player() == nullptr) return;
+  Pilots().SetPremiumRecord(DispatchPlayer::PremiumRecord(*view->Player()));
+}
 
 bool DispatchRegistry::HasWorld() { return IWorld::GetCurrent() != nullptr; }
 

@@ -17,6 +17,7 @@
 #include "client/net/ports/IDispatchMyHome.h"
 #include "client/net/ports/IDispatchPet.h"
 #include "client/net/ports/IDispatchPilot.h"
+#include "client/net/ports/IDispatchPlayer.h"
 #include "client/net/ports/SEventParam.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -205,6 +206,11 @@ TEST_F(DispatchRegistryTest, PetsAndHousesAreReachedThroughTheirOwnViews) {
 
   EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPet(), nullptr);
   EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetMyHome(), nullptr);
+
+  // A house is a kind of player unit; pets and monsters have no records.
+  EXPECT_NE(registry->FindPilot(PilotGuid(4))->GetPlayer(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(3))->GetPlayer(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPlayer(), nullptr);
 }
 
 TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
@@ -225,6 +231,10 @@ TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
   EXPECT_TRUE(registry->GetPlayerActor()->IsMyActor());
   EXPECT_TRUE(registry->IsMyPlayer(PilotGuid(4)));
   EXPECT_FALSE(registry->IsMyPlayer(PilotGuid(5)));
+  IDispatchPlayer* records = registry->GetPlayerPilot()->GetPlayer();
+  ASSERT_NE(records, nullptr);
+  records->SetGuildGuid(PilotGuid(6));
+  EXPECT_EQ(pilot->GetUnit()->GetGuildGuid(), PilotGuid(6));
 
   // Key locks: the first lock of a type locks, the last unlock frees.
   registry->LockPlayerInput(SEventParam(3, 0));
