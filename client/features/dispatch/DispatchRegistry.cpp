@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdJobSkillSaveIdxQueue.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/net/ports/SEventParam.h"
@@ -35,6 +36,10 @@ bool DispatchRegistry::FindPilotName(const Kt::GUID& guid, std::wstring& name) {
   if (pilot == nullptr) return false;
   name = pilot->GetName();
   return true;
+}
+
+bool DispatchRegistry::GetJobSkillGuideName(int32_t guideNo, std::wstring& name) {
+  return GetJobSkillSaveIdxBookName(guideNo, name);
 }
 
 void DispatchRegistry::LockPlayerInput(const SEventParam& event) { Pilots().LockPlayerInput(LockOf(event)); }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -13,6 +14,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/premium/S_PST_QuestOnceMore.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "testing/Fixture.h"
 
@@ -227,6 +230,33 @@ TEST_F(DispatchPremiumTest, TheServiceItsDatesAndEntriesReachTheRegistrysCopy) {
   registry.SetPremiumInfo(view);
   EXPECT_EQ(Pilots().GetPremiumServiceNo(), 0);
   EXPECT_EQ(view.GetPremiumRemainTime(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DispatchGuideName, AGuideIsNamedAfterTheBookItemOfItsSaveIndex) {
+  TiXmlDocument document;
+  document.Parse("<TEXT ID=\"777001\" Text=\"Book of Ores\"/>");
+  CTableDataManager& tablesNow = Kt::TSingleton<CTableDataManager>::Instance();
+  tablesNow.ParseDefStringNode(document.FirstChild());
+  DefTables tables;
+  tagTblDefJobSkillSaveIdx row;
+  row.bookItemNo = 5001;
+  tabletest::At<186>(tables)[11] = row;
+  tagTblDefItem item;
+  item.m0[0] = 5001;
+  item.m0[1] = 777001;
+  tabletest::At<11>(tables)[tagTBL_KEY<int>(5001)] = item;
+  ASSERT_TRUE(tabletest::Fill(tablesNow, tables));
+
+  DispatchRegistry registry;
+  std::wstring name;
+  EXPECT_TRUE(registry.GetJobSkillGuideName(11, name));
+  EXPECT_EQ(name, L"Book of Ores");
+  EXPECT_FALSE(registry.GetJobSkillGuideName(12, name));
+  tablesNow.Clear();
 }
 
 }  // namespace
