@@ -6,6 +6,7 @@
 
 #include "base/text/GUID.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "client/features/dispatch/DispatchDropBox.h"
 #include "client/features/dispatch/DispatchMyHome.h"
 #include "client/features/dispatch/DispatchPet.h"
 #include "client/features/dispatch/DispatchPlayer.h"
@@ -22,8 +23,7 @@ class DispatchPilot : public IDispatchPilot {
   const Kt::GUID& GetGuid() override { return m_kGuid; }
   CUnit* GetUnit() override;
   IDispatchActor* GetActor() override;
-  // Drop boxes have no view of their own yet.
-  IDispatchDropBox* GetDropBox() override { return nullptr; }
+  IDispatchDropBox* GetDropBox() override;
   IDispatchPlayer* GetPlayer() override;
   IDispatchPet* GetPet() override;
   IDispatchMyHome* GetMyHome() override;
@@ -40,6 +40,7 @@ class DispatchPilot : public IDispatchPilot {
   QdPilot* m_pkPilot = nullptr;
   Kt::GUID m_kGuid;
   DispatchActor m_kActor;
+  DispatchDropBox m_kDropBox;
   DispatchPet m_kPet;
   DispatchPlayer m_kPlayer;
   DispatchMyHome m_kHome;

@@ -19,6 +19,7 @@
 #include "client/net/ports/IDispatchPilot.h"
 #include "client/net/ports/IDispatchPlayer.h"
 #include "client/net/ports/SEventParam.h"
+#include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -281,6 +282,31 @@ TEST_F(DispatchRegistryTest, AnAbilityNoticeReachesTheRegisteredUnitAndWaitsForA
   )"));
   EXPECT_TRUE(HandlePacket(12419, waiting));
   EXPECT_GE(pilots->GetReservedPacketTime(PilotGuid(8)), 0.0f);
+}
+
+TEST_F(DispatchRegistryTest, APickedUpBoxStartsItsCatchForTheLooter) {
+  ASSERT_TRUE(PacketDispatchReady());
+  Place(1, UT_PLAYER);
+  auto* boxPilot = new QdPilot;
+  boxPilot->SetUnit(Units().CreateUnit(UT_GROUNDBOX, PilotGuid(2)));
+  NiPointer<QdDropBox> box = new QdDropBox;
+  box->SetItemType(0);
+  boxPilot->SetWorldObject(box);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(pilots->InsertPilot(PilotGuid(2), boxPilot));
+  g_iUseAddUnitThread = 0;
+  world.accumTime = 42.5f;
+
+  Kt::Stream answer = Received(12369, vtest::HexBytes(R"(
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01  # the looter, pilot 1
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 02  # the box, pilot 2
+  )"));
+  EXPECT_TRUE(HandlePacket(12369, answer));
+  EXPECT_EQ(box->GetOwnerGuid(), PilotGuid(1));
+  EXPECT_EQ(box->GetBoxState(), QdDropBox::BOX_CATCH);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(2))->GetDropBox()->GetSoundId(), box->GetCatchSound());
+  EXPECT_EQ(registry->FindPilot(PilotGuid(1))->GetDropBox(), nullptr);
+  boxPilot->SetWorldObject(nullptr);
 }
 
 TEST(DispatchInstall, ThePortsReachTheProgramsRegistryWithoutAWorld) {
