@@ -2,7 +2,10 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/net/state/LocalPlayer.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -84,6 +87,14 @@ void DispatchActor::RefreshAppearance(bool flag) {
 void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) {
   auto* attackerActor = dynamic_cast<DispatchActor*>(attacker);
   m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
+}
+
+IDispatchActor* DispatchActor::GetMyPetActor() {
+  CUnit* unit = m_pkActor->GetUnit();
+  IDispatchRegistry* registry = Ports().registry;
+  if (unit == nullptr || registry == nullptr || !unit->IsUnitType(UT_PLAYER)) return nullptr;
+  const Kt::GUID pet = ActivePetGuid(*unit);
+  return pet.IsNotNull() ? registry->FindActor(pet) : nullptr;
 }
 
 void DispatchActor::UpdateName(const std::wstring& name) { m_pkActor->UpdateName(name); }

@@ -3,7 +3,7 @@
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
 // (numbers, chat balloons, status effects, item colours, the energy gauge,
-// the follow list, the sub-player and pet actors) is passed over here.
+// the follow list, the sub-player's actor) is passed over here.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -37,7 +37,8 @@ class DispatchActor : public IDispatchActor {
   void SetItemColor(int32_t, int32_t, bool) override {}
   void RefreshAppearance(bool flag) override;
   IDispatchActor* GetSubPlayerActor() override { return nullptr; }
-  IDispatchActor* GetMyPetActor() override { return nullptr; }
+  // A player's active pet (the pet item's GUID) as the registry finds it.
+  IDispatchActor* GetMyPetActor() override;
 
   void UpdateName(const std::wstring& name) override;
   void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;

@@ -25,6 +25,7 @@
 #include "client/world/objects/tests/FakeWorld.h"
 #include "engine/system/NiPointer.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -282,6 +283,24 @@ TEST_F(DispatchRegistryTest, AnAbilityNoticeReachesTheRegisteredUnitAndWaitsForA
   )"));
   EXPECT_TRUE(HandlePacket(12419, waiting));
   EXPECT_GE(pilots->GetReservedPacketTime(PilotGuid(8)), 0.0f);
+}
+
+TEST_F(DispatchRegistryTest, APlayersPetActorIsTheActorOfItsPetItem) {
+  QdPilot* player = Place(1, UT_PLAYER);
+  Place(9, UT_PET);
+  IDispatchActor* actor = registry->FindActor(PilotGuid(1));
+  ASSERT_NE(actor, nullptr);
+  EXPECT_EQ(actor->GetMyPetActor(), nullptr);
+
+  QdBase_Item petItem;
+  petItem.Guid(PilotGuid(9));
+  petItem.SetItemNo(3000);
+  petItem.SetCount(1);
+  ASSERT_EQ(player->GetUnit()->GetInven()->SetItemDirect(petItem, SItemPos(7, 26)), 0);
+  IDispatchActor* pet = actor->GetMyPetActor();
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->GetGuid(), PilotGuid(9));
+  EXPECT_EQ(pet->GetMyPetActor(), nullptr);  // a pet has no pet
 }
 
 TEST_F(DispatchRegistryTest, APickedUpBoxStartsItsCatchForTheLooter) {
