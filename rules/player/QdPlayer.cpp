@@ -129,6 +129,9 @@ void QdPlayer::Init() {
   m_kMacroCheck.Reset();
   m_byFlag6 = 0;
   m_byCoupleState = 0;
+  m_kRecommendTime = Kt::PackedTime();
+  m_uiRecommendPoints = 0;
+  m_kDatedRecord = Kt::TimeStamp();
 }
 
 void QdPlayer::ClearMoveRecords() {
@@ -387,6 +390,12 @@ bool QdPlayer::SetTextFlag(const std::wstring& text, uint8_t value) {
   const auto found = m_kTextFlags.find(text);
   if (found == m_kTextFlags.end()) return false;
   found->second = value;
+  return true;
+}
+
+bool QdPlayer::SetDatedRecord(uint32_t key, const Kt::TimeStamp& time) {
+  if (key != 1) return false;
+  m_kDatedRecord = time;
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "base/text/PackedTime.h"
 #include "base/text/SIndexGuid.h"
 #include "base/text/Stream.h"
+#include "base/text/TimeStamp.h"
 #include "rules/content/SPlayerFlagSet.h"
 #include "rules/defs/QdClassDefMgr.h"
 #include "rules/items/QdQuickInventory.h"
@@ -248,6 +249,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void CheckHyperMoveTime(uint32_t now);
   bool IsInHyperPos(const POINT3& pos, float range) const;
   const SHyperMoveState& GetHyperMove() const { return m_kHyperMove; }
+  // The authorisation of the hyper move the server granted and scripts read.
+  void SetHyperMoveGuid(const Kt::GUID& guid) { m_kHyperMove.kAuthGuid = guid; }
   // Null puts the system's generator back.
   static void SetGuidGenerator(GuidGenerator generator);
 
@@ -269,7 +272,11 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
 
   // Accessors.
   const SPlayerBasicInfo& GetBasicInfo() const { return m_kBasicInfo; }
+  void SetGuildGuid(const Kt::GUID& guid) { m_kBasicInfo.kGuildGuid = guid; }
   void SetCoupleGuid(const Kt::GUID& guid) { m_kBasicInfo.kCoupleGuid = guid; }
+  // The third relation GUID of the base record, beside guild and couple.
+  void SetPartnerGuid(const Kt::GUID& guid) { m_kBasicInfo.kGuid84 = guid; }
+  const Kt::GUID& GetPartnerGuid() const { return m_kBasicInfo.kGuid84; }
   uint8_t GetCoupleState() const override { return m_byCoupleState; }
   void SetCoupleState(uint8_t state) { m_byCoupleState = state; }
   bool HasPartyGuid() const { return m_kPartyGuid.IsNotNull(); }
@@ -354,6 +361,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // map goes to the player's own client (13534).
   void RaiseIntMapValue(int32_t key, int32_t value);
   const std::map<int32_t, int32_t>& GetIntMap() const { return m_kIntMap; }
+  // The whole map as the server sent it (13534).
+  void SetIntMap(const std::map<int32_t, int32_t>& values) { m_kIntMap = values; }
 
   bool FindGuidRecord(const Kt::GUID& guid, SPlayerGuidRecord& out) const;
   // False for a GUID held already, or when the record list is full.
@@ -405,6 +414,16 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   // IClockPlayer.
   int64_t GetPlayTime() const override { return QdPlayerPlayTime::GetPlayTime(); }
   bool FindRegisteredGuid(Kt::GUID& out) const override;
+
+  // Recommendations: when the player may recommend again and the points
+  // recommending others uses up.
+  const Kt::PackedTime& GetRecommendTime() const { return m_kRecommendTime; }
+  void SetRecommendTime(const Kt::PackedTime& time) { m_kRecommendTime = time; }
+  uint32_t GetRecommendPoints() const { return m_uiRecommendPoints; }
+  void SetRecommendPoints(uint32_t points) { m_uiRecommendPoints = points; }
+  // Only key 1 is kept; false for another key.
+  bool SetDatedRecord(uint32_t key, const Kt::TimeStamp& time);
+  const Kt::TimeStamp& GetDatedRecord() const { return m_kDatedRecord; }
 
   // The player extra record's values.
   uint8_t GetExtraByte1() const { return m_byExtra1; }
@@ -552,4 +571,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   uint16_t m_wExtraA = 0;
   uint16_t m_wExtraB = 0;
   uint16_t m_wExtraC = 0;
+  Kt::PackedTime m_kRecommendTime;
+  uint32_t m_uiRecommendPoints = 0;
+  Kt::TimeStamp m_kDatedRecord;
 };

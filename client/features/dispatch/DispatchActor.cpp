@@ -2,13 +2,26 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/net/state/LocalPlayer.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 POINT3 ToPoint(const NiPoint3& point) { return POINT3(point.x, point.y, point.z); }
+
+NiPointer<QdParticle> MakeParticle(const std::string& particle, float scale) {
+  return QdParticleMan::Instance().GetParticle(particle.c_str(), QdParticle::OPTION_SCALE, scale, false, true, 0.0f,
+                                               false, false, false);
+}
+
+// The sound slot of effect sounds.
+constexpr int32_t kSoundSlot = 0;
 
 }  // namespace
 
@@ -76,6 +89,14 @@ void DispatchActor::RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchAct
   m_pkActor->RefreshHPGaugeBar(oldHp, newHp, attackerActor != nullptr ? attackerActor->Actor() : nullptr, store);
 }
 
+IDispatchActor* DispatchActor::GetMyPetActor() {
+  CUnit* unit = m_pkActor->GetUnit();
+  IDispatchRegistry* registry = Ports().registry;
+  if (unit == nullptr || registry == nullptr || !unit->IsUnitType(UT_PLAYER)) return nullptr;
+  const Kt::GUID pet = ActivePetGuid(*unit);
+  return pet.IsNotNull() ? registry->FindActor(pet) : nullptr;
+}
+
 void DispatchActor::UpdateName(const std::wstring& name) { m_pkActor->UpdateName(name); }
 
 void DispatchActor::SetHide(bool hide) { m_pkActor->SetHide(hide); }
@@ -110,5 +131,20 @@ bool DispatchActor::TryMustChangeAction(const std::string& name) {
 }
 
 void DispatchActor::TransitAction(const std::string& name) { m_pkActor->ReserveTransitAction(name); }
+
+// A particle the actor does not take is freed here.
+bool DispatchActor::AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) {
+  NiPointer<QdParticle> made = MakeParticle(particle, scale);
+  return made != nullptr && m_pkActor->AttachTo(slot, node, made);
+}
+
+bool DispatchActor::AttachParticleToPoint(const std::string& particle, int32_t slot, const POINT3& point, float scale) {
+  NiPointer<QdParticle> made = MakeParticle(particle, scale);
+  return made != nullptr && m_pkActor->AttachToPoint(slot, NiPoint3(point.x, point.y, point.z), made);
+}
+
+void DispatchActor::AttachToSound(const std::string& sound, float volume, float nearDistance, float farDistance) {
+  m_pkActor->AttachToSound(kSoundSlot, sound.c_str(), volume, nearDistance, farDistance);
+}
 
 bool DispatchActor::IsNowFollowing() { return m_pkActor->IsNowFollowing(); }

@@ -1,8 +1,9 @@
 #pragma once
-// An actor as the packet cases see it, over the actor of a pilot. What the
-// actor does not show yet (numbers, balloons, effects, particles and
-// sounds, item colours, the energy gauge) is passed over here; a particle
-// is reported as not attached so the case lets it go.
+// An actor as the packet cases see it, over the actor of a pilot. Particles
+// come from the particle manager at the given scale and hang under their
+// slot; sounds play on the actor. What the actor does not show yet
+// (numbers, chat balloons, status effects, item colours, the energy gauge,
+// the follow list, the sub-player's actor) is passed over here.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -36,7 +37,8 @@ class DispatchActor : public IDispatchActor {
   void SetItemColor(int32_t, int32_t, bool) override {}
   void RefreshAppearance(bool flag) override;
   IDispatchActor* GetSubPlayerActor() override { return nullptr; }
-  IDispatchActor* GetMyPetActor() override { return nullptr; }
+  // A player's active pet (the pet item's GUID) as the registry finds it.
+  IDispatchActor* GetMyPetActor() override;
 
   void UpdateName(const std::wstring& name) override;
   void RefreshHPGaugeBar(int32_t oldHp, int32_t newHp, IDispatchActor* attacker, bool store) override;
@@ -57,9 +59,9 @@ class DispatchActor : public IDispatchActor {
 
   void AddEffect(int32_t, const Kt::GUID&, int32_t) override {}
   bool IsDieEffectApplied() override { return false; }
-  bool AttachParticle(const std::string&, int32_t, const std::string&, float) override { return false; }
-  bool AttachParticleToPoint(const std::string&, int32_t, const POINT3&, float) override { return false; }
-  void AttachToSound(const std::string&, float, float, float) override {}
+  bool AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) override;
+  bool AttachParticleToPoint(const std::string& particle, int32_t slot, const POINT3& point, float scale) override;
+  void AttachToSound(const std::string& sound, float volume, float nearDistance, float farDistance) override;
 
   void CutSkillCoolTime(int32_t rate) override;
   void RebuildCoolTimes() override;

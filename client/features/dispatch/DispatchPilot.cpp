@@ -2,8 +2,10 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/world/effects/QdDropBox.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
 void DispatchPilot::Bind(QdPilot* pilot) {
@@ -11,14 +13,20 @@ void DispatchPilot::Bind(QdPilot* pilot) {
   m_kGuid = pilot != nullptr ? pilot->GetGuid() : Kt::GUID();
   QdActor* actor = pilot != nullptr ? dynamic_cast<QdActor*>(pilot->GetWorldObject()) : nullptr;
   m_kActor.Bind(actor, actor != nullptr ? this : nullptr);
+  m_kDropBox.Bind(pilot != nullptr ? dynamic_cast<QdDropBox*>(pilot->GetWorldObject()) : nullptr);
   CUnit* unit = GetUnit();
   m_kPet.Bind(dynamic_cast<QdPet*>(unit));
+  m_kPlayer.Bind(dynamic_cast<QdPlayer*>(unit));
   m_kHome.Bind(dynamic_cast<QdMyHome*>(unit));
 }
 
 CUnit* DispatchPilot::GetUnit() { return m_pkPilot != nullptr ? m_pkPilot->GetUnit() : nullptr; }
 
 IDispatchActor* DispatchPilot::GetActor() { return m_kActor.Actor() != nullptr ? &m_kActor : nullptr; }
+
+IDispatchDropBox* DispatchPilot::GetDropBox() { return m_kDropBox.Box() != nullptr ? &m_kDropBox : nullptr; }
+
+IDispatchPlayer* DispatchPilot::GetPlayer() { return m_kPlayer.Player() != nullptr ? &m_kPlayer : nullptr; }
 
 IDispatchPet* DispatchPilot::GetPet() { return m_kPet.Pet() != nullptr ? &m_kPet : nullptr; }
 

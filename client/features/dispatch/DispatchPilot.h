@@ -6,8 +6,10 @@
 
 #include "base/text/GUID.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "client/features/dispatch/DispatchDropBox.h"
 #include "client/features/dispatch/DispatchMyHome.h"
 #include "client/features/dispatch/DispatchPet.h"
+#include "client/features/dispatch/DispatchPlayer.h"
 #include "client/net/ports/IDispatchPilot.h"
 
 class QdPilot;
@@ -21,9 +23,8 @@ class DispatchPilot : public IDispatchPilot {
   const Kt::GUID& GetGuid() override { return m_kGuid; }
   CUnit* GetUnit() override;
   IDispatchActor* GetActor() override;
-  // Drop boxes and player records have no view of their own yet.
-  IDispatchDropBox* GetDropBox() override { return nullptr; }
-  IDispatchPlayer* GetPlayer() override { return nullptr; }
+  IDispatchDropBox* GetDropBox() override;
+  IDispatchPlayer* GetPlayer() override;
   IDispatchPet* GetPet() override;
   IDispatchMyHome* GetMyHome() override;
 
@@ -39,6 +40,8 @@ class DispatchPilot : public IDispatchPilot {
   QdPilot* m_pkPilot = nullptr;
   Kt::GUID m_kGuid;
   DispatchActor m_kActor;
+  DispatchDropBox m_kDropBox;
   DispatchPet m_kPet;
+  DispatchPlayer m_kPlayer;
   DispatchMyHome m_kHome;
 };

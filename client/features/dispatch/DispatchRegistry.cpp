@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdJobSkillSaveIdxQueue.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/net/ports/SEventParam.h"
@@ -35,6 +36,10 @@ bool DispatchRegistry::FindPilotName(const Kt::GUID& guid, std::wstring& name) {
   if (pilot == nullptr) return false;
   name = pilot->GetName();
   return true;
+}
+
+bool DispatchRegistry::GetJobSkillGuideName(int32_t guideNo, std::wstring& name) {
+  return GetJobSkillSaveIdxBookName(guideNo, name);
 }
 
 void DispatchRegistry::LockPlayerInput(const SEventParam& event) { Pilots().LockPlayerInput(LockOf(event)); }
@@ -95,9 +100,13 @@ void DispatchRegistry::RemoveReservePilotUnit(const Kt::GUID& guid, const char* 
   QdPilotManUtil::RemoveReservePilotUnit(guid, caller, static_cast<uint32_t>(line));
 }
 
-// The player record keeps the premium services itself; the registry's copy
-// is filled when the record has a view here.
-void DispatchRegistry::SetPremiumInfo(IDispatchPlayer&) {}
+// The registry keeps a copy of the local player's premium record, which
+// scripts read the service number from.
+void DispatchRegistry::SetPremiumInfo(IDispatchPlayer& player) {
+  const auto* view = dynamic_cast<DispatchPlayer*>(&player);
+  if (view == nullptr || view->Player() == nullptr) return;
+  Pilots().SetPremiumRecord(DispatchPlayer::PremiumRecord(*view->Player()));
+}
 
 bool DispatchRegistry::HasWorld() { return IWorld::GetCurrent() != nullptr; }
 

@@ -21,8 +21,8 @@ class DispatchRegistry : public IDispatchRegistry {
   bool FindPilotName(const Kt::GUID& guid, std::wstring& name) override;
   void LockPlayerInput(const SEventParam& event) override;
   void UnlockPlayerInput(const SEventParam& event) override;
-  // No job-skill guide table is loaded.
-  bool GetJobSkillGuideName(int32_t, std::wstring&) override { return false; }
+  // A guide is named after the book item of its save index.
+  bool GetJobSkillGuideName(int32_t guideNo, std::wstring& name) override;
 
   IDispatchPilot* FindPilot(const Kt::GUID& guid) override;
   IDispatchActor* FindActor(const Kt::GUID& guid) override;

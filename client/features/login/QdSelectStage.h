@@ -143,6 +143,14 @@ class QdSelectStage {
   bool SendCreateCharacter();
   void OnCreateDefault() { SetSelectedActor(GetSpawnSlotCount() - 1); }
 
+  // The model views of the creation window, in their own file: a view made
+  // once per name with a form's size, the figure under creation put into
+  // it, and the view drawn over the form.
+  static void InitRenderModel(const std::string& kView, XUI::CXUI_Wnd* pkForm, bool bUpdate, bool bOrthographic);
+  // False without the figure's model or the view.
+  bool AddActorToView(const std::string& kView, const std::string& kName);
+  static void DrawRenderModel(const std::string& kView, XUI::CXUI_Wnd* pkForm);
+
   // Windows of the stage (cards, information, waiting list, deletion,
   // combine and rename), in their own files.
   int32_t SetCharCard(XUI::CXUI_Wnd* pkCard, const Kt::GUID& kGuid, const std::wstring* pkName);

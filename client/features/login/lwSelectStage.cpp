@@ -292,12 +292,17 @@ void lwSelectStage::GetRealmName(XUI::CXUI_Wnd* pkWnd) {
   if (m_pkStage) m_pkStage->GetRealmName(pkWnd);
 }
 
-// The UI scene's model views come with the UI render layer's binding.
-void lwSelectStage::InitRenderModel(const char*, XUI::CXUI_Wnd*, bool, bool) {}
+void lwSelectStage::InitRenderModel(const char* pcView, XUI::CXUI_Wnd* pkForm, bool bFirst, bool bSecond) {
+  if (m_pkStage && pcView) QdSelectStage::InitRenderModel(pcView, pkForm, bFirst, bSecond);
+}
 
-void lwSelectStage::DrawRenderModel(const char*, XUI::CXUI_Wnd*) {}
+void lwSelectStage::DrawRenderModel(const char* pcView, XUI::CXUI_Wnd* pkForm) {
+  if (m_pkStage && pcView) QdSelectStage::DrawRenderModel(pcView, pkForm);
+}
 
-void lwSelectStage::AddActor(const char*, const char*) {}
+void lwSelectStage::AddActor(const char* pcView, const char* pcActor) {
+  if (m_pkStage && pcView && pcActor) m_pkStage->AddActorToView(pcView, pcActor);
+}
 
 void lwSelectStage::CallDeleteCharacterUI() {
   if (m_pkStage) m_pkStage->CallDeleteCharacterUI(m_pkStage->GetSelectedActor());

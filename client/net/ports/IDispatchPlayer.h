@@ -48,7 +48,7 @@ class IDispatchPlayer {
 
   // Achievements (groups 1 to 6 for points).
   virtual void SetAchieved(uint32_t number) = 0;
-  // False when it was not achieved.
+  // False for a number outside the record.
   virtual bool ClearAchieved(uint32_t number) = 0;
   virtual void AddGroupPoints(uint32_t group, uint32_t points) = 0;
   virtual void SetNewMark(uint32_t number, bool flag) = 0;

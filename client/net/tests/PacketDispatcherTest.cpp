@@ -177,4 +177,25 @@ TEST_F(ProgramDispatchTest, CasesNeverOfferTheirTypesToTheChainWithoutAnyPort) {
   EXPECT_TRUE(FrameLog().empty()) << FrameLog().front();
 }
 
+// Action notices, direction updates and projectile notices are input for
+// the pilot registry: the remote manager hands them over as input when the
+// dispatcher answers false, so no case may take them, and the packet must
+// read whole again from behind its type.
+TEST_F(ProgramDispatchTest, ThePilotRegistrysPacketInputsAreLeftWhole) {
+  const PacketRouter& router = QdPacketDispatcher::Instance().Router();
+  for (uint16_t type : {uint16_t{81}, uint16_t{13112}, uint16_t{13117}}) {
+    EXPECT_EQ(router.Find(type), nullptr) << type;
+    EXPECT_FALSE(std::binary_search(HandledPacketTypes().begin(), HandledPacketTypes().end(), type)) << type;
+  }
+  const vtest::Bytes direction = vtest::HexBytes(R"(
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 05  # unit GUID
+    30                                               # direction 3 in the high nibble
+    E8 03 00 00                                      # term 1000
+    00 00 80 3F  00 00 00 40  00 00 40 40            # position (1, 2, 3)
+  )");
+  ASSERT_EQ(direction.size(), 33u);
+  EXPECT_FALSE(Dispatch(13117, direction));
+  EXPECT_EQ(ReadPosition(), 2u);
+}
+
 }  // namespace

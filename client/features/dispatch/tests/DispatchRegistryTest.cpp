@@ -17,12 +17,15 @@
 #include "client/net/ports/IDispatchMyHome.h"
 #include "client/net/ports/IDispatchPet.h"
 #include "client/net/ports/IDispatchPilot.h"
+#include "client/net/ports/IDispatchPlayer.h"
 #include "client/net/ports/SEventParam.h"
+#include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "engine/system/NiPointer.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -205,6 +208,11 @@ TEST_F(DispatchRegistryTest, PetsAndHousesAreReachedThroughTheirOwnViews) {
 
   EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPet(), nullptr);
   EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetMyHome(), nullptr);
+
+  // A house is a kind of player unit; pets and monsters have no records.
+  EXPECT_NE(registry->FindPilot(PilotGuid(4))->GetPlayer(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(3))->GetPlayer(), nullptr);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(5))->GetPlayer(), nullptr);
 }
 
 TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
@@ -225,6 +233,10 @@ TEST_F(DispatchRegistryTest, TheLocalPlayerIsTheRegistrysPlayer) {
   EXPECT_TRUE(registry->GetPlayerActor()->IsMyActor());
   EXPECT_TRUE(registry->IsMyPlayer(PilotGuid(4)));
   EXPECT_FALSE(registry->IsMyPlayer(PilotGuid(5)));
+  IDispatchPlayer* records = registry->GetPlayerPilot()->GetPlayer();
+  ASSERT_NE(records, nullptr);
+  records->SetGuildGuid(PilotGuid(6));
+  EXPECT_EQ(pilot->GetUnit()->GetGuildGuid(), PilotGuid(6));
 
   // Key locks: the first lock of a type locks, the last unlock frees.
   registry->LockPlayerInput(SEventParam(3, 0));
@@ -271,6 +283,49 @@ TEST_F(DispatchRegistryTest, AnAbilityNoticeReachesTheRegisteredUnitAndWaitsForA
   )"));
   EXPECT_TRUE(HandlePacket(12419, waiting));
   EXPECT_GE(pilots->GetReservedPacketTime(PilotGuid(8)), 0.0f);
+}
+
+TEST_F(DispatchRegistryTest, APlayersPetActorIsTheActorOfItsPetItem) {
+  QdPilot* player = Place(1, UT_PLAYER);
+  Place(9, UT_PET);
+  IDispatchActor* actor = registry->FindActor(PilotGuid(1));
+  ASSERT_NE(actor, nullptr);
+  EXPECT_EQ(actor->GetMyPetActor(), nullptr);
+
+  QdBase_Item petItem;
+  petItem.Guid(PilotGuid(9));
+  petItem.SetItemNo(3000);
+  petItem.SetCount(1);
+  ASSERT_EQ(player->GetUnit()->GetInven()->SetItemDirect(petItem, SItemPos(7, 26)), 0);
+  IDispatchActor* pet = actor->GetMyPetActor();
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(pet->GetGuid(), PilotGuid(9));
+  EXPECT_EQ(pet->GetMyPetActor(), nullptr);  // a pet has no pet
+}
+
+TEST_F(DispatchRegistryTest, APickedUpBoxStartsItsCatchForTheLooter) {
+  ASSERT_TRUE(PacketDispatchReady());
+  Place(1, UT_PLAYER);
+  auto* boxPilot = new QdPilot;
+  boxPilot->SetUnit(Units().CreateUnit(UT_GROUNDBOX, PilotGuid(2)));
+  NiPointer<QdDropBox> box = new QdDropBox;
+  box->SetItemType(0);
+  boxPilot->SetWorldObject(box);
+  g_iUseAddUnitThread = 1;
+  ASSERT_TRUE(pilots->InsertPilot(PilotGuid(2), boxPilot));
+  g_iUseAddUnitThread = 0;
+  world.accumTime = 42.5f;
+
+  Kt::Stream answer = Received(12369, vtest::HexBytes(R"(
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01  # the looter, pilot 1
+    00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 02  # the box, pilot 2
+  )"));
+  EXPECT_TRUE(HandlePacket(12369, answer));
+  EXPECT_EQ(box->GetOwnerGuid(), PilotGuid(1));
+  EXPECT_EQ(box->GetBoxState(), QdDropBox::BOX_CATCH);
+  EXPECT_EQ(registry->FindPilot(PilotGuid(2))->GetDropBox()->GetSoundId(), box->GetCatchSound());
+  EXPECT_EQ(registry->FindPilot(PilotGuid(1))->GetDropBox(), nullptr);
+  boxPilot->SetWorldObject(nullptr);
 }
 
 TEST(DispatchInstall, ThePortsReachTheProgramsRegistryWithoutAWorld) {

@@ -1,0 +1,57 @@
+#include "client/features/dispatch/DispatchWindows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/memory/TSingleton.h"
+#include "client/ui/AchievementLookups.h"
+#include "client/ui/QdAchieveNfyMgr.h"
+#include "client/uiscript/DefinitionTexts.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UITextBuilders.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/ItemNameText.h"
+#include "rules/items/ItemRarity.h"
+
+void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
+
+void DispatchWindows::RefreshInvSafeWnd() { RefreshInvSafeUI(); }
+
+void DispatchWindows::ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) {
+  const auto skillNo = static_cast<int32_t>(skill);
+  const int64_t reached = static_cast<int64_t>(UIScriptServices().JobSkillExperience(skillNo)) + experience;
+  NotifyJobSkillExp(&player, skillNo, static_cast<int32_t>(std::min<int64_t>(reached, INT32_MAX)));
+}
+
+void DispatchWindows::NotifyAchievement(uint32_t number) {
+  QdAchieveNfyMgr::Instance().PushPopup(static_cast<int32_t>(number));
+}
+
+bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& name) {
+  int32_t category = 0;
+  int32_t achievementNo = 0;
+  SAchievementDef def;
+  if (!QdAchieveNfyMgr::Instance().FindBySaveIndex(static_cast<int32_t>(number), category, achievementNo) ||
+      !FindAchievementDef(category, achievementNo, def)) {
+    return false;
+  }
+  std::wstring title = GetAchievementName(achievement::Number(def), achievement::NameText(def));
+  if (title.empty()) return false;
+  name = title;
+  return true;
+}
+
+void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
+
+bool DispatchWindows::MakeItemName(int32_t itemNo, const SEnchantInfo&, std::wstring& out) {
+  return GetItemNameFromTable(itemNo, out);
+}
+
+std::wstring DispatchWindows::BuildValueText(uint32_t value) { return ::BuildValueText(static_cast<int32_t>(value)); }
+
+// Without the grade table only the seal marks give a grade.
+int32_t DispatchWindows::GetItemRarityGrade(const QdBase_Item& item) {
+  const CONT_DEF_ITEM_RARITY_GRADE* grades =
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GetTables().pkRarityGrade;
+  return ::GetItemRarityGrade(grades != nullptr ? *grades : CONT_DEF_ITEM_RARITY_GRADE(), item);
+}

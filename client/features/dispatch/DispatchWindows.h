@@ -1,0 +1,85 @@
+#pragma once
+// The windows the state handlers refresh or ask, bound to the window layer
+// where the window exists: the character information and safe windows,
+// the job-skill experience notice, the achievement notifier and titles,
+// item names, value texts and rarity grades. A window the client does not
+// have yet answers neutrally: a refresh does nothing, a question answers
+// false (or nothing), so the case goes on without it.
+#include "client/net/ports/IStateWindowPort.h"
+
+class DispatchWindows : public IStateWindowPort {
+ public:
+  void RefreshCharInfo() override;
+  void UpdateCharInfoView() override {}
+  void RefreshActorView(const std::wstring&, const Kt::GUID&) override {}
+  void InitActorView(const std::wstring&) override {}
+  void RefreshAchievementEntry(uint16_t) override {}
+  void CloseDeathWindows() override {}
+
+  void RefreshPetInfoWnd(const QdBase_Item&) override {}
+  void RefreshPetState(int32_t, int32_t) override {}
+  void SetPetName(const Kt::GUID&, const std::wstring&) override {}
+  bool FillPetInfoPanel(XUI::CXUI_Wnd*, const Kt::GUID&) override { return false; }
+  void ShowNoPetCover(bool) override {}
+  void ShowPetFeedResult(const QdBase_Item&, const QdBase_Item&, QdInventory&) override {}
+  void UpdatePetMpInfo(CUnit&, uint16_t, int32_t, int32_t) override {}
+  void RefreshPetSkillNotice(CUnit&) override {}
+  void StartPetUpgradeEffect() override {}
+  // The pet window keeps no copy of a pet's inventory: the packet stays unread.
+  void RecvPetInventoryForItem(Kt::Stream&, const Kt::GUID&) override {}
+
+  void RefreshItemMixWnd() override {}
+  void RefreshItemMixCreator() override {}
+  void RefreshPlusUpgradeUI(XUI::CXUI_Wnd*) override {}
+  void RefreshRarityUpgradeUI(XUI::CXUI_Wnd*) override {}
+  void RefreshItemSkillWnd() override {}
+  void RefreshInvSafeWnd() override;
+  void RefreshGemStore() override {}
+  void ReloadActiveStatus() override {}
+  void RefreshQuestEffectEvent() override {}
+  bool IsJobSkillWndOpen() override { return false; }
+  void RefreshJobSkillWnd() override {}
+  void RefreshJobSkillCreateSlots() override {}
+  // The experience is the gain: the notice compares the held expertness
+  // with the held one plus the gain.
+  void ShowJobSkillExpMessage(CUnit& player, uint32_t skill, uint32_t experience) override;
+  void RefreshBuffTime(int32_t, uint32_t) override {}
+  void ShowGetItemWnd(const std::wstring&, int32_t, int32_t, int32_t) override {}
+  void UpdateKillCounter(int32_t) override {}
+  void SetChainAttack(uint32_t, int32_t) override {}
+  void ShowEffectRemainTime() override {}
+  void SetDungeonPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
+  void SetConstellationPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
+  void RefreshConstellationEnter() override {}
+
+  void ActivateHelp(const std::wstring&, int32_t) override {}
+  // The achievement's pop-up joins the notifier's queue.
+  void NotifyAchievement(uint32_t number) override;
+  // The achievement of the save index, located by the notifier, and its name.
+  bool GetAchievementTitleName(uint32_t number, std::wstring& name) override;
+  void CheckNewAchieveNfy() override;
+  void CheckNewQuestNfy(bool, bool) override {}
+  void UpdateAccumulateCardUsing(const Kt::GUID&) override {}
+
+  bool EventQuestHasItem(int32_t) override { return false; }
+  void EventQuestUpdateTimer() override {}
+  void EventQuestReset() override {}
+  void EventQuestCloseMain() override {}
+  void EventQuestCloseResult() override {}
+  bool EventQuestIsActive() override { return false; }
+  // Without the event-quest window the state is not read.
+  void EventQuestReadState(Kt::Stream&) override {}
+  void EventQuestRefreshWindow() override {}
+  void EventQuestShowStart() override {}
+  void EventQuestFinish() override {}
+
+  void OpenCoinChanger() override {}
+  void ChangeShopViewGroup(int32_t) override {}
+  void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
+  // The item's name from the tables; the enchant block adds nothing yet.
+  bool MakeItemName(int32_t itemNo, const SEnchantInfo& enchant, std::wstring& out) override;
+  bool MakeMoneyText(int64_t, std::wstring&) override { return false; }
+  // The name of the map of that number.
+  std::wstring BuildValueText(uint32_t value) override;
+  int32_t GetItemRarityGrade(const QdBase_Item& item) override;
+};
