@@ -1,0 +1,58 @@
+#include "client/script/feature/ManagerGlobals.h"
+
+#include <atomic>
+
+#include "client/app/QdXmlLoader.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwBase.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/actions/IActionActor.h"
+
+namespace {
+
+std::atomic<bool> g_bMapMoving{false};
+
+void ReportTrigger(const lwTrigger& kTrigger, const lwActor& kActor, int32_t iCondition) {
+  if (kTrigger.Get() == nullptr || kActor.Get() == nullptr) return;
+  const NiPoint3 kPosition = kActor.Get()->GetPos();
+  QdWorldEventClientMgr::Get().CheckTriggerCondition(kTrigger.Get(), &kPosition, iCondition);
+}
+
+}  // namespace
+
+lua_tinker::Handle<QdIXmlObject> ManagerGlobals::CreateObject(const char* pcID) {
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  if (pkLoader == nullptr || pcID == nullptr) return {};
+  return {pkLoader->CreateObject(pcID)};
+}
+
+void ManagerGlobals::CallMapMove(bool bMoving) { g_bMapMoving = bMoving; }
+
+bool ManagerGlobals::IsMapMoving() { return g_bMapMoving; }
+
+void ManagerGlobals::OnTriggerEnter(lwTrigger kTrigger, lwActor kActor) {
+  ReportTrigger(kTrigger, kActor, QdWorldEventClientMgr::CONDITION_TRIGGER_ENTER);
+}
+
+void ManagerGlobals::OnTriggerAction(lwTrigger kTrigger, lwActor kActor) {
+  ReportTrigger(kTrigger, kActor, QdWorldEventClientMgr::CONDITION_TRIGGER_ACTION);
+}
+
+void ManagerGlobals::CallPlayTime(const char* pcFormID) { QdPlayTimeUI::Instance().CallPlayTime(pcFormID); }
+
+void ManagerGlobals::CallTimerToolTip(lwUIWnd kWindow) { QdPlayTimeUI::Instance().CallTimerToolTip(kWindow.GetWnd()); }
+
+bool ManagerGlobals::IsGroundItemBoxPickup() { return QdPlayTimeUI::Instance().IsGroundItemBoxPickup(); }
+
+void ManagerGlobals::InstallWorld() {
+  using lua_tinker::Body;
+  lwBase::SetBody("CreateObject", Body<&CreateObject>::Call);
+  lwBase::SetBody("CallMapMove", Body<&CallMapMove>::Call);
+  lwBase::SetBody("OnWorldEvent_PhysXTriggerEnter", Body<&OnTriggerEnter>::Call);
+  lwBase::SetBody("OnWorldEvent_PhysXTriggerAction", Body<&OnTriggerAction>::Call);
+  lwBase::SetBody("CallPlayTime", Body<&CallPlayTime>::Call);
+  lwBase::SetBody("CallTimerToolTip", Body<&CallTimerToolTip>::Call);
+  lwBase::SetBody("IsGroundItemBox_Pickup", Body<&IsGroundItemBoxPickup>::Call);
+  QdPlayTimeUI::Install();
+}

@@ -1,0 +1,94 @@
+// Base globals over the display, the world's events, the play-time display
+// and the skill options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/app/QdClientSwitches.h"
+#include "client/script/feature/ManagerGlobals.h"
+#include "client/script/feature/ScriptFeatures.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/skill/QdSkillOptionCommandKey.h"
+#include "client/world/skill/QdSkillOptionMan.h"
+#include "engine/scene/NiTypeRecord.h"
+
+namespace {
+
+class BreakRecorder : public QdUIScriptServices {
+ public:
+  void AddScreenBreak(float x, float y) override { breaks.push_back({x, y}); }
+
+  std::vector<std::pair<float, float>> breaks;
+};
+
+class WorldGlobalsTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallScriptFeatures();
+    ScriptFixture::SetUp();
+    QdSkillOptionMan::Instance().Create();
+  }
+  void TearDown() override {
+    QdSkillOptionMan::Instance().Release();
+    SetUIScriptServices(nullptr);
+    ClientSwitches().bOcclusionCulling = true;
+    ManagerGlobals::CallMapMove(false);
+    ScriptFixture::TearDown();
+  }
+
+  static int32_t CommandKey(uint32_t skill) {
+    auto* option = NiDynamicCast<QdSkillOptionCommandKey>(
+        QdSkillOptionMan::Instance().FindOption(skill, QdSkillOptionCommandKey::TYPE));
+    return option != nullptr ? option->GetCommandKey() : -1;
+  }
+};
+
+TEST_F(WorldGlobalsTest, OcclusionCullingIsASwitchTheCullerReads) {
+  Run("SetOcclusionCulling(false)");
+  EXPECT_FALSE(ClientSwitches().bOcclusionCulling);
+  Run("SetOcclusionCulling(true)");
+  EXPECT_TRUE(ClientSwitches().bOcclusionCulling);
+}
+
+TEST_F(WorldGlobalsTest, ACrackGoesToTheScreenAtTheGivenFraction) {
+  BreakRecorder recorder;
+  SetUIScriptServices(&recorder);
+  Run("AddNewBreak(0.25, 0.5)");
+  ASSERT_EQ(recorder.breaks.size(), 1u);
+  EXPECT_FLOAT_EQ(recorder.breaks[0].first, 0.25f);
+  EXPECT_FLOAT_EQ(recorder.breaks[0].second, 0.5f);
+}
+
+// The option's byte is the stored value; scripts read it as a switch.
+TEST_F(WorldGlobalsTest, SkillOptionsReadAsSwitchesOverTheCommandKey) {
+  EXPECT_TRUE(Is("GetSkillOption(7) == true"));
+  EXPECT_EQ(CommandKey(7), 1) << "a skill read once gets its default";
+  Run("SetSkillOption(7, false)");
+  EXPECT_EQ(CommandKey(7), 0);
+  EXPECT_TRUE(Is("GetSkillOption(7) == false"));
+  Run("SetSkillOption(7, 2)");
+  EXPECT_EQ(CommandKey(7), 2);
+  EXPECT_TRUE(Is("GetSkillOption(7) == true"));
+  Run("SetSkillOption(8, true)");
+  EXPECT_EQ(CommandKey(8), 1);
+}
+
+TEST_F(WorldGlobalsTest, MapMoveIsAProgramWideSwitch) {
+  Run("CallMapMove(true)");
+  EXPECT_TRUE(ManagerGlobals::IsMapMoving());
+  Run("CallMapMove(false)");
+  EXPECT_FALSE(ManagerGlobals::IsMapMoving());
+}
+
+// Without the object, the player or the world they change nothing.
+TEST_F(WorldGlobalsTest, EmptyValuesGiveNeutralResults) {
+  EXPECT_TRUE(Is("CreateObject(nil) == nil"));
+  EXPECT_TRUE(Is("CreateObject('') == nil"));
+  EXPECT_TRUE(Is("IsGroundItemBox_Pickup() == false"));
+  Run("CallPlayTime(nil) CallPlayTime('FRM_PLAYTIME') ActivateSnow(true, true) ToggleFullScreen(true)");
+  EXPECT_EQ(Alerts(), "");
+}
+
+}  // namespace
