@@ -45,6 +45,11 @@ struct ManagerGlobals {
   static void CallPlayTime(const char* pcFormID);
   static void CallTimerToolTip(lwUIWnd kWindow);
   static bool IsGroundItemBoxPickup();
+  // Background music through the sound manager.
+  static void PlayBgSound(int32_t iIndex);
+  static void StopBgSound();
+  static void LoadBgSound(const char* pcPath, float fVolume);
+  static bool PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t iUnused);
 
   static void Install();
   static void InstallWorld();

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "client/app/QdXmlLoader.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
@@ -45,6 +46,18 @@ void ManagerGlobals::CallTimerToolTip(lwUIWnd kWindow) { QdPlayTimeUI::Instance(
 
 bool ManagerGlobals::IsGroundItemBoxPickup() { return QdPlayTimeUI::Instance().IsGroundItemBoxPickup(); }
 
+void ManagerGlobals::PlayBgSound(int32_t iIndex) { QdSoundMan::Instance().PlayBgSound(iIndex); }
+
+void ManagerGlobals::StopBgSound() { QdSoundMan::Instance().StopBgSound(); }
+
+void ManagerGlobals::LoadBgSound(const char* pcPath, float fVolume) {
+  if (pcPath != nullptr) QdSoundMan::Instance().LoadBgSound(pcPath, fVolume);
+}
+
+bool ManagerGlobals::PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t) {
+  return pcPath != nullptr && QdSoundMan::Instance().PlayBgSoundByPath(pcPath, fVolume);
+}
+
 void ManagerGlobals::InstallWorld() {
   using lua_tinker::Body;
   lwBase::SetBody("CreateObject", Body<&CreateObject>::Call);
@@ -54,5 +67,9 @@ void ManagerGlobals::InstallWorld() {
   lwBase::SetBody("CallPlayTime", Body<&CallPlayTime>::Call);
   lwBase::SetBody("CallTimerToolTip", Body<&CallTimerToolTip>::Call);
   lwBase::SetBody("IsGroundItemBox_Pickup", Body<&IsGroundItemBoxPickup>::Call);
+  lwBase::SetBody("PlayBgSound", Body<&PlayBgSound>::Call);
+  lwBase::SetBody("StopBgSound", Body<&StopBgSound>::Call);
+  lwBase::SetBody("LoadBgSound", Body<&LoadBgSound>::Call);
+  lwBase::SetBody("PlayBgSoundByPath", Body<&PlayBgSoundByPath>::Call);
   QdPlayTimeUI::Install();
 }

@@ -8,6 +8,7 @@
 #include "client/app/QdClientSwitches.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/skill/QdSkillOptionCommandKey.h"
@@ -80,6 +81,18 @@ TEST_F(WorldGlobalsTest, MapMoveIsAProgramWideSwitch) {
   EXPECT_TRUE(ManagerGlobals::IsMapMoving());
   Run("CallMapMove(false)");
   EXPECT_FALSE(ManagerGlobals::IsMapMoving());
+}
+
+TEST_F(WorldGlobalsTest, BackgroundMusicGoesThroughTheSoundManager) {
+  QdSoundMan::Instance().Init({});
+  Run("LoadBgSound('bgm/a.ogg', 0.5) PlayBgSound(0) PlayBgSound(1) StopBgSound()");
+  EXPECT_TRUE(Is("PlayBgSoundByPath('bgm/b.ogg', 1.0, 0) == true"));
+  EXPECT_TRUE(Is("PlayBgSoundByPath(nil, 1.0, 0) == false"));
+  std::vector<QdSoundMan::Request::Kind> kinds;
+  for (const QdSoundMan::Request& request : QdSoundMan::Instance().TakeRequests()) kinds.push_back(request.kind);
+  using Kind = QdSoundMan::Request::Kind;
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::STOP_BG, Kind::PLAY_BG, Kind::STOP_BG, Kind::STOP_BG, Kind::PLAY_BG}));
+  QdSoundMan::Instance().Shutdown();
 }
 
 // Without the object, the player or the world they change nothing.
