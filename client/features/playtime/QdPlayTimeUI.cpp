@@ -10,6 +10,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr size_t kTextUnits = 260;
-constexpr int32_t kChatModeNotice = 11;
+constexpr uint8_t kChatModeNotice = 11;
 constexpr int32_t kLogChannel = 9;
 
 CUnit* PlayerUnit() {
@@ -52,7 +53,7 @@ void Replace(std::wstring& kText, const wchar_t* pcPlaceholder, const std::wstri
   ReplaceAll(kText, pcPlaceholder, Kt::vstring(kValue));
 }
 
-void AddWarning(const std::wstring& kText, int32_t iLevel) { UIScriptServices().AddWarnData(kText, iLevel, 0); }
+void AddWarning(const std::wstring& kText, int32_t iLevel) { AddWarnData(kText, iLevel, false); }
 
 bool IsWebAddress(std::wstring kAddress) {
   std::transform(kAddress.begin(), kAddress.end(), kAddress.begin(),
@@ -228,7 +229,7 @@ void QdPlayTimeUI::ShowWarning(const std::wstring& kText, int32_t iKind) {
   const bool bSecond = iKind == 1;
   const uint32_t uiFont = bSecond ? 0xFFFF2A2Fu : 0xFFFFF954u;
   const uint32_t uiOutline = 0xFF000000u;
-  UIScriptServices().AddChatLog(kText, kChatModeNotice);
+  AddChatLine(kChatModeNotice, kText);
   XUI::CXUI_Manager* pkManager = Windows();
   XUI::CXUI_Wnd* pkForm = pkManager != nullptr ? pkManager->Call(L"WarnOut_PlayerPlayTime", false, L"") : nullptr;
   if (pkForm == nullptr) return;

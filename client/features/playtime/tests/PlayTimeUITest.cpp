@@ -7,6 +7,9 @@
 #include "base/util/ClockService.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IActionPilot.h"
@@ -51,18 +54,33 @@ class PlayerRegistry : public IPilotRegistry {
   IActionPilot* pilot = nullptr;
 };
 
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// The program's quit and web opener.
 class RecordingServices : public QdUIScriptServices {
  public:
-  void PostQuit() override { calls.push_back("quit"); }
-  void OpenWebAddress(const std::wstring& address) override { calls.push_back("open " + MB(address)); }
-  void AddChatLog(const std::wstring& text, int32_t mode) override {
-    calls.push_back("chat " + MB(text) + " " + std::to_string(mode));
-  }
-  void AddWarnData(const std::wstring& text, int32_t level, int32_t) override {
-    calls.push_back("warn " + MB(text) + " " + std::to_string(level));
-  }
+  void PostQuit() override { Calls().push_back("quit"); }
+  void OpenWebAddress(const std::wstring& address) override { Calls().push_back("open " + MB(address)); }
+};
 
-  std::vector<std::string> calls;
+// The chat log and the warning lines.
+class RecordingReport : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
+    Calls().push_back("chat " + MB(text) + " " + std::to_string(log.ChatMode()));
+  }
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring& text, int32_t level, bool) override {
+    Calls().push_back("warn " + MB(text) + " " + std::to_string(level));
+  }
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
 };
 
 constexpr const char* kLayout = R"(<XUI>
@@ -83,6 +101,8 @@ class PlayTimeUITest : public xuitest::XuiTest {
       texts.SetText(number, L"T" + std::to_wstring(number));
     g_pkTT = &texts;
     SetUIScriptServices(&services);
+    Ports().report = &report;
+    Calls().clear();
     pilot.unit = &player;
     registry.pilot = &pilot;
     IPilotRegistry::SetCurrent(&registry);
@@ -91,6 +111,7 @@ class PlayTimeUITest : public xuitest::XuiTest {
   void TearDown() override {
     IPilotRegistry::SetCurrent(nullptr);
     SetUIScriptServices(nullptr);
+    Ports().report = nullptr;
     g_pkTT = nullptr;
     ClientSwitches().kPassportURL.clear();
     GetDefPlayerPlayTime().Clear();
@@ -115,7 +136,7 @@ class PlayTimeUITest : public xuitest::XuiTest {
     SetRecord(true, 100, playSeconds);
     ui.CallPlayTime("FRM_PLAYTIME");
     ASSERT_TRUE(ui.CheckNotice());
-    ASSERT_TRUE(services.calls.empty());
+    ASSERT_TRUE(Calls().empty());
     player.SetPlayTime(playSeconds + 3600);
   }
 
@@ -124,6 +145,7 @@ class PlayTimeUITest : public xuitest::XuiTest {
   QdPlayTimeUI ui;
   QdTextLookup texts;
   RecordingServices services;
+  RecordingReport report;
   QdPlayer player;
   PlayerPilot pilot;
   PlayerRegistry registry;
@@ -179,7 +201,7 @@ TEST_F(PlayTimeUITest, CallPlayTimeOutsideTheRuleShowsTheGreenHourglassAndNoNoti
   EXPECT_EQ(ui.GetImagePath(), L"../Data/6_ui/main/mnTimeG.tga");
   EXPECT_NE(manager->FindActive(L"FRM_PLAYTIME"), nullptr);
   EXPECT_FALSE(ui.CheckNotice());
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(PlayTimeUITest, WithoutAPlayerNothingStartsAndNoBoxMayBePickedUp) {
@@ -229,20 +251,20 @@ TEST_F(PlayTimeUITest, HourlyNoticeNamesTheHoursOrTheNewRate) {
   texts.SetText(82, L"rate now %d");
   StartHourlyNotices(3600);
   ASSERT_TRUE(ui.CheckNotice());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"warn played 2 h 1"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"warn played 2 h 1"}));
 
-  services.calls.clear();
+  Calls().clear();
   StartHourlyNotices(3600);
   player.SetRate1(40);
   ASSERT_TRUE(ui.CheckNotice());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"warn rate now 40 1"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"warn rate now 40 1"}));
 }
 
 TEST_F(PlayTimeUITest, AHourlyTextFromDataWithAnExtraConversionIsShownAsWritten) {
   texts.SetText(80, L"played %d h as %s");
   StartHourlyNotices(0);
   ASSERT_TRUE(ui.CheckNotice());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"warn played %d h as %s 1"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"warn played %d h as %s 1"}));
 }
 
 TEST_F(PlayTimeUITest, ANoticeIsDueOnlyAtItsTimeAndThenTheNextIsAsked) {
@@ -256,12 +278,12 @@ TEST_F(PlayTimeUITest, ANoticeIsDueOnlyAtItsTimeAndThenTheNextIsAsked) {
   SetRecord(true, 100, 0);
   ui.CallPlayTime("FRM_PLAYTIME");
   ASSERT_TRUE(ui.CheckNotice());  // nothing to say at 0, the next notice is asked
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_TRUE(Calls().empty());
   player.SetPlayTime(599);
   EXPECT_FALSE(ui.CheckNotice());
   player.SetPlayTime(600);
   ASSERT_TRUE(ui.CheckNotice());
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"chat 50 left 11"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"chat 50 left 11"}));
   XUI::CXUI_Wnd* warning = manager->FindActive(L"WarnOut_PlayerPlayTime");
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->Text(), L"50 left");
@@ -284,12 +306,12 @@ TEST_F(PlayTimeUITest, TheTooltipOutsideTheRuleShowsTheConnectionTime) {
 TEST_F(PlayTimeUITest, OnlyAWebPassportAddressIsOpenedBeforeQuitting) {
   ClientSwitches().kPassportURL = L"https://a.example";
   ui.OpenPassportAndQuit();
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"open https://a.example", "quit"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"open https://a.example", "quit"}));
 
-  services.calls.clear();
+  Calls().clear();
   ClientSwitches().kPassportURL = L"C:\\x.exe";
   ui.OpenPassportAndQuit();
-  EXPECT_TRUE(services.calls.empty());
+  EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(PlayTimeUITest, TheFatigueFormOpensAndTheServerDateIsKept) {
