@@ -45,6 +45,9 @@ struct ManagerGlobals {
   static void CallPlayTime(const char* pcFormID);
   static void CallTimerToolTip(lwUIWnd kWindow);
   static bool IsGroundItemBoxPickup();
+  // The player's quest revision as a chat line of text 99510; nothing
+  // without a player or for revision 0.
+  static void CharacterRevisionNo();
   // Background music through the sound manager.
   static void PlayBgSound(int32_t iIndex);
   static void StopBgSound();

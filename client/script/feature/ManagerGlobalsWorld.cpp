@@ -4,11 +4,16 @@
 
 #include "client/app/QdXmlLoader.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/quest/QdMyQuest.h"
 
 namespace {
 
@@ -46,6 +51,18 @@ void ManagerGlobals::CallTimerToolTip(lwUIWnd kWindow) { QdPlayTimeUI::Instance(
 
 bool ManagerGlobals::IsGroundItemBoxPickup() { return QdPlayTimeUI::Instance().IsGroundItemBoxPickup(); }
 
+void ManagerGlobals::CharacterRevisionNo() {
+  constexpr int32_t kRevisionText = 99510;
+  constexpr uint8_t kNoticeChatMode = 11;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  QdPlayer* pkPlayer = pkRegistry != nullptr ? dynamic_cast<QdPlayer*>(pkRegistry->GetPlayerUnit()) : nullptr;
+  if (pkPlayer == nullptr || pkPlayer->GetMyQuest()->GetQuestResetNo() == 0) return;
+  std::wstring kText = TTW(kRevisionText);
+  ReplaceAll(kText, L"$NAME$", Kt::vstring(pkPlayer->GetName()));
+  ReplaceAll(kText, L"$VALUE$", Kt::vstring(pkPlayer->GetMyQuest()->GetQuestResetNo()));
+  AddChatLine(kNoticeChatMode, kText);
+}
+
 void ManagerGlobals::PlayBgSound(int32_t iIndex) { QdSoundMan::Instance().PlayBgSound(iIndex); }
 
 void ManagerGlobals::StopBgSound() { QdSoundMan::Instance().StopBgSound(); }
@@ -67,6 +84,7 @@ void ManagerGlobals::InstallWorld() {
   lwBase::SetBody("CallPlayTime", Body<&CallPlayTime>::Call);
   lwBase::SetBody("CallTimerToolTip", Body<&CallTimerToolTip>::Call);
   lwBase::SetBody("IsGroundItemBox_Pickup", Body<&IsGroundItemBoxPickup>::Call);
+  lwBase::SetBody("CharacterRevisionNo", Body<&CharacterRevisionNo>::Call);
   lwBase::SetBody("PlayBgSound", Body<&PlayBgSound>::Call);
   lwBase::SetBody("StopBgSound", Body<&StopBgSound>::Call);
   lwBase::SetBody("LoadBgSound", Body<&LoadBgSound>::Call);

@@ -10,7 +10,15 @@
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/SChatLog.h"
+#include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/content/QuestRevision.h"
+#include "rules/quest/QuestTable.h"
+#include "rules/player/QdPlayer.h"
 #include "client/world/skill/QdSkillOptionCommandKey.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiTypeRecord.h"
@@ -22,6 +30,22 @@ class BreakRecorder : public QdUIScriptServices {
   void AddScreenBreak(float x, float y) override { breaks.push_back({x, y}); }
 
   std::vector<std::pair<float, float>> breaks;
+};
+
+class ChatRecorder : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
+    lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text);
+  }
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring&, int32_t, bool) override {}
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
+
+  std::vector<std::wstring> lines;
 };
 
 class WorldGlobalsTest : public ScriptFixture {
@@ -93,6 +117,38 @@ TEST_F(WorldGlobalsTest, BackgroundMusicGoesThroughTheSoundManager) {
   using Kind = QdSoundMan::Request::Kind;
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::STOP_BG, Kind::PLAY_BG, Kind::STOP_BG, Kind::STOP_BG, Kind::PLAY_BG}));
   QdSoundMan::Instance().Shutdown();
+}
+
+TEST_F(WorldGlobalsTest, TheRevisionNumberIsAChatLineOfThePlayer) {
+  QdTextLookup texts;
+  texts.SetText(99510, L"$NAME$ at $VALUE$ ($NAME$)");
+  g_pkTT = &texts;
+  ChatRecorder chat;
+  Ports().report = &chat;
+  FakePilotRegistry registry;
+  FakeActionPilot pilot;
+  QdPlayer player;
+  player.SetName(L"Mira");
+  pilot.unit = &player;
+  registry.player = &pilot;
+
+  Run("CharacterRevisionNo()");
+  EXPECT_TRUE(chat.lines.empty()) << "revision 0";
+  CONT_QUEST_REVISION table;
+  table[5].iRevision = 5;
+  SetQuestRevisionTable(table);
+  CONT_DEF_QUEST_REWARD noQuests;
+  player.GetMyQuest()->ApplyQuestReset(&noQuests, true);
+  SetQuestRevisionTable(table);
+  ASSERT_EQ(player.GetMyQuest()->GetQuestResetNo(), 5);
+  Run("CharacterRevisionNo()");
+  EXPECT_EQ(chat.lines, (std::vector<std::wstring>{L"11 Mira at 5 (Mira)"}));
+
+  registry.player = nullptr;
+  Run("CharacterRevisionNo()");
+  EXPECT_EQ(chat.lines.size(), 1u) << "no player";
+  Ports().report = nullptr;
+  g_pkTT = nullptr;
 }
 
 // Without the object, the player or the world they change nothing.
