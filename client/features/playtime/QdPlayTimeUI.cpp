@@ -136,7 +136,8 @@ void QdPlayTimeUI::StepHourglass(XUI::CXUI_Wnd& kButton) {
   if (pkGlass == nullptr) return;
   XUI::SUVInfo kCells = pkGlass->UVInfo();
   const int64_t llCells = static_cast<int64_t>(kCells.U) * kCells.V;
-  kCells.Index = kCells.Index + 1 > llCells ? 1 : kCells.Index + 1;
+  const int64_t llNext = static_cast<int64_t>(kCells.Index) + 1;
+  kCells.Index = llNext > llCells ? 1 : static_cast<int32_t>(llNext);
   if (m_kImagePath.empty()) m_kImagePath = ImagePathOf(m_iRate);
   pkGlass->SetDefaultImgName(m_kImagePath);
   pkGlass->SetUVInfo(kCells);
@@ -169,7 +170,7 @@ void QdPlayTimeUI::ShowNoticeMessage(const QdPlayerPlayTime& kRecord, const std:
     case 0:
       break;
     case 1:
-      Replace(kText, L"#Min#", std::to_wstring(GetDefPlayerPlayTime().GetLimitTime() - iMinutes));
+      Replace(kText, L"#Min#", std::to_wstring(static_cast<int64_t>(GetDefPlayerPlayTime().GetLimitTime()) - iMinutes));
       ShowWarning(kText, 0);
       break;
     case 2:
