@@ -1,7 +1,6 @@
 #include "client/features/playtime/QdPlayTimeUI.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "engine/system/NiLogger.h"
 #include "base/text/TextConvert.h"
@@ -10,6 +9,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdOskavel.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -54,12 +54,6 @@ void Replace(std::wstring& kText, const wchar_t* pcPlaceholder, const std::wstri
 }
 
 void AddWarning(const std::wstring& kText, int32_t iLevel) { AddWarnData(kText, iLevel, false); }
-
-bool IsWebAddress(std::wstring kAddress) {
-  std::transform(kAddress.begin(), kAddress.end(), kAddress.begin(),
-                 [](wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); });
-  return kAddress.rfind(L"http://", 0) == 0 || kAddress.rfind(L"https://", 0) == 0;
-}
 
 }  // namespace
 
@@ -287,7 +281,7 @@ bool QdPlayTimeUI::IsGroundItemBoxPickup() const {
 
 void QdPlayTimeUI::OpenPassportAndQuit() {
   const std::wstring& kAddress = ClientSwitches().kPassportURL;
-  if (!IsWebAddress(kAddress)) {
+  if (!QdOskavel::IsWebLink(kAddress)) {
     NiLogger(kLogChannel, "[QdPlayTimeUI] refused a passport address that is not a web address\n");
     return;
   }
