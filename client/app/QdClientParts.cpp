@@ -110,10 +110,12 @@ class QdClientUIServices : public QdUIServices {
 };
 
 // What the window scripts ask of the program: "ExitApp" ends the main loop
-// as the quit message does, and script packets go out on the session.
+// as the quit message does, web addresses go to the desktop's opener, and
+// script packets go out on the session.
 class QdClientUIScriptServices : public QdUIScriptServices {
  public:
   void PostQuit() override { win32::PostQuitMessage(0); }
+  void OpenWebAddress(const std::wstring& kAddress) override { QdOskavel::OpenFinishLink(kAddress); }
   void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
   bool KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) override {
     QdLocalManager* pkManager = QdLocalManager::GetSelf();

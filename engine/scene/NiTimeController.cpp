@@ -97,6 +97,10 @@ void NiTimeController::StopAnimations(NiObjectNET* pkObject) {
   ForEachAnimation(pkObject, [](NiTimeController* pkController) { pkController->Stop(); });
 }
 
+void NiTimeController::SetCycleTypes(NiObjectNET* pkObject, CycleType eType) {
+  ForEachAnimation(pkObject, [eType](NiTimeController* pkController) { pkController->SetCycleType(eType); });
+}
+
 NiTimeController* NiTimeController::FirstSavedInChain(NiTimeController* pkController) {
   while (pkController && !pkController->IsSavedInChain()) pkController = pkController->GetNext();
   return pkController;

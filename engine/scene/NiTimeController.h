@@ -47,6 +47,8 @@ class NiTimeController : public NiObject {
   static void StartAnimations(NiObjectNET* pkObject, float fTime);
   static void StartAnimations(NiObjectNET* pkObject);
   static void StopAnimations(NiObjectNET* pkObject);
+  // The cycle type of every controller StartAnimations reaches.
+  static void SetCycleTypes(NiObjectNET* pkObject, CycleType eType);
 
   AnimType GetAnimType() const { return static_cast<AnimType>(m_usFlags & ANIMTYPE_MASK); }
   void SetAnimType(AnimType eType);

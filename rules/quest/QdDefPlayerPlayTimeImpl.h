@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "base/util/Saturate.h"
 #include "rules/quest/PlayTimeRecords.h"
 
 namespace Kt {
@@ -26,7 +27,8 @@ class QdDefPlayerPlayTimeImpl {
   void ReadFromPacket(Kt::Stream& stream);
 
   const SPlayTimeHeader& Header() const { return m_kHeader; }
-  int32_t GetLimitTimeSec() const { return m_kHeader.iLimitTime * 60; }
+  // Limits from a packet may be any number: the seconds saturate.
+  int32_t GetLimitTimeSec() const { return Kt::SaturateToInt32(static_cast<int64_t>(m_kHeader.iLimitTime) * 60); }
   // Table 1..5 for counted play seconds: the value, or the default.
   int32_t Lookup(int table, int32_t seconds, int32_t fallback) const;
   bool IsOverLimit(int32_t seconds) const { return m_kHeader.byUse != 0 && GetLimitTimeSec() < seconds; }

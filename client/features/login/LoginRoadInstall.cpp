@@ -1,5 +1,7 @@
 #include "client/features/login/LoginRoadInstall.h"
 
+#include <algorithm>
+
 #include "base/text/GUID.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientNetwork.h"
@@ -12,6 +14,7 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IClientStatePort.h"
 #include "client/net/ports/ILoginSelectionPort.h"
@@ -37,14 +40,16 @@ class LoginSelectionPort : public ILoginSelectionPort {
   }
 };
 
-// Of the small client states only the stage's extra character slots belong
-// to the road; the skill-set, job-skill and play-time parts are not in the
-// client yet.
+// Of the small client states the road serves the stage's extra character
+// slots and the play-time display's notice timer; the skill-set and
+// job-skill parts are not in the client yet.
 class SelectStageStatePort : public IClientStatePort {
  public:
   void SetSkillSetSaveEnable(bool) override {}
   void ShowJobSkillResult(uint32_t) override {}
-  void ResetPlayTimeTimer(int32_t) override {}
+  void ResetPlayTimeTimer(int32_t iValue) override {
+    QdPlayTimeUI::Instance().ResetNotice(static_cast<uint32_t>(std::max(0, iValue)));
+  }
   void SetEnableExtendSlot(int32_t iValue) override { QdSelectStage::Instance().SetEnableExtendSlot(iValue); }
 };
 

@@ -5,6 +5,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/world/render/QdRenderMan.h"
 
@@ -54,3 +55,7 @@ void LoginRoadPort::AddScene(const std::string& kID) {
   QdRenderMan& kRender = QdRenderMan::GetInstance();
   if (!kRender.FindScene(kID.c_str())) kRender.AddScene(kID.c_str(), false);
 }
+
+void LoginRoadPort::OpenPlayTimeWindow() { QdPlayTimeUI::Instance().CallFatigueWnd(); }
+
+void LoginRoadPort::SetPlayTime(const Kt::TimeStamp& kTime) { QdPlayTimeUI::Instance().SetServerInfoTime(kTime); }

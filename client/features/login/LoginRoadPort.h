@@ -2,8 +2,9 @@
 // The dispatcher's way onto the login road: the client network object's
 // selection, keys, flags and sessions, the road's channel-change and entry
 // steps and realm manager, the achievement notices and the render manager's
-// scenes. The play-time window and the result screens are not in the
-// client yet: their steps do nothing.
+// scenes. The play-time window takes the fatigue form and the server's
+// date; the result screens are not in the client yet: their steps do
+// nothing.
 #include "client/net/ports/ILoginRoadPort.h"
 
 class LoginRoadPort : public ILoginRoadPort {
@@ -31,8 +32,8 @@ class LoginRoadPort : public ILoginRoadPort {
   void EnterWithSelectedCharacter(const Kt::GUID& kCharacter) override;
   QdRealmManager& GetRealmManager() override;
 
-  void OpenPlayTimeWindow() override {}
-  void SetPlayTime(const Kt::TimeStamp&) override {}
+  void OpenPlayTimeWindow() override;
+  void SetPlayTime(const Kt::TimeStamp& kTime) override;
   void ClearAchievementNotices() override;
   void DrawScene() override;
   void CleanUpScene(const std::string&) override {}

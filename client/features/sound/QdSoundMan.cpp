@@ -19,6 +19,7 @@ void QdSoundMan::Shutdown() {
   m_bInitialized = false;
   m_kTable.clear();
   m_kRequests.clear();
+  m_kBgSounds.clear();
 }
 
 bool QdSoundMan::PlayAudioSource(int32_t iType, const std::string& kPath, float fVolume, float fMinDistance,

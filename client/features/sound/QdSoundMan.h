@@ -2,7 +2,8 @@
 // The client's sound manager as the UI uses it: play a file or an ID of
 // the sound table, stop the sounds of an ID. Requests are kept in order for
 // whoever plays them (and for tests); they are refused before Init and for
-// IDs the table does not have, each refusal logged.
+// IDs the table does not have, each refusal logged. Background music is a
+// list of loaded files played one at a time.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -12,7 +13,7 @@
 class QdSoundMan {
  public:
   struct Request {
-    enum Kind { PLAY_FILE, PLAY_ID, STOP_ID } kind = PLAY_FILE;
+    enum Kind { PLAY_FILE, PLAY_ID, STOP_ID, PLAY_BG, STOP_BG } kind = PLAY_FILE;
     int32_t type = 0;
     std::string name;
     float volume = 0.0f;
@@ -41,6 +42,17 @@ class QdSoundMan {
 
   std::vector<Request> TakeRequests();
 
+  // Appends the file to the background-music list; false before Init or
+  // for an empty path.
+  bool LoadBgSound(const std::string& kPath, float fVolume);
+  // Stops the music and plays the entry; nothing for an index outside the
+  // list or while sound is off.
+  void PlayBgSound(int32_t iIndex);
+  void StopBgSound();
+  // Stops the music and plays the file; false when it cannot be loaded.
+  bool PlayBgSoundByPath(const std::string& kPath, float fVolume);
+  size_t GetBgSoundCount();
+
   // The volume factor of a sound option ("BGM_VOLUME", "EFFECT_VOLUME"):
   // its value in group "SOUND" times 0.01, 0 when it is absent.
   static float GetOptionVolume(const char* pcKey);
@@ -50,4 +62,9 @@ class QdSoundMan {
   bool m_bInitialized = false;
   std::map<std::string, TableEntry> m_kTable;
   std::vector<Request> m_kRequests;
+  struct BgSound {
+    std::string path;
+    float volume = 0.0f;
+  };
+  std::vector<BgSound> m_kBgSounds;
 };

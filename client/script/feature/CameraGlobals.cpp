@@ -5,6 +5,8 @@
 #include "client/app/NiApplication.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
+#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/system/NiLogger.h"
 
@@ -111,6 +113,15 @@ lwPoint3 CameraGlobals::Bezier4(lwPoint3 p0, lwPoint3 p1, lwPoint3 p2, lwPoint3 
                   BezierComponent(p0.GetZ(), p1.GetZ(), p2.GetZ(), p3.GetZ(), t));
 }
 
+void CameraGlobals::EventCamera(const char* pcName, bool bStart) {
+  if (pcName == nullptr) return;
+  if (!bStart) {
+    QdEventCameraRegistry::Instance().Stop(pcName);
+  } else if (const QdWorld* pkWorld = QdWorld::GetWorld()) {
+    QdEventCameraRegistry::Instance().Start(pcName, pkWorld->GetAccumTime());
+  }
+}
+
 void CameraGlobals::Install() {
   using lua_tinker::Body;
   lwBase::SetBody("SetClassDefaultCamera", Body<&SetClassDefaultCamera>::Call);
@@ -132,4 +143,5 @@ void CameraGlobals::Install() {
   lwBase::SetBody("GetFrustumFar", Body<&GetFrustumFar>::Call);
   lwBase::SetBody("SetFrustumFar", Body<&SetFrustumFar>::Call);
   lwBase::SetBody("Bezier4", Body<&Bezier4>::Call);
+  lwBase::SetBody("EventCamera", Body<&EventCamera>::Call);
 }

@@ -30,6 +30,9 @@ struct CameraGlobals {
   static float GetFrustumFar();
   static void SetFrustum(float fLeft, float fRight, float fTop, float fBottom);
   static void SetFrustumFar(float fFar);
+  // Plays the named event object's animation once from the world's time,
+  // or stops it; nothing for an unknown name, and no start without a world.
+  static void EventCamera(const char* pcName, bool bStart);
   static lwPoint3 Bezier4(lwPoint3 p0, lwPoint3 p1, lwPoint3 p2, lwPoint3 p3, float t);
 
   static void Install();

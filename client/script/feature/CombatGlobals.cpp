@@ -120,4 +120,5 @@ void CombatGlobals::Install() {
   lwBase::SetBody("PlayAction", Body<&PlayAction>::Call);
   lwBase::SetBody("CS_CheckDamage", Body<&CheckDamage>::Call);
   lwBase::SetBody("CS_GetDmgResult", Body<&GetDmgResult>::Call);
+  InstallSkillOptions();
 }

@@ -7,6 +7,8 @@
 #include "client/script/values/lwActionResult.h"
 #include "client/script/values/lwUnit.h"
 
+struct lua_State;
+
 struct CombatGlobals {
   static int32_t GetSkillPower(lwUnit kUnit, int32_t iSkillNo);
   // The rules' damage after defences, its low 32 bits.
@@ -25,5 +27,13 @@ struct CombatGlobals {
   // player actor or for a skill without an action name.
   static void PlayAction(int32_t iSkillNo);
 
+  // The skill's command-key option, saved for the player at once: true
+  // stores 1, false 0, a number its byte.
+  static int SetSkillOption(lua_State* L);
+  // Whether the skill's option is set (not 0); a skill without one gets
+  // the default 1 and reads true.
+  static int GetSkillOption(lua_State* L);
+
   static void Install();
+  static void InstallSkillOptions();
 };

@@ -85,4 +85,5 @@ void ManagerGlobals::Install() {
   lwBase::SetBody("SetTeleMove", lua_tinker::Body<&SetTeleMove>::Call);
   lwBase::SetBody("GetMyPilot", lua_tinker::Body<&GetMyPilot>::Call);
   lwBase::SetBody("CreateChatDlg", lua_tinker::Body<&CreateChatDlg>::Call);
+  InstallWorld();
 }

@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "client/script/LuaValue.h"
+#include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
+#include "client/script/feature/lwTrigger.h"
+#include "client/uiscript/lwUIWnd.h"
 
+class QdIXmlObject;
 struct lua_State;
 
 struct ManagerGlobals {
@@ -27,5 +32,28 @@ struct ManagerGlobals {
   static bool IsTeleMove();
   static void SetDeveloperDebug(bool bOn);
 
+  // The object of an XML id from the loader, as a bare handle; nil when none
+  // was made.
+  static lua_tinker::Handle<QdIXmlObject> CreateObject(const char* pcID);
+  // A map move starts (true) or ends; the map-move code reads the switch.
+  static void CallMapMove(bool bMoving);
+  static bool IsMapMoving();
+  // The world events learn that the actor entered or acted on the trigger.
+  static void OnTriggerEnter(lwTrigger kTrigger, lwActor kActor);
+  static void OnTriggerAction(lwTrigger kTrigger, lwActor kActor);
+  // The play-time display's script entries.
+  static void CallPlayTime(const char* pcFormID);
+  static void CallTimerToolTip(lwUIWnd kWindow);
+  static bool IsGroundItemBoxPickup();
+  // The player's quest revision as a chat line of text 99510; nothing
+  // without a player or for revision 0.
+  static void CharacterRevisionNo();
+  // Background music through the sound manager.
+  static void PlayBgSound(int32_t iIndex);
+  static void StopBgSound();
+  static void LoadBgSound(const char* pcPath, float fVolume);
+  static bool PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t iUnused);
+
   static void Install();
+  static void InstallWorld();
 };

@@ -127,4 +127,5 @@ void RendererGlobals::Install() {
   lwBase::SetBody("bl_si", Body<&SetBloomSceneIntensity>::Call);
   lwBase::SetBody("bl_bi", Body<&SetBloomIntensity>::Call);
   lwBase::SetBody("bl_hi", Body<&SetBloomHighlightIntensity>::Call);
+  InstallDisplay();
 }

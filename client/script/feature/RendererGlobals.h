@@ -28,6 +28,21 @@ struct RendererGlobals {
   static void SetRendererToLegacy();
   static void SetFilteringMode(int32_t iMode);
 
+  // The window mode through the application's display-mode change, at the
+  // current screen size with the options' borderless and sync switches.
+  static void ToggleFullScreen(bool bFullScreen);
+  static void RecreateRenderer(bool bFullScreen, bool bBorderless, uint32_t uiWidth, uint32_t uiHeight,
+                               uint32_t uiRefreshRate, bool bRefreshRateSync);
+  // The planar occluders are tested only while this is on.
+  static void SetOcclusionCulling(bool bOn);
+  // Drops the cached effects of the effects runtime and reloads its bank.
+  static void ReloadFxBank();
+  // The snow of the loaded map; nothing without a world.
+  static void ActivateSnow(bool bOn, bool bImmediate);
+  // A crack over the picture at a screen fraction.
+  static void AddNewBreak(float x, float y);
+
   // Gives the base table the bodies above.
   static void Install();
+  static void InstallDisplay();
 };

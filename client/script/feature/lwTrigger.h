@@ -23,6 +23,7 @@ class lwTrigger {
   static bool RegisterWrapper(lua_State* L);
 
   const void* Borrowed() const { return m_pkTrigger; }
+  QdTrigger* Get() const { return m_pkTrigger; }
   void Forget() { m_pkTrigger = nullptr; }
 
   const char* GetID() const;

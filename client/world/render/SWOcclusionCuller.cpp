@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "client/app/QdClientSwitches.h"
 #include "client/world/render/SWPlanarOccluder.h"
 #include "engine/entity/NiEntityInterface.h"
 #include "engine/entity/NiScene.h"
@@ -53,13 +54,14 @@ void OcclusionCuller::FindOccluders(NiAVObject* pkObject, bool bForced) {
 void OcclusionCuller::RemoveAll() { m_kOccluders.clear(); }
 
 void OcclusionCuller::Process(const NiCamera* pkCamera, NiAVObject* pkScene, NiVisibleArray* pkVisibleSet) {
-  if (pkCamera)
+  if (pkCamera && ClientSwitches().bOcclusionCulling)
     for (NiPointer<Occluder>& spOccluder : m_kOccluders) spOccluder->Update(*pkCamera);
   NiCullingProcess::Process(pkCamera, pkScene, pkVisibleSet);
 }
 
 void OcclusionCuller::CullObject(NiAVObject& kObject) {
-  if (const NiCamera* pkCamera = GetCamera()) {
+  const NiCamera* pkCamera = GetCamera();
+  if (pkCamera && ClientSwitches().bOcclusionCulling) {
     for (const NiPointer<Occluder>& spOccluder : m_kOccluders)
       if (spOccluder->IsOccluded(*pkCamera, kObject.GetWorldBound())) return;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
@@ -47,6 +49,10 @@ TEST_F(PlayTimeTest, RateTablesAndLimit) {
   EXPECT_TRUE(def.IsAllow1(25 * 60));
   EXPECT_FALSE(def.IsOverLimit(10800));
   EXPECT_TRUE(def.IsOverLimit(10801));
+  for (const auto& [minutes, seconds] : {std::pair{INT32_MAX, INT32_MAX}, std::pair{INT32_MIN, INT32_MIN}}) {
+    Define(0, 0, minutes, {});
+    EXPECT_EQ(GetDefPlayerPlayTime().GetLimitTimeSec(), seconds) << minutes;
+  }
 }
 
 TEST_F(PlayTimeTest, BuildRunsOnce) {

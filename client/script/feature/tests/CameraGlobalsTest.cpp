@@ -9,8 +9,11 @@
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/world/QdEventCameraRegistry.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/tests/RenderTestSupport.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiTimeController.h"
 
 namespace {
 
@@ -84,6 +87,24 @@ TEST_F(CameraGlobalsTest, FrustumAndBezier) {
   EXPECT_TRUE(Is("Bezier4(p0, p1, p2, p3, 0.5):GetX() == 1.5"));
   EXPECT_TRUE(Is("Bezier4(p0, p1, p2, p3, 0):IsEqual(p0) and Bezier4(p0, p1, p2, p3, 1):IsEqual(p3)"));
   EXPECT_TRUE(Is("Bezier4(p0, p1, p2, p3, 2):GetX() == 6")) << "t is not clamped";
+}
+
+// Stopping needs no world; starting waits for one.
+TEST_F(CameraGlobalsTest, EventCameraStopsTheNamedObjectAndStartsOnlyInAWorld) {
+  struct StillController : NiTimeController {
+    void Update(float) override {}
+    bool TargetIsRequiredType() const override { return true; }
+  };
+  NiPointer<NiNode> spGate = new NiNode;
+  NiPointer<StillController> spController = new StillController;
+  spController->SetTarget(spGate);
+  ASSERT_TRUE(spController->GetActive());
+  QdEventCameraRegistry::Instance().Register("gate", spGate);
+  Run("EventCamera('gate', false) EventCamera(nil, true) EventCamera('bridge', false)");
+  EXPECT_FALSE(spController->GetActive());
+  Run("EventCamera('gate', true)");
+  EXPECT_FALSE(spController->GetActive()) << "no world";
+  QdEventCameraRegistry::Instance().Clear();
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/actions/ActionStartUp.h"
+#include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -192,6 +195,30 @@ TEST_F(TriggerScriptTest, AnActorUsesTheTrigger) {
     EXPECT_TRUE(Is(std::string("calls == '") + kCase.pcCalls + "'"));
   }
   EXPECT_TRUE(Is("Trigger(handle):OnAction(nil) == false and Trigger(handle):OnAction(handle) == false"));
+}
+
+// Trigger contacts reach the world events: the event that names the trigger
+// for the contact is asked for at the actor's position.
+TEST_F(TriggerScriptTest, ContactsAskTheWorldEventsThatNameTheTrigger) {
+  ClientServicesRecorder kServices;
+  TiXmlDocument kEvent;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLD_EVENT ID='7'><CONDITION BINDING='AND' TARGET_TYPE='TRIGGER' "
+                               "TARGET_ID='trg_gate' EVENT='ENTER'/></WORLD_EVENT>",
+                               kEvent));
+  QdWorldEventClientMgr::Get().Clear();
+  ASSERT_TRUE(QdWorldEventClientMgr::Get().ParseWorldEvent(kEvent.FirstChild()));
+  auto pkGate = Load("<TRIGGER ID='trg_gate' TYPE='PORTAL'/>");
+  FakeActionActor kActor;
+  kActor.position = NiPoint3(100.0f, 200.0f, 30.0f);
+  Hand("handle", pkGate.get());
+  HandActor("actor", &kActor);
+  Run("OnWorldEvent_PhysXTriggerAction(Trigger(handle), actor)");
+  EXPECT_TRUE(kServices.sent.empty()) << "the event waits for an entry";
+  Run("OnWorldEvent_PhysXTriggerEnter(Trigger(handle), actor)");
+  ASSERT_EQ(kServices.sent.size(), 1u);
+  // Type 18501, event 7, then x, y and z as floats.
+  EXPECT_EQ(kServices.sent[0], vtest::HexBytes("45 48 07 00 00 00 C8 42 00 00 48 43 00 00 F0 41"));
+  QdWorldEventClientMgr::Get().Clear();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "client/app/QdClientSwitches.h"
 #include "client/world/render/PlanarOccluder.h"
 #include "client/world/render/SWOcclusionCuller.h"
 #include "client/world/render/SWPlanarOccluder.h"
@@ -115,6 +117,16 @@ TEST(OcclusionTest, TheCullerFindsOccludersByNameAndLeavesHiddenObjectsOut) {
   EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "hidden"), 0);
   EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "seen"), 1);
   EXPECT_EQ(std::count(kNames.begin(), kNames.end(), "plain wall"), 1);
+
+  // With occlusion culling switched off the hidden triangle is drawn too.
+  ClientSwitches().bOcclusionCulling = false;
+  NiVisibleArray kPlain;
+  kCuller.Process(spCamera, spRoot, &kPlain);
+  ClientSwitches().bOcclusionCulling = true;
+  bool bHiddenDrawn = false;
+  for (uint32_t i = 0; i < kPlain.GetCount(); ++i)
+    bHiddenDrawn = bHiddenDrawn || std::string(kPlain.GetAt(i).GetName()) == "hidden";
+  EXPECT_TRUE(bHiddenDrawn);
   kCuller.RemoveAll();
   EXPECT_TRUE(kCuller.GetOccluders().empty());
 }

@@ -1,0 +1,93 @@
+#include "client/script/feature/ManagerGlobals.h"
+
+#include <atomic>
+
+#include "client/app/QdXmlLoader.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwBase.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/quest/QdMyQuest.h"
+
+namespace {
+
+std::atomic<bool> g_bMapMoving{false};
+
+void ReportTrigger(const lwTrigger& kTrigger, const lwActor& kActor, int32_t iCondition) {
+  if (kTrigger.Get() == nullptr || kActor.Get() == nullptr) return;
+  const NiPoint3 kPosition = kActor.Get()->GetPos();
+  QdWorldEventClientMgr::Get().CheckTriggerCondition(kTrigger.Get(), &kPosition, iCondition);
+}
+
+}  // namespace
+
+lua_tinker::Handle<QdIXmlObject> ManagerGlobals::CreateObject(const char* pcID) {
+  QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  if (pkLoader == nullptr || pcID == nullptr) return {};
+  return {pkLoader->CreateObject(pcID)};
+}
+
+void ManagerGlobals::CallMapMove(bool bMoving) { g_bMapMoving = bMoving; }
+
+bool ManagerGlobals::IsMapMoving() { return g_bMapMoving; }
+
+void ManagerGlobals::OnTriggerEnter(lwTrigger kTrigger, lwActor kActor) {
+  ReportTrigger(kTrigger, kActor, QdWorldEventClientMgr::CONDITION_TRIGGER_ENTER);
+}
+
+void ManagerGlobals::OnTriggerAction(lwTrigger kTrigger, lwActor kActor) {
+  ReportTrigger(kTrigger, kActor, QdWorldEventClientMgr::CONDITION_TRIGGER_ACTION);
+}
+
+void ManagerGlobals::CallPlayTime(const char* pcFormID) { QdPlayTimeUI::Instance().CallPlayTime(pcFormID); }
+
+void ManagerGlobals::CallTimerToolTip(lwUIWnd kWindow) { QdPlayTimeUI::Instance().CallTimerToolTip(kWindow.GetWnd()); }
+
+bool ManagerGlobals::IsGroundItemBoxPickup() { return QdPlayTimeUI::Instance().IsGroundItemBoxPickup(); }
+
+void ManagerGlobals::CharacterRevisionNo() {
+  constexpr int32_t kRevisionText = 99510;
+  constexpr uint8_t kNoticeChatMode = 11;
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  QdPlayer* pkPlayer = pkRegistry != nullptr ? dynamic_cast<QdPlayer*>(pkRegistry->GetPlayerUnit()) : nullptr;
+  if (pkPlayer == nullptr || pkPlayer->GetMyQuest()->GetQuestResetNo() == 0) return;
+  std::wstring kText = TTW(kRevisionText);
+  ReplaceAll(kText, L"$NAME$", Kt::vstring(pkPlayer->GetName()));
+  ReplaceAll(kText, L"$VALUE$", Kt::vstring(pkPlayer->GetMyQuest()->GetQuestResetNo()));
+  AddChatLine(kNoticeChatMode, kText);
+}
+
+void ManagerGlobals::PlayBgSound(int32_t iIndex) { QdSoundMan::Instance().PlayBgSound(iIndex); }
+
+void ManagerGlobals::StopBgSound() { QdSoundMan::Instance().StopBgSound(); }
+
+void ManagerGlobals::LoadBgSound(const char* pcPath, float fVolume) {
+  if (pcPath != nullptr) QdSoundMan::Instance().LoadBgSound(pcPath, fVolume);
+}
+
+bool ManagerGlobals::PlayBgSoundByPath(const char* pcPath, float fVolume, int32_t) {
+  return pcPath != nullptr && QdSoundMan::Instance().PlayBgSoundByPath(pcPath, fVolume);
+}
+
+void ManagerGlobals::InstallWorld() {
+  using lua_tinker::Body;
+  lwBase::SetBody("CreateObject", Body<&CreateObject>::Call);
+  lwBase::SetBody("CallMapMove", Body<&CallMapMove>::Call);
+  lwBase::SetBody("OnWorldEvent_PhysXTriggerEnter", Body<&OnTriggerEnter>::Call);
+  lwBase::SetBody("OnWorldEvent_PhysXTriggerAction", Body<&OnTriggerAction>::Call);
+  lwBase::SetBody("CallPlayTime", Body<&CallPlayTime>::Call);
+  lwBase::SetBody("CallTimerToolTip", Body<&CallTimerToolTip>::Call);
+  lwBase::SetBody("IsGroundItemBox_Pickup", Body<&IsGroundItemBoxPickup>::Call);
+  lwBase::SetBody("CharacterRevisionNo", Body<&CharacterRevisionNo>::Call);
+  lwBase::SetBody("PlayBgSound", Body<&PlayBgSound>::Call);
+  lwBase::SetBody("StopBgSound", Body<&StopBgSound>::Call);
+  lwBase::SetBody("LoadBgSound", Body<&LoadBgSound>::Call);
+  lwBase::SetBody("PlayBgSoundByPath", Body<&PlayBgSoundByPath>::Call);
+  QdPlayTimeUI::Install();
+}

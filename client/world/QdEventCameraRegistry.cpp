@@ -1,0 +1,34 @@
+#include "client/world/QdEventCameraRegistry.h"
+
+#include "engine/scene/NiAVObject.h"
+#include "engine/scene/NiTimeController.h"
+
+QdEventCameraRegistry& QdEventCameraRegistry::Instance() {
+  static QdEventCameraRegistry s_kInstance;
+  return s_kInstance;
+}
+
+void QdEventCameraRegistry::Register(const std::string& kName, NiAVObject* pkObject) {
+  if (pkObject != nullptr) m_kObjects[kName] = pkObject;
+}
+
+NiAVObject* QdEventCameraRegistry::Find(const std::string& kName) const {
+  const auto kFound = m_kObjects.find(kName);
+  return kFound != m_kObjects.end() ? kFound->second : nullptr;
+}
+
+bool QdEventCameraRegistry::Start(const std::string& kName, float fTime) {
+  NiAVObject* pkObject = Find(kName);
+  if (pkObject == nullptr) return false;
+  pkObject->SetAppCulled(false);
+  NiTimeController::SetCycleTypes(pkObject, NiTimeController::CLAMP);
+  NiTimeController::StartAnimations(pkObject, fTime);
+  return true;
+}
+
+bool QdEventCameraRegistry::Stop(const std::string& kName) {
+  NiAVObject* pkObject = Find(kName);
+  if (pkObject == nullptr) return false;
+  NiTimeController::StopAnimations(pkObject);
+  return true;
+}
