@@ -36,9 +36,8 @@ TEST_F(SkillDispatchTest, MyCamQuakesForTheLocalPlayersOwnSubPlayerOnly) {
 }
 
 TEST_F(SkillDispatchTest, SlotKindsRunTheSlotStepsThenTheLastRow) {
-  ActionTestCharacter sub(UT_PLAYER);
-  me.actor.subPlayer = &sub.actor;
-  QdAction* subAction = Perform(sub, "");
+  me.actor.subPlayer = &third.actor;
+  QdAction* subAction = Perform(third, "");
   const std::string fsm =
       "EFFECT_CNT_WHEN_ANI_SLOT50=\"1\" EFFECT_ID_WHEN_ANI_SLOT50_1=\"fx\" EFFECT_TARGET_NODE_WHEN_ANI_SLOT50_1=\"n\" "
       "ORDER_ACTION_TIME_1=\"ANI_SLOT50\" ORDER_ACTION_TARGET_1=\"SC\" ORDER_ACTION_NAME_1=\"a_sub_one\" "

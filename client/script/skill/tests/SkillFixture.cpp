@@ -13,6 +13,8 @@ void SkillFixture::SetUp() {
   ActionScriptFixture::SetUp();
   registry.Add(me);
   registry.Add(other);
+  registry.Add(third);
+  third.actor.id = "third";
   me.actor.mine = true;
   me.actor.underControl = true;
   me.actor.id = "me";
@@ -52,6 +54,7 @@ void SkillFixture::TearDown() {
   for (QdAction*& action : m_kMade) {
     if (me.actor.current == action) me.actor.current = nullptr;
     if (other.actor.current == action) other.actor.current = nullptr;
+    if (third.actor.current == action) third.actor.current = nullptr;
     QdActionPool::Instance().ReleaseAction(action);
   }
   m_kMade.clear();

@@ -28,6 +28,8 @@ class SkillFixture : public ActionScriptFixture {
 
   ActionTestCharacter me;
   ActionTestCharacter other;
+  // A third character, a sub-player wherever one is needed.
+  ActionTestCharacter third;
   std::vector<std::vector<uint8_t>> sent;
 
  private:
