@@ -3,6 +3,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/action/SkillParamKeys.h"
+#include "client/script/skill/DeathSnatch.h"
 #include "client/script/skill/SkillCallbacks.h"
 #include "client/script/skill/SkillChecks.h"
 #include "client/script/skill/SkillDispatch.h"
@@ -150,6 +151,7 @@ void RegisterSkillScriptGlobals(lua_State* L) {
   lua_tinker::def(L, "SkillFunc_QuakeCamera", &QuakeCamera);
   lua_tinker::def(L, "SkillFunc_InitUseTrail", &InitUseTrail);
   lua_tinker::def(L, "SkillFunc_ProcessTrail", &ProcessTrail);
+  deathsnatch::RegisterGlobals(L);
 }
 
 void InstallSkillFuncSeams() {

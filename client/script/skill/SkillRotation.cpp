@@ -6,11 +6,15 @@
 namespace skilllib {
 
 NiPoint3 RotateAbout(const NiPoint3& vector, const NiPoint3& axis, float degrees) {
+  return RotateAboutRadians(vector, axis, degrees * kDegreesToRadians);
+}
+
+NiPoint3 RotateAboutRadians(const NiPoint3& vector, const NiPoint3& axis, float radians) {
   NiPoint3 unit = axis;
   if (unit.SqrLength() <= 0.0f) return vector;
   unit.Unitize();
   NiQuaternion rotation;
-  rotation.SetAxisAngle(degrees * kDegreesToRadians, unit);
+  rotation.SetAxisAngle(radians, unit);
   NiMatrix3 matrix;
   rotation.ToRotation(matrix);
   return matrix * vector;

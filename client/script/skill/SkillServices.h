@@ -91,6 +91,16 @@ struct SkillServices {
   std::function<bool(const Kt::GUID& guid)> registerPilot;
   std::function<void(const Kt::GUID& guid)> discardPilot;
 
+  // Skill actors of a cast: a new pilot of the class with its actor (null
+  // when none), added to the world in the object group at the point.
+  std::function<IActionActor*(const Kt::GUID& guid, int32_t classNo)> newPilot;
+  std::function<bool(const Kt::GUID& guid, IActionActor* actor, const NiPoint3& position, int32_t group)>
+      addObjectToWorld;
+  std::function<void(const std::string& caption, const std::string& text)> messageBox;
+  // The actor's node "char_root" turned as that node (hands follow it).
+  std::function<void(IActionActor* hand, IActionActor* parent)> turnLikeRoot;
+  std::function<bool()> singleMode;
+
   static SkillServices& Get();
   // A world is loaded: the current world answers the action operations.
   static bool WorldLoaded();
