@@ -62,10 +62,11 @@ void SkillFixture::TearDown() {
   ActionScriptFixture::TearDown();
 }
 
-QdAction* SkillFixture::MakeAction(const std::string& fsm, int slots, const std::string& name) {
+QdAction* SkillFixture::MakeAction(const std::string& fsm, int slots, const std::string& name,
+                                   const std::string& attributes) {
   // The pool keeps one template per name: unnamed actions get a number.
   const std::string id = name.empty() ? "a_skill_" + std::to_string(++m_iMadeCount) : name;
-  std::string xml = "<ACTION ID=\"" + id + "\">";
+  std::string xml = "<ACTION ID=\"" + id + "\" " + attributes + ">";
   for (int s = 0; s < slots; ++s) xml += "<SLOT NAME=\"slot" + std::to_string(s) + "\"/>";
   xml += "<FSM SCRIPT=\"Skill_Test\" " + fsm + "/></ACTION>";
   services.AddDocument(id, xml);

@@ -17,7 +17,8 @@ class SkillFixture : public ActionScriptFixture {
 
   // An action of the pool with these FSM attributes and slots; the fixture
   // releases it. Without a name it gets one of its own; a name is used once.
-  QdAction* MakeAction(const std::string& fsm, int slots = 1, const std::string& name = "");
+  QdAction* MakeAction(const std::string& fsm, int slots = 1, const std::string& name = "",
+                       const std::string& attributes = "");
   // The character's actor runs the action as its current one.
   QdAction* Perform(ActionTestCharacter& who, const std::string& fsm, int slots = 1, const std::string& name = "");
   // What the services were asked, as lines ("Quake 0.5 1 0 0 0").
