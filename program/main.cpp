@@ -26,6 +26,7 @@
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/script/skill/SkillGlobals.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -112,6 +113,7 @@ void JoinParts() {
   StartUpProjectiles();
   StartUpActionScripts();
   StartUpActorScripts();
+  StartUpSkillScripts();
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();

@@ -1,6 +1,7 @@
 #include "client/uiscript/lwUIWnd.h"
 
 #include "client/script/LuaClass.h"
+#include "client/uiscript/CoinChanger.h"
 #include "client/uiscript/UIScriptClasses.h"
 #include "client/uiscript/UIScriptGlobals.h"
 #include "client/uiscript/UIMessageBoxes.h"
@@ -349,6 +350,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIDungeonGlobals::Register(L);
   UIServiceGlobals::Register(L);
   UIQuickSlotGlobals::Register(L);
+  coinchanger::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -93,7 +93,8 @@ bool QdBase_Item::GetExtInfo(QdItem_PetInfo*& out) const {
 }
 
 bool QdBase_Item::SetUseTime(uint32_t unit, uint32_t period) {
-  if (unit > 2) return false;
+  // The period field holds 9 bits: a longer period is refused, never cut.
+  if (unit > 2 || period > kMaxUseTimePeriod) return false;
   m_kEnchantInfo.SetTimeLimit(true);
   m_kEnchantInfo.SetExpired(false);
   m_kEnchantInfo.SetUseTimeUnit(unit);

@@ -74,6 +74,7 @@ class CSkill {
   void SetCoolTimeAdd(int32_t ms) { m_iCoolTimeAdd = ms; }
   void SetCoolTimeRate(int32_t value) { m_fCoolTimeRate = static_cast<float>(value / 10000.0); }
   void SetCastTimeAdd(int32_t ms) { m_iCastTimeAdd = ms; }
+  int32_t GetCastTimeAdd() const { return m_iCastTimeAdd; }
 
   void UpdateSkillFilter(bool add, int32_t effectNo);
   bool CheckSkillFilter(int32_t skillNo, SSkillCheckResult* result, uint16_t kind) const {

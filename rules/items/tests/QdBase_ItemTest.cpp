@@ -180,6 +180,9 @@ TEST(QdBase_Item, UseTimeCountsFromItsSetting) {
   QdBase_Item item = GoldenItem();
   EXPECT_EQ(item.GetUseExpireTime(), 0);
   EXPECT_FALSE(item.SetUseTime(3, 7));
+  // A period the 9-bit field cannot hold is refused, not cut (600 would read 88).
+  EXPECT_FALSE(item.SetUseTime(2, 600));
+  EXPECT_FALSE(item.EnchantInfo().IsTimeLimit());
   item.EnchantInfo().SetExpired(true);
   ASSERT_TRUE(item.SetUseTime(2, 7));
   EXPECT_FALSE(item.EnchantInfo().IsExpired());

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "client/script/action/SkillParamKeys.h"
+#include "client/script/skill/SkillChecks.h"
+#include "client/script/skill/SkillSettings.h"
+#include "client/script/skill/tests/SkillFixture.h"
+
+namespace {
+
+class SkillChecksTest : public SkillFixture {
+ protected:
+  bool Cancels(QdAction* current, const char* next) {
+    return skilllib::CheckCancelAction(&me.actor, current, MakeAction("", 1, next));
+  }
+};
+
+}  // namespace
+
+TEST_F(SkillChecksTest, CancelTypesDecideWhichNextActionsCancel) {
+  QdAction* any = MakeAction("CANCEL_TYPE=\"1\" CANCEL_ACTION_NAME1=\"a_dash\"");
+  skilllib::InitCancelType(any);
+  EXPECT_EQ(skillparam::GetText(any, skillparam::CANCEL_ACTION_NAME), "");
+  EXPECT_TRUE(Cancels(any, "a_walk"));
+
+  QdAction* listed = MakeAction("CANCEL_TYPE=\"2\" CANCEL_ACTION_NAME1=\"a_dash\" CANCEL_ACTION_EFFECT_NO1=\"0\"");
+  skilllib::InitCancelType(listed);
+  EXPECT_TRUE(Cancels(listed, "a_dash"));
+  EXPECT_FALSE(Cancels(listed, "a_run"));
+
+  bool hasEffect = false;
+  SkillServices::Get().hasEffect = [&](IActionActor*, int32_t effect) { return effect == 1234 && hasEffect; };
+  QdAction* unless = MakeAction("CANCEL_TYPE=\"3\" CANCEL_ACTION_NAME1=\"a_dash2\" CANCEL_ACTION_EFFECT_NO1=\"1234\"");
+  skilllib::InitCancelType(unless);
+  EXPECT_TRUE(Cancels(unless, "a_dash2"));
+  EXPECT_TRUE(Cancels(unless, "a_other"));
+  hasEffect = true;
+  QdAction* unless2 = MakeAction("CANCEL_TYPE=\"3\" CANCEL_ACTION_NAME1=\"a_dash4\" CANCEL_ACTION_EFFECT_NO1=\"1234\"");
+  skilllib::InitCancelType(unless2);
+  EXPECT_FALSE(Cancels(unless2, "a_dash4"));
+
+  QdAction* bad = MakeAction("CANCEL_TYPE=\"7\"");
+  skilllib::InitCancelType(bad);
+  EXPECT_EQ(skillparam::GetInt(bad, skillparam::CANCEL_TYPE), 0);
+  EXPECT_FALSE(Cancels(bad, "a_other2"));
+}
+
+TEST_F(SkillChecksTest, TransitTypeTwoRefusesListedActionsAndJumpsInTheAir) {
+  QdAction* idle = MakeAction("", 1, "a_idle");
+  QdAction* walk = MakeAction("", 1, "a_walk");
+  QdAction* skill = MakeAction("TRANSIT_CHECK_TYPE=\"2\" TRANSIT_CHECK_PREV_ACTION_NAME1=\"a_idle\" "
+                               "TRANSIT_CHECK_PREV_ACTION_NAME2=\"a_jump\"");
+  skilllib::InitTransitCheck(skill);
+  me.actor.onFloor = true;
+  EXPECT_FALSE(skilllib::CheckTransitAction(&me.actor, skill, idle));
+  EXPECT_TRUE(skilllib::CheckTransitAction(&me.actor, skill, walk));
+  me.actor.onFloor = false;
+  EXPECT_FALSE(skilllib::CheckTransitAction(&me.actor, skill, walk));
+  EXPECT_FALSE(skilllib::CheckTransitAction(&me.actor, skill, nullptr));
+
+  QdAction* five = MakeAction("TRANSIT_CHECK_TYPE=\"5\"");
+  skilllib::InitTransitCheck(five);
+  EXPECT_TRUE(skilllib::CheckTransitAction(&me.actor, five, idle));
+}
+
+TEST_F(SkillChecksTest, SpeedFactorOfTheFirstSlotFollowsTheReducedCastTime) {
+  struct Case {
+    int32_t castMs;
+    float expected;
+  };
+  // Reduction 50 %, a two-second animation.
+  const Case cases[] = {{1000, 4.0f}, {500, 8.0f}};
+  me.unit.SetAbil(2304, 5000, false, false);
+  me.actor.animationLengths["slot0"] = 2.0f;
+  int32_t skillNo = 500;
+  for (const Case& c : cases) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo++;
+    skill.kActionName = L"a_cast" + std::to_wstring(c.castMs);
+    skill.iCastTime = c.castMs;
+    skills.Add(skill);
+  }
+  skills.Build();
+  for (const Case& c : cases) {
+    const std::wstring name = L"a_cast" + std::to_wstring(c.castMs);
+    QdAction* action = MakeAction("", 1, std::string(name.begin(), name.end()));
+    ASSERT_EQ(action->GetSkillAbil(2019), c.castMs);
+    skilllib::InitAniSpeedFactor(&me.actor, action);
+    EXPECT_FLOAT_EQ(skillparam::GetFloat(action, skillparam::ANI_SPEED_FACTOR), c.expected) << c.castMs;
+  }
+}
+
+TEST_F(SkillChecksTest, OrderTimesNameTheirEventKinds) {
+  struct Case {
+    const char* text;
+    int32_t kind;
+  };
+  const Case cases[] = {{"ENTER", 5}, {"MSG_SC_START", 8}, {"CLEANUP", 2}, {"ANI_SLOT12", 112},
+                        {"ANI_SLOT", 100}, {"SOON", 0}};
+  for (const Case& c : cases) EXPECT_EQ(skilllib::OrderEventKind(c.text), c.kind) << c.text;
+
+  QdAction* action = MakeAction("ORDER_ACTION_TIME_1=\"ENTER\" ORDER_ACTION_TARGET_1=\"SC\" "
+                                "ORDER_ACTION_NAME_1=\"a_one\" ORDER_ACTION_TIME_2=\"ANI_SLOT1\" "
+                                "ORDER_ACTION_TARGET_2=\"X\" ORDER_ACTION_NAME_2=\"a_two\"");
+  skilllib::InitOrderAction(action);
+  EXPECT_EQ(skillparam::GetInt(action, 11031), 5);
+  EXPECT_EQ(skillparam::GetInt(action, 11021), 1);
+  EXPECT_EQ(skillparam::GetText(action, 11041), "a_one");
+  EXPECT_EQ(skillparam::GetInt(action, 11032), 101);
+  EXPECT_EQ(skillparam::GetInt(action, 11022), 0);
+}
+
+TEST_F(SkillChecksTest, SlotsRepeatAndWaitForTheFloor) {
+  QdAction* action = Perform(me, "REPEAT_ANISLOT0_ON_SKILL_LV1=\"3\" MEET_FLOOR_THEN_NEXT_ANI_SLOT=\"0\"", 2);
+  skilllib::InitRepeatAniSlot(action);
+  skilllib::InitMeetFloorThenNextAniSlot(action);
+  EXPECT_EQ(skillparam::GetInt(action, skillparam::SlotRepeatKey(0)), 2);
+  EXPECT_EQ(skillparam::GetInt(action, skillparam::SlotMeetFloorKey(0)), 1);
+  skillparam::SetInt(action, skillparam::SLOT_WAITS_FOR_FLOOR, 1);
+  me.actor.onFloor = false;
+  EXPECT_EQ(skilllib::GetAniSlotFlowFlags(&me.actor, action), 2 | 4);
+  skilllib::RepeatAniSlot(4, &me.actor, action);
+  skilllib::RepeatAniSlot(4, &me.actor, action);
+  EXPECT_EQ(skilllib::GetAniSlotFlowFlags(&me.actor, action), 2);
+  me.actor.onFloor = true;
+  EXPECT_EQ(skilllib::GetAniSlotFlowFlags(&me.actor, action), 0);
+  EXPECT_EQ(me.actor.Count("PlayCurrentSlot"), 2);
+}
+
+TEST_F(SkillChecksTest, AttackTimerNeedsBothTimes) {
+  QdAction* half = MakeAction("WHEN_ATTACK_TIMER_START=\"ENTER\" ATTACK_TIMER_TIME=\"2\"");
+  EXPECT_TRUE(skilllib::InitAttackTimerStart(half));
+  EXPECT_FALSE(skilllib::StartAttackTimer(half, 5));
+  EXPECT_TRUE(half->GetTimers().empty());
+  QdAction* full = MakeAction("WHEN_ATTACK_TIMER_START=\"MSG_HIT\" ATTACK_TIMER_TIME=\"2\" ATTACK_TIMER_TICK=\"0.5\"");
+  skilllib::InitAttackTimerStart(full);
+  EXPECT_FALSE(skilllib::StartAttackTimer(full, 5));
+  EXPECT_TRUE(skilllib::StartAttackTimer(full, 6));
+  EXPECT_EQ(full->GetTimers().size(), 1u);
+}
