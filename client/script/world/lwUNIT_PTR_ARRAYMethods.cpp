@@ -6,6 +6,7 @@
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/action/ActionScriptSupport.h"
 #include "client/script/action/ScriptMadeObjects.h"
+#include "client/script/world/UnitScriptClasses.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 
@@ -49,7 +50,7 @@ bool RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "NewUNIT_PTR_ARRAY", &NewUNIT_PTR_ARRAY);
   lua_tinker::def(L, "DeleteUNIT_PTR_ARRAY", &DeleteUNIT_PTR_ARRAY);
   lua_tinker::ClassChain<lwUNIT_PTR_ARRAY>(L, "UNIT_PTR_ARRAY")
-      .SetCall(&actionscript::ConstructFromHandle<lwUNIT_PTR_ARRAY, UNIT_PTR_ARRAY>)
+      .SetCall(&ConstructFromHandleOnly<lwUNIT_PTR_ARRAY, UNIT_PTR_ARRAY>)
       .AddFunction<&IsNil>("IsNil")
       .AddFunction<&GetObject>("GetObject")
       .AddFunction<&AddUnit>("AddUnit")

@@ -1,7 +1,7 @@
 #include "client/script/world/lwUnitMethods.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/action/ActionScriptSupport.h"
+#include "client/script/world/UnitScriptClasses.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 
@@ -84,7 +84,7 @@ bool DeleteEffect(const lwUnit& self, int32_t) { return self.Get() != nullptr; }
 
 bool RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwUnit>(L, "Unit")
-      .SetCall(&actionscript::ConstructFromHandle<lwUnit, CUnit>)
+      .SetCall(&ConstructFromHandleOnly<lwUnit, CUnit>)
       .AddFunction<&IsNil>("IsNil")
       .AddFunction<&GetObject>("GetObject")
       .AddFunction<&GetGuid>("GetGuid")

@@ -1,12 +1,12 @@
 #include "client/script/world/lwWorldActionMan.h"
 
 #include "client/script/LuaClass.h"
-#include "client/script/action/ActionScriptSupport.h"
+#include "client/script/world/UnitScriptClasses.h"
 #include "client/world/QdWorldActionMan.h"
 
 bool lwWorldActionMan::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwWorldActionMan>(L, "WorldActionMan")
-      .SetCall(&actionscript::ConstructFromHandle<lwWorldActionMan, QdWorldActionMan>)
+      .SetCall(&ConstructFromHandleOnly<lwWorldActionMan, QdWorldActionMan>)
       .AddMethod("IsNil", &lwWorldActionMan::IsNil)
       .AddMethod("CreateNewWorldActionObject", &lwWorldActionMan::CreateNewWorldActionObject);
   return true;

@@ -3,12 +3,12 @@
 #include "client/net/ScriptPacketLoan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
-#include "client/script/action/ActionScriptSupport.h"
+#include "client/script/world/UnitScriptClasses.h"
 #include "client/world/QdWorldActionObject.h"
 
 bool lwWorldActionObject::RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwWorldActionObject>(L, "WorldActionObject")
-      .SetCall(&actionscript::ConstructFromHandle<lwWorldActionObject, QdWorldActionObject>)
+      .SetCall(&ConstructFromHandleOnly<lwWorldActionObject, QdWorldActionObject>)
       .AddMethod("IsNil", &lwWorldActionObject::IsNil)
       .AddMethod("Enter", &lwWorldActionObject::Enter)
       .AddMethod("OnPacketReceive", &lwWorldActionObject::OnPacketReceive)

@@ -1,14 +1,7 @@
-#include <lua.hpp>
-
 #include "base/memory/TSingleton.h"
-#include "client/script/LuaValue.h"
-#include "client/script/QdScriptState.h"
-#include "client/script/action/ActionScriptStartUp.h"
-#include "client/script/tests/ScriptFixture.h"
 #include "client/script/values/lwUNIT_PTR_ARRAY.h"
 #include "client/script/values/lwUnit.h"
-#include "client/script/world/lwZoneDrawing.h"
-#include "client/world/actions/ActionStartUp.h"
+#include "client/script/world/tests/WorldScriptFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -17,14 +10,8 @@
 
 namespace {
 
-class UnitScriptTest : public ScriptFixture {
+class UnitScriptTest : public WorldScriptFixture {
  protected:
-  void SetUp() override {
-    StartUpActions();
-    StartUpActionScripts();
-    InstallWorldScriptLibrary();
-    ScriptFixture::SetUp();
-  }
   void TearDown() override {
     ScriptFixture::TearDown();
     Defs().GetEffectDefMgr().Clear();
@@ -39,12 +26,6 @@ class UnitScriptTest : public ScriptFixture {
     CUnit* unit = Factory().CreateUnit(type, guid);
     made_.push_back(unit);
     return unit;
-  }
-  template <typename T>
-  void Put(const char* name, const T& value) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_tinker::push(guard.GetState(), value);
-    lua_setglobal(guard.GetState(), name);
   }
   void AddEffect(CUnit* unit, int32_t effectNo, int32_t type) {
     SEffectCreateInfo info;
@@ -62,13 +43,14 @@ class UnitScriptTest : public ScriptFixture {
 };
 
 TEST_F(UnitScriptTest, AValueOverNoUnitAnswersNeutrally) {
-  Run("u = Unit(nil)");
+  Run("u = Unit(GUID())");
   for (const char* expression :
        {"u:IsNil()", "u:IsDead()", "u:GetState() == 0", "u:GetUnitType() == 0", "u:GetAbil(1) == 0",
         "u:GetAbil(101) == 0", "u:GetObject() == nil", "u:GetGuid():IsEqual(GUID())", "u:GetPartyGuid():IsEqual(GUID())",
         "u:GetGuildGuid():IsEqual(GUID())", "u:GetSelectedPet():IsEqual(GUID())", "u:GetCaller():IsEqual(GUID())",
         "u:GetFrontDirection() == 0", "u:FindEffect(1):IsNil()", "u:GetEffect(1, true):IsNil()",
-        "u:IsEffect(1, false) == false", "u:DeleteEffect(1) == false", "Unit(5):IsNil()", "Unit('x'):IsNil()"}) {
+        "u:IsEffect(1, false) == false", "u:DeleteEffect(1) == false",
+        "select(2, pcall(Unit, 5)):find('no class at first argument') ~= nil", "not pcall(Unit, nil)"}) {
     EXPECT_TRUE(Is(expression)) << expression;
   }
   Run("u:SetState(3) u:SetCaller(GUID('00000000-0000-0000-0000-000000000001'))");
@@ -148,13 +130,13 @@ TEST_F(UnitScriptTest, ScriptListsKeepOrderAndOwnNoUnit) {
   Put("a", lwUnit(a));
   Put("b", lwUnit(b));
   Run("list = NewUNIT_PTR_ARRAY() empty = list:GetUnit(0):IsNil() list:AddUnit(a) list:AddUnit(b) "
-      "list:AddUnit(Unit(nil))");
+      "list:AddUnit(Unit(GUID()))");
   for (const char* expression :
        {"empty", "list:IsNil() == false", "list:GetUnit(0):GetGuid():IsEqual(a:GetGuid())",
         "list:GetUnit(1):GetGuid():IsEqual(b:GetGuid())", "list:GetUnit(2):IsNil()", "list:GetUnit(-1):IsNil()",
         "UNIT_PTR_ARRAY(list:GetObject()):GetUnit(1):GetGuid():IsEqual(b:GetGuid())",
         "UNIT_PTR_ARRAY(a:GetObject()):IsNil()"}) {
-    EXPECT_TRUE(Is(expression)) << expression;
+    EXPECT_TRUE(Is(expression)) << expression << Alerts();
   }
   Run("handle = list:GetObject() DeleteUNIT_PTR_ARRAY(list)");
   EXPECT_EQ(Factory().GetReleaseCount(), 0u) << "the units stay alive";
@@ -175,14 +157,14 @@ TEST_F(UnitScriptTest, OnlyLiveScriptListsAreDeleted) {
   EXPECT_EQ(lent.size(), 1u) << "a list native code lent stays";
   {
     EngineLogCapture asserts(16);
-    Run("DeleteUNIT_PTR_ARRAY(UNIT_PTR_ARRAY(nil))");
+    Run("DeleteUNIT_PTR_ARRAY(UNIT_PTR_ARRAY(GUID()))");
     EXPECT_TRUE(asserts.Saw("[ASSERT](lwDeleteUNIT_PTR_ARRAY-")) << asserts.Text();
     EXPECT_TRUE(asserts.Saw(") kObject()\n"));
   }
   Run("list = NewUNIT_PTR_ARRAY() copy = UNIT_PTR_ARRAY(list:GetObject()) DeleteUNIT_PTR_ARRAY(list) "
       "DeleteUNIT_PTR_ARRAY(copy)");
   EXPECT_TRUE(Is("copy:IsNil()")) << "the second delete finds nothing to free";
-  Run("kept = NewUNIT_PTR_ARRAY() kept:AddUnit(Unit(nil))");  // left for the state's close
+  Run("kept = NewUNIT_PTR_ARRAY() kept:AddUnit(Unit(GUID()))");  // left for the state's close
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
-#include <lua.hpp>
-
 #include "base/files/XmlText.h"
-#include "client/script/LuaValue.h"
-#include "client/script/QdScriptState.h"
-#include "client/script/tests/ScriptFixture.h"
 #include "client/script/world/lwWorldActionMan.h"
-#include "client/script/world/lwZoneDrawing.h"
+#include "client/script/world/tests/WorldScriptFixture.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldServices.h"
@@ -27,20 +22,17 @@ class ScriptWorldServices : public QdWorldServices {
   }
 };
 
-class WorldActionScriptTest : public ScriptFixture {
+class WorldActionScriptTest : public WorldScriptFixture {
  protected:
   void SetUp() override {
-    InstallWorldScriptLibrary();
-    ScriptFixture::SetUp();
+    WorldScriptFixture::SetUp();
     TiXmlDocument document;
     ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w'><WORLD_ACTION_SETTING><WORLD_ACTION ID='3' SCRIPT='Gate' DURATION='60'/>"
                                  "</WORLD_ACTION_SETTING></WORLD>",
                                  document));
     world.ParseXml(document.RootElement());
     ASSERT_NE(world.GetWorldActionMan(), nullptr);
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_tinker::push(guard.GetState(), lwWorldActionMan(world.GetWorldActionMan()));
-    lua_setglobal(guard.GetState(), "man");
+    Put("man", lwWorldActionMan(world.GetWorldActionMan()));
     Run("calls = {} function note(text) calls[#calls + 1] = text end");
   }
   QdWorldActionMan& Actions() { return *world.GetWorldActionMan(); }
@@ -108,9 +100,9 @@ TEST_F(WorldActionScriptTest, UnknownNumbersEmptyValuesAndPackets) {
 
   Run("gate = man:CreateNewWorldActionObject(3) p = NewPacket(1) p:PushInt(9) gate:OnPacketReceive(p)");
   EXPECT_EQ(Calls(), "bare leave packet1/9");
-  Run("empty = WorldActionMan(nil) none = empty:CreateNewWorldActionObject(3) none:Enter(1) none:SetParamInt(1, 1)");
+  Run("empty = WorldActionMan(GUID()) none = empty:CreateNewWorldActionObject(3) none:Enter(1) none:SetParamInt(1, 1)");
   EXPECT_TRUE(Is("empty:IsNil() and none:IsNil() and none:GetParamInt(1) == 0 and none:GetDuration() == 0"));
-  EXPECT_TRUE(Is("WorldActionObject(5):IsNil() and WorldActionMan('x'):IsNil()"));
+  EXPECT_TRUE(Is("not pcall(WorldActionObject, 5) and not pcall(WorldActionMan, 'x') and WorldActionObject(empty):IsNil()"));
   EXPECT_TRUE(Is("select(2, pcall(gate.NextStage, 1)):find('no class at first argument') ~= nil"));
 }
 
