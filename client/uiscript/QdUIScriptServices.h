@@ -74,6 +74,14 @@ struct UIMapInfo {
   std::wstring keyName;  // the world map's key of the map
 };
 
+// A rectangle of the 1024 x 768 base layout.
+struct UIRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
 
@@ -281,6 +289,7 @@ class QdUIScriptServices {
   // The name text number of a map's table row; false without a row.
   virtual bool MapNameNo(int32_t mapNo, int32_t& nameNo);
   virtual const CAbilObject* ItemDef(int32_t itemNo);
+  virtual const CAbilObject* SkillDef(int32_t skillNo);
   // The job-skill table's type of a skill; false without a row.
   virtual bool JobSkillType(int32_t /*skillNo*/, int32_t& /*type*/) { return false; }
   // The kind of a job-skill source; 0 without a row.
@@ -300,6 +309,12 @@ class QdUIScriptServices {
   virtual bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& /*unlocks*/) { return false; }
 
   // Chat.
+  // The chat manager keeps its windows where they are; its default chat
+  // rectangle; it lays out "ChatBar", "ChatOut" and "SysChatOut" at the
+  // point (keep: the windows keep their own offsets).
+  virtual bool ChatLayoutHeld() { return false; }
+  virtual UIRect DefaultChatRect() { return UIRect(); }
+  virtual void LayOutChat(const POINT2& /*point*/, int32_t /*width*/, int32_t /*height*/, bool /*keep*/) {}
   virtual std::wstring NextTypingHistory(bool /*older*/) { return std::wstring(); }
   virtual void ResetTypingHistory() {}
   virtual int32_t BadWordFilterType() { return 0; }

@@ -124,7 +124,7 @@ const char* const kPlaceholderGlobals[] = {
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
     // Quick slots and bag views.
-    "ReCallQuickSlotEx", "CallQuickSlotEx", "ExpandCashBox", "TogleOffAllJobSkillQuicIcon", "SetJobSkillTogleState",
+    "ExpandCashBox",
     // Dungeon entry.
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",

@@ -191,6 +191,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     const auto found = itemDefs.find(itemNo);
     return found != itemDefs.end() ? found->second : nullptr;
   }
+  const CAbilObject* SkillDef(int32_t skillNo) override {
+    const auto found = skillDefs.find(skillNo);
+    return found != skillDefs.end() ? found->second : nullptr;
+  }
   bool JobSkillType(int32_t skillNo, int32_t& type) override { return Lookup(jobSkillTypes, skillNo, type); }
   int32_t JobSkillSourceKind(int32_t sourceNo) override {
     int32_t kind = 0;
@@ -220,6 +224,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return history;
   }
   void ResetTypingHistory() override { ++historyResets; }
+  bool ChatLayoutHeld() override { return chatHeld; }
+  UIRect DefaultChatRect() override { return chatRect; }
+  void LayOutChat(const POINT2& point, int32_t width, int32_t height, bool keep) override {
+    calls.push_back("LayOutChat " + std::to_string(point.x) + " " + std::to_string(point.y) + " " +
+                    std::to_string(width) + " " + std::to_string(height) + (keep ? " keep" : ""));
+  }
   int32_t BadWordFilterType() override { return badWordType; }
   void SetBadWordFilterType(int32_t type) override { badWordType = type; }
   int32_t BlockNickFilterType() override { return blockNickType; }
@@ -369,6 +379,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t petMaxLevel = 0;
   std::map<int32_t, int32_t> mapNames;
   std::map<int32_t, const CAbilObject*> itemDefs;
+  std::map<int32_t, const CAbilObject*> skillDefs;
   std::map<int32_t, int32_t> jobSkillTypes;
   std::map<int32_t, int32_t> sourceKinds;
   std::vector<std::vector<int32_t>> monsterSets;
@@ -380,6 +391,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::wstring history;
   std::vector<bool> historySteps;
   int historyResets = 0;
+  bool chatHeld = false;
+  UIRect chatRect;
   int32_t badWordType = 0;
   int32_t blockNickType = 0;
   std::vector<std::wstring> warnings;
