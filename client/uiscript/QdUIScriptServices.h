@@ -7,6 +7,7 @@
 // "nothing there", except where the UI scene and the renderer already serve;
 // the client and the tests put in their own.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,16 @@ class QdUIScriptServices {
   virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
   // The guild manager's inventory view kind.
   virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The slots of a page of the guild inventory (0: not bought); false
+  // without the guild inventory.
+  virtual bool GuildInventorySlots(int32_t /*page*/, int32_t& /*slots*/) { return false; }
+  // The player's items of bags 1 to 4 whose custom type (item ability
+  // 5019) is the type, by item number with their summed counts.
+  virtual std::map<int32_t, int32_t> ItemsOfCustomType(int32_t /*customType*/) { return {}; }
+  // The custom item selector offers the items; choosing one uses it with
+  // the value and the number values.
+  virtual void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& /*items*/, int32_t /*value*/,
+                                          const std::map<std::string, int32_t>& /*numbers*/) {}
   // The additional-bag view set-up of a window.
   virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
 

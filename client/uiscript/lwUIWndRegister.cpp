@@ -10,6 +10,7 @@
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
@@ -351,6 +352,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIServiceGlobals::Register(L);
   UIQuickSlotGlobals::Register(L);
   UIQuickSlotExtension::Register(L);
+  UIBagExpansion::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -88,6 +88,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(rentalSeconds, kind, seconds);
   }
   void SetGuildInventoryView(int32_t kind) override { calls.push_back("GuildInventoryView " + std::to_string(kind)); }
+  bool GuildInventorySlots(int32_t page, int32_t& slots) override { return Lookup(guildSlots, page, slots); }
+  std::map<int32_t, int32_t> ItemsOfCustomType(int32_t customType) override {
+    std::map<int32_t, int32_t> items;
+    Lookup(customTypeItems, customType, items);
+    return items;
+  }
+  void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
+                                  const std::map<std::string, int32_t>& numbers) override {
+    std::string call = "Selector " + std::to_string(value);
+    for (const auto& item : items) call += " " + std::to_string(item.first) + "x" + std::to_string(item.second);
+    for (const auto& number : numbers) call += " " + number.first + "=" + std::to_string(number.second);
+    calls.push_back(call);
+  }
   void SetUpAdditionalBag(XUI::CXUI_Wnd*) override { calls.push_back("SetUpAdditionalBag"); }
   bool IsPlayingMovie() override { return moviePlaying; }
   bool PlayMovie(const std::string& id) override {
@@ -324,6 +337,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
   std::map<int32_t, int64_t> rentalSeconds;
+  std::map<int32_t, int32_t> guildSlots;
+  // Custom type -> item number -> count.
+  std::map<int32_t, std::map<int32_t, int32_t>> customTypeItems;
   bool moviePlaying = false;
   bool promotion = false;
   bool playTime = false;
