@@ -20,6 +20,7 @@
 #include "rules/tables/DecoratedTexts.h"
 
 class CAbilObject;
+class IActionActor;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
@@ -83,6 +84,9 @@ struct UIRect {
   int32_t height = 0;
 };
 
+// The result screens, in the order they are asked.
+enum class UIResultScreen : int32_t { Mission, Boss, Expedition };
+
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
 
@@ -134,6 +138,13 @@ class QdUIScriptServices {
   virtual int32_t GroundAttr() { return 0; }
   // A mission, boss or expedition result screen is showing.
   virtual bool ResultScreenShowing() { return false; }
+  // One result screen: showing, its state, the world time of its last
+  // state change, and its end.
+  virtual bool ResultScreenShown(UIResultScreen /*screen*/) { return false; }
+  virtual int32_t ResultScreenState(UIResultScreen /*screen*/) { return 0; }
+  virtual void SetResultScreenState(UIResultScreen /*screen*/, int32_t /*state*/) {}
+  virtual void SetResultScreenStateTime(UIResultScreen /*screen*/, float /*seconds*/) {}
+  virtual void FinishResultScreen(UIResultScreen /*screen*/) {}
   // The full awake gauge's particle and sound on the player's actor.
   virtual void PlayAwakeFullEffect() {}
   // The equipment positions of the player whose item needs repair; false
@@ -154,6 +165,14 @@ class QdUIScriptServices {
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
+  // The item tooltip of the item at the position of the player's
+  // inventory, at the screen point; false when there is no item.
+  virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }
+  // The state of a quest in the player's quest list; 0 when it is not
+  // there or without the player.
+  virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }
+  // The position of an actor whose unit is a player; false otherwise.
+  virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
   virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
   // The server's elapsed time in 32 bits, counting on.
   virtual uint32_t ServerElapsedTime32() { return 0; }
@@ -301,6 +320,8 @@ class QdUIScriptServices {
   virtual bool MapNameNo(int32_t mapNo, int32_t& nameNo);
   virtual const CAbilObject* ItemDef(int32_t itemNo);
   virtual const CAbilObject* SkillDef(int32_t skillNo);
+  // The second path text of a resource table row; false without the row.
+  virtual bool ResourcePath(int32_t resNo, std::wstring& path);
   // The job-skill table's type of a skill; false without a row.
   virtual bool JobSkillType(int32_t /*skillNo*/, int32_t& /*type*/) { return false; }
   // The kind of a job-skill source; 0 without a row.

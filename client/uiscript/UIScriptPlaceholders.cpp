@@ -127,11 +127,9 @@ const char* const kPlaceholderGlobals[] = {
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
     // Item use, trade, chat, gem store and events.
-    "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "ItemSelfProcessIconToolTip",
-    "CallChatWindow", "CSNotifyCheck", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
+    "GetItemResData", "CallChatWindow", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
     "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade", "SendReqGemTradeTree",
-    "GetGemStoreTitleMenu", "DrawIconToItemNo", "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton",
-    "OnMouseUpEnchantItemUseIcon", "ClickEnchantItemUseButton", "SendCheckWorldEvent",
+    "GetGemStoreTitleMenu", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
     // Miscellaneous window-layer globals.
     "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
     "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",

@@ -11,6 +11,8 @@
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIBagExpansion.h"
+#include "client/uiscript/UIContentGlobals.h"
+#include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
@@ -353,6 +355,8 @@ bool lwUIWnd::Register(lua_State* L) {
   UIQuickSlotGlobals::Register(L);
   UIQuickSlotExtension::Register(L);
   UIBagExpansion::Register(L);
+  UIItemUseGlobals::Register(L);
+  UIContentGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -33,6 +33,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   int32_t GroundAttr() override { return groundAttr; }
   bool ResultScreenShowing() override { return resultShowing; }
+  bool ResultScreenShown(UIResultScreen screen) override { return resultScreens.count(screen) != 0; }
+  int32_t ResultScreenState(UIResultScreen screen) override {
+    const auto found = resultScreens.find(screen);
+    return found != resultScreens.end() ? found->second : 0;
+  }
+  void SetResultScreenState(UIResultScreen screen, int32_t state) override { resultScreens[screen] = state; }
+  void SetResultScreenStateTime(UIResultScreen screen, float seconds) override {
+    calls.push_back("StateTime " + std::to_string(static_cast<int>(screen)) + " " +
+                    std::to_string(static_cast<int>(seconds)));
+  }
+  void FinishResultScreen(UIResultScreen screen) override {
+    calls.push_back("Finish " + std::to_string(static_cast<int>(screen)));
+  }
   void PlayAwakeFullEffect() override { calls.push_back("PlayAwakeFullEffect"); }
   bool ItemsNeedingRepair(std::vector<int32_t>& positions) override {
     positions = repairPositions;
@@ -59,6 +72,22 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(inventoryItems, itemNo, position);
   }
   bool HasInventory() override { return hasInventory; }
+  bool ShowItemToolTip(const SItemPos& position, const POINT2& at) override {
+    if (position == SItemPos()) return false;
+    calls.push_back("ItemToolTip " + std::to_string(position.x) + "/" + std::to_string(position.y) + " at " +
+                    std::to_string(at.x) + "," + std::to_string(at.y));
+    return true;
+  }
+  int32_t QuestState(int32_t questNo) override {
+    int32_t state = 0;
+    Lookup(questStates, questNo, state);
+    return state;
+  }
+  bool PlayerActorPosition(IActionActor*, NiPoint3& position) override {
+    position = actorPosition;
+    return actorIsPlayer;
+  }
+  bool ResourcePath(int32_t resNo, std::wstring& path) override { return Lookup(resourcePaths, resNo, path); }
   std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
   uint32_t ServerElapsedTime32() override { return serverTime32; }
   void AddChatLog(const std::wstring& text, int32_t mode) override {
@@ -323,6 +352,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<std::pair<int32_t, int32_t>, int32_t> mapAbils;
   int32_t groundAttr = 0;
   bool resultShowing = false;
+  // The result screens showing, with their states.
+  std::map<UIResultScreen, int32_t> resultScreens;
+  std::map<int32_t, int32_t> questStates;
+  bool actorIsPlayer = false;
+  std::map<int32_t, std::wstring> resourcePaths;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
   int32_t baseClass = 0;
