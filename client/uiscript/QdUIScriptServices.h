@@ -258,6 +258,20 @@ class QdUIScriptServices {
   virtual void SetGemStoreNpc(const Kt::GUID& /*npc*/, bool /*defence*/) {}
   virtual int32_t GemStoreType() { return 0; }
   virtual void SetGemStoreType(int32_t /*type*/) {}
+  // The NPC's row of the defence gem-store table has an entry of the menu.
+  virtual bool DefGemStoreHasMenu(const Kt::GUID& /*npc*/, int32_t /*menu*/) { return false; }
+  virtual void ClearGemStore() {}
+  virtual void DrawGemStoreIconImage(XUI::CXUI_Wnd* /*icon*/) {}
+  virtual void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* /*icon*/) {}
+  // Asks to trade for the selected item (of the item tree with tree) after
+  // the store's checks; whether it was asked.
+  virtual bool SendGemTrade(bool /*tree*/) { return false; }
+  virtual int32_t GemStoreTitleMenu() { return 0; }
+  // The store selects the list entry (its tree entry in the tree or
+  // defence mode, else the item and its preview), or deselects and shows
+  // its page again.
+  virtual void SelectGemStoreEntry(int32_t /*index*/) {}
+  virtual void DeselectGemStoreEntry() {}
 
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}

@@ -127,9 +127,7 @@ const char* const kPlaceholderGlobals[] = {
     "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
     "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
     // Item use, trade, chat, gem store and events.
-    "GetItemResData", "CallChatWindow", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
-    "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade", "SendReqGemTradeTree",
-    "GetGemStoreTitleMenu", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
+    "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
     // Miscellaneous window-layer globals.
     "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
     "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",

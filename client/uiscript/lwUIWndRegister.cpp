@@ -12,6 +12,7 @@
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIContentGlobals.h"
+#include "client/uiscript/UIGemStoreGlobals.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
@@ -357,6 +358,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIBagExpansion::Register(L);
   UIItemUseGlobals::Register(L);
   UIContentGlobals::Register(L);
+  UIGemStoreGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

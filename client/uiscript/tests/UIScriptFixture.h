@@ -106,6 +106,21 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back(std::string("SetGemStoreNpc") + (defence ? " defence" : ""));
   }
   int32_t GemStoreType() override { return gemStoreType; }
+  bool DefGemStoreHasMenu(const Kt::GUID& npc, int32_t menu) override { return npc == defGemNpc && menu == 4; }
+  void ClearGemStore() override { calls.push_back("ClearGemStore"); }
+  void DrawGemStoreIconImage(XUI::CXUI_Wnd* icon) override {
+    calls.push_back(std::string("DrawGemStoreIconImage") + (icon != nullptr ? " icon" : ""));
+  }
+  void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* icon) override {
+    calls.push_back(std::string("DrawGemStoreIconTooltip") + (icon != nullptr ? " icon" : ""));
+  }
+  bool SendGemTrade(bool tree) override {
+    calls.push_back(tree ? "SendGemTrade tree" : "SendGemTrade");
+    return tree;
+  }
+  int32_t GemStoreTitleMenu() override { return 12; }
+  void SelectGemStoreEntry(int32_t index) override { calls.push_back("SelectGemStoreEntry " + std::to_string(index)); }
+  void DeselectGemStoreEntry() override { calls.push_back("DeselectGemStoreEntry"); }
   void SetGemStoreType(int32_t type) override { gemStoreType = type; }
   bool QuickSlotPage(int32_t& page) override {
     page = quickSlotPage;
@@ -367,6 +382,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t pvpMode = 0;
   bool eventBlocking = false;
   int32_t gemStoreType = -1;
+  Kt::GUID defGemNpc;
   bool hasQuickSlots = true;
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
