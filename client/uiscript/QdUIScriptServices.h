@@ -21,6 +21,8 @@
 
 class CAbilObject;
 class IActionActor;
+class QdBase_Item;
+struct SDungeonPartyInfo;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
@@ -31,8 +33,9 @@ class Stream;
 }
 
 namespace XUI {
+class CXUI_List;
 class CXUI_Wnd;
-}
+}  // namespace XUI
 
 // Where a point of the scene lands on the screen.
 enum class UIScreenPoint : int32_t {
@@ -173,6 +176,24 @@ class QdUIScriptServices {
   virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }
   // The position of an actor whose unit is a player; false otherwise.
   virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
+  // The player's actor while it runs an action; null otherwise.
+  virtual IActionActor* PlayerActorInAction() { return nullptr; }
+  // The item numbers of the player's bags (inventory kinds 1 to 4) in
+  // order; empty without the player or the inventory.
+  virtual std::vector<int32_t> BagItemNumbers() { return {}; }
+  // The mission being played and the members of the player's party (0
+  // alone).
+  virtual int32_t MissionNo() { return 0; }
+  virtual int32_t PartyMemberCount() { return 0; }
+  // The cash item of the first entry of the defence table's row of the key;
+  // 0 without the row or the entry.
+  virtual int32_t DefenceStageCashItem(int32_t /*missionNo*/, int32_t /*partySize*/, int32_t /*stageNo*/) { return 0; }
+  // The item tooltip of an item record at a screen point; the item's text
+  // tooltip instead with asText.
+  virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // The constellation dungeon's list adds a party its own way.
+  virtual void AddConstellationPartyItem(XUI::CXUI_List* /*list*/, uint16_t /*channel*/,
+                                         const SDungeonPartyInfo& /*record*/) {}
   virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
   // The server's elapsed time in 32 bits, counting on.
   virtual uint32_t ServerElapsedTime32() { return 0; }

@@ -48,21 +48,6 @@ void SendUse(uint16_t type, const SItemPos& used, const SItemPos& target, XUI::C
   lwUIWnd(window).CloseParent();
 }
 
-// The item's icon texture in 40-pixel cells, the window sized to them;
-// item number 0 or no texture clears the image.
-void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
-  XUI::ResourceHandle texture = 0;
-  XUI::SUVInfo cells;
-  if (itemNo == 0 || !UIScriptServices().ItemIconImage(itemNo, texture, cells)) {
-    image.SetDefaultImgName(std::wstring());
-    return;
-  }
-  image.SetDefaultImg(texture);
-  image.SetUVInfo(cells);
-  image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
-  if (scale != 1.0f) image.SetScale(scale);
-}
-
 }  // namespace
 
 namespace UIItemUseGlobals {
@@ -127,6 +112,19 @@ void ItemSelfProcessIconToolTip(lwUIWnd icon) {
   if (window == nullptr) return;
   const POINT3INT at = window->TotalLocation();
   UIScriptServices().ShowItemToolTip(StoredPosition(window), POINT2(at.x, at.y));
+}
+
+void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
+  XUI::ResourceHandle texture = 0;
+  XUI::SUVInfo cells;
+  if (itemNo == 0 || !UIScriptServices().ItemIconImage(itemNo, texture, cells)) {
+    image.SetDefaultImgName(std::wstring());
+    return;
+  }
+  image.SetDefaultImg(texture);
+  image.SetUVInfo(cells);
+  image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
+  if (scale != 1.0f) image.SetScale(scale);
 }
 
 lwWString GetDropRes(int32_t itemNo) {

@@ -8,6 +8,9 @@
 #include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
+namespace XUI {
+class CXUI_Image;
+}
 
 namespace UIItemUseGlobals {
 
@@ -26,5 +29,8 @@ void ClickRepairItemUseButton(lwUIWnd button);
 void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre);
 void ItemSelfProcessIconToolTip(lwUIWnd icon);
 lwWString GetDropRes(int32_t itemNo);
+// The item's icon texture in 40-pixel cells, the image sized to them and
+// scaled; item number 0 or no texture clears the image.
+void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);
 
 }  // namespace UIItemUseGlobals

@@ -124,8 +124,7 @@ const char* const kPlaceholderGlobals[] = {
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
     // Dungeon entry.
-    "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
-    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
+    "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
     "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
     // Miscellaneous window-layer globals.

@@ -13,6 +13,7 @@
 #include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIContentGlobals.h"
 #include "client/uiscript/UIGemStoreGlobals.h"
+#include "client/uiscript/UIMissionItemGlobals.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
@@ -359,6 +360,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIItemUseGlobals::Register(L);
   UIContentGlobals::Register(L);
   UIGemStoreGlobals::Register(L);
+  UIMissionItemGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

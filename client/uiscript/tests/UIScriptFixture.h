@@ -14,6 +14,7 @@
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -77,6 +78,22 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back("ItemToolTip " + std::to_string(position.x) + "/" + std::to_string(position.y) + " at " +
                     std::to_string(at.x) + "," + std::to_string(at.y));
     return true;
+  }
+  IActionActor* PlayerActorInAction() override { return actorInAction; }
+  std::vector<int32_t> BagItemNumbers() override { return bagItems; }
+  int32_t MissionNo() override { return missionNo; }
+  int32_t PartyMemberCount() override { return partyMembers; }
+  int32_t DefenceStageCashItem(int32_t missionNo, int32_t partySize, int32_t stageNo) override {
+    calls.push_back("DefenceStageCashItem " + std::to_string(missionNo) + " " + std::to_string(partySize) + " " +
+                    std::to_string(stageNo));
+    return 777;
+  }
+  void ShowItemRecordToolTip(const QdBase_Item& item, const POINT2& at, bool asText) override {
+    calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
+                    " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void AddConstellationPartyItem(XUI::CXUI_List*, uint16_t channel, const SDungeonPartyInfo&) override {
+    calls.push_back("AddConstellationPartyItem " + std::to_string(channel));
   }
   int32_t QuestState(int32_t questNo) override {
     int32_t state = 0;
@@ -371,6 +388,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<UIResultScreen, int32_t> resultScreens;
   std::map<int32_t, int32_t> questStates;
   bool actorIsPlayer = false;
+  IActionActor* actorInAction = nullptr;
+  std::vector<int32_t> bagItems;
+  int32_t missionNo = 0;
+  int32_t partyMembers = 0;
   std::map<int32_t, std::wstring> resourcePaths;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
