@@ -21,6 +21,8 @@
 
 class CAbilObject;
 class IActionActor;
+class QdAction;
+class QdActionTargetList;
 class QdBase_Item;
 struct SDungeonPartyInfo;
 class CUnit;
@@ -435,6 +437,23 @@ class QdUIScriptServices {
   virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
   // The UI scene's view of the name.
   virtual UIModelView* FindUIModel(const std::string& name);
+  // The actor of the pilot drawn into the window's rectangle by the UI
+  // scene's model renderer; whether it was drawn.
+  virtual bool DrawPilotActor(const Kt::GUID& /*pilot*/, XUI::CXUI_Wnd* /*window*/) { return false; }
+  // The world map's alpha of the image at a point inside it.
+  virtual float WorldMapImageAlpha(const std::string& /*path*/, const POINT2& /*point*/) { return 0.0f; }
+  // Puts the texture into the shader-map slot of the child of the named
+  // object of a particle; false when any of them is missing.
+  virtual bool ChangeParticleTexture(const std::string& /*particle*/, float /*scale*/, const std::string& /*object*/,
+                                     int32_t /*child*/, const std::string& /*texture*/) {
+    return false;
+  }
+
+  // The custom UI summoner: the action it reserves on its actor (null while
+  // it is inactive), its targets, and its menu placed at its actor.
+  virtual QdAction* ReserveSummonerAction(const std::string& /*name*/) { return nullptr; }
+  virtual void FillSummonerTargets(QdActionTargetList& /*targets*/) {}
+  virtual void PlaceSummonerMenu() {}
 };
 
 // The services in use; the defaults until others are set. Null puts the

@@ -127,9 +127,6 @@ const char* const kPlaceholderGlobals[] = {
     "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
     "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
-    // Miscellaneous window-layer globals.
-    "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
-    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

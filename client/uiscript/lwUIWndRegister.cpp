@@ -14,6 +14,7 @@
 #include "client/uiscript/UIContentGlobals.h"
 #include "client/uiscript/UIGemStoreGlobals.h"
 #include "client/uiscript/UIMissionItemGlobals.h"
+#include "client/uiscript/UISceneGlobals.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
@@ -361,6 +362,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIContentGlobals::Register(L);
   UIGemStoreGlobals::Register(L);
   UIMissionItemGlobals::Register(L);
+  UISceneGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -375,6 +375,27 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void ReleaseAllKeys() override { calls.push_back("ReleaseAllKeys"); }
   void RecordSnapGroup(int32_t group) override { calls.push_back("RecordSnapGroup " + std::to_string(group)); }
   void ReleaseMapWindows() override { calls.push_back("ReleaseMapWindows"); }
+  bool DrawPilotActor(const Kt::GUID& pilot, XUI::CXUI_Wnd* window) override {
+    calls.push_back("DrawPilotActor " + std::to_string(pilot.Data4[7]) +
+                    (window != nullptr ? " " + std::string(window->ID().begin(), window->ID().end()) : ""));
+    return true;
+  }
+  float WorldMapImageAlpha(const std::string& path, const POINT2& point) override {
+    calls.push_back("WorldMapImageAlpha " + path + " " + std::to_string(point.x) + "," + std::to_string(point.y));
+    return 0.5f;
+  }
+  bool ChangeParticleTexture(const std::string& particle, float scale, const std::string& object, int32_t child,
+                             const std::string& texture) override {
+    calls.push_back("ChangeParticleTexture " + particle + " " + std::to_string(static_cast<int>(scale * 10)) + " " +
+                    object + " " + std::to_string(child) + " " + texture);
+    return true;
+  }
+  QdAction* ReserveSummonerAction(const std::string& name) override {
+    calls.push_back("ReserveSummonerAction " + name);
+    return summonerAction;
+  }
+  void FillSummonerTargets(QdActionTargetList&) override { calls.push_back("FillSummonerTargets"); }
+  void PlaceSummonerMenu() override { calls.push_back("PlaceSummonerMenu"); }
   UIModelView* FindUIModel(const std::string& name) override {
     const auto found = views.find(name);
     return found != views.end() ? found->second : nullptr;
@@ -388,6 +409,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<UIResultScreen, int32_t> resultScreens;
   std::map<int32_t, int32_t> questStates;
   bool actorIsPlayer = false;
+  QdAction* summonerAction = nullptr;
   IActionActor* actorInAction = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;
