@@ -12,4 +12,6 @@ class QdClientWorldServices : public QdWorldServices {
   QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override;
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
   void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
+  bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
+                       Kt::Stream* pkPacket) override;
 };

@@ -28,6 +28,7 @@
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdTextTable.h"
+#include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiGeneratedShaderFolder.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"

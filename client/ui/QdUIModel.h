@@ -64,7 +64,7 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   IActor* GetPlayerActor(const std::string& kName) const;
   IActor* GetPetActor(const std::string& kName) const;
   bool DelActor(const std::string& kName);
-  bool DelNIF(const std::string& kName);
+  bool DelNIF(const std::string& kName) override;
   bool DelPlayerActor(const std::string& kName);
   bool DelPetActor(const std::string& kName);
   void Clear();

@@ -7,6 +7,7 @@
 // "nothing there", except where the UI scene and the renderer already serve;
 // the client and the tests put in their own.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@
 #include "rules/tables/DecoratedTexts.h"
 
 class CAbilObject;
+class IActionActor;
+class QdAction;
+class QdActionTargetList;
+class QdBase_Item;
+struct SDungeonPartyInfo;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
@@ -29,8 +35,9 @@ class Stream;
 }
 
 namespace XUI {
+class CXUI_List;
 class CXUI_Wnd;
-}
+}  // namespace XUI
 
 // Where a point of the scene lands on the screen.
 enum class UIScreenPoint : int32_t {
@@ -73,6 +80,17 @@ struct UIMapInfo {
   int32_t attr = 0;
   std::wstring keyName;  // the world map's key of the map
 };
+
+// A rectangle of the 1024 x 768 base layout.
+struct UIRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The result screens, in the order they are asked.
+enum class UIResultScreen : int32_t { Mission, Boss, Expedition };
 
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
@@ -125,6 +143,13 @@ class QdUIScriptServices {
   virtual int32_t GroundAttr() { return 0; }
   // A mission, boss or expedition result screen is showing.
   virtual bool ResultScreenShowing() { return false; }
+  // One result screen: showing, its state, the world time of its last
+  // state change, and its end.
+  virtual bool ResultScreenShown(UIResultScreen /*screen*/) { return false; }
+  virtual int32_t ResultScreenState(UIResultScreen /*screen*/) { return 0; }
+  virtual void SetResultScreenState(UIResultScreen /*screen*/, int32_t /*state*/) {}
+  virtual void SetResultScreenStateTime(UIResultScreen /*screen*/, float /*seconds*/) {}
+  virtual void FinishResultScreen(UIResultScreen /*screen*/) {}
   // The full awake gauge's particle and sound on the player's actor.
   virtual void PlayAwakeFullEffect() {}
   // The equipment positions of the player whose item needs repair; false
@@ -145,6 +170,32 @@ class QdUIScriptServices {
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
+  // The item tooltip of the item at the position of the player's
+  // inventory, at the screen point; false when there is no item.
+  virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }
+  // The state of a quest in the player's quest list; 0 when it is not
+  // there or without the player.
+  virtual int32_t QuestState(int32_t /*questNo*/) { return 0; }
+  // The position of an actor whose unit is a player; false otherwise.
+  virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
+  // The player's actor while it runs an action; null otherwise.
+  virtual IActionActor* PlayerActorInAction() { return nullptr; }
+  // The item numbers of the player's bags (inventory kinds 1 to 4) in
+  // order; empty without the player or the inventory.
+  virtual std::vector<int32_t> BagItemNumbers() { return {}; }
+  // The mission being played and the members of the player's party (0
+  // alone).
+  virtual int32_t MissionNo() { return 0; }
+  virtual int32_t PartyMemberCount() { return 0; }
+  // The cash item of the first entry of the defence table's row of the key;
+  // 0 without the row or the entry.
+  virtual int32_t DefenceStageCashItem(int32_t /*missionNo*/, int32_t /*partySize*/, int32_t /*stageNo*/) { return 0; }
+  // The item tooltip of an item record at a screen point; the item's text
+  // tooltip instead with asText.
+  virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // The constellation dungeon's list adds a party its own way.
+  virtual void AddConstellationPartyItem(XUI::CXUI_List* /*list*/, uint16_t /*channel*/,
+                                         const SDungeonPartyInfo& /*record*/) {}
   virtual std::wstring ItemName(int32_t /*itemNo*/) { return std::wstring(); }
   // The server's elapsed time in 32 bits, counting on.
   virtual uint32_t ServerElapsedTime32() { return 0; }
@@ -212,6 +263,16 @@ class QdUIScriptServices {
   virtual bool InventoryRemainingSeconds(int32_t /*kind*/, int64_t& /*seconds*/) { return false; }
   // The guild manager's inventory view kind.
   virtual void SetGuildInventoryView(int32_t /*kind*/) {}
+  // The slots of a page of the guild inventory (0: not bought); false
+  // without the guild inventory.
+  virtual bool GuildInventorySlots(int32_t /*page*/, int32_t& /*slots*/) { return false; }
+  // The player's items of bags 1 to 4 whose custom type (item ability
+  // 5019) is the type, by item number with their summed counts.
+  virtual std::map<int32_t, int32_t> ItemsOfCustomType(int32_t /*customType*/) { return {}; }
+  // The custom item selector offers the items; choosing one uses it with
+  // the value and the number values.
+  virtual void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& /*items*/, int32_t /*value*/,
+                                          const std::map<std::string, int32_t>& /*numbers*/) {}
   // The additional-bag view set-up of a window.
   virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
 
@@ -220,6 +281,20 @@ class QdUIScriptServices {
   virtual void SetGemStoreNpc(const Kt::GUID& /*npc*/, bool /*defence*/) {}
   virtual int32_t GemStoreType() { return 0; }
   virtual void SetGemStoreType(int32_t /*type*/) {}
+  // The NPC's row of the defence gem-store table has an entry of the menu.
+  virtual bool DefGemStoreHasMenu(const Kt::GUID& /*npc*/, int32_t /*menu*/) { return false; }
+  virtual void ClearGemStore() {}
+  virtual void DrawGemStoreIconImage(XUI::CXUI_Wnd* /*icon*/) {}
+  virtual void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* /*icon*/) {}
+  // Asks to trade for the selected item (of the item tree with tree) after
+  // the store's checks; whether it was asked.
+  virtual bool SendGemTrade(bool /*tree*/) { return false; }
+  virtual int32_t GemStoreTitleMenu() { return 0; }
+  // The store selects the list entry (its tree entry in the tree or
+  // defence mode, else the item and its preview), or deselects and shows
+  // its page again.
+  virtual void SelectGemStoreEntry(int32_t /*index*/) {}
+  virtual void DeselectGemStoreEntry() {}
 
   // Trade and the couple partner.
   virtual void NewTradeStart(const Kt::GUID& /*trade*/, const Kt::GUID& /*other*/) {}
@@ -281,6 +356,9 @@ class QdUIScriptServices {
   // The name text number of a map's table row; false without a row.
   virtual bool MapNameNo(int32_t mapNo, int32_t& nameNo);
   virtual const CAbilObject* ItemDef(int32_t itemNo);
+  virtual const CAbilObject* SkillDef(int32_t skillNo);
+  // The second path text of a resource table row; false without the row.
+  virtual bool ResourcePath(int32_t resNo, std::wstring& path);
   // The job-skill table's type of a skill; false without a row.
   virtual bool JobSkillType(int32_t /*skillNo*/, int32_t& /*type*/) { return false; }
   // The kind of a job-skill source; 0 without a row.
@@ -300,6 +378,12 @@ class QdUIScriptServices {
   virtual bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& /*unlocks*/) { return false; }
 
   // Chat.
+  // The chat manager keeps its windows where they are; its default chat
+  // rectangle; it lays out "ChatBar", "ChatOut" and "SysChatOut" at the
+  // point (keep: the windows keep their own offsets).
+  virtual bool ChatLayoutHeld() { return false; }
+  virtual UIRect DefaultChatRect() { return UIRect(); }
+  virtual void LayOutChat(const POINT2& /*point*/, int32_t /*width*/, int32_t /*height*/, bool /*keep*/) {}
   virtual std::wstring NextTypingHistory(bool /*older*/) { return std::wstring(); }
   virtual void ResetTypingHistory() {}
   virtual int32_t BadWordFilterType() { return 0; }
@@ -353,6 +437,23 @@ class QdUIScriptServices {
   virtual bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells);
   // The UI scene's view of the name.
   virtual UIModelView* FindUIModel(const std::string& name);
+  // The actor of the pilot drawn into the window's rectangle by the UI
+  // scene's model renderer; whether it was drawn.
+  virtual bool DrawPilotActor(const Kt::GUID& /*pilot*/, XUI::CXUI_Wnd* /*window*/) { return false; }
+  // The world map's alpha of the image at a point inside it.
+  virtual float WorldMapImageAlpha(const std::string& /*path*/, const POINT2& /*point*/) { return 0.0f; }
+  // Puts the texture into the shader-map slot of the child of the named
+  // object of a particle; false when any of them is missing.
+  virtual bool ChangeParticleTexture(const std::string& /*particle*/, float /*scale*/, const std::string& /*object*/,
+                                     int32_t /*child*/, const std::string& /*texture*/) {
+    return false;
+  }
+
+  // The custom UI summoner: the action it reserves on its actor (null while
+  // it is inactive), its targets, and its menu placed at its actor.
+  virtual QdAction* ReserveSummonerAction(const std::string& /*name*/) { return nullptr; }
+  virtual void FillSummonerTargets(QdActionTargetList& /*targets*/) {}
+  virtual void PlaceSummonerMenu() {}
 };
 
 // The services in use; the defaults until others are set. Null puts the

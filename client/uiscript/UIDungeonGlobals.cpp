@@ -145,7 +145,7 @@ void OnEnterDungeonParty(lwUIWnd window) {
 void OnSortDungeonPartyList(lwUIWnd window, int32_t kind) {
   XUI::CXUI_Wnd* target = window.GetWnd();
   XUI::CXUI_List* list = target != nullptr ? PartyList(target->Parent()) : nullptr;
-  if (list == nullptr || kind != 1) return;
+  if (list == nullptr || (kind != 1 && kind != 2)) return;
   std::vector<PartyEntry> entries;
   for (XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
     PartyEntry entry;
@@ -159,7 +159,13 @@ void OnSortDungeonPartyList(lwUIWnd window, int32_t kind) {
   target->CopyCustomDataTo(&reversed, sizeof reversed);
   if (reversed != 0) std::reverse(entries.begin(), entries.end());
   list->ClearList();
-  for (const PartyEntry& entry : entries) AddDungeonPartyItem(list, entry.first, entry.second);
+  for (const PartyEntry& entry : entries) {
+    if (kind == 1) {
+      AddDungeonPartyItem(list, entry.first, entry.second);
+    } else {
+      UIScriptServices().AddConstellationPartyItem(list, entry.first, entry.second);
+    }
+  }
 }
 
 void ReqExitInstanceDungeon() {

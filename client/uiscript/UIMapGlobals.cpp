@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"

@@ -37,6 +37,8 @@ class UIModelView {
   // The root of an actor's model, and a NIF model; null when absent.
   virtual NiAVObject* ActorRoot(const std::string& name) = 0;
   virtual NiNode* NIF(const std::string& name) = 0;
+  // Removes the NIF model of the name; false when there is none.
+  virtual bool DelNIF(const std::string& name) = 0;
 
   // Operations the view keeps for itself.
   virtual void StartNIFAnimation(const std::string& name) = 0;

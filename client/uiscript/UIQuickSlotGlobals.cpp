@@ -32,6 +32,7 @@ std::vector<XUI::CXUI_CheckButton*> BagButtons(XUI::CXUI_Wnd* window) {
 void SelectBagButton(XUI::CXUI_CheckButton* button, bool selected) {
   if (!selected) button->VLoseFocus(false);
   button->SetCheckState(selected);
+  button->SetSelected(selected);
 }
 
 // The inventory kind a safe page group shows; 0 for no page.

@@ -1,5 +1,5 @@
 // The definition look-ups the rules library already serves: the map table
-// and the item definitions.
+// and resource tables and the item and skill definitions.
 #include "base/memory/TSingleton.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -15,4 +15,16 @@ bool QdUIScriptServices::MapNameNo(int32_t mapNo, int32_t& nameNo) {
 
 const CAbilObject* QdUIScriptServices::ItemDef(int32_t itemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
+}
+
+const CAbilObject* QdUIScriptServices::SkillDef(int32_t skillNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+}
+
+bool QdUIScriptServices::ResourcePath(int32_t resNo, std::wstring& path) {
+  const auto& resources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
+  const auto found = resources.find(tagTBL_KEY<int>(resNo));
+  if (found == resources.end()) return false;
+  path = found->second.xmlPath;
+  return true;
 }

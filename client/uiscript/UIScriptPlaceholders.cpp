@@ -121,20 +121,10 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Quick slots and bag views.
-    "ReCallQuickSlotEx", "CallQuickSlotEx", "ExpandCashBox", "TogleOffAllJobSkillQuicIcon", "SetJobSkillTogleState",
     // Dungeon entry.
-    "GetDefence7RelayItem", "GetDefence7PointCopyItem", "DrawMissionRewardItem",
-    "OnCallMissionRewardItemToolTip", "UseHiddenItem", "World_Dungeon_Portal", "GetMissionCashItemNo",
+    "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
-    "GetDropRes", "GetItemResData", "CMP_STATE_CHANGE", "Get_CMP_STATE", "ItemSelfProcessIconToolTip",
-    "CallChatWindow", "CSNotifyCheck", "IsNotEmptyDefGemStore", "ClickGemStoreListItem", "ClearGemStoreData",
-    "GemStoreDrawIconImage", "GemStoreDrawIconTooltip", "SendReqGemTrade", "SendReqGemTradeTree",
-    "GetGemStoreTitleMenu", "DrawIconToItemNo", "OnMouseUpRepairItemUseIcon", "ClickRepairItemUseButton",
-    "OnMouseUpEnchantItemUseIcon", "ClickEnchantItemUseButton", "SendCheckWorldEvent",
-    // Miscellaneous window-layer globals.
-    "DrawModel", "GetAlphaFromImgAtCursor", "ParticleTextureChange", "DelRenderModelNIF", "CustomUISummoner_DoAction",
-    "CustomUISummoner_TargetList", "CustomUISummoner_MenuUpdatePos",
+    "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -11,6 +11,13 @@
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIBagExpansion.h"
+#include "client/uiscript/UIContentGlobals.h"
+#include "client/uiscript/UIGemStoreGlobals.h"
+#include "client/uiscript/UIMissionItemGlobals.h"
+#include "client/uiscript/UISceneGlobals.h"
+#include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/UIQuickSlotExtension.h"
 #include "client/uiscript/UIQuickSlotGlobals.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 #include "client/uiscript/UIServiceGlobals.h"
@@ -351,6 +358,13 @@ bool lwUIWnd::Register(lua_State* L) {
   UIServiceGlobals::Register(L);
   UIQuickSlotGlobals::Register(L);
   coinchanger::Register(L);
+  UIQuickSlotExtension::Register(L);
+  UIBagExpansion::Register(L);
+  UIItemUseGlobals::Register(L);
+  UIContentGlobals::Register(L);
+  UIGemStoreGlobals::Register(L);
+  UIMissionItemGlobals::Register(L);
+  UISceneGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

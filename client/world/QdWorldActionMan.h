@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/app/QdIXmlObject.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/QdWorldActionObject.h"
 
 class QdWorldActionMan : public QdIXmlObject {
@@ -21,6 +22,8 @@ class QdWorldActionMan : public QdIXmlObject {
   };
 
   QdWorldActionMan() = default;
+  // Script values kept after the world went read as nil.
+  ~QdWorldActionMan() override { ScriptBorrowRegistry::Leave(this); }
   QdWorldActionMan(const QdWorldActionMan&) = delete;
   QdWorldActionMan& operator=(const QdWorldActionMan&) = delete;
 

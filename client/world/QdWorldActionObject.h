@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/stWorldActionParam.h"
 
 class QdWorldActionMan;
@@ -19,6 +20,8 @@ class Stream;
 class QdWorldActionObject {
  public:
   QdWorldActionObject(QdWorldActionMan* pkOwner, int32_t iWorldActionID) : m_pkOwner(pkOwner), m_iID(iWorldActionID) {}
+  // Script values kept after the action ended read as nil.
+  ~QdWorldActionObject() { ScriptBorrowRegistry::Leave(this); }
   QdWorldActionObject(const QdWorldActionObject&) = delete;
   QdWorldActionObject& operator=(const QdWorldActionObject&) = delete;
 

@@ -91,6 +91,7 @@ void CUnit::Init() {
   m_byFlags = 3;
   m_kMoveDir = SPackedDir{-1, 0, 0};
   m_kFrontDir = SPackedDir{0, 1, 0};
+  m_iFrontDirection = 0;
   m_kCallerGuid = Kt::GUID();
   m_kGuid2 = Kt::GUID();
   m_pkAggroMeter = nullptr;

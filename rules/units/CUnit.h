@@ -419,6 +419,9 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   void SetMoveDir(const SPackedDir& dir) { m_kMoveDir = dir; }
   const SPackedDir& GetFrontDir() const { return m_kFrontDir; }
   void SetFrontDir(const SPackedDir& dir) { m_kFrontDir = dir; }
+  // The facing code of the unit's record (0: none set); scripts read it.
+  int32_t GetFrontDirection() const { return m_iFrontDirection; }
+  void SetFrontDirection(int32_t direction) { m_iFrontDirection = direction; }
   const Kt::GUID& GetGuid2() const { return m_kGuid2; }
   void SetGuid2(const Kt::GUID& guid) { m_kGuid2 = guid; }
   bool GetHitFlag() const { return m_bHitFlag; }
@@ -483,6 +486,7 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   SUnitBasic2 m_kBasic2;
   SPackedDir m_kMoveDir;
   SPackedDir m_kFrontDir;
+  int32_t m_iFrontDirection = 0;
   POINT3 m_kPos2;
   int32_t m_iPlayerValue = 0;
 

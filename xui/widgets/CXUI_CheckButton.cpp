@@ -95,6 +95,7 @@ CXUI_Wnd* CXUI_CheckButton::VClone() {
   copy->CopyButtonFrom(*this);
   copy->SetCheckState(checked_);
   copy->clickLock_ = clickLock_;
+  copy->selected_ = selected_;
   return copy;
 }
 

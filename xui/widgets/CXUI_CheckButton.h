@@ -18,6 +18,9 @@ class CXUI_CheckButton : public CXUI_Button {
 
   void SetCheckState(bool checked);
   bool GetCheckState() const { return checked_; }
+  // The tab a set of check buttons has selected; scripts set and clear it.
+  void SetSelected(bool selected) { selected_ = selected; }
+  bool IsSelected() const { return selected_; }
   void SetClickLock(bool on) { clickLock_ = on; }
   bool IsClickLock() const { return clickLock_; }
   // The cell shown: 1 unchecked, 3 checked, 4 disabled.
@@ -27,6 +30,7 @@ class CXUI_CheckButton : public CXUI_Button {
   void RecomputeCheckState(bool boldFirst);
 
   bool checked_ = false;
+  bool selected_ = false;
   bool clickLock_ = false;
   int32_t checkState_ = 1;
 };

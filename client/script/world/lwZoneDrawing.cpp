@@ -2,11 +2,15 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/UnitScriptClasses.h"
 #include "client/world/render/QdZoneDrawing.h"
 
 namespace {
 
-void RegisterWorldScriptValues(lua_State* L) { lwZoneDrawing::RegisterWrapper(L); }
+void RegisterWorldScriptValues(lua_State* L) {
+  lwZoneDrawing::RegisterWrapper(L);
+  RegisterUnitScriptClasses(L);
+}
 
 }  // namespace
 

@@ -123,6 +123,14 @@ TEST_F(DungeonGlobalsTest, PartyListFromThePacketLeavesOutFullAndClosedParties) 
   EXPECT_EQ(Rows(List(window)), (std::vector<std::wstring>{L"Ab|1/4", L"Ch7 Ab|2/5", L"[Hard]Ab|3/4"}));
   RunScript("sort:SetCustomDataAsInt(1) OnSort_DungeonPartyList(sort, 1) OnSort_DungeonPartyList(sort, 3)");
   EXPECT_EQ(Rows(List(window)), (std::vector<std::wstring>{L"[Hard]Ab|3/4", L"Ch7 Ab|2/5", L"Ab|1/4"}));
+
+  // The constellation dungeon's list refills in its own way, in the same
+  // order.
+  script_.calls.clear();
+  RunScript("OnSort_DungeonPartyList(sort, 2)");
+  EXPECT_TRUE(Rows(List(window)).empty());
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"AddConstellationPartyItem 2", "AddConstellationPartyItem 7",
+                                                      "AddConstellationPartyItem 2"}));
 }
 
 TEST_F(DungeonGlobalsTest, PacketsThatClaimMoreThanTheyHoldAreRefused) {

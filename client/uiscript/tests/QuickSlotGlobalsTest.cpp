@@ -5,7 +5,9 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "rules/units/CAbilObject.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Icon.h"
 
 namespace {
 
@@ -63,8 +65,9 @@ class QuickSlotGlobalsTest : public UIScriptTest {
   std::vector<bool> Checked(XUI::CXUI_Wnd* window) {
     std::vector<bool> states;
     for (int i = 0; i < 4; ++i) {
-      states.push_back(
-          dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_BAG" + std::to_wstring(i)))->GetCheckState());
+      auto* button = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_BAG" + std::to_wstring(i)));
+      EXPECT_EQ(button->IsSelected(), button->GetCheckState()) << "the selected tab is checked and selected";
+      states.push_back(button->GetCheckState());
     }
     return states;
   }
@@ -167,6 +170,129 @@ TEST_F(QuickSlotGlobalsTest, AdditionalBagTogglesUnderTheInventory) {
   EXPECT_EQ(script_.calls, (std::vector<std::string>{"SetUpAdditionalBag"}));
   RunScript("CallSafeAdditionUI('FRM_ADD_BAG', false) CallSafeAdditionUI(nil, true)");
   EXPECT_TRUE(bag->IsClosed());
+}
+
+// The bar, its extension and the chat output, each bar with two icons made
+// by its builder.
+class QuickSlotExtensionTest : public QuickSlotGlobalsTest {
+ protected:
+  void SetUp() override {
+    QuickSlotGlobalsTest::SetUp();
+    const std::string icons =
+        "<ICON ID=\"QUICK\" W=\"10\" H=\"10\"><FORM ID=\"FRM_TOGGLE_IMG\" W=\"5\" H=\"5\"/></ICON>"
+        "<BUILD ID=\"BLD_QUICK\" TARGET_ID=\"QUICK\" X_COUNT=\"2\" Y_COUNT=\"1\" X_GAB=\"20\"/>";
+    LoadLayout("<XUI><FORM ID=\"QuickInv\" X=\"300\" Y=\"700\" W=\"400\" H=\"40\"><FORM ID=\"FRM_BG\" W=\"400\" "
+               "H=\"40\"><BUTTON ID=\"BTN_OPEN_EX_SLOT\" W=\"9\" H=\"9\"/><BUTTON ID=\"BTN_CLOSE_EX_SLOT\" W=\"9\" "
+               "H=\"9\"/><FORM ID=\"FRM_ICON\" W=\"400\" H=\"40\">" +
+               icons + "</FORM></FORM></FORM><FORM ID=\"QuickInvEx\" W=\"400\" H=\"44\">" + icons +
+               "</FORM><FORM ID=\"ChatOut\" X=\"300\" Y=\"600\" W=\"384\" H=\"100\"/></XUI>");
+    bar_ = Open(L"QuickInv");
+    background_ = bar_->GetControl(L"FRM_BG");
+    script_.chatRect = UIRect{0, 669, 384, 120};
+  }
+  XUI::CXUI_Wnd* Extension() { return XUI::CXUI_Manager::Instance().FindActive(L"QuickInvEx"); }
+  bool Shown(const wchar_t* button) { return background_->GetControl(button)->VIsVisible(); }
+  // Icon i of a bar holder: its key and whether its mark shows.
+  XUI::CXUI_Icon* Icon(XUI::CXUI_Wnd* holder, int i) {
+    return dynamic_cast<XUI::CXUI_Icon*>(holder->GetControl(L"QUICK" + std::to_wstring(i)));
+  }
+  void SetKey(XUI::CXUI_Wnd* holder, int i, uint32_t key) {
+    XUI::CXUI_Icon::IconRecord record = Icon(holder, i)->IconInfo();
+    record.key = key;
+    Icon(holder, i)->SetIconInfo(record);
+  }
+  bool Marked(XUI::CXUI_Wnd* holder, int i) { return Icon(holder, i)->GetControl(L"FRM_TOGGLE_IMG")->VIsVisible(); }
+
+  XUI::CXUI_Wnd* bar_ = nullptr;
+  XUI::CXUI_Wnd* background_ = nullptr;
+};
+
+TEST_F(QuickSlotExtensionTest, TheExtensionBarFollowsItsOptionAndLiftsTheChat) {
+  script_.groundAttr = 0x80;
+  RunScript("CallQuickSlotEx(true) ReCallQuickSlotEx()");
+  EXPECT_EQ(Extension(), nullptr) << "no quick slots on this ground";
+  EXPECT_EQ(option_.value, 0);
+
+  script_.groundAttr = 0;
+  RunScript("CallQuickSlotEx(true)");
+  ASSERT_NE(Extension(), nullptr);
+  EXPECT_EQ(option_.value, 1);
+  EXPECT_TRUE(Extension()->VIsVisible());
+  EXPECT_FALSE(Shown(L"BTN_OPEN_EX_SLOT"));
+  EXPECT_TRUE(Shown(L"BTN_CLOSE_EX_SLOT"));
+  // The chat's bottom (300, 700) is where the bar stands: the default place,
+  // above the extension bar.
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"LayOutChat 0 625 384 120 keep"}));
+
+  script_.calls.clear();
+  RunScript("CallQuickSlotEx(true)");
+  EXPECT_EQ(option_.value, 0);
+  EXPECT_FALSE(Extension()->VIsVisible());
+  EXPECT_TRUE(Shown(L"BTN_OPEN_EX_SLOT"));
+  EXPECT_FALSE(Shown(L"BTN_CLOSE_EX_SLOT"));
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"LayOutChat 0 669 384 120 keep"}));
+
+  script_.calls.clear();
+  XUI::CXUI_Manager::Instance().FindActive(L"ChatOut")->VSetLocation(300, 400, false);
+  RunScript("CallQuickSlotEx(false)");
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"LayOutChat 300 500 384 120"})) << "moved away: it stays there";
+
+  script_.calls.clear();
+  script_.chatHeld = true;
+  RunScript("CallQuickSlotEx(false)");
+  EXPECT_TRUE(script_.calls.empty());
+}
+
+TEST_F(QuickSlotExtensionTest, RecallingShowsTheSavedState) {
+  option_.value = 1;
+  RunScript("ReCallQuickSlotEx()");
+  ASSERT_NE(Extension(), nullptr);
+  EXPECT_TRUE(Extension()->VIsVisible());
+  EXPECT_TRUE(Shown(L"BTN_CLOSE_EX_SLOT"));
+  EXPECT_FALSE(Shown(L"BTN_OPEN_EX_SLOT"));
+  EXPECT_EQ(option_.value, 1) << "recalling never flips the option";
+  option_.value = 0;
+  script_.calls.clear();
+  RunScript("ReCallQuickSlotEx()");
+  EXPECT_TRUE(script_.calls.empty()) << "a hidden bar moves no chat";
+  EXPECT_TRUE(Shown(L"BTN_OPEN_EX_SLOT"));
+  EXPECT_FALSE(Shown(L"BTN_CLOSE_EX_SLOT"));
+  background_->RemoveChild(L"BTN_OPEN_EX_SLOT");
+  RunScript("ReCallQuickSlotEx() CallQuickSlotEx(true)");
+  EXPECT_EQ(option_.value, 0) << "a bar without its buttons is left alone";
+}
+
+TEST_F(QuickSlotExtensionTest, JobSkillMarksFollowTheSkillInEachSlot) {
+  XUI::CXUI_Wnd* extension = Open(L"QuickInvEx");
+  XUI::CXUI_Wnd* icons = background_->GetControl(L"FRM_ICON");
+  ASSERT_NE(Icon(icons, 1), nullptr);
+  ASSERT_NE(Icon(extension, 1), nullptr);
+  SetKey(icons, 0, 0);
+  SetKey(icons, 1, 1);
+  SetKey(extension, 0, 8);
+  SetKey(extension, 1, 9);
+  for (XUI::CXUI_Wnd* holder : {icons, extension}) {
+    for (int i = 0; i < 2; ++i) Icon(holder, i)->GetControl(L"FRM_TOGGLE_IMG")->VVisible(false);
+  }
+  script_.quickSlots = {{0, 7001}, {1, 7002}, {8, 7001}};  // position 9 unreadable
+  CAbilObject job;
+  job.SetAbil(12000, 1);
+  CAbilObject plain;
+  script_.skillDefs = {{7001, &job}, {7002, &plain}};
+
+  RunScript("SetJobSkillTogleState(7001, true)");
+  EXPECT_TRUE(Marked(icons, 0));
+  EXPECT_TRUE(Marked(extension, 0));
+  RunScript("SetJobSkillTogleState(7002, true) SetJobSkillTogleState(0, true)");
+  EXPECT_TRUE(Marked(icons, 1));
+  EXPECT_FALSE(Marked(extension, 1)) << "an unreadable slot holds no skill";
+  RunScript("TogleOffAllJobSkillQuicIcon()");
+  EXPECT_FALSE(Marked(icons, 0));
+  EXPECT_FALSE(Marked(extension, 0));
+  EXPECT_TRUE(Marked(icons, 1)) << "not a job skill";
+  script_.player = nullptr;
+  RunScript("SetJobSkillTogleState(7001, true)");
+  EXPECT_FALSE(Marked(icons, 0));
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ class RecordingModelView : public UIModelView {
     const auto found = nifs.find(name);
     return found != nifs.end() ? static_cast<NiNode*>(found->second) : nullptr;
   }
+  bool DelNIF(const std::string& name) override {
+    ops.push_back("DelNIF " + name);
+    return nifs.erase(name) > 0;
+  }
   void StartNIFAnimation(const std::string& name) override { ops.push_back("StartNIFAnimation " + name); }
   void Rotate(float x, float y, float z) override {
     ops.push_back("Rotate " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " + std::to_string(int(z)));
@@ -189,6 +193,13 @@ TEST_F(RenderModelTest, TheViewKeepsItsOwnSwitches) {
   EXPECT_EQ(view.ops, (std::vector<std::string>{"Rotate 10 0 20", "SetAutoRotate on 3", "SetEnableUpdate off",
                                                 "SetActorVisible hero off", "SetModelVisible item on",
                                                 "SetTargetAnimation hero 7", "StartNIFAnimation item"}));
+}
+
+TEST_F(RenderModelTest, ANIFModelLeavesItsViewByName) {
+  RunScript("DelRenderModelNIF('VIEW', 'item') DelRenderModelNIF('VIEW', 'none') DelRenderModelNIF('NOWHERE', 'item') "
+            "DelRenderModelNIF(nil, 'item')");
+  EXPECT_EQ(view.ops, (std::vector<std::string>{"DelNIF item", "DelNIF none"}));
+  EXPECT_EQ(view.nifs.count("item"), 0u);
 }
 
 }  // namespace

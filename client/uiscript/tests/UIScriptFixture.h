@@ -14,6 +14,7 @@
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -33,6 +34,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   int32_t GroundAttr() override { return groundAttr; }
   bool ResultScreenShowing() override { return resultShowing; }
+  bool ResultScreenShown(UIResultScreen screen) override { return resultScreens.count(screen) != 0; }
+  int32_t ResultScreenState(UIResultScreen screen) override {
+    const auto found = resultScreens.find(screen);
+    return found != resultScreens.end() ? found->second : 0;
+  }
+  void SetResultScreenState(UIResultScreen screen, int32_t state) override { resultScreens[screen] = state; }
+  void SetResultScreenStateTime(UIResultScreen screen, float seconds) override {
+    calls.push_back("StateTime " + std::to_string(static_cast<int>(screen)) + " " +
+                    std::to_string(static_cast<int>(seconds)));
+  }
+  void FinishResultScreen(UIResultScreen screen) override {
+    calls.push_back("Finish " + std::to_string(static_cast<int>(screen)));
+  }
   void PlayAwakeFullEffect() override { calls.push_back("PlayAwakeFullEffect"); }
   bool ItemsNeedingRepair(std::vector<int32_t>& positions) override {
     positions = repairPositions;
@@ -59,6 +73,38 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(inventoryItems, itemNo, position);
   }
   bool HasInventory() override { return hasInventory; }
+  bool ShowItemToolTip(const SItemPos& position, const POINT2& at) override {
+    if (position == SItemPos()) return false;
+    calls.push_back("ItemToolTip " + std::to_string(position.x) + "/" + std::to_string(position.y) + " at " +
+                    std::to_string(at.x) + "," + std::to_string(at.y));
+    return true;
+  }
+  IActionActor* PlayerActorInAction() override { return actorInAction; }
+  std::vector<int32_t> BagItemNumbers() override { return bagItems; }
+  int32_t MissionNo() override { return missionNo; }
+  int32_t PartyMemberCount() override { return partyMembers; }
+  int32_t DefenceStageCashItem(int32_t missionNo, int32_t partySize, int32_t stageNo) override {
+    calls.push_back("DefenceStageCashItem " + std::to_string(missionNo) + " " + std::to_string(partySize) + " " +
+                    std::to_string(stageNo));
+    return 777;
+  }
+  void ShowItemRecordToolTip(const QdBase_Item& item, const POINT2& at, bool asText) override {
+    calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
+                    " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void AddConstellationPartyItem(XUI::CXUI_List*, uint16_t channel, const SDungeonPartyInfo&) override {
+    calls.push_back("AddConstellationPartyItem " + std::to_string(channel));
+  }
+  int32_t QuestState(int32_t questNo) override {
+    int32_t state = 0;
+    Lookup(questStates, questNo, state);
+    return state;
+  }
+  bool PlayerActorPosition(IActionActor*, NiPoint3& position) override {
+    position = actorPosition;
+    return actorIsPlayer;
+  }
+  bool ResourcePath(int32_t resNo, std::wstring& path) override { return Lookup(resourcePaths, resNo, path); }
   std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
   uint32_t ServerElapsedTime32() override { return serverTime32; }
   void AddChatLog(const std::wstring& text, int32_t mode) override {
@@ -77,6 +123,21 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back(std::string("SetGemStoreNpc") + (defence ? " defence" : ""));
   }
   int32_t GemStoreType() override { return gemStoreType; }
+  bool DefGemStoreHasMenu(const Kt::GUID& npc, int32_t menu) override { return npc == defGemNpc && menu == 4; }
+  void ClearGemStore() override { calls.push_back("ClearGemStore"); }
+  void DrawGemStoreIconImage(XUI::CXUI_Wnd* icon) override {
+    calls.push_back(std::string("DrawGemStoreIconImage") + (icon != nullptr ? " icon" : ""));
+  }
+  void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* icon) override {
+    calls.push_back(std::string("DrawGemStoreIconTooltip") + (icon != nullptr ? " icon" : ""));
+  }
+  bool SendGemTrade(bool tree) override {
+    calls.push_back(tree ? "SendGemTrade tree" : "SendGemTrade");
+    return tree;
+  }
+  int32_t GemStoreTitleMenu() override { return 12; }
+  void SelectGemStoreEntry(int32_t index) override { calls.push_back("SelectGemStoreEntry " + std::to_string(index)); }
+  void DeselectGemStoreEntry() override { calls.push_back("DeselectGemStoreEntry"); }
   void SetGemStoreType(int32_t type) override { gemStoreType = type; }
   bool QuickSlotPage(int32_t& page) override {
     page = quickSlotPage;
@@ -88,6 +149,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(rentalSeconds, kind, seconds);
   }
   void SetGuildInventoryView(int32_t kind) override { calls.push_back("GuildInventoryView " + std::to_string(kind)); }
+  bool GuildInventorySlots(int32_t page, int32_t& slots) override { return Lookup(guildSlots, page, slots); }
+  std::map<int32_t, int32_t> ItemsOfCustomType(int32_t customType) override {
+    std::map<int32_t, int32_t> items;
+    Lookup(customTypeItems, customType, items);
+    return items;
+  }
+  void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
+                                  const std::map<std::string, int32_t>& numbers) override {
+    std::string call = "Selector " + std::to_string(value);
+    for (const auto& item : items) call += " " + std::to_string(item.first) + "x" + std::to_string(item.second);
+    for (const auto& number : numbers) call += " " + number.first + "=" + std::to_string(number.second);
+    calls.push_back(call);
+  }
   void SetUpAdditionalBag(XUI::CXUI_Wnd*) override { calls.push_back("SetUpAdditionalBag"); }
   bool IsPlayingMovie() override { return moviePlaying; }
   bool PlayMovie(const std::string& id) override {
@@ -191,6 +265,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     const auto found = itemDefs.find(itemNo);
     return found != itemDefs.end() ? found->second : nullptr;
   }
+  const CAbilObject* SkillDef(int32_t skillNo) override {
+    const auto found = skillDefs.find(skillNo);
+    return found != skillDefs.end() ? found->second : nullptr;
+  }
   bool JobSkillType(int32_t skillNo, int32_t& type) override { return Lookup(jobSkillTypes, skillNo, type); }
   int32_t JobSkillSourceKind(int32_t sourceNo) override {
     int32_t kind = 0;
@@ -220,6 +298,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return history;
   }
   void ResetTypingHistory() override { ++historyResets; }
+  bool ChatLayoutHeld() override { return chatHeld; }
+  UIRect DefaultChatRect() override { return chatRect; }
+  void LayOutChat(const POINT2& point, int32_t width, int32_t height, bool keep) override {
+    calls.push_back("LayOutChat " + std::to_string(point.x) + " " + std::to_string(point.y) + " " +
+                    std::to_string(width) + " " + std::to_string(height) + (keep ? " keep" : ""));
+  }
   int32_t BadWordFilterType() override { return badWordType; }
   void SetBadWordFilterType(int32_t type) override { badWordType = type; }
   int32_t BlockNickFilterType() override { return blockNickType; }
@@ -291,6 +375,27 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void ReleaseAllKeys() override { calls.push_back("ReleaseAllKeys"); }
   void RecordSnapGroup(int32_t group) override { calls.push_back("RecordSnapGroup " + std::to_string(group)); }
   void ReleaseMapWindows() override { calls.push_back("ReleaseMapWindows"); }
+  bool DrawPilotActor(const Kt::GUID& pilot, XUI::CXUI_Wnd* window) override {
+    calls.push_back("DrawPilotActor " + std::to_string(pilot.Data4[7]) +
+                    (window != nullptr ? " " + std::string(window->ID().begin(), window->ID().end()) : ""));
+    return true;
+  }
+  float WorldMapImageAlpha(const std::string& path, const POINT2& point) override {
+    calls.push_back("WorldMapImageAlpha " + path + " " + std::to_string(point.x) + "," + std::to_string(point.y));
+    return 0.5f;
+  }
+  bool ChangeParticleTexture(const std::string& particle, float scale, const std::string& object, int32_t child,
+                             const std::string& texture) override {
+    calls.push_back("ChangeParticleTexture " + particle + " " + std::to_string(static_cast<int>(scale * 10)) + " " +
+                    object + " " + std::to_string(child) + " " + texture);
+    return true;
+  }
+  QdAction* ReserveSummonerAction(const std::string& name) override {
+    calls.push_back("ReserveSummonerAction " + name);
+    return summonerAction;
+  }
+  void FillSummonerTargets(QdActionTargetList&) override { calls.push_back("FillSummonerTargets"); }
+  void PlaceSummonerMenu() override { calls.push_back("PlaceSummonerMenu"); }
   UIModelView* FindUIModel(const std::string& name) override {
     const auto found = views.find(name);
     return found != views.end() ? found->second : nullptr;
@@ -300,6 +405,16 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<std::pair<int32_t, int32_t>, int32_t> mapAbils;
   int32_t groundAttr = 0;
   bool resultShowing = false;
+  // The result screens showing, with their states.
+  std::map<UIResultScreen, int32_t> resultScreens;
+  std::map<int32_t, int32_t> questStates;
+  bool actorIsPlayer = false;
+  QdAction* summonerAction = nullptr;
+  IActionActor* actorInAction = nullptr;
+  std::vector<int32_t> bagItems;
+  int32_t missionNo = 0;
+  int32_t partyMembers = 0;
+  std::map<int32_t, std::wstring> resourcePaths;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
   int32_t baseClass = 0;
@@ -310,10 +425,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t pvpMode = 0;
   bool eventBlocking = false;
   int32_t gemStoreType = -1;
+  Kt::GUID defGemNpc;
   bool hasQuickSlots = true;
   int32_t quickSlotPage = 0;
   std::map<int32_t, int32_t> quickSlots;
   std::map<int32_t, int64_t> rentalSeconds;
+  std::map<int32_t, int32_t> guildSlots;
+  // Custom type -> item number -> count.
+  std::map<int32_t, std::map<int32_t, int32_t>> customTypeItems;
   bool moviePlaying = false;
   bool promotion = false;
   bool playTime = false;
@@ -369,6 +488,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t petMaxLevel = 0;
   std::map<int32_t, int32_t> mapNames;
   std::map<int32_t, const CAbilObject*> itemDefs;
+  std::map<int32_t, const CAbilObject*> skillDefs;
   std::map<int32_t, int32_t> jobSkillTypes;
   std::map<int32_t, int32_t> sourceKinds;
   std::vector<std::vector<int32_t>> monsterSets;
@@ -380,6 +500,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::wstring history;
   std::vector<bool> historySteps;
   int historyResets = 0;
+  bool chatHeld = false;
+  UIRect chatRect;
   int32_t badWordType = 0;
   int32_t blockNickType = 0;
   std::vector<std::wstring> warnings;

@@ -11,7 +11,7 @@ namespace {
 
 using uiscripttest::UIScriptTest;
 
-XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }
+XUI::CXUI_Manager& WindowManager() { return XUI::CXUI_Manager::Instance(); }
 
 class WindowGlobalsTest : public UIScriptTest {
  protected:
@@ -36,10 +36,10 @@ class WindowGlobalsTest : public UIScriptTest {
   void TearDown() override {
     QdUIScene::DrawLevel() = 3;
     XUI::Globals().screenSize = savedScreen_;
-    Manager().ReleaseAllControl();
+    WindowManager().ReleaseAllControl();
     UIScriptTest::TearDown();
   }
-  XUI::CXUI_Wnd* Active(const wchar_t* id) { return Manager().FindActive(id); }
+  XUI::CXUI_Wnd* Active(const wchar_t* id) { return WindowManager().FindActive(id); }
 
  private:
   POINT2 savedScreen_ = XUI::Globals().screenSize;
@@ -97,7 +97,7 @@ TEST_F(WindowGlobalsTest, CloneAutoCallUINamesTheFirstFreeInstance) {
   EXPECT_TRUE(Is("TextOf(CloneAutoCallUI('FRM_A', false):GetID()) == 'FRM_A1'"));
   ASSERT_NE(Active(L"FRM_A1"), nullptr);
   Active(L"FRM_A1")->VClose();
-  Manager().VDisplay();
+  WindowManager().VDisplay();
   EXPECT_TRUE(Is("TextOf(CloneAutoCallUI('FRM_A', false):GetID()) == 'FRM_A1'"));
   EXPECT_TRUE(Is("CloneAutoCallUI(nil, false):IsNil()"));
   // An id too long for its numbered names is refused instead of looping.
@@ -120,7 +120,7 @@ TEST_F(WindowGlobalsTest, CloseUIAnswersWhetherAWindowClosed) {
   EXPECT_TRUE(Active(L"FRM_LIST")->IsClosed());
   EXPECT_EQ(script_.calls.front(), "RecordSnapGroup 1");
   RunScript("ReleaseAllControl()");
-  EXPECT_TRUE(Manager().ActiveList().empty());
+  EXPECT_TRUE(WindowManager().ActiveList().empty());
   EXPECT_EQ(script_.calls.back(), "ReleaseMapWindows");
 }
 
@@ -231,7 +231,7 @@ TEST_F(WindowGlobalsTest, HideAndFlags) {
   EXPECT_TRUE(Is("not IgnoreChannelUI(false, true) and IgnoreChannelUI(true, true) and IgnoreChannelUI(false, false)"));
   EXPECT_TRUE(Is("not IgnoreChannelUI(true, false)"));
   RunScript("BlockGlobalHotKey(true)");
-  EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_TRUE(WindowManager().IsGlobalHotKeyBlocked());
   RunScript("BlockGlobalHotKey(false)");
   Open(L"FRM_A");
   RunScript("HidePartUI('FRM_A', true)");

@@ -1,15 +1,10 @@
-#include "client/script/tests/ScriptFixture.h"
-#include "client/script/world/lwZoneDrawing.h"
+#include "client/script/world/tests/WorldScriptFixture.h"
 #include "client/world/render/QdZoneDrawing.h"
 
 namespace {
 
-class ZoneDrawerTest : public ScriptFixture {
+class ZoneDrawerTest : public WorldScriptFixture {
  protected:
-  void SetUp() override {
-    InstallWorldScriptLibrary();
-    ScriptFixture::SetUp();
-  }
   void TearDown() override {
     QdZoneDrawing::Instance().SetDrawEnabled(false);
     QdZoneDrawing::Instance().SetWholeDraw(false);

@@ -1,0 +1,138 @@
+#include "client/uiscript/UIItemUseGlobals.h"
+
+#include <string>
+
+#include "base/text/Stream.h"
+#include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CAbilObject.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Image.h"
+
+namespace {
+
+constexpr int32_t kEnchantItemKind = 75;
+constexpr int32_t kRepairMaterialKind = 77;
+constexpr int32_t kNoTarget = 403076;
+
+void CommonBox(int32_t textNo) { CallScript("CommonMsgBoxByTextTable", textNo, 1); }
+
+// The position an icon keeps; the null position without one.
+SItemPos StoredPosition(const XUI::CXUI_Wnd* icon) {
+  SItemPos position;
+  if (icon->GetCustomDataSize() == sizeof position) icon->CopyCustomDataTo(&position, sizeof position);
+  return position;
+}
+
+int32_t StoredNumber(const XUI::CXUI_Wnd* window) {
+  int32_t number = 0;
+  if (window->GetCustomDataSize() == sizeof number) window->CopyCustomDataTo(&number, sizeof number);
+  return number;
+}
+
+// Where the first item of the number lies, when it is of the kind; else
+// the text number telling why not (missing, wrong kind).
+int32_t FindUsableItem(int32_t itemNo, int32_t kind, int32_t missingNo, SItemPos& position) {
+  const CAbilObject* definition = UIScriptServices().ItemDef(itemNo);
+  if (!UIScriptServices().FindInventoryItem(itemNo, position) || definition == nullptr) return missingNo;
+  return definition->GetAbil(5019) == kind ? 0 : missingNo + 1;
+}
+
+void SendUse(uint16_t type, const SItemPos& used, const SItemPos& target, XUI::CXUI_Wnd* window) {
+  Kt::Stream packet(type);
+  packet.Push(used);
+  packet.Push(target);
+  UIScriptServices().SendPacket(packet);
+  lwUIWnd(window).CloseParent();
+}
+
+}  // namespace
+
+namespace UIItemUseGlobals {
+
+void Register(lua_State* L) {
+  using lua_tinker::def;
+  def(L, "ClickEnchantItemUseButton", &ClickEnchantItemUseButton);
+  def(L, "ClickRepairItemUseButton", &ClickRepairItemUseButton);
+  def(L, "DrawIconToItemNo", &DrawIconToItemNo);
+  def(L, "ItemSelfProcessIconToolTip", &ItemSelfProcessIconToolTip);
+  def(L, "GetDropRes", &GetDropRes);
+}
+
+void ClickEnchantItemUseButton(lwUIWnd button) {
+  XUI::CXUI_Wnd* parent = button.GetWnd() != nullptr ? button.GetWnd()->Parent() : nullptr;
+  const int32_t itemNo = parent != nullptr ? StoredNumber(parent) : 0;
+  XUI::CXUI_Wnd* target = itemNo != 0 ? parent->GetControl(L"ICN_TARGET") : nullptr;
+  if (target == nullptr) return;
+  const SItemPos targetPosition = StoredPosition(target);
+  if (targetPosition == SItemPos()) {
+    CommonBox(kNoTarget);
+    return;
+  }
+  if (!UIScriptServices().HasInventory()) return;
+  SItemPos used;
+  if (const int32_t refusal = FindUsableItem(itemNo, kEnchantItemKind, 1290, used)) {
+    CommonBox(refusal);
+    return;
+  }
+  SendUse(kEnchantItemUsePacket, used, targetPosition, button.GetWnd());
+}
+
+void ClickRepairItemUseButton(lwUIWnd button) {
+  XUI::CXUI_Wnd* parent = button.GetWnd() != nullptr ? button.GetWnd()->Parent() : nullptr;
+  XUI::CXUI_Wnd* target = parent != nullptr ? parent->GetControl(L"ICN_TARGET") : nullptr;
+  XUI::CXUI_Wnd* material = parent != nullptr ? parent->GetControl(L"ICN_MATERIAL") : nullptr;
+  if (target == nullptr || material == nullptr) return;
+  const SItemPos targetPosition = StoredPosition(target);
+  const int32_t materialNo = StoredNumber(material);
+  if (targetPosition == SItemPos() || materialNo == 0) {
+    CommonBox(kNoTarget);
+    return;
+  }
+  if (!UIScriptServices().HasInventory()) return;
+  SItemPos used;
+  if (const int32_t refusal = FindUsableItem(materialNo, kRepairMaterialKind, 1288, used)) {
+    CommonBox(refusal);
+    return;
+  }
+  SendUse(kRepairItemUsePacket, used, targetPosition, button.GetWnd());
+}
+
+void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre) {
+  auto* target = dynamic_cast<XUI::CXUI_Image*>(image.GetWnd());
+  if (target == nullptr) return;
+  target->SetScaleCenter(centre.GetX(), centre.GetY());
+  SetItemIconImage(*target, itemNo, scale);
+}
+
+void ItemSelfProcessIconToolTip(lwUIWnd icon) {
+  const XUI::CXUI_Wnd* window = icon.GetWnd();
+  if (window == nullptr) return;
+  const POINT3INT at = window->TotalLocation();
+  UIScriptServices().ShowItemToolTip(StoredPosition(window), POINT2(at.x, at.y));
+}
+
+void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
+  XUI::ResourceHandle texture = 0;
+  XUI::SUVInfo cells;
+  if (itemNo == 0 || !UIScriptServices().ItemIconImage(itemNo, texture, cells)) {
+    image.SetDefaultImgName(std::wstring());
+    return;
+  }
+  image.SetDefaultImg(texture);
+  image.SetUVInfo(cells);
+  image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
+  if (scale != 1.0f) image.SetScale(scale);
+}
+
+lwWString GetDropRes(int32_t itemNo) {
+  if (itemNo < 0 || itemNo > kLastResourceItemNo) return lwWString();
+  const CAbilObject* definition = UIScriptServices().ItemDef(itemNo);
+  std::wstring path;
+  if (definition == nullptr || !UIScriptServices().ResourcePath(definition->GetAbil(2071), path)) return lwWString();
+  return lwWString(path);
+}
+
+}  // namespace UIItemUseGlobals

@@ -1,0 +1,36 @@
+#pragma once
+// The enchant and repair item-use windows, item icons and tooltips drawn
+// from an item number or a stored position, and item resources.
+#include <cstdint>
+
+#include "client/script/lwPoint2F.h"
+#include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
+
+struct lua_State;
+namespace XUI {
+class CXUI_Image;
+}
+
+namespace UIItemUseGlobals {
+
+constexpr uint16_t kRepairItemUsePacket = 17701;
+constexpr uint16_t kEnchantItemUsePacket = 17711;
+// Item numbers above this have no resources.
+constexpr int32_t kLastResourceItemNo = 506504707;
+
+void Register(lua_State* L);
+
+// The button's parent holds the used item's number and the target icon its
+// position; a refused use opens the common box with its text number.
+void ClickEnchantItemUseButton(lwUIWnd button);
+// The same with the repair material's number in "ICN_MATERIAL".
+void ClickRepairItemUseButton(lwUIWnd button);
+void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre);
+void ItemSelfProcessIconToolTip(lwUIWnd icon);
+lwWString GetDropRes(int32_t itemNo);
+// The item's icon texture in 40-pixel cells, the image sized to them and
+// scaled; item number 0 or no texture clears the image.
+void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);
+
+}  // namespace UIItemUseGlobals
