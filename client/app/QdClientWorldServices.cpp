@@ -43,3 +43,8 @@ QdIXmlObject* QdClientWorldServices::CreateXmlObjectFromFile(const std::string& 
 void QdClientWorldServices::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
   QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
 }
+
+bool QdClientWorldServices::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->AddUnit(pkUnit, pkPilot, fReceiveTime) != nullptr;
+}
