@@ -44,6 +44,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/lwWorld.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
@@ -361,6 +362,7 @@ void InstallScripts() {
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
   InstallWorldScriptLibrary();
+  InstallWorldScriptClass();
   lwPacket::SetSender(&SendScriptPacket);
 }
 

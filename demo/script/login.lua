@@ -62,12 +62,28 @@ function Demo_ChannelTick(window)
   end
 end
 
+-- The character list: the stage's world stands the account's characters on
+-- their places and selects one.
+Demo_StageWorld = nil
+
+function Net_AddReadyCharacter(world, packet)
+  Demo_StageWorld = world
+  world:Recv_AddReadyCharacter(packet)
+end
+
+-- The stage asks these when a character is selected and placed.
+function OnSelectUI()
+end
+
+function DrawSpawnCharacter(slot)
+end
+
 -- The start button: enters the game with the selected character.
 function Demo_StartGame()
-  local stage = GetSelectStage()
-  if stage ~= nil then
-    SendSelectCharacter(stage:GetSelectedCharacterGuid())
+  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+    return
   end
+  SendSelectCharacter(Demo_StageWorld:SetSelectStage(true):GetSelectedActor())
 end
 
 -- The message box of the road's refusals.
