@@ -1,6 +1,7 @@
 #include "tools/testserver/CharacterList.h"
 
 #include "base/memory/TSingleton.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -14,15 +15,21 @@ constexpr uint16_t kAbilClass = 2;
 constexpr uint16_t kAbilGender = 3;
 constexpr uint16_t kAbilElement = 5;
 constexpr uint16_t kAbilSlot = 283;
-constexpr uint16_t kCharacterRecordFlags = 0;
+// The own form, whole: the class, level and slot are in its basic record.
+constexpr uint16_t kCharacterRecordFlags = 1;
 
 bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   CUnit* unit = factory.CreateUnit(UT_PLAYER, character.guid);
   if (unit == nullptr) return false;
   unit->SetName(character.name);
-  unit->SetAbil(kAbilLevel, character.level, false, false);
-  unit->SetAbil(kAbilClass, character.classNo, false, false);
+  // Class and level as they are: the server holds no class table to change
+  // a class through.
+  auto* player = dynamic_cast<QdPlayer*>(unit);
+  if (player != nullptr) {
+    player->SetClassOrLevelRaw(kAbilLevel, character.level);
+    player->SetClassOrLevelRaw(kAbilClass, character.classNo);
+  }
   unit->SetAbil(kAbilGender, character.gender, false, false);
   unit->SetAbil(kAbilElement, character.element, false, false);
   unit->SetAbil(kAbilSlot, character.slot, false, false);
