@@ -3,7 +3,9 @@
 // its description (triggers) and of the files it names (puppets) from the
 // XML loader, which the world then owns (a program-wide object is never
 // handed out, since the world would delete it), placing the units the
-// add-unit workers built, and freeing the pilots and units it never placed. The rest stays with the inert services until its
+// add-unit workers built, taking an object's pilot out of the registry when
+// the object leaves the world, and freeing the pilots and units it never
+// placed. The rest stays with the inert services until its
 // part joins.
 #include "client/world/QdWorldServices.h"
 
@@ -13,4 +15,5 @@ class QdClientWorldServices : public QdWorldServices {
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
   bool AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) override;
   void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
+  void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
 };

@@ -15,10 +15,14 @@ constexpr uint16_t kAbilClass = 2;
 constexpr uint16_t kAbilGender = 3;
 constexpr uint16_t kAbilElement = 5;
 constexpr uint16_t kAbilSlot = 283;
+constexpr uint16_t kAbilHP = 101;
+constexpr int32_t kFullHP = 100;  // alive
 // The own form, whole: the class, level and slot are in its basic record.
 constexpr uint16_t kCharacterRecordFlags = 1;
 
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
+}  // namespace
+
+bool WriteCharacter(const DemoCharacter& character, const POINT3& position, Kt::Stream& packet) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   CUnit* unit = factory.CreateUnit(UT_PLAYER, character.guid);
   if (unit == nullptr) return false;
@@ -33,19 +37,19 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   unit->SetAbil(kAbilGender, character.gender, false, false);
   unit->SetAbil(kAbilElement, character.element, false, false);
   unit->SetAbil(kAbilSlot, character.slot, false, false);
+  unit->SetAbil(kAbilHP, kFullHP, false, false);
+  unit->SetPos(position);
   unit->WriteToPacket(packet, kCharacterRecordFlags);
   factory.ReleaseUnit(unit);
   factory.ReleaseFlush();
   return true;
 }
 
-}  // namespace
-
 uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {
   const uint32_t countAt = packet.WrPos();
   uint32_t written = 0;
   packet.Push(written);
-  for (const DemoCharacter& character : characters) written += WriteCharacter(character, packet) ? 1 : 0;
+  for (const DemoCharacter& character : characters) written += WriteCharacter(character, POINT3(), packet) ? 1 : 0;
   packet.ModifyData(countAt, &written, sizeof(written));
   packet.Push(uint32_t{0});  // worn items
   packet.Push(uint16_t{0});  // option word
