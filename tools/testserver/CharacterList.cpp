@@ -1,5 +1,7 @@
 #include "tools/testserver/CharacterList.h"
 
+#include <vector>
+
 #include "base/memory/TSingleton.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
@@ -9,13 +11,6 @@ namespace testserver {
 
 namespace {
 
-// The player record's abilities that the selection stage reads.
-constexpr uint16_t kAbilLevel = 1;
-constexpr uint16_t kAbilClass = 2;
-constexpr uint16_t kAbilGender = 3;
-constexpr uint16_t kAbilElement = 5;
-constexpr uint16_t kAbilSlot = 283;
-constexpr uint16_t kAbilHP = 101;
 constexpr int32_t kFullHP = 100;  // alive
 // The own form, whole: the class, level and slot are in its basic record.
 constexpr uint16_t kCharacterRecordFlags = 1;
@@ -24,25 +19,28 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 
 bool WriteCharacter(const DemoCharacter& character, const POINT3& position, Kt::Stream& packet) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
-  CUnit* unit = factory.CreateUnit(UT_PLAYER, character.guid);
-  if (unit == nullptr) return false;
-  unit->SetName(character.name);
-  // Class and level as they are: the server holds no class table to change
-  // a class through.
-  auto* player = dynamic_cast<QdPlayer*>(unit);
-  if (player != nullptr) {
-    player->SetClassOrLevelRaw(kAbilLevel, character.level);
-    player->SetClassOrLevelRaw(kAbilClass, character.classNo);
+  auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
+  if (player == nullptr) return false;
+  // Made from its base record as a new character is: class and level as
+  // they are (the server holds no class table to change them through).
+  SPlayerBasicInfo basic;
+  basic.kCharGuid = character.guid;
+  basic.iClass = character.classNo;
+  basic.wLevel = static_cast<uint16_t>(character.level);
+  basic.iHP = kFullHP;
+  basic.byAbil3 = character.gender;
+  basic.byAbil5 = character.element;
+  basic.byAbil283 = static_cast<uint8_t>(character.slot);
+  basic.SetName(character.name);
+  const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
+  const bool made = player->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
+  if (made) {
+    player->SetPos(position);
+    player->WriteToPacket(packet, kCharacterRecordFlags);
   }
-  unit->SetAbil(kAbilGender, character.gender, false, false);
-  unit->SetAbil(kAbilElement, character.element, false, false);
-  unit->SetAbil(kAbilSlot, character.slot, false, false);
-  unit->SetAbil(kAbilHP, kFullHP, false, false);
-  unit->SetPos(position);
-  unit->WriteToPacket(packet, kCharacterRecordFlags);
-  factory.ReleaseUnit(unit);
+  factory.ReleaseUnit(player);
   factory.ReleaseFlush();
-  return true;
+  return made;
 }
 
 uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {
