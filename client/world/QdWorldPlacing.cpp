@@ -35,6 +35,7 @@ constexpr uint8_t kRidingLooking = 2;
 constexpr float kFullTurn = 6.2831855f;
 constexpr int32_t kDeadPlayerAction = 100002101;
 constexpr int32_t kActionParamState = 1;
+constexpr int32_t kFollowCamera = 1;
 constexpr uint32_t kReEquippedKinds = UT_MONSTER | UT_SUMMONED | UT_ENTITY;  // 322
 enum EReservedAction : int32_t { kReservedIdle = 0, kReservedOpening = 1 };
 
@@ -222,14 +223,17 @@ void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) 
 }
 
 // A player's arrival: its action state cleared; the local player's pilot
-// becomes the registry's player; a dead one queues its death idle, a living
-// other player its idle.
-void ArrivePlayer(CUnit& kUnit, QdActor& kActor) {
+// becomes the registry's player and the camera follows it; a dead one queues
+// its death idle, a living other player its idle.
+void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   const bool bMine = kPilots.IsMyPlayer(kUnit.GetID());
   kActor.ClearActionState();
   kActor.EquipAllItem();
-  if (bMine) kPilots.SetPlayerPilot(kUnit.GetID());
+  if (bMine) {
+    kPilots.SetPlayerPilot(kUnit.GetID());
+    kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
+  }
   if (kUnit.IsDead()) {
     if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {
       pkAction->SetParam(kActionParamState, "DIE_IDLE");
@@ -239,12 +243,12 @@ void ArrivePlayer(CUnit& kUnit, QdActor& kActor) {
   }
 }
 
-void SetUpByType(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
+void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) return;
   switch (uiType) {
     case UT_PLAYER:
-      ArrivePlayer(kUnit, *pkActor);
+      ArrivePlayer(kWorld, kUnit, *pkActor);
       break;
     case UT_MONSTER:
     case UT_BOSSMONSTER:
@@ -345,7 +349,7 @@ QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceive
   } else {
     MoveExistingObject(*pkUnit, *pkObject, uiType);
   }
-  SetUpByType(*pkUnit, *pkObject, uiType, bReAdded);
+  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded);
   if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);
   (void)fReceiveTime;
   return pkObject;
