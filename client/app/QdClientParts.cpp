@@ -11,6 +11,7 @@
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientHooks.h"
+#include "client/actor/PilotSeams.h"
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
@@ -44,6 +45,8 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
@@ -82,6 +85,7 @@
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -342,6 +346,11 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
   kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { QdRenderMan::GetInstance().Terminate(); });
+  // The worlds are gone: the pilots go, and the units they held with them.
+  kShutDown.Add(QdShutDownRegistry::PILOTS, [] {
+    Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
 }
@@ -363,6 +372,7 @@ void InstallScripts() {
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);
   InstallWorldScriptLibrary();
+  InstallWorldScriptClass();
   lwPacket::SetSender(&SendScriptPacket);
 }
 
@@ -384,6 +394,13 @@ void InstallWorldObjectSeams() {
   };
   kObjects.returnActorManager = [](NiActorManager* pkManager) { QdAMPool2::Instance().ReturnActorManager(pkManager); };
   kObjects.loadNif = [](const std::string& kPath) { return NiPointer<NiAVObject>(QdNifMan::Instance().GetNif(kPath)); };
+  // New pilots make their objects from the loader's definitions.
+  PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
+  kPilots.createWorldObject = [](const std::string& kID, int32_t iKind, const char* pcParam) {
+    return QdWorldObjectPool::Get().CreateObject(kID, iKind, pcParam);
+  };
+  // Nothing else holds an object that never got its pilot.
+  kPilots.releaseWorldObject = [](QdIWorldObject* pkObject) { NiPointer<QdIWorldObject> spLast(pkObject); };
 }
 
 // What the world's parts ask of the application: reports, the loader's

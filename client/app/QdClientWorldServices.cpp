@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -42,4 +46,20 @@ QdIXmlObject* QdClientWorldServices::CreateXmlObjectFromFile(const std::string& 
 
 void QdClientWorldServices::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
   QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
+}
+
+bool QdClientWorldServices::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->AddUnit(pkUnit, pkPilot, fReceiveTime) != nullptr;
+}
+
+// Whatever the world asks, the pilot leaves the registry: an object that
+// left the world has no use for it.
+void QdClientWorldServices::RemovePilot(QdIWorldObject& kObject, bool) {
+  const Kt::GUID kGuid = kObject.GetGuid();
+  const NiPointer<QdIWorldObject> spKept(&kObject);
+  kObject.BeforeCleanUp();
+  kObject.SetPilot(nullptr);
+  if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);
+  Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kGuid);
 }

@@ -2,8 +2,10 @@
 // What the world asks of the application: new objects of the elements of
 // its description (triggers) and of the files it names (puppets) from the
 // XML loader, which the world then owns (a program-wide object is never
-// handed out, since the world would delete it), and freeing the pilots and
-// units it never placed. The rest stays with the inert services until its
+// handed out, since the world would delete it), placing the units the
+// add-unit workers built, taking an object's pilot out of the registry when
+// the object leaves the world, and freeing the pilots and units it never
+// placed. The rest stays with the inert services until its
 // part joins.
 #include "client/world/QdWorldServices.h"
 
@@ -11,7 +13,9 @@ class QdClientWorldServices : public QdWorldServices {
  public:
   QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override;
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
+  bool AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) override;
   void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override;
+  void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
 };

@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/QdWorldServices.h"
@@ -40,6 +41,9 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
 }
 
 QdWorld::~QdWorld() {
+  // Script values of this world (and handles of its scene) read as empty.
+  ScriptBorrowRegistry::Leave(this);
+  ScriptBorrowRegistry::Leave(static_cast<QdIScene*>(this));
   m_kPhysics.DumpStatistics(GetID().c_str());
   bool bCurrent = false;
   {

@@ -246,6 +246,18 @@ class QdWorld : public QdIScene,
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
   void RefreshMonsterNames();
+  // Places a unit of the game rules: its pilot made (or the one given, or
+  // the one it already has), its object placed or moved, then set up by its
+  // unit type; the placed object, or null (a pilot made here stays with the
+  // pilot registry, the rest is the caller's to free).
+  QdIWorldObject* AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime);
+  // The world position of a node below the spawn (or trigger) root; false,
+  // logged, when there is none.
+  bool FindSpawnLoc(const char* pcName, NiPoint3& kOut) const;
+  bool FindTriggerLoc(const char* pcName, NiPoint3& kOut) const;
+  // The ground attribute of the map-entry notification.
+  int32_t GetDynamicAttr() const { return m_iDynamicAttr; }
+  void SetDynamicAttr(int32_t iAttr) { m_iDynamicAttr = iAttr; }
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
 
@@ -519,6 +531,7 @@ class QdWorld : public QdIScene,
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
   int32_t m_iMapNo = 0;
+  int32_t m_iDynamicAttr = 0;
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;

@@ -4,6 +4,7 @@
 -- loading is over.
 
 DoFile("login.lua")
+DoFile("world.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

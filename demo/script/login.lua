@@ -1,15 +1,18 @@
 -- The scripts of the demo's log-in road: the log-in dialog, the realm and
 -- channel steps and the character list. When the command line gave an
--- account the dialog logs in by itself and the channel step connects to the
--- proposed (least loaded) channel, so the road reaches the character list
--- with no input.
+-- account the dialog logs in by itself, the channel step connects to the
+-- proposed (least loaded) channel and the selected character starts, so the
+-- road reaches the world with no input.
 
--- Set when the dialog logged in by itself.
+-- Set when the dialog logged in by itself; the channel step and the start
+-- each use theirs once.
 Demo_AutoLogin = false
+Demo_AutoStart = false
 
 function Demo_OnCallLoginDlg(window)
   OnCallLoginDlg(window)
   Demo_AutoLogin = OnCallOnLoginDlg(window) == true
+  Demo_AutoStart = Demo_AutoLogin
 end
 
 function Demo_FocusControl(form, control)
@@ -62,12 +65,33 @@ function Demo_ChannelTick(window)
   end
 end
 
+-- The character list: the stage's world stands the account's characters on
+-- their places and selects one.
+Demo_StageWorld = nil
+
+function Net_AddReadyCharacter(world, packet)
+  Demo_StageWorld = world
+  world:Recv_AddReadyCharacter(packet)
+  world:SetSelectStage(true):OnCallCharList()
+  if Demo_AutoStart then
+    Demo_AutoStart = false
+    Demo_StartGame()
+  end
+end
+
+-- The stage asks these when a character is selected and placed.
+function OnSelectUI()
+end
+
+function DrawSpawnCharacter(slot)
+end
+
 -- The start button: enters the game with the selected character.
 function Demo_StartGame()
-  local stage = GetSelectStage()
-  if stage ~= nil then
-    SendSelectCharacter(stage:GetSelectedCharacterGuid())
+  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+    return
   end
+  SendSelectCharacter(Demo_StageWorld:SetSelectStage(true):GetSelectedActor())
 end
 
 -- The message box of the road's refusals.

@@ -1,6 +1,9 @@
 #include "tools/testserver/CharacterList.h"
 
+#include <vector>
+
 #include "base/memory/TSingleton.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -8,37 +11,43 @@ namespace testserver {
 
 namespace {
 
-// The player record's abilities that the selection stage reads.
-constexpr uint16_t kAbilLevel = 1;
-constexpr uint16_t kAbilClass = 2;
-constexpr uint16_t kAbilGender = 3;
-constexpr uint16_t kAbilElement = 5;
-constexpr uint16_t kAbilSlot = 283;
-constexpr uint16_t kCharacterRecordFlags = 0;
-
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
-  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
-  CUnit* unit = factory.CreateUnit(UT_PLAYER, character.guid);
-  if (unit == nullptr) return false;
-  unit->SetName(character.name);
-  unit->SetAbil(kAbilLevel, character.level, false, false);
-  unit->SetAbil(kAbilClass, character.classNo, false, false);
-  unit->SetAbil(kAbilGender, character.gender, false, false);
-  unit->SetAbil(kAbilElement, character.element, false, false);
-  unit->SetAbil(kAbilSlot, character.slot, false, false);
-  unit->WriteToPacket(packet, kCharacterRecordFlags);
-  factory.ReleaseUnit(unit);
-  factory.ReleaseFlush();
-  return true;
-}
+constexpr int32_t kFullHP = 100;  // alive
+// The own form, whole: the class, level and slot are in its basic record.
+constexpr uint16_t kCharacterRecordFlags = 1;
 
 }  // namespace
+
+bool WriteCharacter(const DemoCharacter& character, const POINT3& position, Kt::Stream& packet) {
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
+  if (player == nullptr) return false;
+  // Made from its base record as a new character is: class and level as
+  // they are (the server holds no class table to change them through).
+  SPlayerBasicInfo basic;
+  basic.kCharGuid = character.guid;
+  basic.iClass = character.classNo;
+  basic.wLevel = static_cast<uint16_t>(character.level);
+  basic.iHP = kFullHP;
+  basic.byAbil3 = character.gender;
+  basic.byAbil5 = character.element;
+  basic.byAbil283 = static_cast<uint8_t>(character.slot);
+  basic.SetName(character.name);
+  const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
+  const bool made = player->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
+  if (made) {
+    player->SetPos(position);
+    player->WriteToPacket(packet, kCharacterRecordFlags);
+  }
+  factory.ReleaseUnit(player);
+  factory.ReleaseFlush();
+  return made;
+}
 
 uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {
   const uint32_t countAt = packet.WrPos();
   uint32_t written = 0;
   packet.Push(written);
-  for (const DemoCharacter& character : characters) written += WriteCharacter(character, packet) ? 1 : 0;
+  for (const DemoCharacter& character : characters) written += WriteCharacter(character, POINT3(), packet) ? 1 : 0;
   packet.ModifyData(countAt, &written, sizeof(written));
   packet.Push(uint32_t{0});  // worn items
   packet.Push(uint16_t{0});  // option word

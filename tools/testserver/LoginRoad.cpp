@@ -6,6 +6,7 @@
 #include "base/text/TextConvert.h"
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
+#include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadLog.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
@@ -146,6 +147,8 @@ LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) c
         default:
           return nullptr;
       }
+    case Stage::InWorld:
+      return type == kMapReady ? &LoginRoad::OnMapReady : nullptr;
   }
   return nullptr;
 }
@@ -356,9 +359,23 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
     return false;
   }
   const DemoCharacter* character = FindCharacter(step.session.account, guid);
-  step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
-  Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
-                "; start refused, there is no world yet (4131)");
+  Kt::Stream loaded;
+  if (character == nullptr || !MakeMapLoaded(*character, loaded)) {
+    step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
+    Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
+                  "; start refused, there is no world to enter (4131)");
+    return true;
+  }
+  step.Send(MakeMapMove(*character));
+  step.Send(std::move(loaded));
+  step.session.stage = Stage::InWorld;
+  Log(step, "character " + MB(character->name) + " enters " + kDemoMap + " (13010, 13011)");
+  return true;
+}
+
+bool LoginRoad::OnMapReady(Step& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return false;
+  Log(step, "map ready");
   return true;
 }
 

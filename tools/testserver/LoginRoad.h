@@ -61,7 +61,7 @@ class LoginRoad {
   void Disconnected(const Tesk::SESSION_KEY& key);
 
  private:
-  enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch };
+  enum class Stage { AwaitLogin, OnRealms, AwaitSwitchLogin, OnSwitch, InWorld };
 
   struct Session {
     SessionKind kind = SessionKind::Login;
@@ -109,6 +109,8 @@ class LoginRoad {
   bool OnCheckName(Step& step, Kt::Stream& body);
   bool OnSlotAssignment(Step& step, Kt::Stream& body);
   bool OnSelectCharacter(Step& step, Kt::Stream& body);
+  // On the demo map.
+  bool OnMapReady(Step& step, Kt::Stream& body);
 
   void SendRealmList(Step& step, uint16_t type, int16_t realmNo);
   void SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, const Kt::GUID& switchKey);

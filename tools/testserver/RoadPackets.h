@@ -27,6 +27,9 @@ enum RoadPacket : uint16_t {
   kSlotAssignment = 21201,       // client: GUID, i32 slot
   kSelectCharacter = 4128,       // client: GUID, u8 skip tutorial
   kStartRefused = 4131,          // server: i32 result
+  kMapMove = 13010,              // server: the demo's move to a map: world id, GUID
+  kMapLoaded = 13011,            // server: the map-entry notice
+  kMapReady = 21262,             // client: no body, the map is applied
 };
 
 }  // namespace testserver

@@ -2,11 +2,14 @@
 
 #include "client/actor/QdActor.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 
-// The world has no script class yet: scripts receive nil.
-ScriptObject DispatchWorld::ScriptValue() { return ScriptObject(); }
+ScriptObject DispatchWorld::ScriptValue() {
+  QdWorld* pkWorld = m_pkWorld;
+  return ScriptObject([pkWorld](lua_State* L) { lua_tinker::push(L, lwWorld(pkWorld)); });
+}
 
 int32_t DispatchWorld::GetMapNo() { return m_pkWorld->GetMapNo(); }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The loaded world as the packet cases see it. Houses, the world's and
-// triggers' script values, owner and state flags, weather, shine stones,
-// mission marks and the defence stage have no owner in the world yet: those
-// steps are passed over (a trigger is not found, there is no house).
+// The loaded world as the packet cases see it; its script value is a
+// "World" value. Houses, triggers' script values, owner and state flags,
+// weather, shine stones, mission marks and the defence stage have no owner in
+// the world yet: those steps are passed over (a trigger is not found, there
+// is no house).
 #include "client/net/ports/IDispatchWorld.h"
 
 class QdWorld;

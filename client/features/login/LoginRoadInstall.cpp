@@ -12,9 +12,11 @@
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/login/QdSelectStage.h"
+#include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/lwUILogin.h"
 #include "client/features/playtime/QdPlayTimeUI.h"
+#include "client/features/login/lwWorldSelection.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IClientStatePort.h"
 #include "client/net/ports/ILoginSelectionPort.h"
@@ -71,9 +73,12 @@ void InstallLoginRoad() {
   Ports().loginSelection = &kSelectionPort;
   Ports().loginRoad = &kRoadPort;
   Ports().clientState = &kStatePort;
+  static SelectStageWorld kStageWorld;
+  QdSelectStage::Instance().SetWorld(&kStageWorld);
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);
+  AddScriptRegistration(&RegisterWorldSelectionMethods);
   AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SELECTION_STAGE, [] {
     QdSelectStage::Instance().PreloadBaseItems();

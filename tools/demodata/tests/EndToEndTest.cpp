@@ -1,6 +1,7 @@
 // The client, the test server and the demo data set together, as processes
 // on a copy of the run folder: scripts/run.sh around them, and the road from
-// the log-in window to the character list, packed and loose.
+// the log-in window through the character list to the demo map, packed and
+// loose.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -149,9 +150,11 @@ TEST(ClientRoadTest, TheLogInPictureShowsTheDialogOverTheBackdrop) {
 }
 
 // With the demo account the client walks the road by itself to the
-// character list, the selection stage loaded behind it; the server's log
-// shows each step in order, and no log of either side holds the password.
-void RoadToTheCharacterList(bool packed) {
+// character list, its character standing on the selection stage's first
+// place, starts it and arrives on the demo map at its spawn point; the
+// server's log shows each step in order, and no log of either side holds
+// the password.
+void RoadToTheWorld(bool packed) {
   RoadRun run(packed);
   const uint16_t port = run.StartServer();
   ASSERT_NE(port, 0);
@@ -170,7 +173,9 @@ void RoadToTheCharacterList(bool packed) {
                                          " 3: realm 1 channel",
                                          "switch#1 connected",
                                          " 11: account demo accepted",
-                                         " 4132: character list sent (4120)"};
+                                         " 4132: character list sent (4120): 1 of 1 characters",
+                                         " 4128: character Aldric enters w_demo_01 (13010, 13011)",
+                                         " 21262: map ready"};
   size_t next = 0;
   for (const std::string& line : lines) {
     if (next < road.size() && line.find(road[next]) != std::string::npos) ++next;
@@ -183,14 +188,29 @@ void RoadToTheCharacterList(bool packed) {
   ASSERT_NE(stage, std::string::npos) << output;
   EXPECT_TRUE(std::regex_search(output.substr(stage), std::regex("w_char_sel scene\\([^)]*\\) added"))) << output;
   EXPECT_EQ(output.find("[MessageBox]", stage), std::string::npos) << output.substr(stage);
+  // The character stands on the stage's first place (char_root_select_01),
+  // then, placed from the map-entry notice at the origin, on the map's
+  // spawn point char_spawn_1 as the local player.
+  std::smatch onStage;
+  ASSERT_TRUE(std::regex_search(output, onStage,
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-315\\.0+, 60\\.0+, 0\\.0+\\)")))
+      << output.substr(stage);
+  const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
+  ASSERT_NE(map, std::string::npos) << output.substr(stage);
+  const std::string arrival = output.substr(map);
+  EXPECT_NE(arrival.find("AddPlayerObject " + onStage[1].str() + "(1), (120.000000, 80.000000, 0.000000)"),
+            std::string::npos)
+      << arrival;
+  EXPECT_NE(arrival.find("[lwWorld] DoAddUnit 0 queued Guid[" + onStage[1].str() + "]"), std::string::npos) << arrival;
+  EXPECT_NE(arrival.find("w_demo_01 scene("), std::string::npos) << arrival;
   EXPECT_TRUE(fs::exists(run / "bin/Log/characters.png"));
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
 
-TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromPacks) { RoadToTheCharacterList(true); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromPacks) { RoadToTheWorld(true); }
 
-TEST(ClientRoadTest, TheDemoAccountReachesTheCharacterListFromLooseFiles) { RoadToTheCharacterList(false); }
+TEST(ClientRoadTest, TheDemoAccountReachesTheWorldFromLooseFiles) { RoadToTheWorld(false); }
 
 }  // namespace
 }  // namespace demodata

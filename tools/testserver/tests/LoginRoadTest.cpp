@@ -3,6 +3,7 @@
 // where it holds keys and ports chosen at run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -43,25 +44,32 @@ struct ListedCharacter {
   int32_t classNo = 0;
 };
 
-// Reads a character list: the count, the 34-byte unit records, then the
-// fixed tail.
+// Reads a character list: the count, the unit records in the player's own
+// form (the same size for every demo character: fixed names, nothing worn),
+// each starting with its type, GUID and form flags, its base record holding
+// the GUID again and the class right behind it; then the fixed tail.
 bool ReadCharacterList(const Bytes& body, std::vector<ListedCharacter>& out) {
-  constexpr size_t kUnitRecord = 4 + 16 + 2 + 4 + 4 + 4;
   if (TypeOf(body) != 4120 || body.size() < 6) return false;
   uint32_t count = 0;
   std::memcpy(&count, &body[2], 4);
   const Bytes tail = RoadFixture("character_list_tail.hex");
-  if (body.size() != 6 + count * kUnitRecord + tail.size()) return false;
+  if (body.size() < 6 + tail.size()) return false;
+  const size_t records = body.size() - 6 - tail.size();
+  if (count == 0 ? records != 0 : records % count != 0) return false;
+  const size_t recordSize = count == 0 ? 0 : records / count;
   for (uint32_t i = 0; i < count; ++i) {
-    const uint8_t* unit = &body[6 + i * kUnitRecord];
+    const uint8_t* unit = &body[6 + i * recordSize];
     uint32_t type = 0;
     uint16_t flags = 0;
     ListedCharacter character;
     std::memcpy(&type, unit, 4);
     std::memcpy(&character.guid, unit + 4, 16);
     std::memcpy(&flags, unit + 20, 2);
-    std::memcpy(&character.classNo, unit + 22, 4);
-    if (type != 1 || flags != 0) return false;
+    if (type != 1 || flags != 1) return false;
+    const uint8_t* end = unit + recordSize;
+    const uint8_t* base = std::search(unit + 20, end, unit + 4, unit + 20);
+    if (end - base < 20) return false;
+    std::memcpy(&character.classNo, base + 16, 4);
     out.push_back(character);
   }
   return Slice(body, body.size() - tail.size(), tail.size()) == tail;
@@ -176,7 +184,7 @@ void ReachHandOver(RoadClient& client, RoadState& state) {
 
 Bytes SwitchLogin(const RoadState& state) { return Join(RoadFixture("switch_login_ab_x_head.hex"), state.switchKey); }
 
-TEST(LoginRoadTest, TheWholeRoadFromLogInToTheRefusedStart) {
+TEST(LoginRoadTest, TheWholeRoadFromLogInToTheDemoMap) {
   RoadServer server;
   ASSERT_TRUE(server.Started());
   RoadClient client;
@@ -213,12 +221,30 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheRefusedStart) {
           return Join(Join(Bytes{0xd1, 0x52}, GuidBytes(state.characters.at(0).guid)), {0x05, 0, 0, 0});
         },
         0, nullptr},
-       {"start", Side::Switch, withFirst("select_head.hex"), 4131, EqualsFixture("start_refused.hex")},
+       {"start no character", Side::Switch,
+        [](const RoadState&) { return Join(Join(RoadFixture("select_head.hex"), Bytes(16, 0)), {0x00}); }, 4131,
+        EqualsFixture("start_refused.hex")},
        {"delete", Side::Switch, deleteSecond, 4116,
         [](const Bytes& body, RoadState& state) {
           EXPECT_EQ(body, Join(Bytes{0x14, 0x10, 0x01}, GuidBytes(state.characters.at(1).guid)));
         }},
-       {"characters again", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})}});
+       {"characters again", Side::Switch, Sends("character_list_request.hex"), 4120, ListsClasses({1})},
+       {"start", Side::Switch, withFirst("select_head.hex"), 13010,
+        [](const Bytes& body, RoadState& state) {
+          EXPECT_EQ(body, Join(RoadFixture("map_move_head.hex"), GuidBytes(state.characters.at(0).guid)));
+        }}});
+  // The map-entry notice follows: its head, the character's record (type,
+  // GUID, own form; its base record with the class) and the empty lists.
+  Bytes loaded;
+  ASSERT_TRUE(client.Next(state.switchSession, loaded));
+  const Bytes head = RoadFixture("map_loaded_head.hex");
+  const Bytes tail(28, 0);
+  ASSERT_GT(loaded.size(), head.size() + 22 + tail.size());
+  EXPECT_EQ(Slice(loaded, 0, head.size()), head);
+  EXPECT_EQ(Slice(loaded, head.size(), 22),
+            Join(Join(Bytes{0x01, 0, 0, 0}, GuidBytes(state.characters.at(0).guid)), {0x01, 0x00}));
+  EXPECT_EQ(Slice(loaded, loaded.size() - tail.size(), tail.size()), tail);
+  RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
 
   // The switch log-in ended the log-in session.
   EXPECT_TRUE(client.WaitClosed(state.login));
@@ -226,7 +252,8 @@ TEST(LoginRoadTest, TheWholeRoadFromLogInToTheRefusedStart) {
   const std::vector<std::string> lines = server.LogLines();
   const std::vector<std::string> order = {" 18: account ab logged in", " 3: realm 1 channel 2",
                                           " 11: account ab accepted", " 4132: character list sent (4120)",
-                                          " 4128: character Aldric"};
+                                          " 4128: no such character", " 4128: character Aldric enters w_demo_01",
+                                          " 21262: map ready"};
   size_t next = 0;
   for (const std::string& line : lines) {
     if (next < order.size() && line.find(order[next]) != std::string::npos) ++next;

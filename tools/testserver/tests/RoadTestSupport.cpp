@@ -9,6 +9,7 @@
 #include "net/core/RegistCodes.h"
 #include "net/core/SessionTypes.h"
 #include "net/core/tagInitCoreDesc.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -55,21 +56,12 @@ SharedCentre& Shared() {
   return shared;
 }
 
-// A player unit that writes the unit record every unit has: the character
-// list then shows which characters the server put in.
-class RoadTestPlayer : public CUnit {
- public:
-  Kt::HRESULT Create(const void*) override { return Kt::E_FAIL; }
-  EUnitType UnitType() const override { return UT_PLAYER; }
-  bool CheckUpdateTime(uint32_t) override { return true; }
-};
-
 // Makes the centre on the main thread before the first test runs.
 class RoadEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     ASSERT_TRUE(Shared().started);
-    Kt::TSingleton<QdTotalObjectMgr>::Instance().SetKind(UT_PLAYER, TUnitPool<RoadTestPlayer>::Kind());
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().SetKind(UT_PLAYER, TUnitPool<QdPlayer>::Kind());
   }
 };
 

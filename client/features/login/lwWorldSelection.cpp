@@ -1,0 +1,127 @@
+#include "client/features/login/lwWorldSelection.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdOption.h"
+#include "client/features/login/QdSelectStage.h"
+#include "client/features/login/SelectStageWorld.h"
+#include "client/script/LuaClass.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/QdWorld.h"
+#include "engine/system/NiLogger.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
+
+namespace {
+
+constexpr uint32_t kMaxCount = 0x7FFFFFFF;
+constexpr size_t kReadyItemBytes = 89;
+constexpr size_t kPremiumBytes = 36;  // service number, start and end time
+constexpr uint16_t kAbilLevel = 1;
+constexpr uint16_t kAbilSlot = 283;
+constexpr float kStandHeight = 25.0f;
+constexpr int32_t kPlayerKind = 1;
+
+// The worn items' records, kept whole; the stage's characters wear nothing
+// from them yet.
+bool ReadReadyItems(Kt::Stream& kPacket) {
+  uint32_t uiCount = 0;
+  if (!kPacket.Pop(uiCount)) return false;
+  if (uiCount > kMaxCount || uint64_t{uiCount} * kReadyItemBytes > kPacket.RemainSize()) {
+    NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: %u worn items do not fit the packet\n", uiCount);
+    return false;
+  }
+  std::vector<uint8_t> kItems(size_t{uiCount} * kReadyItemBytes);
+  return kItems.empty() || kPacket.Pop(kItems.data(), kItems.size());
+}
+
+// The option word, the premium service and the event pair.
+void ReadAccountRecords(Kt::Stream& kPacket) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  uint16_t usOption = 0;
+  if (kPacket.Pop(usOption)) QdOption::Instance().SetLevelRank((usOption & 1) != 0);
+  uint8_t byPremium = 0;
+  std::vector<uint8_t> kPremium(kPremiumBytes, 0);
+  if (kPacket.Pop(byPremium) && byPremium == 1 && !kPacket.Pop(kPremium.data(), kPremium.size())) {
+    kPremium.assign(kPremiumBytes, 0);
+  }
+  kPilots.SetPremiumRecord(kPremium);
+  uint8_t byEvent = 0;
+  uint32_t auiEvent[2] = {0, 0};
+  if (kPacket.Pop(byEvent) && byEvent == 1 && !kPacket.Pop(auiEvent)) auiEvent[0] = auiEvent[1] = 0;
+  kPilots.SetJumpingEvent(static_cast<int32_t>(auiEvent[0]), static_cast<int32_t>(auiEvent[1]));
+}
+
+QdSelectStage::SReadyCharacter ReadyCharacterOf(const QdPlayer& kPlayer) {
+  QdSelectStage::SReadyCharacter kCharacter;
+  kCharacter.kGuid = kPlayer.GetID();
+  kCharacter.sLevel = static_cast<int16_t>(kPlayer.GetAbil(kAbilLevel));
+  kCharacter.iStoredSlot = kPlayer.GetAbil(kAbilSlot);
+  kCharacter.byStateFlags = StageStateFlags(kPlayer);
+  return kCharacter;
+}
+
+// A character the stage holds stands on its slot's spawn node (a waiting
+// one, without a spawn slot, at the origin).
+void StandOnStage(QdWorld& kWorld, CUnit& kUnit) {
+  QdSelectStage& kStage = QdSelectStage::Instance();
+  const SpawnPosition kSlot = kStage.GetSpawnNodePos(kStage.GetSpawnSlot(kUnit.GetID()));
+  kUnit.SetPos(POINT3(kSlot[0], kSlot[1], kSlot[2]));
+  auto* pkActor = dynamic_cast<QdActor*>(kWorld.AddUnit(&kUnit, nullptr, 0.0f));
+  if (pkActor == nullptr) return;
+  pkActor->FreeMove(true);
+  pkActor->SetPosition(NiPoint3(kSlot[0], kSlot[1], kSlot[2] + kStandHeight));
+  pkActor->SetObjectKind(kPlayerKind);
+  pkActor->UpdateName(std::wstring());
+}
+
+}  // namespace
+
+void RecvAddReadyCharacter(QdWorld& kWorld, Kt::Stream& kPacket) {
+  UNIT_PTR_ARRAY kCharacters;
+  kCharacters.ReadFromPacket(kPacket, false);
+  if (ReadReadyItems(kPacket)) ReadAccountRecords(kPacket);
+  std::vector<QdSelectStage::SReadyCharacter> kReady;
+  for (const tagUNIT_PTR_HELPER& kEntry : kCharacters) {
+    if (const auto* pkPlayer = dynamic_cast<const QdPlayer*>(kEntry.m_pkUnit)) kReady.push_back(ReadyCharacterOf(*pkPlayer));
+  }
+  QdSelectStage& kStage = QdSelectStage::Instance();
+  kStage.FillFromCharacterList(kReady);
+  for (auto kEntry = kCharacters.begin(); kEntry != kCharacters.end();) {
+    CUnit* pkUnit = kEntry->m_pkUnit;
+    const Kt::GUID kGuid = pkUnit != nullptr ? pkUnit->GetID() : Kt::GUID();
+    if (pkUnit == nullptr || (kStage.GetSpawnSlot(kGuid) < 0 && !kStage.IsWaitingSlot(kGuid))) {
+      ++kEntry;
+      continue;
+    }
+    StandOnStage(kWorld, *pkUnit);
+    // A pilot that took the unit keeps it, placed or not; a unit no pilot
+    // took goes back with the list.
+    const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
+    if (pkPilot != nullptr && pkPilot->GetUnit() == pkUnit) {
+      kEntry->m_bAutoRelease = false;
+      kEntry = kCharacters.Detach(kEntry);
+    } else {
+      ++kEntry;
+    }
+  }
+}
+
+lwSelectStage World_SetSelectStage(lwWorld&, bool bKeep) { return lwSelectStage::Make(bKeep); }
+
+void World_Recv_AddReadyCharacter(lwWorld& kWorld, lwPacket kPacket) {
+  QdWorld* pkWorld = kWorld.World();
+  if (pkWorld != nullptr && kPacket.GetPacket() != nullptr) RecvAddReadyCharacter(*pkWorld, *kPacket.GetPacket());
+}
+
+void RegisterWorldSelectionMethods(lua_State* L) {
+  lua_tinker::AddRawMethod<lwWorld>(L, "SetSelectStage", &lua_tinker::FreeMethod<&World_SetSelectStage>::Call);
+  lua_tinker::AddRawMethod<lwWorld>(L, "Recv_AddReadyCharacter",
+                                    &lua_tinker::FreeMethod<&World_Recv_AddReadyCharacter>::Call);
+}

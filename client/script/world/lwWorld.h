@@ -1,0 +1,92 @@
+#pragma once
+// Script class "World": the scripts' hold on a loaded map, made by ToWorld
+// from a scene handle and by the map entry that calls the map's ready
+// script. A value keeps its world as a borrowed pointer: once that world is
+// gone the value answers as one without a world (every method then does
+// nothing or gives its neutral result). The map-entry flags are the ones of
+// the last map-entry notice handled through this value.
+#include <cstdint>
+#include <string>
+
+#include "client/script/LuaValue.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwPacket.h"
+#include "client/script/lwPoint3.h"
+
+struct lua_State;
+class QdIScene;
+class QdWorld;
+namespace Kt {
+class Stream;
+}
+
+class lwWorld {
+ public:
+  lwWorld() = default;
+  explicit lwWorld(QdWorld* pkWorld, uint32_t dwEntryFlags = 0);
+
+  // The globals ToWorld, GetServerElapsedTime32 and SetServerDateTimeToWnd
+  // and the class.
+  static void RegisterWrapper(lua_State* L);
+  static lwWorld ToWorld(lua_tinker::Handle<QdIScene> kScene);
+  // Server time in milliseconds that never repeats: the frame's (or the
+  // clock's) time when later than the last one handed out, else one more.
+  static uint32_t GetServerElapsedTime32(bool bFrameTime);
+  // The world update takes the frame's server time once; a clock
+  // synchronisation starts the sequence again from its time.
+  static void SetFrameServerTime(uint32_t dwTime);
+  static void SetLastServerTime32(uint32_t dwTime);
+
+  // The world, null when there is none or it is gone.
+  QdWorld* World() const;
+  uint32_t GetEntryFlags() const { return m_dwEntryFlags; }
+
+  bool IsNil() const { return World() == nullptr; }
+  std::string GetID() const;
+  int32_t GetMapNo() const;
+  void SetMapNo(int32_t iMapNo);
+  int32_t GetAttr() const;
+  void SetAttr(int32_t iAttr);
+  bool IsHaveWorldAttr(int32_t iMask) const;
+  int32_t GetDynamicAttr() const;
+  float GetAccumTime() const;
+  float GetUpdateSpeed() const;
+  void SetUpdateSpeed(float fSpeed);
+  void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
+  void SetUpdateWorld(bool bUpdate);
+  void AddDrawActorFilter(lwGUID kGuid);
+  void ClearDrawActorFilter();
+  void SaveHideActorType(int32_t iType, bool bAdd);
+  void SaveHideActorClassNo(int32_t iClassNo, bool bAdd);
+  void ClearSaveHideActor();
+  void RemoveObject(lwGUID kGuid);
+  void RemoveActorOnNextUpdate(lwGUID kGuid);
+  void RemoveAllObject(bool bKeepMapObjects);
+  void RemoveAllObjectExceptMe();
+  void RemoveAllMonster();
+  void RemoveAllGradeMonster(int32_t iGrade);
+  void FreezeObject(lwGUID kGuid);
+  void UnfreezeObject(lwGUID kGuid);
+  lwPoint3 FindSpawnLoc(const char* pcName) const;
+  lwPoint3 FindTriggerLoc(const char* pcName) const;
+  void ReserveTransitActionToActors(const char* pcAction, int32_t iUnitType);
+  bool SetPlayer(lwGUID kGuid);
+  void ClearReservedPilot();
+
+  // The map server's notices (their bodies read after the packet type).
+  void Recv_PT_M_C_ADD_UNIT(lwPacket kPacket);
+  void Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket);
+  void Recv_PT_M_C_NFY_AREA_DATA(lwPacket kPacket);
+
+  // The same from native code.
+  static void AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);
+  void ApplyMapLoaded(Kt::Stream& kPacket);
+
+ private:
+  uint32_t m_dwEntryFlags = 0;
+  QdWorld* m_pkWorld = nullptr;
+  uint32_t m_uiGeneration = 0;
+};
+
+// Adds the registration to the script hub.
+void InstallWorldScriptClass();

@@ -1,0 +1,328 @@
+// The map server's notices a script hands to its World value: the units
+// announced (placed at once, or built by the add-unit workers) and the map
+// entry, after which the client tells the server it is ready.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/net/AlramMissionWindow.h"
+#include "client/script/EtcConfigFlags.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/world/lwWorld.h"
+#include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/UIWindowGlobals.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiSystemClock.h"
+#include "rules/events/WorldEventRecords.h"
+#include "rules/units/CUnit.h"
+#include "rules/units/UNIT_PTR_ARRAY.h"
+
+namespace {
+
+constexpr uint16_t kMapReady = 21262;
+constexpr uint16_t kAbilHP = 101;
+constexpr uint32_t kMaxCount = 0x7FFFFFFF;
+constexpr size_t kShineStoneBytes = 28;    // GUID, three floats
+constexpr size_t kRealmQuestBytes = 17;    // the smallest realm quest event
+constexpr size_t kEmporiaGateBytes = 20;   // an empty name and a GUID
+constexpr uint32_t kMaxGuildNameUnits = 10;
+constexpr int32_t kDieEffect = 10100;
+constexpr int32_t kNoLuckyGround = 8;      // the battle HP bar is not shown
+constexpr int32_t kHardCoreGround = 0x4001;
+constexpr int32_t kBattleSquareGround = 0x2000;
+constexpr int32_t kSuperGround = 0x8001;
+constexpr int32_t kSuperGroundRaid = 0x48001;
+constexpr int32_t kConstellationStart = 0x200001;
+constexpr int32_t kConstellation = 0x200009;
+
+std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
+
+// The add-unit timing of units placed on the main thread.
+struct SAddUnitTiming {
+  uint32_t uiCount = 0;
+  float fTotal = 0.0f;
+  float fMax = 0.0f;
+  float fMin = 1000.0f;
+  float fLast = 0.0f;
+
+  void Add(float fSeconds) {
+    ++uiCount;
+    fTotal += fSeconds;
+    fMax = std::max(fMax, fSeconds);
+    fMin = std::min(fMin, fSeconds);
+    fLast = fSeconds;
+    NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
+             static_cast<int32_t>(uiCount), fMin, fMax, fTotal / static_cast<float>(uiCount), fTotal, fLast, "");
+  }
+};
+
+SAddUnitTiming& AddUnitTiming() {
+  static SAddUnitTiming kTiming;
+  return kTiming;
+}
+
+// Dead monsters, bosses, summoned and object units are not placed.
+bool IsDeadSkipped(const CUnit& kUnit) {
+  if (kUnit.GetAbil(kAbilHP) > 0) return false;
+  const uint32_t uiType = kUnit.UnitType();
+  return uiType == UT_MONSTER || uiType == UT_BOSSMONSTER || uiType == UT_SUMMONED || uiType == UT_OBJECT;
+}
+
+// Handed to a worker when nothing of the unit exists yet and it is neither
+// an entity nor the local player; else placed now.
+bool AddOneUnit(QdWorld& kWorld, CUnit* pkUnit) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const Kt::GUID kGuid = pkUnit->GetID();
+  if (g_iUseAddUnitThread == 1) {
+    const bool bHasPilot = kPilots.FindPilot(kGuid) != nullptr;
+    if (!bHasPilot && pkUnit->UnitType() != UT_ENTITY && !kPilots.IsMyPlayer(kGuid)) {
+      return QdClientWorkerThread::Group(QdClientWorkerThread::ADD_UNIT).DoAddUnit(pkUnit, &kWorld, 0);
+    }
+    return kWorld.AddUnit(pkUnit, nullptr, 0.0f) != nullptr;
+  }
+  const float fStart = NiSystemSeconds();
+  const bool bAdded = kWorld.AddUnit(pkUnit, nullptr, 0.0f) != nullptr;
+  AddUnitTiming().Add(NiSystemSeconds() - fStart);
+  return bAdded;
+}
+
+// The map-entry notice's reading: the first pop that fails ends it (logged
+// once); later steps that need no bytes still run.
+class MapEntryReader {
+ public:
+  explicit MapEntryReader(Kt::Stream& kPacket) : m_kPacket(kPacket) {}
+
+  template <typename T>
+  bool Pop(T& kValue, const char* pcWhat) {
+    if (!m_bOk) return false;
+    if (!m_kPacket.Pop(kValue)) Fail(pcWhat);
+    return m_bOk;
+  }
+  bool PopText(std::wstring& kText, uint32_t uiMaxUnits, const char* pcWhat) {
+    if (!m_bOk) return false;
+    if (!m_kPacket.Pop(kText, uiMaxUnits)) Fail(pcWhat);
+    return m_bOk;
+  }
+  bool PopText(std::string& kText, const char* pcWhat) {
+    if (!m_bOk) return false;
+    if (!m_kPacket.Pop(kText)) Fail(pcWhat);
+    return m_bOk;
+  }
+  // A count whose entries need at least the given bytes each.
+  bool PopCount(uint32_t& uiCount, size_t uiEntryBytes, const char* pcWhat) {
+    if (!Pop(uiCount, pcWhat)) return false;
+    if (uiCount > kMaxCount || uint64_t{uiCount} * uiEntryBytes > m_kPacket.RemainSize()) Fail(pcWhat);
+    return m_bOk;
+  }
+  bool Ok() const { return m_bOk; }
+  void Fail(const char* pcWhat) {
+    m_bOk = false;
+    NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the %s cannot be read\n", pcWhat);
+  }
+
+ private:
+  Kt::Stream& m_kPacket;
+  bool m_bOk = true;
+};
+
+// Shine stones: GUID and position each. The world places no stones yet:
+// they are read past.
+void ReadShineStones(MapEntryReader& kReader) {
+  uint32_t uiCount = 0;
+  if (!kReader.PopCount(uiCount, kShineStoneBytes, "shine stones")) return;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    Kt::GUID kGuid;
+    float afPoint[3] = {0.0f, 0.0f, 0.0f};
+    if (!kReader.Pop(kGuid, "shine stone") || !kReader.Pop(afPoint, "shine stone")) return;
+  }
+}
+
+void RunReadyScript(QdWorld& kWorld) {
+  const std::string& kReady = kWorld.GetFileSettings().GetScriptNames().kReady;
+  if (kReady.empty()) return;
+  if (kWorld.IsGroundAttr(kNoLuckyGround)) g_bDisplayBattleHPBar = false;
+  CallScript(kReady.c_str(), lwWorld(&kWorld));
+}
+
+// The local player's actor: a dying one gets its death effect back, its
+// cool times are rebuilt and its default action starts.
+void RefreshLocalPlayer() {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  auto* pkActor = dynamic_cast<QdActor*>(kPilots.GetPlayerActor());
+  if (pkActor == nullptr) return;
+  std::string kAction;
+  const QdAction* pkCurrent = pkActor->GetAction();
+  Kt::GUID kPlayer;
+  if (pkCurrent != nullptr && pkCurrent->GetActionName(kAction) && kAction == "a_die" &&
+      kPilots.GetPlayerPilotGuid(kPlayer)) {
+    pkActor->AddEffect(kDieEffect, 0, 0.0f, kPlayer, 0, 0, true, nullptr);
+  }
+  pkActor->RebuildSkillCoolTimes();
+  pkActor->TransitAction(pkActor->GetDefaultActionName(0), true, nullptr, 0, false);
+}
+
+void ReadWorldEvents(MapEntryReader& kReader) {
+  QdWorldEventClientMgr& kEvents = QdWorldEventClientMgr::Get();
+  kEvents.Clear();
+  uint32_t uiCount = 0;
+  if (!kReader.PopCount(uiCount, 4, "world events")) return;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    SWorldEventState kState;
+    if (!kReader.Pop(kState.WorldEventID, "world event") || !kReader.Pop(kState.Enable, "world event") ||
+        !kReader.Pop(kState.Status, "world event")) {
+      return;
+    }
+    kEvents.UpdateWorldEventState(kState);
+  }
+}
+
+void ReadTriggers(MapEntryReader& kReader, QdWorld& kWorld) {
+  uint32_t uiCount = 0;
+  if (!kReader.PopCount(uiCount, 5, "triggers")) return;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    std::string kName;
+    uint8_t byOn = 0;
+    if (!kReader.PopText(kName, "trigger") || !kReader.Pop(byOn, "trigger")) return;
+    QdWorld::SetTriggerEnable(&kWorld, kName, byOn != 0);
+  }
+}
+
+// Realm quest events and emporia gate owners have no owner in the client
+// yet: they are read past, each checked as it would be applied.
+void ReadRealmQuestEvents(MapEntryReader& kReader) {
+  uint32_t uiCount = 0;
+  if (!kReader.PopCount(uiCount, kRealmQuestBytes, "realm quest events")) return;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    std::wstring kKey, kName;
+    uint8_t byState = 0;
+    uint32_t auiValues[2] = {0, 0};
+    if (!kReader.PopText(kKey, kMaxCount, "realm quest event") ||
+        !kReader.PopText(kName, kMaxCount, "realm quest event") || !kReader.Pop(byState, "realm quest event") ||
+        !kReader.Pop(auiValues, "realm quest event")) {
+      return;
+    }
+  }
+}
+
+void ReadEmporiaGates(MapEntryReader& kReader) {
+  uint32_t uiCount = 0;
+  if (!kReader.PopCount(uiCount, kEmporiaGateBytes, "emporia gates")) return;
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    std::string kObject;
+    Kt::GUID kGuild;
+    if (!kReader.PopText(kObject, "emporia gate") || !kReader.Pop(kGuild, "emporia gate")) return;
+    if (kGuild.IsNull()) continue;
+    std::wstring kGuildName;
+    uint8_t byMark = 0;
+    if (!kReader.PopText(kGuildName, kMaxGuildNameUnits, "guild name") || !kReader.Pop(byMark, "guild mark")) return;
+  }
+}
+
+// The records of grounds with contents of their own belong to those
+// contents, which the client has not yet: the reading ends there.
+bool ReadGroundRecords(MapEntryReader& kReader, int32_t iAttr) {
+  if (iAttr == kHardCoreGround || iAttr == kBattleSquareGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
+    NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the records of ground %#x are not read\n", iAttr);
+    return false;
+  }
+  (void)kReader;
+  return true;
+}
+
+}  // namespace
+
+void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+  UNIT_PTR_ARRAY kUnits;
+  kUnits.ReadFromPacket(kPacket, false);
+  NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  bool bRestBarShown = false;
+  int32_t iIndex = 0;
+  for (auto kEntry = kUnits.begin(); kEntry != kUnits.end(); ++iIndex) {
+    CUnit* pkUnit = kEntry->m_pkUnit;
+    if (pkUnit == nullptr) {
+      client::AssertLine("lwWorld::Recv_PT_M_C_ADD_UNIT", __LINE__, "pkUnit");
+      ++kEntry;
+      continue;
+    }
+    const Kt::GUID kGuid = pkUnit->GetID();
+    const std::string kGuidText = PacketGuidText(kGuid);
+    NiLogger(12, "[lwWorld] Try to Add New Unit GUID:%s\n", kGuidText.c_str());
+    if (IsDeadSkipped(*pkUnit)) {
+      NiLogger(12, "Unit HP is 0. Add Unit Skipped %s\n", MB(pkUnit->GetName()).c_str());
+      ++kEntry;
+      continue;
+    }
+    const bool bHadPilot = kPilots.FindPilot(kGuid) != nullptr;
+    if (AddOneUnit(kWorld, pkUnit)) {
+      kEntry->m_bAutoRelease = false;
+      kEntry = kUnits.Detach(kEntry);
+      NiLogger(12, "[lwWorld] DoAddUnit %d queued Guid[%s]\n", iIndex, kGuidText.c_str());
+    } else {
+      if (bHadPilot || pkUnit->UnitType() == UT_BOSSMONSTER) {
+        NiLogger(8, "[lwWorld] DoAddUnit %d failed Guid[%s]\n", iIndex, kGuidText.c_str());
+      }
+      ++kEntry;
+    }
+    if (!bRestBarShown && kPilots.IsMyPlayer(kGuid)) {
+      bRestBarShown = true;
+      UIHudGlobals::ShowRestExpBar();
+    }
+  }
+}
+
+void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr || QdWorld::GetWorld() == nullptr || kPacket.GetPacket() == nullptr) return;
+  AddUnits(*pkWorld, *kPacket.GetPacket());
+}
+
+void lwWorld::Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket) {
+  if (World() == nullptr || kPacket.GetPacket() == nullptr) return;
+  ApplyMapLoaded(*kPacket.GetPacket());
+}
+
+void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr) return;
+  MapEntryReader kReader(kPacket);
+  uint32_t dwFlags = 0;
+  if (kReader.Pop(dwFlags, "entry flags")) m_dwEntryFlags = dwFlags;
+  ReadShineStones(kReader);
+  RunReadyScript(*pkWorld);
+  RefreshLocalPlayer();
+  uint8_t byOwner = 0;
+  Kt::GUID kOwner;
+  if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
+  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
+  ReadWorldEvents(kReader);
+  if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
+  int32_t iDynamic = 0;
+  kReader.Pop(iDynamic, "dynamic attribute");
+  pkWorld->SetDynamicAttr(iDynamic);
+  ReadTriggers(kReader, *pkWorld);
+  uint32_t dwEnvironment = 0;
+  kReader.Pop(dwEnvironment, "environment");
+  ReadRealmQuestEvents(kReader);
+  ReadEmporiaGates(kReader);
+  const bool bGroundRead = ReadGroundRecords(kReader, pkWorld->GetAttr());
+  if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
+  CallScript("CheckNewQuestNfy", 2);
+  if (kReader.Ok() && bGroundRead && kPacket.RemainSize() != 0) RecvAlramMissionBegin(kPacket);
+  if (pkWorld->GetAttr() == kConstellationStart) CallScript("CallConstellationStartUI");
+  if (pkWorld->GetAttr() == kConstellationStart || pkWorld->GetAttr() == kConstellation) {
+    CallScript("CallConstellationUI");
+  }
+  Kt::Stream kReady(kMapReady);
+  client::SendPacket(kReady);
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/script/LuaValue.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/tests/ScriptFixture.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/system/tests/EngineLogCapture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A map-entry notice body (after its type) from hand-written bytes.
+Kt::Stream Notice(const Bytes& body) {
+  Kt::Stream packet;
+  packet.Push(body.data(), body.size());
+  return packet;
+}
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+  Bytes all;
+  for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const Bytes kReady = {0x0E, 0x53};  // 21262, no body
+
+// Pieces of a notice: flags 8; one shine stone (GUID 01..10, at 1, 2, 3);
+// no owner; no units; one world event (7, on, active); no world-event
+// objects; dynamic attribute 5; no triggers; environment 0x4; no realm
+// events; no gates.
+const Bytes kFlags = {0x08, 0, 0, 0};
+const Bytes kOneStone = {0x01, 0, 0, 0, 1, 2,    3,    4,    5, 6, 7, 8,    9, 10, 11, 12,
+                         13,   14, 15, 16, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0,  0x40, 0x40};
+const Bytes kNoOwnerNoUnits = {0x00, 0, 0, 0, 0};
+const Bytes kOneEvent = {0x01, 0, 0, 0, 0x07, 0x00, 0x01, 0x01};
+const Bytes kNoObjects = {0, 0, 0, 0};
+const Bytes kDynamic5 = {0x05, 0, 0, 0};
+const Bytes kNoTriggers = {0, 0, 0, 0};
+const Bytes kEnvironment4 = {0x04, 0, 0, 0};
+const Bytes kNoRealmEvents = {0, 0, 0, 0};
+const Bytes kNoGates = {0, 0, 0, 0};
+
+class WorldScriptTest : public ScriptFixture {
+ protected:
+  void SetUp() override {
+    InstallWorldScriptClass();
+    ScriptFixture::SetUp();
+    world = std::make_unique<QdWorld>();
+    world->SetID("w_test");
+  }
+  void TearDown() override {
+    world.reset();
+    QdWorldEventClientMgr::Get().Clear();
+    ScriptFixture::TearDown();
+  }
+
+  // Lends the world's scene to the scripts as the global "scene".
+  void LendScene() {
+    QdScriptState::Lock lock(QdScriptState::Instance());
+    lua_tinker::push(lock.GetState(), lua_tinker::Handle<QdIScene>{world.get()});
+    lua_setglobal(lock.GetState(), "scene");
+  }
+
+  ClientServicesRecorder services;
+  std::unique_ptr<QdWorld> world;
+};
+
+TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kNoGates}));
+  EngineLogCapture failures(8);
+  lwWorld value(world.get());
+  value.ApplyMapLoaded(notice);
+  EXPECT_EQ(value.GetEntryFlags(), 8u);
+  EXPECT_EQ(world->GetDynamicAttr(), 5);
+  const auto& states = QdWorldEventClientMgr::Get().GetStates();
+  ASSERT_EQ(states.count(7), 1u);
+  EXPECT_EQ(states.at(7).Status, 1);
+  EXPECT_EQ(notice.RemainSize(), 0u);
+  ASSERT_FALSE(services.sent.empty());
+  EXPECT_EQ(services.sent.back(), kReady);
+  EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+// The first field that cannot be read ends the reading; the steps that read
+// nothing still run and the ready answer always goes out.
+TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered) {
+  const Bytes kHugeStoneCount = {0xFF, 0xFF, 0xFF, 0x7F};
+  const Bytes kOneSmallRealmEvent = {0x01, 0, 0, 0,                // one event
+                                     0, 0, 0, 0, 0, 0, 0, 0,       // empty key and name
+                                     0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};  // byte, two u32
+  const struct {
+    const char* what;
+    Bytes body;
+    const char* logged;  // nullptr: read to its end
+    int32_t dynamic;
+  } cases[] = {
+      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
+      {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
+       0},
+      {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
+                                      kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
+       nullptr, 5},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    services.sent.clear();
+    world->SetDynamicAttr(-1);
+    EngineLogCapture failures(8);
+    Kt::Stream notice = Notice(entry.body);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    if (entry.logged != nullptr) {
+      EXPECT_TRUE(failures.Saw(entry.logged)) << failures.Text();
+    } else {
+      EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+      EXPECT_EQ(notice.RemainSize(), 0u);
+    }
+    EXPECT_EQ(world->GetDynamicAttr(), entry.dynamic);
+    ASSERT_EQ(services.sent.size(), 1u);
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+}
+
+TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
+  lwWorld::SetLastServerTime32(0);
+  lwWorld::SetFrameServerTime(5000);
+  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5000u);
+  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5001u);
+  lwWorld::SetLastServerTime32(0xFFFFFFF0u);
+  lwWorld::SetFrameServerTime(0x10);
+  EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0x10u) << "later by signed difference";
+}
+
+TEST_F(WorldScriptTest, ToWorldTakesAWorldsSceneAndAValueOutlivingItsWorldHasNone) {
+  LendScene();
+  Run("w = ToWorld(scene)");
+  EXPECT_TRUE(Is("not w:IsNil() and w:GetID() == 'w_test'"));
+  EXPECT_TRUE(Is("ToWorld(nil):IsNil() and ToWorld(5):IsNil()"));
+  world.reset();
+  EXPECT_TRUE(Is("w:IsNil() and w:GetID() == '' and w:GetMapNo() == 0"));
+  Run("w:SetMapNo(3) w:RemoveAllMonster()");
+}
+
+}  // namespace

@@ -1,0 +1,356 @@
+// Placing a unit of the game rules in the world: its pilot and object, the
+// set-up its unit type asks for, and a player's arrival.
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/ScriptCall.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "engine/system/NiMatrix3.h"
+#include "engine/system/NiQuaternion.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint16_t kAbilClass = 2;
+constexpr uint16_t kAbilReAdded = 812;
+constexpr uint16_t kAbilRegisterGuid = 817;
+constexpr uint16_t kAbilScale = 3045;
+constexpr uint16_t kAbilFacing = 3180;
+constexpr uint16_t kAbilFaceAsCaller = 3189;
+constexpr uint16_t kAbilHidden = 1003;
+constexpr int32_t kNoFacing = 255;
+constexpr uint8_t kDefaultLooking = 8;
+constexpr uint8_t kRidingLooking = 2;
+constexpr float kFullTurn = 6.2831855f;
+constexpr int32_t kDeadPlayerAction = 100002101;
+constexpr int32_t kActionParamState = 1;
+constexpr int32_t kFollowCamera = 1;
+constexpr uint32_t kReEquippedKinds = UT_MONSTER | UT_SUMMONED | UT_ENTITY;  // 322
+enum EReservedAction : int32_t { kReservedIdle = 0, kReservedOpening = 1 };
+
+std::string PlacingGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
+
+int32_t ObjectGroupOf(uint32_t uiType) {
+  switch (uiType) {
+    case UT_PLAYER:
+      return QdWorld::OGT_PLAYER;
+    case UT_MONSTER:
+    case UT_BOSSMONSTER:
+      return QdWorld::OGT_MONSTER;
+    case UT_GROUNDBOX:
+      return QdWorld::OGT_DROPBOX;
+    case UT_PET:
+      return QdWorld::OGT_PET;
+    case UT_NPC:
+      return QdWorld::OGT_NPC;
+    case UT_SUMMONED:
+    case UT_SUB_PLAYER:
+      return QdWorld::OGT_SUMMONED;
+    case UT_ENTITY:
+    case UT_CUSTOM_UNIT:
+      return QdWorld::OGT_ENTITY;
+    case UT_OBJECT:
+      return QdWorld::OGT_OBJECT;
+    case UT_MYHOME:
+      return QdWorld::OGT_MYHOME;
+    default:
+      return QdWorld::OGT_NONE;
+  }
+}
+
+// The object kind a placed unit's object takes; -1 leaves it.
+int32_t ObjectKindOf(uint32_t uiType) {
+  switch (uiType) {
+    case UT_PLAYER:
+      return 1;
+    case UT_NPC:
+      return 2;
+    case UT_PET:
+      return 3;
+    case UT_MONSTER:
+      return 4;
+    case UT_BOSSMONSTER:
+      return 5;
+    case UT_GROUNDBOX:
+      return 8;
+    case UT_ENTITY:
+    case UT_CUSTOM_UNIT:
+      return 9;
+    case UT_SUB_PLAYER:
+      return 11;
+    default:
+      return -1;
+  }
+}
+
+NiPoint3 UnitPosition(const CUnit& kUnit) {
+  const POINT3& kPos = kUnit.GetPos();
+  return NiPoint3(kPos.x, kPos.y, kPos.z);
+}
+
+void StartReserved(QdActor& kActor, int32_t iKind) {
+  if (const char* pcName = kActor.GetReservedActionName(iKind)) kActor.TransitAction(pcName, true, nullptr, 0, false);
+}
+
+void QueueReserved(QdActor& kActor, int32_t iKind) {
+  if (const char* pcName = kActor.GetReservedActionName(iKind)) kActor.ReserveTransitAction(pcName, 0);
+}
+
+// Turned about the vertical axis by the degrees of ability 3180, on a scale
+// of a full turn per 180 (90 is a half turn).
+void TurnByFacing(QdActor& kActor, int32_t iDegrees) {
+  NiMatrix3 kTurn;
+  kTurn.SetRotationAboutZ(static_cast<float>(iDegrees) / 180.0f * kFullTurn);
+  NiQuaternion kRotation;
+  kRotation.FromRotation(kTurn);
+  kActor.SetRotate(kRotation, true);
+}
+
+}  // namespace
+
+namespace {
+
+// The world position of a node below the named root; logged when missing.
+bool FindBelowRoot(const std::map<std::string, NiPointer<NiNode>>& kRoots, const char* pcRoot, const char* pcWhat,
+                   const char* pcName, const std::string& kWorldID, NiPoint3& kOut) {
+  if (pcName == nullptr) return false;
+  const auto kRoot = kRoots.find(pcRoot);
+  NiAVObject* pkNode = kRoot != kRoots.end() && kRoot->second != nullptr
+                           ? kRoot->second->FindByName(NiFixedString(pcName))
+                           : nullptr;
+  if (pkNode == nullptr) {
+    NiLogger(8, "can't find %s %s name in %s world\n", pcWhat, pcName, kWorldID.c_str());
+    return false;
+  }
+  kOut = pkNode->GetWorldTranslate();
+  return true;
+}
+
+}  // namespace
+
+bool QdWorld::FindSpawnLoc(const char* pcName, NiPoint3& kOut) const {
+  return FindBelowRoot(m_kNamedRoots, "char_spawns", "spawn", pcName, GetID(), kOut);
+}
+
+bool QdWorld::FindTriggerLoc(const char* pcName, NiPoint3& kOut) const {
+  return FindBelowRoot(m_kNamedRoots, "triggers", "trigger", pcName, GetID(), kOut);
+}
+
+namespace {
+
+// A new object goes to its unit's position (a unit at the origin to the
+// first spawn point) in its unit type's object group.
+bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObject& kObject, uint32_t uiType,
+                    const Kt::GUID& kCaller) {
+  kObject.BeforeUse();
+  NiPoint3 kPosition = UnitPosition(kUnit);
+  if (kPosition == NiPoint3::ZERO) {
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "Not Correct Location in AddUnit");
+    kWorld.FindSpawnLoc("char_spawn_1", kPosition);
+  }
+  const int32_t iGroup = ObjectGroupOf(uiType);
+  if (iGroup == QdWorld::OGT_NONE) client::AssertLine("QdWorld::AddUnit", __LINE__, "kGroup != OGT_NONE");
+  QdWorld::SAddObjectInfo kInfo;
+  kInfo.kGuid = kUnit.GetID();
+  kInfo.pkObject = &kObject;
+  kInfo.pkPosition = &kPosition;
+  kInfo.iGroup = iGroup;
+  if (!kWorld.AddObject(kInfo)) {
+    NiLogger(8, "[QdWorld] AddUnit %s(%s,%d) - already in object container\n", PlacingGuidText(kUnit.GetID()).c_str(),
+             MB(kPilot.GetName()).c_str(), static_cast<int32_t>(uiType));
+    return false;
+  }
+  auto* pkActor = dynamic_cast<QdActor*>(&kObject);
+  if (pkActor == nullptr) return true;
+  if (pkActor->GetMovingDir() == NiPoint3::ZERO) {
+    const uint32_t uiFree = kWorld.GetFileSettings().GetFreeDirectionMask();
+    pkActor->SetLockBidirection((uiType & uiFree) != uiType);
+    pkActor->FindPathNormal(false);
+    // The unit's record carries no direction code yet: the default one.
+    uint8_t byLooking = kDefaultLooking;
+    if (pkActor->IsMyActor() && pkActor->IsRidingPet()) byLooking = kRidingLooking;
+    pkActor->SetLookingDirection(byLooking, false);
+    pkActor->SetMovingDir(pkActor->GetMovingDir());
+  }
+  QdIWorldObject* pkCallerActor = Kt::TSingleton<QdPilotMan>::Instance().FindActor(kCaller);
+  auto* pkCaller = dynamic_cast<QdActor*>(pkCallerActor);
+  if (kUnit.GetAbil(kAbilFaceAsCaller) == 1 && pkCaller != nullptr) {
+    pkActor->SetMovingDir(pkCaller->GetMovingDir());
+  } else if (kUnit.GetAbil(kAbilFacing) != kNoFacing) {
+    TurnByFacing(*pkActor, kUnit.GetAbil(kAbilFacing));
+  }
+  pkActor->UpdateName(std::wstring());
+  return true;
+}
+
+// An object placed before moves to the floor under its unit's new position.
+void MoveExistingObject(CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType) {
+  NiPoint3 kFloor = UnitPosition(kUnit);
+  NiPoint3 kFound;
+  if (uiType == UT_GROUNDBOX) {
+    const NiPoint3 kBefore = kObject.GetTranslate();
+    if (QdWorldServices::Get().FindFloor(kBefore, kFound)) kFloor = kFound;
+    kFloor.z -= 25.0f;
+    kObject.SetTranslate(kFloor);
+    NiLogger(12, "[QdWorld] AddUnitPosChange(%f,%f,%f) before(%f,%f,%f)\n", kFloor.x, kFloor.y, kFloor.z, kBefore.x,
+             kBefore.y, kBefore.z);
+    return;
+  }
+  auto* pkActor = dynamic_cast<QdActor*>(&kObject);
+  if (pkActor == nullptr) {
+    if (ObjectKindOf(uiType) >= 0) client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor");
+    return;
+  }
+  if (QdWorldServices::Get().FindFloor(kFloor, kFound)) kFloor = kFound;
+  const NiPoint3 kBefore = pkActor->GetPos();
+  pkActor->SetPosition(kFloor);
+  client::OutputDebug("[SYNC_INFO]QdWorld::AddUnit _Exist_ GUID:%s Name:%s Pos:%f,%f,%f\n",
+                      PlacingGuidText(kUnit.GetID()).c_str(), MB(kUnit.GetName()).c_str(), kFloor.x, kFloor.y, kFloor.z);
+  NiLogger(12, "[QdWorld] AddUnitPosChange(%f,%f,%f) before(%f,%f,%f)\n", kFloor.x, kFloor.y, kFloor.z, kBefore.x,
+           kBefore.y, kBefore.z);
+  pkActor->UpdateName(std::wstring());
+}
+
+// A player's arrival: its action state cleared; the local player's pilot
+// becomes the registry's player and the camera follows it; a dead one queues
+// its death idle, a living other player its idle.
+void ArrivePlayer(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const bool bMine = kPilots.IsMyPlayer(kUnit.GetID());
+  kActor.ClearActionState();
+  kActor.EquipAllItem();
+  if (bMine) {
+    kPilots.SetPlayerPilot(kUnit.GetID());
+    kWorld.GetCameraMan().SetCameraMode(kFollowCamera, &kActor, nullptr);
+  }
+  if (kUnit.IsDead()) {
+    if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {
+      pkAction->SetParam(kActionParamState, "DIE_IDLE");
+    }
+  } else if (!bMine) {
+    QueueReserved(kActor, kReservedIdle);
+  }
+}
+
+void SetUpByType(QdWorld& kWorld, CUnit& kUnit, QdIWorldObject& kObject, uint32_t uiType, bool bReAdded) {
+  auto* pkActor = dynamic_cast<QdActor*>(&kObject);
+  if (pkActor == nullptr) return;
+  switch (uiType) {
+    case UT_PLAYER:
+      ArrivePlayer(kWorld, kUnit, *pkActor);
+      break;
+    case UT_MONSTER:
+    case UT_BOSSMONSTER:
+      StartReserved(*pkActor, kReservedIdle);
+      break;
+    case UT_NPC:
+      QueueReserved(*pkActor, kReservedIdle);
+      break;
+    case UT_SUMMONED:
+    case UT_SUB_PLAYER:
+      StartReserved(*pkActor, kReservedOpening);
+      pkActor->SetLockBidirection(false);
+      break;
+    case UT_ENTITY:
+      if (bReAdded) {
+        pkActor->ReserveTransitAction("a_opening", 0);
+      } else if (kUnit.GetAbil(3010) != 0 && kUnit.GetAbil(3331) == 0) {
+        pkActor->ReserveTransitActionByActionNo(kUnit.GetAbil(3010), 0);
+      }
+      break;
+    case UT_CUSTOM_UNIT:
+      pkActor->ReserveTransitAction("a_pvp_flag_default", 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// Scale, grounding, object kind, re-equipping and hiding, for actors.
+void FinishActor(QdWorld& kWorld, CUnit& kUnit, QdActor& kActor, uint32_t uiType) {
+  const int32_t iScale = kUnit.GetAbil(kAbilScale);
+  const float fScale = iScale != 0 ? static_cast<float>(iScale) / 10000.0f : 1.0f;
+  if (NiAVObject* pkRoot = kActor.GetNIFRoot()) {
+    pkRoot->SetScale(kActor.GetScale() * fScale);
+  } else {
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "pkActor->GetNIFRoot()");
+  }
+  const int32_t iKind = ObjectKindOf(uiType);
+  if (iKind >= 0) kActor.SetObjectKind(iKind);
+  if ((uiType & kReEquippedKinds) != 0 && kActor.GetEquipQueueSize() != 0) kActor.EquipAllItem();
+  if (kWorld.IsHiddenActor(&kActor)) {
+    kActor.SetHide(true);
+    kActor.SetHideShadow(true);
+    kUnit.SetAbil(kAbilHidden, 1, false, false);
+  }
+  if (Kt::TSingleton<QdPilotMan>::Instance().IsHideBalloon()) kActor.SetHideBalloon(true);
+}
+
+}  // namespace
+
+QdIWorldObject* QdWorld::AddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
+  if (pkUnit == nullptr) return nullptr;
+  const Kt::GUID kCaller = pkUnit->GetCaller();
+  const Kt::GUID kGuid = pkUnit->GetID();
+  const uint32_t uiType = pkUnit->UnitType();
+  const bool bReAdded = (uiType & UT_ENTITY) != 0 && pkUnit->GetAbil(kAbilReAdded) != 0;
+  if (bReAdded) pkUnit->SetCaller(Kt::GUID::NullData());
+  if (pkUnit->GetAbil(kAbilRegisterGuid) != 0) {
+    CallScript("RegAddUnitGuid", pkUnit->GetAbil(kAbilRegisterGuid), MB(kGuid.str()).c_str());
+  }
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  bool bCreated = true;
+  if (pkPilot == nullptr) {
+    pkPilot = CreatePilot(pkUnit, bCreated);
+    if (pkPilot != nullptr && bCreated && g_iUseAddUnitThread == 1) kPilots.InsertPilot(kGuid, pkPilot);
+  }
+  if (pkPilot == nullptr) {
+    bCreated = false;
+    pkPilot = kPilots.FindPilot(kGuid);
+    if (pkPilot == nullptr) {
+      NiLogger(8, "[QdWorld] AddUnit(%s)(%d) failed\n", PlacingGuidText(kGuid).c_str(), static_cast<int32_t>(uiType));
+      return nullptr;
+    }
+    if (kPilots.IsMyPlayer(kGuid)) {
+      NiLogger(12, "[QdWorld] My Unit Recv AddUnit!!\n");
+      return nullptr;
+    }
+    if (m_kContRemoveObjectOnNextUpdate.erase(kGuid) != 0) {
+      NiLogger(12, "[QdWorld] %s unit is already exist and waiting for remove.\n", PlacingGuidText(kGuid).c_str());
+    }
+  }
+  NiLogger(12, "[QdWorld] AddUnit(%s)(%d,%s)\n", PlacingGuidText(kGuid).c_str(), static_cast<int32_t>(uiType),
+           bCreated ? "new" : "old");
+  const NiPoint3 kOld = pkPilot->GetUnit() != nullptr ? UnitPosition(*pkPilot->GetUnit()) : NiPoint3::ZERO;
+  if (pkPilot->GetUnit() == nullptr) NiLogger(12, "[QdWorld] AddUnit, this unit has no unit\n");
+  pkPilot->SetUnit(pkUnit);
+  const NiPoint3 kNew = UnitPosition(*pkUnit);
+  NiLogger(12, "[QdWorld] AddUnit(old(%f,%f,%f) new(%f,%f,%f))\n", kOld.x, kOld.y, kOld.z, kNew.x, kNew.y, kNew.z);
+  QdIWorldObject* pkObject = pkPilot->GetWorldObject();
+  if (pkObject == nullptr) {
+    client::AssertLine("QdWorld::AddUnit", __LINE__, "pkWorldObject");
+    NiLogger(8, "[QdWorld] AddUnit failed(%s,%d) - no world object\n", MB(pkPilot->GetName()).c_str(),
+             static_cast<int32_t>(uiType));
+    return nullptr;
+  }
+  if (bCreated) {
+    if (!PlaceNewObject(*this, *pkUnit, *pkPilot, *pkObject, uiType, kCaller)) return nullptr;
+  } else {
+    MoveExistingObject(*pkUnit, *pkObject, uiType);
+  }
+  SetUpByType(*this, *pkUnit, *pkObject, uiType, bReAdded);
+  if (auto* pkActor = dynamic_cast<QdActor*>(pkObject)) FinishActor(*this, *pkUnit, *pkActor, uiType);
+  (void)fReceiveTime;
+  return pkObject;
+}

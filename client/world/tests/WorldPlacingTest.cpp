@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/PilotSeams.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiNode.h"
+#include "engine/system/tests/EngineLogCapture.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+Kt::GUID PlacedGuid(uint8_t uiLast) {
+  Kt::GUID kGuid;
+  kGuid.Data4[7] = uiLast;
+  return kGuid;
+}
+
+// A world whose spawn root holds "char_spawn_1" at (40, 50, 60) (or no
+// spawn node), the floor at z = -5; the registry makes name-recording
+// actors of classes 1 and 7.
+class WorldPlacing : public WorldFixture {
+ protected:
+  WorldPlacing() {
+    RegisterUnitKinds(Kt::TSingleton<QdTotalObjectMgr>::Instance());
+    clientServices.files["ClassNo.xml"] = "<CLASS><ITEM NO='1' ID='fighter'/><ITEM NO='7' ID='wolf'/></CLASS>";
+    Pilots().ReadClassID("ClassNo.xml");
+    Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                     const char*) -> QdIWorldObject* {
+      made.push_back(new NameRecordingActor);
+      return made.back();
+    };
+    services.floorZ = -5.0f;
+  }
+  ~WorldPlacing() override {
+    world.reset();
+    for (NameRecordingActor* pkActor : made) pkActor->SetPilot(nullptr);
+    made.clear();
+    Pilots().ClearAllPilots();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    Kt::TSingleton<PilotSeams>::Instance() = PilotSeams();
+  }
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+  void LoadWithSpawn(bool bSpawn) {
+    Load("<WORLD/>");
+    NiPointer<NiNode> spRoot = new NiNode;
+    auto* pkSpawns = new NiNode;
+    pkSpawns->SetName("char_spawns");
+    spRoot->AttachChild(pkSpawns);
+    if (bSpawn) {
+      auto* pkSpawn = new NiNode;
+      pkSpawn->SetName("char_spawn_1");
+      pkSpawn->SetTranslate(NiPoint3(40.0f, 50.0f, 60.0f));
+      pkSpawns->AttachChild(pkSpawn);
+    }
+    spRoot->Update(0.0f, true);
+    world->SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  }
+
+  // A unit of the factory; the pilot that takes it gives it back.
+  static CUnit* Unit(EUnitType eType, uint8_t uiId, int32_t iClassNo, const POINT3& kPos) {
+    CUnit* pkUnit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(eType, PlacedGuid(uiId));
+    // A player's class goes through its class table, which no test loads.
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(pkUnit)) {
+      pkPlayer->SetClassOrLevelRaw(2, iClassNo);
+    } else {
+      pkUnit->SetAbil(2, iClassNo, false, false);
+    }
+    pkUnit->SetAbil(101, 100, false, false);
+    pkUnit->SetPos(kPos);
+    return pkUnit;
+  }
+
+  std::vector<NiPointer<NameRecordingActor>> made;
+};
+
+TEST_F(WorldPlacing, ANewUnitStandsOnTheFloorUnderItsPositionAndTakesItsKind) {
+  LoadWithSpawn(true);
+  QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, 1, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);
+  ASSERT_NE(pkObject, nullptr);
+  EXPECT_EQ(world->FindObject(PlacedGuid(1)), pkObject);
+  EXPECT_EQ(pkObject->GetTranslate(), NiPoint3(1.0f, 2.0f, -5.0f));
+  EXPECT_EQ(pkObject->GetObjectGroup(), QdWorld::OGT_MONSTER);
+  EXPECT_EQ(pkObject->GetObjectKind(), 4);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->names, std::vector<std::wstring>{L""}) << "the name plate is built once";
+}
+
+TEST_F(WorldPlacing, AUnitAtTheOriginGoesToTheFirstSpawnPoint) {
+  EngineLogCapture failures(8);
+  for (const bool bSpawn : {true, false}) {
+    SCOPED_TRACE(bSpawn);
+    LoadWithSpawn(bSpawn);
+    QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, bSpawn ? 2 : 3, 7, POINT3(0.0f, 0.0f, 0.0f)),
+                                              nullptr, 0.0f);
+    ASSERT_NE(pkObject, nullptr);
+    const NiPoint3 kExpected = bSpawn ? NiPoint3(40.0f, 50.0f, -5.0f) : NiPoint3(0.0f, 0.0f, -5.0f);
+    EXPECT_EQ(pkObject->GetTranslate(), kExpected);
+  }
+  EXPECT_TRUE(failures.Saw("can't find spawn char_spawn_1 name in"));
+}
+
+TEST_F(WorldPlacing, ASecondAddMovesTheObjectPlacedBefore) {
+  LoadWithSpawn(true);
+  QdIWorldObject* pkObject = world->AddUnit(Unit(UT_MONSTER, 4, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f);
+  ASSERT_NE(pkObject, nullptr);
+  CUnit* pkAgain = Unit(UT_MONSTER, 4, 7, POINT3(9.0f, 8.0f, 7.0f));
+  EXPECT_EQ(world->AddUnit(pkAgain, nullptr, 0.0f), pkObject);
+  EXPECT_EQ(Pilots().FindPilot(PlacedGuid(4))->GetUnit(), pkAgain);
+  EXPECT_EQ(made.size(), 1u) << "no second actor";
+  EXPECT_EQ(made[0]->names.size(), 2u) << "its name plate built again";
+}
+
+TEST_F(WorldPlacing, TheLocalPlayerArrivesOnce) {
+  EngineLogCapture information(12);
+  LoadWithSpawn(true);
+  Pilots().SetPlayerPilot(PlacedGuid(5));
+  QdIWorldObject* pkPlayer = world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f);
+  ASSERT_NE(pkPlayer, nullptr);
+  EXPECT_EQ(Pilots().GetPlayerActor(), pkPlayer) << "the registry's player is the placed actor";
+  EXPECT_EQ(pkPlayer->GetObjectKind(), 1);
+  CUnit* pkAgain = Unit(UT_PLAYER, 5, 1, POINT3(2.0f, 2.0f, 2.0f));
+  EXPECT_EQ(world->AddUnit(pkAgain, nullptr, 0.0f), nullptr);
+  EXPECT_TRUE(information.Saw("[QdWorld] My Unit Recv AddUnit!!"));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseUnit(pkAgain);
+  EXPECT_EQ(world->AddUnit(nullptr, nullptr, 0.0f), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+-- The scripts of the demo's map entry: the server moves the started
+-- character to a map (its world id and the character's GUID), the selection
+-- windows and stage give way to the map, and the map-entry notice places
+-- the character on it.
+
+-- The map the character is on, nil before.
+Demo_World = nil
+
+local Demo_SelectionWindows = {
+  "FRM_CHAR_LIST", "FRM_BACK_IMAGE", "FRM_LOADING_IMG", "FRM_DEFAULT_REALM", "FRM_DEFAULT_CHANNEL",
+  "FRM_SV_CH_SELECT_TITLE", "FRM_TRADE_CHANNEL_TIP", "FRM_SERVER_BG",
+}
+
+function Demo_MapMove(packet)
+  local map = packet:PopString()
+  local player = packet:PopGuid()
+  for _, window in ipairs(Demo_SelectionWindows) do
+    CloseUI(window)
+  end
+  -- The characters leave the stage before the player arrives on the map.
+  if Demo_StageWorld ~= nil and not Demo_StageWorld:IsNil() then
+    Demo_StageWorld:SetSelectStage(true):ResetSpawnSlot()
+  end
+  Demo_StageWorld = nil
+  local scenes = RenderMan(GetUIWnd(nil))
+  scenes:RemoveScene("w_char_sel")
+  Demo_World = ToWorld(scenes:AddScene(map))
+  Demo_World:SetPlayer(player)
+  return true
+end
+
+function Demo_MapLoaded(packet)
+  if Demo_World ~= nil then
+    Demo_World:Recv_PT_M_C_NFY_MAPLOADED(packet)
+  end
+  return true
+end
+
+-- The map entry asks for new quest notices: the demo has no quests.
+function CheckNewQuestNfy(kind)
+end

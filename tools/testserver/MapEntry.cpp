@@ -1,0 +1,34 @@
+#include "tools/testserver/MapEntry.h"
+
+#include <string>
+
+#include "tools/testserver/CharacterList.h"
+#include "tools/testserver/RoadPackets.h"
+
+namespace testserver {
+
+Kt::Stream MakeMapMove(const DemoCharacter& character) {
+  Kt::Stream packet(kMapMove);
+  packet.Push(std::string(kDemoMap));
+  packet.Push(character.guid);
+  return packet;
+}
+
+bool MakeMapLoaded(const DemoCharacter& character, Kt::Stream& packet) {
+  packet = Kt::Stream(kMapLoaded);
+  packet.Push(uint32_t{0});  // entry flags
+  packet.Push(uint32_t{0});  // shine stones
+  packet.Push(uint8_t{0});   // no owner
+  packet.Push(uint32_t{1});  // the units: the character
+  if (!WriteCharacter(character, POINT3(), packet)) return false;
+  packet.Push(uint32_t{0});  // world events
+  packet.Push(uint32_t{0});  // world-event objects
+  packet.Push(int32_t{0});   // dynamic attribute
+  packet.Push(uint32_t{0});  // triggers
+  packet.Push(uint32_t{0});  // environment
+  packet.Push(uint32_t{0});  // realm quest events
+  packet.Push(uint32_t{0});  // emporia gates
+  return true;
+}
+
+}  // namespace testserver

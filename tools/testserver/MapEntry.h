@@ -1,0 +1,19 @@
+#pragma once
+// The demo's map entry, which the server sends when a character starts:
+// the move to the demo map (13010: the map's world id, the character's
+// GUID, read by the demo's scripts) and the map-entry notice (13011: the
+// notice's whole body with the character as its one unit, standing at the
+// origin, which the client places on the map's first spawn point). The
+// client answers the notice with 21262.
+#include "base/text/Stream.h"
+#include "tools/testserver/DemoAccounts.h"
+
+namespace testserver {
+
+constexpr const char* kDemoMap = "w_demo_01";
+
+Kt::Stream MakeMapMove(const DemoCharacter& character);
+// Empty when the unit factory makes no player units.
+bool MakeMapLoaded(const DemoCharacter& character, Kt::Stream& packet);
+
+}  // namespace testserver
