@@ -21,6 +21,9 @@ class NiAVObject;
 class IActor;
 class IActorItemModels;
 class QdActor;
+namespace Kt {
+class Stream;
+}
 
 struct ActorServices {
   // The local player's unit and actor, or null.
@@ -102,6 +105,39 @@ struct ActorServices {
   std::function<IEnergyGauge*(float seconds)> createInstallGauge;
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
+
+  // The local player's low-health warning, with the old and new value.
+  std::function<void(int32_t oldValue, int32_t newValue)> lowHealthWarning;
+  // The world rebuilds the name and equipment of every player actor.
+  std::function<void()> refreshPlayers;
+  // The costume display flags of an actor changed.
+  std::function<void(QdActor* actor, uint32_t oldFlags, uint32_t newFlags)> costumeFlagsChanged;
+  // A unit died: for the local player the revive or the dead dialog; the
+  // community-event check for every one.
+  std::function<void(const Kt::GUID& guid, bool localPlayer)> unitDied;
+  // The skill targeting forgets a unit that goes.
+  std::function<void(const Kt::GUID& guid)> forgetSkillTarget;
+
+  // Whether the keyboard holds the key code; empty without a keyboard.
+  std::function<bool(int32_t keyCode)> keyHeld;
+  // The local input registers these UKeys of the player's slots (its
+  // registered keys cleared first).
+  std::function<void(const std::vector<int32_t>& ukeys)> registerInputKeys;
+
+  // The custom summoner window: open, its selection reset, its next
+  // target selected (false when none), a direction chosen (its script).
+  std::function<bool()> summonerOpen;
+  std::function<void()> summonerResetSelection;
+  std::function<bool()> summonerSelectNext;
+  std::function<void(int32_t direction)> summonerSelect;
+  // An edit control has the keyboard focus.
+  std::function<bool()> editFocus;
+  // The object kind of what the world picks next to the player; 0 none.
+  std::function<int32_t()> objectKindNearPlayer;
+  // Empties the player actor's pending selection; true when it held any.
+  std::function<bool(bool clear)> pendingSelection;
+  // A projectile notice (81) for the projectiles.
+  std::function<void(Kt::Stream& packet)> projectileNotice;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
