@@ -212,7 +212,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // Once no equip is in flight: shows the model and fades the actor in.
   void DoLoadingComplete();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
-  void StartBlink(float fFrequency);
+
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
   void SetTargetHeadSize(float fFactor, float fSpeed);
   float GetCurHeadSize() const { return m_fCurHeadSize; }
@@ -524,7 +524,21 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
-  void HideParts(int32_t, bool) override {}
+  // The parts of the equip limit 1 << kind.
+  void HideParts(int32_t iKind, bool bHide) override { HideLimitParts(1u << (iKind & 31), bHide); }
+  // Requesters hiding the parts of an equip limit overlap: the part shows
+  // again when the last of them shows it. A show without a hide before
+  // keeps the count at 0.
+  bool HideLimitParts(uint32_t uiLimit, bool bHide);
+  int32_t GetPartsHideCnt(uint32_t uiLimit) const;
+  // Hides or shows a node of the main model.
+  void HideNode(const std::string& kName, bool bHide);
+  // Shows and hides the actor in turn, each phase 1 / frequency seconds
+  // (a frequency below 1 flips every frame).
+  void BlinkThis(bool bBlink, int32_t iFrequency);
+  // A hidden NPC plays no sound.
+  bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
+                     float fMaxDistance) override;
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
   // Sends where a knock-back ended (13200) when a report runs and stops.
@@ -797,6 +811,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // Equipment.
   std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::map<uint32_t, int32_t> m_kHiddenParts;
   std::map<int32_t, bool> m_kEquipItemMap;
   std::vector<SDefaultItem> m_kDefaultItemList;
   std::list<SEquipRequest> m_kEquipQueue;

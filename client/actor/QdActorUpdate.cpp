@@ -155,13 +155,6 @@ void QdActor::UpdateAlphaTransit(float fStep) {
   SetAlpha(m_fCurAlpha);
 }
 
-void QdActor::StartBlink(float fFrequency) {
-  m_bBlink = fFrequency > 0.0f;
-  m_bBlinkHidden = false;
-  m_fBlinkAccumTime = 0.0f;
-  m_fBlinkInterval = m_bBlink ? 1.0f / fFrequency : 0.0f;
-}
-
 void QdActor::UpdateBlink(float fStep) {
   if (!m_bBlink) return;
   m_fBlinkAccumTime += fStep;
