@@ -139,9 +139,16 @@ struct ActorServices {
   // A projectile notice (81) for the projectiles.
   std::function<void(Kt::Stream& packet)> projectileNotice;
 
+  // The friend list holds the character with the flag that allows following.
+  std::function<bool(const Kt::GUID& guid)> isFollowFriend;
+  // The follow request to the map server (its script function).
+  std::function<void(const Kt::GUID& leader, int32_t type)> requestFollowing;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);
+  // The text with the name in place of its "%s" (after it when it has none).
+  static void WarnName(int32_t textNo, const std::wstring& name);
   static void ChatLog(int32_t textNo);
   static const CUnit* PlayerUnit();
   static IActor* PlayerActor();

@@ -469,7 +469,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsBlowUp() const override { return m_bBlowUp; }
   bool IsDownState() const override { return m_bDownState; }
   bool IsAnimationDone() const override;
-  bool IsNowFollowing() const override { return false; }
+  bool IsNowFollowing() const override { return !m_kFollowInfo.kLeader.IsNull(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
   bool HasTarget() const override { return false; }
   uint8_t GetDirection() const override { return m_byMovingDirection; }
@@ -524,6 +524,40 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
+  // Following another player's character, as the map server allows it.
+  struct SFollowInfo {
+    // 0 none or started, 1 run started, 2 waiting near the leader, 3 running.
+    int32_t iState = 0;
+    bool bLost = false;
+    // Null: following nobody.
+    Kt::GUID kLeader;
+    // Who follows this actor, in the order they started.
+    std::list<Kt::GUID> kFollowers;
+    bool bRun = false;
+    int32_t iLateMs = 0;
+    int32_t iDirection = 0;
+    float fLostTime = 0.0f;
+  };
+  static constexpr int32_t FOLLOW_START = 1;
+  static constexpr int32_t FOLLOW_STOP = 4;
+  static constexpr float kFollowRange = 100.0f;
+  const SFollowInfo& GetFollowInfo() const { return m_kFollowInfo; }
+  // Whether this actor may follow the leader: both there, related (party,
+  // guild, friend or couple), near, neither riding, the leader acting.
+  bool CheckCanFollow(const Kt::GUID& kLeader, bool bShowMessage) const;
+  // Asks the map server to start (1, 5) or stop (4, 6) following.
+  void RequestFollowActor(const Kt::GUID& kLeader, int32_t iType, bool bForce);
+  // The server's answer.
+  void ResponseFollowActor(const Kt::GUID& kGuid, uint8_t byType);
+  bool FollowActor(const Kt::GUID& kLeader);
+  void StopFollowing();
+  void SetStartFollow(const Kt::GUID& kLeader);
+  void AddFollowingMeActor(const Kt::GUID& kGuid);
+  bool FindFollowingMeActor(const Kt::GUID& kGuid) const;
+  void RemoveFollowingMeActor(const Kt::GUID& kGuid);
+  // The leader of the local player's character; null when none.
+  static const Kt::GUID& GetPlayerFollowing();
+
   // The parts of the equip limit 1 << kind.
   void HideParts(int32_t iKind, bool bHide) override { HideLimitParts(1u << (iKind & 31), bHide); }
   // Requesters hiding the parts of an equip limit overlap: the part shows
@@ -693,7 +727,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t m_byMovingDirection = 0;
   QdActor* m_pkMountActor = nullptr;
   Kt::GUID m_kOriginActorGuid;
-  Kt::GUID m_kFollowTarget;
+  SFollowInfo m_kFollowInfo;
 
   float m_fUseSmoothShow = 1.0f;
   float m_fCurAlpha = 1.0f;

@@ -125,6 +125,11 @@ bool QdPilotMan::ProcessLocalKey(QdInput& input) {
   UpdateDirectionSlot(input.GetUKey(), input.IsPressed());
   QdAction* action = pilot->CreateAction(input);
   if (action == nullptr) return false;
+  // Moving on one's own ends following.
+  const Kt::GUID& leader = actor->GetFollowInfo().kLeader;
+  if (action->GetEnable() && actor->IsNowFollowing() && leader != pilot->GetGuid()) {
+    actor->RequestFollowActor(leader, QdActor::FOLLOW_STOP, false);
+  }
   return pilot->ProcessAction(action, false);
 }
 
