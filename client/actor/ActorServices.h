@@ -144,6 +144,23 @@ struct ActorServices {
   // The follow request to the map server (its script function).
   std::function<void(const Kt::GUID& leader, int32_t type)> requestFollowing;
 
+  // The status-effect manager: an effect for the actor's pilot (false when
+  // refused), by name (its instance number, -1 when none), one instance
+  // removed, every effect removed.
+  std::function<bool(QdActor* actor, int32_t effectNo, int32_t value)> addStatusEffect;
+  std::function<int32_t(QdActor* actor, const std::string& name)> addStatusEffectByName;
+  std::function<void(QdActor* actor, int32_t instance)> removeStatusEffect;
+  std::function<void(QdActor* actor)> removeAllStatusEffects;
+  // The world's effect-time list forgets a unit.
+  std::function<void(const Kt::GUID& guid)> removeEffectTimes;
+  // Activates an event script (a negative number does nothing).
+  std::function<void(int32_t eventNo)> activateEvent;
+  // A global script function of one integer with an integer answer.
+  std::function<int32_t(const char* function, int32_t value)> scriptInt;
+  // Launches a held drop box from the point toward its place; false when the
+  // box is no longer in the world.
+  std::function<bool(const Kt::GUID& box, const NiPoint3& from, float speed)> launchDropBox;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);

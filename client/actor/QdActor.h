@@ -430,9 +430,28 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ClearAllActionEffect() override;
   bool CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) override;
   std::string GetNormalAttackActionID() const override { return m_kNormalAttackActionID; }
-  bool AddEffect(int32_t, int32_t, float, const Kt::GUID&, int32_t, uint32_t, bool, const CSkillDef*) override {
-    return false;
-  }
+  // The single entry of effects: status effects go to the status-effect
+  // manager, action effects (death, revival, push-back) are handled here and
+  // stacked. False when ignored or not defined.
+  bool AddEffect(int32_t iEffectNo, int32_t iValue, float fRate, const Kt::GUID& kCaster, int32_t iInstanceID,
+                 uint32_t uiSyncStamp, bool bUnconfirmed, const CSkillDef* pkSkill) override;
+  static constexpr int32_t kEffectDie = 100002101;
+  static constexpr int32_t kEffectDie2 = 100002103;
+  // A ground box this actor dropped, held back until it dies; false when
+  // it is not held.
+  bool AddDropItem(QdIWorldObject* pkBox);
+  // Lets held boxes fall: up to the level (-1 any), at most the count (0
+  // all).
+  void DoDropItems(int32_t iMaxLevel, int32_t iMaxCount, float fSpeed);
+  size_t GetDropItemCount() const { return m_kDropItems.size(); }
+  QdActionEffectStack* GetActionEffectStack() const { return m_pkActionEffectStack.get(); }
+  // Invulnerable for the seconds, shown half transparent; 0 or less ends it.
+  void StartGodTime(float fTotal);
+  bool IsGodTime() const { return m_kGodTime.bOn; }
+  int32_t GetGodTimeEffect() const { return m_iGodTimeEffect; }
+  bool GetReserveFlag() const { return m_bReserveFlag; }
+  void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
+  int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
   bool CheckStatusEffectExist(const std::string&) const override { return false; }
   int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
   void ClearCasting() override { m_iCastingSkillNo = 0; }
@@ -795,6 +814,18 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string m_kDieSoundID;
   std::string m_kLoadingCompleteInit;
   int32_t m_iEventScriptIDOnDie = -1;
+  struct SGodTime {
+    bool bOn = false;
+    float fDuration = 0.0f;
+    float fStart = 0.0f;
+    float fLast = 0.0f;
+  };
+  SGodTime m_kGodTime;
+  int32_t m_iGodTimeEffect = -1;
+  bool m_bReserveFlag = false;
+  std::map<Kt::GUID, int32_t> m_kDropItems;
+  void Die();
+  void UpdateGodTime();
   bool m_bUseBattleIdle = false;
   bool m_bAlwaysGlowMap = false;
   bool m_bCanRide = false;

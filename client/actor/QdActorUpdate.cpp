@@ -122,6 +122,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
   UpdateAutoDelete(fTime);
+  UpdateGodTime();
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
     m_pkMountActor->SetPosition(GetPos(true));
