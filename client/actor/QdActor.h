@@ -377,7 +377,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
 
   // Physics.
-  void UpdatePhysX(float fAccumTime, float fFrameTime);
+  virtual void UpdatePhysX(float fAccumTime, float fFrameTime);
   // The controller's position (where its last move ended when asked), else
   // the node's.
   NiPoint3 GetPos(bool bDebug) const;
