@@ -161,6 +161,10 @@ struct ActorServices {
   // box is no longer in the world.
   std::function<bool(const Kt::GUID& box, const NiPoint3& from, float speed)> launchDropBox;
 
+  // A status effect's script function with the actor, the effect number and
+  // a value (the effect value, or the world time of a tick).
+  std::function<void(const std::string& function, QdActor* actor, int32_t effectNo, double value)> statusEffectScript;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);

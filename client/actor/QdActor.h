@@ -235,7 +235,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetOnlyMoveAction(bool bOn) { m_bOnlyMoveAction = bOn; }
   void SetOnlyDefaultAttack(bool bOn) { m_bOnlyDefaultAttack = bOn; }
   void SetActionLock(bool bLock) { m_bActionLock = bLock; }
-  void SetStun(bool bStun) { m_bStun = bStun; }
+  // Stunned from not stunned reserves the stun action.
+  void SetStun(bool bStun);
   void SetSync(bool bSync) { m_bSync = bSync; }
   bool IsSync() const { return m_bSync; }
   void ClearActionState() {}
@@ -452,7 +453,37 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
   int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
-  bool CheckStatusEffectExist(const std::string&) const override { return false; }
+  // A status effect shown on the actor, as the status-effect manager made it.
+  struct SStatusEffect {
+    // Unique among the live ones.
+    int32_t iKey = 0;
+    int32_t iEffectNo = 0;
+    int32_t iValue = 0;
+    // Empty without a definition.
+    std::string kXmlID;
+    std::string kStartActionID;
+    std::string kParamValue;
+    int32_t iSetEffectID = 0;
+    // The prefix of its script functions; empty: none run.
+    std::string kScript;
+    std::map<std::string, std::string> kParams;
+  };
+  // The key of a slot of a pet's own effect particles: 64-bit, the key
+  // times 1000000.
+  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * 1000000; }
+  // "_Begin" runs on arrival, "_OnTick" at the definition's interval, "_End"
+  // on removal.
+  void AddStatusEffect(const SStatusEffect& kEffect);
+  void RemoveStatusEffect(int32_t iKey);
+  void UpdateStatusEffectTick(float fTime, float fFrameTime);
+  const std::list<SStatusEffect>& GetStatusEffects() const { return m_kStatusEffects; }
+  const std::set<int64_t>& GetKeptEffectSlots() const { return m_kKeptEffectSlots; }
+  bool CheckStatusEffectExist(const std::string& kXmlID) const override;
+  bool CheckStatusEffectTypeExist(uint8_t byType) const;
+  int32_t GetStartEffectSave(const std::string& kActionID) const;
+  std::string GetStartParamID(const std::string& kActionID) const;
+  std::string GetStatusEffectParam(int32_t iEffectNo, const std::string& kKey) const;
+  void SetStatusEffectParam(int32_t iEffectNo, const std::string& kKey, const std::string& kValue);
   int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
   void ClearCasting() override { m_iCastingSkillNo = 0; }
   void RegisterKeySkill(int32_t) override {}
@@ -821,6 +852,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     float fLast = 0.0f;
   };
   SGodTime m_kGodTime;
+  struct SStatusEffectTick {
+    int32_t iKey = 0;
+    float fInterval = 0.0f;
+    float fLastTick = 0.0f;
+  };
+  std::list<SStatusEffect> m_kStatusEffects;
+  std::list<SStatusEffectTick> m_kStatusEffectTicks;
+  std::set<int64_t> m_kKeptEffectSlots;
+  const SStatusEffect* FindStatusEffect(int32_t iKey) const;
+  const SStatusEffect* FindStartEffect(const std::string& kActionID) const;
   int32_t m_iGodTimeEffect = -1;
   bool m_bReserveFlag = false;
   std::map<Kt::GUID, int32_t> m_kDropItems;

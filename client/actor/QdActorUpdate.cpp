@@ -123,6 +123,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   }
   UpdateAutoDelete(fTime);
   UpdateGodTime();
+  UpdateStatusEffectTick(fTime, fFrameTime);
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
     m_pkMountActor->SetPosition(GetPos(true));

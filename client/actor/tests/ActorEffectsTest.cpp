@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int32_t kStatus = 500;
+constexpr int32_t kTicking = 600;
 
 // Death and revival are action effects (type 2); 500 a status effect.
 class ActorEffectsTest : public ActorTest {
@@ -31,6 +33,8 @@ class ActorEffectsTest : public ActorTest {
     UnitEffectDefRows effects;
     for (int32_t effectNo : {QdActor::kEffectDie, QdActor::kEffectDie2, 10100}) effects.Add(effectNo, 2, {});
     effects.Add(kStatus, 1, {});
+    effects.Add(kTicking, 1, {});
+    effects.rows[tagTBL_KEY<int>(kTicking)].f4[1] = 2000;  // every 2 s
     EXPECT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(effects.rows, effects.abilRows));
     ActorServices& services = ActorServices::Get();
     services.addStatusEffect = [this](QdActor*, int32_t effectNo, int32_t value) {
@@ -45,6 +49,9 @@ class ActorEffectsTest : public ActorTest {
       calls.push_back("remove " + std::to_string(instance));
     };
     services.removeAllStatusEffects = [this](QdActor*) { calls.push_back("remove all"); };
+    services.statusEffectScript = [this](const std::string& function, QdActor*, int32_t effectNo, double value) {
+      calls.push_back(function + " " + std::to_string(effectNo) + " " + std::to_string(static_cast<int>(value)));
+    };
     services.launchDropBox = [this](const Kt::GUID&, const NiPoint3&, float) {
       calls.push_back("launch");
       return true;
@@ -123,4 +130,52 @@ TEST_F(ActorEffectsTest, GodTimeShowsOneEffectAndEndsAfterItsDuration) {
   EXPECT_FALSE(character.actor->IsGodTime());
   EXPECT_EQ(calls.back(), "remove 77");
   EXPECT_EQ(character.actor->GetGodTimeEffect(), -1);
+}
+
+TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
+  ActorCharacter character(UT_PET);
+  QdActor& actor = *character.actor;
+  QdActor::SStatusEffect ticking;
+  ticking.iKey = 3000;  // its particle slot key passes 32 bits
+  ticking.iEffectNo = kTicking;
+  ticking.iValue = 9;
+  ticking.kScript = "Se";
+  actor.AddStatusEffect(ticking);
+  EXPECT_EQ(actor.GetKeptEffectSlots(), std::set<int64_t>{3000000000LL});
+  for (float time : {1.9f, 2.0f, 3.9f, 4.0f}) actor.UpdateStatusEffectTick(time, 0.1f);
+  actor.RemoveStatusEffect(3000);
+  actor.UpdateStatusEffectTick(10.0f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Se_Begin 600 9", "Se_OnTick 600 2", "Se_OnTick 600 4", "Se_End 600 9"}));
+  EXPECT_TRUE(actor.GetKeptEffectSlots().empty());
+
+  // Arriving late, the first tick comes at the next frame.
+  calls.clear();
+  ticking.iKey = 3001;
+  actor.AddStatusEffect(ticking);
+  actor.UpdateStatusEffectTick(100.0f, 0.1f);
+  actor.UpdateStatusEffectTick(101.0f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Se_Begin 600 9", "Se_OnTick 600 100"}));
+
+  // Without a script: nothing runs. Parameters address the first instance
+  // of the number.
+  calls.clear();
+  QdActor::SStatusEffect silent;
+  silent.iKey = 1;
+  silent.iEffectNo = kStatus;
+  silent.kXmlID = "se_quiet";
+  silent.kStartActionID = "a_quiet";
+  silent.iSetEffectID = 44;
+  silent.kParamValue = "p";
+  actor.AddStatusEffect(silent);
+  silent.iKey = 2;
+  actor.AddStatusEffect(silent);
+  actor.SetStatusEffectParam(kStatus, "k", "v");
+  actor.RemoveStatusEffect(1);
+  EXPECT_EQ(actor.GetStatusEffectParam(kStatus, "k"), "");
+  EXPECT_TRUE(actor.CheckStatusEffectExist("se_quiet"));
+  EXPECT_TRUE(actor.CheckStatusEffectTypeExist(1));
+  EXPECT_EQ(actor.GetStartEffectSave("a_quiet"), 44);
+  EXPECT_EQ(actor.GetStartParamID("a_quiet"), "p");
+  EXPECT_EQ(actor.GetStartParamID("a_other"), "");
+  EXPECT_TRUE(calls.empty());
 }
