@@ -186,6 +186,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetOriginalActor(const Kt::GUID& kGuid) { m_kOriginActorGuid = kGuid; }
   const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
   void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
+  QdActor* GetMountActor() const { return m_pkMountActor; }
+  // The player's riding pet carries the rider's model on its ride point.
+  // Everything is checked before anything changes: a refused mount leaves
+  // both actors as they were.
+  bool MountPet();
+  bool UnmountPet();
+  // The actor of the player's pet; null for other units or no pet actor.
+  QdActor* GetPetActor() const;
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
 
   // Frame skipping: off (the default) every actor is at level 0 and gets a
@@ -852,6 +860,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     float fLast = 0.0f;
   };
   SGodTime m_kGodTime;
+  NiPoint3 m_kMountOffset;
+  float m_fMountScale = 1.0f;
   struct SStatusEffectTick {
     int32_t iKey = 0;
     float fInterval = 0.0f;
