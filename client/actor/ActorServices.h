@@ -21,6 +21,9 @@ class NiAVObject;
 class IActor;
 class IActorItemModels;
 class QdActor;
+namespace Kt {
+class Stream;
+}
 
 struct ActorServices {
   // The local player's unit and actor, or null.
@@ -103,9 +106,70 @@ struct ActorServices {
   std::function<IEnergyGauge*(float seconds)> createAliveTimeGauge;
   std::function<void(IEnergyGauge* gauge)> destroyGauge;
 
+  // The local player's low-health warning, with the old and new value.
+  std::function<void(int32_t oldValue, int32_t newValue)> lowHealthWarning;
+  // The world rebuilds the name and equipment of every player actor.
+  std::function<void()> refreshPlayers;
+  // The costume display flags of an actor changed.
+  std::function<void(QdActor* actor, uint32_t oldFlags, uint32_t newFlags)> costumeFlagsChanged;
+  // A unit died: for the local player the revive or the dead dialog; the
+  // community-event check for every one.
+  std::function<void(const Kt::GUID& guid, bool localPlayer)> unitDied;
+  // The skill targeting forgets a unit that goes.
+  std::function<void(const Kt::GUID& guid)> forgetSkillTarget;
+
+  // Whether the keyboard holds the key code; empty without a keyboard.
+  std::function<bool(int32_t keyCode)> keyHeld;
+  // The local input registers these UKeys of the player's slots (its
+  // registered keys cleared first).
+  std::function<void(const std::vector<int32_t>& ukeys)> registerInputKeys;
+
+  // The custom summoner window: open, its selection reset, its next
+  // target selected (false when none), a direction chosen (its script).
+  std::function<bool()> summonerOpen;
+  std::function<void()> summonerResetSelection;
+  std::function<bool()> summonerSelectNext;
+  std::function<void(int32_t direction)> summonerSelect;
+  // An edit control has the keyboard focus.
+  std::function<bool()> editFocus;
+  // The object kind of what the world picks next to the player; 0 none.
+  std::function<int32_t()> objectKindNearPlayer;
+  // Empties the player actor's pending selection; true when it held any.
+  std::function<bool(bool clear)> pendingSelection;
+  // A projectile notice (81) for the projectiles.
+  std::function<void(Kt::Stream& packet)> projectileNotice;
+
+  // The friend list holds the character with the flag that allows following.
+  std::function<bool(const Kt::GUID& guid)> isFollowFriend;
+  // The follow request to the map server (its script function).
+  std::function<void(const Kt::GUID& leader, int32_t type)> requestFollowing;
+
+  // The status-effect manager: an effect for the actor's pilot (false when
+  // refused), by name (its instance number, -1 when none), one instance
+  // removed, every effect removed.
+  std::function<bool(QdActor* actor, int32_t effectNo, int32_t value)> addStatusEffect;
+  std::function<int32_t(QdActor* actor, const std::string& name)> addStatusEffectByName;
+  std::function<void(QdActor* actor, int32_t instance)> removeStatusEffect;
+  std::function<void(QdActor* actor)> removeAllStatusEffects;
+  // The world's effect-time list forgets a unit.
+  std::function<void(const Kt::GUID& guid)> removeEffectTimes;
+  // Activates an event script (a negative number does nothing).
+  std::function<void(int32_t eventNo)> activateEvent;
+  // A global script function of one integer with an integer answer.
+  std::function<int32_t(const char* function, int32_t value)> scriptInt;
+  // Launches a held drop box from the point toward its place; false when the
+  // box is no longer in the world.
+  std::function<bool(const Kt::GUID& box, const NiPoint3& from, float speed)> launchDropBox;
+
+  // A status effect's script function with the actor, the effect number and
+  // a value (the effect value, or the world time of a tick).
+  std::function<void(const std::string& function, QdActor* actor, int32_t effectNo, double value)> statusEffectScript;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);
+  // The text with the name in place of its "%s" (after it when it has none).
+  static void WarnName(int32_t textNo, const std::wstring& name);
   static void ChatLog(int32_t textNo);
   static const CUnit* PlayerUnit();
   static IActor* PlayerActor();

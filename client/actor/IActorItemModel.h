@@ -29,4 +29,6 @@ class IActorItemModel {
   virtual void Detach(QdActor& actor) = 0;
   // Keeps the hair variant node of the name and takes the others away.
   virtual void SelectHairNode(const std::string& variant) = 0;
+  // Hides or shows what the model hangs on the actor.
+  virtual void SetPartHidden(bool /*hide*/) {}
 };

@@ -186,6 +186,14 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetOriginalActor(const Kt::GUID& kGuid) { m_kOriginActorGuid = kGuid; }
   const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
   void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
+  QdActor* GetMountActor() const { return m_pkMountActor; }
+  // The player's riding pet carries the rider's model on its ride point.
+  // Everything is checked before anything changes: a refused mount leaves
+  // both actors as they were.
+  bool MountPet();
+  bool UnmountPet();
+  // The actor of the player's pet; null for other units or no pet actor.
+  QdActor* GetPetActor() const;
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
 
   // Frame skipping: off (the default) every actor is at level 0 and gets a
@@ -212,7 +220,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // Once no equip is in flight: shows the model and fades the actor in.
   void DoLoadingComplete();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
-  void StartBlink(float fFrequency);
+
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
   void SetTargetHeadSize(float fFactor, float fSpeed);
   float GetCurHeadSize() const { return m_fCurHeadSize; }
@@ -235,7 +243,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetOnlyMoveAction(bool bOn) { m_bOnlyMoveAction = bOn; }
   void SetOnlyDefaultAttack(bool bOn) { m_bOnlyDefaultAttack = bOn; }
   void SetActionLock(bool bLock) { m_bActionLock = bLock; }
-  void SetStun(bool bStun) { m_bStun = bStun; }
+  // Stunned from not stunned reserves the stun action.
+  void SetStun(bool bStun);
   void SetSync(bool bSync) { m_bSync = bSync; }
   bool IsSync() const { return m_bSync; }
   void ClearActionState() {}
@@ -377,7 +386,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
 
   // Physics.
-  void UpdatePhysX(float fAccumTime, float fFrameTime);
+  virtual void UpdatePhysX(float fAccumTime, float fFrameTime);
   // The controller's position (where its last move ended when asked), else
   // the node's.
   NiPoint3 GetPos(bool bDebug) const;
@@ -430,10 +439,59 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ClearAllActionEffect() override;
   bool CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) override;
   std::string GetNormalAttackActionID() const override { return m_kNormalAttackActionID; }
-  bool AddEffect(int32_t, int32_t, float, const Kt::GUID&, int32_t, uint32_t, bool, const CSkillDef*) override {
-    return false;
-  }
-  bool CheckStatusEffectExist(const std::string&) const override { return false; }
+  // The single entry of effects: status effects go to the status-effect
+  // manager, action effects (death, revival, push-back) are handled here and
+  // stacked. False when ignored or not defined.
+  bool AddEffect(int32_t iEffectNo, int32_t iValue, float fRate, const Kt::GUID& kCaster, int32_t iInstanceID,
+                 uint32_t uiSyncStamp, bool bUnconfirmed, const CSkillDef* pkSkill) override;
+  static constexpr int32_t kEffectDie = 100002101;
+  static constexpr int32_t kEffectDie2 = 100002103;
+  // A ground box this actor dropped, held back until it dies; false when
+  // it is not held.
+  bool AddDropItem(QdIWorldObject* pkBox);
+  // Lets held boxes fall: up to the level (-1 any), at most the count (0
+  // all).
+  void DoDropItems(int32_t iMaxLevel, int32_t iMaxCount, float fSpeed);
+  size_t GetDropItemCount() const { return m_kDropItems.size(); }
+  QdActionEffectStack* GetActionEffectStack() const { return m_pkActionEffectStack.get(); }
+  // Invulnerable for the seconds, shown half transparent; 0 or less ends it.
+  void StartGodTime(float fTotal);
+  bool IsGodTime() const { return m_kGodTime.bOn; }
+  int32_t GetGodTimeEffect() const { return m_iGodTimeEffect; }
+  bool GetReserveFlag() const { return m_bReserveFlag; }
+  void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
+  int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
+  // A status effect shown on the actor, as the status-effect manager made it.
+  struct SStatusEffect {
+    // Unique among the live ones.
+    int32_t iKey = 0;
+    int32_t iEffectNo = 0;
+    int32_t iValue = 0;
+    // Empty without a definition.
+    std::string kXmlID;
+    std::string kStartActionID;
+    std::string kParamValue;
+    int32_t iSetEffectID = 0;
+    // The prefix of its script functions; empty: none run.
+    std::string kScript;
+    std::map<std::string, std::string> kParams;
+  };
+  // The key of a slot of a pet's own effect particles: 64-bit, the key
+  // times 1000000.
+  static int64_t KeptEffectSlot(int32_t iKey) { return static_cast<int64_t>(iKey) * 1000000; }
+  // "_Begin" runs on arrival, "_OnTick" at the definition's interval, "_End"
+  // on removal.
+  void AddStatusEffect(const SStatusEffect& kEffect);
+  void RemoveStatusEffect(int32_t iKey);
+  void UpdateStatusEffectTick(float fTime, float fFrameTime);
+  const std::list<SStatusEffect>& GetStatusEffects() const { return m_kStatusEffects; }
+  const std::set<int64_t>& GetKeptEffectSlots() const { return m_kKeptEffectSlots; }
+  bool CheckStatusEffectExist(const std::string& kXmlID) const override;
+  bool CheckStatusEffectTypeExist(uint8_t byType) const;
+  int32_t GetStartEffectSave(const std::string& kActionID) const;
+  std::string GetStartParamID(const std::string& kActionID) const;
+  std::string GetStatusEffectParam(int32_t iEffectNo, const std::string& kKey) const;
+  void SetStatusEffectParam(int32_t iEffectNo, const std::string& kKey, const std::string& kValue);
   int32_t GetCastingSkillNo() const override { return m_iCastingSkillNo; }
   void ClearCasting() override { m_iCastingSkillNo = 0; }
   void RegisterKeySkill(int32_t) override {}
@@ -469,7 +527,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsBlowUp() const override { return m_bBlowUp; }
   bool IsDownState() const override { return m_bDownState; }
   bool IsAnimationDone() const override;
-  bool IsNowFollowing() const override { return false; }
+  bool IsNowFollowing() const override { return !m_kFollowInfo.kLeader.IsNull(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
   bool HasTarget() const override { return false; }
   uint8_t GetDirection() const override { return m_byMovingDirection; }
@@ -524,7 +582,55 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
-  void HideParts(int32_t, bool) override {}
+  // Following another player's character, as the map server allows it.
+  struct SFollowInfo {
+    // 0 none or started, 1 run started, 2 waiting near the leader, 3 running.
+    int32_t iState = 0;
+    bool bLost = false;
+    // Null: following nobody.
+    Kt::GUID kLeader;
+    // Who follows this actor, in the order they started.
+    std::list<Kt::GUID> kFollowers;
+    bool bRun = false;
+    int32_t iLateMs = 0;
+    int32_t iDirection = 0;
+    float fLostTime = 0.0f;
+  };
+  static constexpr int32_t FOLLOW_START = 1;
+  static constexpr int32_t FOLLOW_STOP = 4;
+  static constexpr float kFollowRange = 100.0f;
+  const SFollowInfo& GetFollowInfo() const { return m_kFollowInfo; }
+  // Whether this actor may follow the leader: both there, related (party,
+  // guild, friend or couple), near, neither riding, the leader acting.
+  bool CheckCanFollow(const Kt::GUID& kLeader, bool bShowMessage) const;
+  // Asks the map server to start (1, 5) or stop (4, 6) following.
+  void RequestFollowActor(const Kt::GUID& kLeader, int32_t iType, bool bForce);
+  // The server's answer.
+  void ResponseFollowActor(const Kt::GUID& kGuid, uint8_t byType);
+  bool FollowActor(const Kt::GUID& kLeader);
+  void StopFollowing();
+  void SetStartFollow(const Kt::GUID& kLeader);
+  void AddFollowingMeActor(const Kt::GUID& kGuid);
+  bool FindFollowingMeActor(const Kt::GUID& kGuid) const;
+  void RemoveFollowingMeActor(const Kt::GUID& kGuid);
+  // The leader of the local player's character; null when none.
+  static const Kt::GUID& GetPlayerFollowing();
+
+  // The parts of the equip limit 1 << kind.
+  void HideParts(int32_t iKind, bool bHide) override { HideLimitParts(1u << (iKind & 31), bHide); }
+  // Requesters hiding the parts of an equip limit overlap: the part shows
+  // again when the last of them shows it. A show without a hide before
+  // keeps the count at 0.
+  bool HideLimitParts(uint32_t uiLimit, bool bHide);
+  int32_t GetPartsHideCnt(uint32_t uiLimit) const;
+  // Hides or shows a node of the main model.
+  void HideNode(const std::string& kName, bool bHide);
+  // Shows and hides the actor in turn, each phase 1 / frequency seconds
+  // (a frequency below 1 flips every frame).
+  void BlinkThis(bool bBlink, int32_t iFrequency);
+  // A hidden NPC plays no sound.
+  bool AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
+                     float fMaxDistance) override;
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
   // Sends where a knock-back ended (13200) when a report runs and stops.
@@ -679,7 +785,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t m_byMovingDirection = 0;
   QdActor* m_pkMountActor = nullptr;
   Kt::GUID m_kOriginActorGuid;
-  Kt::GUID m_kFollowTarget;
+  SFollowInfo m_kFollowInfo;
 
   float m_fUseSmoothShow = 1.0f;
   float m_fCurAlpha = 1.0f;
@@ -747,6 +853,30 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string m_kDieSoundID;
   std::string m_kLoadingCompleteInit;
   int32_t m_iEventScriptIDOnDie = -1;
+  struct SGodTime {
+    bool bOn = false;
+    float fDuration = 0.0f;
+    float fStart = 0.0f;
+    float fLast = 0.0f;
+  };
+  SGodTime m_kGodTime;
+  NiPoint3 m_kMountOffset;
+  float m_fMountScale = 1.0f;
+  struct SStatusEffectTick {
+    int32_t iKey = 0;
+    float fInterval = 0.0f;
+    float fLastTick = 0.0f;
+  };
+  std::list<SStatusEffect> m_kStatusEffects;
+  std::list<SStatusEffectTick> m_kStatusEffectTicks;
+  std::set<int64_t> m_kKeptEffectSlots;
+  const SStatusEffect* FindStatusEffect(int32_t iKey) const;
+  const SStatusEffect* FindStartEffect(const std::string& kActionID) const;
+  int32_t m_iGodTimeEffect = -1;
+  bool m_bReserveFlag = false;
+  std::map<Kt::GUID, int32_t> m_kDropItems;
+  void Die();
+  void UpdateGodTime();
   bool m_bUseBattleIdle = false;
   bool m_bAlwaysGlowMap = false;
   bool m_bCanRide = false;
@@ -797,6 +927,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // Equipment.
   std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::map<uint32_t, int32_t> m_kHiddenParts;
   std::map<int32_t, bool> m_kEquipItemMap;
   std::vector<SDefaultItem> m_kDefaultItemList;
   std::list<SEquipRequest> m_kEquipQueue;

@@ -171,7 +171,7 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
     }
     if (bSend) {
       IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-      if (pkRegistry != nullptr && (IsMyActor() || m_kFollowTarget == Kt::GUID())) {
+      if (pkRegistry != nullptr && (IsMyActor() || m_kFollowInfo.kLeader == Kt::GUID())) {
         pkRegistry->Broadcast(GetPilot(), pkAction, false);
       }
       const CSkillDef* pkSkill = pkAction->GetSkillDef();

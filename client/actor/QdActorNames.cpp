@@ -23,7 +23,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   kText.unitName = pkPilot->GetName();
   kText.debugText = kServices.debugText && kServices.debugText();
   kText.classNo = pkUnit ? pkUnit->GetAbil(2) : 0;
-  kText.followingOthers = !IsUnderMyControl() && m_kFollowTarget != Kt::GUID();
+  kText.followingOthers = !IsUnderMyControl() && m_kFollowInfo.kLeader != Kt::GUID();
   const std::wstring kBaseName = BaseNameText(kText);
 
   SNameAffixes kAffixes;

@@ -122,6 +122,8 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     if (m_abUpdateDue[i]) m_afLastUpdateTime[i] = fNow;
   }
   UpdateAutoDelete(fTime);
+  UpdateGodTime();
+  UpdateStatusEffectTick(fTime, fFrameTime);
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
     m_pkMountActor->SetPosition(GetPos(true));
@@ -153,13 +155,6 @@ void QdActor::UpdateAlphaTransit(float fStep) {
   m_fAlphaTransitElapsed = std::min(m_fAlphaTransitElapsed + fStep, m_fAlphaTransitTime);
   m_fCurAlpha = (m_fTargetAlpha - m_fStartAlpha) * m_fAlphaTransitElapsed / m_fAlphaTransitTime + m_fStartAlpha;
   SetAlpha(m_fCurAlpha);
-}
-
-void QdActor::StartBlink(float fFrequency) {
-  m_bBlink = fFrequency > 0.0f;
-  m_bBlinkHidden = false;
-  m_fBlinkAccumTime = 0.0f;
-  m_fBlinkInterval = m_bBlink ? 1.0f / fFrequency : 0.0f;
 }
 
 void QdActor::UpdateBlink(float fStep) {

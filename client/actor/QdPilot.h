@@ -10,15 +10,25 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/util/CObserver.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/SInputSlotInfo.h"
 #include "client/app/QdIXmlObject.h"
 
 class CUnit;
+class NiPoint3;
+class QdAction;
+class QdActionTargetList;
 class QdIWorldObject;
+class QdInput;
 class TiXmlElement;
+struct SActionHeader;
+struct SActionNotify;
+namespace Kt {
+class Stream;
+}
 
-class QdPilot : public QdIXmlObject, public IActionPilot {
+class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<Kt::Stream*> {
  public:
   // One SLOT of INPUT.
   using SInputSlotInfo = ::SInputSlotInfo;
@@ -38,6 +48,15 @@ class QdPilot : public QdIXmlObject, public IActionPilot {
     int32_t iWeaponType = 0;
     std::vector<SKeyCondition> kConditions;
   };
+  // A key of the local player: pressed (1) with the world time of the
+  // press, or released (2) with how long it was held (0 when unknown).
+  struct SInputKeyState {
+    int32_t iUKey = 0;
+    int32_t iState = 0;
+    float fTime = 0.0f;
+  };
+  static constexpr int32_t STATE_PRESSED = 1;
+  static constexpr int32_t STATE_RELEASED = 2;
   using CONT_INPUT_SLOT = std::list<SInputSlotInfo>;
   using CONT_TRANSIT = std::list<SComboTransit>;
   using CONT_COMBO = std::map<int32_t, CONT_TRANSIT>;
@@ -49,8 +68,33 @@ class QdPilot : public QdIXmlObject, public IActionPilot {
   QdPilot& operator=(const QdPilot&) = delete;
 
   // Registers the unit with the unit factory and binds it, releasing the
-  // unit bound before; the same unit again changes nothing.
+  // unit bound before; the same unit again changes nothing. The pilot
+  // observes its unit, and the world object gets the pickup script of the
+  // unit's type.
   void SetUnit(CUnit* unit);
+  // A new unit of the type made by the unit factory, with class, level and
+  // gender, bound as above.
+  void SetUnit(const Kt::GUID& guid, uint32_t unitType, int32_t classNo, int32_t level, int32_t gender);
+  // The slots and combo tables alone: no unit, object, keys or flags.
+  QdPilot* CreateCopy() const;
+  void SetGuid(const Kt::GUID& guid);
+  void SetName(const std::wstring& name);
+  int64_t GetAbil64(uint16_t type) const;
+  void SetAbil64(uint16_t type, int64_t value);
+  // A frozen pilot takes no input and no action notification.
+  bool IsFrozen() const { return m_bFrozen; }
+  void SetFrozen(bool frozen) { m_bFrozen = frozen; }
+  // Riding, the mounted slots answer the keys.
+  bool IsRiding() const { return m_bRiding; }
+  void SetRiding(bool riding) { m_bRiding = riding; }
+  // Abilities 1002 or 1003 set.
+  bool HasHideAbil() const;
+  // The skill table allows the unit's level and class.
+  bool CanUseSkill(int32_t skillNo) const;
+  // Hands a relayed direction to the actor; nothing for other objects.
+  void SetActorDirection(uint8_t direction, uint32_t term, const NiPoint3& position);
+  // The unit's notifications; of them only its death (60001) matters.
+  void Update(Kt::CSubject<Kt::Stream*>* subject, Kt::Stream* cause) override;
   // Not owned: the world owns its objects.
   QdPilot* SetWorldObject(QdIWorldObject* worldObject);
   QdIWorldObject* GetWorldObject() const { return m_pkWorldObject; }
@@ -83,9 +127,55 @@ class QdPilot : public QdIXmlObject, public IActionPilot {
   void SetAbil(uint16_t type, int32_t value) override;
   int32_t GetBaseClassID(int32_t classNo) const override;
   bool IsCorrectClass(int32_t classNo, bool strict) const override;
-  bool IsHaveComboAction(int32_t actionNo) const override { return m_kComboTable.count(actionNo) != 0; }
+  // The skill (its parent skill when it has one) leads or ends a combo.
+  bool IsHaveComboAction(int32_t actionNo) const override;
   uint32_t GetLastHPStamp() const override { return m_uiLastHPStamp; }
   void SetLastHPStamp(uint32_t stamp) override { m_uiLastHPStamp = stamp; }
+
+  // Input. The slot of a key for the equipped weapon (any weapon after);
+  // riding, the mounted slots. Null for a low key the options bind to
+  // nothing.
+  const SInputSlotInfo* FindInputSlot(int32_t ukey) const;
+  // The action name of the key's slot, mounted slots included; null when
+  // none.
+  const char* GetActionNameByKey(int32_t ukey) const;
+  // The action of the key's slot, or null (a refused one goes back to the
+  // pool).
+  QdAction* CreateAction(const QdInput& input);
+  QdAction* CreateAction(const std::string& name);
+  // Hands the action to the world object, which takes it over; a refused
+  // one goes back to the pool.
+  bool ProcessAction(QdAction* action, bool fromServer);
+
+  // Held keys, in the order first pressed. Only the charge keys change in
+  // place.
+  void UpdateInputKeyState(int32_t ukey, float time, bool pressed);
+  void SetInputKeyState_Release();
+  // Pressed keys no longer held on the keyboard become released.
+  void RefreshInputKey();
+  void ClearInputKeys() { m_kInputKeys.clear(); }
+  const std::vector<SInputKeyState>& GetInputKeys() const { return m_kInputKeys; }
+  bool HasInputKey(int32_t ukey) const;
+  bool HasChargeKey() const;
+  // True also when no key is held.
+  bool HasReleasedChargeKey() const;
+  int32_t GetChargeKey() const;
+  // Registers the UKeys of the enabled slots with the local input.
+  void RegisterInputKeys() const;
+
+  // Combos. The next skill the held keys lead to (0 none); out the sc
+  // transit action of the match.
+  int32_t GetNextComboAction(int32_t skillNo, bool checkState, int32_t& scTransit) const;
+  bool GetComboNextSkills(int32_t skillNo, std::list<int32_t>& skills) const;
+  bool GetChargeComboNextSkills(int32_t skillNo, std::list<int32_t>& skills) const;
+  bool HasChargeCondition(int32_t skillNo) const;
+  int32_t GetConnectComboAction(int32_t weaponType) const;
+  bool IsConnectCombo(int32_t weaponType, int32_t skillNo) const;
+
+  // An action notification of the map server, read whole.
+  void RecvNfyAction(SActionNotify& notify);
+  // The action a notification names, with its targets; null when none.
+  QdAction* CreateAction(const SActionHeader& header, const QdActionTargetList& targets, uint32_t extraValue);
 
   const CONT_INPUT_SLOT& GetInputSlots() const { return m_kInputSlots; }
   const CONT_INPUT_SLOT& GetMountedInputSlots() const { return m_kMountedInputSlots; }
@@ -98,8 +188,26 @@ class QdPilot : public QdIXmlObject, public IActionPilot {
  private:
   void ReleaseUnit(CUnit* unit);
 
+  // The weapon type of the local player's equipped weapon; 0 otherwise.
+  int32_t PlayerWeaponType() const;
+  bool IsPlayerPilot() const;
+  static bool IsLocalPlayerGuid(const Kt::GUID& guid);
+  // Keeps an action that loops or is enabled; any other goes back to the
+  // pool (logged) and false.
+  static bool KeepLoopingOrEnabled(QdAction*& action);
+  // The unit's pickup script for the world object.
+  void SetPickupScriptOfUnit();
+  void ApplyNotifyToUnit(const SActionNotify& notify);
+  void ReadNotifyTargets(SActionNotify& notify, QdActionTargetList& targets);
+  // The local player's own action: true when the notification ends there.
+  bool TakeOwnNotify(const SActionHeader& header, QdActionTargetList& targets);
+  void CorrectNotifyPosition(const NiPoint3& start);
+
   QdIWorldObject* m_pkWorldObject = nullptr;
   uint32_t m_uiLastHPStamp = 0;
+  bool m_bFrozen = false;
+  bool m_bRiding = false;
+  std::vector<SInputKeyState> m_kInputKeys;
   void ParsePilotElement(const TiXmlElement* element);
   void ParseInput(const TiXmlElement* input);
 

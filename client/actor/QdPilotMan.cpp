@@ -66,7 +66,7 @@ void DropQueuedUnit(const Kt::GUID& guid, bool reserved, const char* caller, con
 
 }  // namespace
 
-QdPilotMan::QdPilotMan() {
+QdPilotMan::QdPilotMan() : QdIInputObserver(INPUT_PRIORITY) {
   ReadClassID("ClassNo.xml");
   IPilotRegistry::SetCurrent(&m_kActionRegistry);
 }

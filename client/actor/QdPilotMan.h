@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/app/QdIInputObserver.h"
 #include "client/world/actions/IPilotRegistry.h"
 
 class CUnit;
 class IWorld;
 class QdIWorldObject;
+class QdAction;
 class QdPilot;
 class NiPoint3;
 namespace Kt {
@@ -39,15 +41,16 @@ struct SPlayerInputLock {
   bool bMove = false;
 };
 
-class QdPilotMan {
+class QdPilotMan : public QdIInputObserver {
  public:
+  static constexpr uint32_t INPUT_PRIORITY = 100;
   enum EDirectionBit : uint8_t { DIR_LEFT = 1, DIR_RIGHT = 2, DIR_UP = 4, DIR_DOWN = 8 };
   // (pilot id, pilot path)
   using CLASS_PATH = std::pair<std::string, std::string>;
 
   // Reads the class table from "ClassNo.xml".
   QdPilotMan();
-  ~QdPilotMan();
+  ~QdPilotMan() override;
   QdPilotMan(const QdPilotMan&) = delete;
   QdPilotMan& operator=(const QdPilotMan&) = delete;
 
@@ -89,6 +92,22 @@ class QdPilotMan {
   int32_t GetJumpingEventNo() const { return m_iJumpingEventNo; }
   int32_t GetJumpingEventRemaining() const { return m_iJumpingEventRemaining; }
   bool GetUseJumpingEvent() const { return m_bUseJumpingEvent; }
+
+  // The local player's keys become actions of its pilot; the map server's
+  // action (13112), direction (13117) and projectile (81) notices reach
+  // their pilots. True when consumed.
+  bool ProcessInput(QdInput* input) override;
+
+  // To the map server. The local player's action (13110): false, nothing
+  // sent, for a missing pilot or action, an action number of 0 or below,
+  // an actor not under the player's control or a refused send. The term
+  // counts from the last enabled action that left (0 for the first, or
+  // fresh).
+  bool Broadcast(QdPilot* pilot, QdAction* action, bool fresh);
+  // The facing (13116), applied to the actor as well.
+  bool BroadcastDirection(QdPilot* pilot, uint8_t direction);
+  // Whether the actor stands on a floor (13300).
+  void BroadcastFloorState(QdPilot* pilot, uint8_t flag);
 
   // The local player. Its GUID stays known when its pilot is removed.
   bool SetPlayerPilot(const Kt::GUID& guid);
@@ -150,21 +169,30 @@ class QdPilotMan {
     bool IsMySummon(const CUnit* unit) const override { return m_kOwner.IsMySummonUnit(unit); }
     bool FindUnitsInRange(uint32_t unitType, const NiPoint3& point, float distance,
                           UNIT_PTR_ARRAY& units) const override;
-    bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override;
+    bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override {
+      return m_kOwner.Broadcast(dynamic_cast<QdPilot*>(pilot), action, zeroElapsed);
+    }
     void UpdateDirectionSlot(uint32_t ukey, bool enable) override { m_kOwner.UpdateDirectionSlot(ukey, enable); }
     bool IsHideBalloon() const override { return m_kOwner.IsHideBalloon(); }
     void RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) override;
 
    private:
     QdPilotMan& m_kOwner;
-    // When the last action request left; 0 before the first.
-    uint32_t m_dwLastBroadcast = 0;
   };
 
   struct SReservedPilot {
     int32_t iUnitType = 0;
     std::list<std::unique_ptr<Kt::Stream>> kPackets;
   };
+
+  bool ProcessLocalKey(QdInput& input);
+  // The summoner window and the pick-up key take some keys first; true
+  // when the key is decided (answer in consumed).
+  bool TakeSummonerKey(const QdInput& input, bool& consumed);
+  bool ProcessPacketInput(QdInput& input);
+  // The pilot of a relayed packet, or null (the packet kept for a reserved
+  // unit or dropped, logged).
+  QdPilot* PilotOfPacket(const Kt::GUID& guid, QdInput& input);
 
   // The player members agree with the registry (assert lines otherwise).
   void CheckPlayer(bool withWorld) const;
@@ -185,6 +213,8 @@ class QdPilotMan {
   std::map<std::pair<int32_t, int32_t>, CLASS_PATH> m_kClassPaths;
   std::mutex m_kClassPathLock;
   bool m_bInputLocked = false;
+  // When the last enabled action request left; 0 before the first.
+  uint32_t m_dwLastBroadcast = 0;
   bool m_bHideBalloon = false;
   std::vector<uint8_t> m_kPremiumRecord;
   int32_t m_iJumpingEventNo = 0;

@@ -278,6 +278,7 @@ bool QdPilotMan::IsMyPlayer(const Kt::GUID& guid) const {
 }
 
 void QdPilotMan::ClearPlayer() {
+  m_dwLastBroadcast = 0;
   m_kPlayerPilotGuid = Kt::GUID::NullData();
   m_kKeyLocks.clear();
   m_kMoveLocks.clear();

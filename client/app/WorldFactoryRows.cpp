@@ -5,6 +5,7 @@
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdActorSubPlayer.h"
+#include "client/actor/QdObject.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -12,11 +13,12 @@
 void InstallWorldFactoryRows(QdXmlObjectFactory& kFactory) {
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new QdWorld); }, false);
   kFactory.Register("TRIGGER", [] { return static_cast<QdIXmlObject*>(new QdTrigger); }, false);
-  // "OBJECT" and "MYHOME" have no classes yet: those kinds stay refused.
+  // "MYHOME" has no class yet: that kind stays refused.
   kFactory.RegisterActorKind("ACTOR", [] { return static_cast<QdIXmlObject*>(new QdActor); });
   kFactory.RegisterActorKind("NPC", [] { return static_cast<QdIXmlObject*>(new QdActorNpc); });
   kFactory.RegisterActorKind("MONSTER", [] { return static_cast<QdIXmlObject*>(new QdActorMonster); });
   kFactory.RegisterActorKind("PET", [] { return static_cast<QdIXmlObject*>(new QdActorPet); });
   kFactory.RegisterActorKind("SUMMONED", [] { return static_cast<QdIXmlObject*>(new QdActorMonster); });
   kFactory.RegisterActorKind("SUB_PLAYER", [] { return static_cast<QdIXmlObject*>(new QdActorSubPlayer); });
+  kFactory.RegisterActorKind("OBJECT", [] { return static_cast<QdIXmlObject*>(new QdObject); });
 }

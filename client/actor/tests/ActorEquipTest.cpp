@@ -36,6 +36,7 @@ class RecordedItemModel : public IActorItemModel {
   bool Attach(QdActor&) override { return ++attached, true; }
   void Detach(QdActor&) override { ++detached; }
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
+  void SetPartHidden(bool hide) override { hidden = hide; }
 
   int32_t itemNo;
   int32_t limit;
@@ -47,6 +48,7 @@ class RecordedItemModel : public IActorItemModel {
   bool dummiesThere = true;
   int attached = 0;
   int detached = 0;
+  bool hidden = false;
   std::vector<std::string> variants;
 };
 
@@ -238,6 +240,30 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetWeaponEquipLimit(), 64);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 1);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 0);
+}
+
+TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  RecordedItemModel* sword = models.Make(406);
+  ASSERT_TRUE(mine.actor->EquipItem(sword, 406, false));
+  QdActor& actor = *mine.actor;
+  struct SStep {
+    bool bHide;
+    int32_t iCount;
+    bool bHidden;
+  };
+  // Riding and a ladder both hide the weapon; it shows after the last.
+  for (const SStep& step : {SStep{true, 1, true}, SStep{true, 2, true}, SStep{false, 1, true}, SStep{false, 0, false},
+                            SStep{false, 0, false}, SStep{true, 1, true}}) {
+    EXPECT_TRUE(actor.HideLimitParts(0x40, step.bHide));
+    EXPECT_EQ(actor.GetPartsHideCnt(0x40), step.iCount);
+    EXPECT_EQ(sword->hidden, step.bHidden);
+  }
+  // The action side names the limit by its bit.
+  actor.HideParts(6, false);
+  EXPECT_EQ(actor.GetPartsHideCnt(0x40), 0);
+  EXPECT_FALSE(sword->hidden);
 }
 
 TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {

@@ -142,3 +142,44 @@ TEST_F(ActorUpdateTest, LoadingCompletesOnceNothingIsInFlightAndFadesIn) {
     EXPECT_TRUE(scripts.empty());
   }
 }
+
+TEST_F(ActorUpdateTest, BlinkingFlipsAfterEachPhase) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  // Frequency 2: half a second shown, half a second hidden.
+  actor.BlinkThis(true, 2);
+  std::vector<bool> phases;
+  for (int i = 1; i <= 6; ++i) {
+    actor.Update(0.3f * static_cast<float>(i), 0.3f);
+    phases.push_back(actor.IsBlinkHidden());
+  }
+  EXPECT_EQ(phases, (std::vector<bool>{false, true, true, false, false, true}));
+  // Below 1: every frame flips.
+  actor.BlinkThis(true, 0);
+  phases.clear();
+  for (int i = 1; i <= 3; ++i) {
+    actor.Update(2.0f + 0.01f * static_cast<float>(i), 0.01f);
+    phases.push_back(actor.IsBlinkHidden());
+  }
+  EXPECT_EQ(phases, (std::vector<bool>{true, false, true}));
+  actor.BlinkThis(false, 2);
+  actor.Update(3.0f, 1.0f);
+  EXPECT_FALSE(actor.IsBlinkHidden());
+}
+
+TEST_F(ActorUpdateTest, AHiddenNpcPlaysNoSound) {
+  std::vector<std::string> played;
+  worldobject::Seams().playSound = [&played](int32_t, const std::string& id, float, float, float, NiAVObject*) {
+    played.push_back(id);
+    return true;
+  };
+  ActorCharacter npc(UT_NPC);
+  ActorCharacter monster(UT_MONSTER);
+  for (ActorCharacter* character : {&npc, &monster}) {
+    character->actor->SetHide(true);
+    EXPECT_TRUE(character->actor->AttachToSound(0, "step", 1.0f, 1.0f, 2.0f));
+  }
+  npc.actor->SetHide(false);
+  EXPECT_TRUE(npc.actor->AttachToSound(0, "voice", 1.0f, 1.0f, 2.0f));
+  EXPECT_EQ(played, (std::vector<std::string>{"step", "voice"}));
+}

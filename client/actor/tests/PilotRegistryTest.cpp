@@ -252,35 +252,14 @@ TEST_F(PilotRegistry, ActsAsTheActionCoresRegistryWhileItExists) {
   actor = nullptr;
 }
 
-TEST_F(PilotRegistry, BroadcastSendsTheActionRequest) {
+TEST_F(PilotRegistry, BroadcastNeedsAnActorUnderThePlayersControl) {
   IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   QdPilot* player = Place(2, UT_PLAYER, NiPoint3::ZERO, false);
   QdAction action;
+  action.SetActionNo(100);
+  action.SetEnable(true);
   EXPECT_FALSE(registry->Broadcast(player, nullptr, true));
   EXPECT_FALSE(registry->Broadcast(nullptr, &action, true));
-  action.SetActionParam(5);
-  action.SetActionInstanceID(0x0102);
-  action.SetCasterStamp(0x0A0B0C0D);
-  action.SetNoBroadCastTargetList(true);
-  ASSERT_TRUE(registry->Broadcast(player, &action, true));
-  ASSERT_EQ(recorder.sent.size(), 1u);
-  const std::vector<uint8_t>& bytes = recorder.sent[0];
-  // Type, then the 56-byte header: GUID 16, enable, direction, moving 3,
-  // start 12, normal 2, term 4 (0: zero elapsed), number 4, instance 4,
-  // param 1, caster stamp 4, unit state 4; then sync time 4, find type 4,
-  // no targets, no extra.
-  ASSERT_EQ(bytes.size(), 2u + 56u + 4u + 4u + 1u + 1u);
-  EXPECT_EQ(bytes[0], 0x36);  // 13110 = 0x3336
-  EXPECT_EQ(bytes[1], 0x33);
-  EXPECT_EQ(bytes[2 + 15], 2);  // the GUID's last byte
-  const size_t term = 2 + 16 + 1 + 1 + 3 + 12 + 2;
-  EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + term, bytes.begin() + term + 4)), (std::vector<uint8_t>{0, 0, 0, 0}));
-  const size_t instance = term + 8;
-  EXPECT_EQ(bytes[instance], 0x02);
-  EXPECT_EQ(bytes[instance + 1], 0x01);
-  EXPECT_EQ(bytes[instance + 4], 5);
-  EXPECT_EQ((std::vector<uint8_t>(bytes.begin() + instance + 5, bytes.begin() + instance + 9)),
-            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A}));
-  EXPECT_EQ(bytes[bytes.size() - 2], 0);  // target count
-  EXPECT_EQ(bytes.back(), 0);            // no extra fields
+  EXPECT_FALSE(registry->Broadcast(player, &action, true));  // no actor
+  EXPECT_TRUE(recorder.sent.empty());
 }

@@ -1,0 +1,115 @@
+#include <algorithm>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+void RunStatusEffectScript(const QdActor::SStatusEffect& kEffect, const char* pcSuffix, QdActor* pkActor,
+                           double dValue) {
+  const auto& script = ActorServices::Get().statusEffectScript;
+  if (!kEffect.kScript.empty() && script) script(kEffect.kScript + pcSuffix, pkActor, kEffect.iEffectNo, dValue);
+}
+
+const CEffectDef* StatusEffectDef(int32_t iEffectNo) {
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(iEffectNo);
+}
+
+}  // namespace
+
+void QdActor::AddStatusEffect(const SStatusEffect& kEffect) {
+  m_kStatusEffects.push_back(kEffect);
+  if (GetUnitType() == UT_PET) m_kKeptEffectSlots.insert(KeptEffectSlot(kEffect.iKey));
+  if (kEffect.kScript.empty()) return;
+  RunStatusEffectScript(kEffect, "_Begin", this, kEffect.iValue);
+  const CEffectDef* pkDef = StatusEffectDef(kEffect.iEffectNo);
+  if (pkDef != nullptr && pkDef->GetInterval() != 0) {
+    m_kStatusEffectTicks.push_back({kEffect.iKey, static_cast<float>(pkDef->GetInterval()) * 0.001f, 0.0f});
+  }
+}
+
+void QdActor::RemoveStatusEffect(int32_t iKey) {
+  m_kKeptEffectSlots.erase(KeptEffectSlot(iKey));
+  const auto kTick = std::find_if(m_kStatusEffectTicks.begin(), m_kStatusEffectTicks.end(),
+                                  [iKey](const SStatusEffectTick& kEntry) { return kEntry.iKey == iKey; });
+  if (kTick != m_kStatusEffectTicks.end()) m_kStatusEffectTicks.erase(kTick);
+  const auto kFound = std::find_if(m_kStatusEffects.begin(), m_kStatusEffects.end(),
+                                   [iKey](const SStatusEffect& kEntry) { return kEntry.iKey == iKey; });
+  if (kFound == m_kStatusEffects.end()) return;
+  const SStatusEffect kEffect = *kFound;
+  m_kStatusEffects.erase(kFound);
+  RunStatusEffectScript(kEffect, "_End", this, kEffect.iValue);
+}
+
+void QdActor::UpdateStatusEffectTick(float fTime, float) {
+  for (SStatusEffectTick& kTick : m_kStatusEffectTicks) {
+    if (kTick.fInterval == 0.0f || kTick.fInterval > fTime - kTick.fLastTick) continue;
+    kTick.fLastTick = fTime;
+    if (const SStatusEffect* pkEffect = FindStatusEffect(kTick.iKey)) {
+      RunStatusEffectScript(*pkEffect, "_OnTick", this, fTime);
+    }
+  }
+}
+
+const QdActor::SStatusEffect* QdActor::FindStatusEffect(int32_t iKey) const {
+  for (const SStatusEffect& kEffect : m_kStatusEffects) {
+    if (kEffect.iKey == iKey) return &kEffect;
+  }
+  return nullptr;
+}
+
+const QdActor::SStatusEffect* QdActor::FindStartEffect(const std::string& kActionID) const {
+  if (GetPilot() == nullptr) return nullptr;
+  for (const SStatusEffect& kEffect : m_kStatusEffects) {
+    if (kEffect.kStartActionID == kActionID) return &kEffect;
+  }
+  return nullptr;
+}
+
+bool QdActor::CheckStatusEffectExist(const std::string& kXmlID) const {
+  if (GetPilot() == nullptr) return false;
+  return std::any_of(m_kStatusEffects.begin(), m_kStatusEffects.end(),
+                     [&kXmlID](const SStatusEffect& kEffect) { return kEffect.kXmlID == kXmlID; });
+}
+
+bool QdActor::CheckStatusEffectTypeExist(uint8_t byType) const {
+  return std::any_of(m_kStatusEffects.begin(), m_kStatusEffects.end(), [byType](const SStatusEffect& kEffect) {
+    const CEffectDef* pkDef = StatusEffectDef(kEffect.iEffectNo);
+    return pkDef != nullptr && pkDef->m_sType == byType;
+  });
+}
+
+int32_t QdActor::GetStartEffectSave(const std::string& kActionID) const {
+  const SStatusEffect* pkEffect = FindStartEffect(kActionID);
+  return pkEffect != nullptr ? pkEffect->iSetEffectID : 0;
+}
+
+std::string QdActor::GetStartParamID(const std::string& kActionID) const {
+  const SStatusEffect* pkEffect = FindStartEffect(kActionID);
+  return pkEffect != nullptr ? pkEffect->kParamValue : std::string();
+}
+
+std::string QdActor::GetStatusEffectParam(int32_t iEffectNo, const std::string& kKey) const {
+  for (const SStatusEffect& kEffect : m_kStatusEffects) {
+    if (kEffect.iEffectNo != iEffectNo) continue;
+    const auto kFound = kEffect.kParams.find(kKey);
+    return kFound != kEffect.kParams.end() ? kFound->second : std::string();
+  }
+  return std::string();
+}
+
+void QdActor::SetStatusEffectParam(int32_t iEffectNo, const std::string& kKey, const std::string& kValue) {
+  for (SStatusEffect& kEffect : m_kStatusEffects) {
+    if (kEffect.iEffectNo != iEffectNo) continue;
+    kEffect.kParams[kKey] = kValue;
+    return;
+  }
+}
+
+void QdActor::SetStun(bool bStun) {
+  if (!m_bStun && bStun) ReserveTransitAction("a_stun", 0);
+  m_bStun = bStun;
+}

@@ -1,0 +1,53 @@
+#include "base/text/TextConvert.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
+#include "rules/units/CUnit.h"
+
+bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
+  // Clamped at 0: a show without a hide before must not swallow the next
+  // hide.
+  int32_t& iCount = m_kHiddenParts[uiLimit];
+  iCount = bHide ? iCount + 1 : (iCount > 0 ? iCount - 1 : 0);
+  const auto kPart = m_kPartsMap.find(static_cast<int32_t>(uiLimit));
+  if (kPart != m_kPartsMap.end() && kPart->second != nullptr &&
+      static_cast<uint32_t>(kPart->second->GetEquipLimit()) == uiLimit) {
+    kPart->second->SetPartHidden(iCount >= 1);
+  }
+  return true;
+}
+
+int32_t QdActor::GetPartsHideCnt(uint32_t uiLimit) const {
+  const auto kFound = m_kHiddenParts.find(uiLimit);
+  return kFound != m_kHiddenParts.end() ? kFound->second : 0;
+}
+
+void QdActor::HideNode(const std::string& kName, bool bHide) {
+  NiLogger("[QdActor::HideNode] Actor:%s NodeName:%s bHide:%d\n", MB(GetPilotGuid().str()).c_str(), kName.c_str(),
+           bHide ? 1 : 0);
+  if (GetActorManager() == nullptr) return;
+  NiAVObject* pkRoot = GetMainNIFRoot();
+  NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(kName.c_str()) : nullptr;
+  if (pkNode != nullptr) pkNode->SetAppCulled(bHide);
+}
+
+void QdActor::BlinkThis(bool bBlink, int32_t iFrequency) {
+  if (iFrequency < 1) client::AssertLine("QdActor::BlinkThis", __LINE__, "iBlinkFreq > 0");
+  m_bBlinkHidden = false;
+  m_fBlinkAccumTime = 0.0f;
+  m_bBlink = bBlink;
+  if (iFrequency < 1) {
+    if (bBlink) client::AssertLine("QdActor::BlinkThis", __LINE__, "m_bBlink == false");
+    m_fBlinkInterval = 0.0f;
+  } else {
+    m_fBlinkInterval = 1.0f / static_cast<float>(iFrequency);
+  }
+}
+
+bool QdActor::AttachToSound(int32_t iKind, const char* pcSoundID, float fVolume, float fMinDistance,
+                            float fMaxDistance) {
+  const CUnit* pkUnit = GetUnit();
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_NPC) && m_bHide) return true;
+  return QdIWorldObject::AttachToSound(iKind, pcSoundID, fVolume, fMinDistance, fMaxDistance);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The actor of a map object unit. A breakable object belongs to a stack of
+// objects named by a group GUID; a ridable one travels along way points,
+// back and forth or, once world events drive it, from one point to another,
+// and carries the actors standing on it.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "base/text/GUID.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/WayPointPath.h"
+
+class TiXmlNode;
+
+class QdObject : public QdActor {
+  NiDeclareTypeRecord
+
+      public : static constexpr uint32_t FLAG_BREAKABLE = 0x1;
+  static constexpr uint32_t FLAG_RIDABLE = 0x2;
+  static constexpr uint16_t kAbilSpeed = 7081;
+
+  QdIWorldObject* CreateCopy() override;
+  bool Update(float fTime, float fFrameTime) override;
+  bool BeforeUse() override;
+  bool BeforeCleanUp() override;
+  QdIWorldObject* SetWorldEventStateID(int32_t iState, int64_t i64Time, bool bImmediate) override;
+  // A map object is placed, never walked by its controller.
+  void UpdatePhysX(float, float) override {}
+
+  // The WayPoint elements from the node on, siblings included; faults are
+  // reported and skipped.
+  void ParseFromWorldXML(const TiXmlNode* pkNode);
+  // Where a ridable object stands at the time (seconds on the world-event
+  // clock); its current position when it does not move.
+  NiPoint3 GetRidingObjectPosition(float fTime);
+  // False for an object that is not ridable, no actor or a rider already.
+  bool AddRider(QdActor* pkActor);
+  void RemoveRider(QdActor* pkActor);
+  const std::set<Kt::GUID>& GetRiders() const { return m_kRiders; }
+  // (-1, -1, -1) without an attached node.
+  NiPoint3 GetAttachedObjectPos() const;
+  // The scene node of the name, hidden and tied to the object.
+  void SetAttachedObject(const char* pcName);
+  bool HasFlag(uint32_t uiMask) const { return (m_uiFlags & uiMask) != 0; }
+  void SetFlags(uint32_t uiFlags) { m_uiFlags = uiFlags; }
+  void SetSpeed(int32_t iSpeed) { m_iSpeed = iSpeed; }
+  const std::vector<SWayPoint>& GetWayPoints() const { return m_kWayPoints; }
+  float GetCyclePeriod() const { return m_fCyclePeriod; }
+  const Kt::GUID& GetParentGroupGUID() const { return m_kParentGroup; }
+  int32_t GetVerticalLocation() const { return m_iVerticalLocation; }
+  float GetHeight() const { return m_fHeight; }
+
+ private:
+  // Carries the riders by how far the object moved; riders gone are dropped.
+  void CarryRiders(const NiPoint3& kMoved);
+
+  Kt::GUID m_kParentGroup;
+  int32_t m_iVerticalLocation = 0;
+  float m_fHeight = 0.0f;
+  std::vector<SWayPoint> m_kWayPoints;
+  float m_fCyclePeriod = 0.0f;
+  NiAVObject* m_pkAttachedNode = nullptr;
+  std::set<Kt::GUID> m_kRiders;
+  NiPoint3 m_kPrevWorldPos;
+  uint32_t m_uiFlags = 0;
+  int32_t m_iSpeed = 0;
+  bool m_bEventMode = false;
+  int32_t m_iFromIndex = -1;
+};

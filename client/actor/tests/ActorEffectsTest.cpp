@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/world/actions/QdActionEffectStack.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/units/QdGroundItemBox.h"
+#include "rules/units/tests/EffectDefRows.h"
+
+namespace {
+
+constexpr int32_t kStatus = 500;
+constexpr int32_t kTicking = 600;
+
+// Death and revival are action effects (type 2); 500 a status effect.
+class ActorEffectsTest : public ActorTest {
+ protected:
+  ActorEffectsTest() {
+    // The skill filter reads the effects as skills.
+    for (int32_t effectNo : {QdActor::kEffectDie, QdActor::kEffectDie2, 10100, kStatus}) {
+      ActionSkillTable::SSkill skill;
+      skill.iSkillNo = effectNo;
+      skills.Add(skill);
+    }
+    skills.Build();
+    UnitEffectDefRows effects;
+    for (int32_t effectNo : {QdActor::kEffectDie, QdActor::kEffectDie2, 10100}) effects.Add(effectNo, 2, {});
+    effects.Add(kStatus, 1, {});
+    effects.Add(kTicking, 1, {});
+    effects.rows[tagTBL_KEY<int>(kTicking)].f4[1] = 2000;  // every 2 s
+    EXPECT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(effects.rows, effects.abilRows));
+    ActorServices& services = ActorServices::Get();
+    services.addStatusEffect = [this](QdActor*, int32_t effectNo, int32_t value) {
+      calls.push_back("add " + std::to_string(effectNo) + " " + std::to_string(value));
+      return true;
+    };
+    services.addStatusEffectByName = [this](QdActor*, const std::string& name) {
+      calls.push_back("add " + name);
+      return 77;
+    };
+    services.removeStatusEffect = [this](QdActor*, int32_t instance) {
+      calls.push_back("remove " + std::to_string(instance));
+    };
+    services.removeAllStatusEffects = [this](QdActor*) { calls.push_back("remove all"); };
+    services.statusEffectScript = [this](const std::string& function, QdActor*, int32_t effectNo, double value) {
+      calls.push_back(function + " " + std::to_string(effectNo) + " " + std::to_string(static_cast<int>(value)));
+    };
+    services.launchDropBox = [this](const Kt::GUID&, const NiPoint3&, float) {
+      calls.push_back("launch");
+      return true;
+    };
+  }
+
+  bool Add(QdActor& actor, int32_t effectNo) {
+    return actor.AddEffect(effectNo, 3, 0.0f, Kt::GUID::NullData(), 1, 0, false, nullptr);
+  }
+
+  std::vector<std::string> calls;
+};
+
+// A ground box of the dropper, as a world object with its pilot.
+struct DroppedBox {
+  DroppedBox() : pilot(&unit), object(new QdActor) {
+    unit.SetID(Kt::GUID::Create());
+    pilot.SetWorldObject(object);
+    object->SetPilot(&pilot);
+  }
+  ~DroppedBox() { object->SetPilot(nullptr); }
+  QdGroundItemBox unit;
+  ActorTestPilot pilot;
+  NiPointer<QdActor> object;
+};
+
+}  // namespace
+
+TEST_F(ActorEffectsTest, StatusEffectsGoToTheirManagerAndUnknownOnesAreRefused) {
+  ActorCharacter character(UT_MONSTER);
+  EXPECT_TRUE(Add(*character.actor, kStatus));
+  EXPECT_FALSE(Add(*character.actor, 999));
+  EXPECT_EQ(calls, std::vector<std::string>{"add 500 3"});
+  NiPointer<QdActor> bare = new QdActor;  // no pilot: ignored
+  EXPECT_FALSE(Add(*bare, kStatus));
+}
+
+TEST_F(ActorEffectsTest, DeathTakesItsVariantHidesTheNameAndLetsBoxesFallButForGradeThree) {
+  for (int32_t grade : {0, 3}) {
+    ActorCharacter character(UT_MONSTER);
+    character.unit.Set(516, 1);
+    character.unit.Set(4007, grade);
+    DroppedBox box;
+    ASSERT_TRUE(character.actor->AddDropItem(box.object));
+    EXPECT_FALSE(character.actor->AddDropItem(box.object));  // held already
+    EXPECT_TRUE(box.object->GetAppCulled());
+    calls.clear();
+    EXPECT_TRUE(Add(*character.actor, QdActor::kEffectDie));
+    EXPECT_NE(character.actor->GetActionEffectStack()->FindEffectById(QdActor::kEffectDie2), nullptr);
+    EXPECT_EQ(character.actor->GetActionEffectStack()->FindEffectById(QdActor::kEffectDie), nullptr);
+    EXPECT_TRUE(character.actor->IsNoName());
+    EXPECT_TRUE(character.actor->GetReserveFlag());
+    const std::vector<std::string> expected =
+        grade == 3 ? std::vector<std::string>{"remove all"} : std::vector<std::string>{"remove all", "launch"};
+    EXPECT_EQ(calls, expected) << grade;
+    EXPECT_EQ(character.actor->GetDropItemCount(), grade == 3 ? 1u : 0u);
+    // Revival shows the name again.
+    EXPECT_TRUE(Add(*character.actor, 10100));
+    EXPECT_FALSE(character.actor->IsNoName());
+  }
+}
+
+TEST_F(ActorEffectsTest, GodTimeShowsOneEffectAndEndsAfterItsDuration) {
+  ActorCharacter character;
+  world.accumTime = 10.0f;
+  character.actor->StartGodTime(5.0f);
+  world.accumTime = 12.0f;
+  character.actor->StartGodTime(5.0f);  // restarts the time only
+  EXPECT_EQ(calls, std::vector<std::string>{"add se_semi_transparent"});
+  EXPECT_TRUE(character.actor->IsGodTime());
+  world.accumTime = 16.9f;
+  character.actor->Update(16.9f, 0.1f);
+  EXPECT_TRUE(character.actor->IsGodTime());
+  world.accumTime = 17.0f;
+  character.actor->Update(17.0f, 0.1f);
+  EXPECT_FALSE(character.actor->IsGodTime());
+  EXPECT_EQ(calls.back(), "remove 77");
+  EXPECT_EQ(character.actor->GetGodTimeEffect(), -1);
+}
+
+TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
+  ActorCharacter character(UT_PET);
+  QdActor& actor = *character.actor;
+  QdActor::SStatusEffect ticking;
+  ticking.iKey = 3000;  // its particle slot key passes 32 bits
+  ticking.iEffectNo = kTicking;
+  ticking.iValue = 9;
+  ticking.kScript = "Se";
+  actor.AddStatusEffect(ticking);
+  EXPECT_EQ(actor.GetKeptEffectSlots(), std::set<int64_t>{3000000000LL});
+  for (float time : {1.9f, 2.0f, 3.9f, 4.0f}) actor.UpdateStatusEffectTick(time, 0.1f);
+  actor.RemoveStatusEffect(3000);
+  actor.UpdateStatusEffectTick(10.0f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Se_Begin 600 9", "Se_OnTick 600 2", "Se_OnTick 600 4", "Se_End 600 9"}));
+  EXPECT_TRUE(actor.GetKeptEffectSlots().empty());
+
+  // Arriving late, the first tick comes at the next frame.
+  calls.clear();
+  ticking.iKey = 3001;
+  actor.AddStatusEffect(ticking);
+  actor.UpdateStatusEffectTick(100.0f, 0.1f);
+  actor.UpdateStatusEffectTick(101.0f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Se_Begin 600 9", "Se_OnTick 600 100"}));
+
+  // Without a script: nothing runs. Parameters address the first instance
+  // of the number.
+  calls.clear();
+  QdActor::SStatusEffect silent;
+  silent.iKey = 1;
+  silent.iEffectNo = kStatus;
+  silent.kXmlID = "se_quiet";
+  silent.kStartActionID = "a_quiet";
+  silent.iSetEffectID = 44;
+  silent.kParamValue = "p";
+  actor.AddStatusEffect(silent);
+  silent.iKey = 2;
+  actor.AddStatusEffect(silent);
+  actor.SetStatusEffectParam(kStatus, "k", "v");
+  actor.RemoveStatusEffect(1);
+  EXPECT_EQ(actor.GetStatusEffectParam(kStatus, "k"), "");
+  EXPECT_TRUE(actor.CheckStatusEffectExist("se_quiet"));
+  EXPECT_TRUE(actor.CheckStatusEffectTypeExist(1));
+  EXPECT_EQ(actor.GetStartEffectSave("a_quiet"), 44);
+  EXPECT_EQ(actor.GetStartParamID("a_quiet"), "p");
+  EXPECT_EQ(actor.GetStartParamID("a_other"), "");
+  EXPECT_TRUE(calls.empty());
+}

@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/files/XmlText.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/app/QdInput.h"
+#include "client/app/QdOption.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/tests/ActionScripts.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+
+namespace {
+
+constexpr const char* kPilotScripts = R"(
+function Act_Ok_OnCheckCanEnter(actor, action) return true end
+function Act_Ok_OnEnter(actor, action) return true end
+function Act_Ok_OnLeave(actor, action, cancel) return true end
+function Act_Ok_OnTargetListModified(actor, action, flag) end
+function Act_Ok_OnCleanUp(actor, action) return true end
+)";
+
+// The arrows and the attack key, with the key codes the options give them.
+constexpr int32_t kRight = 1124;
+constexpr int32_t kUnboundLowKey = 1100;
+constexpr int32_t kHighKey = 3001;
+constexpr int32_t kCharge = 1044;
+
+QdInput KeyInput(const Kt::GUID& pilot, uint32_t ukey, bool pressed) {
+  QdInput input;
+  input.SetPilotGuid(pilot);
+  input.SetUKey(ukey);
+  input.SetPressed(pressed);
+  return input;
+}
+
+// A unit and actor of its own, its pilot owned by the registry once
+// registered.
+struct RegisteredCharacter {
+  explicit RegisteredCharacter(EUnitType type, QdActor* kind = nullptr)
+      : unit(type), pilot(new ActorTestPilot(&unit)), actor(kind != nullptr ? kind : new QdActor) {
+    pilot->SetWorldObject(actor);
+    actor->SetPilot(pilot);
+  }
+  const Kt::GUID& Guid() const { return unit.GetID(); }
+
+  ActorTestUnit unit;
+  ActorTestPilot* pilot;
+  NiPointer<QdActor> actor;
+};
+
+// An actor without a character controller that keeps where it was put.
+class PlacedActor : public QdActor {
+ public:
+  bool SetPosition(const NiPoint3& position) override {
+    placed.push_back(position);
+    return true;
+  }
+  std::vector<NiPoint3> placed;
+};
+
+void PlaceAt(QdActor& actor, const NiPoint3& position) {
+  actor.NiAVObject::SetTranslate(position);
+  actor.NiAVObject::Update(0.0f, true);
+}
+
+void PushF(std::vector<uint8_t>& bytes, float value) {
+  uint8_t raw[4];
+  std::memcpy(raw, &value, 4);
+  bytes.insert(bytes.end(), raw, raw + 4);
+}
+
+void PushU32(std::vector<uint8_t>& bytes, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void PushGuid(std::vector<uint8_t>& bytes, const Kt::GUID& guid) {
+  uint8_t raw[16];
+  std::memcpy(raw, &guid, 16);
+  bytes.insert(bytes.end(), raw, raw + 16);
+}
+
+// A 13112 body as the map server writes it: header fields 1 to 10, extra
+// value, unit position, the results (none, or one target left at the HP)
+// and no action packet.
+std::vector<uint8_t> ActionNotifyBytes(const Kt::GUID& unit, uint32_t actionNo, uint8_t param, const float (&start)[3],
+                                       const Kt::GUID* target = nullptr, int32_t remainHP = 0) {
+  std::vector<uint8_t> bytes = {0x38, 0x33};  // 13112
+  PushGuid(bytes, unit);
+  bytes.push_back(1);     // enable
+  bytes.push_back(0x21);  // facing 2, moving 1
+  for (float component : start) PushF(bytes, component);
+  PushU32(bytes, 0);         // term
+  PushU32(bytes, actionNo);  // action number
+  PushU32(bytes, 7);         // instance id
+  bytes.push_back(param);
+  PushU32(bytes, 1000);  // time stamp
+  PushU32(bytes, 3);     // unit state
+  PushU32(bytes, 99);    // extra value
+  for (int i = 0; i < 3; ++i) PushF(bytes, 0.0f);  // no unit position
+  bytes.push_back(target != nullptr ? 1 : 0);
+  if (target != nullptr) {
+    PushGuid(bytes, *target);
+    bytes.push_back(0x80);  // has remaining HP
+    bytes.push_back(0x00);
+    PushU32(bytes, 0);  // no 32-bit abilities
+    PushU32(bytes, 0);  // no 64-bit abilities
+    PushU32(bytes, 50);  // value
+    PushU32(bytes, static_cast<uint32_t>(remainHP));
+    PushU32(bytes, 0);  // no effects
+    bytes.push_back(0);
+    PushU32(bytes, 0);
+    bytes.push_back(0);
+  }
+  bytes.push_back(0);  // no action packet
+  return bytes;
+}
+
+class PilotInput : public ActorTest {
+ protected:
+  PilotInput() {
+    services.files["ClassNo.xml"] = "<CLASS/>";
+    pilots = std::make_unique<QdPilotMan>();
+    worldobject::Seams().isMyPlayer = [this](const Kt::GUID& guid) { return pilots->IsMyPlayer(guid); };
+    QdOption::Instance().BindKey(kRight, 205);
+    QdOption::Instance().BindKey(1123, 203);
+    AddSkill("a_run", 100);
+    AddSkill("a_hit", 200);
+    AddSkill("a_hit2", 201);
+    AddSkill("a_ride", 300);
+    skills.Build();
+  }
+  ~PilotInput() override {
+    for (auto& character : characters) character->actor->SetPilot(nullptr);
+    pilots.reset();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  }
+
+  void AddSkill(const std::string& name, int32_t skillNo) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = skillNo;
+    skill.kActionName = std::wstring(name.begin(), name.end());
+    skills.Add(skill);
+    AddActionXml(name, "<ACTION ID=\"" + name + "\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+  }
+
+  RegisteredCharacter& Add(EUnitType type, QdActor* kind = nullptr) {
+    characters.push_back(std::make_unique<RegisteredCharacter>(type, kind));
+    RegisteredCharacter& character = *characters.back();
+    g_iUseAddUnitThread = 1;
+    EXPECT_TRUE(pilots->InsertPilot(character.Guid(), character.pilot));
+    g_iUseAddUnitThread = 0;
+    return character;
+  }
+
+  // The local player, with the slots of the definition and an idle action.
+  RegisteredCharacter& AddPlayer(const std::string& definition) {
+    RegisteredCharacter& player = Add(UT_PLAYER);
+    player.unit.Set(2, 1);  // a class the skills allow
+    LoadDefinition(*player.pilot, definition);
+    EXPECT_TRUE(pilots->SetPlayerPilot(player.Guid()));
+    QdAction* idle = QdActionPool::Instance().CreateAction("a_ride");
+    idle->SetEnable(true);
+    EXPECT_TRUE(player.actor->DoAction(idle, true));
+    return player;
+  }
+
+  static void LoadDefinition(QdPilot& pilot, const std::string& xml) {
+    TiXmlDocument document;
+    ASSERT_TRUE(Kt::ParseXmlText(xml, document));
+    pilot.ParseXml(document.FirstChild());
+  }
+
+  bool Deliver(const std::vector<uint8_t>& bytes) {
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    uint16_t type = 0;
+    packet.Pop(type);
+    QdInput input;
+    input.SetUKey(100000u + type);
+    input.SetPacket(&packet);
+    return pilots->ProcessInput(&input);
+  }
+
+  ActionScripts scripts{kPilotScripts};
+  std::unique_ptr<QdPilotMan> pilots;
+  std::vector<std::unique_ptr<RegisteredCharacter>> characters;
+};
+
+constexpr const char* kSlots = R"(<PILOT NAME="p">
+  <INPUT>
+    <SLOT ACTION-ID="a_run" INPUT="1124" USERDATA="DIR_RIGHT"/>
+    <SLOT ACTION-ID="a_hit" INPUT="1100"/>
+    <SLOT ACTION-ID="a_hit" INPUT="3001" WEAPON_TYPE="4"/>
+    <SLOT ACTION-ID="a_hit2" INPUT="3001" WEAPON_TYPE="8"/>
+    <SLOT ACTION-ID="a_ride" INPUT="1124" MOUNTEDPET="TRUE"/>
+  </INPUT>
+</PILOT>)";
+
+}  // namespace
+
+TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  QdPilot& pilot = *player.pilot;
+  // A low key needs a binding of the options; a high one does not.
+  EXPECT_EQ(pilot.FindInputSlot(kUnboundLowKey), nullptr);
+  ASSERT_NE(pilot.FindInputSlot(kRight), nullptr);
+  EXPECT_EQ(pilot.FindInputSlot(kRight)->kActionID, "a_run");
+  // No weapon equipped (type 0): the first slot of the key, whatever its
+  // weapon.
+  ASSERT_NE(pilot.FindInputSlot(kHighKey), nullptr);
+  EXPECT_EQ(pilot.FindInputSlot(kHighKey)->kActionID, "a_hit");
+  pilot.SetRiding(true);
+  EXPECT_EQ(pilot.FindInputSlot(kRight)->kActionID, "a_ride");
+  EXPECT_STREQ(pilot.GetActionNameByKey(kRight), "a_ride");
+  pilot.SetRiding(false);
+
+  // The key's action, enabled while pressed, with the slot's direction.
+  QdAction* action = pilot.CreateAction(KeyInput(player.Guid(), kRight, true));
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->GetEnable());
+  EXPECT_EQ(action->GetDirection(), 2);
+  EXPECT_EQ(action->GetActionParam(), 2);
+  EXPECT_EQ(action->GetInputSlotInfo(), pilot.FindInputSlot(kRight));
+  QdActionPool::Instance().ReleaseAction(action);
+  // A release of an action that does not loop makes none.
+  EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kRight, false)), nullptr);
+  EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kUnboundLowKey, true)), nullptr);
+}
+
+TEST_F(PilotInput, ChargeKeysTurnTheirPressTimeIntoADuration) {
+  QdPilot pilot;
+  EXPECT_TRUE(pilot.HasReleasedChargeKey());  // nothing held
+  EXPECT_FALSE(pilot.HasChargeKey());
+  pilot.UpdateInputKeyState(kRight, 0.5f, true);
+  pilot.UpdateInputKeyState(kCharge, 1.0f, true);
+  pilot.UpdateInputKeyState(kCharge, 1.5f, true);  // pressed again
+  ASSERT_EQ(pilot.GetInputKeys().size(), 2u);
+  EXPECT_EQ(pilot.GetInputKeys()[1].iState, QdPilot::STATE_PRESSED);
+  EXPECT_FLOAT_EQ(pilot.GetInputKeys()[1].fTime, 0.5f);
+  EXPECT_EQ(pilot.GetChargeKey(), kCharge);
+  EXPECT_FALSE(pilot.HasReleasedChargeKey());
+  pilot.UpdateInputKeyState(kCharge, 2.5f, false);
+  EXPECT_EQ(pilot.GetInputKeys()[1].iState, QdPilot::STATE_RELEASED);
+  EXPECT_FLOAT_EQ(pilot.GetInputKeys()[1].fTime, 2.0f);
+  EXPECT_TRUE(pilot.HasReleasedChargeKey());
+  // Other keys are only appended, and a release of one adds nothing.
+  pilot.UpdateInputKeyState(kRight, 3.0f, false);
+  EXPECT_EQ(pilot.GetInputKeys().size(), 2u);
+}
+
+TEST_F(PilotInput, CombosFollowTheHeldKeysAndTheSkillsTheUnitMayUse) {
+  DefTables tables;
+  for (int32_t skillNo : {200, 201, 202}) {
+    tagTblDefSkill row;
+    row.m0 = skillNo;
+    row.m94 = skillNo == 202 ? 99 : 1;  // 202 asks a level the unit lacks
+    tabletest::At<25>(tables)[tagTBL_KEY<int>(skillNo)] = row;
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  ActorCharacter character;
+  character.unit.Set(1, 10);
+  LoadDefinition(character.pilot, R"(<COMBO_LIST>
+    <ACTION SKILL_NO="200" TRANSIT_ACTION="202"><KEY U_KEY="1044" U_KEY_STATE="1"/></ACTION>
+    <ACTION SKILL_NO="200" TRANSIT_ACTION="201" SC_TRANSIT_ACTION="7" FUSION_TRANSIT_ACTION="300">
+      <KEY U_KEY="1044" U_KEY_STATE="1"/><KEY U_KEY="1124" U_KEY_STATE="1"/></ACTION>
+    <ACTION SKILL_NO="201" TRANSIT_ACTION="200"><KEY U_KEY="1045" U_KEY_STATE="2" U_KEY_TIME="1500"/></ACTION>
+  </COMBO_LIST>)");
+  QdPilot& pilot = character.pilot;
+  int32_t sc = 0;
+  EXPECT_EQ(pilot.GetNextComboAction(200, true, sc), 0);  // nothing held
+  pilot.UpdateInputKeyState(kCharge, 1.0f, true);
+  EXPECT_EQ(pilot.GetNextComboAction(200, true, sc), 201);  // 202 is out of reach
+  EXPECT_EQ(sc, 7);
+  character.unit.Set(3811, 1);  // fused: the fusion transit
+  EXPECT_EQ(pilot.GetNextComboAction(200, true, sc), 300);
+
+  // A charge condition of 1.5 s: met by a hold of 2 s, not of 1 s.
+  pilot.ClearInputKeys();
+  pilot.UpdateInputKeyState(1045, 0.0f, true);
+  pilot.UpdateInputKeyState(1045, 1.0f, false);
+  EXPECT_EQ(pilot.GetNextComboAction(201, true, sc), 0);
+  pilot.UpdateInputKeyState(1045, 1.0f, true);
+  pilot.UpdateInputKeyState(1045, 3.0f, false);
+  EXPECT_EQ(pilot.GetNextComboAction(201, true, sc), 200);
+  EXPECT_TRUE(pilot.HasChargeCondition(201));
+  EXPECT_FALSE(pilot.HasChargeCondition(200));
+  std::list<int32_t> next;
+  EXPECT_TRUE(pilot.GetComboNextSkills(200, next));
+  EXPECT_EQ(next, (std::list<int32_t>{202, 201}));
+  EXPECT_FALSE(pilot.GetChargeComboNextSkills(200, next));
+  EXPECT_TRUE(pilot.IsHaveComboAction(202));  // as a transit
+  EXPECT_FALSE(pilot.IsHaveComboAction(999));
+}
+
+TEST_F(PilotInput, APressedArrowSendsTheActionRequestOfThatFrame) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
+  services.sent.clear();
+  QdInput input = KeyInput(player.Guid(), kRight, true);
+  EXPECT_TRUE(pilots->ProcessInput(&input));
+  ASSERT_NE(player.actor->GetAction(), nullptr);
+  EXPECT_EQ(player.actor->GetAction()->GetActionNo(), 100);
+  EXPECT_EQ(pilots->GetDirectionSlot(QdPilotMan::DIR_RIGHT), 1);
+  // Entering it sent the request of the run.
+  ASSERT_FALSE(services.sent.empty());
+  EXPECT_EQ(services.sent.back()[0], 0x36);
+  EXPECT_EQ(services.sent.back()[1], 0x33);
+  EXPECT_EQ(services.sent.back()[2 + 16], 1);  // enabled
+  EXPECT_EQ(services.sent.back()[2 + 16 + 1 + 1 + 3 + 12 + 2 + 4], 100);  // the run's number
+
+  // A key with no slot changes nothing and is left to others.
+  services.sent.clear();
+  QdInput unbound = KeyInput(player.Guid(), kUnboundLowKey, true);
+  EXPECT_FALSE(pilots->ProcessInput(&unbound));
+  EXPECT_TRUE(services.sent.empty());
+}
+
+TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
+  Kt::ManualClock clock;
+  clock.SetTick(10000);
+  // Entering its idle action sends the player's first request.
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  PlaceAt(*player.actor, NiPoint3(10.0f, 20.0f, 130.0f));
+  ActorServices::Get().serverTime = [] { return 0x01020304u; };
+  QdAction* action = QdActionPool::Instance().CreateAction("a_hit");
+  ASSERT_NE(action, nullptr);
+  action->SetEnable(true);
+  action->SetActionParam(2);
+  action->SetActionInstanceID(0x0506);
+  action->SetNoBroadCastTargetList(true);
+  action->AddTarget(player.Guid(), 0, nullptr);
+
+  services.sent.clear();
+  clock.SetTick(10250);
+  services.sendResult = false;
+  EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
+  clock.SetTick(10400);
+  services.sendResult = true;
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  ASSERT_EQ(services.sent.size(), 2u);
+  const std::vector<uint8_t>& bytes = services.sent[1];
+
+  std::vector<uint8_t> expected = {0x36, 0x33};  // 13110
+  PushGuid(expected, player.Guid());
+  expected.push_back(1);  // enable
+  const NiPoint3 moving = player.actor->GetDirectionVector(player.actor->GetDirFromMovingVector(NiPoint3::ZERO));
+  const uint8_t movingCode = player.actor->GetDirFromMovingVector(NiPoint3::ZERO);
+  expected.push_back(static_cast<uint8_t>((player.actor->GetLookingDirection() << 4) | movingCode));
+  for (float component : {moving.x, moving.y, moving.z}) {
+    expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(component * 120.0f)));
+  }
+  PushF(expected, 10.0f);
+  PushF(expected, 20.0f);
+  PushF(expected, 105.0f);  // at the feet
+  const NiPoint3 normal = player.actor->GetPathNormal();
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.x * 120.0f)));
+  expected.push_back(static_cast<uint8_t>(static_cast<int8_t>(normal.y * 120.0f)));
+  PushU32(expected, 400);  // since the idle's request: the refused one moved nothing
+  PushU32(expected, 200);  // action number
+  PushU32(expected, 0x0506);
+  expected.push_back(2);
+  PushU32(expected, 0x01020304);  // server time
+  PushU32(expected, 0);           // unit state
+  ASSERT_GE(bytes.size(), expected.size() + 4 + 4 + 2);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(expected.size())), expected);
+  // Sync time and find value, then no targets (the action keeps them) and
+  // no extra data.
+  EXPECT_EQ(bytes.size(), expected.size() + 4 + 4 + 1 + 1);
+  EXPECT_EQ(bytes[bytes.size() - 2], 0);
+  EXPECT_EQ(bytes.back(), 0);
+
+  // A disabled action leaves the term where it is; fresh sends 0.
+  auto termOf = [](const std::vector<uint8_t>& packet) {
+    return static_cast<uint32_t>(packet[37] | packet[38] << 8 | packet[39] << 16 | packet[40] << 24);
+  };
+  clock.SetTick(10500);
+  action->SetEnable(false);
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  EXPECT_EQ(termOf(services.sent.back()), 100u);
+  clock.SetTick(10600);
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, true));
+  EXPECT_EQ(termOf(services.sent.back()), 0u);
+  ASSERT_TRUE(pilots->Broadcast(player.pilot, action, false));
+  EXPECT_EQ(termOf(services.sent.back()), 200u);
+  pilots->ClearPlayer();
+  EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));  // no longer the player's
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(PilotInput, RefusedBroadcastsSendNothing) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  RegisteredCharacter& other = Add(UT_PLAYER);
+  QdAction* action = QdActionPool::Instance().CreateAction("a_hit");
+  ASSERT_NE(action, nullptr);
+  action->SetEnable(true);
+  services.sent.clear();
+  EXPECT_FALSE(pilots->Broadcast(nullptr, action, false));
+  EXPECT_FALSE(pilots->Broadcast(player.pilot, nullptr, false));
+  EXPECT_FALSE(pilots->Broadcast(other.pilot, action, false));  // not under the player's control
+  action->SetActionNo(0);
+  EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
+  EXPECT_TRUE(services.sent.empty());
+  QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(PilotInput, ANotificationStartsTheRemoteActionAndMarksDeadTargets) {
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER);
+  RegisteredCharacter& victim = Add(UT_MONSTER);
+  const float start[3] = {1.0f, 2.0f, 3.0f};
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 200, 2, start, &victim.unit.GetID(), 0)));
+  QdAction* action = monster.actor->GetAction();
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->GetActionNo(), 200);
+  EXPECT_EQ(action->GetActionInstanceID(), 7);
+  EXPECT_EQ(action->GetNotificationValue(), 99u);
+  EXPECT_EQ(action->GetDirection(), 2);
+  EXPECT_EQ(action->GetActionStartPos(), NiPoint3(1.0f, 2.0f, 28.0f));  // raised back from the feet
+  EXPECT_TRUE(action->HasFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT));
+  ASSERT_EQ(action->GetTargetList().size(), 1);
+  const QdActionTargetInfo* target = action->GetTargetList().GetTargetInfo(0);
+  EXPECT_EQ(target->iRemainHP, 0);
+  EXPECT_EQ(target->kResult.GetEffectNum(), 1);
+  EXPECT_EQ(target->kResult.GetEffect(0), QdActionTargetList::ACTIONEFFECT_DIE);
+  EXPECT_EQ(monster.unit.GetState(), 25u);  // a step
+}
+
+TEST_F(PilotInput, TheOwnNotificationOnlyUpdatesTargets) {
+  RegisteredCharacter& player = AddPlayer(kSlots);
+  QdAction* before = player.actor->GetAction();
+  const float start[3] = {0.0f, 0.0f, 0.0f};
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(player.Guid(), 200, 2, start)));
+  EXPECT_EQ(player.actor->GetAction(), before);
+}
+
+TEST_F(PilotInput, ADriftOfMoreThanSixtySnapsUnlessTheActionKeepsItsPlace) {
+  AddPlayer(kSlots);
+  ActorServices::Get().floorBelow = [](const NiPoint3& point) { return point - NiPoint3(0.0f, 0.0f, 5.0f); };
+  for (bool keepsPlace : {false, true}) {
+    auto* placed = new PlacedActor;
+    RegisteredCharacter& monster = Add(UT_MONSTER, placed);
+    QdAction* current = QdActionPool::Instance().CreateAction("a_run");
+    current->SetEnable(true);
+    current->SetFlag(QdAction::FLAG_NO_CHANGE_TELEPORT_ACTOR_POS, keepsPlace);
+    ASSERT_TRUE(monster.actor->DoAction(current, true));
+    PlaceAt(*placed, NiPoint3(0.0f, 0.0f, 25.0f));
+    if (!keepsPlace) {
+      // 60 away across the floor is close enough.
+      const float near[3] = {60.0f, 0.0f, 0.0f};
+      EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 100, 2, near)));
+      EXPECT_TRUE(placed->placed.empty());
+    }
+    const float far[3] = {61.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 100, 2, far)));
+    const std::vector<NiPoint3> expected =
+        keepsPlace ? std::vector<NiPoint3>{} : std::vector<NiPoint3>{NiPoint3(61.0f, 0.0f, 20.0f)};
+    EXPECT_EQ(placed->placed, expected) << keepsPlace;
+  }
+}
+
+TEST_F(PilotInput, PacketsOfFrozenPilotsAreDroppedAndOfReservedUnitsKept) {
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER);
+  monster.pilot->SetFrozen(true);
+  const float start[3] = {0.0f, 0.0f, 0.0f};
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 200, 2, start)));
+  EXPECT_EQ(monster.actor->GetAction(), nullptr);
+
+  Kt::GUID coming = Kt::GUID::Create();
+  ASSERT_TRUE(pilots->InsertReservedPilot(coming, UT_MONSTER));
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(coming, 200, 2, start)));
+  services.queued.clear();
+  EXPECT_TRUE(pilots->FlushReservedPilotPacket(coming));
+  ASSERT_EQ(services.queued.size(), 1u);
+  EXPECT_EQ(services.queued[0], ActionNotifyBytes(coming, 200, 2, start));
+
+  // A local key of the player is never kept for a unit still coming.
+  QdInput key = KeyInput(coming, kRight, true);
+  services.queued.clear();
+  pilots->ProcessInput(&key);
+  EXPECT_FALSE(pilots->FlushReservedPilotPacket(coming) && !services.queued.empty());
+}
+
+TEST_F(PilotInput, ADirectionUpdateQueuesTheMoveOfItsPilot) {
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER);
+  std::vector<uint8_t> bytes = {0x3D, 0x33};  // 13117
+  PushGuid(bytes, monster.Guid());
+  bytes.push_back(0x18);  // facing 1, moving 8
+  PushU32(bytes, 250);
+  PushF(bytes, 4.0f);
+  PushF(bytes, 5.0f);
+  PushF(bytes, 6.0f);
+  EXPECT_TRUE(Deliver(bytes));
+  ASSERT_EQ(monster.actor->GetActionQueue().size(), 1u);
+  const QdActor::SActionQueueInfo& move = monster.actor->GetActionQueue().front();
+  EXPECT_EQ(move.pkAction, nullptr);
+  EXPECT_EQ(move.byDirection, 1);
+  EXPECT_EQ(move.dwTerm, 250u);
+  EXPECT_EQ(move.kPosition, NiPoint3(4.0f, 5.0f, 6.0f));
+  // Cut short: refused, nothing queued.
+  bytes.pop_back();
+  EXPECT_TRUE(Deliver(bytes));
+  EXPECT_EQ(monster.actor->GetActionQueue().size(), 1u);
+}
