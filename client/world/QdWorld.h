@@ -26,6 +26,8 @@
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
+#include "client/world/STriggerRemoteObject.h"
+#include "client/world/stWorldText.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdDrawWorld.h"
@@ -35,7 +37,9 @@
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
+#include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
@@ -110,6 +114,13 @@ class QdWorld : public QdIScene,
     float fRate = 0.0f;
     float fRemaining = 0.0f;
   };
+  // A puppet animation a trigger asked for, waiting to start or to end.
+  struct SPuppetAniRequest {
+    STriggerRemoteObject kRemote;
+    uint32_t uiQueuedTick = 0;
+    uint32_t uiLastRandomTick = 0;
+    bool bStarted = false;
+  };
   using ObjectMap = std::map<Kt::GUID, NiPointer<QdIWorldObject>>;
   using TriggerMap = std::map<std::string, QdTrigger*>;
 
@@ -141,6 +152,9 @@ class QdWorld : public QdIScene,
   void EnterWorld(const std::string& kID) override;
   void RunPostLoadSteps() override;
   bool ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTrigger);
+  // A registered, enabled trigger with a title number shows its title over
+  // its scene object (in single mode only when the script allows it).
+  void ShowTriggerTitle(const QdTrigger& kTrigger, const NiAVObject& kNode);
   bool ParseXmlForProgress(const TiXmlElement& kElement);
   bool ParseXmlForProgressWay(const TiXmlElement& kElement);
   bool ParseXmlForCompleteBG(const TiXmlNode* pkNode);
@@ -251,6 +265,13 @@ class QdWorld : public QdIScene,
 
   // The frame.
   bool UpdateWorld(float fAccumTime, float fFrameTime);
+  // Children of the selective root near enough (or marked "USE_UPDATE_LOD")
+  // and in view are updated and marked "UPDATED"; those leaving lose it.
+  void UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot);
+  float GetObjectUpdateTime() const { return m_fObjectUpdateTime; }
+  // Developer keys of the frame (run mode, distance tuning); nothing unless
+  // the debug switch is on.
+  void UpdateDebugInput();
   void SetUpdateSpeed(float fScale);
   float GetUpdateSpeed() const { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
@@ -260,6 +281,8 @@ class QdWorld : public QdIScene,
   void SetRunMode(int32_t iMode) { m_iRunMode = iMode; }
   int32_t GetRunMode() const { return m_iRunMode; }
   void SetUpdateWorld(bool bUpdate) { m_bUpdateWorld = bUpdate; }
+  void UseLODAdjust(bool bUse) { m_bUseLODAdjust = bUse; }
+  void UseFogAdjust(bool bUse) { m_bUseFogAdjust = bUse; }
   // Particles and sounds below group 12 by slot number; finished ones go
   // at the next update.
   int32_t AttachParticle(NiAVObject* pkObject);
@@ -292,6 +315,66 @@ class QdWorld : public QdIScene,
   static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
+
+  // Puppet animations started by triggers. A puppet that is missing or is
+  // no puppet is logged and skipped; a name already queued is left alone.
+  void StartRemoteObject(STriggerRemoteObject kRemote);
+  bool IsRemoteObjectQueued(const std::string& kTargetName) const;
+  static bool IsPuppetAniPlaying(std::string kName);
+  static void PlayPuppetAni(std::string kName, std::string kAnimationID);
+  void UpdatePuppetAniQueue();
+  const std::list<SPuppetAniRequest>& GetPuppetAniQueue() const { return m_kContPuppetAniQueue; }
+
+  // World texts, in the order added; removal takes the first equal one.
+  void AddWorldText(const NiPoint3& kPosition, const std::wstring& kText, float fScale, const NiColorA& kColor,
+                    const std::wstring& kFontName);
+  void RemoveWorldText(const NiPoint3& kPosition, const std::wstring& kText, float fScale, const NiColorA& kColor,
+                       const std::wstring& kFontName);
+  void ClearWorldText() { m_kContWorldText.clear(); }
+  void DrawWorldText(QdRenderer* pkRenderer, NiCamera* pkCamera);
+  const std::list<stWorldText>& GetWorldTexts() const { return m_kContWorldText; }
+
+  // The focus filter: a full-screen picture over the world. Every form
+  // resets first; times are engine seconds.
+  struct SFocusFilterInfo {
+    float fStartAlpha = 0.0f;
+    float fEndAlpha = 0.0f;
+    float fStartTime = 0.0f;  // 0: not running
+    float fDuration = 0.0f;   // 0: static
+    float fSwitchPeriod = 0.0f;
+    bool bResetAtEnd = true;
+    bool bBehindObjects = true;
+    bool bKeepWorld = true;
+  };
+  struct SMapMoveFade {
+    uint32_t uiColor = 0;
+    float fTime = 0.0f;
+    bool bFadeIn = false;
+  };
+  void ResetWorldFocusFilter();
+  void SetShowWorldFocusFilter(bool bOn, const std::string& kTexture, float fAlpha);
+  // Fades: a colour (0xRRGGBB) over the white picture, or a texture.
+  void SetShowWorldFocusFilter(uint32_t uiColor, float fStartAlpha, float fEndAlpha, float fDuration, bool bResetAtEnd,
+                               bool bBehindObjects, bool bKeepWorld);
+  void SetShowWorldFocusFilter(const std::string& kTexture, float fStartAlpha, float fEndAlpha, float fDuration,
+                               bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
+  // Switches between two pictures every period for the duration.
+  void SetShowWorldFocusFilter(uint32_t uiColorA, uint32_t uiColorB, float fAlphaA, float fAlphaB, float fDuration,
+                               float fPeriod);
+  void SetShowWorldFocusFilter(const std::string& kTextureA, const std::string& kTextureB, float fAlphaA,
+                               float fAlphaB, float fDuration, float fPeriod);
+  float GetWorldFocusFilterAlpha() const;
+  bool IsEndShowWorldFocusFilter() const;
+  void SetMapMoveCompleteFade(const SMapMoveFade& kFade) { m_kMapMoveCompleteFade = kFade; }
+  void MapMoveCompleteFade();
+  bool IsMapMoveCompleteFade() const { return m_kMapMoveCompleteFade.fTime > 0.0f; }
+  bool HasFocusFilter() const { return m_spFocusFilter != nullptr; }
+  NiScreenTexture* GetFocusFilter() const { return m_spFocusFilter; }
+  const SFocusFilterInfo& GetFocusFilterInfo() const { return m_kFocusFilterInfo; }
+  void UpdateFocusFilter();
+  // The script's drawing switches.
+  void SetDrawBG(bool bDraw);
+  void SetDrawWorldText(bool bDraw);
 
   // Triggers.
   QdTrigger* GetTrigger(const std::string& kID) const;
@@ -376,8 +459,8 @@ class QdWorld : public QdIScene,
   bool IsTriangleDisplayOn() const override { return false; }
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
-  bool ShowsFocusFilter() const override { return false; }
-  void DrawFocusFilter(QdRenderer* /*pkRenderer*/) override {}
+  bool ShowsFocusFilter() const override { return m_spFocusFilter != nullptr; }
+  void DrawFocusFilter(QdRenderer* pkRenderer) override;
   void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override {}
 
   // QdRenderWorld.
@@ -421,9 +504,15 @@ class QdWorld : public QdIScene,
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();
   void UpdateObjectGroups(float fTime);
+  void UpdateWorldContent(float fTime, float fFrameTime);
+  void UpdateWorldPeers(float fTime, float fFrameTime);
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
+                      float fDuration, bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
+  void StartFocusSwitch(const std::string& kTextureA, const NiColorA& kColorA, const std::string& kTextureB,
+                        const NiColorA& kColorB, float fDuration, float fPeriod);
   void ApplyPhysXTiming();
   void StepPhysX(float fTime);
   void DispatchTriggerEvents();
@@ -473,6 +562,8 @@ class QdWorld : public QdIScene,
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 
+  std::list<SPuppetAniRequest> m_kContPuppetAniQueue;
+  std::list<stWorldText> m_kContWorldText;
   std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
   std::set<int32_t> m_kContFreeParticleSlot;
   int32_t m_iNextParticleSlot = 0;
@@ -501,6 +592,7 @@ class QdWorld : public QdIScene,
   float m_fFogEnd = 0.0f;
   float m_fFogDensity = 0.0f;
   bool m_bUseFogAdjust = false;
+  bool m_bUseLODAdjust = false;
   float m_afLODDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afViewDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afQualityDistance[3] = {2000.0f, 4000.0f, 10000.0f};
@@ -512,6 +604,14 @@ class QdWorld : public QdIScene,
 
   float m_fAccumTime = 0.0f;
   float m_fFrameTime = 0.0f;
+  float m_fObjectUpdateTime = 0.0f;
+  NiPointer<NiExtraData> m_spUpdatedMark;
+  NiPointer<NiScreenTexture> m_spFocusFilter;
+  NiPointer<NiScreenTexture> m_spFocusFilterFrom;
+  NiPointer<NiScreenTexture> m_spFocusFilterTo;
+  SFocusFilterInfo m_kFocusFilterInfo;
+  SMapMoveFade m_kMapMoveCompleteFade;
+  uint32_t m_auiKeyHoldStart[9] = {};
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;
   bool m_bUpdateWorld = true;

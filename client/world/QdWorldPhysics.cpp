@@ -186,9 +186,8 @@ QdIWorldObject* QdWorld::TriggerActorOf(QdIWorldObject& kObject) const {
 }
 
 void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus) {
-  using ETriggerEvent = QdWorldServices::ETriggerEvent;
-  QdWorldServices& kServices = QdWorldServices::Get();
-  if (eStatus == NX_TRIGGER_ON_ENTER_EVENT) kServices.RunTrigger(kTrigger, ETriggerEvent::PuppetActions, kObject, nullptr);
+  // Whatever enters sets the trigger's puppets going.
+  if (eStatus == NX_TRIGGER_ON_ENTER_EVENT) kTrigger.StartRemoteObjects();
   QdIWorldObject* pkActor = TriggerActorOf(kObject);
   if (pkActor == nullptr) return;
   if (kTrigger.GetParam("CAMERA_TYPE") != nullptr) {
@@ -197,18 +196,16 @@ void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject,
   }
   switch (eStatus) {
     case NX_TRIGGER_ON_ENTER_EVENT: {
-      QdTrigger* pkCurrent = kServices.GetCurrentTrigger(*pkActor);
-      if (pkCurrent != nullptr && pkCurrent->GetID() != kTrigger.GetID()) {
-        kServices.RunTrigger(*pkCurrent, ETriggerEvent::Leave, *pkActor, &kTrigger);
-      }
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Enter, *pkActor, nullptr);
+      QdTrigger* pkCurrent = QdWorldServices::Get().GetCurrentTrigger(*pkActor);
+      if (pkCurrent != nullptr && pkCurrent->GetID() != kTrigger.GetID()) pkCurrent->OnLeave(pkActor, &kTrigger);
+      kTrigger.OnEnter(pkActor);
       break;
     }
     case NX_TRIGGER_ON_LEAVE_EVENT:
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Leave, *pkActor, nullptr);
+      kTrigger.OnLeave(pkActor, nullptr);
       break;
     case NX_TRIGGER_ON_STAY_EVENT:
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Stay, *pkActor, nullptr);
+      kTrigger.OnUpdate(pkActor);
       break;
   }
 }

@@ -15,12 +15,14 @@
 class CUnit;
 class NiAVObject;
 class NiCamera;
+class NiTexture;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
 class QdTrigger;
 class QdWorld;
 class QdWorldActionObject;
+struct stWorldText;
 class TiXmlElement;
 struct tagNpcPlacement;
 namespace Kt {
@@ -42,6 +44,8 @@ class QdWorldServices {
   // A world hook: the function with the world's script wrapper; true when
   // it answers true.
   virtual bool CallWorldHook(const std::string& /*kFunction*/, QdWorld& /*kWorld*/) { return false; }
+  // A global script function with one flag ("SetDrawBG", "SetDrawWorldText").
+  virtual void CallWithFlag(const std::string& /*kFunction*/, bool /*bFlag*/) {}
   virtual void CallWorldUpdate(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, float /*fTime*/) {}
   virtual void RunScriptFile(const std::string& /*kFile*/) {}
 
@@ -121,12 +125,43 @@ class QdWorldServices {
   virtual void UpdateControllers() {}
 
   // Triggers: the actor that rides the object (a mount or the pet ridden),
-  // the trigger an actor stands in, and what a trigger does.
-  enum class ETriggerEvent { PuppetActions, Enter, Leave, Stay };
+  // the trigger an actor stands in (setting it clears its fired flag).
   virtual QdIWorldObject* GetRidingLink(QdIWorldObject& /*kObject*/) { return nullptr; }
   virtual QdTrigger* GetCurrentTrigger(QdIWorldObject& /*kActor*/) { return nullptr; }
-  virtual void RunTrigger(QdTrigger& /*kTrigger*/, ETriggerEvent /*eEvent*/, QdIWorldObject& /*kActor*/,
-                          QdTrigger* /*pkNext*/) {}
+  virtual void SetCurrentTrigger(QdIWorldObject& /*kActor*/, QdTrigger* /*pkTrigger*/) {}
+  // The local player's actor, or null; whether an actor's unit is a player.
+  virtual QdIWorldObject* GetMyActor() { return nullptr; }
+  virtual bool IsPlayerUnit(QdIWorldObject& /*kActor*/) { return false; }
+  // A trigger's script function with the trigger and the actor; with the
+  // next trigger (null: the empty wrapper) when bWithNext, with the second
+  // parameter when bWithParam2. False when it is missing or fails.
+  struct STriggerCall {
+    bool bWithNext = false;
+    QdTrigger* pkNext = nullptr;
+    bool bWithParam2 = false;
+  };
+  virtual bool CallTriggerScript(const std::string& /*kFunction*/, QdTrigger& /*kTrigger*/, QdIWorldObject* /*pkActor*/,
+                                 const STriggerCall& /*kCall*/) {
+    return false;
+  }
+  // A global script function with the actor alone.
+  virtual void CallActorScript(const std::string& /*kFunction*/, QdIWorldObject& /*kActor*/) {}
+  // A sound of its id played at the actor with the sound's own values.
+  virtual void PlaySoundAt(const std::string& /*kSoundID*/, QdIWorldObject* /*pkActor*/) {}
+  // The help system's condition ("Trigger") with its value.
+  virtual void NotifyHelp(const std::string& /*kCondition*/, const std::string& /*kValue*/) {}
+  virtual void UpdateColorShadow(QdIWorldObject& /*kActor*/) {}
+  // Particle emitters below the node on or off.
+  virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
+  // The client runs without servers (configuration switch SingleMode).
+  virtual bool IsSingleMode() { return false; }
+  // A text of the text table, empty when it has none.
+  virtual std::wstring GetText(int32_t /*iTextNo*/) { return std::wstring(); }
+
+  // World texts: whether the window library has the font, and drawing a
+  // laid-out one at its place (outlined, camera-facing).
+  virtual bool HasFont(const std::wstring& /*kFontName*/) { return false; }
+  virtual void DrawWorldText(const stWorldText& /*kText*/, NiCamera* /*pkCamera*/) {}
   // The actor's text parameters, empty when unset.
   virtual std::string GetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/) { return ""; }
   virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
@@ -139,6 +174,43 @@ class QdWorldServices {
                                int32_t /*iArgument*/, Kt::Stream* /*pkPacket*/) {
     return false;
   }
+
+  // The frame's steps that belong to the parts beside the world, each run
+  // where the frame reaches it: the game clock's sample of the server time,
+  // the event scripts, damage numbers, the linked planes with the head icons
+  // and the effects runtime, the player's last position, projectiles, the
+  // result screens with the spectator mode, the content mode, the skill
+  // targets and the effect-time list.
+  enum class EFrameStep {
+    SampleServerTime,
+    EventScripts,
+    DamageNumbers,
+    PlanesIconsEffects,
+    PlayerPosition,
+    Projectiles,
+    ResultScreens,
+    ContentMode,
+    SkillTargets,
+    EffectTimeList,
+  };
+  virtual void RunFrameStep(EFrameStep /*eStep*/, float /*fTime*/, float /*fFrameTime*/) {}
+
+  // The focus filter's pictures: a texture of the cache, null when it
+  // cannot be loaded; the screen size it covers (the back buffer's).
+  virtual NiTexture* LoadTexture(const std::string& /*kName*/) { return nullptr; }
+  virtual void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+    uiWidth = 0;
+    uiHeight = 0;
+  }
+  // Engine clock seconds.
+  virtual float GetEngineSeconds();
+
+  // Developer keys: off unless the configuration's debug switch is on.
+  virtual bool IsDebugEnabled() { return false; }
+  // A keyboard key (engine key code) down now; down now and not the frame
+  // before.
+  virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
+  virtual bool IsKeyPressed(int32_t /*iKey*/) { return false; }
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

@@ -22,6 +22,7 @@
 #include "client/world/objects/tagNpcPlacement.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "rules/units/CUnit.h"
 #include "testing/TempDir.h"
 
@@ -148,6 +149,22 @@ class RecordingWorldServices : public QdWorldServices {
     return actors.count(kGuid) != 0;
   }
   bool UpdateParticle(NiAVObject* pkObject, float, float) override { return finishedParticles.count(pkObject) != 0; }
+  void RunFrameStep(EFrameStep eStep, float, float) override { steps.push_back(eStep); }
+  void CallWithFlag(const std::string& kFunction, bool bFlag) override {
+    calls.push_back(kFunction + (bFlag ? ":1" : ":0"));
+  }
+  float GetEngineSeconds() override { return seconds; }
+  NiTexture* LoadTexture(const std::string& kName) override {
+    if (missingTextures.count(kName) != 0) return nullptr;
+    return NiSourceTexture::Create(NiFixedString(kName.c_str()), NiTexture::GetDefaultFormatPreferences());
+  }
+  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override {
+    uiWidth = 1024;
+    uiHeight = 768;
+  }
+  bool IsDebugEnabled() override { return debug; }
+  bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
+  bool IsKeyPressed(int32_t iKey) override { return keysPressed.count(iKey) != 0; }
   void GetLocalTime(int32_t aiTime[5]) override {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
@@ -172,6 +189,12 @@ class RecordingWorldServices : public QdWorldServices {
   std::set<Kt::GUID> actors;
   std::set<NiAVObject*> finishedParticles;
   int32_t now[5] = {2026, 6, 1, 12, 30};
+  std::vector<EFrameStep> steps;
+  float seconds = 100.0f;
+  std::set<std::string> missingTextures;
+  bool debug = false;
+  std::set<int32_t> keysDown;
+  std::set<int32_t> keysPressed;
 };
 
 class WorldFixture : public ::testing::Test {
