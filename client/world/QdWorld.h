@@ -26,6 +26,7 @@
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -44,6 +45,7 @@
 #include "engine/system/NiPointer.h"
 
 class CUnit;
+class NiDX9Renderer;
 class NiFogProperty;
 class NiAssetStore;
 class NiEntityInterface;
@@ -123,6 +125,7 @@ class QdWorld : public QdIScene,
   };
   using ObjectMap = std::map<Kt::GUID, NiPointer<QdIWorldObject>>;
   using TriggerMap = std::map<std::string, QdTrigger*>;
+  using EGateName = QdWorldServices::EGateName;
 
   QdWorld();
   ~QdWorld() override;
@@ -376,6 +379,32 @@ class QdWorld : public QdIScene,
   void SetDrawBG(bool bDraw);
   void SetDrawWorldText(bool bDraw);
 
+  // Drawing. A guild's tag shown on an emporium gate.
+  struct SEmporiaGateInfo {
+    Kt::GUID kGuild;
+    std::wstring kGuildName;
+    uint8_t byMarkIndex = 0;
+  };
+  void SetBGColor(float fRed, float fGreen, float fBlue);
+  // Switches the drawing workflow, saving the mode it had; Restore asks for
+  // the saved one (-1, ignored, when none was saved).
+  void SetDrawMode(int32_t iMode);
+  bool RestoreDrawMode();
+  // 0 shows "optimize_0".."optimize_2", 1 hides the last, 2 the last two;
+  // other levels change nothing.
+  void SetOptimizationLevel(int32_t iLevel);
+  // The tag for the gate named by the trigger's OBJECT parameter; false
+  // without such a trigger or parameter.
+  bool RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGateInfo& kInfo);
+  const std::map<std::string, SEmporiaGateInfo>& GetEmporiaGateInfo() const { return m_kContEmporiaGateInfo; }
+  // Each queued gate tag: a gate missing from the scene is reported and
+  // dropped; a tag leaves the queue once its name is drawn.
+  void DrawEmporiaGates();
+  // The atlas cell of the index on a logo plate's four corners.
+  static void SetGuildMarkCell(NiAVObject* pkLogo, int32_t iIndex);
+  // While the filter holds actors, only they among the actors draw.
+  bool PassesDrawFilter(const QdIWorldObject& kObject) const;
+
   // Triggers.
   QdTrigger* GetTrigger(const std::string& kID) const;
   QdTrigger* GetTriggerByID(const char* pcID) const;
@@ -509,6 +538,8 @@ class QdWorld : public QdIScene,
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
+  void DrawObjectsOverlay(NiDX9Renderer* pkDevice);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
                       float fDuration, bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
   void StartFocusSwitch(const std::string& kTextureA, const NiColorA& kColorA, const std::string& kTextureB,
@@ -564,6 +595,7 @@ class QdWorld : public QdIScene,
 
   std::list<SPuppetAniRequest> m_kContPuppetAniQueue;
   std::list<stWorldText> m_kContWorldText;
+  std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;
   std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
   std::set<int32_t> m_kContFreeParticleSlot;
   int32_t m_iNextParticleSlot = 0;

@@ -153,6 +153,17 @@ class QdWorldServices {
   virtual void UpdateColorShadow(QdIWorldObject& /*kActor*/) {}
   // Particle emitters below the node on or off.
   virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
+  // Emporium gate tags: the guild-mark atlas's cell size and cells per row,
+  // and the guild's name drawn into a gate's name plate (its render texture
+  // made on the first frame, drawn into on the next).
+  virtual void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) {
+    iCellSize = 0;
+    iPerRow = 0;
+  }
+  enum class EGateName { Drawn, TextureMade, NoFont };
+  virtual EGateName DrawGuildNameTag(NiAVObject* /*pkNameTag*/, const std::wstring& /*kName*/) {
+    return EGateName::Drawn;
+  }
   // The client runs without servers (configuration switch SingleMode).
   virtual bool IsSingleMode() { return false; }
   // A text of the text table, empty when it has none.

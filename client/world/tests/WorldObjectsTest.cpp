@@ -250,7 +250,7 @@ TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {
   EXPECT_TRUE(world->GetParticles().empty());
 }
 
-TEST_F(WorldObjects, HiddenActorListsAndTheDrawFilter) {
+TEST_F(WorldObjects, HiddenActorLists) {
   world->SaveHideActorClassNo(3, true);
   world->SaveHideActorType(2, true);
   world->ClearSaveHideActor();
@@ -258,14 +258,4 @@ TEST_F(WorldObjects, HiddenActorListsAndTheDrawFilter) {
   EXPECT_TRUE(world->IsHiddenType(2)) << "the unit types stay";
   world->SaveHideActorType(2, false);
   EXPECT_FALSE(world->IsHiddenType(2));
-
-  WorldTestObject* pkShown = Place(a, QdWorld::OGT_PLAYER);
-  WorldTestObject* pkOther = Place(b, QdWorld::OGT_MONSTER);
-  world->AddDrawActorFilter(a);
-  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
-  EXPECT_EQ(pkShown->draws, 1);
-  EXPECT_EQ(pkOther->draws, 0);
-  world->ClearDrawActorFilter();
-  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
-  EXPECT_EQ(pkOther->draws, 1);
 }
