@@ -30,6 +30,7 @@
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
@@ -62,7 +63,7 @@ class QdTrigger;
 class QdWorldElementFog;
 
 class QdWorld : public QdIScene,
-                public IWorld,
+                public IActionWorld,
                 public QdDrawWorld,
                 public QdRenderWorld,
                 public QdWorldDescription::IWorldElements {
@@ -224,7 +225,7 @@ class QdWorld : public QdIScene,
   bool IsTrigger(const QdTrigger* pkTrigger) const;
   bool GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const;
   bool RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly);
-  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid);
+  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override;
   void RemoveAllMonster();
   void RemoveAllGradeMonster(int32_t iGrade);
   void RemoveAllObject(bool bKeepMapObjects);
@@ -288,9 +289,17 @@ class QdWorld : public QdIScene,
   void UseFogAdjust(bool bUse) { m_bUseFogAdjust = bUse; }
   // Particles and sounds below group 12 by slot number; finished ones go
   // at the next update.
-  int32_t AttachParticle(NiAVObject* pkObject);
+  int32_t AttachParticle(NiAVObject* pkObject, const NiPoint3& kPosition, float fScale);
   bool DetachParticle(int32_t iSlot);
   void DetachAllParticle();
+  // A sound of the map at the point, hung under group 12; false when the
+  // sound manager made none or it could not be hung.
+  bool AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                   float fMaxDistance);
+  void DetachSound(const std::string& kSoundID);
+  // Off the random-animation exclusion list, and the scene node of the name
+  // off its parent; false without such a node or parent.
+  bool DetachObjectByName(const std::string& kName);
 
   // Physics. The scene of a map is made (entity scenes) or taken from its
   // scene file, then set up once; the lock is the one physics lock of the
@@ -417,8 +426,7 @@ class QdWorld : public QdIScene,
   int32_t GetMapNo() const { return m_iMapNo; }
   void SetMapNo(int32_t iMapNo) { m_iMapNo = iMapNo; }
   void SetAttr(int32_t iAttr) { m_iAttr = iAttr; }
-  // Mask 0 asks whether bit 0 is clear.
-  bool IsGroundAttr(int32_t iMask) const;
+  // Mask 0 asks whether bit 0 is clear (see IActionWorld).
   const NiColor& GetBGColor() const { return m_kBGColor; }
   NiFogProperty* GetFogProperty() const { return m_spFogProperty; }
   const float* GetLODDistances() const { return m_afLODDistance; }
@@ -462,6 +470,36 @@ class QdWorld : public QdIScene,
   bool SetActorHidden(const Kt::GUID& kGuid, bool bHidden) override;
   NiCamera* GetCamera() const override { return m_kCameraMan.GetCamera(); }
   int32_t GetAttr() const override { return m_iAttr; }
+
+  // IActionWorld: target searches (candidates in sight, by distance, with
+  // their hit point written), rays, sounds and actors.
+  bool IsGroundAttr(int32_t iMask) const override;
+  int32_t GetDynamicAttr() const override { return m_iDynamicAttr; }
+  void SetDynamicAttr(int32_t iValue) { m_iDynamicAttr = iValue; }
+  int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
+  void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
+  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                            const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, float fMaxAngle,
+                            int32_t iStateMask, bool bUnique, IActionActor* pkCaster) override;
+  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                                 const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, int32_t iStateMask,
+                                 bool bUnique, IActionActor* pkCaster) override;
+  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                           uint32_t uiGroups, float fRadius, int32_t iStateMask, bool bUnique,
+                           IActionActor* pkCaster) override;
+  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                         const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength, int32_t iStateMask,
+                         bool bUnique, IActionActor* pkCaster) override;
+  // The closest hit's point; (-1, -1, -1) without a hit or a scene. Shape
+  // type 2 dynamic, 3 all, any other static.
+  NiPoint3 ThrowRay(const NiPoint3& kOrigin, const NiPoint3& kDirection, float fDistance, int32_t iShapeType,
+                    int32_t iGroups) override;
+  // 25 above the first floor found by rays down from 10..140 above the
+  // point (150 long, then 250); the point itself without one.
+  NiPoint3 FindActorFloorPos(const NiPoint3& kPosition, uint32_t uiGroups) const;
+  void PlaySoundAt(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                   float fMaxDistance) override;
+  IActionActor* FindActor(const Kt::GUID& kGuid) const override;
   void AttachToObjectGroup(NiAVObject* pkObject, int32_t iGroup) override;
 
   // QdDrawWorld.
@@ -538,6 +576,20 @@ class QdWorld : public QdIScene,
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  // What a target search hands its candidate filter and sight test.
+  struct SRayCheck {
+    int32_t iActionNo;
+    NiPoint3 kOrigin;
+    int32_t iStateMask;
+    bool bUnique;
+    IActionActor* pkCaster;
+  };
+  bool AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject, bool bWidely,
+                        const CONT_ACTION_TARGET_CANDIDATE& kList) const;
+  bool InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorldObject& kObject,
+                        CONT_ACTION_TARGET_CANDIDATE& kList, bool bRayOnlyWhenApart) const;
+  void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
+                         CONT_ACTION_TARGET_CANDIDATE& kList) const;
   void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
   void DrawObjectsOverlay(NiDX9Renderer* pkDevice);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
@@ -650,6 +702,8 @@ class QdWorld : public QdIScene,
   int32_t m_iRunMode = 3;
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
+  int32_t m_iDynamicAttr = 0;
+  int32_t m_iDifficultyLevel = 0;
   int32_t m_iMapNo = 0;
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;

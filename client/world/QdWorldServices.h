@@ -151,6 +151,15 @@ class QdWorldServices {
   // The help system's condition ("Trigger") with its value.
   virtual void NotifyHelp(const std::string& /*kCondition*/, const std::string& /*kValue*/) {}
   virtual void UpdateColorShadow(QdIWorldObject& /*kActor*/) {}
+  // A world particle takes its own scale.
+  virtual void SetParticleScale(NiAVObject* /*pkObject*/, float /*fScale*/) {}
+  // A map sound played at a point, its scene object (null when none was
+  // made); stopped and forgotten by id.
+  virtual NiAVObject* PlayWorldSound(const std::string& /*kSoundID*/, const NiPoint3& /*kPosition*/, float /*fVolume*/,
+                                     float /*fMinDistance*/, float /*fMaxDistance*/) {
+    return nullptr;
+  }
+  virtual void StopWorldSound(const std::string& /*kSoundID*/) {}
   // Particle emitters below the node on or off.
   virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
   // Emporium gate tags: the guild-mark atlas's cell size and cells per row,
