@@ -21,8 +21,11 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tagNpcPlacement.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "platform/physics/PhysicsStandIn.h"
 #include "rules/units/CUnit.h"
 #include "testing/TempDir.h"
 
@@ -233,4 +236,28 @@ class WorldFixture : public ::testing::Test {
   RecordingWorldServices services;
   vtest::TempDir temp;
   std::unique_ptr<QdWorld> world;
+};
+
+// A world on the physics stand-in with its physics scene loaded; the world
+// goes before the stand-in is shut down.
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  void StartWorld(NiNode* pkRoot) {
+    PhysicsStandIn::Reset();
+    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+    world = std::make_unique<QdWorld>();
+    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+    world->CreatePhysXScene();
+    ASSERT_TRUE(world->LoadPhysX(true));
+    scene = world->GetPhysXScene()->GetPhysXScene();
+    ASSERT_NE(scene, nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    NiPhysXManager::GetPhysXManager()->Shutdown();
+    PhysicsStandIn::Reset();
+  }
+
+  std::unique_ptr<QdWorld> world;
+  NxScene* scene = nullptr;
 };

@@ -60,28 +60,16 @@ class TriggerServices : public RecordingWorldServices {
 const char* const kTouchA =
     "<TRIGGER ID='trg_a' TYPE='PORTAL'><CONDITION TYPE='touch'/><ACTION SCRIPT='S'/></TRIGGER>";
 
-class WorldPhysics : public ::testing::Test {
+class WorldPhysics : public PhysicsWorldTest {
  protected:
   void SetUp() override {
-    PhysicsStandIn::Reset();
-    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
-    world = std::make_unique<QdWorld>();
     NiNode* pkRoot = new NiNode;
     for (const char* pcName : {"trg_a", "trg_b", "trg_cam"}) {
       NiNode* pkNode = new NiNode;
       pkNode->SetName(pcName);
       pkRoot->AttachChild(pkNode);
     }
-    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
-    world->CreatePhysXScene();
-    ASSERT_TRUE(world->LoadPhysX(true));
-    scene = world->GetPhysXScene()->GetPhysXScene();
-    ASSERT_NE(scene, nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    NiPhysXManager::GetPhysXManager()->Shutdown();
-    PhysicsStandIn::Reset();
+    StartWorld(pkRoot);
   }
 
   QdTrigger* AddTrigger(const char* pcXml) {
@@ -133,8 +121,6 @@ class WorldPhysics : public ::testing::Test {
 
   ClientServicesRecorder clientServices;
   TriggerServices services;
-  std::unique_ptr<QdWorld> world;
-  NxScene* scene = nullptr;
   float time = 0.0f;
 };
 

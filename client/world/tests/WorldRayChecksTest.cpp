@@ -11,23 +11,12 @@
 
 namespace {
 
-class WorldRayChecks : public ::testing::Test {
+class WorldRayChecks : public PhysicsWorldTest {
  protected:
-  void SetUp() override {
-    PhysicsStandIn::Reset();
-    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
-    world = std::make_unique<QdWorld>();
-    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
-    world->CreatePhysXScene();
-    ASSERT_TRUE(world->LoadPhysX(true));
-    scene = world->GetPhysXScene()->GetPhysXScene();
-    ASSERT_NE(scene, nullptr);
-  }
+  void SetUp() override { StartWorld(new NiNode); }
   void TearDown() override {
     candidates.clear();
-    world.reset();
-    NiPhysXManager::GetPhysXManager()->Shutdown();
-    PhysicsStandIn::Reset();
+    PhysicsWorldTest::TearDown();
   }
   // A static box of half size 5 at the point.
   void AddWall(const NxVec3& kAt) {
@@ -63,8 +52,6 @@ class WorldRayChecks : public ::testing::Test {
 
   ClientServicesRecorder clientServices;
   RecordingWorldServices services;
-  std::unique_ptr<QdWorld> world;
-  NxScene* scene = nullptr;
   std::vector<NiPointer<WorldTestObject>> candidates;
 };
 
