@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "client/app/QdError.h"
+#include "base/files/CachedProfile.h"
+#include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/world/QdWorld.h"
 
@@ -42,4 +45,9 @@ QdIXmlObject* QdClientWorldServices::CreateXmlObjectFromFile(const std::string& 
 
 void QdClientWorldServices::DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) {
   QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
+}
+
+int32_t QdClientWorldServices::GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) {
+  if (g_pkApp == nullptr) return iDefault;
+  return Kt::CachedProfile::Instance().ReadInt(g_pkApp->GetConfigPath(), UNI(kGroup), UNI(kKey), iDefault);
 }

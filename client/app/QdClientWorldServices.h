@@ -12,4 +12,6 @@ class QdClientWorldServices : public QdWorldServices {
   QdIXmlObject* CreateXmlObject(const TiXmlElement& kElement) override;
   QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override;
   void DestroyPilotAndUnit(CUnit* pkUnit, QdPilot* pkPilot) override;
+  // The client configuration file's integer; the default without a client.
+  int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 };

@@ -698,6 +698,12 @@ class QdWorld : public QdIScene,
   uint32_t m_auiKeyHoldStart[9] = {};
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;
+  struct SPhysXTiming {
+    int32_t iStepsPerSecond = 60;
+    int32_t iMaxIter = 1;
+    bool bFixed = false;
+    bool bRead = false;
+  } m_kPhysXTiming;
   bool m_bUpdateWorld = true;
   int32_t m_iRunMode = 3;
   bool m_bDungeonExitUI = false;

@@ -61,11 +61,16 @@ bool QdWorld::LoadPhysX(bool bSceneExists) {
 }
 
 void QdWorld::ApplyPhysXTiming() {
-  QdWorldServices& kServices = QdWorldServices::Get();
-  const int32_t iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
-  const int32_t iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
-  const bool bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) != 0;
-  m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(iStepsPerSecond), static_cast<uint32_t>(iMaxIter), bFixed);
+  // Read once: slow motion changes the speed every frame.
+  if (!m_kPhysXTiming.bRead) {
+    QdWorldServices& kServices = QdWorldServices::Get();
+    m_kPhysXTiming.iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
+    m_kPhysXTiming.iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
+    m_kPhysXTiming.bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) == 1;
+    m_kPhysXTiming.bRead = true;
+  }
+  m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(m_kPhysXTiming.iStepsPerSecond),
+                       static_cast<uint32_t>(m_kPhysXTiming.iMaxIter), m_kPhysXTiming.bFixed);
 }
 
 void QdWorld::LockPhysX(bool bEnter) {

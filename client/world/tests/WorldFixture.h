@@ -153,6 +153,11 @@ class RecordingWorldServices : public QdWorldServices {
   }
   bool UpdateParticle(NiAVObject* pkObject, float, float) override { return finishedParticles.count(pkObject) != 0; }
   void RunFrameStep(EFrameStep eStep, float, float) override { steps.push_back(eStep); }
+  int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override {
+    ++configReads;
+    auto kFound = config.find(kGroup + "/" + kKey);
+    return kFound == config.end() ? iDefault : kFound->second;
+  }
   void CallWithFlag(const std::string& kFunction, bool bFlag) override {
     calls.push_back(kFunction + (bFlag ? ":1" : ":0"));
   }
@@ -193,6 +198,8 @@ class RecordingWorldServices : public QdWorldServices {
   std::set<NiAVObject*> finishedParticles;
   int32_t now[5] = {2026, 6, 1, 12, 30};
   std::vector<EFrameStep> steps;
+  int configReads = 0;
+  std::map<std::string, int32_t> config;
   float seconds = 100.0f;
   std::set<std::string> missingTextures;
   bool debug = false;

@@ -45,6 +45,12 @@ TEST_F(WorldFrameSteps, ABackwardScaleStopsTheClockWithoutDividingByZero) {
   EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.0001f);
 }
 
+TEST_F(WorldFrameSteps, SlowMotionReadsThePhysicsSettingsOnce) {
+  world->SetSlowMotion(0, 0.2f, 1.0f, 2.0f);
+  for (int i = 0; i < 5; ++i) world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.configReads, 3);
+}
+
 TEST_F(WorldFrameSteps, AColourFadeRisesAndHidesTheWorldWhenOpaque) {
   services.seconds = 10.0f;
   world->SetShowWorldFocusFilter(0xFF0000u, 0.0f, 1.0f, 2.0f, false, true, false);
