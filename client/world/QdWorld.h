@@ -46,6 +46,9 @@
 #include "engine/system/NiPointer.h"
 
 class CUnit;
+namespace Kt {
+class Stream;
+}
 class NiDX9Renderer;
 class NiFogProperty;
 class NiAssetStore;
@@ -327,6 +330,11 @@ class QdWorld : public QdIScene,
   static void SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup);
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
+
+  // The server moved a unit (packet 63: kind, GUID, x, y, z): its actor is
+  // placed 25 above the point when it may be; a reserved unit's packet is
+  // kept for its placing; a short packet is dropped.
+  int32_t Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket);
 
   // Puppet animations started by triggers. A puppet that is missing or is
   // no puppet is logged and skipped; a name already queued is left alone.

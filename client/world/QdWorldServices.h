@@ -108,6 +108,14 @@ class QdWorldServices {
   // none).
   virtual bool IsReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   virtual void FlushReservedPilotPacket(const Kt::GUID& /*kGuid*/) {}
+  // A packet for a reserved unit kept for when it is placed.
+  virtual void BufferReservedPacket(const Kt::GUID& /*kGuid*/, const Kt::Stream& /*kPacket*/) {}
+  // Whether the server may put the actor in place (true for a new actor;
+  // its script switches it).
+  virtual bool IsForcePosition(QdIWorldObject& /*kActor*/) { return true; }
+  // The server moved the local player: the follow camera and the couple
+  // move (kind 3) follow.
+  virtual void OnMyPositionChanged(uint8_t /*byKind*/, const Kt::GUID& /*kGuid*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   // An unfrozen actor back in the world: its pilot's frozen flag cleared
   // and its movement set up again; false when it is no actor.
