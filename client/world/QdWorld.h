@@ -336,6 +336,16 @@ class QdWorld : public QdIScene,
   // kept for its placing; a short packet is dropped.
   int32_t Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket);
 
+  // The effect-time list: a timed effect of the local player by its end
+  // (server elapsed ms) and number; counted down and shown every frame.
+  void AddEffectTime(const Kt::GUID& kOwner, int32_t iEffectNo, uint32_t uiEndTime, bool bGivenEffect);
+  void RemoveEffectTimeItems(const Kt::GUID& kOwner);
+  void UpdateEffectTimeList();
+  size_t GetEffectTimeCount() const { return m_kContEffectTime.size(); }
+  int32_t GetEffectTimeFlashes() const { return m_iEffectTimeFlashes; }
+  // "name {C=...}mm:ss:cc", red for the last ten seconds.
+  static std::wstring EffectTimeText(const std::wstring& kName, int64_t iRemaining);
+
   // Puppet animations started by triggers. A puppet that is missing or is
   // no puppet is logged and skipped; a name already queued is left alone.
   void StartRemoteObject(STriggerRemoteObject kRemote);
@@ -655,6 +665,15 @@ class QdWorld : public QdIScene,
 
   std::list<SPuppetAniRequest> m_kContPuppetAniQueue;
   std::list<stWorldText> m_kContWorldText;
+  struct SEffectTimeEntry {
+    std::wstring kName;
+    Kt::GUID kOwner;
+    int32_t iDuration = 0;
+    int32_t iWarnFlags = 0;
+  };
+  std::map<std::pair<uint32_t, int32_t>, SEffectTimeEntry> m_kContEffectTime;
+  int32_t m_iEffectTimeFlashes = 0;
+  uint32_t m_uiEffectTimeFlashTime = 0;
   std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;
   std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
   std::set<int32_t> m_kContFreeParticleSlot;

@@ -8,6 +8,7 @@
 // nothing, and a gate counts as false.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
@@ -208,7 +209,7 @@ class QdWorldServices {
   // the event scripts, damage numbers, the linked planes with the head icons
   // and the effects runtime, the player's last position, projectiles, the
   // result screens with the spectator mode, the content mode, the skill
-  // targets and the effect-time list.
+  // targets.
   enum class EFrameStep {
     SampleServerTime,
     EventScripts,
@@ -219,7 +220,6 @@ class QdWorldServices {
     ResultScreens,
     ContentMode,
     SkillTargets,
-    EffectTimeList,
   };
   virtual void RunFrameStep(EFrameStep /*eStep*/, float /*fTime*/, float /*fFrameTime*/) {}
 
@@ -232,6 +232,28 @@ class QdWorldServices {
   }
   // Engine clock seconds.
   virtual float GetEngineSeconds();
+
+  // The effect-time list: an effect's name (from its skill), duration and
+  // warning flags (ability 3142); false when it has none to show (a given
+  // effect object needs ability 3141). The rows shown each frame, in end
+  // order; none closes the window.
+  struct SEffectTimeDef {
+    std::wstring kName;
+    int32_t iDuration = 0;
+    int32_t iWarnFlags = 0;
+  };
+  virtual bool FindEffectTimeDef(int32_t /*iEffectNo*/, bool /*bGivenEffect*/, SEffectTimeDef& /*kDef*/) {
+    return false;
+  }
+  struct SEffectTimeRow {
+    std::wstring kText;
+    int32_t iDuration;
+    int64_t iRemaining;
+    Kt::GUID kOwner;
+  };
+  virtual void ShowEffectTimeList(const std::vector<SEffectTimeRow>& /*kRows*/) {}
+  // The game clock's server elapsed milliseconds.
+  virtual uint32_t GetServerElapsedMs() { return 0; }
 
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }

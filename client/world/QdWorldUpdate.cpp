@@ -22,7 +22,7 @@ bool QdWorld::Update(float, float fFrameTime) {
   QdWorldServices& kServices = QdWorldServices::Get();
   kServices.RunFrameStep(QdWorldServices::EFrameStep::SampleServerTime, m_fAccumTime, m_fFrameTime);
   if (m_bUpdateWorld) UpdateWorld(m_fAccumTime, m_fFrameTime);
-  kServices.RunFrameStep(QdWorldServices::EFrameStep::EffectTimeList, m_fAccumTime, m_fFrameTime);
+  UpdateEffectTimeList();
   return true;
 }
 

@@ -177,3 +177,52 @@ TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
   world->UpdateDebugInput();
   EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh - 15.0f) << "a full second held, shift takes away";
 }
+
+namespace {
+
+class EffectTimeServices : public RecordingWorldServices {
+ public:
+  bool FindEffectTimeDef(int32_t iEffectNo, bool, SEffectTimeDef& kDef) override {
+    if (iEffectNo == 404) return false;
+    kDef.kName = L"Haste";
+    kDef.iDuration = 60000;
+    return true;
+  }
+  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override { shown.push_back(kRows); }
+  uint32_t GetServerElapsedMs() override { return nowMs; }
+  std::vector<std::vector<SEffectTimeRow>> shown;
+  uint32_t nowMs = 0;
+};
+
+}  // namespace
+
+TEST(WorldEffectTime, TheClockTextTurnsRedForTheLastTenSeconds) {
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 65000), L"Haste {C=0xFFFFF568/}01:05:00");
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 9500), L"Haste {C=0xFFFF0000/}00:09:50");
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 10000), L"Haste {C=0xFFFFF568/}00:10:00");
+}
+
+TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
+  EffectTimeServices kServices;
+  const Kt::GUID kMe = Kt::GUID::Create();
+  kServices.nowMs = 1000;
+  world->AddEffectTime(kMe, 7, 5000, false);
+  world->AddEffectTime(kMe, 8, 5000, false);
+  world->AddEffectTime(kMe, 404, 5000, false);
+  EXPECT_EQ(world->GetEffectTimeCount(), 2u) << "equal ends keep both; a missing definition adds nothing";
+  world->UpdateEffectTimeList();
+  ASSERT_EQ(kServices.shown.back().size(), 2u);
+  EXPECT_EQ(kServices.shown.back()[0].iRemaining, 4000);
+  kServices.nowMs = 2000;
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "two warnings of four flashes, one shown";
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "one flash a second at most, each entry warns once";
+  kServices.nowMs = 5001;
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+  EXPECT_TRUE(kServices.shown.back().empty()) << "the window closes";
+  world->AddEffectTime(kMe, 7, 9000, false);
+  world->RemoveEffectTimeItems(kMe);
+  EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+}

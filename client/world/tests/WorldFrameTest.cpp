@@ -63,8 +63,7 @@ TEST_F(WorldFrame, GatesAndRunModes) {
   using Step = QdWorldServices::EFrameStep;
   const std::vector<Step> kSteps = {Step::SampleServerTime, Step::EventScripts,   Step::DamageNumbers,
                                     Step::PlanesIconsEffects, Step::PlayerPosition, Step::Projectiles,
-                                    Step::ResultScreens,    Step::ContentMode,    Step::SkillTargets,
-                                    Step::EffectTimeList};
+                                    Step::ResultScreens,    Step::ContentMode,    Step::SkillTargets};
   EXPECT_EQ(services.steps, kSteps);
 
   TiXmlDocument kTrigger;
