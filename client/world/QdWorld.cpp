@@ -130,8 +130,6 @@ bool QdWorld::OnTerminate() {
   return QdWorldServices::Get().CallWorldHook(kHook, *this);
 }
 
-bool QdWorld::ProcessInput(QdInput*) { return false; }
-
 bool QdWorld::IsGroundAttr(int32_t iMask) const {
   if (iMask == 0) return (m_iAttr & 1) == 0;
   return (m_iAttr & iMask) != 0;

@@ -59,6 +59,7 @@ class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
+class QdPickObjectNullChecker;
 class QdActor;
 class QdPilot;
 class QdRope;
@@ -331,6 +332,18 @@ class QdWorld : public QdIScene,
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
 
+  // Picking among the placed units (object units never): the filter's
+  // nearest candidate; under the cursor of one group (0 any); the box, NPC
+  // or entity within 70 of the player.
+  QdIWorldObject* PickObject(QdPickObjectNullChecker& kFilter);
+  QdIWorldObject* PickActor(int32_t iGroup);
+  QdIWorldObject* PickObjectNearPlayer();
+  // The nearest wall of the paths around the point at its height (rays to
+  // -y, +y, +x, -x); false without one.
+  bool GetSurroundingHit(const NiPoint3& kPoint, NiPoint3& kHit);
+  // The frustum's width fitted to the screen's aspect about its centre.
+  static void AdjustCameraAspectRatio(NiCamera* pkCamera);
+
   // The server moved a unit (packet 63: kind, GUID, x, y, z): its actor is
   // placed 25 above the point when it may be; a reserved unit's packet is
   // kept for its placing; a short packet is dropped.
@@ -594,6 +607,8 @@ class QdWorld : public QdIScene,
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  void ClickObject();
+  void HoverObject();
   // What a target search hands its candidate filter and sight test.
   struct SRayCheck {
     int32_t iActionNo;
@@ -723,6 +738,7 @@ class QdWorld : public QdIScene,
   SFocusFilterInfo m_kFocusFilterInfo;
   SMapMoveFade m_kMapMoveCompleteFade;
   uint32_t m_auiKeyHoldStart[9] = {};
+  bool m_bPickUpKeyDown = false;
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;
   struct SPhysXTiming {

@@ -255,6 +255,27 @@ class QdWorldServices {
   // The game clock's server elapsed milliseconds.
   virtual uint32_t GetServerElapsedMs() { return 0; }
 
+  // Picking: whether an actor may be picked (a drop box: not hidden), the
+  // cursor in window pixels, the script's last Control-picked GUID, and a
+  // world input key's script function with the world and a flag or the
+  // input's data.
+  virtual bool CanBePicked(QdIWorldObject& /*kObject*/) { return true; }
+  virtual void GetMousePos(uint32_t& uiX, uint32_t& uiY) {
+    uiX = 0;
+    uiY = 0;
+  }
+  virtual Kt::GUID GetPickupActorGuid() { return Kt::GUID(); }
+  virtual void SetPickupActorGuid(const Kt::GUID& /*kGuid*/) {}
+  virtual void CallInputScript(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, bool /*bPressed*/,
+                               const void* /*pvData*/) {}
+  // Clicks the balloons and the boss result screen take first; true when
+  // taken. The reward choice of the boss result screen after a click.
+  virtual bool OfferClickToBalloons() { return false; }
+  virtual void ClickBossResult() {}
+  virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
+  virtual bool IsInQuestDialog() { return false; }
+  virtual void AddWarning(const std::wstring& /*kText*/) {}
+
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }
   // A keyboard key (engine key code) down now; down now and not the frame

@@ -17,7 +17,6 @@ class BehaviourServices : public RecordingWorldServices {
   void CallActorScript(const std::string& kFunction, QdIWorldObject&) override { scripts.push_back(kFunction); }
   QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
   void SetCurrentTrigger(QdIWorldObject&, QdTrigger* pkTrigger) override { current = pkTrigger; }
-  QdIWorldObject* GetMyActor() override { return myActor; }
   bool IsPlayerUnit(QdIWorldObject&) override { return true; }
   void PlaySoundAt(const std::string& kSound, QdIWorldObject*) override { sounds.push_back(kSound); }
   void SetParticleGeneration(NiAVObject*, bool bOn) override { emitting.push_back(bOn); }
@@ -28,7 +27,6 @@ class BehaviourServices : public RecordingWorldServices {
   std::vector<std::string> sounds;
   std::vector<bool> emitting;
   QdTrigger* current = nullptr;
-  QdIWorldObject* myActor = nullptr;
 };
 
 class TriggerBehaviour : public ::testing::Test {

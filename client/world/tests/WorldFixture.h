@@ -167,8 +167,12 @@ class RecordingWorldServices : public QdWorldServices {
     return NiSourceTexture::Create(NiFixedString(kName.c_str()), NiTexture::GetDefaultFormatPreferences());
   }
   void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override {
-    uiWidth = 1024;
-    uiHeight = 768;
+    uiWidth = screenWidth;
+    uiHeight = screenHeight;
+  }
+  QdIWorldObject* GetMyActor() override { return myActor; }
+  void CallInputScript(const std::string& kFunction, QdWorld&, bool bPressed, const void*) override {
+    calls.push_back("input:" + kFunction + (bPressed ? ":1" : ":0"));
   }
   bool IsDebugEnabled() override { return debug; }
   bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
@@ -203,6 +207,9 @@ class RecordingWorldServices : public QdWorldServices {
   float seconds = 100.0f;
   std::set<std::string> missingTextures;
   bool debug = false;
+  uint32_t screenWidth = 1024;
+  uint32_t screenHeight = 768;
+  QdIWorldObject* myActor = nullptr;
   std::set<int32_t> keysDown;
   std::set<int32_t> keysPressed;
 };
