@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kLeftControl = 29;
+constexpr int32_t kPuppetHoldKey = 29;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ bool QdPickObjectMouseTester::CheckObject(QdIWorldObject* pkObject) {
       }
       break;
     case QdWorld::OGT_PUPPET:
-      if (QdWorldServices::Get().IsKeyDown(kLeftControl)) return false;
+      if (QdWorldServices::Get().IsKeyDown(kPuppetHoldKey)) return false;
       break;
     case QdWorld::OGT_DROPBOX:
       break;

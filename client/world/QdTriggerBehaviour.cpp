@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "base/util/FileTime.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -47,35 +48,19 @@ bool InsideWindow(float fTime, float fTotal, const std::map<float, float>& kWind
   return false;
 }
 
-// Monday 1, Tuesday 2 ... Sunday 64, for a date of the proleptic calendar.
-uint8_t DayBit(int32_t iYear, int32_t iMonth, int32_t iDay) {
-  // Days since 1970-01-01 (a Thursday), civil-from-days inverted.
-  iYear -= iMonth <= 2 ? 1 : 0;
-  const int32_t iEra = (iYear >= 0 ? iYear : iYear - 399) / 400;
-  const int32_t iYearOfEra = iYear - iEra * 400;
-  const int32_t iDayOfYear = (153 * (iMonth + (iMonth > 2 ? -3 : 9)) + 2) / 5 + iDay - 1;
-  const int32_t iDayOfEra = iYearOfEra * 365 + iYearOfEra / 4 - iYearOfEra / 100 + iDayOfYear;
-  const int64_t iDays = static_cast<int64_t>(iEra) * 146097 + iDayOfEra - 719468;
-  const int64_t iMondayBased = ((iDays + 3) % 7 + 7) % 7;  // 0 Monday
-  return static_cast<uint8_t>(1u << iMondayBased);
-}
-
 }  // namespace
 
 bool QdTrigger::IsActiveTime() const {
   if (m_kTimeEventList.empty()) return true;
   int32_t aiNow[5];
   QdWorldServices::Get().GetLocalTime(aiNow);
-  const int32_t iMinuteOfDay = aiNow[3] * 60 + aiNow[4];
-  const uint8_t byDay = DayBit(aiNow[0], aiNow[1], aiNow[2]);
-  for (const STriggerTimeEvent& kEvent : m_kTimeEventList) {
-    const bool bAllDay = kEvent.byFromHour == 0 && kEvent.byFromMinute == 0 && kEvent.byToHour == 0 && kEvent.byToMinute == 0;
-    const int32_t iFrom = kEvent.byFromHour * 60 + kEvent.byFromMinute;
-    const int32_t iTo = kEvent.byToHour * 60 + kEvent.byToMinute;
-    if (!bAllDay && (iMinuteOfDay < iFrom || iMinuteOfDay > iTo)) continue;
-    if ((kEvent.byDayOfWeek & byDay) != 0) return true;
-  }
-  return false;
+  win32::SYSTEMTIME kNow{static_cast<uint16_t>(aiNow[0]), static_cast<uint16_t>(aiNow[1]), 0,
+                         static_cast<uint16_t>(aiNow[2]), static_cast<uint16_t>(aiNow[3]),
+                         static_cast<uint16_t>(aiNow[4]), 0, 0};
+  // The round trip through the tick count fills in the day of the week.
+  uint64_t uiTicks = 0;
+  if (!Kt::SystemTimeToFileTime(kNow, uiTicks) || !Kt::FileTimeToSystemTime(uiTicks, kNow)) return false;
+  return IsInTriggerTimeEvents(m_kTimeEventList, kNow);
 }
 
 bool QdTrigger::IsPhysXActiveTime() const {

@@ -71,6 +71,8 @@ QdWorld::~QdWorld() {
   RemoveAllObject(false);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
+  m_kContShineStone.clear();
+  m_kContWorldText.clear();
   m_kContPuppet.clear();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();

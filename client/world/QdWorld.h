@@ -26,6 +26,7 @@
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
+#include "client/world/QdShineStone.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/STriggerRemoteObject.h"
 #include "client/world/stWorldText.h"
@@ -332,6 +333,16 @@ class QdWorld : public QdIScene,
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
 
+  // Shine stones announced on map entry: placed in group 10 at their home
+  // and given their trigger volume; false (logged) without one, the stone
+  // staying placed. The server's answer (14301) collects one; a reset makes
+  // every stone touchable at home again.
+  bool AddShineStone(const Kt::GUID& kGuid, const NiPoint3& kHome);
+  bool OnShineStoneMessage(const Kt::GUID& kGuid, int32_t iItemNo);
+  void ResetShineStone();
+  QdShineStone* FindShineStone(const Kt::GUID& kGuid) const;
+  size_t GetShineStoneCount() const { return m_kContShineStone.size(); }
+
   // Picking among the placed units (object units never): the filter's
   // nearest candidate; under the cursor of one group (0 any); the box, NPC
   // or entity within 70 of the player.
@@ -633,6 +644,7 @@ class QdWorld : public QdIScene,
   void StepPhysX(float fTime);
   void DispatchTriggerEvents();
   void DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  void DispatchShineStoneEvent(void* pvStone, QdIWorldObject& kObject, NxTriggerFlag eStatus);
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
@@ -679,6 +691,7 @@ class QdWorld : public QdIScene,
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 
   std::list<SPuppetAniRequest> m_kContPuppetAniQueue;
+  std::map<Kt::GUID, NiPointer<QdShineStone>> m_kContShineStone;
   std::list<stWorldText> m_kContWorldText;
   struct SEffectTimeEntry {
     std::wstring kName;

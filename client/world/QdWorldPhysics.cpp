@@ -167,10 +167,13 @@ void QdWorld::SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup) {
 
 void QdWorld::DispatchTriggerEvents() {
   for (const QdPhysXTriggerReporter::SEvent& kEvent : m_kTriggerReporter.TakeEvents()) {
-    // Shine stones are touched through their own volumes; none is placed yet.
-    if (kEvent.uiGroup == kShineStoneGroup || kEvent.uiGroup != kTriggerVolumeGroup) continue;
-    QdTrigger* pkTrigger = static_cast<QdTrigger*>(kEvent.pvTrigger);
     QdIWorldObject* pkObject = static_cast<QdIWorldObject*>(kEvent.pvOther);
+    if (kEvent.uiGroup == kShineStoneGroup) {
+      if (ContainsObject(pkObject)) DispatchShineStoneEvent(kEvent.pvTrigger, *pkObject, kEvent.eStatus);
+      continue;
+    }
+    if (kEvent.uiGroup != kTriggerVolumeGroup) continue;
+    QdTrigger* pkTrigger = static_cast<QdTrigger*>(kEvent.pvTrigger);
     // Checked against the world now: either may have gone since the step.
     if (!ContainsObject(pkObject) || !IsTrigger(pkTrigger)) continue;
     DispatchTriggerEvent(*pkTrigger, *pkObject, kEvent.eStatus);

@@ -20,6 +20,7 @@ class NiTexture;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class QdShineStone;
 class QdTrigger;
 class QdWorld;
 class QdWorldActionObject;
@@ -275,6 +276,15 @@ class QdWorldServices {
   virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
   virtual bool IsInQuestDialog() { return false; }
   virtual void AddWarning(const std::wstring& /*kText*/) {}
+
+  // Shine stones: a particle of the manager at a scale (null when it has
+  // none), an object handed to the worker for deletion, the icon of an
+  // item (false without a resource entry), and the stone's model, glow and
+  // trigger volume made for a placed stone (false without its physics).
+  virtual NiAVObject* MakeParticle(const std::string& /*kName*/, float /*fScale*/) { return nullptr; }
+  virtual void DeleteObjectLater(NiAVObject* /*pkObject*/) {}
+  virtual bool GetItemIcon(int32_t /*iItemNo*/, int32_t& /*iIcon*/) { return false; }
+  virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }
 
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }
