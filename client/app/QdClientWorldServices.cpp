@@ -7,7 +7,10 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
+#include "base/files/CachedProfile.h"
+#include "base/text/TextConvert.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -62,4 +65,9 @@ void QdClientWorldServices::RemovePilot(QdIWorldObject& kObject, bool) {
   kObject.SetPilot(nullptr);
   if (NiNode* pkParent = kObject.GetParent()) pkParent->DetachChild(&kObject);
   Kt::TSingleton<QdPilotMan>::Instance().RemovePilot(kGuid);
+}
+
+int32_t QdClientWorldServices::GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) {
+  if (g_pkApp == nullptr) return iDefault;
+  return Kt::CachedProfile::Instance().ReadInt(g_pkApp->GetConfigPath(), UNI(kGroup), UNI(kKey), iDefault);
 }

@@ -18,4 +18,6 @@ class QdClientWorldServices : public QdWorldServices {
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override;
   void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
+  // The client configuration file's integer; the default without a client.
+  int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 };

@@ -23,6 +23,7 @@
 
 class NiAVObject;
 class NiPhysXSrc;
+class QdIWorldObject;
 class QdPortalAccess;
 class TiXmlElement;
 
@@ -62,7 +63,30 @@ class QdTrigger : public QdIXmlObject {
   int32_t GetIndex() const { return m_iIndex; }
 
   bool IsEnable() const { return m_bEnable; }
-  void SetEnable(bool enable) { m_bEnable = enable; }
+  // Switching off makes the local player standing in it leave (and be
+  // remembered), switching on makes a remembered player enter again; the
+  // title text comes and goes with it.
+  void SetEnable(bool enable);
+
+  // Run time. The actor is the one acting for the local player (its actor,
+  // mount or ridden pet); `next` is the trigger entered at the same moment.
+  bool OnEnter(QdIWorldObject* actor);
+  bool OnLeave(QdIWorldObject* actor, QdTrigger* next);
+  bool OnUpdate(QdIWorldObject* actor);
+  // Inside a clock window of the description (always without one).
+  bool IsActiveTime() const;
+  // Inside the physics window of the trigger node's animation cycle; false
+  // without a world.
+  bool IsPhysXActiveTime() const;
+  // The particle window: emitters below the node switched as it opens and
+  // closes.
+  bool Update(float accumTime, float frameTime);
+  // The physics source whose node carries the trigger's id; false without a
+  // world, a physics scene or such a source.
+  bool FindPhysXSource();
+  NiPhysXSrc* GetPhysXSource() const { return m_spPhysXSrc; }
+  // Every remote object handed to the world's queue, by target name.
+  void StartRemoteObjects();
   bool IsEmitting() const { return m_bEmitting; }
   int32_t GetTriggerType() const { return m_eTriggerType; }
   int32_t GetConditionType() const { return m_eConditionType; }
@@ -134,6 +158,7 @@ class QdTrigger : public QdIXmlObject {
   void ParseTimeEvent(const TiXmlElement& element);
   void ParseRemoteObjects(const TiXmlElement& first);
   float CameraValue(const char* name) const;
+  void PlayEnterSound(QdIWorldObject* actor);
 
   bool m_bEnable = true;
   std::vector<STriggerTimeEvent> m_kTimeEventList;

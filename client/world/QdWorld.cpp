@@ -75,6 +75,8 @@ QdWorld::~QdWorld() {
   RemoveAllObject(false);
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
+  m_kContShineStone.clear();
+  m_kContWorldText.clear();
   m_kContPuppet.clear();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();
@@ -133,8 +135,6 @@ bool QdWorld::OnTerminate() {
   if (kHook.empty()) return true;
   return QdWorldServices::Get().CallWorldHook(kHook, *this);
 }
-
-bool QdWorld::ProcessInput(QdInput*) { return false; }
 
 bool QdWorld::IsGroundAttr(int32_t iMask) const {
   if (iMask == 0) return (m_iAttr & 1) == 0;

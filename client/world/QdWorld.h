@@ -26,7 +26,12 @@
 #include "client/world/QdWEClientObjectClientMgr.h"
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldFileSettings.h"
+#include "client/world/QdShineStone.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/STriggerRemoteObject.h"
+#include "client/world/stWorldText.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
@@ -35,11 +40,17 @@
 #include "client/world/scene/QdPhysicsSceneHolder.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
+#include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
 class CUnit;
+namespace Kt {
+class Stream;
+}
+class NiDX9Renderer;
 class NiFogProperty;
 class NiAssetStore;
 class NiEntityInterface;
@@ -49,6 +60,7 @@ class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
+class QdPickObjectNullChecker;
 class QdActor;
 class QdPilot;
 class QdRope;
@@ -56,7 +68,7 @@ class QdTrigger;
 class QdWorldElementFog;
 
 class QdWorld : public QdIScene,
-                public IWorld,
+                public IActionWorld,
                 public QdDrawWorld,
                 public QdRenderWorld,
                 public QdWorldDescription::IWorldElements {
@@ -110,8 +122,16 @@ class QdWorld : public QdIScene,
     float fRate = 0.0f;
     float fRemaining = 0.0f;
   };
+  // A puppet animation a trigger asked for, waiting to start or to end.
+  struct SPuppetAniRequest {
+    STriggerRemoteObject kRemote;
+    uint32_t uiQueuedTick = 0;
+    uint32_t uiLastRandomTick = 0;
+    bool bStarted = false;
+  };
   using ObjectMap = std::map<Kt::GUID, NiPointer<QdIWorldObject>>;
   using TriggerMap = std::map<std::string, QdTrigger*>;
+  using EGateName = QdWorldServices::EGateName;
 
   QdWorld();
   ~QdWorld() override;
@@ -141,6 +161,9 @@ class QdWorld : public QdIScene,
   void EnterWorld(const std::string& kID) override;
   void RunPostLoadSteps() override;
   bool ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTrigger);
+  // A registered, enabled trigger with a title number shows its title over
+  // its scene object (in single mode only when the script allows it).
+  void ShowTriggerTitle(const QdTrigger& kTrigger, const NiAVObject& kNode);
   bool ParseXmlForProgress(const TiXmlElement& kElement);
   bool ParseXmlForProgressWay(const TiXmlElement& kElement);
   bool ParseXmlForCompleteBG(const TiXmlNode* pkNode);
@@ -207,7 +230,7 @@ class QdWorld : public QdIScene,
   bool IsTrigger(const QdTrigger* pkTrigger) const;
   bool GetObjectsByKind(int32_t iKind, ObjectMap& kOut) const;
   bool RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly);
-  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid);
+  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override;
   void RemoveAllMonster();
   void RemoveAllGradeMonster(int32_t iGrade);
   void RemoveAllObject(bool bKeepMapObjects);
@@ -263,6 +286,13 @@ class QdWorld : public QdIScene,
 
   // The frame.
   bool UpdateWorld(float fAccumTime, float fFrameTime);
+  // Children of the selective root near enough (or marked "USE_UPDATE_LOD")
+  // and in view are updated and marked "UPDATED"; those leaving lose it.
+  void UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot);
+  float GetObjectUpdateTime() const { return m_fObjectUpdateTime; }
+  // Developer keys of the frame (run mode, distance tuning); nothing unless
+  // the debug switch is on.
+  void UpdateDebugInput();
   void SetUpdateSpeed(float fScale);
   float GetUpdateSpeed() const { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
@@ -272,11 +302,21 @@ class QdWorld : public QdIScene,
   void SetRunMode(int32_t iMode) { m_iRunMode = iMode; }
   int32_t GetRunMode() const { return m_iRunMode; }
   void SetUpdateWorld(bool bUpdate) { m_bUpdateWorld = bUpdate; }
+  void UseLODAdjust(bool bUse) { m_bUseLODAdjust = bUse; }
+  void UseFogAdjust(bool bUse) { m_bUseFogAdjust = bUse; }
   // Particles and sounds below group 12 by slot number; finished ones go
   // at the next update.
-  int32_t AttachParticle(NiAVObject* pkObject);
+  int32_t AttachParticle(NiAVObject* pkObject, const NiPoint3& kPosition, float fScale);
   bool DetachParticle(int32_t iSlot);
   void DetachAllParticle();
+  // A sound of the map at the point, hung under group 12; false when the
+  // sound manager made none or it could not be hung.
+  bool AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                   float fMaxDistance);
+  void DetachSound(const std::string& kSoundID);
+  // Off the random-animation exclusion list, and the scene node of the name
+  // off its parent; false without such a node or parent.
+  bool DetachObjectByName(const std::string& kName);
 
   // Physics. The scene of a map is made (entity scenes) or taken from its
   // scene file, then set up once; the lock is the one physics lock of the
@@ -305,6 +345,129 @@ class QdWorld : public QdIScene,
   // Only an "OUT" trigger of the recorded group ends a camera adjustment.
   bool ExecuteCameraTrigger(QdTrigger* pkTrigger, QdIWorldObject* pkActor);
 
+  // Shine stones announced on map entry: placed in group 10 at their home
+  // and given their trigger volume; false (logged) without one, the stone
+  // staying placed. The server's answer (14301) collects one; a reset makes
+  // every stone touchable at home again.
+  bool AddShineStone(const Kt::GUID& kGuid, const NiPoint3& kHome);
+  bool OnShineStoneMessage(const Kt::GUID& kGuid, int32_t iItemNo);
+  void ResetShineStone();
+  QdShineStone* FindShineStone(const Kt::GUID& kGuid) const;
+  size_t GetShineStoneCount() const { return m_kContShineStone.size(); }
+
+  // Picking among the placed units (object units never): the filter's
+  // nearest candidate; under the cursor of one group (0 any); the box, NPC
+  // or entity within 70 of the player.
+  QdIWorldObject* PickObject(QdPickObjectNullChecker& kFilter);
+  QdIWorldObject* PickActor(int32_t iGroup);
+  QdIWorldObject* PickObjectNearPlayer();
+  // The nearest wall of the paths around the point at its height (rays to
+  // -y, +y, +x, -x); false without one.
+  bool GetSurroundingHit(const NiPoint3& kPoint, NiPoint3& kHit);
+  // The frustum's width fitted to the screen's aspect about its centre.
+  static void AdjustCameraAspectRatio(NiCamera* pkCamera);
+
+  // The server moved a unit (packet 63: kind, GUID, x, y, z): its actor is
+  // placed 25 above the point when it may be; a reserved unit's packet is
+  // kept for its placing; a short packet is dropped.
+  int32_t Recv_PT_M_C_UNIT_POS_CHANGE(Kt::Stream& kPacket);
+
+  // The effect-time list: a timed effect of the local player by its end
+  // (server elapsed ms) and number; counted down and shown every frame.
+  void AddEffectTime(const Kt::GUID& kOwner, int32_t iEffectNo, uint32_t uiEndTime, bool bGivenEffect);
+  void RemoveEffectTimeItems(const Kt::GUID& kOwner);
+  void UpdateEffectTimeList();
+  size_t GetEffectTimeCount() const { return m_kContEffectTime.size(); }
+  int32_t GetEffectTimeFlashes() const { return m_iEffectTimeFlashes; }
+  // "name {C=...}mm:ss:cc", red for the last ten seconds.
+  static std::wstring EffectTimeText(const std::wstring& kName, int64_t iRemaining);
+
+  // Puppet animations started by triggers. A puppet that is missing or is
+  // no puppet is logged and skipped; a name already queued is left alone.
+  void StartRemoteObject(STriggerRemoteObject kRemote);
+  bool IsRemoteObjectQueued(const std::string& kTargetName) const;
+  static bool IsPuppetAniPlaying(std::string kName);
+  static void PlayPuppetAni(std::string kName, std::string kAnimationID);
+  void UpdatePuppetAniQueue();
+  const std::list<SPuppetAniRequest>& GetPuppetAniQueue() const { return m_kContPuppetAniQueue; }
+
+  // World texts, in the order added; removal takes the first equal one.
+  void AddWorldText(const NiPoint3& kPosition, const std::wstring& kText, float fScale, const NiColorA& kColor,
+                    const std::wstring& kFontName);
+  void RemoveWorldText(const NiPoint3& kPosition, const std::wstring& kText, float fScale, const NiColorA& kColor,
+                       const std::wstring& kFontName);
+  void ClearWorldText() { m_kContWorldText.clear(); }
+  void DrawWorldText(QdRenderer* pkRenderer, NiCamera* pkCamera);
+  const std::list<stWorldText>& GetWorldTexts() const { return m_kContWorldText; }
+
+  // The focus filter: a full-screen picture over the world. Every form
+  // resets first; times are engine seconds.
+  struct SFocusFilterInfo {
+    float fStartAlpha = 0.0f;
+    float fEndAlpha = 0.0f;
+    float fStartTime = 0.0f;  // 0: not running
+    float fDuration = 0.0f;   // 0: static
+    float fSwitchPeriod = 0.0f;
+    bool bResetAtEnd = true;
+    bool bBehindObjects = true;
+    bool bKeepWorld = true;
+  };
+  struct SMapMoveFade {
+    uint32_t uiColor = 0;
+    float fTime = 0.0f;
+    bool bFadeIn = false;
+  };
+  void ResetWorldFocusFilter();
+  void SetShowWorldFocusFilter(bool bOn, const std::string& kTexture, float fAlpha);
+  // Fades: a colour (0xRRGGBB) over the white picture, or a texture.
+  void SetShowWorldFocusFilter(uint32_t uiColor, float fStartAlpha, float fEndAlpha, float fDuration, bool bResetAtEnd,
+                               bool bBehindObjects, bool bKeepWorld);
+  void SetShowWorldFocusFilter(const std::string& kTexture, float fStartAlpha, float fEndAlpha, float fDuration,
+                               bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
+  // Switches between two pictures every period for the duration.
+  void SetShowWorldFocusFilter(uint32_t uiColorA, uint32_t uiColorB, float fAlphaA, float fAlphaB, float fDuration,
+                               float fPeriod);
+  void SetShowWorldFocusFilter(const std::string& kTextureA, const std::string& kTextureB, float fAlphaA,
+                               float fAlphaB, float fDuration, float fPeriod);
+  float GetWorldFocusFilterAlpha() const;
+  bool IsEndShowWorldFocusFilter() const;
+  void SetMapMoveCompleteFade(const SMapMoveFade& kFade) { m_kMapMoveCompleteFade = kFade; }
+  void MapMoveCompleteFade();
+  bool IsMapMoveCompleteFade() const { return m_kMapMoveCompleteFade.fTime > 0.0f; }
+  bool HasFocusFilter() const { return m_spFocusFilter != nullptr; }
+  NiScreenTexture* GetFocusFilter() const { return m_spFocusFilter; }
+  const SFocusFilterInfo& GetFocusFilterInfo() const { return m_kFocusFilterInfo; }
+  void UpdateFocusFilter();
+  // The script's drawing switches.
+  void SetDrawBG(bool bDraw);
+  void SetDrawWorldText(bool bDraw);
+
+  // Drawing. A guild's tag shown on an emporium gate.
+  struct SEmporiaGateInfo {
+    Kt::GUID kGuild;
+    std::wstring kGuildName;
+    uint8_t byMarkIndex = 0;
+  };
+  void SetBGColor(float fRed, float fGreen, float fBlue);
+  // Switches the drawing workflow, saving the mode it had; Restore asks for
+  // the saved one (-1, ignored, when none was saved).
+  void SetDrawMode(int32_t iMode);
+  bool RestoreDrawMode();
+  // 0 shows "optimize_0".."optimize_2", 1 hides the last, 2 the last two;
+  // other levels change nothing.
+  void SetOptimizationLevel(int32_t iLevel);
+  // The tag for the gate named by the trigger's OBJECT parameter; false
+  // without such a trigger or parameter.
+  bool RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGateInfo& kInfo);
+  const std::map<std::string, SEmporiaGateInfo>& GetEmporiaGateInfo() const { return m_kContEmporiaGateInfo; }
+  // Each queued gate tag: a gate missing from the scene is reported and
+  // dropped; a tag leaves the queue once its name is drawn.
+  void DrawEmporiaGates();
+  // The atlas cell of the index on a logo plate's four corners.
+  static void SetGuildMarkCell(NiAVObject* pkLogo, int32_t iIndex);
+  // While the filter holds actors, only they among the actors draw.
+  bool PassesDrawFilter(const QdIWorldObject& kObject) const;
+
   // Triggers.
   QdTrigger* GetTrigger(const std::string& kID) const;
   QdTrigger* GetTriggerByID(const char* pcID) const;
@@ -317,8 +480,7 @@ class QdWorld : public QdIScene,
   int32_t GetMapNo() const { return m_iMapNo; }
   void SetMapNo(int32_t iMapNo) { m_iMapNo = iMapNo; }
   void SetAttr(int32_t iAttr) { m_iAttr = iAttr; }
-  // Mask 0 asks whether bit 0 is clear.
-  bool IsGroundAttr(int32_t iMask) const;
+  // Mask 0 asks whether bit 0 is clear (see IActionWorld).
   const NiColor& GetBGColor() const { return m_kBGColor; }
   NiFogProperty* GetFogProperty() const { return m_spFogProperty; }
   const float* GetLODDistances() const { return m_afLODDistance; }
@@ -362,6 +524,36 @@ class QdWorld : public QdIScene,
   bool SetActorHidden(const Kt::GUID& kGuid, bool bHidden) override;
   NiCamera* GetCamera() const override { return m_kCameraMan.GetCamera(); }
   int32_t GetAttr() const override { return m_iAttr; }
+
+  // IActionWorld: target searches (candidates in sight, by distance, with
+  // their hit point written), rays, sounds and actors.
+  bool IsGroundAttr(int32_t iMask) const override;
+  int32_t GetDynamicAttr() const override { return m_iDynamicAttr; }
+  void SetDynamicAttr(int32_t iValue) { m_iDynamicAttr = iValue; }
+  int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
+  void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
+  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                            const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, float fMaxAngle,
+                            int32_t iStateMask, bool bUnique, IActionActor* pkCaster) override;
+  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                                 const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, int32_t iStateMask,
+                                 bool bUnique, IActionActor* pkCaster) override;
+  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                           uint32_t uiGroups, float fRadius, int32_t iStateMask, bool bUnique,
+                           IActionActor* pkCaster) override;
+  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+                         const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength, int32_t iStateMask,
+                         bool bUnique, IActionActor* pkCaster) override;
+  // The closest hit's point; (-1, -1, -1) without a hit or a scene. Shape
+  // type 2 dynamic, 3 all, any other static.
+  NiPoint3 ThrowRay(const NiPoint3& kOrigin, const NiPoint3& kDirection, float fDistance, int32_t iShapeType,
+                    int32_t iGroups) override;
+  // 25 above the first floor found by rays down from 10..140 above the
+  // point (150 long, then 250); the point itself without one.
+  NiPoint3 FindActorFloorPos(const NiPoint3& kPosition, uint32_t uiGroups) const;
+  void PlaySoundAt(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                   float fMaxDistance) override;
+  IActionActor* FindActor(const Kt::GUID& kGuid) const override;
   void AttachToObjectGroup(NiAVObject* pkObject, int32_t iGroup) override;
 
   // QdDrawWorld.
@@ -388,8 +580,8 @@ class QdWorld : public QdIScene,
   bool IsTriangleDisplayOn() const override { return false; }
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
-  bool ShowsFocusFilter() const override { return false; }
-  void DrawFocusFilter(QdRenderer* /*pkRenderer*/) override {}
+  bool ShowsFocusFilter() const override { return m_spFocusFilter != nullptr; }
+  void DrawFocusFilter(QdRenderer* pkRenderer) override;
   void DrawOverlay(QdRenderer* /*pkRenderer*/, float /*fFrameTime*/) override {}
 
   // QdRenderWorld.
@@ -433,13 +625,38 @@ class QdWorld : public QdIScene,
   void QueueMonsterRemoval(int32_t iGrade);
   void UpdateAttachedParticle();
   void UpdateObjectGroups(float fTime);
+  void UpdateWorldContent(float fTime, float fFrameTime);
+  void UpdateWorldPeers(float fTime, float fFrameTime);
   void UpdateAlphaProcess();
   void CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance);
   void ReleaseNamedRoots();
+  void ClickObject();
+  void HoverObject();
+  // What a target search hands its candidate filter and sight test.
+  struct SRayCheck {
+    int32_t iActionNo;
+    NiPoint3 kOrigin;
+    int32_t iStateMask;
+    bool bUnique;
+    IActionActor* pkCaster;
+  };
+  bool AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject, bool bWidely,
+                        const CONT_ACTION_TARGET_CANDIDATE& kList) const;
+  bool InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorldObject& kObject,
+                        CONT_ACTION_TARGET_CANDIDATE& kList, bool bRayOnlyWhenApart) const;
+  void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
+                         CONT_ACTION_TARGET_CANDIDATE& kList) const;
+  void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
+  void DrawObjectsOverlay(NiDX9Renderer* pkDevice);
+  void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
+                      float fDuration, bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld);
+  void StartFocusSwitch(const std::string& kTextureA, const NiColorA& kColorA, const std::string& kTextureB,
+                        const NiColorA& kColorB, float fDuration, float fPeriod);
   void ApplyPhysXTiming();
   void StepPhysX(float fTime);
   void DispatchTriggerEvents();
   void DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus);
+  void DispatchShineStoneEvent(void* pvStone, QdIWorldObject& kObject, NxTriggerFlag eStatus);
   // Who acts for an object in a trigger: the local player's actor or its
   // mount, or the pet the local player rides; null for anything else.
   QdIWorldObject* TriggerActorOf(QdIWorldObject& kObject) const;
@@ -485,6 +702,19 @@ class QdWorld : public QdIScene,
   std::vector<SWaveEffect> m_kContWaveEffect;
   std::map<int32_t, NiAVObject*> m_kContPvPHill;
 
+  std::list<SPuppetAniRequest> m_kContPuppetAniQueue;
+  std::map<Kt::GUID, NiPointer<QdShineStone>> m_kContShineStone;
+  std::list<stWorldText> m_kContWorldText;
+  struct SEffectTimeEntry {
+    std::wstring kName;
+    Kt::GUID kOwner;
+    int32_t iDuration = 0;
+    int32_t iWarnFlags = 0;
+  };
+  std::map<std::pair<uint32_t, int32_t>, SEffectTimeEntry> m_kContEffectTime;
+  int32_t m_iEffectTimeFlashes = 0;
+  uint32_t m_uiEffectTimeFlashTime = 0;
+  std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;
   std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
   std::set<int32_t> m_kContFreeParticleSlot;
   int32_t m_iNextParticleSlot = 0;
@@ -513,6 +743,7 @@ class QdWorld : public QdIScene,
   float m_fFogEnd = 0.0f;
   float m_fFogDensity = 0.0f;
   bool m_bUseFogAdjust = false;
+  bool m_bUseLODAdjust = false;
   float m_afLODDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afViewDistance[3] = {1000.0f, 2000.0f, 10000.0f};
   float m_afQualityDistance[3] = {2000.0f, 4000.0f, 10000.0f};
@@ -524,12 +755,29 @@ class QdWorld : public QdIScene,
 
   float m_fAccumTime = 0.0f;
   float m_fFrameTime = 0.0f;
+  float m_fObjectUpdateTime = 0.0f;
+  NiPointer<NiExtraData> m_spUpdatedMark;
+  NiPointer<NiScreenTexture> m_spFocusFilter;
+  NiPointer<NiScreenTexture> m_spFocusFilterFrom;
+  NiPointer<NiScreenTexture> m_spFocusFilterTo;
+  SFocusFilterInfo m_kFocusFilterInfo;
+  SMapMoveFade m_kMapMoveCompleteFade;
+  uint32_t m_auiKeyHoldStart[9] = {};
+  bool m_bPickUpKeyDown = false;
   float m_fUpdateSpeed = 1.0f;
   SSlowMotion m_kSlowMotion;
+  struct SPhysXTiming {
+    int32_t iStepsPerSecond = 60;
+    int32_t iMaxIter = 1;
+    bool bFixed = false;
+    bool bRead = false;
+  } m_kPhysXTiming;
   bool m_bUpdateWorld = true;
   int32_t m_iRunMode = 3;
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
+  int32_t m_iDynamicAttr = 0;
+  int32_t m_iDifficultyLevel = 0;
   int32_t m_iMapNo = 0;
   int32_t m_iDynamicAttr = 0;
   int32_t m_iEnvironmentSetID = -1;

@@ -33,9 +33,14 @@ void QdWorldActionObject::OnReceivePacket(Kt::Stream& kPacket) {
 
 bool QdWorldActionObject::OnUpdate(float, float fAccumTime) {
   if (m_pkOwner == nullptr) return false;
-  const std::string kScript = Script();
-  if (kScript.empty()) return false;
-  return QdWorldServices::Get().CallWorldAction(kScript + "_OnUpdate", *this, GetElapsedTime(fAccumTime), nullptr);
+  // The function's name is looked up once, not every frame.
+  if (!m_bUpdateFunctionKnown) {
+    const std::string kScript = Script();
+    m_kUpdateFunction = kScript.empty() ? std::string() : kScript + "_OnUpdate";
+    m_bUpdateFunctionKnown = true;
+  }
+  if (m_kUpdateFunction.empty()) return false;
+  return QdWorldServices::Get().CallWorldAction(m_kUpdateFunction, *this, GetElapsedTime(fAccumTime), nullptr);
 }
 
 int32_t QdWorldActionObject::GetElapsedTime(float fAccumTime) const {

@@ -69,4 +69,6 @@ class QdWorldActionObject {
   float m_fStartTime = 0.0f;
   std::map<int32_t, std::unique_ptr<stWorldActionParam>> m_kParams;
   std::map<std::string, std::string> m_kTextPairs;
+  std::string m_kUpdateFunction;
+  bool m_bUpdateFunctionKnown = false;
 };

@@ -1,22 +1,28 @@
 // The world as the frame drawers see it: the frame handed to the drawing
 // workflow, and the passes that draw the world's own content.
 #include "client/world/QdWorld.h"
+#include "client/actor/QdActor.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 #include "engine/scene/NiFogProperty.h"
 
 void QdWorld::Draw(QdRenderer*, float fFrameTime) {
   // Run mode 0 updates the camera only.
-  if (m_iRunMode == 0) return;
+  if (m_iRunMode < 1) return;
   Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
   if (pkWorkflow == nullptr) return;
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &m_kBGColor;
   kInfo.fTime = m_fAccumTime;
+  kInfo.bProjectionShadow = QdWorldServices::Get().GetConfigInt("GAME", "UseProjectionShadow", 0) != 0;
+  kInfo.bEarlyFocusFilter = m_kFocusFilterInfo.bBehindObjects;
   kInfo.spCamera = m_kCameraMan.GetCamera();
   pkWorkflow->Draw(fFrameTime, kInfo);
 }
@@ -28,19 +34,87 @@ void QdWorld::SwitchToWorldDrawMode() {
 }
 
 void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float) {
-  if (eContent != OBJECTS && eContent != OBJECTS_IMMEDIATE) return;
-  NiRenderer* pkDevice = pkRenderer != nullptr ? static_cast<NiRenderer*>(pkRenderer->GetRenderer()) : nullptr;
+  NiDX9Renderer* pkDevice = pkRenderer != nullptr ? pkRenderer->GetRenderer() : nullptr;
+  switch (eContent) {
+    case OBJECTS:
+    case OBJECTS_IMMEDIATE:
+      DrawObjects(eContent == OBJECTS, pkDevice, pkCamera);
+      break;
+    case WORLD_TEXTS:
+      DrawWorldText(pkRenderer, pkCamera);
+      break;
+    case EMPORIA_GATE:
+      DrawEmporiaGates();
+      break;
+    case OBJECT_OVERLAYS:
+      DrawObjectsOverlay(pkDevice);
+      break;
+    default:
+      break;
+  }
+}
+
+bool QdWorld::PassesDrawFilter(const QdIWorldObject& kObject) const {
+  if (m_kContDrawActorFilter.empty()) return true;
+  // The filter picks actors only: other objects always draw.
+  if (dynamic_cast<const QdActor*>(&kObject) == nullptr) return true;
+  return m_kContDrawActorFilter.count(kObject.GetGuid()) != 0;
+}
+
+void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera) {
   for (const ObjectMap& kMap : m_akContObject) {
     for (const auto& kEntry : kMap) {
-      // While the filter holds actors, only they are drawn.
-      if (!m_kContDrawActorFilter.empty() && m_kContDrawActorFilter.count(kEntry.first) == 0) continue;
-      if (eContent == OBJECTS) {
+      if (!PassesDrawFilter(*kEntry.second)) continue;
+      if (bSorted) {
         kEntry.second->Draw(pkDevice, nullptr);
       } else {
         kEntry.second->DrawImmediate(pkDevice, pkCamera, 0);
       }
     }
   }
+}
+
+void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice) {
+  NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
+  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
+  for (const ObjectMap& kMap : m_akContObject) {
+    for (const auto& kEntry : kMap) kEntry.second->DrawAttachedParticles(this, 0, 0);
+  }
+  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
+}
+
+void QdWorld::SetBGColor(float fRed, float fGreen, float fBlue) { m_kBGColor = NiColor(fRed, fGreen, fBlue); }
+
+void QdWorld::SetDrawMode(int32_t iMode) {
+  Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
+  if (pkWorkflow == nullptr || pkWorkflow->GetMode() == iMode) return;
+  m_iSavedDrawMode = pkWorkflow->GetMode();
+  pkWorkflow->SetMode(iMode);
+}
+
+bool QdWorld::RestoreDrawMode() {
+  Lumvexa::Renderer::DrawWorkflow* pkWorkflow = Lumvexa::Renderer::DrawWorkflow::Instance();
+  return pkWorkflow != nullptr && pkWorkflow->SetMode(m_iSavedDrawMode);
+}
+
+void QdWorld::SetOptimizationLevel(int32_t iLevel) {
+  if (iLevel < 0 || iLevel > 2) return;
+  // Level 1 hides the finest node, level 2 the two finer ones.
+  const char* const apcNodes[] = {"optimize_0", "optimize_1", "optimize_2"};
+  for (int32_t i = 0; i < 3; ++i) {
+    auto kFound = m_kNamedRoots.find(apcNodes[i]);
+    if (kFound == m_kNamedRoots.end() || kFound->second == nullptr) continue;
+    const bool bHidden = i > 2 - iLevel;
+    kFound->second->SetAppCulled(bHidden);
+  }
+}
+
+bool QdWorld::RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGateInfo& kInfo) {
+  const QdTrigger* pkTrigger = GetTrigger(kTriggerID);
+  const char* pcGate = pkTrigger != nullptr ? pkTrigger->GetParam("OBJECT") : nullptr;
+  if (pcGate == nullptr) return false;
+  m_kContEmporiaGateInfo[pcGate] = kInfo;
+  return true;
 }
 
 void QdWorld::SetupCamera(NiCamera* pkCamera) {

@@ -8,6 +8,7 @@
 #include "client/app/QdError.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/actor/QdActor.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -456,8 +457,7 @@ void QdWorld::SaveHideActorType(int32_t iType, bool bAdd) {
   }
 }
 
-int32_t QdWorld::AttachParticle(NiAVObject* pkObject) {
-  if (pkObject == nullptr) return -1;
+int32_t QdWorld::AttachParticle(NiAVObject* pkObject, const NiPoint3& kPosition, float fScale) {
   int32_t iSlot;
   if (!m_kContFreeParticleSlot.empty()) {
     iSlot = *m_kContFreeParticleSlot.begin();
@@ -465,23 +465,54 @@ int32_t QdWorld::AttachParticle(NiAVObject* pkObject) {
   } else {
     iSlot = ++m_iNextParticleSlot;
   }
+  // A null object still takes its slot: the caller gets a number to free.
   m_kContParticle[iSlot] = pkObject;
-  AttachToObjectGroup(OGT_PARTICLE, pkObject, true);
+  if (fScale > 0.0f) QdWorldServices::Get().SetParticleScale(pkObject, fScale);
+  if (pkObject != nullptr) {
+    pkObject->SetTranslate(kPosition);
+    AttachToObjectGroup(OGT_PARTICLE, pkObject, true);
+  }
   return iSlot;
 }
 
 bool QdWorld::DetachParticle(int32_t iSlot) {
   auto kFound = m_kContParticle.find(iSlot);
   if (kFound == m_kContParticle.end()) return false;
-  DetachFromObjectGroup(OGT_PARTICLE, kFound->second);
+  if (kFound->second != nullptr) DetachFromObjectGroup(OGT_PARTICLE, kFound->second);
   m_kContParticle.erase(kFound);
   m_kContFreeParticleSlot.insert(iSlot);
   return true;
 }
 
 void QdWorld::DetachAllParticle() {
-  for (auto& kEntry : m_kContParticle) DetachFromObjectGroup(OGT_PARTICLE, kEntry.second);
+  for (auto& kEntry : m_kContParticle) {
+    if (kEntry.second != nullptr) DetachFromObjectGroup(OGT_PARTICLE, kEntry.second);
+  }
   m_kContParticle.clear();
   m_kContFreeParticleSlot.clear();
   m_iNextParticleSlot = 0;
 }
+
+bool QdWorld::AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                          float fMaxDistance) {
+  NiAVObject* pkSound = QdWorldServices::Get().PlayWorldSound(kSoundID, kPosition, fVolume, fMinDistance, fMaxDistance);
+  return pkSound != nullptr && AttachToObjectGroup(OGT_PARTICLE, pkSound, true);
+}
+
+void QdWorld::DetachSound(const std::string& kSoundID) { QdWorldServices::Get().StopWorldSound(kSoundID); }
+
+void QdWorld::PlaySoundAt(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
+                          float fMaxDistance) {
+  AttachSound(kSoundID, kPosition, fVolume, fMinDistance, fMaxDistance);
+}
+
+bool QdWorld::DetachObjectByName(const std::string& kName) {
+  auto kListed = std::find(m_kContDisableRandomAni.begin(), m_kContDisableRandomAni.end(), kName);
+  if (kListed != m_kContDisableRandomAni.end()) m_kContDisableRandomAni.erase(kListed);
+  NiAVObject* pkNode = m_spSceneRoot != nullptr ? m_spSceneRoot->FindByName(NiFixedString(kName.c_str())) : nullptr;
+  if (pkNode == nullptr || pkNode->GetParent() == nullptr) return false;
+  pkNode->GetParent()->DetachChild(pkNode);
+  return true;
+}
+
+IActionActor* QdWorld::FindActor(const Kt::GUID& kGuid) const { return dynamic_cast<QdActor*>(FindObject(kGuid)); }

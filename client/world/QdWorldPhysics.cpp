@@ -61,11 +61,16 @@ bool QdWorld::LoadPhysX(bool bSceneExists) {
 }
 
 void QdWorld::ApplyPhysXTiming() {
-  QdWorldServices& kServices = QdWorldServices::Get();
-  const int32_t iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
-  const int32_t iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
-  const bool bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) != 0;
-  m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(iStepsPerSecond), static_cast<uint32_t>(iMaxIter), bFixed);
+  // Read once: slow motion changes the speed every frame.
+  if (!m_kPhysXTiming.bRead) {
+    QdWorldServices& kServices = QdWorldServices::Get();
+    m_kPhysXTiming.iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
+    m_kPhysXTiming.iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
+    m_kPhysXTiming.bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) == 1;
+    m_kPhysXTiming.bRead = true;
+  }
+  m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(m_kPhysXTiming.iStepsPerSecond),
+                       static_cast<uint32_t>(m_kPhysXTiming.iMaxIter), m_kPhysXTiming.bFixed);
 }
 
 void QdWorld::LockPhysX(bool bEnter) {
@@ -162,10 +167,13 @@ void QdWorld::SetPhysXSceneGroup(NiPhysXScene* pkScene, uint32_t uiGroup) {
 
 void QdWorld::DispatchTriggerEvents() {
   for (const QdPhysXTriggerReporter::SEvent& kEvent : m_kTriggerReporter.TakeEvents()) {
-    // Shine stones are touched through their own volumes; none is placed yet.
-    if (kEvent.uiGroup == kShineStoneGroup || kEvent.uiGroup != kTriggerVolumeGroup) continue;
-    QdTrigger* pkTrigger = static_cast<QdTrigger*>(kEvent.pvTrigger);
     QdIWorldObject* pkObject = static_cast<QdIWorldObject*>(kEvent.pvOther);
+    if (kEvent.uiGroup == kShineStoneGroup) {
+      if (ContainsObject(pkObject)) DispatchShineStoneEvent(kEvent.pvTrigger, *pkObject, kEvent.eStatus);
+      continue;
+    }
+    if (kEvent.uiGroup != kTriggerVolumeGroup) continue;
+    QdTrigger* pkTrigger = static_cast<QdTrigger*>(kEvent.pvTrigger);
     // Checked against the world now: either may have gone since the step.
     if (!ContainsObject(pkObject) || !IsTrigger(pkTrigger)) continue;
     DispatchTriggerEvent(*pkTrigger, *pkObject, kEvent.eStatus);
@@ -186,9 +194,8 @@ QdIWorldObject* QdWorld::TriggerActorOf(QdIWorldObject& kObject) const {
 }
 
 void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject, NxTriggerFlag eStatus) {
-  using ETriggerEvent = QdWorldServices::ETriggerEvent;
-  QdWorldServices& kServices = QdWorldServices::Get();
-  if (eStatus == NX_TRIGGER_ON_ENTER_EVENT) kServices.RunTrigger(kTrigger, ETriggerEvent::PuppetActions, kObject, nullptr);
+  // Whatever enters sets the trigger's puppets going.
+  if (eStatus == NX_TRIGGER_ON_ENTER_EVENT) kTrigger.StartRemoteObjects();
   QdIWorldObject* pkActor = TriggerActorOf(kObject);
   if (pkActor == nullptr) return;
   if (kTrigger.GetParam("CAMERA_TYPE") != nullptr) {
@@ -197,18 +204,16 @@ void QdWorld::DispatchTriggerEvent(QdTrigger& kTrigger, QdIWorldObject& kObject,
   }
   switch (eStatus) {
     case NX_TRIGGER_ON_ENTER_EVENT: {
-      QdTrigger* pkCurrent = kServices.GetCurrentTrigger(*pkActor);
-      if (pkCurrent != nullptr && pkCurrent->GetID() != kTrigger.GetID()) {
-        kServices.RunTrigger(*pkCurrent, ETriggerEvent::Leave, *pkActor, &kTrigger);
-      }
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Enter, *pkActor, nullptr);
+      QdTrigger* pkCurrent = QdWorldServices::Get().GetCurrentTrigger(*pkActor);
+      if (pkCurrent != nullptr && pkCurrent->GetID() != kTrigger.GetID()) pkCurrent->OnLeave(pkActor, &kTrigger);
+      kTrigger.OnEnter(pkActor);
       break;
     }
     case NX_TRIGGER_ON_LEAVE_EVENT:
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Leave, *pkActor, nullptr);
+      kTrigger.OnLeave(pkActor, nullptr);
       break;
     case NX_TRIGGER_ON_STAY_EVENT:
-      kServices.RunTrigger(kTrigger, ETriggerEvent::Stay, *pkActor, nullptr);
+      kTrigger.OnUpdate(pkActor);
       break;
   }
 }

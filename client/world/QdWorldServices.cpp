@@ -1,4 +1,5 @@
 #include "client/world/QdWorldServices.h"
+#include "engine/system/NiSystemClock.h"
 
 namespace {
 
@@ -14,3 +15,5 @@ QdWorldServices* g_pkWorldServices = nullptr;
 QdWorldServices& QdWorldServices::Get() { return g_pkWorldServices != nullptr ? *g_pkWorldServices : InertWorldServices(); }
 
 void QdWorldServices::Set(QdWorldServices* pkServices) { g_pkWorldServices = pkServices; }
+
+float QdWorldServices::GetEngineSeconds() { return NiSystemSeconds(); }

@@ -8,6 +8,7 @@
 // nothing, and a gate counts as false.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
@@ -15,12 +16,15 @@
 class CUnit;
 class NiAVObject;
 class NiCamera;
+class NiTexture;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class QdShineStone;
 class QdTrigger;
 class QdWorld;
 class QdWorldActionObject;
+struct stWorldText;
 class TiXmlElement;
 struct tagNpcPlacement;
 namespace Kt {
@@ -42,6 +46,8 @@ class QdWorldServices {
   // A world hook: the function with the world's script wrapper; true when
   // it answers true.
   virtual bool CallWorldHook(const std::string& /*kFunction*/, QdWorld& /*kWorld*/) { return false; }
+  // A global script function with one flag ("SetDrawBG", "SetDrawWorldText").
+  virtual void CallWithFlag(const std::string& /*kFunction*/, bool /*bFlag*/) {}
   virtual void CallWorldUpdate(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, float /*fTime*/) {}
   virtual void RunScriptFile(const std::string& /*kFile*/) {}
 
@@ -104,6 +110,14 @@ class QdWorldServices {
   // none).
   virtual bool IsReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   virtual void FlushReservedPilotPacket(const Kt::GUID& /*kGuid*/) {}
+  // A packet for a reserved unit kept for when it is placed.
+  virtual void BufferReservedPacket(const Kt::GUID& /*kGuid*/, const Kt::Stream& /*kPacket*/) {}
+  // Whether the server may put the actor in place (true for a new actor;
+  // its script switches it).
+  virtual bool IsForcePosition(QdIWorldObject& /*kActor*/) { return true; }
+  // The server moved the local player: the follow camera and the couple
+  // move (kind 3) follow.
+  virtual void OnMyPositionChanged(uint8_t /*byKind*/, const Kt::GUID& /*kGuid*/) {}
   virtual bool RemoveReservedPilot(const Kt::GUID& /*kGuid*/) { return false; }
   // An unfrozen actor back in the world: its pilot's frozen flag cleared
   // and its movement set up again; false when it is no actor.
@@ -121,12 +135,63 @@ class QdWorldServices {
   virtual void UpdateControllers() {}
 
   // Triggers: the actor that rides the object (a mount or the pet ridden),
-  // the trigger an actor stands in, and what a trigger does.
-  enum class ETriggerEvent { PuppetActions, Enter, Leave, Stay };
+  // the trigger an actor stands in (setting it clears its fired flag).
   virtual QdIWorldObject* GetRidingLink(QdIWorldObject& /*kObject*/) { return nullptr; }
   virtual QdTrigger* GetCurrentTrigger(QdIWorldObject& /*kActor*/) { return nullptr; }
-  virtual void RunTrigger(QdTrigger& /*kTrigger*/, ETriggerEvent /*eEvent*/, QdIWorldObject& /*kActor*/,
-                          QdTrigger* /*pkNext*/) {}
+  virtual void SetCurrentTrigger(QdIWorldObject& /*kActor*/, QdTrigger* /*pkTrigger*/) {}
+  // The local player's actor, or null; whether an actor's unit is a player.
+  virtual QdIWorldObject* GetMyActor() { return nullptr; }
+  virtual bool IsPlayerUnit(QdIWorldObject& /*kActor*/) { return false; }
+  // A trigger's script function with the trigger and the actor; with the
+  // next trigger (null: the empty wrapper) when bWithNext, with the second
+  // parameter when bWithParam2. False when it is missing or fails.
+  struct STriggerCall {
+    bool bWithNext = false;
+    QdTrigger* pkNext = nullptr;
+    bool bWithParam2 = false;
+  };
+  virtual bool CallTriggerScript(const std::string& /*kFunction*/, QdTrigger& /*kTrigger*/, QdIWorldObject* /*pkActor*/,
+                                 const STriggerCall& /*kCall*/) {
+    return false;
+  }
+  // A global script function with the actor alone.
+  virtual void CallActorScript(const std::string& /*kFunction*/, QdIWorldObject& /*kActor*/) {}
+  // A sound of its id played at the actor with the sound's own values.
+  virtual void PlaySoundAt(const std::string& /*kSoundID*/, QdIWorldObject* /*pkActor*/) {}
+  // The help system's condition ("Trigger") with its value.
+  virtual void NotifyHelp(const std::string& /*kCondition*/, const std::string& /*kValue*/) {}
+  virtual void UpdateColorShadow(QdIWorldObject& /*kActor*/) {}
+  // A world particle takes its own scale.
+  virtual void SetParticleScale(NiAVObject* /*pkObject*/, float /*fScale*/) {}
+  // A map sound played at a point, its scene object (null when none was
+  // made); stopped and forgotten by id.
+  virtual NiAVObject* PlayWorldSound(const std::string& /*kSoundID*/, const NiPoint3& /*kPosition*/, float /*fVolume*/,
+                                     float /*fMinDistance*/, float /*fMaxDistance*/) {
+    return nullptr;
+  }
+  virtual void StopWorldSound(const std::string& /*kSoundID*/) {}
+  // Particle emitters below the node on or off.
+  virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
+  // Emporium gate tags: the guild-mark atlas's cell size and cells per row,
+  // and the guild's name drawn into a gate's name plate (its render texture
+  // made on the first frame, drawn into on the next).
+  virtual void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) {
+    iCellSize = 0;
+    iPerRow = 0;
+  }
+  enum class EGateName { Drawn, TextureMade, NoFont };
+  virtual EGateName DrawGuildNameTag(NiAVObject* /*pkNameTag*/, const std::wstring& /*kName*/) {
+    return EGateName::Drawn;
+  }
+  // The client runs without servers (configuration switch SingleMode).
+  virtual bool IsSingleMode() { return false; }
+  // A text of the text table, empty when it has none.
+  virtual std::wstring GetText(int32_t /*iTextNo*/) { return std::wstring(); }
+
+  // World texts: whether the window library has the font, and drawing a
+  // laid-out one at its place (outlined, camera-facing).
+  virtual bool HasFont(const std::wstring& /*kFontName*/) { return false; }
+  virtual void DrawWorldText(const stWorldText& /*kText*/, NiCamera* /*pkCamera*/) {}
   // The actor's text parameters, empty when unset.
   virtual std::string GetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/) { return ""; }
   virtual void SetActorParam(QdIWorldObject& /*kActor*/, const std::string& /*kName*/, const std::string& /*kValue*/) {}
@@ -139,6 +204,94 @@ class QdWorldServices {
                                int32_t /*iArgument*/, Kt::Stream* /*pkPacket*/) {
     return false;
   }
+
+  // The frame's steps that belong to the parts beside the world, each run
+  // where the frame reaches it: the game clock's sample of the server time,
+  // the event scripts, damage numbers, the linked planes with the head icons
+  // and the effects runtime, the player's last position, projectiles, the
+  // result screens with the spectator mode, the content mode, the skill
+  // targets.
+  enum class EFrameStep {
+    SampleServerTime,
+    EventScripts,
+    DamageNumbers,
+    PlanesIconsEffects,
+    PlayerPosition,
+    Projectiles,
+    ResultScreens,
+    ContentMode,
+    SkillTargets,
+  };
+  virtual void RunFrameStep(EFrameStep /*eStep*/, float /*fTime*/, float /*fFrameTime*/) {}
+
+  // The focus filter's pictures: a texture of the cache, null when it
+  // cannot be loaded; the screen size it covers (the back buffer's).
+  virtual NiTexture* LoadTexture(const std::string& /*kName*/) { return nullptr; }
+  virtual void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+    uiWidth = 0;
+    uiHeight = 0;
+  }
+  // Engine clock seconds.
+  virtual float GetEngineSeconds();
+
+  // The effect-time list: an effect's name (from its skill), duration and
+  // warning flags (ability 3142); false when it has none to show (a given
+  // effect object needs ability 3141). The rows shown each frame, in end
+  // order; none closes the window.
+  struct SEffectTimeDef {
+    std::wstring kName;
+    int32_t iDuration = 0;
+    int32_t iWarnFlags = 0;
+  };
+  virtual bool FindEffectTimeDef(int32_t /*iEffectNo*/, bool /*bGivenEffect*/, SEffectTimeDef& /*kDef*/) {
+    return false;
+  }
+  struct SEffectTimeRow {
+    std::wstring kText;
+    int32_t iDuration;
+    int64_t iRemaining;
+    Kt::GUID kOwner;
+  };
+  virtual void ShowEffectTimeList(const std::vector<SEffectTimeRow>& /*kRows*/) {}
+  // The game clock's server elapsed milliseconds.
+  virtual uint32_t GetServerElapsedMs() { return 0; }
+
+  // Picking: whether an actor may be picked (a drop box: not hidden), the
+  // cursor in window pixels, the script's last Control-picked GUID, and a
+  // world input key's script function with the world and a flag or the
+  // input's data.
+  virtual bool CanBePicked(QdIWorldObject& /*kObject*/) { return true; }
+  virtual void GetMousePos(uint32_t& uiX, uint32_t& uiY) {
+    uiX = 0;
+    uiY = 0;
+  }
+  virtual Kt::GUID GetPickupActorGuid() { return Kt::GUID(); }
+  virtual void SetPickupActorGuid(const Kt::GUID& /*kGuid*/) {}
+  virtual void CallInputScript(const std::string& /*kFunction*/, QdWorld& /*kWorld*/, bool /*bPressed*/,
+                               const void* /*pvData*/) {}
+  // Clicks the balloons and the boss result screen take first; true when
+  // taken. The reward choice of the boss result screen after a click.
+  virtual bool OfferClickToBalloons() { return false; }
+  virtual void ClickBossResult() {}
+  virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
+  virtual bool IsInQuestDialog() { return false; }
+  virtual void AddWarning(const std::wstring& /*kText*/) {}
+
+  // Shine stones: a particle of the manager at a scale (null when it has
+  // none), an object handed to the worker for deletion, the icon of an
+  // item (false without a resource entry), and the stone's model, glow and
+  // trigger volume made for a placed stone (false without its physics).
+  virtual NiAVObject* MakeParticle(const std::string& /*kName*/, float /*fScale*/) { return nullptr; }
+  virtual void DeleteObjectLater(NiAVObject* /*pkObject*/) {}
+  virtual bool GetItemIcon(int32_t /*iItemNo*/, int32_t& /*iIcon*/) { return false; }
+  virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }
+
+  // Developer keys: off unless the configuration's debug switch is on.
+  virtual bool IsDebugEnabled() { return false; }
+  // A keyboard key (engine key code) down now; down now and not the frame
+  // before.
+  virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
+  virtual bool IsKeyPressed(int32_t /*iKey*/) { return false; }
 
   // The local time of the game clock: year, month, day, hour, minute.
   virtual void GetLocalTime(int32_t aiTime[5]) {

@@ -1,61 +1,147 @@
 // The world's frame: its clock and time scale, the named steps that scripts
 // may switch off, the queues the workers fill, attached particles, the
 // object groups and the fades of far objects.
+#include <chrono>
 #include <cmath>
 
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/render/QdSubtreeWalks.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiExtraData.h"
+#include "engine/scene/NiFrustumPlanes.h"
 #include "engine/system/NiLogger.h"
 
 bool QdWorld::Update(float, float fFrameTime) {
   UpdateSlowMotion(fFrameTime);
   m_fFrameTime = fFrameTime * m_fUpdateSpeed;
   m_fAccumTime += m_fFrameTime;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::SampleServerTime, m_fAccumTime, m_fFrameTime);
   if (m_bUpdateWorld) UpdateWorld(m_fAccumTime, m_fFrameTime);
+  UpdateEffectTimeList();
   return true;
 }
 
 bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
+  using EFrameStep = QdWorldServices::EFrameStep;
   QdWorldServices& kServices = QdWorldServices::Get();
   if (!kServices.CallGate("UpdateWorld")) return true;
   const bool bWorldSteps = m_iRunMode == 1 || m_iRunMode == 3;
-  if (bWorldSteps) {
-    processRemoveObjectList(1);
-    processUnfreezeObject(1);
-    processAddUnitQueue(1);
-    UpdateEquipQueue();
-    const std::string& kUpdate = m_kSettings.GetScriptNames().kUpdate;
-    if (kServices.CallGate("UpdateWorldUpdateScript") && !kUpdate.empty()) {
-      kServices.CallWorldUpdate(kUpdate, *this, fTime);
-    }
-    kServices.UpdateEnvironment(m_iEnvironmentSetID, m_kCameraMan.GetCamera(), fTime, fFrameTime);
-    if (kServices.CallGate("UpdateWorldObject")) {
-      for (ObjectMap& kMap : m_akContObject) {
-        // A copy: an object's update may remove objects.
-        const ObjectMap kObjects = kMap;
-        for (const auto& kEntry : kObjects) kEntry.second->Update(fTime, fFrameTime);
-      }
-    }
-    if (kServices.CallGate("UpdatePhysX")) StepPhysX(fTime);
-    UpdateAttachedParticle();
-    if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime);
-  }
+  if (bWorldSteps) UpdateWorldContent(fTime, fFrameTime);
   if (kServices.CallGate("UpdateCamera")) m_kCameraMan.Update(fFrameTime);
-  if (bWorldSteps && kServices.CallGate("UpdateParticlePos")) {
-    for (ObjectMap& kMap : m_akContObject) {
-      for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
-    }
-  }
-  if (bWorldSteps && m_pkWorldActionMan != nullptr) m_pkWorldActionMan->Update(fTime, fFrameTime);
+  if (bWorldSteps) UpdateWorldPeers(fTime, fFrameTime);
+  if (kServices.CallGate("UpdateTemporaryInput")) UpdateDebugInput();
+  kServices.RunFrameStep(EFrameStep::ResultScreens, fTime, fFrameTime);
+  kServices.RunFrameStep(EFrameStep::ContentMode, fTime, fFrameTime);
+  kServices.RunFrameStep(EFrameStep::SkillTargets, fTime, fFrameTime);
   if (kServices.CallGate("UpdateAlphaProcess")) {
     UpdateAlphaProcess();
     const bool bHighQuality = kServices.GetGraphicOption("WORLD_QUALITY") == 1;
     CullByRange(m_kContCullGroup1, bHighQuality ? m_afQualityDistance[1] : m_afQualityDistance[0]);
     CullByRange(m_kContCullGroup2, m_afQualityDistance[0]);
   }
+  UpdatePuppetAniQueue();
   return true;
+}
+
+void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  processRemoveObjectList(1);
+  processUnfreezeObject(1);
+  processAddUnitQueue(1);
+  UpdateEquipQueue();
+  const std::string& kUpdate = m_kSettings.GetScriptNames().kUpdate;
+  if (kServices.CallGate("UpdateWorldUpdateScript") && !kUpdate.empty()) {
+    kServices.CallWorldUpdate(kUpdate, *this, fTime);
+  }
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, fTime, fFrameTime);
+  kServices.UpdateEnvironment(m_iEnvironmentSetID, m_kCameraMan.GetCamera(), fTime, fFrameTime);
+  const auto kStart = std::chrono::steady_clock::now();
+  if (kServices.CallGate("UpdateWorldObject")) {
+    for (ObjectMap& kMap : m_akContObject) {
+      // A copy: an object's update may remove objects.
+      const ObjectMap kObjects = kMap;
+      for (const auto& kEntry : kObjects) kEntry.second->Update(fTime, fFrameTime);
+    }
+  }
+  // Triggers are not behind the objects' switch.
+  const TriggerMap kTriggers = m_kContTrigger;
+  for (const auto& kEntry : kTriggers) kEntry.second->Update(fTime, fFrameTime);
+  m_fObjectUpdateTime = std::chrono::duration<float>(std::chrono::steady_clock::now() - kStart).count();
+  if (kServices.CallGate("UpdatePhysX")) StepPhysX(fTime);
+  UpdateAttachedParticle();
+  if (kServices.CallGate("UpdateSelectiveRoot") && m_pkSelectiveNodeRoot != nullptr) {
+    UpdateSelectiveRoot(fTime, m_kCameraMan.GetCamera(), m_pkSelectiveNodeRoot);
+  }
+  if (kServices.CallGate("UpdateDynamicRoot")) UpdateObjectGroups(fTime);
+}
+
+void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
+  using EFrameStep = QdWorldServices::EFrameStep;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (kServices.CallGate("UpdateParticlePos")) {
+    for (ObjectMap& kMap : m_akContObject) {
+      for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
+    }
+  }
+  kServices.RunFrameStep(EFrameStep::DamageNumbers, fTime, fFrameTime);
+  kServices.RunFrameStep(EFrameStep::PlanesIconsEffects, fTime, fFrameTime);
+  kServices.RunFrameStep(EFrameStep::PlayerPosition, fTime, fFrameTime);
+  if (m_pkWorldActionMan != nullptr) m_pkWorldActionMan->Update(fTime, fFrameTime);
+  if (kServices.CallGate("UpdateProjectile")) kServices.RunFrameStep(EFrameStep::Projectiles, fTime, fFrameTime);
+  UpdateFocusFilter();
+}
+
+void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot) {
+  if (pkRoot == nullptr) return;
+  NiFrustumPlanes kPlanes;
+  NiPoint3 kEye = NiPoint3::ZERO;
+  if (pkCamera != nullptr) {
+    kPlanes.SetFromCamera(*pkCamera);
+    kEye = pkCamera->GetWorldTranslate();
+  }
+  const bool bLowQuality = QdWorldServices::Get().GetGraphicOption("WORLD_QUALITY") != 1;
+  NiBound kRunning;
+  bool bEmpty = true;
+  for (uint32_t i = 0; i < pkRoot->GetArrayCount(); ++i) {
+    NiAVObject* pkChild = pkRoot->GetAt(i);
+    if (pkChild == nullptr) continue;
+    const bool bUnmarked = pkChild->GetExtraData("USE_UPDATE_LOD") == nullptr;
+    const NiBound& kBound = pkChild->GetWorldBound();
+    const float fDistance = (kBound.m_kCenter - kEye).Length() - kBound.m_fRadius;
+    bool bInside = true;
+    if (pkCamera != nullptr && bUnmarked && fDistance > 1000.0f) {
+      for (uint32_t p = 0; p < NiFrustumPlanes::MAX_PLANES; ++p) {
+        if (kPlanes.GetPlane(p).Distance(kBound.m_kCenter) < -kBound.m_fRadius) bInside = false;
+      }
+    }
+    const bool bUpdate = bInside && (!bLowQuality || !bUnmarked || fDistance < 1500.0f);
+    const bool bUpdated = pkChild->GetExtraData("UPDATED") != nullptr;
+    if (bUpdate || kBound.m_fRadius == 0.0f) {
+      if (!bUpdated) {
+        UpdateGeometryFlagsRecursive(pkChild, false);
+        if (m_spUpdatedMark == nullptr) m_spUpdatedMark = new NiExtraData;
+        pkChild->AddExtraData("UPDATED", m_spUpdatedMark);
+      }
+      pkChild->Update(fTime, true);
+      if (pkChild->GetWorldBound().m_fRadius > 0.0f) {
+        if (bEmpty) {
+          kRunning = pkChild->GetWorldBound();
+          bEmpty = false;
+        } else {
+          kRunning.Merge(pkChild->GetWorldBound());
+        }
+      }
+    } else if (bUpdated) {
+      pkChild->RemoveExtraData("UPDATED");
+      UpdateGeometryFlagsRecursive(pkChild, true);
+    }
+  }
+  pkRoot->SetWorldBound(kRunning);
 }
 
 bool QdWorld::UpdateSlowMotion(float fFrameTime) {
@@ -77,7 +163,9 @@ void QdWorld::SetSlowMotion(int32_t, float fStart, float fEnd, float fDuration) 
 }
 
 void QdWorld::SetUpdateSpeed(float fScale) {
-  m_fUpdateSpeed = fScale == 0.0f ? 0.0001f : fScale;
+  // A stopped or backward clock would divide the physics step by zero or
+  // run it backwards.
+  m_fUpdateSpeed = fScale <= 0.0f ? 0.0001f : fScale;
   ApplyPhysXTiming();
 }
 

@@ -395,7 +395,16 @@ bool QdWorld::ParseXmlForTrigger(const TiXmlElement& kElement, QdTrigger*& pkTri
     return true;
   }
   pkObject.release();
+  ShowTriggerTitle(*pkTrigger, *pkNode);
   return true;
+}
+
+void QdWorld::ShowTriggerTitle(const QdTrigger& kTrigger, const NiAVObject& kNode) {
+  if (kTrigger.GetTitleTextID() <= 0 || !kTrigger.IsEnable()) return;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (kServices.IsSingleMode() && !kServices.CallGate("ShowTriggerTitleText")) return;
+  AddWorldText(kNode.GetWorldTranslate() + kTrigger.GetTitleAdjust(), kServices.GetText(kTrigger.GetTitleTextID()),
+               kTrigger.GetTitleScale(), kTrigger.GetTitleColor(), kTrigger.GetTitleFontName());
 }
 
 bool QdWorld::ParseXmlForProgress(const TiXmlElement& kElement) {

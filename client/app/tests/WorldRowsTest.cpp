@@ -12,6 +12,7 @@
 #include "client/actor/QdActorSubPlayer.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/WorldFactoryRows.h"
@@ -134,3 +135,11 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
 }
 
 }  // namespace
+
+TEST_F(WorldRowsTest, TheWorldReadsIntegersOfTheClientConfiguration) {
+  EXPECT_EQ(m_kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60), 60) << "no client yet";
+  vtest::WriteFile(m_kFolder.Above("Config.ini"), "[Debug]\nPhysX.TimeStep=30\n");
+  QdOskavel kApp;
+  EXPECT_EQ(m_kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60), 30);
+  EXPECT_EQ(m_kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1), 1);
+}

@@ -21,7 +21,11 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/tagNpcPlacement.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "platform/physics/PhysicsStandIn.h"
 #include "rules/units/CUnit.h"
 #include "testing/TempDir.h"
 
@@ -148,6 +152,31 @@ class RecordingWorldServices : public QdWorldServices {
     return actors.count(kGuid) != 0;
   }
   bool UpdateParticle(NiAVObject* pkObject, float, float) override { return finishedParticles.count(pkObject) != 0; }
+  void RunFrameStep(EFrameStep eStep, float, float) override { steps.push_back(eStep); }
+  int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override {
+    ++configReads;
+    auto kFound = config.find(kGroup + "/" + kKey);
+    return kFound == config.end() ? iDefault : kFound->second;
+  }
+  void CallWithFlag(const std::string& kFunction, bool bFlag) override {
+    calls.push_back(kFunction + (bFlag ? ":1" : ":0"));
+  }
+  float GetEngineSeconds() override { return seconds; }
+  NiTexture* LoadTexture(const std::string& kName) override {
+    if (missingTextures.count(kName) != 0) return nullptr;
+    return NiSourceTexture::Create(NiFixedString(kName.c_str()), NiTexture::GetDefaultFormatPreferences());
+  }
+  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override {
+    uiWidth = screenWidth;
+    uiHeight = screenHeight;
+  }
+  QdIWorldObject* GetMyActor() override { return myActor; }
+  void CallInputScript(const std::string& kFunction, QdWorld&, bool bPressed, const void*) override {
+    calls.push_back("input:" + kFunction + (bPressed ? ":1" : ":0"));
+  }
+  bool IsDebugEnabled() override { return debug; }
+  bool IsKeyDown(int32_t iKey) override { return keysDown.count(iKey) != 0; }
+  bool IsKeyPressed(int32_t iKey) override { return keysPressed.count(iKey) != 0; }
   void GetLocalTime(int32_t aiTime[5]) override {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
@@ -172,6 +201,17 @@ class RecordingWorldServices : public QdWorldServices {
   std::set<Kt::GUID> actors;
   std::set<NiAVObject*> finishedParticles;
   int32_t now[5] = {2026, 6, 1, 12, 30};
+  std::vector<EFrameStep> steps;
+  int configReads = 0;
+  std::map<std::string, int32_t> config;
+  float seconds = 100.0f;
+  std::set<std::string> missingTextures;
+  bool debug = false;
+  uint32_t screenWidth = 1024;
+  uint32_t screenHeight = 768;
+  QdIWorldObject* myActor = nullptr;
+  std::set<int32_t> keysDown;
+  std::set<int32_t> keysPressed;
 };
 
 class WorldFixture : public ::testing::Test {
@@ -210,4 +250,28 @@ class WorldFixture : public ::testing::Test {
   RecordingWorldServices services;
   vtest::TempDir temp;
   std::unique_ptr<QdWorld> world;
+};
+
+// A world on the physics stand-in with its physics scene loaded; the world
+// goes before the stand-in is shut down.
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  void StartWorld(NiNode* pkRoot) {
+    PhysicsStandIn::Reset();
+    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+    world = std::make_unique<QdWorld>();
+    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+    world->CreatePhysXScene();
+    ASSERT_TRUE(world->LoadPhysX(true));
+    scene = world->GetPhysXScene()->GetPhysXScene();
+    ASSERT_NE(scene, nullptr);
+  }
+  void TearDown() override {
+    world.reset();
+    NiPhysXManager::GetPhysXManager()->Shutdown();
+    PhysicsStandIn::Reset();
+  }
+
+  std::unique_ptr<QdWorld> world;
+  NxScene* scene = nullptr;
 };

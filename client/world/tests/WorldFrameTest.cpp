@@ -9,7 +9,11 @@ class WorldFrame : public WorldFixture {
  protected:
   WorldFrame() {
     Load("<WORLD ID='w'><SCRIPT UPDATE='OnUpdate'>w.lua</SCRIPT></WORLD>");
-    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    NiNode* pkRoot = new NiNode;
+    NiNode* pkTriggerNode = new NiNode;
+    pkTriggerNode->SetName("t");
+    pkRoot->AttachChild(pkTriggerNode);
+    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
     object = Place(Kt::GUID::Create(), QdWorld::OGT_MONSTER);
     services.calls.clear();
     services.gates.clear();
@@ -51,15 +55,27 @@ TEST_F(WorldFrame, GatesAndRunModes) {
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(object->updates, 1);
   EXPECT_EQ(services.calls, std::vector<std::string>{"update:OnUpdate"});
-  const std::vector<std::string> kGates = {"UpdateWorld", "UpdateWorldUpdateScript", "UpdateWorldObject",
-                                           "UpdatePhysX", "UpdateDynamicRoot", "UpdateCamera",
-                                           "UpdateParticlePos", "UpdateAlphaProcess"};
+  const std::vector<std::string> kGates = {
+      "UpdateWorld",       "UpdateWorldUpdateScript", "UpdateWorldObject",  "UpdatePhysX",
+      "UpdateSelectiveRoot", "UpdateDynamicRoot",     "UpdateCamera",       "UpdateParticlePos",
+      "UpdateProjectile",  "UpdateTemporaryInput",    "UpdateAlphaProcess"};
   EXPECT_EQ(services.gates, kGates);
+  using Step = QdWorldServices::EFrameStep;
+  const std::vector<Step> kSteps = {Step::SampleServerTime, Step::EventScripts,   Step::DamageNumbers,
+                                    Step::PlanesIconsEffects, Step::PlayerPosition, Step::Projectiles,
+                                    Step::ResultScreens,    Step::ContentMode,    Step::SkillTargets};
+  EXPECT_EQ(services.steps, kSteps);
 
+  TiXmlDocument kTrigger;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='t'><PARTICLE EMIT_START='0.1' EMIT_END='9' EMIT_TOTAL='10'/></TRIGGER>",
+                               kTrigger));
+  QdTrigger* pkTrigger = nullptr;
+  ASSERT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
   services.closedGates = {"UpdateWorldObject"};
   services.gates.clear();
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(object->updates, 1) << "objects freeze";
+  EXPECT_TRUE(pkTrigger->IsEmitting()) << "triggers do not";
   EXPECT_EQ(services.gates.back(), "UpdateAlphaProcess") << "the rest goes on";
 
   services.closedGates.clear();
@@ -67,7 +83,8 @@ TEST_F(WorldFrame, GatesAndRunModes) {
   world->SetRunMode(2);
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(object->updates, 1);
-  EXPECT_EQ(services.gates, (std::vector<std::string>{"UpdateWorld", "UpdateCamera", "UpdateAlphaProcess"}));
+  EXPECT_EQ(services.gates, (std::vector<std::string>{"UpdateWorld", "UpdateCamera", "UpdateTemporaryInput",
+                                                      "UpdateAlphaProcess"}));
 
   services.closedGates = {"UpdateWorld"};
   services.gates.clear();

@@ -238,19 +238,28 @@ TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {
 
   NiPointer<NiNode> spFirst = new NiNode;
   NiPointer<NiNode> spSecond = new NiNode;
-  EXPECT_EQ(world->AttachParticle(spFirst), 1);
-  EXPECT_EQ(world->AttachParticle(spSecond), 2);
+  const NiPoint3 kAt(4.0f, 5.0f, 6.0f);
+  EXPECT_EQ(world->AttachParticle(spFirst, kAt, 0.0f), 1);
+  EXPECT_EQ(world->AttachParticle(spSecond, kAt, 0.0f), 2);
+  EXPECT_EQ(world->AttachParticle(nullptr, kAt, 0.0f), 3) << "a null object still takes its slot";
   EXPECT_EQ(spFirst->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  EXPECT_EQ(spFirst->GetTranslate(), kAt);
+  world->DetachParticle(2);
+  world->DetachParticle(2);
+  world->DetachParticle(99);
+  EXPECT_EQ(world->AttachParticle(spSecond, kAt, 0.0f), 2) << "a freed slot comes first";
+  EXPECT_EQ(world->AttachParticle(new NiNode, kAt, 0.0f), 4);
   services.finishedParticles = {spFirst};
   world->Update(0.0f, 0.1f);
   EXPECT_EQ(world->GetParticles().count(1), 0u) << "finished particles go at the update";
   EXPECT_EQ(spFirst->GetParent(), nullptr);
-  EXPECT_EQ(world->AttachParticle(spFirst), 1) << "its slot is free again";
+  EXPECT_EQ(world->AttachParticle(spFirst, kAt, 0.0f), 1) << "its slot is free again";
   world->DetachAllParticle();
   EXPECT_TRUE(world->GetParticles().empty());
+  EXPECT_EQ(world->AttachParticle(spFirst, kAt, 0.0f), 1) << "numbering starts again";
 }
 
-TEST_F(WorldObjects, HiddenActorListsAndTheDrawFilter) {
+TEST_F(WorldObjects, HiddenActorLists) {
   world->SaveHideActorClassNo(3, true);
   world->SaveHideActorType(2, true);
   world->ClearSaveHideActor();
@@ -258,14 +267,4 @@ TEST_F(WorldObjects, HiddenActorListsAndTheDrawFilter) {
   EXPECT_TRUE(world->IsHiddenType(2)) << "the unit types stay";
   world->SaveHideActorType(2, false);
   EXPECT_FALSE(world->IsHiddenType(2));
-
-  WorldTestObject* pkShown = Place(a, QdWorld::OGT_PLAYER);
-  WorldTestObject* pkOther = Place(b, QdWorld::OGT_MONSTER);
-  world->AddDrawActorFilter(a);
-  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
-  EXPECT_EQ(pkShown->draws, 1);
-  EXPECT_EQ(pkOther->draws, 0);
-  world->ClearDrawActorFilter();
-  world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
-  EXPECT_EQ(pkOther->draws, 1);
 }

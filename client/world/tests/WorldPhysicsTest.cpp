@@ -21,16 +21,20 @@ namespace {
 // What the trigger services saw, with whether the physics lock was free.
 class TriggerServices : public RecordingWorldServices {
  public:
-  void RunTrigger(QdTrigger& kTrigger, ETriggerEvent eEvent, QdIWorldObject&, QdTrigger* pkNext) override {
-    static const char* const kEventNames[] = {"puppets", "enter", "leave", "stay"};
-    std::string kLine = std::string(kEventNames[static_cast<int>(eEvent)]) + ":" + kTrigger.GetID();
-    if (pkNext != nullptr) kLine += ">" + pkNext->GetID();
+  // Records the scripts a touch trigger of script "S" runs.
+  bool CallTriggerScript(const std::string& kFunction, QdTrigger& kTrigger, QdIWorldObject*,
+                         const STriggerCall& kCall) override {
+    static const std::map<std::string, std::string> kEventNames = {
+        {"S_OnEnter", "enter"}, {"S_OnLeave", "leave"}, {"S_OnUpdate", "stay"}};
+    auto kName = kEventNames.find(kFunction);
+    std::string kLine = (kName != kEventNames.end() ? kName->second : kFunction) + ":" + kTrigger.GetID();
+    if (kCall.pkNext != nullptr) kLine += ">" + kCall.pkNext->GetID();
     triggerRuns.push_back(kLine);
     lockFree = lockFree && NiPhysXManager::GetPhysXManager()->GetSDKLockCount() == 0;
-    if (eEvent == ETriggerEvent::Enter) current = &kTrigger;
-    if (eEvent == ETriggerEvent::Leave && current == &kTrigger) current = nullptr;
+    return true;
   }
   QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
+  void SetCurrentTrigger(QdIWorldObject&, QdTrigger* pkTrigger) override { current = pkTrigger; }
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override {
     auto kFound = ridingLinks.find(&kObject);
     return kFound == ridingLinks.end() ? nullptr : kFound->second;
@@ -53,28 +57,19 @@ class TriggerServices : public RecordingWorldServices {
   bool followCamera = true;
 };
 
-class WorldPhysics : public ::testing::Test {
+const char* const kTouchA =
+    "<TRIGGER ID='trg_a' TYPE='PORTAL'><CONDITION TYPE='touch'/><ACTION SCRIPT='S'/></TRIGGER>";
+
+class WorldPhysics : public PhysicsWorldTest {
  protected:
   void SetUp() override {
-    PhysicsStandIn::Reset();
-    ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
-    world = std::make_unique<QdWorld>();
     NiNode* pkRoot = new NiNode;
     for (const char* pcName : {"trg_a", "trg_b", "trg_cam"}) {
       NiNode* pkNode = new NiNode;
       pkNode->SetName(pcName);
       pkRoot->AttachChild(pkNode);
     }
-    world->SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
-    world->CreatePhysXScene();
-    ASSERT_TRUE(world->LoadPhysX(true));
-    scene = world->GetPhysXScene()->GetPhysXScene();
-    ASSERT_NE(scene, nullptr);
-  }
-  void TearDown() override {
-    world.reset();
-    NiPhysXManager::GetPhysXManager()->Shutdown();
-    PhysicsStandIn::Reset();
+    StartWorld(pkRoot);
   }
 
   QdTrigger* AddTrigger(const char* pcXml) {
@@ -126,8 +121,6 @@ class WorldPhysics : public ::testing::Test {
 
   ClientServicesRecorder clientServices;
   TriggerServices services;
-  std::unique_ptr<QdWorld> world;
-  NxScene* scene = nullptr;
   float time = 0.0f;
 };
 
@@ -162,8 +155,9 @@ TEST_F(WorldPhysics, QueriesAnswerTheWorldThreadOnly) {
 }
 
 TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
-  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
-  QdTrigger* pkB = AddTrigger("<TRIGGER ID='trg_b' TYPE='PORTAL'/>");
+  QdTrigger* pkA = AddTrigger(kTouchA);
+  QdTrigger* pkB = AddTrigger(
+      "<TRIGGER ID='trg_b' TYPE='PORTAL'><CONDITION TYPE='touch'/><ACTION SCRIPT='S'/></TRIGGER>");
   ASSERT_NE(pkA, nullptr);
   ASSERT_NE(pkB, nullptr);
   QdPilot kPlayerPilot, kMonsterPilot;
@@ -181,15 +175,14 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
     return std::count(services.triggerRuns.begin(), services.triggerRuns.end(), pcRun);
   };
   EXPECT_EQ(Saw("enter:trg_a"), 1);
-  EXPECT_EQ(Saw("puppets:trg_b"), 1) << "the monster in trg_b runs the puppet actions";
-  EXPECT_EQ(Saw("enter:trg_b"), 0) << "and nothing else";
+  EXPECT_EQ(Saw("enter:trg_b"), 0) << "the monster in trg_b runs nothing";
   services.triggerRuns.clear();
   MoveTo(pkBall, 100.0f);
   world->Update(0.0f, 0.1f);
   // From A into B in one step: A's leave comes before B's enter.
   std::vector<std::string> kRuns;
   for (const std::string& kRun : services.triggerRuns) {
-    if (kRun.rfind("stay", 0) != 0 && kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
+    if (kRun.rfind("stay", 0) != 0) kRuns.push_back(kRun);
   }
   EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a", "enter:trg_b"}));
   // Entering a trigger while the actor still stands in another lets that
@@ -202,7 +195,7 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
   world->Update(0.0f, 0.1f);
   kRuns.clear();
   for (const std::string& kRun : services.triggerRuns) {
-    if (kRun.rfind("puppets", 0) != 0) kRuns.push_back(kRun);
+    if (kRun.rfind("stay", 0) != 0) kRuns.push_back(kRun);
   }
   EXPECT_EQ(kRuns, (std::vector<std::string>{"leave:trg_a>trg_b", "enter:trg_b"}));
   EXPECT_TRUE(services.lockFree) << "no trigger runs inside the fetch";
@@ -211,7 +204,7 @@ TEST_F(WorldPhysics, TriggerEventsRunAfterTheStepInOrder) {
 }
 
 TEST_F(WorldPhysics, OnlyThePlayerOrThePetItRidesActs) {
-  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
+  QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   {
@@ -274,7 +267,7 @@ TEST_F(WorldPhysics, CameraTriggersAndTheirOutTrigger) {
 }
 
 TEST_F(WorldPhysics, TriggerVolumesByGroup) {
-  QdTrigger* pkA = AddTrigger("<TRIGGER ID='trg_a' TYPE='PORTAL'/>");
+  QdTrigger* pkA = AddTrigger(kTouchA);
   ASSERT_NE(pkA, nullptr);
   struct SCase {
     NxCollisionGroup uiGroup;

@@ -287,3 +287,74 @@ TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlacedActor : public QdActor {
+ public:
+  bool SetPosition(const NiPoint3& kPosition) override {
+    placedAt.push_back(kPosition);
+    return true;
+  }
+  std::vector<NiPoint3> placedAt;
+};
+
+class PositionServices : public RecordingWorldServices {
+ public:
+  void BufferReservedPacket(const Kt::GUID& kGuid, const Kt::Stream& kPacket) override {
+    buffered.emplace_back(kGuid, kPacket.Data());
+  }
+  bool IsForcePosition(QdIWorldObject&) override { return forcePosition; }
+  std::vector<std::pair<Kt::GUID, Kt::Stream::Bytes>> buffered;
+  bool forcePosition = true;
+};
+
+// Packet 63 by hand: type, kind, GUID bytes, x, y, z (floats, little end).
+Kt::Stream PositionPacket(const Kt::GUID& kGuid, float fZ) {
+  Kt::Stream kPacket;
+  const uint8_t abyHead[] = {63, 0, 3};
+  kPacket.Push(abyHead, sizeof(abyHead));
+  kPacket.Push(&kGuid, sizeof(kGuid));
+  const float afPoint[] = {10.0f, 20.0f, fZ};
+  kPacket.Push(afPoint, sizeof(afPoint));
+  uint16_t usType = 0;
+  kPacket.Pop(usType);
+  return kPacket;
+}
+
+}  // namespace
+
+TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
+  PositionServices kServices;
+  Load("<WORLD/>");
+  CUnit* pkUnit = Unit(UT_MONSTER, 60, 7);
+  QdPilot* pkPilot = Pilots().NewPilot(pkUnit->GetID(), 7, 1, nullptr);
+  ASSERT_NE(pkPilot, nullptr);
+  pkPilot->SetUnit(pkUnit);
+  NiPointer<PlacedActor> spActor = new PlacedActor;
+  pkPilot->SetWorldObject(spActor);
+  Kt::Stream kPacket = PositionPacket(pkUnit->GetID(), 100.0f);
+  world->Recv_PT_M_C_UNIT_POS_CHANGE(kPacket);
+  EXPECT_EQ(spActor->placedAt, std::vector<NiPoint3>{NiPoint3(10, 20, 125)});
+  EXPECT_EQ(pkUnit->GetPos().z, 125.0f);
+
+  kServices.forcePosition = false;
+  Kt::Stream kKept = PositionPacket(pkUnit->GetID(), 300.0f);
+  world->Recv_PT_M_C_UNIT_POS_CHANGE(kKept);
+  EXPECT_EQ(spActor->placedAt.size(), 1u) << "an actor the server may not move stays";
+  EXPECT_EQ(pkUnit->GetPos().z, 125.0f);
+  pkPilot->SetWorldObject(nullptr);
+  pkPilot->SetUnit(nullptr);
+
+  const Kt::GUID kWaiting = PilotGuid(61);
+  kServices.reserved.insert(kWaiting);
+  Kt::Stream kEarly = PositionPacket(kWaiting, 5.0f);
+  world->Recv_PT_M_C_UNIT_POS_CHANGE(kEarly);
+  ASSERT_EQ(kServices.buffered.size(), 1u) << "a unit still being built keeps the move";
+  EXPECT_EQ(kServices.buffered[0].second.size(), 2u + 1u + 16u + 12u);
+
+  Kt::Stream kShort = PositionPacket(kWaiting, 5.0f);
+  kShort.Data().resize(kShort.Data().size() - 1);
+  world->Recv_PT_M_C_UNIT_POS_CHANGE(kShort);
+  EXPECT_EQ(kServices.buffered.size(), 1u) << "a cut packet is dropped";
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A map object driven by its own animations and not by a game unit: doors,
+// levers, scenery that triggers and world events set going. Here: playing
+// a sequence and telling when it has run out.
+#include <cstdint>
+
+#include "client/world/objects/QdIWorldObject.h"
+
+class QdPuppet : public QdIWorldObject {
+ public:
+  static constexpr int32_t NO_SEQUENCE = -2;
+
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return true; }
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+
+  // The sequence of the id becomes the actor manager's target after a
+  // reset; false without an actor manager (logged) or such a sequence.
+  bool PlayAnimation(uint32_t uiSequenceID);
+  // The sequence named by an animation id.
+  bool PlayAnimation(const char* pcAnimationID);
+  // True without an actor manager (logged); false while the last sequence
+  // played is missing, inactive or no longer the target; then true once no
+  // end of that sequence is coming.
+  bool IsAnimationDone() const;
+  int32_t GetCurrentSequence() const { return m_iCurrentSequence; }
+
+ private:
+  int32_t m_iCurrentSequence = NO_SEQUENCE;
+};

@@ -1,0 +1,240 @@
+#include "client/world/QdShineStone.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/text/Stream.h"
+#include "base/util/Random.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/scene/NiBillboardNode.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiGeometryData.h"
+
+namespace {
+
+constexpr uint16_t kTouchPacket = 12431;
+constexpr int32_t kTouchRequest = 6;
+constexpr int32_t kTouchEffectSlot = 111;
+constexpr float kRise = 64.0f;
+constexpr float kRiseTime = 0.4f;
+constexpr float kFlightTime = 1.5f;
+const char* const kStoneParseFunction = "QdShineStone::ParseXml";
+
+NiAVObject* FirstBillboard(NiAVObject* pkObject) {
+  if (pkObject == nullptr) return nullptr;
+  if (NiDynamicCast<NiBillboardNode>(pkObject) != nullptr) return pkObject;
+  NiNode* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return nullptr;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+    if (NiAVObject* pkFound = FirstBillboard(pkNode->GetAt(i))) return pkFound;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QdShineStone::QdShineStone() {
+  SetID("ShineStone_ID_");
+  Reset();
+}
+
+void QdShineStone::SetModel(NiAVObject* pkModel, NiAVObject* pkGlow) {
+  if (m_spModel != nullptr) DetachChild(m_spModel);
+  if (m_spGlow != nullptr) DetachChild(m_spGlow);
+  m_spModel = pkModel;
+  m_spGlow = pkGlow;
+  m_pkIconGeometry = nullptr;
+  if (m_spModel != nullptr) AttachChild(m_spModel, true);
+  if (m_spGlow != nullptr) AttachChild(m_spGlow, true);
+  Reset();
+}
+
+void QdShineStone::Reset() {
+  if (m_spModel != nullptr) m_spModel->SetAppCulled(false);
+  if (m_spGlow != nullptr) {
+    m_spGlow->SetScale(1.0f);
+    m_spGlow->SetAppCulled(true);
+  }
+  m_bTouchable = true;
+  m_iState = STATE_IDLE;
+  m_bTouched = false;
+  m_fPhaseStart = 0.0f;
+  m_bDone = false;
+  SetTranslate(m_kHome);
+  SetScale(1.0f);
+  m_iItemNo = 0;
+  QdWorldServices::Get().SetParticleGeneration(m_spGlow, true);
+}
+
+bool QdShineStone::Touch(QdIWorldObject*) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr || !m_bTouchable) return false;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  NiAVObject* pkEffect = kServices.MakeParticle("ef_touch_shinestone", 5.0f);
+  if (pkEffect == nullptr || !AttachTo(kTouchEffectSlot, "Scene Root", pkEffect)) {
+    // Nothing happened here: the stone can be touched again.
+    kServices.DeleteObjectLater(pkEffect);
+    return false;
+  }
+  m_bTouchable = false;
+  m_bTouched = true;
+  m_fPhaseStart = pkWorld->GetAccumTime();
+  if (kServices.IsSingleMode()) {
+    m_iItemNo = 0;
+    Collect();
+    SetIcon(FIRST_ICON + Kt::RandomBelow(5));
+    return true;
+  }
+  Kt::Stream kPacket(kTouchPacket);
+  kPacket.Push(kTouchRequest);
+  kPacket.Push(GetGuid());
+  client::SendPacket(kPacket);
+  return true;
+}
+
+void QdShineStone::Collect() {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  m_bTouched = true;
+  m_fPhaseStart = pkWorld->GetAccumTime();
+  m_iState = STATE_COLLECTED;
+  m_iPhase = PHASE_RISING;
+  client::OutputDebug("!! GetStoneItem No :%d\n", m_iItemNo);
+  if (m_spModel != nullptr) m_spModel->SetAppCulled(true);
+  if (m_spGlow != nullptr) m_spGlow->SetAppCulled(false);
+  int32_t iIcon = 0;
+  if (QdWorldServices::Get().GetItemIcon(m_iItemNo, iIcon)) SetIcon(iIcon);
+}
+
+NiAVObject* QdShineStone::FindIconGeometry() {
+  if (m_pkIconGeometry != nullptr) return m_pkIconGeometry;
+  NiNode* pkBillboard = NiDynamicCast<NiNode>(FirstBillboard(m_spGlow));
+  if (pkBillboard == nullptr || pkBillboard->GetArrayCount() == 0) return nullptr;
+  m_pkIconGeometry = NiDynamicCast<NiGeometry>(pkBillboard->GetAt(0));
+  return m_pkIconGeometry;
+}
+
+void QdShineStone::SetIcon(int32_t iIcon) {
+  const int32_t iIndex = iIcon - FIRST_ICON;
+  // The picture holds eight cells; any other icon would read past it.
+  if (iIndex < 0 || iIndex >= ICON_COUNT) return;
+  QdWorldServices::Get().PlaySoundAt("GetShineStone_" + std::to_string(iIndex), this);
+  NiGeometry* pkGeometry = NiDynamicCast<NiGeometry>(FindIconGeometry());
+  NiGeometryData* pkData = pkGeometry != nullptr ? pkGeometry->GetModelData() : nullptr;
+  if (pkData == nullptr || pkData->GetVertexCount() <= 3 || pkData->GetTextures() == nullptr) return;
+  const float fX = static_cast<float>(iIndex % 4) * 0.25f;
+  const float fY = static_cast<float>(iIndex / 4) * 0.5f;
+  NiPoint2* pkUV = pkData->GetTextures();
+  pkUV[0] = NiPoint2(fX, fY);
+  pkUV[1] = NiPoint2(fX, fY + 0.5f);
+  pkUV[2] = NiPoint2(fX + 0.25f, fY);
+  pkUV[3] = NiPoint2(fX + 0.25f, fY + 0.5f);
+  pkData->MarkAsChanged(NiGeometryData::TEXTURE_MASK);
+  client::OutputDebug(":: Set Stone UV Index:%d  x:%f y:%f \n", iIndex, fX, fY);
+}
+
+bool QdShineStone::Update(float fTime, float fFrameTime) {
+  QdIWorldObject::Update(fTime, fFrameTime);
+  if (m_iState != STATE_COLLECTED || !m_bTouched || m_fPhaseStart <= 0.0f) return true;
+  const QdIWorldObject* pkPlayer = QdWorldServices::Get().GetMyActor();
+  if (pkPlayer == nullptr) return false;
+  Animate(fTime, pkPlayer->GetTranslate());
+  return true;
+}
+
+void QdShineStone::Animate(float fTime, const NiPoint3& kPlayer) {
+  const float fT = fTime - m_fPhaseStart;
+  const NiPoint3 kHover = m_kHome + NiPoint3(0.0f, 0.0f, kRise);
+  switch (m_iPhase) {
+    case PHASE_RISING:
+      SetTranslate(m_kHome + NiPoint3(0.0f, 0.0f, kRise * (std::pow(fT / kRiseTime - 1.0f, 7.0f) + 1.0f)));
+      if (fT > kRiseTime) {
+        m_iPhase = PHASE_HANGING;
+        m_fPhaseStart = fTime;
+      }
+      break;
+    case PHASE_HANGING:
+      if (fT > 0.0f) {
+        m_iPhase = PHASE_FLYING;
+        m_fPhaseStart = fTime;
+      }
+      break;
+    case PHASE_FLYING: {
+      const NiPoint3 kStone = GetTranslate();
+      const NiPoint3 kToPlayer = kPlayer - kStone;
+      const float fLeft = kToPlayer.Length();
+      const float fSpan = (kPlayer - kHover).Length();
+      float fStep = (fSpan + 50.0f) * (fT / kFlightTime);
+      bool bArrived = false;
+      if (fStep > fLeft) {
+        fStep = fLeft;
+        bArrived = true;
+      }
+      if (fStep < 5.0f) fStep = 5.0f;
+      const NiPoint3 kDirection = fLeft > 0.0f ? kToPlayer * (1.0f / fLeft) : NiPoint3::ZERO;
+      SetTranslate(kStone + kDirection * fStep);
+      const float fRatio = fSpan > 0.0f ? (GetTranslate() - kHover).Length() / fSpan : 1.0f;
+      if (m_spGlow != nullptr && 1.0f - 0.7f * fRatio < 1.0f) m_spGlow->SetScale(1.0f - 0.7f * fRatio);
+      if (fT > kFlightTime || fLeft < 10.0f || bArrived) {
+        m_iPhase = PHASE_DONE;
+        m_bDone = true;
+      }
+      break;
+    }
+    case PHASE_DONE:
+      m_fPhaseStart = 0.0f;
+      if (m_spGlow != nullptr) {
+        m_spGlow->SetScale(1.0f);
+        m_spGlow->SetAppCulled(true);
+      }
+      QdWorldServices::Get().SetParticleGeneration(m_spGlow, false);
+      break;
+    default:
+      break;
+  }
+}
+
+bool QdShineStone::ParseXml(const TiXmlNode* pkNode, void*, bool) {
+  const TiXmlElement* pkElement = pkNode != nullptr ? pkNode->ToElement() : nullptr;
+  if (pkElement == nullptr) return true;
+  if (std::strcmp(pkElement->Value(), "STONE") != 0) {
+    client::XmlError(kStoneParseFunction, pkElement, "XmlParse: Incoreect Tag '%s'", pkElement->Value());
+    return true;
+  }
+  for (const TiXmlAttribute* pkAttr = pkElement->FirstAttribute(); pkAttr != nullptr; pkAttr = pkAttr->Next()) {
+    const std::string kName = pkAttr->Name();
+    const char* pcValue = pkAttr->Value();
+    if (kName == "TYPE") {
+      const std::string kType = pcValue;
+      if (kType == "touch") {
+        m_iKind = 0;
+      } else if (kType == "action") {
+        m_iKind = 1;
+      } else if (kType == "script") {
+        m_iKind = 2;
+      } else {
+        client::XmlError(kStoneParseFunction, pkElement, "Incorrect ShineStone Type [%s]", pcValue);
+      }
+    } else if (kName == "ID") {
+      m_iNumber = std::atoi(pcValue);
+      SetID(std::string("ShineStone_ID_") + pcValue);
+    } else if (kName == "RATE") {
+      m_fRate = static_cast<float>(std::atof(pcValue));
+    } else if (kName == "POSX") {
+      m_kHome.x = static_cast<float>(std::atof(pcValue));
+    } else if (kName == "POSY") {
+      m_kHome.y = static_cast<float>(std::atof(pcValue));
+    } else if (kName == "POSZ") {
+      m_kHome.z = static_cast<float>(std::atof(pcValue));
+    } else if (kName != "ITEMBAGNO") {
+      client::XmlError(kStoneParseFunction, pkElement, "XmlParse: Incoreect Attr '%s'", kName.c_str());
+    }
+  }
+  return true;
+}

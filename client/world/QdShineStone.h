@@ -1,0 +1,67 @@
+#pragma once
+// A collectible stone of a map: the local player walks into it, the map
+// server answers with the item it holds, and the stone rises, hangs and
+// flies into the player with a glow showing the item's picture.
+#include <cstdint>
+
+#include "client/world/objects/QdIWorldObject.h"
+
+class QdShineStone : public QdIWorldObject {
+ public:
+  enum EState : int32_t { STATE_IDLE = 0, STATE_COLLECTED = 3 };
+  enum EPhase : int32_t { PHASE_RISING = 1, PHASE_HANGING = 2, PHASE_FLYING = 3, PHASE_DONE = 4 };
+  static constexpr int32_t FIRST_ICON = 78;
+  static constexpr int32_t ICON_COUNT = 8;
+
+  QdShineStone();
+
+  // The stone model and the glow that carries the item's picture; either
+  // may be missing (nothing is shown of it).
+  void SetModel(NiAVObject* pkModel, NiAVObject* pkGlow);
+  // Back to idle and touchable at its home position.
+  void Reset();
+  // The local player walked in: asks the server for the content (single
+  // mode collects at once). False without a world, when not touchable, or
+  // when the touch effect cannot be shown (the stone stays touchable).
+  bool Touch(QdIWorldObject* pkActor);
+  // The server's answer: the pick-up animation starts.
+  void Collect();
+  // The picture of icon 78..85 on the glow, with its sound; other icons
+  // show nothing.
+  void SetIcon(int32_t iIcon);
+  void SetHomePosition(const NiPoint3& kHome) { m_kHome = kHome; }
+  const NiPoint3& GetHomePosition() const { return m_kHome; }
+  void SetTouchable(bool bTouchable) { m_bTouchable = bTouchable; }
+  bool IsTouchable() const { return m_bTouchable; }
+  void SetItemNo(int32_t iItemNo) { m_iItemNo = iItemNo; }
+  int32_t GetState() const { return m_iState; }
+  int32_t GetPhase() const { return m_iPhase; }
+  bool IsDone() const { return m_bDone; }
+
+  // The stone model: effects attach to its nodes.
+  NiAVObject* GetNIFRoot() const override { return m_spModel; }
+  bool Update(float fTime, float fFrameTime) override;
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return true; }
+  // A "STONE" definition: TYPE, ID, RATE, POSX/Y/Z (ITEMBAGNO read, unused).
+  bool ParseXml(const TiXmlNode* pkNode, void* pvArgument, bool bUtf8) override;
+
+ private:
+  void Animate(float fTime, const NiPoint3& kPlayer);
+  NiAVObject* FindIconGeometry();
+
+  NiPointer<NiAVObject> m_spModel;
+  NiPointer<NiAVObject> m_spGlow;
+  NiAVObject* m_pkIconGeometry = nullptr;
+  bool m_bTouchable = true;
+  int32_t m_iState = STATE_IDLE;
+  int32_t m_iPhase = 0;
+  bool m_bTouched = false;
+  float m_fPhaseStart = 0.0f;
+  int32_t m_iKind = 0;
+  int32_t m_iNumber = -1;
+  float m_fRate = 0.0f;
+  NiPoint3 m_kHome;
+  bool m_bDone = false;
+  int32_t m_iItemNo = 0;
+};

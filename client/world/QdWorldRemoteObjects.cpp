@@ -1,0 +1,87 @@
+// Animations triggers start on map puppets by name: queued when a trigger
+// fires, started by the frame once their delay (or a random start) comes,
+// followed by their next animation when done. What goes wrong is logged:
+// these run inside the frame, where a box would stop the game every frame.
+#include "base/util/ClockService.h"
+#include "base/util/Random.h"
+#include "client/world/QdPuppet.h"
+#include "client/world/QdWorld.h"
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+constexpr uint32_t kRandomTryPeriod = 200;  // ms between random-start tries
+constexpr int32_t kRandomStartChance = 30;  // of 100
+
+// The puppet of the name in the current world; null (logged) otherwise.
+QdPuppet* FindPuppet(const std::string& kName) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return nullptr;
+  QdIWorldObject* pkObject = pkWorld->FindObjectByName(kName.c_str());
+  if (pkObject == nullptr) {
+    NiLogger(8, "Not Found Object [%s]\n", kName.c_str());
+    return nullptr;
+  }
+  QdPuppet* pkPuppet = dynamic_cast<QdPuppet*>(pkObject);
+  if (pkPuppet == nullptr) NiLogger(8, "Object[%s] is not Puppet\n", kName.c_str());
+  return pkPuppet;
+}
+
+}  // namespace
+
+void QdWorld::StartRemoteObject(STriggerRemoteObject kRemote) {
+  if (FindPuppet(kRemote.kTargetName) == nullptr) return;
+  if (IsRemoteObjectQueued(kRemote.kTargetName)) return;
+  const uint32_t uiNow = Kt::ClockService::Current().Tick();
+  m_kContPuppetAniQueue.push_back({std::move(kRemote), uiNow, uiNow, false});
+}
+
+bool QdWorld::IsRemoteObjectQueued(const std::string& kTargetName) const {
+  for (const SPuppetAniRequest& kRequest : m_kContPuppetAniQueue) {
+    if (kRequest.kRemote.kTargetName == kTargetName) return true;
+  }
+  return false;
+}
+
+bool QdWorld::IsPuppetAniPlaying(std::string kName) {
+  const QdPuppet* pkPuppet = FindPuppet(kName);
+  return pkPuppet != nullptr && !pkPuppet->IsAnimationDone();
+}
+
+void QdWorld::PlayPuppetAni(std::string kName, std::string kAnimationID) {
+  if (kName.empty() || kAnimationID.empty() || GetWorld() == nullptr) return;
+  QdPuppet* pkPuppet = FindPuppet(kName);
+  if (pkPuppet != nullptr && !pkPuppet->PlayAnimation(kAnimationID.c_str())) {
+    NiLogger(8, "Can't Play Object[%s] AniName[%s]\n", kName.c_str(), kAnimationID.c_str());
+  }
+}
+
+void QdWorld::UpdatePuppetAniQueue() {
+  const uint32_t uiNow = Kt::ClockService::Current().Tick();
+  for (auto kIt = m_kContPuppetAniQueue.begin(); kIt != m_kContPuppetAniQueue.end();) {
+    SPuppetAniRequest& kRequest = *kIt;
+    const STriggerRemoteObject& kRemote = kRequest.kRemote;
+    if (kRequest.bStarted) {
+      if (IsPuppetAniPlaying(kRemote.kTargetName)) {
+        ++kIt;
+        continue;
+      }
+      if (!kRemote.kNextAniID.empty()) PlayPuppetAni(kRemote.kTargetName, kRemote.kNextAniID);
+      kIt = m_kContPuppetAniQueue.erase(kIt);
+      continue;
+    }
+    const uint32_t uiWaited = uiNow - kRequest.uiQueuedTick;
+    if (kRemote.iStartTime <= 0 || uiWaited >= static_cast<uint32_t>(kRemote.iStartTime)) {
+      PlayPuppetAni(kRemote.kTargetName, kRemote.kStartAniID);
+      kRequest.bStarted = true;
+    } else if (kRemote.bRandomStart && uiNow - kRequest.uiLastRandomTick >= kRandomTryPeriod) {
+      if (Kt::RandomBelow(100) <= kRandomStartChance) {
+        PlayPuppetAni(kRemote.kTargetName, kRemote.kStartAniID);
+        kRequest.bStarted = true;
+      } else {
+        kRequest.uiLastRandomTick = uiNow;
+      }
+    }
+    ++kIt;
+  }
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+
+namespace {
+
+class DrawCountingActor : public QdActor {
+ public:
+  void Draw(NiRenderer*, NiCullingProcess*) override { ++draws; }
+  int draws = 0;
+};
+
+class GateServices : public RecordingWorldServices {
+ public:
+  void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) override {
+    iCellSize = 32;
+    iPerRow = perRow;
+  }
+  EGateName DrawGuildNameTag(NiAVObject*, const std::wstring& kName) override {
+    names.push_back(kName);
+    return answer;
+  }
+  int32_t perRow = 8;
+  EGateName answer = EGateName::Drawn;
+  std::vector<std::wstring> names;
+};
+
+class WorldDrawing : public ::testing::Test {
+ protected:
+  WorldDrawing() {
+    TiXmlDocument kDocument;
+    EXPECT_TRUE(Kt::ParseXmlText("<WORLD ID='w'/>", kDocument));
+    world.ParseXml(kDocument.RootElement());
+  }
+  // A four-corner plate with texture coordinates.
+  static NiTriShape* MakePlate(const char* pcName) {
+    auto* pkVertices = new NiPoint3[4];
+    auto* pkUV = new NiPoint2[4];
+    auto* pusIndices = new uint16_t[6]{0, 1, 2, 2, 1, 3};
+    auto* pkPlate = new NiTriShape(new NiTriShapeData(4, pkVertices, nullptr, nullptr, pkUV, 1, 0, 2, pusIndices));
+    pkPlate->SetName(pcName);
+    return pkPlate;
+  }
+
+  ClientServicesRecorder clientServices;
+  GateServices services;
+  QdWorld world;
+};
+
+}  // namespace
+
+TEST_F(WorldDrawing, TheActorFilterPicksActorsAndLetsOtherObjectsDraw) {
+  NiPointer<DrawCountingActor> spShown = new DrawCountingActor;
+  NiPointer<DrawCountingActor> spHidden = new DrawCountingActor;
+  NiPointer<WorldTestObject> spBox = new WorldTestObject;
+  const Kt::GUID kShown = Kt::GUID::Create();
+  NiPoint3 kAt(0, 0, 0);
+  ASSERT_TRUE(world.AddObject({kShown, spShown, &kAt, QdWorld::OGT_MONSTER}));
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spHidden, &kAt, QdWorld::OGT_MONSTER}));
+  ASSERT_TRUE(world.AddObject({Kt::GUID::Create(), spBox, &kAt, QdWorld::OGT_DROPBOX}));
+  world.AddDrawActorFilter(kShown);
+  world.DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
+  EXPECT_EQ(spShown->draws, 1);
+  EXPECT_EQ(spHidden->draws, 0);
+  EXPECT_EQ(spBox->draws, 1) << "objects that are not actors always draw";
+  world.RemoveAllObject(false);
+}
+
+TEST_F(WorldDrawing, OptimizationLevelsHideTheFinerNodes) {
+  NiNode* apNodes[3];
+  for (int i = 0; i < 3; ++i) {
+    apNodes[i] = new NiNode;
+    world.SetNamedRoot("optimize_" + std::to_string(i), apNodes[i]);
+  }
+  struct Case {
+    int32_t level;
+    bool hidden[3];
+  };
+  for (const Case& kCase : {Case{2, {false, true, true}}, Case{5, {false, true, true}}, Case{1, {false, false, true}},
+                            Case{0, {false, false, false}}, Case{-1, {false, false, false}}}) {
+    world.SetOptimizationLevel(kCase.level);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(apNodes[i]->GetAppCulled(), kCase.hidden[i]) << kCase.level << " " << i;
+  }
+}
+
+TEST_F(WorldDrawing, GateTagsNeedTheTriggersObjectAndAMarkCell) {
+  EXPECT_FALSE(world.RaisePortalUpdate("gate", {}));
+  NiNode* pkRoot = new NiNode;
+  NiNode* pkGate = new NiNode;
+  pkGate->SetName("gate_obj");
+  NiTriShape* pkLogo = MakePlate("GuildLogoTag");
+  pkGate->AttachChild(pkLogo);
+  pkGate->AttachChild(MakePlate("GuildNameTag"));
+  pkRoot->AttachChild(pkGate);
+  NiNode* pkTriggerNode = new NiNode;
+  pkTriggerNode->SetName("gate");
+  pkRoot->AttachChild(pkTriggerNode);
+  world.SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER ID='gate'><ACTION OBJECT='gate_obj'/></TRIGGER>", kDocument));
+  QdTrigger* pkTrigger = nullptr;
+  ASSERT_TRUE(world.ParseXmlForTrigger(*kDocument.RootElement(), pkTrigger));
+  ASSERT_NE(pkTrigger, nullptr);
+
+  QdWorld::SEmporiaGateInfo kTag;
+  kTag.kGuildName = L"Owls";
+  ASSERT_TRUE(world.RaisePortalUpdate("gate", kTag));
+  services.answer = QdWorldServices::EGateName::TextureMade;
+  world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
+  // Cell 111 (no guild) of an 8-wide atlas of 32: column 7, row 13.
+  const NiPoint2* pkUV = pkLogo->GetModelData()->GetTextures();
+  EXPECT_EQ(pkUV[0].x, 256.0f);
+  EXPECT_EQ(pkUV[0].y, 448.0f);
+  EXPECT_EQ(pkUV[3].x, 224.0f);
+  EXPECT_EQ(pkUV[3].y, 416.0f);
+  EXPECT_EQ(world.GetEmporiaGateInfo().size(), 1u) << "the texture is made first; the name goes in next frame";
+  services.answer = QdWorldServices::EGateName::Drawn;
+  world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
+  EXPECT_TRUE(world.GetEmporiaGateInfo().empty());
+  EXPECT_EQ(services.names, (std::vector<std::wstring>{L"Owls", L"Owls"}));
+
+  services.perRow = 0;
+  kTag.kGuild = Kt::GUID::Create();
+  kTag.byMarkIndex = 3;
+  ASSERT_TRUE(world.RaisePortalUpdate("gate", kTag));
+  world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
+  EXPECT_EQ(pkUV[3].x, 0.0f) << "an atlas without columns divides nothing";
+  EXPECT_EQ(pkUV[3].y, 96.0f);
+}

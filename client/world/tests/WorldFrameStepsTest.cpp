@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "base/util/ClockService.h"
+#include "base/util/Random.h"
+#include "client/world/QdPuppet.h"
+#include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
+
+namespace {
+
+class WorldFrameSteps : public WorldFixture {
+ protected:
+  WorldFrameSteps() {
+    Load("<WORLD ID='w'/>");
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    services.options = {{"ANTI_ALIAS", 0}, {"GLOW_EFFECT", 0}};
+  }
+  // A puppet named `pcName` placed in the puppet group.
+  QdPuppet* PlacePuppet(const char* pcName) {
+    NiPointer<QdPuppet> spPuppet = new QdPuppet;
+    spPuppet->SetName(pcName);
+    NiPoint3 kAt(0, 0, 0);
+    return world->AddObject({Kt::GUID::Create(), spPuppet, &kAt, QdWorld::OGT_PUPPET}) ? spPuppet.operator->()
+                                                                                        : nullptr;
+  }
+  Kt::ManualClock clock;
+};
+
+// Draws that answer as scripted.
+class ScriptedRandom : public Kt::RandomSource {
+ public:
+  explicit ScriptedRandom(uint32_t uiValue) : m_uiValue(uiValue), m_pkPrevious(Kt::InstallRandomSource(this)) {}
+  ~ScriptedRandom() override { Kt::InstallRandomSource(m_pkPrevious); }
+  uint32_t Next() override { return m_uiValue; }
+
+ private:
+  uint32_t m_uiValue;
+  Kt::RandomSource* m_pkPrevious;
+};
+
+}  // namespace
+
+TEST_F(WorldFrameSteps, ABackwardScaleStopsTheClockWithoutDividingByZero) {
+  world->SetUpdateSpeed(-2.0f);
+  EXPECT_FLOAT_EQ(world->GetUpdateSpeed(), 0.0001f);
+}
+
+TEST_F(WorldFrameSteps, SlowMotionReadsThePhysicsSettingsOnce) {
+  world->SetSlowMotion(0, 0.2f, 1.0f, 2.0f);
+  for (int i = 0; i < 5; ++i) world->Update(0.0f, 0.1f);
+  EXPECT_EQ(services.configReads, 3);
+}
+
+TEST_F(WorldFrameSteps, AColourFadeRisesAndHidesTheWorldWhenOpaque) {
+  services.seconds = 10.0f;
+  world->SetShowWorldFocusFilter(0xFF0000u, 0.0f, 1.0f, 2.0f, false, true, false);
+  ASSERT_TRUE(world->HasFocusFilter());
+  const NiScreenTexture::ScreenRect& kRect = world->GetFocusFilter()->GetScreenRect(0);
+  EXPECT_EQ(kRect.m_usPixWidth, 1024);
+  EXPECT_EQ(kRect.m_kColor.r, 1.0f);
+  EXPECT_EQ(kRect.m_kColor.g, 0.0f);
+  services.calls.clear();
+  services.seconds = 11.0f;
+  world->UpdateFocusFilter();
+  EXPECT_FLOAT_EQ(world->GetWorldFocusFilterAlpha(), 0.5f);
+  EXPECT_EQ(services.calls.front(), "SetDrawWorldText:1");
+  services.calls.clear();
+  services.seconds = 13.0f;
+  world->UpdateFocusFilter();
+  EXPECT_FLOAT_EQ(world->GetWorldFocusFilterAlpha(), 1.0f) << "held at its end without the reset";
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"SetDrawWorldText:0", "SetDrawBG:0"}));
+  EXPECT_TRUE(world->IsEndShowWorldFocusFilter());
+
+  world->SetShowWorldFocusFilter(std::string("fade.dds"), 1.0f, 0.0f, 2.0f, true, true, true);
+  services.seconds = 14.5f;
+  world->UpdateFocusFilter();
+  EXPECT_FLOAT_EQ(world->GetWorldFocusFilterAlpha(), 0.25f);
+  services.seconds = 16.5f;
+  world->UpdateFocusFilter();
+  EXPECT_FALSE(world->HasFocusFilter()) << "reset at its end";
+}
+
+TEST_F(WorldFrameSteps, ASwitchAlternatesItsPictures) {
+  services.seconds = 10.0f;
+  world->SetShowWorldFocusFilter(std::string("a.dds"), std::string("b.dds"), 0.3f, 0.6f, 5.0f, 0.5f);
+  std::vector<float> kSeen;
+  for (float fAt : {10.2f, 10.7f, 11.2f}) {
+    services.seconds = fAt;
+    world->UpdateFocusFilter();
+    kSeen.push_back(world->GetWorldFocusFilterAlpha());
+  }
+  EXPECT_EQ(kSeen, (std::vector<float>{0.3f, 0.6f, 0.3f}));
+  services.missingTextures = {"b.dds"};
+  world->SetShowWorldFocusFilter(std::string("a.dds"), std::string("b.dds"), 0.3f, 0.6f, 5.0f, 0.5f);
+  EXPECT_FALSE(world->HasFocusFilter()) << "a missing second picture shows nothing";
+  services.options["ANTI_ALIAS"] = 1;
+  world->SetShowWorldFocusFilter(true, "a.dds", 1.0f);
+  EXPECT_EQ(world->GetFocusFilter()->GetScreenRect(0).m_usPixWidth, 2048);
+  EXPECT_TRUE(world->IsEndShowWorldFocusFilter()) << "a static picture has no end to wait for";
+}
+
+TEST_F(WorldFrameSteps, PuppetAnimationsWaitForTheirDelayAndQueueOnce) {
+  EngineLogCapture logs(8);
+  QdPuppet* pkDoor = PlacePuppet("door");
+  ASSERT_NE(pkDoor, nullptr);
+  clock.SetTick(1000);
+  STriggerRemoteObject kRemote{"door", "open", "", 1500, false};
+  world->StartRemoteObject(kRemote);
+  world->StartRemoteObject(kRemote);
+  ASSERT_EQ(world->GetPuppetAniQueue().size(), 1u) << "entered twice, queued once";
+  clock.SetTick(2499);
+  world->UpdatePuppetAniQueue();
+  EXPECT_FALSE(world->GetPuppetAniQueue().front().bStarted);
+  clock.SetTick(2500);
+  world->UpdatePuppetAniQueue();
+  EXPECT_TRUE(world->GetPuppetAniQueue().front().bStarted);
+  // The puppet has no animations: done at once, so the request ends.
+  world->UpdatePuppetAniQueue();
+  EXPECT_TRUE(world->GetPuppetAniQueue().empty());
+
+  world->StartRemoteObject({"nobody", "open", "", 0, false});
+  EXPECT_TRUE(world->GetPuppetAniQueue().empty());
+  EXPECT_TRUE(logs.Saw("Not Found Object [nobody]")) << "logged, no box in the frame";
+}
+
+TEST_F(WorldFrameSteps, ARandomStartTriesEveryFifthOfASecond) {
+  ASSERT_NE(PlacePuppet("door"), nullptr);
+  clock.SetTick(0);
+  world->StartRemoteObject({"door", "open", "", 60000, true});
+  {
+    ScriptedRandom kHigh(99);
+    clock.SetTick(199);
+    world->UpdatePuppetAniQueue();
+    clock.SetTick(200);
+    world->UpdatePuppetAniQueue();
+    EXPECT_FALSE(world->GetPuppetAniQueue().front().bStarted);
+    EXPECT_EQ(world->GetPuppetAniQueue().front().uiLastRandomTick, 200u);
+  }
+  ScriptedRandom kLow(30);
+  clock.SetTick(399);
+  world->UpdatePuppetAniQueue();
+  EXPECT_FALSE(world->GetPuppetAniQueue().front().bStarted);
+  clock.SetTick(400);
+  world->UpdatePuppetAniQueue();
+  EXPECT_TRUE(world->GetPuppetAniQueue().front().bStarted);
+}
+
+TEST_F(WorldFrameSteps, TheSelectiveRootUpdatesNearOrMarkedChildren) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiNode* pkPoint = new NiNode;  // a bound of radius 0
+  spRoot->AttachChild(pkPoint);
+  world->UpdateSelectiveRoot(0.0f, nullptr, spRoot);
+  EXPECT_NE(pkPoint->GetExtraData("UPDATED"), nullptr) << "radius 0 is always updated";
+}
+
+TEST_F(WorldFrameSteps, DeveloperKeysAreInertUnlessSwitchedOn) {
+  services.keysPressed = {106};
+  world->UpdateDebugInput();
+  EXPECT_EQ(world->GetRunMode(), 3);
+  services.debug = true;
+  world->UpdateDebugInput();
+  EXPECT_EQ(world->GetRunMode(), 0) << "keypad Enter cycles the run mode";
+
+  const float fHigh = world->GetLODDistances()[0];
+  world->UseLODAdjust(true);
+  services.keysPressed = {79};
+  services.keysDown = {79};
+  clock.SetTick(1000);
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh + 5.0f) << "the first step on the press";
+  services.keysPressed.clear();
+  clock.SetTick(1100);
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh + 5.0f);
+  clock.SetTick(2000);
+  services.keysDown = {79, 42};
+  world->UpdateDebugInput();
+  EXPECT_FLOAT_EQ(world->GetLODDistances()[0], fHigh - 15.0f) << "a full second held, shift takes away";
+}
+
+namespace {
+
+class EffectTimeServices : public RecordingWorldServices {
+ public:
+  bool FindEffectTimeDef(int32_t iEffectNo, bool, SEffectTimeDef& kDef) override {
+    if (iEffectNo == 404) return false;
+    kDef.kName = L"Haste";
+    kDef.iDuration = 60000;
+    return true;
+  }
+  void ShowEffectTimeList(const std::vector<SEffectTimeRow>& kRows) override { shown.push_back(kRows); }
+  uint32_t GetServerElapsedMs() override { return nowMs; }
+  std::vector<std::vector<SEffectTimeRow>> shown;
+  uint32_t nowMs = 0;
+};
+
+}  // namespace
+
+TEST(WorldEffectTime, TheClockTextTurnsRedForTheLastTenSeconds) {
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 65000), L"Haste {C=0xFFFFF568/}01:05:00");
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 9500), L"Haste {C=0xFFFF0000/}00:09:50");
+  EXPECT_EQ(QdWorld::EffectTimeText(L"Haste", 10000), L"Haste {C=0xFFFFF568/}00:10:00");
+}
+
+TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
+  EffectTimeServices kServices;
+  const Kt::GUID kMe = Kt::GUID::Create();
+  kServices.nowMs = 1000;
+  world->AddEffectTime(kMe, 7, 5000, false);
+  world->AddEffectTime(kMe, 8, 5000, false);
+  world->AddEffectTime(kMe, 404, 5000, false);
+  EXPECT_EQ(world->GetEffectTimeCount(), 2u) << "equal ends keep both; a missing definition adds nothing";
+  world->UpdateEffectTimeList();
+  ASSERT_EQ(kServices.shown.back().size(), 2u);
+  EXPECT_EQ(kServices.shown.back()[0].iRemaining, 4000);
+  kServices.nowMs = 2000;
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "two warnings of four flashes, one shown";
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeFlashes(), 7) << "one flash a second at most, each entry warns once";
+  kServices.nowMs = 5001;
+  world->UpdateEffectTimeList();
+  EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+  EXPECT_TRUE(kServices.shown.back().empty()) << "the window closes";
+  world->AddEffectTime(kMe, 7, 9000, false);
+  world->RemoveEffectTimeItems(kMe);
+  EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "client/app/QdInput.h"
+#include "client/world/QdPickObjectSpaceCheker.h"
+#include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
+
+namespace {
+
+class WorldInput : public WorldFixture {
+ protected:
+  WorldInput() { Load("<WORLD ID='w'><INPUT><SLOT KEY='1067' SCRIPT='OnReloadKey'/></INPUT></WORLD>"); }
+  static QdInput Key(uint32_t uiKey, bool bPressed) {
+    QdInput kInput;
+    kInput.SetUKey(uiKey);
+    kInput.SetPressed(bPressed);
+    return kInput;
+  }
+  WorldTestObject* PlaceAt(int32_t iGroup, const NiPoint3& kAt) {
+    WorldTestObject* pkObject = Place(Kt::GUID::Create(), iGroup);
+    pkObject->SetTranslate(kAt);
+    return pkObject;
+  }
+  // A wall: a square in the plane x = fX (or y = fY) facing the origin.
+  static NiTriShape* Wall(const NiPoint3& kCentre, const NiPoint3& kSide, const NiPoint3& kUp) {
+    auto* pkVertices = new NiPoint3[4]{kCentre - kSide - kUp, kCentre + kSide - kUp, kCentre - kSide + kUp,
+                                       kCentre + kSide + kUp};
+    auto* pusIndices = new uint16_t[12]{0, 1, 2, 2, 1, 3, 2, 1, 0, 3, 1, 2};
+    auto* pkWall = new NiTriShape(new NiTriShapeData(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 4, pusIndices));
+    pkWall->Update(0.0f);
+    return pkWall;
+  }
+};
+
+}  // namespace
+
+TEST_F(WorldInput, AKeyWithAMapScriptGoesToTheScriptOnly) {
+  services.debug = true;
+  services.calls.clear();
+  services.gates.clear();
+  QdInput kReload = Key(1067, true);
+  world->ProcessInput(&kReload);
+  EXPECT_EQ(services.calls, std::vector<std::string>{"input:OnReloadKey:1"});
+  EXPECT_TRUE(services.gates.empty()) << "no script reload";
+  WorldFixture::Load("<WORLD ID='w'/>");
+  world->ProcessInput(&kReload);
+  EXPECT_EQ(services.gates, (std::vector<std::string>{"SelfReload", "Reload"}));
+  services.gates.clear();
+  services.debug = false;
+  world->ProcessInput(&kReload);
+  EXPECT_TRUE(services.gates.empty()) << "players never reload";
+}
+
+TEST_F(WorldInput, TheNearestBoxNpcOrEntityWithinSeventy) {
+  NiPointer<WorldTestObject> spPlayer = new WorldTestObject;
+  services.myActor = spPlayer;
+  PlaceAt(QdWorld::OGT_MONSTER, NiPoint3(5, 0, 0));
+  PlaceAt(QdWorld::OGT_NPC, NiPoint3(60, 0, 0));
+  WorldTestObject* pkBox = PlaceAt(QdWorld::OGT_DROPBOX, NiPoint3(0, 40, 0));
+  PlaceAt(QdWorld::OGT_ENTITY, NiPoint3(0, 90, 0));
+  EXPECT_EQ(world->PickObjectNearPlayer(), pkBox) << "monsters are ignored, 90 is too far";
+  services.myActor = nullptr;
+  EXPECT_EQ(world->PickObjectNearPlayer(), nullptr);
+}
+
+TEST_F(WorldInput, TheNearestWallAroundAPoint) {
+  NiNode* pkPaths = new NiNode;
+  pkPaths->SetName("paths");
+  pkPaths->AttachChild(Wall(NiPoint3(3, 0, 0), NiPoint3(0, 2, 0), NiPoint3(0, 0, 2)));
+  pkPaths->AttachChild(Wall(NiPoint3(0, 5, 0), NiPoint3(2, 0, 0), NiPoint3(0, 0, 2)));
+  pkPaths->Update(0.0f);
+  world->SetNamedRoot("paths", pkPaths);
+  NiPoint3 kHit(9, 9, 9);
+  ASSERT_TRUE(world->GetSurroundingHit(NiPoint3(0, 0, 0), kHit));
+  EXPECT_FLOAT_EQ(kHit.x, 3.0f);
+  EXPECT_FLOAT_EQ(kHit.y, 0.0f);
+  kHit = NiPoint3(9, 9, 9);
+  EXPECT_FALSE(world->GetSurroundingHit(NiPoint3(0, 0, 100), kHit));
+  EXPECT_EQ(kHit, NiPoint3(9, 9, 9));
+}
+
+TEST_F(WorldInput, TheViewFitsTheScreenAboutItsCentre) {
+  services.screenWidth = 1280;
+  services.screenHeight = 720;
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 1000.0f, false));
+  QdWorld::AdjustCameraAspectRatio(spCamera);
+  EXPECT_NEAR(spCamera->GetViewFrustum().m_fLeft, -0.888889f, 1e-6f);
+  EXPECT_NEAR(spCamera->GetViewFrustum().m_fRight, 0.888889f, 1e-6f);
+  EXPECT_EQ(spCamera->GetViewFrustum().m_fTop, 0.5f);
+}

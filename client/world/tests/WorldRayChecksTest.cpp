@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "client/world/tests/WorldFixture.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
+
+namespace {
+
+class WorldRayChecks : public PhysicsWorldTest {
+ protected:
+  void SetUp() override { StartWorld(new NiNode); }
+  void TearDown() override {
+    candidates.clear();
+    PhysicsWorldTest::TearDown();
+  }
+  // A static box of half size 5 at the point.
+  void AddWall(const NxVec3& kAt) {
+    NxBoxShapeDesc kBox;
+    kBox.dimensions = NxVec3(5, 5, 5);
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBox);
+    kDesc.globalPose.t = kAt;
+    scene->createActor(kDesc);
+  }
+  // A floating ball carrying a world object of its own.
+  WorldTestObject* AddCandidate(const NxVec3& kAt) {
+    NiPointer<WorldTestObject> spObject = new WorldTestObject;
+    candidates.push_back(spObject);
+    NxSphereShapeDesc kBall;
+    kBall.radius = 1.0f;
+    kBall.userData = spObject;
+    NxBodyDesc kBody;
+    kBody.mass = 1.0f;
+    kBody.flags |= NX_BF_DISABLE_GRAVITY;
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBall);
+    kDesc.body = &kBody;
+    kDesc.globalPose.t = kAt;
+    scene->createActor(kDesc);
+    return spObject;
+  }
+  std::vector<Kt::GUID> Found(const CONT_ACTION_TARGET_CANDIDATE& kList) const {
+    std::vector<Kt::GUID> kOut;
+    for (const SActionTargetCandidate& kEntry : kList) kOut.push_back(kEntry.kGuid);
+    return kOut;
+  }
+
+  ClientServicesRecorder clientServices;
+  RecordingWorldServices services;
+  std::vector<NiPointer<WorldTestObject>> candidates;
+};
+
+}  // namespace
+
+TEST_F(WorldRayChecks, AWallHidesACandidateAndTheRestComeByDistance) {
+  WorldTestObject* pkFar = AddCandidate(NxVec3(60, 0, 0));
+  WorldTestObject* pkNear = AddCandidate(NxVec3(0, 30, 0));
+  AddCandidate(NxVec3(-60, 0, 0));
+  AddWall(NxVec3(-30, 0, 0));
+  CONT_ACTION_TARGET_CANDIDATE kList;
+  world->RayCheckObjectRange(kList, 0, NiPoint3(0, 0, 0), 0xFFFFFFFF, 100.0f, 1, false, nullptr);
+  EXPECT_EQ(Found(kList), (std::vector<Kt::GUID>{pkNear->GetGuid(), pkFar->GetGuid()}));
+  EXPECT_EQ(pkFar->GetHitPoint(), NiPoint3(60, 0, 0));
+  world->RayCheckObjectRange(kList, 0, NiPoint3(0, 0, 0), 0xFFFFFFFF, 100.0f, 1, true, nullptr);
+  EXPECT_EQ(kList.size(), 2u) << "listed ones are not listed twice";
+}
+
+TEST_F(WorldRayChecks, AWideSearchKeepsToItsConeAndNeverLooksBack) {
+  WorldTestObject* pkAhead = AddCandidate(NxVec3(50, 10, 0));
+  AddCandidate(NxVec3(10, 50, 0));
+  AddCandidate(NxVec3(-50, 0, 0));
+  CONT_ACTION_TARGET_CANDIDATE kList;
+  world->RayCheckObjectWidely(kList, 0, NiPoint3(0, 0, 0), NiPoint3(3, 0, 0), 0xFFFFFFFF, 100.0f, 45.0f, 1, false,
+                              nullptr);
+  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkAhead->GetGuid()}) << "an unnormalised direction still works";
+  kList.clear();
+  world->RayCheckObjectWidely(kList, 0, NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), 0xFFFFFFFF, 100.0f, 180.0f, 1, false,
+                              nullptr);
+  EXPECT_EQ(kList.size(), 2u) << "nothing behind, whatever the angle";
+}
+
+TEST_F(WorldRayChecks, ABarFindsWhatLiesAlongItAlsoStraightDown) {
+  WorldTestObject* pkOnBar = AddCandidate(NxVec3(80, 0, 0));
+  AddCandidate(NxVec3(80, 40, 0));
+  CONT_ACTION_TARGET_CANDIDATE kList;
+  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
+                           nullptr);
+  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkOnBar->GetGuid()});
+  WorldTestObject* pkBelow = AddCandidate(NxVec3(0, 0, -60));
+  kList.clear();
+  world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), NiPoint3(0, 0, -1), 0xFFFFFFFF, 20.0f, 100.0f, 1, false,
+                           nullptr);
+  EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkBelow->GetGuid()});
+}
+
+TEST_F(WorldRayChecks, FloorsAndRays) {
+  AddWall(NxVec3(0, 0, -165));  // its top 160 below the point
+  const NiPoint3 kFloor = world->FindActorFloorPos(NiPoint3(0, 0, 0), 0xFFFFFFFF);
+  EXPECT_FLOAT_EQ(kFloor.z, -135.0f) << "found by the longer rays, 25 above the floor";
+  EXPECT_EQ(world->FindActorFloorPos(NiPoint3(500, 0, 0), 0xFFFFFFFF), NiPoint3(500, 0, 0));
+
+  AddCandidate(NxVec3(0, 0, 50));
+  const NiPoint3 kUp(0, 0, 1);
+  EXPECT_EQ(world->ThrowRay(NiPoint3(0, 0, 0), kUp, 100.0f, 0, -1), NiPoint3(-1, -1, -1)) << "kind 0: static only";
+  EXPECT_FLOAT_EQ(world->ThrowRay(NiPoint3(0, 0, 0), kUp, 100.0f, 2, -1).z, 49.0f);
+  CONT_ACTION_TARGET_CANDIDATE kList;
+  world->RayCheckObjectFloorSphere(kList, 0, NiPoint3(500, 0, 0), NiPoint3(0, 0, -1), 0xFFFFFFFF, 50.0f, 1, false,
+                                   nullptr);
+  EXPECT_TRUE(kList.empty()) << "no floor below, no search";
+}
