@@ -93,6 +93,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetUseBattleIdle(bool bUse) { m_bUseBattleIdle = bUse; }
   float GetUIModelDrawHeight() const { return m_kUIModelInfo.fDrawHeight; }
   float GetHeadSize() const { return m_fHeadSize; }
+  void SetHeadSize(float fSize) { m_fHeadSize = fSize; }
   bool IsNoName() const { return m_bNoName; }
   const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
   // Particle slots attached under a key (-1: the definition's ATTACH records).
@@ -186,7 +187,27 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetOriginalActor(const Kt::GUID& kGuid) { m_kOriginActorGuid = kGuid; }
   const Kt::GUID& GetOriginalActor() const { return m_kOriginActorGuid; }
   void SetMountActor(QdActor* pkMount) { m_pkMountActor = pkMount; }
+  QdActor* GetMountActor() const { return m_pkMountActor; }
+
+  // Following: the pilot followed (null when none) and those that follow
+  // this actor, each once.
+  const Kt::GUID& GetFollowingTarget() const { return m_kFollowTarget; }
+  void SetStartFollow(const Kt::GUID& kTarget) { m_kFollowTarget = kTarget; }
+  void StopFollowing() { m_kFollowTarget = Kt::GUID(); }
+  void AddFollowingMeActor(const Kt::GUID& kFollower);
+  bool FindFollowingMeActor(const Kt::GUID& kFollower) const;
+  void RemoveFollowingMeActor(const Kt::GUID& kFollower);
+  // Starts following the pilot; false when refused (itself, no current
+  // action or one that forbids it, no such actor).
+  bool FollowActor(const Kt::GUID& kTarget);
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+  // The death visuals of the definition.
+  const std::string& GetDieParticleID() const { return m_kDieParticleID; }
+  const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
+  float GetDieParticleScale() const { return m_fDieParticleScale; }
+  const std::string& GetDieSoundID() const { return m_kDieSoundID; }
+  void SetEventScriptIDOnDie(int32_t iID) { m_iEventScriptIDOnDie = iID; }
+  int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
 
   // Frame skipping: off (the default) every actor is at level 0 and gets a
   // full update every frame.
@@ -262,6 +283,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ActionToggleStateChange(int32_t iActionNo, bool bOn);
   bool GetActionToggleState(int32_t iActionNo) const;
   void SetNormalAttackEndTime();
+  void SetNormalAttackActionID(const std::string& kID) { m_kNormalAttackActionID = kID; }
+  uint16_t GetComboCount() const { return m_usComboCount; }
+  // The running cool time of the skill's key skill; null when none runs.
+  const SSkillCoolTime* FindCoolTime(int32_t iSkillNo) const;
+  // Invincibility: whether it runs, its length and start in world seconds,
+  // and the handle of the effect that shows it (-1: none).
+  struct SGodTime {
+    bool bOn = false;
+    float fTotal = 0.0f;
+    float fStart = 0.0f;
+    int32_t iEffect = -1;
+  };
+  SGodTime& GodTime() { return m_kGodTime; }
   bool CanNowConnectToNextComboAttack(float fSeconds) const;
   void StartNormalAttackFreeze();
   void StopNormalAttackFreeze() { m_dwNormalAttackFreezeStart = 0; }
@@ -287,6 +321,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The animation clock's time after a step of world time.
   float AdvanceAnimationTime(float fWorldTime);
   float GetAnimTime() const { return m_fAnimTime; }
+  int32_t GetAniSequenceID() const { return m_iCurAnimationSeq; }
+  // The animation start time scripts keep on the actor (seconds).
+  float GetAnimationStartTime() const { return m_fAnimationStartTime; }
+  void SetAnimationStartTime(float fTime) { m_fAnimationStartTime = fTime; }
   uint8_t GetAnimationSlotKind() const { return m_byAnimationSlotKind; }
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
@@ -304,6 +342,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetLookingDirection(uint8_t byFlags, bool bImmediate);
   uint8_t GetLookingDirection() const { return m_byLookingDirection; }
   void SetLockBidirection(bool bLock) { m_bLockBidirection = bLock; }
+  bool IsLockBidirection() const { return m_bLockBidirection; }
+  // Under the bidirection lock the direction before the current one.
+  uint8_t GetLastDirection() const { return m_bLockBidirection ? m_byLastMovingDirection : m_byMovingDirection; }
+  // Off, turning requests are ignored.
+  void SetConcil(bool bEnable) { m_bConcil = !bEnable; }
   void SetPathNormal(const NiPoint3& kNormal) { m_kPathNormal = kNormal; }
   void SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const char* pcAction, bool bFlag, float fRange);
   // Queues the end action when asked and one is named.
@@ -321,6 +364,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetBlowUp(bool bBlowUp);
   float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
   NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
+  bool GetNowPush() const { return m_kPush.bOn; }
+  const NiPoint3& GetWalkingTargetLoc() const { return m_kWalkingTargetLoc; }
+  const NiPoint3& GetWalkingTargetDir() const { return m_kTargetDir; }
+  // The point a flying actor traces toward, as given.
+  void SetTraceFlyTargetLoc(const NiPoint3& kTarget) { m_kWalkingTargetLoc = kTarget; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.
@@ -469,7 +517,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool IsBlowUp() const override { return m_bBlowUp; }
   bool IsDownState() const override { return m_bDownState; }
   bool IsAnimationDone() const override;
-  bool IsNowFollowing() const override { return false; }
+  bool IsNowFollowing() const override { return m_kFollowTarget != Kt::GUID(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
   bool HasTarget() const override { return false; }
   uint8_t GetDirection() const override { return m_byMovingDirection; }
@@ -524,11 +572,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
-  void HideParts(int32_t, bool) override {}
+  // Counts hides and shows per position bit; the part is hidden while its
+  // count is above 0. A position outside 0..31 changes nothing.
+  void HideParts(int32_t iPosition, bool bHide) override;
+  // 0 for a position never counted or outside 0..31.
+  int32_t GetPartsHideCnt(int32_t iPosition) const;
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
-  // Sends where a knock-back ended (13200) when a report runs and stops.
-  void SetSendBlowStatus(bool bOn, int32_t iReport, int32_t iKeep) override;
+  // Sends where a knock-back ended (13200) when a report runs and stops;
+  // with the continue flag the report is decided anew, without it it ends.
+  void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
   void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
@@ -680,6 +733,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   QdActor* m_pkMountActor = nullptr;
   Kt::GUID m_kOriginActorGuid;
   Kt::GUID m_kFollowTarget;
+  std::vector<Kt::GUID> m_kFollowingMe;
 
   float m_fUseSmoothShow = 1.0f;
   float m_fCurAlpha = 1.0f;
@@ -715,6 +769,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t m_byWeaponAnimFolder = 1;
   uint8_t m_byAnimationSlotKind = 0;
   int32_t m_iCurAnimationSeq = -1;
+  float m_fAnimationStartTime = 0.0f;
   float m_fAnimSpeed = 1.0f;
   float m_fAnimSpeedPeriod = 0.0f;
   float m_fAnimSpeedPeriodStart = 0.0f;
@@ -733,6 +788,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t m_dwNormalAttackEndTime = 0;
   uint32_t m_dwNormalAttackFreezeStart = 0;
   std::list<int32_t> m_kIgnoreEffects;
+  SGodTime m_kGodTime;
 
   // The definition.
   std::unique_ptr<QdPilot> m_pkOwnPilot;
@@ -797,6 +853,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
 
   // Equipment.
   std::map<int32_t, IActorItemModel*> m_kPartsMap;
+  std::map<uint32_t, int32_t> m_kPartsHideCount;
   std::map<int32_t, bool> m_kEquipItemMap;
   std::vector<SDefaultItem> m_kDefaultItemList;
   std::list<SEquipRequest> m_kEquipQueue;

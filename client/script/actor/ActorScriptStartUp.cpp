@@ -2,6 +2,17 @@
 
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/lwActorActionMethods.h"
+#include "client/script/actor/lwActorHookMethods.h"
+#include "client/script/actor/lwActorParticleMethods.h"
+#include "client/script/actor/lwActorEffectMethods.h"
+#include "client/script/actor/lwActorLookMethods.h"
+#include "client/script/actor/lwActorOverheadMethods.h"
+#include "client/script/actor/lwActorMoveMethods.h"
+#include "client/script/actor/lwActorAnimationMethods.h"
+#include "client/script/actor/lwActorCombatMethods.h"
+#include "client/script/actor/lwActorFollowMethods.h"
+#include "client/script/actor/lwActorFacingMethods.h"
+#include "client/script/actor/lwActorPlaceMethods.h"
 #include "client/script/actor/lwActorMethods.h"
 #include "client/script/actor/lwActorStateMethods.h"
 #include "client/script/actor/lwDropBoxMethods.h"
@@ -20,6 +31,17 @@ void RegisterActorScriptClasses(lua_State* L) {
   lwActorMethods::RegisterWrapper(L);
   lwActorStateMethods::RegisterMethods(L);
   lwActorActionMethods::RegisterMethods(L);
+  lwActorHookMethods::RegisterMethods(L);
+  lwActorParticleMethods::RegisterMethods(L);
+  lwActorEffectMethods::RegisterMethods(L);
+  lwActorLookMethods::RegisterMethods(L);
+  lwActorOverheadMethods::RegisterMethods(L);
+  lwActorMoveMethods::RegisterMethods(L);
+  lwActorAnimationMethods::RegisterMethods(L);
+  lwActorCombatMethods::RegisterMethods(L);
+  lwActorFollowMethods::RegisterMethods(L);
+  lwActorFacingMethods::RegisterMethods(L);
+  lwActorPlaceMethods::RegisterMethods(L);
   lwPilotManMethods::RegisterWrapper(L);
   lwDropBoxMethods::RegisterWrapper(L);
 }
