@@ -18,6 +18,7 @@
 #include "client/script/actor/lwDropBoxMethods.h"
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/script/actor/lwPilotMethods.h"
+#include "client/script/actor/lwPuppetMethods.h"
 #include "client/script/lwBase.h"
 #include "client/script/LuaClass.h"
 
@@ -44,4 +45,5 @@ void RegisterActorScriptClasses(lua_State* L) {
   lwActorPlaceMethods::RegisterMethods(L);
   lwPilotManMethods::RegisterWrapper(L);
   lwDropBoxMethods::RegisterWrapper(L);
+  lwPuppetMethods::RegisterWrapper(L);
 }

@@ -23,6 +23,12 @@ class ActorScriptSweepTest : public ActorScriptFixture {
     lua_State* L = guard.GetState();
     lua_getfield(L, LUA_REGISTRYINDEX, "Actor");
     lua_setglobal(L, "ActorClass");
+    lua_newtable(L);
+    for (const char* name : {"Pilot", "PilotMan", "Puppet", "DropBox"}) {
+      lua_getfield(L, LUA_REGISTRYINDEX, name);
+      lua_setfield(L, -2, name);
+    }
+    lua_setglobal(L, "OtherClasses");
     // The trigger class the feature bindings register in the program.
     lwTrigger::RegisterWrapper(L);
     Run(kSweep);
@@ -32,6 +38,13 @@ class ActorScriptSweepTest : public ActorScriptFixture {
 
 // Every method of the class, counted or called one by one.
 const char* const ActorScriptSweepTest::kSweep = R"(
+function MethodCount(class)
+  local count = 0
+  for name, method in pairs(class) do
+    if type(method) == 'function' and name:sub(1, 2) ~= '__' then count = count + 1 end
+  end
+  return count
+end
 function ActorMethodNames()
   local names = {}
   for name, method in pairs(ActorClass) do
@@ -95,6 +108,20 @@ TEST_F(ActorScriptSweepTest, TheClassAndItsGlobalsAreComplete) {
   EXPECT_EQ(Eval("#ActorMethodNames()"), "357");
   for (const char* global : {"GetMyActor", "GetActorByName", "GetMyActorValue", "SetActorNameVisible",
                              "GetActorNameVisible", "ToActor", "GetPilotGUID"}) {
+    EXPECT_EQ(Eval(std::string("type(") + global + ")"), "function") << global;
+  }
+}
+
+TEST_F(ActorScriptSweepTest, TheOtherClassesAndTheirGlobalsAreComplete) {
+  PublishClassTable();
+  ExpectValues({
+      {"MethodCount(OtherClasses.Pilot)", "39"},
+      {"MethodCount(OtherClasses.PilotMan)", "30"},
+      {"MethodCount(OtherClasses.Puppet)", "9"},
+      {"MethodCount(OtherClasses.DropBox)", "15"},
+  });
+  for (const char* global : {"ToPuppet", "GetPuppet", "NewDropBox", "NewDropBoxFromFile", "ToDropBox",
+                             "PilotToDropBox", "GetPilotMan"}) {
     EXPECT_EQ(Eval(std::string("type(") + global + ")"), "function") << global;
   }
 }
