@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorFollower.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
@@ -145,10 +146,14 @@ lwPoint3 GetWalkingTargetDir(const lwActor& self) {
   return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetWalkingTargetDir()); });
 }
 
-// The fly and ground trace steps belong to kinds not built yet: a plain
-// actor traces nothing.
+// The fly trace belongs to a kind not built yet: nothing traces.
 float TraceFly(const lwActor&, float, float, float, float, float, float, bool) { return 0.0f; }
-float TraceGround(const lwActor&, float, float, float, float, bool) { return 0.0f; }
+
+// Pets and sub-players follow over the ground; other actors trace nothing.
+float TraceGround(const lwActor& self, float speed, float frameTime, float keep, float catchUp, bool turn) {
+  auto* follower = dynamic_cast<QdActorFollower*>(FullActorOf(self));
+  return follower != nullptr ? follower->TraceGround(speed, frameTime, keep, catchUp, turn) : 0.0f;
+}
 
 void SetTraceFlyTargetLoc(const lwActor& self, lwPoint3 target) {
   TellActor(self, [&](QdActor& a) { a.SetTraceFlyTargetLoc(target()); });

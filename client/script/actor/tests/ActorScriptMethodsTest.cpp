@@ -5,6 +5,7 @@
 
 #include "base/util/ClockService.h"
 #include "client/actor/ActorPhysics.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/actor/lwActorCombatMethods.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
@@ -219,6 +220,25 @@ TEST_F(ActorScriptMethodsTest, FollowingAndSummons) {
       {"a:GetSummonUnit(-1):IsNil()", "true"},
       {"a:DeleteSummonUnit(a:GetPilotGuid())", "false"},
       {"a:DeleteSummonUnit(b:GetPilotGuid())", "true"},
+  });
+}
+
+TEST_F(ActorScriptMethodsTest, TalkAndChatBalloonsLastTheirTime) {
+  std::vector<uint32_t> shown;
+  auto& show = ActorServices::Get().showBalloon;
+  const auto saved = show;
+  show = [&shown](QdActor*, const std::wstring&, int32_t type, uint32_t milliseconds) {
+    EXPECT_EQ(type, 2);
+    shown.push_back(milliseconds);
+  };
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("a:Talk(5, 0) a:Talk(5, 2500) a:ShowChatBalloon('hi') a:ShowChatBalloon(nil) a:SetEventScriptIDOnDie(12)");
+  show = saved;
+  EXPECT_EQ(shown, (std::vector<uint32_t>{4000, 2500, 4000}));
+  ExpectValues({
+      {"a:GetEventScriptIDOnDie()", "12"},
+      {"a:HaveActivate()", "true"},
+      {"a:HaveTalk()", "false"},
   });
 }
 
