@@ -1,6 +1,8 @@
 #include "client/script/actor/lwActorAnimationMethods.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -12,6 +14,9 @@
 #include "client/script/lwWString.h"
 #include "client/script/values/lwAction.h"
 #include "client/world/actions/QdActionSlot.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTextKeyExtraData.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDefMgr.h"
 
@@ -40,13 +45,52 @@ void SetTargetAnimation(const lwActor& self, const char* name) {
   TellActor(self, [name](QdActor& a) { a.SetTargetAnimation(name, true, false); });
 }
 
-// Activation, loop and text-key queries need the actor manager's sequence
-// data, which the actor does not expose yet.
+// Activating the sequence on the actor managers and stepping the model's
+// controllers are not offered by the actor yet.
 bool ActivateAnimation(const lwActor&) { return false; }
-bool IsAnimationLoop(const lwActor&) { return false; }
-bool HaveAnimationTextKey(const lwActor&, const char*, const char*) { return false; }
-float GetAnimationTime(const lwActor&, const char*) { return 0.0f; }
 void IncTimeToAniObj(const lwActor&, int32_t) {}
+
+// The sequence of the action slot's entry of the name (the first of
+// several), or the current one for a nil name; null when there is none.
+NiControllerSequence* SequenceOf(QdActor& actor, const char* name) {
+  NiActorManager* manager = actor.GetActorManager();
+  if (manager == nullptr) return nullptr;
+  int32_t sequence = actor.GetAniSequenceID();
+  if (name != nullptr) {
+    const QdActionSlot* slot = actor.GetActionSlot();
+    if (slot == nullptr || !slot->GetAnimation(name, sequence, true)) return nullptr;
+  }
+  return sequence >= 0 ? manager->GetSequence(static_cast<uint32_t>(sequence)) : nullptr;
+}
+
+bool IsAnimationLoop(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, nullptr);
+    return sequence != nullptr && sequence->GetCycleType() == NiControllerSequence::LOOP;
+  });
+}
+
+bool HaveAnimationTextKey(const lwActor& self, const char* key, const char* name) {
+  if (key == nullptr) return false;
+  return AskActor(self, false, [key, name](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, name);
+    const NiTextKeyExtraData* keys = sequence != nullptr ? sequence->GetTextKeys() : nullptr;
+    if (keys == nullptr) return false;
+    for (uint32_t i = 0; i < keys->GetNumKeys(); ++i) {
+      const char* text = keys->GetKeyAt(i).GetText();
+      if (text != nullptr && std::strcmp(text, key) == 0) return true;
+    }
+    return false;
+  });
+}
+
+float GetAnimationTime(const lwActor& self, const char* name) {
+  if (name == nullptr) return 0.0f;
+  return AskActor(self, 0.0f, [name](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, name);
+    return sequence != nullptr ? std::max(sequence->GetEndKeyTime() - sequence->GetBeginKeyTime(), 0.0f) : 0.0f;
+  });
+}
 
 float GetAnimationStartTime(const lwActor& self) {
   return AskActor(self, 0.0f, [](QdActor& a) { return a.GetAnimationStartTime(); });
