@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorPet.h"
+#include "client/actor/QdActorSubPlayer.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -114,10 +115,14 @@ void MakePetActionQueue(const lwActor& self, int32_t kind) {
   if (auto* pet = dynamic_cast<QdActorPet*>(FullActorOf(self))) pet->MakePetActionQueue(kind);
 }
 
+// Pets and sub-players step their own queues; other actors answer 0.
 int32_t UpdatePetActionQueue(const lwActor& self, float) {
-  auto* pet = dynamic_cast<QdActorPet*>(FullActorOf(self));
+  QdActor* actor = FullActorOf(self);
   const IWorld* world = IWorld::GetCurrent();
-  return pet != nullptr && world != nullptr ? pet->UpdatePetActionQueue(world->GetAccumTime()) : 0;
+  if (actor == nullptr || world == nullptr) return 0;
+  if (auto* pet = dynamic_cast<QdActorPet*>(actor)) return pet->UpdatePetActionQueue(world->GetAccumTime());
+  if (auto* sub = dynamic_cast<QdActorSubPlayer*>(actor)) return sub->UpdateActionQueue(world->GetAccumTime());
+  return 0;
 }
 
 void AddSummonUnit(const lwActor& self, lwGUID summoned, int32_t classNo, bool flag) {
