@@ -235,7 +235,7 @@ void ActorPhysics::StartJump(float fHeight) {
   bMeetFloor = false;
   bJump = true;
   fJumpTime = 0.0f;
-  fJumpSpeed = std::sqrt(2.0f * -kFallAcceleration * std::max(fHeight, 0.0f));
+  fJumpSpeed = std::sqrt(2.0f * -FallAcceleration() * std::max(fHeight, 0.0f));
   bSlide = false;
   kSlideDir = NiPoint3::ZERO;
 }
@@ -247,9 +247,9 @@ float ActorPhysics::StartTeleJump(const NiPoint3& kTarget, float fHeight) {
   StartJump(fHeight + std::max(fRise, 0.0f));
   NiPoint3 kAcross = kTarget - kPos;
   kAcross.z = 0.0f;
-  const float fRiseTime = fJumpSpeed / -kFallAcceleration;
+  const float fRiseTime = fJumpSpeed / -FallAcceleration();
   const float fFall = std::max(fRise > 0.0f ? fHeight : fHeight - fRise, 0.0f);
-  const float fFallTime = std::sqrt(2.0f * fFall / -kFallAcceleration);
+  const float fFallTime = std::sqrt(2.0f * fFall / -FallAcceleration());
   const float fTime = fRiseTime + fFallTime;
   // Without any flight time the actor lands at once: no speed carries it.
   return fTime > 0.0f ? kAcross.Length() / fTime : 0.0f;
@@ -264,7 +264,7 @@ uint32_t ActorPhysics::MoveController(const NiPoint3& kDelta, uint32_t uiGroups,
 bool ActorPhysics::UpdateSlide(float fAccumTime, float fFrameTime) {
   if (bNoSlopeSlide) return true;
   if (bFreeMove || !bSlide) return false;
-  const float fSpeed = std::min(-kFallAcceleration * (fAccumTime - fSlideStartTime), kSlideSpeedCap);
+  const float fSpeed = std::min(-FallAcceleration() * (fAccumTime - fSlideStartTime), kSlideSpeedCap);
   const uint32_t uiFlags = MoveController(kSlideDir * (fSpeed * fFrameTime), uiActiveGroup, kMinMoveDistance);
   if ((uiFlags & NXCC_COLLISION_SIDES) == 0) return false;
   bSlide = false;
@@ -395,7 +395,7 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   if (m_pkControllerActor == nullptr || m_pkController == nullptr) return false;
   float fVerticalSpeed = 0.0f;
   if (bJump) {
-    fVerticalSpeed = fJumpSpeed + kFallAcceleration * (0.5f * fFrameTime + fJumpTime);
+    fVerticalSpeed = fJumpSpeed + FallAcceleration() * (0.5f * fFrameTime + fJumpTime);
     fJumpTime += fFrameTime;
     kMovingDelta.z += fVerticalSpeed;
   } else {

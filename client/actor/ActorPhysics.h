@@ -21,10 +21,15 @@ class QdActor;
 class ActorPhysics {
  public:
   static constexpr int32_t kMaxABVShapes = 10;
-  static constexpr float kFallAcceleration = -800.0f;
+  static constexpr float kInitialFallAcceleration = -800.0f;
   static constexpr float kDownwardPull = -98.0f;
   // The capsule's centre stands this high above its lowest point.
   static constexpr float kCentreHeight = 25.0f;
+
+  // The fall acceleration every actor's jumps and falls use (negative is
+  // downward); a value of 0 or above is refused.
+  static float FallAcceleration();
+  static bool SetFallAcceleration(float fAcceleration);
 
   explicit ActorPhysics(QdActor& kOwner);
   ~ActorPhysics();

@@ -45,12 +45,12 @@ Kt::Stream MakeWallStuckReport(bool movable, const NiPoint3& actorPos) {
   return packet;
 }
 
-Kt::Stream MakeBlowStatusReport(const Kt::GUID& pilot, const NiPoint3& actorPos, bool report, bool keep) {
+Kt::Stream MakeBlowStatusReport(const Kt::GUID& pilot, const NiPoint3& actorPos, bool continued, bool knockDown) {
   Kt::Stream packet(PT_C_M_NFY_BLOW_STATUS);
   packet.Push(pilot);
   PushPoint(packet, actorPos);
-  packet.Push(static_cast<uint8_t>(report ? 1 : 0));
-  packet.Push(static_cast<uint8_t>(keep ? 1 : 0));
+  packet.Push(static_cast<uint8_t>(continued ? 1 : 0));
+  packet.Push(static_cast<uint8_t>(knockDown ? 1 : 0));
   return packet;
 }
 

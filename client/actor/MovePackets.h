@@ -44,8 +44,8 @@ bool ReadDirectionNotify(Kt::Stream& packet, SDirectionNotify& out);
 Kt::Stream MakeWallStuckReport(bool movable, const NiPoint3& actorPos);
 
 // Where a knock-back ended: the pilot, the actor's position as it is, and
-// the report and keep bytes.
-Kt::Stream MakeBlowStatusReport(const Kt::GUID& pilot, const NiPoint3& actorPos, bool report, bool keep);
+// the continue and knock-down bytes.
+Kt::Stream MakeBlowStatusReport(const Kt::GUID& pilot, const NiPoint3& actorPos, bool continued, bool knockDown);
 
 struct SUnitPosChange {
   // 3: a couple's move.

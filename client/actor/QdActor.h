@@ -93,6 +93,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetUseBattleIdle(bool bUse) { m_bUseBattleIdle = bUse; }
   float GetUIModelDrawHeight() const { return m_kUIModelInfo.fDrawHeight; }
   float GetHeadSize() const { return m_fHeadSize; }
+  void SetHeadSize(float fSize) { m_fHeadSize = fSize; }
   bool IsNoName() const { return m_bNoName; }
   const std::map<std::string, std::string>& GetTextureMap() const { return m_kTextureMap; }
   // Particle slots attached under a key (-1: the definition's ATTACH records).
@@ -195,6 +196,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The actor of the player's pet; null for other units or no pet actor.
   QdActor* GetPetActor() const;
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+  // The death visuals of the definition.
+  const std::string& GetDieParticleID() const { return m_kDieParticleID; }
+  const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
+  float GetDieParticleScale() const { return m_fDieParticleScale; }
+  const std::string& GetDieSoundID() const { return m_kDieSoundID; }
+  void SetEventScriptIDOnDie(int32_t iID) { m_iEventScriptIDOnDie = iID; }
+  int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
 
   // Frame skipping: off (the default) every actor is at level 0 and gets a
   // full update every frame.
@@ -271,6 +279,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ActionToggleStateChange(int32_t iActionNo, bool bOn);
   bool GetActionToggleState(int32_t iActionNo) const;
   void SetNormalAttackEndTime();
+  void SetNormalAttackActionID(const std::string& kID) { m_kNormalAttackActionID = kID; }
+  uint16_t GetComboCount() const { return m_usComboCount; }
+  // The running cool time of the skill's key skill; null when none runs.
+  const SSkillCoolTime* FindCoolTime(int32_t iSkillNo) const;
+  // Invincibility: whether it runs, its length and start in world seconds,
+  // and the handle of the effect that shows it (-1: none).
+  struct SGodTime {
+    bool bOn = false;
+    float fTotal = 0.0f;
+    float fStart = 0.0f;
+    int32_t iEffect = -1;
+  };
+  SGodTime& GodTime() { return m_kGodTime; }
   bool CanNowConnectToNextComboAttack(float fSeconds) const;
   void StartNormalAttackFreeze();
   void StopNormalAttackFreeze() { m_dwNormalAttackFreezeStart = 0; }
@@ -296,6 +317,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The animation clock's time after a step of world time.
   float AdvanceAnimationTime(float fWorldTime);
   float GetAnimTime() const { return m_fAnimTime; }
+  int32_t GetAniSequenceID() const { return m_iCurAnimationSeq; }
+  // The animation start time scripts keep on the actor (seconds).
+  float GetAnimationStartTime() const { return m_fAnimationStartTime; }
+  void SetAnimationStartTime(float fTime) { m_fAnimationStartTime = fTime; }
   uint8_t GetAnimationSlotKind() const { return m_byAnimationSlotKind; }
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
@@ -313,6 +338,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetLookingDirection(uint8_t byFlags, bool bImmediate);
   uint8_t GetLookingDirection() const { return m_byLookingDirection; }
   void SetLockBidirection(bool bLock) { m_bLockBidirection = bLock; }
+  bool IsLockBidirection() const { return m_bLockBidirection; }
+  // Under the bidirection lock the direction before the current one.
+  uint8_t GetLastDirection() const { return m_bLockBidirection ? m_byLastMovingDirection : m_byMovingDirection; }
+  // Off, turning requests are ignored.
+  void SetConcil(bool bEnable) { m_bConcil = !bEnable; }
   void SetPathNormal(const NiPoint3& kNormal) { m_kPathNormal = kNormal; }
   void SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const char* pcAction, bool bFlag, float fRange);
   // Queues the end action when asked and one is named.
@@ -330,6 +360,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetBlowUp(bool bBlowUp);
   float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
   NiPoint3 GetMovingDelta() const { return m_kPhysics.kMovingDelta; }
+  bool GetNowPush() const { return m_kPush.bOn; }
+  const NiPoint3& GetWalkingTargetLoc() const { return m_kWalkingTargetLoc; }
+  const NiPoint3& GetWalkingTargetDir() const { return m_kTargetDir; }
+  // The point a flying actor traces toward, as given.
+  void SetTraceFlyTargetLoc(const NiPoint3& kTarget) { m_kWalkingTargetLoc = kTarget; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.
@@ -616,11 +651,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The leader of the local player's character; null when none.
   static const Kt::GUID& GetPlayerFollowing();
 
-  // The parts of the equip limit 1 << kind.
-  void HideParts(int32_t iKind, bool bHide) override { HideLimitParts(1u << (iKind & 31), bHide); }
+  // The parts of the equip limit 1 << kind; a kind outside 0..31 names none.
+  void HideParts(int32_t iKind, bool bHide) override {
+    if (iKind >= 0 && iKind < 32) HideLimitParts(1u << iKind, bHide);
+  }
   // Requesters hiding the parts of an equip limit overlap: the part shows
-  // again when the last of them shows it. A show without a hide before
-  // keeps the count at 0.
+  // again when the last of them shows it.
   bool HideLimitParts(uint32_t uiLimit, bool bHide);
   int32_t GetPartsHideCnt(uint32_t uiLimit) const;
   // Hides or shows a node of the main model.
@@ -633,8 +669,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
                      float fMaxDistance) override;
   void RefreshHPGaugeBar(int32_t, int32_t, IActionActor*, bool) override {}
   void AddChainAttack(int32_t) override {}
-  // Sends where a knock-back ended (13200) when a report runs and stops.
-  void SetSendBlowStatus(bool bOn, int32_t iReport, int32_t iKeep) override;
+  // Sends where a knock-back ended (13200) when a report runs and stops;
+  // with the continue flag the report is decided anew, without it it ends.
+  void SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) override;
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
   void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
@@ -821,6 +858,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint8_t m_byWeaponAnimFolder = 1;
   uint8_t m_byAnimationSlotKind = 0;
   int32_t m_iCurAnimationSeq = -1;
+  float m_fAnimationStartTime = 0.0f;
   float m_fAnimSpeed = 1.0f;
   float m_fAnimSpeedPeriod = 0.0f;
   float m_fAnimSpeedPeriodStart = 0.0f;
@@ -839,6 +877,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t m_dwNormalAttackEndTime = 0;
   uint32_t m_dwNormalAttackFreezeStart = 0;
   std::list<int32_t> m_kIgnoreEffects;
+  SGodTime m_kGodTime;
 
   // The definition.
   std::unique_ptr<QdPilot> m_pkOwnPilot;

@@ -298,3 +298,8 @@ bool QdActor::TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const
   }
   return false;
 }
+
+const QdActor::SSkillCoolTime* QdActor::FindCoolTime(int32_t iSkillNo) const {
+  const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
+  return kFound != m_kSkillCoolTimeMap.end() ? &kFound->second : nullptr;
+}

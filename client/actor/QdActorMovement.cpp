@@ -326,18 +326,20 @@ void QdActor::SetBlowUp(bool bBlowUp) {
   if (pkWorld != nullptr && bBlowUp && m_fBlowUpStartTime == 0.0f) m_fBlowUpStartTime = pkWorld->GetAccumTime();
 }
 
-void QdActor::SetSendBlowStatus(bool bOn, int32_t iReport, int32_t iKeep) {
-  if (m_bSendBlowStatus && !bOn) {
-    Kt::Stream kPacket = MakeBlowStatusReport(GetPilotGuid(), GetPos(), iReport != 0, iKeep != 0);
+void QdActor::SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDown) {
+  if (m_bSendBlowStatus && !bStart) {
+    Kt::Stream kPacket = MakeBlowStatusReport(GetPilotGuid(), GetPos(), iContinue != 0, iKnockDown != 0);
     client::SendPacket(kPacket);
-    if (iKeep == 0) {
+    if (iContinue == 0) {
       m_bSendBlowStatus = false;
       return;
     }
-  } else if (bOn) {
+  } else if (bStart) {
     m_bSendBlowStatus = true;
     return;
   }
+  // Decided anew: only the client that owns the actor reports it.
+  m_bSendBlowStatus = false;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   Kt::GUID kPlayer;
   if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;

@@ -6,10 +6,14 @@
 #include "rules/units/CUnit.h"
 
 bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
-  // Clamped at 0: a show without a hide before must not swallow the next
-  // hide.
+  // The first request sets the count to 1 or 0; later ones add or take one,
+  // below 0 too (a negative count shows the part).
+  const auto kEntry = m_kHiddenParts.find(uiLimit);
   int32_t& iCount = m_kHiddenParts[uiLimit];
-  iCount = bHide ? iCount + 1 : (iCount > 0 ? iCount - 1 : 0);
+  if (kEntry == m_kHiddenParts.end())
+    iCount = bHide ? 1 : 0;
+  else
+    iCount += bHide ? 1 : -1;
   const auto kPart = m_kPartsMap.find(static_cast<int32_t>(uiLimit));
   if (kPart != m_kPartsMap.end() && kPart->second != nullptr &&
       static_cast<uint32_t>(kPart->second->GetEquipLimit()) == uiLimit) {

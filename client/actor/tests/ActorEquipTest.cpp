@@ -254,8 +254,9 @@ TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
     bool bHidden;
   };
   // Riding and a ladder both hide the weapon; it shows after the last.
+  // A show too many takes the count below 0: the next hide leaves it shown.
   for (const SStep& step : {SStep{true, 1, true}, SStep{true, 2, true}, SStep{false, 1, true}, SStep{false, 0, false},
-                            SStep{false, 0, false}, SStep{true, 1, true}}) {
+                            SStep{false, -1, false}, SStep{true, 0, false}, SStep{true, 1, true}}) {
     EXPECT_TRUE(actor.HideLimitParts(0x40, step.bHide));
     EXPECT_EQ(actor.GetPartsHideCnt(0x40), step.iCount);
     EXPECT_EQ(sword->hidden, step.bHidden);
@@ -264,6 +265,9 @@ TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
   actor.HideParts(6, false);
   EXPECT_EQ(actor.GetPartsHideCnt(0x40), 0);
   EXPECT_FALSE(sword->hidden);
+  actor.HideParts(-1, true);
+  actor.HideParts(32, true);
+  EXPECT_EQ(actor.GetPartsHideCnt(0x80000000u), 0);
 }
 
 TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {

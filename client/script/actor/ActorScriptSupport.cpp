@@ -1,6 +1,7 @@
 #include "client/script/actor/ActorScriptSupport.h"
 
 #include "client/actor/QdActor.h"
+#include "engine/system/NiLogger.h"
 #include "client/script/LuaValue.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
@@ -15,6 +16,20 @@ QdIWorldObject* WorldObjectAt(lua_State* L, int index) {
 }
 
 QdActor* ActorAt(lua_State* L, int index) { return dynamic_cast<QdActor*>(WorldObjectAt(L, index)); }
+
+QdActor* FullActorOf(const lwActor& self) { return dynamic_cast<QdActor*>(self.Get()); }
+
+QdPilot* PilotOf(const lwActor& self) {
+  QdActor* actor = FullActorOf(self);
+  return actor != nullptr ? actor->GetQdPilot() : nullptr;
+}
+
+CUnit* UnitOf(const lwActor& self) {
+  QdPilot* pilot = PilotOf(self);
+  return pilot != nullptr ? pilot->GetUnit() : nullptr;
+}
+
+void LogNullActor(const char* function, int line) { NiLogger(16, "[ASSERT](%s-%d) m_pkActor\n", function, line); }
 
 int ConstructActor(lua_State* L) {
   lua_tinker::push(L, lwActor(ActorAt(L, 2)));

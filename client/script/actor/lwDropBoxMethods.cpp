@@ -1,6 +1,20 @@
 #include "client/script/actor/lwDropBoxMethods.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/effects/QdEffectSound.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/animation/NiActorManager.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/units/QdGroundItemBox.h"
 
 #include "base/text/Stream.h"
 #include "client/actor/QdPilot.h"
@@ -27,6 +41,29 @@ int PilotToDropBox(lua_State* L) {
   const QdPilot* full = pilot != nullptr ? dynamic_cast<QdPilot*>(pilot->Get()) : nullptr;
   lua_tinker::push(L, BoxOf(full != nullptr ? full->GetWorldObject() : nullptr));
   return 1;
+}
+
+constexpr uint16_t kItemKindAbil = 2071;
+constexpr int32_t kUnsetItemKind = 400009;
+
+// A new object of the loader that is no drop box is dropped again.
+lwDropBox KeepBox(QdIXmlObject* made, bool owned) {
+  auto* box = dynamic_cast<QdDropBox*>(made);
+  if (box == nullptr && owned) std::unique_ptr<QdIXmlObject> drop(made);
+  return lwDropBox(box);
+}
+
+lwDropBox NewDropBox(const char* id) {
+  QdXmlLoader* loader = QdXmlLoader::Get();
+  bool owned = false;
+  return loader != nullptr && id != nullptr ? KeepBox(loader->CreateObject(id, nullptr, owned), owned) : lwDropBox();
+}
+
+lwDropBox NewDropBoxFromFile(const char* path) {
+  QdXmlLoader* loader = QdXmlLoader::Get();
+  bool owned = false;
+  return loader != nullptr && path != nullptr ? KeepBox(loader->CreateObjectFromFile(path, nullptr, owned), owned)
+                                              : lwDropBox();
 }
 
 int ConstructDropBox(lua_State* L) {
@@ -103,7 +140,85 @@ bool AddItems(const lwDropBox& self, Kt::Stream* stream) {
   return true;
 }
 
+int32_t GetAbil(const lwDropBox& self, int32_t type) {
+  if (self.Get() == nullptr) return 0;
+  const CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  const CItemDef* def = items.GetDef(self.Get()->GetItemNo());
+  if (def == nullptr) return 0;
+  const uint16_t abil = static_cast<uint16_t>(type);
+  const int32_t value = def->GetAbil(abil);
+  return value == 0 && abil == kItemKindAbil ? kUnsetItemKind : value;
+}
+
+bool IsMoney(const lwDropBox& self) {
+  static const int32_t kMoneyKinds[] = {0,      400001, 400005, 400008, 400010, 400011,
+                                        410001, 410005, 410008, 410010, 410011};
+  const int32_t kind = GetAbil(self, kItemKindAbil);
+  return std::find(std::begin(kMoneyKinds), std::end(kMoneyKinds), kind) != std::end(kMoneyKinds);
+}
+
+// Only the number is kept; the item's name text and model are the box's
+// own to take once it reads them.
+void SetItemNum(const lwDropBox& self, int32_t itemNo) {
+  const CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  if (self.Get() != nullptr && items.GetDef(itemNo) != nullptr) self.Get()->SetItemNo(itemNo);
+}
+
+bool IsMine(const lwDropBox& self) {
+  const QdPilot* pilot = self.Get() != nullptr ? self.Get()->GetPilot() : nullptr;
+  const auto* ground = pilot != nullptr ? dynamic_cast<const QdGroundItemBox*>(pilot->GetUnit()) : nullptr;
+  const CUnit* player = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  if (ground == nullptr || IWorld::GetCurrent() == nullptr || player == nullptr) return false;
+  return ground->IsOwner(player->GetID());
+}
+
+bool TransitAction(const lwDropBox& self, const char* name) {
+  QdDropBox* box = self.Get();
+  NiActorManager* manager = box != nullptr ? box->GetActorManager() : nullptr;
+  const QdActionSlot* slot = box != nullptr ? box->GetActionSlot() : nullptr;
+  int32_t sequence = 0;
+  if (manager == nullptr || slot == nullptr || name == nullptr || !slot->GetAnimation(name, sequence, false)) {
+    return false;
+  }
+  manager->SetTargetAnimation(static_cast<uint32_t>(sequence));
+  QdActionSlot::SSound sound;
+  QdEffectSound* player = QdEffectSound::GetCurrent();
+  if (player != nullptr && slot->GetSoundInfo(name, sound)) {
+    player->PlayAudioSourceByID(0, sound.kSoundID, sound.fVolume, sound.fMinDistance, sound.fMaxDistance, box,
+                                nullptr, true);
+  }
+  return true;
+}
+
+// The drop action of the item's kind (money, other items, usable items and
+// weapons each have their own).
+std::string DropActionOf(const lwDropBox& self) {
+  const int32_t kind = GetAbil(self, kItemKindAbil);
+  if (kind == 0 || kind == 400001 || kind == 410001) return "Drop_Coin";
+  for (const int32_t base : {400003, 410003}) {
+    const int32_t k = kind - base;
+    if (k < 0 || k > 9) continue;
+    if (k == 0 || k == 4 || k == 6 || k == 9) return "Drop_ETC";
+    if (k == 3) return "Drop_UseItem";
+    if (k != 1) return "Drop_Coin";
+  }
+  return "Drop_Weapon";
+}
+
+// Starts the flight to the target; the flight time is drawn by the box.
+// Always false.
+bool SetOfferer(const lwDropBox& self, lwGUID offerer, lwPoint3 target) {
+  QdDropBox* box = self.Get();
+  if (box == nullptr) return false;
+  const IWorld* world = IWorld::GetCurrent();
+  box->SetOfferer(offerer.GetGUID(), target(), 0.0f, world != nullptr ? world->GetAccumTime() : 0.0f);
+  TransitAction(self, DropActionOf(self).c_str());
+  return false;
+}
+
 bool RegisterWrapper(lua_State* L) {
+  lua_tinker::def(L, "NewDropBox", &NewDropBox);
+  lua_tinker::def(L, "NewDropBoxFromFile", &NewDropBoxFromFile);
   lua_register(L, "ToDropBox", &ToDropBox);
   lua_register(L, "PilotToDropBox", &PilotToDropBox);
   lua_tinker::ClassChain<lwDropBox>(L, "DropBox")
@@ -115,7 +230,13 @@ bool RegisterWrapper(lua_State* L) {
       .AddFunction<&IsNil>("IsNil")
       .AddFunction<&ItemCount>("ItemCount")
       .AddFunction<&SetNameColor>("SetNameColor")
-      .AddFunction<&GetPos>("GetPos");
+      .AddFunction<&GetPos>("GetPos")
+      .AddFunction<&TransitAction>("TransitAction")
+      .AddFunction<&SetItemNum>("SetItemNum")
+      .AddFunction<&IsMine>("IsMine")
+      .AddFunction<&SetOfferer>("SetOfferer")
+      .AddFunction<&IsMoney>("IsMoney")
+      .AddFunction<&GetAbil>("GetAbil");
   lua_tinker::AddRawMethod<lwDropBox>(L, "AddItems", &AddItemsCall);
   return true;
 }

@@ -76,6 +76,9 @@ class QdDropBox : public QdIWorldObject {
   void SetOpaque(bool bOpaque) { m_bOpaque = bOpaque; }
   bool IsOpaque() const { return m_bOpaque; }
   void SetItemType(int32_t iType) { m_iItemType = iType; }
+  // The item definition whose name and model the box shows.
+  void SetItemNo(int32_t iItemNo) { m_iItemNo = iItemNo; }
+  int32_t GetItemNo() const { return m_iItemNo; }
   const std::string& GetCatchSound() const { return m_kCatchSound; }
   const std::string& GetOwnerEffect() const { return m_kOwnerEffect; }
   const std::string& GetParticleName() const { return m_kParticleName; }
@@ -120,5 +123,6 @@ class QdDropBox : public QdIWorldObject {
   std::string m_kParticleName;
   std::string m_kParticleNode;
   int32_t m_iItemType = 0;
+  int32_t m_iItemNo = 0;
   std::vector<QdBase_Item> m_kItems;
 };

@@ -4,6 +4,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/ActorScriptStartUp.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 void ActorScriptFixture::SetUp() {
@@ -21,6 +22,9 @@ void ActorScriptFixture::TearDown() {
   actors.clear();
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   g_iUseAddUnitThread = 0;
+  // The effect cache is an engine object: it must go before the engine's
+  // shut-down, not with the program-wide manager at exit.
+  QdParticleMan::Instance().Release();
 }
 
 Kt::GUID ActorScriptFixture::Guid(uint8_t id) {

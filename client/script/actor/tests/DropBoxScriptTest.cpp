@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/Random.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/lwPacket.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/effects/QdDropBox.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
 
 namespace {
 
@@ -108,6 +112,57 @@ TEST_F(DropBoxScriptTest, AKeptBoxReadsAsNilOnceGone) {
   box = nullptr;
   EXPECT_EQ(Eval("kept:IsNil()"), "true");
   EXPECT_EQ(Eval("kept:ItemCount()"), "0");
+}
+
+// Every draw answers the same number.
+class FixedDraws : public Kt::RandomSource {
+ public:
+  explicit FixedDraws(uint32_t value) : m_uiValue(value), m_pkPrevious(Kt::InstallRandomSource(this)) {}
+  ~FixedDraws() override { Kt::InstallRandomSource(m_pkPrevious); }
+  uint32_t Next() override { return m_uiValue; }
+
+ private:
+  uint32_t m_uiValue;
+  Kt::RandomSource* m_pkPrevious;
+};
+
+TEST_F(DropBoxScriptTest, ItemKindDecidesMoneyAndTheFlightIsDrawn) {
+  CItemDefMgr& items = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  // Item 501 is defined without a kind (ability 2071).
+  CItemDefMgr::CONT_ROW rows;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  tagTblDefItem row;
+  row.m0[0] = 501;
+  row.abilRows[0] = 501;
+  tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(501)];
+  abil.rowNo = 501;
+  abil.abilType[0] = 5002;
+  abil.abilValue[0] = 1;
+  rows[tagTBL_KEY<int>(501)] = row;
+  items.Build(rows, abils);
+  ASSERT_NE(items.GetDef(501), nullptr);
+
+  ExpectValues({
+      {"box:GetAbil(2071)", "0"},
+      {"box:IsMoney()", "true"},
+  });
+  Run("box:SetItemNum(999)");
+  EXPECT_EQ(box->GetItemNo(), 0) << "no definition, no change";
+  Run("box:SetItemNum(501)");
+  ExpectValues({
+      {"box:GetAbil(2071)", "400009"},
+      {"box:GetAbil(5002)", "1"},
+      {"box:IsMoney()", "false"},
+      {"box:IsMine()", "false"},
+      {"DropBox():IsMine()", "false"},
+      {"NewDropBox(nil):IsNil()", "true"},
+  });
+  items.Clear();
+
+  FixedDraws draws(36);
+  EXPECT_EQ(Eval("box:SetOfferer(GUID(), Point3(0, 0, 0))"), "false");
+  EXPECT_FLOAT_EQ(box->GetDropHeight(), 7.3f);
+  EXPECT_EQ(Eval("box:TransitAction('Drop_Coin')"), "false") << "no actor manager";
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+#include "client/script/actor/lwActorAnimationMethods.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
+#include "client/script/values/lwAction.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTextKeyExtraData.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDefMgr.h"
+
+namespace lwActorAnimationMethods {
+
+using actorscript::AskActor;
+using actorscript::FullActorOf;
+using actorscript::LogNullActor;
+using actorscript::TellActor;
+
+bool PlayCurrentSlot(const lwActor& self, bool firstOnly) {
+  return AskActor(self, false, [firstOnly](QdActor& a) {
+    if (a.GetAction() == nullptr) return false;
+    a.PlayCurrentSlot(firstOnly);
+    return true;
+  });
+}
+
+// Slot steps of the current action are not offered by actions yet: no
+// next or previous slot plays.
+bool PlayNext(const lwActor&) { return false; }
+bool PlayPrev(const lwActor&) { return false; }
+
+void SetTargetAnimation(const lwActor& self, const char* name) {
+  if (name == nullptr) return;
+  TellActor(self, [name](QdActor& a) { a.SetTargetAnimation(name, true, false); });
+}
+
+// Activating the sequence on the actor managers and stepping the model's
+// controllers are not offered by the actor yet.
+bool ActivateAnimation(const lwActor&) { return false; }
+void IncTimeToAniObj(const lwActor&, int32_t) {}
+
+// The sequence of the action slot's entry of the name (the first of
+// several), or the current one for a nil name; null when there is none.
+NiControllerSequence* SequenceOf(QdActor& actor, const char* name) {
+  NiActorManager* manager = actor.GetActorManager();
+  if (manager == nullptr) return nullptr;
+  int32_t sequence = actor.GetAniSequenceID();
+  if (name != nullptr) {
+    const QdActionSlot* slot = actor.GetActionSlot();
+    if (slot == nullptr || !slot->GetAnimation(name, sequence, true)) return nullptr;
+  }
+  return sequence >= 0 ? manager->GetSequence(static_cast<uint32_t>(sequence)) : nullptr;
+}
+
+bool IsAnimationLoop(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, nullptr);
+    return sequence != nullptr && sequence->GetCycleType() == NiControllerSequence::LOOP;
+  });
+}
+
+bool HaveAnimationTextKey(const lwActor& self, const char* key, const char* name) {
+  if (key == nullptr) return false;
+  return AskActor(self, false, [key, name](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, name);
+    const NiTextKeyExtraData* keys = sequence != nullptr ? sequence->GetTextKeys() : nullptr;
+    if (keys == nullptr) return false;
+    for (uint32_t i = 0; i < keys->GetNumKeys(); ++i) {
+      const char* text = keys->GetKeyAt(i).GetText();
+      if (text != nullptr && std::strcmp(text, key) == 0) return true;
+    }
+    return false;
+  });
+}
+
+float GetAnimationTime(const lwActor& self, const char* name) {
+  if (name == nullptr) return 0.0f;
+  return AskActor(self, 0.0f, [name](QdActor& a) {
+    const NiControllerSequence* sequence = SequenceOf(a, name);
+    return sequence != nullptr ? std::max(sequence->GetEndKeyTime() - sequence->GetBeginKeyTime(), 0.0f) : 0.0f;
+  });
+}
+
+float GetAnimationStartTime(const lwActor& self) {
+  return AskActor(self, 0.0f, [](QdActor& a) { return a.GetAnimationStartTime(); });
+}
+
+void SetAnimationStartTime(const lwActor& self, float time) {
+  TellActor(self, [time](QdActor& a) { a.SetAnimationStartTime(time); });
+}
+
+// Only the current action's information is known to the actor; another
+// action answers nil.
+const char* GetAnimationInfoFromAction(const lwActor& self, const char* key, lwAction action, int32_t sequenceID) {
+  static std::string buffer;
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr || key == nullptr || action.Get() == nullptr || action.Get() != actor->GetAction()) {
+    return nullptr;
+  }
+  buffer = actor->GetAnimationInfo(key, sequenceID != 0 ? sequenceID : actor->GetAniSequenceID());
+  return buffer.empty() ? nullptr : buffer.c_str();
+}
+
+lwWString GetAnimationInfoFromAniName(const lwActor& self, const char* key, const char* animation) {
+  QdActor* actor = FullActorOf(self);
+  const QdActionSlot* slot = actor != nullptr ? actor->GetActionSlot() : nullptr;
+  if (slot == nullptr || key == nullptr || animation == nullptr) return lwWString();
+  std::string value;
+  if (!slot->GetAnimationInfo(animation, -1, key, value)) return lwWString();
+  return lwWString(UNI(value));
+}
+
+void SetAnimSpeed(const lwActor& self, float speed) {
+  TellActor(self, [speed](QdActor& a) { a.SetAnimSpeed(speed); });
+}
+
+float GetAnimSpeed(const lwActor& self) {
+  return AskActor(self, 0.0f, [](QdActor& a) { return a.GetAnimSpeed(); });
+}
+
+void SetAnimSpeedInPeriod(const lwActor& self, float speed, int32_t milliseconds) {
+  TellActor(self, [=](QdActor& a) { a.SetAnimSpeedInPeriod(speed, milliseconds); });
+}
+
+void SetAnimOriginalSpeed(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.SetAnimOriginalSpeed(); });
+}
+
+void SetUseSubAnimation(const lwActor& self, bool use) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::SetUseSubAnimation", __LINE__);
+    return;
+  }
+  actor->SetUseSubActorManager(use);
+}
+
+// The shared definitions carry no die-animation flags yet.
+bool GetExistDieAnimation(const lwActor& self) {
+  if (FullActorOf(self) == nullptr) LogNullActor("lwActor::GetExistDieAnimation", __LINE__);
+  return false;
+}
+
+bool GetUseDieAnimation(const lwActor& self) {
+  if (FullActorOf(self) == nullptr) LogNullActor("lwActor::GetUseDieAnimation", __LINE__);
+  return false;
+}
+
+int32_t GetAniSequenceID(const lwActor& self) {
+  return AskActor(self, int32_t{0}, [](QdActor& a) { return a.GetAniSequenceID(); });
+}
+
+lwAction ReserveTransitActionIgnoreCase(const lwActor& self, const char* name, int32_t direction) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr || name == nullptr) return lwAction();
+  const CSkillDefMgr& skills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  const int32_t skillNo = skills.GetSkillNoFromActionName(UNI(name), false);
+  if (skillNo <= 0) return lwAction();
+  return lwAction(actor->ReserveTransitActionByActionNo(skillNo, static_cast<uint8_t>(direction)));
+}
+
+bool UntransitAction(const lwActor& self, const char* name) {
+  if (name == nullptr) return false;
+  return AskActor(self, false, [name](QdActor& a) { return a.TransitAction(name, false, nullptr, 0, false); });
+}
+
+// The actor keeps no temporary actions yet: none is made or found.
+lwGUID CreateTempActionByActionNo(const lwActor&, int32_t) { return lwGUID(); }
+lwAction GetTempAction(const lwActor&, lwGUID) { return lwAction(); }
+void RemoveTempAction(const lwActor&, lwGUID) {}
+
+int32_t GetActionState(const lwActor&, const char*) { return 0; }
+void ClearActionState(const lwActor&) {}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_ANIMATION_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_ANIMATION_METHOD(PlayCurrentSlot);
+  VAELORN_ACTOR_ANIMATION_METHOD(PlayNext);
+  VAELORN_ACTOR_ANIMATION_METHOD(PlayPrev);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetTargetAnimation);
+  VAELORN_ACTOR_ANIMATION_METHOD(ActivateAnimation);
+  VAELORN_ACTOR_ANIMATION_METHOD(IsAnimationLoop);
+  VAELORN_ACTOR_ANIMATION_METHOD(HaveAnimationTextKey);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationTime);
+  VAELORN_ACTOR_ANIMATION_METHOD(IncTimeToAniObj);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationStartTime);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetAnimationStartTime);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationInfoFromAction);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationInfoFromAniName);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetAnimSpeed);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimSpeed);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetAnimSpeedInPeriod);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetAnimOriginalSpeed);
+  VAELORN_ACTOR_ANIMATION_METHOD(SetUseSubAnimation);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetExistDieAnimation);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetUseDieAnimation);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAniSequenceID);
+  VAELORN_ACTOR_ANIMATION_METHOD(ReserveTransitActionIgnoreCase);
+  VAELORN_ACTOR_ANIMATION_METHOD(UntransitAction);
+  VAELORN_ACTOR_ANIMATION_METHOD(CreateTempActionByActionNo);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetTempAction);
+  VAELORN_ACTOR_ANIMATION_METHOD(RemoveTempAction);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetActionState);
+  VAELORN_ACTOR_ANIMATION_METHOD(ClearActionState);
+#undef VAELORN_ACTOR_ANIMATION_METHOD
+}
+
+}  // namespace lwActorAnimationMethods

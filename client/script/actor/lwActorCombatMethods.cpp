@@ -1,0 +1,208 @@
+#include "client/script/actor/lwActorCombatMethods.h"
+
+#include <string>
+#include <utility>
+
+#include "base/memory/TSingleton.h"
+#include "base/util/Clock.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/LuaClass.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/ScriptWindows.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/system/NiLogger.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdControlUnit.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace lwActorCombatMethods {
+
+using actorscript::AskActor;
+using actorscript::FullActorOf;
+using actorscript::TellActor;
+using actorscript::UnitOf;
+
+constexpr uint8_t kSkillSlot = 102;
+constexpr uint8_t kSkillLikeSlot = 198;
+const wchar_t* const kComboGauge = L"FRM_COMBO_CHARGE_GAUGE";
+
+GodTimeEffect& GodTimeEffects() {
+  static GodTimeEffect effect;
+  return effect;
+}
+
+void SetGodTimeEffect(GodTimeEffect effect) { GodTimeEffects() = std::move(effect); }
+
+void SetNormalAttackActionID(const lwActor& self, const char* name) {
+  TellActor(self, [name](QdActor& a) { a.SetNormalAttackActionID(name != nullptr ? name : ""); });
+}
+
+int32_t GetComboCount(const lwActor& self) {
+  return AskActor(self, int32_t{0}, [](QdActor& a) { return a.GetComboCount(); });
+}
+
+void SkillCastingConfirmed(const lwActor& self, int32_t skillNo, int32_t) {
+  TellActor(self, [skillNo](QdActor& a) { a.SkillCastingConfirmed(skillNo); });
+}
+
+void CutSkillCasting(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.CutSkillCasting(a.GetCastingSkillNo()); });
+}
+
+// The cool time of the skill in the quick-slot position; null when the
+// position holds no skill or its skill has none running.
+const QdActor::SSkillCoolTime* QuickSlotCoolTime(const lwActor& self, int32_t position) {
+  const QdActor* actor = FullActorOf(self);
+  auto* player = dynamic_cast<QdPlayer*>(UnitOf(self));
+  if (actor == nullptr || player == nullptr || actor->GetCoolTimes().empty() || position < 0) return nullptr;
+  QdQuickInventory& bar = player->GetQuickSlot();
+  QdQuickInventory::SlotInfo slot;
+  if (bar.GetSlot(bar.GetSlotIndex(static_cast<uint32_t>(position)), slot) != 0) return nullptr;
+  if (slot.byKind != kSkillSlot && slot.byKind != kSkillLikeSlot) return nullptr;
+  return actor->FindCoolTime(slot.iNumber);
+}
+
+// Milliseconds left, as a signed tick difference that survives the wrap.
+int64_t RemainingMs(const QdActor::SSkillCoolTime& cool) {
+  const int32_t left = static_cast<int32_t>(cool.dwStartTime + cool.dwDuration - Kt::TimeGetTime());
+  return left > 0 ? left : 0;
+}
+
+int32_t GetRemainSkillCoolTimeInQuickSlot(const lwActor& self, int32_t position) {
+  const QdActor::SSkillCoolTime* cool = QuickSlotCoolTime(self, position);
+  if (cool == nullptr) return 0;
+  const int64_t left = RemainingMs(*cool);
+  return static_cast<int32_t>((left + 999) / 1000);
+}
+
+float GetRemainSkillCoolTimeInQuickSlotFloat(const lwActor& self, int32_t position) {
+  const QdActor::SSkillCoolTime* cool = QuickSlotCoolTime(self, position);
+  return cool != nullptr ? static_cast<float>(RemainingMs(*cool)) / 1000.0f : 0.0f;
+}
+
+float GetSkillTotalCoolTimeInQuickSlot(const lwActor& self, int32_t position) {
+  const QdActor::SSkillCoolTime* cool = QuickSlotCoolTime(self, position);
+  return cool != nullptr ? static_cast<float>(cool->dwDuration) / 1000.0f : 0.0f;
+}
+
+// A summoned unit asks for the skills its caller learned.
+int32_t CheckSkillExist(const lwActor& self, int32_t skillNo) {
+  const CUnit* unit = UnitOf(self);
+  if (unit == nullptr) return 0;
+  const Kt::GUID& caller = unit->GetCallerGuid();
+  if (caller != Kt::GUID() && caller != unit->GetID()) {
+    const QdPilot* callerPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(caller);
+    if (callerPilot != nullptr && callerPilot->GetUnit() != nullptr) unit = callerPilot->GetUnit();
+  }
+  const auto* player = dynamic_cast<const QdPlayer*>(unit);
+  if (player == nullptr) return 0;
+  const int32_t learned = player->GetMySkill().GetLearnedSkillInFamily(skillNo, false);
+  return learned > 0 ? learned : 0;
+}
+
+void StartGodTime(const lwActor& self, float total) {
+  QdActor* actor = FullActorOf(self);
+  const IWorld* world = IWorld::GetCurrent();
+  if (actor == nullptr || world == nullptr) return;
+  const QdPilot* pilot = actor->GetQdPilot();
+  NiLogger(12, "StartGodTime() Actor:%ls %ls fTotalGodTime:%f\n",
+           pilot != nullptr ? pilot->GetName().c_str() : L"", actor->GetGuid().str().c_str(), total);
+  QdActor::SGodTime& god = actor->GodTime();
+  const GodTimeEffect& effects = GodTimeEffects();
+  if (total <= 0.0f) {
+    god.bOn = false;
+    if (god.iEffect != -1 && effects.remove) effects.remove(*actor, god.iEffect);
+    god.iEffect = -1;
+    return;
+  }
+  god.bOn = true;
+  god.fTotal = total;
+  god.fStart = world->GetAccumTime();
+  if (god.iEffect == -1 && effects.attach) god.iEffect = effects.attach(*actor);
+}
+
+bool IsGodTime(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.GodTime().bOn; });
+}
+
+void SetSendBlowStatus(const lwActor& self, bool start, bool continued, bool knockDown) {
+  TellActor(self, [=](QdActor& a) { a.SetSendBlowStatus(start, continued ? 1 : 0, knockDown ? 1 : 0); });
+}
+
+bool IsSendBlowStatus(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.GetSendBlowStatus(); });
+}
+
+int32_t GetGroggyRecoveryValue(const lwActor& self) {
+  const CUnit* unit = UnitOf(self);
+  return unit != nullptr ? unit->GetGroggyRecoveryValue(1.0f) : 0;
+}
+
+// Pet attack modes have no pet actor state yet: every actor reads 0.
+void SetAttackState(const lwActor&, int32_t) {}
+int32_t GetAttackState(const lwActor&) { return 0; }
+
+// The bar of the gauge window, restarted through the window script
+// method so it runs the one restart the window scripts use.
+void RestartComboGauge(const lwActor& self, int32_t value) {
+  if (self.IsNil()) return;
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* gauge = nullptr;
+  if (!windows.IsActivate(kComboGauge, gauge)) gauge = windows.Activate(kComboGauge, false, L"");
+  XUI::CXUI_Wnd* back = gauge != nullptr ? gauge->GetControl(L"BG_BAR") : nullptr;
+  XUI::CXUI_Wnd* bar = back != nullptr ? back->GetControl(L"ANIBAR") : nullptr;
+  if (bar == nullptr) return;
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_State* L = guard.GetState();
+  if (L == nullptr) return;
+  ScriptWindows::Push(L, bar);
+  lua_getfield(L, -1, "SetStartTime");
+  if (!lua_isfunction(L, -1)) {
+    lua_pop(L, 2);
+    return;
+  }
+  lua_insert(L, -2);
+  lua_pushnumber(L, value);
+  if (lua_pcall(L, 2, 0, 0) != 0) lua_pop(L, 1);
+}
+
+void ShowComboChargeGauge(const lwActor& self) { RestartComboGauge(self, 0); }
+
+void SetComboChargeGaugeStartTime(const lwActor& self, int32_t startTime) { RestartComboGauge(self, startTime); }
+
+void CloseComboChargeGauge(const lwActor& self) {
+  if (self.IsNil()) return;
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* gauge = nullptr;
+  if (windows.IsActivate(kComboGauge, gauge)) windows.Close(kComboGauge);
+}
+
+bool IsMySubPlayer(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.IsMySubPlayer(); });
+}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_COMBAT_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_COMBAT_METHOD(SetNormalAttackActionID);
+  VAELORN_ACTOR_COMBAT_METHOD(GetComboCount);
+  VAELORN_ACTOR_COMBAT_METHOD(SkillCastingConfirmed);
+  VAELORN_ACTOR_COMBAT_METHOD(CutSkillCasting);
+  VAELORN_ACTOR_COMBAT_METHOD(GetRemainSkillCoolTimeInQuickSlot);
+  VAELORN_ACTOR_COMBAT_METHOD(GetRemainSkillCoolTimeInQuickSlotFloat);
+  VAELORN_ACTOR_COMBAT_METHOD(GetSkillTotalCoolTimeInQuickSlot);
+  VAELORN_ACTOR_COMBAT_METHOD(CheckSkillExist);
+  VAELORN_ACTOR_COMBAT_METHOD(StartGodTime);
+  VAELORN_ACTOR_COMBAT_METHOD(IsGodTime);
+  VAELORN_ACTOR_COMBAT_METHOD(SetSendBlowStatus);
+  VAELORN_ACTOR_COMBAT_METHOD(IsSendBlowStatus);
+  VAELORN_ACTOR_COMBAT_METHOD(GetGroggyRecoveryValue);
+  VAELORN_ACTOR_COMBAT_METHOD(SetAttackState);
+  VAELORN_ACTOR_COMBAT_METHOD(GetAttackState);
+#undef VAELORN_ACTOR_COMBAT_METHOD
+}
+
+}  // namespace lwActorCombatMethods

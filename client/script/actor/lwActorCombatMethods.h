@@ -1,0 +1,35 @@
+#pragma once
+// The actor's combat timing for scripts: normal attacks and combos, cool
+// times as the quick-slot bar shows them, casting, invincibility, the
+// knock-back report and pet attack states; and the combo charge gauge the
+// skill scripts drive natively.
+#include <cstdint>
+#include <functional>
+
+#include "client/script/values/lwActor.h"
+
+class QdActor;
+struct lua_State;
+
+namespace lwActorCombatMethods {
+
+// The effect that shows invincibility on an actor: attaching answers its
+// handle (-1 when none was made). Unset, no effect is shown.
+struct GodTimeEffect {
+  std::function<int32_t(QdActor& actor)> attach;
+  std::function<void(QdActor& actor, int32_t handle)> remove;
+};
+void SetGodTimeEffect(GodTimeEffect effect);
+
+// Native only: the combo charge gauge window, restarted through its bar's
+// script method, and closed.
+void ShowComboChargeGauge(const lwActor& self);
+void SetComboChargeGaugeStartTime(const lwActor& self, int32_t startTime);
+void CloseComboChargeGauge(const lwActor& self);
+// The actor's unit is a sub-player the local player called.
+bool IsMySubPlayer(const lwActor& self);
+
+// Adds these methods to the class "Actor".
+void RegisterMethods(lua_State* L);
+
+}  // namespace lwActorCombatMethods

@@ -1,0 +1,78 @@
+#include "client/script/actor/lwActorEffectMethods.h"
+
+#include <cstdint>
+#include <string>
+
+#include "client/actor/QdActor.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
+#include "client/script/values/lwAttackEffect.h"
+#include "rules/units/CUnit.h"
+
+namespace lwActorEffectMethods {
+
+using actorscript::AskActor;
+
+bool AddEffect(const lwActor& self, int32_t effectNo, int32_t value, lwGUID caster, int32_t instanceID,
+               uint32_t syncStamp, bool unconfirmed) {
+  return AskActor(self, false, [&](QdActor& a) {
+    if (a.IsIgnoreEffect(effectNo)) return false;
+    return a.AddEffect(effectNo, value, 0.0f, caster.GetGUID(), instanceID, syncStamp, unconfirmed, nullptr);
+  });
+}
+
+// The weapon's item model carries no attack or damage effects yet: no
+// effect is found and none attached.
+bool AttachAttackEffect(const lwActor&, const char*, int32_t) { return false; }
+lwAttackEffect GetAttackEffect(const lwActor&, const char*) { return lwAttackEffect(); }
+std::string GetDamageEffectID(const lwActor&, bool) { return std::string(); }
+
+// The actor keeps no status-effect instances of its own yet: none matches.
+std::string GetStartParamID(const lwActor&, const char*) { return std::string(); }
+int32_t GetStartEffectSave(const lwActor&, const char*) { return 0; }
+lwWString GetStatusEffectParam(const lwActor&, int32_t, const char*) { return lwWString(); }
+void SetStatusEffectParam(const lwActor&, int32_t, const char*, const char*) {}
+bool CheckStatusEffectTypeExist(const lwActor&, int32_t) { return false; }
+
+std::string GetDieParticleID(const lwActor& self) {
+  return AskActor(self, std::string(), [](QdActor& a) { return a.GetDieParticleID(); });
+}
+std::string GetDieParticleNode(const lwActor& self) {
+  return AskActor(self, std::string(), [](QdActor& a) { return a.GetDieParticleNode(); });
+}
+float GetDieParticleScale(const lwActor& self) {
+  return AskActor(self, 0.0f, [](QdActor& a) { return a.GetDieParticleScale(); });
+}
+std::string GetDieSoundID(const lwActor& self) {
+  return AskActor(self, std::string(), [](QdActor& a) { return a.GetDieSoundID(); });
+}
+
+bool CheckEffectExist(const lwActor& self, int32_t effectNo, bool inProgress) {
+  const CUnit* unit = actorscript::UnitOf(self);
+  return unit != nullptr && unit->GetEffect(effectNo, inProgress) != nullptr;
+}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_EFFECT_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_EFFECT_METHOD(AddEffect);
+  VAELORN_ACTOR_EFFECT_METHOD(AttachAttackEffect);
+  VAELORN_ACTOR_EFFECT_METHOD(GetAttackEffect);
+  VAELORN_ACTOR_EFFECT_METHOD(GetDamageEffectID);
+  VAELORN_ACTOR_EFFECT_METHOD(GetStartParamID);
+  VAELORN_ACTOR_EFFECT_METHOD(GetStartEffectSave);
+  VAELORN_ACTOR_EFFECT_METHOD(GetStatusEffectParam);
+  VAELORN_ACTOR_EFFECT_METHOD(SetStatusEffectParam);
+  VAELORN_ACTOR_EFFECT_METHOD(GetDieParticleID);
+  VAELORN_ACTOR_EFFECT_METHOD(GetDieParticleNode);
+  VAELORN_ACTOR_EFFECT_METHOD(GetDieParticleScale);
+  VAELORN_ACTOR_EFFECT_METHOD(GetDieSoundID);
+  VAELORN_ACTOR_EFFECT_METHOD(CheckStatusEffectTypeExist);
+  VAELORN_ACTOR_EFFECT_METHOD(CheckEffectExist);
+#undef VAELORN_ACTOR_EFFECT_METHOD
+}
+
+}  // namespace lwActorEffectMethods

@@ -1,0 +1,197 @@
+#include "client/script/actor/lwActorLookMethods.h"
+
+#include <cstdint>
+#include <string>
+
+#include "client/actor/QdActor.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "base/text/TextConvert.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiLogger.h"
+
+namespace lwActorLookMethods {
+
+using actorscript::AskActor;
+using actorscript::TellActor;
+
+bool IsPositionBit(int32_t position) { return position >= 0 && position < 32; }
+
+NiAVObject* FindNode(QdActor& actor, const char* name) {
+  return name != nullptr ? actor.FindByName(NiFixedString(name)) : nullptr;
+}
+
+void SetColor(const lwActor& self, float red, float green, float blue) {
+  TellActor(self, [=](QdActor& a) {
+    NiAVObject* root = a.GetNIFRoot();
+    if (root == nullptr) return;
+    NiColorA tint = root->GetLocalTint();
+    tint.r = red;
+    tint.g = green;
+    tint.b = blue;
+    root->SetLocalTint(tint);
+  });
+}
+
+void SetAlpha(const lwActor& self, float alpha) {
+  TellActor(self, [alpha](QdActor& a) { a.SetAlpha(alpha); });
+}
+
+bool IsAlphaTransitDone(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return !a.IsFading(); });
+}
+
+void Blink(const lwActor& self, bool on, int32_t frequency) {
+  TellActor(self, [=](QdActor& a) {
+    if (frequency < 1) {
+      NiLogger(16, "[WARNING](%s-%d) iBlinkFreq > 0\n", "QdActor::BlinkThis", __LINE__);
+      if (on) NiLogger(16, "[WARNING](%s-%d) m_bBlink == false\n", "QdActor::BlinkThis", __LINE__);
+    }
+    a.StartBlink(on && frequency >= 1 ? static_cast<float>(frequency) : 0.0f);
+  });
+}
+
+void SetNodeScale(const lwActor& self, const char* node, float scale) {
+  TellActor(self, [=](QdActor& a) {
+    if (NiAVObject* found = FindNode(a, node)) found->SetScale(scale);
+  });
+}
+
+void SetNodeHide(const lwActor& self, const char* node, bool hide) {
+  TellActor(self, [=](QdActor& a) {
+    if (NiAVObject* found = FindNode(a, node)) found->SetAppCulled(hide);
+  });
+}
+
+void HideNode(const lwActor& self, const char* node, bool hide) {
+  TellActor(self, [=](QdActor& a) {
+    NiLogger(12, "[QdActor::HideNode] Actor:%s NodeName:%s bHide:%d\n", MB(a.GetGuid().str()).c_str(),
+             node != nullptr ? node : "", hide ? 1 : 0);
+    if (NiAVObject* found = FindNode(a, node)) found->SetAppCulled(hide);
+  });
+}
+
+// Node alpha changes have no per-node alpha state to run on yet.
+void SetNodeAlpha(const lwActor&, const char*, float) {}
+void SetNodeAlphaChange(const lwActor&, const char*, float, float, float) {}
+
+// A position names the equip limit 1 << position; one outside 0..31 names
+// none.
+bool IsPositionBit(int32_t position) { return position >= 0 && position < 32; }
+
+bool HideParts(const lwActor& self, int32_t position, bool hide) {
+  if (!IsPositionBit(position)) return AskActor(self, false, [](QdActor&) { return true; });
+  return AskActor(self, false, [=](QdActor& a) { return a.HideLimitParts(1u << position, hide); });
+}
+
+int32_t GetPartsHideCnt(const lwActor& self, int32_t position) {
+  if (!IsPositionBit(position)) return 0;
+  return AskActor(self, int32_t{0}, [position](QdActor& a) { return a.GetPartsHideCnt(1u << position); });
+}
+
+// Item models cannot be hidden, recoloured or rescaled one by one yet.
+void HideEquipItem(const lwActor&, int32_t, bool) {}
+void SetItemColor(const lwActor&, int32_t, int32_t) {}
+void SetHeadScale(const lwActor&, float) {}
+
+float GetDefaultHeadSize(const lwActor& self) {
+  return AskActor(self, 0.0f, [](QdActor& a) { return a.GetHeadSize(); });
+}
+
+void SetDefaultHeadSize(const lwActor& self, float size) {
+  TellActor(self, [size](QdActor& a) { a.SetHeadSize(size); });
+}
+
+void SetTargetHeadSize(const lwActor& self, float factor, float time) {
+  TellActor(self, [=](QdActor& a) { a.SetTargetHeadSize(factor, time); });
+}
+
+// The actor has no spot light or level-of-detail switch of its own yet.
+void SetSpotLightColor(const lwActor&, int32_t, int32_t, int32_t) {}
+void SetUseLOD(const lwActor&, bool) {}
+
+// Transformations and item mesh swaps have no model switch in the actor
+// yet: nothing is transformed.
+void Transformation(const lwActor&, const char*, const char*) {}
+void UpdateModel(const lwActor&, const char*) {}
+void RestoreTransformation(const lwActor&, const char*) {}
+bool IsTransformed(const lwActor&) { return false; }
+void ChangeItemModel(const lwActor&, int32_t, const char*) {}
+void RestoreItemModel(const lwActor&, int32_t) {}
+
+void ResetTransfomation(const lwActor& self) {
+  TellActor(self, [](QdActor& a) {
+    a.NiAVObject::SetTranslate(NiPoint3::ZERO);
+    a.SetScale(1.0f);
+    a.NiAVObject::SetRotate(NiMatrix3::IDENTITY);
+  });
+}
+
+void EquipAllItem(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.EquipAllItem(); });
+}
+
+bool EquipItem(const lwActor& self, int32_t itemNo, bool setToDefault) {
+  return AskActor(self, false,
+                  [=](QdActor& a) { return a.AddEquipItem(itemNo, setToDefault, QdActor::LOAD_SCRIPT); });
+}
+
+// The position is a bit number here; outside 0..31 nothing changes.
+void SetDefaultItem(const lwActor& self, int32_t position, int32_t itemNo) {
+  if (!IsPositionBit(position)) return;
+  TellActor(self, [=](QdActor& a) { a.SetDefaultItem(static_cast<int32_t>(1u << position), itemNo, nullptr); });
+}
+
+void AddToDefaultItem(const lwActor& self, int32_t position, int32_t itemNo) { SetDefaultItem(self, position, itemNo); }
+
+// The position is taken as the bit value itself.
+int32_t GetDefaultItem(const lwActor& self, int32_t positionValue) {
+  return AskActor(self, int32_t{0}, [positionValue](QdActor& a) { return a.GetDefaultItem(positionValue); });
+}
+
+// Copying another player's look needs its inventories, which actors do
+// not reach yet.
+void CopyEquipItem(const lwActor&, lwActor) {}
+std::string GetEquippedWeaponProjectileID(const lwActor&) { return std::string(); }
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_LOOK_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_LOOK_METHOD(SetColor);
+  VAELORN_ACTOR_LOOK_METHOD(SetAlpha);
+  VAELORN_ACTOR_LOOK_METHOD(IsAlphaTransitDone);
+  VAELORN_ACTOR_LOOK_METHOD(Blink);
+  VAELORN_ACTOR_LOOK_METHOD(SetNodeScale);
+  VAELORN_ACTOR_LOOK_METHOD(SetNodeHide);
+  VAELORN_ACTOR_LOOK_METHOD(SetNodeAlpha);
+  VAELORN_ACTOR_LOOK_METHOD(SetNodeAlphaChange);
+  VAELORN_ACTOR_LOOK_METHOD(HideParts);
+  VAELORN_ACTOR_LOOK_METHOD(HideNode);
+  VAELORN_ACTOR_LOOK_METHOD(GetPartsHideCnt);
+  VAELORN_ACTOR_LOOK_METHOD(HideEquipItem);
+  VAELORN_ACTOR_LOOK_METHOD(SetItemColor);
+  VAELORN_ACTOR_LOOK_METHOD(SetHeadScale);
+  VAELORN_ACTOR_LOOK_METHOD(GetDefaultHeadSize);
+  VAELORN_ACTOR_LOOK_METHOD(SetDefaultHeadSize);
+  VAELORN_ACTOR_LOOK_METHOD(SetTargetHeadSize);
+  VAELORN_ACTOR_LOOK_METHOD(SetSpotLightColor);
+  VAELORN_ACTOR_LOOK_METHOD(SetUseLOD);
+  VAELORN_ACTOR_LOOK_METHOD(UpdateModel);
+  VAELORN_ACTOR_LOOK_METHOD(ChangeItemModel);
+  VAELORN_ACTOR_LOOK_METHOD(RestoreItemModel);
+  VAELORN_ACTOR_LOOK_METHOD(Transformation);
+  VAELORN_ACTOR_LOOK_METHOD(RestoreTransformation);
+  VAELORN_ACTOR_LOOK_METHOD(ResetTransfomation);
+  VAELORN_ACTOR_LOOK_METHOD(IsTransformed);
+  VAELORN_ACTOR_LOOK_METHOD(EquipAllItem);
+  VAELORN_ACTOR_LOOK_METHOD(EquipItem);
+  VAELORN_ACTOR_LOOK_METHOD(AddToDefaultItem);
+  VAELORN_ACTOR_LOOK_METHOD(SetDefaultItem);
+  VAELORN_ACTOR_LOOK_METHOD(GetDefaultItem);
+  VAELORN_ACTOR_LOOK_METHOD(CopyEquipItem);
+  VAELORN_ACTOR_LOOK_METHOD(GetEquippedWeaponProjectileID);
+#undef VAELORN_ACTOR_LOOK_METHOD
+}
+
+}  // namespace lwActorLookMethods

@@ -1,0 +1,200 @@
+#include "client/script/actor/lwActorMoveMethods.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorPhysics.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorFollower.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/lwGUID.h"
+#include "client/script/lwPoint3.h"
+#include "client/world/effects/QdEffectWorld.h"
+#include "engine/system/NiLogger.h"
+
+namespace lwActorMoveMethods {
+
+using actorscript::AskActor;
+using actorscript::FullActorOf;
+using actorscript::TellActor;
+
+constexpr float kNothingBelow = 99999.0f;
+constexpr float kShortestRay = 0.1f;
+constexpr int32_t kStaticShapes = 1;
+constexpr uint32_t kStaticGroupMask = 1;
+constexpr uint32_t kRayHints = 17;
+constexpr float kKeepRange = -1.0f;
+
+// Synchronised moves need the pilot's action creation for "a_sync_move",
+// which the actor does not run yet: nothing starts and no step moves.
+void StartSyncMove(const lwActor&, lwPoint3, const char*) {}
+bool UpdateSyncMove(const lwActor&, float, float) { return false; }
+
+void MoveActor(const lwActor& self, float x, float y, float z) {
+  TellActor(self, [=](QdActor& a) { a.SetMovingDelta(a.GetMovingDelta() + NiPoint3(x, y, z)); });
+}
+
+lwPoint3 GetMovingDelta(const lwActor& self) {
+  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetMovingDelta()); });
+}
+
+// The actor has no force-position or valid-position switches yet.
+void SetForcePos(const lwActor&, bool) {}
+void SetAdjustValidPos(const lwActor&, bool) {}
+void SetShakeInPeriod(const lwActor&, float, int32_t) {}
+
+void StartJump(const lwActor& self, float height) {
+  TellActor(self, [height](QdActor& a) {
+    a.SetComboCount(0);
+    a.StartJump(height);
+  });
+}
+
+// Only the height part of the velocity counts: a jump of that height.
+void AddVelocity(const lwActor& self, lwPoint3 velocity) {
+  TellActor(self, [&](QdActor& a) {
+    if (a.GetPhysics().GetController() == nullptr) {
+      NiLogger(16, "[ASSERT](%s-%d) pkPhysXActor\n", "lwActor::AddVelocity", __LINE__);
+      return;
+    }
+    a.StartJump(velocity().z);
+  });
+}
+
+// Forces and throws need the body's own physics actor, which the actor does
+// not hand out: without one nothing happens.
+void AddForce(const lwActor&, lwPoint3) {}
+void Throw(const lwActor&) {}
+void SetThrowStart(const lwActor&) {}
+
+float StartTeleJump(const lwActor& self, lwPoint3 target, float extra) {
+  return AskActor(self, 0.0f, [&](QdActor& a) { return a.StartTeleJump(target(), extra); });
+}
+
+float GetJumpTime(const lwActor& self) {
+  return AskActor(self, 0.0f, [](QdActor& a) { return a.GetPhysics().fJumpTime; });
+}
+
+void ResetJumpAccumHeight(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.GetPhysics().fJumpAccumHeight = 0.0f; });
+}
+
+// One value for every actor; the actor called only reaches it.
+void SetGravity(const lwActor& self, float acceleration) {
+  if (FullActorOf(self) == nullptr) return;
+  if (!ActorPhysics::SetFallAcceleration(acceleration)) {
+    NiLogger(16, "[lwActor] SetGravity, %f refused: the fall acceleration must be below 0\n", acceleration);
+  }
+}
+
+void PushActor(const lwActor& self, bool toLeft, float distance, float speed, float acceleration) {
+  TellActor(self, [=](QdActor& a) { a.PushActor(toLeft, distance, speed, acceleration); });
+}
+
+void PushActorDir(const lwActor& self, lwPoint3 direction, float distance, float speed, float acceleration) {
+  TellActor(self, [&](QdActor& a) { a.PushActorDir(direction(), distance, speed, acceleration); });
+}
+
+bool GetNowPush(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.GetNowPush(); });
+}
+
+void SetMeetFloor(const lwActor& self, bool on) {
+  TellActor(self, [on](QdActor& a) { a.SetMeetFloor(on); });
+}
+
+lwPoint3 GetFloorLoc(const lwActor&) { return lwPoint3(); }
+
+float GetFloatHeight(const lwActor& self, float length) {
+  QdActor* actor = FullActorOf(self);
+  QdEffectWorld* world = QdEffectWorld::GetCurrent();
+  if (actor == nullptr || world == nullptr) return kNothingBelow;
+  if (!(length > 0.0f)) NiLogger(16, "[ASSERT](%s-%d) fRayLength > 0.0f\n", "lwActor::GetFloatHeight", __LINE__);
+  const NiPoint3 from = actor->GetPos();
+  QdEffectWorld::RaycastHit hit;
+  if (!world->Raycast(from, NiPoint3(0.0f, 0.0f, -1.0f), kStaticShapes, kStaticGroupMask,
+                      std::max(length, kShortestRay), kRayHints, hit)) {
+    return kNothingBelow;
+  }
+  return (from - hit.kPoint).Length();
+}
+
+void SetWalkingTargetLoc(const lwActor& self, lwPoint3 target, bool force, const char* action, bool flag) {
+  TellActor(self, [&](QdActor& a) { a.SetWalkingTargetLoc(target(), force, action, flag, kKeepRange); });
+}
+
+void SetWalkingTarget(const lwActor& self, lwGUID target, bool force, const char* action, bool flag) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return;
+  const QdPilot* pilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(target.GetGUID());
+  const auto* other = pilot != nullptr ? dynamic_cast<const QdActor*>(pilot->GetWorldObject()) : nullptr;
+  if (other != nullptr) actor->SetWalkingTargetLoc(other->GetPos(), force, action, flag, kKeepRange);
+}
+
+void SetNoWalkingTarget(const lwActor& self, bool reserveArrivalAction) {
+  TellActor(self, [reserveArrivalAction](QdActor& a) { a.SetNoWalkingTarget(reserveArrivalAction); });
+}
+
+lwPoint3 GetWalkingTargetLoc(const lwActor& self) {
+  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetWalkingTargetLoc()); });
+}
+
+lwPoint3 GetWalkingTargetDir(const lwActor& self) {
+  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetWalkingTargetDir()); });
+}
+
+// The fly trace belongs to a kind not built yet: nothing traces.
+float TraceFly(const lwActor&, float, float, float, float, float, float, bool) { return 0.0f; }
+
+// Pets and sub-players follow over the ground; other actors trace nothing.
+float TraceGround(const lwActor& self, float speed, float frameTime, float keep, float catchUp, bool turn) {
+  auto* follower = dynamic_cast<QdActorFollower*>(FullActorOf(self));
+  return follower != nullptr ? follower->TraceGround(speed, frameTime, keep, catchUp, turn) : 0.0f;
+}
+
+void SetTraceFlyTargetLoc(const lwActor& self, lwPoint3 target) {
+  TellActor(self, [&](QdActor& a) { a.SetTraceFlyTargetLoc(target()); });
+}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_MOVE_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_MOVE_METHOD(StartSyncMove);
+  VAELORN_ACTOR_MOVE_METHOD(UpdateSyncMove);
+  VAELORN_ACTOR_MOVE_METHOD(MoveActor);
+  VAELORN_ACTOR_MOVE_METHOD(GetMovingDelta);
+  VAELORN_ACTOR_MOVE_METHOD(SetForcePos);
+  VAELORN_ACTOR_MOVE_METHOD(SetAdjustValidPos);
+  VAELORN_ACTOR_MOVE_METHOD(SetShakeInPeriod);
+  VAELORN_ACTOR_MOVE_METHOD(StartJump);
+  VAELORN_ACTOR_MOVE_METHOD(AddVelocity);
+  VAELORN_ACTOR_MOVE_METHOD(AddForce);
+  VAELORN_ACTOR_MOVE_METHOD(Throw);
+  VAELORN_ACTOR_MOVE_METHOD(SetThrowStart);
+  VAELORN_ACTOR_MOVE_METHOD(StartTeleJump);
+  VAELORN_ACTOR_MOVE_METHOD(GetJumpTime);
+  VAELORN_ACTOR_MOVE_METHOD(ResetJumpAccumHeight);
+  VAELORN_ACTOR_MOVE_METHOD(SetGravity);
+  VAELORN_ACTOR_MOVE_METHOD(PushActor);
+  VAELORN_ACTOR_MOVE_METHOD(PushActorDir);
+  VAELORN_ACTOR_MOVE_METHOD(GetNowPush);
+  VAELORN_ACTOR_MOVE_METHOD(SetMeetFloor);
+  VAELORN_ACTOR_MOVE_METHOD(GetFloorLoc);
+  VAELORN_ACTOR_MOVE_METHOD(GetFloatHeight);
+  VAELORN_ACTOR_MOVE_METHOD(SetWalkingTargetLoc);
+  VAELORN_ACTOR_MOVE_METHOD(SetWalkingTarget);
+  VAELORN_ACTOR_MOVE_METHOD(SetNoWalkingTarget);
+  VAELORN_ACTOR_MOVE_METHOD(GetWalkingTargetLoc);
+  VAELORN_ACTOR_MOVE_METHOD(GetWalkingTargetDir);
+  VAELORN_ACTOR_MOVE_METHOD(TraceFly);
+  VAELORN_ACTOR_MOVE_METHOD(TraceGround);
+  VAELORN_ACTOR_MOVE_METHOD(SetTraceFlyTargetLoc);
+  lua_tinker::AddRawMethod<lwActor>(L, "GetTraceFlyTargetLoc", &FreeMethod<&GetWalkingTargetLoc>::Call);
+#undef VAELORN_ACTOR_MOVE_METHOD
+}
+
+}  // namespace lwActorMoveMethods

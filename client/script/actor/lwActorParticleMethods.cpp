@@ -1,0 +1,253 @@
+#include "client/script/actor/lwActorParticleMethods.h"
+
+#include <cstdint>
+#include <string>
+
+#include "client/actor/QdActor.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
+#include "client/script/values/lwActionTargetInfo.h"
+#include "client/world/QdWorld.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/effects/QdEffectSound.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/QdParticleProcessorCamFrontParticle.h"
+#include "engine/system/NiMatrix3.h"
+#include "rules/units/CUnit.h"
+
+namespace lwActorParticleMethods {
+
+using actorscript::FullActorOf;
+using actorscript::LogNullActor;
+
+constexpr uint32_t kNpcUnitType = 0x10;
+
+std::string Text(const char* text) { return text != nullptr ? text : ""; }
+
+NiPointer<QdParticle> MakeParticle(const char* id, float scale) {
+  if (id == nullptr) return nullptr;
+  return QdParticleMan::Instance().GetParticle(id, QdParticle::OPTION_SCALE, scale, false, true, 0.0f, false, false,
+                                               false);
+}
+
+// A particle the actor refused is deleted on the worker thread, never left
+// alive.
+bool Hand(bool accepted, QdParticle* particle) {
+  if (!accepted) QdIWorldObject::ReleaseAttached(particle, true);
+  return accepted;
+}
+
+bool AttachParticleS(const lwActor& self, int32_t slot, const char* node, const char* id, float scale) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleS", __LINE__);
+    return false;
+  }
+  if (node == nullptr || *node == '\0' || id == nullptr || *id == '\0') return false;
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  return Hand(actor->QdIWorldObject::AttachTo(slot, node, particle), particle);
+}
+
+bool AttachParticle(const lwActor& self, int32_t slot, const char* node, const char* id) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticle", __LINE__);
+    return false;
+  }
+  return AttachParticleS(self, slot, node, id, actor->QdIWorldObject::GetEffectScale());
+}
+
+bool AttachParticleWithRotate(const lwActor& self, int32_t slot, const char* node, const char* id, float scale,
+                              bool fixedRotation) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleWithRotate", __LINE__);
+    return false;
+  }
+  if (scale <= 0.0f) scale = actor->QdIWorldObject::GetEffectScale();
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  particle->SetNoFollowParentRotation(fixedRotation);
+  Hand(actor->QdIWorldObject::AttachTo(slot, Text(node).c_str(), particle), particle);
+  return true;
+}
+
+bool AttachParticleToPointS(const lwActor& self, int32_t slot, lwPoint3 point, const char* id, float scale) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleToPointS", __LINE__);
+    return false;
+  }
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  return Hand(actor->AttachToPoint(slot, point(), particle), particle);
+}
+
+bool AttachParticleToPoint(const lwActor& self, int32_t slot, lwPoint3 point, const char* id) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleToPoint", __LINE__);
+    return false;
+  }
+  return AttachParticleToPointS(self, slot, point, id, actor->QdIWorldObject::GetEffectScale());
+}
+
+bool AttachParticleToPointWithRotate(const lwActor& self, int32_t slot, lwPoint3 point, const char* id,
+                                     lwQuaternion rotation, float scale) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleToPointWithRotate", __LINE__);
+    return false;
+  }
+  if (scale <= 0.0f) scale = actor->QdIWorldObject::GetEffectScale();
+  NiPointer<QdParticle> particle = MakeParticle(id, scale);
+  if (particle == nullptr) return false;
+  NiMatrix3 matrix;
+  rotation().ToRotation(matrix);
+  particle->SetRotate(matrix);
+  if (particle->GetProcessor(QdParticle::PROCESSOR_AUTO_GROUND) != nullptr) particle->SetBaseRotation(matrix);
+  Hand(actor->AttachToPoint(slot, point(), particle), particle);
+  return true;
+}
+
+bool AttachParticleToCameraFront(const lwActor& self, int32_t slot, lwPoint3 offset, const char* id, float scale) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::AttachParticleToCameraFront", __LINE__);
+    return false;
+  }
+  NiPointer<QdParticle> particle = MakeParticle(id, scale < 0.0f ? 0.0f : scale);
+  if (particle == nullptr) return false;
+  particle->AddProcessor(new QdParticleProcessorCamFrontParticle(offset()));
+  return Hand(actor->AttachToPoint(slot, NiPoint3::ZERO, particle), particle);
+}
+
+bool IsAttachParticleSlot(const lwActor& self, int32_t slot) {
+  const QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return false;
+  return actor->GetAttachedObjects().count(slot) != 0 || actor->GetAttachedObjectsNoZTest().count(slot) != 0;
+}
+
+// Restarts every time controller of the slot's effect from the world's
+// time; a slot whose effect has the given name is not found (scripts pass
+// "").
+bool ParticleStartAnimation(const lwActor& self, int32_t slot, const char* name) {
+  const QdActor* actor = FullActorOf(self);
+  QdWorld* world = QdWorld::GetWorld();
+  if (actor == nullptr || world == nullptr) return false;
+  NiAVObject* found = actor->FindAttachedObject(slot, Text(name).c_str());
+  if (found == nullptr) return false;
+  found->UpdateDown(world->GetAccumTime(), true);
+  return true;
+}
+
+bool ChangeParticleGeneration(const lwActor& self, int32_t slot, bool on) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return false;
+  actor->ChangeParticleGeneration(slot, on);
+  return true;
+}
+
+void ReleaseAllParticles(const lwActor& self) {
+  actorscript::TellActor(self, [](QdActor& a) { a.ReleaseAllParticles(); });
+}
+
+void SetParticleAlphaGroup(const lwActor& self, int32_t slot, int32_t group) {
+  actorscript::TellActor(self, [slot, group](QdActor& a) { a.SetParticleAlphaGroup(slot, group); });
+}
+
+// Texture swaps on effects have no texture cache to draw from yet: only
+// the null check is made.
+void ChangeParticleTexture(const lwActor& self, int32_t, const char*, const char*, int32_t, const char*) {
+  if (FullActorOf(self) == nullptr) LogNullActor("lwActor::ChangeParticleTexture", __LINE__);
+}
+
+lwPoint3 GetParticleNodeWorldPos(const lwActor& self, int32_t slot, const char* node) {
+  const QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) {
+    LogNullActor("lwActor::GetParticleNodeWorldPos", __LINE__);
+    return lwPoint3();
+  }
+  return node != nullptr ? lwPoint3(actor->GetParticleNodeWorldPos(slot, node)) : lwPoint3();
+}
+
+// The trail slots have no trail manager to draw them yet.
+bool StartTrail(const lwActor&, int32_t, const char*, int32_t, int32_t) { return false; }
+bool EndTrail(const lwActor&, int32_t) { return false; }
+void StartWeaponTrail(const lwActor&) {}
+void EndWeaponTrail(const lwActor&) {}
+
+// Sounds of a hidden NPC stay silent.
+bool SoundGateOpen(const QdActor& actor) {
+  const CUnit* unit = actor.GetUnit();
+  return !(unit != nullptr && unit->IsUnitType(kNpcUnitType) && actor.IsHide());
+}
+
+bool AttachSound(const lwActor& self, int32_t, const char* id, float volume, float minDistance, float maxDistance) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr || id == nullptr || !SoundGateOpen(*actor)) return true;
+  actor->AttachToSound(0, id, volume, minDistance, maxDistance);
+  return true;
+}
+
+bool AttachSoundToPoint(const lwActor&, int32_t, const char* id, lwPoint3 point, float volume, float minDistance,
+                        float maxDistance) {
+  QdWorld* world = QdWorld::GetWorld();
+  QdEffectSound* sound = QdEffectSound::GetCurrent();
+  if (world == nullptr || sound == nullptr || id == nullptr) return false;
+  const NiPoint3 at = point();
+  sound->PlayAudioSourceByID(0, id, volume, minDistance, maxDistance, world->GetSceneRoot(), &at, true);
+  return true;
+}
+
+bool PlaySlotSound(const lwActor& self, const char* name) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return false;
+  if (!SoundGateOpen(*actor)) return true;
+  const QdActionSlot* slot = actor->GetActionSlot();
+  int32_t sequence = 0;
+  if (slot == nullptr || name == nullptr || !slot->GetAnimation(name, sequence, true)) return false;
+  QdActionSlot::SSound played;
+  if (slot->GetSoundInfo(name, played)) {
+    actor->AttachToSound(0, played.kSoundID.c_str(), played.fVolume, played.fMinDistance, played.fMaxDistance);
+  }
+  return true;
+}
+
+// The weapon-sound table has no reader yet: nothing plays.
+void PlayWeaponSound(const lwActor&, int32_t, lwActor, const char*, float, lwActionTargetInfo) {}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_PARTICLE_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticle);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleS);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleWithRotate);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleToPoint);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleToPointS);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleToPointWithRotate);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachParticleToCameraFront);
+  VAELORN_ACTOR_PARTICLE_METHOD(IsAttachParticleSlot);
+  VAELORN_ACTOR_PARTICLE_METHOD(ParticleStartAnimation);
+  VAELORN_ACTOR_PARTICLE_METHOD(ChangeParticleGeneration);
+  VAELORN_ACTOR_PARTICLE_METHOD(ReleaseAllParticles);
+  VAELORN_ACTOR_PARTICLE_METHOD(SetParticleAlphaGroup);
+  VAELORN_ACTOR_PARTICLE_METHOD(ChangeParticleTexture);
+  VAELORN_ACTOR_PARTICLE_METHOD(GetParticleNodeWorldPos);
+  VAELORN_ACTOR_PARTICLE_METHOD(StartTrail);
+  VAELORN_ACTOR_PARTICLE_METHOD(EndTrail);
+  VAELORN_ACTOR_PARTICLE_METHOD(StartWeaponTrail);
+  VAELORN_ACTOR_PARTICLE_METHOD(EndWeaponTrail);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachSound);
+  VAELORN_ACTOR_PARTICLE_METHOD(AttachSoundToPoint);
+  VAELORN_ACTOR_PARTICLE_METHOD(PlaySlotSound);
+  VAELORN_ACTOR_PARTICLE_METHOD(PlayWeaponSound);
+#undef VAELORN_ACTOR_PARTICLE_METHOD
+}
+
+}  // namespace lwActorParticleMethods

@@ -1,0 +1,155 @@
+#include "client/script/actor/lwActorPlaceMethods.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "client/actor/QdActor.h"
+#include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
+#include "client/script/feature/lwTrigger.h"
+#include "client/script/lwPoint3.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/system/NiFixedString.h"
+
+namespace lwActorPlaceMethods {
+
+using actorscript::AskActor;
+using actorscript::FullActorOf;
+using actorscript::TellActor;
+
+constexpr int32_t kDetachedActorGroup = 1;
+
+NiAVObject* FindBelow(QdActor& actor, const char* name) {
+  return name != nullptr ? actor.FindByName(NiFixedString(name)) : nullptr;
+}
+
+// The node's world transform is the scene update's to set; scripts cannot
+// place it apart from the node yet.
+void SetWorldTranslate(const lwActor&, lwPoint3) {}
+
+void SetClonePos(const lwActor& self, lwActor other) {
+  QdActor* source = FullActorOf(other);
+  if (source == nullptr) return;
+  TellActor(self, [source](QdActor& a) {
+    NiQuaternion rotation;
+    rotation.FromRotation(source->GetRotate());
+    a.SetRotate(rotation, false);
+    a.SetPosition(source->GetTranslate());
+  });
+}
+
+float GetDistance(const lwActor& self, lwActor other) {
+  const QdActor* actor = FullActorOf(self);
+  const QdActor* to = FullActorOf(other);
+  return actor != nullptr && to != nullptr ? (actor->GetTranslate() - to->GetTranslate()).Length() : 0.0f;
+}
+
+int32_t GetHitObjectABVIndex(const lwActor& self) {
+  return AskActor(self, int32_t{0}, [](QdActor& a) { return a.GetHitObjectABVIndex(); });
+}
+
+void InitPhysical(const lwActor& self, bool controllerDrives) {
+  TellActor(self, [controllerDrives](QdActor& a) { a.InitPhysical(controllerDrives); });
+}
+
+// The actor's physics scene runs its sources and destinations in its own
+// frame step; scripts step nothing here yet.
+void UpdatePhysicalSrc(const lwActor&, float, bool) {}
+void UpdatePhysicalDest(const lwActor&, float, bool) {}
+void PhysXSync(const lwActor&) {}
+
+void ReleasePhysX(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.ReleasePhysX(); });
+}
+
+void ReleaseABVShapes(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.ReleaseABVShapes(); });
+}
+
+void SetUpdatePhysXFrameTime(const lwActor& self, float time) {
+  TellActor(self, [time](QdActor& a) { a.GetPhysics().fUpdateFrameTime = time; });
+}
+
+// Triggers carry no moving object yet: nothing carries the actor.
+bool ApplyMovingObject_OnEnter(const lwActor&, lwTrigger) { return false; }
+bool ApplyMovingObject_OnUpdate(const lwActor& self, lwTrigger trigger) {
+  return FullActorOf(self) != nullptr && !trigger.IsNil();
+}
+bool ApplyMovingObject_OnLeave(const lwActor& self, lwTrigger trigger) {
+  return FullActorOf(self) != nullptr && !trigger.IsNil();
+}
+bool IsOnRidingObject(const lwActor&) { return false; }
+
+void AttachToObject(const lwActor& self, lwActor other, const char* node) {
+  QdActor* child = FullActorOf(other);
+  if (child == nullptr) return;
+  TellActor(self, [&](QdActor& a) {
+    if (auto* parent = NiDynamicCast<NiNode>(FindBelow(a, node))) parent->AttachChild(child, true);
+  });
+}
+
+void DetachFromObject(const lwActor& self, const char* node) {
+  IWorld* world = IWorld::GetCurrent();
+  if (world == nullptr) return;
+  TellActor(self, [&](QdActor& a) {
+    auto* parent = NiDynamicCast<NiNode>(FindBelow(a, node));
+    if (parent == nullptr) return;
+    std::vector<QdActor*> children;
+    for (uint32_t i = 0; i < parent->GetArrayCount(); ++i) {
+      if (auto* child = dynamic_cast<QdActor*>(parent->GetAt(i))) children.push_back(child);
+    }
+    for (QdActor* child : children) world->AttachToObjectGroup(child, kDetachedActorGroup);
+  });
+}
+
+// Detached through the parent, so the parent's list no longer holds it.
+void DetachFromParent(const lwActor& self) {
+  TellActor(self, [](QdActor& a) {
+    if (NiNode* parent = a.GetParent()) parent->DetachChild(&a);
+  });
+}
+
+void DetachChild(const lwActor& self, const char* node) {
+  TellActor(self, [node](QdActor& a) {
+    NiAVObject* child = FindBelow(a, node);
+    NiNode* parent = child != nullptr ? child->GetParent() : nullptr;
+    if (parent == nullptr) return;
+    NiPointer<NiAVObject> held = parent->DetachChild(child);
+    QdIWorldObject::ReleaseAttached(held, true);
+    parent->UpdateProperties();
+  });
+}
+
+// Throws have no camera-plane record yet: no crossing is ever seen.
+lwPoint3 CheckCollWithCamera(const lwActor& self) {
+  return AskActor(self, lwPoint3(), [](QdActor&) { return lwPoint3(NiPoint3(-1.0f, -1.0f, -1.0f)); });
+}
+
+void RegisterMethods(lua_State* L) {
+  using lua_tinker::AddRawMethod;
+  using lua_tinker::FreeMethod;
+#define VAELORN_ACTOR_PLACE_METHOD(name) AddRawMethod<lwActor>(L, #name, &FreeMethod<&name>::Call)
+  VAELORN_ACTOR_PLACE_METHOD(SetWorldTranslate);
+  VAELORN_ACTOR_PLACE_METHOD(SetClonePos);
+  VAELORN_ACTOR_PLACE_METHOD(GetDistance);
+  VAELORN_ACTOR_PLACE_METHOD(GetHitObjectABVIndex);
+  VAELORN_ACTOR_PLACE_METHOD(InitPhysical);
+  VAELORN_ACTOR_PLACE_METHOD(UpdatePhysicalSrc);
+  VAELORN_ACTOR_PLACE_METHOD(UpdatePhysicalDest);
+  VAELORN_ACTOR_PLACE_METHOD(PhysXSync);
+  VAELORN_ACTOR_PLACE_METHOD(ReleasePhysX);
+  VAELORN_ACTOR_PLACE_METHOD(ReleaseABVShapes);
+  VAELORN_ACTOR_PLACE_METHOD(SetUpdatePhysXFrameTime);
+  VAELORN_ACTOR_PLACE_METHOD(ApplyMovingObject_OnEnter);
+  VAELORN_ACTOR_PLACE_METHOD(ApplyMovingObject_OnUpdate);
+  VAELORN_ACTOR_PLACE_METHOD(ApplyMovingObject_OnLeave);
+  VAELORN_ACTOR_PLACE_METHOD(AttachToObject);
+  VAELORN_ACTOR_PLACE_METHOD(DetachFromObject);
+  VAELORN_ACTOR_PLACE_METHOD(DetachFromParent);
+  VAELORN_ACTOR_PLACE_METHOD(DetachChild);
+  VAELORN_ACTOR_PLACE_METHOD(IsOnRidingObject);
+  VAELORN_ACTOR_PLACE_METHOD(CheckCollWithCamera);
+#undef VAELORN_ACTOR_PLACE_METHOD
+}
+
+}  // namespace lwActorPlaceMethods

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/util/ClockService.h"
+#include "client/actor/ActorPhysics.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/script/actor/lwActorCombatMethods.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwActor.h"
+#include "client/world/effects/QdEffectWorld.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "rules/player/QdPlayer.h"
+
+namespace {
+
+// Puts the shared fall acceleration back whatever a test did to it.
+struct FallAccelerationGuard {
+  ~FallAccelerationGuard() { ActorPhysics::SetFallAcceleration(ActorPhysics::kInitialFallAcceleration); }
+};
+
+// A world whose floor lies 40 below every ray's start; it keeps the length
+// asked.
+class FloorWorld : public QdEffectWorld {
+ public:
+  FloorWorld() { SetCurrent(this); }
+  ~FloorWorld() override { SetCurrent(nullptr); }
+  bool Raycast(const NiPoint3& kOrigin, const NiPoint3&, int32_t, uint32_t, float fDistance, uint32_t,
+               RaycastHit& kHit) override {
+    lengths.push_back(fDistance);
+    kHit.kPoint = kOrigin - NiPoint3(0.0f, 0.0f, 40.0f);
+    return true;
+  }
+  NiCamera* GetCamera() override { return nullptr; }
+  std::vector<float> lengths;
+};
+
+using ActorScriptMethodsTest = ActorScriptFixture;
+
+TEST_F(ActorScriptMethodsTest, KnockBackReportRunsAndEndsByItsFlags) {
+  QdPilot* pilot = AddCharacter(1, UT_MONSTER);
+  // The report carries this GUID; the unit registry keeps the first one.
+  pilot->GetUnit()->SetID(Kt::GUID(std::string("00112233-4455-6677-8899-AABBCCDDEEFF")));
+  struct GuidBack {
+    CUnit* unit;
+    ~GuidBack() { unit->SetID(Guid(1)); }
+  } back{pilot->GetUnit()};
+  QdActor* actor = ActorOf(pilot);
+  actor->NiAVObject::SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  actor->NiAVObject::Update(0.0f);
+  Put("a", lwActor(actor));
+
+  Run("a:SetSendBlowStatus(true, false, false)");
+  EXPECT_TRUE(services.sent.empty());
+  EXPECT_EQ(Eval("a:IsSendBlowStatus()"), "true");
+
+  Run("a:SetSendBlowStatus(false, true, false)");
+  ASSERT_EQ(services.sent.size(), 1u);
+  const std::vector<uint8_t> expected = {0x90, 0x33, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88,
+                                         0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x00, 0x00, 0x80, 0x3F,
+                                         0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40, 0x01, 0x00};
+  EXPECT_EQ(services.sent[0], expected);
+  // Decided anew: another client's monster is not this one's to report.
+  EXPECT_EQ(Eval("a:IsSendBlowStatus()"), "false");
+
+  Run("a:SetSendBlowStatus(true, false, false) a:SetSendBlowStatus(false, false, true)");
+  ASSERT_EQ(services.sent.size(), 2u);
+  EXPECT_EQ(services.sent[1].back(), 0x01);
+  EXPECT_EQ(Eval("a:IsSendBlowStatus()"), "false");
+  Run("a:SetSendBlowStatus(false, true, true)");
+  EXPECT_EQ(services.sent.size(), 2u) << "a clear flag sends nothing";
+}
+
+TEST_F(ActorScriptMethodsTest, JumpsShareOneFallAcceleration) {
+  FallAccelerationGuard guard;
+  QdActor* jumper = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(jumper));
+  Put("b", lwActor(ActorOf(AddCharacter(2, UT_MONSTER))));
+  EXPECT_EQ(Eval("a:StartTeleJump(Point3(300, 0, 0), 100)"), "300");
+  EXPECT_FLOAT_EQ(jumper->GetPhysics().fJumpSpeed, 400.0f);
+
+  ChannelLines log(16);
+  Run("b:SetGravity(-200) a:SetComboCount(4) a:StartJump(100)");
+  EXPECT_FLOAT_EQ(jumper->GetPhysics().fJumpSpeed, 200.0f);
+  EXPECT_EQ(Eval("a:GetComboCount()"), "0");
+  Run("b:SetGravity(0) b:SetGravity(5) a:StartJump(-30)");
+  EXPECT_FLOAT_EQ(ActorPhysics::FallAcceleration(), -200.0f);
+  EXPECT_FLOAT_EQ(jumper->GetPhysics().fJumpSpeed, 0.0f) << "a negative height counts as 0";
+  EXPECT_EQ(log.Count("SetGravity"), 2);
+  Run("a:ResetJumpAccumHeight()");
+  EXPECT_EQ(Eval("a:GetJumpAccumHeight()"), "0");
+}
+
+TEST_F(ActorScriptMethodsTest, FloatHeightCastsAtLeastATenth) {
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  EXPECT_EQ(Eval("a:GetFloatHeight(50)"), "99999") << "no world";
+  FloorWorld world;
+  ChannelLines asserts(16);
+  EXPECT_EQ(Eval("a:GetFloatHeight(0)"), "40");
+  EXPECT_EQ(Eval("a:GetFloatHeight(50)"), "40");
+  EXPECT_EQ(world.lengths, (std::vector<float>{0.1f, 50.0f}));
+  EXPECT_EQ(asserts.Count("[ASSERT](lwActor::GetFloatHeight-"), 1);
+}
+
+TEST_F(ActorScriptMethodsTest, TurnsByBitsHonourTheBidirectionLock) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Run("a:SetLookingDirection(2, true)");
+  const NiPoint3 facing = actor->GetLookingDir();
+  Run("a:SetLookingDirection(12, true)");
+  EXPECT_EQ(actor->GetLookingDir(), facing) << "front and back together under the lock";
+  EXPECT_EQ(Eval("a:IsLockBidirection()"), "true");
+  Run("a:LockBidirection(false) a:SetLookingDirection(12, true)");
+  EXPECT_NE(actor->GetLookingDir(), facing);
+  Run("a:SetDirection(1) a:SetDirection(2)");
+  EXPECT_EQ(Eval("a:GetLastDirection()"), "2") << "the current one without the lock";
+  Run("a:LockBidirection(true)");
+  EXPECT_EQ(Eval("a:GetLastDirection()"), "1");
+}
+
+TEST_F(ActorScriptMethodsTest, QuickSlotCoolTimesCountAcrossTheTickWrap) {
+  Kt::ManualClock clock;
+  clock.SetTick(0xFFFFFF00u);
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 1001;
+  skill.iCoolTime = 1000;
+  skills.Add(skill);
+  skills.Build();
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  auto* player = dynamic_cast<QdPlayer*>(pilot->GetUnit());
+  ASSERT_NE(player, nullptr);
+  QdQuickInventory::SlotInfo slot;
+  slot.byKind = 102;
+  slot.iNumber = 1001;
+  ASSERT_EQ(player->GetQuickSlot().SetSlot(player->GetQuickSlot().GetSlotIndex(3), slot), 0);
+  Put("a", lwActor(ActorOf(pilot)));
+  EXPECT_EQ(Eval("a:GetRemainSkillCoolTimeInQuickSlot(3)"), "0") << "none running";
+  Run("a:StartSkillCoolTime(1001)");
+  clock.SetTick(0x100u);
+  ExpectValues({
+      {"math.abs(a:GetRemainSkillCoolTimeInQuickSlotFloat(3) - 0.488) < 1e-6", "true"},
+      {"a:GetRemainSkillCoolTimeInQuickSlot(3)", "1"},
+      {"a:GetSkillTotalCoolTimeInQuickSlot(3)", "1"},
+      {"a:GetRemainSkillCoolTimeInQuickSlot(4)", "0"},
+      {"a:GetRemainSkillCoolTimeInQuickSlot(-1)", "0"},
+  });
+  clock.SetTick(0x100u + 487u);
+  ExpectValues({
+      {"a:GetRemainSkillCoolTimeInQuickSlot(3)", "1"},
+      {"math.abs(a:GetRemainSkillCoolTimeInQuickSlotFloat(3) - 0.001) < 1e-6", "true"},
+  });
+  clock.SetTick(0x100u + 488u);
+  EXPECT_EQ(Eval("a:GetRemainSkillCoolTimeInQuickSlot(3)"), "0");
+}
+
+TEST_F(ActorScriptMethodsTest, GodTimeShowsOneEffectAndEndsIt) {
+  int attached = 0;
+  std::vector<int32_t> removed;
+  lwActorCombatMethods::SetGodTimeEffect({[&attached](QdActor&) { return ++attached; },
+                                          [&removed](QdActor&, int32_t handle) { removed.push_back(handle); }});
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  {
+    FakeWorld world;
+    Run("a:StartGodTime(3) a:StartGodTime(3)");
+    EXPECT_EQ(attached, 1);
+    EXPECT_EQ(Eval("a:IsGodTime()"), "true");
+    Run("a:StartGodTime(0)");
+    EXPECT_EQ(removed, std::vector<int32_t>{1});
+    EXPECT_EQ(Eval("a:IsGodTime()"), "false");
+  }
+  lwActorCombatMethods::SetGodTimeEffect({});
+}
+
+TEST_F(ActorScriptMethodsTest, PartsCountTheirHidesAndDefaultItemsTheirBits) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Run("a:HideParts(3, true) a:HideParts(3, true) a:HideParts(3, false)");
+  Run("a:HideParts(4, false)");
+  EXPECT_EQ(Eval("a:GetPartsHideCnt(4)"), "0");
+  Run("a:HideParts(4, false) a:HideParts(32, true) a:HideParts(-1, true)");
+  ExpectValues({
+      {"a:GetPartsHideCnt(3)", "1"},
+      {"a:GetPartsHideCnt(4)", "-1"},
+      {"a:GetPartsHideCnt(32)", "0"},
+      {"a:GetPartsHideCnt(-1)", "0"},
+  });
+  Run("a:SetDefaultItem(3, 500) a:SetDefaultItem(40, 600)");
+  ExpectValues({
+      {"a:GetDefaultItem(8)", "500"},
+      {"a:GetDefaultItem(3)", "0"},
+  });
+}
+
+TEST_F(ActorScriptMethodsTest, FollowingAndSummons) {
+  QdPilot* other = AddCharacter(2, UT_PLAYER);
+  registry.pilots[Guid(2)] = other;
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Put("b", lwActor(ActorOf(other)));
+  // Another client's actor only notes whom it follows.
+  Run("a:FollowActor(b)");
+  ExpectValues({
+      {"a:FindFollowingMeActor(b:GetPilotGuid())", "true"},
+      {"a:IsNowFollowing()", "false"},
+      {"b:FindFollowingMeActor(a:GetPilotGuid())", "false"},
+  });
+  Run("a:SetStartFollow(b:GetPilotGuid())");
+  EXPECT_EQ(Eval("a:GetFollowingTargetGUID():IsEqual(b:GetPilotGuid())"), "true");
+  Run("a:ResponseFollowActor(b:GetPilotGuid(), 4)");
+  ExpectValues({
+      {"a:IsNowFollowing()", "false"},
+      {"a:FindFollowingMeActor(b:GetPilotGuid())", "false"},
+  });
+  Run("a:AddSummonUnit(b:GetPilotGuid(), 7, false)");
+  ExpectValues({
+      {"a:GetSummonUnitCount()", "1"},
+      {"a:GetSummonUnit(0):IsEqual(b:GetPilotGuid())", "true"},
+      {"a:GetSummonUnit(1):IsNil()", "true"},
+      {"a:GetSummonUnit(-1):IsNil()", "true"},
+      {"a:DeleteSummonUnit(a:GetPilotGuid())", "false"},
+      {"a:DeleteSummonUnit(b:GetPilotGuid())", "true"},
+  });
+}
+
+TEST_F(ActorScriptMethodsTest, TalkAndChatBalloonsLastTheirTime) {
+  std::vector<uint32_t> shown;
+  auto& show = ActorServices::Get().showBalloon;
+  const auto saved = show;
+  show = [&shown](QdActor*, const std::wstring&, int32_t type, uint32_t milliseconds) {
+    EXPECT_EQ(type, 2);
+    shown.push_back(milliseconds);
+  };
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("a:Talk(5, 0) a:Talk(5, 2500) a:ShowChatBalloon('hi') a:ShowChatBalloon(nil) a:SetEventScriptIDOnDie(12)");
+  show = saved;
+  EXPECT_EQ(shown, (std::vector<uint32_t>{4000, 2500, 4000}));
+  ExpectValues({
+      {"a:GetEventScriptIDOnDie()", "12"},
+      {"a:HaveActivate()", "true"},
+      {"a:HaveTalk()", "false"},
+  });
+}
+
+TEST_F(ActorScriptMethodsTest, DetachFromParentLeavesTheParentsList) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  NiPointer<NiNode> parent = new NiNode;
+  parent->AttachChild(actor);
+  Put("a", lwActor(actor));
+  Run("a:DetachFromParent()");
+  EXPECT_EQ(actor->GetParent(), nullptr);
+  EXPECT_EQ(parent->GetAt(0), nullptr);
+}
+
+}  // namespace
