@@ -283,15 +283,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint16_t GetComboCount() const { return m_usComboCount; }
   // The running cool time of the skill's key skill; null when none runs.
   const SSkillCoolTime* FindCoolTime(int32_t iSkillNo) const;
-  // Invincibility: whether it runs, its length and start in world seconds,
-  // and the handle of the effect that shows it (-1: none).
-  struct SGodTime {
-    bool bOn = false;
-    float fTotal = 0.0f;
-    float fStart = 0.0f;
-    int32_t iEffect = -1;
-  };
-  SGodTime& GodTime() { return m_kGodTime; }
   bool CanNowConnectToNextComboAttack(float fSeconds) const;
   void StartNormalAttackFreeze();
   void StopNormalAttackFreeze() { m_dwNormalAttackFreezeStart = 0; }
@@ -495,7 +486,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t GetGodTimeEffect() const { return m_iGodTimeEffect; }
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
-  int32_t GetEventScriptIDOnDie() const { return m_iEventScriptIDOnDie; }
   // A status effect shown on the actor, as the status-effect manager made it.
   struct SStatusEffect {
     // Unique among the live ones.
@@ -877,7 +867,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   uint32_t m_dwNormalAttackEndTime = 0;
   uint32_t m_dwNormalAttackFreezeStart = 0;
   std::list<int32_t> m_kIgnoreEffects;
-  SGodTime m_kGodTime;
 
   // The definition.
   std::unique_ptr<QdPilot> m_pkOwnPilot;

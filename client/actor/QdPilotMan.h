@@ -169,9 +169,7 @@ class QdPilotMan : public QdIInputObserver {
     bool IsMySummon(const CUnit* unit) const override { return m_kOwner.IsMySummonUnit(unit); }
     bool FindUnitsInRange(uint32_t unitType, const NiPoint3& point, float distance,
                           UNIT_PTR_ARRAY& units) const override;
-    bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override {
-      return m_kOwner.Broadcast(dynamic_cast<QdPilot*>(pilot), action, zeroElapsed);
-    }
+    bool Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) override;
     void UpdateDirectionSlot(uint32_t ukey, bool enable) override { m_kOwner.UpdateDirectionSlot(ukey, enable); }
     bool IsHideBalloon() const override { return m_kOwner.IsHideBalloon(); }
     void RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) override;

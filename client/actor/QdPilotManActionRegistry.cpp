@@ -41,3 +41,7 @@ bool QdPilotMan::ActionRegistry::FindUnitsInRange(uint32_t unitType, const NiPoi
 void QdPilotMan::ActionRegistry::RemoveReservePilotUnit(const Kt::GUID& guid, const char* function, uint32_t line) {
   QdPilotManUtil::RemoveReservePilotUnit(guid, function, line);
 }
+
+bool QdPilotMan::ActionRegistry::Broadcast(IActionPilot* pilot, QdAction* action, bool zeroElapsed) {
+  return m_kOwner.Broadcast(dynamic_cast<QdPilot*>(pilot), action, zeroElapsed);
+}

@@ -278,9 +278,6 @@ class QdWorld : public QdIScene,
   // logged, when there is none.
   bool FindSpawnLoc(const char* pcName, NiPoint3& kOut) const;
   bool FindTriggerLoc(const char* pcName, NiPoint3& kOut) const;
-  // The ground attribute of the map-entry notification.
-  int32_t GetDynamicAttr() const { return m_iDynamicAttr; }
-  void SetDynamicAttr(int32_t iAttr) { m_iDynamicAttr = iAttr; }
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }
 
@@ -528,6 +525,7 @@ class QdWorld : public QdIScene,
   // IActionWorld: target searches (candidates in sight, by distance, with
   // their hit point written), rays, sounds and actors.
   bool IsGroundAttr(int32_t iMask) const override;
+  // The ground attribute of the map-entry notification.
   int32_t GetDynamicAttr() const override { return m_iDynamicAttr; }
   void SetDynamicAttr(int32_t iValue) { m_iDynamicAttr = iValue; }
   int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
@@ -779,7 +777,6 @@ class QdWorld : public QdIScene,
   int32_t m_iDynamicAttr = 0;
   int32_t m_iDifficultyLevel = 0;
   int32_t m_iMapNo = 0;
-  int32_t m_iDynamicAttr = 0;
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;

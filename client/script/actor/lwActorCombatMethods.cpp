@@ -28,13 +28,6 @@ constexpr uint8_t kSkillSlot = 102;
 constexpr uint8_t kSkillLikeSlot = 198;
 const wchar_t* const kComboGauge = L"FRM_COMBO_CHARGE_GAUGE";
 
-GodTimeEffect& GodTimeEffects() {
-  static GodTimeEffect effect;
-  return effect;
-}
-
-void SetGodTimeEffect(GodTimeEffect effect) { GodTimeEffects() = std::move(effect); }
-
 void SetNormalAttackActionID(const lwActor& self, const char* name) {
   TellActor(self, [name](QdActor& a) { a.SetNormalAttackActionID(name != nullptr ? name : ""); });
 }
@@ -103,28 +96,11 @@ int32_t CheckSkillExist(const lwActor& self, int32_t skillNo) {
 }
 
 void StartGodTime(const lwActor& self, float total) {
-  QdActor* actor = FullActorOf(self);
-  const IWorld* world = IWorld::GetCurrent();
-  if (actor == nullptr || world == nullptr) return;
-  const QdPilot* pilot = actor->GetQdPilot();
-  NiLogger(12, "StartGodTime() Actor:%ls %ls fTotalGodTime:%f\n",
-           pilot != nullptr ? pilot->GetName().c_str() : L"", actor->GetGuid().str().c_str(), total);
-  QdActor::SGodTime& god = actor->GodTime();
-  const GodTimeEffect& effects = GodTimeEffects();
-  if (total <= 0.0f) {
-    god.bOn = false;
-    if (god.iEffect != -1 && effects.remove) effects.remove(*actor, god.iEffect);
-    god.iEffect = -1;
-    return;
-  }
-  god.bOn = true;
-  god.fTotal = total;
-  god.fStart = world->GetAccumTime();
-  if (god.iEffect == -1 && effects.attach) god.iEffect = effects.attach(*actor);
+  TellActor(self, [total](QdActor& a) { a.StartGodTime(total); });
 }
 
 bool IsGodTime(const lwActor& self) {
-  return AskActor(self, false, [](QdActor& a) { return a.GodTime().bOn; });
+  return AskActor(self, false, [](QdActor& a) { return a.IsGodTime(); });
 }
 
 void SetSendBlowStatus(const lwActor& self, bool start, bool continued, bool knockDown) {

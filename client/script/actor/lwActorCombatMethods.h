@@ -13,14 +13,6 @@ struct lua_State;
 
 namespace lwActorCombatMethods {
 
-// The effect that shows invincibility on an actor: attaching answers its
-// handle (-1 when none was made). Unset, no effect is shown.
-struct GodTimeEffect {
-  std::function<int32_t(QdActor& actor)> attach;
-  std::function<void(QdActor& actor, int32_t handle)> remove;
-};
-void SetGodTimeEffect(GodTimeEffect effect);
-
 // Native only: the combo charge gauge window, restarted through its bar's
 // script method, and closed.
 void ShowComboChargeGauge(const lwActor& self);

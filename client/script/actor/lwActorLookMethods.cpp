@@ -8,7 +8,6 @@
 #include "client/script/actor/ActorScriptSupport.h"
 #include "base/text/TextConvert.h"
 #include "engine/system/NiFixedString.h"
-#include "engine/system/NiLogger.h"
 
 namespace lwActorLookMethods {
 
@@ -42,13 +41,7 @@ bool IsAlphaTransitDone(const lwActor& self) {
 }
 
 void Blink(const lwActor& self, bool on, int32_t frequency) {
-  TellActor(self, [=](QdActor& a) {
-    if (frequency < 1) {
-      NiLogger(16, "[WARNING](%s-%d) iBlinkFreq > 0\n", "QdActor::BlinkThis", __LINE__);
-      if (on) NiLogger(16, "[WARNING](%s-%d) m_bBlink == false\n", "QdActor::BlinkThis", __LINE__);
-    }
-    a.StartBlink(on && frequency >= 1 ? static_cast<float>(frequency) : 0.0f);
-  });
+  TellActor(self, [=](QdActor& a) { a.BlinkThis(on, frequency); });
 }
 
 void SetNodeScale(const lwActor& self, const char* node, float scale) {
@@ -64,20 +57,12 @@ void SetNodeHide(const lwActor& self, const char* node, bool hide) {
 }
 
 void HideNode(const lwActor& self, const char* node, bool hide) {
-  TellActor(self, [=](QdActor& a) {
-    NiLogger(12, "[QdActor::HideNode] Actor:%s NodeName:%s bHide:%d\n", MB(a.GetGuid().str()).c_str(),
-             node != nullptr ? node : "", hide ? 1 : 0);
-    if (NiAVObject* found = FindNode(a, node)) found->SetAppCulled(hide);
-  });
+  TellActor(self, [=](QdActor& a) { a.HideNode(node != nullptr ? node : "", hide); });
 }
 
 // Node alpha changes have no per-node alpha state to run on yet.
 void SetNodeAlpha(const lwActor&, const char*, float) {}
 void SetNodeAlphaChange(const lwActor&, const char*, float, float, float) {}
-
-// A position names the equip limit 1 << position; one outside 0..31 names
-// none.
-bool IsPositionBit(int32_t position) { return position >= 0 && position < 32; }
 
 bool HideParts(const lwActor& self, int32_t position, bool hide) {
   if (!IsPositionBit(position)) return AskActor(self, false, [](QdActor&) { return true; });

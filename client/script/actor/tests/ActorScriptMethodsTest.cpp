@@ -158,8 +158,8 @@ TEST_F(ActorScriptMethodsTest, QuickSlotCoolTimesCountAcrossTheTickWrap) {
 TEST_F(ActorScriptMethodsTest, GodTimeShowsOneEffectAndEndsIt) {
   int attached = 0;
   std::vector<int32_t> removed;
-  lwActorCombatMethods::SetGodTimeEffect({[&attached](QdActor&) { return ++attached; },
-                                          [&removed](QdActor&, int32_t handle) { removed.push_back(handle); }});
+  ActorServices::Get().addStatusEffectByName = [&attached](QdActor*, const std::string&) { return ++attached; };
+  ActorServices::Get().removeStatusEffect = [&removed](QdActor*, int32_t handle) { removed.push_back(handle); };
   Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
   {
     FakeWorld world;
@@ -170,7 +170,8 @@ TEST_F(ActorScriptMethodsTest, GodTimeShowsOneEffectAndEndsIt) {
     EXPECT_EQ(removed, std::vector<int32_t>{1});
     EXPECT_EQ(Eval("a:IsGodTime()"), "false");
   }
-  lwActorCombatMethods::SetGodTimeEffect({});
+  ActorServices::Get().addStatusEffectByName = nullptr;
+  ActorServices::Get().removeStatusEffect = nullptr;
 }
 
 TEST_F(ActorScriptMethodsTest, PartsCountTheirHidesAndDefaultItemsTheirBits) {
