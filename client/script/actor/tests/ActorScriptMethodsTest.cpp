@@ -262,6 +262,16 @@ TEST_F(ActorScriptMethodsTest, EffectsWithoutANameOrDefinitionAreNotMade) {
   EXPECT_EQ(asserts.Count("[ASSERT]"), 0);
 }
 
+TEST_F(ActorScriptMethodsTest, FollowRequestsGoToTheScriptByName) {
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("requests = {} function Net_PT_C_M_REQ_FOLLOWING(guid, kind) requests[#requests + 1] = kind end");
+  Run("a:RequestFollowActor(GUID(), 2, false)");
+  Run("a:RequestFollowActor(GUID(), 4, false)");
+  Run("a:RequestFollowActor(GUID(), 1, false)");
+  Run("a:RequestFollowActor(GUID(), 260, true)");
+  EXPECT_EQ(Eval("table.concat(requests, ',')"), "2,4") << "unchecked, refused, refused, forced (low byte)";
+}
+
 TEST_F(ActorScriptMethodsTest, DetachFromParentLeavesTheParentsList) {
   QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
   NiPointer<NiNode> parent = new NiNode;
