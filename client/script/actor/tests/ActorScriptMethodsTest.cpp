@@ -243,6 +243,36 @@ TEST_F(ActorScriptMethodsTest, TalkAndChatBalloonsLastTheirTime) {
   });
 }
 
+TEST_F(ActorScriptMethodsTest, EffectsWithoutANameOrDefinitionAreNotMade) {
+  ChannelLines asserts(16);
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_NPC))));
+  ExpectValues({
+      {"a:AttachParticleS(1, '', 'ef_hit', 1)", "false"},
+      {"a:AttachParticleS(1, 'p_hand', '', 1)", "false"},
+      {"a:AttachParticle(1, 'p_hand', 'no_such_effect')", "false"},
+      {"a:AttachParticleWithRotate(1, 'p_hand', 'no_such_effect', 0, true)", "false"},
+      {"a:AttachParticleToCameraFront(2, Point3(0, 100, 0), 'no_such_effect', -1)", "false"},
+      {"a:IsAttachParticleSlot(1)", "false"},
+      {"a:GetParticleNodeWorldPos(1, 'node'):IsZero()", "true"},
+      {"a:StartTrail(6, 'trail.dds', 100, 50)", "false"},
+      {"a:EndTrail(-1)", "false"},
+  });
+  Run("a:SetHide(true)");
+  EXPECT_EQ(Eval("a:AttachSound(0, 'snd', 1, 0, 0)"), "true") << "a hidden NPC stays silent but answers true";
+  EXPECT_EQ(Eval("a:PlaySlotSound('idle')"), "true");
+  EXPECT_EQ(asserts.Count("[ASSERT]"), 0);
+}
+
+TEST_F(ActorScriptMethodsTest, FollowRequestsGoToTheScriptByName) {
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Run("requests = {} function Net_PT_C_M_REQ_FOLLOWING(guid, kind) requests[#requests + 1] = kind end");
+  Run("a:RequestFollowActor(GUID(), 2, false)");
+  Run("a:RequestFollowActor(GUID(), 4, false)");
+  Run("a:RequestFollowActor(GUID(), 1, false)");
+  Run("a:RequestFollowActor(GUID(), 260, true)");
+  EXPECT_EQ(Eval("table.concat(requests, ',')"), "2,4") << "unchecked, refused, refused, forced (low byte)";
+}
+
 TEST_F(ActorScriptMethodsTest, DetachFromParentLeavesTheParentsList) {
   QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
   NiPointer<NiNode> parent = new NiNode;
