@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/system/NiLogger.h"
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "base/util/Clock.h"
+#include "base/util/Saturate.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdFrameRegistry.h"
@@ -14,6 +14,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "engine/system/NiLogger.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdDefPlayerPlayTime.h"
 #include "xui/base/CXUI_Globals.h"
@@ -35,9 +36,7 @@ CUnit* PlayerUnit() {
 QdPlayerPlayTime* PlayerRecord() { return dynamic_cast<QdPlayer*>(PlayerUnit()); }
 
 bool IsShowUI(const QdPlayerPlayTime& kRecord) { return (kRecord.GetPlayFlag() & QdPlayerPlayTime::kDefFlag) != 0; }
-uint32_t SessionSeconds(const QdPlayerPlayTime& kRecord) {
-  return static_cast<uint32_t>(std::max<int64_t>(0, kRecord.GetConnectTime()));
-}
+int64_t SessionSeconds(const QdPlayerPlayTime& kRecord) { return std::max<int64_t>(0, kRecord.GetConnectTime()); }
 uint32_t TotalPlaySeconds(const QdPlayerPlayTime& kRecord) {
   return static_cast<uint32_t>(std::max(0, kRecord.GetPlayTime()));
 }
@@ -213,7 +212,8 @@ void QdPlayTimeUI::ShowHourlyMessage(const QdPlayerPlayTime& kRecord, uint32_t u
     SetRate(iRate);
     kText = TTW(83);
   } else if (uiHours == 1 || uiHours == 2) {
-    kText = SetRate(iRate) ? FormatTTW(82, kTextUnits, iRate) : FormatTTW(80, kTextUnits, static_cast<int32_t>(uiHours));
+    kText = SetRate(iRate) ? FormatTTW(82, kTextUnits, iRate)
+                           : FormatTTW(80, kTextUnits, static_cast<int32_t>(uiHours));
   } else if (uiHours >= 3) {
     kText = SetRate(iRate) ? FormatTTW(82, kTextUnits, iRate) : TTW(81);
   }
@@ -253,9 +253,10 @@ void QdPlayTimeUI::CallTimerToolTip(XUI::CXUI_Wnd* pkWindow) {
   XUI::CXUI_Manager* pkManager = Windows();
   if (pkRecord == nullptr || pkWindow == nullptr || pkManager == nullptr) return;
   const POINT3INT kAt = pkWindow->Location();
-  const uint32_t uiSession = SessionSeconds(*pkRecord);
+  // Connection seconds of this session and of the earlier ones.
   const int64_t llKept = std::max<int64_t>(0, g_kNetwork.GetPlayTimeTotal());
-  const int32_t iConn = static_cast<int32_t>(((uiSession > 0 ? uiSession : 0) + llKept) / 60);
+  const int64_t llSeconds = Kt::SaturatingAdd(SessionSeconds(*pkRecord), llKept);
+  const int32_t iConn = Kt::SaturateToInt32(llSeconds / 60);
   const int32_t iPlay = static_cast<int32_t>(TotalPlaySeconds(*pkRecord) / 60);
   const int32_t iOther = std::max(0, pkRecord->GetRestTimeBase()) / 60;
   const std::wstring& kGrade = TTW(GradeTextOf(m_iRate));
