@@ -132,6 +132,10 @@ bool DispatchActor::TryMustChangeAction(const std::string& name) {
 
 void DispatchActor::TransitAction(const std::string& name) { m_pkActor->ReserveTransitAction(name); }
 
+void DispatchActor::AddEffect(int32_t effectNo, const Kt::GUID& caster, int32_t flag) {
+  m_pkActor->AddEffect(effectNo, 0, 0.0f, caster, 0, 0, flag != 0, nullptr);
+}
+
 // A particle the actor does not take is freed here.
 bool DispatchActor::AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) {
   NiPointer<QdParticle> made = MakeParticle(particle, scale);

@@ -2,7 +2,7 @@
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
-// (numbers, chat balloons, status effects, item colours, the energy gauge,
+// (numbers, chat balloons, item colours, the energy gauge,
 // the follow list, the sub-player's actor) is passed over here.
 #include <string>
 
@@ -57,7 +57,8 @@ class DispatchActor : public IDispatchActor {
   void SetMPBarValue(int32_t, int32_t) override {}
   void ApplyColor() override {}
 
-  void AddEffect(int32_t, const Kt::GUID&, int32_t) override {}
+  // The flag goes to the actor as its show switch.
+  void AddEffect(int32_t effectNo, const Kt::GUID& caster, int32_t flag) override;
   bool IsDieEffectApplied() override { return false; }
   bool AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) override;
   bool AttachParticleToPoint(const std::string& particle, int32_t slot, const POINT3& point, float scale) override;

@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
+#include "client/ui/QdChainAttack.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UITextBuilders.h"
@@ -42,6 +43,10 @@ bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& nam
 }
 
 void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
+
+void DispatchWindows::SetChainAttack(uint32_t count, int32_t value) {
+  g_kChainAttack.SetChain(static_cast<int32_t>(std::min<uint32_t>(count, INT32_MAX)), value);
+}
 
 bool DispatchWindows::MakeItemName(int32_t itemNo, const SEnchantInfo&, std::wstring& out) {
   return GetItemNameFromTable(itemNo, out);

@@ -2,7 +2,7 @@
 // The windows the state handlers refresh or ask, bound to the window layer
 // where the window exists: the character information and safe windows,
 // the job-skill experience notice, the achievement notifier and titles,
-// item names, value texts and rarity grades. A window the client does not
+// the combo counter, item names, value texts and rarity grades. A window the client does not
 // have yet answers neutrally: a refresh does nothing, a question answers
 // false (or nothing), so the case goes on without it.
 #include "client/net/ports/IStateWindowPort.h"
@@ -46,7 +46,8 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshBuffTime(int32_t, uint32_t) override {}
   void ShowGetItemWnd(const std::wstring&, int32_t, int32_t, int32_t) override {}
   void UpdateKillCounter(int32_t) override {}
-  void SetChainAttack(uint32_t, int32_t) override {}
+  // The server's count for the skill reconciles the combo counter's.
+  void SetChainAttack(uint32_t count, int32_t value) override;
   void ShowEffectRemainTime() override {}
   void SetDungeonPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}
   void SetConstellationPartyList(const Kt::GUID&, const CONT_PARTY_LIST_MAP&) override {}

@@ -2,7 +2,12 @@
 #include <tinyxml.h>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "client/features/dispatch/DispatchWindows.h"
+#include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/ui/QdChainAttack.h"
+#include "testing/Fixture.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "rules/tables/CTableDataManager.h"
@@ -47,6 +52,27 @@ TEST_F(DispatchWindowsTest, AnAchievementsTitleIsFoundByItsSaveIndex) {
   name = L"before";
   EXPECT_FALSE(windows.GetAchievementTitleName(4, name));
   EXPECT_EQ(name, L"before");
+}
+
+TEST(DispatchWindowsChain, TheServersChainCountReachesTheComboCounter) {
+  ASSERT_TRUE(PacketDispatchReady());
+  DispatchWindows windows;
+  Ports().windows = &windows;
+  g_kChainAttack.SetChain(0, 0);
+  for (uint8_t count : {1, 2}) {
+    Kt::Stream packet;
+    packet.Push(uint16_t{12361});
+    const vtest::Bytes body{count, 0x00, 0x00, 0x00,   // the count
+                            0xE9, 0x03, 0x00, 0x00};  // skill 1001
+    packet.Push(body.data(), body.size());
+    uint16_t type = 0;
+    packet.Pop(type);
+    EXPECT_TRUE(HandlePacket(12361, packet));
+  }
+  EXPECT_EQ(g_kChainAttack.GetCombo(), 2);
+  windows.SetChainAttack(0, 0);
+  EXPECT_EQ(g_kChainAttack.GetCombo(), 0);
+  Ports() = DispatchPorts();
 }
 
 }  // namespace
