@@ -13,6 +13,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -149,6 +150,22 @@ TEST_F(WorldScriptTest, ToWorldTakesAWorldsSceneAndAValueOutlivingItsWorldHasNon
   world.reset();
   EXPECT_TRUE(Is("w:IsNil() and w:GetID() == '' and w:GetMapNo() == 0"));
   Run("w:SetMapNo(3) w:RemoveAllMonster()");
+}
+
+TEST_F(WorldScriptTest, CameraMethodsReachTheWorldsCameraManager) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  world->GetCameraMan().AddCamera("c1", spCamera);
+  LendScene();
+  Run("w = ToWorld(scene) w:SetCamera('c1') p = w:GetCameraPosByName('ignored')");
+  EXPECT_TRUE(Is("p:GetX() == 1 and p:GetY() == 2 and p:GetZ() == 3"));
+  Run("w:SetCamera('none')");
+  EXPECT_EQ(world->GetCameraMan().GetCamera(), spCamera) << "an unknown name changes nothing";
+  Run("w:SetCameraZoom(0.5)");
+  EXPECT_TRUE(Is("w:GetCameraZoom() == 0.5"));
+  EXPECT_TRUE(Is("w:SetCameraModeInPlayer(1) and w:GetCameraMove_ID() == 0"));
+  world.reset();
+  EXPECT_TRUE(Is("w:GetCameraZoom() == 0 and not w:SetCameraModeInPlayer(1)"));
 }
 
 }  // namespace
