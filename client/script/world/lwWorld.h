@@ -72,6 +72,13 @@ class lwWorld {
   void ReserveTransitActionToActors(const char* pcAction, int32_t iUnitType);
   bool SetPlayer(lwGUID kGuid);
   void ClearReservedPilot();
+  // True when every player of the world that has a pilot stands within the
+  // range of the position; false without players.
+  bool CheckPlayerInRange(lwPoint3 kPosition, float fRange) const;
+  // The party break-in script after such an entry, else the entry script.
+  int32_t GetEventScriptIDOnEnter() const;
+  // The map's boss-death script, when it names one.
+  void OnBossDie();
 
   // The camera (lwWorldCamera.cpp).
   void SetCamera(const char* pcName);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
@@ -150,6 +153,20 @@ TEST_F(WorldScriptTest, ToWorldTakesAWorldsSceneAndAValueOutlivingItsWorldHasNon
   world.reset();
   EXPECT_TRUE(Is("w:IsNil() and w:GetID() == '' and w:GetMapNo() == 0"));
   Run("w:SetMapNo(3) w:RemoveAllMonster()");
+}
+
+// The entry script after a party break-in (flag 8) and otherwise; no
+// players in range of anything.
+TEST_F(WorldScriptTest, TheEntryScriptFollowsTheEntryFlags) {
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<EVENT_SCRIPT_ON_ENTER ID='11' PARTY_BREAK_IN_ID='22'/>", document));
+  world->GetFileSettings().ParseEventScriptOnEnter(*document.RootElement());
+  Kt::Stream breakIn = Notice(kFlags);
+  EXPECT_EQ(lwWorld(world.get()).GetEventScriptIDOnEnter(), 11);
+  lwWorld value(world.get());
+  value.ApplyMapLoaded(breakIn);
+  EXPECT_EQ(value.GetEventScriptIDOnEnter(), 22);
+  EXPECT_FALSE(value.CheckPlayerInRange(lwPoint3(0.0f, 0.0f, 0.0f), 1000.0f)) << "no players";
 }
 
 TEST_F(WorldScriptTest, CameraMethodsReachTheWorldsCameraManager) {
