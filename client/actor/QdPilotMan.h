@@ -85,6 +85,7 @@ class QdPilotMan : public QdIInputObserver {
   // The premium-service record the server sent; its first 32-bit field is
   // the service number (0: none, also for a record shorter than that).
   void SetPremiumRecord(const std::vector<uint8_t>& record) { m_kPremiumRecord = record; }
+  const std::vector<uint8_t>& GetPremiumRecord() const { return m_kPremiumRecord; }
   int32_t GetPremiumServiceNo() const;
   // The jumping-character event: number (0 none), remaining count, use flag.
   void SetJumpingEvent(int32_t eventNo, int32_t remaining);

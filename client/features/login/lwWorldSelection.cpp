@@ -32,9 +32,8 @@ constexpr int32_t kPlayerKind = 1;
 // from them yet.
 bool ReadReadyItems(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
-  if (!kPacket.Pop(uiCount)) return false;
-  if (uiCount > kMaxCount || uint64_t{uiCount} * kReadyItemBytes > kPacket.RemainSize()) {
-    NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: %u worn items do not fit the packet\n", uiCount);
+  if (!kPacket.PopCount(uiCount, kReadyItemBytes, kMaxCount)) {
+    NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: the worn items do not fit the packet\n");
     return false;
   }
   std::vector<uint8_t> kItems(size_t{uiCount} * kReadyItemBytes);

@@ -4,16 +4,23 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptBorrowRegistry.h"
+#include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiLogger.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/CUnit.h"
 
 namespace {
+
+constexpr int32_t kPlayerKind = 1;
+constexpr uint32_t kPartyBreakInEntry = 0x8;
 
 // The program's server-time sequence; the clock synchronisation may write
 // it from another thread.
@@ -108,9 +115,13 @@ void lwWorld::RegisterWrapper(lua_State* L) {
       .AddMethod("ReserveTransitActionToActors", &lwWorld::ReserveTransitActionToActors)
       .AddMethod("SetPlayer", &lwWorld::SetPlayer)
       .AddMethod("ClearReservedPilot", &lwWorld::ClearReservedPilot)
+      .AddMethod("CheckPlayerInRange", &lwWorld::CheckPlayerInRange)
+      .AddMethod("GetEventScriptIDOnEnter", &lwWorld::GetEventScriptIDOnEnter)
+      .AddMethod("OnBossDie", &lwWorld::OnBossDie)
       .AddMethod("Recv_PT_M_C_ADD_UNIT", &lwWorld::Recv_PT_M_C_ADD_UNIT)
       .AddMethod("Recv_PT_M_C_NFY_MAPLOADED", &lwWorld::Recv_PT_M_C_NFY_MAPLOADED)
       .AddMethod("Recv_PT_M_C_NFY_AREA_DATA", &lwWorld::Recv_PT_M_C_NFY_AREA_DATA);
+  RegisterCameraMethods(L);
 }
 
 std::string lwWorld::GetID() const {
@@ -247,6 +258,36 @@ void lwWorld::ReserveTransitActionToActors(const char* pcAction, int32_t iUnitTy
 bool lwWorld::SetPlayer(lwGUID kGuid) { return Kt::TSingleton<QdPilotMan>::Instance().SetPlayerPilot(kGuid.GetGUID()); }
 
 void lwWorld::ClearReservedPilot() { Kt::TSingleton<QdPilotMan>::Instance().ClearReservedPilots(); }
+
+bool lwWorld::CheckPlayerInRange(lwPoint3 kPosition, float fRange) const {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr) return false;
+  QdWorld::ObjectMap kPlayers;
+  pkWorld->GetObjectsByKind(kPlayerKind, kPlayers);
+  if (kPlayers.empty()) return false;
+  for (const auto& kEntry : kPlayers) {
+    const QdPilot* pkPilot = kEntry.second->GetPilot();
+    const CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+    if (pkUnit == nullptr) continue;
+    const POINT3& kAt = pkUnit->GetPos();
+    if ((NiPoint3(kAt.x, kAt.y, kAt.z) - kPosition()).Length() > fRange) return false;
+  }
+  return true;
+}
+
+int32_t lwWorld::GetEventScriptIDOnEnter() const {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr) return 0;
+  const auto& kEntry = pkWorld->GetFileSettings().GetEventScriptOnEnter();
+  return (m_dwEntryFlags & kPartyBreakInEntry) != 0 ? kEntry.iPartyBreakInNo : kEntry.iEventScriptNo;
+}
+
+void lwWorld::OnBossDie() {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr) return;
+  const std::string& kScript = pkWorld->GetFileSettings().GetScriptNames().kBossDie;
+  if (!kScript.empty()) CallScript(kScript.c_str());
+}
 
 void lwWorld::Recv_PT_M_C_NFY_AREA_DATA(lwPacket) {}
 

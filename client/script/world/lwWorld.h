@@ -72,11 +72,34 @@ class lwWorld {
   void ReserveTransitActionToActors(const char* pcAction, int32_t iUnitType);
   bool SetPlayer(lwGUID kGuid);
   void ClearReservedPilot();
+  // True when every player of the world that has a pilot stands within the
+  // range of the position; false without players.
+  bool CheckPlayerInRange(lwPoint3 kPosition, float fRange) const;
+  // The party break-in script after such an entry, else the entry script.
+  int32_t GetEventScriptIDOnEnter() const;
+  // The map's boss-death script, when it names one.
+  void OnBossDie();
+
+  // The camera (lwWorldCamera.cpp).
+  void SetCamera(const char* pcName);
+  bool SetCameraModeInPlayer(int32_t iMode);
+  int32_t GetCameraMove_ID() const;
+  lwPoint3 GetCameraPosByName(const char* pcIgnored) const;
+  void ResetCamera();
+  void RefreshCamera();
+  void SaveCameraPos();
+  void RestoreCameraPos();
+  void ResetCameraPos();
+  float GetCameraZoom() const;
+  void SetCameraZoom(float fZoom);
 
   // The map server's notices (their bodies read after the packet type).
   void Recv_PT_M_C_ADD_UNIT(lwPacket kPacket);
   void Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket);
   void Recv_PT_M_C_NFY_AREA_DATA(lwPacket kPacket);
+
+  // Publishes the camera methods on the class.
+  static void RegisterCameraMethods(lua_State* L);
 
   // The same from native code.
   static void AddUnits(QdWorld& kWorld, Kt::Stream& kPacket);

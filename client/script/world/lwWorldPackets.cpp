@@ -120,8 +120,8 @@ class MapEntryReader {
   }
   // A count whose entries need at least the given bytes each.
   bool PopCount(uint32_t& uiCount, size_t uiEntryBytes, const char* pcWhat) {
-    if (!Pop(uiCount, pcWhat)) return false;
-    if (uiCount > kMaxCount || uint64_t{uiCount} * uiEntryBytes > m_kPacket.RemainSize()) Fail(pcWhat);
+    if (!m_bOk) return false;
+    if (!m_kPacket.PopCount(uiCount, uiEntryBytes, kMaxCount)) Fail(pcWhat);
     return m_bOk;
   }
   bool Ok() const { return m_bOk; }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 #include "base/text/Stream.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
@@ -13,6 +16,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -149,6 +153,36 @@ TEST_F(WorldScriptTest, ToWorldTakesAWorldsSceneAndAValueOutlivingItsWorldHasNon
   world.reset();
   EXPECT_TRUE(Is("w:IsNil() and w:GetID() == '' and w:GetMapNo() == 0"));
   Run("w:SetMapNo(3) w:RemoveAllMonster()");
+}
+
+// The entry script after a party break-in (flag 8) and otherwise; no
+// players in range of anything.
+TEST_F(WorldScriptTest, TheEntryScriptFollowsTheEntryFlags) {
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText("<EVENT_SCRIPT_ON_ENTER ID='11' PARTY_BREAK_IN_ID='22'/>", document));
+  world->GetFileSettings().ParseEventScriptOnEnter(*document.RootElement());
+  Kt::Stream breakIn = Notice(kFlags);
+  EXPECT_EQ(lwWorld(world.get()).GetEventScriptIDOnEnter(), 11);
+  lwWorld value(world.get());
+  value.ApplyMapLoaded(breakIn);
+  EXPECT_EQ(value.GetEventScriptIDOnEnter(), 22);
+  EXPECT_FALSE(value.CheckPlayerInRange(lwPoint3(0.0f, 0.0f, 0.0f), 1000.0f)) << "no players";
+}
+
+TEST_F(WorldScriptTest, CameraMethodsReachTheWorldsCameraManager) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  world->GetCameraMan().AddCamera("c1", spCamera);
+  LendScene();
+  Run("w = ToWorld(scene) w:SetCamera('c1') p = w:GetCameraPosByName('ignored')");
+  EXPECT_TRUE(Is("p:GetX() == 1 and p:GetY() == 2 and p:GetZ() == 3"));
+  Run("w:SetCamera('none')");
+  EXPECT_EQ(world->GetCameraMan().GetCamera(), spCamera) << "an unknown name changes nothing";
+  Run("w:SetCameraZoom(0.5)");
+  EXPECT_TRUE(Is("w:GetCameraZoom() == 0.5"));
+  EXPECT_TRUE(Is("w:SetCameraModeInPlayer(1) and w:GetCameraMove_ID() == 0"));
+  world.reset();
+  EXPECT_TRUE(Is("w:GetCameraZoom() == 0 and not w:SetCameraModeInPlayer(1)"));
 }
 
 }  // namespace
