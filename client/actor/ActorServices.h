@@ -13,6 +13,7 @@
 
 #include "base/text/GUID.h"
 #include "client/actor/IActorNameStack.h"
+#include "client/actor/ItemExtras.h"
 #include "engine/system/NiPoint3.h"
 
 class CUnit;
@@ -164,6 +165,14 @@ struct ActorServices {
   // A status effect's script function with the actor, the effect number and
   // a value (the effect value, or the world time of a tick).
   std::function<void(const std::string& function, QdActor* actor, int32_t effectNo, double value)> statusEffectScript;
+
+  // The item-model manager's tables of item and set extras: the effect
+  // record of an item or a set (false when none), a set's particles (node,
+  // effect id) and its looks.
+  std::function<bool(int32_t itemNo, SItemEffect& out)> itemEffect;
+  std::function<bool(int32_t setNo, SItemEffect& out)> setItemEffect;
+  std::function<std::vector<std::pair<std::string, std::string>>(int32_t setNo)> setParticles;
+  std::function<std::vector<SSetLook>(int32_t setNo)> setLooks;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

@@ -224,6 +224,7 @@ void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) {
 
 void QdActor::SetHide(bool bHide) {
   m_bHide = bHide;
+  SetHideBalloon(bHide);
   QdIWorldObject::SetHide(bHide);
 }
 

@@ -18,6 +18,7 @@
 #include "base/text/GUID.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/IActor.h"
+#include "client/actor/ItemExtras.h"
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/ActorActionBridge.h"
@@ -170,6 +171,21 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetSpeedScale(float fScale);
   int32_t GetWeaponEquipLimit() const { return m_iWeaponEquipLimit; }
   int32_t GetEffectSerial() const { return m_iEffectSerial; }
+  static constexpr int32_t kLastEffectSerial = 510000;
+  // The next particle slot of item sets, from 500001 to 510000 and round
+  // again, passing over slots a set still holds.
+  int32_t MakeEffectSerial();
+  static constexpr int32_t kCashLookInventory = 11;
+  void AddItemEffect(int32_t iItemNo);
+  void RemoveItemEffect(int32_t iItemNo);
+  // A complete set: its particles (once), its effect record and its looks.
+  void AddSetItemEffect(int32_t iSetNo);
+  void RemoveSetItemEffect(int32_t iSetNo);
+  const std::map<int32_t, SItemEffect>& GetItemEffectMap() const { return m_kItemEffectMap; }
+  int32_t GetSetCashLookItemNo(int32_t iPosition) const;
+  int32_t GetSetEquipLookItemNo(int32_t iPosition) const;
+  void SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDefault);
+  bool HasTeamItems() const { return !m_kTeamItems.empty(); }
   int32_t GetNextAutoParticleSlot() const { return m_iNextAutoParticleSlot; }
   const std::string& GetIdleEffectNode() const { return m_kIdleEffectNode; }
   size_t GetTrailCount() const { return m_kTrailCount; }
@@ -970,5 +986,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
 
   int32_t m_iEffectSerial = kFirstEffectSerial;
+  std::map<int32_t, SItemEffect> m_kItemEffectMap;
+  void AddItemEffectRecord(const SItemEffect& kEffect);
+  void EraseItemEffectRecord(const SItemEffect& kEffect);
+  bool IsLiveEffectSerial(int32_t iSerial) const;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
 };

@@ -231,8 +231,10 @@ void QdPilot::ReloadClassXml() {
   m_kMountedInputSlots.clear();
   m_kComboTable.clear();
   m_kConnectComboTable.clear();
+  m_kInputKeys.clear();
   TiXmlDocument document;
   if (client::LoadXmlFile(document, path.second)) ParseXml(document.RootElement());
+  RegisterInputKeys();
 }
 
 void QdPilot::RemoveInputSlot(int32_t ukey) {

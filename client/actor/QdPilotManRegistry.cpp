@@ -204,6 +204,7 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   if (m_pkPlayerActor == nullptr) RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "m_pkPlayerActor");
   m_pkPlayerWorld = m_pkPlayerActor != nullptr ? IWorld::GetCurrent() : nullptr;
   m_bSet = true;
+  pilot->RegisterInputKeys();
   ResetDirectionSlots(true);
   return true;
 }

@@ -212,7 +212,11 @@ constexpr const char* kSlots = R"(<PILOT NAME="p">
 }  // namespace
 
 TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
+  std::vector<int32_t> registered;
+  ActorServices::Get().registerInputKeys = [&registered](const std::vector<int32_t>& keys) { registered = keys; };
   RegisteredCharacter& player = AddPlayer(kSlots);
+  // Becoming the player registers the keys of its enabled slots.
+  EXPECT_EQ(registered, (std::vector<int32_t>{1124, 1100, 3001, 3001}));
   QdPilot& pilot = *player.pilot;
   // A low key needs a binding of the options; a high one does not.
   EXPECT_EQ(pilot.FindInputSlot(kUnboundLowKey), nullptr);

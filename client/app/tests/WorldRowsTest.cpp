@@ -10,6 +10,7 @@
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdActorSubPlayer.h"
+#include "client/actor/QdObject.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdOskavel.h"
@@ -123,6 +124,7 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
       {"SUMMONED", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorMonster*>(p) != nullptr; }},
       {"pet", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorPet*>(p) != nullptr; }},
       {"SUB_PLAYER", [](const QdIXmlObject* p) { return dynamic_cast<const QdActorSubPlayer*>(p) != nullptr; }},
+      {"OBJECT", [](const QdIXmlObject* p) { return dynamic_cast<const QdObject*>(p) != nullptr; }},
   };
   for (const Case& kCase : akCases) {
     bool bNew = false;
@@ -131,7 +133,7 @@ TEST_F(WorldRowsTest, ActorKindsMakeTheirActorClasses) {
     EXPECT_TRUE(bNew);
   }
   bool bNew = false;
-  EXPECT_EQ(QdXmlObjectFactory::Instance().Create("ACTOR", "OBJECT", bNew), nullptr) << "no class for it yet";
+  EXPECT_EQ(QdXmlObjectFactory::Instance().Create("ACTOR", "MYHOME", bNew), nullptr) << "no class for it yet";
 }
 
 }  // namespace

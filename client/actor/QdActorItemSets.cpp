@@ -1,0 +1,119 @@
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "engine/system/NiPointer.h"
+
+namespace {
+
+// The effect kinds a record serves.
+constexpr int32_t kItemEffectKinds[] = {1, 2, 4};
+constexpr int32_t kLookLoadNow = 2;
+
+}  // namespace
+
+bool QdActor::IsLiveEffectSerial(int32_t iSerial) const {
+  for (const auto& kEntry : m_kEffectMap) {
+    for (int32_t iSlot : kEntry.second) {
+      if (iSlot == iSerial) return true;
+    }
+  }
+  return false;
+}
+
+int32_t QdActor::MakeEffectSerial() {
+  // Round again from the start, but never onto a slot a set still holds.
+  for (int32_t i = kFirstEffectSerial; i <= kLastEffectSerial; ++i) {
+    if (++m_iEffectSerial > kLastEffectSerial) m_iEffectSerial = kFirstEffectSerial;
+    if (!IsLiveEffectSerial(m_iEffectSerial)) break;
+  }
+  return m_iEffectSerial;
+}
+
+void QdActor::AddItemEffectRecord(const SItemEffect& kEffect) {
+  for (int32_t iKind : kItemEffectKinds) {
+    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap[iKind] = kEffect;
+  }
+}
+
+void QdActor::EraseItemEffectRecord(const SItemEffect& kEffect) {
+  for (int32_t iKind : kItemEffectKinds) {
+    if ((kEffect.iFlags & iKind) != 0) m_kItemEffectMap.erase(iKind);
+  }
+}
+
+void QdActor::AddItemEffect(int32_t iItemNo) {
+  SItemEffect kEffect;
+  const auto& itemEffect = ActorServices::Get().itemEffect;
+  if (itemEffect && itemEffect(iItemNo, kEffect)) AddItemEffectRecord(kEffect);
+}
+
+void QdActor::RemoveItemEffect(int32_t iItemNo) {
+  SItemEffect kEffect;
+  const auto& itemEffect = ActorServices::Get().itemEffect;
+  if (itemEffect && itemEffect(iItemNo, kEffect)) EraseItemEffectRecord(kEffect);
+}
+
+void QdActor::AddSetItemEffect(int32_t iSetNo) {
+  const ActorServices& kServices = ActorServices::Get();
+  const auto kParticles = kServices.setParticles ? kServices.setParticles(iSetNo)
+                                                 : std::vector<std::pair<std::string, std::string>>();
+  if (m_kEffectMap.count(iSetNo) == 0 && !kParticles.empty()) {
+    std::vector<int32_t> kSlots;
+    for (const auto& [kNode, kEffectID] : kParticles) {
+      const int32_t iSlot = MakeEffectSerial();
+      // Held here so that a particle that cannot hang is let go.
+      NiPointer<NiAVObject> spParticle = kServices.particle ? kServices.particle(kEffectID) : nullptr;
+      if (spParticle != nullptr) QdIWorldObject::AttachTo(iSlot, kNode.c_str(), spParticle);
+      kSlots.push_back(iSlot);
+    }
+    m_kEffectMap[iSetNo] = kSlots;
+  }
+  SItemEffect kEffect;
+  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) AddItemEffectRecord(kEffect);
+  if (!kServices.setLooks) return;
+  std::vector<int32_t> kCash;
+  std::vector<int32_t> kEquip;
+  for (const SSetLook& kLook : kServices.setLooks(iSetNo)) {
+    const bool bCash = kLook.iInventory == kCashLookInventory;
+    (bCash ? m_kSetCashLookItems : m_kSetEquipLookItems)[kLook.iPosition] = kLook.iItemNo;
+    (bCash ? kCash : kEquip).push_back(kLook.iPosition);
+  }
+  for (int32_t iPosition : kCash) EquipItemByPos(iPosition);
+  for (int32_t iPosition : kEquip) EquipItemByPos(iPosition);
+}
+
+void QdActor::RemoveSetItemEffect(int32_t iSetNo) {
+  const auto kFound = m_kEffectMap.find(iSetNo);
+  if (iSetNo == 0 || kFound == m_kEffectMap.end()) return;
+  for (int32_t iSlot : kFound->second) QdIWorldObject::DetachFrom(iSlot, false);
+  m_kEffectMap.erase(kFound);
+  const ActorServices& kServices = ActorServices::Get();
+  SItemEffect kEffect;
+  if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) EraseItemEffectRecord(kEffect);
+  if (!kServices.setLooks) return;
+  std::map<int32_t, SSetLook> kCash;
+  std::map<int32_t, SSetLook> kEquip;
+  for (const SSetLook& kLook : kServices.setLooks(iSetNo)) {
+    (kLook.iInventory == kCashLookInventory ? kCash : kEquip).emplace(kLook.iPosition, kLook);
+  }
+  for (const auto& kEntry : kCash) m_kSetCashLookItems.erase(kEntry.first);
+  for (const auto& [iPosition, kLook] : kCash) {
+    UnequipItem(kLook.iInventory, iPosition, kLook.iItemNo, kLookLoadNow, false);
+  }
+  for (const auto& kEntry : kEquip) m_kSetEquipLookItems.erase(kEntry.first);
+  for (const auto& kEntry : kEquip) EquipItemByPos(kEntry.first);
+}
+
+int32_t QdActor::GetSetCashLookItemNo(int32_t iPosition) const {
+  const auto kFound = m_kSetCashLookItems.find(iPosition);
+  return kFound != m_kSetCashLookItems.end() ? kFound->second : 0;
+}
+
+int32_t QdActor::GetSetEquipLookItemNo(int32_t iPosition) const {
+  const auto kFound = m_kSetEquipLookItems.find(iPosition);
+  return kFound != m_kSetEquipLookItems.end() ? kFound->second : 0;
+}
+
+void QdActor::SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDefault) {
+  m_kTeamItems = kItems;
+  m_iDefaultTeamItemNo = iDefault;
+}
