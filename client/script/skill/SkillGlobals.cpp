@@ -181,5 +181,6 @@ void InstallSkillFuncSeams() {
 
 void StartUpSkillScripts() {
   InstallSkillFuncSeams();
+  InstallSkillServices();
   AddScriptRegistration(&RegisterSkillScriptGlobals);
 }
