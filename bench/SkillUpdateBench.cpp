@@ -3,15 +3,19 @@
 // callback: the ratio is the cost of the skill library's frame.
 #include <benchmark/benchmark.h>
 
+#include <tinyxml.h>
+
 #include <string>
 
 #include "base/files/XmlText.h"
 #include "bench/BenchRatio.h"
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
+#include "client/script/skill/SkillSettings.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "engine/system/NiStaticDataManager.h"
 
 namespace {
 
@@ -55,6 +59,12 @@ class BenchWorld : public IActionWorld {
   IActionActor* FindActor(const Kt::GUID&) const override { return nullptr; }
 };
 
+// Numbers kept as texts need the engine's static data.
+struct EngineData {
+  EngineData() { NiStaticDataManager::Init(); }
+  ~EngineData() { NiStaticDataManager::Shutdown(); }
+};
+
 struct SkillBenchState {
   SkillBenchState() {
     TiXmlDocument document;
@@ -86,6 +96,7 @@ struct SkillBenchState {
     }
   }
 
+  EngineData engine;
   BenchWorld world;
   QdAction action;
   FakeActionActor actor;
