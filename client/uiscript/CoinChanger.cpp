@@ -32,8 +32,8 @@ constexpr uint16_t kStoreBuyPacket = 14203;
 constexpr uint16_t kItemMakingPacket = 14501;
 constexpr uint8_t kPayWithCoins = 1;
 constexpr int32_t kCoinMakingTypeMask = 4;
+// The slot text's buffer, its terminator included.
 constexpr size_t kSlotTextUnits = 255;
-// The selection search of the window's script covers these slots.
 constexpr const wchar_t* kWindowID = L"SFRM_COIN_CHANGER";
 
 // The slot frame i and the three controls of one slot.

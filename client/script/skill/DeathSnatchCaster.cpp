@@ -2,6 +2,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/action/lwActionMethods.h"
 #include "client/script/skill/DeathSnatch.h"
+#include "client/script/skill/SkillActors.h"
 #include "client/script/skill/SkillParams.h"
 #include "client/script/skill/SkillRotation.h"
 #include "client/script/skill/SkillServices.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kPi = 3.141592f;
 constexpr int32_t kCasterEffectSlot = 7212;
-constexpr int32_t kWeaponPart = 6;
 constexpr int32_t kDefaultSkillRange = 100;
 constexpr int32_t kDefaultCollisionRadius = 50;
 constexpr float kDefaultGapAngle = 30.0f;
@@ -195,7 +195,7 @@ bool UpdateWaitDrawAnimDone(IActionActor* caster, QdAction* action) {
 
 void HideWeapon(IActionActor* caster, QdAction* action, bool hide) {
   if (caster == nullptr || !GetFlag(action, HIDE_WEAPON_ENABLE) || hide == GetFlag(action, WEAPON_HIDDEN)) return;
-  caster->HideParts(kWeaponPart, hide);
+  caster->HideParts(skilllib::kWeaponPart, hide);
   SetFlag(action, WEAPON_HIDDEN, hide);
 }
 

@@ -17,6 +17,7 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/script/skill/SkillSettings.h"
 #include "client/world/actions/ActionDefs.h"
+#include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IActionWorld.h"
@@ -81,6 +82,18 @@ void SendToggleEnded(IActionActor* actor, QdAction* current) {
 void DetachAllSlotEffects(IActionActor* actor, QdAction* current) {
   const int32_t slots = static_cast<int32_t>(current->GetSlotCount());
   for (int32_t s = 0; s < slots; ++s) DetachAniSlotEffect(actor, current, s, 2);
+}
+
+// The local player's combo at clean-up: its input and gauge go to the
+// pilot's side; when the next action continues no combo, the combo advisor
+// starts over and the camera zoom may be restored.
+void EndOwnCombo(IActionActor* actor, QdAction* current, QdAction* next) {
+  SkillServices& services = SkillServices::Get();
+  if (services.comboCleanUp) services.comboCleanUp(actor, current, next);
+  const IActionPilot* pilot = actor->GetPilot();
+  if (pilot == nullptr || next == nullptr || pilot->IsHaveComboAction(next->GetActionNo())) return;
+  if (ActionSeams::Get().comboReset) ActionSeams::Get().comboReset();
+  RestoreCameraZoom(actor, current, 14);
 }
 
 }  // namespace
@@ -153,6 +166,7 @@ bool SkillFunc_OnEnter(IActionActor* actor, QdAction* action) {
         services.showWorldFocusFilter(0, 0.0f, 0.4f, 0.4f, false, true, false);
       }
     }
+    if (ActionSeams::Get().comboNewActionEnter) ActionSeams::Get().comboNewActionEnter(action->GetID());
     if (services.comboEnter) services.comboEnter(actor, action, charge);
   }
   if (IsTrue(action, "SAVE_CAMERA_POS") && SkillServices::WorldLoaded() && services.saveCameraPos) {
@@ -235,9 +249,7 @@ bool SkillFunc_OnCleanUp(IActionActor* actor, QdAction* nextAction) {
   if (skillparam::GetInt(current, skillparam::CCAM_KEEP) == 1 && nextAction != nullptr) {
     skillparam::SetInt(nextAction, skillparam::CCAM_TYPE, skillparam::GetInt(current, skillparam::CCAM_TYPE));
   }
-  if (actor->IsMyActor() && services.comboCleanUp && services.comboCleanUp(actor, current, nextAction)) {
-    RestoreCameraZoom(actor, current, 14);
-  }
+  if (actor->IsMyActor()) EndOwnCombo(actor, current, nextAction);
   if (skillparam::GetInt(current, skillparam::WORLD_FOCUS_KEEP) == 2 && services.clearWorldFocusFilter) {
     services.clearWorldFocusFilter();
   }
@@ -293,7 +305,10 @@ bool SkillFunc_OnEvent(IActionActor* actor, const char* textKey, int32_t) {
   } else if (key == "tat_start" || key == "tat_end" || key == "combo_cancel") {
     if (!actor->IsMyActor()) return true;
     if (key == "tat_start") skillparam::SetInt(action, skillparam::COMBO_INPUT_OPEN, 1);
-    if (key == "tat_end") skillparam::SetInt(action, skillparam::COMBO_INPUT_OPEN, 0);
+    if (key == "tat_end") {
+      skillparam::SetInt(action, skillparam::COMBO_INPUT_OPEN, 0);
+      if (ActionSeams::Get().comboClearNextAction) ActionSeams::Get().comboClearNextAction();
+    }
     if (key == "combo_cancel") skillparam::SetInt(action, skillparam::COMBO_DIRECTION_CANCEL, 1);
     if (services.comboEvent) services.comboEvent(actor, action, key);
   }

@@ -16,7 +16,6 @@ namespace skilllib {
 namespace {
 
 constexpr int32_t kMaxListNames = 100;
-constexpr int32_t kWeaponPart = 6;
 
 // The index of the first listed name equal to id, -1 when none; a name that
 // reads "null" ends the list.

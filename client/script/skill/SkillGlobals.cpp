@@ -46,11 +46,11 @@ int32_t OnFindTarget(lwActor actor, lwAction action, lwActionTargetList targets)
 void OnTargetListModified(lwActor actor, lwAction action, bool isBefore) {
   skilllib::SkillFunc_OnTargetListModified(A(actor), Act(action), isBefore);
 }
-bool TryMustChangeActorAction(lwActor actor, const char* name) {
+bool ChangeActorAction(lwActor actor, const char* name) {
   return name != nullptr && skilllib::TryMustChangeActorAction(A(actor), name);
 }
 // A script that leaves out the last arguments reads them as 0 and false.
-bool TryMustChangeSubPlayerAction(lwActor actor, const char* name, int32_t direction, int32_t coolTimeSkillNo,
+bool ChangeSubPlayerAction(lwActor actor, const char* name, int32_t direction, int32_t coolTimeSkillNo,
                                   bool allowSame) {
   return name != nullptr && skilllib::TryMustChangeSubPlayerAction(A(actor), name, static_cast<uint8_t>(direction),
                                                                    coolTimeSkillNo, allowSame);
@@ -129,8 +129,8 @@ void RegisterSkillScriptGlobals(lua_State* L) {
   lua_tinker::def(L, "SkillFunc_OnTimer", &OnTimer);
   lua_tinker::def(L, "SkillFunc_OnFindTarget", &OnFindTarget);
   lua_tinker::def(L, "SkillFunc_OnTargetListModified", &OnTargetListModified);
-  lua_tinker::def(L, "TryMustChangeActorAction", &TryMustChangeActorAction);
-  lua_tinker::def(L, "TryMustChangeSubPlayerAction", &TryMustChangeSubPlayerAction);
+  lua_tinker::def(L, "TryMustChangeActorAction", &ChangeActorAction);
+  lua_tinker::def(L, "TryMustChangeSubPlayerAction", &ChangeSubPlayerAction);
   lua_tinker::def(L, "SkillHelpFunc_SetReActionByTrapSkill", &SetReActionByTrapSkill);
   lua_tinker::def(L, "SkillFunc_SetSpinDegPerSec", &SetSpinDegPerSec);
   lua_tinker::def(L, "ProcessEtc", &ProcessEtc);
@@ -181,5 +181,6 @@ void InstallSkillFuncSeams() {
 
 void StartUpSkillScripts() {
   InstallSkillFuncSeams();
+  InstallSkillServices();
   AddScriptRegistration(&RegisterSkillScriptGlobals);
 }

@@ -8,3 +8,5 @@ void StartUpSkillScripts();
 void RegisterSkillScriptGlobals(lua_State* L);
 // The native skill state's hooks to the callbacks.
 void InstallSkillFuncSeams();
+// The library's outside services from the running client's parts.
+void InstallSkillServices();

@@ -68,12 +68,12 @@ struct SkillServices {
   std::function<NiPoint3(IActionActor* actor, uint8_t bits)> directionVector;
   // The interface text of the number in the chat log (mode 2).
   std::function<void(int32_t textNo)> chatLogText;
-  // The local player's combo: the pilot, its gauge and the combo advisor.
-  // Enter with the charge flag; the "tat_start", "tat_end" and
-  // "combo_cancel" keys; clean-up answers true when the combo ended there.
+  // The local player's combo on the pilot's side: its recorded input keys,
+  // the charge gauge and the advisor's hints. Enter with the charge flag;
+  // the "tat_start", "tat_end" and "combo_cancel" keys; clean-up.
   std::function<void(IActionActor* actor, QdAction* action, bool charge)> comboEnter;
   std::function<void(IActionActor* actor, QdAction* action, const std::string& key)> comboEvent;
-  std::function<bool(IActionActor* actor, QdAction* current, QdAction* next)> comboCleanUp;
+  std::function<void(IActionActor* actor, QdAction* current, QdAction* next)> comboCleanUp;
   // One frame of the combo continuation; true when the skill handed over to
   // the next action and its update ends.
   std::function<bool(IActionActor* actor, QdAction* action, bool animationDone)> comboUpdate;

@@ -181,3 +181,13 @@ TEST_F(CoinChangerTest, SelectingUnticksEverySlotOfTheLayout) {
   coinchanger::SelectCoinItem(lwUIWnd(Button(window, 4)));
   EXPECT_FALSE(Button(window, 4)->GetCheckState());
 }
+
+TEST_F(CoinChangerTest, ASlotTextIsCutToItsBuffer) {
+  texts_.SetText(coinchanger::kPriceLabelText, std::wstring(300, L'c'));
+  XUI::CXUI_Wnd* window = Window(1);
+  AddGoods(kGoodsItem, 7);
+  coinchanger::FillFromStore();
+  const std::wstring& text = window->GetControl(L"FRM_ITEM_VAL0")->GetControl(L"SFRM_TEXT")->Text();
+  EXPECT_EQ(text.size(), 254u);
+  EXPECT_EQ(text.substr(0, 2), L"7\n");
+}

@@ -169,3 +169,23 @@ TEST_F(SkillCallbacksTest, OverridePacketCarriesTheDirectionRecord) {
   EXPECT_EQ(std::vector<uint8_t>(packet.Data().begin(), packet.Data().begin() + 5),
             (std::vector<uint8_t>{0x01, 0x00, 0x00, 0x00, 0x06}));
 }
+
+TEST_F(SkillCallbacksTest, ACleanUpThatEndsTheCombosStartsTheAdvisorOver) {
+  int restored = 0;
+  int resets = 0;
+  SkillServices::Get().restoreCameraPos = [&] { ++restored; };
+  ActionSeams::Get().comboReset = [&] { ++resets; };
+  Perform(me, "CAMERA_ZOOM_RESTORE_WHEN_ON_CLEANUP_CANCEL_COMBO=\"TRUE\"");
+  QdAction* next = MakeAction("", 1, "a_after");
+  me.pilot.comboActions.insert(next->GetActionNo());
+  EXPECT_TRUE(skilllib::SkillFunc_OnCleanUp(&me.actor, next));
+  EXPECT_EQ(resets, 0);
+  me.pilot.comboActions.clear();
+  EXPECT_TRUE(skilllib::SkillFunc_OnCleanUp(&me.actor, next));
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(restored, 1);
+  // Another player's skill leaves the local advisor alone.
+  Perform(other, "CAMERA_ZOOM_RESTORE_WHEN_ON_CLEANUP_CANCEL_COMBO=\"TRUE\"");
+  EXPECT_TRUE(skilllib::SkillFunc_OnCleanUp(&other.actor, next));
+  EXPECT_EQ(resets, 1);
+}

@@ -1,0 +1,129 @@
+// The skill library's outside services in the running client: the camera
+// globals, the full actor, the pilot registry, the world and the network.
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "base/util/Random.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/actor/lwPilotMethods.h"
+#include "client/script/feature/CameraGlobals.h"
+#include "client/script/skill/SkillGlobals.h"
+#include "client/script/skill/SkillServices.h"
+#include "client/world/QdWorld.h"
+#include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/IActionWorld.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/ClientServices.h"
+
+namespace {
+
+constexpr int32_t kDecoActorGroup = 9;
+constexpr uint32_t kUnitEntity = 0x100;
+
+QdActor* Full(IActionActor* actor) { return dynamic_cast<QdActor*>(actor); }
+
+QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+IActionActor* NewPilotActor(const Kt::GUID& guid, int32_t classNo, bool entity) {
+  QdPilot* pilot = Pilots().NewPilot(guid, classNo, 0, nullptr);
+  if (pilot == nullptr) return nullptr;
+  if (entity) lwPilotMethods::SetUnit(lwPilot(pilot), lwGUID(guid), kUnitEntity, 1, 1, 0);
+  return pilot->GetActor();
+}
+
+bool AddToWorld(const Kt::GUID& guid, IActionActor* actor, NiPoint3 position, int32_t group) {
+  QdWorld* world = QdWorld::GetWorld();
+  QdActor* full = Full(actor);
+  if (world == nullptr || full == nullptr) return false;
+  QdWorld::SAddObjectInfo info;
+  info.kGuid = guid;
+  info.pkObject = full;
+  info.pkPosition = &position;
+  info.iGroup = group;
+  return world->AddObject(info);
+}
+
+void InstallActorServices(SkillServices& s) {
+  s.animSpeedInPeriod = [](IActionActor* actor, float speed, int32_t ms) {
+    if (QdActor* full = Full(actor)) full->SetAnimSpeedInPeriod(speed, ms);
+  };
+  s.actionToggleState = [](IActionActor* actor, int32_t actionNo) {
+    const QdActor* full = Full(actor);
+    return full != nullptr && full->GetActionToggleState(actionNo);
+  };
+  s.isInCoolTime = [](IActionActor* actor, int32_t skillNo) {
+    bool other = false;
+    const QdActor* full = Full(actor);
+    return full != nullptr && full->IsInCoolTime(skillNo, other);
+  };
+  s.hideNameTitle = [](IActionActor* actor, bool hide) {
+    if (QdActor* full = Full(actor)) full->SetHideNameTitle(hide);
+  };
+  s.restoreNameTitle = [](IActionActor* actor) {
+    if (QdActor* full = Full(actor)) full->SetHideNameTitle(false);
+  };
+  s.lockBidirection = [](IActionActor* actor, bool locked) {
+    if (QdActor* full = Full(actor)) full->SetLockBidirection(locked);
+  };
+  s.clearIgnoreEffects = [](IActionActor* actor) {
+    if (QdActor* full = Full(actor)) full->ClearIgnoreEffectList();
+  };
+  s.directionVector = [](IActionActor* actor, uint8_t bits) {
+    const QdActor* full = Full(actor);
+    return full != nullptr ? full->GetDirectionVector(bits) : NiPoint3(0.0f, 0.0f, 0.0f);
+  };
+}
+
+void InstallWorldServices(SkillServices& s) {
+  s.quakeCamera = [](float duration, float factor, int32_t type, float frequency, int32_t count) {
+    CameraGlobals::QuakeCamera(duration, factor, type, frequency, count);
+  };
+  s.setCameraZoom = [](float zoom) { QdCameraMan::SetCameraZoom(zoom); };
+  s.randomInRange = [](int32_t low, int32_t high) { return Kt::RandomInRange(low, high); };
+  s.send = [](const Kt::Stream& packet) {
+    Kt::Stream copy(packet);
+    client::SendPacket(copy);
+  };
+  s.removeOnNextUpdate = [](const Kt::GUID& guid) {
+    if (IActionWorld* world = IActionWorld::GetCurrentActionWorld()) world->RemoveObjectOnNextUpdate(guid);
+  };
+  s.playSoundAt = [](const std::string& sound, const NiPoint3& at) {
+    if (IActionWorld* world = IActionWorld::GetCurrentActionWorld()) world->PlaySoundAt(sound, at, 0.0f, 80.0f, 100.0f);
+  };
+  s.chatLogText = [](int32_t textNo) {
+    if (ActionSeams::Get().addChatLog) ActionSeams::Get().addChatLog(2, TTW(textNo), true);
+  };
+  s.singleMode = [] { return ActionSeams::SingleMode(); };
+}
+
+void InstallPilotServices(SkillServices& s) {
+  s.newPilot = [](const Kt::GUID& guid, int32_t classNo) { return NewPilotActor(guid, classNo, false); };
+  s.newEntityPilot = [](const Kt::GUID& guid, int32_t classNo) { return NewPilotActor(guid, classNo, true); };
+  s.addObjectToWorld = [](const Kt::GUID& guid, IActionActor* actor, const NiPoint3& at, int32_t group) {
+    return AddToWorld(guid, actor, at, group);
+  };
+  s.addToWorld = [](IActionActor* actor, const NiPoint3& at) {
+    return actor != nullptr && AddToWorld(actor->GetPilotGuid(), actor, at, kDecoActorGroup);
+  };
+  s.setUnderMyControl = [](IActionActor* actor, bool mine) {
+    if (QdActor* full = Full(actor)) full->SetUnderMyControl(mine);
+  };
+  s.registerPilot = [](const Kt::GUID& guid) {
+    QdPilot* pilot = Pilots().FindPilot(guid);
+    return pilot != nullptr;
+  };
+  s.discardPilot = [](const Kt::GUID& guid) { Pilots().RemovePilot(guid); };
+}
+
+}  // namespace
+
+void InstallSkillServices() {
+  SkillServices& services = SkillServices::Get();
+  InstallActorServices(services);
+  InstallWorldServices(services);
+  InstallPilotServices(services);
+}
