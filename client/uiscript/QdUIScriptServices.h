@@ -13,6 +13,7 @@
 
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
+#include "base/util/POINT3INT.h"
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
@@ -384,6 +385,17 @@ class QdUIScriptServices {
   virtual bool ChatLayoutHeld() { return false; }
   virtual UIRect DefaultChatRect() { return UIRect(); }
   virtual void LayOutChat(const POINT2& /*point*/, int32_t /*width*/, int32_t /*height*/, bool /*keep*/) {}
+  // The native chat window stands in for the script chat windows.
+  virtual bool NativeChatWindowExists() { return false; }
+  // The chat layout preset (0 to 3) the player chose.
+  virtual int32_t ChatPreset() { return 0; }
+  // The chat manager keeps where "ChatOut" and "SysChatOut" stood, reads
+  // "ChatOut"'s size again, places "SysChatOut" and takes the chat filter
+  // (1 chat, 2 guild, 3 party, 4 trade).
+  virtual void SaveChatPositions(const POINT3INT& /*chat*/, const POINT3INT& /*system*/) {}
+  virtual void ReadChatOutSize() {}
+  virtual void PlaceSysChat(const POINT2& /*point*/) {}
+  virtual void SetChatFilter(int32_t /*filter*/) {}
   virtual std::wstring NextTypingHistory(bool /*older*/) { return std::wstring(); }
   virtual void ResetTypingHistory() {}
   virtual int32_t BadWordFilterType() { return 0; }

@@ -126,7 +126,7 @@ const char* const kPlaceholderGlobals[] = {
     // Dungeon entry.
     "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
-    "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
+    "GetItemResData", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

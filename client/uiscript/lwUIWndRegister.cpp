@@ -11,6 +11,7 @@
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIBagExpansion.h"
+#include "client/uiscript/UIChatWindowGlobals.h"
 #include "client/uiscript/UIContentGlobals.h"
 #include "client/uiscript/UIGemStoreGlobals.h"
 #include "client/uiscript/UIMissionItemGlobals.h"
@@ -363,6 +364,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIGemStoreGlobals::Register(L);
   UIMissionItemGlobals::Register(L);
   UISceneGlobals::Register(L);
+  UIChatWindowGlobals::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

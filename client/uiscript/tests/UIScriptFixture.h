@@ -299,6 +299,17 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   void ResetTypingHistory() override { ++historyResets; }
   bool ChatLayoutHeld() override { return chatHeld; }
+  bool NativeChatWindowExists() override { return nativeChat; }
+  int32_t ChatPreset() override { return chatPreset; }
+  void SaveChatPositions(const POINT3INT& chat, const POINT3INT& system) override {
+    calls.push_back("SaveChatPositions " + std::to_string(chat.x) + "," + std::to_string(chat.y) + " " +
+                    std::to_string(system.x) + "," + std::to_string(system.y));
+  }
+  void ReadChatOutSize() override { calls.push_back("ReadChatOutSize"); }
+  void PlaceSysChat(const POINT2& point) override {
+    calls.push_back("PlaceSysChat " + std::to_string(point.x) + "," + std::to_string(point.y));
+  }
+  void SetChatFilter(int32_t filter) override { calls.push_back("SetChatFilter " + std::to_string(filter)); }
   UIRect DefaultChatRect() override { return chatRect; }
   void LayOutChat(const POINT2& point, int32_t width, int32_t height, bool keep) override {
     calls.push_back("LayOutChat " + std::to_string(point.x) + " " + std::to_string(point.y) + " " +
@@ -501,6 +512,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::vector<bool> historySteps;
   int historyResets = 0;
   bool chatHeld = false;
+  bool nativeChat = false;
+  int32_t chatPreset = 0;
   UIRect chatRect;
   int32_t badWordType = 0;
   int32_t blockNickType = 0;
