@@ -8,6 +8,7 @@
 // the client and the tests put in their own.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class QdAction;
 class QdActionTargetList;
 class QdBase_Item;
 struct SDungeonPartyInfo;
+class UIDungeonTrigger;
+class lwTrigger;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
@@ -194,6 +197,10 @@ class QdUIScriptServices {
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // The dungeon portal behind a script trigger; null without one.
+  virtual std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& /*trigger*/) { return nullptr; }
+  // The icon resource of a monster's definition; 0 without one.
+  virtual int32_t MonsterIconResource(int32_t /*monsterNo*/) { return 0; }
   // The constellation dungeon's list adds a party its own way.
   virtual void AddConstellationPartyItem(XUI::CXUI_List* /*list*/, uint16_t /*channel*/,
                                          const SDungeonPartyInfo& /*record*/) {}

@@ -123,8 +123,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Dungeon entry.
-    "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
     "GetItemResData", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
 };

@@ -7,6 +7,7 @@
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIConfigGlobals.h"
 #include "client/uiscript/UIDungeonGlobals.h"
+#include "client/uiscript/UIDungeonPortal.h"
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
@@ -365,6 +366,7 @@ bool lwUIWnd::Register(lua_State* L) {
   UIMissionItemGlobals::Register(L);
   UISceneGlobals::Register(L);
   UIChatWindowGlobals::Register(L);
+  UIDungeonPortal::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -3,6 +3,7 @@
 // joined to it; the rest of the client stands as a recording double, the
 // interface texts as "T<number>", and the log channels of the layer are
 // captured.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "base/text/Stream.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -92,6 +94,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
                     " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
+  std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger&) override {
+    return dungeonTrigger != nullptr ? dungeonTrigger() : nullptr;
+  }
+  int32_t MonsterIconResource(int32_t monsterNo) override { return monsterNo + 1; }
   void AddConstellationPartyItem(XUI::CXUI_List*, uint16_t channel, const SDungeonPartyInfo&) override {
     calls.push_back("AddConstellationPartyItem " + std::to_string(channel));
   }
@@ -421,6 +427,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, int32_t> questStates;
   bool actorIsPlayer = false;
   QdAction* summonerAction = nullptr;
+  // Makes the portal behind every script trigger; none when empty.
+  std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
   IActionActor* actorInAction = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;
