@@ -174,6 +174,15 @@ class QdUIScriptServices {
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
+  // The cursor's icon dropped on the icon window without placing it
+  // elsewhere; whether it was dropped there.
+  virtual bool DropCursorIcon(XUI::CXUI_Wnd* /*icon*/) { return false; }
+  // The item at a position of the player's inventory; false without it.
+  virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
+  virtual bool CanPlusUpgrade(const QdBase_Item& /*item*/) { return false; }
+  // 0 when the enchant item may be used on the target; else the text
+  // number of the refusal.
+  virtual int32_t CanUseEnchantItem(int32_t /*itemNo*/, const QdBase_Item& /*target*/) { return 0; }
   // The item tooltip of the item at the position of the player's
   // inventory, at the screen point; false when there is no item.
   virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }

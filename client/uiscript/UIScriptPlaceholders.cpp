@@ -124,7 +124,7 @@ const char* const kPlaceholderGlobals[] = {
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
     // Item use, trade, chat, gem store and events.
-    "GetItemResData", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
+    "GetItemResData",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -75,6 +75,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(inventoryItems, itemNo, position);
   }
   bool HasInventory() override { return hasInventory; }
+  bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
+  bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    const auto found = itemsAt.find(position);
+    if (found == itemsAt.end()) return false;
+    item.SetItemNo(found->second.first);
+    item.SetCount(found->second.second);
+    return true;
+  }
+  bool CanPlusUpgrade(const QdBase_Item&) override { return plusUpgradable; }
+  int32_t CanUseEnchantItem(int32_t itemNo, const QdBase_Item& target) override {
+    calls.push_back("CanUseEnchantItem " + std::to_string(itemNo) + " " + std::to_string(target.ItemNo()));
+    return enchantRefusal;
+  }
   bool ShowItemToolTip(const SItemPos& position, const POINT2& at) override {
     if (position == SItemPos()) return false;
     calls.push_back("ItemToolTip " + std::to_string(position.x) + "/" + std::to_string(position.y) + " at " +
@@ -426,6 +439,11 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<UIResultScreen, int32_t> resultScreens;
   std::map<int32_t, int32_t> questStates;
   bool actorIsPlayer = false;
+  bool dropAccepted = true;
+  // Inventory position -> item number and count.
+  std::map<SItemPos, std::pair<int32_t, uint16_t>> itemsAt;
+  bool plusUpgradable = true;
+  int32_t enchantRefusal = 0;
   QdAction* summonerAction = nullptr;
   // Makes the portal behind every script trigger; none when empty.
   std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
