@@ -9,14 +9,49 @@
 
 class CAbilObject;
 class CEffectDef;
+class IActionActor;
 
 // A dungeon entrance trigger of the world, as these texts read it.
+// One quest a dungeon asks for, of a definition the actor's class may take.
+struct UIDungeonQuest {
+  bool met = false;
+  int32_t questNo = 0;
+  uint32_t kinds = 0;
+  int32_t level = 0;
+  std::wstring title;
+};
+
+struct UIDungeonItem {
+  bool met = false;
+  int32_t itemNo = 0;
+  int32_t count = 0;
+  int32_t kind = 0;
+  bool kindFlag = false;
+};
+
+// What a dungeon asks of the player at its portal: level, quest and item
+// groups (any group met is enough), and its map row's fields.
+struct UIDungeonEntry {
+  bool levelMet = false;
+  int32_t minLevel = 0;
+  int32_t maxLevel = 0;
+  std::vector<std::vector<UIDungeonQuest>> questGroups;
+  std::vector<std::vector<UIDungeonItem>> itemGroups;
+  int32_t rowLevel = 0;
+  int32_t rowParty = 0;
+  int32_t descriptionNo = 0;
+};
+
 class UIDungeonTrigger {
  public:
   virtual ~UIDungeonTrigger() = default;
   // The parameter's text; empty when it has none.
   virtual std::string Param(const std::string& name) const = 0;
   virtual int32_t MapNo() const = 0;
+  virtual std::wstring ID() const { return std::wstring(); }
+  // The entry conditions for the actor's player; false without the actor,
+  // its unit or the map's row.
+  virtual bool EntryConditions(IActionActor* /*actor*/, UIDungeonEntry& /*entry*/) const { return false; }
 };
 
 void AppendClassLimitText(uint32_t low, uint32_t high, std::wstring& text);

@@ -8,11 +8,13 @@
 // the client and the tests put in their own.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
+#include "base/util/POINT3INT.h"
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
@@ -25,6 +27,8 @@ class QdAction;
 class QdActionTargetList;
 class QdBase_Item;
 struct SDungeonPartyInfo;
+class UIDungeonTrigger;
+class lwTrigger;
 class CUnit;
 class QdClassPetDef;
 class UIModelView;
@@ -170,6 +174,15 @@ class QdUIScriptServices {
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
   // The player has an inventory.
   virtual bool HasInventory() { return false; }
+  // The cursor's icon dropped on the icon window without placing it
+  // elsewhere; whether it was dropped there.
+  virtual bool DropCursorIcon(XUI::CXUI_Wnd* /*icon*/) { return false; }
+  // The item at a position of the player's inventory; false without it.
+  virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
+  virtual bool CanPlusUpgrade(const QdBase_Item& /*item*/) { return false; }
+  // 0 when the enchant item may be used on the target; else the text
+  // number of the refusal.
+  virtual int32_t CanUseEnchantItem(int32_t /*itemNo*/, const QdBase_Item& /*target*/) { return 0; }
   // The item tooltip of the item at the position of the player's
   // inventory, at the screen point; false when there is no item.
   virtual bool ShowItemToolTip(const SItemPos& /*position*/, const POINT2& /*at*/) { return false; }
@@ -193,6 +206,10 @@ class QdUIScriptServices {
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // The dungeon portal behind a script trigger; null without one.
+  virtual std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& /*trigger*/) { return nullptr; }
+  // The icon resource of a monster's definition; 0 without one.
+  virtual int32_t MonsterIconResource(int32_t /*monsterNo*/) { return 0; }
   // The constellation dungeon's list adds a party its own way.
   virtual void AddConstellationPartyItem(XUI::CXUI_List* /*list*/, uint16_t /*channel*/,
                                          const SDungeonPartyInfo& /*record*/) {}
@@ -384,6 +401,17 @@ class QdUIScriptServices {
   virtual bool ChatLayoutHeld() { return false; }
   virtual UIRect DefaultChatRect() { return UIRect(); }
   virtual void LayOutChat(const POINT2& /*point*/, int32_t /*width*/, int32_t /*height*/, bool /*keep*/) {}
+  // The native chat window stands in for the script chat windows.
+  virtual bool NativeChatWindowExists() { return false; }
+  // The chat layout preset (0 to 3) the player chose.
+  virtual int32_t ChatPreset() { return 0; }
+  // The chat manager keeps where "ChatOut" and "SysChatOut" stood, reads
+  // "ChatOut"'s size again, places "SysChatOut" and takes the chat filter
+  // (1 chat, 2 guild, 3 party, 4 trade).
+  virtual void SaveChatPositions(const POINT3INT& /*chat*/, const POINT3INT& /*system*/) {}
+  virtual void ReadChatOutSize() {}
+  virtual void PlaceSysChat(const POINT2& /*point*/) {}
+  virtual void SetChatFilter(int32_t /*filter*/) {}
   virtual std::wstring NextTypingHistory(bool /*older*/) { return std::wstring(); }
   virtual void ResetTypingHistory() {}
   virtual int32_t BadWordFilterType() { return 0; }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/CAbilObject.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -17,7 +20,15 @@ constexpr int32_t kEnchantItemKind = 75;
 constexpr int32_t kRepairMaterialKind = 77;
 constexpr int32_t kNoTarget = 403076;
 
+constexpr int32_t kNoItemThere = 2851;
+constexpr int32_t kNoPlusUpgradeRegion = 7;
+
 void CommonBox(int32_t textNo) { CallScript("CommonMsgBoxByTextTable", textNo, 1); }
+
+void Refuse(XUI::CXUI_Wnd* icon, int32_t textNo) {
+  icon->ClearCustomData();
+  CommonBox(textNo);
+}
 
 // The position an icon keeps; the null position without one.
 SItemPos StoredPosition(const XUI::CXUI_Wnd* icon) {
@@ -40,6 +51,30 @@ int32_t FindUsableItem(int32_t itemNo, int32_t kind, int32_t missingNo, SItemPos
   return definition->GetAbil(5019) == kind ? 0 : missingNo + 1;
 }
 
+// The item dropped on the icon; false when nothing was dropped, and with
+// the icon emptied and the refusal said when no item lies where it points.
+bool DroppedItem(XUI::CXUI_Wnd* icon, QdBase_Item& item) {
+  if (icon == nullptr || !UIScriptServices().DropCursorIcon(icon)) return false;
+  const SItemPos position = StoredPosition(icon);
+  if (position == SItemPos()) return false;
+  if (UIScriptServices().HasInventory() && UIScriptServices().InventoryItemAt(position, item)) return true;
+  Refuse(icon, kNoItemThere);
+  return false;
+}
+
+// The item level of the target within the range the window's packet holds
+// (its type, then the lowest and the highest level); a window without the
+// range limits nothing.
+bool WithinLevelRange(const XUI::CXUI_Wnd* window, int32_t level) {
+  Kt::Stream range;
+  window->GetCustomDataAsPacket(range);
+  uint16_t type = 0;
+  int32_t lowest = 0;
+  int32_t highest = 0;
+  if (!range.Pop(type) || !range.Pop(lowest) || !range.Pop(highest)) return true;
+  return level >= lowest && level <= highest;
+}
+
 void SendUse(uint16_t type, const SItemPos& used, const SItemPos& target, XUI::CXUI_Wnd* window) {
   Kt::Stream packet(type);
   packet.Push(used);
@@ -56,6 +91,8 @@ void Register(lua_State* L) {
   using lua_tinker::def;
   def(L, "ClickEnchantItemUseButton", &ClickEnchantItemUseButton);
   def(L, "ClickRepairItemUseButton", &ClickRepairItemUseButton);
+  def(L, "OnMouseUpEnchantItemUseIcon", &OnMouseUpEnchantItemUseIcon);
+  def(L, "OnMouseUpRepairItemUseIcon", &OnMouseUpRepairItemUseIcon);
   def(L, "DrawIconToItemNo", &DrawIconToItemNo);
   def(L, "ItemSelfProcessIconToolTip", &ItemSelfProcessIconToolTip);
   def(L, "GetDropRes", &GetDropRes);
@@ -98,6 +135,35 @@ void ClickRepairItemUseButton(lwUIWnd button) {
     return;
   }
   SendUse(kRepairItemUsePacket, used, targetPosition, button.GetWnd());
+}
+
+void OnMouseUpEnchantItemUseIcon(lwUIWnd icon) {
+  XUI::CXUI_Wnd* window = icon.GetWnd();
+  QdBase_Item item;
+  if (!DroppedItem(window, item)) return;
+  if (Kt::TextServiceRegion() == kNoPlusUpgradeRegion && !UIScriptServices().CanPlusUpgrade(item)) {
+    window->ClearCustomData();
+    UIScriptServices().AddWarnData(TTW(59002), 1, 0);
+    return;
+  }
+  const int32_t itemNo = window->Parent() != nullptr ? StoredNumber(window->Parent()) : 0;
+  if (const int32_t refusal = UIScriptServices().CanUseEnchantItem(itemNo, item)) Refuse(window, refusal);
+}
+
+void OnMouseUpRepairItemUseIcon(lwUIWnd icon) {
+  XUI::CXUI_Wnd* window = icon.GetWnd();
+  QdBase_Item item;
+  if (!DroppedItem(window, item)) return;
+  const CAbilObject* definition = UIScriptServices().ItemDef(item.ItemNo());
+  if (definition == nullptr) {
+    Refuse(window, 460034);
+  } else if ((definition->GetAbil(5009) & 0x2000) != 0) {
+    Refuse(window, 1219);
+  } else if (item.Count() == definition->GetAbil(5014)) {
+    Refuse(window, 1220);
+  } else if (window->Parent() != nullptr && !WithinLevelRange(window->Parent(), definition->GetAbil(2025))) {
+    Refuse(window, 22027);
+  }
 }
 
 void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre) {

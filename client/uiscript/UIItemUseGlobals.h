@@ -26,6 +26,10 @@ void Register(lua_State* L);
 void ClickEnchantItemUseButton(lwUIWnd button);
 // The same with the repair material's number in "ICN_MATERIAL".
 void ClickRepairItemUseButton(lwUIWnd button);
+// A target dropped on the window's icon is kept when the item may take the
+// use; else the icon is emptied and the refusal said.
+void OnMouseUpEnchantItemUseIcon(lwUIWnd icon);
+void OnMouseUpRepairItemUseIcon(lwUIWnd icon);
 void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre);
 void ItemSelfProcessIconToolTip(lwUIWnd icon);
 lwWString GetDropRes(int32_t itemNo);

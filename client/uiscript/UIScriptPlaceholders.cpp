@@ -121,10 +121,8 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Dungeon entry.
-    "World_Dungeon_Portal",
     // Item use, trade, chat, gem store and events.
-    "GetItemResData", "CallChatWindow", "OnMouseUpRepairItemUseIcon", "OnMouseUpEnchantItemUseIcon",
+    "GetItemResData",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

@@ -8,10 +8,12 @@
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIConfigGlobals.h"
 #include "client/uiscript/UIDungeonGlobals.h"
+#include "client/uiscript/UIDungeonPortal.h"
 #include "client/uiscript/UIEventGlobals.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIBagExpansion.h"
+#include "client/uiscript/UIChatWindowGlobals.h"
 #include "client/uiscript/UIContentGlobals.h"
 #include "client/uiscript/UIGemStoreGlobals.h"
 #include "client/uiscript/UIMissionItemGlobals.h"
@@ -365,6 +367,8 @@ bool lwUIWnd::Register(lua_State* L) {
   UIGemStoreGlobals::Register(L);
   UIMissionItemGlobals::Register(L);
   UISceneGlobals::Register(L);
+  UIChatWindowGlobals::Register(L);
+  UIDungeonPortal::Register(L);
   AddPlaceholderGlobals(L);
   SetLocaleTable(L);
   return true;

@@ -41,10 +41,18 @@ const QdWorldActionMan::SDefinition* QdWorldActionMan::Find(int32_t iID) const {
   return nullptr;
 }
 
+void QdWorldActionMan::ReportUnknown(int32_t iID) {
+  if (m_kBoxedIDs.insert(iID).second) {
+    client::MessageBox("GetWorldActionScript() Error", "Not Exist WorldActionID");
+  } else {
+    NiLogger(9, "[QdWorldActionMan] GetWorldActionScript() Error: Not Exist WorldActionID %d\n", iID);
+  }
+}
+
 std::string QdWorldActionMan::GetWorldActionScript(int32_t iID) {
   const SDefinition* pkDefinition = Find(iID);
   if (pkDefinition == nullptr) {
-    client::MessageBox("GetWorldActionScript() Error", "Not Exist WorldActionID");
+    ReportUnknown(iID);
     return std::string();
   }
   return pkDefinition->kScript;
@@ -53,7 +61,7 @@ std::string QdWorldActionMan::GetWorldActionScript(int32_t iID) {
 int32_t QdWorldActionMan::GetWorldActionDuration(int32_t iID) {
   const SDefinition* pkDefinition = Find(iID);
   if (pkDefinition == nullptr) {
-    client::MessageBox("GetWorldActionScript() Error", "Not Exist WorldActionID");
+    ReportUnknown(iID);
     return 0;
   }
   return pkDefinition->iDuration;

@@ -4,6 +4,7 @@
 #include "client/world/QdWorldActionMan.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -58,12 +59,20 @@ T& QdWorldActionObject::Param(int32_t iID) {
   return static_cast<T&>(*spParam);
 }
 
+void QdWorldActionObject::ReportMismatch(const char* pcCaption, int32_t iID) const {
+  if (m_kReportedMismatches.insert({pcCaption, iID}).second) {
+    client::MessageBox(pcCaption, "%s", kParamMismatchText);
+  } else {
+    NiLogger(9, "[QdWorldActionObject] %s: %s (%d)\n", pcCaption, kParamMismatchText, iID);
+  }
+}
+
 template <typename T>
 const T* QdWorldActionObject::FindParam(int32_t iID, const char* pcCaption) const {
   auto kFound = m_kParams.find(iID);
   if (kFound == m_kParams.end()) return nullptr;
   if (kFound->second->eType != T().eType) {
-    client::MessageBox(pcCaption, "%s", kParamMismatchText);
+    ReportMismatch(pcCaption, iID);
     return nullptr;
   }
   return static_cast<const T*>(kFound->second.get());

@@ -6,6 +6,8 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/values/lwActor.h"
+#include "base/text/ServiceRegion.h"
+#include "base/text/Stream.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/units/CAbilObject.h"
 #include "testing/Fixture.h"
@@ -208,6 +210,72 @@ TEST_F(ItemUseAndEventsTest, NoticeCheckAndWorldEvents) {
   script_.sent.clear();
   RunScript("SendCheckWorldEvent(actor, WideString('7'), WideString(''))");
   EXPECT_TRUE(script_.sent.empty());
+}
+
+TEST_F(ItemUseAndEventsTest, DroppedTargetsStayOnlyWhenTheUseFits) {
+  XUI::CXUI_Wnd* enchant = OpenUse(L"SFRM_ENCHANT_USE", 100, SItemPos(1, 3));
+  XUI::CXUI_Wnd* target = enchant->GetControl(L"ICN_TARGET");
+  Give("target", target);
+  script_.itemsAt[SItemPos(1, 3)] = {700, 1};
+  RunScript("OnMouseUpEnchantItemUseIcon(target)");
+  EXPECT_EQ(Boxes(), "");
+  EXPECT_EQ(target->GetCustomDataSize(), 2u) << "the target stays";
+  EXPECT_EQ(script_.calls, (std::vector<std::string>{"CanUseEnchantItem 100 700"}));
+  script_.enchantRefusal = 3201;
+  RunScript("OnMouseUpEnchantItemUseIcon(target)");
+  EXPECT_EQ(Boxes(), "3201/1");
+  EXPECT_EQ(target->GetCustomDataSize(), 0u);
+
+  const int region = Kt::TextServiceRegion();
+  Kt::SetTextServiceRegion(7);
+  script_.plusUpgradable = false;
+  const SItemPos position(1, 3);
+  target->SetCustomData(&position, sizeof position);
+  RunScript("OnMouseUpEnchantItemUseIcon(target)");
+  Kt::SetTextServiceRegion(region);
+  EXPECT_EQ(script_.warnings.size(), 1u);
+  EXPECT_EQ(target->GetCustomDataSize(), 0u);
+
+  target->SetCustomData(&position, sizeof position);
+  script_.itemsAt.clear();
+  RunScript("OnMouseUpEnchantItemUseIcon(target)");
+  EXPECT_EQ(Boxes(), "2851/1") << "nothing lies there";
+  target->SetCustomData(&position, sizeof position);
+  script_.dropAccepted = false;
+  RunScript("OnMouseUpEnchantItemUseIcon(target)");
+  EXPECT_EQ(Boxes(), "");
+  EXPECT_EQ(target->GetCustomDataSize(), 2u) << "nothing was dropped";
+}
+
+TEST_F(ItemUseAndEventsTest, RepairTargetsMustBeWornRepairableAndInRange) {
+  XUI::CXUI_Wnd* repair = OpenUse(L"SFRM_REPAIR_USE", 1, SItemPos(7, 2));
+  Kt::Stream range(17700);
+  range.Push(int32_t{10});
+  range.Push(int32_t{30});
+  repair->SetCustomDataAsPacket(range);
+  XUI::CXUI_Wnd* target = repair->GetControl(L"ICN_TARGET");
+  Give("target", target);
+  CAbilObject worn, full, fixedOnly, tooHigh;
+  for (CAbilObject* definition : {&worn, &full, &fixedOnly, &tooHigh}) {
+    definition->SetAbil(5014, 100);
+    definition->SetAbil(2025, 20);
+  }
+  fixedOnly.SetAbil(5009, 0x2000);
+  tooHigh.SetAbil(2025, 31);
+  script_.itemDefs = {{801, &worn}, {802, &full}, {803, &fixedOnly}, {804, &tooHigh}};
+  const struct {
+    int32_t itemNo;
+    uint16_t count;
+    const char* box;
+  } cases[] = {{801, 50, ""}, {802, 100, "1220/1"}, {803, 50, "1219/1"}, {804, 50, "22027/1"}, {805, 50, "460034/1"}};
+  const SItemPos position(7, 2);
+  for (const auto& c : cases) {
+    target->SetCustomData(&position, sizeof position);
+    script_.itemsAt[position] = {c.itemNo, c.count};
+    RunScript("OnMouseUpRepairItemUseIcon(target)");
+    EXPECT_EQ(Boxes(), c.box) << c.itemNo;
+    EXPECT_EQ(target->GetCustomDataSize(), *c.box == '\0' ? 2u : 0u) << c.itemNo;
+  }
 }
 
 }  // namespace

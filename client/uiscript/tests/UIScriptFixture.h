@@ -3,6 +3,7 @@
 // joined to it; the rest of the client stands as a recording double, the
 // interface texts as "T<number>", and the log channels of the layer are
 // captured.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "base/text/Stream.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -73,6 +75,19 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return Lookup(inventoryItems, itemNo, position);
   }
   bool HasInventory() override { return hasInventory; }
+  bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
+  bool InventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
+    const auto found = itemsAt.find(position);
+    if (found == itemsAt.end()) return false;
+    item.SetItemNo(found->second.first);
+    item.SetCount(found->second.second);
+    return true;
+  }
+  bool CanPlusUpgrade(const QdBase_Item&) override { return plusUpgradable; }
+  int32_t CanUseEnchantItem(int32_t itemNo, const QdBase_Item& target) override {
+    calls.push_back("CanUseEnchantItem " + std::to_string(itemNo) + " " + std::to_string(target.ItemNo()));
+    return enchantRefusal;
+  }
   bool ShowItemToolTip(const SItemPos& position, const POINT2& at) override {
     if (position == SItemPos()) return false;
     calls.push_back("ItemToolTip " + std::to_string(position.x) + "/" + std::to_string(position.y) + " at " +
@@ -92,6 +107,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
                     " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
+  std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger&) override {
+    return dungeonTrigger != nullptr ? dungeonTrigger() : nullptr;
+  }
+  int32_t MonsterIconResource(int32_t monsterNo) override { return monsterNo + 1; }
   void AddConstellationPartyItem(XUI::CXUI_List*, uint16_t channel, const SDungeonPartyInfo&) override {
     calls.push_back("AddConstellationPartyItem " + std::to_string(channel));
   }
@@ -299,6 +318,17 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   void ResetTypingHistory() override { ++historyResets; }
   bool ChatLayoutHeld() override { return chatHeld; }
+  bool NativeChatWindowExists() override { return nativeChat; }
+  int32_t ChatPreset() override { return chatPreset; }
+  void SaveChatPositions(const POINT3INT& chat, const POINT3INT& system) override {
+    calls.push_back("SaveChatPositions " + std::to_string(chat.x) + "," + std::to_string(chat.y) + " " +
+                    std::to_string(system.x) + "," + std::to_string(system.y));
+  }
+  void ReadChatOutSize() override { calls.push_back("ReadChatOutSize"); }
+  void PlaceSysChat(const POINT2& point) override {
+    calls.push_back("PlaceSysChat " + std::to_string(point.x) + "," + std::to_string(point.y));
+  }
+  void SetChatFilter(int32_t filter) override { calls.push_back("SetChatFilter " + std::to_string(filter)); }
   UIRect DefaultChatRect() override { return chatRect; }
   void LayOutChat(const POINT2& point, int32_t width, int32_t height, bool keep) override {
     calls.push_back("LayOutChat " + std::to_string(point.x) + " " + std::to_string(point.y) + " " +
@@ -409,7 +439,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<UIResultScreen, int32_t> resultScreens;
   std::map<int32_t, int32_t> questStates;
   bool actorIsPlayer = false;
+  bool dropAccepted = true;
+  // Inventory position -> item number and count.
+  std::map<SItemPos, std::pair<int32_t, uint16_t>> itemsAt;
+  bool plusUpgradable = true;
+  int32_t enchantRefusal = 0;
   QdAction* summonerAction = nullptr;
+  // Makes the portal behind every script trigger; none when empty.
+  std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
   IActionActor* actorInAction = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;
@@ -501,6 +538,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::vector<bool> historySteps;
   int historyResets = 0;
   bool chatHeld = false;
+  bool nativeChat = false;
+  int32_t chatPreset = 0;
   UIRect chatRect;
   int32_t badWordType = 0;
   int32_t blockNickType = 0;

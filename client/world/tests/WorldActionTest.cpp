@@ -44,8 +44,8 @@ TEST_F(WorldActions, DefinitionsAndLookups) {
   EXPECT_TRUE(clientServices.boxes.empty());
   EXPECT_EQ(Actions().GetWorldActionScript(9), "");
   EXPECT_EQ(Actions().GetWorldActionDuration(9), 0);
-  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>{"GetWorldActionScript() Error: Not Exist WorldActionID",
-                                                             "GetWorldActionScript() Error: Not Exist WorldActionID"}));
+  EXPECT_EQ(clientServices.boxes, (std::vector<std::string>{"GetWorldActionScript() Error: Not Exist WorldActionID"}))
+      << "one box for a number; the next look-ups are logged";
 
   QdWorldActionMan kEmpty;
   TiXmlDocument kDocument;

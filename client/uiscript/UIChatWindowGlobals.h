@@ -1,0 +1,17 @@
+#pragma once
+// The chat windows laid out by the player's preset: where they stand, what
+// they may do and which chat they filter.
+#include <cstdint>
+
+struct lua_State;
+
+namespace UIChatWindowGlobals {
+
+void Register(lua_State* L);
+
+// Places "ChatOut", "SysChatOut" and "ChatBar" for the preset, enables the
+// controls the preset allows, and hands the chosen filter and the mode to
+// the chat scripts.
+void CallChatWindow(int32_t mode);
+
+}  // namespace UIChatWindowGlobals
