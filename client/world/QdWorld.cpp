@@ -73,6 +73,8 @@ QdWorld::~QdWorld() {
   m_kContTrigger.clear();
   m_kContShineStone.clear();
   m_kContWorldText.clear();
+  if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
+  m_spSpotLight = nullptr;
   m_kContPuppet.clear();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();

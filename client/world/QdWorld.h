@@ -43,6 +43,7 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSpotLight.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
@@ -219,6 +220,16 @@ class QdWorld : public QdIScene,
   void ApplyFogElement(const QdWorldElementFog& kFog);
   void ApplyObjectLod(float fHigh, float fMid, float fLow);
   void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
+  // The map's spot light: made once (switched off, shining down on the
+  // scene), switched, coloured from 0..255 values.
+  void CreateSpotLight();
+  void SetSpotLightOn(bool bOn);
+  void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  bool IsSpotLightOn() const override;
+  void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
+  // While set the status effects leave the spot light alone.
+  bool IsForceSpot() const { return m_bForceSpot; }
   // Every level-of-detail node the scene set-up found.
   void AddLODNode(const std::string& kName, NiNode* pkNode);
 
@@ -588,6 +599,8 @@ class QdWorld : public QdIScene,
   QdWorldDescription::EHandled HandleEnvironmentElement(const std::string& kName, const TiXmlElement& kElement);
   QdWorldDescription::EHandled HandlePlacementElement(const std::string& kName, const TiXmlElement& kElement);
   void ParseBackgroundColor(const TiXmlElement& kElement);
+  void ParseBloom(const TiXmlElement& kElement);
+  void ParseSpotLight(const TiXmlElement& kElement);
   void ParseFog(const TiXmlElement& kElement);
   void ParseDistances(const TiXmlElement& kElement, float* afDistance, bool& bUse);
   void ParseRope(const TiXmlElement& kElement);
@@ -723,6 +736,8 @@ class QdWorld : public QdIScene,
   std::map<NiAVObject*, int32_t> m_kContAlphaState;
 
   NiPointer<NiFogProperty> m_spFogProperty;
+  NiPointer<NiSpotLight> m_spSpotLight;
+  bool m_bForceSpot = false;
   NiColor m_kFogColor{0.0f, 0.0f, 0.0f};
   float m_fFogAlpha = 1.0f;
   bool m_bFogSkyBox = true;

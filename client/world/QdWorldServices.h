@@ -277,6 +277,11 @@ class QdWorldServices {
   virtual bool IsInQuestDialog() { return false; }
   virtual void AddWarning(const std::wstring& /*kText*/) {}
 
+  // The bloom post effect of the renderer: whether it exists, and one of
+  // its named parameters.
+  virtual bool HasBloom() { return false; }
+  virtual void SetBloomParameter(const std::string& /*kName*/, float /*fValue*/) {}
+
   // Shine stones: a particle of the manager at a scale (null when it has
   // none), an object handed to the worker for deletion, the icon of an
   // item (false without a resource entry), and the stone's model, glow and

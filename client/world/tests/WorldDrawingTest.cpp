@@ -129,3 +129,39 @@ TEST_F(WorldDrawing, GateTagsNeedTheTriggersObjectAndAMarkCell) {
   EXPECT_EQ(pkUV[3].x, 0.0f) << "an atlas without columns divides nothing";
   EXPECT_EQ(pkUV[3].y, 96.0f);
 }
+
+namespace {
+
+class BloomServices : public RecordingWorldServices {
+ public:
+  bool HasBloom() override { return hasBloom; }
+  void SetBloomParameter(const std::string& kName, float fValue) override {
+    calls.push_back(kName + "=" + std::to_string(static_cast<int>(fValue * 10)));
+  }
+  bool hasBloom = true;
+};
+
+}  // namespace
+
+TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
+  ClientServicesRecorder kClientServices;
+  BloomServices kServices;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(
+      "<WORLD ID='w'><SPOTLIGHT bgcolor='255, 128, 0' Force_Spot='true' OTHER='1'/>"
+      "<BLOOM BLUR='1.5' GLOW='0.5' FLARE='2'/><WATER_SETTING><WATER NAME='x'/></WATER_SETTING></WORLD>",
+      kDocument));
+  QdWorld kWorld;
+  kWorld.ParseXml(kDocument.RootElement());
+  kServices.calls.erase(kServices.calls.begin());  // the progress map's reset
+  ASSERT_NE(kWorld.GetSpotLight(), nullptr);
+  EXPECT_TRUE(kWorld.IsSpotLightOn());
+  EXPECT_TRUE(kWorld.IsForceSpot());
+  const NiColor& kColor = kWorld.GetSpotLight()->GetDiffuseColor();
+  EXPECT_FLOAT_EQ(kColor.r, 1.0f);
+  EXPECT_NEAR(kColor.g, 0.502f, 0.001f);
+  EXPECT_FLOAT_EQ(kColor.b, 0.0f);
+  EXPECT_EQ(kServices.calls, (std::vector<std::string>{"BlurWidth=15", "GlowIntensity=5"}));
+  EXPECT_EQ(kClientServices.xmlErrors.size(), 1u) << "FLARE is reported, OTHER of SPOTLIGHT is not";
+  EXPECT_TRUE(kClientServices.boxes.empty()) << "the water settings pass without a word";
+}
