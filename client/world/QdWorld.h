@@ -55,6 +55,7 @@ class NiDX9Renderer;
 class NiFogProperty;
 class NiAssetStore;
 class NiEntityInterface;
+class NiTimeController;
 class NiNIFStream;
 class QdSceneEntityConverter;
 class NiScene;
@@ -195,6 +196,24 @@ class QdWorld : public QdIScene,
   static bool ApplyAlphaGroup(NiAVObject* pkObject, const std::string& kText);
   // The transform in the coordinates of the group node it goes under.
   static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
+
+  // The first animation controller of the subtree: the object's own, then
+  // its properties', then its children's, depth first; null without one.
+  static NiTimeController* FindTimeController(const NiAVObject* pkObject);
+  // A model entity of type "Object" or "Trap" (under the selective root when
+  // animated or projecting a texture, else the static root) or "Ladder"
+  // (its "ladder_obj" geometry moved under "ladders" where it stands, the
+  // rest under the static root), recorded by name; false for any other
+  // entity, which the caller places itself.
+  struct SObjectEntry {
+    NiPointer<NiNode> spNode;
+    std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
+    bool bSelective = false;
+    bool bIgnorePortal = true;
+  };
+  bool AddEntityWorldObject(const std::string& kType, const std::string& kName, bool bIgnorePortal, NiNode* pkNode,
+                            const std::vector<NiPointer<NiPhysXScene>>& kPhysXScenes);
+  const std::map<std::string, SObjectEntry>& GetObjectEntries() const { return m_kContObjectEntry; }
 
   // The scene skeleton. The base model of an entity scene becomes the scene
   // root; false without one (or when its file holds no node first).
@@ -731,6 +750,7 @@ class QdWorld : public QdIScene,
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
   QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
+  std::map<std::string, SObjectEntry> m_kContObjectEntry;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;
   std::map<NiAVObject*, int32_t> m_kContAlphaState;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 
@@ -11,6 +12,16 @@ class DrawCountingActor : public QdActor {
   void Draw(NiRenderer*, NiCullingProcess*) override { ++draws; }
   int draws = 0;
 };
+
+class SpinningController : public NiShaderTimeController {
+  NiDeclareTypeRecord
+
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+NiImplementTypeRecord(SpinningController, NiShaderTimeController);
 
 class GateServices : public RecordingWorldServices {
  public:
@@ -164,4 +175,46 @@ TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
   EXPECT_EQ(kServices.calls, (std::vector<std::string>{"BlurWidth=15", "GlowIntensity=5"}));
   EXPECT_EQ(kClientServices.xmlErrors.size(), 1u) << "FLARE is reported, OTHER of SPOTLIGHT is not";
   EXPECT_TRUE(kClientServices.boxes.empty()) << "the water settings pass without a word";
+}
+
+TEST_F(WorldDrawing, PropsGoUnderTheStaticOrTheSelectiveRootAndLaddersGiveUpTheirSteps) {
+  NiNode* pkRoot = new NiNode;
+  NiNode* pkStatic = new NiNode;
+  NiNode* pkSelective = new NiNode;
+  NiNode* pkLadders = new NiNode;
+  pkLadders->SetName("ladders");
+  pkRoot->AttachChild(pkLadders);
+  pkRoot->AttachChild(pkStatic);
+  pkRoot->AttachChild(pkSelective);
+  world.SetSceneRoots(pkRoot, pkStatic, pkSelective, nullptr);
+  NiNode* pkStill = new NiNode;
+  EXPECT_TRUE(world.AddEntityWorldObject("Object", "crate", true, pkStill, {}));
+  EXPECT_EQ(pkStill->GetParent(), pkStatic);
+  NiNode* pkSame = new NiNode;
+  EXPECT_TRUE(world.AddEntityWorldObject("Object", "crate", false, pkSame, {}));
+  EXPECT_EQ(pkSame->GetParent(), pkStatic) << "placed, though its name is taken";
+  EXPECT_EQ(world.GetObjectEntries().at("crate").spNode, pkStill);
+  NiNode* pkMill = new NiNode;
+  NiNode* pkBlade = new NiNode;
+  pkMill->AttachChild(pkBlade);
+  (new SpinningController)->SetTarget(pkBlade);
+  EXPECT_TRUE(world.AddEntityWorldObject("Trap", "mill", true, pkMill, {}));
+  EXPECT_EQ(pkMill->GetParent(), pkSelective) << "what moves is updated with the selective root";
+
+  NiNode* pkLadder = new NiNode;
+  pkLadder->SetTranslate(NiPoint3(100, 0, 0));
+  NiNode* pkSteps = new NiNode;
+  pkSteps->SetName("ladder_obj");
+  NiTriShape* pkStep = MakePlate("step");
+  pkStep->SetTranslate(NiPoint3(0, 0, 30));
+  pkSteps->AttachChild(pkStep);
+  pkLadder->AttachChild(pkSteps);
+  EXPECT_TRUE(world.AddEntityWorldObject("Ladder", "ladder", true, pkLadder, {}));
+  EXPECT_EQ(pkStep->GetParent(), pkLadders);
+  EXPECT_EQ(pkStep->GetTranslate(), NiPoint3(100, 0, 30)) << "where it stood in the world";
+  EXPECT_EQ(pkLadder->GetParent(), pkStatic);
+  NiPointer<NiNode> spNoSteps = new NiNode;
+  EXPECT_FALSE(world.AddEntityWorldObject("Ladder", "bare", true, spNoSteps, {}));
+  EXPECT_FALSE(world.AddEntityWorldObject("Tree", "tree", true, spNoSteps, {}));
+  EXPECT_EQ(spNoSteps->GetParent(), nullptr) << "the caller places what is no map object";
 }
