@@ -3,6 +3,12 @@
 #include "client/world/objects/ClientServices.h"
 #include "engine/animation/NiControllerSequence.h"
 
+NiObject* QdPuppet::CreateClone(NiCloneContext& kContext) {
+  auto* pkClone = new QdPuppet;
+  CopyMembers(pkClone, kContext);
+  return pkClone;
+}
+
 bool QdPuppet::PlayAnimation(uint32_t uiSequenceID) {
   NiActorManager* pkManager = GetActorManager();
   if (pkManager == nullptr) {

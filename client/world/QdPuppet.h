@@ -10,6 +10,8 @@ class QdPuppet : public QdIWorldObject {
  public:
   static constexpr int32_t NO_SEQUENCE = -2;
 
+  // A copy of the same kind, its node part copied by the engine.
+  NiObject* CreateClone(NiCloneContext& kContext) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
   bool ProcessAction(QdAction*) override { return true; }
   bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }

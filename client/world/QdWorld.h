@@ -62,7 +62,9 @@ class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
+class NiQuaternion;
 class QdPickObjectNullChecker;
+class QdPuppet;
 class QdActor;
 class QdPilot;
 class QdRope;
@@ -399,6 +401,10 @@ class QdWorld : public QdIScene,
   int32_t GetEffectTimeFlashes() const { return m_iEffectTimeFlashes; }
   // "name {C=...}mm:ss:cc", red for the last ten seconds.
   static std::wstring EffectTimeText(const std::wstring& kName, int64_t iRemaining);
+
+  // A clone of the named puppet of the description placed in group 7 at the
+  // point; null for a name it lacks or a template that is no puppet.
+  QdPuppet* AddPuppet(const std::string& kName, const NiPoint3& kPosition, const NiQuaternion& kRotation);
 
   // Puppet animations started by triggers. A puppet that is missing or is
   // no puppet is logged and skipped; a name already queued is left alone.

@@ -4,6 +4,7 @@
 #include "base/util/Random.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/NiQuaternion.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -225,4 +226,40 @@ TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
   world->AddEffectTime(kMe, 7, 9000, false);
   world->RemoveEffectTimeItems(kMe);
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+}
+
+namespace {
+
+// Puppet files of the description give puppets (a "statue" file gives a
+// plain object).
+class PuppetFileServices : public RecordingWorldServices {
+ public:
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
+    if (kPath == "statue.xml") return new WorldTestObject;
+    auto* pkPuppet = new QdPuppet;
+    pkPuppet->SetName("door");
+    return pkPuppet;
+  }
+};
+
+}  // namespace
+
+TEST(WorldPuppets, ANamedPuppetIsClonedIntoThePuppetGroup) {
+  ClientServicesRecorder kClientServices;
+  PuppetFileServices kServices;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w'><PUPPET_SETTING><PUPPET NAME='door'>door.xml</PUPPET>"
+                               "<PUPPET NAME='statue'>statue.xml</PUPPET></PUPPET_SETTING></WORLD>",
+                               kDocument));
+  QdWorld kWorld;
+  kWorld.ParseXml(kDocument.RootElement());
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  QdPuppet* pkDoor = kWorld.AddPuppet("door", NiPoint3(1, 2, 3), NiQuaternion(1, 0, 0, 0));
+  ASSERT_NE(pkDoor, nullptr);
+  EXPECT_NE(pkDoor, kWorld.GetPuppets().at("door").operator->()) << "a clone, not the template";
+  EXPECT_EQ(pkDoor->GetObjectGroup(), QdWorld::OGT_PUPPET);
+  EXPECT_EQ(pkDoor->GetTranslate(), NiPoint3(1, 2, 3));
+  EXPECT_EQ(kWorld.AddPuppet("statue", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr) << "no puppet";
+  EXPECT_EQ(kWorld.AddPuppet("nobody", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr);
+  EXPECT_TRUE(kClientServices.boxes.empty());
 }
