@@ -34,6 +34,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
     g_pkWorld = this;
   }
   IWorld::SetCurrent(this);
+  QdSceneWorld::SetCurrent(&m_kSceneLink);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -51,6 +52,7 @@ QdWorld::~QdWorld() {
   }
   if (bCurrent) {
     if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
+    if (QdSceneWorld::GetCurrent() == &m_kSceneLink) QdSceneWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
   }

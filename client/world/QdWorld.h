@@ -38,6 +38,7 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
 #include "engine/scene/NiExtraData.h"
@@ -406,6 +407,16 @@ class QdWorld : public QdIScene,
   // point; null for a name it lacks or a template that is no puppet.
   QdPuppet* AddPuppet(const std::string& kName, const NiPoint3& kPosition, const NiQuaternion& kRotation);
 
+  // Puppets of an entity scene's actor entities: a puppet file (the path
+  // after its last "XML\\") or an animation-state file (after its last
+  // "DATA\\", below "../Data/"), placed in group 7 with the transform.
+  QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  static std::string PuppetXmlPath(const std::string& kPath);
+  static std::string PuppetKfmPath(const std::string& kPath);
+
   // Puppet animations started by triggers. A puppet that is missing or is
   // no puppet is logged and skipped; a name already queued is left alone.
   void StartRemoteObject(STriggerRemoteObject kRemote);
@@ -701,6 +712,7 @@ class QdWorld : public QdIScene,
   void SwitchToWorldDrawMode();
 
   QdWorldDescription m_kDescription;
+  QdWorldSceneLink m_kSceneLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;

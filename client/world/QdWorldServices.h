@@ -20,6 +20,8 @@ class NiTexture;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class NiTransform;
+class QdPuppet;
 class QdShineStone;
 class QdTrigger;
 class QdWorld;
@@ -281,6 +283,13 @@ class QdWorldServices {
   // its named parameters.
   virtual bool HasBloom() { return false; }
   virtual void SetBloomParameter(const std::string& /*kName*/, float /*fValue*/) {}
+
+  // A puppet made from an animation-state file; null when it cannot be.
+  virtual QdPuppet* CreatePuppetFromKfm(const std::string& /*kID*/, const std::string& /*kPath*/,
+                                        uint32_t /*uiSequence*/, const NiTransform& /*kTransform*/,
+                                        bool /*bUsePhysX*/, bool /*bFixedGroup*/) {
+    return nullptr;
+  }
 
   // Shine stones: a particle of the manager at a scale (null when it has
   // none), an object handed to the worker for deletion, the icon of an

@@ -5,6 +5,7 @@
 #include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/system/NiQuaternion.h"
+#include "engine/system/NiTransform.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -262,4 +263,33 @@ TEST(WorldPuppets, ANamedPuppetIsClonedIntoThePuppetGroup) {
   EXPECT_EQ(kWorld.AddPuppet("statue", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr) << "no puppet";
   EXPECT_EQ(kWorld.AddPuppet("nobody", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr);
   EXPECT_TRUE(kClientServices.boxes.empty());
+}
+
+TEST(WorldPuppets, PuppetFilePathsKeepThePartAfterTheirLastMarker) {
+  EXPECT_EQ(QdWorld::PuppetXmlPath("C:\\Game\\xml\\Puppet\\door.xml"), "Puppet\\door.xml");
+  EXPECT_EQ(QdWorld::PuppetXmlPath("Puppet\\door.xml"), "Puppet\\door.xml");
+  EXPECT_EQ(QdWorld::PuppetKfmPath("D:\\Data\\x\\Data\\3_World\\door.kfm"), "../Data/3_World\\door.kfm");
+  EXPECT_EQ(QdWorld::PuppetKfmPath("3_World\\door.kfm"), "../Data/3_World\\door.kfm");
+}
+
+TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
+  ClientServicesRecorder kClientServices;
+  PuppetFileServices kServices;
+  QdWorld kWorld;
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  ASSERT_NE(QdSceneWorld::GetCurrent(), nullptr);
+  NiTransform kTransform;
+  kTransform.MakeIdentity();
+  kTransform.m_Translate = NiPoint3(10, 0, 0);
+  QdPuppet* pkMill = QdSceneWorld::GetCurrent()->AddPuppetFromXml(NiFixedString("mill"), NiFixedString("XML\\mill.xml"),
+                                                                  0, kTransform, false, false);
+  ASSERT_NE(pkMill, nullptr);
+  EXPECT_EQ(pkMill->GetID(), "mill");
+  EXPECT_EQ(pkMill->GetTranslate(), NiPoint3(10, 0, 0));
+  EXPECT_EQ(pkMill->GetObjectGroup(), QdWorld::OGT_PUPPET);
+  EXPECT_EQ(QdSceneWorld::GetCurrent()->AddPuppetFromKfm(NiFixedString("x"), NiFixedString("Data\\x.kfm"), 0,
+                                                          kTransform, false, false),
+            nullptr);
+  ASSERT_EQ(kClientServices.boxes.size(), 1u);
+  EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);
 }
