@@ -293,3 +293,17 @@ TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
   ASSERT_EQ(kClientServices.boxes.size(), 1u);
   EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);
 }
+
+TEST(WorldPuppets, StatesTheServerSetsAreLoggedNotBoxedWhenTheyCannotPlay) {
+  ClientServicesRecorder kClientServices;
+  EngineLogCapture kLogs(8);
+  NiPointer<QdPuppet> spDoor = new QdPuppet;
+  spDoor->SetName("door");
+  spDoor->SetWorldEventStateID(2, 0, false);
+  EXPECT_EQ(spDoor->GetWorldEventStateID(), 2);
+  EXPECT_FALSE(spDoor->IsWaitingForTransitEnd());
+  EXPECT_TRUE(kLogs.Saw("stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"))
+      << "the first state is immediate";
+  EXPECT_TRUE(kClientServices.boxes.empty());
+  EXPECT_TRUE(spDoor->IsAnimationDone()) << "no animations: nothing plays";
+}
