@@ -320,6 +320,9 @@ class QdWorld : public QdIScene,
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
   void SetObjectFade(NiAVObject* pkObject, float fAlpha, bool bHide);
+  // Actors call it as they stand (every second) or move (every 0.3 s): the
+  // wave object within 33 units below gets its effect.
+  void UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving);
   void SetRunMode(int32_t iMode) { m_iRunMode = iMode; }
   int32_t GetRunMode() const { return m_iRunMode; }
   void SetUpdateWorld(bool bUpdate) { m_bUpdateWorld = bUpdate; }
