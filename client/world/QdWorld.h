@@ -301,6 +301,9 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
+  // NPCs shown or hidden as the NPC event conditions of the map and the
+  // local player say; nothing without a local player.
+  void RefreshNpcEventVisibility();
   void RefreshMonsterNames();
   void AddDrawActorFilter(const Kt::GUID& kGuid) { m_kContDrawActorFilter.insert(kGuid); }
   void ClearDrawActorFilter() { m_kContDrawActorFilter.clear(); }

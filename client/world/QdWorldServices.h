@@ -8,6 +8,7 @@
 // nothing, and a gate counts as false.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -283,6 +284,14 @@ class QdWorldServices {
   // its named parameters.
   virtual bool HasBloom() { return false; }
   virtual void SetBloomParameter(const std::string& /*kName*/, float /*fValue*/) {}
+
+  // The NPCs the NPC event conditions show (false) or hide (true) for the
+  // map and the local player; false without a local player.
+  virtual bool GetNpcEventVisibility(int32_t /*iMapNo*/, std::vector<std::pair<Kt::GUID, bool>>& /*kOut*/) {
+    return false;
+  }
+  // An actor's circle shadow hidden with it.
+  virtual void SetHideShadow(QdIWorldObject& /*kActor*/, bool /*bHide*/) {}
 
   // A puppet made from an animation-state file; null when it cannot be.
   virtual QdPuppet* CreatePuppetFromKfm(const std::string& /*kID*/, const std::string& /*kPath*/,
