@@ -1,7 +1,16 @@
 #include "client/world/QdPuppet.h"
 
+#include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/system/NiLogger.h"
 #include "engine/animation/NiControllerSequence.h"
+
+NiObject* QdPuppet::CreateClone(NiCloneContext& kContext) {
+  auto* pkClone = new QdPuppet;
+  CopyMembers(pkClone, kContext);
+  return pkClone;
+}
 
 bool QdPuppet::PlayAnimation(uint32_t uiSequenceID) {
   NiActorManager* pkManager = GetActorManager();
@@ -34,4 +43,60 @@ bool QdPuppet::IsAnimationDone() const {
   if (pkSequence == nullptr || pkSequence->GetState() == NiControllerSequence::INACTIVE) return false;
   if (pkManager->GetTargetAnimation() != uiSequence) return false;
   return pkManager->GetNextEventTime(NiActorManager::END_OF_SEQUENCE, uiSequence) == NiActorManager::INVALID_TIME;
+}
+
+const stWorldEventStateInfo* QdPuppet::StateInfo() const {
+  const QdIWorldObjectBase* pkBase = GetWorldObjectBase();
+  return pkBase != nullptr ? &pkBase->GetWorldEventStateInfo() : nullptr;
+}
+
+bool QdPuppet::PlaySlot(const std::string& kSlot) {
+  const QdActionSlot* pkSlot = GetActionSlot();
+  int32_t iSequence = 0;
+  if (pkSlot == nullptr || !pkSlot->GetAnimation(kSlot, iSequence, true) || iSequence < 0) return false;
+  return PlayAnimation(static_cast<uint32_t>(iSequence));
+}
+
+void QdPuppet::PlayStateChange(int32_t iFrom, int32_t iTo, bool bImmediate) {
+  const char* pcName = GetName().Exists() ? static_cast<const char*>(GetName()) : "";
+  const stWorldEventStateInfo* pkInfo = StateInfo();
+  if (pkInfo == nullptr) {
+    NiLogger(8, "stWorldEventStateInfo is NULL, From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n", iFrom, iTo,
+             bImmediate ? 1 : 0, pcName);
+    return;
+  }
+  std::string kSlot;
+  if (bImmediate ? !pkInfo->GetStateSlot(iTo, kSlot) : !pkInfo->GetTransitSlot(iFrom, iTo, kSlot)) {
+    // A state set again to itself without a transit is no fault.
+    if (bImmediate || iFrom != iTo) {
+      NiLogger(8, "Can't find %s From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n",
+               bImmediate ? "GetStateSlot" : "GetTransitSlot", iFrom, iTo, bImmediate ? 1 : 0, pcName);
+    }
+    return;
+  }
+  if (!PlaySlot(kSlot)) {
+    NiLogger(8, "Can PlaySlot From[%d]->To[%d] Immediate[%d] Node[%s]\n", iFrom, iTo, bImmediate ? 1 : 0, pcName);
+    return;
+  }
+  m_bWaitTransitEnd = !bImmediate;
+}
+
+QdIWorldObject* QdPuppet::SetWorldEventStateID(int32_t iState, int64_t i64Time, bool bImmediate) {
+  const int32_t iFrom = GetWorldEventStateID();
+  // The first state has nothing to pass from.
+  if (iFrom == -1) bImmediate = true;
+  PlayStateChange(iFrom, iState, bImmediate);
+  return QdIWorldObject::SetWorldEventStateID(iState, i64Time, bImmediate);
+}
+
+bool QdPuppet::Update(float fAccumTime, float fFrameTime) {
+  QdIWorldObject::Update(fAccumTime, fFrameTime);
+  if (m_bWaitTransitEnd && IsAnimationDone()) {
+    m_bWaitTransitEnd = false;
+    std::string kSlot;
+    const stWorldEventStateInfo* pkInfo = StateInfo();
+    if (pkInfo != nullptr && pkInfo->GetStateSlot(GetWorldEventStateID(), kSlot)) PlaySlot(kSlot);
+  }
+  if (NiActorManager* pkManager = GetActorManager()) pkManager->Update(fAccumTime);
+  return true;
 }

@@ -19,24 +19,6 @@ namespace {
 
 const std::wstring kSoundPlayCount = std::wstring(L"SOUND_PLAY_COUNT") + L'\0';
 
-// The first animation controller of the subtree: the object's own, then its
-// properties', then its children's, depth first.
-NiTimeController* FindTimeController(const NiAVObject* pkObject) {
-  if (pkObject == nullptr) return nullptr;
-  if (NiTimeController* pkOwn = pkObject->GetControllers()) return pkOwn;
-  const NiAVObject::PropertyList& kProperties = pkObject->GetPropertyList();
-  for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos)) {
-    const NiProperty* pkProperty = kProperties.Get(kPos);
-    if (pkProperty != nullptr && pkProperty->GetControllers() != nullptr) return pkProperty->GetControllers();
-  }
-  const NiNode* pkNode = NiDynamicCast<NiNode>(const_cast<NiAVObject*>(pkObject));
-  if (pkNode == nullptr) return nullptr;
-  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
-    if (NiTimeController* pkFound = FindTimeController(pkNode->GetAt(i))) return pkFound;
-  }
-  return nullptr;
-}
-
 // Whether the time, wrapped into the cycle, lies strictly inside a window.
 bool InsideWindow(float fTime, float fTotal, const std::map<float, float>& kWindows) {
   const uint64_t uiCycle = static_cast<uint64_t>(fTotal * 1000.0f);
@@ -67,7 +49,7 @@ bool QdTrigger::IsPhysXActiveTime() const {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return false;
   if (m_kActiveTimeMap.empty() || m_fActiveTotal == 0.0f) return true;
-  const NiTimeController* pkController = FindTimeController(m_spTriggerNode);
+  const NiTimeController* pkController = QdWorld::FindTimeController(m_spTriggerNode);
   if (pkController == nullptr) return true;
   return InsideWindow(pkController->GetPhase() + pkWorld->GetAccumTime(), m_fActiveTotal, m_kActiveTimeMap);
 }

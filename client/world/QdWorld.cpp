@@ -35,6 +35,7 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
     g_pkWorld = this;
   }
   IWorld::SetCurrent(this);
+  QdSceneWorld::SetCurrent(&m_kSceneLink);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
@@ -55,6 +56,7 @@ QdWorld::~QdWorld() {
   }
   if (bCurrent) {
     if (IWorld::GetCurrent() == this) IWorld::SetCurrent(nullptr);
+    if (QdSceneWorld::GetCurrent() == &m_kSceneLink) QdSceneWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
   }
@@ -77,6 +79,8 @@ QdWorld::~QdWorld() {
   m_kContTrigger.clear();
   m_kContShineStone.clear();
   m_kContWorldText.clear();
+  if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
+  m_spSpotLight = nullptr;
   m_kContPuppet.clear();
   m_kContLODNode.clear();
   m_kContCullGroup1.clear();

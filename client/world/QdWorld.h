@@ -38,11 +38,13 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSpotLight.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
@@ -54,13 +56,16 @@ class NiDX9Renderer;
 class NiFogProperty;
 class NiAssetStore;
 class NiEntityInterface;
+class NiTimeController;
 class NiNIFStream;
 class QdSceneEntityConverter;
 class NiScene;
 class NxActor;
 class NxShape;
 class QdIWorldObject;
+class NiQuaternion;
 class QdPickObjectNullChecker;
+class QdPuppet;
 class QdActor;
 class QdPilot;
 class QdRope;
@@ -195,6 +200,24 @@ class QdWorld : public QdIScene,
   // The transform in the coordinates of the group node it goes under.
   static SEntityPlacement RelativeToGroup(const NiNode* pkGroup, const SEntityPlacement& kPlacement);
 
+  // The first animation controller of the subtree: the object's own, then
+  // its properties', then its children's, depth first; null without one.
+  static NiTimeController* FindTimeController(const NiAVObject* pkObject);
+  // A model entity of type "Object" or "Trap" (under the selective root when
+  // animated or projecting a texture, else the static root) or "Ladder"
+  // (its "ladder_obj" geometry moved under "ladders" where it stands, the
+  // rest under the static root), recorded by name; false for any other
+  // entity, which the caller places itself.
+  struct SObjectEntry {
+    NiPointer<NiNode> spNode;
+    std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
+    bool bSelective = false;
+    bool bIgnorePortal = true;
+  };
+  bool AddEntityWorldObject(const std::string& kType, const std::string& kName, bool bIgnorePortal, NiNode* pkNode,
+                            const std::vector<NiPointer<NiPhysXScene>>& kPhysXScenes);
+  const std::map<std::string, SObjectEntry>& GetObjectEntries() const { return m_kContObjectEntry; }
+
   // The scene skeleton. The base model of an entity scene becomes the scene
   // root; false without one (or when its file holds no node first).
   bool LoadBaseObject(NiScene* pkScene);
@@ -219,6 +242,16 @@ class QdWorld : public QdIScene,
   void ApplyFogElement(const QdWorldElementFog& kFog);
   void ApplyObjectLod(float fHigh, float fMid, float fLow);
   void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
+  // The map's spot light: made once (switched off, shining down on the
+  // scene), switched, coloured from 0..255 values.
+  void CreateSpotLight();
+  void SetSpotLightOn(bool bOn);
+  void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  bool IsSpotLightOn() const override;
+  void SetSpotLight(bool bOn) override { SetSpotLightOn(bOn); }
+  NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
+  // While set the status effects leave the spot light alone.
+  bool IsForceSpot() const { return m_bForceSpot; }
   // Every level-of-detail node the scene set-up found.
   void AddLODNode(const std::string& kName, NiNode* pkNode);
 
@@ -268,6 +301,9 @@ class QdWorld : public QdIScene,
   // Name plates rebuilt (and, for players, every item equipped again) on
   // the placed actors of a group, after what the plates show has changed.
   void RefreshPlayers();
+  // NPCs shown or hidden as the NPC event conditions of the map and the
+  // local player say; nothing without a local player.
+  void RefreshNpcEventVisibility();
   void RefreshMonsterNames();
   // Places a unit of the game rules: its pilot made (or the one given, or
   // the one it already has), its object placed or moved, then set up by its
@@ -296,6 +332,9 @@ class QdWorld : public QdIScene,
   bool UpdateSlowMotion(float fFrameTime);
   void UpdateEquipQueue();
   void SetObjectFade(NiAVObject* pkObject, float fAlpha, bool bHide);
+  // Actors call it as they stand (every second) or move (every 0.3 s): the
+  // wave object within 33 units below gets its effect.
+  void UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving);
   void SetRunMode(int32_t iMode) { m_iRunMode = iMode; }
   int32_t GetRunMode() const { return m_iRunMode; }
   void SetUpdateWorld(bool bUpdate) { m_bUpdateWorld = bUpdate; }
@@ -378,6 +417,20 @@ class QdWorld : public QdIScene,
   int32_t GetEffectTimeFlashes() const { return m_iEffectTimeFlashes; }
   // "name {C=...}mm:ss:cc", red for the last ten seconds.
   static std::wstring EffectTimeText(const std::wstring& kName, int64_t iRemaining);
+
+  // A clone of the named puppet of the description placed in group 7 at the
+  // point; null for a name it lacks or a template that is no puppet.
+  QdPuppet* AddPuppet(const std::string& kName, const NiPoint3& kPosition, const NiQuaternion& kRotation);
+
+  // Puppets of an entity scene's actor entities: a puppet file (the path
+  // after its last "XML\\") or an animation-state file (after its last
+  // "DATA\\", below "../Data/"), placed in group 7 with the transform.
+  QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  static std::string PuppetXmlPath(const std::string& kPath);
+  static std::string PuppetKfmPath(const std::string& kPath);
 
   // Puppet animations started by triggers. A puppet that is missing or is
   // no puppet is logged and skipped; a name already queued is left alone.
@@ -598,6 +651,8 @@ class QdWorld : public QdIScene,
   QdWorldDescription::EHandled HandleEnvironmentElement(const std::string& kName, const TiXmlElement& kElement);
   QdWorldDescription::EHandled HandlePlacementElement(const std::string& kName, const TiXmlElement& kElement);
   void ParseBackgroundColor(const TiXmlElement& kElement);
+  void ParseBloom(const TiXmlElement& kElement);
+  void ParseSpotLight(const TiXmlElement& kElement);
   void ParseFog(const TiXmlElement& kElement);
   void ParseDistances(const TiXmlElement& kElement, float* afDistance, bool& bUse);
   void ParseRope(const TiXmlElement& kElement);
@@ -673,6 +728,7 @@ class QdWorld : public QdIScene,
   void SwitchToWorldDrawMode();
 
   QdWorldDescription m_kDescription;
+  QdWorldSceneLink m_kSceneLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
@@ -728,11 +784,14 @@ class QdWorld : public QdIScene,
   std::map<std::string, NiPointer<NiCamera>> m_kContCamera;
   QdNifCache m_kNifCache;
   std::map<std::string, NiPointer<NiNode>> m_kContLODNode;
+  std::map<std::string, SObjectEntry> m_kContObjectEntry;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup1;
   std::vector<NiPointer<NiAVObject>> m_kContCullGroup2;
   std::map<NiAVObject*, int32_t> m_kContAlphaState;
 
   NiPointer<NiFogProperty> m_spFogProperty;
+  NiPointer<NiSpotLight> m_spSpotLight;
+  bool m_bForceSpot = false;
   NiColor m_kFogColor{0.0f, 0.0f, 0.0f};
   float m_fFogAlpha = 1.0f;
   bool m_bFogSkyBox = true;

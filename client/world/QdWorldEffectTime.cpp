@@ -1,7 +1,7 @@
 // The list of the local player's timed effects ("LST_EFFECT_TIME"): entries
 // by end time, counted down every frame, red for their last ten seconds,
 // with a red screen flash for effects that warn, gone when they end.
-#include <cstdio>
+#include <cwchar>
 
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"

@@ -278,8 +278,16 @@ void QdWorld::LoadModelEntity(NiEntityInterface& kEntity, const std::string& kPa
   spPlaced->SetName(kName.c_str());
   spPlaced->Update(0.0f, true);
   if (kEntity.IsHidden()) spPlaced->SetAppCulled(true);
-  if (pkParent != nullptr) pkParent->AttachChild(spPlaced);
   if (kEntity.GetUsePhysX()) AttachEntityPhysX(kEntity, kStream, kName, kPath, kPlacement);
+  std::vector<NiPointer<NiPhysXScene>> kPhysXScenes;
+  for (uint32_t i = 0; i < kStream.GetObjectCount(); ++i) {
+    if (NiPhysXScene* pkScene = NiDynamicCast<NiPhysXScene>(kStream.GetObjectAt(i))) kPhysXScenes.push_back(pkScene);
+  }
+  bool bIgnorePortal = true;
+  kEntity.GetBool("IgnorePortalSystem", bIgnorePortal, 0);
+  const bool bWorldObject =
+      AddEntityWorldObject(GsaText(kEntity.GetObjectType()), kName, bIgnorePortal, spPlaced, kPhysXScenes);
+  if (!bWorldObject && pkParent != nullptr) pkParent->AttachChild(spPlaced);
   if (bLOD) AddLODNode(kName, spPlaced);
   const std::string kOptimization = GsaText(kEntity.GetOptimization());
   if (kOptimization == "1") AddCullObject(1, spPlaced);

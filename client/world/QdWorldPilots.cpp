@@ -150,3 +150,17 @@ void QdWorld::ReserveTransitActionToActors(const std::string& kName, uint32_t ui
     }
   }
 }
+
+void QdWorld::RefreshNpcEventVisibility() {
+  QdWorldServices& kServices = QdWorldServices::Get();
+  std::vector<std::pair<Kt::GUID, bool>> kAnswer;
+  if (!kServices.GetNpcEventVisibility(m_iMapNo, kAnswer)) return;
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  for (const auto& [kGuid, bHide] : kAnswer) {
+    QdPilot* pkPilot = kPilots.FindPilot(kGuid);
+    QdActor* pkActor = pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
+    if (pkActor == nullptr) continue;
+    pkActor->SetHide(bHide);
+    kServices.SetHideShadow(*pkActor, bHide);
+  }
+}

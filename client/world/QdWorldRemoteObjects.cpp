@@ -6,6 +6,7 @@
 #include "base/util/Random.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
+#include "engine/system/NiQuaternion.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -84,4 +85,19 @@ void QdWorld::UpdatePuppetAniQueue() {
     }
     ++kIt;
   }
+}
+
+QdPuppet* QdWorld::AddPuppet(const std::string& kName, const NiPoint3& kPosition, const NiQuaternion& kRotation) {
+  auto kTemplate = m_kContPuppet.find(kName);
+  if (kTemplate == m_kContPuppet.end() || kTemplate->second == nullptr) return nullptr;
+  NiPointer<NiObject> spClone = kTemplate->second->Clone();
+  QdPuppet* pkPuppet = dynamic_cast<QdPuppet*>(spClone.operator->());
+  if (pkPuppet == nullptr) return nullptr;
+  NiMatrix3 kRotate;
+  kRotation.ToRotation(kRotate);
+  pkPuppet->SetRotate(kRotate);
+  NiPoint3 kAt = kPosition;
+  if (!AddObject({Kt::GUID::Create(), pkPuppet, &kAt, OGT_PUPPET})) return nullptr;
+  pkPuppet->Update(0.0f, true);
+  return pkPuppet;
 }

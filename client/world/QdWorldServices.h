@@ -8,6 +8,7 @@
 // nothing, and a gate counts as false.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -20,6 +21,8 @@ class NiTexture;
 class QdIWorldObject;
 class QdIXmlObject;
 class QdPilot;
+class NiTransform;
+class QdPuppet;
 class QdShineStone;
 class QdTrigger;
 class QdWorld;
@@ -276,6 +279,26 @@ class QdWorldServices {
   virtual bool IsBossResultState(int32_t /*iState*/) { return false; }
   virtual bool IsInQuestDialog() { return false; }
   virtual void AddWarning(const std::wstring& /*kText*/) {}
+
+  // The bloom post effect of the renderer: whether it exists, and one of
+  // its named parameters.
+  virtual bool HasBloom() { return false; }
+  virtual void SetBloomParameter(const std::string& /*kName*/, float /*fValue*/) {}
+
+  // The NPCs the NPC event conditions show (false) or hide (true) for the
+  // map and the local player; false without a local player.
+  virtual bool GetNpcEventVisibility(int32_t /*iMapNo*/, std::vector<std::pair<Kt::GUID, bool>>& /*kOut*/) {
+    return false;
+  }
+  // An actor's circle shadow hidden with it.
+  virtual void SetHideShadow(QdIWorldObject& /*kActor*/, bool /*bHide*/) {}
+
+  // A puppet made from an animation-state file; null when it cannot be.
+  virtual QdPuppet* CreatePuppetFromKfm(const std::string& /*kID*/, const std::string& /*kPath*/,
+                                        uint32_t /*uiSequence*/, const NiTransform& /*kTransform*/,
+                                        bool /*bUsePhysX*/, bool /*bFixedGroup*/) {
+    return nullptr;
+  }
 
   // Shine stones: a particle of the manager at a scale (null when it has
   // none), an object handed to the worker for deletion, the icon of an

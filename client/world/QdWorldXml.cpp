@@ -70,8 +70,12 @@ QdWorldDescription::EHandled QdWorld::HandleEnvironmentElement(const std::string
     ParseDistances(kElement, m_afViewDistance, m_bUseViewDistance);
   } else if (kName == "WORLD_QUALITY") {
     ParseDistances(kElement, m_afQualityDistance, m_bUseQuality);
-  } else if (kName == "BLOOM" || kName == "SPOTLIGHT" || kName == "WATER_SETTING") {
-    // No post effect, spot light or water object is made for a map yet.
+  } else if (kName == "BLOOM") {
+    ParseBloom(kElement);
+  } else if (kName == "SPOTLIGHT") {
+    ParseSpotLight(kElement);
+  } else if (kName == "WATER_SETTING") {
+    // No map has a water object: its settings have nothing to go to.
   } else if (kName == "DUNGEON_EXIT_UI") {
     m_bDungeonExitUI = true;
   } else if (kName == "WORLD_EVENT") {

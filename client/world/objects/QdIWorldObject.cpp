@@ -182,7 +182,9 @@ QdIWorldObject* QdIWorldObject::SetWorldEventStateID(int32_t iState, int64_t i64
 
 void QdIWorldObject::ProcessClone(NiCloneContext& kContext) {
   NiNode::ProcessClone(kContext);
-  auto* pkClone = static_cast<QdIWorldObject*>(kContext.GetClone(this));
+  // A kind without a clone of its own copies as a plain node: no world
+  // object to give the base to.
+  auto* pkClone = dynamic_cast<QdIWorldObject*>(kContext.GetClone(this));
   if (pkClone != nullptr && m_pkWorldObjectBase != nullptr) {
     pkClone->SetWorldObjectBase(m_pkWorldObjectBase->CreateInstanceCopy());
   }

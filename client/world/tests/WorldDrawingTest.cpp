@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 
@@ -11,6 +12,16 @@ class DrawCountingActor : public QdActor {
   void Draw(NiRenderer*, NiCullingProcess*) override { ++draws; }
   int draws = 0;
 };
+
+class SpinningController : public NiShaderTimeController {
+  NiDeclareTypeRecord
+
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+NiImplementTypeRecord(SpinningController, NiShaderTimeController);
 
 class GateServices : public RecordingWorldServices {
  public:
@@ -128,4 +139,82 @@ TEST_F(WorldDrawing, GateTagsNeedTheTriggersObjectAndAMarkCell) {
   world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
   EXPECT_EQ(pkUV[3].x, 0.0f) << "an atlas without columns divides nothing";
   EXPECT_EQ(pkUV[3].y, 96.0f);
+}
+
+namespace {
+
+class BloomServices : public RecordingWorldServices {
+ public:
+  bool HasBloom() override { return hasBloom; }
+  void SetBloomParameter(const std::string& kName, float fValue) override {
+    calls.push_back(kName + "=" + std::to_string(static_cast<int>(fValue * 10)));
+  }
+  bool hasBloom = true;
+};
+
+}  // namespace
+
+TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
+  ClientServicesRecorder kClientServices;
+  BloomServices kServices;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(
+      "<WORLD ID='w'><SPOTLIGHT bgcolor='255, 128, 0' Force_Spot='true' OTHER='1'/>"
+      "<BLOOM BLUR='1.5' GLOW='0.5' FLARE='2'/><WATER_SETTING><WATER NAME='x'/></WATER_SETTING></WORLD>",
+      kDocument));
+  QdWorld kWorld;
+  kWorld.ParseXml(kDocument.RootElement());
+  kServices.calls.erase(kServices.calls.begin());  // the progress map's reset
+  ASSERT_NE(kWorld.GetSpotLight(), nullptr);
+  EXPECT_TRUE(kWorld.IsSpotLightOn());
+  EXPECT_TRUE(kWorld.IsForceSpot());
+  const NiColor& kColor = kWorld.GetSpotLight()->GetDiffuseColor();
+  EXPECT_FLOAT_EQ(kColor.r, 1.0f);
+  EXPECT_NEAR(kColor.g, 0.502f, 0.001f);
+  EXPECT_FLOAT_EQ(kColor.b, 0.0f);
+  EXPECT_EQ(kServices.calls, (std::vector<std::string>{"BlurWidth=15", "GlowIntensity=5"}));
+  EXPECT_EQ(kClientServices.xmlErrors.size(), 1u) << "FLARE is reported, OTHER of SPOTLIGHT is not";
+  EXPECT_TRUE(kClientServices.boxes.empty()) << "the water settings pass without a word";
+}
+
+TEST_F(WorldDrawing, PropsGoUnderTheStaticOrTheSelectiveRootAndLaddersGiveUpTheirSteps) {
+  NiNode* pkRoot = new NiNode;
+  NiNode* pkStatic = new NiNode;
+  NiNode* pkSelective = new NiNode;
+  NiNode* pkLadders = new NiNode;
+  pkLadders->SetName("ladders");
+  pkRoot->AttachChild(pkLadders);
+  pkRoot->AttachChild(pkStatic);
+  pkRoot->AttachChild(pkSelective);
+  world.SetSceneRoots(pkRoot, pkStatic, pkSelective, nullptr);
+  NiNode* pkStill = new NiNode;
+  EXPECT_TRUE(world.AddEntityWorldObject("Object", "crate", true, pkStill, {}));
+  EXPECT_EQ(pkStill->GetParent(), pkStatic);
+  NiNode* pkSame = new NiNode;
+  EXPECT_TRUE(world.AddEntityWorldObject("Object", "crate", false, pkSame, {}));
+  EXPECT_EQ(pkSame->GetParent(), pkStatic) << "placed, though its name is taken";
+  EXPECT_EQ(world.GetObjectEntries().at("crate").spNode, pkStill);
+  NiNode* pkMill = new NiNode;
+  NiNode* pkBlade = new NiNode;
+  pkMill->AttachChild(pkBlade);
+  (new SpinningController)->SetTarget(pkBlade);
+  EXPECT_TRUE(world.AddEntityWorldObject("Trap", "mill", true, pkMill, {}));
+  EXPECT_EQ(pkMill->GetParent(), pkSelective) << "what moves is updated with the selective root";
+
+  NiNode* pkLadder = new NiNode;
+  pkLadder->SetTranslate(NiPoint3(100, 0, 0));
+  NiNode* pkSteps = new NiNode;
+  pkSteps->SetName("ladder_obj");
+  NiTriShape* pkStep = MakePlate("step");
+  pkStep->SetTranslate(NiPoint3(0, 0, 30));
+  pkSteps->AttachChild(pkStep);
+  pkLadder->AttachChild(pkSteps);
+  EXPECT_TRUE(world.AddEntityWorldObject("Ladder", "ladder", true, pkLadder, {}));
+  EXPECT_EQ(pkStep->GetParent(), pkLadders);
+  EXPECT_EQ(pkStep->GetTranslate(), NiPoint3(100, 0, 30)) << "where it stood in the world";
+  EXPECT_EQ(pkLadder->GetParent(), pkStatic);
+  NiPointer<NiNode> spNoSteps = new NiNode;
+  EXPECT_FALSE(world.AddEntityWorldObject("Ladder", "bare", true, spNoSteps, {}));
+  EXPECT_FALSE(world.AddEntityWorldObject("Tree", "tree", true, spNoSteps, {}));
+  EXPECT_EQ(spNoSteps->GetParent(), nullptr) << "the caller places what is no map object";
 }

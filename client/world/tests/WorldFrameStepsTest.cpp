@@ -4,6 +4,8 @@
 #include "base/util/Random.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/NiQuaternion.h"
+#include "engine/system/NiTransform.h"
 #include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
@@ -225,4 +227,83 @@ TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
   world->AddEffectTime(kMe, 7, 9000, false);
   world->RemoveEffectTimeItems(kMe);
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
+}
+
+namespace {
+
+// Puppet files of the description give puppets (a "statue" file gives a
+// plain object).
+class PuppetFileServices : public RecordingWorldServices {
+ public:
+  QdIXmlObject* CreateXmlObjectFromFile(const std::string& kPath) override {
+    if (kPath == "statue.xml") return new WorldTestObject;
+    auto* pkPuppet = new QdPuppet;
+    pkPuppet->SetName("door");
+    return pkPuppet;
+  }
+};
+
+}  // namespace
+
+TEST(WorldPuppets, ANamedPuppetIsClonedIntoThePuppetGroup) {
+  ClientServicesRecorder kClientServices;
+  PuppetFileServices kServices;
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w'><PUPPET_SETTING><PUPPET NAME='door'>door.xml</PUPPET>"
+                               "<PUPPET NAME='statue'>statue.xml</PUPPET></PUPPET_SETTING></WORLD>",
+                               kDocument));
+  QdWorld kWorld;
+  kWorld.ParseXml(kDocument.RootElement());
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  QdPuppet* pkDoor = kWorld.AddPuppet("door", NiPoint3(1, 2, 3), NiQuaternion(1, 0, 0, 0));
+  ASSERT_NE(pkDoor, nullptr);
+  EXPECT_NE(pkDoor, kWorld.GetPuppets().at("door").operator->()) << "a clone, not the template";
+  EXPECT_EQ(pkDoor->GetObjectGroup(), QdWorld::OGT_PUPPET);
+  EXPECT_EQ(pkDoor->GetTranslate(), NiPoint3(1, 2, 3));
+  EXPECT_EQ(kWorld.AddPuppet("statue", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr) << "no puppet";
+  EXPECT_EQ(kWorld.AddPuppet("nobody", NiPoint3(), NiQuaternion(1, 0, 0, 0)), nullptr);
+  EXPECT_TRUE(kClientServices.boxes.empty());
+}
+
+TEST(WorldPuppets, PuppetFilePathsKeepThePartAfterTheirLastMarker) {
+  EXPECT_EQ(QdWorld::PuppetXmlPath("C:\\Game\\xml\\Puppet\\door.xml"), "Puppet\\door.xml");
+  EXPECT_EQ(QdWorld::PuppetXmlPath("Puppet\\door.xml"), "Puppet\\door.xml");
+  EXPECT_EQ(QdWorld::PuppetKfmPath("D:\\Data\\x\\Data\\3_World\\door.kfm"), "../Data/3_World\\door.kfm");
+  EXPECT_EQ(QdWorld::PuppetKfmPath("3_World\\door.kfm"), "../Data/3_World\\door.kfm");
+}
+
+TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
+  ClientServicesRecorder kClientServices;
+  PuppetFileServices kServices;
+  QdWorld kWorld;
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+  ASSERT_NE(QdSceneWorld::GetCurrent(), nullptr);
+  NiTransform kTransform;
+  kTransform.MakeIdentity();
+  kTransform.m_Translate = NiPoint3(10, 0, 0);
+  QdPuppet* pkMill = QdSceneWorld::GetCurrent()->AddPuppetFromXml(NiFixedString("mill"), NiFixedString("XML\\mill.xml"),
+                                                                  0, kTransform, false, false);
+  ASSERT_NE(pkMill, nullptr);
+  EXPECT_EQ(pkMill->GetID(), "mill");
+  EXPECT_EQ(pkMill->GetTranslate(), NiPoint3(10, 0, 0));
+  EXPECT_EQ(pkMill->GetObjectGroup(), QdWorld::OGT_PUPPET);
+  EXPECT_EQ(QdSceneWorld::GetCurrent()->AddPuppetFromKfm(NiFixedString("x"), NiFixedString("Data\\x.kfm"), 0,
+                                                          kTransform, false, false),
+            nullptr);
+  ASSERT_EQ(kClientServices.boxes.size(), 1u);
+  EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);
+}
+
+TEST(WorldPuppets, StatesTheServerSetsAreLoggedNotBoxedWhenTheyCannotPlay) {
+  ClientServicesRecorder kClientServices;
+  EngineLogCapture kLogs(8);
+  NiPointer<QdPuppet> spDoor = new QdPuppet;
+  spDoor->SetName("door");
+  spDoor->SetWorldEventStateID(2, 0, false);
+  EXPECT_EQ(spDoor->GetWorldEventStateID(), 2);
+  EXPECT_FALSE(spDoor->IsWaitingForTransitEnd());
+  EXPECT_TRUE(kLogs.Saw("stWorldEventStateInfo is NULL, From[-1]->To[2] Immediate[1] In Puppet[door]"))
+      << "the first state is immediate";
+  EXPECT_TRUE(kClientServices.boxes.empty());
+  EXPECT_TRUE(spDoor->IsAnimationDone()) << "no animations: nothing plays";
 }

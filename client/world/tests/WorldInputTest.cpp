@@ -8,6 +8,16 @@
 
 namespace {
 
+// A square of triangles facing both ways, centred on the point.
+NiTriShape* WorldInputWall(const NiPoint3& kCentre, const NiPoint3& kSide, const NiPoint3& kUp) {
+  auto* pkVertices = new NiPoint3[4]{kCentre - kSide - kUp, kCentre + kSide - kUp, kCentre - kSide + kUp,
+                                     kCentre + kSide + kUp};
+  auto* pusIndices = new uint16_t[12]{0, 1, 2, 2, 1, 3, 2, 1, 0, 3, 1, 2};
+  auto* pkWall = new NiTriShape(new NiTriShapeData(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 4, pusIndices));
+  pkWall->Update(0.0f);
+  return pkWall;
+}
+
 class WorldInput : public WorldFixture {
  protected:
   WorldInput() { Load("<WORLD ID='w'><INPUT><SLOT KEY='1067' SCRIPT='OnReloadKey'/></INPUT></WORLD>"); }
@@ -22,14 +32,8 @@ class WorldInput : public WorldFixture {
     pkObject->SetTranslate(kAt);
     return pkObject;
   }
-  // A wall: a square in the plane x = fX (or y = fY) facing the origin.
   static NiTriShape* Wall(const NiPoint3& kCentre, const NiPoint3& kSide, const NiPoint3& kUp) {
-    auto* pkVertices = new NiPoint3[4]{kCentre - kSide - kUp, kCentre + kSide - kUp, kCentre - kSide + kUp,
-                                       kCentre + kSide + kUp};
-    auto* pusIndices = new uint16_t[12]{0, 1, 2, 2, 1, 3, 2, 1, 0, 3, 1, 2};
-    auto* pkWall = new NiTriShape(new NiTriShapeData(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 4, pusIndices));
-    pkWall->Update(0.0f);
-    return pkWall;
+    return WorldInputWall(kCentre, kSide, kUp);
   }
 };
 
@@ -89,4 +93,43 @@ TEST_F(WorldInput, TheViewFitsTheScreenAboutItsCentre) {
   EXPECT_NEAR(spCamera->GetViewFrustum().m_fLeft, -0.888889f, 1e-6f);
   EXPECT_NEAR(spCamera->GetViewFrustum().m_fRight, 0.888889f, 1e-6f);
   EXPECT_EQ(spCamera->GetViewFrustum().m_fTop, 0.5f);
+}
+
+namespace {
+
+class WaveServices : public RecordingWorldServices {
+ public:
+  NiAVObject* MakeParticle(const std::string& kName, float) override {
+    made.push_back(kName);
+    return new NiNode;
+  }
+  std::vector<std::string> made;
+};
+
+}  // namespace
+
+TEST(WorldWaves, AnActorOverWaterWithinReachGetsTheEffectOfItsPace) {
+  ClientServicesRecorder kClientServices;
+  WaveServices kServices;
+  QdWorld kWorld;
+  NiNode* pkRoot = new NiNode;
+  NiTriShape* pkWater = WorldInputWall(NiPoint3(0, 0, 0), NiPoint3(50, 0, 0), NiPoint3(0, 50, 0));
+  pkWater->SetName("water");
+  pkRoot->AttachChild(pkWater);
+  pkRoot->Update(0.0f);
+  kWorld.SetSceneRoots(pkRoot, nullptr, nullptr, nullptr);
+  kWorld.AddWaveEffect("water", "ef_stop", "ef_move");
+  NiPointer<QdActor> spActor = new QdActor;
+  spActor->SetTranslate(NiPoint3(0, 0, 20), true);
+  spActor->NiAVObject::Update(0.0f, true);
+  kWorld.UpdateWaveEffect(spActor, false);
+  kWorld.UpdateWaveEffect(spActor, true);
+  EXPECT_EQ(kServices.made, (std::vector<std::string>{"ef_stop", "ef_move"}));
+  ASSERT_EQ(kWorld.GetParticles().size(), 2u);
+  const NiPoint3 kAt = kWorld.GetParticles().begin()->second->GetTranslate();
+  EXPECT_FLOAT_EQ(kAt.z, 2.0f) << "just above the surface";
+  spActor->SetTranslate(NiPoint3(0, 0, 30), true);
+  spActor->NiAVObject::Update(0.0f, true);
+  kWorld.UpdateWaveEffect(spActor, false);
+  EXPECT_EQ(kServices.made.size(), 2u) << "39 units down is out of reach";
 }

@@ -358,3 +358,37 @@ TEST_F(WorldPilots, TheServerPutsAnActorAboveItsNewPlace) {
   world->Recv_PT_M_C_UNIT_POS_CHANGE(kShort);
   EXPECT_EQ(kServices.buffered.size(), 1u) << "a cut packet is dropped";
 }
+
+namespace {
+
+class NpcEventServices : public RecordingWorldServices {
+ public:
+  bool GetNpcEventVisibility(int32_t iMapNo, std::vector<std::pair<Kt::GUID, bool>>& kOut) override {
+    askedMap = iMapNo;
+    kOut = answer;
+    return true;
+  }
+  std::vector<std::pair<Kt::GUID, bool>> answer;
+  int32_t askedMap = 0;
+};
+
+}  // namespace
+
+TEST_F(WorldPilots, NpcEventsShowAndHideTheirNpcs) {
+  NpcEventServices kServices;
+  Load("<WORLD/>");
+  world->SetMapNo(9018);
+  CUnit* pkUnit = Unit(UT_NPC, 70, 7);
+  QdPilot* pkPilot = Pilots().NewPilot(pkUnit->GetID(), 7, 1, nullptr);
+  ASSERT_NE(pkPilot, nullptr);
+  NiPointer<QdActor> spNpc = new QdActor;
+  pkPilot->SetWorldObject(spNpc);
+  kServices.answer = {{pkUnit->GetID(), true}, {PilotGuid(71), false}};
+  world->RefreshNpcEventVisibility();
+  EXPECT_EQ(kServices.askedMap, 9018);
+  EXPECT_TRUE(spNpc->GetAppCulled());
+  kServices.answer = {{pkUnit->GetID(), false}};
+  world->RefreshNpcEventVisibility();
+  EXPECT_FALSE(spNpc->GetAppCulled());
+  pkPilot->SetWorldObject(nullptr);
+}

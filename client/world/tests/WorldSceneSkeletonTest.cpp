@@ -89,7 +89,7 @@ TEST_F(WorldSceneSkeleton, ModelEntitiesArePlacedByType) {
   NiNode* pkRoot = world->GetSceneRoot();
   NiLODNode* pkLOD = NiDynamicCast<NiLODNode>(pkRoot->FindByName("tree_1"));
   ASSERT_NE(pkLOD, nullptr) << "a mid model beside it";
-  EXPECT_EQ(pkLOD->GetParent(), pkRoot);
+  EXPECT_EQ(pkLOD->GetParent(), world->GetStaticRoot()) << "a still prop of the map";
   EXPECT_EQ(pkLOD->GetTranslate(), NiPoint3(10, 20, 0));
   EXPECT_NE(pkLOD->FindByName("tree_1_mid"), nullptr);
 

@@ -1,0 +1,79 @@
+// Puppets of an entity scene's actor entities: from a puppet file of the
+// XML folder, or from an animation-state file of the data folder.
+#include <algorithm>
+#include <cctype>
+
+#include "client/world/QdPuppet.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "client/world/objects/ClientServices.h"
+
+namespace {
+
+// The part after the last occurrence of the marker (any case); the whole
+// path when it is no longer than the marker or lacks it.
+std::string AfterLastMarker(const std::string& kPath, const std::string& kMarker) {
+  if (kPath.size() <= kMarker.size()) return kPath;
+  std::string kUpper = kPath;
+  std::transform(kUpper.begin(), kUpper.end(), kUpper.begin(), [](unsigned char c) { return std::toupper(c); });
+  const size_t uiAt = kUpper.rfind(kMarker);
+  return uiAt == std::string::npos ? kPath : kPath.substr(uiAt + kMarker.size());
+}
+
+}  // namespace
+
+std::string QdWorld::PuppetXmlPath(const std::string& kPath) { return AfterLastMarker(kPath, "XML\\"); }
+
+std::string QdWorld::PuppetKfmPath(const std::string& kPath) { return "../Data/" + AfterLastMarker(kPath, "DATA\\"); }
+
+QdPuppet* QdWorld::AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                    const NiTransform& kTransform, bool, bool) {
+  const std::string kID = kName.Exists() ? static_cast<const char*>(kName) : "";
+  const std::string kFile = PuppetXmlPath(kPath.Exists() ? static_cast<const char*>(kPath) : "");
+  std::unique_ptr<QdIXmlObject> spMade(QdWorldServices::Get().CreateXmlObjectFromFile(kFile));
+  NiPointer<QdPuppet> spPuppet = dynamic_cast<QdPuppet*>(spMade.get());
+  if (spPuppet == nullptr) {
+    client::MessageBox(client::GameTitle(), "Create QdPuppet Failed [%s]", kID.c_str());
+    return nullptr;
+  }
+  spMade.release();
+  spPuppet->SetID(kID);
+  spPuppet->SetName(kID.c_str());
+  if (NiActorManager* pkManager = spPuppet->GetActorManager()) {
+    pkManager->Reset();
+    pkManager->SetTargetAnimation(uiSequence);
+  }
+  NiPoint3 kAt = kTransform.m_Translate + spPuppet->GetTranslate();
+  if (!AddObject({Kt::GUID::Create(), spPuppet, &kAt, OGT_PUPPET})) return nullptr;
+  spPuppet->SetRotate(kTransform.m_Rotate);
+  spPuppet->SetScale(kTransform.m_fScale);
+  spPuppet->SetTranslate(kAt);
+  spPuppet->Update(0.0f, true);
+  return spPuppet;
+}
+
+QdPuppet* QdWorld::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                    const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) {
+  const std::string kID = kName.Exists() ? static_cast<const char*>(kName) : "";
+  const std::string kFile = PuppetKfmPath(kPath.Exists() ? static_cast<const char*>(kPath) : "");
+  NiPointer<QdPuppet> spPuppet =
+      QdWorldServices::Get().CreatePuppetFromKfm(kID, kFile, uiSequence, kTransform, bUsePhysX, bFixedGroup);
+  if (spPuppet == nullptr) {
+    client::MessageBox(client::GameTitle(), "Create QdPuppet Failed [%s][%s]", kID.c_str(), kFile.c_str());
+    return nullptr;
+  }
+  NiPoint3 kAt = kTransform.m_Translate;
+  if (!AddObject({Kt::GUID::Create(), spPuppet, &kAt, OGT_PUPPET})) return nullptr;
+  spPuppet->Update(0.0f, true);
+  return spPuppet;
+}
+
+QdPuppet* QdWorldSceneLink::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
+  return m_kWorld.AddPuppetFromKfm(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+}
+
+QdPuppet* QdWorldSceneLink::AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
+  return m_kWorld.AddPuppetFromXml(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+}
