@@ -22,7 +22,7 @@ namespace {
 
 // Ability of a skill that the sub-player performs.
 constexpr uint16_t kAbilSubPlayerSkill = 660;
-constexpr float kChargeGaugeWindowStart = 2000.0f;
+constexpr int32_t kChargeGaugeWindowStart = 2000;
 // Actions of a sub-player that leave it free for a combo's sub skill.
 constexpr int32_t kSubPlayerFreeActions[] = {100000101, 100000201, 400000005, 400000001};
 
@@ -233,7 +233,7 @@ void ComboEvent(IActionActor* actor, QdAction* action, const std::string& key) {
   if (key == "tat_start") {
     if (pilot != nullptr && charge) {
       pilot->RefreshInputKey();
-      lwActorCombatMethods::SetComboChargeGaugeStartTime(lwActor(actor), static_cast<int32_t>(kChargeGaugeWindowStart));
+      lwActorCombatMethods::SetComboChargeGaugeStartTime(lwActor(actor), kChargeGaugeWindowStart);
     } else if (pilot != nullptr) {
       pilot->ClearInputKeys();
     }
