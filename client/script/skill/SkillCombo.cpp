@@ -50,8 +50,8 @@ bool IsSubPlayerBusy(const IActionActor* actor) {
   const IActionActor* sub = actor->GetSubPlayer();
   const QdAction* current = sub != nullptr ? sub->GetAction() : nullptr;
   if (current == nullptr || Text(current, "USE_COMBO") == "TRUE") return false;
-  for (int32_t free : kSubPlayerFreeActions) {
-    if (current->GetActionNo() == free) return false;
+  for (int32_t freeAction : kSubPlayerFreeActions) {
+    if (current->GetActionNo() == freeAction) return false;
   }
   return true;
 }
