@@ -1,11 +1,14 @@
 #include "client/features/dispatch/DispatchInstall.h"
 
+#include "client/features/dispatch/DispatchItemWindows.h"
 #include "client/features/dispatch/DispatchPetDefs.h"
 #include "client/features/dispatch/DispatchRegistry.h"
 #include "client/features/dispatch/DispatchSkillTree.h"
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/features/dispatch/DispatchWorldEvents.h"
+#include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/CoinChanger.h"
 
 void InstallDispatchPorts() {
   static DispatchRegistry kRegistry;
@@ -13,9 +16,14 @@ void InstallDispatchPorts() {
   static DispatchSkillTree kSkillTree;
   static DispatchPetDefs kPetDefs;
   static DispatchWindows kWindows;
+  static DispatchItemWindows kItemWindows;
   Ports().registry = &kRegistry;
   Ports().worldEvents = &kWorldEvents;
   Ports().skillTree = &kSkillTree;
   Ports().petDefs = &kPetDefs;
   Ports().windows = &kWindows;
+  Ports().itemWindow = &kItemWindows;
+  CoinChangerSeams& coins = CoinChangerSeams::Get();
+  coins.openStore = [] { return static_cast<const QdStore*>(&DispatchItemWindows::OpenStore()); };
+  coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };
 }

@@ -74,7 +74,8 @@ class DispatchWindows : public IStateWindowPort {
   void EventQuestShowStart() override {}
   void EventQuestFinish() override {}
 
-  void OpenCoinChanger() override {}
+  // The coin changer shows the open store's coin goods.
+  void OpenCoinChanger() override;
   void ChangeShopViewGroup(int32_t) override {}
   void AddUIActionByDist(const std::wstring&, const std::string&, const POINT3&) override {}
   // The item's name from the tables; the enchant block adds nothing yet.

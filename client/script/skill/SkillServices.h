@@ -75,8 +75,12 @@ struct SkillServices {
   std::function<void(IActionActor* actor, QdAction* action, const std::string& key)> comboEvent;
   std::function<void(IActionActor* actor, QdAction* current, QdAction* next)> comboCleanUp;
   // One frame of the combo continuation; true when the skill handed over to
-  // the next action and its update ends.
-  std::function<bool(IActionActor* actor, QdAction* action, bool animationDone)> comboUpdate;
+  // the next action and its update ends. A chain of the sub-player hands it
+  // the rest of the frame through actor.
+  std::function<bool(IActionActor*& actor, QdAction* action, bool animationDone)> comboUpdate;
+  // The combo advisor's hints blink, or the chain shown is final.
+  std::function<void(bool blink)> comboHintBlink;
+  std::function<void(bool final)> comboFinal;
   // The local player's movement direction bits to the server.
   std::function<void(uint8_t bits)> broadcastMoveDirection;
 

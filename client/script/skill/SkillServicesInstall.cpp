@@ -11,6 +11,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/actor/lwPilotMethods.h"
 #include "client/script/feature/CameraGlobals.h"
+#include "client/script/skill/SkillCombo.h"
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/QdWorld.h"
@@ -72,6 +73,10 @@ void InstallActorServices(SkillServices& s) {
   s.clearIgnoreEffects = [](IActionActor* actor) {
     if (QdActor* full = Full(actor)) full->ClearIgnoreEffectList();
   };
+  s.comboEnter = skilllib::EnterCombo;
+  s.comboEvent = skilllib::ComboEvent;
+  s.comboCleanUp = skilllib::CleanUpCombo;
+  s.comboUpdate = skilllib::UpdateCombo;
   s.directionVector = [](IActionActor* actor, uint8_t bits) {
     const QdActor* full = Full(actor);
     return full != nullptr ? full->GetDirectionVector(bits) : NiPoint3(0.0f, 0.0f, 0.0f);

@@ -76,7 +76,9 @@ void MoveByInputKeys(IActionActor* actor, QdAction* action) {
 
 }  // namespace
 
-bool SkillFunc_OnUpdate(IActionActor* actor, QdAction* action, float accumTime, float frameTime) {
+bool SkillFunc_OnUpdate(IActionActor* caster, QdAction* action, float accumTime, float frameTime) {
+  // A combo chain of the sub-player hands it the rest of the frame.
+  IActionActor* actor = caster;
   if (actor == nullptr || action == nullptr) return false;
   if (skillparam::GetText(action, skillparam::END_MARKER) == "end") return false;
   ApplyAniSpeedFactor(actor, action);

@@ -1,0 +1,21 @@
+#include "client/features/dispatch/DispatchItemWindows.h"
+
+#include "engine/system/NiLogger.h"
+#include "rules/store/QdStore.h"
+
+QdStore& DispatchItemWindows::OpenStore() {
+  static QdStore store;
+  return store;
+}
+
+void DispatchItemWindows::ReadStore(Kt::Stream& packet) {
+  if (!OpenStore().ReadFromPacket(packet)) NiLogger(9, "[Store] the opened store's goods list is cut short\n");
+}
+
+int32_t DispatchItemWindows::GetStoreKind() { return OpenStore().GetType(); }
+
+bool DispatchItemWindows::HasCoinGoods() { return OpenStore().HasCoinGoods(); }
+
+bool DispatchItemWindows::HasCpGoods() { return OpenStore().HasCPGoods(); }
+
+int32_t DispatchItemWindows::GetTabGoodsCount(int32_t tab) { return OpenStore().CountGoodsOfTab(tab); }

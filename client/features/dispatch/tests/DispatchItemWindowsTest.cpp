@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text/Stream.h"
+#include "client/features/dispatch/DispatchInstall.h"
+#include "client/features/dispatch/DispatchItemWindows.h"
+#include "client/features/dispatch/DispatchWindows.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/state/StoreOpen.h"
+#include "client/uiscript/CoinChanger.h"
+#include "rules/store/QdStore.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+// The store-open packet after its type: kind, store GUID, then one goods
+// row of 53 bytes (row number, GUID, tab, item, two unused, CP price, coin
+// price, a flag byte, two more numbers).
+const char* kCoinStore =
+    "00"                                               // kind 0: the goods choose the window
+    "11111111111111111111111111111111"                 // store GUID
+    "01000000"                                         // one goods row
+    "07000000" "22222222222222222222222222222222"      // row 7, its GUID
+    "01000000" "39300000" "00000000" "00000000"        // tab 1, item 12345
+    "00000000" "1E000000"                              // no CP price, 30 coins
+    "00" "00000000" "00000000";
+
+class WindowsRecorder : public DispatchWindows {
+ public:
+  void OpenCoinChanger() override {
+    ++coinChangerOpened;
+    DispatchWindows::OpenCoinChanger();
+  }
+  int coinChangerOpened = 0;
+};
+
+class ReportRecorder : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring&, int32_t level, bool) override { levels.push_back(level); }
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
+  std::vector<int32_t> levels;
+};
+
+class DispatchItemWindowsTest : public ::testing::Test {
+ protected:
+  DispatchItemWindowsTest() {
+    InstallDispatchPorts();
+    Ports().windows = &windows;
+    Ports().report = &report;
+  }
+  ~DispatchItemWindowsTest() override {
+    Ports() = DispatchPorts();
+    CoinChangerSeams::Get() = CoinChangerSeams();
+    DispatchItemWindows::OpenStore().Reset(Kt::GUID());
+  }
+  static void Receive(const std::string& hex) {
+    const vtest::Bytes bytes = vtest::HexBytes(hex);
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    Recv_StoreOpen(packet);
+  }
+
+  WindowsRecorder windows;
+  ReportRecorder report;
+};
+
+}  // namespace
+
+TEST_F(DispatchItemWindowsTest, AStoreOfCoinGoodsOpensTheCoinChangerOverTheOpenStore) {
+  Receive(kCoinStore);
+  EXPECT_EQ(windows.coinChangerOpened, 1);
+  ASSERT_TRUE(CoinChangerSeams::Get().openStore);
+  const QdStore* store = CoinChangerSeams::Get().openStore();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store, &DispatchItemWindows::OpenStore());
+  tagTblDefStore goods;
+  ASSERT_EQ(store->GetGoods(12345, goods), 0);
+  EXPECT_EQ(QdStore::GoodsCoin(goods), 30);
+  EXPECT_EQ(Ports().itemWindow->GetTabGoodsCount(1), 1);
+}
+
+TEST_F(DispatchItemWindowsTest, AGoodsListCutShortLeavesTheStoreEmpty) {
+  std::string cut = kCoinStore;
+  cut.replace(34, 8, "02000000");  // two rows announced, one sent
+  Receive(cut);
+  EXPECT_EQ(windows.coinChangerOpened, 0);
+  EXPECT_TRUE(DispatchItemWindows::OpenStore().GetGoodsList().empty());
+}
+
+TEST_F(DispatchItemWindowsTest, TheCoinChangersWarningIsAWarningLine) {
+  ASSERT_TRUE(CoinChangerSeams::Get().warn);
+  CoinChangerSeams::Get().warn(coinchanger::kTooFewCoinsText);
+  EXPECT_EQ(report.levels, (std::vector<int32_t>{1}));
+}
