@@ -13,6 +13,7 @@
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
+#include "client/script/skill/SkillViewServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionWorld.h"
@@ -126,4 +127,5 @@ void InstallSkillServices() {
   InstallActorServices(services);
   InstallWorldServices(services);
   InstallPilotServices(services);
+  InstallSkillViewServices(services);
 }
