@@ -11,6 +11,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
 #include "platform/win32/WindowManager.h"
 #include "platform/win32/WindowTypes.h"
 
@@ -69,6 +70,36 @@ TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorl
   const NiPoint3 kPoint(1.0f, 2.0f, 3.0f);
   EXPECT_EQ(kServices.floorBelow(kPoint), kPoint);
   EXPECT_FALSE(kServices.editFocus());
+}
+
+// A world whose effect-time table knows every effect.
+class EffectTimeServices : public QdWorldServices {
+ public:
+  bool FindEffectTimeDef(int32_t, bool, SEffectTimeDef& kDef) override {
+    kDef.kName = L"effect";
+    kDef.iDuration = 10;
+    return true;
+  }
+};
+
+TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied) {
+  InstallClientActorServices();
+  EffectTimeServices kWorldServices;
+  QdWorldServices::Set(&kWorldServices);
+  {
+    QdWorld kWorld;
+    const Kt::GUID kDead = Kt::GUID::Create();
+    const Kt::GUID kLiving = Kt::GUID::Create();
+    kWorld.AddEffectTime(kDead, 7, 5000, false);
+    kWorld.AddEffectTime(kLiving, 8, 6000, false);
+    ASSERT_EQ(kWorld.GetEffectTimeCount(), 2u);
+    ActorServices::Get().removeEffectTimes(kDead);
+    EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+    // Nothing lies next to a world without a player.
+    EXPECT_EQ(ActorServices::Get().objectKindNearPlayer(), 0);
+  }
+  QdWorldServices::Set(nullptr);
+  ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
 }
 
 TEST(ClientUIScriptServicesTest, TheWorldClockAndThePilotsAreTheRunningClients) {
