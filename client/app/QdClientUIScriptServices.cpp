@@ -41,6 +41,15 @@ void QdClientUIScriptServices::SendPacket(const Kt::Stream& kPacket) { g_kNetwor
 
 uint32_t QdClientUIScriptServices::ServerElapsedTime32() { return ::ServerElapsedTime32(); }
 
+uint16_t QdClientUIScriptServices::ConnectedChannel() {
+  return static_cast<uint16_t>(g_kNetwork.GetConnectedChannel());
+}
+
+int32_t QdClientUIScriptServices::WorldMapNo() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetMapNo() : 0;
+}
+
 bool QdClientUIScriptServices::KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) {
   if (QdLocalManager::GetSelf() == nullptr) return false;
   const NiInputKeyboard* pkKeyboard = QdLocalManager::LocalKeyboard();

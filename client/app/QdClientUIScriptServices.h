@@ -2,8 +2,8 @@
 // What the window scripts ask of the program: "ExitApp" ends the main loop
 // as the quit message does, web addresses go to the desktop's opener,
 // script packets go out on the session, the keyboard and the options are
-// the application's, and the clocks, pilots, movie and screen cracks are
-// those of the running client.
+// the application's, and the clocks, channel, map, pilots, movie and screen
+// cracks are those of the running client.
 #include "client/app/QdOption.h"
 #include "client/app/QdOptionScriptAccess.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -16,6 +16,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void OpenWebAddress(const std::wstring& kAddress) override;
   void SendPacket(const Kt::Stream& kPacket) override;
   uint32_t ServerElapsedTime32() override;
+  uint16_t ConnectedChannel() override;
+  int32_t WorldMapNo() override;
   bool KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) override;
   int32_t BoundKey(int32_t iAction) override;
   UIOptionAccess* Options() override { return &m_kOptions; }

@@ -102,14 +102,17 @@ TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied
   ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
 }
 
-TEST(ClientUIScriptServicesTest, TheWorldClockAndThePilotsAreTheRunningClients) {
+TEST(ClientUIScriptServicesTest, TheWorldClockMapAndPilotsAreTheRunningClients) {
   QdClientUIScriptServices kScripts;
   float fSeconds = -1.0f;
   EXPECT_FALSE(kScripts.WorldTime(fSeconds));
+  EXPECT_EQ(kScripts.WorldMapNo(), 0);
   {
     QdWorld kWorld;
+    kWorld.SetMapNo(9010100);
     ASSERT_TRUE(kScripts.WorldTime(fSeconds));
     EXPECT_FLOAT_EQ(fSeconds, kWorld.GetAccumTime());
+    EXPECT_EQ(kScripts.WorldMapNo(), 9010100);
   }
   EXPECT_EQ(kScripts.PlayerUnit(), nullptr);
   std::wstring kName;
