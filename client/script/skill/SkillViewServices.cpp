@@ -4,6 +4,7 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -50,8 +51,14 @@ void InstallWorldViewServices(SkillServices& s) {
   s.clearDrawnActors = [] {
     if (QdWorld* world = QdWorld::GetWorld()) world->ClearDrawActorFilter();
   };
+}
+
+void InstallWindowServices(SkillServices& s) {
   s.callWindow = [](const std::string& windowID) {
     if (!windowID.empty()) XUI::CXUI_Manager::Instance().Call(UNI(windowID), false, std::wstring());
+  };
+  s.messageBox = [](const std::string& caption, const std::string& text) {
+    client::MessageBox(caption, "%s", text.c_str());
   };
 }
 
@@ -60,4 +67,5 @@ void InstallWorldViewServices(SkillServices& s) {
 void InstallSkillViewServices(SkillServices& services) {
   InstallCameraServices(services);
   InstallWorldViewServices(services);
+  InstallWindowServices(services);
 }

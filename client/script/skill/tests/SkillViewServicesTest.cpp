@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/script/skill/SkillViewServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/objects/ClientServices.h"
 
 namespace {
 
@@ -59,6 +64,18 @@ TEST_F(SkillViewServicesTest, DrawnActorsGoIntoTheWorldsFilter) {
   EXPECT_EQ(world.GetDrawActorFilter(), (std::set<Kt::GUID>{first, second}));
   services.clearDrawnActors();
   EXPECT_TRUE(world.GetDrawActorFilter().empty());
+}
+
+TEST_F(SkillViewServicesTest, MessageBoxesGoToTheClientsBoxes) {
+  ClientServices& client = Kt::TSingleton<ClientServices>::Instance();
+  const ClientServices saved = client;
+  std::vector<std::string> boxes;
+  client.messageBox = [&boxes](const std::string& caption, const std::string& text) {
+    boxes.push_back(caption + ": " + text);
+  };
+  services.messageBox("Skill Error", "100% missed");
+  client = saved;
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Skill Error: 100% missed"}));
 }
 
 }  // namespace
