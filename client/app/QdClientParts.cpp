@@ -10,11 +10,13 @@
 #include "base/text/TextConvert.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
+#include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
@@ -23,13 +25,10 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
-#include "client/app/NiInputKeyboard.h"
 #include "client/app/QdIInputObserver.h"
-#include "client/app/QdInputSystem.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/QdOption.h"
-#include "client/app/QdOptionScriptAccess.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdScreenUpdateThread.h"
@@ -81,7 +80,6 @@
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
-#include "platform/win32/User32.h"
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
@@ -111,38 +109,6 @@ class QdClientUIServices : public QdUIServices {
     if (g_pkApp) g_pkApp->ToggleFrameRate();
   }
   void ReloadTexts() override { ReloadInterfaceTexts(); }
-};
-
-// What the window scripts ask of the program: "ExitApp" ends the main loop
-// as the quit message does, web addresses go to the desktop's opener, and
-// script packets go out on the session.
-class QdClientUIScriptServices : public QdUIScriptServices {
- public:
-  void PostQuit() override { win32::PostQuitMessage(0); }
-  void OpenWebAddress(const std::wstring& kAddress) override { QdOskavel::OpenFinishLink(kAddress); }
-  void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
-  bool KeyboardState(int32_t iKey, bool& bDown, bool& bWasDown) override {
-    QdLocalManager* pkManager = QdLocalManager::GetSelf();
-    if (pkManager == nullptr) return false;
-    NiInputSystem* pkSystem = pkManager->GetInputSystem();
-    const auto* pkKeyboard =
-        pkSystem != nullptr ? dynamic_cast<const NiInputKeyboard*>(pkSystem->GetKeyboard()) : nullptr;
-    const uint32_t uiKey = static_cast<uint32_t>(iKey);
-    bDown = pkKeyboard != nullptr && pkKeyboard->KeyIsDown(uiKey);
-    bWasDown = pkKeyboard != nullptr &&
-               (bDown ? !pkKeyboard->KeyWasPressed(uiKey) : pkKeyboard->KeyWasReleased(uiKey));
-    return true;
-  }
-  int32_t BoundKey(int32_t iAction) override { return QdOption::Instance().GetBoundKey(iAction); }
-  UIOptionAccess* Options() override { return &m_kOptions; }
-  void ReleaseAllKeys() override {
-    QdLocalManager* pkManager = QdLocalManager::GetSelf();
-    auto* pkSystem = pkManager != nullptr ? dynamic_cast<QdInputSystem*>(pkManager->GetInputSystem()) : nullptr;
-    if (pkSystem != nullptr) pkSystem->ReleaseAllInput();
-  }
-
- private:
-  QdOptionScriptAccess m_kOptions{QdOption::Instance()};
 };
 
 // What the parts below own for the run of the program.
@@ -460,6 +426,7 @@ void QdClientParts::Install() {
   InstallScripts();
   InstallNetwork();
   InstallWorldServices();
+  InstallClientActorServices();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

@@ -17,6 +17,7 @@
 #include "platform/win32/WindowTypes.h"
 
 class NiActionData;
+class NiInputKeyboard;
 class NiRenderer;
 class QdInput;
 class TiXmlElement;
@@ -36,6 +37,8 @@ class QdLocalManager : public QdIInputManager, public QdIXmlObject {
   // devices; false (reported) when either fails.
   static bool Create(const char* pcID, NiRenderer* pkRenderer);
   static QdLocalManager* GetSelf() { return ms_pkSelf; }
+  // The keyboard of the instance's input system; null without any of them.
+  static const NiInputKeyboard* LocalKeyboard();
   static void DestroySingleton();
   // For tests: the instance given (owned from now on).
   static void SetSelf(QdLocalManager* pkManager);

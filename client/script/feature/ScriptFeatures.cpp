@@ -3,6 +3,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/ActorEventServices.h"
 #include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
@@ -31,6 +32,7 @@ void InstallScriptFeatures() {
   if (s_bInstalled) return;
   s_bInstalled = true;
   CameraGlobals::Install();
+  InstallActorEventServices();
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();

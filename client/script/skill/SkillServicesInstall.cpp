@@ -14,6 +14,7 @@
 #include "client/script/skill/SkillCombo.h"
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
+#include "client/script/skill/SkillViewServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionWorld.h"
@@ -131,4 +132,5 @@ void InstallSkillServices() {
   InstallActorServices(services);
   InstallWorldServices(services);
   InstallPilotServices(services);
+  InstallSkillViewServices(services);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/ActorServices.h"
 #include "client/script/feature/QdEventScriptCmd.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -155,6 +156,16 @@ TEST_F(EventScriptTest, SystemOperationsReachTheProgramsSystem) {
                                                       "reload all"}));
   EXPECT_TRUE(Is("EventScriptSystem(GetEventScriptSystem():GetObject()):IsNowUpdate() == false"));
   EXPECT_TRUE(Is("EventScriptSystem(nil):IsNil() and EventScriptSystem(nil):DeactivateAll()"));
+}
+
+TEST_F(EventScriptTest, ActorsStartTheirEventScriptsInTheProgramsSystem) {
+  const auto& activate = ActorServices::Get().activateEvent;
+  activate(4);
+  RecordingEventSystem kSystem;
+  QdIEventScriptSystem::Set(&kSystem);
+  activate(4);
+  activate(-1);
+  EXPECT_EQ(kSystem.kCalls, (std::vector<std::string>{"activate 4"}));
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdInput.h"
 #include "client/world/projectile/tests/ProjectileTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -121,6 +125,21 @@ TEST_F(ProjectileAnswerTest, AnEarlyAnswerWaitsForItsProjectile) {
   EXPECT_EQ(action.GetTargetList().size(), 1);
   // The action's counter numbers the next one.
   EXPECT_EQ(g_kProjectileMan.CreateNewProjectile("p_early", &action, caster.Guid())->GetUID(), 1);
+}
+
+TEST_F(ProjectileAnswerTest, ThePilotRegistryHandsItsProjectileNoticesToTheManager) {
+  StartUpProjectiles();
+  // The registry made first takes over as the current one; the fixture's
+  // pilots answer again.
+  QdPilotMan& pilots = Kt::TSingleton<QdPilotMan>::Instance();
+  IPilotRegistry::SetCurrent(&registry);
+  Kt::Stream answer = Answer();
+  QdInput notice;
+  notice.SetUKey(100081);
+  notice.SetPacket(&answer);
+  pilots.ProcessInput(&notice);
+  EXPECT_EQ(g_kProjectileMan.GetPendingCount(), 1u);
+  ActorServices::Get().projectileNotice = nullptr;
 }
 
 TEST_F(ProjectileAnswerTest, AnAnswerCutShortIsDroppedWhole) {

@@ -1,0 +1,49 @@
+#include "client/app/QdClientActorServices.h"
+
+#include "client/actor/ActorServices.h"
+#include "client/app/NiInputKeyboard.h"
+#include "client/app/QdLocalManager.h"
+#include "client/net/state/ServerTime.h"
+#include "client/world/QdWorld.h"
+#include "client/world/skill/QdSkillTargetMan.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+// Every collision group holds a floor for an actor.
+constexpr uint32_t kActorFloorGroups = 0xFFFFFFFF;
+
+// What the loaded world keeps for actors: its effect times, its players'
+// plates and equipment, what lies next to the player; and the skill
+// targeting's searches.
+void InstallWorldAnswers(ActorServices& kServices) {
+  kServices.removeEffectTimes = [](const Kt::GUID& kGuid) {
+    if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveEffectTimeItems(kGuid);
+  };
+  kServices.refreshPlayers = [] {
+    if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RefreshPlayers();
+  };
+  kServices.objectKindNearPlayer = [] {
+    QdWorld* pkWorld = QdWorld::GetWorld();
+    const QdIWorldObject* pkObject = pkWorld != nullptr ? pkWorld->PickObjectNearPlayer() : nullptr;
+    return pkObject != nullptr ? pkObject->GetObjectKind() : 0;
+  };
+  kServices.forgetSkillTarget = [](const Kt::GUID& kGuid) { g_kSkillTargetMan.RemoveCaster(kGuid); };
+}
+
+}  // namespace
+
+void InstallClientActorServices() {
+  ActorServices& kServices = ActorServices::Get();
+  kServices.keyHeld = [](int32_t iKeyCode) {
+    const NiInputKeyboard* pkKeyboard = QdLocalManager::LocalKeyboard();
+    return pkKeyboard != nullptr && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKeyCode));
+  };
+  kServices.editFocus = [] { return XUI::CXUI_Manager::Instance().FocusedEdit() != nullptr; };
+  kServices.serverTime = [] { return ServerElapsedTime32(); };
+  kServices.floorBelow = [](const NiPoint3& kPoint) {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    return pkWorld != nullptr ? pkWorld->FindActorFloorPos(kPoint, kActorFloorGroups) : kPoint;
+  };
+  InstallWorldAnswers(kServices);
+}

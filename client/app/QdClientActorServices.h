@@ -1,0 +1,5 @@
+#pragma once
+// What pilots and actors ask of the application: whether the keyboard holds
+// a key, whether an edit control takes the keys, the server's clock, and
+// what the loaded world and the skill targeting keep for them.
+void InstallClientActorServices();

@@ -1,0 +1,122 @@
+// The application's answers installed in the hook tables of the libraries
+// reach the parts that own them.
+#include <gtest/gtest.h>
+
+#include "client/actor/ActorServices.h"
+#include "client/app/KeyCodes.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdInputSystem.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/tests/AppTestSupport.h"
+#include "client/net/state/ServerTime.h"
+#include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
+#include "platform/win32/WindowManager.h"
+#include "platform/win32/WindowTypes.h"
+
+namespace {
+
+// The local input manager over a keyboard that reports A.
+class LocalKeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win32::WindowManager::Get().Reset();
+    NiInputSystem::CreateParams kParams;
+    kParams.SetActionMap(apptest::KeyActionMap({{KEY_A, 3030}}));
+    m_spSystem = new QdInputSystem(&kParams);
+    m_spSystem->OpenKeyboard();
+    auto* pkManager = new QdLocalManager;
+    pkManager->SetInputSystem(m_spSystem);
+    QdLocalManager::SetSelf(pkManager);
+    InstallClientActorServices();
+  }
+  void TearDown() override {
+    QdLocalManager::DestroySingleton();
+    win32::WindowManager::Get().Reset();
+  }
+
+  void Key(uint32_t uiMessage) { m_spSystem->HandleWindowMessage(uiMessage, 0x41, (0x1E << 16) | 1); }
+
+  NiPointer<QdInputSystem> m_spSystem;
+};
+
+TEST_F(LocalKeyboardTest, ActorsAndWindowScriptsSeeTheKeysTheLocalKeyboardHolds) {
+  const auto& keyHeld = ActorServices::Get().keyHeld;
+  QdClientUIScriptServices kScripts;
+  bool bDown = true;
+  bool bWasDown = true;
+  EXPECT_FALSE(keyHeld(KEY_A));
+  ASSERT_TRUE(kScripts.KeyboardState(KEY_A, bDown, bWasDown));
+  EXPECT_FALSE(bDown);
+  Key(win32::WM_KEYDOWN);
+  EXPECT_TRUE(keyHeld(KEY_A));
+  ASSERT_TRUE(kScripts.KeyboardState(KEY_A, bDown, bWasDown));
+  EXPECT_TRUE(bDown);
+  Key(win32::WM_KEYUP);
+  EXPECT_FALSE(keyHeld(KEY_A));
+  // Without the manager nothing is held and the scripts read no state.
+  QdLocalManager::DestroySingleton();
+  EXPECT_FALSE(keyHeld(KEY_A));
+  EXPECT_FALSE(kScripts.KeyboardState(KEY_A, bDown, bWasDown));
+}
+
+TEST(ClientActorServicesTest, ClockAndFloorComeFromTheServerTimeAndTheLoadedWorld) {
+  InstallClientActorServices();
+  ActorServices& kServices = ActorServices::Get();
+  const uint32_t uiBefore = ServerElapsedTime32();
+  const uint32_t uiServer = kServices.serverTime();
+  EXPECT_LE(uiServer - uiBefore, 1000u);
+  const NiPoint3 kPoint(1.0f, 2.0f, 3.0f);
+  EXPECT_EQ(kServices.floorBelow(kPoint), kPoint);
+  EXPECT_FALSE(kServices.editFocus());
+}
+
+// A world whose effect-time table knows every effect.
+class EffectTimeServices : public QdWorldServices {
+ public:
+  bool FindEffectTimeDef(int32_t, bool, SEffectTimeDef& kDef) override {
+    kDef.kName = L"effect";
+    kDef.iDuration = 10;
+    return true;
+  }
+};
+
+TEST(ClientActorServicesTest, TheLoadedWorldForgetsTheEffectTimesOfAUnitThatDied) {
+  InstallClientActorServices();
+  EffectTimeServices kWorldServices;
+  QdWorldServices::Set(&kWorldServices);
+  {
+    QdWorld kWorld;
+    const Kt::GUID kDead = Kt::GUID::Create();
+    const Kt::GUID kLiving = Kt::GUID::Create();
+    kWorld.AddEffectTime(kDead, 7, 5000, false);
+    kWorld.AddEffectTime(kLiving, 8, 6000, false);
+    ASSERT_EQ(kWorld.GetEffectTimeCount(), 2u);
+    ActorServices::Get().removeEffectTimes(kDead);
+    EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+    // Nothing lies next to a world without a player.
+    EXPECT_EQ(ActorServices::Get().objectKindNearPlayer(), 0);
+  }
+  QdWorldServices::Set(nullptr);
+  ActorServices::Get().removeEffectTimes(Kt::GUID::Create());
+}
+
+TEST(ClientUIScriptServicesTest, TheWorldClockMapAndPilotsAreTheRunningClients) {
+  QdClientUIScriptServices kScripts;
+  float fSeconds = -1.0f;
+  EXPECT_FALSE(kScripts.WorldTime(fSeconds));
+  EXPECT_EQ(kScripts.WorldMapNo(), 0);
+  {
+    QdWorld kWorld;
+    kWorld.SetMapNo(9010100);
+    ASSERT_TRUE(kScripts.WorldTime(fSeconds));
+    EXPECT_FLOAT_EQ(fSeconds, kWorld.GetAccumTime());
+    EXPECT_EQ(kScripts.WorldMapNo(), 9010100);
+  }
+  EXPECT_EQ(kScripts.PlayerUnit(), nullptr);
+  std::wstring kName;
+  EXPECT_FALSE(kScripts.PilotName(Kt::GUID::Create(), kName));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "client/script/actor/ActorScriptServices.h"
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/values/lwActor.h"
+
+void InstallActorScriptServices() {
+  ActorServices& kServices = ActorServices::Get();
+  kServices.eventScript = [](const std::string& kFunction, QdActor* pkActor, const std::string& kKey) {
+    CallScript(kFunction.c_str(), lwActor(pkActor), kKey.c_str());
+  };
+  kServices.actorScript = [](const std::string& kFunction, QdActor* pkActor) {
+    CallScript(kFunction.c_str(), lwActor(pkActor));
+  };
+  kServices.statusEffectScript = [](const std::string& kFunction, QdActor* pkActor, int32_t iEffectNo, double dValue) {
+    CallScript(kFunction.c_str(), lwActor(pkActor), iEffectNo, dValue);
+  };
+  kServices.scriptInt = [](const char* pcFunction, int32_t iValue) { return CallScriptInt(pcFunction, iValue); };
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+
+namespace {
+
+using ActorScriptServicesTest = ActorScriptFixture;
+
+// The actor's calls by name reach the script functions with the actor as
+// its script value and the other arguments in order.
+TEST_F(ActorScriptServicesTest, ActorsCallGlobalScriptFunctionsByName) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  ASSERT_NE(actor, nullptr);
+  Run(R"(
+    calls = {}
+    function OnKey(a, key) table.insert(calls, 'player ' .. tostring(a:IsUnitType(1)) .. ' ' .. key) end
+    function OnLoaded(a) table.insert(calls, 'loaded ' .. tostring(a:IsNil())) end
+    function Se_Begin(a, effect, value) table.insert(calls, 'effect ' .. effect .. ' ' .. value) end
+    function Twice(n) return n * 2 end
+  )");
+  const ActorServices& services = ActorServices::Get();
+  services.eventScript("OnKey", actor, "hit");
+  services.actorScript("OnLoaded", actor);
+  services.statusEffectScript("Se_Begin", actor, 305, 2.5);
+  EXPECT_EQ(Eval("table.concat(calls, ';')"), "player true hit;loaded false;effect 305 2.5");
+  EXPECT_EQ(services.scriptInt("Twice", 21), 42);
+  // A name without a function answers 0 and runs nothing.
+  EXPECT_EQ(services.scriptInt("NoSuchFunction", 21), 0);
+}
+
+}  // namespace
