@@ -4,6 +4,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/script/actor/lwPilotManMethods.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "engine/scene/NiNode.h"
@@ -73,6 +74,14 @@ bool SelectStageWorld::IsActor(const Kt::GUID& kGuid) const { return ActorOf(kGu
 
 void SelectStageWorld::RemoveObject(const Kt::GUID& kGuid) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObject(kGuid, false);
+}
+
+bool SelectStageWorld::JumpingEvent(int32_t& iEventNo, int32_t& iClass) const {
+  const QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  if (!kPilots.GetUseJumpingEvent()) return false;
+  iEventNo = kPilots.GetJumpingEventNo();
+  iClass = lwPilotManMethods::SelectedJumpingClass();
+  return true;
 }
 
 float SelectStageWorld::WorldTime() const {

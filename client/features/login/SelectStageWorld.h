@@ -31,4 +31,5 @@ class SelectStageWorld : public ISelectStageWorld {
   bool ItemCategory(int32_t, int32_t&, int32_t&) const override { return false; }
   const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return nullptr; }
   bool ProjectToScreen(const SpawnPosition&, int32_t&, int32_t&) const override { return false; }
+  bool JumpingEvent(int32_t& iEventNo, int32_t& iClass) const override;
 };
