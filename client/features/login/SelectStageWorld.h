@@ -1,6 +1,6 @@
 #pragma once
 // The selection stage's view of the current world, its pilots and actors.
-// Building the character under creation, colouring its hair, taking off its
+// Colouring the hair of the character under creation, taking off its
 // previewed parts and the base item table have no owner in the client yet
 // and answer as without a world.
 #include "client/features/login/ISelectStageWorld.h"
@@ -21,7 +21,7 @@ class SelectStageWorld : public ISelectStageWorld {
   void Rename(const Kt::GUID& kGuid, const std::wstring& kName) override;
   std::wstring MapName(int32_t iMap) const override;
   bool IsNameFiltered(const std::wstring& kName) const override;
-  Kt::GUID AddNewActor(int32_t, uint8_t, const std::string&) override { return Kt::GUID(); }
+  Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) override;
   void EquipItem(const Kt::GUID& kActor, int32_t iItemNo) override;
   void ColorHair(const Kt::GUID&, int32_t) override {}
   int32_t WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const override;
