@@ -33,6 +33,7 @@ constexpr uint16_t kAbilItemGenderMask = 5005;
 constexpr bool kEquipAsDefault = true;
 constexpr int32_t kEquipLoadType = 2;
 constexpr float kProjectionTolerance = 0.00001f;
+constexpr int32_t kPreviewedPositions[] = {20, 21, 22, 3, 24, 23, 6, 7, 27, 4};
 
 QdActor* ActorOf(const Kt::GUID& kGuid) {
   QdWorld* pkWorld = QdWorld::GetWorld();
@@ -128,6 +129,15 @@ int32_t SelectStageWorld::WornItem(const Kt::GUID& kActor, uint32_t uiPositionBi
   QdActor* pkActor = ActorOf(kActor);
   IActorItemModel* pkPart = pkActor != nullptr ? pkActor->GetPart(static_cast<int32_t>(uiPositionBit)) : nullptr;
   return pkPart != nullptr ? pkPart->GetItemNo() : 0;
+}
+
+// Each position shows again what the unit's equipment gives it, or the
+// default part. The appearance rules read the cash and the equipment
+// inventory alike, so one pass over the positions does for both.
+void SelectStageWorld::ClearTestParts(const Kt::GUID& kActor) {
+  QdActor* pkActor = ActorOf(kActor);
+  if (pkActor == nullptr) return;
+  for (int32_t iPosition : kPreviewedPositions) pkActor->EquipItemByPos(iPosition);
 }
 
 void SelectStageWorld::SetElement(const Kt::GUID& kActor, int32_t iElement) {

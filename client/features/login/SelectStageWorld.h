@@ -1,8 +1,7 @@
 #pragma once
 // The selection stage's view of the current world, its pilots and actors.
-// Colouring the hair of the character under creation, taking off its
-// previewed parts and the base item table have no owner in the client yet
-// and answer as without a world.
+// Colouring the hair of the character under creation and the base item
+// table have no owner in the client yet and answer as without a world.
 #include "client/features/login/ISelectStageWorld.h"
 
 class QdPlayer;
@@ -26,7 +25,7 @@ class SelectStageWorld : public ISelectStageWorld {
   void ColorHair(const Kt::GUID&, int32_t) override {}
   int32_t WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const override;
   void SetElement(const Kt::GUID& kActor, int32_t iElement) override;
-  void ClearTestParts(const Kt::GUID&) override {}
+  void ClearTestParts(const Kt::GUID& kActor) override;
   float WorldTime() const override;
   bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const override;
   const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return nullptr; }

@@ -66,6 +66,22 @@ TEST_F(SelectStageNewActorTest, ANewPlayerOfLevelOneStandsAtTheNamedNode) {
   EXPECT_TRUE(stageWorld.IsActor(guid));
 }
 
+TEST_F(SelectStageNewActorTest, ARenameNamesThePilotAndClearsTheRenameMark) {
+  const Kt::GUID guid = stageWorld.AddNewActor(2, 1, "new_char_node");
+  QdPilot* pilot = Pilots().FindPilot(guid);
+  ASSERT_NE(pilot, nullptr);
+  auto* player = dynamic_cast<QdPlayer*>(pilot->GetUnit());
+  ASSERT_NE(player, nullptr);
+  player->SetFlagBits(0x4, true);
+  ASSERT_EQ(made.size(), 1u);
+  const size_t namesBefore = made[0]->names.size();
+  stageWorld.Rename(guid, L"Renamed");
+  EXPECT_EQ(pilot->GetName(), L"Renamed");
+  EXPECT_FALSE(player->HasFlagBits(0x4));
+  EXPECT_EQ(made[0]->names.size(), namesBefore + 1);
+  stageWorld.Rename(Kt::GUID::Create(), L"Nobody");  // no such actor: nothing
+}
+
 TEST_F(SelectStageNewActorTest, WithoutThePlaceNothingIsMade) {
   EXPECT_TRUE(stageWorld.AddNewActor(2, 1, "no_such_node").IsNull());
   EXPECT_TRUE(made.empty());
