@@ -9,6 +9,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/login/SelectStageWorld.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace logintest {
 namespace {
@@ -21,6 +22,7 @@ class SelectStageWorldTest : public LoginTest {
     Pilots().SetJumpingEvent(0, 0);
     Pilots().NotUseJumpingEvent(false);
     Pilots().ClearAllPilots();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     LoginTest::TearDown();
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
