@@ -7,7 +7,10 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/login/SelectStageWorld.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiNode.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -80,6 +83,33 @@ TEST_F(SelectStageNewActorTest, ARenameNamesThePilotAndClearsTheRenameMark) {
   EXPECT_FALSE(player->HasFlagBits(0x4));
   EXPECT_EQ(made[0]->names.size(), namesBefore + 1);
   stageWorld.Rename(Kt::GUID::Create(), L"Nobody");  // no such actor: nothing
+}
+
+// The world camera at the origin looking down its x axis: a point straight
+// ahead is the screen's centre; one behind it has no screen place.
+TEST_F(SelectStageNewActorTest, ASlotsScreenPlaceIsTheWorldCamerasProjection) {
+  int32_t x = -1;
+  int32_t y = -1;
+  EXPECT_FALSE(stageWorld.ProjectToScreen({100.0f, 0.0f, 0.0f}, x, y));  // no camera, no renderer
+  vtest::ClientRenderer renderer{128, 96, false};
+  NiPointer<NiCamera> camera = new NiCamera;
+  camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 1000.0f, false));
+  camera->Update(0.0f);
+  world->GetCameraMan().SetCamera(camera);
+  ASSERT_TRUE(stageWorld.ProjectToScreen({100.0f, 0.0f, 0.0f}, x, y));
+  EXPECT_EQ(x, 64);
+  EXPECT_EQ(y, 48);
+  // A quarter of the distance up (the camera's y) is the middle of the top
+  // half, screen y counting down; a quarter to the right (its z) the middle
+  // of the right half.
+  ASSERT_TRUE(stageWorld.ProjectToScreen({100.0f, 25.0f, 0.0f}, x, y));
+  EXPECT_EQ(x, 64);
+  EXPECT_EQ(y, 24);
+  ASSERT_TRUE(stageWorld.ProjectToScreen({100.0f, 0.0f, 25.0f}, x, y));
+  EXPECT_EQ(x, 96);
+  EXPECT_EQ(y, 48);
+  EXPECT_FALSE(stageWorld.ProjectToScreen({-100.0f, 0.0f, 0.0f}, x, y));
+  world->GetCameraMan().SetCamera(static_cast<NiCamera*>(nullptr));
 }
 
 TEST_F(SelectStageNewActorTest, WithoutThePlaceNothingIsMade) {
