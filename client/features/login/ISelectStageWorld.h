@@ -73,5 +73,8 @@ class ISelectStageWorld {
   virtual const CONT_BASE_ITEM_ROW* BaseItemTable() const = 0;
   // A world position in screen pixels through the world camera; false when
   // the projection fails.
+  // The pending jumping-character event's number and chosen class; false
+  // when no event is to be used.
+  virtual bool JumpingEvent(int32_t& iEventNo, int32_t& iClass) const = 0;
   virtual bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const = 0;
 };

@@ -21,6 +21,7 @@
 #include "client/net/ports/IClientStatePort.h"
 #include "client/net/ports/ILoginSelectionPort.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/actor/lwPilotManMethods.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void InstallLoginRoad() {
   Ports().clientState = &kStatePort;
   static SelectStageWorld kStageWorld;
   QdSelectStage::Instance().SetWorld(&kStageWorld);
+  lwPilotManMethods::SelectedBaseClass() = [] { return QdSelectStage::Instance().NewActorClass(); };
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   AddScriptRegistration(&lwUILogin::RegisterScripts);
   AddScriptRegistration(&lwSelectStage::RegisterWrapper);

@@ -46,6 +46,11 @@ bool QdSelectStage::FindCharacter(const Kt::GUID& kGuid, SSelectCharacter& kOut)
   return m_pkWorld && m_pkWorld->FindCharacter(kGuid, kOut);
 }
 
+int32_t QdSelectStage::NewActorClass() const {
+  SSelectCharacter kCharacter;
+  return FindCharacter(m_kNewActor, kCharacter) ? kCharacter.iClass : 0;
+}
+
 void QdSelectStage::Clear() {
   m_kSpawnSlots.clear();
   m_kWaitingSlots.clear();

@@ -50,6 +50,8 @@ class QdSelectStage {
   // (how the script clears it) is logged and stored all the same.
   void SetNewActor(const Kt::GUID& kActor);
   const Kt::GUID& GetNewActor() const { return m_kNewActor; }
+  // The class of the character under creation, 0 without one.
+  int32_t NewActorClass() const;
 
   // False when the key's slot index is taken in that map.
   bool AddSlot(const SSelectCharKey& kKey, bool bWaiting);

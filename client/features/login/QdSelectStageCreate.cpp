@@ -192,5 +192,11 @@ bool QdSelectStage::SendCreateCharacter() {
   for (size_t i = 0; i < kRecord.aiItems.size(); ++i) {
     kRecord.aiItems[i] = m_pkWorld->WornItem(m_kNewActor, SCreateCharacter::kItemPositions[i]);
   }
+  int32_t iEventNo = 0;
+  int32_t iEventClass = 0;
+  if (m_pkWorld->JumpingEvent(iEventNo, iEventClass)) {
+    kRecord.iJumpingEventFirst = iEventNo;
+    kRecord.iJumpingEventFourth = iEventClass;
+  }
   return g_kNetwork.SendPacket(kRecord.MakePacket());
 }

@@ -13,6 +13,7 @@
 #include "client/features/login/SelectStageTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -28,6 +29,7 @@ constexpr int32_t kRenameNeededText = 50507;
 constexpr int32_t kWaitingText = 50506;
 constexpr int32_t kEmptyNameText = 50520;
 constexpr int32_t kRegionTwentyFourHours = 2;
+constexpr wchar_t kMapSuffix[] = L"...";
 constexpr wchar_t kWaitingList[] = L"LST_REALM_COMBINE_CHAR_INFO";
 
 std::wstring CardPicture(int32_t iBaseClass) {
@@ -72,7 +74,11 @@ int32_t QdSelectStage::SetCharCard(XUI::CXUI_Wnd* pkCard, const Kt::GUID& kGuid,
                              std::to_wstring(kCharacter.iLevel) + L"\n" + ClassName(kCharacter.iClass) + L"\n";
   if (XUI::CXUI_Wnd* pkMap = pkCard->GetControl(L"FRM_MAP_TEXT")) {
     const int32_t iMap = kCharacter.iRecentMap;
-    pkMap->VSetText(iMap != 0 ? kCardStyle + m_pkWorld->MapName(iMap) : std::wstring());
+    if (iMap != 0) {
+      SetFitTextToWnd(pkMap, kCardStyle + m_pkWorld->MapName(iMap), kMapSuffix, 0);
+    } else {
+      pkMap->VSetText(std::wstring());
+    }
   }
   const SSelectCharKey* pkKey = FindKey(*this, kGuid);
   loginui::SetChildText(pkCard, L"FRM_BIRTH_TEXT", BirthText(pkKey ? pkKey->kBirthDate : Kt::PackedTime()));
@@ -108,9 +114,14 @@ void QdSelectStage::SetCharInfo() {
     loginui::SetChildText(pkInfo, L"FRM_SERVER_TEXT", ReplaceMark(TTW(791501), L"#SERVER#", kRealm.GetName()));
   }
   const bool bMap = bCharacter && kCharacter.iRecentMap != 0 && m_pkWorld;
-  loginui::SetChildText(pkInfo, L"FRM_MAP_TEXT",
-                        bMap ? ReplaceMark(TTW(791502), L"#LOCATION#", m_pkWorld->MapName(kCharacter.iRecentMap))
-                             : std::wstring());
+  if (XUI::CXUI_Wnd* pkMap = pkInfo->GetControl(L"FRM_MAP_TEXT")) {
+    if (bMap) {
+      SetFitTextToWnd(pkMap, ReplaceMark(TTW(791502), L"#LOCATION#", m_pkWorld->MapName(kCharacter.iRecentMap)),
+                      kMapSuffix, 0);
+    } else {
+      pkMap->VSetText(std::wstring());
+    }
+  }
   int64_t llHours = 0;
   int64_t llMinutes = 0;
   PlayTimeParts(bCharacter ? kCharacter.llPlayTime : 0, llHours, llMinutes);

@@ -1,23 +1,46 @@
 #include "client/features/login/SelectStageWorld.h"
 
+#include "base/filter/QdFilterString.h"
+#include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/net/state/MapName.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/actor/lwPilotManMethods.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/CItemDefMgr.h"
 #include "rules/player/QdPlayer.h"
 
 namespace {
 
 constexpr uint8_t kRenameFlag = 0x4;
 constexpr uint8_t kCombineFlag = 0x8;
+constexpr int32_t kFirstMapText = 113;  // maps 1 to 3 are named by texts
+constexpr int32_t kTextNamedMaps = 3;
+constexpr uint32_t kNameCharacterKind = 1;
+constexpr uint16_t kAbilElement = 5;
+constexpr uint16_t kAbilItemCategory = 5002;
+constexpr uint16_t kAbilItemGenderMask = 5005;
+constexpr bool kEquipAsDefault = true;
+constexpr int32_t kEquipLoadType = 2;
+constexpr float kProjectionTolerance = 0.00001f;
+constexpr int32_t kPreviewedPositions[] = {20, 21, 22, 3, 24, 23, 6, 7, 27, 4};
 
 QdActor* ActorOf(const Kt::GUID& kGuid) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? dynamic_cast<QdActor*>(pkWorld->FindObject(kGuid)) : nullptr;
 }
+
+QdPilot* PilotOf(const Kt::GUID& kGuid) { return Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid); }
 
 }  // namespace
 
@@ -73,6 +96,84 @@ bool SelectStageWorld::IsActor(const Kt::GUID& kGuid) const { return ActorOf(kGu
 
 void SelectStageWorld::RemoveObject(const Kt::GUID& kGuid) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObject(kGuid, false);
+}
+
+void SelectStageWorld::Rename(const Kt::GUID& kGuid, const std::wstring& kName) {
+  QdActor* pkActor = ActorOf(kGuid);
+  QdPilot* pkPilot = pkActor != nullptr ? PilotOf(kGuid) : nullptr;
+  if (pkPilot == nullptr || pkPilot->GetUnit() == nullptr) return;
+  pkPilot->SetName(kName);
+  if (auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit())) pkPlayer->SetFlagBits(kRenameFlag, false);
+  pkActor->UpdateName(std::wstring());
+}
+
+std::wstring SelectStageWorld::MapName(int32_t iMap) const {
+  if (iMap >= 1 && iMap <= kTextNamedMaps) return TTW(kFirstMapText + iMap - 1);
+  std::wstring kName;
+  GetMapName(iMap, kName);
+  return kName;
+}
+
+bool SelectStageWorld::IsNameFiltered(const std::wstring& kName) const {
+  std::wstring kChecked = kName;
+  const bool bWord = Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
+      kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
+  return bWord || Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kNameCharacterKind, kName);
+}
+
+void SelectStageWorld::EquipItem(const Kt::GUID& kActor, int32_t iItemNo) {
+  if (QdActor* pkActor = ActorOf(kActor)) pkActor->AddEquipItem(iItemNo, kEquipAsDefault, kEquipLoadType);
+}
+
+int32_t SelectStageWorld::WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const {
+  QdActor* pkActor = ActorOf(kActor);
+  IActorItemModel* pkPart = pkActor != nullptr ? pkActor->GetPart(static_cast<int32_t>(uiPositionBit)) : nullptr;
+  return pkPart != nullptr ? pkPart->GetItemNo() : 0;
+}
+
+// Each position shows again what the unit's equipment gives it, or the
+// default part. The appearance rules read the cash and the equipment
+// inventory alike, so one pass over the positions does for both.
+void SelectStageWorld::ClearTestParts(const Kt::GUID& kActor) {
+  QdActor* pkActor = ActorOf(kActor);
+  if (pkActor == nullptr) return;
+  for (int32_t iPosition : kPreviewedPositions) pkActor->EquipItemByPos(iPosition);
+}
+
+void SelectStageWorld::SetElement(const Kt::GUID& kActor, int32_t iElement) {
+  if (QdPilot* pkPilot = PilotOf(kActor)) pkPilot->SetAbil(kAbilElement, iElement);
+}
+
+bool SelectStageWorld::ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  if (pkDef == nullptr) return false;
+  iCategory = pkDef->GetAbil(kAbilItemCategory);
+  iGenderMask = pkDef->GetAbil(kAbilItemGenderMask);
+  return true;
+}
+
+// Viewport fractions of the world camera, y counted from the bottom.
+bool SelectStageWorld::ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  NiCamera* pkCamera = pkWorld != nullptr ? pkWorld->GetCameraMan().GetCamera() : nullptr;
+  QdRenderer* pkRenderer = QdRenderer::Instance();
+  float fX = 0.0f;
+  float fY = 0.0f;
+  if (pkCamera == nullptr || pkRenderer == nullptr ||
+      !pkCamera->ProjectWorldPoint(NiPoint3(kPosition[0], kPosition[1], kPosition[2]), fX, fY, kProjectionTolerance)) {
+    return false;
+  }
+  iX = static_cast<int32_t>(static_cast<float>(pkRenderer->GetTargetWidth()) * fX);
+  iY = static_cast<int32_t>(static_cast<float>(pkRenderer->GetTargetHeight()) * (1.0f - fY));
+  return true;
+}
+
+bool SelectStageWorld::JumpingEvent(int32_t& iEventNo, int32_t& iClass) const {
+  const QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  if (!kPilots.GetUseJumpingEvent()) return false;
+  iEventNo = kPilots.GetJumpingEventNo();
+  iClass = lwPilotManMethods::SelectedJumpingClass();
+  return true;
 }
 
 float SelectStageWorld::WorldTime() const {

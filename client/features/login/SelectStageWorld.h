@@ -1,8 +1,7 @@
 #pragma once
 // The selection stage's view of the current world, its pilots and actors.
-// What the stage's character creation asks (building, dressing and colouring
-// the character under creation, name filters, map names, projection) has no
-// owner here yet and answers as without a world.
+// Colouring the hair of the character under creation and the base item
+// table have no owner in the client yet and answer as without a world.
 #include "client/features/login/ISelectStageWorld.h"
 
 class QdPlayer;
@@ -18,17 +17,18 @@ class SelectStageWorld : public ISelectStageWorld {
   bool PlaceActorOnFloor(const Kt::GUID& kGuid, const SpawnPosition& kAbove) override;
   bool IsActor(const Kt::GUID& kGuid) const override;
   void RemoveObject(const Kt::GUID& kGuid) override;
-  void Rename(const Kt::GUID&, const std::wstring&) override {}
-  std::wstring MapName(int32_t) const override { return std::wstring(); }
-  bool IsNameFiltered(const std::wstring&) const override { return false; }
-  Kt::GUID AddNewActor(int32_t, uint8_t, const std::string&) override { return Kt::GUID(); }
-  void EquipItem(const Kt::GUID&, int32_t) override {}
+  void Rename(const Kt::GUID& kGuid, const std::wstring& kName) override;
+  std::wstring MapName(int32_t iMap) const override;
+  bool IsNameFiltered(const std::wstring& kName) const override;
+  Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) override;
+  void EquipItem(const Kt::GUID& kActor, int32_t iItemNo) override;
   void ColorHair(const Kt::GUID&, int32_t) override {}
-  int32_t WornItem(const Kt::GUID&, uint32_t) const override { return 0; }
-  void SetElement(const Kt::GUID&, int32_t) override {}
-  void ClearTestParts(const Kt::GUID&) override {}
+  int32_t WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const override;
+  void SetElement(const Kt::GUID& kActor, int32_t iElement) override;
+  void ClearTestParts(const Kt::GUID& kActor) override;
   float WorldTime() const override;
-  bool ItemCategory(int32_t, int32_t&, int32_t&) const override { return false; }
+  bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const override;
   const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return nullptr; }
-  bool ProjectToScreen(const SpawnPosition&, int32_t&, int32_t&) const override { return false; }
+  bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const override;
+  bool JumpingEvent(int32_t& iEventNo, int32_t& iClass) const override;
 };

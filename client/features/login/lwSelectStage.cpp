@@ -8,9 +8,13 @@
 #include "client/features/login/LoginPackets.h"
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdSelectStage.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/QdBaseItemSet.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/ui/QdUISound.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -28,6 +32,9 @@ constexpr float kEffectDelay = 1.8f;
 constexpr int32_t kLeafColumns = 17;
 constexpr int32_t kLeafRows = 13;
 constexpr int32_t kAnyGenderMask = 3;
+constexpr char kCreationSound[] = "Make_Character";
+constexpr char kCreationView[] = "Select_Effect";
+constexpr char kCreationEffect[] = "ef_Create_cha_01";
 
 // Centre of the element at the angle on the wheel's circle.
 void PlaceElement(XUI::CXUI_Wnd* pkWheel, XUI::CXUI_Wnd* pkElement, float fAngle) {
@@ -415,6 +422,7 @@ int32_t lwSelectStage::SetElemSlot(int32_t iElement) {
   m_kStartAngles = m_kAngles;
   m_fTargetAngle = kFound->second;
   m_byRotating = 0;
+  QdSoundMan::Instance().StopAudioSourceByID(kCreationSound);
   XUI::CXUI_Wnd* pkEffect = loginui::Child(loginui::ActiveWindow(L"CharacterRotate"), L"FRM_SELECT_EFFECT");
   if (!pkEffect) return 1;
   pkEffect->VVisible(false);
@@ -445,7 +453,7 @@ void lwSelectStage::UpdateElement(XUI::CXUI_Wnd* pkWheel) {
     }
     m_byRotating = 1;
   } else if (m_byRotating) {
-    // The creation effect's model view comes with the UI render layer.
+    PlayCreationEffect(pkWheel);
     m_byRotating = 0;
     m_byEffectPending = 1;
     m_fEffectStart = fNow;
@@ -455,6 +463,18 @@ void lwSelectStage::UpdateElement(XUI::CXUI_Wnd* pkWheel) {
     if (XUI::CXUI_Wnd* pkGlow = pkWheel->GetControl(L"FRM_ELEMENT_GLOW")) CallScript("SetElemStarColor", pkGlow, GetFiveElement());
     loginui::ShowChild(pkWheel, L"FRM_SELECT_EFFECT", true);
   }
+}
+
+// The wheel has come to rest: the creation sound and the effect model, when
+// the wheel has the effect's control and the effect's view exists.
+void lwSelectStage::PlayCreationEffect(XUI::CXUI_Wnd* pkWheel) {
+  XUI::CXUI_Wnd* pkEffect = pkWheel->GetControl(L"FRM_EFFECT");
+  QdUIModel* pkView = QdUIModelContainer::Instance().FindUIModel(kCreationView);
+  if (!pkEffect || !pkView) return;
+  QdSoundMan::Instance().PlayAudioSourceByID(QdUISound::SOUND_TYPE, kCreationSound, 0.0f, 0.0f, 0.0f, 1);
+  pkEffect->VVisible(true);
+  pkView->StartNIFAnimation(kCreationEffect);
+  pkView->SetModelVisible(kCreationEffect, true);
 }
 
 // --- The leaf transition ---------------------------------------------------------

@@ -104,6 +104,7 @@ class lwSelectStage {
                          const wchar_t* pcCellID);
   float WorldTime() const;
   bool HasWorld() const;
+  void PlayCreationEffect(XUI::CXUI_Wnd* pkWheel);
 
   QdSelectStage* m_pkStage;
   // Element wheel.

@@ -42,6 +42,14 @@ struct Borrower {
   int* target_;
 };
 
+// A class no state registers; counts its copies still alive.
+struct NeverRegistered {
+  static inline int alive = 0;
+  NeverRegistered() { ++alive; }
+  NeverRegistered(const NeverRegistered&) { ++alive; }
+  ~NeverRegistered() { --alive; }
+};
+
 int g_target = 42;
 Borrower MakeBorrower() { return Borrower(&g_target); }
 double g_other = 1.5;
@@ -190,6 +198,18 @@ TEST_F(BindingTest, DestroyedValuesRefuseTheirMethods) {
   EXPECT_TRUE(Raises("c:Add(2)", "was destroyed"));
   EXPECT_TRUE(Raises("Counter().Get(Other())", "no class at first argument"));
   Run("collectgarbage()");
+}
+
+TEST_F(BindingTest, AValueOfAClassTheStateDoesNotKnowIsFreedWithIt) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    lua_tinker::push(L, NeverRegistered());
+    lua_setglobal(L, "stray");
+  }
+  EXPECT_EQ(NeverRegistered::alive, 1);
+  Run("stray = nil collectgarbage()");
+  EXPECT_EQ(NeverRegistered::alive, 0);
 }
 
 TEST_F(BindingTest, AnswersOfTheWrongClassReadEmpty) {

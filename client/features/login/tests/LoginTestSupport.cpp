@@ -91,6 +91,7 @@ const char kLoginLayout[] = R"(<XUI>
     <FORM ID="FRM_ELEMENT1" W="20" H="20"/><FORM ID="FRM_ELEMENT2" W="20" H="20"/><FORM ID="FRM_ELEMENT3" W="20" H="20"/>
     <FORM ID="FRM_ELEMENT4" W="20" H="20"/><FORM ID="FRM_ELEMENT5" W="20" H="20"/>
     <FORM ID="FRM_ELEMENT_GLOW" W="5" H="5"/><FORM ID="FRM_SELECT_EFFECT" W="5" H="5"/>
+    <FORM ID="FRM_EFFECT" W="5" H="5"/>
   </FORM>
   <FORM ID="FRM_COLOR_PICK" W="100" H="20">
     <FORM ID="FRM_COLOR0" W="10" H="10"><IMG ID="FRM_IMG" W="5" H="5"/></FORM>

@@ -64,6 +64,11 @@ class FakeWorld : public ISelectStageWorld {
   bool ItemCategory(int32_t iItemNo, int32_t& iCategory, int32_t& iGenderMask) const override;
   const CONT_BASE_ITEM_ROW* BaseItemTable() const override { return &kBaseItems; }
   bool ProjectToScreen(const SpawnPosition& kPosition, int32_t& iX, int32_t& iY) const override;
+  bool JumpingEvent(int32_t& iEventNo, int32_t& iClass) const override {
+    iEventNo = kJumping.first;
+    iClass = kJumping.second;
+    return kJumping.first != 0;
+  }
 
   bool bWorld = true;
   std::map<Kt::GUID, SSelectCharacter> kCharacters;
@@ -73,6 +78,7 @@ class FakeWorld : public ISelectStageWorld {
   std::map<uint32_t, int32_t> kWorn;  // by position bit
   std::map<int32_t, std::pair<int32_t, int32_t>> kItemCategories;  // item: category, gender mask
   CONT_BASE_ITEM_ROW kBaseItems;
+  std::pair<int32_t, int32_t> kJumping;  // event number (0: none), class
 };
 
 // A GUID whose every byte is the value.

@@ -8,10 +8,15 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/lwSelectStage.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdBaseItemSet.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/lwBaseItemSet.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiNode.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace logintest {
@@ -116,11 +121,16 @@ TEST_F(SelectStageScriptTest, TheCreationRequestCarriesTheCheckedNameAndTheWornI
       "00 00 00 00 00 00 00 00");
   kExpected.insert(kExpected.end(), kTail.begin(), kTail.end());
   EXPECT_EQ(Sent()[0].kBytes, kExpected);
+  m_kWorld.kJumping = {12, 23};  // an event to use, its class chosen
+  ASSERT_TRUE(Stage().SendCreateCharacter());
+  ASSERT_EQ(Sent().size(), 2u);
+  const vtest::Bytes kEvent(Sent()[1].kBytes.end() - 8, Sent()[1].kBytes.end());
+  EXPECT_EQ(kEvent, vtest::HexBytes("0c 00 00 00 17 00 00 00"));
   for (const wchar_t* pcName : {L"GMabc", L"Twelve_chars", L"", L"a bad one"}) {
     pkEdit->VSetText(pcName);
     EXPECT_FALSE(Stage().SendCreateCharacter());
   }
-  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent().size(), 2u);
 }
 
 TEST_F(SelectStageScriptTest, TheBaseItemTableMakesSetsAndSubSets) {
@@ -211,6 +221,55 @@ TEST_F(SelectStageScriptTest, TheWheelTurnsTheChosenElementToTheTop) {
   kStage.UpdateElement(pkWheel);
   EXPECT_EQ(ScriptCalls(), "SetElemStarColor(<obj>,0)");
   EXPECT_TRUE(pkWheel->GetControl(L"FRM_SELECT_EFFECT")->VIsVisible());
+}
+
+// Where the wheel comes to rest the creation sound plays and the effect
+// model shows; a new choice stops the sound.
+TEST_F(SelectStageScriptTest, TheWheelAtRestPlaysTheCreationSoundAndEffect) {
+  vtest::ClientRenderer kRenderer{128, 96, false};
+  QdSoundMan::Instance().Init({{"Make_Character", {}}});
+  QdUIModelContainer& kViews = QdUIModelContainer::Instance();
+  ASSERT_TRUE(kViews.InitRenderModel("Select_Effect", POINT2(32, 32), true, false));
+  QdUIModel* pkView = kViews.FindUIModel("Select_Effect");
+  NiPointer<NiNode> spEffect = new NiNode;
+  NiPointer<NiNode> spPart = new NiNode;  // its world place follows only an update
+  spPart->SetTranslate(NiPoint3(5.0f, 0.0f, 0.0f));
+  spEffect->AttachChild(spPart);
+  ASSERT_TRUE(pkView->AddNIF("ef_Create_cha_01", spEffect, false, false, false));
+  spPart->SetTranslate(NiPoint3(7.0f, 0.0f, 0.0f));
+  pkView->SetModelVisible("ef_Create_cha_01", false);
+  XUI::CXUI_Wnd* pkWheel = Open(L"FRM_ELEMENT_WHEEL");
+  pkWheel->GetControl(L"FRM_EFFECT")->VVisible(false);
+  lwSelectStage kStage = lwSelectStage::Make(true);
+  ASSERT_EQ(kStage.InitElementSelecter(pkWheel), 6);
+  QdSoundMan::Instance().TakeRequests();
+
+  m_kWorld.fTime = 10.0f;
+  kStage.SetElemSlot(3);
+  m_kWorld.fTime = 10.5f;
+  kStage.UpdateElement(pkWheel);
+  std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::STOP_ID);
+  EXPECT_FALSE(pkWheel->GetControl(L"FRM_EFFECT")->VIsVisible());
+  pkView->Update(1.0f, 0.1f);
+  EXPECT_EQ(spPart->GetWorldTranslate().x, 5.0f);  // hidden: not advanced
+
+  m_kWorld.fTime = 11.0f;
+  kStage.UpdateElement(pkWheel);
+  kRequests = QdSoundMan::Instance().TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_EQ(kRequests[0].name, "Make_Character");
+  EXPECT_TRUE(pkWheel->GetControl(L"FRM_EFFECT")->VIsVisible());
+  pkView->Update(2.0f, 0.1f);
+  EXPECT_EQ(spPart->GetWorldTranslate().x, 7.0f);
+  m_kWorld.fTime = 11.5f;
+  kStage.UpdateElement(pkWheel);  // at rest: once only
+  EXPECT_TRUE(QdSoundMan::Instance().TakeRequests().empty());
+
+  kViews.Clear();
+  QdSoundMan::Instance().Shutdown();
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageTexts.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace logintest {
@@ -217,13 +219,21 @@ TEST_F(SelectStageTest, TheWaitingListShrinksFromTheFront) {
 
 TEST_F(SelectStageTest, CardsShowTheMapAndTheClassPicture) {
   Texts({224, 30002});
+  if (!XUI::CXUI_FontManager::Instance().GetFont(L"Font_Text")) {
+    XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text", new uitest::TenPixelFont(L"Font_Text"));
+  }
   const Kt::GUID kGuid = AddCharacter(1, 0, false, 35);
-  m_kWorld.kCharacters[kGuid].iRecentMap = 12;
+  m_kWorld.kCharacters[kGuid].iRecentMap = 7;
   m_kWorld.kCharacters[kGuid].iBaseClass = 7;
   XUI::CXUI_Wnd* pkCard = Open(L"FRM_WAIT_CARD");
+  XUI::CXUI_Wnd* pkMap = pkCard->GetControl(L"FRM_MAP_TEXT");  // 50 pixels wide
+  pkMap->SetFontName(L"Font_Text");
   Stage().SetCharCard(pkCard, kGuid, nullptr);
   EXPECT_EQ(pkCard->Text(), L"Char1\n{C=0xFF333333/T=Font_Text/}T22435\nT30002\n");
-  EXPECT_EQ(pkCard->GetControl(L"FRM_MAP_TEXT")->Text(), L"{C=0xFF333333/T=Font_Text/}Map12");
+  EXPECT_EQ(pkMap->Text(), L"{C=0xFF333333/T=Font_Text/}Map7");  // 40 pixels
+  m_kWorld.kCharacters[kGuid].iRecentMap = 12;  // "Map12" is 50 pixels: cut
+  Stage().SetCharCard(pkCard, kGuid, nullptr);
+  EXPECT_EQ(pkMap->Text(), L"{C=0xFF333333/T=Font_Text/}M...");
   EXPECT_EQ(pkCard->ImgName(), L"../Data/6_ui/chaMake/chaCd01.tga");
   const std::wstring kBlank = L" ";
   Stage().SetCharCard(pkCard, kGuid, &kBlank);

@@ -1,0 +1,35 @@
+#include "client/ui/FitTextToWnd.h"
+
+#include "client/ui/Qd2DString.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/text/CXUI_FontManager.h"
+#include "xui/text/CXUI_Style_String.h"
+#include "xui/text/tagTextStyle.h"
+
+namespace {
+
+int32_t StyledWidth(const XUI::tagTextStyle& kStyle, const std::wstring& kText) {
+  return Qd2DString::CalcTextSize(XUI::CXUI_Style_String(kStyle, kText), -1, false).x;
+}
+
+}  // namespace
+
+void SetFitTextToWnd(XUI::CXUI_Wnd* pkWnd, const std::wstring& kText, std::wstring kSuffix, int32_t iLimit) {
+  if (pkWnd == nullptr) return;
+  if (iLimit == 0) iLimit = pkWnd->Width();
+  XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(pkWnd->FontName());
+  if (pkFont == nullptr) return;
+  const XUI::tagTextStyle kStyle{static_cast<int32_t>(pkWnd->FontFlags()), pkWnd->FontColor(), pkFont};
+  if (StyledWidth(kStyle, kText) < iLimit) {
+    pkWnd->VSetText(kText);
+    return;
+  }
+  for (size_t n = kText.size(); n-- > 0;) {
+    const std::wstring kCandidate = kText.substr(0, n) + kSuffix;
+    if (StyledWidth(kStyle, kCandidate) < iLimit) {
+      pkWnd->VSetText(kCandidate);
+      return;
+    }
+  }
+  pkWnd->VSetText(std::wstring());
+}
