@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
@@ -44,12 +45,22 @@ void QdActor::RemoveStatusEffect(int32_t iKey) {
   RunStatusEffectScript(kEffect, "_End", this, kEffect.iValue);
 }
 
+// A tick's script may add or remove status effects: the ticks are walked by
+// key over a copy, each looked up again, and the script gets a copy of its
+// effect.
 void QdActor::UpdateStatusEffectTick(float fTime, float) {
-  for (SStatusEffectTick& kTick : m_kStatusEffectTicks) {
-    if (kTick.fInterval == 0.0f || kTick.fInterval > fTime - kTick.fLastTick) continue;
-    kTick.fLastTick = fTime;
-    if (const SStatusEffect* pkEffect = FindStatusEffect(kTick.iKey)) {
-      RunStatusEffectScript(*pkEffect, "_OnTick", this, fTime);
+  std::vector<int32_t> kKeys;
+  kKeys.reserve(m_kStatusEffectTicks.size());
+  for (const SStatusEffectTick& kTick : m_kStatusEffectTicks) kKeys.push_back(kTick.iKey);
+  for (int32_t iKey : kKeys) {
+    const auto kTick = std::find_if(m_kStatusEffectTicks.begin(), m_kStatusEffectTicks.end(),
+                                    [iKey](const SStatusEffectTick& kEntry) { return kEntry.iKey == iKey; });
+    if (kTick == m_kStatusEffectTicks.end()) continue;
+    if (kTick->fInterval == 0.0f || kTick->fInterval > fTime - kTick->fLastTick) continue;
+    kTick->fLastTick = fTime;
+    if (const SStatusEffect* pkEffect = FindStatusEffect(iKey)) {
+      const SStatusEffect kEffect = *pkEffect;
+      RunStatusEffectScript(kEffect, "_OnTick", this, fTime);
     }
   }
 }

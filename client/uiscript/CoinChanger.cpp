@@ -60,11 +60,6 @@ XUI::CXUI_Builder* BuilderOf(XUI::CXUI_Wnd* window) {
   return window != nullptr ? dynamic_cast<XUI::CXUI_Builder*>(window->GetControl(L"BLD_ITEM_VAL")) : nullptr;
 }
 
-int32_t SlotCount(XUI::CXUI_Builder& builder) {
-  const int64_t count = static_cast<int64_t>(builder.CountX()) * builder.CountY();
-  return count < 0 ? 0 : (count > 0x10000 ? 0x10000 : static_cast<int32_t>(count));
-}
-
 void SetItemNo(XUI::CXUI_Wnd* window, int32_t itemNo) {
   if (window != nullptr) window->SetCustomData(&itemNo, sizeof itemNo);
 }
@@ -176,7 +171,7 @@ void FillFromStore() {
   XUI::CXUI_Builder* builder = BuilderOf(window);
   if (builder == nullptr) return;
   const QdStore* store = CoinChangerSeams::Get().openStore ? CoinChangerSeams::Get().openStore() : nullptr;
-  const int32_t slots = SlotCount(*builder);
+  const int32_t slots = builder->CopyCount();
   for (int32_t i = 0; i < slots; ++i) {
     const SSlot slot = SlotOf(window->GetControl(SlotID(i)));
     if (slot.text == nullptr || slot.icon == nullptr || slot.button == nullptr) continue;
@@ -189,7 +184,7 @@ void FillFromStore() {
 void ClearSelection(XUI::CXUI_Wnd* window) {
   XUI::CXUI_Builder* builder = BuilderOf(window);
   if (builder == nullptr) return;
-  const int32_t slots = SlotCount(*builder);
+  const int32_t slots = builder->CopyCount();
   for (int32_t i = 0; i < slots; ++i) Untick(window->GetControl(SlotID(i)));
 }
 
@@ -205,7 +200,7 @@ int32_t GetCoinChangerResNo(lwUIWnd window) {
   std::map<int32_t, SCoinRecipe>& table = RecipeTable();
   table.clear();
   auto cursor = makings.begin();
-  const int32_t slots = SlotCount(*builder);
+  const int32_t slots = builder->CopyCount();
   for (int32_t i = 0; i < slots; ++i) {
     const std::string id = "FRM_ITEM_VAL" + std::to_string(i);
     XUI::CXUI_Wnd* frame = window.GetControl(id.c_str()).GetWnd();

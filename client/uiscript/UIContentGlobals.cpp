@@ -70,7 +70,8 @@ void SendCheckWorldEvent(lwActor actor, lwWString events, lwWString quests) {
   while (at < eventNos.size() && at < questNos.size() && UIScriptServices().QuestState(questNos[at]) != kQuestDone) {
     ++at;
   }
-  if (at == eventNos.size()) return;
+  // The packet holds 16 bits: a number past them names no world event.
+  if (at == eventNos.size() || eventNos[at] < 0 || eventNos[at] > 0xFFFF) return;
   Kt::Stream packet(kCheckWorldEventPacket);
   packet.Push(static_cast<uint16_t>(eventNos[at]));
   packet.Push(position.x);

@@ -92,8 +92,8 @@ void ShowMonsters(XUI::CXUI_Wnd* window, const UIDungeonTrigger& trigger) {
   if (builder == nullptr) return;
   std::vector<int32_t> monsters;
   GetImportantMonsters(trigger, monsters);
-  const int64_t count = static_cast<int64_t>(builder->CountX()) * builder->CountY();
-  for (int64_t i = 0; i < count; ++i) {
+  const int32_t count = builder->CopyCount();
+  for (int32_t i = 0; i < count; ++i) {
     auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window->GetControl(L"ICN_MON" + std::to_wstring(i)));
     if (icon == nullptr) continue;
     const bool shown = static_cast<size_t>(i) < monsters.size();

@@ -60,8 +60,8 @@ void MoveChatWindows(XUI::CXUI_Wnd* bar, XUI::CXUI_Wnd* extension) {
 void ForEachBarIcon(XUI::CXUI_Wnd* holder, const std::function<void(XUI::CXUI_Icon&)>& visit) {
   auto* builder = dynamic_cast<XUI::CXUI_Builder*>(holder->GetControl(L"BLD_QUICK"));
   if (builder == nullptr) return;
-  const int64_t count = static_cast<int64_t>(builder->CountX()) * builder->CountY();
-  for (int64_t i = 0; i < count; ++i) {
+  const int32_t count = builder->CopyCount();
+  for (int32_t i = 0; i < count; ++i) {
     auto* icon = dynamic_cast<XUI::CXUI_Icon*>(holder->GetControl(L"QUICK" + std::to_wstring(i)));
     if (icon != nullptr) visit(*icon);
   }

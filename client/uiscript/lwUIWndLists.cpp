@@ -166,10 +166,8 @@ lwPoint2 lwUIWnd::GetBuildGab() const {
 }
 
 int32_t lwUIWnd::GetBuildNumberCount() const {
-  auto* builder = As<XUI::CXUI_Builder>();
-  if (builder == nullptr) return 0;
-  const int64_t count = static_cast<int64_t>(builder->CountX()) * builder->CountY();
-  return count > INT32_MAX || count < INT32_MIN ? 0 : static_cast<int32_t>(count);
+  const auto* builder = As<XUI::CXUI_Builder>();
+  return builder != nullptr ? builder->CopyCount() : 0;
 }
 
 int32_t lwUIWnd::GetBuildIndex() const { return window_ != nullptr ? window_->BuildIndex() : 0; }

@@ -103,6 +103,7 @@ bool QdTotalObjectMgr::ReleaseUnit(CUnit* unit) {
 bool QdTotalObjectMgr::ReleaseFlush() {
   Kt::CAutoLock lock(m_kReleaseLock);
   for (CUnit* unit : m_kReleased) {
+    if (m_pfnUnitGone != nullptr) m_pfnUnitGone(unit);
     unit->Init();
     const SUnitKind kind = GetKind(unit->UnitType());
     if (kind.pfnDelete != nullptr) {

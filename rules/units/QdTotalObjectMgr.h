@@ -47,6 +47,10 @@ class QdTotalObjectMgr {
   // thread, so the flush runs there too.
   bool ReleaseFlush();
   size_t GetReleaseCount();
+  // Told of each unit the flush destroys, before it goes, so that holders
+  // outside the rules (script values) can let go of it.
+  using UnitGone = void (*)(const CUnit* unit);
+  void SetUnitGoneHook(UnitGone pfnGone) { m_pfnUnitGone = pfnGone; }
 
  private:
   std::map<Kt::GUID, CUnit*> m_kRegistry;
@@ -54,6 +58,7 @@ class QdTotalObjectMgr {
   std::set<CUnit*> m_kReleased;
   Kt::CCriticalSection m_kRegistryLock;
   Kt::CCriticalSection m_kReleaseLock;
+  UnitGone m_pfnUnitGone = nullptr;
 };
 
 // The kind of one unit class: objects from its pool; destroyed only as

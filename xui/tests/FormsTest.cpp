@@ -94,6 +94,18 @@ TEST_F(XuiTest, BuilderCountsStopAtWhatAWindowHolds) {
   EXPECT_EQ(full->GetChildAt(fits)->ID(), L"S" + std::to_wstring(fits - 1));
 }
 
+TEST(BuilderCopyCount, NamesNoMoreCopiesThanAWindowHolds) {
+  const struct {
+    int32_t x, y, copies;
+  } cases[] = {{3, 4, 12}, {0, 5, 0}, {5, -1, 0}, {-100000, -100000, 0}, {100000, 100000, 4096}, {4096, 1, 4096}};
+  for (const auto& c : cases) {
+    CXUI_Builder builder;
+    builder.CountX() = c.x;
+    builder.CountY() = c.y;
+    EXPECT_EQ(builder.CopyCount(), c.copies) << c.x << " x " << c.y;
+  }
+}
+
 TEST_F(XuiTest, FullFormCoversTheScreen) {
   Globals().screenSize = POINT2(1280, 720);
   Globals().fixedResolution = false;

@@ -107,4 +107,10 @@ CXUI_Wnd* CXUI_Builder::VClone() {
   return copy;
 }
 
+int32_t CXUI_Builder::CopyCount() const {
+  if (countX_ <= 0 || countY_ <= 0) return 0;
+  const int64_t count = static_cast<int64_t>(countX_) * countY_;
+  return static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(MAX_CONTROLS)));
+}
+
 }  // namespace XUI

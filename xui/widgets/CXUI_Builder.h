@@ -21,6 +21,9 @@ class CXUI_Builder : public CXUI_Wnd {
 
   int32_t& CountX() { return countX_; }
   int32_t& CountY() { return countY_; }
+  // The copies the grid names, CountX x CountY, at most MAX_CONTROLS (no
+  // window tree holds more); 0 when either count is not positive.
+  int32_t CopyCount() const;
   int32_t GapX() const { return gapX_; }
   int32_t GapY() const { return gapY_; }
 

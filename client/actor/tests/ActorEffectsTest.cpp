@@ -156,6 +156,31 @@ TEST_F(ActorEffectsTest, StatusEffectScriptsBeginTickAndEnd) {
   actor.UpdateStatusEffectTick(101.0f, 0.1f);
   EXPECT_EQ(calls, (std::vector<std::string>{"Se_Begin 600 9", "Se_OnTick 600 100"}));
 
+  // A tick's script that ends its own effect and starts another: the walk
+  // goes on over what is left.
+  QdActor::SStatusEffect later = ticking;
+  later.iKey = 3004;
+  bool bChanged = false;
+  ActorServices::Get().statusEffectScript = [&](const std::string& function, QdActor*, int32_t, double) {
+    calls.push_back(function);
+    if (function == "Se_OnTick" && !bChanged) {
+      bChanged = true;
+      actor.RemoveStatusEffect(3002);
+      actor.AddStatusEffect(later);
+    }
+  };
+  calls.clear();
+  actor.RemoveStatusEffect(3001);
+  ticking.iKey = 3002;
+  actor.AddStatusEffect(ticking);
+  ticking.iKey = 3003;
+  actor.AddStatusEffect(ticking);
+  actor.UpdateStatusEffectTick(200.0f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Se_End", "Se_Begin", "Se_Begin", "Se_OnTick", "Se_End", "Se_Begin",
+                                             "Se_OnTick"}));
+  actor.RemoveStatusEffect(3003);
+  actor.RemoveStatusEffect(3004);
+
   // Without a script: nothing runs. Parameters address the first instance
   // of the number.
   calls.clear();

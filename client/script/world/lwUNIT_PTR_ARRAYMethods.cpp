@@ -1,6 +1,7 @@
 #include "client/script/world/lwUNIT_PTR_ARRAYMethods.h"
 
 #include <iterator>
+#include <set>
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptBorrowRegistry.h"
@@ -12,10 +13,36 @@
 
 namespace lwUNIT_PTR_ARRAYMethods {
 
+namespace {
+
+// The lists scripts made; those still alive drop a unit that goes.
+std::set<UNIT_PTR_ARRAY*>& ScriptLists() {
+  static std::set<UNIT_PTR_ARRAY*> lists;
+  return lists;
+}
+
+}  // namespace
+
 lwUNIT_PTR_ARRAY NewUNIT_PTR_ARRAY() {
   auto* list = new UNIT_PTR_ARRAY();
   ScriptMadeObjects::Instance().Add(list);
+  ScriptLists().insert(list);
   return lwUNIT_PTR_ARRAY(list);
+}
+
+void ForgetUnit(const CUnit* unit) {
+  ScriptBorrowRegistry::Leave(unit);
+  for (auto it = ScriptLists().begin(); it != ScriptLists().end();) {
+    UNIT_PTR_ARRAY* list = *it;
+    // A list the script state deleted when it closed is no longer made.
+    if (!ScriptMadeObjects::Instance().Contains(list)) {
+      it = ScriptLists().erase(it);
+      continue;
+    }
+    for (auto element = list->begin(); element != list->end();)
+      element = element->m_pkUnit == unit ? list->Detach(element) : std::next(element);
+    ++it;
+  }
 }
 
 void DeleteUNIT_PTR_ARRAY(lwUNIT_PTR_ARRAY list) {
@@ -29,6 +56,7 @@ void DeleteUNIT_PTR_ARRAY(lwUNIT_PTR_ARRAY list) {
     return;
   }
   ScriptBorrowRegistry::Leave(list.Get());
+  ScriptLists().erase(list.Get());
   delete list.Get();
 }
 

@@ -20,5 +20,8 @@ void AddUnit(const lwUNIT_PTR_ARRAY& self, lwUnit unit);
 // The unit at the position from 0; a value over nothing outside the list.
 lwUnit GetUnit(const lwUNIT_PTR_ARRAY& self, int32_t index);
 bool RegisterWrapper(lua_State* L);
+// A unit the factory destroys: script values that kept it read nil and the
+// lists scripts made drop it.
+void ForgetUnit(const CUnit* unit);
 
 }  // namespace lwUNIT_PTR_ARRAYMethods

@@ -1,9 +1,12 @@
 #include "client/script/world/lwZoneDrawing.h"
 
+#include "base/memory/TSingleton.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/UnitScriptClasses.h"
+#include "client/script/world/lwUNIT_PTR_ARRAYMethods.h"
 #include "client/world/render/QdZoneDrawing.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -27,4 +30,7 @@ void lwZoneDrawing::SetZoneDraw(bool on) { QdZoneDrawing::Instance().SetDrawEnab
 
 void lwZoneDrawing::SetWholeDraw(bool on) { QdZoneDrawing::Instance().SetWholeDraw(on); }
 
-void InstallWorldScriptLibrary() { AddScriptRegistration(&RegisterWorldScriptValues); }
+void InstallWorldScriptLibrary() {
+  AddScriptRegistration(&RegisterWorldScriptValues);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().SetUnitGoneHook(&lwUNIT_PTR_ARRAYMethods::ForgetUnit);
+}

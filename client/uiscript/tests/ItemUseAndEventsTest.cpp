@@ -198,6 +198,7 @@ TEST_F(ItemUseAndEventsTest, NoticeCheckAndWorldEvents) {
       {"5/6/8", "501/501", "45 48 08 00 00 00 80 3F 00 00 00 40 00 00 40 40"},
       {"5/6", "501/504", nullptr},
       {"", "502", nullptr},
+      {"70000", "", nullptr},
   };
   for (const auto& c : cases) {
     script_.sent.clear();

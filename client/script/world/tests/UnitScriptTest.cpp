@@ -144,6 +144,23 @@ TEST_F(UnitScriptTest, ScriptListsKeepOrderAndOwnNoUnit) {
   EXPECT_TRUE(Is("list:IsNil() and UNIT_PTR_ARRAY(handle):IsNil()")) << "a deleted list reads as nil";
 }
 
+TEST_F(UnitScriptTest, AUnitTheFactoryDestroysLeavesScriptValuesAndLists) {
+  Kt::GUID guid;
+  guid.Data4[7] = 9;
+  CUnit* gone = Factory().CreateUnit(UT_MONSTER, guid);
+  CUnit* stays = Make(UT_NPC, 10);
+  Put("gone", lwUnit(gone));
+  Put("stays", lwUnit(stays));
+  Run("list = NewUNIT_PTR_ARRAY() list:AddUnit(gone) list:AddUnit(stays) list:AddUnit(gone)");
+  Factory().ReleaseUnit(gone);
+  Factory().ReleaseFlush();
+  for (const char* expression : {"gone:IsNil()", "gone:GetUnitType() == 0", "list:GetUnit(0):GetGuid():IsEqual(stays:GetGuid())",
+                                 "list:GetUnit(1):IsNil()", "stays:GetUnitType() == 0x10"}) {
+    EXPECT_TRUE(Is(expression)) << expression << Alerts();
+  }
+  Run("DeleteUNIT_PTR_ARRAY(list)");
+}
+
 TEST_F(UnitScriptTest, OnlyLiveScriptListsAreDeleted) {
   UNIT_PTR_ARRAY lent;
   CUnit* a = Make(UT_MONSTER, 8);
