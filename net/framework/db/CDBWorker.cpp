@@ -1,6 +1,5 @@
 #include "net/framework/db/CDBWorker.h"
 
-#include <ace/Thread_Manager.h>
 
 #include <algorithm>
 #include <cstring>
@@ -88,6 +87,8 @@ Kt::HRESULT CDBWorker::VPutQuery(tagDB_QUERY_TRAN* tran) {
 bool CDBWorker::VActivate(int /*threads*/) {
   if (thr_count() != 0) return true;
   m_bStop = false;
+  // A stop leaves the queue deactivated.
+  msg_queue()->activate();
   // Windows raises these threads to its highest normal priority; on Linux
   // that needs privileges, so they inherit the process's scheduling.
   return activate(THR_NEW_LWP | THR_JOINABLE | THR_INHERIT_SCHED, 1) == 0;
@@ -95,8 +96,7 @@ bool CDBWorker::VActivate(int /*threads*/) {
 
 bool CDBWorker::VDeactivate() {
   m_bStop = true;
-  msg_queue()->pulse();
-  const bool ended = ACE_Thread_Manager::instance()->wait_task(this) == 0;
+  const bool ended = EndThread(*this);
   // Nothing runs what is left: answer it and let its keys go, so that no
   // later transaction waits for them. Only the dispatcher's thread, which
   // has ended, queues here.

@@ -3,6 +3,7 @@
 // registered database, its query workers and the result eraser share it.
 // Every state line is one record posted to the given log.
 #include <ace/OS_NS_sys_time.h>
+#include <ace/Thread_Manager.h>
 #include <ace/Time_Value.h>
 
 #include <cstddef>
@@ -46,6 +47,17 @@ class CDBWorker_Base {
   void ReportNotQueued(const tagDB_QUERY_TRAN& tran) const;
 
  protected:
+  // Ends the task's thread once its stop flag is set: the queue is
+  // deactivated, which wakes a thread waiting on it and fails every later
+  // wait (a pulse would be lost on a thread just about to wait), then made
+  // active again for the drain. Whether the thread ended.
+  template <typename Task>
+  static bool EndThread(Task& task) {
+    task.msg_queue()->deactivate();
+    const bool ended = ACE_Thread_Manager::instance()->wait_task(&task) == 0;
+    task.msg_queue()->activate();
+    return ended;
+  }
   // Hands each transaction still queued to the function, then frees it.
   template <typename Task, typename Each>
   static void DrainQueued(Task& task, Each each) {

@@ -1,7 +1,6 @@
 #include "net/framework/db/CDBWorker_Dispatcher.h"
 
 #include <ace/OS_NS_sys_time.h>
-#include <ace/Thread_Manager.h>
 
 #include <chrono>
 #include <new>
@@ -78,8 +77,7 @@ bool CDBWorker_Dispatcher::VActivate(int /*threads*/) {
 
 bool CDBWorker_Dispatcher::VDeactivate() {
   m_bStop = true;
-  msg_queue()->pulse();
-  const bool ended = ACE_Thread_Manager::instance()->wait_task(this) == 0;
+  const bool ended = EndThread(*this);
   for (const auto& worker : m_kWorkers) worker->VDeactivate();
   DrainQueued(*this, [this](const tagDB_QUERY_TRAN& left) { ReportNotQueued(left); });
   msg_queue()->deactivate();
