@@ -39,6 +39,8 @@ class TiXmlElement;
 class CUnit;
 class IEnergyGauge;
 class QdActionEffectStack;
+class QdActionResult;
+struct QdAttackEffect;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiDeclareTypeRecord
@@ -188,7 +190,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool HasTeamItems() const { return !m_kTeamItems.empty(); }
   int32_t GetNextAutoParticleSlot() const { return m_iNextAutoParticleSlot; }
   const std::string& GetIdleEffectNode() const { return m_kIdleEffectNode; }
-  size_t GetTrailCount() const { return m_kTrailCount; }
+  size_t GetTrailCount() const { return m_kTrailList.size(); }
   uint32_t GetActiveGroup() const { return m_kPhysics.uiActiveGroup; }
   void SetActiveGrp(int32_t iBit, bool bOn);
   void ResetActiveGrp() { m_kPhysics.uiActiveGroup = kDefaultActiveGroup; }
@@ -502,6 +504,32 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t GetGodTimeEffect() const { return m_iGodTimeEffect; }
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
+
+  // Effects the actor attaches to itself; a refused particle is deleted on
+  // the worker thread.
+  bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale);
+  // The weapon's attack effect of the name, in the slot (0: a random one
+  // below 100000); false without a weapon or such an effect.
+  bool AttachAttackEffect(const char* pcName, int32_t iSlot);
+  const QdAttackEffect* GetAttackEffect(const std::string& kName) const;
+  std::string GetDamageEffectID(bool bCritical) const;
+  void AttachAwakeMaxEffect();
+  void SetMagicSelectEffect(bool bOn);
+  static constexpr int32_t kAwakeMaxSlot = 8386;
+  static constexpr int32_t kMagicSelectSlot = 200001;
+  // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
+  // one lets it fade out by itself.
+  bool StartTrail(int32_t iSlot, const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs);
+  bool EndTrail(int32_t iSlot);
+  void StartWeaponTrail();
+  void EndWeaponTrail();
+  bool SetTrail(int32_t iSlot, NiAVObject* pkTrail);
+  NiAVObject* GetTrail(int32_t iSlot) const;
+  NiAVObject* GetWeaponTrail() const { return m_spWeaponTrail; }
+  // The hit sound of the attacker's weapon, played on this actor at the
+  // shape the result names (at the actor without one).
+  void PlayWeaponSound(int32_t iKind, const QdActor* pkAttacker, const std::string& kText, float fVolume,
+                       const QdActionResult* pkResult);
   // A status effect shown on the actor, as the status-effect manager made it.
   struct SStatusEffect {
     // Unique among the live ones.
@@ -618,8 +646,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   }
   using QdIWorldObject::AttachTo;
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
-  void StartBodyTrail(const std::string&, int32_t, int32_t) override {}
-  void EndBodyTrail() override {}
+  void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
+    StartTrail(0, kTexture, iTotalMs, iBrightMs);
+  }
+  void EndBodyTrail() override { EndTrail(0); }
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
@@ -789,7 +819,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string m_kNormalAttackActionID;
   std::string m_kIdleEffectNode = "char_root";
   std::string m_kTargetAnimationName;
-  size_t m_kTrailCount = 6;
+  std::vector<NiPointer<NiAVObject>> m_kTrailList = std::vector<NiPointer<NiAVObject>>(6);
+  NiPointer<NiAVObject> m_spWeaponTrail;
 
   // A push along the ground.
   struct SPushInfo {
