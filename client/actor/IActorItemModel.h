@@ -47,4 +47,13 @@ class IActorItemModel {
   virtual bool GetTrail(STrail& /*trail*/) const { return false; }
   // The root node of the loaded model; null before it is loaded.
   virtual NiAVObject* GetModelRoot() const { return nullptr; }
+
+  // Tints the model (channels 0..1) with the colour item's second value.
+  virtual void SetColor(float /*red*/, float /*green*/, float /*blue*/, int32_t /*second*/) {}
+  // The mesh hung on the actor, and a swap of it for another item's mesh
+  // kept until restored; the original is null while none is swapped.
+  virtual NiAVObject* GetMeshRoot() const { return nullptr; }
+  virtual NiAVObject* GetOriginalMeshRoot() const { return nullptr; }
+  virtual void ChangeModel(const std::string& /*xmlPath*/) {}
+  virtual void RestoreOriginalModel() {}
 };

@@ -428,6 +428,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // path has no ".nif" or the type is no single digit.
   static std::string HairVariantName(const std::string& kHairPath, int32_t iHatHairType);
   void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
+  // Hides or shows what the part of the position (a bit number; outside
+  // 0..31 nothing) hangs on the actor; the hair follows the head gear.
+  void HideEquipItem(int32_t iPosition, bool bHide);
+  // The colour item's colour on the part of the limit; false without the
+  // item's definition or the part.
+  bool SetItemColor(int32_t iLimit, int32_t iColorItemNo, bool bSetToDefault);
+  // The hair and face parts moved out by (scale - 1) x 2 and scaled; the
+  // offsets add up over calls.
+  void SetHeadScale(float fScale);
+  // The part's mesh swapped for another item's, and back; hung where the
+  // old mesh hung.
+  void ChangeItemModel(int32_t iLimit, const std::string& kXmlPath);
+  void RestoreItemModel(int32_t iLimit);
 
   // Physics.
   virtual void UpdatePhysX(float fAccumTime, float fFrameTime);
