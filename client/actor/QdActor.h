@@ -442,6 +442,19 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void ChangeItemModel(int32_t iLimit, const std::string& kXmlPath);
   void RestoreItemModel(int32_t iLimit);
 
+  // Takes the whole form of another definition (its WORLDOBJECT) until
+  // restored; its particles are kept under the effect number (> 0).
+  virtual void Transformation(const std::string& kID, const std::string& kNextAction, int32_t iEffectNo);
+  void RestoreTransformation(const std::string& kNextAction);
+  bool IsTransformed() const { return m_bTransformed; }
+  const std::string& GetTransformationXml() const { return m_kTransformationXml; }
+  void AddTransformParticle(int32_t iKey, int32_t iSlot) { m_kTransformParticles[iKey].push_back(iSlot); }
+  // Detaches the particles kept under the effect number; true when any.
+  bool RemoveTransformParticles(int32_t iEffectNo);
+  // Starts (or reserves) the action reserved for the kind; nothing without
+  // one.
+  void DoReservedAction(int32_t iKind, bool bImmediately);
+
   // Physics.
   virtual void UpdatePhysX(float fAccumTime, float fFrameTime);
   // The controller's position (where its last move ended when asked), else
@@ -935,6 +948,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
+  bool m_bTransformed = false;
+  std::string m_kTransformationXml;
+  std::map<int32_t, std::vector<int32_t>> m_kTransformParticles;
   std::string m_kDieParticleID;
   std::string m_kDieParticleNode;
   float m_fDieParticleScale = 1.0f;

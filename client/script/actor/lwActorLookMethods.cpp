@@ -103,12 +103,21 @@ void SetTargetHeadSize(const lwActor& self, float factor, float time) {
 void SetSpotLightColor(const lwActor&, int32_t, int32_t, int32_t) {}
 void SetUseLOD(const lwActor&, bool) {}
 
-// Transformations have no model switch in the actor yet: nothing is
-// transformed.
-void Transformation(const lwActor&, const char*, const char*) {}
+void Transformation(const lwActor& self, const char* id, const char* nextAction) {
+  if (id == nullptr) return;
+  TellActor(self, [=](QdActor& a) { a.Transformation(id, nextAction != nullptr ? nextAction : "", 0); });
+}
+
+// A model update by definition id has no model switch of its own yet.
 void UpdateModel(const lwActor&, const char*) {}
-void RestoreTransformation(const lwActor&, const char*) {}
-bool IsTransformed(const lwActor&) { return false; }
+
+void RestoreTransformation(const lwActor& self, const char* nextAction) {
+  TellActor(self, [=](QdActor& a) { a.RestoreTransformation(nextAction != nullptr ? nextAction : ""); });
+}
+
+bool IsTransformed(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.IsTransformed(); });
+}
 
 void ChangeItemModel(const lwActor& self, int32_t positionValue, const char* path) {
   if (path == nullptr) return;
