@@ -22,6 +22,7 @@
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/ActorActionBridge.h"
+#include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -374,6 +375,26 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const NiPoint3& GetWalkingTargetDir() const { return m_kTargetDir; }
   // The point a flying actor traces toward, as given.
   void SetTraceFlyTargetLoc(const NiPoint3& kTarget) { m_kWalkingTargetLoc = kTarget; }
+  // Flies toward the walking target outside the physics step: at the speed,
+  // closing in by the approach factor beyond the stop distance, rising or
+  // sinking to the target's height (plus the offset) beyond the tolerance.
+  // The distance to the target.
+  float TraceFly(float fSpeed, float fFrameTime, float fStopDistance, float fApproach, float fHeightTolerance,
+                 float fHeightOffset, bool bTurn);
+  // A synchronised move to the action's parameter point (kept until the
+  // move arrives; false, the action still the caller's, when it does not
+  // start); one frame of it, true while it goes on.
+  bool StartSyncMove(QdAction* pkAction) { return m_kSyncMove.Start(*this, pkAction); }
+  bool UpdateSyncMove(float fSpeed) { return m_kSyncMove.Update(*this, fSpeed); }
+  // Position changes the map server forces apply to the actor.
+  void SetForcePos(bool bOn) { m_bForcePos = bOn; }
+  bool GetForcePos() const { return m_bForcePos; }
+  // A plain force on the physics body (none without a body); a throw
+  // backwards and up with a random spin; the thrown marks alone.
+  void AddForce(const NiPoint3& kForce);
+  void Throw();
+  void SetThrowStart();
+  bool IsThrown() const { return m_bThrown; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.
@@ -949,6 +970,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<std::string, std::string> m_kTextureMap;
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
   bool m_bTransformed = false;
+  QdActorSyncMove m_kSyncMove;
+  bool m_bForcePos = true;
+  bool m_bThrown = false;
+  float m_fThrowCameraPlaneDist = 0.0f;
+  NiPoint3 m_kThrowLastPos = NiPoint3(0.0f, 0.0f, 0.0f);
   std::string m_kTransformationXml;
   std::map<int32_t, std::vector<int32_t>> m_kTransformParticles;
   std::string m_kDieParticleID;

@@ -74,6 +74,7 @@ bool QdActor::BeforeCleanUp() {
   }
   ClearReservedAction();
   ClearActionQueue();
+  m_kSyncMove.Clear(*this);
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
