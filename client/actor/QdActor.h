@@ -472,6 +472,13 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void AddTransformParticle(int32_t iKey, int32_t iSlot) { m_kTransformParticles[iKey].push_back(iSlot); }
   // Detaches the particles kept under the effect number; true when any.
   bool RemoveTransformParticles(int32_t iEffectNo);
+  // Actions scripts make and inspect without running them, filed under a
+  // new GUID (null when the number names no action); released on removal
+  // and at clean-up.
+  Kt::GUID CreateTempActionByActionNo(int32_t iActionNo);
+  QdAction* GetTempAction(const Kt::GUID& kGuid) const;
+  void RemoveTempAction(const Kt::GUID& kGuid);
+  void ReleaseTempActions();
   // Starts (or reserves) the action reserved for the kind; nothing without
   // one.
   void DoReservedAction(int32_t iKind, bool bImmediately);
@@ -971,6 +978,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
   bool m_bTransformed = false;
   QdActorSyncMove m_kSyncMove;
+  std::map<Kt::GUID, QdAction*> m_kTempActionMap;
   bool m_bForcePos = true;
   bool m_bThrown = false;
   float m_fThrowCameraPlaneDist = 0.0f;

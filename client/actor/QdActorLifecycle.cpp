@@ -75,6 +75,7 @@ bool QdActor::BeforeCleanUp() {
   ClearReservedAction();
   ClearActionQueue();
   m_kSyncMove.Clear(*this);
+  ReleaseTempActions();
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
