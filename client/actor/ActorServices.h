@@ -174,6 +174,19 @@ struct ActorServices {
   std::function<std::vector<std::pair<std::string, std::string>>(int32_t setNo)> setParticles;
   std::function<std::vector<SSetLook>(int32_t setNo)> setLooks;
 
+  // The trail manager: a trail following the node (texture, total and
+  // bright times in seconds), null without a manager; and a trail told to
+  // fade out by itself. Without the hooks there is no manager.
+  std::function<NiAVObject*(NiAVObject* node, const std::string& texture, float total, float bright)> makeTrail;
+  std::function<void(NiAVObject* trail)> finishTrail;
+  // The weapon-sound table's sound id for a hit kind, the attacker's weapon
+  // type, the action text and weapon item; and a sound played at the
+  // object, offset from it (null: at it).
+  std::function<std::string(int32_t kind, int32_t weaponType, const std::string& text, int32_t weaponNo)> weaponSound;
+  std::function<void(const std::string& id, float volume, float minDistance, float maxDistance, NiAVObject* source,
+                     const NiPoint3* offset)>
+      playSoundAt;
+
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.
   static void Warn(int32_t textNo, int32_t level, bool flag);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+class NiAVObject;
 class QdActor;
+struct QdAttackEffect;
 
 class IActorItemModel {
  public:
@@ -31,4 +33,27 @@ class IActorItemModel {
   virtual void SelectHairNode(const std::string& variant) = 0;
   // Hides or shows what the model hangs on the actor.
   virtual void SetPartHidden(bool /*hide*/) {}
+
+  // What the model shows on hits: its attack-effect record of the name
+  // (null when it has none), its damage effect id (the critical or the
+  // normal one), and for weapons the trail record (false when none).
+  virtual const QdAttackEffect* GetAttackEffect(const std::string& /*name*/) const { return nullptr; }
+  virtual std::string GetDamageEffectID(bool /*critical*/) const { return std::string(); }
+  struct STrail {
+    std::string kTexture;
+    int32_t iTotalMs = 0;
+    int32_t iBrightMs = 0;
+  };
+  virtual bool GetTrail(STrail& /*trail*/) const { return false; }
+  // The root node of the loaded model; null before it is loaded.
+  virtual NiAVObject* GetModelRoot() const { return nullptr; }
+
+  // Tints the model (channels 0..1) with the colour item's second value.
+  virtual void SetColor(float /*red*/, float /*green*/, float /*blue*/, int32_t /*second*/) {}
+  // The mesh hung on the actor, and a swap of it for another item's mesh
+  // kept until restored; the original is null while none is swapped.
+  virtual NiAVObject* GetMeshRoot() const { return nullptr; }
+  virtual NiAVObject* GetOriginalMeshRoot() const { return nullptr; }
+  virtual void ChangeModel(const std::string& /*xmlPath*/) {}
+  virtual void RestoreOriginalModel() {}
 };

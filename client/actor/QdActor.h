@@ -22,6 +22,7 @@
 #include "client/actor/ActorNameRules.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/ActorActionBridge.h"
+#include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -39,6 +40,8 @@ class TiXmlElement;
 class CUnit;
 class IEnergyGauge;
 class QdActionEffectStack;
+class QdActionResult;
+struct QdAttackEffect;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   NiDeclareTypeRecord
@@ -188,7 +191,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool HasTeamItems() const { return !m_kTeamItems.empty(); }
   int32_t GetNextAutoParticleSlot() const { return m_iNextAutoParticleSlot; }
   const std::string& GetIdleEffectNode() const { return m_kIdleEffectNode; }
-  size_t GetTrailCount() const { return m_kTrailCount; }
+  size_t GetTrailCount() const { return m_kTrailList.size(); }
   uint32_t GetActiveGroup() const { return m_kPhysics.uiActiveGroup; }
   void SetActiveGrp(int32_t iBit, bool bOn);
   void ResetActiveGrp() { m_kPhysics.uiActiveGroup = kDefaultActiveGroup; }
@@ -372,6 +375,26 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const NiPoint3& GetWalkingTargetDir() const { return m_kTargetDir; }
   // The point a flying actor traces toward, as given.
   void SetTraceFlyTargetLoc(const NiPoint3& kTarget) { m_kWalkingTargetLoc = kTarget; }
+  // Flies toward the walking target outside the physics step: at the speed,
+  // closing in by the approach factor beyond the stop distance, rising or
+  // sinking to the target's height (plus the offset) beyond the tolerance.
+  // The distance to the target.
+  float TraceFly(float fSpeed, float fFrameTime, float fStopDistance, float fApproach, float fHeightTolerance,
+                 float fHeightOffset, bool bTurn);
+  // A synchronised move to the action's parameter point (kept until the
+  // move arrives; false, the action still the caller's, when it does not
+  // start); one frame of it, true while it goes on.
+  bool StartSyncMove(QdAction* pkAction) { return m_kSyncMove.Start(*this, pkAction); }
+  bool UpdateSyncMove(float fSpeed) { return m_kSyncMove.Update(*this, fSpeed); }
+  // Position changes the map server forces apply to the actor.
+  void SetForcePos(bool bOn) { m_bForcePos = bOn; }
+  bool GetForcePos() const { return m_bForcePos; }
+  // A plain force on the physics body (none without a body); a throw
+  // backwards and up with a random spin; the thrown marks alone.
+  void AddForce(const NiPoint3& kForce);
+  void Throw();
+  void SetThrowStart();
+  bool IsThrown() const { return m_bThrown; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.
@@ -426,6 +449,39 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // path has no ".nif" or the type is no single digit.
   static std::string HairVariantName(const std::string& kHairPath, int32_t iHatHairType);
   void ApplyHairType(IActorItemModel* pkHair, const IActorItemModel* pkHat);
+  // Hides or shows what the part of the position (a bit number; outside
+  // 0..31 nothing) hangs on the actor; the hair follows the head gear.
+  void HideEquipItem(int32_t iPosition, bool bHide);
+  // The colour item's colour on the part of the limit; false without the
+  // item's definition or the part.
+  bool SetItemColor(int32_t iLimit, int32_t iColorItemNo, bool bSetToDefault);
+  // The hair and face parts moved out by (scale - 1) x 2 and scaled; the
+  // offsets add up over calls.
+  void SetHeadScale(float fScale);
+  // The part's mesh swapped for another item's, and back; hung where the
+  // old mesh hung.
+  void ChangeItemModel(int32_t iLimit, const std::string& kXmlPath);
+  void RestoreItemModel(int32_t iLimit);
+
+  // Takes the whole form of another definition (its WORLDOBJECT) until
+  // restored; its particles are kept under the effect number (> 0).
+  virtual void Transformation(const std::string& kID, const std::string& kNextAction, int32_t iEffectNo);
+  void RestoreTransformation(const std::string& kNextAction);
+  bool IsTransformed() const { return m_bTransformed; }
+  const std::string& GetTransformationXml() const { return m_kTransformationXml; }
+  void AddTransformParticle(int32_t iKey, int32_t iSlot) { m_kTransformParticles[iKey].push_back(iSlot); }
+  // Detaches the particles kept under the effect number; true when any.
+  bool RemoveTransformParticles(int32_t iEffectNo);
+  // Actions scripts make and inspect without running them, filed under a
+  // new GUID (null when the number names no action); released on removal
+  // and at clean-up.
+  Kt::GUID CreateTempActionByActionNo(int32_t iActionNo);
+  QdAction* GetTempAction(const Kt::GUID& kGuid) const;
+  void RemoveTempAction(const Kt::GUID& kGuid);
+  void ReleaseTempActions();
+  // Starts (or reserves) the action reserved for the kind; nothing without
+  // one.
+  void DoReservedAction(int32_t iKind, bool bImmediately);
 
   // Physics.
   virtual void UpdatePhysX(float fAccumTime, float fFrameTime);
@@ -502,6 +558,32 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t GetGodTimeEffect() const { return m_iGodTimeEffect; }
   bool GetReserveFlag() const { return m_bReserveFlag; }
   void SetReserveFlag(bool bReserve) { m_bReserveFlag = bReserve; }
+
+  // Effects the actor attaches to itself; a refused particle is deleted on
+  // the worker thread.
+  bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale);
+  // The weapon's attack effect of the name, in the slot (0: a random one
+  // below 100000); false without a weapon or such an effect.
+  bool AttachAttackEffect(const char* pcName, int32_t iSlot);
+  const QdAttackEffect* GetAttackEffect(const std::string& kName) const;
+  std::string GetDamageEffectID(bool bCritical) const;
+  void AttachAwakeMaxEffect();
+  void SetMagicSelectEffect(bool bOn);
+  static constexpr int32_t kAwakeMaxSlot = 8386;
+  static constexpr int32_t kMagicSelectSlot = 200001;
+  // Trails by slot: 0 the body (model root), 1-5 nodes of the model. Ending
+  // one lets it fade out by itself.
+  bool StartTrail(int32_t iSlot, const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs);
+  bool EndTrail(int32_t iSlot);
+  void StartWeaponTrail();
+  void EndWeaponTrail();
+  bool SetTrail(int32_t iSlot, NiAVObject* pkTrail);
+  NiAVObject* GetTrail(int32_t iSlot) const;
+  NiAVObject* GetWeaponTrail() const { return m_spWeaponTrail; }
+  // The hit sound of the attacker's weapon, played on this actor at the
+  // shape the result names (at the actor without one).
+  void PlayWeaponSound(int32_t iKind, const QdActor* pkAttacker, const std::string& kText, float fVolume,
+                       const QdActionResult* pkResult);
   // A status effect shown on the actor, as the status-effect manager made it.
   struct SStatusEffect {
     // Unique among the live ones.
@@ -618,8 +700,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   }
   using QdIWorldObject::AttachTo;
   void AttachSound(int32_t, const std::string&, float, float, float) override {}
-  void StartBodyTrail(const std::string&, int32_t, int32_t) override {}
-  void EndBodyTrail() override {}
+  void StartBodyTrail(const std::string& kTexture, int32_t iTotalMs, int32_t iBrightMs) override {
+    StartTrail(0, kTexture, iTotalMs, iBrightMs);
+  }
+  void EndBodyTrail() override { EndTrail(0); }
   void SetTargetAlpha(float fFrom, float fTo, float fSeconds, bool bKeep) override;
   // The model root's scale goes to the target over the milliseconds.
   void SetTargetScale(float fScale, float fDurationMs) override;
@@ -789,7 +873,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::string m_kNormalAttackActionID;
   std::string m_kIdleEffectNode = "char_root";
   std::string m_kTargetAnimationName;
-  size_t m_kTrailCount = 6;
+  std::vector<NiPointer<NiAVObject>> m_kTrailList = std::vector<NiPointer<NiAVObject>>(6);
+  NiPointer<NiAVObject> m_spWeaponTrail;
 
   // A push along the ground.
   struct SPushInfo {
@@ -891,6 +976,15 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<int32_t, std::string> m_kReservedActionNames;
   std::map<std::string, std::string> m_kTextureMap;
   std::map<int32_t, std::vector<int32_t>> m_kEffectMap;
+  bool m_bTransformed = false;
+  QdActorSyncMove m_kSyncMove;
+  std::map<Kt::GUID, QdAction*> m_kTempActionMap;
+  bool m_bForcePos = true;
+  bool m_bThrown = false;
+  float m_fThrowCameraPlaneDist = 0.0f;
+  NiPoint3 m_kThrowLastPos = NiPoint3(0.0f, 0.0f, 0.0f);
+  std::string m_kTransformationXml;
+  std::map<int32_t, std::vector<int32_t>> m_kTransformParticles;
   std::string m_kDieParticleID;
   std::string m_kDieParticleNode;
   float m_fDieParticleScale = 1.0f;

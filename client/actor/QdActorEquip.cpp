@@ -322,6 +322,8 @@ bool QdActor::DetachParts(int32_t iLimit) {
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end()) return false;
   IActorItemModel* pkModel = kPart->second;
+  // A swapped mesh goes back first so the model leaves as it came.
+  if (pkModel->GetOriginalMeshRoot() != nullptr) RestoreItemModel(iLimit);
   m_kPartsMap.erase(kPart);
   pkModel->Detach(*this);
   if (IActorItemModels* pkModels = ItemModels()) pkModels->Cache(pkModel);

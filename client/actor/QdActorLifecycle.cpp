@@ -74,7 +74,12 @@ bool QdActor::BeforeCleanUp() {
   }
   ClearReservedAction();
   ClearActionQueue();
+  m_kSyncMove.Clear(*this);
+  ReleaseTempActions();
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  // Every trail fades out on its own rather than following a freed model.
+  EndWeaponTrail();
+  for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
   // The scene work of the last release, here on the main thread.
   if (NiAVObject* pkRoot = GetNIFRoot()) {
     if (NiAVObject* pkHead = pkRoot->FindByName("Bip01 Head")) pkHead->SetScale(1.0f);
@@ -96,6 +101,9 @@ void QdActor::Terminate() {
   ReleaseActions();
   ReleaseEquipment();
   if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  // Every trail fades out on its own rather than following a freed model.
+  EndWeaponTrail();
+  for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
   if (m_pkActorCallback) {
     NiActorManager* pkManager = GetActorManager();
     if (pkManager != nullptr && pkManager->GetCallbackObject() == m_pkActorCallback.get()) {

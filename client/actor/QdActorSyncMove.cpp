@@ -62,3 +62,8 @@ bool QdActorSyncMove::Update(IActor& actor, float speed) {
   m_pkSyncMoveAction = nullptr;
   return false;
 }
+
+void QdActorSyncMove::Clear(IActor& actor) {
+  if (m_pkSyncMoveAction != nullptr) actor.ReleaseAction(m_pkSyncMoveAction);
+  m_pkSyncMoveAction = nullptr;
+}

@@ -19,6 +19,8 @@ class QdActorSyncMove {
   bool Update(IActor& actor, float speed);
 
   bool IsMoving() const { return m_pkSyncMoveAction != nullptr; }
+  // Ends a running move, its action back to the pool.
+  void Clear(IActor& actor);
 
  private:
   NiPoint3 m_kSyncMoveStartPos;

@@ -16,6 +16,8 @@
 #include "engine/scene/NiNode.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxBodyDesc.h"
+#include "platform/physics/NxController.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
@@ -475,4 +477,65 @@ TEST_F(ActorPhysicsTest, WalkingIntoAHurtfulMonsterSendsTheTriggerOnce) {
   monster.unit.Set(2501, 2);
   mine.actor->CheckTouchDamage();
   EXPECT_EQ(services.sent.size(), 1u);
+}
+
+TEST_F(ActorPhysicsTest, AThrowSendsTheBodyBackwardsAndUpWithASpin) {
+  ActorCharacter thrown;
+  thrown.actor->Throw();  // no body yet: only the marks
+  EXPECT_TRUE(thrown.actor->IsThrown());
+  Place(thrown, NiPoint3(0.0f, 0.0f, 25.0f));
+  NxActor* body = thrown.actor->GetPhysics().GetController()->getActor();
+  ASSERT_NE(body, nullptr);
+  thrown.actor->Throw();
+  EXPECT_EQ(body->getShapes()[0]->getGroup(), 10);
+  EXPECT_FALSE(body->readBodyFlag(NX_BF_KINEMATIC));
+  // The path normal (0, 1, 0) backwards and up, at 500, plus offsets below 100.
+  const NxVec3 velocity = body->getLinearVelocity();
+  const float along = 500.0f / std::sqrt(2.0f);
+  EXPECT_LT(std::abs(velocity.x), 100.0f);
+  EXPECT_GT(velocity.y, -along - 100.0f);
+  EXPECT_LT(velocity.y, -along + 100.0f);
+  EXPECT_GE(velocity.z, along);
+  EXPECT_LT(velocity.z, along + 100.0f);
+  EXPECT_GE(body->getAngularVelocity().x, 200.0f);
+  EXPECT_LT(body->getAngularVelocity().x, 600.0f);
+}
+
+TEST_F(ActorPhysicsTest, AForceReachesTheBodyOnlyWhenThereIsOne) {
+  ActorCharacter pushed;
+  pushed.actor->AddForce(NiPoint3(1.0f, 2.0f, 3.0f));
+  Place(pushed, NiPoint3(0.0f, 0.0f, 25.0f));
+  ClearMoves();
+  pushed.actor->AddForce(NiPoint3(1.0f, 2.0f, 3.0f));
+  const std::vector<PhysicsCall>& calls = PhysicsStandIn::Recorder().Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().name, "NxActor::addForce");
+  EXPECT_EQ(calls.back().values, (std::vector<float>{1.0f, 2.0f, 3.0f, 0.0f}));
+}
+
+TEST_F(ActorPhysicsTest, TheFlyTraceClosesInOnTheWalkingTarget) {
+  struct Case {
+    NiPoint3 target;
+    float stop;
+    float tolerance;
+    NiPoint3 expected;
+  };
+  // From (0, 0, 25): speed 10, frame 0.5 s, approach 1, offset 0.
+  const Case cases[] = {
+      {{100.0f, 0.0f, 25.0f}, 20.0f, 1.0f, {45.0f, 0.0f, 25.0f}},  // 5 by speed, 40 by approach
+      {{10.0f, 0.0f, 25.0f}, 20.0f, 1.0f, {0.0f, 0.0f, 25.0f}},    // within the stop distance: stays
+      {{0.0f, 0.0f, 45.0f}, 50.0f, 1.0f, {0.0f, 0.0f, 35.0f}},     // rises by half the height left
+      {{0.0f, 0.0f, 45.0f}, 50.0f, 30.0f, {0.0f, 0.0f, 25.0f}},    // within the height tolerance
+  };
+  for (const Case& c : cases) {
+    ActorCharacter flyer;
+    Place(flyer, NiPoint3(0.0f, 0.0f, 25.0f));
+    flyer.actor->SetTraceFlyTargetLoc(c.target);
+    const float distance = flyer.actor->TraceFly(10.0f, 0.5f, c.stop, 1.0f, c.tolerance, 0.0f, false);
+    EXPECT_NEAR(distance, (c.target - NiPoint3(0.0f, 0.0f, 25.0f)).Length(), 0.01f);
+    const NiPoint3 at = flyer.actor->NiAVObject::GetTranslate();
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f);
+    EXPECT_NEAR(at.z, c.expected.z, 0.01f);
+    EXPECT_TRUE(flyer.actor->GetPhysics().bFreeMove);
+  }
 }

@@ -4,6 +4,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
+#include "client/script/actor/ActorEffectHooks.h"
 #include "client/script/actor/ActorScriptServices.h"
 #include "client/script/actor/lwActorActionMethods.h"
 #include "client/script/actor/lwActorHookMethods.h"
@@ -29,6 +30,7 @@
 void StartUpActorScripts() {
   lwBase::SetBody("GetPilotMan", &lua_tinker::Body<&lwPilotManMethods::GetPilotMan>::Call);
   AddScriptRegistration(&RegisterActorScriptClasses);
+  InstallActorEffectHooks();
   // The scripts send the follow request to the map server.
   ActorServices::Get().requestFollowing = [](const Kt::GUID& kLeader, int32_t iType) {
     CallScript("Net_PT_C_M_REQ_FOLLOWING", lwGUID(kLeader), static_cast<uint8_t>(iType));

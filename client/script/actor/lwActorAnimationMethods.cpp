@@ -175,10 +175,17 @@ bool UntransitAction(const lwActor& self, const char* name) {
   return AskActor(self, false, [name](QdActor& a) { return a.TransitAction(name, false, nullptr, 0, false); });
 }
 
-// The actor keeps no temporary actions yet: none is made or found.
-lwGUID CreateTempActionByActionNo(const lwActor&, int32_t) { return lwGUID(); }
-lwAction GetTempAction(const lwActor&, lwGUID) { return lwAction(); }
-void RemoveTempAction(const lwActor&, lwGUID) {}
+lwGUID CreateTempActionByActionNo(const lwActor& self, int32_t actionNo) {
+  return AskActor(self, lwGUID(), [actionNo](QdActor& a) { return lwGUID(a.CreateTempActionByActionNo(actionNo)); });
+}
+
+lwAction GetTempAction(const lwActor& self, lwGUID guid) {
+  return AskActor(self, lwAction(), [&](QdActor& a) { return lwAction(a.GetTempAction(guid.GetGUID())); });
+}
+
+void RemoveTempAction(const lwActor& self, lwGUID guid) {
+  TellActor(self, [&](QdActor& a) { a.RemoveTempAction(guid.GetGUID()); });
+}
 
 int32_t GetActionState(const lwActor&, const char*) { return 0; }
 void ClearActionState(const lwActor&) {}

@@ -23,11 +23,18 @@ bool AddEffect(const lwActor& self, int32_t effectNo, int32_t value, lwGUID cast
   });
 }
 
-// The weapon's item model carries no attack or damage effects yet: no
-// effect is found and none attached.
-bool AttachAttackEffect(const lwActor&, const char*, int32_t) { return false; }
-lwAttackEffect GetAttackEffect(const lwActor&, const char*) { return lwAttackEffect(); }
-std::string GetDamageEffectID(const lwActor&, bool) { return std::string(); }
+bool AttachAttackEffect(const lwActor& self, const char* name, int32_t slot) {
+  return AskActor(self, false, [&](QdActor& a) { return a.AttachAttackEffect(name, slot); });
+}
+
+lwAttackEffect GetAttackEffect(const lwActor& self, const char* name) {
+  if (name == nullptr) return lwAttackEffect();
+  return AskActor(self, lwAttackEffect(), [&](QdActor& a) { return lwAttackEffect(a.GetAttackEffect(name)); });
+}
+
+std::string GetDamageEffectID(const lwActor& self, bool critical) {
+  return AskActor(self, std::string(), [critical](QdActor& a) { return a.GetDamageEffectID(critical); });
+}
 
 // The actor keeps no status-effect instances of its own yet: none matches.
 std::string GetStartParamID(const lwActor&, const char*) { return std::string(); }

@@ -74,10 +74,18 @@ int32_t GetPartsHideCnt(const lwActor& self, int32_t position) {
   return AskActor(self, int32_t{0}, [position](QdActor& a) { return a.GetPartsHideCnt(1u << position); });
 }
 
-// Item models cannot be hidden, recoloured or rescaled one by one yet.
-void HideEquipItem(const lwActor&, int32_t, bool) {}
-void SetItemColor(const lwActor&, int32_t, int32_t) {}
-void SetHeadScale(const lwActor&, float) {}
+void HideEquipItem(const lwActor& self, int32_t position, bool hide) {
+  TellActor(self, [=](QdActor& a) { a.HideEquipItem(position, hide); });
+}
+
+// The position is taken as the bit value itself.
+void SetItemColor(const lwActor& self, int32_t positionValue, int32_t itemNo) {
+  TellActor(self, [=](QdActor& a) { a.SetItemColor(positionValue, itemNo, true); });
+}
+
+void SetHeadScale(const lwActor& self, float scale) {
+  TellActor(self, [scale](QdActor& a) { a.SetHeadScale(scale); });
+}
 
 float GetDefaultHeadSize(const lwActor& self) {
   return AskActor(self, 0.0f, [](QdActor& a) { return a.GetHeadSize(); });
@@ -95,14 +103,30 @@ void SetTargetHeadSize(const lwActor& self, float factor, float time) {
 void SetSpotLightColor(const lwActor&, int32_t, int32_t, int32_t) {}
 void SetUseLOD(const lwActor&, bool) {}
 
-// Transformations and item mesh swaps have no model switch in the actor
-// yet: nothing is transformed.
-void Transformation(const lwActor&, const char*, const char*) {}
+void Transformation(const lwActor& self, const char* id, const char* nextAction) {
+  if (id == nullptr) return;
+  TellActor(self, [=](QdActor& a) { a.Transformation(id, nextAction != nullptr ? nextAction : "", 0); });
+}
+
+// A model update by definition id has no model switch of its own yet.
 void UpdateModel(const lwActor&, const char*) {}
-void RestoreTransformation(const lwActor&, const char*) {}
-bool IsTransformed(const lwActor&) { return false; }
-void ChangeItemModel(const lwActor&, int32_t, const char*) {}
-void RestoreItemModel(const lwActor&, int32_t) {}
+
+void RestoreTransformation(const lwActor& self, const char* nextAction) {
+  TellActor(self, [=](QdActor& a) { a.RestoreTransformation(nextAction != nullptr ? nextAction : ""); });
+}
+
+bool IsTransformed(const lwActor& self) {
+  return AskActor(self, false, [](QdActor& a) { return a.IsTransformed(); });
+}
+
+void ChangeItemModel(const lwActor& self, int32_t positionValue, const char* path) {
+  if (path == nullptr) return;
+  TellActor(self, [=](QdActor& a) { a.ChangeItemModel(positionValue, path); });
+}
+
+void RestoreItemModel(const lwActor& self, int32_t positionValue) {
+  TellActor(self, [positionValue](QdActor& a) { a.RestoreItemModel(positionValue); });
+}
 
 void ResetTransfomation(const lwActor& self) {
   TellActor(self, [](QdActor& a) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorPhysics.h"
@@ -12,6 +13,7 @@
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwPoint3.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdEffectWorld.h"
 #include "engine/system/NiLogger.h"
 
@@ -28,10 +30,24 @@ constexpr uint32_t kStaticGroupMask = 1;
 constexpr uint32_t kRayHints = 17;
 constexpr float kKeepRange = -1.0f;
 
-// Synchronised moves need the pilot's action creation for "a_sync_move",
-// which the actor does not run yet: nothing starts and no step moves.
-void StartSyncMove(const lwActor&, lwPoint3, const char*) {}
-bool UpdateSyncMove(const lwActor&, float, float) { return false; }
+// The pilot makes the action the move goes on with; an action the move
+// does not take goes back to the pool.
+void StartSyncMove(const lwActor& self, lwPoint3 target, const char* name) {
+  QdActor* actor = FullActorOf(self);
+  QdPilot* pilot = actor != nullptr ? actor->GetQdPilot() : nullptr;
+  if (pilot == nullptr) return;
+  QdAction* action = pilot->CreateAction(std::string(name != nullptr ? name : "a_idle"));
+  if (action == nullptr) return;
+  const NiPoint3 point = target();
+  action->SetParamFloat(0, point.x);
+  action->SetParamFloat(1, point.y);
+  action->SetParamFloat(2, point.z);
+  if (!actor->StartSyncMove(action)) actor->ReleaseAction(action);
+}
+
+bool UpdateSyncMove(const lwActor& self, float speed, float /*ignored*/) {
+  return AskActor(self, false, [speed](QdActor& a) { return a.UpdateSyncMove(speed); });
+}
 
 void MoveActor(const lwActor& self, float x, float y, float z) {
   TellActor(self, [=](QdActor& a) { a.SetMovingDelta(a.GetMovingDelta() + NiPoint3(x, y, z)); });
@@ -41,8 +57,11 @@ lwPoint3 GetMovingDelta(const lwActor& self) {
   return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetMovingDelta()); });
 }
 
-// The actor has no force-position or valid-position switches yet.
-void SetForcePos(const lwActor&, bool) {}
+void SetForcePos(const lwActor& self, bool on) {
+  TellActor(self, [on](QdActor& a) { a.SetForcePos(on); });
+}
+
+// The actor has no valid-position or shake switches yet.
 void SetAdjustValidPos(const lwActor&, bool) {}
 void SetShakeInPeriod(const lwActor&, float, int32_t) {}
 
@@ -64,11 +83,17 @@ void AddVelocity(const lwActor& self, lwPoint3 velocity) {
   });
 }
 
-// Forces and throws need the body's own physics actor, which the actor does
-// not hand out: without one nothing happens.
-void AddForce(const lwActor&, lwPoint3) {}
-void Throw(const lwActor&) {}
-void SetThrowStart(const lwActor&) {}
+void AddForce(const lwActor& self, lwPoint3 force) {
+  TellActor(self, [&](QdActor& a) { a.AddForce(force()); });
+}
+
+void Throw(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.Throw(); });
+}
+
+void SetThrowStart(const lwActor& self) {
+  TellActor(self, [](QdActor& a) { a.SetThrowStart(); });
+}
 
 float StartTeleJump(const lwActor& self, lwPoint3 target, float extra) {
   return AskActor(self, 0.0f, [&](QdActor& a) { return a.StartTeleJump(target(), extra); });
@@ -146,8 +171,12 @@ lwPoint3 GetWalkingTargetDir(const lwActor& self) {
   return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.GetWalkingTargetDir()); });
 }
 
-// The fly trace belongs to a kind not built yet: nothing traces.
-float TraceFly(const lwActor&, float, float, float, float, float, float, bool) { return 0.0f; }
+float TraceFly(const lwActor& self, float speed, float frameTime, float stopDistance, float approach,
+               float heightTolerance, float heightOffset, bool turn) {
+  return AskActor(self, 0.0f, [=](QdActor& a) {
+    return a.TraceFly(speed, frameTime, stopDistance, approach, heightTolerance, heightOffset, turn);
+  });
+}
 
 // Pets and sub-players follow over the ground; other actors trace nothing.
 float TraceGround(const lwActor& self, float speed, float frameTime, float keep, float catchUp, bool turn) {

@@ -11,6 +11,7 @@
 #include "client/script/values/lwActionTargetInfo.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdActionSlot.h"
+#include "client/world/actions/QdActionTargetList.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -175,11 +176,24 @@ lwPoint3 GetParticleNodeWorldPos(const lwActor& self, int32_t slot, const char* 
   return node != nullptr ? lwPoint3(actor->GetParticleNodeWorldPos(slot, node)) : lwPoint3();
 }
 
-// The trail slots have no trail manager to draw them yet.
-bool StartTrail(const lwActor&, int32_t, const char*, int32_t, int32_t) { return false; }
-bool EndTrail(const lwActor&, int32_t) { return false; }
-void StartWeaponTrail(const lwActor&) {}
-void EndWeaponTrail(const lwActor&) {}
+bool StartTrail(const lwActor& self, int32_t slot, const char* texture, int32_t totalTime, int32_t brightTime) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return false;
+  return actor->StartTrail(slot, Text(texture), totalTime, brightTime);
+}
+
+bool EndTrail(const lwActor& self, int32_t slot) {
+  QdActor* actor = FullActorOf(self);
+  return actor != nullptr && actor->EndTrail(slot);
+}
+
+void StartWeaponTrail(const lwActor& self) {
+  actorscript::TellActor(self, [](QdActor& a) { a.StartWeaponTrail(); });
+}
+
+void EndWeaponTrail(const lwActor& self) {
+  actorscript::TellActor(self, [](QdActor& a) { a.EndWeaponTrail(); });
+}
 
 // Sounds of a hidden NPC stay silent.
 bool SoundGateOpen(const QdActor& actor) {
@@ -218,8 +232,13 @@ bool PlaySlotSound(const lwActor& self, const char* name) {
   return true;
 }
 
-// The weapon-sound table has no reader yet: nothing plays.
-void PlayWeaponSound(const lwActor&, int32_t, lwActor, const char*, float, lwActionTargetInfo) {}
+void PlayWeaponSound(const lwActor& self, int32_t kind, lwActor weaponActor, const char* name, float volume,
+                     lwActionTargetInfo target) {
+  QdActor* actor = FullActorOf(self);
+  if (actor == nullptr) return;
+  const QdActionTargetInfo* info = target.List() != nullptr ? target.List()->GetTargetInfo(target.Index()) : nullptr;
+  actor->PlayWeaponSound(kind, FullActorOf(weaponActor), Text(name), volume, info != nullptr ? &info->kResult : nullptr);
+}
 
 void RegisterMethods(lua_State* L) {
   using lua_tinker::AddRawMethod;

@@ -284,3 +284,29 @@ TEST_F(ActorScriptMethodsTest, DetachFromParentLeavesTheParentsList) {
 }
 
 }  // namespace
+
+TEST_F(ActorScriptMethodsTest, WeaponSoundsAndAttackEffectsReachTheActor) {
+  std::vector<std::string> played;
+  ActorServices& services = ActorServices::Get();
+  services.weaponSound = [](int32_t kind, int32_t weaponType, const std::string& text, int32_t weaponNo) {
+    return std::to_string(kind) + "/" + std::to_string(weaponType) + "/" + text + "/" + std::to_string(weaponNo);
+  };
+  services.playSoundAt = [&played](const std::string& id, float, float, float, NiAVObject*, const NiPoint3* offset) {
+    played.push_back(id + (offset != nullptr ? " at shape" : " at actor"));
+  };
+  Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
+  Put("b", lwActor(ActorOf(AddCharacter(2, UT_PLAYER))));
+  Run("none = ActionTargetInfo() a:PlayWeaponSound(1, b, 'a_hit', 0.5, none) "
+      "a:PlayWeaponSound(1, Actor(), 'a_hit', 0.5, none)");
+  EXPECT_EQ(played, std::vector<std::string>{"1/0/a_hit/0 at actor"});
+  // Without a weapon there is no attack effect, damage effect or trail.
+  ExpectValues({
+      {"a:AttachAttackEffect('swing', 0)", "false"},
+      {"a:GetAttackEffect('swing'):IsNil()", "true"},
+      {"a:GetDamageEffectID(true)", ""},
+      {"a:StartTrail(0, 'trail.dds', 100, 50)", "false"},
+  });
+  Run("a:StartWeaponTrail() a:EndWeaponTrail()");
+  services.weaponSound = nullptr;
+  services.playSoundAt = nullptr;
+}

@@ -1,0 +1,71 @@
+// Effects the actor attaches to itself on request: named particles, the
+// weapon's attack effects, the awake-gauge and magic-selection marks, and
+// the hit sound of a weapon.
+#include "base/util/Random.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/QdActor.h"
+#include "client/script/values/QdAttackEffect.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "rules/skills/QdActionResult.h"
+
+namespace {
+
+constexpr int32_t kRandomAttackSlots = 100000;
+constexpr const char* kMarkNode = "char_root";
+constexpr float kWeaponSoundMinDistance = 80.0f;
+constexpr float kWeaponSoundMaxDistance = 330.0f;
+
+}  // namespace
+
+bool QdActor::AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale) {
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  NiPointer<NiAVObject> spParticle = kSeams.makeEffect ? kSeams.makeEffect(kName, fScale) : nullptr;
+  if (spParticle == nullptr) return false;
+  if (QdIWorldObject::AttachTo(iSlot, kNode.c_str(), spParticle)) return true;
+  ReleaseAttached(spParticle, true);
+  return false;
+}
+
+const QdAttackEffect* QdActor::GetAttackEffect(const std::string& kName) const {
+  const IActorItemModel* pkWeapon = GetPart(m_iWeaponEquipLimit);
+  return pkWeapon != nullptr ? pkWeapon->GetAttackEffect(kName) : nullptr;
+}
+
+std::string QdActor::GetDamageEffectID(bool bCritical) const {
+  const IActorItemModel* pkWeapon = GetPart(m_iWeaponEquipLimit);
+  return pkWeapon != nullptr ? pkWeapon->GetDamageEffectID(bCritical) : std::string();
+}
+
+bool QdActor::AttachAttackEffect(const char* pcName, int32_t iSlot) {
+  if (pcName == nullptr) return false;
+  const QdAttackEffect* pkEffect = GetAttackEffect(pcName);
+  if (pkEffect == nullptr) return false;
+  if (iSlot == 0) iSlot = Kt::RandomBelow(kRandomAttackSlots);
+  return AttachNamedParticle(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, pkEffect->fScale);
+}
+
+void QdActor::AttachAwakeMaxEffect() {
+  AttachNamedParticle("ef_awake_point_max", kAwakeMaxSlot, kMarkNode, QdIWorldObject::GetEffectScale());
+  AttachToSound(0, "Com_awaketime", 0.0f, 80.0f, 180.0f);
+}
+
+void QdActor::SetMagicSelectEffect(bool bOn) {
+  if (bOn) {
+    AttachNamedParticle("eff_magic_select00", kMagicSelectSlot, kMarkNode, QdIWorldObject::GetEffectScale());
+  } else {
+    QdIWorldObject::DetachFrom(kMagicSelectSlot, false);
+  }
+}
+
+void QdActor::PlayWeaponSound(int32_t iKind, const QdActor* pkAttacker, const std::string& kText, float fVolume,
+                              const QdActionResult* pkResult) {
+  const ActorServices& kServices = ActorServices::Get();
+  if (pkAttacker == nullptr || !kServices.weaponSound || !kServices.playSoundAt) return;
+  const std::string kSound =
+      kServices.weaponSound(iKind, pkAttacker->GetEquippedWeaponType(), kText, pkAttacker->GetWeaponItemNo());
+  NiPoint3 kOffset;
+  if (pkResult != nullptr) kOffset = GetABVShapeWorldPos(pkResult->GetABVIndex()) - GetWorldTranslate();
+  kServices.playSoundAt(kSound, fVolume, kWeaponSoundMinDistance, kWeaponSoundMaxDistance, this,
+                        pkResult != nullptr ? &kOffset : nullptr);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <map>
+#include <string>
+
+#include "base/files/XmlText.h"
+#include "base/memory/TSingleton.h"
+#include "client/app/QdClientWorkerThread.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorManager.h"
+#include "client/actor/tests/ActorCharacter.h"
+#include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "engine/animation/NiActorManager.h"
+
+namespace {
+
+constexpr const char* kOwnForm = "<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>";
+constexpr const char* kOtherForm = "<WORLDOBJECT><KFMPATH>other.kfm</KFMPATH></WORLDOBJECT>";
+
+class ActorTransformationTest : public ActorTest {
+ protected:
+  ActorTransformationTest() {
+    worldobject::Seams().loadActorManager = [this](const std::string& path) {
+      ++loads[path];
+      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    };
+    TiXmlDocument document;
+    EXPECT_TRUE(Kt::ParseXmlText(kOwnForm, document));
+    EXPECT_TRUE(actor->ParseXml(document.RootElement(), nullptr));
+    worldobject::Seams().makeEffect = [](const std::string&, float) -> NiPointer<NiAVObject> { return new NiNode; };
+    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>wolf.kfm</KFMPATH>"
+                                 "<ATTACH SLOT='7' EFFECT='ef_fur' TO='Bone0'/></WORLDOBJECT></ACTOR>",
+                                 wolf));
+    Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = [this](const std::string& id) {
+      return id == "wolf" ? &wolf : nullptr;
+    };
+  }
+  ~ActorTransformationTest() override {
+    Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = nullptr;
+    QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).ClearAllWorks(true);
+  }
+
+  ActorManagerFiles files;
+  NiPointer<QdActor> actor = new QdActor;
+  std::map<std::string, int> loads;
+  TiXmlDocument wolf;
+};
+
+}  // namespace
+
+TEST_F(ActorTransformationTest, AFormParsedAsSubRecordBecomesTheCurrentFormAndLeavesTheOwnOneAlone) {
+  QdIWorldObjectBase* own = actor->GetWorldObjectBase();
+  ASSERT_NE(own, nullptr);
+  NiActorManager* ownManager = own->GetMainActorManager();
+  TiXmlDocument document;
+  ASSERT_TRUE(Kt::ParseXmlText(kOtherForm, document));
+  auto* form = new QdIWorldObjectBase;
+  ASSERT_TRUE(form->ParseXml(document.RootElement(), actor, true));
+  EXPECT_EQ(actor->GetWorldObjectBase(), own);
+  EXPECT_EQ(own->GetSubBase(), form);
+  EXPECT_EQ(own->GetMainActorManager(), ownManager);
+  EXPECT_EQ(own->GetSubActorManager(), nullptr);
+  ASSERT_NE(form->GetMainActorManager(), nullptr);
+  EXPECT_EQ(actor->GetActorManager(), form->GetMainActorManager());
+  EXPECT_EQ(actor->GetNIFRoot(), form->GetMainActorManager()->GetNIFRoot());
+  actor->ClearSubWorldObjectBase();
+  EXPECT_EQ(actor->GetActorManager(), ownManager);
+}
+
+TEST_F(ActorTransformationTest, ATransformationTakesTheOtherFormUntilRestored) {
+  NiActorManager* own = actor->GetActorManager();
+  actor->Transformation("no_such_form", "", 500);
+  EXPECT_FALSE(actor->IsTransformed());
+  EXPECT_EQ(actor->GetTransformationXml(), "");
+  actor->Transformation("wolf", "", 500);
+  ASSERT_TRUE(actor->IsTransformed());
+  EXPECT_EQ(actor->GetTransformationXml(), "wolf");
+  EXPECT_EQ(loads["wolf.kfm"], 1);
+  NiActorManager* wolfManager = actor->GetActorManager();
+  ASSERT_NE(wolfManager, own);
+  EXPECT_TRUE(own->GetNIFRoot()->GetAppCulled());
+  EXPECT_FALSE(wolfManager->GetNIFRoot()->GetAppCulled());
+  EXPECT_EQ(actor->GetAttachedObjects().count(7), 1u);
+  actor->Transformation("wolf", "", 600);  // already transformed: nothing
+  EXPECT_EQ(loads["wolf.kfm"], 1);
+
+  actor->RestoreTransformation("");
+  EXPECT_FALSE(actor->IsTransformed());
+  EXPECT_EQ(actor->GetTransformationXml(), "");
+  EXPECT_EQ(actor->GetActorManager(), own);
+  EXPECT_FALSE(own->GetNIFRoot()->GetAppCulled());
+  EXPECT_EQ(actor->GetWorldObjectBase()->GetSubBase(), nullptr);
+}
+
+TEST_F(ActorTransformationTest, TheFormsParticlesLeaveWithTheirEffect) {
+  actor->Transformation("wolf", "", 500);
+  ASSERT_EQ(actor->GetAttachedObjects().count(7), 1u);
+  EXPECT_FALSE(actor->RemoveTransformParticles(600));
+  EXPECT_TRUE(actor->RemoveTransformParticles(500));
+  EXPECT_EQ(actor->GetAttachedObjects().count(7), 0u);
+  EXPECT_FALSE(actor->RemoveTransformParticles(500));
+}
