@@ -372,6 +372,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   const NiPoint3& GetWalkingTargetDir() const { return m_kTargetDir; }
   // The point a flying actor traces toward, as given.
   void SetTraceFlyTargetLoc(const NiPoint3& kTarget) { m_kWalkingTargetLoc = kTarget; }
+  // The walk to a target stops at ledges, running its stop action there.
+  bool IsWalkingTargetLedgeStop() const { return m_bWalkingTargetFlag; }
+  const std::string& GetWalkingTargetAction() const { return m_kWalkingTargetAction; }
+  // Ends the walk's pull toward its target; the target itself is kept.
+  void DropWalkingTargetPull() {
+    m_kTargetDir = NiPoint3::ZERO;
+    m_bForceToTarget = false;
+  }
+  // How far a turn has gone toward the target rotation (1: done).
+  float GetRotationBlend() const { return m_fRotationScale; }
+  void SetRotationBlend(float fBlend) { m_fRotationScale = fBlend; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.

@@ -16,6 +16,14 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
 
 namespace {
 
@@ -447,4 +455,199 @@ TEST_F(ActorKinds, APetNeverChoosesASkillAboveItsLevelOrOfAnotherType) {
   actor->GetSkillList() = {0};
   EXPECT_EQ(actor->ChooseSkill(), 0);
   Kt::InstallRandomSource(previous);
+}
+
+namespace {
+
+// Records where particles are attached.
+class RecordingMonster : public QdActorMonster {
+ public:
+  void AttachParticle(int32_t slot, const std::string& node, const std::string& particle) override {
+    attached.push_back(std::to_string(slot) + " " + node + " " + particle);
+  }
+  std::vector<std::string> attached;
+};
+
+}  // namespace
+
+TEST_F(ActorKinds, AMonsterWalksToItsGoalMarksItsTargetAndFacesIt) {
+  AddMoveAction("a_charge", 3001);
+  skills.Build();
+  ActorCharacter target;
+  Register(target);
+  target.actor->NiAVObject::SetTranslate(NiPoint3(0.0f, 100.0f, 0.0f));
+  target.actor->NiAVObject::Update(0.0f, true);
+  ActorCharacter monster(UT_MONSTER, new RecordingMonster);
+  auto* actor = static_cast<RecordingMonster*>(static_cast<QdActor*>(monster.actor));
+  monster.unit.SetGoalPos(POINT3(30.0f, 40.0f, 0.0f));
+  monster.unit.SetTarget(target.Guid());
+
+  QdAction* action = QdActionPool::Instance().CreateAction("a_charge");
+  ASSERT_NE(action, nullptr);
+  action->SetEnable(true);
+  action->SetCanChangeActorPos(true);
+  action->GetTargetList().GetTargets().emplace_back(target.Guid(), 0);
+  world.accumTime = 10.0f;
+  ASSERT_TRUE(actor->ProcessAction(action, false, false));
+  EXPECT_EQ(actor->GetWalkingTargetLoc(), NiPoint3(30.0f, 40.0f, 0.0f));
+  EXPECT_TRUE(actor->IsWalkingTargetLedgeStop());
+  EXPECT_EQ(actor->GetWalkingTargetAction(), "a_idle");
+  EXPECT_EQ(actor->attached, std::vector<std::string>{"79021 p_ef_head n_oh_p_ef_head"});
+  // Facing the unit's target, not the way it walks.
+  EXPECT_NEAR(actor->GetLookingDir().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(actor->GetLookingDir().y, 1.0f, 1e-5f);
+
+  // The same target within five seconds is not marked again; after them it is.
+  world.accumTime = 14.9f;
+  actor->ShowTargetMark(target.Guid());
+  EXPECT_EQ(actor->attached.size(), 1u);
+  world.accumTime = 15.0f;
+  actor->ShowTargetMark(target.Guid());
+  EXPECT_EQ(actor->attached.size(), 2u);
+  actor->ShowTargetMark(Kt::GUID());
+  EXPECT_EQ(actor->attached.size(), 2u);
+}
+
+TEST_F(ActorKinds, AMonsterThatMayNotLookAtItsTargetKeepsItsFacing) {
+  AddMoveAction("a_strike", 3001);
+  skills.Build();
+  ActorCharacter target;
+  Register(target);
+  target.actor->NiAVObject::SetTranslate(NiPoint3(0.0f, 100.0f, 0.0f));
+  target.actor->NiAVObject::Update(0.0f, true);
+  const struct {
+    bool bDontLook;
+    bool bFrozen;
+  } kCases[] = {{true, false}, {false, true}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+    // Before it has a target it faces where it is told.
+    actor->ConcilDirection(NiPoint3(1.0f, 0.0f, 0.0f), true);
+    monster.unit.SetTarget(target.Guid());
+    if (kCase.bFrozen) actor->SetFreezeState(true, false, false);
+    QdAction* action = QdActionPool::Instance().CreateAction("a_strike");
+    ASSERT_NE(action, nullptr);
+    action->SetEnable(true);
+    action->SetFlag(QdAction::FLAG_DONT_LOOK_TARGET, kCase.bDontLook);
+    actor->ProcessAction(action, false, false);
+    EXPECT_FALSE(actor->IsLookAtTarget());
+    EXPECT_NEAR(actor->GetLookingDir().x, 1.0f, 1e-5f) << kCase.bDontLook;
+  }
+}
+
+TEST_F(ActorKinds, AMonstersStateDelayCountsDownToZero) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  monster.unit.SetDelay(100);
+  monster.actor->Update(1.0f, 0.06f);
+  EXPECT_EQ(monster.unit.GetDelay(), 40u);
+  monster.actor->Update(1.1f, 0.06f);
+  EXPECT_EQ(monster.unit.GetDelay(), 0u);
+}
+
+namespace {
+
+// The kinds in a physics scene over a static ground whose top is at z = 0
+// from -50 to 50 in x and y.
+class ActorKindsPhysics : public ActorKinds {
+ protected:
+  ActorKindsPhysics() {
+    PhysicsStandIn::Reset();
+    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
+    nxScene = sdk->createScene(NxSceneDesc());
+    scene = new NiPhysXScene;
+    scene->SetPhysicsScene(nxScene);
+    NxBoxShapeDesc box;
+    box.dimensions = NxVec3(50, 50, 1);
+    NxActorDesc desc;
+    desc.globalPose.t = NxVec3(0, 0, -1);
+    desc.shapes.push_back(&box);
+    nxScene->createActor(desc);
+  }
+  ~ActorKindsPhysics() override {
+    scene = nullptr;
+    sdk->release();
+    PhysicsStandIn::Reset();
+  }
+  void Place(ActorCharacter& character, const NiPoint3& centre) {
+    character.actor->NiAVObject::SetTranslate(centre);
+    character.actor->InitPhysX(scene, 1);
+  }
+  // Makes the action current on the monster.
+  QdAction* Start(QdActor& actor, const std::string& name, uint32_t flags) {
+    QdAction* action = QdActionPool::Instance().CreateAction(name);
+    EXPECT_NE(action, nullptr) << name;
+    if (action == nullptr) return nullptr;
+    action->SetEnable(true);
+    action->SetFlag(flags, true);
+    EXPECT_TRUE(actor.ProcessAction(action, false, false));
+    return action;
+  }
+
+  NiPhysXMemoryAllocator allocator;
+  NxPhysicsSDK* sdk = nullptr;
+  NxScene* nxScene = nullptr;
+  NiPointer<NiPhysXScene> scene;
+};
+
+}  // namespace
+
+TEST_F(ActorKindsPhysics, AFlierHoldsItsHoverHeightAndFallsOnlyWhenDying) {
+  AddMoveAction("a_hover", 3001);
+  AddMoveAction("a_die", 3002);
+  skills.Build();
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+  actor->SetFlightKind(1);
+  monster.unit.Set(QdActorMonster::kAbilHoverHeight, 50);
+  Place(monster, NiPoint3(0.0f, 0.0f, 25.0f));
+  Start(*actor, "a_hover", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  // Ground at 0: the capsule's centre belongs 50 + 25 above it.
+  EXPECT_FLOAT_EQ(actor->GetHoverOffset(NiPoint3(0.0f, 0.0f, 25.0f)), 50.0f);
+  EXPECT_FLOAT_EQ(actor->GetHoverOffset(NiPoint3(0.0f, 0.0f, 75.005f)), 0.0f);
+  actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_NEAR(actor->GetPos(true).z, 75.0f, 0.01f);
+  EXPECT_FALSE(actor->IsJumping());
+  actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(actor->GetPos(true).z, 75.0f, 0.01f);
+
+  // Dying: a fall from rest, -800 * (0 + 0.1 / 2) = -40 per second.
+  Start(*actor, "a_die", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  actor->UpdatePhysX(1.2f, 0.1f);
+  EXPECT_TRUE(actor->IsJumping());
+  EXPECT_NEAR(actor->GetPos(true).z, 71.0f, 0.01f);
+}
+
+TEST_F(ActorKindsPhysics, AMonsterWalkingToATargetStopsAtTheLedge) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    float fStartX;
+    float fExpectedX;
+  } kCases[] = {{45.0f, 45.0f}, {20.0f, 40.0f}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    Place(monster, NiPoint3(kCase.fStartX, 0.0f, 25.0f));
+    Start(actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+    actor.SetWalkingTargetLoc(NiPoint3(200.0f, 0.0f, 0.0f), true, "", true, 0.0f);
+    actor.SetMovingDelta(NiPoint3(200.0f, 0.0f, 0.0f));
+    actor.UpdatePhysX(1.0f, 0.1f);
+    EXPECT_NEAR(actor.GetPos(true).x, kCase.fExpectedX, 0.01f) << kCase.fStartX;
+    // Stopped: the walk no longer pulls it on.
+    EXPECT_EQ(actor.GetWalkingTargetDir() == NiPoint3::ZERO, kCase.fStartX == 45.0f) << kCase.fStartX;
+  }
+}
+
+TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
+  AddMoveAction("a_idle", 3001);
+  skills.Build();
+  ActorCharacter resting(UT_MONSTER, new QdActorMonster);
+  Place(resting, NiPoint3(-20.0f, 30.0f, 25.0f));
+  Start(*resting.actor, "a_idle", 0);
+  resting.actor->UpdatePhysX(1.0f, 0.1f);  // reaches the floor
+  ASSERT_TRUE(resting.actor->IsMeetFloor());
+  resting.actor->SetMovingDelta(NiPoint3(400.0f, 0.0f, 0.0f));
+  resting.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(resting.actor->GetPos(true).x, -20.0f, 0.01f);
 }
