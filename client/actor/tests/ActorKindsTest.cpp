@@ -24,6 +24,8 @@
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "base/memory/TSingleton.h"
 
 namespace {
 
@@ -650,4 +652,145 @@ TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
   resting.actor->SetMovingDelta(NiPoint3(400.0f, 0.0f, 0.0f));
   resting.actor->UpdatePhysX(1.1f, 0.1f);
   EXPECT_NEAR(resting.actor->GetPos(true).x, -20.0f, 0.01f);
+}
+
+TEST_F(ActorKinds, APetsCastRangeComesFromTheSkillThenTheUnit) {
+  const struct {
+    int32_t iSkillNo;
+    std::vector<std::pair<int32_t, int32_t>> kAbils;
+    int16_t iRange;
+    float fExpected;
+  } kCases[] = {
+      {6001, {{1010, 50}, {1009, 40}}, 0, 50.0f},
+      {6002, {{1009, 40}}, 0, 40.0f},
+      {6003, {}, 0, 20.0f},
+      {6004, {}, 30, 20.0f},   // 30 - 20 is below 20
+      {6005, {}, 100, 80.0f},  // 100 - 20
+  };
+  for (const auto& kCase : kCases) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = kCase.iSkillNo;
+    skill.kAbils = kCase.kAbils;
+    skill.iRange = kCase.iRange;
+    skills.Add(skill);
+  }
+  skills.Build();
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  const CSkillDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  for (const auto& kCase : kCases) {
+    EXPECT_FLOAT_EQ(actor->GetSkillRange(defs.GetDef(kCase.iSkillNo)), kCase.fExpected) << kCase.iSkillNo;
+  }
+  // The unit's own range stands in for a skill without one.
+  pet.unit.Set(1010, 30);
+  EXPECT_FLOAT_EQ(actor->GetSkillRange(defs.GetDef(6003)), 30.0f);
+  EXPECT_FLOAT_EQ(actor->GetSkillRange(nullptr), 30.0f);
+}
+
+TEST_F(ActorKinds, APetStandsOnlyWhereTheGroundIsLevelAndTheWayFree) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  float groundZ = 0.0f;
+  bool groundFound = true;
+  bool wall = false;
+  world.rayAnswer = [&](const NiPoint3& start, const NiPoint3& direction) {
+    if (direction.z < 0.0f) return groundFound ? NiPoint3(start.x, start.y, groundZ) : NiPoint3(-1.0f, -1.0f, -1.0f);
+    return wall ? start : NiPoint3(-1.0f, -1.0f, -1.0f);
+  };
+  const struct {
+    float fGroundZ;
+    bool bGround;
+    bool bWall;
+    bool bStands;
+  } kCases[] = {
+      {0.0f, true, false, true},
+      {10.0f, true, false, true},    // slope 10 / 20
+      {-10.5f, true, false, false},  // steeper than 0.5
+      {0.0f, false, false, false},   // no ground within reach
+      {0.0f, true, true, false},     // something in the way
+  };
+  for (const auto& kCase : kCases) {
+    groundZ = kCase.fGroundZ;
+    groundFound = kCase.bGround;
+    wall = kCase.bWall;
+    pet.unit.SetGoalPos(POINT3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(actor->CheckPos(NiPoint3(20.0f, 0.0f, 0.0f), 30.0f), kCase.bStands) << kCase.fGroundZ;
+    const POINT3 goal = pet.unit.GetGoalPos();
+    const NiPoint3 expected = kCase.bStands ? NiPoint3(20.0f, 0.0f, kCase.fGroundZ + 25.0f) : NiPoint3::ZERO;
+    EXPECT_EQ(NiPoint3(goal.x, goal.y, goal.z), expected) << kCase.fGroundZ;
+  }
+  // Where it stands needs no probe.
+  world.rays.clear();
+  EXPECT_TRUE(actor->CheckPos(NiPoint3::ZERO, 30.0f));
+  EXPECT_TRUE(world.rays.empty());
+}
+
+TEST_F(ActorKinds, OnlyTheLocalPlayersPetActsOnceItsDelayIsOver) {
+  ActorCharacter owner;
+  MakeLocalPlayer(owner);
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  pet.unit.SetCaller(owner.Guid());
+  pet.unit.Set(810, 1);
+  EXPECT_FALSE(actor->CanAct(0.0f));  // kind 0 has no behaviour
+  actor->SetPetKind(1);
+  pet.unit.SetDelay(100);
+  EXPECT_FALSE(actor->CanAct(0.06f));
+  EXPECT_EQ(pet.unit.GetDelay(), 40u);
+  EXPECT_TRUE(actor->CanAct(0.06f));
+  EXPECT_EQ(pet.unit.GetDelay(), 0u);
+  pet.unit.Set(810, 0);
+  EXPECT_FALSE(actor->CanAct(0.0f));
+  pet.unit.Set(810, 1);
+  owner.unit.Set(101, 0);
+  EXPECT_FALSE(actor->CanAct(0.0f));
+
+  ActorCharacter stranger;
+  Register(stranger);
+  ActorCharacter otherPet(UT_PET, new QdActorPet);
+  auto* other = static_cast<QdActorPet*>(static_cast<QdActor*>(otherPet.actor));
+  other->SetPetKind(1);
+  otherPet.unit.SetCaller(stranger.Guid());
+  otherPet.unit.Set(810, 1);
+  EXPECT_FALSE(other->CanAct(0.0f));
+}
+
+TEST_F(ActorKinds, APetCastsAtItsTargetThenWaitsAndGoesBackToFollowing) {
+  AddMoveAction("a_pounce", 5001);
+  AddMoveAction("a_trace_ground2", 5002);
+  ActionSkillTable::SSkill pounce;
+  pounce.iSkillNo = 5001;
+  pounce.byType = 2;
+  pounce.kActionName = L"a_pounce";
+  pounce.kAbils = {{551, 40}};
+  skills.Add(pounce);
+  skills.Build();
+  ActorCharacter owner;
+  MakeLocalPlayer(owner);
+  ActorCharacter monster(UT_MONSTER);
+  Register(monster);
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  pet.unit.SetCaller(owner.Guid());
+  pet.unit.Set(3070, 10);
+  pet.unit.SetTarget(monster.Guid());
+  pet.unit.GetSkill().SetSkillNo(5001, true, 0);
+  pet.unit.SetState(QdActorPet::kStateCast);
+  pet.unit.SetGoalPos(POINT3(5.0f, 5.0f, 5.0f));
+  actor->CastSkill();
+  ASSERT_NE(actor->GetReservedTransitAction(), nullptr);
+  EXPECT_EQ(actor->GetReservedTransitAction()->GetID(), "a_pounce");
+  // 550 for a skill without its own delay, + 10 + 40 + 100.
+  EXPECT_EQ(pet.unit.GetDelay(), 700u);
+  EXPECT_EQ(pet.unit.GetState(), QdActorPet::kStateRest);
+  EXPECT_EQ(pet.unit.GetSkill().GetSkillNo(), 0);
+  const POINT3 goal = pet.unit.GetGoalPos();
+  EXPECT_EQ(NiPoint3(goal.x, goal.y, goal.z), NiPoint3::ZERO);
+
+  // Nothing to fight: the target is cleared and the pet follows again.
+  actor->ClearReservedAction();
+  actor->SelectTarget();
+  EXPECT_TRUE(pet.unit.GetTarget().IsNull());
+  ASSERT_NE(actor->GetReservedTransitAction(), nullptr);
+  EXPECT_EQ(actor->GetReservedTransitAction()->GetID(), "a_trace_ground2");
 }
