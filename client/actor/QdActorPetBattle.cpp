@@ -36,8 +36,6 @@ constexpr uint16_t kAbilUnitCastDelay = 3070;
 constexpr uint16_t kAbilSkillCastDelay = 551;
 constexpr int32_t kCastDelayMargin = 100;
 
-bool RayHit(const NiPoint3& kHit) { return kHit != NiPoint3(-1.0f, -1.0f, -1.0f); }
-
 float PetRange(int32_t iAbil) { return iAbil < 1 ? kDefaultPetRange : static_cast<float>(iAbil); }
 
 NiPoint3 ToNi(const POINT3& kPoint) { return NiPoint3(kPoint.x, kPoint.y, kPoint.z); }
@@ -178,13 +176,13 @@ bool QdActorPet::CheckPos(const NiPoint3& kPoint, float fHeight) {
   if (pkWorld == nullptr) return false;
   const NiPoint3 kGround = pkWorld->ThrowRay(kPoint + NiPoint3(0.0f, 0.0f, kProbeAbove), NiPoint3(0.0f, 0.0f, -1.0f),
                                              kProbeLength, kProbeStaticShapes, kProbeEveryGroup);
-  if (!RayHit(kGround)) return false;
+  if (!IsRayHit(kGround)) return false;
   NiPoint3 kToPoint = kPoint - kPos;
   const float fLength = kToPoint.Length();
   const float fRise = kGround.z - kPos.z;
   if (std::fabs(fRise) > kHighestStep || std::fabs(fRise / fLength) > kSteepestSlope) return false;
   kToPoint.Unitize();
-  if (RayHit(pkWorld->ThrowRay(kPos + NiPoint3(0.0f, 0.0f, fHeight), kToPoint, fLength + 5.0f, kProbeStaticShapes,
+  if (IsRayHit(pkWorld->ThrowRay(kPos + NiPoint3(0.0f, 0.0f, fHeight), kToPoint, fLength + 5.0f, kProbeStaticShapes,
                                kProbeEveryGroup))) {
     return false;
   }

@@ -6,6 +6,7 @@
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/PetActionQueue.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorNpc.h"
@@ -18,6 +19,7 @@
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNode.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxActorDesc.h"
 #include "platform/physics/NxPhysicsSDK.h"
@@ -793,4 +795,161 @@ TEST_F(ActorKinds, APetCastsAtItsTargetThenWaitsAndGoesBackToFollowing) {
   EXPECT_TRUE(pet.unit.GetTarget().IsNull());
   ASSERT_NE(actor->GetReservedTransitAction(), nullptr);
   EXPECT_EQ(actor->GetReservedTransitAction()->GetID(), "a_trace_ground2");
+}
+
+namespace {
+
+// An NPC and the local player, the quest layer's hooks recorded: the
+// particles asked for and the help texts shown.
+class NpcQuestMarks : public ActorKinds {
+ protected:
+  NpcQuestMarks() {
+    MakeLocalPlayer(player);
+    ActorServices::Get().playerUnit = [this] { return &player.unit; };
+    ActorServices::Get().particle = [this](const std::string& name) -> NiAVObject* {
+      particles.push_back(name);
+      return new NiNode;
+    };
+    NpcServices& services = NpcServices::Get();
+    services.npcQuests = [this](const Kt::GUID&) { return entries; };
+    services.questType = [](int32_t questNo) { return questNo == 14 ? 14 : 1; };
+    // The first entry left decides.
+    services.chooseQuestMark = [](const std::vector<NpcServices::SQuestEntry>& left) {
+      NpcServices::SQuestMarkChoice choice;
+      if (!left.empty()) choice = {left.front().byState, left.front().iQuestNo};
+      return choice;
+    };
+    services.showAllQuests = [this] { return showAll; };
+    services.questHelp = [this](QdActor*, const std::wstring& text) { help.push_back(Narrow(text)); };
+  }
+  ~NpcQuestMarks() override { NpcServices::Get() = NpcServices(); }
+
+  QdActorNpc& Npc() { return *static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor)); }
+
+  ActorCharacter player;
+  ActorCharacter npc{UT_NPC, new QdActorNpc};
+  std::vector<NpcServices::SQuestEntry> entries;
+  bool showAll = false;
+  std::vector<std::string> particles;
+  std::vector<std::string> help;
+};
+
+}  // namespace
+
+TEST_F(NpcQuestMarks, HelpTextsAreForPlayersUpToLevelTen) {
+  entries = {{7, 1, 30}};
+  const struct {
+    int32_t iLevel;
+    std::vector<std::string> kHelp;
+  } kCases[] = {{10, {"", "t450017"}}, {11, {""}}};
+  for (const auto& kCase : kCases) {
+    player.unit.Set(1, kCase.iLevel);
+    help.clear();
+    particles.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(help, kCase.kHelp) << kCase.iLevel;  // the old one cleared first
+    EXPECT_EQ(particles, std::vector<std::string>{"QuestNotify_Help"}) << kCase.iLevel;
+  }
+  help.clear();
+  Npc().ClearQuestMark();
+  EXPECT_EQ(help, std::vector<std::string>{""});
+}
+
+TEST_F(NpcQuestMarks, QuestsBelowThePlayerAndHiddenTypesShowNoMark) {
+  player.unit.Set(1, 20);
+  const struct {
+    std::vector<NpcServices::SQuestEntry> kEntries;
+    bool bShowAll;
+    std::vector<std::string> kParticles;
+  } kCases[] = {
+      {{{7, 1, 19}}, false, {}},                      // available, below the player
+      {{{7, 1, 19}}, true, {"QuestNotify_Help"}},     // unless all are shown
+      {{{7, 3, 19}}, false, {"QuestNotify_Ing"}},     // under way: the limit does not count
+      {{{14, 1, 30}}, true, {}},                      // type 14 never shows
+      {{{14, 1, 30}, {8, 66, 30}}, false, {"QuestNotify_NiceStory"}},
+  };
+  for (const auto& kCase : kCases) {
+    entries = kCase.kEntries;
+    showAll = kCase.bShowAll;
+    particles.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(particles, kCase.kParticles) << kCase.kEntries.front().iQuestNo << " " << kCase.bShowAll;
+  }
+}
+
+TEST_F(NpcQuestMarks, AQuestsOwnMarksComeBeforeTheTable) {
+  player.unit.Set(1, 5);
+  NpcServices::Get().questMarks = [](int32_t questNo, NpcServices::SQuestMarks& marks) {
+    if (questNo != 9) return false;
+    marks.kHelpMark = "own_help";
+    marks.iHelpTextNo = 77;
+    marks.kIngMark = "own_ing";
+    return true;
+  };
+  const struct {
+    NpcServices::SQuestEntry kEntry;
+    const char* pcParticle;
+    std::vector<std::string> kHelp;
+  } kCases[] = {
+      {{9, 33, 1}, "own_help", {"", "t77"}},
+      {{9, 3, 1}, "own_ing", {""}},
+      {{8, 3, 1}, "QuestNotify_Ing", {"", "t450022"}},
+  };
+  for (const auto& kCase : kCases) {
+    entries = {kCase.kEntry};
+    particles.clear();
+    help.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(particles, std::vector<std::string>{kCase.pcParticle}) << kCase.pcParticle;
+    EXPECT_EQ(help, kCase.kHelp) << kCase.pcParticle;
+  }
+}
+
+TEST_F(ActorKinds, AnNpcOpensItsDialogsAndDoesNotRestartASoundStillPlaying) {
+  ClientServicesRecorder recorder;
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  auto* actor = static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor));
+  npc.unit.SetName(L"Mara");
+  std::vector<std::string> opened;
+  NpcServices& services = NpcServices::Get();
+  services.openTalkDialog = [&](QdActor*, const tagSayItem& item, const std::wstring& name) {
+    opened.push_back("talk " + std::to_string(item.iTextNo) + " " + Narrow(name));
+  };
+  services.openWarning = [&](QdActor*, const tagSayItem& item, const std::wstring& name) {
+    opened.push_back("warning " + std::to_string(item.iTextNo) + " " + Narrow(name));
+  };
+  services.openTextDialog = [&](QdActor*, int32_t dialogNo) { opened.push_back("text " + std::to_string(dialogNo)); };
+  std::vector<std::string> played;
+  bool playing = false;
+  services.playSound = [&](QdActor*, const std::string& sound) {
+    played.push_back(sound);
+    return 5;
+  };
+  services.isSoundPlaying = [&](int32_t sound) { return sound == 5 && playing; };
+
+  tagSayItem dialog;
+  dialog.iType = tagSayItem::TEXT_DIALOGS;
+  dialog.iTextNo = 31;
+  tagSayItem warning;
+  warning.iType = tagSayItem::WARNING;
+  warning.iTextNo = 12;
+  actor->SetSayItems({dialog, warning});
+  EXPECT_FALSE(actor->CallNpcTalk());
+  EXPECT_TRUE(actor->CallNpcWarning());
+  tagSayItem talk;
+  talk.iType = tagSayItem::TALK;
+  talk.iTextNo = 11;
+  actor->SetSayItems({talk});
+  EXPECT_TRUE(actor->CallNpcTalk());
+  EXPECT_EQ(opened, (std::vector<std::string>{"text 31", "warning 12 Mara", "talk 11 Mara"}));
+
+  tagSayItem voiced;
+  voiced.kSound = "npc_hello";
+  actor->ShowSayItem(voiced);
+  playing = true;
+  actor->ShowSayItem(voiced);
+  playing = false;
+  actor->ShowSayItem(voiced);
+  EXPECT_EQ(played, (std::vector<std::string>{"npc_hello", "npc_hello"}));
+  services = NpcServices();
 }
