@@ -36,6 +36,10 @@ class QdActorPet : public QdActorFollower {
   // 0 a pet without behaviour, 2 one that can be ridden.
   int32_t GetPetKind() const { return m_iPetKind; }
   void SetPetKind(int32_t iKind) { m_iPetKind = iKind; }
+  // The kind the pet unit carries; unchanged without one.
+  void UpdateKind();
+  // The kind is taken from the unit before the common steps.
+  bool BeforeUse() override;
 
   // Six entries of the selector's kind; false without a pilot, a world, a
   // pet unit or a pet kind.
