@@ -242,7 +242,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
-  void DoLoadingComplete();
+  virtual void DoLoadingComplete();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }

@@ -63,6 +63,13 @@ void QdActorNpc::UpdatePhysX(float fAccumTime, float fFrameTime) {
   QdActor::UpdatePhysX(fAccumTime, fFrameTime);
 }
 
+void QdActorNpc::DoLoadingComplete() {
+  const bool bWasDone = IsLoadingDone();
+  QdActor::DoLoadingComplete();
+  const NpcServices& kServices = NpcServices::Get();
+  if (!bWasDone && IsLoadingDone() && kServices.refreshNpcWindows) kServices.refreshNpcWindows(GetPilotGuid());
+}
+
 bool QdActorNpc::SetSayItems(const std::vector<tagSayItem>& kItems) {
   for (const tagSayItem& kItem : kItems) m_kSayInfo.AddSayItem(kItem);
   return !kItems.empty();

@@ -31,6 +31,8 @@ class QdActorNpc : public QdActor {
   bool BeforeCleanUp() override;
   // A resting NPC (on the floor, its action not moving it) skips the step.
   void UpdatePhysX(float fAccumTime, float fFrameTime) override;
+  // When the loading completes, the quest windows bound to the NPC refresh.
+  void DoLoadingComplete() override;
 
   // The items by their type; true when the list was not empty.
   bool SetSayItems(const std::vector<tagSayItem>& kItems);

@@ -953,3 +953,11 @@ TEST_F(ActorKinds, AnNpcOpensItsDialogsAndDoesNotRestartASoundStillPlaying) {
   EXPECT_EQ(played, (std::vector<std::string>{"npc_hello", "npc_hello"}));
   services = NpcServices();
 }
+
+TEST_F(NpcQuestMarks, TheNpcsQuestWindowsRefreshOnceWhenItHasLoaded) {
+  std::vector<Kt::GUID> refreshed;
+  NpcServices::Get().refreshNpcWindows = [&](const Kt::GUID& guid) { refreshed.push_back(guid); };
+  Npc().DoLoadingComplete();
+  Npc().DoLoadingComplete();
+  EXPECT_EQ(refreshed, std::vector<Kt::GUID>{npc.Guid()});
+}
