@@ -53,8 +53,43 @@ std::wstring EnchantNameText(const CUnit* pkUnit, const std::wstring& kColor) {
   return ApplyEnchantLevelTemplate(kTemplate, iShown, kNameFontTag, kColor);
 }
 
-}  // namespace
+// The group option of a balloon that anyone may join.
+constexpr uint32_t kOpenGroupOption = 0x1000000;
+constexpr int32_t kPartyTitleText = 401202;
+constexpr int32_t kExpeditionTitleText = 710045;
 
+// The leader's balloon of the expedition, else of the party; the other and
+// a balloon of a non-leader are cleared.
+void UpdateGroupTitles(const CUnit& kUnit, IActorNameStack& kStack) {
+  const ActorNameServices& kServices = ActorNameServices::Get();
+  bool bParty = false;
+  bool bExpedition = false;
+  ActorNameServices::SGroupRecord kRecord;
+  const Kt::GUID& kExpedition = kUnit.GetExpeditionGuid();
+  const Kt::GUID& kParty = kUnit.GetPartyGuid();
+  if (kExpedition.IsNotNull()) {
+    // A record not known yet is asked for; the last known one serves now.
+    if (kServices.expeditionRecord) kServices.expeditionRecord(kExpedition, kUnit.GetID(), kRecord);
+    if (kRecord.kMaster == kUnit.GetID()) {
+      bExpedition = true;
+      kStack.SetGroupTitle(IActorNameStack::GROUP_EXPEDITION,
+                           GroupBalloonTitle(kExpeditionTitleText, kRecord.kName, kRecord.iCount, kRecord.iMax),
+                           kExpedition, kRecord.uiOption == kOpenGroupOption);
+    }
+  } else if (kParty.IsNotNull()) {
+    if (kServices.partyRecord) kServices.partyRecord(kParty, kUnit.GetID(), kRecord);
+    if (kRecord.kMaster == kUnit.GetID()) {
+      bParty = true;
+      kStack.SetGroupTitle(IActorNameStack::GROUP_PARTY,
+                           GroupBalloonTitle(kPartyTitleText, kRecord.kName, kRecord.iCount, kRecord.iMax), kParty,
+                           kRecord.uiOption == kOpenGroupOption);
+    }
+  }
+  if (!bParty) kStack.SetGroupTitle(IActorNameStack::GROUP_PARTY, std::wstring(), Kt::GUID(), true);
+  if (!bExpedition) kStack.SetGroupTitle(IActorNameStack::GROUP_EXPEDITION, std::wstring(), Kt::GUID(), true);
+}
+
+}  // namespace
 
 bool QdActor::UpdateName(const std::wstring& kName) {
   QdPilot* pkPilot = GetQdPilot();
@@ -112,7 +147,10 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   if (pkUnit != nullptr && pkUnit->UnitType() == UT_ENTITY)
     pkStack->SetGuardianMark(static_cast<uint8_t>(pkUnit->GetAbil(50004)), std::max(fNameWidth, 0.0f) + 2.0f,
                              kZ.name);
-  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) UpdateShopTitle(*pkUnit);
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) {
+    UpdateShopTitle(*pkUnit);
+    UpdateGroupTitles(*pkUnit, *pkStack);
+  }
   pkStack->SetGifTitle(usGif, kZ.gif);
   if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kCustomCountGround)) UpdateCustomCount(0, false);
 

@@ -37,6 +37,10 @@ class RecordingNameStack : public IActorNameStack {
   void SetShopTitle(const std::wstring& title, const Kt::GUID& owner) override {
     Add("shop " + Narrow(title) + (owner.IsNotNull() ? " owned" : " nobody"));
   }
+  void SetGroupTitle(EGroup group, const std::wstring& title, const Kt::GUID& owner, bool shown) override {
+    Add(std::string(group == GROUP_PARTY ? "party " : "expedition ") + Narrow(title) +
+        (owner.IsNotNull() ? " group" : " none") + (shown ? " open" : " closed"));
+  }
   void SetHidden(bool hidden) override { Add(hidden ? "hide" : "show"); }
   bool HasNameLine() const override { return nameLine; }
   bool IsTalkBalloonShown() const override { return talkShown; }
@@ -398,4 +402,19 @@ TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelIt
     EXPECT_EQ(lines[0].find("[+5]{T=Font_Name/}{T=Font_Name/}") != std::string::npos, kCase.bTemplate) << lines[0];
   }
   names = ActorNameServices();
+}
+
+TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {
+  bool asked = false;
+  ActorNameServices::Get().partyRecord = [&](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGroupRecord&) {
+    asked = true;
+    return false;
+  };
+  auto character = Make(UT_PLAYER);
+  character->actor->UpdateName(L"Bo");
+  EXPECT_FALSE(asked) << "a player in no party asks for no record";
+  EXPECT_TRUE(Logged("party  none open"));
+  EXPECT_TRUE(Logged("expedition  none open"));
+  EXPECT_TRUE(Lines("party").size() == 1u);
+  ActorNameServices::Get() = ActorNameServices();
 }
