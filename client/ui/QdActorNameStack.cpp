@@ -152,22 +152,22 @@ void QdActorNameStack::SetShopTitle(const std::wstring& kTitle, const Kt::GUID& 
 
 void QdActorNameStack::SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) {
   if (eGroup == GROUP_PARTY) {
-    if (m_pkPartyBalloon == nullptr) {
-      if (kTitle.empty()) return;
-      m_pkPartyBalloon = QdPartyBalloonMgr::Instance().CreateNode();
-      if (m_pkPartyBalloon == nullptr) return;
-      m_pkPartyBalloon->SetActor(&m_kOwner);
-    }
-    m_pkPartyBalloon->SetNewTitle(kTitle, kGroup, bShown);
-    return;
+    SetBalloonTitle(QdPartyBalloonMgr::Instance(), m_pkPartyBalloon, kTitle, kGroup, bShown);
+  } else {
+    SetBalloonTitle(QdExpeditionBalloonMgr::Instance(), m_pkExpeditionBalloon, kTitle, kGroup, bShown);
   }
-  if (m_pkExpeditionBalloon == nullptr) {
+}
+
+template <class Mgr, class T>
+void QdActorNameStack::SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup,
+                                       bool bShown) {
+  if (pkBalloon == nullptr) {
     if (kTitle.empty()) return;
-    m_pkExpeditionBalloon = QdExpeditionBalloonMgr::Instance().CreateNode();
-    if (m_pkExpeditionBalloon == nullptr) return;
-    m_pkExpeditionBalloon->SetActor(&m_kOwner);
+    pkBalloon = kMgr.CreateNode();
+    if (pkBalloon == nullptr) return;
+    pkBalloon->SetActor(&m_kOwner);
   }
-  m_pkExpeditionBalloon->SetNewTitle(kTitle, kGroup, bShown);
+  pkBalloon->SetNewTitle(kTitle, kGroup, bShown);
 }
 
 void QdActorNameStack::SetHidden(bool bHidden) {

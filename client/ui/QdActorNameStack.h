@@ -56,6 +56,9 @@ class QdActorNameStack : public IActorNameStack {
   template <class T>
   void Remove(NiPointer<T>& spObject);
   static void PlaceAt(NiAVObject* pkObject, float fZ);
+  // Makes the group balloon on its first title, bound to the owner.
+  template <class Mgr, class T>
+  void SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown);
 
   IActor& m_kOwner;
   NiPointer<QdTextObject> m_spNameText;
