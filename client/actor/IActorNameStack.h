@@ -29,6 +29,11 @@ class IActorNameStack {
   // The shop's title balloon: made on the first title; an empty title and
   // a null owner leave it undrawn.
   virtual void SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) = 0;
+  // The party (GROUP_PARTY) or expedition (GROUP_EXPEDITION) leader's
+  // balloon: made on the first title; an empty title with the null group
+  // clears it and keeps it.
+  enum EGroup : int32_t { GROUP_PARTY = 0, GROUP_EXPEDITION = 1 };
+  virtual void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) = 0;
   // Hides or shows every object of the stack.
   virtual void SetHidden(bool bHidden) = 0;
   virtual bool HasNameLine() const = 0;

@@ -245,7 +245,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
-  void DoLoadingComplete();
+  virtual void DoLoadingComplete();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
@@ -395,6 +395,17 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void Throw();
   void SetThrowStart();
   bool IsThrown() const { return m_bThrown; }
+  // The walk to a target stops at ledges, running its stop action there.
+  bool IsWalkingTargetLedgeStop() const { return m_bWalkingTargetFlag; }
+  const std::string& GetWalkingTargetAction() const { return m_kWalkingTargetAction; }
+  // Ends the walk's pull toward its target; the target itself is kept.
+  void DropWalkingTargetPull() {
+    m_kTargetDir = NiPoint3::ZERO;
+    m_bForceToTarget = false;
+  }
+  // How far a turn has gone toward the target rotation (1: done).
+  float GetRotationBlend() const { return m_fRotationScale; }
+  void SetRotationBlend(float fBlend) { m_fRotationScale = fBlend; }
 
   // Equipment. Load types: a script request, a request by position, an
   // equip now on the calling thread.

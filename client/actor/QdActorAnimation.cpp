@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/actor/QdActor.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"

@@ -13,8 +13,6 @@ constexpr float kStandHeight = 25.0f;
 constexpr int32_t kStaticShapes = 1;
 constexpr int32_t kEveryGroup = -1;
 
-bool IsHit(const NiPoint3& kHit) { return kHit != NiPoint3(-1.0f, -1.0f, -1.0f); }
-
 }  // namespace
 
 float QdActorFollower::TraceGround(float fSpeed, float fFrameTime, float fKeepDistance, float fCatchUp, bool bTurn) {
@@ -64,9 +62,9 @@ bool QdActorFollower::FollowGround(const NiPoint3& kPos, const NiPoint3& kDir, c
   }
   const NiPoint3 kGround = pkWorld->ThrowRay(NiPoint3(kNext.x, kNext.y, m_kTraceTarget.z + kGroundRayAbove),
                                              NiPoint3(0.0f, 0.0f, -1.0f), kGroundRayLength, kStaticShapes, kEveryGroup);
-  const bool bGround = IsHit(kGround);
+  const bool bGround = IsRayHit(kGround);
   if (!bGround || kPos.z - kGround.z > kHighestDrop) {
-    const bool bWall = IsHit(pkWorld->ThrowRay(GetLastFloorPos(), kDir, kWallRayLength, kStaticShapes, kEveryGroup));
+    const bool bWall = IsRayHit(pkWorld->ThrowRay(GetLastFloorPos(), kDir, kWallRayLength, kStaticShapes, kEveryGroup));
     if (!bWall) {
       // A drop ahead and no wall to lean on: wait here.
       m_kTraceTarget = kPos;

@@ -26,6 +26,8 @@ class QdActorFollower : public QdActor {
   PetActionQueue& GetActionQueue() { return m_kActionQueue; }
 
  protected:
+  // Whether a world ray met something (a miss answers (-1, -1, -1)).
+  static bool IsRayHit(const NiPoint3& kHit) { return kHit != NiPoint3(-1.0f, -1.0f, -1.0f); }
   // Whether a follower far behind may be placed at the trace target now.
   virtual bool CanPlaceAtTarget() const { return true; }
 

@@ -3,8 +3,13 @@
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilot.h"
+#include "client/world/actions/IActionWorld.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
 #include "engine/system/NiLogger.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CUnit.h"
 
 NiImplementTypeRecord(QdActorMonster, QdActor);
 
@@ -12,9 +17,15 @@ namespace {
 
 constexpr float kSnapNearerThan = 15.0f;
 constexpr float kSnapFartherThan = 150.0f;
-constexpr uint16_t kAbilHoverHeight = 3054;
 // Of 100 notifications, those drawn above this say nothing.
 constexpr int32_t kTalkChance = 10;
+// Skills whose ability 561 has this bit, cast with parameter 2, do not turn
+// the monster to its target.
+constexpr uint16_t kAbilSkillLookFlags = 561;
+constexpr int32_t kDontLookWhenParam2 = 0x80;
+constexpr uint8_t kLookParam = 2;
+
+bool IsFrozen(const QdActor& kActor) { return (kActor.GetFreezeState() & 0x1) != 0; }
 
 float HorizontalDistance(const NiPoint3& a, const NiPoint3& b) {
   NiPoint3 d = a - b;
@@ -31,6 +42,75 @@ QdIWorldObject* QdActorMonster::CreateCopy() {
   if (CreateCopyEx(pkCopy)) return pkCopy;
   delete pkCopy;
   return nullptr;
+}
+
+bool QdActorMonster::Update(float fTime, float fFrameTime) {
+  const bool bResult = QdActor::Update(fTime, fFrameTime);
+  if (CUnit* pkUnit = GetUnit()) {
+    const float fLeft = static_cast<float>(pkUnit->GetDelay()) - fFrameTime * 1000.0f;
+    pkUnit->SetDelay(fLeft > 0.0f ? static_cast<uint32_t>(fLeft) : 0u);
+  }
+  return bResult;
+}
+
+bool QdActorMonster::LooksAtTarget(const QdAction& kAction) const {
+  if (kAction.HasFlag(QdAction::FLAG_DONT_LOOK_TARGET)) return false;
+  const CSkillDef* pkSkill = kAction.GetSkillDef();
+  return pkSkill == nullptr || kAction.GetActionParam() != kLookParam ||
+         (pkSkill->GetAbil(kAbilSkillLookFlags) & kDontLookWhenParam2) == 0;
+}
+
+bool QdActorMonster::ProcessAction(QdAction* pkAction, bool, bool bStart) {
+  if (pkAction == nullptr) {
+    NiLogger("[QdActorMonster::ProcessAction] pkAction(input) is Null\n");
+    return false;
+  }
+  const bool bFrozen = IsFrozen(*this);
+  if (bFrozen) {
+    m_bLookAtTarget = false;
+  } else {
+    m_bLookAtTarget = LooksAtTarget(*pkAction);
+    if (pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) &&
+        !pkAction->HasFlag(QdAction::FLAG_NO_SET_WALKING_TARGET_LOC)) {
+      const CUnit* pkUnit = GetUnit();
+      if (pkUnit == nullptr) {
+        QdActionPool::Instance().ReleaseAction(pkAction);
+        return false;
+      }
+      const POINT3& kGoal = pkUnit->GetGoalPos();
+      const NiPoint3 kGoalPos(kGoal.x, kGoal.y, kGoal.z);
+      if (kGoalPos != NiPoint3::ZERO) SetWalkingTargetLoc(kGoalPos, true, "a_idle", true, 0.0f);
+    }
+    if (!pkAction->GetTargetList().empty()) ShowTargetMark(pkAction->GetTargetList().GetTargets().front().kTarget);
+  }
+  const bool bTurns = m_bLookAtTarget && !bFrozen && pkAction->GetActionType() != "IDLE";
+  if (!QdActor::ProcessAction(pkAction, IsMyActor(), bStart)) return false;
+  if (bTurns) ConcilDirection(GetLookingDir(), true);
+  return true;
+}
+
+void QdActorMonster::ShowTargetMark(const Kt::GUID& kTarget) {
+  const IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
+  if (pkWorld == nullptr || kTarget.IsNull()) return;
+  const float fNow = pkWorld->GetAccumTime();
+  if (kTarget == m_kMarkedTarget && fNow - m_fMarkedTime < kTargetMarkRepeat) return;
+  AttachParticle(kTargetMarkSlot, "p_ef_head", "n_oh_p_ef_head");
+  m_kMarkedTarget = kTarget;
+  m_fMarkedTime = fNow;
+}
+
+void QdActorMonster::ConcilDirection(const NiPoint3& kDirection, bool bImmediate) {
+  if (IsFrozen(*this)) return;
+  NiPoint3 kDir = kDirection;
+  CUnit* pkUnit = GetUnit();
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  if (m_bLookAtTarget && pkUnit != nullptr && pkRegistry != nullptr && !pkUnit->GetTargetList().empty()) {
+    const Kt::GUID& kTarget = pkUnit->GetTargetList().front().kGuid;
+    const IActionActor* pkTargetActor = pkRegistry->FindPilot(kTarget) != nullptr ? pkRegistry->FindActor(kTarget) : nullptr;
+    if (pkTargetActor != nullptr) kDir = pkTargetActor->GetPos() - GetPos();
+  }
+  if (kDir.SqrLength() > 0.0f) kDir.Unitize();
+  QdActor::ConcilDirection(kDir, bImmediate);
 }
 
 bool QdActorMonster::PrepareQueuedAction(QdAction* pkAction, uint32_t) {

@@ -2,10 +2,12 @@
 // The actor of a monster unit: its controller collides with fewer groups,
 // queued server actions start once it stands where the server performed
 // them (snapped there when very near or far, walked there within 0.75 s
-// otherwise), a flying monster keeps its hover height over the ground, and
-// now and then it says a line when the server tells it to act.
+// otherwise), it turns towards its target when it acts, a flying monster
+// keeps its hover height over the ground, a walk to a target stops at a
+// ledge, and now and then it says a line when the server tells it to act.
 #include <cstdint>
 
+#include "base/text/GUID.h"
 #include "client/actor/QdActor.h"
 
 class QdActorMonster : public QdActor {
@@ -16,7 +18,33 @@ class QdActorMonster : public QdActor {
 
   QdActorMonster();
 
+  static constexpr uint16_t kAbilHoverHeight = 3054;
+  static constexpr int32_t kTargetMarkSlot = 79021;
+  // The same target is marked again only after this many seconds.
+  static constexpr float kTargetMarkRepeat = 5.0f;
+
   QdIWorldObject* CreateCopy() override;
+  // The common update, then the unit's state delay counts down.
+  bool Update(float fTime, float fFrameTime) override;
+  // Looks at the target when the action allows it, walks to the unit's goal
+  // for actions that move it, marks the first target, then the common start.
+  bool ProcessAction(QdAction* pkAction, bool bMine, bool bStart) override;
+  using QdActor::ProcessAction;
+  // While acting with the look-at flag, the monster faces its unit's first
+  // target instead of the asked direction; a frozen monster does not turn.
+  void ConcilDirection(const NiPoint3& kDirection, bool bImmediate) override;
+  // Its own physics step: resting monsters skip it, walkers are pulled
+  // down, fliers held at their hover height (falling only when dying), a
+  // walk to a target stops at a ledge, and actions that ignore physics pass
+  // through other controllers.
+  void UpdatePhysX(float fAccumTime, float fFrameTime) override;
+  // The vertical correction that brings a flier at the position to its
+  // hover height over the static ground; 0 within 0.01.
+  float GetHoverOffset(const NiPoint3& kPos) const;
+  // The aim mark over the head; the same target again within five seconds
+  // of world time is not marked again.
+  void ShowTargetMark(const Kt::GUID& kTarget);
+  bool IsLookAtTarget() const { return m_bLookAtTarget; }
   // Whether the monster stands close enough to where the server performed
   // the action: placed there at once below 15 or above 150 units
   // (horizontally), walked there otherwise.
@@ -35,5 +63,14 @@ class QdActorMonster : public QdActor {
   bool TalkOnAction(int32_t iUnitState);
 
  private:
+  // Whether the action lets the monster look at its target.
+  bool LooksAtTarget(const QdAction& kAction) const;
+  // Drops the horizontal move and ends the walk when no ground lies within
+  // reach below where the move would end.
+  void StopAtLedge(NiPoint3& kDisplacement, float fHover);
+
   int32_t m_iFlightKind = 0;
+  bool m_bLookAtTarget = true;
+  Kt::GUID m_kMarkedTarget;
+  float m_fMarkedTime = 0.0f;
 };

@@ -1,14 +1,93 @@
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiNode.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/QdNpc.h"
 
 namespace {
 
 constexpr int32_t kDefencePointSlot = 191918;
 constexpr int32_t kCustomCountGround = 0x2000;
+constexpr uint8_t kCoupleMarried = 5;
+constexpr const wchar_t* kNameFontTag = L"{T=Font_Name/}";
+
+bool IsHiddenNpc(const CUnit* pkUnit) {
+  const auto* pkNpc = dynamic_cast<const QdNpc*>(pkUnit);
+  return pkNpc != nullptr && pkNpc->GetNpcFlag() != 0;
+}
+
+// The glyph facts the quest layer and the couple records decide.
+void FillIconFacts(const CUnit& kUnit, SNameIconFacts& kFacts) {
+  const ActorNameServices& kServices = ActorNameServices::Get();
+  if (kUnit.IsUnitType(UT_MONSTER) && !kUnit.IsUnitType(UT_OBJECT) && kServices.isQuestTarget) {
+    kFacts.questTarget = kServices.isQuestTarget(kUnit.GetAbil(2));
+  }
+  if (!kUnit.IsUnitType(UT_PLAYER) || kUnit.GetCoupleGuid().IsNull()) return;
+  const Kt::GUID& kPartner = kUnit.GetCoupleGuid();
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  if (pkRegistry != nullptr && pkRegistry->IsMyPlayer(kPartner)) {
+    if (auto* pkPartner = dynamic_cast<QdActor*>(pkRegistry->FindActor(kPartner))) pkPartner->UpdateName(std::wstring());
+  }
+  kFacts.married = (kServices.localCoupleMarried && kServices.localCoupleMarried()) ||
+                   (kServices.coupleStatus && kServices.coupleStatus(kUnit) == kCoupleMarried);
+  kFacts.partnerPresent = pkRegistry != nullptr && pkRegistry->FindPilot(kPartner) != nullptr;
+}
+
+// The enchant level's template with the name's font and colour; empty
+// without a level, a row or a text.
+std::wstring EnchantNameText(const CUnit* pkUnit, const std::wstring& kColor) {
+  const int32_t iEnchant = pkUnit != nullptr ? pkUnit->GetAbil(4011) : -1;
+  const ActorNameServices& kServices = ActorNameServices::Get();
+  int32_t iShown = 0;
+  int32_t iTextNo = 0;
+  if (iEnchant == 0 || !kServices.enchantLevel || !kServices.enchantLevel(iEnchant, iShown, iTextNo) || iTextNo == 0) {
+    return std::wstring();
+  }
+  const ActorServices& kActor = ActorServices::Get();
+  const std::wstring kTemplate = kActor.text ? kActor.text(iTextNo) : std::wstring();
+  return ApplyEnchantLevelTemplate(kTemplate, iShown, kNameFontTag, kColor);
+}
+
+// The group option of a balloon that anyone may join.
+constexpr uint32_t kOpenGroupOption = 0x1000000;
+constexpr int32_t kPartyTitleText = 401202;
+constexpr int32_t kExpeditionTitleText = 710045;
+
+// The leader's balloon of the expedition, else of the party; the other and
+// a balloon of a non-leader are cleared.
+void UpdateGroupTitles(const CUnit& kUnit, IActorNameStack& kStack) {
+  const ActorNameServices& kServices = ActorNameServices::Get();
+  bool bParty = false;
+  bool bExpedition = false;
+  ActorNameServices::SGroupRecord kRecord;
+  const Kt::GUID& kExpedition = kUnit.GetExpeditionGuid();
+  const Kt::GUID& kParty = kUnit.GetPartyGuid();
+  if (kExpedition.IsNotNull()) {
+    // A record not known yet is asked for; the last known one serves now.
+    if (kServices.expeditionRecord) kServices.expeditionRecord(kExpedition, kUnit.GetID(), kRecord);
+    if (kRecord.kMaster == kUnit.GetID()) {
+      bExpedition = true;
+      kStack.SetGroupTitle(IActorNameStack::GROUP_EXPEDITION,
+                           GroupBalloonTitle(kExpeditionTitleText, kRecord.kName, kRecord.iCount, kRecord.iMax),
+                           kExpedition, kRecord.uiOption == kOpenGroupOption);
+    }
+  } else if (kParty.IsNotNull()) {
+    if (kServices.partyRecord) kServices.partyRecord(kParty, kUnit.GetID(), kRecord);
+    if (kRecord.kMaster == kUnit.GetID()) {
+      bParty = true;
+      kStack.SetGroupTitle(IActorNameStack::GROUP_PARTY,
+                           GroupBalloonTitle(kPartyTitleText, kRecord.kName, kRecord.iCount, kRecord.iMax), kParty,
+                           kRecord.uiOption == kOpenGroupOption);
+    }
+  }
+  if (!bParty) kStack.SetGroupTitle(IActorNameStack::GROUP_PARTY, std::wstring(), Kt::GUID(), true);
+  if (!bExpedition) kStack.SetGroupTitle(IActorNameStack::GROUP_EXPEDITION, std::wstring(), Kt::GUID(), true);
+}
 
 }  // namespace
 
@@ -24,6 +103,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   kText.debugText = kServices.debugText && kServices.debugText();
   kText.classNo = pkUnit ? pkUnit->GetAbil(2) : 0;
   kText.followingOthers = !IsUnderMyControl() && m_kFollowInfo.kLeader != Kt::GUID();
+  kText.hiddenNpc = IsHiddenNpc(pkUnit);
   const std::wstring kBaseName = BaseNameText(kText);
 
   SNameAffixes kAffixes;
@@ -43,6 +123,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   SNameIconFacts kIcons;
   kIcons.world = pkWorld != nullptr;
   kIcons.groundAttr = uiGroundAttr;
+  if (pkUnit != nullptr) FillIconFacts(*pkUnit, kIcons);
   GetNameIconText(pkUnit, kIcons, kGlyphs);
   std::wstring kColor;
   SNameColorFacts kColors;
@@ -54,7 +135,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   GetNameColorText(kColors, kColor);
 
   SNameStackFacts kStackFacts;
-  kStackFacts.nameHeight = ActorNameHeight(true, false, 0.0f, GetScale());
+  kStackFacts.nameHeight = QdActorUtil::GetNameHeight(this);
   const uint16_t usGif = pkUnit ? static_cast<uint16_t>(pkUnit->GetAbil(50006)) : 0;
   kStackFacts.gifTitle = usGif != 0;
   kStackFacts.gifFont = pkStack->HasFont("GIFTitleFont");
@@ -62,11 +143,14 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   const SNameStackHeights kZ = LayoutNameStack(kStackFacts);
 
   const float fNameWidth =
-      pkStack->SetNameLine(ComposeNameLine(kGlyphs, std::wstring(), kColor, kAffixes, kBaseName), kZ.name);
+      pkStack->SetNameLine(ComposeNameLine(kGlyphs, EnchantNameText(pkUnit, kColor), kColor, kAffixes, kBaseName), kZ.name);
   if (pkUnit != nullptr && pkUnit->UnitType() == UT_ENTITY)
     pkStack->SetGuardianMark(static_cast<uint8_t>(pkUnit->GetAbil(50004)), std::max(fNameWidth, 0.0f) + 2.0f,
                              kZ.name);
-  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) UpdateShopTitle(*pkUnit);
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER)) {
+    UpdateShopTitle(*pkUnit);
+    UpdateGroupTitles(*pkUnit, *pkStack);
+  }
   pkStack->SetGifTitle(usGif, kZ.gif);
   if (pkWorld != nullptr && !pkWorld->IsGroundAttr(kCustomCountGround)) UpdateCustomCount(0, false);
 
@@ -141,7 +225,7 @@ bool QdActor::UpdateCustomCount(int32_t iCount, bool bShow) {
   }
   if (!CustomCountText(iCount, kText)) kText.clear();
   SNameStackFacts kFacts;
-  kFacts.nameHeight = ActorNameHeight(true, false, 0.0f, GetScale());
+  kFacts.nameHeight = QdActorUtil::GetNameHeight(this);
   m_spNameStack->SetCustomCount(kText, CustomCountX(GetMovingDir().x), LayoutNameStack(kFacts).customCount);
   return true;
 }

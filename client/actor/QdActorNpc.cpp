@@ -2,6 +2,7 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
@@ -50,8 +51,23 @@ bool QdActorNpc::Update(float fTime, float fFrameTime) {
 }
 
 bool QdActorNpc::BeforeCleanUp() {
+  const NpcServices& kServices = NpcServices::Get();
+  if (kServices.questHelp) kServices.questHelp(this, std::wstring());
   m_kSayInfo.Clear();
   return QdActor::BeforeCleanUp();
+}
+
+void QdActorNpc::UpdatePhysX(float fAccumTime, float fFrameTime) {
+  const QdAction* pkAction = GetAction();
+  if (pkAction != nullptr && IsMeetFloor() && !pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS)) return;
+  QdActor::UpdatePhysX(fAccumTime, fFrameTime);
+}
+
+void QdActorNpc::DoLoadingComplete() {
+  const bool bWasDone = IsLoadingDone();
+  QdActor::DoLoadingComplete();
+  const NpcServices& kServices = NpcServices::Get();
+  if (!bWasDone && IsLoadingDone() && kServices.refreshNpcWindows) kServices.refreshNpcWindows(GetPilotGuid());
 }
 
 bool QdActorNpc::SetSayItems(const std::vector<tagSayItem>& kItems) {
@@ -69,6 +85,12 @@ bool QdActorNpc::ShowSayItem(const tagSayItem& kItem) {
   }
   if (!kItem.kAction.empty() && (GetAction() == nullptr || GetAction()->GetID() != kItem.kAction)) {
     ReserveTransitAction(kItem.kAction, 0);
+  }
+  const NpcServices& kNpc = NpcServices::Get();
+  if (!kItem.kSound.empty() && kNpc.playSound) {
+    // A line's sound is not started over itself.
+    if (m_iSaySound != 0 && kNpc.isSoundPlaying && kNpc.isSoundPlaying(m_iSaySound)) return true;
+    m_iSaySound = kNpc.playSound(this, kItem.kSound);
   }
   return true;
 }
@@ -89,15 +111,30 @@ bool QdActorNpc::OnClickSay() {
 
 bool QdActorNpc::CallNpcTalk() {
   if (!HaveActivate()) return false;
+  const NpcServices& kServices = NpcServices::Get();
   if (m_kSayInfo.PickTalkLine() != QdNpcSayInfo::kNothingToShow) {
     Kt::Stream kPacket(PT_C_M_REQ_NPC_TALK);
     kPacket.Push(GetGuid());
     client::SendPacket(kPacket);
+    tagSayItem kItem;
+    if (kServices.openTalkDialog && m_kSayInfo.GetCurrentLine(kItem)) kServices.openTalkDialog(this, kItem, SpeakerName());
     return true;
+  }
+  if (m_kSayInfo.GetTextDialogNo() != 0 && kServices.openTextDialog) {
+    kServices.openTextDialog(this, m_kSayInfo.GetTextDialogNo());
   }
   return false;
 }
 
 bool QdActorNpc::CallNpcWarning() {
-  return HaveActivate() && m_kSayInfo.PickWarningLine() != QdNpcSayInfo::kNothingToShow;
+  if (!HaveActivate() || m_kSayInfo.PickWarningLine() == QdNpcSayInfo::kNothingToShow) return false;
+  const NpcServices& kServices = NpcServices::Get();
+  tagSayItem kItem;
+  if (kServices.openWarning && m_kSayInfo.GetCurrentLine(kItem)) kServices.openWarning(this, kItem, SpeakerName());
+  return true;
+}
+
+std::wstring QdActorNpc::SpeakerName() const {
+  const QdPilot* pkPilot = GetQdPilot();
+  return pkPilot != nullptr ? pkPilot->GetName() : std::wstring();
 }

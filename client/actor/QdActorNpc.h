@@ -29,6 +29,10 @@ class QdActorNpc : public QdActor {
   // unless the NPC or the balloons are hidden.
   bool Update(float fTime, float fFrameTime) override;
   bool BeforeCleanUp() override;
+  // A resting NPC (on the floor, its action not moving it) skips the step.
+  void UpdatePhysX(float fAccumTime, float fFrameTime) override;
+  // When the loading completes, the quest windows bound to the NPC refresh.
+  void DoLoadingComplete() override;
 
   // The items by their type; true when the list was not empty.
   bool SetSayItems(const std::vector<tagSayItem>& kItems);
@@ -46,6 +50,19 @@ class QdActorNpc : public QdActor {
   bool CallNpcTalk();
   bool CallNpcWarning();
 
+  // Rebuilds the quest mark over the head from the NPC's quests for the
+  // local player: quests below the player's level only with the option to
+  // see them all, never quests of type 14; a help text for players up to
+  // level 10.
+  void PopSavedQuestSimpleInfo();
+  // Takes the mark and the help text away.
+  void ClearQuestMark();
+
  private:
+  // The pilot's name; empty without one.
+  std::wstring SpeakerName() const;
+
   QdNpcSayInfo m_kSayInfo;
+  // The sound the last say item started; 0 none.
+  int32_t m_iSaySound = 0;
 };

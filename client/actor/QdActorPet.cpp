@@ -6,6 +6,7 @@
 #include "base/util/Random.h"
 #include "client/world/actions/IActionWorld.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/player/QdPet.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -31,6 +32,15 @@ QdAction* QdActorPet::CreateAction(const std::string& kName, bool bFlag, const S
                                    uint8_t byDirection, bool bFlag2) {
   const bool bFollowing = kName == "a_idle" || kName == "a_run";
   return QdActor::CreateAction(bFollowing ? "a_trace_ground" : kName, bFlag, pkInput, byDirection, bFlag2);
+}
+
+void QdActorPet::UpdateKind() {
+  if (const auto* pkPet = dynamic_cast<const QdPet*>(GetUnit())) m_iPetKind = pkPet->GetPetType();
+}
+
+bool QdActorPet::BeforeUse() {
+  UpdateKind();
+  return QdActorFollower::BeforeUse();
 }
 
 bool QdActorPet::CanMakeQueue() const {

@@ -1,19 +1,34 @@
 #pragma once
 // The actor of a pet unit: it follows its owner, runs its script's timeline
 // of idle-behaviour kinds (none for a pet of kind 0), wears a colour read
-// from and written into its texture names, and is never copied.
+// from and written into its texture names, and is never copied. The local
+// player's pet fights on its own: it picks a monster near its owner and a
+// skill, walks beside the target, casts and goes back to following.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "client/actor/QdActorFollower.h"
 
+class CSkillDef;
+class CUnit;
+
 class QdActorPet : public QdActorFollower {
  public:
   static constexpr uint16_t kAbilColor = 4100;
 
+  // The unit states of the pet's fighting.
+  static constexpr uint32_t kStateIdle = 0;
+  static constexpr uint32_t kStateRest = 4;
+  static constexpr uint32_t kStateToCast = 22;
+  static constexpr uint32_t kStateCast = 25;
+  static constexpr const char* kFollowAction = "a_trace_ground2";
+
   using QdActor::CreateAction;
   QdIWorldObject* CreateCopy() override { return nullptr; }
+  // The common update, then for the local player's pet that may act the
+  // step of its fighting by the unit's state; false for a dead unit.
+  bool Update(float fTime, float fFrameTime) override;
   // Idling and running are the pet's following.
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
                          bool bFlag2) override;
@@ -21,6 +36,10 @@ class QdActorPet : public QdActorFollower {
   // 0 a pet without behaviour, 2 one that can be ridden.
   int32_t GetPetKind() const { return m_iPetKind; }
   void SetPetKind(int32_t iKind) { m_iPetKind = iKind; }
+  // The kind the pet unit carries; unchanged without one.
+  void UpdateKind();
+  // The kind is taken from the unit before the common steps.
+  bool BeforeUse() override;
 
   // Six entries of the selector's kind; false without a pilot, a world, a
   // pet unit or a pet kind.
@@ -39,6 +58,30 @@ class QdActorPet : public QdActorFollower {
   // farther one.
   static NiPoint3 GetSidePos(const NiPoint3& kTarget, const NiPoint3& kTargetLook, const NiPoint3& kPetPos,
                              float fRange, bool bFront);
+
+  // Whether the pet may take its next fighting step: the local player's
+  // pet of a non-zero kind, its state delay (counted down here) over, its
+  // owner alive and its ability 810 set.
+  bool CanAct(float fFrameTime);
+  // The nearest monster around the owner within the pet's range (ability
+  // 3003, 200 below 1) that can be hit and is not blown up; null when none
+  // or while following without a stop.
+  CUnit* FindTarget() const;
+  // A target and a skill: the unit walks to cast it; without a target the
+  // pet goes back to following.
+  void SelectTarget();
+  // Walks beside the target, then casts once within 10 units of the goal.
+  void MoveToCast();
+  void CastSkill();
+  // Goal cleared, state 4, skill cleared.
+  void ResetCast();
+  // The range to cast from: the skill's ability 1010, its 1009, the unit's
+  // 1010, else 20 (less 20 of a skill range above 20, never below 20).
+  float GetSkillRange(const CSkillDef* pkSkill) const;
+  // Whether the pet can stand at the point (ground below, slope at most
+  // 0.5 and 30 high, nothing in the way at the height): the goal becomes
+  // the point on the ground; else the goal is cleared.
+  bool CheckPos(const NiPoint3& kPoint, float fHeight);
 
   // The colour a texture name carries in the two digits before ".dds";
   // false when there are no two digits there.

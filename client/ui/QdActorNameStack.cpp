@@ -9,6 +9,8 @@
 #include "client/ui/QdGuardianMark.h"
 #include "client/ui/QdOverlayServices.h"
 #include "client/ui/QdTextObject.h"
+#include "client/ui/QdExpeditionBalloonMgr.h"
+#include "client/ui/QdPartyBalloonMgr.h"
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiNode.h"
@@ -28,6 +30,8 @@ QdActorNameStack::~QdActorNameStack() {
   Remove(m_spCountDown);
   Remove(m_spCustomCount);
   if (m_pkShopBalloon != nullptr) QdVendorBalloonMgr::Instance().DestroyNode(m_pkShopBalloon);
+  if (m_pkPartyBalloon != nullptr) QdPartyBalloonMgr::Instance().DestroyNode(m_pkPartyBalloon);
+  if (m_pkExpeditionBalloon != nullptr) QdExpeditionBalloonMgr::Instance().DestroyNode(m_pkExpeditionBalloon);
 }
 
 template <class T>
@@ -144,6 +148,26 @@ void QdActorNameStack::SetShopTitle(const std::wstring& kTitle, const Kt::GUID& 
     m_pkShopBalloon->SetActor(&m_kOwner);
   }
   m_pkShopBalloon->SetNewTitle(kTitle, kOwner);
+}
+
+void QdActorNameStack::SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) {
+  if (eGroup == GROUP_PARTY) {
+    SetBalloonTitle(QdPartyBalloonMgr::Instance(), m_pkPartyBalloon, kTitle, kGroup, bShown);
+  } else {
+    SetBalloonTitle(QdExpeditionBalloonMgr::Instance(), m_pkExpeditionBalloon, kTitle, kGroup, bShown);
+  }
+}
+
+template <class Mgr, class T>
+void QdActorNameStack::SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup,
+                                       bool bShown) {
+  if (pkBalloon == nullptr) {
+    if (kTitle.empty()) return;
+    pkBalloon = kMgr.CreateNode();
+    if (pkBalloon == nullptr) return;
+    pkBalloon->SetActor(&m_kOwner);
+  }
+  pkBalloon->SetNewTitle(kTitle, kGroup, bShown);
 }
 
 void QdActorNameStack::SetHidden(bool bHidden) {

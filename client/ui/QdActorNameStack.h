@@ -13,6 +13,8 @@
 class IActor;
 class NiAVObject;
 class QdVendorBalloon;
+class QdPartyBalloon;
+class QdExpeditionBalloon;
 
 class QdActorNameStack : public IActorNameStack {
  public:
@@ -30,6 +32,7 @@ class QdActorNameStack : public IActorNameStack {
   void SetCountDown(uint16_t usSeconds, float fZ) override;
   bool SetCustomCount(const std::wstring& kText, float fX, float fZ) override;
   void SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) override;
+  void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) override;
   void SetHidden(bool bHidden) override;
   bool HasNameLine() const override { return m_spNameText != nullptr; }
   bool IsTalkBalloonShown() const override { return false; }
@@ -42,6 +45,8 @@ class QdActorNameStack : public IActorNameStack {
   QdEffectCountDown* CountDown() const { return m_spCountDown; }
   QdTextObject* CustomCount() const { return m_spCustomCount; }
   QdVendorBalloon* ShopBalloon() const { return m_pkShopBalloon; }
+  QdPartyBalloon* PartyBalloon() const { return m_pkPartyBalloon; }
+  QdExpeditionBalloon* ExpeditionBalloon() const { return m_pkExpeditionBalloon; }
 
  private:
   // Makes the object under the name node when missing; false when there
@@ -51,6 +56,9 @@ class QdActorNameStack : public IActorNameStack {
   template <class T>
   void Remove(NiPointer<T>& spObject);
   static void PlaceAt(NiAVObject* pkObject, float fZ);
+  // Makes the group balloon on its first title, bound to the owner.
+  template <class Mgr, class T>
+  void SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown);
 
   IActor& m_kOwner;
   NiPointer<QdTextObject> m_spNameText;
@@ -60,4 +68,6 @@ class QdActorNameStack : public IActorNameStack {
   NiPointer<QdEffectCountDown> m_spCountDown;
   NiPointer<QdTextObject> m_spCustomCount;
   QdVendorBalloon* m_pkShopBalloon = nullptr;
+  QdPartyBalloon* m_pkPartyBalloon = nullptr;
+  QdExpeditionBalloon* m_pkExpeditionBalloon = nullptr;
 };

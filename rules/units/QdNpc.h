@@ -51,6 +51,8 @@ class QdNpc : public CUnit {
   static bool FindScriptMenu(std::wstring& name, CONT_MENU& menu);
 
   uint8_t GetNpcType() const { return m_byNpcType; }
+  // The last flag of its creation: set, the NPC shows no name.
+  uint8_t GetNpcFlag() const { return m_byNpcFlag; }
   bool IsListed() const { return m_bListed; }
   const std::wstring& GetActorName() const { return m_kActorName; }
   const std::wstring& GetScript() const { return m_kScript; }

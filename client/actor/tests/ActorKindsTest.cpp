@@ -6,6 +6,7 @@
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/PetActionQueue.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/QdActorNpc.h"
@@ -16,6 +17,17 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "engine/physics/NiPhysXMemoryAllocator.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNode.h"
+#include "platform/physics/NxActor.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "base/memory/TSingleton.h"
 
 namespace {
 
@@ -447,4 +459,505 @@ TEST_F(ActorKinds, APetNeverChoosesASkillAboveItsLevelOrOfAnotherType) {
   actor->GetSkillList() = {0};
   EXPECT_EQ(actor->ChooseSkill(), 0);
   Kt::InstallRandomSource(previous);
+}
+
+namespace {
+
+// Records where particles are attached.
+class RecordingMonster : public QdActorMonster {
+ public:
+  void AttachParticle(int32_t slot, const std::string& node, const std::string& particle) override {
+    attached.push_back(std::to_string(slot) + " " + node + " " + particle);
+  }
+  std::vector<std::string> attached;
+};
+
+}  // namespace
+
+TEST_F(ActorKinds, AMonsterWalksToItsGoalMarksItsTargetAndFacesIt) {
+  AddMoveAction("a_charge", 3001);
+  skills.Build();
+  ActorCharacter target;
+  Register(target);
+  target.actor->NiAVObject::SetTranslate(NiPoint3(0.0f, 100.0f, 0.0f));
+  target.actor->NiAVObject::Update(0.0f, true);
+  ActorCharacter monster(UT_MONSTER, new RecordingMonster);
+  auto* actor = static_cast<RecordingMonster*>(static_cast<QdActor*>(monster.actor));
+  monster.unit.SetGoalPos(POINT3(30.0f, 40.0f, 0.0f));
+  monster.unit.SetTarget(target.Guid());
+
+  QdAction* action = QdActionPool::Instance().CreateAction("a_charge");
+  ASSERT_NE(action, nullptr);
+  action->SetEnable(true);
+  action->SetCanChangeActorPos(true);
+  action->GetTargetList().GetTargets().emplace_back(target.Guid(), 0);
+  world.accumTime = 10.0f;
+  ASSERT_TRUE(actor->ProcessAction(action, false, false));
+  EXPECT_EQ(actor->GetWalkingTargetLoc(), NiPoint3(30.0f, 40.0f, 0.0f));
+  EXPECT_TRUE(actor->IsWalkingTargetLedgeStop());
+  EXPECT_EQ(actor->GetWalkingTargetAction(), "a_idle");
+  EXPECT_EQ(actor->attached, std::vector<std::string>{"79021 p_ef_head n_oh_p_ef_head"});
+  // Facing the unit's target, not the way it walks.
+  EXPECT_NEAR(actor->GetLookingDir().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(actor->GetLookingDir().y, 1.0f, 1e-5f);
+
+  // The same target within five seconds is not marked again; after them it is.
+  world.accumTime = 14.9f;
+  actor->ShowTargetMark(target.Guid());
+  EXPECT_EQ(actor->attached.size(), 1u);
+  world.accumTime = 15.0f;
+  actor->ShowTargetMark(target.Guid());
+  EXPECT_EQ(actor->attached.size(), 2u);
+  actor->ShowTargetMark(Kt::GUID());
+  EXPECT_EQ(actor->attached.size(), 2u);
+}
+
+TEST_F(ActorKinds, AMonsterThatMayNotLookAtItsTargetKeepsItsFacing) {
+  AddMoveAction("a_strike", 3001);
+  skills.Build();
+  ActorCharacter target;
+  Register(target);
+  target.actor->NiAVObject::SetTranslate(NiPoint3(0.0f, 100.0f, 0.0f));
+  target.actor->NiAVObject::Update(0.0f, true);
+  const struct {
+    bool bDontLook;
+    bool bFrozen;
+  } kCases[] = {{true, false}, {false, true}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+    // Before it has a target it faces where it is told.
+    actor->ConcilDirection(NiPoint3(1.0f, 0.0f, 0.0f), true);
+    monster.unit.SetTarget(target.Guid());
+    if (kCase.bFrozen) actor->SetFreezeState(true, false, false);
+    QdAction* action = QdActionPool::Instance().CreateAction("a_strike");
+    ASSERT_NE(action, nullptr);
+    action->SetEnable(true);
+    action->SetFlag(QdAction::FLAG_DONT_LOOK_TARGET, kCase.bDontLook);
+    actor->ProcessAction(action, false, false);
+    EXPECT_FALSE(actor->IsLookAtTarget());
+    EXPECT_NEAR(actor->GetLookingDir().x, 1.0f, 1e-5f) << kCase.bDontLook;
+  }
+}
+
+TEST_F(ActorKinds, AMonstersStateDelayCountsDownToZero) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  monster.unit.SetDelay(100);
+  monster.actor->Update(1.0f, 0.06f);
+  EXPECT_EQ(monster.unit.GetDelay(), 40u);
+  monster.actor->Update(1.1f, 0.06f);
+  EXPECT_EQ(monster.unit.GetDelay(), 0u);
+}
+
+namespace {
+
+// The kinds in a physics scene over a static ground whose top is at z = 0
+// from -50 to 50 in x and y.
+class ActorKindsPhysics : public ActorKinds {
+ protected:
+  ActorKindsPhysics() {
+    PhysicsStandIn::Reset();
+    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
+    nxScene = sdk->createScene(NxSceneDesc());
+    scene = new NiPhysXScene;
+    scene->SetPhysicsScene(nxScene);
+    NxBoxShapeDesc box;
+    box.dimensions = NxVec3(50, 50, 1);
+    NxActorDesc desc;
+    desc.globalPose.t = NxVec3(0, 0, -1);
+    desc.shapes.push_back(&box);
+    nxScene->createActor(desc);
+  }
+  ~ActorKindsPhysics() override {
+    scene = nullptr;
+    sdk->release();
+    PhysicsStandIn::Reset();
+  }
+  void Place(ActorCharacter& character, const NiPoint3& centre) {
+    character.actor->NiAVObject::SetTranslate(centre);
+    character.actor->InitPhysX(scene, 1);
+  }
+  // Makes the action current on the monster.
+  QdAction* Start(QdActor& actor, const std::string& name, uint32_t flags) {
+    QdAction* action = QdActionPool::Instance().CreateAction(name);
+    EXPECT_NE(action, nullptr) << name;
+    if (action == nullptr) return nullptr;
+    action->SetEnable(true);
+    action->SetFlag(flags, true);
+    EXPECT_TRUE(actor.ProcessAction(action, false, false));
+    return action;
+  }
+
+  NiPhysXMemoryAllocator allocator;
+  NxPhysicsSDK* sdk = nullptr;
+  NxScene* nxScene = nullptr;
+  NiPointer<NiPhysXScene> scene;
+};
+
+}  // namespace
+
+TEST_F(ActorKindsPhysics, AFlierHoldsItsHoverHeightAndFallsOnlyWhenDying) {
+  AddMoveAction("a_hover", 3001);
+  AddMoveAction("a_die", 3002);
+  skills.Build();
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  auto* actor = static_cast<QdActorMonster*>(static_cast<QdActor*>(monster.actor));
+  actor->SetFlightKind(1);
+  monster.unit.Set(QdActorMonster::kAbilHoverHeight, 50);
+  Place(monster, NiPoint3(0.0f, 0.0f, 25.0f));
+  Start(*actor, "a_hover", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  // Ground at 0: the capsule's centre belongs 50 + 25 above it.
+  EXPECT_FLOAT_EQ(actor->GetHoverOffset(NiPoint3(0.0f, 0.0f, 25.0f)), 50.0f);
+  EXPECT_FLOAT_EQ(actor->GetHoverOffset(NiPoint3(0.0f, 0.0f, 75.005f)), 0.0f);
+  actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_NEAR(actor->GetPos(true).z, 75.0f, 0.01f);
+  EXPECT_FALSE(actor->IsJumping());
+  actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(actor->GetPos(true).z, 75.0f, 0.01f);
+
+  // Dying: a fall from rest, -800 * (0 + 0.1 / 2) = -40 per second.
+  Start(*actor, "a_die", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  actor->UpdatePhysX(1.2f, 0.1f);
+  EXPECT_TRUE(actor->IsJumping());
+  EXPECT_NEAR(actor->GetPos(true).z, 71.0f, 0.01f);
+}
+
+TEST_F(ActorKindsPhysics, AMonsterWalkingToATargetStopsAtTheLedge) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  const struct {
+    float fStartX;
+    float fExpectedX;
+  } kCases[] = {{45.0f, 45.0f}, {20.0f, 40.0f}};
+  for (const auto& kCase : kCases) {
+    ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+    QdActor& actor = *monster.actor;
+    Place(monster, NiPoint3(kCase.fStartX, 0.0f, 25.0f));
+    Start(actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+    actor.SetWalkingTargetLoc(NiPoint3(200.0f, 0.0f, 0.0f), true, "", true, 0.0f);
+    actor.SetMovingDelta(NiPoint3(200.0f, 0.0f, 0.0f));
+    actor.UpdatePhysX(1.0f, 0.1f);
+    EXPECT_NEAR(actor.GetPos(true).x, kCase.fExpectedX, 0.01f) << kCase.fStartX;
+    // Stopped: the walk no longer pulls it on.
+    EXPECT_EQ(actor.GetWalkingTargetDir() == NiPoint3::ZERO, kCase.fStartX == 45.0f) << kCase.fStartX;
+  }
+}
+
+TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
+  AddMoveAction("a_idle", 3001);
+  skills.Build();
+  ActorCharacter resting(UT_MONSTER, new QdActorMonster);
+  Place(resting, NiPoint3(-20.0f, 30.0f, 25.0f));
+  Start(*resting.actor, "a_idle", 0);
+  resting.actor->UpdatePhysX(1.0f, 0.1f);  // reaches the floor
+  ASSERT_TRUE(resting.actor->IsMeetFloor());
+  resting.actor->SetMovingDelta(NiPoint3(400.0f, 0.0f, 0.0f));
+  resting.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_NEAR(resting.actor->GetPos(true).x, -20.0f, 0.01f);
+}
+
+TEST_F(ActorKinds, APetsCastRangeComesFromTheSkillThenTheUnit) {
+  const struct {
+    int32_t iSkillNo;
+    std::vector<std::pair<int32_t, int32_t>> kAbils;
+    int16_t iRange;
+    float fExpected;
+  } kCases[] = {
+      {6001, {{1010, 50}, {1009, 40}}, 0, 50.0f},
+      {6002, {{1009, 40}}, 0, 40.0f},
+      {6003, {}, 0, 20.0f},
+      {6004, {}, 30, 20.0f},   // 30 - 20 is below 20
+      {6005, {}, 100, 80.0f},  // 100 - 20
+  };
+  for (const auto& kCase : kCases) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = kCase.iSkillNo;
+    skill.kAbils = kCase.kAbils;
+    skill.iRange = kCase.iRange;
+    skills.Add(skill);
+  }
+  skills.Build();
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  const CSkillDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  for (const auto& kCase : kCases) {
+    EXPECT_FLOAT_EQ(actor->GetSkillRange(defs.GetDef(kCase.iSkillNo)), kCase.fExpected) << kCase.iSkillNo;
+  }
+  // The unit's own range stands in for a skill without one.
+  pet.unit.Set(1010, 30);
+  EXPECT_FLOAT_EQ(actor->GetSkillRange(defs.GetDef(6003)), 30.0f);
+  EXPECT_FLOAT_EQ(actor->GetSkillRange(nullptr), 30.0f);
+}
+
+TEST_F(ActorKinds, APetStandsOnlyWhereTheGroundIsLevelAndTheWayFree) {
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  float groundZ = 0.0f;
+  bool groundFound = true;
+  bool wall = false;
+  world.rayAnswer = [&](const NiPoint3& start, const NiPoint3& direction) {
+    if (direction.z < 0.0f) return groundFound ? NiPoint3(start.x, start.y, groundZ) : NiPoint3(-1.0f, -1.0f, -1.0f);
+    return wall ? start : NiPoint3(-1.0f, -1.0f, -1.0f);
+  };
+  const struct {
+    float fGroundZ;
+    bool bGround;
+    bool bWall;
+    bool bStands;
+  } kCases[] = {
+      {0.0f, true, false, true},
+      {10.0f, true, false, true},    // slope 10 / 20
+      {-10.5f, true, false, false},  // steeper than 0.5
+      {0.0f, false, false, false},   // no ground within reach
+      {0.0f, true, true, false},     // something in the way
+  };
+  for (const auto& kCase : kCases) {
+    groundZ = kCase.fGroundZ;
+    groundFound = kCase.bGround;
+    wall = kCase.bWall;
+    pet.unit.SetGoalPos(POINT3(1.0f, 1.0f, 1.0f));
+    EXPECT_EQ(actor->CheckPos(NiPoint3(20.0f, 0.0f, 0.0f), 30.0f), kCase.bStands) << kCase.fGroundZ;
+    const POINT3 goal = pet.unit.GetGoalPos();
+    const NiPoint3 expected = kCase.bStands ? NiPoint3(20.0f, 0.0f, kCase.fGroundZ + 25.0f) : NiPoint3::ZERO;
+    EXPECT_EQ(NiPoint3(goal.x, goal.y, goal.z), expected) << kCase.fGroundZ;
+  }
+  // Where it stands needs no probe.
+  world.rays.clear();
+  EXPECT_TRUE(actor->CheckPos(NiPoint3::ZERO, 30.0f));
+  EXPECT_TRUE(world.rays.empty());
+}
+
+TEST_F(ActorKinds, OnlyTheLocalPlayersPetActsOnceItsDelayIsOver) {
+  ActorCharacter owner;
+  MakeLocalPlayer(owner);
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  pet.unit.SetCaller(owner.Guid());
+  pet.unit.Set(810, 1);
+  EXPECT_FALSE(actor->CanAct(0.0f));  // kind 0 has no behaviour
+  actor->SetPetKind(1);
+  pet.unit.SetDelay(100);
+  EXPECT_FALSE(actor->CanAct(0.06f));
+  EXPECT_EQ(pet.unit.GetDelay(), 40u);
+  EXPECT_TRUE(actor->CanAct(0.06f));
+  EXPECT_EQ(pet.unit.GetDelay(), 0u);
+  pet.unit.Set(810, 0);
+  EXPECT_FALSE(actor->CanAct(0.0f));
+  pet.unit.Set(810, 1);
+  owner.unit.Set(101, 0);
+  EXPECT_FALSE(actor->CanAct(0.0f));
+
+  ActorCharacter stranger;
+  Register(stranger);
+  ActorCharacter otherPet(UT_PET, new QdActorPet);
+  auto* other = static_cast<QdActorPet*>(static_cast<QdActor*>(otherPet.actor));
+  other->SetPetKind(1);
+  otherPet.unit.SetCaller(stranger.Guid());
+  otherPet.unit.Set(810, 1);
+  EXPECT_FALSE(other->CanAct(0.0f));
+}
+
+TEST_F(ActorKinds, APetCastsAtItsTargetThenWaitsAndGoesBackToFollowing) {
+  AddMoveAction("a_pounce", 5001);
+  AddMoveAction("a_trace_ground2", 5002);
+  ActionSkillTable::SSkill pounce;
+  pounce.iSkillNo = 5001;
+  pounce.byType = 2;
+  pounce.kActionName = L"a_pounce";
+  pounce.kAbils = {{551, 40}};
+  skills.Add(pounce);
+  skills.Build();
+  ActorCharacter owner;
+  MakeLocalPlayer(owner);
+  ActorCharacter monster(UT_MONSTER);
+  Register(monster);
+  ActorCharacter pet(UT_PET, new QdActorPet);
+  auto* actor = static_cast<QdActorPet*>(static_cast<QdActor*>(pet.actor));
+  pet.unit.SetCaller(owner.Guid());
+  pet.unit.Set(3070, 10);
+  pet.unit.SetTarget(monster.Guid());
+  pet.unit.GetSkill().SetSkillNo(5001, true, 0);
+  pet.unit.SetState(QdActorPet::kStateCast);
+  pet.unit.SetGoalPos(POINT3(5.0f, 5.0f, 5.0f));
+  actor->CastSkill();
+  ASSERT_NE(actor->GetReservedTransitAction(), nullptr);
+  EXPECT_EQ(actor->GetReservedTransitAction()->GetID(), "a_pounce");
+  // 550 for a skill without its own delay, + 10 + 40 + 100.
+  EXPECT_EQ(pet.unit.GetDelay(), 700u);
+  EXPECT_EQ(pet.unit.GetState(), QdActorPet::kStateRest);
+  EXPECT_EQ(pet.unit.GetSkill().GetSkillNo(), 0);
+  const POINT3 goal = pet.unit.GetGoalPos();
+  EXPECT_EQ(NiPoint3(goal.x, goal.y, goal.z), NiPoint3::ZERO);
+
+  // Nothing to fight: the target is cleared and the pet follows again.
+  actor->ClearReservedAction();
+  actor->SelectTarget();
+  EXPECT_TRUE(pet.unit.GetTarget().IsNull());
+  ASSERT_NE(actor->GetReservedTransitAction(), nullptr);
+  EXPECT_EQ(actor->GetReservedTransitAction()->GetID(), "a_trace_ground2");
+}
+
+namespace {
+
+// An NPC and the local player, the quest layer's hooks recorded: the
+// particles asked for and the help texts shown.
+class NpcQuestMarks : public ActorKinds {
+ protected:
+  NpcQuestMarks() {
+    MakeLocalPlayer(player);
+    ActorServices::Get().playerUnit = [this] { return &player.unit; };
+    ActorServices::Get().particle = [this](const std::string& name) -> NiAVObject* {
+      particles.push_back(name);
+      return new NiNode;
+    };
+    NpcServices& services = NpcServices::Get();
+    services.npcQuests = [this](const Kt::GUID&) { return entries; };
+    services.questType = [](int32_t questNo) { return questNo == 14 ? 14 : 1; };
+    // The first entry left decides.
+    services.chooseQuestMark = [](const std::vector<NpcServices::SQuestEntry>& left) {
+      NpcServices::SQuestMarkChoice choice;
+      if (!left.empty()) choice = {left.front().byState, left.front().iQuestNo};
+      return choice;
+    };
+    services.showAllQuests = [this] { return showAll; };
+    services.questHelp = [this](QdActor*, const std::wstring& text) { help.push_back(Narrow(text)); };
+  }
+  ~NpcQuestMarks() override { NpcServices::Get() = NpcServices(); }
+
+  QdActorNpc& Npc() { return *static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor)); }
+
+  ActorCharacter player;
+  ActorCharacter npc{UT_NPC, new QdActorNpc};
+  std::vector<NpcServices::SQuestEntry> entries;
+  bool showAll = false;
+  std::vector<std::string> particles;
+  std::vector<std::string> help;
+};
+
+}  // namespace
+
+TEST_F(NpcQuestMarks, HelpTextsAreForPlayersUpToLevelTen) {
+  entries = {{7, 1, 30}};
+  const struct {
+    int32_t iLevel;
+    std::vector<std::string> kHelp;
+  } kCases[] = {{10, {"", "t450017"}}, {11, {""}}};
+  for (const auto& kCase : kCases) {
+    player.unit.Set(1, kCase.iLevel);
+    help.clear();
+    particles.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(help, kCase.kHelp) << kCase.iLevel;  // the old one cleared first
+    EXPECT_EQ(particles, std::vector<std::string>{"QuestNotify_Help"}) << kCase.iLevel;
+  }
+  help.clear();
+  Npc().ClearQuestMark();
+  EXPECT_EQ(help, std::vector<std::string>{""});
+}
+
+TEST_F(NpcQuestMarks, QuestsBelowThePlayerAndHiddenTypesShowNoMark) {
+  player.unit.Set(1, 20);
+  const struct {
+    std::vector<NpcServices::SQuestEntry> kEntries;
+    bool bShowAll;
+    std::vector<std::string> kParticles;
+  } kCases[] = {
+      {{{7, 1, 19}}, false, {}},                      // available, below the player
+      {{{7, 1, 19}}, true, {"QuestNotify_Help"}},     // unless all are shown
+      {{{7, 3, 19}}, false, {"QuestNotify_Ing"}},     // under way: the limit does not count
+      {{{14, 1, 30}}, true, {}},                      // type 14 never shows
+      {{{14, 1, 30}, {8, 66, 30}}, false, {"QuestNotify_NiceStory"}},
+  };
+  for (const auto& kCase : kCases) {
+    entries = kCase.kEntries;
+    showAll = kCase.bShowAll;
+    particles.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(particles, kCase.kParticles) << kCase.kEntries.front().iQuestNo << " " << kCase.bShowAll;
+  }
+}
+
+TEST_F(NpcQuestMarks, AQuestsOwnMarksComeBeforeTheTable) {
+  player.unit.Set(1, 5);
+  NpcServices::Get().questMarks = [](int32_t questNo, NpcServices::SQuestMarks& marks) {
+    if (questNo != 9) return false;
+    marks.kHelpMark = "own_help";
+    marks.iHelpTextNo = 77;
+    marks.kIngMark = "own_ing";
+    return true;
+  };
+  const struct {
+    NpcServices::SQuestEntry kEntry;
+    const char* pcParticle;
+    std::vector<std::string> kHelp;
+  } kCases[] = {
+      {{9, 33, 1}, "own_help", {"", "t77"}},
+      {{9, 3, 1}, "own_ing", {""}},
+      {{8, 3, 1}, "QuestNotify_Ing", {"", "t450022"}},
+  };
+  for (const auto& kCase : kCases) {
+    entries = {kCase.kEntry};
+    particles.clear();
+    help.clear();
+    Npc().PopSavedQuestSimpleInfo();
+    EXPECT_EQ(particles, std::vector<std::string>{kCase.pcParticle}) << kCase.pcParticle;
+    EXPECT_EQ(help, kCase.kHelp) << kCase.pcParticle;
+  }
+}
+
+TEST_F(ActorKinds, AnNpcOpensItsDialogsAndDoesNotRestartASoundStillPlaying) {
+  ClientServicesRecorder recorder;
+  ActorCharacter npc(UT_NPC, new QdActorNpc);
+  auto* actor = static_cast<QdActorNpc*>(static_cast<QdActor*>(npc.actor));
+  npc.unit.SetName(L"Mara");
+  std::vector<std::string> opened;
+  NpcServices& services = NpcServices::Get();
+  services.openTalkDialog = [&](QdActor*, const tagSayItem& item, const std::wstring& name) {
+    opened.push_back("talk " + std::to_string(item.iTextNo) + " " + Narrow(name));
+  };
+  services.openWarning = [&](QdActor*, const tagSayItem& item, const std::wstring& name) {
+    opened.push_back("warning " + std::to_string(item.iTextNo) + " " + Narrow(name));
+  };
+  services.openTextDialog = [&](QdActor*, int32_t dialogNo) { opened.push_back("text " + std::to_string(dialogNo)); };
+  std::vector<std::string> played;
+  bool playing = false;
+  services.playSound = [&](QdActor*, const std::string& sound) {
+    played.push_back(sound);
+    return 5;
+  };
+  services.isSoundPlaying = [&](int32_t sound) { return sound == 5 && playing; };
+
+  tagSayItem dialog;
+  dialog.iType = tagSayItem::TEXT_DIALOGS;
+  dialog.iTextNo = 31;
+  tagSayItem warning;
+  warning.iType = tagSayItem::WARNING;
+  warning.iTextNo = 12;
+  actor->SetSayItems({dialog, warning});
+  EXPECT_FALSE(actor->CallNpcTalk());
+  EXPECT_TRUE(actor->CallNpcWarning());
+  tagSayItem talk;
+  talk.iType = tagSayItem::TALK;
+  talk.iTextNo = 11;
+  actor->SetSayItems({talk});
+  EXPECT_TRUE(actor->CallNpcTalk());
+  EXPECT_EQ(opened, (std::vector<std::string>{"text 31", "warning 12 Mara", "talk 11 Mara"}));
+
+  tagSayItem voiced;
+  voiced.kSound = "npc_hello";
+  actor->ShowSayItem(voiced);
+  playing = true;
+  actor->ShowSayItem(voiced);
+  playing = false;
+  actor->ShowSayItem(voiced);
+  EXPECT_EQ(played, (std::vector<std::string>{"npc_hello", "npc_hello"}));
+  services = NpcServices();
+}
+
+TEST_F(NpcQuestMarks, TheNpcsQuestWindowsRefreshOnceWhenItHasLoaded) {
+  std::vector<Kt::GUID> refreshed;
+  NpcServices::Get().refreshNpcWindows = [&](const Kt::GUID& guid) { refreshed.push_back(guid); };
+  Npc().DoLoadingComplete();
+  Npc().DoLoadingComplete();
+  EXPECT_EQ(refreshed, std::vector<Kt::GUID>{npc.Guid()});
 }

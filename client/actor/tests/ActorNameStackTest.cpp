@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/script/QdTextLookup.h"
@@ -35,6 +36,10 @@ class RecordingNameStack : public IActorNameStack {
   }
   void SetShopTitle(const std::wstring& title, const Kt::GUID& owner) override {
     Add("shop " + Narrow(title) + (owner.IsNotNull() ? " owned" : " nobody"));
+  }
+  void SetGroupTitle(EGroup group, const std::wstring& title, const Kt::GUID& owner, bool shown) override {
+    Add(std::string(group == GROUP_PARTY ? "party " : "expedition ") + Narrow(title) +
+        (owner.IsNotNull() ? " group" : " none") + (shown ? " open" : " closed"));
   }
   void SetHidden(bool hidden) override { Add(hidden ? "hide" : "show"); }
   bool HasNameLine() const override { return nameLine; }
@@ -366,3 +371,50 @@ TEST_F(ActorOverlayTest, ParticlesDrawShownOneByOneAndStayHiddenInTheScene) {
 }
 
 }  // namespace
+
+TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelItsTemplate) {
+  ActorNameServices& names = ActorNameServices::Get();
+  names.isQuestTarget = [](int32_t monsterClass) { return monsterClass == 300; };
+  names.enchantLevel = [](int32_t level, int32_t& shown, int32_t& textNo) {
+    if (level != 7) return false;
+    shown = 5;
+    textNo = 900;
+    return true;
+  };
+  ActorServices::Get().text = [](int32_t textNo) {
+    return textNo == 900 ? std::wstring(L"[+$ENCHANT_LEVEL$]$NAME_FONT$") : L"t" + std::to_wstring(textNo);
+  };
+  const struct {
+    int32_t iClass;
+    int32_t iEnchant;
+    bool bGlyph;
+    bool bTemplate;
+  } kCases[] = {{300, 0, true, false}, {301, 7, false, true}, {301, 8, false, false}};
+  for (const auto& kCase : kCases) {
+    log.clear();
+    auto character = Make(UT_MONSTER);
+    character->unit.Set(2, kCase.iClass);
+    character->unit.Set(4011, kCase.iEnchant);
+    character->actor->UpdateName(L"Orc");
+    const std::vector<std::string> lines = Lines("name ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("{T=EmoticonFont24x24/C=0xFFFFFFFF/}E") != std::string::npos, kCase.bGlyph) << lines[0];
+    EXPECT_EQ(lines[0].find("[+5]{T=Font_Name/}{T=Font_Name/}") != std::string::npos, kCase.bTemplate) << lines[0];
+  }
+  names = ActorNameServices();
+}
+
+TEST_F(ActorNameStackTest, APlayerLeadingNoGroupClearsBothGroupBalloons) {
+  bool asked = false;
+  ActorNameServices::Get().partyRecord = [&](const Kt::GUID&, const Kt::GUID&, ActorNameServices::SGroupRecord&) {
+    asked = true;
+    return false;
+  };
+  auto character = Make(UT_PLAYER);
+  character->actor->UpdateName(L"Bo");
+  EXPECT_FALSE(asked) << "a player in no party asks for no record";
+  EXPECT_TRUE(Logged("party  none open"));
+  EXPECT_TRUE(Logged("expedition  none open"));
+  EXPECT_TRUE(Lines("party").size() == 1u);
+  ActorNameServices::Get() = ActorNameServices();
+}

@@ -4,6 +4,8 @@
 #include "client/script/QdTextLookup.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdActorNameStack.h"
+#include "client/ui/QdExpeditionBalloonMgr.h"
+#include "client/ui/QdPartyBalloonMgr.h"
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/ui/tests/OverlayTestSupport.h"
 #include "xui/base/CXUI_Globals.h"
@@ -152,6 +154,30 @@ TEST_F(VendorBalloonTest, TheNameStackHangsItsObjectsUnderTheNameNodeAndTakesThe
   }
   EXPECT_EQ(node->GetChildCount(), 0u);
   EXPECT_TRUE(QdVendorBalloonMgr::Instance().Nodes().empty());
+}
+
+TEST_F(VendorBalloonTest, TheNameStackMakesAGroupBalloonOnItsFirstTitleAndKeepsItCleared) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  const Kt::GUID party = Kt::GUID::Create();
+  {
+    QdActorNameStack stack(owner);
+    stack.SetGroupTitle(IActorNameStack::GROUP_PARTY, L"", Kt::GUID(), true);
+    EXPECT_EQ(stack.PartyBalloon(), nullptr) << "no leader, no balloon";
+    stack.SetGroupTitle(IActorNameStack::GROUP_PARTY, L"Wolves 2/4", party, true);
+    ASSERT_NE(stack.PartyBalloon(), nullptr);
+    EXPECT_EQ(stack.PartyBalloon()->GetActor(), &owner);
+    EXPECT_EQ(stack.PartyBalloon()->GetTitle(), L"Wolves 2/4");
+    EXPECT_EQ(stack.PartyBalloon()->GetGroup(), party);
+    EXPECT_EQ(stack.ExpeditionBalloon(), nullptr);
+    stack.SetGroupTitle(IActorNameStack::GROUP_PARTY, L"", Kt::GUID(), true);
+    ASSERT_NE(stack.PartyBalloon(), nullptr) << "cleared, not destroyed";
+    EXPECT_TRUE(stack.PartyBalloon()->GetTitle().empty());
+    stack.SetGroupTitle(IActorNameStack::GROUP_EXPEDITION, L"Raid 5/30", party, false);
+    ASSERT_NE(stack.ExpeditionBalloon(), nullptr);
+    EXPECT_FALSE(stack.ExpeditionBalloon()->IsShown());
+  }
+  EXPECT_TRUE(QdPartyBalloonMgr::Instance().Nodes().empty());
+  EXPECT_TRUE(QdExpeditionBalloonMgr::Instance().Nodes().empty());
 }
 
 }  // namespace

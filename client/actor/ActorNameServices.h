@@ -1,0 +1,40 @@
+#pragma once
+// What the name line over an actor reads in other parts of the client: the
+// quest layer (a monster wanted by one of the local player's quests on this
+// ground), the couple client and the player's couple state, and the game
+// tables' enchant levels. Set by those parts through Get(); a hook left
+// empty finds nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/text/GUID.h"
+
+class CUnit;
+
+struct ActorNameServices {
+  std::function<bool(int32_t monsterClass)> isQuestTarget;
+  // The local player's couple record says married.
+  std::function<bool()> localCoupleMarried;
+  // A player's own couple-status byte (5: married).
+  std::function<uint8_t(const CUnit& player)> coupleStatus;
+  // The shown level and template text number of an enchant level; false
+  // without a row.
+  std::function<bool(int32_t enchantLevel, int32_t& shownLevel, int32_t& textNo)> enchantLevel;
+
+  // A party's or expedition's record as its client knows it.
+  struct SGroupRecord {
+    Kt::GUID kMaster;
+    // A party without a name has its client's default name here.
+    std::wstring kName;
+    int32_t iCount = 0;
+    int32_t iMax = 0;
+    uint32_t uiOption = 0;
+  };
+  // The record of the group for the member; false while the client has
+  // none (it asks the server for it then).
+  std::function<bool(const Kt::GUID& party, const Kt::GUID& member, SGroupRecord& out)> partyRecord;
+  std::function<bool(const Kt::GUID& expedition, const Kt::GUID& member, SGroupRecord& out)> expeditionRecord;
+
+  static ActorNameServices& Get();
+};
