@@ -121,6 +121,7 @@ void lwWorld::RegisterWrapper(lua_State* L) {
       .AddMethod("Recv_PT_M_C_ADD_UNIT", &lwWorld::Recv_PT_M_C_ADD_UNIT)
       .AddMethod("Recv_PT_M_C_NFY_MAPLOADED", &lwWorld::Recv_PT_M_C_NFY_MAPLOADED)
       .AddMethod("Recv_PT_M_C_NFY_AREA_DATA", &lwWorld::Recv_PT_M_C_NFY_AREA_DATA);
+  RegisterLookupMethods(L);
   RegisterCameraMethods(L);
 }
 

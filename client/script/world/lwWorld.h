@@ -12,8 +12,12 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwDropBox.h"
+#include "client/script/world/lwWorldActionMan.h"
 
 struct lua_State;
+class lwUIWnd;
 class QdIScene;
 class QdWorld;
 namespace Kt {
@@ -79,6 +83,39 @@ class lwWorld {
   int32_t GetEventScriptIDOnEnter() const;
   // The map's boss-death script, when it names one.
   void OnBossDie();
+
+  // Objects, rays and the map's marks (lwWorldLookups.cpp).
+  static void RegisterLookupMethods(lua_State* L);
+  // The date (text 275) and time (text 276) of the game or the synchronised
+  // clock as the window's text; nothing when both are left out.
+  static void SetServerDateTimeToWnd(lwUIWnd kWnd, bool bGameTime, bool bNoTime, bool bNoDate);
+  int32_t GetDifficultyLevel() const;
+  void SetDifficultyLevel(int32_t iLevel);
+  float GetServerElapsedTime() const;
+  void SetActivaingWorldMap(bool bActive);
+  bool AddActor(lwGUID kGuid, lwActor kActor, lwPoint3 kPosition, int32_t iKind);
+  bool AddDropBox(lwGUID kGuid, lwDropBox kBox, lwPoint3 kPosition);
+  lwActor FindActor(lwGUID kGuid) const;
+  lwActor PickActor(int32_t iMode);
+  lwGUID GetOldMouseOverObject() const;
+  lwPoint3 ThrowRay(lwPoint3 kStart, lwPoint3 kDirection, float fDistance, int32_t iRayKind, int32_t iGroups);
+  lwPoint3 FindActorFloorPos(lwPoint3 kPosition) const;
+  // The one mission trigger's id, or the first's when all share a mission.
+  std::string GetMissionTrigIDOnThisMap() const;
+  void ResetShineStone();
+  lwWorldActionMan GetWorldActionMan() const;
+  lwGUID GetBossGUID() const;
+  void SetBossGUID(lwGUID kGuid);
+  void SetMonsterTarget(lwGUID kMonster, lwGUID kTarget);
+  lwGUID GetMonsterTarget_MonGUID() const;
+  lwGUID GetMonsterTarget_TargetGUID() const;
+  // The map's entry-script limits (class, quests, level, once) on the local
+  // player; true without a script or a player.
+  bool CheckEventScriptOnEnter() const;
+  void MapMoveCompleteFade();
+  bool IsMapMoveCompleteFade() const;
+  void RaisePortalUpdate(const char* pcObject, int32_t iMark, const char* pcGuildName);
+  bool IsExistMiniMapData() const;
 
   // The camera (lwWorldCamera.cpp).
   void SetCamera(const char* pcName);

@@ -135,6 +135,59 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
   }
 }
 
+// Stones are placed at their point; the owner record is kept on the map; a
+// guild name longer than ten characters ends the reading like a short pop.
+TEST_F(WorldScriptTest, MapEntryPlacesStonesKeepsTheOwnerAndRefusesLongGuildNames) {
+  const Bytes kOwner = {0x01, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,
+                        0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0, 0, 0, 0};  // owner, no units
+  const Bytes kLongGuild = {0x01, 0, 0, 0,                                    // one gate
+                            0x01, 0, 0, 0, 'g',                               // object "g"
+                            1,    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // guild
+                            0x0B, 0, 0, 0,                                    // eleven characters
+                            'a',  0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0,
+                            0x02};                                            // mark
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kOwner, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kLongGuild}));
+  EngineLogCapture failures(8);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  EXPECT_EQ(world->GetShineStoneCount(), 1u);
+  const Bytes kStoneGuid = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  Kt::GUID stone;
+  std::memcpy(&stone, kStoneGuid.data(), sizeof(stone));
+  EXPECT_NE(world->FindShineStone(stone), nullptr);
+  EXPECT_TRUE(world->GetScriptMarks().bHasOwner);
+  const Bytes kOwnerGuid(kOwner.begin() + 1, kOwner.begin() + 17);
+  EXPECT_EQ(std::memcmp(&world->GetScriptMarks().kOwner, kOwnerGuid.data(), 16), 0);
+  EXPECT_TRUE(failures.Saw("the guild name cannot be read")) << failures.Text();
+  EXPECT_TRUE(world->GetEmporiaGateInfo().empty());
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.back(), kReady);
+}
+
+TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
+  LendScene();
+  Run("w = ToWorld(scene) g = GUID('00000000-0000-0000-0000-000000000007')");
+  Run("w:SetBossGUID(g) w:SetMonsterTarget(g, g) w:SetActivaingWorldMap(true)");
+  EXPECT_TRUE(Is("w:GetBossGUID():IsEqual(g) and w:GetMonsterTarget_MonGUID():IsEqual(g)"));
+  EXPECT_TRUE(Is("w:GetMonsterTarget_TargetGUID():IsEqual(g)"));
+  EXPECT_TRUE(world->GetScriptMarks().bWorldMapActive);
+  Run("w:SetDifficultyLevel(3)");
+  EXPECT_TRUE(Is("w:GetDifficultyLevel() == 3"));
+  EXPECT_TRUE(Is("w:GetMissionTrigIDOnThisMap() == ''"));
+  EXPECT_TRUE(lwWorld(world.get()).FindActor(lwGUID(Kt::GUID::Create())).IsNil());
+  EXPECT_TRUE(Is("w:CheckEventScriptOnEnter()")) << "no entry script limits nothing";
+  Run("r = w:ThrowRay(Point3(0, 0, 10), Point3(0, 0, -1), 0, 7, 0)");
+  EXPECT_TRUE(Is("r:GetX() == -1 and r:GetY() == -1 and r:GetZ() == -1")) << "no physics scene";
+  Run("f = w:FindActorFloorPos(Point3(4, 5, 6))");
+  EXPECT_TRUE(Is("f:GetX() == 4 and f:GetY() == 5 and f:GetZ() == 6"));
+  EXPECT_TRUE(Is("not w:IsMapMoveCompleteFade() and not w:IsExistMiniMapData()"));
+  Run("SetServerDateTimeToWnd(nil, false, false, false)");
+  world.reset();
+  EXPECT_TRUE(Is("w:GetBossGUID():IsNil() and w:GetDifficultyLevel() == 0 and not w:CheckEventScriptOnEnter()"));
+  EXPECT_TRUE(Is("w:GetServerElapsedTime() == 0"));
+  EXPECT_TRUE(lwWorld(world.get()).GetWorldActionMan().IsNil());
+}
+
 TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
   lwWorld::SetLastServerTime32(0);
   lwWorld::SetFrameServerTime(5000);
