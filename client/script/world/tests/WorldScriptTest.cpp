@@ -9,6 +9,7 @@
 
 #include "base/files/XmlText.h"
 #include "base/text/Stream.h"
+#include "base/memory/TSingleton.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -18,6 +19,7 @@
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -193,6 +195,13 @@ TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
   lwWorld::SetFrameServerTime(5000);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5000u);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5001u);
+  QdGameClock& clock = Kt::TSingleton<QdGameClock>::Instance();
+  const uint32_t before = clock.GetServerElapsedTime();
+  world->UpdateWorld(0.0f, 0.0f);
+  const uint32_t after = clock.GetServerElapsedTime();
+  lwWorld::SetLastServerTime32(before - 1);
+  const uint32_t frame = lwWorld::GetServerElapsedTime32(true);
+  EXPECT_TRUE(frame >= before && frame <= after) << "the world update takes the frame's time";
   lwWorld::SetLastServerTime32(0xFFFFFFF0u);
   lwWorld::SetFrameServerTime(0x10);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0x10u) << "later by signed difference";
