@@ -589,7 +589,8 @@ class QdWorld : public QdIScene,
   void ApplyGraphicOption(GraphicOption /*eOption*/) override {}
 
   // What the scripts and the map entry keep on the map: its optional owner,
-  // the boss, a monster's target and whether the world map is shown.
+  // the boss, a monster's target, whether the world map is shown, the
+  // animation that drives a movie camera and the camera-adjust switch.
   struct SScriptMarks {
     bool bHasOwner = false;
     Kt::GUID kOwner;
@@ -597,6 +598,8 @@ class QdWorld : public QdIScene,
     Kt::GUID kMonster;
     Kt::GUID kMonsterTarget;
     bool bWorldMapActive = false;
+    NiActorManager* pkCameraAM = nullptr;
+    bool bUseCameraAdjust = false;
   };
   void SetMapOwner(bool bHasOwner, const Kt::GUID& kOwner) {
     m_kScriptMarks.bHasOwner = bHasOwner;

@@ -12,6 +12,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/world/lwWorldActionMan.h"
@@ -134,6 +135,35 @@ class lwWorld {
   void Recv_PT_M_C_ADD_UNIT(lwPacket kPacket);
   void Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket);
   void Recv_PT_M_C_NFY_AREA_DATA(lwPacket kPacket);
+
+  // Choosing and tuning the camera modes (lwWorldCameraModes.cpp).
+  bool SetMainCamera(const char* pcName);
+  bool SetMainCameraStatus(const char* pcName);
+  bool SetCameraMode(int32_t iMode, lwActor kActor);
+  bool SetCameraModeByName(const char* pcObject, const char* pcCamera);
+  bool SetCameraModeByActorInObjectName(lwActor kActor, const char* pcObject, bool bRestart, int32_t iIgnored,
+                                        bool bFollow);
+  bool SetCameraModeMovie(int32_t iMode, int32_t iMovieNo, const char* pcMovie);
+  bool SetCameraModeMovie2(lwActor kActor, int32_t iMode, int32_t iMovieNo, const char* pcMovie);
+  void RemoveCameraAM();
+  void SetCameraMovieTranslate(lwPoint3 kPosition);
+  bool SetCameraPose(lwPoint3 kPosition, lwQuaternion kRotation);
+  void SetCameraZoomMax(float fZoom);
+  bool SetCameraFixed(bool bFixed);
+  void SetBoxCameraDistance(float fDistance);
+  void SetFreeCamFOV(float fDegrees);
+  void SetFreeCamMoveSpeed(float fSpeed);
+  void SetFreeCamMoveAccelSpeed(float fAcceleration);
+  void SetFreeCamRotateSpeed(float fSpeed);
+  void UseCameraAdjust(bool bUse);
+  // The map's adjust record with float 0 = -b, 1 = a, 3 = c, 6 = d, 7 = e,
+  // given to a follow camera; the stored record is left as it is.
+  void SetCameraAdjustInfo(float fA, float fB, float fC, float fD, float fE);
+  void RecoverCameraAdjustInfo();
+  void SetCameraAdjustCameraInfo(lwPoint3 kCamera, lwPoint3 kTarget);
+  bool RemoveCameraWall(const char* pcName);
+  bool RecoverCameraWall(const char* pcName);
+  static void RegisterCameraModeMethods(lua_State* L);
 
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);

@@ -11,6 +11,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdCompareInventory.h"
 #include "client/net/AlramMissionWindow.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
@@ -301,6 +302,9 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
       UIHudGlobals::ShowRestExpBar();
     }
   }
+  // The item windows compare against the inventory first seen; an empty one
+  // leaves the copy empty for the next time.
+  if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {

@@ -17,6 +17,8 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/camera/QdCameraAdjustInfo.h"
+#include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
@@ -245,6 +247,37 @@ TEST_F(WorldScriptTest, CameraMethodsReachTheWorldsCameraManager) {
   EXPECT_TRUE(Is("w:SetCameraModeInPlayer(1) and w:GetCameraMove_ID() == 0"));
   world.reset();
   EXPECT_TRUE(Is("w:GetCameraZoom() == 0 and not w:SetCameraModeInPlayer(1)"));
+}
+
+// The adjust record handed to a follow camera takes five of its ten floats
+// from the arguments; the map's own record stays as it was.
+TEST_F(WorldScriptTest, CameraAdjustInfoReachesTheFollowCameraAndModesRefuseTheirStrangers) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world->GetCameraMan().AddCamera("c1", spCamera);
+  world->GetCameraMan().SetCamera("c1");
+  LendScene();
+  Run("w = ToWorld(scene)");
+  EXPECT_FALSE(lwWorld(world.get()).SetCameraMode(1, lwActor())) << "a follow camera needs an actor";
+  EXPECT_EQ(world->GetCameraMan().GetCameraModeType(), 0);
+  world->GetCameraMan().SetCameraMode(1, nullptr, nullptr);
+  auto* follow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());
+  ASSERT_NE(follow, nullptr);
+  Run("w:SetCameraAdjustInfo(1, 2, 3, 4, 5)");
+  float floats[10];
+  static_assert(sizeof(QdCameraAdjustInfo) == sizeof(floats));
+  std::memcpy(floats, &follow->GetAdjustInfo(), sizeof(floats));
+  const float expected[10] = {-2.0f, 1.0f, 0.0f, 3.0f, 0.0f, 0.0f, 4.0f, 5.0f, 0.0f, 1.0f};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(floats[i], expected[i]) << "float " << i;
+  EXPECT_EQ(world->GetFileSettings().GetCameraAdjustInfo().fZoom, 0.0f);
+  Run("w:SetFreeCamMoveSpeed(99) w:SetBoxCameraDistance(5)");
+  EXPECT_TRUE(Is("w:SetCameraFixed(true) and not w:RemoveCameraWall('none')"));
+  EXPECT_TRUE(Is("not w:SetCameraModeMovie(2, 7, 'm')")) << "no animation drives a movie";
+  EXPECT_TRUE(Is("not w:SetMainCamera('none') and not w:SetCameraModeByName('a', 'b')"));
+  Run("w:UseCameraAdjust(true)");
+  EXPECT_TRUE(world->GetScriptMarks().bUseCameraAdjust);
+  world.reset();
+  EXPECT_TRUE(Is("not w:SetCameraFixed(true)"));
+  EXPECT_FALSE(lwWorld(world.get()).SetCameraPose(lwPoint3(), lwQuaternion()));
 }
 
 }  // namespace
