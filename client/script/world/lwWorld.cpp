@@ -88,6 +88,7 @@ void lwWorld::RegisterWrapper(lua_State* L) {
       .AddMethod("Recv_PT_M_C_NFY_MAPLOADED", &lwWorld::Recv_PT_M_C_NFY_MAPLOADED)
       .AddMethod("Recv_PT_M_C_NFY_AREA_DATA", &lwWorld::Recv_PT_M_C_NFY_AREA_DATA);
   RegisterLookupMethods(L);
+  RegisterSceneMethods(L);
   RegisterCameraMethods(L);
 }
 

@@ -165,6 +165,58 @@ class lwWorld {
   bool RecoverCameraWall(const char* pcName);
   static void RegisterCameraModeMethods(lua_State* L);
 
+  // Scene objects, animations, particles, sounds, fog and the focus filter
+  // (lwWorldScene.cpp). A nil name means the whole scene where a row allows.
+  static void RegisterSceneMethods(lua_State* L);
+  void HideNode(const char* pcName, bool bHide);
+  bool DetachObjectByName(const char* pcName);
+  lwPoint3 GetObjectPosByName(const char* pcName) const;
+  lwPoint3 GetObjectWorldPosByName(const char* pcName) const;
+  void SetStartAnimation(float fTime);
+  void SetStartAnimationByName(const char* pcName, float fTime);
+  void SetStopAnimation();
+  void SetStopAnimationByName(const char* pcName);
+  void RestartAnimation(const char* pcName);
+  // The latest end less the earliest begin (never above 0) of the object's
+  // own controllers.
+  float GetAnimationTime(const char* pcName) const;
+  void SetAniCycleType_Loop(const char* pcName);
+  void SetAniCycleType_Reverse(const char* pcName);
+  void SetAniCycleType_Clamp(const char* pcName);
+  void SetAniType_AppTime(const char* pcName);
+  void SetAniType_AppInit(const char* pcName);
+  int32_t AttachParticle(const char* pcParticle, lwPoint3 kPosition, float fScale);
+  int32_t AttachParticleSWithRotate(const char* pcParticle, lwPoint3 kPosition, float fNodeScale, lwPoint3 kAngles,
+                                    float fParticleScale);
+  void DetachParticle(int32_t iSlot);
+  void DetachAllParticle();
+  void HideParticle(bool bHide);
+  bool ChangeParticleGeneration(const char* pcName, bool bGenerate);
+  bool AttachSound(const char* pcSound, lwPoint3 kPosition, int32_t iVolume, int32_t iMinDistance,
+                   int32_t iMaxDistance);
+  void DetachSound(const char* pcSound);
+  void UseFog(bool bOn, bool bAdjust);
+  void SetFogColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  void SetFogAlpha(float fAlpha);
+  void SetFogStart(float fStart);
+  void SetFogEnd(float fEnd);
+  void UseFogAdjust(bool bUse);
+  void UseLODAdjust(bool bUse);
+  void SetOptimizationLevel(int32_t iLevel);
+  void SetDrawMode(int32_t iMode);
+  void RestoreDrawMode();
+  void SetBGColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  void SetShowWorldFocusFilter(bool bOn, const char* pcTexture, float fTime);
+  void SetShowWorldFocusFilterColorAlpha(int32_t iColor, float fStart, float fEnd, float fTime, bool bA, bool bB);
+  void SetShowWorldFocusFilterTexAlpha(const char* pcTexture, float fStart, float fEnd, float fTime, bool bA, bool bB);
+  void SetShowWorldFocusFilterColorSwitch(int32_t iFrom, int32_t iTo, int32_t iAlphaA, int32_t iAlphaB,
+                                          int32_t iDuration, float fPeriod);
+  void SetShowWorldFocusFilterTexSwitch(const char* pcFrom, const char* pcTo, int32_t iAlphaA, int32_t iAlphaB,
+                                        int32_t iDuration, float fPeriod);
+  void ResetWorldFocusFilter();
+  float GetWorldFocusFilterAlpha() const;
+  bool IsEndShowWorldFocusFilter() const;
+
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);
 

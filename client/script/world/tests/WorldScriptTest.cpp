@@ -18,8 +18,11 @@
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
+#include "client/world/effects/QdParticleMan.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
 
@@ -278,6 +281,53 @@ TEST_F(WorldScriptTest, CameraAdjustInfoReachesTheFollowCameraAndModesRefuseThei
   world.reset();
   EXPECT_TRUE(Is("not w:SetCameraFixed(true)"));
   EXPECT_FALSE(lwWorld(world.get()).SetCameraPose(lwPoint3(), lwQuaternion()));
+}
+
+// A controller that does nothing when updated.
+class StillController : public NiShaderTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+// Named objects of the scene: positions, animation spans and controller
+// types, with a nil name reaching every controller of the map.
+TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> door = new NiNode;
+  door->SetName("door");
+  door->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  root->AttachChild(door);
+  NiPointer<NiNode> lamp = new NiNode;
+  lamp->SetName("lamp");
+  root->AttachChild(lamp);
+  auto* swing = new StillController;
+  swing->SetTarget(door);
+  swing->SetLoKeyTime(2.0f);
+  swing->SetHiKeyTime(5.0f);
+  auto* glow = new StillController;
+  glow->SetTarget(lamp);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) p = w:GetObjectPosByName('door') q = w:GetObjectPosByName('none')");
+  EXPECT_TRUE(Is("p:GetX() == 1 and p:GetY() == 2 and p:GetZ() == 3 and q:GetX() == 0"));
+  EXPECT_TRUE(Is("w:GetAnimationTime('door') == 5 and w:GetAnimationTime('none') == 0"))
+      << "begin is never above 0";
+  Run("w:SetAniCycleType_Clamp(nil) w:SetAniType_AppInit('lamp')");
+  EXPECT_EQ(swing->GetCycleType(), NiTimeController::CLAMP);
+  EXPECT_EQ(glow->GetCycleType(), NiTimeController::CLAMP);
+  EXPECT_EQ(glow->GetAnimType(), NiTimeController::APP_INIT);
+  EXPECT_EQ(swing->GetAnimType(), NiTimeController::APP_TIME);
+  Run("w:HideNode('lamp', true)");
+  EXPECT_TRUE(lamp->GetAppCulled());
+  EXPECT_TRUE(Is("w:AttachParticle('no such particle', Point3(0, 0, 0), 1) == -1"));
+  QdParticleMan::Instance().Release();
+  EXPECT_TRUE(Is("w:IsEndShowWorldFocusFilter() and w:GetWorldFocusFilterAlpha() == 0"));
+  EngineLogCapture asserts(16);
+  world.reset();
+  Run("w:UseFog(true, true) w:SetAniCycleType_Loop(nil)");
+  EXPECT_TRUE(asserts.Saw("lwWorld::UseFog")) << asserts.Text();
+  EXPECT_TRUE(Is("w:AttachParticle('x', Point3(0, 0, 0), 1) == -1 and w:IsEndShowWorldFocusFilter()"));
 }
 
 }  // namespace
