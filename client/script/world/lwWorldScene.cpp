@@ -68,6 +68,8 @@ NiColor ByteColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
                  static_cast<float>(iBlue) / 255.0f);
 }
 
+NiFogProperty* FogOf(QdWorld* pkWorld) { return pkWorld != nullptr ? pkWorld->GetFogProperty() : nullptr; }
+
 QdWorld* WorldOrAssert(QdWorld* pkWorld, const char* pcFunction, int32_t iLine) {
   if (pkWorld == nullptr) client::AssertLine(pcFunction, iLine, "m_pkWorld");
   return pkWorld;
@@ -266,27 +268,19 @@ void lwWorld::UseFog(bool bOn, bool bAdjust) {
 }
 
 void lwWorld::SetFogColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
-  QdWorld* pkWorld = World();
-  NiFogProperty* pkFog = pkWorld != nullptr ? pkWorld->GetFogProperty() : nullptr;
-  if (pkFog != nullptr) pkFog->SetFogColor(ByteColor(iRed, iGreen, iBlue));
+  if (NiFogProperty* pkFog = FogOf(World())) pkFog->SetFogColor(ByteColor(iRed, iGreen, iBlue));
 }
 
 void lwWorld::SetFogAlpha(float fAlpha) {
-  QdWorld* pkWorld = World();
-  NiFogProperty* pkFog = pkWorld != nullptr ? pkWorld->GetFogProperty() : nullptr;
-  if (pkFog != nullptr) pkFog->SetFogAlpha(fAlpha);
+  if (NiFogProperty* pkFog = FogOf(World())) pkFog->SetFogAlpha(fAlpha);
 }
 
 void lwWorld::SetFogStart(float fStart) {
-  QdWorld* pkWorld = World();
-  NiFogProperty* pkFog = pkWorld != nullptr ? pkWorld->GetFogProperty() : nullptr;
-  if (pkFog != nullptr) pkFog->SetFogStart(fStart);
+  if (NiFogProperty* pkFog = FogOf(World())) pkFog->SetFogStart(fStart);
 }
 
 void lwWorld::SetFogEnd(float fEnd) {
-  QdWorld* pkWorld = World();
-  NiFogProperty* pkFog = pkWorld != nullptr ? pkWorld->GetFogProperty() : nullptr;
-  if (pkFog != nullptr) pkFog->SetFogEnd(fEnd);
+  if (NiFogProperty* pkFog = FogOf(World())) pkFog->SetFogEnd(fEnd);
 }
 
 void lwWorld::UseFogAdjust(bool bUse) {
