@@ -22,6 +22,7 @@
 #include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/script/feature/lwWorldFeatureMethods.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -31,6 +32,7 @@ void InstallScriptFeatures() {
   if (s_bInstalled) return;
   s_bInstalled = true;
   CameraGlobals::Install();
+  AddScriptRegistration(&RegisterWorldFeatureMethods);
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
