@@ -1,7 +1,8 @@
 // The world's add-unit notice of 200 monsters against reading the same unit
-// list alone: what placing (and releasing) the units costs on top of the
-// reading. Units are placed on the main thread (no workers), on a world
-// without a scene, and taken off again within each iteration.
+// list alone: what the handler costs on top of the reading. Units go to the
+// main-thread placing (no workers) on a world without a scene or actor
+// definitions, which refuses them ("placed" shows how many stood): the
+// figure is the walk, the attempts and the release, not building actors.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -81,13 +82,16 @@ BENCHMARK(BM_ReadUnitList);
 
 void BM_AddUnitNotice(benchmark::State& state) {
   Setup& setup = Shared();
+  size_t placed = 0;
   bench::LoopTimer timer;
   for (auto _ : state) {
     Kt::Stream stream = setup.packet;
     lwWorld::AddUnits(*setup.world, stream);
+    placed = setup.world->GetObjects(0).size() + setup.world->GetObjects(1).size();
     setup.world->RemoveAllObject(false);
   }
   bench::ReportRatio("BM_ReadUnitList", state, timer);
+  state.counters["placed"] = static_cast<double>(placed);
 }
 BENCHMARK(BM_AddUnitNotice);
 
