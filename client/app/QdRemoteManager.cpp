@@ -24,6 +24,7 @@
 #include "client/net/ScriptPacketLoan.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ServerTimeSequence.h"
 #include "engine/system/NiLogger.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -132,6 +133,7 @@ bool QdRemoteManager::PreProcessPacket(Kt::Stream& kPacket) {
       kClock.SyncFromPacket(kPacket);
       const uint32_t uiElapsed = kClock.GetServerElapsedTime();
       ms_uiActionTimeBase = uiElapsed;
+      ServerTimeSequence::SetLast(uiElapsed);
       QdOutputDebugString("GameElapsedTime[%u]\n", uiElapsed);
       Kt::Stream kRest(PT_CLOCK_SYNC);
       if (kPacket.RemainSize() > 0) kRest.Push(kPacket.Data().data() + kPacket.RdPos(), kPacket.RemainSize());

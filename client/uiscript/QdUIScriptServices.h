@@ -15,6 +15,7 @@
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
 #include "base/util/POINT3INT.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/manager/CXUI_Resource_Manager_Base.h"
@@ -27,7 +28,6 @@ class QdAction;
 class QdActionTargetList;
 class QdBase_Item;
 struct SDungeonPartyInfo;
-class UIDungeonTrigger;
 class lwTrigger;
 class CUnit;
 class QdClassPetDef;
@@ -98,6 +98,8 @@ enum class UIResultScreen : int32_t { Mission, Boss, Expedition };
 
 // The gem store's page buttons.
 enum class UIGemStorePage : int32_t { Begin, End, JumpPrev, JumpNext, Clicked };
+
+struct tagTblDefRes;
 
 class QdUIScriptServices {
  public:
@@ -376,6 +378,8 @@ class QdUIScriptServices {
   virtual const CAbilObject* SkillDef(int32_t skillNo);
   // The second path text of a resource table row; false without the row.
   virtual bool ResourcePath(int32_t resNo, std::wstring& path);
+  // The whole resource table row; false without the row.
+  virtual bool ResourceRow(int32_t resNo, tagTblDefRes& row);
   // The job-skill table's type of a skill; false without a row.
   virtual bool JobSkillType(int32_t /*skillNo*/, int32_t& /*type*/) { return false; }
   // The kind of a job-skill source; 0 without a row.

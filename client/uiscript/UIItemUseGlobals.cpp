@@ -96,6 +96,7 @@ void Register(lua_State* L) {
   def(L, "DrawIconToItemNo", &DrawIconToItemNo);
   def(L, "ItemSelfProcessIconToolTip", &ItemSelfProcessIconToolTip);
   def(L, "GetDropRes", &GetDropRes);
+  def(L, "GetItemResData", &GetItemResData);
 }
 
 void ClickEnchantItemUseButton(lwUIWnd button) {
@@ -199,6 +200,14 @@ lwWString GetDropRes(int32_t itemNo) {
   std::wstring path;
   if (definition == nullptr || !UIScriptServices().ResourcePath(definition->GetAbil(2071), path)) return lwWString();
   return lwWString(path);
+}
+
+bool GetItemResData(int32_t itemNo, lwItemResData data) {
+  if (itemNo < 0 || itemNo > kLastResourceItemNo || UIScriptServices().ItemDef(itemNo) == nullptr) return false;
+  tagTblDefRes row;
+  if (!UIScriptServices().ResourceRow(itemNo, row)) return false;
+  data.Set(row);
+  return true;
 }
 
 }  // namespace UIItemUseGlobals

@@ -5,6 +5,7 @@
 
 #include "client/script/lwPoint2F.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwItemResData.h"
 #include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
@@ -33,6 +34,9 @@ void OnMouseUpRepairItemUseIcon(lwUIWnd icon);
 void DrawIconToItemNo(lwUIWnd image, int32_t itemNo, float scale, lwPoint2F centre);
 void ItemSelfProcessIconToolTip(lwUIWnd icon);
 lwWString GetDropRes(int32_t itemNo);
+// The resource table row of the item's own number into the holder, for an
+// item with a definition and such a row.
+bool GetItemResData(int32_t itemNo, lwItemResData data);
 // The item's icon texture in 40-pixel cells, the image sized to them and
 // scaled; item number 0 or no texture clears the image.
 void SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);

@@ -22,9 +22,16 @@ const CAbilObject* QdUIScriptServices::SkillDef(int32_t skillNo) {
 }
 
 bool QdUIScriptServices::ResourcePath(int32_t resNo, std::wstring& path) {
+  tagTblDefRes row;
+  if (!ResourceRow(resNo, row)) return false;
+  path = row.xmlPath;
+  return true;
+}
+
+bool QdUIScriptServices::ResourceRow(int32_t resNo, tagTblDefRes& row) {
   const auto& resources = Kt::TSingleton<CTableDataManager>::Instance().Table<28>();
   const auto found = resources.find(tagTBL_KEY<int>(resNo));
   if (found == resources.end()) return false;
-  path = found->second.xmlPath;
+  row = found->second;
   return true;
 }

@@ -9,6 +9,7 @@
 #include "client/uiscript/ScriptOwnerLinks.h"
 #include "client/uiscript/lwAchieveNfyMgr.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/lwItemResData.h"
 #include "client/uiscript/lwUIListItem.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
@@ -38,6 +39,7 @@ void RegisterUIScriptGroups(lua_State* L) {
   QdSkillGauge::Instance().Reset();
   lwUIWnd::Register(L);
   lwUIListItem::Register(L);
+  lwItemResData::Register(L);
   lwAchieveNfyMgr::RegisterScript(L);
   QdActiveStatus::Register(L);
 }

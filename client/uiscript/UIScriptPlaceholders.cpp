@@ -121,8 +121,6 @@ const char* const kPlaceholderGlobals[] = {
     "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
     "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",
     "CallExtendInvMessageBox",
-    // Item use, trade, chat, gem store and events.
-    "GetItemResData",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

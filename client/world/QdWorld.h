@@ -641,6 +641,26 @@ class QdWorld : public QdIScene,
   bool IsWorldMapShown() const override { return false; }
   void ApplyGraphicOption(GraphicOption /*eOption*/) override {}
 
+  // What the scripts and the map entry keep on the map: its optional owner,
+  // the boss, a monster's target, whether the world map is shown, the
+  // animation that drives a movie camera and the camera-adjust switch.
+  struct SScriptMarks {
+    bool bHasOwner = false;
+    Kt::GUID kOwner;
+    Kt::GUID kBoss;
+    Kt::GUID kMonster;
+    Kt::GUID kMonsterTarget;
+    bool bWorldMapActive = false;
+    NiActorManager* pkCameraAM = nullptr;
+    bool bUseCameraAdjust = false;
+  };
+  void SetMapOwner(bool bHasOwner, const Kt::GUID& kOwner) {
+    m_kScriptMarks.bHasOwner = bHasOwner;
+    m_kScriptMarks.kOwner = kOwner;
+  }
+  SScriptMarks& GetScriptMarks() { return m_kScriptMarks; }
+  QdIWorldObject* GetOldMouseOverObject() const { return m_pkOldMouseOverObject; }
+
   // The scene set-up of an entity scene fills these.
   void SetSceneRoots(NiNode* pkSceneRoot, NiNode* pkStatic, NiNode* pkSelective, NiNode* pkDynamic);
   void SetNamedRoot(const std::string& kName, NiNode* pkNode);
@@ -839,6 +859,7 @@ class QdWorld : public QdIScene,
   int32_t m_iEnvironmentSetID = -1;
   uint32_t m_uiTriangleTotal = 0;
   QdIWorldObject* m_pkOldMouseOverObject = nullptr;
+  SScriptMarks m_kScriptMarks;
   std::unique_ptr<QdWorldActionMan> m_pkWorldActionMan;
   QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
   QdPhysXTriggerReporter m_kTriggerReporter;

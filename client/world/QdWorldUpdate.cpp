@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/memory/TSingleton.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiFrustumPlanes.h"
 #include "engine/system/NiLogger.h"
+#include "rules/time/QdGameClock.h"
 
 bool QdWorld::Update(float, float fFrameTime) {
   UpdateSlowMotion(fFrameTime);
@@ -29,6 +32,7 @@ bool QdWorld::Update(float, float fFrameTime) {
 bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
   using EFrameStep = QdWorldServices::EFrameStep;
   QdWorldServices& kServices = QdWorldServices::Get();
+  ServerTimeSequence::SetFrameTime(Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime());
   if (!kServices.CallGate("UpdateWorld")) return true;
   const bool bWorldSteps = m_iRunMode == 1 || m_iRunMode == 3;
   if (bWorldSteps) UpdateWorldContent(fTime, fFrameTime);

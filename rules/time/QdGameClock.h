@@ -47,6 +47,7 @@ class QdGameClock : public CAbilObject {
   uint32_t GetServerElapsedTime();
   uint64_t GetServerElapsedTime64();
   bool GetLocalTime(win32::SYSTEMTIME* out);
+  bool GetGameTime(win32::SYSTEMTIME* out) { return m_kGameTime.GetGameTime(out); }
   bool GetLocalTime(Kt::TimeStamp& out);
   Kt::TimeStamp GetCurrentTimeStamp();
   // The local time in units of file-time ticks.

@@ -23,6 +23,7 @@
 #include "client/script/feature/lwRope.h"
 #include "client/script/feature/lwTrigger.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/script/feature/lwWorldFeatureMethods.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -33,6 +34,7 @@ void InstallScriptFeatures() {
   s_bInstalled = true;
   CameraGlobals::Install();
   InstallActorEventServices();
+  AddScriptRegistration(&RegisterWorldFeatureMethods);
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();

@@ -1,7 +1,5 @@
 #include "client/script/world/lwWorld.h"
 
-#include <mutex>
-
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilot.h"
@@ -10,6 +8,7 @@
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -21,19 +20,6 @@ namespace {
 
 constexpr int32_t kPlayerKind = 1;
 constexpr uint32_t kPartyBreakInEntry = 0x8;
-
-// The program's server-time sequence; the clock synchronisation may write
-// it from another thread.
-struct SServerTime {
-  std::mutex kLock;
-  uint32_t dwFrame = 0;
-  uint32_t dwLast = 0;
-};
-
-SServerTime& ServerTime() {
-  static SServerTime kTime;
-  return kTime;
-}
 
 void DebugGuidLine(const char* pcSign, const lwGUID& kGuid) {
   client::OutputDebug("%s%s\n", pcSign, MB(kGuid.GetGUID().str()).c_str());
@@ -53,31 +39,11 @@ QdWorld* lwWorld::World() const {
 
 lwWorld lwWorld::ToWorld(lua_tinker::Handle<QdIScene> kScene) { return lwWorld(dynamic_cast<QdWorld*>(kScene.pointer)); }
 
-uint32_t lwWorld::GetServerElapsedTime32(bool bFrameTime) {
-  SServerTime& kTime = ServerTime();
-  std::lock_guard<std::mutex> kLock(kTime.kLock);
-  const uint32_t dwNow = bFrameTime ? kTime.dwFrame : Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
-  // By signed difference: a time past the 32-bit wrap is still later.
-  if (static_cast<int32_t>(dwNow - kTime.dwLast) > 0) {
-    kTime.dwLast = dwNow;
-  } else {
-    ++kTime.dwLast;
-  }
-  return kTime.dwLast;
-}
+uint32_t lwWorld::GetServerElapsedTime32(bool bFrameTime) { return ServerTimeSequence::Next(bFrameTime); }
 
-void lwWorld::SetFrameServerTime(uint32_t dwTime) {
-  SServerTime& kTime = ServerTime();
-  std::lock_guard<std::mutex> kLock(kTime.kLock);
-  kTime.dwFrame = dwTime;
-}
+void lwWorld::SetFrameServerTime(uint32_t dwTime) { ServerTimeSequence::SetFrameTime(dwTime); }
 
-void lwWorld::SetLastServerTime32(uint32_t dwTime) {
-  SServerTime& kTime = ServerTime();
-  std::lock_guard<std::mutex> kLock(kTime.kLock);
-  kTime.dwLast = dwTime;
-  NiLogger("GameElapsedTime[%u]\n", dwTime);
-}
+void lwWorld::SetLastServerTime32(uint32_t dwTime) { ServerTimeSequence::SetLast(dwTime); }
 
 void lwWorld::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ToWorld", &lwWorld::ToWorld);
@@ -121,6 +87,8 @@ void lwWorld::RegisterWrapper(lua_State* L) {
       .AddMethod("Recv_PT_M_C_ADD_UNIT", &lwWorld::Recv_PT_M_C_ADD_UNIT)
       .AddMethod("Recv_PT_M_C_NFY_MAPLOADED", &lwWorld::Recv_PT_M_C_NFY_MAPLOADED)
       .AddMethod("Recv_PT_M_C_NFY_AREA_DATA", &lwWorld::Recv_PT_M_C_NFY_AREA_DATA);
+  RegisterLookupMethods(L);
+  RegisterSceneMethods(L);
   RegisterCameraMethods(L);
 }
 

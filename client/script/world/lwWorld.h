@@ -12,8 +12,13 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwPacket.h"
 #include "client/script/lwPoint3.h"
+#include "client/script/lwQuaternion.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/values/lwDropBox.h"
+#include "client/script/world/lwWorldActionMan.h"
 
 struct lua_State;
+class lwUIWnd;
 class QdIScene;
 class QdWorld;
 namespace Kt {
@@ -80,6 +85,39 @@ class lwWorld {
   // The map's boss-death script, when it names one.
   void OnBossDie();
 
+  // Objects, rays and the map's marks (lwWorldLookups.cpp).
+  static void RegisterLookupMethods(lua_State* L);
+  // The date (text 275) and time (text 276) of the game or the synchronised
+  // clock as the window's text; nothing when both are left out.
+  static void SetServerDateTimeToWnd(lwUIWnd kWnd, bool bGameTime, bool bNoTime, bool bNoDate);
+  int32_t GetDifficultyLevel() const;
+  void SetDifficultyLevel(int32_t iLevel);
+  float GetServerElapsedTime() const;
+  void SetActivaingWorldMap(bool bActive);
+  bool AddActor(lwGUID kGuid, lwActor kActor, lwPoint3 kPosition, int32_t iKind);
+  bool AddDropBox(lwGUID kGuid, lwDropBox kBox, lwPoint3 kPosition);
+  lwActor FindActor(lwGUID kGuid) const;
+  lwActor PickActor(int32_t iMode);
+  lwGUID GetOldMouseOverObject() const;
+  lwPoint3 ThrowRay(lwPoint3 kStart, lwPoint3 kDirection, float fDistance, int32_t iRayKind, int32_t iGroups);
+  lwPoint3 FindActorFloorPos(lwPoint3 kPosition) const;
+  // The one mission trigger's id, or the first's when all share a mission.
+  std::string GetMissionTrigIDOnThisMap() const;
+  void ResetShineStone();
+  lwWorldActionMan GetWorldActionMan() const;
+  lwGUID GetBossGUID() const;
+  void SetBossGUID(lwGUID kGuid);
+  void SetMonsterTarget(lwGUID kMonster, lwGUID kTarget);
+  lwGUID GetMonsterTarget_MonGUID() const;
+  lwGUID GetMonsterTarget_TargetGUID() const;
+  // The map's entry-script limits (class, quests, level, once) on the local
+  // player; true without a script or a player.
+  bool CheckEventScriptOnEnter() const;
+  void MapMoveCompleteFade();
+  bool IsMapMoveCompleteFade() const;
+  void RaisePortalUpdate(const char* pcObject, int32_t iMark, const char* pcGuildName);
+  bool IsExistMiniMapData() const;
+
   // The camera (lwWorldCamera.cpp).
   void SetCamera(const char* pcName);
   bool SetCameraModeInPlayer(int32_t iMode);
@@ -97,6 +135,87 @@ class lwWorld {
   void Recv_PT_M_C_ADD_UNIT(lwPacket kPacket);
   void Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket);
   void Recv_PT_M_C_NFY_AREA_DATA(lwPacket kPacket);
+
+  // Choosing and tuning the camera modes (lwWorldCameraModes.cpp).
+  bool SetMainCamera(const char* pcName);
+  bool SetMainCameraStatus(const char* pcName);
+  bool SetCameraMode(int32_t iMode, lwActor kActor);
+  bool SetCameraModeByName(const char* pcObject, const char* pcCamera);
+  bool SetCameraModeByActorInObjectName(lwActor kActor, const char* pcObject, bool bRestart, int32_t iIgnored,
+                                        bool bFollow);
+  bool SetCameraModeMovie(int32_t iMode, int32_t iMovieNo, const char* pcMovie);
+  bool SetCameraModeMovie2(lwActor kActor, int32_t iMode, int32_t iMovieNo, const char* pcMovie);
+  void RemoveCameraAM();
+  void SetCameraMovieTranslate(lwPoint3 kPosition);
+  bool SetCameraPose(lwPoint3 kPosition, lwQuaternion kRotation);
+  void SetCameraZoomMax(float fZoom);
+  bool SetCameraFixed(bool bFixed);
+  void SetBoxCameraDistance(float fDistance);
+  void SetFreeCamFOV(float fDegrees);
+  void SetFreeCamMoveSpeed(float fSpeed);
+  void SetFreeCamMoveAccelSpeed(float fAcceleration);
+  void SetFreeCamRotateSpeed(float fSpeed);
+  void UseCameraAdjust(bool bUse);
+  // The map's adjust record with float 0 = -b, 1 = a, 3 = c, 6 = d, 7 = e,
+  // given to a follow camera; the stored record is left as it is.
+  void SetCameraAdjustInfo(float fA, float fB, float fC, float fD, float fE);
+  void RecoverCameraAdjustInfo();
+  void SetCameraAdjustCameraInfo(lwPoint3 kCamera, lwPoint3 kTarget);
+  bool RemoveCameraWall(const char* pcName);
+  bool RecoverCameraWall(const char* pcName);
+  static void RegisterCameraModeMethods(lua_State* L);
+
+  // Scene objects, animations, particles, sounds, fog and the focus filter
+  // (lwWorldScene.cpp). A nil name means the whole scene where a row allows.
+  static void RegisterSceneMethods(lua_State* L);
+  void HideNode(const char* pcName, bool bHide);
+  bool DetachObjectByName(const char* pcName);
+  lwPoint3 GetObjectPosByName(const char* pcName) const;
+  lwPoint3 GetObjectWorldPosByName(const char* pcName) const;
+  void SetStartAnimation(float fTime);
+  void SetStartAnimationByName(const char* pcName, float fTime);
+  void SetStopAnimation();
+  void SetStopAnimationByName(const char* pcName);
+  void RestartAnimation(const char* pcName);
+  // The latest end less the earliest begin (never above 0) of the object's
+  // own controllers.
+  float GetAnimationTime(const char* pcName) const;
+  void SetAniCycleType_Loop(const char* pcName);
+  void SetAniCycleType_Reverse(const char* pcName);
+  void SetAniCycleType_Clamp(const char* pcName);
+  void SetAniType_AppTime(const char* pcName);
+  void SetAniType_AppInit(const char* pcName);
+  int32_t AttachParticle(const char* pcParticle, lwPoint3 kPosition, float fScale);
+  int32_t AttachParticleSWithRotate(const char* pcParticle, lwPoint3 kPosition, float fNodeScale, lwPoint3 kAngles,
+                                    float fParticleScale);
+  void DetachParticle(int32_t iSlot);
+  void DetachAllParticle();
+  void HideParticle(bool bHide);
+  bool ChangeParticleGeneration(const char* pcName, bool bGenerate);
+  bool AttachSound(const char* pcSound, lwPoint3 kPosition, int32_t iVolume, int32_t iMinDistance,
+                   int32_t iMaxDistance);
+  void DetachSound(const char* pcSound);
+  void UseFog(bool bOn, bool bAdjust);
+  void SetFogColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  void SetFogAlpha(float fAlpha);
+  void SetFogStart(float fStart);
+  void SetFogEnd(float fEnd);
+  void UseFogAdjust(bool bUse);
+  void UseLODAdjust(bool bUse);
+  void SetOptimizationLevel(int32_t iLevel);
+  void SetDrawMode(int32_t iMode);
+  void RestoreDrawMode();
+  void SetBGColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  void SetShowWorldFocusFilter(bool bOn, const char* pcTexture, float fTime);
+  void SetShowWorldFocusFilterColorAlpha(int32_t iColor, float fStart, float fEnd, float fTime, bool bA, bool bB);
+  void SetShowWorldFocusFilterTexAlpha(const char* pcTexture, float fStart, float fEnd, float fTime, bool bA, bool bB);
+  void SetShowWorldFocusFilterColorSwitch(int32_t iFrom, int32_t iTo, int32_t iAlphaA, int32_t iAlphaB,
+                                          int32_t iDuration, float fPeriod);
+  void SetShowWorldFocusFilterTexSwitch(const char* pcFrom, const char* pcTo, int32_t iAlphaA, int32_t iAlphaB,
+                                        int32_t iDuration, float fPeriod);
+  void ResetWorldFocusFilter();
+  float GetWorldFocusFilterAlpha() const;
+  bool IsEndShowWorldFocusFilter() const;
 
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);

@@ -28,6 +28,7 @@ void lwWorld::RegisterCameraMethods(lua_State* L) {
   lua_tinker::AddMethod<lwWorld>(L, "ResetCameraPos", &lwWorld::ResetCameraPos);
   lua_tinker::AddMethod<lwWorld>(L, "GetCameraZoom", &lwWorld::GetCameraZoom);
   lua_tinker::AddMethod<lwWorld>(L, "SetCameraZoom", &lwWorld::SetCameraZoom);
+  RegisterCameraModeMethods(L);
 }
 
 void lwWorld::SetCamera(const char* pcName) {

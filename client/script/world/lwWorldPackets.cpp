@@ -11,7 +11,11 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdCompareInventory.h"
 #include "client/net/AlramMissionWindow.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IQuestPort.h"
+#include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/world/lwWorld.h"
@@ -21,9 +25,11 @@
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/scene/QdSceneSubtree.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/events/WorldEventRecords.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 
@@ -135,16 +141,24 @@ class MapEntryReader {
   bool m_bOk = true;
 };
 
-// Shine stones: GUID and position each. The world places no stones yet:
-// they are read past.
-void ReadShineStones(MapEntryReader& kReader) {
+// Shine stones: GUID and position each, placed at their point.
+void ReadShineStones(MapEntryReader& kReader, QdWorld& kWorld) {
   uint32_t uiCount = 0;
   if (!kReader.PopCount(uiCount, kShineStoneBytes, "shine stones")) return;
   for (uint32_t i = 0; i < uiCount; ++i) {
     Kt::GUID kGuid;
     float afPoint[3] = {0.0f, 0.0f, 0.0f};
     if (!kReader.Pop(kGuid, "shine stone") || !kReader.Pop(afPoint, "shine stone")) return;
+    kWorld.AddShineStone(kGuid, NiPoint3(afPoint[0], afPoint[1], afPoint[2]));
   }
+}
+
+// Animated scenery runs in step with the server's clock.
+void SyncSceneControllers(QdWorld& kWorld) {
+  NiNode* pkRoot = kWorld.GetSceneRoot();
+  if (pkRoot == nullptr) return;
+  const uint64_t ulElapsed = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  SetControllerPhaseInSubtree(pkRoot, -static_cast<float>(static_cast<double>(ulElapsed) / 1000.0));
 }
 
 void RunReadyScript(QdWorld& kWorld) {
@@ -197,34 +211,43 @@ void ReadTriggers(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// Realm quest events and emporia gate owners have no owner in the client
-// yet: they are read past, each checked as it would be applied.
-void ReadRealmQuestEvents(MapEntryReader& kReader) {
+// Realm quest events go to the quest client, which updates those it knows.
+void ReadRealmQuestEvents(MapEntryReader& kReader, Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kReader.PopCount(uiCount, kRealmQuestBytes, "realm quest events")) return;
+  IQuestPort* pkQuests = Ports().quest;
   for (uint32_t i = 0; i < uiCount; ++i) {
     std::wstring kKey, kName;
     uint8_t byState = 0;
     uint32_t auiValues[2] = {0, 0};
-    if (!kReader.PopText(kKey, kMaxCount, "realm quest event") ||
-        !kReader.PopText(kName, kMaxCount, "realm quest event") || !kReader.Pop(byState, "realm quest event") ||
+    if (!kReader.PopText(kKey, kMaxCount, "realm quest event")) return;
+    const uint32_t uiRecord = kPacket.RdPos();
+    if (!kReader.PopText(kName, kMaxCount, "realm quest event") || !kReader.Pop(byState, "realm quest event") ||
         !kReader.Pop(auiValues, "realm quest event")) {
       return;
     }
+    const uint32_t uiNext = kPacket.RdPos();
+    kPacket.RdPos(uiRecord);
+    const SRealmQuestInfo kInfo(kPacket);
+    kPacket.RdPos(uiNext);
+    if (pkQuests != nullptr) pkQuests->RecvRealmQuestInfo(kInfo);
   }
 }
 
-void ReadEmporiaGates(MapEntryReader& kReader) {
+// Emporia gates: the owning guild's tag for the gate object named; a gate
+// without an owner gets an empty tag.
+void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   uint32_t uiCount = 0;
   if (!kReader.PopCount(uiCount, kEmporiaGateBytes, "emporia gates")) return;
   for (uint32_t i = 0; i < uiCount; ++i) {
     std::string kObject;
-    Kt::GUID kGuild;
-    if (!kReader.PopText(kObject, "emporia gate") || !kReader.Pop(kGuild, "emporia gate")) return;
-    if (kGuild.IsNull()) continue;
-    std::wstring kGuildName;
-    uint8_t byMark = 0;
-    if (!kReader.PopText(kGuildName, kMaxGuildNameUnits, "guild name") || !kReader.Pop(byMark, "guild mark")) return;
+    QdWorld::SEmporiaGateInfo kInfo;
+    if (!kReader.PopText(kObject, "emporia gate") || !kReader.Pop(kInfo.kGuild, "emporia gate")) return;
+    if (!kInfo.kGuild.IsNull() && (!kReader.PopText(kInfo.kGuildName, kMaxGuildNameUnits, "guild name") ||
+                                   !kReader.Pop(kInfo.byMarkIndex, "guild mark"))) {
+      return;
+    }
+    kWorld.RaisePortalUpdate(kObject, kInfo);
   }
 }
 
@@ -279,6 +302,9 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
       UIHudGlobals::ShowRestExpBar();
     }
   }
+  // The item windows compare against the inventory first seen; an empty one
+  // leaves the copy empty for the next time.
+  if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -298,12 +324,14 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   MapEntryReader kReader(kPacket);
   uint32_t dwFlags = 0;
   if (kReader.Pop(dwFlags, "entry flags")) m_dwEntryFlags = dwFlags;
-  ReadShineStones(kReader);
+  ReadShineStones(kReader, *pkWorld);
   RunReadyScript(*pkWorld);
+  SyncSceneControllers(*pkWorld);
   RefreshLocalPlayer();
   uint8_t byOwner = 0;
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
+  pkWorld->SetMapOwner(byOwner == 1, kOwner);
   if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
@@ -313,8 +341,9 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
   kReader.Pop(dwEnvironment, "environment");
-  ReadRealmQuestEvents(kReader);
-  ReadEmporiaGates(kReader);
+  pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(dwEnvironment), true);
+  ReadRealmQuestEvents(kReader, kPacket);
+  ReadEmporiaGates(kReader, *pkWorld);
   const bool bGroundRead = ReadGroundRecords(kReader, pkWorld->GetAttr());
   if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
   CallScript("CheckNewQuestNfy", 2);

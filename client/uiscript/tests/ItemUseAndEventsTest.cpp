@@ -144,6 +144,20 @@ TEST_F(ItemUseAndEventsTest, IconsToolTipsAndResources) {
   script_.resourcePaths[9001] = L"drop/box.nif";
   EXPECT_TRUE(Is("TextOf(GetDropRes(100)) == 'drop/box.nif'"));
   EXPECT_TRUE(Is("GetDropRes(200):IsNil() and GetDropRes(-1):IsNil() and GetDropRes(506504708):IsNil()"));
+
+  // The row of the item's own number fills a holder the script made.
+  tagTblDefRes row;
+  row.resNo = 100;
+  row.f2 = L"icons/a.dds";
+  row.xmlPath = L"items/a.xml";
+  for (int i = 0; i < 6; ++i) row.f4[i] = i + 1;
+  script_.resourceRows[100] = row;
+  RunScript("r = ItemResData()");
+  EXPECT_TRUE(Is("GetItemResData(100, r) and r:GetResNo() == 100 and TextOf(r:GetPath(1)) == 'icons/a.dds'"));
+  EXPECT_TRUE(Is("TextOf(r:GetPath(2)) == 'items/a.xml' and r:GetValue(1) == 1 and r:GetValue(6) == 6"));
+  EXPECT_TRUE(Is("r:GetValue(0) == 0 and r:GetValue(7) == 0 and r:GetPath(3):IsNil()"));
+  EXPECT_TRUE(Is("not GetItemResData(200, ItemResData()) and not GetItemResData(506504708, ItemResData())"))
+      << "no definition, or past the last item number";
 }
 
 TEST_F(ItemUseAndEventsTest, TheFirstResultScreenShowingTakesTheState) {

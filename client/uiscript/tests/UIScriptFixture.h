@@ -17,6 +17,7 @@
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -124,6 +125,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return actorIsPlayer;
   }
   bool ResourcePath(int32_t resNo, std::wstring& path) override { return Lookup(resourcePaths, resNo, path); }
+  bool ResourceRow(int32_t resNo, tagTblDefRes& row) override { return Lookup(resourceRows, resNo, row); }
   std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
   uint32_t ServerElapsedTime32() override { return serverTime32; }
   void AddChatLog(const std::wstring& text, int32_t mode) override {
@@ -452,6 +454,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t missionNo = 0;
   int32_t partyMembers = 0;
   std::map<int32_t, std::wstring> resourcePaths;
+  std::map<int32_t, tagTblDefRes> resourceRows;
   std::vector<int32_t> repairPositions;
   bool hasInventory = false;
   int32_t baseClass = 0;

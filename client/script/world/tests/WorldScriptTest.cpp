@@ -9,6 +9,7 @@
 
 #include "base/files/XmlText.h"
 #include "base/text/Stream.h"
+#include "base/memory/TSingleton.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -16,8 +17,14 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/camera/QdCameraAdjustInfo.h"
+#include "client/world/effects/QdParticleMan.h"
+#include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -135,11 +142,71 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
   }
 }
 
+// Stones are placed at their point; the owner record is kept on the map; a
+// guild name longer than ten characters ends the reading like a short pop.
+TEST_F(WorldScriptTest, MapEntryPlacesStonesKeepsTheOwnerAndRefusesLongGuildNames) {
+  const Bytes kOwner = {0x01, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28,
+                        0x29, 0x2A, 0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0, 0, 0, 0};  // owner, no units
+  const Bytes kLongGuild = {0x01, 0, 0, 0,                                    // one gate
+                            0x01, 0, 0, 0, 'g',                               // object "g"
+                            1,    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // guild
+                            0x0B, 0, 0, 0,                                    // eleven characters
+                            'a',  0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0, 'a', 0,
+                            0x02};                                            // mark
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kOwner, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kNoRealmEvents, kLongGuild}));
+  EngineLogCapture failures(8);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  EXPECT_EQ(world->GetShineStoneCount(), 1u);
+  const Bytes kStoneGuid = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  Kt::GUID stone;
+  std::memcpy(&stone, kStoneGuid.data(), sizeof(stone));
+  EXPECT_NE(world->FindShineStone(stone), nullptr);
+  EXPECT_TRUE(world->GetScriptMarks().bHasOwner);
+  const Bytes kOwnerGuid(kOwner.begin() + 1, kOwner.begin() + 17);
+  EXPECT_EQ(std::memcmp(&world->GetScriptMarks().kOwner, kOwnerGuid.data(), 16), 0);
+  EXPECT_TRUE(failures.Saw("the guild name cannot be read")) << failures.Text();
+  EXPECT_TRUE(world->GetEmporiaGateInfo().empty());
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.back(), kReady);
+}
+
+TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
+  LendScene();
+  Run("w = ToWorld(scene) g = GUID('00000000-0000-0000-0000-000000000007')");
+  Run("w:SetBossGUID(g) w:SetMonsterTarget(g, g) w:SetActivaingWorldMap(true)");
+  EXPECT_TRUE(Is("w:GetBossGUID():IsEqual(g) and w:GetMonsterTarget_MonGUID():IsEqual(g)"));
+  EXPECT_TRUE(Is("w:GetMonsterTarget_TargetGUID():IsEqual(g)"));
+  EXPECT_TRUE(world->GetScriptMarks().bWorldMapActive);
+  Run("w:SetDifficultyLevel(3)");
+  EXPECT_TRUE(Is("w:GetDifficultyLevel() == 3"));
+  EXPECT_TRUE(Is("w:GetMissionTrigIDOnThisMap() == ''"));
+  EXPECT_TRUE(lwWorld(world.get()).FindActor(lwGUID(Kt::GUID::Create())).IsNil());
+  EXPECT_TRUE(Is("w:CheckEventScriptOnEnter()")) << "no entry script limits nothing";
+  Run("r = w:ThrowRay(Point3(0, 0, 10), Point3(0, 0, -1), 0, 7, 0)");
+  EXPECT_TRUE(Is("r:GetX() == -1 and r:GetY() == -1 and r:GetZ() == -1")) << "no physics scene";
+  Run("f = w:FindActorFloorPos(Point3(4, 5, 6))");
+  EXPECT_TRUE(Is("f:GetX() == 4 and f:GetY() == 5 and f:GetZ() == 6"));
+  EXPECT_TRUE(Is("not w:IsMapMoveCompleteFade() and not w:IsExistMiniMapData()"));
+  Run("SetServerDateTimeToWnd(nil, false, false, false)");
+  world.reset();
+  EXPECT_TRUE(Is("w:GetBossGUID():IsNil() and w:GetDifficultyLevel() == 0 and not w:CheckEventScriptOnEnter()"));
+  EXPECT_TRUE(Is("w:GetServerElapsedTime() == 0"));
+  EXPECT_TRUE(lwWorld(world.get()).GetWorldActionMan().IsNil());
+}
+
 TEST_F(WorldScriptTest, ServerTimeNeverRepeatsAndPassesTheWrap) {
   lwWorld::SetLastServerTime32(0);
   lwWorld::SetFrameServerTime(5000);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5000u);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 5001u);
+  QdGameClock& clock = Kt::TSingleton<QdGameClock>::Instance();
+  const uint32_t before = clock.GetServerElapsedTime();
+  world->UpdateWorld(0.0f, 0.0f);
+  const uint32_t after = clock.GetServerElapsedTime();
+  lwWorld::SetLastServerTime32(before - 1);
+  const uint32_t frame = lwWorld::GetServerElapsedTime32(true);
+  EXPECT_TRUE(frame >= before && frame <= after) << "the world update takes the frame's time";
   lwWorld::SetLastServerTime32(0xFFFFFFF0u);
   lwWorld::SetFrameServerTime(0x10);
   EXPECT_EQ(lwWorld::GetServerElapsedTime32(true), 0x10u) << "later by signed difference";
@@ -183,6 +250,84 @@ TEST_F(WorldScriptTest, CameraMethodsReachTheWorldsCameraManager) {
   EXPECT_TRUE(Is("w:SetCameraModeInPlayer(1) and w:GetCameraMove_ID() == 0"));
   world.reset();
   EXPECT_TRUE(Is("w:GetCameraZoom() == 0 and not w:SetCameraModeInPlayer(1)"));
+}
+
+// The adjust record handed to a follow camera takes five of its ten floats
+// from the arguments; the map's own record stays as it was.
+TEST_F(WorldScriptTest, CameraAdjustInfoReachesTheFollowCameraAndModesRefuseTheirStrangers) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  world->GetCameraMan().AddCamera("c1", spCamera);
+  world->GetCameraMan().SetCamera("c1");
+  LendScene();
+  Run("w = ToWorld(scene)");
+  EXPECT_FALSE(lwWorld(world.get()).SetCameraMode(1, lwActor())) << "a follow camera needs an actor";
+  EXPECT_EQ(world->GetCameraMan().GetCameraModeType(), 0);
+  world->GetCameraMan().SetCameraMode(1, nullptr, nullptr);
+  auto* follow = dynamic_cast<QdCameraModeFollow*>(world->GetCameraMan().GetCameraMode());
+  ASSERT_NE(follow, nullptr);
+  Run("w:SetCameraAdjustInfo(1, 2, 3, 4, 5)");
+  float floats[10];
+  static_assert(sizeof(QdCameraAdjustInfo) == sizeof(floats));
+  std::memcpy(floats, &follow->GetAdjustInfo(), sizeof(floats));
+  const float expected[10] = {-2.0f, 1.0f, 0.0f, 3.0f, 0.0f, 0.0f, 4.0f, 5.0f, 0.0f, 1.0f};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(floats[i], expected[i]) << "float " << i;
+  EXPECT_EQ(world->GetFileSettings().GetCameraAdjustInfo().fZoom, 0.0f);
+  Run("w:SetFreeCamMoveSpeed(99) w:SetBoxCameraDistance(5)");
+  EXPECT_TRUE(Is("w:SetCameraFixed(true) and not w:RemoveCameraWall('none')"));
+  EXPECT_TRUE(Is("not w:SetCameraModeMovie(2, 7, 'm')")) << "no animation drives a movie";
+  EXPECT_TRUE(Is("not w:SetMainCamera('none') and not w:SetCameraModeByName('a', 'b')"));
+  Run("w:UseCameraAdjust(true)");
+  EXPECT_TRUE(world->GetScriptMarks().bUseCameraAdjust);
+  world.reset();
+  EXPECT_TRUE(Is("not w:SetCameraFixed(true)"));
+  EXPECT_FALSE(lwWorld(world.get()).SetCameraPose(lwPoint3(), lwQuaternion()));
+}
+
+// A controller that does nothing when updated.
+class StillController : public NiShaderTimeController {
+ public:
+  void Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+
+// Named objects of the scene: positions, animation spans and controller
+// types, with a nil name reaching every controller of the map.
+TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> door = new NiNode;
+  door->SetName("door");
+  door->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  root->AttachChild(door);
+  NiPointer<NiNode> lamp = new NiNode;
+  lamp->SetName("lamp");
+  root->AttachChild(lamp);
+  auto* swing = new StillController;
+  swing->SetTarget(door);
+  swing->SetLoKeyTime(2.0f);
+  swing->SetHiKeyTime(5.0f);
+  auto* glow = new StillController;
+  glow->SetTarget(lamp);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) p = w:GetObjectPosByName('door') q = w:GetObjectPosByName('none')");
+  EXPECT_TRUE(Is("p:GetX() == 1 and p:GetY() == 2 and p:GetZ() == 3 and q:GetX() == 0"));
+  EXPECT_TRUE(Is("w:GetAnimationTime('door') == 5 and w:GetAnimationTime('none') == 0"))
+      << "begin is never above 0";
+  Run("w:SetAniCycleType_Clamp(nil) w:SetAniType_AppInit('lamp')");
+  EXPECT_EQ(swing->GetCycleType(), NiTimeController::CLAMP);
+  EXPECT_EQ(glow->GetCycleType(), NiTimeController::CLAMP);
+  EXPECT_EQ(glow->GetAnimType(), NiTimeController::APP_INIT);
+  EXPECT_EQ(swing->GetAnimType(), NiTimeController::APP_TIME);
+  Run("w:HideNode('lamp', true)");
+  EXPECT_TRUE(lamp->GetAppCulled());
+  EXPECT_TRUE(Is("w:AttachParticle('no such particle', Point3(0, 0, 0), 1) == -1"));
+  QdParticleMan::Instance().Release();
+  EXPECT_TRUE(Is("w:IsEndShowWorldFocusFilter() and w:GetWorldFocusFilterAlpha() == 0"));
+  EngineLogCapture asserts(16);
+  world.reset();
+  Run("w:UseFog(true, true) w:SetAniCycleType_Loop(nil)");
+  EXPECT_TRUE(asserts.Saw("lwWorld::UseFog")) << asserts.Text();
+  EXPECT_TRUE(Is("w:AttachParticle('x', Point3(0, 0, 0), 1) == -1 and w:IsEndShowWorldFocusFilter()"));
 }
 
 }  // namespace
