@@ -10,6 +10,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
+#include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdAMPool2.h"
@@ -460,6 +461,7 @@ void QdClientParts::Install() {
   InstallScripts();
   InstallNetwork();
   InstallWorldServices();
+  InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };
