@@ -58,4 +58,32 @@ class QdClientWorldServices : public QdWorldServices {
   // triggers.
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override;
   bool IsSingleMode() override;
+
+  // The pilot registry's reservations of units still being built.
+  bool IsReservedPilot(const Kt::GUID& kGuid) override;
+  void FlushReservedPilotPacket(const Kt::GUID& kGuid) override;
+  void BufferReservedPacket(const Kt::GUID& kGuid, const Kt::Stream& kPacket) override;
+  bool RemoveReservedPilot(const Kt::GUID& kGuid) override;
+
+  // Picking and the keyboard.
+  bool CanBePicked(QdIWorldObject& kObject) override;
+  void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
+  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
+  bool IsKeyDown(int32_t iKey) override;
+  bool IsKeyPressed(int32_t iKey) override;
+
+  // The parts beside the world: options, music, texts, warnings, dialogs
+  // and the actors' own parameters and shadows.
+  int32_t GetGraphicOption(const std::string& kName) override;
+  void StopBgSound(bool bImmediately) override;
+  void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
+  std::wstring GetText(int32_t iTextNo) override;
+  void AddWarning(const std::wstring& kText) override;
+  bool IsInQuestDialog() override;
+  std::string GetActorParam(QdIWorldObject& kActor, const std::string& kName) override;
+  void SetActorParam(QdIWorldObject& kActor, const std::string& kName, const std::string& kValue) override;
+  void SetHideShadow(QdIWorldObject& kActor, bool bHide) override;
+  void UpdateColorShadow(QdIWorldObject& kActor) override;
+  // The memory worker lets the object go.
+  void DeleteObjectLater(NiAVObject* pkObject) override;
 };

@@ -1,7 +1,8 @@
 // The script class over a world's triggers: reading and changing a trigger
 // loaded from its description, null and stale values, and the use of a
-// trigger by an actor with the world's rules played by a recording double. The program's world
-// services run the world's gates, hooks and trigger scripts there.
+// trigger by an actor with the world's rules played by a recording double.
+// The program's world services run the world's gates, hooks and trigger
+// scripts there.
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <tinyxml.h>
