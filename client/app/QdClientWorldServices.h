@@ -84,6 +84,10 @@ class QdClientWorldServices : public QdWorldServices {
   void SetActorParam(QdIWorldObject& kActor, const std::string& kName, const std::string& kValue) override;
   void SetHideShadow(QdIWorldObject& kActor, bool bHide) override;
   void UpdateColorShadow(QdIWorldObject& kActor) override;
+  // Effects runtime particles and the texture cache.
+  bool UpdateParticle(NiAVObject* pkObject, float fTime, float fFrameTime) override;
+  void SetParticleScale(NiAVObject* pkObject, float fScale) override;
+  NiTexture* LoadTexture(const std::string& kName) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
 };
