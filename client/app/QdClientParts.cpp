@@ -11,6 +11,7 @@
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiAppWindow.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientComboHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdAMPool2.h"
@@ -427,6 +428,7 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
   };

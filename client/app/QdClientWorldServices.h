@@ -5,8 +5,12 @@
 // handed out, since the world would delete it), placing the units the
 // add-unit workers built, taking an object's pilot out of the registry when
 // the object leaves the world, and freeing the pilots and units it never
-// placed. The rest stays with the inert services until its
-// part joins.
+// placed. The world's script gates and hooks run in the script state, the
+// frame's steps run their owners (those above the application install
+// theirs at start-up), triggers find the local player and its ride. The
+// rest stays with the inert services until its part joins.
+#include <functional>
+
 #include "client/world/QdWorldServices.h"
 
 class QdClientWorldServices : public QdWorldServices {
@@ -20,4 +24,70 @@ class QdClientWorldServices : public QdWorldServices {
   void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
+
+  // Scripts.
+  bool CallGate(const std::string& kFunction) override;
+  bool CallWorldHook(const std::string& kFunction, QdWorld& kWorld) override;
+  void CallWithFlag(const std::string& kFunction, bool bFlag) override;
+  void CallWorldUpdate(const std::string& kFunction, QdWorld& kWorld, float fTime) override;
+  void RunScriptFile(const std::string& kFile) override;
+  void CallActorScript(const std::string& kFunction, QdIWorldObject& kActor) override;
+  void CallInputScript(const std::string& kFunction, QdWorld& kWorld, bool bPressed, const void* pvData) override;
+  bool CallTriggerScript(const std::string& kFunction, QdTrigger& kTrigger, QdIWorldObject* pkActor,
+                         const STriggerCall& kCall) override;
+  // The trigger's script class lives above the application: its start-up
+  // installs the call. Null takes it out.
+  using TriggerScriptCall =
+      std::function<bool(const std::string& kFunction, QdTrigger& kTrigger, QdIWorldObject* pkActor,
+                         const STriggerCall& kCall)>;
+  static void InstallTriggerScriptCall(TriggerScriptCall fnCall);
+
+  // The frame's steps. A step whose owner stands above the application is
+  // installed by that owner's start-up; an empty function takes it out.
+  void RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) override;
+  using FrameStep = std::function<void(float fTime, float fFrameTime)>;
+  static void InstallFrameStep(EFrameStep eStep, FrameStep fnStep);
+  uint32_t GetServerElapsedMs() override;
+  void GetLocalTime(int32_t aiTime[5]) override;
+
+  // Triggers and the local player.
+  QdIWorldObject* GetMyActor() override;
+  bool IsMyPlayer(const Kt::GUID& kGuid) override;
+  bool IsPlayerUnit(QdIWorldObject& kActor) override;
+  // The local player when it rides the object; nobody else's ride acts in
+  // triggers.
+  QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override;
+  bool IsSingleMode() override;
+
+  // The pilot registry's reservations of units still being built.
+  bool IsReservedPilot(const Kt::GUID& kGuid) override;
+  void FlushReservedPilotPacket(const Kt::GUID& kGuid) override;
+  void BufferReservedPacket(const Kt::GUID& kGuid, const Kt::Stream& kPacket) override;
+  bool RemoveReservedPilot(const Kt::GUID& kGuid) override;
+
+  // Picking and the keyboard.
+  bool CanBePicked(QdIWorldObject& kObject) override;
+  void GetMousePos(uint32_t& uiX, uint32_t& uiY) override;
+  void GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) override;
+  bool IsKeyDown(int32_t iKey) override;
+  bool IsKeyPressed(int32_t iKey) override;
+
+  // The parts beside the world: options, music, texts, warnings, dialogs
+  // and the actors' own parameters and shadows.
+  int32_t GetGraphicOption(const std::string& kName) override;
+  void StopBgSound(bool bImmediately) override;
+  void PlayBgSound(const std::string& kName, float fVolume, bool bLoop) override;
+  std::wstring GetText(int32_t iTextNo) override;
+  void AddWarning(const std::wstring& kText) override;
+  bool IsInQuestDialog() override;
+  std::string GetActorParam(QdIWorldObject& kActor, const std::string& kName) override;
+  void SetActorParam(QdIWorldObject& kActor, const std::string& kName, const std::string& kValue) override;
+  void SetHideShadow(QdIWorldObject& kActor, bool bHide) override;
+  void UpdateColorShadow(QdIWorldObject& kActor) override;
+  // Effects runtime particles and the texture cache.
+  bool UpdateParticle(NiAVObject* pkObject, float fTime, float fFrameTime) override;
+  void SetParticleScale(NiAVObject* pkObject, float fScale) override;
+  NiTexture* LoadTexture(const std::string& kName) override;
+  // The memory worker lets the object go.
+  void DeleteObjectLater(NiAVObject* pkObject) override;
 };

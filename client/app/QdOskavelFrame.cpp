@@ -1,7 +1,8 @@
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
 #include <jpeglib.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>

@@ -10,6 +10,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdError.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
 #include "client/app/QdCrashReport.h"

@@ -10,6 +10,7 @@
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
+#include "client/script/feature/TriggerScriptCall.h"
 #include "client/script/feature/lwCameraModeEvent.h"
 #include "client/script/feature/lwEventScriptCmd.h"
 #include "client/script/feature/lwEventScriptSystem.h"
@@ -38,6 +39,7 @@ void InstallScriptFeatures() {
   CombatGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
+  InstallTriggerScriptCall();
   lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });

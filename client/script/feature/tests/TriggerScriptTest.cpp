@@ -1,6 +1,8 @@
 // The script class over a world's triggers: reading and changing a trigger
 // loaded from its description, null and stale values, and the use of a
 // trigger by an actor with the world's rules played by a recording double.
+// The program's world services run the world's gates, hooks and trigger
+// scripts there.
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <tinyxml.h>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "base/files/XmlText.h"
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
 #include "client/script/LuaValue.h"
@@ -19,6 +23,7 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/actions/ActionStartUp.h"
+#include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
@@ -219,6 +224,70 @@ TEST_F(TriggerScriptTest, ContactsAskTheWorldEventsThatNameTheTrigger) {
   // Type 18501, event 7, then x, y and z as floats.
   EXPECT_EQ(kServices.sent[0], vtest::HexBytes("45 48 07 00 00 00 C8 42 00 00 48 43 00 00 F0 41"));
   QdWorldEventClientMgr::Get().Clear();
+}
+
+// The program's world services run the world's script gates, hooks and the
+// trigger scripts in the script state, as a world frame and a trigger's
+// contacts reach them.
+class WorldServicesScriptTest : public TriggerScriptTest {
+ protected:
+  void SetUp() override {
+    TriggerScriptTest::SetUp();
+    QdWorldServices::Set(&m_kServices);
+    m_spWorld = std::make_unique<QdWorld>();
+  }
+  void TearDown() override {
+    m_spWorld.reset();
+    QdWorldServices::Set(nullptr);
+    TriggerScriptTest::TearDown();
+  }
+
+  QdClientWorldServices m_kServices;
+  std::unique_ptr<QdWorld> m_spWorld;
+};
+
+TEST_F(WorldServicesScriptTest, AWorldFrameRunsBehindTheScriptsUpdateGate) {
+  struct SCase {
+    const char* pcGate;
+    const char* pcCalls;
+  };
+  // A missing gate counts as closed: the rest of the world's frame waits.
+  const std::vector<SCase> kCases = {
+      {"function UpdateWorld() calls = calls .. 'world;' return true end", "world;camera;"},
+      {"function UpdateWorld() calls = calls .. 'world;' return false end", "world;"},
+      {"UpdateWorld = nil", ""},
+  };
+  Run("function UpdateCamera() calls = calls .. 'camera;' return false end");
+  for (const SCase& kCase : kCases) {
+    Run(std::string("calls = '' ") + kCase.pcGate);
+    m_spWorld->Update(0.0f, 0.1f);
+    EXPECT_TRUE(Is(std::string("calls == '") + kCase.pcCalls + "'")) << kCase.pcGate;
+  }
+}
+
+TEST_F(WorldServicesScriptTest, WorldHooksAndFlagsReachTheirFunctions) {
+  Run("seen = '' function Ready(w) seen = seen .. 'ready ' .. tostring(w ~= nil) .. ';' return true end "
+      "function SetDrawBG(b) seen = seen .. 'bg ' .. tostring(b) .. ';' end "
+      "function Tick(w, t) seen = seen .. 'tick ' .. t .. ';' end");
+  EXPECT_TRUE(m_kServices.CallWorldHook("Ready", *m_spWorld));
+  EXPECT_FALSE(m_kServices.CallWorldHook("Missing", *m_spWorld));
+  m_spWorld->SetDrawBG(false);
+  m_kServices.CallWorldUpdate("Tick", *m_spWorld, 2.5f);
+  EXPECT_TRUE(Is("seen == 'ready true;bg false;tick 2.5;'")) << Alerts();
+}
+
+TEST_F(WorldServicesScriptTest, ATouchTriggerRunsItsScriptsWithTheTriggerTheActorAndTheNext) {
+  auto spGate = Load("<TRIGGER ID='gate'><CONDITION TYPE='touch'/><ACTION SCRIPT='Gate'/></TRIGGER>");
+  auto spNext = Load("<TRIGGER ID='next'><CONDITION TYPE='touch'/><ACTION SCRIPT='Next'/></TRIGGER>");
+  NiPointer<QdActor> spActor = new QdActor;
+  Run("calls = '' "
+      "function Gate_OnEnter(t, a) calls = calls .. 'enter ' .. t:GetID() .. ' ' .. tostring(a ~= nil) .. ';' "
+      "return true end "
+      "function Gate_OnLeave(t, a, n) calls = calls .. 'leave ' .. tostring(n:IsNil() or n:GetID()) .. ';' end");
+  EXPECT_TRUE(spGate->OnEnter(spActor));
+  spGate->OnLeave(spActor, spNext.get());
+  spGate->OnLeave(spActor, nullptr);
+  EXPECT_TRUE(Is("calls == 'enter gate true;leave next;leave true;'")) << Alerts();
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "client/app/QdClientWorldServices.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiSourceTexture.h"
+
+// Only the effects runtime's particles run and end; any other object stays.
+bool QdClientWorldServices::UpdateParticle(NiAVObject* pkObject, float fTime, float fFrameTime) {
+  auto* pkParticle = dynamic_cast<QdParticle*>(pkObject);
+  if (pkParticle == nullptr) return false;
+  pkParticle->UpdateParticle(fTime, fFrameTime);
+  return pkParticle->IsFinished();
+}
+
+void QdClientWorldServices::SetParticleScale(NiAVObject* pkObject, float fScale) {
+  if (auto* pkParticle = dynamic_cast<QdParticle*>(pkObject)) pkParticle->SetEffectScale(fScale);
+}
+
+// The cache keeps the texture for the world to use.
+NiTexture* QdClientWorldServices::LoadTexture(const std::string& kName) {
+  const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kName);
+  return spTexture;
+}

@@ -1,0 +1,64 @@
+#include <array>
+#include <utility>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/SYSTEMTIME.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
+#include "client/world/projectile/QdProjectileMan.h"
+#include "client/world/skill/QdMonSkillTargetMan.h"
+#include "client/world/skill/QdSkillTargetMan.h"
+#include "rules/time/QdGameClock.h"
+
+namespace {
+
+constexpr size_t kFrameStepCount = static_cast<size_t>(QdWorldServices::EFrameStep::SkillTargets) + 1;
+
+std::array<QdClientWorldServices::FrameStep, kFrameStepCount>& InstalledSteps() {
+  static std::array<QdClientWorldServices::FrameStep, kFrameStepCount> s_akSteps;
+  return s_akSteps;
+}
+
+QdGameClock& GameClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
+
+}  // namespace
+
+void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fFrameTime) {
+  switch (eStep) {
+    case EFrameStep::SampleServerTime:
+      lwWorld::SetFrameServerTime(GameClock().GetServerElapsedTime());
+      break;
+    case EFrameStep::PlanesIconsEffects:
+      g_kLinkedPlaneGroupMan.Update(fTime, fFrameTime);
+      break;
+    case EFrameStep::Projectiles:
+      g_kProjectileMan.Update(fTime, fFrameTime);
+      break;
+    case EFrameStep::SkillTargets:
+      g_kSkillTargetMan.SetAccumTime(fTime);
+      g_kMonSkillTargetMan.SetAccumTime(fTime);
+      g_kMonSkillTargetMan.UpdateTargetList();
+      break;
+    default:
+      break;
+  }
+  const FrameStep& fnStep = InstalledSteps()[static_cast<size_t>(eStep)];
+  if (fnStep) fnStep(fTime, fFrameTime);
+}
+
+void QdClientWorldServices::InstallFrameStep(EFrameStep eStep, FrameStep fnStep) {
+  InstalledSteps()[static_cast<size_t>(eStep)] = std::move(fnStep);
+}
+
+uint32_t QdClientWorldServices::GetServerElapsedMs() { return GameClock().GetServerElapsedTime(); }
+
+void QdClientWorldServices::GetLocalTime(int32_t aiTime[5]) {
+  win32::SYSTEMTIME kNow{};
+  GameClock().GetLocalTime(&kNow);
+  aiTime[0] = kNow.wYear;
+  aiTime[1] = kNow.wMonth;
+  aiTime[2] = kNow.wDay;
+  aiTime[3] = kNow.wHour;
+  aiTime[4] = kNow.wMinute;
+}

@@ -1,0 +1,48 @@
+#include <algorithm>
+
+#include "client/app/NiInputKeyboard.h"
+#include "client/app/NiInputSystem.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdLocalManager.h"
+#include "client/world/effects/QdDropBox.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "client/world/render/QdRenderer.h"
+#include "xui/base/CXUI_Globals.h"
+
+namespace {
+
+const NiInputKeyboard* Keyboard() {
+  QdLocalManager* pkManager = QdLocalManager::GetSelf();
+  NiInputSystem* pkSystem = pkManager != nullptr ? pkManager->GetInputSystem() : nullptr;
+  return pkSystem != nullptr ? dynamic_cast<const NiInputKeyboard*>(pkSystem->GetKeyboard()) : nullptr;
+}
+
+}  // namespace
+
+// A hidden drop box is out of reach; everything else may be picked.
+bool QdClientWorldServices::CanBePicked(QdIWorldObject& kObject) {
+  const auto* pkBox = dynamic_cast<const QdDropBox*>(&kObject);
+  return pkBox == nullptr || !pkBox->IsHidden();
+}
+
+void QdClientWorldServices::GetMousePos(uint32_t& uiX, uint32_t& uiY) {
+  const POINT3INT& kMouse = XUI::Globals().mousePos;
+  uiX = static_cast<uint32_t>(std::max(kMouse.x, 0));
+  uiY = static_cast<uint32_t>(std::max(kMouse.y, 0));
+}
+
+void QdClientWorldServices::GetScreenSize(uint32_t& uiWidth, uint32_t& uiHeight) {
+  const QdRenderer* pkRenderer = QdRenderer::Instance();
+  uiWidth = pkRenderer != nullptr ? pkRenderer->GetTargetWidth() : 0;
+  uiHeight = pkRenderer != nullptr ? pkRenderer->GetTargetHeight() : 0;
+}
+
+bool QdClientWorldServices::IsKeyDown(int32_t iKey) {
+  const NiInputKeyboard* pkKeyboard = Keyboard();
+  return pkKeyboard != nullptr && pkKeyboard->KeyIsDown(static_cast<uint32_t>(iKey));
+}
+
+bool QdClientWorldServices::IsKeyPressed(int32_t iKey) {
+  const NiInputKeyboard* pkKeyboard = Keyboard();
+  return pkKeyboard != nullptr && pkKeyboard->KeyWasPressed(static_cast<uint32_t>(iKey));
+}

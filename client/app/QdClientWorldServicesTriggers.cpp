@@ -1,0 +1,30 @@
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/app/QdOskavel.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+}  // namespace
+
+QdIWorldObject* QdClientWorldServices::GetMyActor() { return Pilots().GetPlayerActor(); }
+
+bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); }
+
+bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {
+  const QdPilot* pkPilot = kActor.GetPilot();
+  const CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  return pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER);
+}
+
+QdIWorldObject* QdClientWorldServices::GetRidingLink(QdIWorldObject& kObject) {
+  auto* pkMine = dynamic_cast<QdActor*>(GetMyActor());
+  return pkMine != nullptr && pkMine->GetMountActor() == &kObject ? pkMine : nullptr;
+}
+
+bool QdClientWorldServices::IsSingleMode() { return g_pkApp != nullptr && g_pkApp->IsSingleMode(); }

@@ -1,0 +1,57 @@
+// The program's world services as the world reaches them: the frame's steps
+// their owners install, picking, and the actors' own parameters.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/QdDropBox.h"
+
+namespace {
+
+class WorldServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QdWorldServices::Set(&m_kServices); }
+  void TearDown() override {
+    QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::SampleServerTime, nullptr);
+    QdWorldServices::Set(nullptr);
+  }
+
+  QdClientWorldServices m_kServices;
+};
+
+// The server time sample comes before the world's own gates: it runs even
+// while no script opens the world's frame.
+TEST_F(WorldServicesTest, AWorldFrameRunsTheInstalledStepWithTheWorldsTime) {
+  float fSeen = -1.0f;
+  QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::SampleServerTime,
+                                          [&fSeen](float fTime, float) { fSeen = fTime; });
+  auto spWorld = std::make_unique<QdWorld>();
+  spWorld->Update(0.0f, 0.25f);
+  spWorld->Update(0.0f, 0.25f);
+  EXPECT_FLOAT_EQ(fSeen, 0.5f);
+}
+
+TEST_F(WorldServicesTest, AHiddenDropBoxCannotBePicked) {
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  NiPointer<QdActor> spActor = new QdActor;
+  EXPECT_TRUE(m_kServices.CanBePicked(*spBox));
+  EXPECT_TRUE(m_kServices.CanBePicked(*spActor));
+  spBox->SetHideBox(true);
+  EXPECT_FALSE(m_kServices.CanBePicked(*spBox));
+}
+
+TEST_F(WorldServicesTest, ActorParametersAreTheActorsOwn) {
+  NiPointer<QdActor> spActor = new QdActor;
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  m_kServices.SetActorParam(*spActor, "GATE", "open");
+  m_kServices.SetActorParam(*spBox, "GATE", "open");
+  EXPECT_EQ(spActor->GetParam("GATE"), "open");
+  EXPECT_EQ(m_kServices.GetActorParam(*spActor, "GATE"), "open");
+  EXPECT_EQ(m_kServices.GetActorParam(*spBox, "GATE"), "") << "an object that is no actor has none";
+}
+
+}  // namespace
