@@ -74,6 +74,8 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
@@ -155,6 +157,8 @@ struct ClientPartsState {
   // The render manager holds the UI scene as a program-wide scene; these
   // parts own it and take it back from there before they destroy it.
   std::unique_ptr<QdUIScene> spUIScene;
+  // How the worlds draw their frames, on the application's renderer.
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> spDrawWorkflow;
   bool bInstalled = false;
 };
 
@@ -278,6 +282,11 @@ void InstallStartUp() {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
     return pkRenderer && QdRenderMan::GetInstance().SetRenderer(pkRenderer);
   });
+  kSteps.Add(QdStartUpRegistry::DRAW_WORKFLOW, [] {
+    NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
+    if (pkRenderer) Parts().spDrawWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(pkRenderer);
+    return pkRenderer != nullptr;
+  });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
   kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
     ClearBalloons();
@@ -307,6 +316,11 @@ void InstallStartUp() {
       return true;
     });
   }
+  kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
+    // The follow camera's placements; the step goes on without them.
+    QdCameraMan::ParseXml("camera.xml");
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::IME, [] {
     if (!g_pkApp) return false;
     return XUI::CXUI_Manager::Instance().CreateImeWindows(g_pkApp->GetWindowReference(),
@@ -345,7 +359,10 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
-  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { QdRenderMan::GetInstance().Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
+    QdRenderMan::GetInstance().Terminate();
+    Parts().spDrawWorkflow.reset();
+  });
   // The worlds are gone: the pilots go, and the units they held with them.
   kShutDown.Add(QdShutDownRegistry::PILOTS, [] {
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();

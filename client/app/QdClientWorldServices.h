@@ -18,6 +18,8 @@ class QdClientWorldServices : public QdWorldServices {
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override;
   void RemovePilot(QdIWorldObject& kObject, bool bRemoveFromRegistry) override;
+  // The global script function's answer; a missing one counts as false.
+  bool CallGate(const std::string& kFunction) override;
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 };
