@@ -24,6 +24,7 @@
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/NiInputKeyboard.h"
+#include "client/app/QdIInputManager.h"
 #include "client/app/QdIInputObserver.h"
 #include "client/app/QdInputSystem.h"
 #include "client/app/QdInput.h"
@@ -288,6 +289,9 @@ void InstallStartUp() {
     return pkRenderer != nullptr;
   });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
+  // The pilots hear the keys and the server's packets as input.
+  kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS,
+             [] { return QdIInputManager::AddInputObserver(&Kt::TSingleton<QdPilotMan>::Instance()); });
   kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
     ClearBalloons();
     QdAMPool2& kPool = QdAMPool2::Instance();
@@ -365,6 +369,7 @@ void InstallShutDown() {
   });
   // The worlds are gone: the pilots go, and the units they held with them.
   kShutDown.Add(QdShutDownRegistry::PILOTS, [] {
+    QdIInputManager::RemoveInputObserver(&Kt::TSingleton<QdPilotMan>::Instance());
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
