@@ -81,6 +81,8 @@
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "platform/physics/NxPhysicsSDK.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -289,6 +291,15 @@ void InstallStartUp() {
     return pkRenderer != nullptr;
   });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
+  kSteps.Add(QdStartUpRegistry::PHYSICS, [] {
+    NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager();
+    if (!pkManager || !pkManager->InitializeSDK()) return false;
+    // The physics simulation's tuning by parameter number, as the maps expect.
+    NxPhysicsSDK* pkSDK = pkManager->GetPhysXSDK();
+    for (const auto& [uiParameter, fValue] : {std::pair<NxU32, NxReal>{9, 1.0f}, {39, 1.0f}, {37, 15.0f}, {12, 1.0f}})
+      pkSDK->setParameter(uiParameter, fValue);
+    return true;
+  });
   // The pilots hear the keys and the server's packets as input.
   kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS,
              [] { return QdIInputManager::AddInputObserver(&Kt::TSingleton<QdPilotMan>::Instance()); });
@@ -375,6 +386,9 @@ void InstallShutDown() {
   });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
+    if (NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager()) pkManager->Shutdown();
+  });
 }
 
 void InstallScripts() {
