@@ -26,6 +26,8 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/NiInputKeyboard.h"
+#include "client/app/QdIInputManager.h"
 #include "client/app/QdIInputObserver.h"
 #include "client/app/QdInput.h"
 #include "client/app/QdLocalManager.h"
@@ -74,10 +76,14 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "platform/physics/NxPhysicsSDK.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
@@ -122,6 +128,8 @@ struct ClientPartsState {
   // The render manager holds the UI scene as a program-wide scene; these
   // parts own it and take it back from there before they destroy it.
   std::unique_ptr<QdUIScene> spUIScene;
+  // How the worlds draw their frames, on the application's renderer.
+  std::unique_ptr<Lumvexa::Renderer::DrawWorkflow> spDrawWorkflow;
   bool bInstalled = false;
 };
 
@@ -245,7 +253,24 @@ void InstallStartUp() {
     NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
     return pkRenderer && QdRenderMan::GetInstance().SetRenderer(pkRenderer);
   });
+  kSteps.Add(QdStartUpRegistry::DRAW_WORKFLOW, [] {
+    NiDX9Renderer* pkRenderer = g_pkApp ? g_pkApp->GetRenderer() : nullptr;
+    if (pkRenderer) Parts().spDrawWorkflow = std::make_unique<Lumvexa::Renderer::DrawWorkflow>(pkRenderer);
+    return pkRenderer != nullptr;
+  });
   kSteps.Add(QdStartUpRegistry::FONTS, [] { return Qd2DString::InstallFontCallbacks(); });
+  kSteps.Add(QdStartUpRegistry::PHYSICS, [] {
+    NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager();
+    if (!pkManager || !pkManager->InitializeSDK()) return false;
+    // The physics simulation's tuning by parameter number, as the maps expect.
+    NxPhysicsSDK* pkSDK = pkManager->GetPhysXSDK();
+    for (const auto& [uiParameter, fValue] : {std::pair<NxU32, NxReal>{9, 1.0f}, {39, 1.0f}, {37, 15.0f}, {12, 1.0f}})
+      pkSDK->setParameter(uiParameter, fValue);
+    return true;
+  });
+  // The pilots hear the keys and the server's packets as input.
+  kSteps.Add(QdStartUpRegistry::INPUT_OBSERVERS,
+             [] { return QdIInputManager::AddInputObserver(&Kt::TSingleton<QdPilotMan>::Instance()); });
   kSteps.Add(QdStartUpRegistry::STEP0_PREPARE, [] {
     ClearBalloons();
     QdAMPool2& kPool = QdAMPool2::Instance();
@@ -274,6 +299,11 @@ void InstallStartUp() {
       return true;
     });
   }
+  kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
+    // The follow camera's placements; the step goes on without them.
+    QdCameraMan::ParseXml("camera.xml");
+    return true;
+  });
   kSteps.Add(QdStartUpRegistry::IME, [] {
     if (!g_pkApp) return false;
     return XUI::CXUI_Manager::Instance().CreateImeWindows(g_pkApp->GetWindowReference(),
@@ -312,14 +342,21 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::ACTOR_MANAGER_POOL, [] { QdAMPool2::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::ACTION_POOL, [] { QdActionPool::Instance().Destroy(); });
   kShutDown.Add(QdShutDownRegistry::MODEL_CACHE, [] { QdNifMan::Instance().DeleteAll(); });
-  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] { QdRenderMan::GetInstance().Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::RENDER_MANAGER, [] {
+    QdRenderMan::GetInstance().Terminate();
+    Parts().spDrawWorkflow.reset();
+  });
   // The worlds are gone: the pilots go, and the units they held with them.
   kShutDown.Add(QdShutDownRegistry::PILOTS, [] {
+    QdIInputManager::RemoveInputObserver(&Kt::TSingleton<QdPilotMan>::Instance());
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdSoundMan::Instance().Shutdown(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });
+  kShutDown.Add(QdShutDownRegistry::PHYSICS, [] {
+    if (NiPhysXManager* pkManager = NiPhysXManager::GetPhysXManager()) pkManager->Shutdown();
+  });
 }
 
 void InstallScripts() {

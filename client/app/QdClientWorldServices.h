@@ -25,7 +25,8 @@ class QdClientWorldServices : public QdWorldServices {
   // The client configuration file's integer; the default without a client.
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override;
 
-  // Scripts.
+  // Scripts. A gate is the global script function's answer; a missing one
+  // counts as false, reported once.
   bool CallGate(const std::string& kFunction) override;
   bool CallWorldHook(const std::string& kFunction, QdWorld& kWorld) override;
   void CallWithFlag(const std::string& kFunction, bool bFlag) override;

@@ -18,8 +18,6 @@ QdClientWorldServices::TriggerScriptCall& TriggerCall() {
 
 }  // namespace
 
-bool QdClientWorldServices::CallGate(const std::string& kFunction) { return CallScriptBool(kFunction.c_str()); }
-
 bool QdClientWorldServices::CallWorldHook(const std::string& kFunction, QdWorld& kWorld) {
   return CallScriptBool(kFunction.c_str(), lwWorld(&kWorld));
 }

@@ -39,3 +39,23 @@ end
 -- The map entry asks for new quest notices: the demo has no quests.
 function CheckNewQuestNfy(kind)
 end
+
+-- The map's frame runs in steps, each asked for here: the demo runs every
+-- step of the world and its drawing, in the calling thread, without the
+-- developers' keys.
+local Demo_FrameSteps = {
+  "UpdateWorld", "UpdateWorldUpdateScript", "UpdateWorldObject", "UpdatePhysX", "UpdateSelectiveRoot",
+  "UpdateDynamicRoot", "UpdateCamera", "UpdateParticlePos", "UpdateProjectile", "UpdateAlphaProcess",
+  "ShowTriggerTitleText", "DrawBG", "DrawWorldText",
+}
+for _, step in ipairs(Demo_FrameSteps) do
+  _G[step] = function() return true end
+end
+
+function UsePhysXThread()
+  return false
+end
+
+function UpdateTemporaryInput()
+  return false
+end

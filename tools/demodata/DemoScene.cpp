@@ -6,6 +6,7 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -31,7 +32,9 @@ struct SceneObjectLine {
   float turn[4] = {0.0f, 0.0f, 1.0f, 0.0f};
   float size[2] = {0.0f, 0.0f};
   NiColor color{1.0f, 1.0f, 1.0f};
+  NiPoint3 look;
   bool hasSize = false;
+  bool hasLook = false;
 };
 
 // Reads count floats after the option word at index; false when missing.
@@ -52,8 +55,8 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   object.kind = line.words[0].text;
   object.name = line.words[1].text;
   if (object.kind != "node" && object.kind != "quad" && object.kind != "ambient" && object.kind != "directional" &&
-      object.kind != "physics") {
-    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional, physics)";
+      object.kind != "camera" && object.kind != "physics") {
+    why = "unknown object kind " + object.kind + " (node, quad, ambient, directional, camera, physics)";
     return false;
   }
   for (size_t i = 2; i < line.words.size(); ++i) {
@@ -69,12 +72,17 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
       float at[3] = {};
       read = ReadFloats(line, i, at, 3);
       object.at = NiPoint3(at[0], at[1], at[2]);
-    } else if (option == "turn") {
+    } else if (option == "turn" && object.kind != "camera") {
       read = ReadFloats(line, i, object.turn, 4);
     } else if (option == "size" && object.kind == "quad") {
       read = ReadFloats(line, i, object.size, 2) && object.size[0] > 0.0f && object.size[1] > 0.0f;
       object.hasSize = read;
-    } else if (option == "color" && object.kind != "node") {
+    } else if (option == "look" && object.kind == "camera") {
+      float look[3] = {};
+      read = ReadFloats(line, i, look, 3);
+      object.look = NiPoint3(look[0], look[1], look[2]);
+      object.hasLook = read;
+    } else if (option == "color" && object.kind != "node" && object.kind != "camera") {
       read = ReadFloats(line, i, color, 3);
       object.color = NiColor(color[0], color[1], color[2]);
     }
@@ -85,6 +93,10 @@ bool ReadSceneLine(const DemoLine& line, SceneObjectLine& object, std::string& w
   }
   if (object.kind == "quad" && !object.hasSize) {
     why = "a quad needs \"size W D\"";
+    return false;
+  }
+  if (object.kind == "camera" && (!object.hasLook || object.look == object.at)) {
+    why = "a camera needs \"look X Y Z\" away from where it stands";
     return false;
   }
   return true;
@@ -105,10 +117,32 @@ NiTriShape* MakeQuad(const SceneObjectLine& line) {
   return shape;
 }
 
-NiAVObject* MakeObject(const SceneObjectLine& line) {
+// A camera seen through, as a scene file holds one: a node of the line's
+// name and place holding the camera, whose rotation's columns are the
+// viewing direction, the up and the right vectors (z is up).
+NiNode* MakeCameraNode(const SceneObjectLine& line, NiCamera*& camera) {
+  NiPoint3 direction = line.look - line.at;
+  direction.Unitize();
+  NiPoint3 right = NiPoint3::UnitCross(direction, NiPoint3(0.0f, 0.0f, 1.0f));
+  if (right == NiPoint3(0.0f, 0.0f, 0.0f)) right = NiPoint3(1.0f, 0.0f, 0.0f);
+  NiMatrix3 rotation;
+  rotation.SetCol(0, direction);
+  rotation.SetCol(1, right.Cross(direction));
+  rotation.SetCol(2, right);
+  camera = new NiCamera;
+  camera->SetName(line.name.c_str());
+  camera->SetRotate(rotation);
+  auto* node = new NiNode;
+  node->AttachChild(camera);
+  return node;
+}
+
+NiAVObject* MakeObject(const SceneObjectLine& line, NiCamera*& camera) {
   NiAVObject* object = nullptr;
   if (line.kind == "node") {
     object = new NiNode;
+  } else if (line.kind == "camera") {
+    object = MakeCameraNode(line, camera);
   } else if (line.kind == "quad") {
     object = MakeQuad(line);
   } else {
@@ -119,6 +153,7 @@ NiAVObject* MakeObject(const SceneObjectLine& line) {
   }
   object->SetName(line.name.c_str());
   object->SetTranslate(line.at);
+  if (camera != nullptr) return object;
   NiMatrix3 rotation;
   const float degrees = line.turn[3];
   rotation.SetAxisRotation(degrees * 3.14159265f / 180.0f, line.turn[0], line.turn[1], line.turn[2]);
@@ -144,6 +179,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
   NiPointer<NiPhysXScene> physics;
   std::map<std::string, NiAVObject*> byName;
   std::vector<NiDynamicEffect*> lights;
+  std::vector<NiCamera*> cameras;
   bool whole = true;
   for (const DemoLine& line : lines) {
     SceneObjectLine object;
@@ -180,7 +216,9 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
       faults.Add(file, line.number, "the first object is the root: a node without a parent");
       return false;
     }
-    NiAVObject* made = MakeObject(object);
+    NiCamera* camera = nullptr;
+    NiAVObject* made = MakeObject(object, camera);
+    if (camera != nullptr) cameras.push_back(camera);
     if (parent == nullptr)
       root = NiDynamicCast<NiNode>(made);
     else
@@ -196,6 +234,8 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
   for (NiDynamicEffect* light : lights) root->AttachEffect(light);
   NiNIFStream stream;
   stream.InsertObject(root);
+  // A map's loader finds its cameras among the file's top-level objects.
+  for (NiCamera* camera : cameras) stream.InsertObject(camera);
   if (physics != nullptr) stream.InsertObject(physics);
   char* buffer = nullptr;
   uint32_t size = 0;

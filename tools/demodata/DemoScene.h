@@ -11,8 +11,12 @@
 // Options after the name: "parent NAME" (every object but the root),
 // "at X Y Z", "turn X Y Z DEGREES" (about the axis), "size W D" (quads: a
 // floor in the x-y plane, facing +z) and "color R G B" (0 to 1; quads and
-// lights). Lights light the whole scene. "physics NAME", after the root and
-// without options, adds an empty physics scene beside it, as a map needs.
+// lights). Lights light the whole scene. "camera NAME parent P at X Y Z
+// look X Y Z" adds a node NAME holding a camera that looks from its place
+// at the point (both in P's frame, z up); the camera is also one of the
+// file's top-level objects, where a map's loader finds it. "physics NAME",
+// after the root and without options, adds an empty physics scene beside
+// it, as a map needs.
 // The scene is written through the engine's scene-file stream in its
 // current version; the engine must run.
 #include <string>

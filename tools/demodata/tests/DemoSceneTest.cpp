@@ -6,6 +6,7 @@
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXSceneDesc.h"
 #include "engine/scene/NiAmbientLight.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNIFStream.h"
@@ -98,6 +99,34 @@ TEST(DemoSceneTest, APhysicsLineAddsAnEmptyPhysicsSceneBesideTheRoot) {
   EXPECT_EQ(physics->GetSnapshot()->GetActors().size(), 0u);
 }
 
+// The camera is a top-level object after the root, before the physics
+// scene, and hangs below its node, which gives the map its name.
+TEST(DemoSceneTest, ACameraLineAddsACameraLookingAtItsPoint) {
+  DemoFaults faults;
+  Bytes scene;
+  ASSERT_TRUE(BuildDemoScene("s.scene",
+                             "node map\nphysics p\nnode high parent map at 0 0 10\n"
+                             "camera main parent high at 0 -100 50 look 0 0 50\n",
+                             scene, faults));
+  NiNIFStream stream;
+  ASSERT_TRUE(stream.Load(scene.data(), static_cast<uint32_t>(scene.size())));
+  ASSERT_EQ(stream.GetObjectCount(), 3u);
+  auto* root = NiDynamicCast<NiNode>(stream.GetObjectAt(0));
+  auto* camera = NiDynamicCast<NiCamera>(stream.GetObjectAt(1));
+  ASSERT_NE(root, nullptr);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(NiDynamicCast<NiPhysXScene>(stream.GetObjectAt(2)), nullptr);
+  ASSERT_NE(camera->GetParent(), nullptr);
+  EXPECT_STREQ(camera->GetParent()->GetName(), "main");
+  EXPECT_EQ(camera->GetParent(), root->FindByName("main"));
+  root->Update(0.0f);
+  // From (0, -100, 60) along +y, z up, x to the right.
+  EXPECT_EQ(camera->GetWorldLocation(), NiPoint3(0.0f, -100.0f, 60.0f));
+  EXPECT_EQ(camera->GetWorldDirection(), NiPoint3(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(camera->GetWorldUpVector(), NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(camera->GetWorldRightVector(), NiPoint3(1.0f, 0.0f, 0.0f));
+}
+
 struct BrokenScene {
   const char* what;
   const char* text;
@@ -110,7 +139,13 @@ TEST(DemoSceneTest, ABrokenDescriptionFailsWithItsLine) {
       {"a root with a parent", "node a parent b\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"a quad as root", "quad a size 1 1\n", "s.scene:1: the first object is the root: a node without a parent"},
       {"an unknown kind", "node a\ncube b parent a\n",
-       "s.scene:2: unknown object kind cube (node, quad, ambient, directional, physics)"},
+       "s.scene:2: unknown object kind cube (node, quad, ambient, directional, camera, physics)"},
+      {"a camera without its point", "node a\ncamera c parent a at 1 2 3\n",
+       "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
+      {"a camera looking at itself", "node a\ncamera c parent a at 1 2 3 look 1 2 3\n",
+       "s.scene:2: a camera needs \"look X Y Z\" away from where it stands"},
+      {"a camera turned", "node a\ncamera c parent a look 1 0 0 turn 0 0 1 90\n",
+       "s.scene:2: option turn is unknown for a camera or lacks its values"},
       {"physics before the root", "physics p\nnode a\n", "s.scene:1: one physics scene, after the root"},
       {"physics twice", "node a\nphysics p\nphysics q\n", "s.scene:3: one physics scene, after the root"},
       {"physics placed", "node a\nphysics p parent a\n",

@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcessWaitMs = 120000;
+// Frames of the map are drawn in software under the sanitizers: minutes.
+constexpr int kProcessWaitMs = 300000;
 // A password no other text of the run holds, so that a log holding it shows.
 constexpr const char* kRoadPassword = "Zq9pa55word";
 
@@ -163,7 +164,7 @@ void RoadToTheWorld(bool packed) {
   // the value before it.
   const int code = run.RunClient({std::string("/ID:demo/PW:") + kRoadPassword +
                                       "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
-                                  "--headless", "--frames", "600", "--picture", "Log/characters.png"},
+                                  "--headless", "--frames", "600", "--picture", "Log/map.png"},
                                  output);
   const std::vector<std::string> lines = run.StopServer();
   EXPECT_EQ(code, 0) << output;
@@ -203,7 +204,24 @@ void RoadToTheWorld(bool packed) {
       << arrival;
   EXPECT_NE(arrival.find("[lwWorld] DoAddUnit 0 queued Guid[" + onStage[1].str() + "]"), std::string::npos) << arrival;
   EXPECT_NE(arrival.find("w_demo_01 scene("), std::string::npos) << arrival;
-  EXPECT_TRUE(fs::exists(run / "bin/Log/characters.png"));
+  // The map's main camera is the one the camera follows the player with:
+  // no frame goes without it.
+  EXPECT_EQ(arrival.find("m_pkCamera"), std::string::npos) << arrival;
+  // The last frame is the map seen from behind and above the player: the
+  // meadow fills the window. Its colour (0.26, 0.38, 0.22) under the fill
+  // light (0.5, 0.5, 0.55) and the sun (0.9, 0.85, 0.75) at full strength
+  // gives 0.26 * 1.4 = 0.364, 0.38 * 1.35 = 0.513 and 0.22 * 1.3 = 0.286,
+  // that is (93, 131, 73), where the character list showed dark windows.
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(vtest::ReadPng(run / "bin/Log/map.png", picture, error)) << error;
+  for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{10, 10}, {512, 384}, {1000, 700}, {100, 600}}) {
+    const uint32_t pixel = picture.At(x, y) & 0xFFFFFF;
+    SCOPED_TRACE(::testing::Message() << "meadow at " << x << "," << y << ": " << std::hex << pixel);
+    EXPECT_NEAR(int(pixel >> 16), 93, 2);
+    EXPECT_NEAR(int((pixel >> 8) & 0xFF), 131, 2);
+    EXPECT_NEAR(int(pixel & 0xFF), 73, 2);
+  }
   EXPECT_EQ(run.AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   EXPECT_EQ(output.find(kRoadPassword), std::string::npos);
 }
