@@ -32,6 +32,7 @@ constexpr uint16_t kAbilItemCategory = 5002;
 constexpr uint16_t kAbilItemGenderMask = 5005;
 constexpr bool kEquipAsDefault = true;
 constexpr int32_t kEquipLoadType = 2;
+constexpr int32_t kHairLimit = 2;  // the hair part
 constexpr float kProjectionTolerance = 0.00001f;
 constexpr int32_t kPreviewedPositions[] = {20, 21, 22, 3, 24, 23, 6, 7, 27, 4};
 
@@ -119,6 +120,11 @@ bool SelectStageWorld::IsNameFiltered(const std::wstring& kName) const {
   const bool bWord = Kt::TSingleton<Kt::QdFilterString>::Instance().Filter(
       kChecked, false, Kt::QdFilterString::kBadWords | Kt::QdFilterString::kBlockNickNames);
   return bWord || Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kNameCharacterKind, kName);
+}
+
+// A colour item colours the hair part.
+void SelectStageWorld::ColorHair(const Kt::GUID& kActor, int32_t iItemNo) {
+  if (QdActor* pkActor = ActorOf(kActor)) pkActor->SetItemColor(kHairLimit, iItemNo, kEquipAsDefault);
 }
 
 void SelectStageWorld::EquipItem(const Kt::GUID& kActor, int32_t iItemNo) {

@@ -22,7 +22,7 @@ class SelectStageWorld : public ISelectStageWorld {
   bool IsNameFiltered(const std::wstring& kName) const override;
   Kt::GUID AddNewActor(int32_t iClass, uint8_t byGender, const std::string& kSpawn) override;
   void EquipItem(const Kt::GUID& kActor, int32_t iItemNo) override;
-  void ColorHair(const Kt::GUID&, int32_t) override {}
+  void ColorHair(const Kt::GUID& kActor, int32_t iItemNo) override;
   int32_t WornItem(const Kt::GUID& kActor, uint32_t uiPositionBit) const override;
   void SetElement(const Kt::GUID& kActor, int32_t iElement) override;
   void ClearTestParts(const Kt::GUID& kActor) override;
