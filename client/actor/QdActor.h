@@ -751,6 +751,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void RemoveFollowingMeActor(const Kt::GUID& kGuid);
   // The leader of the local player's character; null when none.
   static const Kt::GUID& GetPlayerFollowing();
+  // Forgets that leader, as a new session starts.
+  static void ResetPlayerFollowing();
 
   // The parts of the equip limit 1 << kind; a kind outside 0..31 names none.
   void HideParts(int32_t iKind, bool bHide) override {

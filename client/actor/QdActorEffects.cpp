@@ -104,8 +104,12 @@ void QdActor::DoDropItems(int32_t iMaxLevel, int32_t iMaxCount, float fSpeed) {
   const auto& launch = ActorServices::Get().launchDropBox;
   int32_t iLaunched = 0;
   for (auto kIt = m_kDropItems.begin(); kIt != m_kDropItems.end();) {
-    const bool bTooHigh = iMaxLevel != -1 && kIt->second > iMaxLevel;
-    const bool bLaunched = !bTooHigh && launch && launch(kIt->first, GetPos(), fSpeed);
+    // A box above the level stays held (and hidden) until a later call lets it fall.
+    if (iMaxLevel != -1 && kIt->second > iMaxLevel) {
+      ++kIt;
+      continue;
+    }
+    const bool bLaunched = launch && launch(kIt->first, GetPos(), fSpeed);
     kIt = m_kDropItems.erase(kIt);
     if (bLaunched && iMaxCount > 0 && ++iLaunched >= iMaxCount) break;
   }

@@ -47,6 +47,8 @@ void FollowWarn(bool show, int32_t textNo) {
 
 const Kt::GUID& QdActor::GetPlayerFollowing() { return g_kPlayerFollowing; }
 
+void QdActor::ResetPlayerFollowing() { g_kPlayerFollowing = Kt::GUID::NullData(); }
+
 bool QdActor::CheckCanFollow(const Kt::GUID& kLeader, bool bShowMessage) const {
   const QdActor* pkLeader = FollowActorOf(kLeader);
   const CUnit* pkUnit = GetUnit();

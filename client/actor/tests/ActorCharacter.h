@@ -73,6 +73,7 @@ class ActorTest : public ActionTest {
   ~ActorTest() override {
     worldobject::Seams() = WorldObjectSeams();
     ActorServices::Get() = ActorServices();
+    QdActor::ResetPlayerFollowing();
   }
 
   void Register(ActorCharacter& character) { registry.pilots[character.Guid()] = &character.pilot; }

@@ -114,6 +114,25 @@ TEST_F(ActorEffectsTest, DeathTakesItsVariantHidesTheNameAndLetsBoxesFallButForG
   }
 }
 
+TEST_F(ActorEffectsTest, BoxesAboveTheLevelStayHeldUntilALaterCallLetsThemFall) {
+  ActorCharacter character(UT_MONSTER);
+  DroppedBox first;
+  DroppedBox second;
+  ASSERT_TRUE(character.actor->AddDropItem(first.object));
+  ASSERT_TRUE(character.actor->AddDropItem(second.object));
+  // Both boxes are of level 0: a maximum below it holds them back.
+  character.actor->DoDropItems(-2, 0, 0.0f);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(character.actor->GetDropItemCount(), 2u);
+  EXPECT_TRUE(first.object->GetAppCulled());
+  character.actor->DoDropItems(0, 1, 0.0f);
+  EXPECT_EQ(calls, std::vector<std::string>{"launch"});
+  EXPECT_EQ(character.actor->GetDropItemCount(), 1u);
+  character.actor->DoDropItems(-1, 0, 0.0f);
+  EXPECT_EQ(calls.size(), 2u);
+  EXPECT_EQ(character.actor->GetDropItemCount(), 0u);
+}
+
 TEST_F(ActorEffectsTest, GodTimeShowsOneEffectAndEndsAfterItsDuration) {
   ActorCharacter character;
   world.accumTime = 10.0f;

@@ -1,5 +1,6 @@
 #include "client/script/actor/ActorScriptSupport.h"
 
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "engine/system/NiLogger.h"
 #include "client/script/LuaValue.h"
@@ -16,6 +17,12 @@ QdIWorldObject* WorldObjectAt(lua_State* L, int index) {
 }
 
 QdActor* ActorAt(lua_State* L, int index) { return dynamic_cast<QdActor*>(WorldObjectAt(L, index)); }
+
+void ShowTalkBalloon(QdActor& actor, const std::wstring& text, uint32_t milliseconds) {
+  constexpr int32_t kTalkBalloonKind = 2;
+  const auto& show = ActorServices::Get().showBalloon;
+  if (show) show(&actor, text, kTalkBalloonKind, milliseconds);
+}
 
 QdActor* FullActorOf(const lwActor& self) { return dynamic_cast<QdActor*>(self.Get()); }
 

@@ -5,6 +5,9 @@
 // class), and the class-call constructors built on it.
 #include <lua.hpp>
 
+#include <cstdint>
+#include <string>
+
 #include "client/script/values/lwActor.h"
 
 class CUnit;
@@ -25,16 +28,21 @@ QdActor* FullActorOf(const lwActor& self);
 QdPilot* PilotOf(const lwActor& self);
 CUnit* UnitOf(const lwActor& self);
 
-// The full actor's answer, or the neutral one for a value over none.
-template <typename R, typename F>
+// The answer of the full actor (or, when named, of any object of that
+// interface), or the neutral one for a value over none.
+template <typename Object = QdActor, typename R, typename F>
 R AskActor(const lwActor& self, R neutral, F ask) {
-  QdActor* actor = FullActorOf(self);
+  Object* actor = dynamic_cast<Object*>(self.Get());
   return actor != nullptr ? static_cast<R>(ask(*actor)) : neutral;
 }
-template <typename F>
+template <typename Object = QdActor, typename F>
 void TellActor(const lwActor& self, F tell) {
-  if (QdActor* actor = FullActorOf(self)) tell(*actor);
+  if (Object* actor = dynamic_cast<Object*>(self.Get())) tell(*actor);
 }
+
+// A talk balloon over the actor, shown as long as asked.
+constexpr uint32_t kTalkBalloonTime = 4000;
+void ShowTalkBalloon(QdActor& actor, const std::wstring& text, uint32_t milliseconds);
 
 // Logs the assert line of a method reached over no actor.
 void LogNullActor(const char* function, int line);

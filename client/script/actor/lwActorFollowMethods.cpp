@@ -120,8 +120,10 @@ bool UnmountPet(const lwActor& self) {
 
 bool CheckCanRidingAttack(const lwActor& self) { return lwActorMethods::GetAbil(self, kRidingAttackAbil) == 0; }
 
-// The actor keeps no dropped boxes of its own yet: none is thrown.
-void DoDropItems(const lwActor&, int32_t, float) {}
+// Boxes of any level; a count of 0 or less throws them all.
+void DoDropItems(const lwActor& self, int32_t count, float power) {
+  TellActor(self, [=](QdActor& a) { a.DoDropItems(-1, count, power); });
+}
 
 void PickUpNearItem(const lwActor& self, float range, int32_t count) {
   QdActor* actor = FullActorOf(self);

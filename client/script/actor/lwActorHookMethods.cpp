@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/script/InterfaceText.h"
@@ -19,8 +18,6 @@ namespace lwActorHookMethods {
 
 using actorscript::FullActorOf;
 
-constexpr int32_t kTalkBalloon = 2;
-constexpr uint32_t kDefaultTalkTime = 4000;
 constexpr int32_t kFollowCameraMode = 1;
 
 const QdActorNpc* NpcOf(const lwActor& self) { return dynamic_cast<const QdActorNpc*>(FullActorOf(self)); }
@@ -58,15 +55,11 @@ bool OnClickSay(const lwActor& self) {
   return npc != nullptr && npc->OnClickSay();
 }
 
-void ShowBalloon(QdActor& actor, const std::wstring& text, uint32_t milliseconds) {
-  const auto& show = ActorServices::Get().showBalloon;
-  if (show) show(&actor, text, kTalkBalloon, milliseconds);
-}
-
 void Talk(const lwActor& self, int32_t textNo, int32_t milliseconds) {
   QdActor* actor = FullActorOf(self);
   if (actor == nullptr) return;
-  ShowBalloon(*actor, TTW(textNo), milliseconds == 0 ? kDefaultTalkTime : static_cast<uint32_t>(milliseconds));
+  const uint32_t time = milliseconds == 0 ? actorscript::kTalkBalloonTime : static_cast<uint32_t>(milliseconds);
+  actorscript::ShowTalkBalloon(*actor, TTW(textNo), time);
 }
 
 void SetEventScriptIDOnDie(const lwActor& self, int32_t id) {

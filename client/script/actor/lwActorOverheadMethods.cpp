@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "base/text/TextConvert.h"
-#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
@@ -14,9 +13,6 @@ namespace lwActorOverheadMethods {
 using actorscript::AskActor;
 using actorscript::TellActor;
 
-constexpr int32_t kChatBalloon = 2;
-constexpr uint32_t kChatBalloonTime = 4000;
-
 // The loaded world offers no damage-number manager or head-buff icon list
 // to scripts yet: nothing is shown.
 void ShowDamageNum(const lwActor&, lwPoint3, lwPoint3, int32_t) {}
@@ -26,9 +22,8 @@ void AddHeadBuffIcon(const lwActor&, int32_t) {}
 void RemoveHeadBuffIcon(const lwActor&, int32_t) {}
 
 void ShowChatBalloon(const lwActor& self, const char* text) {
-  const auto& show = ActorServices::Get().showBalloon;
-  if (text == nullptr || !show) return;
-  TellActor(self, [&](QdActor& a) { show(&a, UNI(text), kChatBalloon, kChatBalloonTime); });
+  if (text == nullptr) return;
+  TellActor(self, [&](QdActor& a) { actorscript::ShowTalkBalloon(a, UNI(text), actorscript::kTalkBalloonTime); });
 }
 
 void SetInstallTimerGauge(const lwActor& self, float seconds) {

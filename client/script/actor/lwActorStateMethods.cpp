@@ -3,170 +3,188 @@
 #include <string>
 
 #include "client/script/LuaClass.h"
+#include "client/script/actor/ActorScriptSupport.h"
 #include "client/world/actions/IActionActor.h"
 #include "engine/system/NiLogger.h"
 
 namespace lwActorStateMethods {
 
+using actorscript::AskActor;
+using actorscript::TellActor;
+
 namespace {
-
-// The actor's answer, or the neutral one for a value over none.
-template <typename R, typename F>
-R Ask(const lwActor& self, R neutral, F ask) {
-  return self.Get() != nullptr ? static_cast<R>(ask(*self.Get())) : neutral;
-}
-
-template <typename F>
-lwPoint3 AskPoint(const lwActor& self, F ask) {
-  return self.Get() != nullptr ? lwPoint3(ask(*self.Get())) : lwPoint3();
-}
-
-template <typename F>
-void Tell(const lwActor& self, F tell) {
-  if (self.Get() != nullptr) tell(*self.Get());
-}
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
 
-bool IsJumping(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsJumping(); }); }
-bool IsMeetFloor(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsMeetFloor(); }); }
-bool IsMeetSide(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsMeetSide(); }); }
-bool IsCheckMeetFloor(const lwActor& self) {
-  return Ask(self, true, [](IActionActor& a) { return a.IsCheckMeetFloor(); });
+bool IsJumping(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsJumping(); });
 }
-bool IsSlide(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsSlide(); }); }
+bool IsMeetFloor(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsMeetFloor(); });
+}
+bool IsMeetSide(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsMeetSide(); });
+}
+bool IsCheckMeetFloor(const lwActor& self) {
+  return AskActor<IActionActor>(self, true, [](IActionActor& a) { return a.IsCheckMeetFloor(); });
+}
+bool IsSlide(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsSlide(); });
+}
 float GetJumpAccumHeight(const lwActor& self) {
-  return Ask(self, 0.0f, [](IActionActor& a) { return a.GetJumpAccumHeight(); });
+  return AskActor<IActionActor>(self, 0.0f, [](IActionActor& a) { return a.GetJumpAccumHeight(); });
 }
 lwPoint3 GetLastFloorPos(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetLastFloorPos(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetLastFloorPos(); });
 }
 void ResetLastFloorPos(const lwActor& self) {
   if (self.Get() == nullptr) NiLogger(16, "[ASSERT](%s-%d) m_pkActor\n", "lwActor::ResetLastFloorPos", __LINE__);
-  Tell(self, [](IActionActor& a) { a.ResetLastFloorPos(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.ResetLastFloorPos(); });
 }
 lwPoint3 GetPathNormal(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetPathNormal(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetPathNormal(); });
 }
 lwPoint3 GetMovingDir(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetMovingDir(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetMovingDir(); });
 }
 void SetMovingDir(const lwActor& self, lwPoint3 direction) {
-  Tell(self, [&](IActionActor& a) { a.SetMovingDir(direction()); });
+  TellActor<IActionActor>(self, [&](IActionActor& a) { a.SetMovingDir(direction()); });
 }
 void SetMovingDelta(const lwActor& self, lwPoint3 delta) {
-  Tell(self, [&](IActionActor& a) { a.SetMovingDelta(delta()); });
+  TellActor<IActionActor>(self, [&](IActionActor& a) { a.SetMovingDelta(delta()); });
 }
 void Stop(const lwActor& self) {
-  Tell(self, [](IActionActor& a) { a.Stop(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.Stop(); });
 }
 void StopJump(const lwActor& self) {
-  Tell(self, [](IActionActor& a) { a.StopJump(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.StopJump(); });
 }
 void FreeMove(const lwActor& self, bool on) {
-  Tell(self, [on](IActionActor& a) { a.FreeMove(on); });
+  TellActor<IActionActor>(self, [on](IActionActor& a) { a.FreeMove(on); });
 }
 void BackMoving(const lwActor& self, bool on) {
-  Tell(self, [on](IActionActor& a) { a.BackMoving(on); });
+  TellActor<IActionActor>(self, [on](IActionActor& a) { a.BackMoving(on); });
 }
 lwPoint3 GetVelocity(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetVelocity(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetVelocity(); });
 }
 bool GetWalkingToTarget(const lwActor& self) {
-  return Ask(self, false, [](IActionActor& a) { return a.GetWalkingToTarget(); });
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.GetWalkingToTarget(); });
 }
 lwPoint3 GetTranslate(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetTranslate(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetTranslate(); });
 }
 lwPoint3 GetPos(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetPos(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetPos(); });
 }
 lwPoint3 GetLookingDir(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetLookingDir(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetLookingDir(); });
 }
 lwPoint3 GetNodeTranslate(const lwActor& self, const char* node) {
-  return AskPoint(self, [node](IActionActor& a) { return a.GetNodeTranslate(Text(node)); });
+  return AskActor<IActionActor>(self, lwPoint3(), [node](IActionActor& a) { return a.GetNodeTranslate(Text(node)); });
 }
 lwPoint3 GetNodeWorldPos(const lwActor& self, const char* node) {
-  return AskPoint(self, [node](IActionActor& a) { return a.GetNodeWorldPos(Text(node)); });
+  return AskActor<IActionActor>(self, lwPoint3(), [node](IActionActor& a) { return a.GetNodeWorldPos(Text(node)); });
 }
 lwPoint3 GetHitABVCenterPos(const lwActor& self) {
-  return AskPoint(self, [](IActionActor& a) { return a.GetHitABVCenterPos(); });
+  return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetHitABVCenterPos(); });
 }
 lwPoint3 GetABVShapeWorldPos(const lwActor& self, int32_t index) {
-  return AskPoint(self, [index](IActionActor& a) { return a.GetABVShapeWorldPos(index); });
+  return AskActor<IActionActor>(self, lwPoint3(), [index](IActionActor& a) { return a.GetABVShapeWorldPos(index); });
 }
 int32_t GetDirection(const lwActor& self) {
-  return Ask(self, int32_t{0}, [](IActionActor& a) { return a.GetDirection(); });
+  return AskActor<IActionActor>(self, int32_t{0}, [](IActionActor& a) { return a.GetDirection(); });
 }
 bool ContainsDirection(const lwActor& self, int32_t bits) {
-  return Ask(self, false, [bits](IActionActor& a) { return a.ContainsDirection(static_cast<uint8_t>(bits)); });
+  return AskActor<IActionActor>(self, false,
+                                [bits](IActionActor& a) { return a.ContainsDirection(static_cast<uint8_t>(bits)); });
 }
 void IncRotate(const lwActor& self, float radians) {
-  Tell(self, [radians](IActionActor& a) { a.IncRotate(radians); });
+  TellActor<IActionActor>(self, [radians](IActionActor& a) { a.IncRotate(radians); });
 }
-bool ClimbUpLadder(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.ClimbUpLadder(); }); }
-bool IsStun(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsStun(); }); }
-bool IsBlowUp(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsBlowUp(); }); }
-bool IsDownState(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsDownState(); }); }
+bool ClimbUpLadder(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.ClimbUpLadder(); });
+}
+bool IsStun(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsStun(); });
+}
+bool IsBlowUp(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsBlowUp(); });
+}
+bool IsDownState(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsDownState(); });
+}
 float GetTotalDownTime(const lwActor& self) {
-  return Ask(self, 0.0f, [](IActionActor& a) { return a.GetTotalDownTime(); });
+  return AskActor<IActionActor>(self, 0.0f, [](IActionActor& a) { return a.GetTotalDownTime(); });
 }
 void SetTotalDownTime(const lwActor& self, float seconds) {
-  Tell(self, [seconds](IActionActor& a) { a.SetTotalDownTime(seconds); });
+  TellActor<IActionActor>(self, [seconds](IActionActor& a) { a.SetTotalDownTime(seconds); });
 }
 bool IsNowFollowing(const lwActor& self) {
-  return Ask(self, false, [](IActionActor& a) { return a.IsNowFollowing(); });
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsNowFollowing(); });
 }
-bool IsRidingPet(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsRidingPet(); }); }
-bool HasTarget(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.HasTarget(); }); }
+bool IsRidingPet(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsRidingPet(); });
+}
+bool HasTarget(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.HasTarget(); });
+}
 bool IsOnlyMoveAction(const lwActor& self) {
-  return Ask(self, false, [](IActionActor& a) { return a.IsOnlyMoveAction(); });
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsOnlyMoveAction(); });
 }
 bool IsAnimationDone(const lwActor& self) {
-  return Ask(self, false, [](IActionActor& a) { return a.IsAnimationDone(); });
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsAnimationDone(); });
 }
 void ResetAnimation(const lwActor& self) {
-  Tell(self, [](IActionActor& a) { a.ResetAnimation(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.ResetAnimation(); });
 }
 void SetComboCount(const lwActor& self, int32_t count) {
-  Tell(self, [count](IActionActor& a) { a.SetComboCount(count & 0xFFFF); });
+  TellActor<IActionActor>(self, [count](IActionActor& a) { a.SetComboCount(count & 0xFFFF); });
 }
 int32_t GetSpecificIdle(const lwActor& self) {
-  return Ask(self, int32_t{0}, [](IActionActor& a) { return a.GetSpecificIdle(); });
+  return AskActor<IActionActor>(self, int32_t{0}, [](IActionActor& a) { return a.GetSpecificIdle(); });
 }
 int32_t GetCastingSkillNo(const lwActor& self) {
-  return Ask(self, int32_t{0}, [](IActionActor& a) { return a.GetCastingSkillNo(); });
+  return AskActor<IActionActor>(self, int32_t{0}, [](IActionActor& a) { return a.GetCastingSkillNo(); });
 }
 void ClearReservedAction(const lwActor& self) {
-  Tell(self, [](IActionActor& a) { a.ClearReservedAction(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.ClearReservedAction(); });
 }
 void ClearAllActionEffect(const lwActor& self) {
-  Tell(self, [](IActionActor& a) { a.ClearAllActionEffect(); });
+  TellActor<IActionActor>(self, [](IActionActor& a) { a.ClearAllActionEffect(); });
 }
 bool CheckStatusEffectExist(const lwActor& self, const char* id) {
-  return Ask(self, false, [id](IActionActor& a) { return a.GetPilot() != nullptr && a.CheckStatusEffectExist(Text(id)); });
+  return AskActor<IActionActor>(
+      self, false, [id](IActionActor& a) { return a.GetPilot() != nullptr && a.CheckStatusEffectExist(Text(id)); });
 }
 int32_t GetEquippedWeaponType(const lwActor& self) {
-  return Ask(self, int32_t{0}, [](IActionActor& a) { return a.GetEquippedWeaponType(); });
+  return AskActor<IActionActor>(self, int32_t{0}, [](IActionActor& a) { return a.GetEquippedWeaponType(); });
 }
-float GetEffectScale(const lwActor& self) { return Ask(self, 0.0f, [](IActionActor& a) { return a.GetEffectScale(); }); }
-float GetAlpha(const lwActor& self) { return Ask(self, 0.0f, [](IActionActor& a) { return a.GetAlpha(); }); }
-bool IsHide(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.IsHide(); }); }
+float GetEffectScale(const lwActor& self) {
+  return AskActor<IActionActor>(self, 0.0f, [](IActionActor& a) { return a.GetEffectScale(); });
+}
+float GetAlpha(const lwActor& self) {
+  return AskActor<IActionActor>(self, 0.0f, [](IActionActor& a) { return a.GetAlpha(); });
+}
+bool IsHide(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.IsHide(); });
+}
 void SetHide(const lwActor& self, bool hide) {
-  Tell(self, [hide](IActionActor& a) { a.SetHide(hide); });
+  TellActor<IActionActor>(self, [hide](IActionActor& a) { a.SetHide(hide); });
 }
 void SetHideShadow(const lwActor& self, bool hide) {
-  Tell(self, [hide](IActionActor& a) { a.SetHideShadow(hide); });
+  TellActor<IActionActor>(self, [hide](IActionActor& a) { a.SetHideShadow(hide); });
 }
-bool GetCanHit(const lwActor& self) { return Ask(self, false, [](IActionActor& a) { return a.GetCanHit(); }); }
+bool GetCanHit(const lwActor& self) {
+  return AskActor<IActionActor>(self, false, [](IActionActor& a) { return a.GetCanHit(); });
+}
 void SetCanHit(const lwActor& self, bool canHit) {
-  Tell(self, [canHit](IActionActor& a) { a.SetCanHit(canHit); });
+  TellActor<IActionActor>(self, [canHit](IActionActor& a) { a.SetCanHit(canHit); });
 }
 void UseSkipUpdateWhenNotVisible(const lwActor& self, bool skip) {
-  Tell(self, [skip](IActionActor& a) { a.UseSkipUpdateWhenNotVisible(skip); });
+  TellActor<IActionActor>(self, [skip](IActionActor& a) { a.UseSkipUpdateWhenNotVisible(skip); });
 }
 
 void RegisterMethods(lua_State* L) {

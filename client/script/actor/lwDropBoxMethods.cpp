@@ -19,6 +19,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilot.h"
 #include "client/script/LuaClass.h"
+#include "client/script/action/ScriptMadeObjects.h"
 #include "client/script/lwPacket.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/values/lwPilot.h"
@@ -46,10 +47,17 @@ int PilotToDropBox(lua_State* L) {
 constexpr uint16_t kItemKindAbil = 2071;
 constexpr int32_t kUnsetItemKind = 400009;
 
+// A new box the script never hands to the world would be lost: the script
+// state holds one reference until it closes (the world takes its own).
+struct ScriptHeldBox {
+  NiPointer<QdDropBox> spBox;
+};
+
 // A new object of the loader that is no drop box is dropped again.
 lwDropBox KeepBox(QdIXmlObject* made, bool owned) {
   auto* box = dynamic_cast<QdDropBox*>(made);
   if (box == nullptr && owned) std::unique_ptr<QdIXmlObject> drop(made);
+  if (box != nullptr && owned) ScriptMadeObjects::Instance().Add(new ScriptHeldBox{box});
   return lwDropBox(box);
 }
 

@@ -224,6 +224,26 @@ TEST_F(ActorScriptMethodsTest, FollowingAndSummons) {
   });
 }
 
+TEST_F(ActorScriptMethodsTest, DropItemsThrowsTheHeldBoxesUpToTheCount) {
+  std::vector<float> powers;
+  ActorServices::Get().launchDropBox = [&powers](const Kt::GUID&, const NiPoint3&, float power) {
+    powers.push_back(power);
+    return true;
+  };
+  QdPilot* pilot = AddCharacter(1, UT_MONSTER);
+  pilot->GetUnit()->SetAbil(101, 50);  // alive: it may hold boxes
+  QdActor* dropper = ActorOf(pilot);
+  for (uint8_t id : {2, 3, 4}) ASSERT_TRUE(dropper->AddDropItem(ActorOf(AddCharacter(id, UT_GROUNDBOX))));
+  Put("a", lwActor(dropper));
+  Run("a:DoDropItems(2, 1.5)");
+  EXPECT_EQ(powers, (std::vector<float>{1.5f, 1.5f}));
+  EXPECT_EQ(dropper->GetDropItemCount(), 1u);
+  Run("a:DoDropItems(0, 2)");
+  EXPECT_EQ(powers.size(), 3u);
+  EXPECT_EQ(dropper->GetDropItemCount(), 0u);
+  ActorServices::Get().launchDropBox = nullptr;
+}
+
 TEST_F(ActorScriptMethodsTest, TalkAndChatBalloonsLastTheirTime) {
   std::vector<uint32_t> shown;
   auto& show = ActorServices::Get().showBalloon;

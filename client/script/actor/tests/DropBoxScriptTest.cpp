@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/app/QdXmlObjectFactory.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/lwPacket.h"
 #include "client/script/values/lwDropBox.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/effects/QdDropBox.h"
+#include "engine/scene/NiRefObject.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -163,6 +168,41 @@ TEST_F(DropBoxScriptTest, ItemKindDecidesMoneyAndTheFlightIsDrawn) {
   EXPECT_EQ(Eval("box:SetOfferer(GUID(), Point3(0, 0, 0))"), "false");
   EXPECT_FLOAT_EQ(box->GetDropHeight(), 7.3f);
   EXPECT_EQ(Eval("box:TransitAction('Drop_Coin')"), "false") << "no actor manager";
+}
+
+// The loader reads loose files from "../XML" of the working folder.
+class LooseXmlFolder {
+ public:
+  LooseXmlFolder() {
+    vtest::WriteFile(m_kDir / "XML/path.xml", "<PATH/>");
+    vtest::WriteFile(m_kDir / "XML/box.xml", "<TEST_DROPBOX/>");
+    std::filesystem::create_directories(m_kDir / "bin");
+    m_kPrevious = std::filesystem::current_path();
+    std::filesystem::current_path(m_kDir / "bin");
+  }
+  ~LooseXmlFolder() { std::filesystem::current_path(m_kPrevious); }
+
+ private:
+  vtest::TempDir m_kDir;
+  std::filesystem::path m_kPrevious;
+};
+
+TEST_F(DropBoxScriptTest, ANewBoxLivesUntilTheScriptStateCloses) {
+  LooseXmlFolder folder;
+  QdXmlObjectFactory::Instance().Register(
+      "TEST_DROPBOX", [] { return static_cast<QdIXmlObject*>(new QdDropBox); }, false);
+  ASSERT_NE(QdXmlLoader::Get(), nullptr);
+  const uint32_t before = NiRefObject::GetLiveObjectCount();
+  ExpectValues({
+      {"NewDropBoxFromFile('box.xml'):IsNil()", "false"},
+      {"NewDropBoxFromFile('box.xml'):IsNil()", "false"},
+  });
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), before + 2) << "held while scripts may still hand them on";
+  ScriptFixture::TearDown();
+  EXPECT_EQ(NiRefObject::GetLiveObjectCount(), before);
+  ScriptFixture::SetUp();
+  QdXmlLoader::Destroy();
+  QdXmlObjectFactory::Instance().Clear();
 }
 
 }  // namespace
