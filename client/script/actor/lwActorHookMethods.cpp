@@ -1,5 +1,6 @@
 #include "client/script/actor/lwActorHookMethods.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "client/actor/ActorServices.h"
@@ -66,7 +67,9 @@ void ShowBalloon(QdActor& actor, const std::wstring& text, uint32_t milliseconds
 void Talk(const lwActor& self, int32_t textNo, int32_t milliseconds) {
   QdActor* actor = FullActorOf(self);
   if (actor == nullptr) return;
-  ShowBalloon(*actor, TTW(textNo), milliseconds == 0 ? kDefaultTalkTime : static_cast<uint32_t>(milliseconds));
+  // A negative time is no time, not weeks.
+  const uint32_t showTime = milliseconds == 0 ? kDefaultTalkTime : static_cast<uint32_t>(std::max(milliseconds, 0));
+  ShowBalloon(*actor, TTW(textNo), showTime);
 }
 
 void SetEventScriptIDOnDie(const lwActor& self, int32_t id) {
