@@ -27,6 +27,8 @@
 #include "client/script/actor/ActorScriptStartUp.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/skill/SkillGlobals.h"
+#include "client/script/skill/SkillServices.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -114,6 +116,8 @@ void JoinParts() {
   StartUpActionScripts();
   StartUpActorScripts();
   StartUpSkillScripts();
+  // The skill scripts close every window through the UI scripts' own call.
+  SkillServices::Get().closeAllUI = [](bool bReopenCursor) { UIWindowGlobals::CloseAllUI(bReopenCursor); };
   InstallLoginRoad();
   InstallStatusEffects();
   InstallDispatchPorts();

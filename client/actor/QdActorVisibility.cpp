@@ -6,6 +6,8 @@
 #include "rules/units/CUnit.h"
 
 bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
+  // A limit is one equipment bit; other values, from scripts, keep no count.
+  if (uiLimit == 0 || (uiLimit & (uiLimit - 1)) != 0) return false;
   // The first request sets the count to 1 or 0; later ones add or take one,
   // below 0 too (a negative count shows the part).
   const auto kEntry = m_kHiddenParts.find(uiLimit);

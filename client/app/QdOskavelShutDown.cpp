@@ -1,7 +1,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 #include "base/files/QdDataPackManager.h"
@@ -122,11 +124,20 @@ bool OpenWithDesktop(const std::string& kUrl) {
   char acProgram[] = "xdg-open";
   std::string kArgument = kUrl;
   char* apcArguments[] = {acProgram, kArgument.data(), nullptr};
-  pid_t iChild = 0;
-  if (::posix_spawnp(&iChild, acProgram, nullptr, nullptr, apcArguments, environ) != 0) return false;
+  // The opener may run as long as the browser it starts: a short-lived
+  // middle process starts it and leaves it to init, so the caller (often a
+  // UI script on the main thread) waits only for the start.
+  const pid_t iMiddle = ::fork();
+  if (iMiddle < 0) return false;
+  if (iMiddle == 0) {
+    pid_t iOpener = 0;
+    ::_exit(::posix_spawnp(&iOpener, acProgram, nullptr, nullptr, apcArguments, environ) == 0 ? 0 : 1);
+  }
   int iStatus = 0;
-  ::waitpid(iChild, &iStatus, 0);
-  return true;
+  while (::waitpid(iMiddle, &iStatus, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,9 +11,11 @@
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/XmlValues.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
+#include "rules/skills/TextFunctions.h"
 
 namespace {
 
@@ -222,16 +223,16 @@ bool QdShineStone::ParseXml(const TiXmlNode* pkNode, void*, bool) {
         client::XmlError(kStoneParseFunction, pkElement, "Incorrect ShineStone Type [%s]", pcValue);
       }
     } else if (kName == "ID") {
-      m_iNumber = std::atoi(pcValue);
+      m_iNumber = SafeAtoi(pcValue);
       SetID(std::string("ShineStone_ID_") + pcValue);
     } else if (kName == "RATE") {
-      m_fRate = static_cast<float>(std::atof(pcValue));
+      m_fRate = xmlvalue::ToFloat(pcValue);
     } else if (kName == "POSX") {
-      m_kHome.x = static_cast<float>(std::atof(pcValue));
+      m_kHome.x = xmlvalue::ToFloat(pcValue);
     } else if (kName == "POSY") {
-      m_kHome.y = static_cast<float>(std::atof(pcValue));
+      m_kHome.y = xmlvalue::ToFloat(pcValue);
     } else if (kName == "POSZ") {
-      m_kHome.z = static_cast<float>(std::atof(pcValue));
+      m_kHome.z = xmlvalue::ToFloat(pcValue);
     } else if (kName != "ITEMBAGNO") {
       client::XmlError(kStoneParseFunction, pkElement, "XmlParse: Incoreect Attr '%s'", kName.c_str());
     }

@@ -268,6 +268,12 @@ TEST_F(ActorEquipTest, PartHidingCountsItsRequesters) {
   actor.HideParts(-1, true);
   actor.HideParts(32, true);
   EXPECT_EQ(actor.GetPartsHideCnt(0x80000000u), 0);
+  // Only single-bit limits are counted.
+  for (uint32_t uiLimit : {0u, 0x41u, 0xFFFFFFFFu}) {
+    EXPECT_FALSE(actor.HideLimitParts(uiLimit, true));
+    EXPECT_EQ(actor.GetPartsHideCnt(uiLimit), 0);
+  }
+  EXPECT_FALSE(sword->hidden);
 }
 
 TEST_F(ActorEquipTest, HairVariantsFollowTheHat) {

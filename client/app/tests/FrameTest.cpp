@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -245,6 +246,29 @@ TEST_F(FrameTest, TheFinishLinkIsOpenedOnceBeforeAnyWindowCloses) {
   QdOskavel::OpenFinishLink(L"");
   QdOskavel::OpenFinishLink(L"file:///etc/passwd");
   EXPECT_TRUE(OpenedLinks().empty());
+}
+
+// A stand-in desktop opener that runs until the test lets it go (or gives
+// up after ten seconds), then notes the address it was given.
+TEST(FinishLinkTest, TheDesktopOpenerRunsOnWithoutTheCallerWaiting) {
+  vtest::TempDir kFolder;
+  vtest::WriteFile(kFolder / "xdg-open",
+                   "#!/bin/sh\n"
+                   "n=0\n"
+                   "while [ ! -e \"" + (kFolder / "go") + "\" ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+                   "printf '%s' \"$1\" > \"" + (kFolder / "done.part") + "\"\n"
+                   "mv \"" + (kFolder / "done.part") + "\" \"" + (kFolder / "done") + "\"\n");
+  std::filesystem::permissions(kFolder / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string kPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  ::setenv("PATH", (kFolder.Path() + ":" + kPath).c_str(), 1);
+  QdOskavel::OpenFinishLink(L"https://example.org/thanks");
+  ::setenv("PATH", kPath.c_str(), 1);
+  EXPECT_FALSE(std::filesystem::exists(kFolder / "done"));
+  vtest::WriteFile(kFolder / "go", "");
+  for (int i = 0; i < 400 && !std::filesystem::exists(kFolder / "done"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  ASSERT_TRUE(std::filesystem::exists(kFolder / "done"));
+  EXPECT_EQ(vtest::ReadFile(kFolder / "done"), "https://example.org/thanks");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "client/script/actor/lwActorHookMethods.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "client/actor/QdActor.h"
@@ -58,7 +59,9 @@ bool OnClickSay(const lwActor& self) {
 void Talk(const lwActor& self, int32_t textNo, int32_t milliseconds) {
   QdActor* actor = FullActorOf(self);
   if (actor == nullptr) return;
-  const uint32_t time = milliseconds == 0 ? actorscript::kTalkBalloonTime : static_cast<uint32_t>(milliseconds);
+  // A negative time is no time, not weeks.
+  const uint32_t time =
+      milliseconds == 0 ? actorscript::kTalkBalloonTime : static_cast<uint32_t>(std::max(milliseconds, 0));
   actorscript::ShowTalkBalloon(*actor, TTW(textNo), time);
 }
 

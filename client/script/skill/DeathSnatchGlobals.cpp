@@ -1,4 +1,7 @@
 // The 104 script globals of Death Snatch.
+#include <algorithm>
+#include <limits>
+
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwPoint3.h"
@@ -105,7 +108,11 @@ void FindAlong(lwActor, lwAction action, lwPoint3 current, lwPoint3 previous, lw
 int32_t CollisionRadius(lwAction action) { return GetProjectileCollisionRadius(action.Get()); }
 void AddGuid(lwAction action, lwGUID guid) { AddSkillActorGuid(action.Get(), guid.GetGUID()); }
 lwGUID SkillActorGuid(lwAction action, int32_t index) { return lwGUID(GetSkillActorGuid(action.Get(), index)); }
-int32_t SlotIndex(int32_t index) { return SKILL_ACTOR_GUID + index; }
+// A script's index past the last parameter number names the last one.
+int32_t SlotIndex(int32_t index) {
+  constexpr int32_t kLastIndex = std::numeric_limits<int32_t>::max() - SKILL_ACTOR_GUID;
+  return SKILL_ACTOR_GUID + std::min(index, kLastIndex);
+}
 void HandStartFlying(lwActor hand, lwAction handAction) { StartFlyingToTargetState(hand.Get(), handAction.Get()); }
 void HandStartLoading(lwActor hand, lwAction handAction) { StartLoadingState(hand.Get(), handAction.Get()); }
 bool HandUpdateCurrent(lwActor hand, lwAction handAction, float time) {

@@ -103,3 +103,14 @@ TEST_F(ShineStones, ATouchAsksTheServerOnceAndTheAnswerLiftsTheStone) {
   EXPECT_TRUE(pkStone->IsTouchable());
   EXPECT_EQ(pkStone->GetTranslate(), NiPoint3(0, 0, 10));
 }
+
+TEST_F(ShineStones, NumbersOfTheDefinitionBeyondTheirRangeAreReadSafely) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText("<STONE TYPE='touch' ID='99999999999' RATE='1e39' POSX='1e39' POSY='-1e39' POSZ='2.5x'/>",
+                               kDocument));
+  NiPointer<QdShineStone> spStone = new QdShineStone;
+  EXPECT_TRUE(spStone->ParseXml(kDocument.RootElement(), nullptr, false));
+  const NiPoint3& kHome = spStone->GetHomePosition();
+  // A float the text cannot hold reads as none (0); a number's tail is ignored.
+  EXPECT_EQ(kHome, NiPoint3(0.0f, 0.0f, 2.5f));
+}

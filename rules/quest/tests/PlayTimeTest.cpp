@@ -177,13 +177,15 @@ TEST_F(PlayTimeTest, TimesFromThePacketSaturate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
-    Kt::Stream stream;
-    stream.Push(c.play);
-    stream.Push(int32_t{0});
-    stream.Push(c.start);
-    stream.Push(int64_t{0});
-    stream.Push(c.total);
-    stream.Push(vtest::Bytes(QdPlayerPlayTime::kRateWireSize, 0).data(), QdPlayerPlayTime::kRateWireSize);
+    // Play and rest time (i32); play start, rest start, total (i64); the rates.
+    vtest::Bytes bytes;
+    vtest::PutU32(bytes, static_cast<uint32_t>(c.play));
+    vtest::PutU32(bytes, 0);
+    vtest::PutU64(bytes, static_cast<uint64_t>(c.start));
+    vtest::PutU64(bytes, 0);
+    vtest::PutU64(bytes, static_cast<uint64_t>(c.total));
+    bytes.resize(bytes.size() + QdPlayerPlayTime::kRateWireSize, 0);
+    Kt::Stream stream = StreamOf(bytes);
     QdPlayerPlayTime player;
     ASSERT_TRUE(player.ReadFromPacket(stream));
     EXPECT_EQ(player.GetConnectTime(), c.connect);

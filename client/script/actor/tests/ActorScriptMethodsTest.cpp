@@ -253,9 +253,10 @@ TEST_F(ActorScriptMethodsTest, TalkAndChatBalloonsLastTheirTime) {
     shown.push_back(milliseconds);
   };
   Put("a", lwActor(ActorOf(AddCharacter(1, UT_PLAYER))));
-  Run("a:Talk(5, 0) a:Talk(5, 2500) a:ShowChatBalloon('hi') a:ShowChatBalloon(nil) a:SetEventScriptIDOnDie(12)");
+  Run("a:Talk(5, 0) a:Talk(5, 2500) a:Talk(5, -1) a:ShowChatBalloon('hi') a:ShowChatBalloon(nil) "
+      "a:SetEventScriptIDOnDie(12)");
   show = saved;
-  EXPECT_EQ(shown, (std::vector<uint32_t>{4000, 2500, 4000}));
+  EXPECT_EQ(shown, (std::vector<uint32_t>{4000, 2500, 0, 4000}));
   ExpectValues({
       {"a:GetEventScriptIDOnDie()", "12"},
       {"a:HaveActivate()", "true"},

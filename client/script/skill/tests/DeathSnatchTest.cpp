@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "client/script/skill/DeathSnatch.h"
 #include "client/script/skill/tests/SkillFixture.h"
 #include "client/script/values/lwAction.h"
@@ -71,6 +74,13 @@ TEST_F(DeathSnatchTest, HandCountIsBoundedAndDefaultsToOne) {
   deathsnatch::CreateAllSkillActor(&me.actor, skill);
   EXPECT_EQ(made, 32);
   EXPECT_EQ(deathsnatch::GetInt(skill, deathsnatch::SKILL_ACTOR_COUNT), 32);
+}
+
+TEST_F(DeathSnatchTest, ASkillActorsSlotIndexStopsAtTheLastNumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0", "11"}, {"3", "14"}, {"-11", "0"}, {"2147483636", "2147483647"}, {"2147483647", "2147483647"}};
+  for (const auto& [index, slot] : cases)
+    EXPECT_EQ(Eval(std::string("Skill_DeathSnatch_GetSkillActorGuidSlotIndex(") + index + ")"), slot) << index;
 }
 
 TEST_F(DeathSnatchTest, AFlightTakesATenthOfASecondAndThenClings) {
