@@ -27,7 +27,7 @@ class QdClientWorldServices : public QdWorldServices {
 
   // Scripts. A gate is the global script function's answer; a missing one
   // counts as false, reported once.
-  bool CallGate(const std::string& kFunction) override;
+  bool CallGate(const char* pcFunction) override;
   bool CallWorldHook(const std::string& kFunction, QdWorld& kWorld) override;
   void CallWithFlag(const std::string& kFunction, bool bFlag) override;
   void CallWorldUpdate(const std::string& kFunction, QdWorld& kWorld, float fTime) override;

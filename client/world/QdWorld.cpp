@@ -108,6 +108,8 @@ bool QdWorld::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   m_kWEClientObjects.Clear();
   QdWorldEventClientMgr::Get().Clear();
   QdWorldServices::Get().ResetProgressMap();
+  // A setting of the configuration file: read per world, not per frame.
+  m_bProjectionShadow = QdWorldServices::Get().GetConfigInt("GAME", "UseProjectionShadow", 0) != 0;
   if (pkNode != nullptr) m_kDescription.ParseWorldXml(pkNode);
   return true;
 }

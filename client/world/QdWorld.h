@@ -321,6 +321,7 @@ class QdWorld : public QdIScene,
   bool UpdateWorld(float fAccumTime, float fFrameTime);
   // Children of the selective root near enough (or marked "USE_UPDATE_LOD")
   // and in view are updated and marked "UPDATED"; those leaving lose it.
+  // Far children count only at high world quality, as the frame last read it.
   void UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoot);
   float GetObjectUpdateTime() const { return m_fObjectUpdateTime; }
   // Developer keys of the frame (run mode, distance tuning); nothing unless
@@ -834,6 +835,10 @@ class QdWorld : public QdIScene,
   float m_fFrameTime = 0.0f;
   float m_fObjectUpdateTime = 0.0f;
   NiPointer<NiExtraData> m_spUpdatedMark;
+  // The world-quality option, read once at the start of each frame.
+  bool m_bHighWorldQuality = true;
+  // The projection-shadow setting, read when the world loads.
+  bool m_bProjectionShadow = false;
   NiPointer<NiScreenTexture> m_spFocusFilter;
   NiPointer<NiScreenTexture> m_spFocusFilterFrom;
   NiPointer<NiScreenTexture> m_spFocusFilterTo;

@@ -21,7 +21,7 @@ void QdWorld::Draw(QdRenderer*, float fFrameTime) {
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &m_kBGColor;
   kInfo.fTime = m_fAccumTime;
-  kInfo.bProjectionShadow = QdWorldServices::Get().GetConfigInt("GAME", "UseProjectionShadow", 0) != 0;
+  kInfo.bProjectionShadow = m_bProjectionShadow;
   kInfo.bEarlyFocusFilter = m_kFocusFilterInfo.bBehindObjects;
   kInfo.spCamera = m_kCameraMan.GetCamera();
   pkWorkflow->Draw(fFrameTime, kInfo);

@@ -45,7 +45,7 @@ class QdWorldServices {
 
   // A global script function without arguments; false when it is missing
   // or fails.
-  virtual bool CallGate(const std::string& /*kFunction*/) { return false; }
+  virtual bool CallGate(const char* /*pcFunction*/) { return false; }
   // A world hook: the function with the world's script wrapper; true when
   // it answers true.
   virtual bool CallWorldHook(const std::string& /*kFunction*/, QdWorld& /*kWorld*/) { return false; }

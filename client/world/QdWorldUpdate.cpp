@@ -34,6 +34,8 @@ bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
   QdWorldServices& kServices = QdWorldServices::Get();
   ServerTimeSequence::SetFrameTime(Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime());
   if (!kServices.CallGate("UpdateWorld")) return true;
+  // Asked once a frame: the selective root and the far-object culls share it.
+  m_bHighWorldQuality = kServices.GetGraphicOption("WORLD_QUALITY") == 1;
   const bool bWorldSteps = m_iRunMode == 1 || m_iRunMode == 3;
   if (bWorldSteps) UpdateWorldContent(fTime, fFrameTime);
   if (kServices.CallGate("UpdateCamera")) m_kCameraMan.Update(fFrameTime);
@@ -44,8 +46,7 @@ bool QdWorld::UpdateWorld(float fTime, float fFrameTime) {
   kServices.RunFrameStep(EFrameStep::SkillTargets, fTime, fFrameTime);
   if (kServices.CallGate("UpdateAlphaProcess")) {
     UpdateAlphaProcess();
-    const bool bHighQuality = kServices.GetGraphicOption("WORLD_QUALITY") == 1;
-    CullByRange(m_kContCullGroup1, bHighQuality ? m_afQualityDistance[1] : m_afQualityDistance[0]);
+    CullByRange(m_kContCullGroup1, m_bHighWorldQuality ? m_afQualityDistance[1] : m_afQualityDistance[0]);
     CullByRange(m_kContCullGroup2, m_afQualityDistance[0]);
   }
   UpdatePuppetAniQueue();
@@ -108,13 +109,16 @@ void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoo
     kPlanes.SetFromCamera(*pkCamera);
     kEye = pkCamera->GetWorldTranslate();
   }
-  const bool bLowQuality = QdWorldServices::Get().GetGraphicOption("WORLD_QUALITY") != 1;
+  const bool bLowQuality = !m_bHighWorldQuality;
+  // Made once per walk, not per child: each makes a string-table lookup.
+  const NiFixedString kLodExempt("USE_UPDATE_LOD");
+  const NiFixedString kUpdatedMark("UPDATED");
   NiBound kRunning;
   bool bEmpty = true;
   for (uint32_t i = 0; i < pkRoot->GetArrayCount(); ++i) {
     NiAVObject* pkChild = pkRoot->GetAt(i);
     if (pkChild == nullptr) continue;
-    const bool bUnmarked = pkChild->GetExtraData("USE_UPDATE_LOD") == nullptr;
+    const bool bUnmarked = pkChild->GetExtraData(kLodExempt) == nullptr;
     const NiBound& kBound = pkChild->GetWorldBound();
     const float fDistance = (kBound.m_kCenter - kEye).Length() - kBound.m_fRadius;
     bool bInside = true;
@@ -124,12 +128,12 @@ void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoo
       }
     }
     const bool bUpdate = bInside && (!bLowQuality || !bUnmarked || fDistance < 1500.0f);
-    const bool bUpdated = pkChild->GetExtraData("UPDATED") != nullptr;
+    const bool bUpdated = pkChild->GetExtraData(kUpdatedMark) != nullptr;
     if (bUpdate || kBound.m_fRadius == 0.0f) {
       if (!bUpdated) {
         UpdateGeometryFlagsRecursive(pkChild, false);
         if (m_spUpdatedMark == nullptr) m_spUpdatedMark = new NiExtraData;
-        pkChild->AddExtraData("UPDATED", m_spUpdatedMark);
+        pkChild->AddExtraData(kUpdatedMark, m_spUpdatedMark);
       }
       pkChild->Update(fTime, true);
       if (pkChild->GetWorldBound().m_fRadius > 0.0f) {
@@ -141,7 +145,7 @@ void QdWorld::UpdateSelectiveRoot(float fTime, NiCamera* pkCamera, NiNode* pkRoo
         }
       }
     } else if (bUpdated) {
-      pkChild->RemoveExtraData("UPDATED");
+      pkChild->RemoveExtraData(kUpdatedMark);
       UpdateGeometryFlagsRecursive(pkChild, true);
     }
   }

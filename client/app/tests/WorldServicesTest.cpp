@@ -1,12 +1,15 @@
 // The program's world services as the world reaches them: the frame's steps
 // their owners install, picking, and the actors' own parameters.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <memory>
 #include <string>
 
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/script/LuaRun.h"
+#include "client/script/QdScriptState.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
 
@@ -52,6 +55,30 @@ TEST_F(WorldServicesTest, ActorParametersAreTheActorsOwn) {
   EXPECT_EQ(spActor->GetParam("GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spActor, "GATE"), "open");
   EXPECT_EQ(m_kServices.GetActorParam(*spBox, "GATE"), "") << "an object that is no actor has none";
+}
+
+// A gate is the script function's answer; a missing gate, one that is no
+// function or one that fails is false, and the script stack is left as found.
+TEST_F(WorldServicesTest, AFrameGateIsTheScriptFunctionsAnswer) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(),
+                                "function GateOpen() return true end function GateShut() return false end "
+                                "function GateFails() error('broken') end GateNumber = 1");
+  }
+  const struct {
+    const char* pcGate;
+    bool bAnswer;
+  } akCases[] = {{"GateOpen", true},     {"GateShut", false},   {"GateFails", false},
+                 {"GateNumber", false},  {"GateMissing", false}, {"GateOpen", true}};
+  for (const auto& kCase : akCases) {
+    EXPECT_EQ(m_kServices.CallGate(kCase.pcGate), kCase.bAnswer) << kCase.pcGate;
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    EXPECT_EQ(lua_gettop(kGuard.GetState()), 0) << kCase.pcGate;
+  }
+  QdScriptState::Instance().Close();
+  EXPECT_FALSE(m_kServices.CallGate("GateOpen")) << "no script state";
 }
 
 }  // namespace

@@ -43,9 +43,16 @@ uint32_t TotalPlaySeconds(const QdPlayerPlayTime& kRecord) {
 
 XUI::CXUI_Manager* Windows() { return XUI::Globals().manager; }
 
-XUI::CXUI_Wnd* FindActive(const wchar_t* pcID) {
+// The open window of an upper-case ID (window IDs are kept upper-case), as
+// the manager finds it but without copying and upper-casing the ID: it is
+// asked every frame.
+XUI::CXUI_Wnd* FindActiveUpper(const wchar_t* pcID) {
   XUI::CXUI_Manager* pkManager = Windows();
-  return pkManager != nullptr ? pkManager->FindActive(pcID) : nullptr;
+  if (pkManager == nullptr) return nullptr;
+  for (XUI::CXUI_Wnd* pkWindow : pkManager->ActiveList()) {
+    if (pkWindow->ID() == pcID) return pkWindow;
+  }
+  return nullptr;
 }
 
 void Replace(std::wstring& kText, const wchar_t* pcPlaceholder, const std::wstring& kValue) {
@@ -109,7 +116,7 @@ bool QdPlayTimeUI::CallFatigueWnd() {
 }
 
 void QdPlayTimeUI::Update() {
-  XUI::CXUI_Wnd* pkButton = FindActive(L"BTN_TIMER");
+  XUI::CXUI_Wnd* pkButton = FindActiveUpper(L"BTN_TIMER");
   if (pkButton == nullptr) return;
   if (!m_bShow) {
     pkButton->Close(false);

@@ -1,6 +1,7 @@
 // The per-frame update of a skill action: its slots one after another with
 // their start steps, steering, the combo hand-over, spin and movement.
 #include <cmath>
+#include <string>
 
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
@@ -28,9 +29,9 @@ const SDirectionKey kSteeringKeys[] = {{1121, 4}, {1126, 8}, {1123, 1}, {1124, 2
 
 void RunSlotStart(IActionActor* actor, QdAction* action) {
   const int32_t slot = static_cast<int32_t>(action->GetCurrentSlot());
-  const std::string due = action->GetParam(skillparam::SLOT_START_DUE);
+  const std::string* due = action->FindParam(skillparam::SLOT_START_DUE);
   // Never written reads as -1, which no slot equals.
-  if (due == "null" || skillparam::GetInt(action, skillparam::SLOT_START_DUE) != slot) return;
+  if (due == nullptr || *due == "null" || skillparam::GetInt(action, skillparam::SLOT_START_DUE) != slot) return;
   skillparam::SetInt(action, skillparam::SLOT_START_DUE, slot + 1);
   skillparam::SetInt(action, skillparam::SLOT_WAITS_FOR_FLOOR,
                      skillparam::GetInt(action, skillparam::SlotMeetFloorKey(slot)) >= 1 ? 1 : 0);
@@ -80,7 +81,9 @@ bool SkillFunc_OnUpdate(IActionActor* caster, QdAction* action, float accumTime,
   // A combo chain of the sub-player hands it the rest of the frame.
   IActionActor* actor = caster;
   if (actor == nullptr || action == nullptr) return false;
-  if (skillparam::GetText(action, skillparam::END_MARKER) == "end") return false;
+  if (const std::string* marker = action->FindParam(skillparam::END_MARKER); marker != nullptr && *marker == "end") {
+    return false;
+  }
   ApplyAniSpeedFactor(actor, action);
   RunSlotStart(actor, action);
   SkillServices& services = SkillServices::Get();

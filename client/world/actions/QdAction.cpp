@@ -261,6 +261,11 @@ std::string QdAction::GetParam(int32_t key) const {
   return found != m_kParams.end() ? found->second : std::string("null");
 }
 
+const std::string* QdAction::FindParam(int32_t key) const {
+  const auto found = m_kParams.find(key);
+  return found != m_kParams.end() ? &found->second : nullptr;
+}
+
 int32_t QdAction::GetParamInt(int32_t key) const {
   const auto found = m_kParams.find(key);
   return found != m_kParams.end() ? SafeAtoi(found->second.c_str()) : 0;

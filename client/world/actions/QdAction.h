@@ -130,6 +130,8 @@ class QdAction : public QdIXmlObject {
   bool SetParam(int32_t key, const char* text);
   // "null" when absent.
   std::string GetParam(int32_t key) const;
+  // The stored text without a copy, for checks made every frame; null when absent.
+  const std::string* FindParam(int32_t key) const;
   int32_t GetParamInt(int32_t key) const;
   void SetParamInt(int32_t key, int32_t value);
   float GetParamFloat(int32_t key) const;

@@ -73,9 +73,9 @@ class RecordingWorldServices : public QdWorldServices {
   RecordingWorldServices(const RecordingWorldServices&) = delete;
   RecordingWorldServices& operator=(const RecordingWorldServices&) = delete;
 
-  bool CallGate(const std::string& kFunction) override {
-    gates.push_back(kFunction);
-    return closedGates.count(kFunction) == 0;
+  bool CallGate(const char* pcFunction) override {
+    gates.push_back(pcFunction);
+    return closedGates.count(pcFunction) == 0;
   }
   bool CallWorldHook(const std::string& kFunction, QdWorld&) override {
     calls.push_back("hook:" + kFunction);

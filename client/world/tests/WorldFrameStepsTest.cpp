@@ -48,6 +48,7 @@ TEST_F(WorldFrameSteps, ABackwardScaleStopsTheClockWithoutDividingByZero) {
 }
 
 TEST_F(WorldFrameSteps, SlowMotionReadsThePhysicsSettingsOnce) {
+  services.configReads = 0;  // those of the load
   world->SetSlowMotion(0, 0.2f, 1.0f, 2.0f);
   for (int i = 0; i < 5; ++i) world->Update(0.0f, 0.1f);
   EXPECT_EQ(services.configReads, 3);

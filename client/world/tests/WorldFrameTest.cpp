@@ -111,6 +111,23 @@ TEST_F(WorldFrame, FarObjectsFadeByDistance) {
   EXPECT_FALSE(spNear->GetAppCulled());
 }
 
+TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f);  // looking along x
+  world->GetCameraMan().SetCamera(spCamera);
+  // Between the low-quality range (2000) and the high-quality one (4000).
+  NiPointer<NiNode> spObject = new NiNode;
+  spObject->SetTranslate(NiPoint3(3000.0f, 0.0f, 0.0f));
+  spObject->Update(0.0f, true);
+  world->AddCullObject(1, spObject);
+  services.options["WORLD_QUALITY"] = 0;
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spObject), QdWorld::ALPHA_HIDDEN);
+  services.options["WORLD_QUALITY"] = 1;
+  world->Update(0.0f, 0.1f);
+  EXPECT_NE(world->GetAlphaState(spObject), QdWorld::ALPHA_HIDDEN) << "the option changed after the world loaded";
+}
+
 TEST_F(WorldFrame, ARangeOfZeroFadesNothing) {
   EngineLogCapture asserts(16);
   Load("<WORLD ID='w'><WORLD_QUALITY HIGH_END='0'/></WORLD>");

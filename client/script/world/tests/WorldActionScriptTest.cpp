@@ -16,7 +16,7 @@ class ScriptWorldServices : public QdWorldServices {
   ~ScriptWorldServices() override { QdWorldServices::Set(nullptr); }
   ScriptWorldServices(const ScriptWorldServices&) = delete;
   ScriptWorldServices& operator=(const ScriptWorldServices&) = delete;
-  bool CallGate(const std::string&) override { return true; }
+  bool CallGate(const char*) override { return true; }
   bool CallWorldAction(const std::string& kFunction, QdWorldActionObject& kAction, int32_t iArgument,
                        Kt::Stream* pkPacket) override {
     return lwWorldActionObject::CallFunction(kFunction, kAction, iArgument, pkPacket);
