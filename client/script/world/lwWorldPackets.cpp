@@ -264,7 +264,7 @@ bool ReadGroundRecords(MapEntryReader& kReader, int32_t iAttr) {
 
 }  // namespace
 
-void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
   NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
@@ -305,6 +305,7 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   // The item windows compare against the inventory first seen; an empty one
   // leaves the copy empty for the next time.
   if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
+  return !kPacket.ReadFailed();
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -332,12 +333,12 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
   pkWorld->SetMapOwner(byOwner == 1, kOwner);
-  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
+  // A unit record that does not read whole leaves every later field misaligned.
+  if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
   int32_t iDynamic = 0;
-  kReader.Pop(iDynamic, "dynamic attribute");
-  pkWorld->SetDynamicAttr(iDynamic);
+  if (kReader.Pop(iDynamic, "dynamic attribute")) pkWorld->SetDynamicAttr(iDynamic);
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
   kReader.Pop(dwEnvironment, "environment");

@@ -25,6 +25,7 @@
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ class WorldScriptTest : public ScriptFixture {
   void TearDown() override {
     world.reset();
     QdWorldEventClientMgr::Get().Clear();
+    // Units dropped by a record that did not read whole wait for the flush.
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     ScriptFixture::TearDown();
   }
 
@@ -110,15 +113,22 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
   const Bytes kOneSmallRealmEvent = {0x01, 0, 0, 0,                // one event
                                      0, 0, 0, 0, 0, 0, 0, 0,       // empty key and name
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};  // byte, two u32
+  // No owner; one monster unit whose record stops after its flags: the
+  // failure is the units', not the next field's.
+  const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
+                          0x02, 0, 0, 0,                                // monster
+                          1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                          0x00, 0x00};                                  // flags, then nothing
   const struct {
     const char* what;
     Bytes body;
     const char* logged;  // nullptr: read to its end
-    int32_t dynamic;
+    int32_t dynamic;     // -1: left as it was
   } cases[] = {
-      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
+      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", -1},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
-       0},
+       -1},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", -1},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        nullptr, 5},
