@@ -1,7 +1,6 @@
 // The map server's notices a script hands to its World value: the units
 // announced (placed at once, or built by the add-unit workers) and the map
 // entry, after which the client tells the server it is ready.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
+#include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/UIHudGlobals.h"
@@ -54,27 +54,17 @@ constexpr int32_t kConstellation = 0x200009;
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
 // The add-unit timing of units placed on the main thread.
-struct SAddUnitTiming {
-  uint32_t uiCount = 0;
-  float fTotal = 0.0f;
-  float fMax = 0.0f;
-  float fMin = 1000.0f;
-  float fLast = 0.0f;
-
-  void Add(float fSeconds) {
-    ++uiCount;
-    fTotal += fSeconds;
-    fMax = std::max(fMax, fSeconds);
-    fMin = std::min(fMin, fSeconds);
-    fLast = fSeconds;
-    NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
-             static_cast<int32_t>(uiCount), fMin, fMax, fTotal / static_cast<float>(uiCount), fTotal, fLast, "");
-  }
-};
-
-SAddUnitTiming& AddUnitTiming() {
-  static SAddUnitTiming kTiming;
+QdScriptStatistics& AddUnitTiming() {
+  static QdScriptStatistics kTiming;
   return kTiming;
+}
+
+void RecordAddUnitTime(float fSeconds) {
+  QdScriptStatistics& kTiming = AddUnitTiming();
+  kTiming.Add(fSeconds);
+  NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
+           static_cast<int32_t>(kTiming.count), kTiming.min, kTiming.max, kTiming.Average(), kTiming.total,
+           kTiming.last, "");
 }
 
 // Dead monsters, bosses, summoned and object units are not placed.
@@ -98,7 +88,7 @@ bool AddOneUnit(QdWorld& kWorld, CUnit* pkUnit) {
   }
   const float fStart = NiSystemSeconds();
   const bool bAdded = kWorld.AddUnit(pkUnit, nullptr, 0.0f) != nullptr;
-  AddUnitTiming().Add(NiSystemSeconds() - fStart);
+  RecordAddUnitTime(NiSystemSeconds() - fStart);
   return bAdded;
 }
 

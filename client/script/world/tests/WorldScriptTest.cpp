@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -179,6 +180,31 @@ TEST_F(WorldScriptTest, MapEntryPlacesStonesKeepsTheOwnerAndRefusesLongGuildName
   EXPECT_TRUE(world->GetEmporiaGateInfo().empty());
   ASSERT_EQ(services.sent.size(), 1u);
   EXPECT_EQ(services.sent.back(), kReady);
+}
+
+// Two custom units read whole (base record with flags 0, then a position):
+// each placing on the main thread is timed, the count going up by one.
+TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
+  const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                        // custom unit
+                             1,    2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                             0x00, 0x00,                                              // flags
+                             0,    0,    0, 0,                                        // class
+                             0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
+                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
+  Bytes second = kCustomUnit;
+  second[4] = 0x31;  // another GUID
+  Kt::Stream units = Notice(Join({{0x02, 0, 0, 0}, kCustomUnit, second}));
+  EngineLogCapture timing(15);
+  EXPECT_TRUE(lwWorld::AddUnits(*world, units));
+  EXPECT_EQ(units.RemainSize(), 0u);
+  const std::string text = timing.Text();
+  const char* kLine = "[lwWorld] AddUnit (";
+  const size_t first = text.find(kLine);
+  ASSERT_NE(first, std::string::npos) << text;
+  const size_t next = text.find(kLine, first + 1);
+  ASSERT_NE(next, std::string::npos) << text;
+  const int32_t firstCount = std::atoi(text.c_str() + first + std::strlen(kLine));
+  EXPECT_EQ(std::atoi(text.c_str() + next + std::strlen(kLine)), firstCount + 1);
 }
 
 TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
