@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/POINT3.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -17,7 +18,7 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 
 }  // namespace
 
-bool WriteCharacter(const DemoCharacter& character, const POINT3& position, Kt::Stream& packet) {
+bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return false;
@@ -35,7 +36,7 @@ bool WriteCharacter(const DemoCharacter& character, const POINT3& position, Kt::
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   const bool made = player->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
   if (made) {
-    player->SetPos(position);
+    player->SetPos(POINT3());  // every character stands at the origin
     player->WriteToPacket(packet, kCharacterRecordFlags);
   }
   factory.ReleaseUnit(player);
@@ -47,7 +48,7 @@ uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::St
   const uint32_t countAt = packet.WrPos();
   uint32_t written = 0;
   packet.Push(written);
-  for (const DemoCharacter& character : characters) written += WriteCharacter(character, POINT3(), packet) ? 1 : 0;
+  for (const DemoCharacter& character : characters) written += WriteCharacter(character, packet) ? 1 : 0;
   packet.ModifyData(countAt, &written, sizeof(written));
   packet.Push(uint32_t{0});  // worn items
   packet.Push(uint16_t{0});  // option word

@@ -28,16 +28,17 @@ constexpr uint16_t kAbilSlot = 283;
 constexpr float kStandHeight = 25.0f;
 constexpr int32_t kPlayerKind = 1;
 
-// The worn items' records, kept whole; the stage's characters wear nothing
-// from them yet.
+// The worn items' records are passed over: the stage's characters wear
+// nothing from them yet.
 bool ReadReadyItems(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, kReadyItemBytes, kMaxCount)) {
     NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: the worn items do not fit the packet\n");
     return false;
   }
-  std::vector<uint8_t> kItems(size_t{uiCount} * kReadyItemBytes);
-  return kItems.empty() || kPacket.Pop(kItems.data(), kItems.size());
+  // The count was checked against what remains, so the skip stays inside the packet.
+  kPacket.RdPos(kPacket.RdPos() + uiCount * static_cast<uint32_t>(kReadyItemBytes));
+  return true;
 }
 
 // The option word, the premium service and the event pair.

@@ -1,7 +1,6 @@
 // The map server's notices a script hands to its World value: the units
 // announced (placed at once, or built by the add-unit workers) and the map
 // entry, after which the client tells the server it is ready.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
+#include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/UIHudGlobals.h"
@@ -54,27 +54,17 @@ constexpr int32_t kConstellation = 0x200009;
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
 // The add-unit timing of units placed on the main thread.
-struct SAddUnitTiming {
-  uint32_t uiCount = 0;
-  float fTotal = 0.0f;
-  float fMax = 0.0f;
-  float fMin = 1000.0f;
-  float fLast = 0.0f;
-
-  void Add(float fSeconds) {
-    ++uiCount;
-    fTotal += fSeconds;
-    fMax = std::max(fMax, fSeconds);
-    fMin = std::min(fMin, fSeconds);
-    fLast = fSeconds;
-    NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
-             static_cast<int32_t>(uiCount), fMin, fMax, fTotal / static_cast<float>(uiCount), fTotal, fLast, "");
-  }
-};
-
-SAddUnitTiming& AddUnitTiming() {
-  static SAddUnitTiming kTiming;
+QdScriptStatistics& AddUnitTiming() {
+  static QdScriptStatistics kTiming;
   return kTiming;
+}
+
+void RecordAddUnitTime(float fSeconds) {
+  QdScriptStatistics& kTiming = AddUnitTiming();
+  kTiming.Add(fSeconds);
+  NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
+           static_cast<int32_t>(kTiming.count), kTiming.min, kTiming.max, kTiming.Average(), kTiming.total,
+           kTiming.last, "");
 }
 
 // Dead monsters, bosses, summoned and object units are not placed.
@@ -98,7 +88,7 @@ bool AddOneUnit(QdWorld& kWorld, CUnit* pkUnit) {
   }
   const float fStart = NiSystemSeconds();
   const bool bAdded = kWorld.AddUnit(pkUnit, nullptr, 0.0f) != nullptr;
-  AddUnitTiming().Add(NiSystemSeconds() - fStart);
+  RecordAddUnitTime(NiSystemSeconds() - fStart);
   return bAdded;
 }
 
@@ -264,7 +254,7 @@ bool ReadGroundRecords(MapEntryReader& kReader, int32_t iAttr) {
 
 }  // namespace
 
-void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
+bool lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   UNIT_PTR_ARRAY kUnits;
   kUnits.ReadFromPacket(kPacket, false);
   NiLogger(12, "[lwWorld] Recv_PT_M_C_ADD_UNIT (%d unit)\n", static_cast<int32_t>(kUnits.size()));
@@ -305,6 +295,7 @@ void lwWorld::AddUnits(QdWorld& kWorld, Kt::Stream& kPacket) {
   // The item windows compare against the inventory first seen; an empty one
   // leaves the copy empty for the next time.
   if (CUnit* pkPlayer = kPilots.GetPlayerUnit()) QdCompareInventory::Instance().InitFromInventory(pkPlayer->GetInven());
+  return !kPacket.ReadFailed();
 }
 
 void lwWorld::Recv_PT_M_C_ADD_UNIT(lwPacket kPacket) {
@@ -332,12 +323,12 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   Kt::GUID kOwner;
   if (kReader.Pop(byOwner, "owner record") && byOwner == 1) kReader.Pop(kOwner, "owner");
   pkWorld->SetMapOwner(byOwner == 1, kOwner);
-  if (kReader.Ok()) AddUnits(*pkWorld, kPacket);
+  // A unit record that does not read whole leaves every later field misaligned.
+  if (kReader.Ok() && !AddUnits(*pkWorld, kPacket)) kReader.Fail("units");
   ReadWorldEvents(kReader);
   if (kReader.Ok() && !pkWorld->GetWEClientObjects().ReadStateList(kPacket)) kReader.Fail("world-event objects");
   int32_t iDynamic = 0;
-  kReader.Pop(iDynamic, "dynamic attribute");
-  pkWorld->SetDynamicAttr(iDynamic);
+  if (kReader.Pop(iDynamic, "dynamic attribute")) pkWorld->SetDynamicAttr(iDynamic);
   ReadTriggers(kReader, *pkWorld);
   uint32_t dwEnvironment = 0;
   kReader.Pop(dwEnvironment, "environment");

@@ -3,7 +3,6 @@
 // where it holds keys and ports chosen at run time.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -38,16 +37,38 @@ Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
 // The address as the hand-over carries it: 127.0.0.1 as stored, then the port.
 Bytes LoopbackAddress(uint16_t port) { return {0x7f, 0x00, 0x00, 0x01, uint8_t(port), uint8_t(port >> 8)}; }
 
-// A character of a character list: its unit record's GUID and class.
+// A character of a character list: its unit record's GUID and class, and
+// where its own record places it.
 struct ListedCharacter {
   Kt::GUID guid;
   int32_t classNo = 0;
+  float position[3] = {0.0f, 0.0f, 0.0f};
 };
+
+// Offsets in a player's own-form record without effects: the unit record
+// (type, GUID, flags, class, an empty effect list of accept key and count,
+// two abilities, seed, record value: 50 bytes), identity 8, second GUID 16,
+// play-time block 46, then the position, the member GUID and the base record
+// opening with the character's GUID and class.
+constexpr size_t kUnitGuidAt = 4;
+constexpr size_t kFlagsAt = 20;
+constexpr size_t kUnitClassAt = 22;
+constexpr size_t kEffectCountAt = 30;
+constexpr size_t kPositionAt = 120;
+constexpr size_t kBaseGuidAt = 148;
+constexpr size_t kBaseClassAt = 164;
+constexpr size_t kRecordMin = 168;
+
+template <typename T>
+T FieldAt(const uint8_t* record, size_t at) {
+  T value{};
+  std::memcpy(&value, record + at, sizeof(value));
+  return value;
+}
 
 // Reads a character list: the count, the unit records in the player's own
 // form (the same size for every demo character: fixed names, nothing worn),
-// each starting with its type, GUID and form flags, its base record holding
-// the GUID again and the class right behind it; then the fixed tail.
+// read at their field offsets; then the fixed tail.
 bool ReadCharacterList(const Bytes& body, std::vector<ListedCharacter>& out) {
   if (TypeOf(body) != 4120 || body.size() < 6) return false;
   uint32_t count = 0;
@@ -57,19 +78,21 @@ bool ReadCharacterList(const Bytes& body, std::vector<ListedCharacter>& out) {
   const size_t records = body.size() - 6 - tail.size();
   if (count == 0 ? records != 0 : records % count != 0) return false;
   const size_t recordSize = count == 0 ? 0 : records / count;
+  if (count != 0 && recordSize < kRecordMin) return false;
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t* unit = &body[6 + i * recordSize];
-    uint32_t type = 0;
-    uint16_t flags = 0;
     ListedCharacter character;
-    std::memcpy(&type, unit, 4);
-    std::memcpy(&character.guid, unit + 4, 16);
-    std::memcpy(&flags, unit + 20, 2);
-    if (type != 1 || flags != 1) return false;
-    const uint8_t* end = unit + recordSize;
-    const uint8_t* base = std::search(unit + 20, end, unit + 4, unit + 20);
-    if (end - base < 20) return false;
-    std::memcpy(&character.classNo, base + 16, 4);
+    character.guid = FieldAt<Kt::GUID>(unit, kUnitGuidAt);
+    character.classNo = FieldAt<int32_t>(unit, kUnitClassAt);
+    for (size_t axis = 0; axis < 3; ++axis) character.position[axis] = FieldAt<float>(unit, kPositionAt + 4 * axis);
+    if (FieldAt<uint32_t>(unit, 0) != 1 || FieldAt<uint16_t>(unit, kFlagsAt) != 1 ||
+        FieldAt<uint32_t>(unit, kEffectCountAt) != 0) {
+      return false;
+    }
+    if (std::memcmp(unit + kBaseGuidAt, unit + kUnitGuidAt, sizeof(Kt::GUID)) != 0 ||
+        FieldAt<int32_t>(unit, kBaseClassAt) != character.classNo) {
+      return false;
+    }
     out.push_back(character);
   }
   return Slice(body, body.size() - tail.size(), tail.size()) == tail;
@@ -131,7 +154,12 @@ std::function<void(const Bytes&, RoadState&)> ListsClasses(std::vector<int32_t> 
     state.characters.clear();
     ASSERT_TRUE(ReadCharacterList(body, state.characters));
     std::vector<int32_t> listed;
-    for (const ListedCharacter& character : state.characters) listed.push_back(character.classNo);
+    for (const ListedCharacter& character : state.characters) {
+      listed.push_back(character.classNo);
+      EXPECT_EQ(character.position[0], 0.0f);
+      EXPECT_EQ(character.position[1], 0.0f);
+      EXPECT_EQ(character.position[2], 0.0f);
+    }
     EXPECT_EQ(listed, classes);
   };
 }

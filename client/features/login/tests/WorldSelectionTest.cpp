@@ -51,13 +51,29 @@ class WorldSelectionTest : public ::testing::Test {
   std::unique_ptr<QdWorld> world;
 };
 
+// However many worn items precede them, the account records are read from
+// just past the last one.
 TEST_F(WorldSelectionTest, TheAccountRecordsBehindTheWornItemsReachThePilotRegistry) {
-  Kt::Stream list = Body(Join({kNoCharacters, kOneWornItem, kOption, kPremium, kEvent}));
-  RecvAddReadyCharacter(*world, list);
-  EXPECT_EQ(list.RemainSize(), 0u);
-  EXPECT_EQ(Pilots().GetPremiumRecord(), Join({{0x07, 0, 0, 0}, Bytes(16, 0x11), Bytes(16, 0x22)}));
-  EXPECT_EQ(Pilots().GetJumpingEventNo(), 3);
-  EXPECT_EQ(Pilots().GetJumpingEventRemaining(), 4);
+  const Bytes kOneItem(kOneWornItem.begin() + 4, kOneWornItem.end());
+  const struct {
+    const char* what;
+    Bytes items;
+  } cases[] = {
+      {"no items", {0, 0, 0, 0}},
+      {"one item", kOneWornItem},
+      {"three items", Join({{0x03, 0, 0, 0}, kOneItem, kOneItem, kOneItem})},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    Pilots().SetPremiumRecord({});
+    Pilots().SetJumpingEvent(0, 0);
+    Kt::Stream list = Body(Join({kNoCharacters, entry.items, kOption, kPremium, kEvent}));
+    RecvAddReadyCharacter(*world, list);
+    EXPECT_EQ(list.RemainSize(), 0u);
+    EXPECT_EQ(Pilots().GetPremiumRecord(), Join({{0x07, 0, 0, 0}, Bytes(16, 0x11), Bytes(16, 0x22)}));
+    EXPECT_EQ(Pilots().GetJumpingEventNo(), 3);
+    EXPECT_EQ(Pilots().GetJumpingEventRemaining(), 4);
+  }
 }
 
 TEST_F(WorldSelectionTest, WornItemsPastTheBytesEndTheReading) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ class WorldScriptTest : public ScriptFixture {
   void TearDown() override {
     world.reset();
     QdWorldEventClientMgr::Get().Clear();
+    // Units dropped by a record that did not read whole wait for the flush.
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     ScriptFixture::TearDown();
   }
 
@@ -110,15 +114,22 @@ TEST_F(WorldScriptTest, AShortOrOversizedNoticeEndsItsReadingAndIsStillAnswered)
   const Bytes kOneSmallRealmEvent = {0x01, 0, 0, 0,                // one event
                                      0, 0, 0, 0, 0, 0, 0, 0,       // empty key and name
                                      0x01, 0x02, 0, 0, 0, 0x03, 0, 0, 0};  // byte, two u32
+  // No owner; one monster unit whose record stops after its flags: the
+  // failure is the units', not the next field's.
+  const Bytes kCutUnit = {0x00, 0x01, 0, 0, 0,                          // no owner, one unit
+                          0x02, 0, 0, 0,                                // monster
+                          1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                          0x00, 0x00};                                  // flags, then nothing
   const struct {
     const char* what;
     Bytes body;
     const char* logged;  // nullptr: read to its end
-    int32_t dynamic;
+    int32_t dynamic;     // -1: left as it was
   } cases[] = {
-      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", 0},
+      {"cut after the stones", Join({kFlags, kOneStone}), "the owner record cannot be read", -1},
       {"stone count past the bytes", Join({kFlags, kHugeStoneCount, kNoOwnerNoUnits}), "the shine stones cannot be read",
-       0},
+       -1},
+      {"cut inside a unit record", Join({kFlags, kOneStone, kCutUnit}), "the units cannot be read", -1},
       {"a 17-byte realm event", Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5,
                                       kNoTriggers, kEnvironment4, kOneSmallRealmEvent, kNoGates}),
        nullptr, 5},
@@ -169,6 +180,31 @@ TEST_F(WorldScriptTest, MapEntryPlacesStonesKeepsTheOwnerAndRefusesLongGuildName
   EXPECT_TRUE(world->GetEmporiaGateInfo().empty());
   ASSERT_EQ(services.sent.size(), 1u);
   EXPECT_EQ(services.sent.back(), kReady);
+}
+
+// Two custom units read whole (base record with flags 0, then a position):
+// each placing on the main thread is timed, the count going up by one.
+TEST_F(WorldScriptTest, UnitsReadWholeArePlacedAndTimedOneByOne) {
+  const Bytes kCustomUnit = {0x00, 0x20, 0, 0,                                        // custom unit
+                             1,    2,    3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,  // GUID
+                             0x00, 0x00,                                              // flags
+                             0,    0,    0, 0,                                        // class
+                             0,    0,    0, 0, 0, 0, 0, 0,                            // seed, record value
+                             0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0};               // position
+  Bytes second = kCustomUnit;
+  second[4] = 0x31;  // another GUID
+  Kt::Stream units = Notice(Join({{0x02, 0, 0, 0}, kCustomUnit, second}));
+  EngineLogCapture timing(15);
+  EXPECT_TRUE(lwWorld::AddUnits(*world, units));
+  EXPECT_EQ(units.RemainSize(), 0u);
+  const std::string text = timing.Text();
+  const char* kLine = "[lwWorld] AddUnit (";
+  const size_t first = text.find(kLine);
+  ASSERT_NE(first, std::string::npos) << text;
+  const size_t next = text.find(kLine, first + 1);
+  ASSERT_NE(next, std::string::npos) << text;
+  const int32_t firstCount = std::atoi(text.c_str() + first + std::strlen(kLine));
+  EXPECT_EQ(std::atoi(text.c_str() + next + std::strlen(kLine)), firstCount + 1);
 }
 
 TEST_F(WorldScriptTest, ScriptMarksAndLookupsAnswerFromTheWorldAndNeutrallyWithoutIt) {
