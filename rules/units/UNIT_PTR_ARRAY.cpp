@@ -113,7 +113,10 @@ uint16_t UNIT_PTR_ARRAY::ReadFromPacket(Kt::Stream& stream, bool checkExisting) 
     CUnit* unit = checkExisting ? UnitFactory().CreateUnit(static_cast<EUnitType>(type), guid, &existing)
                                 : UnitFactory().CreateUnit(static_cast<EUnitType>(type), guid);
     if (unit == nullptr) {
+      // A record of a type no unit is made for cannot be read past: what
+      // follows in the packet is out of reach, so the read has failed.
       LogNullUnit("UNIT_PTR_ARRAY::ReadFromPacket", 283);
+      stream.ReadFailed(true);
       break;
     }
     // A record that does not read whole leaves the stream misaligned for

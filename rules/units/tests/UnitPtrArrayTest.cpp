@@ -49,6 +49,7 @@ TEST_F(UnitList, ReadingStopsAtTheFirstRecordWithoutAUnit) {
     EXPECT_EQ(list.back().m_pkUnit->UnitType(), UT_BOSSMONSTER);
     EXPECT_TRUE(list.front().m_bAutoRelease && list.back().m_bAutoRelease);
     EXPECT_TRUE(log.Saw(L"[UNIT_PTR_ARRAY::ReadFromPacket]-[283]  pkUnit is Null"));
+    EXPECT_TRUE(stream.ReadFailed()) << "what follows the unmade record cannot be read";
     EXPECT_EQ(Alive(), before + 2);
   }
   ListFactory().ReleaseFlush();
