@@ -215,6 +215,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The actor of the player's pet; null for other units or no pet actor.
   QdActor* GetPetActor() const;
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+  // The world position alone: the node's local transform and the
+  // controller stay where they are until the next scene update.
+  void SetWorldTranslate(const NiPoint3& kPosition);
+  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
+  bool IsUseLOD() const { return m_bUseLOD; }
   // The death visuals of the definition.
   const std::string& GetDieParticleID() const { return m_kDieParticleID; }
   const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
@@ -944,6 +949,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bWalkingToTarget = false;
   bool m_bUnderMyControl = false;
   bool m_bDrawable = true;
+  bool m_bUseLOD = true;
   uint16_t m_usComboCount = 0;
 
   // Action admission.

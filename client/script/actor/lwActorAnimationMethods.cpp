@@ -13,6 +13,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/script/values/lwAction.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
@@ -35,10 +36,24 @@ bool PlayCurrentSlot(const lwActor& self, bool firstOnly) {
   });
 }
 
-// Slot steps of the current action are not offered by actions yet: no
-// next or previous slot plays.
-bool PlayNext(const lwActor&) { return false; }
-bool PlayPrev(const lwActor&) { return false; }
+// The current action steps to a neighbouring slot and plays it; at either
+// end nothing changes.
+template <typename Step>
+bool PlayStep(const lwActor& self, Step step) {
+  QdActor* actor = FullActorOf(self);
+  QdAction* action = actor != nullptr ? actor->GetAction() : nullptr;
+  if (action == nullptr || !step(*action)) return false;
+  actor->PlayCurrentSlot(false);
+  return true;
+}
+
+bool PlayNext(const lwActor& self) {
+  return PlayStep(self, [](QdAction& action) { return action.NextSlot(); });
+}
+
+bool PlayPrev(const lwActor& self) {
+  return PlayStep(self, [](QdAction& action) { return action.PrevSlot(); });
+}
 
 void SetTargetAnimation(const lwActor& self, const char* name) {
   if (name == nullptr) return;

@@ -23,9 +23,9 @@ NiAVObject* FindBelow(QdActor& actor, const char* name) {
   return name != nullptr ? actor.FindByName(NiFixedString(name)) : nullptr;
 }
 
-// The node's world transform is the scene update's to set; scripts cannot
-// place it apart from the node yet.
-void SetWorldTranslate(const lwActor&, lwPoint3) {}
+void SetWorldTranslate(const lwActor& self, lwPoint3 position) {
+  actorscript::TellActor(self, [&](QdActor& a) { a.SetWorldTranslate(position()); });
+}
 
 void SetClonePos(const lwActor& self, lwActor other) {
   QdActor* source = FullActorOf(other);

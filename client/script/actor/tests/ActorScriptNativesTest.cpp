@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModel.h"
+#include "client/actor/NpcServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorPet.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwActor.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/units/QdNpc.h"
+#include "rules/units/tests/EffectDefRows.h"
+
+namespace {
+
+constexpr const char* kThreeSlotAction = R"(<ACTION ID="a_three" TYPE="EFFECT">
+  <SLOT NAME="First"/>
+  <SLOT NAME="Second"/>
+  <SLOT NAME="Third"/>
+  <FSM SCRIPT="Act_Ok"/>
+</ACTION>)";
+
+// A weapon that shoots "arrow_01" and hangs nowhere.
+class Bow : public IActorItemModel {
+ public:
+  int32_t GetItemNo() const override { return 7001; }
+  int32_t GetEquipLimit() const override { return 64; }
+  uint32_t GetPlusLevel() const override { return 0; }
+  bool IsSameItem(const IActorItemModel&) const override { return false; }
+  std::string GetPath() const override { return "bow.nif"; }
+  int32_t GetHairType() const override { return 1; }
+  int32_t GetWeaponType() const override { return 5; }
+  uint8_t GetAnimFolder() const override { return 1; }
+  bool CanAttach(QdActor&) const override { return true; }
+  bool Attach(QdActor&) override { return true; }
+  void Detach(QdActor&) override {}
+  void SelectHairNode(const std::string&) override {}
+  std::string GetProjectileID() const override { return "arrow_01"; }
+};
+
+// The quest layer's hooks and the player hook, put back after each test.
+class ActorScriptNativesTest : public ActorScriptFixture {
+ protected:
+  void TearDown() override {
+    NpcServices::Get() = NpcServices();
+    worldobject::Seams().pilotGuid = nullptr;
+    ActorServices::Get().playerUnit = nullptr;
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
+    ActorScriptFixture::TearDown();
+  }
+
+  // A character of the kind whose actor is of the given class.
+  template <typename Actor>
+  Actor* AddKind(uint8_t id, EUnitType type) {
+    QdPilot* pilot = AddCharacter(id, type, false);
+    auto* actor = new Actor;
+    actors.push_back(actor);
+    actor->SetPilot(pilot);
+    pilot->SetWorldObject(actor);
+    return actor;
+  }
+
+  static QdActor::SStatusEffect Effect(int32_t key, int32_t effectNo, const char* startAction, const char* param,
+                                       int32_t save) {
+    QdActor::SStatusEffect effect;
+    effect.iKey = key;
+    effect.iEffectNo = effectNo;
+    effect.kStartActionID = startAction;
+    effect.kParamValue = param;
+    effect.iSetEffectID = save;
+    return effect;
+  }
+};
+
+TEST_F(ActorScriptNativesTest, StatusEffectQueriesReadTheActorsInstances) {
+  UnitEffectDefRows defs;
+  defs.Add(500, 1, {});
+  defs.Add(600, 2, {});
+  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(defs.rows, defs.abilRows));
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:CheckStatusEffectTypeExist(2)"), "false");
+  actor->AddStatusEffect(Effect(1, 500, "a_burn", "burn_param", 11));
+  actor->AddStatusEffect(Effect(2, 500, "a_burn", "second", 22));
+  EXPECT_EQ(Eval("a:CheckStatusEffectTypeExist(2)"), "false") << "500 is of type 1";
+  actor->AddStatusEffect(Effect(3, 600, "a_hold", "hold_param", 33));
+  Run("a:SetStatusEffectParam(500, 'stack', '3') a:SetStatusEffectParam(500, nil, 'x')"
+      " a:SetStatusEffectParam(700, 'stack', '9') none:SetStatusEffectParam(500, 'stack', '4')");
+  ExpectValues({
+      {"a:GetStartParamID('a_burn')", "burn_param"},
+      {"a:GetStartEffectSave('a_burn')", "11"},
+      {"a:GetStartParamID('a_hold')", "hold_param"},
+      {"a:GetStartParamID('A_BURN')", ""},
+      {"a:GetStartEffectSave('a_none')", "0"},
+      {"a:GetStartParamID(nil)", ""},
+      {"a:GetStatusEffectParam(500, 'stack'):GetStr()", "3"},
+      {"a:GetStatusEffectParam(500, 'never'):GetStr()", ""},
+      {"a:GetStatusEffectParam(700, 'stack'):GetStr()", ""},
+      {"a:GetStatusEffectParam(500, nil):GetStr()", ""},
+      // The type asked takes no part: any argument finds the type-2 effect.
+      {"a:CheckStatusEffectTypeExist(2)", "true"},
+      {"a:CheckStatusEffectTypeExist(9)", "true"},
+      {"none:CheckStatusEffectTypeExist(2)", "false"},
+      {"none:GetStartParamID('a_burn')", ""},
+      {"none:GetStartEffectSave('a_burn')", "0"},
+      {"none:GetStatusEffectParam(500, 'stack'):GetStr()", ""},
+  });
+  // Only the first instance of the number holds the parameter.
+  EXPECT_EQ(actor->GetStatusEffects().back().kParams.count("stack"), 0u);
+  actor->SetPilot(nullptr);
+  EXPECT_EQ(Eval("a:GetStartParamID('a_burn')"), "") << "without a pilot";
+}
+
+TEST_F(ActorScriptNativesTest, MenuTextOfAnNpcOnly) {
+  QdPilot* npc = AddCharacter(1, UT_NPC);
+  ASSERT_FALSE(static_cast<QdNpc*>(npc->GetUnit())->Create(Guid(1), L"Smith", L"npc_smith", L"no_such_menu",
+                                                            POINT3(), 10, 0, 1, 0));
+  Put("n", lwActor(ActorOf(npc)));
+  Put("p", lwActor(ActorOf(AddCharacter(2, UT_PLAYER))));
+  Put("none", lwActor());
+  ExpectValues({
+      {"n:GetNpcMenuStr():GetStr()", "NO_SUCH_MENU"},
+      {"p:GetNpcMenuStr():GetStr()", ""},
+      {"none:GetNpcMenuStr():GetStr()", ""},
+  });
+}
+
+TEST_F(ActorScriptNativesTest, QuestMarksAskTheQuestLayerAndThePlayersQuests) {
+  QdActor* npc = ActorOf(AddCharacter(1, UT_NPC));
+  QdPilot* player = AddCharacter(2, UT_PLAYER);
+  Put("n", lwActor(npc));
+  Put("none", lwActor());
+  worldobject::Seams().pilotGuid = [](const QdPilot* pilot) { return pilot->GetGuid(); };
+  NpcServices& quests = NpcServices::Get();
+  std::vector<Kt::GUID> asked;
+  int32_t offered = 0;
+  quests.offeredQuestCount = [&](const Kt::GUID& object) {
+    asked.push_back(object);
+    return offered;
+  };
+  EXPECT_EQ(Eval("n:HaveQuest()"), "false");
+  offered = 2;
+  EXPECT_EQ(Eval("n:HaveQuest()"), "true");
+  EXPECT_EQ(Eval("none:HaveQuest()"), "false");
+  EXPECT_EQ(asked, (std::vector<Kt::GUID>{Guid(1), Guid(1)}));
+
+  // Daily quests 31 (running, state 2), 32 (offered, state 0), 33 (neither).
+  std::vector<int32_t> daily = {31, 32, 33};
+  quests.dailyQuests = [&](const Kt::GUID&) { return daily; };
+  uint8_t offeredState = 0;
+  quests.npcQuests = [&](const Kt::GUID&) {
+    return std::vector<NpcServices::SQuestEntry>{{32, offeredState, 0}};
+  };
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "false") << "no player unit";
+  ActorServices::Get().playerUnit = [player]() -> const CUnit* { return player->GetUnit(); };
+  QdMyQuest* mine = static_cast<QdPlayer*>(player->GetUnit())->GetMyQuest();
+  ASSERT_NE(mine->AddIngQuest(31, 6), nullptr);
+  ASSERT_TRUE(mine->UpdateIngQuest(tagUserQuestState(31, 2)));
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "false");
+  mine->AddEndQuest(33, L"test");
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "true") << "a done daily quest counts as 255";
+  mine->DeEndQuest(33, L"test");
+  offeredState = 3;
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "true");
+  ASSERT_TRUE(mine->UpdateIngQuest(tagUserQuestState(31, 1)));
+  offeredState = 0;
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "true") << "the running quest's own state";
+  daily.clear();
+  EXPECT_EQ(Eval("n:HaveDailyQuest()"), "false");
+  EXPECT_EQ(Eval("none:HaveDailyQuest()"), "false");
+}
+
+TEST_F(ActorScriptNativesTest, KindSwitchesReachOnlyTheirKind) {
+  QdActorPet* pet = AddKind<QdActorPet>(1, UT_PET);
+  QdActorMonster* monster = AddKind<QdActorMonster>(2, UT_MONSTER);
+  Put("pet", lwActor(pet));
+  Put("mob", lwActor(monster));
+  Put("p", lwActor(ActorOf(AddCharacter(3, UT_PLAYER))));
+  Put("none", lwActor());
+  ASSERT_TRUE(monster->IsLookAtTarget());
+  Run("pet:SetAttackState(3) p:SetAttackState(4) none:SetAttackState(5)"
+      " mob:SetLookTarget(false) p:SetLookTarget(true) none:SetLookTarget(true)");
+  EXPECT_EQ(pet->GetAttackState(), 3);
+  EXPECT_FALSE(monster->IsLookAtTarget());
+  ExpectValues({
+      {"pet:GetAttackState()", "3"},
+      {"p:GetAttackState()", "0"},
+      {"none:GetAttackState()", "0"},
+      {"mob:GetAttackState()", "0"},
+  });
+}
+
+TEST_F(ActorScriptNativesTest, PlacesSwitchesAndTheWeaponsProjectile) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  actor->NiAVObject::SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  actor->NiAVObject::Update(0.0f);
+  Run("a:SetWorldTranslate(Point3(40, 50, 60)) none:SetWorldTranslate(Point3(1, 1, 1))");
+  EXPECT_EQ(actor->GetWorldTranslate(), NiPoint3(40.0f, 50.0f, 60.0f));
+  EXPECT_EQ(actor->NiAVObject::GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f)) << "the node stays";
+
+  ASSERT_TRUE(actor->IsUseLOD());
+  Run("a:SetUseLOD(false) none:SetUseLOD(true)");
+  EXPECT_FALSE(actor->IsUseLOD());
+
+  EXPECT_EQ(Eval("a:GetEquippedWeaponProjectileID()"), "");
+  Bow bow;
+  ASSERT_TRUE(actor->EquipItem(&bow, 7001, false));
+  EXPECT_EQ(Eval("a:GetEquippedWeaponProjectileID()"), "arrow_01");
+  EXPECT_EQ(Eval("none:GetEquippedWeaponProjectileID()"), "");
+  ASSERT_TRUE(actor->DetachParts(64));
+}
+
+TEST_F(ActorScriptNativesTest, SlotStepsOfTheCurrentAction) {
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 300;
+  skill.kActionName = L"a_three";
+  skills.Add(skill);
+  skills.Build();
+  services.AddDocument("a_three", kThreeSlotAction);
+  Run("function Act_Ok_OnCheckCanEnter(actor, action) return true end"
+      " function Act_Ok_OnEnter(actor, action) return true end"
+      " function Act_Ok_OnLeave(actor, action, cancel) return true end");
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:PlayNext()"), "false") << "no action";
+  ASSERT_EQ(Eval("a:UntransitAction('a_three')"), "true");
+  ExpectValues({
+      {"a:PlayPrev()", "false"},
+      {"a:GetAction():GetCurrentSlot()", "0"},
+      {"a:PlayNext()", "true"},
+      {"a:PlayNext()", "true"},
+      {"a:GetAction():GetCurrentSlot()", "2"},
+      {"a:PlayNext()", "false"},
+      {"a:GetAction():GetCurrentSlot()", "2"},
+      {"a:PlayPrev()", "true"},
+      {"a:GetAction():GetCurrentSlot()", "1"},
+      {"none:PlayNext()", "false"},
+      {"none:PlayPrev()", "false"},
+      // Action states are no more than names: always 0, nothing to clear.
+      {"a:GetActionState('any')", "0"},
+      {"none:GetActionState('any')", "0"},
+  });
+  Run("a:ClearActionState() none:ClearActionState()");
+  EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "1");
+}
+
+}  // namespace
