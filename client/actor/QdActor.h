@@ -340,6 +340,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
+  // Makes the current sequence the manager's target; when it is already,
+  // only a forced call starts it over from time 0.
+  bool ActivateAnimation(bool bForce);
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
 
   // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
