@@ -403,6 +403,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void Throw();
   void SetThrowStart();
   bool IsThrown() const { return m_bThrown; }
+  // Whether the thrown actor went through the screen since the last test:
+  // where it crossed a plane 200 beyond the camera's near plane, as
+  // fractions (0..1) across and down the view; (-1, -1, -1) otherwise, and
+  // on the first test after a throw, which takes the starting side.
+  NiPoint3 CheckCollWithCamera();
   // The walk to a target stops at ledges, running its stop action there.
   bool IsWalkingTargetLedgeStop() const { return m_bWalkingTargetFlag; }
   const std::string& GetWalkingTargetAction() const { return m_kWalkingTargetAction; }

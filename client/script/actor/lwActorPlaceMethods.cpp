@@ -120,9 +120,8 @@ void DetachChild(const lwActor& self, const char* node) {
   });
 }
 
-// Throws have no camera-plane record yet: no crossing is ever seen.
 lwPoint3 CheckCollWithCamera(const lwActor& self) {
-  return AskActor(self, lwPoint3(), [](QdActor&) { return lwPoint3(NiPoint3(-1.0f, -1.0f, -1.0f)); });
+  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.CheckCollWithCamera()); });
 }
 
 void RegisterMethods(lua_State* L) {

@@ -14,6 +14,8 @@
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "client/world/objects/tests/FakeWorld.h"
+#include "engine/scene/NiCamera.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdNpc.h"
@@ -254,6 +256,42 @@ TEST_F(ActorScriptNativesTest, SlotStepsOfTheCurrentAction) {
   });
   Run("a:ClearActionState() none:ClearActionState()");
   EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "1");
+}
+
+// The camera at the origin looks along x (up y, right z) with a view of
+// 90 degrees: the tested plane lies at x = 201 and spans -100.5 .. 100.5.
+TEST_F(ActorScriptNativesTest, AThrownActorCrossingTheViewHitsTheScreen) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  auto place = [actor](float x, float y, float z) {
+    actor->NiAVObject::SetTranslate(NiPoint3(x, y, z));
+    actor->NiAVObject::Update(0.0f);
+  };
+  place(250.0f, 0.0f, 0.0f);
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetX()"), "-1") << "no world";
+  FakeWorld world;
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetZ()"), "-1") << "no camera";
+  world.camera = new NiCamera;
+  world.camera->SetViewFrustum(NiViewFrustum(-0.5f, 0.5f, 0.5f, -0.5f, 1.0f, 1000.0f, false));
+  world.camera->Update(0.0f);
+  Run("a:SetThrowStart()");
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetX()"), "-1") << "the first test takes the side";
+  place(150.0f, 50.25f, 0.0f);
+  Run("hit = a:CheckCollWithCamera()");
+  EXPECT_TRUE(Is("math.abs(hit:GetX() - 0.5) < 1e-4 and math.abs(hit:GetY() - 0.3775) < 1e-4"))
+      << Eval("hit:GetX()") << " " << Eval("hit:GetY()");
+  place(100.0f, 0.0f, 0.0f);
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetX()"), "-1") << "on the same side";
+  place(300.0f, 0.0f, 500.0f);
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetX()"), "-1") << "crossing beside the view";
+  place(300.0f, 0.0f, 0.0f);
+  EXPECT_EQ(Eval("a:CheckCollWithCamera():GetX()"), "-1");
+  place(100.0f, 0.0f, -90.0f);
+  Run("hit = a:CheckCollWithCamera()");
+  // Crossing at z = -44.55, y = 0: left of the middle, half way down.
+  EXPECT_TRUE(Is("math.abs(hit:GetX() - 55.95 / 201) < 1e-4 and math.abs(hit:GetY() - 0.5) < 1e-4"));
+  EXPECT_EQ(Eval("none:CheckCollWithCamera():GetX()"), "0");
 }
 
 }  // namespace
