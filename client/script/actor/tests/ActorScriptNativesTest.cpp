@@ -15,7 +15,14 @@
 #include "client/script/values/lwActor.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "client/world/effects/QdNifParticle.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "testing/TempDir.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdNpc.h"
@@ -54,6 +61,7 @@ class ActorScriptNativesTest : public ActorScriptFixture {
   void TearDown() override {
     NpcServices::Get() = NpcServices();
     worldobject::Seams().pilotGuid = nullptr;
+    worldobject::Seams().playerPosition = nullptr;
     ActorServices::Get().playerUnit = nullptr;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
     ActorScriptFixture::TearDown();
@@ -292,6 +300,60 @@ TEST_F(ActorScriptNativesTest, AThrownActorCrossingTheViewHitsTheScreen) {
   // Crossing at z = -44.55, y = 0: left of the middle, half way down.
   EXPECT_TRUE(Is("math.abs(hit:GetX() - 55.95 / 201) < 1e-4 and math.abs(hit:GetY() - 0.5) < 1e-4"));
   EXPECT_EQ(Eval("none:CheckCollWithCamera():GetX()"), "0");
+}
+
+// An effect "ef_root" > "ef_node" > (a textured triangle, a plain node).
+TEST_F(ActorScriptNativesTest, AnEffectsChildGeometryTakesANewTexture) {
+  vtest::ClientRenderer renderer(64, 48, false);
+  ASSERT_TRUE(renderer.IsReady());
+  vtest::TempDir dir;
+  const std::string glow = dir / "glow.dds";
+  vtest::WriteFile(glow, vtest::DdsBytes(4, 4, std::string(64, '\x40')));
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  NiPointer<QdNifParticle> effect = new QdNifParticle;
+  effect->SetName("ef_root");
+  auto* node = new NiNode;
+  node->SetName("ef_node");
+  effect->AttachChild(node);
+  NiPointer<NiTriShape> triangle = new NiTriShape(3, new NiPoint3[3]{{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}}, nullptr,
+                                                  nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+  auto* texturing = new NiTexturingProperty;
+  triangle->AttachProperty(texturing);
+  node->AttachChild(triangle);
+  node->AttachChild(new NiNode);
+  FakeWorld world;
+  world.sceneRoot = new NiNode;
+  worldobject::Seams().playerPosition = [](NiPoint3& position) {
+    position = NiPoint3::ZERO;
+    return true;
+  };
+  ASSERT_TRUE(actor->AttachToPoint(5, NiPoint3::ZERO, effect));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  Put("path", std::string(glow));
+  auto shaderTexture = [texturing]() -> NiTexture* {
+    const NiTexturingProperty::ShaderMap* map = texturing->GetShaderMapAt(0);
+    return map != nullptr ? map->GetTexture() : nullptr;
+  };
+  ChannelLines asserts(16);
+  Run("a:ChangeParticleTexture(5, 'ef_root', 'ef_node', 0, path)"  // the effect's own name finds nothing
+      " a:ChangeParticleTexture(6, '', 'ef_node', 0, path)"
+      " a:ChangeParticleTexture(5, '', 'no_node', 0, path)"
+      " a:ChangeParticleTexture(5, '', 'ef_node', 1, path)"
+      " a:ChangeParticleTexture(5, '', 'ef_node', 2, path)"
+      " a:ChangeParticleTexture(5, '', 'ef_node', 0, 'missing.dds')");
+  EXPECT_EQ(shaderTexture(), nullptr);
+  Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, path)");
+  NiPointer<NiSourceTexture> loaded = QdNifMan::Instance().GetTexture(glow);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(shaderTexture(), loaded);
+  const NiTexturingProperty::ShaderMap* first = texturing->GetShaderMapAt(0);
+  vtest::WriteFile(dir / "dark.dds", vtest::DdsBytes(4, 4, std::string(64, '\x10')));
+  Run("a:ChangeParticleTexture(5, '', 'ef_node', 0, '" + dir / "dark.dds" + "')");
+  EXPECT_EQ(texturing->GetShaderMapAt(0), first) << "the map is kept, its texture changed";
+  EXPECT_EQ(shaderTexture(), QdNifMan::Instance().GetTexture(dir / "dark.dds"));
+  Run("none:ChangeParticleTexture(5, '', 'ef_node', 0, path)");
+  EXPECT_EQ(asserts.Count("[ASSERT](lwActor::ChangeParticleTexture-"), 1);
 }
 
 }  // namespace
