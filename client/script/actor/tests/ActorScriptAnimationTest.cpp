@@ -20,6 +20,16 @@
 
 namespace {
 
+// Slots play sequences 1 to 3 (actions keep slot names in lower case);
+// "Fourth" has no animation.
+constexpr const char* kFourSlotAction = R"(<ACTION ID="a_four" TYPE="EFFECT">
+  <SLOT NAME="First"/>
+  <SLOT NAME="Second"/>
+  <SLOT NAME="Third"/>
+  <SLOT NAME="Fourth"/>
+  <FSM SCRIPT="Act_Ok"/>
+</ACTION>)";
+
 // Actors with a model ("Root" > "Bone0") animated by an actor manager
 // whose sequences 0 to 9 exist; "walk" plays sequence 3.
 class ActorScriptAnimationTest : public ActorScriptFixture {
@@ -45,8 +55,10 @@ class ActorScriptAnimationTest : public ActorScriptFixture {
   // names them.
   QdActor* AnimatedActor() {
     TiXmlDocument document;
-    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
-                                 "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT></ACTOR>",
+    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                 "<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='first' ANIMATION='1'/>"
+                                 "<ITEM NAME='second' ANIMATION='2'/><ITEM NAME='third' ANIMATION='3'/>"
+                                 "</SLOT></WORLDOBJECT></ACTOR>",
                                  document));
     actors.push_back(new QdActor);
     EXPECT_TRUE(actors.back()->ParseXml(document.RootElement(), nullptr));
@@ -117,6 +129,58 @@ TEST_F(ActorScriptAnimationTest, UpdateModelTakesTheFormOfTheDefinition) {
   EXPECT_NE(actor->GetActorManager(), own);
   Run("a:RestoreTransformation('')");
   EXPECT_EQ(actor->GetActorManager(), own);
+}
+
+// A player of base class 1 with weapon folder 0 keeps the slot's sequence
+// ids.
+TEST_F(ActorScriptAnimationTest, SlotStepsPlayTheNeighbouringSlot) {
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 300;
+  skill.kActionName = L"a_four";
+  skill.kAbils = {{531, 1}};
+  skills.Add(skill);
+  skills.Build();
+  services.AddDocument("a_four", kFourSlotAction);
+  Run("function Act_Ok_OnCheckCanEnter(actor, action) return true end"
+      " function Act_Ok_OnEnter(actor, action) return true end"
+      " function Act_Ok_OnLeave(actor, action, cancel) return true end");
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER, false);
+  pilot->GetUnit()->SetAbil(2, 1);
+  pilot->GetUnit()->SetAbil(7113, 20000);
+  QdActor* actor = AnimatedActor();
+  actor->SetPilot(pilot);
+  actor->SetWeaponAnimFolder(0);
+  pilot->SetWorldObject(actor);
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:PlayNext()"), "false") << "no action";
+  ASSERT_EQ(Eval("a:UntransitAction('a_four')"), "true");
+  ExpectValues({
+      {"a:PlayPrev()", "false"},
+      {"a:GetAniSequenceID()", "1"},
+      {"a:PlayNext()", "true"},
+      {"a:GetAniSequenceID()", "2"},
+      {"a:GetAnimSpeed()", "2"},  // an attack-speed skill at twice the speed
+      {"a:PlayCurrentSlot(true)", "true"},
+      {"a:GetAniSequenceID()", "2"},
+      {"a:PlayNext()", "true"},
+      {"a:GetAction():GetCurrentSlot()", "2"},
+      {"a:GetAniSequenceID()", "3"},
+      {"a:PlayNext()", "false"},  // "Fourth" plays nothing
+      {"a:GetAction():GetCurrentSlot()", "3"},
+      {"a:PlayNext()", "false"},
+      {"a:GetAction():GetCurrentSlot()", "3"},
+      {"a:PlayPrev()", "true"},
+      {"a:GetAniSequenceID()", "3"},
+      {"none:PlayNext()", "false"},
+      {"none:PlayPrev()", "false"},
+      {"none:PlayCurrentSlot(false)", "false"},
+      // Action states are no more than names: always 0, nothing to clear.
+      {"a:GetActionState('any')", "0"},
+      {"none:GetActionState('any')", "0"},
+  });
+  Run("a:ClearActionState() none:ClearActionState()");
+  EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "2");
 }
 
 }  // namespace

@@ -30,13 +30,6 @@
 
 namespace {
 
-constexpr const char* kThreeSlotAction = R"(<ACTION ID="a_three" TYPE="EFFECT">
-  <SLOT NAME="First"/>
-  <SLOT NAME="Second"/>
-  <SLOT NAME="Third"/>
-  <FSM SCRIPT="Act_Ok"/>
-</ACTION>)";
-
 // A weapon that shoots "arrow_01" and hangs nowhere.
 class Bow : public IActorItemModel {
  public:
@@ -229,41 +222,6 @@ TEST_F(ActorScriptNativesTest, PlacesSwitchesAndTheWeaponsProjectile) {
   EXPECT_EQ(Eval("a:GetEquippedWeaponProjectileID()"), "arrow_01");
   EXPECT_EQ(Eval("none:GetEquippedWeaponProjectileID()"), "");
   ASSERT_TRUE(actor->DetachParts(64));
-}
-
-TEST_F(ActorScriptNativesTest, SlotStepsOfTheCurrentAction) {
-  ActionSkillTable::SSkill skill;
-  skill.iSkillNo = 300;
-  skill.kActionName = L"a_three";
-  skills.Add(skill);
-  skills.Build();
-  services.AddDocument("a_three", kThreeSlotAction);
-  Run("function Act_Ok_OnCheckCanEnter(actor, action) return true end"
-      " function Act_Ok_OnEnter(actor, action) return true end"
-      " function Act_Ok_OnLeave(actor, action, cancel) return true end");
-  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
-  Put("a", lwActor(actor));
-  Put("none", lwActor());
-  EXPECT_EQ(Eval("a:PlayNext()"), "false") << "no action";
-  ASSERT_EQ(Eval("a:UntransitAction('a_three')"), "true");
-  ExpectValues({
-      {"a:PlayPrev()", "false"},
-      {"a:GetAction():GetCurrentSlot()", "0"},
-      {"a:PlayNext()", "true"},
-      {"a:PlayNext()", "true"},
-      {"a:GetAction():GetCurrentSlot()", "2"},
-      {"a:PlayNext()", "false"},
-      {"a:GetAction():GetCurrentSlot()", "2"},
-      {"a:PlayPrev()", "true"},
-      {"a:GetAction():GetCurrentSlot()", "1"},
-      {"none:PlayNext()", "false"},
-      {"none:PlayPrev()", "false"},
-      // Action states are no more than names: always 0, nothing to clear.
-      {"a:GetActionState('any')", "0"},
-      {"none:GetActionState('any')", "0"},
-  });
-  Run("a:ClearActionState() none:ClearActionState()");
-  EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "1");
 }
 
 // The camera at the origin looks along x (up y, right z) with a view of
