@@ -708,7 +708,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void IncRotate(float fRadians) override;
   void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
   void FindPathNormal(bool) override {}
-  bool ClimbUpLadder() override { return false; }
+  // Three rays 9 above the feet (centre and half the controller's radius
+  // to each side) look for the world's ladders ahead, then along the path
+  // normal: climbing needs all three to hit nearer than 30; seeing turns to
+  // a ladder found along the normal and stands 10 from it.
+  bool ClimbUpLadder() override;
+  void SeeLadder();
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
   void PlayCurrentSlot(bool bFirstOnly) override;

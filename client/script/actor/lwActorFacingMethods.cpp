@@ -90,8 +90,9 @@ void SetLookTarget(const lwActor& self, bool on) {
   actorscript::TellActor<QdActorMonster>(self, [on](QdActorMonster& monster) { monster.SetLookAtTarget(on); });
 }
 
-// The actor finds no ladders yet.
-void SeeLadder(const lwActor&) {}
+void SeeLadder(const lwActor& self) {
+  actorscript::TellActor(self, [](QdActor& a) { a.SeeLadder(); });
+}
 
 bool SetRotationQuat(const lwActor& self, lwQuaternion rotation) {
   return AskActor(self, false, [&](QdActor& a) {

@@ -314,4 +314,45 @@ TEST_F(ActorScriptNativesTest, AnEffectsChildGeometryTakesANewTexture) {
   EXPECT_EQ(asserts.Count("[ASSERT](lwActor::ChangeParticleTexture-"), 1);
 }
 
+// A ladder: one triangle facing the actor across y = 20 (x -5 .. 5, z up
+// to 30), under the world's "ladders".
+TEST_F(ActorScriptNativesTest, LaddersAheadOrAlongThePathNormal) {
+  QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:ClimbUpLadder()"), "false") << "no world";
+  FakeWorld world;
+  world.sceneRoot = new NiNode;
+  EXPECT_EQ(Eval("a:ClimbUpLadder()"), "false") << "no ladders";
+  auto* ladders = new NiNode;
+  ladders->SetName("ladders");
+  world.sceneRoot->AttachChild(ladders);
+  NiPointer<NiTriShape> ladder = new NiTriShape(3, new NiPoint3[3]{{-5, 20, 0}, {5, 20, 0}, {0, 20, 30}}, nullptr,
+                                                nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+  ladders->AttachChild(ladder);
+  auto moveLadder = [&](float y) {
+    ladder->SetTranslate(NiPoint3(0.0f, y - 20.0f, 0.0f));
+    world.sceneRoot->Update(0.0f);
+  };
+  moveLadder(20.0f);
+  ASSERT_EQ(actor->GetLookingDir(), NiPoint3::ZERO);
+  ChannelLines asserts(16);
+  ExpectValues({{"a:ClimbUpLadder()", "true"}, {"none:ClimbUpLadder()", "false"}});
+  // Found along the path normal only: the actor turns to it (front turns
+  // need the bidirection lock off) and is placed 10 from it (refused here:
+  // no controller to move).
+  Run("a:LockBidirection(false) a:SeeLadder() none:SeeLadder()");
+  EXPECT_EQ(actor->GetLookingDir(), NiPoint3(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(asserts.Count("[ASSERT](QdActor::SetPosition-"), 1);
+  moveLadder(9.0f);
+  Run("a:SeeLadder()");
+  EXPECT_EQ(asserts.Count("[ASSERT](QdActor::SetPosition-"), 1) << "8 .. 10 away: it stays";
+  moveLadder(40.0f);
+  EXPECT_EQ(Eval("a:ClimbUpLadder()"), "false") << "too far";
+  moveLadder(-20.0f);
+  ExpectValues({{"a:ClimbUpLadder()", "false"}});
+  Run("a:SeeLadder()");
+  EXPECT_EQ(asserts.Count("[ASSERT](QdActor::SetPosition-"), 1) << "behind: nothing seen";
+}
+
 }  // namespace
