@@ -52,8 +52,8 @@ void InitPhysical(const lwActor& self, bool controllerDrives) {
   TellActor(self, [controllerDrives](QdActor& a) { a.InitPhysical(controllerDrives); });
 }
 
-// The actor's physics scene runs its sources and destinations in its own
-// frame step; scripts step nothing here yet.
+// Actors have no physics scene of their own (their bodies live in the
+// world's): there are no sources or destinations to step.
 void UpdatePhysicalSrc(const lwActor&, float, bool) {}
 void UpdatePhysicalDest(const lwActor&, float, bool) {}
 void PhysXSync(const lwActor&) {}
@@ -70,7 +70,8 @@ void SetUpdatePhysXFrameTime(const lwActor& self, float time) {
   TellActor(self, [time](QdActor& a) { a.GetPhysics().fUpdateFrameTime = time; });
 }
 
-// Triggers carry no moving object yet: nothing carries the actor.
+// Triggers carry no moving object and no platform tracking marks what the
+// actor stands on yet: nothing carries the actor.
 bool ApplyMovingObject_OnEnter(const lwActor&, lwTrigger) { return false; }
 bool ApplyMovingObject_OnUpdate(const lwActor& self, lwTrigger trigger) {
   return FullActorOf(self) != nullptr && !trigger.IsNil();
