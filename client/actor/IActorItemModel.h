@@ -45,6 +45,8 @@ class IActorItemModel {
     int32_t iBrightMs = 0;
   };
   virtual bool GetTrail(STrail& /*trail*/) const { return false; }
+  // The projectile a weapon shoots (its PROJECTILE id); empty for none.
+  virtual std::string GetProjectileID() const { return std::string(); }
   // The root node of the loaded model; null before it is loaded.
   virtual NiAVObject* GetModelRoot() const { return nullptr; }
 

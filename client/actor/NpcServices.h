@@ -38,6 +38,10 @@ struct NpcServices {
   };
 
   std::function<std::vector<SQuestEntry>(const Kt::GUID& npc)> npcQuests;
+  // How many of the object's quests the local player may take or hand in
+  // now, as the quest manager counts them; and the object's daily quests.
+  std::function<int32_t(const Kt::GUID& object)> offeredQuestCount;
+  std::function<std::vector<int32_t>(const Kt::GUID& object)> dailyQuests;
   std::function<int32_t(int32_t questNo)> questType;
   std::function<SQuestMarkChoice(const std::vector<SQuestEntry>& entries)> chooseQuestMark;
   // False when the quest has no marks of its own.

@@ -215,6 +215,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The actor of the player's pet; null for other units or no pet actor.
   QdActor* GetPetActor() const;
   void SetUnderMyControl(bool bControl) { m_bUnderMyControl = bControl; }
+  // The world position alone: the node's local transform and the
+  // controller stay where they are until the next scene update.
+  void SetWorldTranslate(const NiPoint3& kPosition);
+  void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
+  bool IsUseLOD() const { return m_bUseLOD; }
   // The death visuals of the definition.
   const std::string& GetDieParticleID() const { return m_kDieParticleID; }
   const std::string& GetDieParticleNode() const { return m_kDieParticleNode; }
@@ -335,6 +340,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetWeaponAnimFolder(uint8_t byFolder) { m_byWeaponAnimFolder = byFolder; }
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
+  // Makes the current sequence the manager's target; when it is already,
+  // only a forced call starts it over from time 0.
+  bool ActivateAnimation(bool bForce);
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
 
   // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
@@ -395,6 +403,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void Throw();
   void SetThrowStart();
   bool IsThrown() const { return m_bThrown; }
+  // Whether the thrown actor went through the screen since the last test:
+  // where it crossed a plane 200 beyond the camera's near plane, as
+  // fractions (0..1) across and down the view; (-1, -1, -1) otherwise, and
+  // on the first test after a throw, which takes the starting side.
+  NiPoint3 CheckCollWithCamera();
   // The walk to a target stops at ledges, running its stop action there.
   bool IsWalkingTargetLedgeStop() const { return m_bWalkingTargetFlag; }
   const std::string& GetWalkingTargetAction() const { return m_kWalkingTargetAction; }
@@ -695,7 +708,12 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void IncRotate(float fRadians) override;
   void BackMoving(bool bOn) override { m_bBackMoving = bOn; }
   void FindPathNormal(bool) override {}
-  bool ClimbUpLadder() override { return false; }
+  // Three rays 9 above the feet (centre and half the controller's radius
+  // to each side) look for the world's ladders ahead, then along the path
+  // normal: climbing needs all three to hit nearer than 30; seeing turns to
+  // a ladder found along the normal and stands 10 from it.
+  bool ClimbUpLadder() override;
+  void SeeLadder();
   void UseSkipUpdateWhenNotVisible(bool) override {}
   void MoveByDirection(uint8_t, float, float, bool) override {}
   void PlayCurrentSlot(bool bFirstOnly) override;
@@ -944,6 +962,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool m_bWalkingToTarget = false;
   bool m_bUnderMyControl = false;
   bool m_bDrawable = true;
+  bool m_bUseLOD = true;
   uint16_t m_usComboCount = 0;
 
   // Action admission.

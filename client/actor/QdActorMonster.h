@@ -45,6 +45,8 @@ class QdActorMonster : public QdActor {
   // of world time is not marked again.
   void ShowTargetMark(const Kt::GUID& kTarget);
   bool IsLookAtTarget() const { return m_bLookAtTarget; }
+  // Kept until the next action decides anew.
+  void SetLookAtTarget(bool bLook) { m_bLookAtTarget = bLook; }
   // Whether the monster stands close enough to where the server performed
   // the action: placed there at once below 15 or above 150 units
   // (horizontally), walked there otherwise.

@@ -36,6 +36,9 @@ class QdActorPet : public QdActorFollower {
   // 0 a pet without behaviour, 2 one that can be ridden.
   int32_t GetPetKind() const { return m_iPetKind; }
   void SetPetKind(int32_t iKind) { m_iPetKind = iKind; }
+  // The attack mode the pet's scripts keep.
+  int32_t GetAttackState() const { return m_iAttackState; }
+  void SetAttackState(int32_t iState) { m_iAttackState = iState; }
   // The kind the pet unit carries; unchanged without one.
   void UpdateKind();
   // The kind is taken from the unit before the common steps.
@@ -95,5 +98,6 @@ class QdActorPet : public QdActorFollower {
   bool CanMakeQueue() const;
 
   int32_t m_iPetKind = 0;
+  int32_t m_iAttackState = 0;
   std::vector<int32_t> m_kSkillList;
 };

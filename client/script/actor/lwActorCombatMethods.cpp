@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/QdScriptState.h"
@@ -116,9 +117,14 @@ int32_t GetGroggyRecoveryValue(const lwActor& self) {
   return unit != nullptr ? unit->GetGroggyRecoveryValue(1.0f) : 0;
 }
 
-// Pet attack modes have no pet actor state yet: every actor reads 0.
-void SetAttackState(const lwActor&, int32_t) {}
-int32_t GetAttackState(const lwActor&) { return 0; }
+// Only pets keep an attack mode; every other actor reads 0.
+void SetAttackState(const lwActor& self, int32_t state) {
+  actorscript::TellActor<QdActorPet>(self, [state](QdActorPet& pet) { pet.SetAttackState(state); });
+}
+
+int32_t GetAttackState(const lwActor& self) {
+  return actorscript::AskActor<QdActorPet>(self, int32_t{0}, [](QdActorPet& pet) { return pet.GetAttackState(); });
+}
 
 // The bar of the gauge window, restarted through the window script
 // method so it runs the one restart the window scripts use.

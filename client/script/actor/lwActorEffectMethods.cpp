@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
@@ -36,12 +37,33 @@ std::string GetDamageEffectID(const lwActor& self, bool critical) {
   return AskActor(self, std::string(), [critical](QdActor& a) { return a.GetDamageEffectID(critical); });
 }
 
-// The actor keeps no status-effect instances of its own yet: none matches.
-std::string GetStartParamID(const lwActor&, const char*) { return std::string(); }
-int32_t GetStartEffectSave(const lwActor&, const char*) { return 0; }
-lwWString GetStatusEffectParam(const lwActor&, int32_t, const char*) { return lwWString(); }
-void SetStatusEffectParam(const lwActor&, int32_t, const char*, const char*) {}
-bool CheckStatusEffectTypeExist(const lwActor&, int32_t) { return false; }
+std::string GetStartParamID(const lwActor& self, const char* id) {
+  if (id == nullptr) return std::string();
+  return AskActor(self, std::string(), [id](QdActor& a) { return a.GetStartParamID(id); });
+}
+
+int32_t GetStartEffectSave(const lwActor& self, const char* id) {
+  if (id == nullptr) return 0;
+  return AskActor(self, int32_t{0}, [id](QdActor& a) { return a.GetStartEffectSave(id); });
+}
+
+lwWString GetStatusEffectParam(const lwActor& self, int32_t effectNo, const char* name) {
+  if (name == nullptr) return lwWString();
+  return AskActor(self, lwWString(),
+                  [=](QdActor& a) { return lwWString(UNI(a.GetStatusEffectParam(effectNo, name))); });
+}
+
+void SetStatusEffectParam(const lwActor& self, int32_t effectNo, const char* name, const char* value) {
+  if (name == nullptr || value == nullptr) return;
+  actorscript::TellActor(self, [=](QdActor& a) { a.SetStatusEffectParam(effectNo, name, value); });
+}
+
+// The type tested is fixed; scripts pass one that takes no part.
+constexpr uint8_t kTestedEffectType = 2;
+
+bool CheckStatusEffectTypeExist(const lwActor& self, int32_t) {
+  return AskActor(self, false, [](QdActor& a) { return a.CheckStatusEffectTypeExist(kTestedEffectType); });
+}
 
 std::string GetDieParticleID(const lwActor& self) {
   return AskActor(self, std::string(), [](QdActor& a) { return a.GetDieParticleID(); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwPoint3.h"
@@ -84,10 +85,14 @@ void Concil(const lwActor& self, bool enable) {
   TellActor(self, [enable](QdActor& a) { a.SetConcil(enable); });
 }
 
-// Monsters keep no look-at-target switch and the actor finds no ladders
-// yet.
-void SetLookTarget(const lwActor&, bool) {}
-void SeeLadder(const lwActor&) {}
+// Only monsters turn toward their target by themselves.
+void SetLookTarget(const lwActor& self, bool on) {
+  actorscript::TellActor<QdActorMonster>(self, [on](QdActorMonster& monster) { monster.SetLookAtTarget(on); });
+}
+
+void SeeLadder(const lwActor& self) {
+  actorscript::TellActor(self, [](QdActor& a) { a.SeeLadder(); });
+}
 
 bool SetRotationQuat(const lwActor& self, lwQuaternion rotation) {
   return AskActor(self, false, [&](QdActor& a) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/script/InterfaceText.h"
@@ -14,6 +17,9 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/camera/QdICameraMode.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/tagUserQuestState.h"
+#include "rules/units/QdNpc.h"
 
 namespace lwActorHookMethods {
 
@@ -28,12 +34,45 @@ lwTrigger GetCurrentTrigger(const lwActor& self) {
   return actor != nullptr ? lwTrigger(QdWorldServices::Get().GetCurrentTrigger(*actor)) : lwTrigger();
 }
 
-// The menu text of an NPC's unit has no source yet: always empty.
-lwWString GetNpcMenuStr(const lwActor&) { return lwWString(); }
+lwWString GetNpcMenuStr(const lwActor& self) {
+  const auto* npc = dynamic_cast<const QdNpc*>(actorscript::UnitOf(self));
+  return npc != nullptr ? lwWString(npc->GetScript()) : lwWString();
+}
 
-// The quest lists have no owner yet: no actor offers a quest.
-bool HaveQuest(const lwActor&) { return false; }
-bool HaveDailyQuest(const lwActor&) { return false; }
+bool HaveQuest(const lwActor& self) {
+  const QdActor* actor = FullActorOf(self);
+  const NpcServices& services = NpcServices::Get();
+  return actor != nullptr && services.offeredQuestCount && services.offeredQuestCount(actor->GetGuid()) > 0;
+}
+
+// The states that make a daily quest worth a mark: may be taken (1), may
+// be handed in (3, 240), or done already (255).
+bool IsMarkedDailyState(int32_t state) { return state == 1 || state == 3 || state == 240 || state == 255; }
+
+int32_t DailyQuestState(int32_t questNo, const QdMyQuest* mine,
+                        const std::vector<NpcServices::SQuestEntry>& offered) {
+  const tagUserQuestState* running = mine != nullptr ? mine->GetIngQuest(questNo) : nullptr;
+  if (running != nullptr) return running->byQuestState;
+  for (const NpcServices::SQuestEntry& entry : offered) {
+    if (entry.iQuestNo == questNo) return entry.byState;
+  }
+  return mine != nullptr && mine->IsEndQuest(questNo) ? 255 : 0;
+}
+
+bool HaveDailyQuest(const lwActor& self) {
+  const QdActor* actor = FullActorOf(self);
+  const CUnit* player = ActorServices::PlayerUnit();
+  const NpcServices& services = NpcServices::Get();
+  if (actor == nullptr || player == nullptr || !services.dailyQuests) return false;
+  const std::vector<int32_t> daily = services.dailyQuests(actor->GetGuid());
+  if (daily.empty()) return false;
+  std::vector<NpcServices::SQuestEntry> offered;
+  if (services.npcQuests) offered = services.npcQuests(actor->GetGuid());
+  const QdMyQuest* mine = player->GetMyQuest();
+  return std::any_of(daily.begin(), daily.end(), [&](int32_t questNo) {
+    return IsMarkedDailyState(DailyQuestState(questNo, mine, offered));
+  });
+}
 
 bool HaveActivate(const lwActor& self) {
   if (FullActorOf(self) == nullptr) return false;

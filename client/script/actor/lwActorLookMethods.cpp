@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
@@ -99,17 +100,19 @@ void SetTargetHeadSize(const lwActor& self, float factor, float time) {
   TellActor(self, [=](QdActor& a) { a.SetTargetHeadSize(factor, time); });
 }
 
-// The actor has no spot light or level-of-detail switch of its own yet.
+// The actor has no spot light of its own yet.
 void SetSpotLightColor(const lwActor&, int32_t, int32_t, int32_t) {}
-void SetUseLOD(const lwActor&, bool) {}
+
+void SetUseLOD(const lwActor& self, bool use) {
+  TellActor(self, [use](QdActor& a) { a.SetUseLOD(use); });
+}
 
 void Transformation(const lwActor& self, const char* id, const char* nextAction) {
   if (id == nullptr) return;
   TellActor(self, [=](QdActor& a) { a.Transformation(id, nextAction != nullptr ? nextAction : "", 0); });
 }
 
-// A model update by definition id has no model switch of its own yet.
-void UpdateModel(const lwActor&, const char*) {}
+void UpdateModel(const lwActor& self, const char* id) { Transformation(self, id, nullptr); }
 
 void RestoreTransformation(const lwActor& self, const char* nextAction) {
   TellActor(self, [=](QdActor& a) { a.RestoreTransformation(nextAction != nullptr ? nextAction : ""); });
@@ -161,7 +164,15 @@ int32_t GetDefaultItem(const lwActor& self, int32_t positionValue) {
 // Copying another player's look needs its inventories, which actors do
 // not reach yet.
 void CopyEquipItem(const lwActor&, lwActor) {}
-std::string GetEquippedWeaponProjectileID(const lwActor&) { return std::string(); }
+
+constexpr int32_t kWeaponPosition = 0x40;
+
+std::string GetEquippedWeaponProjectileID(const lwActor& self) {
+  return AskActor(self, std::string(), [](QdActor& a) {
+    const IActorItemModel* weapon = a.GetPart(kWeaponPosition);
+    return weapon != nullptr ? weapon->GetProjectileID() : std::string();
+  });
+}
 
 void RegisterMethods(lua_State* L) {
   using lua_tinker::AddRawMethod;

@@ -23,9 +23,9 @@ NiAVObject* FindBelow(QdActor& actor, const char* name) {
   return name != nullptr ? actor.FindByName(NiFixedString(name)) : nullptr;
 }
 
-// The node's world transform is the scene update's to set; scripts cannot
-// place it apart from the node yet.
-void SetWorldTranslate(const lwActor&, lwPoint3) {}
+void SetWorldTranslate(const lwActor& self, lwPoint3 position) {
+  actorscript::TellActor(self, [&](QdActor& a) { a.SetWorldTranslate(position()); });
+}
 
 void SetClonePos(const lwActor& self, lwActor other) {
   QdActor* source = FullActorOf(other);
@@ -52,8 +52,8 @@ void InitPhysical(const lwActor& self, bool controllerDrives) {
   TellActor(self, [controllerDrives](QdActor& a) { a.InitPhysical(controllerDrives); });
 }
 
-// The actor's physics scene runs its sources and destinations in its own
-// frame step; scripts step nothing here yet.
+// Actors have no physics scene of their own (their bodies live in the
+// world's): there are no sources or destinations to step.
 void UpdatePhysicalSrc(const lwActor&, float, bool) {}
 void UpdatePhysicalDest(const lwActor&, float, bool) {}
 void PhysXSync(const lwActor&) {}
@@ -70,7 +70,8 @@ void SetUpdatePhysXFrameTime(const lwActor& self, float time) {
   TellActor(self, [time](QdActor& a) { a.GetPhysics().fUpdateFrameTime = time; });
 }
 
-// Triggers carry no moving object yet: nothing carries the actor.
+// Triggers carry no moving object and no platform tracking marks what the
+// actor stands on yet: nothing carries the actor.
 bool ApplyMovingObject_OnEnter(const lwActor&, lwTrigger) { return false; }
 bool ApplyMovingObject_OnUpdate(const lwActor& self, lwTrigger trigger) {
   return FullActorOf(self) != nullptr && !trigger.IsNil();
@@ -120,9 +121,8 @@ void DetachChild(const lwActor& self, const char* node) {
   });
 }
 
-// Throws have no camera-plane record yet: no crossing is ever seen.
 lwPoint3 CheckCollWithCamera(const lwActor& self) {
-  return AskActor(self, lwPoint3(), [](QdActor&) { return lwPoint3(NiPoint3(-1.0f, -1.0f, -1.0f)); });
+  return AskActor(self, lwPoint3(), [](QdActor& a) { return lwPoint3(a.CheckCollWithCamera()); });
 }
 
 void RegisterMethods(lua_State* L) {

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+
+#include "base/files/XmlText.h"
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdActorManager.h"
+#include "client/actor/tests/ActorManagerFiles.h"
+#include "client/script/actor/tests/ActorScriptFixture.h"
+#include "client/script/values/lwActor.h"
+#include "client/world/actions/QdActionSlot.h"
+#include "client/world/objects/ClientServices.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiTransformController.h"
+
+namespace {
+
+// Slots play sequences 1 to 3 (actions keep slot names in lower case);
+// "Fourth" has no animation.
+constexpr const char* kFourSlotAction = R"(<ACTION ID="a_four" TYPE="EFFECT">
+  <SLOT NAME="First"/>
+  <SLOT NAME="Second"/>
+  <SLOT NAME="Third"/>
+  <SLOT NAME="Fourth"/>
+  <FSM SCRIPT="Act_Ok"/>
+</ACTION>)";
+
+// Actors with a model ("Root" > "Bone0") animated by an actor manager
+// whose sequences 0 to 9 exist; "walk" plays sequence 3.
+class ActorScriptAnimationTest : public ActorScriptFixture {
+ protected:
+  void SetUp() override {
+    ActorScriptFixture::SetUp();
+    saved = worldobject::Seams();
+    worldobject::Seams().loadActorManager = [this](const std::string&) {
+      return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
+    };
+    worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+      auto slot = std::make_shared<QdActionSlot>();
+      return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+    };
+  }
+  void TearDown() override {
+    Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = nullptr;
+    worldobject::Seams() = saved;
+    ActorScriptFixture::TearDown();
+  }
+
+  // An actor of the model without a pilot: sequence ids stay as the slot
+  // names them.
+  QdActor* AnimatedActor() {
+    TiXmlDocument document;
+    EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                 "<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='first' ANIMATION='1'/>"
+                                 "<ITEM NAME='second' ANIMATION='2'/><ITEM NAME='third' ANIMATION='3'/>"
+                                 "</SLOT></WORLDOBJECT></ACTOR>",
+                                 document));
+    actors.push_back(new QdActor);
+    EXPECT_TRUE(actors.back()->ParseXml(document.RootElement(), nullptr));
+    return actors.back();
+  }
+
+  static NiTransformController* AddController(NiAVObject& target, float phase, float end) {
+    auto* controller = new NiTransformController;
+    controller->SetTarget(&target);
+    controller->SetPhase(phase);
+    controller->SetHiKeyTime(end);
+    return controller;
+  }
+
+  WorldObjectSeams saved;
+  ActorManagerFiles files;
+  CountingSequenceSource source;
+};
+
+TEST_F(ActorScriptAnimationTest, ActivationStartsTheCurrentSequenceOver) {
+  QdActor* actor = AnimatedActor();
+  NiActorManager* manager = actor->GetActorManager();
+  ASSERT_NE(manager, nullptr);
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:ActivateAnimation()"), "false") << "no current sequence";
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  manager->Update(0.5f);
+  ASSERT_EQ(manager->GetCurAnimation(), 3u);
+  EXPECT_EQ(Eval("a:ActivateAnimation()"), "true");
+  EXPECT_EQ(manager->GetTargetAnimation(), 3u);
+  EXPECT_NE(manager->GetCurAnimation(), 3u) << "reset: it starts again on the next update";
+  manager->Update(0.6f);
+  EXPECT_EQ(manager->GetCurAnimation(), 3u);
+  EXPECT_EQ(Eval("none:ActivateAnimation()"), "false");
+}
+
+TEST_F(ActorScriptAnimationTest, ControllersAdvanceRoundTheirLength) {
+  QdActor* actor = AnimatedActor();
+  NiAVObject* bone = actor->GetNIFRoot()->FindByName(NiFixedString("Bone0"));
+  ASSERT_NE(bone, nullptr);
+  NiTransformController* half = AddController(*bone, 0.5f, 2.0f);
+  NiTransformController* negative = AddController(*bone, -1.0f, 2.0f);
+  NiTransformController* unset = AddController(*bone, 0.25f, NiTimeController::TIME_NOT_SET);
+  NiTransformController* rooted = AddController(*actor->GetNIFRoot(), 0.0f, 1.0f);
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  Run("a:IncTimeToAniObj(2500) none:IncTimeToAniObj(2500) a:IncTimeToAniObj(-5)");
+  EXPECT_FLOAT_EQ(half->GetPhase(), 1.0f) << "(2500 + 500) mod 2000";
+  EXPECT_FLOAT_EQ(negative->GetPhase(), -1.0f);
+  EXPECT_FLOAT_EQ(unset->GetPhase(), 0.25f);
+  EXPECT_FLOAT_EQ(rooted->GetPhase(), 0.5f);
+}
+
+TEST_F(ActorScriptAnimationTest, UpdateModelTakesTheFormOfTheDefinition) {
+  TiXmlDocument wolf;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>wolf.kfm</KFMPATH></WORLDOBJECT></ACTOR>", wolf));
+  Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = [&wolf](const std::string& id) {
+    return id == "wolf" ? &wolf : nullptr;
+  };
+  QdActor* actor = AnimatedActor();
+  NiActorManager* own = actor->GetActorManager();
+  Put("a", lwActor(actor));
+  Run("a:UpdateModel(nil) a:UpdateModel('fox')");
+  EXPECT_FALSE(actor->IsTransformed());
+  Run("a:UpdateModel('wolf')");
+  EXPECT_TRUE(actor->IsTransformed());
+  EXPECT_NE(actor->GetActorManager(), own);
+  Run("a:RestoreTransformation('')");
+  EXPECT_EQ(actor->GetActorManager(), own);
+}
+
+// A player of base class 1 with weapon folder 0 keeps the slot's sequence
+// ids.
+TEST_F(ActorScriptAnimationTest, SlotStepsPlayTheNeighbouringSlot) {
+  ActionSkillTable::SSkill skill;
+  skill.iSkillNo = 300;
+  skill.kActionName = L"a_four";
+  skill.kAbils = {{531, 1}};
+  skills.Add(skill);
+  skills.Build();
+  services.AddDocument("a_four", kFourSlotAction);
+  Run("function Act_Ok_OnCheckCanEnter(actor, action) return true end"
+      " function Act_Ok_OnEnter(actor, action) return true end"
+      " function Act_Ok_OnLeave(actor, action, cancel) return true end");
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER, false);
+  pilot->GetUnit()->SetAbil(2, 1);
+  pilot->GetUnit()->SetAbil(7113, 20000);
+  QdActor* actor = AnimatedActor();
+  actor->SetPilot(pilot);
+  actor->SetWeaponAnimFolder(0);
+  pilot->SetWorldObject(actor);
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  EXPECT_EQ(Eval("a:PlayNext()"), "false") << "no action";
+  ASSERT_EQ(Eval("a:UntransitAction('a_four')"), "true");
+  ExpectValues({
+      {"a:PlayPrev()", "false"},
+      {"a:GetAniSequenceID()", "1"},
+      {"a:PlayNext()", "true"},
+      {"a:GetAniSequenceID()", "2"},
+      {"a:GetAnimSpeed()", "2"},  // an attack-speed skill at twice the speed
+      {"a:PlayCurrentSlot(true)", "true"},
+      {"a:GetAniSequenceID()", "2"},
+      {"a:PlayNext()", "true"},
+      {"a:GetAction():GetCurrentSlot()", "2"},
+      {"a:GetAniSequenceID()", "3"},
+      {"a:PlayNext()", "false"},  // "Fourth" plays nothing
+      {"a:GetAction():GetCurrentSlot()", "3"},
+      {"a:PlayNext()", "false"},
+      {"a:GetAction():GetCurrentSlot()", "3"},
+      {"a:PlayPrev()", "true"},
+      {"a:GetAniSequenceID()", "3"},
+      {"none:PlayNext()", "false"},
+      {"none:PlayPrev()", "false"},
+      {"none:PlayCurrentSlot(false)", "false"},
+      // Action states are no more than names: always 0, nothing to clear.
+      {"a:GetActionState('any')", "0"},
+      {"none:GetActionState('any')", "0"},
+  });
+  Run("a:ClearActionState() none:ClearActionState()");
+  EXPECT_EQ(Eval("a:GetAction():GetCurrentSlot()"), "2");
+}
+
+}  // namespace
