@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/app/NiInputKeyboard.h"
+#include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
@@ -46,4 +47,6 @@ void InstallClientActorServices() {
     return pkWorld != nullptr ? pkWorld->FindActorFloorPos(kPoint, kActorFloorGroups) : kPoint;
   };
   InstallWorldAnswers(kServices);
+  InstallStatusEffectActorServices(kServices);
+  IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
 }

@@ -3,3 +3,8 @@
 // a key, whether an edit control takes the keys, the server's clock, and
 // what the loaded world and the skill targeting keep for them.
 void InstallClientActorServices();
+
+struct ActorServices;
+// The actors' status effects, through the program's status-effect world
+// (made current here).
+void InstallStatusEffectActorServices(ActorServices& kServices);
