@@ -8,3 +8,7 @@ struct ActorServices;
 // The actors' status effects, through the program's status-effect world
 // (made current here).
 void InstallStatusEffectActorServices(ActorServices& kServices);
+// The local input's key sequences and the custom summoner window.
+void InstallInputActorServices(ActorServices& kServices);
+// A unit's death and its costume display flags.
+void InstallPlayerActorServices(ActorServices& kServices);

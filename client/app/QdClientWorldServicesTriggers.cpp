@@ -28,3 +28,12 @@ QdIWorldObject* QdClientWorldServices::GetRidingLink(QdIWorldObject& kObject) {
 }
 
 bool QdClientWorldServices::IsSingleMode() { return g_pkApp != nullptr && g_pkApp->IsSingleMode(); }
+
+QdTrigger* QdClientWorldServices::GetCurrentTrigger(QdIWorldObject& kActor) {
+  const auto* pkActor = dynamic_cast<const QdActor*>(&kActor);
+  return pkActor != nullptr ? pkActor->GetCurrentTrigger() : nullptr;
+}
+
+void QdClientWorldServices::SetCurrentTrigger(QdIWorldObject& kActor, QdTrigger* pkTrigger) {
+  if (auto* pkActor = dynamic_cast<QdActor*>(&kActor)) pkActor->SetCurrentTrigger(pkTrigger);
+}
