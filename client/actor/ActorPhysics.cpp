@@ -443,3 +443,5 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   GetControllerPos(false, kLastControllerPos);
   return bMeetFloor != bWasOnFloor;
 }
+
+void ActorPhysics::UpdateControllers() { ControllerManager().updateControllers(); }

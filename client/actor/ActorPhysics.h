@@ -30,6 +30,8 @@ class ActorPhysics {
   // downward); a value of 0 or above is refused.
   static float FallAcceleration();
   static bool SetFallAcceleration(float fAcceleration);
+  // Moves the character controllers of every actor; once per physics step.
+  static void UpdateControllers();
 
   explicit ActorPhysics(QdActor& kOwner);
   ~ActorPhysics();

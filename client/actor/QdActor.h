@@ -41,6 +41,7 @@ class CUnit;
 class IEnergyGauge;
 class QdActionEffectStack;
 class QdActionResult;
+class QdTrigger;
 struct QdAttackEffect;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
@@ -662,6 +663,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
   NiAVObject* GetItemModelRoot(uint32_t) const override { return nullptr; }
   bool GetCurrentTrigger(int32_t&, std::string&) const override { return false; }
+  // The map trigger the actor stands in, null for none; setting it (null
+  // when the actor leaves) clears the trigger-fired flag.
+  QdTrigger* GetCurrentTrigger() const { return m_pkCurrentTrigger; }
+  void SetCurrentTrigger(QdTrigger* pkTrigger);
+  bool IsTriggerProcessed() const { return m_bTriggerProcessed; }
   bool IsHalfHidden() const override { return m_bHalfAlpha; }
   void SetHideShadow(bool bHide) override { m_bHideShadow = bHide; }
   bool IsRidingPet() const override { return m_pkMountActor != nullptr; }
@@ -1117,4 +1123,6 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void EraseItemEffectRecord(const SItemEffect& kEffect);
   bool IsLiveEffectSerial(int32_t iSerial) const;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
+  QdTrigger* m_pkCurrentTrigger = nullptr;
+  bool m_bTriggerProcessed = false;
 };

@@ -2,16 +2,15 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/app/NiInputKeyboard.h"
+#include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdLocalManager.h"
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
-
-// Every collision group holds a floor for an actor.
-constexpr uint32_t kActorFloorGroups = 0xFFFFFFFF;
 
 // What the loaded world keeps for actors: its effect times, its players'
 // plates and equipment, what lies next to the player; and the skill
@@ -42,8 +41,13 @@ void InstallClientActorServices() {
   kServices.editFocus = [] { return XUI::CXUI_Manager::Instance().FocusedEdit() != nullptr; };
   kServices.serverTime = [] { return ServerElapsedTime32(); };
   kServices.floorBelow = [](const NiPoint3& kPoint) {
-    const QdWorld* pkWorld = QdWorld::GetWorld();
-    return pkWorld != nullptr ? pkWorld->FindActorFloorPos(kPoint, kActorFloorGroups) : kPoint;
+    NiPoint3 kFloor = kPoint;
+    QdWorldServices::Get().FindFloor(kPoint, kFloor);
+    return kFloor;
   };
   InstallWorldAnswers(kServices);
+  InstallStatusEffectActorServices(kServices);
+  InstallInputActorServices(kServices);
+  InstallPlayerActorServices(kServices);
+  IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
 }

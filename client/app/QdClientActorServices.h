@@ -3,3 +3,12 @@
 // a key, whether an edit control takes the keys, the server's clock, and
 // what the loaded world and the skill targeting keep for them.
 void InstallClientActorServices();
+
+struct ActorServices;
+// The actors' status effects, through the program's status-effect world
+// (made current here).
+void InstallStatusEffectActorServices(ActorServices& kServices);
+// The local input's key sequences and the custom summoner window.
+void InstallInputActorServices(ActorServices& kServices);
+// A unit's death and its costume display flags.
+void InstallPlayerActorServices(ActorServices& kServices);

@@ -18,6 +18,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/GameTitle.h"
@@ -465,6 +466,7 @@ void QdClientParts::Install() {
   InstallNetwork();
   InstallWorldServices();
   InstallClientActorServices();
+  InstallClientSkillServices();
   InstallComboAdvisorHooks();
   ClientHooks().clearHeldKeys = [] {
     if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();

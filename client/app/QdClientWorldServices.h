@@ -59,6 +59,10 @@ class QdClientWorldServices : public QdWorldServices {
   // triggers.
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override;
   bool IsSingleMode() override;
+  // The trigger an actor stands in is the actor's own; other objects
+  // stand in none.
+  QdTrigger* GetCurrentTrigger(QdIWorldObject& kActor) override;
+  void SetCurrentTrigger(QdIWorldObject& kActor, QdTrigger* pkTrigger) override;
 
   // The pilot registry's reservations of units still being built.
   bool IsReservedPilot(const Kt::GUID& kGuid) override;
@@ -91,4 +95,19 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // The memory worker lets the object go.
   void DeleteObjectLater(NiAVObject* pkObject) override;
+
+  // Map sounds go to the sound manager by id; the scene object of one
+  // played is a node at its point, taken out of the scene when the id
+  // stops.
+  NiAVObject* PlayWorldSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume,
+                             float fMinDistance, float fMaxDistance) override;
+  void StopWorldSound(const std::string& kSoundID) override;
+  // The physics: the world's floor search (every collision group), the
+  // actors' character controllers moved inside the physics step.
+  bool FindFloor(const NiPoint3& kFrom, NiPoint3& kFloor) override;
+  void UpdateControllers() override;
+  // Shine stones: the particle manager's effects and the item resource
+  // table's icon.
+  NiPointer<NiAVObject> MakeParticle(const std::string& kName, float fScale) override;
+  bool GetItemIcon(int32_t iItemNo, int32_t& iIcon) override;
 };

@@ -5,6 +5,8 @@
 #include "base/text/SYSTEMTIME.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/world/lwWorld.h"
+#include "client/world/QdWorld.h"
+#include "client/world/display/QdDamageNumMan.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
@@ -28,6 +30,9 @@ void QdClientWorldServices::RunFrameStep(EFrameStep eStep, float fTime, float fF
   switch (eStep) {
     case EFrameStep::SampleServerTime:
       lwWorld::SetFrameServerTime(GameClock().GetServerElapsedTime());
+      break;
+    case EFrameStep::DamageNumbers:
+      if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->MakeDamageNumMan().Update(fTime, fFrameTime);
       break;
     case EFrameStep::PlanesIconsEffects:
       g_kLinkedPlaneGroupMan.Update(fTime, fFrameTime);

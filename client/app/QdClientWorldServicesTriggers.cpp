@@ -8,13 +8,13 @@
 
 namespace {
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+QdPilotMan& TriggerPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
 }  // namespace
 
-QdIWorldObject* QdClientWorldServices::GetMyActor() { return Pilots().GetPlayerActor(); }
+QdIWorldObject* QdClientWorldServices::GetMyActor() { return TriggerPilots().GetPlayerActor(); }
 
-bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); }
+bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return TriggerPilots().IsMyPlayer(kGuid); }
 
 bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {
   const QdPilot* pkPilot = kActor.GetPilot();
@@ -28,3 +28,12 @@ QdIWorldObject* QdClientWorldServices::GetRidingLink(QdIWorldObject& kObject) {
 }
 
 bool QdClientWorldServices::IsSingleMode() { return g_pkApp != nullptr && g_pkApp->IsSingleMode(); }
+
+QdTrigger* QdClientWorldServices::GetCurrentTrigger(QdIWorldObject& kActor) {
+  const auto* pkActor = dynamic_cast<const QdActor*>(&kActor);
+  return pkActor != nullptr ? pkActor->GetCurrentTrigger() : nullptr;
+}
+
+void QdClientWorldServices::SetCurrentTrigger(QdIWorldObject& kActor, QdTrigger* pkTrigger) {
+  if (auto* pkActor = dynamic_cast<QdActor*>(&kActor)) pkActor->SetCurrentTrigger(pkTrigger);
+}

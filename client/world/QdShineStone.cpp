@@ -77,7 +77,8 @@ bool QdShineStone::Touch(QdIWorldObject*) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr || !m_bTouchable) return false;
   QdWorldServices& kServices = QdWorldServices::Get();
-  NiAVObject* pkEffect = kServices.MakeParticle("ef_touch_shinestone", 5.0f);
+  NiPointer<NiAVObject> spEffect = kServices.MakeParticle("ef_touch_shinestone", 5.0f);
+  NiAVObject* pkEffect = spEffect;
   if (pkEffect == nullptr || !AttachTo(kTouchEffectSlot, "Scene Root", pkEffect)) {
     // Nothing happened here: the stone can be touched again.
     kServices.DeleteObjectLater(pkEffect);

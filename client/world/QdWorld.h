@@ -71,6 +71,7 @@ class QdPilot;
 class QdRope;
 class QdTrigger;
 class QdWorldElementFog;
+class QdDamageNumMan;
 
 class QdWorld : public QdIScene,
                 public IActionWorld,
@@ -548,6 +549,10 @@ class QdWorld : public QdIScene,
   NiNode* GetPathRoot() const { return m_spPathRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }
+  // The numbers floating over characters: one per world, made once its
+  // loading is done and drawn with the world's damage-number content.
+  QdDamageNumMan* GetDamageNumMan() const { return m_spDamageNumMan.get(); }
+  QdDamageNumMan& MakeDamageNumMan();
   const ObjectMap& GetObjects(int32_t iIndex) const { return m_akContObject[iIndex != 0 ? 1 : 0]; }
   const ObjectMap& GetFrozenObjects() const { return m_kContFreezeObject; }
   const std::set<Kt::GUID>& GetRemoveOnNextUpdate() const { return m_kContRemoveObjectOnNextUpdate; }
@@ -869,4 +874,6 @@ class QdWorld : public QdIScene,
   QdPhysicsSceneHolder m_kPhysics{std::this_thread::get_id()};
   QdPhysXTriggerReporter m_kTriggerReporter;
   QdPhysXContactReporter m_kContactReporter;
+  static void DeleteDamageNumMan(QdDamageNumMan* pkMan);
+  std::unique_ptr<QdDamageNumMan, void (*)(QdDamageNumMan*)> m_spDamageNumMan{nullptr, &QdWorld::DeleteDamageNumMan};
 };

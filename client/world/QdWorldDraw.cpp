@@ -4,6 +4,7 @@
 #include "client/actor/QdActor.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
+#include "client/world/display/QdDamageNumMan.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
@@ -48,6 +49,9 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       break;
     case OBJECT_OVERLAYS:
       DrawObjectsOverlay(pkDevice);
+      break;
+    case DAMAGE_NUMBERS:
+      if (m_spDamageNumMan) m_spDamageNumMan->Draw(pkRenderer);
       break;
     default:
       break;

@@ -1,4 +1,5 @@
 #include "client/world/QdWorldServices.h"
+#include "engine/scene/NiAVObject.h"
 #include "engine/system/NiSystemClock.h"
 
 namespace {
@@ -17,3 +18,5 @@ QdWorldServices& QdWorldServices::Get() { return g_pkWorldServices != nullptr ? 
 void QdWorldServices::Set(QdWorldServices* pkServices) { g_pkWorldServices = pkServices; }
 
 float QdWorldServices::GetEngineSeconds() { return NiSystemSeconds(); }
+
+NiPointer<NiAVObject> QdWorldServices::MakeParticle(const std::string&, float) { return nullptr; }

@@ -13,6 +13,7 @@
 
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
+#include "engine/system/NiPointer.h"
 
 class CUnit;
 class NiAVObject;
@@ -304,7 +305,7 @@ class QdWorldServices {
   // none), an object handed to the worker for deletion, the icon of an
   // item (false without a resource entry), and the stone's model, glow and
   // trigger volume made for a placed stone (false without its physics).
-  virtual NiAVObject* MakeParticle(const std::string& /*kName*/, float /*fScale*/) { return nullptr; }
+  virtual NiPointer<NiAVObject> MakeParticle(const std::string& kName, float fScale);
   virtual void DeleteObjectLater(NiAVObject* /*pkObject*/) {}
   virtual bool GetItemIcon(int32_t /*iItemNo*/, int32_t& /*iIcon*/) { return false; }
   virtual bool BuildShineStone(QdShineStone& /*kStone*/) { return false; }

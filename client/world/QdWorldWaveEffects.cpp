@@ -54,7 +54,8 @@ void QdWorld::UpdateWaveEffect(QdIWorldObject* pkObject, bool bMoving) {
     if (pkHit == nullptr || pkHit->m_fDistance > kWaveReach) continue;
     const std::string& kEffect = bMoving ? kWave.kMoveEffectID : kWave.kStopEffectID;
     if (kEffect.empty()) continue;
-    NiAVObject* pkParticle = QdWorldServices::Get().MakeParticle(kEffect, 1.0f);
+    const NiPointer<NiAVObject> spParticle = QdWorldServices::Get().MakeParticle(kEffect, 1.0f);
+    NiAVObject* pkParticle = spParticle;
     if (pkParticle == nullptr) continue;
     NiMatrix3 kRotate = TurnOnto(kUp, UnitOrZero(pkHit->m_kNormal), kUp, 0.0f);
     if (bMoving) {

@@ -14,6 +14,14 @@ namespace {
 
 QdCameraMan* g_pkWorldCamera = nullptr;
 
+// The camera set in place of the world's, else the loaded world's own: it
+// is looked up at each use, so no pointer outlives its world.
+QdCameraMan* WorldCamera() {
+  if (g_pkWorldCamera != nullptr) return g_pkWorldCamera;
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? &pkWorld->GetCameraMan() : nullptr;
+}
+
 // The follow camera's placement in use.
 QdCameraInfo& FollowInfo() { return QdCameraMan::Settings().m_kCurrentInfo; }
 
@@ -36,9 +44,9 @@ bool CameraGlobals::SetCameraSetting(lwPoint3 kTranslate, lwPoint3 kRotate) {
 }
 
 lwPoint3 CameraGlobals::GetCameraTrn(bool bCurrent) {
-  if (bCurrent && g_pkWorldCamera != nullptr && g_pkWorldCamera->GetCameraMode() != nullptr &&
-      g_pkWorldCamera->GetCamera() != nullptr) {
-    return lwPoint3(g_pkWorldCamera->GetCamera()->GetWorldTranslate());
+  QdCameraMan* pkCamera = bCurrent ? WorldCamera() : nullptr;
+  if (pkCamera != nullptr && pkCamera->GetCameraMode() != nullptr && pkCamera->GetCamera() != nullptr) {
+    return lwPoint3(pkCamera->GetCamera()->GetWorldTranslate());
   }
   return lwPoint3(0.0f, FollowInfo().m_fDistance, FollowInfo().m_fCameraZ);
 }
@@ -69,11 +77,12 @@ bool CameraGlobals::QuakeCamera(float fDuration, float fPower, int32_t iKind, fl
   if (!(fDuration > 0.0f && fDuration <= 10.0f))
     NiLogger(16, "[ASSERT](%s-%d) fDuring > 0.0f && fDuring <= 10.0f\n", "lwQuakeCamera", __LINE__);
   if (!(fDuration > 0.0f)) return false;
-  if (g_pkWorldCamera == nullptr) {
+  QdCameraMan* pkCamera = WorldCamera();
+  if (pkCamera == nullptr) {
     NiLogger(16, "[ASSERT](%s-%d) g_pkWorld\n", "lwQuakeCamera", __LINE__);
     return false;
   }
-  g_pkWorldCamera->StopQuake();
+  pkCamera->StopQuake();
   QdCameraQuake& kQuake = QdCameraMan::Settings().m_kQuake;
   kQuake.m_fDuration = fDuration;
   kQuake.m_fFactor = fPower;
@@ -88,7 +97,7 @@ bool CameraGlobals::QuakeCamera(float fDuration, float fPower, int32_t iKind, fl
 }
 
 void CameraGlobals::ClearQuake() {
-  if (g_pkWorldCamera != nullptr) g_pkWorldCamera->StopQuake();
+  if (QdCameraMan* pkCamera = WorldCamera()) pkCamera->StopQuake();
 }
 
 float CameraGlobals::GetFrustumLeft() { return NiApplication::ms_kDefaultFrustum.m_fLeft; }

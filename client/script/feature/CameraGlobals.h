@@ -9,7 +9,8 @@
 class QdCameraMan;
 
 struct CameraGlobals {
-  // The camera manager of the world that is loaded; null without a world.
+  // A camera manager used in place of the loaded world's; null (the
+  // program's case) uses the loaded world's own, none without a world.
   static void SetWorldCamera(QdCameraMan* pkCameraMan);
 
   static void SetClassDefaultCamera(int32_t iClass);

@@ -10,8 +10,10 @@ namespace {
 
 class StoneServices : public RecordingWorldServices {
  public:
-  NiAVObject* MakeParticle(const std::string& kName, float) override {
-    return hasEffect ? new NiNode : (calls.push_back("no:" + kName), nullptr);
+  NiPointer<NiAVObject> MakeParticle(const std::string& kName, float) override {
+    if (hasEffect) return new NiNode;
+    calls.push_back("no:" + kName);
+    return nullptr;
   }
   void DeleteObjectLater(NiAVObject* pkObject) override { NiPointer<NiAVObject> spGone = pkObject; }
   void PlaySoundAt(const std::string& kSound, QdIWorldObject*) override { calls.push_back("sound:" + kSound); }

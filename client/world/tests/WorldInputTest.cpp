@@ -99,7 +99,7 @@ namespace {
 
 class WaveServices : public RecordingWorldServices {
  public:
-  NiAVObject* MakeParticle(const std::string& kName, float) override {
+  NiPointer<NiAVObject> MakeParticle(const std::string& kName, float) override {
     made.push_back(kName);
     return new NiNode;
   }

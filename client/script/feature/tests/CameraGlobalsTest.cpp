@@ -10,6 +10,7 @@
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiNode.h"
@@ -77,6 +78,17 @@ TEST_F(CameraGlobalsTest, QuakeFillsTheRecordWithItsDefaults) {
   EXPECT_EQ(Quake().m_iCount, 4);
   Run("ClearQuake()");
   EXPECT_FALSE(kCamera.IsQuakeActive());
+}
+
+// The program sets no camera: the quake goes to the loaded world's own, and
+// fails again once the world is gone.
+TEST_F(CameraGlobalsTest, WithoutASetCameraTheQuakeShakesTheLoadedWorldsCamera) {
+  {
+    QdWorld kWorld;
+    EXPECT_TRUE(Is("QuakeCamera(2, 5, 2, 1, 1) == true"));
+    EXPECT_EQ(Quake().m_fDuration, 2.0f);
+  }
+  EXPECT_TRUE(Is("QuakeCamera(1, 5, 2, 1, 1) == false")) << "no world";
 }
 
 TEST_F(CameraGlobalsTest, FrustumAndBezier) {

@@ -1,0 +1,38 @@
+#include "client/app/QdClientEquipHideTarget.h"
+
+#include "client/actor/QdActor.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint16_t kAbilEquipHideFlags = 50201;
+
+}  // namespace
+
+bool QdClientEquipHideTarget::IsPlayer() const {
+  const CUnit* pkUnit = m_kActor.GetUnit();
+  return pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER);
+}
+
+bool QdClientEquipHideTarget::IsLocalPlayer() const { return m_kActor.IsMyActor(); }
+
+bool QdClientEquipHideTarget::HasItem(int32_t iContainer, int32_t iPosition) const {
+  CUnit* pkUnit = m_kActor.GetUnit();
+  if (pkUnit == nullptr || iPosition < 0 || iPosition > 255) return false;
+  QdBase_Item kItem;
+  return pkUnit->GetInven()->GetItem(SItemPos(static_cast<uint8_t>(iContainer), static_cast<uint8_t>(iPosition)),
+                                     kItem) == 0 &&
+         kItem.ItemNo() > 0;
+}
+
+void QdClientEquipHideTarget::HidePart(int32_t iContainer, int32_t iPosition) {
+  m_kActor.UnequipItem(iContainer, iPosition, 0, QdActor::LOAD_BY_POSITION, false);
+}
+
+void QdClientEquipHideTarget::EquipAgain(int32_t, int32_t iPosition) { m_kActor.EquipItemByPos(iPosition); }
+
+uint32_t QdClientEquipHideTarget::HideFlags() const {
+  return static_cast<uint32_t>(m_kActor.GetAbil(kAbilEquipHideFlags));
+}

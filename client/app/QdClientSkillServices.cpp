@@ -1,0 +1,88 @@
+#include "client/app/QdClientSkillServices.h"
+
+#include "client/actor/QdActor.h"
+#include "client/script/skill/SkillServices.h"
+#include "client/script/values/lwActor.h"
+#include "client/script/world/lwWorld.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleMan.h"
+
+namespace {
+
+// Type 7 looks for the ground this far below its point, among static shapes.
+constexpr float kGroundSearch = 1000.0f;
+constexpr int32_t kStaticShapes = 1;
+constexpr int32_t kEveryGroup = -1;
+
+NiPointer<QdParticle> SkillParticle(const std::string& kID, float fScale) {
+  return QdParticleMan::Instance().GetParticle(kID.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false,
+                                               false, false);
+}
+
+NiMatrix3 NodeWorldRotation(QdActor& kActor, const std::string& kNode) {
+  NiAVObject* pkRoot = kActor.GetNIFRoot();
+  NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(NiFixedString(kNode.c_str())) : nullptr;
+  return pkNode != nullptr ? pkNode->GetWorldRotate() : NiMatrix3::IDENTITY;
+}
+
+// A particle refused by its owner goes to the deletion worker.
+bool OnActor(QdActor& kActor, int32_t iSlot, const NiPoint3& kPoint, const std::string& kID, float fScale,
+             const NiMatrix3& kRotation) {
+  NiPointer<QdParticle> spParticle = SkillParticle(kID, fScale);
+  if (spParticle == nullptr) return false;
+  spParticle->SetRotate(kRotation);
+  if (kActor.AttachToPoint(iSlot, kPoint, spParticle)) return true;
+  QdIWorldObject::ReleaseAttached(spParticle, true);
+  return false;
+}
+
+bool InWorld(const NiPoint3& kPoint, const std::string& kID, float fScale, const NiMatrix3& kRotation) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  NiPointer<QdParticle> spParticle = SkillParticle(kID, fScale);
+  if (spParticle == nullptr) return false;
+  spParticle->SetRotate(kRotation);
+  return pkWorld->AttachParticle(spParticle, kPoint, 0.0f) >= 0;
+}
+
+// Types 2 and 3 stay on the actor, rotated by its node or its caller; 5 to
+// 7 go into the world, 7 onto the ground below its point.
+bool PlaceEffect(IActionActor* pkActionActor, int32_t iType, int32_t iSlot, const std::string& kNode,
+                 const NiPoint3& kPoint, const std::string& kID, float fScale) {
+  auto* pkActor = dynamic_cast<QdActor*>(pkActionActor);
+  if (pkActor == nullptr) return false;
+  switch (iType) {
+    case 2:
+      return OnActor(*pkActor, iSlot, kPoint, kID, fScale, NodeWorldRotation(*pkActor, kNode));
+    case 3: {
+      const auto* pkCaller = dynamic_cast<const QdActor*>(pkActor->GetCallerActor());
+      if (pkCaller == nullptr) return false;
+      return OnActor(*pkActor, iSlot, kPoint, kID, fScale, pkCaller->NiAVObject::GetRotate());
+    }
+    case 5:
+      return InWorld(kPoint, kID, fScale, NiMatrix3::IDENTITY);
+    case 6:
+      return InWorld(kPoint, kID, fScale, NodeWorldRotation(*pkActor, kNode));
+    case 7: {
+      QdWorld* pkWorld = QdWorld::GetWorld();
+      if (pkWorld == nullptr) return false;
+      const NiPoint3 kGround =
+          pkWorld->ThrowRay(kPoint, NiPoint3(0.0f, 0.0f, -1.0f), kGroundSearch, kStaticShapes, kEveryGroup);
+      if (kGround == NiPoint3(-1.0f, -1.0f, -1.0f)) return false;
+      return InWorld(kGround, kID, fScale, NodeWorldRotation(*pkActor, kNode));
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void InstallClientSkillServices() {
+  SkillServices& kServices = SkillServices::Get();
+  kServices.placeEffect = &PlaceEffect;
+  kServices.setCameraModeByObjectName = [](IActionActor* pkActor, const std::string& kObject) {
+    lwWorld(QdWorld::GetWorld()).SetCameraModeByActorInObjectName(lwActor(pkActor), kObject.c_str(), false, 0, false);
+  };
+}

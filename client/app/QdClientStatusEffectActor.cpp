@@ -1,0 +1,166 @@
+#include "client/app/QdClientStatusEffectActor.h"
+
+#include <algorithm>
+
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientStatusEffectPilot.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdStatusEffect.h"
+#include "client/world/effects/QdStatusEffectInstance.h"
+
+namespace {
+
+// The instance as the actor's own effect list keeps it: its serial is the
+// key (unique among the live ones, and the base of its particle slots).
+QdActor::SStatusEffect ActorRecordOf(const QdStatusEffectInstance& kInstance) {
+  QdActor::SStatusEffect kRecord;
+  kRecord.iKey = kInstance.GetSerial();
+  kRecord.iEffectNo = kInstance.GetEffectID();
+  kRecord.iValue = kInstance.GetEffectValue();
+  if (const QdStatusEffect* pkDef = kInstance.GetDefinition()) {
+    kRecord.kXmlID = pkDef->GetID();
+    kRecord.kStartActionID = pkDef->GetStartActionID();
+    kRecord.kParamValue = pkDef->GetParamValue();
+    kRecord.iSetEffectID = pkDef->GetSetEffectID();
+    kRecord.kScript = pkDef->GetScript();
+    kRecord.kParams = pkDef->GetParams();
+  }
+  return kRecord;
+}
+
+// The face of another actor of the registry; null when it has none.
+IStatusEffectActor* FaceOf(const QdActor* pkActor) {
+  IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
+  if (pkActor == nullptr || pkWorld == nullptr) return nullptr;
+  IStatusEffectPilot* pkPilot = pkWorld->FindPilot(pkActor->GetPilotGuid());
+  return pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
+}
+
+}  // namespace
+
+QdClientStatusEffectActor::QdClientStatusEffectActor(QdClientStatusEffectPilot& kPilot, QdActor& kActor)
+    : m_kPilot(kPilot), m_kActor(kActor) {}
+
+QdClientStatusEffectActor::~QdClientStatusEffectActor() {
+  for (QdStatusEffectInstance* pkInstance : m_kInstances) delete pkInstance;
+}
+
+IStatusEffectPilot* QdClientStatusEffectActor::GetPilot() { return &m_kPilot; }
+
+void QdClientStatusEffectActor::AddStatusEffectInstance(QdStatusEffectInstance* pkInstance) {
+  m_kInstances.push_back(pkInstance);
+  m_kActor.AddStatusEffect(ActorRecordOf(*pkInstance));
+}
+
+void QdClientStatusEffectActor::RemoveStatusEffectInstance(QdStatusEffectInstance* pkInstance) {
+  const auto kFound = std::find(m_kInstances.begin(), m_kInstances.end(), pkInstance);
+  if (kFound == m_kInstances.end()) return;
+  m_kInstances.erase(kFound);
+  m_kActor.RemoveStatusEffect(pkInstance->GetSerial());
+  delete pkInstance;
+}
+
+NiPoint3 QdClientStatusEffectActor::GetPos() const { return m_kActor.GetPos(); }
+NiPoint3 QdClientStatusEffectActor::GetTranslate() const { return m_kActor.GetTranslate(); }
+NiMatrix3 QdClientStatusEffectActor::GetRotate() const { return m_kActor.NiAVObject::GetRotate(); }
+NiPoint3 QdClientStatusEffectActor::GetPathNormal() const { return m_kActor.GetPathNormal(); }
+NiPoint3 QdClientStatusEffectActor::GetNodeWorldPos(const std::string& kNode) const {
+  return m_kActor.GetNodeWorldPos(kNode);
+}
+NiAVObject* QdClientStatusEffectActor::GetModelRoot() { return m_kActor.GetNIFRoot(); }
+float QdClientStatusEffectActor::GetEffectScale() const { return m_kActor.GetEffectScale(); }
+bool QdClientStatusEffectActor::IsMyActor() const { return m_kActor.IsMyActor(); }
+bool QdClientStatusEffectActor::IsUnderMyControl() const { return m_kActor.IsUnderMyControl(); }
+
+bool QdClientStatusEffectActor::AttachTo(int32_t iSlot, const std::string& kNode, QdParticle* pkParticle) {
+  return m_kActor.QdIWorldObject::AttachTo(iSlot, kNode.c_str(), pkParticle);
+}
+
+bool QdClientStatusEffectActor::AttachToPoint(int32_t iSlot, const NiPoint3& kPoint, QdParticle* pkParticle) {
+  return m_kActor.AttachToPoint(iSlot, kPoint, pkParticle);
+}
+
+void QdClientStatusEffectActor::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
+  m_kActor.QdIWorldObject::DetachFrom(iSlot, bDefaultDelete);
+}
+
+void QdClientStatusEffectActor::HidePart(int32_t iPosition, bool bHide) { m_kActor.HideParts(iPosition, bHide); }
+void QdClientStatusEffectActor::HideNode(const std::string& kNode, bool bHide) { m_kActor.HideNode(kNode, bHide); }
+void QdClientStatusEffectActor::SetDefaultAttackAction(const std::string& kActionID) {
+  m_kActor.SetNormalAttackActionID(kActionID);
+}
+float QdClientStatusEffectActor::GetAlpha() const { return m_kActor.GetAlpha(); }
+void QdClientStatusEffectActor::SetAlphaTransition(float fFrom, float fTo, float fSeconds, bool bKeep) {
+  m_kActor.SetTargetAlpha(fFrom, fTo, fSeconds, bKeep);
+}
+void QdClientStatusEffectActor::SetBodyScaleTransition(float fScale, int32_t iMilliseconds) {
+  m_kActor.SetTargetScale(fScale, static_cast<float>(iMilliseconds));
+}
+void QdClientStatusEffectActor::UpdateName(const std::wstring& kName) { m_kActor.UpdateName(kName); }
+void QdClientStatusEffectActor::EquipAllItem() { m_kActor.EquipAllItem(); }
+
+bool QdClientStatusEffectActor::HasAction() const { return m_kActor.GetAction() != nullptr; }
+std::string QdClientStatusEffectActor::GetActionID() const { return m_kActor.GetActionID(); }
+std::string QdClientStatusEffectActor::GetActionType() const {
+  const QdAction* pkAction = m_kActor.GetAction();
+  return pkAction != nullptr ? pkAction->GetActionType() : std::string();
+}
+int32_t QdClientStatusEffectActor::GetActionNo() const { return m_kActor.GetActionNo(); }
+int32_t QdClientStatusEffectActor::GetActionInstanceID() const {
+  const QdAction* pkAction = m_kActor.GetAction();
+  return pkAction != nullptr ? pkAction->GetActionInstanceID() : 0;
+}
+void QdClientStatusEffectActor::SetActionParam(int32_t iIndex, const std::string& kValue) {
+  if (QdAction* pkAction = m_kActor.GetAction()) m_kActor.SetActionParam(pkAction, iIndex, kValue);
+}
+void QdClientStatusEffectActor::CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext,
+                                             int32_t iFlag) {
+  m_kActor.CancelAction(iActionNo, iInstanceID, kNext, iFlag != 0);
+}
+void QdClientStatusEffectActor::ReserveTransitAction(const std::string& kActionID, int32_t iDirection) {
+  m_kActor.ReserveTransitAction(kActionID, static_cast<uint8_t>(iDirection));
+}
+void QdClientStatusEffectActor::TransitAction(const std::string& kActionID) {
+  m_kActor.TransitAction(kActionID, true, nullptr, m_kActor.GetDirection(), false);
+}
+void QdClientStatusEffectActor::AddChangeAction(const std::string& kFrom, const std::string& kTo) {
+  m_kActor.AddReplaceActionName(kFrom, kTo);
+}
+void QdClientStatusEffectActor::RemoveChangeAction(const std::string& kFrom) {
+  m_kActor.RemoveReplaceActionName(kFrom);
+}
+
+void QdClientStatusEffectActor::SetHeadSize(float fSize, float fSpeed) { m_kActor.SetTargetHeadSize(fSize, fSpeed); }
+void QdClientStatusEffectActor::SetFreezed(bool bFrozen, bool bAnimation, bool bWide) {
+  m_kActor.SetFreezeState(bFrozen, bAnimation, bWide);
+}
+void QdClientStatusEffectActor::SetOnlyMoveAction(bool bOn) { m_kActor.SetOnlyMoveAction(bOn); }
+void QdClientStatusEffectActor::SetOnlyDefaultAttack(bool bOn) { m_kActor.SetOnlyDefaultAttack(bOn); }
+void QdClientStatusEffectActor::SetHide(bool bHide) { m_kActor.SetHide(bHide); }
+void QdClientStatusEffectActor::SetHideShadow(bool bHide) { m_kActor.SetHideShadow(bHide); }
+void QdClientStatusEffectActor::SetStun(bool bStun) { m_kActor.SetStun(bStun); }
+std::string QdClientStatusEffectActor::GetTransformID() const {
+  return m_kActor.IsTransformed() ? m_kActor.GetTransformationXml() : std::string();
+}
+bool QdClientStatusEffectActor::IsTransformed() const { return m_kActor.IsTransformed(); }
+void QdClientStatusEffectActor::Transformation(const std::string& kID, const std::string& kNextAction,
+                                               int32_t iEffectNo) {
+  m_kActor.Transformation(kID, kNextAction, iEffectNo);
+}
+void QdClientStatusEffectActor::RestoreTransformation(const std::string& kNextAction) {
+  m_kActor.RestoreTransformation(kNextAction);
+}
+
+bool QdClientStatusEffectActor::IsRidingPet() const { return m_kActor.IsRidingPet(); }
+IStatusEffectActor* QdClientStatusEffectActor::GetRidingActor() { return FaceOf(m_kActor.GetMountActor()); }
+IStatusEffectActor* QdClientStatusEffectActor::GetCallerActor() {
+  return FaceOf(dynamic_cast<const QdActor*>(m_kActor.GetCallerActor()));
+}
+bool QdClientStatusEffectActor::HasToggledSkill(int32_t iSkillNo) const {
+  return m_kActor.GetActionToggleState(iSkillNo);
+}
+void QdClientStatusEffectActor::SetToggledSkill(int32_t iSkillNo, bool bOn) {
+  m_kActor.ActionToggleStateChange(iSkillNo, bOn);
+}

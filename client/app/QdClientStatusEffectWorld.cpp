@@ -1,0 +1,159 @@
+#include "client/app/QdClientStatusEffectWorld.h"
+
+#include <ace/Time_Value.h>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TimeStamp.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientStatusEffectActor.h"
+#include "client/app/QdClientStatusEffectPilot.h"
+#include "client/net/DispatchOutput.h"
+#include "client/script/QdTextLookup.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/values/lwActor.h"
+#include "client/world/QdWorld.h"
+#include "client/world/effects/QdParticle.h"
+#include "rules/tables/DefString.h"
+#include "rules/time/QdGameClock.h"
+
+namespace {
+
+QdPilotMan& EffectPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+
+QdGameClock& EffectClock() { return Kt::TSingleton<QdGameClock>::Instance(); }
+
+lwActor ScriptActorOf(IStatusEffectActor* pkActor) {
+  auto* pkFace = dynamic_cast<QdClientStatusEffectActor*>(pkActor);
+  return lwActor(pkFace != nullptr ? &pkFace->GetActor() : nullptr);
+}
+
+}  // namespace
+
+QdClientStatusEffectWorld::QdClientStatusEffectWorld() = default;
+
+QdClientStatusEffectWorld::~QdClientStatusEffectWorld() {
+  if (GetCurrent() == this) SetCurrent(nullptr);
+}
+
+QdClientStatusEffectWorld& QdClientStatusEffectWorld::Instance() {
+  static QdClientStatusEffectWorld s_kWorld;
+  return s_kWorld;
+}
+
+IStatusEffectPilot* QdClientStatusEffectWorld::FindPilot(const Kt::GUID& kGuid) {
+  ForgetLeftPilots();
+  QdPilot* pkPilot = EffectPilots().FindPilot(kGuid);
+  if (pkPilot == nullptr) return nullptr;
+  std::unique_ptr<QdClientStatusEffectPilot>& spFace = m_kPilots[kGuid];
+  if (!spFace || !spFace->Matches(pkPilot)) spFace = std::make_unique<QdClientStatusEffectPilot>(*pkPilot);
+  return spFace.get();
+}
+
+IStatusEffectPilot* QdClientStatusEffectWorld::PilotOf(const QdActor* pkActor) {
+  const QdPilot* pkPilot = pkActor != nullptr ? pkActor->GetPilot() : nullptr;
+  return pkPilot != nullptr ? FindPilot(pkPilot->GetGuid()) : nullptr;
+}
+
+void QdClientStatusEffectWorld::ForgetLeftPilots() {
+  for (auto kIt = m_kPilots.begin(); kIt != m_kPilots.end();) {
+    if (EffectPilots().FindPilot(kIt->first) != kIt->second->GetPilot()) {
+      kIt = m_kPilots.erase(kIt);
+    } else {
+      ++kIt;
+    }
+  }
+}
+
+IStatusEffectPilot* QdClientStatusEffectWorld::GetPlayerPilot() {
+  const QdPilot* pkPlayer = EffectPilots().GetPlayerPilot();
+  return pkPlayer != nullptr ? FindPilot(pkPlayer->GetGuid()) : nullptr;
+}
+
+bool QdClientStatusEffectWorld::IsMyPlayer(const Kt::GUID& kGuid) { return EffectPilots().IsMyPlayer(kGuid); }
+
+bool QdClientStatusEffectWorld::HasWorld() { return QdWorld::GetWorld() != nullptr; }
+
+int32_t QdClientStatusEffectWorld::AttachParticle(QdParticle* pkParticle, const NiPoint3& kPosition, float fScale) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->AttachParticle(pkParticle, kPosition, fScale) : -1;
+}
+
+void QdClientStatusEffectWorld::DetachParticle(int32_t iSlot) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
+}
+
+int32_t QdClientStatusEffectWorld::GetGroundAttribute() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetAttr() : 0;
+}
+
+bool QdClientStatusEffectWorld::IsForceSpot() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsForceSpot();
+}
+
+float QdClientStatusEffectWorld::GetWorldFocusFilterAlpha() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetWorldFocusFilterAlpha() : 0.0f;
+}
+
+void QdClientStatusEffectWorld::SetShowWorldFocusFilter(uint32_t uiColor, float fStartAlpha, float fEndAlpha,
+                                                        float fDuration, bool bResetAtEnd, bool bBehindObjects,
+                                                        bool bKeepWorld) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) {
+    pkWorld->SetShowWorldFocusFilter(uiColor, fStartAlpha, fEndAlpha, fDuration, bResetAtEnd, bBehindObjects,
+                                     bKeepWorld);
+  }
+}
+
+void QdClientStatusEffectWorld::AddEffectTimeBar(const Kt::GUID& kOwner, int32_t iEffectNo, int64_t iEndTime,
+                                                 const CEffectDef*) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) {
+    pkWorld->AddEffectTime(kOwner, iEffectNo, static_cast<uint32_t>(iEndTime), false);
+  }
+}
+
+float QdClientStatusEffectWorld::CallScriptNumber(const char* pcFunction, IStatusEffectActor* pkActor) {
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  if (kGuard.GetState() == nullptr) return 0.0f;
+  return lua_tinker::call<float>(kGuard.GetState(), pcFunction, ScriptActorOf(pkActor));
+}
+
+void QdClientStatusEffectWorld::CallScript(const char* pcFunction, IStatusEffectActor* pkActor) {
+  ::CallScript(pcFunction, ScriptActorOf(pkActor));
+}
+
+void QdClientStatusEffectWorld::CallScriptNumbers(const char* pcFunction, int32_t iFirst, int32_t iSecond) {
+  ::CallScript(pcFunction, iFirst, iSecond);
+}
+
+void QdClientStatusEffectWorld::RunEventScript(int32_t iEventNo) {
+  const auto& activate = ActorServices::Get().activateEvent;
+  if (activate) activate(iEventNo);
+}
+
+void QdClientStatusEffectWorld::AddWarnData(const std::wstring& kText, int32_t iLevel) {
+  ::AddWarnData(kText, iLevel, false);
+}
+
+std::wstring QdClientStatusEffectWorld::GetDefString(int32_t iNumber) {
+  const wchar_t* pcText = nullptr;
+  return ::GetDefString(iNumber, pcText) && pcText != nullptr ? std::wstring(pcText) : std::wstring();
+}
+
+std::wstring QdClientStatusEffectWorld::GetTableText(int32_t iTextNo) {
+  return g_pkTT != nullptr ? g_pkTT->GetTextW(iTextNo) : std::wstring();
+}
+
+// The 32-bit clock the effect notices count in.
+int64_t QdClientStatusEffectWorld::GetServerElapsedTime() { return EffectClock().GetServerElapsedTime(); }
+
+int64_t QdClientStatusEffectWorld::GetCurrentDateMs() {
+  Kt::TimeStamp kNow;
+  if (!EffectClock().GetLocalTime(kNow)) return 0;
+  const ACE_Time_Value kValue = kNow;
+  return static_cast<int64_t>(kValue.get_msec());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the status effects ask of the running client: the pilot registry's
+// pilots (each with a face the effects keep their instances on), the
+// current world's particles, ground, focus filter and effect times, the
+// script state, warnings, table texts and the game clock. The program
+// installs one for its run.
+#include <map>
+#include <memory>
+
+#include "client/world/effects/IStatusEffectWorld.h"
+
+class QdActor;
+class QdClientStatusEffectPilot;
+class QdPilot;
+
+class QdClientStatusEffectWorld : public IStatusEffectWorld {
+ public:
+  QdClientStatusEffectWorld();
+  ~QdClientStatusEffectWorld() override;
+  QdClientStatusEffectWorld(const QdClientStatusEffectWorld&) = delete;
+  QdClientStatusEffectWorld& operator=(const QdClientStatusEffectWorld&) = delete;
+
+  // The program's one.
+  static QdClientStatusEffectWorld& Instance();
+
+  // The face of the registry's pilot of the GUID; a pilot or actor that
+  // changed since the last look-up gets a new face (the old instances go
+  // with the old one); null for a GUID the registry does not hold. The
+  // faces of pilots that left go at each look-up.
+  IStatusEffectPilot* FindPilot(const Kt::GUID& kGuid) override;
+  // The face of the actor's pilot; null without one.
+  IStatusEffectPilot* PilotOf(const QdActor* pkActor);
+  IStatusEffectPilot* GetPlayerPilot() override;
+  bool IsMyPlayer(const Kt::GUID& kGuid) override;
+
+  bool HasWorld() override;
+  int32_t AttachParticle(QdParticle* pkParticle, const NiPoint3& kPosition, float fScale) override;
+  void DetachParticle(int32_t iSlot) override;
+  int32_t GetGroundAttribute() override;
+  bool IsForceSpot() override;
+  float GetWorldFocusFilterAlpha() override;
+  void SetShowWorldFocusFilter(uint32_t uiColor, float fStartAlpha, float fEndAlpha, float fDuration,
+                               bool bResetAtEnd, bool bBehindObjects, bool bKeepWorld) override;
+  void AddEffectTimeBar(const Kt::GUID& kOwner, int32_t iEffectNo, int64_t iEndTime, const CEffectDef*) override;
+
+  float CallScriptNumber(const char* pcFunction, IStatusEffectActor* pkActor) override;
+  void CallScript(const char* pcFunction, IStatusEffectActor* pkActor) override;
+  void CallScriptNumbers(const char* pcFunction, int32_t iFirst, int32_t iSecond) override;
+  void RunEventScript(int32_t iEventNo) override;
+
+  void AddWarnData(const std::wstring& kText, int32_t iLevel) override;
+  std::wstring GetDefString(int32_t iNumber) override;
+  std::wstring GetTableText(int32_t iTextNo) override;
+  int64_t GetServerElapsedTime() override;
+  int64_t GetCurrentDateMs() override;
+
+ private:
+  // Faces of pilots the registry no longer holds go, with their instances.
+  void ForgetLeftPilots();
+
+  std::map<Kt::GUID, std::unique_ptr<QdClientStatusEffectPilot>> m_kPilots;
+};

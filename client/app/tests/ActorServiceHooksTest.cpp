@@ -1,0 +1,150 @@
+// The actor and skill hooks the program fills reach their owners: the local
+// input's key sequences, the death script, the equipment-hide refresh of
+// an actor, the summoner window and the skill scripts' effect placements
+// and camera objects.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <tinyxml.h>
+
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/app/QdClientActorServices.h"
+#include "client/app/QdClientEquipHideTarget.h"
+#include "client/app/QdClientSkillServices.h"
+#include "client/app/QdLocalManager.h"
+#include "client/app/SSlotEx.h"
+#include "client/script/LuaRun.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/skill/SkillServices.h"
+#include "client/world/QdWorld.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "rules/units/tests/FakeUnit.h"
+
+namespace {
+
+bool SequenceOn(const QdLocalManager& kInput, uint32_t uiUKey) {
+  for (const auto& spSlot : kInput.Sequences()) {
+    if (spSlot->uiUniqueKey == uiUKey) return spSlot->bEnabled;
+  }
+  return false;
+}
+
+TEST(ActorServiceHooksTest, ThePlayersSlotsAreTheOnlyKeySequencesOn) {
+  InstallClientActorServices();
+  const auto& registerKeys = ActorServices::Get().registerInputKeys;
+  ASSERT_TRUE(registerKeys);
+  registerKeys({5000});  // no local input: nothing to do
+  auto* pkInput = new QdLocalManager;
+  TiXmlDocument kDocument;
+  kDocument.Parse(
+      "<INPUT><SLOTEX UKEY=\"5000\" KEY=\"1030^1031\" PARAM=\"500\"/>"
+      "<SLOTEX UKEY=\"5001\" KEY=\"1030|1032\" PARAM=\"500\"/></INPUT>");
+  ASSERT_TRUE(pkInput->ParseXml(kDocument.RootElement()));
+  QdLocalManager::SetSelf(pkInput);
+  pkInput->SetSlotExEnable(5000, true);
+  registerKeys({5001});
+  EXPECT_FALSE(SequenceOn(*pkInput, 5000));
+  EXPECT_TRUE(SequenceOn(*pkInput, 5001));
+  QdLocalManager::DestroySingleton();
+}
+
+TEST(ActorServiceHooksTest, OnlyTheLocalPlayersDeathClosesTheWindowsThroughItsScript) {
+  InstallClientActorServices();
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "closed = 0 function PilotDieCloseUI() closed = closed + 1 end");
+  }
+  ActorServices::Get().unitDied(Kt::GUID::Create(), false);
+  ActorServices::Get().unitDied(Kt::GUID::Create(), true);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "closed");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 1);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+}
+
+// A pilot over the test's unit, which it lets go unreleased.
+class HookPilot : public QdPilot {
+ public:
+  explicit HookPilot(CUnit* pkUnit) { m_pkUnit = pkUnit; }
+  ~HookPilot() override { m_pkUnit = nullptr; }
+};
+
+TEST(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
+  InstallClientActorServices();
+  ASSERT_TRUE(ActorServices::Get().costumeFlagsChanged);
+  FakeUnit kUnit(UT_PLAYER);
+  HookPilot kPilot(&kUnit);
+  NiPointer<QdActor> spActor = new QdActor;
+  kPilot.SetWorldObject(spActor);
+  spActor->SetPilot(&kPilot);
+  kUnit.SetAbil(50201, 0x5, false, false);
+  QdClientEquipHideTarget kTarget(*spActor);
+  EXPECT_TRUE(kTarget.IsPlayer());
+  EXPECT_FALSE(kTarget.IsLocalPlayer());
+  EXPECT_EQ(kTarget.HideFlags(), 0x5u);
+  EXPECT_FALSE(kTarget.HasItem(QdIEquipHideTarget::CASH_EQUIPMENT, 3)) << "nothing worn";
+  // Nothing worn: the refresh finds nothing to change.
+  ActorServices::Get().costumeFlagsChanged(spActor, 0x0, 0x5);
+  EXPECT_EQ(spActor->GetEquipQueueSize(), 0u);
+  spActor->SetPilot(nullptr);
+}
+
+TEST(ActorServiceHooksTest, TheSummonerWindowClosedTakesNoDirection) {
+  InstallClientActorServices();
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "chosen = 0 function CustomUISelect(w, d) chosen = d end");
+  }
+  EXPECT_FALSE(ActorServices::Get().summonerOpen());
+  ActorServices::Get().summonerSelect(4);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "chosen");
+    EXPECT_EQ(lua_tointeger(kGuard.GetState(), -1), 0);
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScriptState::Instance().Close();
+}
+
+// An actor whose model holds a camera object.
+class CameraActor : public QdActor {
+ public:
+  CameraActor() : m_spRoot(new NiNode) {
+    NiCamera* pkCamera = new NiCamera;
+    pkCamera->SetName("skill_cam");
+    m_spRoot->AttachChild(pkCamera);
+  }
+  NiAVObject* GetNIFRoot() const override { return m_spRoot; }
+
+ private:
+  NiPointer<NiNode> m_spRoot;
+};
+
+TEST(ActorServiceHooksTest, ASkillCameraObjectOfTheActorsModelTakesTheWorldsCamera) {
+  InstallClientSkillServices();
+  const SkillServices& kServices = SkillServices::Get();
+  ASSERT_TRUE(kServices.setCameraModeByObjectName);
+  ASSERT_TRUE(kServices.placeEffect);
+  NiPointer<CameraActor> spActor = new CameraActor;
+  QdWorld kWorld;
+  kServices.setCameraModeByObjectName(spActor, "no_cam");
+  EXPECT_NE(kWorld.GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_ANI);
+  kServices.setCameraModeByObjectName(spActor, "skill_cam");
+  EXPECT_EQ(kWorld.GetCameraMan().GetCameraModeType(), QdCameraMan::CAMERA_ANI);
+  // Placements that cannot be made answer false.
+  const NiPoint3 kAt(1, 2, 3);
+  EXPECT_FALSE(kServices.placeEffect(nullptr, 5, 0, "", kAt, "ef", 1.0f)) << "no actor";
+  EXPECT_FALSE(kServices.placeEffect(spActor, 3, 0, "", kAt, "ef", 1.0f)) << "no caller to turn with";
+  EXPECT_FALSE(kServices.placeEffect(spActor, 7, 0, "", kAt, "ef", 1.0f)) << "no ground under the point";
+  EXPECT_FALSE(kServices.placeEffect(spActor, 4, 0, "", kAt, "ef", 1.0f)) << "the actor places type 4 itself";
+}
+
+}  // namespace

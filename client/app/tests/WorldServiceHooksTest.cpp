@@ -1,0 +1,146 @@
+// The world services the program fills reach their owners: the actor's
+// current trigger, the sound manager with the scene node of a map sound,
+// the physics floor search and character controllers, the item resource
+// table and the world's damage numbers.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <memory>
+
+#include "client/actor/QdActor.h"
+#include "client/app/QdClientWorldServices.h"
+#include "client/script/LuaRun.h"
+#include "client/script/QdScriptState.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
+#include "client/world/display/QdDamageNumMan.h"
+#include "client/world/effects/QdDropBox.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNode.h"
+#include "platform/physics/NxActorDesc.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/PhysicsStandIn.h"
+#include "platform/physics/RecordingPhysicsBackend.h"
+#include "rules/tables/WorldRecords.h"
+#include "rules/units/CAbilObject.h"
+
+namespace {
+
+class WorldServiceHooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QdWorldServices::Set(&m_kServices); }
+  void TearDown() override { QdWorldServices::Set(nullptr); }
+
+  QdClientWorldServices m_kServices;
+};
+
+TEST_F(WorldServiceHooksTest, TheTriggerAnActorStandsInIsTheActorsOwn) {
+  NiPointer<QdActor> spActor = new QdActor;
+  NiPointer<QdDropBox> spBox = new QdDropBox;
+  QdTrigger kTrigger;
+  m_kServices.SetCurrentTrigger(*spActor, &kTrigger);
+  EXPECT_EQ(spActor->GetCurrentTrigger(), &kTrigger);
+  EXPECT_EQ(m_kServices.GetCurrentTrigger(*spActor), &kTrigger);
+  EXPECT_FALSE(spActor->IsTriggerProcessed());
+  m_kServices.SetCurrentTrigger(*spBox, &kTrigger);
+  EXPECT_EQ(m_kServices.GetCurrentTrigger(*spBox), nullptr) << "only actors stand in triggers";
+  m_kServices.SetCurrentTrigger(*spActor, nullptr);
+  EXPECT_EQ(spActor->GetCurrentTrigger(), nullptr);
+}
+
+TEST_F(WorldServiceHooksTest, AMapSoundPlaysByIdAtANodeThatLeavesTheSceneWhenTheIdStops) {
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"waterfall", {0.5f, 10.0f, 50.0f}}});
+  kSounds.TakeRequests();
+  EXPECT_EQ(m_kServices.PlayWorldSound("unknown", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f), nullptr);
+  NiPointer<NiNode> spScene = new NiNode;
+  NiAVObject* pkSound = m_kServices.PlayWorldSound("waterfall", NiPoint3(1, 2, 3), 0.0f, 0.0f, 0.0f);
+  ASSERT_NE(pkSound, nullptr);
+  spScene->AttachChild(pkSound);
+  EXPECT_EQ(pkSound->GetTranslate(), NiPoint3(1, 2, 3));
+  m_kServices.StopWorldSound("waterfall");
+  EXPECT_EQ(spScene->GetChildCount(), 0u);
+  const std::vector<QdSoundMan::Request> kRequests = kSounds.TakeRequests();
+  ASSERT_EQ(kRequests.size(), 2u);
+  EXPECT_EQ(kRequests[0].kind, QdSoundMan::Request::PLAY_ID);
+  EXPECT_FLOAT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
+  EXPECT_EQ(kRequests[1].kind, QdSoundMan::Request::STOP_ID);
+  kSounds.Shutdown();
+}
+
+TEST_F(WorldServiceHooksTest, TheFloorAndTheControllersAreTheWorldsPhysics) {
+  NiPoint3 kFloor(7, 7, 7);
+  EXPECT_FALSE(m_kServices.FindFloor(NiPoint3(0, 0, 0), kFloor)) << "no world";
+  PhysicsStandIn::Reset();
+  ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+  {
+    QdWorld kWorld;
+    kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    kWorld.CreatePhysXScene();
+    ASSERT_TRUE(kWorld.LoadPhysX(true));
+    NxBoxShapeDesc kBox;
+    kBox.dimensions = NxVec3(5, 5, 5);
+    NxActorDesc kDesc;
+    kDesc.shapes.push_back(&kBox);
+    kDesc.globalPose.t = NxVec3(0, 0, -45);  // its top 40 below the point
+    kWorld.GetPhysXScene()->GetPhysXScene()->createActor(kDesc);
+    ASSERT_TRUE(m_kServices.FindFloor(NiPoint3(0, 0, 0), kFloor));
+    EXPECT_FLOAT_EQ(kFloor.z, -15.0f) << "25 above the floor";
+    EXPECT_FALSE(m_kServices.FindFloor(NiPoint3(500, 0, 0), kFloor)) << "no floor there";
+    const size_t uiBefore = PhysicsStandIn::Recorder().Count("NxControllerManager::updateControllers");
+    m_kServices.UpdateControllers();
+    EXPECT_EQ(PhysicsStandIn::Recorder().Count("NxControllerManager::updateControllers"), uiBefore + 1);
+  }
+  NiPhysXManager::GetPhysXManager()->Shutdown();
+  PhysicsStandIn::Reset();
+}
+
+// An item definition and resource row of its own number.
+class ItemTableServices : public QdUIScriptServices {
+ public:
+  const CAbilObject* ItemDef(int32_t iItemNo) override { return iItemNo == 100 ? &m_kItem : nullptr; }
+  bool ResourceRow(int32_t iNo, tagTblDefRes& kRow) override {
+    if (iNo != 100) return false;
+    kRow.resNo = 100;
+    for (int32_t i = 0; i < 6; ++i) kRow.f4[i] = 80 + i;
+    return true;
+  }
+
+ private:
+  CAbilObject m_kItem;
+};
+
+TEST_F(WorldServiceHooksTest, AShineStoneIconIsTheFirstValueAfterTheCellsOfTheItemsResourceEntry) {
+  ItemTableServices kTables;
+  SetUIScriptServices(&kTables);
+  int32_t iIcon = 0;
+  ASSERT_TRUE(m_kServices.GetItemIcon(100, iIcon));
+  EXPECT_EQ(iIcon, 82);
+  iIcon = 0;
+  EXPECT_FALSE(m_kServices.GetItemIcon(101, iIcon)) << "no definition";
+  EXPECT_FALSE(m_kServices.GetItemIcon(-1, iIcon));
+  EXPECT_EQ(iIcon, 0);
+  SetUIScriptServices(nullptr);
+}
+
+TEST_F(WorldServiceHooksTest, AWorldGetsItsDamageNumbersAtItsFirstFrameAndKeepsThem) {
+  ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::RunScriptString(kGuard.GetState(), "function UpdateWorld() return true end");
+  }
+  QdWorld kWorld;
+  EXPECT_EQ(kWorld.GetDamageNumMan(), nullptr);
+  kWorld.Update(0.0f, 0.25f);
+  QdDamageNumMan* pkNumbers = kWorld.GetDamageNumMan();
+  ASSERT_NE(pkNumbers, nullptr);
+  kWorld.Update(0.0f, 0.25f);
+  EXPECT_EQ(kWorld.GetDamageNumMan(), pkNumbers);
+  QdScriptState::Instance().Close();
+}
+
+}  // namespace
