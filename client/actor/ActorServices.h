@@ -19,6 +19,7 @@
 class CUnit;
 class IEnergyGauge;
 class NiAVObject;
+class NiTexture;
 class IActor;
 class IActorItemModels;
 class QdActor;
@@ -186,6 +187,13 @@ struct ActorServices {
   std::function<void(const std::string& id, float volume, float minDistance, float maxDistance, NiAVObject* source,
                      const NiPoint3* offset)>
       playSoundAt;
+  // The render side: every geometry of the subtree chooses its shader again
+  // (false: its default material too); the projected shadow of the actor
+  // drawn at the time; a texture of the model and texture cache (null when
+  // it cannot be loaded).
+  std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
+  std::function<void(QdActor* actor, float time)> renderProjectionShadow;
+  std::function<NiTexture*(const std::string& file)> texture;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

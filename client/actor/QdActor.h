@@ -30,6 +30,7 @@
 #include "engine/system/NiQuaternion.h"
 #include "rules/items/SEnchantInfo.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiColor.h"
 
 class ActorCallbackObject;
 class CSkillDef;
@@ -167,6 +168,59 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The unit's state; a dying unit getting up (25 to 4) takes its
   // definition's rise value first.
   void SetState(int32_t iState);
+  // Out of the world's directional and ambient lights (the part
+  // specular properties switched on) and back in.
+  virtual void DetachFromLights();
+  virtual void AttachToLights();
+  bool IsExcludedFromLights() const { return m_bExcludedFromLights; }
+  // The model root's tint is not the engine's default one, and the actor
+  // is lit by the world.
+  virtual bool UsesTint() const;
+  // The model root's tint colour, its alpha kept.
+  void SetColor(const NiColor& kColor);
+  // Every geometry of the actor and of the nodes attached to it chooses its
+  // shader again.
+  void SetGeometryFlagRecursive(bool bValue);
+  // The light effect following the local player's character.
+  void SetSpotLight(NiAVObject* pkLight) { m_spSpotLight = pkLight; }
+  NiAVObject* GetSpotLight() const { return m_spSpotLight; }
+  void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  // The tint fades from its last target to the colour over the seconds.
+  void SetTargetColor(const NiColor& kColor, float fSeconds);
+  const NiColor& GetCurrentTintColor() const { return m_kItemColorTransit.kCurrent; }
+  // Every geometry under the named node takes the alpha on its material,
+  // now or over the seconds.
+  void SetNodeAlpha(const std::string& kNode, float fAlpha);
+  void SetNodeAlphaChange(const std::string& kNode, float fFrom, float fTo, float fSeconds);
+  // The damage flash: the definition's damage-blink status effect, and its
+  // flicker for a tenth of a second.
+  void SetDamageBlink(bool bOn);
+  bool IsDamageBlink() const { return m_kDamageBlink.bOn; }
+  static constexpr float kDamageBlinkInterval = 0.05f;
+  static constexpr float kDamageBlinkDuration = 0.1f;
+  // The model root jitters around where it stood for the milliseconds.
+  void StartShake(int32_t iDurationMs, float fAmplitude);
+  bool IsShaking() const { return m_kShake.iDurationMs >= 1; }
+  // The gauge and the name texts over the actor, when it may show them.
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iFlag) override;
+  // The local player's projected shadow, drawn without fog.
+  void UpdateProjectionShadow();
+  static bool& UseProjectionShadow();
+  // The materials of the visible geometry with fresh specular properties
+  // (geometry named "Bone" or "Biped Object" left out); false for no node.
+  bool FindMaterialProp(NiAVObject* pkNode, bool bSkipNoColorChange, bool bDescendAll);
+  bool SaveMaterialColors(bool bForce);
+  // The specular colour of every saved material moves to the colour over
+  // the seconds; the actor leaves the world's lights meanwhile.
+  void SetColorTransit(const NiColor& kColor, float fSeconds);
+  void UpdateColorTransit(float fFrameTime);
+  void SetMaterialListStale(bool bStale) { m_bNotInitAtFirst = !bStale; }
+  bool IsMaterialListCurrent() const { return m_bNotInitAtFirst; }
+  size_t GetMaterialCount() const { return m_kMaterialList.size(); }
+  // The definition's texture replacements on the subtree, and back.
+  void ChangeTexture(NiAVObject* pkNode);
+  void RestoreTexture();
+  static bool FixedStringContainsNoCase(const char* pcFixed, const char* pcText);
 
   // Small accessors.
   QdPilot* GetQdPilot() const { return QdIWorldObject::GetPilot(); }
@@ -778,7 +832,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
   void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
-  void StartHitFlash(bool) override {}
+  void StartHitFlash(bool bStart) override { SetDamageBlink(bStart); }
 
   // What pilots and overlays ask.
   void ReserveTransitAction(const std::string& kActionID) override { ReserveTransitAction(kActionID, 0); }
@@ -1098,4 +1152,68 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void EraseItemEffectRecord(const SItemEffect& kEffect);
   bool IsLiveEffectSerial(int32_t iSerial) const;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
+
+  // Lights, tint, colour and the frame's small visual effects.
+  struct SColorTransit {
+    float fLength = 1.0f;
+    float fElapsed = 0.0f;
+    NiColor kTarget;
+    NiColor kStart;
+    NiColor kCurrent;
+  };
+  struct SDamageBlink {
+    bool bOn = false;
+    float fLastToggle = 0.0f;
+    float fInterval = 0.0f;
+    float fStart = 0.0f;
+    float fDuration = 0.0f;
+    bool bPhase = false;
+  };
+  struct SShake {
+    int32_t iDurationMs = 0;
+    uint32_t dwStart = 0;
+    float fAmplitude = 0.0f;
+    NiPoint3 kBase;
+  };
+  struct SMaterialColors {
+    NiColor kAmbient;
+    NiColor kEmissive;
+    NiColor kSpecular;
+    NiColor kDiffuse;
+  };
+  struct SPartProperty {
+    NiPointer<NiProperty> spProperty;
+    bool bSpecular = false;
+  };
+  struct SReplacedTexture {
+    NiPointer<NiProperty> spTexturing;
+    uint32_t uiMap = 0;
+    NiPointer<NiObject> spTexture;
+  };
+  void UpdateTintTransit(float fStep);
+  void UpdateNodeAlphaChange();
+  void UpdateDamageBlink(float fTime);
+  void UpdateShake();
+  void SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue);
+  NiPointer<NiAVObject> m_spSpotLight;
+  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
+                                    NiColor(1.0f, 1.0f, 1.0f)};
+  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
+                                NiColor(0.0f, 0.0f, 0.0f)};
+  NiPointer<NiNode> m_spAlphaChangeNode;
+  float m_fNodeAlphaFrom = 0.0f;
+  float m_fNodeAlphaTo = 0.0f;
+  uint32_t m_dwNodeAlphaStartTime = 0;
+  uint32_t m_dwNodeAlphaDuration = 0;
+  SDamageBlink m_kDamageBlink;
+  int32_t m_iDamageBlinkEffect = -1;
+  int32_t m_iDamageBlinkPhaseEffect = -1;
+  SShake m_kShake;
+  bool m_bNotInitAtFirst = false;
+  bool m_bMaterialColorsSaved = false;
+  std::vector<NiPointer<NiProperty>> m_kMaterialList;
+  std::list<SPartProperty> m_kPartPropertyList;
+  std::map<NiProperty*, SMaterialColors> m_kColorNodes;
+  std::map<NiProperty*, SMaterialColors> m_kColorValues;
+  std::vector<SReplacedTexture> m_kTextureList;
 };
