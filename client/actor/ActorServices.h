@@ -145,6 +145,8 @@ struct ActorServices {
   std::function<bool(const Kt::GUID& guid)> isFollowFriend;
   // The follow request to the map server (its script function).
   std::function<void(const Kt::GUID& leader, int32_t type)> requestFollowing;
+  // The local player's direction reported to the map server.
+  std::function<void(QdActor* actor, uint8_t direction)> broadcastDirection;
 
   // The status-effect manager: an effect for the actor's pilot (false when
   // refused), by name (its instance number, -1 when none), one instance

@@ -807,6 +807,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const Kt::GUID& GetPlayerFollowing();
   // Forgets that leader, as a new session starts.
   static void ResetPlayerFollowing();
+  // Appends to the action queue (a follower's first action is run to
+  // first) and hands a copy to every follower.
+  void PushActionQueue(const SActionQueueInfo& kEntry);
+  void CopyToFollowers(const SActionQueueInfo& kEntry);
+  // Queued entries that move the actor (an entry without an action counts
+  // the current action).
+  int32_t CountMovingQueueEntries() const;
+  // The follower's replay of its leader's actions; true when nothing more
+  // is to be done this frame.
+  bool ProcessFollowQueue();
 
   // The parts of the equip limit 1 << kind; a kind outside 0..31 names none.
   void HideParts(int32_t iKind, bool bHide) override {
@@ -1190,6 +1200,10 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     uint32_t uiMap = 0;
     NiPointer<NiObject> spTexture;
   };
+  // Following: waits near the leader and runs again when it gets away;
+  // false when the follower waits this frame.
+  bool CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow);
+  bool ReplayFollowQueue(uint32_t uiNow);
   void UpdateTintTransit(float fStep);
   void UpdateNodeAlphaChange();
   void UpdateDamageBlink(float fTime);

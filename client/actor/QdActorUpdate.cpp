@@ -95,7 +95,11 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (m_spSpotLight != nullptr) m_spSpotLight->Update(fTime);
   UpdatePush(fFrameTime);
   bool bGo = true;
-  if (!bMine) bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
+  if (IsNowFollowing()) {
+    bGo = ProcessFollowQueue();
+  } else if (!bMine) {
+    bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
+  }
   if (bGo) {
     ProcessReservedActions();
     if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
