@@ -298,3 +298,8 @@ NiPoint3 QdActor::GetActionParamPoint(const QdAction* pkAction) const {
 }
 
 void QdActor::ReleaseAction(QdAction* pkAction) { QdActionPool::Instance().ReleaseAction(pkAction); }
+
+QdActor* QdActor::FindRegisteredActor(const Kt::GUID& kGuid) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return pkRegistry != nullptr ? dynamic_cast<QdActor*>(pkRegistry->FindActor(kGuid)) : nullptr;
+}

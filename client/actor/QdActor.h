@@ -222,6 +222,8 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void RestoreTexture();
   static bool FixedStringContainsNoCase(const char* pcFixed, const char* pcText);
 
+  // The actor of the GUID's pilot in the pilot registry; null when none.
+  static QdActor* FindRegisteredActor(const Kt::GUID& kGuid);
   // Small accessors.
   QdPilot* GetQdPilot() const { return QdIWorldObject::GetPilot(); }
   float GetSpeedScale() const { return m_fSpeedScale; }
@@ -390,6 +392,22 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   void SetEquippedWeaponType(int32_t iType) { m_iEquippedWeaponType = iType; }
   bool SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst);
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
+  // The next free automatic particle slot (900000 to 999999, round again).
+  int32_t NewAutoParticleSlot();
+  // The common effect the slot's animation names: the previous one
+  // detached (unless the animation keeps it), the new one attached to the
+  // actor (target bit 1) and its action's targets (bit 2).
+  void ApplyCommonEffect(const std::string& kName, int32_t iBase);
+  struct SCommonEffectSlot {
+    Kt::GUID kOwner;
+    int32_t iSlot = 0;
+  };
+  const std::vector<SCommonEffectSlot>& GetCommonEffectSlots() const { return m_kCommonEffectSlots; }
+  // Loads every animation of the action slot ahead of its first play.
+  void PreloadSlotSequences();
+  // Whether the sequence of the animation name (a weighted choice; the
+  // current sequence without a name) has exactly that text key.
+  bool HaveAnimationTextKey(const char* pcKey, const char* pcAnimationName) const;
 
   // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
   // across).
@@ -1230,4 +1248,5 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   std::map<NiProperty*, SMaterialColors> m_kColorNodes;
   std::map<NiProperty*, SMaterialColors> m_kColorValues;
   std::vector<SReplacedTexture> m_kTextureList;
+  std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
 };

@@ -5,7 +5,6 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/IWorld.h"
@@ -19,11 +18,6 @@ constexpr int32_t kMovingEntriesToWait = 3;
 constexpr int32_t FOLLOW_RUN_STARTED = 1;
 constexpr int32_t FOLLOW_WAITING = 2;
 constexpr int32_t FOLLOW_RUNNING = 3;
-
-QdActor* FollowQueueActorOf(const Kt::GUID& kGuid) {
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  return pkRegistry != nullptr ? dynamic_cast<QdActor*>(pkRegistry->FindActor(kGuid)) : nullptr;
-}
 
 // Chains of followers are handed on; a chain that loops back is cut.
 constexpr int32_t kMaxFollowChain = 8;
@@ -55,7 +49,7 @@ void QdActor::CopyToFollowers(const SActionQueueInfo& kEntry) {
   ++t_iFollowChainDepth;
   QdActionPool& kPool = QdActionPool::Instance();
   for (const Kt::GUID& kFollowerGuid : m_kFollowInfo.kFollowers) {
-    QdActor* pkFollower = FollowQueueActorOf(kFollowerGuid);
+    QdActor* pkFollower = FindRegisteredActor(kFollowerGuid);
     if (pkFollower == nullptr || pkFollower == this) continue;
     SActionQueueInfo kCopy = kEntry;
     if (kEntry.pkAction != nullptr) {
@@ -98,7 +92,7 @@ bool QdActor::ProcessFollowQueue() {
   }
   const float fWorldTime = pkWorld->GetAccumTime();
   const uint32_t uiNow = static_cast<uint32_t>(fWorldTime * 1000.0f);
-  QdActor* pkLeader = FollowQueueActorOf(m_kFollowInfo.kLeader);
+  QdActor* pkLeader = FindRegisteredActor(m_kFollowInfo.kLeader);
   if (pkLeader == nullptr) {
     if (!m_kFollowInfo.bLost) {
       m_kFollowInfo.bLost = true;
