@@ -42,6 +42,7 @@ class CUnit;
 class IEnergyGauge;
 class QdActionEffectStack;
 class QdActionResult;
+class QdBase_Item;
 struct QdAttackEffect;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
@@ -522,6 +523,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // The source player's shown look becomes this actor's default items
+  // (cash, else equipment, else its base look), then everything is worn.
+  void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
@@ -944,6 +948,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     int32_t iGender = 0;
     IActorItemModel* pkModel = nullptr;
   };
+  // An item number's equip limit (0 without a definition).
+  static int32_t EquipLimitOfItem(int32_t iItemNo);
+  // The unit's item of the inventory's position as it shows: present, its
+  // use time not over (cash), not hidden by the unit's display options.
+  static bool GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition, QdBase_Item& kItem);
   struct SDefaultItem {
     int32_t iLimit = 0;
     int32_t iItemNo = 0;

@@ -15,6 +15,7 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/system/NiPointer.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdControlUnit.h"
 
 // A controlled unit whose abilities are stored as set and whose skill
@@ -55,6 +56,23 @@ struct ActorCharacter {
   const Kt::GUID& Guid() const { return unit.GetID(); }
 
   ActorTestUnit unit;
+  ActorTestPilot pilot;
+  NiPointer<QdActor> actor;
+};
+
+// An actor of a real player unit (its look record, inventory and display
+// options).
+struct PlayerActorCharacter {
+  PlayerActorCharacter() : pilot(&player), actor(new QdActor) {
+    player.SetID(Kt::GUID::Create());
+    pilot.SetWorldObject(actor);
+    actor->SetPilot(&pilot);
+  }
+  ~PlayerActorCharacter() { actor->SetPilot(nullptr); }
+  PlayerActorCharacter(const PlayerActorCharacter&) = delete;
+  PlayerActorCharacter& operator=(const PlayerActorCharacter&) = delete;
+
+  QdPlayer player;
   ActorTestPilot pilot;
   NiPointer<QdActor> actor;
 };
