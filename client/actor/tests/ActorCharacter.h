@@ -60,22 +60,24 @@ struct ActorCharacter {
   NiPointer<QdActor> actor;
 };
 
-// An actor of a real player unit (its look record, inventory and display
-// options).
-struct PlayerActorCharacter {
-  PlayerActorCharacter() : pilot(&player), actor(new QdActor) {
-    player.SetID(Kt::GUID::Create());
+// An actor of a unit of its own kind (a real player with its look record,
+// inventory and display options; a ground box).
+template <typename TUnit>
+struct UnitActorCharacter {
+  UnitActorCharacter() : pilot(&unit), actor(new QdActor) {
+    unit.SetID(Kt::GUID::Create());
     pilot.SetWorldObject(actor);
     actor->SetPilot(&pilot);
   }
-  ~PlayerActorCharacter() { actor->SetPilot(nullptr); }
-  PlayerActorCharacter(const PlayerActorCharacter&) = delete;
-  PlayerActorCharacter& operator=(const PlayerActorCharacter&) = delete;
+  ~UnitActorCharacter() { actor->SetPilot(nullptr); }
+  UnitActorCharacter(const UnitActorCharacter&) = delete;
+  UnitActorCharacter& operator=(const UnitActorCharacter&) = delete;
 
-  QdPlayer player;
+  TUnit unit;
   ActorTestPilot pilot;
   NiPointer<QdActor> actor;
 };
+using PlayerActorCharacter = UnitActorCharacter<QdPlayer>;
 
 class ActorTest : public ActionTest {
  protected:

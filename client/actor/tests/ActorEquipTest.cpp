@@ -369,7 +369,7 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   PlayerActorCharacter source;
   const auto put = [&source](uint8_t kind, uint8_t position, int32_t itemNo) {
     QdBaseItemContainer* container = nullptr;
-    ASSERT_EQ(source.player.GetInven()->GetContainer(kind, container), 0);
+    ASSERT_EQ(source.unit.GetInven()->GetContainer(kind, container), 0);
     QdBase_Item item;
     item.SetItemNo(itemNo);
     item.SetCount(1);
@@ -379,9 +379,9 @@ TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook)
   put(7, 3, 716003);
   put(7, 6, 716006);
   put(11, 5, 715005);  // hidden by the display options (cash bit 8)
-  source.player.SetAbil(50201, 1 << 8, false, false);
-  ASSERT_TRUE(source.player.SetLookSlot(1, 7001));
-  ASSERT_TRUE(source.player.SetLookSlot(21, 7021));
+  source.unit.SetAbil(50201, 1 << 8, false, false);
+  ASSERT_TRUE(source.unit.SetLookSlot(1, 7001));
+  ASSERT_TRUE(source.unit.SetLookSlot(21, 7021));
 
   ActorCharacter copy;
   copy.actor->SetDefaultItem(16, 4444, nullptr);  // position 4: nothing shows there any more

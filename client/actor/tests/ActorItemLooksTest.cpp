@@ -166,9 +166,9 @@ TEST_F(ActorItemLooksTest, AHairColourKeptAsDefaultBecomesThePlayersBaseLook) {
   LooksModel hair(2);
   ASSERT_TRUE(player.actor->EquipItem(&hair, 1002, false));
   ASSERT_TRUE(player.actor->SetItemColor(2, 9002, false));
-  EXPECT_EQ(player.player.GetLook().aiSlots[0], 0);
+  EXPECT_EQ(player.unit.GetLook().aiSlots[0], 0);
   ASSERT_TRUE(player.actor->SetItemColor(2, 9001, true));
-  EXPECT_EQ(player.player.GetLook().aiSlots[0], 9001);
+  EXPECT_EQ(player.unit.GetLook().aiSlots[0], 9001);
   EXPECT_EQ(player.actor->GetDefaultItem(1), 9001);
   player.actor->DetachParts(2);
 }
