@@ -19,6 +19,7 @@
 class CUnit;
 class IEnergyGauge;
 class NiAVObject;
+class NiTexture;
 class IActor;
 class IActorItemModels;
 class QdActor;
@@ -144,6 +145,8 @@ struct ActorServices {
   std::function<bool(const Kt::GUID& guid)> isFollowFriend;
   // The follow request to the map server (its script function).
   std::function<void(const Kt::GUID& leader, int32_t type)> requestFollowing;
+  // The local player's direction reported to the map server.
+  std::function<void(QdActor* actor, uint8_t direction)> broadcastDirection;
 
   // The status-effect manager: an effect for the actor's pilot (false when
   // refused), by name (its instance number, -1 when none), one instance
@@ -186,6 +189,13 @@ struct ActorServices {
   std::function<void(const std::string& id, float volume, float minDistance, float maxDistance, NiAVObject* source,
                      const NiPoint3* offset)>
       playSoundAt;
+  // The render side: every geometry of the subtree chooses its shader again
+  // (false: its default material too); the projected shadow of the actor
+  // drawn at the time; a texture of the model and texture cache (null when
+  // it cannot be loaded).
+  std::function<void(NiAVObject* root, bool value)> updateGeometryFlags;
+  std::function<void(QdActor* actor, float time)> renderProjectionShadow;
+  std::function<NiTexture*(const std::string& file)> texture;
 
   static ActorServices& Get();
   // The text of the number as a warning line, or as a chat-log line.

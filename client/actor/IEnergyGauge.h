@@ -15,4 +15,6 @@ class IEnergyGauge {
   // Shows the gauge for its display time from now.
   virtual void Show() = 0;
   virtual bool IsShowing() const = 0;
+  // Whether the gauge is drawn this frame (the actor decides each frame).
+  virtual void SetDrawable(bool /*bDrawable*/) {}
 };

@@ -65,7 +65,11 @@ void QdActor::OnAbilChanged(uint32_t uiType, int64_t) {
 void QdActor::SetAlpha(float fAlpha) {
   NiAVObject* pkRoot = GetNIFRoot();
   if (pkRoot == nullptr) return;
-  if (m_spAlphaProperty != nullptr) m_spAlphaProperty->SetAlphaBlending(fAlpha < 1.0f);
+  if (m_spAlphaProperty != nullptr) {
+    const bool bBlend = fAlpha < 1.0f;
+    if (bBlend != m_spAlphaProperty->GetAlphaBlending()) SetGeometryFlagRecursive(false);
+    m_spAlphaProperty->SetAlphaBlending(bBlend);
+  }
   NiColorA kTint = pkRoot->GetLocalTint();
   kTint.a = fAlpha;
   pkRoot->SetLocalTint(kTint);
@@ -76,12 +80,6 @@ bool QdActor::IsDisplayable() const {
   const CUnit* pkUnit = GetUnit();
   if (pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0)) return false;
   return !m_bHide;
-}
-
-void QdActor::SetState(int32_t iState) {
-  CUnit* pkUnit = GetUnit();
-  if (pkUnit == nullptr) return;
-  pkUnit->SetState(static_cast<uint32_t>(iState));
 }
 
 void QdActor::SetSpeedScale(float fScale) { m_fSpeedScale = std::clamp(fScale, -1.0f, 1.0f); }
@@ -300,3 +298,8 @@ NiPoint3 QdActor::GetActionParamPoint(const QdAction* pkAction) const {
 }
 
 void QdActor::ReleaseAction(QdAction* pkAction) { QdActionPool::Instance().ReleaseAction(pkAction); }
+
+QdActor* QdActor::FindRegisteredActor(const Kt::GUID& kGuid) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return pkRegistry != nullptr ? dynamic_cast<QdActor*>(pkRegistry->FindActor(kGuid)) : nullptr;
+}

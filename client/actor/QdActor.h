@@ -30,6 +30,7 @@
 #include "engine/system/NiQuaternion.h"
 #include "rules/items/SEnchantInfo.h"
 #include "engine/system/NiPointer.h"
+#include "engine/system/NiColor.h"
 
 class ActorCallbackObject;
 class CSkillDef;
@@ -42,6 +43,7 @@ class IEnergyGauge;
 class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
+class QdBase_Item;
 struct QdAttackEffect;
 
 class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
@@ -168,7 +170,62 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // The unit's state; a dying unit getting up (25 to 4) takes its
   // definition's rise value first.
   void SetState(int32_t iState);
+  // Out of the world's directional and ambient lights (the part
+  // specular properties switched on) and back in.
+  virtual void DetachFromLights();
+  virtual void AttachToLights();
+  bool IsExcludedFromLights() const { return m_bExcludedFromLights; }
+  // The model root's tint is not the engine's default one, and the actor
+  // is lit by the world.
+  virtual bool UsesTint() const;
+  // The model root's tint colour, its alpha kept.
+  void SetColor(const NiColor& kColor);
+  // Every geometry of the actor and of the nodes attached to it chooses its
+  // shader again.
+  void SetGeometryFlagRecursive(bool bValue);
+  // The light effect following the local player's character.
+  void SetSpotLight(NiAVObject* pkLight) { m_spSpotLight = pkLight; }
+  NiAVObject* GetSpotLight() const { return m_spSpotLight; }
+  void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
+  // The tint fades from its last target to the colour over the seconds.
+  void SetTargetColor(const NiColor& kColor, float fSeconds);
+  const NiColor& GetCurrentTintColor() const { return m_kItemColorTransit.kCurrent; }
+  // Every geometry under the named node takes the alpha on its material,
+  // now or over the seconds.
+  void SetNodeAlpha(const std::string& kNode, float fAlpha);
+  void SetNodeAlphaChange(const std::string& kNode, float fFrom, float fTo, float fSeconds);
+  // The damage flash: the definition's damage-blink status effect, and its
+  // flicker for a tenth of a second.
+  void SetDamageBlink(bool bOn);
+  bool IsDamageBlink() const { return m_kDamageBlink.bOn; }
+  static constexpr float kDamageBlinkInterval = 0.05f;
+  static constexpr float kDamageBlinkDuration = 0.1f;
+  // The model root jitters around where it stood for the milliseconds.
+  void StartShake(int32_t iDurationMs, float fAmplitude);
+  bool IsShaking() const { return m_kShake.iDurationMs >= 1; }
+  // The gauge and the name texts over the actor, when it may show them.
+  void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iFlag) override;
+  // The local player's projected shadow, drawn without fog.
+  void UpdateProjectionShadow();
+  static bool& UseProjectionShadow();
+  // The materials of the visible geometry with fresh specular properties
+  // (geometry named "Bone" or "Biped Object" left out); false for no node.
+  bool FindMaterialProp(NiAVObject* pkNode, bool bSkipNoColorChange, bool bDescendAll);
+  bool SaveMaterialColors(bool bForce);
+  // The specular colour of every saved material moves to the colour over
+  // the seconds; the actor leaves the world's lights meanwhile.
+  void SetColorTransit(const NiColor& kColor, float fSeconds);
+  void UpdateColorTransit(float fFrameTime);
+  void SetMaterialListStale(bool bStale) { m_bNotInitAtFirst = !bStale; }
+  bool IsMaterialListCurrent() const { return m_bNotInitAtFirst; }
+  size_t GetMaterialCount() const { return m_kMaterialList.size(); }
+  // The definition's texture replacements on the subtree, and back.
+  void ChangeTexture(NiAVObject* pkNode);
+  void RestoreTexture();
+  static bool FixedStringContainsNoCase(const char* pcFixed, const char* pcText);
 
+  // The actor of the GUID's pilot in the pilot registry; null when none.
+  static QdActor* FindRegisteredActor(const Kt::GUID& kGuid);
   // Small accessors.
   QdPilot* GetQdPilot() const { return QdIWorldObject::GetPilot(); }
   float GetSpeedScale() const { return m_fSpeedScale; }
@@ -345,6 +402,22 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   // only a forced call starts it over from time 0.
   bool ActivateAnimation(bool bForce);
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
+  // The next free automatic particle slot (900000 to 999999, round again).
+  int32_t NewAutoParticleSlot();
+  // The common effect the slot's animation names: the previous one
+  // detached (unless the animation keeps it), the new one attached to the
+  // actor (target bit 1) and its action's targets (bit 2).
+  void ApplyCommonEffect(const std::string& kName, int32_t iBase);
+  struct SCommonEffectSlot {
+    Kt::GUID kOwner;
+    int32_t iSlot = 0;
+  };
+  const std::vector<SCommonEffectSlot>& GetCommonEffectSlots() const { return m_kCommonEffectSlots; }
+  // Loads every animation of the action slot ahead of its first play.
+  void PreloadSlotSequences();
+  // Whether the sequence of the animation name (a weighted choice; the
+  // current sequence without a name) has exactly that text key.
+  bool HaveAnimationTextKey(const char* pcKey, const char* pcAnimationName) const;
 
   // Facing and movement along the path (flags 1 and 2 along it, 4 and 8
   // across).
@@ -464,6 +537,9 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
   // Every shown position, through both inventories' passes.
   bool EquipAllItem();
+  // The source player's shown look becomes this actor's default items
+  // (cash, else equipment, else its base look), then everything is worn.
+  void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
   int32_t GetEquipCount() const { return m_iEquipCount.load(); }
   size_t GetEquipQueueSize() const { return m_kEquipQueue.size(); }
@@ -777,6 +853,16 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   static const Kt::GUID& GetPlayerFollowing();
   // Forgets that leader, as a new session starts.
   static void ResetPlayerFollowing();
+  // Appends to the action queue (a follower's first action is run to
+  // first) and hands a copy to every follower.
+  void PushActionQueue(const SActionQueueInfo& kEntry);
+  void CopyToFollowers(const SActionQueueInfo& kEntry);
+  // Queued entries that move the actor (an entry without an action counts
+  // the current action).
+  int32_t CountMovingQueueEntries() const;
+  // The follower's replay of its leader's actions; true when nothing more
+  // is to be done this frame.
+  bool ProcessFollowQueue();
 
   // The parts of the equip limit 1 << kind; a kind outside 0..31 names none.
   void HideParts(int32_t iKind, bool bHide) override {
@@ -802,7 +888,7 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   bool GetSendBlowStatus() const { return m_bSendBlowStatus; }
   void ShowTextMark(const NiPoint3&, int32_t) override {}
   void ShowDamageNum(const NiPoint3&, const NiPoint3&, int32_t, bool, bool, int32_t, int32_t, int32_t) override {}
-  void StartHitFlash(bool) override {}
+  void StartHitFlash(bool bStart) override { SetDamageBlink(bStart); }
 
   // What pilots and overlays ask.
   void ReserveTransitAction(const std::string& kActionID) override { ReserveTransitAction(kActionID, 0); }
@@ -886,6 +972,11 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
     int32_t iGender = 0;
     IActorItemModel* pkModel = nullptr;
   };
+  // An item number's equip limit (0 without a definition).
+  static int32_t EquipLimitOfItem(int32_t iItemNo);
+  // The unit's item of the inventory's position as it shows: present, its
+  // use time not over (cash), not hidden by the unit's display options.
+  static bool GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition, QdBase_Item& kItem);
   struct SDefaultItem {
     int32_t iLimit = 0;
     int32_t iItemNo = 0;
@@ -1125,4 +1216,73 @@ class QdActor : public QdIWorldObject, public ActorActionBridge, public IActor {
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
   QdTrigger* m_pkCurrentTrigger = nullptr;
   bool m_bTriggerProcessed = false;
+
+  // Lights, tint, colour and the frame's small visual effects.
+  struct SColorTransit {
+    float fLength = 1.0f;
+    float fElapsed = 0.0f;
+    NiColor kTarget;
+    NiColor kStart;
+    NiColor kCurrent;
+  };
+  struct SDamageBlink {
+    bool bOn = false;
+    float fLastToggle = 0.0f;
+    float fInterval = 0.0f;
+    float fStart = 0.0f;
+    float fDuration = 0.0f;
+    bool bPhase = false;
+  };
+  struct SShake {
+    int32_t iDurationMs = 0;
+    uint32_t dwStart = 0;
+    float fAmplitude = 0.0f;
+    NiPoint3 kBase;
+  };
+  struct SMaterialColors {
+    NiColor kAmbient;
+    NiColor kEmissive;
+    NiColor kSpecular;
+    NiColor kDiffuse;
+  };
+  struct SPartProperty {
+    NiPointer<NiProperty> spProperty;
+    bool bSpecular = false;
+  };
+  struct SReplacedTexture {
+    NiPointer<NiProperty> spTexturing;
+    uint32_t uiMap = 0;
+    NiPointer<NiObject> spTexture;
+  };
+  // Following: waits near the leader and runs again when it gets away;
+  // false when the follower waits this frame.
+  bool CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow);
+  bool ReplayFollowQueue(uint32_t uiNow);
+  void UpdateTintTransit(float fStep);
+  void UpdateNodeAlphaChange();
+  void UpdateDamageBlink(float fTime);
+  void UpdateShake();
+  void SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue);
+  NiPointer<NiAVObject> m_spSpotLight;
+  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
+                                    NiColor(1.0f, 1.0f, 1.0f)};
+  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
+                                NiColor(0.0f, 0.0f, 0.0f)};
+  NiPointer<NiNode> m_spAlphaChangeNode;
+  float m_fNodeAlphaFrom = 0.0f;
+  float m_fNodeAlphaTo = 0.0f;
+  uint32_t m_dwNodeAlphaStartTime = 0;
+  uint32_t m_dwNodeAlphaDuration = 0;
+  SDamageBlink m_kDamageBlink;
+  int32_t m_iDamageBlinkEffect = -1;
+  int32_t m_iDamageBlinkPhaseEffect = -1;
+  SShake m_kShake;
+  bool m_bNotInitAtFirst = false;
+  bool m_bMaterialColorsSaved = false;
+  std::vector<NiPointer<NiProperty>> m_kMaterialList;
+  std::list<SPartProperty> m_kPartPropertyList;
+  std::map<NiProperty*, SMaterialColors> m_kColorNodes;
+  std::map<NiProperty*, SMaterialColors> m_kColorValues;
+  std::vector<SReplacedTexture> m_kTextureList;
+  std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
 };

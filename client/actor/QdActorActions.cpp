@@ -256,8 +256,7 @@ bool QdActor::LeaveCurrentAction(QdAction* pkNextAction) {
 }
 
 void QdActor::QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition) {
-  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
-  m_kActionQueue.push_back({nullptr, byDirection, dwTerm, kPosition});
+  PushActionQueue({nullptr, byDirection, dwTerm, kPosition});
 }
 
 bool QdActor::ProcessActionQueue() {
@@ -341,8 +340,7 @@ void QdActor::QueueAction(QdAction* pkAction, uint8_t byDirection) {
   if (pkAction == nullptr) return;
   NiLogger(12, "[QdActor] %s actor Push Action(%s,%d,%d) To ActionStack \n", GetID().c_str(),
            pkAction->GetID().c_str(), pkAction->GetActionNo(), pkAction->GetActionInstanceID());
-  pkAction->SetRecord(false);
-  m_kActionQueue.push_back({pkAction, byDirection, pkAction->GetActionTerm(), pkAction->GetActionStartPos()});
+  PushActionQueue({pkAction, byDirection, pkAction->GetActionTerm(), pkAction->GetActionStartPos()});
 }
 
 void QdActor::ClearActionQueue() {

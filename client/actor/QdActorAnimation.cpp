@@ -48,9 +48,11 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
   const int32_t iSequence = ToClassSequence(iBase);
-  if (!bActivate) return true;
-  if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
-  m_iCurAnimationSeq = iSequence;
+  if (bActivate) {
+    if (!pkManager->SetTargetAnimation(static_cast<uint32_t>(iSequence))) return false;
+    m_iCurAnimationSeq = iSequence;
+  }
+  ApplyCommonEffect(kName, iBase);
   return true;
 }
 

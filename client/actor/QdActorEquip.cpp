@@ -51,11 +51,6 @@ IActorItemModels* ItemModels() {
   return kServices.itemModels ? kServices.itemModels() : nullptr;
 }
 
-int32_t LimitOfItem(int32_t iItemNo) {
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
-  return pkDef != nullptr ? pkDef->GetAbil(5002) : 0;
-}
-
 int32_t PositionOfLimit(int32_t iLimit) {
   int32_t iPosition = 0;
   for (uint32_t uiValue = static_cast<uint32_t>(iLimit); uiValue > 1; uiValue >>= 1) ++iPosition;
@@ -122,28 +117,36 @@ int32_t QdActor::FindTeamItemNo(int32_t iPosition) const {
   return m_kTeamItems.empty() ? 0 : m_iDefaultTeamItemNo;
 }
 
+int32_t QdActor::EquipLimitOfItem(int32_t iItemNo) {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  return pkDef != nullptr ? pkDef->GetAbil(5002) : 0;
+}
+
+bool QdActor::GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition, QdBase_Item& kItem) {
+  if (iPosition < 0 || iPosition > 31) return false;
+  const bool bCash = byInventory == kCashInventory;
+  if (kUnit.GetInven()->GetItem(SItemPos(byInventory, static_cast<uint8_t>(iPosition)), kItem) != 0) return false;
+  if (kItem.ItemNo() <= 0 || (bCash && kItem.IsUseTimeOver())) return false;
+  return !IsHidden(kUnit.GetAbil(50201), iPosition, bCash);
+}
+
 int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SAppearanceSources& kSources) const {
   iKind = 0;
   CUnit* pkUnit = GetUnit();
   if (pkUnit == nullptr || iPosition < 0 || iPosition > 31) return 0;
-  const QdInventory* pkInventory = pkUnit->GetInven();
-  const int32_t iOptions = GetAbil(50201);
-  const uint8_t byPos = static_cast<uint8_t>(iPosition);
   if (kSources.bTeam) {
     const int32_t iTeam = FindTeamItemNo(iPosition);
     if (iTeam > 0) return iKind = 6, iTeam;
   }
   QdBase_Item kCash;
-  const bool bCashVisible = pkInventory->GetItem(SItemPos(kCashInventory, byPos), kCash) == 0 && kCash.ItemNo() > 0 &&
-                            !kCash.IsUseTimeOver() && !IsHidden(iOptions, iPosition, true);
+  const bool bCashVisible = GetShownItem(*pkUnit, kCashInventory, iPosition, kCash);
   if (bCashVisible && kSources.bSetCashLook) {
     const auto kLook = m_kSetCashLookItems.find(iPosition);
     if (kLook != m_kSetCashLookItems.end() && kLook->second > 0) return iKind = 4, kLook->second;
   }
   if (bCashVisible && kSources.bCash) return iKind = 3, kCash.ItemNo();
   QdBase_Item kEquip;
-  const bool bEquipVisible = pkInventory->GetItem(SItemPos(kEquipInventory, byPos), kEquip) == 0 &&
-                             kEquip.ItemNo() > 0 && !IsHidden(iOptions, iPosition, false);
+  const bool bEquipVisible = GetShownItem(*pkUnit, kEquipInventory, iPosition, kEquip);
   if (bEquipVisible && kSources.bSetEquipLook) {
     const auto kLook = m_kSetEquipLookItems.find(iPosition);
     if (kLook != m_kSetEquipLookItems.end() && kLook->second > 0) return iKind = 5, kLook->second;
@@ -166,7 +169,7 @@ bool QdActor::EquipItemByPos(int32_t iPosition) {
 }
 
 bool QdActor::IsAttachedSame(int32_t iItemNo) const {
-  const int32_t iLimit = LimitOfItem(iItemNo);
+  const int32_t iLimit = EquipLimitOfItem(iItemNo);
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end() || kPart->second->GetItemNo() != iItemNo) return false;
   const int32_t iPosition = PositionOfLimit(iLimit);

@@ -2,7 +2,6 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "rules/units/CUnit.h"
 
@@ -19,11 +18,6 @@ constexpr int32_t kTextStopped = 417;
 constexpr int32_t kTextOtherStopped = 414;
 
 Kt::GUID g_kPlayerFollowing;
-
-QdActor* FollowActorOf(const Kt::GUID& guid) {
-  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
-  return registry != nullptr ? dynamic_cast<QdActor*>(registry->FindActor(guid)) : nullptr;
-}
 
 // A leader standing still or in an action that moves it cannot be followed.
 bool LeaderBusy(const QdActor& leader) {
@@ -50,7 +44,7 @@ const Kt::GUID& QdActor::GetPlayerFollowing() { return g_kPlayerFollowing; }
 void QdActor::ResetPlayerFollowing() { g_kPlayerFollowing = Kt::GUID::NullData(); }
 
 bool QdActor::CheckCanFollow(const Kt::GUID& kLeader, bool bShowMessage) const {
-  const QdActor* pkLeader = FollowActorOf(kLeader);
+  const QdActor* pkLeader = FindRegisteredActor(kLeader);
   const CUnit* pkUnit = GetUnit();
   const CUnit* pkLeaderUnit = pkLeader != nullptr ? pkLeader->GetUnit() : nullptr;
   if (pkUnit == nullptr || pkLeaderUnit == nullptr) return false;
@@ -85,7 +79,7 @@ bool QdActor::FollowActor(const Kt::GUID& kLeader) {
   const bool bMine = IsUnderMyControl();
   if (bMine && (m_pkAction == nullptr || m_pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS))) return false;
   if (IsNowFollowing() && m_kFollowInfo.kLeader != kLeader) StopFollowing();
-  QdActor* pkLeader = FollowActorOf(kLeader);
+  QdActor* pkLeader = FindRegisteredActor(kLeader);
   if (pkLeader == nullptr || pkLeader->GetPilot() == nullptr) return false;
   if (bMine) {
     if (LeaderBusy(*pkLeader)) return FollowWarn(true, kTextLeaderBusy), false;
@@ -118,7 +112,7 @@ void QdActor::StopFollowing() {
     ActorServices::WarnName(kTextOtherStopped, GetPilot()->GetName());
   }
   if (bMine) {
-    if (QdActor* pkLeader = FollowActorOf(kLeader)) pkLeader->RemoveFollowingMeActor(GetPilotGuid());
+    if (QdActor* pkLeader = FindRegisteredActor(kLeader)) pkLeader->RemoveFollowingMeActor(GetPilotGuid());
   }
   if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, false)) QueueAction(pkIdle, 0);
 }

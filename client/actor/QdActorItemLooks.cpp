@@ -4,6 +4,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
+#include "rules/player/QdPlayer.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -49,7 +50,11 @@ bool QdActor::SetItemColor(int32_t iLimit, int32_t iColorItemNo, bool bSetToDefa
   const uint32_t uiColor = static_cast<uint32_t>(pkDef->GetAbil(kAbilItemColor));
   pkPart->SetColor(static_cast<float>((uiColor >> 16) & 0xFF) / 255.0f, static_cast<float>((uiColor >> 8) & 0xFF) / 255.0f,
                    static_cast<float>(uiColor & 0xFF) / 255.0f, pkDef->GetAbil(kAbilItemColor2));
-  if (iLimit == kLooksHairLimit && bSetToDefault) SetDefaultItem(kLooksHairColorLimit, iColorItemNo, nullptr);
+  if (iLimit == kLooksHairLimit && bSetToDefault) {
+    SetDefaultItem(kLooksHairColorLimit, iColorItemNo, nullptr);
+    // The hair colour is the player's base look of position 0.
+    if (auto* pkPlayer = dynamic_cast<QdPlayer*>(GetUnit())) pkPlayer->SetLookSlot(0, iColorItemNo);
+  }
   return true;
 }
 

@@ -53,6 +53,7 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   pkTarget->QdIWorldObject::SetHide(true);
   pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
+  pkTarget->ChangeTexture(pkTarget);
   return true;
 }
 
@@ -80,6 +81,11 @@ bool QdActor::BeforeCleanUp() {
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
   for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
+  SetDamageBlink(false);
+  // Lights keep no trace of a freed actor.
+  if (m_bExcludedFromLights) AttachToLights();
+  m_spSpotLight = nullptr;
+  RestoreTexture();
   // The scene work of the last release, here on the main thread.
   if (NiAVObject* pkRoot = GetNIFRoot()) {
     if (NiAVObject* pkHead = pkRoot->FindByName("Bip01 Head")) pkHead->SetScale(1.0f);

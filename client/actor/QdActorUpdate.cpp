@@ -92,9 +92,14 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   AdvanceAnimationTime(fTime);
   if (bFull) QdIWorldObject::Update(fTime, fStep);
   if (m_iUpdateLevel <= 1) CheckTouchDamage();
+  if (m_spSpotLight != nullptr) m_spSpotLight->Update(fTime);
   UpdatePush(fFrameTime);
   bool bGo = true;
-  if (!bMine) bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
+  if (IsNowFollowing()) {
+    bGo = ProcessFollowQueue();
+  } else if (!bMine) {
+    bGo = m_bSync ? UpdateMoveToActionStart(fStep) : ProcessActionQueue();
+  }
   if (bGo) {
     ProcessReservedActions();
     if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
@@ -110,12 +115,15 @@ bool QdActor::Update(float fTime, float fFrameTime) {
     m_pkActionEffectStack->Update(fTime, fFrameTime);
   }
   if (bFull) {
+    UpdateColorTransit(fStep);
     UpdateAlphaTransit(fStep);
+    UpdateTintTransit(fStep);
     UpdateBlink(fStep);
   }
   UpdateCastingAndCoolTime();
   if (bFull) {
     UpdateScaleChange();
+    UpdateNodeAlphaChange();
     UpdateHeadSize(fFrameTime);
   }
   for (int32_t i = 0; i < kUpdateLevels; ++i) {
@@ -123,6 +131,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   }
   UpdateAutoDelete(fTime);
   UpdateGodTime();
+  UpdateDamageBlink(fTime);
   UpdateStatusEffectTick(fTime, fFrameTime);
   m_bUpdatePhysXDest = true;
   if (m_pkMountActor != nullptr && GetUnitType() == UT_PLAYER) {
@@ -264,6 +273,7 @@ bool QdActor::IsDrawable() const {
 
 void QdActor::Draw(NiRenderer*, NiCullingProcess*) {
   if (!IsDrawable()) return;
+  UpdateShake();
   QdIWorldObject::SetHide(false);
   ActorServices& kServices = ActorServices::Get();
   if (kServices.drawActor) kServices.drawActor(this);
@@ -277,6 +287,9 @@ void QdActor::DoLoadingComplete() {
   if (NiActorManager* pkManager = GetActorManager()) {
     if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(false);
   }
+  m_kMaterialList.clear();
+  m_kPartPropertyList.clear();
+  m_bNotInitAtFirst = FindMaterialProp(this, false, true);
   if (m_bAlphaTransitHide) {
     // The fade-in starts from nothing.
     m_fTargetAlpha = 0.0f;

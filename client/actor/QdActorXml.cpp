@@ -219,6 +219,7 @@ bool QdActor::SetUpAfterDefinition() {
   pkManager->Update(0.0f);
   if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
   QdIWorldObject::SetHide(true);
+  ChangeTexture(this);
   if (!m_kNpcMark.bOn) return true;
   WorldObjectSeams& kSeams = worldobject::Seams();
   NiPointer<NiAVObject> spMark = kSeams.makeEffect ? kSeams.makeEffect(m_kNpcMark.kName, GetEffectScale()) : nullptr;

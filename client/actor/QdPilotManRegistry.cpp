@@ -4,6 +4,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/PilotSeams.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/objects/ClientServices.h"
@@ -204,6 +205,7 @@ bool QdPilotMan::SetPlayerPilot(const Kt::GUID& guid) {
   if (m_pkPlayerActor == nullptr) RegistryAssert("QdPilotMan::SetPlayerPilot", __LINE__, "m_pkPlayerActor");
   m_pkPlayerWorld = m_pkPlayerActor != nullptr ? IWorld::GetCurrent() : nullptr;
   m_bSet = true;
+  if (auto* actor = dynamic_cast<QdActor*>(m_pkPlayerActor)) actor->PreloadSlotSequences();
   pilot->RegisterInputKeys();
   ResetDirectionSlots(true);
   return true;

@@ -545,7 +545,7 @@ class QdWorld : public QdIScene,
   QdWEClientObjectClientMgr& GetWEClientObjects() { return m_kWEClientObjects; }
   QdCameraMan& GetCameraMan() { return m_kCameraMan; }
   NiNode* GetObjectGroup(int32_t iGroup) const;
-  NiNode* GetLightRoot() const { return m_spLightRoot; }
+  NiNode* GetLightRoot() const override { return m_spLightRoot; }
   NiNode* GetPathRoot() const { return m_spPathRoot; }
   NiPhysXScene* GetPhysXScene() const { return m_kPhysics.GetScene(); }
   QdWorldActionMan* GetWorldActionMan() const { return m_pkWorldActionMan.get(); }

@@ -15,6 +15,7 @@
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/system/NiPointer.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdControlUnit.h"
 
 // A controlled unit whose abilities are stored as set and whose skill
@@ -58,6 +59,25 @@ struct ActorCharacter {
   ActorTestPilot pilot;
   NiPointer<QdActor> actor;
 };
+
+// An actor of a unit of its own kind (a real player with its look record,
+// inventory and display options; a ground box).
+template <typename TUnit>
+struct UnitActorCharacter {
+  UnitActorCharacter() : pilot(&unit), actor(new QdActor) {
+    unit.SetID(Kt::GUID::Create());
+    pilot.SetWorldObject(actor);
+    actor->SetPilot(&pilot);
+  }
+  ~UnitActorCharacter() { actor->SetPilot(nullptr); }
+  UnitActorCharacter(const UnitActorCharacter&) = delete;
+  UnitActorCharacter& operator=(const UnitActorCharacter&) = delete;
+
+  TUnit unit;
+  ActorTestPilot pilot;
+  NiPointer<QdActor> actor;
+};
+using PlayerActorCharacter = UnitActorCharacter<QdPlayer>;
 
 class ActorTest : public ActionTest {
  protected:

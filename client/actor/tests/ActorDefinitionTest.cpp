@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
 #include "client/actor/ActorCallbackObject.h"
@@ -10,9 +11,14 @@
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
+#include "client/world/actions/QdActionTargetInfo.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/scene/NiNIFStream.h"
 
 namespace {
 
@@ -236,4 +242,107 @@ TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
   actor->BeforeCleanUp();
   EXPECT_EQ(head->GetScale(), 1.0f);
   EXPECT_EQ(actor->GetHeadSize(), 1.0f);
+}
+
+TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsUntilTheNextAnimation) {
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  std::vector<std::string> made;
+  worldobject::Seams().makeEffect = [&made](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+    made.push_back(id + " " + std::to_string(scale).substr(0, 3));
+    return new NiNode;
+  };
+  auto* actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                     "<ITEM NAME='walk' ANIMATION='3' COMMON_EFFECT_ID='ef_dust' "
+                                     "COMMON_EFFECT_NODE='Bone0' COMMON_EFFECT_SCALE='2' COMMON_EFFECT_TARGET='3'/>"
+                                     "<ITEM NAME='idle' ANIMATION='5' COMMON_EFFECT_DETACH_SKIP='TRUE'/>"
+                                     "<ITEM NAME='run' ANIMATION='4'/></SLOT></WORLDOBJECT>")));
+  ActorCharacter character(UT_MONSTER, actor);
+  Register(character);
+  auto* targetActor = new QdActor;
+  ASSERT_TRUE(Read(*targetActor, Actor("", kWorldObject)));
+  ActorCharacter target(UT_PLAYER, targetActor);
+  Register(target);
+  ActorCharacter stranger(UT_PLAYER);  // not known to the registry
+
+  AddActionXml("a_strike", R"(<ACTION ID="a_strike" TYPE="IDLE"/>)");
+  QdAction* action = character.actor->CreateAction("a_strike");
+  ASSERT_NE(action, nullptr);
+  action->GetTargetList().Add(QdActionTargetInfo(target.Guid(), 0));
+  action->GetTargetList().Add(QdActionTargetInfo(stranger.Guid(), 0));
+  character.actor->CastingComplete(action);
+  ASSERT_EQ(character.actor->GetAction(), action);
+
+  ASSERT_TRUE(character.actor->SetTargetAnimation("walk", true, true));
+  EXPECT_EQ(made, (std::vector<std::string>{"ef_dust 2.0", "ef_dust 2.0"}));
+  const auto& slots = character.actor->GetCommonEffectSlots();
+  ASSERT_EQ(slots.size(), 2u);
+  EXPECT_EQ(slots[0].kOwner, target.Guid());
+  EXPECT_EQ(slots[0].iSlot, 900000);
+  EXPECT_EQ(slots[1].kOwner, character.Guid());
+  EXPECT_EQ(slots[1].iSlot, 900000);
+  EXPECT_EQ(target.actor->GetAttachedObjects().count(900000), 1u);
+
+  // An animation that keeps them changes nothing; the next one takes them off.
+  ASSERT_TRUE(character.actor->SetTargetAnimation("idle", true, true));
+  EXPECT_EQ(character.actor->GetCommonEffectSlots().size(), 2u);
+  ASSERT_TRUE(character.actor->SetTargetAnimation("run", true, true));
+  EXPECT_TRUE(character.actor->GetCommonEffectSlots().empty());
+  EXPECT_EQ(target.actor->GetAttachedObjects().count(900000), 0u);
+  EXPECT_EQ(character.actor->GetAttachedObjects().count(900000), 0u);
+}
+
+TEST_F(ActorDefinitionTest, AutomaticParticleSlotsPassOverHeldOnesAndGoRound) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
+  worldobject::Seams().makeEffect = [](const std::string&, float) -> NiPointer<NiAVObject> { return new NiNode; };
+  EXPECT_EQ(actor->NewAutoParticleSlot(), 900000);
+  ASSERT_TRUE(actor->AttachNamedParticle("ef", 900001, "Bone0", 1.0f));
+  EXPECT_EQ(actor->NewAutoParticleSlot(), 900002);
+  for (int32_t slot = 900003; slot <= 999999; ++slot) actor->NewAutoParticleSlot();
+  EXPECT_EQ(actor->NewAutoParticleSlot(), 900000);
+  EXPECT_EQ(actor->NewAutoParticleSlot(), 900002);
+}
+
+TEST_F(ActorDefinitionTest, PreloadingLoadsEveryAnimationOfTheSlotAndTextKeysAreFoundInThem) {
+  worldobject::Seams().loadActorManager = [this](const std::string&) {
+    NiPointer<QdActorManager> manager = QdActorManager::Create(files.KFMPath().c_str(), false, false);
+    manager->SetOnDemandSequences(true);
+    NiNIFStream stream;
+    EXPECT_TRUE(manager->LoadModelAndSequences(stream));
+    return NiPointer<NiActorManager>(manager);
+  };
+  worldobject::Seams().readActionSlot = [](const TiXmlNode* node, NiActorManager*) {
+    auto slot = std::make_shared<QdActionSlot>();
+    return slot->ParseXml(node->ToElement()) ? slot : nullptr;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  EXPECT_FALSE(actor->HaveAnimationTextKey("hit", nullptr));  // no manager
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                     "<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='run' ANIMATION='4'/>"
+                                     "</SLOT></WORLDOBJECT>")));
+  EXPECT_EQ(source.loads.count(3), 0u);
+  actor->PreloadSlotSequences();
+  EXPECT_EQ(source.loads[3], 1);
+  EXPECT_EQ(source.loads[4], 1);
+  EXPECT_EQ(source.loads.count(5), 0u);
+
+  NiControllerSequence* walk = actor->GetActorManager()->GetSequence(3);
+  ASSERT_NE(walk, nullptr);
+  EXPECT_FALSE(actor->HaveAnimationTextKey("hit", "walk"));  // no text keys at all
+  NiPointer<NiTextKeyExtraData> keys = new NiTextKeyExtraData;
+  const NiTextKey added[] = {NiTextKey(0.5f, NiFixedString("hit")), NiTextKey(1.0f, NiFixedString("end"))};
+  keys->AddKeys(added, 2);
+  walk->SetTextKeys(keys);
+  EXPECT_TRUE(actor->HaveAnimationTextKey("hit", "walk"));
+  EXPECT_FALSE(actor->HaveAnimationTextKey("Hit", "walk"));  // exact bytes
+  EXPECT_FALSE(actor->HaveAnimationTextKey(nullptr, "walk"));
+  EXPECT_FALSE(actor->HaveAnimationTextKey("hit", "fly"));
+  EXPECT_FALSE(actor->HaveAnimationTextKey("hit", nullptr));  // nothing plays yet
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  EXPECT_TRUE(actor->HaveAnimationTextKey("end", nullptr));
+  EXPECT_FALSE(actor->HaveAnimationTextKey("end", "run"));
 }

@@ -66,17 +66,7 @@ class ActorEffectsTest : public ActorTest {
 };
 
 // A ground box of the dropper, as a world object with its pilot.
-struct DroppedBox {
-  DroppedBox() : pilot(&unit), object(new QdActor) {
-    unit.SetID(Kt::GUID::Create());
-    pilot.SetWorldObject(object);
-    object->SetPilot(&pilot);
-  }
-  ~DroppedBox() { object->SetPilot(nullptr); }
-  QdGroundItemBox unit;
-  ActorTestPilot pilot;
-  NiPointer<QdActor> object;
-};
+using DroppedBox = UnitActorCharacter<QdGroundItemBox>;
 
 }  // namespace
 
@@ -95,9 +85,9 @@ TEST_F(ActorEffectsTest, DeathTakesItsVariantHidesTheNameAndLetsBoxesFallButForG
     character.unit.Set(516, 1);
     character.unit.Set(4007, grade);
     DroppedBox box;
-    ASSERT_TRUE(character.actor->AddDropItem(box.object));
-    EXPECT_FALSE(character.actor->AddDropItem(box.object));  // held already
-    EXPECT_TRUE(box.object->GetAppCulled());
+    ASSERT_TRUE(character.actor->AddDropItem(box.actor));
+    EXPECT_FALSE(character.actor->AddDropItem(box.actor));  // held already
+    EXPECT_TRUE(box.actor->GetAppCulled());
     calls.clear();
     EXPECT_TRUE(Add(*character.actor, QdActor::kEffectDie));
     EXPECT_NE(character.actor->GetActionEffectStack()->FindEffectById(QdActor::kEffectDie2), nullptr);
@@ -118,13 +108,13 @@ TEST_F(ActorEffectsTest, BoxesAboveTheLevelStayHeldUntilALaterCallLetsThemFall) 
   ActorCharacter character(UT_MONSTER);
   DroppedBox first;
   DroppedBox second;
-  ASSERT_TRUE(character.actor->AddDropItem(first.object));
-  ASSERT_TRUE(character.actor->AddDropItem(second.object));
+  ASSERT_TRUE(character.actor->AddDropItem(first.actor));
+  ASSERT_TRUE(character.actor->AddDropItem(second.actor));
   // Both boxes are of level 0: a maximum below it holds them back.
   character.actor->DoDropItems(-2, 0, 0.0f);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(character.actor->GetDropItemCount(), 2u);
-  EXPECT_TRUE(first.object->GetAppCulled());
+  EXPECT_TRUE(first.actor->GetAppCulled());
   character.actor->DoDropItems(0, 1, 0.0f);
   EXPECT_EQ(calls, std::vector<std::string>{"launch"});
   EXPECT_EQ(character.actor->GetDropItemCount(), 1u);

@@ -10,6 +10,8 @@
 #include "client/actor/tests/ActorCharacter.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
@@ -336,4 +338,66 @@ TEST_F(ActorEquipTest, EquippingEverythingAttachesEachShownPositionOnce) {
   // The second pass asks for the same items and attaches nothing new.
   EXPECT_EQ(models.models.size(), 4u);
   EXPECT_EQ(models.cached, (std::vector<int32_t>{102, 103}));
+}
+
+TEST_F(ActorEquipTest, CopyingAPlayersLookTakesCashThenEquipmentThenTheBaseLook) {
+  // Item definitions naming their equip limits.
+  CItemDefMgr::CONT_ROW rows;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  const struct {
+    int32_t itemNo;
+    int32_t limit;
+  } defined[] = {{715003, 8}, {716006, 64}, {716003, 8}, {715005, 32}};
+  int32_t abilRow = 7150000;
+  for (const auto& item : defined) {
+    tagTblDefItem row;
+    row.m0[0] = item.itemNo;
+    tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(abilRow)];
+    abil.rowNo = abilRow;
+    abil.abilType[0] = 5002;
+    abil.abilValue[0] = item.limit;
+    row.abilRows[0] = abilRow++;
+    rows[tagTBL_KEY<int>(item.itemNo)] = row;
+  }
+  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  struct SClearDefs {
+    CItemDefMgr& defs;
+    ~SClearDefs() { defs.Clear(); }
+  } clearDefs{defs};
+  defs.Build(rows, abils);
+
+  PlayerActorCharacter source;
+  const auto put = [&source](uint8_t kind, uint8_t position, int32_t itemNo) {
+    QdBaseItemContainer* container = nullptr;
+    ASSERT_EQ(source.unit.GetInven()->GetContainer(kind, container), 0);
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    ASSERT_EQ(container->SetItemDirect(item, SItemPos(kind, position)), 0);
+  };
+  put(11, 3, 715003);  // cash over equipment at position 3
+  put(7, 3, 716003);
+  put(7, 6, 716006);
+  put(11, 5, 715005);  // hidden by the display options (cash bit 8)
+  source.unit.SetAbil(50201, 1 << 8, false, false);
+  ASSERT_TRUE(source.unit.SetLookSlot(1, 7001));
+  ASSERT_TRUE(source.unit.SetLookSlot(21, 7021));
+
+  ActorCharacter copy;
+  copy.actor->SetDefaultItem(16, 4444, nullptr);  // position 4: nothing shows there any more
+  copy.actor->CopyEquipItem(source.actor);
+  EXPECT_EQ(copy.actor->GetDefaultItem(8), 715003);
+  EXPECT_EQ(copy.actor->GetDefaultItem(64), 716006);
+  EXPECT_EQ(copy.actor->GetDefaultItem(32), 0);
+  EXPECT_EQ(copy.actor->GetDefaultItem(2), 7001);
+  EXPECT_EQ(copy.actor->GetDefaultItem(1 << 21), 7021);
+  EXPECT_EQ(copy.actor->GetDefaultItem(1), 0);  // the empty base look of position 0
+  EXPECT_EQ(copy.actor->GetDefaultItem(16), 0);
+
+  // A source that is no player copies nothing.
+  ActorCharacter monster(UT_MONSTER);
+  copy.actor->SetDefaultItem(16, 4444, nullptr);
+  copy.actor->CopyEquipItem(monster.actor);
+  copy.actor->CopyEquipItem(nullptr);
+  EXPECT_EQ(copy.actor->GetDefaultItem(16), 4444);
 }

@@ -24,12 +24,18 @@ function Act_Ok_OnCleanUp(actor, action) return true end
 class ActorFollowTest : public ActorTest {
  protected:
   ActorFollowTest() {
-    ActionSkillTable::SSkill skill;
-    skill.iSkillNo = 100;
-    skill.kActionName = L"a_walk";
-    skills.Add(skill);
+    int32_t skillNo = 100;
+    for (const char* name : {"a_walk", "a_run", "a_idle", "a_wave"}) {
+      ActionSkillTable::SSkill skill;
+      skill.iSkillNo = skillNo++;
+      skill.kActionName = std::wstring(name, name + std::string(name).size());
+      skills.Add(skill);
+    }
     skills.Build();
     AddActionXml("a_walk", "<ACTION ID=\"a_walk\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+    AddActionXml("a_run", "<ACTION ID=\"a_run\" TYPE=\"MOVE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+    AddActionXml("a_idle", "<ACTION ID=\"a_idle\" TYPE=\"IDLE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
+    AddActionXml("a_wave", "<ACTION ID=\"a_wave\" TYPE=\"MOVE\" CAN_FOLLOW=\"TRUE\"><FSM SCRIPT=\"Act_Ok\"/></ACTION>");
     ActorServices::Get().isFollowFriend = [this](const Kt::GUID& guid) { return friends.count(guid) != 0; };
     ActorServices::Get().requestFollowing = [this](const Kt::GUID& leader, int32_t type) {
       requests.emplace_back(leader, type);
@@ -114,4 +120,104 @@ TEST_F(ActorFollowTest, TheServersAnswerStartsAndEndsFollowing) {
   const size_t before = lines.size();
   mine.actor->StopFollowing();
   EXPECT_EQ(lines.size(), before);
+}
+
+namespace {
+
+// Mine follows the leader, which stands 20 away; both are on the floor.
+class ActorFollowQueueTest : public ActorFollowTest {
+ protected:
+  ActorFollowQueueTest() {
+    friends.insert(leader.Guid());
+    Place(leader, NiPoint3(20.0f, 0.0f, 0.0f));
+    Walk(leader);
+    mine.actor->ResponseFollowActor(leader.Guid(), 1);
+    mine.actor->SetMeetFloor(true);
+    requests.clear();
+  }
+
+  QdAction* Queued(const char* id, const NiPoint3& start, uint32_t term) {
+    QdAction* action = QdActionPool::Instance().CreateAction(id);
+    EXPECT_NE(action, nullptr);
+    action->SetEnable(true);
+    action->SetActionStartPos(start);
+    action->SetActionTerm(term);
+    return action;
+  }
+  std::vector<std::string> QueueIDs(const QdActor& actor) const {
+    std::vector<std::string> ids;
+    for (const auto& entry : actor.GetActionQueue()) ids.push_back(entry.pkAction ? entry.pkAction->GetID() : "-");
+    return ids;
+  }
+  void Run(ActorCharacter& character) {
+    QdAction* action = QdActionPool::Instance().CreateAction("a_run");
+    ASSERT_NE(action, nullptr);
+    action->SetEnable(true);
+    ASSERT_TRUE(character.actor->DoAction(action, true));
+  }
+};
+
+}  // namespace
+
+TEST_F(ActorFollowQueueTest, TheLeadersQueueReachesItsFollowersFirstAsARun) {
+  ASSERT_TRUE(mine.actor->IsNowFollowing());
+  leader.actor->QueueAction(Queued("a_wave", NiPoint3(30.0f, 0.0f, 0.0f), 40), 0);
+  leader.actor->QueueAction(Queued("a_walk", NiPoint3(35.0f, 0.0f, 0.0f), 60), 0);
+  EXPECT_EQ(QueueIDs(*leader.actor), (std::vector<std::string>{"a_wave", "a_walk"}));
+  // The follower runs to the first action's start, copies what may be
+  // followed and stands idle where the rest would have started.
+  EXPECT_EQ(QueueIDs(*mine.actor), (std::vector<std::string>{"a_run", "a_wave", "a_idle"}));
+  const auto& queue = mine.actor->GetActionQueue();
+  const QdAction* run = queue.front().pkAction;
+  EXPECT_EQ(run->GetActionStartPos(), NiPoint3::ZERO);
+  EXPECT_EQ(run->GetParamAsPoint(0), NiPoint3(30.0f, 0.0f, 0.0f));
+  const QdAction* idle = queue.back().pkAction;
+  EXPECT_EQ(idle->GetActionStartPos(), NiPoint3(35.0f, 0.0f, 0.0f));
+  EXPECT_EQ(idle->GetActionTerm(), 60u);
+  EXPECT_EQ(mine.actor->GetFollowInfo().iState, 1);
+  // Only running drops the follower into the replay.
+  EXPECT_TRUE(mine.actor->ProcessFollowQueue());
+  EXPECT_EQ(mine.actor->GetActionQueue().size(), 3u);
+}
+
+TEST_F(ActorFollowQueueTest, NearTheLeaderTheFollowerWaitsAndRunsAgainWhenItGetsAway) {
+  leader.actor->QueueAction(Queued("a_wave", NiPoint3(10.0f, 0.0f, 0.0f), 0), 0);
+  mine.actor->ClearActionQueue();
+  Run(mine);
+  world.accumTime = 5.0f;
+  // Running near the leader: an idle goes in front and is played at once.
+  mine.actor->ProcessFollowQueue();
+  EXPECT_EQ(mine.actor->GetFollowInfo().iState, 2);
+  EXPECT_EQ(mine.actor->GetActionID(), "a_idle");
+  EXPECT_TRUE(mine.actor->GetActionQueue().empty());
+  EXPECT_TRUE(mine.actor->ProcessFollowQueue());
+  EXPECT_EQ(mine.actor->GetActionID(), "a_idle");
+
+  Place(leader, NiPoint3(150.0f, 0.0f, 0.0f));
+  mine.actor->ProcessFollowQueue();
+  EXPECT_EQ(mine.actor->GetFollowInfo().iState, 3);
+  EXPECT_EQ(mine.actor->GetActionID(), "a_run");
+}
+
+TEST_F(ActorFollowQueueTest, ALostLeaderEndsTheFollowingAfterThirtySeconds) {
+  leader.actor->QueueAction(Queued("a_wave", NiPoint3(10.0f, 0.0f, 0.0f), 0), 0);
+  Run(mine);
+  mine.actor->ProcessFollowQueue();
+  registry.pilots.erase(leader.Guid());
+  world.accumTime = 100.0f;
+  EXPECT_TRUE(mine.actor->ProcessFollowQueue());
+  EXPECT_TRUE(mine.actor->GetFollowInfo().bLost);
+  world.accumTime = 129.0f;
+  mine.actor->ProcessFollowQueue();
+  EXPECT_TRUE(requests.empty());
+  // Back in time: following starts again on it.
+  Register(leader);
+  mine.actor->ProcessFollowQueue();
+  EXPECT_FALSE(mine.actor->GetFollowInfo().bLost);
+  EXPECT_EQ(requests, (std::vector<std::pair<Kt::GUID, int32_t>>{{leader.Guid(), 1}}));
+  registry.pilots.erase(leader.Guid());
+  mine.actor->ProcessFollowQueue();
+  world.accumTime = 160.0f;
+  mine.actor->ProcessFollowQueue();
+  EXPECT_EQ(requests.back(), (std::pair<Kt::GUID, int32_t>{leader.Guid(), 4}));
 }

@@ -159,3 +159,16 @@ TEST_F(ActorItemLooksTest, AChangedMeshHangsWhereTheOldOneHungUntilRestoredOrDet
   EXPECT_TRUE(actor.DetachParts(64));
   EXPECT_STREQ(static_cast<const char*>(weapon.mesh->GetName()), "own_mesh");
 }
+
+TEST_F(ActorItemLooksTest, AHairColourKeptAsDefaultBecomesThePlayersBaseLook) {
+  ColourItems();
+  PlayerActorCharacter player;
+  LooksModel hair(2);
+  ASSERT_TRUE(player.actor->EquipItem(&hair, 1002, false));
+  ASSERT_TRUE(player.actor->SetItemColor(2, 9002, false));
+  EXPECT_EQ(player.unit.GetLook().aiSlots[0], 0);
+  ASSERT_TRUE(player.actor->SetItemColor(2, 9001, true));
+  EXPECT_EQ(player.unit.GetLook().aiSlots[0], 9001);
+  EXPECT_EQ(player.actor->GetDefaultItem(1), 9001);
+  player.actor->DetachParts(2);
+}

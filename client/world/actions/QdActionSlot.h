@@ -43,6 +43,8 @@ class QdActionSlot : public QdIXmlObject {
                         std::string& value) const;
   bool GetDefaultAnimation(const std::string& slotName, int32_t& sequenceID) const;
   bool GetSoundInfo(const std::string& slotName, SSound& sound) const;
+  // Every slot name's entries, by name.
+  const std::map<std::string, std::vector<SSequence>>& GetAnimations() const { return m_kAnimations; }
 
  private:
   const std::vector<SSequence>* FindSequences(const std::string& slotName, const char* function) const;

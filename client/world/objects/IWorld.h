@@ -47,6 +47,8 @@ class IWorld {
   // root's lights).
   virtual bool IsSpotLightOn() const { return false; }
   virtual void SetSpotLight(bool /*on*/) {}
+  // The node the world's lights hang under; null without lights.
+  virtual NiNode* GetLightRoot() const { return nullptr; }
   // Places an object below one of the world's object groups (0..15), under
   // the world's lock; nothing without a scene.
   virtual void AttachToObjectGroup(NiAVObject* /*object*/, int32_t /*group*/) {}

@@ -1,0 +1,122 @@
+// The actor under the world's lights: leaving and rejoining the
+// directional and ambient lights, the model root's tint and colour, the
+// spot light that follows the local player, and the shader refresh that
+// alpha and light changes need.
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/world/objects/IWorld.h"
+#include "engine/scene/NiDynamicEffect.h"
+#include "engine/scene/NiHighlightProperty.h"
+#include "engine/scene/NiNode.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint32_t kStateDying = 25;
+constexpr uint32_t kStateStanding = 4;
+constexpr uint16_t kAbilRiseValue = 2039;
+constexpr int32_t kDefaultRiseValue = 550;
+
+bool IsWorldLight(const NiDynamicEffect& kEffect) {
+  return kEffect.GetEffectType() == NiDynamicEffect::DIRECTIONAL_LIGHT ||
+         kEffect.GetEffectType() == NiDynamicEffect::AMBIENT_LIGHT;
+}
+
+// Every directional and ambient light below the root, the root included.
+template <typename Visit>
+void ForEachWorldLight(NiAVObject* pkObject, const Visit& kVisit) {
+  if (pkObject == nullptr) return;
+  if (auto* pkEffect = NiDynamicCast<NiDynamicEffect>(pkObject)) {
+    if (IsWorldLight(*pkEffect)) kVisit(*pkEffect);
+    return;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) ForEachWorldLight(pkNode->GetAt(i), kVisit);
+  }
+}
+
+NiNode* WorldLightRoot(const QdActor& kActor) {
+  const IWorld* pkWorld = kActor.GetWorld();
+  if (pkWorld == nullptr) pkWorld = IWorld::GetCurrent();
+  return pkWorld != nullptr ? pkWorld->GetLightRoot() : nullptr;
+}
+
+}  // namespace
+
+void QdActor::SetState(int32_t iState) {
+  CUnit* pkUnit = GetUnit();
+  if (pkUnit == nullptr) return;
+  if (pkUnit->GetState() == kStateDying && static_cast<uint32_t>(iState) == kStateStanding) {
+    // Getting up takes as long as the unit's skill animates.
+    const CSkillDef* pkSkill = pkUnit->GetSkill().GetSkillDef();
+    const int32_t iRise = pkSkill != nullptr ? pkSkill->GetAbil(kAbilRiseValue) : 0;
+    pkUnit->SetDelay(static_cast<uint32_t>(iRise > 0 ? iRise : kDefaultRiseValue));
+  }
+  pkUnit->SetState(static_cast<uint32_t>(iState));
+}
+
+void QdActor::DetachFromLights() {
+  ForEachWorldLight(WorldLightRoot(*this), [this](NiDynamicEffect& kLight) {
+    // The world's lights mostly reach the actor through an ancestor.
+    kLight.DetachAffectedNode(this);
+    kLight.AttachUnaffectedNode(this);
+  });
+  UpdateEffects();
+  for (SPartProperty& kEntry : m_kPartPropertyList) {
+    if (auto* pkSpecular = NiDynamicCast<NiSpecularProperty>(static_cast<NiProperty*>(kEntry.spProperty)))
+      pkSpecular->SetSpecular(true);
+  }
+  m_bExcludedFromLights = true;
+  SetGeometryFlagRecursive(false);
+}
+
+void QdActor::AttachToLights() {
+  m_bExcludedFromLights = false;
+  ForEachWorldLight(WorldLightRoot(*this), [this](NiDynamicEffect& kLight) {
+    kLight.DetachUnaffectedNode(this);
+    kLight.AttachAffectedNode(this);
+  });
+  UpdateEffects();
+  for (SPartProperty& kEntry : m_kPartPropertyList) {
+    if (auto* pkSpecular = NiDynamicCast<NiSpecularProperty>(static_cast<NiProperty*>(kEntry.spProperty))) {
+      pkSpecular->SetSpecular(kEntry.bSpecular);
+    }
+  }
+  SetGeometryFlagRecursive(false);
+}
+
+bool QdActor::UsesTint() const {
+  const NiAVObject* pkRoot = GetNIFRoot();
+  if (pkRoot == nullptr || m_bExcludedFromLights) return false;
+  const NiColorA& kTint = pkRoot->GetLocalTint();
+  return kTint.r != 1.0f || kTint.g != 1.0f || kTint.b != 1.0f || kTint.a != 1.0f;
+}
+
+void QdActor::SetColor(const NiColor& kColor) {
+  NiAVObject* pkRoot = GetNIFRoot();
+  if (pkRoot == nullptr) return;
+  const NiColorA& kTint = pkRoot->GetLocalTint();
+  pkRoot->SetLocalTint(NiColorA(kColor.r, kColor.g, kColor.b, kTint.a));
+}
+
+void QdActor::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
+  if (m_spSpotLight == nullptr) return;
+  m_spSpotLight->SetLocalTint(NiColorA(static_cast<float>(iRed) / 255.0f, static_cast<float>(iGreen) / 255.0f,
+                                       static_cast<float>(iBlue) / 255.0f, 1.0f));
+}
+
+void QdActor::SetGeometryFlagRecursive(bool bValue) {
+  SetGeometryFlagRecursive(this, bValue);
+  for (const AttachedMap* pkMap : {&GetAttachedObjects(), &GetAttachedObjectsNoZTest()}) {
+    for (const auto& kEntry : *pkMap) {
+      if (NiDynamicCast<NiNode>(static_cast<NiAVObject*>(kEntry.second)) != nullptr)
+        SetGeometryFlagRecursive(kEntry.second, bValue);
+    }
+  }
+}
+
+void QdActor::SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue) {
+  const ActorServices& kServices = ActorServices::Get();
+  if (kServices.updateGeometryFlags) kServices.updateGeometryFlags(pkRoot, bValue);
+}
