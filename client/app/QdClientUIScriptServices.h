@@ -55,9 +55,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool QuickSlotPage(int32_t& iPage) override;
   void SetQuickSlotPage(int32_t iPage) override;
   bool QuickSlotNumber(int32_t iPosition, int32_t& iNumber) override;
+  bool IsOpenGround(int32_t iMapNo) override;
+  bool IsPlayerPlayTime() override;
+  CUnit* PetUnit() override;
+  CUnit* PetPilotUnit() override;
+  void ReloadBasicCombo() override;
 
   // The loaded world (QdClientUIScriptServicesWorld.cpp).
   int32_t GroundAttr() override;
+  bool WorldHasMiniMapImage() override;
 
   // The game's own window kinds (QdClientUIScriptServicesWindows.cpp).
   bool MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) override;
@@ -67,6 +73,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
  private:
   QdOptionScriptAccess m_kOptions{QdOption::Instance()};
-  // The pet class definition the last PetClassDef found.
-  QdClassPetDef m_kPetClassDef;
+  // The pet class definitions PetClassDef found, by class and level: the
+  // bars hold two at once.
+  std::map<std::pair<int32_t, int32_t>, QdClassPetDef> m_kPetClassDefs;
 };

@@ -30,8 +30,11 @@ int64_t QdClientUIScriptServices::ClassExperience(int32_t iClassNo, int32_t iLev
 int32_t QdClientUIScriptServices::ClassLevelCap() { return QdClassDefMgr::GetMaxLevel(); }
 
 const QdClassPetDef* QdClientUIScriptServices::PetClassDef(int32_t iClassNo, int32_t iLevel) {
-  if (!UIDefinitions().GetClassPetDefMgr().GetDef(tagTypeValue(iClassNo, iLevel), &m_kPetClassDef)) return nullptr;
-  return &m_kPetClassDef;
+  QdClassPetDef kDef;
+  if (!UIDefinitions().GetClassPetDefMgr().GetDef(tagTypeValue(iClassNo, iLevel), &kDef)) return nullptr;
+  QdClassPetDef& kKept = m_kPetClassDefs[{iClassNo, iLevel}];
+  kKept = kDef;
+  return &kKept;
 }
 
 int32_t QdClientUIScriptServices::PetClassMaxLevel(int32_t iClassNo) {

@@ -5,8 +5,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/PilotClassRules.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/net/state/LocalPlayer.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItemWrapper.h"
@@ -114,3 +117,27 @@ bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumb
   iNumber = kSlot.iNumber;
   return true;
 }
+
+bool QdClientUIScriptServices::IsOpenGround(int32_t iMapNo) {
+  const QdPlayer* pkPlayer = PlayerRecord();
+  return pkPlayer != nullptr && pkPlayer->IsOpenMap(iMapNo) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::IsPlayerPlayTime() {
+  const QdPlayer* pkPlayer = PlayerRecord();
+  return pkPlayer != nullptr && pkPlayer->IsUse();
+}
+
+// The pet the player's pet slot holds, while its pilot is in the world.
+CUnit* QdClientUIScriptServices::PetUnit() {
+  CUnit* pkUnit = PlayerUnitOfPilots();
+  if (pkUnit == nullptr) return nullptr;
+  const Kt::GUID kPet = ActivePetGuid(*pkUnit);
+  if (kPet.IsNull()) return nullptr;
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kPet);
+  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+CUnit* QdClientUIScriptServices::PetPilotUnit() { return PetUnit(); }
+
+void QdClientUIScriptServices::ReloadBasicCombo() { g_kSkillTree.ParseXml_BasicCombo(); }

@@ -6,3 +6,8 @@ int32_t QdClientUIScriptServices::GroundAttr() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? pkWorld->GetAttr() : 0;
 }
+
+bool QdClientUIScriptServices::WorldHasMiniMapImage() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && !pkWorld->GetFileSettings().GetMiniMapImage().empty();
+}

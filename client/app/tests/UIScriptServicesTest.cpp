@@ -23,6 +23,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -158,6 +160,26 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
   EXPECT_EQ(m_kServices.QuestState(101), 0) << "a quest not in the list";
 }
 
+TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
+  DefTables kTables;
+  auto& kMaps = tabletest::At<16>(kTables);
+  kMaps[tagTBL_KEY<int>(9010100)].mapNo = 9010100;
+  kMaps[tagTBL_KEY<int>(9010100)].f15 = 9;
+  kMaps[tagTBL_KEY<int>(9010200)].mapNo = 9010200;
+  kMaps[tagTBL_KEY<int>(9010200)].f15 = 10;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  ASSERT_TRUE(Player().OpenMap(9010100));
+  EXPECT_EQ(Eval("IsOpenGroundByNo(9010100)"), "true");
+  EXPECT_EQ(Eval("IsOpenGroundByNo(9010200)"), "false");
+  EXPECT_EQ(Eval("IsOpenGroundByNo(1)"), "false");
+  kTableData.Clear();
+  EXPECT_EQ(Eval("IsPlayerPlayTime()"), "false");
+  Player().SetPlayFlag(QdPlayerPlayTime::kUse);
+  EXPECT_EQ(Eval("IsPlayerPlayTime()"), "true");
+  EXPECT_EQ(m_kServices.PetUnit(), nullptr) << "nothing in the pet slot";
+}
+
 TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   QdClientUIScriptServices kServices;
   Kt::GUID kMember;
@@ -172,6 +194,10 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_FALSE(kServices.QuickSlotPage(iPage));
   EXPECT_EQ(kServices.PlayerBaseClass(), 0);
   EXPECT_EQ(kServices.GroundAttr(), 0);
+  EXPECT_FALSE(kServices.IsOpenGround(9010100));
+  EXPECT_FALSE(kServices.IsPlayerPlayTime());
+  EXPECT_EQ(kServices.PetUnit(), nullptr);
+  EXPECT_FALSE(kServices.WorldHasMiniMapImage());
 }
 
 TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
