@@ -217,6 +217,23 @@ class lwWorld {
   float GetWorldFocusFilterAlpha() const;
   bool IsEndShowWorldFocusFilter() const;
 
+  // Shaders, textures, glow maps, lights, the level of detail and the ladder
+  // (lwWorldSceneLooks.cpp). Names are of objects under the scene root.
+  static void RegisterSceneLookMethods(lua_State* L);
+  void ChangeShader(const char* pcName, const char* pcShader);
+  void ReloadTexture(const char* pcName, int32_t iLevel);
+  void EnableMipMap(const char* pcName, bool bEnable);
+  void EnableAlphaBlending(const char* pcName, int32_t iEnable);
+  // Writes the textures and geometry counted under the object to the
+  // debugger output.
+  void CountSameTexture(const char* pcName);
+  void RecursiveDetachGlowMapByGndAttr();
+  void TurnOnLight(bool bOn);
+  void TurnOnSpotLight(bool bOn);
+  void SetWorldLODData(float fHigh, float fMid, float fLow);
+  // A ray from above the actor along its path normal meets the ladders.
+  bool ToLadder(lwActor kActor) const;
+
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);
 

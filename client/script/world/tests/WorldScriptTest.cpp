@@ -22,7 +22,14 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiRangeLODData.h"
+#include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "platform/win32/DebugOutput.h"
+#include "testing/TempDir.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
@@ -364,6 +371,86 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   Run("w:UseFog(true, true) w:SetAniCycleType_Loop(nil)");
   EXPECT_TRUE(asserts.Saw("lwWorld::UseFog")) << asserts.Text();
   EXPECT_TRUE(Is("w:AttachParticle('x', Point3(0, 0, 0), 1) == -1 and w:IsEndShowWorldFocusFilter()"));
+}
+
+// A node of the name with a texturing property holding a glow map.
+NiPointer<NiNode> GlowingNode(const char* pcName, NiTexturingProperty*& pkTexturing) {
+  NiPointer<NiNode> spNode = new NiNode;
+  spNode->SetName(pcName);
+  pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map);
+  spNode->AttachProperty(pkTexturing);
+  return spNode;
+}
+
+TEST_F(WorldScriptTest, GlowMapsLeaveTheMarkedObjectsUnlessTheGroundKeepsThem) {
+  NiPointer<NiNode> root = new NiNode;
+  NiTexturingProperty* pkMarkedTexturing = nullptr;
+  NiTexturingProperty* pkInnerTexturing = nullptr;
+  NiTexturingProperty* pkPlainTexturing = nullptr;
+  NiPointer<NiNode> marked = GlowingNode("marked", pkMarkedTexturing);
+  marked->AddExtraData(NiFixedString("DETACH_GLOWMAP"), new NiStringExtraData(NiFixedString("1")));
+  marked->AttachChild(GlowingNode("inner", pkInnerTexturing));
+  root->AttachChild(marked);
+  root->AttachChild(GlowingNode("plain", pkPlainTexturing));
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene)");
+  world->SetAttr(512);
+  Run("w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_NE(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the ground keeps them";
+  world->SetAttr(0);
+  Run("w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_EQ(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
+  EXPECT_EQ(pkInnerTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the whole marked subtree";
+  EXPECT_NE(pkPlainTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
+}
+
+TEST_F(WorldScriptTest, LightsLevelsOfDetailAndTheLadderFollowTheScene) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> lights = new NiNode;
+  lights->SetName("lights");
+  NiPointer<NiPointLight> lamp = new NiPointLight;
+  lights->AttachChild(lamp);
+  root->AttachChild(lights);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  world->SetNamedRoot("lights", lights);
+  NiPointer<NiLODNode> tree = new NiLODNode;
+  NiRangeLODData* pkRanges = new NiRangeLODData;
+  pkRanges->SetRangeCount(2);
+  tree->SetLODData(pkRanges);
+  world->AddLODNode("tree", tree);
+  LendScene();
+  Run("w = ToWorld(scene) w:TurnOnLight(false)");
+  EXPECT_FALSE(lamp->GetSwitch());
+  Run("w:TurnOnLight(true)");
+  EXPECT_TRUE(lamp->GetSwitch());
+  // Two levels at the high world quality split at the middle distance.
+  Run("w:SetWorldLODData(100, 200, 300)");
+  float fNear = -1.0f, fFar = -1.0f;
+  pkRanges->GetRange(1, fNear, fFar);
+  EXPECT_EQ(fNear, 200.0f);
+  EXPECT_EQ(fFar, 300.0f);
+  EXPECT_TRUE(Is("w:AddParticle('a', 1, 2, 3, 4) == true"));
+  EXPECT_TRUE(Is("w:SetShowPhysXStat(1) == nil"));
+  EXPECT_FALSE(lwWorld(world.get()).ToLadder(lwActor())) << "no ladders in the map, no actor";
+}
+
+TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
+  vtest::TempDir dir;
+  const std::string path = dir / "debugger.txt";
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(path));
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> empty = new NiNode;
+  empty->SetName("empty");
+  root->AttachChild(empty);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) w:CountSameTexture('none')");
+  EXPECT_EQ(vtest::ReadFile(path), "");
+  Run("w:CountSameTexture('empty')");
+  win32::DebugOutput::SendToStandardError();
+  EXPECT_EQ(vtest::ReadFile(path), "SameTextureCounterResult TotalTexture : 0 TotalGeom : 0\n");
 }
 
 }  // namespace
