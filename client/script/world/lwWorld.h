@@ -220,6 +220,10 @@ class lwWorld {
   // Shaders, textures, glow maps, lights, the level of detail and the ladder
   // (lwWorldSceneLooks.cpp). Names are of objects under the scene root.
   static void RegisterSceneLookMethods(lua_State* L);
+  // The selective-update flags of the object's subtree, transforms as given.
+  void SetNodeSUO(const char* pcName, int32_t iTransforms);
+  // The skins under the object split again to at most the bones each.
+  void ResizeBonesPerPartition(const char* pcName, int32_t iBones, int32_t iUnused);
   void ChangeShader(const char* pcName, const char* pcShader);
   void ReloadTexture(const char* pcName, int32_t iLevel);
   void EnableMipMap(const char* pcName, bool bEnable);

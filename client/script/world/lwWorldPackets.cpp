@@ -14,6 +14,7 @@
 #include "client/net/AlramMissionWindow.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/net/ports/IStateWindowPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
 #include "client/script/QdScriptStatistics.h"
@@ -335,6 +336,7 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(dwEnvironment), true);
   ReadRealmQuestEvents(kReader, kPacket);
   ReadEmporiaGates(kReader, *pkWorld);
+  if (IStateWindowPort* pkWindows = Ports().windows) pkWindows->EventQuestRefreshWindow();
   const bool bGroundRead = ReadGroundRecords(kReader, pkWorld->GetAttr());
   if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
   CallScript("CheckNewQuestNfy", 2);

@@ -1,5 +1,6 @@
-// The "World" methods that change how the map's scene looks: shaders,
-// textures, mip-maps, alpha blending and glow maps of named objects, the
+// The "World" methods that change how the map's scene looks: selective
+// update, skin partitions, shaders, textures, mip-maps, alpha blending and
+// glow maps of named objects, the
 // texture count, the lights and the level of detail, and the ladder test.
 #include <lua.hpp>
 
@@ -16,7 +17,12 @@
 #include "engine/collision/NiPick.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiLight.h"
+#include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiSkinData.h"
+#include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
+#include "engine/scene/NiTriBasedGeomData.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "platform/crt/Format.h"
 #include "platform/win32/DebugOutput.h"
@@ -60,6 +66,25 @@ void DetachMarkedGlowMaps(NiAVObject* pkObject) {
   }
 }
 
+// The engine's usual weights per vertex of a skin partition.
+constexpr uint8_t kBonesPerVertex = 4;
+
+void RepartitionSkins(NiAVObject* pkObject, uint8_t byBones) {
+  if (auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject)) {
+    NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
+    auto* pkData = NiDynamicCast<NiTriBasedGeomData>(pkGeometry->GetModelData());
+    if (pkSkin == nullptr || pkData == nullptr || pkSkin->GetSkinData() == nullptr) return;
+    NiPointer<NiSkinPartition> spPartition = new NiSkinPartition;
+    if (spPartition->BuildPartitions(*pkData, *pkSkin->GetSkinData(), byBones, kBonesPerVertex, false)) {
+      pkSkin->SetSkinPartition(spPartition);
+    }
+    return;
+  }
+  if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) RepartitionSkins(pkNode->GetAt(i), byBones);
+  }
+}
+
 void SwitchLights(NiAVObject* pkObject, bool bOn) {
   if (pkObject == nullptr) return;
   if (auto* pkLight = NiDynamicCast<NiLight>(pkObject)) pkLight->SetSwitch(bOn);
@@ -71,6 +96,8 @@ void SwitchLights(NiAVObject* pkObject, bool bOn) {
 }  // namespace
 
 void lwWorld::RegisterSceneLookMethods(lua_State* L) {
+  lua_tinker::AddMethod<lwWorld>(L, "SetNodeSUO", &lwWorld::SetNodeSUO);
+  lua_tinker::AddMethod<lwWorld>(L, "ResizeBonesPerPartition", &lwWorld::ResizeBonesPerPartition);
   lua_tinker::AddMethod<lwWorld>(L, "ChangeShader", &lwWorld::ChangeShader);
   lua_tinker::AddMethod<lwWorld>(L, "ReloadTexture", &lwWorld::ReloadTexture);
   lua_tinker::AddMethod<lwWorld>(L, "EnableMipMap", &lwWorld::EnableMipMap);
@@ -87,6 +114,21 @@ void lwWorld::RegisterSceneLookMethods(lua_State* L) {
   lua_tinker::AddMethod<lwWorld>(L, "SetWorldLODData", &lwWorld::SetWorldLODData);
   lua_tinker::AddRawMethod<lwWorld>(L, "SetShowPhysXStat", [](lua_State*) -> int { return 0; });
   lua_tinker::AddMethod<lwWorld>(L, "ToLadder", &lwWorld::ToLadder);
+}
+
+void lwWorld::SetNodeSUO(const char* pcName, int32_t iTransforms) {
+  NiAVObject* pkObject = NamedSceneObject(World(), pcName);
+  if (pkObject == nullptr) return;
+  bool bSelective = false;
+  bool bRigid = false;
+  pkObject->ComputeSelectiveFlags(bSelective, iTransforms != 0, bRigid);
+}
+
+void lwWorld::ResizeBonesPerPartition(const char* pcName, int32_t iBones, int32_t /*iUnused*/) {
+  NiAVObject* pkObject = NamedSceneObject(World(), pcName);
+  if (pkObject == nullptr || iBones < 1 || iBones > 0xFF) return;
+  RepartitionSkins(pkObject, static_cast<uint8_t>(iBones));
+  pkObject->Update(0.0f, true);
 }
 
 void lwWorld::ChangeShader(const char* pcName, const char* pcShader) {

@@ -14,6 +14,8 @@
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
@@ -101,8 +103,13 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
                                    kEnvironment4, kNoRealmEvents, kNoGates}));
   EngineLogCapture failures(8);
+  nettest::TestLog windowLog;
+  nettest::StateRecorder windows(windowLog);
+  windows.Install();
   lwWorld value(world.get());
   value.ApplyMapLoaded(notice);
+  Ports() = DispatchPorts();
+  EXPECT_EQ(windowLog, nettest::TestLog{"eventquest.refresh"});
   EXPECT_EQ(value.GetEntryFlags(), 8u);
   EXPECT_EQ(world->GetDynamicAttr(), 5);
   const auto& states = QdWorldEventClientMgr::Get().GetStates();
@@ -434,6 +441,25 @@ TEST_F(WorldScriptTest, LightsLevelsOfDetailAndTheLadderFollowTheScene) {
   EXPECT_TRUE(Is("w:AddParticle('a', 1, 2, 3, 4) == true"));
   EXPECT_TRUE(Is("w:SetShowPhysXStat(1) == nil"));
   EXPECT_FALSE(lwWorld(world.get()).ToLadder(lwActor())) << "no ladders in the map, no actor";
+}
+
+TEST_F(WorldScriptTest, SelectiveUpdateFlagsFollowTheTransformsAsked) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> gate = new NiNode;
+  gate->SetName("gate");
+  NiPointer<NiNode> bar = new NiNode;
+  gate->AttachChild(bar);
+  root->AttachChild(gate);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) w:SetNodeSUO('gate', 1)");
+  EXPECT_NE(gate->GetFlags() & NiAVObject::SELECTIVE_TRANSFORMS_MASK, 0);
+  EXPECT_NE(bar->GetFlags() & NiAVObject::SELECTIVE_UPDATE_MASK, 0) << "the whole subtree";
+  Run("w:SetNodeSUO('gate', 0)");
+  EXPECT_EQ(gate->GetFlags() & NiAVObject::SELECTIVE_TRANSFORMS_MASK, 0);
+  // Nothing to split under a node without skins; a missing name is no error.
+  Run("w:ResizeBonesPerPartition('gate', 20, 0) w:ResizeBonesPerPartition('none', 20)");
+  EXPECT_TRUE(Is("#alerts == 0"));
 }
 
 TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
