@@ -90,6 +90,7 @@ void lwWorld::RegisterWrapper(lua_State* L) {
   RegisterLookupMethods(L);
   RegisterSceneMethods(L);
   RegisterSceneLookMethods(L);
+  RegisterPuppetAndAreaMethods(L);
   RegisterCameraMethods(L);
 }
 

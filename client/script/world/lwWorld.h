@@ -15,6 +15,7 @@
 #include "client/script/lwQuaternion.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
+#include "client/script/values/lwPuppet.h"
 #include "client/script/world/lwWorldActionMan.h"
 
 struct lua_State;
@@ -237,6 +238,14 @@ class lwWorld {
   void SetWorldLODData(float fHigh, float fMid, float fLow);
   // A ray from above the actor along its path normal meets the ladders.
   bool ToLadder(lwActor kActor) const;
+
+  // Puppets and the small-area grid (lwWorldPuppetsAndAreas.cpp).
+  static void RegisterPuppetAndAreaMethods(lua_State* L);
+  // A puppet of the map's description at the point; nil for an id the
+  // description lacks or that is no puppet.
+  lwPuppet AddPuppet(lwGUID kGuid, const char* pcId, lwPoint3 kPosition, lwQuaternion kRotation);
+  // The grid of a loaded map's small areas, drawn by the zone drawing.
+  void InitSmallAreaInfo(lwPacket kPacket);
 
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);

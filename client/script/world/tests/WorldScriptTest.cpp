@@ -462,6 +462,22 @@ TEST_F(WorldScriptTest, SelectiveUpdateFlagsFollowTheTransformsAsked) {
   EXPECT_TRUE(Is("#alerts == 0"));
 }
 
+TEST_F(WorldScriptTest, AnUnknownPuppetIsNilAndTheSmallAreaGridIsReadWhole) {
+  lwWorld value(world.get());
+  EXPECT_TRUE(value.AddPuppet(lwGUID(), "no such puppet", lwPoint3(), lwQuaternion()).IsNil());
+  EXPECT_TRUE(value.AddPuppet(lwGUID(), nullptr, lwPoint3(), lwQuaternion()).IsNil());
+  // The grid: lowest corner (0, 0, 0), highest (400, 400, 200), cells of
+  // 100 x 100 x 100, four by four by two.
+  const Bytes kGrid = {0, 0, 0, 0,    0, 0, 0, 0,    0, 0, 0, 0,    0x90, 1, 0, 0, 0x90, 1, 0, 0, 0xC8, 0, 0, 0,
+                       0x64, 0, 0, 0, 0x64, 0, 0, 0, 0x64, 0, 0, 0, 4,    0, 0, 0, 4,    0, 0, 0, 2,    0, 0, 0};
+  Kt::Stream whole = Notice(kGrid);
+  value.InitSmallAreaInfo(lwPacket(&whole, false));
+  EXPECT_EQ(whole.RemainSize(), 0u);
+  Kt::Stream cut = Notice(Bytes(kGrid.begin(), kGrid.end() - 1));
+  value.InitSmallAreaInfo(lwPacket(&cut, false));
+  EXPECT_EQ(cut.RemainSize(), 47u) << "a grid cut short is not read";
+}
+
 TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
   vtest::TempDir dir;
   const std::string path = dir / "debugger.txt";
