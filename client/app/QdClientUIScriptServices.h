@@ -32,6 +32,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void AddScreenBreak(float x, float y) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
+  void ApplyDisplayConfig() override;
 
   // Definitions (QdClientUIScriptServicesDefinitions.cpp).
   int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override;
@@ -64,6 +65,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The loaded world (QdClientUIScriptServicesWorld.cpp).
   int32_t GroundAttr() override;
   bool WorldHasMiniMapImage() override;
+  bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
+  IActionActor* PlayerActorInAction() override;
 
   // The game's own window kinds (QdClientUIScriptServicesWindows.cpp).
   bool MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) override;

@@ -1,9 +1,10 @@
 // The game's own window kinds behind the window scripts: the move-animated
-// window's flight, the snapped windows and their groups, the back buffer
-// and the key bindings the windows show.
+// window's flight, the snapped windows and their groups, the back buffer,
+// the display options and the key bindings the windows show.
 #include <limits>
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdOskavel.h"
 #include "client/ui/DefaultTargetSize.h"
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdMoveAnimateWnd.h"
@@ -29,6 +30,10 @@ bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
 }
 
 POINT2 QdClientUIScriptServices::BackBufferSize() { return DefaultTargetSize(); }
+
+void QdClientUIScriptServices::ApplyDisplayConfig() {
+  if (g_pkApp != nullptr) g_pkApp->ApplyDisplayOptions();
+}
 
 bool QdClientUIScriptServices::MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) {
   const auto* pkMove = dynamic_cast<const QdMoveAnimateWnd*>(pkWindow);

@@ -198,6 +198,9 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_FALSE(kServices.IsPlayerPlayTime());
   EXPECT_EQ(kServices.PetUnit(), nullptr);
   EXPECT_FALSE(kServices.WorldHasMiniMapImage());
+  NiPoint3 kPosition;
+  EXPECT_FALSE(kServices.PlayerActorPosition(nullptr, kPosition));
+  EXPECT_EQ(kServices.PlayerActorInAction(), nullptr);
 }
 
 TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
