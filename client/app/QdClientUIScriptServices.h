@@ -68,6 +68,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
 
+  // Chat lines, warnings and money texts (QdClientUIScriptServicesChat.cpp).
+  void AddChatLog(const std::wstring& kText, int32_t iMode) override;
+  void AddWarnData(const std::wstring& kText, int32_t iLevel, int32_t iFlag) override;
+  std::wstring CoinMoneyText(int64_t iMoney) override;
+
   // The game's own window kinds (QdClientUIScriptServicesWindows.cpp).
   bool MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) override;
   bool SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMoveState& kState) override;

@@ -6,11 +6,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -201,6 +205,36 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   NiPoint3 kPosition;
   EXPECT_FALSE(kServices.PlayerActorPosition(nullptr, kPosition));
   EXPECT_EQ(kServices.PlayerActorInAction(), nullptr);
+}
+
+// The chat lines and warnings the report port is given.
+class RecordingReport : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog& kLog, const std::wstring& kText, bool, int32_t, bool, bool, bool) override {
+    lines.push_back(std::to_wstring(kLog.ChatMode()) + L" " + kText);
+  }
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override {
+    lines.push_back(L"warn " + kText + L" " + std::to_wstring(iLevel) + (bFlag ? L" flag" : L""));
+  }
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
+
+  std::vector<std::wstring> lines;
+};
+
+TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
+  RecordingReport kReport;
+  Ports().report = &kReport;
+  Eval("Notice_Show(WideString('careful'), 2, true)");
+  m_kServices.AddChatLog(L"line", 14);
+  m_kServices.AddChatLog(L"no such mode", 256);
+  Ports().report = nullptr;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn careful 2 flag", L"14 line"}));
+  EXPECT_EQ(m_kServices.CoinMoneyText(1234), L"") << "no window port";
 }
 
 TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
