@@ -13,6 +13,7 @@
 #include "client/app/QdCompareInventory.h"
 #include "client/net/AlramMissionWindow.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPvPPort.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
@@ -51,6 +52,7 @@ constexpr int32_t kSuperGround = 0x8001;
 constexpr int32_t kSuperGroundRaid = 0x48001;
 constexpr int32_t kConstellationStart = 0x200001;
 constexpr int32_t kConstellation = 0x200009;
+constexpr int32_t kBattleSquareLock = 26;
 
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
@@ -242,14 +244,32 @@ void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// The records of grounds with contents of their own belong to those
-// contents, which the client has not yet: the reading ends there.
-bool ReadGroundRecords(MapEntryReader& kReader, int32_t iAttr) {
-  if (iAttr == kHardCoreGround || iAttr == kBattleSquareGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
+// The battle square reads its state from the notice; the player's input is
+// locked and released again and the scripts open the square's minimap.
+bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
+  IPvPPort* pkSquare = Ports().pvp;
+  if (!kReader.Ok()) return false;
+  if (pkSquare == nullptr) {
+    kReader.Fail("battle square");
+    return false;
+  }
+  pkSquare->BattleSquareReadStatus(kPacket);
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.LockPlayerInput({kBattleSquareLock, true});
+  kPilots.LockPlayerInput({kBattleSquareLock, false});
+  CallScript("OnCallBattleSquareMiniMap");
+  if (kPacket.ReadFailed()) kReader.Fail("battle square");
+  return kReader.Ok();
+}
+
+// The records of the hard-core dungeon and the super ground belong to
+// contents the client has not yet: the reading ends there.
+bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAttr) {
+  if (iAttr == kBattleSquareGround) return EnterBattleSquare(kReader, kPacket);
+  if (iAttr == kHardCoreGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
     NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the records of ground %#x are not read\n", iAttr);
     return false;
   }
-  (void)kReader;
   return true;
 }
 
@@ -337,7 +357,7 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   ReadRealmQuestEvents(kReader, kPacket);
   ReadEmporiaGates(kReader, *pkWorld);
   if (IStateWindowPort* pkWindows = Ports().windows) pkWindows->EventQuestRefreshWindow();
-  const bool bGroundRead = ReadGroundRecords(kReader, pkWorld->GetAttr());
+  const bool bGroundRead = ReadGroundRecords(kReader, kPacket, pkWorld->GetAttr());
   if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
   CallScript("CheckNewQuestNfy", 2);
   if (kReader.Ok() && bGroundRead && kPacket.RemainSize() != 0) RecvAlramMissionBegin(kPacket);

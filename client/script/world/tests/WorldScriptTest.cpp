@@ -15,6 +15,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPvPPort.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
@@ -119,6 +120,51 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   ASSERT_FALSE(services.sent.empty());
   EXPECT_EQ(services.sent.back(), kReady);
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+// The battle square's own reading of its state.
+class BattleSquare : public IPvPPort {
+ public:
+  QdContentsBase* CreateContent(EContentKind) override { return nullptr; }
+  void ObserverWatch(const Kt::GUID&) override {}
+  void ObserverEnd() override {}
+  void ObserverTargetLeft(const Kt::GUID&) override {}
+  void ObserverRemoveTarget(const Kt::GUID&) override {}
+  void BattleSquareEnterObserver() override {}
+  bool IsBattleSquareOpen() override { return true; }
+  void BattleSquareReadStatus(Kt::Stream& packet) override {
+    uint64_t values[2] = {0, 0};
+    if (packet.Pop(values)) read.assign(values, values + 2);
+  }
+  void BuildLeagueNoticeText(uint32_t, std::wstring&) override {}
+
+  std::vector<uint64_t> read;
+};
+
+TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinimap) {
+  const Bytes kSquareState = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+  world->SetAttr(0x2000);
+  Run("minimap = 0 function OnCallBattleSquareMiniMap() minimap = minimap + 1 end");
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates, kSquareState});
+  {
+    SCOPED_TRACE("no battle square");
+    Kt::Stream notice = Notice(kBody);
+    EngineLogCapture failures(8);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_TRUE(failures.Saw("the battle square cannot be read")) << failures.Text();
+    EXPECT_TRUE(Is("minimap == 0"));
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+  BattleSquare square;
+  Ports().pvp = &square;
+  Kt::Stream notice = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  Ports().pvp = nullptr;
+  EXPECT_EQ(square.read, (std::vector<uint64_t>{1, 2}));
+  EXPECT_EQ(notice.RemainSize(), 0u);
+  EXPECT_TRUE(Is("minimap == 1"));
+  EXPECT_EQ(services.sent.back(), kReady);
 }
 
 // The first field that cannot be read ends the reading; the steps that read
