@@ -10,8 +10,11 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/QdCompareInventory.h"
 #include "client/net/AlramMissionWindow.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/ILoginRoadPort.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/ports/IQuestPort.h"
@@ -31,6 +34,8 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/events/WorldEventRecords.h"
+#include "rules/realm/QdChannel.h"
+#include "rules/realm/QdRealmManager.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
@@ -53,6 +58,7 @@ constexpr int32_t kSuperGroundRaid = 0x48001;
 constexpr int32_t kConstellationStart = 0x200001;
 constexpr int32_t kConstellation = 0x200009;
 constexpr int32_t kBattleSquareLock = 26;
+constexpr uint8_t kChannelNoticeMode = 13;
 
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
@@ -244,6 +250,21 @@ void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
+// Once after a change of channel, the channel's notice as a chat line; a
+// realm or channel not known yet leaves it for the next map.
+void ShowChannelNotice() {
+  ILoginRoadPort* pkRoad = Ports().loginRoad;
+  if (!g_kNetwork.IsChannelNoticeDue() || pkRoad == nullptr) return;
+  QdChannel kChannel;
+  if (pkRoad->GetRealmManager().GetChannel(g_kNetwork.GetConnectedRealm(), g_kNetwork.GetConnectedChannel(),
+                                           kChannel) != Kt::S_OK) {
+    return;
+  }
+  if (kChannel.GetNoticeText().empty()) return;
+  AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
+  g_kNetwork.SetChannelNoticeDue(false);
+}
+
 // The battle square reads its state from the notice; the player's input is
 // locked and released again and the scripts open the square's minimap.
 bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
@@ -357,6 +378,7 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   ReadRealmQuestEvents(kReader, kPacket);
   ReadEmporiaGates(kReader, *pkWorld);
   if (IStateWindowPort* pkWindows = Ports().windows) pkWindows->EventQuestRefreshWindow();
+  ShowChannelNotice();
   const bool bGroundRead = ReadGroundRecords(kReader, kPacket, pkWorld->GetAttr());
   if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
   CallScript("CheckNewQuestNfy", 2);

@@ -14,7 +14,10 @@
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IDispatchReport.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
@@ -120,6 +123,54 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   ASSERT_FALSE(services.sent.empty());
   EXPECT_EQ(services.sent.back(), kReady);
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+// The chat lines the report port is given.
+class ChatLines : public IDispatchReport {
+ public:
+  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
+    lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text);
+  }
+  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessageTT(int32_t, const SChatLog&) override {}
+  void AddNoticeLine(const std::wstring&, uint8_t) override {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AddWarnData(const std::wstring&, int32_t, bool) override {}
+  void PlayUISound(const std::wstring&) override {}
+  void PlayPlayerSound(const std::wstring&) override {}
+
+  std::vector<std::wstring> lines;
+};
+
+TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
+  nettest::TestLog log;
+  nettest::StateRecorder road(log);
+  road.Install();
+  ChatLines chat;
+  Ports().report = &chat;
+  TBL_SERVERLIST server;
+  server.kIdentity = SERVER_IDENTITY{1, 2, 1, 1};
+  ASSERT_TRUE(road.realms.Init({{1, SRealmRow{1, L"A"}}}, {{server.kIdentity, server}}));
+  ASSERT_EQ(road.realms.SetChannelText(1, 2, L"", L"Welcome"), Kt::S_OK);
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  g_kNetwork.SetChannelNoticeDue(true);
+  g_kNetwork.SetConnectedRealm(1);
+  g_kNetwork.SetConnectedChannel(3);
+  Kt::Stream unknown = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(unknown);
+  EXPECT_TRUE(chat.lines.empty());
+  EXPECT_TRUE(g_kNetwork.IsChannelNoticeDue()) << "kept for a channel not known yet";
+  g_kNetwork.SetConnectedChannel(2);
+  for (int load = 0; load < 2; ++load) {
+    Kt::Stream notice = Notice(kBody);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+  }
+  Ports() = DispatchPorts();
+  g_kNetwork.SetConnectedRealm(0);
+  g_kNetwork.SetConnectedChannel(0);
+  EXPECT_EQ(chat.lines, std::vector<std::wstring>{L"13 Welcome"});
+  EXPECT_FALSE(g_kNetwork.IsChannelNoticeDue());
 }
 
 // The battle square's own reading of its state.
