@@ -13,8 +13,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchReport.h"
-#include "client/net/ports/SChatLog.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -207,27 +206,8 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_EQ(kServices.PlayerActorInAction(), nullptr);
 }
 
-// The chat lines and warnings the report port is given.
-class RecordingReport : public IDispatchReport {
- public:
-  void AddLogMessage(const SChatLog& kLog, const std::wstring& kText, bool, int32_t, bool, bool, bool) override {
-    lines.push_back(std::to_wstring(kLog.ChatMode()) + L" " + kText);
-  }
-  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
-  void AddLogMessageTT(int32_t, const SChatLog&) override {}
-  void AddNoticeLine(const std::wstring&, uint8_t) override {}
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AddWarnData(const std::wstring& kText, int32_t iLevel, bool bFlag) override {
-    lines.push_back(L"warn " + kText + L" " + std::to_wstring(iLevel) + (bFlag ? L" flag" : L""));
-  }
-  void PlayUISound(const std::wstring&) override {}
-  void PlayPlayerSound(const std::wstring&) override {}
-
-  std::vector<std::wstring> lines;
-};
-
 TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
-  RecordingReport kReport;
+  nettest::ChatLineRecorder kReport;
   Ports().report = &kReport;
   Eval("Notice_Show(WideString('careful'), 2, true)");
   m_kServices.AddChatLog(L"line", 14);

@@ -16,9 +16,8 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchReport.h"
-#include "client/net/ports/SChatLog.h"
 #include "client/net/ports/IPvPPort.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
@@ -125,28 +124,11 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
 }
 
-// The chat lines the report port is given.
-class ChatLines : public IDispatchReport {
- public:
-  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
-    lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text);
-  }
-  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
-  void AddLogMessageTT(int32_t, const SChatLog&) override {}
-  void AddNoticeLine(const std::wstring&, uint8_t) override {}
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AddWarnData(const std::wstring&, int32_t, bool) override {}
-  void PlayUISound(const std::wstring&) override {}
-  void PlayPlayerSound(const std::wstring&) override {}
-
-  std::vector<std::wstring> lines;
-};
-
 TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
   nettest::TestLog log;
   nettest::StateRecorder road(log);
   road.Install();
-  ChatLines chat;
+  nettest::ChatLineRecorder chat;
   Ports().report = &chat;
   TBL_SERVERLIST server;
   server.kIdentity = SERVER_IDENTITY{1, 2, 1, 1};
