@@ -91,6 +91,7 @@ void lwWorld::RegisterWrapper(lua_State* L) {
   RegisterSceneMethods(L);
   RegisterSceneLookMethods(L);
   RegisterPuppetAndAreaMethods(L);
+  RegisterPhysicsDebugMethods(L);
   RegisterCameraMethods(L);
 }
 

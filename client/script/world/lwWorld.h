@@ -239,6 +239,13 @@ class lwWorld {
   // A ray from above the actor along its path normal meets the ladders.
   bool ToLadder(lwActor kActor) const;
 
+  // The physics debugging aids (lwWorldPhysicsDebug.cpp): the debug drawing
+  // (remembered for the client also without a world) and the stepping.
+  static void RegisterPhysicsDebugMethods(lua_State* L);
+  void SetPhysXDebug(bool bOn);
+  void SetDoFixedStep(bool bFixed);
+  void SetMaxIter(int32_t iMaxIter);
+
   // Puppets and the small-area grid (lwWorldPuppetsAndAreas.cpp).
   static void RegisterPuppetAndAreaMethods(lua_State* L);
   // A puppet of the map's description at the point; nil for an id the

@@ -15,6 +15,12 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientSwitches.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/PhysicsStandIn.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPvPPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
@@ -555,6 +561,45 @@ TEST_F(WorldScriptTest, AnUnknownPuppetIsNilAndTheSmallAreaGridIsReadWhole) {
   Kt::Stream cut = Notice(Bytes(kGrid.begin(), kGrid.end() - 1));
   value.InitSmallAreaInfo(lwPacket(&cut, false));
   EXPECT_EQ(cut.RemainSize(), 47u) << "a grid cut short is not read";
+}
+
+TEST_F(WorldScriptTest, PhysicsDebugDrawingAndSteppingFollowTheScripts) {
+  PhysicsStandIn::Reset();
+  ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+  NiPointer<NiNode> root = new NiNode;
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  world->CreatePhysXScene();
+  ASSERT_TRUE(world->LoadPhysX(true));
+  NiPhysXScene* physics = world->GetPhysXScene();
+  NxScene* scene = physics->GetPhysXScene();
+  NxPhysicsSDK* sdk = NiPhysXManager::GetPhysXManager()->GetPhysXSDK();
+  LendScene();
+  Run("w = ToWorld(scene) w:SetPhysXDebug(true)");
+  EXPECT_TRUE(ClientSwitches().bPhysXDebug);
+  EXPECT_EQ(sdk->getParameter(9), 1.0f);
+  EXPECT_EQ(sdk->getParameter(39), 1.0f);
+  EXPECT_TRUE(physics->IsDebugDrawing());
+  Run("w:SetDoFixedStep(true)");
+  NxReal step = 0;
+  NxU32 iterations = 0;
+  NxTimeStepMethod method = NX_TIMESTEP_VARIABLE;
+  scene->getTiming(step, iterations, method);
+  EXPECT_FLOAT_EQ(step, physics->GetTimestep());
+  EXPECT_EQ(iterations, 1u);
+  EXPECT_EQ(method, NX_TIMESTEP_FIXED);
+  Run("w:SetMaxIter(4)");
+  scene->getTiming(step, iterations, method);
+  EXPECT_EQ(iterations, 4u);
+  EXPECT_EQ(method, NX_TIMESTEP_FIXED) << "the fixed stepping kept";
+  Run("w:SetPhysXDebug(false)");
+  EXPECT_EQ(sdk->getParameter(39), 0.0f);
+  EXPECT_FALSE(physics->IsDebugDrawing());
+  world.reset();
+  Run("w:SetPhysXDebug(true)");
+  EXPECT_TRUE(ClientSwitches().bPhysXDebug) << "remembered without a world";
+  ClientSwitches().bPhysXDebug = false;
+  NiPhysXManager::GetPhysXManager()->Shutdown();
+  PhysicsStandIn::Reset();
 }
 
 TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
