@@ -67,6 +67,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool WorldHasMiniMapImage() override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
+  bool HasMap() override;
+  UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
+  UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
 
   // Chat lines, warnings and money texts (QdClientUIScriptServicesChat.cpp).
   void AddChatLog(const std::wstring& kText, int32_t iMode) override;

@@ -22,7 +22,10 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Form.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
@@ -221,6 +224,38 @@ TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
   QdWorld kWorld;
   kWorld.SetAttr(0x24);
   EXPECT_EQ(m_kServices.GroundAttr(), 0x24);
+}
+
+TEST_F(UIScriptServicesTest, AWindowStandsWhereTheWorldCameraSeesANodeOfTheMap) {
+  QdWorld kWorld;
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spGate = new NiNode;
+  spGate->SetName("gate");
+  spGate->SetTranslate(NiPoint3(1.5f, 0.0f, 0.0f));  // straight ahead, between near and far
+  spRoot->AttachChild(spGate);
+  NiPointer<NiNode> spBehind = new NiNode;
+  spBehind->SetName("behind");
+  spBehind->SetTranslate(NiPoint3(-1.5f, 0.0f, 0.0f));
+  spRoot->AttachChild(spBehind);
+  spRoot->Update(0.0f, true);
+  kWorld.SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f, true);
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  XUI::Globals().screenSize = POINT2(1000, 800);
+  auto spWindow = std::make_unique<XUI::CXUI_Form>();
+  PutWindow("w", spWindow.get());
+  Eval("w:SetLocationByWorldNode('gate', Point2(10, 20))");
+  EXPECT_EQ(spWindow->Location().x, 510);
+  EXPECT_EQ(spWindow->Location().y, 420);
+  spWindow->VVisible(true);
+  Eval("w:SetLocationByWorldNode('nowhere', Point2(0, 0))");
+  EXPECT_EQ(spWindow->Location().x, 510) << "a missing node moves nothing";
+  float x = 0.0f, y = 0.0f;
+  EXPECT_EQ(m_kServices.MapNodeScreenPoint("behind", x, y), UIScreenPoint::Hidden);
+  EXPECT_EQ(m_kServices.OwnerScreenPoint(Kt::GUID::Create(), x, y), UIScreenPoint::Missing);
+  XUI::Globals().screenSize = kScreen;
 }
 
 TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
