@@ -33,6 +33,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
+  bool TextureSize(const std::string& kPath, POINT2& kSize) override;
 
   // Definitions (QdClientUIScriptServicesDefinitions.cpp).
   int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override;

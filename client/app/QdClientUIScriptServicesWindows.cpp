@@ -1,6 +1,6 @@
 // The game's own window kinds behind the window scripts: the move-animated
 // window's flight, the snapped windows and their groups, the back buffer,
-// the display options and the key bindings the windows show.
+// the display options, texture sizes and the key bindings the windows show.
 #include <limits>
 
 #include "client/app/QdClientUIScriptServices.h"
@@ -9,6 +9,8 @@
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdSnapGroups.h"
+#include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiSourceTexture.h"
 
 namespace {
 
@@ -30,6 +32,13 @@ bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
 }
 
 POINT2 QdClientUIScriptServices::BackBufferSize() { return DefaultTargetSize(); }
+
+bool QdClientUIScriptServices::TextureSize(const std::string& kPath, POINT2& kSize) {
+  const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kPath);
+  if (spTexture == nullptr) return false;
+  kSize = POINT2(static_cast<int32_t>(spTexture->GetWidth()), static_cast<int32_t>(spTexture->GetHeight()));
+  return true;
+}
 
 void QdClientUIScriptServices::ApplyDisplayConfig() {
   if (g_pkApp != nullptr) g_pkApp->ApplyDisplayOptions();

@@ -22,6 +22,9 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Form.h"
 #include "engine/scene/NiCamera.h"
@@ -256,6 +259,20 @@ TEST_F(UIScriptServicesTest, AWindowStandsWhereTheWorldCameraSeesANodeOfTheMap) 
   EXPECT_EQ(m_kServices.MapNodeScreenPoint("behind", x, y), UIScreenPoint::Hidden);
   EXPECT_EQ(m_kServices.OwnerScreenPoint(Kt::GUID::Create(), x, y), UIScreenPoint::Missing);
   XUI::Globals().screenSize = kScreen;
+}
+
+TEST_F(UIScriptServicesTest, ImageSizesAreThoseOfTheTexturesThePathsLoad) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  vtest::TempDir kDir;
+  // An uncompressed 32-bit picture of 3 x 2 pixels.
+  std::string kTga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 32, 8};
+  kTga.append(3 * 2 * 4, '\x7F');
+  vtest::WriteFile(kDir / "wide.tga", kTga);
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetX()"), "3");
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetY()"), "2");
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "none.tga") + "'):GetX()"), "0");
+  QdNifMan::Instance().DeleteAll();
 }
 
 TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
