@@ -356,6 +356,7 @@ void QdClientNetwork::OnDisconnectFromLogin(Tesk::CSession_Base*) {
   std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
   g_kNetwork.m_byFlags &= static_cast<uint8_t>(~FLAG_LOGIN);
   g_kNetwork.m_bLoginSessionLost = true;
+  g_kNetwork.m_bChannelNoticeDue = true;
   // The continuation of a channel change belongs to the login window.
   if ((g_kNetwork.m_byFlags & FLAG_CHANNEL_CHANGE) && ClientHooks().loginSessionClosed)
     QdMainThreadTasks::Instance().Post(ClientHooks().loginSessionClosed);

@@ -131,6 +131,10 @@ class QdClientNetwork : public IDispatchSession {
   void SetPlayTimeTotal(int64_t llTotal) { m_llPlayTimeTotal = llTotal; }
   bool IsLoginSessionLost() const { return m_bLoginSessionLost; }
   void SetLoginSessionLost(bool bLost) { m_bLoginSessionLost = bLost; }
+  // The channel's notice goes to the chat once the map is entered after
+  // the login connection closed (a change of channel).
+  bool IsChannelNoticeDue() const { return m_bChannelNoticeDue; }
+  void SetChannelNoticeDue(bool bDue) { m_bChannelNoticeDue = bDue; }
 
   // The play time of the local player's record and the game clock's now,
   // in seconds; none means no local player.
@@ -166,6 +170,7 @@ class QdClientNetwork : public IDispatchSession {
   std::atomic<uint8_t> m_byFlags{0};
   int64_t m_llPlayTimeTotal = 0;
   std::atomic<bool> m_bLoginSessionLost{false};
+  std::atomic<bool> m_bChannelNoticeDue{false};
 };
 
 extern QdClientNetwork g_kNetwork;

@@ -7,6 +7,7 @@
 #include "client/app/QdOption.h"
 #include "client/app/QdOptionScriptAccess.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/defs/QdClassPetDef.h"
 
 class QdClientUIScriptServices : public QdUIScriptServices {
  public:
@@ -29,7 +30,62 @@ class QdClientUIScriptServices : public QdUIScriptServices {
 
   bool IsPlayingMovie() override;
   void AddScreenBreak(float x, float y) override;
+  bool KeySetting(int32_t iUKey, std::wstring& kText) override;
+  POINT2 BackBufferSize() override;
+  void ApplyDisplayConfig() override;
+  bool TextureSize(const std::string& kPath, POINT2& kSize) override;
+
+  // Definitions (QdClientUIScriptServicesDefinitions.cpp).
+  int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override;
+  int32_t ClassDefAbil(int32_t iClassNo, int32_t iLevel, uint16_t usAbil) override;
+  int64_t ClassExperience(int32_t iClassNo, int32_t iLevel) override;
+  int32_t ClassLevelCap() override;
+  const QdClassPetDef* PetClassDef(int32_t iClassNo, int32_t iLevel) override;
+  int32_t PetClassMaxLevel(int32_t iClassNo) override;
+  const CAbilObject* MonsterDef(int32_t iMonsterNo) override;
+  std::wstring ItemName(int32_t iItemNo) override;
+
+  // The player's records (QdClientUIScriptServicesPlayer.cpp).
+  bool PlayerMemberGuid(Kt::GUID& kGuid) override;
+  int32_t PlayerBaseClass() override;
+  bool HasInventory() override;
+  bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
+  bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  std::vector<int32_t> BagItemNumbers() override;
+  std::map<int32_t, int32_t> ItemsOfCustomType(int32_t iCustomType) override;
+  int32_t QuestState(int32_t iQuestNo) override;
+  bool QuickSlotPage(int32_t& iPage) override;
+  void SetQuickSlotPage(int32_t iPage) override;
+  bool QuickSlotNumber(int32_t iPosition, int32_t& iNumber) override;
+  bool IsOpenGround(int32_t iMapNo) override;
+  bool IsPlayerPlayTime() override;
+  CUnit* PetUnit() override;
+  CUnit* PetPilotUnit() override;
+  void ReloadBasicCombo() override;
+
+  // The loaded world (QdClientUIScriptServicesWorld.cpp).
+  int32_t GroundAttr() override;
+  bool WorldHasMiniMapImage() override;
+  bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
+  IActionActor* PlayerActorInAction() override;
+  bool HasMap() override;
+  UIScreenPoint MapNodeScreenPoint(const std::string& kNode, float& x, float& y) override;
+  UIScreenPoint OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) override;
+
+  // Chat lines, warnings and money texts (QdClientUIScriptServicesChat.cpp).
+  void AddChatLog(const std::wstring& kText, int32_t iMode) override;
+  void AddWarnData(const std::wstring& kText, int32_t iLevel, int32_t iFlag) override;
+  std::wstring CoinMoneyText(int64_t iMoney) override;
+
+  // The game's own window kinds (QdClientUIScriptServicesWindows.cpp).
+  bool MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) override;
+  bool SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMoveState& kState) override;
+  bool RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) override;
+  void RecordSnapGroup(int32_t iGroup) override;
 
  private:
   QdOptionScriptAccess m_kOptions{QdOption::Instance()};
+  // The pet class definitions PetClassDef found, by class and level: the
+  // bars hold two at once.
+  std::map<std::pair<int32_t, int32_t>, QdClassPetDef> m_kPetClassDefs;
 };

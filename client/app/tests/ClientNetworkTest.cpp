@@ -205,6 +205,8 @@ TEST_F(ClientNetworkTest, LostSessionsQueueTheirNotice) {
   QdClientNetwork::OnDisconnectFromSwitch(&m_kSession);
   EXPECT_EQ(m_kManager.PendingCount(), 2u);
   EXPECT_TRUE(g_kNetwork.IsLoginSessionLost());
+  EXPECT_TRUE(g_kNetwork.IsChannelNoticeDue()) << "the next map shows the channel's notice";
+  g_kNetwork.SetChannelNoticeDue(false);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
 
@@ -27,19 +29,6 @@ constexpr uint16_t kAbilLevel = 1;
 constexpr uint16_t kAbilSlot = 283;
 constexpr float kStandHeight = 25.0f;
 constexpr int32_t kPlayerKind = 1;
-
-// The worn items' records are passed over: the stage's characters wear
-// nothing from them yet.
-bool ReadReadyItems(Kt::Stream& kPacket) {
-  uint32_t uiCount = 0;
-  if (!kPacket.PopCount(uiCount, kReadyItemBytes, kMaxCount)) {
-    NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: the worn items do not fit the packet\n");
-    return false;
-  }
-  // The count was checked against what remains, so the skip stays inside the packet.
-  kPacket.RdPos(kPacket.RdPos() + uiCount * static_cast<uint32_t>(kReadyItemBytes));
-  return true;
-}
 
 // The option word, the premium service and the event pair.
 void ReadAccountRecords(Kt::Stream& kPacket) {
@@ -68,8 +57,8 @@ QdSelectStage::SReadyCharacter ReadyCharacterOf(const QdPlayer& kPlayer) {
 }
 
 // A character the stage holds stands on its slot's spawn node (a waiting
-// one, without a spawn slot, at the origin).
-void StandOnStage(QdWorld& kWorld, CUnit& kUnit) {
+// one, without a spawn slot, at the origin), wearing its items.
+void StandOnStage(QdWorld& kWorld, CUnit& kUnit, const std::vector<SReadyItem>& kItems) {
   QdSelectStage& kStage = QdSelectStage::Instance();
   const SpawnPosition kSlot = kStage.GetSpawnNodePos(kStage.GetSpawnSlot(kUnit.GetID()));
   kUnit.SetPos(POINT3(kSlot[0], kSlot[1], kSlot[2]));
@@ -78,15 +67,52 @@ void StandOnStage(QdWorld& kWorld, CUnit& kUnit) {
   pkActor->FreeMove(true);
   pkActor->SetPosition(NiPoint3(kSlot[0], kSlot[1], kSlot[2] + kStandHeight));
   pkActor->SetObjectKind(kPlayerKind);
+  WearReadyItems(kUnit, pkActor, kItems);
   pkActor->UpdateName(std::wstring());
 }
 
 }  // namespace
 
+bool ReadReadyItems(Kt::Stream& kPacket, std::vector<SReadyItem>& kItems) {
+  uint32_t uiCount = 0;
+  if (!kPacket.PopCount(uiCount, kReadyItemBytes, kMaxCount)) {
+    NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: the worn items do not fit the packet\n");
+    return false;
+  }
+  kItems.reserve(kItems.size() + uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    SReadyItem kItem;
+    uint8_t abyTimeStamp[16];
+    if (!kPacket.Pop(kItem.kItem) || !kPacket.Pop(kItem.kOwner) || !kPacket.Pop(kItem.byKind) ||
+        !kPacket.Pop(kItem.bySlot) || !kPacket.Pop(kItem.iItemNo) || !kPacket.Pop(kItem.usCount) ||
+        !kPacket.Pop(kItem.kEnchant) || !kPacket.Pop(kItem.byState) || !kPacket.Pop(abyTimeStamp)) {
+      NiLogger(8, "[lwWorld] Recv_AddReadyCharacter: a worn item cannot be read\n");
+      return false;
+    }
+    kItems.push_back(kItem);
+  }
+  return true;
+}
+
+void WearReadyItems(CUnit& kOwner, QdActor* pkActor, const std::vector<SReadyItem>& kItems) {
+  for (const SReadyItem& kReady : kItems) {
+    if (kReady.kOwner != kOwner.GetID()) continue;
+    QdBase_Item kItem;
+    kItem.Guid(kReady.kItem);
+    kItem.SetItemNo(kReady.iItemNo);
+    kItem.SetCount(kReady.usCount);
+    kItem.SetEnchantInfo(kReady.kEnchant);
+    kItem.State(kReady.byState);
+    if (kOwner.GetInven()->SetItemDirect(kItem, SItemPos(kReady.byKind, kReady.bySlot)) != Kt::S_OK) continue;
+    if (pkActor != nullptr) pkActor->EquipItemByPos(kReady.bySlot);
+  }
+}
+
 void RecvAddReadyCharacter(QdWorld& kWorld, Kt::Stream& kPacket) {
   UNIT_PTR_ARRAY kCharacters;
   kCharacters.ReadFromPacket(kPacket, false);
-  if (ReadReadyItems(kPacket)) ReadAccountRecords(kPacket);
+  std::vector<SReadyItem> kItems;
+  if (ReadReadyItems(kPacket, kItems)) ReadAccountRecords(kPacket);
   std::vector<QdSelectStage::SReadyCharacter> kReady;
   for (const tagUNIT_PTR_HELPER& kEntry : kCharacters) {
     if (const auto* pkPlayer = dynamic_cast<const QdPlayer*>(kEntry.m_pkUnit)) kReady.push_back(ReadyCharacterOf(*pkPlayer));
@@ -100,7 +126,7 @@ void RecvAddReadyCharacter(QdWorld& kWorld, Kt::Stream& kPacket) {
       ++kEntry;
       continue;
     }
-    StandOnStage(kWorld, *pkUnit);
+    StandOnStage(kWorld, *pkUnit, kItems);
     // A pilot that took the unit keeps it, placed or not; a unit no pilot
     // took goes back with the list.
     const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);

@@ -89,6 +89,9 @@ void lwWorld::RegisterWrapper(lua_State* L) {
       .AddMethod("Recv_PT_M_C_NFY_AREA_DATA", &lwWorld::Recv_PT_M_C_NFY_AREA_DATA);
   RegisterLookupMethods(L);
   RegisterSceneMethods(L);
+  RegisterSceneLookMethods(L);
+  RegisterPuppetAndAreaMethods(L);
+  RegisterPhysicsDebugMethods(L);
   RegisterCameraMethods(L);
 }
 

@@ -15,6 +15,7 @@
 #include "client/script/lwQuaternion.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
+#include "client/script/values/lwPuppet.h"
 #include "client/script/world/lwWorldActionMan.h"
 
 struct lua_State;
@@ -216,6 +217,42 @@ class lwWorld {
   void ResetWorldFocusFilter();
   float GetWorldFocusFilterAlpha() const;
   bool IsEndShowWorldFocusFilter() const;
+
+  // Shaders, textures, glow maps, lights, the level of detail and the ladder
+  // (lwWorldSceneLooks.cpp). Names are of objects under the scene root.
+  static void RegisterSceneLookMethods(lua_State* L);
+  // The selective-update flags of the object's subtree, transforms as given.
+  void SetNodeSUO(const char* pcName, int32_t iTransforms);
+  // The skins under the object split again to at most the bones each.
+  void ResizeBonesPerPartition(const char* pcName, int32_t iBones, int32_t iUnused);
+  void ChangeShader(const char* pcName, const char* pcShader);
+  void ReloadTexture(const char* pcName, int32_t iLevel);
+  void EnableMipMap(const char* pcName, bool bEnable);
+  void EnableAlphaBlending(const char* pcName, int32_t iEnable);
+  // Writes the textures and geometry counted under the object to the
+  // debugger output.
+  void CountSameTexture(const char* pcName);
+  void RecursiveDetachGlowMapByGndAttr();
+  void TurnOnLight(bool bOn);
+  void TurnOnSpotLight(bool bOn);
+  void SetWorldLODData(float fHigh, float fMid, float fLow);
+  // A ray from above the actor along its path normal meets the ladders.
+  bool ToLadder(lwActor kActor) const;
+
+  // The physics debugging aids (lwWorldPhysicsDebug.cpp): the debug drawing
+  // (remembered for the client also without a world) and the stepping.
+  static void RegisterPhysicsDebugMethods(lua_State* L);
+  void SetPhysXDebug(bool bOn);
+  void SetDoFixedStep(bool bFixed);
+  void SetMaxIter(int32_t iMaxIter);
+
+  // Puppets and the small-area grid (lwWorldPuppetsAndAreas.cpp).
+  static void RegisterPuppetAndAreaMethods(lua_State* L);
+  // A puppet of the map's description at the point; nil for an id the
+  // description lacks or that is no puppet.
+  lwPuppet AddPuppet(lwGUID kGuid, const char* pcId, lwPoint3 kPosition, lwQuaternion kRotation);
+  // The grid of a loaded map's small areas, drawn by the zone drawing.
+  void InitSmallAreaInfo(lwPacket kPacket);
 
   // Publishes the camera methods on the class.
   static void RegisterCameraMethods(lua_State* L);

@@ -10,10 +10,15 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/app/QdCompareInventory.h"
 #include "client/net/AlramMissionWindow.h"
+#include "client/net/DispatchOutput.h"
+#include "client/net/ports/ILoginRoadPort.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPvPPort.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/net/ports/IStateWindowPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
 #include "client/script/QdScriptStatistics.h"
@@ -29,6 +34,8 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/events/WorldEventRecords.h"
+#include "rules/realm/QdChannel.h"
+#include "rules/realm/QdRealmManager.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/UNIT_PTR_ARRAY.h"
@@ -50,6 +57,8 @@ constexpr int32_t kSuperGround = 0x8001;
 constexpr int32_t kSuperGroundRaid = 0x48001;
 constexpr int32_t kConstellationStart = 0x200001;
 constexpr int32_t kConstellation = 0x200009;
+constexpr int32_t kBattleSquareLock = 26;
+constexpr uint8_t kChannelNoticeMode = 13;
 
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
@@ -241,14 +250,47 @@ void ReadEmporiaGates(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// The records of grounds with contents of their own belong to those
-// contents, which the client has not yet: the reading ends there.
-bool ReadGroundRecords(MapEntryReader& kReader, int32_t iAttr) {
-  if (iAttr == kHardCoreGround || iAttr == kBattleSquareGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
+// Once after a change of channel, the channel's notice as a chat line; a
+// realm or channel not known yet leaves it for the next map.
+void ShowChannelNotice() {
+  ILoginRoadPort* pkRoad = Ports().loginRoad;
+  if (!g_kNetwork.IsChannelNoticeDue() || pkRoad == nullptr) return;
+  QdChannel kChannel;
+  if (pkRoad->GetRealmManager().GetChannel(g_kNetwork.GetConnectedRealm(), g_kNetwork.GetConnectedChannel(),
+                                           kChannel) != Kt::S_OK) {
+    return;
+  }
+  if (kChannel.GetNoticeText().empty()) return;
+  AddChatLine(kChannelNoticeMode, kChannel.GetNoticeText());
+  g_kNetwork.SetChannelNoticeDue(false);
+}
+
+// The battle square reads its state from the notice; the player's input is
+// locked and released again and the scripts open the square's minimap.
+bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
+  IPvPPort* pkSquare = Ports().pvp;
+  if (!kReader.Ok()) return false;
+  if (pkSquare == nullptr) {
+    kReader.Fail("battle square");
+    return false;
+  }
+  pkSquare->BattleSquareReadStatus(kPacket);
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  kPilots.LockPlayerInput({kBattleSquareLock, true});
+  kPilots.LockPlayerInput({kBattleSquareLock, false});
+  CallScript("OnCallBattleSquareMiniMap");
+  if (kPacket.ReadFailed()) kReader.Fail("battle square");
+  return kReader.Ok();
+}
+
+// The records of the hard-core dungeon and the super ground belong to
+// contents the client has not yet: the reading ends there.
+bool ReadGroundRecords(MapEntryReader& kReader, Kt::Stream& kPacket, int32_t iAttr) {
+  if (iAttr == kBattleSquareGround) return EnterBattleSquare(kReader, kPacket);
+  if (iAttr == kHardCoreGround || iAttr == kSuperGround || iAttr == kSuperGroundRaid) {
     NiLogger(8, "[lwWorld] Recv_PT_M_C_NFY_MAPLOADED: the records of ground %#x are not read\n", iAttr);
     return false;
   }
-  (void)kReader;
   return true;
 }
 
@@ -335,7 +377,9 @@ void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   pkWorld->ApplyEnvironmentLevel(static_cast<int32_t>(dwEnvironment), true);
   ReadRealmQuestEvents(kReader, kPacket);
   ReadEmporiaGates(kReader, *pkWorld);
-  const bool bGroundRead = ReadGroundRecords(kReader, pkWorld->GetAttr());
+  if (IStateWindowPort* pkWindows = Ports().windows) pkWindows->EventQuestRefreshWindow();
+  ShowChannelNotice();
+  const bool bGroundRead = ReadGroundRecords(kReader, kPacket, pkWorld->GetAttr());
   if (pkWorld->IsDungeonExitUI()) UIWindowGlobals::ActivateUI("FRM_ID_EXIT", false, nullptr);
   CallScript("CheckNewQuestNfy", 2);
   if (kReader.Ok() && bGroundRead && kPacket.RemainSize() != 0) RecvAlramMissionBegin(kPacket);

@@ -3,6 +3,7 @@
 // hand-written bytes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/login/lwWorldSelection.h"
 #include "client/world/QdWorld.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -83,6 +87,57 @@ TEST_F(WorldSelectionTest, WornItemsPastTheBytesEndTheReading) {
   RecvAddReadyCharacter(*world, list);
   EXPECT_TRUE(Pilots().GetPremiumRecord().empty());
   EXPECT_EQ(Pilots().GetJumpingEventNo(), 0);
+}
+
+// Two worn items, 89 bytes each: item 11..11 of owner 22..22 at kind 1,
+// slot 2 (item 1001, count 1, first enchant word 5, state 3); item 33..33
+// of owner 44..44 at kind 1, slot 6 (item 2002, count 2).
+const Bytes kTwoOwnersItems =
+    Join({{0x02, 0, 0, 0},
+          Bytes(16, 0x11), Bytes(16, 0x22), {0x01, 0x02, 0xE9, 0x03, 0, 0, 0x01, 0x00},
+          {0x05, 0, 0, 0, 0, 0, 0, 0}, Bytes(24, 0), {0x03}, Bytes(16, 0),
+          Bytes(16, 0x33), Bytes(16, 0x44), {0x01, 0x06, 0xD2, 0x07, 0, 0, 0x02, 0x00},
+          Bytes(32, 0), {0x00}, Bytes(16, 0)});
+
+Kt::GUID GuidOf(uint8_t byFill) {
+  Kt::GUID kGuid;
+  std::memset(&kGuid, byFill, sizeof(kGuid));
+  return kGuid;
+}
+
+TEST_F(WorldSelectionTest, AWornItemIsPutWhereItsOwnerWearsIt) {
+  Kt::Stream list = Body(kTwoOwnersItems);
+  std::vector<SReadyItem> items;
+  ASSERT_TRUE(ReadReadyItems(list, items));
+  EXPECT_EQ(list.RemainSize(), 0u);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].kItem, GuidOf(0x11));
+  EXPECT_EQ(items[0].kOwner, GuidOf(0x22));
+  EXPECT_EQ(items[0].iItemNo, 1001);
+  EXPECT_EQ(items[0].kEnchant.Word1(), 5u);
+  EXPECT_EQ(items[0].byState, 3);
+  EXPECT_EQ(items[1].bySlot, 6);
+  EXPECT_EQ(items[1].usCount, 2);
+
+  QdTotalObjectMgr& units = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  CUnit* owner = units.CreateUnit(UT_PLAYER, GuidOf(0x22));
+  ASSERT_NE(owner, nullptr);
+  WearReadyItems(*owner, nullptr, items);
+  QdBase_Item worn;
+  ASSERT_EQ(owner->GetInven()->GetItem(SItemPos(1, 2), worn), Kt::S_OK);
+  EXPECT_EQ(worn.ItemNo(), 1001);
+  EXPECT_EQ(worn.Guid(), GuidOf(0x11));
+  EXPECT_EQ(worn.Count(), 1);
+  EXPECT_NE(owner->GetInven()->GetItem(SItemPos(1, 6), worn), Kt::S_OK) << "another owner's item";
+  units.ReleaseUnit(owner);
+  units.ReleaseFlush();
+}
+
+TEST_F(WorldSelectionTest, AWornItemCutShortIsRefused) {
+  Bytes cut(kTwoOwnersItems.begin(), kTwoOwnersItems.end() - 1);
+  Kt::Stream list = Body(cut);
+  std::vector<SReadyItem> items;
+  EXPECT_FALSE(ReadReadyItems(list, items)) << "two counted, 177 bytes left";
 }
 
 }  // namespace

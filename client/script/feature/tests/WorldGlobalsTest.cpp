@@ -11,8 +11,7 @@
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IDispatchReport.h"
-#include "client/net/ports/SChatLog.h"
+#include "client/net/tests/ChatLineRecorder.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -30,22 +29,6 @@ class BreakRecorder : public QdUIScriptServices {
   void AddScreenBreak(float x, float y) override { breaks.push_back({x, y}); }
 
   std::vector<std::pair<float, float>> breaks;
-};
-
-class ChatRecorder : public IDispatchReport {
- public:
-  void AddLogMessage(const SChatLog& log, const std::wstring& text, bool, int32_t, bool, bool, bool) override {
-    lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text);
-  }
-  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
-  void AddLogMessageTT(int32_t, const SChatLog&) override {}
-  void AddNoticeLine(const std::wstring&, uint8_t) override {}
-  void ShowMsgBoxLogTT(int32_t) override {}
-  void AddWarnData(const std::wstring&, int32_t, bool) override {}
-  void PlayUISound(const std::wstring&) override {}
-  void PlayPlayerSound(const std::wstring&) override {}
-
-  std::vector<std::wstring> lines;
 };
 
 class WorldGlobalsTest : public ScriptFixture {
@@ -123,7 +106,7 @@ TEST_F(WorldGlobalsTest, TheRevisionNumberIsAChatLineOfThePlayer) {
   QdTextLookup texts;
   texts.SetText(99510, L"$NAME$ at $VALUE$ ($NAME$)");
   g_pkTT = &texts;
-  ChatRecorder chat;
+  nettest::ChatLineRecorder chat;
   Ports().report = &chat;
   FakePilotRegistry registry;
   FakeActionPilot pilot;

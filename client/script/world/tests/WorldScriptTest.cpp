@@ -14,6 +14,17 @@
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/tests/ScriptFixture.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientSwitches.h"
+#include "engine/physics/NiPhysXManager.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "platform/physics/NxPhysicsSDK.h"
+#include "platform/physics/NxScene.h"
+#include "platform/physics/PhysicsStandIn.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPvPPort.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/net/tests/StateTestSupport.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
@@ -22,7 +33,14 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/camera/QdCameraModeFollow.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiLODNode.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPointLight.h"
+#include "engine/scene/NiRangeLODData.h"
+#include "engine/scene/NiStringExtraData.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "platform/win32/DebugOutput.h"
+#include "testing/TempDir.h"
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/time/QdGameClock.h"
@@ -94,8 +112,13 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
                                    kEnvironment4, kNoRealmEvents, kNoGates}));
   EngineLogCapture failures(8);
+  nettest::TestLog windowLog;
+  nettest::StateRecorder windows(windowLog);
+  windows.Install();
   lwWorld value(world.get());
   value.ApplyMapLoaded(notice);
+  Ports() = DispatchPorts();
+  EXPECT_EQ(windowLog, nettest::TestLog{"eventquest.refresh"});
   EXPECT_EQ(value.GetEntryFlags(), 8u);
   EXPECT_EQ(world->GetDynamicAttr(), 5);
   const auto& states = QdWorldEventClientMgr::Get().GetStates();
@@ -105,6 +128,82 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   ASSERT_FALSE(services.sent.empty());
   EXPECT_EQ(services.sent.back(), kReady);
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+TEST_F(WorldScriptTest, TheChannelNoticeIsShownOnceAfterAChangeOfChannel) {
+  nettest::TestLog log;
+  nettest::StateRecorder road(log);
+  road.Install();
+  nettest::ChatLineRecorder chat;
+  Ports().report = &chat;
+  TBL_SERVERLIST server;
+  server.kIdentity = SERVER_IDENTITY{1, 2, 1, 1};
+  ASSERT_TRUE(road.realms.Init({{1, SRealmRow{1, L"A"}}}, {{server.kIdentity, server}}));
+  ASSERT_EQ(road.realms.SetChannelText(1, 2, L"", L"Welcome"), Kt::S_OK);
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates});
+  g_kNetwork.SetChannelNoticeDue(true);
+  g_kNetwork.SetConnectedRealm(1);
+  g_kNetwork.SetConnectedChannel(3);
+  Kt::Stream unknown = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(unknown);
+  EXPECT_TRUE(chat.lines.empty());
+  EXPECT_TRUE(g_kNetwork.IsChannelNoticeDue()) << "kept for a channel not known yet";
+  g_kNetwork.SetConnectedChannel(2);
+  for (int load = 0; load < 2; ++load) {
+    Kt::Stream notice = Notice(kBody);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+  }
+  Ports() = DispatchPorts();
+  g_kNetwork.SetConnectedRealm(0);
+  g_kNetwork.SetConnectedChannel(0);
+  EXPECT_EQ(chat.lines, std::vector<std::wstring>{L"13 Welcome"});
+  EXPECT_FALSE(g_kNetwork.IsChannelNoticeDue());
+}
+
+// The battle square's own reading of its state.
+class BattleSquare : public IPvPPort {
+ public:
+  QdContentsBase* CreateContent(EContentKind) override { return nullptr; }
+  void ObserverWatch(const Kt::GUID&) override {}
+  void ObserverEnd() override {}
+  void ObserverTargetLeft(const Kt::GUID&) override {}
+  void ObserverRemoveTarget(const Kt::GUID&) override {}
+  void BattleSquareEnterObserver() override {}
+  bool IsBattleSquareOpen() override { return true; }
+  void BattleSquareReadStatus(Kt::Stream& packet) override {
+    uint64_t values[2] = {0, 0};
+    if (packet.Pop(values)) read.assign(values, values + 2);
+  }
+  void BuildLeagueNoticeText(uint32_t, std::wstring&) override {}
+
+  std::vector<uint64_t> read;
+};
+
+TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinimap) {
+  const Bytes kSquareState = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+  world->SetAttr(0x2000);
+  Run("minimap = 0 function OnCallBattleSquareMiniMap() minimap = minimap + 1 end");
+  const Bytes kBody = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                            kEnvironment4, kNoRealmEvents, kNoGates, kSquareState});
+  {
+    SCOPED_TRACE("no battle square");
+    Kt::Stream notice = Notice(kBody);
+    EngineLogCapture failures(8);
+    lwWorld(world.get()).ApplyMapLoaded(notice);
+    EXPECT_TRUE(failures.Saw("the battle square cannot be read")) << failures.Text();
+    EXPECT_TRUE(Is("minimap == 0"));
+    EXPECT_EQ(services.sent.back(), kReady);
+  }
+  BattleSquare square;
+  Ports().pvp = &square;
+  Kt::Stream notice = Notice(kBody);
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  Ports().pvp = nullptr;
+  EXPECT_EQ(square.read, (std::vector<uint64_t>{1, 2}));
+  EXPECT_EQ(notice.RemainSize(), 0u);
+  EXPECT_TRUE(Is("minimap == 1"));
+  EXPECT_EQ(services.sent.back(), kReady);
 }
 
 // The first field that cannot be read ends the reading; the steps that read
@@ -364,6 +463,160 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   Run("w:UseFog(true, true) w:SetAniCycleType_Loop(nil)");
   EXPECT_TRUE(asserts.Saw("lwWorld::UseFog")) << asserts.Text();
   EXPECT_TRUE(Is("w:AttachParticle('x', Point3(0, 0, 0), 1) == -1 and w:IsEndShowWorldFocusFilter()"));
+}
+
+// A node of the name with a texturing property holding a glow map.
+NiPointer<NiNode> GlowingNode(const char* pcName, NiTexturingProperty*& pkTexturing) {
+  NiPointer<NiNode> spNode = new NiNode;
+  spNode->SetName(pcName);
+  pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetMapAt(NiTexturingProperty::GLOW_INDEX, new NiTexturingProperty::Map);
+  spNode->AttachProperty(pkTexturing);
+  return spNode;
+}
+
+TEST_F(WorldScriptTest, GlowMapsLeaveTheMarkedObjectsUnlessTheGroundKeepsThem) {
+  NiPointer<NiNode> root = new NiNode;
+  NiTexturingProperty* pkMarkedTexturing = nullptr;
+  NiTexturingProperty* pkInnerTexturing = nullptr;
+  NiTexturingProperty* pkPlainTexturing = nullptr;
+  NiPointer<NiNode> marked = GlowingNode("marked", pkMarkedTexturing);
+  marked->AddExtraData(NiFixedString("DETACH_GLOWMAP"), new NiStringExtraData(NiFixedString("1")));
+  marked->AttachChild(GlowingNode("inner", pkInnerTexturing));
+  root->AttachChild(marked);
+  root->AttachChild(GlowingNode("plain", pkPlainTexturing));
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene)");
+  world->SetAttr(512);
+  Run("w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_NE(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the ground keeps them";
+  world->SetAttr(0);
+  Run("w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_EQ(pkMarkedTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
+  EXPECT_EQ(pkInnerTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr) << "the whole marked subtree";
+  EXPECT_NE(pkPlainTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX), nullptr);
+}
+
+TEST_F(WorldScriptTest, LightsLevelsOfDetailAndTheLadderFollowTheScene) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> lights = new NiNode;
+  lights->SetName("lights");
+  NiPointer<NiPointLight> lamp = new NiPointLight;
+  lights->AttachChild(lamp);
+  root->AttachChild(lights);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  world->SetNamedRoot("lights", lights);
+  NiPointer<NiLODNode> tree = new NiLODNode;
+  NiRangeLODData* pkRanges = new NiRangeLODData;
+  pkRanges->SetRangeCount(2);
+  tree->SetLODData(pkRanges);
+  world->AddLODNode("tree", tree);
+  LendScene();
+  Run("w = ToWorld(scene) w:TurnOnLight(false)");
+  EXPECT_FALSE(lamp->GetSwitch());
+  Run("w:TurnOnLight(true)");
+  EXPECT_TRUE(lamp->GetSwitch());
+  // Two levels at the high world quality split at the middle distance.
+  Run("w:SetWorldLODData(100, 200, 300)");
+  float fNear = -1.0f, fFar = -1.0f;
+  pkRanges->GetRange(1, fNear, fFar);
+  EXPECT_EQ(fNear, 200.0f);
+  EXPECT_EQ(fFar, 300.0f);
+  EXPECT_TRUE(Is("w:AddParticle('a', 1, 2, 3, 4) == true"));
+  EXPECT_TRUE(Is("w:SetShowPhysXStat(1) == nil"));
+  EXPECT_FALSE(lwWorld(world.get()).ToLadder(lwActor())) << "no ladders in the map, no actor";
+}
+
+TEST_F(WorldScriptTest, SelectiveUpdateFlagsFollowTheTransformsAsked) {
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> gate = new NiNode;
+  gate->SetName("gate");
+  NiPointer<NiNode> bar = new NiNode;
+  gate->AttachChild(bar);
+  root->AttachChild(gate);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) w:SetNodeSUO('gate', 1)");
+  EXPECT_NE(gate->GetFlags() & NiAVObject::SELECTIVE_TRANSFORMS_MASK, 0);
+  EXPECT_NE(bar->GetFlags() & NiAVObject::SELECTIVE_UPDATE_MASK, 0) << "the whole subtree";
+  Run("w:SetNodeSUO('gate', 0)");
+  EXPECT_EQ(gate->GetFlags() & NiAVObject::SELECTIVE_TRANSFORMS_MASK, 0);
+  // Nothing to split under a node without skins; a missing name is no error.
+  Run("w:ResizeBonesPerPartition('gate', 20, 0) w:ResizeBonesPerPartition('none', 20)");
+  EXPECT_TRUE(Is("#alerts == 0"));
+}
+
+TEST_F(WorldScriptTest, AnUnknownPuppetIsNilAndTheSmallAreaGridIsReadWhole) {
+  lwWorld value(world.get());
+  EXPECT_TRUE(value.AddPuppet(lwGUID(), "no such puppet", lwPoint3(), lwQuaternion()).IsNil());
+  EXPECT_TRUE(value.AddPuppet(lwGUID(), nullptr, lwPoint3(), lwQuaternion()).IsNil());
+  // The grid: lowest corner (0, 0, 0), highest (400, 400, 200), cells of
+  // 100 x 100 x 100, four by four by two.
+  const Bytes kGrid = {0, 0, 0, 0,    0, 0, 0, 0,    0, 0, 0, 0,    0x90, 1, 0, 0, 0x90, 1, 0, 0, 0xC8, 0, 0, 0,
+                       0x64, 0, 0, 0, 0x64, 0, 0, 0, 0x64, 0, 0, 0, 4,    0, 0, 0, 4,    0, 0, 0, 2,    0, 0, 0};
+  Kt::Stream whole = Notice(kGrid);
+  value.InitSmallAreaInfo(lwPacket(&whole, false));
+  EXPECT_EQ(whole.RemainSize(), 0u);
+  Kt::Stream cut = Notice(Bytes(kGrid.begin(), kGrid.end() - 1));
+  value.InitSmallAreaInfo(lwPacket(&cut, false));
+  EXPECT_EQ(cut.RemainSize(), 47u) << "a grid cut short is not read";
+}
+
+TEST_F(WorldScriptTest, PhysicsDebugDrawingAndSteppingFollowTheScripts) {
+  PhysicsStandIn::Reset();
+  ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+  NiPointer<NiNode> root = new NiNode;
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  world->CreatePhysXScene();
+  ASSERT_TRUE(world->LoadPhysX(true));
+  NiPhysXScene* physics = world->GetPhysXScene();
+  NxScene* scene = physics->GetPhysXScene();
+  NxPhysicsSDK* sdk = NiPhysXManager::GetPhysXManager()->GetPhysXSDK();
+  LendScene();
+  Run("w = ToWorld(scene) w:SetPhysXDebug(true)");
+  EXPECT_TRUE(ClientSwitches().bPhysXDebug);
+  EXPECT_EQ(sdk->getParameter(9), 1.0f);
+  EXPECT_EQ(sdk->getParameter(39), 1.0f);
+  EXPECT_TRUE(physics->IsDebugDrawing());
+  Run("w:SetDoFixedStep(true)");
+  NxReal step = 0;
+  NxU32 iterations = 0;
+  NxTimeStepMethod method = NX_TIMESTEP_VARIABLE;
+  scene->getTiming(step, iterations, method);
+  EXPECT_FLOAT_EQ(step, physics->GetTimestep());
+  EXPECT_EQ(iterations, 1u);
+  EXPECT_EQ(method, NX_TIMESTEP_FIXED);
+  Run("w:SetMaxIter(4)");
+  scene->getTiming(step, iterations, method);
+  EXPECT_EQ(iterations, 4u);
+  EXPECT_EQ(method, NX_TIMESTEP_FIXED) << "the fixed stepping kept";
+  Run("w:SetPhysXDebug(false)");
+  EXPECT_EQ(sdk->getParameter(39), 0.0f);
+  EXPECT_FALSE(physics->IsDebugDrawing());
+  world.reset();
+  Run("w:SetPhysXDebug(true)");
+  EXPECT_TRUE(ClientSwitches().bPhysXDebug) << "remembered without a world";
+  ClientSwitches().bPhysXDebug = false;
+  NiPhysXManager::GetPhysXManager()->Shutdown();
+  PhysicsStandIn::Reset();
+}
+
+TEST_F(WorldScriptTest, TheTextureCountOfAMissingObjectWritesNothing) {
+  vtest::TempDir dir;
+  const std::string path = dir / "debugger.txt";
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(path));
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> empty = new NiNode;
+  empty->SetName("empty");
+  root->AttachChild(empty);
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  Run("w = ToWorld(scene) w:CountSameTexture('none')");
+  EXPECT_EQ(vtest::ReadFile(path), "");
+  Run("w:CountSameTexture('empty')");
+  win32::DebugOutput::SendToStandardError();
+  EXPECT_EQ(vtest::ReadFile(path), "SameTextureCounterResult TotalTexture : 0 TotalGeom : 0\n");
 }
 
 }  // namespace

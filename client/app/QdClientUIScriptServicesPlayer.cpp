@@ -1,0 +1,143 @@
+// The local player's records the window scripts read: its member record,
+// class, inventory, quests and quick-slot bar, all from the player pilot's
+// unit.
+#include <list>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/PilotClassRules.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/net/state/LocalPlayer.h"
+#include "client/world/skill/QdSkillTree.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/QdItemWrapper.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/quest/QdMyQuest.h"
+
+namespace {
+
+CUnit* PlayerUnitOfPilots() { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); }
+
+QdPlayer* PlayerRecord() { return dynamic_cast<QdPlayer*>(PlayerUnitOfPilots()); }
+
+QdInventory* PlayerInventory() {
+  CUnit* pkUnit = PlayerUnitOfPilots();
+  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+}
+
+// The bags: equipment, consumables, etc. and cash items.
+constexpr uint8_t kFirstBag = 1;
+constexpr uint8_t kLastBag = 4;
+// The item ability naming what an item is used for.
+constexpr uint16_t kCustomTypeAbil = 5019;
+constexpr uint16_t kClassAbil = 2;
+
+}  // namespace
+
+bool QdClientUIScriptServices::PlayerMemberGuid(Kt::GUID& kGuid) {
+  const QdPlayer* pkPlayer = PlayerRecord();
+  if (pkPlayer == nullptr) return false;
+  kGuid = pkPlayer->GetMemberGuid();
+  return true;
+}
+
+int32_t QdClientUIScriptServices::PlayerBaseClass() {
+  const CUnit* pkUnit = PlayerUnitOfPilots();
+  return pkUnit != nullptr ? GetBaseClassID(pkUnit->GetAbil(kClassAbil), false) : 0;
+}
+
+bool QdClientUIScriptServices::HasInventory() { return PlayerInventory() != nullptr; }
+
+bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory();
+  return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
+  const QdInventory* pkInventory = PlayerInventory();
+  return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
+}
+
+std::vector<int32_t> QdClientUIScriptServices::BagItemNumbers() {
+  std::vector<int32_t> kNumbers;
+  const QdInventory* pkInventory = PlayerInventory();
+  if (pkInventory == nullptr) return kNumbers;
+  for (uint8_t byBag = kFirstBag; byBag <= kLastBag; ++byBag) {
+    std::list<QdItemWrapper> kItems;
+    pkInventory->GetItemList(byBag, kItems, false);
+    for (const QdItemWrapper& kItem : kItems) kNumbers.push_back(kItem.ItemNo());
+  }
+  return kNumbers;
+}
+
+std::map<int32_t, int32_t> QdClientUIScriptServices::ItemsOfCustomType(int32_t iCustomType) {
+  std::map<int32_t, int32_t> kCounts;
+  const QdInventory* pkInventory = PlayerInventory();
+  if (pkInventory == nullptr) return kCounts;
+  for (uint8_t byBag = kFirstBag; byBag <= kLastBag; ++byBag) pkInventory->GetItemCountMap(byBag, kCounts, false);
+  const CItemDefMgr& kItems = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  for (auto kIt = kCounts.begin(); kIt != kCounts.end();) {
+    const CAbilObject* pkDef = kItems.GetDef(kIt->first);
+    if (pkDef != nullptr && pkDef->GetAbil(kCustomTypeAbil) == iCustomType) {
+      ++kIt;
+    } else {
+      kIt = kCounts.erase(kIt);
+    }
+  }
+  return kCounts;
+}
+
+int32_t QdClientUIScriptServices::QuestState(int32_t iQuestNo) {
+  const CUnit* pkUnit = PlayerUnitOfPilots();
+  const QdMyQuest* pkQuests = pkUnit != nullptr ? pkUnit->GetMyQuest() : nullptr;
+  const tagUserQuestState* pkState = pkQuests != nullptr ? pkQuests->GetIngQuest(iQuestNo) : nullptr;
+  return pkState != nullptr ? pkState->byQuestState : 0;
+}
+
+bool QdClientUIScriptServices::QuickSlotPage(int32_t& iPage) {
+  QdPlayer* pkPlayer = PlayerRecord();
+  if (pkPlayer == nullptr) return false;
+  iPage = pkPlayer->GetQuickSlot().GetPage();
+  return true;
+}
+
+void QdClientUIScriptServices::SetQuickSlotPage(int32_t iPage) {
+  QdPlayer* pkPlayer = PlayerRecord();
+  if (pkPlayer != nullptr) pkPlayer->GetQuickSlot().SetPage(iPage);
+}
+
+bool QdClientUIScriptServices::QuickSlotNumber(int32_t iPosition, int32_t& iNumber) {
+  QdPlayer* pkPlayer = PlayerRecord();
+  if (pkPlayer == nullptr || iPosition < 0) return false;
+  const QdQuickInventory& kBar = pkPlayer->GetQuickSlot();
+  QdQuickInventory::SlotInfo kSlot;
+  if (kBar.GetSlot(kBar.GetSlotIndex(static_cast<uint32_t>(iPosition)), kSlot) != Kt::S_OK) return false;
+  iNumber = kSlot.iNumber;
+  return true;
+}
+
+bool QdClientUIScriptServices::IsOpenGround(int32_t iMapNo) {
+  const QdPlayer* pkPlayer = PlayerRecord();
+  return pkPlayer != nullptr && pkPlayer->IsOpenMap(iMapNo) == Kt::S_OK;
+}
+
+bool QdClientUIScriptServices::IsPlayerPlayTime() {
+  const QdPlayer* pkPlayer = PlayerRecord();
+  return pkPlayer != nullptr && pkPlayer->IsUse();
+}
+
+// The pet the player's pet slot holds, while its pilot is in the world.
+CUnit* QdClientUIScriptServices::PetUnit() {
+  CUnit* pkUnit = PlayerUnitOfPilots();
+  if (pkUnit == nullptr) return nullptr;
+  const Kt::GUID kPet = ActivePetGuid(*pkUnit);
+  if (kPet.IsNull()) return nullptr;
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kPet);
+  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+CUnit* QdClientUIScriptServices::PetPilotUnit() { return PetUnit(); }
+
+void QdClientUIScriptServices::ReloadBasicCombo() { g_kSkillTree.ParseXml_BasicCombo(); }

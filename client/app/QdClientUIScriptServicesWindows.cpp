@@ -1,0 +1,86 @@
+// The game's own window kinds behind the window scripts: the move-animated
+// window's flight, the snapped windows and their groups, the back buffer,
+// the display options, texture sizes and the key bindings the windows show.
+#include <limits>
+
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdOskavel.h"
+#include "client/ui/DefaultTargetSize.h"
+#include "client/ui/QdFormSnapedWnd.h"
+#include "client/ui/QdMoveAnimateWnd.h"
+#include "client/ui/QdSnapGroups.h"
+#include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiSourceTexture.h"
+
+namespace {
+
+// The flight runs on the window's own clock: the state shows a start time
+// long past, and a script that sets one starts the flight again.
+constexpr float kWindowClock = -std::numeric_limits<float>::infinity();
+
+NiPoint3 ToNiPoint(const POINT3& kPoint) { return NiPoint3(kPoint.x, kPoint.y, kPoint.z); }
+
+POINT3 ToPoint(const NiPoint3& kPoint) { return POINT3(kPoint.x, kPoint.y, kPoint.z); }
+
+}  // namespace
+
+bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
+  const int32_t iKey = QdOption::Instance().GetBoundKey(iUKey);
+  if (iKey == 0) return false;
+  kText = std::to_wstring(iKey);
+  return true;
+}
+
+POINT2 QdClientUIScriptServices::BackBufferSize() { return DefaultTargetSize(); }
+
+bool QdClientUIScriptServices::TextureSize(const std::string& kPath, POINT2& kSize) {
+  const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(kPath);
+  if (spTexture == nullptr) return false;
+  kSize = POINT2(static_cast<int32_t>(spTexture->GetWidth()), static_cast<int32_t>(spTexture->GetHeight()));
+  return true;
+}
+
+void QdClientUIScriptServices::ApplyDisplayConfig() {
+  if (g_pkApp != nullptr) g_pkApp->ApplyDisplayOptions();
+}
+
+bool QdClientUIScriptServices::MoveState(XUI::CXUI_Wnd* pkWindow, UIMoveState& kState) {
+  const auto* pkMove = dynamic_cast<const QdMoveAnimateWnd*>(pkWindow);
+  if (pkMove == nullptr) return false;
+  kState.start = ToNiPoint(pkMove->GetStartPoint());
+  kState.end = ToNiPoint(pkMove->GetEndPoint());
+  kState.modify1 = ToNiPoint(pkMove->GetModifyPoint1());
+  kState.modify2 = ToNiPoint(pkMove->GetModifyPoint2());
+  kState.moveTime = pkMove->GetMoveTime();
+  kState.pauseTime = pkMove->GetPauseTime();
+  kState.percent = pkMove->GetProgress();
+  kState.paused = pkMove->IsPausing();
+  kState.startTime = kWindowClock;
+  kState.pausedTime = 0.0f;
+  return true;
+}
+
+bool QdClientUIScriptServices::SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMoveState& kState) {
+  auto* pkMove = dynamic_cast<QdMoveAnimateWnd*>(pkWindow);
+  if (pkMove == nullptr) return false;
+  pkMove->SetModifyPoint1(ToPoint(kState.modify1));
+  pkMove->SetModifyPoint2(ToPoint(kState.modify2));
+  pkMove->SetPauseTime(kState.pauseTime);
+  if (kState.startTime != kWindowClock) {
+    pkMove->StartMove(ToPoint(kState.start), ToPoint(kState.end), kState.moveTime);
+    return true;
+  }
+  pkMove->SetStartPoint(ToPoint(kState.start));
+  pkMove->SetEndPoint(ToPoint(kState.end));
+  pkMove->SetMoveTime(kState.moveTime);
+  return true;
+}
+
+bool QdClientUIScriptServices::RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) {
+  auto* pkSnapped = dynamic_cast<QdFormSnapedWnd*>(pkWindow);
+  if (pkSnapped == nullptr) return false;
+  pkSnapped->ReLocationSnapChild();
+  return true;
+}
+
+void QdClientUIScriptServices::RecordSnapGroup(int32_t iGroup) { SaveSnapGroup(iGroup); }

@@ -1,0 +1,65 @@
+// What the window scripts read of the loaded world and the player's actor.
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/objects/QdIWorldObject.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+// A point of the loaded world through its current camera.
+UIScreenPoint ProjectWithWorldCamera(QdWorld& kWorld, const NiPoint3& kPoint, float& x, float& y) {
+  const NiCamera* pkCamera = kWorld.GetCameraMan().GetCamera();
+  if (pkCamera == nullptr || !pkCamera->ProjectWorldPoint(kPoint, x, y)) return UIScreenPoint::Hidden;
+  return UIScreenPoint::Shown;
+}
+
+}  // namespace
+
+int32_t QdClientUIScriptServices::GroundAttr() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetAttr() : 0;
+}
+
+bool QdClientUIScriptServices::WorldHasMiniMapImage() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && !pkWorld->GetFileSettings().GetMiniMapImage().empty();
+}
+
+bool QdClientUIScriptServices::PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) {
+  if (pkActor == nullptr || !pkActor->IsUnitType(UT_PLAYER)) return false;
+  kPosition = pkActor->GetPos();
+  return true;
+}
+
+IActionActor* QdClientUIScriptServices::PlayerActorInAction() {
+  auto* pkActor = dynamic_cast<IActionActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  return pkActor != nullptr && pkActor->GetAction() != nullptr ? pkActor : nullptr;
+}
+
+bool QdClientUIScriptServices::HasMap() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->GetSceneRoot() != nullptr;
+}
+
+UIScreenPoint QdClientUIScriptServices::MapNodeScreenPoint(const std::string& kNode, float& x, float& y) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  NiNode* pkRoot = pkWorld != nullptr ? pkWorld->GetSceneRoot() : nullptr;
+  const NiAVObject* pkNode = pkRoot != nullptr ? pkRoot->FindByName(kNode.c_str()) : nullptr;
+  if (pkNode == nullptr) return UIScreenPoint::Missing;
+  return ProjectWithWorldCamera(*pkWorld, pkNode->GetWorldTranslate(), x, y);
+}
+
+UIScreenPoint QdClientUIScriptServices::OwnerScreenPoint(const Kt::GUID& kOwner, float& x, float& y) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kOwner);
+  const QdIWorldObject* pkObject = pkPilot != nullptr ? pkPilot->GetWorldObject() : nullptr;
+  if (pkWorld == nullptr || pkObject == nullptr) return UIScreenPoint::Missing;
+  return ProjectWithWorldCamera(*pkWorld, pkObject->GetWorldTranslate(), x, y);
+}

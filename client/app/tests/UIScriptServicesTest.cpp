@@ -1,0 +1,307 @@
+// The window scripts' globals reach the running client's objects through
+// the application's script services: definitions, the player's records,
+// the loaded world and the game's own window kinds.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/script/LuaValue.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/script/ScriptWindows.h"
+#include "client/ui/QdMoveAnimateWnd.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
+#include "client/world/render/QdNifMan.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/widgets/CXUI_Form.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdTotalObjectMgr.h"
+
+namespace {
+
+class UIScriptServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallUIScriptLibrary();
+    SetUIScriptServices(&m_kServices);
+    ASSERT_EQ(QdScriptState::Instance().Open(), 0);
+    lua_State* L = nullptr;
+    {
+      QdScriptState::Lock kGuard(QdScriptState::Instance());
+      L = kGuard.GetState();
+    }
+    QdScripting::RegisterAll(L);
+  }
+  void TearDown() override {
+    QdScriptState::Instance().Close();
+    SetUIScriptServices(nullptr);
+  }
+
+  // The value of "return <expression>", or the script's error.
+  std::string Eval(const std::string& kExpression) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    const int iTop = lua_gettop(L);
+    std::string kResult;
+    if (luaL_dostring(L, ("return tostring(" + kExpression + ")").c_str()) != 0) {
+      kResult = std::string("error: ") + lua_tostring(L, -1);
+    } else {
+      kResult = lua_tostring(L, -1);
+    }
+    lua_settop(L, iTop);
+    return kResult;
+  }
+
+  void PutWindow(const char* pcName, XUI::CXUI_Wnd* pkWindow) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::PushValue(kGuard.GetState(), lwUIWnd(pkWindow));
+    lua_setglobal(kGuard.GetState(), pcName);
+  }
+
+  QdClientUIScriptServices m_kServices;
+};
+
+tagTblDefMap MapRow(int32_t iMapNo, int32_t iAbilRow) {
+  tagTblDefMap kRow;
+  kRow.mapNo = iMapNo;
+  kRow.abilRows[0] = iAbilRow;
+  return kRow;
+}
+
+TEST_F(UIScriptServicesTest, MapAbilitiesComeFromTheMapDefinitions) {
+  QdDefMapMgr& kMaps = Kt::TSingleton<QdControlDefMgr>::Instance().GetMapDefMgr();
+  QdDefMapMgr::CONT_ROW kRows;
+  kRows[tagTBL_KEY<int>(1)] = MapRow(9010100, 7);
+  kRows[tagTBL_KEY<int>(2)] = MapRow(9010200, 8);
+  QdDefMapMgr::CONT_ABIL_ROW kAbils;
+  kAbils[tagTBL_KEY<int>(7)] = AbilRowOf<tagTblDefMapAbil>(7, {{53, 1}, {54, 2}});
+  kAbils[tagTBL_KEY<int>(8)] = AbilRowOf<tagTblDefMapAbil>(8, {{53, 1}});
+  ASSERT_TRUE(kMaps.Build(kRows, kAbils));
+  EXPECT_EQ(Eval("IsMapFillRestExp(9010100)"), "true");
+  EXPECT_EQ(Eval("IsMapFillRestExp(9010200)"), "false");
+  EXPECT_EQ(Eval("IsMapFillRestExp(9999999)"), "false");
+  EXPECT_EQ(m_kServices.MapAbil(9010100, 0x10000), 0) << "no ability number past 16 bits";
+  kMaps.Build({}, {});
+}
+
+// The local player registered with the pilots, a player record as its unit.
+class PlayerScriptServicesTest : public UIScriptServicesTest {
+ protected:
+  void SetUp() override {
+    UIScriptServicesTest::SetUp();
+    m_kGuid = Kt::GUID::Create();
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, pkPilot));
+    g_iUseAddUnitThread = 0;
+    ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
+  }
+  void TearDown() override {
+    Pilots().RemovePilot(m_kGuid);
+    Pilots().ClearPlayer();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    UIScriptServicesTest::TearDown();
+  }
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  QdPlayer& Player() { return *dynamic_cast<QdPlayer*>(Pilots().GetPlayerUnit()); }
+
+  Kt::GUID m_kGuid;
+};
+
+TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
+  ASSERT_NE(dynamic_cast<QdPlayer*>(Pilots().GetPlayerUnit()), nullptr);
+  Player().GetQuickSlot().SetPage(2);
+  EXPECT_EQ(Eval("GetQuickSlotViewPage()"), "3");
+  EXPECT_EQ(Eval("ChangeQuickSlotViewPage(1)"), "4");
+  EXPECT_EQ(Player().GetQuickSlot().GetPage(), 3);
+  // From the first page back to the last.
+  Player().GetQuickSlot().SetPage(0);
+  EXPECT_EQ(Eval("ChangeQuickSlotViewPage(-1)"), "6");
+  EXPECT_EQ(Player().GetQuickSlot().GetPage(), 5);
+  // A bar position of the current page holds its entry's number.
+  QdQuickInventory::SlotInfo kSkill;
+  kSkill.byKind = 2;
+  kSkill.iNumber = 10101;
+  QdQuickInventory& kBar = Player().GetQuickSlot();
+  ASSERT_EQ(kBar.SetSlot(kBar.GetSlotIndex(1), kSkill), Kt::S_OK);
+  EXPECT_EQ(Eval("IsQuickSkillSlotActive(1)"), "true");
+  EXPECT_EQ(Eval("IsQuickSkillSlotActive(2)"), "false");
+}
+
+TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
+  Kt::GUID kMember;
+  ASSERT_TRUE(m_kServices.PlayerMemberGuid(kMember));
+  EXPECT_EQ(kMember, Player().GetMemberGuid());
+  EXPECT_TRUE(m_kServices.HasInventory());
+  QdBase_Item kItem;
+  kItem.SetItemNo(20001);
+  kItem.SetCount(3);
+  const SItemPos kAt(2, 4);
+  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, kAt), Kt::S_OK);
+  SItemPos kFound;
+  ASSERT_TRUE(m_kServices.FindInventoryItem(20001, kFound));
+  EXPECT_EQ(kFound, kAt);
+  QdBase_Item kRead;
+  ASSERT_TRUE(m_kServices.InventoryItemAt(kAt, kRead));
+  EXPECT_EQ(kRead.ItemNo(), 20001);
+  EXPECT_EQ(m_kServices.BagItemNumbers(), std::vector<int32_t>{20001});
+  EXPECT_FALSE(m_kServices.FindInventoryItem(20002, kFound));
+  EXPECT_EQ(m_kServices.QuestState(101), 0) << "a quest not in the list";
+}
+
+TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
+  DefTables kTables;
+  auto& kMaps = tabletest::At<16>(kTables);
+  kMaps[tagTBL_KEY<int>(9010100)].mapNo = 9010100;
+  kMaps[tagTBL_KEY<int>(9010100)].f15 = 9;
+  kMaps[tagTBL_KEY<int>(9010200)].mapNo = 9010200;
+  kMaps[tagTBL_KEY<int>(9010200)].f15 = 10;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  ASSERT_TRUE(Player().OpenMap(9010100));
+  EXPECT_EQ(Eval("IsOpenGroundByNo(9010100)"), "true");
+  EXPECT_EQ(Eval("IsOpenGroundByNo(9010200)"), "false");
+  EXPECT_EQ(Eval("IsOpenGroundByNo(1)"), "false");
+  kTableData.Clear();
+  EXPECT_EQ(Eval("IsPlayerPlayTime()"), "false");
+  Player().SetPlayFlag(QdPlayerPlayTime::kUse);
+  EXPECT_EQ(Eval("IsPlayerPlayTime()"), "true");
+  EXPECT_EQ(m_kServices.PetUnit(), nullptr) << "nothing in the pet slot";
+}
+
+TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
+  QdClientUIScriptServices kServices;
+  Kt::GUID kMember;
+  SItemPos kFound;
+  int32_t iPage = -1;
+  EXPECT_FALSE(kServices.PlayerMemberGuid(kMember));
+  EXPECT_FALSE(kServices.HasInventory());
+  EXPECT_FALSE(kServices.FindInventoryItem(20001, kFound));
+  EXPECT_TRUE(kServices.BagItemNumbers().empty());
+  EXPECT_TRUE(kServices.ItemsOfCustomType(130).empty());
+  EXPECT_EQ(kServices.QuestState(101), 0);
+  EXPECT_FALSE(kServices.QuickSlotPage(iPage));
+  EXPECT_EQ(kServices.PlayerBaseClass(), 0);
+  EXPECT_EQ(kServices.GroundAttr(), 0);
+  EXPECT_FALSE(kServices.IsOpenGround(9010100));
+  EXPECT_FALSE(kServices.IsPlayerPlayTime());
+  EXPECT_EQ(kServices.PetUnit(), nullptr);
+  EXPECT_FALSE(kServices.WorldHasMiniMapImage());
+  NiPoint3 kPosition;
+  EXPECT_FALSE(kServices.PlayerActorPosition(nullptr, kPosition));
+  EXPECT_EQ(kServices.PlayerActorInAction(), nullptr);
+}
+
+TEST_F(UIScriptServicesTest, WarningsAndChatLinesGoToTheReportPort) {
+  nettest::ChatLineRecorder kReport;
+  Ports().report = &kReport;
+  Eval("Notice_Show(WideString('careful'), 2, true)");
+  m_kServices.AddChatLog(L"line", 14);
+  m_kServices.AddChatLog(L"no such mode", 256);
+  Ports().report = nullptr;
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn careful 2 flag", L"14 line"}));
+  EXPECT_EQ(m_kServices.CoinMoneyText(1234), L"") << "no window port";
+}
+
+TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
+  QdWorld kWorld;
+  kWorld.SetAttr(0x24);
+  EXPECT_EQ(m_kServices.GroundAttr(), 0x24);
+}
+
+TEST_F(UIScriptServicesTest, AWindowStandsWhereTheWorldCameraSeesANodeOfTheMap) {
+  QdWorld kWorld;
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiPointer<NiNode> spGate = new NiNode;
+  spGate->SetName("gate");
+  spGate->SetTranslate(NiPoint3(1.5f, 0.0f, 0.0f));  // straight ahead, between near and far
+  spRoot->AttachChild(spGate);
+  NiPointer<NiNode> spBehind = new NiNode;
+  spBehind->SetName("behind");
+  spBehind->SetTranslate(NiPoint3(-1.5f, 0.0f, 0.0f));
+  spRoot->AttachChild(spBehind);
+  spRoot->Update(0.0f, true);
+  kWorld.SetSceneRoots(spRoot, nullptr, nullptr, nullptr);
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->Update(0.0f, true);
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  XUI::Globals().screenSize = POINT2(1000, 800);
+  auto spWindow = std::make_unique<XUI::CXUI_Form>();
+  PutWindow("w", spWindow.get());
+  Eval("w:SetLocationByWorldNode('gate', Point2(10, 20))");
+  EXPECT_EQ(spWindow->Location().x, 510);
+  EXPECT_EQ(spWindow->Location().y, 420);
+  spWindow->VVisible(true);
+  Eval("w:SetLocationByWorldNode('nowhere', Point2(0, 0))");
+  EXPECT_EQ(spWindow->Location().x, 510) << "a missing node moves nothing";
+  float x = 0.0f, y = 0.0f;
+  EXPECT_EQ(m_kServices.MapNodeScreenPoint("behind", x, y), UIScreenPoint::Hidden);
+  EXPECT_EQ(m_kServices.OwnerScreenPoint(Kt::GUID::Create(), x, y), UIScreenPoint::Missing);
+  XUI::Globals().screenSize = kScreen;
+}
+
+TEST_F(UIScriptServicesTest, ImageSizesAreThoseOfTheTexturesThePathsLoad) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  vtest::TempDir kDir;
+  // An uncompressed 32-bit picture of 3 x 2 pixels.
+  std::string kTga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 32, 8};
+  kTga.append(3 * 2 * 4, '\x7F');
+  vtest::WriteFile(kDir / "wide.tga", kTga);
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetX()"), "3");
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "wide.tga") + "'):GetY()"), "2");
+  EXPECT_EQ(Eval("GetImgSizeFromPath('" + (kDir / "none.tga") + "'):GetX()"), "0");
+  QdNifMan::Instance().DeleteAll();
+}
+
+TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
+  auto spWindow = std::make_unique<QdMoveAnimateWnd>();
+  spWindow->VRegistAttr(L"START_X", L"10");
+  spWindow->VRegistAttr(L"START_Y", L"20");
+  spWindow->VRegistAttr(L"END_X", L"110");
+  spWindow->VRegistAttr(L"END_Y", L"220");
+  spWindow->VRegistAttr(L"MOVE_TIME", L"1500");
+  PutWindow("w", spWindow.get());
+  EXPECT_EQ(Eval("w:GetStartPoint():GetX() .. ',' .. w:GetStartPoint():GetY()"), "10,20");
+  EXPECT_EQ(Eval("w:GetEndPoint():GetY()"), "220");
+  EXPECT_EQ(Eval("w:GetMoveTime()"), "1500");
+  // Set up again: the flight starts over from its new start point.
+  Eval("w:SetupMove(Point2(1, 2), Point2(30, 40), 2.5)");
+  EXPECT_EQ(spWindow->GetStartPoint().x, 1.0f);
+  EXPECT_EQ(spWindow->GetEndPoint().y, 40.0f);
+  EXPECT_EQ(spWindow->GetMoveTime(), 2.5f);
+  EXPECT_EQ(spWindow->GetProgress(), 0.0f);
+  EXPECT_EQ(spWindow->Location().x, 1);
+  // Swapping keeps the flight where it is.
+  spWindow->FinishMove();
+  Eval("w:SwapMovePoint()");
+  EXPECT_EQ(spWindow->GetStartPoint().x, 30.0f);
+  EXPECT_EQ(spWindow->GetProgress(), 1.0f);
+  // A window of another kind has no flight.
+  auto spPlain = std::make_unique<XUI::CXUI_Form>();
+  PutWindow("p", spPlain.get());
+  EXPECT_EQ(Eval("p:GetStartPoint():GetX()"), "0");
+}
+
+}  // namespace
