@@ -8,13 +8,13 @@
 
 namespace {
 
-QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+QdPilotMan& TriggerPilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
 
 }  // namespace
 
-QdIWorldObject* QdClientWorldServices::GetMyActor() { return Pilots().GetPlayerActor(); }
+QdIWorldObject* QdClientWorldServices::GetMyActor() { return TriggerPilots().GetPlayerActor(); }
 
-bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return Pilots().IsMyPlayer(kGuid); }
+bool QdClientWorldServices::IsMyPlayer(const Kt::GUID& kGuid) { return TriggerPilots().IsMyPlayer(kGuid); }
 
 bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {
   const QdPilot* pkPilot = kActor.GetPilot();

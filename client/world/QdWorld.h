@@ -38,6 +38,7 @@
 #include "client/world/render/QdRenderWorld.h"
 #include "client/world/scene/QdNifCache.h"
 #include "client/world/scene/QdPhysicsSceneHolder.h"
+#include "client/world/QdWorldHelperLink.h"
 #include "client/world/QdWorldSceneLink.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "platform/physics/NxGeometry.h"
@@ -750,6 +751,7 @@ class QdWorld : public QdIScene,
 
   QdWorldDescription m_kDescription;
   QdWorldSceneLink m_kSceneLink{*this};
+  QdWorldHelperLink m_kHelperLink{*this};
   QdWorldFileSettings m_kSettings;
   QdCameraMan m_kCameraMan;
   QdWEClientObjectClientMgr m_kWEClientObjects;
