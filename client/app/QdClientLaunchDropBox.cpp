@@ -10,12 +10,9 @@
 
 namespace {
 
-bool FindBoxOwner(const Kt::GUID& kGuid, NiPoint3& kPos) {
+QdIWorldObject* FindBoxOwnerActor(const Kt::GUID& kGuid) {
   const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kGuid);
-  const auto* pkActor = pkPilot != nullptr ? dynamic_cast<const QdActor*>(pkPilot->GetWorldObject()) : nullptr;
-  if (pkActor == nullptr) return false;
-  kPos = pkActor->GetWorldTranslate();
-  return true;
+  return pkPilot != nullptr ? dynamic_cast<QdActor*>(pkPilot->GetWorldObject()) : nullptr;
 }
 
 void RemoveBoxOnNextUpdate(const Kt::GUID& kGuid) {
@@ -40,7 +37,7 @@ bool LaunchDropBox(const Kt::GUID& kBox, const NiPoint3& kFrom, float fPower) {
 void InstallClientLaunchDropBox() {
   ActorServices::Get().launchDropBox = &LaunchDropBox;
   QdDropBox::WorldHooks kHooks;
-  kHooks.findOwner = &FindBoxOwner;
+  kHooks.findOwnerActor = &FindBoxOwnerActor;
   kHooks.removeOnNextUpdate = &RemoveBoxOnNextUpdate;
   kHooks.lockPhysics = &LockBoxPhysics;
   QdDropBox::SetWorldHooks(kHooks);

@@ -9,7 +9,7 @@
 #include "client/app/QdClientLaunchDropBox.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
-#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/QdParticle.h"
 
 namespace {
 
@@ -21,12 +21,14 @@ Kt::GUID BoxGuid(uint8_t byLast) {
 
 class LaunchDropBoxTest : public ::testing::Test {
  protected:
-  LaunchDropBoxTest() { InstallClientLaunchDropBox(); }
+  LaunchDropBoxTest() {
+    InstallClientLaunchDropBox();
+    QdDropBox::SetEffectCreator([](const char*, float) { return NiPointer<QdParticle>(); });
+  }
   ~LaunchDropBoxTest() override {
     ActorServices::Get().launchDropBox = nullptr;
     QdDropBox::SetWorldHooks({});
-    // The drop effect reached the program's particle manager: its cache goes.
-    QdParticleMan::Instance().Release();
+    QdDropBox::SetEffectCreator(nullptr);
   }
 };
 

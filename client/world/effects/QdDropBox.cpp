@@ -27,10 +27,15 @@ constexpr float kChaseSeconds = 0.7f;
 constexpr float kChaseEnd = 0.693f;
 constexpr float kLandLift = 5.0f;
 constexpr float kDropLift = 7.0f;
-// Only the scale of an effect's settings applies.
-constexpr uint32_t kParticleScaleOnly = QdParticle::OPTION_SCALE;
 
 QdDropBox::WorldHooks g_kDropBoxHooks;
+
+NiPointer<QdParticle> ManagerBoxEffect(const char* pcID, float fScale) {
+  return QdParticleMan::Instance().GetParticle(pcID, QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false,
+                                               false);
+}
+
+QdDropBox::EffectCreator g_pfnBoxEffectCreator = &ManagerBoxEffect;
 float g_fDropBoxExpiry = 31.0f;
 
 struct KindSounds {
@@ -48,6 +53,14 @@ const KindSounds kKindSounds[] = {{"Drop_Coin", "Catch_Coin"},
 void QdDropBox::SetWorldHooks(const WorldHooks& kHooks) { g_kDropBoxHooks = kHooks; }
 
 const QdDropBox::WorldHooks& QdDropBox::Hooks() { return g_kDropBoxHooks; }
+
+void QdDropBox::SetEffectCreator(EffectCreator pfnCreator) {
+  g_pfnBoxEffectCreator = pfnCreator != nullptr ? pfnCreator : &ManagerBoxEffect;
+}
+
+NiPointer<QdParticle> QdDropBox::CreateEffect(const char* pcID, float fScale) {
+  return g_pfnBoxEffectCreator(pcID, fScale);
+}
 
 void QdDropBox::SetExpirySeconds(float fSeconds) { g_fDropBoxExpiry = fSeconds; }
 
@@ -151,8 +164,7 @@ void QdDropBox::PlayDropSound() {
 }
 
 void QdDropBox::AttachDropEffect() {
-  NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetParticle(
-      MB(m_kTransform.kEffect).c_str(), kParticleScaleOnly, 1.0f, false, true, 0.0f, false, false, false);
+  NiPointer<QdParticle> spEffect = CreateEffect(MB(m_kTransform.kEffect).c_str(), 1.0f);
   if (spEffect != nullptr) AttachChild(spEffect, true);
 }
 
@@ -275,9 +287,23 @@ void QdDropBox::UpdateIdle(float fFrameTime) {
   }
 }
 
+QdIWorldObject* QdDropBox::FindOwnerActor() const {
+  return g_kDropBoxHooks.findOwnerActor != nullptr ? g_kDropBoxHooks.findOwnerActor(m_kOwnerGuid) : nullptr;
+}
+
+bool QdDropBox::BeforeCleanUp() {
+  QdIWorldObject* pkOwner = m_kOwnerEffect.empty() ? nullptr : FindOwnerActor();
+  if (pkOwner != nullptr) {
+    NiPointer<QdParticle> spEffect = CreateEffect(m_kOwnerEffect.c_str(), pkOwner->GetEffectScale());
+    if (spEffect != nullptr) pkOwner->AttachTo(kOwnerEffectSlot, m_kOwnerEffectNode.c_str(), spEffect);
+  }
+  if (!m_kParticleName.empty()) DetachFrom(kParticleSlot);
+  return QdIWorldObject::BeforeCleanUp();
+}
+
 bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
-  NiPoint3 kOwner;
-  if (g_kDropBoxHooks.findOwner == nullptr || !g_kDropBoxHooks.findOwner(m_kOwnerGuid, kOwner)) {
+  const QdIWorldObject* pkOwner = FindOwnerActor();
+  if (pkOwner == nullptr) {
     NiLogger("[QdDropBox::Update] can't find owner(%s) for dropbox(%s)\n", MB(m_kOwnerGuid.str()).c_str(),
              MB(GetGuid().str()).c_str());
     ReserveRemove();
@@ -298,7 +324,7 @@ bool QdDropBox::UpdateChase(float fTime, float fFrameTime) {
     ReserveRemove();
     return false;
   }
-  NiPoint3 kPos = m_kAnchor + (kOwner - m_kAnchor) * pb;
+  NiPoint3 kPos = m_kAnchor + (pkOwner->GetWorldTranslate() - m_kAnchor) * pb;
   kPos.z = m_kAnchor.z + 100.0f * Bias(std::max(std::sin(m_fTimer * kPi), 0.0f), kBias);
   SetPosition(kPos);
   return true;

@@ -19,6 +19,7 @@
 class NiPhysXScene;
 class NxActor;
 class NxController;
+class QdParticle;
 struct NxMat34;
 struct NxShapeDesc;
 class TiXmlElement;
@@ -35,15 +36,18 @@ class QdDropBox : public QdIWorldObject {
   static constexpr float kGravity = -50.0f;
   static constexpr float kBias = 0.5f;
 
-  // The world around the boxes: where a unit's actor stands (false without
-  // pilot or actor), the removal of a box on the world's next update and
-  // the world's physics lock.
+  // The world around the boxes: the actor of a unit (null without pilot or
+  // actor), the removal of a box on the world's next update and the
+  // world's physics lock.
   struct WorldHooks {
-    bool (*findOwner)(const Kt::GUID& kGuid, NiPoint3& kPos) = nullptr;
+    QdIWorldObject* (*findOwnerActor)(const Kt::GUID& kGuid) = nullptr;
     void (*removeOnNextUpdate)(const Kt::GUID& kGuid) = nullptr;
     void (*lockPhysics)(bool bEnter) = nullptr;
   };
   static constexpr int32_t kMaxABVShapes = 10;
+  // The owner's slot of the effect a taken box leaves on it.
+  static constexpr int32_t kOwnerEffectSlot = 20091218;
+  static constexpr int32_t kParticleSlot = 20111124;
   // Item abilities the box reads of its item's definition.
   static constexpr uint16_t kAbilItemType = 2071;
   static constexpr uint16_t kAbilTypeMask = 2022;
@@ -53,6 +57,10 @@ class QdDropBox : public QdIWorldObject {
   // A definition without the item type reads as this.
   static constexpr int32_t kUnsetItemType = 400009;
   static void SetWorldHooks(const WorldHooks& kHooks);
+  // Makes the box's effects (only the scale of their settings applies); the
+  // program's particle manager unless set. Null sets the manager back.
+  using EffectCreator = NiPointer<QdParticle> (*)(const char* pcID, float fScale);
+  static void SetEffectCreator(EffectCreator pfnCreator);
   // Seconds of world time a box stays on the ground (31 by default).
   static void SetExpirySeconds(float fSeconds);
 
@@ -67,6 +75,8 @@ class QdDropBox : public QdIWorldObject {
   // never collides nor answers rays; needs a scene with a physics scene.
   void InitPhysX(void* pkPhysXScene, int32_t iGroup) override;
   void ReleasePhysX() override;
+  // A box that goes leaves its owner effect on its owner's actor.
+  bool BeforeCleanUp() override;
   // Kinematic picking volumes (group 4) at the definition's target nodes,
   // or one sphere of radius 20 x scale at the box without any.
   void CreateABVShapes();
@@ -149,6 +159,8 @@ class QdDropBox : public QdIWorldObject {
   void AttachDropEffect();
   void LockPhysics(bool bEnter) const;
   static const WorldHooks& Hooks();
+  static NiPointer<QdParticle> CreateEffect(const char* pcID, float fScale);
+  QdIWorldObject* FindOwnerActor() const;
   NiAVObject* FindTarget(const QdIWorldObjectBase::stABVShape& kRecord) const;
   bool CreateABVActor(int32_t iIndex, const NxShapeDesc& kShape, const NxMat34& kLocalPose, NiAVObject& kTarget);
   void UpdateDrop(float fFrameTime);

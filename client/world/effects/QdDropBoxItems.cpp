@@ -5,7 +5,6 @@
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdDropTransformTable.h"
 #include "client/world/effects/QdParticle.h"
-#include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
@@ -137,7 +136,6 @@ void QdDropBox::AttachParticle() {
   NiAVObject* pkRoot = GetNIFRoot();
   auto* pkNode = NiDynamicCast<NiNode>(pkRoot != nullptr ? pkRoot->FindByName(m_kParticleNode.c_str()) : nullptr);
   if (pkNode == nullptr) return;
-  NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetParticle(
-      m_kParticleName.c_str(), QdParticle::OPTION_SCALE, 1.0f, false, true, 0.0f, false, false, false);
+  NiPointer<QdParticle> spEffect = CreateEffect(m_kParticleName.c_str(), 1.0f);
   if (spEffect != nullptr) pkNode->AttachChild(spEffect, true);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "client/world/effects/QdDropBox.h"
-#include "client/world/effects/QdParticleMan.h"
+#include "client/world/effects/QdParticle.h"
 #include "client/world/render/QdCircleShadow.h"
 #include "client/world/render/QdHelperWorld.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
@@ -70,11 +70,11 @@ class DropBoxPhysicsTest : public ::testing::Test {
     m_spScene = new NiPhysXScene;
     m_spScene->SetPhysicsScene(m_pkNxScene);
     QdHelperWorld::SetCurrent(&m_kWorld);
+    QdDropBox::SetEffectCreator([](const char*, float) { return NiPointer<QdParticle>(); });
   }
   ~DropBoxPhysicsTest() override {
     QdHelperWorld::SetCurrent(nullptr);
-    // The drop effect reached the program's particle manager: its cache goes.
-    QdParticleMan::Instance().Release();
+    QdDropBox::SetEffectCreator(nullptr);
     m_spScene = nullptr;
     m_pkSdk->release();
     PhysicsStandIn::Reset();

@@ -7,14 +7,32 @@
 #include <vector>
 
 #include "client/world/effects/QdDropBox.h"
-#include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/QdDropTransformTable.h"
 #include "base/files/XmlText.h"
+#include "client/world/effects/QdNifParticle.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 
 namespace {
+
+// A picker's actor that keeps what is attached to it.
+class RecordingOwner : public QdIWorldObject {
+ public:
+  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
+  void Draw(NiRenderer*, NiCullingProcess*) override {}
+  bool ProcessAction(QdAction*) override { return true; }
+  bool AttachTo(int32_t iSlot, const char* pcTargetName, NiAVObject* pkObject) override {
+    iAttachedSlot = iSlot;
+    kAttachedTarget = pcTargetName;
+    spAttached = pkObject;
+    return true;
+  }
+
+  int32_t iAttachedSlot = 0;
+  std::string kAttachedTarget;
+  NiPointer<NiAVObject> spAttached;
+};
 
 // Written from the format: an unknown attribute, a repeated id, a rotation
 // given by its angle alone.
@@ -32,21 +50,28 @@ class DropBoxTest : public ::testing::Test {
   DropBoxTest() {
     QdDropTransformTable::Instance().Reset();
     QdDropBox::WorldHooks kHooks;
-    kHooks.findOwner = [](const Kt::GUID&, NiPoint3& kPos) {
-      kPos = ms_kOwner;
-      return ms_bOwnerExists;
+    kHooks.findOwnerActor = [](const Kt::GUID&) -> QdIWorldObject* {
+      return ms_bOwnerExists ? static_cast<QdIWorldObject*>(ms_spOwner) : nullptr;
     };
     kHooks.removeOnNextUpdate = [](const Kt::GUID&) { ++ms_iRemovals; };
     QdDropBox::SetWorldHooks(kHooks);
+    QdDropBox::SetEffectCreator([](const char* pcID, float fScale) -> NiPointer<QdParticle> {
+      ms_kEffects.emplace_back(pcID, fScale);
+      return new QdNifParticle;
+    });
+    ms_kEffects.clear();
     ms_iRemovals = 0;
     ms_bOwnerExists = true;
+    ms_spOwner = new RecordingOwner();
+    ms_spOwner->SetTranslate(NiPoint3(100.0f, 0.0f, 0.0f));
+    ms_spOwner->NiAVObject::Update(0.0f);
   }
   ~DropBoxTest() override {
     QdDropBox::SetWorldHooks({});
+    ms_spOwner = nullptr;
     QdDropTransformTable::Instance().Reset();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
-    // The drop effect reached the program's particle manager: its cache goes.
-    QdParticleMan::Instance().Release();
+    QdDropBox::SetEffectCreator(nullptr);
   }
 
   // Item definitions of the numbers with their abilities (the type mask is
@@ -79,9 +104,12 @@ class DropBoxTest : public ::testing::Test {
     for (const auto& kItem : kItems) ASSERT_NE(kDefs.GetDef(kItem.first), nullptr);
   }
 
-  static inline NiPoint3 ms_kOwner = NiPoint3(100.0f, 0.0f, 0.0f);
+  // The picker's actor stands at (100, 0, 0).
+  static inline NiPointer<RecordingOwner> ms_spOwner;
   static inline bool ms_bOwnerExists = true;
   static inline int ms_iRemovals = 0;
+  // The effects made, with their scales.
+  static inline std::vector<std::pair<std::string, float>> ms_kEffects;
   ClientServicesRecorder m_kServices;
 };
 
@@ -142,6 +170,29 @@ TEST_F(DropBoxTest, TheDefinitionGivesSoundsParticleAndOwnerEffect) {
   EXPECT_EQ(m_kServices.xmlErrors, std::vector<std::string>{"QdDropBox::ParseXml: XmlParse: Incoreect Tag 'LID'"});
   spBox->Catch(1.0f);
   EXPECT_EQ(spBox->GetCatchSound(), "catch_box");
+}
+
+// The owner effect goes on the picker's actor at its node when the box
+// goes, not before.
+TEST_F(DropBoxTest, ABoxThatGoesLeavesItsOwnerEffectOnThePicker) {
+  TiXmlDocument kDocument;
+  ASSERT_TRUE(Kt::ParseXmlText(R"(<DROPBOX><OWNER EFFECT="ef_loop" EFFECT_TARGET="hand"/></DROPBOX>)", kDocument));
+  NiPointer<QdDropBox> spBox = new QdDropBox();
+  ASSERT_TRUE(spBox->ParseXml(kDocument.RootElement()));
+  spBox->Catch(1.0f);
+  EXPECT_EQ(ms_spOwner->spAttached, nullptr);
+  spBox->BeforeCleanUp();
+  EXPECT_NE(ms_spOwner->spAttached, nullptr);
+  EXPECT_EQ(ms_spOwner->iAttachedSlot, QdDropBox::kOwnerEffectSlot);
+  EXPECT_EQ(ms_spOwner->kAttachedTarget, "hand");
+  EXPECT_EQ(ms_kEffects.back(), std::make_pair(std::string("ef_loop"), 1.0f));
+
+  ms_spOwner->spAttached = nullptr;
+  ms_bOwnerExists = false;
+  NiPointer<QdDropBox> spLost = new QdDropBox();
+  ASSERT_TRUE(spLost->ParseXml(kDocument.RootElement()));
+  spLost->BeforeCleanUp();
+  EXPECT_EQ(ms_spOwner->spAttached, nullptr) << "no picker, no effect";
 }
 
 TEST_F(DropBoxTest, NameColours) {
@@ -239,6 +290,19 @@ TEST_F(DropBoxTest, TheDropHeightAndTheLaunchSpeed) {
   spBox->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
   EXPECT_FLOAT_EQ(spBox->GetLaunchSpeed(), std::sqrt(500.0f));
   EXPECT_EQ(spBox->GetBoxState(), QdDropBox::BOX_DROP);
+}
+
+// An opaque box plays its drop effect on the box; a see-through one none.
+TEST_F(DropBoxTest, OnlyAnOpaqueBoxPlaysItsDropEffect) {
+  NiPointer<QdDropBox> spOpaque = new QdDropBox();
+  spOpaque->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  ASSERT_EQ(ms_kEffects.size(), 1u);
+  EXPECT_EQ(ms_kEffects[0].first, "ef_Drop_Item_01");
+  EXPECT_NE(NiDynamicCast<QdNifParticle>(spOpaque->GetAt(0)), nullptr);
+  NiPointer<QdDropBox> spClear = new QdDropBox();
+  spClear->SetOpaque(false);
+  spClear->SetOfferer(Kt::GUID(), NiPoint3(0.0f, 0.0f, 0.0f), 5.0f, 0.0f);
+  EXPECT_EQ(ms_kEffects.size(), 1u);
 }
 
 TEST_F(DropBoxTest, AStartBelowTheAnchorLandsAtOnce) {
