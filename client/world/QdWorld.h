@@ -306,6 +306,8 @@ class QdWorld : public QdIScene,
   // local player say; nothing without a local player.
   void RefreshNpcEventVisibility();
   void RefreshMonsterNames();
+  // Every placed NPC shows the quest marks saved for it.
+  void RefreshNpcQuestInfo();
   // Places a unit of the game rules: its pilot made (or the one given, or
   // the one it already has), its object placed or moved, then set up by its
   // unit type; the placed object, or null (a pilot made here stays with the

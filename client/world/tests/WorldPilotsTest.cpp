@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorMonster.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientWorkerThread.h"
@@ -256,6 +259,39 @@ TEST_F(WorldPilots, TheRefreshSweepsRebuildTheNamePlatesOfTheirGroupOnly) {
   }
   world.reset();
   for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
+}
+
+// Only the placed NPCs show their saved quest marks again.
+TEST_F(WorldPilots, TheQuestSweepAsksEveryPlacedNpcForItsQuests) {
+  Load("<WORLD/>");
+  CUnit* pkPlayer = Unit(UT_PLAYER, 90, 1);
+  ActorServices::Get().playerUnit = [pkPlayer]() -> const CUnit* { return pkPlayer; };
+  std::vector<Kt::GUID> kAsked;
+  NpcServices::Get().npcQuests = [&kAsked](const Kt::GUID& kNpc) {
+    kAsked.push_back(kNpc);
+    return std::vector<NpcServices::SQuestEntry>();
+  };
+  struct SPlaced {
+    int32_t iGroup;
+    std::unique_ptr<BorrowingPilot> spPilot;
+    NiPointer<QdActor> spActor;
+  };
+  SPlaced akPlaced[] = {{QdWorld::OGT_NPC, nullptr, new QdActorNpc}, {QdWorld::OGT_NPC, nullptr, new QdActorNpc},
+                        {QdWorld::OGT_MONSTER, nullptr, new QdActorNpc}};
+  uint8_t uiId = 91;
+  for (SPlaced& kPlaced : akPlaced) {
+    CUnit* pkUnit = Unit(UT_NPC, uiId++, 7);
+    kPlaced.spPilot = std::make_unique<BorrowingPilot>(pkUnit);
+    kPlaced.spActor->SetPilot(kPlaced.spPilot.get());
+    NiPoint3 kPosition;
+    ASSERT_TRUE(world->AddObject({pkUnit->GetID(), kPlaced.spActor, &kPosition, kPlaced.iGroup}));
+  }
+  world->RefreshNpcQuestInfo();
+  EXPECT_EQ(kAsked, (std::vector<Kt::GUID>{PilotGuid(91), PilotGuid(92)}));
+  world.reset();
+  for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
+  ActorServices::Get().playerUnit = nullptr;
+  NpcServices::Get().npcQuests = nullptr;
 }
 
 TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
