@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/tests/WorldFixture.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/player/QdSubPlayer.h"
 #include "rules/units/QdGroundItemBox.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
@@ -292,6 +295,33 @@ TEST_F(WorldPilots, TheQuestSweepAsksEveryPlacedNpcForItsQuests) {
   for (SPlaced& kPlaced : akPlaced) kPlaced.spActor->SetPilot(nullptr);
   ActorServices::Get().playerUnit = nullptr;
   NpcServices::Get().npcQuests = nullptr;
+}
+
+// A player queued to leave takes its sub-player along, unlinked from it;
+// a sub-player left alone, or a player queued twice, queues nothing more.
+TEST_F(WorldPilots, APlayerLeavingOnTheNextUpdateTakesItsSubPlayerAlong) {
+  Load("<WORLD/>");
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Units().CreateUnit(UT_PLAYER, PilotGuid(120)));
+  auto* pkSub = dynamic_cast<QdSubPlayer*>(Units().CreateUnit(UT_SUB_PLAYER, PilotGuid(121)));
+  ASSERT_NE(pkPlayer, nullptr);
+  ASSERT_NE(pkSub, nullptr);
+  for (CUnit* pkUnit : {static_cast<CUnit*>(pkPlayer), static_cast<CUnit*>(pkSub)}) {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(pkUnit);
+    ASSERT_TRUE(Pilots().InsertPilot(pkUnit->GetID(), pkPilot));
+  }
+  pkPlayer->SetSubPlayerGuid(pkSub->GetID());
+  pkSub->SetOwner(pkPlayer);
+
+  world->RemoveObjectOnNextUpdate(PilotGuid(120));
+  EXPECT_EQ(world->GetRemoveOnNextUpdate(), (std::set<Kt::GUID>{PilotGuid(120), PilotGuid(121)}));
+  EXPECT_TRUE(pkPlayer->GetSubPlayerGuid().IsNull());
+  EXPECT_EQ(pkSub->GetOwner(), nullptr);
+  world->RemoveObjectOnNextUpdate(PilotGuid(120));
+  EXPECT_EQ(world->GetRemoveOnNextUpdate().size(), 2u);
+  Kt::GUID kSub;
+  EXPECT_FALSE(Pilots().DetachSubPlayer(PilotGuid(121), kSub)) << "a sub-player has no sub-player";
+  EXPECT_TRUE(kSub.IsNull());
 }
 
 TEST_F(WorldPilots, AFlyingMonsterOrSummonedUnitGetsAFlyingMonsterActor) {
